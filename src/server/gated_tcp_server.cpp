@@ -35,6 +35,7 @@ void GatedTcpServer::Waiting::drop(QTcpSocket* socket) {
   if (found == tickets.constEnd()) return;
   byAge.erase(found.value());
   tickets.erase(found);
+  deadlines.remove(socket);
 }
 
 void GatedTcpServer::watch(QTcpSocket* socket) {
@@ -42,7 +43,10 @@ void GatedTcpServer::watch(QTcpSocket* socket) {
   socket->setProperty(kWatched, true);
   const std::weak_ptr<Waiting> state = waiting_;
   const auto forget = [state, socket]() {
-    if (const auto waiting = state.lock()) waiting->drop(socket);
+    if (const auto waiting = state.lock()) {
+      waiting->drop(socket);
+      waiting->timed.remove(socket);
+    }
   };
   QObject::connect(socket, &QTcpSocket::disconnected, socket, forget);
   QObject::connect(socket, &QObject::destroyed, socket, forget);
@@ -62,20 +66,41 @@ void GatedTcpServer::wait(QTcpSocket* socket) {
     waiting.byAge.erase(waiting.byAge.begin());
     if (!oldest) continue;
     waiting.tickets.remove(oldest.data());
+    waiting.deadlines.remove(oldest.data());
     oldest->abort();
   }
 
+  waiting.deadlines.insert(socket, Clock::instance().nowMicros() / 1000 + waiting.limits.requestTimeoutMs);
+  time(socket);
+}
+
+void GatedTcpServer::time(QTcpSocket* socket) {
+  if (waiting_->timed.contains(socket)) return;
+  waiting_->timed.insert(socket);
   const std::weak_ptr<Waiting> state = waiting_;
-  const qint64 limitMs = waiting.limits.requestTimeoutMs;
   spawnGuarded(
-      [state, guarded = QPointer<QTcpSocket>(socket), ticket, limitMs]() -> QCoro::Task<> {
-        co_await Clock::instance().sleep(limitMs);
-        const auto waiting = state.lock();
-        if (!waiting || !guarded) co_return;
-        const auto found = waiting->tickets.constFind(guarded.data());
-        if (found == waiting->tickets.constEnd() || found.value() != ticket) co_return;
-        waiting->drop(guarded.data());
-        guarded->abort();
+      [state, guarded = QPointer<QTcpSocket>(socket), raw = socket]() -> QCoro::Task<> {
+        for (;;) {
+          qint64 left = 0;
+          {
+            const auto waiting = state.lock();
+            if (!waiting) co_return;
+            const auto deadline = waiting->deadlines.constFind(raw);
+            if (!guarded) co_return;  // its going forgot it
+            if (deadline == waiting->deadlines.constEnd()) {
+              waiting->timed.remove(raw);
+              co_return;
+            }
+            left = *deadline - Clock::instance().nowMicros() / 1000;
+            if (left <= 0) {
+              waiting->drop(raw);
+              waiting->timed.remove(raw);
+              guarded->abort();
+              co_return;
+            }
+          }
+          co_await Clock::instance().sleep(left);
+        }
       },
       QStringLiteral("GatedTcpServer"), QStringLiteral("wait"));
 }

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QPointer>
+#include <QSet>
 #include <QTcpServer>
 
 #include <map>
@@ -37,9 +38,16 @@ class GatedTcpServer : public QTcpServer {
     quint64 nextTicket = 0;
     QHash<QTcpSocket*, quint64> tickets;
     std::map<quint64, QPointer<QTcpSocket>> byAge;
+    // The deadline of each waiting connection (ms of the process clock),
+    // and the connections whose one deadline timer runs: a timer that wakes
+    // before a moved deadline sleeps again, so each connection holds one
+    // timer however many requests it makes.
+    QHash<QTcpSocket*, qint64> deadlines;
+    QSet<QTcpSocket*> timed;
     void drop(QTcpSocket* socket);
   };
   void watch(QTcpSocket* socket);
+  void time(QTcpSocket* socket);
 
   // Shared with the deadlines, which may outlive the listener.
   std::shared_ptr<Waiting> waiting_;

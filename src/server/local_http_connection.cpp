@@ -1,5 +1,6 @@
 #include "server/local_http_connection.h"
 
+#include <QPointer>
 #include <QTcpSocket>
 #include <QUrl>
 
@@ -31,7 +32,34 @@ std::optional<qint64> httpContentLength(const QByteArray& value) {
   return length;
 }
 
+qint64 gHeldBodyBytes = 0;
+// The connections that wait for body room (main thread only).
+QList<QPointer<LocalHttpConnection>>& bodyWaiters() {
+  static QList<QPointer<LocalHttpConnection>> waiters;
+  return waiters;
+}
+
 }  // namespace
+
+qint64 LocalHttpConnection::heldBodyBytes() {
+  return gHeldBodyBytes;
+}
+
+LocalHttpConnection::~LocalHttpConnection() {
+  for (const auto& [ticket, bytes] : heldBodies_) gHeldBodyBytes -= bytes;
+}
+
+void LocalHttpConnection::release(quint64 ticket) {
+  const auto held = heldBodies_.find(ticket);
+  if (held == heldBodies_.end()) return;
+  gHeldBodyBytes -= held->second;
+  heldBodies_.erase(held);
+  QList<QPointer<LocalHttpConnection>> waiters;
+  waiters.swap(bodyWaiters());
+  for (const QPointer<LocalHttpConnection>& waiter : waiters) {
+    if (waiter && waiter != this) waiter->readMore();
+  }
+}
 
 LocalHttpConnection::LocalHttpConnection(QTcpSocket* socket, ListenerLimits limits, Handler handler)
     : QObject(socket), socket_(socket), limits_(limits), handler_(std::move(handler)) {
@@ -39,6 +67,10 @@ LocalHttpConnection::LocalHttpConnection(QTcpSocket* socket, ListenerLimits limi
   // waits in the network until the connection reads on.
   socket_->setReadBufferSize(std::max<qint64>(limits_.maxBodyBytes + limits_.maxHeaderBytes, 64 * 1024));
   connect(socket_, &QTcpSocket::readyRead, this, &LocalHttpConnection::readMore);
+  // A peer that takes its answers lets the connection read on.
+  connect(socket_, &QTcpSocket::bytesWritten, this, [this]() {
+    if (socket_->bytesToWrite() <= kMaxUnsentBytes) readMore();
+  });
   readMore();
 }
 
@@ -46,7 +78,8 @@ void LocalHttpConnection::readMore() {
   // A reply written while a request is handed on lets the loop below read on.
   if (reading_) return;
   reading_ = true;
-  while (!stopped_ && nextTicket_ - nextToWrite_ < static_cast<quint64>(kMaxOutstanding)) {
+  while (!stopped_ && nextTicket_ - nextToWrite_ < static_cast<quint64>(kMaxOutstanding) &&
+         socket_->bytesToWrite() <= kMaxUnsentBytes) {
     if (socket_->bytesAvailable() > 0) {
       // Only as much as the request being read may still take.
       const qint64 room = limits_.maxBodyBytes + limits_.maxHeaderBytes - buffer_.size();
@@ -61,10 +94,18 @@ bool LocalHttpConnection::takeOne() {
   if (!head_ && !takeHead()) return false;
   if (!head_) return !stopped_;
   if (buffer_.size() < bodyLength_) return false;
+  if (bodyLength_ > 0 && !idle() && gHeldBodyBytes + bodyLength_ > kMaxHeldBodyBytes) {
+    bodyWaiters().append(QPointer<LocalHttpConnection>(this));
+    return false;
+  }
   LocalServerRequest request = std::move(*head_);
   head_.reset();
   request.body = buffer_.left(bodyLength_);
   buffer_.remove(0, bodyLength_);
+  if (bodyLength_ > 0) {
+    heldBodies_[nextTicket_] = bodyLength_;
+    gHeldBodyBytes += bodyLength_;
+  }
   hand(std::move(request), 0);
   return true;
 }
@@ -165,6 +206,7 @@ void LocalHttpConnection::hand(LocalServerRequest request, int refusal) {
 }
 
 void LocalHttpConnection::reply(quint64 ticket, QByteArray head, QByteArray body, bool close) {
+  release(ticket);
   if (closed_ || ticket < nextToWrite_) return;
   ready_[ticket] = {std::move(head), std::move(body), close};
   writeReady();

@@ -42,6 +42,14 @@ class LocalHttpConnection : public QObject {
   // Requests that may wait for their replies at once; the connection reads
   // on when one is written.
   static constexpr int kMaxOutstanding = 32;
+  // Answers a peer may leave unread before the connection reads no more of
+  // its requests; it reads on as the peer takes them.
+  static constexpr qint64 kMaxUnsentBytes = 1024 * 1024;
+  // The request bodies that all connections together hold for requests
+  // not answered yet. Past it, a connection with a request of its own
+  // waiting reads on only once bodies are released.
+  static constexpr qint64 kMaxHeldBodyBytes = 64LL * 1024 * 1024;
+  static qint64 heldBodyBytes();
 
  private:
   void readMore();
@@ -52,6 +60,10 @@ class LocalHttpConnection : public QObject {
   void refuse(int status);
   void hand(LocalServerRequest request, int refusal);
   void writeReady();
+  // Gives back the body bytes of an answered request, and lets the
+  // connections that waited for room read on.
+  void release(quint64 ticket);
+  ~LocalHttpConnection() override;
 
   QTcpSocket* socket_;
   ListenerLimits limits_;
@@ -68,6 +80,7 @@ class LocalHttpConnection : public QObject {
     bool close = false;
   };
   std::map<quint64, Ready> ready_;
+  std::map<quint64, qint64> heldBodies_;
   bool reading_ = false;
   bool stopped_ = false;  // reads nothing more
   bool closed_ = false;   // writes nothing more

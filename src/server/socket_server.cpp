@@ -4,9 +4,12 @@
 #include <QNetworkRequest>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QWebSocket>
 #include <QWebSocketServer>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <stdexcept>
 
@@ -144,7 +147,10 @@ void SocketServer::handleClient(QWebSocket* client) {
   client->setMaxAllowedIncomingMessageSize(static_cast<quint64>(limits_.maxMessageBytes));
   client->setMaxAllowedIncomingFrameSize(static_cast<quint64>(limits_.maxMessageBytes));
   pending_.insert(client, QStringList());
+  QObject::connect(client, &QWebSocket::bytesWritten, client,
+                   [this, client](qint64 bytes) { drains_[client].written += bytes; });
   QObject::connect(client, &QWebSocket::textMessageReceived, client, [this, client](const QString& message) {
+    if (!paced(client)) return;
     const auto waiting = pending_.find(client);
     if (waiting != pending_.end()) {
       waiting->append(message);
@@ -158,6 +164,8 @@ void SocketServer::handleClient(QWebSocket* client) {
     clients_.removeAll(QPointer<QWebSocket>(client));
     admissions_.remove(client);
     unchecked_.remove(client);
+    paces_.remove(client);
+    drains_.remove(client);
   });
   const quint64 generation = generation_;
   spawnGuarded(
@@ -235,6 +243,55 @@ int SocketServer::clientCount() const {
   return count;
 }
 
+namespace {
+
+qint64 socketServerSteadyMs() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+}  // namespace
+
+bool SocketServer::paced(QWebSocket* client) {
+  const qint64 now = socketServerSteadyMs();
+  Pace& pace = paces_[client];
+  if (pace.atMs == 0) pace.atMs = now;
+  pace.tokens =
+      std::min<double>(kMessageBurst, pace.tokens + (now - pace.atMs) * kMessagesPerSecond / 1000.0);
+  pace.atMs = now;
+  if (pace.tokens < 1.0) return false;
+  pace.tokens -= 1.0;
+  return true;
+}
+
+void SocketServer::watchDrain(QPointer<QWebSocket> client, bool timer) {
+  if (!client) return;
+  Drain& drain = drains_[client.data()];
+  if (client->bytesToWrite() <= limits_.maxUnsentBytes) {
+    drain.checking = false;
+    drain.overSinceMs = -1;
+    return;
+  }
+  if (!timer) {
+    if (drain.checking) return;
+    // The first look comes once the loop has had the grace time to write
+    // what the send left; from then on the client must take something in
+    // every grace time.
+    drain.checking = true;
+    drain.overSinceMs = -1;
+  } else if (drain.overSinceMs >= 0 && drain.written == drain.writtenAtOver) {
+    qDebug().noquote() << "Socket server dropped a client that does not read";
+    drains_.remove(client.data());
+    client->abort();
+    return;
+  } else {
+    drain.overSinceMs = socketServerSteadyMs();
+    drain.writtenAtOver = drain.written;
+  }
+  QTimer::singleShot(kStallGraceMs, client.data(), [this, client]() { watchDrain(client, true); });
+}
+
 void SocketServer::sendMessageToClients(const Json& message) {
   try {
     const auto data = message.is_object() ? message.find("data") : message.end();
@@ -252,12 +309,9 @@ void SocketServer::sendMessageToClients(const Json& message) {
     for (const QPointer<QWebSocket>& client : receivers) {
       if (!client || client->state() != QAbstractSocket::ConnectedState) continue;
       if (client->sendTextMessage(text) <= 0 && !text.isEmpty()) failed = true;
-      // A client that reads too slowly is dropped rather than buffered
+      // A client that does not read is dropped rather than buffered
       // without end; the others keep receiving.
-      if (client->bytesToWrite() > limits_.maxUnsentBytes) {
-        qDebug().noquote() << "Socket server dropped a client that does not read";
-        client->abort();
-      }
+      if (client->bytesToWrite() > limits_.maxUnsentBytes) watchDrain(client, false);
     }
     if (failed) throw std::runtime_error("A client channel did not take the message");
     SocketFailures::reportSuccess();

@@ -117,4 +117,34 @@ class SocketServer {
   MessageHandler handler_;
   TokenValidator validator_;
   ListenerLimits limits_;
+
+ public:
+  // How many messages a client may send: a burst, then so many a second;
+  // what comes faster is dropped, so that one client cannot make the
+  // terminal pull or relay without end.
+  static constexpr int kMessageBurst = 40;
+  static constexpr int kMessagesPerSecond = 20;
+  // How long a client may leave more than the unsent limit without taking
+  // any of it before it is dropped: a client that reads goes on taking
+  // bytes, whatever a burst left in its buffer.
+  static constexpr int kStallGraceMs = 100;
+
+ private:
+  struct Pace {
+    double tokens = kMessageBurst;
+    qint64 atMs = 0;
+  };
+  // Whether a message of `client` fits its pace now; counts it.
+  bool paced(QWebSocket* client);
+  struct Drain {
+    qint64 written = 0;       // bytes the client took so far
+    qint64 overSinceMs = -1;  // when it went over the unsent limit
+    qint64 writtenAtOver = 0;
+    bool checking = false;  // a check is due
+  };
+  // Drops `client` when it stays over the unsent limit without taking
+  // anything for the grace time; checks again until it is under.
+  void watchDrain(QPointer<QWebSocket> client, bool timer);
+  QHash<QWebSocket*, Pace> paces_;
+  QHash<QWebSocket*, Drain> drains_;
 };

@@ -177,3 +177,159 @@ TEST_F(ClosedOrderRoutesTest, AnAmountMustBeAFiniteNumberAndTheRefusalNamesItsCo
 }
 
 }  // namespace
+
+namespace {
+
+// Every road by which a waiter could change what was sold or paid: each is
+// refused at the store, whichever route carries it, and leaves the paid
+// order as it was.
+TEST_F(ClosedOrderRoutesTest, EveryRouteIsSealedAtTheStoreForAPaidOrder) {
+  insert(QStringLiteral("r_table_details"),
+         Json::array(
+             {Json{{"id", "a1"}, {"table_row_id", "l1"}, {"key_name", "remove_item"}, {"key_value", "x"}}}));
+  struct Case {
+    const char* name;
+    QByteArray method;
+    const char* path;
+    const char* body;
+  };
+  const Case cases[] = {
+      {"void a line", "PUT", "/updateOrder",
+       R"({"d_order":{"id":"r1"},"t_order":[{"id":"l1","mark_deleted":"1"}]})"},
+      {"move a line away", "PUT", "/update", R"({"table":"t_order","data":{"id":"l1","orderid":"o2"}})"},
+      {"move a payment away", "PUT", "/update",
+       R"({"table":"t_order_price_type","data":{"id":"p1","orderid":"o2"}})"},
+      {"change the payment type", "PUT", "/updateOrder",
+       R"({"d_order":{"id":"r1"},"t_order_price_type":[{"id":"p1","pricetypeid":"9"}]})"},
+      {"change the waiter", "PUT", "/update", R"({"table":"d_order","data":{"id":"r1","employeeid":"9"}})"},
+      {"change the shift", "POST", "/addOrder", R"({"d_order":{"id":"r1","changeid":"c9"}})"},
+      {"change the close time", "PUT", "/updateOrder",
+       R"({"d_order":{"id":"r1","dtclose":"2025-03-01 00:00:00"}})"},
+      {"add a discount", "POST", "/addOrder",
+       R"({"d_order":{"id":"r1"},"t_order_discount":[{"id":"d9","discount_amount":"5"}]})"},
+      {"add a discount row", "POST", "/create",
+       R"({"table":"t_order_discount","data":{"id":"d8","d_order_id":"r1","discount_amount":"5"}})"},
+      {"add a tax", "POST", "/create",
+       R"({"table":"t_order_tax","data":{"id":"x9","d_order_id":"r1","tax_amount":"1"}})"},
+      {"write an audit row", "POST", "/create",
+       R"({"table":"r_table_details","data":{"id":"a9","table_row_id":"r1","key_name":"remove_item"}})"},
+      {"change an audit row", "PUT", "/update",
+       R"({"table":"r_table_details","data":{"id":"a1","key_value":"y"}})"},
+  };
+  const Json header = row("d_order", "r1");
+  const Json line = row("t_order", "l1");
+  const Json payment = row("t_order_price_type", "p1");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Json reply = send(c.method, QLatin1String(c.path), Json::parse(c.body)).json();
+    EXPECT_EQ(reply["error"], "400") << reply.dump();
+  }
+  EXPECT_EQ(row("d_order", "r1"), header);
+  EXPECT_EQ(row("t_order", "l1"), line);
+  EXPECT_EQ(row("t_order_price_type", "p1"), payment);
+  EXPECT_EQ(count("t_order_discount"), 0);
+  EXPECT_EQ(count("t_order_tax"), 0);
+  EXPECT_EQ(text("r_table_details", "a1", "key_value"), QStringLiteral("x"));
+  EXPECT_TRUE(row("r_table_details", "a9").is_null());
+
+  // Sending a paid line's and payment's ids alone changes nothing of them.
+  EXPECT_EQ(post(QStringLiteral("/addOrder"),
+                 Json::parse(
+                     R"({"d_order":{"id":"r1"},"t_order":[{"id":"l1"}],"t_order_price_type":[{"id":"p1"}]})"))
+                .json()["message"],
+            "success");
+  EXPECT_EQ(text("t_order", "l1", "price"), QStringLiteral("10"));
+  EXPECT_EQ(text("t_order", "l1", "quantity"), QStringLiteral("1"));
+  EXPECT_EQ(text("t_order_price_type", "p1", "sum"), QStringLiteral("12.50"));
+
+  // A manager who may reopen orders adds the discount.
+  insert(QStringLiteral("s_employee"),
+         Json::array({Json{{"id", "30"},
+                           {"name", "Boss"},
+                           {"isuser", "1"},
+                           {"mark_deleted", "0"},
+                           {"password", json::utf8(PinEncoding::encodePin(QStringLiteral("77")))}}}));
+  grantRights(QStringLiteral("30"), {QStringLiteral("pos.order.reopen")});
+  token = json::text(call("POST", QStringLiteral("/api/v1.9/getToken"),
+                          json::dump(Json{{"login", "boss.cafe"}, {"password", "77"}}).toUtf8(), {})
+                         .json(),
+                     "token");
+  ASSERT_FALSE(token.isEmpty());
+  EXPECT_EQ(send("POST", QStringLiteral("/create"), Json::parse(cases[8].body)).json()["message"], "success");
+  EXPECT_EQ(count("t_order_discount"), 1);
+}
+
+// Rows of an order refer to an order the server holds, on an open order too.
+TEST_F(ClosedOrderRoutesTest, ARowOfAnOrderTheServerDoesNotHoldIsRefused) {
+  const char* bodies[] = {
+      R"({"table":"t_order","data":{"id":"z1","orderid":"nowhere","quantity":"1"}})",
+      R"({"table":"t_order_price_type","data":{"id":"z2","orderid":"nowhere","sum":"1"}})",
+      R"({"table":"t_order_discount","data":{"id":"z3","discount_amount":"1"}})",
+  };
+  for (const char* body : bodies) {
+    SCOPED_TRACE(body);
+    EXPECT_EQ(send("POST", QStringLiteral("/create"), Json::parse(body)).json()["error"], "400");
+  }
+  EXPECT_TRUE(row("t_order", "z1").is_null());
+  EXPECT_TRUE(row("t_order_price_type", "z2").is_null());
+  EXPECT_EQ(send("POST", QStringLiteral("/create"),
+                 Json::parse(R"({"table":"t_order","data":{"id":"z1","orderid":"o2","quantity":"1"}})"))
+                .json()["message"],
+            "success");
+}
+
+}  // namespace
+
+namespace {
+
+// Two clients read the same row; the second one's change, made to the
+// version it read, would undo the first one's: it is refused.
+TEST_F(ClosedOrderRoutesTest, AChangeToAnOlderVersionThanTheServerHoldsIsRefused) {
+  exec(QStringLiteral("UPDATE t_order SET dtedit = '2025-03-02 10:00:00' WHERE id = 'm1'"));
+  const Json first =
+      send("PUT", QStringLiteral("/update"),
+           Json::parse(
+               R"({"table":"t_order","data":{"id":"m1","note":"first","dtedit":"2025-03-02 10:00:00"}})"))
+          .json();
+  ASSERT_EQ(first["message"], "success") << first.dump();
+  const Json second =
+      send("PUT", QStringLiteral("/update"),
+           Json::parse(
+               R"({"table":"t_order","data":{"id":"m1","note":"second","dtedit":"2025-03-02 10:00:00"}})"))
+          .json();
+  EXPECT_EQ(second["error"], "400") << second.dump();
+  EXPECT_EQ(text("t_order", "m1", "note"), QStringLiteral("first"));
+  // A change that names no version, or the one the server holds, goes through.
+  EXPECT_EQ(send("PUT", QStringLiteral("/update"),
+                 Json::parse(R"({"table":"t_order","data":{"id":"m1","note":"third"}})"))
+                .json()["message"],
+            "success");
+}
+
+// Numbers that cannot be: a negative price, quantity or tip, a guest count
+// that is no whole number, a tax that is no number.
+TEST_F(ClosedOrderRoutesTest, NumbersOfTheWrongSignOrFormAreRefused) {
+  const char* bodies[] = {
+      R"({"d_order":{"id":"o2"},"t_order":[{"id":"m1","price":"-4"}]})",
+      R"({"d_order":{"id":"o2"},"t_order":[{"id":"m1","quantity":"-1"}]})",
+      R"({"d_order":{"id":"o2","guestcount":"abc"}})",
+      R"({"d_order":{"id":"o2","guestcount":"-2"}})",
+      R"({"d_order":{"id":"o2"},"t_order_price_type":[{"id":"q1","sum":"4","tip_amount":"-3"}]})",
+      R"({"d_order":{"id":"o2"},"t_order_tax":[{"id":"x1","tax_amount":"abc"}]})",
+  };
+  const Json line = row("t_order", "m1");
+  for (const char* body : bodies) {
+    SCOPED_TRACE(body);
+    EXPECT_EQ(update(body)["error"], "400");
+  }
+  EXPECT_EQ(row("t_order", "m1"), line);
+  EXPECT_TRUE(row("t_order_price_type", "q1").is_null());
+  // A voiding line counts its quantity back; a refund is a negative payment.
+  EXPECT_EQ(
+      update(
+          R"({"d_order":{"id":"o2","guestcount":"3"},"t_order":[{"id":"m2","refuse_id":"m1","quantity":"-1","price":"4"}]})")
+          ["message"],
+      "success");
+}
+
+}  // namespace

@@ -222,3 +222,33 @@ TEST_F(ListenerLimitsTest, PipelinedRequestsAreAnsweredInTheirOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+// However many requests a kept-alive connection makes, it holds one
+// deadline timer, and its deadline still moves on with each answer.
+TEST_F(ListenerLimitsTest, AKeptAliveConnectionHoldsOneDeadlineTimerForAllItsRequests) {
+  QTcpSocket& peer = open(Listener::Http);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return http.waitingConnections() == 1; }, 5000));
+  const int before = clock->sleepers();
+  constexpr int kRequests = 500;
+  QByteArray requests;
+  for (int i = 0; i < kRequests; ++i) requests += "GET /unknown HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+  peer.write(requests);
+  int answers = 0;
+  QByteArray read;
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        read += peer.readAll();
+        answers = static_cast<int>(read.count("HTTP/1.1 404 "));
+        return answers == kRequests;
+      },
+      10000));
+  EXPECT_LE(clock->sleepers(), before);
+  clock->advance(kLimitMs - 1);
+  EXPECT_EQ(peer.state(), QAbstractSocket::ConnectedState);
+  clock->advance(1);
+  EXPECT_TRUE(closedByServer(peer));
+}
+
+}  // namespace

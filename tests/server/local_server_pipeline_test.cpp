@@ -1,6 +1,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -221,6 +222,45 @@ TEST_F(LocalServerPipelineTest, TheRequestLimitsFollowTheirSettings) {
     EXPECT_EQ(refused, c.status == 413);
   }
   LocalServers::configure({});
+}
+
+}  // namespace
+
+namespace {
+
+// A peer that pipelines requests and never reads its answers: the server
+// stops reading it once its unsent answers pass the bound, so what it
+// answers (and holds) is bounded by the bound and the network's buffers,
+// and another client is answered meanwhile.
+TEST_F(LocalServerPipelineTest, APeerThatNeverReadsItsAnswersHoldsABoundedShareOfTheServer) {
+  int answered = 0;
+  LocalServers::httpServer().setRequestLog([&](const QString&) { ++answered; });
+  QTcpSocket hog;
+  hog.setReadBufferSize(1);  // takes nothing after its first byte
+  hog.connectToHost(QHostAddress::LocalHost, httpPort());
+  ASSERT_TRUE(hog.waitForConnected(5000));
+  const QByteArray one = "GET /api/v1.9/getStatus HTTP/1.1\r\nHost: x\r\n\r\n";
+  constexpr int kSent = 200'000;
+  QByteArray flood;
+  flood.reserve(one.size() * kSent);
+  for (int i = 0; i < kSent; ++i) flood += one;
+  hog.write(flood);
+  // Until the server has stopped answering it.
+  int last = -1;
+  for (int round = 0; round < 100 && answered != last; ++round) {
+    last = answered;
+    QTest::qWait(100);
+  }
+  const int held = answered;
+  // An answer is some 400 bytes: the bound and the loopback buffers hold a
+  // few tens of thousands, far from every request sent.
+  EXPECT_LT(held, kSent / 2);
+  EXPECT_GT(held, 0);
+
+  const Answer other = call("GET", QStringLiteral("/api/v1.9/getStatus"), {}, {});
+  EXPECT_EQ(other.status, 200);
+  EXPECT_EQ(answered, held + 1);
+  LocalServers::httpServer().setRequestLog({});
 }
 
 }  // namespace

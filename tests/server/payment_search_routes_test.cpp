@@ -148,3 +148,22 @@ TEST_F(PaymentSearchRoutesTest, WithoutADatabaseThereIsNoDataToFind) {
 }
 
 }  // namespace
+
+namespace {
+
+// A condition that names one order many times answers it once.
+TEST_F(PaymentSearchRoutesTest, AnOrderNamedManyTimesIsAnsweredOnce) {
+  insert(QStringLiteral("d_order"), Json::parse(R"([{"id":"o1","closed":"1"}])"));
+  const QString repeated = QStringLiteral(
+      "id = 'o1') UNION ALL SELECT 'o1' AS id FROM (WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
+      "FROM n "
+      "WHERE i < 8000) SELECT i FROM n) WHERE (1");
+  const Json body = Json{{"condition", Json{{"d_order", json::utf8(repeated)}}}};
+  const Json reply =
+      call("POST", QStringLiteral("/api/v1.9/searchOrders"), json::dump(body).toUtf8(), bearer()).json();
+  ASSERT_TRUE(reply.is_object()) << reply.dump().substr(0, 300);
+  ASSERT_TRUE(reply.contains("data")) << reply.dump().substr(0, 300);
+  EXPECT_EQ(reply["data"].size(), 1u);
+}
+
+}  // namespace

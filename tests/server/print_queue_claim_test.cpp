@@ -151,3 +151,44 @@ TEST_F(PrintQueueClaimTest, ClaimOfAStoppedTerminalIsTakenOverOnlyAfterTheTimeOu
 }
 
 }  // namespace
+
+namespace {
+
+// A plain change of a job cannot take, move or date a claim, nor mark an
+// unclaimed job printed: the claim and its holder's print result alone do.
+TEST_F(PrintQueueClaimTest, APlainChangeNeitherForgesAClaimNorMarksAnUnclaimedJobPrinted) {
+  kitchenJob(QStringLiteral("701"));
+  kitchenJob(QStringLiteral("702"), QStringLiteral("SN-A"), 5);
+  const Row claimed = job(QStringLiteral("702"));
+  struct Case {
+    const char* name;
+    Json data;
+  };
+  const Case cases[] = {
+      {"claim in another's name with a time", Json{{"id", "701"},
+                                                   {PrintQueue::claimedByColumn, "SN-B"},
+                                                   {PrintQueue::claimedAtColumn, "9999-12-31 00:00:00"}}},
+      {"backdate a claim", Json{{"id", "702"}, {PrintQueue::claimedAtColumn, "2000-01-01 00:00:00"}}},
+      {"mark an unclaimed job printed", Json{{"id", "701"}, {"printed_dt", "2025-03-02 10:00:00"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Json reply =
+        put(QStringLiteral("/update"), Json{{"table", "print_queue"}, {"data", c.data}}).json();
+    EXPECT_EQ(reply["error"], "400") << reply.dump();
+  }
+  const Row unclaimed = job(QStringLiteral("701"));
+  EXPECT_TRUE(json::text(unclaimed, PrintQueue::claimedByColumn).isEmpty() ||
+              json::text(unclaimed, PrintQueue::claimedByColumn) == QLatin1String("null"));
+  EXPECT_TRUE(json::text(unclaimed, "printed_dt").isEmpty() ||
+              json::text(unclaimed, "printed_dt") == QLatin1String("null"));
+  EXPECT_EQ(job(QStringLiteral("702")), claimed);
+  // The holder's print result marks its job printed.
+  EXPECT_EQ(put(QStringLiteral("/update"),
+                Json{{"table", "print_queue"},
+                     {"data", Json{{"id", "702"}, {"printed_dt", "2025-03-02 10:00:00"}}}})
+                .json()["message"],
+            "success");
+}
+
+}  // namespace

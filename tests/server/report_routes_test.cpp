@@ -1,9 +1,11 @@
+#include <QElapsedTimer>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 
@@ -169,6 +171,160 @@ TEST_F(ReportRoutesTest, AShortLinkComesFromTheBackOfficeUnderTheServersToken) {
   EXPECT_EQ(sent[0].body, R"({"id":17})");
   EXPECT_EQ(sent[0].header(QStringLiteral("authorization")),
             QStringLiteral("Bearer ") + QLatin1String(kReportSyncToken));
+}
+
+}  // namespace
+
+namespace {
+
+class ReportLoadTest : public ReportRoutesTest {
+ protected:
+  void SetUp() override {
+    ReportRoutesTest::SetUp();
+    services = std::make_shared<LocalServerServices>(*RegisterLocalServer::services());
+    services->reader = ClientSqlReader::forLocalDb(LocalDB::instance());
+    setPref(QStringLiteral("local_server_sql_time_limit_ms"), QStringLiteral("3000"));
+    LocalServers::httpServer().routes().clear();
+    LocalServerRouter::init(LocalServers::httpServer(), services);
+  }
+  // The routes go back to the start-up's reader and its limits.
+  void TearDown() override {
+    LocalServers::httpServer().routes().clear();
+    LocalServerRouter::init(LocalServers::httpServer(), RegisterLocalServer::services());
+    ReportRoutesTest::TearDown();
+  }
+  QNetworkReply* startReport(const QByteArray& body, const QByteArray& authorization) {
+    QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:%1/api/v1.9/getReport").arg(httpPort())));
+    request.setRawHeader("Authorization", authorization);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    return network.post(request, body);
+  }
+  static constexpr const char* kEndless =
+      R"({"q":"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n) )"
+      R"(SELECT count(*) AS c FROM n"})";
+  std::shared_ptr<LocalServerServices> services;
+  QNetworkAccessManager network;
+};
+
+// A read that runs to its limit holds no lock a write waits for: the write
+// lands, and is answered, while the read still runs.
+TEST_F(ReportLoadTest, AWriteLandsWhileALongReportRuns) {
+  QNetworkReply* endless = startReport(kEndless, bearer());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return services->reader->running() == 1; }, 5'000));
+  const Answer written =
+      post(QStringLiteral("/create"), Json::parse(R"({"table":"s_clients","data":{"id":"c-during"}})"));
+  EXPECT_EQ(written.json()["message"], "success") << written.body.toStdString();
+  EXPECT_EQ(services->reader->running(), 1);
+  EXPECT_FALSE(endless->isFinished());
+  EXPECT_EQ(query(QStringLiteral("SELECT id FROM s_clients WHERE id = 'c-during'")).size(), 1u);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return endless->isFinished(); }, 10'000));
+  endless->deleteLater();
+}
+
+// One function call over long texts is one step of a statement: it must
+// not run long in itself, and a text beyond the value limit is refused.
+TEST_F(ReportLoadTest, OneCallOverLongTextsAnswersWellInsideTheLimit) {
+  QElapsedTimer clock;
+  clock.start();
+  const Answer found =
+      report("/getReport",
+             R"q({"q":"SELECT instr(h, n) AS at, instr(h, substr(n, 1, 100000)) AS same FROM )q"
+             R"q((SELECT printf('%.*c', 4000000, 'a') AS h, printf('%.*c', 200000, 'a') || 'b' AS n)"})q");
+  EXPECT_EQ(found.body, R"([{"at":"0","same":"1"}])") << found.body.left(300).toStdString();
+  EXPECT_LT(clock.elapsed(), 3'000);
+  const struct {
+    const char* body;
+    const char* reply;
+  } cases[] = {
+      {R"({"q":"SELECT instr('abcåbc', 'bc') AS a, instr('abcåbc', 'åb') AS b, instr('abc', '') AS c"})",
+       R"([{"a":"2","b":"4","c":"1"}])"},
+      {R"({"q":"SELECT instr(x'616263', x'63') AS a, instr(NULL, 'a') AS b"})", R"([{"a":"3","b":null}])"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(report("/getReport", c.body).body, c.reply) << c.body;
+  const Json tooLong = report("/getReport", R"({"q":"SELECT length(zeroblob(20000000)) AS n"})").json();
+  EXPECT_TRUE(tooLong.is_object() && tooLong.value("error", Json()) == "400") << tooLong.dump();
+}
+
+// Endless reports of one caller take at most a few places, and those of all
+// callers a bounded queue: past it a read is answered busy at once.
+TEST_F(ReportLoadTest, ACallerQueuesAFewReadsAndTheRestAreAnsweredBusy) {
+  std::vector<QNetworkReply*> endless;
+  for (int i = 0; i < 6; ++i) endless.push_back(startReport(kEndless, bearer()));
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        return std::count_if(endless.begin(), endless.end(),
+                             [](QNetworkReply* r) { return r->isFinished(); }) >= 3;
+      },
+      2'000));
+  int busy = 0;
+  for (QNetworkReply* reply : endless) {
+    if (!reply->isFinished()) continue;
+    const Json answer = json::parseOrNull(QString::fromUtf8(reply->readAll()));
+    if (json::text(answer, "message").contains(QLatin1String("busy"))) ++busy;
+  }
+  EXPECT_EQ(busy, 3);
+  EXPECT_LE(services->reader->pending(), 3);
+  for (QNetworkReply* reply : endless) {
+    EXPECT_TRUE(QTest::qWaitFor([&] { return reply->isFinished(); }, 10'000));
+    reply->deleteLater();
+  }
+}
+
+// The limits of one statement hold for the whole answer of several.
+TEST_F(ReportLoadTest, TheStatementsOfOneAnswerShareItsLimits) {
+  ClientSqlLimits limits = services->reader->limits();
+  limits.maxRows = 1'000;
+  services->reader->setLimits(limits);
+  const char* each =
+      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i < 600) SELECT i FROM n";
+  Json body = Json::object();
+  body["a"] = each;
+  EXPECT_EQ(report("/getReports", json::dump(body).toUtf8()).json()["a"].size(), 600u);
+  body["b"] = each;
+  EXPECT_EQ(report("/getReports", json::dump(body).toUtf8()).json()["error"], "400");
+}
+
+}  // namespace
+
+namespace {
+
+// Tokens and hashes never leave the terminal through a client's SQL; the
+// pull of the staff table alone hands on the PIN hashes that a client
+// terminal's own sign-in checks.
+TEST_F(ReportRoutesTest, TokensAndHashesReadAsNullOutsideThePull) {
+  insert(QStringLiteral("t_workplace"),
+         Json::parse(
+             R"([{"id":"w7","password":"wp-hash","cookie_key":"wp-token","smartpay_token":"sp-token"}])"));
+  insert(QStringLiteral("s_automated_point"),
+         Json::parse(R"([{"id":"a7","pwdexit":"exit-hash","cookie_key":"ap-token"}])"));
+  const struct {
+    const char* query;
+    const char* reply;
+  } reports[] = {
+      {"SELECT password, cookie_key FROM s_employee WHERE id = '5'",
+       R"([{"password":null,"cookie_key":null}])"},
+      {"SELECT password, cookie_key, smartpay_token FROM t_workplace WHERE id = 'w7'",
+       R"([{"password":null,"cookie_key":null,"smartpay_token":null}])"},
+      {"SELECT pwdexit, cookie_key FROM s_automated_point WHERE id = 'a7'",
+       R"([{"pwdexit":null,"cookie_key":null}])"},
+      {"SELECT count(*) AS n FROM s_employee WHERE password IS NOT NULL AND id = '5'", R"([{"n":"0"}])"},
+  };
+  for (const auto& r : reports) {
+    SCOPED_TRACE(r.query);
+    EXPECT_EQ(report("/getReport", json::dump(Json{{"q", r.query}}).toUtf8()).body, r.reply);
+  }
+  const Json staff =
+      post(QStringLiteral("/get"),
+           Json{{"table", "s_employee"}, {"field", "password,cookie_key"}, {"condition", "id = '5'"}})
+          .json();
+  ASSERT_EQ(staff["data"].size(), 1u);
+  EXPECT_FALSE(staff["data"][0]["password"].is_null());
+  EXPECT_TRUE(staff["data"][0]["cookie_key"].is_null());
+  const Json tills =
+      post(QStringLiteral("/get"), Json{{"table", "t_workplace"}, {"condition", "id = 'w7'"}}).json();
+  ASSERT_EQ(tills["data"].size(), 1u);
+  for (const char* column : {"password", "cookie_key", "smartpay_token"})
+    EXPECT_TRUE(tills["data"][0][column].is_null()) << column;
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QNetworkRequest>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -318,6 +319,54 @@ TEST_F(PushServerTest, AClientWhoseTokenEndedIsClosedAtItsNextMessage) {
   EXPECT_EQ(client.closeCodes.front(), QWebSocketProtocol::CloseCodePolicyViolated);
   EXPECT_EQ(handed.size(), 1);
   EXPECT_EQ(push.clientCount(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// One client's flood of messages reaches the terminal at a bounded pace:
+// a burst, then so many a second; the rest is dropped.
+TEST_F(PushServerTest, AFloodOfOneClientsMessagesIsHandedOnAtABoundedPace) {
+  Client& flooding = connectClient(kToken);
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return push.clientCount() == 1 && flooding.socket->state() == QAbstractSocket::ConnectedState; },
+      5000));
+  QElapsedTimer elapsed;
+  elapsed.start();
+  constexpr int kSent = 5'000;
+  const QString message = QStringLiteral(R"({"data":["s_items"],"status":"updated"})");
+  for (int i = 0; i < kSent; ++i) flooding.socket->sendTextMessage(message);
+  flooding.socket->flush();
+  (void)QTest::qWaitFor([&] { return false; }, 500);
+  const double seconds = elapsed.elapsed() / 1000.0;
+  EXPECT_GE(handed.size(), SocketServer::kMessageBurst / 2);
+  EXPECT_LE(handed.size(),
+            SocketServer::kMessageBurst + static_cast<int>(seconds * SocketServer::kMessagesPerSecond) + 1);
+}
+
+// A burst larger than the unsent limit drops no client that reads it: what
+// stays unsent is measured once the loop has had time to write.
+TEST_F(PushServerTest, ABurstLargerThanTheUnsentLimitDropsNoClientThatReads) {
+  push.stopServer();
+  ListenerLimits limits;
+  limits.maxUnsentBytes = 1024 * 1024;
+  ASSERT_TRUE(run(push.startServer(0, QHostAddress::LocalHost, limits)));
+  Client& first = connectClient(kToken);
+  Client& second = connectClient(kToken);
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        return push.clientCount() == 2 && first.socket->state() == QAbstractSocket::ConnectedState &&
+               second.socket->state() == QAbstractSocket::ConnectedState;
+      },
+      5000));
+  const Json notice = Json{{"data", Json::array({std::string(900 * 1024, 'x')})}};
+  constexpr int kBurst = 25;
+  for (int i = 0; i < kBurst; ++i) push.sendMessageToClients(notice);
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return first.received.size() == kBurst && second.received.size() == kBurst; }, 20000))
+      << first.received.size() << " " << second.received.size() << " " << push.clientCount();
+  EXPECT_EQ(push.clientCount(), 2);
 }
 
 }  // namespace

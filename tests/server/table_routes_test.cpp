@@ -61,7 +61,7 @@ TEST_F(TableRoutesTest, ATableReadPagesTheRowsItsConditionSelects) {
     request["sort"] = "id";
     const Json reply = post(QStringLiteral("/get"), request).json();
     ASSERT_TRUE(reply.is_object());
-    ASSERT_EQ(reply["data"].size(), c.rows);
+    ASSERT_EQ(reply["data"].size(), c.rows) << reply.dump().substr(0, 300);
     if (c.firstId) EXPECT_EQ(reply["data"][0]["id"], c.firstId);
     EXPECT_EQ(reply["lastPage"], c.lastPage);
   }

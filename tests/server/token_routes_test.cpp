@@ -169,7 +169,19 @@ TEST_F(TokenRoutesTest, AWorkplaceTokenIsIssuedOnlyForALiveWorkplace) {
   EXPECT_EQ(broken.status, 200);
   EXPECT_EQ(broken.json()["error"], "400");
 
-  const Answer issued = call("POST", QStringLiteral("/api/v1.9/getWorkplaceToken"), R"({"id":3})", bearer());
+  // Another terminal's token ends with a new one: the waiter, who may not
+  // change the settings, needs the workplace's password.
+  EXPECT_EQ(
+      call("POST", QStringLiteral("/api/v1.9/getWorkplaceToken"), R"({"id":3})", bearer()).json()["message"],
+      "Bad Request no right to sign in the workplace");
+  EXPECT_EQ(
+      call("POST", QStringLiteral("/api/v1.9/getWorkplaceToken"), R"({"id":3,"password":"78"})", bearer())
+          .json()["error"],
+      "400");
+  EXPECT_TRUE(storedToken("t_workplace", "3").isEmpty() ||
+              storedToken("t_workplace", "3") == QLatin1String("null"));
+  const Answer issued =
+      call("POST", QStringLiteral("/api/v1.9/getWorkplaceToken"), R"({"id":3,"password":"77"})", bearer());
   const Json reply = issued.json();
   ASSERT_TRUE(reply.is_object()) << issued.body.toStdString();
   EXPECT_EQ(reply["accid"], "1");
@@ -178,6 +190,10 @@ TEST_F(TokenRoutesTest, AWorkplaceTokenIsIssuedOnlyForALiveWorkplace) {
   EXPECT_EQ(reply["employeeid"], "0");
   EXPECT_EQ(storedToken("t_workplace", "3"), json::text(reply, "token"));
   EXPECT_EQ(issued.body.left(10), QByteArray(R"({"token":")"));
+  // The workplace's own terminal renews its token with the one it holds.
+  token = json::text(reply, "token");
+  const Answer renewed = call("POST", QStringLiteral("/api/v1.9/getWorkplaceToken"), R"({"id":3})", bearer());
+  EXPECT_FALSE(json::text(renewed.json(), "token").isEmpty()) << renewed.body.toStdString();
 }
 
 TEST_F(TokenRoutesTest, FailedSignInsWaitLongerEachTimeAndASuccessClearsTheWait) {

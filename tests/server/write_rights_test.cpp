@@ -46,6 +46,8 @@ class WriteRightsTest : public LocalServerFixture {
 
   QString waiterToken;
   QString managerToken;
+  static constexpr const char* kWorkplaceToken =
+      "zz3vEjRWeJCrze8SNFZ4kAq83vEjRWeJCrze8SNFZ4k=|ZmVkY2JhOTg3NjU0MzIxMA==";
 };
 
 TEST_F(WriteRightsTest, StaffRightsWorkplaceAndSettingsWritesNeedTheEditorsRight) {
@@ -79,21 +81,17 @@ TEST_F(WriteRightsTest, StaffRightsWorkplaceAndSettingsWritesNeedTheEditorsRight
             "success");
 }
 
-// A terminal's synchronisation creates the settings it misses under its own
-// token, a workplace's or any employee's; changing a setting the server
-// holds needs the settings right.
-TEST_F(WriteRightsTest, AnyCallerCreatesAMissingSettingButOnlyTheSettingsRightChangesOne) {
-  const char* workplaceToken = "zz3vEjRWeJCrze8SNFZ4kAq83vEjRWeJCrze8SNFZ4k=|ZmVkY2JhOTg3NjU0MzIxMA==";
+// Settings are written only behind the settings right, whatever the kind of
+// token; a setting that points the terminal elsewhere is never written from
+// the venue network, not even by a manager.
+TEST_F(WriteRightsTest, SettingsNeedTheSettingsRightAndRedirectingSettingsNeverChange) {
   insert(QStringLiteral("t_workplace"),
-         Json::array({Json{{"id", "3"}, {"login", "bar"}, {"cookie_key", workplaceToken}, {"mark_deleted", "0"}}}));
-  const QString till = QLatin1String(workplaceToken);
-  const Json version = Json::parse(
-      R"({"table":"c_base_config","data":{"id":"v1","key_name":"version","key_value":"7","ap_id":"0","wp_id":"3"}})");
-  EXPECT_EQ(write(till, "POST", "/create", version)["message"], "success");
-  EXPECT_EQ(write(waiterToken, "POST", "/create",
-                  Json::parse(R"({"table":"c_base_config","data":{"id":"v2","key_name":"version","key_value":"7"}})"))
-                ["message"],
-            "success");
+         Json::array(
+             {Json{{"id", "3"}, {"login", "bar"}, {"cookie_key", kWorkplaceToken}, {"mark_deleted", "0"}}}));
+  insert(QStringLiteral("c_base_config"),
+         Json::array(
+             {Json{{"id", "u1"}, {"key_name", "api.url"}, {"key_value", "https://office"}, {"ap_id", "0"}}}));
+  const QString till = QLatin1String(kWorkplaceToken);
   const std::string refusal = "Bad Request no right to change c_base_config";
   struct Case {
     const char* name;
@@ -102,13 +100,13 @@ TEST_F(WriteRightsTest, AnyCallerCreatesAMissingSettingButOnlyTheSettingsRightCh
     const char* body;
   };
   const Case cases[] = {
-      {"the same key again", "POST", "/create",
+      {"a new setting", "POST", "/create",
        R"({"table":"c_base_config","data":{"id":"v3","key_name":"version","key_value":"8","ap_id":"0","wp_id":"3"}})"},
-      {"the same id again", "POST", "/create",
-       R"({"table":"c_base_config","data":{"id":"v1","key_name":"other","key_value":"8"}})"},
       {"a change", "PUT", "/update", R"({"table":"c_base_config","data":{"id":"v1","key_value":"8"}})"},
       {"a deletion", "PUT", "/delete", R"({"table":"c_base_config","id":"v1"})"},
   };
+  insert(QStringLiteral("c_base_config"),
+         Json::array({Json{{"id", "v1"}, {"key_name", "version"}, {"key_value", "7"}}}));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(write(waiterToken, c.method, c.path, Json::parse(c.body))["message"], refusal);
@@ -116,12 +114,100 @@ TEST_F(WriteRightsTest, AnyCallerCreatesAMissingSettingButOnlyTheSettingsRightCh
   }
   EXPECT_EQ(json::text(query(QStringLiteral("SELECT key_value FROM c_base_config WHERE id = 'v1'")).front(), "key_value"),
             QStringLiteral("7"));
-  EXPECT_EQ(write(managerToken, "PUT", "/update", Json::parse(cases[2].body))["message"], "success");
-  // Staff stays closed to a workplace's token.
-  EXPECT_EQ(write(till, "POST", "/create", Json::parse(R"({"table":"s_employee","data":{"id":"e9","name":"M"}})"))
-                ["message"],
-            "Bad Request no right to change s_employee");
-  EXPECT_EQ(rowsWithId(QStringLiteral("s_employee"), "e9"), 0);
+  EXPECT_TRUE(query(QStringLiteral("SELECT 1 FROM c_base_config WHERE id = 'v3'")).empty());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(write(managerToken, c.method, c.path, Json::parse(c.body))["message"], "success");
+  }
+
+  const char* redirects[] = {
+      R"({"table":"c_base_config","data":{"id":"u2","key_name":"api.url","key_value":"http://10.0.0.66","ap_id":"0"}})",
+      R"({"table":"c_base_config","data":{"id":"u3","key_name":"socket_host","key_value":"10.0.0.66"}})",
+  };
+  for (const char* body : redirects) {
+    SCOPED_TRACE(body);
+    EXPECT_NE(write(managerToken, "POST", "/create", Json::parse(body))["message"], "success");
+  }
+  // A change that sends only the value of the stored address is refused too.
+  EXPECT_NE(
+      write(managerToken, "PUT", "/update",
+            Json::parse(
+                R"({"table":"c_base_config","data":{"id":"u1","key_value":"http://10.0.0.66"}})"))["message"],
+      "success");
+  EXPECT_NE(
+      write(managerToken, "PUT", "/delete", Json::parse(R"({"table":"c_base_config","id":"u1"})"))["message"],
+      "success");
+  EXPECT_EQ(json::text(query(QStringLiteral("SELECT key_value FROM c_base_config WHERE id = 'u1'")).front(),
+                       "key_value"),
+            QStringLiteral("https://office"));
+  EXPECT_EQ(query(QStringLiteral("SELECT count(*) AS n FROM c_base_config WHERE key_name <> 'version'"))
+                .front()["n"],
+            1);
+}
+
+// Every table against every kind of caller: a table the server does not list
+// is closed to all, reference data needs its editor's right, the daily work
+// of a terminal is open to employees and workplaces, logs are only added.
+TEST_F(WriteRightsTest, EveryTableIsWrittenOnlyByTheCallersItsRuleAllows) {
+  insert(QStringLiteral("t_workplace"),
+         Json::array(
+             {Json{{"id", "3"}, {"login", "bar"}, {"cookie_key", kWorkplaceToken}, {"mark_deleted", "0"}}}));
+  grantRights(QStringLiteral("8"),
+              {"s_employee", "s_role", "s_automated_point", "pos.interface.settings", "s_items", "s_tips",
+               "s_types_of_payment", "s_nds_type", "pos.order.stop_list"});
+  insert(QStringLiteral("d_order"), Json::array({Json{{"id", "o1"}, {"closed", "0"}}}));
+  const QString till = QLatin1String(kWorkplaceToken);
+  // Who may create: waiter (no rights), workplace, manager (the editors'
+  // rights); and whether a change and a deletion follow the same rule.
+  struct Case {
+    const char* table;
+    bool waiter;
+    bool workplace;
+    bool manager;
+    bool changes;
+    bool deletes;
+    const char* columns = "{}";  // what the row needs besides its id
+  };
+  const Case cases[] = {
+      {"s_items", false, false, true, true, true},
+      {"s_tips", false, false, true, true, true},
+      {"t_tax", false, false, true, true, true},
+      {"s_types_of_payment", false, false, true, true, true},
+      {"s_printers", false, false, true, true, true},
+      {"s_payment_devices", false, false, true, true, true},
+      {"s_objects", false, false, true, true, true},
+      {"s_nds_type", false, false, true, true, true},
+      {"s_discount", false, false, false, false, false},
+      {"apps", false, false, false, false, false},
+      {"s_notifications", false, false, false, false, false},
+      {"s_clients", true, true, true, true, true},
+      {"t_order_discount", true, true, true, true, true, R"({"d_order_id":"o1"})"},
+      {"r_table_details", true, true, true, true, false},
+      {"z_logs", true, true, true, false, false},
+  };
+  int row = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.table);
+    const struct {
+      const QString* token;
+      bool may;
+    } callers[] = {{&waiterToken, c.waiter}, {&till, c.workplace}, {&managerToken, c.manager}};
+    for (const auto& caller : callers) {
+      const std::string id = "w" + std::to_string(++row);
+      const QString table = QLatin1String(c.table);
+      Json row = Json::parse(c.columns);
+      row["id"] = id;
+      const Json created = write(*caller.token, "POST", "/create", Json{{"table", c.table}, {"data", row}});
+      EXPECT_EQ(created["message"] == "success", caller.may) << created;
+      EXPECT_EQ(rowsWithId(table, id.c_str()), caller.may ? 1 : 0);
+      if (!caller.may) insert(table, Json::array({row}));
+      const Json changed = write(*caller.token, "PUT", "/update",
+                                 Json{{"table", c.table}, {"data", Json{{"id", id}, {"mark_deleted", "0"}}}});
+      EXPECT_EQ(changed["message"] == "success", caller.may && c.changes) << changed;
+      const Json deleted = write(*caller.token, "PUT", "/delete", Json{{"table", c.table}, {"id", id}});
+      EXPECT_EQ(deleted["message"] == "success", caller.may && c.deletes) << deleted;
+    }
+  }
 }
 
 TEST_F(WriteRightsTest, ANewPasswordEndsTheTokenIssuedWithTheOldOne) {
@@ -135,6 +221,31 @@ TEST_F(WriteRightsTest, ANewPasswordEndsTheTokenIssuedWithTheOldOne) {
   EXPECT_EQ(write(managerToken, "PUT", "/update", changed)["message"], "success");
   EXPECT_EQ(write(waiterToken, "POST", "/getSyncListByDate", Json::object())["error"], "102");
   EXPECT_FALSE(signIn("waiter.cafe", "4321").isEmpty());
+}
+
+// Deleting an employee or taking away the sign-in ends the token for good:
+// restoring the employee does not bring it back.
+TEST_F(WriteRightsTest, ADeletedOrNoLongerSigningInEmployeesTokenIsClearedForGood) {
+  const struct {
+    const char* name;
+    QByteArray method;
+    const char* path;
+    Json body;
+  } cases[] = {
+      {"deleted", "PUT", "/delete", Json{{"table", "s_employee"}, {"id", "5"}}},
+      {"marked deleted", "PUT", "/update", Json{{"table", "s_employee"}, {"data", Json{{"id", "5"}, {"mark_deleted", "1"}}}}},
+      {"no longer a user", "PUT", "/update", Json{{"table", "s_employee"}, {"data", Json{{"id", "5"}, {"isuser", "0"}}}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    exec(QStringLiteral("UPDATE s_employee SET mark_deleted = '0', isuser = '1', cookie_key = '") + waiterToken +
+         QStringLiteral("' WHERE id = '5'"));
+    ASSERT_EQ(write(waiterToken, "POST", "/getSyncListByDate", Json::object()), Json::array());
+    EXPECT_EQ(write(managerToken, c.method, c.path, c.body)["message"], "success");
+    const Json restored = Json{{"table", "s_employee"}, {"data", Json{{"id", "5"}, {"mark_deleted", "0"}, {"isuser", "1"}}}};
+    EXPECT_EQ(write(managerToken, "PUT", "/update", restored)["message"], "success");
+    EXPECT_EQ(write(waiterToken, "POST", "/getSyncListByDate", Json::object())["error"], "102");
+  }
 }
 
 }  // namespace

@@ -55,6 +55,14 @@ QString rotatedName(const QString& path, int n) {
   return path + QLatin1Char('.') + QString::number(n);
 }
 
+// The log names requests, employees and devices: it is readable by this
+// user alone, an existing file too.
+bool openLog(QFile& file) {
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) return false;
+  file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  return true;
+}
+
 void rotate(State& s) {
   const QString path = s.file.fileName();
   s.file.close();
@@ -66,7 +74,7 @@ void rotate(State& s) {
   else
     QFile::remove(path);
   s.file.setFileName(path);
-  s.file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text);
+  openLog(s.file);
 }
 
 void writeLine(QtMsgType type, const QMessageLogContext& context, const QString& message) {
@@ -111,7 +119,7 @@ bool install(const QString& path, Limits limits) {
     QMutexLocker lock(&s.mutex);
     if (!QDir().mkpath(QFileInfo(path).absolutePath())) return false;
     s.file.setFileName(path);
-    if (!s.file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) return false;
+    if (!openLog(s.file)) return false;
     s.limits = limits;
     s.installed = true;
   }

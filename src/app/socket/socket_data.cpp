@@ -138,6 +138,8 @@ void SocketData::install(CustomerScreenUtils& customerScreen, DeviceUtils& devic
 void SocketData::resetForTests() {
   env_ = Environment();
   tables_.reset();
+  queuedTables_.clear();
+  pulling_ = false;
 }
 
 QCoro::Task<> SocketData::onDataSocket(QString text, QString source, QString sender) {
@@ -212,10 +214,30 @@ QCoro::Task<> SocketData::signInElsewhere(const MesSocket& message) {
   if (env_.popToAuthPin) env_.popToAuthPin();
 }
 
+QCoro::Task<> SocketData::pull(QStringList tables) {
+  for (const QString& table : tables) {
+    if (!queuedTables_.contains(table)) queuedTables_ << table;
+  }
+  if (pulling_) co_return;
+  pulling_ = true;
+  std::exception_ptr failure;
+  while (!queuedTables_.isEmpty() && !failure) {
+    QStringList next;
+    next.swap(queuedTables_);
+    try {
+      co_await syncTables().syncTableByList(next, false, false);
+    } catch (...) {
+      failure = std::current_exception();
+    }
+  }
+  pulling_ = false;
+  if (failure) std::rethrow_exception(failure);
+}
+
 QCoro::Task<> SocketData::changedTables(const MesSocket& message, const Json& map) {
   ChangeStreams& changes = ChangeStreams::instance();
   if (message.holds(QStringLiteral("c_base_config"))) changes.addChange(QStringLiteral("HardwareSettings"));
-  co_await syncTables().syncTableByList(message.dataTexts(), false, false);
+  co_await pull(message.dataTexts());
 
   if (message.holds(QStringLiteral("d_order")) || message.holds(QStringLiteral("s_objects"))) {
     const Json& details = message.details;

@@ -64,9 +64,15 @@ class SocketData : public QObject {
   SyncTables& syncTables();
   QCoro::Task<> signInElsewhere(const MesSocket& message);
   QCoro::Task<> changedTables(const MesSocket& message, const Json& map);
+  // Pulls the tables, once each: tables named while a pull runs wait for
+  // the next one, which takes all of them together, so that a flood of
+  // notices makes one pull at a time and never one per notice.
+  QCoro::Task<> pull(QStringList tables);
 
   Environment env_;
   std::shared_ptr<SyncTables> tables_;
   CustomerScreenUtils* customerScreen_ = nullptr;
   DeviceUtils* device_ = nullptr;
+  QStringList queuedTables_;
+  bool pulling_ = false;
 };

@@ -157,6 +157,12 @@ class LocalDB::Impl {
     ++openings;
     sqlite3_busy_timeout(db, 5000);
     sqlite3_extended_result_codes(db, 1);
+    // In WAL mode the local server's readers, each on a connection of its
+    // own, never hold up a write of this connection, so the busy wait
+    // above never runs on the event loop for them. A file that cannot take
+    // WAL (a damaged one, one on a filesystem without shared memory) stays
+    // in the mode it has.
+    sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
   }
 
   // A prepared statement, kept for reuse when `cacheIt`. A reused one comes
@@ -716,9 +722,20 @@ QCoro::Task<> LocalDB::deleteAccountFile() {
 QCoro::Task<std::optional<QByteArray>> LocalDB::sqliteDataBytes() {
   auto guard = co_await mutex_.lock();
   if (!impl_->isOpen()) co_return std::nullopt;
-  QFile file(impl_->path);
-  if (!file.open(QIODevice::ReadOnly)) fail(file.errorString(), QStringLiteral("sqliteDataBytes"));
-  co_return file.readAll();
+  // The image of the database as this connection sees it, the writes still
+  // in the WAL file among them: the main file alone may lack them. It is
+  // marked as a file of the rollback journal, so that it opens as one file
+  // wherever it goes.
+  sqlite3_int64 size = 0;
+  unsigned char* image = sqlite3_serialize(impl_->db, "main", &size, 0);
+  if (!image) fail(impl_->lastError(), QStringLiteral("sqliteDataBytes"));
+  QByteArray bytes(reinterpret_cast<const char*>(image), static_cast<qsizetype>(size));
+  sqlite3_free(image);
+  if (bytes.size() >= 20) {
+    bytes[18] = 1;
+    bytes[19] = 1;
+  }
+  co_return bytes;
 }
 
 QCoro::Task<> LocalDB::createDbFromBytes(QByteArray bytes, std::optional<QString> restoredLogin) {
@@ -740,7 +757,8 @@ QCoro::Task<> LocalDB::createDbFromBytes(QByteArray bytes, std::optional<QString
   if (!QDir().mkpath(dir)) fail(QStringLiteral("Cannot create the folder ") + dir, op);
   // Written under the name that init opens, so the next sign-in keeps it.
   const QString path = dir + QLatin1Char('/') + file;
-  QFile::remove(path + QStringLiteral("-journal"));
+  // The journals of the file replaced would be replayed into the new one.
+  for (const char* side : {"-journal", "-wal", "-shm"}) QFile::remove(path + QLatin1String(side));
   QSaveFile out(path);
   if (!out.open(QIODevice::WriteOnly)) fail(out.errorString(), op);
   out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);

@@ -133,6 +133,7 @@ class LocalDB {
   // open one, else the stored login's) with its journal; throws
   // LocalException when a file stays. Nothing is open afterwards.
   QCoro::Task<> deleteAccountFile();
+  // The whole database as one file's bytes, the latest writes included.
   QCoro::Task<std::optional<QByteArray>> sqliteDataBytes();
   // Replaces the database of the stored login (or of `login` when given) by
   // an imported file.

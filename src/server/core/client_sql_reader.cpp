@@ -1,6 +1,7 @@
 #include "server/core/client_sql_reader.h"
 
 #include <QFuture>
+#include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QPromise>
@@ -13,10 +14,16 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
-#include <optional>
 #include <chrono>
 #include <climits>
+#include <condition_variable>
+#include <cstring>
 #include <exception>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string_view>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -32,16 +39,46 @@ const QString kClientSqlOperation = QStringLiteral("rawQuery");
 constexpr int kClientSqlThreads = 4;
 // SQLite calls the time check after this many virtual machine steps.
 constexpr int kClientSqlProgressSteps = 1000;
+// Reads that may run or wait at once, in all and per caller: past them a
+// read is refused as busy, so that no client queues the others out.
+constexpr int kClientSqlMaxPending = 32;
+constexpr int kClientSqlMaxPendingPerCaller = 3;
+// What one value, a LIKE or GLOB pattern, an expression's depth and a
+// compound select may be in a client's statement: far below what a whole
+// answer may hold, so that no single function call runs long.
+constexpr int kClientSqlMaxValueBytes = 4 * 1024 * 1024;
+constexpr int kClientSqlMaxPatternBytes = 1000;
+constexpr int kClientSqlMaxExpressionDepth = 100;
+constexpr int kClientSqlMaxCompoundSelect = 50;
 
 [[noreturn]] void clientSqlFail(const QString& message) {
   throw LocalException(message, kClientSqlOperation);
 }
 
+// Tokens never leave the terminal: the sign-in tokens of employees,
+// workplaces and sales points, and the tokens of other services.
 bool clientSqlTokenColumn(const char* table, const char* column) {
   if (!table || !column) return false;
+  if (sqlite3_stricmp(column, "smartpay_token") == 0 || sqlite3_stricmp(column, "firebase_token") == 0)
+    return true;
+  if (sqlite3_stricmp(table, "t_workplace") == 0 && sqlite3_stricmp(column, "password") == 0) return true;
   return sqlite3_stricmp(column, "cookie_key") == 0 &&
-         (sqlite3_stricmp(table, "s_employee") == 0 || sqlite3_stricmp(table, "t_workplace") == 0);
+         (sqlite3_stricmp(table, "s_employee") == 0 || sqlite3_stricmp(table, "t_workplace") == 0 ||
+          sqlite3_stricmp(table, "s_automated_point") == 0);
 }
+
+// The hashes of PINs and passwords, which a client terminal's own sign-in
+// checks against its copy: only the pull of the table hands them on.
+bool clientSqlHashColumn(const char* table, const char* column) {
+  if (!table || !column) return false;
+  if (sqlite3_stricmp(table, "s_employee") == 0) return sqlite3_stricmp(column, "password") == 0;
+  if (sqlite3_stricmp(table, "s_automated_point") != 0) return false;
+  return sqlite3_stricmp(column, "password") == 0 || sqlite3_strnicmp(column, "pwd", 3) == 0;
+}
+
+// What a statement may read: the authorizer's context.
+const bool kClientSqlPullReads = true;
+const bool kClientSqlOtherReads = false;
 
 // The functions a client's statement may call: SQLite's own core, date,
 // aggregate, window, math and JSON functions, none of which reaches outside
@@ -74,13 +111,16 @@ bool clientSqlPlainFunction(const char* name) {
                      [name](const char* plain) { return sqlite3_stricmp(name, plain) == 0; });
 }
 
-int clientSqlAuthorize(void*, int action, const char* first, const char* second, const char*, const char*) {
+int clientSqlAuthorize(void* pull, int action, const char* first, const char* second, const char*,
+                       const char*) {
   switch (action) {
     case SQLITE_SELECT:
     case SQLITE_RECURSIVE:
       return SQLITE_OK;
     case SQLITE_READ:
-      return clientSqlTokenColumn(first, second) ? SQLITE_IGNORE : SQLITE_OK;
+      if (clientSqlTokenColumn(first, second)) return SQLITE_IGNORE;
+      if (!*static_cast<const bool*>(pull) && clientSqlHashColumn(first, second)) return SQLITE_IGNORE;
+      return SQLITE_OK;
     case SQLITE_FUNCTION:
       return clientSqlPlainFunction(second) ? SQLITE_OK : SQLITE_DENY;
     default:
@@ -132,6 +172,132 @@ int clientSqlProgress(void* context) {
   return 1;  // interrupts the statement
 }
 
+// Interrupts the statements that pass their deadline from a thread of its
+// own, whatever step they are in: a registered connection is interrupted
+// only while its statement runs.
+class ClientSqlWatchdog {
+ public:
+  static ClientSqlWatchdog& instance() {
+    static ClientSqlWatchdog* const watchdog = new ClientSqlWatchdog;  // lives with the process
+    return *watchdog;
+  }
+  quint64 watch(sqlite3* db, std::chrono::steady_clock::time_point at) {
+    std::lock_guard lock(mutex_);
+    const quint64 id = ++next_;
+    watched_.emplace(id, Entry{db, at});
+    wake_.notify_one();
+    return id;
+  }
+  void forget(quint64 id) {
+    std::lock_guard lock(mutex_);
+    watched_.erase(id);
+  }
+
+ private:
+  struct Entry {
+    sqlite3* db;
+    std::chrono::steady_clock::time_point at;
+  };
+  ClientSqlWatchdog() : thread_([this] { loop(); }) { thread_.detach(); }
+  void loop() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      const auto now = std::chrono::steady_clock::now();
+      auto next = now + std::chrono::hours(1);
+      for (auto it = watched_.begin(); it != watched_.end();) {
+        if (it->second.at <= now) {
+          sqlite3_interrupt(it->second.db);
+          it = watched_.erase(it);
+        } else {
+          next = std::min(next, it->second.at);
+          ++it;
+        }
+      }
+      wake_.wait_until(lock, next);
+    }
+  }
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::map<quint64, Entry> watched_;
+  quint64 next_ = 0;
+  std::thread thread_;
+};
+
+std::string_view clientSqlTextArg(sqlite3_value* value) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+  return {text ? text : "", static_cast<size_t>(sqlite3_value_bytes(value))};
+}
+
+// SQLite's own instr() and replace() compare the pattern at every position
+// of the text: one call over a long text and a long pattern would run for
+// many seconds in one step. These search in linear time and give the same
+// results on text (instr counts characters; a blob argument counts bytes).
+const char* clientSqlFind(std::string_view haystack, size_t from, std::string_view needle) {
+  if (needle.empty()) return haystack.data() + from;
+  if (from > haystack.size()) return nullptr;
+  return static_cast<const char*>(
+      memmem(haystack.data() + from, haystack.size() - from, needle.data(), needle.size()));
+}
+
+void clientSqlInstr(sqlite3_context* context, int, sqlite3_value** argv) {
+  if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL) return;
+  const bool bytes = sqlite3_value_type(argv[0]) == SQLITE_BLOB && sqlite3_value_type(argv[1]) == SQLITE_BLOB;
+  if (bytes) {
+    const auto* h = static_cast<const char*>(sqlite3_value_blob(argv[0]));
+    const auto* n = static_cast<const char*>(sqlite3_value_blob(argv[1]));
+    const std::string_view haystack(h ? h : "", static_cast<size_t>(sqlite3_value_bytes(argv[0])));
+    const std::string_view needle(n ? n : "", static_cast<size_t>(sqlite3_value_bytes(argv[1])));
+    const char* found = clientSqlFind(haystack, 0, needle);
+    sqlite3_result_int64(context, found ? (found - haystack.data()) + 1 : 0);
+    return;
+  }
+  const std::string_view haystack = clientSqlTextArg(argv[0]);
+  const std::string_view needle = clientSqlTextArg(argv[1]);
+  const char* found = clientSqlFind(haystack, 0, needle);
+  if (!found) {
+    sqlite3_result_int64(context, 0);
+    return;
+  }
+  // Characters before the match: every byte that does not continue a UTF-8 sequence.
+  qint64 characters = 1;
+  for (const char* c = haystack.data(); c < found; ++c) {
+    if ((static_cast<unsigned char>(*c) & 0xC0) != 0x80) ++characters;
+  }
+  sqlite3_result_int64(context, characters);
+}
+
+void clientSqlReplace(sqlite3_context* context, int, sqlite3_value** argv) {
+  if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL ||
+      sqlite3_value_type(argv[2]) == SQLITE_NULL) {
+    return;
+  }
+  const std::string_view text = clientSqlTextArg(argv[0]);
+  const std::string_view pattern = clientSqlTextArg(argv[1]);
+  if (pattern.empty()) {
+    sqlite3_result_value(context, argv[0]);
+    return;
+  }
+  const std::string_view with = clientSqlTextArg(argv[2]);
+  const int limit = sqlite3_limit(sqlite3_context_db_handle(context), SQLITE_LIMIT_LENGTH, -1);
+  std::string out;
+  size_t at = 0;
+  for (const char* found; (found = clientSqlFind(text, at, pattern));) {
+    const size_t position = static_cast<size_t>(found - text.data());
+    out.append(text.substr(at, position - at)).append(with);
+    at = position + pattern.size();
+    if (out.size() > static_cast<size_t>(limit)) {
+      sqlite3_result_error_toobig(context);
+      return;
+    }
+  }
+  out.append(text.substr(at));
+  if (out.size() > static_cast<size_t>(limit)) {
+    sqlite3_result_error_toobig(context);
+    return;
+  }
+  sqlite3_result_text64(context, out.data(), out.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+}
+
 struct ClientSqlConnection {
   sqlite3* db = nullptr;
   QString path;
@@ -158,10 +324,18 @@ ClientSqlConnection clientSqlOpen(const QString& path, const ClientSqlLimits& li
   sqlite3_busy_timeout(connection.db, 0);
   sqlite3_db_config(connection.db, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
   sqlite3_db_config(connection.db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
-  sqlite3_set_authorizer(connection.db, &clientSqlAuthorize, nullptr);
-  // No one value may be larger than a whole result may be.
-  const qint64 length = std::clamp<qint64>(limits.maxBytes, 1, INT_MAX);
+  sqlite3_set_authorizer(connection.db, &clientSqlAuthorize, const_cast<bool*>(&kClientSqlOtherReads));
+  const qint64 length =
+      std::clamp<qint64>(std::min<qint64>(limits.maxBytes, kClientSqlMaxValueBytes), 1, INT_MAX);
   sqlite3_limit(connection.db, SQLITE_LIMIT_LENGTH, static_cast<int>(length));
+  sqlite3_limit(connection.db, SQLITE_LIMIT_LIKE_PATTERN_LENGTH, kClientSqlMaxPatternBytes);
+  sqlite3_limit(connection.db, SQLITE_LIMIT_EXPR_DEPTH, kClientSqlMaxExpressionDepth);
+  sqlite3_limit(connection.db, SQLITE_LIMIT_COMPOUND_SELECT, kClientSqlMaxCompoundSelect);
+  const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
+  sqlite3_create_function_v2(connection.db, "instr", 2, flags, nullptr, &clientSqlInstr, nullptr, nullptr,
+                             nullptr);
+  sqlite3_create_function_v2(connection.db, "replace", 3, flags, nullptr, &clientSqlReplace, nullptr, nullptr,
+                             nullptr);
   connection.path = path;
   connection.file = clientSqlFileIdentity(path);
   return connection;
@@ -176,7 +350,10 @@ QThreadPool& clientSqlThreads() {
   return *pool;
 }
 
-Rows clientSqlRun(sqlite3* db, const QByteArray& text, const Json& args, const ClientSqlLimits& limits) {
+Rows clientSqlRun(sqlite3* db, const QByteArray& text, const Json& args, const ClientSqlLimits& limits,
+                  bool pull) {
+  sqlite3_set_authorizer(db, &clientSqlAuthorize,
+                         const_cast<bool*>(pull ? &kClientSqlPullReads : &kClientSqlOtherReads));
   const char* tail = nullptr;
   ClientSqlStatement stmt = clientSqlPrepare(db, text, &tail);
   if (!clientSqlOnlySpaceOrSemicolons(tail) || !sqlite3_stmt_readonly(stmt.get())) {
@@ -189,8 +366,12 @@ Rows clientSqlRun(sqlite3* db, const QByteArray& text, const Json& args, const C
   sqlite3_progress_handler(db, kClientSqlProgressSteps, &clientSqlProgress, &deadline);
   struct ProgressOff {
     sqlite3* db;
-    ~ProgressOff() { sqlite3_progress_handler(db, 0, nullptr, nullptr); }
-  } progressOff{db};
+    quint64 watched;
+    ~ProgressOff() {
+      ClientSqlWatchdog::instance().forget(watched);
+      sqlite3_progress_handler(db, 0, nullptr, nullptr);
+    }
+  } progressOff{db, ClientSqlWatchdog::instance().watch(db, deadline.at)};
 
   qint64 rows = 0;
   qint64 bytes = 0;
@@ -208,7 +389,7 @@ Rows clientSqlRun(sqlite3* db, const QByteArray& text, const Json& args, const C
   try {
     return SqliteRowReader::readAll(stmt.get(), kClientSqlOperation, count);
   } catch (const LocalException&) {
-    if (deadline.passed)
+    if (deadline.passed || std::chrono::steady_clock::now() >= deadline.at)
       clientSqlFail(QStringLiteral("the query ran longer than %1 ms").arg(limits.timeLimitMs));
     throw;
   }
@@ -222,6 +403,9 @@ struct ClientSqlReader::Connections {
   std::vector<ClientSqlConnection> idle;
   ClientSqlLimits limits;
   std::atomic<int> running{0};
+  // The reads that run or wait, in all and per caller (main thread only).
+  int pending = 0;
+  QHash<QString, int> pendingByCaller;
 
   ~Connections() {
     for (ClientSqlConnection& connection : idle) clientSqlClose(connection);
@@ -340,27 +524,66 @@ QStringList ClientSqlReader::columns(const QString& table) {
   return names;
 }
 
-QCoro::Task<Rows> ClientSqlReader::read(QString sql, Json args) {
+int ClientSqlReader::pending() const {
+  return connections_->pending;
+}
+
+namespace {
+
+// One place among the pending reads, held for as long as the read is.
+class ClientSqlPlace {
+ public:
+  ClientSqlPlace(std::shared_ptr<ClientSqlReader::Connections> connections, QString caller);
+  ~ClientSqlPlace();
+  ClientSqlPlace(const ClientSqlPlace&) = delete;
+  ClientSqlPlace& operator=(const ClientSqlPlace&) = delete;
+
+ private:
+  std::shared_ptr<ClientSqlReader::Connections> connections_;
+  QString caller_;
+};
+
+}  // namespace
+
+ClientSqlPlace::ClientSqlPlace(std::shared_ptr<ClientSqlReader::Connections> connections, QString caller)
+    : connections_(std::move(connections)), caller_(std::move(caller)) {
+  const int mine = caller_.isEmpty() ? 0 : connections_->pendingByCaller.value(caller_);
+  if (connections_->pending >= kClientSqlMaxPending || mine >= kClientSqlMaxPendingPerCaller)
+    clientSqlFail(QStringLiteral("busy"));
+  ++connections_->pending;
+  if (!caller_.isEmpty()) connections_->pendingByCaller[caller_] = mine + 1;
+}
+
+ClientSqlPlace::~ClientSqlPlace() {
+  --connections_->pending;
+  if (caller_.isEmpty()) return;
+  const auto found = connections_->pendingByCaller.find(caller_);
+  if (found == connections_->pendingByCaller.end()) return;
+  if (--found.value() <= 0) connections_->pendingByCaller.erase(found);
+}
+
+QCoro::Task<Rows> ClientSqlReader::read(QString sql, Json args, QString caller, bool pull) {
   const QString path = currentPath();
+  const ClientSqlPlace place(connections_, std::move(caller));
   auto promise = std::make_shared<QPromise<std::shared_ptr<ClientSqlOutcome>>>();
   QFuture<std::shared_ptr<ClientSqlOutcome>> future = promise->future();
   promise->start();
-  clientSqlThreads().start([promise, connections = connections_, path, text = sql.toUtf8(),
-                            args = std::move(args)]() {
-    auto outcome = std::make_shared<ClientSqlOutcome>();
-    ++connections->running;
-    try {
-      const ClientSqlLimits limits = connections->currentLimits();
-      ClientSqlLease lease(*connections, path, limits);
-      outcome->rows = clientSqlRun(lease.db(), text, args, limits);
-    } catch (...) {
-      outcome->rows.clear();
-      outcome->error = std::current_exception();
-    }
-    --connections->running;
-    promise->addResult(std::move(outcome));
-    promise->finish();
-  });
+  clientSqlThreads().start(
+      [promise, connections = connections_, path, text = sql.toUtf8(), args = std::move(args), pull]() {
+        auto outcome = std::make_shared<ClientSqlOutcome>();
+        ++connections->running;
+        try {
+          const ClientSqlLimits limits = connections->currentLimits();
+          ClientSqlLease lease(*connections, path, limits);
+          outcome->rows = clientSqlRun(lease.db(), text, args, limits, pull);
+        } catch (...) {
+          outcome->rows.clear();
+          outcome->error = std::current_exception();
+        }
+        --connections->running;
+        promise->addResult(std::move(outcome));
+        promise->finish();
+      });
   const std::shared_ptr<ClientSqlOutcome> outcome = co_await future;
   if (outcome->error) std::rethrow_exception(outcome->error);
   co_return std::move(outcome->rows);

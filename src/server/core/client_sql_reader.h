@@ -27,9 +27,9 @@ struct ClientSqlLimits {
 // authorizer lets through only reads: SELECT, reading columns and a list of
 // plain functions. Every write, ATTACH and DETACH, PRAGMA, transaction
 // control, schema change, extension loading and any function outside the
-// list is refused when the statement is prepared, and the tokens
-// (`cookie_key` of `s_employee` and `t_workplace`) read as null. Only one
-// statement runs per call: text after the first statement is refused too.
+// list is refused when the statement is prepared, and tokens and hashes
+// read as null (see read). Only one statement runs per call: text after the
+// first statement is refused too.
 // Every statement is finalized, however its reading ends, so that a failed
 // read never keeps a lock on the file.
 class ClientSqlReader {
@@ -44,8 +44,13 @@ class ClientSqlReader {
 
   // The rows of the statement as column name -> value. Throws
   // LocalException with the operation "rawQuery" for a refused or failing
-  // statement, one over a limit, or when no database is open.
-  QCoro::Task<Rows> read(QString sql, Json args = Json::array());
+  // statement, one over a limit, or when no database is open; and with the
+  // message "busy" when too many reads run or wait already, in all or for
+  // `caller` (the client's token, when the route knows it). Tokens read as
+  // null; so do the hashes of PINs and passwords, except to the pull of a
+  // table (`pull`), which a client terminal's own sign-in needs them from.
+  QCoro::Task<Rows> read(QString sql, Json args = Json::array(), QString caller = QString(),
+                         bool pull = false);
   // The column names of a table in their order; throws as `read` does,
   // for a table that does not exist too. It only prepares a statement, so
   // it runs on the caller's thread.
@@ -53,6 +58,8 @@ class ClientSqlReader {
 
   // The reads that run now.
   int running() const;
+  // The reads that run or wait now.
+  int pending() const;
 
   ClientSqlLimits limits() const;
   void setLimits(ClientSqlLimits limits);

@@ -26,6 +26,32 @@ QString condition() {
 
 }  // namespace
 
+QCoro::Task<> checkJobWrite(LocalDB& db, QString table, Rows rows, bool creating) {
+  if (table.compare(QLatin1String(PrintQueue::table), Qt::CaseInsensitive) != 0) co_return;
+  for (const Row& row : rows) {
+    if (!row.is_object()) continue;
+    if (row.contains(PrintQueue::claimedByColumn) || row.contains(PrintQueue::claimedAtColumn)) {
+      throw LocalException(table + QStringLiteral(": a claim is taken only by claiming the job"),
+                           QStringLiteral("update"));
+    }
+    const Json printed = row.value("printed_dt", Json());
+    if (creating || printed.is_null() || json::textForm(printed).isEmpty() ||
+        json::textForm(printed) == QLatin1String("null"))
+      continue;
+    Json args = Json::array();
+    args.push_back(json::utf8(json::textForm(row.value("id", Json()))));
+    const Rows held = co_await db.rawQuery(
+        QStringLiteral("SELECT ") + CoreServerFunctions::quoted(QLatin1String(PrintQueue::claimedByColumn)) +
+            QStringLiteral(" AS claimant FROM print_queue WHERE id = ?"),
+        args);
+    if (held.empty() || json::text(held.front(), "claimant").isEmpty() ||
+        json::text(held.front(), "claimant") == QLatin1String("null")) {
+      throw LocalException(table + QStringLiteral(": only the terminal that claimed a job marks it printed"),
+                           QStringLiteral("update"));
+    }
+  }
+}
+
 bool isClaim(const QString& table, const Rows& rows) {
   return table == QLatin1String(PrintQueue::table) && rows.size() == 1 && rows.front().is_object() &&
          rows.front().contains(PrintQueue::claimedByColumn);

@@ -28,4 +28,10 @@ bool isClaim(const QString& table, const Rows& rows);
 // process clock; tells no client, since nothing they show has changed.
 QCoro::Task<LocalServerReply> handle(LocalDB& db, Row row, QSet<QString> columns);
 
+// Throws for a write of print jobs, other than a claim, that sets a claim's
+// columns (the claim alone takes them, on the server's clock) or marks a job
+// printed that no terminal has claimed (only the print result of the
+// claimant marks it; a new job may come printed already).
+QCoro::Task<> checkJobWrite(LocalDB& db, QString table, Rows rows, bool creating);
+
 }  // namespace PrintQueueClaim

@@ -1,6 +1,7 @@
 #include "server/core/server_writes.h"
 
 #include <cmath>
+#include <optional>
 
 #include "server/core/amount_columns.h"
 
@@ -21,6 +22,54 @@ bool finiteAmount(const Json& value) {
   bool ok = false;
   const double number = text.toDouble(&ok);
   return ok && std::isfinite(number);
+}
+
+std::optional<double> numberOf(const Json& value) {
+  if (value.is_number()) return value.get<double>();
+  if (!value.is_string()) return std::nullopt;
+  bool ok = false;
+  const double number = json::qs(value.get<std::string>()).trimmed().toDouble(&ok);
+  return ok ? std::optional<double>(number) : std::nullopt;
+}
+
+bool emptyValue(const Json& value) {
+  return value.is_null() || (value.is_string() && json::qs(value.get<std::string>()).trimmed().isEmpty());
+}
+
+// The sign and form a column's numbers must have: what is sold, its price
+// and a tip are never below zero (a voided line counts back through its
+// reference to the line it voids), a guest count is a whole number, and a
+// tax amount is a number. Payments may be negative: a refund is one.
+void checkNumbers(const QString& table, const Row& row) {
+  const QString name = table.toLower();
+  const auto require = [&](const char* column, bool whole, bool negativeAllowed) {
+    const auto found = row.find(column);
+    if (found == row.end() || emptyValue(*found)) return;
+    const std::optional<double> number = numberOf(*found);
+    const bool fits = number && std::isfinite(*number) && (negativeAllowed || *number >= 0) &&
+                      (!whole || std::floor(*number) == *number);
+    if (!fits) {
+      const char* form = whole             ? " must be a whole number not below zero"
+                         : negativeAllowed ? " must be a number"
+                                           : " must be a number not below zero";
+      throw LocalException(table + QStringLiteral(": ") + QLatin1String(column) + QLatin1String(form),
+                           QStringLiteral("transaction"));
+    }
+  };
+  if (name == QLatin1String("t_order")) {
+    const auto refused = row.find("refuse_id");
+    const bool voids =
+        refused != row.end() && !emptyValue(*refused) && json::textForm(*refused) != QLatin1String("0");
+    require("quantity", false, voids);
+    require("price", false, false);
+  } else if (name == QLatin1String("t_order_price_type") || name == QLatin1String("d_order_delivery")) {
+    require("tip_amount", false, false);
+  } else if (name == QLatin1String("d_order")) {
+    require("guestcount", true, false);
+  } else if (name == QLatin1String("t_order_tax")) {
+    require("tax_amount", false, true);
+    require("tax_percent", false, true);
+  }
 }
 
 }  // namespace
@@ -50,12 +99,14 @@ void checkRow(const QString& table, const Row& row, const QSet<QString>& columns
                            QStringLiteral("transaction"));
     }
   }
+  checkNumbers(table, row);
 }
 
 std::optional<qint64> customInsert(LocalTransaction& txn, SocketNotice& notice, const QString& table,
                                    const Row& row, const QSet<QString>& columns,
                                    std::optional<ConflictAlgorithm> conflict, const char* idKey) {
   checkRow(table, row, columns);
+  notice.seal.checkInsert(txn, table, row, conflict == ConflictAlgorithm::replace);
   const std::optional<qint64> rowId = txn.insert(table, row, conflict);
   notice.record(table, QStringLiteral("insert"), row.contains(idKey) ? json::textForm(row[idKey]) : QString());
   return rowId;
@@ -65,6 +116,7 @@ int customUpdate(LocalTransaction& txn, SocketNotice& notice, const QString& tab
                  const QString& condition, const Json& args, const QSet<QString>& columns, const char* idKey) {
   checkRow(table, values, columns);
   if (values.empty()) return 0;
+  notice.seal.checkUpdate(txn, table, values, condition, args);
   QString sql = QStringLiteral("UPDATE ") + CoreServerFunctions::quoted(table) + QStringLiteral(" SET ");
   Json bound = Json::array();
   bool first = true;
@@ -82,6 +134,10 @@ int customUpdate(LocalTransaction& txn, SocketNotice& notice, const QString& tab
   const Rows changed = txn.rawQuery(QStringLiteral("SELECT changes() AS changed"));
   notice.record(table, QStringLiteral("update"), values.contains(idKey) ? json::textForm(values[idKey]) : QString());
   return changed.empty() ? 0 : static_cast<int>(changed.front().value("changed", 0));
+}
+
+void throwIfRefused(const SocketNotice& notice) {
+  if (notice.seal.refused) throw *notice.seal.refused;
 }
 
 }  // namespace ServerWrites

@@ -15,6 +15,9 @@
 // tokens (`cookie_key`, which only the login writes) are never written here.
 namespace ServerWrites {
 
+// Every write to the rows of an order passes the notice's seal first
+// (ClosedOrderSeal); its refusal is kept in the notice for the reply.
+//
 // Throws for a table that clients may not write or a key that is no column
 // of the table (or is a token column); runs no statement.
 void checkRow(const QString& table, const Row& row, const QSet<QString>& columns);
@@ -30,5 +33,8 @@ std::optional<qint64> customInsert(LocalTransaction& txn, SocketNotice& notice, 
 // values' "id" (or `idKey`) under "update". Returns the number of rows changed.
 int customUpdate(LocalTransaction& txn, SocketNotice& notice, const QString& table, const Row& values,
                  const QString& condition, const Json& args, const QSet<QString>& columns, const char* idKey = "id");
+
+// The seal's refusal, when it is what ended the request's transaction.
+void throwIfRefused(const SocketNotice& notice);
 
 }  // namespace ServerWrites

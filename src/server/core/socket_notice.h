@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "core/json/json.h"
+#include "server/core/closed_order_seal.h"
 
 // What one write request changed, for the push notice that tells the client
 // terminals to pull those tables again: the tables written, each once in the
@@ -14,6 +15,8 @@
 struct SocketNotice {
   QStringList dataSocket;
   Json detailSocket = Json::object();
+  // The check of the request's writes to the rows of orders.
+  ClosedOrderSeal seal;
 
   // Records `id` under the table and operation ("insert", "update",
   // "delete") and the table among the written ones.

@@ -3,7 +3,6 @@
 #include <QHash>
 
 #include "core/json/json.h"
-#include "data/db/local_db.h"
 #include "domain/rights/right_utils.h"
 #include "server/core/bad_response.h"
 #include "server/core/local_server_services.h"
@@ -11,30 +10,98 @@
 
 namespace {
 
-const QHash<QString, const ApplicationRightModel*>& writeRightsByTable() {
-  static const QHash<QString, const ApplicationRightModel*> rights = {
-      {QStringLiteral("s_employee"), &ApplicationRights::sEmployee},
-      {QStringLiteral("s_position"), &ApplicationRights::sEmployee},
-      {QStringLiteral("t_employee_role"), &ApplicationRights::sEmployee},
-      {QStringLiteral("t_employee_workplace"), &ApplicationRights::sEmployee},
-      {QStringLiteral("s_role"), &ApplicationRights::sRole},
-      {QStringLiteral("z_rights"), &ApplicationRights::sRole},
-      {QStringLiteral("z_rights_category"), &ApplicationRights::sRole},
-      {QStringLiteral("t_workplace"), &ApplicationRights::sAutomatedPoint},
-      {QStringLiteral("s_automated_point"), &ApplicationRights::sAutomatedPoint},
-      {QStringLiteral("c_base_config"), &ApplicationRights::posInterfaceSettings},
-      {QStringLiteral("s_structure"), &ApplicationRights::posInterfaceSettings},
-  };
-  return rights;
+using Operation = WriteRights::Operation;
+
+enum Ops : unsigned { kCreate = 1, kUpdate = 2, kRemove = 4, kAllOps = 7 };
+enum Holders : unsigned { kEmployee = 1, kWorkplace = 2, kAnyHolder = 3 };
+
+struct WriteRule {
+  unsigned operations = 0;
+  unsigned holders = 0;
+  // None: the kind of token is enough.
+  const ApplicationRightModel* right = nullptr;
+};
+
+unsigned writeRightsBit(Operation operation) {
+  switch (operation) {
+    case Operation::create:
+      return kCreate;
+    case Operation::update:
+      return kUpdate;
+    case Operation::remove:
+      return kRemove;
+  }
+  return 0;
+}
+
+// Orders, customers, shifts and the time clock are the daily work of every
+// terminal, a kiosk's under its workplace token among them; closed orders
+// are guarded by their own check. Reference data (menu, taxes, payments,
+// staff, devices, settings) changes only in its editor, behind that
+// editor's right. Logs are only ever added.
+const QHash<QString, WriteRule>& writeRules() {
+  static const QHash<QString, WriteRule> rules = [] {
+    QHash<QString, WriteRule> r;
+    const WriteRule work{kAllOps, kAnyHolder, nullptr};
+    for (const char* table :
+         {"d_order", "t_order", "t_order_tax", "t_order_cookingtime", "t_order_price_type",
+          "t_order_discount", "d_order_delivery", "s_clients", "s_addresses"}) {
+      r.insert(QLatin1String(table), work);
+    }
+    for (const char* table : {"d_changes", "d_urv_transactions", "r_table_details", "print_queue"})
+      r.insert(QLatin1String(table), WriteRule{kCreate | kUpdate, kAnyHolder, nullptr});
+    for (const char* table : {"z_logs", "api_request"})
+      r.insert(QLatin1String(table), WriteRule{kCreate, kAnyHolder, nullptr});
+    const auto edited = [&r](std::initializer_list<const char*> tables, const ApplicationRightModel& right) {
+      for (const char* table : tables) r.insert(QLatin1String(table), WriteRule{kAllOps, kEmployee, &right});
+    };
+    edited({"s_stop_list"}, ApplicationRights::posOrderStopList);
+    edited({"s_items", "s_items_recommends", "s_shtrih", "s_pictures", "t_menu_items", "t_menu_schedule",
+            "s_time_price", "t_time_price_items", "t_time_price_ap"},
+           ApplicationRights::sItems);
+    edited({"s_menu"}, ApplicationRights::sMenu);
+    edited({"s_modifier", "s_modificator_s_items"}, ApplicationRights::sModifier);
+    edited({"s_tips"}, ApplicationRights::sTips);
+    edited({"s_types_of_payment"}, ApplicationRights::sTypesOfPayment);
+    edited({"s_nds_type", "t_tax", "t_tax_relations", "t_tax_location"}, ApplicationRights::sNdsType);
+    edited({"s_note"}, ApplicationRights::sNote);
+    edited({"s_employee", "s_position", "t_employee_role", "t_employee_workplace", "t_employee_popup",
+            "t_employee_interface"},
+           ApplicationRights::sEmployee);
+    edited({"s_role", "z_rights", "z_rights_category"}, ApplicationRights::sRole);
+    edited({"t_workplace", "s_automated_point", "s_printers", "s_payment_devices", "t_items_printers",
+            "s_objects", "s_location", "s_subdivision"},
+           ApplicationRights::sAutomatedPoint);
+    edited({"c_base_config"}, ApplicationRights::posInterfaceSettings);
+    return r;
+  }();
+  return rules;
+}
+
+[[noreturn]] void writeRefused(const QString& table) {
+  throw BadResponseError{BadResponseType::badRequest, QStringLiteral("no right to change ") + table};
+}
+
+// The keys of the settings rows written: the sent key, and for a row the
+// server holds, the stored one (a change may send only the value).
+QCoro::Task<QStringList> writtenSettingKeys(LocalDB& db, Rows rows) {
+  QStringList keys;
+  for (const Row& row : rows) {
+    if (!row.is_object()) continue;
+    if (row.contains("key_name")) keys << json::textForm(row["key_name"]);
+    if (!row.contains("id")) continue;
+    Json args = Json::array();
+    args.push_back(json::utf8(json::textForm(row["id"])));
+    const Rows held =
+        co_await db.rawQuery(QStringLiteral("SELECT key_name FROM c_base_config WHERE id = ?"), args);
+    for (const Row& stored : held) keys << json::text(stored, "key_name");
+  }
+  co_return keys;
 }
 
 }  // namespace
 
 namespace WriteRights {
-
-const ApplicationRightModel* rightFor(const QString& table) {
-  return writeRightsByTable().value(table.toLower(), nullptr);
-}
 
 QCoro::Task<bool> employeeHolds(QString employeeId, const ApplicationRightModel* right) {
   if (employeeId.isEmpty() || !right) co_return false;
@@ -47,35 +114,43 @@ QCoro::Task<bool> employeeHolds(QString employeeId, const ApplicationRightModel*
   co_return false;
 }
 
-QCoro::Task<bool> onlyNewSettings(LocalDB& db, Rows rows) {
-  if (rows.empty()) co_return false;
-  for (const Row& row : rows) {
-    if (!row.is_object()) co_return false;
-    Json args = Json::array();
-    args.push_back(json::utf8(json::textForm(row.value("id", Json()))));
-    args.push_back(json::utf8(json::textForm(row.value("key_name", Json()))));
-    args.push_back(json::utf8(json::textForm(row.value("ap_id", Json("0")))));
-    args.push_back(json::utf8(json::textForm(row.value("wp_id", Json("0")))));
-    const Rows held = co_await db.rawQuery(
-        QStringLiteral("SELECT 1 FROM c_base_config WHERE id = ? OR (key_name = ? AND coalesce(ap_id, '0') = ? "
-                       "AND coalesce(wp_id, '0') = ?) LIMIT 1"),
-        args);
-    if (!held.empty()) co_return false;
+bool redirectsTerminal(const QString& keyName) {
+  const QString key = keyName.trimmed().toLower();
+  if (key.contains(QLatin1String("endpoint"))) return true;
+  for (const char* word : {"url", "host", "port", "address"}) {
+    const QLatin1String end(word);
+    if (key == end) return true;
+    for (const char* joint : {".", "_"}) {
+      if (key.endsWith(QString::fromLatin1(joint) + end)) return true;
+    }
   }
-  co_return true;
+  return false;
 }
 
-QCoro::Task<> require(const LocalServerServices& services, QString token, QString table, const Rows* created) {
-  const ApplicationRightModel* right = rightFor(table);
-  if (!right) co_return;
+QCoro::Task<> require(const LocalServerServices& services, QString token, QString table, Operation operation,
+                      Rows rows) {
+  const QString name = table.toLower();
+  const auto found = writeRules().constFind(name);
+  if (found == writeRules().constEnd() || !(found->operations & writeRightsBit(operation)))
+    writeRefused(table);
+  const WriteRule rule = *found;
   LocalDB& db = services.db();
+  bool allowed = false;
   const QString employee = co_await LocalServerTokens::employeeOf(db, token);
-  bool allowed = co_await employeeHolds(employee, right);
-  if (!allowed && created && table.compare(QLatin1String("c_base_config"), Qt::CaseInsensitive) == 0) {
-    allowed = co_await onlyNewSettings(db, *created);
+  if (!employee.isEmpty()) {
+    allowed = (rule.holders & kEmployee) && (!rule.right || co_await employeeHolds(employee, rule.right));
+  } else if (rule.holders & kWorkplace) {
+    allowed = !(co_await LocalServerTokens::workplaceOf(db, token)).isEmpty();
   }
-  if (!allowed) {
-    throw BadResponseError{BadResponseType::badRequest, QStringLiteral("no right to change ") + table};
+  if (!allowed) writeRefused(table);
+  if (name == QLatin1String("c_base_config")) {
+    for (const QString& key : co_await writtenSettingKeys(db, std::move(rows))) {
+      if (redirectsTerminal(key)) {
+        throw BadResponseError{
+            BadResponseType::badRequest,
+            QStringLiteral("the setting ") + key + QStringLiteral(" comes only from the back office")};
+      }
+    }
   }
 }
 

@@ -4,30 +4,33 @@
 
 #include <qcoro/qcorotask.h>
 
+#include "data/db/local_db.h"
 #include "domain/rights/application_rights.h"
 
 struct LocalServerServices;
 
-// The rights behind the writes of client terminals to the tables of staff,
-// rights, workplaces and settings: the right of the terminal's own editor
-// of that table. Writes to any other table (orders among them) stay open to
-// every signed-in caller.
+// Who may write what through the local server's table routes: for each
+// table and operation, the kinds of token (an employee's, a workplace's)
+// and the right that allow it. A table that the list does not name is
+// refused to every caller; so is every operation the list does not name for
+// its table.
 namespace WriteRights {
 
-// The right that a write to `table` needs; none for an open table.
-const ApplicationRightModel* rightFor(const QString& table);
+enum class Operation { create, update, remove };
 
 // Whether the employee holds `right` with its edit flag (read from the
 // rights tables of the local database; a failed read grants nothing).
 QCoro::Task<bool> employeeHolds(QString employeeId, const ApplicationRightModel* right);
 
-// Throws BadResponseError unless the holder of `token` may write `table`:
-// an employee's token with the table's right. A setting that the table
-// does not hold yet (no row of its id, nor of its key for its sales point
-// and workplace) may be created by any signed-in caller, as a terminal's
-// own synchronisation creates the settings it misses; `created` are the
-// rows of a create.
-QCoro::Task<> require(const LocalServerServices& services, QString token, QString table,
-                      const Rows* created = nullptr);
+// Whether a setting of this key points the terminal at another machine (its
+// back office and the like): such a setting comes only from the back office.
+bool redirectsTerminal(const QString& keyName);
+
+// Throws BadResponseError unless the holder of `token` may do `operation`
+// on `table`; `rows` are the rows written (for an update or a deletion,
+// each names its id), which the settings table checks against the keys it
+// holds.
+QCoro::Task<> require(const LocalServerServices& services, QString token, QString table, Operation operation,
+                      Rows rows);
 
 }  // namespace WriteRights

@@ -8,10 +8,11 @@
 #include "server/core/bad_response.h"
 #include "server/core/core_server_functions.h"
 #include "server/core/local_server_services.h"
+#include "server/core/print_queue_claim.h"
 #include "server/core/server_writes.h"
+#include "server/core/socket_notice.h"
 #include "server/core/write_rights.h"
 #include "server/order/closed_orders.h"
-#include "server/core/socket_notice.h"
 
 namespace {
 
@@ -32,9 +33,12 @@ QCoro::Task<LocalServerReply> CreateHandler::handle(const LocalServerServices& s
   const QString asked = CoreServerFunctions::tableName(body);
   const QString table = co_await CoreServerFunctions::requireTable(services.db(), asked);
   Rows rows = rowsOf(body.value("data", Json()));
-  co_await WriteRights::require(services, request.bearerToken(), table, &rows);
+  co_await WriteRights::require(services, request.bearerToken(), table, WriteRights::Operation::create, rows);
   const ClosedOrders::Change closing = co_await ClosedOrders::ofRows(services.db(), table, rows, false);
   co_await ClosedOrders::require(services, request.bearerToken(), closing, QString());
+  SocketNotice notice;
+  notice.seal.grant = co_await ClosedOrders::grantOf(services, request.bearerToken(), closing);
+  co_await PrintQueueClaim::checkJobWrite(services.db(), table, rows, true);
   const QSet<QString> columns = co_await CoreServerFunctions::tableColumns(services.db(), table);
   const bool hasIdout = columns.contains(QStringLiteral("idout"));
   if (static_cast<int>(rows.size()) > kMaxRows) co_return badResponse(BadResponseType::maxRecords, table);
@@ -50,29 +54,38 @@ QCoro::Task<LocalServerReply> CreateHandler::handle(const LocalServerServices& s
     ServerWrites::checkRow(table, row, columns);
   }
 
-  SocketNotice notice;
   const QString quotedTable = CoreServerFunctions::quoted(table);
-  const Row first = co_await services.db().transaction<Row>([&](LocalTransaction& txn) -> QCoro::Task<Row> {
-    std::optional<Row> firstRow;
-    for (Row& row : rows) {
-      if (hasIdout) {
-        // An empty table starts at 1.
-        const Rows next =
-            txn.rawQuery(QStringLiteral("SELECT coalesce(max(idout)+1, 1) as idout FROM ") + quotedTable);
-        row["idout"] = json::utf8(json::textForm(next.front()["idout"]));
+  Row first;
+  std::exception_ptr failed;
+  try {
+    first = co_await services.db().transaction<Row>([&](LocalTransaction& txn) -> QCoro::Task<Row> {
+      std::optional<Row> firstRow;
+      for (Row& row : rows) {
+        if (hasIdout) {
+          // An empty table starts at 1.
+          const Rows next =
+              txn.rawQuery(QStringLiteral("SELECT coalesce(max(idout)+1, 1) as idout FROM ") + quotedTable);
+          row["idout"] = json::utf8(json::textForm(next.front()["idout"]));
+        }
+        const std::optional<qint64> rowId = ServerWrites::customInsert(txn, notice, table, row, columns);
+        Json args = Json::array();
+        args.push_back(rowId.value_or(0));
+        const Rows back = txn.rawQuery(
+            QStringLiteral("SELECT * FROM ") + quotedTable + QStringLiteral(" where rowid=?"), args);
+        if (back.empty())
+          throw LocalException(table + QStringLiteral(": the created row was not found"),
+                               QStringLiteral("transaction"));
+        if (!firstRow) firstRow = CoreServerFunctions::dataQueryConvert(back).front();
       }
-      const std::optional<qint64> rowId = ServerWrites::customInsert(txn, notice, table, row, columns);
-      Json args = Json::array();
-      args.push_back(rowId.value_or(0));
-      const Rows back = txn.rawQuery(
-          QStringLiteral("SELECT * FROM ") + quotedTable + QStringLiteral(" where rowid=?"), args);
-      if (back.empty())
-        throw LocalException(table + QStringLiteral(": the created row was not found"),
-                             QStringLiteral("transaction"));
-      if (!firstRow) firstRow = CoreServerFunctions::dataQueryConvert(back).front();
-    }
-    co_return Row(*firstRow);
-  });
+      co_return Row(*firstRow);
+    });
+  } catch (...) {
+    failed = std::current_exception();
+  }
+  if (failed) {
+    ServerWrites::throwIfRefused(notice);
+    std::rethrow_exception(failed);
+  }
 
   co_await services.notify(notice.dataSocket, QStringLiteral("created"), notice.detailSocket);
   Json reply = Json::object();

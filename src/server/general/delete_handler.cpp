@@ -18,7 +18,6 @@ QCoro::Task<LocalServerReply> DeleteHandler::handle(const LocalServerServices& s
   if (!body.is_object()) throw std::invalid_argument("the body must be an object");
   const QString asked = CoreServerFunctions::tableName(body);
   const QString table = co_await CoreServerFunctions::requireTable(services.db(), asked);
-  co_await WriteRights::require(services, request.bearerToken(), table);
   const Json idValue = body.value("id", Json());
   if (idValue.is_null()) throw std::invalid_argument("id is missing");
   const QString id = json::textForm(idValue);
@@ -26,8 +25,12 @@ QCoro::Task<LocalServerReply> DeleteHandler::handle(const LocalServerServices& s
   marked["id"] = json::utf8(id);
   Rows deleted;
   deleted.push_back(marked);
+  co_await WriteRights::require(services, request.bearerToken(), table, WriteRights::Operation::remove,
+                                deleted);
   const ClosedOrders::Change closing = co_await ClosedOrders::ofRows(services.db(), table, deleted, true);
   co_await ClosedOrders::require(services, request.bearerToken(), closing, QString());
+  SocketNotice notice;
+  notice.seal.grant = co_await ClosedOrders::grantOf(services, request.bearerToken(), closing);
 
   const QSet<QString> columns = co_await CoreServerFunctions::tableColumns(services.db(), table);
   Row values = Json::object();
@@ -37,13 +40,25 @@ QCoro::Task<LocalServerReply> DeleteHandler::handle(const LocalServerServices& s
   if (columns.contains(QStringLiteral("dtedit"))) values["dtedit"] = json::utf8(Clock::instance().nowText());
   ServerWrites::checkRow(table, values, columns);
 
-  SocketNotice notice;
-  co_await services.db().transaction<void>([&](LocalTransaction& txn) -> QCoro::Task<> {
-    Json args = Json::array();
-    args.push_back(json::utf8(id));
-    ServerWrites::customUpdate(txn, notice, table, values, QStringLiteral("id = ?"), args, columns);
-    co_return;
-  });
+  std::exception_ptr failed;
+  try {
+    co_await services.db().transaction<void>([&](LocalTransaction& txn) -> QCoro::Task<> {
+      Json args = Json::array();
+      args.push_back(json::utf8(id));
+      ServerWrites::customUpdate(txn, notice, table, values, QStringLiteral("id = ?"), args, columns);
+      // A deleted employee's token ends with it, and stays ended if the
+      // employee is restored.
+      if (table.compare(QLatin1String("s_employee"), Qt::CaseInsensitive) == 0)
+        txn.rawUpdate(QStringLiteral("UPDATE s_employee SET cookie_key = NULL WHERE id = ?"), args);
+      co_return;
+    });
+  } catch (...) {
+    failed = std::current_exception();
+  }
+  if (failed) {
+    ServerWrites::throwIfRefused(notice);
+    std::rethrow_exception(failed);
+  }
 
   Json details = Json::object();
   details = CoreServerFunctions::addSocketDetails(std::move(details), id, QStringLiteral("delete"), table);

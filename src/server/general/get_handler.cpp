@@ -38,12 +38,13 @@ QCoro::Task<LocalServerReply> GetHandler::handle(const LocalServerServices& serv
     sql += QStringLiteral(" LIMIT ") + QString::number(*limit) + QStringLiteral(" OFFSET ") +
            QString::number(CoreServerFunctions::pageOffset(*limit, page.value_or(0)));
   }
-  Rows rows = CoreServerFunctions::dataQueryConvert(co_await services.reader->read(sql));
+  Rows rows = CoreServerFunctions::dataQueryConvert(
+      co_await services.reader->read(sql, Json::array(), request.bearerToken(), true));
 
   // The pages are those of the rows the condition selects.
   const QString countSql = QStringLiteral("select count() as \"count\" from ") +
                            CoreServerFunctions::quoted(table) + where;
-  const Rows counted = co_await services.reader->read(countSql);
+  const Rows counted = co_await services.reader->read(countSql, Json::array(), request.bearerToken());
   const qint64 count = counted.empty() ? 0 : counted.front().value("count", 0);
   qint64 lastPage = 0;
   if (limit && *limit != 0) lastPage = static_cast<qint64>(std::ceil(static_cast<double>(count) / *limit));

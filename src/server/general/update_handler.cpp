@@ -6,13 +6,14 @@
 #include "core/errors/exceptions.h"
 #include "core/json/json.h"
 #include "data/db/local_db.h"
+#include "server/core/bad_response.h"
 #include "server/core/core_server_functions.h"
 #include "server/core/local_server_services.h"
 #include "server/core/print_queue_claim.h"
 #include "server/core/server_writes.h"
+#include "server/core/socket_notice.h"
 #include "server/core/write_rights.h"
 #include "server/order/closed_orders.h"
-#include "server/core/socket_notice.h"
 
 QCoro::Task<LocalServerReply> UpdateHandler::handle(const LocalServerServices& services,
                                                     LocalServerRequest request) {
@@ -22,7 +23,6 @@ QCoro::Task<LocalServerReply> UpdateHandler::handle(const LocalServerServices& s
   if (!body.is_object()) throw std::invalid_argument("the body must be an object");
   const QString asked = CoreServerFunctions::tableName(body);
   const QString table = co_await CoreServerFunctions::requireTable(services.db(), asked);
-  co_await WriteRights::require(services, request.bearerToken(), table);
   const Json data = body.value("data", Json());
   Rows rows;
   if (data.is_object())
@@ -33,19 +33,29 @@ QCoro::Task<LocalServerReply> UpdateHandler::handle(const LocalServerServices& s
     throw std::invalid_argument("data must be a row or a list of rows");
   if (rows.empty())
     throw LocalException(table + QStringLiteral(": nothing to update"), QStringLiteral("update"));
+  co_await WriteRights::require(services, request.bearerToken(), table, WriteRights::Operation::update, rows);
   const ClosedOrders::Change closing = co_await ClosedOrders::ofRows(services.db(), table, rows, false);
   co_await ClosedOrders::require(services, request.bearerToken(), closing, QString());
+  SocketNotice notice;
+  notice.seal.grant = co_await ClosedOrders::grantOf(services, request.bearerToken(), closing);
 
   const QSet<QString> columns = co_await CoreServerFunctions::tableColumns(services.db(), table);
   if (PrintQueueClaim::isClaim(table, rows))
     co_return co_await PrintQueueClaim::handle(services.db(), rows.front(), columns);
+  co_await PrintQueueClaim::checkJobWrite(services.db(), table, rows, false);
   const bool upload = CoreServerFunctions::isUploadTable(table);
   const bool stamped = columns.contains(QStringLiteral("dtedit"));
   const QString now = Clock::instance().nowText();
+  // The version each row was read at: a change made to an older one than
+  // the server holds would undo what another client wrote since.
+  std::vector<QString> readAt;
   for (Row& row : rows) {
     if (!row.is_object() || !row.contains("id") || row["id"].is_null()) {
       throw LocalException(table + QStringLiteral(". id is invalid"), QStringLiteral("update"));
     }
+    const Json sentVersion = row.value("dtedit", Json());
+    readAt.push_back(sentVersion.is_string() ? json::qs(sentVersion.get<std::string>()).trimmed()
+                                             : QString());
     if (upload) row["idlink"] = "-1";
     if (stamped) row["dtedit"] = json::utf8(now);
     ServerWrites::checkRow(table, row, columns);
@@ -53,33 +63,64 @@ QCoro::Task<LocalServerReply> UpdateHandler::handle(const LocalServerServices& s
 
   const bool endsTokens = table.compare(QLatin1String("s_employee"), Qt::CaseInsensitive) == 0;
   // Every row changes, or none does and nobody hears of it.
-  SocketNotice notice;
   const QString quotedTable = CoreServerFunctions::quoted(table);
-  const Row first = co_await services.db().transaction<Row>([&](LocalTransaction& txn) -> QCoro::Task<Row> {
-    std::optional<Row> firstRow;
-    for (const Row& row : rows) {
-      Json args = Json::array();
-      args.push_back(json::utf8(json::textForm(row["id"])));
-      if (endsTokens && row.contains("password")) {
-        // A new password or PIN ends the token issued with the old one.
-        Json ending = args;
-        ending.push_back(row["password"]);
-        txn.rawUpdate(QStringLiteral("UPDATE s_employee SET cookie_key = NULL WHERE id = ? AND password IS NOT ?"),
-                      ending);
-      }
-      ServerWrites::customUpdate(txn, notice, table, row, QStringLiteral("id = ?"), args, columns);
-      const Rows back =
-          txn.rawQuery(QStringLiteral("SELECT * FROM ") + quotedTable + QStringLiteral(" where id=?"), args);
-      if (!firstRow) {
-        if (back.empty()) {
-          throw LocalException(table + QStringLiteral(": no row with the id ") + json::textForm(row["id"]),
-                               QStringLiteral("update"));
+  Row first;
+  std::exception_ptr failed;
+  try {
+    first = co_await services.db().transaction<Row>([&](LocalTransaction& txn) -> QCoro::Task<Row> {
+      std::optional<Row> firstRow;
+      for (size_t i = 0; i < rows.size(); ++i) {
+        const Row& row = rows[i];
+        Json args = Json::array();
+        args.push_back(json::utf8(json::textForm(row["id"])));
+        if (stamped && !readAt[i].isEmpty()) {
+          const Rows held = txn.rawQuery(
+              QStringLiteral("SELECT dtedit FROM ") + quotedTable + QStringLiteral(" WHERE id = ?"), args);
+          const QString stored = held.empty() ? QString() : json::text(held.front(), "dtedit");
+          if (!stored.isEmpty() && stored != QLatin1String("null") && readAt[i] < stored) {
+            notice.seal.refused = BadResponseError{BadResponseType::badRequest,
+                                                   table + QStringLiteral(" ") + json::textForm(row["id"]) +
+                                                       QStringLiteral(" changed since it was read")};
+            throw LocalException(notice.seal.refused->text, QStringLiteral("update"));
+          }
         }
-        firstRow = CoreServerFunctions::dataQueryConvert(back).front();
+        if (endsTokens && row.contains("password")) {
+          // A new password or PIN ends the token issued with the old one.
+          Json ending = args;
+          ending.push_back(row["password"]);
+          txn.rawUpdate(
+              QStringLiteral("UPDATE s_employee SET cookie_key = NULL WHERE id = ? AND password IS NOT ?"),
+              ending);
+        }
+        // A deleted employee, or one no longer a user, holds no token: being
+        // restored later does not bring the old one back.
+        const auto flag = [&row](const char* key) {
+          return row.contains(key) ? json::textForm(row[key]).trimmed() : QString();
+        };
+        if (endsTokens && (flag("mark_deleted") == QLatin1String("1") ||
+                           (row.contains("isuser") && flag("isuser") != QLatin1String("1")))) {
+          txn.rawUpdate(QStringLiteral("UPDATE s_employee SET cookie_key = NULL WHERE id = ?"), args);
+        }
+        ServerWrites::customUpdate(txn, notice, table, row, QStringLiteral("id = ?"), args, columns);
+        const Rows back = txn.rawQuery(
+            QStringLiteral("SELECT * FROM ") + quotedTable + QStringLiteral(" where id=?"), args);
+        if (!firstRow) {
+          if (back.empty()) {
+            throw LocalException(table + QStringLiteral(": no row with the id ") + json::textForm(row["id"]),
+                                 QStringLiteral("update"));
+          }
+          firstRow = CoreServerFunctions::dataQueryConvert(back).front();
+        }
       }
-    }
-    co_return Row(*firstRow);
-  });
+      co_return Row(*firstRow);
+    });
+  } catch (...) {
+    failed = std::current_exception();
+  }
+  if (failed) {
+    ServerWrites::throwIfRefused(notice);
+    std::rethrow_exception(failed);
+  }
 
   co_await services.notify(notice.dataSocket, QStringLiteral("updated"), notice.detailSocket);
   Json reply = Json::object();

@@ -61,6 +61,7 @@ QCoro::Task<Change> ofOrder(LocalDB& db, Json body, QString orderId) {
   Change change;
   const std::optional<Row> stored = co_await closedOrderRow(db, QStringLiteral("d_order"), orderId);
   if (!stored || !savedClosed(*stored)) co_return change;
+  change.closedOrder = true;
   const Json header = body.value("d_order", Json::object());
   if (header.contains("closed") && !savedClosed(header)) change.reopensOrReprices = true;
   if (closedOrderAmountsChanged(QStringLiteral("d_order"), header, *stored)) change.reopensOrReprices = true;
@@ -89,14 +90,23 @@ QCoro::Task<Change> ofRows(LocalDB& db, QString table, Rows rows, bool deleting)
   const bool header = name == QLatin1String("d_order");
   const bool line = name == QLatin1String("t_order");
   const bool payment = name == QLatin1String("t_order_price_type");
-  if (!header && !line && !payment) co_return change;
+  const char* orderColumn = ClosedOrderSeal::orderColumn(name);
+  if (!orderColumn) co_return change;
   for (const Row& row : rows) {
     if (!row.is_object()) continue;
     const QString id = json::text(row, "id");
     const std::optional<Row> held = header ? std::nullopt : co_await closedOrderRow(db, name, id);
-    const QString orderId = header ? id : json::text(held ? *held : row, "orderid");
-    const bool closed = co_await closedOrderIsClosed(db, orderId);
+    QString orderId = header ? id : json::text(held ? *held : row, orderColumn);
+    if (name == QLatin1String("r_table_details") &&
+        !co_await closedOrderRow(db, QStringLiteral("d_order"), orderId)) {
+      const std::optional<Row> ofLine = co_await closedOrderRow(db, QStringLiteral("t_order"), orderId);
+      orderId = ofLine ? json::text(*ofLine, "orderid") : QString();
+    }
+    const bool closed = co_await closedOrderIsClosed(db, orderId) ||
+                        (held && co_await closedOrderIsClosed(db, json::text(row, orderColumn)));
     if (!closed) continue;
+    change.closedOrder = true;
+    if (!header && !line && !payment) continue;
     if (header) {
       const std::optional<Row> stored = co_await closedOrderRow(db, name, id);
       const bool reopens = row.contains("closed") && !savedClosed(row);
@@ -111,6 +121,17 @@ QCoro::Task<Change> ofRows(LocalDB& db, QString table, Rows rows, bool deleting)
     }
   }
   co_return change;
+}
+
+QCoro::Task<ClosedOrderGrant> grantOf(const LocalServerServices& services, QString token, Change change) {
+  ClosedOrderGrant grant;
+  if (!change.closedOrder) co_return grant;
+  const QString employee = co_await LocalServerTokens::employeeOf(services.db(), token);
+  if (employee.isEmpty()) co_return grant;
+  grant.reopen = co_await WriteRights::employeeHolds(employee, &ApplicationRights::posOrderReopen);
+  grant.payments = co_await WriteRights::employeeHolds(employee, &ApplicationRights::posOrderRefundPayment) ||
+                   co_await WriteRights::employeeHolds(employee, &ApplicationRights::posOrderVoidPayment);
+  co_return grant;
 }
 
 QCoro::Task<> require(const LocalServerServices& services, QString token, Change change, QString what) {

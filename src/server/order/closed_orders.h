@@ -5,6 +5,7 @@
 #include <qcoro/qcorotask.h>
 
 #include "data/db/local_db.h"
+#include "server/core/closed_order_seal.h"
 
 struct LocalServerServices;
 
@@ -17,6 +18,8 @@ namespace ClosedOrders {
 struct Change {
   bool reopensOrReprices = false;
   bool changesPayments = false;
+  // The request writes rows of an order that is closed.
+  bool closedOrder = false;
 };
 
 // Text "1" and the number 1 alike: clients send both.
@@ -31,6 +34,10 @@ QCoro::Task<Change> ofOrder(LocalDB& db, Json body, QString orderId);
 // (d_order), lines (t_order) and payments (t_order_price_type); a
 // deletion changes what it marks. Each row names its id.
 QCoro::Task<Change> ofRows(LocalDB& db, QString table, Rows rows, bool deleting);
+
+// What the caller's rights let the request change of closed orders; none
+// asked for a request that writes no closed order.
+QCoro::Task<ClosedOrderGrant> grantOf(const LocalServerServices& services, QString token, Change change);
 
 // Throws BadResponseError (naming the order `what`, when given) unless the holder of `token` is an
 // employee with the rights the change needs.

@@ -1,8 +1,11 @@
 #include "server/order/order_read_handlers.h"
 
+#include <QSet>
+
 #include <stdexcept>
 
 #include "core/clock.h"
+#include "core/errors/exceptions.h"
 #include "core/json/json.h"
 #include "core/json/json_text_writer.h"
 #include "data/db/local_db.h"
@@ -82,9 +85,17 @@ QCoro::Task<LocalServerReply> SearchOrdersHandler::handle(const LocalServerServi
   }
 
   const QString shownLines = filter == Json(true) ? lineCondition : QString();
+  // Each order once, however often the condition names it.
   QStringList found;
+  QSet<QString> seen;
   found.reserve(static_cast<qsizetype>(ids.size()));
-  for (const Row& row : ids) found << json::textForm(row.value("id", Json()));
+  for (const Row& row : ids) {
+    const QString id = json::textForm(row.value("id", Json()));
+    if (!seen.contains(id)) {
+      seen.insert(id);
+      found << id;
+    }
+  }
   // Hundreds of orders of thousands of rows: the answer is written as text
   // in place of a tree of values that is dumped.
   std::string datetime;
@@ -97,5 +108,8 @@ QCoro::Task<LocalServerReply> SearchOrdersHandler::handle(const LocalServerServi
   LocalServerReply reply;
   reply.body = co_await getOrdersText(services, std::move(found), shownLines, std::move(head));
   reply.body += "]}";
+  // The limit of a client's result holds for the whole answer.
+  if (reply.body.size() > services.reader->limits().maxBytes)
+    throw LocalException(QStringLiteral("the answer is larger than its limits"), QStringLiteral("rawQuery"));
   co_return reply;
 }

@@ -113,6 +113,20 @@ class OrderWriter {
   void replace(const QString& table, const Json& row, const char* idKey = "id") {
     insert(table, row, ConflictAlgorithm::replace, idKey);
   }
+  // A row the server holds changes only in what the request sends (with the
+  // `forced` values); a new one is stored in its read form, `record`.
+  void upsert(const QString& table, const Json& record, const Json& sent, const Json& forced) {
+    const Json id = record.value("id", Json());
+    const QString rowId = id.is_null() ? QString() : json::textForm(id);
+    if (rowId.isEmpty() || !exists(table, rowId)) {
+      insert(table, record, std::nullopt);
+      return;
+    }
+    Json row = asSent(table, sent);
+    for (auto it = forced.begin(); it != forced.end(); ++it) row[it.key()] = *it;
+    row["id"] = json::utf8(rowId);
+    update(table, row, rowId);
+  }
   void update(const QString& table, const Json& row, const QString& id, const char* column = "id") {
     ServerWrites::customUpdate(txn_, notice_, table, row, QLatin1String(column) + QStringLiteral(" = ?"),
                                CoreServerFunctions::idArgs(id), columns_.value(table), column);
@@ -147,9 +161,11 @@ QCoro::Task<QHash<QString, QSet<QString>>> orderColumns(LocalDB& db) {
   co_return columns;
 }
 
-QCoro::Task<SocketNotice> runWrites(LocalDB& db, std::function<void(OrderWriter&)> writes) {
+QCoro::Task<SocketNotice> runWrites(LocalDB& db, ClosedOrderGrant grant,
+                                    std::function<void(OrderWriter&)> writes) {
   const QHash<QString, QSet<QString>> columns = co_await orderColumns(db);
   SocketNotice notice;
+  notice.seal.grant = grant;
   std::optional<BadResponseError> refused;
   std::exception_ptr error;
   try {
@@ -163,6 +179,7 @@ QCoro::Task<SocketNotice> runWrites(LocalDB& db, std::function<void(OrderWriter&
     error = std::current_exception();
   }
   if (refused) throw *refused;
+  if (error) ServerWrites::throwIfRefused(notice);
   if (error) std::rethrow_exception(error);
   co_return notice;
 }
@@ -232,18 +249,25 @@ void addWrites(OrderWriter& writer, const OrderBody& body, bool startDay) {
       const QString lineId = writer.requireId(line.columns, kLines);
       writer.requireOwnRow(kLines, lineId, "orderid", id);
       line.columns["orderid"] = id;
-      writer.replace(kLines, line.columns);
-      for (Json tax : line.taxes) {
+      writer.upsert(kLines, line.columns, sentLine, Json{{"orderid", id}});
+      const Json ofLine{{"t_order_id", json::utf8(lineId)}, {"d_order_id", id}};
+      const std::vector<Json> sentTaxes = sentList(sentLine, "t_order_tax");
+      for (size_t i = 0; i < line.taxes.size(); ++i) {
+        Json tax = line.taxes[i];
         writer.requireId(tax, kTaxes);
         tax["t_order_id"] = json::utf8(lineId);
         tax["d_order_id"] = id;
-        writer.replace(kTaxes, TOrderTaxRemote::toJson(tax));
+        writer.upsert(kTaxes, TOrderTaxRemote::toJson(tax), i < sentTaxes.size() ? sentTaxes[i] : tax,
+                      ofLine);
       }
-      for (Json cooking : line.cooking) {
+      const std::vector<Json> sentCooking = sentList(sentLine, "t_order_cookingtime");
+      for (size_t i = 0; i < line.cooking.size(); ++i) {
+        Json cooking = line.cooking[i];
         writer.requireId(cooking, kCooking);
         cooking["t_order_id"] = json::utf8(lineId);
         cooking["d_order_id"] = id;
-        writer.replace(kCooking, TOrderCookingTimeRemote::toJson(cooking));
+        writer.upsert(kCooking, TOrderCookingTimeRemote::toJson(cooking),
+                      i < sentCooking.size() ? sentCooking[i] : cooking, ofLine);
       }
     }
   }
@@ -252,13 +276,13 @@ void addWrites(OrderWriter& writer, const OrderBody& body, bool startDay) {
     const QString paymentId = writer.requireId(payment, kPayments);
     writer.requireOwnRow(kPayments, paymentId, "orderid", id);
     payment["orderid"] = id;
-    writer.replace(kPayments, payment);
+    writer.upsert(kPayments, payment, sent, Json{{"orderid", id}});
   }
   for (const Json& sent : sentList(body.sent, "r_table_details")) {
     Json audit = RTableDetailsRemote::fromJson(sent);
     writer.requireId(audit, kAudit);
     audit["table_row_id"] = id;
-    writer.replace(kAudit, audit);
+    writer.upsert(kAudit, audit, sent, Json{{"table_row_id", id}});
   }
   const Json delivery = body.sent.value("d_order_delivery", Json());
   if (!delivery.is_null()) {
@@ -269,7 +293,7 @@ void addWrites(OrderWriter& writer, const OrderBody& body, bool startDay) {
     Json discount = TOrderDiscountRemote::fromJson(sent);
     writer.requireId(discount, kDiscounts);
     discount["d_order_id"] = id;
-    writer.replace(kDiscounts, discount);
+    writer.upsert(kDiscounts, discount, sent, Json{{"d_order_id", id}});
   }
   for (const Json& sent : sentList(body.sent, "s_stop_list")) {
     const Json stop = SStopListRemote::fromJson(sent);
@@ -280,7 +304,7 @@ void addWrites(OrderWriter& writer, const OrderBody& body, bool startDay) {
     Json tax = TOrderTaxRemote::fromJson(sent);
     writer.requireId(tax, kTaxes);
     tax["d_order_id"] = id;
-    writer.replace(kTaxes, tax);
+    writer.upsert(kTaxes, tax, sent, Json{{"d_order_id", id}});
   }
 }
 
@@ -398,10 +422,12 @@ void updateWrites(OrderWriter& writer, const OrderBody& body) {
 
 // Refuses a change of a closed order unless the caller's employee holds the
 // rights for it.
-QCoro::Task<> requireClosedOrderRights(const LocalServerServices& services, const LocalServerRequest& request,
-                                       const OrderBody& body) {
+QCoro::Task<ClosedOrderGrant> requireClosedOrderRights(const LocalServerServices& services,
+                                                       const LocalServerRequest& request,
+                                                       const OrderBody& body) {
   const ClosedOrders::Change change = co_await ClosedOrders::ofOrder(services.db(), body.sent, body.id);
   co_await ClosedOrders::require(services, request.bearerToken(), change, body.id);
+  co_return co_await ClosedOrders::grantOf(services, request.bearerToken(), change);
 }
 
 // An order sent again under a new id with a guid the server holds is that
@@ -426,21 +452,21 @@ QCoro::Task<LocalServerReply> AddOrderHandler::handle(const LocalServerServices&
                                                       LocalServerRequest request) {
   OrderBody body = readBody(request);
   co_await takeHeldGuid(services.db(), body);
-  co_await requireClosedOrderRights(services, request, body);
+  const ClosedOrderGrant grant = co_await requireClosedOrderRights(services, request, body);
   const bool startDay = services.orderNumbersStartDay && services.orderNumbersStartDay();
   const std::function<void(OrderWriter&)> writes = [&](OrderWriter& writer) {
     addWrites(writer, body, startDay);
   };
-  SocketNotice notice = co_await runWrites(services.db(), writes);
+  SocketNotice notice = co_await runWrites(services.db(), grant, writes);
   co_return co_await answerOrderWriteHandlers(services, body.id, std::move(notice), QStringLiteral("created"));
 }
 
 QCoro::Task<LocalServerReply> UpdateOrderHandler::handle(const LocalServerServices& services,
                                                          LocalServerRequest request) {
   const OrderBody body = readBody(request);
-  co_await requireClosedOrderRights(services, request, body);
+  const ClosedOrderGrant grant = co_await requireClosedOrderRights(services, request, body);
   const std::function<void(OrderWriter&)> writes = [&](OrderWriter& writer) { updateWrites(writer, body); };
-  SocketNotice notice = co_await runWrites(services.db(), writes);
+  SocketNotice notice = co_await runWrites(services.db(), grant, writes);
   LocalServerReply reply = co_await answerOrderWriteHandlers(services, body.id, std::move(notice), QStringLiteral("updated"));
   if (ClosedOrders::savedClosed(body.header) && services.startOrderUpload) services.startOrderUpload();
   co_return reply;

@@ -4,10 +4,12 @@
 #include <stdexcept>
 
 #include "core/clock.h"
+#include "core/errors/exceptions.h"
 #include "core/json/json.h"
 #include "data/db/local_db.h"
 #include "server/core/amount_columns.h"
 #include "server/core/bad_response.h"
+#include "server/core/client_sql_reader.h"
 #include "server/core/core_server_functions.h"
 #include "server/core/local_server_services.h"
 
@@ -100,9 +102,10 @@ struct Page {
 QCoro::Task<Page> readPage(const LocalServerServices& services, const PaymentSearch& search, QString matched,
                            const char* column) {
   const QString joined = QStringLiteral("SELECT t_order_price_type.*, matched.") + QLatin1String(column) +
-                         QStringLiteral(" FROM t_order_price_type JOIN (") + matched +
+                         QStringLiteral(" FROM t_order_price_type JOIN (SELECT DISTINCT ") +
+                         QLatin1String(column) + QStringLiteral(" FROM (") + matched +
                          QStringLiteral(
-                             ") AS matched ON "
+                             ")) AS matched ON "
                              "t_order_price_type.id = matched.") +
                          QLatin1String(column) +
                          QStringLiteral(" OR t_order_price_type.parentid = matched.") + QLatin1String(column);
@@ -180,7 +183,11 @@ QCoro::Task<LocalServerReply> search(const LocalServerServices& services, LocalS
   reply["datetime"] = json::utf8(CoreServerFunctions::replyDateTime(now));
   reply["timestamp"] = now.toSecsSinceEpoch();
   reply["data"] = std::move(data);
-  co_return LocalServerReply::json(reply);
+  LocalServerReply answer = LocalServerReply::json(reply);
+  // The limit of a client's result holds for the whole answer.
+  if (answer.body.size() > services.reader->limits().maxBytes)
+    throw LocalException(QStringLiteral("the answer is larger than its limits"), QStringLiteral("rawQuery"));
+  co_return answer;
 }
 
 }  // namespace

@@ -2,9 +2,11 @@
 
 #include <stdexcept>
 
+#include "core/errors/exceptions.h"
 #include "core/json/json.h"
 #include "data/db/local_db.h"
 #include "server/core/bad_response.h"
+#include "server/core/client_sql_reader.h"
 #include "server/core/core_server_functions.h"
 #include "server/core/local_server_services.h"
 
@@ -40,13 +42,37 @@ Json reportBody(const LocalServerRequest& request, bool single) {
   return body;
 }
 
-QCoro::Task<Json> reportRows(const LocalServerServices& services, Json query) {
+// What the statements of one answer may still add, together: the limits of
+// one statement apply to the whole answer.
+struct ReportBudget {
+  qint64 rows = 0;
+  qint64 bytes = 0;
+};
+
+ReportBudget wholeAnswer(const LocalServerServices& services) {
+  const ClientSqlLimits limits = services.reader->limits();
+  return {limits.maxRows, limits.maxBytes};
+}
+
+void spend(ReportBudget& budget, const Rows& rows) {
+  budget.rows -= static_cast<qint64>(rows.size());
+  for (const Row& row : rows) {
+    for (const Json& value : row)
+      budget.bytes -= value.is_string() ? value.get_ref<const std::string&>().size() : 8;
+  }
+  if (budget.rows < 0 || budget.bytes < 0)
+    throw LocalException(QStringLiteral("the answer is larger than its limits"), QStringLiteral("rawQuery"));
+}
+
+QCoro::Task<Json> reportRows(const LocalServerServices& services, Json query, QString caller,
+                             ReportBudget& budget) {
   if (!query.is_string()) throw std::invalid_argument("a report query must be a text");
   Json list = Json::array();
   // Without a database a report has no rows.
   if (!services.db().isOpen()) co_return list;
-  const Rows read = co_await services.reader->read(json::qs(query.get<std::string>()));
+  const Rows read = co_await services.reader->read(json::qs(query.get<std::string>()), Json::array(), caller);
   const Rows rows = CoreServerFunctions::dataQueryConvert(read);
+  spend(budget, rows);
   for (const Row& row : rows) list.push_back(row);
   co_return list;
 }
@@ -57,7 +83,8 @@ QCoro::Task<LocalServerReply> GetReportHandler::handle(const LocalServerServices
                                                        LocalServerRequest request) {
   const Json body = reportBody(request, true);
   if (body.empty()) throw std::invalid_argument("the body holds no report query");
-  const Json rows = co_await reportRows(services, body.begin().value());
+  ReportBudget budget = wholeAnswer(services);
+  const Json rows = co_await reportRows(services, body.begin().value(), request.bearerToken(), budget);
   co_return LocalServerReply::json(rows);
 }
 
@@ -66,8 +93,9 @@ QCoro::Task<LocalServerReply> GetReportsHandler::handle(const LocalServerService
   const Json body = reportBody(request, false);
   if (body.empty()) co_return LocalServerReply::json(Json::array());
   Json reply = Json::object();
+  ReportBudget budget = wholeAnswer(services);
   for (auto it = body.begin(); it != body.end(); ++it) {
-    Json rows = co_await reportRows(services, it.value());
+    Json rows = co_await reportRows(services, it.value(), request.bearerToken(), budget);
     reply[it.key()] = std::move(rows);
   }
   co_return LocalServerReply::json(reply);

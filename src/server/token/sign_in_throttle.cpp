@@ -1,15 +1,14 @@
 #include "server/token/sign_in_throttle.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "core/clock.h"
 
 namespace {
 
 constexpr qint64 kThrottleRestMs = 24LL * 60 * 60 * 1'000;
-// Past this many remembered addresses and logins the rested ones are
-// forgotten, so that made-up logins cannot fill the memory.
-constexpr int kThrottleEntries = 4'096;
 
 qint64 throttleNowMs() {
   return Clock::instance().nowMicros() / 1'000;
@@ -37,7 +36,7 @@ bool SignInThrottle::open(const QString& key, qint64 nowMs) const {
 
 bool SignInThrottle::allows(const QString& address, const QString& login) const {
   const qint64 now = throttleNowMs();
-  return open(throttleAddressKey(address), now) && open(throttleLoginKey(login), now);
+  return open(counted(throttleAddressKey(address)), now) && open(counted(throttleLoginKey(login)), now);
 }
 
 void SignInThrottle::count(const QString& key, qint64 nowMs) {
@@ -51,29 +50,44 @@ void SignInThrottle::count(const QString& key, qint64 nowMs) {
   entry.blockedUntilMs = nowMs + wait;
 }
 
-void SignInThrottle::forgetRested(qint64 nowMs) {
-  if (entries_.size() < kThrottleEntries) return;
+// A counter past its free failures holds until it has rested: a flood of
+// made-up logins or addresses never empties it. Room is made from the oldest
+// counters still within their free failures, a quarter of the table at a
+// time; when fewer are left, new addresses and logins share one overflow
+// counter, which brakes them all together.
+void SignInThrottle::makeRoom(qint64 nowMs) {
+  if (entries_.size() < kMaxEntries) return;
+  std::vector<std::pair<qint64, QString>> free;
   for (auto it = entries_.begin(); it != entries_.end();) {
-    if (it->blockedUntilMs <= nowMs && nowMs - it->lastFailureMs > kLongestWaitMs)
+    if (nowMs - it->lastFailureMs > kThrottleRestMs) {
       it = entries_.erase(it);
-    else
-      ++it;
+      continue;
+    }
+    if (it->failures <= kFreeFailures && it.key() != kOverflowKey)
+      free.emplace_back(it->lastFailureMs, it.key());
+    ++it;
   }
-  // Still full: the logins go, the addresses stay counted.
-  if (entries_.size() < kThrottleEntries) return;
-  for (auto it = entries_.begin(); it != entries_.end();) {
-    if (it.key().startsWith(QLatin1String("l:")))
-      it = entries_.erase(it);
-    else
-      ++it;
-  }
+  // Few free counters left: they stay (the newest of them may be a login
+  // under attack), and newcomers go to the overflow counter.
+  const size_t quarter = static_cast<size_t>(std::max(1, kMaxEntries / 4));
+  if (entries_.size() < kMaxEntries || free.size() < quarter) return;
+  // The oldest quarter goes at once, so that a flood does not sort on every failure.
+  const size_t drop = quarter;
+  std::partial_sort(free.begin(), free.begin() + static_cast<std::ptrdiff_t>(drop), free.end());
+  for (size_t i = 0; i < drop; ++i) entries_.remove(free[i].second);
+}
+
+QString SignInThrottle::counted(const QString& key) const {
+  if (entries_.contains(key) || entries_.size() < kMaxEntries) return key;
+  return kOverflowKey;
 }
 
 void SignInThrottle::failed(const QString& address, const QString& login) {
   const qint64 now = throttleNowMs();
-  forgetRested(now);
-  count(throttleAddressKey(address), now);
-  count(throttleLoginKey(login), now);
+  makeRoom(now);
+  count(counted(throttleAddressKey(address)), now);
+  makeRoom(now);
+  count(counted(throttleLoginKey(login)), now);
 }
 
 void SignInThrottle::succeeded(const QString& address, const QString& login) {

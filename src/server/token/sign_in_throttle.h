@@ -9,12 +9,17 @@
 // up to 5 min, and an attempt made earlier is refused without looking at its
 // password. A successful sign-in clears its address and login. Nothing is
 // locked for good: the wait never passes 5 min, and a count that has rested
-// for a day starts over. Times come from the process clock.
+// for a day starts over. A login's counter holds whatever addresses the
+// guesses come from, and no flood of other failures evicts a counter past
+// its free failures (the table stays bounded). Times come from the process
+// clock.
 class SignInThrottle {
  public:
   static constexpr int kFreeFailures = 4;
   static constexpr qint64 kFirstWaitMs = 1'000;
   static constexpr qint64 kLongestWaitMs = 5 * 60 * 1'000;
+  // The counters remembered at most, addresses and logins together.
+  static constexpr int kMaxEntries = 4'096;
 
   // Whether an attempt from `address` for `login` may be checked now.
   bool allows(const QString& address, const QString& login) const;
@@ -24,6 +29,8 @@ class SignInThrottle {
   // The one throttle of the process's local server.
   static SignInThrottle& instance();
   void clear() { entries_.clear(); }
+  // The counters remembered now.
+  int counters() const { return static_cast<int>(entries_.size()); }
 
  private:
   struct Entry {
@@ -33,7 +40,11 @@ class SignInThrottle {
   };
   bool open(const QString& key, qint64 nowMs) const;
   void count(const QString& key, qint64 nowMs);
-  void forgetRested(qint64 nowMs);
+  void makeRoom(qint64 nowMs);
+  // The counter a failure of `key` goes to: its own, or the shared overflow
+  // counter when the table is full of holding counters.
+  QString counted(const QString& key) const;
 
+  static inline const QString kOverflowKey = QStringLiteral("o:");
   QHash<QString, Entry> entries_;
 };

@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QTemporaryDir>
 
@@ -111,6 +112,25 @@ TEST_F(LogFileTest, AFullFileMovesUpAndOnlyTheNewestFilesAreKept) {
     EXPECT_TRUE(all[i].contains(QString::asprintf("line %02d", first + i))) << all[i].toStdString();
   }
   EXPECT_GT(first, 0);
+}
+
+// The log, a rotated one and one found from an earlier run, is readable by
+// this user alone.
+TEST_F(LogFileTest, TheLogIsReadableByItsOwnerAlone) {
+  QDir().mkpath(QFileInfo(logPath()).absolutePath());
+  {
+    QFile earlier(logPath());
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.setPermissions(earlier.permissions() | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+  }
+  ASSERT_TRUE(LogFile::install(logPath(), {200, 1}));
+  for (int i = 0; i < 10; ++i) qWarning("line %02d of the log........", i);
+  const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+  for (const QString& name : {logPath(), logPath() + ".1"}) {
+    SCOPED_TRACE(name.toStdString());
+    ASSERT_TRUE(QFile::exists(name));
+    EXPECT_EQ(QFile(name).permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser), ownerOnly);
+  }
 }
 
 TEST_F(LogFileTest, AFolderThatCannotBeMadeLeavesTheConsoleAlone) {

@@ -267,3 +267,23 @@ TEST_F(SocketDataTest, OnTheLocalServerEveryHandledMessageReachesTheClientTermin
 }
 
 }  // namespace
+
+namespace {
+
+// A flood of notices naming the same tables, all arriving while the first
+// pull runs: the pulls merge, so the back office hears a bounded number of
+// reads instead of one per notice.
+TEST_F(SocketDataTest, AFloodOfNoticesWhileAPullRunsMergesIntoOneMorePull) {
+  std::vector<QCoro::Task<>> pending;
+  constexpr int kNotices = 200;
+  for (int i = 0; i < kNotices; ++i)
+    pending.push_back(dispatcher.onDataSocket(QString::fromStdString(kOrderNotice),
+                                              QStringLiteral("wss://ws.velmarpos.com/ws")));
+  for (QCoro::Task<>& task : pending) run(std::move(task));
+  const QStringList pulled = pulledTables();
+  EXPECT_GE(pulled.count(QStringLiteral("s_items")), 1);
+  EXPECT_LE(pulled.count(QStringLiteral("s_items")), 4);
+  EXPECT_EQ(published.size(), static_cast<size_t>(kNotices));
+}
+
+}  // namespace

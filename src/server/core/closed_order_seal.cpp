@@ -1,0 +1,158 @@
+#include "server/core/closed_order_seal.h"
+
+#include <cmath>
+
+#include "core/errors/exceptions.h"
+#include "core/json/json.h"
+#include "server/core/amount_columns.h"
+#include "server/core/core_server_functions.h"
+
+namespace {
+
+const QString kHeaders = QStringLiteral("d_order");
+const QString kLines = QStringLiteral("t_order");
+const QString kPayments = QStringLiteral("t_order_price_type");
+const QString kAudit = QStringLiteral("r_table_details");
+
+// Values that say nothing about what was sold or paid: the upload mark, the
+// change time, the print mark and the header's note.
+bool sealFree(const QString& table, const QString& column) {
+  if (column == QLatin1String("idlink") || column == QLatin1String("dtedit") ||
+      column == QLatin1String("printed"))
+    return true;
+  return table == kHeaders && column == QLatin1String("note");
+}
+
+QString sealText(const Json& value) {
+  return value.is_null() ? QString() : json::textForm(value);
+}
+
+bool sealSame(const QString& table, const QString& column, const Json& sent, const Json& stored) {
+  const QString a = sealText(sent);
+  const QString b = sealText(stored);
+  if (a == b) return true;
+  if (!AmountColumns::isAmount(table, column)) return false;
+  bool okA = false;
+  bool okB = false;
+  const double x = a.isEmpty() ? 0.0 : a.toDouble(&okA);
+  const double y = b.isEmpty() ? 0.0 : b.toDouble(&okB);
+  return (okA || a.isEmpty()) && (okB || b.isEmpty()) && std::fabs(x - y) <= 1e-9;
+}
+
+Rows sealRows(LocalTransaction& txn, const QString& table, const QString& where, const Json& args) {
+  return txn.rawQuery(QStringLiteral("SELECT * FROM ") + CoreServerFunctions::quoted(table) +
+                          QStringLiteral(" WHERE ") + where,
+                      args);
+}
+
+}  // namespace
+
+const char* ClosedOrderSeal::orderColumn(const QString& table) {
+  const QString name = table.toLower();
+  if (name == kHeaders) return "id";
+  if (name == kLines || name == kPayments) return "orderid";
+  if (name == kAudit) return "table_row_id";
+  if (name == QLatin1String("t_order_tax") || name == QLatin1String("t_order_cookingtime") ||
+      name == QLatin1String("t_order_discount") || name == QLatin1String("d_order_delivery"))
+    return "d_order_id";
+  return nullptr;
+}
+
+void ClosedOrderSeal::refuse(BadResponseType type, const QString& text) {
+  refused = BadResponseError{type, text};
+  throw LocalException(text, QStringLiteral("transaction"));
+}
+
+bool ClosedOrderSeal::closedAtStart(LocalTransaction& txn, const QString& orderId) {
+  if (orderId.isEmpty()) return false;
+  const auto known = closed_.constFind(orderId);
+  if (known != closed_.constEnd()) return *known;
+  const Rows header = txn.rawQuery(QStringLiteral("SELECT closed FROM d_order WHERE id = ? LIMIT 1"),
+                                   CoreServerFunctions::idArgs(orderId));
+  const bool closed =
+      !header.empty() && sealText(header.front().value("closed", Json())) == QLatin1String("1");
+  closed_.insert(orderId, closed);
+  return closed;
+}
+
+// The order of a row; an audit row names its order, or one of the order's
+// lines.
+QString ClosedOrderSeal::orderOf(LocalTransaction& txn, const QString& table, const Row& row) {
+  const char* column = orderColumn(table);
+  if (!column) return {};
+  const QString named = sealText(row.value(column, Json()));
+  if (table.toLower() != kAudit || named.isEmpty()) return named;
+  if (orderExists(txn, named)) return named;
+  const Rows line = txn.rawQuery(QStringLiteral("SELECT orderid FROM t_order WHERE id = ? LIMIT 1"),
+                                 CoreServerFunctions::idArgs(named));
+  return line.empty() ? QString() : sealText(line.front().value("orderid", Json()));
+}
+
+void ClosedOrderSeal::checkChange(LocalTransaction& txn, const QString& table, const Row& stored,
+                                  const Row& values) {
+  const QString name = table.toLower();
+  const char* column = orderColumn(name);
+  if (name != kHeaders && name != kAudit && values.contains(column) &&
+      sealText(values[column]) != sealText(stored.value(column, Json()))) {
+    refuse(BadResponseType::badRequest, table + QLatin1Char(' ') + sealText(stored.value("id", Json())) +
+                                            QStringLiteral(" belongs to another order"));
+  }
+  const QString orderId = orderOf(txn, name, stored);
+  if (!closedAtStart(txn, orderId)) return;
+  const bool allowed = name == kPayments ? grant.payments : grant.reopen;
+  if (allowed) return;
+  for (auto it = values.begin(); it != values.end(); ++it) {
+    const QString key = json::qs(it.key());
+    if (sealFree(name, key) || !stored.contains(it.key())) continue;
+    if (!sealSame(name, key, *it, stored[it.key()]))
+      refuse(BadResponseType::badRequest, QStringLiteral("no right to change the closed order ") + orderId);
+  }
+}
+
+bool ClosedOrderSeal::orderExists(LocalTransaction& txn, const QString& orderId) {
+  if (orderId.isEmpty()) return false;
+  if (existing_.contains(orderId)) return true;
+  const bool found =
+      !txn.rawQuery(QStringLiteral("SELECT 1 FROM d_order WHERE id = ? LIMIT 1"), CoreServerFunctions::idArgs(orderId))
+           .empty();
+  if (found) existing_.insert(orderId);
+  return found;
+}
+
+void ClosedOrderSeal::checkInsert(LocalTransaction& txn, const QString& table, const Row& row, bool replaces) {
+  const char* column = orderColumn(table);
+  if (!column || !row.is_object()) return;
+  const QString name = table.toLower();
+  const QString id = sealText(row.value("id", Json()));
+  if (!id.isEmpty() && replaces) {
+    const Rows held = sealRows(txn, table, QStringLiteral("id = ? LIMIT 1"), CoreServerFunctions::idArgs(id));
+    if (!held.empty()) {
+      checkChange(txn, table, held.front(), row);
+      return;
+    }
+  }
+  if (name == kHeaders) {
+    // A new order is open to the rest of the request that creates it.
+    if (!id.isEmpty()) {
+      closed_.insert(id, false);
+      existing_.insert(id);
+    }
+    return;
+  }
+  const QString orderId = orderOf(txn, name, row);
+  if (name != kAudit) {
+    if (!orderExists(txn, orderId)) {
+      refuse(BadResponseType::badRequest, table + QStringLiteral(": no order ") + orderId);
+    }
+  }
+  if (!closedAtStart(txn, orderId)) return;
+  if (!(name == kPayments ? grant.payments : grant.reopen))
+    refuse(BadResponseType::badRequest, QStringLiteral("no right to change the closed order ") + orderId);
+}
+
+void ClosedOrderSeal::checkUpdate(LocalTransaction& txn, const QString& table, const Row& values,
+                                  const QString& condition, const Json& args) {
+  if (!orderColumn(table) || !values.is_object()) return;
+  const Rows matched = sealRows(txn, table, condition.isEmpty() ? QStringLiteral("1") : condition, args);
+  for (const Row& stored : matched) checkChange(txn, table, stored, values);
+}

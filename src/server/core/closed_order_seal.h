@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QHash>
+#include <QSet>
+#include <QString>
+
+#include <optional>
+
+#include "data/db/local_db.h"
+#include "server/core/bad_response.h"
+
+// What the caller's rights let one write request change of orders that are
+// closed: their header, lines, taxes, cooking times, discounts and audit
+// rows with the reopen right, their payments with the refund or the void
+// right.
+struct ClosedOrderGrant {
+  bool reopen = false;
+  bool payments = false;
+};
+
+// The one check, at the store, of every write to the rows of an order,
+// whichever route makes it: a row never moves to another order, a row of an
+// order refers to an order the server holds, and a closed order changes only
+// in what the request's grant allows (a value sent again as stored is no
+// change; the print mark and the bookkeeping columns stay free). An order
+// counts as closed when it was before the request's first write to it, so
+// that the request that closes an order may still write its rows.
+class ClosedOrderSeal {
+ public:
+  ClosedOrderGrant grant;
+  // The refusal that ended the transaction, for the reply.
+  std::optional<BadResponseError> refused;
+
+  // The column of `table` that names the order its rows belong to; null for
+  // a table whose rows belong to no order.
+  static const char* orderColumn(const QString& table);
+
+  // Before an INSERT of `row`; `replaces` when it is a REPLACE, which may
+  // change a row the server holds.
+  void checkInsert(LocalTransaction& txn, const QString& table, const Row& row, bool replaces);
+  // Before an UPDATE of `values` where `condition` holds for `args`.
+  void checkUpdate(LocalTransaction& txn, const QString& table, const Row& values, const QString& condition,
+                   const Json& args);
+
+ private:
+  bool closedAtStart(LocalTransaction& txn, const QString& orderId);
+  QString orderOf(LocalTransaction& txn, const QString& table, const Row& row);
+  void checkChange(LocalTransaction& txn, const QString& table, const Row& stored, const Row& values);
+  [[noreturn]] void refuse(BadResponseType type, const QString& text);
+
+  bool orderExists(LocalTransaction& txn, const QString& orderId);
+
+  QHash<QString, bool> closed_;
+  QSet<QString> existing_;
+};

@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include "server/token/sign_in_throttle.h"
+
+namespace {
+
+QString address(int n) {
+  return QStringLiteral("fd00::%1").arg(n, 0, 16);
+}
+
+// Guesses on one login from ever new addresses, hidden in a flood of
+// failures for made-up logins from other addresses: the login's counter
+// holds, and the table stays bounded.
+TEST(SignInThrottleTest, AFloodOfOtherFailuresNeverEmptiesABlockedLogin) {
+  SignInThrottle throttle;
+  for (int i = 0; i <= SignInThrottle::kFreeFailures; ++i)
+    throttle.failed(address(i), QStringLiteral("waiter.cafe"));
+  ASSERT_FALSE(throttle.allows(address(9'999), QStringLiteral("waiter.cafe")));
+
+  const int flood = 3 * SignInThrottle::kMaxEntries;
+  for (int i = 0; i < flood; ++i)
+    throttle.failed(address(10'000 + i), QStringLiteral("made-up-%1.cafe").arg(i));
+
+  EXPECT_FALSE(throttle.allows(address(99'999), QStringLiteral("WAITER.cafe")));
+  EXPECT_LE(throttle.counters(), SignInThrottle::kMaxEntries);
+  // The made-up logins, each within its free failures, were what made room.
+  EXPECT_TRUE(throttle.allows(address(99'999), QStringLiteral("made-up-1.cafe")));
+}
+
+// When every counter holds, new addresses and logins share one counter:
+// the flood brakes itself instead of growing the table.
+TEST(SignInThrottleTest, ATableFullOfHoldingCountersBrakesNewcomersTogether) {
+  SignInThrottle throttle;
+  const int holders = SignInThrottle::kMaxEntries / 2 - 1;
+  for (int i = 0; i < holders; ++i) {
+    for (int k = 0; k <= SignInThrottle::kFreeFailures; ++k)
+      throttle.failed(address(i), QStringLiteral("login-%1").arg(i));
+  }
+  EXPECT_LE(throttle.counters(), SignInThrottle::kMaxEntries + 1);
+  // A login within its free failures, then the newcomers of a flood.
+  throttle.failed(address(40'000), QStringLiteral("waiter.cafe"));
+  for (int k = 0; k <= SignInThrottle::kFreeFailures; ++k)
+    throttle.failed(address(50'000 + k), QStringLiteral("newcomer-%1").arg(k));
+  EXPECT_LE(throttle.counters(), SignInThrottle::kMaxEntries + 1);
+  EXPECT_FALSE(throttle.allows(address(60'000), QStringLiteral("another-newcomer")));
+  // Every earlier holder still holds, and the login under attack kept its
+  // own counter: its next four failures block it.
+  EXPECT_FALSE(throttle.allows(address(70'000), QStringLiteral("login-0")));
+  for (int k = 0; k < SignInThrottle::kFreeFailures; ++k)
+    throttle.failed(address(70'000), QStringLiteral("waiter.cafe"));
+  EXPECT_FALSE(throttle.allows(address(80'000), QStringLiteral("waiter.cafe")));
+}
+
+}  // namespace
