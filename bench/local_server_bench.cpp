@@ -239,12 +239,14 @@ TEST_F(LocalServerBenchmark, RequestsPerSecondOnLoopback) {
     QByteArray request;
     double goal;  // of the bare rate
     std::vector<double> bare, server;
+    qsizetype bytes = 0;
   };
   std::vector<Path> paths = {{"GET getStatus", status, 0.65, {}, {}}, {"POST get, 100 rows", read, 0.8, {}, {}}};
   for (Path& path : paths) {
     BareServer bare;
     bare.answer = answerOf(httpPort(), path.request);
     ASSERT_TRUE(bare.answer.startsWith("HTTP/1.1 200")) << path.name << ": " << bare.answer.left(300).toStdString();
+    path.bytes = bare.answer.size();
     ASSERT_TRUE(bare.listen(QHostAddress::LocalHost));
     rate(bare.serverPort(), path.request);  // warm-up
     rate(httpPort(), path.request);
@@ -259,7 +261,7 @@ TEST_F(LocalServerBenchmark, RequestsPerSecondOnLoopback) {
     const double bareRate = median(path.bare);
     const double serverRate = median(path.server);
     std::printf("%-20s %8lld %12.0f %12.0f %8.2f %6.2f  (median of 5; %.1f us a request on the server)\n",
-                path.name, static_cast<long long>(answerOf(httpPort(), path.request).size()), bareRate,
+                path.name, static_cast<long long>(path.bytes), bareRate,
                 serverRate, serverRate / bareRate, path.goal, 1e6 / serverRate);
     EXPECT_GE(serverRate, bareRate * path.goal) << path.name;
   }
