@@ -6,7 +6,8 @@
 // grid beside the quickest statement written by hand for the same rows
 // (each joined row looked up by the category's items), so that a slow plan
 // of the terminal's statement shows in the ratio. The goal is within 1.5
-// times the bare time, and the grid under 1 ms; the plan of the grid's
+// times the bare time (medians of five runs; the program fails when a read
+// misses it), and the grid under 1 ms; the plan of the grid's
 // statement is printed. The tables and indexes are those of the simulated back office's
 // schema, as the terminal receives them, with the indexes the terminal adds.
 #include <QCoreApplication>
@@ -200,6 +201,11 @@ void bare(benchmark::State& state, const char* sql, const char* which) {
 void BM_Bare_MenuGrid(benchmark::State& state) { bare(state, kHandMenuGrid, "hand grid"); }
 void BM_Bare_Search(benchmark::State& state) { bare(state, CatalogueStatements::search(), "search"); }
 void BM_Bare_Barcode(benchmark::State& state) { bare(state, CatalogueStatements::byMainBarcode(), "barcode"); }
+// The terminal's own grid statement, bare: what of the grid's gap is the
+// statement's plan and what is the reading of its rows.
+void BM_Bare_TerminalsGridStatement(benchmark::State& state) {
+  bare(state, CatalogueStatements::menuGrid(), "grid");
+}
 
 // The query plan of the terminal's grid statement: its first line, and the
 // line that reads the category's items.
@@ -264,43 +270,56 @@ void BM_Terminal_Barcode(benchmark::State& state) {
   terminal(state, [&source]() { return source.getItemsWithShtrih(kBarcode); });
 }
 
-// Prints each read's time beside the bare statement's.
+// Prints each read's median time beside the bare statement's, and their
+// ratio; the run fails when a read misses its goal.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
-      const std::string name = run.benchmark_name();
-      const double perIteration = run.iterations ? run.real_accumulated_time / run.iterations : 0;
+      if (run.run_type != Run::RT_Aggregate || run.aggregate_name != "median") continue;
+      const std::string name = run.run_name.function_name;
+      const double micros = run.GetAdjustedRealTime();  // the benchmarks time in microseconds
       const auto split = name.find('_', 3);
       if (split == std::string::npos) continue;
-      (name.rfind("BM_Bare", 0) == 0 ? bare_ : terminal_)[name.substr(split + 1)] = perIteration;
+      (name.rfind("BM_Bare", 0) == 0 ? bare_ : terminal_)[name.substr(split + 1)] = micros;
     }
     ConsoleReporter::ReportRuns(runs);
   }
   void Finalize() override {
     ConsoleReporter::Finalize();
-    std::printf("\n%-10s %12s %12s %8s (goal: at most 1.5; the grid under 1 ms)\n", "read", "bare ms",
-                "terminal ms", "ratio");
+    std::printf("\n%-10s %12s %12s %8s %6s (medians of 5 runs)\n", "read", "bare us", "terminal us", "ratio",
+                "goal");
     for (const auto& [name, bareTime] : bare_) {
       const auto t = terminal_.find(name);
       if (t == terminal_.end() || bareTime <= 0) continue;
-      std::printf("%-10s %12.3f %12.3f %8.2f\n", name.c_str(), bareTime * 1e3, t->second * 1e3, t->second / bareTime);
+      const double ratio = t->second / bareTime;
+      std::printf("%-10s %12.1f %12.1f %8.2f %6.2f%s\n", name.c_str(), bareTime, t->second, ratio,
+                  kGoal, ratio <= kGoal ? "" : "  MISSED");
+      if (ratio > kGoal) missed_ = true;
+      if (name == "MenuGrid" && t->second > 1000) {
+        std::printf("MenuGrid   %.1f us, goal under 1000 us  MISSED\n", t->second);
+        missed_ = true;
+      }
     }
   }
+  bool missed() const { return missed_; }
 
  private:
+  static constexpr double kGoal = 1.5;
   std::map<std::string, double> bare_;
   std::map<std::string, double> terminal_;
+  bool missed_ = false;
 };
 
 }  // namespace
 
-BENCHMARK(BM_Bare_MenuGrid)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_Terminal_MenuGrid)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_Bare_Search)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_Terminal_Search)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_Bare_Barcode)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_Terminal_Barcode)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Bare_MenuGrid)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(5);
+BENCHMARK(BM_Terminal_MenuGrid)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(5);
+BENCHMARK(BM_Bare_Search)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(5);
+BENCHMARK(BM_Terminal_Search)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(5);
+BENCHMARK(BM_Bare_TerminalsGridStatement)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(5);
+BENCHMARK(BM_Bare_Barcode)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(5);
+BENCHMARK(BM_Terminal_Barcode)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(5);
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
@@ -312,5 +331,5 @@ int main(int argc, char** argv) {
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
-  return 0;
+  return reporter.missed() ? 1 : 0;
 }

@@ -1,20 +1,35 @@
-// The ESC/POS stream of the 100-line payment receipt: built alone, and
-// built and written to a network printer on loopback (the fake printer of
-// the tests) through the driver, beside a bare QTcpSocket write of the same
-// bytes in the same run. Goals: under 1 ms to build; end to end within 1.5
-// times the bare write.
+// The ESC/POS stream of the 100-line payment receipt: built alone, and built
+// and written through the driver to a network printer on loopback, beside a
+// bare QTcpSocket that connects, writes the same bytes and closes, no code of
+// the terminal between. Both run inside one coroutine on the running event
+// loop, as the terminal's print jobs do, taking turns job by job so that a
+// busy moment falls on both alike; each job ends when the printer has seen
+// the connection close. Run it from the build tree:
+//   bench/escpos_stream_bench
+// Goals: the build under 1 ms; a job through the driver within 1.3 times the
+// bare write (medians of every job). The program fails when one is missed.
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTcpServer>
 #include <QTcpSocket>
 
-#include <benchmark/benchmark.h>
+#include <qcoro/qcorotask.h>
+#include <qcoro/qcoroabstractsocket.h>
+#include <qcoro/qcorotimer.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
 
 #include "core/status/bottom_status_bar_stream.h"
 #include "hardware/printer/esc_pos_stream.h"
 #include "hardware/printer/printer_lan.h"
 #include "payment_receipt_profile.h"
-#include "support/fake_network_printer.h"
 
 namespace {
+
+constexpr int kJobs = 2000;
+constexpr int kBuilds = 5000;
 
 const QStringList& receiptLines() {
   static const QStringList lines = [] {
@@ -32,64 +47,127 @@ EscPosStream::TextJob job() {
           .printedDateTime = [] { return QStringLiteral("03/05/2025 02:07:09 PM"); }};
 }
 
-void BM_EscPosBuild(benchmark::State& state) {
-  const EscPosStream::TextJob receipt = job();
-  qsizetype bytes = 0;
-  for (auto _ : state) {
-    const QByteArray stream = EscPosStream::textJob(receipt);
-    bytes = stream.size();
-    benchmark::DoNotOptimize(stream);
+// A printer that reads everything and counts the connections its peers
+// closed, with the bytes of the last one.
+class PrinterSink {
+ public:
+  PrinterSink() {
+    server_.listen(QHostAddress::LocalHost);
+    QObject::connect(&server_, &QTcpServer::newConnection, &server_, [this] {
+      while (QTcpSocket* socket = server_.nextPendingConnection()) {
+        auto* bytes = new QByteArray;
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket, bytes] { *bytes += socket->readAll(); });
+        QObject::connect(socket, &QTcpSocket::disconnected, socket, [this, socket, bytes] {
+          *bytes += socket->readAll();
+          last_ = *bytes;
+          delete bytes;
+          ++closed_;
+          socket->deleteLater();
+        });
+      }
+    });
   }
-  state.counters["lines"] = double(receipt.lines.size());
-  state.counters["bytes"] = double(bytes);
+  quint16 port() const { return server_.serverPort(); }
+  int closed() const { return closed_; }
+  const QByteArray& last() const { return last_; }
+
+  // Lets the event loop run until `count` connections have closed.
+  QCoro::Task<bool> closedReaches(int count) const {
+    QElapsedTimer limit;
+    limit.start();
+    while (closed_ < count) {
+      if (limit.elapsed() > 5000) co_return false;
+      co_await QCoro::sleepFor(std::chrono::milliseconds(0));
+    }
+    co_return true;
+  }
+
+ private:
+  QTcpServer server_;
+  int closed_ = 0;
+  QByteArray last_;
+};
+
+QCoro::Task<bool> bareJob(quint16 port, const QByteArray& stream) {
+  QTcpSocket socket;
+  socket.connectToHost(QHostAddress::LocalHost, port);
+  if (!co_await qCoro(socket).waitForConnected(std::chrono::milliseconds(5000))) co_return false;
+  if (socket.write(stream) != stream.size()) co_return false;
+  while (socket.bytesToWrite() > 0) {
+    if (!co_await qCoro(socket).waitForBytesWritten(std::chrono::milliseconds(5000))) co_return false;
+  }
+  socket.disconnectFromHost();
+  co_return true;
 }
 
-void BM_EscPosToNetworkPrinter(benchmark::State& state) {
-  FakeNetworkPrinter printer;
-  PrinterLan lan(BottomStatusBarStream::instance(), {});
-  const EscPosStream::TextJob receipt = job();
-  int jobs = 0;
-  for (auto _ : state) {
-    const LanConnection connection = QCoro::waitFor(lan.connectLan(QStringLiteral("127.0.0.1"), printer.port(), false));
-    if (!connection || !QCoro::waitFor(lan.printLan(receipt.codePage, std::nullopt, receipt.lines, receipt.fontSize,
-                                                     receipt.paperSize, connection)) ||
-        !printer.waitForClosedConnections(++jobs)) {
-      state.SkipWithError("the fake printer did not get the job");
-      break;
-    }
-  }
+qint64 median(std::vector<qint64> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
 }
 
-void BM_BareSocketWrite(benchmark::State& state) {
-  FakeNetworkPrinter printer;
-  const QByteArray stream = EscPosStream::textJob(job());
-  int jobs = 0;
-  for (auto _ : state) {
-    QTcpSocket socket;
-    socket.connectToHost(QStringLiteral("127.0.0.1"), printer.port());
-    if (!socket.waitForConnected(5000) || socket.write(stream) != stream.size() || !socket.waitForBytesWritten(5000)) {
-      state.SkipWithError("the fake printer did not take the bytes");
-      break;
+struct Figures {
+  qint64 driverNs = 0;
+  qint64 bareNs = 0;
+  bool ok = false;
+};
+
+QCoro::Task<Figures> jobs() {
+  PrinterSink printer;
+  const EscPosStream::TextJob receipt = job();
+  PrinterLan lan(BottomStatusBarStream::instance(), {.printedDateTime = receipt.printedDateTime});
+  const QByteArray stream = EscPosStream::textJob(receipt);
+  std::vector<qint64> driver, bare;
+  Figures figures;
+  int closed = 0;
+  for (int i = -20; i < kJobs; ++i) {  // the first twenty warm up
+    QElapsedTimer timer;
+    timer.start();
+    const LanConnection connection = co_await lan.connectLan(QStringLiteral("127.0.0.1"), printer.port(), false);
+    if (!connection || !co_await lan.printLan(receipt.codePage, std::nullopt, receipt.lines, receipt.fontSize,
+                                              receipt.paperSize, connection) ||
+        !co_await printer.closedReaches(++closed) || printer.last() != stream) {
+      std::fprintf(stderr, "the printer did not get the driver's job\n");
+      co_return figures;
     }
-    socket.disconnectFromHost();
-    if (!printer.waitForClosedConnections(++jobs)) {
-      state.SkipWithError("the fake printer did not see the end");
-      break;
+    const qint64 driverTime = timer.nsecsElapsed();
+    timer.restart();
+    if (!co_await bareJob(printer.port(), stream) || !co_await printer.closedReaches(++closed)) {
+      std::fprintf(stderr, "the printer did not get the bare write\n");
+      co_return figures;
     }
+    const qint64 bareTime = timer.nsecsElapsed();
+    if (i < 0) continue;
+    driver.push_back(driverTime);
+    bare.push_back(bareTime);
   }
+  figures = {median(driver), median(bare), true};
+  co_return figures;
 }
 
 }  // namespace
 
-BENCHMARK(BM_EscPosBuild)->Unit(benchmark::kMicrosecond)->UseRealTime();
-BENCHMARK(BM_BareSocketWrite)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_EscPosToNetworkPrinter)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_BareSocketWrite)->Unit(benchmark::kMillisecond)->UseRealTime();
-
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  const EscPosStream::TextJob receipt = job();
+  std::vector<qint64> builds;
+  qsizetype bytes = 0;
+  for (int i = 0; i < kBuilds; ++i) {
+    QElapsedTimer timer;
+    timer.start();
+    const QByteArray stream = EscPosStream::textJob(receipt);
+    builds.push_back(timer.nsecsElapsed());
+    bytes = stream.size();
+  }
+  const qint64 build = median(builds);
+  const Figures f = QCoro::waitFor(jobs());
+  if (!f.ok) return 1;
+  const double ratio = static_cast<double>(f.driverNs) / f.bareNs;
+  std::printf("receipt: %lld lines, %lld bytes; medians of %d builds and of %d jobs each way\n",
+              static_cast<long long>(receipt.lines.size()), static_cast<long long>(bytes), kBuilds, kJobs);
+  std::printf("build alone          %9.1f us  (goal under 1000 us)%s\n", build / 1e3,
+              build < 1'000'000 ? "" : "  MISSED");
+  std::printf("bare write           %9.1f us\n", f.bareNs / 1e3);
+  std::printf("through the driver   %9.1f us  ratio %.2f (goal at most 1.30)%s\n", f.driverNs / 1e3, ratio,
+              ratio <= 1.3 ? "" : "  MISSED");
+  return build < 1'000'000 && ratio <= 1.3 ? 0 : 1;
 }

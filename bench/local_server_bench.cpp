@@ -1,17 +1,21 @@
 // Requests per second that the local server answers on loopback with
-// keep-alive connections, beside a bare QTcpServer that answers a fixed HTTP
-// reply, in the same run and with the same client. Run it from the build tree:
+// keep-alive connections, beside a bare QTcpServer that answers every request
+// with the very bytes the local server answered it with, in the same run and
+// with the same client. Run it from the build tree:
 //   bench/local_server_bench
-// The goal: the status probe at least half the bare rate. The table read is
-// POST /get of 100 rows of a 20-column table with a valid token. A second
-// run measures the status probe and the table read while a report query
-// runs on to its time limit: the status rate stays at least half of what it
-// is with no report running.
+// The goals: the status probe at least 65 % of the bare rate, and the table
+// read (POST /get of 100 rows of a 20-column table with a valid token) at
+// least 80 % of the bare rate for the same answer. Each figure is the median
+// of five rounds after one warm-up, taken in turns with the bare server so
+// that a busy moment falls on both alike. A second run measures the status
+// probe and the table read while a report query runs on to its time limit:
+// the status rate stays at least half of what it is with no report running.
 #include <QElapsedTimer>
 #include <QLoggingCategory>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QEventLoop>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -41,27 +45,53 @@ qsizetype lengthOf(const QByteArray& head) {
   return 0;
 }
 
-// Answers every request on a connection with the same small reply.
+// Answers every request on a connection with the same fixed bytes, in one
+// write, without the delayed-acknowledgement wait.
 class BareServer : public QTcpServer {
+ public:
+  QByteArray answer;
+
  protected:
   void incomingConnection(qintptr descriptor) override {
     auto* socket = new QTcpSocket(this);
     socket->setSocketDescriptor(descriptor);
+    socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     auto buffer = std::make_shared<QByteArray>();
-    connect(socket, &QTcpSocket::readyRead, socket, [socket, buffer]() {
+    connect(socket, &QTcpSocket::readyRead, socket, [this, socket, buffer]() {
       buffer->append(socket->readAll());
       qsizetype end;
       while ((end = buffer->indexOf("\r\n\r\n")) >= 0) {
         const qsizetype length = lengthOf(buffer->left(end));
         if (buffer->size() < end + 4 + length) return;
         buffer->remove(0, end + 4 + length);
-        socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json; charset=utf-8\r\nContent-Length: 19\r\n\r\n"
-                      "{\"dbtype\":\"sqlite\"}");
+        socket->write(answer);
       }
     });
   }
-
 };
+
+// The whole answer, head and body, to one request on a new connection; the
+// server answers on this thread, so the wait runs the event loop.
+QByteArray answerOf(quint16 port, const QByteArray& request) {
+  QTcpSocket socket;
+  QByteArray answer;
+  QEventLoop loop;
+  QObject::connect(&socket, &QTcpSocket::readyRead, [&]() {
+    answer += socket.readAll();
+    const qsizetype end = answer.indexOf("\r\n\r\n");
+    if (end >= 0 && answer.size() >= end + 4 + lengthOf(answer.left(end))) loop.quit();
+  });
+  QObject::connect(&socket, &QTcpSocket::connected, [&]() { socket.write(request); });
+  QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+  socket.connectToHost(QHostAddress::LocalHost, port);
+  loop.exec();
+  return answer;
+}
+
+double median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values.empty() ? 0 : values[values.size() / 2];
+}
 
 // Sends kRequests copies of one request over kInFlight keep-alive
 // connections, each waiting for its reply before the next, and answers the
@@ -106,7 +136,7 @@ double rate(quint16 port, const QByteArray& request) {
   }
   loop.exec();
   EXPECT_EQ(failed, 0);
-  return answered * 1000.0 / std::max<qint64>(1, timer.elapsed());
+  return answered * 1e9 / std::max<qint64>(1, timer.nsecsElapsed());
 }
 
 class LocalServerBenchmark : public LocalServerFixture {
@@ -143,10 +173,14 @@ TEST_F(LocalServerBenchmark, TheStatusAndTableReadGoOnWhileAReportRunsToItsTimeL
   const QByteArray status = "GET /api/v1.9/getStatus HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
   const QByteArray read = tableRead();
 
-  double idleStatus = 0;
-  double idleRead = 0;
-  for (int round = 0; round < 3; ++round) idleStatus = std::max(idleStatus, rate(httpPort(), status));
-  idleRead = rate(httpPort(), read);
+  const auto medianRate = [this](const QByteArray& request) {
+    std::vector<double> rates;
+    for (int round = 0; round < 5; ++round) rates.push_back(rate(httpPort(), request));
+    return median(rates);
+  };
+  rate(httpPort(), status);  // warm-up
+  const double idleStatus = medianRate(status);
+  const double idleRead = medianRate(read);
 
   // One report that runs until the reader stops it, asked again whenever
   // it is refused, so that one always runs.
@@ -167,11 +201,10 @@ TEST_F(LocalServerBenchmark, TheStatusAndTableReadGoOnWhileAReportRunsToItsTimeL
   reporter.write(report);
   ASSERT_TRUE(QTest::qWaitFor([&] { return services->reader->running() == 1; }, 5000));
 
-  double busyStatus = 0;
-  for (int round = 0; round < 3; ++round) busyStatus = std::max(busyStatus, rate(httpPort(), status));
-  const double busyRead = rate(httpPort(), read);
+  const double busyStatus = medianRate(status);
+  const double busyRead = medianRate(read);
   EXPECT_EQ(services->reader->running(), 1);  // the report ran throughout
-  std::printf("GET getStatus       %8.0f requests/s idle, %8.0f with a report running (%.0f%%)\n", idleStatus,
+  std::printf("GET getStatus       %8.0f requests/s idle, %8.0f with a report running (%.0f%%, medians of 5)\n", idleStatus,
               busyStatus, 100.0 * busyStatus / idleStatus);
   std::printf("POST get, 100 rows  %8.0f requests/s idle, %8.0f with a report running\n", idleRead, busyRead);
   EXPECT_GE(busyStatus, idleStatus / 2);
@@ -195,30 +228,43 @@ TEST_F(LocalServerBenchmark, RequestsPerSecondOnLoopback) {
   }
   insert(QStringLiteral("bench_rows"), rows);
 
-  BareServer bare;
-  ASSERT_TRUE(bare.listen(QHostAddress::LocalHost));
   const QByteArray status = "GET /api/v1.9/getStatus HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
   const QByteArray readBody = R"({"table":"bench_rows","limit":100,"sort":"id"})";
   const QByteArray read = "POST /api/v1.9/get HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: " + bearer() +
                           "\r\nContent-Type: application/json\r\nContent-Length: " +
                           QByteArray::number(readBody.size()) + "\r\n\r\n" + readBody;
 
-  // The machine is shared: each figure is the best of a few rounds, taken
-  // in turns so that a busy moment falls on both servers alike.
-  double bareRate = 0;
-  double statusRate = 0;
-  double readRate = 0;
-  for (int round = 0; round < 3; ++round) {
-    bareRate = std::max(bareRate, rate(bare.serverPort(), status));
-    statusRate = std::max(statusRate, rate(httpPort(), status));
+  struct Path {
+    const char* name;
+    QByteArray request;
+    double goal;  // of the bare rate
+    std::vector<double> bare, server;
+    qsizetype bytes = 0;
+  };
+  std::vector<Path> paths = {{"GET getStatus", status, 0.65, {}, {}}, {"POST get, 100 rows", read, 0.8, {}, {}}};
+  for (Path& path : paths) {
+    BareServer bare;
+    bare.answer = answerOf(httpPort(), path.request);
+    ASSERT_TRUE(bare.answer.startsWith("HTTP/1.1 200")) << path.name << ": " << bare.answer.left(300).toStdString();
+    path.bytes = bare.answer.size();
+    ASSERT_TRUE(bare.listen(QHostAddress::LocalHost));
+    rate(bare.serverPort(), path.request);  // warm-up
+    rate(httpPort(), path.request);
+    for (int round = 0; round < 5; ++round) {
+      path.bare.push_back(rate(bare.serverPort(), path.request));
+      path.server.push_back(rate(httpPort(), path.request));
+    }
   }
-  readRate = rate(httpPort(), read);
-  std::printf("bare QTcpServer     %8.0f requests/s\n", bareRate);
-  std::printf("GET getStatus       %8.0f requests/s (%.0f%% of bare, goal: at least 60%%)\n", statusRate,
-              100.0 * statusRate / bareRate);
-  std::printf("POST get, 100 rows  %8.0f requests/s\n", readRate);
   QLoggingCategory::setFilterRules(QString());
-  EXPECT_GE(statusRate, bareRate * 0.6);
+  std::printf("%-20s %8s %12s %12s %8s %6s\n", "path", "bytes", "bare req/s", "server req/s", "ratio", "goal");
+  for (const Path& path : paths) {
+    const double bareRate = median(path.bare);
+    const double serverRate = median(path.server);
+    std::printf("%-20s %8lld %12.0f %12.0f %8.2f %6.2f  (median of 5; %.1f us a request on the server)\n",
+                path.name, static_cast<long long>(path.bytes), bareRate,
+                serverRate, serverRate / bareRate, path.goal, 1e6 / serverRate);
+    EXPECT_GE(serverRate, bareRate * path.goal) << path.name;
+  }
 }
 
 }  // namespace

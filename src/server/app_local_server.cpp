@@ -82,6 +82,9 @@ QCoro::Task<bool> AppLocalServer::init(quint16 port, QHostAddress address, Liste
   GatedTcpServer* raw = listener.get();
   QObject::connect(raw, &QTcpServer::newConnection, raw, [this, raw, limits]() {
     while (QTcpSocket* socket = raw->nextPendingConnection()) {
+      // An answer's last segment must not wait for the client's delayed
+      // acknowledgement of the one before (about 40 ms a request).
+      socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
       // A closed connection goes, with the reading of its requests.
       QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
       new LocalHttpConnection(socket, limits,

@@ -214,11 +214,19 @@ void LocalHttpConnection::reply(quint64 ticket, QByteArray head, QByteArray body
 }
 
 void LocalHttpConnection::writeReady() {
+  // Copying a body up to this size costs less than a second send.
+  constexpr qsizetype kOneWriteBytes = 256 * 1024;
   for (auto it = ready_.begin(); it != ready_.end() && it->first == nextToWrite_; it = ready_.erase(it)) {
     ++nextToWrite_;
     if (closed_) continue;
-    socket_->write(it->second.head);
-    if (!it->second.body.isEmpty()) socket_->write(it->second.body);
+    // Head and body in one write go out in one send: a socket sends each
+    // written piece on its own.
+    if (it->second.body.size() <= kOneWriteBytes) {
+      socket_->write(it->second.head + it->second.body);
+    } else {
+      socket_->write(it->second.head);
+      socket_->write(it->second.body);
+    }
     if (it->second.close) {
       closed_ = true;
       stopped_ = true;

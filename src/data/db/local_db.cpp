@@ -573,6 +573,29 @@ std::string_view LocalRowView::name(int column) const { return sqlite3_column_na
 
 bool LocalRowView::isNull(int column) const { return sqlite3_column_type(stmt_, column) == SQLITE_NULL; }
 
+ColumnRow::Kind LocalRowView::kind(int column) const {
+  switch (sqlite3_column_type(stmt_, column)) {
+    case SQLITE_INTEGER:
+      return Kind::integer;
+    case SQLITE_FLOAT:
+      return Kind::real;
+    case SQLITE_NULL:
+      return Kind::null;
+    default:
+      return Kind::text;
+  }
+}
+
+qint64 LocalRowView::integer(int column) const { return sqlite3_column_int64(stmt_, column); }
+
+double LocalRowView::real(int column) const { return sqlite3_column_double(stmt_, column); }
+
+std::string_view LocalRowView::bytes(int column) const {
+  // As SqliteRowReader reads it: every byte, a zero byte too.
+  const auto* data = static_cast<const char*>(sqlite3_column_blob(stmt_, column));
+  return {data ? data : "", static_cast<size_t>(sqlite3_column_bytes(stmt_, column))};
+}
+
 std::string_view LocalRowView::text(int column, std::string& scratch) const {
   switch (sqlite3_column_type(stmt_, column)) {
     case SQLITE_INTEGER:

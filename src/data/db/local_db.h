@@ -14,6 +14,7 @@
 #include "core/async/async_mutex.h"
 #include "core/json/json.h"
 #include "data/db/row_batch.h"
+#include "data/models/column_row.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -37,11 +38,15 @@ class LocalDB;
 // The current row of a statement as LocalDB::readEach steps it. Its names
 // and texts point into SQLite's own buffers: they are valid only inside the
 // call that receives the row.
-class LocalRowView {
+class LocalRowView : public ColumnRow {
  public:
   explicit LocalRowView(sqlite3_stmt* stmt) : stmt_(stmt) {}
-  int columns() const;
-  std::string_view name(int column) const;
+  int columns() const override;
+  std::string_view name(int column) const override;
+  Kind kind(int column) const override;
+  qint64 integer(int column) const override;
+  double real(int column) const override;
+  std::string_view bytes(int column) const override;
   bool isNull(int column) const;
   // A text or blob column as its bytes; an integer or a real as its text
   // form (json::textForm), written into `scratch`.

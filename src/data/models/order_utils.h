@@ -4,6 +4,7 @@
 
 #include "core/json/json_fwd.h"
 
+class ColumnRow;
 struct SItem;
 struct SModifier;
 
@@ -20,5 +21,10 @@ void setPriceIncreaseFactor(double factor);
 // non-numeric price) is logged and left out instead of emptying the list.
 std::vector<SItem> parseItems(const std::vector<Json>& rows);
 std::vector<SModifier> parseModifiers(const std::vector<Json>& rows);
+// The same for the current row of a statement read by column position
+// (`columns` from the record's columnsIn): the record goes to the end of the
+// list, or the row is logged and left out.
+void appendItem(std::vector<SItem>& items, const ColumnRow& row, const std::vector<int>& columns);
+void appendModifier(std::vector<SModifier>& modifiers, const ColumnRow& row, const std::vector<int>& columns);
 
 }  // namespace OrderUtils

@@ -1,5 +1,7 @@
 #include "data/models/s_item.h"
 
+#include "data/models/column_row.h"
+
 #include <array>
 #include <cmath>
 #include <iterator>
@@ -24,11 +26,25 @@ constexpr std::string_view kSItemColumnNames[] = {
 };
 constexpr size_t kSItemColumnCount = std::size(kSItemColumnNames);
 
-// The columns of one row by name, found in one pass over the row: reading
-// some forty columns would otherwise search the row once for each.
-class SItemColumns {
+// The slots of kSItemColumnNames, in its order.
+enum SItemSlot : size_t {
+  sItemId, sItemGuid, sItemIdout, sItemIdlink, sItemMarkDeleted,
+  sItemSortindex, sItemName, sItemAlternativeName, sItemMeasurement, sItemDescription,
+  sItemPrice, sItemIsservice, sItemUseInMenu, sItemLossCold, sItemLossHot,
+  sItemCheckInEgais, sItemNeedMarking, sItemDtedit, sItemProductType, sItemLastinprice,
+  sItemPicture, sItemIsgroup, sItemParentid, sItemArticul, sItemMainShtrih,
+  sItemShtrih, sItemIPrinter, sItemNdsTypeId, sItemDiscount, sItemColorButton,
+  sItemPLU, sItemWeight, sItemMenuItemId, sItemIsMenuItemDeleted, sItemTMenuItemId,
+  sItemTempPrice, sItemCostPrice, sItemStockQuantity, sItemStopListId, sItemStopListMarkDeleted,
+  sItemSlotCount
+};
+static_assert(sItemSlotCount == kSItemColumnCount);
+
+// The columns of one JSON row by slot, found in one pass over the row:
+// reading some forty columns would otherwise search the row once for each.
+class SItemJsonCells {
  public:
-  explicit SItemColumns(const Json& row) {
+  explicit SItemJsonCells(const Json& row) {
     if (!row.is_object()) return;
     const auto& slotByName = slotsOfSItemColumns();
     for (auto it = row.begin(); it != row.end(); ++it) {
@@ -36,11 +52,23 @@ class SItemColumns {
       if (slot != slotByName.end()) at_[slot->second] = &it.value();
     }
   }
-  // The column's value; none when the row lacks it.
-  const Json* find(std::string_view key) const {
-    const auto& slotByName = slotsOfSItemColumns();
-    const auto slot = slotByName.find(key);
-    return slot == slotByName.end() ? nullptr : at_[slot->second];
+  // As json::text and json::optText read a row.
+  QString text(SItemSlot slot) const {
+    return at_[slot] ? json::textForm(*at_[slot]) : QStringLiteral("null");
+  }
+  std::optional<QString> optText(SItemSlot slot) const {
+    if (!at_[slot] || at_[slot]->is_null()) return std::nullopt;
+    return json::textForm(*at_[slot]);
+  }
+  // Only a text or null may stand in the column.
+  std::optional<QString> textOrNone(SItemSlot slot) const {
+    const Json* value = at_[slot];
+    if (!value || value->is_null()) return std::nullopt;
+    if (!value->is_string()) throwNotText(slot);
+    return json::qs(value->get<std::string>());
+  }
+  [[noreturn]] static void throwNotText(SItemSlot slot) {
+    throw std::invalid_argument("SItem: " + std::string(kSItemColumnNames[slot]) + " is not a text");
   }
 
  private:
@@ -56,20 +84,38 @@ class SItemColumns {
   std::array<const Json*, kSItemColumnCount> at_{};
 };
 
-// As json::text and json::optText read a row.
-QString sItemText(const SItemColumns& row, std::string_view key) {
-  const Json* value = row.find(key);
-  return value ? json::textForm(*value) : QStringLiteral("null");
-}
+// The same reads from a statement's current row, the columns found by
+// position once for the whole read.
+class SItemStatementCells {
+ public:
+  SItemStatementCells(const ColumnRow& row, const std::vector<int>& at) : row_(row), at_(at) {}
+  QString text(SItemSlot slot) const {
+    return at_[slot] < 0 ? QStringLiteral("null") : row_.textForm(at_[slot]);
+  }
+  std::optional<QString> optText(SItemSlot slot) const {
+    if (at_[slot] < 0 || row_.kind(at_[slot]) == ColumnRow::Kind::null) return std::nullopt;
+    return row_.textForm(at_[slot]);
+  }
+  std::optional<QString> textOrNone(SItemSlot slot) const {
+    if (at_[slot] < 0) return std::nullopt;
+    switch (row_.kind(at_[slot])) {
+      case ColumnRow::Kind::null:
+        return std::nullopt;
+      case ColumnRow::Kind::text:
+        return row_.textForm(at_[slot]);
+      default:
+        SItemJsonCells::throwNotText(slot);
+    }
+  }
 
-std::optional<QString> sItemOptText(const SItemColumns& row, std::string_view key) {
-  const Json* value = row.find(key);
-  if (!value || value->is_null()) return std::nullopt;
-  return json::textForm(*value);
-}
+ private:
+  const ColumnRow& row_;
+  const std::vector<int>& at_;
+};
 
-std::optional<double> tryParse(const SItemColumns& row, const char* key) {
-  const auto value = sItemOptText(row, key);
+template <typename Cells>
+std::optional<double> tryParse(const Cells& row, SItemSlot slot) {
+  const auto value = row.optText(slot);
   if (!value) return std::nullopt;
   bool ok = false;
   const double number = value->trimmed().toDouble(&ok);
@@ -77,12 +123,56 @@ std::optional<double> tryParse(const SItemColumns& row, const char* key) {
   return number;
 }
 
-// Only a text or null may stand in these columns.
-std::optional<QString> textOrNone(const SItemColumns& row, const char* key) {
-  const Json* value = row.find(key);
-  if (!value || value->is_null()) return std::nullopt;
-  if (!value->is_string()) throw std::invalid_argument(std::string("SItem: ") + key + " is not a text");
-  return json::qs(value->get<std::string>());
+template <typename Cells>
+SItem sItemFrom(const Cells& row) {
+  SItem s;
+  s.id = row.text(sItemId);
+  s.guid = row.text(sItemGuid);
+  s.idout = row.text(sItemIdout);
+  s.idlink = row.text(sItemIdlink);
+  s.mark_deleted = row.text(sItemMarkDeleted);
+  s.sortindex = row.text(sItemSortindex);
+  s.name = row.text(sItemName);
+  s.alternative_name = row.text(sItemAlternativeName);
+  s.measurement = row.text(sItemMeasurement);
+  s.description = row.text(sItemDescription);
+  bool ok = false;
+  const QString price = row.text(sItemPrice);
+  s.price = price.trimmed().toDouble(&ok);
+  if (!ok) throw std::invalid_argument("SItem: price is not a number: " + utf8(price));
+  s.isservice = row.text(sItemIsservice);
+  s.i_useInMenu = row.text(sItemUseInMenu);
+  s.loss_cold = row.text(sItemLossCold);
+  s.loss_hot = row.text(sItemLossHot);
+  s.check_in_egais = row.text(sItemCheckInEgais);
+  s.need_marking = row.text(sItemNeedMarking);
+  s.dtedit = row.text(sItemDtedit);
+  s.product_type = row.text(sItemProductType);
+  s.lastinprice = row.text(sItemLastinprice);
+  s.picture = row.textOrNone(sItemPicture);
+  s.isgroup = row.text(sItemIsgroup);
+  s.parentid = row.text(sItemParentid);
+  s.articul = row.text(sItemArticul);
+  s.mainShtrih = row.text(sItemMainShtrih);
+  // A read that joins barcodes gives null for an item without any.
+  if (const auto codes = row.optText(sItemShtrih)) s.shtrih = codes->split(QLatin1Char(','));
+  s.i_printer = row.text(sItemIPrinter);
+  s.nds_type_id = row.text(sItemNdsTypeId);
+  if (const auto d = tryParse(row, sItemDiscount)) s.discount = static_cast<int>(*d);
+  s.color_button = row.textOrNone(sItemColorButton);
+  s.PLU = row.text(sItemPLU);
+  s.weight = row.text(sItemWeight) == QLatin1String("1");
+  s.menuItemId = row.optText(sItemMenuItemId);
+  s.isMenuItemDeleted = row.text(sItemIsMenuItemDeleted);
+  s.tMenuItemId = row.text(sItemTMenuItemId);
+  s.temp_price = tryParse(row, sItemTempPrice);
+  s.cost_price = tryParse(row, sItemCostPrice);
+  if (const auto q = tryParse(row, sItemStockQuantity)) {
+    s.stock_quantity = std::max(0, static_cast<int>(std::trunc(*q)));
+  }
+  s.s_stop_list_id = row.optText(sItemStopListId);
+  s.s_stop_list_mark_deleted = row.text(sItemStopListMarkDeleted);
+  return s;
 }
 
 Json optionalTextSItem(const std::optional<QString>& value) { return value ? Json(utf8(*value)) : Json(); }
@@ -94,53 +184,14 @@ const QString& SItem::modifierGroupGuid() {
   return guid;
 }
 
-SItem SItem::fromJson(const Json& json) {
-  const SItemColumns row(json);
-  SItem s;
-  s.id = sItemText(row, "id");
-  s.guid = sItemText(row, "guid");
-  s.idout = sItemText(row, "idout");
-  s.idlink = sItemText(row, "idlink");
-  s.mark_deleted = sItemText(row, "mark_deleted");
-  s.sortindex = sItemText(row, "sortindex");
-  s.name = sItemText(row, "name");
-  s.alternative_name = sItemText(row, "alternative_name");
-  s.measurement = sItemText(row, "measurement");
-  s.description = sItemText(row, "description");
-  bool ok = false;
-  s.price = sItemText(row, "price").trimmed().toDouble(&ok);
-  if (!ok) throw std::invalid_argument("SItem: price is not a number: " + utf8(sItemText(row, "price")));
-  s.isservice = sItemText(row, "isservice");
-  s.i_useInMenu = sItemText(row, "i_useInMenu");
-  s.loss_cold = sItemText(row, "loss_cold");
-  s.loss_hot = sItemText(row, "loss_hot");
-  s.check_in_egais = sItemText(row, "check_in_egais");
-  s.need_marking = sItemText(row, "need_marking");
-  s.dtedit = sItemText(row, "dtedit");
-  s.product_type = sItemText(row, "product_type");
-  s.lastinprice = sItemText(row, "lastinprice");
-  s.picture = textOrNone(row, "picture");
-  s.isgroup = sItemText(row, "isgroup");
-  s.parentid = sItemText(row, "parentid");
-  s.articul = sItemText(row, "articul");
-  s.mainShtrih = sItemText(row, "mainShtrih");
-  // A read that joins barcodes gives null for an item without any.
-  if (const auto codes = sItemOptText(row, "shtrih")) s.shtrih = codes->split(QLatin1Char(','));
-  s.i_printer = sItemText(row, "i_printer");
-  s.nds_type_id = sItemText(row, "nds_type_id");
-  if (const auto d = tryParse(row, "discount")) s.discount = static_cast<int>(*d);
-  s.color_button = textOrNone(row, "color_button");
-  s.PLU = sItemText(row, "PLU");
-  s.weight = sItemText(row, "weight") == QLatin1String("1");
-  s.menuItemId = sItemOptText(row, "menuItemId");
-  s.isMenuItemDeleted = sItemText(row, "isMenuItemDeleted");
-  s.tMenuItemId = sItemText(row, "tMenuItemId");
-  s.temp_price = tryParse(row, "temp_price");
-  s.cost_price = tryParse(row, "cost_price");
-  if (const auto q = tryParse(row, "stock_quantity")) s.stock_quantity = std::max(0, static_cast<int>(std::trunc(*q)));
-  s.s_stop_list_id = sItemOptText(row, "s_stop_list_id");
-  s.s_stop_list_mark_deleted = sItemText(row, "s_stop_list_mark_deleted");
-  return s;
+SItem SItem::fromJson(const Json& json) { return sItemFrom(SItemJsonCells(json)); }
+
+ColumnPositions SItem::columnsIn(const ColumnRow& row) {
+  return row.positionsOf(kSItemColumnNames, kSItemColumnCount);
+}
+
+SItem SItem::fromColumns(const ColumnRow& row, const ColumnPositions& columns) {
+  return sItemFrom(SItemStatementCells(row, columns));
 }
 
 Json SItem::toJson() const {

@@ -4,8 +4,12 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 #include "core/json/json.h"
+
+class ColumnRow;
+using ColumnPositions = std::vector<int>;
 
 // One item or one category of `s_items` (a category has isgroup "1").
 struct SItem {
@@ -58,6 +62,10 @@ struct SItem {
 
   // Throws std::invalid_argument when `price` is missing or not a number.
   static SItem fromJson(const Json& row);
+  // Where each of the record's columns stands in a statement's rows, found
+  // once from the column names for every row of one read.
+  static ColumnPositions columnsIn(const ColumnRow& row);
+  static SItem fromColumns(const ColumnRow& row, const ColumnPositions& columns);
   Json toJson() const;
 
   // A navigation tile shown as a category.

@@ -3,8 +3,12 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 #include "core/json/json.h"
+
+class ColumnRow;
+using ColumnPositions = std::vector<int>;
 
 // One row of `s_modifier`: a group (isgroup "1") or a modifier of the group
 // named by parentid; the modifier reads add the holding group's columns.
@@ -35,6 +39,10 @@ struct SModifier {
   static constexpr const char* table = "s_modifier";
 
   static SModifier fromJson(const Json& row);
+  // Where each of the record's columns stands in a statement's rows, found
+  // once from the column names for every row of one read.
+  static ColumnPositions columnsIn(const ColumnRow& row);
+  static SModifier fromColumns(const ColumnRow& row, const ColumnPositions& columns);
   Json toJson() const;
 
   bool operator==(const SModifier&) const = default;

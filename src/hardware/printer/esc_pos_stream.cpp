@@ -66,6 +66,25 @@ unsigned escPosLineMarks(QStringView line) {
   return found;
 }
 
+// A plain line (ASCII, no marker) goes out in the pass that finds it plain,
+// as every code page keeps ASCII as it is; false, with nothing appended, for
+// a line that needs the full treatment.
+bool appendPlainEscPosLine(QByteArray& bytes, QStringView line) {
+  const qsizetype start = bytes.size();
+  bytes.resize(start + line.size() + 1);
+  char* out = bytes.data() + start;
+  for (const QChar ch : line) {
+    const char16_t c = ch.unicode();
+    if (c >= 0x80 || c == u'#' || c == u'%' || c == u'&') {
+      bytes.resize(start);
+      return false;
+    }
+    *out++ = char(c);
+  }
+  *out = '\n';
+  return true;
+}
+
 }  // namespace
 
 }  // namespace EscPosStream
@@ -117,6 +136,9 @@ QByteArray textJob(const TextJob& job) {
   const int codePage = job.codePage < 0 ? 7 : job.codePage;
   const char* charset = CodePageText::charsetForCodePage(codePage);
   QByteArray bytes("\x1b\x40\x1b\x74", 4);
+  qsizetype expected = 16 + kCut.size();
+  for (const QString& line : job.lines) expected += line.size() + 1;
+  bytes.reserve(expected);
   bytes.append(char(codePage & 0xff));
   bytes.append("\x1b\x21\x00", 3);
   bytes.append(size);
@@ -126,7 +148,8 @@ QByteArray textJob(const TextJob& job) {
   const QString reverseOff = controlText({29, 66, 0});
   bool pictureSent = false;
   for (const QString& line : job.lines) {
-    // One pass finds what the line holds; a plain line goes out as it is.
+    if (appendPlainEscPosLine(bytes, line)) continue;
+    // One pass finds what the line holds.
     const unsigned marks = escPosLineMarks(line);
     QString w = line;
     if (marks & kEscPosHighlight) {

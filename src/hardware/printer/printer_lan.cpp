@@ -125,17 +125,24 @@ QCoro::Task<bool> PrinterLan::writeAndClose(LanConnection connection, QByteArray
   co_return false;
 }
 
-void PrinterLan::writePictureStrips(QTcpSocket& connection, const QByteArray& picture,
-                                    std::optional<AppPrinterPaperSize> paperSize, const QString& className) {
+QByteArray PrinterLan::pictureStrips(const QByteArray& picture, std::optional<AppPrinterPaperSize> paperSize) {
   const auto decoded = PrintImage::decodePng(picture);
-  if (!decoded) return;
+  if (!decoded) return {};
+  QByteArray bytes;
   bool first = true;
   for (const PrintImage& strip : AppPrinterFunctions::cutImage(*decoded, paperSize)) {
-    const QByteArray bytes = EscPosStream::bitImage(strip, first);
+    bytes.append(EscPosStream::bitImage(strip, first));
     first = false;
-    if (connection.write(bytes) != bytes.size()) {
-      throw RuntimeException(connection.errorString(), className, QStringLiteral("print"));
-    }
+  }
+  return bytes;
+}
+
+void PrinterLan::writePictureStrips(QTcpSocket& connection, const QByteArray& picture,
+                                    std::optional<AppPrinterPaperSize> paperSize, const QString& className) {
+  // One write: the socket sends each written piece on its own.
+  const QByteArray bytes = pictureStrips(picture, paperSize);
+  if (!bytes.isEmpty() && connection.write(bytes) != bytes.size()) {
+    throw RuntimeException(connection.errorString(), className, QStringLiteral("print"));
   }
 }
 
@@ -143,8 +150,19 @@ QCoro::Task<bool> PrinterLan::printLan(int codePage, std::optional<QByteArray> p
                                        QString fontSize, std::optional<AppPrinterPaperSize> paperSize,
                                        LanConnection connection) {
   if (picture) {
-    writePictureStrips(*connection, *picture, paperSize, kClass);
-    co_return co_await writeAndClose(connection, EscPosStream::kCut, options_.connectTimeoutMs, kClass,
+    const QByteArray strips = pictureStrips(*picture, paperSize);
+    if (strips.isEmpty()) {
+      co_return co_await writeAndClose(connection, EscPosStream::kCut, options_.connectTimeoutMs, kClass,
+                                       QStringLiteral("print"));
+    }
+    // The strips and the cut in one write; a connection that takes no strip
+    // throws, as a strip written on its own did.
+    const QByteArray bytes = strips + EscPosStream::kCut;
+    if (connection->write(bytes) != bytes.size()) {
+      throw RuntimeException(connection->errorString(), kClass, QStringLiteral("print"));
+    }
+    // Waits until they are out, then closes.
+    co_return co_await writeAndClose(connection, QByteArray(), options_.connectTimeoutMs, kClass,
                                      QStringLiteral("print"));
   }
   const QByteArray bytes = EscPosStream::textJob(

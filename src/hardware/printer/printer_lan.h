@@ -43,7 +43,9 @@ class PrinterLan {
   QCoro::Task<bool> openCashDrawer(LanConnection connection);
 
   // Writes everything and closes; false (after logging) when it did not get out.
-  // Each strip's bit image goes out at once; a picture that does not decode sends nothing.
+  // The strips go out in one write; a picture that does not decode sends nothing.
+  // The strips of a PNG picture as bit images; empty when it cannot be read.
+  static QByteArray pictureStrips(const QByteArray& picture, std::optional<AppPrinterPaperSize> paperSize);
   static void writePictureStrips(QTcpSocket& connection, const QByteArray& picture,
                                  std::optional<AppPrinterPaperSize> paperSize, const QString& className);
   static QCoro::Task<bool> writeAndClose(LanConnection connection, QByteArray bytes, qint64 timeoutMs,

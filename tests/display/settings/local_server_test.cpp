@@ -203,12 +203,16 @@ TEST(LocalServerNetworkTest, TheSearchStartsFromTun0ThenWlan0ThenTheFirstOtherIn
   };
   for (const Case& c : cases) EXPECT_EQ(LocalServerNetwork::searchAddress(c.interfaces), c.address) << c.name;
 
+  // Groups of two: every host once, in ascending order, the last one alone.
   const std::vector<std::vector<int>> groups = LocalServerNetwork::hostGroups();
-  ASSERT_EQ(groups.size(), 26u);
-  EXPECT_EQ(groups.front(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
-  EXPECT_EQ(groups[24].front(), 241);
-  EXPECT_EQ(groups[24].back(), 250);
-  EXPECT_EQ(groups.back(), (std::vector<int>{251, 252, 253, 254, 255}));
+  ASSERT_EQ(groups.size(), 128u);
+  EXPECT_EQ(groups.front(), (std::vector<int>{1, 2}));
+  EXPECT_EQ(groups[120], (std::vector<int>{241, 242}));
+  EXPECT_EQ(groups.back(), (std::vector<int>{255}));
+  std::vector<int> every;
+  for (const std::vector<int>& group : groups) every.insert(every.end(), group.begin(), group.end());
+  ASSERT_EQ(every.size(), 255u);
+  for (int n = 1; n <= 255; ++n) EXPECT_EQ(every[n - 1], n);
 }
 
 TEST(LocalServerNetworkTest, OnlyAnIPv4OrAnHttpsHostIsTakenAndOnlyAKnownDatabaseTypeAnswers) {
@@ -264,7 +268,7 @@ TEST_F(ClientBlocTest, ASearchFromALoopbackAddressProbesEveryHostOfItsNetworkOnc
   EXPECT_TRUE(distinct.count(QStringLiteral("127.0.0.1")) && distinct.count(QStringLiteral("127.0.0.255")));
   EXPECT_FALSE(distinct.count(QStringLiteral("127.0.0.0")) || distinct.count(QStringLiteral("127.0.0.256")));
   EXPECT_GT(mostInFlight, 1);
-  EXPECT_LE(mostInFlight, 26);
+  EXPECT_LE(mostInFlight, 128);  // one attempt per group
 
   // Loopback alone: an empty result at once, nothing probed.
   probed.clear();

@@ -139,4 +139,44 @@ TEST_F(PrinterLanTest, ProbeWithoutRetryAnswersNoneAtOnce) {
   EXPECT_TRUE(shown.isEmpty());
 }
 
+// Plain lines go out as they stand; a line with a marker, a character
+// outside ASCII or a character the code page lacks takes the full path.
+TEST(EscPosTextLines, EachLineGoesOutAsItsMarkersAndTheCodePageSay) {
+  struct Case {
+    QString line;
+    QByteArray sent;
+  };
+  const Case cases[] = {
+      {QStringLiteral("Tea 2.00"), "Tea 2.00\n"},
+      {QString(), "\n"},
+      {QStringLiteral("50% off"), "50% off\n"},
+      {QStringLiteral("A&B"), "A&B\n"},
+      {QStringLiteral("#12 table"), "#12 table\n"},
+      {QStringLiteral("\ttab\x7f"), "\ttab\x7f\n"},
+      {QStringLiteral("Caf\u00e9"), "Caf?\n"},
+      {QStringLiteral("Чай 1"), QByteArray("\x97\xa0\xa9 1\n")},
+      {QStringLiteral("100%b"), QByteArray("100\x1b\x45\x01\x1b\x45\x00\n", 10)},
+      {QStringLiteral("&qrText hidden"), "\n"},
+      {QStringLiteral("at #0000-00-0000:00:00"), "at 15.01.2026 12:00:00\n"},
+  };
+  const QByteArray head = QByteArray("\x1b\x40\x1b\x74\x11\x1b\x21\x00\x1d\x21\x01", 11);
+  QStringList lines;
+  QByteArray all = head;
+  for (const Case& c : cases) {
+    const QByteArray one = EscPosStream::textJob({.codePage = 17,
+                                                  .lines = {c.line},
+                                                  .fontSize = QStringLiteral("1"),
+                                                  .printedDateTime = [] { return QStringLiteral("15.01.2026 12:00:00"); }});
+    EXPECT_EQ(one, head + c.sent + EscPosStream::kCut) << c.line.toStdString();
+    lines << c.line;
+    all += c.sent;
+  }
+  // Together, each line as it went out alone.
+  EXPECT_EQ(EscPosStream::textJob({.codePage = 17,
+                                   .lines = lines,
+                                   .fontSize = QStringLiteral("1"),
+                                   .printedDateTime = [] { return QStringLiteral("15.01.2026 12:00:00"); }}),
+            all + EscPosStream::kCut);
+}
+
 }  // namespace

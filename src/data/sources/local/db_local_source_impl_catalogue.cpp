@@ -57,6 +57,29 @@ void appendReadableItems(const Rows& rows, std::vector<SItem>& items, const char
   }
 }
 
+// The hot catalogue reads fill their records straight from the statement's
+// columns: a JSON row per row, then its record, cost more than the SQL.
+// What each record holds is what the JSON rows would give it.
+QCoro::Task<std::vector<SItem>> itemsFromColumns(const QString& sql, Json args) {
+  std::vector<SItem> items;
+  ColumnPositions columns;
+  co_await LocalDB::instance().readEach(sql, std::move(args), [&](const LocalRowView& row) {
+    if (columns.empty()) columns = SItem::columnsIn(row);
+    OrderUtils::appendItem(items, row, columns);
+  });
+  co_return items;
+}
+
+QCoro::Task<std::vector<SModifier>> modifiersFromColumns(const QString& sql, Json args) {
+  std::vector<SModifier> modifiers;
+  ColumnPositions columns;
+  co_await LocalDB::instance().readEach(sql, std::move(args), [&](const LocalRowView& row) {
+    if (columns.empty()) columns = SModifier::columnsIn(row);
+    OrderUtils::appendModifier(modifiers, row, columns);
+  });
+  co_return modifiers;
+}
+
 template <typename Record>
 std::vector<Record> records(const Rows& rows) {
   std::vector<Record> list;
@@ -294,12 +317,9 @@ QCoro::Task<std::vector<SItem>> DBLocalSourceImpl::getItemsWithPictureJoin(QStri
   const QString ap = salesPoint();
   const QString now = localNow();
   const Json args = boundDbLocalSourceImplCatalogue(ap, parentId, ap, now, now, now, parentId);
-  const Rows rows =
-      co_await logged(kDbLocalSourceImplCatalogueClass, QStringLiteral("getItemsWithPictureJoin"), Rows{},
-                      [&]() -> QCoro::Task<Rows> {
-                        co_return co_await LocalDB::instance().rawQuery(QLatin1String(kMenuGrid), args);
-                      });
-  co_return OrderUtils::parseItems(rows);
+  static const QString statement = QLatin1String(kMenuGrid);
+  co_return co_await logged(kDbLocalSourceImplCatalogueClass, QStringLiteral("getItemsWithPictureJoin"),
+                            std::vector<SItem>{}, [&]() { return itemsFromColumns(statement, args); });
 }
 
 QCoro::Task<std::vector<SItem>> DBLocalSourceImpl::getItemsWithSeacrh(QString search) {
@@ -307,12 +327,9 @@ QCoro::Task<std::vector<SItem>> DBLocalSourceImpl::getItemsWithSeacrh(QString se
   const QString now = localNow();
   const QString pattern = QLatin1Char('%') + search.toUpper() + QLatin1Char('%');
   const Json args = boundDbLocalSourceImplCatalogue(ap, ap, now, now, now, search, pattern, pattern, search);
-  const Rows rows =
-      co_await logged(kDbLocalSourceImplCatalogueClass, QStringLiteral("getItemsWithSeacrh"), Rows{},
-                      [&]() -> QCoro::Task<Rows> {
-                        co_return co_await LocalDB::instance().rawQuery(QLatin1String(kSearch), args);
-                      });
-  co_return OrderUtils::parseItems(rows);
+  static const QString statement = QLatin1String(kSearch);
+  co_return co_await logged(kDbLocalSourceImplCatalogueClass, QStringLiteral("getItemsWithSeacrh"),
+                            std::vector<SItem>{}, [&]() { return itemsFromColumns(statement, args); });
 }
 
 QCoro::Task<std::vector<SItem>> DBLocalSourceImpl::getItemsWithShtrih(QString code) {
@@ -321,10 +338,10 @@ QCoro::Task<std::vector<SItem>> DBLocalSourceImpl::getItemsWithShtrih(QString co
   // the count line is formatted only when debug output is on. A failed read
   // is logged and finds nothing.
   static const QString statement = QLatin1String(kByMainBarcode);
-  Rows rows;
+  std::vector<SItem> items;
   std::exception_ptr error;
   try {
-    rows = co_await LocalDB::instance().rawQuery(statement, boundDbLocalSourceImplCatalogue(code, code));
+    items = co_await itemsFromColumns(statement, boundDbLocalSourceImplCatalogue(code, code));
   } catch (...) {
     error = std::current_exception();
   }
@@ -334,9 +351,9 @@ QCoro::Task<std::vector<SItem>> DBLocalSourceImpl::getItemsWithShtrih(QString co
     co_return std::vector<SItem>{};
   }
   if (QLoggingCategory::defaultCategory()->isDebugEnabled()) {
-    qDebug().noquote() << "Length is -----------------------" << rows.size();
+    qDebug().noquote() << "Length is -----------------------" << items.size();
   }
-  co_return OrderUtils::parseItems(rows);
+  co_return items;
 }
 
 QCoro::Task<std::vector<SItem>> DBLocalSourceImpl::getCustomItems() {
@@ -439,10 +456,8 @@ QCoro::Task<std::vector<SUnitMeasurement>> DBLocalSourceImpl::getLocalSUnitMease
 namespace {
 
 QCoro::Task<std::vector<SModifier>> modifierRows(QString sql, Json args, const char* method) {
-  const Rows rows = co_await logged(
-      kDbLocalSourceImplCatalogueClass, QLatin1String(method), Rows{},
-      [&]() -> QCoro::Task<Rows> { co_return co_await LocalDB::instance().rawQuery(sql, args); });
-  co_return OrderUtils::parseModifiers(rows);
+  co_return co_await logged(kDbLocalSourceImplCatalogueClass, QLatin1String(method), std::vector<SModifier>{},
+                            [&]() { return modifiersFromColumns(sql, args); });
 }
 
 }  // namespace

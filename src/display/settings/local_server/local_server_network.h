@@ -17,7 +17,10 @@ namespace LocalServerNetwork {
 
 inline constexpr quint16 kHttpPort = 36500;
 inline constexpr int kConnectTimeoutMs = 1000;
-inline constexpr int kGroupSize = 10;
+// Hosts probed one after another in one group. Groups of two keep a /24
+// of silent hosts to two connect time-outs (about 2 s) where groups of ten
+// took ten.
+inline constexpr int kGroupSize = 2;
 
 // One network interface as the search sees it: its name, its IPv4 addresses
 // in the system's order, and whether it is the loopback interface.
@@ -35,8 +38,8 @@ std::vector<InterfaceAddresses> systemInterfaces();
 // address ends the choice without one. The loopback interface never counts.
 std::optional<QString> searchAddress(const std::vector<InterfaceAddresses>& interfaces);
 
-// The host numbers 1 to 255 in groups of ten (the last 251 to 255), probed
-// one group beside the other.
+// The host numbers 1 to 255 in ascending groups of kGroupSize (the last one
+// shorter), probed one group beside the other.
 std::vector<std::vector<int>> hostGroups();
 
 // Whether `host` accepts a TCP connection on `port` within `timeoutMs`; the
