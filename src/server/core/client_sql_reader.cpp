@@ -177,10 +177,7 @@ int clientSqlProgress(void* context) {
 // only while its statement runs.
 class ClientSqlWatchdog {
  public:
-  static ClientSqlWatchdog& instance() {
-    static ClientSqlWatchdog* const watchdog = new ClientSqlWatchdog;  // lives with the process
-    return *watchdog;
-  }
+  ClientSqlWatchdog() : thread_([this] { loop(); }) { thread_.detach(); }
   quint64 watch(sqlite3* db, std::chrono::steady_clock::time_point at) {
     std::lock_guard lock(mutex_);
     const quint64 id = ++next_;
@@ -198,7 +195,6 @@ class ClientSqlWatchdog {
     sqlite3* db;
     std::chrono::steady_clock::time_point at;
   };
-  ClientSqlWatchdog() : thread_([this] { loop(); }) { thread_.detach(); }
   void loop() {
     std::unique_lock lock(mutex_);
     for (;;) {
@@ -222,6 +218,13 @@ class ClientSqlWatchdog {
   quint64 next_ = 0;
   std::thread thread_;
 };
+
+// The statements of every reader share the one watchdog thread, as they share
+// the thread pool they run on.
+ClientSqlWatchdog& clientSqlWatchdog() {
+  static ClientSqlWatchdog* const watchdog = new ClientSqlWatchdog;  // lives with the process
+  return *watchdog;
+}
 
 std::string_view clientSqlTextArg(sqlite3_value* value) {
   const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
@@ -368,10 +371,10 @@ Rows clientSqlRun(sqlite3* db, const QByteArray& text, const Json& args, const C
     sqlite3* db;
     quint64 watched;
     ~ProgressOff() {
-      ClientSqlWatchdog::instance().forget(watched);
+      clientSqlWatchdog().forget(watched);
       sqlite3_progress_handler(db, 0, nullptr, nullptr);
     }
-  } progressOff{db, ClientSqlWatchdog::instance().watch(db, deadline.at)};
+  } progressOff{db, clientSqlWatchdog().watch(db, deadline.at)};
 
   qint64 rows = 0;
   qint64 bytes = 0;

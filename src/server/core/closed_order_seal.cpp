@@ -9,10 +9,10 @@
 
 namespace {
 
-const QString kHeaders = QStringLiteral("d_order");
-const QString kLines = QStringLiteral("t_order");
-const QString kPayments = QStringLiteral("t_order_price_type");
-const QString kAudit = QStringLiteral("r_table_details");
+const QString kSealHeaders = QStringLiteral("d_order");
+const QString kSealLines = QStringLiteral("t_order");
+const QString kSealPayments = QStringLiteral("t_order_price_type");
+const QString kSealAudit = QStringLiteral("r_table_details");
 
 // Values that say nothing about what was sold or paid: the upload mark, the
 // change time, the print mark and the header's note.
@@ -20,7 +20,7 @@ bool sealFree(const QString& table, const QString& column) {
   if (column == QLatin1String("idlink") || column == QLatin1String("dtedit") ||
       column == QLatin1String("printed"))
     return true;
-  return table == kHeaders && column == QLatin1String("note");
+  return table == kSealHeaders && column == QLatin1String("note");
 }
 
 QString sealText(const Json& value) {
@@ -49,9 +49,9 @@ Rows sealRows(LocalTransaction& txn, const QString& table, const QString& where,
 
 const char* ClosedOrderSeal::orderColumn(const QString& table) {
   const QString name = table.toLower();
-  if (name == kHeaders) return "id";
-  if (name == kLines || name == kPayments) return "orderid";
-  if (name == kAudit) return "table_row_id";
+  if (name == kSealHeaders) return "id";
+  if (name == kSealLines || name == kSealPayments) return "orderid";
+  if (name == kSealAudit) return "table_row_id";
   if (name == QLatin1String("t_order_tax") || name == QLatin1String("t_order_cookingtime") ||
       name == QLatin1String("t_order_discount") || name == QLatin1String("d_order_delivery"))
     return "d_order_id";
@@ -81,7 +81,7 @@ QString ClosedOrderSeal::orderOf(LocalTransaction& txn, const QString& table, co
   const char* column = orderColumn(table);
   if (!column) return {};
   const QString named = sealText(row.value(column, Json()));
-  if (table.toLower() != kAudit || named.isEmpty()) return named;
+  if (table.toLower() != kSealAudit || named.isEmpty()) return named;
   if (orderExists(txn, named)) return named;
   const Rows line = txn.rawQuery(QStringLiteral("SELECT orderid FROM t_order WHERE id = ? LIMIT 1"),
                                  CoreServerFunctions::idArgs(named));
@@ -92,14 +92,14 @@ void ClosedOrderSeal::checkChange(LocalTransaction& txn, const QString& table, c
                                   const Row& values) {
   const QString name = table.toLower();
   const char* column = orderColumn(name);
-  if (name != kHeaders && name != kAudit && values.contains(column) &&
+  if (name != kSealHeaders && name != kSealAudit && values.contains(column) &&
       sealText(values[column]) != sealText(stored.value(column, Json()))) {
     refuse(BadResponseType::badRequest, table + QLatin1Char(' ') + sealText(stored.value("id", Json())) +
                                             QStringLiteral(" belongs to another order"));
   }
   const QString orderId = orderOf(txn, name, stored);
   if (!closedAtStart(txn, orderId)) return;
-  const bool allowed = name == kPayments ? grant.payments : grant.reopen;
+  const bool allowed = name == kSealPayments ? grant.payments : grant.reopen;
   if (allowed) return;
   for (auto it = values.begin(); it != values.end(); ++it) {
     const QString key = json::qs(it.key());
@@ -131,7 +131,7 @@ void ClosedOrderSeal::checkInsert(LocalTransaction& txn, const QString& table, c
       return;
     }
   }
-  if (name == kHeaders) {
+  if (name == kSealHeaders) {
     // A new order is open to the rest of the request that creates it.
     if (!id.isEmpty()) {
       closed_.insert(id, false);
@@ -140,13 +140,13 @@ void ClosedOrderSeal::checkInsert(LocalTransaction& txn, const QString& table, c
     return;
   }
   const QString orderId = orderOf(txn, name, row);
-  if (name != kAudit) {
+  if (name != kSealAudit) {
     if (!orderExists(txn, orderId)) {
       refuse(BadResponseType::badRequest, table + QStringLiteral(": no order ") + orderId);
     }
   }
   if (!closedAtStart(txn, orderId)) return;
-  if (!(name == kPayments ? grant.payments : grant.reopen))
+  if (!(name == kSealPayments ? grant.payments : grant.reopen))
     refuse(BadResponseType::badRequest, QStringLiteral("no right to change the closed order ") + orderId);
 }
 

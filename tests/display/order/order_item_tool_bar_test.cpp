@@ -276,6 +276,18 @@ TEST_P(OrderItemToolBarSizeTest, HoldTimeSetsTheTypedWholeMinutesAndZeroForAnyth
         // (seen only here); the clearing tap is shown in landscape.
         engine->add(OrderEventTOrderPrioritySet{*lineOfItem(QStringLiteral("2008")), 0});
       } else {
+        // The marked key is wider ("⌚ 20"): its row lays it out anew, and a
+        // tap before that lands where the narrow key was.
+        QPointF last(-1, -1);
+        int still = 0;
+        spinUntil([&] {
+          QQuickItem* delay = key(QStringLiteral("orderLineDelay"));
+          const QPointF at = delay ? delay->mapToScene(QPointF(delay->width() / 2, delay->height() / 2)) : QPointF();
+          still = at == last ? still + 1 : 0;
+          last = at;
+          QTest::qWait(20);
+          return still >= 3;
+        });
         ASSERT_TRUE(tapKey(QStringLiteral("orderLineDelay")));
       }
       spinUntil([&] { return lineOfItem(QStringLiteral("2008"))->print_priority == 0; });
