@@ -274,6 +274,17 @@ QCoro::Task<> SyncTables::checkSyncDate() {
 QCoro::Task<> SyncTables::ensureAccountSetting(QString key, QString value) {
   const auto existing = co_await repository_->getSettingByApidAndName(QStringLiteral("0"), key, QStringLiteral("0"));
   if (!existing.empty()) co_return;
-  CreateRemoteSetting create(settings_, repository_);
-  co_await create.handle(std::move(key), std::move(value));
+  // Only a default that the server may keep as it is: a venue server takes
+  // the addresses from the back office alone and refuses them from its
+  // clients, and the pull that went before must still count.
+  std::exception_ptr refused;
+  try {
+    CreateRemoteSetting create(settings_, repository_);
+    co_await create.handle(key, std::move(value));
+  } catch (...) {
+    refused = std::current_exception();
+  }
+  if (refused) {
+    qWarning().noquote() << "the server keeps its own" << key << ":" << ExceptionUtils::describe(refused);
+  }
 }

@@ -32,6 +32,21 @@ class SyncTablesTest : public SyncFixture {
   SyncTables tables{repository, sync, settings, BottomStatusBarStream::instance()};
 };
 
+TEST_F(SyncTablesTest, AServerThatRefusesTheAddressSettingsStillKeepsThePull) {
+  // A venue server refuses the address settings from its clients: the pull
+  // before them is kept and the synchronisation ends normally.
+  for (const char* path : {"/api/v1.9/create", "/api/v1.9/update"}) {
+    server.on(path, [](const RecordedRequest&) {
+      return ScriptedReply::ofJson(Json{{"error", "1"}, {"message", "the setting comes only from the back office"}});
+    });
+  }
+  account->putRows("s_items", moreItems(3, 10000, "2026-01-11 10:00:00"));
+  run(tables.handle(false));
+  EXPECT_EQ(localCount("s_items"), 3 + 60);
+  EXPECT_EQ(pref("last_sync_time"), "2026-01-15 12:00:00");
+  EXPECT_TRUE(account->rows("c_base_config", "key_name IN ('api.url', 'websocket.url')").empty());
+}
+
 TEST_F(SyncTablesTest, FullPullWalksEveryPageByWatermarkAndLandsTheVenue) {
   account->putRows("s_items", moreItems(2500, 10000, "2026-01-11 10:00:00"));
   run(tables.handle(false));
