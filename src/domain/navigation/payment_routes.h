@@ -22,10 +22,10 @@
 #include "domain/navigation/table_service_routes.h"
 #include "domain/payment/terminal_payment_info.h"
 
-// The tables, table guests and transactions pages that a finished payment
-// goes back to. The pages of the payment road have a header each, named
-// after the page, and come in through this one for the files that still
-// include it.
+// The transactions page, which a finished payment may go back to. The other
+// pages of the payment road (the tables and table guests among them) have a
+// header each, named after the page, and come in through this one for the
+// files that still include it.
 
 struct TransactionsRouteArgs {
   std::optional<QString> key;
