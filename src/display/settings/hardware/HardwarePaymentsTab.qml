@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Velmar.Display.Settings
 
@@ -13,7 +14,7 @@ Item {
         anchors.fill: parent
         active: tab.controller.payments !== null
         sourceComponent: HardwarePaymentsList {
-            controller: tab.controller.payments // qmllint disable unqualified
+            controller: tab.controller.payments
         }
     }
 }
