@@ -96,7 +96,8 @@ DrawerLinks drawerLinks(ServiceRegistry& registry, AppRouter& router) {
   links.accountSignOut = [&registry, shown](QString owner, QString method) {
     accountSignOut(registry, shown, std::move(owner), std::move(method));
   };
-  links.leaveFloorPlan = areaConstructorLeaveTest(ShellScreenPorts::of(registry, router), areaConstructorLinks());
+  links.leaveFloorPlan = areaConstructorLeaveTest(ShellScreenPorts::of(registry, router),
+                                                 areaConstructorLinks(ShellScreenPorts::of(registry, router)));
   return links;
 }
 

@@ -4,13 +4,13 @@
 #include "display/order_list/order_list_screens.h"
 #include "domain/order_list/order_list_bloc.h"
 
-#include <QGuiApplication>
 #include <QPointer>
 #include <QWindow>
 
 #include <qcoro/qcorosignal.h>
 
 #include "app/gui/shell_dialog_host.h"
+#include "app/gui/shell_root.h"
 #include "app/navigation/navigation_utils.h"
 #include "app/registry/app_settings.h"
 #include "app/registry/register_checkout_services.h"
@@ -31,9 +31,9 @@
 #include "app/gui/interface_state.h"
 #include "display/area_constructor/area_constructor_screens.h"
 #include "domain/clock_time/clock_time_bloc.h"
-#include "display/order/order_stop_list_sheet.h"
+#include "display/order/order_screens.h"
 #include "domain/auth_pin/auth_pin_bloc.h"
-#include "display/settings/general_settings_bloc.h"
+#include "display/settings/settings_screens.h"
 #include "domain/rights/access_pin_dialog.h"
 #include "domain/rights/rights_access.h"
 #include "hardware/printing/open_cash_drawer.h"
@@ -102,10 +102,13 @@ std::optional<SEmployee> tableServiceSignedIn() {
   return SEmployee::fromJson(row);
 }
 
+// The height of the window of the root view of the moment (the one whose
+// dialog host raises the tables' panels); 0 before it is shown.
 double tableServiceWindowHeight() {
-  for (QWindow* window : QGuiApplication::topLevelWindows())
-    if (window->isVisible()) return window->height();
-  return 0;
+  ShellDialogHost* host = ShellDialogHost::current();
+  ShellRoot* root = host ? qobject_cast<ShellRoot*>(host->parent()) : nullptr;
+  const auto* window = root ? qobject_cast<QWindow*>(root->window()) : nullptr;
+  return window ? window->height() : 0;
 }
 
 QCoro::Task<> tableServicePrintCheck(QString orderId) {
@@ -260,34 +263,18 @@ namespace {
 
 // The plans' background picture: the setting the tables read, a picture
 // file or an address picked in the picture dialog.
-void areaConstructorBackground(AreaConstructorLinks& links) {
+void areaConstructorBackground(AreaConstructorLinks& links, ScreenPorts& ports) {
   links.background = [] { return BlocUtils::field<TablesBloc>()->state().backgroundImage.value_or(QString()); };
-  links.pickPicture = [](std::function<void(QVariant)> take) {
-    KitDialogHost* host = ShellDialogHost::current();
-    if (!host) return;
-    // Every address reaches the editor, which refuses one that is no web address.
-    host->raise(std::make_shared<OrderPictureSourceDialog>([take](QByteArray bytes) { take(QVariant(bytes)); },
-                                                           [take](QString address) {
-                                                             take(QVariant(address));
-                                                             return true;
-                                                           }));
-  };
-  links.setBackground = [](const QString& address) {
-    if (!ServiceRegistry::instance().isRegistered<GeneralSettingsBloc>()) return;
-    const auto settings = BlocUtils::field<GeneralSettingsBloc>(BlocUtils::Scope::device);
-    // A row already stored is updated rather than written twice: the
-    // settings are read first when nothing read them yet.
-    if (settings->state().status == GeneralSettingsBlocStatus::intitial) settings->add(GeneralSettingsLoadEvent{});
-    settings->add(GeneralSettingsImageBackground{address});
-  };
+  links.pickPicture = [&ports](std::function<void(QVariant)> take) { pickOrderPicture(ports, std::move(take)); };
+  links.setBackground = [&ports](const QString& address) { storeTablesBackground(ports, address); };
 }
 
 }  // namespace
 
-AreaConstructorLinks areaConstructorLinks() {
+AreaConstructorLinks areaConstructorLinks(ScreenPorts& ports) {
   AreaConstructorLinks links;
   links.showTablesRoom = [](int room) { BlocUtils::field<TablesBloc>()->add(TablesChangeTabIndexEvent{room}); };
   links.reloadTables = [] { BlocUtils::field<TablesBloc>()->add(TablesLoadEvent{}); };
-  areaConstructorBackground(links);
+  areaConstructorBackground(links, ports);
   return links;
 }

@@ -15,7 +15,8 @@ struct TableServiceLinks;
 // PIN's prompt, the delivery board, the order list and the window.
 TableServiceLinks tableServiceLinks(ServiceRegistry& registry, AppRouter& router);
 
+class ScreenPorts;
 struct AreaConstructorLinks;
 // What the floor-plan editor reaches of the tables, the settings and the
-// picture source dialog.
-AreaConstructorLinks areaConstructorLinks();
+// picture source dialog, the latter two over `ports`.
+AreaConstructorLinks areaConstructorLinks(ScreenPorts& ports);

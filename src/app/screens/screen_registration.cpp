@@ -162,7 +162,7 @@ std::shared_ptr<CheckoutTerminal> registerScreens(AppRouter& router, ServiceRegi
   registerClockTimeMachine(registry);
   registerClockTimeScreens(router, ports);
   registerTableServiceScreens(router, ports, tableServiceLinks(registry, router));
-  registerAreaConstructorScreens(router, ports, areaConstructorLinks());
+  registerAreaConstructorScreens(router, ports, areaConstructorLinks(ports));
   registerTableGuestsScreens(router, ports);
   registerOrderScreens(router, ports, orderShellLinks(router, ports, payments.entry));
   router.guardRoute(QString::fromLatin1(OrderRouteArgs::kRoute), std::make_shared<AppRouterOrderRouteGuard>());

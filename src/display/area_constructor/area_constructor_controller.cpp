@@ -9,7 +9,7 @@
 #include "core/async/guarded.h"
 #include "core/l10n/app_localizations.h"
 #include "display/area_constructor/area_constructor_logging.h"
-#include "display/table_service/floor_plan_objects.h"
+#include "display/floor_plan_objects.h"
 #include "domain/navigation/navigator.h"
 #include "domain/rights/access_pin_port.h"
 #include "ui_kit/dialogs/kit_alert_dialog.h"

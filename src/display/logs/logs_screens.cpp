@@ -3,7 +3,7 @@
 #include "display/logs/details_controller.h"
 #include "display/logs/logs_bloc.h"
 #include "display/logs/logs_controller.h"
-#include "display/logs/logs_routes.h"
+#include "domain/navigation/logs_routes.h"
 #include "display/logs/socket_logs_controller.h"
 #include "domain/usecases/settings/dump_usecases.h"
 

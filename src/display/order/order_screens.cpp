@@ -527,3 +527,13 @@ void clearOrderCustomItemDefault(ScreenPorts& ports) {
   if (ports.holds<OrderCustomItemBloc>())
     ports.machine<OrderCustomItemBloc>()->add(OrderCustomItemClearDefault{});
 }
+
+void pickOrderPicture(ScreenPorts& ports, std::function<void(QVariant picked)> take) {
+  KitDialogHost* host = ports.dialogHost();
+  if (!host) return;
+  host->raise(std::make_shared<OrderPictureSourceDialog>([take](QByteArray bytes) { take(QVariant(bytes)); },
+                                                         [take](QString address) {
+                                                           take(QVariant(address));
+                                                           return true;
+                                                         }));
+}

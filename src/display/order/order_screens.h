@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QVariant>
+
 #include <functional>
 
 #include "display/order/order_actions_flows.h"
@@ -68,3 +70,9 @@ std::shared_ptr<VelmarCheckoutPorts> makeOrderCheckoutMenu(ScreenPorts& ports);
 
 // A sign-out forgets the custom dish's default of the signed-in employee.
 void clearOrderCustomItemDefault(ScreenPorts& ports);
+
+// The stop list's picture source dialog (a picture file or a typed address)
+// over the ports' window, for a picture another feature takes: the file's
+// bytes (QByteArray) or the address (QString) go to `take`, which refuses an
+// address that is no web address itself. Nothing without a window.
+void pickOrderPicture(ScreenPorts& ports, std::function<void(QVariant picked)> take);

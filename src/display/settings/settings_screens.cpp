@@ -349,6 +349,13 @@ SettingsFeatureServices settingsFeatureServices(ScreenPorts& ports, SettingsShel
   return services;
 }
 
+void storeTablesBackground(ScreenPorts& ports, const QString& address) {
+  if (!ports.offers<GeneralSettingsBloc>()) return;
+  const auto settings = ports.machine<GeneralSettingsBloc>(ScreenPorts::Scope::device);
+  if (settings->state().status == GeneralSettingsBlocStatus::intitial) settings->add(GeneralSettingsLoadEvent{});
+  settings->add(GeneralSettingsImageBackground{address});
+}
+
 HardwareSettingsRules::DeviceFacts hardwareDeviceFacts(const DeviceUtils& device) {
   return {.sunmi = device.isSunmi,
           .sunmiP2 = device.isP2A11,

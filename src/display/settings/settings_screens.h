@@ -75,6 +75,12 @@ void registerSettingsMachines(ScreenMachineMakers& makers, ScreenPorts& machineP
 SettingsFeatureServices settingsFeatureServices(ScreenPorts& ports, SettingsShellLinks links);
 void registerSettingsScreens(ScreenRoutes& routes, ScreenPorts& ports, SettingsShellLinks links);
 
+// Stores `address` as the tables' background picture through the device's
+// general settings, read first when nothing read them yet (a stored row is
+// updated rather than written twice). Nothing where the terminal has no
+// general settings.
+void storeTablesBackground(ScreenPorts& ports, const QString& address);
+
 // What the printer kinds and the payment providers of the hardware page read
 // of the device.
 HardwareSettingsRules::DeviceFacts hardwareDeviceFacts(const DeviceUtils& device);

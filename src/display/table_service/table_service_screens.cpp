@@ -4,6 +4,7 @@
 
 #include "core/async/guarded.h"
 #include "core/clock.h"
+#include "core/formats/icu_date_format.h"
 #include "core/l10n/app_localizations.h"
 #include "core/utils/employee_utils.h"
 #include "data/db/shared_db.h"

@@ -8,7 +8,7 @@
 #include "core/clock.h"
 #include "core/l10n/app_localizations.h"
 #include "core/money/decimal_extension.h"
-#include "display/table_service/floor_plan_objects.h"
+#include "display/floor_plan_objects.h"
 #include "display/table_service/merge_tables_bloc.h"
 #include "display/table_service/notifications_bloc.h"
 #include "display/table_service/quenda/quenda_tables_dialogs.h"

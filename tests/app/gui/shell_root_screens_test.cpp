@@ -11,7 +11,7 @@
 #include "app/gui/shell_root.h"
 #include "app/registry/service_registry.h"
 #include "app/router/app_router.h"
-#include "display/logs/logs_routes.h"
+#include "domain/navigation/logs_routes.h"
 #include "app/router/app_routes.h"
 #include "domain/navigation/navigator.h"
 #include "display/logs/z_logs_fixture.h"

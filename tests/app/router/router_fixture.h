@@ -12,7 +12,7 @@
 #include "core/l10n/app_localizations.h"
 #include "core/utils/employee_utils.h"
 #include "domain/navigation/checkout_routes.h"
-#include "display/logs/logs_routes.h"
+#include "domain/navigation/logs_routes.h"
 #include "display/poslink_test/poslink_test_routes.h"
 #include "domain/navigation/printouts_routes.h"
 #include "domain/navigation/custom_status_route.h"

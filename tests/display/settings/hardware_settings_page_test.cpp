@@ -41,6 +41,22 @@ TEST_F(HardwareSettingsPageTest, TheTabsFollowTheCountryAndTheHeldIndexSurvivesT
   EXPECT_FALSE(window->shows(QStringLiteral("hardwarePrintersTab")));
 }
 
+// The payments tab makes its device list over the page's payments controller.
+TEST_F(HardwareSettingsPageTest, ThePaymentsTabShowsTheDeviceListOfThePaymentsController) {
+  HardwareSettingsScreenServices s = services();
+  s.payments = HardwarePaymentsServicesFactory::create(s.bloc, pin, s.dialogHost, false);
+  controller = std::make_unique<HardwareSettingsController>(std::move(s));
+  ASSERT_NE(controller->payments(), nullptr);
+  window = std::make_unique<ScreenWindow>(kHardwareQml, controller.get(), QSize(900, 1200));
+  ASSERT_TRUE(window->loaded());
+  host = std::make_unique<WindowDialogHost>(*window);
+  settle();
+
+  ASSERT_TRUE(window->tap(QStringLiteral("hardwareTab1")));
+  ASSERT_TRUE(window->shows(QStringLiteral("hardwarePaymentsTab")));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return window->shows(QStringLiteral("searchPinpadsCard")); }, 2'000));
+}
+
 TEST_F(HardwareSettingsPageTest, TheProgressTakesTheTabsPlaceWhileLoadingAndDuringATestPayment) {
   open(QString(), false);
   const std::shared_ptr<HardwareSettingsBloc> bloc = controller->bloc();

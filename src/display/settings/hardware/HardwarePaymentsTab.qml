@@ -9,11 +9,14 @@ Item {
 
     objectName: "hardwarePaymentsTab"
 
+    // The list is made with its controller handed in, the payments' own one,
+    // which is there from the page's start or never.
     Loader {
+        id: list
         anchors.fill: parent
-        active: tab.controller.payments !== null
-        sourceComponent: HardwarePaymentsList {
-            controller: tab.controller.payments // qmllint disable unqualified
+        Component.onCompleted: {
+            if (tab.controller.payments !== null)
+                list.setSource("HardwarePaymentsList.qml", {controller: tab.controller.payments});
         }
     }
 }

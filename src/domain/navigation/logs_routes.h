@@ -9,7 +9,8 @@
 #include "domain/navigation/route_record.h"
 #include "domain/navigation/route_types.h"
 
-// The log screens: the list of stored errors and one error's details.
+// The log screens: the list of stored errors and one error's details, the
+// pages other features open.
 
 struct LogsPage {
   static constexpr const char* kRoute = "LogsRoute";

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "display/table_service/floor_plan_objects.h"
+#include "display/floor_plan_objects.h"
 #include "ui_kit/theme/role_palette.h"
 
 namespace {
