@@ -5,6 +5,7 @@
 #include "app/registry/register_payment_services.h"
 #include "app/screens/shell_machine_makers.h"
 #include "core/status/bottom_status_bar_stream.h"
+#include "core/status/status_notifier.h"
 #include "data/repositories/devices_repository.h"
 #include "display/order/order_screens.h"
 #include "display/settings/hardware/hardware_payments_controller.h"
@@ -225,6 +226,7 @@ SettingsShellLinks settingsShellLinks(ServiceRegistry& registry, AppRouter& rout
     if (ShellRoot* root = settingsShellRoot(); root && root->inactivityGuard())
       root->inactivityGuard()->restart();
   };
+  links.restartRequired = [] { StatusNotifierRestart::instance().setRestartRequired(); };
   links.pingThreshold = [](int ms) { ServerPinger::instance().setThreshold(ms); };
   links.pingReadings = [](QObject* context, std::function<void(int)> reading) {
     QObject::connect(&ServerPinger::instance(), &ServerPinger::reading, context,

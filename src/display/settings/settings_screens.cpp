@@ -202,7 +202,8 @@ void registerSettingsMachines(ScreenMachineMakers& makers, ScreenPorts& ports,
                               const SettingsShellLinks& links) {
   makers.offer<GeneralSettingsBloc>([&ports, pingThreshold = links.pingThreshold,
                                      workplaceLanguage = links.workplaceLanguage,
-                                     restartInactivity = links.restartInactivity] {
+                                     restartInactivity = links.restartInactivity,
+                                     restartRequired = links.restartRequired] {
     GeneralSettingsBloc::Services s;
     s.settings = ports.use<GetLocalSettings>();
     s.update = ports.use<UpdateRemoteSettings>();
@@ -223,6 +224,7 @@ void registerSettingsMachines(ScreenMachineMakers& makers, ScreenPorts& ports,
       if (const std::shared_ptr<UIBloc> ui = settingsUi(ports)) ui->setCurrencyPosition(std::move(row));
     };
     s.restartInactivity = restartInactivity;
+    s.restartRequired = restartRequired;
     return std::make_shared<GeneralSettingsBloc>(std::move(s));
   });
   makers.offer<AppearanceSettingsBloc>([&ports, sessionReset = links.sessionReset] {
