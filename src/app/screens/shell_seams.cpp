@@ -116,6 +116,9 @@ AccountSignOut::Steps accountSignOutSteps(ServiceRegistry& registry, AppRouter* 
   };
   steps.restartViews = restartSettingsViews;
   steps.popToAuth = [router]() -> QCoro::Task<> { co_await NavigationUtils::popToAuth(*router); };
+  steps.forgetEmployee = [] { EmployeeUtils::instance().reset(); };
+  steps.sessionReset = &SessionReset::instance();
+  steps.database = &LocalDB::instance();
   return steps;
 }
 

@@ -250,7 +250,7 @@ void registerSettingsMachines(ScreenMachineMakers& makers, ScreenPorts& ports,
     s.employeeId = [&ports] { return ports.signedIn().employeeId().value_or(QString()); };
     return std::make_shared<DiagnosticsSocketBloc>(std::move(s));
   });
-  makers.offer<AccountSettingsBloc>([&ports, verifySignIn = links.verifySignIn] {
+  makers.offer<AccountSettingsBloc>([&ports, verifySignIn = links.verifySignIn, database = links.localDb] {
     AccountSettingsBloc::Services s;
     s.settings = ports.use<GetLocalSettings>();
     s.update = ports.use<UpdateRemoteSettings>();
@@ -260,6 +260,7 @@ void registerSettingsMachines(ScreenMachineMakers& makers, ScreenPorts& ports,
     s.dumpList = ports.use<GetRemoteDumpList>();
     s.getDump = ports.use<GetRemoteDump>();
     s.verifySignIn = verifySignIn;
+    s.database = database;
     return std::make_shared<AccountSettingsBloc>(std::move(s));
   });
   makers.offer<HardwareTabsBloc>([] { return std::make_shared<HardwareTabsBloc>(); });
