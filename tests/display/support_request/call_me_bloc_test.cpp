@@ -21,7 +21,8 @@ class CallMeBlocTest : public BackOfficeFixture {
     AppLocalizations::instance().load(QStringLiteral("en"));
   }
   CallMeState sent(const QString& name, const QString& phone, const QString& comment = {}) {
-    CallMeBloc bloc(std::make_shared<CallMeRepositoryImpl>(std::make_shared<CallMeDataSourceImpl>(&RemoteDB::shared)));
+    CallMeBloc bloc(
+        std::make_shared<CallMeRepositoryImpl>(std::make_shared<CallMeDataSourceImpl>(&RemoteDB::shared)));
     bloc.add(CallMeRequestCall{name, phone, comment});
     EXPECT_EQ(bloc.state().status, CallMeState::Status::loading);
     EXPECT_TRUE(QTest::qWaitFor([&] { return bloc.state().status != CallMeState::Status::loading; }, 10'000));
@@ -69,7 +70,8 @@ TEST_F(CallMeBlocTest, ASecondRequestWhileOneRunsIsDroppedAndATimeOutReadsTheCli
     reply.delayMs = 300;
     return reply;
   });
-  CallMeBloc bloc(std::make_shared<CallMeRepositoryImpl>(std::make_shared<CallMeDataSourceImpl>(&RemoteDB::shared)));
+  CallMeBloc bloc(
+      std::make_shared<CallMeRepositoryImpl>(std::make_shared<CallMeDataSourceImpl>(&RemoteDB::shared)));
   bloc.add(CallMeRequestCall{QStringLiteral("Ann"), QStringLiteral("+7 701"), {}});
   bloc.add(CallMeRequestCall{QStringLiteral("Bob"), QStringLiteral("+7 702"), {}});
   ASSERT_TRUE(QTest::qWaitFor([&] { return bloc.state().status == CallMeState::Status::success; }, 10'000));

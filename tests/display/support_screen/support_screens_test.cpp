@@ -38,7 +38,9 @@ class SupportScreensTest : public BackOfficeFixture {
     SupportScreenServices s;
     s.repository = [] {
       return std::make_shared<SupportChannelRepositoryImpl>(SupportChannelRepositoryImpl::Services{
-          [] { return SupportAccount{QStringLiteral("demo.bistro"), QStringLiteral("Register 1"), {}}; },
+          [] {
+            return SupportAccount{QStringLiteral("demo.bistro"), QStringLiteral("Register 1"), {}};
+          },
           [] { return QStringLiteral("+1 ### ### ####"); }, &RemoteDB::shared});
     };
     s.opener = std::make_shared<LinkOpener>([this](const QUrl& link) {
