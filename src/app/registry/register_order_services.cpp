@@ -104,6 +104,7 @@ OrderBlocDependencies orderBlocDependencies() {
   d.getLocalAddresses = sl<GetLocalAddresses>();
   d.dialogs = std::make_shared<AppOrderScreenDialogs>();
   d.itemPictures = std::make_shared<ItemPictures>(sl<DBRepository>(), [] { return OldUtils::getUniqueID(); });
+  d.mathInputs = [] { return SystemDataChecker::instance().mathInputs(); };
   // The stock writes of the screens' stop-list machine; an engine without
   // screens (the engine's own tests) has none.
   if (ServiceRegistry::instance().isRegistered<OrderStopList>()) d.stopList = sl<OrderStopList>();

@@ -1,6 +1,7 @@
 #include "app/registry/register_reference_use_cases.h"
 
 #include "app/registry/service_registry.h"
+#include "core/utils/employee_utils.h"
 #include "data/repositories/catalogue_repository.h"
 #include "data/repositories/staff_repository.h"
 #include "data/repositories/venue_repository.h"
@@ -84,6 +85,7 @@ void registerStaff(ServiceRegistry& r) {
         .updateRemoteSEmployee = sl<UpdateRemoteSEmployee>(),
         .syncTable = sl<SyncTable>(),
         .reasons = sl<OrderReasonsWriter>(),
+        .signedIn = &EmployeeUtils::instance(),
     });
   });
 }

@@ -176,6 +176,7 @@ void registerTableServiceMachines(ServiceRegistry& registry, AppRouter& router) 
       if (AppDialogs* dialogs = AppDialogs::current()) dialogs->showMessage(QString(), text);
     };
     s.transferCompleted = [] { BlocUtils::field<TransferOrderBloc>()->add(TransferOrderDispose{true}); };
+    s.changes = &ChangeStreams::instance();
     auto bloc = std::make_shared<TablesBloc>(std::move(s));
     static std::shared_ptr<TablesDisposeReceiver> disposals;
     disposals = std::make_shared<TablesDisposeReceiver>(bloc);

@@ -6,6 +6,7 @@
 #include "app/startup/local_servers.h"
 #include "core/async/guarded.h"
 #include "core/json/json.h"
+#include "core/status/status_notifier.h"
 #include "data/db/local_db.h"
 #include "data/sources/remote/remote_db.h"
 #include "data/sources/socket/socket_client.h"
@@ -34,6 +35,7 @@ LocalServerLinks localServerLinks(AppRouter& router, AuthMachine auth) {
                  QStringLiteral("disconnect"));
   };
   links.deleteDatabase = [] { return LocalDB::instance().deleteAccountFile(); };
+  links.restartRequired = [] { StatusNotifierRestart::instance().setRestartRequired(); };
   links.startHttp = &LocalServers::startHttpServer;
   links.startPush = &LocalServers::startPushServer;
   links.stopHttp = [] { LocalServers::httpServer().stop(); };

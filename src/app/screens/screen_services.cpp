@@ -32,6 +32,7 @@
 #include "core/money/decimal_extension.h"
 #include "core/money/money_settings.h"
 #include "core/status/bottom_status_bar_stream.h"
+#include "core/status/status_notifier.h"
 #include "core/utils/employee_utils.h"
 #include "core/utils/old_utils.h"
 #include "data/db/dio_client.h"
@@ -227,6 +228,7 @@ AuthLinks authLinks(ServiceRegistry& registry, AppRouter& router) {
                  QStringLiteral("AuthScreen"), QStringLiteral("setLocale"));
   };
   links.restart = [] { restartEntryPoint(); };
+  links.restartRequired = [] { StatusNotifierRestart::instance().setRestartRequired(); };
   // A refusal before this sign-in has been read; it is not carried onto
   // the next screens.
   links.signInWentThrough = [] { BottomStatusBarStream::instance().clearError(); };

@@ -1,5 +1,7 @@
 #include "app/screens/shell_links.h"
 
+#include <QGuiApplication>
+
 #include <qcoro/qcorosignal.h>
 
 #include "app/navigation/navigation_utils.h"
@@ -42,6 +44,14 @@ OrderListShellLinks orderListShellLinks(ServiceRegistry& registry, AppRouter& ro
   links.pickReason = [&ports](ReasonType type) { return pickOrderReason(ports, type); };
   links.appVersion = [&registry] {
     return registry.isRegistered<OldPlatformInfo>() ? registry.get<OldPlatformInfo>()->version() : QString();
+  };
+  links.onForeground = [](QObject* context, std::function<void()> cameForward) {
+    auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    if (!app) return QMetaObject::Connection();
+    return QObject::connect(app, &QGuiApplication::applicationStateChanged, context,
+                            [cameForward = std::move(cameForward)](Qt::ApplicationState state) {
+                              if (state == Qt::ApplicationActive) cameForward();
+                            });
   };
   return links;
 }

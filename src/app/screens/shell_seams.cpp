@@ -5,6 +5,7 @@
 #include "app/registry/register_payment_services.h"
 #include "app/screens/shell_machine_makers.h"
 #include "core/status/bottom_status_bar_stream.h"
+#include "core/status/status_notifier.h"
 #include "data/repositories/devices_repository.h"
 #include "display/order/order_screens.h"
 #include "domain/payment/checkout_terminal.h"
@@ -113,6 +114,9 @@ AccountSignOut::Steps accountSignOutSteps(ServiceRegistry& registry, AppRouter* 
   };
   steps.restartViews = restartSettingsViews;
   steps.popToAuth = [router]() -> QCoro::Task<> { co_await NavigationUtils::popToAuth(*router); };
+  steps.forgetEmployee = [] { EmployeeUtils::instance().reset(); };
+  steps.sessionReset = &SessionReset::instance();
+  steps.database = &LocalDB::instance();
   return steps;
 }
 
@@ -223,6 +227,7 @@ SettingsShellLinks settingsShellLinks(ServiceRegistry& registry, AppRouter& rout
     if (ShellRoot* root = settingsShellRoot(); root && root->inactivityGuard())
       root->inactivityGuard()->restart();
   };
+  links.restartRequired = [] { StatusNotifierRestart::instance().setRestartRequired(); };
   links.pingThreshold = [](int ms) { ServerPinger::instance().setThreshold(ms); };
   links.pingReadings = [](QObject* context, std::function<void(int)> reading) {
     QObject::connect(&ServerPinger::instance(), &ServerPinger::reading, context,

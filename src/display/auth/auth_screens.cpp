@@ -3,7 +3,6 @@
 #include <qcoro/qcorosignal.h>
 
 #include "core/l10n/app_localizations.h"
-#include "core/status/status_notifier.h"
 #include "data/db/shared_db.h"
 #include "data/sources/remote/session_reset.h"
 #include "display/auth/auth_routes.h"
@@ -48,8 +47,9 @@ QCoro::Task<std::optional<bool>> askToUpdate(KitDialogHostLookup lookup) {
 }
 
 // The status bar keeps offering the restart after the notice is closed.
-void showUpdated(const KitDialogHostLookup& lookup, const std::function<void()>& restart) {
-  StatusNotifierRestart::instance().setRestartRequired();
+void showUpdated(const KitDialogHostLookup& lookup, const std::function<void()>& restart,
+                 const std::function<void()>& restartRequired) {
+  if (restartRequired) restartRequired();
   KitDialogHost* host = lookup ? lookup() : nullptr;
   if (!host) return;
   host->raise(std::make_shared<UpdateInstalledDialog>(restart));
@@ -60,7 +60,9 @@ std::shared_ptr<AuthBloc> AuthScreens::authBloc() {
   AuthBloc::Services machine = services.machine();
   const KitDialogHostLookup host = services.dialogHost;
   machine.askToUpdate = [host] { return askToUpdate(host); };
-  machine.updated = [host, restart = services.restart] { showUpdated(host, restart); };
+  machine.updated = [host, restart = services.restart, required = services.restartRequired] {
+    showUpdated(host, restart, required);
+  };
   auth = std::make_shared<AuthBloc>(std::move(machine));
   const std::function<void(AuthDestination)> follow = services.follow;
   const std::function<void()> wentThrough = services.signInWentThrough;
@@ -158,6 +160,7 @@ AuthScreenServices authScreenServices(ScreenPorts& ports, AuthLinks links) {
   };
   s.setLanguage = std::move(links.setLanguage);
   s.restart = std::move(links.restart);
+  s.restartRequired = std::move(links.restartRequired);
   s.signInWentThrough = std::move(links.signInWentThrough);
   s.follow = std::move(links.follow);
   s.sessionReset = links.sessionReset;

@@ -38,6 +38,8 @@ struct AuthScreenServices {
   std::function<void(QString code)> setLanguage;
   // Starts the terminal anew, so that an installed update takes effect.
   std::function<void()> restart;
+  // Has the status bar offer the restart from now on.
+  std::function<void()> restartRequired;
   // The back office took the login: a refusal shown before it is stale.
   std::function<void()> signInWentThrough;
   // The shell's move for each sign-in state that changes the stack.
@@ -54,12 +56,13 @@ AuthMachine registerAuthScreens(ScreenRoutes& routes, AuthScreenServices service
 
 // What the sign-in reaches of the terminal, through the shell: the sign-in
 // machine's services (the shell's sessions, databases and channels), the
-// language, the restart, the status bar's refusal, the moves of the stack
+// language, the restart and the status bar's offer of it, the status bar's refusal, the moves of the stack
 // and the bad-token sign-out.
 struct AuthLinks {
   std::function<AuthBloc::Services()> machine;
   std::function<void(QString code)> setLanguage;
   std::function<void()> restart;
+  std::function<void()> restartRequired;
   std::function<void()> signInWentThrough;
   std::function<void(AuthDestination)> follow;
   SessionReset* sessionReset = nullptr;

@@ -378,7 +378,8 @@ OrderListScreensServices orderListScreensServices(ScreenPorts& ports,
       std::shared_ptr<ReceiptPayment> receipt = ports.use<ReceiptPaymentMaker>()->make(args);
       co_await receipt->handle();
     };
-    s.vantor = [&ports, stopDeliveryTimer = links.stopDeliveryTimer, popToPin = links.popToPin] {
+    s.vantor = [&ports, stopDeliveryTimer = links.stopDeliveryTimer, popToPin = links.popToPin,
+                onForeground = links.onForeground] {
       VantorOrderListServices v;
       v.dialogHost = ports.dialogHostLookup();
       v.clock = std::make_shared<OrderListProcessClock>();
@@ -388,6 +389,7 @@ OrderListScreensServices orderListScreensServices(ScreenPorts& ports,
                      QStringLiteral("switchUser"));
       };
       v.foreground = [] { return QGuiApplication::applicationState() == Qt::ApplicationActive; };
+      v.onForeground = onForeground;
       const SettingHolders holders = ports.settings();
       v.datePattern = holders.dateFormat.dateFormat();
       v.timePattern = holders.timeFormat.timeFormat();

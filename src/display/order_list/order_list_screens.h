@@ -30,7 +30,7 @@ void registerOrderListScreens(ScreenRoutes& routes, OrderListScreensServices ser
 // pick a transfer's target), the Vantor list's switch of user (the delivery
 // list's timer stops, the stack goes back to the PIN), the waiter
 // picker and the second edition's reason picker (the order page's dialogs),
-// and the package's version.
+// the package's version and the application's coming to the foreground.
 struct OrderListShellLinks {
   std::function<QStringList()> stackNames;
   std::function<QCoro::Task<>()> stackChanged;
@@ -39,6 +39,8 @@ struct OrderListShellLinks {
   std::function<QCoro::Task<bool>(DOrder header)> pickEmployee;
   std::function<QCoro::Task<std::optional<QString>>(ReasonType type)> pickReason;
   std::function<QString()> appVersion;
+  // The application's coming to the foreground (VantorOrderListServices::onForeground).
+  std::function<QMetaObject::Connection(QObject* context, std::function<void()> cameForward)> onForeground;
 };
 
 // The order list's repository over the registered use cases: one for each

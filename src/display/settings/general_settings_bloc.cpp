@@ -2,7 +2,6 @@
 
 #include "core/clock.h"
 #include "core/errors/exception_utils.h"
-#include "core/status/status_notifier.h"
 #include "data/db/shared_db.h"
 #include "domain/usecases/settings/create_remote_setting.h"
 #include "domain/usecases/settings/get_local_settings.h"
@@ -417,7 +416,7 @@ QCoro::Task<> GeneralSettingsBloc::checkCodePushManualUpdate(const GeneralSettin
     co_await SharedDB::instance().write(QStringLiteral("track"), track);
     if (!e.isActive()) co_return;
     if (installed) {
-      StatusNotifierRestart::instance().setRestartRequired();
+      if (services_.restartRequired) services_.restartRequired();
       e.effect(GeneralSettingsNotice::updateInstalled);
     } else {
       e.effect(GeneralSettingsNotice::latestVersion);

@@ -168,6 +168,8 @@ class GeneralSettingsBloc : public Bloc<GeneralSettingsEvent, GeneralSettingsSta
     std::function<void(std::optional<CBaseConfig>)> currencyPosition;
     // The inactivity countdown starts again with the held seconds.
     std::function<void()> restartInactivity;
+    // Has the status bar offer the restart from now on: an update is installed.
+    std::function<void()> restartRequired;
   };
 
   explicit GeneralSettingsBloc(Services services, QObject* parent = nullptr);

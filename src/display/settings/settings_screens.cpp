@@ -202,7 +202,8 @@ void registerSettingsMachines(ScreenMachineMakers& makers, ScreenPorts& ports,
                               const SettingsShellLinks& links) {
   makers.offer<GeneralSettingsBloc>([&ports, pingThreshold = links.pingThreshold,
                                      workplaceLanguage = links.workplaceLanguage,
-                                     restartInactivity = links.restartInactivity] {
+                                     restartInactivity = links.restartInactivity,
+                                     restartRequired = links.restartRequired] {
     GeneralSettingsBloc::Services s;
     s.settings = ports.use<GetLocalSettings>();
     s.update = ports.use<UpdateRemoteSettings>();
@@ -223,6 +224,7 @@ void registerSettingsMachines(ScreenMachineMakers& makers, ScreenPorts& ports,
       if (const std::shared_ptr<UIBloc> ui = settingsUi(ports)) ui->setCurrencyPosition(std::move(row));
     };
     s.restartInactivity = restartInactivity;
+    s.restartRequired = restartRequired;
     return std::make_shared<GeneralSettingsBloc>(std::move(s));
   });
   makers.offer<AppearanceSettingsBloc>([&ports, sessionReset = links.sessionReset] {
@@ -248,7 +250,7 @@ void registerSettingsMachines(ScreenMachineMakers& makers, ScreenPorts& ports,
     s.employeeId = [&ports] { return ports.signedIn().employeeId().value_or(QString()); };
     return std::make_shared<DiagnosticsSocketBloc>(std::move(s));
   });
-  makers.offer<AccountSettingsBloc>([&ports, verifySignIn = links.verifySignIn] {
+  makers.offer<AccountSettingsBloc>([&ports, verifySignIn = links.verifySignIn, database = links.localDb] {
     AccountSettingsBloc::Services s;
     s.settings = ports.use<GetLocalSettings>();
     s.update = ports.use<UpdateRemoteSettings>();
@@ -258,6 +260,7 @@ void registerSettingsMachines(ScreenMachineMakers& makers, ScreenPorts& ports,
     s.dumpList = ports.use<GetRemoteDumpList>();
     s.getDump = ports.use<GetRemoteDump>();
     s.verifySignIn = verifySignIn;
+    s.database = database;
     return std::make_shared<AccountSettingsBloc>(std::move(s));
   });
   makers.offer<HardwareTabsBloc>([] { return std::make_shared<HardwareTabsBloc>(); });

@@ -31,7 +31,8 @@ class LocalDB;
 class SessionReset;
 
 // What the settings reach of the shell beyond their ports: the root view's
-// restart and inactivity guard, the server pinger, the workplace language,
+// restart and inactivity guard, the status bar's offer of the restart, the
+// server pinger, the workplace language,
 // the sign-out's reset channel, the back office's address, the socket's
 // reconnection and health check, the sign-in's check, the ways back to the
 // PIN and to a page by its path, the account's sign-out steps, the local
@@ -40,6 +41,7 @@ class SessionReset;
 struct SettingsShellLinks {
   std::function<void()> restartViews;
   std::function<void()> restartInactivity;
+  std::function<void()> restartRequired;
   std::function<void(int ms)> pingThreshold;
   std::function<void(QObject* context, std::function<void(int ms)> reading)> pingReadings;
   std::function<void(QString code)> workplaceLanguage;

@@ -43,7 +43,8 @@ QCoro::Task<> CallMeDataSourceImpl::sendRequest(QString name, QString phone, QSt
   co_await RemoteDB::setEndpoint();
   std::optional<DioResponse> reply;
   try {
-    reply = co_await RemoteDB::instance().post(QStringLiteral("/support/request-call"), std::move(body));
+    const std::shared_ptr<DioClient> client = backOffice_();
+    reply = co_await client->post(QStringLiteral("/support/request-call"), std::move(body));
   } catch (const DioException& e) {
     // A refused status is answered like any other status that is not 200.
     if (e.kind() != DioException::Kind::badResponse) throw;

@@ -2,12 +2,15 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <variant>
 
 #include <qcoro/qcorotask.h>
 
 #include "core/bloc/bloc.h"
+
+class DioClient;
 
 // The call-back request of a visitor before any sign-in
 // ("/support/request-call"): no token, the back office's address as the
@@ -23,7 +26,14 @@ class CallMeDataSource {
 
 class CallMeDataSourceImpl : public CallMeDataSource {
  public:
+  // `backOffice` answers the shared back-office client at each request: the
+  // endpoint is chosen just before it.
+  explicit CallMeDataSourceImpl(std::function<std::shared_ptr<DioClient>()> backOffice)
+      : backOffice_(std::move(backOffice)) {}
   QCoro::Task<> sendRequest(QString name, QString phone, QString comment) override;
+
+ private:
+  std::function<std::shared_ptr<DioClient>()> backOffice_;
 };
 
 class CallMeRepository {

@@ -1,5 +1,6 @@
 #include "display/support_request/call_me_screens.h"
 
+#include "data/db/dio_client.h"
 #include "display/support_request/call_me_controller.h"
 #include "domain/navigation/work_routes.h"
 #include "domain/settings/phone_format_utils.h"
@@ -10,8 +11,9 @@ void registerCallMeScreens(ScreenRoutes& routes, ScreenPorts& ports) {
         CallMeScreenServices s;
         s.navigator = &ports.navigator();
         s.dialogHost = ports.dialogHostLookup();
-        s.repository = [] {
-          return std::make_shared<CallMeRepositoryImpl>(std::make_shared<CallMeDataSourceImpl>());
+        s.repository = [&ports] {
+          return std::make_shared<CallMeRepositoryImpl>(
+              std::make_shared<CallMeDataSourceImpl>([&ports] { return ports.use<DioClient>(); }));
         };
         s.phoneMask = [&ports] { return ports.settings().phoneFormat.format(); };
         return std::make_unique<CallMeScreenController>(std::move(s));

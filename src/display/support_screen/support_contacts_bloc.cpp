@@ -5,7 +5,7 @@
 #include "core/errors/exception_utils.h"
 #include "core/json/json.h"
 #include "data/db/shared_db.h"
-#include "data/sources/remote/remote_db.h"
+#include "data/db/dio_client.h"
 #include "data/sources/remote/remote_target.h"
 
 namespace {
@@ -25,7 +25,8 @@ void throwOnErrorAnswer(const std::optional<DioResponse>& reply) {
 QCoro::Task<std::vector<SupportChannel>> SupportChannelRepositoryImpl::getSupportChannels() {
   const std::optional<QString> country = SharedDB::instance().read(QStringLiteral("country"));
   const RemoteTarget target = co_await RemoteTarget::select();
-  const auto reply = co_await RemoteDB::instance().get(QStringLiteral("/supportContact"), target.options());
+  const std::shared_ptr<DioClient> client = services_.backOffice();
+  const auto reply = co_await client->get(QStringLiteral("/supportContact"), target.options());
   throwOnErrorAnswer(reply);
   if (!reply || !reply->data.is_object() || reply->data.empty())
     failSupportContacts(QStringLiteral("Failed to load support channels"));
@@ -40,8 +41,8 @@ QCoro::Task<> SupportChannelRepositoryImpl::requestCall(QString phone) {
   Json body = Json::object();
   body["message"] = json::utf8(SupportChannels::requestCallMessage(
       account, phone, SharedDB::instance().read(QStringLiteral("phone"))));
-  const auto reply = co_await RemoteDB::instance().post(QStringLiteral("/send/bitrix"), std::move(body),
-                                                        target.options());
+  const std::shared_ptr<DioClient> client = services_.backOffice();
+  const auto reply = co_await client->post(QStringLiteral("/send/bitrix"), std::move(body), target.options());
   throwOnErrorAnswer(reply);
 }
 

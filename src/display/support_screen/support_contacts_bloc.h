@@ -12,6 +12,8 @@
 #include "core/bloc/bloc.h"
 #include "display/support_screen/support_channels.h"
 
+class DioClient;
+
 // The support desk's contacts on the back office ("/supportContact") and
 // the call-back message sent through it ("/send/bitrix").
 class SupportChannelRepository {
@@ -30,6 +32,8 @@ class SupportChannelRepositoryImpl : public SupportChannelRepository {
     std::function<SupportAccount()> account;
     // The account's phone mask ("phone_format").
     std::function<QString()> phoneFormat;
+    // The shared back-office client, asked at each request.
+    std::function<std::shared_ptr<DioClient>()> backOffice;
   };
 
   explicit SupportChannelRepositoryImpl(Services services) : services_(std::move(services)) {}

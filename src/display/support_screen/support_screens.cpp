@@ -2,6 +2,7 @@
 
 #include <QDesktopServices>
 
+#include "data/db/dio_client.h"
 #include "data/db/shared_db.h"
 #include "domain/navigation/work_routes.h"
 #include "domain/settings/drawer_info.h"
@@ -21,6 +22,7 @@ SupportScreenServices supportScreenServices(ScreenPorts& ports) {
       return account;
     };
     services.phoneFormat = phoneMask;
+    services.backOffice = [&ports] { return ports.use<DioClient>(); };
     return std::make_shared<SupportChannelRepositoryImpl>(std::move(services));
   };
   s.opener = std::make_shared<LinkOpener>([](const QUrl& link) { return QDesktopServices::openUrl(link); });

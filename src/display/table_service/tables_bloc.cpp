@@ -84,7 +84,8 @@ TablesBloc::~TablesBloc() { QObject::disconnect(notices_); }
 
 void TablesBloc::renewSubscription() {
   QObject::disconnect(notices_);
-  notices_ = QObject::connect(&ChangeStreams::instance(), &ChangeStreams::changed, this,
+  if (!services_.changes) return;
+  notices_ = QObject::connect(services_.changes, &ChangeStreams::changed, this,
                               [this](const QString& notice) { onChangeNotice(notice); });
 }
 

@@ -21,6 +21,7 @@
 #include "data/models/s_location.h"
 #include "display/table_service/table_map.h"
 
+class ChangeStreams;
 class Clock;
 class DBRepository;
 class GetLocalEmployees;
@@ -128,6 +129,9 @@ class TablesBloc : public Bloc<TablesEvent, TablesState> {
     std::function<void(const QString& text, int ms)> showMessage;
     // Tells the transfer machine that the move is done.
     std::function<void()> transferCompleted;
+    // The application's change notices ("TableService", ...); without them
+    // the floor only changes on a load.
+    ChangeStreams* changes = nullptr;
   };
 
   explicit TablesBloc(Services services, QObject* parent = nullptr);

@@ -10,7 +10,6 @@
 #include <numeric>
 #include <utility>
 
-#include "core/checks/system_data_checker.h"
 #include "core/errors/exception_utils.h"
 #include "core/errors/logged.h"
 #include "core/l10n/app_localizations.h"
@@ -728,7 +727,7 @@ QCoro::Task<CalculateOrderModel> OrderBloc::recalculate(bool calcTax, std::optio
   // the order, changed since its last check.
   const bool exempt = liveDetail(rTableDetails, kTaxExempt).has_value();
   QByteArray checkKey = orderBlocCheckKey(dOrder, tabs.seatOrders, tOrderPriceTypes, tOrderTaxes, exempt, changeRow);
-  checkKey += SystemDataChecker::instance().mathInputs();
+  if (d_.mathInputs) checkKey += d_.mathInputs();
   if (checkKey != lastCheckKey_) {
     lastCheckKey_ = std::move(checkKey);
     scheduleMathCheck(changeRow);

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -95,6 +97,10 @@ struct OrderBlocDependencies {
   std::shared_ptr<OrderStopList> stopList;
   std::shared_ptr<OrderScreenDialogs> dialogs;
   std::shared_ptr<ItemPictures> itemPictures;
+  // The stamp of what the math check reads besides the order (digits, tax
+  // and fee types, tips, settings), read at each reload; none: only the
+  // order's own changes run the check again.
+  std::function<QByteArray()> mathInputs;
 };
 
 // The default taxes given to new lines, and the time of the line being added.

@@ -323,6 +323,7 @@ TEST_F(AuthScreenTest, AnAcceptedUpdateEndsInTheRestartNotice) {
   AuthScreenServices services;
   services.dialogHost = [this]() -> KitDialogHost* { return host.get(); };
   services.restart = [&restarts] { ++restarts; };
+  services.restartRequired = [] { StatusNotifierRestart::instance().setRestartRequired(); };
   services.machine = [] {
     AuthBloc::Services machine = authMachineServices(ServiceRegistry::instance());
     machine.updater = std::make_shared<PublishedUpdate>();

@@ -312,6 +312,11 @@ class VantorOrderListTest : public OrderListRepositoryTest {
       v.clock = clock;
       v.switchUser = [this] { ++switchedUser; };
       v.foreground = [this] { return foreground; };
+      v.onForeground = [this](QObject* context, std::function<void()> cameForward) {
+        forwardWatcher = context;
+        comeForward = std::move(cameForward);
+        return QMetaObject::Connection();
+      };
       return v;
     };
     return s;
@@ -354,8 +359,27 @@ class VantorOrderListTest : public OrderListRepositoryTest {
   QStringList removed, voided, reprinted, snacks;
   int switchedUser = 0;
   bool foreground = true;
+  // What the list asked to hear when the application comes forward.
+  QObject* forwardWatcher = nullptr;
+  std::function<void()> comeForward;
   int answered = 0;
 };
+
+TEST_F(VantorOrderListTest, ComingBackToTheForegroundLoadsTheShownTabAgain) {
+  OrderListRouteArgs args;
+  args.typeFiter = OrderListType::closed;
+  auto page = open(args);
+  ASSERT_TRUE(page->vantor());
+  VantorOrderListController& list = *page->vantor();
+  settle(list);
+  EXPECT_EQ(searches(), 1);
+  EXPECT_EQ(forwardWatcher, &list);
+  ASSERT_TRUE(comeForward);
+  comeForward();
+  settle(list);
+  EXPECT_EQ(searches(), 2);
+  EXPECT_EQ(condition(1), condition(0));
+}
 
 TEST_F(VantorOrderListTest, EachShowingLoadsItsTabATabTapLoadsAndASwipeOnlyMovesTheHighlight) {
   OrderListRouteArgs args;

@@ -10,6 +10,7 @@
 #include "../window_dialog_host.h"
 #include "app/registry/service_registry.h"
 #include "core/l10n/app_localizations.h"
+#include "core/utils/employee_utils.h"
 #include "data/db/local_db.h"
 #include "data/db/shared_db.h"
 #include "data/sources/remote/session_reset.h"
@@ -59,6 +60,7 @@ class AccountSettingsTest : public RegisteredTerminal {
     s.dumpList = sl<GetRemoteDumpList>();
     s.getDump = sl<GetRemoteDump>();
     s.verifySignIn = [this] { ++verified; };
+    s.database = &LocalDB::instance();
     return s;
   }
 
@@ -513,6 +515,9 @@ class AccountSignOutTest : public RegisteredTerminal {
       log << "popToAuth";
       co_return;
     };
+    s.forgetEmployee = [] { EmployeeUtils::instance().reset(); };
+    s.sessionReset = &SessionReset::instance();
+    s.database = &LocalDB::instance();
     return s;
   }
 

@@ -9,6 +9,7 @@
 
 #include "app/registry/service_registry.h"
 #include "core/bloc/bloc_base.h"
+#include "core/status/status_notifier.h"
 #include "data/db/local_db.h"
 #include "display/settings/general_settings_bloc.h"
 #include "domain/usecases/settings/create_remote_setting.h"
@@ -79,6 +80,7 @@ class GeneralSettingsFixture : public RegisteredTerminal {
     s.interfaceState = [this](UIEventLoaded event) { interface.push_back(event); };
     s.currencyPosition = [this](std::optional<CBaseConfig> row) { positions.push_back(row); };
     s.restartInactivity = [this] { ++inactivityRestarts; };
+    s.restartRequired = [] { StatusNotifierRestart::instance().setRestartRequired(); };
     return s;
   }
 

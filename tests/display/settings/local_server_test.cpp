@@ -137,6 +137,7 @@ class ClientBlocTest : public TempProfile {
       co_await DeleteLocalData().handle();
     };
     s.codePush = [this] { return codePush; };
+    s.restartRequired = [this] { ++restartOffers; };
     bloc = std::make_shared<ClientBloc>(std::move(s));
     following = bloc->onState([this](const ClientState& state) { states.push_back(state); });
     told = bloc->onEffect([this](ClientNotice n) { notices.push_back(n); });
@@ -175,6 +176,7 @@ class ClientBlocTest : public TempProfile {
   QStringList asked;
   QByteArray httpsAnswer = R"({"dbtype":"sqlite"})";
   int socketDisconnects = 0;
+  int restartOffers = 0;
   QStringList steps;
   QString databaseFailure;
   std::shared_ptr<ScriptedCodePush> codePush = std::make_shared<ScriptedCodePush>();
@@ -416,10 +418,13 @@ TEST_F(ClientBlocTest, TheCodePushUpdateAsksTheStoredTrackAndInstallsOnlyWhatThe
     codePush->installs = c.installs;
     notices.clear();
     states.clear();
+    restartOffers = 0;
     bloc->add(EventCodePushUpdate{});
     ASSERT_TRUE(QTest::qWaitFor([&] { return !notices.empty() || !states.empty(); }, 5000)) << c.asked;
     EXPECT_EQ(codePush->asked, QStringList{QString::fromLatin1(c.asked)});
     EXPECT_EQ(codePush->downloaded.size(), c.outdated ? 1 : 0);
+    // Only an installed update has the status bar offer the restart.
+    EXPECT_EQ(restartOffers, c.notice == ClientNotice::updateInstalled ? 1 : 0) << c.asked;
     if (c.notice) {
       EXPECT_EQ(notices, std::vector<ClientNotice>{*c.notice}) << c.asked;
     } else {

@@ -5,6 +5,7 @@
 #include "core/l10n/app_localizations.h"
 
 #include "data/db/dio_client.h"
+#include "data/sources/remote/remote_db.h"
 #include "display/screen_window.h"
 #include "display/support_request/call_me_bloc.h"
 #include "display/support_request/call_me_controller.h"
@@ -20,7 +21,8 @@ class CallMeBlocTest : public BackOfficeFixture {
     AppLocalizations::instance().load(QStringLiteral("en"));
   }
   CallMeState sent(const QString& name, const QString& phone, const QString& comment = {}) {
-    CallMeBloc bloc(std::make_shared<CallMeRepositoryImpl>(std::make_shared<CallMeDataSourceImpl>()));
+    CallMeBloc bloc(
+        std::make_shared<CallMeRepositoryImpl>(std::make_shared<CallMeDataSourceImpl>(&RemoteDB::shared)));
     bloc.add(CallMeRequestCall{name, phone, comment});
     EXPECT_EQ(bloc.state().status, CallMeState::Status::loading);
     EXPECT_TRUE(QTest::qWaitFor([&] { return bloc.state().status != CallMeState::Status::loading; }, 10'000));
@@ -68,7 +70,8 @@ TEST_F(CallMeBlocTest, ASecondRequestWhileOneRunsIsDroppedAndATimeOutReadsTheCli
     reply.delayMs = 300;
     return reply;
   });
-  CallMeBloc bloc(std::make_shared<CallMeRepositoryImpl>(std::make_shared<CallMeDataSourceImpl>()));
+  CallMeBloc bloc(
+      std::make_shared<CallMeRepositoryImpl>(std::make_shared<CallMeDataSourceImpl>(&RemoteDB::shared)));
   bloc.add(CallMeRequestCall{QStringLiteral("Ann"), QStringLiteral("+7 701"), {}});
   bloc.add(CallMeRequestCall{QStringLiteral("Bob"), QStringLiteral("+7 702"), {}});
   ASSERT_TRUE(QTest::qWaitFor([&] { return bloc.state().status == CallMeState::Status::success; }, 10'000));
@@ -89,7 +92,7 @@ TEST_F(CallMeBlocTest, ASecondRequestWhileOneRunsIsDroppedAndATimeOutReadsTheCli
 TEST_F(CallMeBlocTest, TheButtonFollowsNameAndPhoneAndAnEmptyNameStopsTheSending) {
   CallMeScreenServices services;
   services.repository = [] {
-    return std::make_shared<CallMeRepositoryImpl>(std::make_shared<CallMeDataSourceImpl>());
+    return std::make_shared<CallMeRepositoryImpl>(std::make_shared<CallMeDataSourceImpl>(&RemoteDB::shared));
   };
   services.phoneMask = [] { return QStringLiteral("+1 ### ### ####"); };
   WindowDialogHost* shown = nullptr;

@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "data/db/shared_db.h"
+#include "data/sources/remote/remote_db.h"
 #include "display/support_screen/link_opener.h"
 #include "display/support_screen/support_contacts_bloc.h"
 #include "support/back_office_fixture.h"
@@ -15,7 +16,7 @@ class SupportContactsTest : public BackOfficeFixture {
     BackOfficeFixture::SetUp();
     signInDirectly();
     repository = std::make_shared<SupportChannelRepositoryImpl>(SupportChannelRepositoryImpl::Services{
-        [this] { return asking; }, [] { return QStringLiteral("+7 ### ### ## ##"); }});
+        [this] { return asking; }, [] { return QStringLiteral("+7 ### ### ## ##"); }, &RemoteDB::shared});
   }
 
   std::vector<SupportChannel> channels() { return run(repository->getSupportChannels()); }

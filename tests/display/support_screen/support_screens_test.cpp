@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "core/l10n/app_localizations.h"
+#include "data/sources/remote/remote_db.h"
 
 #include "display/screen_window.h"
 #include "display/support_screen/support_contacts_controller.h"
@@ -37,8 +38,10 @@ class SupportScreensTest : public BackOfficeFixture {
     SupportScreenServices s;
     s.repository = [] {
       return std::make_shared<SupportChannelRepositoryImpl>(SupportChannelRepositoryImpl::Services{
-          [] { return SupportAccount{QStringLiteral("demo.bistro"), QStringLiteral("Register 1"), {}}; },
-          [] { return QStringLiteral("+1 ### ### ####"); }});
+          [] {
+            return SupportAccount{QStringLiteral("demo.bistro"), QStringLiteral("Register 1"), {}};
+          },
+          [] { return QStringLiteral("+1 ### ### ####"); }, &RemoteDB::shared});
     };
     s.opener = std::make_shared<LinkOpener>([this](const QUrl& link) {
       opened.push_back(link);

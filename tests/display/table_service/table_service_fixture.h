@@ -9,6 +9,7 @@
 #include "app/registry/configure_dependencies.h"
 #include "app/registry/service_registry.h"
 #include "core/l10n/app_localizations.h"
+#include "core/utils/old_utils.h"
 #include "data/db/local_db.h"
 #include "data/repositories/db_repository.h"
 #include "data/repositories/sync_repository.h"
@@ -166,6 +167,7 @@ class TableServiceTest : public OrdersBackOfficeTest {
     s.currentPath = [this] { return path; };
     s.showMessage = [this](const QString& text, int ms) { messages << QStringLiteral("%1 (%2)").arg(text).arg(ms); };
     s.transferCompleted = [this] { ++transfersCompleted; };
+    s.changes = &ChangeStreams::instance();
     return s;
   }
 

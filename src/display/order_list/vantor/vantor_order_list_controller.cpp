@@ -1,6 +1,5 @@
 #include "display/order_list/vantor/vantor_order_list_controller.h"
 
-#include <QGuiApplication>
 #include <QPointer>
 
 #include "core/async/guarded.h"
@@ -71,11 +70,7 @@ VantorOrderListController::VantorOrderListController(std::shared_ptr<OrderListBl
   if (!kept && opening) view_->selectedTab = OrderListTypes::tabPosition(*opening).value_or(0);
   rebuildChips();
   refresh();
-  if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-    foregroundWatch_ = connect(app, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
-      if (state == Qt::ApplicationActive) load();
-    });
-  }
+  if (s_.onForeground) foregroundWatch_ = s_.onForeground(this, [this] { load(); });
 }
 
 VantorOrderListController::~VantorOrderListController() = default;

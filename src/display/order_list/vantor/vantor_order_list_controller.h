@@ -29,6 +29,10 @@ struct VantorOrderListServices {
   // Whether the application is in the foreground: a list shown behind
   // another application loads nothing.
   std::function<bool()> foreground;
+  // Calls `cameForward` each time the application comes to the foreground,
+  // as long as `context` lives; answers the connection. None: the list
+  // loads again only when shown.
+  std::function<QMetaObject::Connection(QObject* context, std::function<void()> cameForward)> onForeground;
   // The configured date and time patterns (ICU) and the language.
   QString datePattern;
   QString timePattern;

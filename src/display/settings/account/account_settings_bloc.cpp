@@ -128,12 +128,17 @@ QCoro::Task<> AccountSettingsBloc::failed(Emit& emitter, std::exception_ptr erro
   co_await ExceptionUtils::logRuntime(error, QString(), kAccountSettingsClass, method);
 }
 
+LocalDB& AccountSettingsBloc::localDb() const {
+  if (!services_.database) throw std::logic_error("the account settings were given no database");
+  return *services_.database;
+}
+
 QCoro::Task<> AccountSettingsBloc::initializeSentry(const AccountSettingsInitializeSentry&, Emit& emitter) {
   emitBuilder(emitter, AccountSettingsBuilder::loading);
   std::exception_ptr error;
   bool enabled = false;
   try {
-    if (co_await LocalDB::instance().checkTableIsExist(QStringLiteral("c_base_config"))) {
+    if (co_await localDb().checkTableIsExist(QStringLiteral("c_base_config"))) {
       const std::optional<CBaseConfig> row =
           co_await services_.settings->getSettingByNameConfig(QString::fromLatin1(kSentryKey), accountPref("wpid"));
       enabled = row && row->keyValue == QLatin1String("1");
@@ -194,7 +199,7 @@ QCoro::Task<> AccountSettingsBloc::exportData(const AccountSettingsExportData&, 
 
 QCoro::Task<> AccountSettingsBloc::exportNow() {
   // Read under the database's lock, between statements: the file is whole.
-  const std::optional<QByteArray> bytes = co_await LocalDB::instance().sqliteDataBytes();
+  const std::optional<QByteArray> bytes = co_await localDb().sqliteDataBytes();
   if (!bytes || bytes->isEmpty()) accountFail("accountSettingsDatabaseEmpty");
   const QString base64 = QString::fromLatin1(bytes->toBase64());
   SharedDB& prefs = SharedDB::instance();
@@ -311,7 +316,7 @@ QCoro::Task<> AccountSettingsBloc::importNow(std::vector<SDeviceData> rows, Emit
   }
   (void)LocalDB::fileNameForLogin(login);  // throws for a login that would leave the data folder
 
-  co_await LocalDB::instance().createDbFromBytes(database, login);
+  co_await localDb().createDbFromBytes(database, login);
   SharedDB& prefs = SharedDB::instance();
   for (const auto& [key, value] : entries) {
     if (keptKeys().contains(key)) continue;

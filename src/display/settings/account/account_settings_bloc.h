@@ -22,6 +22,7 @@ class CreateRemoteSetting;
 class GetLocalSettings;
 class GetRemoteDump;
 class GetRemoteDumpList;
+class LocalDB;
 class SyncTable;
 class UpdateRemoteSettings;
 
@@ -96,6 +97,9 @@ class AccountSettingsBloc : public Bloc<AccountSettingsEvent, AccountSettingsSta
     std::shared_ptr<GetRemoteDump> getDump;
     // The sign-in machine verifies the stored sign-in again (AuthVerified).
     std::function<void()> verifySignIn;
+    // The device's database: the crash-report switch's table, the export's
+    // file and the import's target.
+    LocalDB* database = nullptr;
   };
 
   // The row key of the crash-report switch.
@@ -116,6 +120,8 @@ class AccountSettingsBloc : public Bloc<AccountSettingsEvent, AccountSettingsSta
   static std::vector<AccountBackup> group(const std::vector<SDeviceData>& rows);
 
  private:
+  // Throws without one: the handlers report it as their failure.
+  LocalDB& localDb() const;
   QCoro::Task<> initializeSentry(const AccountSettingsInitializeSentry& event, Emit& emitter);
   QCoro::Task<> updateSentryConfig(const AccountSettingsUpdateSentryConfig& event, Emit& emitter);
   QCoro::Task<> exportData(const AccountSettingsExportData& event, Emit& emitter);

@@ -1,7 +1,6 @@
 #include "display/settings/account/account_sign_out.h"
 
 #include "core/errors/exception_utils.h"
-#include "core/utils/employee_utils.h"
 #include "data/db/local_db.h"
 #include "data/db/shared_db.h"
 #include "data/sources/remote/session_reset.h"
@@ -43,32 +42,33 @@ QCoro::Task<> AccountSignOut::run(Steps steps) {
     co_await SharedDB::instance().remove(QStringLiteral("last_sync_time"));
     co_await SharedDB::instance().remove(QStringLiteral("firebaseToken"));
   });
-  co_await signOutStep(QStringLiteral("resetEmployee"), [] { return signOutNow([] { EmployeeUtils::instance().reset(); }); });
+  co_await signOutStep(QStringLiteral("resetEmployee"), [&] { return signOutNow(steps.forgetEmployee); });
   co_await signOutStep(QStringLiteral("stopDeliveryTimer"), [&] { return signOutNow(steps.stopDeliveryTimer); });
   co_await signOutStep(QStringLiteral("disposeMachines"), [&] {
     return signOutNow([&] {
-      SessionReset& reset = SessionReset::instance();
-      reset.send<AuthPinLogout>();
-      reset.send<OtherSettingsDispose>();
+      SessionReset* reset = steps.sessionReset;
+      if (reset) reset->send<AuthPinLogout>();
+      if (reset) reset->send<OtherSettingsDispose>();
       if (steps.clearCustomItemDefault) steps.clearCustomItemDefault();
-      reset.send<AppearanceSettingsDispose>();
+      if (reset) reset->send<AppearanceSettingsDispose>();
     });
   });
   co_await signOutStep(QStringLiteral("clearTableByList"), [&]() -> QCoro::Task<> {
     if (steps.clearTables) co_await steps.clearTables(clearedTables());
   });
-  co_await signOutStep(QStringLiteral("resetMachines"), [] {
-    return signOutNow([] {
-      SessionReset& reset = SessionReset::instance();
-      reset.send<AuthReset>();
-      reset.send<TablesDisposeEvent>();
-      reset.send<OrderEventDisposed>();
+  co_await signOutStep(QStringLiteral("resetMachines"), [&] {
+    return signOutNow([reset = steps.sessionReset] {
+      if (!reset) return;
+      reset->send<AuthReset>();
+      reset->send<TablesDisposeEvent>();
+      reset->send<OrderEventDisposed>();
     });
   });
   co_await signOutStep(QStringLiteral("restartApp"), [&] { return signOutNow(steps.restartViews); });
   co_await signOutStep(QStringLiteral("popToAuth"), [&]() -> QCoro::Task<> {
     if (steps.popToAuth) co_await steps.popToAuth();
   });
-  co_await signOutStep(QStringLiteral("deleteDatabase"),
-                       []() -> QCoro::Task<> { co_await LocalDB::instance().deleteDatabase(true); });
+  co_await signOutStep(QStringLiteral("deleteDatabase"), [&]() -> QCoro::Task<> {
+    if (steps.database) co_await steps.database->deleteDatabase(true);
+  });
 }

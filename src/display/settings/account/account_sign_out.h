@@ -7,6 +7,9 @@
 
 #include <qcoro/qcorotask.h>
 
+class LocalDB;
+class SessionReset;
+
 // The account's sign-out from the settings: the device forgets its employee,
 // its synchronised tables and its state machines' state and ends at the
 // sign-in route. The settings rows and the sales points stay.
@@ -30,6 +33,12 @@ class AccountSignOut {
     std::function<QCoro::Task<>(QStringList tables)> clearTables;
     std::function<void()> restartViews;
     std::function<QCoro::Task<>()> popToAuth;
+    // Forgets the signed-in employee and their rights.
+    std::function<void()> forgetEmployee;
+    // The channel the machines' dispose and reset events go out on.
+    SessionReset* sessionReset = nullptr;
+    // The device's database, asked to delete itself last.
+    LocalDB* database = nullptr;
   };
 
   // The synchronised tables but "c_base_config" and "s_automated_point".

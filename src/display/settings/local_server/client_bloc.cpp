@@ -5,7 +5,6 @@
 #include "core/errors/exception_utils.h"
 #include "display/settings/local_server/local_server_logging.h"
 #include "core/l10n/app_localizations.h"
-#include "core/status/status_notifier.h"
 #include "data/db/shared_db.h"
 #include "platform/code_push/code_push_updater.h"
 
@@ -205,7 +204,7 @@ QCoro::Task<> ClientBloc::onUpdateCodePush(const EventCodePushUpdate&, Emit& e) 
   } else if (outdated && !installed) {
     e(ClientState{ClientFailure{clientText("localServerUpdateRefused")}});
   } else if (installed) {
-    StatusNotifierRestart::instance().setRestartRequired();
+    if (services_.restartRequired) services_.restartRequired();
     e.effect(ClientNotice::updateInstalled);
   } else {
     e.effect(ClientNotice::latestVersion);

@@ -91,6 +91,8 @@ class ClientBloc : public Bloc<ClientEvent, ClientState, ClientNotice> {
     // Empties the application's own cache and data folders.
     std::function<QCoro::Task<>()> deleteFolders;
     std::function<std::shared_ptr<CodePushUpdater>()> codePush;
+    // Has the status bar offer the restart from now on: an update is installed.
+    std::function<void()> restartRequired;
   };
 
   explicit ClientBloc(Services services, QObject* parent = nullptr);

@@ -66,6 +66,7 @@ ClientBloc::Services localServerClientMachine(ScreenPorts& ports, const LocalSer
   s.applyEndpoint = links.applyEndpoint;
   s.disconnectSocket = links.disconnectSocket;
   s.deleteDatabase = links.deleteDatabase;
+  s.restartRequired = links.restartRequired;
   s.deleteFolders = [&ports]() -> QCoro::Task<> { co_await ports.use<DeleteLocalData>()->handle(); };
   s.codePush = [&ports]() -> std::shared_ptr<CodePushUpdater> {
     return ports.offers<CodePushUpdater>() ? ports.use<CodePushUpdater>()

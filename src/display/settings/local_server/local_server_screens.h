@@ -21,6 +21,8 @@ struct LocalServerLinks {
   std::function<QCoro::Task<>()> applyEndpoint;
   std::function<void()> disconnectSocket;
   std::function<QCoro::Task<>()> deleteDatabase;
+  // An installed update: the status bar offers the restart from now on.
+  std::function<void()> restartRequired;
   // The server role: the device's HTTP and push servers; each start answers
   // whether its server listens.
   std::function<QCoro::Task<bool>()> startHttp;

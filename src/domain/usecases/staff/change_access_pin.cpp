@@ -56,8 +56,8 @@ QCoro::Task<ChangeAccessPinResult> ChangeAccessPin::handle(ChangeAccessPinEvent 
 }
 
 QCoro::Task<ChangeAccessPinResult> ChangeAccessPin::change(ChangeAccessPinEvent event) {
-  const std::optional<QString> employeeId = EmployeeUtils::instance().employeeId();
-  const Json held = EmployeeUtils::instance().employee();
+  const std::optional<QString> employeeId = d_.signedIn ? d_.signedIn->employeeId() : std::nullopt;
+  const Json held = d_.signedIn ? d_.signedIn->employee() : Json();
   if (!employeeId || employeeId->isEmpty() || !held.is_object()) {
     throw RuntimeException(QStringLiteral("Current employee doesn't exist"), QStringLiteral("AccessPinBloc"),
                            QStringLiteral("_changeAccessPinEvent"));

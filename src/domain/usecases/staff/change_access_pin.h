@@ -6,6 +6,7 @@
 
 #include <qcoro/qcorotask.h>
 
+class EmployeeUtils;
 class GetLocalEmployees;
 class OrderReasonsWriter;
 class SyncTable;
@@ -36,11 +37,13 @@ class ChangeAccessPin {
     std::shared_ptr<UpdateRemoteSEmployee> updateRemoteSEmployee;
     std::shared_ptr<SyncTable> syncTable;
     std::shared_ptr<OrderReasonsWriter> reasons;
+    // The signed-in employee, read at each change; none: no one is signed in.
+    const EmployeeUtils* signedIn = nullptr;
   };
 
   explicit ChangeAccessPin(Dependencies dependencies);
 
-  // Of the employee held by EmployeeUtils.
+  // Of the employee `signedIn` holds.
   QCoro::Task<ChangeAccessPinResult> handle(ChangeAccessPinEvent event);
 
  private:
