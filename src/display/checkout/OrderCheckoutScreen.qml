@@ -12,7 +12,15 @@ FocusScope {
 
     focus: true
     Keys.onBackPressed: (event) => { event.accepted = true; screen.controller.back() }
-    Keys.onEscapePressed: (event) => { event.accepted = true; screen.controller.back() }
+    // Escape closes the Velmar checkout's other payments before it leaves the checkout.
+    Keys.onEscapePressed: (event) => {
+        event.accepted = true;
+        const velmar = screen.controller.velmar as VelmarCheckoutController;
+        if (screen.velmarShown && velmar && velmar.otherPayments !== null)
+            velmar.closeOtherPayments();
+        else
+            screen.controller.back();
+    }
 
     Rectangle {
         anchors.fill: parent

@@ -29,7 +29,8 @@ Rectangle {
         objectName: "otherPaymentsList"
         anchors { left: parent.left; right: parent.right; top: bar.bottom; bottom: parent.bottom }
         clip: true
-        model: dialog.controller.names
+        // The list may outlive its controller by a moment while it closes.
+        model: dialog.controller ? dialog.controller.names : []
         delegate: Column {
             required property string modelData
             required property int index

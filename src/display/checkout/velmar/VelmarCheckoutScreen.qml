@@ -150,13 +150,21 @@ Item {
         visible: screen.controller.otherPayments !== null
         color: KitTheme.screenColors.scrim
         MouseArea { anchors.fill: parent }
+        // Made from its file with the open list handed in: a loader cannot
+        // make a component bound to this file's context.
         Loader {
+            id: otherPaymentsLoader
+            objectName: "velmarCheckoutOtherPaymentsLoader"
             anchors.centerIn: parent
             active: screen.controller.otherPayments !== null
-            sourceComponent: OtherPaymentDialog {
-                controller: screen.controller.otherPayments as OtherPaymentController
-                onCloseRequested: screen.controller.closeOtherPayments()
+            function show() {
+                if (otherPaymentsLoader.active)
+                    otherPaymentsLoader.setSource(Qt.resolvedUrl("../OtherPaymentDialog.qml"),
+                                                  {controller: screen.controller.otherPayments});
             }
+            onActiveChanged: otherPaymentsLoader.show()
+            Component.onCompleted: otherPaymentsLoader.show()
+            onLoaded: (otherPaymentsLoader.item as OtherPaymentDialog).closeRequested.connect(screen.controller.closeOtherPayments)
         }
     }
 

@@ -8,10 +8,12 @@
 #include "core/l10n/app_localizations.h"
 #include "core/money/decimal_extension.h"
 #include "display/checkout/checkout_recorders.h"
+#include "display/checkout/order_checkout_screen_controller.h"
 #include "display/checkout/other_payment_controller.h"
 #include "display/checkout/velmar/velmar_checkout_actions.h"
 #include "display/checkout/velmar/velmar_checkout_controller.h"
 #include "domain/checkout/velmar_checkout_ports.h"
+#include "display/edition_fixture.h"
 #include "display/screen_window.h"
 #include "domain/checkout/checkout_fixture.h"
 #include "domain/navigation/custom_status_route.h"
@@ -391,6 +393,44 @@ TEST_F(VelmarCheckoutScreenTest, TheScreenLaysItselfOutForTheWindow) {
       EXPECT_FALSE(controller->keypadOpen());
     }
   }
+}
+
+// "Other payment" draws its list over the checkout inside the shell; its
+// close button and Escape close the list, and only the next Escape leaves.
+TEST_F(VelmarCheckoutScreenTest, OtherPaymentShowsItsListOverTheCheckoutAndEscapeClosesItFirst) {
+  storeOrder("8210", {lineOf("82101", "8210", 12.35)});
+  load("8210");
+  using VelmarEngine = Bloc<NewOrderCheckoutEvent, NewOrderCheckoutState>;
+  std::shared_ptr<VelmarEngine> engine(bloc.get(), [](VelmarEngine*) {});
+  QStringList left;
+  OrderCheckoutScreenController::Hooks hooks;
+  hooks.edition = []() -> const Edition& { return editionFor(AppInterface::velmarpos); };
+  hooks.reloadOrder = [&left](QString id) { left << QStringLiteral("reload ") + id; };
+  hooks.pop = [&left] { left << QStringLiteral("pop"); };
+  auto shell = std::make_unique<OrderCheckoutScreenController>(
+      engine, OrderCheckoutScreenController::Page{"8210", "Table 4", NavigateTo::tables}, hooks);
+  shell->setVelmar(screen());
+  auto* velmar = shell->velmar();
+  ScreenWindow window("qrc:/qt/qml/Velmar/Display/Checkout/OrderCheckoutScreen.qml", shell.get(), QSize(1280, 800));
+  ASSERT_TRUE(window.loaded());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window.shows("velmarWideCash"); }, 2000));
+
+  for (bool byEscape : {false, true}) {
+    SCOPED_TRACE(byEscape ? "escape" : "close button");
+    velmar->pay(static_cast<int>(CalculatorButtonPaymentAction::otherPayment));
+    ASSERT_NE(velmar->otherPayments(), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.shows("otherPaymentsList"); }, 2000));
+    EXPECT_EQ(window.item("otherPaymentsList")->property("count").toInt(), 1);
+    if (byEscape)
+      QTest::keyClick(&window.view(), Qt::Key_Escape);
+    else
+      ASSERT_TRUE(window.tap("otherPaymentsClose"));
+    EXPECT_EQ(velmar->otherPayments(), nullptr);
+    EXPECT_FALSE(window.shows("otherPaymentsList"));
+    EXPECT_TRUE(left.isEmpty());
+  }
+  QTest::keyClick(&window.view(), Qt::Key_Escape);
+  EXPECT_EQ(left, (QStringList{"reload 8210", "pop"}));
 }
 
 // The venue's auto-gratuity for table orders (code 1).
