@@ -29,7 +29,9 @@ QString RouterNavigator::currentName() const { return router_.currentName(); }
 
 bool RouterNavigator::isActive(const QString& name) const { return router_.isRouteActive(name); }
 
-bool RouterNavigator::opensScreen(const QString& name) const { return router_.hasScreen(name); }
+bool RouterNavigator::opensScreen(const QString& name) const {
+  return router_.hasScreen(name);
+}
 
 QCoro::Task<> RouterNavigator::closed(QString name) {
   while (router_.stackContains(name)) {

@@ -8,15 +8,15 @@
 #include "app/gui/interface_state.h"
 #include "app/router/router_fixture.h"
 #include "app/screens/drawer_services.h"
-#include "display/drawer/vantor_menu_screen/vantor_menu_screens.h"
-#include "display/drawer/yorv/yorv_drawer.h"
-#include "display/table_service/quenda/quenda_tables_menus.h"
 #include "app/state/bloc_utils.h"
 #include "core/async/guarded.h"
 #include "data/db/shared_db.h"
 #include "data/sources/remote/session_reset.h"
-#include "domain/auth_pin/auth_pin_bloc.h"
+#include "display/drawer/vantor_menu_screen/vantor_menu_screens.h"
+#include "display/drawer/yorv/yorv_drawer.h"
 #include "display/recording_side_drawer.h"
+#include "display/table_service/quenda/quenda_tables_menus.h"
+#include "domain/auth_pin/auth_pin_bloc.h"
 #include "domain/navigation/settings_result.h"
 #include "domain/navigation/table_service_routes.h"
 #include "domain/rights/application_rights.h"
@@ -195,8 +195,9 @@ TEST_F(DrawerRoadsTest, TheDravonDrawerOffersOnlyPagesWithAScreenOnAndOffTheTabl
       const QString route = YorvDrawerController::routeName(entry);
       if (!route.isEmpty()) routes << route;
     }
-    expectScreens(onTables ? QStringLiteral("the Dravon drawer on the tables") : QStringLiteral("the Dravon drawer"),
-                  routes);
+    expectScreens(
+        onTables ? QStringLiteral("the Dravon drawer on the tables") : QStringLiteral("the Dravon drawer"),
+        routes);
   }
 }
 

@@ -58,20 +58,32 @@ TEST(VantorMenuRulesTest, TilesFollowTheClockGateTheWorkplaceAndEachTilesViewFla
   const Case cases[] = {
       {"every right at a workplace", everyVantorMenuRight(), {true, true}, vantorMenuRange(1, 22)},
       {"clock gate closed", everyVantorMenuRight(), {false, true}, {}},
-      {"no workplace: no tiles 1 to 5 and no sales points", everyVantorMenuRight(), {true, false},
+      {"no workplace: no tiles 1 to 5 and no sales points",
+       everyVantorMenuRight(),
+       {true, false},
        vantorMenuRange(6, 22, {19})},
       {"no right: the kiosk alone", {}, {true, true}, {6}},
-      {"the reports right: both reports tiles and the AI chat", {&Rights::posInterfaceReports}, {true, true}, {6, 8, 11, 12}},
-      {"the delivery right: delivery and both price checkers", {&Rights::posInterfaceDelivery}, {true, true}, {5, 6, 10, 20}},
+      {"the reports right: both reports tiles and the AI chat",
+       {&Rights::posInterfaceReports},
+       {true, true},
+       {6, 8, 11, 12}},
+      {"the delivery right: delivery and both price checkers",
+       {&Rights::posInterfaceDelivery},
+       {true, true},
+       {5, 6, 10, 20}},
       {"the items right: items and categories", {&Rights::sItems}, {true, false}, {6, 14, 16}},
       {"the settings right", {&Rights::posInterfaceSettings}, {true, true}, {6, 22}},
       // A tile never opens a page that would only show its path; the kiosk
       // opens none and stays.
       {"pages without a screen are not offered",
        everyVantorMenuRight(),
-       {true, true, [](const QString& route) { return route != "EmployeesDashboardRoute" && route != "AiChatRoute"; }},
+       {true, true,
+        [](const QString& route) { return route != "EmployeesDashboardRoute" && route != "AiChatRoute"; }},
        vantorMenuRange(1, 22, {12, 13})},
-      {"no page has a screen", everyVantorMenuRight(), {true, true, [](const QString&) { return false; }}, {6}},
+      {"no page has a screen",
+       everyVantorMenuRight(),
+       {true, true, [](const QString&) { return false; }},
+       {6}},
   };
   for (const Case& c : cases) {
     VantorMenuRights rights(c.viewed);
@@ -263,8 +275,8 @@ TEST_F(VantorMenuTest, WithoutTheDisplayOptionsScreenTheSetupSectionIsNotShown) 
       return optionsBuilt || route != "TovelDisplayOptionsRoute";
     };
     auto controller = menu(false);
-    ScreenWindow window("qrc:/qt/qml/Velmar/Display/Drawer/vantor_menu_screen/VantorMenuScreen.qml", controller.get(),
-                        QSize(1280, 800));
+    ScreenWindow window("qrc:/qt/qml/Velmar/Display/Drawer/vantor_menu_screen/VantorMenuScreen.qml",
+                        controller.get(), QSize(1280, 800));
     ASSERT_TRUE(window.loaded());
     EXPECT_EQ(window.shows(QStringLiteral("vantorMenuSetupTitle")), optionsBuilt);
     EXPECT_EQ(window.shows(QStringLiteral("vantorMenuSetupTile0")), optionsBuilt);

@@ -172,14 +172,16 @@ TEST_F(YorvDrawerTest, AnEntryWhosePageHasNoScreenIsNotOffered) {
         YorvEntry::settings, YorvEntry::logout}},
       {true,
        {"IAreaConstructorRoute", "YirvMainMenuRoute"},
-       {YorvEntry::viewFloorPlan, YorvEntry::viewAllOrders, YorvEntry::settings, YorvEntry::help, YorvEntry::logout}},
+       {YorvEntry::viewFloorPlan, YorvEntry::viewAllOrders, YorvEntry::settings, YorvEntry::help,
+        YorvEntry::logout}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.missing.join(u',').toStdString());
     const QStringList missing = c.missing;
-    auto controller = drawerOf({.dining = c.dining,
-                                .taxesVisible = true,
-                                .opensScreen = [missing](const QString& route) { return !missing.contains(route); }});
+    auto controller =
+        drawerOf({.dining = c.dining, .taxesVisible = true, .opensScreen = [missing](const QString& route) {
+                    return !missing.contains(route);
+                  }});
     EXPECT_EQ(controller->shownEntries(), c.shown);
     EXPECT_EQ(controller->entries()->rowCount(), static_cast<int>(c.shown.size()));
   }

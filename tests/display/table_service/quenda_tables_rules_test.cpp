@@ -742,20 +742,23 @@ TEST(QuendaTablesMenusTest, TheOptionsEntriesOpenTheirScreensAndUpdateMenuSynchr
 // page has no screen are left out, a column they alone filled with them,
 // and every entry left opens the page it is checked by.
 TEST(QuendaTablesMenusTest, AnEntryWhosePageHasNoScreenIsNotOfferedAndTheOthersOpenThePageTheyName) {
-  const QStringList guides{"ModifiersDashboardRoute", "ItemsDashboardRoute", "TipsDashboardRoute",
-                           "CategoriesDashboardRoute", "EmployeesDashboardRoute", "MenuRotationDashboardRoute"};
+  const QStringList guides{"ModifiersDashboardRoute", "ItemsDashboardRoute",
+                           "TipsDashboardRoute",      "CategoriesDashboardRoute",
+                           "EmployeesDashboardRoute", "MenuRotationDashboardRoute"};
   const struct {
     QStringList withoutScreens;
     std::vector<MenuAction> gone;
     QStringList headings;
   } cases[] = {
-      {{}, {}, {"tableServiceQuendaGuides", "tableServiceQuendaDevice", "drawerEmployee", "tableServiceQuendaOther"}},
+      {{},
+       {},
+       {"tableServiceQuendaGuides", "tableServiceQuendaDevice", "drawerEmployee", "tableServiceQuendaOther"}},
       {{"EmployeesDashboardRoute"},
        {MenuAction::employees},
        {"tableServiceQuendaGuides", "tableServiceQuendaDevice", "drawerEmployee", "tableServiceQuendaOther"}},
       {guides,
-       {MenuAction::modifiers, MenuAction::items, MenuAction::tips, MenuAction::categories, MenuAction::employees,
-        MenuAction::menuRotation},
+       {MenuAction::modifiers, MenuAction::items, MenuAction::tips, MenuAction::categories,
+        MenuAction::employees, MenuAction::menuRotation},
        {"tableServiceQuendaDevice", "drawerEmployee", "tableServiceQuendaOther"}},
       // The cash drawer keeps the device column.
       {{"PrintoutRoute", "KitchenRoute", "OrderReadyRoute"},
@@ -785,7 +788,8 @@ TEST(QuendaTablesMenusTest, AnEntryWhosePageHasNoScreenIsNotOfferedAndTheOthersO
       }
     }
     QStringList expectedHeadings;
-    for (const QString& key : c.headings) expectedHeadings << AppLocalizations::instance().format(key).toUpper();
+    for (const QString& key : c.headings)
+      expectedHeadings << AppLocalizations::instance().format(key).toUpper();
     EXPECT_EQ(headings, expectedHeadings);
     EXPECT_EQ(menus.optionsPanelColumns(), c.headings.size());
     for (MenuAction action : c.gone) EXPECT_EQ(std::count(shown.begin(), shown.end(), action), 0);
@@ -794,7 +798,8 @@ TEST(QuendaTablesMenusTest, AnEntryWhosePageHasNoScreenIsNotOfferedAndTheOthersO
     for (MenuAction action : c.gone) {
       for (const MenuEntry& entry : optionsSheet(quendaRights(kEveryQuendaRight))) {
         if (entry.action == action)
-          EXPECT_FALSE(sheet.contains(AppLocalizations::instance().format(entry.labelKey))) << entry.labelKey.toStdString();
+          EXPECT_FALSE(sheet.contains(AppLocalizations::instance().format(entry.labelKey)))
+              << entry.labelKey.toStdString();
       }
     }
     // Each entry left that opens a page opens the one it was checked by.

@@ -131,7 +131,8 @@ QString QuendaTablesMenus::workplaceName() const {
 
 QStringList QuendaTablesMenus::actionsSheetLabels() const {
   QStringList labels;
-  for (const MenuEntry& e : withScreens(actionsSheet(s_.rights), opensScreen())) labels << AppLocalizations::instance().format(e.labelKey);
+  for (const MenuEntry& e : withScreens(actionsSheet(s_.rights), opensScreen()))
+    labels << AppLocalizations::instance().format(e.labelKey);
   return labels;
 }
 
@@ -139,7 +140,8 @@ QStringList QuendaTablesMenus::optionsSheetLabels() {
   // Each opening of the sheet reads the shift figures once, for its close batch.
   loadFigures();
   QStringList labels;
-  for (const MenuEntry& e : withScreens(optionsSheet(s_.rights), opensScreen())) labels << AppLocalizations::instance().format(e.labelKey);
+  for (const MenuEntry& e : withScreens(optionsSheet(s_.rights), opensScreen()))
+    labels << AppLocalizations::instance().format(e.labelKey);
   return labels;
 }
 

@@ -146,21 +146,36 @@ std::vector<MenuColumn> optionsPanel(const HasRight& has) {
 
 QString pageOf(MenuAction action) {
   switch (action) {
-    case MenuAction::transactions: return QStringLiteral("TransactionsRoute");
-    case MenuAction::onlineOrders: return QStringLiteral("DeliveryRoute");
-    case MenuAction::eod: return QStringLiteral("QuendaEODRoute");
-    case MenuAction::reports: return QStringLiteral("ReportsRoute");
-    case MenuAction::history: return QStringLiteral("OrderListRoute");
-    case MenuAction::printingQueue: return QStringLiteral("PrintoutRoute");
-    case MenuAction::kitchenDisplay: return QStringLiteral("KitchenRoute");
-    case MenuAction::readyScreen: return QStringLiteral("OrderReadyRoute");
-    case MenuAction::items: return QStringLiteral("ItemsDashboardRoute");
-    case MenuAction::categories: return QStringLiteral("CategoriesDashboardRoute");
-    case MenuAction::modifiers: return QStringLiteral("ModifiersDashboardRoute");
-    case MenuAction::tips: return QStringLiteral("TipsDashboardRoute");
-    case MenuAction::employees: return QStringLiteral("EmployeesDashboardRoute");
-    case MenuAction::menuRotation: return QStringLiteral("MenuRotationDashboardRoute");
-    default: return {};
+    case MenuAction::transactions:
+      return QStringLiteral("TransactionsRoute");
+    case MenuAction::onlineOrders:
+      return QStringLiteral("DeliveryRoute");
+    case MenuAction::eod:
+      return QStringLiteral("QuendaEODRoute");
+    case MenuAction::reports:
+      return QStringLiteral("ReportsRoute");
+    case MenuAction::history:
+      return QStringLiteral("OrderListRoute");
+    case MenuAction::printingQueue:
+      return QStringLiteral("PrintoutRoute");
+    case MenuAction::kitchenDisplay:
+      return QStringLiteral("KitchenRoute");
+    case MenuAction::readyScreen:
+      return QStringLiteral("OrderReadyRoute");
+    case MenuAction::items:
+      return QStringLiteral("ItemsDashboardRoute");
+    case MenuAction::categories:
+      return QStringLiteral("CategoriesDashboardRoute");
+    case MenuAction::modifiers:
+      return QStringLiteral("ModifiersDashboardRoute");
+    case MenuAction::tips:
+      return QStringLiteral("TipsDashboardRoute");
+    case MenuAction::employees:
+      return QStringLiteral("EmployeesDashboardRoute");
+    case MenuAction::menuRotation:
+      return QStringLiteral("MenuRotationDashboardRoute");
+    default:
+      return {};
   }
 }
 
