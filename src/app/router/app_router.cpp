@@ -497,6 +497,11 @@ bool AppRouter::stackContains(const QString& name) const {
   return containsName(stack_, name);
 }
 
+bool AppRouter::hasScreen(const QString& name) const {
+  const std::vector<const RouteEntry*> chain = chainTo(name);
+  return !chain.empty() && static_cast<bool>(chain.front()->controller);
+}
+
 PathParams AppRouter::routerFullParams() const {
   PathParams merged;
   for (const RouteMatch* match : activeChain()) {

@@ -99,6 +99,9 @@ class AppRouter : public QObject, public ScreenRoutes {
   const RouteMatch* current() const;
   bool isRouteActive(const QString& name) const;
   bool stackContains(const QString& name) const;
+  // Whether a page of route class `name` shows a screen: the top root page
+  // it opens under has a screen row. False for a route not in the table.
+  bool hasScreen(const QString& name) const;
   // The path parameters of the open pages merged in order.
   PathParams routerFullParams() const;
 

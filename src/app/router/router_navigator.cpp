@@ -29,6 +29,10 @@ QString RouterNavigator::currentName() const { return router_.currentName(); }
 
 bool RouterNavigator::isActive(const QString& name) const { return router_.isRouteActive(name); }
 
+bool RouterNavigator::opensScreen(const QString& name) const {
+  return router_.hasScreen(name);
+}
+
 QCoro::Task<> RouterNavigator::closed(QString name) {
   while (router_.stackContains(name)) {
     auto changed = qCoro(&router_, &AppRouter::changed);

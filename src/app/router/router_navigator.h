@@ -18,6 +18,7 @@ class RouterNavigator final : public Navigator {
   QCoro::Task<> popToTableService() override;
   QString currentName() const override;
   bool isActive(const QString& name) const override;
+  bool opensScreen(const QString& name) const override;
   QCoro::Task<> closed(QString name) override;
 
  private:

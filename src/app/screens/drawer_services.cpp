@@ -117,6 +117,8 @@ VantorMenuScreenServices vantorMenuScreenServices(ServiceRegistry& registry, App
       if (const std::shared_ptr<AuthPinBloc> pin = drawerDeviceMachine<AuthPinBloc>(*ports)) {
         c.atWorkplace = vantorMenuHasText(pin->salesPointId()) && vantorMenuHasText(pin->workplaceId());
       }
+      Navigator* navigator = &ports->navigator();
+      c.opensScreen = [navigator](const QString& name) { return navigator->opensScreen(name); };
       return c;
     };
     f.headerFlag = headerFlag;

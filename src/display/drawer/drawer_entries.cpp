@@ -178,6 +178,10 @@ DrawerEntry drawerFixedEntry(DrawerEntryId id, const char* titleKey, const char*
   return entry;
 }
 
+bool drawerOffers(const DrawerEntryConditions& conditions, const DrawerEntry& entry) {
+  return !entry.route || !conditions.opensScreen || conditions.opensScreen(entry.route->name);
+}
+
 }  // namespace
 
 namespace DrawerEntryRules {
@@ -198,10 +202,14 @@ EmployeeDrawerLayout employeeLayout(const DrawerEntryConditions& conditions) {
       if (!row.shownBy->view) continue;
       if (row.needsWorkplace && !conditions.atWorkplace) continue;
       if (row.id == DrawerEntryId::clockTime && !conditions.edition.clockTime.screen) continue;
-      entries.push_back(drawerEntryOf(row));
+      DrawerEntry entry = drawerEntryOf(row);
+      if (drawerOffers(conditions, entry)) entries.push_back(std::move(entry));
     }
     if (Rights::posInterfaceAppstore.view) {
-      for (const LocalInstalledApp& app : conditions.apps) entries.push_back(drawerInstalledAppEntry(app));
+      for (const LocalInstalledApp& app : conditions.apps) {
+        DrawerEntry entry = drawerInstalledAppEntry(app);
+        if (drawerOffers(conditions, entry)) entries.push_back(std::move(entry));
+      }
     }
   }
   if (Rights::posInterfaceSettings.view) {
@@ -211,7 +219,7 @@ EmployeeDrawerLayout employeeLayout(const DrawerEntryConditions& conditions) {
     SettingsRouteArgs args;
     args.fromLogin = false;
     settings.route = routeTo(std::move(args));
-    entries.push_back(std::move(settings));
+    if (drawerOffers(conditions, settings)) entries.push_back(std::move(settings));
   }
   if (conditions.atWorkplace) {
     entries.push_back(drawerFixedEntry(DrawerEntryId::exit, "drawerExit", "assets/images/icons/logout.svg",

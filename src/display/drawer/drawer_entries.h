@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -86,6 +87,9 @@ struct DrawerEntryConditions {
   bool accountOnly = false;
   Edition edition = mainEdition();
   std::vector<LocalInstalledApp> apps;
+  // Whether the page of a route class has a screen; an entry whose page
+  // has none is left out. Unset: every page has one.
+  std::function<bool(const QString& routeName)> opensScreen;
 };
 
 // What the employee part of the drawer shows, top to bottom; the header, the

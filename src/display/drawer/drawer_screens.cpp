@@ -74,6 +74,8 @@ DrawerController::Facts drawerFacts(ScreenPorts& ports, const DrawerLinks& links
   facts.partnerSignedIn = DrawerInfo::getIsMerchantLogin();
   facts.conditions.accountOnly = links.accountOnly && links.accountOnly();
   facts.conditions.edition = ports.edition();
+  Navigator* navigator = &ports.navigator();
+  facts.conditions.opensScreen = [navigator](const QString& name) { return navigator->opensScreen(name); };
   facts.conditions.clockGateOpen = !employeeMode || drawerClockGate(ports);
   facts.buildVersion = BuildUtils::buildVersion();
   facts.buildDate = BuildUtils::buildDate();
@@ -153,6 +155,7 @@ DrawerScreenServices drawerScreenServices(ScreenPorts& ports, SideDrawer& drawer
     f.taxesVisible = ApplicationRights::sNdsType.view;
     if (!info.login.isEmpty()) f.login = info.login;
     if (info.workplace) f.workplace = info.workplace->name;
+    f.opensScreen = [navigator](const QString& name) { return navigator->opensScreen(name); };
     f.versionLine = AppLocalizations::instance().format(
         u"yorvDrawerVersionLine", {{QStringLiteral("version"), BuildUtils::buildVersion()},
                                    {QStringLiteral("date"), BuildUtils::buildDate()}});

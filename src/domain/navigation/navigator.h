@@ -43,6 +43,9 @@ class Navigator {
   // Whether the page of route class `name` is shown: the top page or one
   // open inside it.
   virtual bool isActive(const QString& name) const = 0;
+  // Whether the page of route class `name` has a screen built for it: the
+  // drawers and menus offer no way to a page that would show only its path.
+  virtual bool opensScreen(const QString& /*name*/) const { return true; }
   // Completes once no page of route class `name` is left on the stack.
   virtual QCoro::Task<> closed(QString name) = 0;
 

@@ -88,15 +88,17 @@ TEST_F(ShellPinDrawerTest, WithoutAStoredWorkModeThePinScreenOpensTheEmployeeDra
   run(SharedDB::instance().write(QStringLiteral("apid"), QStringLiteral("3")));
   run(SharedDB::instance().write(QStringLiteral("wpid"), QStringLiteral("4")));
   run(SharedDB::instance().write(QStringLiteral("lastNavigate7"), QStringLiteral("Unknown")));
-  ApplicationRights::posInterfaceReports.view = true;
-  ApplicationRights::posInterfaceReports.edit = true;
+  // An entry whose page has a screen and that needs no workplace of the
+  // PIN machine, which this root view has none of.
+  ApplicationRights::posInterfaceSettings.view = true;
+  ApplicationRights::posInterfaceSettings.edit = true;
   ASSERT_FALSE(root->sideDrawer()->isOpen());
 
   run(openPinScreen().openLastWorkMode());
   settle();
   ASSERT_TRUE(root->sideDrawer()->isOpen());
   QQuickItem* entry = nullptr;
-  ASSERT_TRUE(QTest::qWaitFor([&] { return (entry = item("reports_button")) != nullptr; }, 5'000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return (entry = item("settings")) != nullptr; }, 5'000));
   // Slid in over the page, not left off the window's edge.
   ASSERT_TRUE(QTest::qWaitFor(
       [&] { return entry->isVisible() && entry->width() > 0 && entry->mapToScene(QPointF(0, 0)).x() >= 0; }, 5'000));
@@ -104,10 +106,11 @@ TEST_F(ShellPinDrawerTest, WithoutAStoredWorkModeThePinScreenOpensTheEmployeeDra
   const QPointF centre = entry->mapToScene(QPointF(entry->width() / 2, entry->height() / 2));
   QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
   ASSERT_TRUE(QTest::qWaitFor(
-      [&] { return root->router().navigator().currentName() == QLatin1String("ReportsRoute"); }, 5'000));
+      [&] { return root->router().navigator().currentName() == QLatin1String("SettingsRoute"); }, 5'000));
   EXPECT_FALSE(root->sideDrawer()->isOpen());
-  EXPECT_TRUE(QTest::qWaitFor(
-      [] { return SharedDB::instance().read(QStringLiteral("lastNavigate7")) == QStringLiteral("Reports"); }, 5'000));
+  // The settings are no work mode: the stored one stays.
+  settle();
+  EXPECT_EQ(SharedDB::instance().read(QStringLiteral("lastNavigate7")), QStringLiteral("Unknown"));
 }
 
 TEST_F(ShellPinDrawerTest, WithoutSalesPointAndWorkplaceTheDrawerStaysShut) {

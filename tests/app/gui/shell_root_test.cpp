@@ -80,6 +80,35 @@ TEST_F(ShellRootTest, PagesShowTheirRoutesPathWithALocalizedBackButton) {
   EXPECT_FALSE(back->property("visible").toBool());
 }
 
+// A page whose screen is not built is never a dead end: its back button
+// pops it, and its menu button opens the side drawer, also on the only
+// page of the stack, where there is nothing to pop.
+TEST_F(ShellRootTest, APageWithoutAScreenAlwaysHasAWayOut) {
+  auto* back = window->findChild<QQuickItem*>(QStringLiteral("backButton"));
+  auto* menu = window->findChild<QQuickItem*>(QStringLiteral("placeholderMenuButton"));
+  ASSERT_NE(back, nullptr);
+  ASSERT_NE(menu, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  const auto tap = [this](QQuickItem* item) {
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    QCoreApplication::processEvents();
+  };
+
+  ApplicationRights::posInterfaceKds.edit = true;
+  ASSERT_TRUE(run(root.router().push(KitchenRoute())));
+  ASSERT_EQ(textOf(window, "routePath"), "/kds");
+  tap(back);
+  EXPECT_EQ(textOf(window, "routePath"), "/");
+
+  // The first page of a stack: no back, the drawer instead.
+  EXPECT_FALSE(back->isVisible());
+  EXPECT_TRUE(menu->isVisible());
+  EXPECT_FALSE(root.sideDrawer()->isOpen());
+  tap(menu);
+  EXPECT_TRUE(root.sideDrawer()->isOpen());
+}
+
 // The shown one among items of that name: a dialog's view that has gone is
 // deleted later.
 QQuickItem* shownItem(QQuickWindow* window, const char* name) {

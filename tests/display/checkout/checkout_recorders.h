@@ -74,7 +74,10 @@ class RecordingCheckoutNavigator : public Navigator {
   }
   QString currentName() const override { return stack.isEmpty() ? QString() : stack.last(); }
   bool isActive(const QString& name) const override { return currentName() == name; }
+  bool opensScreen(const QString& name) const override { return !withoutScreens.contains(name); }
   QCoro::Task<> closed(QString) override { co_return; }
+  // The pages whose screens are not built.
+  QStringList withoutScreens;
   // The record of the last route opened; fails the test when it has another.
   template <typename Args>
   const Args& lastArgs() const {

@@ -4,6 +4,7 @@
 #include <QQuickItem>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 #include "core/l10n/app_localizations.h"
@@ -52,6 +53,11 @@ const std::vector<Id> kEveryWorkEntry = {
     Id::items,      Id::tips,            Id::categories,   Id::modifiers,    Id::menuRotation,   Id::salesPoints,
     Id::typesOfPayments, Id::taxesAndFees, Id::priceChecker, Id::tableLayouts, Id::appStore,     Id::installedApp,
     Id::settings,   Id::exit};
+
+// The screens of every page but those listed.
+std::function<bool(const QString&)> screensBut(QStringList missing) {
+  return [missing](const QString& route) { return !missing.contains(route); };
+}
 
 std::vector<Id> withoutDrawerIds(std::vector<Id> ids, std::initializer_list<Id> left) {
   for (Id gone : left) std::erase(ids, gone);
@@ -118,6 +124,19 @@ TEST(DrawerEntryRulesTest, EntriesFollowRightsClockGateWorkplaceAndEdition) {
        everyDrawerRight(),
        {.atWorkplace = true},
        withoutDrawerIds(kEveryWorkEntry, {Id::installedApp}),
+       false},
+      // No entry leads to a page that would only show its path.
+      {"pages without a screen are not offered",
+       everyDrawerRight(),
+       {.atWorkplace = true,
+        .apps = oneApp,
+        .opensScreen = screensBut({"EmployeesDashboardRoute", "MiniAppRoute", "SettingsRoute"})},
+       withoutDrawerIds(kEveryWorkEntry, {Id::employees, Id::installedApp, Id::settings}),
+       false},
+      {"no page has a screen: the entries without a page stay",
+       everyDrawerRight(),
+       {.atWorkplace = true, .apps = oneApp, .opensScreen = [](const QString&) { return false; }},
+       {Id::changePin, Id::exit},
        false},
   };
   for (const Case& c : cases) {

@@ -58,18 +58,42 @@ TEST(VantorMenuRulesTest, TilesFollowTheClockGateTheWorkplaceAndEachTilesViewFla
   const Case cases[] = {
       {"every right at a workplace", everyVantorMenuRight(), {true, true}, vantorMenuRange(1, 22)},
       {"clock gate closed", everyVantorMenuRight(), {false, true}, {}},
-      {"no workplace: no tiles 1 to 5 and no sales points", everyVantorMenuRight(), {true, false},
+      {"no workplace: no tiles 1 to 5 and no sales points",
+       everyVantorMenuRight(),
+       {true, false},
        vantorMenuRange(6, 22, {19})},
       {"no right: the kiosk alone", {}, {true, true}, {6}},
-      {"the reports right: both reports tiles and the AI chat", {&Rights::posInterfaceReports}, {true, true}, {6, 8, 11, 12}},
-      {"the delivery right: delivery and both price checkers", {&Rights::posInterfaceDelivery}, {true, true}, {5, 6, 10, 20}},
+      {"the reports right: both reports tiles and the AI chat",
+       {&Rights::posInterfaceReports},
+       {true, true},
+       {6, 8, 11, 12}},
+      {"the delivery right: delivery and both price checkers",
+       {&Rights::posInterfaceDelivery},
+       {true, true},
+       {5, 6, 10, 20}},
       {"the items right: items and categories", {&Rights::sItems}, {true, false}, {6, 14, 16}},
       {"the settings right", {&Rights::posInterfaceSettings}, {true, true}, {6, 22}},
+      // A tile never opens a page that would only show its path; the kiosk
+      // opens none and stays.
+      {"pages without a screen are not offered",
+       everyVantorMenuRight(),
+       {true, true,
+        [](const QString& route) { return route != "EmployeesDashboardRoute" && route != "AiChatRoute"; }},
+       vantorMenuRange(1, 22, {12, 13})},
+      {"no page has a screen",
+       everyVantorMenuRight(),
+       {true, true, [](const QString&) { return false; }},
+       {6}},
   };
   for (const Case& c : cases) {
     VantorMenuRights rights(c.viewed);
     EXPECT_EQ(vantorMenuPositions(VantorMenuRules::modeTiles(c.conditions)), c.shown) << c.name;
   }
+  // The setup's "Menu" waits for its display options page.
+  EXPECT_EQ(VantorMenuRules::setupTiles({}).size(), 1u);
+  VantorMenuConditions noOptions;
+  noOptions.opensScreen = [](const QString& route) { return route != "TovelDisplayOptionsRoute"; };
+  EXPECT_TRUE(VantorMenuRules::setupTiles(noOptions).empty());
 }
 
 TEST(VantorMenuRulesTest, TheTilesAndTheirGuardsAreTheSameInEveryLanguage) {
@@ -241,6 +265,22 @@ TEST_F(VantorMenuTest, TheScreenShowsItsSectionsInEnglishAndSpanish) {
   ASSERT_TRUE(narrow.loaded());
   EXPECT_EQ(narrow.item(QStringLiteral("vantorMenuModeGrid"))->property("columns").toInt(), 3);
   EXPECT_EQ(narrow.item(QStringLiteral("vantorMenuSetupGrid"))->property("columns").toInt(), 2);
+}
+
+TEST_F(VantorMenuTest, WithoutTheDisplayOptionsScreenTheSetupSectionIsNotShown) {
+  VantorMenuRights rights({&Rights::posInterfaceReports});
+  AppLocalizations::instance().load(QStringLiteral("en"));
+  for (bool optionsBuilt : {true, false}) {
+    conditions.opensScreen = [optionsBuilt](const QString& route) {
+      return optionsBuilt || route != "TovelDisplayOptionsRoute";
+    };
+    auto controller = menu(false);
+    ScreenWindow window("qrc:/qt/qml/Velmar/Display/Drawer/vantor_menu_screen/VantorMenuScreen.qml",
+                        controller.get(), QSize(1280, 800));
+    ASSERT_TRUE(window.loaded());
+    EXPECT_EQ(window.shows(QStringLiteral("vantorMenuSetupTitle")), optionsBuilt);
+    EXPECT_EQ(window.shows(QStringLiteral("vantorMenuSetupTile0")), optionsBuilt);
+  }
 }
 
 }  // namespace

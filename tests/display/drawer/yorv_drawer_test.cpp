@@ -157,6 +157,36 @@ TEST_F(YorvDrawerTest, LeavingTheRegisterAsksForAChangedOrderAndResetsTheBaselin
   EXPECT_EQ(navigator.calls.last(), "replace YirvMainMenuRoute");
 }
 
+// No entry leads to a page that would only show its path; the ones that
+// open no page (the sign-outs, "View All Orders") stay, and each row is
+// the entry it runs.
+TEST_F(YorvDrawerTest, AnEntryWhosePageHasNoScreenIsNotOffered) {
+  const struct {
+    bool dining;
+    QStringList missing;
+    std::vector<YorvEntry> shown;
+  } cases[] = {
+      {false,
+       {"YirvHelpRoute", "TransactionsRoute"},
+       {YorvEntry::home, YorvEntry::yorvDining, YorvEntry::reg, YorvEntry::orders, YorvEntry::taxesAndFees,
+        YorvEntry::settings, YorvEntry::logout}},
+      {true,
+       {"IAreaConstructorRoute", "YirvMainMenuRoute"},
+       {YorvEntry::viewFloorPlan, YorvEntry::viewAllOrders, YorvEntry::settings, YorvEntry::help,
+        YorvEntry::logout}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.missing.join(u',').toStdString());
+    const QStringList missing = c.missing;
+    auto controller =
+        drawerOf({.dining = c.dining, .taxesVisible = true, .opensScreen = [missing](const QString& route) {
+                    return !missing.contains(route);
+                  }});
+    EXPECT_EQ(controller->shownEntries(), c.shown);
+    EXPECT_EQ(controller->entries()->rowCount(), static_cast<int>(c.shown.size()));
+  }
+}
+
 TEST_F(YorvDrawerTest, TheEntriesFollowThePartnerTokenAndTheTaxRightAndTheVersionCopies) {
   auto full = drawerOf({.taxesVisible = true, .versionLine = QStringLiteral("Version: v1.2.3.2026-12-17")});
   EXPECT_EQ(full->shownEntries(),

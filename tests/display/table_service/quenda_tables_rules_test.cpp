@@ -738,6 +738,84 @@ TEST(QuendaTablesMenusTest, TheOptionsEntriesOpenTheirScreensAndUpdateMenuSynchr
   EXPECT_EQ(navigator.calls, QStringList{"push KitchenRoute"});
 }
 
+// A menu never leads to a page that only shows its path: the entries whose
+// page has no screen are left out, a column they alone filled with them,
+// and every entry left opens the page it is checked by.
+TEST(QuendaTablesMenusTest, AnEntryWhosePageHasNoScreenIsNotOfferedAndTheOthersOpenThePageTheyName) {
+  const QStringList guides{"ModifiersDashboardRoute", "ItemsDashboardRoute",
+                           "TipsDashboardRoute",      "CategoriesDashboardRoute",
+                           "EmployeesDashboardRoute", "MenuRotationDashboardRoute"};
+  const struct {
+    QStringList withoutScreens;
+    std::vector<MenuAction> gone;
+    QStringList headings;
+  } cases[] = {
+      {{},
+       {},
+       {"tableServiceQuendaGuides", "tableServiceQuendaDevice", "drawerEmployee", "tableServiceQuendaOther"}},
+      {{"EmployeesDashboardRoute"},
+       {MenuAction::employees},
+       {"tableServiceQuendaGuides", "tableServiceQuendaDevice", "drawerEmployee", "tableServiceQuendaOther"}},
+      {guides,
+       {MenuAction::modifiers, MenuAction::items, MenuAction::tips, MenuAction::categories,
+        MenuAction::employees, MenuAction::menuRotation},
+       {"tableServiceQuendaDevice", "drawerEmployee", "tableServiceQuendaOther"}},
+      // The cash drawer keeps the device column.
+      {{"PrintoutRoute", "KitchenRoute", "OrderReadyRoute"},
+       {MenuAction::printingQueue, MenuAction::kitchenDisplay, MenuAction::readyScreen},
+       {"tableServiceQuendaGuides", "tableServiceQuendaDevice", "drawerEmployee", "tableServiceQuendaOther"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.withoutScreens.join(u',').toStdString());
+    RecordingAccessPin pin;
+    pin.grant = true;
+    RecordingCheckoutNavigator navigator;
+    navigator.stack = QStringList{"TablesRoute"};
+    navigator.withoutScreens = c.withoutScreens;
+    QuendaTablesMenus::Services s;
+    s.rights = quendaRights(kEveryQuendaRight);
+    s.accessPin = &pin;
+    s.navigator = &navigator;
+    QuendaTablesMenus menus(std::move(s), false);
+
+    QStringList headings;
+    std::vector<MenuAction> shown;
+    for (const QuendaMenuRow& row : menus.panelRows()) {
+      if (row.heading) {
+        headings << row.label;
+      } else {
+        shown.push_back(row.entry.action);
+      }
+    }
+    QStringList expectedHeadings;
+    for (const QString& key : c.headings)
+      expectedHeadings << AppLocalizations::instance().format(key).toUpper();
+    EXPECT_EQ(headings, expectedHeadings);
+    EXPECT_EQ(menus.optionsPanelColumns(), c.headings.size());
+    for (MenuAction action : c.gone) EXPECT_EQ(std::count(shown.begin(), shown.end(), action), 0);
+    // The portrait sheets leave out the same entries.
+    const QStringList sheet = menus.optionsSheetLabels();
+    for (MenuAction action : c.gone) {
+      for (const MenuEntry& entry : optionsSheet(quendaRights(kEveryQuendaRight))) {
+        if (entry.action == action)
+          EXPECT_FALSE(sheet.contains(AppLocalizations::instance().format(entry.labelKey)))
+              << entry.labelKey.toStdString();
+      }
+    }
+    // Each entry left that opens a page opens the one it was checked by.
+    const auto& rows = menus.panelRows();
+    for (int i = 0; i < int(rows.size()); ++i) {
+      const QString page = pageOf(rows[i].entry.action);
+      if (rows[i].heading || page.isEmpty()) continue;
+      navigator.calls.clear();
+      navigator.stack = QStringList{"TablesRoute"};
+      menus.tapPanel(i);
+      ASSERT_TRUE(QTest::qWaitFor([&] { return !navigator.calls.isEmpty(); }, 5000)) << page.toStdString();
+      EXPECT_EQ(navigator.calls, QStringList{QStringLiteral("push ") + page});
+    }
+  }
+}
+
 TEST(QuendaTablesMenusTest, InPickModeTheSideMenuAndCountersAreInertAndTheAlbumShowsTheBackButton) {
   QuendaTablesMenus::Services s;
   s.rights = quendaRights(kEveryQuendaRight);

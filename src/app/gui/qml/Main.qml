@@ -134,6 +134,30 @@ Window {
                                 onClicked: AppRouter.goBack()
                             }
                         }
+
+                        // A page whose screen is not built is never a dead
+                        // end: the side drawer leads on from the first page
+                        // of a stack as well.
+                        Rectangle {
+                            objectName: "placeholderMenuButton"
+                            anchors { right: parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter }
+                            width: 56
+                            height: 40
+                            radius: 6
+                            color: menuArea.pressed ? "#d9d9d9" : "#e6e6e6"
+
+                            Text {
+                                anchors.centerIn: parent
+                                textFormat: Text.PlainText
+                                text: "\u2630"
+                                font.pixelSize: 22
+                            }
+                            MouseArea {
+                                id: menuArea
+                                anchors.fill: parent
+                                onClicked: ShellRoot.sideDrawer.show()
+                            }
+                        }
                     }
 
                     Text {

@@ -111,6 +111,9 @@ Rectangle {
                 }
             }
             Text {
+                objectName: "vantorMenuSetupTitle"
+                // No heading over a section without tiles.
+                visible: setupRepeater.count > 0
                 textFormat: Text.PlainText
                 text: L10n.tr.format("vantorMenuSetup")
                 font.pixelSize: 20
@@ -124,6 +127,7 @@ Rectangle {
                 columns: screen.controller.setupColumns
                 spacing: 12
                 Repeater {
+                    id: setupRepeater
                     model: screen.controller.setupTiles
                     delegate: Tile {
                         id: setup

@@ -39,7 +39,7 @@ QString VantorMenuController::workplaceText() const {
 void VantorMenuController::rebuild() {
   const VantorMenuConditions conditions = facts_.conditions ? facts_.conditions() : VantorMenuConditions{};
   mode_ = VantorMenuRules::modeTiles(conditions);
-  setup_ = VantorMenuRules::setupTiles();
+  setup_ = VantorMenuRules::setupTiles(conditions);
   modeRows_.setRecords(vantorMenuRowsOf(mode_));
   setupRows_.setRecords(vantorMenuRowsOf(setup_));
 }

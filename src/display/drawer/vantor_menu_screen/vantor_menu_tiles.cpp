@@ -108,6 +108,10 @@ const std::vector<VantorMenuRow>& vantorMenuRows() {
   return rows;
 }
 
+bool vantorMenuOffers(const VantorMenuConditions& conditions, const VantorMenuTile& tile) {
+  return !tile.route || !conditions.opensScreen || conditions.opensScreen(tile.route->name);
+}
+
 }  // namespace
 
 namespace VantorMenuRules {
@@ -132,15 +136,16 @@ std::vector<VantorMenuTile> modeTiles(const VantorMenuConditions& conditions) {
       tile.kiosk = true;
     }
     tile.lastScreen = QString::fromLatin1(row.lastScreen);
-    tiles.push_back(std::move(tile));
+    if (vantorMenuOffers(conditions, tile)) tiles.push_back(std::move(tile));
   }
   return tiles;
 }
 
-std::vector<VantorMenuTile> setupTiles() {
+std::vector<VantorMenuTile> setupTiles(const VantorMenuConditions& conditions) {
   VantorMenuTile menu;
   menu.titleKey = QStringLiteral("vantorMenuMenu");
   menu.route = PageRouteInfo(Route<"TovelDisplayOptionsRoute">());
+  if (!vantorMenuOffers(conditions, menu)) return {};
   return {menu};
 }
 

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -31,6 +32,9 @@ struct VantorMenuConditions {
   bool clockGateOpen = true;
   // The PIN machine knows both the sales point and the workplace.
   bool atWorkplace = false;
+  // Whether the page of a route class has a screen; a tile whose page has
+  // none is left out. Unset: every page has one.
+  std::function<bool(const QString& routeName)> opensScreen;
 };
 
 namespace VantorMenuRules {
@@ -38,8 +42,8 @@ namespace VantorMenuRules {
 // The "Mode" tiles in their order, under the signed-in employee's view
 // flags as they stand.
 std::vector<VantorMenuTile> modeTiles(const VantorMenuConditions& conditions);
-// The "Setup" tiles: the display options' "Menu".
-std::vector<VantorMenuTile> setupTiles();
+// The "Setup" tiles: the display options' "Menu", once its page has a screen.
+std::vector<VantorMenuTile> setupTiles(const VantorMenuConditions& conditions = {});
 // The title as shown: the fixed one or the localized one.
 QString titleOf(const VantorMenuTile& tile);
 int modeColumns(bool vantorMobile);

@@ -116,6 +116,13 @@ YorvDrawerController::YorvDrawerController(Facts facts, Services services, QObje
     if (facts_.taxesVisible) shown_.push_back(Entry::taxesAndFees);
   }
   shown_.insert(shown_.end(), {Entry::settings, Entry::help, facts_.partnerToken ? Entry::accountLogOut : Entry::logout});
+  // No way to a page without a screen.
+  if (facts_.opensScreen) {
+    std::erase_if(shown_, [this](Entry entry) {
+      const QString route = routeName(entry);
+      return !route.isEmpty() && !facts_.opensScreen(route);
+    });
+  }
   std::vector<YorvDrawerEntryRow> rows;
   for (Entry entry : shown_) {
     YorvDrawerEntryRow row;

@@ -110,6 +110,9 @@ class YorvDrawerController : public QObject {
     std::optional<QString> login;
     std::optional<QString> workplace;
     QString versionLine;
+    // Whether the page of a route class has a screen; an entry whose page
+    // has none is left out. Unset: every page has one.
+    std::function<bool(const QString& routeName)> opensScreen;
   };
 
   struct Services {

@@ -92,7 +92,7 @@ void QuendaTablesMenus::refresh() {
 
   std::vector<QuendaMenuRow> panel;
   int column = 0;
-  for (const MenuColumn& c : QuendaTablesRules::optionsPanel(s_.rights)) {
+  for (const MenuColumn& c : withScreens(QuendaTablesRules::optionsPanel(s_.rights), opensScreen())) {
     QuendaMenuRow heading;
     heading.label = AppLocalizations::instance().format(c.titleKey).toUpper();
     heading.heading = true;
@@ -131,7 +131,8 @@ QString QuendaTablesMenus::workplaceName() const {
 
 QStringList QuendaTablesMenus::actionsSheetLabels() const {
   QStringList labels;
-  for (const MenuEntry& e : actionsSheet(s_.rights)) labels << AppLocalizations::instance().format(e.labelKey);
+  for (const MenuEntry& e : withScreens(actionsSheet(s_.rights), opensScreen()))
+    labels << AppLocalizations::instance().format(e.labelKey);
   return labels;
 }
 
@@ -139,12 +140,13 @@ QStringList QuendaTablesMenus::optionsSheetLabels() {
   // Each opening of the sheet reads the shift figures once, for its close batch.
   loadFigures();
   QStringList labels;
-  for (const MenuEntry& e : optionsSheet(s_.rights)) labels << AppLocalizations::instance().format(e.labelKey);
+  for (const MenuEntry& e : withScreens(optionsSheet(s_.rights), opensScreen()))
+    labels << AppLocalizations::instance().format(e.labelKey);
   return labels;
 }
 
 bool QuendaTablesMenus::tapActionsSheet(int index) {
-  const std::vector<MenuEntry> entries = actionsSheet(s_.rights);
+  const std::vector<MenuEntry> entries = withScreens(actionsSheet(s_.rights), opensScreen());
   if (index < 0 || index >= int(entries.size())) return true;
   const MenuEntry& entry = entries[static_cast<size_t>(index)];
   // "Options" opens the second sheet, which the view raises itself.
@@ -153,7 +155,7 @@ bool QuendaTablesMenus::tapActionsSheet(int index) {
 }
 
 bool QuendaTablesMenus::tapOptionsSheet(int index) {
-  const std::vector<MenuEntry> entries = optionsSheet(s_.rights);
+  const std::vector<MenuEntry> entries = withScreens(optionsSheet(s_.rights), opensScreen());
   if (index < 0 || index >= int(entries.size())) return true;
   const MenuEntry& entry = entries[static_cast<size_t>(index)];
   carryOut(entry);
@@ -262,6 +264,12 @@ void QuendaTablesMenus::react(const ClockTimeState& state) {
   // A tap outside closes it, as the Quenda dialogs do.
   host->raise(std::make_shared<NewQuendaDialog>(l10n.format(QStringLiteral("tableServiceQuendaClockOut")), d.text,
                                                 std::move(actions), true, true));
+}
+
+QuendaTablesRules::OpensScreen QuendaTablesMenus::opensScreen() const {
+  Navigator* nav = s_.navigator;
+  if (!nav) return {};
+  return [nav](const QString& name) { return nav->opensScreen(name); };
 }
 
 void QuendaTablesMenus::exit() {

@@ -197,6 +197,8 @@ class QuendaTablesMenus : public QObject {
   // A refused clock out or a clock in raises its dialog.
   void react(const ClockTimeState& state);
   void run(const QuendaTablesRules::MenuEntry& entry);
+  // Asks the navigator which pages have a screen; the menus offer no other.
+  QuendaTablesRules::OpensScreen opensScreen() const;
   const ClockTimeState& clockState() const;
 
   Services s_;

@@ -144,6 +144,63 @@ std::vector<MenuColumn> optionsPanel(const HasRight& has) {
   return out;
 }
 
+QString pageOf(MenuAction action) {
+  switch (action) {
+    case MenuAction::transactions:
+      return QStringLiteral("TransactionsRoute");
+    case MenuAction::onlineOrders:
+      return QStringLiteral("DeliveryRoute");
+    case MenuAction::eod:
+      return QStringLiteral("QuendaEODRoute");
+    case MenuAction::reports:
+      return QStringLiteral("ReportsRoute");
+    case MenuAction::history:
+      return QStringLiteral("OrderListRoute");
+    case MenuAction::printingQueue:
+      return QStringLiteral("PrintoutRoute");
+    case MenuAction::kitchenDisplay:
+      return QStringLiteral("KitchenRoute");
+    case MenuAction::readyScreen:
+      return QStringLiteral("OrderReadyRoute");
+    case MenuAction::items:
+      return QStringLiteral("ItemsDashboardRoute");
+    case MenuAction::categories:
+      return QStringLiteral("CategoriesDashboardRoute");
+    case MenuAction::modifiers:
+      return QStringLiteral("ModifiersDashboardRoute");
+    case MenuAction::tips:
+      return QStringLiteral("TipsDashboardRoute");
+    case MenuAction::employees:
+      return QStringLiteral("EmployeesDashboardRoute");
+    case MenuAction::menuRotation:
+      return QStringLiteral("MenuRotationDashboardRoute");
+    default:
+      return {};
+  }
+}
+
+std::vector<MenuEntry> withScreens(std::vector<MenuEntry> entries, const OpensScreen& opens) {
+  if (!opens) return entries;
+  std::erase_if(entries, [&opens](const MenuEntry& e) {
+    const QString page = pageOf(e.action);
+    return !page.isEmpty() && !opens(page);
+  });
+  return entries;
+}
+
+std::vector<MenuColumn> withScreens(std::vector<MenuColumn> columns, const OpensScreen& opens) {
+  if (!opens) return columns;
+  std::vector<MenuColumn> kept;
+  for (MenuColumn& column : columns) {
+    const bool hadEntries = !column.entries.empty();
+    column.entries = withScreens(std::move(column.entries), opens);
+    // A column that only the missing screens filled goes with them.
+    if (hadEntries && column.entries.empty()) continue;
+    kept.push_back(std::move(column));
+  }
+  return kept;
+}
+
 std::vector<MenuEntry> sideMenu(const HasRight& has, const ClockTimeState& clock, bool enabled) {
   const bool away = offDuty(clock);
   const bool loaded = quendaClockCompleted(clock);

@@ -89,6 +89,16 @@ struct MenuColumn {
 // "Device", "Employee" and "Other".
 std::vector<MenuColumn> optionsPanel(const HasRight& has);
 
+// The route class of the page an entry's action opens by itself; empty for
+// the actions that raise a dialog or run in place.
+QString pageOf(MenuAction action);
+// Whether the page of a route class has a screen.
+using OpensScreen = std::function<bool(const QString& routeName)>;
+// The entries without those whose page has no screen, and the columns
+// without those that only such entries filled; an unset test keeps them all.
+std::vector<MenuEntry> withScreens(std::vector<MenuEntry> entries, const OpensScreen& opens);
+std::vector<MenuColumn> withScreens(std::vector<MenuColumn> columns, const OpensScreen& opens);
+
 // The album's side menu below its workplace box. `enabled` is false in pick
 // mode (every entry at half opacity and inert); off duty the six own entries
 // are at 0.4 and inert while "E.O.D." and "Reports" work; while the clock
