@@ -12,6 +12,7 @@
 #include "server/listener_limits.h"
 #include "server/local_server_request.h"
 #include "server/local_server_routes.h"
+#include "server/token/sign_in_throttle.h"
 
 class GatedTcpServer;
 class LocalDB;
@@ -41,6 +42,9 @@ class AppLocalServer {
   AppLocalServer& operator=(const AppLocalServer&) = delete;
 
   LocalDB& localDb() const { return db_; }
+  // The brake on password guessing at this server's sign-in; its counters
+  // live as long as the server, across restarts.
+  SignInThrottle& signInThrottle() { return throttle_; }
 
   // True once listening; false after logging the failure (class
   // "AppLocalServer", method "init"). Port 0 takes a free port.
@@ -84,6 +88,7 @@ class AppLocalServer {
   void logLine(const QString& line) const;
 
   LocalDB& db_;
+  SignInThrottle throttle_;
   std::unique_ptr<GatedTcpServer> listener_;
   quint16 port_ = 0;
   LocalServerRoutes routes_;

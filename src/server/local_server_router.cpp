@@ -78,6 +78,7 @@ void init(AppLocalServer& server, Services given) {
   if (server.routes().find("POST", kApi + QStringLiteral("/getToken"))) return;
   auto served = std::make_shared<LocalServerServices>(*given);
   served->localDb = &server.localDb();
+  served->signInThrottle = &server.signInThrottle();
   const Services services = std::move(served);
   // The setting lists the browser origins, separated by commas.
   QStringList origins;

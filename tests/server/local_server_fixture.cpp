@@ -16,7 +16,7 @@
 
 void LocalServerFixture::SetUp() {
   RegisteredTerminal::SetUp();
-  SignInThrottle::instance().clear();
+  LocalServers::httpServer().signInThrottle().clear();
   // The server terminal's account, whose database the start-up opens.
   setPref(QStringLiteral("login"), QStringLiteral("waiter.cafe"));
   openLocalDb(QStringLiteral("waiter.cafe"));

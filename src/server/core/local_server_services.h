@@ -14,11 +14,14 @@
 #include "server/core/client_sql_reader.h"
 
 class LocalDB;
+class SignInThrottle;
 
 // What the local server's handlers reach, handed in by the shell; the local
 // database is the one of the server that the routes are registered on.
 struct LocalServerServices {
   LocalDB* localDb = nullptr;
+  // The brake on password guessing of the same server's sign-in.
+  SignInThrottle* signInThrottle = nullptr;
   // The device preferences ("accid", "tokenSync", "login", ...).
   std::function<std::optional<QString>(const QString& key)> preference;
   std::function<QCoro::Task<>(QString key, QString value)> writePreference;
@@ -38,6 +41,9 @@ struct LocalServerServices {
   // Throws std::logic_error while no database was handed in, so that a
   // route wired without one fails its request instead of the process.
   LocalDB& db() const;
+  // The same for the sign-in's throttle: a sign-in route without one fails
+  // rather than take guesses unbraked.
+  SignInThrottle& throttle() const;
 
   QString pref(const QString& key) const {
     if (!preference) return QString();

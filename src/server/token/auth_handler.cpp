@@ -132,7 +132,7 @@ QCoro::Task<LocalServerReply> AuthHandler::login(const LocalServerServices& serv
     co_return badResponse(BadResponseType::incorrectLogin);
   // Guesses are slowed per address and per login; one made while its wait
   // runs is refused without its password being looked at.
-  SignInThrottle& throttle = SignInThrottle::instance();
+  SignInThrottle& throttle = services.throttle();
   const QString address = peerText(request.peer);
   if (!throttle.allows(address, login)) co_return badResponse(BadResponseType::incorrectLogin);
   std::optional<QString> reply;

@@ -24,11 +24,6 @@ QString throttleLoginKey(const QString& login) {
 
 }  // namespace
 
-SignInThrottle& SignInThrottle::instance() {
-  static SignInThrottle throttle;
-  return throttle;
-}
-
 bool SignInThrottle::open(const QString& key, qint64 nowMs) const {
   const auto found = entries_.constFind(key);
   return found == entries_.constEnd() || found->blockedUntilMs <= nowMs;

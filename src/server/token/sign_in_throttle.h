@@ -12,7 +12,8 @@
 // for a day starts over. A login's counter holds whatever addresses the
 // guesses come from, and no flood of other failures evicts a counter past
 // its free failures (the table stays bounded). Times come from the process
-// clock.
+// clock. Each local server keeps its own (AppLocalServer::signInThrottle),
+// which its sign-in route is handed.
 class SignInThrottle {
  public:
   static constexpr int kFreeFailures = 4;
@@ -26,8 +27,6 @@ class SignInThrottle {
   void failed(const QString& address, const QString& login);
   void succeeded(const QString& address, const QString& login);
 
-  // The one throttle of the process's local server.
-  static SignInThrottle& instance();
   void clear() { entries_.clear(); }
   // The counters remembered now.
   int counters() const { return static_cast<int>(entries_.size()); }
