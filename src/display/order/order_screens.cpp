@@ -35,6 +35,7 @@
 #include "display/order/velmar_order_tile_ports.h"
 #include "domain/checkout/new_order_checkout_bloc.h"
 #include "domain/navigation/payment_routes.h"
+#include "domain/navigation/navigator.h"
 #include "domain/navigation/route.h"
 #include "domain/navigation/side_drawer.h"
 #include "domain/order/order_bloc.h"

@@ -1,5 +1,7 @@
 #include "display/settings/taxes_and_fees_sheet.h"
 
+#include <QStringList>
+
 #include "core/json/json.h"
 
 TaxesAndFeesSheet::TaxesAndFeesSheet(const QString& stored, std::vector<Choice> taxes)

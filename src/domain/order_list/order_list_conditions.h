@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "core/layout/app_interface.h"
+#include "core/layout/edition/edition.h"
 #include "data/models/order_header.h"
 #include "domain/order_list/order_list_types.h"
 

@@ -11,6 +11,7 @@
 #include "app/gui/shell_dialogs.h"
 #include "app/gui/shell_dialog_host.h"
 #include "app/gui/shell_root.h"
+#include "app/gui/shell_side_drawer.h"
 #include "app/registry/service_registry.h"
 #include "app/router/shell_fakes.h"
 #include "domain/navigation/payment_routes.h"

@@ -6,6 +6,7 @@
 
 #include "data/db/local_db.h"
 #include "data/db/server_pinger.h"
+#include "data/db/shared_db.h"
 #include "support/back_office_fixture.h"
 
 namespace {

@@ -1,6 +1,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <gtest/gtest.h>
+
 #include "display/order_list/order_list_printing.h"
 #include "core/l10n/app_localizations.h"
 #include "display/order_list/order_list_filters_dialog.h"

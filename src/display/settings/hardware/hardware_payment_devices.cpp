@@ -7,6 +7,7 @@
 #include "display/settings/hardware/hardware_settings_json.h"
 #include "domain/usecases/devices/device_writes.h"
 #include "domain/usecases/devices/reference_lists.h"
+#include "domain/usecases/settings/create_remote_setting.h"
 #include "domain/usecases/settings/get_local_settings.h"
 #include "domain/usecases/settings/update_remote_settings.h"
 #include "domain/usecases/sync/sync_table.h"

@@ -2,6 +2,7 @@
 
 #include "app/registry/service_registry.h"
 #include "core/utils/employee_utils.h"
+#include "data/db/local_db.h"
 #include "domain/rights/pin_encoding.h"
 #include "domain/usecases/staff/change_access_pin.h"
 #include "domain/usecases/sync/sync_table.h"
