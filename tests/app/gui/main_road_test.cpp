@@ -212,11 +212,13 @@ class MainRoadTest : public TempProfile {
   // to run, written as fixed marks.
   static QByteArray stable(QByteArray bytes) {
     QString text = QString::fromLatin1(bytes);
-    static const QRegularExpression stamp(QStringLiteral(R"(\d\d\.\d\d\.\d{4} \d\d:\d\d(:\d\d)?)"));
+    // The venue's formats: "MM/dd/yyyy" and "hh:mm a", some with seconds.
+    static const QRegularExpression stamp(QStringLiteral(R"(\d\d/\d\d/\d{4} \d\d:\d\d(:\d\d)? [AP]M)"));
     for (QRegularExpressionMatchIterator it = stamp.globalMatch(text); it.hasNext();) {
       const QRegularExpressionMatch match = it.next();
-      text.replace(match.capturedStart(), match.capturedLength(),
-                   QStringLiteral("dd.MM.yyyy hh:mm:ss").left(match.capturedLength()));
+      text.replace(match.capturedStart(), match.capturedLength() - 3,
+                   QStringLiteral("MM/dd/yyyy hh:mm:ss").left(match.capturedLength() - 3));
+      text.replace(match.capturedEnd() - 2, 2, QStringLiteral("am"));
     }
     return text.toLatin1();
   }
