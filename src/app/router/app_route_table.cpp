@@ -124,7 +124,6 @@ std::vector<RouteEntry> AppRouter::buildRoutes() {
       page<KioskNewStartRoute>(KioskNewStartRouteArgs::kPath, RecordRule::fromPath),
       page<CustomerRoute>(CustomerScreenPage::kPath),
       page<KioskNewMenuSelectedRoute>("/kioskNewMenuSelected", RecordRule::fromPath),
-      page<HardwareSettingsLogsRoute>("/settings/hardware-logs"),
       page<VantorOrderCheckoutPartialRoute>("/checkout-partial", RecordRule::required),
       page<VantorOrderCheckoutPartialDoneRoute>("/checkout-partial-done", RecordRule::required),
       page<SplitChecksRoute>("/split-check", RecordRule::required),

@@ -74,7 +74,6 @@ using CustomerRoute = RouteTo<CustomerScreenPage>;
 using KioskNewMenuSelectedRoute =
     Route<"KioskNewMenuSelectedRoute", KioskNewMenuSelectedRouteArgs, Given::optional>;
 using TimeCardsRoute = RouteTo<TimeCardsPage>;
-using HardwareSettingsLogsRoute = Route<"HardwareSettingsLogsRoute">;
 using VantorOrderCheckoutPartialRoute =
     Route<"VantorOrderCheckoutPartialRoute", VantorOrderCheckoutPartialRouteArgs>;
 using VantorOrderCheckoutPartialDoneRoute =
