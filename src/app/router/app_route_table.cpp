@@ -146,7 +146,6 @@ std::vector<RouteEntry> AppRouter::buildRoutes() {
           .guardedBy({rights(ApplicationRights::sMenu)}),
       page<HappyHourRoute>("/happy-hour"),
       page<AddHappyHourRoute>("/add-happy-hour"),
-      page<SimpleBarcodeScannerRoute>("/simple-barcode-scanner", RecordRule::required),
       page<AddEditModifierGroupRoute>("/add-edit-modifier-group", RecordRule::fromPath)
           .guardedBy({rights(ApplicationRights::sModifier)}),
       page<AddUpdateModifierRoute>("/add-update-modifier", RecordRule::required)

@@ -94,7 +94,6 @@ using AddCategoryRoute = Route<"AddCategoryRoute", AddCategoryRouteArgs, Given::
 using AddMenuRotationRoute = Route<"AddMenuRotationRoute", AddMenuRotationRouteArgs, Given::optional>;
 using HappyHourRoute = Route<"HappyHourRoute">;
 using AddHappyHourRoute = Route<"AddHappyHourRoute">;
-using SimpleBarcodeScannerRoute = Route<"SimpleBarcodeScannerRoute", SimpleBarcodeScannerRouteArgs>;
 using AddEditModifierGroupRoute =
     Route<"AddEditModifierGroupRoute", AddEditModifierGroupRouteArgs, Given::optional>;
 using AddUpdateModifierRoute = Route<"AddUpdateModifierRoute", AddUpdateModifierRouteArgs>;
