@@ -358,6 +358,7 @@ OrderActionsFlows::Ports orderActionsPorts(ScreenPorts& ports) {
   p.snack = [&ports](const QString& text, int ms) { ports.showSnackBar(text, ms); };
   p.openSplit = [&ports](OrderSplitRouteArgs args) { ports.navigator().push(std::move(args)); };
   p.logOperations = [&ports](const QString& orderId) { showOrderLogReport(ports, orderId); };
+  p.edition = ports.editionLookup();
   return p;
 }
 
