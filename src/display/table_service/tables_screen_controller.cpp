@@ -289,6 +289,9 @@ void TablesScreenController::refresh() {
       if (s_.notifications && tablesScreenHasOrder(table))
         row.notificationCount = NotificationsBloc::unreadFor(s_.notifications->state(), *table.order_id);
       if (table.obj) {
+      row.planReadyBadge = static_cast<int>(TableDisplay::planReadyBadge(table));
+      row.gridReadyBadge = static_cast<int>(TableDisplay::gridReadyBadge(table));
+      row.planNotifies = TableDisplay::planNotificationBadge(table);
         const TableDisplay::PlanTextSizes sizes = TableDisplay::planTextSizes(table.obj->width);
         row.scaledTextSize = sizes.scaled;
         row.nameTextSize = sizes.name;

@@ -276,6 +276,8 @@ enum class ColorRole {
   infoSoft,
   // A bar while a mode holds the page, such as moving an order.
   barMode,
+  // The face of the mark that the kitchen has made a table's whole order.
+  readyMark,
   // An entry of lesser weight in a menu.
   subdued,
   // The marks that tell merge groups apart, given out in turn.

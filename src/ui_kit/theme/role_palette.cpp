@@ -154,6 +154,7 @@ constexpr RolePaletteEntry kRolePaletteCommon[] = {
     {ColorRole::planLabel, 0xFF000000, 0xFF000000},
     {ColorRole::infoSoft, 0xFF8EB0F2, 0xFF8EB0F2},
     {ColorRole::barMode, 0xFFE5E5E5, 0xFFE5E5E5},
+    {ColorRole::readyMark, 0xFFE7EFC0, 0xFFE7EFC0},
     {ColorRole::subdued, 0xFF91969F, 0xFF91969F},
     {ColorRole::mergeGroup1, 0xFF2196F3, 0xFF2196F3},
     {ColorRole::mergeGroup2, 0xFFF44336, 0xFFF44336},

@@ -699,6 +699,80 @@ TEST_F(TablesScreenTest, TheQuendaPlanDrawsTheRoomAndIgnoresGesturesWhileDisable
 }
 
 TEST_F(TablesScreenTest, TheVantorPlanSendsTapsToTheRulesEvenInMergeModeAndItsGridIsTheVelmarOne) {
+// An open order of `table` whose only line the kitchen has reported ready.
+AOrder tablesScreenReadyOrder(const QString& id, const QString& table) {
+  AOrder order;
+  order.dOrder.id = id;
+  order.dOrder.objectid = table;
+  order.dOrder.employeeid = QStringLiteral("1");
+  TOrder line;
+  line.id = id + QStringLiteral("1");
+  line.parentid = QStringLiteral("0");
+  line.printed = 1;
+  TOrderCookingTime cooking;
+  cooking.cooking_status = 1;
+  cooking.dt = QStringLiteral("2026-12-17 10:00:00");
+  TOrderCookingTime ready = cooking;
+  ready.cooking_status = 2;
+  ready.dt = QStringLiteral("2026-12-17 10:20:00");
+  line.t_order_cookingtime = std::vector<TOrderCookingTime>{cooking, ready};
+  order.tOrders.push_back(line);
+  return order;
+}
+
+TEST_F(TablesScreenTest, AReadyOrderShowsTheCookingBadgeOnTheGridTileAndOnTheLandscapePlanTable) {
+  appearance.shown = AppInterface::quenda;
+  {
+    const auto controller = open();
+    const int tile = indexOf(*controller, "201");
+    ASSERT_GE(tile, 0);
+    EXPECT_EQ(controller->tableRows()[static_cast<size_t>(tile)].gridReadyBadge, 0);
+    ScreenWindow window("qrc:/qt/qml/Velmar/Display/TableService/VelmarTablesScreen.qml", controller.get());
+    ASSERT_TRUE(window.loaded());
+    ASSERT_TRUE(window.shows("quendaGrid"));
+    const QString badge = QStringLiteral("quendaTileReady%1").arg(tile);
+    EXPECT_FALSE(window.shows(badge));
+    tablesMachine->add(
+        TablesShowTableOrderEvent{QStringLiteral("201"), tablesScreenReadyOrder("7001", "201")});
+    spinUntil([&] { return window.shows(badge); });
+    ASSERT_TRUE(window.shows(badge));
+    EXPECT_EQ(controller->tableRows()[static_cast<size_t>(tile)].gridReadyBadge,
+              static_cast<int>(TableDisplay::ReadyBadge::beyond));
+    // 16 beyond the tile's right and bottom edges.
+    QQuickItem* body = window.item(QStringLiteral("quendaTile%1").arg(tile));
+    QQuickItem* mark = window.item(badge);
+    const QPointF bodyCorner = body->mapToScene(QPointF(body->width(), body->height()));
+    const QPointF markCorner = mark->mapToScene(QPointF(mark->width(), mark->height()));
+    EXPECT_DOUBLE_EQ(markCorner.x() - bodyCorner.x(), 16);
+    EXPECT_DOUBLE_EQ(markCorner.y() - bodyCorner.y(), 16);
+  }
+  // The terrace's plan: the rhombus carries it beyond its edges in landscape
+  // and no badge at all in portrait.
+  storeTerracePlan();
+  const auto controller = open();
+  controller->chooseRoom(1);
+  spinUntil([&] { return controller->tabIndex() == 1; });
+  const int planned = indexOf(*controller, "301");
+  ASSERT_GE(planned, 0);
+  tablesMachine->add(TablesShowTableOrderEvent{QStringLiteral("301"), tablesScreenReadyOrder("7005", "301")});
+  spinUntil([&] { return controller->tableRows()[static_cast<size_t>(planned)].planReadyBadge != 0; });
+  EXPECT_EQ(controller->tableRows()[static_cast<size_t>(planned)].planReadyBadge,
+            static_cast<int>(TableDisplay::ReadyBadge::beyond));
+  const QString planBadge = QStringLiteral("planTableReady%1").arg(planned);
+  {
+    ScreenWindow window("qrc:/qt/qml/Velmar/Display/TableService/VelmarTablesScreen.qml", controller.get(),
+                        QSize(1280, 800));
+    ASSERT_TRUE(window.loaded());
+    ASSERT_TRUE(window.shows("quendaPlan"));
+    EXPECT_TRUE(window.shows(planBadge));
+  }
+  ScreenWindow upright("qrc:/qt/qml/Velmar/Display/TableService/VelmarTablesScreen.qml", controller.get(),
+                       QSize(800, 1280));
+  ASSERT_TRUE(upright.loaded());
+  ASSERT_TRUE(upright.shows(QStringLiteral("planTable%1").arg(planned)));
+  EXPECT_FALSE(upright.shows(planBadge));
+}
+
   storeTerracePlan();
   appearance.shown = AppInterface::tovel;
   TablesRouteArgs merging;
