@@ -10,6 +10,7 @@
 #include "display/table_service/table_service_fixture.h"
 #include "display/table_service/tables_screen_controller.h"
 #include "display/window_dialog_host.h"
+#include "domain/navigation/work_routes.h"
 #include "domain/rights/application_rights.h"
 #include "ui_kit/theme/role_palette.h"
 #include "ui_kit/ui_appearance.h"
@@ -698,7 +699,6 @@ TEST_F(TablesScreenTest, TheQuendaPlanDrawsTheRoomAndIgnoresGesturesWhileDisable
   EXPECT_EQ(navigator.lastArgs<TableGuestsRouteArgs>().objectID, QStringLiteral("301"));
 }
 
-TEST_F(TablesScreenTest, TheVantorPlanSendsTapsToTheRulesEvenInMergeModeAndItsGridIsTheVelmarOne) {
 // An open order of `table` whose only line the kitchen has reported ready.
 AOrder tablesScreenReadyOrder(const QString& id, const QString& table) {
   AOrder order;
@@ -773,6 +773,7 @@ TEST_F(TablesScreenTest, AReadyOrderShowsTheCookingBadgeOnTheGridTileAndOnTheLan
   EXPECT_FALSE(upright.shows(planBadge));
 }
 
+TEST_F(TablesScreenTest, TheVantorPlanSendsTapsToTheRulesEvenInMergeModeAndItsGridIsTheVelmarOne) {
   storeTerracePlan();
   appearance.shown = AppInterface::tovel;
   TablesRouteArgs merging;
@@ -879,6 +880,69 @@ TEST_F(TablesScreenTest, TheYorvTablesShowRoundTilesUnderTheDravonBarAndTellTheD
   ASSERT_TRUE(window.loaded());
   EXPECT_TRUE(window.shows("yorvTablesBack"));
   EXPECT_EQ(window.text("yorvTablesMovingFrom"), "Choose the target table to move order from T5");
+}
+
+TEST_F(TablesScreenTest, TheVantorPageHasItsOwnBarsAndItsMenuButtonReplacesItWithTheVantorMenu) {
+  storeTerracePlan();
+  appearance.shown = AppInterface::tovel;
+  const auto controller = open();
+  {
+    ScreenWindow window("qrc:/qt/qml/Velmar/Display/TableService/VelmarTablesScreen.qml", controller.get(),
+                        QSize(1280, 800));
+    ASSERT_TRUE(window.loaded());
+    EXPECT_TRUE(window.shows("vantorAppBar"));
+    EXPECT_EQ(window.text("vantorTitle"), QStringLiteral("Table Service"));
+    // A dark page whatever the brightness.
+    EXPECT_EQ(window.view().rootObject()->property("color").value<QColor>(),
+              RolePalette::color(ColorRole::darkGround, ThemeFamily::vantor, true));
+    // No Velmar bars: neither the tabs nor the bottom bar with its exit.
+    EXPECT_FALSE(window.shows("tablesTabs"));
+    EXPECT_FALSE(window.shows("tablesBottomBar"));
+    EXPECT_FALSE(window.shows("exit_button"));
+    // A large screen: the panel toggle ends the room strip, and there is no options menu.
+    EXPECT_TRUE(window.shows("vantorPanelToggle"));
+    EXPECT_FALSE(window.shows("vantorOptionsButton"));
+    ASSERT_TRUE(window.tap("vantorRoomChip1"));
+    spinUntil([&] { return controller->tabIndex() == 1; });
+    EXPECT_TRUE(window.shows("vantorPlan"));
+    // The panel opens at the left, 0.3 of the screen wide, beside the rooms.
+    ASSERT_TRUE(window.tap("vantorPanelToggle"));
+    ASSERT_TRUE(window.shows("vantorOrderPanel"));
+    EXPECT_NEAR(window.item("vantorOrderPanel")->width(), 1280 * 0.3 - 16, 1);
+
+    ASSERT_TRUE(window.tap("vantorMenuButton"));
+    spinUntil([&] { return !navigator.calls.isEmpty(); });
+    ASSERT_EQ(navigator.calls, QStringList{"replace VantorMenuEmployeeRoute"});
+    const auto menu = navigator.lastArgs<VantorMenuEmployeeRouteArgs>();
+    EXPECT_FALSE(menu.fromLogin);
+    EXPECT_EQ(menu.header, (Json{{"flag", true}}));
+    EXPECT_EQ(menu.server, (Json{{"flag", true}}));
+  }
+  navigator.calls.clear();
+  // A small screen: the toggle and the options sit in the app bar, and the
+  // panel under the rooms, full width. The terrace's plan is drawn so small
+  // that its rhombus has no room for a caption: it shows none.
+  ScreenWindow phone("qrc:/qt/qml/Velmar/Display/TableService/VelmarTablesScreen.qml", controller.get(),
+                     QSize(400, 800));
+  ASSERT_TRUE(phone.loaded());
+  ASSERT_TRUE(phone.shows("vantorPlan"));
+  EXPECT_TRUE(phone.shows("vantorOptionsButton"));
+  EXPECT_FALSE(phone.shows("vantorOptionsMenu"));
+  ASSERT_TRUE(phone.tap("vantorOptionsButton"));
+  ASSERT_TRUE(phone.shows("vantorOptionsMenu"));
+  for (int i = 0; i < 4; ++i) EXPECT_TRUE(phone.shows(QStringLiteral("vantorOption%1").arg(i))) << i;
+  // An option only closes the menu.
+  ASSERT_TRUE(phone.tap("vantorOption2"));
+  EXPECT_FALSE(phone.shows("vantorOptionsMenu"));
+  ASSERT_TRUE(phone.tap("vantorOptionsButton"));
+  ASSERT_TRUE(phone.tap("vantorOptionsClose"));
+  EXPECT_FALSE(phone.shows("vantorOptionsMenu"));
+  EXPECT_TRUE(navigator.calls.isEmpty());
+  ASSERT_TRUE(phone.tap("vantorPanelToggle"));
+  QQuickItem* panel = phone.item("vantorOrderPanel");
+  ASSERT_TRUE(panel && panel->isVisible());
+  EXPECT_NEAR(panel->width(), 400 - 16, 1);
+  EXPECT_GT(panel->mapToScene(QPointF(0, 0)).y(), 800 * 0.4);
 }
 
 TEST(VantorOrderPanelTest, TheTimeSinceTheLastActionReadsInHoursAndMinutes) {
