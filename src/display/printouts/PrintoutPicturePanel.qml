@@ -45,7 +45,7 @@ Item {
                 name: "close"
                 color: KitTheme.colors.onSurface
             }
-            TapHandler { onTapped: frame.dialog.close() }
+            MouseArea { anchors.fill: parent; onClicked: frame.dialog.close() }
         }
         VelmarCircularLoadingIndicator {
             anchors.centerIn: parent
