@@ -223,15 +223,14 @@ Rectangle {
                     required property string titleKey
                     required property string title
                     required property string icon
-                    required property int glyph
-                    required property string iconName
+                    // The entry's own glyph and icon name take the row's.
+                    required glyph
+                    required iconName
                     required property string automationKey
 
                     objectName: automationKey !== "" ? automationKey : "drawerEntry"
                     label: titleKey !== "" ? L10n.tr.format(titleKey) : title
                     asset: icon
-                    glyph: row.glyph
-                    iconName: row.iconName
                     tapAction: () => panel.controller.activate(row.index)
                 }
             }
