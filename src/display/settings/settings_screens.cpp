@@ -317,10 +317,7 @@ SettingsFeatureServices settingsFeatureServices(ScreenPorts& ports, SettingsShel
       spawnGuarded(popToPin, QStringLiteral("SettingsScreen"), QStringLiteral("_settingsLeadingWidget"));
     };
     s.tovelMenu = [&ports] {
-      VantorMenuEmployeeRouteArgs menu;
-      menu.header = true;
-      menu.server = true;
-      menu.fromLogin = false;
+      const VantorMenuEmployeeRouteArgs menu = VantorMenuEmployeeRouteArgs::withParts(true, false);
       spawnGuarded([&ports, menu]() -> QCoro::Task<> { co_await ports.navigator().replace(routeTo(menu)); },
                    QStringLiteral("SettingsScreen"), QStringLiteral("_settingsLeadingWidget"));
     };
