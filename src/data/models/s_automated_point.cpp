@@ -4,7 +4,7 @@ using json::optText;
 using json::text;
 
 namespace {
-int integer(const Json& row, std::string_view key) {
+int pointInteger(const Json& row, std::string_view key) {
   bool ok = false;
   const int value = text(row, key).trimmed().toInt(&ok);
   return ok ? value : 0;
@@ -39,8 +39,8 @@ SAutomatedPoint SAutomatedPoint::fromJson(const Json& row) {
   p.cashid = text(row, "cashid");
   p.cashclientid = text(row, "cashclientid");
   p.askCount = text(row, "askCount");
-  p.askguestcount = integer(row, "askguestcount");
-  p.divChangeWorkplace = integer(row, "divChangeWorkplace");
+  p.askguestcount = pointInteger(row, "askguestcount");
+  p.divChangeWorkplace = pointInteger(row, "divChangeWorkplace");
   p.logo_image_url = text(row, "logo_image_url");
   p.phone = optText(row, "phone").value_or(QString());
   p.timezone = text(row, "timezone");
