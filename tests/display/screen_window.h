@@ -88,6 +88,8 @@ class ScreenWindow {
     return true;
   }
   QQuickView& view() { return view_; }
+  // A named item of the visual tree under `parent`.
+  static QQuickItem* child(QQuickItem* parent, const QString& name) { return visualChild(parent, name); }
 
  private:
   static QQuickItem* visualChild(QQuickItem* parent, const QString& name) {

@@ -1,5 +1,6 @@
 #include "app/registry/app_settings.h"
 
+#include "core/errors/exceptions.h"
 #include "domain/settings/address_utils.h"
 #include "domain/settings/currency_utils.h"
 #include "domain/settings/customer_screen_utils.h"
@@ -136,6 +137,15 @@ void connectDigitsToInterface() {
   DecrimalDigitsUtils& digits = decimalDigits();
   digits.setInterfaceSettings(interfaceSettings());
   interfaceSettings().setOnLoaded([&digits]() { digits.publish(); });
+}
+
+QCoro::Task<> loadStoredTimeFormat() {
+  try {
+    co_await timeFormat().load();
+  } catch (const LocalException&) {
+    // No settings table before the first synchronisation: the first
+    // pattern stays.
+  }
 }
 
 }  // namespace AppSettings

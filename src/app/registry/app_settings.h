@@ -1,5 +1,7 @@
 #pragma once
 
+#include <qcoro/qcorotask.h>
+
 #include "domain/settings/setting_holders.h"
 
 class DeviceUtils;
@@ -34,5 +36,11 @@ SettingHolders holders();
 // The digits holder republishes the rounding whenever the order settings
 // load; done once at start-up, and again after a holder is replaced.
 void connectDigitsToInterface();
+
+// The time format the local database holds, taken before any PIN sign-in
+// (at start-up and after each pull of the tables), so that the sign-in
+// pages show the clock as the venue set it. A terminal without a database
+// yet keeps the holder's first pattern.
+QCoro::Task<> loadStoredTimeFormat();
 
 }  // namespace AppSettings

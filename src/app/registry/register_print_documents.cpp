@@ -10,6 +10,7 @@
 #include "core/utils/employee_utils.h"
 #include "data/db/shared_db.h"
 #include "domain/order/order_math.h"
+#include "domain/order/order_operations.h"
 #include "domain/settings/date_format_utils.h"
 #include "domain/settings/order_info.h"
 #include "domain/settings/time_format_utils.h"
@@ -93,7 +94,8 @@ QCoro::Task<ReceiptContext> receiptContext() {
   const auto second = co_await sl<GetLocalSettings>()->getSettingByNameConfigWithoutWpId(
       QStringLiteral("currency.symbol.second"));
   if (second) c.secondCurrency = second->keyValue;
-  c.orderTypeName = [](DOrderType type) { return DOrderTypes::key(type); };
+  // The order type in words of the interface language, not its stored key.
+  c.orderTypeName = [](DOrderType type) { return OrderOperations::typeName(type); };
   c.qrImage = [](QString data) {
     return AppPrinterFunctions::convertImageToBase64(AppPrinterFunctions::qrDataToImage(data))
         .value_or(QString());

@@ -106,7 +106,10 @@ AppStartup::Steps AppStartup::terminalSteps(std::function<QCoro::Task<>()> confi
   steps.initSunmi = sdks.initSunmi;
   steps.initSunmiTsys = sdks.initSunmiTsys;
   steps.initDevice = []() { return AppSettings::device().init(); };
-  steps.compose = []() -> QCoro::Task<> { co_await AppSettings::device().getDeviceInfo(); };
+  steps.compose = []() -> QCoro::Task<> {
+    co_await AppSettings::device().getDeviceInfo();
+    co_await AppSettings::loadStoredTimeFormat();
+  };
   steps.runRoot = std::move(runRoot);
   return steps;
 }

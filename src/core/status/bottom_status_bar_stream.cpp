@@ -100,6 +100,11 @@ QString BottomStatusBarStream::panelColor() const {
   return *current_.color;
 }
 
+bool BottomStatusBarStream::danger() const {
+  return current_.color && (*current_.color == QLatin1String("red") ||
+                            current_.color->compare(QLatin1String(kRedColor), Qt::CaseInsensitive) == 0);
+}
+
 void BottomStatusBarStream::hideLater(const BottomStatus& status) {
   if (!status.clearAfter) return;
   const std::uint64_t mine = ++hideGeneration_;

@@ -26,6 +26,8 @@ class BottomStatusBarStream : public QObject {
   Q_PROPERTY(QString icon READ icon NOTIFY statusChanged)
   Q_PROPERTY(QString color READ color NOTIFY statusChanged)
   Q_PROPERTY(QString panelColor READ panelColor NOTIFY statusChanged)
+  // A failure: the panel takes the theme's danger colour.
+  Q_PROPERTY(bool danger READ danger NOTIFY statusChanged)
   Q_PROPERTY(bool print READ print NOTIFY statusChanged)
   Q_PROPERTY(bool visible READ visible NOTIFY statusChanged)
 
@@ -70,6 +72,7 @@ class BottomStatusBarStream : public QObject {
   QString icon() const { return visible() ? current_.type.icon : QString(); }
   QString color() const { return current_.color.value_or(QString()); }
   QString panelColor() const;
+  bool danger() const;
   bool print() const { return current_.type.print; }
   bool visible() const { return current_.type.display; }
 

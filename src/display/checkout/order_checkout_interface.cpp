@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "core/l10n/app_localizations.h"
 #include "core/money/decimal_extension.h"
 #include "display/checkout/checkout_screen_ports.h"
 #include "domain/checkout/checkout_order_json.h"
@@ -65,9 +66,11 @@ QCoro::Task<> OrderCheckoutInterface::onCashTap(AOrder order, std::optional<Spli
   request.splitCheck = std::move(splitCheck);
   request.isCash = true;
   if (change > 0 && context_.edition.checkout.changeNotice) {
-    const QString content = QStringLiteral("Your Change ") + context_.formatPrice(change);
+    const AppLocalizations& l10n = AppLocalizations::instance();
+    const QString content =
+        l10n.text(u"orderOrderCheckoutScreenYouChange") + QLatin1Char(' ') + context_.formatPrice(change);
     // However the notice closes, the guest has handed the cash over.
-    co_await context_.dialogs->showNotice(QStringLiteral("Change"), content);
+    co_await context_.dialogs->showNotice(l10n.text(u"orderOrderCheckoutScreenAmountChange"), content);
     request.isFullyPaid = true;
   } else {
     request.isFullyPaid = covers(dueAmount, tendered);

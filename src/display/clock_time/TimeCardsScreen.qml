@@ -94,26 +94,37 @@ Rectangle {
         contentHeight: lists.implicitHeight
         clip: true
 
+        // Each list stands under its own heading: a positioner passes over an
+        // empty list, which would otherwise move the other list beside the
+        // wrong heading.
         Grid {
             id: lists
             objectName: screen.landscape ? "timeCardsAlbum" : "timeCardsPortrait"
+            readonly property real sectionWidth: screen.landscape ? (lists.width - lists.columnSpacing) / 2 : lists.width
             width: parent.width
             columns: screen.landscape ? 2 : 1
             columnSpacing: 16
-            flow: screen.landscape ? Grid.TopToBottom : Grid.LeftToRight
-            rows: screen.landscape ? 2 : 4
+            rowSpacing: 16
 
-            TimeCardsHeading { text: L10n.tr.format("timeCardsScreenClockIn") }
-            TimeCardsList {
-                objectName: "timeCardsClockedIn"
-                width: screen.landscape ? (lists.width - 16) / 2 : lists.width
-                model: screen.controller.clockedIn
+            Column {
+                objectName: "timeCardsClockedInSection"
+                width: lists.sectionWidth
+                TimeCardsHeading { text: L10n.tr.format("timeCardsScreenClockIn") }
+                TimeCardsList {
+                    objectName: "timeCardsClockedIn"
+                    width: parent.width
+                    model: screen.controller.clockedIn
+                }
             }
-            TimeCardsHeading { text: L10n.tr.format("timeCardsScreenClockOut") }
-            TimeCardsList {
-                objectName: "timeCardsClockedOut"
-                width: screen.landscape ? (lists.width - 16) / 2 : lists.width
-                model: screen.controller.clockedOut
+            Column {
+                objectName: "timeCardsClockedOutSection"
+                width: lists.sectionWidth
+                TimeCardsHeading { text: L10n.tr.format("timeCardsScreenClockOut") }
+                TimeCardsList {
+                    objectName: "timeCardsClockedOut"
+                    width: parent.width
+                    model: screen.controller.clockedOut
+                }
             }
         }
     }

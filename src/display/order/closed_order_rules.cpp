@@ -7,6 +7,7 @@
 #include "core/money/decimal_extension.h"
 #include "data/models/payment_data_sale_info.h"
 #include "domain/order/line_list_operations.h"
+#include "domain/order/order_math.h"
 
 namespace {
 
@@ -105,10 +106,10 @@ Summary summary(const AOrder& order, const std::map<QString, double>& includedTa
     }
   }
   for (const auto& [name, amount] : includedTaxes) {
-    if (amount > 0) made.rows.push_back({name, amount});
+    if (amount > 0) made.rows.push_back({OrderMath::shownLabel(name), amount});
   }
   for (const auto& [name, amount] : includedFees) {
-    if (amount > 0) made.rows.push_back({name, amount});
+    if (amount > 0) made.rows.push_back({OrderMath::shownLabel(name), amount});
   }
   const double tips = tipsTotal(order.tOrderPriceTypes);
   if (tips != 0) made.rows.push_back({closedOrderText(u"orderOrderCheckoutScreenTips"), tips});

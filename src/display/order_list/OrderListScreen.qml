@@ -152,6 +152,16 @@ Rectangle {
                 width: list.width
             }
         }
+        // A tab without orders says so rather than showing a blank page.
+        Text {
+            objectName: "orderListEmpty"
+            anchors.centerIn: parent
+            visible: list.visible && list.count === 0
+            textFormat: Text.PlainText
+            text: L10n.tr.format("kdsNoOrders")
+            font.pixelSize: 18
+            color: KitTheme.colors.onSurfaceVariant
+        }
     }
 
     // The edition's own layout over the same list, when it has one; made

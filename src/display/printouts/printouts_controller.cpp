@@ -1,5 +1,7 @@
 #include "display/printouts/printouts_controller.h"
 
+#include "hardware/printer/print_queue_lines.h"
+
 namespace {
 
 QString orNull(const QString& value) { return value; }
@@ -91,7 +93,8 @@ QString PrintoutsController::viewedImage() const {
 QStringList PrintoutsController::viewedLines() const {
   const auto& row = bloc_->state().printerWithImage;
   if (!row || present(row->printDataImg) || !present(row->printDataText)) return {};
-  return textLines(*row->printDataText);
+  const QString printed = row->printedDt ? dateTime(*row->printedDt) : QString();
+  return textLines(*row->printDataText, printed.isEmpty() ? dateTime(row->startPrintDt) : printed);
 }
 
 PrintoutsController::Shown PrintoutsController::shownOf() const {
@@ -215,12 +218,14 @@ QString PrintoutsController::resultLine(const PrintQueue& row) {
          QStringLiteral(" attempts)");
 }
 
-QStringList PrintoutsController::textLines(const QString& printDataText) {
-  QString text = printDataText;
-  for (const char* marker : {"#r", "#b", "#u+", "#u-", "#h", "%b"}) text.remove(QLatin1String(marker));
-  const qsizetype open = text.indexOf(u'[');
-  if (open >= 0) text.remove(open, 1);
-  const qsizetype close = text.indexOf(u']');
-  if (close >= 0) text.remove(close, 1);
-  return text.split(u',');
+QStringList PrintoutsController::textLines(const QString& printDataText, const QString& printedAt) {
+  QStringList shown;
+  for (QString line : PrintQueueLines::decode(printDataText)) {
+    if (line.contains(QLatin1String("&logoImg")) || line.contains(QLatin1String("&qrData"))) continue;
+    if (line.contains(QLatin1String("&qrText"))) line.clear();
+    for (const char* marker : {"#h", "#b", "#r", "#u+", "#u-", "%b"}) line.remove(QLatin1String(marker));
+    line.replace(QLatin1String("#0000-00-0000:00:00"), printedAt);
+    shown << line;
+  }
+  return shown;
 }

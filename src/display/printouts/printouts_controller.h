@@ -101,9 +101,11 @@ class PrintoutsController : public BlocController {
   // mobile form leaves it out.
   QStringList rowLines(const PrintQueue& row, bool tablet) const;
   static QString resultLine(const PrintQueue& row);
-  // A stored text document as shown: markers removed, its list brackets
-  // dropped, one piece per line.
-  static QStringList textLines(const QString& printDataText);
+  // A stored text document as the paper shows it, by the rules the printers
+  // follow: the stored lines with their commas back, the style markers
+  // dropped, the print time in place of its placeholder, no line for a logo
+  // or a QR picture and an empty one for a QR code's text.
+  static QStringList textLines(const QString& printDataText, const QString& printedAt = {});
 
  signals:
   void statusChanged();

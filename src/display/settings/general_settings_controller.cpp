@@ -174,11 +174,13 @@ GeneralSettingsController::GeneralSettingsController(GeneralSettingsScreenServic
     : BlocController(*services.bloc, parent),
       services_(std::move(services)),
       message_(services_.clock, kMessageMs, [this] { emit messageChanged(); }, kGeneralControllerClass) {
-  dates_.setRecords(optionRows(GeneralSettingsRules::dateFormats()));
-  times_.setRecords(optionRows(GeneralSettingsRules::timeFormats()));
-  editions_.setRecords(optionRows(GeneralSettingsRules::editions(services_.country)));
-  brightnesses_.setRecords(optionRows(GeneralSettingsRules::brightnesses()));
-  languages_.setRecords(optionRows(GeneralSettingsRules::languages()));
+  fillOptions();
+  // The choices are words of the interface language: a switch of language,
+  // made on this very page, names them anew.
+  connect(&AppLocalizations::instance(), &AppLocalizations::tableChanged, this, [this] {
+    fillOptions();
+    emit stateChanged();
+  });
   notices_ = services_.bloc->onEffect([this](const GeneralSettingsNotice& notice) { told(notice); });
   failures_ = services_.bloc->onState([this](const GeneralSettingsState& s) {
     // One snack bar for a failure; the state carries no text of its own.
@@ -187,6 +189,16 @@ GeneralSettingsController::GeneralSettingsController(GeneralSettingsScreenServic
 }
 
 GeneralSettingsController::~GeneralSettingsController() = default;
+
+// Rows keep their place, so that a drop-down keeps its choice while its
+// labels change.
+void GeneralSettingsController::fillOptions() {
+  dates_.updateRecords(optionRows(GeneralSettingsRules::dateFormats()));
+  times_.updateRecords(optionRows(GeneralSettingsRules::timeFormats()));
+  editions_.updateRecords(optionRows(GeneralSettingsRules::editions(services_.country)));
+  brightnesses_.updateRecords(optionRows(GeneralSettingsRules::brightnesses()));
+  languages_.updateRecords(optionRows(GeneralSettingsRules::languages()));
+}
 
 GeneralSettingsController::Status GeneralSettingsController::status() const {
   switch (state().status) {

@@ -31,6 +31,8 @@ struct SettingsOptionRow {
  public:
   QString value;
   QString label;
+
+  bool operator==(const SettingsOptionRow&) const = default;
 };
 
 // The dialog of one value row (phone format, currency symbol, second
@@ -276,6 +278,7 @@ class GeneralSettingsController : public BlocController {
 
  private:
   const GeneralSettingsState& state() const { return services_.bloc->state(); }
+  void fillOptions();
   void write(GeneralSettingsEvent event, std::function<void()> after = {});
   void raise(std::shared_ptr<KitOverlayDialog> dialog);
   void answered(GeneralSettingsValueDialog::Answer answer, std::function<void()> after = {});

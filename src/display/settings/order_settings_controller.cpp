@@ -41,6 +41,14 @@ OrderSettingsController::OrderSettingsController(OrderSettingsScreenServices ser
       printTipsSuggestion_(gate(), this),
       merchantCopy_(gate(), this),
       customerCopy_(gate(), this) {
+  nameReceiptOptions();
+  connect(&AppLocalizations::instance(), &AppLocalizations::tableChanged, this,
+          &OrderSettingsController::nameReceiptOptions);
+}
+
+// Named in the interface language of the moment; rows keep their place, so
+// that a drop-down keeps its choice when the language changes.
+void OrderSettingsController::nameReceiptOptions() {
   std::vector<SettingsOptionRow> options;
   for (ReceiptPrintOption option :
        {ReceiptPrintOption::doNotPrint, ReceiptPrintOption::alwaysPrint, ReceiptPrintOption::alwaysAsk}) {
@@ -49,7 +57,7 @@ OrderSettingsController::OrderSettingsController(OrderSettingsScreenServices ser
                                                                       : u"alwaysAsk";
     options.push_back({QString::number(receiptPrintOptionValue(option)), AppLocalizations::instance().text(key)});
   }
-  receiptOptions_.setRecords(std::move(options));
+  receiptOptions_.updateRecords(std::move(options));
 }
 
 bool OrderSettingsController::tipUse() const { return GeneralSettingsRules::switchOn(state().tipUse, false); }

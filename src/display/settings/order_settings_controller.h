@@ -68,6 +68,7 @@ class OrderSettingsController : public BlocController {
 
  private:
   const GeneralSettingsState& state() const { return services_.general->state(); }
+  void nameReceiptOptions();
   void guarded(std::function<void()> write);
   // The tiles' writes, each behind the settings PIN.
   SettingsEntryTile::Gate gate() {

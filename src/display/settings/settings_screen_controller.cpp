@@ -13,18 +13,25 @@ const QString kSettingsScreenClass = QStringLiteral("WorkplaceSelectorBloc");
 
 SettingsScreenController::SettingsScreenController(SettingsScreenServices services, QObject* parent)
     : BlocController(*services.appearance, parent), services_(std::move(services)) {
-  std::vector<SettingsSectionRow> rows;
-  for (const SettingsPage& page : services_.pages) {
-    rows.push_back({static_cast<int>(page.section),
-                    AppLocalizations::instance().format(appearanceSettingsNameKey(page.section), {})});
-  }
-  sections_.setRecords(std::move(rows));
+  nameSections();
+  // The language can change on one of the pages: the list follows at once.
+  connect(&AppLocalizations::instance(), &AppLocalizations::tableChanged, this,
+          &SettingsScreenController::nameSections);
   if (services_.hardwareTabs) {
     tabs_ = services_.hardwareTabs->onState([this](const int&) { emit hardwareTabChanged(); });
   }
 }
 
 SettingsScreenController::~SettingsScreenController() { *alive_ = false; }
+
+void SettingsScreenController::nameSections() {
+  std::vector<SettingsSectionRow> rows;
+  for (const SettingsPage& page : services_.pages) {
+    rows.push_back({static_cast<int>(page.section),
+                    AppLocalizations::instance().format(appearanceSettingsNameKey(page.section), {})});
+  }
+  sections_.updateRecords(std::move(rows));
+}
 
 bool SettingsScreenController::dark() const {
   return services_.brightness == AppBrightness::dark || services_.edition.settings.alwaysDark;

@@ -38,6 +38,8 @@ struct SettingsSectionRow {
  public:
   int section = 0;
   QString name;
+
+  bool operator==(const SettingsSectionRow&) const = default;
 };
 
 struct SettingsWorkplaceRow {
@@ -163,6 +165,7 @@ class SettingsScreenController : public BlocController {
  private:
   const AppearanceSettingsState& state() const { return services_.appearance->state(); }
   void hold(const QString& apid, const QString& wpid);
+  void nameSections();
   void setPicker(Picker picker, QString error = {});
   void showPage();
   std::shared_ptr<SettingsSearchTable> table() const;

@@ -180,7 +180,10 @@ Column {
                 color: KitTheme.colors.primary
             }
             Text {
+                objectName: "supportRequestCallText"
                 anchors { left: helpIcon.right; leftMargin: 8; right: callArrow.left; verticalCenter: parent.verticalCenter }
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
                 elide: Text.ElideRight
                 textFormat: Text.PlainText
                 text: L10n.tr.format("supportRequestCall")

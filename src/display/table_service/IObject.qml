@@ -21,21 +21,27 @@ Canvas {
     onPaint: {
         const ctx = getContext("2d");
         ctx.reset();
+        const line = 1.6;
+        // The outline is drawn inside the object's box: a stroke on its edge
+        // would lose its outer half to the canvas' border, and a circle
+        // would look cut flat where it touches the sides.
+        const inset = line / 2;
         const w = shape.width;
         const h = shape.height;
-        ctx.lineWidth = 1.6;
+        ctx.lineWidth = line;
         ctx.lineCap = "round";
+        ctx.lineJoin = "round";
         ctx.beginPath();
         if (shape.kind === 1) {
-            ctx.arc(w / 2, w / 2, w / 2, 0, 2 * Math.PI);
+            ctx.arc(w / 2, w / 2, Math.max(0, w / 2 - inset), 0, 2 * Math.PI);
         } else if (shape.kind === 2) {
-            ctx.moveTo(0, h / 2);
-            ctx.lineTo(w / 2, 0);
-            ctx.lineTo(w, h / 2);
-            ctx.lineTo(w / 2, h);
+            ctx.moveTo(inset, h / 2);
+            ctx.lineTo(w / 2, inset);
+            ctx.lineTo(w - inset, h / 2);
+            ctx.lineTo(w / 2, h - inset);
             ctx.closePath();
         } else {
-            ctx.roundedRect(0, 0, w, h, shape.cornerRadius, shape.cornerRadius);
+            ctx.roundedRect(inset, inset, Math.max(0, w - line), Math.max(0, h - line), shape.cornerRadius, shape.cornerRadius);
         }
         ctx.fillStyle = shape.fill;
         ctx.fill();

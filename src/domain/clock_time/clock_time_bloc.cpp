@@ -56,6 +56,17 @@ std::optional<SEmployee> employeeIn(const std::vector<SEmployee>& employees, con
   return *found;
 }
 
+// The role a write records: the newest row's, or, when that names none (a
+// first clock-in), the employee's own position, so that the intervals and
+// the time cards show the role.
+QString clockTimeRoleOf(const ClockTimeState& state, const QString& employeeId) {
+  const QString& newest = state.employeeRoleId;
+  if (!newest.isEmpty() && newest != QLatin1String("0")) return newest;
+  const std::optional<SEmployee> employee = employeeIn(state.employees, employeeId);
+  if (employee && employee->position && !employee->position->isEmpty()) return *employee->position;
+  return newest;
+}
+
 std::vector<ClockTimeModel> intervalsOf(const ClockTimeBloc::Services& s,
                                         const std::vector<DURVTransaction>& rows,
                                         std::vector<SPosition> roles, const QDateTime& serverNow) {
@@ -215,7 +226,7 @@ QCoro::Task<> ClockTimeBloc::runWrite(ClockTimeAction action, std::optional<Repo
   const Services s = services_;
   const QString ownId = emitter.state().employeeId;
   const QString employeeId = report ? report->employeeId : ownId;
-  const QString roleId = report ? report->positionId : emitter.state().employeeRoleId;
+  const QString roleId = report ? report->positionId : clockTimeRoleOf(emitter.state(), employeeId);
   if (employeeId.isEmpty()) {
     failWith(emitter, employeeNotLoaded());
     co_return;

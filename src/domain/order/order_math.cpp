@@ -6,6 +6,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "core/l10n/app_localizations.h"
 #include "core/money/decimal_extension.h"
 #include "data/models/s_nds_type.h"
 #include "data/models/s_picture.h"
@@ -559,4 +560,10 @@ bool OrderMath::getClosed(const DOrder& dOrder, const std::vector<TOrderPriceTyp
 
 QString OrderMath::typeLabel(const QString& name, double percent) {
   return name + QStringLiteral(" (") + json::doubleText(percent) + QStringLiteral("%)");
+}
+
+QString OrderMath::shownLabel(const QString& label) {
+  if (!label.startsWith(kIncluded)) return label;
+  return AppLocalizations::instance().format(u"orderTaxIncluded",
+                                             {{QStringLiteral("label"), label.mid(kIncluded.size())}});
 }

@@ -80,6 +80,10 @@ class OrderMath {
   static bool getClosed(const DOrder& dOrder, const std::vector<TOrderPriceType>& payments, int digits);
   // "VAT (10.0%)": the name and the percent in its shortest form.
   static QString typeLabel(const QString& name, double percent);
+  // A label of the tax and fee maps as a screen shows it: the maps keep
+  // "Included: " in English, as receipts and peers read them; the screen
+  // says it in the interface language.
+  static QString shownLabel(const QString& label);
 
  private:
   class Run;

@@ -12,6 +12,12 @@ QCoro::Task<> TimeFormatUtils::init() {
   format_ = co_await SettingAccess::salesPointValueOrCreate(kTimeFormatKey, kCreatedTimeFormat, true);
 }
 
+QCoro::Task<> TimeFormatUtils::load() {
+  if (!SettingAccess::localSettingsIfAny()) co_return;
+  const std::optional<CBaseConfig> row = co_await SettingAccess::salesPoint(kTimeFormatKey);
+  if (row && !row->keyValue.isEmpty()) format_ = row->keyValue;
+}
+
 IcuDateFormat TimeFormatUtils::timeFormatter() const {
   return IcuDateFormat(format_, SettingAccess::interfaceLanguage());
 }

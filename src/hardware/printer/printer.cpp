@@ -91,7 +91,12 @@ QString Printer::onlineStamp() const {
 }
 
 QString Printer::description(const SPrinter& printer) {
-  return printer.ip + QStringLiteral(": ") + printer.port + QStringLiteral(". Type: ") + printer.type;
+  return printerShownText(
+      u"printerStatusPrinter",
+      {{QStringLiteral("address"), printer.ip},
+       {QStringLiteral("port"), printer.port},
+       {QStringLiteral("type"), printer.type}},
+      printer.ip + QStringLiteral(": ") + printer.port + QStringLiteral(". Type: ") + printer.type);
 }
 
 QCoro::Task<> Printer::updateResultSuccess(Dispatch& d) {
@@ -127,9 +132,7 @@ QCoro::Task<> Printer::recordFailure(Dispatch& d, std::exception_ptr failure, co
   co_await ExceptionUtils::logRuntime(failure, QString(), kPrinterClass, method);
   const QString text = failureText(failure);
   d.job.lastResult = text;
-  postPrinterStatus(statusBar_,
-                    {PrinterStatusType::error,
-                     QStringLiteral("Error when connecting: ") + text + QStringLiteral(". ") + d.description},
+  postPrinterStatus(statusBar_, {PrinterStatusType::error, printerConnectFailureText(text, d.description)},
                     d.errorDisplayMs());
 }
 

@@ -87,10 +87,14 @@ QCoro::Task<LanConnection> PrinterLan::connectLan(QString ip, int port, bool att
     LanConnection connection = newConnection();
     bool connected = co_await connectOnce(*connection, ip, port);
     if (!connected && attempt) {
-      co_await options_.clock->sleep(options_.retryDelayMs);
+      // Told before the wait: the operator learns of the failed connection
+      // when it fails.
       postPrinterStatus(statusBar_,
-                        {PrinterStatusType::connect,
-                         QStringLiteral("attempt 2 ") + ip + QStringLiteral(": ") + QString::number(port)});
+                        {.statusType = PrinterStatusType::connect,
+                         .detail = printerRetryText(ip + QStringLiteral(": ") + QString::number(port)),
+                         .retrying = true},
+                        kRetryNoticeMs);
+      co_await options_.clock->sleep(options_.retryDelayMs);
       connected = co_await connectOnce(*connection, ip, port);
     }
     if (connected) co_return connection;

@@ -42,8 +42,11 @@ QCoro::Task<std::optional<PrinterResponseStatus>> PrinterStar::statusOnce(QStrin
 QCoro::Task<PrinterResponseStatus> PrinterStar::starPrinterGetStatus(QString portName, bool attempt) {
   if (auto status = co_await statusOnce(portName)) co_return *status;
   if (!attempt) co_return PrinterResponseStatus();
+  postPrinterStatus(
+      statusBar_,
+      {.statusType = PrinterStatusType::connect, .detail = printerRetryText(portName), .retrying = true},
+      kRetryNoticeMs);
   co_await options_.clock->sleep(options_.retryDelayMs);
-  postPrinterStatus(statusBar_, {PrinterStatusType::connect, QStringLiteral("attempt 2 ") + portName});
   co_return (co_await statusOnce(portName)).value_or(PrinterResponseStatus());
 }
 

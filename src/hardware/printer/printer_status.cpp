@@ -1,5 +1,6 @@
 #include "hardware/printer/printer_status.h"
 
+#include "core/l10n/app_localizations.h"
 #include "core/status/bottom_status_bar_stream.h"
 
 QString printerStatusMessage(PrinterStatusType type) {
@@ -32,6 +33,34 @@ QString printerStatusMessage(PrinterStatusType type) {
   return {};
 }
 
+QString printerShownText(QStringView key, const QVariantMap& args, const QString& english) {
+  const AppLocalizations& l10n = AppLocalizations::instance();
+  return l10n.contains(key) ? l10n.format(key, args) : english;
+}
+
+QString printerStatusShownMessage(PrinterStatusType type) {
+  static const char16_t* const keys[] = {
+      u"printerStatusInProgress",       u"printerStatusOffline",         u"printerStatusTimeout",
+      u"printerStatusIncorrectType",    u"printerStatusSuccess",         u"printerStatusError",
+      u"printerStatusAddingPrintQueue", u"printerStatusAddedPrintQueue", u"printerStatusPrinting",
+      u"printerStatusConnect",          u"printerStatusImageEmpty",      u"printerStatusOpenCashDrawer"};
+  const AppLocalizations& l10n = AppLocalizations::instance();
+  const QStringView key(keys[static_cast<int>(type)]);
+  return l10n.contains(key) ? l10n.text(key) : printerStatusMessage(type);
+}
+
+QString printerConnectFailureText(const QString& reason, const QString& printer) {
+  return printerShownText(
+      u"printerStatusConnectFailure",
+      {{QStringLiteral("reason"), reason}, {QStringLiteral("printer"), printer}},
+      QStringLiteral("Error when connecting: ") + reason + QStringLiteral(". ") + printer);
+}
+
+QString printerRetryText(const QString& printer) {
+  return printerShownText(u"printerStatusRetry", {{QStringLiteral("printer"), printer}},
+                          QStringLiteral("attempt 2 ") + printer);
+}
+
 QString printerStatusTypeText(PrinterStatusType type) {
   static const char* const names[] = {"inProgress", "offline", "timeout",          "incorrectType",
                                       "success",    "error",   "addingPrintQueue", "addedPrintQueue",
@@ -49,9 +78,9 @@ QString PrinterStatus::text() const {
     case PrinterStatusType::offline:
     case PrinterStatusType::incorrectType:
     case PrinterStatusType::imageEmpty:
-      return printerStatusMessage(statusType);
+      return printerStatusShownMessage(statusType);
     default:
-      return printerStatusMessage(statusType) + QLatin1Char(' ') + detail;
+      return printerStatusShownMessage(statusType) + QLatin1Char(' ') + detail;
   }
 }
 
@@ -61,7 +90,8 @@ BottomStatus PrinterStatus::toBottomStatus(std::optional<qint64> displayTimeMs) 
   const bool failure = statusType != PrinterStatusType::success && statusType != PrinterStatusType::printing &&
                        statusType != PrinterStatusType::connect && statusType != PrinterStatusType::addedPrintQueue &&
                        statusType != PrinterStatusType::addingPrintQueue;
-  status.type = BottomStatusType::printed(text(), failure);
+  status.type = BottomStatusType::printed(text(), failure || retrying);
+  if (failure) status.color = QStringLiteral("red");
   status.displayTimeMs = displayTimeMs;
   status.clearAfter = displayTimeMs.has_value();
   return status;

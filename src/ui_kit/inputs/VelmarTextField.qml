@@ -20,6 +20,8 @@ Column {
     property var tapAction: null
     property int inputMethodHints: Qt.ImhNone
     property var formatter: null
+    // Return or the keyboard's done action.
+    property var submitAction: null
     property color fillColor: KitTheme.screenColors.fieldFill
     property color textColor: KitTheme.screenColors.onPaper
     readonly property string shownError: validationError !== "" ? validationError : errorText
@@ -87,6 +89,10 @@ Column {
                 field.effectiveController.text = kept;
                 if (typeof field.changeAction === "function")
                     KitFields.call(field.changeAction, kept);
+            }
+            onAccepted: {
+                if (typeof field.submitAction === "function")
+                    KitFields.call(field.submitAction, text);
             }
             TapHandler {
                 enabled: typeof field.tapAction === "function"

@@ -14,17 +14,22 @@
 #include "app/gui/shell_side_drawer.h"
 #include "app/gui/status_bar_observer.h"
 #include "app/navigation/navigation_utils.h"
+#include "app/registry/service_registry.h"
 #include "app/router/app_router.h"
 #include "app/router/app_routes.h"
 #include "core/clock.h"
-#include "app/registry/service_registry.h"
 #include "core/errors/exception_utils.h"
 #include "core/fake_clock.h"
+#include "core/l10n/app_localizations.h"
 #include "core/status/bottom_status_bar_stream.h"
 #include "core/status/upper_status_bar_notifications_stream.h"
+#include "data/models/s_printer.h"
 #include "domain/navigation/custom_status_route.h"
 #include "domain/rights/application_rights.h"
+#include "hardware/printer/printer.h"
+#include "hardware/printer/printer_status.h"
 #include "support/temp_profile.h"
+#include "ui_kit/theme/role_palette.h"
 #include "ui_kit/theme/velmar_font_loader.h"
 
 namespace {
@@ -106,7 +111,8 @@ TEST_F(RootViewTest, TheBottomPanelShowsDisplayedEntriesAndItsCloseHidesIt) {
   ASSERT_TRUE(item("bottomStatusBar")->isVisible());
   EXPECT_EQ(item("bottomStatusText")->property("text").toString(), "Printer is offline");
   EXPECT_EQ(item("bottomStatusBar")->width(), 500);
-  EXPECT_EQ(item("bottomStatusPanel")->property("color").value<QColor>(), QColor("#F44336"));
+  EXPECT_EQ(item("bottomStatusPanel")->property("color").value<QColor>(),
+            RolePalette::color(ColorRole::danger, ThemeFamily::velmar, true));
   // VELMAR_GRAB_DIR=/some/folder keeps a picture of the frame to look at.
   if (qEnvironmentVariableIsSet("VELMAR_GRAB_DIR")) {
     StatusBarNotification card;
@@ -122,6 +128,62 @@ TEST_F(RootViewTest, TheBottomPanelShowsDisplayedEntriesAndItsCloseHidesIt) {
   }
   stream.closePanel();
   EXPECT_FALSE(item("bottomStatusBar")->isVisible());
+}
+
+// A printer's failure reads whole in the danger colour, in the interface
+// language, and the page stands above it: it hides no action of the page
+// and takes the taps that land on it.
+TEST_F(RootViewTest, APrinterFailureIsRedWholeLocalizedAndKeepsThePageAboveIt) {
+  BottomStatusBarStream& stream = BottomStatusBarStream::instance();
+  QQuickItem* page = item("page");
+  ASSERT_NE(page, nullptr);
+  settle();
+  const double fullHeight = page->height();
+  ASSERT_GT(fullHeight, 0);
+  const struct {
+    const char* language;
+    const char* starts;
+  } cases[] = {{"en", "Connection timeout 192.168.1.51: 9100. Type: lan"},
+               {"es", "Tiempo de conexión agotado 192.168.1.51: 9100. Tipo: lan"},
+               {"ru", "Превышено время подключения 192.168.1.51: 9100. Тип: lan"}};
+  for (const auto& c : cases) {
+    AppLocalizations::instance().load(QString::fromLatin1(c.language));
+    SPrinter printer;
+    printer.ip = QStringLiteral("192.168.1.51");
+    printer.port = QStringLiteral("9100");
+    printer.type = QStringLiteral("lan");
+    postPrinterStatus(stream,
+                      {PrinterStatusType::timeout,
+                       Printer::description(printer) + QStringLiteral(" (Kitchen printer, kitchen tickets)")},
+                      5000);
+    settle();
+    QQuickItem* bar = item("bottomStatusBar");
+    QQuickItem* panel = item("bottomStatusPanel");
+    QQuickItem* text = item("bottomStatusText");
+    ASSERT_TRUE(bar->isVisible()) << c.language;
+    EXPECT_TRUE(text->property("text").toString().startsWith(QString::fromUtf8(c.starts))) << c.language;
+    EXPECT_EQ(panel->property("color").value<QColor>(),
+              RolePalette::color(ColorRole::danger, ThemeFamily::velmar, true));
+    // Whole: wrapped inside the panel, never elided or cut.
+    EXPECT_FALSE(text->property("truncated").toBool()) << c.language;
+    EXPECT_LE(text->property("contentHeight").toDouble(), panel->height()) << c.language;
+    EXPECT_LE(text->property("contentWidth").toDouble(), text->width() + 0.5) << c.language;
+    // The page ends where the panel begins.
+    const double pageBottom = page->mapToScene(QPointF(0, page->height())).y();
+    const double panelTop = panel->mapToScene(QPointF(0, 0)).y();
+    EXPECT_LE(pageBottom, panelTop + 0.5) << c.language;
+    EXPECT_LT(page->height(), fullHeight) << c.language;
+    // The panel takes its own taps.
+    QQuickItem* taps = item("bottomStatusTaps");
+    ASSERT_NE(taps, nullptr);
+    EXPECT_TRUE(taps->isEnabled());
+    EXPECT_EQ(taps->width(), panel->width());
+    EXPECT_EQ(taps->height(), panel->height());
+    stream.closePanel();
+    settle();
+    EXPECT_EQ(page->height(), fullHeight) << "the page takes its room back";
+  }
+  AppLocalizations::instance().load(QStringLiteral("en"));
 }
 
 TEST_F(RootViewTest, AScreenThatFailsToLoadShowsItsErrorAndIsLogged) {

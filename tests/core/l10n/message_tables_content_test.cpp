@@ -37,7 +37,7 @@ TEST(RealMessages, GuestsPluralInEveryLanguage) {
     int count;
     const char* expected;
   } cases[] = {
-      {"en", 1, "1 guest"},    {"en", 0, "0 guests"},   {"en", 2, "2 guests"},     {"es", 1, "1 invitado"},
+      {"en", 1, "1 guest"},    {"en", 0, "0 guests"},   {"en", 2, "2 guests"},     {"es", 1, "1 comensal"},
       {"kk", 1, "1 қонақ"},    {"kk", 3, "3 қонақтар"}, {"uz", 1, "1 mehmon"},     {"uz", 5, "5 mehmon"},
       {"zh", 1, "1 客人"},     {"zh", 2, "2 各位嘉宾"}, {"zh", 21, "21 各位嘉宾"}, {"ru", 1, "1 гость"},
       {"ru", 21, "21 гость"},  {"ru", 2, "2 гостя"},    {"ru", 4, "4 гостя"},      {"ru", 22, "22 гостя"},
@@ -89,4 +89,52 @@ TEST(RealMessages, NumbersAndTextsAreInsertedPlainly) {
   EXPECT_EQ(formatIn("en", u"masterWizardCreateBusinessDetailsRoom", {{"number", 1}}),
             QStringLiteral("Room #1 name"));
   EXPECT_EQ(formatIn("en", u"rightsLabel", {{"rights", QString()}}), QStringLiteral("Rights: "));
+}
+
+// The texts met on the way from the sign-in to a paid order, each read in
+// every language: none may be left in English.
+TEST(RealMessages, TheRoadsTextsAreTranslatedInEveryLanguage) {
+  const char* const keys[] = {"orderListHintsSave",
+                              "buttonSave",
+                              "orderListContentOpen",
+                              "orderListContentLeftOfTotal",
+                              "drawerEmployees",
+                              "drawerAiChat",
+                              "orderOrderCheckoutScreenAmountChange",
+                              "orderOrderCheckoutScreenYouChange",
+                              "orderOrderCheckoutScreenPaymentTypeCash",
+                              "orderTaxIncluded",
+                              "printerStatusTimeout",
+                              "printerStatusConnectFailure",
+                              "orderListContentPendingTips",
+                              "orderListHintsPriceType"};
+  AppLocalizations& l10n = AppLocalizations::instance();
+  l10n.load(QStringLiteral("en"));
+  QHash<QString, QString> english;
+  for (const char* key : keys) english.insert(QString::fromLatin1(key), l10n.text(QString::fromLatin1(key)));
+  for (const char* language : {"es", "ru", "kk", "uz", "zh"}) {
+    l10n.load(QString::fromLatin1(language));
+    for (const char* key : keys) {
+      EXPECT_TRUE(l10n.contains(QString::fromLatin1(key))) << language << " lacks " << key;
+      EXPECT_NE(l10n.text(QString::fromLatin1(key)), english.value(QString::fromLatin1(key)))
+          << language << " " << key;
+    }
+  }
+  l10n.load(QStringLiteral("en"));
+}
+
+// Spanish calls a guest "comensal" wherever guests are counted or asked for.
+TEST(RealMessages, SpanishHasOneWordForGuests) {
+  AppLocalizations& l10n = AppLocalizations::instance();
+  l10n.load(QStringLiteral("es"));
+  for (const char* key :
+       {"guests", "tableServiceVantorGuests", "tableGuestsOutOfRange", "tableGuestsNumberVantor",
+        "tableGuestsNumber", "velmarCheckoutEnterGuests", "orderOrderCheckoutScreenActionsPayByGuests"}) {
+    const QString text = l10n.format(QString::fromLatin1(key), {{"count", 2}, {"current", 1}});
+    EXPECT_TRUE(text.contains(QStringLiteral("comensal"), Qt::CaseInsensitive))
+        << key << ": " << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("invitad"), Qt::CaseInsensitive))
+        << key << ": " << text.toStdString();
+  }
+  l10n.load(QStringLiteral("en"));
 }

@@ -3,12 +3,13 @@
 #include <cmath>
 #include <limits>
 
+#include "core/l10n/app_localizations.h"
 #include "core/money/decimal_extension.h"
 #include "display/checkout/checkout_recorders.h"
 #include "display/checkout/order_checkout_interface.h"
 #include "display/edition_fixture.h"
-#include "domain/navigation/checkout_routes.h"
 #include "domain/navigation/checkout_navigation.h"
+#include "domain/navigation/checkout_routes.h"
 #include "domain/navigation/payment_routes.h"
 #include "support/temp_profile.h"
 
@@ -16,6 +17,8 @@ namespace {
 
 class OrderCheckoutInterfaceTest : public ::testing::Test {
  protected:
+  void SetUp() override { AppLocalizations::instance().load(QStringLiteral("en")); }
+
   OrderCheckoutInterface actions(AppInterface edition = AppInterface::velmarpos) {
     OrderCheckoutInterface::Context c;
     c.terminal = &terminal;
@@ -64,6 +67,22 @@ TEST_F(OrderCheckoutInterfaceTest, CashWithChangeShowsTheChangeAndPaysHoweverThe
   EXPECT_EQ(r.pricetypeid, "1");
   EXPECT_EQ(r.paymentId.value_or(""), "0");
   EXPECT_FALSE(terminal.payHere[0]);
+}
+
+// The change notice speaks the interface language.
+TEST_F(OrderCheckoutInterfaceTest, TheChangeNoticeIsInTheInterfaceLanguage) {
+  const struct {
+    const char* language;
+    const char* notice;
+  } cases[] = {
+      {"en", "Change|Your Change $7.65"}, {"es", "Cambio|Su cambio $7.65"}, {"ru", "Сдача|Ваша сдача $7.65"}};
+  for (const auto& c : cases) {
+    AppLocalizations::instance().load(QString::fromLatin1(c.language));
+    dialogs.notices.clear();
+    run(actions().onCashTap(order(12.35), std::nullopt, 20, 12.35, 12.35));
+    EXPECT_EQ(dialogs.notices, QStringList{QString::fromUtf8(c.notice)}) << c.language;
+  }
+  AppLocalizations::instance().load(QStringLiteral("en"));
 }
 
 TEST_F(OrderCheckoutInterfaceTest, CashTaps) {

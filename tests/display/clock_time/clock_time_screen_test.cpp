@@ -279,4 +279,32 @@ TEST_F(ClockTimeScreenTest, TimeCardsListBothSidesSideBySideInLandscape) {
   EXPECT_TRUE(cards.shows("timeCardsClockedOut"));
 }
 
+// A list stays under its own heading when the other list is empty, upright
+// and side by side: a clocked-out employee never stands beside "Clocked In".
+TEST_F(ClockTimeScreenTest, EachTimeCardStaysUnderItsOwnHeadingWhenTheOtherListIsEmpty) {
+  onServer("7", "0", "1", 600);  // Anna clocked out; nobody is clocked in
+  TimeCardsController controller(std::shared_ptr<ClockTimeBloc>(bloc.get(), [](ClockTimeBloc*) {}),
+                                 &navigator);
+  for (const QSize size : {QSize(1024, 600), QSize(600, 1024)}) {
+    SCOPED_TRACE(size.width() > size.height() ? "landscape" : "portrait");
+    ScreenWindow cards("qrc:/qt/qml/Velmar/Display/ClockTime/TimeCardsScreen.qml", &controller, size);
+    ASSERT_TRUE(cards.loaded());
+    ASSERT_TRUE(waitCompleted());
+    ASSERT_TRUE(controller.clockedInRows().empty());
+    ASSERT_EQ(controller.clockedOutRows().size(), 1u);
+    QQuickItem* inSection = cards.item(QStringLiteral("timeCardsClockedInSection"));
+    QQuickItem* outSection = cards.item(QStringLiteral("timeCardsClockedOutSection"));
+    QQuickItem* outList = cards.item(QStringLiteral("timeCardsClockedOut"));
+    ASSERT_TRUE(inSection && outSection && outList);
+    const QRectF in = inSection->mapRectToScene(QRectF(0, 0, inSection->width(), inSection->height()));
+    const QRectF out = outSection->mapRectToScene(QRectF(0, 0, outSection->width(), outSection->height()));
+    const QRectF list = outList->mapRectToScene(QRectF(0, 0, outList->width(), outList->height()));
+    EXPECT_GT(in.height(), 0) << "the empty list keeps its heading";
+    EXPECT_FALSE(in.intersects(out));
+    EXPECT_GT(list.height(), 0);
+    EXPECT_TRUE(out.contains(list)) << "the card stands in the clocked-out section";
+    EXPECT_FALSE(in.intersects(list));
+  }
+}
+
 }  // namespace

@@ -1,3 +1,7 @@
+#include <QPointer>
+
+#include <functional>
+
 #include "display/order/order_line_satellites.h"
 #include "display/order/order_modify_dialog.h"
 #include "display/order/velmar_order_tile_ports.h"
@@ -86,6 +90,15 @@ class OrderModifyWidgetTest : public VelmarOrderScreenTest {
     return shown;
   }
 
+  // The notes of the lines of `itemId`.
+  QStringList notesOf(const QString& itemId) const {
+    QStringList notes;
+    for (const auto& [seat, lines] : loadedState()->tabOrders)
+      for (const TOrder& line : lines)
+        if (line.itemid == itemId) notes << line.note;
+    return notes;
+  }
+
   std::shared_ptr<TOrderBloc> increments;
 };
 
@@ -168,11 +181,71 @@ TEST_F(OrderModifyWidgetTest, ARequiredGroupKeepsApplyGreyUntilItsChoiceAndTheNo
   dialog->apply();
   spinUntil([&] { return linesWithModifiers(QStringLiteral("2012")) == QStringList{"1 Medium"}; });
   EXPECT_EQ(linesWithModifiers(QStringLiteral("2012")), QStringList{"1 Medium"});
-  QStringList notes;
-  for (const auto& [seat, lines] : loadedState()->tabOrders)
-    for (const TOrder& line : lines)
-      if (line.itemid == QLatin1String("2012")) notes << line.note;
-  EXPECT_EQ(notes, QStringList{"ab"});
+  EXPECT_EQ(notesOf(QStringLiteral("2012")), QStringList{"ab"});
+}
+
+// While the note is typed Cancel and Apply make room for the keyboard; the
+// keyboard's done action (Return), a tap beside the field or a tap on the
+// scrim ends the note and brings them back, so that a note goes with the
+// chosen modifiers.
+TEST_F(OrderModifyWidgetTest, EndingTheNoteBringsBackTheActionsAndApplyKeepsNoteAndModifiers) {
+  openWithSelector();
+  openCategory(QStringLiteral("Mains"));
+
+  // Guarded: a selector that closes is deleted.
+  QPointer<OrderModifyDialog> dialog = selectorFor(QStringLiteral("Ribeye steak"));
+  ASSERT_NE(dialog, nullptr);
+  QQuickItem* root = window->view().contentItem();
+  QQuickItem* actions = overlayChild(root, QStringLiteral("orderModifyActions"));
+  QQuickItem* note = overlayChild(root, QStringLiteral("fieldInput"));
+  QQuickItem* panel = overlayChild(root, QStringLiteral("orderModifyPanel"));
+  ASSERT_NE(actions, nullptr);
+  ASSERT_NE(note, nullptr);
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(actions->isVisible());
+
+  const struct {
+    const char* ending;
+    std::function<void()> end;
+  } endings[] = {
+      {"Return", [&] { QTest::keyClick(&window->view(), Qt::Key_Return); }},
+      {"Enter", [&] { QTest::keyClick(&window->view(), Qt::Key_Enter); }},
+      {"a tap on the scrim",
+       [&] { QTest::mouseClick(&window->view(), Qt::LeftButton, Qt::NoModifier, QPoint(640, 20)); }},
+      {"a tap on the sheet beside the field",
+       [&] {
+         const QPointF corner = panel->mapToScene(QPointF(panel->width() - 4, 4));
+         QTest::mouseClick(&window->view(), Qt::LeftButton, Qt::NoModifier, corner.toPoint());
+       }},
+  };
+  for (const auto& c : endings) {
+    window->tap(note);
+    ASSERT_TRUE(note->hasActiveFocus()) << c.ending;
+    EXPECT_FALSE(actions->isVisible()) << c.ending << ": hidden while the note is typed";
+    c.end();
+    EXPECT_FALSE(note->hasActiveFocus()) << c.ending;
+    EXPECT_TRUE(actions->isVisible()) << c.ending;
+    ASSERT_TRUE(dialog && dialog->isOpen()) << c.ending << " keeps the choice";
+  }
+
+  window->tap(note);
+  for (const char typed : {'r', 'a', 'r', 'e'}) QTest::keyClick(&window->view(), typed);
+  QTest::keyClick(&window->view(), Qt::Key_Return);
+  EXPECT_TRUE(tapModifier(*dialog, QStringLiteral("Medium")));
+  ASSERT_TRUE(tapOverlay(QStringLiteral("orderModifyApply")));
+  spinUntil([&] { return linesWithModifiers(QStringLiteral("2012")) == QStringList{"1 Medium"}; });
+  EXPECT_EQ(linesWithModifiers(QStringLiteral("2012")), QStringList{"1 Medium"});
+  EXPECT_EQ(notesOf(QStringLiteral("2012")), QStringList{"rare"});
+  EXPECT_TRUE(!dialog || !dialog->isOpen());
+
+  // With no note being typed the scrim drops the choice, as before.
+  QPointer<OrderModifyDialog> dropped = selectorFor(QStringLiteral("Ribeye steak"));
+  ASSERT_NE(dropped, nullptr);
+  EXPECT_TRUE(tapModifier(*dropped, QStringLiteral("Medium")));
+  QTest::mouseClick(&window->view(), Qt::LeftButton, Qt::NoModifier, QPoint(640, 20));
+  EXPECT_TRUE(!dropped || !dropped->isOpen());
+  QTest::qWait(50);
+  EXPECT_EQ(linesWithModifiers(QStringLiteral("2012")), QStringList{"1 Medium"});
 }
 
 // The sheet at a landscape and a portrait window.

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QFont>
+
+#include "core/l10n/app_localizations.h"
 #include "display/order/velmar_order_screen_fixture.h"
 #include "domain/navigation/scanner_routes.h"
 
@@ -475,3 +478,56 @@ TEST_F(VelmarOrderScreenTest, AClosedOrderFromTheOrderListOpensTheClosedOrderVie
 }
 
 }  // namespace
+
+// The seat tab and the stop-list tag read whole in every language: the tab
+// widens for "TODOS LOS ASIENTOS", the tag for "Остаток на складе: 5", its
+// count always shown at a readable size.
+struct WholeTextCase {
+  const char* language;
+  const char* allSeats;
+  const char* stock;
+};
+
+class VelmarOrderScreenTextTest : public VelmarOrderScreenTest,
+                                  public ::testing::WithParamInterface<WholeTextCase> {
+ protected:
+  void TearDown() override {
+    VelmarOrderScreenTest::TearDown();
+    AppLocalizations::instance().load(QStringLiteral("en"));
+  }
+};
+
+TEST_P(VelmarOrderScreenTextTest, TheSeatTabAndTheStockTagShowTheirWholeText) {
+  const WholeTextCase& c = GetParam();
+  AppLocalizations::instance().load(QString::fromLatin1(c.language));
+  openShift();
+  open();
+  EXPECT_EQ(controller->seatTabRows()[0].label, QString::fromUtf8(c.allSeats));
+  QQuickItem* tab = window->row(QStringLiteral("orderSeatTabs"), 0);
+  ASSERT_NE(tab, nullptr);
+  QQuickItem* label = ScreenWindow::child(tab, QStringLiteral("orderSeatTabLabel"));
+  ASSERT_NE(label, nullptr);
+  EXPECT_LE(label->property("contentWidth").toDouble(), tab->width() - 8);
+
+  openCategory(QStringLiteral("Mains"));
+  const int curry = tileIndex(QStringLiteral("Chicken curry"));
+  ASSERT_GE(curry, 0);
+  EXPECT_EQ(controller->tileRows()[static_cast<std::size_t>(curry)].stockText, QString::fromUtf8(c.stock));
+  QQuickItem* tile = window->row(QStringLiteral("orderGoodsGrid"), curry);
+  ASSERT_NE(tile, nullptr);
+  QQuickItem* tag = ScreenWindow::child(tile, QStringLiteral("orderMenuTileStock"));
+  QQuickItem* text = ScreenWindow::child(tile, QStringLiteral("orderMenuTileStockText"));
+  ASSERT_NE(tag, nullptr);
+  ASSERT_NE(text, nullptr);
+  EXPECT_TRUE(tag->isVisible());
+  EXPECT_GE(text->property("font").value<QFont>().pixelSize(), 10);
+  EXPECT_FALSE(text->property("truncated").toBool());
+  EXPECT_LE(text->property("contentWidth").toDouble(), text->width() + 0.5);
+  EXPECT_LE(text->property("contentHeight").toDouble(), tag->height());
+  EXPECT_LE(tag->x() + tag->width(), tile->width());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, VelmarOrderScreenTextTest,
+                         ::testing::Values(WholeTextCase{"en", "ALL SEATS", "Stock Count: 5"},
+                                           WholeTextCase{"es", "TODOS LOS ASIENTOS", "Cantidad en stock: 5"},
+                                           WholeTextCase{"ru", "ВСЕ МЕСТА", "Остаток на складе: 5"}));

@@ -492,6 +492,24 @@ TEST_F(OrderListScreenTest, TheScreenShowsTabsCountsAndCardsAndItsButtonsRunThei
   EXPECT_EQ(navigator.lastArgs<OrderRouteArgs>().isClosed, std::optional<bool>(true));
 }
 
+// A tab without orders says so; one with orders shows them alone.
+TEST_F(OrderListScreenTest, ATabWithoutOrdersSaysSo) {
+  auto controller = open(OrderListRouteArgs{});
+  ScreenWindow window("qrc:/qt/qml/Velmar/Display/OrderList/OrderListScreen.qml", controller.get(),
+                      QSize(1024, 768));
+  ASSERT_TRUE(window.loaded());
+  settle(*controller);
+  QTest::qWait(20);
+  ASSERT_GT(controller->cardCount(), 0);
+  EXPECT_FALSE(window.shows(QStringLiteral("orderListEmpty")));
+  ASSERT_TRUE(window.tap(QStringLiteral("orderListTab1")));
+  settle(*controller);
+  QTest::qWait(20);
+  ASSERT_EQ(controller->cardCount(), 0);
+  EXPECT_TRUE(window.shows(QStringLiteral("orderListEmpty")));
+  EXPECT_EQ(window.text(QStringLiteral("orderListEmpty")), QStringLiteral("No orders"));
+}
+
 TEST_F(OrderListScreenTest, WithoutTipsTheMiddleTabIsEmptyAndClosedKeepsItsPlace) {
   tipsInUse = false;
   OrderListRouteArgs args;

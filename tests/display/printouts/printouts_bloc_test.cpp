@@ -221,17 +221,27 @@ TEST(PrintoutRows, EachRowShowsItsDocumentPrinterAndDates) {
                          "Last online: offline"}));
 }
 
-TEST(PrintoutRows, AStoredTextShowsOneLinePerPieceWithoutItsMarkers) {
+// The view shows a stored text as the paper does: one line per stored line,
+// its commas back, no style markers, the print time for its placeholder, no
+// line for a logo or a QR picture.
+TEST(PrintoutRows, AStoredTextShowsThePrintedLinesAsThePaperDoes) {
   struct Case {
     const char* stored;
     QStringList shown;
   } cases[] = {
-      {"[#bTea, Coffee]", {"Tea", " Coffee"}},
-      {"[#r#u+Total 5#u-,%bThanks#h]", {"Total 5", "Thanks"}},
+      {"[#bTea, Coffee]", {"Tea", "Coffee"}},
+      {"[#r#u+Total 5#u-, %bThanks#h]", {"Total 5", "Thanks"}},
       {"[a[b]]", {"a[b]"}},
+      {"[#rDine in#b, Velmar365, #0000-00-0000:00:00]", {"Dine in", "Velmar365", "19.12.2026 12:25"}},
+      {R"([&logoImg("logo.png"), DEMO BISTRO, 12 Harbour Street^^, Portland ME^^ 04101^^])",
+       {"DEMO BISTRO", "12 Harbour Street,", "Portland ME, 04101,"}},
+      {"[&qrDataiVBORw0KGgo=, &qrTextpay here, end]", {"", "end"}},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(PrintoutsController::textLines(QString::fromLatin1(c.stored)), c.shown) << c.stored;
+    EXPECT_EQ(
+        PrintoutsController::textLines(QString::fromLatin1(c.stored), QStringLiteral("19.12.2026 12:25")),
+        c.shown)
+        << c.stored;
   }
 }
 

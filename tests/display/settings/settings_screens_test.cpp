@@ -82,6 +82,44 @@ TEST_F(GeneralSettingsPageTest, TheListShowsOnlyOnceCompletedWithTheValuesInForc
   EXPECT_EQ(window.text(QStringLiteral("codePushPatch")), "Track: stable Patch: 3");
 }
 
+// A switch of language made on the page names every drop-down's choices in
+// the new language at once, the chosen one kept.
+TEST_F(GeneralSettingsPageTest, ALanguageSwitchRenamesTheDropDownsAtOnce) {
+  GeneralSettingsController controller(pageServices());
+  ScreenWindow window(kGeneralQml, &controller, QSize(800, 1600));
+  ASSERT_TRUE(window.loaded());
+  send(std::vector<GeneralSettingsEvent>{});
+  ASSERT_EQ(controller.status(), GeneralSettingsController::Status::Completed);
+  const auto shown = [&](const char* box) {
+    return window.item(QString::fromLatin1(box))->property("displayText").toString();
+  };
+  const auto choices = [&](QAbstractItemModel* model) {
+    QStringList labels;
+    for (int row = 0; row < model->rowCount(); ++row) {
+      labels << model->data(model->index(row, 0), model->roleNames().key("label")).toString();
+    }
+    return labels;
+  };
+  EXPECT_EQ(shown("timeFormatPickerBox"), "24-hour clock");
+  const QStringList englishTimes = choices(controller.timeOptions());
+  const QStringList englishBrightness = choices(controller.brightnessOptions());
+  for (const char* language : {"es", "ru"}) {
+    AppLocalizations::instance().load(QString::fromLatin1(language));
+    QCoreApplication::processEvents();
+    AppLocalizations& l10n = AppLocalizations::instance();
+    EXPECT_EQ(shown("timeFormatPickerBox"), l10n.text(u"settingsTimeFormat24Hour")) << language;
+    EXPECT_NE(shown("timeFormatPickerBox"), "24-hour clock") << language;
+    const QStringList times = choices(controller.timeOptions());
+    EXPECT_EQ(times.size(), englishTimes.size());
+    for (int i = 0; i < times.size(); ++i) EXPECT_NE(times[i], englishTimes[i]) << language;
+    EXPECT_NE(choices(controller.brightnessOptions()), englishBrightness) << language;
+    EXPECT_EQ(controller.timeIndex(), 1) << language << ": the choice stays";
+  }
+  AppLocalizations::instance().load(QStringLiteral("en"));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(shown("timeFormatPickerBox"), "24-hour clock");
+}
+
 TEST_F(GeneralSettingsPageTest, EveryWriteAsksTheSettingsPinAndFromSignInItIsAlwaysAsked) {
   struct Case {
     const char* name;
@@ -354,3 +392,24 @@ TEST_F(SettingsFrameTest, AChosenSearchPhraseOpensItsSectionAndTab) {
 }
 
 }  // namespace
+
+// The frame's list of sections follows a switch of language made on one of
+// its pages.
+TEST_F(SettingsFrameTest, TheSectionListFollowsALanguageSwitch) {
+  SettingsScreenController controller(frameServices(QStringLiteral("1")));
+  QAbstractItemModel* sections = controller.sections();
+  ASSERT_GT(sections->rowCount(), 0);
+  const int nameRole = sections->roleNames().key("name");
+  const QString english = sections->data(sections->index(0, 0), nameRole).toString();
+  EXPECT_EQ(english,
+            AppLocalizations::instance().format(appearanceSettingsNameKey(AppearanceSettings::general), {}));
+  for (const char* language : {"es", "ru"}) {
+    AppLocalizations::instance().load(QString::fromLatin1(language));
+    const QString shown = sections->data(sections->index(0, 0), nameRole).toString();
+    EXPECT_EQ(shown,
+              AppLocalizations::instance().format(appearanceSettingsNameKey(AppearanceSettings::general), {}))
+        << language;
+    EXPECT_NE(shown, english) << language;
+  }
+  AppLocalizations::instance().load(QStringLiteral("en"));
+}

@@ -39,10 +39,13 @@ TEST_F(ClockTimeBlocTest, EmployeeWithoutRowsIsClockedOutAndClocksIn) {
   EXPECT_EQ(written[0]["name"], "clockin");
   EXPECT_EQ(written[0]["state"], "1");
   EXPECT_EQ(written[0]["event"], "0");
-  EXPECT_EQ(written[0]["roleid"], "0");
+  // No row names a role yet: the employee's position does, and the
+  // interval shows it.
+  EXPECT_EQ(written[0]["roleid"], "2");
   EXPECT_EQ(written[0]["dt"], "now()");
   EXPECT_EQ(bloc->state().clockStatus, ClockTimeStatus::clockedIn);
   ASSERT_EQ(bloc->state().clockTimeData.size(), 1u);
+  EXPECT_EQ(bloc->state().clockTimeData[0].roleName, "Waiter");
   EXPECT_TRUE(bloc->state().clockTimeData[0].timeRange.endsWith(" - #"));
   ASSERT_EQ(stamps.size(), 1u);
   EXPECT_EQ(stamps[0].employee.fio, "Anna");

@@ -141,6 +141,19 @@ TEST_F(SettingHoldersTest, TimeFormatIsAnIcuPattern) {
   EXPECT_EQ(AppSettings::timeFormat().timeFormatter().format(kAfternoon), "14:05");
 }
 
+// Before a PIN sign-in the clock follows the stored setting; nothing is
+// created for it, and without one the first pattern stays.
+TEST_F(SettingHoldersTest, TheStoredTimeFormatIsTakenBeforeTheSignInWithoutCreatingOne) {
+  run(AppSettings::loadStoredTimeFormat());
+  EXPECT_EQ(AppSettings::timeFormat().timeFormat(), "hh:mm a");
+  EXPECT_TRUE(backOffice.created.isEmpty());
+  salesPointSetting("timeFormat", "HH:mm");
+  run(AppSettings::loadStoredTimeFormat());
+  EXPECT_EQ(AppSettings::timeFormat().timeFormatter().format(kAfternoon), "14:05");
+  EXPECT_TRUE(backOffice.created.isEmpty());
+  EXPECT_EQ(backOffice.pulls, 0);
+}
+
 TEST_F(SettingHoldersTest, CurrencyAndPhoneMask) {
   EXPECT_EQ(AppSettings::currency().currency(), "$");
   EXPECT_EQ(AppSettings::phoneFormat().format(), "+1 ### ### ####");

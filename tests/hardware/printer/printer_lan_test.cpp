@@ -111,7 +111,9 @@ TEST_F(PrinterLanTest, PictureThatDoesNotDecodeSendsOnlyTheCut) {
   EXPECT_EQ(decimal(printer.received(0)), "10 10 10 10 10 29 86 48 ");
 }
 
-TEST_F(PrinterLanTest, PrinterThatAnswersOnlyTheSecondConnectIsUsedAfterTheNotice) {
+// The retry is told as the first connection fails, not after the pause
+// before the second one.
+TEST_F(PrinterLanTest, PrinterThatAnswersOnlyTheSecondConnectIsUsedAndTheRetryIsToldAtOnce) {
   printer.setMode(FakeNetworkPrinter::Mode::refuse);
   PrinterLan driver = lan();
   LanConnection connection;
@@ -124,12 +126,13 @@ TEST_F(PrinterLanTest, PrinterThatAnswersOnlyTheSecondConnectIsUsedAfterTheNotic
   auto connecting = connect();
   while (clock->sleepers() == 0 && !done) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
   ASSERT_FALSE(done);
-  EXPECT_TRUE(shown.isEmpty());  // no notice before the 3 s pause
+  const QStringList retry{"Connect attempt 2 127.0.0.1: " + QString::number(printer.port())};
+  EXPECT_EQ(shown, retry) << "told during the 3 s pause";
   printer.setMode(FakeNetworkPrinter::Mode::accept);
   clock->advance(3000);
   run(std::move(connecting));
   ASSERT_TRUE(connection);
-  EXPECT_EQ(shown, QStringList{"Connect attempt 2 127.0.0.1: " + QString::number(printer.port())});
+  EXPECT_EQ(shown, retry);
 }
 
 TEST_F(PrinterLanTest, ProbeWithoutRetryAnswersNoneAtOnce) {

@@ -64,3 +64,19 @@ TEST(PrinterStatusTest, OnlyFailuresShowOnTheBottomBarTheRestAreForwarded) {
         << printerStatusTypeText(type).toStdString();
   }
 }
+
+// A failure is drawn red; a retry of a failed connection shows at once, in
+// the panel's own colour, so the failure is not told only after the wait.
+TEST(PrinterStatusTest, FailuresAreRedAndARetryShowsAtOnce) {
+  const PrinterStatus failure{PrinterStatusType::timeout, "Bar"};
+  EXPECT_EQ(failure.toBottomStatus(5000).color, QStringLiteral("red"));
+  const PrinterStatus retry{.statusType = PrinterStatusType::connect,
+                            .detail = printerRetryText("10.0.0.5: 9100"),
+                            .retrying = true};
+  const BottomStatus shown = retry.toBottomStatus();
+  EXPECT_TRUE(shown.type.display);
+  EXPECT_FALSE(shown.color.has_value());
+  EXPECT_EQ(shown.type.text, "Connect attempt 2 10.0.0.5: 9100");
+  const PrinterStatus routine{PrinterStatusType::connect, "Bar"};
+  EXPECT_FALSE(routine.toBottomStatus().type.display);
+}

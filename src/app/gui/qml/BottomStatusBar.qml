@@ -3,6 +3,8 @@ import Velmar.UiKit
 import Velmar.Shell
 
 // The bottom status panel: the latest displayed entry of the bottom stream.
+// It grows with its text, so that a long failure reads whole; the frame
+// keeps the page above it, and it takes the taps that land on it.
 Item {
     id: bar
     objectName: "bottomStatusBar"
@@ -16,15 +18,21 @@ Item {
         id: panel
         objectName: "bottomStatusPanel"
         width: parent.width
-        height: 56
+        height: Math.max(56, message.implicitHeight + 24)
         radius: 16
-        color: bar.stream.panelColor
+        color: bar.stream.danger ? KitTheme.screenColors.danger : bar.stream.panelColor
 
         // Square bottom corners.
         Rectangle {
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
             height: parent.radius
             color: parent.color
+        }
+
+        // A tap on the panel is its own, never the page's.
+        MouseArea {
+            objectName: "bottomStatusTaps"
+            anchors.fill: parent
         }
 
         VelmarIcon {
@@ -36,11 +44,12 @@ Item {
             codePoint: bar.stream.icon === "print" ? 0xE914 : bar.stream.icon === "sync" ? 0xE802 : 0xE926
         }
         Text {
+            id: message
             objectName: "bottomStatusText"
             anchors { left: leading.visible ? leading.right : parent.left; leftMargin: 16
                       right: close.left; rightMargin: 8; verticalCenter: parent.verticalCenter }
             textFormat: Text.PlainText
-            elide: Text.ElideRight
+            wrapMode: Text.Wrap
             text: bar.stream.text
             color: "#ffffff"
             font.pixelSize: 16

@@ -53,8 +53,10 @@ Window {
                 height: visible ? 32 : 0
             }
 
+            // The page stands above the bottom status panel, which thus never
+            // covers its actions.
             Item {
-                anchors { left: parent.left; right: parent.right; top: topBar.bottom; bottom: parent.bottom }
+                anchors { left: parent.left; right: parent.right; top: topBar.bottom; bottom: bottomBar.top }
 
             Loader {
                 id: page
@@ -172,6 +174,7 @@ Window {
             }
 
             BottomStatusBar {
+                id: bottomBar
                 anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
             }
 

@@ -5,6 +5,7 @@
 #include "core/money/decimal_extension.h"
 #include "display/checkout/quenda/quenda_checkout_rules.h"
 #include "domain/checkout/checkout_shown.h"
+#include "domain/order/order_math.h"
 
 namespace QuendaCheckPanel {
 
@@ -213,7 +214,9 @@ std::vector<QuendaCheckRow> rows(const NewOrderCheckoutState& state, const QStri
           quendaPanelFormat(u"quendaCheckoutSalesTax", QStringLiteral("percent"), subtotal.taxPercent),
           subtotal.taxesAndFees));
     } else {
-      for (const auto& [name, amount] : state.includedTaxes) out.push_back(quendaFigure(name, amount));
+      for (const auto& [name, amount] : state.includedTaxes) {
+        out.push_back(quendaFigure(OrderMath::shownLabel(name), amount));
+      }
     }
     if (fee != 0) {
       const QString title = header.feeSumTitle.value_or(QString()).isEmpty() ? quendaPanelText(u"quendaCheckoutFee")
@@ -227,7 +230,7 @@ std::vector<QuendaCheckRow> rows(const NewOrderCheckoutState& state, const QStri
   for (const auto& [name, amount] : state.includedFees) {
     if (amount <= 0) continue;
     out.push_back(quendaHeading(quendaPanelText(u"quendaCheckoutFees")));
-    out.push_back(quendaFigure(name, amount));
+    out.push_back(quendaFigure(OrderMath::shownLabel(name), amount));
   }
   if (header.servicesum != 0) {
     const QString label =

@@ -5,6 +5,7 @@
 #include "core/money/decimal_extension.h"
 #include "domain/checkout/checkout_shown.h"
 #include "domain/checkout/new_order_checkout_state.h"
+#include "domain/order/order_math.h"
 
 namespace {
 
@@ -91,11 +92,14 @@ std::vector<VelmarDetailRow> detailRows(const NewOrderCheckoutState& state, cons
                                   sums.orderPercentDiscountSum));
     }
   }
-  for (const auto& [name, amount] : state.includedTaxes) {
-    if (amount > 0) rows.push_back(velmarFigure(name, amount));
-  }
-  for (const auto& [name, amount] : state.includedFees) {
-    if (amount > 0) rows.push_back(velmarFigure(name, amount));
+  // The maps hold the whole order's taxes and fees: a split check shows its
+  // share, in the proportion of its subtotal to the order's.
+  const double share = check && header.subtotal != 0 ? check->subtotal / header.subtotal : 1;
+  for (const auto* labelled : {&state.includedTaxes, &state.includedFees}) {
+    for (const auto& [name, whole] : *labelled) {
+      const double amount = DecimalExtension::correct(whole * share);
+      if (amount > 0) rows.push_back(velmarFigure(OrderMath::shownLabel(name), amount));
+    }
   }
   if (state.tipsSum && !state.tipsSum->empty()) {
     const std::vector<double>& tips = *state.tipsSum;

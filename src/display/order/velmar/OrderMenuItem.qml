@@ -84,25 +84,33 @@ Rectangle {
         }
     }
 
+    // The stop-list tag: 50 wide, wider when its text needs it (a count
+    // always shows), never over the price.
     Rectangle {
         objectName: "orderMenuTileStock"
+        readonly property real room: tile.width - (priceText.visible ? priceText.implicitWidth + 12 : 0)
         visible: !tile.category && tile.stock !== OrderScreenController.NoStockTag
         anchors { left: parent.left; bottom: parent.bottom }
-        width: 50
-        height: 16
+        width: Math.max(50, Math.min(stockMetrics.advanceWidth + 8, room))
+        height: Math.max(16, stockText.implicitHeight + 2)
         color: tile.stock === OrderScreenController.OutOfStock ? KitTheme.screenColors.negative : KitTheme.screenColors.muted
 
+        TextMetrics {
+            id: stockMetrics
+            font: stockText.font
+            text: tile.stockText
+        }
         Text {
+            id: stockText
             objectName: "orderMenuTileStockText"
-            anchors.fill: parent
-            anchors.margins: 1
+            anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; leftMargin: 4; rightMargin: 4 }
             horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            fontSizeMode: Text.Fit
-            minimumPixelSize: 6
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
             textFormat: Text.PlainText
             text: tile.stockText
             font.pixelSize: 10
+            font.bold: true
             color: KitTheme.screenColors.onAction
         }
     }

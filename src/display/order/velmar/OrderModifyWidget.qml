@@ -6,11 +6,19 @@ import Velmar.Display.Order
 // The modifier selector: a bottom sheet of nine tenths of the window from a
 // menu tile, a dialog for a line. Group headers over their tiles, two to a
 // row, the note field, and Cancel and Apply floating over the bottom while
-// the note field is not being typed in.
+// the note field is not being typed in. Return, a tap beside the field or a
+// tap on the scrim ends the note and brings the actions back; the scrim
+// drops the choice only when no note is being typed.
 Rectangle {
     id: frame
 
     required property OrderModifyDialog dialog
+    readonly property bool noteActive: noteScope.activeFocus
+
+    // Ends the typing of the note; what was typed stays.
+    function endNote() {
+        panel.forceActiveFocus();
+    }
 
     anchors.fill: parent
 
@@ -18,8 +26,9 @@ Rectangle {
     visible: frame.dialog.open
 
     MouseArea {
+        objectName: "orderModifyScrim"
         anchors.fill: parent
-        onClicked: frame.dialog.close()
+        onClicked: frame.noteActive ? frame.endNote() : frame.dialog.close()
     }
 
     Rectangle {
@@ -32,7 +41,10 @@ Rectangle {
         radius: 16
         color: KitTheme.colors.surface
 
-        MouseArea { anchors.fill: parent }
+        MouseArea {
+            anchors.fill: parent
+            onClicked: frame.endNote()
+        }
 
         Flickable {
             id: list
@@ -191,6 +203,7 @@ Rectangle {
                         width: parent.width
                         hint: L10n.tr.format("orderOrderScreenOrderModifyCustom")
                         formatter: (oldText, start, end, newText) => frame.dialog.formatNote(oldText, start, end, newText)
+                        submitAction: () => frame.endNote()
                         Component.onCompleted: noteField.effectiveController.text = frame.dialog.note
                     }
                 }
@@ -218,7 +231,7 @@ Rectangle {
         Row {
             id: actions
             objectName: "orderModifyActions"
-            visible: !noteScope.activeFocus
+            visible: !frame.noteActive
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom; leftMargin: 12; rightMargin: 12; bottomMargin: 30 }
             spacing: 12
 

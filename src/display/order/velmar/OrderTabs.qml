@@ -73,7 +73,8 @@ Rectangle {
             required property bool selected
 
             objectName: "orderSeatTab" + tab.index
-            width: 86.4
+            // A label longer than the tab ("TODOS LOS ASIENTOS") widens it.
+            width: Math.max(86.4, Math.max(seatLabel.implicitWidth, seatAmount.implicitWidth) + 16)
             height: tabs.height
             color: KitTheme.colors.surface
 
@@ -87,6 +88,7 @@ Rectangle {
                 spacing: 2
 
                 Text {
+                    id: seatLabel
                     objectName: "orderSeatTabLabel"
                     anchors.horizontalCenter: parent.horizontalCenter
                     textFormat: Text.PlainText
@@ -95,6 +97,7 @@ Rectangle {
                     color: KitTheme.colors.onSurfaceVariant
                 }
                 Text {
+                    id: seatAmount
                     objectName: "orderSeatTabAmount"
                     anchors.horizontalCenter: parent.horizontalCenter
                     textFormat: Text.PlainText

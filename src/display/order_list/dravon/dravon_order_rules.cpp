@@ -8,6 +8,7 @@
 #include "core/l10n/app_localizations.h"
 #include "core/money/decimal_extension.h"
 #include "display/order_list/order_list_time.h"
+#include "domain/order/order_math.h"
 
 namespace {
 
@@ -133,10 +134,10 @@ std::vector<DravonOrderRules::TotalRow> DravonOrderRules::totals(const NewOrderC
   rows.push_back({TotalRow::Kind::subtotal, dravonText(u"orderOrderCheckoutScreenSubtotal"),
                   header ? header->subtotal : 0});
   for (const auto& [name, amount] : state.includedTaxes) {
-    if (amount > 0) rows.push_back({TotalRow::Kind::tax, name, amount});
+    if (amount > 0) rows.push_back({TotalRow::Kind::tax, OrderMath::shownLabel(name), amount});
   }
   for (const auto& [name, amount] : state.includedFees) {
-    if (amount > 0) rows.push_back({TotalRow::Kind::fee, name, amount});
+    if (amount > 0) rows.push_back({TotalRow::Kind::fee, OrderMath::shownLabel(name), amount});
   }
   if (!header) return rows;
   // The discount shows whenever the order carries one, so that the rows add

@@ -7,6 +7,7 @@
 #include "core/formats/icu_date_format.h"
 #include "core/l10n/app_localizations.h"
 #include "core/money/decimal_extension.h"
+#include "domain/order/order_math.h"
 #include "hardware/printing/receipts/json_fields.h"
 #include "hardware/printing/receipts/payment_data_parse.h"
 
@@ -181,7 +182,9 @@ Json MerchantReceiptData::toJson() {
   c["includedTaxSum"] = 0;
   c["notIncludedTaxSum"] = 0;
   Json includedTaxes = Json::object();
-  for (const auto& [name, amount] : header.includedTaxes) includedTaxes[u(name)] = u(priceText(amount));
+  for (const auto& [name, amount] : header.includedTaxes) {
+    includedTaxes[u(OrderMath::shownLabel(name))] = u(priceText(amount));
+  }
   c["isTaxes"] = !header.includedTaxes.empty();
   c["isIncludedTaxes"] = !includedTaxes.empty();
   c["includedTaxes"] = includedTaxes;

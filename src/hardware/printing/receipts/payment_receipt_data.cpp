@@ -250,8 +250,9 @@ QCoro::Task<Json> PaymentReceiptData::toJson() {
     if (kind == Kind::split) return checks > 0 ? r(amount / checks) : 0.0;
     return amount;
   };
-  for (const auto& [name, amount] : totals.includedTaxes) put(name, scaled(amount));
-  for (const auto& [name, amount] : totals.includedFees) put(name, scaled(amount));
+  // The paper speaks the interface language, "Included: " as well.
+  for (const auto& [name, amount] : totals.includedTaxes) put(OrderMath::shownLabel(name), scaled(amount));
+  for (const auto& [name, amount] : totals.includedFees) put(OrderMath::shownLabel(name), scaled(amount));
   if (fee != 0) {
     const QString feeName = cashHeader.feeSumTitle.value_or(QString()) + QStringLiteral(" (") +
                             json::doubleText(cash.paymentFeePercent) + QStringLiteral("%)");

@@ -143,6 +143,37 @@ TEST_F(VelmarCheckDetailsTest, ASplitCheckShowsItsOwnFigures) {
                                               "Total CC=" + money(7.2), "Amount Remaining=" + money(7) + "!"}));
 }
 
+// A split check shows its share of the order's included taxes and fees, in
+// the proportion of its subtotal, and "Included: " in the interface language.
+TEST_F(VelmarCheckDetailsTest, ASplitCheckShowsItsShareOfTheIncludedTaxes) {
+  const auto withSubtotal = [](SplitCheck check, double subtotal) {
+    check.subtotal = subtotal;
+    return check;
+  };
+  const struct {
+    const char* language;
+    const char* vat;
+  } cases[] = {{"en", "Included: VAT (10.0%)"}, {"es", "Incluido: VAT (10.0%)"}, {"ru", "Включено: VAT (10.0%)"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.language);
+    AppLocalizations::instance().load(QString::fromLatin1(c.language));
+    NewOrderCheckoutState state = detailsCheck();
+    state.dOrder->subtotal = 21.82;
+    state.includedTaxes = {{QStringLiteral("Included: VAT (10.0%)"), 2.18}};
+    const QString vat = QString::fromUtf8(c.vat);
+    const QString whole = vat + QLatin1Char('=') + money(2.18);
+    EXPECT_TRUE(detailsShown(state).contains(whole)) << detailsShown(state).join(u'|').toStdString();
+
+    state.splitChecks.put(withSubtotal(detailsSplit("Check 1 of 2", 12, 12, 12), 10.91));
+    state.splitChecks.put(withSubtotal(detailsSplit("Check 2 of 2", 12, 12, 12), 10.91));
+    state.activeSplitCheck = 1;
+    const QStringList half = detailsShown(state);
+    EXPECT_TRUE(half.contains(vat + QLatin1Char('=') + money(1.09))) << half.join(u'|').toStdString();
+    EXPECT_FALSE(half.contains(whole));
+  }
+  AppLocalizations::instance().load(QStringLiteral("en"));
+}
+
 TEST_F(VelmarCheckDetailsTest, TheOrderedItemsShowSeatsModifiersChipsAndVoids) {
   NewOrderCheckoutState state = detailsCheck();
   SEmployee waiter;

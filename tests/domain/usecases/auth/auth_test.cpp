@@ -39,7 +39,7 @@ TEST_F(AuthTest, TerminalLoginStoresTheIdentityAndTheAccountInformation) {
   EXPECT_EQ(pref("login"), "demo.bistro");  // the account information's login
   EXPECT_EQ(pref("country"), "us");
   EXPECT_EQ(pref("city_id"), "412");
-  EXPECT_EQ(pref("account_info"), "{\"name\":\"Demo Bistro\",\"plan\":\"demo\"}");
+  EXPECT_EQ(pref("account_info"), "M-4512-0087");
   EXPECT_EQ(pref("lang"), "en");
   QStringList written = PreferenceStore::instance().keys();
   written.sort();
