@@ -11,6 +11,7 @@
 #include "server/core/bad_response.h"
 #include "server/core/core_server_functions.h"
 #include "server/core/local_server_services.h"
+#include "server/local_server_tokens.h"
 #include "server/token/local_server_token_maker.h"
 #include "server/token/sign_in_throttle.h"
 
@@ -58,6 +59,7 @@ QCoro::Task<QString> storeToken(const LocalServerServices& services, QString tab
   values.push_back(id);
   co_await services.db().rawUpdate(
       QStringLiteral("UPDATE ") + table + QStringLiteral(" SET cookie_key = ? WHERE id = ?"), values);
+  co_await LocalServerTokens::noteIssued(table, json::textForm(id));
   co_return token;
 }
 
