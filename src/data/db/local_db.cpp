@@ -634,6 +634,16 @@ QCoro::Task<> LocalDB::readEach(QString sql, Json args, std::function<void(const
   impl_->readEach(sql.toStdString(), args, each, QStringLiteral("rawQuery"));
 }
 
+QCoro::Task<> LocalDB::reads(std::function<void(const RowStepper&)> work) {
+  auto guard = co_await mutex_.lock();
+  if (!impl_->isOpen()) co_return;
+  const RowStepper step = [this](const QString& sql, const Json& args,
+                                 const std::function<void(const LocalRowView&)>& each) {
+    impl_->readEach(sql.toStdString(), args, each, QStringLiteral("rawQuery"));
+  };
+  work(step);
+}
+
 QCoro::Task<Rows> LocalDB::query(QString table, QueryOptions options) {
   auto guard = co_await mutex_.lock();
   if (!impl_->isOpen()) co_return Rows{};
