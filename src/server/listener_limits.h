@@ -13,7 +13,12 @@
 // And what any peer may make the listener hold for it: the size of a
 // request's body and of its head (the request line and headers), the size of
 // a push message, and how much a push client may leave unread before it is
-// dropped.
+// dropped; the request bodies that all connections together hold for
+// requests not answered yet (past it, a connection with a request of its own
+// waiting reads on only once bodies are released); and the answers one
+// connection may hold that wait behind an earlier one still being made,
+// which only a peer that pipelines its requests can pile up (past it, the
+// connection is closed).
 struct ListenerLimits {
   int requestTimeoutMs = 10'000;
   int maxWaitingConnections = 64;
@@ -21,4 +26,6 @@ struct ListenerLimits {
   qint64 maxHeaderBytes = 64LL * 1024;
   qint64 maxMessageBytes = 1024LL * 1024;
   qint64 maxUnsentBytes = 16LL * 1024 * 1024;
+  qint64 maxHeldBodyBytes = 64LL * 1024 * 1024;
+  qint64 maxWaitingAnswerBytes = 128LL * 1024 * 1024;
 };

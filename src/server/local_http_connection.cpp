@@ -33,6 +33,7 @@ std::optional<qint64> httpContentLength(const QByteArray& value) {
 }
 
 qint64 gHeldBodyBytes = 0;
+qint64 gWaitingAnswerBytes = 0;
 // The connections that wait for body room (main thread only).
 QList<QPointer<LocalHttpConnection>>& bodyWaiters() {
   static QList<QPointer<LocalHttpConnection>> waiters;
@@ -45,8 +46,13 @@ qint64 LocalHttpConnection::heldBodyBytes() {
   return gHeldBodyBytes;
 }
 
+qint64 LocalHttpConnection::waitingAnswerBytes() {
+  return gWaitingAnswerBytes;
+}
+
 LocalHttpConnection::~LocalHttpConnection() {
   for (const auto& [ticket, bytes] : heldBodies_) gHeldBodyBytes -= bytes;
+  gWaitingAnswerBytes -= readyBytes_;
 }
 
 void LocalHttpConnection::release(quint64 ticket) {
@@ -69,7 +75,7 @@ LocalHttpConnection::LocalHttpConnection(QTcpSocket* socket, ListenerLimits limi
   connect(socket_, &QTcpSocket::readyRead, this, &LocalHttpConnection::readMore);
   // A peer that takes its answers lets the connection read on.
   connect(socket_, &QTcpSocket::bytesWritten, this, [this]() {
-    if (socket_->bytesToWrite() <= kMaxUnsentBytes) readMore();
+    if (socket_->bytesToWrite() + readyBytes_ <= kMaxUnsentBytes) readMore();
   });
   readMore();
 }
@@ -79,7 +85,7 @@ void LocalHttpConnection::readMore() {
   if (reading_) return;
   reading_ = true;
   while (!stopped_ && nextTicket_ - nextToWrite_ < static_cast<quint64>(kMaxOutstanding) &&
-         socket_->bytesToWrite() <= kMaxUnsentBytes) {
+         socket_->bytesToWrite() + readyBytes_ <= kMaxUnsentBytes) {
     if (socket_->bytesAvailable() > 0) {
       // Only as much as the request being read may still take.
       const qint64 room = limits_.maxBodyBytes + limits_.maxHeaderBytes - buffer_.size();
@@ -94,7 +100,7 @@ bool LocalHttpConnection::takeOne() {
   if (!head_ && !takeHead()) return false;
   if (!head_) return !stopped_;
   if (buffer_.size() < bodyLength_) return false;
-  if (bodyLength_ > 0 && !idle() && gHeldBodyBytes + bodyLength_ > kMaxHeldBodyBytes) {
+  if (bodyLength_ > 0 && !idle() && gHeldBodyBytes + bodyLength_ > limits_.maxHeldBodyBytes) {
     bodyWaiters().append(QPointer<LocalHttpConnection>(this));
     return false;
   }
@@ -208,8 +214,22 @@ void LocalHttpConnection::hand(LocalServerRequest request, int refusal) {
 void LocalHttpConnection::reply(quint64 ticket, QByteArray head, QByteArray body, bool close) {
   release(ticket);
   if (closed_ || ticket < nextToWrite_) return;
+  const qint64 bytes = head.size() + body.size();
   ready_[ticket] = {std::move(head), std::move(body), close};
+  readyBytes_ += bytes;
+  gWaitingAnswerBytes += bytes;
   writeReady();
+  if (readyBytes_ > limits_.maxWaitingAnswerBytes) {
+    // Answers piled up behind one still being made: a peer that pipelines
+    // without end is let go rather than held in memory.
+    gWaitingAnswerBytes -= readyBytes_;
+    readyBytes_ = 0;
+    ready_.clear();
+    closed_ = true;
+    stopped_ = true;
+    socket_->abort();
+    return;
+  }
   readMore();
 }
 
@@ -218,6 +238,9 @@ void LocalHttpConnection::writeReady() {
   constexpr qsizetype kOneWriteBytes = 256 * 1024;
   for (auto it = ready_.begin(); it != ready_.end() && it->first == nextToWrite_; it = ready_.erase(it)) {
     ++nextToWrite_;
+    const qint64 bytes = it->second.head.size() + it->second.body.size();
+    readyBytes_ -= bytes;
+    gWaitingAnswerBytes -= bytes;
     if (closed_) continue;
     // Head and body in one write go out in one send: a socket sends each
     // written piece on its own.

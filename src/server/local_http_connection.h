@@ -42,14 +42,17 @@ class LocalHttpConnection : public QObject {
   // Requests that may wait for their replies at once; the connection reads
   // on when one is written.
   static constexpr int kMaxOutstanding = 32;
-  // Answers a peer may leave unread before the connection reads no more of
-  // its requests; it reads on as the peer takes them.
+  // Answers a peer may leave unread (handed to the socket, or waiting behind
+  // an earlier one) before the connection reads no more of its requests; it
+  // reads on as the peer takes them.
   static constexpr qint64 kMaxUnsentBytes = 1024 * 1024;
-  // The request bodies that all connections together hold for requests
-  // not answered yet. Past it, a connection with a request of its own
-  // waiting reads on only once bodies are released.
-  static constexpr qint64 kMaxHeldBodyBytes = 64LL * 1024 * 1024;
+  // The request bodies that all connections together hold for requests not
+  // answered yet (bounded by ListenerLimits::maxHeldBodyBytes).
   static qint64 heldBodyBytes();
+  // The answers that all connections together hold behind an earlier answer
+  // not made yet (bounded per connection by
+  // ListenerLimits::maxWaitingAnswerBytes).
+  static qint64 waitingAnswerBytes();
 
  private:
   void readMore();
@@ -80,6 +83,7 @@ class LocalHttpConnection : public QObject {
     bool close = false;
   };
   std::map<quint64, Ready> ready_;
+  qint64 readyBytes_ = 0;  // of ready_
   std::map<quint64, qint64> heldBodies_;
   bool reading_ = false;
   bool stopped_ = false;  // reads nothing more

@@ -7,8 +7,10 @@
 #include <exception>
 #include <optional>
 
+#include "core/clock.h"
 #include "core/errors/exception_utils.h"
 #include "data/db/local_db.h"
+#include "data/db/shared_db.h"
 #include "server/core/core_server_functions.h"
 
 namespace {
@@ -39,6 +41,35 @@ struct TokenHolder {
   QString table;
   QString id;
 };
+
+// Where the issue time of a row's token is kept: with the server's token
+// key, in the preference store, as seconds since the epoch.
+QString issuedPreference(const QString& table, const QString& id) {
+  return QStringLiteral("local_server.token_issued.") + table + QLatin1Char('.') + id;
+}
+
+qint64 tokenLifetimeSeconds() {
+  bool ok = false;
+  const qint64 hours = SharedDB::instance()
+                           .read(QLatin1String(LocalServerTokens::kLifetimePreference))
+                           .value_or(QString())
+                           .toLongLong(&ok);
+  return (ok && hours > 0 ? hours : LocalServerTokens::kDefaultLifetimeHours) * 3600;
+}
+
+// Whether the holder's token has outlived its lifetime; a token whose issue
+// was never noted starts its lifetime now.
+QCoro::Task<bool> outlived(const TokenHolder& holder) {
+  const QString key = issuedPreference(holder.table, holder.id);
+  const qint64 now = Clock::instance().now().toSecsSinceEpoch();
+  bool ok = false;
+  const qint64 issued = SharedDB::instance().read(key).value_or(QString()).toLongLong(&ok);
+  if (!ok) {
+    co_await SharedDB::instance().write(key, QString::number(now));
+    co_return false;
+  }
+  co_return now - issued > tokenLifetimeSeconds();
+}
 
 // The row whose `cookie_key` is the token.
 QCoro::Task<std::optional<TokenHolder>> holderOf(LocalDB& db, QString token) {
@@ -71,6 +102,23 @@ QCoro::Task<std::optional<TokenHolder>> holderOf(LocalDB& db, QString token) {
   } catch (...) {
     error = std::current_exception();
   }
+  if (!error && found) {
+    try {
+      if (co_await outlived(*found)) {
+        // Cleared, not only refused: the token stays ended whatever the
+        // lifetime is set to later.
+        Json args = Json::array();
+        args.push_back(json::utf8(found->id));
+        args.push_back(json::utf8(token));
+        co_await db.rawUpdate(QStringLiteral("UPDATE ") + found->table +
+                                  QStringLiteral(" SET cookie_key = NULL WHERE id = ? AND cookie_key = ?"),
+                              args);
+        found.reset();
+      }
+    } catch (...) {
+      error = std::current_exception();
+    }
+  }
   if (error) {
     co_await ExceptionUtils::logRuntime(error, QString(), QStringLiteral("CoreServerFunctions"),
                                         QStringLiteral("isTokenSaved"));
@@ -82,6 +130,11 @@ QCoro::Task<std::optional<TokenHolder>> holderOf(LocalDB& db, QString token) {
 }  // namespace
 
 namespace LocalServerTokens {
+
+QCoro::Task<> noteIssued(QString table, QString id) {
+  co_await SharedDB::instance().write(issuedPreference(table, id),
+                                      QString::number(Clock::instance().now().toSecsSinceEpoch()));
+}
 
 bool hasIssuedForm(const QString& token) {
   const qsizetype bar = token.indexOf(QLatin1Char('|'));

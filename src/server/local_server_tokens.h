@@ -11,8 +11,19 @@ class LocalDB;
 // `cookie_key` of an employee (`s_employee`) or workplace (`t_workplace`)
 // row of the local database; a new token for the same row replaces the old.
 // An employee's token ends when the employee is marked deleted or is no
-// longer a user, and when a client changes the employee's password.
+// longer a user, and when its password changes, by a client or by the pull.
+// Every token ends once it is older than its lifetime (kLifetimePreference,
+// in hours; kDefaultLifetimeHours without it): the check clears it, so that
+// a longer lifetime set later does not bring it back.
 namespace LocalServerTokens {
+
+inline constexpr const char* kLifetimePreference = "local_server_token_lifetime_hours";
+inline constexpr qint64 kDefaultLifetimeHours = 30 * 24;
+
+// Notes that a token was issued now to the row `id` of `table`: its
+// lifetime counts from here. A token whose issue was never noted (one
+// issued before the server noted them) counts from its first check.
+QCoro::Task<> noteIssued(QString table, QString id);
 
 // The form of an issued token: Base64 of the cipher text, "|", and the
 // 24-character Base64 of the initialisation vector (ending "=="), with every

@@ -5,6 +5,14 @@
 
 namespace {
 
+// A write that one of the routes carries.
+struct RouteWrite {
+  const char* name;
+  QByteArray method;
+  const char* path;
+  const char* body;
+};
+
 // A paid order "r1" of two lines and one payment, and an open order "o2"
 // of another table, both stored by the add route.
 class ClosedOrderRoutesTest : public OrderTablesFixture {
@@ -81,13 +89,7 @@ TEST_F(ClosedOrderRoutesTest, ChangingAPaidOrderNeedsTheRightForIt) {
 
 // The table routes keep the same rules for the rows of a paid order.
 TEST_F(ClosedOrderRoutesTest, TheTableRoutesChangeAPaidOrderOnlyWithTheRightForIt) {
-  struct Case {
-    const char* name;
-    QByteArray method;
-    const char* path;
-    const char* body;
-  };
-  const Case cases[] = {
+  const RouteWrite cases[] = {
       {"reopen the header", "PUT", "/update", R"({"table":"d_order","data":{"id":"r1","closed":"0"}})"},
       {"reprice a line", "PUT", "/update", R"({"table":"t_order","data":{"id":"l1","sum":"0"}})"},
       {"delete a line", "PUT", "/delete", R"({"table":"t_order","id":"l2"})"},
@@ -96,7 +98,7 @@ TEST_F(ClosedOrderRoutesTest, TheTableRoutesChangeAPaidOrderOnlyWithTheRightForI
       {"delete a payment", "PUT", "/delete", R"({"table":"t_order_price_type","id":"p1"})"},
       {"delete the order", "PUT", "/delete", R"({"table":"d_order","id":"r1"})"},
   };
-  for (const Case& c : cases) {
+  for (const RouteWrite& c : cases) {
     SCOPED_TRACE(c.name);
     const Json reply = send(c.method, QLatin1String(c.path), Json::parse(c.body)).json();
     EXPECT_EQ(reply["message"], "Bad Request no right to change the closed order") << reply.dump();
@@ -187,13 +189,7 @@ TEST_F(ClosedOrderRoutesTest, EveryRouteIsSealedAtTheStoreForAPaidOrder) {
   insert(QStringLiteral("r_table_details"),
          Json::array(
              {Json{{"id", "a1"}, {"table_row_id", "l1"}, {"key_name", "remove_item"}, {"key_value", "x"}}}));
-  struct Case {
-    const char* name;
-    QByteArray method;
-    const char* path;
-    const char* body;
-  };
-  const Case cases[] = {
+  const RouteWrite cases[] = {
       {"void a line", "PUT", "/updateOrder",
        R"({"d_order":{"id":"r1"},"t_order":[{"id":"l1","mark_deleted":"1"}]})"},
       {"move a line away", "PUT", "/update", R"({"table":"t_order","data":{"id":"l1","orderid":"o2"}})"},
@@ -219,7 +215,7 @@ TEST_F(ClosedOrderRoutesTest, EveryRouteIsSealedAtTheStoreForAPaidOrder) {
   const Json header = row("d_order", "r1");
   const Json line = row("t_order", "l1");
   const Json payment = row("t_order_price_type", "p1");
-  for (const Case& c : cases) {
+  for (const RouteWrite& c : cases) {
     SCOPED_TRACE(c.name);
     const Json reply = send(c.method, QLatin1String(c.path), Json::parse(c.body)).json();
     EXPECT_EQ(reply["error"], "400") << reply.dump();
@@ -281,6 +277,48 @@ TEST_F(ClosedOrderRoutesTest, ARowOfAnOrderTheServerDoesNotHoldIsRefused) {
 }  // namespace
 
 namespace {
+
+// A row names rows of its own order only: the line a voiding line voids,
+// the line of a tax, cooking time or discount, the payment a reversal hangs
+// from; named in any order within one request.
+TEST_F(ClosedOrderRoutesTest, AReferenceToARowOfAnotherOrderOrOfNoneIsRefused) {
+  const RouteWrite refused[] = {
+      {"voids a line of another order", "PUT", "/updateOrder",
+       R"({"d_order":{"id":"o2"},"t_order":[{"id":"m3","refuse_id":"l1","quantity":"-1","price":"10"}]})"},
+      {"voids a line that is nowhere", "POST", "/addOrder",
+       R"({"d_order":{"id":"o2"},"t_order":[{"id":"m3","refuse_id":"ghost","quantity":"-1","price":"4"}]})"},
+      {"a tax of another order's line", "POST", "/create",
+       R"({"table":"t_order_tax","data":{"id":"x1","d_order_id":"o2","t_order_id":"l1","tax_amount":"1"}})"},
+      {"a discount of a line that is nowhere", "POST", "/create",
+       R"({"table":"t_order_discount","data":{"id":"d1","d_order_id":"o2","t_order_id":"ghost","discount_amount":"1"}})"},
+      {"a reversal of another order's payment", "PUT", "/updateOrder",
+       R"({"d_order":{"id":"o2"},"t_order_price_type":[{"id":"q1","parentid":"p1","sum":"-1"}]})"},
+      {"a line pointed at another order's line later", "PUT", "/update",
+       R"({"table":"t_order","data":{"id":"m1","refuse_id":"l2"}})"},
+  };
+  for (const RouteWrite& c : refused) {
+    SCOPED_TRACE(c.name);
+    const Json reply = send(c.method, QLatin1String(c.path), Json::parse(c.body)).json();
+    EXPECT_EQ(reply["error"], "400") << reply.dump();
+    EXPECT_NE(json::text(reply, "message").indexOf(QLatin1String("is no row of its order")), -1)
+        << reply.dump();
+  }
+  EXPECT_TRUE(row("t_order", "m3").is_null());
+  EXPECT_EQ(count("t_order_tax"), 0);
+  EXPECT_EQ(count("t_order_discount"), 0);
+  EXPECT_TRUE(row("t_order_price_type", "q1").is_null());
+  EXPECT_NE(text("t_order", "m1", "refuse_id"), QStringLiteral("l2"));
+
+  // Rows of the order itself, the voiding line sent before the line it voids.
+  const Json stored = update(R"({"d_order":{"id":"o2"},
+      "t_order":[{"id":"m5","refuse_id":"m4","quantity":"-1","price":"4"},
+                 {"id":"m4","quantity":"1","price":"4","t_order_tax":[{"id":"x2","tax_amount":"1"}]}],
+      "t_order_price_type":[{"id":"q2","sum":"4"},{"id":"q3","parentid":"q2","sum":"-4"}],
+      "t_order_tax":[{"id":"x3","t_order_id":"0","tax_amount":"1"}]})");
+  EXPECT_EQ(stored["message"], "success") << stored.dump();
+  EXPECT_EQ(text("t_order", "m5", "refuse_id"), QStringLiteral("m4"));
+  EXPECT_EQ(text("t_order_price_type", "q3", "parentid"), QStringLiteral("q2"));
+}
 
 // Two clients read the same row; the second one's change, made to the
 // version it read, would undo the first one's: it is refused.

@@ -10,6 +10,7 @@
 #include "app/startup/local_servers.h"
 #include "core/fake_clock.h"
 #include "server/app_local_server.h"
+#include "server/local_http_connection.h"
 #include "server/local_server_routes.h"
 #include "server/socket_server.h"
 #include "support/temp_profile.h"
@@ -20,6 +21,8 @@ constexpr int kLimitMs = 10'000;
 constexpr int kBound = 3;
 constexpr qint64 kBodyLimit = 1024;
 constexpr qint64 kHeadLimit = 1024;
+constexpr qint64 kHeldLimit = 4 * kBodyLimit;
+constexpr qint64 kWaitingLimit = 256 * 1024;
 const char* kListenerLimitsToken = "venue-token-1";
 
 enum class Listener { Push, Http };
@@ -33,6 +36,8 @@ class ListenerLimitsTest : public ::testing::Test {
     ListenerLimits limits{kLimitMs, kBound};
     limits.maxBodyBytes = kBodyLimit;
     limits.maxHeaderBytes = kHeadLimit;
+    limits.maxHeldBodyBytes = kHeldLimit;
+    limits.maxWaitingAnswerBytes = kWaitingLimit;
     push.setTokenValidator(
         [](QString token) -> QCoro::Task<bool> { co_return token == QLatin1String(kListenerLimitsToken); });
     ASSERT_TRUE(run(push.startServer(0, QHostAddress::LocalHost, limits)));
@@ -251,4 +256,81 @@ TEST_F(ListenerLimitsTest, AKeptAliveConnectionHoldsOneDeadlineTimerForAllItsReq
   EXPECT_TRUE(closedByServer(peer));
 }
 
+// Connections that pipeline bodies for requests that take long hold no
+// more of them, together, than the bound (and a body each to go on with);
+// they read on as answers release them, and every request is answered.
+TEST_F(ListenerLimitsTest, BodiesHeldForRequestsNotAnsweredYetStayWithinTheirBoundAcrossConnections) {
+  http.routes().add({"POST", QStringLiteral("/hold"),
+                     [](LocalServerRequest) -> QCoro::Task<LocalServerReply> {
+                       co_await Clock::instance().sleep(1000);
+                       LocalServerReply reply;
+                       reply.body = "held";
+                       co_return reply;
+                     },
+                     false});
+  constexpr int kConnections = kBound;  // all of them wait for their first request at once
+  constexpr int kEach = 8;
+  const QByteArray body(kBodyLimit - 24, 'x');
+  QByteArray pipelined;
+  for (int i = 0; i < kEach; ++i) {
+    pipelined += "POST /hold HTTP/1.1\r\nHost: a\r\nContent-Length: " + QByteArray::number(body.size()) +
+                 "\r\n\r\n" + body;
+  }
+  std::vector<QTcpSocket*> peers;
+  for (int c = 0; c < kConnections; ++c) peers.push_back(&open(Listener::Http, pipelined));
+  int handled = 0;
+  http.setRequestLog([&handled](const QString&) { ++handled; });
+  QTest::qWait(300);
+  const qint64 bound = kHeldLimit + kConnections * body.size();
+  EXPECT_LE(LocalHttpConnection::heldBodyBytes(), bound);
+  EXPECT_LT(bound, qint64(kConnections) * kEach * body.size() / 2);
+  std::vector<QByteArray> replies(kConnections);
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        clock->advance(1000);
+        EXPECT_LE(LocalHttpConnection::heldBodyBytes(), bound);
+        int answered = 0;
+        for (int c = 0; c < kConnections; ++c) {
+          replies[c] += peers[c]->readAll();
+          answered += static_cast<int>(replies[c].count("\r\n\r\nheld"));
+        }
+        return answered == kConnections * kEach;
+      },
+      10'000));
+  EXPECT_EQ(handled, kConnections * kEach);
+  EXPECT_EQ(LocalHttpConnection::heldBodyBytes(), 0);
+  http.setRequestLog(nullptr);
+}
+
+// A peer that pipelines requests behind one that takes long piles up their
+// answers: past the bound the connection is closed and they are let go; a
+// peer that asks one request at a time gets answers of any size.
+TEST_F(ListenerLimitsTest, AnswersPiledUpBehindASlowOneEndTheirConnectionAndAreLetGo) {
+  http.routes().add({"GET", QStringLiteral("/slow"),
+                     [](LocalServerRequest) -> QCoro::Task<LocalServerReply> {
+                       co_await Clock::instance().sleep(1000);
+                       co_return LocalServerReply{};
+                     },
+                     false});
+  const QByteArray big(100 * 1024, 'b');
+  http.routes().add({"GET", QStringLiteral("/big"),
+                     [big](LocalServerRequest) -> QCoro::Task<LocalServerReply> {
+                       LocalServerReply reply;
+                       reply.body = big;
+                       co_return reply;
+                     },
+                     false});
+  QByteArray pipelined = "GET /slow HTTP/1.1\r\nHost: a\r\n\r\n";
+  for (int i = 0; i < 30; ++i) pipelined += "GET /big HTTP/1.1\r\nHost: a\r\n\r\n";
+  QTcpSocket& piling = open(Listener::Http, pipelined);
+  EXPECT_TRUE(closedByServer(piling));
+  EXPECT_EQ(LocalHttpConnection::waitingAnswerBytes(), 0);
+  clock->advance(1000);
+  for (int i = 0; i < 3; ++i) {
+    QTcpSocket& one = open(Listener::Http, "GET /big HTTP/1.1\r\nHost: a\r\nConnection: close\r\n\r\n");
+    EXPECT_TRUE(readToClose(one).endsWith(big));
+  }
+}
+
 }  // namespace
+

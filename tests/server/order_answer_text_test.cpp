@@ -4,6 +4,7 @@
 #include "server/core/local_server_services.h"
 #include "server/order/order_data.h"
 #include "server/order_tables_fixture.h"
+#include "support/held_connection.h"
 
 namespace {
 
@@ -127,3 +128,35 @@ TEST_F(OrderAnswerTextTest, OrdersReadInSeveralRunsJoinInTheOrderAskedAfterTheCa
   const std::string one = asValues({QStringLiteral("o7")}, {});
   EXPECT_EQ(framed.toStdString(), "{\"data\":[" + one.substr(1, one.size() - 2));
 }
+
+namespace {
+
+// An answer of more orders than one run is read on a reader's own
+// connection, off the event loop: it is put together while the terminal's
+// connection is held by a write, with a client's line condition too, and
+// gives the same bytes as the values read afterwards.
+TEST_F(OrderAnswerTextTest, AnAnswerOfManyOrdersIsReadWhileTheTerminalsConnectionIsHeld) {
+  constexpr int kOrders = 700;
+  Json headers = Json::array();
+  Json lines = Json::array();
+  QStringList ids;
+  for (int o = 0; o < kOrders; ++o) {
+    const std::string id = "o" + std::to_string(o);
+    headers.push_back(Json{{"id", id}});
+    lines.push_back(Json{{"id", id + "-1"}, {"orderid", id}, {"quantity", std::to_string(o % 4)}});
+    ids << QString::fromStdString(id);
+  }
+  insert(QStringLiteral("d_order"), headers);
+  insert(QStringLiteral("t_order"), lines);
+  const QString condition = QStringLiteral("quantity > 1");
+  QStringList log;
+  QCoro::Task<> held = holdConnection(LocalDB::instance(), log, 3'000);
+  const std::string all = "[" + run(getOrdersText(services, ids, {})).toStdString() + "]";
+  const std::string chosen = asText(ids, condition);
+  EXPECT_TRUE(log.isEmpty());  // the write still holds the connection
+  run(std::move(held));
+  EXPECT_EQ(all, asValues(ids, {}));
+  EXPECT_EQ(chosen, asValues(ids, condition));
+}
+
+}  // namespace

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "app/registry/register_local_server.h"
+#include "app/startup/local_servers.h"
+#include "server/app_local_server.h"
+#include "server/local_server_router.h"
 #include "server/core/local_server_services.h"
+#include "server/model/delivery_records.h"
 #include "server/order/payment_search_handlers.h"
 #include "server/order_tables_fixture.h"
 
@@ -164,6 +169,90 @@ TEST_F(PaymentSearchRoutesTest, AnOrderNamedManyTimesIsAnsweredOnce) {
   ASSERT_TRUE(reply.is_object()) << reply.dump().substr(0, 300);
   ASSERT_TRUE(reply.contains("data")) << reply.dump().substr(0, 300);
   EXPECT_EQ(reply["data"].size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// Each route's whole answer is held to the limit of a client's result,
+// however small the rows its statements read: a header repeated with each
+// payment, orders put together from their rows, the statements of several
+// reports together, a request named many times.
+TEST_F(PaymentSearchRoutesTest, EverySearchAndReportHoldsItsWholeAnswerToTheLimitOfAResult) {
+  constexpr qint64 kLimit = 16 * 1024;
+  setPref(QStringLiteral("local_server_sql_max_bytes"), QString::number(kLimit));
+  LocalServers::httpServer().routes().clear();
+  LocalServerRouter::init(LocalServers::httpServer(), RegisterLocalServer::services());
+  const std::string note(400, 'n');
+  Json headers = Json::array();
+  Json lines = Json::array();
+  for (int i = 0; i < 60; ++i) {
+    const std::string id = "o" + std::to_string(i);
+    headers.push_back(Json{{"id", id}, {"note", note}});
+    lines.push_back(Json{{"id", "l" + std::to_string(i)}, {"orderid", id}, {"note", note}});
+  }
+  insert(QStringLiteral("d_order"), headers);
+  insert(QStringLiteral("t_order"), lines);
+  Json payments = Json::array();
+  for (int i = 0; i < 40; ++i) payments.push_back(payment(QStringLiteral("p%1").arg(i), "o1", 1.0));
+  insert(QStringLiteral("t_order_price_type"), payments);
+  // Short values under long names.
+  QStringList wide;
+  for (int i = 0; i < 10; ++i) wide << QStringLiteral("a_rather_long_column_name_%1 TEXT").arg(i);
+  exec(QStringLiteral("CREATE TABLE wide_rows (id TEXT PRIMARY KEY, ") + wide.join(QStringLiteral(", ")) +
+       QLatin1Char(')'));
+  Json rows = Json::array();
+  for (int i = 0; i < 200; ++i) {
+    Json row{{"id", std::to_string(i)}};
+    for (int k = 0; k < 10; ++k) row["a_rather_long_column_name_" + std::to_string(k)] = "x";
+    rows.push_back(row);
+  }
+  insert(QStringLiteral("wide_rows"), rows);
+  createTable(QStringLiteral("df_request"), DfRequestRemote::fields());
+  createTable(QStringLiteral("tf_request"), TfRequestRemote::fields());
+  createTable(QStringLiteral("tf_request_tax"), TfRequestTaxRemote::fields());
+  insert(QStringLiteral("df_request"), Json::array({Json{{"id", "r1"}, {"name", note}}}));
+
+  const char* oneOrder = "id = 'o1'";
+  const char* manyTimes =
+      "id = 'r1' UNION ALL SELECT 'r1' FROM (WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+      "WHERE i < 8000) SELECT i FROM n)";
+  const std::string half = "SELECT id, note FROM d_order LIMIT 20";
+  const struct {
+    const char* name;
+    const char* path;
+    Json body;
+    bool fits;
+  } cases[] = {
+      {"payments of one order", "/orders/payments/search", Json{{"condition", Json{{"d_order", oneOrder}}}},
+       false},
+      {"a page of them", "/orders/payments/search",
+       Json{{"condition", Json{{"d_order", oneOrder}}}, {"limit", 4}, {"sort", Json::array({"id"})}}, true},
+      {"orders and their lines", "/searchOrders", Json::object(), false},
+      {"one of them", "/searchOrders", Json{{"condition", Json{{"d_order", "id = 'o2'"}}}}, true},
+      {"rows whose keys pass it", "/get", Json{{"table", "wide_rows"}}, false},
+      {"two reports that pass it together", "/getReports", Json{{"a", half}, {"b", half}}, false},
+      {"one of them", "/getReports", Json{{"a", half}}, true},
+      {"a request named many times", "/searchDeliveryOrder",
+       Json{{"condition", Json{{"df_request", manyTimes}}}, {"sort", Json::array({"id"})}}, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Answer answer = post(QLatin1String(c.path), c.body);
+    EXPECT_LE(answer.body.size(), kLimit);
+    if (c.fits) {
+      EXPECT_FALSE(answer.json().contains("error")) << answer.body.left(300).toStdString();
+    } else {
+      EXPECT_NE(json::text(answer.json(), "message").indexOf(QLatin1String("is larger than")), -1)
+          << answer.body.left(300).toStdString();
+    }
+  }
+  EXPECT_EQ(post(QStringLiteral("/searchDeliveryOrder"),
+                 Json{{"condition", Json{{"df_request", manyTimes}}}, {"sort", Json::array({"id"})}})
+                .json()["data"]
+                .size(),
+            1u);
 }
 
 }  // namespace

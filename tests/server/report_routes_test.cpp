@@ -11,6 +11,7 @@
 
 #include "app/registry/register_local_server.h"
 #include "app/startup/local_servers.h"
+#include "domain/rights/pin_encoding.h"
 #include "server/app_local_server.h"
 #include "server/core/client_sql_reader.h"
 #include "server/core/local_server_services.h"
@@ -268,6 +269,63 @@ TEST_F(ReportLoadTest, ACallerQueuesAFewReadsAndTheRestAreAnsweredBusy) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return reply->isFinished(); }, 10'000));
     reply->deleteLater();
   }
+}
+
+// The queue of all callers is bounded too: past it, the read of any caller
+// is answered busy at once while the others run, and reads run again once
+// they are done.
+TEST_F(ReportLoadTest, TheQueueOfAllCallersIsBoundedAndAnswersBusyAtOnce) {
+  ClientSqlLimits limits = services->reader->limits();
+  limits.maxPending = 4;
+  limits.maxPendingPerCaller = 3;
+  services->reader->setLimits(limits);
+  const auto signIn = [this](const char* id, const char* name) {
+    insert(QStringLiteral("s_employee"),
+           Json::array({Json{{"id", id},
+                             {"name", name},
+                             {"isuser", "1"},
+                             {"mark_deleted", "0"},
+                             {"password", json::utf8(PinEncoding::encodePin(QStringLiteral("66")))}}}));
+    Json body = Json::object();
+    body["login"] = std::string(name) + ".cafe";
+    body["password"] = "66";
+    return json::text(
+        call("POST", QStringLiteral("/api/v1.9/getToken"), json::dump(body).toUtf8(), {}).json(), "token");
+  };
+  const QString second = signIn("6", "Second");
+  const QString third = signIn("7", "Third");
+  ASSERT_FALSE(second.isEmpty());
+  ASSERT_FALSE(third.isEmpty());
+  std::vector<QNetworkReply*> endless;
+  for (int i = 0; i < 3; ++i) endless.push_back(startReport(kEndless, bearer()));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return services->reader->pending() == 3; }, 5'000));
+  for (int i = 0; i < 3; ++i) endless.push_back(startReport(kEndless, "Bearer " + second.toUtf8()));
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        return std::count_if(endless.begin(), endless.end(),
+                             [](QNetworkReply* r) { return r->isFinished(); }) >= 2;
+      },
+      2'000));
+  EXPECT_EQ(services->reader->pending(), 4);
+  // A caller with nothing queued is refused too while the queue is full.
+  const Answer refused = call("POST", QStringLiteral("/api/v1.9/getReport"), R"({"q":"SELECT 1 AS one"})",
+                              "Bearer " + third.toUtf8());
+  EXPECT_NE(json::text(refused.json(), "message").indexOf(QLatin1String("busy")), -1)
+      << refused.body.toStdString();
+  int busy = 0;
+  for (QNetworkReply* reply : endless) {
+    if (!reply->isFinished()) continue;
+    if (json::text(json::parseOrNull(QString::fromUtf8(reply->readAll())), "message")
+            .contains(QLatin1String("busy")))
+      ++busy;
+  }
+  EXPECT_EQ(busy, 2);
+  for (QNetworkReply* reply : endless) {
+    EXPECT_TRUE(QTest::qWaitFor([&] { return reply->isFinished(); }, 10'000));
+    reply->deleteLater();
+  }
+  EXPECT_EQ(services->reader->pending(), 0);
+  EXPECT_EQ(report("/getReport", R"({"q":"SELECT 1 AS one"})").body, R"([{"one":"1"}])");
 }
 
 // The limits of one statement hold for the whole answer of several.

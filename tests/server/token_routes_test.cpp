@@ -2,7 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include "core/status/bottom_status_bar_stream.h"
+#include "data/db/shared_db.h"
+#include "data/repositories/local_settings_repository_impl.h"
+#include "data/repositories/settings_repository_deprecated.h"
+#include "data/repositories/sync_repository.h"
+#include "data/sources/local/db_local_source_impl.h"
+#include "data/sources/local/sync_local_source.h"
+#include "data/sources/remote/db_remote_source_impl.h"
+#include "data/sources/remote/settings_remote_source.h"
+#include "data/sources/remote/upload_remote_source.h"
 #include "domain/rights/pin_encoding.h"
+#include "domain/usecases/sync/sync_tables.h"
 #include "server/local_server_fixture.h"
 #include "server/local_server_tokens.h"
 #include "server/token/local_server_token_maker.h"
@@ -55,6 +66,10 @@ class TokenRoutesTest : public LocalServerFixture {
                             args)
                           .front(),
                       "cookie_key");
+  }
+  bool holdsNoToken(const char* table, const char* id) {
+    const QString stored = storedToken(table, id);
+    return stored.isEmpty() || stored == QLatin1String("null");
   }
 };
 
@@ -257,6 +272,114 @@ TEST_F(TokenRoutesTest, AnEmployeesTokenEndsWithTheEmployee) {
               R"({"error":"102","message":"Token is invalid"})");
     EXPECT_EQ(login(QStringLiteral("касса.cafe"), Json("9")).json().contains("token"), c.signsInAgain);
   }
+}
+
+// A token ends once it is older than its lifetime, whatever it was issued
+// to, and stays ended when the lifetime is made longer after; one issued
+// before the server noted issue times counts from its first check.
+TEST_F(TokenRoutesTest, ATokenEndsOnceOlderThanItsLifetimeAndStaysEnded) {
+  const QByteArray invalid = R"({"error":"102","message":"Token is invalid"})";
+  const auto answer = [this]() { return post(QStringLiteral("/getSyncListByDate"), Json::object()).body; };
+  constexpr qint64 kHour = 3600LL * 1000;
+
+  token = json::text(login(QStringLiteral("waiter.cafe"), Json("1234")).json(), "token");
+  ASSERT_FALSE(token.isEmpty());
+  clock->advance(LocalServerTokens::kDefaultLifetimeHours * kHour - 1000);
+  EXPECT_EQ(answer(), "[]");
+  clock->advance(2000);
+  EXPECT_EQ(answer(), invalid);
+  EXPECT_TRUE(holdsNoToken("s_employee", "5"));
+  setPref(QLatin1String(LocalServerTokens::kLifetimePreference), QStringLiteral("100000"));
+  EXPECT_EQ(answer(), invalid);
+
+  // The setting's lifetime, for a workplace's token too.
+  setPref(QLatin1String(LocalServerTokens::kLifetimePreference), QStringLiteral("2"));
+  token = json::text(login(QStringLiteral("bar.cafe"), Json("77")).json(), "token");
+  ASSERT_FALSE(token.isEmpty());
+  clock->advance(2 * kHour - 1000);
+  EXPECT_EQ(answer(), "[]");
+  clock->advance(2000);
+  EXPECT_EQ(answer(), invalid);
+  EXPECT_TRUE(holdsNoToken("t_workplace", "3"));
+
+  // A token whose issue was never noted.
+  token = json::text(login(QStringLiteral("waiter.cafe"), Json("1234")).json(), "token");
+  run(SharedDB::instance().remove(QStringLiteral("local_server.token_issued.s_employee.5")));
+  clock->advance(kHour);
+  EXPECT_EQ(answer(), "[]");
+  clock->advance(2 * kHour - 1000);
+  EXPECT_EQ(answer(), "[]");
+  clock->advance(2000);
+  EXPECT_EQ(answer(), invalid);
+}
+
+// The pull of the staff and workplaces from the back office brings no token
+// and ends the token of a row whose PIN, sign-in or deletion changed there;
+// the tokens of rows that changed in nothing of it go on.
+TEST_F(TokenRoutesTest, APullThatChangesAPinEndsItsTokenAndBringsNone) {
+  pointSyncAtBackOffice(pref(QStringLiteral("token")));
+  const QString waiter = json::text(login(QStringLiteral("waiter.cafe"), Json("1234")).json(), "token");
+  const QString shared = json::text(login(QStringLiteral("shared.cafe"), Json("55")).json(), "token");
+  const QString cashier = json::text(login(QStringLiteral("касса.cafe"), Json("9")).json(), "token");
+  const QString bar = json::text(login(QStringLiteral("bar.cafe"), Json("77")).json(), "token");
+  for (const QString& issued : {waiter, shared, cashier, bar}) ASSERT_FALSE(issued.isEmpty());
+  const QString planted =
+      LocalServerTokenMaker::encrypt(QByteArray(32, 'b'), QStringLiteral("employee:7:office"));
+
+  const auto pulled = [](Json row, const char* dtedit) {
+    row["dtedit"] = dtedit;
+    return row;
+  };
+  Json staff = Json::array();
+  Json newPin = employee("5", "Waiter", "4321", "1");
+  staff.push_back(pulled(newPin, "2030-01-01 00:00:00"));
+  Json renamed = employee("8", "Shared", "55", "1");
+  renamed["fio"] = "Shared Till";
+  renamed["cookie_key"] = "0";
+  staff.push_back(pulled(renamed, "2030-01-01 00:00:00"));
+  staff.push_back(pulled(employee("6", "Касса", "9", "0"), "2030-01-01 00:00:00"));
+  Json idle = employee("7", "Idle", "1234", "1");
+  idle["cookie_key"] = json::utf8(planted);
+  staff.push_back(pulled(idle, "2030-01-01 00:00:00"));
+  account->putRows(QStringLiteral("s_employee"), staff);
+  Json tills = Json::array();
+  Json renamedTill = workplace("3", "Bar", "77", "0");
+  renamedTill["name"] = "Bar counter";
+  tills.push_back(pulled(renamedTill, "2030-01-01 00:00:00"));
+  account->putRows(QStringLiteral("t_workplace"), tills);
+
+  SyncTables tables(
+      std::make_shared<LocalSettingsRepositoryImpl>(std::make_shared<DBLocalSourceImpl>(),
+                                                    std::make_shared<DBRemoteSourceImpl>()),
+      std::make_shared<SyncRepositoryImpl>(std::make_shared<SyncLocalSource>(LocalDB::instance()),
+                                           std::make_shared<UploadRemoteSource>()),
+      std::make_shared<SettingsRepositoryDeprecatedImpl>(std::make_shared<SettingsRemoteSource>()),
+      BottomStatusBarStream::instance());
+  run(tables.syncTableByList({QStringLiteral("s_employee"), QStringLiteral("t_workplace")}, false));
+  ASSERT_EQ(json::text(query(QStringLiteral("SELECT fio FROM s_employee WHERE id = '8'")).front(), "fio"),
+            QStringLiteral("Shared Till"));
+
+  const struct {
+    const char* name;
+    QString token;
+    bool opens;
+  } cases[] = {
+      {"a new PIN", waiter, false},
+      {"no longer a user", cashier, false},
+      {"a token the back office holds", planted, false},
+      {"an employee changed in nothing of its sign-in", shared, true},
+      {"a workplace changed in nothing of its sign-in", bar, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    token = c.token;
+    EXPECT_EQ(post(QStringLiteral("/getSyncListByDate"), Json::object()).body == "[]", c.opens);
+  }
+  EXPECT_TRUE(holdsNoToken("s_employee", "5"));
+  EXPECT_TRUE(holdsNoToken("s_employee", "7"));
+  EXPECT_EQ(storedToken("s_employee", "8"), shared);
+  // The new PIN signs in.
+  EXPECT_TRUE(login(QStringLiteral("waiter.cafe"), Json("4321")).json().contains("token"));
 }
 
 }  // namespace

@@ -155,14 +155,30 @@ class LocalDB::Impl {
     db = handle;
     path = file;
     ++openings;
-    sqlite3_busy_timeout(db, 5000);
     sqlite3_extended_result_codes(db, 1);
     // In WAL mode the local server's readers, each on a connection of its
-    // own, never hold up a write of this connection, so the busy wait
-    // above never runs on the event loop for them. A file that cannot take
-    // WAL (a damaged one, one on a filesystem without shared memory) stays
-    // in the mode it has.
-    sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+    // own, never hold up a write of this connection: nothing but this
+    // connection ever writes the file, so a write never has to wait for a
+    // lock, and it must never wait on the event loop. The switch itself
+    // waits a little for a reader that opened the file at this moment. A
+    // file that cannot take WAL (a damaged one, one on a filesystem without
+    // shared memory) stays in the mode it has, where a reader does hold up
+    // a write: there the write waits rather than fails.
+    sqlite3_busy_timeout(db, 2000);
+    sqlite3_busy_timeout(db, journalMode("PRAGMA journal_mode=WAL") == "wal" ? 0 : 5000);
+  }
+
+  // The journal mode that the pragma leaves, in lower case; empty when it fails.
+  std::string journalMode(const char* pragma) const {
+    sqlite3_stmt* stmt = nullptr;
+    std::string mode;
+    if (sqlite3_prepare_v2(db, pragma, -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW) {
+      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+      if (text) mode = text;
+    }
+    sqlite3_finalize(stmt);
+    std::transform(mode.begin(), mode.end(), mode.begin(), [](unsigned char c) { return std::tolower(c); });
+    return mode;
   }
 
   // A prepared statement, kept for reuse when `cacheIt`. A reused one comes
@@ -616,6 +632,16 @@ QCoro::Task<> LocalDB::readEach(QString sql, Json args, std::function<void(const
   auto guard = co_await mutex_.lock();
   if (!impl_->isOpen()) co_return;
   impl_->readEach(sql.toStdString(), args, each, QStringLiteral("rawQuery"));
+}
+
+QCoro::Task<> LocalDB::reads(std::function<void(const RowStepper&)> work) {
+  auto guard = co_await mutex_.lock();
+  if (!impl_->isOpen()) co_return;
+  const RowStepper step = [this](const QString& sql, const Json& args,
+                                 const std::function<void(const LocalRowView&)>& each) {
+    impl_->readEach(sql.toStdString(), args, each, QStringLiteral("rawQuery"));
+  };
+  work(step);
 }
 
 QCoro::Task<Rows> LocalDB::query(QString table, QueryOptions options) {

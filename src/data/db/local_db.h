@@ -106,6 +106,14 @@ class LocalDB {
   // Hands each row of the statement to `each` as it is stepped, without
   // building a Row of it; what `each` throws ends the reading.
   QCoro::Task<> readEach(QString sql, Json args, std::function<void(const LocalRowView&)> each);
+  // Runs one statement and hands each of its rows on, as readEach does.
+  using RowStepper = std::function<void(const QString& sql, const Json& args,
+                                        const std::function<void(const LocalRowView&)>& each)>;
+  // Runs `work` with the connection held for it alone, for reads that
+  // belong together: no write comes between them. `work` reads only
+  // through the stepper it is given; nothing is read when no database is
+  // open.
+  QCoro::Task<> reads(std::function<void(const RowStepper&)> work);
   QCoro::Task<std::optional<qint64>> insert(QString table, Row row,
                                             std::optional<ConflictAlgorithm> conflict = std::nullopt);
   // All rows as INSERT OR REPLACE in one transaction; nothing is written when

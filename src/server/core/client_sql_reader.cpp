@@ -39,10 +39,6 @@ const QString kClientSqlOperation = QStringLiteral("rawQuery");
 constexpr int kClientSqlThreads = 4;
 // SQLite calls the time check after this many virtual machine steps.
 constexpr int kClientSqlProgressSteps = 1000;
-// Reads that may run or wait at once, in all and per caller: past them a
-// read is refused as busy, so that no client queues the others out.
-constexpr int kClientSqlMaxPending = 32;
-constexpr int kClientSqlMaxPendingPerCaller = 3;
 // What one value, a LIKE or GLOB pattern, an expression's depth and a
 // compound select may be in a client's statement: far below what a whole
 // answer may hold, so that no single function call runs long.
@@ -353,8 +349,31 @@ QThreadPool& clientSqlThreads() {
   return *pool;
 }
 
-Rows clientSqlRun(sqlite3* db, const QByteArray& text, const Json& args, const ClientSqlLimits& limits,
-                  bool pull) {
+// The time limit of the statement that runs on a connection: checked
+// between steps, and by the watchdog within one.
+struct ClientSqlTimeLimit {
+  ClientSqlTimeLimit(sqlite3* connection, const ClientSqlLimits& limits)
+      : db(connection),
+        deadline{std::chrono::steady_clock::now() + std::chrono::milliseconds(limits.timeLimitMs)} {
+    sqlite3_progress_handler(db, kClientSqlProgressSteps, &clientSqlProgress, &deadline);
+    watched = clientSqlWatchdog().watch(db, deadline.at);
+  }
+  ~ClientSqlTimeLimit() {
+    clientSqlWatchdog().forget(watched);
+    sqlite3_progress_handler(db, 0, nullptr, nullptr);
+  }
+  ClientSqlTimeLimit(const ClientSqlTimeLimit&) = delete;
+  ClientSqlTimeLimit& operator=(const ClientSqlTimeLimit&) = delete;
+  bool passed() const { return deadline.passed || std::chrono::steady_clock::now() >= deadline.at; }
+
+  sqlite3* db;
+  ClientSqlDeadline deadline;
+  quint64 watched = 0;
+};
+
+// The one reading statement of the text, its arguments bound, read through
+// the authorizer as `pull` says.
+ClientSqlStatement clientSqlReading(sqlite3* db, const QByteArray& text, const Json& args, bool pull) {
   sqlite3_set_authorizer(db, &clientSqlAuthorize,
                          const_cast<bool*>(pull ? &kClientSqlPullReads : &kClientSqlOtherReads));
   const char* tail = nullptr;
@@ -364,17 +383,27 @@ Rows clientSqlRun(sqlite3* db, const QByteArray& text, const Json& args, const C
   }
   // Only a list binds here: a lone value is not taken for the first "?".
   if (args.is_array()) SqliteRowReader::bindAll(stmt.get(), args, kClientSqlOperation);
+  return stmt;
+}
 
-  ClientSqlDeadline deadline{std::chrono::steady_clock::now() + std::chrono::milliseconds(limits.timeLimitMs)};
-  sqlite3_progress_handler(db, kClientSqlProgressSteps, &clientSqlProgress, &deadline);
-  struct ProgressOff {
-    sqlite3* db;
-    quint64 watched;
-    ~ProgressOff() {
-      clientSqlWatchdog().forget(watched);
-      sqlite3_progress_handler(db, 0, nullptr, nullptr);
-    }
-  } progressOff{db, clientSqlWatchdog().watch(db, deadline.at)};
+// One reading statement of the server's own, each row handed on as it is stepped.
+void clientSqlStep(sqlite3* db, const QByteArray& text, const Json& args, const ClientSqlLimits& limits,
+                   const std::function<void(const LocalRowView&)>& each) {
+  const ClientSqlStatement stmt = clientSqlReading(db, text, args, false);
+  const ClientSqlTimeLimit timed(db, limits);
+  const LocalRowView row(stmt.get());
+  int rc = SQLITE_OK;
+  while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) each(row);
+  if (rc == SQLITE_DONE) return;
+  if (timed.passed())
+    clientSqlFail(QStringLiteral("the query ran longer than %1 ms").arg(limits.timeLimitMs));
+  clientSqlFail(QString::fromUtf8(sqlite3_errmsg(db)));
+}
+
+Rows clientSqlRun(sqlite3* db, const QByteArray& text, const Json& args, const ClientSqlLimits& limits,
+                  bool pull) {
+  const ClientSqlStatement stmt = clientSqlReading(db, text, args, pull);
+  const ClientSqlTimeLimit timed(db, limits);
 
   qint64 rows = 0;
   qint64 bytes = 0;
@@ -392,7 +421,7 @@ Rows clientSqlRun(sqlite3* db, const QByteArray& text, const Json& args, const C
   try {
     return SqliteRowReader::readAll(stmt.get(), kClientSqlOperation, count);
   } catch (const LocalException&) {
-    if (deadline.passed || std::chrono::steady_clock::now() >= deadline.at)
+    if (timed.passed())
       clientSqlFail(QStringLiteral("the query ran longer than %1 ms").arg(limits.timeLimitMs));
     throw;
   }
@@ -473,11 +502,6 @@ class ClientSqlLease {
   ClientSqlConnection connection_;
 };
 
-struct ClientSqlOutcome {
-  Rows rows;
-  std::exception_ptr error;
-};
-
 }  // namespace
 
 ClientSqlReader::ClientSqlReader(std::function<QString()> databasePath, ClientSqlLimits limits)
@@ -551,7 +575,8 @@ class ClientSqlPlace {
 ClientSqlPlace::ClientSqlPlace(std::shared_ptr<ClientSqlReader::Connections> connections, QString caller)
     : connections_(std::move(connections)), caller_(std::move(caller)) {
   const int mine = caller_.isEmpty() ? 0 : connections_->pendingByCaller.value(caller_);
-  if (connections_->pending >= kClientSqlMaxPending || mine >= kClientSqlMaxPendingPerCaller)
+  const ClientSqlLimits limits = connections_->currentLimits();
+  if (connections_->pending >= limits.maxPending || mine >= limits.maxPendingPerCaller)
     clientSqlFail(QStringLiteral("busy"));
   ++connections_->pending;
   if (!caller_.isEmpty()) connections_->pendingByCaller[caller_] = mine + 1;
@@ -565,29 +590,47 @@ ClientSqlPlace::~ClientSqlPlace() {
   if (--found.value() <= 0) connections_->pendingByCaller.erase(found);
 }
 
-QCoro::Task<Rows> ClientSqlReader::read(QString sql, Json args, QString caller, bool pull) {
+QCoro::Task<> ClientSqlReader::onWorker(QString caller,
+                                        std::function<void(sqlite3*, const ClientSqlLimits&)> work) {
   const QString path = currentPath();
   const ClientSqlPlace place(connections_, std::move(caller));
-  auto promise = std::make_shared<QPromise<std::shared_ptr<ClientSqlOutcome>>>();
-  QFuture<std::shared_ptr<ClientSqlOutcome>> future = promise->future();
+  auto promise = std::make_shared<QPromise<std::exception_ptr>>();
+  QFuture<std::exception_ptr> future = promise->future();
   promise->start();
-  clientSqlThreads().start(
-      [promise, connections = connections_, path, text = sql.toUtf8(), args = std::move(args), pull]() {
-        auto outcome = std::make_shared<ClientSqlOutcome>();
-        ++connections->running;
-        try {
-          const ClientSqlLimits limits = connections->currentLimits();
-          ClientSqlLease lease(*connections, path, limits);
-          outcome->rows = clientSqlRun(lease.db(), text, args, limits, pull);
-        } catch (...) {
-          outcome->rows.clear();
-          outcome->error = std::current_exception();
-        }
-        --connections->running;
-        promise->addResult(std::move(outcome));
-        promise->finish();
-      });
-  const std::shared_ptr<ClientSqlOutcome> outcome = co_await future;
-  if (outcome->error) std::rethrow_exception(outcome->error);
-  co_return std::move(outcome->rows);
+  clientSqlThreads().start([promise, connections = connections_, path, work = std::move(work)]() {
+    std::exception_ptr error;
+    ++connections->running;
+    try {
+      const ClientSqlLimits limits = connections->currentLimits();
+      ClientSqlLease lease(*connections, path, limits);
+      work(lease.db(), limits);
+    } catch (...) {
+      error = std::current_exception();
+    }
+    --connections->running;
+    promise->addResult(error);
+    promise->finish();
+  });
+  const std::exception_ptr error = co_await future;
+  if (error) std::rethrow_exception(error);
+}
+
+QCoro::Task<Rows> ClientSqlReader::read(QString sql, Json args, QString caller, bool pull) {
+  // Filled on the worker thread; the read awaits it.
+  auto rows = std::make_shared<Rows>();
+  co_await onWorker(std::move(caller), [rows, text = sql.toUtf8(), args = std::move(args), pull](
+                                           sqlite3* db, const ClientSqlLimits& limits) {
+    *rows = clientSqlRun(db, text, args, limits, pull);
+  });
+  co_return std::move(*rows);
+}
+
+QCoro::Task<> ClientSqlReader::session(std::function<void(const LocalDB::RowStepper&)> work, QString caller) {
+  co_await onWorker(std::move(caller), [work = std::move(work)](sqlite3* db, const ClientSqlLimits& limits) {
+    const LocalDB::RowStepper step = [db, &limits](const QString& sql, const Json& args,
+                                                   const std::function<void(const LocalRowView&)>& each) {
+      clientSqlStep(db, sql.toUtf8(), args, limits, each);
+    };
+    work(step);
+  });
 }

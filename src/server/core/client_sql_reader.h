@@ -10,14 +10,20 @@
 
 #include "data/db/local_db.h"
 
+struct sqlite3;
+
 // How much one statement of a client may cost the terminal: how long it may
 // run, and how many rows and bytes (the text and blob bytes of its values)
 // its result may hold. A statement over any of them is interrupted and
-// refused.
+// refused. And how many reads may run or wait at once, in all and per
+// caller: past them a read is answered busy at once, so that no client
+// queues the others out.
 struct ClientSqlLimits {
   int timeLimitMs = 5'000;
   qint64 maxRows = 200'000;
   qint64 maxBytes = 64LL * 1024 * 1024;
+  int maxPending = 32;
+  int maxPendingPerCaller = 3;
 };
 
 // Runs the SQL that client terminals send (columns, conditions, orderings,
@@ -51,6 +57,13 @@ class ClientSqlReader {
   // table (`pull`), which a client terminal's own sign-in needs them from.
   QCoro::Task<Rows> read(QString sql, Json args = Json::array(), QString caller = QString(),
                          bool pull = false);
+  // Runs `work` on a worker thread with a read connection of its own, for
+  // the server's own reads of a large answer, so that neither the event
+  // loop nor a write waits for them: its stepper runs one reading statement
+  // at a time as LocalDB::readEach does, each within the time limit, tokens
+  // and hashes read as null. It takes a place among the pending reads of
+  // `caller` and throws "busy" as read does.
+  QCoro::Task<> session(std::function<void(const LocalDB::RowStepper&)> work, QString caller = QString());
   // The column names of a table in their order; throws as `read` does,
   // for a table that does not exist too. It only prepares a statement, so
   // it runs on the caller's thread.
@@ -71,6 +84,9 @@ class ClientSqlReader {
 
  private:
   QString currentPath() const;
+  // Runs `work` on a worker thread with a connection taken for it, holding
+  // a place among the pending reads of `caller`; rethrows what it throws.
+  QCoro::Task<> onWorker(QString caller, std::function<void(sqlite3*, const ClientSqlLimits&)> work);
 
   std::function<QString()> databasePath_;
   // Shared with the reads on the worker threads, which may outlive the reader.

@@ -39,6 +39,26 @@ bool sealSame(const QString& table, const QString& column, const Json& sent, con
   return (okA || a.isEmpty()) && (okB || b.isEmpty()) && std::fabs(x - y) <= 1e-9;
 }
 
+// The columns by which a row names another row of its order, and the table
+// of that row.
+struct SealReference {
+  const char* table;
+  const char* column;
+  const char* target;
+};
+constexpr SealReference kSealReferences[] = {
+    {"t_order", "refuse_id", "t_order"},           {"t_order_price_type", "parentid", "t_order_price_type"},
+    {"t_order_tax", "t_order_id", "t_order"},      {"t_order_cookingtime", "t_order_id", "t_order"},
+    {"t_order_discount", "t_order_id", "t_order"},
+};
+
+// No reference: the row stands for itself (an order-level tax, a payment
+// of its own, a line that voids nothing).
+bool sealNoReference(const Json& value) {
+  const QString text = sealText(value).trimmed();
+  return text.isEmpty() || text == QLatin1String("0");
+}
+
 Rows sealRows(LocalTransaction& txn, const QString& table, const QString& where, const Json& args) {
   return txn.rawQuery(QStringLiteral("SELECT * FROM ") + CoreServerFunctions::quoted(table) +
                           QStringLiteral(" WHERE ") + where,
@@ -98,6 +118,7 @@ void ClosedOrderSeal::checkChange(LocalTransaction& txn, const QString& table, c
                                             QStringLiteral(" belongs to another order"));
   }
   const QString orderId = orderOf(txn, name, stored);
+  noteReferences(name, sealText(stored.value("id", Json())), values, orderId);
   if (!closedAtStart(txn, orderId)) return;
   const bool allowed = name == kSealPayments ? grant.payments : grant.reopen;
   if (allowed) return;
@@ -145,6 +166,7 @@ void ClosedOrderSeal::checkInsert(LocalTransaction& txn, const QString& table, c
       refuse(BadResponseType::badRequest, table + QStringLiteral(": no order ") + orderId);
     }
   }
+  noteReferences(name, id, row, orderId);
   if (!closedAtStart(txn, orderId)) return;
   if (!(name == kSealPayments ? grant.payments : grant.reopen))
     refuse(BadResponseType::badRequest, QStringLiteral("no right to change the closed order ") + orderId);
@@ -155,4 +177,32 @@ void ClosedOrderSeal::checkUpdate(LocalTransaction& txn, const QString& table, c
   if (!orderColumn(table) || !values.is_object()) return;
   const Rows matched = sealRows(txn, table, condition.isEmpty() ? QStringLiteral("1") : condition, args);
   for (const Row& stored : matched) checkChange(txn, table, stored, values);
+}
+
+void ClosedOrderSeal::noteReferences(const QString& table, const QString& rowId, const Row& values,
+                                     const QString& orderId) {
+  for (const SealReference& reference : kSealReferences) {
+    if (table != QLatin1String(reference.table)) continue;
+    const auto found = values.find(reference.column);
+    if (found == values.end() || sealNoReference(*found)) continue;
+    references_.push_back(
+        Reference{table, rowId, reference.column, reference.target, sealText(*found), orderId});
+  }
+}
+
+void ClosedOrderSeal::checkReferences(LocalTransaction& txn) {
+  std::vector<Reference> written;
+  written.swap(references_);
+  for (const Reference& reference : written) {
+    // A line and a payment both name their order in `orderid`.
+    const Rows target =
+        txn.rawQuery(QStringLiteral("SELECT orderid FROM ") + QLatin1String(reference.targetTable) +
+                         QStringLiteral(" WHERE id = ? LIMIT 1"),
+                     CoreServerFunctions::idArgs(reference.targetId));
+    if (!target.empty() && sealText(target.front().value("orderid", Json())) == reference.orderId) continue;
+    refuse(BadResponseType::badRequest, reference.table + QLatin1Char(' ') + reference.rowId +
+                                            QStringLiteral(": ") + QLatin1String(reference.column) +
+                                            QLatin1Char(' ') + reference.targetId +
+                                            QStringLiteral(" is no row of its order"));
+  }
 }

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 #include "data/db/local_db.h"
 #include "server/core/bad_response.h"
@@ -24,7 +25,10 @@ struct ClosedOrderGrant {
 // in what the request's grant allows (a value sent again as stored is no
 // change; the print mark and the bookkeeping columns stay free). An order
 // counts as closed when it was before the request's first write to it, so
-// that the request that closes an order may still write its rows.
+// that the request that closes an order may still write its rows. A row's
+// reference to another row of its order (the line a tax, cooking time or
+// discount is of, the line a voiding line voids, the payment a reversal
+// hangs from) names a row of that order once the request's writes are done.
 class ClosedOrderSeal {
  public:
   ClosedOrderGrant grant;
@@ -41,6 +45,9 @@ class ClosedOrderSeal {
   // Before an UPDATE of `values` where `condition` holds for `args`.
   void checkUpdate(LocalTransaction& txn, const QString& table, const Row& values, const QString& condition,
                    const Json& args);
+  // After the request's last write, before its transaction ends: every
+  // reference written names a row of the same order.
+  void checkReferences(LocalTransaction& txn);
 
  private:
   bool closedAtStart(LocalTransaction& txn, const QString& orderId);
@@ -49,7 +56,17 @@ class ClosedOrderSeal {
   [[noreturn]] void refuse(BadResponseType type, const QString& text);
 
   bool orderExists(LocalTransaction& txn, const QString& orderId);
+  void noteReferences(const QString& table, const QString& rowId, const Row& values, const QString& orderId);
 
+  struct Reference {
+    QString table;
+    QString rowId;
+    const char* column;
+    const char* targetTable;
+    QString targetId;
+    QString orderId;
+  };
   QHash<QString, bool> closed_;
   QSet<QString> existing_;
+  std::vector<Reference> references_;
 };

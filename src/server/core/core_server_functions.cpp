@@ -108,6 +108,15 @@ QString replyDateTime(const QDateTime& time) {
   return time.toString(QStringLiteral("yyyy-MM-dd H:m:s"));
 }
 
+Json pageReply(qint64 lastPage, const QDateTime& now, Json data) {
+  Json reply = Json::object();
+  reply["lastPage"] = lastPage;
+  reply["datetime"] = json::utf8(replyDateTime(now));
+  reply["timestamp"] = now.toSecsSinceEpoch();
+  reply["data"] = std::move(data);
+  return reply;
+}
+
 std::optional<qint64> wholeNumber(const Json& value) {
   if (value.is_null()) return std::nullopt;
   if (value.is_number_integer()) return value.get<qint64>();

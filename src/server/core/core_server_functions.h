@@ -50,6 +50,9 @@ QString quoted(const QString& name);
 
 // "yyyy-MM-dd H:m:s", the request time of the read replies.
 QString replyDateTime(const QDateTime& time);
+// A page of a read reply: {"lastPage", "datetime" and "timestamp" of the
+// request time, "data"}.
+Json pageReply(qint64 lastPage, const QDateTime& now, Json data);
 
 // A whole number from a value's text form ("1" and 1 alike).
 std::optional<qint64> wholeNumber(const Json& value);

@@ -136,6 +136,10 @@ int customUpdate(LocalTransaction& txn, SocketNotice& notice, const QString& tab
   return changed.empty() ? 0 : static_cast<int>(changed.front().value("changed", 0));
 }
 
+void finish(LocalTransaction& txn, SocketNotice& notice) {
+  notice.seal.checkReferences(txn);
+}
+
 void throwIfRefused(const SocketNotice& notice) {
   if (notice.seal.refused) throw *notice.seal.refused;
 }

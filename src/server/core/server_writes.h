@@ -34,6 +34,10 @@ std::optional<qint64> customInsert(LocalTransaction& txn, SocketNotice& notice, 
 int customUpdate(LocalTransaction& txn, SocketNotice& notice, const QString& table, const Row& values,
                  const QString& condition, const Json& args, const QSet<QString>& columns, const char* idKey = "id");
 
+// After the request's last write inside its transaction: the references its
+// rows make hold (ClosedOrderSeal::checkReferences).
+void finish(LocalTransaction& txn, SocketNotice& notice);
+
 // The seal's refusal, when it is what ended the request's transaction.
 void throwIfRefused(const SocketNotice& notice);
 

@@ -1,11 +1,14 @@
 #include "server/delivery/search_delivery_handler.h"
 
+#include <QSet>
+
 #include <cmath>
 #include <stdexcept>
 
 #include "core/clock.h"
 #include "core/json/json.h"
 #include "server/core/amount_columns.h"
+#include "server/core/answer_limits.h"
 #include "server/core/core_server_functions.h"
 #include "server/core/local_server_services.h"
 #include "server/delivery/delivery_data.h"
@@ -45,23 +48,33 @@ QCoro::Task<LocalServerReply> SearchDeliveryHandler::handle(const LocalServerSer
     sql += QStringLiteral(" LIMIT ") + QString::number(*limit) + QStringLiteral(" OFFSET ") +
            QString::number(CoreServerFunctions::pageOffset(*limit, page.value_or(0)));
   }
-  const Rows ids = co_await services.reader->read(sql);
+  const Rows ids = co_await services.reader->read(sql, Json::array(), request.bearerToken());
   // The pages are those of the requests the condition selects.
   const QString countSql =
       QStringLiteral("select count() as \"count\" from ") + requests + QStringLiteral(" WHERE ") + where;
-  const Rows counted = co_await services.reader->read(countSql);
+  const Rows counted = co_await services.reader->read(countSql, Json::array(), request.bearerToken());
   const qint64 count = counted.empty() ? 0 : counted.front().value("count", 0);
   const qint64 lastPage = limit ? static_cast<qint64>(std::ceil(static_cast<double>(count) / *limit)) : 1;
 
+  // Each request once, however often the condition names it, and the whole
+  // answer within the limit of a client's result.
+  const qint64 answerLimit = services.reader->limits().maxBytes;
+  qint64 bytes = 0;
+  QSet<QString> seen;
   Json data = Json::array();
   for (const Row& row : ids) {
     const QString id = json::textForm(row.value("id", Json()));
-    data.push_back(co_await getDeliveryData(services.db(), id));
+    if (seen.contains(id)) continue;
+    seen.insert(id);
+    Json record = co_await getDeliveryData(services.db(), id);
+    bytes += AnswerLimits::bytesOf(record) + 1;
+    AnswerLimits::require(bytes, answerLimit);
+    data.push_back(std::move(record));
   }
-  Json reply = Json::object();
-  reply["lastPage"] = lastPage;
-  reply["datetime"] = json::utf8(CoreServerFunctions::replyDateTime(now));
-  reply["timestamp"] = now.toSecsSinceEpoch();
-  reply["data"] = std::move(data);
-  co_return LocalServerReply::json(reply);
+  const bool large = data.size() > AnswerLimits::kLargeRows;
+  co_return co_await AnswerLimits::built(
+      [data = std::move(data), lastPage, now]() mutable {
+        return CoreServerFunctions::pageReply(lastPage, now, std::move(data));
+      },
+      large, answerLimit);
 }

@@ -77,6 +77,7 @@ QCoro::Task<LocalServerReply> CreateHandler::handle(const LocalServerServices& s
                                QStringLiteral("transaction"));
         if (!firstRow) firstRow = CoreServerFunctions::dataQueryConvert(back).front();
       }
+      ServerWrites::finish(txn, notice);
       co_return Row(*firstRow);
     });
   } catch (...) {

@@ -4,6 +4,7 @@
 
 #include "core/clock.h"
 #include "core/json/json.h"
+#include "server/core/answer_limits.h"
 #include "server/core/core_server_functions.h"
 #include "server/core/local_server_services.h"
 
@@ -38,8 +39,16 @@ QCoro::Task<LocalServerReply> GetHandler::handle(const LocalServerServices& serv
     sql += QStringLiteral(" LIMIT ") + QString::number(*limit) + QStringLiteral(" OFFSET ") +
            QString::number(CoreServerFunctions::pageOffset(*limit, page.value_or(0)));
   }
-  Rows rows = CoreServerFunctions::dataQueryConvert(
-      co_await services.reader->read(sql, Json::array(), request.bearerToken(), true));
+  Rows rows = co_await services.reader->read(sql, Json::array(), request.bearerToken(), true);
+  // The limit of a client's result holds for the whole answer, its keys
+  // repeated in every row among it.
+  const qint64 answerLimit = services.reader->limits().maxBytes;
+  const bool large = rows.size() > AnswerLimits::kLargeRows;
+  if (large) {
+    qint64 bytes = 0;
+    for (const Row& row : rows) bytes += AnswerLimits::bytesOf(row) + 1;
+    AnswerLimits::require(bytes, answerLimit);
+  }
 
   // The pages are those of the rows the condition selects.
   const QString countSql = QStringLiteral("select count() as \"count\" from ") +
@@ -49,12 +58,12 @@ QCoro::Task<LocalServerReply> GetHandler::handle(const LocalServerServices& serv
   qint64 lastPage = 0;
   if (limit && *limit != 0) lastPage = static_cast<qint64>(std::ceil(static_cast<double>(count) / *limit));
 
-  Json reply = Json::object();
-  reply["lastPage"] = lastPage;
-  reply["datetime"] = json::utf8(CoreServerFunctions::replyDateTime(now));
-  reply["timestamp"] = now.toSecsSinceEpoch();
-  Json data = Json::array();
-  for (Row& row : rows) data.push_back(std::move(row));
-  reply["data"] = std::move(data);
-  co_return LocalServerReply::json(reply);
+  co_return co_await AnswerLimits::built(
+      [rows = std::move(rows), lastPage, now]() mutable {
+        Json data = Json::array();
+        for (Row& row : CoreServerFunctions::dataQueryConvert(std::move(rows)))
+          data.push_back(std::move(row));
+        return CoreServerFunctions::pageReply(lastPage, now, std::move(data));
+      },
+      large, answerLimit);
 }

@@ -112,6 +112,7 @@ QCoro::Task<LocalServerReply> UpdateHandler::handle(const LocalServerServices& s
           firstRow = CoreServerFunctions::dataQueryConvert(back).front();
         }
       }
+      ServerWrites::finish(txn, notice);
       co_return Row(*firstRow);
     });
   } catch (...) {

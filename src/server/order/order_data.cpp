@@ -16,6 +16,8 @@
 #include "core/json/json_text_writer.h"
 #include "data/db/local_db.h"
 #include "server/core/amount_columns.h"
+#include "server/core/answer_limits.h"
+#include "server/core/client_sql_reader.h"
 #include "server/core/core_server_functions.h"
 #include "server/core/local_server_services.h"
 #include "server/model/order_records.h"
@@ -415,9 +417,10 @@ void writeOrderRecord(std::string& out, const std::vector<OrderTextField>& plan,
 // database or, for a client's line condition, from the client reader.
 using OrderTextEach = std::function<void(OrderTextCells&, const OrderTextLayout&)>;
 
-QCoro::Task<> eachOrderTextRow(LocalDB& db, QString sql, const QStringList& values, OrderTextEach each) {
+void eachOrderTextRow(const LocalDB::RowStepper& step, const QString& sql, const QStringList& values,
+                      const OrderTextEach& each) {
   std::optional<OrderTextLayout> layout;
-  co_await db.readEach(std::move(sql), orderDataArgs(values), [&](const LocalRowView& view) {
+  step(sql, orderDataArgs(values), [&](const LocalRowView& view) {
     OrderTextCells cells(view);
     if (!layout) layout = OrderTextLayout::of(cells);
     each(cells, *layout);
@@ -457,24 +460,52 @@ struct OrderTextParts {
 // key's first row alone.
 using OrderTexts = std::unordered_map<std::string, std::string>;
 
-QCoro::Task<OrderTexts> rowTextsByOrderData(LocalDB& db, const char* table, const char* column,
-                                                             QStringList values, bool firstOnly = false) {
-  OrderTexts byKey;
-  co_await eachOrderTextRow(db, rowsBySqlOfOrderData(table, column, values.size()), values,
-                            [&](OrderTextCells& cells, const OrderTextLayout& layout) {
-                              std::string& rows = byKey[cells.key(layout.column(column))];
-                              if (firstOnly && !rows.empty()) return;
-                              writeRawOrderRow(nextOrderTextItem(rows), layout, cells);
-                            });
-  co_return byKey;
+// What an answer may still hold: a read that would pass it ends the
+// answer before more is held.
+struct OrderTextBudget {
+  qint64 left = 0;         // what the rows read may still hold
+  qint64 answerLimit = 0;  // what the answer may reach
+  void spend(size_t bytes) {
+    left -= static_cast<qint64>(bytes);
+    if (left < 0) AnswerLimits::refuse();
+  }
+};
+
+// Spends on `budget` what a write into `text` added to it.
+template <typename Write>
+void spentOn(OrderTextBudget& budget, std::string& text, Write write) {
+  const size_t before = text.size();
+  write(text);
+  budget.spend(text.size() - before);
 }
+
+OrderTexts rowTextsByOrderData(const LocalDB::RowStepper& step, OrderTextBudget& budget, const char* table,
+                               const char* column, const QStringList& values, bool firstOnly = false) {
+  OrderTexts byKey;
+  eachOrderTextRow(step, rowsBySqlOfOrderData(table, column, values.size()), values,
+                   [&](OrderTextCells& cells, const OrderTextLayout& layout) {
+                     std::string& rows = byKey[cells.key(layout.column(column))];
+                     if (firstOnly && !rows.empty()) return;
+                     spentOn(budget, rows, [&](std::string& text) {
+                       writeRawOrderRow(nextOrderTextItem(text), layout, cells);
+                     });
+                   });
+  return byKey;
+}
+
+// Where the lines of the orders come from: the rows a client's condition
+// chose, read before; that condition's statement, stepped with the rest;
+// or, with neither, every line of the orders.
+struct OrderTextLines {
+  const Rows* chosen = nullptr;
+  QString conditionSql;
+};
 
 // Appends the orders' texts to `out`, each followed by a comma, and records
 // where each one ends.
-QCoro::Task<> orderTextsRun(const LocalServerServices& services, QStringList ids, QString conditionTOrder,
-                            QByteArray& out, std::vector<qsizetype>& ends) {
-  LocalDB& db = services.db();
-  const std::string now = json::utf8(Clock::instance().now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+void orderTextsRun(const LocalDB::RowStepper& step, const QStringList& ids, const OrderTextLines& lines,
+                   const std::string& now, OrderTextBudget& budget, QByteArray& out,
+                   std::vector<qsizetype>& ends) {
   std::vector<OrderTextParts> parts(static_cast<size_t>(ids.size()));
   std::vector<std::string> keys;
   keys.reserve(static_cast<size_t>(ids.size()));
@@ -515,14 +546,14 @@ QCoro::Task<> orderTextsRun(const LocalServerServices& services, QStringList ids
       if (idColumn >= 0 && !cells.isNull(idColumn)) text.id = cells.key(idColumn);
       if (itemColumn >= 0 && !cells.isNull(itemColumn)) text.item = cells.key(itemColumn);
       writeOrderRecordFields(text.head, plan, cells, now);
+      budget.spend(text.head.size());
       order->lines.push_back(std::move(text));
     };
-    if (hasLineCondition(conditionTOrder)) {
-      const Rows rows = CoreServerFunctions::dataQueryConvert(co_await services.reader->read(
-          conditionLinesSql(services, ids.size(), conditionTOrder), orderDataArgs(ids)));
-      eachOrderTextRow(rows, line);
+    if (lines.chosen) {
+      eachOrderTextRow(*lines.chosen, line);
     } else {
-      co_await eachOrderTextRow(db, plainLinesSql(ids.size()), ids, line);
+      eachOrderTextRow(step, lines.conditionSql.isEmpty() ? plainLinesSql(ids.size()) : lines.conditionSql,
+                       ids, line);
     }
   }
 
@@ -539,46 +570,53 @@ QCoro::Task<> orderTextsRun(const LocalServerServices& services, QStringList ids
     std::vector<OrderTextField> plan;
     int lineColumn = -1;
     int orderColumn = -1;
-    co_await eachOrderTextRow(db, taxesSqlOfOrderData(ids.size()), ids,
-                              [&](OrderTextCells& cells, const OrderTextLayout& layout) {
-                                if (plan.empty()) {
-                                  plan = orderTextFields(TOrderTaxRemote::fields(), layout, false);
-                                  lineColumn = layout.column("t_order_id");
-                                  orderColumn = layout.column("d_order_id");
-                                }
-                                const std::string lineKey = cells.key(lineColumn);
-                                if (OrderTextLine* line = lineOf(lineKey))
-                                  writeOrderRecord(nextOrderTextItem(line->taxes), plan, cells, now);
-                                const bool orderLevelTax = lineColumn < 0 || cells.isNull(lineColumn) ||
-                                                           lineKey == "0";
-                                if (!orderLevelTax) return;
-                                if (OrderTextParts* order = orderOf(cells.key(orderColumn)))
-                                  writeRawOrderRow(nextOrderTextItem(order->orderTaxes), layout, cells);
-                              });
+    eachOrderTextRow(
+        step, taxesSqlOfOrderData(ids.size()), ids,
+        [&](OrderTextCells& cells, const OrderTextLayout& layout) {
+          if (plan.empty()) {
+            plan = orderTextFields(TOrderTaxRemote::fields(), layout, false);
+            lineColumn = layout.column("t_order_id");
+            orderColumn = layout.column("d_order_id");
+          }
+          const std::string lineKey = cells.key(lineColumn);
+          if (OrderTextLine* line = lineOf(lineKey)) {
+            spentOn(budget, line->taxes,
+                    [&](std::string& text) { writeOrderRecord(nextOrderTextItem(text), plan, cells, now); });
+          }
+          const bool orderLevelTax = lineColumn < 0 || cells.isNull(lineColumn) || lineKey == "0";
+          if (!orderLevelTax) return;
+          if (OrderTextParts* order = orderOf(cells.key(orderColumn))) {
+            spentOn(budget, order->orderTaxes,
+                    [&](std::string& text) { writeRawOrderRow(nextOrderTextItem(text), layout, cells); });
+          }
+        });
   }
   {
     std::vector<OrderTextField> plan;
     int lineColumn = -1;
-    co_await eachOrderTextRow(db, cookingSqlOfOrderData(ids.size()), ids,
-                              [&](OrderTextCells& cells, const OrderTextLayout& layout) {
-                                if (plan.empty()) {
-                                  plan = orderTextFields(TOrderCookingTimeRemote::fields(), layout, true);
-                                  lineColumn = layout.column("t_order_id");
-                                }
-                                if (OrderTextLine* line = lineOf(cells.key(lineColumn)))
-                                  writeOrderRecord(nextOrderTextItem(line->cooking), plan, cells, now);
-                              });
+    eachOrderTextRow(step, cookingSqlOfOrderData(ids.size()), ids,
+                     [&](OrderTextCells& cells, const OrderTextLayout& layout) {
+                       if (plan.empty()) {
+                         plan = orderTextFields(TOrderCookingTimeRemote::fields(), layout, true);
+                         lineColumn = layout.column("t_order_id");
+                       }
+                       if (OrderTextLine* line = lineOf(cells.key(lineColumn))) {
+                         spentOn(budget, line->cooking, [&](std::string& text) {
+                           writeOrderRecord(nextOrderTextItem(text), plan, cells, now);
+                         });
+                       }
+                     });
   }
 
-  OrderTexts headers = co_await rowTextsByOrderData(db, "d_order", "id", ids, true);
+  OrderTexts headers = rowTextsByOrderData(step, budget, "d_order", "id", ids, true);
   for (qsizetype i = 0; i < ids.size(); ++i) {
     if (!headers.count(keys[static_cast<size_t>(i)]))
       throw LocalException(QStringLiteral("no order with the id ") + ids[i], QStringLiteral("rawQuery"));
   }
-  OrderTexts deliveries = co_await rowTextsByOrderData(db, "d_order_delivery", "d_order_id", ids);
-  OrderTexts payments = co_await rowTextsByOrderData(db, "t_order_price_type", "orderid", ids);
-  OrderTexts discounts = co_await rowTextsByOrderData(db, "t_order_discount", "d_order_id", ids);
-  OrderTexts details = co_await rowTextsByOrderData(db, "r_table_details", "table_row_id", ids);
+  OrderTexts deliveries = rowTextsByOrderData(step, budget, "d_order_delivery", "d_order_id", ids);
+  OrderTexts payments = rowTextsByOrderData(step, budget, "t_order_price_type", "orderid", ids);
+  OrderTexts discounts = rowTextsByOrderData(step, budget, "t_order_discount", "d_order_id", ids);
+  OrderTexts details = rowTextsByOrderData(step, budget, "r_table_details", "table_row_id", ids);
 
   QStringList items;
   std::unordered_set<std::string> seen;
@@ -589,7 +627,8 @@ QCoro::Task<> orderTextsRun(const LocalServerServices& services, QStringList ids
   }
   OrderTexts stops;
   for (qsizetype from = 0; from < items.size(); from += kOrderDataRun) {
-    OrderTexts run = co_await rowTextsByOrderData(db, "s_stop_list", "menu_item_id", items.mid(from, kOrderDataRun));
+    OrderTexts run =
+        rowTextsByOrderData(step, budget, "s_stop_list", "menu_item_id", items.mid(from, kOrderDataRun));
     stops.merge(run);
   }
   // What a key does not name is an empty list.
@@ -661,6 +700,8 @@ QCoro::Task<> orderTextsRun(const LocalServerServices& services, QStringList ids
     append("]}");
     ends.push_back(out.size());
     out += ',';
+    // A line's item brings its stop-list rows again for each line of it.
+    AnswerLimits::require(out.size(), budget.answerLimit);
   }
 }
 
@@ -703,26 +744,58 @@ QCoro::Task<QByteArray> getOrdersText(const LocalServerServices& services, QStri
     place.insert(id, distinct.size());
     distinct << id;
   }
+  if (!distinct.isEmpty() && !services.db().isOpen())
+    throw LocalException(QStringLiteral("database is not open"), QStringLiteral("rawQuery"));
   constexpr qsizetype kRoomForTheClosing = 64;
+  const std::string now = json::utf8(Clock::instance().now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+  // The limit of a client's result holds for the whole answer, and for
+  // what is held on the way to it.
+  const ClientSqlLimits limits = services.reader->limits();
+  OrderTextBudget budget{limits.maxBytes, into.size() + limits.maxBytes};
   std::vector<qsizetype> ends;
   ends.reserve(static_cast<size_t>(distinct.size()));
-  if (distinct.size() == ids.size()) {
-    // Each order once: written where the answer is, the last comma dropped.
-    for (qsizetype from = 0; from < distinct.size(); from += kOrderDataRun)
-      co_await orderTextsRun(services, distinct.mid(from, kOrderDataRun), conditionTOrder, into, ends);
+  // Each order once: written where the answer is, the last comma dropped.
+  const bool once = distinct.size() == ids.size();
+  QByteArray read;
+  QByteArray& out = once ? into : read;
+  const bool chosen = hasLineCondition(conditionTOrder);
+  if (distinct.size() > kOrderDataRun) {
+    // More orders than one run: read on a connection of the client reader,
+    // off the event loop and beside the writes.
+    std::vector<OrderTextLines> runs;
+    for (qsizetype from = 0; from < distinct.size(); from += kOrderDataRun) {
+      const qsizetype count = std::min(kOrderDataRun, distinct.size() - from);
+      runs.push_back({nullptr, chosen ? conditionLinesSql(services, count, conditionTOrder) : QString()});
+    }
+    co_await services.reader->session([&](const LocalDB::RowStepper& step) {
+      for (size_t run = 0; run < runs.size(); ++run) {
+        const qsizetype from = static_cast<qsizetype>(run) * kOrderDataRun;
+        orderTextsRun(step, distinct.mid(from, kOrderDataRun), runs[run], now, budget, out, ends);
+      }
+    });
+  } else if (!distinct.isEmpty()) {
+    std::optional<Rows> lines;
+    if (chosen) {
+      lines = CoreServerFunctions::dataQueryConvert(co_await services.reader->read(
+          conditionLinesSql(services, distinct.size(), conditionTOrder), orderDataArgs(distinct)));
+    }
+    co_await services.db().reads([&](const LocalDB::RowStepper& step) {
+      orderTextsRun(step, distinct, OrderTextLines{lines ? &*lines : nullptr, QString()}, now, budget, out,
+                    ends);
+    });
+  }
+  if (once) {
     if (!ends.empty()) into.chop(1);
     into.reserve(into.size() + kRoomForTheClosing);
     co_return into;
   }
-  QByteArray read;
-  for (qsizetype from = 0; from < distinct.size(); from += kOrderDataRun)
-    co_await orderTextsRun(services, distinct.mid(from, kOrderDataRun), conditionTOrder, read, ends);
   const auto textOf = [&](qsizetype index) {
     const qsizetype start = index == 0 ? 0 : ends[static_cast<size_t>(index - 1)] + 1;
     return QByteArrayView(read.constData() + start, ends[static_cast<size_t>(index)] - start);
   };
   qsizetype size = into.size() + ids.size() + kRoomForTheClosing;
   for (const QString& id : ids) size += textOf(place.value(id)).size();
+  AnswerLimits::require(size, budget.answerLimit);
   into.reserve(size);
   for (qsizetype i = 0; i < ids.size(); ++i) {
     if (i > 0) into += ',';

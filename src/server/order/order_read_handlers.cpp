@@ -10,6 +10,7 @@
 #include "core/json/json_text_writer.h"
 #include "data/db/local_db.h"
 #include "server/core/amount_columns.h"
+#include "server/core/answer_limits.h"
 #include "server/core/client_sql_reader.h"
 #include "server/core/core_server_functions.h"
 #include "server/core/local_server_services.h"
@@ -81,7 +82,7 @@ QCoro::Task<LocalServerReply> SearchOrdersHandler::handle(const LocalServerServi
                                 : QStringLiteral("d_order"));
     if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
     if (!terms.isEmpty()) sql += QStringLiteral(" ORDER BY ") + terms.join(QStringLiteral(", "));
-    ids = co_await reader.read(sql);
+    ids = co_await reader.read(sql, Json::array(), request.bearerToken());
   }
 
   const QString shownLines = filter == Json(true) ? lineCondition : QString();
@@ -109,7 +110,6 @@ QCoro::Task<LocalServerReply> SearchOrdersHandler::handle(const LocalServerServi
   reply.body = co_await getOrdersText(services, std::move(found), shownLines, std::move(head));
   reply.body += "]}";
   // The limit of a client's result holds for the whole answer.
-  if (reply.body.size() > services.reader->limits().maxBytes)
-    throw LocalException(QStringLiteral("the answer is larger than its limits"), QStringLiteral("rawQuery"));
+  AnswerLimits::require(reply.body.size(), services.reader->limits().maxBytes);
   co_return reply;
 }

@@ -173,6 +173,7 @@ QCoro::Task<SocketNotice> runWrites(LocalDB& db, ClosedOrderGrant grant,
       notice.clear();
       OrderWriter writer(txn, notice, columns, refused);
       writes(writer);
+      ServerWrites::finish(txn, notice);
       co_return;
     });
   } catch (...) {

@@ -1,5 +1,7 @@
 #include "server/order/payment_search_handlers.h"
 
+#include <QSet>
+
 #include <cmath>
 #include <stdexcept>
 
@@ -8,6 +10,7 @@
 #include "core/json/json.h"
 #include "data/db/local_db.h"
 #include "server/core/amount_columns.h"
+#include "server/core/answer_limits.h"
 #include "server/core/bad_response.h"
 #include "server/core/client_sql_reader.h"
 #include "server/core/core_server_functions.h"
@@ -100,7 +103,7 @@ struct Page {
 };
 
 QCoro::Task<Page> readPage(const LocalServerServices& services, const PaymentSearch& search, QString matched,
-                           const char* column) {
+                           const char* column, QString caller) {
   const QString joined = QStringLiteral("SELECT t_order_price_type.*, matched.") + QLatin1String(column) +
                          QStringLiteral(" FROM t_order_price_type JOIN (SELECT DISTINCT ") +
                          QLatin1String(column) + QStringLiteral(" FROM (") + matched +
@@ -118,20 +121,26 @@ QCoro::Task<Page> readPage(const LocalServerServices& services, const PaymentSea
     args.push_back(CoreServerFunctions::pageOffset(*search.limit, search.page));
   }
   Page page;
-  page.rows = co_await services.reader->read(sql, args);
+  page.rows = co_await services.reader->read(sql, args, caller);
   const QString countSql = QStringLiteral("SELECT count(*) AS n FROM (") + joined + QLatin1Char(')');
-  const Rows counted = co_await services.reader->read(countSql);
+  const Rows counted = co_await services.reader->read(countSql, Json::array(), caller);
   const Json count = counted.empty() ? Json() : counted.front().value("n", Json());
   page.count = count.is_number_integer() ? count.get<qint64>() : 0;
   co_return page;
 }
 
 // The header of each page row's order, looked up in chunks of bound ids.
-QCoro::Task<Json> withHeaders(LocalDB& db, Rows rows) {
+// Each row carries its order's header: the whole answer, headers repeated,
+// stays within the limit of a client's result.
+QCoro::Task<QHash<QString, Json>> headersOf(LocalDB& db, const Rows& rows, qint64 limit) {
   QStringList ids;
+  QSet<QString> seen;
   for (const Row& row : rows) {
     const QString id = json::textForm(row.value("orderid", Json()));
-    if (!ids.contains(id)) ids << id;
+    if (!seen.contains(id)) {
+      seen.insert(id);
+      ids << id;
+    }
   }
   QHash<QString, Json> headers;
   for (qsizetype start = 0; start < ids.size(); start += kIdsPerStatement) {
@@ -150,15 +159,28 @@ QCoro::Task<Json> withHeaders(LocalDB& db, Rows rows) {
       if (!headers.contains(id)) headers.insert(id, header);
     }
   }
+  QHash<QString, qint64> headerBytes;
+  qint64 bytes = 0;
+  for (const Row& row : rows) {
+    const QString id = json::textForm(row.value("orderid", Json()));
+    const auto header = headers.constFind(id);
+    if (header == headers.constEnd())
+      throw std::runtime_error("the payment " + json::utf8(json::text(row, "id")) + " has no order");
+    auto known = headerBytes.find(id);
+    if (known == headerBytes.end()) known = headerBytes.insert(id, AnswerLimits::bytesOf(*header));
+    bytes += AnswerLimits::bytesOf(row) + *known + 12;
+    AnswerLimits::require(bytes, limit);
+  }
+  co_return headers;
+}
+
+Json withHeaders(Rows rows, const QHash<QString, Json>& headers) {
   Json data = Json::array();
   for (Row& row : rows) {
-    const QString id = json::textForm(row.value("orderid", Json()));
-    if (!headers.contains(id))
-      throw std::runtime_error("the payment " + json::utf8(json::text(row, "id")) + " has no order");
-    row["d_order"] = headers.value(id);
+    row["d_order"] = headers.value(json::textForm(row.value("orderid", Json())));
     data.push_back(std::move(row));
   }
-  co_return data;
+  return data;
 }
 
 QCoro::Task<LocalServerReply> search(const LocalServerServices& services, LocalServerRequest request,
@@ -174,20 +196,19 @@ QCoro::Task<LocalServerReply> search(const LocalServerServices& services, LocalS
     query.paymentSource = AmountColumns::searchSource(*services.reader, query.paymentSource);
   }
   const QString matched = voided ? reversedPayments(query) : basePayments(query);
-  Page page = co_await readPage(services, query, matched, voided ? "matching_id" : "id_price_type");
+  Page page = co_await readPage(services, query, matched, voided ? "matching_id" : "id_price_type",
+                                request.bearerToken());
   const qint64 count = page.count;
-  Json data = co_await withHeaders(services.db(), std::move(page.rows));
-  Json reply = Json::object();
-  reply["lastPage"] =
+  const qint64 limit = services.reader->limits().maxBytes;
+  QHash<QString, Json> headers = co_await headersOf(services.db(), page.rows, limit);
+  const bool large = page.rows.size() > AnswerLimits::kLargeRows;
+  const qint64 lastPage =
       query.limit ? static_cast<qint64>(std::ceil(static_cast<double>(count) / *query.limit)) : 0;
-  reply["datetime"] = json::utf8(CoreServerFunctions::replyDateTime(now));
-  reply["timestamp"] = now.toSecsSinceEpoch();
-  reply["data"] = std::move(data);
-  LocalServerReply answer = LocalServerReply::json(reply);
-  // The limit of a client's result holds for the whole answer.
-  if (answer.body.size() > services.reader->limits().maxBytes)
-    throw LocalException(QStringLiteral("the answer is larger than its limits"), QStringLiteral("rawQuery"));
-  co_return answer;
+  co_return co_await AnswerLimits::built(
+      [rows = std::move(page.rows), headers = std::move(headers), lastPage, now]() mutable {
+        return CoreServerFunctions::pageReply(lastPage, now, withHeaders(std::move(rows), headers));
+      },
+      large, limit);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "core/errors/exceptions.h"
 #include "core/json/json.h"
 #include "data/db/local_db.h"
+#include "server/core/answer_limits.h"
 #include "server/core/bad_response.h"
 #include "server/core/client_sql_reader.h"
 #include "server/core/core_server_functions.h"
@@ -54,27 +55,28 @@ ReportBudget wholeAnswer(const LocalServerServices& services) {
   return {limits.maxRows, limits.maxBytes};
 }
 
+// The rows of all statements of the answer together stay within its limits,
+// their keys, repeated in every row, counted among its bytes.
 void spend(ReportBudget& budget, const Rows& rows) {
   budget.rows -= static_cast<qint64>(rows.size());
-  for (const Row& row : rows) {
-    for (const Json& value : row)
-      budget.bytes -= value.is_string() ? value.get_ref<const std::string&>().size() : 8;
-  }
-  if (budget.rows < 0 || budget.bytes < 0)
-    throw LocalException(QStringLiteral("the answer is larger than its limits"), QStringLiteral("rawQuery"));
+  for (const Row& row : rows) budget.bytes -= AnswerLimits::bytesOf(row) + 1;
+  if (budget.rows < 0 || budget.bytes < 0) AnswerLimits::refuse();
 }
 
-QCoro::Task<Json> reportRows(const LocalServerServices& services, Json query, QString caller,
+QCoro::Task<Rows> reportRows(const LocalServerServices& services, Json query, QString caller,
                              ReportBudget& budget) {
   if (!query.is_string()) throw std::invalid_argument("a report query must be a text");
-  Json list = Json::array();
   // Without a database a report has no rows.
-  if (!services.db().isOpen()) co_return list;
-  const Rows read = co_await services.reader->read(json::qs(query.get<std::string>()), Json::array(), caller);
-  const Rows rows = CoreServerFunctions::dataQueryConvert(read);
+  if (!services.db().isOpen()) co_return Rows{};
+  Rows rows = co_await services.reader->read(json::qs(query.get<std::string>()), Json::array(), caller);
   spend(budget, rows);
-  for (const Row& row : rows) list.push_back(row);
-  co_return list;
+  co_return rows;
+}
+
+Json reportList(Rows rows) {
+  Json list = Json::array();
+  for (Row& row : CoreServerFunctions::dataQueryConvert(std::move(rows))) list.push_back(std::move(row));
+  return list;
 }
 
 }  // namespace
@@ -84,21 +86,32 @@ QCoro::Task<LocalServerReply> GetReportHandler::handle(const LocalServerServices
   const Json body = reportBody(request, true);
   if (body.empty()) throw std::invalid_argument("the body holds no report query");
   ReportBudget budget = wholeAnswer(services);
-  const Json rows = co_await reportRows(services, body.begin().value(), request.bearerToken(), budget);
-  co_return LocalServerReply::json(rows);
+  Rows rows = co_await reportRows(services, body.begin().value(), request.bearerToken(), budget);
+  const bool large = rows.size() > AnswerLimits::kLargeRows;
+  co_return co_await AnswerLimits::built(
+      [rows = std::move(rows)]() mutable { return reportList(std::move(rows)); }, large,
+      wholeAnswer(services).bytes);
 }
 
 QCoro::Task<LocalServerReply> GetReportsHandler::handle(const LocalServerServices& services,
                                                         LocalServerRequest request) {
   const Json body = reportBody(request, false);
   if (body.empty()) co_return LocalServerReply::json(Json::array());
-  Json reply = Json::object();
   ReportBudget budget = wholeAnswer(services);
+  std::vector<std::pair<std::string, Rows>> named;
+  size_t total = 0;
   for (auto it = body.begin(); it != body.end(); ++it) {
-    Json rows = co_await reportRows(services, it.value(), request.bearerToken(), budget);
-    reply[it.key()] = std::move(rows);
+    Rows rows = co_await reportRows(services, it.value(), request.bearerToken(), budget);
+    total += rows.size();
+    named.emplace_back(it.key(), std::move(rows));
   }
-  co_return LocalServerReply::json(reply);
+  co_return co_await AnswerLimits::built(
+      [named = std::move(named)]() mutable {
+        Json reply = Json::object();
+        for (auto& [name, rows] : named) reply[name] = reportList(std::move(rows));
+        return reply;
+      },
+      total > AnswerLimits::kLargeRows, wholeAnswer(services).bytes);
 }
 
 QCoro::Task<LocalServerReply> GetOrderShortLinkHandler::handle(const LocalServerServices& services,

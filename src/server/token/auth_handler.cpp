@@ -11,6 +11,7 @@
 #include "server/core/bad_response.h"
 #include "server/core/core_server_functions.h"
 #include "server/core/local_server_services.h"
+#include "server/local_server_tokens.h"
 #include "server/token/local_server_token_maker.h"
 #include "server/token/sign_in_throttle.h"
 
@@ -58,6 +59,7 @@ QCoro::Task<QString> storeToken(const LocalServerServices& services, QString tab
   values.push_back(id);
   co_await services.db().rawUpdate(
       QStringLiteral("UPDATE ") + table + QStringLiteral(" SET cookie_key = ? WHERE id = ?"), values);
+  co_await LocalServerTokens::noteIssued(table, json::textForm(id));
   co_return token;
 }
 
@@ -75,6 +77,21 @@ bool sameAccount(const QString& account, const QString& serverLogin) {
   const qsizetype dot = serverLogin.indexOf(QLatin1Char('.'));
   if (dot < 0) return true;
   return account.compare(serverLogin.mid(dot + 1), Qt::CaseInsensitive) == 0;
+}
+
+// Whether the name is that of an employee or a workplace that may sign in:
+// the throttle keeps such a login's count for good.
+QCoro::Task<bool> namesSomeone(LocalDB& db, QString name) {
+  const QString wanted = name.toUpper();
+  const bool marked = co_await CoreServerFunctions::checkFieldExistence(db, QStringLiteral("s_employee"),
+                                                                        QStringLiteral("mark_deleted"));
+  const Rows employees =
+      co_await db.rawQuery(QStringLiteral("SELECT name FROM s_employee WHERE isuser") +
+                           (marked ? QStringLiteral(" AND NOT coalesce(mark_deleted, 0)") : QString()));
+  if (sameName(employees, "name", wanted)) co_return true;
+  const Rows workplaces =
+      co_await db.rawQuery(QStringLiteral("SELECT login FROM t_workplace WHERE (NOT mark_deleted)"));
+  co_return sameName(workplaces, "login", wanted).has_value();
 }
 
 }  // namespace
@@ -136,11 +153,13 @@ QCoro::Task<LocalServerReply> AuthHandler::login(const LocalServerServices& serv
   const QString address = peerText(request.peer);
   if (!throttle.allows(address, login)) co_return badResponse(BadResponseType::incorrectLogin);
   std::optional<QString> reply;
-  if (sameAccount(login.mid(dot + 1), services.pref(QStringLiteral("login")))) {
+  const bool ofThisAccount = sameAccount(login.mid(dot + 1), services.pref(QStringLiteral("login")));
+  if (ofThisAccount) {
     reply = co_await getResponse(services, login.left(dot), json::qs(password.get<std::string>()));
   }
   if (!reply) {
-    throttle.failed(address, login);
+    const bool known = ofThisAccount && co_await namesSomeone(services.db(), login.left(dot));
+    throttle.failed(address, login, known);
     co_return badResponse(BadResponseType::incorrectLogin);
   }
   throttle.succeeded(address, login);

@@ -60,6 +60,7 @@ QCoro::Task<LocalServerReply> GetWorkplaceTokenHandler::handle(const LocalServer
   update.push_back(row["id"]);
   co_await services.db().rawUpdate(QStringLiteral("UPDATE t_workplace SET cookie_key = ? WHERE id = ?"),
                                    update);
+  co_await LocalServerTokens::noteIssued(QStringLiteral("t_workplace"), json::text(row, "id"));
 
   Json reply = Json::object();
   reply["token"] = json::utf8(token);

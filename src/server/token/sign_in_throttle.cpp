@@ -36,7 +36,7 @@ bool SignInThrottle::allows(const QString& address, const QString& login) const 
 
 void SignInThrottle::count(const QString& key, qint64 nowMs) {
   Entry& entry = entries_[key];
-  if (entry.failures > 0 && nowMs - entry.lastFailureMs > kThrottleRestMs) entry = Entry();
+  if (entry.failures > 0 && nowMs - entry.lastFailureMs > kThrottleRestMs) entry = Entry{0, 0, 0, entry.kept};
   ++entry.failures;
   entry.lastFailureMs = nowMs;
   if (entry.failures <= kFreeFailures) return;
@@ -47,8 +47,8 @@ void SignInThrottle::count(const QString& key, qint64 nowMs) {
 
 // A counter past its free failures holds until it has rested: a flood of
 // made-up logins or addresses never empties it. Room is made from the oldest
-// counters still within their free failures, a quarter of the table at a
-// time; when fewer are left, new addresses and logins share one overflow
+// counters still within their free failures, known logins' never, a quarter
+// of the table at a time; when fewer are left, new addresses and logins share one overflow
 // counter, which brakes them all together.
 void SignInThrottle::makeRoom(qint64 nowMs) {
   if (entries_.size() < kMaxEntries) return;
@@ -58,7 +58,7 @@ void SignInThrottle::makeRoom(qint64 nowMs) {
       it = entries_.erase(it);
       continue;
     }
-    if (it->failures <= kFreeFailures && it.key() != kOverflowKey)
+    if (it->failures <= kFreeFailures && !it->kept && it.key() != kOverflowKey)
       free.emplace_back(it->lastFailureMs, it.key());
     ++it;
   }
@@ -72,17 +72,19 @@ void SignInThrottle::makeRoom(qint64 nowMs) {
   for (size_t i = 0; i < drop; ++i) entries_.remove(free[i].second);
 }
 
-QString SignInThrottle::counted(const QString& key) const {
-  if (entries_.contains(key) || entries_.size() < kMaxEntries) return key;
+QString SignInThrottle::counted(const QString& key, bool kept) const {
+  if (kept || entries_.contains(key) || entries_.size() < kMaxEntries) return key;
   return kOverflowKey;
 }
 
-void SignInThrottle::failed(const QString& address, const QString& login) {
+void SignInThrottle::failed(const QString& address, const QString& login, bool known) {
   const qint64 now = throttleNowMs();
   makeRoom(now);
   count(counted(throttleAddressKey(address)), now);
   makeRoom(now);
-  count(counted(throttleLoginKey(login)), now);
+  const QString key = counted(throttleLoginKey(login), known);
+  count(key, now);
+  if (known) entries_[key].kept = true;
 }
 
 void SignInThrottle::succeeded(const QString& address, const QString& login) {

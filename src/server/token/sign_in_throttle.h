@@ -11,9 +11,12 @@
 // locked for good: the wait never passes 5 min, and a count that has rested
 // for a day starts over. A login's counter holds whatever addresses the
 // guesses come from, and no flood of other failures evicts a counter past
-// its free failures (the table stays bounded). Times come from the process
-// clock. Each local server keeps its own (AppLocalServer::signInThrottle),
-// which its sign-in route is handed.
+// its free failures (the table stays bounded). The counter of a login that
+// names someone who may sign in is never evicted at all, nor shared: a flood
+// of made-up logins cannot hand it its free failures again (such logins are
+// as many as the staff and workplaces). Times come from the process clock.
+// Each local server keeps its own (AppLocalServer::signInThrottle), which its
+// sign-in route is handed.
 class SignInThrottle {
  public:
   static constexpr int kFreeFailures = 4;
@@ -24,7 +27,8 @@ class SignInThrottle {
 
   // Whether an attempt from `address` for `login` may be checked now.
   bool allows(const QString& address, const QString& login) const;
-  void failed(const QString& address, const QString& login);
+  // `known`: the login names an employee or workplace that may sign in.
+  void failed(const QString& address, const QString& login, bool known = false);
   void succeeded(const QString& address, const QString& login);
 
   void clear() { entries_.clear(); }
@@ -36,13 +40,14 @@ class SignInThrottle {
     int failures = 0;
     qint64 lastFailureMs = 0;
     qint64 blockedUntilMs = 0;
+    bool kept = false;  // a known login's
   };
   bool open(const QString& key, qint64 nowMs) const;
   void count(const QString& key, qint64 nowMs);
   void makeRoom(qint64 nowMs);
   // The counter a failure of `key` goes to: its own, or the shared overflow
   // counter when the table is full of holding counters.
-  QString counted(const QString& key) const;
+  QString counted(const QString& key, bool kept = false) const;
 
   static inline const QString kOverflowKey = QStringLiteral("o:");
   QHash<QString, Entry> entries_;

@@ -1,9 +1,14 @@
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+#include <csignal>
 
 #include <qcoro/qcorotimer.h>
 
@@ -318,6 +323,184 @@ TEST_F(LocalDbTest, SchemaVersionTableIsCreatedOnce) {
   run(db.execute());
   EXPECT_TRUE(run(db.checkTableIsExist(QStringLiteral("s_structure"))));
   EXPECT_EQ(run(db.getTableColumns(QStringLiteral("s_structure"))), (QSet<QString>{"id", "version", "request"}));
+}
+
+// A connection of its own to the open file, as the local server's readers
+// have; closed with the test.
+class OtherConnection {
+ public:
+  OtherConnection(const QString& path, int flags) {
+    sqlite3_open_v2(path.toUtf8().constData(), &db_, flags, nullptr);
+  }
+  ~OtherConnection() { sqlite3_close_v2(db_); }
+  OtherConnection(const OtherConnection&) = delete;
+  OtherConnection& operator=(const OtherConnection&) = delete;
+  int exec(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr); }
+  qint64 count(const char* sql) {
+    sqlite3_stmt* stmt = nullptr;
+    qint64 n = -1;
+    if (sqlite3_prepare_v2(db_, sql, -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW)
+      n = sqlite3_column_int64(stmt, 0);
+    sqlite3_finalize(stmt);
+    return n;
+  }
+
+ private:
+  sqlite3* db_ = nullptr;
+};
+
+// The file runs in WAL mode: a reader that holds its view of the file holds
+// up no write, and the write never waits for a lock; another writer, which
+// the terminal never has, makes a write fail at once instead of waiting.
+TEST_F(LocalDbTest, AReaderHoldsUpNoWriteAndNoWriteWaitsForALock) {
+  openWithTable();
+  EXPECT_EQ(run(db.rawQuery(QStringLiteral("PRAGMA journal_mode"))).front()["journal_mode"], "wal");
+  run(db.insert(QStringLiteral("s_items"), Json{{"id", "1"}}));
+  OtherConnection reader(db.openPath(), SQLITE_OPEN_READONLY);
+  ASSERT_EQ(reader.exec("BEGIN"), SQLITE_OK);
+  ASSERT_EQ(reader.count("SELECT count(*) FROM s_items"), 1);
+  for (int i = 2; i <= 20; ++i) run(db.insert(QStringLiteral("s_items"), Json{{"id", std::to_string(i)}}));
+  EXPECT_EQ(reader.count("SELECT count(*) FROM s_items"), 1);  // its view stays as it was
+  ASSERT_EQ(reader.exec("COMMIT"), SQLITE_OK);
+  EXPECT_EQ(reader.count("SELECT count(*) FROM s_items"), 20);
+
+  OtherConnection writer(db.openPath(), SQLITE_OPEN_READWRITE);
+  ASSERT_EQ(writer.exec("BEGIN IMMEDIATE"), SQLITE_OK);
+  QElapsedTimer waited;
+  waited.start();
+  EXPECT_THROW(run(db.insert(QStringLiteral("s_items"), Json{{"id", "21"}})), LocalException);
+  EXPECT_LT(waited.elapsed(), 1'000);
+  writer.exec("ROLLBACK");
+  run(db.insert(QStringLiteral("s_items"), Json{{"id", "21"}}));
+  EXPECT_EQ(count("s_items"), 21);
+}
+
+// The file's own bytes may lack the writes still in its WAL: the export
+// holds them, and opens as one file wherever it goes.
+TEST_F(LocalDbTest, AnExportHoldsTheWritesStillInTheWalAndOpensAlone) {
+  openWithTable();
+  OtherConnection reader(db.openPath(), SQLITE_OPEN_READONLY);  // as the server's readers hold the file
+  for (int i = 0; i < 50; ++i) run(db.insert(QStringLiteral("s_items"), Json{{"id", std::to_string(i)}}));
+  ASSERT_GT(QFile(db.openPath() + QStringLiteral("-wal")).size(), 0);
+  const std::optional<QByteArray> bytes = run(db.sqliteDataBytes());
+  ASSERT_TRUE(bytes.has_value());
+  EXPECT_EQ(bytes->at(18), 1);
+  EXPECT_EQ(bytes->at(19), 1);
+  const QString copy = documentsDir() + QStringLiteral("/exported.db");
+  QFile out(copy);
+  ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+  out.write(*bytes);
+  out.close();
+  OtherConnection exported(copy, SQLITE_OPEN_READONLY);
+  EXPECT_EQ(exported.count("SELECT count(*) FROM s_items"), 50);
+  EXPECT_FALSE(QFile::exists(copy + QStringLiteral("-wal")));
+}
+
+// An import and the removal of the account's file take the WAL and its
+// index with them: no write of the replaced file comes back.
+TEST_F(LocalDbTest, AnImportOrARemovalLeavesNoWalOfTheFileItReplaced) {
+  PreferenceStore::instance().set("login", "bistro");
+  openWithTable(QStringLiteral("other"));
+  run(db.insert(QStringLiteral("s_items"), Json{{"id", "new"}}));
+  const QByteArray bytes = *run(db.sqliteDataBytes());
+
+  openWithTable(QStringLiteral("bistro"));
+  const QString path = db.openPath();
+  {
+    OtherConnection reader(path, SQLITE_OPEN_READONLY);  // keeps the WAL from being folded in at the close
+    run(db.insert(QStringLiteral("s_items"), Json{{"id", "replaced"}}));
+    ASSERT_GT(QFile(path + QStringLiteral("-wal")).size(), 0);
+    run(db.createDbFromBytes(bytes));
+  }
+  EXPECT_EQ(db.openPath(), path);
+  const Rows rows = run(db.rawQuery(QStringLiteral("SELECT id FROM s_items")));
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows.front()["id"], "new");
+
+  {
+    OtherConnection reader(path, SQLITE_OPEN_READONLY);
+    run(db.insert(QStringLiteral("s_items"), Json{{"id", "gone"}}));
+    run(db.deleteAccountFile());
+  }
+  for (const char* side : {"", "-wal", "-shm", "-journal"})
+    EXPECT_FALSE(QFile::exists(path + QLatin1String(side))) << side;
+}
+
+// Orders written as the server writes them, each in one transaction, while
+// the process is killed again and again: every order whose transaction
+// ended is there whole, and no order is there in part.
+TEST_F(LocalDbTest, KilledDuringWritesTheFileKeepsEveryWrittenOrderWholeAndNoneInPart) {
+  openWithTable();
+  run(db.rawUpdate(QStringLiteral("CREATE TABLE d_order (id TEXT PRIMARY KEY, totalsum TEXT)")));
+  run(db.rawUpdate(QStringLiteral("CREATE TABLE t_order (id TEXT PRIMARY KEY, orderid TEXT, price TEXT)")));
+  run(db.rawUpdate(
+      QStringLiteral("CREATE TABLE t_order_price_type (id TEXT PRIMARY KEY, orderid TEXT, sum TEXT)")));
+  constexpr int kLines = 5;
+  // Each round's process opens the file as a start would, and is the only one
+  // that has it open.
+  db.closeForTests();
+  int reported = 0;
+  std::vector<int> ofRound;
+  for (int round = 0; round < 20; ++round) {
+    int pipeEnds[2];
+    ASSERT_EQ(pipe(pipeEnds), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      close(pipeEnds[0]);
+      try {
+        run(db.init(QStringLiteral("bistro")));
+        for (int n = 0;; ++n) {
+          const std::string id = std::to_string(round) + "-" + std::to_string(n);
+          run(db.transaction<void>([&](LocalTransaction& txn) -> QCoro::Task<> {
+            txn.insert(QStringLiteral("d_order"), Json{{"id", id}, {"totalsum", "50"}});
+            for (int l = 0; l < kLines; ++l)
+              txn.insert(QStringLiteral("t_order"),
+                         Json{{"id", id + "/" + std::to_string(l)}, {"orderid", id}, {"price", "10"}});
+            txn.insert(QStringLiteral("t_order_price_type"),
+                       Json{{"id", id + "/p"}, {"orderid", id}, {"sum", "50"}});
+            co_return;
+          }));
+          // Told only once the transaction has ended.
+          const char mark = 'x';
+          if (write(pipeEnds[1], &mark, 1) != 1) _exit(1);
+        }
+      } catch (...) {
+      }
+      _exit(1);  // the child never goes on with the tests
+    }
+    close(pipeEnds[1]);
+    usleep(20'000 + (round % 5) * 9'000);
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    char marks[4096];
+    int told = 0;
+    for (ssize_t got; (got = read(pipeEnds[0], marks, sizeof marks)) > 0;) told += static_cast<int>(got);
+    close(pipeEnds[0]);
+    reported += told;
+    ofRound.push_back(told);
+  }
+  ASSERT_GT(reported, 20);
+  // The file as the next start finds it.
+  run(db.init(QStringLiteral("bistro")));
+  for (int round = 0; round < static_cast<int>(ofRound.size()); ++round) {
+    if (ofRound[round] == 0) continue;
+    const std::string last = std::to_string(round) + "-" + std::to_string(ofRound[round] - 1);
+    EXPECT_EQ(
+        run(db.rawQuery(QStringLiteral("SELECT id FROM d_order WHERE id = ?"), Json::array({last}))).size(),
+        1u)
+        << last;
+  }
+  EXPECT_EQ(run(db.rawQuery(QStringLiteral("PRAGMA integrity_check"))).front()["integrity_check"], "ok");
+  EXPECT_GE(count("d_order"), reported);
+  EXPECT_EQ(count("t_order"), kLines * count("d_order"));
+  EXPECT_EQ(count("t_order_price_type"), count("d_order"));
+  const Rows orphans = run(db.rawQuery(
+      QStringLiteral("SELECT count(*) AS n FROM d_order WHERE (SELECT count(*) FROM t_order WHERE orderid = "
+                     "d_order.id) <> 5 "
+                     "OR NOT EXISTS (SELECT 1 FROM t_order_price_type WHERE orderid = d_order.id)")));
+  EXPECT_EQ(orphans.front()["n"], 0);
 }
 
 }  // namespace

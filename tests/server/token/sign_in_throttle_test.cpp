@@ -14,7 +14,7 @@ QString address(int n) {
 TEST(SignInThrottleTest, AFloodOfOtherFailuresNeverEmptiesABlockedLogin) {
   SignInThrottle throttle;
   for (int i = 0; i <= SignInThrottle::kFreeFailures; ++i)
-    throttle.failed(address(i), QStringLiteral("waiter.cafe"));
+    throttle.failed(address(i), QStringLiteral("waiter.cafe"), true);
   ASSERT_FALSE(throttle.allows(address(9'999), QStringLiteral("waiter.cafe")));
 
   const int flood = 3 * SignInThrottle::kMaxEntries;
@@ -49,6 +49,22 @@ TEST(SignInThrottleTest, ATableFullOfHoldingCountersBrakesNewcomersTogether) {
   for (int k = 0; k < SignInThrottle::kFreeFailures; ++k)
     throttle.failed(address(70'000), QStringLiteral("waiter.cafe"));
   EXPECT_FALSE(throttle.allows(address(80'000), QStringLiteral("waiter.cafe")));
+}
+
+// A login that names someone who may sign in keeps its count within its
+// free failures too: a flood of made-up logins from ever new addresses,
+// however long, does not give it back the guesses it had.
+TEST(SignInThrottleTest, AKnownLoginsFreeFailuresAreNeverHandedBackByAFlood) {
+  SignInThrottle throttle;
+  for (int i = 0; i < SignInThrottle::kFreeFailures; ++i)
+    throttle.failed(address(i), QStringLiteral("waiter.cafe"), true);
+  ASSERT_TRUE(throttle.allows(address(99'998), QStringLiteral("waiter.cafe")));
+  for (int i = 0; i < 3 * SignInThrottle::kMaxEntries; ++i)
+    throttle.failed(address(10'000 + i), QStringLiteral("made-up-%1.cafe").arg(i));
+  EXPECT_LE(throttle.counters(), SignInThrottle::kMaxEntries + 1);
+  // Its fifth failure, from yet another address, blocks it.
+  throttle.failed(address(99'997), QStringLiteral("WAITER.cafe"), true);
+  EXPECT_FALSE(throttle.allows(address(99'999), QStringLiteral("waiter.cafe")));
 }
 
 }  // namespace

@@ -78,6 +78,19 @@ void keepKnownColumns(Rows& rows, const QSet<QString>& columns) {
   }
 }
 
+// The columns of a table whose rows people sign in with that decide
+// whether a sign-in still holds: the PIN or password, and whether the row
+// may sign in at all. Empty for every other table.
+QStringList signInColumns(const QString& table, const QSet<QString>& columns) {
+  QStringList secrets;
+  if (table != QLatin1String("s_employee") && table != QLatin1String("t_workplace")) return secrets;
+  if (!columns.contains(QStringLiteral("cookie_key"))) return secrets;
+  for (const char* column : {"password", "isuser", "mark_deleted"}) {
+    if (columns.contains(QLatin1String(column))) secrets << QLatin1String(column);
+  }
+  return secrets;
+}
+
 }  // namespace
 
 const QStringList& DBLocalSourceImpl::tablesWithReader() {
@@ -131,9 +144,40 @@ QCoro::Task<> DBLocalSourceImpl::updateTable(QString table, Rows rows) {
 
 QCoro::Task<> DBLocalSourceImpl::updateTable(QString table, RowBatch rows) {
   co_await loggedRethrow(kClass, QStringLiteral("updateTable"), [&]() -> QCoro::Task<> {
-    const QSet<QString> columns = co_await LocalDB::instance().getTableColumns(table);
+    LocalDB& db = LocalDB::instance();
+    const QSet<QString> columns = co_await db.getTableColumns(table);
     std::vector<bool> stored = rows.keysAmong(columns);
-    co_await LocalDB::instance().insertBatch(table, std::move(rows), std::move(stored));
+    const QStringList secrets = signInColumns(table, columns);
+    if (secrets.isEmpty()) {
+      co_await db.insertBatch(table, std::move(rows), std::move(stored));
+      co_return;
+    }
+    // The tokens of the rows people sign in with are this terminal's own, as
+    // the venue's server issues them: a pulled row never brings one (a
+    // token the back office holds opens nothing here), and it keeps the one
+    // it has only while what it signs in with stays as it was. A PIN
+    // changed on the back office, an employee deleted or no longer a user
+    // there, ends the token with the pull that brings the change.
+    for (size_t key = 0; key < rows.keyCount(); ++key) {
+      if (rows.keyName(static_cast<std::uint32_t>(key)) == "cookie_key") stored[key] = false;
+    }
+    co_await db.transaction<void>([&](LocalTransaction& txn) -> QCoro::Task<> {
+      const Rows holders =
+          txn.rawQuery(QStringLiteral("SELECT id, cookie_key, ") + secrets.join(QStringLiteral(", ")) +
+                       QStringLiteral(" FROM ") + table + QStringLiteral(" WHERE cookie_key IS NOT NULL"));
+      txn.insertBatch(table, rows, stored);
+      QString keep = QStringLiteral("UPDATE ") + table + QStringLiteral(" SET cookie_key = ? WHERE id = ?");
+      for (const QString& column : secrets)
+        keep += QStringLiteral(" AND ") + column + QStringLiteral(" IS ?");
+      for (const Row& holder : holders) {
+        Json args = Json::array();
+        args.push_back(holder.value("cookie_key", Json()));
+        args.push_back(holder.value("id", Json()));
+        for (const QString& column : secrets) args.push_back(holder.value(json::utf8(column), Json()));
+        txn.rawUpdate(keep, args);
+      }
+      co_return;
+    });
   });
 }
 
