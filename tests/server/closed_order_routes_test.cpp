@@ -93,8 +93,10 @@ TEST_F(ClosedOrderRoutesTest, TheTableRoutesChangeAPaidOrderOnlyWithTheRightForI
       {"reopen the header", "PUT", "/update", R"({"table":"d_order","data":{"id":"r1","closed":"0"}})"},
       {"reprice a line", "PUT", "/update", R"({"table":"t_order","data":{"id":"l1","sum":"0"}})"},
       {"delete a line", "PUT", "/delete", R"({"table":"t_order","id":"l2"})"},
-      {"add a payment", "POST", "/create", R"({"table":"t_order_price_type","data":{"id":"p9","orderid":"r1","sum":"-12.50"}})"},
-      {"change a payment", "PUT", "/update", R"({"table":"t_order_price_type","data":{"id":"p1","sum":"1"}})"},
+      {"add a payment", "POST", "/create",
+       R"({"table":"t_order_price_type","data":{"id":"p9","orderid":"r1","sum":"-12.50"}})"},
+      {"change a payment", "PUT", "/update",
+       R"({"table":"t_order_price_type","data":{"id":"p1","sum":"1"}})"},
       {"delete a payment", "PUT", "/delete", R"({"table":"t_order_price_type","id":"p1"})"},
       {"delete the order", "PUT", "/delete", R"({"table":"d_order","id":"r1"})"},
   };

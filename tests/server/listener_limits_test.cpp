@@ -333,4 +333,3 @@ TEST_F(ListenerLimitsTest, AnswersPiledUpBehindASlowOneEndTheirConnectionAndAreL
 }
 
 }  // namespace
-

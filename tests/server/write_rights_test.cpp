@@ -217,10 +217,21 @@ TEST_F(WriteRightsTest, NoTableOutsideTheDailyWorkTakesARowFromATokenWithoutRigh
   insert(QStringLiteral("t_workplace"),
          Json::array(
              {Json{{"id", "3"}, {"login", "bar"}, {"cookie_key", kWorkplaceToken}, {"mark_deleted", "0"}}}));
-  const QStringList dailyWork = {
-      "d_order",   "t_order",       "t_order_tax",    "t_order_cookingtime", "t_order_price_type",
-      "t_order_discount", "d_order_delivery", "s_clients", "s_addresses", "d_changes",
-      "d_urv_transactions", "r_table_details", "print_queue", "z_logs", "api_request"};
+  const QStringList dailyWork = {"d_order",
+                                 "t_order",
+                                 "t_order_tax",
+                                 "t_order_cookingtime",
+                                 "t_order_price_type",
+                                 "t_order_discount",
+                                 "d_order_delivery",
+                                 "s_clients",
+                                 "s_addresses",
+                                 "d_changes",
+                                 "d_urv_transactions",
+                                 "r_table_details",
+                                 "print_queue",
+                                 "z_logs",
+                                 "api_request"};
   const Rows tables = query(QStringLiteral(
       "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' ORDER BY name"));
   ASSERT_GT(tables.size(), 20u);
@@ -233,10 +244,12 @@ TEST_F(WriteRightsTest, NoTableOutsideTheDailyWorkTakesARowFromATokenWithoutRigh
       const Json created =
           write(caller, "POST", "/create", Json{{"table", json::utf8(table)}, {"data", Json{{"id", id}}}});
       EXPECT_NE(created["message"], "success") << created;
-      const Json changed = write(caller, "PUT", "/update",
-                                 Json{{"table", json::utf8(table)}, {"data", Json{{"id", id}, {"dtedit", "x"}}}});
+      const Json changed =
+          write(caller, "PUT", "/update",
+                Json{{"table", json::utf8(table)}, {"data", Json{{"id", id}, {"dtedit", "x"}}}});
       EXPECT_NE(changed["message"], "success") << changed;
-      EXPECT_NE(write(caller, "PUT", "/delete", Json{{"table", json::utf8(table)}, {"id", id}})["message"], "success");
+      EXPECT_NE(write(caller, "PUT", "/delete", Json{{"table", json::utf8(table)}, {"id", id}})["message"],
+                "success");
     }
   }
 }
