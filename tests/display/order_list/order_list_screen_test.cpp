@@ -703,9 +703,10 @@ TEST_F(OrderListScreenTest, TheDravonFiltersListTheirOwnStatusesKeepNoCancelledE
   controller->start();
   settle(*controller);
   DravonOrderListController& dravon = *controller->dravon();
-  auto texts = [](const QVariantList& items) {
+  auto texts = [](const QAbstractItemModel* items) {
     QStringList out;
-    for (const QVariant& item : items) out << item.toMap().value(QStringLiteral("text")).toString();
+    const int text = items->roleNames().key("text");
+    for (int row = 0; row < items->rowCount(); ++row) out << items->index(row, 0).data(text).toString();
     return out;
   };
 
