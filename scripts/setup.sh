@@ -21,6 +21,9 @@ packages=(
   # libraries
   libsqlite3-dev sqlite3 libssl-dev nlohmann-json3-dev libicu-dev
   libqrencode-dev libzint-dev libxlsxwriter-dev
+  # the kit's icon set (Material Icons): its font and its list of names are
+  # read from the package's files at build time
+  fonts-material-design-icons-iconfont
   # the connection badge's round trip: the pinger runs the system's ping
   iputils-ping
   # tests and benchmarks (libclang-rt-16-dev: the sanitizers' runtime)

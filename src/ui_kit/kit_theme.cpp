@@ -3,6 +3,7 @@
 #include <QJSEngine>
 #include <QVariantMap>
 
+#include "ui_kit/images/kit_icon_set.h"
 #include "ui_kit/styles/field_caption.h"
 #include "ui_kit/styles/highlighted_text_spans.h"
 #include "ui_kit/styles/velmar_app_bar_rules.h"
@@ -68,6 +69,19 @@ QString KitTheme::iconFamily() const {
   // face is registered, whoever hosts the kit.
   VelmarFontLoader::ensureIconFont();
   return VelmarFontLoader::kIconFamily;
+}
+
+QString KitTheme::iconSetFamily() const {
+  VelmarFontLoader::ensureIconSet();
+  return KitIconSet::kFamily;
+}
+
+QString KitTheme::iconGlyph(const QString& name) const {
+  return KitIconSet::glyph(name);
+}
+
+QString KitTheme::assetGlyph(const QString& asset) const {
+  return KitIconSet::glyph(KitIconSet::nameOfAsset(asset));
 }
 
 VelmarButtonStyle KitTheme::buttonStyle(int variant, double height, double paddingHorizontal,

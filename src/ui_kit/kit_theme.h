@@ -29,6 +29,8 @@ class KitTheme : public QObject {
   Q_PROPERTY(VelmarColorScheme colors READ colors NOTIFY themeChanged)
   Q_PROPERTY(VelmarTextTheme text READ text NOTIFY themeChanged)
   Q_PROPERTY(QString iconFamily READ iconFamily CONSTANT)
+  // The icon set's family (KitIconSet), registered before it is read.
+  Q_PROPERTY(QString iconSetFamily READ iconSetFamily CONSTANT)
   // The second edition draws captions and small inputs in black.
   Q_PROPERTY(bool quendaEdition READ quendaEdition NOTIFY themeChanged)
   // Bindings that ask a decision pass it, so that they re-run on a theme change:
@@ -54,6 +56,11 @@ class KitTheme : public QObject {
   VelmarColorScheme colors() const { return theme_.kitColors; }
   VelmarTextTheme text() const { return theme_.kitText; }
   QString iconFamily() const;
+  QString iconSetFamily() const;
+  // An icon of the set as text in iconSetFamily: by its name, or by the
+  // picture path that stands for it; "" for none.
+  Q_INVOKABLE QString iconGlyph(const QString& name) const;
+  Q_INVOKABLE QString assetGlyph(const QString& asset) const;
   bool quendaEdition() const { return quendaEdition_; }
   int revision() const { return revision_; }
   const VelmarScreenColors& screenColors() const { return screenColors_; }

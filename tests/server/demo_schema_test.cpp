@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "data/models/order_header.h"
+#include "data/models/print_queue.h"
 #include "domain/usecases/sync/sync_local_server.h"
 #include "server/model/order_records.h"
 #include "support/back_office_account.h"
@@ -36,6 +37,12 @@ TEST(DemoSchemaTest, EveryColumnTheServersOrderRecordsWriteIsInTheDeliveredTable
   const Json deliveryRow = DOrderDelivery{}.toJson();
   for (auto it = deliveryRow.begin(); it != deliveryRow.end(); ++it)
     delivery << QString::fromStdString(it.key());
+  // A client terminal's print jobs are stored on its venue server: what the
+  // queue writes, the time the server stamps and what the printouts list reads.
+  QStringList printJob = {QStringLiteral("dt"), QStringLiteral("printer_type"),
+                          QStringLiteral("printer_sys_name")};
+  const Json jobRow = PrintQueue{}.toJson();
+  for (auto it = jobRow.begin(); it != jobRow.end(); ++it) printJob << QString::fromStdString(it.key());
   const struct {
     const char* table;
     QStringList written;
@@ -49,6 +56,7 @@ TEST(DemoSchemaTest, EveryColumnTheServersOrderRecordsWriteIsInTheDeliveredTable
       {"r_table_details", keysOf(RTableDetailsRemote::fields())},
       {"s_stop_list", keysOf(SStopListRemote::fields())},
       {"d_order_delivery", delivery},
+      {"print_queue", printJob},
   };
   for (const auto& record : records) {
     SCOPED_TRACE(record.table);

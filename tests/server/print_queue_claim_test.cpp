@@ -18,12 +18,8 @@ class PrintQueueClaimTest : public LocalServerFixture {
  protected:
   void SetUp() override {
     LocalServerFixture::SetUp();
-    // The queue table as the delivered schema makes it on a local server.
-    exec(QStringLiteral(
-        "CREATE TABLE IF NOT EXISTS print_queue (id TEXT PRIMARY KEY, dt TEXT, start_print_dt TEXT, "
-        "print_data_img TEXT, print_data_text TEXT, device_sn TEXT, wp_id TEXT, drawer_need_open TEXT, "
-        "printed_dt TEXT, attempt_count TEXT, last_result TEXT, document_type TEXT, document_number TEXT, "
-        "mark_deleted TEXT, printer_id TEXT, is_print_server TEXT, dtedit TEXT)"));
+    // The queue table comes with the delivered schema; the claim's columns
+    // are the server's own additions.
     SyncLocalSource schema(LocalDB::instance());
     run(schema.ensureLocalAdditions());
     Json printer = Json::object();

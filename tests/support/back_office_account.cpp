@@ -168,13 +168,6 @@ BackOfficeAccount::BackOfficeAccount(const QString& fixtures, const QString& dat
     fixturesChanged_ = made.empty() || accountText(made[0]["value"]) != fixturesDigest;
   } else {
     for (const Json& statement : schema_) run(accountText(statement["request"]));
-    // Server-side tables that the terminal has no local copy of.
-    run(QStringLiteral(
-        "CREATE TABLE IF NOT EXISTS print_queue (id TEXT PRIMARY KEY, dt TEXT, start_print_dt TEXT, "
-        "print_data_img TEXT, print_data_text TEXT, device_sn TEXT, wp_id TEXT, drawer_need_open TEXT, "
-        "printed_dt TEXT, attempt_count TEXT, last_result TEXT, document_type TEXT, document_number TEXT, "
-        "mark_deleted TEXT, printer_id TEXT, is_print_server TEXT, printer_type TEXT, printer_sys_name TEXT, "
-        "dtedit TEXT)"));
     run(QStringLiteral("CREATE TABLE backoffice_state (key TEXT PRIMARY KEY, value TEXT)"));
     for (const QString& file : tableFiles) putRows(file.chopped(5), readJson(tables.filePath(file)));
     Json stamp = Json::array();

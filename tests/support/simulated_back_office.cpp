@@ -46,7 +46,9 @@ void SimulatedBackOffice::kill() {
   connections_.clear();
 }
 
-bool SimulatedBackOffice::restart() { return listen(QHostAddress::LocalHost, port_) == port_; }
+bool SimulatedBackOffice::restart() {
+  return listen(QHostAddress::LocalHost, port_) == port_;
+}
 
 SimulatedSocketEndpoint& SimulatedBackOffice::socketEndpoint() {
   if (!socket_) startSocketEndpoint(0);
@@ -91,27 +93,47 @@ bool SimulatedBackOffice::openDemoChannel(quint16 port) {
   if (!startSocketEndpoint(port)) return false;
   socket_->answerPings(true);
   if (!account_) return true;
-  account_->putRows(QStringLiteral("c_base_config"),
-                    Json::array({Json{{"id", "9000"},
-                                      {"key_name", "websocket.url"},
-                                      {"name", "websocket.url"},
-                                      {"key_value", socket_->url().toStdString()},
-                                      {"ap_id", "0"},
-                                      {"wp_id", "0"},
-                                      {"input_type", ""},
-                                      {"dtedit", BackOfficeAccount::now().toStdString()},
-                                      {"mark_deleted", "0"}}}));
+  // A kept day may hold rows of these keys already (a terminal writes the
+  // built-in address when it finds none): they name this server too.
+  Json rows = Json::array();
+  const std::pair<const char*, QString> addresses[] = {{"websocket.url", socket_->url()},
+                                                       {"api.url", apiBase()}};
+  int id = 9000;
+  for (const auto& [key, value] : addresses) {
+    Json kept = account_->rows(
+        QStringLiteral("c_base_config"),
+        QStringLiteral("key_name = '%1' AND ap_id = '0' AND wp_id = '0'").arg(QLatin1String(key)));
+    if (kept.empty())
+      kept.push_back(Json{{"id", std::to_string(id)},
+                          {"key_name", key},
+                          {"name", key},
+                          {"ap_id", "0"},
+                          {"wp_id", "0"},
+                          {"input_type", ""},
+                          {"mark_deleted", "0"}});
+    ++id;
+    for (Json& row : kept) {
+      row["key_value"] = value.toStdString();
+      row["dtedit"] = BackOfficeAccount::now().toStdString();
+      rows.push_back(row);
+    }
+  }
+  account_->putRows(QStringLiteral("c_base_config"), rows);
   return true;
 }
 
-QString SimulatedBackOffice::baseUrl() const { return QStringLiteral("http://127.0.0.1:%1").arg(port_); }
+QString SimulatedBackOffice::baseUrl() const {
+  return QStringLiteral("http://127.0.0.1:%1").arg(port_);
+}
 
 void SimulatedBackOffice::storeReplies(bool on) {
   storeReplies_ = on;
   if (!on) stored_.clear();
 }
 
-void SimulatedBackOffice::on(const QString& path, Handler handler) { handlers_[path] = std::move(handler); }
+void SimulatedBackOffice::on(const QString& path, Handler handler) {
+  handlers_[path] = std::move(handler);
+}
 
 void SimulatedBackOffice::reply(const QString& path, const Json& body, int status) {
   on(path, [body, status](const RecordedRequest&) { return ScriptedReply::ofJson(body, status); });
@@ -129,14 +151,22 @@ namespace {
 
 QString methodName(QHttpServerRequest::Method method) {
   switch (method) {
-    case QHttpServerRequest::Method::Get: return QStringLiteral("GET");
-    case QHttpServerRequest::Method::Put: return QStringLiteral("PUT");
-    case QHttpServerRequest::Method::Delete: return QStringLiteral("DELETE");
-    case QHttpServerRequest::Method::Post: return QStringLiteral("POST");
-    case QHttpServerRequest::Method::Head: return QStringLiteral("HEAD");
-    case QHttpServerRequest::Method::Options: return QStringLiteral("OPTIONS");
-    case QHttpServerRequest::Method::Patch: return QStringLiteral("PATCH");
-    default: return QStringLiteral("OTHER");
+    case QHttpServerRequest::Method::Get:
+      return QStringLiteral("GET");
+    case QHttpServerRequest::Method::Put:
+      return QStringLiteral("PUT");
+    case QHttpServerRequest::Method::Delete:
+      return QStringLiteral("DELETE");
+    case QHttpServerRequest::Method::Post:
+      return QStringLiteral("POST");
+    case QHttpServerRequest::Method::Head:
+      return QStringLiteral("HEAD");
+    case QHttpServerRequest::Method::Options:
+      return QStringLiteral("OPTIONS");
+    case QHttpServerRequest::Method::Patch:
+      return QStringLiteral("PATCH");
+    default:
+      return QStringLiteral("OTHER");
   }
 }
 

@@ -19,8 +19,8 @@ class SimulatedSocketEndpoint;
 
 // One request as the simulated back office received it.
 struct RecordedRequest {
-  QString method;                  // "GET", "POST", "PUT", ...
-  QString path;                    // "/api/v1.9/get"
+  QString method;  // "GET", "POST", "PUT", ...
+  QString path;    // "/api/v1.9/get"
   QUrlQuery query;
   QHash<QString, QString> headers;  // names in lower case
   QByteArray body;
@@ -62,7 +62,9 @@ class SimulatedBackOffice : public QAbstractHttpServer {
   bool startSocketEndpoint(quint16 port);
   // The channel as the back office runs it: on `port`, answering the
   // terminals' pings, and named by the served account's account-wide
-  // "websocket.url" setting, so that terminals connect to it and stay.
+  // "websocket.url" setting, so that terminals connect to it and stay. The
+  // account's "api.url" names this server too, so that a venue server's own
+  // synchronisation reaches it and not the built-in address.
   bool openDemoChannel(quint16 port);
   // The store's applications of the served account open pages that this
   // server serves ("/apps/<id>/"), so that a mini app loads on loopback.

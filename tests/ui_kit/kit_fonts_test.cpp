@@ -10,6 +10,7 @@
 #include <qcoro/qcorotask.h>
 
 #include "kit_qml_fixture.h"
+#include "ui_kit/images/kit_icon_set.h"
 #include "ui_kit/theme/velmar_font_loader.h"
 #include "ui_kit/theme/velmar_text_theme.h"
 
@@ -76,4 +77,77 @@ TEST_F(KitIconHost, IconsDrawTheKitGlyphsWhereNoOneLoadedTheFonts) {
     EXPECT_NE(raw.glyphIndexesForString(glyph).value(0), 0u) << glyph.toStdString();
   }
   EXPECT_EQ(unloaded, loaded);
+}
+
+// Every picture path the screens name stands for an icon of the set, and
+// every icon the screens ask for by name is drawn by the embedded set.
+TEST(KitIconSetTest, EveryNamedPictureAndIconHasAGlyphOfTheEmbeddedSet) {
+  ASSERT_TRUE(VelmarFontLoader::loadNow());
+  QFont font(KitIconSet::kFamily);
+  font.setPixelSize(24);
+  const QRawFont raw = QRawFont::fromFont(font);
+  ASSERT_EQ(raw.familyName(), KitIconSet::kFamily);
+  QStringList names;
+  for (const QString& asset : KitIconSet::assets()) {
+    const QString name = KitIconSet::nameOfAsset(asset);
+    EXPECT_FALSE(name.isEmpty()) << asset.toStdString();
+    names << name;
+  }
+  names << QStringList{"close",
+                       "check",
+                       "calendar_today",
+                       "schedule",
+                       "swap_horiz",
+                       "menu",
+                       "more_vert",
+                       "arrow_back",
+                       "person",
+                       "bar_chart",
+                       "receipt_long",
+                       "cast_connected",
+                       "connect_without_contact",
+                       "import_export",
+                       "room_service"};
+  for (const QString& name : names) {
+    const char32_t point = KitIconSet::codePoint(name);
+    ASSERT_NE(point, 0u) << name.toStdString();
+    EXPECT_TRUE(raw.supportsCharacter(point)) << name.toStdString();
+    EXPECT_EQ(KitIconSet::glyph(name), QString::fromUcs4(&point, 1)) << name.toStdString();
+  }
+  EXPECT_EQ(KitIconSet::codePoint(u"no_such_icon"), 0u);
+  EXPECT_TRUE(KitIconSet::glyph(u"no_such_icon").isEmpty());
+  // A path names its picture whatever the resource prefix; others stand for none.
+  EXPECT_EQ(KitIconSet::nameOfAsset(u"qrc:/assets/images/icons/reserve.svg"),
+            QStringLiteral("table_restaurant"));
+  EXPECT_EQ(KitIconSet::nameOfAsset(u":/assets/images/icons/reserve.svg"),
+            QStringLiteral("table_restaurant"));
+  EXPECT_TRUE(KitIconSet::nameOfAsset(u"assets/images/icons/unknown.svg").isEmpty());
+  EXPECT_TRUE(KitIconSet::nameOfAsset(u"/tmp/reserve.svg").isEmpty());
+}
+
+using KitIconSetHost = KitQmlFixture;
+
+// A picture path of the screens' tables draws its icon of the set, tinted.
+TEST_F(KitIconSetHost, APicturePathAndAnIconNameDrawTheSetsIconInTheirColour) {
+  ASSERT_TRUE(load(R"(
+    Row {
+      CustomSvgIcon { objectName: "asset"; asset: "assets/images/icons/reserve.svg"; iconWidth: 48; iconHeight: 48
+                      color: "#0000FF" }
+      KitIcon { objectName: "named"; name: "room_service"; size: 48; color: "#FF0000" }
+      CustomSvgIcon { objectName: "missing"; asset: "assets/images/icons/unknown.svg" }
+    })"));
+  settle();
+  const QImage frame = window->grabWindow();
+  const auto countOf = [&](QQuickItem* item, QColor colour) {
+    int n = 0;
+    const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    for (int y = int(box.top()); y < int(box.bottom()); ++y)
+      for (int x = int(box.left()); x < int(box.right()); ++x)
+        if (frame.pixelColor(x, y) == colour) ++n;
+    return n;
+  };
+  EXPECT_TRUE(find("asset")->property("loaded").toBool());
+  EXPECT_GT(countOf(find("asset"), QColor(Qt::blue)), 100);
+  EXPECT_GT(countOf(find("named"), QColor(Qt::red)), 100);
+  EXPECT_FALSE(find("missing")->property("loaded").toBool());
 }

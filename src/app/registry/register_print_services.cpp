@@ -14,6 +14,7 @@
 #include "data/repositories/devices_repository.h"
 #include "data/sources/remote/remote_db.h"
 #include "domain/order/order_operation_ports.h"
+#include "domain/receipts/custom_receipt_bloc.h"
 #include "domain/settings/currency_utils.h"
 #include "domain/settings/date_format_utils.h"
 #include "domain/settings/order_info.h"
@@ -190,4 +191,5 @@ void registerPrintServices(ServiceRegistry& r) {
       []() { return std::make_shared<UpdateRemoteSinglePrintout>(sl<DevicesRepository>()); });
   r.registerFactory<UpdateRemotePrintouts>(
       []() { return std::make_shared<UpdateRemotePrintouts>(sl<DevicesRepository>()); });
+  r.registerFactory<CustomReceiptBloc>([]() { return std::make_shared<CustomReceiptBloc>(); });
 }

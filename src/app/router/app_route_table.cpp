@@ -124,7 +124,6 @@ std::vector<RouteEntry> AppRouter::buildRoutes() {
       page<KioskNewStartRoute>(KioskNewStartRouteArgs::kPath, RecordRule::fromPath),
       page<CustomerRoute>(CustomerScreenPage::kPath),
       page<KioskNewMenuSelectedRoute>("/kioskNewMenuSelected", RecordRule::fromPath),
-      page<HardwareSettingsLogsRoute>("/settings/hardware-logs"),
       page<VantorOrderCheckoutPartialRoute>("/checkout-partial", RecordRule::required),
       page<VantorOrderCheckoutPartialDoneRoute>("/checkout-partial-done", RecordRule::required),
       page<SplitChecksRoute>("/split-check", RecordRule::required),
@@ -147,7 +146,6 @@ std::vector<RouteEntry> AppRouter::buildRoutes() {
           .guardedBy({rights(ApplicationRights::sMenu)}),
       page<HappyHourRoute>("/happy-hour"),
       page<AddHappyHourRoute>("/add-happy-hour"),
-      page<SimpleBarcodeScannerRoute>("/simple-barcode-scanner", RecordRule::required),
       page<AddEditModifierGroupRoute>("/add-edit-modifier-group", RecordRule::fromPath)
           .guardedBy({rights(ApplicationRights::sModifier)}),
       page<AddUpdateModifierRoute>("/add-update-modifier", RecordRule::required)

@@ -74,7 +74,6 @@ using CustomerRoute = RouteTo<CustomerScreenPage>;
 using KioskNewMenuSelectedRoute =
     Route<"KioskNewMenuSelectedRoute", KioskNewMenuSelectedRouteArgs, Given::optional>;
 using TimeCardsRoute = RouteTo<TimeCardsPage>;
-using HardwareSettingsLogsRoute = Route<"HardwareSettingsLogsRoute">;
 using VantorOrderCheckoutPartialRoute =
     Route<"VantorOrderCheckoutPartialRoute", VantorOrderCheckoutPartialRouteArgs>;
 using VantorOrderCheckoutPartialDoneRoute =
@@ -95,7 +94,6 @@ using AddCategoryRoute = Route<"AddCategoryRoute", AddCategoryRouteArgs, Given::
 using AddMenuRotationRoute = Route<"AddMenuRotationRoute", AddMenuRotationRouteArgs, Given::optional>;
 using HappyHourRoute = Route<"HappyHourRoute">;
 using AddHappyHourRoute = Route<"AddHappyHourRoute">;
-using SimpleBarcodeScannerRoute = Route<"SimpleBarcodeScannerRoute", SimpleBarcodeScannerRouteArgs>;
 using AddEditModifierGroupRoute =
     Route<"AddEditModifierGroupRoute", AddEditModifierGroupRouteArgs, Given::optional>;
 using AddUpdateModifierRoute = Route<"AddUpdateModifierRoute", AddUpdateModifierRouteArgs>;

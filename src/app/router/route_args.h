@@ -382,17 +382,6 @@ struct VantorOrderCheckoutPartialDoneRouteArgs {
   }
 };
 
-struct SimpleBarcodeScannerRouteArgs {
-  std::function<void(const QString&)> onScan;  // required
-  std::optional<QString> key;
-
-  static constexpr const char* kRecord = "SimpleBarcodeScannerRouteArgs";
-  static constexpr auto fields() {
-    return std::tuple{field("onScan", &SimpleBarcodeScannerRouteArgs::onScan),
-                      field("key", &SimpleBarcodeScannerRouteArgs::key)};
-  }
-};
-
 struct ItemSelectionRouteArgs {
   QString appBarTitle;                       // required
   std::function<void(const Json&)> onApply;  // required

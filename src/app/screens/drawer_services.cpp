@@ -128,6 +128,8 @@ VantorMenuScreenServices vantorMenuScreenServices(ServiceRegistry& registry, App
     }
     if (info.workplace) f.workplace = info.workplace->name;
     f.login = info.login;
+    f.isServer = info.isServer;
+    f.isClient = info.isClient;
     return f;
   };
   AppRouter* shown = &router;

@@ -240,7 +240,10 @@ TableServiceLinks tableServiceLinks(ServiceRegistry& registry, AppRouter& router
       case QuendaNotificationsDialog::Remove: machine->add(PrintoutsRemovePrintoutEvent{id, true}); break;
       case QuendaNotificationsDialog::Reprint: machine->add(PrintoutsReprintPrintoutEvent{id, true}); break;
       case QuendaNotificationsDialog::Stop: machine->add(PrintoutsStopPrintoutEvent{id, true}); break;
-      case QuendaNotificationsDialog::View: machine->add(PrintoutsGetPrintDataImageEvent{id}); break;
+      // The picture shows over the dialog, as the print queue screen shows it.
+      case QuendaNotificationsDialog::View:
+        viewPrintoutPicture(*ports, id);
+        break;
     }
   };
   links.removePrintouts = [ports](std::vector<QString> ids) -> QCoro::Task<> {
@@ -256,6 +259,18 @@ TableServiceLinks tableServiceLinks(ServiceRegistry& registry, AppRouter& router
   links.vantorOrders = [&registry, shown]() -> std::shared_ptr<VantorOrderDetails> {
     return std::make_shared<OrderListVantorDetails>(
         makeOrderListBloc(ShellScreenPorts::of(registry, *shown), &shown->navigator()));
+  };
+  return links;
+}
+
+PrintoutsMachineLinks printoutsMachineLinks(ScreenPorts& ports) {
+  PrintoutsMachineLinks links;
+  // Only a notifications machine that is there: none is made for a reload.
+  links.notificationsLoading = [&ports] {
+    if (ports.holds<NotificationsBloc>()) ports.machine<NotificationsBloc>()->add(EmitNotificationsLoading{});
+  };
+  links.reloadNotifications = [&ports] {
+    if (ports.holds<NotificationsBloc>()) ports.machine<NotificationsBloc>()->add(LoadNotificationsEvent{});
   };
   return links;
 }

@@ -16,6 +16,12 @@ struct TableServiceLinks;
 TableServiceLinks tableServiceLinks(ServiceRegistry& registry, AppRouter& router);
 
 class ScreenPorts;
+struct PrintoutsMachineLinks;
+// What the print jobs' machine reaches of the tables' notifications, which
+// its actions from the notifications dialog show loading and reload; over
+// the machines' `ports`.
+PrintoutsMachineLinks printoutsMachineLinks(ScreenPorts& ports);
+
 struct AreaConstructorLinks;
 // What the floor-plan editor reaches of the tables, the settings and the
 // picture source dialog, the latter two over `ports`.

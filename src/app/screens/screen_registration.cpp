@@ -34,6 +34,7 @@
 #include "display/support_screen/support_screens.h"
 #include "domain/usecases/sync/sync_table.h"
 #include "display/area_constructor/area_constructor_screens.h"
+#include "display/barcode_scanner/barcode_scanner_screens.h"
 #include "display/checkout/checkout_screens.h"
 #include "display/app_settings/app_settings_screens.h"
 #include "display/logs/logs_screens.h"
@@ -106,6 +107,7 @@ std::shared_ptr<CheckoutTerminal> registerScreens(AppRouter& router, ServiceRegi
   ShellMachineMakers makers(registry);
   registerOrderMachines(makers, machinePorts);
   registerRecieptOptionsMachines(makers, machinePorts);
+  registerPrintoutsMachines(makers, machinePorts, printoutsMachineLinks(machinePorts));
   registerSettingsMachines(makers, machinePorts, settingsShellLinks(registry, router));
   const AuthMachine auth = registerAuthScreens(router, authScreenServices(registry, router));
   NavigationUtils::hooks().authInit = [auth] { auth()->add(AuthInit{}); };
@@ -158,6 +160,7 @@ std::shared_ptr<CheckoutTerminal> registerScreens(AppRouter& router, ServiceRegi
   registerRecieptOptionsScreens(router, ports, receiptLinks);
   registerTerminalScreens(router, ports, noReceipt, payments);
   registerLogsScreens(router, ports);
+  registerBarcodeScannerScreens(router, ports);
   registerPrintoutsScreens(router, ports);
   registerClockTimeMachine(registry);
   registerClockTimeScreens(router, ports);

@@ -64,6 +64,7 @@
 #include "domain/settings/drawer_info.h"
 #include "domain/settings/interface_settings.h"
 #include "domain/settings/order_info.h"
+#include "domain/settings/other_settings_bloc.h"
 #include "domain/settings/phone_format_utils.h"
 #include "domain/settings/time_format_utils.h"
 #include "domain/settings/tips_utils.h"
@@ -266,6 +267,11 @@ AuthPinBloc::Services authPinMachineServices(ServiceRegistry& registry) {
   s.sendSocketMessage = [](QStringList data, QString kind) {
     spawnGuarded([data, kind]() { return SocketClient::sendMessageToSocket(data, kind); },
                  QStringLiteral("AuthPinBloc"), QStringLiteral("sendMessageToSocket"));
+  };
+  s.defineEmployee = [&registry](const TWorkplace& workplace, const SEmployee& employee) {
+    if (!registry.isRegistered<OtherSettingsBloc>()) return;
+    BlocUtils::field<OtherSettingsBloc>(BlocUtils::Scope::device)
+        ->add(OtherSettingsDefineEmployee{workplace, employee});
   };
   s.edition = InterfaceState::shownEdition;
   s.clearRights = [] { ApplicationRights::resetRights(); };

@@ -5,6 +5,7 @@
 #include "app/registry/app_settings.h"
 #include "app/registry/service_registry.h"
 #include "app/screens/screen_services.h"
+#include "app/state/bloc_utils.h"
 #include "app/state/employee_session.h"
 #include "domain/settings/ui_bloc.h"
 #include "app/registry/work_loop_jobs.h"
@@ -17,6 +18,7 @@
 #include "domain/checks/check_references.h"
 #include "domain/settings/device_utils.h"
 #include "domain/settings/drawer_info.h"
+#include "domain/settings/other_settings_bloc.h"
 #include "domain/settings/setting_access.h"
 #include "domain/settings/setting_holders_init.h"
 #include "domain/usecases/sync/create_structure.h"
@@ -95,9 +97,14 @@ AuthPinBloc::Sync authPinSyncServices(ServiceRegistry& registry) {
     ShellDialogHost* host = ShellDialogHost::current();
     if (host) host->raise(std::make_shared<NeedUpdateDialog>());
   };
-  s.createSetting = [](QString key, QString value) -> QCoro::Task<> {
-    co_await SettingAccess::createSetting(std::move(key), std::move(value));
-    co_await SettingAccess::pullBaseConfig();
+  // The other-settings machine creates the row, pulls the settings home and
+  // reloads its own picture of them; the sign-in does not wait for it.
+  s.createSetting = [&registry](QString key, QString value) -> QCoro::Task<> {
+    if (registry.isRegistered<OtherSettingsBloc>()) {
+      BlocUtils::field<OtherSettingsBloc>(BlocUtils::Scope::device)
+          ->add(OtherSettingsCreateSetting{std::move(key), std::move(value)});
+    }
+    co_return;
   };
   s.updateSetting = [](CBaseConfig row) { return SettingAccess::updateSetting(std::move(row)); };
   return s;

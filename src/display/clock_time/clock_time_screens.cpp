@@ -25,8 +25,7 @@ ClockTimeMachine registerClockTimeScreens(ScreenRoutes& routes, ScreenPorts& por
                        QStringLiteral("ClockTimeScreen"), QStringLiteral("exit"));
         };
         s.openVantorMenu = [&ports] {
-          VantorMenuEmployeeRouteArgs args;
-          args.fromLogin = false;
+          VantorMenuEmployeeRouteArgs args = VantorMenuEmployeeRouteArgs::withParts(true, false);
           ports.navigator().replaceAll(std::move(args));
         };
         return std::make_unique<ClockTimeScreenController>(std::move(s));

@@ -25,6 +25,7 @@ Rectangle {
         property string label
         property string asset
         property int glyph: 0
+        property string iconName
         property var tapAction: null
         property var longPressAction: null
 
@@ -50,6 +51,13 @@ Rectangle {
                 font.family: KitTheme.iconFamily
                 font.pixelSize: 20
                 text: entry.glyph !== 0 ? String.fromCodePoint(entry.glyph) : ""
+                color: KitTheme.colors.onSurface
+            }
+            KitIcon {
+                visible: entry.iconName !== ""
+                anchors.verticalCenter: parent.verticalCenter
+                size: 20
+                name: entry.iconName
                 color: KitTheme.colors.onSurface
             }
             VelmarText {
@@ -152,16 +160,18 @@ Rectangle {
                 width: content.width - 16
                 spacing: 8
 
-                VelmarText {
+                KitIcon {
                     objectName: "drawerServerMark"
                     visible: panel.controller.isServer
-                    text: "\u25CF"
+                    size: 20
+                    name: "cast_connected"
                     color: KitTheme.colors.success
                 }
-                VelmarText {
+                KitIcon {
                     objectName: "drawerClientMark"
                     visible: panel.controller.isClient
-                    text: "\u25CB"
+                    size: 20
+                    name: "connect_without_contact"
                     color: KitTheme.colors.success
                 }
                 VelmarText {
@@ -213,7 +223,9 @@ Rectangle {
                     required property string titleKey
                     required property string title
                     required property string icon
-                    required property int glyph
+                    // The entry's own glyph and icon name take the row's.
+                    required glyph
+                    required iconName
                     required property string automationKey
 
                     objectName: automationKey !== "" ? automationKey : "drawerEntry"

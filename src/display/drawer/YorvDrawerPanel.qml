@@ -27,12 +27,12 @@ Rectangle {
             Item {
                 width: body.width
                 height: 84
-                Text {
+                KitIcon {
                     id: icon
+                    objectName: "yorvDrawerIcon"
                     anchors { left: parent.left; leftMargin: 16; verticalCenter: parent.verticalCenter }
-                    textFormat: Text.PlainText
-                    text: panel.controller.headerIcon
-                    font.pixelSize: 40
+                    size: 60
+                    name: panel.controller.headerIcon
                     color: KitTheme.screenColors.confirm
                 }
                 Text {
@@ -49,10 +49,10 @@ Rectangle {
                     anchors { right: parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter }
                     width: 48
                     height: 48
-                    label: VelmarText {
-                        text: "\u21BB"
+                    label: KitIcon {
+                        size: 24
+                        name: "sync"
                         color: KitTheme.colors.onSurface
-                        textStyle: KitTheme.text.titleLarge
                     }
                     tapAction: () => KitFields.call(panel.syncAction)
                 }

@@ -99,7 +99,8 @@ void DrawerController::rebuild() {
   std::vector<DrawerEntryRow> rows;
   rows.reserve(entries_.size());
   for (const DrawerEntry& entry : entries_) {
-    rows.push_back({entry.titleKey, entry.title, entry.icon, entry.glyph, entry.automationKey});
+    rows.push_back(
+        {entry.titleKey, entry.title, entry.icon, entry.glyph, entry.automationKey, entry.iconName});
   }
   rows_.setRecords(std::move(rows));
 }

@@ -29,6 +29,7 @@ struct DrawerWorkRow {
   const ApplicationRightModel* guard;
   const char* lastScreen;
   std::function<PageRouteInfo()> route;
+  const char* iconName = "";  // an icon of the kit's icon set that is no asset
 };
 
 PageRouteInfo drawerQuickOrderRoute() {
@@ -97,7 +98,7 @@ const std::vector<DrawerWorkRow>& drawerWorkRows() {
       // The import writes the catalogue, so it follows the catalogue's right
       // like "Items" and "Categories".
       {DrawerEntryId::inventoryImport, "inventoryImportLabel", "", 0, "", &Rights::sItems, false, DrawerGo::push,
-       nullptr, "", drawerPageRoute<InventoryImportPage>()},
+       nullptr, "", drawerPageRoute<InventoryImportPage>(), "import_export"},
       {DrawerEntryId::reports, "drawerReports", "assets/images/icons/frame-5.svg", 0, "reports_button",
        &Rights::posInterfaceReports, false, DrawerGo::replaceAll, &Rights::posInterfaceReports, "Reports",
        drawerReportsRoute},
@@ -146,6 +147,7 @@ DrawerEntry drawerEntryOf(const DrawerWorkRow& row) {
   entry.titleKey = QString::fromLatin1(row.titleKey);
   entry.icon = QString::fromLatin1(row.icon);
   entry.glyph = row.glyph;
+  entry.iconName = QString::fromLatin1(row.iconName);
   entry.automationKey = QString::fromLatin1(row.automationKey);
   entry.go = row.go;
   entry.guard = row.guard;

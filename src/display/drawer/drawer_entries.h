@@ -60,6 +60,7 @@ struct DrawerEntry {
   QString title;         // an installed application's name (data text)
   QString icon;          // SVG asset path, or empty
   int glyph = 0;         // glyph of the terminal's icon font, or 0
+  QString iconName;      // an icon of the kit's icon set by its name, or empty
   QString automationKey;  // what UI automation finds the entry by, or empty
   DrawerGo go = DrawerGo::push;
   // The right that the access PIN asks for before the action, or none.

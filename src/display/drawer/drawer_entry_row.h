@@ -10,6 +10,7 @@ struct DrawerEntryRow {
   Q_PROPERTY(QString title MEMBER title)
   Q_PROPERTY(QString icon MEMBER icon)
   Q_PROPERTY(int glyph MEMBER glyph)
+  Q_PROPERTY(QString iconName MEMBER iconName)
   Q_PROPERTY(QString automationKey MEMBER automationKey)
 
  public:
@@ -18,4 +19,5 @@ struct DrawerEntryRow {
   QString icon;      // SVG asset path, or empty
   int glyph = 0;     // glyph of the icon font, or 0
   QString automationKey;
+  QString iconName;  // an icon of the kit's icon set by its name, or empty
 };

@@ -179,15 +179,35 @@ void OrderCalculatorDialog::enter(const QString& text, bool percent) {
 
 // --- waiter picker ---
 
-EmployeePickerSheet::EmployeePickerSheet(std::shared_ptr<EmployeePickerBloc> picker, DOrder order, bool isTableService,
-                                         Actions actions, QObject* parent)
-    : KitOverlayDialog(parent), picker_(std::move(picker)), order_(std::move(order)), actions_(std::move(actions)) {
+EmployeePickerSheet::EmployeePickerSheet(std::shared_ptr<EmployeePickerBloc> picker, DOrder order,
+                                         bool isTableService, Actions actions, QObject* parent)
+    : EmployeePickerSheet(std::move(picker), std::move(order), isTableService, std::move(actions), true,
+                          parent) {}
+
+EmployeePickerSheet::EmployeePickerSheet(std::shared_ptr<EmployeePickerBloc> picker, DOrder order,
+                                         bool isTableService, Actions actions, bool marksBreaks,
+                                         QObject* parent)
+    : KitOverlayDialog(parent),
+      marksBreaks_(marksBreaks),
+      picker_(std::move(picker)),
+      order_(std::move(order)),
+      actions_(std::move(actions)) {
   if (!picker_) return;
   states_ = picker_->onState([this](const EmployeePickerState& state) { show(state); });
   picker_->add(OrderEmployeePickerLoad{order_.employeeid, isTableService});
 }
 
 QUrl EmployeePickerSheet::source() const { return orderActionsDialogView("EmployeePickerModalSheet.qml"); }
+
+YorvEmployeePickerDialog::YorvEmployeePickerDialog(std::shared_ptr<EmployeePickerBloc> picker, DOrder order,
+                                                   const QString& tableName, Actions actions, QObject* parent)
+    : EmployeePickerSheet(std::move(picker), std::move(order), false, std::move(actions), false, parent),
+      transferText_(AppLocalizations::instance().format(u"yorvEmployeePickerTransfer",
+                                                        {{QStringLiteral("table"), tableName}})) {}
+
+QUrl YorvEmployeePickerDialog::source() const {
+  return QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/Order/dravon/YorvChangeEmployeeDialog.qml"));
+}
 
 bool EmployeePickerSheet::loading() const {
   return !picker_ || picker_->state().status == EmployeePickerBlocStatus::loading ||
@@ -199,7 +219,8 @@ void EmployeePickerSheet::show(const EmployeePickerState& state) {
   rows.reserve(state.clockTime.size());
   for (const ClockTimeEmployee& entry : state.clockTime) {
     QString name = entry.employee.fio;
-    if (entry.status == ClockTimeStatus::breakIn) name += orderActionsDialogText(u"employeePickerBreakIn");
+    if (marksBreaks_ && entry.status == ClockTimeStatus::breakIn)
+      name += orderActionsDialogText(u"employeePickerBreakIn");
     rows.push_back({entry.employee.id, name, entry.employee.id == state.selectedEmployeeId});
   }
   if (state.status != EmployeePickerBlocStatus::loading) rows_.setRecords(std::move(rows));

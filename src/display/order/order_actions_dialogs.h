@@ -222,15 +222,42 @@ class EmployeePickerSheet : public KitOverlayDialog {
  signals:
   void changed();
 
+ protected:
+  // `marksBreaks`: an employee on a break has "  Break In" after the name.
+  EmployeePickerSheet(std::shared_ptr<EmployeePickerBloc> picker, DOrder order, bool isTableService,
+                      Actions actions, bool marksBreaks, QObject* parent);
+
  private:
   void show(const EmployeePickerState& state);
 
+  bool marksBreaks_ = true;
   std::shared_ptr<EmployeePickerBloc> picker_;
   DOrder order_;
   Actions actions_;
   RecordListModel<EmployeePickerRow> rows_;
   Subscription states_;
   bool applying_ = false;
+};
+
+// The Dravon layout's change of the order's waiter: a swap mark and
+// "Transfer main dining room <table> to" over the Yorv picker, the employees
+// as buttons with the chosen one marked, and Cancel and Apply. It loads for
+// the quick-order right.
+class YorvEmployeePickerDialog : public EmployeePickerSheet {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("Raised by the order actions")
+  Q_PROPERTY(QString transferText READ transferText CONSTANT)
+
+ public:
+  YorvEmployeePickerDialog(std::shared_ptr<EmployeePickerBloc> picker, DOrder order, const QString& tableName,
+                           Actions actions, QObject* parent = nullptr);
+
+  QUrl source() const override;
+  QString transferText() const { return transferText_; }
+
+ private:
+  QString transferText_;
 };
 
 // One line the move sheet offers.

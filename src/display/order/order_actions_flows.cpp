@@ -153,23 +153,43 @@ QCoro::Task<> orderFlowsChangeTable(Ports ports, OrderLoaded state) {
   co_return;
 }
 
+OrderEventLoaded orderFlowsReloadOf(const DOrder& header) {
+  OrderEventLoaded reload;
+  reload.orderId = header.id;
+  reload.dOrderType = header.order_type;
+  reload.numberOfGuests = static_cast<int>(std::max<qint64>(1, header.guestcount));
+  reload.objectId = header.objectid;
+  return reload;
+}
+
 QCoro::Task<> orderFlowsEmployee(Ports ports, OrderLoaded state) {
   std::shared_ptr<EmployeePickerBloc> picker = ports.employeePicker ? ports.employeePicker() : nullptr;
   if (!picker) co_return;
   EmployeePickerSheet::Actions actions;
-  actions.changed = [ports, header = state.dOrder] {
-    OrderEventLoaded reload;
-    reload.orderId = header.id;
-    reload.dOrderType = header.order_type;
-    reload.numberOfGuests = static_cast<int>(std::max<qint64>(1, header.guestcount));
-    reload.objectId = header.objectid;
-    orderFlowsSend(ports, std::move(reload));
-    if (ports.reloadTables) ports.reloadTables();
-  };
   actions.showError = [ports](const QString& text) {
     if (ports.snack) ports.snack(text, 3000);
   };
-  orderFlowsRaise(ports, std::make_shared<EmployeePickerSheet>(picker, state.dOrder, false, std::move(actions)));
+  const bool dravon =
+      ports.edition && ports.edition().order.waiterPicker == EditionWaiterPicker::dravonDialog;
+  if (!dravon) {
+    actions.changed = [ports, header = state.dOrder] {
+      orderFlowsSend(ports, orderFlowsReloadOf(header));
+      if (ports.reloadTables) ports.reloadTables();
+    };
+    orderFlowsRaise(ports,
+                    std::make_shared<EmployeePickerSheet>(picker, state.dOrder, false, std::move(actions)));
+    co_return;
+  }
+  // However the dialog closes, the order is read again; a change also
+  // reloads the tables.
+  actions.changed = [ports] {
+    if (ports.reloadTables) ports.reloadTables();
+  };
+  auto dialog =
+      std::make_shared<YorvEmployeePickerDialog>(picker, state.dOrder, state.tableName, std::move(actions));
+  QObject::connect(dialog.get(), &KitOverlayDialog::closed, dialog.get(),
+                   [ports, header = state.dOrder] { orderFlowsSend(ports, orderFlowsReloadOf(header)); });
+  orderFlowsRaise(ports, std::move(dialog));
 }
 
 QCoro::Task<> orderFlowsTaxExempt(Ports ports, OrderLoaded state) {

@@ -11,6 +11,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include "core/layout/edition/edition.h"
 #include "data/models/s_location.h"
 #include "data/models/s_types_payment.h"
 #include "display/order/move_order_bloc.h"
@@ -63,6 +64,8 @@ struct Ports {
   std::function<void(OrderSplitRouteArgs args)> openSplit;
   // The operations log of an order.
   std::function<void(const QString& orderId)> logOperations;
+  // The shown edition, which says how the waiter is changed.
+  EditionLookup edition;
 };
 
 using Action = std::function<QCoro::Task<>(OrderLoaded state)>;

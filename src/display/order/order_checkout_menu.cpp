@@ -5,14 +5,18 @@
 #include <qcoro/qcorosignal.h>
 
 #include "core/async/guarded.h"
+#include "core/clock.h"
+#include "core/formats/icu_date_format.h"
 #include "core/json/json.h"
 #include "core/l10n/app_localizations.h"
+#include "core/money/decimal_extension.h"
 #include "core/money/money_settings.h"
 #include "display/order/employee_picker_bloc.h"
 #include "display/order/move_order_bloc.h"
 #include "display/order/order_actions_dialogs.h"
 #include "display/order/order_actions_flows.h"
 #include "display/order/order_line_dialogs.h"
+#include "display/order/order_log_report.h"
 #include "display/order/order_logging.h"
 #include "display/order/order_reasons_bloc.h"
 #include "domain/checkout/new_order_checkout_bloc.h"
@@ -22,8 +26,11 @@
 #include "domain/navigation/table_pick_result.h"
 #include "domain/order/order_operations.h"
 #include "domain/order/order_reasons_writer.h"
+#include "domain/reports/log_operations_report_bloc.h"
+#include "domain/settings/date_format_utils.h"
 #include "domain/settings/interface_settings.h"
 #include "domain/settings/phone_format_utils.h"
+#include "domain/settings/time_format_utils.h"
 #include "domain/usecases/orders/order_use_cases.h"
 #include "ui_kit/dialogs/quenda_reason_dialog.h"
 
@@ -94,8 +101,8 @@ void OrderDialogQuestion::settle() {
 
 OrderCheckoutMenu::OrderCheckoutMenu(ScreenPorts& ports) : ports_(ports) {}
 
-bool OrderCheckoutMenu::has(Dialog dialog) const {
-  return dialog != Dialog::log;
+bool OrderCheckoutMenu::has(Dialog) const {
+  return true;
 }
 
 QCoro::Task<std::optional<QString>> OrderCheckoutMenu::editNote(QString note) {
@@ -291,7 +298,26 @@ QCoro::Task<bool> OrderCheckoutMenu::writeAutoGratuityChange(QString orderId, QS
 }
 
 void OrderCheckoutMenu::showLog(QString orderId) {
-  qCInfo(lcDisplayOrder) << "the operations log of order" << orderId << "has no screen yet";
+  showOrderLogReport(ports_, std::move(orderId));
+}
+
+void showOrderLogReport(ScreenPorts& ports, QString orderId) {
+  KitDialogHost* host = ports.dialogHost();
+  if (!host) {
+    qCWarning(lcDisplayOrder) << "no window for the operations log";
+    return;
+  }
+  LogReportRow::Formats formats;
+  formats.when = [&ports](const QDateTime& moment) {
+    const SettingHolders settings = ports.settings();
+    return QLatin1Char(' ') + settings.dateFormat.dateFormatter().format(moment) + QLatin1Char(' ') +
+           settings.timeFormat.timeFormatter().format(moment);
+  };
+  formats.money = [](double amount) { return DecimalExtension::correctWithMark(amount); };
+  formats.now = [&ports] { return ports.clock().now(); };
+  host->raise(std::make_shared<OrderLogReportDialog>(
+      ports.machine<LogOperationsReportBloc>(ScreenPorts::Scope::device), std::move(orderId),
+      std::move(formats)));
 }
 
 void openTablePick(Navigator& navigator, bool movingLines,

@@ -59,10 +59,13 @@ OrderClientsViews orderClientsViews(ScreenPorts& ports, std::function<void(QStri
 // settings, "0,1,2" when unset).
 QString orderClientRequiredFields(ScreenPorts& ports);
 
+// The operations log of the order in a dialog over the window, from the
+// shared log machine.
+void showOrderLogReport(ScreenPorts& ports, QString orderId);
+
 // The Velmar checkout's actions menu in the terminal: the order page's
 // dialogs and sheets, the order operations, the tables in their
-// changing-the-table mode and the move-order machine. The operations log
-// has no screen in this edition yet, so its entry is not offered.
+// changing-the-table mode, the move-order machine and the operations log.
 class OrderCheckoutMenu : public VelmarCheckoutPorts {
  public:
   explicit OrderCheckoutMenu(ScreenPorts& ports);

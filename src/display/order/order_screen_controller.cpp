@@ -20,6 +20,7 @@
 #include "display/order/order_tile_rules.h"
 #include "domain/navigation/custom_status_route.h"
 #include "domain/navigation/navigator.h"
+#include "domain/navigation/scanner_routes.h"
 #include "domain/navigation/side_drawer.h"
 #include "domain/order/order_bloc.h"
 #include "domain/settings/order_info.h"
@@ -533,6 +534,20 @@ void OrderScreenController::toItems(OrderItemsEvent event) { s_.items->add(std::
 void OrderScreenController::scanned(const QString& text) {
   const std::optional<QString> scan = OrderScreenRules::scannedText(text, s_.order->state().is<OrderLoaded>());
   if (scan) toItems(OrderItemsShtrikhScanned{*scan});
+}
+
+void OrderScreenController::scanWithCamera() {
+  if (!s_.navigator) return;
+  // The page goes over this screen, whose controller is gone by the time a
+  // code comes back: the scan goes to the machines, which stay.
+  SimpleBarcodeScannerRouteArgs args;
+  args.onScan = [navigator = s_.navigator, order = s_.order, items = s_.items](const QStringList& codes) {
+    navigator->pop();
+    const std::optional<QString> scan =
+        OrderScreenRules::scannedText(codes.value(0), order && order->state().is<OrderLoaded>());
+    if (scan && items) items->add(OrderItemsShtrikhScanned{*scan});
+  };
+  s_.navigator->push(std::move(args));
 }
 
 void OrderScreenController::tapTile(int index) {

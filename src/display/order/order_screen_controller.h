@@ -198,6 +198,9 @@ class OrderScreenController : public BlocController {
 
   // A scan of the keyboard-wedge scanner.
   Q_INVOKABLE void scanned(const QString& text);
+  // The camera scanner's page over the order; its first code is scanned
+  // into the order as the keyboard scanner's would be, back on this page.
+  Q_INVOKABLE void scanWithCamera();
   Q_INVOKABLE void tapTile(int index);
   Q_INVOKABLE void longTapTile(int index);
   Q_INVOKABLE void tapTab(int index);

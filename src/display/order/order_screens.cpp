@@ -44,6 +44,7 @@
 #include "domain/order/r_table_record_writer.h"
 #include "domain/order/remove_operations.h"
 #include "domain/order/stop_list_bloc.h"
+#include "domain/reports/log_operations_report_bloc.h"
 #include "domain/rights/access_pin_port.h"
 #include "domain/rights/application_rights.h"
 #include "domain/rights/right_utils.h"
@@ -325,6 +326,13 @@ void offerOrderActionMachines(ScreenMachineMakers& makers, ScreenPorts& ports) {
     s.edition = ports.editionLookup();
     return std::make_shared<EmployeePickerBloc>(std::move(s));
   });
+  makers.offer<LogOperationsReportBloc>([&ports] {
+    LogOperationsReportBloc::Services s;
+    auto reports = std::make_shared<ReportsRemoteSource>();
+    s.fetch = [reports](OperationsLogQuery query) { return reports->getOperationsLog(std::move(query)); };
+    s.employees = ports.use<GetLocalEmployees>();
+    return std::make_shared<LogOperationsReportBloc>(std::move(s));
+  });
 }
 
 OrderActionsFlows::Ports orderActionsPorts(ScreenPorts& ports) {
@@ -349,11 +357,8 @@ OrderActionsFlows::Ports orderActionsPorts(ScreenPorts& ports) {
   };
   p.snack = [&ports](const QString& text, int ms) { ports.showSnackBar(text, ms); };
   p.openSplit = [&ports](OrderSplitRouteArgs args) { ports.navigator().push(std::move(args)); };
-  // The tables reload when they show again; the operations log has no
-  // screen in this edition yet, so its entry only says so.
-  p.logOperations = [](const QString& orderId) {
-    qCInfo(lcDisplayOrder) << "the operations log of order" << orderId << "has no screen yet";
-  };
+  p.logOperations = [&ports](const QString& orderId) { showOrderLogReport(ports, orderId); };
+  p.edition = ports.editionLookup();
   return p;
 }
 

@@ -1,5 +1,6 @@
 #include "display/order/order_stop_list_sheet.h"
 
+#include <QColor>
 #include <QFile>
 #include <QPointer>
 
@@ -12,6 +13,7 @@
 #include "display/order/order_logging.h"
 #include "display/order/order_price_text.h"
 #include "domain/rights/access_pin_port.h"
+#include "ui_kit/dialogs/color_edit_dialog.h"
 
 namespace {
 
@@ -112,6 +114,20 @@ void OrderStopListWidget::changeImage() {
                           },
                           [self](QString address) { return self && self->pictureAddress(address); }),
                       "the picture source");
+}
+
+void OrderStopListWidget::changeColour() {
+  if (!isOpen()) return;
+  QPointer<OrderStopListWidget> self(this);
+  std::optional<QColor> start;
+  if (!editor_.colour().isEmpty()) start = QColor::fromString(editor_.colour());
+  raiseOrderDialog(views_.dialogHost,
+                   std::make_shared<ColorEditDialog>(
+                       AppLocalizations::instance().text(u"orderOrderScreenStopListButtonColor"), start,
+                       [self](QString hex) {
+                         if (self) self->setColour(hex);
+                       }),
+                   "the button colour");
 }
 
 void OrderStopListWidget::print() {

@@ -95,6 +95,9 @@ class OrderStopListWidget : public KitOverlayDialog {
   Q_INVOKABLE void addCopy();
   Q_INVOKABLE void removeCopy();
   Q_INVOKABLE void setColour(const QString& hex);
+  // The colour editor, titled "Button Color", on the button's colour; the
+  // saved colour is the button's at once.
+  Q_INVOKABLE void changeColour();
   Q_INVOKABLE void changeImage();
   Q_INVOKABLE void print();
   Q_INVOKABLE void confirm();

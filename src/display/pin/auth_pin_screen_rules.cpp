@@ -109,10 +109,8 @@ PinScreenStep pinLoginStep(const Edition& edition, bool uiCompleted) {
       return pinRulesReplace(std::move(tables));
     }
     case EditionHome::vantorMenu: {
-      VantorMenuEmployeeRouteArgs menu;
-      menu.header = Json::object();
-      menu.server = Json::object();
-      menu.fromLogin = true;
+      // Right after the sign-in: the header and work-mode parts in their signed-in form.
+      VantorMenuEmployeeRouteArgs menu = VantorMenuEmployeeRouteArgs::withParts(true, true);
       return pinRulesReplace(std::move(menu));
     }
     case EditionHome::dravonLauncher: {

@@ -5,8 +5,10 @@
 #include "core/utils/employee_utils.h"
 #include "data/db/shared_db.h"
 #include "data/repositories/devices_repository.h"
+#include "display/printouts/printout_picture_dialog.h"
 #include "display/printouts/printouts_bloc.h"
 #include "display/printouts/printouts_controller.h"
+#include "display/printouts/printouts_logging.h"
 #include "domain/navigation/navigator.h"
 #include "domain/navigation/printouts_routes.h"
 #include "domain/rights/access_pin_port.h"
@@ -46,6 +48,16 @@ PrintoutsBloc::Services printoutsMachine(ScreenPorts& ports) {
 
 }  // namespace
 
+void registerPrintoutsMachines(ScreenMachineMakers& makers, ScreenPorts& machinePorts,
+                               PrintoutsMachineLinks links) {
+  makers.offer<PrintoutsBloc>([&machinePorts, links] {
+    PrintoutsBloc::Services s = printoutsMachine(machinePorts);
+    s.notificationsLoading = links.notificationsLoading;
+    s.reloadNotifications = links.reloadNotifications;
+    return std::make_shared<PrintoutsBloc>(std::move(s));
+  });
+}
+
 void registerPrintoutsScreens(ScreenRoutes& routes, ScreenPorts& ports) {
   routes.add(screenRoute<PrintoutPage>(
       "qrc:/qt/qml/Velmar/Display/Printouts/PrintoutScreen.qml", RecordRule::required,
@@ -66,5 +78,18 @@ void registerPrintoutsScreens(ScreenRoutes& routes, ScreenPorts& ports) {
 
 std::shared_ptr<PrintoutsBloc> keptPrintoutsMachine(ScreenPorts& ports) {
   if (!ports.offers<PrintoutsBloc>()) return nullptr;
-  return ports.machine<PrintoutsBloc>(ScreenPorts::Scope::device);
+  try {
+    return ports.machine<PrintoutsBloc>(ScreenPorts::Scope::device);
+  } catch (const std::logic_error& missing) {
+    // A use case of the print queue is not registered: there is no queue to drive.
+    qCWarning(lcDisplayPrintouts) << "no print jobs' machine:" << missing.what();
+    return nullptr;
+  }
+}
+
+void viewPrintoutPicture(ScreenPorts& ports, const QString& jobId) {
+  const std::shared_ptr<PrintoutsBloc> machine = keptPrintoutsMachine(ports);
+  KitDialogHost* host = ports.dialogHost();
+  if (!machine || !host) return;
+  host->raise(std::make_shared<PrintoutPictureDialog>(machine, jobId));
 }

@@ -13,8 +13,10 @@
 #include "display/settings/account/account_settings_controller.h"
 #include "display/settings/general_settings_controller.h"
 #include "display/settings/hardware/hardware_payments_controller.h"
+#include "display/settings/hardware/hardware_routes.h"
 #include "display/settings/hardware/hardware_settings_bloc.h"
 #include "display/settings/hardware/hardware_settings_controller.h"
+#include "display/settings/hardware/hardware_settings_logs_controller.h"
 #include "display/settings/order_settings_controller.h"
 #include "domain/auth_pin/auth_pin_bloc.h"
 #include "domain/navigation/navigator.h"
@@ -49,6 +51,11 @@ void registerSettingsScreens(ScreenRoutes& routes, SettingsFeatureServices servi
       {&ApplicationRights::posInterfaceSettings}, [services](const SettingsRouteArgs& args) {
         return std::make_unique<SettingsScreenController>(services.frame(args));
       }));
+  if (services.hardwareLogs) {
+    routes.add(screenRoute<HardwareSettingsLogsPage>(
+        "qrc:/qt/qml/Velmar/Display/Settings/hardware/HardwareSettingsLogsScreen.qml", RecordRule::required,
+        {}, [services] { return services.hardwareLogs(); }));
+  }
   if (services.diagnostics) {
     routes.add(screenRoute<DiagnosticsPage>(
         "qrc:/qt/qml/Velmar/Display/Settings/diagnostics/DiagnosticsScreen.qml", RecordRule::required, {},
@@ -154,11 +161,13 @@ DiagnosticsScreenServices diagnosticsServices(ScreenPorts& ports, const Settings
   return s;
 }
 
-HardwareSettingsScreenServices hardwarePageServices(ScreenPorts& ports, const SettingsShellLinks& links,
-                                                    bool fromLogin) {
+HardwareSettingsScreenServices hardwarePageServices(
+    ScreenPorts& ports, const SettingsShellLinks& links, bool fromLogin,
+    const std::shared_ptr<std::weak_ptr<HardwareSettingsBloc>>& shown) {
   HardwareSettingsScreenServices s;
   // A new machine for each visit of the page, loaded at once.
   s.bloc = std::make_shared<HardwareSettingsBloc>(links.hardwareRepository());
+  *shown = s.bloc;
   s.tabs = ports.machine<HardwareTabsBloc>(ScreenPorts::Scope::device);
   s.accessPin = std::shared_ptr<AccessPinPort>(std::shared_ptr<void>(), &ports.accessPin());
   s.fromLogin = fromLogin;
@@ -268,7 +277,14 @@ void registerSettingsMachines(ScreenMachineMakers& makers, ScreenPorts& ports,
 
 SettingsFeatureServices settingsFeatureServices(ScreenPorts& ports, SettingsShellLinks links) {
   SettingsFeatureServices services;
-  services.frame = [&ports, links](const SettingsRouteArgs& args) {
+  // The hardware page shown last, whose state the hardware logs list.
+  auto hardwareShown = std::make_shared<std::weak_ptr<HardwareSettingsBloc>>();
+  services.hardwareLogs = [&ports, hardwareShown]() {
+    const std::shared_ptr<HardwareSettingsBloc> bloc = hardwareShown->lock();
+    return std::make_unique<HardwareSettingsLogsController>(bloc ? bloc->state().logs : QStringList(),
+                                                            ports.navigator());
+  };
+  services.frame = [&ports, links, hardwareShown](const SettingsRouteArgs& args) {
     SettingsScreenServices s;
     s.appearance = ports.machine<AppearanceSettingsBloc>(ScreenPorts::Scope::device);
     s.hardwareTabs = ports.machine<HardwareTabsBloc>(ScreenPorts::Scope::device);
@@ -301,10 +317,7 @@ SettingsFeatureServices settingsFeatureServices(ScreenPorts& ports, SettingsShel
       spawnGuarded(popToPin, QStringLiteral("SettingsScreen"), QStringLiteral("_settingsLeadingWidget"));
     };
     s.tovelMenu = [&ports] {
-      VantorMenuEmployeeRouteArgs menu;
-      menu.header = true;
-      menu.server = true;
-      menu.fromLogin = false;
+      const VantorMenuEmployeeRouteArgs menu = VantorMenuEmployeeRouteArgs::withParts(true, false);
       spawnGuarded([&ports, menu]() -> QCoro::Task<> { co_await ports.navigator().replace(routeTo(menu)); },
                    QStringLiteral("SettingsScreen"), QStringLiteral("_settingsLeadingWidget"));
     };
@@ -326,8 +339,9 @@ SettingsFeatureServices settingsFeatureServices(ScreenPorts& ports, SettingsShel
     s.pages.push_back(
         {AppearanceSettings::hardware,
          QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/Settings/hardware/HardwareSettingsScreen.qml")),
-         [&ports, links, fromLogin]() -> std::unique_ptr<QObject> {
-           return std::make_unique<HardwareSettingsController>(hardwarePageServices(ports, links, fromLogin));
+         [&ports, links, fromLogin, hardwareShown]() -> std::unique_ptr<QObject> {
+           return std::make_unique<HardwareSettingsController>(
+               hardwarePageServices(ports, links, fromLogin, hardwareShown));
          }});
     s.pages.push_back(
         {AppearanceSettings::account,

@@ -20,10 +20,13 @@
 struct SettingsFeatureServices {
   std::function<SettingsScreenServices(const SettingsRouteArgs&)> frame;
   std::function<DiagnosticsScreenServices()> diagnostics;
+  // The hardware logs page's controller.
+  std::function<std::unique_ptr<QObject>()> hardwareLogs;
 };
 
 // The settings frame ("/settings", typed SettingsRouteArgs), behind the right
-// "pos.interface.settings"; the diagnostics screen ("/diagnostics-screen").
+// "pos.interface.settings"; the diagnostics screen ("/diagnostics-screen");
+// the hardware logs ("/settings/hardware-logs").
 void registerSettingsScreens(ScreenRoutes& routes, SettingsFeatureServices services);
 
 class DeviceUtils;

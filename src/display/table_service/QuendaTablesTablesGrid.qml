@@ -47,6 +47,7 @@ Item {
             required property bool groupFlag
             required property color groupColour
             required property int notificationCount
+            required property int gridReadyBadge
 
             width: grid.cellWidth
             height: grid.cellHeight
@@ -83,6 +84,16 @@ Item {
                         }
                     }
                     onLongPressed: grid.controller.showInfo(cell.index)
+                }
+            }
+            // Over the tile, like the notification badge: the cell holds the
+            // tile and the gap after it.
+            Item {
+                width: grid.cellWidth - 16
+                height: grid.cellHeight - 16
+                QuendaTablesCookingStatus {
+                    objectName: "quendaTileReady" + cell.index
+                    place: cell.gridReadyBadge
                 }
             }
             QuendaTablesTableNotificationsAlert {

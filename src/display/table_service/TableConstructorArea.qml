@@ -12,6 +12,8 @@ Item {
 
     required property TablesScreenController controller
     property bool disabled: false
+    // The window stands upright: its tables are drawn without badges.
+    readonly property bool portrait: area.Window.height > area.Window.width
 
     readonly property bool completed: area.controller.status === TablesScreenController.Completed
     readonly property real fit: area.controller.planWidth > 0 && area.controller.planHeight > 0
@@ -40,6 +42,7 @@ Item {
             delegate: TableConstructorTable {
                 id: planTable
                 disabled: area.disabled
+                portrait: area.portrait
                 onTapped: (index) => area.controller.tapQuendaTable(index, false)
                 onLongPressed: (index) => area.controller.showPlanInfoAt(index, planTable)
                 onNotificationsTapped: (index) => area.controller.openTableNotifications(index)

@@ -29,7 +29,11 @@ Item {
     required property real nameTextSize
     required property real noteTextSize
     required property int notificationCount
+    required property int planReadyBadge
+    required property bool planNotifies
     property bool disabled: false
+    // In portrait the plan's tables carry no badges.
+    property bool portrait: false
 
     signal tapped(int index)
     signal longPressed(int index)
@@ -174,9 +178,13 @@ Item {
 
     QuendaTablesTableNotificationsAlert {
         objectName: "planTableNotifications" + table.index
-        count: table.notificationCount
+        count: table.portrait || !table.planNotifies ? 0 : table.notificationCount
         enabled: !table.disabled
         onTapped: table.notificationsTapped(table.index)
+    }
+    QuendaTablesCookingStatus {
+        objectName: "planTableReady" + table.index
+        place: table.portrait ? 0 : table.planReadyBadge
     }
 
     TapHandler {

@@ -94,12 +94,15 @@ Item {
                         cornerRadius: table.cornerRadius
                     }
 
-                    // The caption, shrunk to fit inside a 20-unit margin.
+                    // The caption, shrunk to fit inside a 20-unit margin; a shape
+                    // too small for any caption shows none (a negative scale
+                    // would mirror it, and the software renderer fails on it).
                     Column {
                         id: caption
                         anchors.centerIn: parent
-                        scale: Math.min(1, (shapeBox.width - 40) / Math.max(1, caption.implicitWidth),
-                                        (shapeBox.height - 40) / Math.max(1, caption.implicitHeight))
+                        visible: caption.scale > 0
+                        scale: Math.max(0, Math.min(1, (shapeBox.width - 40) / Math.max(1, caption.implicitWidth),
+                                                    (shapeBox.height - 40) / Math.max(1, caption.implicitHeight)))
                         spacing: 2
 
                         Row {

@@ -12,10 +12,12 @@ Rectangle {
 
     required property TablesScreenController controller
     property bool showOrderData: false
+    // On a small screen the panel lies under the rooms, full width.
+    property bool small: false
 
     signal closeRequested()
 
-    color: panel.showOrderData ? KitTheme.screenColors.darkPanelOpen : KitTheme.screenColors.darkPanel
+    color: KitTheme.screenColors.darkPanel
     radius: 12
 
     component Card: Rectangle {
@@ -32,7 +34,7 @@ Rectangle {
         property bool mine: false
 
         width: parent ? parent.width : 0
-        height: 96
+        height: Math.max(96, panel.Window.height * 0.12)
         radius: 8
         color: Qt.rgba(1, 1, 1, 0.1)
 
@@ -59,7 +61,7 @@ Rectangle {
                         textFormat: Text.PlainText
                         text: card.name
                         font.pixelSize: 8
-                        color: "white"
+                        color: KitTheme.screenColors.onDarkGround
                     }
                 }
                 Text {
@@ -68,10 +70,10 @@ Rectangle {
                     textFormat: Text.PlainText
                     text: card.client
                     font.pixelSize: 10
-                    color: "white"
+                    color: KitTheme.screenColors.onDarkGround
                 }
             }
-            Rectangle { width: 1; height: parent.height; color: "white" }
+            Rectangle { width: 1; height: parent.height; color: KitTheme.screenColors.onDarkGround }
             Column {
                 width: parent.width - 82
                 spacing: 6
@@ -85,16 +87,22 @@ Rectangle {
                         elide: Text.ElideRight
                         textFormat: Text.PlainText
                         text: card.items
-                        color: "white"
+                        color: KitTheme.screenColors.onDarkGround
                     }
-                    Text {
+                    Row {
                         id: clock
-                        objectName: "vantorCardTime"
+                        objectName: "vantorCardClock"
                         visible: card.elapsed !== ""
-                        textFormat: Text.PlainText
-                        text: "\u23F1 " + card.elapsed
-                        font.pixelSize: 10
-                        color: "white"
+                        spacing: 2
+                        KitIcon { anchors.verticalCenter: parent.verticalCenter; size: 12; name: "schedule"; color: KitTheme.screenColors.onDarkGround }
+                        Text {
+                            objectName: "vantorCardTime"
+                            anchors.verticalCenter: parent.verticalCenter
+                            textFormat: Text.PlainText
+                            text: card.elapsed
+                            font.pixelSize: 10
+                            color: KitTheme.screenColors.onDarkGround
+                        }
                     }
                 }
                 Row {
@@ -102,12 +110,12 @@ Rectangle {
                     Text {
                         textFormat: Text.PlainText
                         text: card.guests
-                        color: "white"
+                        color: KitTheme.screenColors.onDarkGround
                     }
                     Text {
                         textFormat: Text.PlainText
                         text: card.total
-                        color: "white"
+                        color: KitTheme.screenColors.onDarkGround
                     }
                 }
             }
@@ -117,29 +125,43 @@ Rectangle {
     // Touches on the panel stay off the room under it.
     MouseArea { anchors.fill: parent }
 
-    Item {
+    // The header, its top corners rounded: dark over the list, lighter over
+    // an order's lines.
+    Rectangle {
         id: header
+        objectName: "vantorPanelHeader"
         anchors { left: parent.left; right: parent.right; top: parent.top }
         height: 60
-        VelmarIconButton {
+        radius: panel.radius
+        color: panel.showOrderData ? KitTheme.screenColors.darkPanelOpen : KitTheme.screenColors.darkPanel
+        Rectangle {
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+            height: parent.radius
+            color: parent.color
+        }
+        Item {
             objectName: "vantorPanelBack"
             anchors { left: parent.left; leftMargin: 8; verticalCenter: parent.verticalCenter }
             width: 44
             height: 44
-            label: Text {
-                textFormat: Text.PlainText
-                text: "\u2190"
-                font.pixelSize: 22
-                color: "white"
+            KitIcon {
+                anchors.centerIn: parent
+                size: 24
+                name: "arrow_back"
+                color: KitTheme.screenColors.onDarkGround
             }
-            tapAction: () => { if (panel.showOrderData) panel.showOrderData = false; else panel.closeRequested(); }
+            // Its own press: the room under the panel stays untouched once it closes.
+            MouseArea {
+                anchors.fill: parent
+                onClicked: { if (panel.showOrderData) panel.showOrderData = false; else panel.closeRequested(); }
+            }
         }
         Text {
             anchors.centerIn: parent
             textFormat: Text.PlainText
-            text: panel.showOrderData ? panel.controller.cardTable : L10n.tr.format("tableServiceTitle")
+            text: L10n.tr.format("tableServiceTitle")
             font.pixelSize: 16
-            color: "white"
+            color: KitTheme.screenColors.onDarkGround
         }
     }
 
@@ -158,7 +180,7 @@ Rectangle {
                 text: L10n.tr.format("tableServiceVantorMyTables")
                 font.pixelSize: 16
                 font.weight: Font.DemiBold
-                color: "white"
+                color: KitTheme.screenColors.onDarkGround
             }
             Repeater {
                 model: panel.controller.myCards
@@ -177,7 +199,7 @@ Rectangle {
                 text: L10n.tr.format("tableServiceVantorOtherTables")
                 font.pixelSize: 16
                 font.weight: Font.DemiBold
-                color: "white"
+                color: KitTheme.screenColors.onDarkGround
             }
             Repeater {
                 model: panel.controller.otherCards
@@ -197,6 +219,16 @@ Rectangle {
         anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: parent.bottom; margins: 10 }
         clip: true
         model: panel.controller.cardLines
+        header: Text {
+            objectName: "vantorOrderDataTable"
+            height: 36
+            verticalAlignment: Text.AlignVCenter
+            textFormat: Text.PlainText
+            text: panel.controller.cardTable
+            font.pixelSize: 16
+            font.weight: Font.DemiBold
+            color: KitTheme.screenColors.onDarkGround
+        }
         delegate: Item {
             id: line
             required property string name
@@ -210,13 +242,13 @@ Rectangle {
                 elide: Text.ElideRight
                 textFormat: Text.PlainText
                 text: line.quantity + " \u00D7 " + line.name
-                color: "white"
+                color: KitTheme.screenColors.onDarkGround
             }
             Text {
                 anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                 textFormat: Text.PlainText
                 text: line.sum
-                color: "white"
+                color: KitTheme.screenColors.onDarkGround
             }
         }
     }

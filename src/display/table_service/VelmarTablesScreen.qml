@@ -22,10 +22,13 @@ Rectangle {
     // Yorv: the Dravon bar and tabs, its round tiles, no bottom bar.
     readonly property bool yorv: controller.layout === TablesScreenController.Yorv
     readonly property bool vantor: controller.layout === TablesScreenController.Vantor
-    // The Vantor order panel; lost when the page is left.
+    // The Vantor order panel and options menu; lost when the page is left.
     property bool showOrderList: false
+    property bool optionsOpen: false
+    readonly property bool vantorSmall: screen.vantor && screen.controller.smallScreen(screen.width, screen.height)
 
-    color: KitTheme.colors.surface
+    // The Vantor page is dark whatever the brightness.
+    color: screen.vantor ? KitTheme.screenColors.darkGround : KitTheme.colors.surface
 
     VelmarCircularLoadingIndicator {
         anchors.centerIn: parent
@@ -43,7 +46,7 @@ Rectangle {
 
     Rectangle {
         id: bar
-        visible: screen.completed && !screen.yorv && !screen.quendaRooms
+        visible: screen.completed && !screen.yorv && !screen.quendaRooms && !screen.vantor
         anchors { left: parent.left; right: parent.right; top: yorvBar.bottom }
         height: visible ? 58 : 0
         color: KitTheme.colors.surface
@@ -126,28 +129,7 @@ Rectangle {
         Item {
             id: optionsSlot
             anchors { right: parent.right; rightMargin: 10; top: parent.top; bottom: parent.bottom }
-            width: (screen.controller.showOptions ? optionsButton.width : 0) + (screen.vantor ? 56 : 0)
-
-            VelmarIconButton {
-                objectName: "vantorPanelToggle"
-                visible: screen.vantor
-                anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-                width: 48
-                height: 40
-                label: Rectangle {
-                    anchors.fill: parent
-                    radius: 8
-                    color: screen.showOrderList ? KitTheme.screenColors.switchActive : KitTheme.screenColors.darkPanel
-                    Text {
-                        anchors.centerIn: parent
-                        textFormat: Text.PlainText
-                        text: "\u2630"
-                        color: "white"
-                        font.pixelSize: 20
-                    }
-                }
-                tapAction: () => { screen.showOrderList = !screen.showOrderList; }
-            }
+            width: screen.controller.showOptions ? optionsButton.width : 0
 
             VelmarTextButton {
                 id: optionsButton
@@ -167,136 +149,172 @@ Rectangle {
         }
     }
 
+    VantorTablesBar {
+        id: vantorBar
+        objectName: "vantorBars"
+        visible: screen.completed && screen.vantor
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        height: visible ? implicitHeight : 0
+        controller: screen.controller
+        panelOpen: screen.showOrderList
+        small: screen.vantorSmall
+        onTogglePanel: screen.showOrderList = !screen.showOrderList
+        onOpenOptions: screen.optionsOpen = true
+    }
+
     Item {
         id: body
         visible: screen.completed && !screen.quendaRooms
-        anchors { left: parent.left; right: parent.right; top: bar.bottom; bottom: bottomBar.top }
+        anchors { left: parent.left; right: parent.right; top: screen.vantor ? vantorBar.bottom : bar.bottom
+                  bottom: bottomBar.top; topMargin: screen.vantor ? 8 : 0 }
         clip: true
 
-        // A room with a floor plan, fitted into the body and free to pan and zoom.
-        Flickable {
-            id: planView
-            objectName: "tablesPlan"
-            visible: screen.controller.roomHasPlan && !screen.quendaRooms && !screen.vantorPlan
+        // The Vantor order panel: at the left, 0.3 of the screen wide, on a
+        // large screen; under the rooms, full width and half the screen
+        // high, on a small one.
+        readonly property bool panelShown: screen.vantor && screen.showOrderList
+        readonly property real panelWidth: body.panelShown && !screen.vantorSmall ? screen.width * 0.3 : 0
+        readonly property real panelHeight: body.panelShown && screen.vantorSmall ? screen.height * 0.5 : 0
+
+        Rectangle {
+            visible: screen.vantor
             anchors.fill: parent
-            contentWidth: plan.width * plan.scale
-            contentHeight: plan.height * plan.scale
+            color: KitTheme.screenColors.darkGround
+        }
 
-            Item {
-                id: plan
+        Item {
+            id: rooms
+            anchors { fill: parent; leftMargin: body.panelWidth; bottomMargin: body.panelHeight }
 
-                readonly property real fit: screen.controller.planWidth > 0 && screen.controller.planHeight > 0
-                    ? Math.min((body.width - 32) / screen.controller.planWidth,
-                               (body.height - 32) / screen.controller.planHeight) : 1
+            // A room with a floor plan, fitted into the body and free to pan and zoom.
+            Flickable {
+                id: planView
+                objectName: "tablesPlan"
+                visible: screen.controller.roomHasPlan && !screen.quendaRooms && !screen.vantorPlan
+                anchors.fill: parent
+                contentWidth: plan.width * plan.scale
+                contentHeight: plan.height * plan.scale
 
-                x: 16
-                y: 16
-                width: screen.controller.planWidth * plan.fit
-                height: screen.controller.planHeight * plan.fit
-                transformOrigin: Item.TopLeft
+                Item {
+                    id: plan
 
-                // Decor first, so that the tables lie above it.
-                Repeater {
-                    model: planView.visible ? screen.controller.decor : null
-                    delegate: FloorPlanDecor {
-                        id: decor
-                        objectName: "tablesDecor" + decor.index
-                        scaleFactor: plan.fit
+                    readonly property real fit: screen.controller.planWidth > 0 && screen.controller.planHeight > 0
+                        ? Math.min((rooms.width - 32) / screen.controller.planWidth,
+                                   (rooms.height - 32) / screen.controller.planHeight) : 1
+
+                    x: 16
+                    y: 16
+                    width: screen.controller.planWidth * plan.fit
+                    height: screen.controller.planHeight * plan.fit
+                    transformOrigin: Item.TopLeft
+
+                    // Decor first, so that the tables lie above it.
+                    Repeater {
+                        model: planView.visible ? screen.controller.decor : null
+                        delegate: FloorPlanDecor {
+                            id: decor
+                            objectName: "tablesDecor" + decor.index
+                            scaleFactor: plan.fit
+                        }
+                    }
+                    Repeater {
+                        model: planView.visible ? screen.controller.tables : null
+                        delegate: VelmarTablesAreaTable {
+                            scaleFactor: plan.fit
+                            onTapped: (index) => screen.controller.tapTable(index)
+                            onLongPressed: (index) => screen.controller.showInfo(index)
+                        }
                     }
                 }
-                Repeater {
-                    model: planView.visible ? screen.controller.tables : null
-                    delegate: VelmarTablesAreaTable {
-                        scaleFactor: plan.fit
-                        onTapped: (index) => screen.controller.tapTable(index)
-                        onLongPressed: (index) => screen.controller.showInfo(index)
+
+                WheelHandler {
+                    onWheel: (event) => {
+                        const factor = Math.pow(2, event.angleDelta.y / 200 / 4);
+                        plan.scale = Math.max(0.5, Math.min(4, plan.scale * factor));
                     }
                 }
-            }
-
-            WheelHandler {
-                onWheel: (event) => {
-                    const factor = Math.pow(2, event.angleDelta.y / 200 / 4);
-                    plan.scale = Math.max(0.5, Math.min(4, plan.scale * factor));
+                PinchHandler {
+                    target: plan
                 }
             }
-            PinchHandler {
-                target: plan
-            }
-        }
 
-        GridView {
-            id: grid
-            objectName: "tablesGrid"
-            visible: !screen.controller.roomHasPlan && !screen.quendaRooms && !screen.yorv
-            anchors { fill: parent; leftMargin: 16; rightMargin: 16; topMargin: 20; bottomMargin: 20 }
-            readonly property real maxCell: body.width > body.height ? 200 : 160
-            readonly property int columns: Math.max(1, Math.ceil((width + 16) / (maxCell + 16)))
-            cellWidth: width / columns
-            cellHeight: cellWidth
-            clip: true
-            model: grid.visible ? screen.controller.tables : null
-            delegate: VelmarTablesTile {
-                width: grid.cellWidth - 16
-                height: grid.cellHeight - 16
-                onTapped: (index) => screen.controller.tapTable(index)
-                onLongPressed: (index) => screen.controller.showInfo(index)
+            GridView {
+                id: grid
+                objectName: "tablesGrid"
+                visible: !screen.controller.roomHasPlan && !screen.quendaRooms && !screen.yorv
+                anchors { fill: parent; leftMargin: 16; rightMargin: 16; topMargin: 20; bottomMargin: 20 }
+                readonly property real maxCell: rooms.width > rooms.height ? 200 : 160
+                readonly property int columns: Math.max(1, Math.ceil((width + 16) / (maxCell + 16)))
+                cellWidth: width / columns
+                cellHeight: cellWidth
+                clip: true
+                model: grid.visible ? screen.controller.tables : null
+                delegate: VelmarTablesTile {
+                    width: grid.cellWidth - 16
+                    height: grid.cellHeight - 16
+                    onTapped: (index) => screen.controller.tapTable(index)
+                    onLongPressed: (index) => screen.controller.showInfo(index)
+                }
             }
-        }
 
-        GridView {
-            id: yorvGrid
-            objectName: "yorvGrid"
-            visible: screen.yorv && !screen.controller.roomHasPlan
-            anchors { fill: parent; leftMargin: 16; rightMargin: 16; topMargin: 20; bottomMargin: 20 }
-            readonly property real maxCell: body.width > body.height ? 200 : 160
-            readonly property int columns: Math.max(1, Math.ceil((width + 4) / (maxCell + 4)))
-            cellWidth: width / columns
-            cellHeight: cellWidth + 8
-            clip: true
-            model: yorvGrid.visible ? screen.controller.tables : null
-            delegate: YorvTablesTile {
-                width: yorvGrid.cellWidth - 4
-                height: yorvGrid.cellHeight - 8
-                landscape: body.width > body.height
-                onTapped: (index) => screen.controller.tapTable(index)
+            GridView {
+                id: yorvGrid
+                objectName: "yorvGrid"
+                visible: screen.yorv && !screen.controller.roomHasPlan
+                anchors { fill: parent; leftMargin: 16; rightMargin: 16; topMargin: 20; bottomMargin: 20 }
+                readonly property real maxCell: rooms.width > rooms.height ? 200 : 160
+                readonly property int columns: Math.max(1, Math.ceil((width + 4) / (maxCell + 4)))
+                cellWidth: width / columns
+                cellHeight: cellWidth + 8
+                clip: true
+                model: yorvGrid.visible ? screen.controller.tables : null
+                delegate: YorvTablesTile {
+                    width: yorvGrid.cellWidth - 4
+                    height: yorvGrid.cellHeight - 8
+                    landscape: rooms.width > rooms.height
+                    onTapped: (index) => screen.controller.tapTable(index)
+                }
             }
-        }
 
-        // The Yorv pages follow a swipe: the room swiped to is the one shown
-        // and tapped.
-        DragHandler {
-            enabled: screen.yorv
-            target: null
-            xAxis.enabled: true
-            yAxis.enabled: false
-            onActiveChanged: {
-                if (active || Math.abs(translation.x) < 80)
-                    return;
-                const next = screen.controller.tabIndex + (translation.x < 0 ? 1 : -1);
-                if (next >= 0 && next < screen.controller.rooms.length)
-                    screen.controller.chooseRoom(next);
+            // The Yorv pages follow a swipe: the room swiped to is the one shown
+            // and tapped.
+            DragHandler {
+                enabled: screen.yorv
+                target: null
+                xAxis.enabled: true
+                yAxis.enabled: false
+                onActiveChanged: {
+                    if (active || Math.abs(translation.x) < 80)
+                        return;
+                    const next = screen.controller.tabIndex + (translation.x < 0 ? 1 : -1);
+                    if (next >= 0 && next < screen.controller.rooms.length)
+                        screen.controller.chooseRoom(next);
+                }
+            }
+
+            Rectangle {
+                visible: screen.vantorPlan
+                anchors.fill: parent
+                color: KitTheme.screenColors.darkGround
+
+                TableServiceVantorArea {
+                    anchors.fill: parent
+                    controller: screen.controller
+                }
             }
         }
 
         VantorOrderPanel {
             objectName: "vantorOrderPanel"
-            visible: screen.vantor && screen.showOrderList
+            visible: body.panelShown
             z: 5
-            anchors { left: parent.left; top: parent.top; bottom: parent.bottom; margins: 8 }
-            width: body.width * 0.3
+            x: 8
+            y: screen.vantorSmall ? body.height - body.panelHeight : 0
+            width: (screen.vantorSmall ? body.width : body.panelWidth) - 16
+            height: screen.vantorSmall ? body.panelHeight - 8 : body.height - 8
+            small: screen.vantorSmall
             controller: screen.controller
             onCloseRequested: screen.showOrderList = false
-        }
-        Rectangle {
-            visible: screen.vantorPlan
-            anchors.fill: parent
-            color: "black"
-
-            TableServiceVantorArea {
-                anchors.fill: parent
-                controller: screen.controller
-            }
         }
     }
 
@@ -304,6 +322,7 @@ Rectangle {
         id: bottomBar
         objectName: "tablesBottomBar"
         visible: screen.completed && screen.controller.showBottomBar && !screen.yorv && !screen.quendaRooms
+            && !screen.vantor
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         height: visible ? 72 : 0
         color: KitTheme.colors.surface
@@ -363,5 +382,13 @@ Rectangle {
         visible: screen.completed && screen.quendaPortrait
         anchors.fill: parent
         controller: screen.controller
+    }
+
+    VantorOptionsMenu {
+        objectName: "vantorOptionsMenu"
+        visible: screen.completed && screen.vantor && screen.vantorSmall && screen.optionsOpen
+        anchors.fill: parent
+        z: 10
+        onClosed: screen.optionsOpen = false
     }
 }

@@ -227,6 +227,27 @@ PlanTextSizes planTextSizes(double width) {
   return {width * 0.17, 20, 20};
 }
 
+namespace {
+
+bool tableDisplayRound(const SObjectWithOrderId& table) {
+  return table.obj && table.obj->objectType == ObjectType::circle;
+}
+
+}  // namespace
+
+ReadyBadge planReadyBadge(const SObjectWithOrderId& table) {
+  if (!table.isReady) return ReadyBadge::none;
+  return tableDisplayRound(table) ? ReadyBadge::inside : ReadyBadge::beyond;
+}
+
+ReadyBadge gridReadyBadge(const SObjectWithOrderId& table) {
+  return table.isReady ? ReadyBadge::beyond : ReadyBadge::none;
+}
+
+bool planNotificationBadge(const SObjectWithOrderId& table) {
+  return !tableDisplayRound(table);
+}
+
 PlanTap planTap(bool mergeMode, size_t openOrders, bool doubleTap) {
   if (mergeMode) return PlanTap::mergePick;
   if (!doubleTap && openOrders > 1) return PlanTap::ordersSheet;

@@ -139,6 +139,17 @@ PlanTextSizes planTextSizes(double width);
 enum class PlanTap { mergePick, ordersSheet, tableRule };
 PlanTap planTap(bool mergeMode, size_t openOrders, bool doubleTap);
 
+// Where a table's cooking-ready badge sits, once the kitchen has made its
+// whole order: none, 8 inside the right and bottom edges (a round table of
+// the floor plan), or 16 beyond them (the plan's other tables and the grid's
+// tiles).
+enum class ReadyBadge { none, inside, beyond };
+ReadyBadge planReadyBadge(const SObjectWithOrderId& table);
+ReadyBadge gridReadyBadge(const SObjectWithOrderId& table);
+// Whether a table of the floor plan carries its order's notification badge:
+// every table but a round one.
+bool planNotificationBadge(const SObjectWithOrderId& table);
+
 // Where a long press shows the info panel: anchored at the table on a
 // landscape window more than 750 high, else in a dialog.
 enum class InfoPresentation { menu, dialog };

@@ -7,6 +7,7 @@
 #include "core/async/guarded.h"
 #include "core/clock.h"
 #include "core/l10n/app_localizations.h"
+#include "core/layout/velmar_ui_constants.h"
 #include "core/money/decimal_extension.h"
 #include "display/floor_plan_objects.h"
 #include "display/table_service/merge_tables_bloc.h"
@@ -15,12 +16,12 @@
 #include "display/table_service/table_display.h"
 #include "display/table_service/table_service_logging.h"
 #include "display/table_service/tables_bloc.h"
-#include "domain/order/transfer_order_bloc.h"
 #include "domain/navigation/navigator.h"
 #include "domain/navigation/route.h"
 #include "domain/navigation/side_drawer.h"
 #include "domain/navigation/table_pick_result.h"
 #include "domain/navigation/work_routes.h"
+#include "domain/order/transfer_order_bloc.h"
 #include "domain/rights/application_rights.h"
 #include "ui_kit/dialogs/kit_alert_dialog.h"
 #include "ui_kit/theme/role_palette.h"
@@ -288,6 +289,9 @@ void TablesScreenController::refresh() {
       row.yorvGuests = table.guestcount == QLatin1String("0") ? QString() : table.guestcount;
       if (s_.notifications && tablesScreenHasOrder(table))
         row.notificationCount = NotificationsBloc::unreadFor(s_.notifications->state(), *table.order_id);
+      row.planReadyBadge = static_cast<int>(TableDisplay::planReadyBadge(table));
+      row.gridReadyBadge = static_cast<int>(TableDisplay::gridReadyBadge(table));
+      row.planNotifies = TableDisplay::planNotificationBadge(table);
       if (table.obj) {
         const TableDisplay::PlanTextSizes sizes = TableDisplay::planTextSizes(table.obj->width);
         row.scaledTextSize = sizes.scaled;
@@ -539,6 +543,24 @@ void TablesScreenController::openTableNotifications(int index) {
 
 void TablesScreenController::openDrawer() {
   if (showDrawer() && s_.drawer) s_.drawer->open();
+}
+
+void TablesScreenController::openMenu() {
+  const Edition& edition = s_.edition ? s_.edition() : mainEdition();
+  if (edition.menu != EditionMenu::vantorMenu) {
+    openDrawer();
+    return;
+  }
+  if (!showDrawer() || !s_.navigator) return;
+  Navigator* navigator = s_.navigator;
+  const VantorMenuEmployeeRouteArgs menu = VantorMenuEmployeeRouteArgs::withParts(true, false);
+  spawnGuarded(
+      [navigator, menu]() -> QCoro::Task<> { co_await navigator->replace(PageRouteInfo(routeTo(menu))); },
+      lcDisplayTableService(), QStringLiteral("VantorTableServiceScreen"), QStringLiteral("openMenu"));
+}
+
+bool TablesScreenController::smallScreen(double width, double height) const {
+  return VelmarUIConstants::useMobileLayout(QSizeF(width, height));
 }
 
 void TablesScreenController::cancel() {

@@ -232,6 +232,14 @@ class TablesScreenController : public BlocController {
   // at its centre, by the size of its window.
   Q_INVOKABLE void showPlanInfoAt(int index, QQuickItem* table);
   Q_INVOKABLE void openDrawer();
+  // The menu button of the edition's tables page: the Vantor menu where the
+  // edition has it (in place of the page, with its parts in their signed-in
+  // form), else the side drawer.
+  Q_INVOKABLE void openMenu();
+  // A window whose shortest side is under 600: the Vantor page moves the
+  // panel toggle and the options into its app bar and the panel under the
+  // rooms.
+  Q_INVOKABLE bool smallScreen(double width, double height) const;
   Q_INVOKABLE void cancel();
   Q_INVOKABLE void exit();
   Q_INVOKABLE void orderList();

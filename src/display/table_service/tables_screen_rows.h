@@ -57,6 +57,12 @@ struct TablesScreenTableRow {
   Q_PROPERTY(QString yorvGuests MEMBER yorvGuests)
   // The unread notifications of the table's open order (the Quenda badge).
   Q_PROPERTY(int notificationCount MEMBER notificationCount)
+  // The Quenda badges' places (TableDisplay::ReadyBadge: 0 none, 1 inside the
+  // edges, 2 beyond them) on the floor plan and on the grid, and whether the
+  // plan's table carries the notification badge.
+  Q_PROPERTY(int planReadyBadge MEMBER planReadyBadge)
+  Q_PROPERTY(int gridReadyBadge MEMBER gridReadyBadge)
+  Q_PROPERTY(bool planNotifies MEMBER planNotifies)
 
  public:
   QString tableId;
@@ -119,6 +125,9 @@ struct TablesScreenTableRow {
   QColor yorvFill;
   QString yorvGuests;
   int notificationCount = 0;
+  int planReadyBadge = 0;
+  int gridReadyBadge = 0;
+  bool planNotifies = true;
 };
 
 // One decor object of the shown room's floor plan.

@@ -52,11 +52,24 @@ struct ClockTimeRouteArgs {
   }
 };
 
+// The Vantor menu. `header` and `server` stand for its header and work-mode
+// parts, each {"flag": bool}: set, the signed-in form (the employee's name
+// and position, no kiosk button); clear, the name and workplace with the
+// "KIOSK" button.
 struct VantorMenuEmployeeRouteArgs {
   Json header;             // required
   Json server;             // required
   bool fromLogin = false;  // required
   std::optional<QString> key;
+
+  // The menu with both parts made with `flag`, as every caller builds them.
+  static VantorMenuEmployeeRouteArgs withParts(bool flag, bool fromLogin) {
+    VantorMenuEmployeeRouteArgs args;
+    args.header = Json{{"flag", flag}};
+    args.server = Json{{"flag", flag}};
+    args.fromLogin = fromLogin;
+    return args;
+  }
 
   static constexpr const char* kRoute = "VantorMenuEmployeeRoute";
   static constexpr const char* kPath = "/tovel-menu";

@@ -31,10 +31,10 @@ Row {
             anchors.rightMargin: 7
             anchors.verticalCenter: track.verticalCenter
             textFormat: Text.PlainText
-            text: "\u2713"
+            text: KitTheme.iconGlyph("check")
+            font.family: KitTheme.iconSetFamily
             color: KitBasics.tileCheckMark()
             font.pixelSize: 16
-            font.bold: true
         }
     }
     VelmarText {

@@ -62,8 +62,9 @@ T.Popup {
                 width: visible ? 40 : 0
                 height: 40
                 textFormat: Text.PlainText
-                text: "\u2715"
-                font.pixelSize: 20
+                text: KitTheme.iconGlyph("close")
+                font.family: KitTheme.iconSetFamily
+                font.pixelSize: 24
                 color: KitTheme.appTheme.colorScheme.onSurface
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter

@@ -55,8 +55,9 @@ T.Popup {
                 width: 40
                 height: 40
                 textFormat: Text.PlainText
-                text: "\u2715"
-                font.pixelSize: 20
+                text: KitTheme.iconGlyph("close")
+                font.family: KitTheme.iconSetFamily
+                font.pixelSize: 24
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
 

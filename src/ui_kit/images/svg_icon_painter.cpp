@@ -1,7 +1,33 @@
 #include "ui_kit/images/svg_icon_painter.h"
 
+#include <QFont>
 #include <QImageReader>
 #include <QPainter>
+
+#include "ui_kit/images/kit_icon_set.h"
+#include "ui_kit/theme/velmar_font_loader.h"
+
+namespace {
+
+// The icon set's picture of the same meaning, drawn `box` square in `tint`
+// (black without one); a null image for a path that stands for none.
+QImage svgIconFromSet(const QString& asset, const QSize& box, const QColor& tint) {
+  const QString glyph = KitIconSet::glyph(KitIconSet::nameOfAsset(asset));
+  if (glyph.isEmpty() || !VelmarFontLoader::ensureIconSet()) return {};
+  const int side = qMin(box.width(), box.height());
+  QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QFont font(KitIconSet::kFamily);
+  font.setPixelSize(side);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  painter.setFont(font);
+  painter.setPen(tint.isValid() ? tint : QColor(Qt::black));
+  painter.drawText(image.rect(), Qt::AlignCenter, glyph);
+  return image;
+}
+
+}  // namespace
 
 SvgIconPainter::SvgIconPainter(QQuickItem* parent) : QQuickPaintedItem(parent) {
   connect(this, &QQuickItem::widthChanged, this, [this] { update(); });
@@ -29,6 +55,9 @@ QString SvgIconPainter::fileOf(const QString& asset) {
 }
 
 QImage SvgIconPainter::render(const QSize& box) {
+  // The terminal ships its named pictures as the icon set's icons.
+  QImage fromSet = svgIconFromSet(asset_, box, color_);
+  if (!fromSet.isNull()) return fromSet;
   QImageReader reader(fileOf(asset_));
   const QSize natural = reader.size();
   if (natural.isValid() && !natural.isEmpty()) reader.setScaledSize(natural.scaled(box, Qt::KeepAspectRatio));

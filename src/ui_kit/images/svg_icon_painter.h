@@ -7,7 +7,8 @@
 #include <QString>
 
 // Draws a vector picture of the application's assets fitted inside the
-// item and, when a colour is given, tinted with it.
+// item and, when a colour is given, tinted with it. A picture path that
+// stands for an icon of the kit's icon set (KitIconSet) draws that icon.
 class SvgIconPainter : public QQuickPaintedItem {
   Q_OBJECT
   QML_ELEMENT

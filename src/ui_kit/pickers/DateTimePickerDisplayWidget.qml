@@ -10,8 +10,8 @@ Column {
     property color color: KitTheme.screenColors.fieldLabel
 
     Repeater {
-        model: [{ glyph: "\u{1F4C5}", text: face.dateLine, name: "faceDates" },
-                { glyph: "\u23F1", text: face.timeLine, name: "faceTimes" }]
+        model: [{ icon: "calendar_today", text: face.dateLine, name: "faceDates" },
+                { icon: "schedule", text: face.timeLine, name: "faceTimes" }]
         delegate: Row {
             id: line
             required property var modelData
@@ -21,11 +21,11 @@ Column {
             topPadding: 4
             bottomPadding: 4
             spacing: 12
-            Text {
-                textFormat: Text.PlainText
-                font.pixelSize: 16
+            KitIcon {
+                anchors.verticalCenter: parent.verticalCenter
+                size: 16
                 color: line.face ? line.face.color : "transparent"
-                text: line.modelData.glyph
+                name: line.modelData.icon
             }
             Text {
                 objectName: line.modelData.name

@@ -9,6 +9,8 @@ Item {
 
     // A ScanSourceFactory; without one the terminal's own camera is used.
     property QtObject sourceFactory: null
+    // The bar's back arrow runs it; none shows no arrow.
+    property var backAction: null
     readonly property alias controller: controller
 
     signal scan(var capture)
@@ -17,6 +19,7 @@ Item {
         anchors.fill: parent
         title: L10n.tr.format("kitbasicScanBarcodes")
         noPadding: true
+        leading: typeof page.backAction === "function" ? backArrow : null
 
         Rectangle {
             id: cameraView
@@ -38,6 +41,8 @@ Item {
             }
             Rectangle {
                 objectName: "scanWindow"
+                // Without a camera there is nothing to aim at.
+                visible: controller.available
                 x: controller.scanWindow.x
                 y: controller.scanWindow.y
                 width: controller.scanWindow.width
@@ -46,6 +51,16 @@ Item {
                 border.width: 2
                 border.color: KitTheme.screenColors.scanFrame
             }
+        }
+    }
+    Component {
+        id: backArrow
+        VelmarIconButton {
+            objectName: "scannerBack"
+            width: 48
+            height: 48
+            iconCodePoint: 0xE901
+            tapAction: () => page.backAction()
         }
     }
     SimpleBarcodeScannerController {

@@ -96,6 +96,8 @@ enum class ColorRole {
   darkPanelOpen,
   // A panel switch while what it opens shows.
   switchActive,
+  // A menu opened over a dark page.
+  darkMenu,
   // A card on a dark ground.
   darkCard,
   // The chosen card on a dark ground.
@@ -274,6 +276,8 @@ enum class ColorRole {
   planLabel,
   // The notifications counter of a side menu.
   infoSoft,
+  // The face of the mark that the kitchen has made a table's whole order.
+  readyMark,
   // A bar while a mode holds the page, such as moving an order.
   barMode,
   // An entry of lesser weight in a menu.

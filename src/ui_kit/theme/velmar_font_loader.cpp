@@ -29,22 +29,32 @@ void addFace(const QString& resource) {
   loaded.insert(resource, id);
 }
 
+// Registers a face with `load` unless it is registered already; false
+// (logged as `method`) when it cannot be.
+bool fontLoaderEnsure(void (*load)(), const char* method) noexcept {
+  try {
+    load();
+    return true;
+  } catch (...) {
+    ExceptionUtils::logRuntime(std::current_exception(), QString(), QStringLiteral("VelmarFontLoader"),
+                               QString::fromLatin1(method));
+    return false;
+  }
+}
+
 }  // namespace
 
 void VelmarFontLoader::loadIconFont() {
   addFace(QStringLiteral(":/velmar/fonts/VelmarPOSicon.ttf"));
 }
 
-bool VelmarFontLoader::ensureIconFont() noexcept {
-  try {
-    loadIconFont();
-    return true;
-  } catch (...) {
-    ExceptionUtils::logRuntime(std::current_exception(), QString(), QStringLiteral("VelmarFontLoader"),
-                               QStringLiteral("ensureIconFont"));
-    return false;
-  }
+void VelmarFontLoader::loadIconSet() {
+  addFace(QStringLiteral(":/velmar/fonts/MaterialIcons-Regular.ttf"));
 }
+
+bool VelmarFontLoader::ensureIconSet() noexcept { return fontLoaderEnsure(&loadIconSet, "ensureIconSet"); }
+
+bool VelmarFontLoader::ensureIconFont() noexcept { return fontLoaderEnsure(&loadIconFont, "ensureIconFont"); }
 
 void VelmarFontLoader::loadTextFaces() {
   for (const char* face : {"Regular", "Medium", "Semibold", "Bold"})
@@ -55,6 +65,7 @@ void VelmarFontLoader::loadTextFaces() {
 
 QCoro::Task<bool> VelmarFontLoader::loadFontFamilies() {
   loadIconFont();
+  loadIconSet();
   QTimer turn;
   turn.setSingleShot(true);
   turn.start(std::chrono::milliseconds(0));
@@ -65,6 +76,7 @@ QCoro::Task<bool> VelmarFontLoader::loadFontFamilies() {
 
 bool VelmarFontLoader::loadNow() {
   loadIconFont();
+  loadIconSet();
   loadTextFaces();
   return true;
 }

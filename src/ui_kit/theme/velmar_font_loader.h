@@ -5,7 +5,8 @@
 #include <qcoro/qcorotask.h>
 
 // Registers the kit's embedded fonts with the application: the icon font
-// "VelmarPOSicon", then the four text faces (weights 400, 500, 600, 700).
+// "VelmarPOSicon" and the icon set (KitIconSet), then the four text faces
+// (weights 400, 500, 600, 700).
 // The text faces are Lato, from Debian's fonts-lato; where no face named
 // "Montserrat" is installed, that family name resolves to them, so the
 // styles keep naming "Montserrat".
@@ -24,8 +25,11 @@ class VelmarFontLoader {
   // host that never runs it) would otherwise be drawn by whatever installed
   // font answers the private-use code points, with other pictures there.
   static bool ensureIconFont() noexcept;
+  // The same for the icon set.
+  static bool ensureIconSet() noexcept;
 
  private:
   static void loadIconFont();
+  static void loadIconSet();
   static void loadTextFaces();
 };

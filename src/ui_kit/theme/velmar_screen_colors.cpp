@@ -49,6 +49,8 @@ VelmarScreenColors buildVelmarScreenColors(ThemeFamily family, bool light) {
   c.panelFrame = role(ColorRole::panelFrame);
   c.fieldFill = role(ColorRole::fieldFill);
   c.darkPanel = role(ColorRole::darkPanel);
+  c.darkMenu = role(ColorRole::darkMenu);
+  c.readyMark = role(ColorRole::readyMark);
   c.darkPanelOpen = role(ColorRole::darkPanelOpen);
   c.switchActive = role(ColorRole::switchActive);
   c.darkCard = role(ColorRole::darkCard);

@@ -97,6 +97,10 @@ class VelmarScreenColors {
   Q_PROPERTY(QColor fieldFill MEMBER fieldFill CONSTANT)
   // A panel on a dark ground, and its closed switch.
   Q_PROPERTY(QColor darkPanel MEMBER darkPanel CONSTANT)
+  // A menu opened over a dark page.
+  Q_PROPERTY(QColor darkMenu MEMBER darkMenu CONSTANT)
+  // The face of the mark that the kitchen has made a table's whole order.
+  Q_PROPERTY(QColor readyMark MEMBER readyMark CONSTANT)
   // That panel while it shows its details.
   Q_PROPERTY(QColor darkPanelOpen MEMBER darkPanelOpen CONSTANT)
   // A panel switch while what it opens shows.
@@ -291,6 +295,8 @@ class VelmarScreenColors {
   QColor panelFrame;
   QColor fieldFill;
   QColor darkPanel;
+  QColor darkMenu;
+  QColor readyMark;
   QColor darkPanelOpen;
   QColor switchActive;
   QColor darkCard;

@@ -8,9 +8,14 @@
 
 #include <memory>
 
+#include "data/db/local_db.h"
+#include "data/sources/remote/db_remote_source_impl.h"
+#include "data/sources/remote/remote_target.h"
 #include "support/back_office_account.h"
 #include "support/back_office_orders.h"
+#include "support/registered_terminal.h"
 #include "support/simulated_back_office.h"
+#include "support/simulated_socket_endpoint.h"
 
 // The developer's back office over a data folder of its own, as the demo
 // runs it: the day outlives a restart, and orders get the numbers that
@@ -168,4 +173,33 @@ TEST(DemoBackOfficeStoreTest, EachApplicationOpensAPageThisServerServes) {
     EXPECT_TRUE(reply->readAll().contains(QString::fromStdString(app.value("name", std::string())).toUtf8()));
     reply->deleteLater();
   }
+}
+
+// A demo terminal made the venue's server synchronises with the developer's
+// back office, never with the built-in address: the account's settings name
+// this server for the HTTP calls and for the socket channel.
+class DemoVenueServerTest : public RegisteredTerminal {};
+
+TEST_F(DemoVenueServerTest, AServingTerminalsOwnSynchronisationGoesToTheDemoBackOffice) {
+  ASSERT_TRUE(server.openDemoChannel(0));
+  // The account's settings as the terminal's first pull brings them home.
+  Rows settings;
+  for (const Json& row : account->rows(QStringLiteral("c_base_config"))) settings.push_back(row);
+  run(LocalDB::instance().insertManyBatch(QStringLiteral("c_base_config"), settings));
+  const QString syncToken = account->issueToken();
+  setPref(QStringLiteral("is_server_on"), QStringLiteral("true"));
+  setPref(QStringLiteral("tokenSync"), syncToken);
+
+  const RemoteTarget target = run(RemoteTarget::select(true));
+  EXPECT_EQ(target.base, QUrl(server.apiBase()));
+  EXPECT_EQ(target.token, syncToken);
+  server.clearRequests();
+  EXPECT_TRUE(run(DBRemoteSourceImpl().checkConnection()));
+  const auto probes = server.requestsTo(QStringLiteral("/api/v1.9/getStatus"));
+  ASSERT_EQ(probes.size(), 1);
+  EXPECT_EQ(probes[0].header(QStringLiteral("authorization")), QStringLiteral("Bearer ") + syncToken);
+  const Json socket = account->rows(QStringLiteral("c_base_config"),
+                                    QStringLiteral("key_name = 'websocket.url' AND ap_id = '0'"));
+  ASSERT_EQ(socket.size(), 1u);
+  EXPECT_EQ(socket[0]["key_value"], server.socketEndpoint().url().toStdString());
 }

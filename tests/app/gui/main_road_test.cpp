@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "app/gui/shell_root.h"
+#include "app/gui/velmar_status_bar.h"
 #include "app/registry/configure_dependencies.h"
 #include "app/registry/service_registry.h"
 #include "app/router/app_router.h"
@@ -104,9 +105,9 @@ class MainRoadTest : public TempProfile {
 
   void start() {
     root = std::make_unique<ShellRoot>();
-    run(AppStartup::run(AppStartup::terminalSteps([]() { return configureDependencies(); },
-                                                  std::make_shared<ProcessPrintBridgeLauncher>(noBridge.path()),
-                                                  [this] { root->show(); })));
+    run(AppStartup::run(AppStartup::terminalSteps(
+        []() { return configureDependencies(); },
+        std::make_shared<ProcessPrintBridgeLauncher>(noBridge.path()), [this] { root->show(); })));
     window = qobject_cast<QQuickWindow*>(root->window());
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
@@ -151,7 +152,6 @@ class MainRoadTest : public TempProfile {
     return true;
   }
 
-
   // A menu tile by the name it shows.
   bool tapTile(const QString& name) { return tapNamed(QStringLiteral("orderMenuTileName"), name); }
   // The control whose text item `textName` reads `text`, found in the
@@ -192,7 +192,8 @@ class MainRoadTest : public TempProfile {
   }
   QString tableText(const QString& name) const {
     QQuickItem* table = planTable(name);
-    return table ? table->property("areaGuests").toString() + QLatin1Char(' ') + table->property("employeeName").toString()
+    return table ? table->property("areaGuests").toString() + QLatin1Char(' ') +
+                       table->property("employeeName").toString()
                  : QStringLiteral("<no table>");
   }
   bool tapTable(const QString& name) {
@@ -211,11 +212,13 @@ class MainRoadTest : public TempProfile {
   // to run, written as fixed marks.
   static QByteArray stable(QByteArray bytes) {
     QString text = QString::fromLatin1(bytes);
-    static const QRegularExpression stamp(QStringLiteral(R"(\d\d\.\d\d\.\d{4} \d\d:\d\d(:\d\d)?)"));
+    // The venue's formats: "MM/dd/yyyy" and "hh:mm a", some with seconds.
+    static const QRegularExpression stamp(QStringLiteral(R"(\d\d/\d\d/\d{4} \d\d:\d\d(:\d\d)? [AP]M)"));
     for (QRegularExpressionMatchIterator it = stamp.globalMatch(text); it.hasNext();) {
       const QRegularExpressionMatch match = it.next();
-      text.replace(match.capturedStart(), match.capturedLength(),
-                   QStringLiteral("dd.MM.yyyy hh:mm:ss").left(match.capturedLength()));
+      text.replace(match.capturedStart(), match.capturedLength() - 3,
+                   QStringLiteral("MM/dd/yyyy hh:mm:ss").left(match.capturedLength() - 3));
+      text.replace(match.capturedEnd() - 2, 2, QStringLiteral("am"));
     }
     return text.toLatin1();
   }
@@ -255,7 +258,9 @@ TEST_F(MainRoadTest, AWaiterServesATablePaysCashPrintsTheReceiptAndTheTableIsFre
 
   // The demo login names its workplace; a login without one asks for it.
   ASSERT_TRUE(QTest::qWaitFor(
-      [&] { return route() == QLatin1String("SelectWorkplaceRoute") || route() == QLatin1String("AuthPinRoute"); },
+      [&] {
+        return route() == QLatin1String("SelectWorkplaceRoute") || route() == QLatin1String("AuthPinRoute");
+      },
       30'000))
       << route().toStdString();
   if (route() == QLatin1String("SelectWorkplaceRoute")) {
@@ -295,8 +300,11 @@ TEST_F(MainRoadTest, AWaiterServesATablePaysCashPrintsTheReceiptAndTheTableIsFre
   EXPECT_TRUE(ticket.contains("Medium"));
   EXPECT_TRUE(ticket.contains("Margherita pizza"));
   EXPECT_FALSE(ticket.contains("null")) << ticket.toStdString();
+  // The back office numbered the day's first order.
+  EXPECT_TRUE(ticket.contains("#1 T1")) << ticket.toStdString();
   ASSERT_TRUE(waitForRoute("TablesRoute")) << route().toStdString();
-  const Json jobs = account->rows(QStringLiteral("print_queue"), QStringLiteral("document_type = 'kitchenReceipt'"));
+  const Json jobs =
+      account->rows(QStringLiteral("print_queue"), QStringLiteral("document_type = 'kitchenReceipt'"));
   ASSERT_EQ(jobs.size(), 1u) << jobs.dump();
   EXPECT_EQ(jobs[0]["printer_id"], "1");
 
@@ -307,7 +315,8 @@ TEST_F(MainRoadTest, AWaiterServesATablePaysCashPrintsTheReceiptAndTheTableIsFre
   ASSERT_TRUE(QTest::qWaitFor(
       [&] {
         QQuickItem* cash = item(QStringLiteral("velmarWideCash"));
-        return cash && cash->isEnabled() && cash->property("subtitle").toString().contains(QStringLiteral("35.00"));
+        return cash && cash->isEnabled() &&
+               cash->property("subtitle").toString().contains(QStringLiteral("35.00"));
       },
       10'000));
   // Cash with nothing typed pays the whole amount due.
@@ -322,12 +331,14 @@ TEST_F(MainRoadTest, AWaiterServesATablePaysCashPrintsTheReceiptAndTheTableIsFre
     QFile out(QDir::temp().filePath(QStringLiteral("road_receipt.bin.actual")));
     if (out.open(QIODevice::WriteOnly)) out.write(printed);
   }
-  EXPECT_EQ(printed, expected) << "printed bytes left in "
-                               << QDir::temp().filePath(QStringLiteral("road_receipt.bin.actual")).toStdString();
+  EXPECT_EQ(printed, expected)
+      << "printed bytes left in "
+      << QDir::temp().filePath(QStringLiteral("road_receipt.bin.actual")).toStdString();
 
   // Where the screens lead after the receipt: the table service, the table free.
   ASSERT_TRUE(waitForRoute("TablesRoute", 20'000)) << route().toStdString();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return tableText(QStringLiteral("T1")).contains(QStringLiteral("0/4")); }, 10'000))
+  ASSERT_TRUE(QTest::qWaitFor([&] { return tableText(QStringLiteral("T1")).contains(QStringLiteral("0/4")); },
+                              10'000))
       << tableText(QStringLiteral("T1")).toStdString();
 
   const Json orders = account->rows(QStringLiteral("d_order"));
@@ -340,12 +351,21 @@ TEST_F(MainRoadTest, AWaiterServesATablePaysCashPrintsTheReceiptAndTheTableIsFre
   EXPECT_EQ(payments[0]["orderid"], orderId);
   EXPECT_EQ(payments[0]["pricetypeid"], "1");
   EXPECT_DOUBLE_EQ(QString::fromStdString(payments[0]["sum"].get<std::string>()).toDouble(), 35);
-  const Json receipts = account->rows(QStringLiteral("print_queue"), QStringLiteral("document_type = 'paymentReceipt'"));
+  const Json receipts =
+      account->rows(QStringLiteral("print_queue"), QStringLiteral("document_type = 'paymentReceipt'"));
   ASSERT_EQ(receipts.size(), 1u) << receipts.dump();
   EXPECT_EQ(receipts[0]["printer_id"], "2");
 
   EXPECT_GT(server.socketEndpoint().openClients(), 0);
   EXPECT_EQ(ServerPinger::instance().host(), QStringLiteral("127.0.0.1"));
+  // A healthy demo: the badge has measured the back office's round trip,
+  // and the status bar shows neither a slow connection nor a broken socket.
+  VelmarStatusBar* bar = root->statusBar();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return bar->pingText() != QLatin1String(" ms"); }, 10'000));
+  EXPECT_LT(bar->pingText().section(QLatin1Char(' '), 0, 0).toInt(), ServerPinger::kDefaultThresholdMs)
+      << bar->pingText().toStdString();
+  EXPECT_TRUE(bar->badges().isEmpty()) << bar->badges().join(QStringLiteral(", ")).toStdString();
+  EXPECT_EQ(item(QStringLiteral("statusBarBadges")), nullptr);
   // The recorder is the one the sockets ask.
   QNetworkProxyFactory::proxyForQuery(QNetworkProxyQuery(QStringLiteral("probe.invalid"), 443));
   ASSERT_EQ(hosts.count(QStringLiteral("probe.invalid")), 1);

@@ -14,6 +14,9 @@ class SettingsBackOfficeTest : public RegisteredTerminal {
  protected:
   void SetUp() override {
     RegisteredTerminal::SetUp();
+    // The cases start from a venue without its date and time formats.
+    account->removeRows(QStringLiteral("c_base_config"),
+                        QStringLiteral("key_name IN ('dateFormat', 'timeFormat')"));
     SettingsBackOffice::install();
     AppSettings::dateFormat() = DateFormatUtils{};
   }

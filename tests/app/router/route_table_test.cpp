@@ -258,7 +258,7 @@ TEST_F(RouteTableTest, EveryPathOpensItsPageOrFailsAsItsArgumentsSay) {
 
 TEST_F(RouteTableTest, TopLevelEntriesKeepTheirOrderAndExactPaths) {
   const auto& routes = router->routes();
-  // The shell's 58 rows (the dashboard's data page last), then the 37 that
+  // The shell's 56 rows (the dashboard's data page last), then the 39 that
   // the features register, in the order the shell registers them: the sign-in
   // pages and the PIN screen right after the status page, the floor-plan
   // editor after the tables, the order page and its split page after the
@@ -270,17 +270,17 @@ TEST_F(RouteTableTest, TopLevelEntriesKeepTheirOrderAndExactPaths) {
   EXPECT_EQ(routes[0].path, "/reasons-and-notes");
   EXPECT_FALSE(routes[0].screen.isEmpty());
   EXPECT_EQ(routes[16].path, "/customer_screen");
-  EXPECT_EQ(routes[56].path, "/partner-portal");
-  EXPECT_EQ(routes[57].path, "/dashboard-data/:restaurant_name/:data_to_load");
-  EXPECT_EQ(routes[58].path, "/status");
-  EXPECT_EQ(routes[59].path, "/");
-  EXPECT_EQ(routes[60].path, "/select-workplace");
-  EXPECT_EQ(routes[61].path, "/pin");
-  EXPECT_EQ(routes[62].path, "/order-checkout");
+  EXPECT_EQ(routes[54].path, "/partner-portal");
+  EXPECT_EQ(routes[55].path, "/dashboard-data/:restaurant_name/:data_to_load");
+  EXPECT_EQ(routes[56].path, "/status");
+  EXPECT_EQ(routes[57].path, "/");
+  EXPECT_EQ(routes[58].path, "/select-workplace");
+  EXPECT_EQ(routes[59].path, "/pin");
+  EXPECT_EQ(routes[60].path, "/order-checkout");
   const auto clockTime = std::find_if(routes.begin(), routes.end(),
                                       [](const RouteEntry& entry) { return entry.path == "/clock-time"; });
   ASSERT_NE(clockTime, routes.end());
-  ASSERT_GT(clockTime - routes.begin(), 62);
+  ASSERT_GT(clockTime - routes.begin(), 60);
   EXPECT_EQ((clockTime + 1)->path, "/clock-time/time-cards");
   EXPECT_EQ((clockTime + 2)->path, "/table-service");
   EXPECT_EQ((clockTime + 3)->path, "/kAreaConstructor");
@@ -298,12 +298,19 @@ TEST_F(RouteTableTest, TopLevelEntriesKeepTheirOrderAndExactPaths) {
   EXPECT_EQ((clockTime + 11)->path, "/tovel-menu");
   EXPECT_FALSE((clockTime + 11)->screen.isEmpty());
   EXPECT_EQ((clockTime + 12)->path, "/settings");
-  EXPECT_EQ((clockTime + 13)->path, "/diagnostics-screen");
+  EXPECT_EQ((clockTime + 13)->path, "/settings/hardware-logs");
   EXPECT_FALSE((clockTime + 13)->screen.isEmpty());
-  EXPECT_EQ((clockTime + 14)->path, "/server-client");
+  EXPECT_EQ((clockTime + 14)->path, "/diagnostics-screen");
   EXPECT_FALSE((clockTime + 14)->screen.isEmpty());
-  EXPECT_EQ((clockTime + 15)->path, "/server");
-  EXPECT_FALSE((clockTime + 15)->guards.empty());
+  EXPECT_EQ((clockTime + 15)->path, "/server-client");
+  EXPECT_FALSE((clockTime + 15)->screen.isEmpty());
+  EXPECT_EQ((clockTime + 16)->path, "/server");
+  EXPECT_FALSE((clockTime + 16)->guards.empty());
+  const auto logs = std::find_if(routes.begin(), routes.end(),
+                                 [](const RouteEntry& entry) { return entry.path == "/logs"; });
+  ASSERT_NE(logs, routes.end());
+  EXPECT_EQ((logs + 3)->path, "/simple-barcode-scanner");
+  EXPECT_FALSE((logs + 3)->screen.isEmpty());
   EXPECT_EQ(routes[88].path, "/transaction");
   EXPECT_EQ(routes[89].path, "/call-me");
   EXPECT_EQ(routes[90].path, "/yorv-help");

@@ -27,6 +27,7 @@
 #include "display/order/order_clients_dialogs.h"
 #include "display/order/order_custom_item_dialogs.h"
 #include "display/order/order_line_dialogs.h"
+#include "display/order/order_log_report.h"
 #include "data/db/shared_db.h"
 #include "display/order_list/dravon/dravon_order_detail.h"
 #include "display/order_list/order_functions.h"
@@ -196,10 +197,11 @@ TEST_F(OrderActionsWiringTest, TheCheckoutsMenuOpensTheOrderDialogsAndTheirAnswe
   ASSERT_TRUE(QTest::qWaitFor([&] { return captions(*checkout).join('|').contains("Anna Berg"); }, 5'000))
       << captions(*checkout).join('|').toStdString();
   // No order page loaded an order before: no default taxes, so the
-  // exemption is listed but cannot be opened; the operations log has no
-  // screen and is not offered.
-  EXPECT_EQ(captions(*checkout), (QStringList{"Note", "Discount", "Change Table (T1)", "Change Employee (Anna Berg)",
-                                              "Change Client", "Change Order Type (Dine in)", "Tax exempt [off]"}))
+  // exemption is listed but cannot be opened.
+  EXPECT_EQ(
+      captions(*checkout),
+      (QStringList{"Note", "Discount", "Change Table (T1)", "Change Employee (Anna Berg)", "Change Client",
+                   "Change Order Type (Dine in)", "Tax exempt [off]", "Log operations"}))
       << captions(*checkout).join('|').toStdString();
   using Action = VelmarCheckoutActions::Action;
 
@@ -230,6 +232,18 @@ TEST_F(OrderActionsWiringTest, TheCheckoutsMenuOpensTheOrderDialogsAndTheirAnswe
   ASSERT_TRUE(QTest::qWaitFor([&] { return captions(*checkout).value(1) == "Discount (10.0%)"; }, 10'000))
       << captions(*checkout).join('|').toStdString();
   EXPECT_FALSE(discounts->isOpen());
+
+  // The operations log of the order lists the discount's audit row with its
+  // reason, read from the server.
+  checkout->runAction(static_cast<int>(Action::logOperations));
+  OrderLogReportDialog* log = waitFor<OrderLogReportDialog>();
+  ASSERT_NE(log, nullptr);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !log->loading(); }, 10'000));
+  bool listed = false;
+  for (const LogReportRow& row : log->rows())
+    listed = listed || (row.label == "Discount order" && row.details == "Regular guest");
+  EXPECT_TRUE(listed) << log->rows().size();
+  log->close();
 
   checkout->runAction(static_cast<int>(Action::changeEmployee));
   EmployeePickerSheet* waiters = waitFor<EmployeePickerSheet>();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFont>
 #include <QJSValue>
 #include <QQuickItem>
 #include <QStringList>
@@ -420,6 +421,41 @@ TEST_F(DrawerActionsTest, ThePanelShowsTheEntriesAndRunsTheTappedOne) {
   ASSERT_TRUE(panel.tap("order_list_button"));
   EXPECT_TRUE(QTest::qWaitFor([&] { return !navigator.calls.isEmpty(); }, 5'000));
   EXPECT_EQ(navigator.calls, QStringList{QStringLiteral("replaceAll OrderListRoute")});
+}
+
+// Every entry draws an icon: an asset's picture of the icon set, the app
+// store's glyph of the terminal's icon font, the import's icon by name.
+TEST_F(DrawerActionsTest, EveryEntryShowsItsIcon) {
+  AppLocalizations::instance().load(QStringLiteral("en"));
+  auto controller = drawerFor({&Rights::posInterfaceOrderList, &Rights::posInterfaceAppstore, &Rights::sItems});
+  ScreenWindow panel("qrc:/qt/qml/Velmar/Display/Drawer/SideDrawerPanel.qml", controller.get(), QSize(360, 1200));
+  ASSERT_TRUE(panel.loaded());
+  const std::function<bool(QQuickItem*)> drawsIcon = [&](QQuickItem* item) {
+    for (QQuickItem* child : item->childItems()) {
+      if (!child->isVisible()) continue;
+      if (child->property("loaded").toBool()) return true;
+      const QString family = child->property("font").value<QFont>().family();
+      if (!child->property("text").toString().isEmpty() && (family == "VelmarPOSicon" || family == "Material Icons"))
+        return true;
+      if (drawsIcon(child)) return true;
+    }
+    return false;
+  };
+  QStringList shown;
+  const std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
+    for (QQuickItem* child : item->childItems()) {
+      if (child->objectName() == "drawerEntry" || child->objectName() == "order_list_button") {
+        shown << child->property("label").toString();
+        EXPECT_TRUE(drawsIcon(child)) << child->property("label").toString().toStdString();
+      }
+      visit(child);
+    }
+  };
+  QTest::qWait(50);
+  visit(panel.view().rootObject());
+  EXPECT_TRUE(shown.contains(QStringLiteral("App store"))) << shown.join(", ").toStdString();
+  EXPECT_TRUE(shown.contains(QStringLiteral("Import"))) << shown.join(", ").toStdString();
+  EXPECT_TRUE(shown.contains(QStringLiteral("Items"))) << shown.join(", ").toStdString();
 }
 
 TEST_F(DrawerActionsTest, TheHeaderLanguagePickerHandsOnlyANewLanguageOn) {

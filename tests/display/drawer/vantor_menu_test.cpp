@@ -13,6 +13,7 @@
 #include "display/screen_window.h"
 #include "domain/navigation/payment_routes.h"
 #include "domain/rights/application_rights.h"
+#include "ui_kit/images/kit_icon_set.h"
 
 namespace {
 
@@ -152,6 +153,27 @@ TEST(VantorMenuRulesTest, GridsAndHeaderTexts) {
   EXPECT_TRUE(vantorMenuHeaderFlag(args));
   args.header = Json::object();
   EXPECT_FALSE(vantorMenuHeaderFlag(args));
+  // Each part is read on its own; a bare true is the signed-in form too.
+  args.header = true;
+  args.server = Json{{"flag", false}};
+  EXPECT_TRUE(vantorMenuHeaderFlag(args));
+  EXPECT_FALSE(vantorMenuServerFlag(args));
+  const VantorMenuEmployeeRouteArgs signedIn = VantorMenuEmployeeRouteArgs::withParts(true, true);
+  EXPECT_TRUE(vantorMenuHeaderFlag(signedIn));
+  EXPECT_TRUE(vantorMenuServerFlag(signedIn));
+  EXPECT_TRUE(signedIn.fromLogin);
+}
+
+TEST(VantorMenuRulesTest, EveryTileShowsAnIconOfTheIconSetAndThePaymentTerminalTheSettingsOne) {
+  VantorMenuRights rights(everyVantorMenuRight());
+  const std::vector<VantorMenuTile> tiles = VantorMenuRules::modeTiles({true, true});
+  ASSERT_EQ(tiles.size(), 22u);
+  for (const VantorMenuTile& tile : tiles) {
+    const QString name = KitIconSet::nameOfAsset(tile.icon);
+    EXPECT_FALSE(name.isEmpty()) << tile.position << " " << tile.icon.toStdString();
+    EXPECT_NE(KitIconSet::codePoint(name), 0u) << tile.position << " " << name.toStdString();
+  }
+  EXPECT_EQ(tiles[3].icon, tiles[21].icon);
 }
 
 // The menu's controller over recorders: the navigator, the access PIN, the
@@ -164,7 +186,11 @@ class VantorMenuTest : public ::testing::Test {
     VantorMenuController::Facts f;
     f.conditions = [this] { return conditions; };
     f.headerFlag = true;
+    f.serverFlag = serverFlag;
+    f.isServer = true;
     f.fullName = QStringLiteral("Anna Berg");
+    f.workplace = QStringLiteral("Bar");
+    f.login = QStringLiteral("demo.bistro");
     VantorMenuController::Services s;
     s.drawer.navigator = &navigator;
     s.drawer.accessPin = &pin;
@@ -193,6 +219,7 @@ class VantorMenuTest : public ::testing::Test {
   RecordingCheckoutNavigator navigator;
   OrderListRecordingPin pin;
   VantorMenuConditions conditions{true, true};
+  bool serverFlag = true;
   QStringList events;
 };
 
@@ -265,6 +292,36 @@ TEST_F(VantorMenuTest, TheScreenShowsItsSectionsInEnglishAndSpanish) {
   ASSERT_TRUE(narrow.loaded());
   EXPECT_EQ(narrow.item(QStringLiteral("vantorMenuModeGrid"))->property("columns").toInt(), 3);
   EXPECT_EQ(narrow.item(QStringLiteral("vantorMenuSetupGrid"))->property("columns").toInt(), 2);
+}
+
+TEST_F(VantorMenuTest, TheKioskButtonShowsOnlyForThePlainWorkModePartAndStartsTheKioskWithoutAReset) {
+  VantorMenuRights rights({});
+  AppLocalizations::instance().load(QStringLiteral("en"));
+  for (bool flag : {true, false}) {
+    serverFlag = flag;
+    auto controller = menu(true);
+    ScreenWindow window("qrc:/qt/qml/Velmar/Display/Drawer/vantor_menu_screen/VantorMenuScreen.qml",
+                        controller.get(), QSize(1280, 800));
+    ASSERT_TRUE(window.loaded());
+    EXPECT_EQ(window.shows(QStringLiteral("kiosk_button")), !flag) << flag;
+    // The header names the account and the workplace, and marks the server.
+    EXPECT_EQ(window.text(QStringLiteral("vantorMenuAccount")), QStringLiteral("demo.bistro"));
+    EXPECT_EQ(window.text(QStringLiteral("vantorMenuWorkplace")), QStringLiteral("Bar"));
+    EXPECT_TRUE(window.shows(QStringLiteral("vantorMenuServerMark")));
+    EXPECT_FALSE(window.shows(QStringLiteral("vantorMenuClientMark")));
+    if (flag) {
+      // The signed-in form has no kiosk to start.
+      controller->startKiosk();
+      QTest::qWait(20);
+      EXPECT_TRUE(navigator.calls.isEmpty());
+      continue;
+    }
+    ASSERT_TRUE(window.tap(QStringLiteral("kiosk_button")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !navigator.calls.isEmpty(); }, 2'000));
+    EXPECT_EQ(navigator.calls, QStringList{QStringLiteral("replace KioskNewStartRoute")});
+    // Even when the menu came from the PIN screen, the kiosk resets nothing.
+    EXPECT_EQ(events, QStringList{QStringLiteral("mode KIOSK")});
+  }
 }
 
 TEST_F(VantorMenuTest, WithoutTheDisplayOptionsScreenTheSetupSectionIsNotShown) {

@@ -8,6 +8,7 @@
 #include "display/drawer/yorv/yorv_drawer.h"
 #include "domain/navigation/drawer_order_bloc.h"
 #include "ui_kit/dialogs/kit_confirm_dialog.h"
+#include "ui_kit/images/kit_icon_set.h"
 
 namespace {
 
@@ -59,6 +60,13 @@ TEST(YorvDrawerRulesTest, TheHeaderNamesTheOpenScreenAndTheWorkplaceLineHasAFall
   EXPECT_EQ(YorvDrawerRules::header("OrderRoute").title, "Register");
   EXPECT_EQ(YorvDrawerRules::header("SettingsRoute").title, "Menu");
   EXPECT_EQ(YorvDrawerRules::header("SettingsRoute").icon, YorvDrawerRules::header("Elsewhere").icon);
+  // Each header names an icon of the kit's icon set.
+  for (const char* route :
+       {"YirvMainMenuRoute", "TablesRoute", "OrderRoute", "OrderListRoute", "TransactionsRoute",
+        "ItemsDashboardRoute", "ClockTimeRoute", "KitchenRoute", "Elsewhere"}) {
+    EXPECT_NE(KitIconSet::codePoint(YorvDrawerRules::header(QString::fromLatin1(route)).icon), 0u) << route;
+  }
+  EXPECT_EQ(YorvDrawerRules::header("TablesRoute").icon, QStringLiteral("restaurant_menu"));
   EXPECT_EQ(YorvDrawerRules::workplaceLine(std::nullopt), "Workplace: Workplace");
   EXPECT_EQ(YorvDrawerRules::workplaceLine(QStringLiteral("Bar \"1\"")), "Workplace: Bar \"1\"");
 }

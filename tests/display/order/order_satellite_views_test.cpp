@@ -21,6 +21,7 @@
 #include "domain/usecases/devices/taxes_and_links.h"
 #include "domain/usecases/sync/sync_table.h"
 #include "domain/usecases/venue/sales_points.h"
+#include "ui_kit/dialogs/color_edit_dialog.h"
 
 namespace {
 
@@ -89,6 +90,15 @@ class OrderSatelliteViewsTest : public VelmarOrderScreenTest {
       co_return;
     };
     return views;
+  }
+
+  // The curry of the mains, as the stop-list editor is given it.
+  static SItem curry() {
+    SItem item;
+    item.id = QStringLiteral("2013");
+    item.name = QStringLiteral("Curry");
+    item.price = 22;
+    return item;
   }
 
   QQuickItem* shown(const QString& name) { return window->raisedItem(name); }
@@ -426,11 +436,7 @@ TEST_F(OrderSatelliteViewsTest, TheStopListEditorOpensOnTheItemsStateAndConfirmA
 TEST_F(OrderSatelliteViewsTest, ThePictureSourceTakesOnlyAWebAddressAndAFirstPictureIsTheMainOne) {
   openShift();
   open();
-  SItem item;
-  item.id = QStringLiteral("2013");
-  item.name = QStringLiteral("Curry");
-  item.price = 22;
-  auto editor = std::make_shared<OrderStopListWidget>(stopListViews(), item, 20);
+  auto editor = std::make_shared<OrderStopListWidget>(stopListViews(), curry(), 20);
   ASSERT_TRUE(host->raise(editor));
   tapShown(QStringLiteral("orderStopListChangeImage"));
   auto* source = lastDialog<OrderPictureSourceDialog>();
@@ -445,6 +451,47 @@ TEST_F(OrderSatelliteViewsTest, ThePictureSourceTakesOnlyAWebAddressAndAFirstPic
   EXPECT_FALSE(source->isOpen());
   EXPECT_EQ(editor->editor().pictureAddresses(), QStringList({"https://cdn.example.com/curry.png"}));
   EXPECT_EQ(editor->editor().pictureStatus(), 1) << "the first picture of an item without pictures";
+}
+
+// "Change button color" opens the colour editor on the button's colour; the
+// saved colour is the swatch's and the item's at once, Cancel keeps it.
+TEST_F(OrderSatelliteViewsTest, TheButtonColourIsPickedInTheColourEditorAndConfirmedWithTheItem) {
+  openShift();
+  open();
+  SItem item = curry();
+  item.mainShtrih = QStringLiteral("4006");
+  item.s_stop_list_mark_deleted = QStringLiteral("null");
+  item.color_button = QStringLiteral("#ffa500");
+  auto editor = std::make_shared<OrderStopListWidget>(stopListViews(), item, 20);
+  ASSERT_TRUE(host->raise(editor));
+  ASSERT_NE(shown(QStringLiteral("orderStopListChangeColour")), nullptr);
+  EXPECT_EQ(shown(QStringLiteral("orderStopListChangeColour"))->property("text").toString(),
+            QStringLiteral("Change button color"));
+
+  tapShown(QStringLiteral("orderStopListChangeColour"));
+  auto* colours = lastDialog<ColorEditDialog>();
+  ASSERT_NE(colours, nullptr);
+  EXPECT_EQ(colours->title(), QStringLiteral("Button color"));
+  EXPECT_EQ(colours->text(), QStringLiteral("#FFA500"));
+  tapShown(QStringLiteral("colorEditCancel"));
+  EXPECT_FALSE(colours->isOpen());
+  EXPECT_EQ(editor->colour(), QStringLiteral("#ffa500"));
+
+  tapShown(QStringLiteral("orderStopListChangeColour"));
+  colours = lastDialog<ColorEditDialog>();
+  ASSERT_NE(colours, nullptr);
+  tapShown(QStringLiteral("colorEditSwatch0"));
+  EXPECT_EQ(colours->text(), QStringLiteral("#F44336"));
+  tapShown(QStringLiteral("colorEditSave"));
+  EXPECT_FALSE(colours->isOpen());
+  EXPECT_EQ(editor->colour(), QStringLiteral("#f44336"));
+  EXPECT_EQ(shown(QStringLiteral("orderStopListSwatch"))->property("color").value<QColor>(),
+            QColor(0xF4, 0x43, 0x36));
+
+  tapShown(QStringLiteral("orderStopListConfirm"));
+  spinUntil([&] { return !sent.empty(); });
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].item.color_button, QStringLiteral("#f44336"));
 }
 
 TEST(VelmarClosedOrderTest, APartlyRefundedPaymentOffersTheRestBehindItsRightAndARefundRowNoMenu) {

@@ -47,7 +47,37 @@ class VelmarOrderActionDialogsTest : public VelmarOrderScreenTest {
     p.snack = [this](const QString& text, int) { snacks << text; };
     p.logOperations = [this](const QString& orderId) { logs << orderId; };
     p.openSplit = [this](OrderSplitRouteArgs args) { splits.push_back(std::move(args)); };
+    if (picker) p.employeePicker = [this] { return picker; };
+    p.reloadTables = [this] { ++tableReloads; };
+    p.edition = [this]() -> const Edition& { return editionFor(shownEdition); };
     return p;
+  }
+
+  // The waiter picker over the local staff: Anna clocked in, Tomas on a
+  // break, Mei clocked out; everyone holds the working rights.
+  std::shared_ptr<EmployeePickerBloc> makePicker() {
+    run(sl<SyncTable>()->handle(QStringLiteral("s_employee")));
+    EmployeePickerBloc::Services s;
+    s.employees = sl<GetLocalEmployees>();
+    s.lastClockRows = [](std::vector<QString>) -> QCoro::Task<Json> {
+      co_return Json::parse(
+          R"({"query0": [{"state": "1", "event": "0"}], "query1": [{"state": "0", "event": "1"}],
+                                "query2": [{"state": "0", "event": "0"}]})");
+    };
+    s.employeeRights = [](QString, RightRefs asked) -> QCoro::Task<std::vector<ApplicationRightModel>> {
+      std::vector<ApplicationRightModel> models;
+      for (const ApplicationRightModel* right : asked) {
+        ApplicationRightModel model;
+        model.rightname = right->rightname;
+        model.edit = true;
+        models.push_back(model);
+      }
+      co_return models;
+    };
+    s.updateOrder = sl<UpdateRemoteOrder>();
+    s.reasons = reasons;
+    s.edition = []() -> const Edition& { return editionFor(AppInterface::velmarpos); };
+    return std::make_shared<EmployeePickerBloc>(std::move(s));
   }
 
   // The page with `items` of the mains ordered; with `stored` instead the
@@ -133,6 +163,9 @@ class VelmarOrderActionDialogsTest : public VelmarOrderScreenTest {
   QStringList snacks;
   QStringList logs;
   std::vector<OrderSplitRouteArgs> splits;
+  std::shared_ptr<EmployeePickerBloc> picker;
+  AppInterface shownEdition = AppInterface::velmarpos;
+  int tableReloads = 0;
 };
 
 TEST_F(VelmarOrderActionDialogsTest, TheDiscountsDialogRefusesZeroAndAPresetAppliesWithItsNameOnceTheOrderTookIt) {
@@ -419,28 +452,7 @@ TEST_F(VelmarOrderActionDialogsTest, APriceChangeStartsFromThePlainPriceAndWrite
 
 TEST_F(VelmarOrderActionDialogsTest, TheWaiterPickerListsWhoIsAtWorkAndAppliesTheChoiceOnceWritten) {
   ASSERT_NO_FATAL_FAILURE(openWith({}, true));
-  run(sl<SyncTable>()->handle(QStringLiteral("s_employee")));
-  EmployeePickerBloc::Services s;
-  s.employees = sl<GetLocalEmployees>();
-  // Anna clocked in, Tomas on a break, Mei clocked out.
-  s.lastClockRows = [](std::vector<QString>) -> QCoro::Task<Json> {
-    co_return Json::parse(R"({"query0": [{"state": "1", "event": "0"}], "query1": [{"state": "0", "event": "1"}],
-                              "query2": [{"state": "0", "event": "0"}]})");
-  };
-  s.employeeRights = [](QString, RightRefs asked) -> QCoro::Task<std::vector<ApplicationRightModel>> {
-    std::vector<ApplicationRightModel> models;
-    for (const ApplicationRightModel* right : asked) {
-      ApplicationRightModel model;
-      model.rightname = right->rightname;
-      model.edit = true;
-      models.push_back(model);
-    }
-    co_return models;
-  };
-  s.updateOrder = sl<UpdateRemoteOrder>();
-  s.reasons = reasons;
-  s.edition = []() -> const Edition& { return editionFor(AppInterface::velmarpos); };
-  auto picker = std::make_shared<EmployeePickerBloc>(std::move(s));
+  picker = makePicker();
   DOrder header = loadedState()->dOrder;
   header.employeeid = QStringLiteral("1");
   int changed = 0;
@@ -462,6 +474,58 @@ TEST_F(VelmarOrderActionDialogsTest, TheWaiterPickerListsWhoIsAtWorkAndAppliesTh
   ASSERT_EQ(reasons->requests.size(), 1u);
   EXPECT_EQ(reasons->requests[0].reason, QStringLiteral("From Anna Berg to Tomas Ruiz"));
   EXPECT_EQ(reasons->requests[0].type, RTableDetailType::changeEmployee);
+}
+
+// The Yorv edition changes the waiter in the Dravon layout's transfer
+// dialog: the employees at work as buttons, without the break mark, and the
+// order read again however the dialog closes.
+TEST_F(VelmarOrderActionDialogsTest, TheYorvEditionTransfersTheOrderInItsDialogAndReadsTheOrderAgain) {
+  shownEdition = AppInterface::yorv;
+  picker = makePicker();
+  granted.push_back(&ApplicationRights::posOrderChangeEmployee);
+  kept.push_back(ApplicationRights::posOrderChangeEmployee);
+  ApplicationRights::posOrderChangeEmployee.view = ApplicationRights::posOrderChangeEmployee.edit = true;
+  ASSERT_NO_FATAL_FAILURE(openWith({}, true));
+  const auto orderReads = [&] { return server.requestsTo(QStringLiteral("/api/v1.9/getOrder")).size(); };
+
+  ASSERT_TRUE(tapEntry(QStringLiteral("options_change_employee")));
+  auto* dialog = waitFor<YorvEmployeePickerDialog>();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(shown<EmployeePickerSheet>(), dialog);  // no bottom sheet besides it
+  EXPECT_EQ(pin->asked, QStringList{ApplicationRights::posOrderChangeEmployee.rightname});
+  spinUntil([&] { return !dialog->loading(); });
+  EXPECT_EQ(shownText(QStringLiteral("yorvEmployeePickerTransfer")),
+            QStringLiteral("Transfer main dining room ") + loadedState()->tableName + QStringLiteral(" to"));
+  ASSERT_EQ(dialog->employeeRows().size(), 2u);
+  EXPECT_EQ(dialog->employeeRows()[0].name, QStringLiteral("Anna Berg"));
+  EXPECT_TRUE(dialog->employeeRows()[0].selected);
+  EXPECT_EQ(dialog->employeeRows()[1].name, QStringLiteral("Tomas Ruiz"));
+
+  // Cancel writes nothing and still reads the order again.
+  const auto before = orderReads();
+  ASSERT_TRUE(tapOverlay(QStringLiteral("yorvEmployeePickerCancel")));
+  spinUntil([&] { return orderReads() > before; });
+  EXPECT_GT(orderReads(), before);
+  EXPECT_TRUE(reasons->requests.empty());
+  EXPECT_EQ(tableReloads, 0);
+  spinUntil([&] {
+    return loadedState() && controller->status() == OrderScreenController::Status::Order &&
+           window->shows(QStringLiteral("orderActionsKey"));
+  });
+
+  ASSERT_TRUE(tapEntry(QStringLiteral("options_change_employee")));
+  dialog = waitFor<YorvEmployeePickerDialog>();
+  ASSERT_NE(dialog, nullptr);
+  spinUntil([&] { return !dialog->loading(); });
+  ASSERT_TRUE(tapShown(QStringLiteral("yorvEmployeePickerButton1")));
+  spinUntil([&] { return dialog->employeeRows()[1].selected; });
+  const auto beforeApply = orderReads();
+  ASSERT_TRUE(tapShown(QStringLiteral("yorvEmployeePickerApply")));
+  spinUntil([&] { return !dialog->isOpen() && orderReads() > beforeApply; });
+  EXPECT_FALSE(dialog->isOpen());
+  EXPECT_EQ(tableReloads, 1);
+  ASSERT_EQ(reasons->requests.size(), 1u);
+  EXPECT_EQ(reasons->requests[0].reason, QStringLiteral("From Anna Berg to Tomas Ruiz"));
 }
 
 // The same with the venue's 18 % auto-gratuity for table service.

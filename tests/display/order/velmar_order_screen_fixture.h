@@ -157,6 +157,13 @@ class VelmarOrderScreenTest : public OrderBlocTest {
   // The actions menu's services the page is opened with.
   OrderActionsController::Services actions;
 
+  static OrderRouteArgs quickOrder() {
+    OrderRouteArgs args;
+    args.navigateTo = NavigateTo::order;
+    args.dOrderType = DOrderType::quickOrder;
+    return args;
+  }
+
   static OrderRouteArgs tableOrder() {
     OrderRouteArgs args;
     args.navigateTo = NavigateTo::tables;

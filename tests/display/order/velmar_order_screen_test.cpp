@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "display/order/velmar_order_screen_fixture.h"
+#include "domain/navigation/scanner_routes.h"
 
 TEST_F(VelmarOrderScreenTest, TileTapsAddLinesAndTheStopListRefusesOnlyAnEmptyStock) {
   openShift();
@@ -111,10 +112,7 @@ TEST_F(VelmarOrderScreenTest, TheFinishingKeysSendTheirEventsAndPayOpensTheCheck
 
 TEST_F(VelmarOrderScreenTest, AQuickOrderShowsOnlyPrintAndPayAndAScanAddsTheScannedItem) {
   openShift();
-  OrderRouteArgs quick;
-  quick.navigateTo = NavigateTo::order;
-  quick.dOrderType = DOrderType::quickOrder;
-  open(quick);
+  open(quickOrder());
   EXPECT_FALSE(window->shows(QStringLiteral("orderSave")));
   EXPECT_FALSE(window->shows(QStringLiteral("orderSend")));
   EXPECT_TRUE(window->shows(QStringLiteral("orderPrint")));
@@ -132,6 +130,33 @@ TEST_F(VelmarOrderScreenTest, AQuickOrderShowsOnlyPrintAndPayAndAScanAddsTheScan
   EXPECT_EQ(linesOf(QStringLiteral("2025")), 1);
   spinUntil([&] { return controller->createNewEnabled(); });
   EXPECT_TRUE(controller->createNewEnabled());
+}
+
+// The camera key opens the scanner page over the order; its first code comes
+// back to the order page and is scanned in as the keyboard scanner's would be.
+TEST_F(VelmarOrderScreenTest, TheCameraKeyOpensTheScannerWhoseFirstCodeScansIntoTheOrder) {
+  openShift();
+  open(quickOrder());
+  QQuickItem* goods = window->item(QStringLiteral("orderGoods"));
+  ASSERT_NE(goods, nullptr);
+  QQuickItem* camera = goods->findChild<QQuickItem*>(QStringLiteral("orderMenuCameraScan"));
+  ASSERT_NE(camera, nullptr);
+  ASSERT_TRUE(camera->isVisible());
+  window->tap(camera);
+  spinUntil([&] { return navigator.calls.contains(QStringLiteral("push SimpleBarcodeScannerRoute")); });
+  ASSERT_TRUE(navigator.calls.contains(QStringLiteral("push SimpleBarcodeScannerRoute")))
+      << navigator.calls.join(',').toStdString();
+  const std::function<void(const QStringList&)> onScan =
+      navigator.lastArgs<SimpleBarcodeScannerRouteArgs>().onScan;
+  ASSERT_TRUE(onScan);
+  // The order page is gone under the scanner's by the time a code comes.
+  host.reset();
+  window.reset();
+  controller.reset();
+  onScan({QStringLiteral("46000002025"), QStringLiteral("5901234123457")});
+  EXPECT_EQ(navigator.calls.last(), QStringLiteral("pop"));
+  spinUntil([&] { return linesOf(QStringLiteral("2025")) == 1; });
+  EXPECT_EQ(linesOf(QStringLiteral("2025")), 1);
 }
 
 TEST_F(VelmarOrderScreenTest, TheBackArrowFromTheTablesClearsTheMarkAndAsksWhenChanged) {
@@ -316,10 +341,7 @@ TEST_F(VelmarOrderScreenTest, AToGoOrderWithoutAClientAsksForOneUntilTheSheetIsC
 // Send, and the engine starts a new quick order.
 TEST_F(VelmarOrderScreenTest, ANewQuickOrderStoresTheChangedOneUnsentAndStartsAnother) {
   openShift();
-  OrderRouteArgs quick;
-  quick.navigateTo = NavigateTo::order;
-  quick.dOrderType = DOrderType::quickOrder;
-  open(quick);
+  open(quickOrder());
   ASSERT_FALSE(controller->createNewEnabled());
   const std::size_t statesBefore = states.size();
   controller->createNewQuickOrder();

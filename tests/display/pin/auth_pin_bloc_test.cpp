@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "app/state/bloc_utils.h"
 #include "display/pin/auth_pin_fixture.h"
 #include "domain/rights/access_pin_check.h"
+#include "domain/settings/other_settings_bloc.h"
 #include "support/registered_terminal.h"
 
 namespace {
@@ -53,6 +55,39 @@ TEST_F(AuthPinBlocTest, KnownPinSignsTheEmployeeInWithTheOpenShift) {
   EXPECT_EQ(body["limit"], "1");
   // Nothing reloads the tables unless asked.
   EXPECT_TRUE(tables->calls.isEmpty());
+}
+
+// The other-settings machine the whole terminal shares learns who signed in
+// and where, and creates the version rows the sign-in finds missing.
+TEST_F(AuthPinBlocTest, TheSharedOtherSettingsMachineLearnsTheEmployeeAndCreatesMissingRows) {
+  BlocUtils::resetForTests();
+  openShiftOnServer("501");
+  make();
+  submit("1111");
+  const std::shared_ptr<OtherSettingsBloc> other =
+      BlocUtils::field<OtherSettingsBloc>(BlocUtils::Scope::device);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return other->state().employee.has_value(); }, 10'000));
+  EXPECT_EQ(other->state().employee->id, QStringLiteral("1"));
+  ASSERT_TRUE(other->state().workplace);
+  EXPECT_EQ(other->state().workplace->id, QStringLiteral("1"));
+
+  run(services().sync.createSetting(QStringLiteral("version_date"), QStringLiteral("01100930")));
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        return account->rows(QStringLiteral("c_base_config"), QStringLiteral("key_name = 'version_date'"))
+                   .size() == 1;
+      },
+      10'000));
+  // The machine pulled the row home and holds it among this workplace's settings.
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        for (const CBaseConfig& row : other->state().settings)
+          if (row.keyName == QLatin1String("version_date")) return true;
+        return false;
+      },
+      10'000));
+  EXPECT_EQ(BlocUtils::field<OtherSettingsBloc>(BlocUtils::Scope::device).get(), other.get());
+  BlocUtils::resetForTests();
 }
 
 TEST_F(AuthPinBlocTest, OneShiftPerWorkplaceLimitsTheShiftToThisWorkplace) {

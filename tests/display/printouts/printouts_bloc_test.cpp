@@ -7,6 +7,7 @@
 #include "core/status/bottom_status_bar_stream.h"
 #include "data/db/local_db.h"
 #include "data/repositories/venue_repository_impl.h"
+#include "display/printouts/printout_picture_dialog.h"
 #include "display/printouts/printouts_bloc.h"
 #include "display/printouts/printouts_controller.h"
 #include "display/screen_window.h"
@@ -266,6 +267,35 @@ TEST_F(PrintoutsBlocTest, TheScreenListsTheQueueAndSaysWhenItIsEmpty) {
   EXPECT_TRUE(window.shown("printoutsToolbar"));
   EXPECT_TRUE(window.shown("printoutsEmpty"));
   EXPECT_EQ(window.text("printoutsEmpty"), "No printouts yet.");
+}
+
+// A "View" from the tables' notifications: the job's stored text over the
+// window, read as the dialog opens; an unknown job says its picture is missing.
+TEST_F(PrintoutsBlocTest, APictureDialogShowsTheViewedJobsTextAndSaysWhenItIsMissing) {
+  auto shared = std::shared_ptr<PrintoutsBloc>(bloc.get(), [](PrintoutsBloc*) {});
+  {
+    PrintoutPictureDialog dialog(shared, QStringLiteral("12"));
+    ScreenWindow window("qrc:/qt/qml/Velmar/Display/Printouts/PrintoutPicturePanel.qml",
+                        QStringLiteral("dialog"), &dialog);
+    ASSERT_TRUE(window.loaded());
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return bloc->state().status == PrintoutsBlocStatus::completed; }, 5000));
+    ASSERT_TRUE(bloc->state().printerWithImage);
+    EXPECT_EQ(bloc->state().printerWithImage->id, QStringLiteral("12"));
+    QTest::qWait(20);
+    EXPECT_TRUE(window.shows("printoutPictureLines"));
+    EXPECT_FALSE(window.shows("printoutPictureMissing"));
+    ASSERT_TRUE(window.tap("printoutPictureClose"));
+    EXPECT_FALSE(dialog.isOpen());
+  }
+  PrintoutPictureDialog unknown(shared, QStringLiteral("99"));
+  ScreenWindow window("qrc:/qt/qml/Velmar/Display/Printouts/PrintoutPicturePanel.qml",
+                      QStringLiteral("dialog"), &unknown);
+  ASSERT_TRUE(window.loaded());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return bloc->state().status == PrintoutsBlocStatus::error; }, 5000));
+  QTest::qWait(20);
+  EXPECT_TRUE(window.shows("printoutPictureMissing"));
+  EXPECT_EQ(window.text("printoutPictureMissing"), QStringLiteral("Looks like the image is missing."));
 }
 
 // The toolbar's buttons, in their order, each run its own action on this

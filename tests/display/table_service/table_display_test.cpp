@@ -258,6 +258,43 @@ TEST(TableDisplayTest, PlanGesturesAndWhereTheInfoPanelShows) {
   EXPECT_EQ(infoPresentation(true, 1080), InfoPresentation::dialog);
 }
 
+TEST(TableDisplayTest, TheReadyBadgeSitsInsideARoundPlanTableAndBeyondEveryOtherTableAndTile) {
+  const auto table = [](bool ready, std::optional<ObjectType> type) {
+    SObjectWithOrderId t = tableDisplayTable(kTableDisplayMe);
+    t.isReady = ready;
+    if (type) {
+      IAreaObject object;
+      object.objectType = *type;
+      object.width = 100;
+      object.height = 100;
+      t.obj = object;
+    }
+    return t;
+  };
+  struct Case {
+    const char* name;
+    SObjectWithOrderId table;
+    ReadyBadge plan;
+    ReadyBadge grid;
+    bool planNotifications;
+  };
+  const Case cases[] = {
+      {"not ready", table(false, ObjectType::square), ReadyBadge::none, ReadyBadge::none, true},
+      {"a ready square", table(true, ObjectType::square), ReadyBadge::beyond, ReadyBadge::beyond, true},
+      {"a ready rhombus", table(true, ObjectType::rhombus), ReadyBadge::beyond, ReadyBadge::beyond, true},
+      // A round table has no notification badge on the plan, and its ready
+      // badge inside its edges.
+      {"a ready circle", table(true, ObjectType::circle), ReadyBadge::inside, ReadyBadge::beyond, false},
+      {"a circle not ready", table(false, ObjectType::circle), ReadyBadge::none, ReadyBadge::none, false},
+      {"a ready table off the plan", table(true, std::nullopt), ReadyBadge::beyond, ReadyBadge::beyond, true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(planReadyBadge(c.table), c.plan) << c.name;
+    EXPECT_EQ(gridReadyBadge(c.table), c.grid) << c.name;
+    EXPECT_EQ(planNotificationBadge(c.table), c.planNotifications) << c.name;
+  }
+}
+
 TEST(TableDisplayTest, AnOrdersSheetEntryNamesTheOrderAndWhenItOpened) {
   AppLocalizations::instance().load(QStringLiteral("en"));
   DOrder order = DOrder::empty();

@@ -10,6 +10,7 @@
 #include "display/table_service/table_service_fixture.h"
 #include "display/table_service/tables_screen_controller.h"
 #include "display/window_dialog_host.h"
+#include "domain/navigation/work_routes.h"
 #include "domain/rights/application_rights.h"
 #include "ui_kit/theme/role_palette.h"
 #include "ui_kit/ui_appearance.h"
@@ -698,6 +699,80 @@ TEST_F(TablesScreenTest, TheQuendaPlanDrawsTheRoomAndIgnoresGesturesWhileDisable
   EXPECT_EQ(navigator.lastArgs<TableGuestsRouteArgs>().objectID, QStringLiteral("301"));
 }
 
+// An open order of `table` whose only line the kitchen has reported ready.
+AOrder tablesScreenReadyOrder(const QString& id, const QString& table) {
+  AOrder order;
+  order.dOrder.id = id;
+  order.dOrder.objectid = table;
+  order.dOrder.employeeid = QStringLiteral("1");
+  TOrder line;
+  line.id = id + QStringLiteral("1");
+  line.parentid = QStringLiteral("0");
+  line.printed = 1;
+  TOrderCookingTime cooking;
+  cooking.cooking_status = 1;
+  cooking.dt = QStringLiteral("2026-12-17 10:00:00");
+  TOrderCookingTime ready = cooking;
+  ready.cooking_status = 2;
+  ready.dt = QStringLiteral("2026-12-17 10:20:00");
+  line.t_order_cookingtime = std::vector<TOrderCookingTime>{cooking, ready};
+  order.tOrders.push_back(line);
+  return order;
+}
+
+TEST_F(TablesScreenTest, AReadyOrderShowsTheCookingBadgeOnTheGridTileAndOnTheLandscapePlanTable) {
+  appearance.shown = AppInterface::quenda;
+  {
+    const auto controller = open();
+    const int tile = indexOf(*controller, "201");
+    ASSERT_GE(tile, 0);
+    EXPECT_EQ(controller->tableRows()[static_cast<size_t>(tile)].gridReadyBadge, 0);
+    ScreenWindow window("qrc:/qt/qml/Velmar/Display/TableService/VelmarTablesScreen.qml", controller.get());
+    ASSERT_TRUE(window.loaded());
+    ASSERT_TRUE(window.shows("quendaGrid"));
+    const QString badge = QStringLiteral("quendaTileReady%1").arg(tile);
+    EXPECT_FALSE(window.shows(badge));
+    tablesMachine->add(
+        TablesShowTableOrderEvent{QStringLiteral("201"), tablesScreenReadyOrder("7001", "201")});
+    spinUntil([&] { return window.shows(badge); });
+    ASSERT_TRUE(window.shows(badge));
+    EXPECT_EQ(controller->tableRows()[static_cast<size_t>(tile)].gridReadyBadge,
+              static_cast<int>(TableDisplay::ReadyBadge::beyond));
+    // 16 beyond the tile's right and bottom edges.
+    QQuickItem* body = window.item(QStringLiteral("quendaTile%1").arg(tile));
+    QQuickItem* mark = window.item(badge);
+    const QPointF bodyCorner = body->mapToScene(QPointF(body->width(), body->height()));
+    const QPointF markCorner = mark->mapToScene(QPointF(mark->width(), mark->height()));
+    EXPECT_DOUBLE_EQ(markCorner.x() - bodyCorner.x(), 16);
+    EXPECT_DOUBLE_EQ(markCorner.y() - bodyCorner.y(), 16);
+  }
+  // The terrace's plan: the rhombus carries it beyond its edges in landscape
+  // and no badge at all in portrait.
+  storeTerracePlan();
+  const auto controller = open();
+  controller->chooseRoom(1);
+  spinUntil([&] { return controller->tabIndex() == 1; });
+  const int planned = indexOf(*controller, "301");
+  ASSERT_GE(planned, 0);
+  tablesMachine->add(TablesShowTableOrderEvent{QStringLiteral("301"), tablesScreenReadyOrder("7005", "301")});
+  spinUntil([&] { return controller->tableRows()[static_cast<size_t>(planned)].planReadyBadge != 0; });
+  EXPECT_EQ(controller->tableRows()[static_cast<size_t>(planned)].planReadyBadge,
+            static_cast<int>(TableDisplay::ReadyBadge::beyond));
+  const QString planBadge = QStringLiteral("planTableReady%1").arg(planned);
+  {
+    ScreenWindow window("qrc:/qt/qml/Velmar/Display/TableService/VelmarTablesScreen.qml", controller.get(),
+                        QSize(1280, 800));
+    ASSERT_TRUE(window.loaded());
+    ASSERT_TRUE(window.shows("quendaPlan"));
+    EXPECT_TRUE(window.shows(planBadge));
+  }
+  ScreenWindow upright("qrc:/qt/qml/Velmar/Display/TableService/VelmarTablesScreen.qml", controller.get(),
+                       QSize(800, 1280));
+  ASSERT_TRUE(upright.loaded());
+  ASSERT_TRUE(upright.shows(QStringLiteral("planTable%1").arg(planned)));
+  EXPECT_FALSE(upright.shows(planBadge));
+}
+
 TEST_F(TablesScreenTest, TheVantorPlanSendsTapsToTheRulesEvenInMergeModeAndItsGridIsTheVelmarOne) {
   storeTerracePlan();
   appearance.shown = AppInterface::tovel;
@@ -805,6 +880,69 @@ TEST_F(TablesScreenTest, TheYorvTablesShowRoundTilesUnderTheDravonBarAndTellTheD
   ASSERT_TRUE(window.loaded());
   EXPECT_TRUE(window.shows("yorvTablesBack"));
   EXPECT_EQ(window.text("yorvTablesMovingFrom"), "Choose the target table to move order from T5");
+}
+
+TEST_F(TablesScreenTest, TheVantorPageHasItsOwnBarsAndItsMenuButtonReplacesItWithTheVantorMenu) {
+  storeTerracePlan();
+  appearance.shown = AppInterface::tovel;
+  const auto controller = open();
+  {
+    ScreenWindow window("qrc:/qt/qml/Velmar/Display/TableService/VelmarTablesScreen.qml", controller.get(),
+                        QSize(1280, 800));
+    ASSERT_TRUE(window.loaded());
+    EXPECT_TRUE(window.shows("vantorAppBar"));
+    EXPECT_EQ(window.text("vantorTitle"), QStringLiteral("Table Service"));
+    // A dark page whatever the brightness.
+    EXPECT_EQ(window.view().rootObject()->property("color").value<QColor>(),
+              RolePalette::color(ColorRole::darkGround, ThemeFamily::vantor, true));
+    // No Velmar bars: neither the tabs nor the bottom bar with its exit.
+    EXPECT_FALSE(window.shows("tablesTabs"));
+    EXPECT_FALSE(window.shows("tablesBottomBar"));
+    EXPECT_FALSE(window.shows("exit_button"));
+    // A large screen: the panel toggle ends the room strip, and there is no options menu.
+    EXPECT_TRUE(window.shows("vantorPanelToggle"));
+    EXPECT_FALSE(window.shows("vantorOptionsButton"));
+    ASSERT_TRUE(window.tap("vantorRoomChip1"));
+    spinUntil([&] { return controller->tabIndex() == 1; });
+    EXPECT_TRUE(window.shows("vantorPlan"));
+    // The panel opens at the left, 0.3 of the screen wide, beside the rooms.
+    ASSERT_TRUE(window.tap("vantorPanelToggle"));
+    ASSERT_TRUE(window.shows("vantorOrderPanel"));
+    EXPECT_NEAR(window.item("vantorOrderPanel")->width(), 1280 * 0.3 - 16, 1);
+
+    ASSERT_TRUE(window.tap("vantorMenuButton"));
+    spinUntil([&] { return !navigator.calls.isEmpty(); });
+    ASSERT_EQ(navigator.calls, QStringList{"replace VantorMenuEmployeeRoute"});
+    const auto menu = navigator.lastArgs<VantorMenuEmployeeRouteArgs>();
+    EXPECT_FALSE(menu.fromLogin);
+    EXPECT_EQ(menu.header, (Json{{"flag", true}}));
+    EXPECT_EQ(menu.server, (Json{{"flag", true}}));
+  }
+  navigator.calls.clear();
+  // A small screen: the toggle and the options sit in the app bar, and the
+  // panel under the rooms, full width. The terrace's plan is drawn so small
+  // that its rhombus has no room for a caption: it shows none.
+  ScreenWindow phone("qrc:/qt/qml/Velmar/Display/TableService/VelmarTablesScreen.qml", controller.get(),
+                     QSize(400, 800));
+  ASSERT_TRUE(phone.loaded());
+  ASSERT_TRUE(phone.shows("vantorPlan"));
+  EXPECT_TRUE(phone.shows("vantorOptionsButton"));
+  EXPECT_FALSE(phone.shows("vantorOptionsMenu"));
+  ASSERT_TRUE(phone.tap("vantorOptionsButton"));
+  ASSERT_TRUE(phone.shows("vantorOptionsMenu"));
+  for (int i = 0; i < 4; ++i) EXPECT_TRUE(phone.shows(QStringLiteral("vantorOption%1").arg(i))) << i;
+  // An option only closes the menu.
+  ASSERT_TRUE(phone.tap("vantorOption2"));
+  EXPECT_FALSE(phone.shows("vantorOptionsMenu"));
+  ASSERT_TRUE(phone.tap("vantorOptionsButton"));
+  ASSERT_TRUE(phone.tap("vantorOptionsClose"));
+  EXPECT_FALSE(phone.shows("vantorOptionsMenu"));
+  EXPECT_TRUE(navigator.calls.isEmpty());
+  ASSERT_TRUE(phone.tap("vantorPanelToggle"));
+  QQuickItem* panel = phone.item("vantorOrderPanel");
+  ASSERT_TRUE(panel && panel->isVisible());
+  EXPECT_NEAR(panel->width(), 400 - 16, 1);
+  EXPECT_GT(panel->mapToScene(QPointF(0, 0)).y(), 800 * 0.4);
 }
 
 TEST(VantorOrderPanelTest, TheTimeSinceTheLastActionReadsInHoursAndMinutes) {

@@ -12,9 +12,16 @@ using OptionState = SettingsEntryState<ReceiptPrintOption>;
 
 class SettingsEntriesTest : public SettingsStoreFixture {
  protected:
+  void SetUp() override {
+    SettingsStoreFixture::SetUp();
+    // The cases start from a venue without its date and time formats.
+    account->removeRows(QStringLiteral("c_base_config"),
+                        QStringLiteral("key_name IN ('dateFormat', 'timeFormat')"));
+  }
+
   std::unique_ptr<OptionEntry> merchantCopy() {
-    return run(OptionEntry::fromKeyName(repository, QStringLiteral("print.merchant_copy"), receiptPrintOptionCodec(),
-                                        ReceiptPrintOption::doNotPrint));
+    return run(OptionEntry::fromKeyName(repository, QStringLiteral("print.merchant_copy"),
+                                        receiptPrintOptionCodec(), ReceiptPrintOption::doNotPrint));
   }
 
   // Records every state an entry goes through.
@@ -41,8 +48,8 @@ TEST_F(SettingsEntriesTest, AKeyStoredNowhereStartsWithItsDefaultAndLeavesAnAcco
   EXPECT_EQ(json::text(rows[0], "ap_id"), "0");
   EXPECT_EQ(json::text(rows[0], "wp_id"), "0");
 
-  auto flag = run(SettingsEntryBloc<bool>::fromKeyName(repository, QStringLiteral("tip_ask"), boolCodec(), false,
-                                                        QStringLiteral("7"), QStringLiteral("12")));
+  auto flag = run(SettingsEntryBloc<bool>::fromKeyName(repository, QStringLiteral("tip_ask"), boolCodec(),
+                                                       false, QStringLiteral("7"), QStringLiteral("12")));
   EXPECT_FALSE(flag->state().value);
   EXPECT_EQ(json::text(backOfficeRowsOf("tip_ask")[0], "key_value"), "0");
   EXPECT_EQ(json::text(backOfficeRowsOf("tip_ask")[0], "wp_id"), "0");
@@ -104,7 +111,8 @@ TEST_F(SettingsEntriesTest, AChangeOfLevelReloadsTheRowTheKeyNowResolvesTo) {
   seed("1", "2", "0", "0");
   auto entry = merchantCopy();
   entry->changeLevel(SettingsLevel::workplace("7", "12"));
-  EXPECT_TRUE(QTest::qWaitFor([&] { return entry->state().level == SettingsLevel::workplace("7", "12"); }, 5000));
+  EXPECT_TRUE(
+      QTest::qWaitFor([&] { return entry->state().level == SettingsLevel::workplace("7", "12"); }, 5000));
   EXPECT_EQ(entry->state().kind, OptionState::Kind::loaded);
   EXPECT_EQ(entry->state().value, ReceiptPrintOption::alwaysAsk);
   EXPECT_NE(entry->state().id, "1");
@@ -127,7 +135,8 @@ TEST_F(SettingsEntriesTest, CodecsReadTheStoredTexts) {
   EXPECT_EQ(options.decode("1"), ReceiptPrintOption::alwaysPrint);
   EXPECT_EQ(options.decode("2"), ReceiptPrintOption::alwaysAsk);
   EXPECT_EQ(options.encode(ReceiptPrintOption::alwaysAsk), "2");
-  for (const char* bad : {"3", "-1", "x", ""}) EXPECT_THROW(options.decode(QString::fromLatin1(bad)), std::exception) << bad;
+  for (const char* bad : {"3", "-1", "x", ""})
+    EXPECT_THROW(options.decode(QString::fromLatin1(bad)), std::exception) << bad;
   EXPECT_EQ(generalSettingsDateFormatCodec().decode("MM/dd/yyyy"), GeneralSettingsDateFormat::mdy);
   EXPECT_THROW(generalSettingsTimeFormatCodec().decode("H"), std::invalid_argument);
 }
@@ -158,7 +167,8 @@ TEST_F(SettingsEntriesTest, OneUnreadableEntryFailsTheWholeOrderSettings) {
 }
 
 TEST_F(SettingsEntriesTest, TheTypedSettingsHoldTheirKeysWithTheirDefaults) {
-  const auto settings = run(AppSettingsEntries::create(repository, QStringLiteral("7"), QStringLiteral("12")));
+  const auto settings =
+      run(AppSettingsEntries::create(repository, QStringLiteral("7"), QStringLiteral("12")));
   EXPECT_EQ(settings->dateTimeFormat.dateFormat->state().value, GeneralSettingsDateFormat::dmy);
   EXPECT_EQ(settings->dateTimeFormat.timeFormat->state().value, GeneralSettingsTimeFormat::european);
   EXPECT_EQ(json::text(backOfficeRowsOf("dateFormat")[0], "key_value"), "dd.MM.yyyy");

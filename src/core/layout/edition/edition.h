@@ -34,6 +34,12 @@ enum class EditionReceipt {
   yorvReceipt,  // the Yorv receipt page
 };
 
+// How the order screen changes an order's waiter.
+enum class EditionWaiterPicker {
+  sheet,         // the picker sheet from the bottom of the window
+  dravonDialog,  // the Dravon layout's transfer dialog with the employees as buttons
+};
+
 // The order list's first load when its page opens.
 enum class OrderListFirstLoad {
   byFilter,   // the route's filter
@@ -92,6 +98,7 @@ struct Edition {
     bool registerScreen = false;
     // The waiter picker lists every employee, not only those admitted.
     bool pickerListsEveryone = false;
+    EditionWaiterPicker waiterPicker = EditionWaiterPicker::sheet;
   } order;
 
   struct OrderList {

@@ -134,7 +134,69 @@ QString shiftSumQuery(const QString& deviceId) {
       .arg(numberReportsRemoteSource(deviceId));
 }
 
+// A member of the audit row's key_value JSON, as text.
+QString auditMember(const char* path, ConnectionType dialect) {
+  if (dialect == ConnectionType::remoteMysql) {
+    return QStringLiteral("JSON_UNQUOTE(JSON_EXTRACT(r_table_details.key_value, \"%1\"))")
+        .arg(QLatin1String(path));
+  }
+  return QStringLiteral("trim(json_extract(r_table_details.key_value, '%1'), '\"')").arg(QLatin1String(path));
+}
+
+// The member compared with a numeric id column.
+QString auditMemberId(const char* path, ConnectionType dialect) {
+  const QString member = auditMember(path, dialect);
+  return dialect == ConnectionType::remoteSqlite ? QStringLiteral("CAST(%1 AS INTEGER)").arg(member) : member;
+}
+
 }  // namespace
+
+QString ReportsRemoteSource::operationsLogQuery(const OperationsLogQuery& query, ConnectionType dialect) {
+  const QString selection = query.orderId
+                                ? QStringLiteral("WHERE d_order.id = ") +
+                                      numberReportsRemoteSource(*query.orderId) + QStringLiteral(" LIMIT 100")
+                                : QStringLiteral("WHERE r_table_details.dtcreate BETWEEN '") +
+                                      query.from.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) +
+                                      QStringLiteral("' AND '") +
+                                      query.to.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) +
+                                      QStringLiteral("' ORDER BY r_table_details.dtcreate ASC");
+  return joined({
+      QStringLiteral("SELECT t_order.name AS t_order_name,"),
+      QStringLiteral("t_order.quantity AS t_order_quantity,"),
+      QStringLiteral("t_order.price AS t_order_price,"),
+      QStringLiteral("r_table_details.key_name AS reason,"),
+      QStringLiteral("r_table_details.dtcreate AS dt,"),
+      auditMember("$.reason", dialect) + QStringLiteral(" AS details,"),
+      auditMember("$.employee_id", dialect) + QStringLiteral(" AS employee_id,"),
+      auditMember("$.payment_data", dialect) + QStringLiteral(" AS payment_data,"),
+      auditMember("$.batch_data", dialect) + QStringLiteral(" AS batch_data,"),
+      auditMember("$.payment_provider", dialect) + QStringLiteral(" AS payment_provider,"),
+      QStringLiteral("d_order.idout AS idout,"),
+      QStringLiteral("t_workplace.name AS workplace,"),
+      QStringLiteral("s_employee.fio AS employee"),
+      QStringLiteral("FROM r_table_details"),
+      QStringLiteral("LEFT JOIN t_order ON t_order.id = r_table_details.table_row_id "
+                     "AND r_table_details.table_name = 't_order'"),
+      QStringLiteral("LEFT JOIN d_order ON (d_order.id = t_order.orderid OR d_order.id = "
+                     "r_table_details.table_row_id AND r_table_details.table_name = 'd_order')"),
+      QStringLiteral("LEFT JOIN t_workplace ON ") + auditMemberId("$.wp_id", dialect) +
+          QStringLiteral(" = t_workplace.id"),
+      QStringLiteral("LEFT JOIN s_employee ON ") + auditMemberId("$.employee_id", dialect) +
+          QStringLiteral(" = s_employee.id"),
+      selection,
+  });
+}
+
+QCoro::Task<Json> ReportsRemoteSource::getOperationsLog(OperationsLogQuery query) {
+  const ConnectionType dialect = co_await RemoteDB::setEndpoint();
+  Json queries = Json::object();
+  queries["query0"] = json::utf8(operationsLogQuery(query, dialect));
+  const RemoteTarget target = RemoteTarget::current();
+  const auto reply =
+      co_await RemoteDB::instance().post(QStringLiteral("/getReports"), std::move(queries), target.options());
+  if (!reply) co_return Json();
+  co_return reply->data;
+}
 
 QCoro::Task<std::optional<OrderCountRows>> ReportsRemoteSource::getOrderCounts(OrderCountFilter filter) {
   const Json data = co_await post(orderCountQueries(filter));

@@ -8,6 +8,8 @@
 #include <qcoro/qcorotask.h>
 
 #include "core/json/json.h"
+#include "data/db/connection_type.h"
+#include "data/models/log_operation.h"
 #include "data/models/order_count_filter.h"
 
 // The report queries of "/getReports" on the chosen server, sent with the
@@ -21,6 +23,11 @@ class ReportsRemoteSource {
   // The newest clock row ("state", "event") of each employee, under
   // "query<n>" for the n-th id; null without an answer.
   QCoro::Task<Json> getLastClockRows(std::vector<QString> employeeIds);
+  // The operations log under "query0", in the dialect of the server asked;
+  // null without an answer.
+  QCoro::Task<Json> getOperationsLog(OperationsLogQuery query);
+  // The query text of the operations log for a server of `dialect`.
+  static QString operationsLogQuery(const OperationsLogQuery& query, ConnectionType dialect);
 
  private:
   // The reply's body, null when there is none.

@@ -3,9 +3,11 @@ import QtQuick
 import Velmar.UiKit
 import Velmar.Display.Drawer
 
-// The Vantor menu: "Switch user" at the top, then the "Mode" tiles and the
-// "Setup" tiles, on black. The tiles carry their icon's asset path; the
-// terminal ships no icon assets yet, so a tile shows its title.
+// The Vantor menu: "Switch user" at the top, then the header the caller gave
+// (the employee or the workplace, the account and the workplace), the
+// "KIOSK" button of the work-mode part unless it came in its signed-in form,
+// the "Mode" tiles and the "Setup" tiles, on black. A mode tile shows its
+// icon in blue above its title.
 Rectangle {
     id: screen
 
@@ -28,6 +30,14 @@ Rectangle {
         Column {
             anchors.centerIn: parent
             spacing: 8
+            KitIcon {
+                objectName: "vantorMenuTileIcon"
+                visible: tile.icon !== ""
+                anchors.horizontalCenter: parent.horizontalCenter
+                size: screen.controller.compact ? 28 : 36
+                asset: tile.icon
+                color: KitTheme.screenColors.primary
+            }
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: tile.width - 16
@@ -36,7 +46,7 @@ Rectangle {
                 textFormat: Text.PlainText
                 text: tile.title
                 font.pixelSize: screen.controller.compact ? 13 : 16
-                color: "white"
+                color: KitTheme.screenColors.onDarkGround
             }
         }
         TapHandler { onTapped: tile.tapped() }
@@ -47,30 +57,17 @@ Rectangle {
         anchors { left: parent.left; right: parent.right; top: parent.top }
         height: 64
         Row {
-            anchors { left: parent.left; leftMargin: 16; verticalCenter: parent.verticalCenter }
-            spacing: 12
-            Text {
-                objectName: "vantorMenuHeaderName"
-                textFormat: Text.PlainText
-                text: screen.controller.headerName
-                font.pixelSize: 16
-                color: "white"
-            }
-            Text {
-                objectName: "vantorMenuHeaderSecond"
-                textFormat: Text.PlainText
-                text: screen.controller.headerSecond
-                font.pixelSize: 13
-                color: "white"
-                opacity: 0.7
-            }
-        }
-        Row {
             objectName: "vantorMenuSwitchUser"
             anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
             spacing: 6
-            Text { textFormat: Text.PlainText; text: "\u21C4"; font.pixelSize: 18; color: "white" }
-            Text { textFormat: Text.PlainText; text: L10n.tr.format("vantorMenuSwitchUser"); font.pixelSize: 15; color: "white" }
+            KitIcon { anchors.verticalCenter: parent.verticalCenter; size: 22; name: "swap_horiz"; color: KitTheme.screenColors.onDarkGround }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                textFormat: Text.PlainText
+                text: L10n.tr.format("vantorMenuSwitchUser")
+                font.pixelSize: 15
+                color: KitTheme.screenColors.onDarkGround
+            }
             TapHandler { onTapped: screen.controller.switchUser() }
         }
     }
@@ -86,12 +83,99 @@ Rectangle {
             width: parent.width
             spacing: 16
 
+            // The header: the application's mark, the second text above the
+            // name, then the account and the workplace.
+            Row {
+                objectName: "vantorMenuHeader"
+                spacing: 12
+                Rectangle {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 48
+                    height: 48
+                    radius: 24
+                    color: KitTheme.screenColors.primary
+                }
+                Column {
+                    spacing: 4
+                    Text {
+                        objectName: "vantorMenuHeaderSecond"
+                        textFormat: Text.PlainText
+                        text: screen.controller.headerSecond
+                        font.pixelSize: 13
+                        color: KitTheme.screenColors.onDarkGround
+                    }
+                    Text {
+                        objectName: "vantorMenuHeaderName"
+                        textFormat: Text.PlainText
+                        text: screen.controller.headerName
+                        font.pixelSize: 18
+                        font.bold: true
+                        color: KitTheme.screenColors.onDarkGround
+                    }
+                    Row {
+                        spacing: 8
+                        KitIcon {
+                            objectName: "vantorMenuServerMark"
+                            visible: screen.controller.isServer
+                            size: 18
+                            name: "cast_connected"
+                            color: KitTheme.colors.success
+                        }
+                        KitIcon {
+                            objectName: "vantorMenuClientMark"
+                            visible: screen.controller.isClient
+                            size: 18
+                            name: "connect_without_contact"
+                            color: KitTheme.colors.success
+                        }
+                        Text {
+                            textFormat: Text.PlainText
+                            text: L10n.tr.format("drawerAccount")
+                            font.pixelSize: 13
+                            color: KitTheme.screenColors.onDarkGround
+                        }
+                        Text {
+                            objectName: "vantorMenuAccount"
+                            textFormat: Text.PlainText
+                            text: screen.controller.accountText
+                            font.pixelSize: 13
+                            color: KitTheme.screenColors.onDarkGround
+                            opacity: 0.7
+                        }
+                    }
+                    Row {
+                        spacing: 8
+                        Text {
+                            textFormat: Text.PlainText
+                            text: L10n.tr.format("drawerHeaderWorkplace")
+                            font.pixelSize: 13
+                            color: KitTheme.screenColors.onDarkGround
+                        }
+                        Text {
+                            objectName: "vantorMenuWorkplace"
+                            textFormat: Text.PlainText
+                            text: screen.controller.workplaceText
+                            font.pixelSize: 13
+                            color: KitTheme.screenColors.onDarkGround
+                            opacity: 0.7
+                        }
+                    }
+                }
+            }
+            CustomButton {
+                objectName: "kiosk_button"
+                visible: screen.controller.showKiosk
+                width: parent.width
+                text: L10n.tr.format("drawerFooterKiosk")
+                tapAction: () => screen.controller.startKiosk()
+            }
+
             Text {
                 textFormat: Text.PlainText
                 text: L10n.tr.format("vantorMenuMode")
                 font.pixelSize: 20
                 font.bold: true
-                color: "white"
+                color: KitTheme.screenColors.onDarkGround
             }
             Grid {
                 id: modeGrid
@@ -118,7 +202,7 @@ Rectangle {
                 text: L10n.tr.format("vantorMenuSetup")
                 font.pixelSize: 20
                 font.bold: true
-                color: "white"
+                color: KitTheme.screenColors.onDarkGround
             }
             Grid {
                 id: setupGrid

@@ -73,6 +73,22 @@ void VantorMenuController::switchUser() {
   if (services_.switchUser) services_.switchUser();
 }
 
+void VantorMenuController::startKiosk() {
+  if (!showKiosk()) return;
+  spawnGuarded([this] { return kiosk(); }, lcDisplayDrawer(), QStringLiteral("CustomMenuServer"),
+               QStringLiteral("startKiosk"));
+}
+
+QCoro::Task<> VantorMenuController::kiosk() {
+  // Copied: the menu, and this controller, go once the kiosk replaces it.
+  const Services services = services_;
+  Navigator* navigator = services.drawer.navigator;
+  if (!navigator) co_return;
+  if (services.drawer.disableUpdateLink) services.drawer.disableUpdateLink();
+  if (services.drawer.switchMode) services.drawer.switchMode(QStringLiteral("KIOSK"));
+  co_await navigator->replace(routeTo(KioskNewStartRouteArgs{}));
+}
+
 QCoro::Task<> VantorMenuController::run(VantorMenuTile tile) {
   // Copied: the menu, and this controller, go once the target replaces it.
   const Services services = services_;
@@ -80,9 +96,7 @@ QCoro::Task<> VantorMenuController::run(VantorMenuTile tile) {
   Navigator* navigator = services.drawer.navigator;
   if (!navigator) co_return;
   if (tile.kiosk) {
-    if (services.drawer.disableUpdateLink) services.drawer.disableUpdateLink();
-    if (services.drawer.switchMode) services.drawer.switchMode(QStringLiteral("KIOSK"));
-    co_await navigator->replace(routeTo(KioskNewStartRouteArgs{}));
+    co_await kiosk();
     co_return;
   }
   if (tile.guard && (!services.drawer.accessPin ||

@@ -36,12 +36,21 @@ class VantorMenuController : public QObject {
   Q_PROPERTY(QString headerSecond READ headerSecond CONSTANT)
   Q_PROPERTY(QString accountText READ accountText CONSTANT)
   Q_PROPERTY(QString workplaceText READ workplaceText CONSTANT)
+  // The header's server and client indicators.
+  Q_PROPERTY(bool isServer READ isServer CONSTANT)
+  Q_PROPERTY(bool isClient READ isClient CONSTANT)
+  // The work-mode part: the "KIOSK" button, unless it was given in its
+  // signed-in form.
+  Q_PROPERTY(bool showKiosk READ showKiosk CONSTANT)
 
  public:
   // What the menu reads each time it builds, and its header's facts.
   struct Facts {
     std::function<VantorMenuConditions()> conditions;
     bool headerFlag = false;
+    bool serverFlag = false;
+    bool isServer = false;
+    bool isClient = false;
     std::optional<QString> fullName;
     std::optional<QString> position;
     std::optional<QString> workplace;
@@ -70,6 +79,9 @@ class VantorMenuController : public QObject {
   QString headerSecond() const { return header_.second; }
   QString accountText() const;
   QString workplaceText() const;
+  bool isServer() const { return facts_.isServer; }
+  bool isClient() const { return facts_.isClient; }
+  bool showKiosk() const { return !facts_.serverFlag; }
 
   // Each build: the lists afresh from the rights, the clock gate and the workplace.
   Q_INVOKABLE void rebuild();
@@ -77,9 +89,13 @@ class VantorMenuController : public QObject {
   Q_INVOKABLE void activate(int row);
   Q_INVOKABLE void openSetup(int row);
   Q_INVOKABLE void switchUser();
+  // The work-mode part's "KIOSK": the kiosk start action.
+  Q_INVOKABLE void startKiosk();
 
   // The tile's action; completes when it has (tests await it).
   QCoro::Task<> run(VantorMenuTile tile);
+  // The kiosk start action, shared by the "Kiosk" tile and "KIOSK".
+  QCoro::Task<> kiosk();
 
  signals:
   void layoutChanged();

@@ -1,14 +1,29 @@
 #include "display/drawer/vantor_menu_screen/vantor_menu_screens.h"
 
+namespace {
+
+// A part's flag as its caller gave it: {"flag": true}, or a bare true.
+bool vantorMenuPartFlag(const Json& part) {
+  if (part.is_boolean()) return part.get<bool>();
+  return part.is_object() && part.value("flag", false) == true;
+}
+
+}  // namespace
+
 bool vantorMenuHeaderFlag(const VantorMenuEmployeeRouteArgs& args) {
-  return args.header.is_object() && args.header.value("flag", false) == true;
+  return vantorMenuPartFlag(args.header);
+}
+
+bool vantorMenuServerFlag(const VantorMenuEmployeeRouteArgs& args) {
+  return vantorMenuPartFlag(args.server);
 }
 
 void registerVantorMenuScreens(ScreenRoutes& routes, VantorMenuScreenServices services) {
   routes.add(screenRoute<VantorMenuEmployeeRouteArgs>(
       "qrc:/qt/qml/Velmar/Display/Drawer/vantor_menu_screen/VantorMenuScreen.qml", RecordRule::required, {},
       [services](const VantorMenuEmployeeRouteArgs& args) {
-        return std::make_unique<VantorMenuController>(services.facts(vantorMenuHeaderFlag(args)),
-                                                      services.services(), args.fromLogin);
+        VantorMenuController::Facts facts = services.facts(vantorMenuHeaderFlag(args));
+        facts.serverFlag = vantorMenuServerFlag(args);
+        return std::make_unique<VantorMenuController>(std::move(facts), services.services(), args.fromLogin);
       }));
 }

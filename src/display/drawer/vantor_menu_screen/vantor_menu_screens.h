@@ -13,7 +13,9 @@ struct VantorMenuScreenServices {
   std::function<VantorMenuController::Services()> services;
 };
 
-// The header component's flag as a caller of "/tovel-menu" gives it.
+// The header and work-mode components' flags as a caller of "/tovel-menu"
+// gives them.
 bool vantorMenuHeaderFlag(const VantorMenuEmployeeRouteArgs& args);
+bool vantorMenuServerFlag(const VantorMenuEmployeeRouteArgs& args);
 
 void registerVantorMenuScreens(ScreenRoutes& routes, VantorMenuScreenServices services);

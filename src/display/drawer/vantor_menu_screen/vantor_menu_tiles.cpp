@@ -67,7 +67,7 @@ const std::vector<VantorMenuRow>& vantorMenuRows() {
        nullptr, vantorMenuPage<OrderRouteArgs>(vantorMenuQuickOrder()), ""},
       {nullptr, "Kitchen Display System", "assets/images/icons/task-square.svg", &Rights::posInterfaceKds, true,
        &Rights::posInterfaceKds, vantorMenuNamed<"KitchenRoute">(), ""},
-      {nullptr, "Payment Terminal", "assets/images/icons/settings.svg", &Rights::posInterfaceOrderList, true,
+      {nullptr, "Payment Terminal", "assets/images/icons/setting-2.svg", &Rights::posInterfaceOrderList, true,
        nullptr, vantorMenuPage<OrderListRouteArgs>(vantorMenuOrderList()), ""},
       {"drawerDelivery", nullptr, "assets/images/icons/truck-time.svg", &Rights::posInterfaceDelivery, true,
        &Rights::posInterfaceDelivery, vantorMenuPage<DeliveryPage>(), ""},

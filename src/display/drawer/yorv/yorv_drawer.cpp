@@ -67,16 +67,20 @@ YorvDrawerRules::Header YorvDrawerRules::header(const QString& currentRoute) {
     const char* icon;
   };
   static const Row rows[] = {
-      {"YirvMainMenuRoute", "yorvDrawerHome", "\u2302"},         {"TablesRoute", "yorvDrawerDining", "\U0001F37D"},
-      {"OrderRoute", "yorvDrawerRegister", "\u270E"},            {"OrderListRoute", "yorvDrawerOrders", "\u2630"},
-      {"TransactionsRoute", "yorvDrawerTransactions", "\U0001F9FE"},
-      {"ItemsDashboardRoute", "yorvDrawerInventory", "\u25A6"},  {"ClockTimeRoute", "yorvDrawerClockTime", "\u23F0"},
-      {"KitchenRoute", "yorvDrawerKitchen", "\u2611"},
+      {"YirvMainMenuRoute", "yorvDrawerHome", "home"},
+      {"TablesRoute", "yorvDrawerDining", "restaurant_menu"},
+      {"OrderRoute", "yorvDrawerRegister", "app_registration"},
+      {"OrderListRoute", "yorvDrawerOrders", "list"},
+      {"TransactionsRoute", "yorvDrawerTransactions", "receipt_long"},
+      {"ItemsDashboardRoute", "yorvDrawerInventory", "inventory"},
+      {"ClockTimeRoute", "yorvDrawerClockTime", "schedule"},
+      {"KitchenRoute", "yorvDrawerKitchen", "checklist"},
   };
   for (const Row& row : rows) {
-    if (currentRoute == QLatin1String(row.route)) return {yorvDrawerText(row.key), QString::fromUtf8(row.icon)};
+    if (currentRoute == QLatin1String(row.route))
+      return {yorvDrawerText(row.key), QString::fromLatin1(row.icon)};
   }
-  return {yorvDrawerText("yorvDrawerMenu"), QStringLiteral("\u25A3")};
+  return {yorvDrawerText("yorvDrawerMenu"), QStringLiteral("apps")};
 }
 
 QString YorvDrawerRules::workplaceLine(const std::optional<QString>& workplace) {

@@ -53,7 +53,7 @@ Go go(bool unsaved, const QString& current, const QString& target);
 
 struct Header {
   QString title;
-  QString icon;  // a glyph standing for the kind of icon
+  QString icon;  // the icon of the kit's icon set, by its name
 };
 Header header(const QString& currentRoute);
 

@@ -45,13 +45,23 @@ Rectangle {
 
     Text {
         objectName: "orderMenuTitle"
-        anchors { left: leading.right; leftMargin: 8; right: search.left; rightMargin: 8; verticalCenter: parent.verticalCenter }
+        anchors { left: leading.right; leftMargin: 8; right: cameraScan.left; rightMargin: 8; verticalCenter: parent.verticalCenter }
         elide: Text.ElideRight
         textFormat: Text.PlainText
         text: navigation.controller.pathTitle
         font.pixelSize: 16
         font.weight: Font.DemiBold
         color: KitTheme.colors.onSurface
+    }
+
+    VelmarIconButton {
+        id: cameraScan
+        objectName: "orderMenuCameraScan"
+        anchors { right: search.left; rightMargin: 4; verticalCenter: parent.verticalCenter }
+        width: 40
+        height: 40
+        iconCodePoint: 0xE92E
+        tapAction: () => navigation.controller.scanWithCamera()
     }
 
     VelmarIconButton {

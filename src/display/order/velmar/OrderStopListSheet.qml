@@ -130,6 +130,12 @@ Rectangle {
                         radius: 8
                         color: frame.dialog.colour !== "" ? frame.dialog.colour : KitTheme.colors.outline
                     }
+                    VelmarTextButton {
+                        objectName: "orderStopListChangeColour"
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: L10n.tr.format("orderOrderScreenButtonsChangeButtonColor")
+                        tapAction: () => frame.dialog.changeColour()
+                    }
                 }
                 VelmarTextField {
                     id: quantityField

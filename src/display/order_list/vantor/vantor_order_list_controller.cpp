@@ -322,10 +322,7 @@ void VantorOrderListController::switchUser() {
 void VantorOrderListController::openMenu() {
   Navigator* navigator = a_.navigator;
   if (!navigator) return;
-  VantorMenuEmployeeRouteArgs args;
-  args.header = Json{{"flag", false}};
-  args.server = Json{{"flag", false}};
-  args.fromLogin = false;
+  const VantorMenuEmployeeRouteArgs args = VantorMenuEmployeeRouteArgs::withParts(false, false);
   spawnGuarded([navigator, args]() -> QCoro::Task<> { co_await navigator->replace(routeTo(args)); },
                lcDisplayOrderList(), QStringLiteral("OrderListVantorScreen"), QStringLiteral("openMenu"));
 }

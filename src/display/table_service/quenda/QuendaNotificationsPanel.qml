@@ -5,7 +5,9 @@ import Velmar.Display.TableService
 
 // The notifications dialog, full screen: the back control and the tabs, the
 // selected tab's header band, and its list (the progress circle until the
-// lists are read).
+// lists are read). Its controls take their own presses (mouse areas): a tap
+// that closes the dialog, or raises another over it, never reaches the page
+// under it.
 Rectangle {
     id: frame
 
@@ -48,8 +50,9 @@ Rectangle {
                 font.pixelSize: 24
                 color: "black"
             }
-            TapHandler {
-                onTapped: frame.dialog.close()
+            MouseArea {
+                anchors.fill: parent
+                onClicked: frame.dialog.close()
             }
         }
         Repeater {
@@ -80,8 +83,9 @@ Rectangle {
                     color: "white"
                     font.pixelSize: 21
                 }
-                TapHandler {
-                    onTapped: frame.dialog.selectTab(tab.index)
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: frame.dialog.selectTab(tab.index)
                 }
             }
         }
@@ -112,8 +116,9 @@ Rectangle {
                 text: "\u26A0 " + L10n.tr.format("tableServiceQuendaRemoveAll")
                 color: "white"
                 font.pixelSize: 18
-                TapHandler {
-                    onTapped: frame.dialog.removeAll()
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: frame.dialog.removeAll()
                 }
             }
             Row {
@@ -134,8 +139,9 @@ Rectangle {
                     color: "white"
                     font.pixelSize: 18
                 }
-                TapHandler {
-                    onTapped: frame.dialog.clear()
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: frame.dialog.clear()
                 }
             }
             Text {
@@ -144,8 +150,9 @@ Rectangle {
                 text: (frame.dialog.sortArrowUp ? "\u2191 " : "\u2193 ") + L10n.tr.format("tableServiceQuendaTime")
                 color: "white"
                 font.pixelSize: 18
-                TapHandler {
-                    onTapped: frame.dialog.sort()
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: frame.dialog.sort()
                 }
             }
         }
@@ -251,8 +258,9 @@ Rectangle {
                             text: option.modelData
                             color: KitTheme.screenColors.failure
                             font.pixelSize: 16
-                            TapHandler {
-                                onTapped: frame.dialog.printout(row.index, option.index)
+                            MouseArea {
+                                anchors.fill: parent
+                                onClicked: frame.dialog.printout(row.index, option.index)
                             }
                         }
                     }

@@ -171,15 +171,15 @@ TEST_F(DBRemoteSourceTest, ChangeListNamesTheNewestLocalChangeOfEachTable) {
 
 TEST_F(DBRemoteSourceTest, SchemaFetchStoresTheVersionAndFailsLoudly) {
   const QStringList statements = run(remote.getStructure("1"));
-  EXPECT_EQ(statements.size(), 2);
+  EXPECT_EQ(statements.size(), 3);
   EXPECT_EQ(server.requests().back().json(), (Json{{"version", "1"}}));
-  EXPECT_EQ(pref("remoteDBVersion"), "2");
+  EXPECT_EQ(pref("remoteDBVersion"), "3");
 
   server.reply("/api/v1.9/getStructureSQLite", Json{{"error", "5"}, {"message", "No schema"}});
   EXPECT_THROW(run(remote.getStructure("0")), std::exception);
-  server.reply("/api/v1.9/getStructureSQLite", Json{{"version", 3}});
+  server.reply("/api/v1.9/getStructureSQLite", Json{{"version", 4}});
   EXPECT_THROW(run(remote.getStructure("0")), std::exception);
-  EXPECT_EQ(pref("remoteDBVersion"), "2");
+  EXPECT_EQ(pref("remoteDBVersion"), "3");
 }
 
 TEST_F(DBRemoteSourceTest, ConnectionCheckIsTrueOnlyForStatus200InTime) {

@@ -39,4 +39,37 @@ TEST(ReportsRemoteSourceTest, AValueThatIsNotAPlainNumberIsRefusedBeforeAnything
   EXPECT_THROW(run(source.getShiftPaymentSums(QStringLiteral("31' OR '1'='1"))), std::invalid_argument);
 }
 
+// The operations log reads the audit rows' JSON in the server's own
+// dialect, joins the order's lines, and takes an order only by its number.
+TEST(ReportsRemoteSourceTest, TheOperationsLogIsAskedInTheServersDialectAndAnOrderOnlyByNumber) {
+  OperationsLogQuery span;
+  span.from = QDateTime(QDate(2026, 3, 2), QTime(0, 0, 0));
+  span.to = QDateTime(QDate(2026, 3, 2), QTime(23, 59, 59));
+  const QString mysql = ReportsRemoteSource::operationsLogQuery(span, ConnectionType::remoteMysql);
+  EXPECT_TRUE(mysql.contains(
+      QStringLiteral("JSON_UNQUOTE(JSON_EXTRACT(r_table_details.key_value, \"$.reason\")) AS details")));
+  EXPECT_TRUE(
+      mysql.contains(QStringLiteral("LEFT JOIN t_order ON t_order.id = r_table_details.table_row_id")));
+  EXPECT_TRUE(mysql.contains(
+      QStringLiteral("WHERE r_table_details.dtcreate BETWEEN '2026-03-02 00:00:00' AND '2026-03-02 23:59:59' "
+                     "ORDER BY r_table_details.dtcreate ASC")));
+  EXPECT_FALSE(mysql.contains(QStringLiteral("json_extract(")));
+
+  OperationsLogQuery order;
+  order.orderId = QStringLiteral("1700000000123");
+  const QString sqlite = ReportsRemoteSource::operationsLogQuery(order, ConnectionType::remoteSqlite);
+  EXPECT_TRUE(sqlite.contains(
+      QStringLiteral("trim(json_extract(r_table_details.key_value, '$.reason'), '\"') AS details")));
+  EXPECT_TRUE(sqlite.contains(
+      QStringLiteral("LEFT JOIN s_employee ON CAST(trim(json_extract(r_table_details.key_value, "
+                     "'$.employee_id'), '\"') AS INTEGER) "
+                     "= s_employee.id")));
+  EXPECT_TRUE(sqlite.contains(QStringLiteral("WHERE d_order.id = 1700000000123 LIMIT 100")));
+  EXPECT_FALSE(sqlite.contains(QStringLiteral("BETWEEN")));
+
+  order.orderId = QStringLiteral("1 OR 1=1");
+  EXPECT_THROW(ReportsRemoteSource::operationsLogQuery(order, ConnectionType::remoteMysql),
+               std::invalid_argument);
+}
+
 }  // namespace

@@ -15,11 +15,10 @@
 
 namespace {
 
-
 Json setting(const char* id, const char* key, const char* value, const char* ap, const char* wp,
              const char* deleted) {
-  return Json{{"id", id}, {"key_name", key}, {"key_value", value}, {"ap_id", ap},
-              {"wp_id", wp}, {"name", key},  {"mark_deleted", deleted}};
+  return Json{{"id", id},    {"key_name", key}, {"key_value", value},     {"ap_id", ap},
+              {"wp_id", wp}, {"name", key},     {"mark_deleted", deleted}};
 }
 
 // The settings writes against the simulated back office of the demo venue
@@ -28,18 +27,23 @@ class SettingWritesTest : public BackOfficeFixture {
  protected:
   void SetUp() override {
     BackOfficeFixture::SetUp();
+    // The cases start from a venue without its date and time formats.
+    account->removeRows(QStringLiteral("c_base_config"),
+                        QStringLiteral("key_name IN ('dateFormat', 'timeFormat')"));
     signInDirectly();
     ExceptionUtils::setSink(log);
   }
   Json backOfficeRows(const char* key) {
-    return account->rows(QStringLiteral("c_base_config"), QStringLiteral("key_name = '%1'").arg(QLatin1String(key)));
+    return account->rows(QStringLiteral("c_base_config"),
+                         QStringLiteral("key_name = '%1'").arg(QLatin1String(key)));
   }
 
   std::shared_ptr<ReportRecorder> log = std::make_shared<ReportRecorder>();
-  std::shared_ptr<DBRepository> repository =
-      std::make_shared<DBRepositoryImpl>(std::make_shared<DBLocalSourceImpl>(), std::make_shared<DBRemoteSourceImpl>());
-  CreateRemoteSetting create{std::make_shared<SettingsRepositoryDeprecatedImpl>(std::make_shared<SettingsRemoteSource>()),
-                             repository};
+  std::shared_ptr<DBRepository> repository = std::make_shared<DBRepositoryImpl>(
+      std::make_shared<DBLocalSourceImpl>(), std::make_shared<DBRemoteSourceImpl>());
+  CreateRemoteSetting create{
+      std::make_shared<SettingsRepositoryDeprecatedImpl>(std::make_shared<SettingsRemoteSource>()),
+      repository};
   UpdateRemoteSettings update{repository};
 };
 
@@ -83,7 +87,8 @@ TEST_F(SettingWritesTest, TheScopesRowIsRevivedAndOtherScopesAreLeftAlone) {
   }
 
   // Named ids choose another scope.
-  run(create.handle(QStringLiteral("timeFormat"), QStringLiteral("H:mm"), QStringLiteral("1"), QStringLiteral("2")));
+  run(create.handle(QStringLiteral("timeFormat"), QStringLiteral("H:mm"), QStringLiteral("1"),
+                    QStringLiteral("2")));
   EXPECT_EQ(json::text(account->rows("c_base_config", "id = '9002'")[0], "key_value"), "H:mm");
 }
 
@@ -96,14 +101,17 @@ TEST_F(SettingWritesTest, WithoutAScopeOrATokenNothingIsSent) {
   setPref(QStringLiteral("wpid"), QStringLiteral("1"));
   run(SharedDB::instance().remove(QStringLiteral("token")));
   SettingsRemoteSource source;
-  run(source.createSetting(QStringLiteral("tip_use"), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("1")));
+  run(source.createSetting(QStringLiteral("tip_use"), QStringLiteral("0"), QStringLiteral("1"),
+                           QStringLiteral("1")));
   EXPECT_TRUE(server.requests().isEmpty());
-  EXPECT_EQ(log->reports, QStringList{"Runtime Exception: Trying to create a setting with token: null, apid: 1, "
-                                      "wpid:1. Class name: SettingsRemoteSource. Method name: createSettings"});
+  EXPECT_EQ(log->reports,
+            QStringList{"Runtime Exception: Trying to create a setting with token: null, apid: 1, "
+                        "wpid:1. Class name: SettingsRemoteSource. Method name: createSettings"});
 
   // A signed-in employee without a token: nothing to report.
   EmployeeUtils::instance().setEmployee(QStringLiteral("3"));
-  run(source.createSetting(QStringLiteral("tip_use"), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("1")));
+  run(source.createSetting(QStringLiteral("tip_use"), QStringLiteral("0"), QStringLiteral("1"),
+                           QStringLiteral("1")));
   EXPECT_EQ(log->reports.size(), 1);
   EXPECT_TRUE(server.requests().isEmpty());
   EXPECT_TRUE(backOfficeRows("tip_use").empty());
@@ -118,10 +126,11 @@ TEST_F(SettingWritesTest, ARefusedCreateIsLoggedNotThrown) {
 TEST_F(SettingWritesTest, ValuesThatCouldChangeTheConditionAreRefused) {
   const char* keys[] = {"a' OR '1'='1", "x\\' OR 1=1 -- ", "k;DROP TABLE c_base_config", "a\"b"};
   for (const char* key : keys) {
-    EXPECT_THROW(run(create.handle(QString::fromLatin1(key), QStringLiteral("1"))), std::invalid_argument) << key;
+    EXPECT_THROW(run(create.handle(QString::fromLatin1(key), QStringLiteral("1"))), std::invalid_argument)
+        << key;
   }
-  EXPECT_THROW(run(create.handle(QStringLiteral("tip_use"), QStringLiteral("1"), QStringLiteral("1' OR 1=1 --"),
-                                 QStringLiteral("1"))),
+  EXPECT_THROW(run(create.handle(QStringLiteral("tip_use"), QStringLiteral("1"),
+                                 QStringLiteral("1' OR 1=1 --"), QStringLiteral("1"))),
                std::invalid_argument);
   EXPECT_TRUE(server.requests().isEmpty());
   // The value itself goes in the JSON body, never in the condition.
@@ -130,8 +139,10 @@ TEST_F(SettingWritesTest, ValuesThatCouldChangeTheConditionAreRefused) {
 }
 
 TEST_F(SettingWritesTest, UpdateSetsItsOwnMarkAndTime) {
-  account->putRows(QStringLiteral("c_base_config"), Json::array({setting("77", "app.pop_hide", "1", "1", "1", "1")}));
-  Row columns = Json{{"key_name", "app.pop_hide"}, {"key_value", "0"}, {"mark_deleted", "1"}, {"dtedit", "2020"}};
+  account->putRows(QStringLiteral("c_base_config"),
+                   Json::array({setting("77", "app.pop_hide", "1", "1", "1", "1")}));
+  Row columns =
+      Json{{"key_name", "app.pop_hide"}, {"key_value", "0"}, {"mark_deleted", "1"}, {"dtedit", "2020"}};
   run(update.handle(columns, QStringLiteral("77")));
   const auto updates = server.requestsTo("/api/v1.9/update");
   ASSERT_EQ(updates.size(), 1);

@@ -79,13 +79,13 @@ TEST_F(CreateStructureTest, NewDatabaseGetsEveryStatementRecordedUnderTheServers
   EXPECT_TRUE(tables().contains("idx_s_items_parentid"));
   const Rows versions = run(LocalDB::instance().rawQuery("SELECT DISTINCT version FROM s_structure"));
   ASSERT_EQ(versions.size(), 1u);
-  EXPECT_EQ(versions.front()["version"], 2);
+  EXPECT_EQ(versions.front()["version"], 3);
   EXPECT_EQ(status.value(0), "Updating structure...");
 
   // The next run asks only for what is newer and, with nothing new, changes nothing.
   status.clear();
   run(structure.handle());
-  EXPECT_EQ(server.requestsTo("/api/v1.9/getStructureSQLite").last().json(), (Json{{"version", "2"}}));
+  EXPECT_EQ(server.requestsTo("/api/v1.9/getStructureSQLite").last().json(), (Json{{"version", "3"}}));
   EXPECT_EQ(recorded(), delivered);
   EXPECT_TRUE(status.isEmpty());
 }

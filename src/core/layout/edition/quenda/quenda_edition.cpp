@@ -19,6 +19,7 @@ const Edition& quendaEdition() {
     e.order.mainMenuEntry = false;
     e.order.registerScreen = false;
     e.order.pickerListsEveryone = false;
+    e.order.waiterPicker = EditionWaiterPicker::sheet;
     e.orderList.firstLoad = OrderListFirstLoad::byFilter;
     e.orderList.search = OrderListSearch::closedByDate;
     e.orderList.openKeepsPendingTips = true;

@@ -20,6 +20,7 @@ const Edition& tovelEdition() {
     e.order.mainMenuEntry = false;
     e.order.registerScreen = false;
     e.order.pickerListsEveryone = true;
+    e.order.waiterPicker = EditionWaiterPicker::sheet;
     e.orderList.firstLoad = OrderListFirstLoad::onShow;
     e.orderList.search = OrderListSearch::closedByDate;
     e.orderList.openKeepsPendingTips = false;

@@ -19,6 +19,7 @@ const Edition& velmarEdition() {
     e.order.mainMenuEntry = true;
     e.order.registerScreen = false;
     e.order.pickerListsEveryone = false;
+    e.order.waiterPicker = EditionWaiterPicker::sheet;
     e.orderList.firstLoad = OrderListFirstLoad::byFilter;
     e.orderList.search = OrderListSearch::byList;
     e.orderList.openKeepsPendingTips = false;

@@ -19,6 +19,7 @@ const Edition& yorvEdition() {
     e.order.mainMenuEntry = false;
     e.order.registerScreen = true;
     e.order.pickerListsEveryone = false;
+    e.order.waiterPicker = EditionWaiterPicker::dravonDialog;
     e.orderList.firstLoad = OrderListFirstLoad::aroundNow;
     e.orderList.search = OrderListSearch::openOrClosedBetween;
     e.orderList.openKeepsPendingTips = false;
