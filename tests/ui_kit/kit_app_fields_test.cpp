@@ -250,7 +250,7 @@ TEST_F(KitPlainText, EveryTextOfTheFieldsShowsDataAsTyped) {
       VelmarTextField { title: sample; hint: sample; errorText: sample }
       VelmarDropdownButtonFormField { title: sample; hint: sample; errorText: sample; items: [{value: 1, text: sample}]; value: 1 }
       CustomDropDownTextField { label: sample; items: [{value: 1, text: sample}]; value: 1 }
-      YirvDropDownTextField { label: sample; items: [{value: 1, text: sample}]; value: 1 }
+      YorvDropDownTextField { label: sample; items: [{value: 1, text: sample}]; value: 1 }
       VelmarTextFormField { decoration: ({labelText: sample, prefixText: sample, helperText: sample}) }
       VelmarOutlinedTextField { label: sample; helperText: sample; controller: VelmarTextController {} }
       VelmarMenuItem { text: sample }

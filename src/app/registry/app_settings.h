@@ -13,7 +13,7 @@ AddressUtils& address();
 CurrencyUtils& currency();
 CustomerScreenUtils& customerScreen();
 DateFormatUtils& dateFormat();
-DecrimalDigitsUtils& decimalDigits();
+DecimalDigitsUtils& decimalDigits();
 DeviceUtils& device();
 DrawerInfo& drawer();
 ExitToPinUtils& exitToPin();

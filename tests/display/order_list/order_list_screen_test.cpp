@@ -647,8 +647,8 @@ TEST_F(OrderListScreenTest, TheYorvEditionShowsTheDravonListInTheHeadersSortAndA
 
   server.clearRequests();
   dravon.openRow(0);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return navigator.calls.contains(QStringLiteral("push YirvDetailOrderRoute")); }, 5000));
-  const auto& detail = navigator.lastArgs<YirvDetailOrderRouteArgs>();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return navigator.calls.contains(QStringLiteral("push YorvDetailOrderRoute")); }, 5000));
+  const auto& detail = navigator.lastArgs<YorvDetailOrderRouteArgs>();
   ASSERT_TRUE(detail.orderList);
   EXPECT_EQ(QStringLiteral("#") + detail.orderList->aOrder.dOrder.id + QStringLiteral(" A1"),
             dravon.rowList().records().front().number);
