@@ -21,6 +21,16 @@ QHash<int, QByteArray> RecordListModelBase::roleNames() const {
   return names;
 }
 
+QVariantMap RecordListModelBase::get(int row) const {
+  QVariantMap fields;
+  if (row < 0 || row >= size()) return fields;
+  for (int i = record_.propertyOffset(); i < record_.propertyCount(); ++i) {
+    const QMetaProperty field = record_.property(i);
+    fields.insert(QString::fromLatin1(field.name()), field.readOnGadget(recordAt(row)));
+  }
+  return fields;
+}
+
 void RecordListModelBase::changedRows(int first, int last) {
   emit dataChanged(index(first), index(last));
 }

@@ -6,6 +6,7 @@
 #include <QMetaObject>
 #include <QMetaProperty>
 #include <QVariant>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 #include <algorithm>
@@ -24,6 +25,9 @@ class RecordListModelBase : public QAbstractListModel {
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   QVariant data(const QModelIndex& index, int role) const override;
   QHash<int, QByteArray> roleNames() const override;
+  // The fields of row `row` by name, for QML that reads a row outside a
+  // delegate (a drop-down's closed face); empty past the end.
+  Q_INVOKABLE QVariantMap get(int row) const;
 
  signals:
   void countChanged();

@@ -8,6 +8,22 @@
 #include "kit_qml_fixture.h"
 #include "ui_kit/inputs/velmar_password_popup_code.h"
 #include "ui_kit/inputs/velmar_text_controller.h"
+#include "ui_kit/record_list_model.h"
+
+namespace {
+
+// A drop-down row as a feature hands it: a text and what else the feature keeps.
+struct KitTestChoice {
+  Q_GADGET
+  Q_PROPERTY(QString text MEMBER text)
+  Q_PROPERTY(QString label MEMBER label)
+
+ public:
+  QString text;
+  QString label;
+};
+
+}  // namespace
 
 using KitCustomTextField = KitQmlFixture;
 
@@ -119,6 +135,46 @@ TEST_F(KitSettingsFields, PrinterKindShowsItsNameAndLongTextEndsInAnEllipsis) {
   EXPECT_EQ(three->property("textFormat").toInt(), 0);  // Text.PlainText
 }
 
+// A record model's rows are chosen by position: the closed face shows the
+// chosen row's text and follows a change of the rows, the list shows every
+// row and a tap hands the owner the row's position.
+TEST_F(KitSettingsFields, ADropdownOverARecordModelChoosesRowsByPosition) {
+  RecordListModel<KitTestChoice> choices;
+  choices.setRecords(
+      {{QStringLiteral("Ana"), QStringLiteral("first")}, {QStringLiteral("Bo"), QStringLiteral("second")}});
+  ASSERT_TRUE(load(R"(
+    Column {
+      width: 300
+      KitDropdownField {
+        objectName: "byText"; width: 300; value: 1; hint: "pick"
+        property int chosen: -1
+        changeAction: value => chosen = value
+      }
+      KitDropdownField { objectName: "byLabel"; width: 300; value: 0; textRole: "label" }
+    })"));
+  QQuickItem* byText = find("byText");
+  byText->setProperty("items", QVariant::fromValue<QObject*>(&choices));
+  find("byLabel")->setProperty("items", QVariant::fromValue<QObject*>(&choices));
+  settle();
+  EXPECT_EQ(findIn(byText, "dropdownText")->property("text").toString(), QStringLiteral("Bo"));
+  EXPECT_EQ(findIn(find("byLabel"), "dropdownText")->property("text").toString(), QStringLiteral("first"));
+
+  choices.setRecords({{QStringLiteral("Cy"), QString()}, {QStringLiteral("Di"), QString()}});
+  settle();
+  EXPECT_EQ(findIn(byText, "dropdownText")->property("text").toString(), QStringLiteral("Di"));
+  byText->setProperty("value", 5);
+  settle();
+  EXPECT_EQ(findIn(byText, "dropdownText")->property("text").toString(), QStringLiteral("pick"));
+
+  tap(findIn(byText, "dropdownFace"));
+  settle();
+  const QList<QQuickItem*> entries = findAllIn(window->contentItem(), "dropdownEntry");
+  ASSERT_EQ(entries.size(), 2);
+  tap(entries.at(0));
+  settle();
+  EXPECT_EQ(byText->property("chosen").toInt(), 0);
+}
+
 class KitPasswordPopup : public KitQmlFixture {
  protected:
   void SetUp() override {
@@ -194,7 +250,7 @@ TEST_F(KitPlainText, EveryTextOfTheFieldsShowsDataAsTyped) {
       VelmarTextField { title: sample; hint: sample; errorText: sample }
       VelmarDropdownButtonFormField { title: sample; hint: sample; errorText: sample; items: [{value: 1, text: sample}]; value: 1 }
       CustomDropDownTextField { label: sample; items: [{value: 1, text: sample}]; value: 1 }
-      YirvDropDownTextField { label: sample; items: [{value: 1, text: sample}]; value: 1 }
+      YorvDropDownTextField { label: sample; items: [{value: 1, text: sample}]; value: 1 }
       VelmarTextFormField { decoration: ({labelText: sample, prefixText: sample, helperText: sample}) }
       VelmarOutlinedTextField { label: sample; helperText: sample; controller: VelmarTextController {} }
       VelmarMenuItem { text: sample }
@@ -212,3 +268,5 @@ TEST_F(KitPlainText, EveryTextOfTheFieldsShowsDataAsTyped) {
   walk(root.get());
   EXPECT_GT(texts, 15);
 }
+
+#include "kit_app_fields_test.moc"

@@ -45,6 +45,21 @@ TEST(RecordListModel, EveryFieldIsARoleNamedAfterIt) {
   }
 }
 
+// What QML reads of a row outside a delegate: every field by its name, the
+// same through the meta-object call as QML makes it.
+TEST(RecordListModel, ARowReadsAsItsFieldsByName) {
+  RecordListModel<Guest> model;
+  model.setRecords({{QStringLiteral("Ana"), 4, true}, {QStringLiteral("Bo"), 7, false}});
+
+  const QVariantMap bo = model.get(1);
+  EXPECT_EQ(bo, (QVariantMap{{"name", QStringLiteral("Bo")}, {"seat", 7}, {"vip", false}}));
+  QVariantMap called;
+  ASSERT_TRUE(QMetaObject::invokeMethod(&model, "get", Q_RETURN_ARG(QVariantMap, called), Q_ARG(int, 0)));
+  EXPECT_EQ(called.value(QStringLiteral("name")).toString(), "Ana");
+  EXPECT_TRUE(model.get(2).isEmpty());
+  EXPECT_TRUE(model.get(-1).isEmpty());
+}
+
 TEST(RecordListModel, RowsOrRolesThatDoNotExistAnswerNothing) {
   RecordListModel<Guest> model;
   model.setRecords({{QStringLiteral("Ana"), 4, true}});

@@ -5,7 +5,7 @@
 #include "domain/settings/currency_utils.h"
 #include "domain/settings/customer_screen_utils.h"
 #include "domain/settings/date_format_utils.h"
-#include "domain/settings/decrimal_digits_utils.h"
+#include "domain/settings/decimal_digits_utils.h"
 #include "domain/settings/device_utils.h"
 #include "domain/settings/drawer_info.h"
 #include "domain/settings/exit_to_pin_utils.h"
@@ -30,7 +30,7 @@ struct Holders {
   CurrencyUtils currency;
   CustomerScreenUtils customerScreen;
   DateFormatUtils dateFormat;
-  DecrimalDigitsUtils decimalDigits;
+  DecimalDigitsUtils decimalDigits;
   DeviceUtils device;
   DrawerInfo drawer;
   ExitToPinUtils exitToPin;
@@ -69,7 +69,7 @@ DateFormatUtils& dateFormat() {
   return held().dateFormat;
 }
 
-DecrimalDigitsUtils& decimalDigits() {
+DecimalDigitsUtils& decimalDigits() {
   return held().decimalDigits;
 }
 
@@ -134,7 +134,7 @@ SettingHolders holders() {
 }
 
 void connectDigitsToInterface() {
-  DecrimalDigitsUtils& digits = decimalDigits();
+  DecimalDigitsUtils& digits = decimalDigits();
   digits.setInterfaceSettings(interfaceSettings());
   interfaceSettings().setOnLoaded([&digits]() { digits.publish(); });
 }

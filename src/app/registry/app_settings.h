@@ -15,7 +15,7 @@ AddressUtils& address();
 CurrencyUtils& currency();
 CustomerScreenUtils& customerScreen();
 DateFormatUtils& dateFormat();
-DecrimalDigitsUtils& decimalDigits();
+DecimalDigitsUtils& decimalDigits();
 DeviceUtils& device();
 DrawerInfo& drawer();
 ExitToPinUtils& exitToPin();

@@ -35,7 +35,7 @@ QString AppOrderSession::newId() {
 }
 
 bool AppOrderSession::printKitchenReceiptBeforePay() const {
-  return AppSettings::orderInfo().printKitchenRecieptBeforePay();
+  return AppSettings::orderInfo().printKitchenReceiptBeforePay();
 }
 
 void SocketCustomerScreen::send(QStringList receivers, QString status, Json details) {

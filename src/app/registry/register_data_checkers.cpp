@@ -17,7 +17,7 @@
 #include "domain/checks/check_references.h"
 #include "domain/checks/math_order_checker.h"
 #include "domain/order/auto_gratuity_operations.h"
-#include "domain/settings/decrimal_digits_utils.h"
+#include "domain/settings/decimal_digits_utils.h"
 #include "domain/usecases/devices/reference_lists.h"
 #include "domain/usecases/devices/taxes_and_links.h"
 #include "domain/usecases/settings/get_local_settings.h"

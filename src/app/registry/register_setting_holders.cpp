@@ -9,7 +9,7 @@
 #include "domain/settings/currency_utils.h"
 #include "domain/settings/customer_screen_utils.h"
 #include "domain/settings/date_format_utils.h"
-#include "domain/settings/decrimal_digits_utils.h"
+#include "domain/settings/decimal_digits_utils.h"
 #include "domain/settings/drawer_info.h"
 #include "domain/settings/exit_to_pin_utils.h"
 #include "domain/settings/inactivity_timer_utils.h"
@@ -47,7 +47,7 @@ void registerSettingHolders(ServiceRegistry& r) {
   r.registerSingleton<SyncNotificationsUtils>(unowned(AppSettings::syncNotifications()));
   r.registerSingleton<DateFormatUtils>(unowned(AppSettings::dateFormat()));
   AppSettings::connectDigitsToInterface();
-  r.registerSingleton<DecrimalDigitsUtils>(unowned(AppSettings::decimalDigits()));
+  r.registerSingleton<DecimalDigitsUtils>(unowned(AppSettings::decimalDigits()));
   r.registerSingleton<TovelGoodsUtil>(unowned(AppSettings::tovelGoods()));
   r.registerSingleton<TimeFormatUtils>(unowned(AppSettings::timeFormat()));
   r.registerSingleton<ExitToPinUtils>(unowned(AppSettings::exitToPin()));

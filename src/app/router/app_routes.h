@@ -46,7 +46,7 @@ using ServerSettingsRoute = RouteTo<ServerSettingsPage>;
 using ServerClientSettingsRoute = RouteTo<ServerClientSettingsPage>;
 using OrderCheckoutRoute = RouteTo<OrderCheckoutRouteArgs>;
 using OrderTipsRoute = RouteTo<OrderTipsRouteArgs>;
-using RecieptOptionsRoute = RouteTo<RecieptOptionsRouteArgs>;
+using ReceiptOptionsRoute = RouteTo<ReceiptOptionsRouteArgs>;
 using TableGuestsRoute = Route<"TableGuestsRoute", TableGuestsRouteArgs>;
 using SelectWorkplaceRoute = Route<"SelectWorkplaceRoute">;
 using TerminalRoute = RouteTo<TerminalRouteArgs>;
@@ -66,9 +66,9 @@ using SettingsRoute = Route<"SettingsRoute", SettingsRouteArgs, Given::optional>
 using CustomItemRoute = Route<"CustomItemRoute">;
 using TransactionsRoute = Route<"TransactionsRoute", TransactionsRouteArgs, Given::optional>;
 using IAreaConstructorRoute = RouteTo<IAreaConstructorPage>;
-using YirvHelpRoute = Route<"YirvHelpRoute">;
-using YirvPortraitPreviewRoute =
-    Route<"YirvPortraitPreviewRoute", YirvPortraitPreviewRouteArgs, Given::optional>;
+using YorvHelpRoute = Route<"YorvHelpRoute">;
+using YorvPortraitPreviewRoute =
+    Route<"YorvPortraitPreviewRoute", YorvPortraitPreviewRouteArgs, Given::optional>;
 using KioskNewStartRoute = Route<"KioskNewStartRoute", KioskNewStartRouteArgs, Given::optional>;
 using CustomerRoute = RouteTo<CustomerScreenPage>;
 using KioskNewMenuSelectedRoute =
@@ -102,8 +102,8 @@ using ModifiersGroupSelectionRoute = Route<"ModifiersGroupSelectionRoute", Modif
 using AddNewModifiersGroupIntoRoute =
     Route<"AddNewModifiersGroupIntoRoute", AddNewModifiersGroupIntoRouteArgs, Given::optional>;
 using AddNewModifiersIntoRoute = Route<"AddNewModifiersIntoRoute", AddNewModifiersIntoRouteArgs>;
-using YirvMainMenuRoute = RouteTo<YirvMainMenuPage>;
-using YirvReceiptRoute = RouteTo<YirvReceiptRouteArgs>;
+using YorvMainMenuRoute = RouteTo<YorvMainMenuPage>;
+using YorvReceiptRoute = RouteTo<YorvReceiptRouteArgs>;
 using TovelDisplayOptionsRoute = Route<"TovelDisplayOptionsRoute">;
 using SalesPointsDashboardRoute =
     Route<"SalesPointsDashboardRoute", SalesPointsDashboardRouteArgs, Given::optional>;

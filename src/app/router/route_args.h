@@ -316,11 +316,11 @@ struct AddNewModifiersGroupIntoRouteArgs {
   static constexpr auto fields() { return std::tuple{field("key", &AddNewModifiersGroupIntoRouteArgs::key)}; }
 };
 
-struct YirvPortraitPreviewRouteArgs {
+struct YorvPortraitPreviewRouteArgs {
   std::optional<QString> key;
 
-  static constexpr const char* kRecord = "YirvPortraitPreviewRouteArgs";
-  static constexpr auto fields() { return std::tuple{field("key", &YirvPortraitPreviewRouteArgs::key)}; }
+  static constexpr const char* kRecord = "YorvPortraitPreviewRouteArgs";
+  static constexpr auto fields() { return std::tuple{field("key", &YorvPortraitPreviewRouteArgs::key)}; }
 };
 
 struct DashboardDataRouteArgs {

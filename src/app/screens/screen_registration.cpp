@@ -106,7 +106,7 @@ std::shared_ptr<CheckoutTerminal> registerScreens(AppRouter& router, ServiceRegi
   registerAppWideMachines(registry, machinePorts);
   ShellMachineMakers makers(registry);
   registerOrderMachines(makers, machinePorts);
-  registerRecieptOptionsMachines(makers, machinePorts);
+  registerReceiptOptionsMachines(makers, machinePorts);
   registerPrintoutsMachines(makers, machinePorts, printoutsMachineLinks(machinePorts));
   registerSettingsMachines(makers, machinePorts, settingsShellLinks(registry, router));
   const AuthMachine auth = registerAuthScreens(router, authScreenServices(registry, router));
@@ -140,8 +140,8 @@ std::shared_ptr<CheckoutTerminal> registerScreens(AppRouter& router, ServiceRegi
   });
   // The screens that take money open the terminal screen, whose "no
   // receipt" exit is the receipt step's: the flow is made before them.
-  const RecieptOptionsShellLinks receiptLinks = recieptOptionsShellLinks();
-  const TerminalNoReceipt noReceipt = [finish = recieptOptionsFinish(ports, receiptLinks), &ports](
+  const ReceiptOptionsShellLinks receiptLinks = receiptOptionsShellLinks();
+  const TerminalNoReceipt noReceipt = [finish = receiptOptionsFinish(ports, receiptLinks), &ports](
                                           NavigateTo navigateTo, AOrder order) {
     if (finish) finish(navigateTo, std::move(order), ports.edition());
   };
@@ -157,7 +157,7 @@ std::shared_ptr<CheckoutTerminal> registerScreens(AppRouter& router, ServiceRegi
                               }});
   registerCheckoutScreens(router, ports, payments.entry, checkoutShellLinks(ports));
   registerTipsScreens(router, ports, payments.entry);
-  registerRecieptOptionsScreens(router, ports, receiptLinks);
+  registerReceiptOptionsScreens(router, ports, receiptLinks);
   registerTerminalScreens(router, ports, noReceipt, payments);
   registerLogsScreens(router, ports);
   registerBarcodeScannerScreens(router, ports);

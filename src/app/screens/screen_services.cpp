@@ -59,7 +59,7 @@
 #include "domain/rights/rights_access.h"
 #include "domain/settings/customer_screen_utils.h"
 #include "domain/settings/date_format_utils.h"
-#include "domain/settings/decrimal_digits_utils.h"
+#include "domain/settings/decimal_digits_utils.h"
 #include "domain/settings/device_utils.h"
 #include "domain/settings/drawer_info.h"
 #include "domain/settings/interface_settings.h"

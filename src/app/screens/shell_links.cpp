@@ -14,8 +14,8 @@
 #include "hardware/printing/reports/report_print.h"
 #include "server/socket_server.h"
 
-RecieptOptionsShellLinks recieptOptionsShellLinks() {
-  RecieptOptionsShellLinks links;
+ReceiptOptionsShellLinks receiptOptionsShellLinks() {
+  ReceiptOptionsShellLinks links;
   links.changes = &ChangeStreams::instance();
   links.admittedToken = [](const QString& workplaceId) {
     return LocalServers::pushServer().admittedToken(workplaceId);

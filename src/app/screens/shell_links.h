@@ -12,7 +12,7 @@ class ServiceRegistry;
 // terminal fills it: the customer display's channel, the order page's
 // dialogs that the checkout and the order list borrow, the route table's
 // stack and the ways back to the PIN.
-RecieptOptionsShellLinks recieptOptionsShellLinks();
+ReceiptOptionsShellLinks receiptOptionsShellLinks();
 CheckoutShellLinks checkoutShellLinks(ScreenPorts& ports);
 OrderListShellLinks orderListShellLinks(ServiceRegistry& registry, AppRouter& router, ScreenPorts& ports);
 // A closed order's payments go to the checkout through `terminal`.

@@ -15,6 +15,10 @@ QString providerKey(AppTerminalTypeProvider provider) {
   return QString::fromLatin1(providerNames[static_cast<std::size_t>(provider)]);
 }
 
+int terminalProviderCount() {
+  return static_cast<int>(providerNames.size());
+}
+
 namespace ParseToString {
 
 QString toName(AppTerminalTypeProvider provider) {

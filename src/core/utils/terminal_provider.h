@@ -26,6 +26,8 @@ enum class AppTerminalTypeProvider {
 // The provider's stored name ("noDevice", "virtual"), the first-level key of
 // a payment's payment data.
 QString providerKey(AppTerminalTypeProvider provider);
+// How many providers have a stored name: every value of the enum.
+int terminalProviderCount();
 
 namespace ParseToString {
 // The provider's display name, as payment error texts show it.

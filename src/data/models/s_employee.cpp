@@ -115,7 +115,7 @@ Json SEmployee::toJson() const {
 }
 
 SEmployee SEmployee::noEmployee() {
-  return placeholder(AppLocalizations::instance().text(u"printingPaymentRecieptNoEmployee"));
+  return placeholder(AppLocalizations::instance().text(u"printingPaymentReceiptNoEmployee"));
 }
 
 SEmployee SEmployee::allEmployees() {

@@ -24,7 +24,7 @@ std::optional<AppTerminalType> terminalTypeByName(const QString& name) {
 }
 
 std::optional<AppTerminalTypeProvider> terminalProviderByName(const QString& name) {
-  for (int i = 0; i <= static_cast<int>(AppTerminalTypeProvider::virtualTerminal); ++i) {
+  for (int i = 0; i < terminalProviderCount(); ++i) {
     const auto provider = static_cast<AppTerminalTypeProvider>(i);
     if (name == providerKey(provider)) return provider;
   }

@@ -10,8 +10,13 @@ Item {
     id: provider
 
     required property AppSettingsProviderController controller
-    // Made only inside the scope, so every view of it finds its settings.
-    property Component content: null
+    // The file of the content, made only inside the scope, so that every view
+    // of it finds its settings; `properties` are its initial (and required)
+    // properties. The owner resolves the file against its own
+    // (Qt.resolvedUrl), and hands what the content reaches of it in the
+    // properties, as a file of its own never sees the owner's ids.
+    property url source
+    property var properties: ({})
 
     Component.onCompleted: provider.controller.start()
 
@@ -26,11 +31,20 @@ Item {
         visible: provider.controller.status === AppSettingsProviderController.Loading
     }
     Loader {
+        id: scope
         objectName: "appSettingsScope"
+        readonly property bool ready: provider.controller.status === AppSettingsProviderController.Ready
         anchors.fill: parent
-        active: provider.controller.status === AppSettingsProviderController.Ready
-        visible: active
-        sourceComponent: provider.content
+        visible: scope.ready
+        onReadyChanged: scope.fill()
+        Component.onCompleted: scope.fill()
+        // Made once per load: a ready signal with an unchanged value keeps it.
+        function fill() {
+            if (!scope.ready)
+                scope.source = "";
+            else if (scope.status === Loader.Null && String(provider.source) !== "")
+                scope.setSource(provider.source, provider.properties);
+        }
     }
     CommonErrorWidget {
         objectName: "appSettingsError"

@@ -23,7 +23,7 @@ Way wayOut(const NewOrderCheckoutState& state) {
 void leave(Navigator& navigator, const NewOrderCheckoutState& state, NavigateTo navigateTo) {
   switch (wayOut(state)) {
     case Way::receiptOptions: {
-      RecieptOptionsRouteArgs args;
+      ReceiptOptionsRouteArgs args;
       args.orderNew = CheckoutOrderJson::write(*state.aOrderReference);
       args.last = true;
       args.navigateTo = navigateTo;

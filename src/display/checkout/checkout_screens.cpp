@@ -147,9 +147,9 @@ void registerCheckoutScreens(ScreenRoutes& routes, CheckoutScreenServices servic
         return std::make_unique<OrderRefundController>(args, *screens->services.terminal,
                                                        screens->services.clock);
       }));
-  routes.add(screenRoute<OrderParticuallyRefundRouteArgs>(
+  routes.add(screenRoute<OrderPartiallyRefundRouteArgs>(
       "qrc:/qt/qml/Velmar/Display/Checkout/PartRefundScreen.qml", RecordRule::required,
-      {&ApplicationRights::posOrderRefundPayment}, [screens](const OrderParticuallyRefundRouteArgs& route) {
+      {&ApplicationRights::posOrderRefundPayment}, [screens](const OrderPartiallyRefundRouteArgs& route) {
         return std::make_unique<PartRefundController>(screens->partRefundBloc(), orderOf(route.order));
       }));
 }

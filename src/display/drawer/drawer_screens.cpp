@@ -176,7 +176,7 @@ DrawerScreenServices drawerScreenServices(ScreenPorts& ports, SideDrawer& drawer
       using Entry = YorvDrawerController::Entry;
       switch (entry) {
         case Entry::home:
-          return PageRouteInfo(routeTo(YirvMainMenuPage{}));
+          return PageRouteInfo(routeTo(YorvMainMenuPage{}));
         case Entry::viewFloorPlan:
         case Entry::yorvDining:
           return PageRouteInfo(routeTo(TablesRouteArgs{}));
@@ -196,7 +196,7 @@ DrawerScreenServices drawerScreenServices(ScreenPorts& ports, SideDrawer& drawer
         case Entry::settings:
           return PageRouteInfo(routeTo(SettingsRouteArgs{}));
         case Entry::help:
-          return PageRouteInfo(QStringLiteral("YirvHelpRoute"));
+          return PageRouteInfo(QStringLiteral("YorvHelpRoute"));
         default:
           return std::nullopt;
       }

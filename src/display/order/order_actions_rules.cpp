@@ -176,7 +176,7 @@ std::vector<MenuEntry> entries(const OrderLoaded& state, const MenuContext& cont
         withPart(orderActionsText(u"orderOrderScreenActionsChangeOrderTypeTitle"), OrderOperations::typeName(kind)),
         orderActionsKey("change_order_type"));
   if (may(OrderAction::taxExempt)) {
-    const QString applied = state.taxExemptId.isEmpty() ? QString() : orderActionsText(u"printingPaymentRecieptTaxExemptApplied");
+    const QString applied = state.taxExemptId.isEmpty() ? QString() : orderActionsText(u"printingPaymentReceiptTaxExemptApplied");
     add(OrderAction::taxExempt, withPart(orderActionsText(u"orderOrderScreenActionsTaxExempt"), applied),
         orderActionsKey("tax_exempt"), context.hasDefaultTaxTypes);
   }

@@ -173,6 +173,11 @@ QUrl OrderCustomItemCreate::source() const {
 
 void OrderCustomItemCreate::show(const OrderCustomItemState& state) {
   state_ = state;
+  std::vector<OrderCustomItemRow> categories;
+  for (const SItem& category : state.catalogs) {
+    categories.push_back({category.name, QString(), category.id == state.catalogId});
+  }
+  categoryChoices_.updateRecords(std::move(categories));
   std::vector<OrderCustomItemRow> taxes;
   for (const SNDSType& type : state.ndsTypes) {
     taxes.push_back({type.name + QStringLiteral(" (") + QString::number(type.value) + QStringLiteral(" %)"), QString(),
@@ -193,14 +198,6 @@ QStringList OrderCustomItemCreate::categories() const {
   QStringList names;
   for (const SItem& category : state_.catalogs) names << category.name;
   return names;
-}
-
-QVariantList OrderCustomItemCreate::categoryChoices() const {
-  QVariantList choices;
-  for (std::size_t i = 0; i < state_.catalogs.size(); ++i)
-    choices << QVariantMap{{QStringLiteral("value"), static_cast<int>(i)},
-                           {QStringLiteral("text"), state_.catalogs[i].name}};
-  return choices;
 }
 
 int OrderCustomItemCreate::categoryIndex() const {

@@ -94,7 +94,7 @@ class OrderCustomItemCreate : public KitOverlayDialog {
   Q_PROPERTY(QString price READ price NOTIFY priceReset)
   Q_PROPERTY(QString priceHint READ priceHint CONSTANT)
   Q_PROPERTY(QStringList categories READ categories NOTIFY changed)
-  Q_PROPERTY(QVariantList categoryChoices READ categoryChoices NOTIFY changed)
+  Q_PROPERTY(QAbstractItemModel* categoryChoices READ categoryChoices CONSTANT)
   Q_PROPERTY(int categoryIndex READ categoryIndex NOTIFY changed)
   Q_PROPERTY(QAbstractItemModel* taxes READ taxes CONSTANT)
   Q_PROPERTY(QAbstractItemModel* printers READ printers CONSTANT)
@@ -115,8 +115,8 @@ class OrderCustomItemCreate : public KitOverlayDialog {
   QString price() const { return price_; }
   QString priceHint() const;
   QStringList categories() const;
-  // The categories as dropdown choices: {value: index, text: name}.
-  QVariantList categoryChoices() const;
+  // The categories as the drop-down's rows, chosen by position.
+  QAbstractItemModel* categoryChoices() { return &categoryChoices_; }
   int categoryIndex() const;
   QAbstractItemModel* taxes() { return &taxes_; }
   QAbstractItemModel* printers() { return &printers_; }
@@ -148,6 +148,7 @@ class OrderCustomItemCreate : public KitOverlayDialog {
   OrderCustomItemState state_;
   QString name_;
   QString price_;
+  RecordListModel<OrderCustomItemRow> categoryChoices_;
   RecordListModel<OrderCustomItemRow> taxes_;
   RecordListModel<OrderCustomItemRow> printers_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

@@ -99,10 +99,10 @@ QCoro::Task<> OrderListActions::run(OrderListButton button, SOrderList entry) {
     }
     case OrderListButton::partRefund:
     case OrderListButton::partVoid: {
-      OrderParticuallyRefundRouteArgs args;
+      OrderPartiallyRefundRouteArgs args;
       args.order = CheckoutOrderJson::write(order);
       PageRouteInfo route(routeTo(std::move(args)));
-      co_await openThenReload(std::move(route), QString::fromLatin1(OrderParticuallyRefundRouteArgs::kRoute));
+      co_await openThenReload(std::move(route), QString::fromLatin1(OrderPartiallyRefundRouteArgs::kRoute));
       co_return;
     }
     case OrderListButton::refund:

@@ -55,9 +55,9 @@ void registerOrderListScreens(ScreenRoutes& routes, OrderListScreensServices ser
         controller->start();
         return controller;
       }));
-  routes.add(screenRoute<YirvDetailOrderRouteArgs>(
+  routes.add(screenRoute<YorvDetailOrderRouteArgs>(
       "qrc:/qt/qml/Velmar/Display/OrderList/dravon/DravonOrderDetailScreen.qml", RecordRule::required,
-      {&ApplicationRights::posInterfaceOrderList}, [services](const YirvDetailOrderRouteArgs& args) {
+      {&ApplicationRights::posInterfaceOrderList}, [services](const YorvDetailOrderRouteArgs& args) {
         auto controller = std::make_unique<DravonOrderDetailController>(services.detail(), args);
         controller->start();
         return controller;

@@ -116,7 +116,7 @@ PinScreenStep pinLoginStep(const Edition& edition, bool uiCompleted) {
     case EditionHome::dravonLauncher: {
       PinScreenStep step;
       step.kind = PinScreenStep::Kind::push;
-      step.page = PageRouteInfo(routeTo(YirvMainMenuPage{}));
+      step.page = PageRouteInfo(routeTo(YorvMainMenuPage{}));
       step.reset = true;
       return step;
     }

@@ -8,7 +8,7 @@
 
 namespace {
 
-const QString kRecieptNavigationClass = QStringLiteral("RecieptOptionsScreen");
+const QString kReceiptNavigationClass = QStringLiteral("RecieptOptionsScreen");
 const QString kNoReceiptTap = QStringLiteral("onNoReceiptTap");
 
 QCoro::Task<> openNewQuickOrder(Navigator* navigator) {
@@ -28,34 +28,34 @@ QCoro::Task<> replaceRoot(Navigator* navigator, PageRouteInfo route) {
 
 template <typename Work>
 void spawnLeaving(Work work) {
-  spawnGuarded(std::move(work), lcDisplayRecieptOptions(), kRecieptNavigationClass, kNoReceiptTap);
+  spawnGuarded(std::move(work), lcDisplayReceiptOptions(), kReceiptNavigationClass, kNoReceiptTap);
 }
 
 }  // namespace
 
-NavigatorRecieptOptionsNavigation::NavigatorRecieptOptionsNavigation(Navigator& navigator, Json order,
+NavigatorReceiptOptionsNavigation::NavigatorReceiptOptionsNavigation(Navigator& navigator, Json order,
                                                                      Hooks hooks)
     : navigator_(navigator), order_(std::move(order)), hooks_(std::move(hooks)) {}
 
-void NavigatorRecieptOptionsNavigation::sendReceiptSelected(const QString& orderId) {
-  spawnLeaving([orderId] { return RecieptOptionsCustomerDisplay::sendReceiptSelected(orderId); });
+void NavigatorReceiptOptionsNavigation::sendReceiptSelected(const QString& orderId) {
+  spawnLeaving([orderId] { return ReceiptOptionsCustomerDisplay::sendReceiptSelected(orderId); });
 }
 
-void NavigatorRecieptOptionsNavigation::popTo(const QString& name) {
+void NavigatorReceiptOptionsNavigation::popTo(const QString& name) {
   navigator_.popUntilRouteWithName(name);
 }
 
-void NavigatorRecieptOptionsNavigation::replaceRootWith(PageRouteInfo route) {
+void NavigatorReceiptOptionsNavigation::replaceRootWith(PageRouteInfo route) {
   Navigator* navigator = &navigator_;
   spawnLeaving([navigator, route = std::move(route)] { return replaceRoot(navigator, route); });
 }
 
-void NavigatorRecieptOptionsNavigation::popToTableService() {
+void NavigatorReceiptOptionsNavigation::popToTableService() {
   Navigator* navigator = &navigator_;
   spawnLeaving([navigator] { return navigator->popToTableService(); });
 }
 
-void NavigatorRecieptOptionsNavigation::checkoutNavigate(NavigateTo target) {
+void NavigatorReceiptOptionsNavigation::checkoutNavigate(NavigateTo target) {
   Navigator* navigator = &navigator_;
   switch (target) {
     case NavigateTo::orderList:
@@ -85,18 +85,18 @@ void NavigatorRecieptOptionsNavigation::checkoutNavigate(NavigateTo target) {
   }
 }
 
-void NavigatorRecieptOptionsNavigation::startQuickOrder(bool fromCheckout) {
+void NavigatorReceiptOptionsNavigation::startQuickOrder(bool fromCheckout) {
   if (hooks_.startQuickOrder) hooks_.startQuickOrder(fromCheckout);
 }
 
-void NavigatorRecieptOptionsNavigation::reloadCheckout(const QString& orderId) {
+void NavigatorReceiptOptionsNavigation::reloadCheckout(const QString& orderId) {
   if (hooks_.reloadCheckout) hooks_.reloadCheckout(orderId);
 }
 
-void NavigatorRecieptOptionsNavigation::showYorvReceipt(NavigateTo navigateTo, const AOrder&,
+void NavigatorReceiptOptionsNavigation::showYorvReceipt(NavigateTo navigateTo, const AOrder&,
                                                         std::optional<QString> splitLabel) {
   Navigator* navigator = &navigator_;
-  YirvReceiptRouteArgs args;
+  YorvReceiptRouteArgs args;
   args.navigateTo = navigateTo;
   args.order = order_;
   args.splitLabel = splitLabel.value_or(QString());
@@ -105,4 +105,4 @@ void NavigatorRecieptOptionsNavigation::showYorvReceipt(NavigateTo navigateTo, c
 
 // The customer display's own order screens are not part of this terminal
 // yet; popping to its root is all there is to do.
-void NavigatorRecieptOptionsNavigation::checkCustomerScreenOrder(const AOrder&) {}
+void NavigatorReceiptOptionsNavigation::checkCustomerScreenOrder(const AOrder&) {}

@@ -12,7 +12,7 @@ class Navigator;
 //
 // Lives for one way out: made where the step is left, and gone once its
 // navigations have started (they hold the navigator, not this object).
-class NavigatorRecieptOptionsNavigation : public RecieptOptionsNavigation {
+class NavigatorReceiptOptionsNavigation : public ReceiptOptionsNavigation {
  public:
   struct Hooks {
     // The order engine starts a new quick order (see startQuickOrder).
@@ -22,7 +22,7 @@ class NavigatorRecieptOptionsNavigation : public RecieptOptionsNavigation {
   };
 
   // `order` is the route's order as it came, for the Yorv receipt page.
-  NavigatorRecieptOptionsNavigation(Navigator& navigator, Json order, Hooks hooks);
+  NavigatorReceiptOptionsNavigation(Navigator& navigator, Json order, Hooks hooks);
 
   void sendReceiptSelected(const QString& orderId) override;
   void popTo(const QString& name) override;

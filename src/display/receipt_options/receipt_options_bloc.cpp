@@ -18,14 +18,14 @@ QCoro::Task<> logError(std::exception_ptr error, const char* method) {
   co_await ExceptionUtils::logRuntime(error, QString(), kClass, QString::fromLatin1(method));
 }
 
-RecieptOptionsState with(RecieptOptionsState state, RecieptOptionsBlocStatus status) {
+ReceiptOptionsState with(ReceiptOptionsState state, ReceiptOptionsBlocStatus status) {
   state.status = status;
   state.error.reset();
   return state;
 }
 
-RecieptOptionsState failed(RecieptOptionsState state, QString error) {
-  state.status = RecieptOptionsBlocStatus::failed;
+ReceiptOptionsState failed(ReceiptOptionsState state, QString error) {
+  state.status = ReceiptOptionsBlocStatus::failed;
   state.error = std::move(error);
   return state;
 }
@@ -46,37 +46,37 @@ void attachModifiers(std::vector<TOrder>& lines) {
 
 }  // namespace
 
-RecieptOptionsBloc::RecieptOptionsBloc(Services services, QObject* parent)
-    : Bloc(RecieptOptionsState{}, parent), services_(std::move(services)) {
-  on<RecieptOptionsLoad>(&RecieptOptionsBloc::onLoad);
-  on<RecieptOptionsSubmit>(&RecieptOptionsBloc::onSubmit, droppable());
-  on<RecieptOptionsFiscalize>(&RecieptOptionsBloc::onFiscalize);
-  on<RecieptOptionsSendEmail>(&RecieptOptionsBloc::onSendEmail);
-  on<RecieptOptionsSendSms>(&RecieptOptionsBloc::onSendSms);
-  on<RecieptOptionsEmailChanged>([](const RecieptOptionsEmailChanged& e, Emit& out) -> QCoro::Task<> {
-    RecieptOptionsState next = with(out.state(), out.state().status);
+ReceiptOptionsBloc::ReceiptOptionsBloc(Services services, QObject* parent)
+    : Bloc(ReceiptOptionsState{}, parent), services_(std::move(services)) {
+  on<ReceiptOptionsLoad>(&ReceiptOptionsBloc::onLoad);
+  on<ReceiptOptionsSubmit>(&ReceiptOptionsBloc::onSubmit, droppable());
+  on<ReceiptOptionsFiscalize>(&ReceiptOptionsBloc::onFiscalize);
+  on<ReceiptOptionsSendEmail>(&ReceiptOptionsBloc::onSendEmail);
+  on<ReceiptOptionsSendSms>(&ReceiptOptionsBloc::onSendSms);
+  on<ReceiptOptionsEmailChanged>([](const ReceiptOptionsEmailChanged& e, Emit& out) -> QCoro::Task<> {
+    ReceiptOptionsState next = with(out.state(), out.state().status);
     next.email = e.text.trimmed();
     out(std::move(next));
     co_return;
   });
-  on<RecieptOptionsPhoneChanged>([](const RecieptOptionsPhoneChanged& e, Emit& out) -> QCoro::Task<> {
-    RecieptOptionsState next = with(out.state(), out.state().status);
+  on<ReceiptOptionsPhoneChanged>([](const ReceiptOptionsPhoneChanged& e, Emit& out) -> QCoro::Task<> {
+    ReceiptOptionsState next = with(out.state(), out.state().status);
     next.phone = e.text.trimmed();
     out(std::move(next));
     co_return;
   });
-  on<RecieptOptionsChooseYourself>([](const RecieptOptionsChooseYourself&, Emit& out) -> QCoro::Task<> {
-    out(with(out.state(), RecieptOptionsBlocStatus::initial));
+  on<ReceiptOptionsChooseYourself>([](const ReceiptOptionsChooseYourself&, Emit& out) -> QCoro::Task<> {
+    out(with(out.state(), ReceiptOptionsBlocStatus::initial));
     co_return;
   });
-  on<RecieptOptionsCustomerScreenReceiptSelected>(
-      [](const RecieptOptionsCustomerScreenReceiptSelected&, Emit& out) -> QCoro::Task<> {
-        out(with(out.state(), RecieptOptionsBlocStatus::customerScreenReceiptSelected));
+  on<ReceiptOptionsCustomerScreenReceiptSelected>(
+      [](const ReceiptOptionsCustomerScreenReceiptSelected&, Emit& out) -> QCoro::Task<> {
+        out(with(out.state(), ReceiptOptionsBlocStatus::customerScreenReceiptSelected));
         co_return;
       });
 }
 
-std::vector<TOrder> RecieptOptionsBloc::reorderedItems(std::vector<TOrder> lines) {
+std::vector<TOrder> ReceiptOptionsBloc::reorderedItems(std::vector<TOrder> lines) {
   std::vector<TOrder> folded;
   std::map<QString, size_t> indexOf;
   for (TOrder& line : lines) {
@@ -96,9 +96,9 @@ std::vector<TOrder> RecieptOptionsBloc::reorderedItems(std::vector<TOrder> lines
   return folded;
 }
 
-QCoro::Task<> RecieptOptionsBloc::onLoad(const RecieptOptionsLoad& event, Emit& out) {
-  const RecieptOptionsLoad load = event;
-  out(with(out.state(), RecieptOptionsBlocStatus::loading));
+QCoro::Task<> ReceiptOptionsBloc::onLoad(const ReceiptOptionsLoad& event, Emit& out) {
+  const ReceiptOptionsLoad load = event;
+  out(with(out.state(), ReceiptOptionsBlocStatus::loading));
   std::optional<SClient> client;
   Json answer = Json::object();
   std::exception_ptr error;
@@ -128,8 +128,8 @@ QCoro::Task<> RecieptOptionsBloc::onLoad(const RecieptOptionsLoad& event, Emit& 
   }
   const bool waitForCustomerScreen =
       !load.autoPrint && !load.paidHere && services_.customerScreenPaired && services_.customerScreenPaired();
-  RecieptOptionsState next = with(out.state(), waitForCustomerScreen ? RecieptOptionsBlocStatus::waitCustomerScreen
-                                                                     : RecieptOptionsBlocStatus::initial);
+  ReceiptOptionsState next = with(out.state(), waitForCustomerScreen ? ReceiptOptionsBlocStatus::waitCustomerScreen
+                                                                     : ReceiptOptionsBlocStatus::initial);
   next.order = load.order;
   next.link = link;
   next.paymentId = load.paymentId;
@@ -141,7 +141,7 @@ QCoro::Task<> RecieptOptionsBloc::onLoad(const RecieptOptionsLoad& event, Emit& 
   out(std::move(next));
 }
 
-QCoro::Task<QString> RecieptOptionsBloc::sendEmail(RecieptOptionsState state) {
+QCoro::Task<QString> ReceiptOptionsBloc::sendEmail(ReceiptOptionsState state) {
   QString failure;
   if (state.link.isEmpty()) {
     failure = QStringLiteral("Reciept link is empty");
@@ -167,7 +167,7 @@ QCoro::Task<QString> RecieptOptionsBloc::sendEmail(RecieptOptionsState state) {
   co_return failure;
 }
 
-QCoro::Task<QString> RecieptOptionsBloc::sendSms(RecieptOptionsState state) {
+QCoro::Task<QString> ReceiptOptionsBloc::sendSms(ReceiptOptionsState state) {
   QString failure;
   if (state.link.isEmpty()) {
     failure = QStringLiteral("Reciept link is empty");
@@ -196,19 +196,19 @@ QCoro::Task<QString> RecieptOptionsBloc::sendSms(RecieptOptionsState state) {
   co_return failure;
 }
 
-QCoro::Task<> RecieptOptionsBloc::onSendEmail(const RecieptOptionsSendEmail&, Emit& out) {
-  const RecieptOptionsState state = out.state();
+QCoro::Task<> ReceiptOptionsBloc::onSendEmail(const ReceiptOptionsSendEmail&, Emit& out) {
+  const ReceiptOptionsState state = out.state();
   const QString failure = co_await sendEmail(state);
   if (!failure.isEmpty() && out.isActive()) out(failed(out.state(), failure));
 }
 
-QCoro::Task<> RecieptOptionsBloc::onSendSms(const RecieptOptionsSendSms&, Emit& out) {
-  const RecieptOptionsState state = out.state();
+QCoro::Task<> ReceiptOptionsBloc::onSendSms(const ReceiptOptionsSendSms&, Emit& out) {
+  const ReceiptOptionsState state = out.state();
   const QString failure = co_await sendSms(state);
   if (!failure.isEmpty() && out.isActive()) out(failed(out.state(), failure));
 }
 
-QCoro::Task<> RecieptOptionsBloc::onFiscalize(const RecieptOptionsFiscalize&, Emit& out) {
+QCoro::Task<> ReceiptOptionsBloc::onFiscalize(const ReceiptOptionsFiscalize&, Emit& out) {
   if (!out.state().order) co_return;
   const AOrder order = *out.state().order;
   FiscalResult result;
@@ -230,15 +230,15 @@ QCoro::Task<> RecieptOptionsBloc::onFiscalize(const RecieptOptionsFiscalize&, Em
     out(failed(out.state(), result.text));
     co_return;
   }
-  RecieptOptionsState next = with(out.state(), out.state().status);
+  ReceiptOptionsState next = with(out.state(), out.state().status);
   next.fiscalized = true;
   out(std::move(next));
 }
 
-QCoro::Task<> RecieptOptionsBloc::onSubmit(const RecieptOptionsSubmit&, Emit& out) {
+QCoro::Task<> ReceiptOptionsBloc::onSubmit(const ReceiptOptionsSubmit&, Emit& out) {
   if (!out.state().order) co_return;
-  const RecieptOptionsState started = out.state();
-  out(with(started, RecieptOptionsBlocStatus::loading));
+  const ReceiptOptionsState started = out.state();
+  out(with(started, ReceiptOptionsBlocStatus::loading));
 
   // The lines are a copy: the checkout and the other screens keep theirs.
   std::vector<TOrder> lines = started.order->tOrders;
@@ -270,7 +270,7 @@ QCoro::Task<> RecieptOptionsBloc::onSubmit(const RecieptOptionsSubmit&, Emit& ou
   if (!smsFailure.isEmpty() && out.isActive()) out(failed(out.state(), smsFailure));
   if (!out.isActive()) co_return;
 
-  RecieptOptionsState done = with(out.state(), RecieptOptionsBlocStatus::completed);
+  ReceiptOptionsState done = with(out.state(), ReceiptOptionsBlocStatus::completed);
   if (known && done.order) done.order->tOrders = std::move(folded);
   done.email.clear();
   done.phone.clear();

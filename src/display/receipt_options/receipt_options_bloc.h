@@ -17,10 +17,10 @@ class GetOrderShortlink;
 class SendEmail;
 class SendSMS;
 
-enum class RecieptOptionsBlocStatus { initial, loading, completed, failed, waitCustomerScreen, customerScreenReceiptSelected };
+enum class ReceiptOptionsBlocStatus { initial, loading, completed, failed, waitCustomerScreen, customerScreenReceiptSelected };
 
-struct RecieptOptionsState {
-  RecieptOptionsBlocStatus status = RecieptOptionsBlocStatus::initial;
+struct ReceiptOptionsState {
+  ReceiptOptionsBlocStatus status = ReceiptOptionsBlocStatus::initial;
   std::optional<AOrder> order;
   std::optional<QString> error;
   QString email;
@@ -33,30 +33,30 @@ struct RecieptOptionsState {
   QString paymentId;
 };
 
-struct RecieptOptionsLoad {
+struct ReceiptOptionsLoad {
   AOrder order;
   bool fiscalization = false;
   QString paymentId;
   bool autoPrint = false;
   bool paidHere = false;
 };
-struct RecieptOptionsEmailChanged {
+struct ReceiptOptionsEmailChanged {
   QString text;
 };
-struct RecieptOptionsPhoneChanged {
+struct ReceiptOptionsPhoneChanged {
   QString text;
 };
-struct RecieptOptionsSubmit {};
-struct RecieptOptionsFiscalize {};
-struct RecieptOptionsSendEmail {};
-struct RecieptOptionsSendSms {};
-struct RecieptOptionsChooseYourself {};
-struct RecieptOptionsCustomerScreenReceiptSelected {};
+struct ReceiptOptionsSubmit {};
+struct ReceiptOptionsFiscalize {};
+struct ReceiptOptionsSendEmail {};
+struct ReceiptOptionsSendSms {};
+struct ReceiptOptionsChooseYourself {};
+struct ReceiptOptionsCustomerScreenReceiptSelected {};
 
-using RecieptOptionsEvent =
-    std::variant<RecieptOptionsLoad, RecieptOptionsEmailChanged, RecieptOptionsPhoneChanged, RecieptOptionsSubmit,
-                 RecieptOptionsFiscalize, RecieptOptionsSendEmail, RecieptOptionsSendSms,
-                 RecieptOptionsChooseYourself, RecieptOptionsCustomerScreenReceiptSelected>;
+using ReceiptOptionsEvent =
+    std::variant<ReceiptOptionsLoad, ReceiptOptionsEmailChanged, ReceiptOptionsPhoneChanged, ReceiptOptionsSubmit,
+                 ReceiptOptionsFiscalize, ReceiptOptionsSendEmail, ReceiptOptionsSendSms,
+                 ReceiptOptionsChooseYourself, ReceiptOptionsCustomerScreenReceiptSelected>;
 
 // How the receipt of a paid order reaches the customer. One instance serves
 // every receipt, so e-mail and phone may carry over between receipts of the
@@ -65,7 +65,7 @@ using RecieptOptionsEvent =
 // Lives per employee: the application shell holds it among the signed-in
 // employee's state machines and closes it at sign-out; each receipt page's
 // controller shares it.
-class RecieptOptionsBloc : public Bloc<RecieptOptionsEvent, RecieptOptionsState> {
+class ReceiptOptionsBloc : public Bloc<ReceiptOptionsEvent, ReceiptOptionsState> {
  public:
   struct Services {
     std::function<QCoro::Task<std::optional<SClient>>(QString)> client;
@@ -80,20 +80,20 @@ class RecieptOptionsBloc : public Bloc<RecieptOptionsEvent, RecieptOptionsState>
     std::function<bool()> customerScreenPaired;
   };
 
-  explicit RecieptOptionsBloc(Services services, QObject* parent = nullptr);
+  explicit ReceiptOptionsBloc(Services services, QObject* parent = nullptr);
 
   // Refund lines folded into the line they refuse, first-seen order kept.
   static std::vector<TOrder> reorderedItems(std::vector<TOrder> lines);
 
  private:
-  QCoro::Task<> onLoad(const RecieptOptionsLoad& event, Emit& out);
-  QCoro::Task<> onSubmit(const RecieptOptionsSubmit& event, Emit& out);
-  QCoro::Task<> onFiscalize(const RecieptOptionsFiscalize& event, Emit& out);
-  QCoro::Task<> onSendEmail(const RecieptOptionsSendEmail& event, Emit& out);
-  QCoro::Task<> onSendSms(const RecieptOptionsSendSms& event, Emit& out);
+  QCoro::Task<> onLoad(const ReceiptOptionsLoad& event, Emit& out);
+  QCoro::Task<> onSubmit(const ReceiptOptionsSubmit& event, Emit& out);
+  QCoro::Task<> onFiscalize(const ReceiptOptionsFiscalize& event, Emit& out);
+  QCoro::Task<> onSendEmail(const ReceiptOptionsSendEmail& event, Emit& out);
+  QCoro::Task<> onSendSms(const ReceiptOptionsSendSms& event, Emit& out);
   // Both return the failure text, empty on success or when nothing was sent.
-  QCoro::Task<QString> sendEmail(RecieptOptionsState state);
-  QCoro::Task<QString> sendSms(RecieptOptionsState state);
+  QCoro::Task<QString> sendEmail(ReceiptOptionsState state);
+  QCoro::Task<QString> sendSms(ReceiptOptionsState state);
 
   Services services_;
 };

@@ -21,30 +21,30 @@ QString localized(const char* key) {
 }  // namespace
 
 // The shell's ports, with the failures shown on this page.
-class RecieptOptionsController::Ports : public RecieptOptionsScreenPorts {
+class ReceiptOptionsController::Ports : public ReceiptOptionsScreenPorts {
  public:
-  Ports(RecieptOptionsController& owner, std::shared_ptr<RecieptOptionsScreenPorts> shell)
+  Ports(ReceiptOptionsController& owner, std::shared_ptr<ReceiptOptionsScreenPorts> shell)
       : owner_(owner), shell_(std::move(shell)) {}
 
   bool paidHere() const override { return shell_->paidHere(); }
   const Edition& edition() const override { return shell_->edition(); }
-  void printPaymentReceipt(const RecieptOptionsScreenArgs& args) override {
+  void printPaymentReceipt(const ReceiptOptionsScreenArgs& args) override {
     shell_->printPaymentReceipt(args);
   }
-  void askCustomerScreen(const RecieptOptionsScreenArgs& args) override { shell_->askCustomerScreen(args); }
+  void askCustomerScreen(const ReceiptOptionsScreenArgs& args) override { shell_->askCustomerScreen(args); }
   void showError(const QString& text) override { owner_.showMessage(text); }
   void leave(const Edition& edition, std::optional<QString> splitLabel) override {
     shell_->leave(edition, std::move(splitLabel));
   }
 
  private:
-  RecieptOptionsController& owner_;
-  std::shared_ptr<RecieptOptionsScreenPorts> shell_;
+  ReceiptOptionsController& owner_;
+  std::shared_ptr<ReceiptOptionsScreenPorts> shell_;
 };
 
-RecieptOptionsController::RecieptOptionsController(std::shared_ptr<RecieptOptionsBloc> bloc,
-                                                   std::shared_ptr<RecieptOptionsScreenPorts> shell,
-                                                   RecieptOptionsScreenArgs args, Options options,
+ReceiptOptionsController::ReceiptOptionsController(std::shared_ptr<ReceiptOptionsBloc> bloc,
+                                                   std::shared_ptr<ReceiptOptionsScreenPorts> shell,
+                                                   ReceiptOptionsScreenArgs args, Options options,
                                                    QObject* parent)
     : BlocController(*bloc, parent),
       bloc_(std::move(bloc)),
@@ -57,94 +57,94 @@ RecieptOptionsController::RecieptOptionsController(std::shared_ptr<RecieptOption
   if (options_.phoneMask.isEmpty()) options_.phoneMask = QStringLiteral("+1 ### ### ####");
   quenda_ = shell_->edition().checkout.receipt == EditionReceipt::quenda;
   shown_ = shownNow();
-  logic_ = std::make_unique<RecieptOptionsScreenLogic>(*bloc_, std::make_shared<Ports>(*this, shell_), args_);
+  logic_ = std::make_unique<ReceiptOptionsScreenLogic>(*bloc_, std::make_shared<Ports>(*this, shell_), args_);
 }
 
-RecieptOptionsController::~RecieptOptionsController() = default;
+ReceiptOptionsController::~ReceiptOptionsController() = default;
 
-RecieptOptionsController::Status RecieptOptionsController::status() const {
+ReceiptOptionsController::Status ReceiptOptionsController::status() const {
   switch (bloc_->state().status) {
-    case RecieptOptionsBlocStatus::loading:
+    case ReceiptOptionsBlocStatus::loading:
       return Status::Loading;
-    case RecieptOptionsBlocStatus::failed:
+    case ReceiptOptionsBlocStatus::failed:
       return Status::Failed;
-    case RecieptOptionsBlocStatus::waitCustomerScreen:
+    case ReceiptOptionsBlocStatus::waitCustomerScreen:
       // The display asks its own customer; it never waits for itself.
       return options_.isCustomerDisplay ? Status::Ready : Status::Waiting;
-    case RecieptOptionsBlocStatus::completed:
+    case ReceiptOptionsBlocStatus::completed:
       return Status::Completed;
-    case RecieptOptionsBlocStatus::initial:
-    case RecieptOptionsBlocStatus::customerScreenReceiptSelected:
+    case ReceiptOptionsBlocStatus::initial:
+    case ReceiptOptionsBlocStatus::customerScreenReceiptSelected:
       break;
   }
   return Status::Ready;
 }
 
-QString RecieptOptionsController::email() const {
+QString ReceiptOptionsController::email() const {
   return bloc_->state().email;
 }
 
-QString RecieptOptionsController::phone() const {
+QString ReceiptOptionsController::phone() const {
   return bloc_->state().phone;
 }
 
-bool RecieptOptionsController::submitEnabled() const {
-  const RecieptOptionsState& state = bloc_->state();
-  if (state.status == RecieptOptionsBlocStatus::completed) return false;
+bool ReceiptOptionsController::submitEnabled() const {
+  const ReceiptOptionsState& state = bloc_->state();
+  if (state.status == ReceiptOptionsBlocStatus::completed) return false;
   if (!state.phone.isEmpty() && phoneInvalid(state.phone)) return false;
   return state.email.isEmpty() || !emailInvalid(state.email);
 }
 
-void RecieptOptionsController::noReceipt() {
+void ReceiptOptionsController::noReceipt() {
   shell_->leave(shell_->edition(), std::nullopt);
 }
 
-void RecieptOptionsController::print() {
+void ReceiptOptionsController::print() {
   shell_->leave(shell_->edition(), std::nullopt);
   shell_->printPaymentReceipt(args_);
 }
 
-void RecieptOptionsController::fiscal() {
+void ReceiptOptionsController::fiscal() {
   logic_->onFiscalizeTap();
 }
 
-void RecieptOptionsController::chooseYourself() {
-  bloc_->add(RecieptOptionsChooseYourself{});
+void ReceiptOptionsController::chooseYourself() {
+  bloc_->add(ReceiptOptionsChooseYourself{});
 }
 
-void RecieptOptionsController::changeEmail(const QString& text) {
-  bloc_->add(RecieptOptionsEmailChanged{text});
+void ReceiptOptionsController::changeEmail(const QString& text) {
+  bloc_->add(ReceiptOptionsEmailChanged{text});
 }
 
-void RecieptOptionsController::changePhone(const QString& text) {
-  bloc_->add(RecieptOptionsPhoneChanged{text});
+void ReceiptOptionsController::changePhone(const QString& text) {
+  bloc_->add(ReceiptOptionsPhoneChanged{text});
 }
 
-void RecieptOptionsController::acceptEmail(const QString& typed) {
+void ReceiptOptionsController::acceptEmail(const QString& typed) {
   if (typed.trimmed().isEmpty()) {
-    showMessage(localized("orderOrderCheckoutScreenOrderRecieptEmailEmpty"));
+    showMessage(localized("orderOrderCheckoutScreenOrderReceiptEmailEmpty"));
     return;
   }
-  bloc_->add(RecieptOptionsSendEmail{});
+  bloc_->add(ReceiptOptionsSendEmail{});
 }
 
-void RecieptOptionsController::acceptPhone(const QString& typed) {
+void ReceiptOptionsController::acceptPhone(const QString& typed) {
   if (typed.trimmed().isEmpty()) {
-    showMessage(localized("orderOrderCheckoutScreenOrderRecieptPhoneEmpty"));
+    showMessage(localized("orderOrderCheckoutScreenOrderReceiptPhoneEmpty"));
     return;
   }
-  bloc_->add(RecieptOptionsSendSms{});
+  bloc_->add(ReceiptOptionsSendSms{});
 }
 
-void RecieptOptionsController::submit() {
-  if (submitEnabled()) bloc_->add(RecieptOptionsSubmit{});
+void ReceiptOptionsController::submit() {
+  if (submitEnabled()) bloc_->add(ReceiptOptionsSubmit{});
 }
 
-void RecieptOptionsController::dismissMessage() {
+void ReceiptOptionsController::dismissMessage() {
   showMessage(QString());
 }
 
-QString RecieptOptionsController::formatPhone(const QString& text) const {
+QString ReceiptOptionsController::formatPhone(const QString& text) const {
   // The field hands back its masked text with each key: the mask's own
   // leading digits ("+1 ") are not typed ones.
   const QString& mask = options_.phoneMask;
@@ -158,15 +158,15 @@ QString RecieptOptionsController::formatPhone(const QString& text) const {
   return formatter.format(kept);
 }
 
-QString RecieptOptionsController::emailError(const QString& text) const {
+QString ReceiptOptionsController::emailError(const QString& text) const {
   return !text.isEmpty() && emailInvalid(text) ? localized("kioskMessagesCorrectEmail") : QString();
 }
 
-QString RecieptOptionsController::phoneError(const QString& text) const {
+QString ReceiptOptionsController::phoneError(const QString& text) const {
   return !text.isEmpty() && phoneInvalid(text) ? localized("kioskMessagesCorrectPhone") : QString();
 }
 
-QVariantMap RecieptOptionsController::buttonLayout(double width, double height) {
+QVariantMap ReceiptOptionsController::buttonLayout(double width, double height) {
   const bool compact = width < 600;
   const bool lowMedium = !compact && width < 840 && height < 400;
   return {{QStringLiteral("buttonHeight"), lowMedium ? 56 : 72},
@@ -176,11 +176,11 @@ QVariantMap RecieptOptionsController::buttonLayout(double width, double height) 
           {QStringLiteral("spacing"), lowMedium ? -1 : 48}};
 }
 
-RecieptOptionsController::Shown RecieptOptionsController::shownNow() const {
+ReceiptOptionsController::Shown ReceiptOptionsController::shownNow() const {
   return {.status = status(), .email = email(), .phone = phone(), .submitEnabled = submitEnabled()};
 }
 
-void RecieptOptionsController::refresh() {
+void ReceiptOptionsController::refresh() {
   const Shown now = shownNow();
   const Shown was = std::exchange(shown_, now);
   if (now.status != was.status) emit statusChanged();
@@ -188,15 +188,15 @@ void RecieptOptionsController::refresh() {
     emit entriesChanged();
 }
 
-void RecieptOptionsController::showMessage(const QString& text) {
+void ReceiptOptionsController::showMessage(const QString& text) {
   message_.show(text);
 }
 
-bool RecieptOptionsController::phoneInvalid(const QString& text) const {
+bool ReceiptOptionsController::phoneInvalid(const QString& text) const {
   static const QRegularExpression letter(QStringLiteral("[a-zA-ZЁёА-я]"));
   return text.contains(letter) || text.size() < options_.phoneMask.size();
 }
 
-bool RecieptOptionsController::emailInvalid(const QString& text) {
+bool ReceiptOptionsController::emailInvalid(const QString& text) {
   return !FieldInputValidator::String::Email::isEmail(text);
 }

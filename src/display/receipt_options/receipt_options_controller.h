@@ -19,7 +19,7 @@ class Clock;
 // Lives per screen: the application shell makes one each time the page
 // opens, over the state machine it holds per employee; the shell's root view
 // owns it while the page is shown.
-class RecieptOptionsController : public BlocController {
+class ReceiptOptionsController : public BlocController {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("Made by the application shell with its state machine")
@@ -54,10 +54,10 @@ class RecieptOptionsController : public BlocController {
 
   // `shell` prints, talks to the display and leaves; the controller shows
   // the failures itself.
-  RecieptOptionsController(std::shared_ptr<RecieptOptionsBloc> bloc,
-                           std::shared_ptr<RecieptOptionsScreenPorts> shell, RecieptOptionsScreenArgs args,
+  ReceiptOptionsController(std::shared_ptr<ReceiptOptionsBloc> bloc,
+                           std::shared_ptr<ReceiptOptionsScreenPorts> shell, ReceiptOptionsScreenArgs args,
                            Options options, QObject* parent = nullptr);
-  ~RecieptOptionsController() override;
+  ~ReceiptOptionsController() override;
 
   bool quenda() const { return quenda_; }
   Status status() const;
@@ -115,12 +115,12 @@ class RecieptOptionsController : public BlocController {
   bool phoneInvalid(const QString& text) const;
   static bool emailInvalid(const QString& text);
 
-  std::shared_ptr<RecieptOptionsBloc> bloc_;
-  std::shared_ptr<RecieptOptionsScreenPorts> shell_;
-  RecieptOptionsScreenArgs args_;
+  std::shared_ptr<ReceiptOptionsBloc> bloc_;
+  std::shared_ptr<ReceiptOptionsScreenPorts> shell_;
+  ReceiptOptionsScreenArgs args_;
   Options options_;
   bool quenda_ = false;
   Shown shown_;
   TimedMessage message_;
-  std::unique_ptr<RecieptOptionsScreenLogic> logic_;
+  std::unique_ptr<ReceiptOptionsScreenLogic> logic_;
 };

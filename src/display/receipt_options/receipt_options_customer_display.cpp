@@ -29,9 +29,9 @@ QMetaObject::Connection& displayListener() {
 
 }  // namespace
 
-namespace RecieptOptionsCustomerDisplay {
+namespace ReceiptOptionsCustomerDisplay {
 
-QCoro::Task<> askCustomerScreen(RecieptOptionsScreenArgs args) {
+QCoro::Task<> askCustomerScreen(ReceiptOptionsScreenArgs args) {
   Json details = Json::object();
   details["aOrderReferenceId"] = json::utf8(args.orderNew.dOrder.id);
   details["last"] = args.last;
@@ -84,4 +84,4 @@ void unsubscribeFromPairedDisplayForTests() {
   QObject::disconnect(displayListener());
 }
 
-}  // namespace RecieptOptionsCustomerDisplay
+}  // namespace ReceiptOptionsCustomerDisplay

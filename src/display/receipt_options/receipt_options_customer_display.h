@@ -14,11 +14,11 @@ struct MesSocket;
 
 // The receipt step's messages to and from the paired customer display,
 // over the push channel.
-namespace RecieptOptionsCustomerDisplay {
+namespace ReceiptOptionsCustomerDisplay {
 
 // Asks the paired customer display to let the customer choose; a failure
 // is logged, never passed on.
-QCoro::Task<> askCustomerScreen(RecieptOptionsScreenArgs args);
+QCoro::Task<> askCustomerScreen(ReceiptOptionsScreenArgs args);
 // Tells the customer display that the receipt step of `orderId` is over; a
 // failure is logged, never passed on.
 QCoro::Task<> sendReceiptSelected(QString orderId);
@@ -41,4 +41,4 @@ void subscribeToPairedDisplay(ChangeStreams& changes, std::function<QString()> p
                               std::function<void(QString orderId)> onSelected);
 void unsubscribeFromPairedDisplayForTests();
 
-}  // namespace RecieptOptionsCustomerDisplay
+}  // namespace ReceiptOptionsCustomerDisplay

@@ -10,7 +10,7 @@
 
 namespace {
 
-void leaveQuenda(RecieptOptionsNavigation& navigation, NavigateTo navigateTo, const AOrder& order,
+void leaveQuenda(ReceiptOptionsNavigation& navigation, NavigateTo navigateTo, const AOrder& order,
                  bool closed) {
   if (navigateTo == NavigateTo::endOfDay) {
     navigation.checkoutNavigate(navigateTo);
@@ -27,7 +27,7 @@ void leaveQuenda(RecieptOptionsNavigation& navigation, NavigateTo navigateTo, co
   }
 }
 
-void leaveClosed(RecieptOptionsNavigation& navigation, NavigateTo navigateTo, const AOrder& order) {
+void leaveClosed(ReceiptOptionsNavigation& navigation, NavigateTo navigateTo, const AOrder& order) {
   const DOrderType type = order.dOrder.order_type;
   if (type == DOrderType::delivery || type == DOrderType::pickUp) {
     navigation.replaceRootWith(routeTo(DeliveryPage{}));
@@ -60,7 +60,7 @@ void leaveClosed(RecieptOptionsNavigation& navigation, NavigateTo navigateTo, co
   }
 }
 
-void leave(RecieptOptionsNavigation& navigation, NavigateTo navigateTo, const AOrder& order,
+void leave(ReceiptOptionsNavigation& navigation, NavigateTo navigateTo, const AOrder& order,
            const Edition& edition, int digits, const std::optional<QString>& splitLabel) {
   navigation.sendReceiptSelected(order.dOrder.id);
   if (navigateTo == NavigateTo::customerScreen) {
@@ -87,7 +87,7 @@ void leave(RecieptOptionsNavigation& navigation, NavigateTo navigateTo, const AO
 
 }  // namespace
 
-void onNoReceiptTap(RecieptOptionsNavigation& navigation, NavigateTo navigateTo, const AOrder& order,
+void onNoReceiptTap(ReceiptOptionsNavigation& navigation, NavigateTo navigateTo, const AOrder& order,
                     const Edition& edition, int digits, std::optional<QString> splitLabel) {
   try {
     leave(navigation, navigateTo, order, edition, digits, splitLabel);

@@ -13,9 +13,9 @@
 // The navigations and reloads that leaving the receipt step is made of; the
 // application shell carries them out on the router and on the
 // application-wide order and checkout state machines.
-class RecieptOptionsNavigation {
+class ReceiptOptionsNavigation {
  public:
-  virtual ~RecieptOptionsNavigation() = default;
+  virtual ~ReceiptOptionsNavigation() = default;
 
   // Tells the paired customer display that the receipt step is over.
   virtual void sendReceiptSelected(const QString& orderId) = 0;
@@ -40,5 +40,5 @@ class RecieptOptionsNavigation {
 
 // The one way out of the receipt step. `digits` are the money digits that
 // decide whether the order is fully paid.
-void onNoReceiptTap(RecieptOptionsNavigation& navigation, NavigateTo navigateTo, const AOrder& order,
+void onNoReceiptTap(ReceiptOptionsNavigation& navigation, NavigateTo navigateTo, const AOrder& order,
                     const Edition& edition, int digits, std::optional<QString> splitLabel = std::nullopt);

@@ -4,4 +4,4 @@
 
 // "velmar.display.receipt_options": the receipt-options step's own messages
 // and the failures of the coroutines it starts.
-Q_DECLARE_LOGGING_CATEGORY(lcDisplayRecieptOptions)
+Q_DECLARE_LOGGING_CATEGORY(lcDisplayReceiptOptions)

@@ -10,66 +10,66 @@
 
 namespace {
 
-const QString kRecieptPortsClass = QStringLiteral("RecieptOptionsScreen");
+const QString kReceiptPortsClass = QStringLiteral("RecieptOptionsScreen");
 
 }  // namespace
 
-RecieptOptionsPagePorts::RecieptOptionsPagePorts(RecieptOptionsScreenServices services,
-                                                 RecieptOptionsScreenArgs args, Json order,
-                                                 std::weak_ptr<RecieptOptionsBloc> bloc)
+ReceiptOptionsPagePorts::ReceiptOptionsPagePorts(ReceiptOptionsScreenServices services,
+                                                 ReceiptOptionsScreenArgs args, Json order,
+                                                 std::weak_ptr<ReceiptOptionsBloc> bloc)
     : services_(std::move(services)),
       args_(std::move(args)),
       order_(std::move(order)),
       bloc_(std::move(bloc)) {}
 
-bool RecieptOptionsPagePorts::paidHere() const {
+bool ReceiptOptionsPagePorts::paidHere() const {
   return services_.paidHere && services_.paidHere();
 }
 
-const Edition& RecieptOptionsPagePorts::edition() const {
+const Edition& ReceiptOptionsPagePorts::edition() const {
   return services_.edition ? services_.edition() : mainEdition();
 }
 
-void RecieptOptionsPagePorts::printPaymentReceipt(const RecieptOptionsScreenArgs& args) {
+void ReceiptOptionsPagePorts::printPaymentReceipt(const ReceiptOptionsScreenArgs& args) {
   if (!services_.printReceipt) return;
   std::optional<SplitCheck> active = services_.activeSplitCheck ? services_.activeSplitCheck() : std::nullopt;
   services_.printReceipt(paymentReceiptArgs(args, std::move(active)));
 }
 
-void RecieptOptionsPagePorts::askCustomerScreen(const RecieptOptionsScreenArgs& args) {
-  std::weak_ptr<RecieptOptionsBloc> bloc = bloc_;
+void ReceiptOptionsPagePorts::askCustomerScreen(const ReceiptOptionsScreenArgs& args) {
+  std::weak_ptr<ReceiptOptionsBloc> bloc = bloc_;
   Navigator* navigator = services_.navigator;
   std::function<void(QString)> reload = services_.reloadCheckout;
   std::function<QString()> paired = services_.pairedCustomerScreen;
   if (services_.changes) {
-    RecieptOptionsCustomerDisplay::subscribeToPairedDisplay(
+    ReceiptOptionsCustomerDisplay::subscribeToPairedDisplay(
         *services_.changes, [paired] { return paired ? paired() : QString(); }, services_.admittedToken,
         [bloc, navigator, reload](QString orderId) {
-          if (auto held = bloc.lock()) held->add(RecieptOptionsCustomerScreenReceiptSelected{});
+          if (auto held = bloc.lock()) held->add(ReceiptOptionsCustomerScreenReceiptSelected{});
           if (navigator && navigator->isActive(QString::fromLatin1(OrderCheckoutRouteArgs::kRoute)) &&
               reload) {
             reload(orderId);
           }
         });
   }
-  spawnGuarded([args] { return RecieptOptionsCustomerDisplay::askCustomerScreen(args); },
-               lcDisplayRecieptOptions(), kRecieptPortsClass, kRecieptPortsClass);
+  spawnGuarded([args] { return ReceiptOptionsCustomerDisplay::askCustomerScreen(args); },
+               lcDisplayReceiptOptions(), kReceiptPortsClass, kReceiptPortsClass);
 }
 
-void RecieptOptionsPagePorts::leave(const Edition& edition, std::optional<QString> splitLabel) {
-  leaveRecieptOptions(services_, order_, args_.navigateTo, args_.orderNew, edition, std::move(splitLabel));
+void ReceiptOptionsPagePorts::leave(const Edition& edition, std::optional<QString> splitLabel) {
+  leaveReceiptOptions(services_, order_, args_.navigateTo, args_.orderNew, edition, std::move(splitLabel));
 }
 
-void leaveRecieptOptions(const RecieptOptionsScreenServices& services, const Json& order,
+void leaveReceiptOptions(const ReceiptOptionsScreenServices& services, const Json& order,
                          NavigateTo navigateTo, const AOrder& orderNew, const Edition& edition,
                          std::optional<QString> splitLabel) {
-  NavigatorRecieptOptionsNavigation navigation(*services.navigator, order,
+  NavigatorReceiptOptionsNavigation navigation(*services.navigator, order,
                                                {services.startQuickOrder, services.reloadCheckout});
   onNoReceiptTap(navigation, navigateTo, orderNew, edition, services.digits ? services.digits() : 2,
                  std::move(splitLabel));
 }
 
-ReceiptPaymentArgs paymentReceiptArgs(const RecieptOptionsScreenArgs& args,
+ReceiptPaymentArgs paymentReceiptArgs(const ReceiptOptionsScreenArgs& args,
                                       std::optional<SplitCheck> activeSplitCheck) {
   ReceiptPaymentArgs receipt;
   receipt.orderId = args.orderNew.dOrder.id;

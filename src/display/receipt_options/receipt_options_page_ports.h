@@ -14,34 +14,34 @@
 // display and the way out.
 //
 // Lives per screen: made with each page and held by its controller.
-class RecieptOptionsPagePorts : public RecieptOptionsScreenPorts {
+class ReceiptOptionsPagePorts : public ReceiptOptionsScreenPorts {
  public:
   // `order` is the route's order as it came.
-  RecieptOptionsPagePorts(RecieptOptionsScreenServices services, RecieptOptionsScreenArgs args, Json order,
-                          std::weak_ptr<RecieptOptionsBloc> bloc);
+  ReceiptOptionsPagePorts(ReceiptOptionsScreenServices services, ReceiptOptionsScreenArgs args, Json order,
+                          std::weak_ptr<ReceiptOptionsBloc> bloc);
 
   bool paidHere() const override;
   const Edition& edition() const override;
-  void printPaymentReceipt(const RecieptOptionsScreenArgs& args) override;
-  void askCustomerScreen(const RecieptOptionsScreenArgs& args) override;
+  void printPaymentReceipt(const ReceiptOptionsScreenArgs& args) override;
+  void askCustomerScreen(const ReceiptOptionsScreenArgs& args) override;
   void showError(const QString&) override {}
   void leave(const Edition& edition, std::optional<QString> splitLabel) override;
 
  private:
-  RecieptOptionsScreenServices services_;
-  RecieptOptionsScreenArgs args_;
+  ReceiptOptionsScreenServices services_;
+  ReceiptOptionsScreenArgs args_;
   Json order_;
-  std::weak_ptr<RecieptOptionsBloc> bloc_;
+  std::weak_ptr<ReceiptOptionsBloc> bloc_;
 };
 
 // The receipt step's finish without a receipt, on `navigator`, for the
 // order as the route carried it (`order`).
-void leaveRecieptOptions(const RecieptOptionsScreenServices& services, const Json& order,
+void leaveReceiptOptions(const ReceiptOptionsScreenServices& services, const Json& order,
                          NavigateTo navigateTo, const AOrder& orderNew, const Edition& edition,
                          std::optional<QString> splitLabel);
 
 // The payment receipt of the screen's order: the payment row of its
 // `paymentId`, its split label and the checkout's active split check, when
 // the checkout has split checks.
-ReceiptPaymentArgs paymentReceiptArgs(const RecieptOptionsScreenArgs& args,
+ReceiptPaymentArgs paymentReceiptArgs(const ReceiptOptionsScreenArgs& args,
                                       std::optional<SplitCheck> activeSplitCheck);

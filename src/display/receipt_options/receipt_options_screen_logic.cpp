@@ -1,11 +1,11 @@
 #include "display/receipt_options/receipt_options_screen_logic.h"
 
-RecieptOptionsScreenLogic::RecieptOptionsScreenLogic(RecieptOptionsBloc& bloc,
-                                                     std::shared_ptr<RecieptOptionsScreenPorts> ports,
-                                                     RecieptOptionsScreenArgs args)
+ReceiptOptionsScreenLogic::ReceiptOptionsScreenLogic(ReceiptOptionsBloc& bloc,
+                                                     std::shared_ptr<ReceiptOptionsScreenPorts> ports,
+                                                     ReceiptOptionsScreenArgs args)
     : bloc_(bloc), ports_(std::move(ports)), args_(std::move(args)) {
-  states_ = bloc_.onState([this](const RecieptOptionsState& state) { onState(state); });
-  bloc_.add(RecieptOptionsLoad{args_.orderNew, args_.isFiscalization, args_.paymentId, args_.autoPrint,
+  states_ = bloc_.onState([this](const ReceiptOptionsState& state) { onState(state); });
+  bloc_.add(ReceiptOptionsLoad{args_.orderNew, args_.isFiscalization, args_.paymentId, args_.autoPrint,
                                ports_->paidHere()});
   if (args_.autoPrint) {
     ports_->printPaymentReceipt(args_);
@@ -13,26 +13,26 @@ RecieptOptionsScreenLogic::RecieptOptionsScreenLogic(RecieptOptionsBloc& bloc,
   }
 }
 
-void RecieptOptionsScreenLogic::onFiscalizeTap() {
+void ReceiptOptionsScreenLogic::onFiscalizeTap() {
   if (fiscalizedSeen_) {
     ports_->leave(ports_->edition(), std::nullopt);
   } else {
-    bloc_.add(RecieptOptionsFiscalize{});
+    bloc_.add(ReceiptOptionsFiscalize{});
   }
 }
 
-void RecieptOptionsScreenLogic::onState(const RecieptOptionsState& state) {
+void ReceiptOptionsScreenLogic::onState(const ReceiptOptionsState& state) {
   switch (state.status) {
-    case RecieptOptionsBlocStatus::customerScreenReceiptSelected:
+    case ReceiptOptionsBlocStatus::customerScreenReceiptSelected:
       ports_->leave(ports_->edition(), std::nullopt);
       return;
-    case RecieptOptionsBlocStatus::waitCustomerScreen:
+    case ReceiptOptionsBlocStatus::waitCustomerScreen:
       ports_->askCustomerScreen(args_);
       break;
-    case RecieptOptionsBlocStatus::failed:
+    case ReceiptOptionsBlocStatus::failed:
       ports_->showError(state.error.value_or(QString()));
       return;
-    case RecieptOptionsBlocStatus::completed:
+    case ReceiptOptionsBlocStatus::completed:
       ports_->printPaymentReceipt(args_);
       ports_->leave(ports_->edition(), args_.label);
       return;

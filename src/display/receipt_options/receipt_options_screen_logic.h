@@ -13,7 +13,7 @@
 #include "domain/order/order_navigation.h"
 
 // The receipt-options screen's arguments.
-struct RecieptOptionsScreenArgs {
+struct ReceiptOptionsScreenArgs {
   AOrder orderNew;
   bool last = false;
   NavigateTo navigateTo = NavigateTo::tables;
@@ -25,15 +25,15 @@ struct RecieptOptionsScreenArgs {
 };
 
 // What the screen does outside its state machine.
-class RecieptOptionsScreenPorts {
+class ReceiptOptionsScreenPorts {
  public:
-  virtual ~RecieptOptionsScreenPorts() = default;
+  virtual ~ReceiptOptionsScreenPorts() = default;
   virtual bool paidHere() const = 0;
   virtual const Edition& edition() const = 0;
   // The payment receipt; the screen does not wait for it.
-  virtual void printPaymentReceipt(const RecieptOptionsScreenArgs& args) = 0;
+  virtual void printPaymentReceipt(const ReceiptOptionsScreenArgs& args) = 0;
   // Subscribes to the paired customer display and asks it for the choice.
-  virtual void askCustomerScreen(const RecieptOptionsScreenArgs& args) = 0;
+  virtual void askCustomerScreen(const ReceiptOptionsScreenArgs& args) = 0;
   virtual void showError(const QString& text) = 0;
   // The way out of the receipt step.
   virtual void leave(const Edition& edition, std::optional<QString> splitLabel) = 0;
@@ -43,10 +43,10 @@ class RecieptOptionsScreenPorts {
 // when it opens, when it prints, when it leaves.
 //
 // Lives per screen: owned by the page's controller.
-class RecieptOptionsScreenLogic {
+class ReceiptOptionsScreenLogic {
  public:
-  RecieptOptionsScreenLogic(RecieptOptionsBloc& bloc, std::shared_ptr<RecieptOptionsScreenPorts> ports,
-                            RecieptOptionsScreenArgs args);
+  ReceiptOptionsScreenLogic(ReceiptOptionsBloc& bloc, std::shared_ptr<ReceiptOptionsScreenPorts> ports,
+                            ReceiptOptionsScreenArgs args);
 
   // "Fiscalize": issues the fiscal receipt, and once it is issued leaves
   // like "No receipt".
@@ -54,11 +54,11 @@ class RecieptOptionsScreenLogic {
   bool fiscalizedSeen() const { return fiscalizedSeen_; }
 
  private:
-  void onState(const RecieptOptionsState& state);
+  void onState(const ReceiptOptionsState& state);
 
-  RecieptOptionsBloc& bloc_;
-  std::shared_ptr<RecieptOptionsScreenPorts> ports_;
-  RecieptOptionsScreenArgs args_;
+  ReceiptOptionsBloc& bloc_;
+  std::shared_ptr<ReceiptOptionsScreenPorts> ports_;
+  ReceiptOptionsScreenArgs args_;
   bool fiscalizedSeen_ = false;
   Subscription states_;
 };

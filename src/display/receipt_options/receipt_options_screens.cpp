@@ -10,7 +10,7 @@
 #include "domain/order/order_bloc.h"
 #include "domain/payment/terminal_bloc.h"
 #include "domain/settings/customer_screen_utils.h"
-#include "domain/settings/decrimal_digits_utils.h"
+#include "domain/settings/decimal_digits_utils.h"
 #include "domain/settings/device_utils.h"
 #include "domain/settings/phone_format_utils.h"
 #include "domain/usecases/clients/clients.h"
@@ -23,8 +23,8 @@
 
 namespace {
 
-RecieptOptionsBloc::Services recieptOptionsMachine(ScreenPorts& ports) {
-  RecieptOptionsBloc::Services s;
+ReceiptOptionsBloc::Services receiptOptionsMachine(ScreenPorts& ports) {
+  ReceiptOptionsBloc::Services s;
   s.client = [&ports](QString id) -> QCoro::Task<std::optional<SClient>> {
     co_return co_await ports.use<GetLocalClients>()->getClientById(std::move(id));
   };
@@ -47,7 +47,7 @@ RecieptOptionsBloc::Services recieptOptionsMachine(ScreenPorts& ports) {
   return s;
 }
 
-std::optional<SplitCheck> recieptOptionsActiveSplitCheck(ScreenPorts& ports) {
+std::optional<SplitCheck> receiptOptionsActiveSplitCheck(ScreenPorts& ports) {
   if (!ports.holds<NewOrderCheckoutBloc>()) return std::nullopt;
   const NewOrderCheckoutState& checkout = ports.machine<NewOrderCheckoutBloc>()->state();
   const int index = checkout.activeSplitCheck;
@@ -57,11 +57,11 @@ std::optional<SplitCheck> recieptOptionsActiveSplitCheck(ScreenPorts& ports) {
 
 }  // namespace
 
-void registerRecieptOptionsScreens(ScreenRoutes& routes, RecieptOptionsScreenServices services) {
-  routes.add(screenRoute<RecieptOptionsRouteArgs>(
-      "qrc:/qt/qml/Velmar/Display/ReceiptOptions/RecieptOptionsScreen.qml", RecordRule::required, {},
-      [services](const RecieptOptionsRouteArgs& route) {
-        RecieptOptionsScreenArgs args;
+void registerReceiptOptionsScreens(ScreenRoutes& routes, ReceiptOptionsScreenServices services) {
+  routes.add(screenRoute<ReceiptOptionsRouteArgs>(
+      "qrc:/qt/qml/Velmar/Display/ReceiptOptions/ReceiptOptionsScreen.qml", RecordRule::required, {},
+      [services](const ReceiptOptionsRouteArgs& route) {
+        ReceiptOptionsScreenArgs args;
         OrderReader::Options read;
         read.registerLines = false;
         if (std::optional<AOrder> order = OrderReader::read(route.orderNew, read))
@@ -73,26 +73,26 @@ void registerRecieptOptionsScreens(ScreenRoutes& routes, RecieptOptionsScreenSer
         args.paymentId = route.paymentId;
         args.isCash = route.isCash;
         args.label = route.label;
-        std::function<RecieptOptionsBloc::Services()> machine = services.machine;
-        std::shared_ptr<RecieptOptionsBloc> bloc =
-            services.hold([machine] { return std::make_shared<RecieptOptionsBloc>(machine()); });
-        auto ports = std::make_shared<RecieptOptionsPagePorts>(services, args, route.orderNew, bloc);
-        return std::make_unique<RecieptOptionsController>(bloc, ports, args, services.options());
+        std::function<ReceiptOptionsBloc::Services()> machine = services.machine;
+        std::shared_ptr<ReceiptOptionsBloc> bloc =
+            services.hold([machine] { return std::make_shared<ReceiptOptionsBloc>(machine()); });
+        auto ports = std::make_shared<ReceiptOptionsPagePorts>(services, args, route.orderNew, bloc);
+        return std::make_unique<ReceiptOptionsController>(bloc, ports, args, services.options());
       }));
 }
 
-RecieptOptionsFinish recieptOptionsFinish(RecieptOptionsScreenServices services) {
+ReceiptOptionsFinish receiptOptionsFinish(ReceiptOptionsScreenServices services) {
   return [services = std::move(services)](NavigateTo navigateTo, AOrder order, const Edition& edition) {
-    leaveRecieptOptions(services, CheckoutOrderJson::write(order), navigateTo, order, edition, std::nullopt);
+    leaveReceiptOptions(services, CheckoutOrderJson::write(order), navigateTo, order, edition, std::nullopt);
   };
 }
 
-RecieptOptionsScreenServices recieptOptionsScreenServices(ScreenPorts& ports,
-                                                          RecieptOptionsShellLinks links) {
-  RecieptOptionsScreenServices s;
+ReceiptOptionsScreenServices receiptOptionsScreenServices(ScreenPorts& ports,
+                                                          ReceiptOptionsShellLinks links) {
+  ReceiptOptionsScreenServices s;
   s.navigator = &ports.navigator();
-  s.hold = ports.keep<RecieptOptionsBloc>(ScreenPorts::Scope::employee);
-  s.machine = [&ports] { return recieptOptionsMachine(ports); };
+  s.hold = ports.keep<ReceiptOptionsBloc>(ScreenPorts::Scope::employee);
+  s.machine = [&ports] { return receiptOptionsMachine(ports); };
   s.paidHere = [&ports] {
     return ports.holds<TerminalBloc>() &&
            ports.machine<TerminalBloc>(ScreenPorts::Scope::device)->isPayHere();
@@ -106,7 +106,7 @@ RecieptOptionsScreenServices recieptOptionsScreenServices(ScreenPorts& ports,
     spawnGuarded([receipt] { return receipt->handle(); }, QStringLiteral("RecieptOptionsScreen"),
                  QStringLiteral("print"));
   };
-  s.activeSplitCheck = [&ports] { return recieptOptionsActiveSplitCheck(ports); };
+  s.activeSplitCheck = [&ports] { return receiptOptionsActiveSplitCheck(ports); };
   s.pairedCustomerScreen = [&ports] { return ports.settings().customerScreen.pairedCustomerScreen(); };
   s.changes = links.changes;
   s.admittedToken = std::move(links.admittedToken);
@@ -130,7 +130,7 @@ RecieptOptionsScreenServices recieptOptionsScreenServices(ScreenPorts& ports,
     ports.machine<OrderBloc>()->add(load);
   };
   s.options = [&ports] {
-    RecieptOptionsController::Options options;
+    ReceiptOptionsController::Options options;
     options.isCustomerDisplay = ports.device().isCustomerDisplay;
     options.phoneMask = ports.settings().phoneFormat.format();
     return options;
@@ -138,15 +138,15 @@ RecieptOptionsScreenServices recieptOptionsScreenServices(ScreenPorts& ports,
   return s;
 }
 
-void registerRecieptOptionsScreens(ScreenRoutes& routes, ScreenPorts& ports, RecieptOptionsShellLinks links) {
-  registerRecieptOptionsScreens(routes, recieptOptionsScreenServices(ports, std::move(links)));
+void registerReceiptOptionsScreens(ScreenRoutes& routes, ScreenPorts& ports, ReceiptOptionsShellLinks links) {
+  registerReceiptOptionsScreens(routes, receiptOptionsScreenServices(ports, std::move(links)));
 }
 
-RecieptOptionsFinish recieptOptionsFinish(ScreenPorts& ports, RecieptOptionsShellLinks links) {
-  return recieptOptionsFinish(recieptOptionsScreenServices(ports, std::move(links)));
+ReceiptOptionsFinish receiptOptionsFinish(ScreenPorts& ports, ReceiptOptionsShellLinks links) {
+  return receiptOptionsFinish(receiptOptionsScreenServices(ports, std::move(links)));
 }
 
-void registerRecieptOptionsMachines(ScreenMachineMakers& makers, ScreenPorts& machinePorts) {
-  makers.offer<RecieptOptionsBloc>(
-      [&machinePorts] { return std::make_shared<RecieptOptionsBloc>(recieptOptionsMachine(machinePorts)); });
+void registerReceiptOptionsMachines(ScreenMachineMakers& makers, ScreenPorts& machinePorts) {
+  makers.offer<ReceiptOptionsBloc>(
+      [&machinePorts] { return std::make_shared<ReceiptOptionsBloc>(receiptOptionsMachine(machinePorts)); });
 }

@@ -17,12 +17,12 @@ class Navigator;
 struct ReceiptPaymentArgs;
 
 // What the receipt step is built from; the shell fills it once.
-struct RecieptOptionsScreenServices {
+struct ReceiptOptionsScreenServices {
   Navigator* navigator = nullptr;
   // Keeps the receipt step's state machine for the signed-in employee (it
   // outlives the page), made from `machine` when first asked for.
-  MachineHolder<RecieptOptionsBloc> hold;
-  std::function<RecieptOptionsBloc::Services()> machine;
+  MachineHolder<ReceiptOptionsBloc> hold;
+  std::function<ReceiptOptionsBloc::Services()> machine;
   // The terminal payment engine took the payment on this workplace, not
   // on the customer display.
   std::function<bool()> paidHere;
@@ -47,31 +47,31 @@ struct RecieptOptionsScreenServices {
   // payment, `fromCheckout`, or as a fresh one).
   std::function<void(QString orderId)> reloadCheckout;
   std::function<void(bool fromCheckout)> startQuickOrder;
-  std::function<RecieptOptionsController::Options()> options;
+  std::function<ReceiptOptionsController::Options()> options;
 };
 
-void registerRecieptOptionsScreens(ScreenRoutes& routes, RecieptOptionsScreenServices services);
+void registerReceiptOptionsScreens(ScreenRoutes& routes, ReceiptOptionsScreenServices services);
 
 // The receipt step's finish without a receipt for a payment that does not
 // show the page (the terminal screen's "no receipt" exit): the same way out
 // as the page's "No receipt", for the order as its route would carry it.
-using RecieptOptionsFinish = std::function<void(NavigateTo navigateTo, AOrder order, const Edition& edition)>;
-RecieptOptionsFinish recieptOptionsFinish(RecieptOptionsScreenServices services);
+using ReceiptOptionsFinish = std::function<void(NavigateTo navigateTo, AOrder order, const Edition& edition)>;
+ReceiptOptionsFinish receiptOptionsFinish(ReceiptOptionsScreenServices services);
 
 // What the receipt step reaches of the shell beyond its ports: where the
 // customer display's messages arrive, and the token with which a
 // workplace's connection to this terminal's push server was admitted.
-struct RecieptOptionsShellLinks {
+struct ReceiptOptionsShellLinks {
   ChangeStreams* changes = nullptr;
   std::function<QString(const QString& workplaceId)> admittedToken;
 };
 
 // The receipt step in the terminal, filled from the shell's `ports`; its
 // state machine is kept for the signed-in employee.
-RecieptOptionsScreenServices recieptOptionsScreenServices(ScreenPorts& ports, RecieptOptionsShellLinks links);
-void registerRecieptOptionsScreens(ScreenRoutes& routes, ScreenPorts& ports, RecieptOptionsShellLinks links);
-RecieptOptionsFinish recieptOptionsFinish(ScreenPorts& ports, RecieptOptionsShellLinks links);
+ReceiptOptionsScreenServices receiptOptionsScreenServices(ScreenPorts& ports, ReceiptOptionsShellLinks links);
+void registerReceiptOptionsScreens(ScreenRoutes& routes, ScreenPorts& ports, ReceiptOptionsShellLinks links);
+ReceiptOptionsFinish receiptOptionsFinish(ScreenPorts& ports, ReceiptOptionsShellLinks links);
 
 // Offers the maker of the receipt step's machine, kept for the signed-in
 // employee, over `machinePorts`, which live as long as the machine.
-void registerRecieptOptionsMachines(ScreenMachineMakers& makers, ScreenPorts& machinePorts);
+void registerReceiptOptionsMachines(ScreenMachineMakers& makers, ScreenPorts& machinePorts);

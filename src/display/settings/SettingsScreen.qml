@@ -1,7 +1,7 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Velmar.UiKit
-import Velmar.Display.AppSettings
 import Velmar.Display.Settings
 
 // The settings frame: the app bar with its leading button and search, the
@@ -105,51 +105,24 @@ Rectangle {
         }
     }
 
-    // The provider makes the content in its own context, so it cannot be a
-    // bound component: the content reaches the frame by its id.
-    // qmllint disable unqualified
+    // The settings of the held workplace around the current section's page,
+    // made only while a workplace is held.
     Loader {
+        id: provided
         objectName: "settingsProvider"
+        readonly property bool held: screen.controller.hasWorkplace
         anchors { left: parent.left; right: parent.right; top: head.bottom; bottom: parent.bottom; topMargin: 8 }
-        active: screen.controller.hasWorkplace
-
-        sourceComponent: AppSettingsProvider {
-            controller: AppSettingsProviderController {
-                salesPointId: screen.controller.apid
-                workplaceId: screen.controller.wpid
-            }
-            content: Component {
-                Item {
-                    CustomLoadingIndicator {
-                        anchors.centerIn: parent
-                        visible: screen.controller.pageLoading
-                    }
-                    Loader {
-                        id: pageLoader
-                        objectName: "settingsPage"
-                        anchors.fill: parent
-                        visible: !screen.controller.pageLoading
-                        function reload() {
-                            if (screen.controller.pageController === null)
-                                pageLoader.source = "";
-                            else
-                                pageLoader.setSource(screen.controller.pageSource,
-                                                     {controller: screen.controller.pageController});
-                        }
-                        Component.onCompleted: pageLoader.reload()
-                        Connections {
-                            target: screen.controller
-                            function onPageChanged() {
-                                pageLoader.reload();
-                            }
-                        }
-                    }
-                }
-            }
+        onHeldChanged: provided.fill()
+        Component.onCompleted: provided.fill()
+        // The held signal also comes with an unchanged value: a made
+        // provider stays.
+        function fill() {
+            if (!provided.held)
+                provided.source = "";
+            else if (provided.status === Loader.Null)
+                provided.setSource("SettingsWorkplace.qml", {frame: screen.controller});
         }
     }
-
-    // qmllint enable unqualified
 
     // The search page over the frame: the query, its suggestions while
     // typing and its results once sent; a phrase closes it and opens its
@@ -210,7 +183,6 @@ Rectangle {
             anchors { left: parent.left; right: parent.right; top: searchBar.bottom; bottom: parent.bottom; topMargin: 8 }
             clip: true
             model: search.phrases
-            // qmllint disable unqualified
             delegate: Item {
                 id: phrase
                 required property int index
@@ -235,7 +207,6 @@ Rectangle {
                     }
                 }
             }
-            // qmllint enable unqualified
         }
     }
 }

@@ -111,8 +111,8 @@ SettingsSearchTable::SettingsSearchTable() {
                   "settingsKdsIsSendSms", "settingsKdsSmsText", "settingsKdsSubdivisionTypes", "settingsKdsThirdColor",
                   "settingsKdsThirdInterval", "settingsKdsFirstColor"});
   labels(S::order, {"settingsOrderAutoPrintCheck", "settingsOrderBarcodeParsePlu", "settingsOrderCashDiscountPercent",
-                    "settingsOrderInputDecrimalDigits", "settingsOrderMerchant", "settingsOrderPrefixWeight",
-                    "settingsOrderPrintKitchenRecieptBeforePay", "settingsOrderPrintItemCount",
+                    "settingsOrderInputDecimalDigits", "settingsOrderMerchant", "settingsOrderPrefixWeight",
+                    "settingsOrderPrintKitchenReceiptBeforePay", "settingsOrderPrintItemCount",
                     "settingsOrderPrintNotes", "settingsOrderPrintNotesItems", "settingsOrderGroupSeatsKitchen",
                     "settingsOrderGroupItemsKitchen", "settingsOrderOrderoutId", "settingsOrderRootItemsCategory",
                     "settingsOrderTipAsk", "settingsOrderTipAskSignature", "settingsOrderTipUse",

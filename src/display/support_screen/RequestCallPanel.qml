@@ -40,7 +40,7 @@ Rectangle {
                 id: phone
                 objectName: "requestCallPhone"
                 width: parent.width
-                decoration: ({labelText: L10n.tr.format("printingPaymentRecieptCustomerPhone")})
+                decoration: ({labelText: L10n.tr.format("printingPaymentReceiptCustomerPhone")})
                 inputMethodHints: Qt.ImhDialableCharactersOnly
                 errorText: frame.dialog.phoneError
                 formatter: (before, start, end, typed) => frame.dialog.shapePhone(typed)

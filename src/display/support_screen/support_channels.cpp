@@ -69,7 +69,7 @@ const char* serverKey(SupportChannelType type) {
 
 const char* titleKey(SupportChannelType type) {
   switch (type) {
-    case SupportChannelType::phone: return "printingPaymentRecieptCustomerPhone";
+    case SupportChannelType::phone: return "printingPaymentReceiptCustomerPhone";
     case SupportChannelType::telegram: return "supportTitleTelegram";
     case SupportChannelType::whatsapp: return "supportTitleWhatsapp";
     case SupportChannelType::chat: return "supportTitleOnlineChat";

@@ -42,8 +42,8 @@ SupportScreenServices supportScreenServices(ScreenPorts& ports) {
 }
 
 void registerSupportScreens(ScreenRoutes& routes, ScreenPorts& ports) {
-  routes.add(screenRoute<YirvHelpPage>(
-      "qrc:/qt/qml/Velmar/Display/SupportScreen/YirvHelpScreen.qml", RecordRule::required, {},
+  routes.add(screenRoute<YorvHelpPage>(
+      "qrc:/qt/qml/Velmar/Display/SupportScreen/YorvHelpScreen.qml", RecordRule::required, {},
       [&ports] { return std::make_unique<SupportContactsController>(supportScreenServices(ports)); }));
 }
 

@@ -56,7 +56,7 @@ TapOutcome onTableTapped(const SObjectWithOrderId& table, const TapContext& cont
     out.message = QStringLiteral("tableServiceTableBusyContent");
     out.employeeName = table.waiterName.value_or(QString());
     if (out.employeeName.isEmpty())
-      out.employeeName = AppLocalizations::instance().text(u"printingPaymentRecieptNoEmployee");
+      out.employeeName = AppLocalizations::instance().text(u"printingPaymentReceiptNoEmployee");
     return out;
   }
   if (busy) {

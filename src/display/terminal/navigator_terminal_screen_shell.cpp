@@ -106,7 +106,7 @@ QCoro::Task<bool> NavigatorTerminalScreenShell::navigate(TerminalScreenExit exit
       co_return opened;
     }
     case Exit::receiptOptions: {
-      RecieptOptionsRouteArgs args;
+      ReceiptOptionsRouteArgs args;
       args.orderNew = CheckoutOrderJson::write(orderFor(exit, "the receipt options"));
       args.last = exit.last;
       args.navigateTo = exit.navigateTo;
@@ -120,7 +120,7 @@ QCoro::Task<bool> NavigatorTerminalScreenShell::navigate(TerminalScreenExit exit
       co_return opened;
     }
     case Exit::yorvReceipt: {
-      YirvReceiptRouteArgs args;
+      YorvReceiptRouteArgs args;
       args.navigateTo = exit.navigateTo;
       args.order = CheckoutOrderJson::write(orderFor(exit, "the receipt page"));
       args.splitLabel = exit.label;

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Velmar.UiKit
 import Velmar.Display.AppSettings
@@ -17,6 +18,11 @@ Rectangle {
     readonly property real gap: layout.gap
     readonly property real presetHeight: layout.largeButtons ? 124 : 72
 
+    // Shows the custom-tip pad over the page.
+    function openPad() {
+        pad.visible = true;
+    }
+
     VelmarAppBar {
         id: bar
         anchors { left: parent.left; right: parent.right; top: parent.top }
@@ -35,149 +41,8 @@ Rectangle {
         objectName: "tipsSettings"
         anchors { left: parent.left; right: parent.right; top: bar.bottom; bottom: parent.bottom }
         controller: AppSettingsProviderController {}
-        // The provider makes the content in its own context, so it cannot be a
-        // bound component: the content reaches the page by its id.
-        // qmllint disable unqualified
-        content: Component {
-            Item {
-                Component.onCompleted: screen.controller.load()
-
-                VelmarCircularLoadingIndicator {
-                    objectName: "tipsLoading"
-                    anchors.centerIn: parent
-                    visible: screen.controller.status === OrderTipsController.Loading
-                }
-
-                Text {
-                    objectName: "tipsFailure"
-                    anchors.centerIn: parent
-                    visible: screen.controller.status === OrderTipsController.Failure
-                    textFormat: Text.PlainText
-                    text: screen.controller.message
-                    color: KitTheme.colors.onSurface
-                    font.pixelSize: 18
-                }
-
-                Flickable {
-                    anchors { left: parent.left; right: parent.right; top: parent.top; bottom: continueButton.top; margins: 16 }
-                    anchors.bottomMargin: 8
-                    visible: screen.controller.status === OrderTipsController.Loaded
-                    contentHeight: content.height
-                    clip: true
-
-                    Column {
-                        id: content
-                        width: parent.width
-                        spacing: screen.gap
-
-                        Text {
-                            objectName: "tipsTotal"
-                            textFormat: Text.PlainText
-                            text: screen.controller.totalText
-                            font.pixelSize: 40
-                            color: KitTheme.screenColors.emphasis
-                        }
-                        Text {
-                            objectName: "tipsBreakdown"
-                            textFormat: Text.PlainText
-                            text: screen.controller.breakdownText
-                            color: KitTheme.colors.onSurface
-                            font.pixelSize: 16
-                        }
-                        Grid {
-                            id: presets
-                            objectName: "tipsPresets"
-                            width: parent.width
-                            spacing: screen.gap
-                            columns: screen.layout.twoColumnGrid ? 2 : (screen.layout.vertical ? 1 : Math.max(1, presetRepeater.count))
-                            Repeater {
-                                id: presetRepeater
-                                model: screen.controller.presets
-                                delegate: VelmarTipsButton {
-                                    id: preset
-                                    required property string tipId
-                                    required property string tipName
-                                    required property string amountText
-                                    required property bool chosen
-                                    readonly property Grid grid: parent as Grid
-                                    // The page that offers this preset.
-                                    readonly property OrderTipsScreen screen: {
-                                        let p = parent;
-                                        while (p && !(p as OrderTipsScreen))
-                                            p = p.parent;
-                                        return p as OrderTipsScreen;
-                                    }
-                                    objectName: "tipsPreset" + tipId
-                                    width: preset.grid ? (preset.grid.width - preset.grid.spacing * (preset.grid.columns - 1))
-                                                         / preset.grid.columns : 0
-                                    buttonHeight: preset.screen ? preset.screen.presetHeight : 0
-                                    tipsSize: preset.screen && preset.screen.layout.largeButtons ? 0 : 1
-                                    title: tipName
-                                    subtitle: amountText
-                                    selected: chosen
-                                    tapAction: function() { preset.screen.controller.selectPreset(tipId) }
-                                }
-                            }
-                        }
-                        Grid {
-                            id: helpers
-                            width: parent.width
-                            spacing: screen.gap
-                            columns: screen.layout.vertical ? 1 : 2
-                            readonly property real cell: (width - spacing * (columns - 1)) / columns
-                            VelmarOutlinedButton {
-                                objectName: "tipsCustom"
-                                visible: screen.controller.hasCustom
-                                width: helpers.cell
-                                buttonHeight: 64
-                                text: L10n.tr.format("kioskButtonsCustomTips")
-                                      + (screen.controller.customText.length > 0 ? "  " + screen.controller.customText : "")
-                                selected: screen.controller.customSelected
-                                tapAction: function() {
-                                    screen.controller.openCustom()
-                                    pad.visible = true
-                                }
-                            }
-                            VelmarOutlinedButton {
-                                objectName: "tipsNoTips"
-                                visible: screen.controller.hasNoTips
-                                width: helpers.cell
-                                buttonHeight: 64
-                                text: L10n.tr.format("kioskButtonsNoTips")
-                                selected: screen.controller.noTipsSelected
-                                tapAction: function() { screen.controller.chooseNoTips() }
-                            }
-                        }
-                        VelmarSignatureField {
-                            id: signature
-                            objectName: "tipsSignature"
-                            visible: screen.controller.signatureShown
-                            width: parent.width
-                            height: Math.max(80, implicitHeight)
-                            disabled: !screen.controller.signatureEnabled
-                            placeholder: L10n.tr.format("signaturePleaseSignHere")
-                            Connections {
-                                target: signature.pad
-                                function onStrokesChanged() { screen.controller.setSignatureEmpty(signature.pad.isEmpty) }
-                            }
-                        }
-                    }
-                }
-
-                VelmarFilledButton {
-                    id: continueButton
-                    objectName: "tipsContinue"
-                    anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 16 }
-                    visible: screen.controller.status === OrderTipsController.Loaded
-                    width: 240
-                    buttonHeight: 56
-                    text: L10n.tr.format("checkoutScreensContinue")
-                    disabled: !screen.controller.continueEnabled
-                    tapAction: function() { screen.controller.continueTapped(signature.pad.toPng()) }
-                }
-            }
-        }
-        // qmllint enable unqualified
+        source: Qt.resolvedUrl("OrderTipsPage.qml")
+        properties: ({screen: screen})
     }
 
     // The custom-tip pad, over the page.

@@ -327,14 +327,14 @@ QCoro::Task<> OrderTipsController::leave() {
   }
   const AOrder saved = bloc_->state().order.value_or(screen_.payment.order);
   if (screen_.edition.checkout.receipt == EditionReceipt::yorvReceipt && to != NavigateTo::customerScreen) {
-    YirvReceiptRouteArgs args;
+    YorvReceiptRouteArgs args;
     args.navigateTo = to;
     args.order = CheckoutOrderJson::write(saved);
     navigator.push(std::move(args));
     co_return;
   }
   if (screen_.payment.needToShelterPrinting) {
-    RecieptOptionsRouteArgs args;
+    ReceiptOptionsRouteArgs args;
     args.orderNew = CheckoutOrderJson::write(saved);
     args.last = screen_.payment.last;
     args.navigateTo = to;

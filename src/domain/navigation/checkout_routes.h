@@ -58,15 +58,15 @@ struct OrderRefundRouteArgs {
   }
 };
 
-struct OrderParticuallyRefundRouteArgs {
+struct OrderPartiallyRefundRouteArgs {
   Json order;  // required
   std::optional<QString> key;
 
-  static constexpr const char* kRoute = "OrderParticuallyRefundRoute";
+  static constexpr const char* kRoute = "OrderPartiallyRefundRoute";
   static constexpr const char* kPath = "/order-part-refund";
-  static constexpr const char* kRecord = "OrderParticuallyRefundRouteArgs";
+  static constexpr const char* kRecord = "OrderPartiallyRefundRouteArgs";
   static constexpr auto fields() {
-    return std::tuple{field("order", &OrderParticuallyRefundRouteArgs::order),
-                      field("key", &OrderParticuallyRefundRouteArgs::key)};
+    return std::tuple{field("order", &OrderPartiallyRefundRouteArgs::order),
+                      field("key", &OrderPartiallyRefundRouteArgs::key)};
   }
 };

@@ -17,7 +17,7 @@
 #include "domain/navigation/route_types.h"
 #include "domain/navigation/terminal_routes.h"
 #include "domain/navigation/tips_routes.h"
-#include "domain/navigation/yirv_receipt_routes.h"
+#include "domain/navigation/yorv_receipt_routes.h"
 #include "domain/navigation/table_guests_routes.h"
 #include "domain/navigation/table_service_routes.h"
 #include "domain/payment/terminal_payment_info.h"

@@ -12,7 +12,7 @@
 // The receipt step after a payment, opened from the checkout, the tips and
 // the terminal payment.
 
-struct RecieptOptionsRouteArgs {
+struct ReceiptOptionsRouteArgs {
   Json orderNew;                 // required
   bool last = false;             // required
   NavigateTo navigateTo{};       // required
@@ -23,18 +23,18 @@ struct RecieptOptionsRouteArgs {
   bool isCash = false;
   std::optional<QString> label;
 
-  static constexpr const char* kRoute = "RecieptOptionsRoute";
+  static constexpr const char* kRoute = "ReceiptOptionsRoute";
   static constexpr const char* kPath = "/checkout-shelter-receipt";
-  static constexpr const char* kRecord = "RecieptOptionsRouteArgs";
+  static constexpr const char* kRecord = "ReceiptOptionsRouteArgs";
   static constexpr auto fields() {
-    return std::tuple{field("orderNew", &RecieptOptionsRouteArgs::orderNew),
-                      field("last", &RecieptOptionsRouteArgs::last),
-                      field("navigateTo", &RecieptOptionsRouteArgs::navigateTo),
-                      field("autoPrint", &RecieptOptionsRouteArgs::autoPrint),
-                      field("isFiscalization", &RecieptOptionsRouteArgs::isFiscalization),
-                      field("paymentId", &RecieptOptionsRouteArgs::paymentId),
-                      field("key", &RecieptOptionsRouteArgs::key),
-                      field("isCash", &RecieptOptionsRouteArgs::isCash),
-                      field("label", &RecieptOptionsRouteArgs::label)};
+    return std::tuple{field("orderNew", &ReceiptOptionsRouteArgs::orderNew),
+                      field("last", &ReceiptOptionsRouteArgs::last),
+                      field("navigateTo", &ReceiptOptionsRouteArgs::navigateTo),
+                      field("autoPrint", &ReceiptOptionsRouteArgs::autoPrint),
+                      field("isFiscalization", &ReceiptOptionsRouteArgs::isFiscalization),
+                      field("paymentId", &ReceiptOptionsRouteArgs::paymentId),
+                      field("key", &ReceiptOptionsRouteArgs::key),
+                      field("isCash", &ReceiptOptionsRouteArgs::isCash),
+                      field("label", &ReceiptOptionsRouteArgs::label)};
   }
 };

@@ -130,8 +130,8 @@ struct CustomerScreenPage {
   static constexpr const char* kPath = "/customer_screen";
 };
 
-struct YirvMainMenuPage {
-  static constexpr const char* kRoute = "YirvMainMenuRoute";
+struct YorvMainMenuPage {
+  static constexpr const char* kRoute = "YorvMainMenuRoute";
   static constexpr const char* kPath = "/yorv-main-menu";
 };
 
@@ -151,8 +151,8 @@ struct CallMePage {
   static constexpr const char* kRoute = "CallMeRoute";
   static constexpr const char* kPath = "/call-me";
 };
-struct YirvHelpPage {
-  static constexpr const char* kRoute = "YirvHelpRoute";
+struct YorvHelpPage {
+  static constexpr const char* kRoute = "YorvHelpRoute";
   static constexpr const char* kPath = "/yorv-help";
 };
 struct AiChatPage {

@@ -57,7 +57,7 @@ std::vector<size_t> OrderListEntries::sortedOrder(const std::vector<SOrderList>&
 SEmployee OrderListEntries::noEmployee() {
   SEmployee employee;
   employee.id = QStringLiteral("0");
-  employee.fio = AppLocalizations::instance().text(u"printingPaymentRecieptNoEmployee");
+  employee.fio = AppLocalizations::instance().text(u"printingPaymentReceiptNoEmployee");
   return employee;
 }
 

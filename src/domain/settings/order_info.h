@@ -12,7 +12,7 @@ struct OrderInfo {
   QString requiredFields = QStringLiteral("0,1,2");
   bool groupItems = false;
   bool printZeroModifiers = false;
-  bool printKitchenRecieptBeforePay_ = false;
+  bool printKitchenReceiptBeforePay_ = false;
   bool printNotes = true;
   bool printNotesItems = true;
   bool printDivider = false;
@@ -28,7 +28,7 @@ struct OrderInfo {
   double increasePriceMultiplier = 1.0;
 
   bool orderNumbersStartDay() const { return orderNumbersStartDay_; }
-  bool printKitchenRecieptBeforePay() const { return printKitchenRecieptBeforePay_; }
+  bool printKitchenReceiptBeforePay() const { return printKitchenReceiptBeforePay_; }
 };
 
 // The order screen's menu columns ("menu_columns_number").

@@ -4,7 +4,7 @@ class AddressUtils;
 class CurrencyUtils;
 class CustomerScreenUtils;
 class DateFormatUtils;
-class DecrimalDigitsUtils;
+class DecimalDigitsUtils;
 struct DrawerInfo;
 class ExitToPinUtils;
 class InactivityTimerUtils;
@@ -23,7 +23,7 @@ class TovelGoodsUtil;
 struct SettingHolders {
   CustomerScreenUtils& customerScreen;
   DateFormatUtils& dateFormat;
-  DecrimalDigitsUtils& decimalDigits;
+  DecimalDigitsUtils& decimalDigits;
   TovelGoodsUtil& tovelGoods;
   TimeFormatUtils& timeFormat;
   InterfaceSettings& interface;

@@ -4,7 +4,7 @@
 #include "domain/settings/address_utils.h"
 #include "domain/settings/currency_utils.h"
 #include "domain/settings/date_format_utils.h"
-#include "domain/settings/decrimal_digits_utils.h"
+#include "domain/settings/decimal_digits_utils.h"
 #include "domain/settings/exit_to_pin_utils.h"
 #include "domain/settings/inactivity_timer_utils.h"
 #include "domain/settings/interface_settings.h"

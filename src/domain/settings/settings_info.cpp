@@ -33,7 +33,7 @@ void fillOrderInfo(const Json& s, OrderInfo& info, OrderInterfaceSettings& inter
   info.requiredFields = sectionText(s, "requiredFields", QStringLiteral("0,1,2"));
   info.groupItems = flag(s, "group_items", false);
   info.printZeroModifiers = flag(s, "print_zero_modifiers", false);
-  info.printKitchenRecieptBeforePay_ = flag(s, "print_kitchen_reciept_before_pay", false);
+  info.printKitchenReceiptBeforePay_ = flag(s, "print_kitchen_reciept_before_pay", false);
   info.printNotes = flag(s, "print_notes", true);
   info.printNotesItems = flag(s, "print_notes_items", true);
   info.printDivider = flag(s, "print_divider", false);

@@ -186,7 +186,7 @@ const QString& productSalesReportText() {
   return text;
 }
 
-const QString& testRecieptText() {
+const QString& testReceiptText() {
   static const QString text = QStringLiteral(R"tpl(#h&textCenter("Test Receipt")
 &textCenter("{nameApp}")
 &row("Version";"#r{lastBuild}#b")
@@ -211,7 +211,7 @@ const QString& testRecieptText() {
   return text;
 }
 
-const QString& kitchenRecieptText() {
+const QString& kitchenReceiptText() {
   static const QString text = QStringLiteral(R"tpl(&textCenter("{labels.companyName}")
 &textCenter("{labels.resendTitle}") ?? {content.isResend}
 #h&textCenter("{labels.voidTitle}") ?? {content.isVoidReceipt}
@@ -231,7 +231,7 @@ const QString& kitchenRecieptText() {
   return text;
 }
 
-const QString& merchantRecieptText() {
+const QString& merchantReceiptText() {
   static const QString text = QStringLiteral(R"tpl(&textCenter("{labels.companyName}")
 &textCenter("{labels.address}")
 &textCenter("{content.phone}")
@@ -265,7 +265,7 @@ const QString& merchantRecieptText() {
   return text;
 }
 
-const QString& paymentRecieptText() {
+const QString& paymentReceiptText() {
   static const QString text = QStringLiteral(R"tpl(&logoImg("{content.logoFileName}")
 &textCenter("{content.companyName}")
 &textCenter("{content.address}")
@@ -333,7 +333,7 @@ const QString& paymentRecieptText() {
   return text;
 }
 
-const QString& deliveryRecieptText() {
+const QString& deliveryReceiptText() {
   static const QString text = QStringLiteral(R"tpl(&textCenter("{labels.recieptTitle}")
 &textCenter("{content.note}")
 &textCenter("{content.clientName}")

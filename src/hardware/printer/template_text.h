@@ -12,11 +12,11 @@ const QString& remoteKassaReportText();
 const QString& waiterClockTimeStampText();
 const QString& waiterReportText();
 const QString& productSalesReportText();
-const QString& testRecieptText();
-const QString& kitchenRecieptText();
-const QString& merchantRecieptText();
-const QString& paymentRecieptText();
-const QString& deliveryRecieptText();
+const QString& testReceiptText();
+const QString& kitchenReceiptText();
+const QString& merchantReceiptText();
+const QString& paymentReceiptText();
+const QString& deliveryReceiptText();
 const QString& productLabelReportText();
 const QString& None();
 

@@ -13,15 +13,15 @@ const QString kTemplatesClass = QStringLiteral("Templates");
 QString textDefault(TemplateType type) {
   switch (type) {
     case TemplateType::deliveryReceipt:
-      return TemplateText::deliveryRecieptText();
+      return TemplateText::deliveryReceiptText();
     case TemplateType::paymentReceipt:
-      return TemplateText::paymentRecieptText();
+      return TemplateText::paymentReceiptText();
     case TemplateType::merchantReceipt:
-      return TemplateText::merchantRecieptText();
+      return TemplateText::merchantReceiptText();
     case TemplateType::kitchenReceipt:
-      return TemplateText::kitchenRecieptText();
+      return TemplateText::kitchenReceiptText();
     case TemplateType::testReceipt:
-      return TemplateText::testRecieptText();
+      return TemplateText::testReceiptText();
     case TemplateType::productReport:
       return TemplateText::productSalesReportText();
     case TemplateType::waiterReport:

@@ -85,19 +85,19 @@ int courseOf(const TOrder& line) {
 
 KitchenTicketTexts KitchenTicketTexts::localized() {
   KitchenTicketTexts t;
-  t.noCompanyName = message(u"printingPaymentRecieptNoName");
-  t.title = message(u"printingKitchenRecieptTitle");
-  t.voidTitle = message(u"printingKitchenRecieptVoid");
-  t.resendTitle = message(u"printingKitchenRecieptResend");
-  t.client = message(u"printingKitchenRecieptClient");
-  t.employee = message(u"printingKitchenRecieptEmployee");
-  t.guest = message(u"printingKitchenRecieptGuest");
-  t.printedDateTitle = message(u"printingPaymentRecieptDate");
-  t.printedTimeTitle = message(u"printingPaymentRecieptPrintedTime");
-  t.hold = message(u"printingKitchenRecieptStatusHold");
-  t.fire = message(u"printingKitchenRecieptStatusFire");
-  t.nameColumn = message(u"printingKitchenRecieptNameColumn");
-  t.priceColumn = message(u"printingKitchenRecieptPriceColumn");
+  t.noCompanyName = message(u"printingPaymentReceiptNoName");
+  t.title = message(u"printingKitchenReceiptTitle");
+  t.voidTitle = message(u"printingKitchenReceiptVoid");
+  t.resendTitle = message(u"printingKitchenReceiptResend");
+  t.client = message(u"printingKitchenReceiptClient");
+  t.employee = message(u"printingKitchenReceiptEmployee");
+  t.guest = message(u"printingKitchenReceiptGuest");
+  t.printedDateTitle = message(u"printingPaymentReceiptDate");
+  t.printedTimeTitle = message(u"printingPaymentReceiptPrintedTime");
+  t.hold = message(u"printingKitchenReceiptStatusHold");
+  t.fire = message(u"printingKitchenReceiptStatusFire");
+  t.nameColumn = message(u"printingKitchenReceiptNameColumn");
+  t.priceColumn = message(u"printingKitchenReceiptPriceColumn");
   t.orderType = [](DOrderType type) { return OrderOperations::typeName(type); };
   return t;
 }

@@ -14,7 +14,10 @@ Column {
     property string hint
     property bool obscure: false
     property bool money: false
-    property Component extraContent: null
+    // Items shown between the field and the keys (a dialog's one-touch sums),
+    // declared by the owner, so that they reach the owner's ids; an item that
+    // is not visible takes no room.
+    property alias extraContent: extraSlot.data
     // The screen height the compact layout is judged by.
     property real screenHeight: Screen.height
     readonly property bool smallScreen: VelmarCalculators.compactScreen(screenHeight)
@@ -67,10 +70,12 @@ Column {
                 backspaceAction: () => digits.pressBackspace()
                 longBackspaceAction: () => digits.longPressBackspace()
             }
-            Loader {
-                active: calculator.extraContent !== null
-                sourceComponent: calculator.extraContent
+            Item {
+                id: extraSlot
+                objectName: "quendaCalculatorExtra"
                 width: parent.width
+                height: extraSlot.childrenRect.height
+                visible: extraSlot.visibleChildren.length > 0
             }
             Grid {
                 objectName: "quendaDigits"

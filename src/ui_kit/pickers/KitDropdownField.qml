@@ -4,11 +4,14 @@ import Velmar.UiKit
 // The closed face and the list of the application's drop-down fields; the
 // selected value is the owner's.
 //   items: [{value, text, printerKind}]: a printer kind shows its name with a
-//   capital first letter when closed.
+//   capital first letter when closed. Or a record model (RecordListModel):
+//   its rows are chosen by their position, which is the value, and show
+//   their `textRole` field.
 Item {
     id: dropdown
 
     property var items: []
+    property string textRole: "text"
     property var value
     property var changeAction: null
     property string hint
@@ -25,8 +28,12 @@ Item {
     property color listColor: KitTheme.screenColors.paper
     property color arrowColor: KitTheme.screenColors.onPaper
     readonly property bool opened: popup.opened
+    // The choices as the list shows them, in the array's form; a model's rows
+    // are read again whenever it changes.
+    readonly property var entries: dropdown.entriesOf(dropdown.items, dropdown.modelChanges)
+    property int modelChanges: 0
     readonly property var selectedItem: {
-        for (const item of items) {
+        for (const item of entries) {
             if (item.value === value)
                 return item;
         }
@@ -37,6 +44,26 @@ Item {
 
     implicitWidth: 300
     implicitHeight: 48 + (errorText !== "" ? message.height : 0)
+
+    function entriesOf(given, changes) {
+        if (!given)
+            return [];
+        if (given.length !== undefined)
+            return given;
+        const rows = [];
+        for (let row = 0; row < given.count; ++row)
+            rows.push({value: row, text: given.get(row)[dropdown.textRole]});
+        return rows;
+    }
+
+    Connections {
+        target: dropdown.items && dropdown.items.length === undefined ? dropdown.items : null
+        ignoreUnknownSignals: true
+        function onModelReset() { dropdown.modelChanges++; }
+        function onDataChanged() { dropdown.modelChanges++; }
+        function onRowsInserted() { dropdown.modelChanges++; }
+        function onRowsRemoved() { dropdown.modelChanges++; }
+    }
 
     VelmarPopup {
         id: popup
@@ -109,10 +136,10 @@ Item {
                     return p ? ((p as FollowerScope).owner.parent as KitDropdownField) : null;
                 }
                 implicitWidth: list.dropdown ? list.dropdown.width : 0
-                implicitHeight: list.dropdown ? list.dropdown.items.length * 48 : 0
+                implicitHeight: list.dropdown ? list.dropdown.entries.length * 48 : 0
                 color: list.dropdown ? list.dropdown.listColor : "transparent"
                 Repeater {
-                    model: list.dropdown ? list.dropdown.items : []
+                    model: list.dropdown ? list.dropdown.entries : []
                     delegate: VelmarMenuItem {
                         id: entry
                         objectName: "dropdownEntry"

@@ -321,7 +321,7 @@ TEST_F(MainRoadTest, AWaiterServesATablePaysCashPrintsTheReceiptAndTheTableIsFre
       10'000));
   // Cash with nothing typed pays the whole amount due.
   ASSERT_TRUE(tap(QStringLiteral("velmarWideCash")));
-  ASSERT_TRUE(waitForRoute("RecieptOptionsRoute", 20'000)) << route().toStdString();
+  ASSERT_TRUE(waitForRoute("ReceiptOptionsRoute", 20'000)) << route().toStdString();
   ASSERT_TRUE(tap(QStringLiteral("printReceiptButton")));
 
   ASSERT_TRUE(receipt.waitForClosedConnections(1, 20'000));

@@ -118,7 +118,7 @@ TEST_F(RightsGuardTest, MoneyAndBackOfficeRoutesCheckTheirRights) {
   const Guarded guarded[] = {
       {OrderRefundRoute(argsWith<OrderRefundRouteArgs>([](auto& a) { a.sum = 5; })),
        &Rights::posOrderRefundPayment},
-      {OrderParticuallyRefundRoute({}), &Rights::posOrderRefundPayment},
+      {OrderPartiallyRefundRoute({}), &Rights::posOrderRefundPayment},
       {OrderListDeleteOrdersRoute(), &Rights::posOrdersAllowClearMarkDeletedOrders},
       {OrderListMarkOrdersDeletedRoute(), &Rights::posOrdersAllowClearMarkDeletedOrders},
       {EmployeesDashboardRoute(), &Rights::sEmployee},

@@ -22,7 +22,7 @@
 
 // The features' pages that the router tests open by their route classes.
 using OrderRefundRoute = RouteTo<OrderRefundRouteArgs>;
-using OrderParticuallyRefundRoute = RouteTo<OrderParticuallyRefundRouteArgs>;
+using OrderPartiallyRefundRoute = RouteTo<OrderPartiallyRefundRouteArgs>;
 using TransactionRoute = RouteTo<TransactionPage>;
 using PrintoutRoute = RouteTo<PrintoutPage>;
 using DetailsRoute = RouteTo<DetailsRouteArgs>;

@@ -417,7 +417,7 @@ TEST_F(OrderActionsWiringTest, TheDravonRefundAsksTheAmountAndTheQuestionOnTheRo
   storeOrder(QStringLiteral("7311"), {card});
   auto terminal = std::make_shared<WiringTerminal>();
   const OrderListScreensServices services = shellOrderListServices(*router, terminal);
-  YirvDetailOrderRouteArgs args;
+  YorvDetailOrderRouteArgs args;
   SOrderList entry;
   entry.aOrder.dOrder.id = QStringLiteral("7311");
   entry.tableName = QStringLiteral("T1");

@@ -254,8 +254,8 @@ TEST_F(CheckoutPlainPageTest, ClosingTheCheckLeadsOnByWhatWasPricedAndTheOrderTy
       {"priced table order", 12, DOrderType::tableService, "popToTableService"},
       {"priced to-go order", 12, DOrderType::togo, "popToTableService"},
       {"priced quick order", 12, DOrderType::quickOrder, "push OrderRoute"},
-      {"quick order priced 0", 0, DOrderType::quickOrder, "push RecieptOptionsRoute"},
-      {"order without lines", -1, DOrderType::tableService, "push RecieptOptionsRoute"},
+      {"quick order priced 0", 0, DOrderType::quickOrder, "push ReceiptOptionsRoute"},
+      {"order without lines", -1, DOrderType::tableService, "push ReceiptOptionsRoute"},
   };
   int n = 0;
   for (const Case& c : cases) {
@@ -280,8 +280,8 @@ TEST_F(CheckoutPlainPageTest, ClosingTheCheckLeadsOnByWhatWasPricedAndTheOrderTy
       EXPECT_EQ(order.numberOfGuests, 1);
       EXPECT_EQ(order.dOrderType, DOrderType::quickOrder);
     }
-    if (navigator.calls.value(0) == "push RecieptOptionsRoute") {
-      const RecieptOptionsRouteArgs& receipt = navigator.lastArgs<RecieptOptionsRouteArgs>();
+    if (navigator.calls.value(0) == "push ReceiptOptionsRoute") {
+      const ReceiptOptionsRouteArgs& receipt = navigator.lastArgs<ReceiptOptionsRouteArgs>();
       EXPECT_TRUE(receipt.last);
       EXPECT_FALSE(receipt.autoPrint);
       EXPECT_FALSE(receipt.isFiscalization);

@@ -35,20 +35,20 @@ class CollectedRoadRoutes : public ScreenRoutes {
 // the terminal flow with its copy of the order as it was before the payment;
 // the flow stores the payment and opens the receipt options, whose
 // "No receipt" leads to the table service.
-class CheckoutRoadEndTest : public RecieptOptionsFixture {
+class CheckoutRoadEndTest : public ReceiptOptionsFixture {
  protected:
-  RecieptOptionsScreenServices receiptServices() {
-    RecieptOptionsScreenServices s;
+  ReceiptOptionsScreenServices receiptServices() {
+    ReceiptOptionsScreenServices s;
     s.navigator = &navigator;
-    s.hold = [](std::function<std::shared_ptr<RecieptOptionsBloc>()> make) { return make(); };
-    s.machine = [this] { return recieptOptionsServices(); };
+    s.hold = [](std::function<std::shared_ptr<ReceiptOptionsBloc>()> make) { return make(); };
+    s.machine = [this] { return receiptOptionsServices(); };
     s.paidHere = [] { return true; };
     s.edition = []() -> const Edition& { return editionFor(AppInterface::velmarpos); };
     s.digits = [] { return 2; };
     s.reloadCheckout = [this](QString orderId) { reloads << orderId; };
     s.startQuickOrder = [this](bool) { reloads << QStringLiteral("quick order"); };
     s.options = [this] {
-      RecieptOptionsController::Options options;
+      ReceiptOptionsController::Options options;
       options.clock = clock;
       return options;
     };
@@ -89,9 +89,9 @@ TEST_F(CheckoutRoadEndTest, ACashPaymentInFullThenNoReceiptLandsOnTheTableServic
   navigator.stack << QStringLiteral("TerminalRoute");
   auto terminalShell = std::make_shared<NavigatorTerminalScreenShell>(navigator, NavigatorTerminalScreenShell::Hooks{});
   terminalShell->go(exit);
-  spinUntil([&] { return navigator.currentName() == QLatin1String(RecieptOptionsRouteArgs::kRoute); });
-  ASSERT_EQ(navigator.currentName(), "RecieptOptionsRoute") << navigator.calls.join(',').toStdString();
-  const RecieptOptionsRouteArgs receiptArgs = navigator.lastArgs<RecieptOptionsRouteArgs>();
+  spinUntil([&] { return navigator.currentName() == QLatin1String(ReceiptOptionsRouteArgs::kRoute); });
+  ASSERT_EQ(navigator.currentName(), "ReceiptOptionsRoute") << navigator.calls.join(',').toStdString();
+  const ReceiptOptionsRouteArgs receiptArgs = navigator.lastArgs<ReceiptOptionsRouteArgs>();
   // The receipt step is handed the order with the payment on it.
   const std::optional<AOrder> handed = CheckoutOrderJson::read(receiptArgs.orderNew);
   ASSERT_TRUE(handed.has_value());
@@ -99,11 +99,11 @@ TEST_F(CheckoutRoadEndTest, ACashPaymentInFullThenNoReceiptLandsOnTheTableServic
   EXPECT_DOUBLE_EQ(handed->tOrderPriceTypes[0].sum.value_or(0), 12.35);
 
   CollectedRoadRoutes routes;
-  registerRecieptOptionsScreens(routes, receiptServices());
-  const ScreenRoute* receiptRow = routes.named(RecieptOptionsRouteArgs::kRoute);
+  registerReceiptOptionsScreens(routes, receiptServices());
+  const ScreenRoute* receiptRow = routes.named(ReceiptOptionsRouteArgs::kRoute);
   ASSERT_NE(receiptRow, nullptr);
   std::unique_ptr<QObject> page = receiptRow->controller(std::any(receiptArgs));
-  auto* receipt = qobject_cast<RecieptOptionsController*>(page.get());
+  auto* receipt = qobject_cast<ReceiptOptionsController*>(page.get());
   ASSERT_NE(receipt, nullptr);
   navigator.calls.clear();
   receipt->noReceipt();

@@ -51,7 +51,7 @@ TEST(YorvDrawerRulesTest, AnOrderCountsAsUnsavedByItsEngineOrItsRoundedTotal) {
   }
   EXPECT_EQ(YorvDrawerRules::go(true, "OrderRoute", "OrderRoute"), YorvGo::closeOnly);
   EXPECT_EQ(YorvDrawerRules::go(true, "OrderRoute", "TablesRoute"), YorvGo::ask);
-  EXPECT_EQ(YorvDrawerRules::go(false, "YirvMainMenuRoute", "TablesRoute"), YorvGo::replace);
+  EXPECT_EQ(YorvDrawerRules::go(false, "YorvMainMenuRoute", "TablesRoute"), YorvGo::replace);
 }
 
 TEST(YorvDrawerRulesTest, TheHeaderNamesTheOpenScreenAndTheWorkplaceLineHasAFallback) {
@@ -62,7 +62,7 @@ TEST(YorvDrawerRulesTest, TheHeaderNamesTheOpenScreenAndTheWorkplaceLineHasAFall
   EXPECT_EQ(YorvDrawerRules::header("SettingsRoute").icon, YorvDrawerRules::header("Elsewhere").icon);
   // Each header names an icon of the kit's icon set.
   for (const char* route :
-       {"YirvMainMenuRoute", "TablesRoute", "OrderRoute", "OrderListRoute", "TransactionsRoute",
+       {"YorvMainMenuRoute", "TablesRoute", "OrderRoute", "OrderListRoute", "TransactionsRoute",
         "ItemsDashboardRoute", "ClockTimeRoute", "KitchenRoute", "Elsewhere"}) {
     EXPECT_NE(KitIconSet::codePoint(YorvDrawerRules::header(QString::fromLatin1(route)).icon), 0u) << route;
   }
@@ -162,7 +162,7 @@ TEST_F(YorvDrawerTest, LeavingTheRegisterAsksForAChangedOrderAndResetsTheBaselin
   order = YorvDrawerOrder{false, 0, false};
   runEntry(*controller, YorvEntry::home);
   EXPECT_EQ(host.asked.size(), 1);
-  EXPECT_EQ(navigator.calls.last(), "replace YirvMainMenuRoute");
+  EXPECT_EQ(navigator.calls.last(), "replace YorvMainMenuRoute");
 }
 
 // No entry leads to a page that would only show its path; the ones that
@@ -175,11 +175,11 @@ TEST_F(YorvDrawerTest, AnEntryWhosePageHasNoScreenIsNotOffered) {
     std::vector<YorvEntry> shown;
   } cases[] = {
       {false,
-       {"YirvHelpRoute", "TransactionsRoute"},
+       {"YorvHelpRoute", "TransactionsRoute"},
        {YorvEntry::home, YorvEntry::yorvDining, YorvEntry::reg, YorvEntry::orders, YorvEntry::taxesAndFees,
         YorvEntry::settings, YorvEntry::logout}},
       {true,
-       {"IAreaConstructorRoute", "YirvMainMenuRoute"},
+       {"IAreaConstructorRoute", "YorvMainMenuRoute"},
        {YorvEntry::viewFloorPlan, YorvEntry::viewAllOrders, YorvEntry::settings, YorvEntry::help,
         YorvEntry::logout}},
   };
@@ -210,7 +210,7 @@ TEST_F(YorvDrawerTest, TheEntriesFollowThePartnerTokenAndTheTaxRightAndTheVersio
   EXPECT_EQ(dining->shownEntries()[1], YorvEntry::viewFloorPlan);
 
   // "Yorv Dining" from home opens the tables; on the tables it only closes.
-  navigator.stack = {QStringLiteral("YirvMainMenuRoute")};
+  navigator.stack = {QStringLiteral("YorvMainMenuRoute")};
   runEntry(*full, YorvEntry::yorvDining);
   EXPECT_EQ(navigator.currentName(), "TablesRoute");
   navigator.calls.clear();

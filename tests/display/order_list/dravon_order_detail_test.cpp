@@ -51,7 +51,7 @@ class DravonOrderDetailTest : public CheckoutTest {
   void SetUp() override {
     CheckoutTest::SetUp();
     AppLocalizations::instance().load(QStringLiteral("en"));
-    navigator.stack = QStringList{QStringLiteral("OrderListRoute"), QStringLiteral("YirvDetailOrderRoute")};
+    navigator.stack = QStringList{QStringLiteral("OrderListRoute"), QStringLiteral("YorvDetailOrderRoute")};
   }
 
   void TearDown() override {
@@ -98,9 +98,9 @@ class DravonOrderDetailTest : public CheckoutTest {
   }
 
   // The list entry of a stored order, as the list passes it.
-  YirvDetailOrderRouteArgs argsFor(const QString& id, const QString& table, std::vector<TOrder> shown,
+  YorvDetailOrderRouteArgs argsFor(const QString& id, const QString& table, std::vector<TOrder> shown,
                                    const QString& employee = QStringLiteral("Mei Chen")) {
-    YirvDetailOrderRouteArgs args;
+    YorvDetailOrderRouteArgs args;
     SOrderList entry;
     entry.aOrder.dOrder = newHeader(id);
     entry.aOrder.dOrder.idout = QStringLiteral("77");
@@ -113,7 +113,7 @@ class DravonOrderDetailTest : public CheckoutTest {
     return args;
   }
 
-  std::unique_ptr<DravonOrderDetailController> open(YirvDetailOrderRouteArgs args) {
+  std::unique_ptr<DravonOrderDetailController> open(YorvDetailOrderRouteArgs args) {
     auto detail = std::make_unique<DravonOrderDetailController>(services(), std::move(args));
     const size_t before = loadedCount();
     detail->start();
@@ -325,7 +325,7 @@ TEST_F(DravonOrderDetailTest, TheDetailClosesWithTrueOnceTheOrderClosedWithNothi
   for (const bool settled : {false, true}) {
     navigator.stack = QStringList{QStringLiteral("OrderListRoute")};
     navigator.calls.clear();
-    YirvDetailOrderRouteArgs args = argsFor("8109", "T1", {});
+    YorvDetailOrderRouteArgs args = argsFor("8109", "T1", {});
     QCoro::Task<std::optional<QVariant>> answer = navigator.openForResult(routeTo(args));
     auto detail = open(args);
     ASSERT_FALSE(answer.isReady());
@@ -337,7 +337,7 @@ TEST_F(DravonOrderDetailTest, TheDetailClosesWithTrueOnceTheOrderClosedWithNothi
     spinUntil([&] { return answer.isReady(); });
     ASSERT_TRUE(answer.isReady()) << settled;
     EXPECT_EQ(QCoro::waitFor(std::move(answer)), settled ? std::optional<QVariant>(true) : std::nullopt);
-    EXPECT_EQ(navigator.calls, (QStringList{"push YirvDetailOrderRoute", "pop"})) << settled;
+    EXPECT_EQ(navigator.calls, (QStringList{"push YorvDetailOrderRoute", "pop"})) << settled;
   }
 }
 

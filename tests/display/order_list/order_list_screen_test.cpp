@@ -665,8 +665,8 @@ TEST_F(OrderListScreenTest, TheYorvEditionShowsTheDravonListInTheHeadersSortAndA
 
   server.clearRequests();
   dravon.openRow(0);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return navigator.calls.contains(QStringLiteral("push YirvDetailOrderRoute")); }, 5000));
-  const auto& detail = navigator.lastArgs<YirvDetailOrderRouteArgs>();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return navigator.calls.contains(QStringLiteral("push YorvDetailOrderRoute")); }, 5000));
+  const auto& detail = navigator.lastArgs<YorvDetailOrderRouteArgs>();
   ASSERT_TRUE(detail.orderList);
   EXPECT_EQ(QStringLiteral("#") + detail.orderList->aOrder.dOrder.id + QStringLiteral(" A1"),
             dravon.rowList().records().front().number);
@@ -721,9 +721,10 @@ TEST_F(OrderListScreenTest, TheDravonFiltersListTheirOwnStatusesKeepNoCancelledE
   controller->start();
   settle(*controller);
   DravonOrderListController& dravon = *controller->dravon();
-  auto texts = [](const QVariantList& items) {
+  auto texts = [](const QAbstractItemModel* items) {
     QStringList out;
-    for (const QVariant& item : items) out << item.toMap().value(QStringLiteral("text")).toString();
+    const int text = items->roleNames().key("text");
+    for (int row = 0; row < items->rowCount(); ++row) out << items->index(row, 0).data(text).toString();
     return out;
   };
 

@@ -82,7 +82,7 @@ TEST(AuthPinLastWorkMode, ALoginGoesByEditionOnceTheInterfaceHasLoaded) {
       {AppInterface::velmarpos, true, Kind::lastWorkMode, nullptr},
       {AppInterface::quenda, true, Kind::replace, "TablesRoute"},
       {AppInterface::tovel, true, Kind::replace, "VantorMenuEmployeeRoute"},
-      {AppInterface::yorv, true, Kind::push, "YirvMainMenuRoute"},
+      {AppInterface::yorv, true, Kind::push, "YorvMainMenuRoute"},
       {AppInterface::quenda, false, Kind::lastWorkMode, nullptr},
       {AppInterface::yorv, false, Kind::lastWorkMode, nullptr},
   };

@@ -75,13 +75,13 @@ class PairedDisplayTest : public RegisteredTerminal {
     ServiceRegistry::instance().resetForTests();
     run(configureDependencies());
     ASSERT_TRUE(LocalServers::pushServer().isListening());
-    RecieptOptionsCustomerDisplay::subscribeToPairedDisplay(
+    ReceiptOptionsCustomerDisplay::subscribeToPairedDisplay(
         ChangeStreams::instance(), [] { return QString::fromLatin1(kPairedWorkplace); },
         [](const QString& workplaceId) { return LocalServers::pushServer().admittedToken(workplaceId); },
         [this](QString orderId) { receipts << orderId; });
   }
   void TearDown() override {
-    RecieptOptionsCustomerDisplay::unsubscribeFromPairedDisplayForTests();
+    ReceiptOptionsCustomerDisplay::unsubscribeFromPairedDisplayForTests();
     PairedDisplayAnswers::unsubscribeForTests();
     subscription.cancel();
     bloc.reset();

@@ -7,9 +7,9 @@
 
 namespace {
 
-using B = RecieptOptionsBlocStatus;
+using B = ReceiptOptionsBlocStatus;
 
-class RecieptOptionsBlocTest : public TerminalBlocTest {
+class ReceiptOptionsBlocTest : public TerminalBlocTest {
  protected:
   void SetUp() override {
     TerminalBlocTest::SetUp();
@@ -23,7 +23,7 @@ class RecieptOptionsBlocTest : public TerminalBlocTest {
 
   void makeOptions() {
     optionStates.cancel();
-    RecieptOptionsBloc::Services s;
+    ReceiptOptionsBloc::Services s;
     s.client = [this](QString id) -> QCoro::Task<std::optional<SClient>> {
       const auto found = clients.find(id);
       co_return found == clients.end() ? std::nullopt : std::optional<SClient>(found->second);
@@ -41,12 +41,12 @@ class RecieptOptionsBlocTest : public TerminalBlocTest {
       co_return FiscalResult(fiscalAnswer);
     };
     s.customerScreenPaired = [this] { return paired; };
-    options = std::make_unique<RecieptOptionsBloc>(s);
-    optionStates = options->onState([this](const RecieptOptionsState& state) { states.push_back(state); });
+    options = std::make_unique<ReceiptOptionsBloc>(s);
+    optionStates = options->onState([this](const ReceiptOptionsState& state) { states.push_back(state); });
   }
 
   // Adds the event and waits for a state of `end` after the ones seen so far.
-  void drive(RecieptOptionsEvent event, B end) {
+  void drive(ReceiptOptionsEvent event, B end) {
     const size_t from = states.size();
     options->add(std::move(event));
     spinUntil([&] {
@@ -60,13 +60,13 @@ class RecieptOptionsBlocTest : public TerminalBlocTest {
   }
 
   void load(const AOrder& order, bool fiscalization = false, bool autoPrint = false, bool paidHere = false) {
-    RecieptOptionsLoad e{order, fiscalization, QStringLiteral("77"), autoPrint, paidHere};
+    ReceiptOptionsLoad e{order, fiscalization, QStringLiteral("77"), autoPrint, paidHere};
     drive(e, paired && !autoPrint && !paidHere ? B::waitCustomerScreen : B::initial);
   }
 
   void type(const QString& email, const QString& phone) {
-    options->add(RecieptOptionsEmailChanged{email});
-    options->add(RecieptOptionsPhoneChanged{phone});
+    options->add(ReceiptOptionsEmailChanged{email});
+    options->add(ReceiptOptionsPhoneChanged{phone});
     spinUntil([&] {
       return options->state().email == email.trimmed() && options->state().phone == phone.trimmed();
     });
@@ -94,12 +94,12 @@ class RecieptOptionsBlocTest : public TerminalBlocTest {
   bool paired = false;
   FiscalResult fiscalAnswer;
   QStringList fiscalOrders;
-  std::unique_ptr<RecieptOptionsBloc> options;
+  std::unique_ptr<ReceiptOptionsBloc> options;
   Subscription optionStates;
-  std::vector<RecieptOptionsState> states;
+  std::vector<ReceiptOptionsState> states;
 };
 
-TEST_F(RecieptOptionsBlocTest, LoadTakesTheCustomerOfThisOrderOnly) {
+TEST_F(ReceiptOptionsBlocTest, LoadTakesTheCustomerOfThisOrderOnly) {
   clients[QStringLiteral("5")] = client("5", " ann@example.test ", "+1 555 000 1111");
   AOrder first = storeOrder(QStringLiteral("8101"), 10);
   first.dOrder.clientid = QStringLiteral("5");
@@ -117,7 +117,7 @@ TEST_F(RecieptOptionsBlocTest, LoadTakesTheCustomerOfThisOrderOnly) {
   EXPECT_EQ(options->state().order->dOrder.id, QStringLiteral("8102"));
 }
 
-TEST_F(RecieptOptionsBlocTest, WithoutAShortLinkNothingIsSent) {
+TEST_F(ReceiptOptionsBlocTest, WithoutAShortLinkNothingIsSent) {
   AOrder unknown = AOrder::empty(newHeader(QStringLiteral("8199")));  // not on the back office
   const size_t from = states.size();
   load(unknown);
@@ -127,15 +127,15 @@ TEST_F(RecieptOptionsBlocTest, WithoutAShortLinkNothingIsSent) {
 
   type(QStringLiteral("ann@example.test"), QStringLiteral("+15550001111"));
   const size_t sends = states.size();
-  drive(RecieptOptionsSendEmail{}, B::failed);
-  drive(RecieptOptionsSendSms{}, B::failed);
+  drive(ReceiptOptionsSendEmail{}, B::failed);
+  drive(ReceiptOptionsSendSms{}, B::failed);
   EXPECT_EQ(errorsSince(sends),
             (QStringList{QStringLiteral("Reciept link is empty"), QStringLiteral("Reciept link is empty")}));
   EXPECT_TRUE(orders().emails().isEmpty());
   EXPECT_TRUE(orders().textMessages().isEmpty());
 }
 
-TEST_F(RecieptOptionsBlocTest, TheCustomerDisplayIsAwaitedOnlyWhenPairedWithoutAutoPrintOrCardPaidHere) {
+TEST_F(ReceiptOptionsBlocTest, TheCustomerDisplayIsAwaitedOnlyWhenPairedWithoutAutoPrintOrCardPaidHere) {
   struct Case {
     bool paired, autoPrint, paidHere;
     B expected;
@@ -152,7 +152,7 @@ TEST_F(RecieptOptionsBlocTest, TheCustomerDisplayIsAwaitedOnlyWhenPairedWithoutA
   }
 }
 
-TEST_F(RecieptOptionsBlocTest, SendsCheckTheAddressAndReportTheBackOfficesRefusal) {
+TEST_F(ReceiptOptionsBlocTest, SendsCheckTheAddressAndReportTheBackOfficesRefusal) {
   struct Case {
     const char* name;
     QString email;  // typed with blanks around
@@ -179,8 +179,8 @@ TEST_F(RecieptOptionsBlocTest, SendsCheckTheAddressAndReportTheBackOfficesRefusa
     load(order);
     type(c.email, c.phone);
     const size_t from = states.size();
-    options->add(RecieptOptionsSendEmail{});
-    options->add(RecieptOptionsSendSms{});
+    options->add(ReceiptOptionsSendEmail{});
+    options->add(ReceiptOptionsSendSms{});
     spinUntil([&] {
       return errorsSince(from).size() == c.errors.size() &&
              orders().emails().size() - mailsBefore + orders().textMessages().size() - textsBefore ==
@@ -203,7 +203,7 @@ TEST_F(RecieptOptionsBlocTest, SendsCheckTheAddressAndReportTheBackOfficesRefusa
   }
 }
 
-TEST_F(RecieptOptionsBlocTest, SubmitFoldsACopyOfTheLinesAndCompletesAfterTheSends) {
+TEST_F(ReceiptOptionsBlocTest, SubmitFoldsACopyOfTheLinesAndCompletesAfterTheSends) {
   AOrder order = storeOrder(QStringLiteral("8130"), 10);
   TOrder a = newLine(QStringLiteral("1"), order.dOrder.id);
   a.quantity = 2;
@@ -217,10 +217,10 @@ TEST_F(RecieptOptionsBlocTest, SubmitFoldsACopyOfTheLinesAndCompletesAfterTheSen
   type(QStringLiteral("nobody"), QString());
 
   const size_t from = states.size();
-  drive(RecieptOptionsSubmit{}, B::completed);
+  drive(ReceiptOptionsSubmit{}, B::completed);
   // The refused e-mail shows while the screen is still there.
   EXPECT_EQ(errorsSince(from), QStringList{QStringLiteral("Email not sent")});
-  const RecieptOptionsState& done = options->state();
+  const ReceiptOptionsState& done = options->state();
   EXPECT_TRUE(done.email.isEmpty());
   EXPECT_TRUE(done.phone.isEmpty());
   ASSERT_EQ(done.order->tOrders.size(), 2u);
@@ -232,7 +232,7 @@ TEST_F(RecieptOptionsBlocTest, SubmitFoldsACopyOfTheLinesAndCompletesAfterTheSen
   EXPECT_EQ(order.tOrders[0].quantity, 2);
 }
 
-TEST_F(RecieptOptionsBlocTest, SubmitWithoutSalesPointCompletesWithTheLinesKept) {
+TEST_F(ReceiptOptionsBlocTest, SubmitWithoutSalesPointCompletesWithTheLinesKept) {
   AOrder order = storeOrder(QStringLiteral("8140"), 10);
   TOrder b = newLine(QStringLiteral("9"), order.dOrder.id);
   b.refuse_id = order.tOrders[0].id;
@@ -241,15 +241,15 @@ TEST_F(RecieptOptionsBlocTest, SubmitWithoutSalesPointCompletesWithTheLinesKept)
   load(order);
   salesPointKnown = false;
   const size_t from = states.size();
-  drive(RecieptOptionsSubmit{}, B::completed);
+  drive(ReceiptOptionsSubmit{}, B::completed);
   EXPECT_EQ(errorsSince(from), QStringList{QStringLiteral("Automated Point is missing.")});
   EXPECT_EQ(options->state().order->tOrders.size(), 2u);
 }
 
-TEST_F(RecieptOptionsBlocTest, ASecondSubmitWhileOneRunsIsDropped) {
+TEST_F(ReceiptOptionsBlocTest, ASecondSubmitWhileOneRunsIsDropped) {
   load(storeOrder(QStringLiteral("8150"), 10));
-  options->add(RecieptOptionsSubmit{});
-  options->add(RecieptOptionsSubmit{});
+  options->add(ReceiptOptionsSubmit{});
+  options->add(ReceiptOptionsSubmit{});
   spinUntil([&] { return options->state().status == B::completed; });
   QTest::qWait(50);
   EXPECT_EQ(salesPointReads, 1);
@@ -257,7 +257,7 @@ TEST_F(RecieptOptionsBlocTest, ASecondSubmitWhileOneRunsIsDropped) {
       std::count_if(states.begin(), states.end(), [](const auto& s) { return s.status == B::completed; }), 1);
 }
 
-TEST_F(RecieptOptionsBlocTest, FiscalizedOnlyAfterASuccessfulFiscalSale) {
+TEST_F(ReceiptOptionsBlocTest, FiscalizedOnlyAfterASuccessfulFiscalSale) {
   const AOrder order = storeOrder(QStringLiteral("8160"), 10);
   load(order, true);
   EXPECT_TRUE(options->state().fiscalize);
@@ -265,13 +265,13 @@ TEST_F(RecieptOptionsBlocTest, FiscalizedOnlyAfterASuccessfulFiscalSale) {
 
   fiscalAnswer.result = TransactionKassaResult::error;
   fiscalAnswer.text = QStringLiteral("Kassa offline");
-  drive(RecieptOptionsFiscalize{}, B::failed);
+  drive(ReceiptOptionsFiscalize{}, B::failed);
   EXPECT_EQ(options->state().error, QStringLiteral("Kassa offline"));
   EXPECT_FALSE(options->state().fiscalized);
 
   fiscalAnswer.result = TransactionKassaResult::success;
   fiscalAnswer.text.clear();
-  options->add(RecieptOptionsFiscalize{});
+  options->add(ReceiptOptionsFiscalize{});
   spinUntil([&] { return options->state().fiscalized; });
   EXPECT_TRUE(options->state().fiscalized);
   EXPECT_EQ(fiscalOrders, (QStringList{QStringLiteral("8160"), QStringLiteral("8160")}));
@@ -280,7 +280,7 @@ TEST_F(RecieptOptionsBlocTest, FiscalizedOnlyAfterASuccessfulFiscalSale) {
   EXPECT_FALSE(options->state().fiscalized);
 }
 
-TEST(RecieptOptionsFolding, RefundsFoldIntoTheLineTheyRefuse) {
+TEST(ReceiptOptionsFolding, RefundsFoldIntoTheLineTheyRefuse) {
   auto line = [](const char* id, const char* refuse, double quantity) {
     TOrder l;
     l.id = QString::fromLatin1(id);
@@ -303,7 +303,7 @@ TEST(RecieptOptionsFolding, RefundsFoldIntoTheLineTheyRefuse) {
   };
   for (const Case& c : cases) {
     std::vector<std::pair<QString, double>> got;
-    for (const TOrder& l : RecieptOptionsBloc::reorderedItems(c.lines)) got.emplace_back(l.id, l.quantity);
+    for (const TOrder& l : ReceiptOptionsBloc::reorderedItems(c.lines)) got.emplace_back(l.id, l.quantity);
     EXPECT_EQ(got, c.expected) << c.name;
   }
 }

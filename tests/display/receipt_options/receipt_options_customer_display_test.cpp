@@ -22,7 +22,7 @@ const char* kEmployeeToken = "q83vEjRWeJCrze8SNFZ4kA==|MDEyMzQ1Njc4OWFiY2RlZg=="
 
 // The venue's server terminal with a client terminal (the customer display)
 // connected to its push channel.
-class RecieptOptionsCustomerScreenTest : public RegisteredTerminal {
+class ReceiptOptionsCustomerScreenTest : public RegisteredTerminal {
  protected:
   void SetUp() override {
     RegisteredTerminal::SetUp();
@@ -63,13 +63,13 @@ class RecieptOptionsCustomerScreenTest : public RegisteredTerminal {
   int consumed = 0;
 };
 
-TEST_F(RecieptOptionsCustomerScreenTest, TheDisplayIsAskedAndToldWhenTheStepIsOver) {
-  RecieptOptionsScreenArgs args;
+TEST_F(ReceiptOptionsCustomerScreenTest, TheDisplayIsAskedAndToldWhenTheStepIsOver) {
+  ReceiptOptionsScreenArgs args;
   args.orderNew.dOrder.id = QStringLiteral("8301");
   args.last = true;
   args.isCash = false;
   args.label = QStringLiteral("Check 2 of 3");
-  run(RecieptOptionsCustomerDisplay::askCustomerScreen(args));
+  run(ReceiptOptionsCustomerDisplay::askCustomerScreen(args));
   const Json ask = next();
   EXPECT_EQ(ask["data"], Json::array({"customer_screen", "order_select_receipt"}));
   EXPECT_EQ(ask["status"], "for_customer_screen");
@@ -77,17 +77,17 @@ TEST_F(RecieptOptionsCustomerScreenTest, TheDisplayIsAskedAndToldWhenTheStepIsOv
       ask["details"],
       Json({{"aOrderReferenceId", "8301"}, {"last", true}, {"isCash", false}, {"label", "Check 2 of 3"}}));
 
-  run(RecieptOptionsCustomerDisplay::sendReceiptSelected(QStringLiteral("8301")));
+  run(ReceiptOptionsCustomerDisplay::sendReceiptSelected(QStringLiteral("8301")));
   const Json done = next();
   EXPECT_EQ(done["data"], Json::array({"customer_screen_receipt_selected"}));
   EXPECT_EQ(done["status"], "from_customer_screen");
   EXPECT_EQ(done["details"], Json({{"orderid", "8301"}}));
 }
 
-TEST_F(RecieptOptionsCustomerScreenTest, TheDisplaysChoiceArrivesFromThePairedDisplayOnly) {
+TEST_F(ReceiptOptionsCustomerScreenTest, TheDisplaysChoiceArrivesFromThePairedDisplayOnly) {
   QString paired = QStringLiteral("7");
   QStringList chosen;
-  RecieptOptionsCustomerDisplay::subscribeToPairedDisplay(
+  ReceiptOptionsCustomerDisplay::subscribeToPairedDisplay(
       ChangeStreams::instance(), [&] { return paired; },
       [](const QString& workplaceId) { return LocalServers::pushServer().admittedToken(workplaceId); },
       [&](QString id) { chosen << id; });
@@ -110,10 +110,10 @@ TEST_F(RecieptOptionsCustomerScreenTest, TheDisplaysChoiceArrivesFromThePairedDi
   paired.clear();
   receive("", "customer_screen_receipt_selected");
   EXPECT_EQ(chosen.size(), 1);
-  RecieptOptionsCustomerDisplay::unsubscribeFromPairedDisplayForTests();
+  ReceiptOptionsCustomerDisplay::unsubscribeFromPairedDisplayForTests();
 }
 
-TEST(RecieptOptionsCustomerDisplayTest, OnlyThePairedDisplayEndsTheStep) {
+TEST(ReceiptOptionsCustomerDisplayTest, OnlyThePairedDisplayEndsTheStep) {
   struct Case {
     const char* name;
     QString sender;
@@ -134,12 +134,12 @@ TEST(RecieptOptionsCustomerDisplayTest, OnlyThePairedDisplayEndsTheStep) {
     MesSocket message;
     message.wpid = c.sender;
     message.data = Json::array({c.item});
-    EXPECT_EQ(RecieptOptionsCustomerDisplay::isReceiptSelectedByPairedDisplay(message, c.paired), c.accepted);
+    EXPECT_EQ(ReceiptOptionsCustomerDisplay::isReceiptSelectedByPairedDisplay(message, c.paired), c.accepted);
   }
 }
 
-TEST(RecieptOptionsCustomerDisplayTest, TheReceiptIsOfThePaymentRowItWasOpenedFor) {
-  RecieptOptionsScreenArgs args;
+TEST(ReceiptOptionsCustomerDisplayTest, TheReceiptIsOfThePaymentRowItWasOpenedFor) {
+  ReceiptOptionsScreenArgs args;
   args.orderNew.dOrder.id = QStringLiteral("8302");
   args.paymentId = QStringLiteral("p2");
   args.label = QStringLiteral("Check 1 of 2");

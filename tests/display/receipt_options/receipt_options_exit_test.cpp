@@ -7,7 +7,7 @@
 
 namespace {
 
-class RecordingNavigation : public RecieptOptionsNavigation {
+class RecordingNavigation : public ReceiptOptionsNavigation {
  public:
   void sendReceiptSelected(const QString& orderId) override {
     steps << QStringLiteral("selected:") + orderId;
@@ -47,7 +47,7 @@ QString nav(NavigateTo to) {
   return QStringLiteral("navigate:%1").arg(int(to));
 }
 
-TEST(RecieptOptionsExitTest, LeavesByEditionTargetPaidStateAndOrderKind) {
+TEST(ReceiptOptionsExitTest, LeavesByEditionTargetPaidStateAndOrderKind) {
   using E = AppInterface;
   using N = NavigateTo;
   using T = DOrderType;

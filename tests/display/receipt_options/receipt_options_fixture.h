@@ -8,10 +8,10 @@
 // The receipt-options state machine over the simulated back office's short
 // link, e-mail and SMS, with the customer, the fiscal sale and the display
 // pairing under the test's hand.
-class RecieptOptionsFixture : public TerminalBlocTest {
+class ReceiptOptionsFixture : public TerminalBlocTest {
  protected:
-  RecieptOptionsBloc::Services recieptOptionsServices() {
-    RecieptOptionsBloc::Services s;
+  ReceiptOptionsBloc::Services receiptOptionsServices() {
+    ReceiptOptionsBloc::Services s;
     s.client = [this](QString) -> QCoro::Task<std::optional<SClient>> { co_return std::optional<SClient>(customer); };
     s.shortlink = sl<GetOrderShortlink>();
     s.sendEmail = sl<SendEmail>();

@@ -9,9 +9,9 @@
 namespace {
 
 const QString kReceiptScreen =
-    QStringLiteral("qrc:/qt/qml/Velmar/Display/ReceiptOptions/RecieptOptionsScreen.qml");
+    QStringLiteral("qrc:/qt/qml/Velmar/Display/ReceiptOptions/ReceiptOptionsScreen.qml");
 
-class RecieptOptionsNavigationTest : public RouterFixture {
+class ReceiptOptionsNavigationTest : public RouterFixture {
  protected:
   void SetUp() override {
     RouterFixture::SetUp();
@@ -21,7 +21,7 @@ class RecieptOptionsNavigationTest : public RouterFixture {
     for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
   }
   void openReceiptStep() {
-    RecieptOptionsRouteArgs args;
+    ReceiptOptionsRouteArgs args;
     args.orderNew = Json{{"d_order", {{"id", "8501"}}}};
     args.last = true;
     args.navigateTo = NavigateTo::tables;
@@ -31,14 +31,14 @@ class RecieptOptionsNavigationTest : public RouterFixture {
   }
 };
 
-TEST_F(RecieptOptionsNavigationTest, TheReceiptPageShowsAndLeavesOnItsNavigator) {
+TEST_F(ReceiptOptionsNavigationTest, TheReceiptPageShowsAndLeavesOnItsNavigator) {
   router->navigator().push(LogsPage{});
   settle();
   openReceiptStep();
-  ASSERT_EQ(router->currentName(), "RecieptOptionsRoute");
+  ASSERT_EQ(router->currentName(), "ReceiptOptionsRoute");
   EXPECT_EQ(router->currentScreen(), kReceiptScreen);
 
-  NavigatorRecieptOptionsNavigation navigation(router->navigator(), Json::object(), {});
+  NavigatorReceiptOptionsNavigation navigation(router->navigator(), Json::object(), {});
   navigation.popTo(QStringLiteral("LogsRoute"));
   EXPECT_EQ(router->currentName(), "LogsRoute");
 

@@ -6,14 +6,14 @@
 
 namespace {
 
-class RecordingOptionsScreen : public RecieptOptionsScreenPorts {
+class RecordingOptionsScreen : public ReceiptOptionsScreenPorts {
  public:
   bool paidHere() const override { return paid; }
   const Edition& edition() const override { return editionFor(current); }
-  void printPaymentReceipt(const RecieptOptionsScreenArgs& args) override {
+  void printPaymentReceipt(const ReceiptOptionsScreenArgs& args) override {
     calls << QStringLiteral("print:") + args.paymentId;
   }
-  void askCustomerScreen(const RecieptOptionsScreenArgs& args) override {
+  void askCustomerScreen(const ReceiptOptionsScreenArgs& args) override {
     calls << QStringLiteral("ask:") + args.orderNew.dOrder.id;
   }
   void showError(const QString& text) override { calls << QStringLiteral("error:") + text; }
@@ -26,38 +26,38 @@ class RecordingOptionsScreen : public RecieptOptionsScreenPorts {
   QStringList calls;
 };
 
-class RecieptOptionsScreenLogicTest : public RecieptOptionsFixture {
+class ReceiptOptionsScreenLogicTest : public ReceiptOptionsFixture {
  protected:
   void SetUp() override {
-    RecieptOptionsFixture::SetUp();
-    bloc = std::make_unique<RecieptOptionsBloc>(recieptOptionsServices());
+    ReceiptOptionsFixture::SetUp();
+    bloc = std::make_unique<ReceiptOptionsBloc>(receiptOptionsServices());
     screen = std::make_shared<RecordingOptionsScreen>();
   }
   void TearDown() override {
     logic.reset();
     bloc.reset();
-    RecieptOptionsFixture::TearDown();
+    ReceiptOptionsFixture::TearDown();
   }
 
   void open(bool autoPrint, bool fiscalization = false, const QString& id = QStringLiteral("8201")) {
-    RecieptOptionsScreenArgs args;
+    ReceiptOptionsScreenArgs args;
     args.orderNew = storeOrder(id, 10);
     args.paymentId = QStringLiteral("77");
     args.autoPrint = autoPrint;
     args.isFiscalization = fiscalization;
     args.label = QStringLiteral("Check 2");
-    logic = std::make_unique<RecieptOptionsScreenLogic>(*bloc, screen, args);
+    logic = std::make_unique<ReceiptOptionsScreenLogic>(*bloc, screen, args);
     spinUntil([&] {
-      return bloc->state().order.has_value() && bloc->state().status != RecieptOptionsBlocStatus::loading;
+      return bloc->state().order.has_value() && bloc->state().status != ReceiptOptionsBlocStatus::loading;
     });
   }
 
-  std::unique_ptr<RecieptOptionsBloc> bloc;
+  std::unique_ptr<ReceiptOptionsBloc> bloc;
   std::shared_ptr<RecordingOptionsScreen> screen;
-  std::unique_ptr<RecieptOptionsScreenLogic> logic;
+  std::unique_ptr<ReceiptOptionsScreenLogic> logic;
 };
 
-TEST_F(RecieptOptionsScreenLogicTest, OpeningPrintsAsksOrWaitsAsTheCaseRequires) {
+TEST_F(ReceiptOptionsScreenLogicTest, OpeningPrintsAsksOrWaitsAsTheCaseRequires) {
   struct Case {
     const char* name;
     QString id;
@@ -85,19 +85,19 @@ TEST_F(RecieptOptionsScreenLogicTest, OpeningPrintsAsksOrWaitsAsTheCaseRequires)
   }
 }
 
-TEST_F(RecieptOptionsScreenLogicTest, CompletedOrTheDisplaysChoiceLeavesInTheCurrentEdition) {
+TEST_F(ReceiptOptionsScreenLogicTest, CompletedOrTheDisplaysChoiceLeavesInTheCurrentEdition) {
   open(false);
-  bloc->add(RecieptOptionsSubmit{});
+  bloc->add(ReceiptOptionsSubmit{});
   spinUntil([&] { return screen->calls.size() >= 2; });
   EXPECT_EQ(screen->calls, (QStringList{QStringLiteral("print:77"), QStringLiteral("leave:1:Check 2")}));
 
   screen->calls.clear();
-  bloc->add(RecieptOptionsCustomerScreenReceiptSelected{});
+  bloc->add(ReceiptOptionsCustomerScreenReceiptSelected{});
   spinUntil([&] { return !screen->calls.isEmpty(); });
   EXPECT_EQ(screen->calls, QStringList{QStringLiteral("leave:1:-")});
 }
 
-TEST_F(RecieptOptionsScreenLogicTest, FiscalizeIssuesTheReceiptBeforeItLeaves) {
+TEST_F(ReceiptOptionsScreenLogicTest, FiscalizeIssuesTheReceiptBeforeItLeaves) {
   open(false, true);
   ASSERT_TRUE(bloc->state().fiscalize);
   logic->onFiscalizeTap();  // the route's offer alone is not a fiscal receipt

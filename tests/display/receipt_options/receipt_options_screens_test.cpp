@@ -14,16 +14,16 @@
 
 namespace {
 
-const char* kRecieptOptionsScreensScreen =
-    "qrc:/qt/qml/Velmar/Display/ReceiptOptions/RecieptOptionsScreen.qml";
+const char* kReceiptOptionsScreensScreen =
+    "qrc:/qt/qml/Velmar/Display/ReceiptOptions/ReceiptOptionsScreen.qml";
 
 // The shell's side of the page, recorded.
-class RecordingShell : public RecieptOptionsScreenPorts {
+class RecordingShell : public ReceiptOptionsScreenPorts {
  public:
   bool paidHere() const override { return false; }
   const Edition& edition() const override { return editionFor(current); }
-  void printPaymentReceipt(const RecieptOptionsScreenArgs&) override { calls << QStringLiteral("print"); }
-  void askCustomerScreen(const RecieptOptionsScreenArgs&) override { calls << QStringLiteral("ask"); }
+  void printPaymentReceipt(const ReceiptOptionsScreenArgs&) override { calls << QStringLiteral("print"); }
+  void askCustomerScreen(const ReceiptOptionsScreenArgs&) override { calls << QStringLiteral("ask"); }
   void showError(const QString& text) override { calls << QStringLiteral("error:") + text; }
   void leave(const Edition&, std::optional<QString>) override { calls << QStringLiteral("leave"); }
 
@@ -31,48 +31,48 @@ class RecordingShell : public RecieptOptionsScreenPorts {
   QStringList calls;
 };
 
-class RecieptOptionsScreensTest : public RecieptOptionsFixture {
+class ReceiptOptionsScreensTest : public ReceiptOptionsFixture {
  protected:
   void SetUp() override {
-    RecieptOptionsFixture::SetUp();
-    receipts = std::make_shared<RecieptOptionsBloc>(recieptOptionsServices());
+    ReceiptOptionsFixture::SetUp();
+    receipts = std::make_shared<ReceiptOptionsBloc>(receiptOptionsServices());
     shell = std::make_shared<RecordingShell>();
   }
   void TearDown() override {
     view.reset();
     controller.reset();
     receipts.reset();
-    RecieptOptionsFixture::TearDown();
+    ReceiptOptionsFixture::TearDown();
   }
 
   void open(QSize size = {800, 600}, bool fiscalization = false, bool customerDisplay = false) {
     view.reset();
     warnings.clear();
-    RecieptOptionsScreenArgs args;
+    ReceiptOptionsScreenArgs args;
     args.orderNew = storeOrder(QString::number(8401 + opened++), 10);
     args.paymentId = QStringLiteral("77");
     args.isFiscalization = fiscalization;
-    RecieptOptionsController::Options options;
+    ReceiptOptionsController::Options options;
     options.isCustomerDisplay = customerDisplay;
     options.clock = clock;
-    controller = std::make_unique<RecieptOptionsController>(receipts, shell, args, options);
+    controller = std::make_unique<ReceiptOptionsController>(receipts, shell, args, options);
     spinUntil([&] {
       return receipts->state().order.has_value() &&
-             receipts->state().status != RecieptOptionsBlocStatus::loading;
+             receipts->state().status != ReceiptOptionsBlocStatus::loading;
     });
     view = std::make_unique<QQuickView>();
     addModuleImportPath(*view->engine());
     QObject::connect(view->engine(), &QQmlEngine::warnings, [this](const QList<QQmlError>& list) {
       // Only this page's own files; the kit reports its own.
       for (const QQmlError& warning : list) {
-        if (warning.url().path().contains(QStringLiteral("/RecieptOptions/"))) warnings << warning.toString();
+        if (warning.url().path().contains(QStringLiteral("/ReceiptOptions/"))) warnings << warning.toString();
       }
     });
     view->setResizeMode(QQuickView::SizeRootObjectToView);
     view->resize(size);
     view->setInitialProperties(
         {{QStringLiteral("controller"), QVariant::fromValue<QObject*>(controller.get())}});
-    view->setSource(QUrl(QString::fromLatin1(kRecieptOptionsScreensScreen)));
+    view->setSource(QUrl(QString::fromLatin1(kReceiptOptionsScreensScreen)));
     view->show();
     ASSERT_EQ(view->status(), QQuickView::Ready) << warnings.join(u'\n').toStdString();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
@@ -114,14 +114,14 @@ class RecieptOptionsScreensTest : public RecieptOptionsFixture {
 
   int opened = 0;
   std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
-  std::shared_ptr<RecieptOptionsBloc> receipts;
+  std::shared_ptr<ReceiptOptionsBloc> receipts;
   std::shared_ptr<RecordingShell> shell;
-  std::unique_ptr<RecieptOptionsController> controller;
+  std::unique_ptr<ReceiptOptionsController> controller;
   std::unique_ptr<QQuickView> view;
   QStringList warnings;
 };
 
-TEST_F(RecieptOptionsScreensTest, VelmarOffersFourButtonsAndFiscalizeOnlyWhenOffered) {
+TEST_F(ReceiptOptionsScreensTest, VelmarOffersFourButtonsAndFiscalizeOnlyWhenOffered) {
   struct Button {
     const char* name;
     QString text;
@@ -149,7 +149,7 @@ TEST_F(RecieptOptionsScreensTest, VelmarOffersFourButtonsAndFiscalizeOnlyWhenOff
   }
 }
 
-TEST_F(RecieptOptionsScreensTest, VelmarButtonsFollowTheLayoutClass) {
+TEST_F(ReceiptOptionsScreensTest, VelmarButtonsFollowTheLayoutClass) {
   struct Case {
     const char* name;
     QSize window;
@@ -185,7 +185,7 @@ TEST_F(RecieptOptionsScreensTest, VelmarButtonsFollowTheLayoutClass) {
   }
 }
 
-TEST_F(RecieptOptionsScreensTest, VelmarTapsLeavePrintAndFiscalize) {
+TEST_F(ReceiptOptionsScreensTest, VelmarTapsLeavePrintAndFiscalize) {
   open({800, 600}, true);
   tap("noReceiptButton");
   EXPECT_EQ(shell->calls, QStringList{QStringLiteral("leave")});
@@ -204,7 +204,7 @@ TEST_F(RecieptOptionsScreensTest, VelmarTapsLeavePrintAndFiscalize) {
   EXPECT_EQ(shell->calls, QStringList{QStringLiteral("leave")});
 }
 
-TEST_F(RecieptOptionsScreensTest, VelmarDialogsTakeDigitsOnlyAndSayWhatIsMissing) {
+TEST_F(ReceiptOptionsScreensTest, VelmarDialogsTakeDigitsOnlyAndSayWhatIsMissing) {
   open();
   tap("smsButton");
   ASSERT_TRUE(object("phoneDialog")->property("visible").toBool());
@@ -235,14 +235,14 @@ TEST_F(RecieptOptionsScreensTest, VelmarDialogsTakeDigitsOnlyAndSayWhatIsMissing
   EXPECT_TRUE(shown("snackBar"));
 }
 
-TEST_F(RecieptOptionsScreensTest, TheWaitingPanelShowsOnTheTillNeverOnTheDisplay) {
+TEST_F(ReceiptOptionsScreensTest, TheWaitingPanelShowsOnTheTillNeverOnTheDisplay) {
   paired = true;
   for (const bool onDisplay : {false, true}) {
     SCOPED_TRACE(onDisplay ? "on the customer display" : "on the till");
     open({800, 600}, false, onDisplay);
-    ASSERT_EQ(receipts->state().status, RecieptOptionsBlocStatus::waitCustomerScreen);
-    EXPECT_EQ(controller->status(), onDisplay ? RecieptOptionsController::Status::Ready
-                                              : RecieptOptionsController::Status::Waiting);
+    ASSERT_EQ(receipts->state().status, ReceiptOptionsBlocStatus::waitCustomerScreen);
+    EXPECT_EQ(controller->status(), onDisplay ? ReceiptOptionsController::Status::Ready
+                                              : ReceiptOptionsController::Status::Waiting);
     EXPECT_EQ(shown("waitingPanel"), !onDisplay);
     EXPECT_EQ(shown("optionsColumn"), onDisplay);
   }
@@ -250,12 +250,12 @@ TEST_F(RecieptOptionsScreensTest, TheWaitingPanelShowsOnTheTillNeverOnTheDisplay
 
   open({800, 600}, false, false);
   tap("chooseYourselfButton");
-  spinUntil([&] { return receipts->state().status == RecieptOptionsBlocStatus::initial; });
+  spinUntil([&] { return receipts->state().status == ReceiptOptionsBlocStatus::initial; });
   EXPECT_FALSE(shown("waitingPanel"));
   EXPECT_TRUE(shown("optionsColumn"));
 }
 
-TEST_F(RecieptOptionsScreensTest, QuendaFillsTheFieldsOnceAndKeepsWhatIsTyped) {
+TEST_F(ReceiptOptionsScreensTest, QuendaFillsTheFieldsOnceAndKeepsWhatIsTyped) {
   shell->current = AppInterface::quenda;
   SClient client;
   client.email = QStringLiteral("guest@example.com");
@@ -278,7 +278,7 @@ TEST_F(RecieptOptionsScreensTest, QuendaFillsTheFieldsOnceAndKeepsWhatIsTyped) {
   EXPECT_EQ(input("quendaPhone")->property("text").toString(), QStringLiteral("+1 555 123 4567"));
 }
 
-TEST_F(RecieptOptionsScreensTest, QuendaSubmitFollowsTheEntriesThenShowsTheIndicator) {
+TEST_F(ReceiptOptionsScreensTest, QuendaSubmitFollowsTheEntriesThenShowsTheIndicator) {
   shell->current = AppInterface::quenda;
   open({1000, 700});
   struct Case {
@@ -320,13 +320,13 @@ TEST_F(RecieptOptionsScreensTest, QuendaSubmitFollowsTheEntriesThenShowsTheIndic
 
 // The page's status follows the step: waiting, then the options, a failed
 // send, then done; typing moves the entries alone.
-TEST_F(RecieptOptionsScreensTest, TheStatusFollowsTheStepAndTypingNotifiesOnlyTheEntries) {
-  using Status = RecieptOptionsController::Status;
+TEST_F(ReceiptOptionsScreensTest, TheStatusFollowsTheStepAndTypingNotifiesOnlyTheEntries) {
+  using Status = ReceiptOptionsController::Status;
   paired = true;
   open();
   ASSERT_EQ(controller->status(), Status::Waiting);
-  QSignalSpy statuses(controller.get(), &RecieptOptionsController::statusChanged);
-  QSignalSpy entries(controller.get(), &RecieptOptionsController::entriesChanged);
+  QSignalSpy statuses(controller.get(), &ReceiptOptionsController::statusChanged);
+  QSignalSpy entries(controller.get(), &ReceiptOptionsController::entriesChanged);
 
   controller->chooseYourself();
   spinUntil([&] { return controller->status() == Status::Ready; });
@@ -356,7 +356,7 @@ TEST_F(RecieptOptionsScreensTest, TheStatusFollowsTheStepAndTypingNotifiesOnlyTh
 
 // The snack bar's message goes after five seconds of the injected clock,
 // counted from the newest message, even one with the same text.
-TEST_F(RecieptOptionsScreensTest, AMessageStaysFiveSecondsFromItsOwnShowing) {
+TEST_F(ReceiptOptionsScreensTest, AMessageStaysFiveSecondsFromItsOwnShowing) {
   open();
   controller->acceptPhone(QStringLiteral("  "));
   EXPECT_EQ(text("snackBar"), QStringLiteral("Phone number is missing"));

@@ -69,7 +69,7 @@ class SupportScreensTest : public BackOfficeFixture {
   struct Page {
     explicit Page(SupportScreensTest& test)
         : contacts(test.services([this]() -> KitDialogHost* { return host.get(); })),
-          window("qrc:/qt/qml/Velmar/Display/SupportScreen/YirvHelpScreen.qml", &contacts),
+          window("qrc:/qt/qml/Velmar/Display/SupportScreen/YorvHelpScreen.qml", &contacts),
           host(std::make_unique<WindowDialogHost>(window)) {}
     SupportContactsController contacts;
     ScreenWindow window;
@@ -176,9 +176,9 @@ TEST_F(SupportScreensTest, TheHelpScreensRowsAreInertAndItShowsTheAccountInfo) {
   QTest::qWait(0);
   // The Dravon detail bar of its own: the drawer's menu button, "Help", the badge.
   EXPECT_EQ(window.item(QStringLiteral("appBarTitle")), nullptr);
-  EXPECT_EQ(window.text(QStringLiteral("yirvHelpTitle")), "Help");
-  EXPECT_TRUE(window.shows(QStringLiteral("yirvHelpBadge")));
-  ASSERT_TRUE(window.tap(QStringLiteral("yirvHelpMenu")));
+  EXPECT_EQ(window.text(QStringLiteral("yorvHelpTitle")), "Help");
+  EXPECT_TRUE(window.shows(QStringLiteral("yorvHelpBadge")));
+  ASSERT_TRUE(window.tap(QStringLiteral("yorvHelpMenu")));
   EXPECT_EQ(drawer.opens, 1);
   EXPECT_TRUE(window.shows(QStringLiteral("supportAccountInfoRow")));
   EXPECT_FALSE(window.shows(QStringLiteral("supportMid")));

@@ -703,7 +703,7 @@ TEST(QuendaTablesMenusTest, TheOptionsEntriesOpenTheirScreensAndUpdateMenuSynchr
     const char* opened;  // null: no screen opens
   } cases[] = {
       {"tableServiceQuendaPrintingQueue", "push PrintoutRoute"},
-      {"tableServiceQuendaKitchenReciept", "push KitchenRoute"},
+      {"tableServiceQuendaKitchenReceipt", "push KitchenRoute"},
       {"tableServiceQuendaReadyScreen", "push OrderReadyRoute"},
       {"reportsContentItems", "push ItemsDashboardRoute"},
       {"reportsContentCategories", "push CategoriesDashboardRoute"},

@@ -114,7 +114,7 @@ TEST_F(TerminalScreenExitsTest, EachExitOpensItsScreenWithTheOrderAsItsArguments
          e.isCash = true;
          e.label = QStringLiteral("{\"split_type\":\"Seat\"}");
        },
-       {"TablesRoute", "TerminalRoute", "RecieptOptionsRoute"},
+       {"TablesRoute", "TerminalRoute", "ReceiptOptionsRoute"},
        [](const QVariantMap& a) {
          EXPECT_EQ(orderIdOf(a.value("orderNew")), "700");
          EXPECT_EQ(a.value("paymentId").toString(), "7001");
@@ -129,7 +129,7 @@ TEST_F(TerminalScreenExitsTest, EachExitOpensItsScreenWithTheOrderAsItsArguments
          e.reloadFirst = true;
          e.navigateTo = NavigateTo::orderList;
        },
-       {"TablesRoute", "TerminalRoute", "YirvReceiptRoute"},
+       {"TablesRoute", "TerminalRoute", "YorvReceiptRoute"},
        [](const QVariantMap& a) {
          EXPECT_EQ(orderIdOf(a.value("order")), "700");
          EXPECT_EQ(a.value("navigateTo").toInt(), static_cast<int>(NavigateTo::orderList));
@@ -234,7 +234,7 @@ TEST_F(TerminalScreenExitsTest, AFailedCheckoutReloadIsLoggedAndTheReceiptPageSt
   TerminalScreenExit exit = exitOf(Exit::yorvReceipt);
   exit.reloadFirst = true;
   goAndSettle(exit);
-  EXPECT_EQ(router->stackNames(), (QStringList{"TablesRoute", "TerminalRoute", "YirvReceiptRoute"}));
+  EXPECT_EQ(router->stackNames(), (QStringList{"TablesRoute", "TerminalRoute", "YorvReceiptRoute"}));
   EXPECT_EQ(log->entries, QStringList{"TerminalScreen/reloadCheckout: No checkout to reload"});
 }
 

@@ -72,7 +72,7 @@ TEST_F(TerminalScreenFlowTest, EachFinishedOperationEndsOnTheScreenItsRequestNam
   };
   const std::vector<Case> cases = {
       {"a card payment settling the check", false, NavigateTo::tables, false,
-       {"TablesRoute", "TerminalRoute", "RecieptOptionsRoute"}},
+       {"TablesRoute", "TerminalRoute", "ReceiptOptionsRoute"}},
       {"a void from the tables", true, NavigateTo::tables, false, {"TablesRoute", "TransactionsRoute"}},
       {"a void from the transactions", true, NavigateTo::transactions, true, {"TablesRoute", "TransactionsRoute"}},
   };

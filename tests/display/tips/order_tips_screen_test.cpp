@@ -280,9 +280,9 @@ TEST_F(OrderTipsScreenTest, AfterASaveTheYorvEditionOpensItsReceiptPage) {
   ASSERT_TRUE(window.tap("tipsNoTips"));
   ASSERT_TRUE(window.tap("tipsContinue"));
   spinUntil([&] { return !navigator.calls.isEmpty(); });
-  EXPECT_EQ(navigator.calls, QStringList{"push YirvReceiptRoute"});
+  EXPECT_EQ(navigator.calls, QStringList{"push YorvReceiptRoute"});
   EXPECT_TRUE(terminal.requests.empty());
-  const YirvReceiptRouteArgs args = navigator.lastArgs<YirvReceiptRouteArgs>();
+  const YorvReceiptRouteArgs args = navigator.lastArgs<YorvReceiptRouteArgs>();
   EXPECT_EQ(args.navigateTo, NavigateTo::tables);
   EXPECT_FALSE(args.isVoided);
   EXPECT_FALSE(args.isRefunded);

@@ -14,7 +14,7 @@
 #include "domain/settings/address_utils.h"
 #include "domain/settings/currency_utils.h"
 #include "domain/settings/date_format_utils.h"
-#include "domain/settings/decrimal_digits_utils.h"
+#include "domain/settings/decimal_digits_utils.h"
 #include "domain/settings/device_utils.h"
 #include "domain/settings/drawer_info.h"
 #include "domain/settings/exit_to_pin_utils.h"
@@ -77,7 +77,7 @@ void resetHolders() {
   AppSettings::timeFormat() = TimeFormatUtils{};
   AppSettings::currency() = CurrencyUtils{};
   AppSettings::phoneFormat() = PhoneFormatUtils{};
-  AppSettings::decimalDigits() = DecrimalDigitsUtils{};
+  AppSettings::decimalDigits() = DecimalDigitsUtils{};
   AppSettings::interfaceSettings() = InterfaceSettings{};
   AppSettings::connectDigitsToInterface();
   AppSettings::tovelGoods() = TovelGoodsUtil{};

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Velmar.UiKit
 import Velmar.Display.Checkout
@@ -5,8 +6,6 @@ import Velmar.Display.Checkout
 // A number dialog of the second edition's checkout over a dark barrier: the
 // kit's Quenda calculator on the dialog's field and, for cash, up to four
 // orange one-touch sums. A tap beside it closes it without an answer.
-// Not a bound file: the calculator builds the sums' component in its own
-// context, which a bound component refuses.
 Rectangle {
     id: view
 
@@ -37,16 +36,9 @@ Rectangle {
         hint: view.dialog.hint
         money: view.dialog.money
         doneAction: () => view.dialog.confirm()
-        extraContent: view.dialog.quickCash.length > 0 ? quickCashGrid : null
-    }
-
-    // Built in the calculator's context: the outer ids are reached through
-    // this file's context, as the linter cannot follow.
-    // qmllint disable unqualified
-    Component {
-        id: quickCashGrid
-        Grid {
+        extraContent: Grid {
             objectName: "quendaQuickCashTips"
+            visible: view.dialog.quickCash.length > 0
             columns: 2
             rowSpacing: 4
             columnSpacing: 8
@@ -76,5 +68,4 @@ Rectangle {
             }
         }
     }
-    // qmllint enable unqualified
 }

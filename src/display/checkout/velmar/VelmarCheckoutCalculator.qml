@@ -198,7 +198,7 @@ Rectangle {
                 objectName: "velmarSideReceipt"
                 width: parent.width
                 height: (keys.height - 12) / 4
-                label: L10n.tr.format("orderOrderCheckoutScreenReciept")
+                label: L10n.tr.format("orderOrderCheckoutScreenReceipt")
                 tapAction: () => calculator.controller.pay(4)
             }
         }

@@ -137,7 +137,7 @@ std::vector<VelmarActionRow> entries(const NewOrderCheckoutState& state, const C
   }
   add(Action::taxExempt,
       velmarBracketed(velmarActionText(u"orderOrderScreenActionsTaxExempt"),
-                      state.taxExemptId.isEmpty() ? QString() : velmarActionText(u"printingPaymentRecieptTaxExemptApplied")),
+                      state.taxExemptId.isEmpty() ? QString() : velmarActionText(u"printingPaymentReceiptTaxExemptApplied")),
       "", context.defaultTaxes);
   if (state.autoGratuity && autoGratuityApplies(state.autoGratuityOrderTypes, type)) {
     add(Action::autoGratuity,

@@ -67,7 +67,7 @@ YorvDrawerRules::Header YorvDrawerRules::header(const QString& currentRoute) {
     const char* icon;
   };
   static const Row rows[] = {
-      {"YirvMainMenuRoute", "yorvDrawerHome", "home"},
+      {"YorvMainMenuRoute", "yorvDrawerHome", "home"},
       {"TablesRoute", "yorvDrawerDining", "restaurant_menu"},
       {"OrderRoute", "yorvDrawerRegister", "app_registration"},
       {"OrderListRoute", "yorvDrawerOrders", "list"},
@@ -90,7 +90,7 @@ QString YorvDrawerRules::workplaceLine(const std::optional<QString>& workplace) 
 
 QString YorvDrawerController::routeName(Entry entry) {
   switch (entry) {
-    case Entry::home: return QStringLiteral("YirvMainMenuRoute");
+    case Entry::home: return QStringLiteral("YorvMainMenuRoute");
     case Entry::viewFloorPlan:
     case Entry::yorvDining: return QStringLiteral("TablesRoute");
     case Entry::editFloorPlan: return QStringLiteral("IAreaConstructorRoute");
@@ -99,7 +99,7 @@ QString YorvDrawerController::routeName(Entry entry) {
     case Entry::transactions: return QStringLiteral("TransactionsRoute");
     case Entry::taxesAndFees: return QStringLiteral("TaxesAndFeesWrapperRoute");
     case Entry::settings: return QStringLiteral("SettingsRoute");
-    case Entry::help: return QStringLiteral("YirvHelpRoute");
+    case Entry::help: return QStringLiteral("YorvHelpRoute");
     case Entry::viewAllOrders:
     case Entry::logout:
     case Entry::accountLogOut: break;

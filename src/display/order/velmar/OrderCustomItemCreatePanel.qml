@@ -106,6 +106,7 @@ Rectangle {
                     fillColor: KitTheme.screenColors.fieldFill
                     hint: L10n.tr.format("orderOrderScreenCustomItemSelectCatalog")
                     items: frame.dialog.categoryChoices
+                    textRole: "name"
                     value: frame.dialog.categoryIndex >= 0 ? frame.dialog.categoryIndex : undefined
                     errorText: frame.dialog.categoryError
                     changeAction: (value) => frame.dialog.chooseCategory(value)

@@ -50,35 +50,35 @@ Rectangle {
                     color: "black"
                     text: L10n.tr.format("dravonFilters")
                 }
-                YirvDropDownTextField {
+                YorvDropDownTextField {
                     objectName: "dravonFilterSort"
                     label: L10n.tr.format("orderListHintsDateSort")
                     items: frame.dialog.sortItems
                     value: frame.dialog.sortIndex
                     changeAction: value => frame.dialog.choose(0, value)
                 }
-                YirvDropDownTextField {
+                YorvDropDownTextField {
                     objectName: "dravonFilterType"
                     label: L10n.tr.format("orderListHintsType")
                     items: frame.dialog.typeItems
                     value: frame.dialog.typeIndex
                     changeAction: value => frame.dialog.choose(1, value)
                 }
-                YirvDropDownTextField {
+                YorvDropDownTextField {
                     objectName: "dravonFilterTable"
                     label: L10n.tr.format("dravonOrderSource")
                     items: frame.dialog.tableItems
                     value: frame.dialog.tableIndex
                     changeAction: value => frame.dialog.choose(2, value)
                 }
-                YirvDropDownTextField {
+                YorvDropDownTextField {
                     objectName: "dravonFilterStatus"
                     label: L10n.tr.format("dravonOrderStatus")
                     items: frame.dialog.statusItems
                     value: frame.dialog.statusIndex
                     changeAction: value => frame.dialog.choose(3, value)
                 }
-                YirvDropDownTextField {
+                YorvDropDownTextField {
                     objectName: "dravonFilterEmployee"
                     label: L10n.tr.format("orderDetailEmployee")
                     items: frame.dialog.employeeItems

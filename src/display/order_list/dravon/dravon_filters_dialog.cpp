@@ -21,35 +21,39 @@ QString dravonTypeText(DOrderType type) { return DravonOrderRules::kindCode(type
 DravonFiltersDialog::DravonFiltersDialog(const OrderListState& state, Services services, QObject* parent)
     : KitOverlayDialog(parent), s_(std::move(services)), holder_(orderListFilterRecord(state)) {
   connect(&holder_, &SelectedFilters::changed, this, &DravonFiltersDialog::changed);
+  std::vector<OrderListChoiceRow> sorts;
   for (SortType sort : {SortType::descending, SortType::ascending, SortType::lastActionDt}) {
-    sorts_.push_back({QString::number(static_cast<int>(sort)), OrderListTypes::label(sort)});
+    sorts.push_back({QString::number(static_cast<int>(sort)), OrderListTypes::label(sort)});
   }
+  sorts_.setRecords(std::move(sorts));
+  std::vector<OrderListChoiceRow> types;
   for (DOrderType type : {DOrderType::allTypes, DOrderType::tableService, DOrderType::quickOrder}) {
-    types_.push_back({QString::number(static_cast<int>(type)), dravonTypeText(type)});
+    types.push_back({QString::number(static_cast<int>(type)), dravonTypeText(type)});
   }
-  for (const SObjectWithOrderId& table : state.tables) tables_.push_back({table.id, orderListFilterTableText(table)});
-  for (OrderListType type : {OrderListType::all, OrderListType::open, OrderListType::pendingTips, OrderListType::closed}) {
-    statuses_.push_back({QString::number(static_cast<int>(type)), OrderListTypes::label(type)});
+  types_.setRecords(std::move(types));
+  std::vector<OrderListChoiceRow> tables;
+  for (const SObjectWithOrderId& table : state.tables)
+    tables.push_back({table.id, orderListFilterTableText(table)});
+  tables_.setRecords(std::move(tables));
+  std::vector<OrderListChoiceRow> statuses;
+  for (OrderListType type :
+       {OrderListType::all, OrderListType::open, OrderListType::pendingTips, OrderListType::closed}) {
+    statuses.push_back({QString::number(static_cast<int>(type)), OrderListTypes::label(type)});
   }
-  for (const SEmployee& employee : state.employees) employees_.push_back({employee.id, employee.fio});
+  statuses_.setRecords(std::move(statuses));
+  std::vector<OrderListChoiceRow> employees;
+  for (const SEmployee& employee : state.employees) employees.push_back({employee.id, employee.fio});
+  employees_.setRecords(std::move(employees));
 }
 
 QUrl DravonFiltersDialog::source() const {
   return QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/OrderList/dravon/DravonFiltersPanel.qml"));
 }
 
-QVariantList DravonFiltersDialog::items(const std::vector<Choice>& choices) {
-  QVariantList out;
-  int i = 0;
-  for (const Choice& choice : choices) {
-    out << QVariantMap{{QStringLiteral("value"), i++}, {QStringLiteral("text"), choice.text}};
-  }
-  return out;
-}
-
-int DravonFiltersDialog::indexOf(const std::vector<Choice>& choices, const QString& value) {
-  for (size_t i = 0; i < choices.size(); ++i) {
-    if (choices[i].value == value) return static_cast<int>(i);
+int DravonFiltersDialog::indexOf(const Choices& choices, const QString& value) {
+  const std::vector<OrderListChoiceRow>& rows = choices.records();
+  for (size_t i = 0; i < rows.size(); ++i) {
+    if (rows[i].value == value) return static_cast<int>(i);
   }
   return -1;
 }
@@ -67,7 +71,7 @@ int DravonFiltersDialog::statusIndex() const {
 int DravonFiltersDialog::employeeIndex() const { return indexOf(employees_, filters().selectedEmployeeId); }
 
 void DravonFiltersDialog::choose(int field, int index) {
-  const std::vector<Choice>* list = nullptr;
+  const Choices* list = nullptr;
   switch (static_cast<Field>(field)) {
     case sort: list = &sorts_; break;
     case type: list = &types_; break;
@@ -75,8 +79,8 @@ void DravonFiltersDialog::choose(int field, int index) {
     case status: list = &statuses_; break;
     case employee: list = &employees_; break;
   }
-  if (!list || index < 0 || index >= static_cast<int>(list->size())) return;
-  const QString value = list->at(static_cast<size_t>(index)).value;
+  if (!list || index < 0 || index >= list->rowCount()) return;
+  const QString value = list->records().at(static_cast<size_t>(index)).value;
   OrderListFiltersChanged::Changes changes;
   switch (static_cast<Field>(field)) {
     case sort: changes.selectedSort = static_cast<SortType>(value.toInt()); break;

@@ -1,18 +1,19 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QDate>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
-#include <QVariantList>
-#include <QtQml/qqmlregistration.h>
 
 #include <functional>
 #include <vector>
 
+#include "display/order_list/order_list_rows.h"
 #include "domain/order_list/order_list_bloc.h"
 #include "domain/order_list/order_list_filters.h"
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
+#include "ui_kit/record_list_model.h"
 
 // The Dravon list's filter dialog: the date sort, the order type (all,
 // table service, quick order), the order source (the tables), the order
@@ -25,12 +26,12 @@ class DravonFiltersDialog : public KitOverlayDialog {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("Raised by the Dravon order list")
-  // Each list as the kit's drop-down takes it: {value: position, text}.
-  Q_PROPERTY(QVariantList sortItems READ sortItems CONSTANT)
-  Q_PROPERTY(QVariantList typeItems READ typeItems CONSTANT)
-  Q_PROPERTY(QVariantList tableItems READ tableItems CONSTANT)
-  Q_PROPERTY(QVariantList statusItems READ statusItems CONSTANT)
-  Q_PROPERTY(QVariantList employeeItems READ employeeItems CONSTANT)
+  // Each list as the kit's drop-down takes it: rows chosen by position.
+  Q_PROPERTY(QAbstractItemModel* sortItems READ sortItems CONSTANT)
+  Q_PROPERTY(QAbstractItemModel* typeItems READ typeItems CONSTANT)
+  Q_PROPERTY(QAbstractItemModel* tableItems READ tableItems CONSTANT)
+  Q_PROPERTY(QAbstractItemModel* statusItems READ statusItems CONSTANT)
+  Q_PROPERTY(QAbstractItemModel* employeeItems READ employeeItems CONSTANT)
   // The chosen positions; -1 when the record holds none of the list.
   Q_PROPERTY(int sortIndex READ sortIndex NOTIFY changed)
   Q_PROPERTY(int typeIndex READ typeIndex NOTIFY changed)
@@ -65,11 +66,11 @@ class DravonFiltersDialog : public KitOverlayDialog {
   void dismiss() override { close(); }
 
   const OrderListFiltersChanged& filters() const { return holder_.filters(); }
-  QVariantList sortItems() const { return items(sorts_); }
-  QVariantList typeItems() const { return items(types_); }
-  QVariantList tableItems() const { return items(tables_); }
-  QVariantList statusItems() const { return items(statuses_); }
-  QVariantList employeeItems() const { return items(employees_); }
+  QAbstractItemModel* sortItems() { return &sorts_; }
+  QAbstractItemModel* typeItems() { return &types_; }
+  QAbstractItemModel* tableItems() { return &tables_; }
+  QAbstractItemModel* statusItems() { return &statuses_; }
+  QAbstractItemModel* employeeItems() { return &employees_; }
   int sortIndex() const;
   int typeIndex() const;
   int tableIndex() const;
@@ -95,21 +96,17 @@ class DravonFiltersDialog : public KitOverlayDialog {
   void changed();
 
  private:
-  struct Choice {
-    QString value;
-    QString text;
-  };
-  static QVariantList items(const std::vector<Choice>& choices);
-  static int indexOf(const std::vector<Choice>& choices, const QString& value);
+  using Choices = RecordListModel<OrderListChoiceRow>;
+  static int indexOf(const Choices& choices, const QString& value);
   QString dayText(const QDate& day) const;
   QDate today() const;
 
   Services s_;
   SelectedFilters holder_;
-  std::vector<Choice> sorts_;
-  std::vector<Choice> types_;
-  std::vector<Choice> tables_;
-  std::vector<Choice> statuses_;
-  std::vector<Choice> employees_;
+  Choices sorts_;
+  Choices types_;
+  Choices tables_;
+  Choices statuses_;
+  Choices employees_;
   QString dateMessage_;
 };

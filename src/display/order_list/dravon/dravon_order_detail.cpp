@@ -21,11 +21,11 @@ QString detailText(const char16_t* key) { return AppLocalizations::instance().te
 }  // namespace
 
 DravonOrderDetailController::DravonOrderDetailController(DravonOrderDetailServices services,
-                                                         YirvDetailOrderRouteArgs args, QObject* parent)
+                                                         YorvDetailOrderRouteArgs args, QObject* parent)
     : DravonOrderDetailController(services, std::move(args), services.engine(), parent) {}
 
 DravonOrderDetailController::DravonOrderDetailController(DravonOrderDetailServices services,
-                                                         YirvDetailOrderRouteArgs args,
+                                                         YorvDetailOrderRouteArgs args,
                                                          std::shared_ptr<NewOrderCheckoutBloc> engine,
                                                          QObject* parent)
     : BlocController(*engine, parent), s_(std::move(services)), args_(std::move(args)), engine_(std::move(engine)) {
@@ -189,7 +189,7 @@ void DravonOrderDetailController::refresh() {
   // and tells the list so.
   if (!closed_ && st.listener == NewOrderCheckoutListener::showClosing && DecimalExtension::correct(st.totalDueSum) == 0) {
     closed_ = true;
-    if (s_.navigator && s_.navigator->currentName() == QLatin1String(YirvDetailOrderRouteArgs::kRoute)) {
+    if (s_.navigator && s_.navigator->currentName() == QLatin1String(YorvDetailOrderRouteArgs::kRoute)) {
       s_.navigator->popWithResult(true);
     }
   }

@@ -154,7 +154,7 @@ class DravonOrderDetailController : public BlocController {
   Q_PROPERTY(bool busy READ busy NOTIFY stateChanged)
 
  public:
-  DravonOrderDetailController(DravonOrderDetailServices services, YirvDetailOrderRouteArgs args,
+  DravonOrderDetailController(DravonOrderDetailServices services, YorvDetailOrderRouteArgs args,
                               QObject* parent = nullptr);
 
   // Loads the order into the engine.
@@ -212,7 +212,7 @@ class DravonOrderDetailController : public BlocController {
   void refresh() override;
 
  private:
-  DravonOrderDetailController(DravonOrderDetailServices services, YirvDetailOrderRouteArgs args,
+  DravonOrderDetailController(DravonOrderDetailServices services, YorvDetailOrderRouteArgs args,
                               std::shared_ptr<NewOrderCheckoutBloc> engine, QObject* parent);
   const DOrder& header() const { return args_.orderList->aOrder.dOrder; }
   QCoro::Task<bool> allowed(const ApplicationRightModel& right);
@@ -221,7 +221,7 @@ class DravonOrderDetailController : public BlocController {
   void raise(std::shared_ptr<KitOverlayDialog> dialog);
 
   DravonOrderDetailServices s_;
-  YirvDetailOrderRouteArgs args_;
+  YorvDetailOrderRouteArgs args_;
   std::shared_ptr<NewOrderCheckoutBloc> engine_;
   DravonOrderRules::Status status_;
   RecordListModel<DravonDetailLineRow> lines_;

@@ -67,7 +67,7 @@ void DravonOrderListController::openRow(int row) {
   if (row < 0 || row >= rows_.rowCount() || !shown_ || !s_.navigator) return;
   const DravonOrderRow& shown = rows_.records().at(static_cast<size_t>(row));
   const SOrderList& entry = shown_->at(shown.entry);
-  YirvDetailOrderRouteArgs args;
+  YorvDetailOrderRouteArgs args;
   DravonOrderRules::Row r;
   r.date = shown.date;
   r.time = shown.time;

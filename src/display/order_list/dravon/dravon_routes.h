@@ -10,19 +10,19 @@
 
 // The Dravon order detail: the list row's placed-at text, the list entry
 // and its lines sorted by id. Only the Dravon order list opens it.
-struct YirvDetailOrderRouteArgs {
+struct YorvDetailOrderRouteArgs {
   QString dateTime;                   // required
   std::optional<SOrderList> orderList;  // required
   std::vector<TOrder> tOrderList;
   std::optional<QString> key;
 
-  static constexpr const char* kRoute = "YirvDetailOrderRoute";
+  static constexpr const char* kRoute = "YorvDetailOrderRoute";
   static constexpr const char* kPath = "/yorv-detail-order";
-  static constexpr const char* kRecord = "YirvDetailOrderRouteArgs";
+  static constexpr const char* kRecord = "YorvDetailOrderRouteArgs";
   static constexpr auto fields() {
-    return std::tuple{field("tOrderList", &YirvDetailOrderRouteArgs::tOrderList),
-                      field("dateTime", &YirvDetailOrderRouteArgs::dateTime),
-                      field("orderList", &YirvDetailOrderRouteArgs::orderList),
-                      field("key", &YirvDetailOrderRouteArgs::key)};
+    return std::tuple{field("tOrderList", &YorvDetailOrderRouteArgs::tOrderList),
+                      field("dateTime", &YorvDetailOrderRouteArgs::dateTime),
+                      field("orderList", &YorvDetailOrderRouteArgs::orderList),
+                      field("key", &YorvDetailOrderRouteArgs::key)};
   }
 };

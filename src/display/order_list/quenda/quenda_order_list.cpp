@@ -100,15 +100,6 @@ const SOrderList* QuendaOrderListController::entryAt(int row) const {
   return &shown_->at(rows_.records().at(static_cast<size_t>(row)).entry);
 }
 
-QVariantList QuendaOrderListController::itemsOf(const RecordListModel<OrderListChoiceRow>& choices) {
-  QVariantList out;
-  int i = 0;
-  for (const OrderListChoiceRow& row : choices.records()) {
-    out << QVariantMap{{QStringLiteral("value"), i++}, {QStringLiteral("text"), row.text}};
-  }
-  return out;
-}
-
 int QuendaOrderListController::employeeIndex() const {
   const OrderListState& st = state();
   if (!st.selectedEmployee) return -1;

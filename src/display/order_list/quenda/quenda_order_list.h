@@ -79,11 +79,10 @@ class QuendaOrderListController : public BlocController {
   Q_PROPERTY(bool showEmployeeFilter READ showEmployeeFilter CONSTANT)
   Q_PROPERTY(QAbstractItemModel* rows READ rows CONSTANT)
   Q_PROPERTY(QList<int> marks READ marks NOTIFY stateChanged)
-  // The drop-downs' items as the kit's field takes them: {value, text},
-  // the value being the choice's position.
-  Q_PROPERTY(QVariantList employeeItems READ employeeItems NOTIFY stateChanged)
-  Q_PROPERTY(QVariantList tableItems READ tableItems NOTIFY stateChanged)
-  Q_PROPERTY(QVariantList typeItems READ typeItems CONSTANT)
+  // The drop-downs' rows as the kit's field takes them, chosen by position.
+  Q_PROPERTY(QAbstractItemModel* employeeItems READ employeeItems CONSTANT)
+  Q_PROPERTY(QAbstractItemModel* tableItems READ tableItems CONSTANT)
+  Q_PROPERTY(QAbstractItemModel* typeItems READ typeItems CONSTANT)
   Q_PROPERTY(int employeeIndex READ employeeIndex NOTIFY stateChanged)
   Q_PROPERTY(int tableIndex READ tableIndex NOTIFY stateChanged)
   Q_PROPERTY(int typeIndex READ typeIndex NOTIFY stateChanged)
@@ -130,9 +129,9 @@ class QuendaOrderListController : public BlocController {
   // Each column's mark (QuendaOrderListRules::Mark) in column order.
   QList<int> marks() const;
   std::optional<QuendaOrdersListSort> sort() const { return sort_; }
-  QVariantList employeeItems() const { return itemsOf(employees_); }
-  QVariantList tableItems() const { return itemsOf(tables_); }
-  QVariantList typeItems() const { return itemsOf(types_); }
+  QAbstractItemModel* employeeItems() { return &employees_; }
+  QAbstractItemModel* tableItems() { return &tables_; }
+  QAbstractItemModel* typeItems() { return &types_; }
   const RecordListModel<OrderListChoiceRow>& tableChoices() const { return tables_; }
   int employeeIndex() const;
   int tableIndex() const;
@@ -195,7 +194,6 @@ class QuendaOrderListController : public BlocController {
   const SOrderList* entryAt(int row) const;
   static QCoro::Task<bool> ask(KitDialogHostLookup host, QString title, QString text);
   QString rangeText(const QDateTime& at) const;
-  static QVariantList itemsOf(const RecordListModel<OrderListChoiceRow>& choices);
 
   Services s_;
   RecordListModel<QuendaOrderRow> rows_;

@@ -90,7 +90,7 @@ std::vector<MenuEntry> optionsSheet(const HasRight& has) {
   out.push_back(quendaEntry(MenuAction::printingQueue, "tableServiceQuendaPrintingQueue"));
   if (has(R::posHardwareOpenCashDraw))
     out.push_back(quendaEntry(MenuAction::openCashRegister, "tableServiceQuendaOpenCashRegister", &R::posHardwareOpenCashDraw));
-  if (has(R::posInterfaceKds)) out.push_back(quendaEntry(MenuAction::kitchenDisplay, "tableServiceQuendaKitchenReciept"));
+  if (has(R::posInterfaceKds)) out.push_back(quendaEntry(MenuAction::kitchenDisplay, "tableServiceQuendaKitchenReceipt"));
   if (has(R::posInterfaceOrderReadyScreen))
     out.push_back(quendaEntry(MenuAction::readyScreen, "tableServiceQuendaReadyScreen", &R::posInterfaceOrderReadyScreen));
   if (has(R::sItems)) out.push_back(quendaEntry(MenuAction::items, "reportsContentItems"));

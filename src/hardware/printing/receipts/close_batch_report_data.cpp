@@ -23,7 +23,7 @@ Json CloseBatchReportData::toJson() const {
   content["phone"] = salesPoint ? Json(json::utf8(salesPoint->phone)) : Json();
   const QString company = salesPoint && !salesPoint->nameForPrint.isEmpty()
                               ? salesPoint->nameForPrint
-                              : AppLocalizations::instance().text(u"printingPaymentRecieptNoName");
+                              : AppLocalizations::instance().text(u"printingPaymentReceiptNoName");
   content["companyName"] = json::utf8(company);
   content["address"] = json::utf8(address);
   content["isTransaction"] = !transactions.empty();

@@ -61,7 +61,7 @@ Json centerItem(const TOrder& line) {
   QString fullName = modifier ? QStringLiteral("    ") : QString();
   fullName += line.quantity == 1 ? line.name : QStringLiteral("X") + quantity + QLatin1Char(' ') + line.name;
   if (line.discountpercent > 0)
-    fullName += QLatin1Char(' ') + AppLocalizations::instance().text(u"printingPaymentRecieptDiscountTitle") +
+    fullName += QLatin1Char(' ') + AppLocalizations::instance().text(u"printingPaymentReceiptDiscountTitle") +
                 QLatin1Char('(') + json::doubleText(line.discountpercent) + QLatin1Char(')');
   Json modifiers = Json::array();
   for (const TOrder& m : line.modifiers) {
@@ -232,53 +232,53 @@ Json MerchantReceiptData::toJson() {
 
   auto text = [&](const char16_t* key) { return u(l10n.text(key)); };
   Json l = Json::object();
-  l["totalUp"] = text(u"printingMerchantRecieptTotalUp");
-  l["customTip"] = text(u"printingMerchantRecieptCustomTip");
-  l["tipTitle"] = text(u"printingMerchantRecieptTipAmountTitle");
-  l["totalTitle"] = text(u"printingMerchantRecieptTipTotalTitle");
-  l["nameTitle"] = text(u"printingMerchantRecieptTipNameTitle");
-  l["agreement"] = text(u"printingMerchantRecieptAgreement");
-  l["cardType"] = text(u"printingMerchantRecieptCardType");
-  l["cardNum"] = text(u"printingMerchantRecieptCardNumber");
-  l["cardHold"] = text(u"printingMerchantRecieptCardholder");
-  l["changeTitle"] = text(u"printingPaymentRecieptChange");
-  l["tendedTitle"] = text(u"printingPaymentRecieptTended");
-  l["recieptTitle"] = text(u"printingPaymentRecieptTitle");
-  l["table"] = text(u"printingPaymentRecieptTable");
-  l["companyName"] = salesPoint ? u(salesPoint->nameForPrint) : text(u"printingPaymentRecieptNoName");
+  l["totalUp"] = text(u"printingMerchantReceiptTotalUp");
+  l["customTip"] = text(u"printingMerchantReceiptCustomTip");
+  l["tipTitle"] = text(u"printingMerchantReceiptTipAmountTitle");
+  l["totalTitle"] = text(u"printingMerchantReceiptTipTotalTitle");
+  l["nameTitle"] = text(u"printingMerchantReceiptTipNameTitle");
+  l["agreement"] = text(u"printingMerchantReceiptAgreement");
+  l["cardType"] = text(u"printingMerchantReceiptCardType");
+  l["cardNum"] = text(u"printingMerchantReceiptCardNumber");
+  l["cardHold"] = text(u"printingMerchantReceiptCardholder");
+  l["changeTitle"] = text(u"printingPaymentReceiptChange");
+  l["tendedTitle"] = text(u"printingPaymentReceiptTended");
+  l["recieptTitle"] = text(u"printingPaymentReceiptTitle");
+  l["table"] = text(u"printingPaymentReceiptTable");
+  l["companyName"] = salesPoint ? u(salesPoint->nameForPrint) : text(u"printingPaymentReceiptNoName");
   l["address"] = u(context.address);
   l["phone"] = u(salesPoint ? salesPoint->phone : QString());
-  l["orderId"] = u(l10n.text(u"printingPaymentRecieptOrder") + QLatin1Char(' ') +
+  l["orderId"] = u(l10n.text(u"printingPaymentReceiptOrder") + QLatin1Char(' ') +
                    header.idout.value_or(QStringLiteral("No idout")));
-  l["employee"] = text(u"printingPaymentRecieptEmployee");
-  l["customer"] = text(u"printingPaymentRecieptCustomer");
-  l["dateTitle"] = text(u"printingPaymentRecieptDate");
-  l["createdDateTitle"] = text(u"printingPaymentRecieptCreatedDate");
-  l["createdTimeTitle"] = text(u"printingPaymentRecieptCreatedTime");
-  l["printedDateTitle"] = text(u"printingPaymentRecieptPrintedDate");
-  l["printedTimeTitle"] = text(u"printingPaymentRecieptPrintedTime");
-  l["itemsOrdered"] = text(u"printingPaymentRecieptItemsOrdered");
-  l["itemsAmount"] = text(u"printingPaymentRecieptItemsAmount");
-  l["sharedItems"] = text(u"printingPaymentRecieptSharedItems");
-  l["subtotalTitle"] = text(u"printingPaymentRecieptSubtotalTitle");
-  l["totalSumTitle"] = text(u"printingMerchantRecieptCheckTitle");
-  l["discountSumTitle"] = text(u"printingPaymentRecieptDiscountTitle");
+  l["employee"] = text(u"printingPaymentReceiptEmployee");
+  l["customer"] = text(u"printingPaymentReceiptCustomer");
+  l["dateTitle"] = text(u"printingPaymentReceiptDate");
+  l["createdDateTitle"] = text(u"printingPaymentReceiptCreatedDate");
+  l["createdTimeTitle"] = text(u"printingPaymentReceiptCreatedTime");
+  l["printedDateTitle"] = text(u"printingPaymentReceiptPrintedDate");
+  l["printedTimeTitle"] = text(u"printingPaymentReceiptPrintedTime");
+  l["itemsOrdered"] = text(u"printingPaymentReceiptItemsOrdered");
+  l["itemsAmount"] = text(u"printingPaymentReceiptItemsAmount");
+  l["sharedItems"] = text(u"printingPaymentReceiptSharedItems");
+  l["subtotalTitle"] = text(u"printingPaymentReceiptSubtotalTitle");
+  l["totalSumTitle"] = text(u"printingMerchantReceiptCheckTitle");
+  l["discountSumTitle"] = text(u"printingPaymentReceiptDiscountTitle");
   l["cashDiscountSumTitle"] = u(header.cashDiscountSumTitle);
-  l["gratuityTitle"] = text(u"printingPaymentRecieptGratuityTitle");
-  l["taxTitle"] = text(u"printingPaymentRecieptTaxTitle");
+  l["gratuityTitle"] = text(u"printingPaymentReceiptGratuityTitle");
+  l["taxTitle"] = text(u"printingPaymentReceiptTaxTitle");
   l["copyTitle"] = "";
-  l["includedTaxesTitle"] = text(u"printingPaymentRecieptIncludedTaxesTitle");
-  l["addedTaxesTitle"] = text(u"printingPaymentRecieptAddedTaxesTitle");
-  l["totalPaidTitle"] = text(u"printingPaymentRecieptCheck");
+  l["includedTaxesTitle"] = text(u"printingPaymentReceiptIncludedTaxesTitle");
+  l["addedTaxesTitle"] = text(u"printingPaymentReceiptAddedTaxesTitle");
+  l["totalPaidTitle"] = text(u"printingPaymentReceiptCheck");
   l["tipsTitle"] = "";
-  l["paymentDataTitle"] = text(u"printingPaymentRecieptIsPaymentDataInfo");
-  l["tipsSumName"] = text(u"printingPaymentRecieptTipsSumName");
-  l["signature"] = text(u"printingPaymentRecieptSignature");
-  l["totalCashTitle"] = text(u"printingPaymentRecieptTotalCashTitle");
-  l["svcTitle"] = text(u"printingPaymentRecieptSvcTitle");
+  l["paymentDataTitle"] = text(u"printingPaymentReceiptIsPaymentDataInfo");
+  l["tipsSumName"] = text(u"printingPaymentReceiptTipsSumName");
+  l["signature"] = text(u"printingPaymentReceiptSignature");
+  l["totalCashTitle"] = text(u"printingPaymentReceiptTotalCashTitle");
+  l["svcTitle"] = text(u"printingPaymentReceiptSvcTitle");
   l["feeSumTitle"] = u(header.feeSumTitle.value_or(QStringLiteral("fee")));
   l["license"] = "Velmar365";
-  l["merchant"] = text(u"printingMerchantRecieptMerchantCopy");
+  l["merchant"] = text(u"printingMerchantReceiptMerchantCopy");
   l["bottomTitle"] = u(bottomTitle);
   return Json{{"content", c}, {"labels", l}};
 }

@@ -165,7 +165,7 @@ Json PaymentReceiptData::itemsToJson(std::vector<TOrder> lines) const {
     if (compliment != order.rTableDetails.end() && !compliment->key_value.isEmpty() && line.price == 0) {
       const Json value = json::parseOrNull(compliment->key_value);
       const QString reason = value.is_object() && value.contains("reason") ? json::text(value, "reason") : QString();
-      add(l10n.text(u"printingPaymentRecieptComplimentTitle"), reason);
+      add(l10n.text(u"printingPaymentReceiptComplimentTitle"), reason);
     }
 
     if (line.t_order_discount) {
@@ -173,7 +173,7 @@ Json PaymentReceiptData::itemsToJson(std::vector<TOrder> lines) const {
         if (discount.t_order_id != line.id || discount.t_order_id == QLatin1String("0") ||
             discount.mark_deleted != QLatin1String("0"))
           continue;
-        QString discountTitle = l10n.text(u"printingPaymentRecieptDiscountTitle") + QLatin1Char(' ') + discount.comment;
+        QString discountTitle = l10n.text(u"printingPaymentReceiptDiscountTitle") + QLatin1Char(' ') + discount.comment;
         if (discount.discount_percent > 0)
           discountTitle += QStringLiteral(" (") + json::doubleText(discount.discount_percent) + QStringLiteral("%)");
         add(discountTitle, moneyPaymentReceiptLines(discount.discount_amount));

@@ -56,7 +56,7 @@ Json BatchReportData::toJson() const {
   label("sale_count", "tableServiceQuendaTransactions");
   label("refund_sum", "reportsContentRefundSum");
   label("refund_count", "reportsContentRefundCount");
-  label("total_sum", "printingPaymentRecieptTotalSumCardTitle");
+  label("total_sum", "printingPaymentReceiptTotalSumCardTitle");
   label("total_count", "tableServiceQuendaTransactions");
   labels["license"] = "Velmar365";
   return Json{{"labels", labels}, {"content", content}};

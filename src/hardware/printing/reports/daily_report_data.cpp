@@ -50,7 +50,7 @@ Json DailyReportData::toJson(const ReportEnvironment& env) const {
   label("total_net_sales", "reportsContentTotalNetSales");
   label("gross_sales", "reportsContentGrossSales");
   label("tips", "reportsContentTips");
-  label("total_card", "printingPaymentRecieptTotalSumCardTitle");
+  label("total_card", "printingPaymentReceiptTotalSumCardTitle");
   label("tax_exempt_count", "reportsContentTaxExemptCount");
   label("tax_exempt_amount", "reportsContentTaxExemptAmount");
   label("audit", "reportsContentAudit");
@@ -76,7 +76,7 @@ Json DailyReportData::toJson(const ReportEnvironment& env) const {
 }
 
 Json VoidReportData::toJson() const {
-  const QString company = companyName && !companyName->isEmpty() ? *companyName : tr("printingPaymentRecieptNoName");
+  const QString company = companyName && !companyName->isEmpty() ? *companyName : tr("printingPaymentReceiptNoName");
   return Json{{"content", Json{{"companyName", json::utf8(company)},
                                {"removes", json::utf8(countText(removeQuantity))},
                                {"removesAmount", json::utf8(priceText(removeSum))},

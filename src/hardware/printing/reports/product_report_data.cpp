@@ -31,7 +31,7 @@ ProductReportData::ProductReportData(ProductSalesLoaded state, ReportEnvironment
 
 Json ProductReportData::toJson() const {
   Json content = Json::object();
-  content["companyName"] = json::utf8(env_.companyName().value_or(tr("printingPaymentRecieptNoName")));
+  content["companyName"] = json::utf8(env_.companyName().value_or(tr("printingPaymentReceiptNoName")));
   content["report_from"] = json::utf8(env_.dateTime(state_.dateFrom.value_or(env_.now)));
   content["report_to"] = json::utf8(env_.dateTime(state_.dateTo.value_or(env_.now)));
   content["lastBuild"] = json::utf8(env_.lastBuild());

@@ -15,7 +15,7 @@ Json WaiterClockTimeStamp::toJson(const ReportEnvironment& env) const {
   Json content{
       {"address", json::utf8(env.address)},
       {"phone", json::utf8(env.salesPoint ? env.salesPoint->phone : QString())},
-      {"companyName", json::utf8(env.companyName().value_or(tr("printingPaymentRecieptNoName")))},
+      {"companyName", json::utf8(env.companyName().value_or(tr("printingPaymentReceiptNoName")))},
       {"employee_name", json::utf8(employee.name)},
       {"is_clock_in", !isClockOut},
       {"is_clock_out", isClockOut},

@@ -136,7 +136,7 @@ Json WaiterReportData::toJson() const {
   label("total_net_sales", "reportsContentTotalNetSales");
   label("gross_sales", "reportsContentGrossSales");
   label("tips", "reportsContentTips");
-  label("total_card", "printingPaymentRecieptTotalSumCardTitle");
+  label("total_card", "printingPaymentReceiptTotalSumCardTitle");
   label("tips_out", "reportsContentTipsOut");
   label("tax_exempt_count", "reportsContentTaxExemptCount");
   label("tax_exempt_amount", "reportsContentTaxExemptAmount");

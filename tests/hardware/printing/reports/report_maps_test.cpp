@@ -294,7 +294,7 @@ TEST_F(ReportMapsTest, VoidReportCountsAreWholeNumbers) {
     const Json content = data.toJson()["content"];
     EXPECT_EQ(content["removes"], text) << quantity;
     EXPECT_EQ(content["removesAmount"], "$ 1.50");
-    EXPECT_EQ(content["companyName"], json::utf8(tr("printingPaymentRecieptNoName")));
+    EXPECT_EQ(content["companyName"], json::utf8(tr("printingPaymentReceiptNoName")));
   }
   VoidReportData named{.companyName = QStringLiteral("Bistro")};
   EXPECT_EQ(named.toJson()["content"]["companyName"], "Bistro");

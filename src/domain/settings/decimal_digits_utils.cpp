@@ -1,4 +1,4 @@
-#include "domain/settings/decrimal_digits_utils.h"
+#include "domain/settings/decimal_digits_utils.h"
 
 #include <stdexcept>
 
@@ -6,7 +6,7 @@
 #include "domain/settings/interface_settings.h"
 #include "domain/settings/setting_access.h"
 
-QCoro::Task<> DecrimalDigitsUtils::init() {
+QCoro::Task<> DecimalDigitsUtils::init() {
   const auto row = co_await SettingAccess::workplace(QStringLiteral("interface.order"));
   if (!row) {
     digits_.reset();
@@ -25,7 +25,7 @@ QCoro::Task<> DecrimalDigitsUtils::init() {
   publish();
 }
 
-void DecrimalDigitsUtils::publish() const {
+void DecimalDigitsUtils::publish() const {
   MoneySettings& money = MoneySettings::current();
   const std::optional<int> digits = digits_;
   money.decimalDigits = digits;

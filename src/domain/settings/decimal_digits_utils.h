@@ -9,7 +9,7 @@ class InterfaceSettings;
 // Decimal digits of amounts: the "input_decrimal_digits" entry of the
 // workplace's "interface.order". Shown amounts and rounded amounts use the
 // same digits: publish() hands them to MoneySettings for both.
-class DecrimalDigitsUtils {
+class DecimalDigitsUtils {
  public:
   // The entry parsed as an integer (2 when it does not parse). Without
   // "interface.order" nothing is held, except 0 when the preference

@@ -8,11 +8,11 @@ import Velmar.Display.ReceiptOptions
 Rectangle {
     id: body
 
-    required property RecieptOptionsController controller
+    required property ReceiptOptionsController controller
 
     // The shown parts of the page.
-    readonly property bool waiting: body.controller.status === RecieptOptionsController.Waiting
-    readonly property bool completed: body.controller.status === RecieptOptionsController.Completed
+    readonly property bool waiting: body.controller.status === ReceiptOptionsController.Waiting
+    readonly property bool completed: body.controller.status === ReceiptOptionsController.Completed
 
     color: KitTheme.colors.surfaceContainerLow
 
@@ -28,7 +28,7 @@ Rectangle {
             horizontalAlignment: Text.AlignHCenter
             elide: Text.ElideRight
             textFormat: Text.PlainText
-            text: L10n.tr.format("orderOrderCheckoutScreenOrderRecieptReciept")
+            text: L10n.tr.format("orderOrderCheckoutScreenOrderReceiptReceipt")
             color: KitTheme.colors.onSurface
             font.pixelSize: 20
         }
@@ -38,7 +38,7 @@ Rectangle {
         id: area
         anchors { left: parent.left; right: parent.right; top: bar.bottom; bottom: parent.bottom }
 
-        RecieptOptionsWaiting {
+        ReceiptOptionsWaiting {
             objectName: "waitingPanel"
             anchors.fill: parent
             visible: body.waiting
@@ -89,7 +89,7 @@ Rectangle {
                             objectName: "quendaPrintReceipt"
                             width: parent.width - 72
                             textFormat: Text.PlainText
-                            text: L10n.tr.format("orderOrderCheckoutScreenOrderRecieptPrintReceipt")
+                            text: L10n.tr.format("orderOrderCheckoutScreenOrderReceiptPrintReceipt")
                             color: KitTheme.colors.onSurface
                             font.pixelSize: 16
                         }
@@ -156,7 +156,7 @@ Rectangle {
                         Text {
                             anchors.centerIn: parent
                             textFormat: Text.PlainText
-                            text: L10n.tr.format("orderOrderCheckoutScreenOrderRecieptNoReceipt")
+                            text: L10n.tr.format("orderOrderCheckoutScreenOrderReceiptNoReceipt")
                             color: KitTheme.screenColors.onAction
                             font.pixelSize: 16
                         }

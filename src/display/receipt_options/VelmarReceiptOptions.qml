@@ -7,7 +7,7 @@ import Velmar.Display.ReceiptOptions
 Rectangle {
     id: body
 
-    required property RecieptOptionsController controller
+    required property ReceiptOptionsController controller
     readonly property var place: body.controller.buttonLayout(width, height)
 
     color: KitTheme.colors.surface
@@ -18,24 +18,24 @@ Rectangle {
         size: 0
         centerTitle: true
         automaticLeading: false
-        title: L10n.tr.format("orderOrderCheckoutScreenOrderRecieptReciept")
+        title: L10n.tr.format("orderOrderCheckoutScreenOrderReceiptReceipt")
     }
 
     Item {
         id: area
         anchors { left: parent.left; right: parent.right; top: bar.bottom; bottom: parent.bottom }
 
-        RecieptOptionsWaiting {
+        ReceiptOptionsWaiting {
             objectName: "waitingPanel"
             anchors.fill: parent
-            visible: body.controller.status === RecieptOptionsController.Waiting
+            visible: body.controller.status === ReceiptOptionsController.Waiting
             controller: body.controller
         }
 
         Column {
             id: options
             objectName: "optionsColumn"
-            visible: body.controller.status !== RecieptOptionsController.Waiting
+            visible: body.controller.status !== ReceiptOptionsController.Waiting
             readonly property int count: body.controller.fiscalizationOffered ? 5 : 4
             readonly property real widest: Math.max(noReceipt.implicitWidth, printReceipt.implicitWidth,
                                                     sms.implicitWidth, email.implicitWidth,
@@ -54,7 +54,7 @@ Rectangle {
                 width: options.width
                 buttonHeight: body.place.buttonHeight
                 iconCodePoint: 0xE912
-                text: L10n.tr.format("orderOrderCheckoutScreenOrderRecieptNoReceipt")
+                text: L10n.tr.format("orderOrderCheckoutScreenOrderReceiptNoReceipt")
                 tapAction: function() { body.controller.noReceipt() }
             }
             VelmarOutlinedButton {
@@ -63,7 +63,7 @@ Rectangle {
                 width: options.width
                 buttonHeight: body.place.buttonHeight
                 iconCodePoint: 0xE914
-                text: L10n.tr.format("orderOrderCheckoutScreenOrderRecieptPrintReceipt")
+                text: L10n.tr.format("orderOrderCheckoutScreenOrderReceiptPrintReceipt")
                 tapAction: function() { body.controller.print() }
             }
             VelmarOutlinedButton {
@@ -72,7 +72,7 @@ Rectangle {
                 width: options.width
                 buttonHeight: body.place.buttonHeight
                 iconCodePoint: 0xE913
-                text: L10n.tr.format("orderOrderCheckoutScreenOrderRecieptSms")
+                text: L10n.tr.format("orderOrderCheckoutScreenOrderReceiptSms")
                 tapAction: function() { phoneDialog.open() }
             }
             VelmarOutlinedButton {
@@ -81,7 +81,7 @@ Rectangle {
                 width: options.width
                 buttonHeight: body.place.buttonHeight
                 iconCodePoint: 0xE916
-                text: L10n.tr.format("orderOrderCheckoutScreenOrderRecieptEmail")
+                text: L10n.tr.format("orderOrderCheckoutScreenOrderReceiptEmail")
                 tapAction: function() { emailDialog.open() }
             }
             VelmarOutlinedButton {
@@ -91,29 +91,29 @@ Rectangle {
                 width: options.width
                 buttonHeight: body.place.buttonHeight
                 iconCodePoint: 0xE909
-                text: L10n.tr.format("orderOrderCheckoutScreenOrderRecieptFiscalize")
+                text: L10n.tr.format("orderOrderCheckoutScreenOrderReceiptFiscalize")
                 tapAction: function() { body.controller.fiscal() }
             }
         }
     }
 
-    RecieptOptionsEntryDialog {
+    ReceiptOptionsEntryDialog {
         id: phoneDialog
         objectName: "phoneDialog"
         parent: body
-        title: L10n.tr.format("orderOrderCheckoutScreenOrderRecieptTypePhone")
+        title: L10n.tr.format("orderOrderCheckoutScreenOrderReceiptTypePhone")
         hint: body.controller.phoneMask
         inputMethodHints: Qt.ImhFormattedNumbersOnly
         formatter: function(oldText, start, end, text) { return body.controller.formatPhone(text) }
         changeAction: function(text) { body.controller.changePhone(text.trim()) }
         acceptAction: function(typed) { body.controller.acceptPhone(typed) }
     }
-    RecieptOptionsEntryDialog {
+    ReceiptOptionsEntryDialog {
         id: emailDialog
         objectName: "emailDialog"
         parent: body
-        title: L10n.tr.format("orderOrderCheckoutScreenOrderRecieptTypeEmail")
-        label: L10n.tr.format("orderOrderCheckoutScreenOrderRecieptTypeEmail")
+        title: L10n.tr.format("orderOrderCheckoutScreenOrderReceiptTypeEmail")
+        label: L10n.tr.format("orderOrderCheckoutScreenOrderReceiptTypeEmail")
         inputMethodHints: Qt.ImhEmailCharactersOnly
         changeAction: function(text) { body.controller.changeEmail(text.trim()) }
         acceptAction: function(typed) { body.controller.acceptEmail(typed) }

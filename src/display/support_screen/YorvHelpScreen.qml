@@ -16,7 +16,7 @@ Rectangle {
     // menu button that opens the drawer, the title and the application's badge.
     Rectangle {
         id: bar
-        objectName: "yirvHelpBar"
+        objectName: "yorvHelpBar"
         anchors { left: parent.left; right: parent.right; top: parent.top }
         height: 64
         z: 1
@@ -24,14 +24,14 @@ Rectangle {
 
         VelmarIconButton {
             id: menuButton
-            objectName: "yirvHelpMenu"
+            objectName: "yorvHelpMenu"
             anchors { left: parent.left; leftMargin: 8; verticalCenter: parent.verticalCenter }
             iconCodePoint: 0xE900
             Accessible.name: L10n.tr.format("kitAppBarMenu")
             tapAction: () => page.controller.openDrawer()
         }
         VelmarText {
-            objectName: "yirvHelpTitle"
+            objectName: "yorvHelpTitle"
             anchors { left: menuButton.right; leftMargin: 8; right: badge.left; rightMargin: 8; verticalCenter: parent.verticalCenter }
             text: L10n.tr.format("yorvDrawerHelp")
             textStyle: KitTheme.text.titleLarge
@@ -40,7 +40,7 @@ Rectangle {
         }
         VelmarLogoPainter {
             id: badge
-            objectName: "yirvHelpBadge"
+            objectName: "yorvHelpBadge"
             anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
             width: 40
             height: 40

@@ -7,7 +7,7 @@ import Velmar.Display.ReceiptOptions
 Rectangle {
     id: screen
 
-    required property RecieptOptionsController controller
+    required property ReceiptOptionsController controller
 
     color: KitTheme.colors.surface
 
@@ -18,28 +18,28 @@ Rectangle {
     }
     Component {
         id: velmarBody
-        VelmarRecieptOptions {
+        VelmarReceiptOptions {
             id: velmarOptions
             // The screen whose loader shows this body.
-            readonly property RecieptOptionsScreen screen: {
+            readonly property ReceiptOptionsScreen screen: {
                 let p = parent;
-                while (p && !(p as RecieptOptionsScreen))
+                while (p && !(p as ReceiptOptionsScreen))
                     p = p.parent;
-                return p as RecieptOptionsScreen;
+                return p as ReceiptOptionsScreen;
             }
             controller: velmarOptions.screen.controller
         }
     }
     Component {
         id: quendaBody
-        QuendaCheckoutRecieptOptions {
+        QuendaCheckoutReceiptOptions {
             id: quendaOptions
             // The screen whose loader shows this body.
-            readonly property RecieptOptionsScreen screen: {
+            readonly property ReceiptOptionsScreen screen: {
                 let p = parent;
-                while (p && !(p as RecieptOptionsScreen))
+                while (p && !(p as ReceiptOptionsScreen))
                     p = p.parent;
-                return p as RecieptOptionsScreen;
+                return p as ReceiptOptionsScreen;
             }
             controller: quendaOptions.screen.controller
         }

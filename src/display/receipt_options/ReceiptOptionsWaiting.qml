@@ -6,7 +6,7 @@ import Velmar.Display.ReceiptOptions
 Item {
     id: panel
 
-    required property RecieptOptionsController controller
+    required property ReceiptOptionsController controller
 
     Column {
         anchors.centerIn: parent
