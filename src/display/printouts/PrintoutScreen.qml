@@ -5,8 +5,7 @@ import Velmar.UiKit
 import Velmar.Display.Printouts
 
 // The shared print queue: the rows of the chosen task and printer, newest
-// first, each with reprint, stop, remove and view. The screen's texts are
-// fixed English ones.
+// first, each with reprint, stop, remove and view.
 Rectangle {
     id: screen
 
@@ -40,7 +39,7 @@ Rectangle {
                     textFormat: Text.PlainText
                     color: KitTheme.colors.onSurface
                     font.pixelSize: 12
-                    text: "Printer"
+                    text: L10n.tr.format("printoutsPrinter")
                 }
                 ComboBox {
                     objectName: "printerPicker"
@@ -48,7 +47,7 @@ Rectangle {
                     model: screen.controller.printerChoices
                     textRole: "text"
                     currentIndex: screen.controller.printerIndex
-                    displayText: currentIndex < 0 ? "All printers" : currentText
+                    displayText: currentIndex < 0 ? L10n.tr.format("printoutsAllPrinters") : currentText
                     onActivated: (index) => screen.controller.choosePrinter(index)
                 }
             }
@@ -57,7 +56,7 @@ Rectangle {
                     textFormat: Text.PlainText
                     color: KitTheme.colors.onSurface
                     font.pixelSize: 12
-                    text: "Task"
+                    text: L10n.tr.format("printoutsTask")
                 }
                 ComboBox {
                     objectName: "taskPicker"
@@ -65,7 +64,7 @@ Rectangle {
                     model: screen.controller.taskChoices
                     textRole: "text"
                     currentIndex: screen.controller.taskIndex
-                    displayText: currentIndex < 0 ? "All Tasks" : currentText
+                    displayText: currentIndex < 0 ? L10n.tr.format("printoutsAllTasks") : currentText
                     onActivated: (index) => screen.controller.chooseTask(index)
                 }
             }
@@ -123,7 +122,7 @@ Rectangle {
             color: KitTheme.colors.onSurface
             font.pixelSize: 18
             visible: screen.completed && screen.controller.empty
-            text: "No printouts yet."
+            text: L10n.tr.format("printoutsEmpty")
         }
 
         ListView {
@@ -186,11 +185,11 @@ Rectangle {
                     }
                     Menu {
                         id: menu
-                        MenuItem { text: "Remove"; onTriggered: screen.controller.remove(rowBox.printoutId) }
-                        MenuItem { text: "Reprint"; onTriggered: screen.controller.reprint(rowBox.printoutId) }
-                        MenuItem { text: "Stop"; onTriggered: screen.controller.stop(rowBox.printoutId) }
+                        MenuItem { text: L10n.tr.format("printoutsRemove"); onTriggered: screen.controller.remove(rowBox.printoutId) }
+                        MenuItem { text: L10n.tr.format("printoutsReprint"); onTriggered: screen.controller.reprint(rowBox.printoutId) }
+                        MenuItem { text: L10n.tr.format("printoutsStop"); onTriggered: screen.controller.stop(rowBox.printoutId) }
                         MenuItem {
-                            text: "View"
+                            text: L10n.tr.format("printoutsView")
                             onTriggered: {
                                 screen.controller.view(rowBox.printoutId)
                                 imageView.open()
@@ -233,7 +232,7 @@ Rectangle {
             visible: screen.completed && screen.controller.viewedEmpty
             textFormat: Text.PlainText
             color: KitTheme.colors.onSurface
-            text: "Looks like the image is missing."
+            text: L10n.tr.format("printoutsImageMissing")
         }
         Flickable {
             anchors.fill: parent

@@ -1,10 +1,17 @@
 #include "display/printouts/printouts_controller.h"
 
+#include "core/l10n/app_localizations.h"
 #include "hardware/printer/print_queue_lines.h"
 
 namespace {
 
 QString orNull(const QString& value) { return value; }
+
+QString printoutText(QStringView key) { return AppLocalizations::instance().text(key); }
+
+QString printoutLine(QStringView key, const QString& value) {
+  return AppLocalizations::instance().format(key, {{QStringLiteral("value"), value}});
+}
 
 bool present(const std::optional<QString>& value) {
   return value && !value->isEmpty() && *value != QStringLiteral("null");
@@ -38,9 +45,9 @@ PrintoutsController::PrintoutsController(std::shared_ptr<PrintoutsBloc> bloc, Da
     dateTimeText_ = [](const QDateTime& time) { return time.toString(QStringLiteral("dd.MM.yyyy hh:mm AP")); };
   }
   taskChoices_.setRecords(printoutTextRows<PrintoutTextRow>(taskChoices()));
-  bulkActions_.setRecords({{RemoveAll, QStringLiteral("removeAllButton"), QStringLiteral("Remove All"), true},
-                           {StopAll, QStringLiteral("stopAllButton"), QStringLiteral("Stop All"), true},
-                           {ReprintAll, QStringLiteral("reprintAllButton"), QStringLiteral("Reprint All"), false}});
+  bulkActions_.setRecords({{RemoveAll, QStringLiteral("removeAllButton"), printoutText(u"printoutsRemoveAll"), true},
+                           {StopAll, QStringLiteral("stopAllButton"), printoutText(u"printoutsStopAll"), true},
+                           {ReprintAll, QStringLiteral("reprintAllButton"), printoutText(u"printoutsReprintAll"), false}});
   show(shownOf(), true);
 }
 
@@ -56,11 +63,11 @@ PrintoutsController::Status PrintoutsController::status() const {
 
 QString PrintoutsController::employeeName() const {
   const auto& employee = bloc_->state().employee;
-  return employee ? employee->fio : QStringLiteral("No employee");
+  return employee ? employee->fio : printoutText(u"printoutsNoEmployee");
 }
 
 QStringList PrintoutsController::printerChoices() const {
-  QStringList choices{QStringLiteral("All printers")};
+  QStringList choices{printoutText(u"printoutsAllPrinters")};
   for (const SPrinter& printer : bloc_->state().printers) choices << printer.name;
   return choices;
 }
@@ -75,7 +82,7 @@ int PrintoutsController::printerIndex() const {
 }
 
 QStringList PrintoutsController::taskChoices() {
-  return {QStringLiteral("All"), QStringLiteral("Failed"), QStringLiteral("Printed"), QStringLiteral("Removed")};
+  return {printoutText(u"printoutsTaskAll"), printoutText(u"printoutsTaskFailed"), printoutText(u"printoutsTaskPrinted"), printoutText(u"printoutsTaskRemoved")};
 }
 
 int PrintoutsController::taskIndex() const { return static_cast<int>(bloc_->state().printerTask); }
@@ -196,26 +203,27 @@ QStringList PrintoutsController::rowLines(const PrintQueue& row, bool tablet) co
     return printer ? orNull((*printer).*member) : QStringLiteral("null");
   };
   QStringList lines;
-  lines << QStringLiteral("Document number: ") + orNull(row.documentNumber);
-  lines << QStringLiteral("Document type: ") + orNull(row.documentType);
-  lines << QStringLiteral("Workplace: ") + orNull(row.workplaceName);
-  lines << QStringLiteral("Printer type: ") + field(&SPrinter::type);
-  if (tablet) lines << QStringLiteral("Printer Name: ") + field(&SPrinter::name);
-  if (printer && !printer->sysname.isEmpty()) lines << QStringLiteral("Printer SysName: ") + printer->sysname;
-  lines << QStringLiteral("Document IP: ") + field(&SPrinter::ip);
+  lines << printoutLine(u"printoutsDocumentNumber", orNull(row.documentNumber));
+  lines << printoutLine(u"printoutsDocumentType", orNull(row.documentType));
+  lines << printoutLine(u"printoutsWorkplace", orNull(row.workplaceName));
+  lines << printoutLine(u"printoutsPrinterType", field(&SPrinter::type));
+  if (tablet) lines << printoutLine(u"printoutsPrinterName", field(&SPrinter::name));
+  if (printer && !printer->sysname.isEmpty()) lines << printoutLine(u"printoutsPrinterSysName", printer->sysname);
+  lines << printoutLine(u"printoutsDocumentIp", field(&SPrinter::ip));
   const QString started = dateTime(row.startPrintDt);
-  lines << (started.isEmpty() ? QStringLiteral("Start print date is missing")
-                              : QStringLiteral("Print start date: ") + started);
+  lines << (started.isEmpty() ? printoutText(u"printoutsStartMissing")
+                              : printoutLine(u"printoutsStarted", started));
   const QString printed = row.printedDt ? dateTime(*row.printedDt) : QString();
-  if (!printed.isEmpty()) lines << QStringLiteral("Printed date: ") + printed;
+  if (!printed.isEmpty()) lines << printoutLine(u"printoutsPrinted", printed);
   const QString online = printer && printer->lastDtOnline ? dateTime(*printer->lastDtOnline) : QString();
-  lines << (online.isEmpty() ? QStringLiteral("Last online: offline") : QStringLiteral("Last online: ") + online);
+  lines << (online.isEmpty() ? printoutText(u"printoutsOffline") : printoutLine(u"printoutsLastOnline", online));
   return lines;
 }
 
 QString PrintoutsController::resultLine(const PrintQueue& row) {
-  return row.lastResult + QStringLiteral(" (") + row.attemptCount.value_or(QStringLiteral("null")) +
-         QStringLiteral(" attempts)");
+  return AppLocalizations::instance().format(
+      u"printoutsAttempts",
+      {{QStringLiteral("result"), row.lastResult}, {QStringLiteral("count"), row.attemptCount.value_or(QStringLiteral("null"))}});
 }
 
 QStringList PrintoutsController::textLines(const QString& printDataText, const QString& printedAt) {

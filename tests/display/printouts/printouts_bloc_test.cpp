@@ -187,6 +187,7 @@ TEST_F(PrintoutsBlocTest, RemoveAllSendsOneBatchOfThisVenuesSelectedRows) {
 
 // The row lines as the screen writes them, fixed texts in a fixed order.
 TEST(PrintoutRows, EachRowShowsItsDocumentPrinterAndDates) {
+  AppLocalizations::instance().load(QStringLiteral("en"));
   PrintoutsController lines(std::make_shared<PrintoutsBloc>(PrintoutsBloc::Services{}),
                             [](const QDateTime& t) { return t.toString(QStringLiteral("dd.MM.yyyy HH:mm")); }, {});
   PrintQueue noPrinter;
@@ -402,3 +403,25 @@ TEST_F(PrintoutsToolbarTest, ReprintAllResetsAndPrintsEachOfThisVenuesListedRows
 }
 
 }  // namespace
+
+// The queue's own texts follow the terminal's language; what a row carries
+// (its number, type and result) stays as stored.
+TEST(PrintoutRows, TheQueuesTextsFollowTheLanguage) {
+  AppLocalizations::instance().load(QStringLiteral("ru"));
+  PrintoutsController lines(std::make_shared<PrintoutsBloc>(PrintoutsBloc::Services{}), {}, {});
+  PrintQueue row;
+  row.documentNumber = QStringLiteral("A-1");
+  row.documentType = QStringLiteral("kitchenReceipt");
+  row.workplaceName = QStringLiteral("Bar");
+  row.startPrintDt = QStringLiteral("null");
+  row.lastResult = QStringLiteral("Printer is offline");
+  row.attemptCount = QStringLiteral("3");
+  const QStringList shown = lines.rowLines(row, false);
+  const QString result = PrintoutsController::resultLine(row);
+  const QStringList tasks = PrintoutsController::taskChoices();
+  AppLocalizations::instance().load(QStringLiteral("en"));
+  EXPECT_EQ(shown.value(0), QString::fromUtf8("Номер документа: A-1"));
+  EXPECT_TRUE(shown.contains(QString::fromUtf8("Дата начала печати отсутствует"))) << shown.join(u'|').toStdString();
+  EXPECT_EQ(result, QString::fromUtf8("Printer is offline (попыток: 3)"));
+  EXPECT_EQ(tasks.value(1), QString::fromUtf8("Ошибки"));
+}
