@@ -24,6 +24,9 @@ packages=(
   # the kit's icon set (Material Icons): its font and its list of names are
   # read from the package's files at build time
   fonts-material-design-icons-iconfont
+  # Chinese, the sixth language: the bundled and DejaVu fonts have no CJK
+  # glyphs, so without it every Chinese text draws as empty boxes
+  fonts-wqy-microhei
   # the connection badge's round trip: the pinger runs the system's ping
   iputils-ping
   # tests and benchmarks (libclang-rt-16-dev: the sanitizers' runtime)
