@@ -4,9 +4,6 @@
 
 #include <algorithm>
 
-#include "core/async/guarded.h"
-#include "core/clock.h"
-
 namespace {
 
 constexpr const char* kWatched = "velmarGateWatched";
@@ -35,7 +32,7 @@ void GatedTcpServer::Waiting::drop(QTcpSocket* socket) {
   if (found == tickets.constEnd()) return;
   byAge.erase(found.value());
   tickets.erase(found);
-  deadlines.remove(socket);
+  deadlines.erase(socket);
 }
 
 void GatedTcpServer::watch(QTcpSocket* socket) {
@@ -43,10 +40,7 @@ void GatedTcpServer::watch(QTcpSocket* socket) {
   socket->setProperty(kWatched, true);
   const std::weak_ptr<Waiting> state = waiting_;
   const auto forget = [state, socket]() {
-    if (const auto waiting = state.lock()) {
-      waiting->drop(socket);
-      waiting->timed.remove(socket);
-    }
+    if (const auto waiting = state.lock()) waiting->drop(socket);
   };
   QObject::connect(socket, &QTcpSocket::disconnected, socket, forget);
   QObject::connect(socket, &QObject::destroyed, socket, forget);
@@ -66,43 +60,21 @@ void GatedTcpServer::wait(QTcpSocket* socket) {
     waiting.byAge.erase(waiting.byAge.begin());
     if (!oldest) continue;
     waiting.tickets.remove(oldest.data());
-    waiting.deadlines.remove(oldest.data());
+    waiting.deadlines.erase(oldest.data());
     oldest->abort();
   }
 
-  waiting.deadlines.insert(socket, Clock::instance().nowMicros() / 1000 + waiting.limits.requestTimeoutMs);
-  time(socket);
-}
-
-void GatedTcpServer::time(QTcpSocket* socket) {
-  if (waiting_->timed.contains(socket)) return;
-  waiting_->timed.insert(socket);
   const std::weak_ptr<Waiting> state = waiting_;
-  spawnGuarded(
-      [state, guarded = QPointer<QTcpSocket>(socket), raw = socket]() -> QCoro::Task<> {
-        for (;;) {
-          qint64 left = 0;
-          {
-            const auto waiting = state.lock();
-            if (!waiting) co_return;
-            const auto deadline = waiting->deadlines.constFind(raw);
-            if (!guarded) co_return;  // its going forgot it
-            if (deadline == waiting->deadlines.constEnd()) {
-              waiting->timed.remove(raw);
-              co_return;
-            }
-            left = *deadline - Clock::instance().nowMicros() / 1000;
-            if (left <= 0) {
-              waiting->drop(raw);
-              waiting->timed.remove(raw);
-              guarded->abort();
-              co_return;
-            }
-          }
-          co_await Clock::instance().sleep(left);
-        }
-      },
-      QStringLiteral("GatedTcpServer"), QStringLiteral("wait"));
+  waiting.deadlines[socket] = Clock::instance().alarm(
+      waiting.limits.requestTimeoutMs, [state, guarded = QPointer<QTcpSocket>(socket), raw = socket] {
+        // Dropping the wait releases this alarm: what is still needed is
+        // taken out first.
+        const QPointer<QTcpSocket> late = guarded;
+        const auto held = state.lock();
+        if (!held) return;
+        held->drop(raw);
+        if (late) late->abort();
+      });
 }
 
 void GatedTcpServer::pass(QTcpSocket* socket) {

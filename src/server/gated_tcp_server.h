@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 
+#include "core/clock.h"
 #include "server/listener_limits.h"
 
 class QTcpSocket;
@@ -38,17 +39,14 @@ class GatedTcpServer : public QTcpServer {
     quint64 nextTicket = 0;
     QHash<QTcpSocket*, quint64> tickets;
     std::map<quint64, QPointer<QTcpSocket>> byAge;
-    // The deadline of each waiting connection (ms of the process clock),
-    // and the connections whose one deadline timer runs: a timer that wakes
-    // before a moved deadline sleeps again, so each connection holds one
-    // timer however many requests it makes.
-    QHash<QTcpSocket*, qint64> deadlines;
-    QSet<QTcpSocket*> timed;
+    // The deadline of each waiting connection: a new wait replaces it, and
+    // a connection that passes, closes or goes releases it, so no timer
+    // outlives the wait it limits.
+    std::map<QTcpSocket*, std::unique_ptr<Clock::Alarm>> deadlines;
     void drop(QTcpSocket* socket);
   };
   void watch(QTcpSocket* socket);
-  void time(QTcpSocket* socket);
 
-  // Shared with the deadlines, which may outlive the listener.
+  // Shared with the connections' signals, which may outlive the listener.
   std::shared_ptr<Waiting> waiting_;
 };

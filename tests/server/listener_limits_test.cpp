@@ -123,6 +123,38 @@ TEST_F(ListenerLimitsTest, AConnectionThatNeverCompletesItsRequestIsClosedAtTheT
   }
 }
 
+// A connection that ends its wait, by closing or by completing its request,
+// takes its deadline with it: none stays on the clock for the time limit,
+// however many connections come and go.
+TEST_F(ListenerLimitsTest, AConnectionThatEndsItsWaitLeavesNoDeadlineBehind) {
+  struct Case {
+    const char* name;
+    Listener listener;
+    QByteArray bytes;
+    bool answered;
+  };
+  const Case cases[] = {
+      {"push, closed silent", Listener::Push, {}, false},
+      {"http, closed silent", Listener::Http, {}, false},
+      {"http, closed mid-request", Listener::Http, "GET /api/v1.9/getStatus HTTP/1.1\r\n", false},
+      {"http, answered and closed by the server", Listener::Http,
+       "GET /unknown HTTP/1.1\r\nHost: a\r\nConnection: close\r\n\r\n", true},
+  };
+  const int before = clock->sleepers() + clock->alarms();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (int i = 0; i < kBound; ++i) open(c.listener, c.bytes);
+    if (c.answered) {
+      for (const auto& socket : sockets) EXPECT_TRUE(readToClose(*socket).startsWith("HTTP/1.1 404 "));
+    } else {
+      ASSERT_TRUE(QTest::qWaitFor([&] { return waiting(c.listener) == kBound; }, 5000));
+    }
+    sockets.clear();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return waiting(c.listener) == 0; }, 5000));
+    EXPECT_EQ(clock->sleepers() + clock->alarms(), before);
+  }
+}
+
 TEST_F(ListenerLimitsTest, BeyondTheBoundTheOldestWaitingConnectionIsClosed) {
   for (const Listener listener : {Listener::Push, Listener::Http}) {
     SCOPED_TRACE(listener == Listener::Push ? "push" : "http");
@@ -235,7 +267,7 @@ namespace {
 TEST_F(ListenerLimitsTest, AKeptAliveConnectionHoldsOneDeadlineTimerForAllItsRequests) {
   QTcpSocket& peer = open(Listener::Http);
   ASSERT_TRUE(QTest::qWaitFor([&] { return http.waitingConnections() == 1; }, 5000));
-  const int before = clock->sleepers();
+  const int before = clock->sleepers() + clock->alarms();
   constexpr int kRequests = 500;
   QByteArray requests;
   for (int i = 0; i < kRequests; ++i) requests += "GET /unknown HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
@@ -249,7 +281,7 @@ TEST_F(ListenerLimitsTest, AKeptAliveConnectionHoldsOneDeadlineTimerForAllItsReq
         return answers == kRequests;
       },
       10000));
-  EXPECT_LE(clock->sleepers(), before);
+  EXPECT_LE(clock->sleepers() + clock->alarms(), before);
   clock->advance(kLimitMs - 1);
   EXPECT_EQ(peer.state(), QAbstractSocket::ConnectedState);
   clock->advance(1);

@@ -316,6 +316,42 @@ TEST_F(KitBars, ACentredTitleSitsInTheMiddleClearOfBothSidesWithoutABindingLoop)
   EXPECT_NEAR(findIn(find("start"), "appBarTitle")->mapToScene({0, 0}).x(), 52, 0.5);
 }
 
+// A title or a label a little wider than its place (the Russian ones) is
+// set smaller and read whole; one far too long is still cut at the end.
+TEST_F(KitBars, ATitleOrALabelTooWideForItsPlaceShrinksToBeReadWhole) {
+  ASSERT_TRUE(load(R"(
+    Column {
+      VelmarAppBar {
+        objectName: "bar"; width: 330; title: "Магазин приложений"; pageHasDrawer: true
+        VelmarIconButton { iconCodePoint: 0xE91E }
+      }
+      VelmarAppBar {
+        objectName: "endless"; width: 330; pageHasDrawer: true
+        title: "Магазин приложений, заказов, звонков, отчётов и всего прочего"
+      }
+      VelmarFilledButton { objectName: "button"; width: 160; text: "Заказать звонок"; tapAction: () => {} }
+    })"));
+  struct Case {
+    const char* name;
+    const char* view;
+    const char* item;
+    bool whole;
+  };
+  const Case cases[] = {
+      {"app bar title", "bar", "appBarTitle", true},
+      {"button label", "button", "buttonLabel", true},
+      {"title far too long", "endless", "appBarTitle", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QQuickItem* text = findIn(find(c.view), c.item);
+    ASSERT_NE(text, nullptr);
+    EXPECT_GT(text->implicitWidth(), text->width());
+    EXPECT_LE(text->property("contentWidth").toReal(), text->width());
+    EXPECT_EQ(text->property("truncated").toBool(), !c.whole);
+  }
+}
+
 TEST_F(KitBars, BottomBarPutsTheMainViewAtTheFarEnd) {
   ASSERT_TRUE(load(R"(
     VelmarBottomBar {

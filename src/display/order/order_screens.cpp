@@ -3,11 +3,9 @@
 #include <utility>
 
 #include <QDate>
-#include <QTimer>
-
-#include <qcoro/qcorosignal.h>
 
 #include "core/async/guarded.h"
+#include "core/clock.h"
 #include "core/formats/icu_date_format.h"
 #include "core/json/json.h"
 #include "core/l10n/app_localizations.h"
@@ -34,8 +32,8 @@
 #include "display/order/order_stop_list_sheet.h"
 #include "display/order/velmar_order_tile_ports.h"
 #include "domain/checkout/new_order_checkout_bloc.h"
-#include "domain/navigation/payment_routes.h"
 #include "domain/navigation/navigator.h"
+#include "domain/navigation/payment_routes.h"
 #include "domain/navigation/route.h"
 #include "domain/navigation/side_drawer.h"
 #include "domain/order/order_bloc.h"
@@ -262,12 +260,7 @@ void offerOrderLineMachines(ScreenMachineMakers& makers, ScreenPorts& ports) {
     s.newId = [] { return OldUtils::getUniqueID(); };
     s.engine = [&ports] { return orderEngine(ports); };
     s.quenda = [] { return false; };
-    s.wait = [](qint64 ms) -> QCoro::Task<> {
-      QTimer pause;
-      pause.setSingleShot(true);
-      pause.start(static_cast<int>(ms));
-      co_await qCoro(&pause, &QTimer::timeout);
-    };
+    s.wait = [](qint64 ms) { return Clock::instance().sleep(ms); };
     return std::make_shared<OrderCustomItemBloc>(std::move(s));
   });
 }

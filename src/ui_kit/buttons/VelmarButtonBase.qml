@@ -78,6 +78,10 @@ Item {
             color: button.style.foreground
             width: Math.min(implicitWidth, Math.max(0, button.width - 2 * button.style.paddingHorizontal
                 - (button.iconCodePoint > 0 ? button.style.iconSize + button.style.iconGap : 0)))
+            // A label longer than its button is made smaller to be read
+            // whole; only one still too long at the smallest size is cut.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Math.round(font.pixelSize * 0.6)
             elide: Text.ElideRight
         }
     }

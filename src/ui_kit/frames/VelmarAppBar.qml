@@ -76,6 +76,10 @@ Rectangle {
         text: bar.title
         textStyle: KitTheme.appBarTitleStyle(bar.size, KitTheme.revision)
         color: KitTheme.colors.onSurface
+        // A long title (the Russian ones) is made smaller to be read whole;
+        // only one still too long at the smallest size is cut.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: Math.round(font.pixelSize * 0.6)
         elide: Text.ElideRight
     }
     Row {

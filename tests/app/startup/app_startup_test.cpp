@@ -5,9 +5,7 @@
 
 #include <stdexcept>
 
-#include <qcoro/qcorosignal.h>
-
-#include "support/timer_signal.h"
+#include "core/async/next_emission.h"
 #include "app/registry/app_settings.h"
 #include "app/router/shell_fakes.h"
 #include "app/startup/app_startup.h"
@@ -123,7 +121,7 @@ TEST_F(AppStartupTest, AStepOnItsOwnThatFailsAfterTheRootIsShownWithWhatFailedBe
   QTimer later;
   later.setSingleShot(true);
   steps.startPrintBridge = [&later]() -> QCoro::Task<> {
-    co_await nextTimeout(later);
+    co_await nextEmission(&later, &QTimer::timeout);
     throw std::runtime_error("the bridge went away");
   };
   QList<QStringList> shown;

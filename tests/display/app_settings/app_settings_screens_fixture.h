@@ -2,12 +2,10 @@
 
 #include <QTimer>
 
-#include <qcoro/qcorosignal.h>
-
 #include <memory>
 #include <utility>
 
-#include "support/timer_signal.h"
+#include "core/async/next_emission.h"
 #include "data/repositories/settings_repository.h"
 #include "display/app_settings/app_settings_provider_controller.h"
 
@@ -26,7 +24,7 @@ class GatedSettingsRepository : public SettingsRepository {
 
   QCoro::Task<std::optional<CBaseConfig>> getSettingByKeyName(QString keyName, std::optional<QString> apId,
                                                               std::optional<QString> wpId) override {
-    if (!isOpen_) co_await nextTimeout(gate_);
+    if (!isOpen_) co_await nextEmission(&gate_, &QTimer::timeout);
     co_return co_await inner_->getSettingByKeyName(std::move(keyName), std::move(apId), std::move(wpId));
   }
   QCoro::Task<CBaseConfig> getSettingById(QString id) override { return inner_->getSettingById(std::move(id)); }

@@ -6,9 +6,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include <qcoro/qcorosignal.h>
-
-#include "support/timer_signal.h"
+#include "core/async/next_emission.h"
 #include "core/l10n/app_localizations.h"
 #include "core/money/decimal_extension.h"
 #include "display/checkout/checkout_recorders.h"
@@ -125,7 +123,7 @@ class VelmarOrderScreenTest : public OrderBlocTest {
     s.orderSettings = [this] { return orderSettings; };
     s.openShift = [this]() -> QCoro::Task<bool> {
       ++shiftRequests;
-      co_await nextTimeout(shiftAnswer);
+      co_await nextEmission(&shiftAnswer, &QTimer::timeout);
       if (shiftCreated) openShift();
       co_return shiftCreated;
     };

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include <qcoro/qcorosignal.h>
+#include "core/async/next_emission.h"
 
 #include "core/l10n/app_localizations.h"
 #include "display/checkout/checkout_recorders.h"
@@ -36,7 +36,7 @@ class DravonPagesNavigator : public RecordingCheckoutNavigator {
     popped.setObjectName(QString::number(++pops));
   }
   QCoro::Task<> closed(QString name) override {
-    while (pagesStay && stack.contains(name)) co_await qCoro(&popped, &QObject::objectNameChanged);
+    while (pagesStay && stack.contains(name)) co_await nextEmission(&popped, &QObject::objectNameChanged);
   }
   bool pagesStay = false;
   int pops = 0;
