@@ -35,7 +35,9 @@ Item {
             delegate: FloorPlanDecor {
                 id: decor
                 objectName: "vantorDecor" + decor.index
-                inset: 20
+                // A thin object (a barrier) keeps most of its thickness: a
+                // fixed 20-unit inset left it nothing to draw.
+                inset: Math.min(20, Math.min(decor.planWidth, decor.planHeight) / 4)
                 // The plan lies on the dark ground: a label reads in the
                 // colour opposite to its object's body, and a dark object (a
                 // barrier) is outlined in the ground's text colour so that it
