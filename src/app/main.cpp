@@ -68,9 +68,12 @@ int main(int argc, char* argv[]) {
   LogFile::install(LogFile::defaultPath(logName(entry)));
   ShellRoot root;
   StartupFailureWindow failureWindow(LogFile::path());
-  AppStartup::Steps steps = AppStartup::terminalSteps([]() { return configureDependencies(); },
-                                                       std::make_shared<ProcessPrintBridgeLauncher>(),
-                                                       [&root] { root.show(); });
+  AppStartup::Steps steps = AppStartup::terminalSteps(
+      []() { return configureDependencies(); }, std::make_shared<ProcessPrintBridgeLauncher>(),
+      [&root, window = windowSizeFromArguments(app.arguments())] {
+        root.show();
+        if (window) root.resizeWindow(*window);
+      });
   steps.loadFonts = [] { return VelmarFontLoader::loadFontFamilies(); };
   steps.showFailures = [&failureWindow](const QStringList& failures) { failureWindow.show(failures); };
   // Started from the event loop, so that a quit at its end is not lost.

@@ -124,6 +124,11 @@ TEST_F(DateTimeRangePickerTest, TheLiveClockFollowsTheClockEverySecond) {
   QTest::qWait(1);
   EXPECT_EQ(live.time(), QStringLiteral("08:31 AM"));
   EXPECT_EQ(ticks, 1);
+  // A venue's 24-hour clock and day-first date.
+  live.setTimePattern(QStringLiteral("HH:mm"));
+  live.setDatePattern(QStringLiteral("dd.MM.yyyy"));
+  EXPECT_EQ(live.time(), QStringLiteral("08:31"));
+  EXPECT_EQ(live.date(), QStringLiteral("02.04.2026"));
 }
 
 class KitDateTimePicker : public KitClockQmlFixture {

@@ -197,6 +197,13 @@ QObject* ShellRoot::window() const {
   return roots.isEmpty() ? nullptr : roots.front();
 }
 
+void ShellRoot::resizeWindow(QSize size) {
+  QObject* shown = window();
+  if (!shown) return;
+  shown->setProperty("width", size.width());
+  shown->setProperty("height", size.height());
+}
+
 ShellRoot* ShellRoot::of(QQmlEngine* engine) {
   return engine ? qobject_cast<ShellRoot*>(engine->parent()) : nullptr;
 }
@@ -268,6 +275,13 @@ void ShellRoot::restartApp() {
 
 double ShellRoot::designScale(double width, double height) const {
   return RootScaling::scale(QSizeF(width, height));
+}
+
+void ShellRoot::leavePlaceholder() {
+  if (router_->back()) return;
+  AppRouter* router = router_.get();
+  spawnGuarded([router] { return NavigationUtils::popToAuthPin(*router); }, QStringLiteral("MainApp"),
+               QStringLiteral("leavePlaceholder"));
 }
 
 void ShellRoot::reportComponentError(const QString& summary) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QSize>
 #include <QString>
 #include <QVariantMap>
 
@@ -90,6 +91,8 @@ class ShellRoot : public QObject {
   QQmlApplicationEngine& engine() const { return *engine_; }
   // The window, once shown.
   QObject* window() const;
+  // Gives the shown window this size (the layouts follow its width).
+  void resizeWindow(QSize size);
 
   QString screen() const { return screen_; }
   QObject* screenController() const { return controller_.get(); }
@@ -114,6 +117,10 @@ class ShellRoot : public QObject {
   // The factor by which sizes drawn for the design size scale in a window
   // of `width` by `height`.
   Q_INVOKABLE double designScale(double width, double height) const;
+  // The back button of a page that has no screen yet: the page below, or the
+  // PIN sign-in when the page is the first of its stack (a stored start
+  // mode), so that no such page is a dead end.
+  Q_INVOKABLE void leavePlaceholder();
   // A component that failed to load: its summary goes to the error log.
   Q_INVOKABLE void reportComponentError(const QString& summary);
   // What the application's state change means for the open pages.

@@ -139,9 +139,10 @@ void connectDigitsToInterface() {
   interfaceSettings().setOnLoaded([&digits]() { digits.publish(); });
 }
 
-QCoro::Task<> loadStoredTimeFormat() {
+QCoro::Task<> loadStoredDateAndTimeFormats() {
   try {
     co_await timeFormat().load();
+    co_await dateFormat().load();
   } catch (const LocalException&) {
     // No settings table before the first synchronisation: the first
     // pattern stays.

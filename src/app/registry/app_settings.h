@@ -37,10 +37,10 @@ SettingHolders holders();
 // load; done once at start-up, and again after a holder is replaced.
 void connectDigitsToInterface();
 
-// The time format the local database holds, taken before any PIN sign-in
-// (at start-up and after each pull of the tables), so that the sign-in
-// pages show the clock as the venue set it. A terminal without a database
-// yet keeps the holder's first pattern.
-QCoro::Task<> loadStoredTimeFormat();
+// The date and time formats the local database holds, taken before any PIN
+// sign-in (at start-up and after each pull of the tables), so that the
+// sign-in pages show the clock and the date as the venue set them. A
+// terminal without a database yet keeps the holders' first patterns.
+QCoro::Task<> loadStoredDateAndTimeFormats();
 
 }  // namespace AppSettings

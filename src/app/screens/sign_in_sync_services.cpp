@@ -47,7 +47,7 @@ AuthPinBloc::Sync authPinSyncServices(ServiceRegistry& registry) {
   s.pullTables = [&registry](bool clearFirst) -> QCoro::Task<> {
     auto tables = registry.get<SyncTables>();
     co_await tables->handle(clearFirst, true);
-    co_await AppSettings::loadStoredTimeFormat();
+    co_await AppSettings::loadStoredDateAndTimeFormats();
   };
   s.pushLocalRows = [&registry]() -> QCoro::Task<> {
     auto upload = registry.get<SyncLocalServer>();

@@ -108,7 +108,7 @@ AppStartup::Steps AppStartup::terminalSteps(std::function<QCoro::Task<>()> confi
   steps.initDevice = []() { return AppSettings::device().init(); };
   steps.compose = []() -> QCoro::Task<> {
     co_await AppSettings::device().getDeviceInfo();
-    co_await AppSettings::loadStoredTimeFormat();
+    co_await AppSettings::loadStoredDateAndTimeFormats();
   };
   steps.runRoot = std::move(runRoot);
   return steps;

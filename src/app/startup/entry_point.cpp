@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QProcess>
 
+#include <QRegularExpression>
+
 #include "app/registry/app_settings.h"
 #include "domain/settings/device_utils.h"
 
@@ -31,4 +33,24 @@ QString logName(EntryPoint entry) {
 void restartEntryPoint() {
   QProcess::startDetached(QCoreApplication::applicationFilePath(), QCoreApplication::arguments().mid(1));
   QCoreApplication::exit(0);
+}
+
+std::optional<QSize> windowSizeFromArguments(const QStringList& arguments) {
+  const QString kSwitch = QStringLiteral("--window");
+  QString value;
+  for (qsizetype i = 0; i < arguments.size(); ++i) {
+    if (arguments[i] == kSwitch && i + 1 < arguments.size()) {
+      value = arguments[i + 1];
+    } else if (arguments[i].startsWith(kSwitch + u'=')) {
+      value = arguments[i].mid(kSwitch.size() + 1);
+    }
+  }
+  static const QRegularExpression kSize(QStringLiteral(R"(^(\d{3,4})[xX](\d{3,4})$)"));
+  const QRegularExpressionMatch match = kSize.match(value.trimmed());
+  if (!match.hasMatch()) return std::nullopt;
+  const int width = match.captured(1).toInt();
+  const int height = match.captured(2).toInt();
+  const auto fits = [](int side) { return side >= 200 && side <= 8000; };
+  if (!fits(width) || !fits(height)) return std::nullopt;
+  return QSize(width, height);
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 // The three ways the terminal's executable starts. They are command-line
 // switches of the one executable, so that one installed program serves the
@@ -13,6 +16,12 @@
 enum class EntryPoint { terminal, customerDisplay, cfd };
 
 EntryPoint entryPointFromArguments(const QStringList& arguments);
+
+// The window size the terminal opens at, from "--window WIDTHxHEIGHT" (or
+// "--window=WIDTHxHEIGHT"), so that a portrait layout can be seen as it
+// starts ("--window 1080x1920"); none without the switch, and none for a
+// size that is not two whole numbers from 200 to 8000.
+std::optional<QSize> windowSizeFromArguments(const QStringList& arguments);
 
 // What an entry point sets before the start-up runs: the customer display
 // marks the process as the customer's side of the pairing.

@@ -187,6 +187,7 @@ DrawerScreenServices drawerScreenServices(ScreenPorts& ports, SideDrawer& drawer
           args.navigateTo = NavigateTo::order;
           return PageRouteInfo(routeTo(args));
         }
+        case Entry::viewAllOrders:
         case Entry::orders:
           return PageRouteInfo(routeTo(OrderListRouteArgs{}));
         case Entry::transactions:

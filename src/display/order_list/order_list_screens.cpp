@@ -132,8 +132,8 @@ class NavigatorOrderFunctionsView : public OrderFunctionsView {
     auto entered = std::make_shared<std::optional<double>>();
     auto dialog = std::make_shared<QuendaAmountDialog>(
         AppLocalizations::instance().text(u"orderFunctionsRefundAmountTitle"),
-        AppLocalizations::instance().text(u"orderFunctionsRefundAmountHint"),
-        [entered](double amount) { *entered = amount; });
+        // The empty amount in the venue's own currency.
+        DecimalExtension::correctWithMark(0), [entered](double amount) { *entered = amount; });
     co_await orderFunctionsShown(ports_.dialogHost(), dialog);
     co_return *entered;
   }

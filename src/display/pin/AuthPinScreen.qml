@@ -369,6 +369,8 @@ Rectangle {
             }
             KitLiveClock {
                 id: dravonClock
+                timePattern: page.controller.clockTimePattern
+                datePattern: page.controller.clockDatePattern
             }
         }
     }

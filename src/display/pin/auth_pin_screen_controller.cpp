@@ -123,6 +123,14 @@ QString AuthPinScreenController::workplaceName() const {
   return services_.workplaceName ? services_.workplaceName() : QString();
 }
 
+QString AuthPinScreenController::clockTimePattern() const {
+  return (services_.dateTimeFormat ? services_.dateTimeFormat() : VenueDateTimeFormat()).timePattern();
+}
+
+QString AuthPinScreenController::clockDatePattern() const {
+  return (services_.dateTimeFormat ? services_.dateTimeFormat() : VenueDateTimeFormat()).datePattern();
+}
+
 bool AuthPinScreenController::quickAccessShown() const {
   return pinQuickAccessShown(bloc_->state(), services_.quickAccessPin ? services_.quickAccessPin() : QString());
 }
@@ -194,15 +202,20 @@ void AuthPinScreenController::react(const AuthPinState& state) {
   Navigator* navigator = services_.navigator;
   switch (state.status) {
     case AuthPinStatus::showKiosk:
-      if (navigator) spawnGuarded([navigator] { return navigator->replace(routeTo(KioskNewStartRouteArgs{})); },
-                                  lcDisplayPin(), kPinScreenClass, QStringLiteral("showKiosk"));
+      // A kiosk mode stored by an earlier run opens only when the kiosk has
+      // a screen; otherwise the PIN page stays, rather than a start page no
+      // one can leave.
+      if (navigator && navigator->opensScreen(QLatin1String(KioskNewStartRouteArgs::kRoute)))
+        spawnGuarded([navigator] { return navigator->replace(routeTo(KioskNewStartRouteArgs{})); },
+                     lcDisplayPin(), kPinScreenClass, QStringLiteral("showKiosk"));
       break;
     case AuthPinStatus::showCustomerScreen:
       if (navigator) spawnGuarded([navigator] { return navigator->replace(routeTo(CustomerScreenPage{})); },
                                   lcDisplayPin(), kPinScreenClass, QStringLiteral("showCustomerScreen"));
       break;
     case AuthPinStatus::showReadyScreen:
-      if (navigator) navigator->push(OrderReadyPage{});
+      if (navigator && navigator->opensScreen(QLatin1String(OrderReadyPage::kRoute)))
+        navigator->push(OrderReadyPage{});
       break;
     case AuthPinStatus::loginByClock:
       if (navigator) {
@@ -276,7 +289,15 @@ QCoro::Task<> AuthPinScreenController::openLastWorkMode() {
         services_.currentEmployeeId ? services_.currentEmployeeId() : std::nullopt;
     std::optional<QString> stored;
     if (employee && services_.read) stored = services_.read(QStringLiteral("lastNavigate") + *employee);
-    co_await take(pinLastWorkModeStep(pref("apid"), pref("wpid"), stored));
+    PinScreenStep step = pinLastWorkModeStep(pref("apid"), pref("wpid"), stored);
+    // A stored work mode whose page has no screen is not reopened: the
+    // drawer opens as for a first start.
+    Navigator* navigator = services_.navigator;
+    if (step.kind == PinScreenStep::Kind::replace && step.page && navigator &&
+        !navigator->opensScreen(step.page->name)) {
+      step = pinLastWorkModeStep(pref("apid"), pref("wpid"), std::nullopt);
+    }
+    co_await take(step);
   } catch (...) {
     error = std::current_exception();
   }

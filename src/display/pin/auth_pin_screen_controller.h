@@ -9,6 +9,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include "core/formats/venue_date_time_format.h"
 #include "core/layout/app_brightness.h"
 #include "core/layout/edition/edition.h"
 #include "domain/auth_pin/auth_pin_bloc.h"
@@ -45,6 +46,9 @@ class AuthPinScreenController : public BlocController {
   Q_PROPERTY(QString logoUrl READ logoUrl NOTIFY stateChanged)
   Q_PROPERTY(QString backgroundUrl READ backgroundUrl NOTIFY stateChanged)
   Q_PROPERTY(QString workplaceName READ workplaceName NOTIFY stateChanged)
+  // The venue's patterns for the Dravon clock's time and date.
+  Q_PROPERTY(QString clockTimePattern READ clockTimePattern NOTIFY stateChanged)
+  Q_PROPERTY(QString clockDatePattern READ clockDatePattern NOTIFY stateChanged)
   Q_PROPERTY(bool quickAccessShown READ quickAccessShown NOTIFY stateChanged)
   // The drawer shows the employee's entries once the employee is signed in.
   Q_PROPERTY(bool employeeMode READ employeeMode NOTIFY stateChanged)
@@ -95,6 +99,8 @@ class AuthPinScreenController : public BlocController {
     std::function<QString()> quickAccessPin;
     // The name of the current workplace; empty without one.
     std::function<QString()> workplaceName;
+    // The venue's date and time forms.
+    std::function<VenueDateTimeFormat()> dateTimeFormat;
   };
 
   AuthPinScreenController(std::shared_ptr<AuthPinBloc> bloc, Services services, QObject* parent = nullptr);
@@ -108,6 +114,8 @@ class AuthPinScreenController : public BlocController {
   QString logoUrl() const;
   QString backgroundUrl() const;
   QString workplaceName() const;
+  QString clockTimePattern() const;
+  QString clockDatePattern() const;
   bool quickAccessShown() const;
   bool employeeMode() const;
   bool light() const;

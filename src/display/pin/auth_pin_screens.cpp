@@ -3,6 +3,7 @@
 #include "core/utils/employee_utils.h"
 #include "data/db/shared_db.h"
 #include "domain/navigation/work_routes.h"
+#include "domain/settings/date_format_utils.h"
 #include "domain/settings/drawer_info.h"
 #include "domain/settings/ui_bloc.h"
 #include "ui_kit/ui_appearance.h"
@@ -35,6 +36,10 @@ AuthPinScreenController::Services authPinPage(ScreenPorts& ports, const PinScree
   p.workplaceName = [&ports] {
     const std::optional<TWorkplace>& workplace = ports.settings().drawer.workplace;
     return workplace ? workplace->name : QString();
+  };
+  p.dateTimeFormat = [&ports] {
+    const SettingHolders holders = ports.settings();
+    return venueDateTimeFormat(holders.dateFormat, holders.timeFormat);
   };
   p.openSupport = links.openSupport;
   return p;

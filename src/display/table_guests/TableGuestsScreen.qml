@@ -54,6 +54,7 @@ Rectangle {
                                                                          : L10n.tr.format("tableGuestsNumber")
         controller: screen.controller.field
         fixedDecimals: false
+        fieldTextColor: screen.foreground
         // The keypad's limit counts the shortest decimal text of the number
         // (12 is "12.0"): four characters admit the two whole digits of 1 to 99.
         lengthLimitDigits: 4

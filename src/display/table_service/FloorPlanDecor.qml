@@ -18,6 +18,7 @@ Item {
     // Space kept free around the shape.
     property real inset: 0
     property color labelColour: decorObject.bodyOutline
+    property color outlineColour: decorObject.bodyOutline
     property real labelSize: 12
 
     x: decorObject.planX * decorObject.scaleFactor
@@ -30,7 +31,7 @@ Item {
         anchors.margins: decorObject.inset
         kind: decorObject.shape
         fill: decorObject.bodyFill
-        outline: decorObject.bodyOutline
+        outline: decorObject.outlineColour
         cornerRadius: decorObject.cornerRadius
     }
     Text {

@@ -35,8 +35,16 @@ Item {
             delegate: FloorPlanDecor {
                 id: decor
                 objectName: "vantorDecor" + decor.index
-                inset: 20
-                labelColour: "white"
+                // A thin object (a barrier) keeps most of its thickness: a
+                // fixed 20-unit inset left it nothing to draw.
+                inset: Math.min(20, Math.min(decor.planWidth, decor.planHeight) / 4)
+                // The plan lies on the dark ground: a label reads in the
+                // colour opposite to its object's body, and a dark object (a
+                // barrier) is outlined in the ground's text colour so that it
+                // shows at all.
+                readonly property bool darkBody: decor.bodyFill.hslLightness < 0.4
+                labelColour: decor.darkBody ? KitTheme.screenColors.onDarkGround : KitTheme.screenColors.darkGround
+                outlineColour: decor.darkBody ? KitTheme.screenColors.onDarkGround : decor.bodyOutline
                 labelSize: 20
             }
         }
@@ -93,85 +101,97 @@ Item {
                         outline: table.vantorOutline
                         cornerRadius: table.cornerRadius
                     }
+                }
 
-                    // The caption, shrunk to fit inside a 20-unit margin; a shape
-                    // too small for any caption shows none (a negative scale
-                    // would mirror it, and the software renderer fails on it).
-                    Column {
-                        id: caption
-                        anchors.centerIn: parent
-                        visible: caption.scale > 0
-                        scale: Math.max(0, Math.min(1, (shapeBox.width - 40) / Math.max(1, caption.implicitWidth),
-                                                    (shapeBox.height - 40) / Math.max(1, caption.implicitHeight)))
-                        spacing: 2
+                // The caption over the whole table, on a shade of its own so
+                // that it reads over the body and the floor alike: shrunk into
+                // the shape's inner margins it came out a few pixels high. A
+                // table too small for any caption shows none (a negative scale
+                // would mirror it, and the software renderer fails on it).
+                Rectangle {
+                    objectName: "vantorTableCaptionShade"
+                    anchors.centerIn: caption
+                    visible: caption.visible && (table.vantorElapsed !== "" || table.vantorTotal !== "")
+                    width: (caption.implicitWidth + 12) * caption.scale
+                    height: (caption.implicitHeight + 8) * caption.scale
+                    radius: 8
+                    color: KitTheme.screenColors.captionShade
+                }
+                Column {
+                    id: caption
+                    objectName: "vantorTableCaption"
+                    anchors.centerIn: parent
+                    visible: caption.scale > 0
+                    scale: Math.max(0, Math.min(1, (table.width - 8) / Math.max(1, caption.implicitWidth),
+                                                (table.height - 8) / Math.max(1, caption.implicitHeight)))
+                    spacing: 2
 
-                        Row {
-                            anchors.horizontalCenter: parent.horizontalCenter
-                            spacing: 4
-                            TablePersonIcon {
-                                anchors.verticalCenter: parent.verticalCenter
-                                size: 18
-                                tint: "white"
-                                outlined: true
-                            }
-                            Text {
-                                objectName: "vantorTableGuests"
-                                textFormat: Text.PlainText
-                                font.pixelSize: 20
-                                color: "white"
-                                text: table.vantorGuests
-                            }
-                        }
-                        Rectangle {
-                            visible: table.vantorElapsed !== ""
-                            anchors.horizontalCenter: parent.horizontalCenter
-                            width: elapsed.implicitWidth + 5
-                            height: elapsed.implicitHeight + 5
-                            radius: 8
-                            color: KitTheme.screenColors.captionShade
-                            Text {
-                                id: elapsed
-                                objectName: "vantorTableElapsed"
-                                anchors.centerIn: parent
-                                textFormat: Text.PlainText
-                                font.pixelSize: 20
-                                color: "white"
-                                text: table.vantorElapsed
-                            }
+                    Row {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        spacing: 4
+                        TablePersonIcon {
+                            anchors.verticalCenter: parent.verticalCenter
+                            size: 18
+                            tint: "white"
+                            outlined: true
                         }
                         Text {
-                            anchors.horizontalCenter: parent.horizontalCenter
+                            objectName: "vantorTableGuests"
                             textFormat: Text.PlainText
                             font.pixelSize: 20
                             color: "white"
-                            text: table.name
+                            text: table.vantorGuests
                         }
+                    }
+                    Rectangle {
+                        visible: table.vantorElapsed !== ""
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: elapsed.implicitWidth + 5
+                        height: elapsed.implicitHeight + 5
+                        radius: 8
+                        color: KitTheme.screenColors.captionShade
                         Text {
-                            objectName: "vantorTableTotal"
-                            visible: table.vantorTotal !== ""
-                            anchors.horizontalCenter: parent.horizontalCenter
+                            id: elapsed
+                            objectName: "vantorTableElapsed"
+                            anchors.centerIn: parent
                             textFormat: Text.PlainText
                             font.pixelSize: 20
                             color: "white"
-                            text: table.vantorTotal
+                            text: table.vantorElapsed
                         }
-                        Row {
-                            visible: table.vantorInitials !== ""
-                            anchors.horizontalCenter: parent.horizontalCenter
-                            spacing: 4
-                            TablePersonIcon {
-                                anchors.verticalCenter: parent.verticalCenter
-                                size: 16
-                                tint: "white"
-                                outlined: true
-                            }
-                            Text {
-                                objectName: "vantorTableInitials"
-                                textFormat: Text.PlainText
-                                font.pixelSize: 20
-                                color: "white"
-                                text: table.vantorInitials
-                            }
+                    }
+                    Text {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        textFormat: Text.PlainText
+                        font.pixelSize: 20
+                        color: "white"
+                        text: table.name
+                    }
+                    Text {
+                        objectName: "vantorTableTotal"
+                        visible: table.vantorTotal !== ""
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        textFormat: Text.PlainText
+                        font.pixelSize: 20
+                        color: "white"
+                        text: table.vantorTotal
+                    }
+                    Row {
+                        visible: table.vantorInitials !== ""
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        spacing: 4
+                        TablePersonIcon {
+                            anchors.verticalCenter: parent.verticalCenter
+                            size: 16
+                            tint: "white"
+                            outlined: true
+                        }
+                        Text {
+                            objectName: "vantorTableInitials"
+                            textFormat: Text.PlainText
+                            font.pixelSize: 20
+                            color: "white"
+                            text: table.vantorInitials
                         }
                     }
                 }

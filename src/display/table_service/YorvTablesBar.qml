@@ -4,8 +4,8 @@ import Velmar.UiKit
 import Velmar.Display.TableService
 
 // The Yorv tables' bar: the back arrow while order lines are moved, the
-// title with the move's question, the search and "more" icons (which do
-// nothing), the refresh, and the room tabs under it.
+// title with the move's question, the refresh, and the room tabs under it.
+// The tables have no search and no menu of their own, so the bar offers none.
 Rectangle {
     id: bar
 
@@ -25,20 +25,21 @@ Rectangle {
             anchors { left: parent.left; leftMargin: 8; verticalCenter: parent.verticalCenter }
             width: 48
             height: 48
-            label: VelmarText {
-                text: bar.controller.showCancel ? "\u2190" : "\u2630"
+            label: KitIcon {
+                size: 28
+                name: bar.controller.showCancel ? "arrow_back" : "menu"
                 color: KitTheme.colors.onSurface
-                textStyle: KitTheme.text.titleLarge
             }
             tapAction: () => bar.controller.showCancel ? bar.controller.cancel() : bar.controller.openDrawer()
         }
         Row {
             anchors { left: leading.right; leftMargin: 12; verticalCenter: parent.verticalCenter }
             spacing: 10
-            Text {
-                textFormat: Text.PlainText
-                text: "\U0001F37D"
-                font.pixelSize: 32
+            KitIcon {
+                objectName: "yorvTablesIcon"
+                anchors.verticalCenter: parent.verticalCenter
+                size: 36
+                name: "restaurant_menu"
                 color: KitTheme.screenColors.primary
             }
             Text {
@@ -60,27 +61,17 @@ Rectangle {
             font.pixelSize: 14
             color: KitTheme.colors.error
         }
-        Row {
+        VelmarIconButton {
+            objectName: "yorvTablesRefresh"
             anchors { right: parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter }
-            spacing: 4
-            Repeater {
-                model: ["\u2315", "\u22EE", "\u21BB"]
-                delegate: VelmarIconButton {
-                    id: action
-                    required property int index
-                    required property string modelData
-                    objectName: ["yorvTablesSearch", "yorvTablesMore", "yorvTablesRefresh"][action.index]
-                    width: 48
-                    height: 48
-                    label: VelmarText {
-                        text: action.modelData
-                        color: KitTheme.colors.onSurface
-                        textStyle: KitTheme.text.titleLarge
-                    }
-                    // Only the refresh acts; the search and "more" have nothing behind them.
-                    tapAction: () => { if (action.index === 2) bar.controller.reloadAll(); }
-                }
+            width: 48
+            height: 48
+            label: KitIcon {
+                size: 28
+                name: "refresh"
+                color: KitTheme.colors.onSurface
             }
+            tapAction: () => bar.controller.reloadAll()
         }
     }
 

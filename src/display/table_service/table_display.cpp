@@ -100,16 +100,15 @@ QString tileGuestsText(const QString& guestcount, const QString& capacity) {
 
 QString areaGuestsText(const SObjectWithOrderId& table) { return table.guestcount + QStringLiteral("/") + table.capacity; }
 
-QString tileTimeText(const SObjectWithOrderId& table, const QString& locale) {
+QString tileTimeText(const SObjectWithOrderId& table, const VenueDateTimeFormat& format) {
   const auto created = table.creationdt ? TableServiceTime::parseLenient(*table.creationdt) : std::nullopt;
-  return created ? TableServiceTime::formatSkeleton(*created, "Hm", locale) : QString();
+  return created ? format.time(*created) : QString();
 }
 
-QString areaTimeText(const SObjectWithOrderId& table, const QDateTime& now, const QString& locale) {
+QString areaTimeText(const SObjectWithOrderId& table, const QDateTime& now, const VenueDateTimeFormat& format) {
   const auto created = table.creationdt ? TableServiceTime::parseLenient(*table.creationdt) : std::nullopt;
   if (!created) return QString();
-  const bool today = created->date() == now.date();
-  return TableServiceTime::formatSkeleton(*created, today ? "jm" : "yMd", locale);
+  return created->date() == now.date() ? format.time(*created) : format.date(*created);
 }
 
 ColorRole vantorAreaColour(const SObjectWithOrderId& table, const std::optional<QString>& employeeId) {
@@ -258,37 +257,16 @@ InfoPresentation infoPresentation(bool portrait, double windowHeight) {
   return !portrait && windowHeight > 750 ? InfoPresentation::menu : InfoPresentation::dialog;
 }
 
-namespace {
-
-QString tableDisplayDatePattern(const QString& dateFormat) {
-  return dateFormat.isEmpty() || dateFormat == QLatin1String("0") ? QStringLiteral("MM/dd/yyyy") : dateFormat;
-}
-
-QString tableDisplayTimePattern(const QString& timeFormat) {
-  return timeFormat.isEmpty() ? QStringLiteral("hh:mm a") : timeFormat;
-}
-
-}  // namespace
 
 QString planTimeText(const SObjectWithOrderId& table, const QDateTime& now, const QString& dateFormat,
                      const QString& timeFormat, const QString& locale) {
-  const auto created = table.creationdt ? TableServiceTime::parseLenient(*table.creationdt) : std::nullopt;
-  if (!created) return QString();
-  const bool today = created->date() == now.date();
-  return IcuDateFormat(today ? tableDisplayTimePattern(timeFormat) : tableDisplayDatePattern(dateFormat), locale)
-      .format(*created);
+  return areaTimeText(table, now, VenueDateTimeFormat(dateFormat, timeFormat, locale));
 }
 
 QString ordersSheetEntry(const DOrder& order, const QString& dateFormat, const QString& timeFormat,
                          const QString& locale) {
-  const QString datePattern = tableDisplayDatePattern(dateFormat);
-  const QString timePattern = tableDisplayTimePattern(timeFormat);
   const std::optional<QDateTime> created = TableServiceTime::parseLenient(order.creationdt);
-  QString when;
-  if (created) {
-    when = IcuDateFormat(datePattern, locale).format(*created) + QLatin1Char(' ') +
-           IcuDateFormat(timePattern, locale).format(*created);
-  }
+  const QString when = created ? VenueDateTimeFormat(dateFormat, timeFormat, locale).dateTime(*created) : QString();
   return AppLocalizations::instance().text(u"orderOrderScreenTableInfoOrder") + QLatin1Char(' ') +
          order.idout.value_or(QString()) + QStringLiteral(", ") + when;
 }
@@ -303,8 +281,8 @@ VelmarTableModel velmarModel(const SObjectWithOrderId& table, const DisplayConte
   model.groupColour = groupColourOf(table);
   model.tileGuests = tileGuestsText(table.guestcount, table.capacity);
   model.areaGuests = areaGuestsText(table);
-  model.tileTime = tileTimeText(table, context.locale);
-  model.areaTime = areaTimeText(table, context.now, context.locale);
+  model.tileTime = tileTimeText(table, context.format);
+  model.areaTime = areaTimeText(table, context.now, context.format);
   return model;
 }
 

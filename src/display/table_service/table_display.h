@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/formats/venue_date_time_format.h"
 #include "data/models/order_aggregate.h"
 #include "data/models/order_header.h"
 #include "data/models/s_location.h"
@@ -28,6 +29,8 @@ struct DisplayContext {
   QSet<QString> mergeSelection;       // ids of the tables picked for a merge
   QDateTime now;
   QString locale = QStringLiteral("en");
+  // The venue's date and time forms, in `locale`.
+  VenueDateTimeFormat format;
 };
 
 enum class TableOwner { free, own, other };
@@ -60,10 +63,11 @@ TableBorder velmarAreaBorder(const SObjectWithOrderId& table, const QSet<QString
 QString tileGuestsText(const QString& guestcount, const QString& capacity);
 // The room view's guests: guests "/" seats.
 QString areaGuestsText(const SObjectWithOrderId& table);
-// The tile's creation time, the locale's "Hm"; "" without one.
-QString tileTimeText(const SObjectWithOrderId& table, const QString& locale);
-// The room view's creation time: "jm" today, "yMd" on another day; "" without one.
-QString areaTimeText(const SObjectWithOrderId& table, const QDateTime& now, const QString& locale);
+// The tile's creation time in the venue's time form; "" without one.
+QString tileTimeText(const SObjectWithOrderId& table, const VenueDateTimeFormat& format);
+// The room view's creation time in the venue's forms: the time today, the
+// date on another day; "" without one.
+QString areaTimeText(const SObjectWithOrderId& table, const QDateTime& now, const VenueDateTimeFormat& format);
 
 // The Vantor body colour.
 ColorRole vantorAreaColour(const SObjectWithOrderId& table, const std::optional<QString>& employeeId);

@@ -249,6 +249,7 @@ void TablesScreenController::refresh() {
     context.now = s_.clock ? s_.clock->now() : QDateTime::currentDateTime();
     context.locale = s_.locale ? s_.locale() : QStringLiteral("en");
     const auto [dateFormat, timeFormat] = datePatterns();
+    context.format = VenueDateTimeFormat(dateFormat, timeFormat, context.locale);
     const TableRoom& room = state.locationNameTableMap[static_cast<size_t>(tab)];
     for (const SObjectWithOrderId& table : room.tables) {
       const TableDisplay::VelmarTableModel model = TableDisplay::velmarModel(table, context);

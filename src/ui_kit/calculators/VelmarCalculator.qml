@@ -20,6 +20,8 @@ Column {
     property alias isWeight: rules.isWeight
     property var confirmAction: null
     property real keySize: 72
+    // The typed text's colour: the page's text role, light on a dark page.
+    property color fieldTextColor: KitTheme.colors.onSurface
     readonly property alias logic: rules
 
     spacing: 16
@@ -36,6 +38,7 @@ Column {
         title: calculator.title
         hint: calculator.hint
         controller: rules.controller
+        textColor: calculator.fieldTextColor
     }
     Row {
         objectName: "calculatorDiscountType"

@@ -11,6 +11,9 @@ Column {
     property VelmarTextController controller: null
     readonly property string text: controller ? controller.text : ""
     property alias captionColor: caption.color
+    // The typed digits in the text role of the page the field sits on (the
+    // box is see-through).
+    property color textColor: KitTheme.colors.onSurface
     property alias borderColor: box.border.color
     property alias borderRadius: box.radius
 
@@ -50,6 +53,7 @@ Column {
             selectByMouse: false
             text: field.text
             font.pixelSize: 20
+            color: field.textColor
             clip: true
         }
         Text {

@@ -31,11 +31,17 @@ void KitLiveClock::setTimePattern(const QString& pattern) {
   tick();
 }
 
+void KitLiveClock::setDatePattern(const QString& pattern) {
+  if (pattern == datePattern_) return;
+  datePattern_ = pattern;
+  date_.clear();
+  tick();
+}
+
 void KitLiveClock::tick() {
   const QDateTime now = Clock::instance().now();
-  static const IcuDateFormat kitLiveClockDateFormat(QStringLiteral("EEEE, MMMM d"));
   const QString time = IcuDateFormat(timePattern_).format(now);
-  const QString date = kitLiveClockDateFormat.format(now);
+  const QString date = IcuDateFormat(datePattern_).format(now);
   if (time == time_ && date == date_) return;
   time_ = time;
   date_ = date;

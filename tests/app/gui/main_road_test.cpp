@@ -2,6 +2,8 @@
 #include <QDir>
 #include <QFile>
 #include <QNetworkProxyFactory>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
@@ -13,6 +15,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/gui/interface_state.h"
 #include "app/gui/shell_root.h"
 #include "app/gui/velmar_status_bar.h"
 #include "app/registry/configure_dependencies.h"
@@ -30,6 +33,10 @@
 #include "display/auth/auth_screen_controller.h"
 #include "display/auth/select_workplace_controller.h"
 #include "domain/navigation/navigator.h"
+#include "domain/navigation/order_list_routes.h"
+#include "domain/navigation/order_routes.h"
+#include "domain/navigation/table_service_routes.h"
+#include "domain/navigation/work_routes.h"
 #include "platform/print_bridge/process_print_bridge_launcher.h"
 #include "support/back_office_account.h"
 #include "support/fake_network_printer.h"
@@ -53,6 +60,33 @@ class HostRecorder : public QNetworkProxyFactory {
 
  private:
   QStringList& hosts_;
+};
+
+// Every warning the QML engine reports (a binding on null, a missing
+// property, a failed type) while it lives, the messages passed on as before.
+class QmlWarningRecorder {
+ public:
+  QmlWarningRecorder() {
+    current_ = this;
+    previous_ = qInstallMessageHandler(&QmlWarningRecorder::handle);
+  }
+  ~QmlWarningRecorder() {
+    qInstallMessageHandler(previous_);
+    current_ = nullptr;
+  }
+  QStringList warnings;
+
+ private:
+  static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    const QLatin1String category(context.category ? context.category : "");
+    // The engine names the file and line of the QML that warns.
+    const bool fromQml = category == QLatin1String("qml") || category == QLatin1String("js") ||
+                         message.contains(QLatin1String(".qml:"));
+    if (current_ && type != QtDebugMsg && type != QtInfoMsg && fromQml) current_->warnings << message;
+    if (current_ && current_->previous_) current_->previous_(type, context, message);
+  }
+  static inline QmlWarningRecorder* current_ = nullptr;
+  QtMessageHandler previous_ = nullptr;
 };
 
 // The waiter's whole road on the terminal as it ships: its own start-up,
@@ -377,6 +411,75 @@ TEST_F(MainRoadTest, AWaiterServesATablePaysCashPrintsTheReceiptAndTheTableIsFre
       beyond << host;
   }
   EXPECT_TRUE(beyond.isEmpty()) << beyond.join(QStringLiteral(", ")).toStdString();
+}
+
+// Each edition's main screens, opened one after another on the signed-in
+// terminal, load without a single warning of the QML engine: a warning is a
+// binding that fails on what the user sees.
+TEST_F(MainRoadTest, EachEditionsScreensLoadWithoutAQmlWarning) {
+  ASSERT_TRUE(server.openDemoChannel(0));
+  QmlWarningRecorder console;
+  {
+    // The recorder hears what the engine reports of a failing binding.
+    QQmlEngine engine;
+    QQmlComponent probe(&engine);
+    probe.setData("import QtQuick\nItem { width: parent.width }", QUrl(QStringLiteral("qrc:/probe.qml")));
+    std::unique_ptr<QObject> made(probe.create());
+    ASSERT_FALSE(console.warnings.isEmpty());
+    console.warnings.clear();
+  }
+  start();
+  ASSERT_TRUE(waitForRoute("AuthRoute")) << route().toStdString();
+  auto* signIn = page<AuthScreenController>();
+  ASSERT_NE(signIn, nullptr);
+  signIn->setLogin(QStringLiteral("demo.bistro"));
+  signIn->setPassword(QStringLiteral("demo"));
+  ASSERT_TRUE(tap(QStringLiteral("signInButton")));
+  ASSERT_TRUE(waitForRoute("AuthPinRoute", 60'000)) << route().toStdString();
+  for (int i = 0; i < 4; ++i) ASSERT_TRUE(tap(QStringLiteral("pinPadKey_number1"), 60'000));
+  ASSERT_TRUE(tap(QStringLiteral("pinPadKey_custom")));
+  ASSERT_TRUE(tap(QStringLiteral("kitConfirmAccept")));
+  ASSERT_TRUE(tap(QStringLiteral("table_service_button")));
+  ASSERT_TRUE(waitForRoute("TablesRoute")) << route().toStdString();
+  // An order sent to T1, so that the plans show a busy table and the lists a row.
+  ASSERT_TRUE(tapTable(QStringLiteral("T1")));
+  if (QTest::qWaitFor([&] { return route() == QLatin1String("TableGuestsRoute"); }, 5'000)) {
+    ASSERT_TRUE(tap(QStringLiteral("calculatorCell_digit2")));
+    ASSERT_TRUE(tap(QStringLiteral("pin_log_in")));
+  }
+  ASSERT_TRUE(waitForRoute("OrderRoute")) << route().toStdString();
+  ASSERT_TRUE(tapTile(QStringLiteral("Main menu")));
+  ASSERT_TRUE(tapTile(QStringLiteral("Mains")));
+  ASSERT_TRUE(tapTile(QStringLiteral("Margherita pizza")));
+  ASSERT_TRUE(tap(QStringLiteral("orderSend")));
+  ASSERT_TRUE(waitForRoute("TablesRoute")) << route().toStdString();
+
+  Navigator& navigator = root->router().navigator();
+  OrderRouteArgs order;
+  order.navigateTo = NavigateTo::order;
+  order.dOrderType = DOrderType::quickOrder;
+  order.numberOfGuests = 1;
+  const std::vector<std::pair<const char*, PageRouteInfo>> pages = {
+      {"TablesRoute", routeTo(TablesRouteArgs{})},
+      {"OrderListRoute", routeTo(OrderListRouteArgs{})},
+      {"OrderRoute", routeTo(order)},
+      {"VantorMenuEmployeeRoute", routeTo(VantorMenuEmployeeRouteArgs::withParts(false, false))},
+      {"SettingsRoute", routeTo(SettingsRouteArgs{})},
+  };
+  for (AppInterface edition :
+       {AppInterface::velmarpos, AppInterface::quenda, AppInterface::tovel, AppInterface::yorv}) {
+    InterfaceState::instance().setEdition(edition);
+    for (const auto& [name, pageRoute] : pages) {
+      SCOPED_TRACE(std::string(name) + " of edition " + std::to_string(static_cast<int>(edition)));
+      ASSERT_TRUE(run(navigator.openStack({pageRoute})));
+      ASSERT_TRUE(waitForRoute(name)) << route().toStdString();
+      // The screen's first loads and bindings settle.
+      QTest::qWait(200);
+      EXPECT_TRUE(console.warnings.isEmpty()) << console.warnings.join(u'\n').toStdString();
+      console.warnings.clear();
+    }
+  }
+  InterfaceState::instance().setEdition(AppInterface::velmarpos);
 }
 
 }  // namespace

@@ -108,6 +108,17 @@ TEST_F(ShellRootTest, APageWithoutAScreenAlwaysHasAWayOut) {
   EXPECT_FALSE(root.sideDrawer()->isOpen());
   tap(menu);
   EXPECT_TRUE(root.sideDrawer()->isOpen());
+  root.sideDrawer()->close();
+
+  // A start page alone on its stack (a work mode stored by an earlier run):
+  // its back button leads to the PIN sign-in.
+  ASSERT_TRUE(run(root.router().replaceAll({KitchenRoute()})));
+  ASSERT_EQ(textOf(window, "routePath"), "/kds");
+  ASSERT_TRUE(back->isVisible());
+  tap(back);
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return root.router().currentName() == QLatin1String("AuthPinRoute"); }, 2000));
+  EXPECT_FALSE(back->isVisible());
 }
 
 // The shown one among items of that name: a dialog's view that has gone is

@@ -177,6 +177,21 @@ TEST(EntryPoints, SwitchesOfTheOneExecutable) {
     EXPECT_EQ(entryPointFromArguments(arguments), entry) << arguments.join(' ').toStdString();
   }
 
+  // The window size switch: portrait or landscape, either spelling; a size
+  // that is no size is left out.
+  const std::pair<QStringList, std::optional<QSize>> sizes[] = {
+      {{"velmar-pos"}, std::nullopt},
+      {{"velmar-pos", "--window", "1080x1920"}, QSize(1080, 1920)},
+      {{"velmar-pos", "--window=1920X1080", "--quit-after-start"}, QSize(1920, 1080)},
+      {{"velmar-pos", "--window", "1080"}, std::nullopt},
+      {{"velmar-pos", "--window", "-5x800"}, std::nullopt},
+      {{"velmar-pos", "--window", "100x100"}, std::nullopt},
+      {{"velmar-pos", "--window"}, std::nullopt},
+  };
+  for (const auto& [arguments, size] : sizes) {
+    EXPECT_EQ(windowSizeFromArguments(arguments), size) << arguments.join(' ').toStdString();
+  }
+
   AppSettings::device() = DeviceUtils{};
   prepareEntryPoint(EntryPoint::terminal);
   EXPECT_FALSE(AppSettings::device().isCustomerDisplay);

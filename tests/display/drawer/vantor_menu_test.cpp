@@ -230,7 +230,9 @@ TEST_F(VantorMenuTest, FromThePinScreenEveryTileButTheKioskResetsThePinMachineAf
   tap(*controller, 1);   // table service, guarded
   tap(*controller, 10);  // the localized price checker records the last screen
   tap(*controller, 6);   // the kiosk
-  EXPECT_EQ(navigator.calls, (QStringList{"replace OrderRoute", "replace TablesRoute", "replace PriceCheckerRoute",
+  // Each work screen opens over the menu, so that its back arrow returns to
+  // it; only the kiosk takes the menu's place.
+  EXPECT_EQ(navigator.calls, (QStringList{"push OrderRoute", "push TablesRoute", "push PriceCheckerRoute",
                                           "replace KioskNewStartRoute"}));
   EXPECT_EQ(events, (QStringList{"reset after OrderRoute", "reset after TablesRoute", "last PriceChecker",
                                  "reset after PriceCheckerRoute", "mode KIOSK"}));
@@ -240,7 +242,7 @@ TEST_F(VantorMenuTest, FromThePinScreenEveryTileButTheKioskResetsThePinMachineAf
   events.clear();
   auto plain = menu(false);
   tap(*plain, 4);
-  EXPECT_EQ(navigator.calls.last(), QStringLiteral("replace OrderListRoute"));
+  EXPECT_EQ(navigator.calls.last(), QStringLiteral("push OrderListRoute"));
   EXPECT_FALSE(navigator.lastArgs<OrderListRouteArgs>().isTableService);
   EXPECT_TRUE(events.isEmpty());
 }
@@ -282,7 +284,7 @@ TEST_F(VantorMenuTest, TheScreenShowsItsSectionsInEnglishAndSpanish) {
     EXPECT_EQ(window.item(QStringLiteral("vantorMenuModeGrid"))->property("columns").toInt(), 4);
     window.tap(window.item(QStringLiteral("vantorMenuTile1")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !navigator.calls.isEmpty(); }, 2'000)) << language;
-    EXPECT_EQ(navigator.calls.last(), QStringLiteral("replace ReportsRoute"));
+    EXPECT_EQ(navigator.calls.last(), QStringLiteral("push ReportsRoute"));
     navigator.calls.clear();
   }
   AppLocalizations::instance().load(QStringLiteral("en"));

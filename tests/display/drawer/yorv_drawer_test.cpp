@@ -166,8 +166,7 @@ TEST_F(YorvDrawerTest, LeavingTheRegisterAsksForAChangedOrderAndResetsTheBaselin
 }
 
 // No entry leads to a page that would only show its path; the ones that
-// open no page (the sign-outs, "View All Orders") stay, and each row is
-// the entry it runs.
+// open no page (the sign-outs) stay, and each row is the entry it runs.
 TEST_F(YorvDrawerTest, AnEntryWhosePageHasNoScreenIsNotOffered) {
   const struct {
     bool dining;
@@ -208,6 +207,11 @@ TEST_F(YorvDrawerTest, TheEntriesFollowThePartnerTokenAndTheTaxRightAndTheVersio
   auto dining = drawerOf({.dining = true});
   EXPECT_EQ(dining->shownEntries().front(), YorvEntry::home);
   EXPECT_EQ(dining->shownEntries()[1], YorvEntry::viewFloorPlan);
+
+  // "View all orders" opens the order list over the dining screen.
+  navigator.stack = {QStringLiteral("TablesRoute")};
+  runEntry(*dining, YorvEntry::viewAllOrders);
+  EXPECT_EQ(navigator.stack, (QStringList{"TablesRoute", "OrderListRoute"}));
 
   // "Yorv Dining" from home opens the tables; on the tables it only closes.
   navigator.stack = {QStringLiteral("YorvMainMenuRoute")};

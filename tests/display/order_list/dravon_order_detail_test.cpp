@@ -139,6 +139,48 @@ class DravonOrderDetailTest : public CheckoutTest {
   QString signedIn = QStringLiteral("1");
 };
 
+// A line's modifiers stand under it with their own prices, so that the rows
+// add up to the subtotal; the payment rows' times and dates follow the
+// venue's forms, whichever are set.
+TEST_F(DravonOrderDetailTest, LinesShowTheirModifiersAndPaymentTimesFollowTheVenueForms) {
+  TOrder burger = lineOf("1", "8102", 12.5, 1, "center");
+  burger.name = QStringLiteral("Burger");
+  TOrder cheese = lineOf("11", "8102", 1.35, 2, "center", "1");
+  cheese.name = QStringLiteral("Cheese");
+  burger.modifiers = {cheese};
+  TOrder soup = lineOf("2", "8102", 4.2, 1, "center");
+  soup.name = QStringLiteral("Soup");
+  TOrderPriceType cash = paymentOf("p1", 19.4);
+  cash.dt = QDateTime(QDate(2026, 12, 18), QTime(17, 38));
+  storeOrder("8102", {burger, soup}, {cash});
+  const struct {
+    QString date, time;
+    QString shownDate, shownTime;
+  } forms[] = {
+      {QString(), QString(), "12/18/2026", "05:38 PM"},
+      {"dd.MM.yyyy", "HH:mm", "18.12.2026", "17:38"},
+  };
+  for (const auto& form : forms) {
+    SCOPED_TRACE(form.date.toStdString());
+    DravonOrderDetailServices s = services();
+    s.datePattern = [&form] { return form.date; };
+    s.timePattern = [&form] { return form.time; };
+    auto detail =
+        std::make_unique<DravonOrderDetailController>(s, argsFor("8102", QString(), {burger, soup}));
+    const size_t before = loadedCount();
+    detail->start();
+    spinUntil([&] { return loadedCount() > before; });
+    EXPECT_EQ(texts(detail->lineRows(),
+                    [](const DravonDetailLineRow& r) {
+                      return (r.modifier ? "+" : "") + r.text + u' ' + r.amount;
+                    }),
+              (QStringList{"Burger 12.50", "+Cheese 2.70", "Soup 4.20"}));
+    const QStringList shown = texts(detail->paymentRows(true),
+                                    [](const DravonPaymentRowItem& r) { return r.date + u' ' + r.time; });
+    EXPECT_EQ(shown, QStringList{form.shownDate + u' ' + form.shownTime});
+  }
+}
+
 TEST_F(DravonOrderDetailTest, TheDetailShowsTheOrdersEmployeeItsGuestsSignedTotalsAndPaymentsByOrientation) {
   std::vector<TOrder> lines{lineOf("1", "8101", 5, 1, "center"), lineOf("2", "8101", 4, 1, "2"),
                             lineOf("3", "8101", 3, 1, "10"), lineOf("4", "8101", 2, 1, "1"),
@@ -156,7 +198,7 @@ TEST_F(DravonOrderDetailTest, TheDetailShowsTheOrdersEmployeeItsGuestsSignedTota
                 .filter(QStringLiteral("|")),
             (QStringList{"Whole Table|1 item", "Guest: 1|1 item", "Guest: 2|3 items", "Guest: 10|1 item"}));
   EXPECT_EQ(texts(detail->paymentRows(false), [](const DravonPaymentRowItem& r) { return r.amount + u' ' + r.mark; }),
-            (QStringList{"-16.00 VOIDED", "10.00 PAYMENT"}));
+            (QStringList{"-16.00 REFUNDED", "10.00 PAYMENT"}));
   EXPECT_EQ(texts(detail->paymentRows(true), [](const DravonPaymentRowItem& r) { return r.amount; }),
             (QStringList{"16.00", "-16.00", "10.00"}));
   EXPECT_EQ(texts(detail->refundList(), [](const DravonPaymentRowItem& r) { return r.mark + (r.red ? "!" : ""); }),

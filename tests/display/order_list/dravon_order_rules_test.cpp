@@ -47,18 +47,22 @@ class DravonOrderRulesTest : public ::testing::Test {
 TEST_F(DravonOrderRulesTest, RowsReadTheirNumberTableKindAndAVoidedStatusFromTheOrderInEveryLanguage) {
   SOrderList counter = entry("12", "2026-03-02 21:05:00", 8);
   counter.aOrder.dOrder.order_type = DOrderType::quickOrder;
-  DravonOrderRules::Row r = DravonOrderRules::row(counter, QString(), QStringLiteral("en"), nullptr);
+  DravonOrderRules::Row r = DravonOrderRules::row(counter, VenueDateTimeFormat(), nullptr);
   EXPECT_EQ(r.number, QStringLiteral("#12 "));
   EXPECT_EQ(r.time, QStringLiteral("09:05 PM"));
   EXPECT_EQ(r.date, QStringLiteral("03/02/2026"));
   EXPECT_EQ(r.source, QStringLiteral("Quick order"));
   EXPECT_EQ(DravonOrderRules::detailDateTime(r), QStringLiteral("03/02/2026 \u2022 09:05 PM "));
+  // The venue's own forms hold for the time and the date alike.
+  const DravonOrderRules::Row venue = DravonOrderRules::row(
+      counter, VenueDateTimeFormat(QStringLiteral("dd.MM.yyyy"), QStringLiteral("HH:mm")), nullptr);
+  EXPECT_EQ(DravonOrderRules::detailDateTime(venue), QStringLiteral("02.03.2026 \u2022 21:05 "));
   EXPECT_EQ(r.status.tone, DravonOrderRules::Tone::open);
 
   SOrderList atTable = entry("", "2026-03-02 09:05:00", 0, "1");
   atTable.tableName = QStringLiteral("T4");
   atTable.status = OrderStatusType::pendingTips;
-  r = DravonOrderRules::row(atTable, QString(), QStringLiteral("en"), nullptr);
+  r = DravonOrderRules::row(atTable, VenueDateTimeFormat(), nullptr);
   EXPECT_EQ(r.number, QStringLiteral("# T4"));
   EXPECT_EQ(r.source, QStringLiteral("Table service"));
   EXPECT_EQ(r.status.text, QStringLiteral("VOIDED"));

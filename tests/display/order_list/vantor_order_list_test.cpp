@@ -182,6 +182,20 @@ TEST_F(VantorOrderListRulesTest, AmountsCarryTheCurrencyMarkAndTheBalanceIsWhatI
             (Rows{{"Subtotal:", "\u20AC 20.00"}, {"Tax:", "\u20AC 2.20"}, {"Fees and charges:", "\u20AC 2.00"},
                   {"Total:", "\u20AC 24.20"}, {"Balance due:", "\u20AC 14.20"}, {"Discount:", "- \u20AC 0.00"}}));
 
+  // A tax the prices include is not added: it shows apart, named as included.
+  TOrder vat;
+  for (double amount : {1.3, 0.57}) {
+    TOrderTax row;
+    row.name = QStringLiteral("VAT (10%)");
+    row.included = QStringLiteral("1");
+    row.tax_amount = amount;
+    vat.t_order_tax.push_back(row);
+  }
+  const Rows withVat = VantorOrderListRules::totals(order, {line, vat});
+  ASSERT_GE(withVat.size(), 3u);
+  EXPECT_EQ(withVat[1], (std::pair<QString, QString>{"Tax:", "\u20AC 2.20"}));
+  EXPECT_EQ(withVat[2], (std::pair<QString, QString>{"Included: VAT (10%)", "\u20AC 1.87"}));
+
   SOrderList entry = vantorEntry("7", QStringLiteral("12"), "", 12.5);
   entry.status = OrderStatusType::closed;
   entry.employee.fio = QStringLiteral("Anna");

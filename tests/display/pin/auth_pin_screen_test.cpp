@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <QRegularExpression>
 
 #include "display/checkout/checkout_recorders.h"
 #include "display/edition_fixture.h"
@@ -247,6 +248,7 @@ class AuthPinScreenTest : public AuthPinFixture {
     s.read = [](const QString& key) { return SharedDB::instance().read(key); };
     s.currentEmployeeId = [] { return EmployeeUtils::instance().employeeId(); };
     s.quickAccessPin = [this] { return quickAccessPin; };
+    s.dateTimeFormat = [this] { return venueFormat; };
     screen = std::make_unique<AuthPinScreenController>(bloc, std::move(s));
     return *screen;
   }
@@ -262,6 +264,7 @@ class AuthPinScreenTest : public AuthPinFixture {
   int signOuts = 0;
   bool uiCompleted = true;
   QString quickAccessPin;
+  VenueDateTimeFormat venueFormat;
   std::function<void()> appearanceChanged;
 };
 
@@ -280,6 +283,48 @@ TEST_F(AuthPinScreenTest, ASignInReopensTheStoredWorkModeOrElseTheDrawer) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return drawer.opened == 1; }, 10'000));
   EXPECT_EQ(navigator.calls.size(), 1);
   EXPECT_EQ(bloc->state().status, AuthPinStatus::login);
+}
+
+// A work mode or kiosk stored by an earlier run opens only when its page has
+// a screen: otherwise the sign-in goes on as for a first start, never onto a
+// page no one can leave.
+TEST_F(AuthPinScreenTest, AStoredModeWhosePageHasNoScreenIsNotReopened) {
+  openShiftOnServer("501");
+  navigator.withoutScreens = {QStringLiteral("KioskNewStartRoute")};
+  setPref(QStringLiteral("lastNavigate1"), QStringLiteral("Kiosk"));
+  open();
+  screen->submit(AuthPinScreenController::Control::VelmarPad, QStringLiteral("1111"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return drawer.opened == 1; }, 10'000));
+  EXPECT_TRUE(navigator.calls.isEmpty()) << navigator.calls.join(u',').toStdString();
+}
+
+// The Dravon clock shows the time and the date in the venue's forms.
+TEST_F(AuthPinScreenTest, TheDravonClockFollowsTheVenuesDateAndTimeForms) {
+  edition = AppInterface::yorv;
+  const struct {
+    VenueDateTimeFormat format;
+    const char* time;
+    const char* date;
+  } forms[] = {
+      {VenueDateTimeFormat(), R"(^\d\d:\d\d [AP]M$)", R"(^\d\d/\d\d/\d{4}$)"},
+      {VenueDateTimeFormat(QStringLiteral("dd.MM.yyyy"), QStringLiteral("HH:mm")), R"(^\d\d:\d\d$)",
+       R"(^\d\d\.\d\d\.\d{4}$)"},
+  };
+  for (const auto& form : forms) {
+    SCOPED_TRACE(form.format.datePattern().toStdString());
+    venueFormat = form.format;
+    screen.reset();
+    open();
+    ScreenWindow window("qrc:/qt/qml/Velmar/Display/Pin/AuthPinScreen.qml", screen.get(), QSize(1280, 800));
+    ASSERT_TRUE(window.loaded());
+    ASSERT_TRUE(window.shows(QStringLiteral("pinDravon")));
+    EXPECT_TRUE(
+        QRegularExpression(QString::fromLatin1(form.time)).match(window.text("pinDravonTime")).hasMatch())
+        << window.text("pinDravonTime").toStdString();
+    EXPECT_TRUE(
+        QRegularExpression(QString::fromLatin1(form.date)).match(window.text("pinDravonDate")).hasMatch())
+        << window.text("pinDravonDate").toStdString();
+  }
 }
 
 TEST_F(AuthPinScreenTest, TheKioskWorkModeKeepsTheSignInAndQuendaGoesToItsTables) {

@@ -1,3 +1,4 @@
+#include <QQuickItem>
 #include <gtest/gtest.h>
 
 #include "core/l10n/app_localizations.h"
@@ -114,6 +115,11 @@ TEST_F(TableGuestsScreenTest, EachEditionShowsItsKeypadAndFollowsASwitch) {
   appearance.shown = AppInterface::tovel;
   emit appearance.changed();
   EXPECT_EQ(window.item("tableGuestsVelmarCalculator")->property("title").toString(), "Number of guests");
+  // The typed count reads on Tovel's black page: light digits, not the
+  // kit's default dark text.
+  QQuickItem* input = window.item("tableGuestsVelmarCalculator")->findChild<QQuickItem*>("calculatorInput");
+  ASSERT_NE(input, nullptr);
+  EXPECT_GT(input->property("color").value<QColor>().lightnessF(), 0.8);
 
 }
 

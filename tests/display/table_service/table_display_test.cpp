@@ -117,29 +117,31 @@ TEST(TableDisplayTest, GuestTexts) {
   EXPECT_EQ(areaGuestsText(table), QStringLiteral("2/4"));
 }
 
-TEST(TableDisplayTest, TimeTextsByTheDayOfCreation) {
+// A table's times follow the venue's forms: the time of today's order, the
+// date of an older one; the elapsed time is the same under any form.
+TEST(TableDisplayTest, TimeTextsByTheDayOfCreationInTheVenuesForms) {
   struct Case {
     std::optional<QString> created;
-    QString tile, area, elapsed;
+    QString tile, area, tile24, area24, elapsed;
   };
   const std::vector<Case> cases{
-      {QStringLiteral("2026-12-17 12:25:00"), QStringLiteral("12:25"), QStringLiteral("12:25 PM"),
-       QStringLiteral("2h 5m")},
-      {QStringLiteral("2026-12-17 13:31:00"), QStringLiteral("13:31"), QStringLiteral("1:31 PM"),
-       QStringLiteral("0h 59m")},
-      {QStringLiteral("2026-12-16 21:05:00"), QStringLiteral("21:05"), QStringLiteral("12/16/2026"),
-       QStringLiteral("17h 25m")},
-      {QStringLiteral("2026-12-17T09:00:00"), QStringLiteral("09:00"), QStringLiteral("9:00 AM"),
-       QStringLiteral("5h 30m")},
-      {QStringLiteral("not a date"), QString(), QString(), QString()},
-      {std::nullopt, QString(), QString(), QString()},
+      {QStringLiteral("2026-12-17 12:25:00"), "12:25 PM", "12:25 PM", "12:25", "12:25", "2h 5m"},
+      {QStringLiteral("2026-12-17 13:31:00"), "01:31 PM", "01:31 PM", "13:31", "13:31", "0h 59m"},
+      {QStringLiteral("2026-12-16 21:05:00"), "09:05 PM", "12/16/2026", "21:05", "16.12.2026", "17h 25m"},
+      {QStringLiteral("2026-12-17T09:00:00"), "09:00 AM", "09:00 AM", "09:00", "09:00", "5h 30m"},
+      {QStringLiteral("not a date"), "", "", "", "", ""},
+      {std::nullopt, "", "", "", "", ""},
   };
+  const VenueDateTimeFormat us;
+  const VenueDateTimeFormat european(QStringLiteral("dd.MM.yyyy"), QStringLiteral("HH:mm"));
   for (const auto& c : cases) {
     auto table = tableDisplayTable(QStringLiteral("7"));
     table.creationdt = c.created;
     const std::string name = c.created.value_or(QStringLiteral("<none>")).toStdString();
-    EXPECT_EQ(tileTimeText(table, QStringLiteral("en")), c.tile) << name;
-    EXPECT_EQ(areaTimeText(table, kTableDisplayNow, QStringLiteral("en")), c.area) << name;
+    EXPECT_EQ(tileTimeText(table, us), c.tile) << name;
+    EXPECT_EQ(areaTimeText(table, kTableDisplayNow, us), c.area) << name;
+    EXPECT_EQ(tileTimeText(table, european), c.tile24) << name;
+    EXPECT_EQ(areaTimeText(table, kTableDisplayNow, european), c.area24) << name;
     EXPECT_EQ(vantorElapsedText(table, kTableDisplayNow), c.elapsed) << name;
   }
 }
@@ -183,7 +185,8 @@ TEST(TableDisplayTest, TheVelmarModelGathersEveryPart) {
   EXPECT_TRUE(model.groupFlag);
   EXPECT_EQ(model.groupColour, 0xFF2196F3u);
   EXPECT_EQ(model.tileGuests, QStringLiteral("2/4"));
-  EXPECT_EQ(model.tileTime, QStringLiteral("12:25"));
+  // Both times in the venue's form: the US one without settings.
+  EXPECT_EQ(model.tileTime, QStringLiteral("12:25 PM"));
   EXPECT_EQ(model.areaTime, QStringLiteral("12:25 PM"));
 }
 

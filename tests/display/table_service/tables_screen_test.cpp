@@ -838,6 +838,10 @@ TEST_F(TablesScreenTest, TheYorvTablesShowRoundTilesUnderTheDravonBarAndTellTheD
     EXPECT_FALSE(window.shows("tablesGrid"));
     EXPECT_FALSE(window.shows("exit_button"));
     EXPECT_EQ(window.text("yorvTablesTitle"), "Yorv Dining");
+    // The restaurant icon is a glyph of the icon set, not an escape's text.
+    QQuickItem* icon = window.item(QStringLiteral("yorvTablesIcon"));
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->property("text").toString(), QString(QChar(0xe561)));
     EXPECT_FALSE(window.shows("yorvTablesMovingFrom"));
     const int free = indexOf(*controller, "202");
     const int taken = indexOf(*controller, "201");
@@ -855,12 +859,11 @@ TEST_F(TablesScreenTest, TheYorvTablesShowRoundTilesUnderTheDravonBarAndTellTheD
     controller->tapTable(taken);
     EXPECT_EQ(openedTotals, std::vector<double>{12.5});
 
-    // The refresh loads the tables again; search and "more" do nothing.
+    // The refresh loads the tables again; no search or "more" button that
+    // would do nothing is offered.
     const int before = completions;
-    navigator.calls.clear();
-    ASSERT_TRUE(window.tap("yorvTablesSearch"));
-    ASSERT_TRUE(window.tap("yorvTablesMore"));
-    EXPECT_TRUE(navigator.calls.isEmpty());
+    EXPECT_FALSE(window.shows("yorvTablesSearch"));
+    EXPECT_FALSE(window.shows("yorvTablesMore"));
     ASSERT_TRUE(window.tap("yorvTablesRefresh"));
     spinUntil([&] { return completions > before; });
     EXPECT_GT(completions, before);

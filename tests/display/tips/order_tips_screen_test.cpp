@@ -267,9 +267,10 @@ TEST_F(OrderTipsScreenTest, TheWindowClassSetsDirectionGapAndSizes) {
   }
 }
 
-// Right after a payment, a saved tip in the Yorv edition leads to its receipt
-// page with the saved order.
-TEST_F(OrderTipsScreenTest, AfterASaveTheYorvEditionOpensItsReceiptPage) {
+// Right after a payment, a saved tip in the Yorv edition leads to the receipt
+// options with the saved order (the edition has no receipt page of its own
+// yet), never to a page without a screen.
+TEST_F(OrderTipsScreenTest, AfterASaveTheYorvEditionOpensTheReceiptOptions) {
   screen.isAdjust = false;
   screen.edition = editionFor(AppInterface::yorv);
   screen.payment.needToShelterPrinting = true;
@@ -280,13 +281,11 @@ TEST_F(OrderTipsScreenTest, AfterASaveTheYorvEditionOpensItsReceiptPage) {
   ASSERT_TRUE(window.tap("tipsNoTips"));
   ASSERT_TRUE(window.tap("tipsContinue"));
   spinUntil([&] { return !navigator.calls.isEmpty(); });
-  EXPECT_EQ(navigator.calls, QStringList{"push YorvReceiptRoute"});
+  EXPECT_EQ(navigator.calls, QStringList{"push ReceiptOptionsRoute"});
   EXPECT_TRUE(terminal.requests.empty());
-  const YorvReceiptRouteArgs args = navigator.lastArgs<YorvReceiptRouteArgs>();
+  const ReceiptOptionsRouteArgs args = navigator.lastArgs<ReceiptOptionsRouteArgs>();
   EXPECT_EQ(args.navigateTo, NavigateTo::tables);
-  EXPECT_FALSE(args.isVoided);
-  EXPECT_FALSE(args.isRefunded);
-  const std::optional<AOrder> saved = CheckoutOrderJson::read(args.order);
+  const std::optional<AOrder> saved = CheckoutOrderJson::read(args.orderNew);
   ASSERT_TRUE(saved.has_value());
   EXPECT_EQ(saved->dOrder.id, "601");
 }

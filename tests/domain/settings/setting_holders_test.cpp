@@ -144,11 +144,11 @@ TEST_F(SettingHoldersTest, TimeFormatIsAnIcuPattern) {
 // Before a PIN sign-in the clock follows the stored setting; nothing is
 // created for it, and without one the first pattern stays.
 TEST_F(SettingHoldersTest, TheStoredTimeFormatIsTakenBeforeTheSignInWithoutCreatingOne) {
-  run(AppSettings::loadStoredTimeFormat());
+  run(AppSettings::loadStoredDateAndTimeFormats());
   EXPECT_EQ(AppSettings::timeFormat().timeFormat(), "hh:mm a");
   EXPECT_TRUE(backOffice.created.isEmpty());
   salesPointSetting("timeFormat", "HH:mm");
-  run(AppSettings::loadStoredTimeFormat());
+  run(AppSettings::loadStoredDateAndTimeFormats());
   EXPECT_EQ(AppSettings::timeFormat().timeFormatter().format(kAfternoon), "14:05");
   EXPECT_TRUE(backOffice.created.isEmpty());
   EXPECT_EQ(backOffice.pulls, 0);

@@ -121,7 +121,11 @@ Window {
                             height: 40
                             radius: 6
                             color: backArea.pressed ? "#d9d9d9" : "#e6e6e6"
+                            // Also on the only page of a stack (a stored start
+                            // mode), where it leads to the PIN sign-in; the
+                            // sign-in pages themselves have nowhere to go back to.
                             visible: AppRouter.canGoBack
+                                     || (AppRouter.currentName !== "AuthRoute" && AppRouter.currentName !== "AuthPinRoute")
 
                             Text {
                                 id: backLabel
@@ -133,7 +137,7 @@ Window {
                             MouseArea {
                                 id: backArea
                                 anchors.fill: parent
-                                onClicked: AppRouter.goBack()
+                                onClicked: ShellRoot.leavePlaceholder()
                             }
                         }
 

@@ -15,9 +15,14 @@ Rectangle {
 
     color: KitTheme.screenColors.darkGround
 
-    onWidthChanged: screen.controller.setWindow(screen.width, screen.height)
-    onHeightChanged: screen.controller.setWindow(screen.width, screen.height)
-    Component.onCompleted: screen.controller.setWindow(screen.width, screen.height)
+    // The controller goes before the page does: a last size change finds none.
+    function fitWindow() {
+        if (screen.controller)
+            screen.controller.setWindow(screen.width, screen.height)
+    }
+    onWidthChanged: screen.fitWindow()
+    onHeightChanged: screen.fitWindow()
+    Component.onCompleted: screen.fitWindow()
 
     component Tile: Rectangle {
         id: tile

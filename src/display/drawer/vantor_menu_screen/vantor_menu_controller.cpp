@@ -90,7 +90,7 @@ QCoro::Task<> VantorMenuController::kiosk() {
 }
 
 QCoro::Task<> VantorMenuController::run(VantorMenuTile tile) {
-  // Copied: the menu, and this controller, go once the target replaces it.
+  // Copied: the controller may go while the target opens.
   const Services services = services_;
   const bool fromLogin = fromLogin_;
   Navigator* navigator = services.drawer.navigator;
@@ -103,7 +103,8 @@ QCoro::Task<> VantorMenuController::run(VantorMenuTile tile) {
                      !co_await services.drawer.accessPin->showAccessToFeatureDialog(RightRefs{tile.guard}))) {
     co_return;
   }
-  co_await navigator->replace(*tile.route);
+  // The work screen opens over the menu, so that its back arrow returns here.
+  if (!co_await navigator->open(*tile.route)) co_return;
   if (!tile.lastScreen.isEmpty() && services.drawer.saveLastScreen) services.drawer.saveLastScreen(tile.lastScreen);
   if (fromLogin && services.pinReset) services.pinReset();
 }

@@ -95,12 +95,12 @@ QString YorvDrawerController::routeName(Entry entry) {
     case Entry::yorvDining: return QStringLiteral("TablesRoute");
     case Entry::editFloorPlan: return QStringLiteral("IAreaConstructorRoute");
     case Entry::reg: return QStringLiteral("OrderRoute");
+    case Entry::viewAllOrders:
     case Entry::orders: return QStringLiteral("OrderListRoute");
     case Entry::transactions: return QStringLiteral("TransactionsRoute");
     case Entry::taxesAndFees: return QStringLiteral("TaxesAndFeesWrapperRoute");
     case Entry::settings: return QStringLiteral("SettingsRoute");
     case Entry::help: return QStringLiteral("YorvHelpRoute");
-    case Entry::viewAllOrders:
     case Entry::logout:
     case Entry::accountLogOut: break;
   }
@@ -199,15 +199,14 @@ QCoro::Task<> YorvDrawerController::navigate(Services s, Entry entry) {
 QCoro::Task<> YorvDrawerController::run(Entry entry) {
   Services s = services_;
   switch (entry) {
-    case Entry::viewAllOrders:
-      closeDrawer();
-      co_return;
     case Entry::viewFloorPlan:
       if (currentRoute() != routeName(entry) && s.leaveFloorPlan) co_await s.leaveFloorPlan();
       co_await navigate(s, entry);
       co_return;
+    case Entry::viewAllOrders:
     case Entry::editFloorPlan: {
-      // The editor goes on top of the dining screen.
+      // The editor and the order list go on top of the dining screen, so
+      // that their back arrow returns to it.
       if (currentRoute() == routeName(entry)) {
         closeDrawer();
         co_return;

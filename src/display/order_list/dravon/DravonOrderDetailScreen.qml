@@ -211,6 +211,7 @@ Rectangle {
                         required property string detail
                         required property string amount
                         required property bool voided
+                        required property bool modifier
                         objectName: "dravonLine" + line.index
                         width: itemsColumn.width
                         height: line.header ? 40 : 36
@@ -220,11 +221,11 @@ Rectangle {
                             color: KitTheme.colors.surfaceContainerHigh
                         }
                         Text {
-                            anchors { left: parent.left; leftMargin: 8; verticalCenter: parent.verticalCenter }
+                            anchors { left: parent.left; leftMargin: line.modifier ? 32 : 8; verticalCenter: parent.verticalCenter }
                             textFormat: Text.PlainText
                             font.bold: line.header
                             font.strikeout: line.voided
-                            color: KitTheme.colors.onSurface
+                            color: line.modifier ? KitTheme.colors.onSurfaceVariant : KitTheme.colors.onSurface
                             text: line.header ? line.text : line.detail + " \u00D7 " + line.text
                         }
                         Text {

@@ -35,16 +35,30 @@ DravonOrderDetailController::DravonOrderDetailController(DravonOrderDetailServic
   const SOrderList& entry = *args_.orderList;
   const std::vector<TOrder>& shown = entry.tOrdersToDisplay;
   std::vector<DravonDetailLineRow> rows;
-  auto lineRow = [this](const TOrder& line) {
+  const auto money = [this](double sum) {
+    return s_.formatPrice ? s_.formatPrice(sum) : DecimalExtension::correctWithMark(sum);
+  };
+  // A line and its modifiers, each with its price, so that the rows add up
+  // to the subtotal.
+  auto addLine = [&rows, money](const TOrder& line) {
     DravonDetailLineRow row;
     row.text = line.name;
     row.detail = QString::number(line.quantity);
-    row.amount = s_.formatPrice ? s_.formatPrice(line.sum) : DecimalExtension::correctWithMark(line.sum);
+    row.amount = money(line.sum);
     row.voided = line.isVoided;
-    return row;
+    rows.push_back(std::move(row));
+    for (const TOrder& modifier : line.modifiers) {
+      DravonDetailLineRow extra;
+      extra.modifier = true;
+      extra.text = modifier.name;
+      extra.detail = QString::number(modifier.quantity);
+      extra.amount = money(DecimalExtension::correct(modifier.price * modifier.quantity));
+      extra.voided = line.isVoided;
+      rows.push_back(std::move(extra));
+    }
   };
   if (entry.tableName.isEmpty()) {
-    for (const TOrder& line : shown) rows.push_back(lineRow(line));
+    for (const TOrder& line : shown) addLine(line);
   } else {
     for (const DravonOrderRules::GuestGroup& group : DravonOrderRules::guestGroups(shown)) {
       DravonDetailLineRow head;
@@ -53,7 +67,7 @@ DravonOrderDetailController::DravonOrderDetailController(DravonOrderDetailServic
       head.text = DravonOrderRules::guestTitle(group);
       head.detail = DravonOrderRules::itemCount(group.lines.size());
       rows.push_back(head);
-      for (size_t i : group.lines) rows.push_back(lineRow(shown[i]));
+      for (size_t i : group.lines) addLine(shown[i]);
     }
   }
   lines_.setRecords(std::move(rows));
@@ -72,7 +86,7 @@ bool DravonOrderDetailController::loading() const {
 
 QString DravonOrderDetailController::orderType() const {
   QString text;
-  const QString code = DravonOrderRules::row(*args_.orderList, QString(), QStringLiteral("en"), nullptr).source;
+  const QString code = DravonOrderRules::row(*args_.orderList, VenueDateTimeFormat(), nullptr).source;
   for (const QString& word : code.split(u' ', Qt::SkipEmptyParts)) {
     if (!text.isEmpty()) text += u' ';
     text += word.left(1).toUpper() + word.mid(1).toLower();
@@ -104,14 +118,20 @@ OrderListType DravonOrderDetailController::listType() const {
   return DravonOrderRules::listType(engine_->state().aOrderReference, tips, args_.orderList->hasPendingTips);
 }
 
-DravonPaymentRowItem DravonOrderDetailController::paymentItem(const TOrderPriceType& payment, bool negativeRed) const {
+VenueDateTimeFormat DravonOrderDetailController::dateTimeFormat() const {
+  return VenueDateTimeFormat(s_.datePattern ? s_.datePattern() : QString(),
+                             s_.timePattern ? s_.timePattern() : QString(),
+                             s_.locale ? s_.locale() : QStringLiteral("en"));
+}
+
+DravonPaymentRowItem DravonOrderDetailController::paymentItem(const TOrderPriceType& payment,
+                                                              bool negativeRed) const {
   const NewOrderCheckoutState& st = engine_->state();
-  const QString locale = s_.locale ? s_.locale() : QStringLiteral("en");
   DravonPaymentRowItem item;
   const QDateTime at = payment.dt.value_or(QDateTime::currentDateTime());
-  item.time = IcuDateFormat(QStringLiteral("hh:mm a"), locale).format(at);
-  const QString datePattern = s_.datePattern ? s_.datePattern() : QString();
-  item.date = IcuDateFormat(datePattern.isEmpty() ? QStringLiteral("MM/dd/yyyy") : datePattern, locale).format(at);
+  const VenueDateTimeFormat format = dateTimeFormat();
+  item.time = format.time(at);
+  item.date = format.date(at);
   item.typeName = QStringLiteral("Cash");
   for (const STypesPayment& type : st.payments) {
     if (payment.pricetypeid && type.id == *payment.pricetypeid) item.typeName = type.name;
@@ -139,7 +159,8 @@ void DravonOrderDetailController::refresh() {
     for (bool port : {false, true}) {
       for (const DravonOrderRules::PaymentRow& row : DravonOrderRules::paymentRows(order, port)) {
         DravonPaymentRowItem item = paymentItem(row.payment, true);
-        item.mark = detailText(row.negative ? u"dravonVoidedMark" : u"dravonPaymentMark");
+        // A reversal reads as what it was: voided (with its reason) or refunded.
+        item.mark = DravonOrderRules::refundMark(row.payment);
         item.position = static_cast<int>(row.position);
         (port ? portrait : landscape).push_back(item);
       }

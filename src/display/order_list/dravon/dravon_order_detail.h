@@ -32,6 +32,7 @@ struct DravonDetailLineRow {
   Q_PROPERTY(QString detail MEMBER detail)
   Q_PROPERTY(QString amount MEMBER amount)
   Q_PROPERTY(bool voided MEMBER voided)
+  Q_PROPERTY(bool modifier MEMBER modifier)
 
  public:
   bool header = false;
@@ -40,6 +41,8 @@ struct DravonDetailLineRow {
   QString detail;  // the item count or the quantity
   QString amount;
   bool voided = false;
+  // A modifier of the line above, with its own price.
+  bool modifier = false;
 };
 
 // One row of the totals; `accent` rows (discount, total, amount left) are
@@ -218,6 +221,7 @@ class DravonOrderDetailController : public BlocController {
   QCoro::Task<bool> allowed(const ApplicationRightModel& right);
   void load();
   DravonPaymentRowItem paymentItem(const TOrderPriceType& payment, bool negativeRed) const;
+  VenueDateTimeFormat dateTimeFormat() const;
   void raise(std::shared_ptr<KitOverlayDialog> dialog);
 
   DravonOrderDetailServices s_;

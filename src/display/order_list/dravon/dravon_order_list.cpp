@@ -26,12 +26,13 @@ void DravonOrderListController::refresh() {
   shown_ = st.sOrderList;
   shownField_ = st.sortField;
   shownDirection_ = st.sortDirection;
-  const QString pattern = s_.timePattern ? s_.timePattern() : QString();
-  const QString locale = s_.locale ? s_.locale() : QStringLiteral("en");
+  const VenueDateTimeFormat format(s_.datePattern ? s_.datePattern() : QString(),
+                                   s_.timePattern ? s_.timePattern() : QString(),
+                                   s_.locale ? s_.locale() : QStringLiteral("en"));
   std::vector<DravonOrderRow> rows;
   const std::vector<SOrderList>& entries = *st.sOrderList;
   for (size_t i : DravonOrderRules::sorted(entries, st.sortField, st.sortDirection)) {
-    const DravonOrderRules::Row r = DravonOrderRules::row(entries[i], pattern, locale, s_.formatPrice);
+    const DravonOrderRules::Row r = DravonOrderRules::row(entries[i], format, s_.formatPrice);
     rows.push_back({r.time, r.date, r.number, r.source, r.amount, r.status.text, static_cast<int>(r.status.tone),
                     r.employee, i});
   }
@@ -100,8 +101,7 @@ void DravonOrderListController::openFilters() {
     if (const std::shared_ptr<OrderListBloc> bloc = weak.lock()) bloc->add(OrderResetFilters{});
   };
   f.now = s_.now;
-  f.datePattern = s_.datePattern ? s_.datePattern() : QString();
-  if (f.datePattern.isEmpty()) f.datePattern = QStringLiteral("MM/dd/yyyy");
+  f.datePattern = VenueDateTimeFormat::datePatternOf(s_.datePattern ? s_.datePattern() : QString());
   f.locale = s_.locale ? s_.locale() : QStringLiteral("en");
   host->raise(std::make_shared<DravonFiltersDialog>(s_.bloc->state(), std::move(f)));
 }

@@ -50,14 +50,13 @@ DravonOrderRules::Status DravonOrderRules::status(const SOrderList& entry) {
 
 QDateTime DravonOrderRules::created(const DOrder& header) { return OrderListTime::parse(header.creationdt); }
 
-DravonOrderRules::Row DravonOrderRules::row(const SOrderList& entry, const QString& timePattern,
-                                            const QString& locale,
+DravonOrderRules::Row DravonOrderRules::row(const SOrderList& entry, const VenueDateTimeFormat& format,
                                             const std::function<QString(double)>& formatPrice) {
   const DOrder& header = entry.aOrder.dOrder;
   Row r;
   const QDateTime at = created(header);
-  r.time = IcuDateFormat(timePattern.isEmpty() ? QStringLiteral("hh:mm a") : timePattern, locale).format(at);
-  r.date = IcuDateFormat(QStringLiteral("MM/dd/yyyy"), locale).format(at);
+  r.time = format.time(at);
+  r.date = format.date(at);
   r.number = QStringLiteral("#") + header.idout.value_or(QString()) + QLatin1Char(' ') + entry.tableName;
   QString source = dravonKindCode(header.order_type).replace(u'_', u' ');
   if (!source.isEmpty()) source[0] = source[0].toUpper();

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/formats/venue_date_time_format.h"
 #include "domain/order_list/order_list_entry.h"
 #include "domain/order_list/order_list_types.h"
 #include "domain/checkout/new_order_checkout_state.h"
@@ -43,7 +44,7 @@ struct Row {
   Status status;
   QString employee;
 };
-Row row(const SOrderList& entry, const QString& timePattern, const QString& locale,
+Row row(const SOrderList& entry, const VenueDateTimeFormat& format,
         const std::function<QString(double)>& formatPrice);
 // What the detail's "Placed at" reads: date, " • ", time and a blank.
 QString detailDateTime(const Row& row);

@@ -14,9 +14,14 @@ Rectangle {
 
     color: KitTheme.screenColors.darkGround
 
-    onWidthChanged: screen.controller.setWindow(screen.width, screen.height)
-    onHeightChanged: screen.controller.setWindow(screen.width, screen.height)
-    Component.onCompleted: screen.controller.setWindow(screen.width, screen.height)
+    // The controller goes before the page does: a last size change finds none.
+    function fitWindow() {
+        if (screen.controller)
+            screen.controller.setWindow(screen.width, screen.height)
+    }
+    onWidthChanged: screen.fitWindow()
+    onHeightChanged: screen.fitWindow()
+    Component.onCompleted: screen.fitWindow()
 
     // Touches stay on this layout.
     MouseArea { anchors.fill: parent }
@@ -108,13 +113,15 @@ Rectangle {
             VantorFilterActivated {
                 objectName: "vantorSortPanel"
                 anchors.fill: parent
-                visible: screen.controller.showFilters && !screen.controller.empty
+                // Also over an empty list: a filter that leaves no order must
+                // stay open to change.
+                visible: screen.controller.showFilters
                 controller: screen.controller
             }
             VantorOrderData {
                 objectName: "vantorOrderPanel"
                 anchors.fill: parent
-                visible: !screen.controller.showFilters || screen.controller.empty
+                visible: !screen.controller.showFilters
                 controller: screen.controller
             }
         }

@@ -235,30 +235,69 @@ std::optional<QString> payText(const AOrder& order, OrderStatusType status) {
   return std::nullopt;
 }
 
+namespace {
+
+// Each tax row of the lines and their modifiers, in order.
+template <typename F>
+void vantorEachTaxRow(const std::vector<TOrder>& lines, F f) {
+  for (const TOrder& line : lines) {
+    for (const TOrderTax& tax : line.t_order_tax) f(tax);
+    for (const TOrder& modifier : line.modifiers) {
+      for (const TOrderTax& tax : modifier.t_order_tax) f(tax);
+    }
+  }
+}
+
+bool vantorTaxIncluded(const TOrderTax& tax) {
+  return tax.included == QLatin1String("1");
+}
+
+}  // namespace
+
 double taxTotal(const std::vector<TOrder>& lines) {
   double total = 0;
-  for (const TOrder& line : lines) {
-    for (const TOrder& modifier : line.modifiers) {
-      for (const TOrderTax& tax : modifier.t_order_tax) total += tax.tax_amount;
-    }
-    for (const TOrderTax& tax : line.t_order_tax) total += tax.tax_amount;
-  }
-  return total;
+  vantorEachTaxRow(lines, [&total](const TOrderTax& tax) {
+    if (!vantorTaxIncluded(tax) && tax.fee_amount == 0) total += tax.tax_amount;
+  });
+  return DecimalExtension::correct(total);
 }
 
 std::vector<std::pair<QString, QString>> totals(const AOrder& order, const std::vector<TOrder>& lines) {
   const DOrder& header = order.dOrder;
   double paid = 0;
   for (const TOrderPriceType& payment : order.tOrderPriceTypes) paid += payment.sum.value_or(0);
-  return {{vantorListText(u"vantorListSubtotal"), DecimalExtension::correctWithMark(header.subtotal)},
-          {vantorListText(u"vantorListTax"), DecimalExtension::correctWithMark(taxTotal(lines))},
-          {vantorListText(u"vantorListFees"), DecimalExtension::correctWithMark(header.servicesum)},
-          {vantorListText(u"vantorListTotal"), DecimalExtension::correctWithMark(header.totalsum)},
-          // What is still owed: the total less the payment rows.
-          {vantorListText(u"vantorListBalanceDue"),
-           DecimalExtension::correctWithMark(DecimalExtension::correct(header.totalsum - paid))},
-          {vantorListText(u"vantorListDiscount"),
-           QStringLiteral("- ") + DecimalExtension::correctWithMark(header.discountsum)}};
+  // The included taxes by name, in the order they first appear.
+  std::vector<std::pair<QString, double>> included;
+  vantorEachTaxRow(lines, [&included](const TOrderTax& tax) {
+    if (!vantorTaxIncluded(tax) || tax.fee_amount != 0) return;
+    const QString name = tax.name.value_or(QString());
+    auto found = std::find_if(included.begin(), included.end(),
+                              [&name](const auto& row) { return row.first == name; });
+    if (found == included.end()) {
+      included.emplace_back(name, tax.tax_amount);
+    } else {
+      found->second += tax.tax_amount;
+    }
+  });
+  std::vector<std::pair<QString, QString>> rows{
+      {vantorListText(u"vantorListSubtotal"), DecimalExtension::correctWithMark(header.subtotal)},
+      {vantorListText(u"vantorListTax"), DecimalExtension::correctWithMark(taxTotal(lines))}};
+  for (const auto& [name, amount] : included) {
+    const QString label = AppLocalizations::instance().format(
+        u"orderTaxIncluded",
+        {{QStringLiteral("label"), name.isEmpty() ? vantorListText(u"vantorListTax") : name}});
+    rows.emplace_back(label, DecimalExtension::correctWithMark(DecimalExtension::correct(amount)));
+  }
+  const std::vector<std::pair<QString, QString>> rest{
+      {vantorListText(u"vantorListFees"), DecimalExtension::correctWithMark(header.servicesum)},
+      {vantorListText(u"vantorListTotal"), DecimalExtension::correctWithMark(header.totalsum)},
+      // What is still owed: the total less the payment rows.
+      {vantorListText(u"vantorListBalanceDue"),
+       DecimalExtension::correctWithMark(DecimalExtension::correct(header.totalsum - paid))},
+      {vantorListText(u"vantorListDiscount"),
+       QStringLiteral("- ") + DecimalExtension::correctWithMark(header.discountsum)}};
+  rows.insert(rows.end(), rest.begin(), rest.end());
+  return rows;
 }
 
 QString statusName(OrderStatusType status) {

@@ -73,9 +73,12 @@ QString footerButtonText(FooterButton button);
 // "Pay $ 12.50" for an open entry, "Pay ($)" with pending tips, none for a
 // closed one.
 std::optional<QString> payText(const AOrder& order, OrderStatusType status);
-// The totals rows: label and amount.
+// The totals rows: label and amount. Taxes the prices include stand after
+// "Tax:" (which counts only the taxes added on top), one row per tax, named
+// as included, as the checkout names them.
 std::vector<std::pair<QString, QString>> totals(const AOrder& order, const std::vector<TOrder>& lines);
-// The tax rows' amounts of the lines and their modifiers.
+// The amounts of the lines' and their modifiers' tax rows (fees left out)
+// that are added to the prices.
 double taxTotal(const std::vector<TOrder>& lines);
 
 // What the card shows of its entry.
