@@ -39,9 +39,19 @@ KitTheme* KitTheme::create(QQmlEngine*, QJSEngine*) {
 }
 
 void KitTheme::setLight(bool light) {
-  if (light == light_) return;
-  light_ = light;
+  if (light == chosenLight_ && light == light_) return;
+  chosenLight_ = light;
   rebuild();
+}
+
+void KitTheme::holdDark() {
+  ++darkHolds_;
+  if (light_) rebuild();
+}
+
+void KitTheme::releaseDark() {
+  if (darkHolds_ == 0) return;
+  if (--darkHolds_ == 0) rebuild();
 }
 
 void KitTheme::follow(UiAppearance* appearance) {
@@ -52,7 +62,7 @@ void KitTheme::follow(UiAppearance* appearance) {
 }
 
 void KitTheme::rebuild() {
-  if (appearance_) light_ = appearance_->lightBrightness();
+  light_ = (appearance_ ? appearance_->lightBrightness() : chosenLight_) && darkHolds_ == 0;
   theme_ = VelmarTheme::fromBrightness(light_);
   const AppInterface edition = appearance_ ? appearance_->edition() : AppInterface::velmarpos;
   // As the root theme: the Velmar colours until the interface state has loaded.

@@ -49,6 +49,11 @@ class KitTheme : public QObject {
   void setLight(bool light);
   // Follows the interface state from now on.
   void follow(UiAppearance* appearance);
+  // A page drawn in the dark theme whatever the brightness (the settings of
+  // an edition that always shows them dark) holds it while it shows; the
+  // brightness returns when the last hold is released.
+  Q_INVOKABLE void holdDark();
+  Q_INVOKABLE void releaseDark();
 
   const VelmarThemeData& theme() const { return theme_; }
   const VelmarThemeData& appTheme() const { return appTheme_; }
@@ -115,6 +120,8 @@ class KitTheme : public QObject {
   void rebuild();
 
   bool light_ = true;
+  bool chosenLight_ = true;  // the brightness without holds, when nothing is followed
+  int darkHolds_ = 0;
   bool quendaEdition_ = false;
   int revision_ = 0;
   QPointer<UiAppearance> appearance_;

@@ -86,7 +86,7 @@ TEST_F(KitCustomTextField, NoBorderStillDrawsTheRedErrorOutline) {
   EXPECT_EQ(box->property("border").value<QObject*>()->property("color").value<QColor>().alpha(), 0);
   QMetaObject::invokeMethod(root.get(), "validate");
   QCoreApplication::processEvents();
-  EXPECT_EQ(box->property("border").value<QObject*>()->property("color").value<QColor>(), QColor(0xFFE2100C));
+  EXPECT_EQ(box->property("border").value<QObject*>()->property("color").value<QColor>(), QColor(0xFFC62828));
   EXPECT_EQ(find("fieldMessage")->property("text").toString(), QStringLiteral("Required"));
 }
 

@@ -145,10 +145,12 @@ TEST(CustomTextFieldRulesTest, BordersByStateAndMode) {
   const QColor clear(Qt::transparent);
   const std::vector<Case> cases = {
       {"focused default", BorderState::focused, false, false, {}, QColor(0xFF2B63F3)},
-      {"focused with the caller's colour", BorderState::focused, false, false, QColor(Qt::green), QColor(Qt::green)},
-      {"focused error default", BorderState::focusedError, true, false, {}, QColor(0xFFE2100C)},
-      {"error ignores the caller's colour", BorderState::error, false, false, QColor(Qt::green), QColor(0xFFE2100C)},
-      {"no border keeps the red outline", BorderState::error, false, true, {}, QColor(0xFFE2100C)},
+      {"focused with the caller's colour", BorderState::focused, false, false, QColor(Qt::green),
+       QColor(Qt::green)},
+      {"focused error default", BorderState::focusedError, true, false, {}, QColor(0xFFC62828)},
+      {"error ignores the caller's colour", BorderState::error, false, false, QColor(Qt::green),
+       QColor(0xFFC62828)},
+      {"no border keeps the red outline", BorderState::error, false, true, {}, QColor(0xFFC62828)},
       {"no border drops the red underline", BorderState::error, true, true, {}, clear},
       {"no border drops the focused line", BorderState::focused, false, true, {}, clear},
       {"enabled default", BorderState::enabled, true, false, {}, QColor(0xFFEFF1F5)},

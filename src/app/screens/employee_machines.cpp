@@ -154,6 +154,12 @@ void registerTableServiceMachines(ServiceRegistry& registry, AppRouter& router) 
   // again with a fresh router, the factories stay.
   static QPointer<AppRouter> shown;
   shown = &router;
+  // Every way back to the tables (after Send, a payment, a close) reads the
+  // floor again, so a page kept under the order shows what the order did.
+  // A floor not read yet is read by its page when it opens.
+  NavigationUtils::hooks().tablesLoad = [] {
+    if (BlocUtils::isHeld<TablesBloc>()) BlocUtils::field<TablesBloc>()->add(TablesLoadEvent{});
+  };
   if (registry.isRegistered<TablesBloc>()) return;
 
   registry.registerFactory<TablesBloc>([&registry] {

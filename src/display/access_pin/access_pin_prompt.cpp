@@ -5,12 +5,6 @@
 
 AccessPinPrompt::AccessPinPrompt(std::shared_ptr<Clock> clock, QObject* parent)
     : KitOverlayDialog(parent), clock_(std::move(clock)) {
-  errorTimer_.setClock(clock_.get());
-  errorTimer_.setInterval(kErrorMs);
-  connect(&errorTimer_, &KitTimer::triggered, this, [this] {
-    error_.clear();
-    emit errorChanged();
-  });
   // `settled` ends one wait, so it is told once per ask(): a PIN typed
   // just before a tap beside the dialog must not wake the asker twice.
   connect(this, &KitOverlayDialog::closed, this, [this] {
@@ -51,6 +45,11 @@ void AccessPinPrompt::ask(const QString& title, const QString& pinLabel, const Q
 
 void AccessPinPrompt::submit(const QString& pin) {
   if (!waiting_ || pin.isEmpty()) return;
+  // The reason belonged to the PIN before; this one gets its own answer.
+  if (!error_.isEmpty()) {
+    error_.clear();
+    emit errorChanged();
+  }
   setWaiting(false);
   pin_ = pin;
   emit settled();
@@ -63,10 +62,7 @@ void AccessPinPrompt::setWaiting(bool waiting) {
 }
 
 void AccessPinPrompt::showError(const QString& text) {
-  if (text != error_) {
-    error_ = text;
-    emit errorChanged();
-  }
-  // The same refusal again is shown for its whole time again.
-  errorTimer_.start();
+  if (text == error_) return;
+  error_ = text;
+  emit errorChanged();
 }

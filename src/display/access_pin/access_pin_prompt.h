@@ -7,13 +7,14 @@
 #include <optional>
 
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
-#include "ui_kit/dialogs/kit_timer.h"
 
 class Clock;
 
 // The access-PIN dialog on the screen: the rights asked for above the PIN
-// pad. A refused PIN shows its reason for kErrorMs while the dialog stays
-// for the next attempt; a tap beside the dialog dismisses it.
+// pad. A refused PIN shows its reason until the next PIN is submitted while
+// the dialog stays for the next attempt (a reason shown for a moment is
+// missed while the eyes are on the keys); a tap beside the dialog
+// dismisses it.
 // Lives while it is raised: one per guarded action, held by the dialog host
 // and by the OverlayAccessPinDialog that raised it until it closes.
 class AccessPinPrompt : public KitOverlayDialog {
@@ -27,8 +28,6 @@ class AccessPinPrompt : public KitOverlayDialog {
   Q_PROPERTY(bool waiting READ waiting NOTIFY waitingChanged)
 
  public:
-  static constexpr qint64 kErrorMs = 1000;
-
   explicit AccessPinPrompt(std::shared_ptr<Clock> clock, QObject* parent = nullptr);
 
   QUrl source() const override;
@@ -40,7 +39,8 @@ class AccessPinPrompt : public KitOverlayDialog {
   bool waiting() const { return waiting_; }
 
   // Waits for the next PIN; a non-empty `refusal` is why the previous one
-  // was refused and is shown for its time, also when it is the same again.
+  // was refused and is shown until the next PIN, also when it is the same
+  // again.
   void ask(const QString& title, const QString& pinLabel, const QString& refusal);
   // The PIN typed since ask(), or none when the dialog closed.
   std::optional<QString> takePin() { return std::exchange(pin_, std::nullopt); }
@@ -63,7 +63,6 @@ class AccessPinPrompt : public KitOverlayDialog {
   void setWaiting(bool waiting);
 
   std::shared_ptr<Clock> clock_;
-  KitTimer errorTimer_;
   QString title_;
   QString pinLabel_;
   QString error_;

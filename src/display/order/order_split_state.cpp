@@ -1,6 +1,7 @@
 #include "display/order/order_split_state.h"
 
 #include "core/json/json.h"
+#include "core/money/decimal_extension.h"
 
 OrderSplitState::OrderSplitState(const std::map<int, std::vector<TOrder>>& orderItems, QStringList tabTexts,
                                  DOrder header)
@@ -26,7 +27,11 @@ QString OrderSplitState::caption(const TOrder& line) {
   return json::doubleText(line.quantity) + QStringLiteral(" *  ") + line.name;
 }
 
-QString OrderSplitState::amount(const TOrder& line) { return QString::number(line.priceAmount, 'f', 2); }
+// A line read back from the server has its price and quantity but no
+// in-memory amount, so the amount is worked out from them.
+QString OrderSplitState::amount(const TOrder& line) {
+  return QString::number(DecimalExtension::correct(line.price * line.quantity), 'f', 2);
+}
 
 void OrderSplitState::chooseSeat(const QString& lineId, const QString& label) {
   for (auto& [seat, lines] : items_)

@@ -157,7 +157,7 @@ Rectangle {
                             anchors.centerIn: parent
                             textFormat: Text.PlainText
                             text: L10n.tr.format("orderOrderCheckoutScreenOrderReceiptNoReceipt")
-                            color: KitTheme.screenColors.onAction
+                            color: KitTheme.screenColors.onAttention
                             font.pixelSize: 16
                         }
                         MouseArea {

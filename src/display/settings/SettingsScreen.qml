@@ -13,7 +13,20 @@ Rectangle {
     required property SettingsScreenController controller
 
     color: screen.controller.dark ? KitTheme.screenColors.darkFrame : KitTheme.colors.surface
-    Component.onCompleted: screen.controller.start()
+    // The pages of the frame draw in the kit's theme: a dark frame holds the
+    // dark theme while it shows, so their texts read on it.
+    property bool holdsDark: false
+    Component.onCompleted: {
+        if (screen.controller.dark) {
+            KitTheme.holdDark();
+            screen.holdsDark = true;
+        }
+        screen.controller.start();
+    }
+    Component.onDestruction: {
+        if (screen.holdsDark)
+            KitTheme.releaseDark();
+    }
 
     Rectangle {
         id: appBar
@@ -60,6 +73,9 @@ Rectangle {
         id: head
         anchors { left: parent.left; right: parent.right; top: appBar.bottom; margins: 16 }
         spacing: 8
+        // The pickers name a workplace or a section: wide enough for a long
+        // name, never the whole width of a landscape screen.
+        readonly property real fieldWidth: Math.min(head.width, 480)
 
         Text {
             objectName: "workplaceError"
@@ -70,38 +86,39 @@ Rectangle {
             text: screen.controller.pickerError
             color: KitTheme.colors.error
         }
-        ComboBox {
+        KitDropdownField {
             id: workplaces
             objectName: "select_wpid"
             visible: screen.controller.picker === SettingsScreenController.List
             enabled: screen.controller.pickerEnabled
-            width: parent.width
-            model: screen.controller.workplaces
+            width: head.fieldWidth
+            items: screen.controller.workplaces
             textRole: "name"
-            currentIndex: screen.controller.workplaceIndex
-            displayText: currentIndex < 0 ? L10n.tr.format("settingsAppearanceSelect") : currentText
-            onActivated: (index) => screen.controller.chooseWorkplace(index)
-            delegate: ItemDelegate {
-                id: place
-                required property int index
-                required property string name
-                width: ListView.view ? ListView.view.width : 0
-                contentItem: Text {
-                    textFormat: Text.PlainText
-                    text: place.name
-                    color: KitTheme.colors.onSurface
-                }
-            }
+            value: screen.controller.workplaceIndex
+            hint: L10n.tr.format("settingsAppearanceSelect")
+            changeAction: (index) => screen.controller.chooseWorkplace(index)
+            textColor: KitTheme.colors.onSurface
+            hintColor: KitTheme.colors.onSurfaceVariant
+            arrowColor: KitTheme.colors.onSurface
+            fillColor: KitTheme.colors.surfaceContainerHigh
+            listColor: KitTheme.colors.surfaceContainerHigh
+            lineColor: KitTheme.colors.outline
         }
-        ComboBox {
+        KitDropdownField {
             id: sections
             objectName: "settingsSections"
             visible: screen.controller.hasWorkplace
-            width: parent.width
-            model: screen.controller.sections
+            width: head.fieldWidth
+            items: screen.controller.sections
             textRole: "name"
-            currentIndex: screen.controller.sectionIndex
-            onActivated: (index) => screen.controller.chooseSection(index)
+            value: screen.controller.sectionIndex
+            changeAction: (index) => screen.controller.chooseSection(index)
+            textColor: KitTheme.colors.onSurface
+            hintColor: KitTheme.colors.onSurfaceVariant
+            arrowColor: KitTheme.colors.onSurface
+            fillColor: KitTheme.colors.surfaceContainerHigh
+            listColor: KitTheme.colors.surfaceContainerHigh
+            lineColor: KitTheme.colors.outline
         }
     }
 

@@ -98,7 +98,7 @@ Rectangle {
                     Text {
                         anchors.centerIn: parent
                         textFormat: Text.PlainText
-                        color: KitTheme.screenColors.onAction
+                        color: KitTheme.screenColors.onConfirm
                         text: L10n.tr.format("tableServiceToGoCreateOrder")
                     }
                     MouseArea {

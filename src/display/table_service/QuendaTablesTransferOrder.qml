@@ -67,7 +67,8 @@ Rectangle {
                 id: transferLabel
                 anchors.centerIn: parent
                 textFormat: Text.PlainText
-                color: KitTheme.screenColors.onAction
+                color: bar.controller.transferOn ? KitTheme.screenColors.onConfirm
+                                                 : KitTheme.screenColors.onConfirmDisabled
                 text: L10n.tr.format("tableServiceQuendaTransfer")
             }
             MouseArea {

@@ -18,10 +18,14 @@ enum class ColorRole {
   confirmDisabled,
   // The label of a confirming action that cannot be taken yet.
   onConfirmDisabled,
+  // The label of a confirming action.
+  onConfirm,
   // Text or an icon on a coloured action, mark or bubble.
   onAction,
   // Something pending or a way out that draws the eye; a picked object.
   attention,
+  // The label of an action drawn in the attention colour.
+  onAttention,
   // The tick of an option that is included.
   checked,
   // A faint line between rows or under a field.

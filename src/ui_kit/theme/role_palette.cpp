@@ -25,8 +25,10 @@ constexpr RolePaletteEntry kRolePaletteCommon[] = {
     {ColorRole::confirm, 0xFFAED13A, 0xFFAED13A},
     {ColorRole::confirmDisabled, 0xFF98ADBF, 0xFF98ADBF},
     {ColorRole::onConfirmDisabled, 0xFF000000, 0xFF000000},
+    {ColorRole::onConfirm, 0xFF000000, 0xFF000000},
     {ColorRole::onAction, 0xFFFFFFFF, 0xFFFFFFFF},
     {ColorRole::attention, 0xFFF99227, 0xFFF99227},
+    {ColorRole::onAttention, 0xFF000000, 0xFF000000},
     {ColorRole::checked, 0xFF1976D2, 0xFF1976D2},
     {ColorRole::hairline, 0xFFEFF1F5, 0xFF2A3137},
     {ColorRole::errorText, 0xFFAD1457, 0xFFF06292},
@@ -39,12 +41,12 @@ constexpr RolePaletteEntry kRolePaletteCommon[] = {
     {ColorRole::translucentPanel, 0x66808080, 0x66808080},
     {ColorRole::keyFace, 0xFFE4EEFB, 0xFFE4EEFB},
     {ColorRole::progress, 0xFF1976D2, 0xFF1976D2},
-    {ColorRole::negative, 0xFFEB5757, 0xFFEB5757},
+    {ColorRole::negative, 0xFFC62828, 0xFFC62828},
     {ColorRole::markIn, 0xFF3168F3, 0xFF3168F3},
     {ColorRole::markOut, 0xFF979797, 0xFF979797},
     {ColorRole::darkFrame, 0xFF1F2329, 0xFF1F2329},
-    {ColorRole::danger, 0xFFE53935, 0xFFE53935},
-    {ColorRole::positive, 0xFF43A047, 0xFF43A047},
+    {ColorRole::danger, 0xFFD32F2F, 0xFFD32F2F},
+    {ColorRole::positive, 0xFF2E7D32, 0xFF2E7D32},
     {ColorRole::warning, 0xFFFB8C00, 0xFFFB8C00},
     {ColorRole::special, 0xFF8E24AA, 0xFF8E24AA},
     {ColorRole::muted, 0xFF9DABB5, 0xFF9DABB5},
@@ -74,7 +76,7 @@ constexpr RolePaletteEntry kRolePaletteCommon[] = {
     {ColorRole::linePlain, 0xFF252931, 0xFF252931},
     {ColorRole::switchOn, 0xFFA5CB5A, 0xFFA5CB5A},
     {ColorRole::switchOff, 0xFF9AACC0, 0xFF9AACC0},
-    {ColorRole::info, 0xFF64B5F6, 0xFF64B5F6},
+    {ColorRole::info, 0xFF1976D2, 0xFF1976D2},
     {ColorRole::failure, 0xFFE36C44, 0xFFE36C44},
     {ColorRole::backdrop, 0xFFDEE7EC, 0xFFDEE7EC},
     {ColorRole::bar, 0xFF4A637C, 0xFF4A637C},
@@ -114,7 +116,7 @@ constexpr RolePaletteEntry kRolePaletteCommon[] = {
     {ColorRole::fieldFrame, 0xFF4A637C, 0xFF4A637C},
     {ColorRole::entryAccent, 0xFF8EB0F2, 0xFF8EB0F2},
     {ColorRole::cursor, 0xFF1976D2, 0xFF1976D2},
-    {ColorRole::invalid, 0xFFE2100C, 0xFFE2100C},
+    {ColorRole::invalid, 0xFFC62828, 0xFFC62828},
     {ColorRole::invalidFace, 0xFFFCE5E7, 0xFFFCE5E7},
     {ColorRole::scrimLight, 0x66000000, 0x66000000},
     {ColorRole::chosenBand, 0x14000000, 0x14000000},
@@ -126,7 +128,7 @@ constexpr RolePaletteEntry kRolePaletteCommon[] = {
     {ColorRole::alertWarning, 0xFFFFEB3B, 0xFFFFEB3B},
     {ColorRole::alertSuccess, 0xFF4CAF50, 0xFF4CAF50},
     {ColorRole::messageFace, 0xFF323232, 0xFF323232},
-    {ColorRole::keyConfirm, 0xFF4CAF50, 0xFF4CAF50},
+    {ColorRole::keyConfirm, 0xFF2E7D32, 0xFF2E7D32},
     {ColorRole::keyPressed, 0xFFD0D7E2, 0xFFD0D7E2},
     {ColorRole::splitLine, 0xFFDEE7EC, 0xFFDEE7EC},
     {ColorRole::spinnerGround, 0xFF080808, 0xFF080808},
@@ -187,6 +189,56 @@ constexpr RolePaletteOverride kRolePaletteOverrides[] = {
     {ThemeFamily::yorv, ColorRole::tableOtherFill, 0xFFDEE0E1, 0xFFDEE0E1},
 };
 
+// Each role that text sits on, with the role of that text.
+constexpr RolePalette::TextPair kRolePaletteTextPairs[] = {
+    {ColorRole::paper, ColorRole::onPaper},
+    {ColorRole::sheetFace, ColorRole::onPaper},
+    {ColorRole::sheet, ColorRole::onPaper},
+    {ColorRole::sheetButton, ColorRole::onPaper},
+    {ColorRole::backdrop, ColorRole::onPaper},
+    {ColorRole::dialogCard, ColorRole::onDialogCard},
+    {ColorRole::dialogCardButton, ColorRole::onDialogCard},
+    {ColorRole::entryFace, ColorRole::entryText},
+    {ColorRole::keyFace, ColorRole::fieldLabel},
+    {ColorRole::planTableFace, ColorRole::planTableText},
+    {ColorRole::planObjectFace, ColorRole::planLabel},
+    {ColorRole::invalidFace, ColorRole::invalid},
+    {ColorRole::confirm, ColorRole::onConfirm},
+    {ColorRole::confirmDisabled, ColorRole::onConfirmDisabled},
+    {ColorRole::attention, ColorRole::onAttention},
+    {ColorRole::darkGround, ColorRole::onDarkGround},
+    {ColorRole::darkFrame, ColorRole::onDarkGround},
+    {ColorRole::darkPanel, ColorRole::onDarkGround},
+    {ColorRole::darkPanelOpen, ColorRole::onDarkGround},
+    {ColorRole::darkMenu, ColorRole::onDarkGround},
+    {ColorRole::darkCard, ColorRole::onDarkGround},
+    {ColorRole::darkCardSelected, ColorRole::onDarkGround},
+    {ColorRole::messageFace, ColorRole::onDarkGround},
+    {ColorRole::roomGround, ColorRole::onDarkGround},
+    {ColorRole::closedBar, ColorRole::onDarkGround},
+    {ColorRole::linePlain, ColorRole::onDarkGround},
+    {ColorRole::lineSent, ColorRole::onDarkGround},
+    {ColorRole::lineDisabled, ColorRole::onDarkGround},
+    {ColorRole::bar, ColorRole::onDarkGround},
+    {ColorRole::barDark, ColorRole::onDarkGround},
+    {ColorRole::dimPanel, ColorRole::onDarkGround},
+    {ColorRole::primary, ColorRole::onAction},
+    {ColorRole::selected, ColorRole::onAction},
+    {ColorRole::card, ColorRole::onAction},
+    {ColorRole::cancel, ColorRole::onAction},
+    {ColorRole::secondaryAction, ColorRole::onAction},
+    {ColorRole::statusOn, ColorRole::onAction},
+    {ColorRole::statusOff, ColorRole::onAction},
+    {ColorRole::bankMark, ColorRole::onAction},
+    {ColorRole::badge, ColorRole::onAction},
+    {ColorRole::special, ColorRole::onAction},
+    {ColorRole::danger, ColorRole::onAction},
+    {ColorRole::positive, ColorRole::onAction},
+    {ColorRole::negative, ColorRole::onAction},
+    {ColorRole::keyConfirm, ColorRole::onAction},
+    {ColorRole::info, ColorRole::onAction},
+};
+
 struct RolePaletteColours {
   QRgb light = 0;
   QRgb dark = 0;
@@ -213,6 +265,10 @@ QColor RolePalette::color(ColorRole role, ThemeFamily family, bool light) {
 QColor RolePalette::color(const ShownColour& shown, ThemeFamily family, bool light) {
   if (const auto* data = std::get_if<QRgb>(&shown)) return QColor::fromRgba(*data);
   return color(std::get<ColorRole>(shown), family, light);
+}
+
+std::span<const RolePalette::TextPair> RolePalette::textPairs() {
+  return kRolePaletteTextPairs;
 }
 
 bool RolePalette::defines(ColorRole role) {

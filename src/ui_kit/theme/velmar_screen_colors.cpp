@@ -12,8 +12,10 @@ VelmarScreenColors buildVelmarScreenColors(ThemeFamily family, bool light) {
   c.confirm = role(ColorRole::confirm);
   c.confirmDisabled = role(ColorRole::confirmDisabled);
   c.onConfirmDisabled = role(ColorRole::onConfirmDisabled);
+  c.onConfirm = role(ColorRole::onConfirm);
   c.onAction = role(ColorRole::onAction);
   c.attention = role(ColorRole::attention);
+  c.onAttention = role(ColorRole::onAttention);
   c.checked = role(ColorRole::checked);
   c.hairline = role(ColorRole::hairline);
   c.errorText = role(ColorRole::errorText);

@@ -23,10 +23,14 @@ class VelmarScreenColors {
   Q_PROPERTY(QColor confirmDisabled MEMBER confirmDisabled CONSTANT)
   // The label of a confirming action that cannot be taken yet.
   Q_PROPERTY(QColor onConfirmDisabled MEMBER onConfirmDisabled CONSTANT)
+  // The label of a confirming action.
+  Q_PROPERTY(QColor onConfirm MEMBER onConfirm CONSTANT)
   // Text or an icon on a coloured action, mark or bubble.
   Q_PROPERTY(QColor onAction MEMBER onAction CONSTANT)
   // Something pending or a way out that draws the eye; a picked object.
   Q_PROPERTY(QColor attention MEMBER attention CONSTANT)
+  // The label of an action drawn in the attention colour.
+  Q_PROPERTY(QColor onAttention MEMBER onAttention CONSTANT)
   // The tick of an option that is included.
   Q_PROPERTY(QColor checked MEMBER checked CONSTANT)
   // A faint line between rows or under a field.
@@ -258,8 +262,10 @@ class VelmarScreenColors {
   QColor confirm;
   QColor confirmDisabled;
   QColor onConfirmDisabled;
+  QColor onConfirm;
   QColor onAction;
   QColor attention;
+  QColor onAttention;
   QColor checked;
   QColor hairline;
   QColor errorText;

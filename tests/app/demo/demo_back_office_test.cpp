@@ -11,6 +11,8 @@
 #include "data/db/local_db.h"
 #include "data/sources/remote/db_remote_source_impl.h"
 #include "data/sources/remote/remote_target.h"
+#include "domain/rights/application_rights.h"
+#include "domain/rights/pin_encoding.h"
 #include "support/back_office_account.h"
 #include "support/back_office_orders.h"
 #include "support/registered_terminal.h"
@@ -202,4 +204,57 @@ TEST_F(DemoVenueServerTest, AServingTerminalsOwnSynchronisationGoesToTheDemoBack
                                     QStringLiteral("key_name = 'websocket.url' AND ap_id = '0'"));
   ASSERT_EQ(socket.size(), 1u);
   EXPECT_EQ(socket[0]["key_value"], server.socketEndpoint().url().toStdString());
+}
+
+namespace {
+
+// Whether the demo's employee of `pin` holds `right` with edit through one
+// of her live roles, as the terminal's rights query reads the same tables.
+bool demoGrantsEdit(const BackOfficeAccount& account, const char* pin, const ApplicationRightModel& right) {
+  const Json staff =
+      account.rows(QStringLiteral("s_employee"), QStringLiteral("password = '") +
+                                                     PinEncoding::encodePin(QString::fromLatin1(pin)) +
+                                                     QStringLiteral("' AND mark_deleted = '0'"));
+  if (staff.size() != 1) {
+    ADD_FAILURE() << "no single demo employee with PIN " << pin;
+    return false;
+  }
+  const QString employee = QString::fromStdString(staff[0]["id"].get<std::string>());
+  const Json grants = account.rows(
+      QStringLiteral("z_rights"),
+      QStringLiteral("mark_deleted = '0' AND edit = '1' AND rightid IN (SELECT id FROM z_rights_category "
+                     "WHERE rightname = '%1' AND mark_deleted = '0') AND groupid IN (SELECT rollid FROM "
+                     "t_employee_role WHERE employeeid = '%2' AND mark_deleted = '0')")
+          .arg(right.rightname, employee));
+  return !grants.empty();
+}
+
+}  // namespace
+
+// The demo's rights are the ones the terminal asks for: every right it
+// lists is a right the terminal knows by that name, and the manager opens
+// the end of day and the clock time with her own PIN while the waiter may
+// not close the day.
+TEST(DemoBackOfficeRightsTest, TheDemoStaffHoldTheRightsTheTerminalAsksFor) {
+  BackOfficeAccount account;
+  QStringList known;
+  for (const ApplicationRightModel* right : ApplicationRights::values()) known << right->rightname;
+  for (const Json& row : account.rows(QStringLiteral("z_rights_category"))) {
+    const QString name = QString::fromStdString(row["rightname"].get<std::string>());
+    EXPECT_TRUE(known.contains(name)) << name.toStdString();
+  }
+  struct Case {
+    const char* who;
+    const char* pin;
+    const ApplicationRightModel& right;
+    bool edit;
+  };
+  for (const Case& c :
+       std::vector<Case>{{"manager", "1111", ApplicationRights::posInterfaceReports, true},
+                         {"manager", "1111", ApplicationRights::posInterfaceClocktime, true},
+                         {"waiter", "2222", ApplicationRights::posInterfaceReports, false},
+                         {"waiter", "2222", ApplicationRights::posInterfaceClocktime, true}}) {
+    EXPECT_EQ(demoGrantsEdit(account, c.pin, c.right), c.edit)
+        << c.who << " " << c.right.rightname.toStdString();
+  }
 }

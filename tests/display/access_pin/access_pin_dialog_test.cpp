@@ -83,7 +83,9 @@ class AccessPinDialogTest : public RightsFixture {
   std::optional<bool> answer;
 };
 
-TEST_F(AccessPinDialogTest, ARefusedPinShowsItsTextForOneSecondAndTheDialogStays) {
+// The reason stays until the next PIN is submitted: a reason shown only for
+// a moment is missed while the operator looks at the keys.
+TEST_F(AccessPinDialogTest, ARefusedPinShowsWhyUntilTheNextPinAndTheDialogStays) {
   const struct {
     const char* pin;
     const QString& refusal;
@@ -93,12 +95,9 @@ TEST_F(AccessPinDialogTest, ARefusedPinShowsItsTextForOneSecondAndTheDialogStays
     SCOPED_TRACE(c.pin);
     submit(QString::fromLatin1(c.pin));
     EXPECT_EQ(prompt().error(), c.refusal);
-    clock->advance(999);
+    clock->advance(60'000);
     QCoreApplication::processEvents();
     EXPECT_EQ(prompt().error(), c.refusal);
-    clock->advance(1);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(prompt().error(), QString());
     EXPECT_TRUE(prompt().waiting());
   }
   EXPECT_EQ(host.raised.size(), 1u);
@@ -114,20 +113,9 @@ TEST_F(AccessPinDialogTest, TheSameWrongPinTwiceShowsTheFailureTwice) {
     if (!prompt().error().isEmpty()) shown << prompt().error();
   });
   submit(QStringLiteral("9999"));
-  clock->advance(1000);
-  QCoreApplication::processEvents();
   submit(QStringLiteral("9999"));
   EXPECT_EQ(shown, (QStringList{kNoEmployee, kNoEmployee}));
-
-  // A refusal while the previous one is still shown starts its second anew.
-  clock->advance(600);
-  submit(QStringLiteral("9999"));
-  clock->advance(600);
-  QCoreApplication::processEvents();
   EXPECT_EQ(prompt().error(), kNoEmployee);
-  clock->advance(400);
-  QCoreApplication::processEvents();
-  EXPECT_EQ(prompt().error(), QString());
 }
 
 TEST_F(AccessPinDialogTest, AnAllowedPinClosesTheDialogAndNamesTheEmployee) {
@@ -194,7 +182,7 @@ TEST(AccessPinRefusals, AreShownInTheInterfaceLanguage) {
   AppLocalizations::instance().load(QStringLiteral("en"));
 }
 
-TEST(AccessPinPanel, ShowsTheRightsOverThePadAndTheRefusalForItsTime) {
+TEST(AccessPinPanel, ShowsTheRightsOverThePadAndTheRefusalUntilTheNextPin) {
   AppLocalizations::instance().load(QStringLiteral("en"));
   auto clock = std::make_shared<FakeClock>();
   AccessPinPrompt prompt(clock);
@@ -203,6 +191,10 @@ TEST(AccessPinPanel, ShowsTheRightsOverThePadAndTheRefusalForItsTime) {
   ScreenWindow panel(kPanel, QStringLiteral("dialog"), &prompt, QSize(1280, 800));
   ASSERT_TRUE(panel.loaded());
   EXPECT_TRUE(title.startsWith(QStringLiteral("Rights: ")));
+  // The rights are named in words, as the operator reads them.
+  EXPECT_EQ(AccessPinUtils::dialogTitle({&ApplicationRights::posInterfaceClocktime}),
+            QStringLiteral("Rights: Clock Time"));
+  EXPECT_EQ(AccessPinUtils::dialogTitle({&ApplicationRights::posInterfaceReports}), QStringLiteral("Rights: Reports"));
   EXPECT_EQ(panel.text(QStringLiteral("rightsLabel")), title);
   EXPECT_EQ(panel.text(QStringLiteral("accessPinHint")), QStringLiteral("PIN"));
   EXPECT_FALSE(panel.shows(QStringLiteral("custom_snack_bar_error_alert")));
@@ -219,7 +211,12 @@ TEST(AccessPinPanel, ShowsTheRightsOverThePadAndTheRefusalForItsTime) {
   QCoreApplication::processEvents();
   EXPECT_TRUE(panel.shows(QStringLiteral("custom_snack_bar_error_alert")));
   EXPECT_EQ(panel.text(QStringLiteral("custom_snack_bar_error_alert")), kRestricted);
-  clock->advance(AccessPinPrompt::kErrorMs);
+  clock->advance(60'000);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(panel.shows(QStringLiteral("custom_snack_bar_error_alert")));
+  // The next PIN takes the reason away until its own answer comes.
+  for (const char* cell : {"accessPinCell_1", "accessPinCell_2"}) EXPECT_TRUE(panel.tap(QString::fromLatin1(cell)));
+  panel.tapItem(panel.item(QStringLiteral("pin_log_in")));
   QCoreApplication::processEvents();
   EXPECT_FALSE(panel.shows(QStringLiteral("custom_snack_bar_error_alert")));
   EXPECT_TRUE(prompt.isOpen());

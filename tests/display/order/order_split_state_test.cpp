@@ -11,6 +11,7 @@ TOrder orderSplitLine(const char* id, double quantity, const char* label, const 
   line.quantity = quantity;
   line.label = QString::fromLatin1(label);
   line.parentid = QString::fromLatin1(parent);
+  line.price = 12;
   line.priceAmount = 12 * quantity;
   return line;
 }
@@ -40,4 +41,26 @@ TEST(OrderSplitStateTest, ShowsTheMainLinesAndChangesSeatsOnlyOnConfirm) {
   ASSERT_EQ(confirmed.tabs.size(), 2u);
   EXPECT_EQ(confirmed.tabs.at(0)[0].label, QStringLiteral("2"));
   EXPECT_EQ(confirmed.tabs.at(1)[0].label, QStringLiteral("1"));
+}
+
+// A line shows its price times its quantity however it reached the page:
+// added on this terminal, with a typed price, or read back from the server
+// after Send (which brings no in-memory amount).
+TEST(OrderSplitStateTest, EachLineShowsItsPriceTimesItsQuantity) {
+  struct Case {
+    const char* name;
+    double price;
+    double quantity;
+    double priceAmount;
+    const char* shown;
+  };
+  for (const Case& c : std::vector<Case>{{"added here", 9, 1, 9, "9.00"},
+                                         {"typed price", 12.5, 2, 25, "25.00"},
+                                         {"read back after Send", 9, 2, 0, "18.00"},
+                                         {"weighed", 12, 0.25, 0, "3.00"}}) {
+    TOrder line = orderSplitLine("a", c.quantity, "center");
+    line.price = c.price;
+    line.priceAmount = c.priceAmount;
+    EXPECT_EQ(OrderSplitState::amount(line), QString::fromLatin1(c.shown)) << c.name;
+  }
 }

@@ -357,7 +357,12 @@ TEST_F(SettingsFrameTest, TheWorkplaceChoiceDecidesWhichPagesShow) {
   ASSERT_TRUE(shown.loaded());
   ASSERT_TRUE(QTest::qWaitFor([&] { return frame->picker() == SettingsScreenController::Picker::List; }, 5000));
   EXPECT_TRUE(shown.shows(QStringLiteral("select_wpid")));
-  EXPECT_EQ(shown.item(QStringLiteral("select_wpid"))->property("displayText").toString(), "Select Settings");
+  // Nothing chosen yet: the kit's drop-down asks for a choice, at a width of
+  // its own rather than the frame's.
+  QQuickItem* picker = shown.item(QStringLiteral("select_wpid"));
+  EXPECT_EQ(picker->property("hint").toString(), "Select Settings");
+  EXPECT_EQ(picker->property("shownText").toString(), QString());
+  EXPECT_LE(picker->width(), 480);
   EXPECT_EQ(frame->workplaceRows().size(), 2u);
   EXPECT_FALSE(frame->hasWorkplace());
   EXPECT_EQ(pagesMade, 0);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "ui_kit/theme/role_palette.h"
 #include "ui_kit/theme/velmar_screen_colors.h"
@@ -91,5 +92,45 @@ TEST(RolePaletteTest, TheScreensRolesAreThePalettes) {
     EXPECT_EQ(screen.muted, RolePalette::color(ColorRole::muted, ThemeFamily::velmar, light));
     EXPECT_EQ(screen.hairline, RolePalette::color(ColorRole::hairline, ThemeFamily::velmar, light));
     EXPECT_EQ(screen.failure, RolePalette::color(ColorRole::failure, ThemeFamily::velmar, light));
+  }
+}
+
+namespace {
+
+// WCAG 2's relative luminance of an opaque colour.
+double rolePaletteLuminance(const QColor& colour) {
+  const auto linear = [](double channel) {
+    return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+}
+
+double rolePaletteContrast(const QColor& a, const QColor& b) {
+  const double la = rolePaletteLuminance(a);
+  const double lb = rolePaletteLuminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+}  // namespace
+
+// Text on every role it sits on reads at WCAG AA in each edition's family
+// and in both brightnesses; a ground that lets the page through is no
+// ground for text.
+TEST(RolePaletteTest, TextOnEveryGroundPassesTheContrastMinimum) {
+  ASSERT_FALSE(RolePalette::textPairs().empty());
+  for (ThemeFamily family : kRolePaletteFamilies) {
+    for (const bool light : {true, false}) {
+      for (const RolePalette::TextPair& pair : RolePalette::textPairs()) {
+        SCOPED_TRACE(testing::Message()
+                     << "family " << static_cast<int>(family) << (light ? " light" : " dark") << " ground "
+                     << static_cast<int>(pair.ground) << " text " << static_cast<int>(pair.text));
+        const QColor ground = RolePalette::color(pair.ground, family, light);
+        const QColor text = RolePalette::color(pair.text, family, light);
+        EXPECT_EQ(ground.alpha(), 255);
+        EXPECT_EQ(text.alpha(), 255);
+        EXPECT_GE(rolePaletteContrast(ground, text), 4.5)
+            << ground.name().toStdString() << " / " << text.name().toStdString();
+      }
+    }
   }
 }

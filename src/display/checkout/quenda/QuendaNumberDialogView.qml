@@ -57,7 +57,7 @@ Rectangle {
                         anchors.centerIn: parent
                         textFormat: Text.PlainText
                         text: tip.modelData
-                        color: KitTheme.screenColors.onAction
+                        color: KitTheme.screenColors.onAttention
                         font.pixelSize: 14
                     }
                     MouseArea {
