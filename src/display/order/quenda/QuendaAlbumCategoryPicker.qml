@@ -42,7 +42,7 @@ Item {
     }
 
     ListView {
-        id: top
+        id: topRow
         objectName: "quendaTopCategories"
         anchors { left: backButton.right; right: payButton.left; top: parent.top; bottom: parent.bottom
                   leftMargin: 10 * picker.scale1; rightMargin: 10 * picker.scale1 }
@@ -56,7 +56,7 @@ Item {
             required property bool dropDown
             required property bool selected
             width: Math.max(label.implicitWidth + 40 * picker.scale1, 160 * picker.scale1)
-            height: top.height
+            height: topRow.height
 
             Text {
                 id: label
