@@ -1,5 +1,4 @@
 import QtQuick
-import Velmar.UiKit
 import Velmar.Display.Order
 
 // The order route's page: the interface edition's order screen over the
@@ -10,25 +9,18 @@ Item {
 
     required property QtObject controller
 
-    readonly property OrderScreenController velmar: route.controller as OrderScreenController
-    readonly property QuendaAlbumOrderController quendaAlbum: route.controller as QuendaAlbumOrderController
-
     Loader {
-        objectName: "velmarOrderScreen"
+        id: page
+        objectName: "orderEditionScreen"
         anchors.fill: parent
         focus: true
-        active: route.velmar !== null
-        sourceComponent: VelmarOrderScreen {
-            controller: route.velmar
-        }
-    }
-
-    Loader {
-        objectName: "quendaAlbumOrderScreen"
-        anchors.fill: parent
-        active: route.quendaAlbum !== null
-        sourceComponent: QuendaAlbumOrderScreen {
-            controller: route.quendaAlbum
+        Component.onCompleted: {
+            const velmar = route.controller as OrderScreenController;
+            if (velmar !== null)
+                page.setSource("velmar/VelmarOrderScreen.qml", { controller: velmar });
+            else
+                page.setSource("quenda/QuendaAlbumOrderScreen.qml",
+                               { controller: route.controller as QuendaAlbumOrderController });
         }
     }
 }

@@ -64,7 +64,10 @@ Rectangle {
     }
 
     TapHandler {
-        enabled: button.enabled && button.tapAction !== null
-        onTapped: button.tapAction()
+        enabled: button.enabled && typeof button.tapAction === "function"
+        onTapped: {
+            const action = button.tapAction;
+            action();
+        }
     }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Velmar.UiKit
@@ -104,7 +105,7 @@ Item {
             menus.open();
         }
         background: Rectangle { color: KitTheme.screenColors.darkMenu; radius: 4 }
-        contentItem: Column {
+        Column {
             Repeater {
                 model: picker.controller.dropDownMenus
                 delegate: Rectangle {

@@ -1,5 +1,4 @@
 import QtQuick
-import Velmar.UiKit
 import Velmar.Display.Order
 
 // The order column's line panel of the current seat: its lines (with the

@@ -1,5 +1,4 @@
 import QtQuick
-import Velmar.UiKit
 import Velmar.Display.Order
 
 // The right column's grid of menu items and the flow that adds a line.

@@ -1,5 +1,4 @@
 import QtQuick
-import Velmar.UiKit
 import Velmar.Display.Order
 
 // The modifiers panel over the order page: a line's or a new item's

@@ -10,10 +10,10 @@
 #include "display/edition_fixture.h"
 #include "display/order/order_items_fixture.h"
 #include "display/order/quenda/quenda_album_order_controller.h"
+#include "display/recording_access_pin.h"
 #include "display/screen_window.h"
 #include "display/window_dialog_host.h"
 #include "domain/order/order_bloc_fixture.h"
-#include "domain/rights/access_pin_port.h"
 #include "domain/settings/interface_settings.h"
 #include "domain/usecases/catalogue/get_local_menus.h"
 #include "support/timer_signal.h"
@@ -52,17 +52,6 @@ class RecordingQuendaAlbumParts : public QuendaAlbumParts {
     part->setObjectName(QLatin1String(name));
     return part;
   }
-};
-
-// The access PIN as the page asked for it; answers `grant`.
-class RecordingAccessPin : public AccessPinPort {
- public:
-  QCoro::Task<bool> showAccessToFeatureDialog(RightRefs rights, AccessPinOptions) override {
-    for (const ApplicationRightModel* right : rights) asked << right->rightname;
-    co_return grant;
-  }
-  bool grant = true;
-  QStringList asked;
 };
 
 // The second edition's landscape order page at 1920 by 1080 over the real
