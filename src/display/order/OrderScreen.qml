@@ -1,0 +1,26 @@
+import QtQuick
+import Velmar.Display.Order
+
+// The order route's page: the interface edition's order screen over the
+// controller the route made for it (the main edition's page, or the second
+// edition's landscape page).
+Item {
+    id: route
+
+    required property QtObject controller
+
+    Loader {
+        id: page
+        objectName: "orderEditionScreen"
+        anchors.fill: parent
+        focus: true
+        Component.onCompleted: {
+            const velmar = route.controller as OrderScreenController;
+            if (velmar !== null)
+                page.setSource("velmar/VelmarOrderScreen.qml", { controller: velmar });
+            else
+                page.setSource("quenda/QuendaAlbumOrderScreen.qml",
+                               { controller: route.controller as QuendaAlbumOrderController });
+        }
+    }
+}
