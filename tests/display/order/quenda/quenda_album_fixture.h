@@ -16,7 +16,7 @@
 #include "domain/order/order_bloc_fixture.h"
 #include "domain/settings/interface_settings.h"
 #include "domain/usecases/catalogue/get_local_menus.h"
-#include "support/timer_signal.h"
+#include "core/async/next_emission.h"
 
 // The pieces of the album page made apart, as the page asked for them: each
 // slot answers a plain object of its name (or null when `empty`), the
@@ -110,7 +110,7 @@ class QuendaAlbumScreenTest : public OrderBlocTest {
     s.resetCustomerScreen = []() -> QCoro::Task<> { co_return; };
     s.openShift = [this]() -> QCoro::Task<bool> {
       ++shiftRequests;
-      co_await nextTimeout(shiftAnswer);
+      co_await nextEmission(&shiftAnswer, &QTimer::timeout);
       if (shiftCreated) openShift();
       co_return shiftCreated;
     };
