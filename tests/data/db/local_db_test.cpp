@@ -470,12 +470,17 @@ TEST_F(LocalDbTest, KilledDuringWritesTheFileKeepsEveryWrittenOrderWholeAndNoneI
       _exit(1);  // the child never goes on with the tests
     }
     close(pipeEnds[1]);
+    // The kill is timed from the first write that ended, so that it lands
+    // among writes however slow the build (a sanitized one opens the file
+    // in about the time a plain one writes for).
+    char first = 0;
+    ASSERT_EQ(read(pipeEnds[0], &first, 1), 1);
     usleep(20'000 + (round % 5) * 9'000);
     kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
     char marks[4096];
-    int told = 0;
+    int told = 1;
     for (ssize_t got; (got = read(pipeEnds[0], marks, sizeof marks)) > 0;) told += static_cast<int>(got);
     close(pipeEnds[0]);
     reported += told;
