@@ -82,7 +82,7 @@ class OrderMath::Run {
   // A tax or fee included in the price is the part of the price it makes up:
   // 10 % included in 11.00 is 1.00 (what the stored row carries), not 1.10.
   double includedShare(double price, double percent) const {
-    return percent <= -100 ? 0 : r(price * percent / (100 + percent));
+    return OrderMath::includedShare(price, percent, digits_);
   }
 
   QCoro::Task<std::optional<SNDSType>> type(const QString& id);
@@ -556,6 +556,10 @@ bool OrderMath::getClosed(const DOrder& dOrder, const std::vector<TOrderPriceTyp
   double paid = 0;
   for (const TOrderPriceType& payment : payments) paid += payment.sum.value_or(0);
   return DecimalExtension::correctTo(paid, digits) >= DecimalExtension::correctTo(dOrder.totalsum, digits);
+}
+
+double OrderMath::includedShare(double price, double percent, int digits) {
+  return percent <= -100 ? 0 : DecimalExtension::correctTo(price * percent / (100 + percent), digits);
 }
 
 QString OrderMath::typeLabel(const QString& name, double percent) {

@@ -78,6 +78,9 @@ class OrderMath {
   static double calcProportionalAmount(double part, double whole, double amount, int digits);
   // Paid when the rounded payments reach the rounded total.
   static bool getClosed(const DOrder& dOrder, const std::vector<TOrderPriceType>& payments, int digits);
+  // The part of `price` that a tax or fee of `percent` included in it makes
+  // up, rounded to `digits`: 10 % included in 11.00 is 1.00, not 1.10.
+  static double includedShare(double price, double percent, int digits);
   // "VAT (10.0%)": the name and the percent in its shortest form.
   static QString typeLabel(const QString& name, double percent);
   // A label of the tax and fee maps as a screen shows it: the maps keep

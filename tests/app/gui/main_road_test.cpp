@@ -261,6 +261,48 @@ class MainRoadTest : public TempProfile {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("missing golden file");
   }
 
+  // Each edition's main screens, opened one after another on the signed-in
+  // terminal, load without a single warning of the QML engine: a warning is
+  // a binding that fails on what the user sees.
+  void expectEachEditionsScreensToLoadWithoutAQmlWarning() {
+    QmlWarningRecorder console;
+    {
+      // The recorder hears what the engine reports of a failing binding.
+      QQmlEngine engine;
+      QQmlComponent probe(&engine);
+      probe.setData("import QtQuick\nItem { width: parent.width }", QUrl(QStringLiteral("qrc:/probe.qml")));
+      std::unique_ptr<QObject> made(probe.create());
+      ASSERT_FALSE(console.warnings.isEmpty());
+      console.warnings.clear();
+    }
+    Navigator& navigator = root->router().navigator();
+    OrderRouteArgs order;
+    order.navigateTo = NavigateTo::order;
+    order.dOrderType = DOrderType::quickOrder;
+    order.numberOfGuests = 1;
+    const std::vector<std::pair<const char*, PageRouteInfo>> pages = {
+        {"TablesRoute", routeTo(TablesRouteArgs{})},
+        {"OrderListRoute", routeTo(OrderListRouteArgs{})},
+        {"OrderRoute", routeTo(order)},
+        {"VantorMenuEmployeeRoute", routeTo(VantorMenuEmployeeRouteArgs::withParts(false, false))},
+        {"SettingsRoute", routeTo(SettingsRouteArgs{})},
+    };
+    for (AppInterface edition :
+         {AppInterface::velmarpos, AppInterface::quenda, AppInterface::tovel, AppInterface::yorv}) {
+      InterfaceState::instance().setEdition(edition);
+      for (const auto& [name, pageRoute] : pages) {
+        SCOPED_TRACE(std::string(name) + " of edition " + std::to_string(static_cast<int>(edition)));
+        ASSERT_TRUE(run(navigator.openStack({pageRoute})));
+        ASSERT_TRUE(waitForRoute(name)) << route().toStdString();
+        // The screen's first loads and bindings settle.
+        QTest::qWait(200);
+        EXPECT_TRUE(console.warnings.isEmpty()) << console.warnings.join(u'\n').toStdString();
+        console.warnings.clear();
+      }
+    }
+    InterfaceState::instance().setEdition(AppInterface::velmarpos);
+  }
+
   SimulatedBackOffice server;
   BackOfficeAccount* account = nullptr;
   FakeNetworkPrinter kitchen;
@@ -411,75 +453,9 @@ TEST_F(MainRoadTest, AWaiterServesATablePaysCashPrintsTheReceiptAndTheTableIsFre
       beyond << host;
   }
   EXPECT_TRUE(beyond.isEmpty()) << beyond.join(QStringLiteral(", ")).toStdString();
-}
 
-// Each edition's main screens, opened one after another on the signed-in
-// terminal, load without a single warning of the QML engine: a warning is a
-// binding that fails on what the user sees.
-TEST_F(MainRoadTest, EachEditionsScreensLoadWithoutAQmlWarning) {
-  ASSERT_TRUE(server.openDemoChannel(0));
-  QmlWarningRecorder console;
-  {
-    // The recorder hears what the engine reports of a failing binding.
-    QQmlEngine engine;
-    QQmlComponent probe(&engine);
-    probe.setData("import QtQuick\nItem { width: parent.width }", QUrl(QStringLiteral("qrc:/probe.qml")));
-    std::unique_ptr<QObject> made(probe.create());
-    ASSERT_FALSE(console.warnings.isEmpty());
-    console.warnings.clear();
-  }
-  start();
-  ASSERT_TRUE(waitForRoute("AuthRoute")) << route().toStdString();
-  auto* signIn = page<AuthScreenController>();
-  ASSERT_NE(signIn, nullptr);
-  signIn->setLogin(QStringLiteral("demo.bistro"));
-  signIn->setPassword(QStringLiteral("demo"));
-  ASSERT_TRUE(tap(QStringLiteral("signInButton")));
-  ASSERT_TRUE(waitForRoute("AuthPinRoute", 60'000)) << route().toStdString();
-  for (int i = 0; i < 4; ++i) ASSERT_TRUE(tap(QStringLiteral("pinPadKey_number1"), 60'000));
-  ASSERT_TRUE(tap(QStringLiteral("pinPadKey_custom")));
-  ASSERT_TRUE(tap(QStringLiteral("kitConfirmAccept")));
-  ASSERT_TRUE(tap(QStringLiteral("table_service_button")));
-  ASSERT_TRUE(waitForRoute("TablesRoute")) << route().toStdString();
-  // An order sent to T1, so that the plans show a busy table and the lists a row.
-  ASSERT_TRUE(tapTable(QStringLiteral("T1")));
-  if (QTest::qWaitFor([&] { return route() == QLatin1String("TableGuestsRoute"); }, 5'000)) {
-    ASSERT_TRUE(tap(QStringLiteral("calculatorCell_digit2")));
-    ASSERT_TRUE(tap(QStringLiteral("pin_log_in")));
-  }
-  ASSERT_TRUE(waitForRoute("OrderRoute")) << route().toStdString();
-  ASSERT_TRUE(tapTile(QStringLiteral("Main menu")));
-  ASSERT_TRUE(tapTile(QStringLiteral("Mains")));
-  ASSERT_TRUE(tapTile(QStringLiteral("Margherita pizza")));
-  ASSERT_TRUE(tap(QStringLiteral("orderSend")));
-  ASSERT_TRUE(waitForRoute("TablesRoute")) << route().toStdString();
-
-  Navigator& navigator = root->router().navigator();
-  OrderRouteArgs order;
-  order.navigateTo = NavigateTo::order;
-  order.dOrderType = DOrderType::quickOrder;
-  order.numberOfGuests = 1;
-  const std::vector<std::pair<const char*, PageRouteInfo>> pages = {
-      {"TablesRoute", routeTo(TablesRouteArgs{})},
-      {"OrderListRoute", routeTo(OrderListRouteArgs{})},
-      {"OrderRoute", routeTo(order)},
-      {"VantorMenuEmployeeRoute", routeTo(VantorMenuEmployeeRouteArgs::withParts(false, false))},
-      {"SettingsRoute", routeTo(SettingsRouteArgs{})},
-  };
-  for (AppInterface edition :
-       {AppInterface::velmarpos, AppInterface::quenda, AppInterface::tovel, AppInterface::yorv}) {
-    InterfaceState::instance().setEdition(edition);
-    for (const auto& [name, pageRoute] : pages) {
-      SCOPED_TRACE(std::string(name) + " of edition " + std::to_string(static_cast<int>(edition)));
-      ASSERT_TRUE(run(navigator.openStack({pageRoute})));
-      ASSERT_TRUE(waitForRoute(name)) << route().toStdString();
-      // The screen's first loads and bindings settle.
-      QTest::qWait(200);
-      EXPECT_TRUE(console.warnings.isEmpty()) << console.warnings.join(u'\n').toStdString();
-      console.warnings.clear();
-    }
-  }
-  InterfaceState::instance().setEdition(AppInterface::velmarpos);
+  // With the day's closed order in the lists, every edition's screens.
+  expectEachEditionsScreensToLoadWithoutAQmlWarning();
 }
 
 }  // namespace

@@ -191,10 +191,17 @@ TEST_F(VantorOrderListRulesTest, AmountsCarryTheCurrencyMarkAndTheBalanceIsWhatI
     row.tax_amount = amount;
     vat.t_order_tax.push_back(row);
   }
-  const Rows withVat = VantorOrderListRules::totals(order, {line, vat});
+  // A stored row that carries no amount counts its share of the taxed price:
+  // 10 % included in 11.00 is 1.00.
+  TOrder unpriced;
+  unpriced.salesum = 11;
+  unpriced.t_order_tax = {vat.t_order_tax[0]};
+  unpriced.t_order_tax[0].tax_amount = 0;
+  unpriced.t_order_tax[0].tax_percent = 10;
+  const Rows withVat = VantorOrderListRules::totals(order, {line, vat, unpriced});
   ASSERT_GE(withVat.size(), 3u);
   EXPECT_EQ(withVat[1], (std::pair<QString, QString>{"Tax:", "\u20AC 2.20"}));
-  EXPECT_EQ(withVat[2], (std::pair<QString, QString>{"Included: VAT (10%)", "\u20AC 1.87"}));
+  EXPECT_EQ(withVat[2], (std::pair<QString, QString>{"Included: VAT (10%)", "\u20AC 2.87"}));
 
   SOrderList entry = vantorEntry("7", QStringLiteral("12"), "", 12.5);
   entry.status = OrderStatusType::closed;

@@ -7,6 +7,7 @@
 #include "core/l10n/app_localizations.h"
 #include "core/money/decimal_extension.h"
 #include "core/money/money_settings.h"
+#include "domain/order/order_math.h"
 #include "domain/order/order_operations.h"
 
 namespace {
@@ -237,13 +238,14 @@ std::optional<QString> payText(const AOrder& order, OrderStatusType status) {
 
 namespace {
 
-// Each tax row of the lines and their modifiers, in order.
+// Each tax row of the lines and their modifiers, in order, with the line or
+// modifier it taxes.
 template <typename F>
 void vantorEachTaxRow(const std::vector<TOrder>& lines, F f) {
   for (const TOrder& line : lines) {
-    for (const TOrderTax& tax : line.t_order_tax) f(tax);
+    for (const TOrderTax& tax : line.t_order_tax) f(line, tax);
     for (const TOrder& modifier : line.modifiers) {
-      for (const TOrderTax& tax : modifier.t_order_tax) f(tax);
+      for (const TOrderTax& tax : modifier.t_order_tax) f(modifier, tax);
     }
   }
 }
@@ -256,7 +258,7 @@ bool vantorTaxIncluded(const TOrderTax& tax) {
 
 double taxTotal(const std::vector<TOrder>& lines) {
   double total = 0;
-  vantorEachTaxRow(lines, [&total](const TOrderTax& tax) {
+  vantorEachTaxRow(lines, [&total](const TOrder&, const TOrderTax& tax) {
     if (!vantorTaxIncluded(tax) && tax.fee_amount == 0) total += tax.tax_amount;
   });
   return DecimalExtension::correct(total);
@@ -268,15 +270,21 @@ std::vector<std::pair<QString, QString>> totals(const AOrder& order, const std::
   for (const TOrderPriceType& payment : order.tOrderPriceTypes) paid += payment.sum.value_or(0);
   // The included taxes by name, in the order they first appear.
   std::vector<std::pair<QString, double>> included;
-  vantorEachTaxRow(lines, [&included](const TOrderTax& tax) {
+  const int digits = MoneySettings::current().decimalDigits.value_or(2);
+  vantorEachTaxRow(lines, [&included, digits](const TOrder& taxed, const TOrderTax& tax) {
     if (!vantorTaxIncluded(tax) || tax.fee_amount != 0) return;
     const QString name = tax.name.value_or(QString());
+    // The stored row of an included tax may carry no amount: its share of
+    // the taxed price, as the checkout counts it.
+    const double share = tax.tax_amount != 0
+                             ? tax.tax_amount
+                             : OrderMath::includedShare(taxed.salesum, tax.tax_percent, digits);
     auto found = std::find_if(included.begin(), included.end(),
                               [&name](const auto& row) { return row.first == name; });
     if (found == included.end()) {
-      included.emplace_back(name, tax.tax_amount);
+      included.emplace_back(name, share);
     } else {
-      found->second += tax.tax_amount;
+      found->second += share;
     }
   });
   std::vector<std::pair<QString, QString>> rows{
