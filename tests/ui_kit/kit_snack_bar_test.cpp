@@ -19,7 +19,7 @@ TEST_F(KitSnackBar, RefusalBarIsRedKeyedAndGoesAfterItsDuration) {
     EXPECT_EQ(bar->objectName(), QStringLiteral("custom_snack_bar_error_alert"));
     EXPECT_EQ(bar->width(), 450);
     EXPECT_EQ(bar->property("color").value<QColor>(), QColor(0xFC, 0xE5, 0xE7));
-    EXPECT_EQ(find("snackBarText")->property("color").value<QColor>(), QColor(0xE2, 0x10, 0x0C));
+    EXPECT_EQ(find("snackBarText")->property("color").value<QColor>(), QColor(0xC6, 0x28, 0x28));
     EXPECT_EQ(find("snackBarText")->property("textFormat").toInt(), Qt::PlainText);
     EXPECT_FALSE(bar->isVisible());
     QMetaObject::invokeMethod(bar, "show");

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import Velmar.UiKit
 
 // A caption over a drop-down of an option model (rows with `value` and
@@ -25,26 +24,24 @@ Column {
         leftPadding: 16
         rightPadding: 16
     }
-    ComboBox {
+    KitDropdownField {
         id: box
         objectName: picker.objectName + "Box"
-        width: picker.width
-        model: picker.options
+        // What the closed field reads: the choice, or the caption as its hint.
+        readonly property string displayText: box.selectedItem ? box.shownText : picker.label
+        // Wide enough for the longest choice, never the whole width of a
+        // landscape screen.
+        width: Math.min(picker.width, 480)
+        items: picker.options
         textRole: "label"
-        valueRole: "value"
-        currentIndex: picker.current
-        displayText: picker.current < 0 ? picker.label : currentText
-        onActivated: (index) => picker.chosen(index)
-        delegate: ItemDelegate {
-            id: choice
-            required property int index
-            required property string label
-            width: box.width
-            contentItem: Text {
-                textFormat: Text.PlainText
-                text: choice.label
-                color: KitTheme.colors.onSurface
-            }
-        }
+        value: picker.current
+        hint: picker.label
+        changeAction: (index) => picker.chosen(index)
+        textColor: KitTheme.colors.onSurface
+        hintColor: KitTheme.colors.onSurfaceVariant
+        arrowColor: KitTheme.colors.onSurface
+        fillColor: KitTheme.colors.surfaceContainerHigh
+        listColor: KitTheme.colors.surfaceContainerHigh
+        lineColor: KitTheme.colors.outline
     }
 }

@@ -247,6 +247,10 @@ Item {
                     id: checkUpdate
                     objectName: "codePushCheck"
                     flat: true
+                    // A flat button writes in the window's text colour: the
+                    // page's own, so that it reads on a dark page too.
+                    palette.windowText: KitTheme.colors.onSurface
+                    palette.buttonText: KitTheme.colors.onSurface
                     text: L10n.tr.format("settingsGeneralSettingsCheckUpdate")
                     onClicked: tracks.open()
                     Menu {

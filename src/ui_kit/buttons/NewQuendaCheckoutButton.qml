@@ -2,7 +2,8 @@ import QtQuick
 import Velmar.UiKit
 
 // The large button of the second edition's checkout panels.
-//   text       the label (16 points, centred, white while enabled)
+//   text       the label (16 points, centred, dark ink while enabled: the
+//              button's grounds are light)
 //   color      the background; when disabled it is drawn at alpha 180/255
 //              with a dark slate label and a tap does nothing
 //   tapAction  run on a tap; may be null
@@ -42,7 +43,7 @@ Item {
         elide: Text.ElideRight
         font.pixelSize: 16
         font.weight: button.bold ? Font.Bold : Font.Normal
-        color: button.disabled ? KitTheme.screenColors.dimPanel : KitTheme.screenColors.onAction
+        color: button.disabled ? KitTheme.screenColors.dimPanel : KitTheme.screenColors.ink
         text: button.text
     }
     MouseArea {

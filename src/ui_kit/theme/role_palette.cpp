@@ -212,6 +212,8 @@ constexpr RolePalette::TextPair kRolePaletteTextPairs[] = {
     {ColorRole::confirm, ColorRole::onConfirm},
     {ColorRole::confirmDisabled, ColorRole::onConfirmDisabled},
     {ColorRole::attention, ColorRole::onAttention},
+    {ColorRole::neutral, ColorRole::ink},
+    {ColorRole::active, ColorRole::ink},
     {ColorRole::darkGround, ColorRole::onDarkGround},
     {ColorRole::darkFrame, ColorRole::onDarkGround},
     {ColorRole::darkPanel, ColorRole::onDarkGround},

@@ -23,6 +23,7 @@
 #include "app/router/app_router.h"
 #include "app/startup/app_startup.h"
 #include "app/startup/local_servers.h"
+#include "app/state/bloc_utils.h"
 #include "core/errors/exception_utils.h"
 #include "core/status/bottom_status_bar_stream.h"
 #include "core/utils/employee_utils.h"
@@ -118,6 +119,9 @@ class MainRoadTest : public TempProfile {
   }
   void TearDown() override {
     root.reset();
+    // The device's machines (the interface state among them) start afresh
+    // for the next road, which may be another edition's.
+    BlocUtils::resetForTests();
     LocalServers::stop();
     LocalServers::configure({});
     RemoteDB::resetForTests();
@@ -242,6 +246,93 @@ class MainRoadTest : public TempProfile {
     return true;
   }
 
+  // The demo's workplaces in the edition of `code`, as the demo's
+  // VELMAR_DEMO_EDITION makes them.
+  void useEdition(const char* code) {
+    Json rows = Json::array();
+    for (const Json& workplace : account->rows(QStringLiteral("t_workplace"))) {
+      const std::string wp = workplace.value("id", std::string("0"));
+      rows.push_back({{"id", "9" + wp + "0"},
+                      {"key_name", "app.mode_interface"},
+                      {"name", "app.mode_interface"},
+                      {"key_value", code},
+                      {"ap_id", workplace.value("apid", std::string("0"))},
+                      {"wp_id", wp},
+                      {"input_type", ""},
+                      {"dtedit", BackOfficeAccount::now().toStdString()},
+                      {"mark_deleted", "0"}});
+    }
+    account->putRows(QStringLiteral("c_base_config"), rows);
+  }
+  // Signs the demo terminal in and the manager with her PIN, opening the
+  // day's shift; the PIN is typed once the workplace's edition is drawn.
+  void signInTheManager(bool quenda) {
+    start();
+    ASSERT_TRUE(waitForRoute("AuthRoute")) << route().toStdString();
+    // The start-up may show the sign-in page again as it settles: the login
+    // is typed into the page that stays.
+    AuthScreenController* signIn = nullptr;
+    for (int i = 0; i < 10 && signIn != page<AuthScreenController>(); ++i) {
+      signIn = page<AuthScreenController>();
+      QTest::qWait(500);
+    }
+    ASSERT_NE(signIn, nullptr);
+    ASSERT_EQ(signIn, page<AuthScreenController>());
+    signIn->setLogin(QStringLiteral("demo.bistro"));
+    signIn->setPassword(QStringLiteral("demo"));
+    ASSERT_TRUE(tap(QStringLiteral("signInButton")));
+    // The demo login names its workplace; a login without one asks for it.
+    // After another road in the same run the sign-in can take a while.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+          return route() == QLatin1String("SelectWorkplaceRoute") || route() == QLatin1String("AuthPinRoute");
+        },
+        60'000))
+        << route().toStdString();
+    if (route() == QLatin1String("SelectWorkplaceRoute")) {
+      ASSERT_TRUE(waitForRoute("SelectWorkplaceRoute"));
+      page<SelectWorkplaceController>()->choose(0);
+      page<SelectWorkplaceController>()->logIn();
+    }
+    ASSERT_TRUE(waitForRoute("AuthPinRoute", 60'000)) << route().toStdString();
+    // The second edition's PIN screen has a keypad of its own.
+    const QString one = quenda ? QStringLiteral("quendaDigit_1") : QStringLiteral("pinPadKey_number1");
+    for (int i = 0; i < 4; ++i) ASSERT_TRUE(tap(one, 60'000));
+    ASSERT_TRUE(tap(quenda ? QStringLiteral("quendaDigit_OK") : QStringLiteral("pinPadKey_custom")));
+    ASSERT_TRUE(tap(QStringLiteral("kitConfirmAccept")));
+  }
+  // The Quenda floor plan's table that shows `name`.
+  QQuickItem* quendaTable(const QString& name) const {
+    for (int i = 0; i < 64; ++i) {
+      QQuickItem* table = item(QStringLiteral("planTable") + QString::number(i));
+      if (table && table->property("name").toString() == name) return table;
+    }
+    return nullptr;
+  }
+  // What the plan shows of a table: its guests (its seats while free), and
+  // the time and the waiter of its order.
+  QString quendaTableText(const QString& name) const {
+    QQuickItem* table = quendaTable(name);
+    return table ? table->property("planGuests").toString() + QLatin1Char('|') +
+                       table->property("planTime").toString() + QLatin1Char('|') +
+                       table->property("employeeName").toString()
+                 : QStringLiteral("<no table>");
+  }
+  bool quendaTableFree(const QString& name) const {
+    return quendaTableText(name).endsWith(QLatin1String("||"));
+  }
+  bool tapQuendaTable(const QString& name) {
+    QQuickItem* table = nullptr;
+    if (!QTest::qWaitFor([&] { return (table = quendaTable(name)) && table->width() > 0; }, 10'000)) {
+      ADD_FAILURE() << "no table " << name.toStdString();
+      return false;
+    }
+    const QPointF centre = table->mapToScene(QPointF(table->width() / 2, table->height() / 2));
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    QCoreApplication::processEvents();
+    return true;
+  }
+
   // The printed bytes with the date and time texts, which change from run
   // to run, written as fixed marks.
   static QByteArray stable(QByteArray bytes) {
@@ -347,8 +438,11 @@ TEST_F(MainRoadTest, AWaiterServesATablePaysCashPrintsTheReceiptAndTheTableIsFre
   ASSERT_TRUE(waitForRoute("AuthPinRoute", 60'000)) << route().toStdString();
   for (int i = 0; i < 4; ++i) ASSERT_TRUE(tap(QStringLiteral("pinPadKey_number1"), 60'000));
   ASSERT_TRUE(tap(QStringLiteral("pinPadKey_custom")));
-  // The first sign-in of the day opens the shift.
+  // The first sign-in of the day opens the shift; the manager, who holds the
+  // clock right, clocks in before her work, and the drawer opens.
   ASSERT_TRUE(tap(QStringLiteral("kitConfirmAccept")));
+  ASSERT_TRUE(waitForRoute("ClockTimeRoute")) << route().toStdString();
+  ASSERT_TRUE(tap(QStringLiteral("clockTimeClock")));
   ASSERT_TRUE(tap(QStringLiteral("table_service_button")));
 
   ASSERT_TRUE(waitForRoute("TablesRoute")) << route().toStdString();
@@ -456,6 +550,65 @@ TEST_F(MainRoadTest, AWaiterServesATablePaysCashPrintsTheReceiptAndTheTableIsFre
 
   // With the day's closed order in the lists, every edition's screens.
   expectEachEditionsScreensToLoadWithoutAQmlWarning();
+}
+
+// The second edition's floor plan follows the order as it goes: after Send
+// the table shows the order at once, a tap on it opens that order again
+// (no party size, no second order), and once it is paid the table is free
+// again, all without waiting for a later refresh.
+TEST_F(MainRoadTest, TheQuendaFloorPlanFollowsAnOrderFromSendToPayment) {
+  ASSERT_TRUE(server.openDemoChannel(0));
+  useEdition("1");
+  signInTheManager(true);
+  ASSERT_TRUE(waitForRoute("TablesRoute", 30'000)) << route().toStdString();
+  // The plan takes orders once the manager has clocked in.
+  ASSERT_TRUE(tap(QStringLiteral("quendaClock")));
+  ASSERT_TRUE(tap(QStringLiteral("clockedInWelcomeOk")));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return quendaTableFree(QStringLiteral("T1")); }, 10'000))
+      << quendaTableText(QStringLiteral("T1")).toStdString();
+
+  ASSERT_TRUE(tapQuendaTable(QStringLiteral("T1")));
+  ASSERT_TRUE(waitForRoute("TableGuestsRoute")) << route().toStdString();
+  // The party size starts at one: a typed digit takes its place.
+  ASSERT_TRUE(tap(QStringLiteral("quendaDigit_2")));
+  ASSERT_TRUE(tap(QStringLiteral("quendaDigit_OK")));
+  ASSERT_TRUE(waitForRoute("OrderRoute")) << route().toStdString();
+  ASSERT_TRUE(tapTile(QStringLiteral("Main menu")));
+  ASSERT_TRUE(tapTile(QStringLiteral("Mains")));
+  ASSERT_TRUE(tapTile(QStringLiteral("Margherita pizza")));
+  ASSERT_TRUE(tap(QStringLiteral("orderSend")));
+
+  // Back on the plan, the table holds the manager's order for two.
+  ASSERT_TRUE(waitForRoute("TablesRoute", 20'000)) << route().toStdString();
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return quendaTableText(QStringLiteral("T1")).endsWith(QLatin1String("|Anna Berg")); }, 10'000))
+      << quendaTableText(QStringLiteral("T1")).toStdString();
+  EXPECT_TRUE(quendaTableText(QStringLiteral("T1")).startsWith(QLatin1String("2|")))
+      << quendaTableText(QStringLiteral("T1")).toStdString();
+  Json orders = account->rows(QStringLiteral("d_order"));
+  ASSERT_EQ(orders.size(), 1u) << orders.dump();
+
+  // A tap on the busy table opens its order: no party size, no new order.
+  ASSERT_TRUE(tapQuendaTable(QStringLiteral("T1")));
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return route() == QLatin1String("OrderRoute") || route() == QLatin1String("TableGuestsRoute"); },
+      10'000));
+  ASSERT_EQ(route(), QStringLiteral("OrderRoute"));
+  ASSERT_TRUE(tap(QStringLiteral("orderPay")));
+  ASSERT_TRUE(waitForRoute("OrderCheckoutRoute")) << route().toStdString();
+  ASSERT_TRUE(tap(QStringLiteral("quendaRightCash")));
+  // The cash keypad offers the amount due; OK pays it.
+  ASSERT_TRUE(tapNamed(QStringLiteral("keyLabel"), QStringLiteral("OK")));
+  ASSERT_TRUE(waitForRoute("ReceiptOptionsRoute", 20'000)) << route().toStdString();
+  ASSERT_TRUE(tap(QStringLiteral("noReceiptButton")));
+
+  ASSERT_TRUE(waitForRoute("TablesRoute", 20'000)) << route().toStdString();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return quendaTableFree(QStringLiteral("T1")); }, 10'000))
+      << quendaTableText(QStringLiteral("T1")).toStdString();
+  orders = account->rows(QStringLiteral("d_order"));
+  ASSERT_EQ(orders.size(), 1u) << orders.dump();
+  EXPECT_EQ(orders[0]["closed"], "1");
+  EXPECT_EQ(orders[0]["objectid"], "101");
 }
 
 }  // namespace
