@@ -1,7 +1,10 @@
 // The kit table with 1,000 rows of 5 columns, loaded offscreen and scrolled
 // from the first row to the last. Each step moves the rows by one frame of a
 // fast fling and renders a frame; the mean and the worst step are printed
-// (goal: worst under 16 ms).
+// beside the limit, a bare ListView of as many rows of five plain texts,
+// scrolled the same way. Run it pinned to two cores of its own:
+//   taskset -c 2-3 bench/kit_table_bench
+// Goal: the worst step under 16 ms; the ratio to the bare list is printed.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QQmlComponent>
@@ -40,6 +43,38 @@ VelmarTable {
   }
 })";
 
+const char* kBareRows = R"(
+import QtQuick
+ListView {
+  objectName: "tableRows"
+  width: 1280; height: 800
+  model: 1000
+  delegate: Row {
+    required property int index
+    height: 48
+    Repeater {
+      model: 5
+      Text { required property int index; width: 256; height: 48; textFormat: Text.PlainText; text: "Row " + parent.index + " / " + index }
+    }
+  }
+})";
+
+ScrollTimes scrollBareRows() {
+  QQuickWindow window;
+  window.resize(1280, 800);
+  QQmlEngine engine;
+  QQmlComponent component(&engine);
+  component.setData(kBareRows, QUrl());
+  std::unique_ptr<QQuickItem> list(qobject_cast<QQuickItem*>(component.create()));
+  EXPECT_TRUE(list) << component.errorString().toStdString();
+  if (!list) return {};
+  list->setParentItem(window.contentItem());
+  window.show();
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+  window.grabWindow();
+  return scrollToEnd(window, list.get(), kStepPx);
+}
+
 }  // namespace
 
 TEST(KitTableBench, ScrollsThousandRowsEndToEnd) {
@@ -70,5 +105,11 @@ TEST(KitTableBench, ScrollsThousandRowsEndToEnd) {
               static_cast<long long>(loadMs));
   times.print(kStepPx);
   std::printf("rows alive at most: %d of %d\n", times.mostDelegates, kRows);
+  const ScrollTimes bare = scrollBareRows();
+  std::printf("bare list of %d rows of five texts (the limit):\n", kRows);
+  bare.print(kStepPx);
+  std::printf("kit table against the bare list: mean %.2f, worst %.2f\n", times.mean() / bare.mean(),
+              times.worst() / bare.worst());
   EXPECT_LT(times.mostDelegates, kRows / 10);
+  EXPECT_LT(times.worst(), 16.0);
 }

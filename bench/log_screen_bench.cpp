@@ -1,10 +1,15 @@
 // The log screen over 1,000 error-log rows of about 2 KB each, loaded
 // offscreen and scrolled from the first row to the last. Each step moves the
 // list by one frame of a fast fling and renders a frame; the mean and the
-// worst step are printed with the 99th percentile (goal: worst under 16 ms),
-// and a step over 100 ms is named with where its time went.
+// worst step are printed with the 99th percentile, and a step over 100 ms is
+// named with where its time went. The limit: a bare ListView of as many rows
+// showing the same texts' first lines, scrolled the same way. Run it pinned
+// to two cores of its own:
+//   taskset -c 2-3 bench/log_screen_bench
+// Goal: the worst step under 16 ms; the ratio to the bare list is printed.
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTest>
@@ -53,6 +58,40 @@ QString entryOfAbout2Kb(int n) {
 
 using LogScreenBench = ZLogsFixture;
 
+ScrollTimes scrollBareLogRows() {
+  QQuickView view;
+  view.setResizeMode(QQuickView::SizeRootObjectToView);
+  view.resize(1280, 800);
+  QStringList texts;
+  for (int i = 0; i < kRows; ++i) texts << entryOfAbout2Kb(i).left(120);
+  QQmlComponent component(view.engine());
+  component.setData(R"(
+import QtQuick
+ListView {
+  property var texts
+  objectName: "bare"
+  model: texts
+  delegate: Column {
+    required property string modelData
+    required property int index
+    width: ListView.view.width
+    Text { textFormat: Text.PlainText; text: "2024-05-01  #" + parent.index }
+    Text { width: parent.width; textFormat: Text.PlainText; elide: Text.ElideRight; text: parent.modelData }
+  }
+})",
+                    QUrl());
+  std::unique_ptr<QObject> root(component.createWithInitialProperties({{QStringLiteral("texts"), texts}}));
+  auto* list = qobject_cast<QQuickItem*>(root.get());
+  EXPECT_NE(list, nullptr) << component.errorString().toStdString();
+  if (!list) return {};
+  list->setParentItem(view.contentItem());
+  list->setSize(QSizeF(1280, 800));
+  view.show();
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(&view));
+  view.grabWindow();
+  return scrollToEnd(view, list, kStepPx);
+}
+
 }  // namespace
 
 TEST_F(LogScreenBench, ScrollsThousandRowsEndToEnd) {
@@ -88,5 +127,11 @@ TEST_F(LogScreenBench, ScrollsThousandRowsEndToEnd) {
   std::printf("log screen: %d rows loaded and first frame in %lld ms\n", kRows, static_cast<long long>(loadMs));
   times.print(kStepPx);
   std::printf("rows alive at most: %d of %d\n", times.mostDelegates, kRows);
+  const ScrollTimes bare = scrollBareLogRows();
+  std::printf("bare list of %d two-text rows (the limit):\n", kRows);
+  bare.print(kStepPx);
+  std::printf("log screen against the bare list: mean %.2f, worst %.2f\n", times.mean() / bare.mean(),
+              times.worst() / bare.worst());
   EXPECT_LT(times.mostDelegates, kRows / 10);
+  EXPECT_LT(times.worst(), 16.0);
 }

@@ -1,15 +1,21 @@
 // A search answering 5,000 orders over 10 pages from the simulated back
-// office, shaped into order-list entries with their customer, employee,
-// table and payment-type lookups against the terminal's real local
-// database; beside it, in the same run, the bare parts: the ten pages read
-// and decoded alone, and the same lookups as bare prepared statements.
-// Run it from the build tree:
-//   bench/order_list_bench
-// The goals: the shaped search at most 1.5x the sum of the bare parts, and
-// the local sort of the 5,000 entries by each field under 16 ms.
+// office (its replies stored), shaped into order-list entries with their
+// customer, employee, table and payment-type lookups against the terminal's
+// real local database; beside it, in the same run, the limit that runs none
+// of the terminal's code: the requests and SQL statements of one search,
+// replayed bare (bare_replay.h). Run it from the build tree, pinned to two
+// cores of its own:
+//   taskset -c 2-3 bench/order_list_bench
+// The goals: the shaped search (median of five) at most 1.5x its bare
+// replay (median), and the local sort of the 5,000 entries by each field
+// under 16 ms.
 #include <QElapsedTimer>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "bare_replay.h"
 
 #include "domain/order_list/order_list_fixture.h"
 
@@ -47,47 +53,49 @@ class OrderListBenchmark : public OrderListRepositoryTest {
 TEST_F(OrderListBenchmark, FiveThousandOrdersOverTenPages) {
   OrderListLoadRequest request = day(OrderListType::open);
   run(repository->loadOrderList(request));  // a first run fills the stored replies and the choice lists
-
-  QElapsedTimer timer;
-  timer.start();
-  const OrderListLoadResponse response = run(repository->loadOrderList(request));
-  const qint64 shaped = timer.nsecsElapsed();
+  BareReplay::Replay replay;
+  replay.start(LocalDB::instance().openPath(), server);
+  OrderListLoadResponse response = run(repository->loadOrderList(request));
+  replay.stop(server);
+  ASSERT_EQ(replay.unstored(), 0);
   ASSERT_EQ(response.sOrderList.size(), static_cast<size_t>(kOrders));
 
-  GetOrdersArgs args;
-  args.condition = QStringLiteral("`mark_deleted` != 1  AND  `closed`=0 ");
-  args.apId = QStringLiteral("1");
-  args.sortCondition = QStringLiteral("creationdt DESC");
-  run(sl<GetRemoteOrders>()->handle(args));
-  timer.restart();
-  const std::vector<AOrder> found = run(sl<GetRemoteOrders>()->handle(args));
-  const qint64 decoded = timer.nsecsElapsed();
-  ASSERT_EQ(found.size(), static_cast<size_t>(kOrders));
-
-  timer.restart();
-  for (const AOrder& order : found) {
-    run(LocalDB::instance().rawQuery(QStringLiteral("SELECT * FROM s_objects WHERE id = ?"),
-                                     Json::array({order.dOrder.objectid.toStdString()})));
-    for (const TOrderPriceType& row : order.tOrderPriceTypes) {
-      run(LocalDB::instance().rawQuery(QStringLiteral("SELECT * FROM s_types_of_payment WHERE id = ?"),
-                                       Json::array({row.pricetypeid.value_or(QString()).toStdString()})));
-    }
+  constexpr int kRuns = 5;
+  std::vector<double> shapedUs;
+  std::vector<double> bareUs;
+  for (int i = 0; i < kRuns; ++i) {
+    QElapsedTimer timer;
+    timer.start();
+    response = run(repository->loadOrderList(request));
+    shapedUs.push_back(timer.nsecsElapsed() / 1e3);
+    ASSERT_EQ(response.sOrderList.size(), static_cast<size_t>(kOrders));
+    bareUs.push_back(replay.runUs());
   }
-  run(LocalDB::instance().rawQuery(QStringLiteral("SELECT * FROM s_clients")));
-  run(LocalDB::instance().rawQuery(QStringLiteral("SELECT * FROM s_employee WHERE mark_deleted = 0")));
-  const qint64 lookups = timer.nsecsElapsed();
-
-  const double ratio = static_cast<double>(shaped) / static_cast<double>(decoded + lookups);
-  std::printf("shaped search: %.1f ms; bare decode %.1f ms + bare lookups %.1f ms; ratio %.2f (goal <= 1.5)\n",
-              shaped / 1e6, decoded / 1e6, lookups / 1e6, ratio);
+  const auto median = [](std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+  };
+  const double shaped = median(shapedUs);
+  const double bare = median(bareUs);
+  std::printf(
+      "shaped search: %.0f us; its bare replay (%zu requests, %zu SQL statements) %.0f us; ratio %.2f "
+      "(goal <= 1.5), medians of %d\n",
+      shaped, replay.requests(), replay.statements(), bare, shaped / bare, kRuns);
+  EXPECT_LE(shaped / bare, 1.5);
   for (OrderListSortField field : {OrderListSortField::time, OrderListSortField::total}) {
-    timer.restart();
-    const std::vector<size_t> sorted =
-        OrderListEntries::sortedOrder(response.sOrderList, field, OrderListSortDirection::asc);
-    const qint64 sortNs = timer.nsecsElapsed();
-    ASSERT_EQ(sorted.size(), response.sOrderList.size());
-    std::printf("local sort by %s: %.2f ms (goal < 16 ms)\n", field == OrderListSortField::time ? "time" : "total",
-                sortNs / 1e6);
+    std::vector<double> sortUs;
+    for (int i = 0; i < kRuns; ++i) {
+      QElapsedTimer timer;
+      timer.start();
+      const std::vector<size_t> sorted =
+          OrderListEntries::sortedOrder(response.sOrderList, field, OrderListSortDirection::asc);
+      sortUs.push_back(timer.nsecsElapsed() / 1e3);
+      ASSERT_EQ(sorted.size(), response.sOrderList.size());
+    }
+    const double sort = median(sortUs);
+    std::printf("local sort by %s: %.0f us (goal < 16000 us)\n",
+                field == OrderListSortField::time ? "time" : "total", sort);
+    EXPECT_LT(sort, 16'000);
   }
 }
 

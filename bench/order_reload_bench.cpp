@@ -4,16 +4,23 @@
 //   bench/order_reload_bench
 // VELMAR_BENCH_RELOADS sets the number of timed reloads (20 by default): a
 // profiler such as callgrind needs only a few.
-// Each timed reload counts until the event loop is idle again, so the order
-// check that runs after the reload is part of its cost; the timed states are
-// read as a screen reads them, not kept.
+// Before each timed reload one line's price changes, as a tap changes the
+// order, so the reload recalculates a changed order and the order check
+// runs again (an unchanged order skips it). Each reload counts until the
+// event loop is idle again, so the check that runs after it is part of its
+// cost; the timed states are read as a screen reads them, not kept. The
+// figure is the median reload.
 // The goal: under 4 ms per reload, a quarter of a frame: every tap ends in
 // one, and the page still has to lay out and paint in the same frame.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
+#include "app/registry/register_data_checkers.h"
+#include "domain/checks/math_order_checker.h"
 #include "domain/order/order_bloc_fixture.h"
 
 namespace {
@@ -27,7 +34,21 @@ class OrderReloadBenchmark : public OrderBlocTest {
   void SetUp() override {
     recordMathChecks = false;
     OrderBlocTest::SetUp();
+    // The terminal's own checkers, counted on their way.
+    installDataCheckers();
+    MathOrderChecks::install([this, real = MathOrderChecks::installed()](MathOrderRecords records) {
+      ++checks_;
+      real(std::move(records));
+    });
   }
+  void TearDown() override {
+    MathOrderChecks::install({});
+    OrderBlocTest::TearDown();
+  }
+  int checkedOrders() const { return checks_; }
+
+ private:
+  int checks_ = 0;
 };
 
 TEST_F(OrderReloadBenchmark, TwoHundredLinesWithModifiers) {
@@ -73,17 +94,28 @@ TEST_F(OrderReloadBenchmark, TwoHundredLinesWithModifiers) {
   });
   const int asked = qEnvironmentVariableIntValue("VELMAR_BENCH_RELOADS");
   const int reloads = asked > 0 ? asked : kDefaultReloads;
-  QElapsedTimer timer;
-  timer.start();
+  std::vector<double> reloadUs;
+  const int checksBefore = checkedOrders();
   for (int i = 0; i < reloads; ++i) {
+    TOrder& changed = bloc->tabs.seatOrders[0][static_cast<size_t>(i * 7 % kLines)];
+    changed.price += i % 2 ? -0.25 : 0.25;
+    QElapsedTimer timer;
+    timer.start();
     add(event);
     spinUntil([&] { return loadedCount > i; });
     QCoreApplication::processEvents();
+    reloadUs.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e3);
   }
-  const double msPerReload = static_cast<double>(timer.nsecsElapsed()) / 1e6 / reloads;
-  std::printf("reload with recalculation, %d lines x %d modifiers: %.2f ms per reload (goal < 4 ms)\n", kLines,
-              kModifiers, msPerReload);
+  std::sort(reloadUs.begin(), reloadUs.end());
+  const double medianUs = reloadUs[reloadUs.size() / 2];
+  std::printf(
+      "reload of a changed order with recalculation and its check, %d lines x %d modifiers: median %.0f us "
+      "of %d (fastest %.0f, slowest %.0f; goal < 4000 us)\n",
+      kLines, kModifiers, medianUs, reloads, reloadUs.front(), reloadUs.back());
   EXPECT_EQ(loadedCount, reloads);
+  // Every reload was of a changed order, so each one was checked.
+  EXPECT_EQ(checkedOrders() - checksBefore, reloads);
+  EXPECT_LT(medianUs, 4000);
   EXPECT_EQ(shownLines, static_cast<size_t>(kLines));
 }
 

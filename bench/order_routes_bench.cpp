@@ -81,23 +81,31 @@ TEST_F(OrderRoutesBenchmark, SearchAndAddOnLoopback) {
   insert(QStringLiteral("t_order_cookingtime"), cooking);
   insert(QStringLiteral("s_stop_list"), stops);
 
-  // The machine is shared: the best of a few requests.
-  double bestSearch = std::numeric_limits<double>::max();
-  double bestServer = std::numeric_limits<double>::max();
+  // One warm-up, then the median of five requests.
+  std::vector<double> searchUs;
+  std::vector<double> serverUs;
   long statements = 0;
-  for (int round = 0; round < 5; ++round) {
+  for (int round = 0; round <= 5; ++round) {
     const long before = SqliteStatementCount::now();
     QElapsedTimer timer;
     timer.start();
     const Answer answer = post(QStringLiteral("/searchOrders"), Json::object());
-    bestSearch = std::min(bestSearch, timer.nsecsElapsed() / 1e6);
-    bestServer = std::min(bestServer, serverMs);
+    if (round > 0) {
+      searchUs.push_back(timer.nsecsElapsed() / 1e3);
+      serverUs.push_back(serverMs * 1e3);
+    }
     statements = SqliteStatementCount::now() - before;
     const Json reply = answer.json();
     ASSERT_EQ(reply["data"].size(), static_cast<size_t>(kOrders));
   }
+  const auto median = [](std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+  };
+  const double search = median(searchUs);
+  const double server = median(serverUs);
 
-  qint64 bestAdd = std::numeric_limits<qint64>::max();
+  std::vector<double> addUs;
   for (int round = 0; round < 5; ++round) {
     Json body = Json::object();
     Json header = Json::object();
@@ -121,18 +129,20 @@ TEST_F(OrderRoutesBenchmark, SearchAndAddOnLoopback) {
     QElapsedTimer timer;
     timer.start();
     const Answer answer = post(QStringLiteral("/addOrder"), body);
-    bestAdd = std::min(bestAdd, timer.elapsed());
+    addUs.push_back(timer.nsecsElapsed() / 1e3);
     const Json reply = answer.json();
     ASSERT_EQ(reply["t_order"].size(), static_cast<size_t>(kAddLines));
   }
-  std::printf("POST searchOrders, %d orders x %d lines  %8.1f ms/request, %ld statements (goal: under 25 ms, "
-              "at most 20)\n",
-              kOrders, kLines, bestSearch, statements);
-  std::printf("  of which the server, from the request's arrival to its answer handed to the socket: %.1f ms\n",
-              bestServer);
-  std::printf("POST addOrder, %d lines                 %6lld ms/request\n", kAddLines,
-              static_cast<long long>(bestAdd));
-  EXPECT_LT(bestSearch, 25.0);
+  std::printf(
+      "POST searchOrders, %d orders x %d lines  %8.0f us/request (median of 5), %ld statements (goal: "
+      "under 25000 us, at most 20)\n",
+      kOrders, kLines, search, statements);
+  std::printf(
+      "  of which the server, from the request's arrival to its answer handed to the socket: %.0f us\n",
+      server);
+  std::printf("POST addOrder, %d lines                 %8.0f us/request (median of 5)\n", kAddLines,
+              median(addUs));
+  EXPECT_LT(search, 25'000);
   EXPECT_LE(statements, 20);
 }
 

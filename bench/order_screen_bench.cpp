@@ -1,14 +1,18 @@
 // The Velmar order page offscreen over the real order engine and menu side:
 // a category of 1,000 items in the goods grid and a stored order of 200
 // lines with 3 modifiers each in the panel. Both lists are scrolled end to
-// end, one fling frame a step, and a tile tap is timed to the panel redrawn
-// with the new line. Beside them, in the same run, the bare limit: a plain
-// grid and list of as many rows with one text each. Frames are timed as the
-// window draws them on a screen (what changed repainted), not as grabs.
-// Run it from the build tree:
-//   bench/order_screen_bench
-// The goals: the worst step under 16 ms, and the tap redrawn within one
-// frame of 16 ms.
+// end, one fling frame a step, and a tile tap is timed to the frame that
+// shows its new line, with the panel scrolled back to its top before each
+// tap (the panel must move to the new line). The engine runs the terminal's
+// own order checkers, which wait for the frame as on the terminal. Beside
+// them, in the same run, the bare limit: a plain grid and list of as many
+// rows with one text each. Frames are timed as the window draws them on a
+// screen (what changed repainted), not as grabs.
+// Run it from the build tree, pinned to two cores of its own:
+//   taskset -c 2-3 bench/order_screen_bench
+// The goals: the worst scroll step under 16 ms (and the bare list's ratio
+// printed), and the tap to the frame that shows the new line under 8 ms
+// (median), the line shown after every tap.
 #include <QElapsedTimer>
 #include <QQmlComponent>
 #include <QQuickView>
@@ -20,6 +24,8 @@
 #include <numeric>
 #include <vector>
 
+#include "app/gui/window_after_frame.h"
+#include "app/registry/register_data_checkers.h"
 #include "core/checks/system_data_checker.h"
 #include "data/models/check_math_order.h"
 #include "display/order/velmar_order_screen_fixture.h"
@@ -37,16 +43,25 @@ constexpr int kTaps = 60;
 
 class OrderScreenBenchmark : public VelmarOrderScreenTest {
  protected:
-  // The order-math check gets its records as the terminal's checker does
-  // (a stored order's read from its JSON forms, the engine's own built from
-  // its lines), where the tests keep a copy of each; the check itself runs
-  // later and is left out.
+  // The terminal's own order-math checkers, counted on their way; the
+  // engine's check waits for the window's frame as on the terminal.
   void SetUp() override {
+    recordMathChecks = false;
+    afterFrame = std::make_shared<WindowAfterFrame>([this]() -> QQuickWindow* { return window ? &window->view() : nullptr; });
     VelmarOrderScreenTest::SetUp();
-    SystemDataChecker::instance().setMathChecker(
-        [](const MathOrderCheck& check) { static_cast<void>(MathOrderChecker::read(check)); });
-    MathOrderChecks::install([](MathOrderRecords) {});
+    installDataCheckers();
+    MathOrderChecks::install([this, real = MathOrderChecks::installed()](MathOrderRecords records) {
+      ++checks;
+      real(std::move(records));
+    });
   }
+  void TearDown() override {
+    MathOrderChecks::install({});
+    SystemDataChecker::instance().setMathChecker(nullptr);
+    VelmarOrderScreenTest::TearDown();
+  }
+
+  int checks = 0;
 
   void prepareReferenceData() override {
     VelmarOrderScreenTest::prepareReferenceData();
@@ -191,7 +206,18 @@ TEST_F(OrderScreenBenchmark, ThousandTilesAndTwoHundredLinesScrollAndATapRedraws
   };
   std::vector<TapTimes> wall;
   std::vector<TapTimes> cpu;
+  int linesShown = 0;
+  int checkedAfterFrame = 0;
+  QQuickItem* panel = window->item(QStringLiteral("orderLines"));
   for (int run = 0; run < kTaps; ++run) {
+    // The panel scrolled away from its end, drawn, and the last tap's check
+    // done: the user taps again a moment later.
+    panel->setProperty("contentY", 0);
+    nextFrameMs(view);
+    QElapsedTimer settle;
+    settle.start();
+    while (settle.elapsed() < 30) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    const int checksBefore = checks;
     const std::size_t before = controller->lineRows().size();
     linesBefore = 0;
     for (const auto& [seat, seatLines] : loadedState()->tabOrders) linesBefore += seatLines.size();
@@ -210,6 +236,9 @@ TEST_F(OrderScreenBenchmark, ThousandTilesAndTwoHundredLinesScrollAndATapRedraws
     const double frameCpu = ScrollTimes::threadCpuMs() - frameStartCpu;
     wall.push_back({engineMs, modelMs, frameMs, tap.nsecsElapsed() / 1e6});
     cpu.push_back({engineCpu, modelCpu, frameCpu, ScrollTimes::threadCpuMs() - tapCpu});
+    // The frame drawn shows the panel at its end, the new line in it.
+    if (panel->property("atYEnd").toBool()) ++linesShown;
+    if (checks == checksBefore) ++checkedAfterFrame;
   }
   pageDone.cancel();
   // A frame alone: the panel scrolled back to its top.
@@ -285,13 +314,25 @@ TEST_F(OrderScreenBenchmark, ThousandTilesAndTwoHundredLinesScrollAndATapRedraws
   std::printf("tile tap, %d taps on the cheeseburger (goal: redrawn within one frame of 16 ms):\n", kTaps);
   printTaps("wall time", wall);
   printTaps("this thread's CPU time", cpu);
-  std::printf("  the first tap: to the frame on screen %.2f ms, the page's own part %.2f ms; a frame alone "
-              "%.2f ms\n",
-              wall.front().whole, wall.front().page(), frameOnly);
-  std::printf("the order check's records of %zu lines, mean of %d: through their JSON forms %.2f ms, taken "
-              "from the lines %.2f ms\n",
-              recordLines, kCheckRuns, viaJsonMs, directMs);
+  std::printf(
+      "  the first tap: to the frame on screen %.2f ms, the page's own part %.2f ms; a frame alone "
+      "%.2f ms\n",
+      wall.front().whole, wall.front().page(), frameOnly);
+  std::printf(
+      "the order check's records of %zu lines, mean of %d: through their JSON forms %.2f ms, taken "
+      "from the lines %.2f ms\n",
+      recordLines, kCheckRuns, viaJsonMs, directMs);
+  std::printf(
+      "  the frame showed the new line after %d of %d taps; the check waited for the frame after %d\n",
+      linesShown, kTaps, checkedAfterFrame);
+  std::printf("worst scroll step against the bare limit: grid %.2f, panel %.2f\n",
+              grid.worst() / bareGrid.worst(), lines.worst() / bareList.worst());
   engineDone.cancel();
   EXPECT_LT(grid.mostDelegates, kItems / 5);
   EXPECT_LT(lines.mostDelegates, kLines);
+  EXPECT_LT(grid.worst(), 16.0);
+  EXPECT_LT(lines.worst(), 16.0);
+  EXPECT_EQ(linesShown, kTaps);
+  EXPECT_EQ(checkedAfterFrame, kTaps);
+  EXPECT_LT(median(wall, [](const TapTimes& t) { return t.whole; }), 8.0);
 }

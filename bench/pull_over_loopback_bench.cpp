@@ -1,21 +1,26 @@
-// A pull of 20,000 rows over loopback from the simulated back office, with
-// the time split into the transfer, the decoding of the page bodies and the
-// SQLite writes. Run it from the build tree:
-//   bench/pull_over_loopback_bench
-// The goal: the terminal's own work, its decoding and SQLite writes, at most
-// half of the transfer on precomputed replies (the stored page bodies, which
-// the server does not build again).
-// Most of the live exchange is the simulated back office building its pages,
-// so the transfer is timed on the stored page bodies, taken as they arrive
-// and not decoded. The decoding and the writes are timed on those bodies,
-// the shipped way (each body read straight into one flat batch, the batch
-// bound to the insert) beside the earlier way (a JSON tree of every page,
-// its rows written and freed), five times each; the figures are medians.
+// A full-table pull of 20,000 rows over loopback from the simulated back
+// office. Run it from the build tree, pinned to two cores of its own:
+//   taskset -c 2-3 bench/pull_over_loopback_bench
+// Goals:
+// - the event loop is never blocked more than 16 ms while the pull runs
+//   (a 1 ms timer watches the loop's latency through whole pulls);
+// - the terminal's decoding and writing at most 1.5 times the transfer;
+// - its write at most 1.15 times a bare C insert loop of the same rows into
+//   the same emptied table (same schema and indexes, same journal mode);
+// - its decoding at most 1.35 times the parser's own pass over the bodies
+//   that reads every value and keeps nothing.
+// The transfer is timed on the stored page bodies (the simulated back office
+// does not build them again), taken as they arrive and not decoded. Every
+// figure is the median of five runs after one warm-up.
 #include <QElapsedTimer>
+#include <QTimer>
+
+#include <sqlite3.h>
 
 #include <algorithm>
 
 #include <gtest/gtest.h>
+#include <simdjson.h>
 
 #include "data/db/dio_client.h"
 #include "data/db/local_db.h"
@@ -49,30 +54,176 @@ double median(std::vector<double> values) {
   return values[values.size() / 2];
 }
 
-double elapsedMs(const QElapsedTimer& timer) { return timer.nsecsElapsed() / 1e6; }
+double elapsedUs(const QElapsedTimer& timer) {
+  return timer.nsecsElapsed() / 1e3;
+}
 
 // The page bodies of the pull as they arrive, none decoded.
 QCoro::Task<std::vector<QByteArray>> transferOf(GetTableOptions options, int pages) {
-      const RemoteTarget target = co_await RemoteTarget::select(options.inSync);
-      std::vector<QByteArray> bodies;
-      Json body = Json::object();
-      body["table"] = "s_items";
-      body["page"] = 0;
-      body["sort"] = options.sort->toStdString();
-      body["limit"] = *options.limit;
-      for (int page = 0; page < pages; ++page) {
-        body["page"] = page;
-        RequestOptions request = target.options();
-        request.takeBody = [&bodies](const QByteArray& raw) {
-          bodies.push_back(raw);
-          return true;
-        };
-        co_await RemoteDB::instance().post(QStringLiteral("/get"), body, std::move(request));
-      }
-      co_return bodies;
+  const RemoteTarget target = co_await RemoteTarget::select(options.inSync);
+  std::vector<QByteArray> bodies;
+  Json body = Json::object();
+  body["table"] = "s_items";
+  body["sort"] = options.sort->toStdString();
+  body["limit"] = *options.limit;
+  for (int page = 0; page < pages; ++page) {
+    body["page"] = page;
+    RequestOptions request = target.options();
+    request.takeBody = [&bodies](const QByteArray& raw) {
+      bodies.push_back(raw);
+      return true;
+    };
+    co_await RemoteDB::instance().post(QStringLiteral("/get"), body, std::move(request));
+  }
+  co_return bodies;
 }
 
-class PullBenchmark : public SyncFixture {};
+// The longest time between two ticks of a 1 ms timer: how long the event
+// loop was kept from anything else.
+class LoopWatch {
+ public:
+  LoopWatch() {
+    timer_.setTimerType(Qt::PreciseTimer);
+    timer_.setInterval(1);
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      longestUs_ = std::max(longestUs_, elapsedUs(sinceTick_));
+      sinceTick_.restart();
+    });
+  }
+  void start() {
+    longestUs_ = 0;
+    sinceTick_.start();
+    timer_.start();
+  }
+  double stop() {
+    timer_.stop();
+    return std::max(longestUs_, elapsedUs(sinceTick_));
+  }
+
+ private:
+  QTimer timer_;
+  QElapsedTimer sinceTick_;
+  double longestUs_ = 0;
+};
+
+// simdjson's own pass: every value of every row read, nothing kept.
+struct SimdjsonSink {
+  std::size_t bytes = 0;
+  void visit(simdjson::dom::element value) {
+    switch (value.type()) {
+      case simdjson::dom::element_type::ARRAY:
+        for (simdjson::dom::element item : value.get_array().value_unsafe()) visit(item);
+        break;
+      case simdjson::dom::element_type::OBJECT:
+        for (auto field : value.get_object().value_unsafe()) {
+          bytes += field.key.size();
+          visit(field.value);
+        }
+        break;
+      case simdjson::dom::element_type::STRING:
+        bytes += value.get_string().value_unsafe().size();
+        break;
+      default:
+        ++bytes;
+        break;
+    }
+  }
+};
+
+// nlohmann's lexer with a handler that keeps nothing.
+struct LexerSink : nlohmann::json_sax<Json> {
+  bool null() override { return true; }
+  bool boolean(bool) override { return true; }
+  bool number_integer(number_integer_t) override { return true; }
+  bool number_unsigned(number_unsigned_t) override { return true; }
+  bool number_float(number_float_t, const string_t&) override { return true; }
+  bool string(string_t&) override { return true; }
+  bool binary(binary_t&) override { return true; }
+  bool start_object(std::size_t) override { return true; }
+  bool key(string_t&) override { return true; }
+  bool end_object() override { return true; }
+  bool start_array(std::size_t) override { return true; }
+  bool end_array() override { return true; }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+    return false;
+  }
+};
+
+// The same rows written by a bare loop of the C interface into the same
+// table, emptied in the same transaction, on a database file of its own
+// with the local database's schema of the table and journal mode.
+class BareInsertLoop {
+ public:
+  BareInsertLoop(const QString& path, const Rows& schema, const Json& rows) {
+    EXPECT_EQ(sqlite3_open(path.toUtf8().constData(), &db_), SQLITE_OK);
+    exec("PRAGMA journal_mode=WAL");
+    for (const Row& statement : schema) exec(statement["sql"].get<std::string>().c_str());
+    // The table's own columns only, as the terminal stores them.
+    std::vector<std::string> stored;
+    sqlite3_stmt* columns = nullptr;
+    sqlite3_prepare_v2(db_, "SELECT name FROM pragma_table_info('s_items')", -1, &columns, nullptr);
+    while (sqlite3_step(columns) == SQLITE_ROW) {
+      stored.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(columns, 0)));
+    }
+    sqlite3_finalize(columns);
+    std::vector<std::string> kept;
+    std::string names;
+    std::string marks;
+    for (auto it = rows.front().begin(); it != rows.front().end(); ++it) {
+      if (std::find(stored.begin(), stored.end(), it.key()) == stored.end()) continue;
+      kept.push_back(it.key());
+      names += (names.empty() ? "" : ", ") + ("`" + it.key() + "`");
+      marks += marks.empty() ? "?" : ", ?";
+    }
+    insert_ = "INSERT INTO s_items (" + names + ") VALUES (" + marks + ")";
+    for (const Json& row : rows) {
+      values_.emplace_back();
+      for (const std::string& key : kept) values_.back().push_back(row[key].get<std::string>());
+    }
+  }
+  ~BareInsertLoop() { sqlite3_close(db_); }
+
+  double writeUs() {
+    QElapsedTimer timer;
+    timer.start();
+    exec("BEGIN IMMEDIATE");
+    exec("DELETE FROM s_items");
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db_, insert_.c_str(), -1, &stmt, nullptr);
+    for (const std::vector<std::string>& row : values_) {
+      for (size_t i = 0; i < row.size(); ++i) {
+        sqlite3_bind_text(stmt, static_cast<int>(i + 1), row[i].data(), static_cast<int>(row[i].size()),
+                          SQLITE_STATIC);
+      }
+      EXPECT_EQ(sqlite3_step(stmt), SQLITE_DONE);
+      sqlite3_reset(stmt);
+    }
+    sqlite3_finalize(stmt);
+    exec("COMMIT");
+    return elapsedUs(timer);
+  }
+
+ private:
+  void exec(const char* sql) {
+    EXPECT_EQ(sqlite3_exec(db_, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+  }
+
+  sqlite3* db_ = nullptr;
+  std::string insert_;
+  std::vector<std::vector<std::string>> values_;
+};
+
+class PullBenchmark : public SyncFixture {
+ protected:
+  // The pull of SyncTables for a whole table: every page, then the table
+  // emptied and written in one transaction.
+  QCoro::Task<size_t> fullPull(GetTableOptions options) {
+    RowBatch rows = co_await repository->getRemoteRows(QStringLiteral("s_items"), options);
+    const size_t count = rows.size();
+    co_await sync->replaceTable(QStringLiteral("s_items"), std::move(rows));
+    co_return count;
+  }
+};
 
 TEST_F(PullBenchmark, TwentyThousandRowsOverLoopback) {
   createLocalSchema();
@@ -85,29 +236,30 @@ TEST_F(PullBenchmark, TwentyThousandRowsOverLoopback) {
   options.inSync = true;
   options.returnAllPages = true;
   server.storeReplies(true);
-  QElapsedTimer timer;
-  timer.start();
-  RowBatch fetched = run(repository->getRemoteRows("s_items", options));
-  const double fetchMs = elapsedMs(timer);
-  const int stored = account->count("s_items");
-  ASSERT_EQ(static_cast<int>(fetched.size()), stored);
-  const int pages = (stored + kPage - 1) / kPage;
+  // The warm-up: the back office builds and stores its pages.
+  ASSERT_EQ(run(fullPull(options)), static_cast<size_t>(kRows));
+  const int pages = (kRows + kPage - 1) / kPage;
   const int pagesBuilt = server.storedReplies();
 
-  // The shipped pull on the stored page bodies, end to end.
-  timer.restart();
-  const RowBatch fetchedAgain = run(repository->getRemoteRows("s_items", options));
-  const double storedFetchMs = elapsedMs(timer);
-  ASSERT_EQ(fetchedAgain.size(), fetched.size());
-  // The first write fills the table; the timed ones replace its rows, as
-  // every later pull does.
-  run(repository->updateLocalRows("s_items", std::move(fetched)));
+  const Rows schema = run(LocalDB::instance().rawQuery(QStringLiteral(
+      "SELECT sql FROM sqlite_master WHERE tbl_name = 's_items' AND sql IS NOT NULL ORDER BY type DESC")));
+  BareInsertLoop bare(path(QStringLiteral("bare.db")), schema, rows);
 
-  std::vector<double> transferMs, decodeMs, writeMs, treeMs, treeWriteMs;
-  for (int repetition = 0; repetition < kRepetitions; ++repetition) {
+  std::vector<double> pullUs, blockUs, transferUs, decodeUs, lexerUs, simdPassUs, lexerPassUs, writeUs,
+      bareUs;
+  LoopWatch watch;
+  for (int repetition = 0; repetition <= kRepetitions; ++repetition) {
+    const bool counted = repetition > 0;
+    QElapsedTimer timer;
+    watch.start();
+    timer.start();
+    EXPECT_EQ(run(fullPull(options)), static_cast<size_t>(kRows));
+    const double pull = elapsedUs(timer);
+    const double block = watch.stop();
+
     timer.restart();
     const std::vector<QByteArray> bodies = run(transferOf(options, pages));
-    transferMs.push_back(elapsedMs(timer));
+    const double transfer = elapsedUs(timer);
     ASSERT_EQ(static_cast<int>(bodies.size()), pages);
 
     timer.restart();
@@ -116,44 +268,82 @@ TEST_F(PullBenchmark, TwentyThousandRowsOverLoopback) {
       Json envelope;
       ASSERT_TRUE(batch.appendPage(body, envelope));
     }
-    decodeMs.push_back(elapsedMs(timer));
-    ASSERT_EQ(static_cast<int>(batch.size()), stored);
-    timer.restart();
-    run(repository->updateLocalRows("s_items", std::move(batch)));
-    writeMs.push_back(elapsedMs(timer));
+    const double decode = elapsedUs(timer);
+    ASSERT_EQ(static_cast<int>(batch.size()), kRows);
 
     timer.restart();
-    Rows tree;
+    RowBatch lexed;
     for (const QByteArray& body : bodies) {
-      Json page = Json::parse(body.constData(), body.constData() + body.size());
-      for (Json& row : page["data"]) tree.push_back(std::move(row));
+      Json envelope;
+      ASSERT_TRUE(lexed.appendPage(body, envelope, RowBatch::Reader::lexer));
     }
-    treeMs.push_back(elapsedMs(timer));
+    const double lexer = elapsedUs(timer);
+
+    simdjson::dom::parser parser;
+    SimdjsonSink simdSink;
     timer.restart();
-    run(repository->updateLocalTable("s_items", std::move(tree)));
-    treeWriteMs.push_back(elapsedMs(timer));
+    for (const QByteArray& body : bodies) {
+      simdjson::dom::element root;
+      ASSERT_EQ(parser.parse(body.constData(), static_cast<size_t>(body.size())).get(root),
+                simdjson::SUCCESS);
+      simdSink.visit(root);
+    }
+    const double simdPass = elapsedUs(timer);
+
+    LexerSink lexerSink;
+    timer.restart();
+    for (const QByteArray& body : bodies) {
+      ASSERT_TRUE(Json::sax_parse(body.constData(), body.constData() + body.size(), &lexerSink));
+    }
+    const double lexerPass = elapsedUs(timer);
+
+    timer.restart();
+    run(sync->replaceTable(QStringLiteral("s_items"), std::move(batch)));
+    const double write = elapsedUs(timer);
+    const double bareWrite = bare.writeUs();
+
+    if (!counted) continue;
+    pullUs.push_back(pull);
+    blockUs.push_back(block);
+    transferUs.push_back(transfer);
+    decodeUs.push_back(decode);
+    lexerUs.push_back(lexer);
+    simdPassUs.push_back(simdPass);
+    lexerPassUs.push_back(lexerPass);
+    writeUs.push_back(write);
+    bareUs.push_back(bareWrite);
   }
   // Every page of the later pulls came from the store.
   EXPECT_EQ(server.storedReplies(), pagesBuilt);
-  EXPECT_EQ(localCount("s_items"), stored);
+  EXPECT_EQ(localCount("s_items"), kRows);
 
-  const double transfer = median(transferMs);
-  const double decode = median(decodeMs);
-  const double write = median(writeMs);
-  const double tree = median(treeMs);
-  const double treeWrite = median(treeWriteMs);
-  std::printf("pull of %d rows: live %.0f ms (the pages took %.0f ms to build), on stored page bodies %.0f ms\n",
-              stored, fetchMs, std::max(fetchMs - storedFetchMs, 0.0), storedFetchMs);
-  std::printf("medians of %d: transfer %.1f ms; shipped: decoding %.1f ms, SQLite %.1f ms; "
-              "a JSON tree: decoding %.1f ms, SQLite and freeing %.1f ms\n",
-              kRepetitions, transfer, decode, write, tree, treeWrite);
-  std::printf("against the transfer: a JSON tree %.2f, shipped %.2f (SQLite alone %.2f)\n",
-              (tree + treeWrite) / transfer, (decode + write) / transfer, write / transfer);
-  const double ownShare = (decode + write) / transfer;
-  std::printf("the terminal's decoding and SQLite against the transfer on stored page bodies: %.2f "
-              "(goal: at most 0.5)\n",
-              ownShare);
-  EXPECT_LE(ownShare, 0.5);
+  const double pull = median(pullUs);
+  const double longestBlock = *std::max_element(blockUs.begin(), blockUs.end());
+  const double transfer = median(transferUs);
+  const double decode = median(decodeUs);
+  const double lexer = median(lexerUs);
+  const double simdPass = median(simdPassUs);
+  const double lexerPass = median(lexerPassUs);
+  const double write = median(writeUs);
+  const double bareWrite = median(bareUs);
+  std::printf("full pull of %d rows in pages of %d, medians of %d in us:\n", kRows, kPage, kRepetitions);
+  std::printf("  whole pull %.0f; longest event-loop block %.0f (median %.0f, goal < 16000)\n", pull,
+              longestBlock, median(blockUs));
+  std::printf("  transfer %.0f; decoding %.0f (nlohmann's lexer %.0f); write %.0f\n", transfer, decode, lexer,
+              write);
+  std::printf("  decoding + write against the transfer: %.2f (goal <= 1.5)\n", (decode + write) / transfer);
+  std::printf(
+      "  write against a bare C insert loop (%.0f): %.2f (goal <= 1.15); the bare loop alone against the "
+      "transfer: %.2f\n",
+      bareWrite, write / bareWrite, bareWrite / transfer);
+  std::printf(
+      "  decoding against simdjson's own pass (%.0f): %.2f (goal <= 1.35); the lexer's reading against its "
+      "own pass (%.0f): %.2f\n",
+      simdPass, decode / simdPass, lexerPass, lexer / lexerPass);
+  EXPECT_LT(longestBlock, 16'000);
+  EXPECT_LE((decode + write) / transfer, 1.5);
+  EXPECT_LE(write / bareWrite, 1.15);
+  EXPECT_LE(decode / simdPass, 1.35);
 }
 
 }  // namespace

@@ -1,21 +1,25 @@
 // The refresh of the tables that one "TableService,<id>" change notice
 // starts, on a floor of 200 tables in 10 rooms with 120 open table orders of
-// 12 lines each, served by the simulated back office on loopback; beside it
-// the bare parts: the local tables-with-rooms query alone, and fetching and
-// decoding the same "/searchOrders" reply alone; and building the table map
-// from data already fetched. Run it from the build tree:
-//   bench/table_refresh_bench
+// 12 lines each, served by the simulated back office on loopback (its
+// replies stored, so that it does not build them again). The limit runs
+// none of the terminal's code: the requests and SQL statements of one
+// refresh, replayed bare (bare_replay.h). Beside it, building the table map
+// from data already fetched. Run it from the build tree, pinned to two
+// cores of its own:
+//   taskset -c 2-3 bench/table_refresh_bench
 // VELMAR_BENCH_REFRESHES sets the number of timed refreshes (10 by default).
-// Goals: the refresh costs at most 1.5x the sum of the bare parts, and the
-// table map is built in under 16 ms.
+// Goals: the refresh (median) at most 1.5x its bare replay (median), and the
+// table map built in under 16 ms (median).
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 
+#include "bare_replay.h"
 #include "core/utils/old_utils.h"
 #include "display/table_service/table_service_fixture.h"
 
@@ -80,9 +84,7 @@ class TableRefreshBenchmark : public TableServiceTest {
   }
 };
 
-double msSince(const QElapsedTimer& timer) { return timer.nsecsElapsed() / 1e6; }
-
-TEST_F(TableRefreshBenchmark, OneNoticeRefreshAgainstItsBareParts) {
+TEST_F(TableRefreshBenchmark, OneNoticeRefreshAgainstItsBareReplay) {
   storeBigOrders();
   run(sl<SyncTable>()->handle(QStringLiteral("c_base_config")));
   makeTables();
@@ -97,62 +99,61 @@ TEST_F(TableRefreshBenchmark, OneNoticeRefreshAgainstItsBareParts) {
   Subscription counting = tables->onState([&](const TablesState& state) {
     if (state.status == TablesBlocStatus::completed) untilCompleted.quit();
   });
-  // The parts are timed in turn within each round, so that a busy machine
-  // weighs on all of them alike; one untimed round warms both ends up.
-  double refreshMs = 0;
-  double queryMs = 0;
-  double fetchMs = 0;
-  double checkMs = 0;
-  std::vector<SObjectWithOrderId> floorTables;
-  std::vector<AOrder> openOrders;
-  GetOrdersArgs openOrdersArgs;
-  openOrdersArgs.condition = QStringLiteral("closed=0 and changeid=1 and objectid!=0 and order_type=1");
-  for (int i = -1; i < runs; ++i) {
-    const double weight = i < 0 ? 0 : 1;
+  const auto notice = [&] {
     QElapsedTimer timer;
     timer.start();
     ChangeStreams::instance().addChange(QStringLiteral("TableService,90007"));
     untilCompleted.exec();
-    refreshMs += weight * msSince(timer);
-
-    timer.restart();
-    floorTables = run(sl<GetLocalObjects>()->getTablesWithLocationJoin());
-    queryMs += weight * msSince(timer);
-
-    timer.restart();
-    openOrders = run(sl<GetRemoteOrders>()->handle(openOrdersArgs));
-    fetchMs += weight * msSince(timer);
-
-    timer.restart();
-    (void)run(sl<GetRemoteOrder>()->handle(QStringLiteral("90007")));
-    run(sl<SyncTable>()->handle(QStringLiteral("s_objects")));
-    checkMs += weight * msSince(timer);
+    return timer.nsecsElapsed() / 1e3;
+  };
+  server.storeReplies(true);
+  notice();  // the back office builds and stores its replies
+  BareReplay::Replay replay;
+  replay.start(LocalDB::instance().openPath(), server);
+  notice();
+  replay.stop(server);
+  ASSERT_EQ(replay.unstored(), 0);
+  ASSERT_GT(replay.requests(), 0u);
+  // Timed in turn within each round, so that a busy machine weighs on both
+  // alike.
+  std::vector<double> refreshUs;
+  std::vector<double> bareUs;
+  for (int i = 0; i < runs; ++i) {
+    refreshUs.push_back(notice());
+    bareUs.push_back(replay.runUs());
   }
-  refreshMs /= runs;
-  queryMs /= runs;
-  fetchMs /= runs;
-  checkMs /= runs;
-  ASSERT_EQ(openOrders.size(), static_cast<size_t>(kOrders));
+  const auto median = [](std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+  };
 
-  double mapMs = 0;
+  GetOrdersArgs openOrdersArgs;
+  openOrdersArgs.condition = QStringLiteral("closed=0 and changeid=1 and objectid!=0 and order_type=1");
+  const std::vector<SObjectWithOrderId> floorTables = run(sl<GetLocalObjects>()->getTablesWithLocationJoin());
+  const std::vector<AOrder> openOrders = run(sl<GetRemoteOrders>()->handle(openOrdersArgs));
+  ASSERT_EQ(openOrders.size(), static_cast<size_t>(kOrders));
+  std::vector<double> mapUs;
   const std::vector<SEmployee> staff = run(sl<GetLocalEmployees>()->handle());
   for (int i = 0; i < runs; ++i) {
     QElapsedTimer timer;
     timer.start();
-    const TableMap map = TableMapRules::build(floorTables, openOrders, staff, QStringLiteral("1"), clock->now());
-    mapMs += msSince(timer);
+    const TableMap map =
+        TableMapRules::build(floorTables, openOrders, staff, QStringLiteral("1"), clock->now());
+    mapUs.push_back(timer.nsecsElapsed() / 1e3);
     ASSERT_EQ(map.rooms.size(), static_cast<size_t>(kRooms));
   }
-  mapMs /= runs;
 
-  const double bare = queryMs + fetchMs;
-  std::printf("refresh from notice to completed: %.2f ms\n", refreshMs);
-  std::printf("tables-with-rooms query alone:    %.2f ms\n", queryMs);
-  std::printf("/searchOrders fetch and decode:   %.2f ms\n", fetchMs);
-  std::printf("the notice's order read and pull:  %.2f ms\n", checkMs);
-  std::printf("refresh / bare parts:             %.2fx (goal <= 1.5x)\n", refreshMs / bare);
-  std::printf("table map from fetched data:      %.2f ms (goal < 16 ms)\n", mapMs);
-  EXPECT_GT(refreshMs, 0);
+  const double refresh = median(refreshUs);
+  const double bare = median(bareUs);
+  const double map = median(mapUs);
+  std::printf("medians of %d, in us:\n", runs);
+  std::printf("refresh from notice to completed:  %.0f\n", refresh);
+  std::printf("its bare replay (%zu requests, %zu SQL statements): %.0f\n", replay.requests(),
+              replay.statements(), bare);
+  std::printf("refresh / bare replay:             %.2fx (goal <= 1.5x)\n", refresh / bare);
+  std::printf("table map from fetched data:       %.0f (goal < 16000)\n", map);
+  EXPECT_LE(refresh / bare, 1.5);
+  EXPECT_LT(map, 16'000);
 }
 
 }  // namespace

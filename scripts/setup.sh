@@ -21,6 +21,9 @@ packages=(
   # libraries
   libsqlite3-dev sqlite3 libssl-dev nlohmann-json3-dev libicu-dev
   libqrencode-dev libzint-dev libxlsxwriter-dev
+  # the pull's page bodies: simdjson reads them about ten times faster than
+  # nlohmann's lexer, which stays for every other JSON
+  libsimdjson-dev
   # the kit's icon set (Material Icons): its font and its list of names are
   # read from the package's files at build time
   fonts-material-design-icons-iconfont

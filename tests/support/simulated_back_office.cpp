@@ -183,6 +183,12 @@ QByteArray storeKey(const RecordedRequest& request) {
 
 }  // namespace
 
+std::optional<QByteArray> SimulatedBackOffice::storedBody(const RecordedRequest& request) const {
+  const auto stored = stored_.find(storeKey(request));
+  if (stored == stored_.end()) return std::nullopt;
+  return stored->second.body;
+}
+
 bool SimulatedBackOffice::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) {
   connections_.removeAll(QPointer<QTcpSocket>());
   if (!connections_.contains(QPointer<QTcpSocket>(socket))) connections_ << QPointer<QTcpSocket>(socket);

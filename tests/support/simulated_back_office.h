@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "core/json/json.h"
 
@@ -90,6 +91,8 @@ class SimulatedBackOffice : public QAbstractHttpServer {
   // the transfer. Scripted replies and delays are never stored.
   void storeReplies(bool on);
   int storedReplies() const { return static_cast<int>(stored_.size()); }
+  // The stored body of the reply to `request`, if one is stored.
+  std::optional<QByteArray> storedBody(const RecordedRequest& request) const;
 
   const QList<RecordedRequest>& requests() const { return requests_; }
   QList<RecordedRequest> requestsTo(const QString& path) const;

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QQmlApplicationEngine>
+#include <QQuickWindow>
 #include <QUrl>
 
 #include <stdexcept>
@@ -17,6 +18,7 @@
 #include "app/gui/shell_side_drawer.h"
 #include "app/gui/status_bar_observer.h"
 #include "app/gui/velmar_status_bar.h"
+#include "app/gui/window_after_frame.h"
 #include "app/l10n/locale_utils.h"
 #include "app/navigation/navigation_utils.h"
 #include "app/registry/app_settings.h"
@@ -134,6 +136,9 @@ ShellRoot::ShellRoot(ServiceRegistry& registry, std::shared_ptr<AddressOpener> o
   lendTo<UIBloc>(registry, self, [](ShellRoot& root) { return root.ui_; });
   lendTo<SideDrawer>(registry, self,
                      [](ShellRoot& root) { return std::shared_ptr<SideDrawer>(root.sideDrawer_); });
+  // The order engine's check waits for the frame of this window.
+  registry.registerSingleton<AfterFramePort>(std::make_shared<WindowAfterFrame>(
+      [self]() -> QQuickWindow* { return self ? qobject_cast<QQuickWindow*>(self->window()) : nullptr; }));
   uiFollowing_ = ui_->onState([self](const UIState& state) {
     InterfaceState::instance().follow(state);
     // The PIN screen options decide whether the system bars stay.

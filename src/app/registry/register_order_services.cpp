@@ -5,6 +5,7 @@
 #include "app/registry/register_data_checkers.h"
 #include "app/registry/register_order_operations.h"
 #include "app/registry/service_registry.h"
+#include "core/async/after_frame_port.h"
 #include "core/checks/system_data_checker.h"
 #include "core/money/decimal_extension.h"
 #include "core/utils/old_utils.h"
@@ -108,6 +109,8 @@ OrderBlocDependencies orderBlocDependencies() {
   // The stock writes of the screens' stop-list machine; an engine without
   // screens (the engine's own tests) has none.
   if (ServiceRegistry::instance().isRegistered<OrderStopList>()) d.stopList = sl<OrderStopList>();
+  // The shell's window; an engine without one checks from the event loop.
+  if (ServiceRegistry::instance().isRegistered<AfterFramePort>()) d.afterFrame = sl<AfterFramePort>();
   return d;
 }
 

@@ -10,8 +10,11 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <qcoro/qcorotimer.h>
+
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstring>
 
 #include "core/clock.h"
@@ -408,64 +411,99 @@ class LocalDB::Impl {
   // As insertMany, binding the cells where they lie.
   void insertBatch(const QString& table, const RowBatch& rows, const std::vector<bool>& storedKeys,
                    const QString& operation) {
+    inOwnTransaction(operation, [&]() {
+      insertBatchRows(table, rows, storedKeys, BatchInto::existingRows, 0,
+                      std::chrono::steady_clock::time_point::max(), operation);
+    });
+  }
+
+  // Writes the batch's rows from `from` on, inside the caller's transaction,
+  // until they are done or `deadline` has passed; returns the next row to
+  // write.
+  size_t insertBatchRows(const QString& table, const RowBatch& rows, const std::vector<bool>& storedKeys,
+                         BatchInto into, size_t from, std::chrono::steady_clock::time_point deadline,
+                         const QString& operation) {
     checkTableName(table, operation);
-    const std::string prefix = "INSERT OR REPLACE INTO " + table.toStdString() + " (";
-    auto write = [&]() {
-      std::vector<std::uint32_t> lastColumns;
-      std::vector<std::uint32_t> columns;
-      std::vector<const RowBatch::Cell*> bound;
-      sqlite3_stmt* stmt = nullptr;
-      for (size_t row = 0; row < rows.size(); ++row) {
-        columns.clear();
-        bound.clear();
-        if (rows.isObject(row)) {
-          for (const RowBatch::Cell* cell = rows.begin(row); cell != rows.end(row); ++cell) {
-            if (!storedKeys[cell->key]) continue;
-            columns.push_back(cell->key);
-            bound.push_back(cell);
-          }
+    const std::string tableName = table.toStdString();
+    std::vector<std::uint32_t> lastColumns;
+    std::vector<std::uint32_t> columns;
+    std::vector<const RowBatch::Cell*> bound;
+    sqlite3_stmt* stmt = nullptr;
+    std::string replaceSql;
+    size_t row = from;
+    for (; row < rows.size(); ++row) {
+      // The clock is read now and then: a row takes a few microseconds.
+      if ((row - from) % 16 == 15 && std::chrono::steady_clock::now() >= deadline) break;
+      columns.clear();
+      bound.clear();
+      if (rows.isObject(row)) {
+        for (const RowBatch::Cell* cell = rows.begin(row); cell != rows.end(row); ++cell) {
+          if (!storedKeys[cell->key]) continue;
+          columns.push_back(cell->key);
+          bound.push_back(cell);
         }
-        if (columns.empty()) {
-          fail(QStringLiteral("A row for table ") + table + QStringLiteral(" has no columns"), operation);
-        }
-        if (!stmt || columns != lastColumns) {
-          std::string sql = prefix;
-          std::string values;
-          for (size_t i = 0; i < columns.size(); ++i) {
-            if (i) {
-              sql += ", ";
-              values += ", ";
-            }
-            sql += quoteIdentifier(rows.keyName(columns[i]));
-            values += "?";
-          }
-          sql += ") VALUES (" + values + ")";
-          stmt = prepare(sql, operation, true);
-          lastColumns = columns;
-        }
-        int index = 1;
-        for (const RowBatch::Cell* cell : bound) {
-          int rc = SQLITE_OK;
-          switch (cell->kind) {
-            case RowBatch::Kind::null: rc = sqlite3_bind_null(stmt, index); break;
-            case RowBatch::Kind::integer: rc = sqlite3_bind_int64(stmt, index, cell->integer); break;
-            case RowBatch::Kind::real: rc = sqlite3_bind_double(stmt, index, cell->real); break;
-            case RowBatch::Kind::text: {
-              const std::string_view text = rows.text(*cell);
-              rc = sqlite3_bind_text(stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
-              break;
-            }
-          }
-          if (rc != SQLITE_OK) fail(lastError(), operation);
-          ++index;
-        }
-        const int rc = sqlite3_step(stmt);
-        sqlite3_reset(stmt);
-        if (rc != SQLITE_DONE) fail(lastError(), operation);
       }
-      if (stmt) sqlite3_clear_bindings(stmt);
-    };
-    inOwnTransaction(operation, write);
+      if (columns.empty()) {
+        fail(QStringLiteral("A row for table ") + table + QStringLiteral(" has no columns"), operation);
+      }
+      if (!stmt || columns != lastColumns) {
+        std::string names;
+        std::string values;
+        for (size_t i = 0; i < columns.size(); ++i) {
+          if (i) {
+            names += ", ";
+            values += ", ";
+          }
+          names += quoteIdentifier(rows.keyName(columns[i]));
+          values += "?";
+        }
+        const std::string rest = " INTO " + tableName + " (" + names + ") VALUES (" + values + ")";
+        replaceSql = "INSERT OR REPLACE" + rest;
+        stmt = prepare(into == BatchInto::emptiedTable ? "INSERT" + rest : replaceSql, operation, true);
+        lastColumns = columns;
+      }
+      bindCells(stmt, rows, bound, operation);
+      int rc = sqlite3_step(stmt);
+      sqlite3_reset(stmt);
+      if ((rc & 0xff) == SQLITE_CONSTRAINT && into == BatchInto::emptiedTable) {
+        // A key the pull brought twice (or a null for a column with a
+        // default): written as over existing rows, the later row in place
+        // of the earlier one.
+        sqlite3_stmt* replace = prepare(replaceSql, operation, true);
+        bindCells(replace, rows, bound, operation);
+        rc = sqlite3_step(replace);
+        release(replace);
+      }
+      if (rc != SQLITE_DONE) fail(lastError(), operation);
+    }
+    if (stmt) sqlite3_clear_bindings(stmt);
+    return row;
+  }
+
+  void bindCells(sqlite3_stmt* stmt, const RowBatch& rows, const std::vector<const RowBatch::Cell*>& bound,
+                 const QString& operation) {
+    int index = 1;
+    for (const RowBatch::Cell* cell : bound) {
+      int rc = SQLITE_OK;
+      switch (cell->kind) {
+        case RowBatch::Kind::null:
+          rc = sqlite3_bind_null(stmt, index);
+          break;
+        case RowBatch::Kind::integer:
+          rc = sqlite3_bind_int64(stmt, index, cell->integer);
+          break;
+        case RowBatch::Kind::real:
+          rc = sqlite3_bind_double(stmt, index, cell->real);
+          break;
+        case RowBatch::Kind::text: {
+          const std::string_view text = rows.text(*cell);
+          rc = sqlite3_bind_text(stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+          break;
+        }
+      }
+      if (rc != SQLITE_OK) fail(lastError(), operation);
+      ++index;
+    }
   }
 
   void update(const QString& table, const Row& values, const Json& args, const QString& operation) {
@@ -688,9 +726,11 @@ QCoro::Task<> LocalDB::insertManyBatch(QString table, Rows rows) {
 }
 
 QCoro::Task<> LocalDB::insertBatch(QString table, RowBatch rows, std::vector<bool> storedKeys) {
-  auto guard = co_await mutex_.lock();
   if (!impl_->isOpen()) co_return;
-  impl_->insertBatch(table, rows, storedKeys, QStringLiteral("insertManyBatch"));
+  std::function<QCoro::Task<>(LocalTransaction&)> write = [&](LocalTransaction& txn) {
+    return txn.insertBatchInSlices(table, rows, storedKeys, BatchInto::existingRows);
+  };
+  co_await transaction<void>(std::move(write));
 }
 
 QCoro::Task<> LocalDB::update(QString table, Row values, Json args) {
@@ -875,4 +915,28 @@ void LocalTransaction::insertManyBatch(const QString& table, const Rows& rows) {
 
 void LocalTransaction::insertBatch(const QString& table, const RowBatch& rows, const std::vector<bool>& storedKeys) {
   db_->impl_->insertBatch(table, rows, storedKeys, QStringLiteral("insertManyBatch"));
+}
+
+namespace {
+
+std::chrono::microseconds localDbWriteSlice{4000};
+
+}  // namespace
+
+void LocalDB::setWriteSliceForTests(std::chrono::microseconds slice) {
+  localDbWriteSlice = slice;
+}
+
+QCoro::Task<> LocalTransaction::insertBatchInSlices(const QString& table, const RowBatch& rows,
+                                                    const std::vector<bool>& storedKeys, BatchInto into) {
+  const QString operation = QStringLiteral("insertManyBatch");
+  size_t next = 0;
+  while (true) {
+    const auto deadline = std::chrono::steady_clock::now() + localDbWriteSlice;
+    next = db_->impl_->insertBatchRows(table, rows, storedKeys, into, next, deadline, operation);
+    if (next >= rows.size()) break;
+    // The event loop draws and takes input between the slices; every other
+    // user of the database waits for the transaction, which holds it.
+    co_await QCoro::sleepFor(std::chrono::milliseconds(0));
+  }
 }

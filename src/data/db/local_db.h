@@ -4,6 +4,7 @@
 #include <QSet>
 #include <QString>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -23,6 +24,11 @@ using Row = Json;               // one row: column name -> value, in column orde
 using Rows = std::vector<Json>;
 
 enum class ConflictAlgorithm { rollback, abort, fail, ignore, replace };
+
+// Where a batch of pulled rows goes: over the table's rows, each replacing
+// the row of its key, or into a table just emptied in the same transaction,
+// where a plain insert does (a key given twice still ends as its later row).
+enum class BatchInto { existingRows, emptiedTable };
 
 struct QueryOptions {
   QStringList columns;   // all columns when empty
@@ -68,6 +74,12 @@ class LocalTransaction {
   void deleteRows(const QString& table, const QString& where = {}, const Json& whereArgs = Json::array());
   void insertManyBatch(const QString& table, const Rows& rows);
   void insertBatch(const QString& table, const RowBatch& rows, const std::vector<bool>& storedKeys);
+  // The same in slices of a few milliseconds, the event loop served between
+  // them, so that a pull of thousands of rows never holds up a frame. The
+  // transaction keeps the database throughout; the rows must live until
+  // the task ends.
+  QCoro::Task<> insertBatchInSlices(const QString& table, const RowBatch& rows,
+                                    const std::vector<bool>& storedKeys, BatchInto into);
 
  private:
   friend class LocalDB;
@@ -120,8 +132,12 @@ class LocalDB {
   // any row fails.
   QCoro::Task<> insertManyBatch(QString table, Rows rows);
   // The same for pulled rows, each with only the columns whose key is set
-  // in `storedKeys` (by the batch's key numbers).
+  // in `storedKeys` (by the batch's key numbers), written in slices as
+  // LocalTransaction::insertBatchInSlices writes them.
   QCoro::Task<> insertBatch(QString table, RowBatch rows, std::vector<bool> storedKeys);
+  // How long one slice of a sliced write may run (4 ms unless a test makes
+  // it shorter, so that a few rows make several slices).
+  static void setWriteSliceForTests(std::chrono::microseconds slice);
   // UPDATE table SET ... WHERE id = ?, the first argument being the id.
   QCoro::Task<> update(QString table, Row values, Json args);
   QCoro::Task<> rawUpdate(QString sql, Json args = Json::array());

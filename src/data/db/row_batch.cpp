@@ -1,7 +1,10 @@
 #include "data/db/row_batch.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
+
+#include <simdjson.h>
 
 #include "core/json/json.h"
 
@@ -296,10 +299,178 @@ class RowBatchPageReader {
   int depth_ = 0;
 };
 
-bool RowBatch::appendPage(const QByteArray& body, Json& envelope) {
+// The same page read from simdjson's tape, in one pass over the document
+// it has already validated. It keeps the cells the lexer's reader keeps;
+// where the two could differ it gives up (returns false) and the lexer
+// reads the body: an integer beyond 64 bits (simdjson refuses it, the lexer
+// makes it a double) and a negative zero (which the lexer keeps as the
+// integer 0 when written "-0").
+class RowBatchSimdReader {
+ public:
+  using Element = simdjson::dom::element;
+  using Type = simdjson::dom::element_type;
+
+  explicit RowBatchSimdReader(RowBatch& batch) : batch_(batch) {}
+
+  bool page(Element root, Json& envelope) {
+    simdjson::dom::object top;
+    if (root.get_object().get(top) != simdjson::SUCCESS) return false;
+    envelope = Json::object();
+    bool seenData = false;
+    for (const auto field : top) {
+      if (field.key == "data") {
+        // A second "data" would replace the first: left to the lexer.
+        if (seenData || !data(field.value)) return false;
+        seenData = true;
+        continue;
+      }
+      Json value;
+      if (!toJson(field.value, value)) return false;
+      envelope[std::string(field.key)] = std::move(value);
+    }
+    return seenData;
+  }
+
+ private:
+  bool data(Element value) {
+    switch (value.type()) {
+      case Type::OBJECT:
+        return row(value);
+      case Type::ARRAY:
+        for (const Element item : value.get_array().value_unsafe()) {
+          if (item.type() == Type::OBJECT) {
+            if (!row(item)) return false;
+          } else {
+            // A list or a scalar in place of a row: a row without columns.
+            batch_.beginRow(false);
+          }
+        }
+        return true;
+      default:
+        return false;
+    }
+  }
+
+  bool row(Element value) {
+    batch_.beginRow(true);
+    size_t position = 0;
+    for (const auto field : value.get_object().value_unsafe()) {
+      RowBatch::Cell& cell = batch_.cellOf(batch_.keyOf(field.key, position++));
+      if (!cellValue(cell, field.value)) return false;
+    }
+    return true;
+  }
+
+  // As RowBatch::setValue stores a decoded value.
+  bool cellValue(RowBatch::Cell& cell, Element value) {
+    switch (value.type()) {
+      case Type::NULL_VALUE:
+        cell.kind = RowBatch::Kind::null;
+        return true;
+      case Type::BOOL:
+        cell.kind = RowBatch::Kind::integer;
+        cell.integer = value.get_bool().value_unsafe() ? 1 : 0;
+        return true;
+      case Type::INT64:
+        cell.kind = RowBatch::Kind::integer;
+        cell.integer = value.get_int64().value_unsafe();
+        return true;
+      case Type::UINT64:
+        cell.kind = RowBatch::Kind::integer;
+        cell.integer = static_cast<std::int64_t>(value.get_uint64().value_unsafe());
+        return true;
+      case Type::DOUBLE: {
+        const double real = value.get_double().value_unsafe();
+        if (real == 0 && std::signbit(real)) return false;
+        cell.kind = RowBatch::Kind::real;
+        cell.real = real;
+        return true;
+      }
+      case Type::STRING:
+        batch_.setText(cell, value.get_string().value_unsafe());
+        return true;
+      default: {
+        Json nested;
+        if (!toJson(value, nested)) return false;
+        batch_.setValue(cell, nested);
+        return true;
+      }
+    }
+  }
+
+  // The value as the lexer decodes it: an object keeps its keys in their
+  // first order, a repeated key taking the later value.
+  static bool toJson(Element value, Json& out) {
+    switch (value.type()) {
+      case Type::NULL_VALUE:
+        out = nullptr;
+        return true;
+      case Type::BOOL:
+        out = value.get_bool().value_unsafe();
+        return true;
+      case Type::INT64: {
+        const std::int64_t integer = value.get_int64().value_unsafe();
+        if (integer >= 0)
+          out = static_cast<std::uint64_t>(integer);
+        else
+          out = integer;
+        return true;
+      }
+      case Type::UINT64:
+        out = value.get_uint64().value_unsafe();
+        return true;
+      case Type::DOUBLE: {
+        const double real = value.get_double().value_unsafe();
+        if (real == 0 && std::signbit(real)) return false;
+        out = real;
+        return true;
+      }
+      case Type::STRING:
+        out = std::string(value.get_string().value_unsafe());
+        return true;
+      case Type::ARRAY:
+        out = Json::array();
+        for (const Element item : value.get_array().value_unsafe()) {
+          Json child;
+          if (!toJson(item, child)) return false;
+          out.push_back(std::move(child));
+        }
+        return true;
+      case Type::OBJECT:
+        out = Json::object();
+        for (const auto field : value.get_object().value_unsafe()) {
+          Json child;
+          if (!toJson(field.value, child)) return false;
+          out[std::string(field.key)] = std::move(child);
+        }
+        return true;
+    }
+    return false;
+  }
+
+  RowBatch& batch_;
+};
+
+namespace {
+
+// Its buffers serve every page of the thread's pulls.
+simdjson::dom::parser& rowBatchPageParser() {
+  thread_local simdjson::dom::parser parser;
+  return parser;
+}
+
+}  // namespace
+
+bool RowBatch::appendPage(const QByteArray& body, Json& envelope, Reader reader) {
   const size_t cells = cells_.size();
   const size_t rows = rows_.size();
   const size_t text = text_.size();
+  auto restore = [&] {
+    cells_.resize(cells);
+    rows_.resize(rows);
+    text_.resize(text);
+    envelope = Json();
+  };
   // Room for the page at once, growing as a vector would: a page of short
   // values holds about one value in 20 bytes, and about half of it is text.
   auto makeRoom = [](auto& buffer, size_t more) {
@@ -307,17 +478,22 @@ bool RowBatch::appendPage(const QByteArray& body, Json& envelope) {
   };
   makeRoom(cells_, static_cast<size_t>(body.size()) / 20);
   makeRoom(text_, static_cast<size_t>(body.size()) / 2);
-  RowBatchPageReader reader(*this, envelope);
-  bool taken = Json::sax_parse(body.constData(), body.constData() + body.size(), &reader) && reader.finished();
+  bool taken = false;
+  if (reader == Reader::fastest) {
+    simdjson::dom::element root;
+    taken = rowBatchPageParser().parse(body.constData(), static_cast<size_t>(body.size())).get(root) ==
+                simdjson::SUCCESS &&
+            RowBatchSimdReader(*this).page(root, envelope);
+    if (!taken) restore();
+  }
+  if (!taken) {
+    RowBatchPageReader lexer(*this, envelope);
+    taken = Json::sax_parse(body.constData(), body.constData() + body.size(), &lexer) && lexer.finished();
+  }
   if (taken) {
     const auto error = envelope.find("error");
     taken = error == envelope.end() || error->is_null();
   }
-  if (!taken) {
-    cells_.resize(cells);
-    rows_.resize(rows);
-    text_.resize(text);
-    envelope = Json();
-  }
+  if (!taken) restore();
   return taken;
 }

@@ -60,12 +60,18 @@ class RowBatch {
   // One row as the decoded body holds it.
   void append(const Json& row);
 
+  // How a page body is read. `fastest` is simdjson's, which keeps exactly
+  // what the lexer keeps; a body it cannot take as it is (an integer beyond
+  // 64 bits, a negative zero, anything it refuses) is handed to the lexer.
+  // `lexer` is nlohmann's reader alone, for comparisons.
+  enum class Reader { fastest, lexer };
+
   // The rows of a "/get" page read straight from its body, in their order;
   // its other top-level members go to `envelope`. Only a body that holds a
   // list or one row under "data" and no "error" is taken; any other body
   // (not JSON, an error reply, a "data" text) leaves the batch as it was and
   // returns false, for the caller to decode and report as before.
-  bool appendPage(const QByteArray& body, Json& envelope);
+  bool appendPage(const QByteArray& body, Json& envelope, Reader reader = Reader::fastest);
 
   // Keeps the rows for which `keep(*this, row)` holds, in their order.
   template <typename Keep>
@@ -81,6 +87,7 @@ class RowBatch {
 
  private:
   friend class RowBatchPageReader;
+  friend class RowBatchSimdReader;
   struct RowSpan {
     std::uint32_t first = 0;
     std::uint32_t count = 0;

@@ -449,6 +449,10 @@ Checker& mathOrderChecksInstalled() {
 
 void install(Checker checker) { mathOrderChecksInstalled() = std::move(checker); }
 
+Checker installed() {
+  return mathOrderChecksInstalled();
+}
+
 void check(MathOrderRecords records) {
   if (const Checker& checker = mathOrderChecksInstalled()) checker(std::move(records));
 }

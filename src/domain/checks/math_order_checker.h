@@ -63,6 +63,8 @@ namespace MathOrderChecks {
 
 using Checker = std::function<void(MathOrderRecords)>;
 void install(Checker checker);
+// The checker installed, for one that wraps it.
+Checker installed();
 void check(MathOrderRecords records);
 
 }  // namespace MathOrderChecks

@@ -10,6 +10,7 @@
 #include <numeric>
 #include <utility>
 
+#include "core/async/after_frame_port.h"
 #include "core/errors/exception_utils.h"
 #include "core/errors/logged.h"
 #include "core/l10n/app_localizations.h"
@@ -721,8 +722,8 @@ QCoro::Task<CalculateOrderModel> OrderBloc::recalculate(bool calcTax, std::optio
   auto group = groups.begin();
   for (auto& [index, lines] : tabs.seatOrders) lines = std::move((group++)->second);
 
-  // The check only logs what does not add up; it runs from the event loop
-  // once this reload is done, so it never holds up the frame of a tap, and
+  // The check only logs what does not add up; it runs after the frame that
+  // shows this reload, so it never holds up the frame of a tap, and
   // only when the order's checked values, or what the check reads besides
   // the order, changed since its last check.
   const bool exempt = liveDetail(rTableDetails, kTaxExempt).has_value();
@@ -753,10 +754,14 @@ void OrderBloc::scheduleMathCheck(const std::optional<RTableDetail>& changeRow) 
       for (const TOrder& modifier : line.modifiers) records.lines.push_back(DtoCheckMathTOrder::of(modifier));
     }
   }
-  QTimer::singleShot(0, [records = std::move(records), shown = DOrder(dOrder)]() mutable {
+  auto check = [records = std::move(records), shown = DOrder(dOrder)]() mutable {
     records.reply = QString::fromStdString(shown.toJson().dump(4));
     MathOrderChecks::check(std::move(records));
-  });
+  };
+  if (d_.afterFrame)
+    d_.afterFrame->post(std::move(check));
+  else
+    QTimer::singleShot(0, std::move(check));
 }
 
 void OrderBloc::keepAutoGratuityRows(const CalculateOrderModel& model, std::optional<RTableDetail>& changeRow) {

@@ -24,6 +24,7 @@
 #include "domain/order/seat_tabs.h"
 
 class AddRemoteImage;
+class AfterFramePort;
 class AutoGratuityOperations;
 class CheckShiftIsOpen;
 class CreateRemoteOrder;
@@ -101,6 +102,9 @@ struct OrderBlocDependencies {
   // and fee types, tips, settings), read at each reload; none: only the
   // order's own changes run the check again.
   std::function<QByteArray()> mathInputs;
+  // Where the math check waits for the frame of the change it checks;
+  // none: it runs from the event loop once it is free.
+  std::shared_ptr<AfterFramePort> afterFrame;
 };
 
 // The default taxes given to new lines, and the time of the line being added.

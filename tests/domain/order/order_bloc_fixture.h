@@ -10,6 +10,7 @@
 #include "app/registry/register_order_services.h"
 #include "app/registry/order_engine_session.h"
 #include "app/registry/service_registry.h"
+#include "core/async/after_frame_port.h"
 #include "core/bloc/bloc.h"
 #include "data/db/local_db.h"
 #include "data/repositories/db_repository.h"
@@ -110,6 +111,7 @@ class OrderBlocTest : public OrdersBackOfficeTest {
     d.session = session;
     d.menuItems = menu;
     d.customerScreen = screen;
+    d.afterFrame = afterFrame;
     auto made = std::make_unique<OrderBloc>(std::move(d));
     subscription = made->onState([this](const OrderState& state) { states.push_back(state); });
     return made;
@@ -185,5 +187,7 @@ class OrderBlocTest : public OrdersBackOfficeTest {
   std::shared_ptr<RecordingCustomerScreen> screen = std::make_shared<RecordingCustomerScreen>();
   std::unique_ptr<OrderBloc> bloc;
   Subscription subscription;
+  // Where the engine's check waits for its frame (none: the event loop).
+  std::shared_ptr<AfterFramePort> afterFrame;
   std::vector<OrderState> states;
 };

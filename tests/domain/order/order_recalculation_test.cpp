@@ -4,10 +4,22 @@
 
 #include <functional>
 
+#include "core/async/after_frame_port.h"
 #include "data/db/local_db.h"
 #include "domain/order/order_bloc_fixture.h"
 
 namespace {
+
+// Holds the posted work until the test says the frame is on the screen.
+struct HeldFrame : AfterFramePort {
+  void post(std::function<void()> work) override { held.push_back(std::move(work)); }
+  void swap() {
+    auto work = std::move(held);
+    held.clear();
+    for (auto& each : work) each();
+  }
+  std::vector<std::function<void()>> held;
+};
 
 // The demo venue with an auto-gratuity of 18% for table service from a
 // party of three.
@@ -77,6 +89,36 @@ TEST_F(OrderRecalculationTest, TheRecalculatedTotalsAndSeatAmountsReachTheLoaded
   EXPECT_TRUE(orderChecks.empty());
   QCoreApplication::processEvents();
   ASSERT_FALSE(orderChecks.empty());
+}
+
+// With a window, the check waits for the frame of the reload; it then
+// checks the order as that reload left it, as it did from the event loop.
+TEST_F(OrderRecalculationTest, TheCheckWaitsForTheFrameOfTheReloadAndChecksTheSameOrder) {
+  auto frame = std::make_shared<HeldFrame>();
+  subscription.cancel();
+  afterFrame = frame;
+  bloc = makeBloc();
+  newOrder(1);
+  bloc->tabs.seatOrders[0].push_back(lineOf("2", "", "2002", 2));
+  const double secondSum = reload(recalculating()).tOrders.at(1).sum;
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(orderChecks.empty());
+  ASSERT_EQ(frame->held.size(), 1u);
+  // A later change before the frame is one more check, of the order then.
+  bloc->tabs.seatOrders[0].back().name = QStringLiteral("Renamed");
+  reload(recalculating());
+  frame->swap();
+  ASSERT_EQ(orderChecks.size(), 2u);
+  const std::vector<DtoCheckMathTOrder>& lines = orderChecks.front().lines;
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[1].sum, secondSum);
+  EXPECT_NE(lines[1].sum, 0);
+  EXPECT_NE(lines[1].name, "Renamed");
+  EXPECT_TRUE(orderChecks.front().isTemp);
+  EXPECT_EQ(orderChecks.back().lines[1].name, "Renamed");
+  // And nothing is left to run from the event loop.
+  QCoreApplication::processEvents();
+  EXPECT_EQ(orderChecks.size(), 2u);
 }
 
 TEST_F(OrderRecalculationTest, TheTemporaryCheckSeesEachLineOnceFollowedByItsModifiers) {

@@ -165,7 +165,7 @@ QCoro::Task<> DBLocalSourceImpl::updateTable(QString table, RowBatch rows) {
       const Rows holders =
           txn.rawQuery(QStringLiteral("SELECT id, cookie_key, ") + secrets.join(QStringLiteral(", ")) +
                        QStringLiteral(" FROM ") + table + QStringLiteral(" WHERE cookie_key IS NOT NULL"));
-      txn.insertBatch(table, rows, stored);
+      co_await txn.insertBatchInSlices(table, rows, stored, BatchInto::existingRows);
       QString keep = QStringLiteral("UPDATE ") + table + QStringLiteral(" SET cookie_key = ? WHERE id = ?");
       for (const QString& column : secrets)
         keep += QStringLiteral(" AND ") + column + QStringLiteral(" IS ?");

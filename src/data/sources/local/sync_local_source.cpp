@@ -96,8 +96,7 @@ QCoro::Task<> apply(LocalTransaction& txn, QStringList statements, QString versi
 QCoro::Task<> replaceRows(LocalTransaction& txn, QString table, const RowBatch& rows,
                           const std::vector<bool>& stored) {
   txn.deleteRows(table);
-  txn.insertBatch(table, rows, stored);
-  co_return;
+  co_await txn.insertBatchInSlices(table, rows, stored, BatchInto::emptiedTable);
 }
 
 QCoro::Task<> markEach(LocalTransaction& txn, QString table, Rows rows) {

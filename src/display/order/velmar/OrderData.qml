@@ -37,6 +37,11 @@ Item {
                 priceTappable: panel.controller.priceTappable
                 onPriceTapped: (lineId) => panel.controller.changePrice(lineId)
             }
+
+            Connections {
+                target: panel.controller
+                function onShowLastLine() { lines.positionViewAtEnd() }
+            }
         }
         Text {
             objectName: "orderNoLines"

@@ -3,8 +3,11 @@
 // page into JSON and writing those rows stored, and fails the same way.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "data/db/local_db.h"
 #include "data/sources/local/db_local_source_impl.h"
+#include "data/sources/local/sync_local_source.h"
 #include "data/sources/remote/db_remote_source_impl.h"
 #include "support/back_office_fixture.h"
 
@@ -147,6 +150,137 @@ TEST_F(PulledRowsStoreTest, BodiesThatAreNoPlainPageFailOrStoreAsBefore) {
     EXPECT_EQ(batch, tree);
     EXPECT_EQ(stored(QStringLiteral("t_pull_batch")), stored(QStringLiteral("t_pull_tree")));
   }
+}
+
+// simdjson reads the bodies; where it could keep another value than the
+// lexer it hands the body to the lexer. Either way the cells are the lexer's.
+TEST(PulledRowsReaderTest, SimdjsonKeepsTheCellsTheLexerKeeps) {
+  const char* const bodies[] = {
+      R"({"data":[{"id":"1","big":123456789012345678901234567890,"u":18446744073709551615,
+                   "i":-9223372036854775808,"max":9223372036854775807,"z":0,"nz":-0}],"lastPage":3})",
+      R"({"data":[{"e1":1e3,"e2":-1.25E-7,"e3":2.5e+300,"small":4.9e-324,"f":0.1,"g":12.50,"h":1.0,"nzf":-0.0}]})",
+      R"({"data":[{"u":"caf\u00e9 \ud83d\ude00 \"q\" \\ \/ \b\f\n\r\t","plain":"\u00e9t\u00e9","empty":""}]})",
+      R"({"data":[{"nested":{"x":[1,2.50,{"y":null}],"z":"q\u00e9","x":"again"},"list":[true,false,null,-0.5],
+                   "emptyObject":{},"emptyList":[],"deep":[[[{"a":[1e2]}]]]}]})",
+      R"({"data":[{"n":null,"t":true,"f":false,"a":"b","a":"repeated"},{"a":"other","n":1},[1],7,"x",null]})",
+      R"({"data":{"id":"one row","v":1},"message":"ok","error":null,"meta":{"k":[1,"2"]}})",
+      R"({"error":"7","data":[{"id":"1"}]})",
+      R"({"data":"text"})",
+      R"({"data":[{"id":"1"}],"data":[{"id":"2"}]})",
+      R"({"data":[{"bad":"\ud800"}]})",
+      R"({"data":[{"bad":"\udc00x"}]})",
+      "{\"data\":[{\"bad\":\"\xff\"}]}",
+      R"({"data":[{"id":"1"}]} trailing)",
+      R"([{"id":"1"}])",
+      "",
+  };
+  for (const char* text : bodies) {
+    SCOPED_TRACE(text);
+    const QByteArray body(text);
+    RowBatch fast;
+    RowBatch lexed;
+    Json fastEnvelope;
+    Json lexedEnvelope;
+    const bool fastTaken = fast.appendPage(body, fastEnvelope, RowBatch::Reader::fastest);
+    const bool lexedTaken = lexed.appendPage(body, lexedEnvelope, RowBatch::Reader::lexer);
+    ASSERT_EQ(fastTaken, lexedTaken);
+    EXPECT_EQ(fastEnvelope.dump(), lexedEnvelope.dump());
+    ASSERT_EQ(fast.size(), lexed.size());
+    for (size_t row = 0; row < fast.size(); ++row) {
+      EXPECT_EQ(fast.isObject(row), lexed.isObject(row));
+      ASSERT_EQ(fast.end(row) - fast.begin(row), lexed.end(row) - lexed.begin(row));
+      for (const RowBatch::Cell *a = fast.begin(row), *b = lexed.begin(row); a != fast.end(row); ++a, ++b) {
+        const std::string& key = fast.keyName(a->key);
+        SCOPED_TRACE(key);
+        EXPECT_EQ(key, lexed.keyName(b->key));
+        ASSERT_EQ(a->kind, b->kind);
+        if (a->kind == RowBatch::Kind::text) EXPECT_EQ(fast.text(*a), lexed.text(*b));
+        if (a->kind == RowBatch::Kind::integer) EXPECT_EQ(a->integer, b->integer);
+        // Bit for bit: a negative zero is not the zero.
+        if (a->kind == RowBatch::Kind::real) EXPECT_EQ(std::memcmp(&a->real, &b->real, sizeof(double)), 0);
+      }
+    }
+  }
+}
+
+// A full-table pull empties the table and writes its rows in slices inside
+// one transaction; a slice of 0 makes every few rows a slice of their own.
+class PulledRowsSlicedWriteTest : public PulledRowsStoreTest {
+ protected:
+  void SetUp() override {
+    PulledRowsStoreTest::SetUp();
+    LocalDB::setWriteSliceForTests(std::chrono::microseconds(0));
+    run(LocalDB::instance().rawUpdate(QStringLiteral(
+        "CREATE TABLE t_pull_slices (id TEXT PRIMARY KEY, a TEXT NOT NULL, b TEXT DEFAULT 'd' NOT NULL)")));
+    run(LocalDB::instance().rawUpdate(
+        QStringLiteral("INSERT INTO t_pull_slices (id, a) VALUES ('old', 'kept')")));
+  }
+  void TearDown() override {
+    LocalDB::setWriteSliceForTests(std::chrono::microseconds(4000));
+    PulledRowsStoreTest::TearDown();
+  }
+
+  // Rows "0".."count-1" with a = "pulled <n>", `extra` appended as they are.
+  static RowBatch pulledRows(int count, const std::string& extra = {}) {
+    std::string body = R"({"data":[)";
+    for (int i = 0; i < count; ++i) {
+      body += (i ? "," : "") + std::string(R"({"id":")") + std::to_string(i) + R"(","a":"pulled )" +
+              std::to_string(i) + R"("})";
+    }
+    body += extra + "]}";
+    RowBatch rows;
+    Json envelope;
+    EXPECT_TRUE(rows.appendPage(QByteArray::fromStdString(body), envelope));
+    return rows;
+  }
+
+  Rows table() {
+    return run(
+        LocalDB::instance().rawQuery(QStringLiteral("SELECT id, a, b FROM t_pull_slices ORDER BY rowid")));
+  }
+
+  SyncLocalSource sync{LocalDB::instance()};
+};
+
+TEST_F(PulledRowsSlicedWriteTest, TheEmptiedTableHoldsThePulledRowsALaterRowReplacingAnEarlier) {
+  run(sync.replaceTable(QStringLiteral("t_pull_slices"),
+                        pulledRows(40, R"(,{"id":"3","a":"again"},{"id":"40","a":"x","b":null})")));
+  const Rows rows = table();
+  ASSERT_EQ(rows.size(), 41u);
+  EXPECT_EQ(rows.front()["id"], "0");
+  const auto row = [&](const std::string& id) {
+    return *std::find_if(rows.begin(), rows.end(), [&](const Row& r) { return r["id"] == id; });
+  };
+  EXPECT_EQ(row("3")["a"], "again");
+  EXPECT_EQ(row("39")["a"], "pulled 39");
+  // A null for a column with a default takes the default, as over existing rows.
+  EXPECT_EQ(row("40")["b"], "d");
+}
+
+TEST_F(PulledRowsSlicedWriteTest, AWriteIssuedBetweenSlicesWaitsForThePull) {
+  QCoro::Task<> pull = sync.replaceTable(QStringLiteral("t_pull_slices"), pulledRows(200));
+  // Had it run between the slices, the row it changes would not be written yet.
+  run(LocalDB::instance().rawUpdate(QStringLiteral("UPDATE t_pull_slices SET a = 'local' WHERE id = '150'")));
+  run(std::move(pull));
+  const Rows rows = table();
+  ASSERT_EQ(rows.size(), 200u);
+  EXPECT_EQ(rows[150]["a"], "local");
+}
+
+TEST_F(PulledRowsSlicedWriteTest, ARowFailingInALaterSliceLeavesTheTableAsItWas) {
+  // The table's rows cannot be replaced by a row without "a".
+  EXPECT_THROW(
+      run(sync.replaceTable(QStringLiteral("t_pull_slices"), pulledRows(100, R"(,{"id":"bad","a":null})"))),
+      std::exception);
+  const Rows rows = table();
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows.front()["a"], "kept");
+  // Nor is a write over existing rows half done.
+  DBLocalSourceImpl local;
+  EXPECT_THROW(
+      run(local.updateTable(QStringLiteral("t_pull_slices"), pulledRows(100, R"(,{"id":"bad","a":null})"))),
+      std::exception);
+  EXPECT_EQ(table().size(), 1u);
 }
 
 }  // namespace
