@@ -105,7 +105,8 @@ QString tileTimeText(const SObjectWithOrderId& table, const VenueDateTimeFormat&
   return created ? format.time(*created) : QString();
 }
 
-QString areaTimeText(const SObjectWithOrderId& table, const QDateTime& now, const VenueDateTimeFormat& format) {
+QString areaTimeText(const SObjectWithOrderId& table, const QDateTime& now,
+                     const VenueDateTimeFormat& format) {
   const auto created = table.creationdt ? TableServiceTime::parseLenient(*table.creationdt) : std::nullopt;
   if (!created) return QString();
   return created->date() == now.date() ? format.time(*created) : format.date(*created);
@@ -257,7 +258,6 @@ InfoPresentation infoPresentation(bool portrait, double windowHeight) {
   return !portrait && windowHeight > 750 ? InfoPresentation::menu : InfoPresentation::dialog;
 }
 
-
 QString planTimeText(const SObjectWithOrderId& table, const QDateTime& now, const QString& dateFormat,
                      const QString& timeFormat, const QString& locale) {
   return areaTimeText(table, now, VenueDateTimeFormat(dateFormat, timeFormat, locale));
@@ -266,7 +266,8 @@ QString planTimeText(const SObjectWithOrderId& table, const QDateTime& now, cons
 QString ordersSheetEntry(const DOrder& order, const QString& dateFormat, const QString& timeFormat,
                          const QString& locale) {
   const std::optional<QDateTime> created = TableServiceTime::parseLenient(order.creationdt);
-  const QString when = created ? VenueDateTimeFormat(dateFormat, timeFormat, locale).dateTime(*created) : QString();
+  const QString when =
+      created ? VenueDateTimeFormat(dateFormat, timeFormat, locale).dateTime(*created) : QString();
   return AppLocalizations::instance().text(u"orderOrderScreenTableInfoOrder") + QLatin1Char(' ') +
          order.idout.value_or(QString()) + QStringLiteral(", ") + when;
 }

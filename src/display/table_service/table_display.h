@@ -67,7 +67,8 @@ QString areaGuestsText(const SObjectWithOrderId& table);
 QString tileTimeText(const SObjectWithOrderId& table, const VenueDateTimeFormat& format);
 // The room view's creation time in the venue's forms: the time today, the
 // date on another day; "" without one.
-QString areaTimeText(const SObjectWithOrderId& table, const QDateTime& now, const VenueDateTimeFormat& format);
+QString areaTimeText(const SObjectWithOrderId& table, const QDateTime& now,
+                     const VenueDateTimeFormat& format);
 
 // The Vantor body colour.
 ColorRole vantorAreaColour(const SObjectWithOrderId& table, const std::optional<QString>& employeeId);

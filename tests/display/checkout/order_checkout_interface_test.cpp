@@ -101,8 +101,8 @@ TEST_F(OrderCheckoutInterfaceTest, CashTaps) {
       {"yorv shows the change", AppInterface::yorv, std::nullopt, 20, 12.35, true, 12.35, 7.65, true},
       {"split check: change against its cash due", AppInterface::velmarpos, 8.00, 10, 12.35, true, 8.00, 2.00,
        true},
-      {"below the due: no change, not paid up", AppInterface::velmarpos, std::nullopt, 10, 12.35, false, 10, 0,
-       false},
+      {"below the due: no change, not paid up", AppInterface::velmarpos, std::nullopt, 10, 12.35, false, 10,
+       0, false},
       {"exact amount", AppInterface::velmarpos, std::nullopt, 12.35, 12.35, false, 12.35, 0, true},
   };
   for (const Case& c : cases) {

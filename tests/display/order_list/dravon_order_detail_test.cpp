@@ -197,7 +197,8 @@ TEST_F(DravonOrderDetailTest, TheDetailShowsTheOrdersEmployeeItsGuestsSignedTota
   EXPECT_EQ(texts(detail->lineRows(), [](const DravonDetailLineRow& r) { return r.header ? r.text + u'|' + r.detail : QString(); })
                 .filter(QStringLiteral("|")),
             (QStringList{"Whole Table|1 item", "Guest: 1|1 item", "Guest: 2|3 items", "Guest: 10|1 item"}));
-  EXPECT_EQ(texts(detail->paymentRows(false), [](const DravonPaymentRowItem& r) { return r.amount + u' ' + r.mark; }),
+  EXPECT_EQ(texts(detail->paymentRows(false),
+                  [](const DravonPaymentRowItem& r) { return r.amount + u' ' + r.mark; }),
             (QStringList{"-16.00 REFUNDED", "10.00 PAYMENT"}));
   EXPECT_EQ(texts(detail->paymentRows(true), [](const DravonPaymentRowItem& r) { return r.amount; }),
             (QStringList{"16.00", "-16.00", "10.00"}));

@@ -298,6 +298,29 @@ TEST_F(AuthPinScreenTest, AStoredModeWhosePageHasNoScreenIsNotReopened) {
   EXPECT_TRUE(navigator.calls.isEmpty()) << navigator.calls.join(u',').toStdString();
 }
 
+// A terminal left in the kiosk mode starts on its PIN page while the kiosk
+// has no screen: the stored mode is no trap that outlives restarts.
+TEST_F(AuthPinScreenTest, AKioskModeStoredByAnEarlierRunOpensOnlyWithItsScreen) {
+  setPref(QStringLiteral("lastNavigate"), QStringLiteral("KIOSK"));
+  setPref(QStringLiteral("token"), QStringLiteral("stored"));
+  for (bool built : {true, false}) {
+    SCOPED_TRACE(built ? "built" : "not built");
+    navigator.calls.clear();
+    navigator.withoutScreens = built ? QStringList{} : QStringList{QStringLiteral("KioskNewStartRoute")};
+    screen.reset();
+    bloc.reset();
+    make();
+    open(false);
+    ScreenWindow window("qrc:/qt/qml/Velmar/Display/Pin/AuthPinScreen.qml", screen.get());
+    ASSERT_TRUE(window.loaded());
+    // The synchronisation names the stored kiosk at once; without its screen
+    // nothing opens while it goes on.
+    const bool opened = QTest::qWaitFor(
+        [&] { return navigator.calls.contains(QStringLiteral("replace KioskNewStartRoute")); }, 3'000);
+    EXPECT_EQ(opened, built) << navigator.calls.join(u',').toStdString();
+  }
+}
+
 // The Dravon clock shows the time and the date in the venue's forms.
 TEST_F(AuthPinScreenTest, TheDravonClockFollowsTheVenuesDateAndTimeForms) {
   edition = AppInterface::yorv;

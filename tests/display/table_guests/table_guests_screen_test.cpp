@@ -1,5 +1,5 @@
-#include <QQuickItem>
 #include <gtest/gtest.h>
+#include <QQuickItem>
 
 #include "core/l10n/app_localizations.h"
 #include "display/checkout/checkout_recorders.h"
@@ -120,7 +120,6 @@ TEST_F(TableGuestsScreenTest, EachEditionShowsItsKeypadAndFollowsASwitch) {
   QQuickItem* input = window.item("tableGuestsVelmarCalculator")->findChild<QQuickItem*>("calculatorInput");
   ASSERT_NE(input, nullptr);
   EXPECT_GT(input->property("color").value<QColor>().lightnessF(), 0.8);
-
 }
 
 // The Velmar keypad itself: the first key replaces the preset, two digits
