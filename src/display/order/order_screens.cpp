@@ -11,6 +11,7 @@
 #include "core/formats/icu_date_format.h"
 #include "core/json/json.h"
 #include "core/l10n/app_localizations.h"
+#include "core/money/decimal_extension.h"
 #include "core/money/money_settings.h"
 #include "core/utils/employee_utils.h"
 #include "core/utils/old_utils.h"
@@ -34,8 +35,9 @@
 #include "display/order/order_stop_list_sheet.h"
 #include "display/order/velmar_order_tile_ports.h"
 #include "domain/checkout/new_order_checkout_bloc.h"
-#include "domain/navigation/payment_routes.h"
+#include "domain/navigation/delivery_routes.h"
 #include "domain/navigation/navigator.h"
+#include "domain/navigation/payment_routes.h"
 #include "domain/navigation/route.h"
 #include "domain/navigation/side_drawer.h"
 #include "domain/order/order_bloc.h"
@@ -86,6 +88,18 @@ QString orderShiftId(const Json& reply) {
   return json::textForm((*data)["id"]);
 }
 
+// A new shift of the signed-in employee; true once the back office has
+// created it and the device keeps its id.
+QCoro::Task<bool> openOrderShift(ScreenPorts& ports) {
+  const QString employee = ports.signedIn().employeeId().value_or(QString());
+  CreateDChanges create(ports.use<ShiftsRepository>());
+  const Json reply = co_await create.handle(orderPreference("apid"), employee, orderPreference("wpid"));
+  const QString shift = orderShiftId(reply);
+  if (shift.isEmpty()) co_return false;
+  co_await SharedDB::instance().write(QStringLiteral("changeid"), shift);
+  co_return true;
+}
+
 // The engine of the signed-in employee, made when first asked for.
 OrderBloc* orderEngine(ScreenPorts& ports) {
   return ports.machine<OrderBloc>().get();
@@ -106,7 +120,13 @@ OrderItemsBloc::Services orderItemsMachine(ScreenPorts& ports) {
   s.menus = ports.use<GetLocalMenus>();
   s.stopList = ports.use<GetLocalStopList>();
   s.orderSettings = [&ports] { return ports.settings().interface.orderSettings(); };
-  s.edition = mainEdition;
+  // The menu side builds an edition's own rows only for an edition whose
+  // order page draws them (the second edition's strips); the other editions
+  // still show the main page and keep its rows.
+  s.edition = [&ports]() -> const Edition& {
+    const Edition& shown = ports.edition();
+    return shown.layout == EditionLayout::quenda ? shown : mainEdition();
+  };
   s.toOrder = [&ports](OrderEvent event) { ports.machine<OrderBloc>()->add(std::move(event)); };
   s.showNoItems = [&ports] {
     ports.showMessage(AppLocalizations::instance().text(u"orderScreenErrorTitle"),
@@ -167,6 +187,47 @@ void followOrderMove(ScreenPorts& ports, const MoveOrderState& state) {
   ports.machine<OrderBloc>()->add(std::move(load));
 }
 
+// The second edition's landscape page over the engine and the menu side of
+// the signed-in employee.
+QuendaAlbumServices quendaAlbumServices(ScreenPorts& ports, const OrderShellLinks& links) {
+  QuendaAlbumServices s;
+  s.order = ports.machine<OrderBloc>();
+  s.items = ports.keep<OrderItemsBloc>(ScreenPorts::Scope::employee)(
+      [&ports] { return std::make_shared<OrderItemsBloc>(orderItemsMachine(ports)); });
+  s.navigator = &ports.navigator();
+  s.dialogHost = ports.dialogHostLookup();
+  s.accessPin = orderAccessPin(ports);
+  s.clock = &ports.clock();
+  s.edition = ports.editionLookup();
+  s.loadReasons = [&ports] {
+    ports.machine<OrderReasonsBloc>(ScreenPorts::Scope::device)->add(OrderReasonsLoadEvent{});
+  };
+  s.resetCustomerScreen = []() -> QCoro::Task<> {
+    co_await SocketClient::sendMessageToSocket({QStringLiteral("customer_screen"), QStringLiteral("reset")},
+                                               QStringLiteral("for_customer_screen"));
+  };
+  s.openShift = [&ports]() { return openOrderShift(ports); };
+  s.popToTables = [popToTables = links.popToTables] {
+    spawnGuarded(popToTables, lcDisplayOrder(), QStringLiteral("QuendaAlbumOrderScreen"),
+                 QStringLiteral("popToTableService"));
+  };
+  s.pushToDelivery = [&ports] { ports.navigator().push(DeliveryPage{}); };
+  s.disposeCustomDish = [&ports] {
+    ports.machine<OrderCustomItemBloc>()->add(OrderCustomItemCreateDispose{});
+  };
+  s.stockOf = [&ports](QString itemId) -> QCoro::Task<std::optional<double>> {
+    const std::optional<SStopList> row = co_await ports.use<GetLocalStopList>()->handle(std::move(itemId));
+    co_return row ? row->stock_quantity : std::nullopt;
+  };
+  s.formatPrice = [](double amount) { return DecimalExtension::correctWithMark(amount); };
+  s.quickOrderTime = [&ports](const QDateTime& time) {
+    const SettingHolders holders = ports.settings();
+    return holders.dateFormat.dateFormatter().format(time) + QLatin1Char(' ') +
+           holders.timeFormat.timeFormatter().format(time);
+  };
+  return s;
+}
+
 }  // namespace
 
 void registerOrderScreens(ScreenRoutes& routes, OrderFeatureServices services) {
@@ -176,8 +237,17 @@ void registerOrderScreens(ScreenRoutes& routes, OrderFeatureServices services) {
   // order's unsaved lines and the seats just chosen).
   auto backFromSplit = std::make_shared<bool>(false);
   routes.add(screenRoute<OrderRouteArgs>(
-      "qrc:/qt/qml/Velmar/Display/Order/velmar/VelmarOrderScreen.qml", RecordRule::required, {},
-      [services, backFromSplit](const OrderRouteArgs& args) {
+      "qrc:/qt/qml/Velmar/Display/Order/OrderScreen.qml", RecordRule::required, {},
+      [services, backFromSplit](const OrderRouteArgs& args) -> std::unique_ptr<QObject> {
+        const Edition& shown = services.edition ? services.edition() : mainEdition();
+        if (shown.layout == EditionLayout::quenda && services.quendaAlbum) {
+          auto album = std::make_unique<QuendaAlbumOrderController>(services.quendaAlbum(), args);
+          if (std::exchange(*backFromSplit, false))
+            album->resume();
+          else
+            album->start();
+          return album;
+        }
         auto controller = std::make_unique<OrderScreenController>(services.screen(), args);
         if (std::exchange(*backFromSplit, false))
           controller->resume();
@@ -420,17 +490,9 @@ OrderFeatureServices orderFeatureServices(ScreenPorts& ports, OrderShellLinks li
       co_await SocketClient::sendMessageToSocket({QStringLiteral("customer_screen"), QStringLiteral("reset")},
                                                  QStringLiteral("for_customer_screen"));
     };
-    s.edition = mainEdition;
+    s.edition = ports.editionLookup();
     s.orderSettings = [&ports] { return ports.settings().interface.orderSettings(); };
-    s.openShift = [&ports]() -> QCoro::Task<bool> {
-      const QString employee = ports.signedIn().employeeId().value_or(QString());
-      CreateDChanges create(ports.use<ShiftsRepository>());
-      const Json reply = co_await create.handle(orderPreference("apid"), employee, orderPreference("wpid"));
-      const QString shift = orderShiftId(reply);
-      if (shift.isEmpty()) co_return false;
-      co_await SharedDB::instance().write(QStringLiteral("changeid"), shift);
-      co_return true;
-    };
+    s.openShift = [&ports]() { return openOrderShift(ports); };
     s.printReceipt = [&ports](QString orderId) -> QCoro::Task<> {
       ReceiptPaymentArgs args;
       args.orderId = std::move(orderId);
@@ -505,6 +567,8 @@ OrderFeatureServices orderFeatureServices(ScreenPorts& ports, OrderShellLinks li
     };
     return s;
   };
+  services.edition = ports.editionLookup();
+  services.quendaAlbum = [&ports, links] { return quendaAlbumServices(ports, links); };
   services.split = [&ports] {
     OrderSplitScreenController::Services s;
     s.confirmed = [&ports](OrderEventSplitted event) { ports.machine<OrderBloc>()->add(std::move(event)); };

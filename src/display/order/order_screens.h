@@ -10,6 +10,7 @@
 #include "display/order/order_split_state.h"
 #include "display/order/order_stop_list_editor.h"
 #include "display/order/order_tile_ports.h"
+#include "display/order/quenda/quenda_album_order_controller.h"
 #include "display/order/velmar_closed_order.h"
 #include "display/screen_machine_makers.h"
 #include "display/screen_ports.h"
@@ -23,10 +24,15 @@ struct OrderFeatureServices {
   std::function<OrderScreenServices()> screen;
   // The split page's hand-over to the engine and its way back.
   std::function<OrderSplitScreenController::Services()> split;
+  // The second edition's landscape page, asked for when it opens.
+  std::function<QuendaAlbumServices()> quendaAlbum;
+  // The shown edition, which picks the page of the order route.
+  EditionLookup edition;
 };
 
-// The order page ("/order"): the Velmar edition's screen over the order
-// engine, and the split page it opens ("/order-split"). The shell adds the
+// The order page ("/order"): the shown edition's screen over the order
+// engine (the second edition's landscape page when its layout is shown, the
+// Velmar page otherwise), and the split page it opens ("/order-split"). The shell adds the
 // order route's own guard to the order's row.
 void registerOrderScreens(ScreenRoutes& routes, OrderFeatureServices services);
 

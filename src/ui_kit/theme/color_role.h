@@ -244,6 +244,18 @@ enum class ColorRole {
   scanFrame,
   // The barrier behind a sheet, faded in as it is drawn up.
   barrier,
+  // A seat tab or category tile at rest on a light panel.
+  restTab,
+  // The text of a seat tab or counter at rest.
+  onRestTab,
+  // The tab of what the whole table shares, at rest.
+  sharedTab,
+  // A large action button without a stake: back, info, a mode at rest.
+  quietAction,
+  // Saving an order without sending it.
+  saveAction,
+  // A round button that takes something away, such as a seat.
+  softRemove,
   // A table without an open order.
   tableFree,
   // A table holding the signed-in waiter's order, all of it sent.

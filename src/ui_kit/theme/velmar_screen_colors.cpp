@@ -126,6 +126,12 @@ VelmarScreenColors buildVelmarScreenColors(ThemeFamily family, bool light) {
   c.disabledEdge = role(ColorRole::disabledEdge);
   c.scanFrame = role(ColorRole::scanFrame);
   c.barrier = role(ColorRole::barrier);
+  c.restTab = role(ColorRole::restTab);
+  c.onRestTab = role(ColorRole::onRestTab);
+  c.sharedTab = role(ColorRole::sharedTab);
+  c.quietAction = role(ColorRole::quietAction);
+  c.saveAction = role(ColorRole::saveAction);
+  c.softRemove = role(ColorRole::softRemove);
   return c;
 }
 

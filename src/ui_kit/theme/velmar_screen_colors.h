@@ -251,6 +251,18 @@ class VelmarScreenColors {
   Q_PROPERTY(QColor scanFrame MEMBER scanFrame CONSTANT)
   // The barrier behind a sheet, faded in as it is drawn up.
   Q_PROPERTY(QColor barrier MEMBER barrier CONSTANT)
+  // A seat tab or category tile at rest on a light panel.
+  Q_PROPERTY(QColor restTab MEMBER restTab CONSTANT)
+  // The text of a seat tab or counter at rest.
+  Q_PROPERTY(QColor onRestTab MEMBER onRestTab CONSTANT)
+  // The tab of what the whole table shares, at rest.
+  Q_PROPERTY(QColor sharedTab MEMBER sharedTab CONSTANT)
+  // A large action button without a stake: back, info, a mode at rest.
+  Q_PROPERTY(QColor quietAction MEMBER quietAction CONSTANT)
+  // Saving an order without sending it.
+  Q_PROPERTY(QColor saveAction MEMBER saveAction CONSTANT)
+  // A round button that takes something away, such as a seat.
+  Q_PROPERTY(QColor softRemove MEMBER softRemove CONSTANT)
 
  public:
   QColor scrim;
@@ -372,6 +384,12 @@ class VelmarScreenColors {
   QColor disabledEdge;
   QColor scanFrame;
   QColor barrier;
+  QColor restTab;
+  QColor onRestTab;
+  QColor sharedTab;
+  QColor quietAction;
+  QColor saveAction;
+  QColor softRemove;
 
   static VelmarScreenColors light();
   static VelmarScreenColors dark();
