@@ -12,7 +12,7 @@
 
 namespace {
 
-namespace R = QuendaMenuTileRules;
+namespace QMR = QuendaMenuTileRules;
 
 QString quendaTestPrice(double amount) {
   return QStringLiteral("$") + QString::number(amount, 'f', 2);
@@ -41,20 +41,20 @@ struct TileLookCase {
   const char* label;
   SItem item;
   bool portrait;
-  R::TileLook look;
+  QMR::TileLook look;
 };
 
 class QuendaTileLookTest : public ::testing::TestWithParam<TileLookCase> {};
 
 TEST_P(QuendaTileLookTest, ShowsTheNameBlockPriceLineAndBadge) {
   const TileLookCase& c = GetParam();
-  EXPECT_EQ(R::tileLook(c.item, c.portrait, quendaTestPrice, QStringLiteral("out of stock"),
-                        QStringLiteral("open price")),
+  EXPECT_EQ(QMR::tileLook(c.item, c.portrait, quendaTestPrice, QStringLiteral("out of stock"),
+                          QStringLiteral("open price")),
             c.look);
 }
 
-R::TileLook quendaLook(double opacity, const char* price, bool red, const char* badge) {
-  return R::TileLook{opacity, true, QLatin1String(price), red, true, QLatin1String(badge)};
+QMR::TileLook quendaLook(double opacity, const char* price, bool red, const char* badge) {
+  return QMR::TileLook{opacity, true, QLatin1String(price), red, true, QLatin1String(badge)};
 }
 
 SItem quendaCategory() {
@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TileLookCase{"price", quendaTestItem(), false, quendaLook(0.8, "$9.50", false, "")},
         TileLookCase{"portrait", quendaTestItem(), true, quendaLook(0.7, "$9.50", false, "")},
-        TileLookCase{"category", quendaCategory(), false, R::TileLook{0.8, false, {}, false, false, {}}},
+        TileLookCase{"category", quendaCategory(), false, QMR::TileLook{0.8, false, {}, false, false, {}}},
         TileLookCase{"live row, stock 0", quendaStopRow(0, "0"), false,
                      quendaLook(0.8, "out of stock", true, "")},
         TileLookCase{"live row, no stock", quendaStopRow(std::nullopt, "0"), false,
@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(QuendaTileRulesTest, TheBadgeOpensTheEditorOnARowOfTheStopListOnly) {
   for (const auto& [mark, on] :
        std::vector<std::pair<const char*, bool>>{{"", false}, {"1", false}, {"null", false}, {"0", true}}) {
-    EXPECT_EQ(R::onStopList(QLatin1String(mark)), on) << mark;
+    EXPECT_EQ(QMR::onStopList(QLatin1String(mark)), on) << mark;
   }
 }
 
@@ -134,7 +134,7 @@ TEST(QuendaTileRulesTest, TheStockCheckCountsTheOrdersOwnUnits) {
       {"deleted row", quendaStopRow(0, "1"), {line("1", 3)}, false},
       {"no row", quendaTestItem(), {line("1", 30)}, false},
   };
-  for (const Case& c : cases) EXPECT_EQ(R::outOfStockForAdd(c.item, c.lines), c.refused) << c.label;
+  for (const Case& c : cases) EXPECT_EQ(QMR::outOfStockForAdd(c.item, c.lines), c.refused) << c.label;
 }
 
 // The first step of a tap, and the step after an entered open price, by
@@ -149,12 +149,12 @@ TEST(QuendaTileRulesTest, TheAddFlowFollowsTheItemsKind) {
     SItem item;
     bool modifiers;
     bool askQuantity;
-    R::AddStep tap;
-    R::AddStep albumAfterPrice;
-    R::AddStep portraitAfterPrice;
+    QMR::AddStep tap;
+    QMR::AddStep albumAfterPrice;
+    QMR::AddStep portraitAfterPrice;
   };
-  const R::AddStep add = R::AddStep::add, modifiers = R::AddStep::openModifiers,
-                   weight = R::AddStep::askWeight, price = R::AddStep::askPrice;
+  const QMR::AddStep add = QMR::AddStep::add, modifiers = QMR::AddStep::openModifiers,
+                     weight = QMR::AddStep::askWeight, price = QMR::AddStep::askPrice;
   const std::vector<Case> cases{
       {"plain", quendaTestItem(), false, false, add, add, add},
       {"modifiers", quendaTestItem(), true, false, modifiers, modifiers, add},
@@ -167,11 +167,11 @@ TEST(QuendaTileRulesTest, TheAddFlowFollowsTheItemsKind) {
       {"open-price mark", quendaOpenPriceMark(), false, false, price, add, add},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(R::tapStep(c.item, false, c.modifiers, c.askQuantity), c.tap) << c.label;
-    EXPECT_EQ(R::afterPriceStep(c.item, c.modifiers, c.askQuantity, false), c.albumAfterPrice) << c.label;
-    EXPECT_EQ(R::afterPriceStep(c.item, c.modifiers, c.askQuantity, true), c.portraitAfterPrice) << c.label;
+    EXPECT_EQ(QMR::tapStep(c.item, false, c.modifiers, c.askQuantity), c.tap) << c.label;
+    EXPECT_EQ(QMR::afterPriceStep(c.item, c.modifiers, c.askQuantity, false), c.albumAfterPrice) << c.label;
+    EXPECT_EQ(QMR::afterPriceStep(c.item, c.modifiers, c.askQuantity, true), c.portraitAfterPrice) << c.label;
   }
-  EXPECT_EQ(R::tapStep(quendaTestItem(-1), true, true, true), R::AddStep::refuseOutOfStock);
+  EXPECT_EQ(QMR::tapStep(quendaTestItem(-1), true, true, true), QMR::AddStep::refuseOutOfStock);
 }
 
 TEST(QuendaTileRulesTest, AWeightOfZeroOrNoNumberAddsNothing) {
@@ -183,7 +183,7 @@ TEST(QuendaTileRulesTest, AWeightOfZeroOrNoNumberAddsNothing) {
                                                                   {"", std::nullopt},
                                                                   {"abc", std::nullopt},
                                                                   {"-1", std::nullopt}}) {
-    EXPECT_EQ(R::enteredWeight(QLatin1String(text)), weight) << text;
+    EXPECT_EQ(QMR::enteredWeight(QLatin1String(text)), weight) << text;
   }
 }
 
@@ -208,18 +208,18 @@ TEST(QuendaTileRulesTest, CourseChoicesAreTheOrdersCoursesAndTheNextOne) {
       {{"2", "10"}, {"10", "2", "11"}},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(R::courseChoices(lines(c.courses)), c.choices) << c.choices.join(',').toStdString();
-  EXPECT_EQ(R::seatLabel({"center", "1"}, 1), QStringLiteral("1"));
-  EXPECT_EQ(R::seatLabel({}, 0), QString()) << "an order without seat labels";
+    EXPECT_EQ(QMR::courseChoices(lines(c.courses)), c.choices) << c.choices.join(',').toStdString();
+  EXPECT_EQ(QMR::seatLabel({"center", "1"}, 1), QStringLiteral("1"));
+  EXPECT_EQ(QMR::seatLabel({}, 0), QString()) << "an order without seat labels";
 }
 
 TEST(QuendaTileRulesTest, TheLinePriceAndItsChangeTexts) {
-  EXPECT_EQ(R::linePriceText(12.5, 1, quendaTestPrice), QStringLiteral("$12.50"));
-  EXPECT_EQ(R::linePriceText(12.5, -1, quendaTestPrice), QStringLiteral("0.00"));
-  EXPECT_EQ(R::keypadStart(12.5, 2), QStringLiteral("12.50"));
-  EXPECT_EQ(R::keypadStart(12.5, 3), QStringLiteral("12.500"));
-  EXPECT_EQ(R::priceAuditText(QStringLiteral("R"), 10), QStringLiteral("R(previous price: 10.0)"));
-  EXPECT_EQ(R::priceAuditText(QStringLiteral("Regular"), 12.5),
+  EXPECT_EQ(QMR::linePriceText(12.5, 1, quendaTestPrice), QStringLiteral("$12.50"));
+  EXPECT_EQ(QMR::linePriceText(12.5, -1, quendaTestPrice), QStringLiteral("0.00"));
+  EXPECT_EQ(QMR::keypadStart(12.5, 2), QStringLiteral("12.50"));
+  EXPECT_EQ(QMR::keypadStart(12.5, 3), QStringLiteral("12.500"));
+  EXPECT_EQ(QMR::priceAuditText(QStringLiteral("R"), 10), QStringLiteral("R(previous price: 10.0)"));
+  EXPECT_EQ(QMR::priceAuditText(QStringLiteral("Regular"), 12.5),
             QStringLiteral("Regular(previous price: 12.5)"));
 }
 
