@@ -695,3 +695,33 @@ TEST_F(QuendaLinePriceTest, WithoutTheRightOrItsPinNothingOpens) {
 }
 
 }  // namespace
+
+// The dialogs of the grid and the line price as the window's host draws
+// them: each loads without a warning, and the keypads and the picture show
+// what they were raised with.
+TEST_F(QuendaMenuGridTest, TheDialogsDrawWhatTheyWereRaisedWith) {
+  openMains();
+  ScreenWindow view("qrc:/qt/qml/Velmar/Display/Order/quenda/QuendaMenuGrid.qml", QStringLiteral("grid"),
+                    grid.get(), QSize(1280, 800));
+  WindowDialogHost drawn(view);
+  auto keypad = std::make_shared<QuendaPriceKeypadDialog>(QStringLiteral("Custom price"),
+                                                          QStringLiteral("12.500"), [](QString) {});
+  auto weight = std::make_shared<QuendaWeightDialog>([](QString) {});
+  auto picture = std::make_shared<QuendaPictureDialog>(QString(), QStringLiteral("Cheesecake"), false);
+  for (const std::shared_ptr<KitOverlayDialog>& dialog :
+       std::vector<std::shared_ptr<KitOverlayDialog>>{keypad, weight, picture}) {
+    ASSERT_TRUE(drawn.raise(dialog));
+  }
+  QTest::qWait(50);
+  ASSERT_TRUE(view.loaded());
+  QQuickItem* title = view.raisedItem(QStringLiteral("quendaCalculatorTitle"));
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(title->property("text").toString(), QStringLiteral("Custom price"));
+  EXPECT_NE(view.raisedItem(QStringLiteral("weightDisplay")), nullptr);
+  QQuickItem* name = view.raisedItem(QStringLiteral("quendaPictureName"));
+  ASSERT_NE(name, nullptr);
+  EXPECT_EQ(name->property("text").toString(), QStringLiteral("Cheesecake"));
+  for (const auto& dialog : drawn.raised) dialog->dismiss();
+  // The views go before the dialogs they show.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
