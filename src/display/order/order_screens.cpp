@@ -189,8 +189,8 @@ void followOrderMove(ScreenPorts& ports, const MoveOrderState& state) {
   ports.machine<OrderBloc>()->add(std::move(load));
 }
 
-// The album page's pieces made apart: the menu grid with its add flow and
-// the line price with its change.
+// What the album page makes apart from itself: the menu grid with its add
+// flow, and the line price with its change.
 std::shared_ptr<QuendaAlbumParts> quendaAlbumParts(ScreenPorts& ports, const QuendaAlbumServices& page) {
   QuendaMenuGridServices grid;
   grid.order = page.order;

@@ -6,8 +6,9 @@
 #include "display/order/quenda/quenda_menu_grid.h"
 #include "display/order/quenda/quenda_price_dialogs.h"
 
-// The album page's pieces built so far: the menu grid, and the line price
-// the line list draws; the other makers still answer null.
+// What the album page makes apart that is built so far: the menu grid,
+// and the line price the line list draws; the other makers still answer
+// null.
 class QuendaAlbumBuiltParts : public QuendaAlbumNoParts {
  public:
   QuendaAlbumBuiltParts(QuendaMenuGridServices grid, QuendaLinePriceServices linePrice)
