@@ -31,6 +31,7 @@
 #include "display/order/order_modifiers_bloc.h"
 #include "display/order/order_reasons_bloc.h"
 #include "display/order/order_stop_list_sheet.h"
+#include "display/order/quenda/quenda_album_parts_impl.h"
 #include "display/order/velmar_order_tile_ports.h"
 #include "domain/checkout/new_order_checkout_bloc.h"
 #include "domain/navigation/delivery_routes.h"
@@ -49,6 +50,7 @@
 #include "domain/rights/application_rights.h"
 #include "domain/rights/right_utils.h"
 #include "domain/settings/date_format_utils.h"
+#include "domain/settings/decimal_digits_utils.h"
 #include "domain/settings/interface_settings.h"
 #include "domain/settings/phone_format_utils.h"
 #include "domain/settings/time_format_utils.h"
@@ -185,6 +187,40 @@ void followOrderMove(ScreenPorts& ports, const MoveOrderState& state) {
   ports.machine<OrderBloc>()->add(std::move(load));
 }
 
+// What the album page makes apart from itself: the menu grid with its add
+// flow, and the line price with its change.
+std::shared_ptr<QuendaAlbumParts> quendaAlbumParts(ScreenPorts& ports, const QuendaAlbumServices& page) {
+  QuendaMenuGridServices grid;
+  grid.order = page.order;
+  grid.items = page.items;
+  grid.dialogHost = page.dialogHost;
+  grid.accessPin = page.accessPin;
+  grid.formatPrice = page.formatPrice;
+  grid.modifiersOf = [&ports](SItem item) -> QCoro::Task<std::vector<SModifier>> {
+    const std::shared_ptr<GetLocalModifiers> reader =
+        ports.machine<OrderModifiersBloc>()->getLocalModifiers();
+    if (!reader) co_return std::vector<SModifier>{};
+    try {
+      co_return co_await reader->getModifiersByItemId(item.id, item.parentid);
+    } catch (const std::exception& error) {
+      // The item goes without modifiers rather than not at all.
+      qCWarning(lcDisplayOrder) << "modifiers of" << item.id << "unread:" << error.what();
+      co_return std::vector<SModifier>{};
+    }
+  };
+  QuendaLinePriceServices price;
+  price.order = page.order;
+  price.dialogHost = page.dialogHost;
+  price.accessPin = page.accessPin;
+  price.formatPrice = page.formatPrice;
+  price.toReasons = [&ports](OrderReasonCreateRTableDetail audit) {
+    ports.machine<OrderReasonsBloc>(ScreenPorts::Scope::device)->add(std::move(audit));
+  };
+  price.pickReason = [&ports] { return pickOrderReason(ports, ReasonType::priceAdjustment); };
+  price.decimals = [&ports] { return ports.settings().decimalDigits.digitsOrDefault(); };
+  return std::make_shared<QuendaAlbumBuiltParts>(std::move(grid), std::move(price));
+}
+
 // The second edition's landscape page over the engine and the menu side of
 // the signed-in employee.
 QuendaAlbumServices quendaAlbumServices(ScreenPorts& ports, const OrderShellLinks& links) {
@@ -218,6 +254,7 @@ QuendaAlbumServices quendaAlbumServices(ScreenPorts& ports, const OrderShellLink
     co_return row ? row->stock_quantity : std::nullopt;
   };
   s.formatPrice = [](double amount) { return DecimalExtension::correctWithMark(amount); };
+  s.parts = quendaAlbumParts(ports, s);
   s.quickOrderTime = [&ports](const QDateTime& time) {
     const SettingHolders holders = ports.settings();
     return holders.dateFormat.dateFormatter().format(time) + QLatin1Char(' ') +

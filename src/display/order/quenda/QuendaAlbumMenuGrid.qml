@@ -13,4 +13,10 @@ Item {
     required property QuendaAlbumOrderController screen
     required property QtObject part
     property real scale1: 1
+
+    QuendaMenuGrid {
+        anchors.fill: parent
+        grid: slot.part as QuendaMenuGridController
+        scale1: slot.scale1
+    }
 }
