@@ -33,6 +33,7 @@
 #include "display/order/order_modifiers_bloc.h"
 #include "display/order/order_reasons_bloc.h"
 #include "display/order/order_stop_list_sheet.h"
+#include "display/order/quenda/quenda_album_parts_impl.h"
 #include "display/order/velmar_order_tile_ports.h"
 #include "domain/checkout/new_order_checkout_bloc.h"
 #include "domain/navigation/delivery_routes.h"
@@ -187,6 +188,44 @@ void followOrderMove(ScreenPorts& ports, const MoveOrderState& state) {
   ports.machine<OrderBloc>()->add(std::move(load));
 }
 
+// The pieces of the album page built so far, over the terminal's ports.
+std::shared_ptr<QuendaAlbumParts> quendaAlbumParts(ScreenPorts& ports) {
+  QuendaAlbumBuiltParts::Services parts;
+  parts.order = ports.machine<OrderBloc>();
+  parts.reasons = ports.machine<OrderReasonsBloc>(ScreenPorts::Scope::device);
+  parts.lineList = [&ports] {
+    QuendaLineListServices s;
+    s.move = [&ports](MoveOrderEvent event) {
+      ports.machine<MoveOrderBloc>(ScreenPorts::Scope::device)->add(std::move(event));
+    };
+    s.pickTable = [&ports](std::function<void(const SObjectWithOrderId&)> picked) {
+      openTablePick(ports.navigator(), true, std::move(picked));
+    };
+    s.accessPin = orderAccessPin(ports);
+    s.dialogHost = ports.dialogHostLookup();
+    s.reasons = [&ports] { return ports.machine<OrderReasonsBloc>(ScreenPorts::Scope::device)->state().notes; };
+    s.loadReasons = [&ports] {
+      ports.machine<OrderReasonsBloc>(ScreenPorts::Scope::device)->add(OrderReasonsLoadEvent{});
+    };
+    s.rights = [] {
+      return QuendaLineRules::ActionRights{ApplicationRights::posOrderMoveItems.view,
+                                           ApplicationRights::posOrderAllowRemoveItems.view};
+    };
+    s.itemById = [&ports](QString itemId) { return ports.use<SItemOperations>()->getItemById(std::move(itemId)); };
+    s.countedItem = [&ports](QString itemId) -> QCoro::Task<bool> {
+      const std::optional<SStopList> row = co_await ports.use<GetLocalStopList>()->handle(std::move(itemId));
+      co_return row && row->stock_quantity.has_value();
+    };
+    s.returnToStock = [&ports](TOrder line) -> QCoro::Task<> {
+      co_await ports.machine<StopListBloc>()->onReturnToStopList(std::move(line));
+    };
+    s.formatPrice = [](double amount) { return DecimalExtension::correctWithMark(amount); };
+    s.clock = &ports.clock();
+    return s;
+  };
+  return std::make_shared<QuendaAlbumBuiltParts>(std::move(parts));
+}
+
 // The second edition's landscape page over the engine and the menu side of
 // the signed-in employee.
 QuendaAlbumServices quendaAlbumServices(ScreenPorts& ports, const OrderShellLinks& links) {
@@ -225,6 +264,7 @@ QuendaAlbumServices quendaAlbumServices(ScreenPorts& ports, const OrderShellLink
     return holders.dateFormat.dateFormatter().format(time) + QLatin1Char(' ') +
            holders.timeFormat.timeFormatter().format(time);
   };
+  s.parts = quendaAlbumParts(ports);
   return s;
 }
 

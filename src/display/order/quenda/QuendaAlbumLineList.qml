@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Velmar.UiKit
 import Velmar.Display.Order
@@ -17,4 +18,55 @@ Item {
     required property QuendaAlbumOrderController screen
     required property QtObject part
     property real scale1: 1
+
+    readonly property QuendaLineListController list: slot.part as QuendaLineListController
+
+    ListView {
+        id: lines
+        objectName: "quendaLines"
+        anchors.fill: parent
+        visible: slot.list !== null
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        model: slot.list ? slot.list.rows : null
+        // Rows are made as they scroll into view.
+        cacheBuffer: 0
+        reuseItems: true
+        delegate: QuendaLineListRow {
+            width: lines.width
+            list: slot.list
+            scale1: slot.scale1
+            onOpened: (row) => { if (lines.openRow && lines.openRow !== row) lines.openRow.close(); lines.openRow = row }
+        }
+        property Item openRow: null
+        onMovementStarted: { if (lines.openRow) lines.openRow.close(); lines.openRow = null }
+
+        // Where an added line went: the end of the seat, or on the all-seats
+        // tab the end of the shared seat's section.
+        function jump() {
+            const list = slot.list;
+            if (!list) return;
+            const maxExtent = Math.max(0, lines.contentHeight - lines.height);
+            let first = 0;
+            if (list.allSeatsTab) {
+                // The first section runs up to the second seat band.
+                const count = lines.count;
+                for (let i = 0; i < count; ++i) {
+                    const row = list.rows.get(i);
+                    if (i > 0 && row.seatHeader) break;
+                    first += lines.rowHeight(row);
+                }
+            }
+            lines.contentY = lines.originY + list.scrollTarget(maxExtent, first, lines.height);
+        }
+        function rowHeight(row) {
+            const s = slot.scale1;
+            if (row.seatHeader) return row.sectionTitle === "" ? 0 : 56 * s;
+            return (row.courseHeader ? 64 * s : 0) + (list.infoMode ? 0 : 92 * s);
+        }
+        Connections {
+            target: slot.list
+            function onScrollRequested() { Qt.callLater(lines.jump) }
+        }
+    }
 }
