@@ -141,7 +141,8 @@ void QuendaLineListController::refresh() {
   if (QuendaLineRules::scrollsAfterRebuild(*state, modes_.reorder, !sections.empty())) emit scrollRequested();
 }
 
-double QuendaLineListController::scrollTarget(double maxExtent, double firstSectionHeight, double viewHeight) const {
+double QuendaLineListController::scrollTarget(double maxExtent, double firstSectionHeight,
+                                              double viewHeight) const {
   return QuendaLineRules::scrollTarget(allSeatsTab_, maxExtent, firstSectionHeight, viewHeight);
 }
 
@@ -159,7 +160,8 @@ std::vector<TOrder> QuendaLineListController::allLines() const {
   const OrderLoaded* state = s_.loaded ? s_.loaded() : nullptr;
   std::vector<TOrder> lines;
   if (!state) return lines;
-  for (const auto& [seat, seatLines] : state->tabOrders) lines.insert(lines.end(), seatLines.begin(), seatLines.end());
+  for (const auto& [seat, seatLines] : state->tabOrders)
+    lines.insert(lines.end(), seatLines.begin(), seatLines.end());
   return lines;
 }
 
@@ -170,13 +172,15 @@ bool QuendaLineListController::hasPayments() const {
 
 void QuendaLineListController::raise(std::shared_ptr<KitOverlayDialog> dialog) {
   KitDialogHost* host = s_.dialogHost ? s_.dialogHost() : nullptr;
-  if (!host || !host->raise(std::move(dialog))) qCWarning(lcDisplayOrder) << "no window for the line list's dialog";
+  if (!host || !host->raise(std::move(dialog)))
+    qCWarning(lcDisplayOrder) << "no window for the line list's dialog";
 }
 
 void QuendaLineListController::inform(const QString& title, const QString& message, bool barrierDismissible) {
-  QList<NewQuendaDialog::Action> actions{NewQuendaDialog::closing(
-      barrierDismissible ? text(u"dialogButtonAccept") : text(u"quendaLinesOk"))};
-  raise(std::make_shared<NewQuendaDialog>(title, message.isEmpty() ? std::nullopt : std::optional<QString>(message),
+  QList<NewQuendaDialog::Action> actions{
+      NewQuendaDialog::closing(barrierDismissible ? text(u"dialogButtonAccept") : text(u"quendaLinesOk"))};
+  raise(std::make_shared<NewQuendaDialog>(title,
+                                          message.isEmpty() ? std::nullopt : std::optional<QString>(message),
                                           std::move(actions), true, barrierDismissible));
 }
 
@@ -185,7 +189,8 @@ void QuendaLineListController::reasonsFailed(const QString& message) {
 }
 
 void QuendaLineListController::spawn(std::function<QCoro::Task<>()> task, const char* what) {
-  spawnGuarded(std::move(task), lcDisplayOrder(), QStringLiteral("QuendaLineList"), QString::fromLatin1(what));
+  spawnGuarded(std::move(task), lcDisplayOrder(), QStringLiteral("QuendaLineList"),
+               QString::fromLatin1(what));
 }
 
 QCoro::Task<bool> QuendaLineListController::granted(const ApplicationRightModel& right) {
@@ -209,7 +214,8 @@ void QuendaLineListController::tapStatus(const QString& lineId) {
   for (const QuendaLineRow& row : rows_.records()) {
     if (row.lineId == lineId && row.courseFired) return;
   }
-  if (s_.toOrder) s_.toOrder(OrderEventTapOnFire{lineId, QuendaLineRules::nextPriority(found->line.print_priority)});
+  if (s_.toOrder)
+    s_.toOrder(OrderEventTapOnFire{lineId, QuendaLineRules::nextPriority(found->line.print_priority)});
 }
 
 void QuendaLineListController::holdStatus(const QString& lineId) {
@@ -220,11 +226,12 @@ void QuendaLineListController::holdStatus(const QString& lineId) {
     if (row.lineId == lineId) courseFired = row.courseFired;
   if (!QuendaLineRules::wheelOpens(found->line, courseFired)) return;
   std::function<void(OrderEvent)> toOrder = s_.toOrder;
-  raise(std::make_shared<QuendaPriorityWheelDialog>(
-      QuendaLineRules::wheelChoices(), QuendaLineRules::wheelStart(found->line.print_priority),
-      [toOrder, lineId](qint64 priority) {
-        if (toOrder) toOrder(OrderEventTapOnFire{lineId, priority});
-      }));
+  raise(std::make_shared<QuendaPriorityWheelDialog>(QuendaLineRules::wheelChoices(),
+                                                    QuendaLineRules::wheelStart(found->line.print_priority),
+                                                    [toOrder, lineId](qint64 priority) {
+                                                      if (toOrder)
+                                                        toOrder(OrderEventTapOnFire{lineId, priority});
+                                                    }));
 }
 
 void QuendaLineListController::fireCourse(int row) {
@@ -248,7 +255,8 @@ void QuendaLineListController::cancelCourse(int row) {
         for (const QString& id : ids) toOrder(OrderEventTapOnFire{id, 0});
         toOrder(OrderEventCourseChanged{lineId, true});
       })};
-  raise(std::make_shared<NewQuendaDialog>(header->title, text(u"orderCourseRemove"), std::move(actions), true, true));
+  raise(std::make_shared<NewQuendaDialog>(header->title, text(u"orderCourseRemove"), std::move(actions), true,
+                                          true));
 }
 
 // --- the sliding actions ---
@@ -287,8 +295,8 @@ QCoro::Task<> QuendaLineListController::remove(TOrder line, int seatIndex) {
   std::weak_ptr<bool> alive = alive_;
   // Removing goods from an order is guarded as on the main order screen:
   // a saved line by the remove right, a line never saved by the cancel right.
-  const ApplicationRightModel& right =
-      line.isDisabled ? ApplicationRights::posOrderAllowRemoveItems : ApplicationRights::posOrderAllowCancelItems;
+  const ApplicationRightModel& right = line.isDisabled ? ApplicationRights::posOrderAllowRemoveItems
+                                                       : ApplicationRights::posOrderAllowCancelItems;
   if (!co_await granted(right) || alive.expired()) co_return;
   if (!s_.toOrder) co_return;
   if (line.isDisabled) {
@@ -300,8 +308,9 @@ QCoro::Task<> QuendaLineListController::remove(TOrder line, int seatIndex) {
 
 void QuendaLineListController::askReason(ReasonType kind, std::function<void(QString)> chosen) {
   if (s_.loadReasons) s_.loadReasons();
-  raise(std::make_shared<QuendaReasonDialog>(kind, quendaLineListNotes(s_.reasons ? s_.reasons() : std::vector<SNote>{}),
-                                             s_.loadReasons, std::move(chosen)));
+  raise(std::make_shared<QuendaReasonDialog>(
+      kind, quendaLineListNotes(s_.reasons ? s_.reasons() : std::vector<SNote>{}), s_.loadReasons,
+      std::move(chosen)));
 }
 
 QCoro::Task<> QuendaLineListController::comp(TOrder line) {
@@ -348,7 +357,8 @@ QCoro::Task<> QuendaLineListController::editLine(TOrder line) {
   const OrderLoaded* state = s_.loaded ? s_.loaded() : nullptr;
   if (!state) co_return;
   const std::vector<TOrder> lines = allLines();
-  if (const std::optional<int> left = QuendaLineRules::remainingStock(*item, lines)) item->stock_quantity = *left;
+  if (const std::optional<int> left = QuendaLineRules::remainingStock(*item, lines))
+    item->stock_quantity = *left;
   QuendaLineEdit edit;
   edit.item = std::move(*item);
   edit.modifiers = line.modifiers;
@@ -375,9 +385,11 @@ QCoro::Task<> QuendaLineListController::voidLine(TOrder line) {
   }
   askReason(ReasonType::voided, [this, alive, line](QString reason) {
     if (alive.expired()) return;
-    spawn([this, alive, line, reason]() -> QCoro::Task<> {
-      if (!alive.expired()) co_await decrementAfterStock(line, reason);
-    }, "voidReason");
+    spawn(
+        [this, alive, line, reason]() -> QCoro::Task<> {
+          if (!alive.expired()) co_await decrementAfterStock(line, reason);
+        },
+        "voidReason");
   });
 }
 
@@ -391,16 +403,20 @@ QCoro::Task<> QuendaLineListController::decrementAfterStock(TOrder line, QString
   }
   std::function<void(OrderEvent)> toOrder = s_.toOrder;
   std::function<QCoro::Task<>(TOrder)> returnToStock = s_.returnToStock;
-  const auto decrement = [toOrder, line, reason] { toOrder(OrderEventTOrderDecremented{line, std::nullopt, reason}); };
+  const auto decrement = [toOrder, line, reason] {
+    toOrder(OrderEventTOrderDecremented{line, std::nullopt, reason});
+  };
   QList<NewQuendaDialog::Action> actions{
       NewQuendaDialog::closing(text(u"orderLineVoidWaste"), decrement),
       NewQuendaDialog::closing(text(u"orderLineVoidSave"), [this, alive, returnToStock, decrement, line] {
         if (alive.expired()) return;
-        spawn([returnToStock, decrement, line]() -> QCoro::Task<> {
-          // The goods are back on the stop list before the line goes.
-          if (returnToStock) co_await returnToStock(line);
-          decrement();
-        }, "returnToStock");
+        spawn(
+            [returnToStock, decrement, line]() -> QCoro::Task<> {
+              // The goods are back on the stop list before the line goes.
+              if (returnToStock) co_await returnToStock(line);
+              decrement();
+            },
+            "returnToStock");
       })};
   raise(std::make_shared<NewQuendaDialog>(text(u"orderLineVoidAttention"), text(u"orderLineVoidCountable"),
                                           std::move(actions), true, true));

@@ -57,7 +57,8 @@ std::vector<Entry> entries(const std::vector<TOrder>& lines) {
     const QString& course = lines[i].cooking_priority;
     CourseHeader header;
     header.course = course;
-    header.title = AppLocalizations::instance().format(u"quendaLinesCourse", {{QStringLiteral("course"), course}});
+    header.title =
+        AppLocalizations::instance().format(u"quendaLinesCourse", {{QStringLiteral("course"), course}});
     for (const TOrder& other : lines) {
       if (other.cooking_priority != course || other.quantity <= 0) continue;
       header.lineIds << other.id;
@@ -202,7 +203,8 @@ const char16_t* actionKey(Action action) {
 
 double paymentsTotal(const std::vector<TOrderPriceType>& payments) {
   double total = 0;
-  for (const TOrderPriceType& payment : payments) total = DecimalExtension::correct(total + payment.sum.value_or(0));
+  for (const TOrderPriceType& payment : payments)
+    total = DecimalExtension::correct(total + payment.sum.value_or(0));
   return total;
 }
 
@@ -221,7 +223,8 @@ QStringList courseChoices(const std::vector<TOrder>& lines) {
 
 std::optional<int> remainingStock(const SItem& item, const std::vector<TOrder>& lines) {
   const QString& mark = item.s_stop_list_mark_deleted;
-  const bool live = item.s_stop_list_id && !mark.isEmpty() && mark != QLatin1String("null") && mark != QLatin1String("1");
+  const bool live =
+      item.s_stop_list_id && !mark.isEmpty() && mark != QLatin1String("null") && mark != QLatin1String("1");
   if (!live || !item.stock_quantity) return std::nullopt;
   int held = 0;
   for (const TOrder& line : lines)

@@ -35,9 +35,9 @@ QString sectionHeader(const QString& label, int labelCount);
 // The course header above a line, when a run of a course starts there.
 struct CourseHeader {
   QString course;
-  QString title;                // "2 Course"
-  QStringList lineIds;          // the section's lines of the course with a quantity above 0
-  bool hasUnfired = false;      // one of those is not fired (-1)
+  QString title;            // "2 Course"
+  QStringList lineIds;      // the section's lines of the course with a quantity above 0
+  bool hasUnfired = false;  // one of those is not fired (-1)
   bool enabled() const { return !lineIds.isEmpty(); }
   // The priority "Course fire" sends: -1 while a line is unfired, else 0.
   qint64 firePriority() const { return hasUnfired ? -1 : 0; }

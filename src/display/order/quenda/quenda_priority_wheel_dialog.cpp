@@ -4,7 +4,10 @@
 
 QuendaPriorityWheelDialog::QuendaPriorityWheelDialog(std::vector<qint64> choices, int start,
                                                      std::function<void(qint64)> confirmed, QObject* parent)
-    : KitOverlayDialog(parent), choices_(std::move(choices)), start_(start), confirmed_(std::move(confirmed)) {}
+    : KitOverlayDialog(parent),
+      choices_(std::move(choices)),
+      start_(start),
+      confirmed_(std::move(confirmed)) {}
 
 QUrl QuendaPriorityWheelDialog::source() const {
   return QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/Order/quenda/QuendaPriorityWheelPanel.qml"));
