@@ -203,7 +203,9 @@ std::shared_ptr<QuendaAlbumParts> quendaAlbumParts(ScreenPorts& ports) {
     };
     s.accessPin = orderAccessPin(ports);
     s.dialogHost = ports.dialogHostLookup();
-    s.reasons = [&ports] { return ports.machine<OrderReasonsBloc>(ScreenPorts::Scope::device)->state().notes; };
+    s.reasons = [&ports] {
+      return ports.machine<OrderReasonsBloc>(ScreenPorts::Scope::device)->state().notes;
+    };
     s.loadReasons = [&ports] {
       ports.machine<OrderReasonsBloc>(ScreenPorts::Scope::device)->add(OrderReasonsLoadEvent{});
     };
@@ -211,7 +213,10 @@ std::shared_ptr<QuendaAlbumParts> quendaAlbumParts(ScreenPorts& ports) {
       return QuendaLineRules::ActionRights{ApplicationRights::posOrderMoveItems.view,
                                            ApplicationRights::posOrderAllowRemoveItems.view};
     };
-    s.itemById = [&ports](QString itemId) { return ports.use<SItemOperations>()->getItemById(std::move(itemId)); };
+    s.itemById = [&ports](QString itemId) -> QCoro::Task<std::optional<SItem>> {
+      const std::shared_ptr<SItemOperations> items = ports.use<SItemOperations>();
+      co_return co_await items->getItemById(std::move(itemId));
+    };
     s.countedItem = [&ports](QString itemId) -> QCoro::Task<bool> {
       const std::optional<SStopList> row = co_await ports.use<GetLocalStopList>()->handle(std::move(itemId));
       co_return row && row->stock_quantity.has_value();
