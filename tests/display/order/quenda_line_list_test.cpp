@@ -1,3 +1,8 @@
+#include <QFile>
+#include <QQuickItem>
+#include <QTemporaryDir>
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,6 +13,7 @@
 #include "display/order/quenda/quenda_line_list_rules.h"
 #include "display/order/quenda/quenda_priority_wheel_dialog.h"
 #include "display/recording_access_pin.h"
+#include "display/screen_window.h"
 #include "domain/rights/application_rights.h"
 #include "ui_kit/dialogs/new_quenda_dialog.h"
 #include "ui_kit/dialogs/quenda_reason_dialog.h"
@@ -617,4 +623,52 @@ TEST_F(QuendaLineListTest, AnAddedLineScrollsTheListUnlessInReorderModeAndReason
   EXPECT_FALSE(failure->hasText());
   EXPECT_EQ(failure->labels(), QStringList{"Accept"});
   EXPECT_TRUE(failure->barrierDismissible());
+}
+
+TEST_F(QuendaLineListTest, TheListDrawsItsRowsLazilyAndTapsReachTheEngine) {
+  std::vector<TOrder> many;
+  for (int i = 0; i < 60; ++i)
+    many.push_back(lineListLine(QByteArray::number(i).constData(), i < 2 ? "1" : "0"));
+  state = lineListOrder({"center", "1"}, {{0, many}, {1, {lineListLine("z")}}});
+  auto list = make();
+  QTemporaryDir folder;
+  const QString file = folder.filePath(QStringLiteral("LineListHost.qml"));
+  {
+    QFile qml(file);
+    ASSERT_TRUE(qml.open(QIODevice::WriteOnly));
+    qml.write(
+        "import QtQuick\nimport Velmar.Display.Order\n"
+        "Item {\n  required property QtObject list\n"
+        "  QuendaAlbumLineList { anchors.fill: parent; screen: null; part: parent.list; scale1: 0.6 }\n}\n");
+  }
+  const QByteArray url = QUrl::fromLocalFile(file).toString().toUtf8();
+  ScreenWindow window(url.constData(), QStringLiteral("list"), list.get(), QSize(820, 600));
+  ASSERT_TRUE(window.loaded());
+  QQuickItem* lines = window.item(QStringLiteral("quendaLines"));
+  ASSERT_TRUE(lines);
+  // 62 rows, but only those in view are made.
+  EXPECT_LT(lines->property("contentItem").value<QQuickItem*>()->childItems().size(), 30);
+  QQuickItem* first = window.row(QStringLiteral("quendaLines"), 1);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(ScreenWindow::child(first, QStringLiteral("quendaLineTitle"))->property("text").toString(),
+            "SOUP 0");
+  window.tapItem(ScreenWindow::child(first, QStringLiteral("quendaLineStatus")));
+  window.tapItem(ScreenWindow::child(first, QStringLiteral("quendaCourseFire")));
+  window.tapItem(ScreenWindow::child(first, QStringLiteral("quendaLineTitle")));
+  EXPECT_EQ(sent.log, (QStringList{"fire 0 -1", "course 1 -1", "reorder 0"}));
+  EXPECT_TRUE(ScreenWindow::child(first, QStringLiteral("quendaCourseHeader"))->isVisible());
+
+  // A slide to the left shows the new line's actions; "Remove" asks its right.
+  QQuickItem* face = ScreenWindow::child(first, QStringLiteral("quendaLine"));
+  const QPoint start = face->mapToScene(QPointF(face->width() * 0.6, face->height() / 2)).toPoint();
+  QTest::mousePress(&window.view(), Qt::LeftButton, Qt::NoModifier, start);
+  for (int step = 1; step <= 10; ++step) QTest::mouseMove(&window.view(), start - QPoint(step * 40, 0), 10);
+  QTest::mouseRelease(&window.view(), Qt::LeftButton, Qt::NoModifier, start - QPoint(400, 0));
+  QTRY_VERIFY(ScreenWindow::child(first, QStringLiteral("quendaLineActions"))->isVisible());
+  pin->grant = false;
+  QQuickItem* remove = ScreenWindow::child(first, QStringLiteral("quendaLineAction_remove"));
+  ASSERT_TRUE(remove);
+  window.tapItem(remove);
+  EXPECT_EQ(pin->asked, QStringList{"pos.order.allow_cancel_items"});
+  EXPECT_TRUE(ScreenWindow::child(first, QStringLiteral("quendaUnsavedDot"))->isVisible());
 }

@@ -20,6 +20,7 @@ Item {
     required property string lineId
     required property string title
     required property color background
+    required property bool selected
     required property bool dimmed
     required property bool struck
     required property bool unsaved
@@ -45,6 +46,7 @@ Item {
     function close() { face.x = 0 }
 
     readonly property bool info: row.list.infoMode
+    readonly property color ink: row.selected ? KitTheme.screenColors.onAction : KitTheme.screenColors.bar
 
     height: row.seatHeader ? (row.sectionTitle === "" ? 0 : band.height)
                            : course.height + (row.info ? card.height : line.height)
@@ -162,6 +164,13 @@ Item {
             opacity: row.dimmed ? 0.5 : 1
             radius: row.last ? 6 * row.scale1 : 0
             Behavior on x { NumberAnimation { duration: 120 } }
+            // Only a last line's bottom corners are round.
+            Rectangle {
+                visible: row.last
+                width: parent.width
+                height: parent.radius
+                color: parent.color
+            }
 
             DragHandler {
                 id: slide
@@ -211,7 +220,7 @@ Item {
                     wrapMode: Text.Wrap
                     elide: Text.ElideRight
                     font { pixelSize: 24 * row.scale1; bold: true; strikeout: row.struck }
-                    color: KitTheme.screenColors.bar
+                    color: row.ink
                 }
                 Row {
                     visible: row.clockShown
@@ -224,7 +233,7 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         textFormat: Text.PlainText
                         text: row.timeText
-                        color: KitTheme.screenColors.bar
+                        color: row.ink
                         font.pixelSize: 20 * row.scale1
                     }
                     Item { visible: row.cooked; width: 14 * row.scale1; height: 1 }
@@ -248,7 +257,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     textFormat: Text.PlainText
                     text: row.priceText
-                    color: KitTheme.screenColors.bar
+                    color: row.ink
                     font { pixelSize: 24 * row.scale1; bold: true }
                 }
                 Rectangle {
@@ -266,7 +275,9 @@ Item {
                         color: KitTheme.screenColors.onAction
                         font { pixelSize: 20 * row.scale1; bold: true }
                     }
+                    // Its own: the line's tap must not answer too.
                     TapHandler {
+                        gesturePolicy: TapHandler.ReleaseWithinBounds
                         onTapped: row.list.tapStatus(row.lineId)
                         onLongPressed: row.list.holdStatus(row.lineId)
                     }
