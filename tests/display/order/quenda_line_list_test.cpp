@@ -17,6 +17,7 @@
 #include "domain/rights/application_rights.h"
 #include "ui_kit/dialogs/new_quenda_dialog.h"
 #include "ui_kit/dialogs/quenda_reason_dialog.h"
+#include "ui_kit/theme/role_palette.h"
 
 namespace {
 
@@ -264,10 +265,11 @@ TEST_F(QuendaLineListTest, ALineShowsItsStateColourTitleTimeAndMarks) {
     EXPECT_EQ(row.timeText, c.time) << c.name;
     EXPECT_EQ(row.cooked, c.cookedRow) << c.name;
   }
-  EXPECT_EQ(QuendaLineRules::lineColor(TOrderType::saved, true, true),
-            0xFFF99227u);  // move plates come first
+  // Move plates come first.
+  EXPECT_EQ(RolePalette::steady(QuendaLineRules::lineColor(TOrderType::saved, true, true), ThemeFamily::quenda),
+            QColor::fromRgba(0xFFF99227));
   EXPECT_EQ(QuendaLineRules::timeText(QStringLiteral("later"), QDateTime(QDate(2026, 1, 1), QTime(9, 7))),
-            "9:07");
+            "09:07");
 
   struct Title {
     double quantity;
@@ -288,8 +290,11 @@ TEST_F(QuendaLineListTest, ALineShowsItsStateColourTitleTimeAndMarks) {
   }
 
   TOrder priced = lineListLine("a");
-  RTableDetail other{QStringLiteral("1"), {}, QStringLiteral("b"), QStringLiteral("custom_price")};
-  RTableDetail own{QStringLiteral("2"), {}, QStringLiteral("a"), QStringLiteral("custom_price")};
+  RTableDetail other;
+  other.table_row_id = QStringLiteral("b");
+  other.key_name = QStringLiteral("custom_price");
+  RTableDetail own = other;
+  own.table_row_id = QStringLiteral("a");
   EXPECT_FALSE(QuendaLineRules::priceEdited(priced, {other}));
   EXPECT_TRUE(QuendaLineRules::priceEdited(priced, {other, own}));
 }

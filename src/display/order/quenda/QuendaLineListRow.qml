@@ -140,7 +140,7 @@ Item {
                     Text {
                         anchors.centerIn: parent
                         textFormat: Text.PlainText
-                        text: row.actionCaptions[action.index]
+                        text: row.actionCaptions[action.index] ?? ""
                         color: KitTheme.screenColors.onAction
                         font { pixelSize: 22 * row.scale1; bold: true }
                     }
@@ -359,7 +359,7 @@ Item {
                 Text {
                     anchors.right: parent.right
                     textFormat: Text.PlainText
-                    text: row.infoModifierPrices[modifier.index]
+                    text: row.infoModifierPrices[modifier.index] ?? ""
                     font.pixelSize: 18 * row.scale1
                     color: KitTheme.screenColors.onPaper
                 }

@@ -13,6 +13,7 @@
 #include "domain/rights/application_rights.h"
 #include "ui_kit/dialogs/new_quenda_dialog.h"
 #include "ui_kit/dialogs/quenda_reason_dialog.h"
+#include "ui_kit/theme/role_palette.h"
 
 namespace {
 
@@ -106,7 +107,8 @@ void QuendaLineListController::refresh() {
       row.selected = std::any_of(modes_.selected.begin(), modes_.selected.end(),
                                  [&](const TOrder& picked) { return picked.itemid == line.itemid; });
       const TOrderType kind = QuendaLineRules::lineState(line, now);
-      row.background = QColor::fromRgba(QuendaLineRules::lineColor(kind, row.selected, false));
+      row.background =
+          RolePalette::steady(QuendaLineRules::lineColor(kind, row.selected, false), ThemeFamily::quenda);
       row.dimmed = QuendaLineRules::dimmed(line, row.selected);
       row.struck = line.quantity <= 0;
       row.title = QuendaLineRules::title(line);

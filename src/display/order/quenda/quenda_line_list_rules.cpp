@@ -77,20 +77,20 @@ TOrderType lineState(TOrder line, const QDateTime& now) {
   return CoreMath::getTOrderType(line, now);
 }
 
-quint32 lineColor(TOrderType state, bool selected, bool movePlates) {
-  if (movePlates) return 0xFFF99227;
-  if (selected) return 0xFF2B63F3;
+ColorRole lineColor(TOrderType state, bool selected, bool movePlates) {
+  if (movePlates) return ColorRole::attention;
+  if (selected) return ColorRole::primary;
   switch (state) {
     case TOrderType::notFinished:
-      return 0xFFF5F3FC;
+      return ColorRole::orderLineNew;
     case TOrderType::saved:
-      return 0xFFFFF3E0;
+      return ColorRole::orderLineSaved;
     case TOrderType::sentToKitchen:
-      return 0xFFC2E5F2;
+      return ColorRole::orderLineInKitchen;
     case TOrderType::cooked:
-      return 0xFFCEF4AA;
+      return ColorRole::orderLineCooked;
   }
-  return 0xFFF5F3FC;
+  return ColorRole::orderLineNew;
 }
 
 bool dimmed(const TOrder& line, bool selected) {
@@ -113,7 +113,7 @@ QString timeText(const QString& dt, const QDateTime& now) {
   QDateTime time = QDateTime::fromString(dt, Qt::ISODate);
   if (!time.isValid()) time = QDateTime::fromString(dt, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
   if (!time.isValid()) time = now;
-  return time.toString(QStringLiteral("H:mm"));
+  return time.toString(QStringLiteral("HH:mm"));
 }
 
 bool priceEdited(const TOrder& line, const std::vector<RTableDetail>& auditRows) {

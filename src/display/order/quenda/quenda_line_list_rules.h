@@ -12,6 +12,7 @@
 #include "data/models/s_item.h"
 #include "domain/order/core_math.h"
 #include "domain/order/order_states.h"
+#include "ui_kit/theme/color_role.h"
 
 // What the second edition's line list decides without drawing: its seat
 // sections and course runs, each line's colours, title, marks and print
@@ -51,8 +52,8 @@ std::vector<Entry> entries(const std::vector<TOrder>& lines);
 
 // The line's state as the card and the line show it.
 TOrderType lineState(TOrder line, const QDateTime& now);
-// Background of a line (ARGB): move plates, then selected, then by state.
-quint32 lineColor(TOrderType state, bool selected, bool movePlates);
+// Background of a line: move plates, then selected, then by state.
+ColorRole lineColor(TOrderType state, bool selected, bool movePlates);
 // Half opacity below quantity 0 and at it, unless selected.
 bool dimmed(const TOrder& line, bool selected);
 // "NAME", "NAME 3.0", "NAME 3.0 kg".
