@@ -266,8 +266,9 @@ TEST_F(QuendaLineListTest, ALineShowsItsStateColourTitleTimeAndMarks) {
     EXPECT_EQ(row.cooked, c.cookedRow) << c.name;
   }
   // Move plates come first.
-  EXPECT_EQ(RolePalette::steady(QuendaLineRules::lineColor(TOrderType::saved, true, true), ThemeFamily::quenda),
-            QColor::fromRgba(0xFFF99227));
+  EXPECT_EQ(
+      RolePalette::steady(QuendaLineRules::lineColor(TOrderType::saved, true, true), ThemeFamily::quenda),
+      QColor::fromRgba(0xFFF99227));
   EXPECT_EQ(QuendaLineRules::timeText(QStringLiteral("later"), QDateTime(QDate(2026, 1, 1), QTime(9, 7))),
             "09:07");
 
@@ -653,6 +654,16 @@ TEST_F(QuendaLineListTest, TheListDrawsItsRowsLazilyAndTapsReachTheEngine) {
   ASSERT_TRUE(lines);
   // 62 rows, but only those in view are made.
   EXPECT_LT(lines->property("contentItem").value<QQuickItem*>()->childItems().size(), 30);
+  // An added line: the all-seats tab jumps to the end of the shared seat's section.
+  state.animateToLast = true;
+  list->refresh();
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return lines->property("contentY").toReal() > lines->property("originY").toReal() + 100; },
+      2000));
+  const qreal jumped = lines->property("contentY").toReal();
+  EXPECT_LT(jumped, lines->property("contentHeight").toReal() - lines->property("height").toReal());
+  state.animateToLast = false;
+
   QQuickItem* first = window.row(QStringLiteral("quendaLines"), 1);
   ASSERT_TRUE(first);
   EXPECT_EQ(ScreenWindow::child(first, QStringLiteral("quendaLineTitle"))->property("text").toString(),
@@ -666,10 +677,15 @@ TEST_F(QuendaLineListTest, TheListDrawsItsRowsLazilyAndTapsReachTheEngine) {
   // A slide to the left shows the new line's actions; "Remove" asks its right.
   QQuickItem* face = ScreenWindow::child(first, QStringLiteral("quendaLine"));
   const QPoint start = face->mapToScene(QPointF(face->width() * 0.6, face->height() / 2)).toPoint();
-  QTest::mousePress(&window.view(), Qt::LeftButton, Qt::NoModifier, start);
-  for (int step = 1; step <= 10; ++step) QTest::mouseMove(&window.view(), start - QPoint(step * 40, 0), 10);
-  QTest::mouseRelease(&window.view(), Qt::LeftButton, Qt::NoModifier, start - QPoint(400, 0));
-  QTRY_VERIFY(ScreenWindow::child(first, QStringLiteral("quendaLineActions"))->isVisible());
+  static QPointingDevice* finger = QTest::createTouchDevice();
+  QTest::touchEvent(&window.view(), finger).press(0, start);
+  for (int step = 1; step <= 10; ++step) {
+    QTest::touchEvent(&window.view(), finger).move(0, start - QPoint(step * 40, 0));
+    QTest::qWait(10);
+  }
+  QTest::touchEvent(&window.view(), finger).release(0, start - QPoint(400, 0));
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return ScreenWindow::child(first, QStringLiteral("quendaLineActions"))->isVisible(); }, 2000));
   pin->grant = false;
   QQuickItem* remove = ScreenWindow::child(first, QStringLiteral("quendaLineAction_remove"));
   ASSERT_TRUE(remove);

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Velmar.UiKit
 import Velmar.Display.Order
 
 // The order column's line panel of the current seat: its lines (with the
@@ -36,9 +35,9 @@ Item {
             width: lines.width
             list: slot.list
             scale1: slot.scale1
-            onOpened: (row) => { if (lines.openRow && lines.openRow !== row) lines.openRow.close(); lines.openRow = row }
+            onOpened: (row) => { if (lines.openRow && lines.openRow !== row) lines.openRow.close(); lines.openRow = row as QuendaLineListRow }
         }
-        property Item openRow: null
+        property QuendaLineListRow openRow: null
         onMovementStarted: { if (lines.openRow) lines.openRow.close(); lines.openRow = null }
 
         // Where an added line went: the end of the seat, or on the all-seats
@@ -62,11 +61,18 @@ Item {
         function rowHeight(row) {
             const s = slot.scale1;
             if (row.seatHeader) return row.sectionTitle === "" ? 0 : 56 * s;
-            return (row.courseHeader ? 64 * s : 0) + (list.infoMode ? 0 : 92 * s);
+            // An information card is about as high as a line.
+            return (row.courseHeader ? 64 * s : 0) + 92 * s;
+        }
+        // After the rows of the rebuild are laid out.
+        Timer {
+            id: jumpLater
+            interval: 0
+            onTriggered: lines.jump()
         }
         Connections {
             target: slot.list
-            function onScrollRequested() { Qt.callLater(lines.jump) }
+            function onScrollRequested() { jumpLater.restart() }
         }
     }
 }
