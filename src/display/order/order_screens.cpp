@@ -187,8 +187,9 @@ void followOrderMove(ScreenPorts& ports, const MoveOrderState& state) {
   ports.machine<OrderBloc>()->add(std::move(load));
 }
 
-// What the album page makes apart from itself: the menu grid with its add
-// flow, and the line price with its change.
+// What the album page makes apart from itself, over the terminal's ports:
+// the line list, the menu grid with its add flow, and the line price with
+// its change.
 std::shared_ptr<QuendaAlbumParts> quendaAlbumParts(ScreenPorts& ports, const QuendaAlbumServices& page) {
   QuendaMenuGridServices grid;
   grid.order = page.order;
@@ -218,7 +219,47 @@ std::shared_ptr<QuendaAlbumParts> quendaAlbumParts(ScreenPorts& ports, const Que
   };
   price.pickReason = [&ports] { return pickOrderReason(ports, ReasonType::priceAdjustment); };
   price.decimals = [&ports] { return ports.settings().decimalDigits.digitsOrDefault(); };
-  return std::make_shared<QuendaAlbumBuiltParts>(std::move(grid), std::move(price));
+  QuendaAlbumBuiltParts::Services parts;
+  parts.order = ports.machine<OrderBloc>();
+  parts.reasons = ports.machine<OrderReasonsBloc>(ScreenPorts::Scope::device);
+  parts.lineList = [&ports] {
+    QuendaLineListServices s;
+    s.move = [&ports](MoveOrderEvent event) {
+      ports.machine<MoveOrderBloc>(ScreenPorts::Scope::device)->add(std::move(event));
+    };
+    s.pickTable = [&ports](std::function<void(const SObjectWithOrderId&)> picked) {
+      openTablePick(ports.navigator(), true, std::move(picked));
+    };
+    s.accessPin = orderAccessPin(ports);
+    s.dialogHost = ports.dialogHostLookup();
+    s.reasons = [&ports] {
+      return ports.machine<OrderReasonsBloc>(ScreenPorts::Scope::device)->state().notes;
+    };
+    s.loadReasons = [&ports] {
+      ports.machine<OrderReasonsBloc>(ScreenPorts::Scope::device)->add(OrderReasonsLoadEvent{});
+    };
+    s.rights = [] {
+      return QuendaLineRules::ActionRights{ApplicationRights::posOrderMoveItems.view,
+                                           ApplicationRights::posOrderAllowRemoveItems.view};
+    };
+    s.itemById = [&ports](QString itemId) -> QCoro::Task<std::optional<SItem>> {
+      const std::shared_ptr<SItemOperations> items = ports.use<SItemOperations>();
+      co_return co_await items->getItemById(std::move(itemId));
+    };
+    s.countedItem = [&ports](QString itemId) -> QCoro::Task<bool> {
+      const std::optional<SStopList> row = co_await ports.use<GetLocalStopList>()->handle(std::move(itemId));
+      co_return row && row->stock_quantity.has_value();
+    };
+    s.returnToStock = [&ports](TOrder line) -> QCoro::Task<> {
+      co_await ports.machine<StopListBloc>()->onReturnToStopList(std::move(line));
+    };
+    s.formatPrice = [](double amount) { return DecimalExtension::correctWithMark(amount); };
+    s.clock = &ports.clock();
+    return s;
+  };
+  parts.grid = std::move(grid);
+  parts.linePrice = std::move(price);
+  return std::make_shared<QuendaAlbumBuiltParts>(std::move(parts));
 }
 
 // The second edition's landscape page over the engine and the menu side of
@@ -254,12 +295,12 @@ QuendaAlbumServices quendaAlbumServices(ScreenPorts& ports, const OrderShellLink
     co_return row ? row->stock_quantity : std::nullopt;
   };
   s.formatPrice = [](double amount) { return DecimalExtension::correctWithMark(amount); };
-  s.parts = quendaAlbumParts(ports, s);
   s.quickOrderTime = [&ports](const QDateTime& time) {
     const SettingHolders holders = ports.settings();
     return holders.dateFormat.dateFormatter().format(time) + QLatin1Char(' ') +
            holders.timeFormat.timeFormatter().format(time);
   };
+  s.parts = quendaAlbumParts(ports, s);
   return s;
 }
 

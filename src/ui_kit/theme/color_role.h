@@ -334,6 +334,14 @@ enum class ColorRole {
   brandGrey,
   // The grey dots under the logo's other form.
   brandDots,
+  // An order line of the second edition not saved yet.
+  orderLineNew,
+  // An order line saved with the order, not sent.
+  orderLineSaved,
+  // An order line sent to the kitchen.
+  orderLineInKitchen,
+  // An order line the kitchen has cooked.
+  orderLineCooked,
   // Nothing drawn.
   transparent,
 };

@@ -183,6 +183,10 @@ constexpr RolePaletteEntry kRolePaletteCommon[] = {
     {ColorRole::brandBlue, 0xFF256E9E, 0xFF256E9E},
     {ColorRole::brandGrey, 0xFF9B9D9F, 0xFF9B9D9F},
     {ColorRole::brandDots, 0xFF9D9D9D, 0xFF9D9D9D},
+    {ColorRole::orderLineNew, 0xFFF5F3FC, 0xFFF5F3FC},
+    {ColorRole::orderLineSaved, 0xFFFFF3E0, 0xFFFFF3E0},
+    {ColorRole::orderLineInKitchen, 0xFFC2E5F2, 0xFFC2E5F2},
+    {ColorRole::orderLineCooked, 0xFFCEF4AA, 0xFFCEF4AA},
     {ColorRole::transparent, 0x00000000, 0x00000000},
 };
 

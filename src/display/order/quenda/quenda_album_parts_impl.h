@@ -1,24 +1,38 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "display/order/quenda/quenda_album_parts.h"
+#include "display/order/quenda/quenda_line_list_controller.h"
 #include "display/order/quenda/quenda_menu_grid.h"
 #include "display/order/quenda/quenda_price_dialogs.h"
 
-// What the album page makes apart that is built so far: the menu grid,
-// and the line price the line list draws; the other makers still answer
-// null.
+class OrderBloc;
+class OrderReasonsBloc;
+
+// The album page's parts built so far: the line list of the order column,
+// the menu grid, and the line price the line list draws. The other makers
+// still answer null, and the custom dish form does not open.
 class QuendaAlbumBuiltParts : public QuendaAlbumNoParts {
  public:
-  QuendaAlbumBuiltParts(QuendaMenuGridServices grid, QuendaLinePriceServices linePrice)
-      : grid_(std::move(grid)), linePrice_(std::move(linePrice)) {}
+  struct Services {
+    std::shared_ptr<OrderBloc> order;
+    // Whose failures the line list shows; none leaves them unshown.
+    std::shared_ptr<OrderReasonsBloc> reasons;
+    // The terminal's side of the line list; the page's side (the loaded
+    // order, its events, the modes and the re-order taps) is filled here.
+    std::function<QuendaLineListServices()> lineList;
+    QuendaMenuGridServices grid;
+    QuendaLinePriceServices linePrice;
+  };
+  explicit QuendaAlbumBuiltParts(Services services) : s_(std::move(services)) {}
 
+  std::unique_ptr<QObject> lineList(QuendaAlbumOrderController& page) override;
   std::unique_ptr<QObject> menuGrid(QuendaAlbumOrderController& page) override;
   // The price of the line list's lines, with its change.
   std::unique_ptr<QuendaLinePriceController> linePrice() const;
 
  private:
-  QuendaMenuGridServices grid_;
-  QuendaLinePriceServices linePrice_;
+  Services s_;
 };
