@@ -31,7 +31,8 @@ Column {
         readonly property string displayText: box.selectedItem ? box.shownText : picker.label
         // Wide enough for the longest choice, never the whole width of a
         // landscape screen.
-        width: Math.min(picker.width, 480)
+        x: 16
+        width: Math.min(picker.width - 32, 480)
         items: picker.options
         textRole: "label"
         value: picker.current
