@@ -582,7 +582,9 @@ TEST_P(QuendaMenuGridViewTest, LaysOutThreeColumnsOfTiles) {
   QQuickItem* price = ScreenWindow::child(tile, QStringLiteral("quendaMenuTilePrice"));
   ASSERT_NE(price, nullptr);
   EXPECT_EQ(price->property("text").toString(), AppLocalizations::instance().text(u"quendaMenuOutOfStock"));
-  EXPECT_EQ(price->property("color").value<QColor>(), QColor::fromRgba(0xFFE2100C));
+  // The red of the kit's invalid role, darkened from 0xE2100C so that it reads on
+  // its pale ground too.
+  EXPECT_EQ(price->property("color").value<QColor>(), QColor::fromRgba(0xFFC62828));
 
   // A tap on the tile runs the add flow: the pizza is refused.
   view.tap(tile);
