@@ -37,18 +37,6 @@ Item {
                 priceTappable: panel.controller.priceTappable
                 onPriceTapped: (lineId) => panel.controller.changePrice(lineId)
             }
-
-            // The rows laid out by the move may change the list's height:
-            // it moves to its end once more when that layout is done.
-            function settleAtEnd() { positionViewAtEnd() }
-
-            Connections {
-                target: panel.controller
-                function onShowLastLine() {
-                    lines.positionViewAtEnd()
-                    Qt.callLater(lines.settleAtEnd)
-                }
-            }
         }
         Text {
             objectName: "orderNoLines"
