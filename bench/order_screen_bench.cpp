@@ -190,6 +190,9 @@ TEST_F(OrderScreenBenchmark, ThousandTilesAndTwoHundredLinesScrollAndATapRedraws
   for (int i = 0; i < 10; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
   view.grabWindow();
   const ScrollTimes grid = scrollToEnd(view, window->item(QStringLiteral("orderGoodsGrid")), kStepPx);
+  // The panel opened at its last line: scrolled from its top.
+  window->item(QStringLiteral("orderLines"))->setProperty("contentY", 0);
+  view.grabWindow();
   const ScrollTimes lines = scrollToEnd(view, window->item(QStringLiteral("orderLines")), kStepPx);
 
   // Taps on the cheeseburger tile, each to the panel redrawn with its new

@@ -64,6 +64,7 @@ QCoro::Task<std::vector<QByteArray>> transferOf(GetTableOptions options, int pag
   std::vector<QByteArray> bodies;
   Json body = Json::object();
   body["table"] = "s_items";
+  body["page"] = 0;
   body["sort"] = options.sort->toStdString();
   body["limit"] = *options.limit;
   for (int page = 0; page < pages; ++page) {
@@ -236,9 +237,11 @@ TEST_F(PullBenchmark, TwentyThousandRowsOverLoopback) {
   options.inSync = true;
   options.returnAllPages = true;
   server.storeReplies(true);
-  // The warm-up: the back office builds and stores its pages.
-  ASSERT_EQ(run(fullPull(options)), static_cast<size_t>(kRows));
-  const int pages = (kRows + kPage - 1) / kPage;
+  // The warm-up: the back office builds and stores its pages (the demo
+  // venue's own items among them).
+  const int stored = account->count("s_items");
+  ASSERT_EQ(run(fullPull(options)), static_cast<size_t>(stored));
+  const int pages = (stored + kPage - 1) / kPage;
   const int pagesBuilt = server.storedReplies();
 
   const Rows schema = run(LocalDB::instance().rawQuery(QStringLiteral(
@@ -253,7 +256,7 @@ TEST_F(PullBenchmark, TwentyThousandRowsOverLoopback) {
     QElapsedTimer timer;
     watch.start();
     timer.start();
-    EXPECT_EQ(run(fullPull(options)), static_cast<size_t>(kRows));
+    EXPECT_EQ(run(fullPull(options)), static_cast<size_t>(stored));
     const double pull = elapsedUs(timer);
     const double block = watch.stop();
 
@@ -269,7 +272,7 @@ TEST_F(PullBenchmark, TwentyThousandRowsOverLoopback) {
       ASSERT_TRUE(batch.appendPage(body, envelope));
     }
     const double decode = elapsedUs(timer);
-    ASSERT_EQ(static_cast<int>(batch.size()), kRows);
+    ASSERT_EQ(static_cast<int>(batch.size()), stored);
 
     timer.restart();
     RowBatch lexed;
@@ -315,7 +318,7 @@ TEST_F(PullBenchmark, TwentyThousandRowsOverLoopback) {
   }
   // Every page of the later pulls came from the store.
   EXPECT_EQ(server.storedReplies(), pagesBuilt);
-  EXPECT_EQ(localCount("s_items"), kRows);
+  EXPECT_EQ(localCount("s_items"), stored);
 
   const double pull = median(pullUs);
   const double longestBlock = *std::max_element(blockUs.begin(), blockUs.end());
@@ -326,7 +329,7 @@ TEST_F(PullBenchmark, TwentyThousandRowsOverLoopback) {
   const double lexerPass = median(lexerPassUs);
   const double write = median(writeUs);
   const double bareWrite = median(bareUs);
-  std::printf("full pull of %d rows in pages of %d, medians of %d in us:\n", kRows, kPage, kRepetitions);
+  std::printf("full pull of %d rows in pages of %d, medians of %d in us:\n", stored, kPage, kRepetitions);
   std::printf("  whole pull %.0f; longest event-loop block %.0f (median %.0f, goal < 16000)\n", pull,
               longestBlock, median(blockUs));
   std::printf("  transfer %.0f; decoding %.0f (nlohmann's lexer %.0f); write %.0f\n", transfer, decode, lexer,

@@ -280,7 +280,6 @@ void OrderScreenController::listen(const OrderState& state, bool follow) {
     emit stateChanged();
     emit menuChanged();
     emit linesShownChanged();
-    if (order && order->animateToLast) emit showLastLine();
   }
   if (!follow) return;
   std::weak_ptr<bool> alive = alive_;

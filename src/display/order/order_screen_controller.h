@@ -237,9 +237,6 @@ class OrderScreenController : public BlocController {
  signals:
   void menuChanged();
   void linesShownChanged();
-  // The engine asks for its last line to be shown (a line added, an order
-  // opened): the list moves to it in the frame that shows it.
-  void showLastLine();
   // The search field takes (true) or gives up the focus.
   void searchFocus(bool focused);
 

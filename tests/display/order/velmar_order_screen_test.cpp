@@ -531,34 +531,3 @@ INSTANTIATE_TEST_SUITE_P(Languages, VelmarOrderScreenTextTest,
                          ::testing::Values(WholeTextCase{"en", "ALL SEATS", "Stock Count: 5"},
                                            WholeTextCase{"es", "TODOS LOS ASIENTOS", "Cantidad en stock: 5"},
                                            WholeTextCase{"ru", "ВСЕ МЕСТА", "Остаток на складе: 5"}));
-
-// A tapped item's line comes into view even when the panel was scrolled
-// away from the end of a long order.
-TEST_F(VelmarOrderScreenTest, TheNewLineOfATapComesIntoViewWhereverThePanelWasScrolled) {
-  openShift();
-  std::vector<TOrder> stored;
-  for (int i = 0; i < 30; ++i) {
-    TOrder line = lineOf(QStringLiteral("77%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("7700"),
-                         QStringLiteral("2008"), 1);
-    line.name = QStringLiteral("Burger %1").arg(i);
-    stored.push_back(line);
-  }
-  storeOrder(QStringLiteral("7700"), DOrderType::tableService, QStringLiteral("1"), std::move(stored));
-  OrderRouteArgs args = tableOrder();
-  args.dOrder = Json{{"id", "7700"}, {"employeeid", "1"}};
-  open(args);
-  spinUntil([&] { return controller->lineRows().size() >= 30; });
-  QQuickItem* panel = window->item(QStringLiteral("orderLines"));
-  ASSERT_NE(panel, nullptr);
-  panel->setProperty("contentY", 0);
-  QCoreApplication::processEvents();
-  ASSERT_FALSE(panel->property("atYEnd").toBool());
-
-  openCategory(QStringLiteral("Mains"));
-  const size_t before = controller->lineRows().size();
-  tapTile(QStringLiteral("Chicken curry"));
-  spinUntil([&] { return controller->lineRows().size() > before; });
-  QCoreApplication::processEvents();
-  EXPECT_TRUE(panel->property("atYEnd").toBool());
-  EXPECT_EQ(controller->lineRows().back().text, "Chicken curry");
-}

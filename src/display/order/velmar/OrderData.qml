@@ -37,11 +37,6 @@ Item {
                 priceTappable: panel.controller.priceTappable
                 onPriceTapped: (lineId) => panel.controller.changePrice(lineId)
             }
-
-            Connections {
-                target: panel.controller
-                function onShowLastLine() { lines.positionViewAtEnd() }
-            }
         }
         Text {
             objectName: "orderNoLines"
