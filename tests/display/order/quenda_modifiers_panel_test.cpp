@@ -13,8 +13,8 @@ namespace QMG = QuendaModifierRules;
 namespace QSS = QuendaSeatSelectorRules;
 namespace QMA = QuendaModifiersApply;
 
-SModifier quendaModifier(const char* id, const char* group, const char* min, const char* max,
-                         const char* sort = "0") {
+SModifier qmpModifier(const char* id, const char* group, const char* min, const char* max,
+                      const char* sort = "0") {
   SModifier m;
   m.id = QLatin1String(id);
   m.modifier_id = QStringLiteral("9") + QLatin1String(id);
@@ -28,13 +28,13 @@ SModifier quendaModifier(const char* id, const char* group, const char* min, con
   return m;
 }
 
-SModifier quendaCounted(SModifier m, const char* min, const char* max) {
+SModifier qmpCounted(SModifier m, const char* min, const char* max) {
   m.mincount = QLatin1String(min);
   m.maxcount = QLatin1String(max);
   return m;
 }
 
-QStringList quendaChosen(const ModifierSelection& selection) {
+QStringList qmpChosen(const ModifierSelection& selection) {
   QStringList shown;
   for (const auto& entry : selection.entries())
     shown << entry.modifier.id + '=' + QString::number(entry.count);
@@ -57,15 +57,15 @@ TEST_P(QuendaGroupTapTest, TapsFollowTheGroupsKind) {
   const TapCase& c = GetParam();
   // A second group stops a full first group from moving away mid-case.
   QuendaModifierGroups groups(
-      {quendaModifier("1", "a", c.min, c.max, "1"), quendaModifier("2", "a", c.min, c.max, "2"),
-       quendaModifier("3", "a", c.min, c.max, "3"), quendaModifier("4", "a", c.min, c.max, "4"),
-       quendaModifier("5", "b", "0", "0")},
+      {qmpModifier("1", "a", c.min, c.max, "1"), qmpModifier("2", "a", c.min, c.max, "2"),
+       qmpModifier("3", "a", c.min, c.max, "3"), qmpModifier("4", "a", c.min, c.max, "4"),
+       qmpModifier("5", "b", "0", "0")},
       {}, false);
   for (int position : c.taps) {
     groups.setCurrent(0);
     groups.tap(position);
   }
-  EXPECT_EQ(quendaChosen(groups.selection(0)), c.chosen) << c.label;
+  EXPECT_EQ(qmpChosen(groups.selection(0)), c.chosen) << c.label;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -79,8 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
         TapCase{"free: a chosen one taps back", "0", "3", {0, 1, 0}, {"2=1"}}));
 
 TEST(QuendaModifierGroupsTest, AFullFreeGroupGreysTheOthersAndRefusesIncrements) {
-  QuendaModifierGroups groups({quendaModifier("1", "a", "0", "3"), quendaModifier("2", "a", "0", "3"),
-                               quendaModifier("3", "a", "0", "3"), quendaModifier("4", "a", "0", "3")},
+  QuendaModifierGroups groups({qmpModifier("1", "a", "0", "3"), qmpModifier("2", "a", "0", "3"),
+                               qmpModifier("3", "a", "0", "3"), qmpModifier("4", "a", "0", "3")},
                               {}, false);
   for (int p : {0, 1, 2}) groups.tap(p);
   const SModifier& first = groups.group(0).front();
@@ -89,17 +89,17 @@ TEST(QuendaModifierGroupsTest, AFullFreeGroupGreysTheOthersAndRefusesIncrements)
   EXPECT_FALSE(fourth.selected);
   groups.increment(0);
   groups.increment(3);
-  EXPECT_EQ(quendaChosen(groups.selection(0)), (QStringList{"1=1", "2=1", "3=1"}));
+  EXPECT_EQ(qmpChosen(groups.selection(0)), (QStringList{"1=1", "2=1", "3=1"}));
   groups.tap(0);
   EXPECT_FALSE(QMG::buttonLook(first, groups.group(0)[3], groups.selection(0)).groupFull);
 }
 
 TEST(QuendaModifierGroupsTest, AFixedCountModifierGoesToItsCountBackToZeroAndOut) {
-  QuendaModifierGroups groups({quendaCounted(quendaModifier("1", "a", "0", "0"), "2", "2")}, {}, false);
+  QuendaModifierGroups groups({qmpCounted(qmpModifier("1", "a", "0", "0"), "2", "2")}, {}, false);
   QStringList steps;
   for (int tap = 0; tap < 4; ++tap) {
     groups.tap(0);
-    steps << quendaChosen(groups.selection(0)).join(',');
+    steps << qmpChosen(groups.selection(0)).join(',');
   }
   EXPECT_EQ(steps, (QStringList{"1=2", "1=0", "", "1=2"}));
   EXPECT_FALSE(
@@ -107,8 +107,8 @@ TEST(QuendaModifierGroupsTest, AFixedCountModifierGoesToItsCountBackToZeroAndOut
 }
 
 TEST(QuendaModifierGroupsTest, OwnLimitsGoToTheCounterOnlyWhenTheyDiffer) {
-  const SModifier five = quendaCounted(quendaModifier("1", "a", "0", "3"), "0", "5");
-  const SModifier same = quendaCounted(quendaModifier("2", "a", "0", "3"), "0", "3");
+  const SModifier five = qmpCounted(qmpModifier("1", "a", "0", "3"), "0", "5");
+  const SModifier same = qmpCounted(qmpModifier("2", "a", "0", "3"), "0", "3");
   const QMG::ButtonLook own = QMG::buttonLook(five, five, {});
   EXPECT_EQ(own.ownMin, 0);
   EXPECT_EQ(own.ownMax, 5);
@@ -124,8 +124,7 @@ TEST(QuendaModifierGroupsTest, TabLinesAndCounters) {
   };
   for (const Case& c : {Case{"1", "3", "Min 1, Max 3"}, Case{"2", "0", "Min 2"}, Case{"0", "3", ""},
                         Case{"-1", "2", ""}, Case{"", "", ""}}) {
-    EXPECT_EQ(QMG::limitsLine(quendaModifier("1", "a", c.min, c.max)), QLatin1String(c.line))
-        << c.min << c.max;
+    EXPECT_EQ(QMG::limitsLine(qmpModifier("1", "a", c.min, c.max)), QLatin1String(c.line)) << c.min << c.max;
   }
   EXPECT_EQ(QMG::counterText(1, 3), QStringLiteral("2/3"));
   EXPECT_EQ(QMG::counterText(0, 1), QString());
@@ -133,8 +132,8 @@ TEST(QuendaModifierGroupsTest, TabLinesAndCounters) {
 
 TEST(QuendaModifierGroupsTest, RequiredGroupsComeFirstAndModifiersBySortIndex) {
   QuendaModifierGroups groups(
-      {quendaModifier("1", "free", "0", "0", "2"), quendaModifier("2", "free", "0", "0", "1"),
-       quendaModifier("3", "need", "1", "1", "5"), quendaModifier("4", "need", "1", "1", "4")},
+      {qmpModifier("1", "free", "0", "0", "2"), qmpModifier("2", "free", "0", "0", "1"),
+       qmpModifier("3", "need", "1", "1", "5"), qmpModifier("4", "need", "1", "1", "4")},
       {}, false);
   ASSERT_EQ(groups.count(), 2);
   EXPECT_EQ(groups.group(0).front().groupid, QStringLiteral("need"));
@@ -143,9 +142,9 @@ TEST(QuendaModifierGroupsTest, RequiredGroupsComeFirstAndModifiersBySortIndex) {
 }
 
 TEST(QuendaModifierGroupsTest, ARequiredGroupKeepsApplyOffAndApplyShowsIt) {
-  QuendaModifierGroups groups({quendaModifier("1", "a", "0", "1"), quendaModifier("2", "b", "2", "0"),
-                               quendaModifier("3", "b", "2", "0")},
-                              {}, false);
+  QuendaModifierGroups groups(
+      {qmpModifier("1", "a", "0", "1"), qmpModifier("2", "b", "2", "0"), qmpModifier("3", "b", "2", "0")}, {},
+      false);
   groups.setCurrent(1);
   EXPECT_FALSE(groups.applyEnabled());
   groups.showFirstUnmet();
@@ -156,8 +155,8 @@ TEST(QuendaModifierGroupsTest, ARequiredGroupKeepsApplyOffAndApplyShowsIt) {
 }
 
 TEST(QuendaModifierGroupsTest, AFullGroupMovesToTheNextButNotPastTheLast) {
-  QuendaModifierGroups groups({quendaModifier("1", "a", "0", "2"), quendaModifier("2", "a", "0", "2"),
-                               quendaModifier("3", "b", "0", "1"), quendaModifier("4", "b", "0", "1")},
+  QuendaModifierGroups groups({qmpModifier("1", "a", "0", "2"), qmpModifier("2", "a", "0", "2"),
+                               qmpModifier("3", "b", "0", "1"), qmpModifier("4", "b", "0", "1")},
                               {}, false);
   groups.tap(0);
   EXPECT_EQ(groups.current(), 0);
@@ -168,26 +167,26 @@ TEST(QuendaModifierGroupsTest, AFullGroupMovesToTheNextButNotPastTheLast) {
 }
 
 TEST(QuendaModifierGroupsTest, DefaultsOnlyForANewLineAndAnEditedLineKeepsItsChoices) {
-  SModifier byDefault = quendaModifier("1", "a", "0", "0");
+  SModifier byDefault = qmpModifier("1", "a", "0", "0");
   byDefault.is_default = QStringLiteral("1");
-  const SModifier other = quendaModifier("2", "a", "0", "0");
+  const SModifier other = qmpModifier("2", "a", "0", "0");
   TOrder modifierLine;
   modifierLine.modifierId = QStringLiteral("2");
   modifierLine.quantity = 2;
-  EXPECT_EQ(quendaChosen(QuendaModifierGroups({byDefault, other}, {}, false).finalSelection()),
+  EXPECT_EQ(qmpChosen(QuendaModifierGroups({byDefault, other}, {}, false).finalSelection()),
             (QStringList{"1=1"}));
-  EXPECT_EQ(quendaChosen(QuendaModifierGroups({byDefault, other}, {modifierLine}, true).finalSelection()),
+  EXPECT_EQ(qmpChosen(QuendaModifierGroups({byDefault, other}, {modifierLine}, true).finalSelection()),
             (QStringList{"2=2"}));
 }
 
 TEST(QuendaModifierGroupsTest, ARequiredSingleModifierGoesWithTheLineWithoutLoweringARaisedCount) {
-  const SModifier sauce = quendaCounted(quendaModifier("1", "a", "0", "0"), "1", "0");
+  const SModifier sauce = qmpCounted(qmpModifier("1", "a", "0", "0"), "1", "0");
   QuendaModifierGroups untouched({sauce}, {}, false);
-  EXPECT_EQ(quendaChosen(untouched.finalSelection()), (QStringList{"1=1"}));
+  EXPECT_EQ(qmpChosen(untouched.finalSelection()), (QStringList{"1=1"}));
   QuendaModifierGroups raised({sauce}, {}, false);
   raised.increment(0);
   raised.increment(0);
-  EXPECT_EQ(quendaChosen(raised.finalSelection()), (QStringList{"1=2"}));
+  EXPECT_EQ(qmpChosen(raised.finalSelection()), (QStringList{"1=2"}));
   EXPECT_EQ(QMG::buttonLook(sauce, sauce, {}).countText, QStringLiteral("0.0"));
 }
 
@@ -238,7 +237,7 @@ class QuendaApplyTest : public ::testing::TestWithParam<ApplyCase> {
   void SetUp() override { AppLocalizations::instance().load(QStringLiteral("en")); }
 };
 
-QStringList quendaDescribe(const std::vector<OrderEvent>& events) {
+QStringList qmpDescribe(const std::vector<OrderEvent>& events) {
   QStringList shown;
   for (const OrderEvent& event : events) {
     if (const auto* d = std::get_if<OrderEventTOrderDecremented>(&event)) {
@@ -269,7 +268,7 @@ TEST_P(QuendaApplyTest, RefusesOrSendsTheLine) {
     input.item.s_stop_list_mark_deleted = QStringLiteral("0");
     input.item.stock_quantity = c.stock;
   }
-  const SModifier extra = quendaModifier("1", "a", "0", "0");
+  const SModifier extra = qmpModifier("1", "a", "0", "0");
   TOrder modifierLine;
   modifierLine.modifierId = QStringLiteral("1");
   modifierLine.quantity = 1;
@@ -297,7 +296,7 @@ TEST_P(QuendaApplyTest, RefusesOrSendsTheLine) {
   choices.note = QStringLiteral("  no salt ");
   const QMA::Plan plan = QMA::plan(input, choices, &order);
   EXPECT_EQ(plan.refusal.value_or(QString()), QLatin1String(c.refusal ? c.refusal : "")) << c.label;
-  EXPECT_EQ(quendaDescribe(plan.events), c.events) << c.label;
+  EXPECT_EQ(qmpDescribe(plan.events), c.events) << c.label;
 }
 
 INSTANTIATE_TEST_SUITE_P(

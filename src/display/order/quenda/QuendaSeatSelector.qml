@@ -82,14 +82,13 @@ Rectangle {
                         onChose: selector.panel.selectAllSeats()
                     }
                     Repeater {
-                        model: selector.panel.seatTabIndexes
+                        model: selector.panel.seatButtons
                         delegate: Choice {
                             id: seat
                             required property int index
-                            required property int modelData
                             objectName: "quendaSeatButton" + (seat.index + 1)
                             label: (seat.index + 1) + "\n" + L10n.tr.format("quendaOrderSeat")
-                            chosen: selector.panel.selectedSeat === seat.modelData
+                            chosen: selector.panel.selectedSeat === selector.panel.seatTabIndex(seat.index)
                             width: 70 * selector.scale1
                             onChose: selector.panel.selectSeatButton(seat.index)
                         }

@@ -225,11 +225,12 @@ bool QuendaModifiersPanel::allShown() const {
   return QuendaSeatSelectorRules::seatTabs(input_.seatCount).allShown;
 }
 
-QVariantList QuendaModifiersPanel::seatTabIndexes() const {
-  const QuendaSeatSelectorRules::SeatTabs tabs = QuendaSeatSelectorRules::seatTabs(input_.seatCount);
-  QVariantList indexes;
-  for (int b = 0; b < tabs.seatButtons; ++b) indexes.push_back(tabs.tabIndex(b));
-  return indexes;
+int QuendaModifiersPanel::seatButtons() const {
+  return QuendaSeatSelectorRules::seatTabs(input_.seatCount).seatButtons;
+}
+
+int QuendaModifiersPanel::seatTabIndex(int button) const {
+  return QuendaSeatSelectorRules::seatTabs(input_.seatCount).tabIndex(button);
 }
 
 QStringList QuendaModifiersPanel::courseLabels() const {

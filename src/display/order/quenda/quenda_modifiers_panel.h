@@ -139,7 +139,7 @@ class QuendaModifiersPanel : public KitOverlayDialog {
   Q_PROPERTY(bool selectorOpen READ selectorOpen NOTIFY selectorChanged)
   Q_PROPERTY(bool orderLoaded READ orderLoaded NOTIFY selectorChanged)
   Q_PROPERTY(bool allShown READ allShown CONSTANT)
-  Q_PROPERTY(QVariantList seatTabIndexes READ seatTabIndexes CONSTANT)
+  Q_PROPERTY(int seatButtons READ seatButtons CONSTANT)
   Q_PROPERTY(QStringList courseLabels READ courseLabels CONSTANT)
   Q_PROPERTY(int courseIndex READ courseIndex NOTIFY selectorChanged)
   Q_PROPERTY(QStringList priorityLabels READ priorityLabels CONSTANT)
@@ -175,7 +175,9 @@ class QuendaModifiersPanel : public KitOverlayDialog {
   bool selectorOpen() const { return selectorOpen_; }
   bool orderLoaded() const;
   bool allShown() const;
-  QVariantList seatTabIndexes() const;
+  int seatButtons() const;
+  // The seat tab a seat button stands for.
+  Q_INVOKABLE int seatTabIndex(int button) const;
   QStringList courseLabels() const;
   int courseIndex() const { return static_cast<int>(input_.courses.indexOf(course_)); }
   QStringList priorityLabels() const;
