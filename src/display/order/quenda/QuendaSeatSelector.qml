@@ -55,9 +55,13 @@ Rectangle {
                     color: choice.chosen ? KitTheme.screenColors.confirm : KitTheme.screenColors.restTab
                     Text {
                         anchors.centerIn: parent
+                        width: parent.width - 4 * selector.scale1
+                        horizontalAlignment: Text.AlignHCenter
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: 10
                         textFormat: Text.PlainText
                         text: choice.label
-                        font.pixelSize: 20 * selector.scale1
+                        font.pixelSize: 18 * selector.scale1
                         color: choice.chosen ? KitTheme.screenColors.onAction : KitTheme.screenColors.onRestTab
                     }
                     TapHandler { onTapped: choice.chose() }
