@@ -375,7 +375,7 @@ class QuendaModifiersPanelTest : public VelmarOrderScreenTest {
     VelmarOrderScreenTest::TearDown();
   }
 
-  void openPanel(const char* itemId, QSize size) {
+  void loadOrder() {
     openShift();
     OrderEventLoaded load;
     load.objectId = QStringLiteral("101");
@@ -384,9 +384,18 @@ class QuendaModifiersPanelTest : public VelmarOrderScreenTest {
     engine->add(std::move(load));
     spinUntil([&] { return loadedState() != nullptr; });
     ASSERT_NE(loadedState(), nullptr);
+  }
+
+  void openPanel(const char* itemId, QSize size, std::optional<TOrder> edited = std::nullopt) {
+    if (!loadedState()) ASSERT_NO_FATAL_FAILURE(loadOrder());
     QuendaModifiersInput input;
+    if (edited) {
+      input.lineModifiers = edited->modifiers;
+      input.seatLabel = edited->label;
+    }
+    input.editedLine = edited;
     input.item = run(sl<SItemOperations>()->getItemById(QLatin1String(itemId))).value();
-    input.seatLabel = QStringLiteral("1");
+    if (!edited) input.seatLabel = QStringLiteral("1");
     input.currentSeat = 1;
     input.seatCount = static_cast<int>(loadedState()->seatLabels.size());
     input.courses = QStringList{QStringLiteral("1")};
@@ -506,6 +515,41 @@ TEST_F(QuendaModifiersPanelTest, PortraitHasTabsInARowAndBackResetsTheMachine) {
   spinUntil([&] { return modifiers->state().status == OrderModifiersBlocStatus::initial; });
   EXPECT_FALSE(panel->isOpen());
   EXPECT_TRUE(linesOf("2008").empty());
+}
+
+TEST_F(QuendaModifiersPanelTest, EditingALineStartsFromItsOwnQuantityPriorityAndNoteAndReplacesIt) {
+  ASSERT_NO_FATAL_FAILURE(loadOrder());
+  OrderEventTOrdersAddedFromQuenda add;
+  add.itemId = QStringLiteral("2002");
+  add.item = run(sl<SItemOperations>()->getItemById(QStringLiteral("2002"))).value();
+  add.quantity = 1;
+  add.seatName = QStringLiteral("1");
+  add.note = QStringLiteral("warm");
+  engine->add(std::move(add));
+  spinUntil([&] { return !linesOf("2002").empty(); });
+  ASSERT_EQ(linesOf("2002").size(), 1u);
+  TOrder line = *linesOf("2002").front();
+  line.quantity = 3;  // as the line list hands a line of three on
+  line.print_priority = -1;
+  ASSERT_NO_FATAL_FAILURE(openPanel("2002", QSize(1920, 1080), line));
+  spinUntil([&] { return modifiers->state().selectedQuantity == 2; });
+  EXPECT_EQ(modifiers->state().selectedQuantity, 2);
+  EXPECT_EQ(panel->note(), QStringLiteral("warm"));
+  EXPECT_EQ(panel->priorityIndex(), -1);
+  EXPECT_EQ(modifiers->state().selectedSeatName, QStringLiteral("Seat 1"));
+  ASSERT_TRUE(view->tap(QStringLiteral("quendaModifiersApply")));
+  const auto pieces = [&] {
+    double total = 0;
+    for (const TOrder* l : linesOf("2002")) total += l->quantity;
+    return total;
+  };
+  spinUntil(
+      [&] { return pieces() == 3 && (linesOf("2002").empty() || linesOf("2002").front()->id != line.id); });
+  EXPECT_EQ(pieces(), 3);
+  ASSERT_FALSE(linesOf("2002").empty());
+  EXPECT_NE(linesOf("2002").front()->id, line.id);
+  EXPECT_EQ(linesOf("2002").front()->note, QStringLiteral("warm"));
+  EXPECT_EQ(linesOf("2002").front()->print_priority, -1);
 }
 
 }  // namespace
