@@ -552,4 +552,32 @@ TEST_F(QuendaModifiersPanelTest, EditingALineStartsFromItsOwnQuantityPriorityAnd
   EXPECT_EQ(linesOf("2002").front()->print_priority, -1);
 }
 
+TEST_F(QuendaModifiersPanelTest, AnUnnamedGroupAndARequiredSingleModifierFromTheCatalogue) {
+  ASSERT_NO_FATAL_FAILURE(openPanel("2016", QSize(1920, 1080)));
+  ASSERT_EQ(panel->tabRows().size(), 2u);
+  // The required bread comes first; its only choice goes with the line.
+  EXPECT_EQ(panel->tabRows()[0].name, QStringLiteral("Bread"));
+  EXPECT_EQ(panel->tabRows()[0].limits, QStringLiteral("Min 1, Max 1"));
+  EXPECT_EQ(panel->counterText(), QStringLiteral("1/2"));
+  EXPECT_FALSE(panel->applyEnabled());
+  panel->tapTab(1);
+  EXPECT_EQ(view->text(QStringLiteral("quendaModifiersGroupTitle")),
+            QStringLiteral("Modifiers group not specified"));
+  ASSERT_EQ(panel->buttonRows().size(), 2u);
+  EXPECT_FALSE(panel->buttonRows()[0].countShown);  // the fixed double sauce
+  EXPECT_TRUE(panel->buttonRows()[1].countShown);
+  panel->tapModifier(0);
+  EXPECT_EQ(panel->buttonRows()[0].countText, QStringLiteral("2.0"));
+  // Apply with the bread unchosen goes back to it and sends nothing.
+  panel->apply();
+  EXPECT_EQ(panel->currentGroup(), 0);
+  EXPECT_TRUE(panel->isOpen());
+  panel->tapModifier(0);
+  EXPECT_TRUE(panel->applyEnabled());
+  panel->apply();
+  spinUntil([&] { return !linesOf("2016").empty(); });
+  ASSERT_EQ(linesOf("2016").size(), 1u);
+  EXPECT_EQ(linesOf("2016").front()->modifiers.size(), 2u);
+}
+
 }  // namespace
