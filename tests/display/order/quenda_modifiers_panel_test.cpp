@@ -358,6 +358,43 @@ namespace {
 
 class QuendaModifiersPanelTest : public VelmarOrderScreenTest {
  protected:
+  void prepareReferenceData() override {
+    VelmarOrderScreenTest::prepareReferenceData();
+    // The club sandwich: an unnamed group with a fixed double sauce and
+    // counted pickles, and a required bread of one choice.
+    Json group = account->rows(QStringLiteral("s_modifier"), QStringLiteral("id = '500'"))[0];
+    Json modifier = account->rows(QStringLiteral("s_modifier"), QStringLiteral("id = '600'"))[0];
+    Json link = account->rows(QStringLiteral("s_modificator_s_items"), QStringLiteral("id = '700'"))[0];
+    const auto row = [](Json base, std::initializer_list<std::pair<const char*, const char*>> fields) {
+      for (const auto& [key, value] : fields) base[key] = value;
+      return base;
+    };
+    account->putRows(
+        QStringLiteral("s_modifier"),
+        Json::array({row(group, {{"id", "503"}, {"name", ""}, {"mincount", "0"}, {"maxcount", "0"}}),
+                     row(modifier, {{"id", "610"},
+                                    {"parentid", "503"},
+                                    {"name", "Double sauce"},
+                                    {"mincount", "2"},
+                                    {"maxcount", "2"},
+                                    {"sortindex", "1"}}),
+                     row(modifier, {{"id", "611"},
+                                    {"parentid", "503"},
+                                    {"name", "Pickles"},
+                                    {"mincount", "0"},
+                                    {"maxcount", "5"},
+                                    {"sortindex", "2"}}),
+                     row(group, {{"id", "504"}, {"name", "Bread"}, {"mincount", "1"}, {"maxcount", "1"}}),
+                     row(modifier, {{"id", "612"},
+                                    {"parentid", "504"},
+                                    {"name", "Sourdough"},
+                                    {"mincount", "1"},
+                                    {"maxcount", "1"},
+                                    {"sortindex", "1"}})}));
+    account->putRows(QStringLiteral("s_modificator_s_items"),
+                     Json::array({row(link, {{"id", "706"}, {"itemid", "2016"}, {"modifier_id", "503"}}),
+                                  row(link, {{"id", "707"}, {"itemid", "2016"}, {"modifier_id", "504"}})}));
+  }
   void SetUp() override {
     VelmarOrderScreenTest::SetUp();
     for (const char* table : {"s_modifier", "s_modificator_s_items"})
