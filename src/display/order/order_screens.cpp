@@ -32,6 +32,7 @@
 #include "display/order/order_reasons_bloc.h"
 #include "display/order/order_stop_list_sheet.h"
 #include "display/order/quenda/quenda_album_parts_impl.h"
+#include "display/order/quenda/quenda_modifiers_panel.h"
 #include "display/order/velmar_order_tile_ports.h"
 #include "domain/checkout/new_order_checkout_bloc.h"
 #include "domain/navigation/delivery_routes.h"
@@ -208,6 +209,12 @@ std::shared_ptr<QuendaAlbumParts> quendaAlbumParts(ScreenPorts& ports, const Que
       qCWarning(lcDisplayOrder) << "modifiers of" << item.id << "unread:" << error.what();
       co_return std::vector<SModifier>{};
     }
+  };
+  grid.openModifiers = [&ports, order = page.order, host = page.dialogHost,
+                        format = page.formatPrice](QuendaModifiersRequest request) {
+    QuendaModifiersServices panel{ports.machine<OrderModifiersBloc>(), order,
+                                  [&ports](const QString& text) { ports.showSnackBar(text, 2500); }, format};
+    return openQuendaModifiersPanel(host, std::move(panel), quendaModifiersInput(std::move(request), false));
   };
   QuendaLinePriceServices price;
   price.order = page.order;
