@@ -573,10 +573,11 @@ TEST_F(MainRoadTest, TheQuendaFloorPlanFollowsAnOrderFromSendToPayment) {
   ASSERT_TRUE(tap(QStringLiteral("quendaDigit_2")));
   ASSERT_TRUE(tap(QStringLiteral("quendaDigit_OK")));
   ASSERT_TRUE(waitForRoute("OrderRoute")) << route().toStdString();
-  ASSERT_TRUE(tapTile(QStringLiteral("Main menu")));
-  ASSERT_TRUE(tapTile(QStringLiteral("Mains")));
-  ASSERT_TRUE(tapTile(QStringLiteral("Margherita pizza")));
-  ASSERT_TRUE(tap(QStringLiteral("orderSend")));
+  // The second edition's album page: the menu's categories above, its tiles
+  // beside the order column.
+  ASSERT_TRUE(tapNamed(QStringLiteral("quendaTopLabel"), QStringLiteral("Mains")));
+  ASSERT_TRUE(tapNamed(QStringLiteral("quendaMenuTileName"), QStringLiteral("Margherita pizza")));
+  ASSERT_TRUE(tap(QStringLiteral("quendaSend")));
 
   // Back on the plan, the table holds the manager's order for two.
   ASSERT_TRUE(waitForRoute("TablesRoute", 20'000)) << route().toStdString();
@@ -594,7 +595,7 @@ TEST_F(MainRoadTest, TheQuendaFloorPlanFollowsAnOrderFromSendToPayment) {
       [&] { return route() == QLatin1String("OrderRoute") || route() == QLatin1String("TableGuestsRoute"); },
       10'000));
   ASSERT_EQ(route(), QStringLiteral("OrderRoute"));
-  ASSERT_TRUE(tap(QStringLiteral("orderPay")));
+  ASSERT_TRUE(tap(QStringLiteral("quendaProcessPayment")));
   ASSERT_TRUE(waitForRoute("OrderCheckoutRoute")) << route().toStdString();
   ASSERT_TRUE(tap(QStringLiteral("quendaRightCash")));
   // The cash keypad offers the amount due; OK pays it.

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Velmar.UiKit
 import Velmar.Display.Order
@@ -23,7 +24,7 @@ Rectangle {
     MouseArea { anchors.fill: parent }
 
     Item {
-        id: left
+        id: leftColumn
         visible: !overlay.portrait
         width: overlay.portrait ? 0 : overlay.width / 5
         anchors { left: parent.left; top: parent.top; bottom: parent.bottom; margins: 16 * overlay.scale1 }
@@ -35,7 +36,7 @@ Rectangle {
         objectName: "quendaModifiersBack"
         x: 16 * overlay.scale1
         y: 16 * overlay.scale1
-        width: overlay.portrait ? backRow.width + 20 * overlay.scale1 : left.width - 16 * overlay.scale1
+        width: overlay.portrait ? backRow.width + 20 * overlay.scale1 : leftColumn.width - 16 * overlay.scale1
         height: 70 * overlay.scale1
         radius: 6 * overlay.scale1
         color: overlay.portrait ? "transparent" : KitTheme.screenColors.bar
@@ -64,7 +65,7 @@ Rectangle {
         id: title
         objectName: "quendaModifiersItemName"
         anchors {
-            left: overlay.portrait ? parent.left : left.right
+            left: overlay.portrait ? parent.left : leftColumn.right
             right: overlay.portrait ? parent.right : quantities.left
             top: overlay.portrait ? backButton.bottom : parent.top
             margins: 16 * overlay.scale1
@@ -98,7 +99,7 @@ Rectangle {
             top: overlay.portrait ? title.bottom : backButton.bottom
             topMargin: 16 * overlay.scale1
         }
-        width: overlay.portrait ? overlay.width - 32 * overlay.scale1 : left.width - 16 * overlay.scale1
+        width: overlay.portrait ? overlay.width - 32 * overlay.scale1 : leftColumn.width - 16 * overlay.scale1
         height: overlay.portrait ? 110 * overlay.scale1
                                  : overlay.height - backButton.height - arrows.height - 80 * overlay.scale1
         spacing: 8 * overlay.scale1
@@ -157,7 +158,7 @@ Rectangle {
                 required property string modelData
                 readonly property bool can: arrow.index === 0 ? overlay.dialog.canUp : overlay.dialog.canDown
                 objectName: arrow.index === 0 ? "quendaModifiersUp" : "quendaModifiersDown"
-                width: (left.width - 32 * overlay.scale1) / 2
+                width: (leftColumn.width - 32 * overlay.scale1) / 2
                 height: 80 * overlay.scale1
                 radius: 6 * overlay.scale1
                 color: arrow.can ? KitTheme.screenColors.emphasis : KitTheme.screenColors.darkFrame
@@ -175,7 +176,7 @@ Rectangle {
     Item {
         id: groupArea
         anchors {
-            left: overlay.portrait ? parent.left : left.right
+            left: overlay.portrait ? parent.left : leftColumn.right
             right: parent.right
             top: overlay.portrait ? tabs.bottom : title.bottom
             bottom: buttons.top
@@ -223,7 +224,7 @@ Rectangle {
                 id: limitsText
                 anchors.bottom: parent.bottom
                 textFormat: Text.PlainText
-                text: [overlay.dialog.groupMin, overlay.dialog.groupMax].filter(t => t !== "").join("  ")
+                text: (overlay.dialog.groupMin !== "" && overlay.dialog.groupMax !== "") ? overlay.dialog.groupMin + "  " + overlay.dialog.groupMax : overlay.dialog.groupMin + overlay.dialog.groupMax
                 font.pixelSize: 24 * overlay.scale1
                 color: KitTheme.screenColors.onRestTab
             }
@@ -253,7 +254,7 @@ Rectangle {
     Row {
         id: buttons
         anchors {
-            left: overlay.portrait ? parent.left : left.right
+            left: overlay.portrait ? parent.left : leftColumn.right
             right: parent.right
             bottom: parent.bottom
             margins: 16 * overlay.scale1
