@@ -2,7 +2,6 @@
 
 #include <QStringList>
 
-#include "core/async/guarded.h"
 #include "core/clock.h"
 #include "core/errors/exception_utils.h"
 #include "core/status/status_notifier.h"
@@ -17,11 +16,6 @@ const QStringList& fixedSyncTexts() {
       QStringLiteral("Sync is already in progress!"), QStringLiteral("Sync is completed."),
       QStringLiteral("Sync local server completed."), QStringLiteral("Syncing:")};
   return texts;
-}
-
-QCoro::Task<> hideAfter(qint64 ms, std::function<void()> hide) {
-  co_await Clock::instance().sleep(ms);
-  hide();
 }
 
 }  // namespace
@@ -116,8 +110,7 @@ void BottomStatusBarStream::hideLater(const BottomStatus& status) {
     hidden.clearAfter = true;
     show(hidden);
   };
-  spawnGuarded([ms, hide]() { return hideAfter(ms, hide); }, QStringLiteral("BottomStatusBarStream"),
-               QStringLiteral("hideLater"));
+  hideAlarm_ = Clock::instance().alarm(ms, hide);
 }
 
 void BottomStatusBarStream::show(const BottomStatus& status) {

@@ -5,9 +5,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include <qcoro/qcorotask.h>
 
+#include "core/clock.h"
 #include "core/status/bottom_status.h"
 
 // The one stream behind the bottom status bar: synchronisation progress,
@@ -87,11 +89,17 @@ class BottomStatusBarStream : public QObject {
  private:
   BottomStatusBarStream();
   static bool couldBeHeldBack(const BottomStatus& status);
-  void cancelHide() { ++hideGeneration_; }
+  void cancelHide() {
+    ++hideGeneration_;
+    hideAlarm_.reset();
+  }
   void hideLater(const BottomStatus& status);
   void show(const BottomStatus& status);
 
   bool open_ = false;
   BottomStatus current_;
   std::uint64_t hideGeneration_ = 0;
+  // The one pending hide: a newer entry or a closed bar releases it, so no
+  // timer waits out the display time of an entry already gone.
+  std::unique_ptr<Clock::Alarm> hideAlarm_;
 };

@@ -110,8 +110,9 @@ TEST_F(WorkLoopWiringTest, EveryOnlineRunAsksTheInterfaceForANewerBuildAndANoneK
   EXPECT_EQ(ui->state().buildVersion, QStringLiteral("https://updates.example/velmar.exe"));
   // The next run starts its 300 s once this one has ended, and the first
   // run's work takes real time: the clock moves on until the second asks,
-  // for as long as a slow machine needs, not for a fixed number of steps.
-  QDeadlineTimer deadline(60'000);
+  // for as long as a slow machine needs, not for a fixed number of steps
+  // (a sanitized build on a busy machine needs more than a minute).
+  QDeadlineTimer deadline(300'000);
   while (asked < 2 && !deadline.hasExpired()) pass(10'000);
   ASSERT_EQ(asked, 2);
   EXPECT_EQ(ui->state().buildVersion, QStringLiteral("https://updates.example/velmar.exe"));

@@ -112,6 +112,15 @@ TEST_F(BottomStatusBarStreamTest, HideTimersFollowTheNewestEntryEvenWhenItIsHeld
   EXPECT_EQ(bar.text(), "stays");
 }
 
+// Only the newest entry's hide waits: a replaced entry, or one on a bar that
+// closed, leaves no timer behind for its display time.
+TEST_F(BottomStatusBarStreamTest, AReplacedOrClosedEntryLeavesNoHideTimerWaiting) {
+  for (int i = 0; i < 5; ++i) bar.add(entry("printer offline", true, 60'000));
+  EXPECT_EQ(clock->sleepers() + clock->alarms(), 1);
+  bar.close();
+  EXPECT_EQ(clock->sleepers() + clock->alarms(), 0);
+}
+
 TEST_F(BottomStatusBarStreamTest, AFailedSchemaCountTreatsTheDatabaseAsWorkingAndKeepsTheTimer) {
   bar.add(entry("shown", true, std::nullopt, false));
   run(bar.add(entry("Sync is in progress...", false, 3000), schema(0, true)));

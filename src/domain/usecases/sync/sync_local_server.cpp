@@ -32,10 +32,11 @@ bool& uploadRunning() {
 
 // The tables whose rows are on their way up. The error log uploads its table
 // on its own as well; two walks of one table at once would send the same
-// batch twice.
+// batch twice. Never destroyed: a walk that a client going at exit ends
+// as cancelled lets go of its table after the process's statics are gone.
 QSet<QString>& tablesInUpload() {
-  static QSet<QString> tables;
-  return tables;
+  static auto* tables = new QSet<QString>();
+  return *tables;
 }
 
 // Holds a table for one walk; the walk ends however it ends.
