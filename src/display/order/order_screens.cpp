@@ -188,6 +188,32 @@ void followOrderMove(ScreenPorts& ports, const MoveOrderState& state) {
   ports.machine<OrderBloc>()->add(std::move(load));
 }
 
+// The line list's Edit: the modifiers panel over the line being edited,
+// which replaces the line on Apply.
+class QuendaPanelLineEdit : public QuendaLineEditPort {
+ public:
+  QuendaPanelLineEdit(std::function<QuendaModifiersServices()> services, KitDialogHostLookup host)
+      : services_(std::move(services)), host_(std::move(host)) {}
+
+  void openModifiers(QuendaLineEdit edit) override {
+    QuendaModifiersInput input;
+    input.item = std::move(edit.item);
+    input.lineModifiers = std::move(edit.modifiers);
+    input.seatLabel = edit.seatLabel;
+    input.editedLine = std::move(edit.line);
+    input.seatCount = edit.seatCount;
+    input.courses = edit.courses;
+    input.currentSeat = edit.currentSeat;
+    spawnGuarded([host = host_, services = services_(), input = std::move(input)]() mutable {
+      return openQuendaModifiersPanel(host, std::move(services), std::move(input));
+    }, lcDisplayOrder(), QStringLiteral("QuendaLineList"), QStringLiteral("edit"));
+  }
+
+ private:
+  std::function<QuendaModifiersServices()> services_;
+  KitDialogHostLookup host_;
+};
+
 // What the album page makes apart from itself, over the terminal's ports:
 // the line list, the menu grid with its add flow, and the line price with
 // its change.
@@ -210,11 +236,12 @@ std::shared_ptr<QuendaAlbumParts> quendaAlbumParts(ScreenPorts& ports, const Que
       co_return std::vector<SModifier>{};
     }
   };
-  grid.openModifiers = [&ports, order = page.order, host = page.dialogHost,
-                        format = page.formatPrice](QuendaModifiersRequest request) {
-    QuendaModifiersServices panel{ports.machine<OrderModifiersBloc>(), order,
-                                  [&ports](const QString& text) { ports.showSnackBar(text, 2500); }, format};
-    return openQuendaModifiersPanel(host, std::move(panel), quendaModifiersInput(std::move(request), false));
+  const auto panelServices = [&ports, order = page.order, format = page.formatPrice] {
+    return QuendaModifiersServices{ports.machine<OrderModifiersBloc>(), order,
+                                   [&ports](const QString& text) { ports.showSnackBar(text, 2500); }, format};
+  };
+  grid.openModifiers = [panelServices, host = page.dialogHost](QuendaModifiersRequest request) {
+    return openQuendaModifiersPanel(host, panelServices(), quendaModifiersInput(std::move(request), false));
   };
   QuendaLinePriceServices price;
   price.order = page.order;
@@ -229,8 +256,9 @@ std::shared_ptr<QuendaAlbumParts> quendaAlbumParts(ScreenPorts& ports, const Que
   QuendaAlbumBuiltParts::Services parts;
   parts.order = ports.machine<OrderBloc>();
   parts.reasons = ports.machine<OrderReasonsBloc>(ScreenPorts::Scope::device);
-  parts.lineList = [&ports] {
+  parts.lineList = [&ports, panelServices, host = page.dialogHost] {
     QuendaLineListServices s;
+    s.edit = std::make_shared<QuendaPanelLineEdit>(panelServices, host);
     s.move = [&ports](MoveOrderEvent event) {
       ports.machine<MoveOrderBloc>(ScreenPorts::Scope::device)->add(std::move(event));
     };
