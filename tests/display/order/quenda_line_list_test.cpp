@@ -353,6 +353,38 @@ TEST_F(QuendaLineListTest, TheStatusButtonSendsTheNextPriorityAndTheWheelItsChoi
   EXPECT_EQ(sent.log, (QStringList{"fire b 15", "fire a 60"}));
 }
 
+// A tap on a line's price hands the line and its own price to the price
+// change, never in re-order mode, where taps select lines.
+TEST_F(QuendaLineListTest, APriceTapChangesThatLinesPriceOutsideReorderMode) {
+  TOrder priced = lineListLine("p", "0", 0);
+  priced.price = 12.5;
+  state = lineListOrder({"center"}, {{0, {priced}}});
+  QStringList taps;
+  bool tappable = true;
+  auto list = [&] {
+    QuendaLineListServices s;
+    s.loaded = [this] { return &state; };
+    s.modes = [this] { return modes; };
+    s.priceTappable = [&tappable] { return tappable; };
+    s.tapPrice = [&taps](const QString& id, double price) { taps << id + QLatin1Char(' ') + QString::number(price); };
+    return std::make_unique<QuendaLineListController>(std::move(s));
+  }();
+  list->refresh();
+  list->tapPrice(QStringLiteral("p"));
+  list->tapPrice(QStringLiteral("missing"));
+  EXPECT_EQ(taps, QStringList{"p 12.5"});
+
+  modes.reorder = true;
+  list->refresh();
+  list->tapPrice(QStringLiteral("p"));
+  modes.reorder = false;
+  list->refresh();
+  tappable = false;  // no view flag of the price-change right
+  EXPECT_FALSE(list->priceTappable());
+  list->tapPrice(QStringLiteral("p"));
+  EXPECT_EQ(taps, QStringList{"p 12.5"});
+}
+
 TEST_F(QuendaLineListTest, TheCourseHeaderFiresTakesBackAndCancelsItsCourse) {
   state = lineListOrder({"center"},
                         {{0,

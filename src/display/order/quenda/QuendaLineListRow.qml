@@ -259,6 +259,12 @@ Item {
                     text: row.priceText
                     color: row.ink
                     font { pixelSize: 24 * row.scale1; bold: true }
+                    // The price's own tap, which the line's tap does not also take.
+                    TapHandler {
+                        enabled: row.list.priceTappable()
+                        gesturePolicy: TapHandler.ReleaseWithinBounds
+                        onTapped: row.list.tapPrice(row.lineId)
+                    }
                 }
                 Rectangle {
                     objectName: "quendaLineStatus"

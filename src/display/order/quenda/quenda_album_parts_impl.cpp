@@ -22,7 +22,13 @@ std::unique_ptr<QObject> QuendaAlbumBuiltParts::lineList(QuendaAlbumOrderControl
   services.reorderTap = [shown](const QString& lineId) {
     if (shown) shown->tapLine(lineId);
   };
+  // The price controller lives as long as the list that taps it.
+  std::unique_ptr<QuendaLinePriceController> price = linePrice();
+  QuendaLinePriceController* priceRaw = price.get();
+  services.priceTappable = [priceRaw] { return priceRaw->tappable(false); };
+  services.tapPrice = [priceRaw](const QString& lineId, double amount) { priceRaw->tap(lineId, amount, false); };
   auto list = std::make_unique<QuendaLineListController>(std::move(services));
+  price.release()->setParent(list.get());
   QuendaLineListController* raw = list.get();
   list->keep(s_.order->onState([raw](const OrderState&) { raw->refresh(); }));
   if (s_.reasons) {

@@ -220,6 +220,15 @@ void QuendaLineListController::tapStatus(const QString& lineId) {
     s_.toOrder(OrderEventTapOnFire{lineId, QuendaLineRules::nextPriority(found->line.print_priority)});
 }
 
+bool QuendaLineListController::priceTappable() const { return s_.tapPrice && s_.priceTappable && s_.priceTappable(); }
+
+void QuendaLineListController::tapPrice(const QString& lineId) {
+  if (!priceTappable() || modes_.reorder) return;
+  const std::optional<Found> found = find(lineId);
+  if (!found) return;
+  s_.tapPrice(lineId, found->line.price);
+}
+
 void QuendaLineListController::holdStatus(const QString& lineId) {
   const std::optional<Found> found = find(lineId);
   if (!found || found->line.quantity <= 0) return;

@@ -74,6 +74,10 @@ struct QuendaLineListServices {
   std::function<QCoro::Task<bool>(QString itemId)> countedItem;
   std::function<QCoro::Task<>(TOrder line)> returnToStock;
   std::shared_ptr<QuendaLineEditPort> edit;
+  // The line price's change (its right, keypad and reason); none leaves the
+  // price a plain text.
+  std::function<bool()> priceTappable;
+  std::function<void(const QString& lineId, double price)> tapPrice;
   std::function<QString(double)> formatPrice;
   Clock* clock = nullptr;  // the system clock when none
 };
@@ -111,6 +115,9 @@ class QuendaLineListController : public QObject {
   Q_INVOKABLE void doubleTapLine(const QString& lineId);
   // Its status button: a tap cycles the priority, a long press opens the wheel.
   Q_INVOKABLE void tapStatus(const QString& lineId);
+  Q_INVOKABLE bool priceTappable() const;
+  // Outside re-order mode a tap on a line's price changes it.
+  Q_INVOKABLE void tapPrice(const QString& lineId);
   Q_INVOKABLE void holdStatus(const QString& lineId);
   // The course header above the line at `row`.
   Q_INVOKABLE void fireCourse(int row);
