@@ -34,22 +34,6 @@ int orderScreenLiveCount = 0;
 
 QString orderScreenText(const char16_t* key) { return AppLocalizations::instance().text(key); }
 
-OrderScreenShell::Ports orderScreenShellPorts(const OrderScreenServices& s) {
-  OrderScreenShell::Ports ports;
-  std::weak_ptr<OrderBloc> order = s.order;
-  std::weak_ptr<OrderItemsBloc> items = s.items;
-  ports.toOrder = [order](OrderEvent event) {
-    if (auto engine = order.lock()) engine->add(std::move(event));
-  };
-  ports.toItems = [items](OrderItemsEvent event) {
-    if (auto menu = items.lock()) menu->add(std::move(event));
-  };
-  ports.loadReasons = s.loadReasons;
-  ports.resetCustomerScreen = s.resetCustomerScreen;
-  ports.edition = s.edition;
-  return ports;
-}
-
 // The lines' tool bars over the page's engine.
 OrderLineTools::Services orderScreenLineTools(const OrderScreenServices& s) {
   OrderLineTools::Services tools = s.lineTools;
@@ -144,7 +128,7 @@ OrderScreenController::OrderScreenController(OrderScreenServices services, Order
     : BlocController(*services.order, parent),
       s_(std::move(services)),
       args_(args),
-      shell_(args, orderScreenShellPorts(s_)),
+      shell_(args, OrderScreenShell::Ports::of(s_)),
       kind_(args.dOrderType) {
   ++orderScreenLiveCount;
   lineTools_ = new OrderLineTools(orderScreenLineTools(s_), this);

@@ -27,6 +27,25 @@ class OrderScreenShell {
     // status "for_customer_screen".
     std::function<QCoro::Task<>()> resetCustomerScreen;
     EditionLookup edition;
+
+    // The ports over an edition screen's services: its engine and menu
+    // machines, held weakly, and its reasons, customer display and edition.
+    template <typename Services>
+    static Ports of(const Services& s) {
+      Ports ports;
+      std::weak_ptr order = s.order;
+      std::weak_ptr items = s.items;
+      ports.toOrder = [order](OrderEvent event) {
+        if (auto engine = order.lock()) engine->add(std::move(event));
+      };
+      ports.toItems = [items](OrderItemsEvent event) {
+        if (auto menu = items.lock()) menu->add(std::move(event));
+      };
+      ports.loadReasons = s.loadReasons;
+      ports.resetCustomerScreen = s.resetCustomerScreen;
+      ports.edition = s.edition;
+      return ports;
+    }
   };
 
   OrderScreenShell(OrderRouteArgs args, Ports ports);

@@ -41,22 +41,6 @@ QString quendaAlbumText(const char16_t* key) {
   return AppLocalizations::instance().text(key);
 }
 
-OrderScreenShell::Ports quendaAlbumShellPorts(const QuendaAlbumServices& s) {
-  OrderScreenShell::Ports ports;
-  std::weak_ptr<OrderBloc> order = s.order;
-  std::weak_ptr<OrderItemsBloc> items = s.items;
-  ports.toOrder = [order](OrderEvent event) {
-    if (auto engine = order.lock()) engine->add(std::move(event));
-  };
-  ports.toItems = [items](OrderItemsEvent event) {
-    if (auto menu = items.lock()) menu->add(std::move(event));
-  };
-  ports.loadReasons = s.loadReasons;
-  ports.resetCustomerScreen = s.resetCustomerScreen;
-  ports.edition = s.edition;
-  return ports;
-}
-
 QuendaCategoryRow quendaCategoryRow(const SItem& item, bool dropDown, bool selected) {
   QuendaCategoryRow row;
   row.id = item.id;
@@ -86,7 +70,7 @@ QuendaAlbumOrderController::QuendaAlbumOrderController(QuendaAlbumServices servi
     : BlocController(*services.order, parent),
       s_(std::move(services)),
       args_(std::move(args)),
-      shell_(args_, quendaAlbumShellPorts(s_)) {
+      shell_(args_, OrderScreenShell::Ports::of(s_)) {
   ++quendaAlbumLiveCount;
   if (!s_.parts) s_.parts = std::make_shared<QuendaAlbumNoParts>();
   lineList_ = s_.parts->lineList(*this);
