@@ -1,0 +1,188 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <qcoro/qcorotask.h>
+
+#include "core/bloc/bloc.h"
+#include "core/clock.h"
+#include "core/json/json.h"
+#include "data/models/order_header.h"
+#include "data/models/s_automated_point.h"
+#include "data/models/s_client.h"
+#include "data/models/s_menu.h"
+#include "data/models/s_nds_type.h"
+#include "data/models/s_picture.h"
+#include "data/models/s_tip.h"
+#include "display/kiosk/engine/kiosk_menu_selected_events.h"
+#include "display/kiosk/engine/kiosk_menu_selected_states.h"
+#include "domain/order/order_enums.h"
+
+class CreateOrderForOrderout;
+class CreateRemoteClients;
+class CreateRemoteOrder;
+class GetLocalClients;
+class GetLocalMenus;
+class GetLocalModifiers;
+class GetLocalOrderService;
+class GetLocalSettings;
+class GetLocalSItemsRecommends;
+class GetLocalTips;
+class GetOrderShortlink;
+class GetPaymentDevices;
+class OrderMath;
+class SendEmail;
+class SendSMS;
+class SItemOperations;
+class SyncTable;
+class TaxesAndFeesOperations;
+class Terminal;
+class UpdateRemoteClients;
+class UpdateRemoteOrder;
+
+// The one state machine of the self-service kiosk, held for the whole
+// application and never closed: a session ends with KioskOrderCancelEvent,
+// which resets the session in place.
+//
+//   Initial --load(isInit)--> InProgress --> MenuLoaded <--load-- (category taps)
+//   MenuLoaded --select--> ItemSelected | ModifiersSelectRequired (the item card)
+//   card --modifier change--> ModifiersOrderChanged --add--> ItemSelected
+//   card --close--> ModifiersSelecteCanceled;  panel --change--> OrderChanged
+//   any --cancel--> Initial
+//
+// Item selections, line changes, modifier changes and submissions are each
+// handled one at a time in arrival order; every other event starts at once.
+// Events the machine sends itself arrive after the sending handler has run
+// to its next wait.
+class KioskMenuSelectedBloc : public Bloc<KioskMenuSelectedEvent, KioskMenuState> {
+ public:
+  // The use cases, by the names the handlers call them. Voice ordering is
+  // not offered, so none of its services is taken.
+  struct Services {
+    std::shared_ptr<SItemOperations> sItemOperations;
+    std::shared_ptr<GetLocalClients> getLocalClients;
+    std::shared_ptr<CreateRemoteClients> createRemoteClients;
+    std::shared_ptr<UpdateRemoteClients> updateRemoteClients;
+    std::shared_ptr<SyncTable> syncTable;
+    std::shared_ptr<GetLocalModifiers> getLocalModifiers;
+    std::shared_ptr<CreateRemoteOrder> createRemoteOrder;
+    std::shared_ptr<TaxesAndFeesOperations> taxesAndFeesOperations;
+    std::shared_ptr<GetLocalOrderService> getLocalOrderService;
+    std::shared_ptr<GetLocalSettings> getLocalSettings;
+    std::shared_ptr<UpdateRemoteOrder> updateRemoteOrder;
+    std::shared_ptr<GetOrderShortlink> getOrderShortlink;
+    std::shared_ptr<SendSMS> sendSMS;
+    std::shared_ptr<SendEmail> sendEmail;
+    std::shared_ptr<GetLocalSItemsRecommends> getLocalSItemsRecommends;
+    std::shared_ptr<CreateOrderForOrderout> createOrderForOrderout;
+    std::shared_ptr<GetLocalTips> getLocalTips;
+    std::shared_ptr<GetLocalMenus> getLocalMenus;
+    std::shared_ptr<GetPaymentDevices> getPaymentDevices;
+    // The totals calculation that prices the lines.
+    std::shared_ptr<OrderMath> orderMath;
+    std::function<QString()> newId;
+    // A preference of the device ("apid").
+    std::function<std::optional<QString>(const QString&)> preference;
+    // Told of every event the machine sends itself, as it is sent.
+    std::function<void(const KioskMenuSelectedEvent&)> posted;
+  };
+
+  explicit KioskMenuSelectedBloc(Services services);
+  QString name() const override { return QStringLiteral("KioskMenuSelectedBloc"); }
+
+  // Follows the option "divide_on_add" of a loaded "interface.kiosk" object:
+  // "0" keeps every add on its own line, anything else (or no value) merges
+  // a repeated item into its line again.
+  void followDivideOnAdd(const Json& kioskOptions);
+
+  // The lines priced as a blank kiosk order: their subtotal.
+  QCoro::Task<double> checkOrder(std::vector<TOrder> lines);
+
+  // The session, as the handlers keep it.
+  std::map<QString, std::vector<SItem>> categoryItems;
+  std::map<QString, std::vector<SItem>> subCategories;  // "0": the top categories
+  std::optional<QString> locale;
+  std::optional<SClient> client;
+  std::optional<SItem> selectedCategory;
+  std::optional<SItem> selectedInnerCategory;
+  std::optional<SItem> selectedInnerInnerCategory;
+  SharedItems allItems;
+  std::optional<AOrder> order;
+  std::vector<TOrder> tOrders;  // newest first
+  bool isOrderOpen = false;
+  std::vector<STip> tips;
+  std::optional<SItemsRecommended> itemsRecommended;
+  QString apid;
+  std::optional<QString> categoryTitle;
+  std::optional<SAutomatedPoint> automatedPoint;
+  std::optional<QString> aiApiKey;
+  bool isVoiceAvailable = false;
+  bool isPaymentCanceled = false;
+  QString customerName;  // from the contacts step
+  QString email;
+  QString phone;
+  bool isContactsAsked = false;
+  QString feesName = QStringLiteral("fees");
+  QString taxesAndFeesId;
+  double feesAmount = 0;
+  double feesPercent = 0;
+  double tipAmount = 0;
+  std::optional<QString> tipId;
+  NetworkRequestType networkRequestType = NetworkRequestType::initial;
+  std::optional<SItem> selectedItem;
+  std::vector<SModifier> modifiers;
+  SMenus menus;
+  DOrderType dOrderType = DOrderType::kiosk;
+  kiosk::OrderType orderType = kiosk::OrderType::dineIn;
+  QString orderNote;
+  SharedGroups groupedModifiers = std::make_shared<GroupedModifiers>();
+  // Replaced by each start of the session timer; the first one does nothing.
+  std::unique_ptr<Clock::Alarm> sessionTimer;
+  bool canShowTimeoutDialog = true;
+  bool isTimeoutDialogShown = false;
+  std::shared_ptr<Terminal> terminal;
+  bool mergeSameItems = true;
+
+ private:
+  QCoro::Task<> onItemsSelected(const KioskItemSelectEvent& event, Emit& out);
+  QCoro::Task<> onItemsLoaded(const KioskMenuLoadEvent& event, Emit& out);
+  QCoro::Task<> onOrderChanged(const KioskOrderChangeEvent& event, Emit& out);
+  QCoro::Task<> onOrderCancel(const KioskOrderCancelEvent& event, Emit& out);
+  QCoro::Task<> onModifiersSelectCancel(const KioskModifiersSelectCancelEvent& event, Emit& out);
+  QCoro::Task<> onModifiersOrderChange(const KioskModifiersOrderChangeEvent& event, Emit& out);
+
+  // What the menu load resolves.
+  struct Lists {
+    std::vector<SItem> entries;
+    std::vector<SItem> second;
+    std::vector<SItem> third;
+  };
+  QCoro::Task<> loadMenu(const KioskMenuLoadEvent& event, Emit& out);
+  QCoro::Task<std::vector<SItem>> onCategoryCheckItems(std::optional<SItem> category);
+  QCoro::Task<std::vector<SItem>> onCategoryCheckCategory(std::optional<SItem> category);
+  QCoro::Task<Lists> getItemsFromCategory();
+  QCoro::Task<Lists> getItemsFromInnerCategory(std::vector<SItem> second);
+  QCoro::Task<Lists> getItemsFromInnerInnerCategory(std::vector<SItem> second, std::vector<SItem> third);
+  QCoro::Task<Lists> descendFromTop();
+  QCoro::Task<> loadTopCategories();
+
+  QCoro::Task<> selectItem(const KioskItemSelectEvent& event, Emit& out);
+  // Items recommended with an item (or, without rows of its own, its
+  // catalog): only items without modifiers.
+  QCoro::Task<std::vector<SItem>> recommendationsOf(QString itemId, QString parentId);
+  // A recommended item's line, or one more of its line when the order has one.
+  QCoro::Task<> addRecommended(const SItem& item, const QString& note);
+  QCoro::Task<std::vector<SNDSType>> typesOrDefaults(QString itemId);
+
+  void postSubmission();
+  void post(KioskMenuSelectedEvent event);
+  static bool isCardUp(const KioskMenuState& state);
+
+  Services s_;
+};

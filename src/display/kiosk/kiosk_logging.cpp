@@ -1,0 +1,3 @@
+#include "display/kiosk/kiosk_logging.h"
+
+Q_LOGGING_CATEGORY(lcDisplayKiosk, "velmar.display.kiosk")

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <memory>
+
+#include "display/kiosk/engine/kiosk_menu_selected_bloc.h"
+#include "display/screen_ports.h"
+
+// The kiosk's state machine with its use cases from the shell's ports.
+KioskMenuSelectedBloc::Services kioskMenuSelectedServices(ScreenPorts& ports);
+
+// The one kiosk state machine of the application, made at its first read
+// and kept for the device: a kiosk session outlives any employee's.
+std::shared_ptr<KioskMenuSelectedBloc> kioskMenuSelected(ScreenPorts& ports);
