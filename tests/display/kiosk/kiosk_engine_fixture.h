@@ -62,7 +62,12 @@ class KioskEngineTest : public OrdersBackOfficeTest {
     salesPoint("0");
     states.reserve(256);  // states are read by pointer while more arrive
     bloc = std::make_unique<KioskMenuSelectedBloc>(services());
-    watching = bloc->onState([this](const KioskMenuState& state) { states.push_back(state); });
+    watching = bloc->onState([this](const KioskMenuState& state) {
+      states.push_back(state);
+      if (const auto* card = state.as<KioskItemModifiersSelectRequiredState>()) {
+        chosenWhenTheCardCame.push_back(card->selectedModifiers->size());
+      }
+    });
   }
   void TearDown() override {
     watching.cancel();
@@ -149,7 +154,9 @@ class KioskEngineTest : public OrdersBackOfficeTest {
                    Json{{"id", "13"}, {"name", "Dinner"}, {"parentid", "0"}, {"mark_deleted", "0"}}});
     put("t_menu_schedule",
         {Json{{"id", "1"}, {"s_menu_id", "12"}, {"s_time_price_id", "1"}, {"mark_deleted", "0"}},
-         Json{{"id", "2"}, {"s_menu_id", "13"}, {"s_time_price_id", "1"}, {"mark_deleted", "0"}}});
+         Json{{"id", "2"}, {"s_menu_id", "13"}, {"s_time_price_id", "1"}, {"mark_deleted", "0"}},
+         // Lunch in force through a second window too: read twice, shown once.
+         Json{{"id", "3"}, {"s_menu_id", "12"}, {"s_time_price_id", "2"}, {"mark_deleted", "0"}}});
     put("t_menu_items",
         {Json{{"id", "1"}, {"menuid", "12"}, {"itemid", "200"}, {"price", "0"}, {"mark_deleted", "0"}},
          Json{{"id", "2"}, {"menuid", "12"}, {"itemid", "2002"}, {"price", "4"}, {"mark_deleted", "0"}}});
@@ -291,4 +298,6 @@ class KioskEngineTest : public OrdersBackOfficeTest {
   Subscription watching;
   std::vector<KioskMenuState> states;
   std::vector<KioskMenuSelectedEvent> posted;
+  // How many modifiers each card state held as it was emitted.
+  std::vector<size_t> chosenWhenTheCardCame;
 };

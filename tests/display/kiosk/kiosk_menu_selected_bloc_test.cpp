@@ -365,12 +365,24 @@ TEST_F(KioskEngineTest, TheCardOrdersGroupsAndPreselectsDefaultsAndRequiredSingl
   for (const SModifier& m : card->groupedModifiers->front().second) extras << m.name;
   EXPECT_EQ(extras, (QStringList{"Bacon", "Cheese"}));
   const SharedLines chosen = card->selectedModifiers;
-  EXPECT_TRUE(chosen->empty()) << "preselections arrive after the card";
+  EXPECT_EQ(chosenWhenTheCardCame, std::vector<size_t>{0}) << "preselections arrive after the card";
   EXPECT_EQ(posted.size(), 3u);
   spinUntil([&] { return chosen->size() >= 3; });
   settle();
   EXPECT_EQ(lines(*chosen), (QStringList{"Well done x1", "Ketchup x1", "Brioche x1"}));
   EXPECT_NE(states.back().as<KioskModifiersOrderChangedState>(), nullptr);
+}
+
+TEST_F(KioskEngineTest, ADefaultModifierWithAnUnreadableGroupMaximumFailsTheSelection) {
+  sql("UPDATE s_modifier SET maxcount = 'many' WHERE id = '500'");
+  fullLoad();
+  tap("2001");
+  const auto* failure = states.back().as<KioskMenuFailureState>();
+  ASSERT_NE(failure, nullptr);
+  EXPECT_TRUE(failure->message.contains(QStringLiteral("many"))) << failure->message.toStdString();
+  ASSERT_FALSE(log->entries.isEmpty());
+  EXPECT_TRUE(log->entries.last().startsWith(QStringLiteral("KioskMenuSelectedBloc/onItemSelected")))
+      << log->entries.last().toStdString();
 }
 
 SModifier cardModifier(const char* id, const char* groupId, const char* groupMin, const char* groupMax,

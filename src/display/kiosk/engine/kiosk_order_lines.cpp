@@ -9,9 +9,9 @@ namespace KioskBlocUtils {
 
 namespace {
 
-const QString kNowText = QStringLiteral("now()");
+const QString kKioskNowText = QStringLiteral("now()");
 
-bool isTax(const SNDSType& type) {
+bool isTaxKind(const SNDSType& type) {
   return type.type == NdsType::tax;
 }
 
@@ -31,22 +31,22 @@ std::vector<TOrderTax> taxRows(const std::vector<SNDSType>& types, TaxRule rule,
     row.tax_id = type.id;
     row.name = type.name;
     row.included = type.included;
-    row.dt = type.dtedit.value_or(kNowText);
+    row.dt = type.dtedit.value_or(kKioskNowText);
     row.mark_deleted = type.markDeleted.value_or(QStringLiteral("0"));
     row.showTax = true;
     row.isDefault = false;
     switch (rule) {
       case TaxRule::itemOwn:
         row.tax_amount = 0;
-        row.tax_percent = isTax(type) ? type.value : 0;
+        row.tax_percent = isTaxKind(type) ? type.value : 0;
         row.fee_amount = 0;
-        row.fee_percent = isTax(type) ? 0 : type.value;
+        row.fee_percent = isTaxKind(type) ? 0 : type.value;
         break;
       case TaxRule::defaults:
-        row.tax_amount = isTax(type) ? type.value : 0;
-        row.tax_percent = isTax(type) ? type.value : 0;
-        row.fee_amount = isTax(type) ? 0 : type.value;
-        if (!isTax(type)) row.fee_percent = type.value;
+        row.tax_amount = isTaxKind(type) ? type.value : 0;
+        row.tax_percent = isTaxKind(type) ? type.value : 0;
+        row.fee_amount = isTaxKind(type) ? 0 : type.value;
+        if (!isTaxKind(type)) row.fee_percent = type.value;
         break;
       case TaxRule::recommendedOwn:
         row.tax_amount = type.value;
@@ -83,7 +83,7 @@ TOrder itemLine(const SItem& item, ItemLineArgs args) {
   line.cooking_priority = QStringLiteral("0");
   line.isgroup = QStringLiteral("0");
   line.note = args.note;
-  line.dt = kNowText;
+  line.dt = kKioskNowText;
   line.printerid = item.i_printer;
   line.parentItemId = item.parentid;
   line.picture = item.picture;
@@ -114,7 +114,7 @@ TOrder modifierLine(const SModifier& modifier, const QString& id, std::vector<TO
   line.refuse_id = QStringLiteral("0");
   line.cooking_priority = QStringLiteral("0");
   line.printerid = QStringLiteral("0");
-  line.dt = kNowText;
+  line.dt = kKioskNowText;
   line.t_order_tax = std::move(taxes);
   for (TOrderTax& tax : line.t_order_tax) {
     tax.t_order_id = line.id;
