@@ -27,6 +27,7 @@
 #include "domain/usecases/orders/update_remote_order.h"
 #include "domain/usecases/settings/get_local_settings.h"
 #include "domain/usecases/sync/sync_table.h"
+#include "domain/usecases/sync/sync_tables.h"
 #include "support/orders_back_office_fixture.h"
 
 // The kiosk's state machine over a small catalogue in the local database of
@@ -51,15 +52,7 @@ class KioskEngineTest : public OrdersBackOfficeTest {
     ServiceRegistry::instance().resetForTests();
     registerServices();
     KioskInterfaceSettings::resetForTests();
-    for (const char* table :
-         {"s_items", "s_menu", "t_menu_items", "t_menu_schedule", "s_time_price", "t_time_price_ap",
-          "t_time_price_items", "s_modifier", "s_modificator_s_items", "s_nds_type", "t_tax",
-          "t_tax_relations", "s_tips", "s_stop_list", "s_automated_point", "c_base_config",
-          "s_items_recommends", "s_pictures", "s_shtrih"}) {
-      run(LocalDB::instance().rawUpdate(QStringLiteral("DELETE FROM ") + QString::fromLatin1(table)));
-    }
-    catalogue();
-    salesPoint("0");
+    fillLocalTables();
     states.reserve(256);  // states are read by pointer while more arrive
     bloc = std::make_unique<KioskMenuSelectedBloc>(services());
     watching = bloc->onState([this](const KioskMenuState& state) {
@@ -75,6 +68,19 @@ class KioskEngineTest : public OrdersBackOfficeTest {
     KioskInterfaceSettings::resetForTests();
     ServiceRegistry::instance().resetForTests();
     OrdersBackOfficeTest::TearDown();
+  }
+
+  // The small catalogue above; the demo venue's fixture pulls its own.
+  virtual void fillLocalTables() {
+    for (const char* table :
+         {"s_items", "s_menu", "t_menu_items", "t_menu_schedule", "s_time_price", "t_time_price_ap",
+          "t_time_price_items", "s_modifier", "s_modificator_s_items", "s_nds_type", "t_tax",
+          "t_tax_relations", "s_tips", "s_stop_list", "s_automated_point", "c_base_config",
+          "s_items_recommends", "s_pictures", "s_shtrih"}) {
+      run(LocalDB::instance().rawUpdate(QStringLiteral("DELETE FROM ") + QString::fromLatin1(table)));
+    }
+    catalogue();
+    salesPoint("0");
   }
 
   KioskMenuSelectedBloc::Services services() {

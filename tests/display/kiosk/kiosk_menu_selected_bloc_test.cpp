@@ -669,3 +669,43 @@ TEST_F(KioskEngineTest, CancelEmptiesTheSessionAndKeepsTheDiningOptionAndTheMenu
 }
 
 }  // namespace
+
+namespace {
+
+// The demo venue as a sign-in pulls it: its kiosk options, the third
+// catalogue level and the single-choice modifier group of the sodas.
+class KioskDemoVenueTest : public KioskEngineTest {
+ protected:
+  void fillLocalTables() override { run(sl<SyncTables>()->handle(true)); }
+};
+
+TEST_F(KioskDemoVenueTest, TheDemoVenueLoadsItsKioskMenuAndPreselectsItsSingleChoice) {
+  fullLoad();
+  const auto* loaded = last<KioskMenuLoadedState>();
+  ASSERT_NE(loaded, nullptr);
+  EXPECT_EQ(names(loaded->categories).mid(0, 2), (QStringList{"All day", "Starters"}));
+  KioskMenuLoadEvent sodas;
+  sodas.category = category("1003");
+  sodas.innerCategory = category("1005");
+  send(sodas);
+  loaded = last<KioskMenuLoadedState>();
+  ASSERT_NE(loaded, nullptr);
+  EXPECT_EQ(names(loaded->innerInnerCategories), QStringList{"Sodas"});
+  sodas.innerInnerCategory = category("1006");
+  send(sodas);
+  loaded = last<KioskMenuLoadedState>();
+  ASSERT_NE(loaded, nullptr);
+  EXPECT_EQ(names(loaded->items), (QStringList{"Lime soda", "Cherry soda"}));
+  tap("2060");
+  const auto* card = states.back().as<KioskItemModifiersSelectRequiredState>();
+  ASSERT_NE(card, nullptr);
+  QStringList groups;
+  for (const auto& [name, list] : *card->groupedModifiers) groups << name;
+  EXPECT_EQ(groups, (QStringList{"Ice", "Garnish"}));
+  const SharedLines chosen = card->selectedModifiers;
+  spinUntil([&] { return !chosen->empty(); });
+  settle();
+  EXPECT_EQ(lines(*chosen), QStringList{"With ice x1"});
+}
+
+}  // namespace
