@@ -16,6 +16,8 @@
 // back to Velmar.
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QSocketNotifier>
 #include <QTextStream>
 
@@ -48,6 +50,19 @@ void stopOnSignals(QCoreApplication& app) {
   action.sa_flags = SA_RESTART;
   sigaction(SIGINT, &action, nullptr);
   sigaction(SIGTERM, &action, nullptr);
+}
+
+// The demo's own open orders (one at T3 with a 2.5 portion, a tax partly
+// taken off by exemption and an order discount), which a fresh day starts
+// with; the tests' account starts without orders.
+void putDemoOrders(BackOfficeAccount& account) {
+  const QDir orders(QStringLiteral(":/support/fixtures/demo/orders"));
+  for (const QString& file : orders.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name)) {
+    QFile table(orders.filePath(file));
+    if (!table.open(QIODevice::ReadOnly)) continue;
+    const Json rows = Json::parse(table.readAll().toStdString(), nullptr, false);
+    if (rows.is_array()) account.putRows(file.chopped(5), rows);
+  }
 }
 
 }  // namespace
@@ -86,6 +101,7 @@ int main(int argc, char** argv) {
     } else {
       QTextStream(stdout) << "The back office starts a fresh day in " << data << Qt::endl;
     }
+    if (!account->resumed()) putDemoOrders(*account);
     if (parser.isSet(QStringLiteral("edition"))) {
       const QString code = parser.value(QStringLiteral("edition"));
       if (code.size() != 1 || code < QLatin1String("0") || code > QLatin1String("3")) {

@@ -14,6 +14,10 @@ Subscription VantorOrderCubit::onState(Listener listener) {
 
 void VantorOrderCubit::emitState(VantorOrderState state) {
   state_ = std::move(state);
+  if (std::holds_alternative<ShowingDiscountState>(state_) ||
+      std::holds_alternative<ShowingVantorItemModifiersState>(state_)) {
+    lastShowing_ = state_;
+  }
   std::erase_if(listeners_, [](const Slot& slot) { return slot.token.expired(); });
   // A listener may subscribe or cancel while it is told.
   const std::vector<Slot> told = listeners_;

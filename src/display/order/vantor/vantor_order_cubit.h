@@ -79,6 +79,9 @@ class VantorOrderCubit {
   VantorOrderCubit& operator=(const VantorOrderCubit&) = delete;
 
   const VantorOrderState& state() const { return state_; }
+  // The last showing state (of the modifier panel or the discount), which
+  // decides what covers the goods; the initial state before any.
+  const VantorOrderState& lastShowing() const { return lastShowing_; }
   // Called for every emission until the handle goes.
   Subscription onState(Listener listener);
 
@@ -135,6 +138,7 @@ class VantorOrderCubit {
   void emitState(VantorOrderState state);
 
   VantorOrderState state_ = VantorOrderStates::InitState{};
+  VantorOrderState lastShowing_ = VantorOrderStates::InitState{};
   QString selectedGroupId_;
   int selectedDiscountIndex_ = -1;
   int selectedDiscountType_ = 0;

@@ -121,6 +121,9 @@ OrderEventSubmitted holdOrStay(const QString& objectId, DOrderType orderType, bo
   event.tableId = objectId;
   event.orderType = orderType;
   event.savingOrderWithoutSending = hold;
+  // The engine's reload after the save leads to the tables only for a
+  // closing submit.
+  event.close = true;
   event.navigateTo = NavigateTo::tables;
   return event;
 }

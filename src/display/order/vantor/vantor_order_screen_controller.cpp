@@ -57,7 +57,7 @@ VantorOrderScreenController::VantorOrderScreenController(VantorOrderServices ser
   // that led the last page away, which is no errand of this page.
   listen(s_.order->state(), false);
   // The view state outlives the page too: a cover left open shows again.
-  followView(s_.view->state());
+  followView(s_.view->lastShowing());
 }
 
 VantorOrderScreenController::~VantorOrderScreenController() {
