@@ -113,8 +113,9 @@ Rectangle {
             x: 0
             y: 0
             width: page.controller.sideBySide ? orderPage.width / 3 : orderPage.width
+            // Above the closed or middle sheet; the open sheet covers it.
             height: page.controller.sideBySide ? orderPage.height
-                                               : orderPage.height - page.controller.sheetHeight
+                                               : orderPage.height - Math.min(page.controller.sheetHeight, orderPage.height / 2)
             color: KitTheme.screenColors.darkGround
 
             Rectangle {
@@ -355,6 +356,9 @@ Rectangle {
             Item {
                 id: goodsArea
                 anchors { left: parent.left; right: parent.right; top: handle.bottom; bottom: parent.bottom }
+                // The closed sheet is its handle alone.
+                visible: goodsArea.height > 24
+                clip: true
 
                 Item {
                     id: goodsSlot

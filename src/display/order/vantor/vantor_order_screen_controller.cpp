@@ -14,6 +14,7 @@
 #include "domain/navigation/navigator.h"
 #include "domain/navigation/side_drawer.h"
 #include "domain/order/order_bloc.h"
+#include "domain/order/order_operations.h"
 #include "ui_kit/dialogs/kit_alert_dialog.h"
 #include "ui_kit/dialogs/kit_confirm_dialog.h"
 
@@ -240,7 +241,10 @@ void VantorOrderScreenController::followView(const VantorOrderState& state) {
 
 QString VantorOrderScreenController::caption() const {
   const OrderLoaded* state = loaded();
-  return state ? OrderScreenRules::caption(state->dOrder, state->tableName) : QString();
+  if (!state) return QString();
+  const QString caption = OrderScreenRules::caption(state->dOrder, state->tableName);
+  // An order with neither table nor number goes by its kind.
+  return caption.isEmpty() ? OrderOperations::typeName(state->dOrder.order_type) : caption;
 }
 
 int VantorOrderScreenController::lineCount() const {

@@ -203,8 +203,6 @@ TEST_F(VantorOrderScreenTest, LaysOutSideBySideFrom620AndAsASheetBelow) {
     ASSERT_NE(data, nullptr);
     ASSERT_NE(sheet, nullptr);
     EXPECT_EQ(window->shows(QStringLiteral("vantorSheetHandle")), !c.sideBySide);
-    for (const char* placeholder : {"vantorLinesPlaceholder", "vantorGoodsPlaceholder"})
-      EXPECT_TRUE(window->shows(QLatin1String(placeholder))) << placeholder;
     if (c.sideBySide) {
       EXPECT_DOUBLE_EQ(data->width(), c.size.width() / 3.0);
       EXPECT_DOUBLE_EQ(sheet->width(), c.size.width() - c.size.width() / 3.0);
@@ -215,6 +213,8 @@ TEST_F(VantorOrderScreenTest, LaysOutSideBySideFrom620AndAsASheetBelow) {
       spinUntil([&] { return sheet->height() == c.size.height() / 2.0; });
       EXPECT_DOUBLE_EQ(sheet->height(), c.size.height() / 2.0);
     }
+    for (const char* placeholder : {"vantorLinesPlaceholder", "vantorGoodsPlaceholder"})
+      EXPECT_TRUE(window->shows(QLatin1String(placeholder))) << placeholder;
     EXPECT_EQ(panels->asked, (QStringList{"orderData", "header", "goods", "modifiers", "discount"}));
     panels->asked.clear();
     host.reset();
