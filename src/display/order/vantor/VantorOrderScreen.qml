@@ -23,6 +23,9 @@ Rectangle {
     color: KitTheme.screenColors.darkGround
 
     function reportWindow() {
+        // The page may outlive its controller while the route replaces it.
+        if (page.controller === null)
+            return;
         page.controller.setWindow(page.width, page.height, 0, Qt.inputMethod.visible ? Qt.inputMethod.keyboardRectangle.height : 0);
     }
     onWidthChanged: page.reportWindow()
