@@ -112,7 +112,7 @@ class VantorOrderScreenTest : public OrderBlocTest {
     };
     s.printBill = [this](QString orderId) -> QCoro::Task<> {
       bills << orderId;
-      co_return;
+      if (holdBills) co_await nextEmission(&billPrinted, &QTimer::timeout);
     };
     s.popToTables = [this] { exits << QStringLiteral("tables"); };
     s.loadCheckout = [this](QString orderId) { checkoutLoads << orderId; };
@@ -173,6 +173,8 @@ class VantorOrderScreenTest : public OrderBlocTest {
   std::unique_ptr<ScreenWindow> window;
   std::unique_ptr<WindowDialogHost> host;
   QTimer shiftAnswer;
+  QTimer billPrinted;
+  bool holdBills = false;
   bool shiftCreated = true;
   int shiftRequests = 0;
   QStringList exits;
@@ -432,6 +434,41 @@ TEST_F(VantorOrderScreenTest, AStoredOrderLoadsTheCheckoutOnceAndAClosedOneSaysS
   EXPECT_EQ(alert->title(), QStringLiteral("Order is closed"));
   EXPECT_TRUE(alert->message().contains(QStringLiteral("is closed")));
   EXPECT_EQ(controller->status(), VantorOrderScreenController::Status::Loading);
+}
+
+// A reload that asks for the bill prints it first and only then leads on;
+// one that leads to the delivery board leads this page nowhere.
+TEST_F(VantorOrderScreenTest, TheBillPrintsBeforeTheTablesAndTheDeliveryLeadsNowhere) {
+  openShift();
+  open();
+  holdBills = true;
+  AOrder printed;
+  printed.dOrder.id = QStringLiteral("bill-1");
+  OrderEventReloaded reload;
+  reload.close = true;
+  reload.navigateTo = NavigateTo::tables;
+  reload.printBill = true;
+  reload.aOrder = printed;
+  engine->add(reload);
+  spinUntil([&] { return !bills.isEmpty(); });
+  EXPECT_EQ(bills, QStringList{"bill-1"});
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  EXPECT_TRUE(exits.isEmpty());
+  billPrinted.start(0);
+  spinUntil([&] { return !exits.isEmpty(); });
+  EXPECT_EQ(exits, QStringList{"tables"});
+
+  exits.clear();
+  const int calls = navigator.calls.size();
+  OrderEventReloaded delivery;
+  delivery.close = true;
+  delivery.navigateTo = NavigateTo::delivery;
+  engine->add(delivery);
+  spinUntil([&] { return loadedState() && loadedState()->navigateTo == NavigateTo::delivery; });
+  ASSERT_TRUE(loadedState() && loadedState()->navigateTo == NavigateTo::delivery);
+  QTest::qWait(30);
+  EXPECT_TRUE(exits.isEmpty());
+  EXPECT_EQ(navigator.calls.size(), calls);
 }
 
 // The goods area follows only the showing states; a cover left open shows
