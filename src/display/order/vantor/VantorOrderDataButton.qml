@@ -18,26 +18,37 @@ Rectangle {
     radius: 4
     color: button.fill
 
+    // A narrow button drops its icon and breaks its label over two lines.
+    readonly property bool iconShown: button.icon !== "" && button.width >= 80
+
     Row {
         anchors.centerIn: parent
         spacing: 8
-        width: Math.min(implicitWidth, button.width - 5)
         KitIcon {
-            visible: button.icon !== ""
+            visible: button.iconShown
             anchors.verticalCenter: parent.verticalCenter
             size: 15
             name: button.icon
             color: button.iconColor
         }
         Text {
+            id: label
             anchors.verticalCenter: parent.verticalCenter
-            width: Math.min(implicitWidth, button.width - (button.icon !== "" ? 28 : 5))
+            width: Math.min(Math.ceil(metrics.advanceWidth) + 1, button.width - (button.iconShown ? 31 : 6))
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            maximumLineCount: button.height >= 40 ? 2 : 1
             elide: Text.ElideRight
             textFormat: Text.PlainText
             text: button.text
             color: button.textColor
             font.pixelSize: 14
         }
+    }
+    TextMetrics {
+        id: metrics
+        font: label.font
+        text: button.text
     }
     TapHandler {
         enabled: button.enabled

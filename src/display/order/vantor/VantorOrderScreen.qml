@@ -26,16 +26,11 @@ Rectangle {
         // The page may outlive its controller while the route replaces it.
         if (page.controller === null)
             return;
-        page.controller.setWindow(page.width, page.height, 0, Qt.inputMethod.visible ? Qt.inputMethod.keyboardRectangle.height : 0);
+        page.controller.setWindow(page.width, page.height, 0);
     }
     onWidthChanged: page.reportWindow()
     onHeightChanged: page.reportWindow()
     Component.onCompleted: page.reportWindow()
-    Connections {
-        target: Qt.inputMethod
-        function onKeyboardRectangleChanged() { page.reportWindow(); }
-        function onVisibleChanged() { page.reportWindow(); }
-    }
 
     // ---- Busy ----
     VantorProgressIndicator {
@@ -295,7 +290,7 @@ Rectangle {
                         VantorOrderDataButton {
                             id: discountButton
                             objectName: "vantorDiscount"
-                            width: Math.max(90, payRow.width / 4)
+                            width: Math.min(90, payRow.width / 3)
                             height: 50
                             text: L10n.tr.format("vantorOrderDiscount")
                             tapAction: () => page.controller.discount()

@@ -1,5 +1,8 @@
 #include "display/order/vantor/vantor_order_screen_controller.h"
 
+#include <QGuiApplication>
+#include <QInputMethod>
+#include <QRectF>
 #include <QTimer>
 
 #include <qcoro/qcorotimer.h>
@@ -52,6 +55,11 @@ VantorOrderScreenController::VantorOrderScreenController(VantorOrderServices ser
   goods_ = s_.panels->goods(*this);
   modifiers_ = s_.panels->modifiers(*this);
   discount_ = s_.panels->discount(*this);
+  // The middle sheet rises by the on-screen keyboard's height.
+  if (QInputMethod* keyboard = QGuiApplication::inputMethod()) {
+    connect(keyboard, &QInputMethod::keyboardRectangleChanged, this,
+            [this, keyboard] { setKeyboard(keyboard->keyboardRectangle().height()); });
+  }
   orderStates_ = s_.order->onState([this](const OrderState& state) { listen(state, true); });
   viewStates_ = s_.view->onState([this](const VantorOrderState& state) { followView(state); });
   // The engine outlives its pages: the state it holds now may be the one
@@ -288,14 +296,18 @@ void VantorOrderScreenController::raise(std::shared_ptr<KitOverlayDialog> dialog
   }
 }
 
-void VantorOrderScreenController::setWindow(double width, double height, double topInset,
-                                            double bottomInset) {
+void VantorOrderScreenController::setKeyboard(double height) {
+  if (height == bottomInset_) return;
+  bottomInset_ = height;
+  emit layoutChanged();
+}
+
+void VantorOrderScreenController::setWindow(double width, double height, double topInset) {
   const QSizeF window(width, height);
-  if (window == window_ && topInset == topInset_ && bottomInset == bottomInset_) return;
+  if (window == window_ && topInset == topInset_) return;
   const bool wasSideBySide = sideBySide();
   window_ = window;
   topInset_ = topInset;
-  bottomInset_ = bottomInset;
   emit layoutChanged();
   // The Pay label drops its count on a phone.
   if (wasSideBySide != sideBySide()) {

@@ -171,8 +171,10 @@ class VantorOrderScreenController : public BlocController {
   const OrderLoaded* loaded() const;
   const std::shared_ptr<VantorOrderCubit>& view() const { return s_.view; }
 
-  // The window's logical size, the status bar over it and the keyboard under it.
-  Q_INVOKABLE void setWindow(double width, double height, double topInset, double bottomInset);
+  // The window's logical size and the status bar over it; the on-screen
+  // keyboard under it is followed here.
+  Q_INVOKABLE void setWindow(double width, double height, double topInset);
+  void setKeyboard(double height);
   // The phone sheet's drag handle.
   Q_INVOKABLE void tapHandle();
   Q_INVOKABLE void flingHandle(double velocity);
