@@ -36,7 +36,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             width: Math.min(Math.ceil(metrics.advanceWidth) + 1, button.width - (button.iconShown ? 31 : 6))
             horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
+            wrapMode: Text.WordWrap
             maximumLineCount: button.height >= 40 ? 2 : 1
             elide: Text.ElideRight
             textFormat: Text.PlainText

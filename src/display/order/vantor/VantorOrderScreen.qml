@@ -290,7 +290,7 @@ Rectangle {
                         VantorOrderDataButton {
                             id: discountButton
                             objectName: "vantorDiscount"
-                            width: Math.min(90, payRow.width / 3)
+                            width: Math.min(90, Math.max(72, payRow.width / 3))
                             height: 50
                             text: L10n.tr.format("vantorOrderDiscount")
                             tapAction: () => page.controller.discount()
