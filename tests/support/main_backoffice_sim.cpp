@@ -16,6 +16,8 @@
 // back to Velmar.
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QSocketNotifier>
 #include <QTextStream>
 
@@ -48,6 +50,37 @@ void stopOnSignals(QCoreApplication& app) {
   action.sa_flags = SA_RESTART;
   sigaction(SIGINT, &action, nullptr);
   sigaction(SIGTERM, &action, nullptr);
+}
+
+// The demo's own open orders (one at T3: 2.5 portions of one dish, one of its
+// two taxes taken off by exemption, and an order discount) in a shift open since the
+// day began, which a fresh day starts with; the tests' account starts
+// without orders or shifts.
+void putDemoOrders(BackOfficeAccount& account) {
+  // The tables show the open orders of the open shift: the day starts with
+  // the shift those orders belong to.
+  account.putRows(QStringLiteral("d_changes"),
+                  Json::array({Json{{"id", "9000"},
+                                    {"idautomated_point", "1"},
+                                    {"idworkplace", "1"},
+                                    {"dtopen", BackOfficeAccount::now().toStdString()},
+                                    {"dtclosed", nullptr},
+                                    {"closed", "0"},
+                                    {"mark_deleted", "0"}}}));
+  const QDir orders(QStringLiteral(":/support/fixtures/demo/orders"));
+  for (const QString& file : orders.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name)) {
+    QFile table(orders.filePath(file));
+    if (!table.open(QIODevice::ReadOnly)) continue;
+    Json rows = Json::parse(table.readAll().toStdString(), nullptr, false);
+    if (!rows.is_array()) continue;
+    // Opened a moment ago, whenever the day begins.
+    for (Json& row : rows) {
+      for (const char* key : {"creationdt", "last_action_dt", "dt"}) {
+        if (row.contains(key)) row[key] = BackOfficeAccount::now().toStdString();
+      }
+    }
+    account.putRows(file.chopped(5), rows);
+  }
 }
 
 }  // namespace
@@ -86,6 +119,7 @@ int main(int argc, char** argv) {
     } else {
       QTextStream(stdout) << "The back office starts a fresh day in " << data << Qt::endl;
     }
+    if (!account->resumed()) putDemoOrders(*account);
     if (parser.isSet(QStringLiteral("edition"))) {
       const QString code = parser.value(QStringLiteral("edition"));
       if (code.size() != 1 || code < QLatin1String("0") || code > QLatin1String("3")) {

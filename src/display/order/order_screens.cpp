@@ -339,6 +339,48 @@ QuendaAlbumServices quendaAlbumServices(ScreenPorts& ports, const OrderShellLink
   return s;
 }
 
+// The Vantor layout's page over the engine, the menu side of the signed-in
+// employee and the view state kept for the device.
+VantorOrderServices vantorOrderServices(ScreenPorts& ports, const OrderShellLinks& links) {
+  VantorOrderServices s;
+  s.order = ports.machine<OrderBloc>();
+  s.items = ports.keep<OrderItemsBloc>(ScreenPorts::Scope::employee)(
+      [&ports] { return std::make_shared<OrderItemsBloc>(orderItemsMachine(ports)); });
+  s.view = ports.keep<VantorOrderCubit>(ScreenPorts::Scope::device)(
+      [] { return std::make_shared<VantorOrderCubit>(); });
+  s.navigator = &ports.navigator();
+  s.dialogHost = ports.dialogHostLookup();
+  s.drawer = ports.sideDrawer();
+  s.edition = ports.editionLookup();
+  s.loadReasons = [&ports] {
+    ports.machine<OrderReasonsBloc>(ScreenPorts::Scope::device)->add(OrderReasonsLoadEvent{});
+  };
+  s.resetCustomerScreen = []() -> QCoro::Task<> {
+    co_await SocketClient::sendMessageToSocket({QStringLiteral("customer_screen"), QStringLiteral("reset")},
+                                               QStringLiteral("for_customer_screen"));
+  };
+  s.openShift = [&ports]() { return openOrderShift(ports); };
+  s.printBill = [&ports](QString orderId) -> QCoro::Task<> {
+    ReceiptPaymentArgs args;
+    args.orderId = std::move(orderId);
+    args.isBill = true;
+    std::shared_ptr<ReceiptPayment> receipt = ports.use<ReceiptPaymentMaker>()->make(args);
+    co_await receipt->handle();
+  };
+  s.popToTables = [popToTables = links.popToTables] {
+    spawnGuarded(popToTables, lcDisplayOrder(), QStringLiteral("VantorOrderScreen"),
+                 QStringLiteral("popToTableService"));
+  };
+  s.loadCheckout = [&ports](QString orderId) {
+    LoadEvent load;
+    load.orderId = std::move(orderId);
+    load.showLoading = true;
+    ports.machine<NewOrderCheckoutBloc>()->add(std::move(load));
+  };
+  s.formatPrice = [](double amount) { return DecimalExtension::correctWithMark(amount); };
+  return s;
+}
+
 }  // namespace
 
 void registerOrderScreens(ScreenRoutes& routes, OrderFeatureServices services) {
@@ -347,10 +389,29 @@ void registerOrderScreens(ScreenRoutes& routes, OrderFeatureServices services) {
   // engine still holds rather than loading it anew (which would drop the
   // order's unsaved lines and the seats just chosen).
   auto backFromSplit = std::make_shared<bool>(false);
+  // The Vantor page goes while the checkout it opened shows; the page made
+  // when the checkout closes sends the reload it owed.
+  auto vantorReturn = std::make_shared<VantorCheckoutReturn>();
   routes.add(screenRoute<OrderRouteArgs>(
       "qrc:/qt/qml/Velmar/Display/Order/OrderScreen.qml", RecordRule::required, {},
-      [services, backFromSplit](const OrderRouteArgs& args) -> std::unique_ptr<QObject> {
+      [services, backFromSplit, vantorReturn](const OrderRouteArgs& args) -> std::unique_ptr<QObject> {
         const Edition& shown = services.edition ? services.edition() : mainEdition();
+        if (shown.layout == EditionLayout::vantor && services.vantor) {
+          VantorOrderServices vantor = services.vantor();
+          vantor.checkoutReturn = vantorReturn;
+          auto page = std::make_unique<VantorOrderScreenController>(std::move(vantor), args);
+          const bool fromSplit = std::exchange(*backFromSplit, false);
+          if (vantorReturn->pending) {
+            OrderEventLoaded reload = std::move(*vantorReturn->pending);
+            vantorReturn->pending.reset();
+            page->returnFromCheckout(std::move(reload));
+          } else if (fromSplit) {
+            page->resume();
+          } else {
+            page->start();
+          }
+          return page;
+        }
         if (shown.layout == EditionLayout::quenda && services.quendaAlbum) {
           auto album = std::make_unique<QuendaAlbumOrderController>(services.quendaAlbum(), args);
           if (std::exchange(*backFromSplit, false))
@@ -675,6 +736,7 @@ OrderFeatureServices orderFeatureServices(ScreenPorts& ports, OrderShellLinks li
   };
   services.edition = ports.editionLookup();
   services.quendaAlbum = [&ports, links] { return quendaAlbumServices(ports, links); };
+  services.vantor = [&ports, links] { return vantorOrderServices(ports, links); };
   services.split = [&ports] {
     OrderSplitScreenController::Services s;
     s.confirmed = [&ports](OrderEventSplitted event) { ports.machine<OrderBloc>()->add(std::move(event)); };

@@ -11,6 +11,7 @@
 #include "display/order/order_stop_list_editor.h"
 #include "display/order/order_tile_ports.h"
 #include "display/order/quenda/quenda_album_order_controller.h"
+#include "display/order/vantor/vantor_order_screen_controller.h"
 #include "display/order/velmar_closed_order.h"
 #include "display/screen_machine_makers.h"
 #include "display/screen_ports.h"
@@ -26,13 +27,15 @@ struct OrderFeatureServices {
   std::function<OrderSplitScreenController::Services()> split;
   // The second edition's landscape page, asked for when it opens.
   std::function<QuendaAlbumServices()> quendaAlbum;
+  // The Vantor layout's page, asked for when it opens.
+  std::function<VantorOrderServices()> vantor;
   // The shown edition, which picks the page of the order route.
   EditionLookup edition;
 };
 
 // The order page ("/order"): the shown edition's screen over the order
-// engine (the second edition's landscape page when its layout is shown, the
-// Velmar page otherwise), and the split page it opens ("/order-split"). The shell adds the
+// engine (the second edition's landscape page or the Vantor page when their
+// layout is shown, the Velmar page otherwise), and the split page it opens ("/order-split"). The shell adds the
 // order route's own guard to the order's row.
 void registerOrderScreens(ScreenRoutes& routes, OrderFeatureServices services);
 

@@ -1,0 +1,413 @@
+#include "display/order/vantor/vantor_order_screen_controller.h"
+
+#include <QGuiApplication>
+#include <QInputMethod>
+#include <QRectF>
+#include <QTimer>
+
+#include <qcoro/qcorotimer.h>
+
+#include "core/async/guarded.h"
+#include "core/l10n/app_localizations.h"
+#include "core/money/decimal_extension.h"
+#include "display/order/order_logging.h"
+#include "display/order/order_screen_rules.h"
+#include "domain/navigation/checkout_routes.h"
+#include "domain/navigation/custom_status_route.h"
+#include "domain/navigation/navigator.h"
+#include "domain/navigation/side_drawer.h"
+#include "domain/order/order_bloc.h"
+#include "domain/order/order_operations.h"
+#include "ui_kit/dialogs/kit_alert_dialog.h"
+#include "ui_kit/dialogs/kit_confirm_dialog.h"
+
+namespace {
+
+// The Vantor pages alive: a page rebuilt with new arguments has its new
+// controller before the old one goes, and the old one must not close it.
+int vantorOrderLiveCount = 0;
+
+QString vantorOrderText(const char16_t* key) {
+  return AppLocalizations::instance().text(key);
+}
+
+QString vantorRouteOrderId(const OrderRouteArgs& args) {
+  return OrderScreenRules::firstLoad(args).orderId;
+}
+
+}  // namespace
+
+VantorOrderScreenController::VantorOrderScreenController(VantorOrderServices services, OrderRouteArgs args,
+                                                         QObject* parent)
+    : BlocController(*services.order, parent),
+      s_(std::move(services)),
+      args_(std::move(args)),
+      shell_(args_, OrderScreenShell::Ports::of(s_)),
+      kind_(args_.dOrderType) {
+  ++vantorOrderLiveCount;
+  if (!s_.view) s_.view = std::make_shared<VantorOrderCubit>();
+  if (!s_.panels) s_.panels = std::make_shared<VantorOrderPanels>();
+  if (!s_.checkoutReturn) s_.checkoutReturn = std::make_shared<VantorCheckoutReturn>();
+  // The lines chosen on the last order mean nothing on this one.
+  s_.view->resetForOrder();
+  orderData_ = s_.panels->orderData(*this);
+  header_ = s_.panels->header(*this);
+  goods_ = s_.panels->goods(*this);
+  modifiers_ = s_.panels->modifiers(*this);
+  discount_ = s_.panels->discount(*this);
+  // The middle sheet rises by the on-screen keyboard's height.
+  if (QInputMethod* keyboard = QGuiApplication::inputMethod()) {
+    connect(keyboard, &QInputMethod::keyboardRectangleChanged, this,
+            [this, keyboard] { setKeyboard(keyboard->keyboardRectangle().height()); });
+  }
+  orderStates_ = s_.order->onState([this](const OrderState& state) { listen(state, true); });
+  viewStates_ = s_.view->onState([this](const VantorOrderState& state) { followView(state); });
+  // The engine outlives its pages: the state it holds now may be the one
+  // that led the last page away, which is no errand of this page.
+  listen(s_.order->state(), false);
+  // The view state outlives the page too: a cover left open shows again.
+  followView(s_.view->lastShowing());
+}
+
+VantorOrderScreenController::~VantorOrderScreenController() {
+  orderStates_.cancel();
+  viewStates_.cancel();
+  if (--vantorOrderLiveCount > 0) return;
+  s_.view->resetForOrder();
+  OrderScreenShell shell = shell_;
+  spawnGuarded([shell]() mutable -> QCoro::Task<> { co_await shell.close(); }, lcDisplayOrder(),
+               QStringLiteral("VantorOrderScreen"), QStringLiteral("dispose"));
+}
+
+void VantorOrderScreenController::start() {
+  shell_.firstShow();
+}
+
+void VantorOrderScreenController::resume() {
+  if (loaded()) {
+    shell_.resume();
+  } else {
+    start();
+  }
+}
+
+void VantorOrderScreenController::returnFromCheckout(OrderEventLoaded reload) {
+  shell_.resume();
+  toOrder(std::move(reload));
+}
+
+const OrderLoaded* VantorOrderScreenController::loaded() const {
+  return s_.order->state().as<OrderLoaded>();
+}
+
+// --- what the page shows ---
+
+void VantorOrderScreenController::listen(const OrderState& state, bool follow) {
+  const OrderLoaded* order = state.as<OrderLoaded>();
+  // The state that leads to the checkout carries the header alone: the page
+  // stays as it was.
+  if (!(order && order->navigateTo == NavigateTo::checkout)) {
+    if (order) {
+      showLoaded(*order);
+    } else if (const OrderInProgress* progress = state.as<OrderInProgress>()) {
+      status_ = Status::Progress;
+      statusMessage_ = progress->message;
+    } else if (state.is<ShiftIsClosedState>()) {
+      status_ = Status::ShiftClosed;
+      statusMessage_.clear();
+    } else {
+      status_ = Status::Loading;
+      statusMessage_.clear();
+    }
+    emit stateChanged();
+  }
+  if (!follow) return;
+  if (state.is<OrderScreenInitial>()) {
+    mayOpenCheckout_ = true;
+    return;
+  }
+  if (order) {
+    followLoaded(*order);
+    return;
+  }
+  if (const OrderFailure* failure = state.as<OrderFailure>()) {
+    if (!s_.navigator) return;
+    CustomStatusRouteArgs status;
+    status.status = failure->status;
+    status.data = failure->message;
+    Navigator* navigator = s_.navigator;
+    std::weak_ptr<OrderBloc> engine = s_.order;
+    spawnGuarded(
+        [navigator, engine, status]() -> QCoro::Task<> {
+          if (!co_await navigator->open(routeTo(status))) co_return;
+          // The page shows its progress until the engine answers again.
+          co_await navigator->closed(QString::fromLatin1(CustomStatusRouteArgs::kRoute));
+          if (auto order = engine.lock()) order->add(OrderEventReloaded{});
+        },
+        lcDisplayOrder(), QStringLiteral("VantorOrderScreen"), QStringLiteral("failure"));
+    return;
+  }
+  if (const OrderStateCannotUpdate* closed = state.as<OrderStateCannotUpdate>()) {
+    raise(std::make_shared<KitAlertDialog>(vantorOrderText(u"vantorOrderClosedTitle"), closed->message,
+                                           vantorOrderText(u"dialogButtonAccept"), true));
+  }
+}
+
+void VantorOrderScreenController::showLoaded(const OrderLoaded& state) {
+  status_ = Status::Order;
+  statusMessage_.clear();
+  kind_ = state.dOrder.order_type;
+  footer_ = VantorOrderRules::footer(state, args_.navigateTo == NavigateTo::order, kind_, !sideBySide(),
+                                     s_.formatPrice);
+  // The checkout engine carries the stored order's header and discounts,
+  // which the discount pieces read; once per page.
+  const QString stored = vantorRouteOrderId(args_);
+  if (!checkoutLoaded_ && !stored.isEmpty() && s_.loadCheckout) {
+    checkoutLoaded_ = true;
+    s_.loadCheckout(stored);
+  }
+  emit orderChanged();
+  emit footerChanged();
+}
+
+void VantorOrderScreenController::followLoaded(const OrderLoaded& state) {
+  std::optional<QString> bill;
+  if (state.printBill.value_or(false) && state.aOrder) bill = state.aOrder->dOrder.id;
+  const bool toCheckout = state.navigateTo == NavigateTo::checkout && mayOpenCheckout_;
+  if (toCheckout) mayOpenCheckout_ = false;
+  const bool toTables = !toCheckout && state.navigateTo == NavigateTo::tables;
+  if (!bill) {
+    if (toCheckout) openCheckout(state);
+    if (toTables && s_.popToTables) s_.popToTables();
+    return;
+  }
+  std::weak_ptr<bool> alive = alive_;
+  auto leading = std::make_shared<const OrderLoaded>(state);
+  spawnGuarded(
+      [this, alive, leading, id = *bill, toCheckout, toTables]() -> QCoro::Task<> {
+        if (s_.printBill) co_await s_.printBill(id);
+        if (alive.expired()) co_return;
+        if (toCheckout) openCheckout(*leading);
+        if (toTables && s_.popToTables) s_.popToTables();
+      },
+      lcDisplayOrder(), QStringLiteral("VantorOrderScreen"), QStringLiteral("printBill"));
+}
+
+void VantorOrderScreenController::openCheckout(const OrderLoaded& state) {
+  if (!s_.navigator) return;
+  const DOrder& header = state.dOrder;
+  OrderCheckoutRouteArgs args;
+  args.dOrderType = kind_;
+  // An order the back office has not numbered yet goes as number 0.
+  const QString idout = header.idout.value_or(QString());
+  args.idout = idout.isEmpty() ? QStringLiteral("0") : idout;
+  args.navigateTo = args_.navigateTo;
+  args.orderId = header.id;
+  // A new order has its id once it was submitted: the reload reads that
+  // order, not a fresh one.
+  const QString reloaded = header.id.isEmpty() ? vantorRouteOrderId(args_) : header.id;
+  OrderEventLoaded reload =
+      VantorOrderRules::checkoutReturn(reloaded, kind_, args_.objectId.value_or(QString()), state.aOrder);
+  std::weak_ptr<bool> alive = alive_;
+  std::weak_ptr<OrderBloc> engine = s_.order;
+  spawnGuarded(
+      [this, alive, engine, navigator = s_.navigator, back = s_.checkoutReturn, args,
+       reload = std::move(reload)]() mutable -> QCoro::Task<> {
+        // After the current frame, and only while the page still shows.
+        QTimer frame;
+        frame.setSingleShot(true);
+        frame.start(0);
+        co_await frame;
+        if (alive.expired()) co_return;
+        back->pending = std::move(reload);
+        if (!co_await navigator->open(routeTo(args))) {
+          back->pending.reset();
+          if (!alive.expired()) mayOpenCheckout_ = true;
+          co_return;
+        }
+        co_await navigator->closed(QString::fromLatin1(OrderCheckoutRouteArgs::kRoute));
+        // The page made again when the checkout closed has taken it; when
+        // the checkout led elsewhere there is no page to reload for.
+        if (!back->pending) co_return;
+        OrderEventLoaded owed = std::move(*back->pending);
+        back->pending.reset();
+        if (alive.expired()) co_return;
+        if (auto order = engine.lock()) order->add(std::move(owed));
+      },
+      lcDisplayOrder(), QStringLiteral("VantorOrderScreen"), QStringLiteral("checkout"));
+}
+
+void VantorOrderScreenController::followView(const VantorOrderState& state) {
+  if (!VantorOrderRules::goodsFollow(state)) return;
+  if (const auto* modifiers = std::get_if<VantorOrderStates::ShowingVantorItemModifiersState>(&state)) {
+    cover_ = modifiers->show ? Cover::Modifiers : Cover::None;
+  } else if (const auto* discount = std::get_if<VantorOrderStates::ShowingDiscountState>(&state)) {
+    cover_ = discount->show ? Cover::Discount : Cover::None;
+  }
+  emit goodsChanged();
+}
+
+QString VantorOrderScreenController::caption() const {
+  const OrderLoaded* state = loaded();
+  if (!state) return QString();
+  const QString caption = OrderScreenRules::caption(state->dOrder, state->tableName);
+  // An order with neither table nor number goes by its kind.
+  return caption.isEmpty() ? OrderOperations::typeName(state->dOrder.order_type) : caption;
+}
+
+int VantorOrderScreenController::lineCount() const {
+  const OrderLoaded* state = loaded();
+  if (!state) return 0;
+  int count = 0;
+  for (const auto& [seat, lines] : state->tabOrders) {
+    for (const TOrder& line : lines) {
+      if (line.parentid == QLatin1String("0")) ++count;
+    }
+  }
+  return count;
+}
+
+double VantorOrderScreenController::sheetHeight() const {
+  return VantorOrderRules::sheetHeight(panel_, window_, topInset_, bottomInset_);
+}
+
+VantorOrderScreenController::Panel VantorOrderScreenController::panel() const {
+  switch (panel_) {
+    case VantorOrderRules::PanelState::open:
+      return Panel::Open;
+    case VantorOrderRules::PanelState::mid:
+      return Panel::Mid;
+    case VantorOrderRules::PanelState::close:
+      break;
+  }
+  return Panel::Close;
+}
+
+// --- events ---
+
+void VantorOrderScreenController::toOrder(OrderEvent event) {
+  s_.order->add(std::move(event));
+}
+
+void VantorOrderScreenController::raise(std::shared_ptr<KitOverlayDialog> dialog) {
+  KitDialogHost* host = s_.dialogHost ? s_.dialogHost() : nullptr;
+  if (!host || !host->raise(std::move(dialog))) {
+    qCWarning(lcDisplayOrder) << "no window for the Vantor order page's dialog";
+  }
+}
+
+void VantorOrderScreenController::setKeyboard(double height) {
+  if (height == bottomInset_) return;
+  bottomInset_ = height;
+  emit layoutChanged();
+}
+
+void VantorOrderScreenController::setWindow(double width, double height, double topInset) {
+  const QSizeF window(width, height);
+  if (window == window_ && topInset == topInset_) return;
+  const bool wasSideBySide = sideBySide();
+  window_ = window;
+  topInset_ = topInset;
+  emit layoutChanged();
+  // The Pay label drops its count on a phone.
+  if (wasSideBySide != sideBySide()) {
+    if (const OrderLoaded* state = loaded(); state && status_ == Status::Order) showLoaded(*state);
+  }
+}
+
+void VantorOrderScreenController::tapHandle() {
+  panel_ = VantorOrderRules::tapped(panel_);
+  emit layoutChanged();
+}
+
+void VantorOrderScreenController::flingHandle(double velocity) {
+  const VantorOrderRules::Fling fling = VantorOrderRules::flung(panel_, velocity);
+  if (fling.hidesSearch) s_.items->add(OrderItemsSearchShowed{false});
+  if (fling.next == panel_) return;
+  panel_ = fling.next;
+  emit layoutChanged();
+}
+
+void VantorOrderScreenController::holdOrStay(bool hold) {
+  if (!loaded()) return;
+  // The chosen lines stay on the order: only the choice goes.
+  s_.view->clearSelectedOrderItems();
+  // The engine stores the order and answers with the tables (followed as
+  // every reload is) or a failure (shown): the page leaves only once the
+  // save has answered.
+  toOrder(VantorOrderRules::holdOrStay(args_.objectId.value_or(QString()), kind_, hold));
+}
+
+void VantorOrderScreenController::hold() {
+  if (footer_.holdStayShown) holdOrStay(true);
+}
+
+void VantorOrderScreenController::stay() {
+  if (footer_.holdStayShown) holdOrStay(false);
+}
+
+void VantorOrderScreenController::send() {
+  const OrderLoaded* state = loaded();
+  if (!state || !footer_.sendEnabled) return;
+  OrderScreenRules::SaveOptions options;
+  options.close = true;
+  toOrder(OrderScreenRules::onTapSave(args_.objectId.value_or(QString()), *state, options,
+                                      s_.edition ? s_.edition() : mainEdition()));
+}
+
+void VantorOrderScreenController::discount() {
+  if (loaded()) s_.view->discountComponent(true);
+}
+
+void VantorOrderScreenController::pay() {
+  const OrderLoaded* state = loaded();
+  if (!state) return;
+  s_.items->add(OrderItemsSearched{QString()});
+  if (auto event = VantorOrderRules::pay(*state, args_.objectId.value_or(QString()), kind_))
+    toOrder(std::move(*event));
+}
+
+void VantorOrderScreenController::closeCover() {
+  if (cover_ == Cover::Modifiers) {
+    s_.view->cancelPending();
+    s_.view->hideVantorItemModifier();
+  } else if (cover_ == Cover::Discount) {
+    s_.view->discountComponent(false);
+  }
+}
+
+void VantorOrderScreenController::openMenu() {
+  if (s_.drawer) s_.drawer->open();
+}
+
+void VantorOrderScreenController::askToOpenShift() {
+  std::weak_ptr<bool> alive = alive_;
+  // Accepting closes this question alone; the order loads once the shift exists.
+  raise(std::make_shared<KitConfirmDialog>(
+      vantorOrderText(u"orderOrderScreenButtonsOpenShift"),
+      vantorOrderText(u"orderOrderScreenHintsOpenShiftQuestion"), vantorOrderText(u"dialogButtonAccept"),
+      vantorOrderText(u"buttonCancel"), [this, alive] {
+        spawnGuarded(
+            [this, alive]() -> QCoro::Task<> {
+              if (!alive.expired()) co_await openShiftAndReload();
+            },
+            lcDisplayOrder(), QStringLiteral("VantorOrderScreen"), QStringLiteral("openShift"));
+      }));
+}
+
+QCoro::Task<> VantorOrderScreenController::openShiftAndReload() {
+  std::weak_ptr<bool> alive = alive_;
+  const bool opened = s_.openShift ? co_await s_.openShift() : false;
+  if (alive.expired()) co_return;
+  if (!opened) {
+    raise(std::make_shared<KitAlertDialog>(vantorOrderText(u"orderScreenErrorTitle"),
+                                           vantorOrderText(u"orderScreenShiftNotOpened"),
+                                           vantorOrderText(u"orderScreenOk"), true));
+    co_return;
+  }
+  OrderRouteArgs args = args_;
+  args.dOrderType = kind_;
+  OrderEventLoaded load = OrderScreenRules::firstLoad(args);
+  load.createNewQuickOrder.reset();
+  toOrder(std::move(load));
+}
