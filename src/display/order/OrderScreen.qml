@@ -3,7 +3,9 @@ import Velmar.Display.Order
 
 // The order route's page: the interface edition's order screen over the
 // controller the route made for it (the main edition's page, or the second
-// edition's landscape page).
+// edition's page: landscape, or portrait while the window is taller than
+// wide; both over one controller, so turning the terminal keeps the order,
+// the modes and the search).
 Item {
     id: route
 
@@ -19,8 +21,14 @@ Item {
             if (velmar !== null)
                 page.setSource("velmar/VelmarOrderScreen.qml", { controller: velmar });
             else
-                page.setSource("quenda/QuendaAlbumOrderScreen.qml",
-                               { controller: route.controller as QuendaAlbumOrderController });
+                route.showQuenda();
         }
+    }
+
+    readonly property bool portrait: route.height > route.width
+    onPortraitChanged: if (route.controller as QuendaAlbumOrderController) route.showQuenda()
+    function showQuenda() {
+        page.setSource(route.portrait ? "quenda/QuendaPortraitOrderScreen.qml" : "quenda/QuendaAlbumOrderScreen.qml",
+                       { controller: route.controller as QuendaAlbumOrderController });
     }
 }

@@ -17,6 +17,7 @@
 #include "display/order/order_logging.h"
 #include "display/order/order_panel_actions.h"
 #include "display/order/order_screen_rules.h"
+#include "display/order/quenda/quenda_portrait_order.h"
 #include "domain/navigation/checkout_routes.h"
 #include "domain/navigation/custom_status_route.h"
 #include "domain/navigation/delivery_routes.h"
@@ -85,9 +86,11 @@ QuendaAlbumOrderController::QuendaAlbumOrderController(QuendaAlbumServices servi
   // that led the last page away, which is no errand of this page.
   listen(s_.order->state(), false);
   refreshMenu(s_.items->state());
+  portrait_ = std::make_unique<QuendaPortraitOrderController>(*this);
 }
 
 QuendaAlbumOrderController::~QuendaAlbumOrderController() {
+  portrait_.reset();
   orderStates_.cancel();
   itemStates_.cancel();
   moveStates_.cancel();
@@ -107,6 +110,10 @@ void QuendaAlbumOrderController::resume() {
   } else {
     start();
   }
+}
+
+QObject* QuendaAlbumOrderController::portrait() const {
+  return portrait_.get();
 }
 
 const OrderLoaded* QuendaAlbumOrderController::loaded() const {

@@ -51,7 +51,9 @@ QString quendaLineActionName(QuendaLineRules::Action action) {
 }  // namespace
 
 QuendaLineListController::QuendaLineListController(QuendaLineListServices services, QObject* parent)
-    : QObject(parent), s_(std::move(services)) {
+    : QObject(parent),
+      s_(std::move(services)),
+      plates_({s_.loaded, s_.toOrder, s_.modes, s_.formatPrice, s_.clock}) {
   refresh();
 }
 
@@ -68,6 +70,7 @@ void QuendaLineListController::refresh() {
   const OrderLoaded* state = s_.loaded ? s_.loaded() : nullptr;
   std::vector<QuendaLineRow> rows;
   courses_.clear();
+  plates_.refresh();
   if (!state) {
     rows_.updateRecords({});
     emit rowsChanged();
@@ -220,7 +223,9 @@ void QuendaLineListController::tapStatus(const QString& lineId) {
     s_.toOrder(OrderEventTapOnFire{lineId, QuendaLineRules::nextPriority(found->line.print_priority)});
 }
 
-bool QuendaLineListController::priceTappable() const { return s_.tapPrice && s_.priceTappable && s_.priceTappable(); }
+bool QuendaLineListController::priceTappable() const {
+  return s_.tapPrice && s_.priceTappable && s_.priceTappable();
+}
 
 void QuendaLineListController::tapPrice(const QString& lineId) {
   if (!priceTappable() || modes_.reorder) return;
