@@ -7,7 +7,8 @@ import Velmar.Display.Order
 // and course runs, where a line held for half a second follows the finger
 // up and down and, let go over another entry, is dropped before it (a
 // seat's header or placeholder: at the top of that seat; the strip that
-// ends a section: after its last line).
+// ends a section: after its last line). The entry under the held line's
+// middle is the drop target, framed while the line is held.
 ListView {
     id: plates
     objectName: "quendaMovePlates"
@@ -19,6 +20,7 @@ ListView {
     boundsBehavior: Flickable.StopAtBounds
     interactive: !plates.holding
     property bool holding: false
+    property int target: -1
     model: plates.list ? plates.list.rows : null
     // Below an empty last seat, room to drop into it.
     footer: Item {
@@ -57,20 +59,14 @@ ListView {
               : entry.kind === 3 ? 20 * s
               : (entry.courseHeader ? 64 * s : 0) + 92 * s
 
-        DropArea {
+        // Where the held line would go.
+        Rectangle {
             objectName: "quendaPlateDrop"
             anchors.fill: parent
-            keys: ["quendaPlate"]
-            onDropped: (drop) => {
-                const held = drop.source as Item;
-                if (held && plates.list) plates.list.dropAt(held.rowIndex, entry.index);
-            }
-            Rectangle {
-                anchors.fill: parent
-                visible: parent.containsDrag
-                color: "transparent"
-                border { width: 2; color: KitTheme.screenColors.confirm }
-            }
+            z: 5
+            visible: plates.holding && plates.target === entry.index
+            color: "transparent"
+            border { width: 3; color: KitTheme.screenColors.confirm }
         }
 
         // ---- a seat's header ----
@@ -98,13 +94,20 @@ ListView {
             property bool held: false
             drag.target: hold.held ? face : undefined
             drag.axis: Drag.YAxis
-            onPressAndHold: { hold.held = true; plates.holding = true }
+            onPressAndHold: { hold.held = true; plates.holding = true; plates.target = entry.index }
+            onPositionChanged: if (hold.held) plates.target = hold.rowUnder()
             onReleased: {
-                if (hold.held) face.Drag.drop();
+                const to = hold.held ? hold.rowUnder() : -1;
                 hold.held = false;
                 plates.holding = false;
+                if (to >= 0 && to !== entry.index && plates.list) plates.list.dropAt(entry.index, to);
             }
             onCanceled: { hold.held = false; plates.holding = false }
+            // The entry under the middle of the held line.
+            function rowUnder() {
+                const p = face.mapToItem(plates.contentItem, face.width / 2, face.height / 2);
+                return plates.indexAt(p.x, p.y);
+            }
         }
         Item {
             id: face
@@ -113,11 +116,6 @@ ListView {
             height: entry.height
             property int rowIndex: entry.index
             z: hold.held ? 10 : 0
-            Drag.active: hold.held
-            Drag.source: face
-            Drag.keys: ["quendaPlate"]
-            Drag.hotSpot.x: width / 2
-            Drag.hotSpot.y: height / 2
             // Back in its place once let go.
             Binding on y { when: !hold.held; value: 0; restoreMode: Binding.RestoreNone }
             Binding on x { when: !hold.held; value: 0; restoreMode: Binding.RestoreNone }

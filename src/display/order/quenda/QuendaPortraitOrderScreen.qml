@@ -403,7 +403,9 @@ Rectangle {
                 id: bottomRow
                 anchors { left: parent.left; right: parent.right; top: categories.bottom; leftMargin: 10 * page.s
                           rightMargin: 10 * page.s; topMargin: 6 * page.s }
-                height: 160 * page.pieceScale
+                // Only while the chosen category has categories of its own.
+                visible: page.controller.bottomCategories.count > 0
+                height: visible ? 160 * page.pieceScale : 0
                 controller: page.controller
                 scale1: page.pieceScale
             }

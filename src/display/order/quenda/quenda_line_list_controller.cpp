@@ -223,9 +223,7 @@ void QuendaLineListController::tapStatus(const QString& lineId) {
     s_.toOrder(OrderEventTapOnFire{lineId, QuendaLineRules::nextPriority(found->line.print_priority)});
 }
 
-bool QuendaLineListController::priceTappable() const {
-  return s_.tapPrice && s_.priceTappable && s_.priceTappable();
-}
+bool QuendaLineListController::priceTappable() const { return s_.tapPrice && s_.priceTappable && s_.priceTappable(); }
 
 void QuendaLineListController::tapPrice(const QString& lineId) {
   if (!priceTappable() || modes_.reorder) return;
