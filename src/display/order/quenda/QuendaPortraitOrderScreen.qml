@@ -25,6 +25,8 @@ Rectangle {
     readonly property bool orderShown: page.controller.status === QuendaAlbumOrderController.Order
 
     color: "white"
+    Component.onCompleted: page.portrait.setShown(true)
+    Component.onDestruction: if (page.portrait) page.portrait.setShown(false)
 
     // ---- Progress (also under the closed order's dialog) ----
     Item {

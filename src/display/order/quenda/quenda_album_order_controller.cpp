@@ -203,6 +203,7 @@ void QuendaAlbumOrderController::showLoaded(const OrderLoaded& state) {
     }
   }
   seatTabs_.updateRecords(std::move(tabs));
+  shownTable_ = state.tableName;
   buttons_ = QuendaOrderRules::buttons(state, modes_);
   emit orderChanged();
 }
@@ -222,8 +223,9 @@ void QuendaAlbumOrderController::followLoaded(const OrderLoaded& state) {
     if (checkoutPending_) return;
     checkoutPending_ = true;
     spawnGuarded(
-        [this, alive, header = state.dOrder]() -> QCoro::Task<> {
-          if (!alive.expired()) co_await openCheckout(header);
+        [this, alive, header = state.dOrder,
+         table = portraitShown_ ? shownTable_ : QString()]() -> QCoro::Task<> {
+          if (!alive.expired()) co_await openCheckout(header, table);
         },
         lcDisplayOrder(), QStringLiteral("QuendaAlbumOrderScreen"), QStringLiteral("checkout"));
     return;
@@ -242,7 +244,7 @@ void QuendaAlbumOrderController::followLoaded(const OrderLoaded& state) {
   }
 }
 
-QCoro::Task<> QuendaAlbumOrderController::openCheckout(DOrder header) {
+QCoro::Task<> QuendaAlbumOrderController::openCheckout(DOrder header, QString tableName) {
   std::weak_ptr<bool> alive = alive_;
   // After the current frame, and only while the page is still shown.
   QTimer frame;
@@ -261,6 +263,7 @@ QCoro::Task<> QuendaAlbumOrderController::openCheckout(DOrder header) {
   args.idout = idout.isEmpty() ? QStringLiteral("0") : idout;
   args.navigateTo = args_.navigateTo;
   args.orderId = header.id;
+  if (!tableName.isEmpty()) args.tableName = tableName;
   co_await s_.navigator->open(routeTo(args));
   if (!alive.expired()) checkoutPending_ = false;
 }

@@ -259,7 +259,8 @@ class QuendaAlbumOrderController : public BlocController {
   void alert(const QString& message);
   QString price(double amount) const;
   const Edition& edition() const;
-  QCoro::Task<> openCheckout(DOrder header);
+  // `tableName`: the portrait layout names the table to the checkout.
+  QCoro::Task<> openCheckout(DOrder header, QString tableName = {});
 
   QuendaAlbumServices s_;
   OrderRouteArgs args_;
@@ -291,4 +292,6 @@ class QuendaAlbumOrderController : public BlocController {
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   // Last: it goes before the services it listens to.
   std::unique_ptr<QuendaPortraitOrderController> portrait_;
+  bool portraitShown_ = false;
+  QString shownTable_;  // the checkout's state carries the header alone
 };

@@ -94,6 +94,10 @@ QString QuendaPortraitOrderController::totalText() const {
       {{QStringLiteral("total"), page_.price(state ? QuendaOrderRules::grandTotal(state->dOrder) : 0)}});
 }
 
+void QuendaPortraitOrderController::setShown(bool shown) {
+  page_.portraitShown_ = shown;
+}
+
 // --- the menu panel ---
 
 void QuendaPortraitOrderController::setPanel(Panel panel) {

@@ -53,6 +53,8 @@ class QuendaPortraitOrderController : public QObject {
   QAbstractItemModel* categories() { return &categories_; }
   const std::vector<QuendaCategoryRow>& categoryRows() const { return categories_.records(); }
 
+  // The portrait page is shown (or has gone): the checkout then gets the table's name.
+  Q_INVOKABLE void setShown(bool shown);
   // The menu panel; its height at `panel` (bound to the panel property).
   Q_INVOKABLE double panelHeight(Panel panel, double available, double keyboard, double screenWidth) const;
   Q_INVOKABLE void tapHandle();

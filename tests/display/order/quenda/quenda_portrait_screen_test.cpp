@@ -8,6 +8,7 @@
 #include "domain/usecases/catalogue/s_item_operations.h"
 #include "ui_kit/dialogs/kit_action_sheet_dialog.h"
 #include "ui_kit/dialogs/kit_alert_dialog.h"
+#include "ui_kit/dialogs/kit_confirm_dialog.h"
 #include "ui_kit/dialogs/new_quenda_dialog.h"
 #include "ui_kit/dialogs/quenda_amount_dialog.h"
 
@@ -28,7 +29,7 @@ using Panel = QuendaPortraitOrderController::Panel;
 // the menu side, the line list and the menu grid.
 class QuendaPortraitScreenTest : public QuendaAlbumScreenTest {
  protected:
-  void openPortrait(OrderRouteArgs args = tableOrder()) {
+  void openPortrait(OrderRouteArgs args = tableOrder(), bool waitForOrder = true) {
     QuendaAlbumServices s = services();
     QuendaAlbumBuiltParts::Services built;
     built.order = engine;
@@ -54,6 +55,7 @@ class QuendaPortraitScreenTest : public QuendaAlbumScreenTest {
     host = std::make_unique<WindowDialogHost>(*window);
     ASSERT_TRUE(window->loaded());
     controller->start();
+    if (!waitForOrder) return;
     spinUntil([&] {
       return controller->status() == QuendaAlbumOrderController::Status::Order &&
              !portrait().categoryRows().empty();
@@ -229,6 +231,65 @@ TEST_F(QuendaPortraitScreenTest, AQuickOrderOpenedTowardsTheOrderGoesBackToTheTa
 
   ASSERT_TRUE(window->tap(QStringLiteral("quendaPortraitBack")));
   EXPECT_EQ(exits, QStringList{"tables"});
+}
+
+// The other pages by the engine's state, and the ways out of a send and a
+// payment, as on the landscape page.
+TEST_F(QuendaPortraitScreenTest, TheShiftTheClosedOrderAndTheWaysOutFollowTheEngine) {
+  openPortrait(tableOrder(), false);
+  spinUntil([&] { return controller->status() == QuendaAlbumOrderController::Status::ShiftClosed; });
+  ASSERT_TRUE(window->shows(QStringLiteral("quendaShiftClosedPage")));
+  ASSERT_TRUE(window->tap(QStringLiteral("quendaOpenShift")));
+  auto* question = lastDialog<KitConfirmDialog>();
+  ASSERT_NE(question, nullptr);
+  question->confirm();
+  spinUntil([&] { return shiftRequests == 1; });
+  shiftAnswer.start(0);
+  spinUntil([&] { return controller->status() == QuendaAlbumOrderController::Status::Order; });
+  EXPECT_TRUE(window->shows(QStringLiteral("quendaPortraitOrderPage")));
+
+  // Payment saves and sends towards the checkout, which gets the table's name.
+  addLine(QStringLiteral("2013"));
+  const QString table = loadedState()->tableName;
+  ASSERT_FALSE(table.isEmpty());
+  ASSERT_TRUE(window->tap(QStringLiteral("quendaPortraitPayment")));
+  spinUntil([&] { return navigator.calls.contains(QStringLiteral("push OrderCheckoutRoute")); });
+  ASSERT_TRUE(navigator.calls.contains(QStringLiteral("push OrderCheckoutRoute")));
+  EXPECT_EQ(navigator.lastArgs<OrderCheckoutRouteArgs>().tableName, table);
+}
+
+TEST_F(QuendaPortraitScreenTest, ASentDeliveryOrderGoesToTheBoardAndAClosedOrderOpensItsDialog) {
+  openShift();
+  OrderRouteArgs args = tableOrder();
+  args.navigateTo = NavigateTo::delivery;
+  args.dOrderType = DOrderType::delivery;
+  args.objectId.reset();
+  args.numberOfGuests = 1;
+  openPortrait(args);
+  addLine(QStringLiteral("2013"));
+  ASSERT_TRUE(window->tap(QStringLiteral("quendaPortraitSend")));
+  spinUntil([&] { return !exits.isEmpty(); });
+  EXPECT_EQ(exits, QStringList{"delivery"});
+
+  storeOrder(QStringLiteral("950"), DOrderType::tableService, QStringLiteral("1"),
+             {lineOf(QStringLiteral("9501"), QStringLiteral("950"), QStringLiteral("2008"), 1)},
+             QStringLiteral("1"));
+  window.reset();
+  host.reset();
+  controller.reset();
+  OrderRouteArgs closed;
+  closed.navigateTo = NavigateTo::orderList;
+  closed.isClosed = true;
+  closed.dOrder = Json{{"id", "950"}};
+  openPortrait(closed, false);
+  spinUntil([&] { return controller->status() == QuendaAlbumOrderController::Status::Closed; });
+  ASSERT_EQ(controller->status(), QuendaAlbumOrderController::Status::Closed);
+  QQuickItem* dialog = window->raisedItem(QStringLiteral("quendaPortraitClosedOrder"));
+  ASSERT_NE(dialog, nullptr) << "the closed order's dialog is up";
+  EXPECT_TRUE(window->shows(QStringLiteral("quendaStatusPage")));
+  // A tap beside the dialog leaves it up.
+  QTest::mouseClick(&window->view(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+  EXPECT_NE(window->raisedItem(QStringLiteral("quendaPortraitClosedOrder")), nullptr);
 }
 
 // Move plates over the engine: the drop's course comes from the lines by
