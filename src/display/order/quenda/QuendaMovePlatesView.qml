@@ -23,11 +23,8 @@ ListView {
     property int target: -1
     model: plates.list ? plates.list.rows : null
     // Below an empty last seat, room to drop into it.
-    footer: Item {
-        width: plates.width
-        height: plates.list && plates.count > 1 && plates.list.rows.get(plates.count - 2).kind === 2
-                ? 100 * plates.scale1 : 0
-    }
+    bottomMargin: plates.list && plates.count > 1 && plates.list.rows.get(plates.count - 2).kind === 2
+                  ? 100 * plates.scale1 : 0
 
     delegate: Item {
         id: entry
