@@ -23,8 +23,7 @@ ListView {
     property int target: -1
     model: plates.list ? plates.list.rows : null
     // Below an empty last seat, room to drop into it.
-    bottomMargin: plates.list && plates.count > 1 && plates.list.rows.get(plates.count - 2).kind === 2
-                  ? 100 * plates.scale1 : 0
+    bottomMargin: plates.list && plates.list.endsWithEmptySeat ? 100 * plates.scale1 : 0
 
     delegate: Item {
         id: entry

@@ -202,6 +202,7 @@ Rectangle {
                 property color base: KitTheme.screenColors.quietAction
                 property bool active: true
                 property bool chosen: false
+                property real endRoom: 0  // taken by a control at the end
                 signal tapped()
                 width: actionRow.wide
                 height: 40 * page.s
@@ -210,7 +211,8 @@ Rectangle {
                 color: wide.chosen ? KitTheme.screenColors.confirm : wide.base
                 Text {
                     anchors.centerIn: parent
-                    width: parent.width - 8 * page.s
+                    anchors.horizontalCenterOffset: -wide.endRoom / 2
+                    width: parent.width - 8 * page.s - wide.endRoom
                     horizontalAlignment: Text.AlignHCenter
                     elide: Text.ElideRight
                     textFormat: Text.PlainText
@@ -244,6 +246,7 @@ Rectangle {
                 label: L10n.tr.format("quendaPortraitSave")
                 base: KitTheme.screenColors.saveAction
                 active: page.portrait.saveActive
+                endRoom: page.portrait.quickOrders ? height : 0
                 onTapped: page.portrait.save()
                 Rectangle {
                     objectName: "quendaPortraitQuickOrders"
@@ -259,7 +262,11 @@ Rectangle {
                         color: KitTheme.screenColors.onAction
                         font { pixelSize: 16 * page.s; bold: true }
                     }
-                    TapHandler { onTapped: page.portrait.openQuickOrders() }
+                    // Takes the press, which Save under it must not see.
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: page.portrait.openQuickOrders()
+                    }
                 }
             }
             WideButton {
@@ -302,7 +309,7 @@ Rectangle {
             objectName: "quendaPortraitPanel"
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
             height: Math.min(page.portrait.panelHeight(page.portrait.panel, orderPage.height - appBar.height,
-                                                       Qt.inputMethod.visible ? Qt.inputMethod.keyboardRectangle.height : 0,
+                                                       page.portrait.keyboardHeight,
                                                        page.width),
                              orderPage.height - appBar.height)
             Behavior on height { NumberAnimation { duration: 300; easing.type: Easing.InOutCubic } }
@@ -406,7 +413,7 @@ Rectangle {
                 anchors { left: parent.left; right: parent.right; top: categories.bottom; leftMargin: 10 * page.s
                           rightMargin: 10 * page.s; topMargin: 6 * page.s }
                 // Only while the chosen category has categories of its own.
-                visible: page.controller.bottomCategories.count > 0
+                visible: page.portrait.bottomRowShown
                 height: visible ? 160 * page.pieceScale : 0
                 controller: page.controller
                 scale1: page.pieceScale

@@ -156,12 +156,19 @@ void QuendaMovePlatesList::refresh() {
   // Built only while the list is shown.
   if (!state || !modes.movePlates) {
     rows_.updateRecords({});
+    emit rowsChanged();
     return;
   }
   const bool allSeatsTab = state->currentTab >= 0 && state->currentTab < state->seatLabels.size() &&
                            state->seatLabels.at(state->currentTab) == QLatin1String("center");
   const QDateTime now = s_.clock ? s_.clock->now() : Clock::instance().now();
   rows_.updateRecords(QuendaMovePlates::rows(*state, allSeatsTab, modes, now, s_.formatPrice));
+  emit rowsChanged();
+}
+
+bool QuendaMovePlatesList::endsWithEmptySeat() const {
+  const auto& rows = rows_.records();
+  return rows.size() > 1 && rows[rows.size() - 2].kind == QuendaPlateRow::placeholder;
 }
 
 bool QuendaMovePlatesList::dropAt(int from, int to) {

@@ -98,6 +98,8 @@ class QuendaMovePlatesList : public QObject {
   QML_UNCREATABLE("Made by the line list")
   // Rows of QuendaPlateRow.
   Q_PROPERTY(QAbstractItemModel* rows READ rows CONSTANT)
+  // The last section is an empty seat: the list leaves room below it.
+  Q_PROPERTY(bool endsWithEmptySeat READ endsWithEmptySeat NOTIFY rowsChanged)
 
  public:
   struct Services {
@@ -111,6 +113,7 @@ class QuendaMovePlatesList : public QObject {
 
   QAbstractItemModel* rows() { return &rows_; }
   const std::vector<QuendaPlateRow>& rowRecords() const { return rows_.records(); }
+  bool endsWithEmptySeat() const;
   void refresh();
 
   // The line held at row `from` was let go before row `to`.
@@ -118,6 +121,9 @@ class QuendaMovePlatesList : public QObject {
   Q_INVOKABLE void fireCourse(int row);
   // The header's cancel mark: told to the engine, which leaves the course.
   Q_INVOKABLE void cancelCourse(int row);
+
+ signals:
+  void rowsChanged();
 
  private:
   Services s_;

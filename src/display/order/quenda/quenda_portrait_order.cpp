@@ -1,5 +1,9 @@
 #include "display/order/quenda/quenda_portrait_order.h"
 
+#include <QGuiApplication>
+#include <QInputMethod>
+#include <QRectF>
+
 #include "core/async/guarded.h"
 #include "core/clock.h"
 #include "core/l10n/app_localizations.h"
@@ -48,6 +52,13 @@ QuendaPortraitOrderController::QuendaPortraitOrderController(QuendaAlbumOrderCon
     : QObject(&page), page_(page) {
   connect(&page_, &QuendaAlbumOrderController::orderChanged, this, &QuendaPortraitOrderController::refresh);
   connect(&page_, &BlocController::stateChanged, this, &QuendaPortraitOrderController::refresh);
+  connect(&page_, &QuendaAlbumOrderController::menuChanged, this,
+          &QuendaPortraitOrderController::menuChanged);
+  if (QInputMethod* keyboard = QGuiApplication::inputMethod()) {
+    connect(keyboard, &QInputMethod::visibleChanged, this, &QuendaPortraitOrderController::keyboardChanged);
+    connect(keyboard, &QInputMethod::keyboardRectangleChanged, this,
+            &QuendaPortraitOrderController::keyboardChanged);
+  }
   itemStates_ = page_.s_.items->onState([this](const OrderItemsState&) { refreshCategories(); });
   refresh();
   refreshCategories();
@@ -80,6 +91,15 @@ void QuendaPortraitOrderController::refreshCategories() {
     rows.push_back(std::move(row));
   }
   categories_.updateRecords(std::move(rows));
+}
+
+bool QuendaPortraitOrderController::bottomRowShown() const {
+  return !page_.bottomRows().empty();
+}
+
+double QuendaPortraitOrderController::keyboardHeight() const {
+  const QInputMethod* keyboard = QGuiApplication::inputMethod();
+  return keyboard && keyboard->isVisible() ? keyboard->keyboardRectangle().height() : 0;
 }
 
 QString QuendaPortraitOrderController::title() const {

@@ -33,6 +33,10 @@ class QuendaPortraitOrderController : public QObject {
   Q_PROPERTY(bool sendActive READ sendActive NOTIFY orderChanged)
   Q_PROPERTY(bool quickOrders READ quickOrders NOTIFY orderChanged)
   Q_PROPERTY(QString quickOrdersText READ quickOrdersText NOTIFY orderChanged)
+  // menuChanged: whether the chosen category has a bottom row of its own.
+  Q_PROPERTY(bool bottomRowShown READ bottomRowShown NOTIFY menuChanged)
+  // keyboardChanged: the height the on-screen keyboard covers, 0 while hidden.
+  Q_PROPERTY(double keyboardHeight READ keyboardHeight NOTIFY keyboardChanged)
   // Rows of QuendaCategoryRow: the top categories, kept while the menu has none.
   Q_PROPERTY(QAbstractItemModel* categories READ categories CONSTANT)
 
@@ -50,6 +54,8 @@ class QuendaPortraitOrderController : public QObject {
   bool sendActive() const { return row_.sendActive; }
   bool quickOrders() const { return row_.quickOrders; }
   QString quickOrdersText() const { return row_.quickOrdersText; }
+  bool bottomRowShown() const;
+  double keyboardHeight() const;
   QAbstractItemModel* categories() { return &categories_; }
   const std::vector<QuendaCategoryRow>& categoryRows() const { return categories_.records(); }
 
@@ -79,6 +85,8 @@ class QuendaPortraitOrderController : public QObject {
  signals:
   void panelChanged();
   void orderChanged();
+  void menuChanged();
+  void keyboardChanged();
 
  private:
   void refresh();

@@ -222,7 +222,11 @@ TEST_F(QuendaPortraitScreenTest, AQuickOrderOpenedTowardsTheOrderGoesBackToTheTa
   EXPECT_EQ(portrait().quickOrdersText(), loadedState()->quickOrders.empty()
                                               ? QStringLiteral("+")
                                               : QString::number(loadedState()->quickOrders.size()));
-  portrait().openQuickOrders();
+  // The button sits on Save, which must not take the tap too.
+  ASSERT_TRUE(window->tap(QStringLiteral("quendaPortraitQuickOrders")));
+  for (int i = 0; i < 20; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  EXPECT_TRUE(exits.isEmpty()) << "the quick orders' button saved the order";
+  EXPECT_TRUE(loadedState() && !loadedState()->navigateTo);
   auto* sheet = lastDialog<KitActionSheetDialog>();
   ASSERT_NE(sheet, nullptr);
   ASSERT_FALSE(sheet->labels().isEmpty());
