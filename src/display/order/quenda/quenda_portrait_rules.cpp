@@ -111,10 +111,6 @@ QString title(const OrderLoaded& state) {
   return l10n.text(quendaPortraitTypeKey(state.dOrder.order_type));
 }
 
-double total(const DOrder& header) {
-  return header.totalsum - header.feeSum.value_or(0);
-}
-
 NavigateTo backTarget(DOrderType screenType, NavigateTo navigateTo) {
   if (screenType == DOrderType::quickOrder && navigateTo == NavigateTo::order) return NavigateTo::tables;
   return navigateTo;

@@ -62,8 +62,6 @@ CreateNew createNew(const OrderLoaded& state);
 // The app bar: "Table T1" for a table, else the order type's name
 // ("QuickOrder", "Togo", "PickUp", "Delivery").
 QString title(const OrderLoaded& state);
-// Its total is the order's total less the fee.
-double total(const DOrder& header);
 // "Back" without changes: a quick order opened towards the order goes to
 // the tables, any other to where the page was opened towards.
 NavigateTo backTarget(DOrderType screenType, NavigateTo navigateTo);
