@@ -2,8 +2,10 @@ import QtQuick
 import Velmar.Display.Order
 
 // The order route's page: the interface edition's order screen over the
-// controller the route made for it (the main edition's page, the second
-// edition's landscape page or the Vantor layout's page).
+// controller the route made for it (the main edition's page; the second
+// edition's page: landscape, or portrait while the window is taller than
+// wide, both over one controller, so turning the terminal keeps the order,
+// the modes and the search; or the Vantor layout's page).
 Item {
     id: route
 
@@ -22,8 +24,14 @@ Item {
             else if (vantor !== null)
                 page.setSource("vantor/VantorOrderScreen.qml", { controller: vantor });
             else
-                page.setSource("quenda/QuendaAlbumOrderScreen.qml",
-                               { controller: route.controller as QuendaAlbumOrderController });
+                route.showQuenda();
         }
+    }
+
+    readonly property bool portrait: route.height > route.width
+    onPortraitChanged: if (route.controller as QuendaAlbumOrderController) route.showQuenda()
+    function showQuenda() {
+        page.setSource(route.portrait ? "quenda/QuendaPortraitOrderScreen.qml" : "quenda/QuendaAlbumOrderScreen.qml",
+                       { controller: route.controller as QuendaAlbumOrderController });
     }
 }

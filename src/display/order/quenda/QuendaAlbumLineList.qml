@@ -24,7 +24,7 @@ Item {
         id: lines
         objectName: "quendaLines"
         anchors.fill: parent
-        visible: slot.list !== null
+        visible: slot.list !== null && !(slot.screen && slot.screen.movePlatesMode)
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         model: slot.list ? slot.list.rows : null
@@ -74,5 +74,12 @@ Item {
             target: slot.list
             function onScrollRequested() { jumpLater.restart() }
         }
+    }
+
+    QuendaMovePlatesView {
+        anchors.fill: parent
+        visible: slot.list !== null && slot.screen !== null && slot.screen.movePlatesMode
+        list: slot.list ? slot.list.movePlates : null
+        scale1: slot.scale1
     }
 }

@@ -17,6 +17,7 @@
 #include "display/order/order_logging.h"
 #include "display/order/order_panel_actions.h"
 #include "display/order/order_screen_rules.h"
+#include "display/order/quenda/quenda_portrait_order.h"
 #include "domain/navigation/checkout_routes.h"
 #include "domain/navigation/custom_status_route.h"
 #include "domain/navigation/delivery_routes.h"
@@ -85,9 +86,11 @@ QuendaAlbumOrderController::QuendaAlbumOrderController(QuendaAlbumServices servi
   // that led the last page away, which is no errand of this page.
   listen(s_.order->state(), false);
   refreshMenu(s_.items->state());
+  portrait_ = std::make_unique<QuendaPortraitOrderController>(*this);
 }
 
 QuendaAlbumOrderController::~QuendaAlbumOrderController() {
+  portrait_.reset();
   orderStates_.cancel();
   itemStates_.cancel();
   moveStates_.cancel();
@@ -107,6 +110,10 @@ void QuendaAlbumOrderController::resume() {
   } else {
     start();
   }
+}
+
+QObject* QuendaAlbumOrderController::portrait() const {
+  return portrait_.get();
 }
 
 const OrderLoaded* QuendaAlbumOrderController::loaded() const {
@@ -196,6 +203,7 @@ void QuendaAlbumOrderController::showLoaded(const OrderLoaded& state) {
     }
   }
   seatTabs_.updateRecords(std::move(tabs));
+  shownTable_ = state.tableName;
   buttons_ = QuendaOrderRules::buttons(state, modes_);
   emit orderChanged();
 }
@@ -215,8 +223,9 @@ void QuendaAlbumOrderController::followLoaded(const OrderLoaded& state) {
     if (checkoutPending_) return;
     checkoutPending_ = true;
     spawnGuarded(
-        [this, alive, header = state.dOrder]() -> QCoro::Task<> {
-          if (!alive.expired()) co_await openCheckout(header);
+        [this, alive, header = state.dOrder,
+         table = portraitShown_ ? shownTable_ : QString()]() -> QCoro::Task<> {
+          if (!alive.expired()) co_await openCheckout(header, table);
         },
         lcDisplayOrder(), QStringLiteral("QuendaAlbumOrderScreen"), QStringLiteral("checkout"));
     return;
@@ -235,7 +244,7 @@ void QuendaAlbumOrderController::followLoaded(const OrderLoaded& state) {
   }
 }
 
-QCoro::Task<> QuendaAlbumOrderController::openCheckout(DOrder header) {
+QCoro::Task<> QuendaAlbumOrderController::openCheckout(DOrder header, QString tableName) {
   std::weak_ptr<bool> alive = alive_;
   // After the current frame, and only while the page is still shown.
   QTimer frame;
@@ -254,6 +263,7 @@ QCoro::Task<> QuendaAlbumOrderController::openCheckout(DOrder header) {
   args.idout = idout.isEmpty() ? QStringLiteral("0") : idout;
   args.navigateTo = args_.navigateTo;
   args.orderId = header.id;
+  if (!tableName.isEmpty()) args.tableName = tableName;
   co_await s_.navigator->open(routeTo(args));
   if (!alive.expired()) checkoutPending_ = false;
 }

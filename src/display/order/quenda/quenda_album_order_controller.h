@@ -60,6 +60,7 @@ class Clock;
 class MoveOrderBloc;
 class Navigator;
 class OrderBloc;
+class QuendaPortraitOrderController;
 
 // What the album page is built from; the order feature fills it.
 struct QuendaAlbumServices {
@@ -139,6 +140,8 @@ class QuendaAlbumOrderController : public BlocController {
   Q_PROPERTY(QObject* lineList READ lineList CONSTANT)
   Q_PROPERTY(QObject* menuGrid READ menuGrid CONSTANT)
   Q_PROPERTY(QObject* modifiersPanel READ modifiersPanel CONSTANT)
+  // What the portrait layout adds over this page (QuendaPortraitOrderController).
+  Q_PROPERTY(QObject* portrait READ portrait CONSTANT)
 
  public:
   enum class Status { Loading, Order, Closed, ShiftClosed };
@@ -193,6 +196,8 @@ class QuendaAlbumOrderController : public BlocController {
   QObject* lineList() const { return lineList_.get(); }
   QObject* menuGrid() const { return menuGrid_.get(); }
   QObject* modifiersPanel() const { return modifiersPanel_.get(); }
+  QObject* portrait() const;
+  QuendaPortraitOrderController& portraitPage() const { return *portrait_; }
   const OrderRouteArgs& args() const { return args_; }
   // The engine's loaded state, or null while none is loaded.
   const OrderLoaded* loaded() const;
@@ -241,6 +246,8 @@ class QuendaAlbumOrderController : public BlocController {
   void searchTextChanged();
 
  private:
+  // The portrait layout shares this page's order, modes and pieces.
+  friend class QuendaPortraitOrderController;
   void listen(const OrderState& state, bool follow);
   void showLoaded(const OrderLoaded& state);
   void followLoaded(const OrderLoaded& state);
@@ -252,7 +259,8 @@ class QuendaAlbumOrderController : public BlocController {
   void alert(const QString& message);
   QString price(double amount) const;
   const Edition& edition() const;
-  QCoro::Task<> openCheckout(DOrder header);
+  // `tableName`: the portrait layout names the table to the checkout.
+  QCoro::Task<> openCheckout(DOrder header, QString tableName = {});
 
   QuendaAlbumServices s_;
   OrderRouteArgs args_;
@@ -282,4 +290,8 @@ class QuendaAlbumOrderController : public BlocController {
   bool checkoutPending_ = false;
   bool reorderChecking_ = false;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  // Last: it goes before the services it listens to.
+  std::unique_ptr<QuendaPortraitOrderController> portrait_;
+  bool portraitShown_ = false;
+  QString shownTable_;  // the checkout's state carries the header alone
 };

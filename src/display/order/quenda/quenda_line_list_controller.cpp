@@ -51,7 +51,9 @@ QString quendaLineActionName(QuendaLineRules::Action action) {
 }  // namespace
 
 QuendaLineListController::QuendaLineListController(QuendaLineListServices services, QObject* parent)
-    : QObject(parent), s_(std::move(services)) {
+    : QObject(parent),
+      s_(std::move(services)),
+      plates_({s_.loaded, s_.toOrder, s_.modes, s_.formatPrice, s_.clock}) {
   refresh();
 }
 
@@ -68,6 +70,7 @@ void QuendaLineListController::refresh() {
   const OrderLoaded* state = s_.loaded ? s_.loaded() : nullptr;
   std::vector<QuendaLineRow> rows;
   courses_.clear();
+  plates_.refresh();
   if (!state) {
     rows_.updateRecords({});
     emit rowsChanged();

@@ -27,6 +27,7 @@
 #include "display/order/move_order_bloc.h"
 #include "display/order/quenda/quenda_line_list_rows.h"
 #include "display/order/quenda/quenda_line_list_rules.h"
+#include "display/order/quenda/quenda_move_plates.h"
 #include "display/order/quenda/quenda_order_rules.h"
 #include "domain/order/order_events.h"
 #include "domain/order/order_states.h"
@@ -92,6 +93,8 @@ class QuendaLineListController : public QObject {
   Q_PROPERTY(bool allSeatsTab READ allSeatsTab NOTIFY rowsChanged)
   Q_PROPERTY(bool infoMode READ infoMode NOTIFY rowsChanged)
   Q_PROPERTY(bool reorderMode READ reorderMode NOTIFY rowsChanged)
+  // The drag list shown instead of the rows in move-plates mode.
+  Q_PROPERTY(QuendaMovePlatesList* movePlates READ movePlates CONSTANT)
 
  public:
   explicit QuendaLineListController(QuendaLineListServices services, QObject* parent = nullptr);
@@ -102,6 +105,7 @@ class QuendaLineListController : public QObject {
   bool allSeatsTab() const { return allSeatsTab_; }
   bool infoMode() const { return modes_.info; }
   bool reorderMode() const { return modes_.reorder; }
+  QuendaMovePlatesList* movePlates() { return &plates_; }
 
   // A new state of the engine or new modes of the page.
   void refresh();
@@ -156,6 +160,7 @@ class QuendaLineListController : public QObject {
 
   QuendaLineListServices s_;
   RecordListModel<QuendaLineRow> rows_;
+  QuendaMovePlatesList plates_;
   QuendaOrderRules::Modes modes_;
   bool allSeatsTab_ = false;
   // The course header of each row that carries one, by row.
