@@ -53,6 +53,14 @@ Rectangle {
         objectName: "quendaClosedOrder"
         anchors.fill: parent
         visible: page.controller.status === QuendaAlbumOrderController.Closed
+
+        Loader {
+            anchors.fill: parent
+            active: parent.visible && page.controller.closedOrder !== null
+            sourceComponent: QuendaClosedOrder {
+                closed: page.controller.closedOrder as QuendaClosedOrderController
+            }
+        }
     }
 
     // ---- Shift closed ----

@@ -1,0 +1,293 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Velmar.UiKit
+import Velmar.Display.Order
+
+// The view of a QuendaCustomItemCreate: a centred card at most 70% of the
+// window wide and 65% high with the header ("Custom Item" and "Add", or a
+// progress indicator while the machine works), the name, the price, the
+// category, taxes and printers pickers, and "Save as default". The price
+// keypad and the quantity keypad open over it.
+Rectangle {
+    id: overlay
+
+    required property QuendaCustomItemCreate dialog
+    readonly property real scale1: Math.min(overlay.width / 1080, overlay.height / 1080)
+
+    anchors.fill: parent
+    color: KitTheme.screenColors.scrim
+    visible: overlay.dialog.open
+    z: 1000
+
+    MouseArea {
+        anchors.fill: parent
+        onClicked: overlay.dialog.close()
+    }
+
+    component FieldLabel: Text {
+        textFormat: Text.PlainText
+        font.pixelSize: 18 * overlay.scale1
+        color: KitTheme.screenColors.onPaper
+    }
+    component FieldError: Text {
+        width: parent ? parent.width : 0
+        visible: text !== ""
+        textFormat: Text.PlainText
+        font.pixelSize: 14 * overlay.scale1
+        color: KitTheme.screenColors.danger
+    }
+    // A drop-down of tick rows: its summary when closed, one row per entry.
+    component TickPicker: Item {
+        id: picker
+        property string objectPrefix
+        property string summary
+        property var rows: null
+        property var tickAction: null
+        property bool opened: false
+        width: parent ? parent.width : 0
+        height: 56 * overlay.scale1
+        z: picker.opened ? 10 : 0
+        Rectangle {
+            objectName: picker.objectPrefix + "Summary"
+            anchors.fill: parent
+            radius: 8 * overlay.scale1
+            color: KitTheme.screenColors.paper
+            border.color: KitTheme.screenColors.fieldEdge
+            Text {
+                objectName: picker.objectPrefix + "SummaryText"
+                anchors { fill: parent; leftMargin: 12 * overlay.scale1; rightMargin: 12 * overlay.scale1 }
+                verticalAlignment: Text.AlignVCenter
+                elide: Text.ElideRight
+                textFormat: Text.PlainText
+                text: picker.summary
+                font.pixelSize: 18 * overlay.scale1
+                color: KitTheme.screenColors.onPaper
+            }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: picker.opened = !picker.opened
+            }
+        }
+        Rectangle {
+            visible: picker.opened
+            anchors { left: parent.left; right: parent.right; top: parent.bottom }
+            height: Math.min(list.contentHeight, 400 * overlay.scale1)
+            color: KitTheme.screenColors.paper
+            border.color: KitTheme.screenColors.fieldEdge
+            ListView {
+                id: list
+                objectName: picker.objectPrefix + "Rows"
+                anchors.fill: parent
+                clip: true
+                model: picker.rows
+                delegate: Item {
+                    id: row
+                    required property int index
+                    required property string name
+                    required property bool chosen
+                    width: ListView.view.width
+                    height: 52 * overlay.scale1
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: picker.opened = false
+                    }
+                    Text {
+                        anchors { left: parent.left; leftMargin: 12 * overlay.scale1; verticalCenter: parent.verticalCenter }
+                        textFormat: Text.PlainText
+                        text: row.name
+                        font.pixelSize: 18 * overlay.scale1
+                        color: KitTheme.screenColors.onPaper
+                    }
+                    VelmarCheckbox {
+                        objectName: picker.objectPrefix + "Tick_" + row.index
+                        anchors { right: parent.right; rightMargin: 8 * overlay.scale1; verticalCenter: parent.verticalCenter }
+                        value: row.chosen ? 1 : 0
+                        changeAction: value => KitFields.call(picker.tickAction, row.index, value === 1)
+                    }
+                }
+            }
+        }
+    }
+
+    Rectangle {
+        id: card
+        objectName: "quendaCustomItemCard"
+        anchors.centerIn: parent
+        width: Math.min(overlay.width * 0.7, 900 * overlay.scale1)
+        height: overlay.height * 0.65
+        radius: 16 * overlay.scale1
+        color: KitTheme.screenColors.paper
+
+        MouseArea { anchors.fill: parent }
+        Item {
+            id: header
+            anchors { left: parent.left; right: parent.right; top: parent.top; margins: 20 * overlay.scale1 }
+            height: 56 * overlay.scale1
+            Text {
+                anchors { left: parent.left; verticalCenter: parent.verticalCenter }
+                textFormat: Text.PlainText
+                text: L10n.tr.format("quendaCustomItemTitle")
+                font.pixelSize: 20 * overlay.scale1 * 1.3
+                font.bold: true
+                color: KitTheme.screenColors.onPaper
+            }
+            Text {
+                objectName: "quendaCustomItemAdd"
+                visible: !overlay.dialog.loading
+                anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                textFormat: Text.PlainText
+                text: L10n.tr.format("quendaCustomItemAdd")
+                font.pixelSize: 20 * overlay.scale1 * 1.3
+                font.weight: Font.Medium
+                color: KitTheme.screenColors.positive
+                MouseArea {
+                    anchors { fill: parent; margins: -12 }
+                    onClicked: overlay.dialog.add()
+                }
+            }
+            VelmarCircularLoadingIndicator {
+                objectName: "quendaCustomItemProgress"
+                visible: overlay.dialog.loading
+                anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                size: 40 * overlay.scale1
+            }
+        }
+        Column {
+            id: fields
+            anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: saveDefault.top
+                      margins: 20 * overlay.scale1 }
+            spacing: Math.max(4, (height - 5 * 90 * overlay.scale1) / 5)
+
+            Column {
+                width: parent.width
+                spacing: 4
+                FieldLabel { text: L10n.tr.format("quendaCustomItemName") }
+                Rectangle {
+                    width: parent.width
+                    height: 48 * overlay.scale1
+                    color: "transparent"
+                    Rectangle { anchors { left: parent.left; right: parent.right; bottom: parent.bottom } height: 1; color: KitTheme.screenColors.muted }
+                    TextInput {
+                        id: nameField
+                        objectName: "quendaCustomItemName"
+                        anchors.fill: parent
+                        horizontalAlignment: TextInput.AlignRight
+                        verticalAlignment: TextInput.AlignVCenter
+                        font.pixelSize: 20 * overlay.scale1
+                        color: KitTheme.screenColors.onPaper
+                        clip: true
+                        onTextEdited: overlay.dialog.setName(nameField.text)
+                    }
+                }
+                FieldError { objectName: "quendaCustomItemNameError"; text: overlay.dialog.nameError }
+            }
+            Column {
+                width: parent.width
+                spacing: 4
+                Item {
+                    width: parent.width
+                    height: 48 * overlay.scale1
+                    FieldLabel { anchors.verticalCenter: parent.verticalCenter; text: L10n.tr.format("quendaCustomItemPrice") }
+                    Text {
+                        objectName: "quendaCustomItemPrice"
+                        anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                        textFormat: Text.PlainText
+                        text: overlay.dialog.price
+                        font.pixelSize: 20 * overlay.scale1
+                        color: KitTheme.screenColors.onPaper
+                    }
+                    Rectangle { anchors { left: parent.left; right: parent.right; bottom: parent.bottom } height: 1; color: KitTheme.screenColors.muted }
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: overlay.dialog.openPricePicker()
+                    }
+                }
+                FieldError { objectName: "quendaCustomItemPriceError"; text: overlay.dialog.priceError }
+            }
+            Column {
+                width: parent.width
+                spacing: 4
+                z: 3
+                KitDropdownField {
+                    objectName: "quendaCustomItemCategory"
+                    width: parent.width
+                    height: 56 * overlay.scale1
+                    items: overlay.dialog.categories
+                    value: overlay.dialog.categoryIndex >= 0 ? overlay.dialog.categories[overlay.dialog.categoryIndex] : undefined
+                    hint: L10n.tr.format("itemsSelectCategory")
+                    fontSize: 18 * overlay.scale1
+                    changeAction: text => overlay.dialog.chooseCategory(overlay.dialog.categories.indexOf(text))
+                }
+                FieldError { objectName: "quendaCustomItemCategoryError"; text: overlay.dialog.categoryError }
+            }
+            TickPicker {
+                z: 2
+                objectPrefix: "quendaCustomItemTaxes"
+                summary: overlay.dialog.taxesSummary
+                rows: overlay.dialog.taxes
+                tickAction: (index, on) => overlay.dialog.tickTax(index, on)
+            }
+            TickPicker {
+                z: 1
+                objectPrefix: "quendaCustomItemPrinters"
+                summary: overlay.dialog.printersSummary
+                rows: overlay.dialog.printers
+                tickAction: (index, on) => overlay.dialog.tickPrinter(index, on)
+            }
+        }
+        Text {
+            id: saveDefault
+            objectName: "quendaCustomItemSaveAsDefault"
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 20 * overlay.scale1 }
+            textFormat: Text.PlainText
+            text: L10n.tr.format("orderOrderScreenCustomItemSaveAsDefault")
+            font.pixelSize: 20 * overlay.scale1 * 1.3
+            font.weight: Font.Medium
+            color: KitTheme.screenColors.positive
+            MouseArea {
+                anchors { fill: parent; margins: -12 }
+                onClicked: overlay.dialog.saveAsDefault()
+            }
+        }
+    }
+
+    // The keypads: the price ("Custom price") and the quantity.
+    Rectangle {
+        objectName: "quendaCustomItemKeypads"
+        anchors.fill: parent
+        visible: overlay.dialog.pricePickerOpen || overlay.dialog.quantityOpen
+        color: KitTheme.screenColors.scrim
+        MouseArea {
+            anchors.fill: parent
+            onClicked: overlay.dialog.pricePickerOpen ? overlay.dialog.closePricePicker() : overlay.dialog.closeQuantity()
+        }
+        // Made afresh at each opening, so that each starts empty.
+        MouseArea { anchors.fill: priceLoader }
+        MouseArea { anchors.fill: quantityLoader }
+        Loader {
+            id: priceLoader
+            anchors.centerIn: parent
+            active: overlay.dialog.pricePickerOpen
+            sourceComponent: QuendaCheckoutCalculatorWidget {
+                objectName: "quendaCustomItemPriceKeypad"
+                okMode: true
+                title: L10n.tr.format("rTableDetailsTypeCustomPrice")
+                hint: overlay.dialog.price
+                confirmAction: value => overlay.dialog.confirmPrice(value)
+            }
+        }
+        Loader {
+            id: quantityLoader
+            anchors.centerIn: parent
+            active: overlay.dialog.quantityOpen
+            sourceComponent: QuendaCheckoutCalculatorWidget {
+                objectName: "quendaCustomItemQuantityKeypad"
+                okMode: true
+                freeForm: true
+                title: L10n.tr.format("quendaCustomItemQuantity")
+                hint: L10n.tr.format("reportsContentAmount")
+                confirmAction: value => overlay.dialog.confirmQuantity(value)
+            }
+        }
+    }
+}
