@@ -16,6 +16,7 @@
 // back to Velmar.
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
 #include <QSocketNotifier>
 #include <QTextStream>
 
@@ -48,6 +49,23 @@ void stopOnSignals(QCoreApplication& app) {
   action.sa_flags = SA_RESTART;
   sigaction(SIGINT, &action, nullptr);
   sigaction(SIGTERM, &action, nullptr);
+}
+
+void putDemoOrders(BackOfficeAccount& account) {
+  QFile file(QStringLiteral(":/support/fixtures/demo/demo_orders.json"));
+  if (!file.open(QIODevice::ReadOnly)) return;
+  const QByteArray bytes = file.readAll();
+  Json tables = Json::parse(bytes.constData(), bytes.constData() + bytes.size(), nullptr, false);
+  if (!tables.is_object()) return;
+  const std::string now = BackOfficeAccount::now().toStdString();
+  for (auto table = tables.begin(); table != tables.end(); ++table) {
+    for (Json& row : *table) {
+      for (auto value = row.begin(); value != row.end(); ++value) {
+        if (*value == "now()") *value = now;
+      }
+    }
+    account.putRows(QString::fromStdString(table.key()), *table);
+  }
 }
 
 }  // namespace
@@ -111,6 +129,9 @@ int main(int argc, char** argv) {
       }
       account->putRows(QStringLiteral("c_base_config"), rows);
     }
+    // A fresh day starts with the demo's closed orders of today (one with
+    // voided lines, both paid), which the tests' venue goes without.
+    if (!account->resumed()) putDemoOrders(*account);
     server.serveAccount(std::move(account));
   } catch (const std::exception& e) {
     QTextStream(stderr) << "cannot load the demo account: " << e.what() << Qt::endl;

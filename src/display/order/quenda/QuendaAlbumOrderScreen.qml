@@ -56,7 +56,7 @@ Rectangle {
 
         Loader {
             anchors.fill: parent
-            active: parent.visible && page.controller.closedOrder !== null
+            active: parent.visible && (page.controller.closedOrder as QuendaClosedOrderController) !== null
             sourceComponent: QuendaClosedOrder {
                 closed: page.controller.closedOrder as QuendaClosedOrderController
             }

@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Velmar.UiKit
 import Velmar.Display.Order
@@ -212,11 +211,11 @@ Rectangle {
                     objectName: "quendaCustomItemCategory"
                     width: parent.width
                     height: 56 * overlay.scale1
-                    items: overlay.dialog.categories
-                    value: overlay.dialog.categoryIndex >= 0 ? overlay.dialog.categories[overlay.dialog.categoryIndex] : undefined
+                    items: overlay.dialog.categories.map((name, row) => ({ value: row, text: name }))
+                    value: overlay.dialog.categoryIndex >= 0 ? overlay.dialog.categoryIndex : undefined
                     hint: L10n.tr.format("itemsSelectCategory")
                     fontSize: 18 * overlay.scale1
-                    changeAction: text => overlay.dialog.chooseCategory(overlay.dialog.categories.indexOf(text))
+                    changeAction: row => overlay.dialog.chooseCategory(row)
                 }
                 FieldError { objectName: "quendaCustomItemCategoryError"; text: overlay.dialog.categoryError }
             }

@@ -130,6 +130,8 @@ Rectangle {
                             MouseArea {
                                 anchors.fill: parent
                                 onClicked: step.minus ? overlay.dialog.minus() : overlay.dialog.plus()
+                                // Quick taps in a row each count.
+                                onDoubleClicked: step.minus ? overlay.dialog.minus() : overlay.dialog.plus()
                             }
                         }
                     }
@@ -161,6 +163,7 @@ Rectangle {
                             MouseArea {
                                 anchors.fill: parent
                                 onClicked: action.apply ? overlay.dialog.apply() : overlay.dialog.cancel()
+                                onDoubleClicked: action.apply ? overlay.dialog.apply() : overlay.dialog.cancel()
                             }
                         }
                     }

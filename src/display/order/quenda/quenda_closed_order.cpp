@@ -209,7 +209,7 @@ QCoro::Task<> QuendaClosedOrderController::reorderAfterPin() {
   args.createNewQuickOrder = true;
   Json lines = Json::array();
   for (const TOrder& line : QuendaClosedOrderRules::reorderLines(order_.tOrders))
-    lines.push_back(line.toJson());
+    lines.push_back(line.toJsonWithID());
   args.localTOrders = std::move(lines);
   // The audit row names the closed order; the page that goes takes this
   // view with it, so everything it needs is copied first.
