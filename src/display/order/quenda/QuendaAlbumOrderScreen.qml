@@ -54,11 +54,12 @@ Rectangle {
         anchors.fill: parent
         visible: page.controller.status === QuendaAlbumOrderController.Closed
 
-        Loader {
-            anchors.fill: parent
-            active: parent.visible && (page.controller.closedOrder as QuendaClosedOrderController) !== null
-            sourceComponent: QuendaClosedOrder {
-                closed: page.controller.closedOrder as QuendaClosedOrderController
+        Repeater {
+            model: (page.controller.closedOrder as QuendaClosedOrderController) ? [page.controller.closedOrder] : []
+            QuendaClosedOrder {
+                required property var modelData
+                anchors.fill: parent
+                closed: modelData
             }
         }
     }
