@@ -255,7 +255,7 @@ Rectangle {
         objectName: "quendaCustomItemKeypads"
         anchors.fill: parent
         visible: overlay.dialog.pricePickerOpen || overlay.dialog.quantityOpen
-        color: KitTheme.screenColors.scrim
+        color: KitTheme.screenColors.backdrop
         MouseArea {
             anchors.fill: parent
             onClicked: overlay.dialog.pricePickerOpen ? overlay.dialog.closePricePicker() : overlay.dialog.closeQuantity()
