@@ -88,8 +88,9 @@ TEST_F(OrderHeaderEventsTest, ReopeningStoresTheOrderOpenBeforeItIsLoaded) {
 // header rather than as an empty list the server may take as "none left".
 TEST_F(OrderHeaderEventsTest, ReopeningAPaidOrderSendsItsPaymentRowsAndTheServerKeepsThem) {
   storeOrder(QStringLiteral("5603"), DOrderType::tableService, "1", {}, "1");
-  account->putRows(QStringLiteral("t_order_price_type"),
-                   Json::array({{{"id", "p5603"}, {"orderid", "5603"}, {"sum", "12.50"}, {"pricetypeid", "1"}}}));
+  account->putRows(
+      QStringLiteral("t_order_price_type"),
+      Json::array({{{"id", "p5603"}, {"orderid", "5603"}, {"sum", "12.50"}, {"pricetypeid", "1"}}}));
   const std::optional<AOrder> closed = run(sl<GetRemoteOrder>()->handle(QStringLiteral("5603"))).order;
   ASSERT_TRUE(closed.has_value());
   ASSERT_EQ(closed->tOrderPriceTypes.size(), 1u);
