@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Velmar.UiKit
 import Velmar.Display.Order
@@ -18,21 +19,32 @@ Rectangle {
     visible: overlay.dialog.open
     z: 1000
 
+    // The categories as the drop-down's entries, chosen by position.
+    function categoryItems() {
+        const names = overlay.dialog.categories;
+        const rows = [];
+        for (let row = 0; row < names.length; ++row)
+            rows.push({ value: row, text: names[row] });
+        return rows;
+    }
+
     MouseArea {
         anchors.fill: parent
         onClicked: overlay.dialog.close()
     }
 
     component FieldLabel: Text {
+        property real s: 1
         textFormat: Text.PlainText
-        font.pixelSize: 18 * overlay.scale1
+        font.pixelSize: 18 * s
         color: KitTheme.screenColors.onPaper
     }
     component FieldError: Text {
+        property real s: 1
         width: parent ? parent.width : 0
         visible: text !== ""
         textFormat: Text.PlainText
-        font.pixelSize: 14 * overlay.scale1
+        font.pixelSize: 14 * s
         color: KitTheme.screenColors.danger
     }
     // A drop-down of tick rows: its summary when closed, one row per entry.
@@ -43,23 +55,23 @@ Rectangle {
         property var rows: null
         property var tickAction: null
         property bool opened: false
-        width: parent ? parent.width : 0
-        height: 56 * overlay.scale1
+        property real s: 1
+        height: 56 * picker.s
         z: picker.opened ? 10 : 0
         Rectangle {
             objectName: picker.objectPrefix + "Summary"
             anchors.fill: parent
-            radius: 8 * overlay.scale1
+            radius: 8 * picker.s
             color: KitTheme.screenColors.paper
             border.color: KitTheme.screenColors.fieldEdge
             Text {
                 objectName: picker.objectPrefix + "SummaryText"
-                anchors { fill: parent; leftMargin: 12 * overlay.scale1; rightMargin: 12 * overlay.scale1 }
+                anchors { fill: parent; leftMargin: 12 * picker.s; rightMargin: 12 * picker.s }
                 verticalAlignment: Text.AlignVCenter
                 elide: Text.ElideRight
                 textFormat: Text.PlainText
                 text: picker.summary
-                font.pixelSize: 18 * overlay.scale1
+                font.pixelSize: 18 * picker.s
                 color: KitTheme.screenColors.onPaper
             }
             MouseArea {
@@ -70,7 +82,7 @@ Rectangle {
         Rectangle {
             visible: picker.opened
             anchors { left: parent.left; right: parent.right; top: parent.bottom }
-            height: Math.min(list.contentHeight, 400 * overlay.scale1)
+            height: Math.min(list.contentHeight, 400 * picker.s)
             color: KitTheme.screenColors.paper
             border.color: KitTheme.screenColors.fieldEdge
             ListView {
@@ -85,21 +97,21 @@ Rectangle {
                     required property string name
                     required property bool chosen
                     width: ListView.view.width
-                    height: 52 * overlay.scale1
+                    height: 52 * picker.s
                     MouseArea {
                         anchors.fill: parent
                         onClicked: picker.opened = false
                     }
                     Text {
-                        anchors { left: parent.left; leftMargin: 12 * overlay.scale1; verticalCenter: parent.verticalCenter }
+                        anchors { left: parent.left; leftMargin: 12 * picker.s; verticalCenter: parent.verticalCenter }
                         textFormat: Text.PlainText
                         text: row.name
-                        font.pixelSize: 18 * overlay.scale1
+                        font.pixelSize: 18 * picker.s
                         color: KitTheme.screenColors.onPaper
                     }
                     VelmarCheckbox {
                         objectName: picker.objectPrefix + "Tick_" + row.index
-                        anchors { right: parent.right; rightMargin: 8 * overlay.scale1; verticalCenter: parent.verticalCenter }
+                        anchors { right: parent.right; rightMargin: 8 * picker.s; verticalCenter: parent.verticalCenter }
                         value: row.chosen ? 1 : 0
                         changeAction: value => KitFields.call(picker.tickAction, row.index, value === 1)
                     }
@@ -160,7 +172,7 @@ Rectangle {
             Column {
                 width: parent.width
                 spacing: 4
-                FieldLabel { text: L10n.tr.format("quendaCustomItemName") }
+                FieldLabel { s: overlay.scale1; text: L10n.tr.format("quendaCustomItemName") }
                 Rectangle {
                     width: parent.width
                     height: 48 * overlay.scale1
@@ -178,7 +190,7 @@ Rectangle {
                         onTextEdited: overlay.dialog.setName(nameField.text)
                     }
                 }
-                FieldError { objectName: "quendaCustomItemNameError"; text: overlay.dialog.nameError }
+                FieldError { s: overlay.scale1; objectName: "quendaCustomItemNameError"; text: overlay.dialog.nameError }
             }
             Column {
                 width: parent.width
@@ -186,7 +198,7 @@ Rectangle {
                 Item {
                     width: parent.width
                     height: 48 * overlay.scale1
-                    FieldLabel { anchors.verticalCenter: parent.verticalCenter; text: L10n.tr.format("quendaCustomItemPrice") }
+                    FieldLabel { s: overlay.scale1; anchors.verticalCenter: parent.verticalCenter; text: L10n.tr.format("quendaCustomItemPrice") }
                     Text {
                         objectName: "quendaCustomItemPrice"
                         anchors { right: parent.right; verticalCenter: parent.verticalCenter }
@@ -201,7 +213,7 @@ Rectangle {
                         onClicked: overlay.dialog.openPricePicker()
                     }
                 }
-                FieldError { objectName: "quendaCustomItemPriceError"; text: overlay.dialog.priceError }
+                FieldError { s: overlay.scale1; objectName: "quendaCustomItemPriceError"; text: overlay.dialog.priceError }
             }
             Column {
                 width: parent.width
@@ -211,16 +223,18 @@ Rectangle {
                     objectName: "quendaCustomItemCategory"
                     width: parent.width
                     height: 56 * overlay.scale1
-                    items: overlay.dialog.categories.map((name, row) => ({ value: row, text: name }))
+                    items: overlay.categoryItems()
                     value: overlay.dialog.categoryIndex >= 0 ? overlay.dialog.categoryIndex : undefined
                     hint: L10n.tr.format("itemsSelectCategory")
                     fontSize: 18 * overlay.scale1
                     changeAction: row => overlay.dialog.chooseCategory(row)
                 }
-                FieldError { objectName: "quendaCustomItemCategoryError"; text: overlay.dialog.categoryError }
+                FieldError { s: overlay.scale1; objectName: "quendaCustomItemCategoryError"; text: overlay.dialog.categoryError }
             }
             TickPicker {
                 z: 2
+                width: parent.width
+                s: overlay.scale1
                 objectPrefix: "quendaCustomItemTaxes"
                 summary: overlay.dialog.taxesSummary
                 rows: overlay.dialog.taxes
@@ -228,6 +242,8 @@ Rectangle {
             }
             TickPicker {
                 z: 1
+                width: parent.width
+                s: overlay.scale1
                 objectPrefix: "quendaCustomItemPrinters"
                 summary: overlay.dialog.printersSummary
                 rows: overlay.dialog.printers
@@ -260,33 +276,31 @@ Rectangle {
             anchors.fill: parent
             onClicked: overlay.dialog.pricePickerOpen ? overlay.dialog.closePricePicker() : overlay.dialog.closeQuantity()
         }
-        // Made afresh at each opening, so that each starts empty.
-        MouseArea { anchors.fill: priceLoader }
-        MouseArea { anchors.fill: quantityLoader }
-        Loader {
-            id: priceLoader
+        MouseArea { anchors.fill: priceKeypad; enabled: priceKeypad.visible }
+        MouseArea { anchors.fill: quantityKeypad; enabled: quantityKeypad.visible }
+        // Each opening starts from an empty field.
+        QuendaCheckoutCalculatorWidget {
+            id: priceKeypad
+            objectName: "quendaCustomItemPriceKeypad"
             anchors.centerIn: parent
-            active: overlay.dialog.pricePickerOpen
-            sourceComponent: QuendaCheckoutCalculatorWidget {
-                objectName: "quendaCustomItemPriceKeypad"
-                okMode: true
-                title: L10n.tr.format("rTableDetailsTypeCustomPrice")
-                hint: overlay.dialog.price
-                confirmAction: value => overlay.dialog.confirmPrice(value)
-            }
+            visible: overlay.dialog.pricePickerOpen
+            okMode: true
+            title: L10n.tr.format("rTableDetailsTypeCustomPrice")
+            hint: overlay.dialog.price
+            confirmAction: value => overlay.dialog.confirmPrice(value)
+            onVisibleChanged: if (visible) priceKeypad.logic.controller.clear()
         }
-        Loader {
-            id: quantityLoader
+        QuendaCheckoutCalculatorWidget {
+            id: quantityKeypad
+            objectName: "quendaCustomItemQuantityKeypad"
             anchors.centerIn: parent
-            active: overlay.dialog.quantityOpen
-            sourceComponent: QuendaCheckoutCalculatorWidget {
-                objectName: "quendaCustomItemQuantityKeypad"
-                okMode: true
-                freeForm: true
-                title: L10n.tr.format("quendaCustomItemQuantity")
-                hint: L10n.tr.format("reportsContentAmount")
-                confirmAction: value => overlay.dialog.confirmQuantity(value)
-            }
+            visible: overlay.dialog.quantityOpen
+            okMode: true
+            freeForm: true
+            title: L10n.tr.format("quendaCustomItemQuantity")
+            hint: L10n.tr.format("reportsContentAmount")
+            confirmAction: value => overlay.dialog.confirmQuantity(value)
+            onVisibleChanged: if (visible) quantityKeypad.logic.controller.clear()
         }
     }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Velmar.UiKit
 import Velmar.Display.Order
@@ -127,11 +128,9 @@ Rectangle {
                                 color: step.minus && overlay.dialog.minusGreyed ? KitTheme.screenColors.muted
                                                                                 : KitTheme.screenColors.onPaper
                             }
-                            MouseArea {
-                                anchors.fill: parent
-                                onClicked: step.minus ? overlay.dialog.minus() : overlay.dialog.plus()
-                                // Quick taps in a row each count.
-                                onDoubleClicked: step.minus ? overlay.dialog.minus() : overlay.dialog.plus()
+                            // Quick taps in a row each count.
+                            TapHandler {
+                                onTapped: step.minus ? overlay.dialog.minus() : overlay.dialog.plus()
                             }
                         }
                     }
@@ -160,10 +159,8 @@ Rectangle {
                                 font.pixelSize: 22 * overlay.scale1
                                 color: KitTheme.screenColors.paper
                             }
-                            MouseArea {
-                                anchors.fill: parent
-                                onClicked: action.apply ? overlay.dialog.apply() : overlay.dialog.cancel()
-                                onDoubleClicked: action.apply ? overlay.dialog.apply() : overlay.dialog.cancel()
+                            TapHandler {
+                                onTapped: action.apply ? overlay.dialog.apply() : overlay.dialog.cancel()
                             }
                         }
                     }

@@ -98,15 +98,18 @@ std::vector<TOrder> reorderLines(const std::vector<TOrder>& lines) {
 
 std::vector<TOrder> linesOfRoute(const Json& localLines) {
   std::vector<TOrder> all;
-  if (!localLines.is_array()) return all;
+  if (!localLines.is_array()) return {};
   for (const Json& row : localLines) {
     if (row.is_object()) all.push_back(TOrder::fromJson(row));
   }
+  // The order list hands a closed order's lines as they are stored: they
+  // are netted here too, so that no void comes back as a sale.
+  const std::vector<TOrder> sold = reorderLines(all);
   std::vector<TOrder> tops;
-  for (const TOrder& line : all) {
+  for (const TOrder& line : sold) {
     if (!closedTopLevel(line)) continue;
     TOrder top = line;
-    for (const TOrder& modifier : all) {
+    for (const TOrder& modifier : sold) {
       if (!closedTopLevel(modifier) && modifier.parentid == line.id) top.modifiers.push_back(modifier);
     }
     tops.push_back(std::move(top));

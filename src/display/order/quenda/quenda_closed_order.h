@@ -49,8 +49,8 @@ std::vector<ShownLine> shownLines(const std::vector<TOrder>& lines);
 // naming it, their quantity per unit times the net quantity). Voids,
 // fully voided lines and modifier lines are no lines of their own.
 std::vector<TOrder> reorderLines(const std::vector<TOrder>& lines);
-// The lines of a route's local lines: top-level lines with their modifier
-// lines gathered under them.
+// The lines of a route's local lines, netted as reorderLines() does:
+// top-level lines still sold with their modifier lines gathered under them.
 std::vector<TOrder> linesOfRoute(const Json& localLines);
 
 }  // namespace QuendaClosedOrderRules

@@ -117,6 +117,15 @@ TEST(QuendaClosedOrderRulesTest, AReorderCarriesTheSoldLinesWithTheirNetQuantiti
   ASSERT_EQ(lines[1].modifiers.size(), 1u);
   EXPECT_EQ(lines[1].modifiers[0].name, "Cheese");
   EXPECT_EQ(lines[1].modifiers[0].quantity, 2);
+
+  // The order list hands the stored lines, voids and all: they are netted the same way.
+  Json stored = Json::array();
+  for (const TOrder& line : formsClosedLines()) stored.push_back(line.toJsonWithID());
+  QStringList netted;
+  for (const TOrder& line : QuendaClosedOrderRules::linesOfRoute(stored)) {
+    netted << QStringLiteral("%1/%2/%3").arg(line.id).arg(line.quantity).arg(line.modifiers.size());
+  }
+  EXPECT_EQ(netted, QStringList({"l1/2/0", "l3/2/1"}));
 }
 
 TEST(QuendaStopListEditorTest, EditsDecideApplyByTheLastEdit) {
