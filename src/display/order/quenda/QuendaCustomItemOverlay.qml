@@ -188,6 +188,7 @@ Rectangle {
                         color: KitTheme.screenColors.onPaper
                         clip: true
                         onTextEdited: overlay.dialog.setName(nameField.text)
+                        Component.onCompleted: nameField.text = overlay.dialog.name
                     }
                 }
                 FieldError { s: overlay.scale1; objectName: "quendaCustomItemNameError"; text: overlay.dialog.nameError }
@@ -267,11 +268,16 @@ Rectangle {
     }
 
     // The keypads: the price ("Custom price") and the quantity.
-    Rectangle {
+    Item {
         objectName: "quendaCustomItemKeypads"
         anchors.fill: parent
         visible: overlay.dialog.pricePickerOpen || overlay.dialog.quantityOpen
-        color: KitTheme.screenColors.backdrop
+        // The form stays in sight, dimmed, under the keypad's white title.
+        Rectangle {
+            anchors.fill: parent
+            color: KitTheme.screenColors.darkFrame
+            opacity: 0.85
+        }
         MouseArea {
             anchors.fill: parent
             onClicked: overlay.dialog.pricePickerOpen ? overlay.dialog.closePricePicker() : overlay.dialog.closeQuantity()

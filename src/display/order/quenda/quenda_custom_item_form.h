@@ -55,6 +55,9 @@ class QuendaCustomItemCreate : public KitOverlayDialog {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("Raised by the order page's custom dish button")
+  // The name as the machine holds it: the field starts from it when its
+  // view is made again (a dialog shown over the form hides it meanwhile).
+  Q_PROPERTY(QString name READ name NOTIFY changed)
   Q_PROPERTY(QString price READ price NOTIFY changed)
   Q_PROPERTY(QStringList categories READ categories NOTIFY changed)
   Q_PROPERTY(int categoryIndex READ categoryIndex NOTIFY changed)
@@ -77,6 +80,7 @@ class QuendaCustomItemCreate : public KitOverlayDialog {
   QUrl source() const override;
   void dismiss() override { close(); }
 
+  QString name() const { return state_.name; }
   QString price() const;
   QStringList categories() const;
   int categoryIndex() const;

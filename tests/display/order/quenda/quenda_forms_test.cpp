@@ -297,6 +297,11 @@ class QuendaFormsTest : public OrderBlocTest {
     EXPECT_TRUE(openQuendaCustomItemForm(views, std::nullopt, [this] { ++closedForms; }));
     auto* form = qobject_cast<QuendaCustomItemCreate*>(host->raised.back().get());
     spinUntil([&] { return dishes->pending() == 0 && !form->categories().isEmpty(); });
+    // Taps go where the view has been laid out.
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+      QQuickItem* price = window->raisedItem(QStringLiteral("quendaCustomItemPrice"));
+      return price && price->mapToScene(QPointF()).y() > 0;
+    }));
     return form;
   }
 
@@ -425,6 +430,11 @@ TEST_F(QuendaFormsTest, TheStopListEditorSendsItsEditOnlyOnApply) {
       EXPECT_TRUE(openQuendaStopList(
           [this]() -> KitDialogHost* { return host.get(); }, item, true, QStringLiteral("$9.00"),
           [&](OrderSItemAndStopListChanged event) { sent.push_back(std::move(event)); }));
+      // Taps go where the view has been laid out.
+      EXPECT_TRUE(QTest::qWaitFor([&] {
+        QQuickItem* plus = window->raisedItem(QStringLiteral("quendaStopListPlus"));
+        return plus && plus->mapToScene(QPointF()).y() > 0;
+      }));
       return qobject_cast<QuendaStopListDialog*>(host->raised.back().get());
     };
     QuendaStopListDialog* editor = open();
