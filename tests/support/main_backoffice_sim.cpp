@@ -52,10 +52,11 @@ void stopOnSignals(QCoreApplication& app) {
   sigaction(SIGTERM, &action, nullptr);
 }
 
-// The demo's own open orders (one at T3: 2.5 portions of one dish, one of its
-// two taxes taken off by exemption, and an order discount) in a shift open since the
-// day began, which a fresh day starts with; the tests' account starts
-// without orders or shifts.
+// The demo's own orders, which a fresh day starts with: an open one at T3
+// (2.5 portions of one dish, one of its two taxes taken off by exemption, and
+// an order discount) in a shift open since the day began, and two closed,
+// paid ones (one with voided lines); the tests' account starts without
+// orders or shifts.
 void putDemoOrders(BackOfficeAccount& account) {
   // The tables show the open orders of the open shift: the day starts with
   // the shift those orders belong to.
@@ -80,6 +81,22 @@ void putDemoOrders(BackOfficeAccount& account) {
       }
     }
     account.putRows(file.chopped(5), rows);
+  }
+  // The closed and paid orders of the day (one with voided lines), the
+  // closed order view and the reopen start from.
+  QFile file(QStringLiteral(":/support/fixtures/demo/demo_orders.json"));
+  if (!file.open(QIODevice::ReadOnly)) return;
+  const QByteArray bytes = file.readAll();
+  Json tables = Json::parse(bytes.constData(), bytes.constData() + bytes.size(), nullptr, false);
+  if (!tables.is_object()) return;
+  const std::string now = BackOfficeAccount::now().toStdString();
+  for (auto table = tables.begin(); table != tables.end(); ++table) {
+    for (Json& row : *table) {
+      for (auto value = row.begin(); value != row.end(); ++value) {
+        if (*value == "now()") *value = now;
+      }
+    }
+    account.putRows(QString::fromStdString(table.key()), *table);
   }
 }
 

@@ -254,6 +254,8 @@ std::shared_ptr<QuendaAlbumParts> quendaAlbumParts(ScreenPorts& ports, const Que
   price.pickReason = [&ports] { return pickOrderReason(ports, ReasonType::priceAdjustment); };
   price.decimals = [&ports] { return ports.settings().decimalDigits.digitsOrDefault(); };
   QuendaAlbumBuiltParts::Services parts;
+  parts.forms = quendaFormParts(ports, page.popToTables);
+  grid.openStopList = parts.forms.openStopList;
   parts.order = ports.machine<OrderBloc>();
   parts.reasons = ports.machine<OrderReasonsBloc>(ScreenPorts::Scope::device);
   parts.lineList = [&ports, panelServices, host = page.dialogHost] {

@@ -184,7 +184,8 @@ class NavigatorOrderFunctionsView : public OrderFunctionsView {
     } else {
       args.numberOfGuests = static_cast<int>(route.dOrder.guestcount);
       Json lines = Json::array();
-      for (const TOrder& line : route.localTOrders) lines.push_back(line.toJson());
+      // With their ids, so that voids and modifiers find their lines.
+      for (const TOrder& line : route.localTOrders) lines.push_back(line.toJsonWithID());
       args.localTOrders = std::move(lines);
     }
     PageRouteInfo page(routeTo(std::move(args)));

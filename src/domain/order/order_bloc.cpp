@@ -909,7 +909,9 @@ QCoro::Task<> OrderBloc::onReopenOrderType(const OrderEventReopenOrderType& even
     order.dOrder.closed = QStringLiteral("0");
     UpdateOrderArgs args;
     args.dOrder = order.dOrder;
-    args.tOrderPriceTypes = std::vector<TOrderPriceType>{};
+    // The payment rows go again with the header: a paid order keeps its
+    // payments on the server while it is open again.
+    args.tOrderPriceTypes = order.tOrderPriceTypes;
     args.tOrders = order.tOrders;
     std::optional<AOrder> stored;
     std::exception_ptr error;

@@ -449,8 +449,8 @@ QCoro::Task<> OrderBloc::onReorderAdded(const OrderEventReorderAdded& event, Emi
         args.newId = d_.session->newId();
         args.parentid = lineId;
         args.dt = QStringLiteral("now()");
-        // The copy is one unit: its modifiers count for one unit too.
-        args.quantity = modifier.unit_quantity;
+        // A copy of one unit has its modifiers count for one unit too.
+        args.quantity = event.keepQuantities ? modifier.quantity : modifier.unit_quantity;
         modifiers.push_back(TOrder::copy(modifier, args));
       }
       source.print_priority = 0;
@@ -472,7 +472,7 @@ QCoro::Task<> OrderBloc::onReorderAdded(const OrderEventReorderAdded& event, Emi
       args.disable = false;
       args.printed = 0;
       args.refuseId = QString();
-      args.quantity = 1;
+      args.quantity = event.keepQuantities ? source.quantity : 1.0;
       args.markDeleted = 0;
       args.cookingTime = std::vector<TOrderCookingTime>{};
       args.dt = QStringLiteral("now()");

@@ -157,9 +157,11 @@ struct OrderEventShtrikhScanned {
   SItem item;
 };
 
-// The lines of an earlier order, added again.
+// The lines of an earlier order, added again: one unit of each, or, for a
+// closed order ordered anew, each with its own quantity and its modifiers'.
 struct OrderEventReorderAdded {
   std::vector<TOrder> lines;
+  bool keepQuantities = false;
 };
 
 // The edit of a menu item from the order screen: its fields, its pictures

@@ -84,6 +84,30 @@ TEST_F(OrderHeaderEventsTest, ReopeningStoresTheOrderOpenBeforeItIsLoaded) {
   EXPECT_EQ(orders().order(QStringLiteral("5601"))["d_order"]["closed"], "0");
 }
 
+// A paid order opened again keeps its payments: they go back with the
+// header rather than as an empty list the server may take as "none left".
+TEST_F(OrderHeaderEventsTest, ReopeningAPaidOrderSendsItsPaymentRowsAndTheServerKeepsThem) {
+  storeOrder(QStringLiteral("5603"), DOrderType::tableService, "1", {}, "1");
+  account->putRows(
+      QStringLiteral("t_order_price_type"),
+      Json::array({{{"id", "p5603"}, {"orderid", "5603"}, {"sum", "12.50"}, {"pricetypeid", "1"}}}));
+  const std::optional<AOrder> closed = run(sl<GetRemoteOrder>()->handle(QStringLiteral("5603"))).order;
+  ASSERT_TRUE(closed.has_value());
+  ASSERT_EQ(closed->tOrderPriceTypes.size(), 1u);
+
+  add(OrderEventReopenOrderType{NavigateTo::order, *closed});
+  waitFor<OrderLoaded>();
+  const QList<RecordedRequest> updates = server.requestsTo("/api/v1.9/updateOrder");
+  ASSERT_FALSE(updates.isEmpty());
+  const Json sent = updates.front().json()["t_order_price_type"];
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0]["id"], "p5603");
+  const Json stored = orders().order(QStringLiteral("5603"));
+  EXPECT_EQ(stored["d_order"]["closed"], "0");
+  ASSERT_EQ(stored["t_order_price_type"].size(), 1u);
+  EXPECT_EQ(stored["t_order_price_type"][0]["id"], "p5603");
+}
+
 TEST_F(OrderHeaderEventsTest, AReopenTheServerDoesNotStoreIsShownAndChangesNothing) {
   AppLocalizations::instance().load(QStringLiteral("en"));
   storeOrder(QStringLiteral("5602"), DOrderType::tableService, "1", {}, "1");

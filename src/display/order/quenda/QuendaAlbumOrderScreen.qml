@@ -53,6 +53,15 @@ Rectangle {
         objectName: "quendaClosedOrder"
         anchors.fill: parent
         visible: page.controller.status === QuendaAlbumOrderController.Closed
+
+        Repeater {
+            model: (page.controller.closedOrder as QuendaClosedOrderController) ? [page.controller.closedOrder] : []
+            QuendaClosedOrder {
+                required property var modelData
+                anchors.fill: parent
+                closed: modelData
+            }
+        }
     }
 
     // ---- Shift closed ----

@@ -17,6 +17,7 @@
 #include "display/order/order_logging.h"
 #include "display/order/order_panel_actions.h"
 #include "display/order/order_screen_rules.h"
+#include "display/order/quenda/quenda_closed_order.h"
 #include "display/order/quenda/quenda_portrait_order.h"
 #include "domain/navigation/checkout_routes.h"
 #include "domain/navigation/custom_status_route.h"
@@ -210,6 +211,12 @@ void QuendaAlbumOrderController::showLoaded(const OrderLoaded& state) {
 
 void QuendaAlbumOrderController::followLoaded(const OrderLoaded& state) {
   std::weak_ptr<bool> alive = alive_;
+  // A closed order ordered anew opens this page with its lines: they join
+  // the new order once, when it has loaded.
+  if (args_.localTOrders && !std::exchange(localLinesAdded_, true)) {
+    std::vector<TOrder> lines = QuendaClosedOrderRules::linesOfRoute(*args_.localTOrders);
+    if (!lines.empty()) toOrder(OrderEventReorderAdded{std::move(lines), true});
+  }
   if (state.failure) {
     const QString title = *state.failure;
     QTimer::singleShot(0, this, [this, title] {

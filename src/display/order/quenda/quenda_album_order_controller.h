@@ -289,6 +289,7 @@ class QuendaAlbumOrderController : public BlocController {
   bool sendingToDelivery_ = false;
   bool checkoutPending_ = false;
   bool reorderChecking_ = false;
+  bool localLinesAdded_ = false;  // the route's local lines went to the new order
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   // Last: it goes before the services it listens to.
   std::unique_ptr<QuendaPortraitOrderController> portrait_;

@@ -45,6 +45,19 @@ std::unique_ptr<QObject> QuendaAlbumBuiltParts::menuGrid(QuendaAlbumOrderControl
   return std::make_unique<QuendaMenuGridController>(s_.grid);
 }
 
+std::unique_ptr<QObject> QuendaAlbumBuiltParts::closedOrder(const OrderStateCannotUpdate& state,
+                                                            NavigateTo navigateTo) {
+  return s_.forms.closedOrder ? s_.forms.closedOrder(state, navigateTo) : nullptr;
+}
+
+void QuendaAlbumBuiltParts::openCustomDish(std::optional<SItem> selectedMenu, std::function<void()> closed) {
+  if (!s_.forms.openCustomDish) {
+    QuendaAlbumNoParts::openCustomDish(std::move(selectedMenu), std::move(closed));
+    return;
+  }
+  s_.forms.openCustomDish(std::move(selectedMenu), std::move(closed));
+}
+
 std::unique_ptr<QuendaLinePriceController> QuendaAlbumBuiltParts::linePrice() const {
   return std::make_unique<QuendaLinePriceController>(s_.linePrice);
 }

@@ -396,3 +396,33 @@ TEST_F(QuendaAlbumPageTest, SeatsAreAddedAndRemovedOnlyWhereTheRulesAllow) {
 }
 
 }  // namespace
+
+// A closed order ordered anew opens the page with its lines: they join the
+// new order once, with their own quantities and modifiers.
+TEST_F(QuendaAlbumPageTest, ThePageOfAReorderAddsItsLocalLinesOnceWithTheirQuantities) {
+  openShift();
+  TOrder pizza = lineOf(QStringLiteral("7001"), QStringLiteral("700"), QStringLiteral("2009"), 3);
+  pizza.label = QStringLiteral("center");
+  TOrder cheese = lineOf(QStringLiteral("7002"), QStringLiteral("700"), QStringLiteral("2903"), 3);
+  cheese.parentid = pizza.id;
+  cheese.unit_quantity = 1;
+  OrderRouteArgs args;
+  args.navigateTo = NavigateTo::orderList;
+  args.numberOfGuests = 1;
+  args.createNewQuickOrder = true;
+  args.localTOrders = Json::array({pizza.toJsonWithID(), cheese.toJsonWithID()});
+  open(args);
+  spinUntil([&] { return loadedState() && loadedState()->tOrders.size() == 1; });
+  ASSERT_TRUE(loadedState());
+  ASSERT_EQ(loadedState()->tOrders.size(), 1u);
+  const TOrder& added = loadedState()->tOrders.front();
+  EXPECT_EQ(added.itemid, "2009");
+  EXPECT_EQ(added.quantity, 3);
+  EXPECT_NE(added.id, "7001");
+  ASSERT_EQ(added.modifiers.size(), 1u);
+  EXPECT_EQ(added.modifiers.front().quantity, 3);
+  // Later loads of the same page add nothing again.
+  engine->add(OrderEventReloaded{true});
+  settle();
+  EXPECT_EQ(loadedState()->tOrders.size(), 1u);
+}
