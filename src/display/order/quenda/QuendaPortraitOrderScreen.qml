@@ -60,8 +60,18 @@ Rectangle {
         closePolicy: Popup.NoAutoClose
         visible: page.controller.status === QuendaAlbumOrderController.Closed
         padding: 0
-        // The closed order's view: `controller.closedOrder`.
-        contentItem: Item { objectName: "quendaPortraitClosedOrder" }
+        // The closed order's view, stacked for an upright screen.
+        contentItem: Item {
+            objectName: "quendaPortraitClosedOrder"
+            Repeater {
+                model: (page.controller.closedOrder as QuendaClosedOrderController) ? [page.controller.closedOrder] : []
+                QuendaClosedOrder {
+                    required property var modelData
+                    anchors.fill: parent
+                    closed: modelData
+                }
+            }
+        }
     }
 
     // ---- Shift closed ----

@@ -3,6 +3,7 @@
 #include <QtQuick/QQuickItem>
 
 #include "display/order/quenda/quenda_album_parts_impl.h"
+#include "display/order/quenda/quenda_closed_order.h"
 #include "display/order/quenda/quenda_portrait_order.h"
 #include "domain/rights/application_rights.h"
 #include "domain/usecases/catalogue/s_item_operations.h"
@@ -46,6 +47,15 @@ class QuendaPortraitScreenTest : public QuendaAlbumScreenTest {
     built.grid.openModifiers = [this](QuendaModifiersRequest request) -> QCoro::Task<> {
       modifierPages << request.item.id;
       co_return;
+    };
+    // The closed order's own view, so the dialog shows what the terminal shows.
+    built.forms.closedOrder = [this](const OrderStateCannotUpdate& state,
+                                     NavigateTo navigateTo) -> std::unique_ptr<QObject> {
+      QuendaClosedOrderServices closed;
+      closed.navigator = &navigator;
+      closed.accessPin = accessPin;
+      closed.formatPrice = [](double amount) { return QString::number(amount, 'f', 2); };
+      return std::make_unique<QuendaClosedOrderController>(std::move(closed), state.aOrder, navigateTo);
     };
     testParts = std::make_shared<QuendaPortraitTestParts>(std::move(built));
     s.parts = testParts;
@@ -291,6 +301,10 @@ TEST_F(QuendaPortraitScreenTest, ASentDeliveryOrderGoesToTheBoardAndAClosedOrder
   QQuickItem* dialog = window->raisedItem(QStringLiteral("quendaPortraitClosedOrder"));
   ASSERT_NE(dialog, nullptr) << "the closed order's dialog is up";
   EXPECT_TRUE(window->shows(QStringLiteral("quendaStatusPage")));
+  // It holds the closed order's own view, with its title and way back.
+  spinUntil([&] { return window->raisedItem(QStringLiteral("quendaClosedOrderBack")) != nullptr; });
+  EXPECT_NE(window->raisedItem(QStringLiteral("quendaClosedOrderTitle")), nullptr);
+  EXPECT_NE(window->raisedItem(QStringLiteral("quendaClosedOrderBack")), nullptr);
   // A tap beside the dialog leaves it up.
   QTest::mouseClick(&window->view(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
   EXPECT_NE(window->raisedItem(QStringLiteral("quendaPortraitClosedOrder")), nullptr);
