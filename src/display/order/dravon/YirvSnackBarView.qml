@@ -23,7 +23,12 @@ Rectangle {
 
     Text {
         objectName: "yirvSnackBarText"
-        anchors { left: parent.left; right: undo.left; verticalCenter: parent.verticalCenter; margins: 12 }
+        anchors {
+            left: parent.left
+            right: bar.snack.undoable ? undo.left : parent.right
+            verticalCenter: parent.verticalCenter
+            margins: 12
+        }
         horizontalAlignment: Text.AlignHCenter
         elide: Text.ElideRight
         textFormat: Text.PlainText
@@ -36,7 +41,6 @@ Rectangle {
         objectName: "yirvSnackBarUndo"
         anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
         visible: bar.snack.undoable
-        width: visible ? implicitWidth : 0
         textFormat: Text.PlainText
         font { pixelSize: 16; bold: true }
         color: KitTheme.screenColors.primary

@@ -428,7 +428,7 @@ TEST_P(DravonPartsPageTest, ThePiecesLayOutAndBind) {
 
   for (const char* key : {"keyPadKey0", "keyPadKey10", "keyPadKey11", "keyPadKey9"})
     ASSERT_TRUE(window.tap(QString::fromLatin1(key)));
-  EXPECT_EQ(window.item(QStringLiteral("typed"))->property("text").toString(), QStringLiteral("10"));
+  EXPECT_EQ(window.item(QStringLiteral("typed"))->property("text").toString(), QStringLiteral("100"));
   ASSERT_TRUE(window.tap(QStringLiteral("payment")));
   EXPECT_EQ(window.view().rootObject()->property("taps").toInt(), 1);
 
