@@ -16,6 +16,8 @@
 // back to Velmar.
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QSocketNotifier>
 #include <QTextStream>
 
@@ -48,6 +50,20 @@ void stopOnSignals(QCoreApplication& app) {
   action.sa_flags = SA_RESTART;
   sigaction(SIGINT, &action, nullptr);
   sigaction(SIGTERM, &action, nullptr);
+}
+
+// A fresh demo day opens with the orders of the day before, for people to
+// look at (a closed order whose card payment was voided); the tests' venue,
+// made from the same fixtures, starts without orders.
+void putDemoDay(BackOfficeAccount& account) {
+  const QDir day(QStringLiteral(":/support/fixtures/demo_day"));
+  for (const QString& name : day.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name)) {
+    QFile file(day.filePath(name));
+    if (!file.open(QIODevice::ReadOnly)) continue;
+    const QByteArray bytes = file.readAll();
+    const Json rows = Json::parse(bytes.constData(), bytes.constData() + bytes.size(), nullptr, false);
+    if (rows.is_array()) account.putRows(name.chopped(5), rows);
+  }
 }
 
 }  // namespace
@@ -86,6 +102,7 @@ int main(int argc, char** argv) {
     } else {
       QTextStream(stdout) << "The back office starts a fresh day in " << data << Qt::endl;
     }
+    if (!account->resumed()) putDemoDay(*account);
     if (parser.isSet(QStringLiteral("edition"))) {
       const QString code = parser.value(QStringLiteral("edition"));
       if (code.size() != 1 || code < QLatin1String("0") || code > QLatin1String("3")) {

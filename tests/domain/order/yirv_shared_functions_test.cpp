@@ -29,7 +29,8 @@ TOrder yirvTaxed(std::initializer_list<double> amounts) {
 }
 
 TOrderPriceType yirvPaid(std::optional<double> sum, std::optional<QString> note = std::nullopt,
-                     std::optional<QDateTime> dt = std::nullopt, std::optional<QString> type = std::nullopt) {
+                         std::optional<QDateTime> dt = std::nullopt,
+                         std::optional<QString> type = std::nullopt) {
   TOrderPriceType row;
   row.sum = sum;
   row.note = std::move(note);
@@ -169,7 +170,11 @@ TEST(YirvSharedFunctions, PastPaymentRowTexts) {
        false,
        "",
        {"2:05 PM", "03/01/2026", "", "$3.00", "PAYMENT", false}},
-      {"no time reads as now", yirvPaid(3), false, "", {"9:30 AM", "04/02/2026", "", "$3.00", "PAYMENT", false}},
+      {"no time reads as now",
+       yirvPaid(3),
+       false,
+       "",
+       {"9:30 AM", "04/02/2026", "", "$3.00", "PAYMENT", false}},
   };
   for (const Case& c : cases) {
     const YirvSharedFunctions::PastPayment shown = YirvSharedFunctions::pastPayment(
