@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "display/order_list/dravon/dravon_order_rules.h"
+#include "domain/order_list/dravon_order_rules.h"
 #include "display/order_list/quenda/quenda_order_list_rules.h"
 
 namespace {

@@ -55,8 +55,9 @@ void stopOnSignals(QCoreApplication& app) {
 // The demo's own orders, which a fresh day starts with: an open one at T3
 // (2.5 portions of one dish, one of its two taxes taken off by exemption, and
 // an order discount) in a shift open since the day began, and two closed,
-// paid ones (one with voided lines); the tests' account starts without
-// orders or shifts.
+// paid ones (one with voided lines), and a closed one of the day before
+// whose card payment was voided; the tests' account starts without orders or
+// shifts.
 void putDemoOrders(BackOfficeAccount& account) {
   // The tables show the open orders of the open shift: the day starts with
   // the shift those orders belong to.
@@ -81,6 +82,16 @@ void putDemoOrders(BackOfficeAccount& account) {
       }
     }
     account.putRows(file.chopped(5), rows);
+  }
+  // The orders of the day before, for people to look at (a closed order
+  // whose card payment was voided).
+  const QDir day(QStringLiteral(":/support/fixtures/demo_day"));
+  for (const QString& name : day.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name)) {
+    QFile dayFile(day.filePath(name));
+    if (!dayFile.open(QIODevice::ReadOnly)) continue;
+    const QByteArray dayBytes = dayFile.readAll();
+    const Json rows = Json::parse(dayBytes.constData(), dayBytes.constData() + dayBytes.size(), nullptr, false);
+    if (rows.is_array()) account.putRows(name.chopped(5), rows);
   }
   // The closed and paid orders of the day (one with voided lines), the
   // closed order view and the reopen start from.

@@ -4,6 +4,7 @@
 #include <string>
 #include <unordered_map>
 
+#include <unicode/dtptngen.h>
 #include <unicode/simpletz.h>
 #include <unicode/smpdtfmt.h>
 #include <unicode/unistr.h>
@@ -22,6 +23,20 @@ QString fromIcu(const icu::UnicodeString& text) {
 
 IcuDateFormat::IcuDateFormat(QString pattern, QString locale)
     : pattern_(std::move(pattern)), locale_(std::move(locale)) {}
+
+IcuDateFormat IcuDateFormat::fromSkeleton(const QString& skeleton, QString locale) {
+  UErrorCode status = U_ZERO_ERROR;
+  std::unique_ptr<icu::DateTimePatternGenerator> generator(
+      icu::DateTimePatternGenerator::createInstance(icu::Locale(locale.toUtf8().constData()), status));
+  if (U_FAILURE(status) || !generator) return IcuDateFormat(skeleton, std::move(locale));
+  const icu::UnicodeString best = generator->getBestPattern(toIcu(skeleton), status);
+  if (U_FAILURE(status) || best.isEmpty()) return IcuDateFormat(skeleton, std::move(locale));
+  // Newer locale data puts a narrow no-break space before "AM"; the venue
+  // patterns and the screens' fonts know the plain one.
+  QString pattern = fromIcu(best);
+  pattern.replace(QChar(0x202F), QLatin1Char(' '));
+  return IcuDateFormat(pattern, std::move(locale));
+}
 
 namespace {
 

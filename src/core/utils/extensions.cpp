@@ -37,6 +37,14 @@ QString capitalizeFirstOfEach(const QString& text) {
   return words.join(QLatin1Char(' '));
 }
 
+QString capitalizeFirst(const QString& text) {
+  QString out = text.trimmed();
+  if (out.isEmpty()) return out;
+  const char16_t first = out.at(0).unicode();
+  if ((first >= u'a' && first <= u'z') || (first >= u'A' && first <= u'Z')) out[0] = out.at(0).toUpper();
+  return out;
+}
+
 }  // namespace StringCapitalization
 
 namespace ObjectExtension {

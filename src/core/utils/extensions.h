@@ -16,6 +16,9 @@ QString toUpperCamelCase(const QString& text);
 namespace StringCapitalization {
 // "hELLO wORLD" gives "Hello World"; runs of spaces survive.
 QString capitalizeFirstOfEach(const QString& text);
+// The text trimmed, its first character upper-cased only when it is a Latin
+// letter: "  pick_up " gives "Pick_up", "1st" and "чай" stay as they are.
+QString capitalizeFirst(const QString& text);
 }  // namespace StringCapitalization
 
 namespace ObjectExtension {

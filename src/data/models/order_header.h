@@ -69,6 +69,9 @@ struct DOrder {
   // it again. A copy keeps it, as it keeps `discountamount`.
   double cashDiscountApplied = 0;
   QString cashDiscountSumTitle = QStringLiteral("Cash Discount");
+  // The lines' own discounts (not the order discount's share), as the last
+  // totals calculation took them off.
+  double lineDiscountSum = 0;
   std::map<QString, double> includedTaxes;
 
   static constexpr const char* table = "d_order";

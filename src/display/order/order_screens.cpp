@@ -19,6 +19,7 @@
 #include "data/repositories/shifts_repository.h"
 #include "data/sources/remote/reports_remote_source.h"
 #include "data/sources/socket/socket_client.h"
+#include "display/order/dravon/dravon_register_machines.h"
 #include "display/order/employee_picker_bloc.h"
 #include "display/order/move_order_bloc.h"
 #include "display/order/order_checkout_menu.h"
@@ -753,6 +754,7 @@ void registerOrderMachines(ScreenMachineMakers& makers, ScreenPorts& ports) {
   offerOrderActionMachines(makers, ports);
   makers.offer<OrderItemsBloc>(
       [&ports] { return std::make_shared<OrderItemsBloc>(orderItemsMachine(ports)); });
+  offerDravonRegisterMachines(makers, ports);
 }
 
 void registerOrderScreens(ScreenRoutes& routes, ScreenPorts& ports, OrderShellLinks links) {

@@ -509,6 +509,7 @@ QCoro::Task<CalculateOrderModel> OrderMath::Run::calculate() {
   CalculateOrderModel model;
   const double percentPart = (h_.subtotal - h_.discountamount - L_) * h_.discountpercent / 100;
   h_.discountsum = r(r(h_.discountamount + percentPart) + L_);
+  h_.lineDiscountSum = L_;
   model.orderDiscountPercentSum = r(percentPart);
 
   co_await loadLineTypes();

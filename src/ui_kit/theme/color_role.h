@@ -252,6 +252,8 @@ enum class ColorRole {
   restTab,
   // The text of a seat tab or counter at rest.
   onRestTab,
+  // A catalogue category tile whose category carries no colour of its own.
+  categoryFallback,
   // The tab of what the whole table shares, at rest.
   sharedTab,
   // A large action button without a stake: back, info, a mode at rest.

@@ -15,6 +15,29 @@ TEST(StringExtension, SqlConditionsAndCaseChanges) {
   EXPECT_EQ(StringCapitalization::capitalizeFirstOfEach("a  b"), "A  B");
 }
 
+TEST(StringCapitalization, CapitalizeFirstTrimsAndRaisesOnlyALatinFirstLetter) {
+  struct Case {
+    const char16_t* text;
+    const char16_t* expected;
+  };
+  const Case cases[] = {
+      {u"", u""},
+      {u"   ", u""},
+      {u"  pick_up ", u"Pick_up"},
+      {u"delivery", u"Delivery"},
+      {u"Take out", u"Take out"},
+      {u"zEBRA", u"ZEBRA"},
+      {u"1st seat", u"1st seat"},
+      {u"\u0447\u0430\u0439", u"\u0447\u0430\u0439"},
+      {u"\u00e9clair", u"\u00e9clair"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(StringCapitalization::capitalizeFirst(QString::fromUtf16(c.text)),
+              QString::fromUtf16(c.expected))
+        << QString::fromUtf16(c.text).toStdString();
+  }
+}
+
 TEST(ObjectExtension, NullOrEmpty) {
   EXPECT_TRUE(ObjectExtension::isNullOrEmpty(Json()));
   EXPECT_TRUE(ObjectExtension::isNullOrEmpty(Json("  null  ")));

@@ -14,6 +14,7 @@
 #include "domain/checkout/checkout_fixture.h"
 #include "domain/navigation/payment_routes.h"
 #include "domain/rights/application_rights.h"
+#include "ui_kit/kit_theme.h"
 
 namespace {
 
@@ -223,6 +224,35 @@ TEST_F(DravonOrderDetailTest, TheDetailShowsTheOrdersEmployeeItsGuestsSignedTota
     EXPECT_EQ(window.shows(QStringLiteral("dravonPortraitPayments")), portrait);
     EXPECT_FALSE(window.shows(QStringLiteral("dravonFactNote")));
   }
+}
+
+// A payment type that is not in the list is left unnamed, never called
+// "Cash"; each row is drawn as a past payment, the void's mark in red.
+TEST_F(DravonOrderDetailTest, PaymentRowsNameOnlyKnownTypesAndDrawTheVoidInRed) {
+  std::vector<TOrder> lines{lineOf("1", "8103", 12, 1, "center")};
+  TOrderPriceType card = paymentOf("p1", 12, QStringLiteral("2"));
+  TOrderPriceType voided = paymentOf("p2", -12, QStringLiteral("2"));
+  voided.parentid = QStringLiteral("p1");
+  voided.note = QStringLiteral("Wrong card");
+  storeOrder("8103", lines, {card, voided, paymentOf("p3", 12, QStringLiteral("gone"))});
+  auto detail = open(argsFor("8103", "T3", lines));
+  EXPECT_EQ(texts(detail->paymentRows(true), [](const DravonPaymentRowItem& r) { return r.typeName + u'|' + r.mark; }),
+            (QStringList{"Card|PAYMENT", "Card|VOIDED", "|PAYMENT"}));
+  for (bool light : {true, false}) {
+    KitTheme::instance().setLight(light);
+    ScreenWindow window("qrc:/qt/qml/Velmar/Display/OrderList/dravon/DravonOrderDetailScreen.qml", detail.get(),
+                        QSize(1400, 800));
+    ASSERT_TRUE(window.loaded());
+    QQuickItem* landscape = window.item(QStringLiteral("dravonLandscapePayments"));
+    ASSERT_TRUE(landscape);
+    QQuickItem* shown = ScreenWindow::child(landscape, QStringLiteral("dravonPayment0"));
+    ASSERT_TRUE(shown);
+    QQuickItem* mark = ScreenWindow::child(shown, QStringLiteral("yirvPastPaymentMark"));
+    ASSERT_TRUE(mark);
+    EXPECT_EQ(mark->property("text").toString(), QStringLiteral("VOIDED"));
+    EXPECT_EQ(mark->property("color").value<QColor>(), KitTheme::instance().screenColors().danger);
+  }
+  KitTheme::instance().setLight(true);
 }
 
 TEST_F(DravonOrderDetailTest, AnOrderWithoutATableListsItsLinesFlatAndWithoutPaymentsSaysSo) {

@@ -97,6 +97,28 @@ TEST_F(OrderMathTest, TheOrderDiscountIsSpreadOverTheLinesAndAddsUpToTheHeader) 
   }
 }
 
+// The Dravon totals column shows the lines' own discounts apart from the
+// order discount; it reads the engine's figure rather than working out one
+// of its own that could differ by a rounding.
+TEST_F(OrderMathTest, TheHeaderKeepsTheLinesOwnDiscountsApartFromTheOrderDiscount) {
+  TOrder percent = line("a", 10);
+  percent.quantity = 3;
+  percent.discountpercent = 33.3;
+  TOrder withModifier = line("b", 100);
+  withModifier.discountpercent = 12.5;
+  withModifier.modifiers.push_back(line("b.1", 4));
+  withModifier.modifiers.back().discountamount = 1;
+  std::vector<TOrder> lines{percent, withModifier};
+  DOrder header;
+  header.discountamount = 5;
+  calc(header, lines);
+  EXPECT_DOUBLE_EQ(header.lineDiscountSum, 23.49);
+  EXPECT_DOUBLE_EQ(header.discountsum, 28.49);
+  std::vector<TOrder> plain{line("c", 10)};
+  calc(header, plain);
+  EXPECT_DOUBLE_EQ(header.lineDiscountSum, 0);
+}
+
 TEST_F(OrderMathTest, RunningTwiceGivesTheSameFiguresWithTheCashDiscountApplied) {
   type("vat", "VAT", 10, "0");
   setting("cash_discount_percent", "3");

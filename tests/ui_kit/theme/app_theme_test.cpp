@@ -2,6 +2,7 @@
 
 #include "ui_kit/theme/app_theme.h"
 #include "ui_kit/theme/custom_typography.h"
+#include "ui_kit/theme/dravon_screen_theme.h"
 #include "ui_kit/theme/role_palette.h"
 #include "ui_kit/theme/velmar_theme.h"
 
@@ -153,4 +154,39 @@ TEST(AppThemes, EachEditionTakesTheRoleColoursOfItsLook) {
     EXPECT_EQ(RolePalette::color(ColorRole::tableFree, family, true).rgba(), c.freeTable)
         << static_cast<int>(c.edition);
   }
+}
+
+TEST(DravonScreenSizes, FontSizeFollowsTheWidthBands) {
+  struct Case {
+    double width;
+    double plain;
+    double custom30;
+  };
+  const Case cases[] = {{320, 14, 24}, {699, 14, 24}, {700, 17, 27}, {1399, 17, 27}, {1400, 20, 30}, {2560, 20, 30}};
+  for (const Case& c : cases) {
+    EXPECT_DOUBLE_EQ(DravonResponsiveUtils::getResponsiveFontSize(c.width), c.plain) << c.width;
+    EXPECT_DOUBLE_EQ(DravonResponsiveUtils::getResponsiveFontSize(c.width, 30), c.custom30) << c.width;
+    EXPECT_DOUBLE_EQ(DravonSizes().fontSize(c.width), c.plain) << c.width;
+    EXPECT_DOUBLE_EQ(DravonSizes().fontSize(c.width, 30), c.custom30) << c.width;
+  }
+}
+
+TEST(DravonScreenTheme, IsWhiteWithItsOwnColoursAndKeepsTheBrightnessOfItsFirstUse) {
+  for (bool firstLight : {true, false}) {
+    SCOPED_TRACE(firstLight ? "first used light" : "first used dark");
+    YirvUIConstants::resetForTests();
+    const VelmarThemeData& first = YirvUIConstants::dravonThemeData(firstLight);
+    EXPECT_EQ(first.scaffoldBackground, argbAppTheme(0xFFFFFFFF));
+    EXPECT_EQ(first.appBarBackground, argbAppTheme(0xFFFFFFFF));
+    EXPECT_EQ(first.hintColor, argbAppTheme(0xFFE0E0E0));
+    EXPECT_EQ(first.primaryColor, argbAppTheme(0xFF56B7E2));
+    EXPECT_EQ(first.dividerColor, argbAppTheme(0xFFB1B6B8));
+    EXPECT_EQ(first.kitColors, VelmarTheme::fromBrightness(firstLight).kitColors);
+    // A later switch of the brightness leaves the kept theme as it was.
+    const VelmarThemeData& later = YirvUIConstants::dravonThemeData(!firstLight);
+    EXPECT_EQ(&later, &first);
+    EXPECT_EQ(later.kitColors, VelmarTheme::fromBrightness(firstLight).kitColors);
+    EXPECT_NE(later.kitColors, VelmarTheme::fromBrightness(!firstLight).kitColors);
+  }
+  YirvUIConstants::resetForTests();
 }

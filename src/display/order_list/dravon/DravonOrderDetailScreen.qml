@@ -52,7 +52,7 @@ Rectangle {
             color: KitTheme.colors.onSurface
             text: L10n.tr.format("dravonTransactions")
         }
-        Rectangle { width: payments.width; height: 1; color: KitTheme.colors.outlineVariant }
+        YirvCustomDivider { width: payments.width }
         Text {
             objectName: payments.prefix + "NoTransactions"
             visible: screen.controller.noTransactions
@@ -73,32 +73,17 @@ Rectangle {
                 required property bool red
                 objectName: "dravonPayment" + payment.index
                 width: payments.width
-                height: 52
-                Column {
-                    anchors.verticalCenter: parent.verticalCenter
-                    Text { textFormat: Text.PlainText; color: KitTheme.colors.onSurface; text: payment.time }
-                    Text { textFormat: Text.PlainText; color: KitTheme.colors.onSurfaceVariant; text: payment.date }
-                }
-                Text {
-                    x: parent.width * 0.3
-                    anchors.verticalCenter: parent.verticalCenter
-                    textFormat: Text.PlainText
-                    color: KitTheme.colors.onSurface
-                    text: payment.typeName
-                }
-                Column {
-                    anchors { right: parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter }
-                    Text {
-                        textFormat: Text.PlainText
-                        color: payment.red ? KitTheme.screenColors.danger : KitTheme.colors.onSurface
-                        text: payment.amount
-                    }
-                    Text {
-                        objectName: "dravonPaymentMark"
-                        textFormat: Text.PlainText
-                        color: payment.red ? KitTheme.screenColors.danger : KitTheme.colors.onSurface
-                        text: payment.mark
-                    }
+                height: paymentRow.implicitHeight
+                YirvPastPaymentWidget {
+                    id: paymentRow
+                    width: payment.width
+                    time: payment.time
+                    date: payment.date
+                    typeName: payment.typeName
+                    amount: payment.amount
+                    mark: payment.mark
+                    voided: payment.red
+                    fontSize: DravonSizes.fontSize(screen.width, 15)
                 }
             }
         }
@@ -237,7 +222,7 @@ Rectangle {
                         }
                     }
                 }
-                Rectangle { width: itemsColumn.width; height: 1; color: KitTheme.colors.outlineVariant }
+                YirvCustomDivider { width: itemsColumn.width }
                 Repeater {
                     model: screen.controller.totals
                     delegate: Item {

@@ -4,7 +4,7 @@
 
 #include "core/formats/icu_date_format.h"
 #include "core/l10n/app_localizations.h"
-#include "display/order_list/dravon/dravon_order_rules.h"
+#include "domain/order_list/dravon_order_rules.h"
 #include "display/order_list/order_list_filters_dialog.h"
 #include "domain/order_list/order_list_types.h"
 

@@ -11,6 +11,7 @@
 #include "display/order_list/dravon/dravon_void_dialog.h"
 #include "display/order_list/order_list_logging.h"
 #include "domain/navigation/navigator.h"
+#include "domain/order/yirv_shared_functions.h"
 #include "domain/rights/access_pin_port.h"
 #include "domain/rights/application_rights.h"
 
@@ -132,10 +133,9 @@ DravonPaymentRowItem DravonOrderDetailController::paymentItem(const TOrderPriceT
   const VenueDateTimeFormat format = dateTimeFormat();
   item.time = format.time(at);
   item.date = format.date(at);
-  item.typeName = QStringLiteral("Cash");
-  for (const STypesPayment& type : st.payments) {
-    if (payment.pricetypeid && type.id == *payment.pricetypeid) item.typeName = type.name;
-  }
+  // A type that is not in the list goes unnamed: calling it "Cash" would
+  // tell the operator a card payment was taken in cash.
+  item.typeName = YirvSharedFunctions::paymentTypeName(payment, st.payments);
   const double sum = payment.sum.value_or(0);
   item.amount = s_.formatPrice ? s_.formatPrice(sum) : DecimalExtension::correctWithMark(sum);
   item.red = negativeRed && sum < 0;

@@ -12,7 +12,7 @@
 
 #include <qcoro/qcorotask.h>
 
-#include "display/order_list/dravon/dravon_order_rules.h"
+#include "domain/order_list/dravon_order_rules.h"
 #include "display/order_list/dravon/dravon_routes.h"
 #include "domain/checkout/new_order_checkout_bloc.h"
 #include "ui_kit/bloc_controller.h"

@@ -4,7 +4,7 @@
 
 #include "core/async/guarded.h"
 #include "display/order_list/dravon/dravon_filters_dialog.h"
-#include "display/order_list/dravon/dravon_order_rules.h"
+#include "domain/order_list/dravon_order_rules.h"
 #include "display/order_list/dravon/dravon_routes.h"
 #include "display/order_list/order_list_logging.h"
 #include "domain/navigation/navigator.h"

@@ -10,7 +10,7 @@
 #include "display/order_list/order_functions.h"
 #include "display/order_list/order_list_actions.h"
 #include "display/order_list/order_list_logging.h"
-#include "display/order_list/order_list_time.h"
+#include "domain/order_list/order_list_time.h"
 #include "domain/navigation/navigator.h"
 #include "domain/navigation/payment_routes.h"
 #include "domain/rights/access_pin_port.h"

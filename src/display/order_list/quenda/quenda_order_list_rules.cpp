@@ -6,7 +6,7 @@
 #include "core/l10n/app_localizations.h"
 #include "core/money/decimal_extension.h"
 #include "display/order_list/order_list_filters_dialog.h"
-#include "display/order_list/order_list_time.h"
+#include "domain/order_list/order_list_time.h"
 #include "domain/order/order_operations.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/l10n/app_localizations.h"
-#include "display/order_list/dravon/dravon_order_rules.h"
+#include "domain/order_list/dravon_order_rules.h"
 
 namespace {
 

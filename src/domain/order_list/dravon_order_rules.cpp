@@ -1,4 +1,4 @@
-#include "display/order_list/dravon/dravon_order_rules.h"
+#include "domain/order_list/dravon_order_rules.h"
 
 #include <algorithm>
 #include <limits>
@@ -7,7 +7,7 @@
 #include "core/formats/icu_date_format.h"
 #include "core/l10n/app_localizations.h"
 #include "core/money/decimal_extension.h"
-#include "display/order_list/order_list_time.h"
+#include "domain/order_list/order_list_time.h"
 #include "domain/order/order_math.h"
 
 namespace {

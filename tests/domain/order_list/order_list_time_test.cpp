@@ -4,7 +4,7 @@
 
 #include <limits>
 
-#include "display/order_list/order_list_time.h"
+#include "domain/order_list/order_list_time.h"
 
 // The hand reading must agree with QDateTime's on every stored text, so that a
 // faster sort and rebuild shows and orders the same times.

@@ -1,4 +1,4 @@
-#include "display/order_list/order_list_time.h"
+#include "domain/order_list/order_list_time.h"
 
 #include <limits>
 #include <optional>
