@@ -25,7 +25,8 @@ TrasactionsRepositoryImpl::TrasactionsRepositoryImpl(Sources sources) : s_(std::
 
 QCoro::Task<std::vector<SEmployee>> TrasactionsRepositoryImpl::allEmployees() {
   if (employeeCache_.empty()) employeeCache_ = co_await s_.employees();
-  co_return employeeCache_;
+  // A copy: the task would move a member it is handed.
+  co_return std::vector<SEmployee>(employeeCache_);
 }
 
 std::vector<TransactionViewModel> TrasactionsRepositoryImpl::shape(std::vector<TransactionModel> rows,
