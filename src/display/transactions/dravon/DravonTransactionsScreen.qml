@@ -59,9 +59,20 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 topPadding: 0
                 bottomPadding: 0
-                field.label: L10n.tr.format("transactionsSearchHint")
                 changeAction: text => screen.controller.changeSearch(text)
                 closeAction: () => screen.controller.clearSearch(false)
+                Text {
+                    // The hint inside the empty field.
+                    visible: landscapeSearch.field.input.text.length === 0
+                    anchors.verticalCenter: parent.verticalCenter
+                    x: landscapeSearch.leftPadding + 44
+                    width: parent.width - x - 56
+                    elide: Text.ElideRight
+                    textFormat: Text.PlainText
+                    font.pixelSize: 15
+                    color: KitTheme.colors.onSurfaceVariant
+                    text: L10n.tr.format("transactionsSearchHint")
+                }
             }
             VelmarIconButton {
                 objectName: "transactionsSearchToggle"
@@ -93,9 +104,20 @@ Rectangle {
         height: visible ? 40 + topPadding + bottomPadding : 0
         topPadding: 4
         bottomPadding: 4
-        field.label: L10n.tr.format("transactionsSearchHint")
         changeAction: text => screen.controller.changeSearch(text)
         closeAction: () => screen.controller.clearSearch(true)
+        Text {
+            // The hint inside the empty field.
+            visible: portraitSearch.field.input.text.length === 0
+            anchors.verticalCenter: parent.verticalCenter
+            x: portraitSearch.leftPadding + 44
+            width: parent.width - x - 56
+            elide: Text.ElideRight
+            textFormat: Text.PlainText
+            font.pixelSize: 15
+            color: KitTheme.colors.onSurfaceVariant
+            text: L10n.tr.format("transactionsSearchHint")
+        }
     }
 
     CustomLoadingIndicator {

@@ -45,10 +45,23 @@ Rectangle {
                 id: search
                 objectName: "quendaTransactionsSearch"
                 width: screen.portrait ? screen.width / 2 : 360
+                topPadding: 0
+                bottomPadding: 0
                 anchors.verticalCenter: parent.verticalCenter
-                field.label: L10n.tr.format("transactionsSearchHint")
                 changeAction: text => screen.controller.changeSearch(text)
                 closeAction: () => screen.controller.clearSearch(false)
+                Text {
+                    // The hint inside the empty field.
+                    visible: search.field.input.text.length === 0
+                    anchors.verticalCenter: parent.verticalCenter
+                    x: search.leftPadding + 44
+                    width: parent.width - x - 56
+                    elide: Text.ElideRight
+                    textFormat: Text.PlainText
+                    font.pixelSize: 15
+                    color: KitTheme.colors.onSurfaceVariant
+                    text: L10n.tr.format("transactionsSearchHint")
+                }
             }
             VelmarIconButton {
                 objectName: "quendaTransactionsReload"
