@@ -134,7 +134,7 @@ Rectangle {
             required property string status
             required property bool voided
             required property string employee
-            readonly property real cell: (width - 32) / (screen.portrait ? 4 : 6)
+            readonly property real cell: (width - 32) / (screen.portrait ? 5 : 6)
 
             objectName: "quendaTransactionsRow" + row.index
             width: ListView.view.width
@@ -199,7 +199,6 @@ Rectangle {
                     }
                 }
                 Text {
-                    visible: !screen.portrait
                     width: row.cell
                     anchors.verticalCenter: parent.verticalCenter
                     textFormat: Text.PlainText
