@@ -78,7 +78,7 @@ Rectangle {
                 objectName: "transactionsSearchToggle"
                 visible: screen.portrait
                 anchors.verticalCenter: parent.verticalCenter
-                iconCodePoint: screen.controller.showSearch ? 0xE901 : 0xE91E
+                iconCodePoint: screen.controller.showSearch ? 0xE912 : 0xE91E
                 tapAction: () => screen.controller.toggleSearch()
             }
             VelmarIconButton {
