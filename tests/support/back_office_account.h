@@ -97,6 +97,7 @@ class BackOfficeAccount {
 
  private:
   friend class BackOfficeOrders;
+  friend class BackOfficePayments;
   Json run(const QString& sql, const Json& args = Json::array(), bool readOnly = false) const;
   bool tableExists(const QString& table) const;
   Json storeRow(const QString& table, Json row, bool update);

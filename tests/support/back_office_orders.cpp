@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "support/back_office_account.h"
+#include "support/back_office_payments.h"
 #include "support/simulated_back_office.h"
 
 namespace {
@@ -129,6 +130,8 @@ std::optional<ScriptedReply> BackOfficeOrders::handle(const QString& endpoint, c
     reply = sendSMS(body);
   } else if (endpoint == QLatin1String("getOrderShortlink")) {
     reply = shortlink(body);
+  } else if (auto payments = BackOfficePayments(account_, pageSize_).handle(endpoint, body)) {
+    reply = std::move(*payments);
   } else {
     return std::nullopt;
   }

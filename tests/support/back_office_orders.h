@@ -26,7 +26,8 @@ class BackOfficeOrders {
   // The server order object of a stored order, null when there is none.
   Json order(const QString& id) const;
   int orderCount() const;
-  // Orders per page of "/searchOrders" and "/searchDeliveryOrder" without a "limit".
+  // Orders per page of "/searchOrders" and "/searchDeliveryOrder" without a "limit",
+  // and payments per page of the payments search.
   void setPageSize(int orders) { pageSize_ = orders; }
   // The endpoint stores what it is sent but answers only after `ms`
   // milliseconds of real time (a stalled server).

@@ -26,6 +26,7 @@
 #include <csignal>
 
 #include "support/back_office_account.h"
+#include "support/back_office_payments.h"
 #include "support/simulated_back_office.h"
 #include "support/simulated_socket_endpoint.h"
 
@@ -147,7 +148,10 @@ int main(int argc, char** argv) {
     } else {
       QTextStream(stdout) << "The back office starts a fresh day in " << data << Qt::endl;
     }
-    if (!account->resumed()) putDemoOrders(*account);
+    if (!account->resumed()) {
+      putDemoOrders(*account);
+      BackOfficePayments::seedDemo(*account, QDateTime::currentDateTime());
+    }
     if (parser.isSet(QStringLiteral("edition"))) {
       const QString code = parser.value(QStringLiteral("edition"));
       if (code.size() != 1 || code < QLatin1String("0") || code > QLatin1String("3")) {

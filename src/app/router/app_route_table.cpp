@@ -119,7 +119,6 @@ std::vector<RouteEntry> AppRouter::buildRoutes() {
       page<PriceCheckerRoute>("/price-checker"),
       page<DashboardRoute>("/dashboard", RecordRule::fromPath),
       page<CustomItemRoute>("/yorv-custom-item"),
-      page<TransactionsRoute>(TransactionsRouteArgs::kPath, RecordRule::fromPath),
       page<YorvPortraitPreviewRoute>("/yorv-detail-preview-order", RecordRule::fromPath),
       page<KioskNewStartRoute>(KioskNewStartRouteArgs::kPath, RecordRule::fromPath),
       page<CustomerRoute>(CustomerScreenPage::kPath),

@@ -38,6 +38,7 @@
 #include "display/checkout/checkout_screens.h"
 #include "display/app_settings/app_settings_screens.h"
 #include "display/logs/logs_screens.h"
+#include "display/transactions/transactions_screens.h"
 #include "display/poslink_test/poslink_test_screens.h"
 #include "display/reasons_and_notes/reasons_and_notes_screens.h"
 #include "display/receipt_options/receipt_options_screens.h"
@@ -160,6 +161,7 @@ std::shared_ptr<CheckoutTerminal> registerScreens(AppRouter& router, ServiceRegi
   registerReceiptOptionsScreens(router, ports, receiptLinks);
   registerTerminalScreens(router, ports, noReceipt, payments);
   registerLogsScreens(router, ports);
+  registerTransactionsScreens(router, ports);
   registerBarcodeScannerScreens(router, ports);
   registerPrintoutsScreens(router, ports);
   registerClockTimeMachine(registry);

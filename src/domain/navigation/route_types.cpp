@@ -64,6 +64,8 @@ const char* enumText(TipsFilterType value) {
   switch (value) {
     case TipsFilterType::all:
       return "TipsFilterType.all";
+    case TipsFilterType::hasTips:
+      return "TipsFilterType.hasTips";
     case TipsFilterType::noTips:
       return "TipsFilterType.noTips";
   }

@@ -1,0 +1,273 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+
+#include "core/l10n/app_localizations.h"
+#include "display/edition_fixture.h"
+#include "display/screen_window.h"
+#include "display/transactions/transaction_rows.h"
+#include "display/transactions/transactions_screen_controller.h"
+#include "transactions_fakes.h"
+#include "ui_kit/ui_appearance.h"
+
+namespace {
+
+class SwitchingAppearance : public UiAppearance {
+ public:
+  AppInterface edition() const override { return shown; }
+  bool lightBrightness() const override { return true; }
+  bool loaded() const override { return true; }
+  void show(AppInterface next) {
+    shown = next;
+    emit changed();
+  }
+  AppInterface shown = AppInterface::yorv;
+};
+
+TransactionViewModel transactionWithChildren(TransactionViewModel vm,
+                                             std::vector<std::pair<double, PriceTypeOperation>> rows) {
+  std::vector<TOrderPriceType> children;
+  for (const auto& [sum, op] : rows) {
+    TOrderPriceType c;
+    c.sum = sum;
+    c.operation_type = op;
+    children.push_back(c);
+  }
+  TransactionViewModel out = TransactionViewModel::of(vm, children);
+  out.isBatchOpened = vm.isBatchOpened;
+  out.paymentTypeName = vm.paymentTypeName;
+  return out;
+}
+
+TEST(TransactionRowsTest, CardNumbersAreMaskedToTheirLastFour) {
+  const auto data = [](const char* number) {
+    return QStringLiteral("{\"valorTerminal\":{\"sale\":{\"cardNumber\":\"%1\"}}}")
+        .arg(QLatin1String(number));
+  };
+  struct Case {
+    std::optional<QString> paymentData;
+    QString shown;
+  };
+  const Case cases[] = {{data("4111111111111111"), "----1111"},
+                        {data("123"), "123"},
+                        {data("1234"), "1234"},
+                        {data(""), "----"},
+                        {QStringLiteral("{}"), "----"},
+                        {std::nullopt, "----"},
+                        {QStringLiteral("null"), "----"},
+                        {QStringLiteral("not json at all"), "----"},
+                        {QStringLiteral("[1,2]"), "----"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.paymentData.value_or("<none>").toStdString());
+    EXPECT_EQ(TransactionRows::maskedCardNumber(c.paymentData), c.shown);
+  }
+}
+
+TEST(TransactionRowsTest, TipLineStatusAndKindFollowThePayment) {
+  AppLocalizations::instance().load(QStringLiteral("en"));
+  TransactionRows::Context context{VenueDateTimeFormat(), QStringLiteral("2"), {}, {}, QDateTime()};
+  TransactionViewModel open = transactionRow("880000000001", 20);
+  EXPECT_EQ(TransactionRows::row(open, context).tipLine, QStringLiteral("No tips"));
+  TransactionViewModel tipped = transactionRow("880000000002", 20, 2.5);
+  EXPECT_EQ(TransactionRows::row(tipped, context).tipLine, QStringLiteral("+ 2.50"));
+  TransactionViewModel closed = open;
+  closed.isBatchOpened = false;
+  EXPECT_EQ(TransactionRows::row(closed, context).tipLine, QString())
+      << "a closed batch shows the amount only";
+
+  const TransactionViewModel refunded =
+      transactionWithChildren(open, {{-5, PriceTypeOperation::refund}, {-5, PriceTypeOperation::refund}});
+  const TransactionRow r = TransactionRows::row(refunded, context);
+  EXPECT_EQ(r.kind, QStringLiteral("Refund"));
+  EXPECT_EQ(r.status, PriceTypeOperations::label(PriceTypeOperation::refund));
+  EXPECT_FALSE(r.voided);
+  const TransactionViewModel voided =
+      transactionWithChildren(open, {{-20, PriceTypeOperation::voidOperation}});
+  const TransactionRow v = TransactionRows::row(voided, context);
+  EXPECT_TRUE(v.voided);
+  EXPECT_EQ(v.tipLine, QString());
+  EXPECT_EQ(v.status, PriceTypeOperations::label(PriceTypeOperation::voidOperation))
+      << "the last child's operation";
+  EXPECT_EQ(TransactionRows::row(open, context).kind, QStringLiteral("Payment"));
+  EXPECT_EQ(TransactionRows::row(open, context).order, QStringLiteral("#001"));
+  EXPECT_TRUE(TransactionRows::row(open, context).card);
+}
+
+class TransactionsScreenTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Clock::install(clock);
+    AppLocalizations::instance().load(QStringLiteral("en"));
+  }
+  void TearDown() override {
+    controller.reset();
+    Clock::install(nullptr);
+  }
+
+  void open(AppInterface edition) {
+    appearance.shown = edition;
+    TransactionsBloc::Services m;
+    m.repository = repository;
+    m.mayViewOthers = [] { return true; };
+    m.signedInEmployeeId = [] { return std::optional<QString>(QStringLiteral("1")); };
+    m.now = [this] { return clock->now(); };
+    bloc = std::make_shared<TransactionsBloc>(std::move(m), std::nullopt, TipsFilterType::all);
+    TransactionsScreenController::Services s;
+    s.bloc = bloc;
+    s.edition = [this]() -> const Edition& { return editionFor(appearance.shown); };
+    s.appearance = &appearance;
+    s.clock = clock;
+    s.cardTypeId = [] { return QStringLiteral("2"); };
+    s.now = [this] { return clock->now(); };
+    if (withDetails) {
+      s.openDetails = [this](TransactionViewModel vm) -> QCoro::Task<> {
+        opened << vm.tOrderPriceType.id.value_or(QString());
+        co_await clock->sleep(1000);  // the detail page is open for a second
+      };
+    }
+    controller = std::make_unique<TransactionsScreenController>(std::move(s));
+    watch = bloc->onState([this](const TransactionsState& st) { seen.push_back(st.status); });
+    bloc->add(TransactionsLoad{false});
+    settle();
+  }
+  void settle(qint64 ms = 0) {
+    clock->advance(ms);
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  }
+
+  std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>(QDateTime(QDate(2026, 1, 15), QTime(12, 0)));
+  std::shared_ptr<RecordingTransactionsRepository> repository =
+      std::make_shared<RecordingTransactionsRepository>(clock);
+  SwitchingAppearance appearance;
+  std::shared_ptr<TransactionsBloc> bloc;
+  std::unique_ptr<TransactionsScreenController> controller;
+  Subscription watch;
+  std::vector<TransactionsStatus> seen;
+  QStringList opened;
+  bool withDetails = true;
+};
+
+TEST_F(TransactionsScreenTest, HeaderHasNineCellsInLandscapeFiveInPortraitAndTipsArrowsFollowTheSort) {
+  open(AppInterface::yorv);
+  QStringList portrait;
+  for (const TransactionHeaderCell& c : controller->headerCells(true)) portrait << c.labelKey;
+  EXPECT_EQ(portrait,
+            (QStringList{"transactionsColumnDate", "transactionsColumnOrder", "transactionsColumnType",
+                         "transactionsColumnTips", "transactionsColumnStatus"}));
+  EXPECT_EQ(controller->headerCells(false).size(), 9u);
+  const auto arrows = [&] {
+    QList<std::pair<int, bool>> out;
+    for (const TransactionHeaderCell& c : controller->headerCells(false))
+      if (c.field >= 0) out << std::pair{c.arrow, c.current};
+    return out;  // date, order, tips, total
+  };
+  controller->tapSort(static_cast<int>(TransactionSortField::tips));
+  settle();
+  EXPECT_EQ(arrows(), (QList<std::pair<int, bool>>{{2, false}, {2, false}, {1, true}, {2, false}}));
+  controller->tapSort(static_cast<int>(TransactionSortField::tips));
+  settle();
+  EXPECT_EQ(arrows(), (QList<std::pair<int, bool>>{{2, false}, {2, false}, {2, true}, {2, false}}));
+}
+
+TEST_F(TransactionsScreenTest, BothLayoutsLoadInBothOrientations) {
+  repository->rows = {transactionRow("880000000001", 20), transactionRow("880000000002", 12, 3)};
+  struct Case {
+    AppInterface edition;
+    QSize size;
+    const char* rows;
+    const char* rowName;
+  };
+  const Case cases[] = {
+      {AppInterface::yorv, {1280, 800}, "transactionsRows", "transactionsRow0"},
+      {AppInterface::yorv, {800, 1280}, "transactionsRows", "transactionsRow0"},
+      {AppInterface::quenda, {1280, 800}, "quendaTransactionsRows", "quendaTransactionsRow0"},
+      {AppInterface::velmarpos, {800, 1280}, "quendaTransactionsRows", "quendaTransactionsRow0"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.rows) + (c.size.width() > c.size.height() ? " landscape" : " portrait"));
+    open(c.edition);
+    {
+      ScreenWindow window("qrc:/qt/qml/Velmar/Display/Transactions/TransactionsScreen.qml", controller.get(),
+                          c.size);
+      ASSERT_TRUE(window.loaded());
+      EXPECT_TRUE(window.shows(c.rows));
+      ASSERT_NE(window.row(c.rows, 1), nullptr);
+      if (c.edition == AppInterface::yorv) {
+        const bool landscape = c.size.width() > c.size.height();
+        EXPECT_EQ(window.item("transactionsHeaderCell8") != nullptr, landscape);
+        EXPECT_NE(window.item("transactionsHeaderCell4"), nullptr);
+        EXPECT_EQ(window.shows("transactionsSearch"), landscape);
+      }
+    }
+    controller.reset();
+  }
+}
+
+TEST_F(TransactionsScreenTest, AnEmptyListSaysSoAndAFailureShowsItsMessage) {
+  open(AppInterface::yorv);
+  {
+    ScreenWindow window("qrc:/qt/qml/Velmar/Display/Transactions/TransactionsScreen.qml", controller.get(),
+                        {1280, 800});
+    ASSERT_TRUE(window.loaded());
+    EXPECT_TRUE(window.shows("transactionsEmpty"));
+    EXPECT_EQ(window.text("transactionsEmpty"), QStringLiteral("No transactions. Pick a different filter."));
+  }
+  repository->failNext = true;
+  controller->reload();
+  settle();
+  EXPECT_EQ(controller->status(), TransactionsScreenController::Status::Failed);
+  EXPECT_EQ(controller->errorText(), QStringLiteral("Error occured: Table is locked"));
+  EXPECT_EQ(controller->notice(), controller->errorText()) << "the snack bar says it too";
+}
+
+TEST_F(TransactionsScreenTest, SwitchingTheEditionKeepsTheMachineAndItsRows) {
+  repository->rows = {transactionRow("880000000001", 20)};
+  open(AppInterface::yorv);
+  EXPECT_EQ(controller->layout(), TransactionsScreenController::Layout::Dravon);
+  const size_t asked = repository->queries.size();
+  appearance.show(AppInterface::tovel);
+  EXPECT_EQ(controller->layout(), TransactionsScreenController::Layout::Quenda);
+  EXPECT_EQ(controller->rowCount(), 1);
+  EXPECT_EQ(repository->queries.size(), asked);
+}
+
+TEST_F(TransactionsScreenTest, ReturningFromADetailReloadsWithoutTheLoader) {
+  repository->rows = {transactionRow("880000000001", 20)};
+  open(AppInterface::yorv);
+  seen.clear();
+  controller->openRow(0);
+  settle();
+  EXPECT_EQ(opened, QStringList{"880000000001"});
+  EXPECT_EQ(repository->queries.size(), 1u);
+  settle(1000);
+  EXPECT_EQ(repository->queries.size(), 2u);
+  EXPECT_EQ(std::count(seen.begin(), seen.end(), TransactionsStatus::loading), 0);
+}
+
+TEST_F(TransactionsScreenTest, WhatIsNotOfferedYetIsSaid) {
+  withDetails = false;
+  repository->rows = {transactionRow("880000000001", 20)};
+  open(AppInterface::yorv);
+  controller->openRow(0);
+  EXPECT_FALSE(controller->notice().isEmpty());
+  controller->openFilters();
+  EXPECT_FALSE(controller->notice().isEmpty());
+  settle(TransactionsScreenController::kNoticeMs);
+  EXPECT_TRUE(controller->notice().isEmpty());
+}
+
+TEST_F(TransactionsScreenTest, PortraitClearHidesTheSearchAndReloadsWithoutIt) {
+  open(AppInterface::yorv);
+  controller->toggleSearch();
+  controller->changeSearch(QStringLiteral("4111"));
+  settle(TransactionsBloc::kSearchDebounceMs);
+  EXPECT_EQ(repository->queries.back().searchValue, QStringLiteral("4111"));
+  controller->changeSearch(QStringLiteral("41\\"));
+  EXPECT_EQ(controller->notice(), TransactionsSearchRefused().localize()) << "a backslash is refused";
+  EXPECT_EQ(controller->searchText(), QStringLiteral("4111"));
+  controller->clearSearch(true);
+  EXPECT_FALSE(controller->showSearch());
+  settle(TransactionsBloc::kSearchDebounceMs);
+  EXPECT_EQ(repository->queries.back().searchValue, QString());
+}
+
+}  // namespace

@@ -1,0 +1,225 @@
+#include "support/back_office_payments.h"
+
+#include <QRegularExpression>
+
+#include <stdexcept>
+
+#include "support/back_office_account.h"
+#include "support/back_office_orders.h"
+
+namespace {
+
+QString paymentsText(const Json& value) {
+  if (value.is_string()) return QString::fromStdString(value.get<std::string>());
+  if (value.is_null()) return QString();
+  return QString::fromStdString(value.dump());
+}
+
+QString paymentsMember(const Json& object, const char* key) {
+  return object.is_object() && object.contains(key) ? paymentsText(object[key]) : QString();
+}
+
+// MySQL compares a datetime column with an ISO text as times; SQLite would
+// compare the texts, and "2026-01-15 10:00" sorts before "2026-01-15T00:00".
+QString paymentsWithServerDates(QString sql) {
+  static const QRegularExpression iso(
+      QStringLiteral("\"(\\d{4}-\\d{2}-\\d{2})T(\\d{2}:\\d{2}:\\d{2})(\\.\\d{1,6})?\""));
+  sql.replace(iso, QStringLiteral("'\\1 \\2\\3'"));
+  return BackOfficeOrders::withServerClock(std::move(sql));
+}
+
+QString paymentsConditionOf(const Json& conditions, const char* key) {
+  const QString text = paymentsWithServerDates(paymentsMember(conditions, key)).trimmed();
+  return text.isEmpty() ? QStringLiteral("1") : QLatin1Char('(') + text + QLatin1Char(')');
+}
+
+Json paymentsError(const QString& message) {
+  Json reply = Json::object();
+  reply["error"] = "400";
+  reply["message"] = message.toStdString();
+  return reply;
+}
+
+}  // namespace
+
+std::optional<Json> BackOfficePayments::handle(const QString& endpoint, const Json& body) const {
+  if (endpoint == QLatin1String("orders/payments/search")) return search(body, false);
+  if (endpoint == QLatin1String("orders/payments/search/voided")) return search(body, true);
+  return std::nullopt;
+}
+
+Json BackOfficePayments::search(const Json& body, bool voided) const {
+  const Json conditions = body.is_object() && body.contains("condition") ? body["condition"] : Json::object();
+  QString sql =
+      QStringLiteral(
+          "SELECT p.id FROM t_order_price_type p JOIN d_order d ON d.id = p.orderid "
+          "WHERE coalesce(p.parentid, '0') = '0' AND p.id IN (SELECT id FROM t_order_price_type WHERE %1) "
+          "AND d.id IN (SELECT id FROM d_order WHERE %2)")
+          .arg(paymentsConditionOf(conditions, "t_order_price_type"),
+               paymentsConditionOf(conditions, "d_order"));
+  if (voided) {
+    sql += QStringLiteral(
+        " AND abs(CAST(p.sum AS REAL) + CAST(coalesce(p.tip_amount, 0) AS REAL) + (SELECT "
+        "coalesce(sum(CAST(c.sum AS REAL) + CAST(coalesce(c.tip_amount, 0) AS REAL)), 0) FROM "
+        "t_order_price_type c "
+        "WHERE c.parentid = p.id)) < 0.000001 AND EXISTS (SELECT 1 FROM t_order_price_type c WHERE "
+        "c.parentid = p.id)");
+  }
+  QStringList order;
+  const QStringList columns = account_.columns(QStringLiteral("t_order_price_type"));
+  if (body.is_object() && body.contains("sort") && body["sort"].is_array()) {
+    for (const Json& entry : body["sort"]) {
+      QStringList words = paymentsText(entry).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+      if (words.size() != 2) continue;
+      QString column = words[0];
+      if (column.startsWith(QLatin1Char('`')) && column.endsWith(QLatin1Char('`')))
+        column = column.mid(1, column.size() - 2);
+      const QString direction = words[1].toLower();
+      if (!columns.contains(column) ||
+          (direction != QLatin1String("asc") && direction != QLatin1String("desc"))) {
+        return paymentsError(QStringLiteral("Unknown sort ") + paymentsText(entry));
+      }
+      const bool numeric = column == QLatin1String("sum") || column == QLatin1String("tip_amount");
+      order << (numeric ? QStringLiteral("CAST(p.%1 AS REAL) %2") : QStringLiteral("p.%1 %2"))
+                   .arg(column, direction);
+    }
+  }
+  order << QStringLiteral("p.rowid");
+  Json ids;
+  try {
+    ids = account_.run(sql + QStringLiteral(" ORDER BY ") + order.join(QStringLiteral(", ")), Json::array(),
+                       true);
+  } catch (const std::exception& e) {
+    return paymentsError(QString::fromUtf8(e.what()));
+  }
+  const int page = body.is_object() && body.contains("page") ? paymentsText(body["page"]).toInt() : 0;
+  Json data = Json::array();
+  const auto withHeader = [&](Json row) {
+    const Json headers = account_.run(QStringLiteral("SELECT * FROM d_order WHERE id = ?"),
+                                      Json::array({paymentsMember(row, "orderid").toStdString()}));
+    row["d_order"] = headers.empty() ? Json::object() : headers[0];
+    return row;
+  };
+  for (int i = page * pageSize_; i < static_cast<int>(ids.size()) && i < (page + 1) * pageSize_; ++i) {
+    const std::string id = paymentsText(ids[static_cast<size_t>(i)]["id"]).toStdString();
+    for (const Json& row :
+         account_.run(QStringLiteral("SELECT * FROM t_order_price_type WHERE id = ?"), Json::array({id}))) {
+      data.push_back(withHeader(row));
+    }
+    for (const Json& child :
+         account_.run(QStringLiteral("SELECT * FROM t_order_price_type WHERE parentid = ? ORDER BY rowid"),
+                      Json::array({id}))) {
+      data.push_back(withHeader(child));
+    }
+  }
+  Json reply = Json::object();
+  reply["lastPage"] = std::max(0, (static_cast<int>(ids.size()) + pageSize_ - 1) / pageSize_ - 1);
+  reply["data"] = data;
+  return reply;
+}
+
+void BackOfficePayments::seedDemo(BackOfficeAccount& account, const QDateTime& now) {
+  const QDate today = now.date();
+  const auto at = [&](int daysAgo, int hour, int minute) {
+    return QDateTime(today.addDays(-daysAgo), QTime(hour, minute))
+        .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+        .toStdString();
+  };
+  const auto card = [](const char* number) {
+    return std::string("{\"valorTerminal\":{\"sale\":{\"cardNumber\":\"") + number +
+           "\",\"paymentDeviceId\":\"7\",\"operation\":\"sale\"}}}";
+  };
+  struct Order {
+    const char* id;
+    const char* idout;
+    const char* employee;
+    const char* table;
+    int daysAgo;
+  };
+  const Order orders[] = {{"880000000001", "101", "1", "101", 0}, {"880000000002", "102", "2", "102", 0},
+                          {"880000000003", "103", "1", "103", 1}, {"880000000004", "104", "3", "101", 1},
+                          {"880000000005", "105", "2", "102", 2}, {"880000000006", "106", "1", "104", 3},
+                          {"880000000007", "107", "3", "101", 5}};
+  Json headers = Json::array();
+  for (const Order& o : orders) {
+    headers.push_back({{"id", o.id},
+                       {"idout", o.idout},
+                       {"employeeid", o.employee},
+                       {"objectid", o.table},
+                       {"order_type", "1"},
+                       {"idautomated_point", "1"},
+                       {"wpid", "1"},
+                       {"creationdt", at(o.daysAgo, 12, 0)},
+                       {"closed", "1"},
+                       {"mark_deleted", "0"},
+                       {"dtedit", at(o.daysAgo, 12, 0)}});
+  }
+  account.putRows(QStringLiteral("d_order"), headers);
+  struct Payment {
+    const char* id;
+    const char* order;
+    const char* type;
+    const char* sum;
+    const char* tipId;
+    const char* tip;
+    const char* parent;
+    const char* operation;
+    int daysAgo;
+    int hour;
+    std::string data;
+  };
+  const Payment payments[] = {
+      // A card payment with a tip, and an untipped one.
+      {"880000000101", "880000000001", "2", "42.50", "1", "6.00", "0", "0", 0, 11, card("4111111111111111")},
+      {"880000000102", "880000000002", "2", "18.00", "0", "0", "0", "0", 0, 13, card("5500000000000004")},
+      // Cash.
+      {"880000000103", "880000000003", "1", "25.00", "0", "0", "0", "0", 1, 19, "{}"},
+      // A card payment refunded by two partial refunds.
+      {"880000000104", "880000000004", "2", "60.00", "0", "0", "0", "0", 1, 20, card("4000056655665556")},
+      {"880000000105", "880000000004", "2", "-20.00", "0", "0", "880000000104", "1", 1, 21,
+       card("4000056655665556")},
+      {"880000000106", "880000000004", "2", "-15.00", "0", "0", "880000000104", "1", 1, 21,
+       card("4000056655665556")},
+      // A voided card payment.
+      {"880000000107", "880000000005", "2", "33.00", "0", "0", "0", "0", 2, 12, card("378282246310005")},
+      {"880000000108", "880000000005", "2", "-33.00", "0", "0", "880000000107", "2", 2, 12,
+       card("378282246310005")},
+      // A payment type deleted since.
+      {"880000000109", "880000000006", "4", "12.00", "0", "0", "0", "0", 3, 18, "{}"},
+      // A card payment whose batch has been closed since.
+      {"880000000110", "880000000007", "2", "27.00", "0", "0", "0", "0", 5, 14, card("6011000990139424")},
+  };
+  Json rows = Json::array();
+  for (const Payment& p : payments) {
+    const bool onDevice = std::string(p.type) == "2";
+    rows.push_back({{"id", p.id},
+                    {"orderid", p.order},
+                    {"pricetypeid", p.type},
+                    {"sum", p.sum},
+                    {"tip_id", p.tipId},
+                    {"tip_amount", p.tip},
+                    {"parentid", p.parent},
+                    {"operation_type", p.operation},
+                    {"payment_data", p.data},
+                    {"payment_device_id", onDevice ? (p.daysAgo == 5 ? "8" : "7") : "0"},
+                    {"dt", at(p.daysAgo, p.hour, 0)},
+                    {"mark_deleted", "0"},
+                    {"dtedit", at(p.daysAgo, p.hour, 0)}});
+  }
+  account.putRows(QStringLiteral("t_order_price_type"), rows);
+  account.putRows(QStringLiteral("s_types_of_payment"), Json::array({{{"id", "4"},
+                                                                      {"parentid", "0"},
+                                                                      {"isgroup", "0"},
+                                                                      {"name", "Voucher"},
+                                                                      {"dtedit", at(4, 9, 0)},
+                                                                      {"mark_deleted", "1"}}}));
+  // Device 8 closed its batch the day after its payment.
+  account.putRows(QStringLiteral("r_table_details"), Json::array({{{"id", "880000000201"},
+                                                                   {"table_name", "s_payment_devices"},
+                                                                   {"table_row_id", "8"},
+                                                                   {"key_name", "close_batch"},
+                                                                   {"key_value", "{}"},
+                                                                   {"dtcreate", at(4, 23, 0)},
+                                                                   {"dtedit", at(4, 23, 0)},
+                                                                   {"mark_deleted", "0"}}}));
+}
