@@ -16,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QQmlComponent>
 #include <QQuickView>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -52,6 +53,9 @@ class OrderScreenBenchmark : public VelmarOrderScreenTest {
     installDataCheckers();
     MathOrderChecks::install([this, real = MathOrderChecks::installed()](MathOrderRecords records) {
       ++checks;
+      // A frame swapped after the state with the change went out drew it.
+      if (swapsAtState >= 0 && swaps > swapsAtState) ++checksAfterTheirFrame;
+      swapsAtState = -1;
       real(std::move(records));
     });
   }
@@ -62,6 +66,11 @@ class OrderScreenBenchmark : public VelmarOrderScreenTest {
   }
 
   int checks = 0;
+  // Frames swapped so far, the count when the state with a tap's line went
+  // out (-1: none awaited), and the checks that ran after that state's frame.
+  int swaps = 0;
+  int swapsAtState = -1;
+  int checksAfterTheirFrame = 0;
 
   void prepareReferenceData() override {
     VelmarOrderScreenTest::prepareReferenceData();
@@ -164,6 +173,7 @@ TEST_F(OrderScreenBenchmark, ThousandTilesAndTwoHundredLinesScrollAndATapRedraws
     std::size_t count = 0;
     for (const auto& [seat, seatLines] : loaded->tabOrders) count += seatLines.size();
     if (count > linesBefore) {
+      swapsAtState = swaps;
       engineMs = tap.nsecsElapsed() / 1e6;
       engineCpu = ScrollTimes::threadCpuMs() - tapCpu;
     }
@@ -186,6 +196,7 @@ TEST_F(OrderScreenBenchmark, ThousandTilesAndTwoHundredLinesScrollAndATapRedraws
   ASSERT_GE(controller->tileRows().size(), static_cast<std::size_t>(kItems));
 
   QQuickView& view = window->view();
+  QObject::connect(&view, &QQuickWindow::frameSwapped, &view, [this] { ++swaps; }, Qt::DirectConnection);
   // Whatever the loads left queued runs before the first step.
   for (int i = 0; i < 10; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
   view.grabWindow();
@@ -210,7 +221,7 @@ TEST_F(OrderScreenBenchmark, ThousandTilesAndTwoHundredLinesScrollAndATapRedraws
   std::vector<TapTimes> wall;
   std::vector<TapTimes> cpu;
   int linesShown = 0;
-  int checkedAfterFrame = 0;
+  const int checksAfterFrameBefore = checksAfterTheirFrame;
   QQuickItem* panel = window->item(QStringLiteral("orderLines"));
   for (int run = 0; run < kTaps; ++run) {
     // The panel scrolled away from its end, drawn, and the last tap's check
@@ -220,8 +231,9 @@ TEST_F(OrderScreenBenchmark, ThousandTilesAndTwoHundredLinesScrollAndATapRedraws
     QElapsedTimer settle;
     settle.start();
     while (settle.elapsed() < 30) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    const int checksBefore = checks;
     const std::size_t before = controller->lineRows().size();
+    QSet<QString> idsBefore;
+    for (const OrderLineRow& row : controller->lineRows()) idsBefore.insert(row.lineId);
     linesBefore = 0;
     for (const auto& [seat, seatLines] : loadedState()->tabOrders) linesBefore += seatLines.size();
     engineMs = -1;
@@ -239,11 +251,24 @@ TEST_F(OrderScreenBenchmark, ThousandTilesAndTwoHundredLinesScrollAndATapRedraws
     const double frameCpu = ScrollTimes::threadCpuMs() - frameStartCpu;
     wall.push_back({engineMs, modelMs, frameMs, tap.nsecsElapsed() / 1e6});
     cpu.push_back({engineCpu, modelCpu, frameCpu, ScrollTimes::threadCpuMs() - tapCpu});
-    // The frame drawn shows the panel at its end, the new line in it.
-    if (panel->property("atYEnd").toBool()) ++linesShown;
-    if (checks == checksBefore) ++checkedAfterFrame;
+    // The frame drawn shows the new line's own row.
+    const auto& rows = controller->lineRows();
+    const auto added = std::find_if(rows.begin(), rows.end(), [&](const OrderLineRow& row) {
+      return row.kind == OrderLineRowKind::Line && !idsBefore.contains(row.lineId);
+    });
+    QQuickItem* shown = nullptr;
+    if (added != rows.end()) {
+      QMetaObject::invokeMethod(panel, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, shown),
+                                Q_ARG(int, static_cast<int>(added - rows.begin())));
+    }
+    const double top = panel->property("contentY").toDouble();
+    if (shown && shown->y() >= top - 0.5 && shown->y() + shown->height() <= top + panel->height() + 0.5) ++linesShown;
   }
   pageDone.cancel();
+  // The last tap's check.
+  for (int i = 0; i < 20 && checksAfterTheirFrame - checksAfterFrameBefore < kTaps; ++i)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  const int checkedAfterFrame = checksAfterTheirFrame - checksAfterFrameBefore;
   // A frame alone: the panel scrolled back to its top.
   window->item(QStringLiteral("orderLines"))->setProperty("contentY", 0);
   const double frameOnly = nextFrameMs(view);

@@ -21,30 +21,46 @@ QQuickWindow* WindowAfterFrame::shownWindow() const {
 
 void WindowAfterFrame::post(std::function<void()> work) {
   pending_.push_back(std::move(work));
+  // A frame already synchronized may not hold what changed before this post.
+  stage_.store(WaitingForSync);
   if (swapped_ || fallback_.isActive()) return;
   QQuickWindow* window = shownWindow();
   if (!window) {
     fallback_.start(0);
     return;
   }
-  // The swap may be signalled from the render thread; the work runs on this
-  // one, from the event loop, after the frame's own handling.
+  // Both are signalled from the render thread where there is one; the
+  // synchronization runs while this thread waits, so the frame it starts
+  // holds every change made here before it. The work runs on this thread,
+  // from the event loop, after the frame's own handling.
+  synchronized_ = connect(
+      window, &QQuickWindow::afterSynchronizing, this,
+      [this] {
+        int waiting = WaitingForSync;
+        stage_.compare_exchange_strong(waiting, Synchronized);
+      },
+      Qt::DirectConnection);
   swapped_ = connect(
       window, &QQuickWindow::frameSwapped, this,
       [this] {
-        disconnect(swapped_);
-        swapped_ = {};
-        fallback_.start(0);
+        int synchronized = Synchronized;
+        if (!stage_.compare_exchange_strong(synchronized, Swapped)) return;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+              if (stage_.load() == Swapped) runPending();
+            },
+            Qt::QueuedConnection);
       },
-      Qt::QueuedConnection);
+      Qt::DirectConnection);
   fallback_.start(kNoFrameMs);
 }
 
 void WindowAfterFrame::runPending() {
-  if (swapped_) {
-    disconnect(swapped_);
-    swapped_ = {};
-  }
+  disconnect(synchronized_);
+  disconnect(swapped_);
+  synchronized_ = {};
+  swapped_ = {};
   std::vector<std::function<void()>> work;
   work.swap(pending_);
   for (auto& each : work) each();

@@ -4,12 +4,15 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QPromise>
 #include <QSaveFile>
+#include <QThreadPool>
 
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <qcoro/qcorofuture.h>
 #include <qcoro/qcorotimer.h>
 
 #include <algorithm>
@@ -30,6 +33,39 @@
 namespace {
 
 const QString kNotOpen = QStringLiteral("database is not open");
+
+// The one thread that runs the connection's longest steps (a whole table's
+// delete, a bulk transaction's commit) while the event loop serves. The
+// connection is opened without its own mutex: the transaction that hands a
+// step over holds the database, so no other statement runs meanwhile.
+QThreadPool& localDbWorker() {
+  static QThreadPool* const pool = [] {
+    auto* threads = new QThreadPool;
+    threads->setMaxThreadCount(1);
+    threads->setExpiryTimeout(-1);
+    return threads;
+  }();
+  return *pool;
+}
+
+// Runs `work` on the worker thread; its exception comes back to the caller.
+QCoro::Task<> localDbOffThread(std::function<void()> work) {
+  auto promise = std::make_shared<QPromise<std::exception_ptr>>();
+  QFuture<std::exception_ptr> future = promise->future();
+  promise->start();
+  localDbWorker().start([promise, work = std::move(work)] {
+    std::exception_ptr error;
+    try {
+      work();
+    } catch (...) {
+      error = std::current_exception();
+    }
+    promise->addResult(error);
+    promise->finish();
+  });
+  const std::exception_ptr error = co_await future;
+  if (error) std::rethrow_exception(error);
+}
 
 [[noreturn]] void fail(const QString& message, const QString& operation) {
   throw LocalException(message, operation);
@@ -112,6 +148,8 @@ class LocalDB::Impl {
   }
 
   void close() {
+    // A statement still running on the worker thread ends first.
+    localDbWorker().waitForDone();
     clearCache();
     if (db) sqlite3_close_v2(db);
     db = nullptr;
@@ -873,6 +911,18 @@ void LocalDB::commitTransaction() {
   }
 }
 
+QCoro::Task<> LocalDB::commitTransactionOffThread() {
+  std::exception_ptr error;
+  try {
+    co_await localDbOffThread([impl = impl_.get()] { impl->commit(QStringLiteral("transaction")); });
+  } catch (...) {
+    error = std::current_exception();
+  }
+  if (!error) co_return;
+  impl_->rollback();
+  std::rethrow_exception(error);
+}
+
 void LocalDB::rollbackTransaction() { impl_->rollback(); }
 
 std::exception_ptr LocalDB::transactionError(std::exception_ptr error) {
@@ -927,8 +977,16 @@ void LocalDB::setWriteSliceForTests(std::chrono::microseconds slice) {
   localDbWriteSlice = slice;
 }
 
+QCoro::Task<> LocalTransaction::deleteAllRows(const QString& table) {
+  bulk_ = true;
+  co_await localDbOffThread([impl = db_->impl_.get(), table] {
+    impl->deleteRows(table, QString(), Json::array(), QStringLiteral("deleteRows"));
+  });
+}
+
 QCoro::Task<> LocalTransaction::insertBatchInSlices(const QString& table, const RowBatch& rows,
                                                     const std::vector<bool>& storedKeys, BatchInto into) {
+  bulk_ = true;
   const QString operation = QStringLiteral("insertManyBatch");
   size_t next = 0;
   while (true) {

@@ -80,11 +80,18 @@ class LocalTransaction {
   // the task ends.
   QCoro::Task<> insertBatchInSlices(const QString& table, const RowBatch& rows,
                                     const std::vector<bool>& storedKeys, BatchInto into);
+  // Every row of `table` deleted on a worker thread while the event loop
+  // serves (a whole table's pages take longer than a frame to free); the
+  // transaction keeps the database meanwhile. A transaction that writes in
+  // slices or deletes a whole table commits on that thread too, the commit's
+  // sync of a large journal being the longest step of all.
+  QCoro::Task<> deleteAllRows(const QString& table);
 
  private:
   friend class LocalDB;
   explicit LocalTransaction(LocalDB* db) : db_(db) {}
   LocalDB* db_;
+  bool bulk_ = false;
 };
 
 // The one access object of the terminal's local SQLite database: one file per
@@ -180,6 +187,7 @@ class LocalDB {
   // Non-template halves of transaction().
   QCoro::Task<AsyncMutex::Guard> beginTransaction();
   void commitTransaction();
+  QCoro::Task<> commitTransactionOffThread();
   void rollbackTransaction();
   // The error of a failed action as the caller sees it: a LocalException as
   // it is, any other error as a LocalException of "transaction".
@@ -204,7 +212,10 @@ QCoro::Task<R> LocalDB::transaction(std::function<QCoro::Task<R>(LocalTransactio
       rollbackTransaction();
       std::rethrow_exception(transactionError(error));
     }
-    commitTransaction();
+    if (txn.bulk_)
+      co_await commitTransactionOffThread();
+    else
+      commitTransaction();
   } else {
     std::optional<R> result;
     try {
@@ -216,7 +227,10 @@ QCoro::Task<R> LocalDB::transaction(std::function<QCoro::Task<R>(LocalTransactio
       rollbackTransaction();
       std::rethrow_exception(transactionError(error));
     }
-    commitTransaction();
+    if (txn.bulk_)
+      co_await commitTransactionOffThread();
+    else
+      commitTransaction();
     co_return std::move(*result);
   }
 }

@@ -28,6 +28,25 @@
 
 namespace {
 
+// The row the panel moves to when the engine asks for its newest line: the
+// added line's own row (a stored order's later lines may come after it),
+// else the last line row that was not there before, else -1 for the end.
+int orderScreenRowToShow(const std::vector<OrderLineRow>& before, const std::vector<OrderLineRow>& after,
+                         const std::optional<TOrder>& added) {
+  QSet<QString> known;
+  for (const OrderLineRow& row : before) {
+    if (row.kind == OrderLineRowKind::Line) known.insert(row.lineId);
+  }
+  int fresh = -1;
+  for (std::size_t i = 0; i < after.size(); ++i) {
+    const OrderLineRow& row = after[i];
+    if (row.kind != OrderLineRowKind::Line) continue;
+    if (added && row.lineId == added->id) return static_cast<int>(i);
+    if (!known.contains(row.lineId)) fresh = static_cast<int>(i);
+  }
+  return fresh;
+}
+
 // The order pages alive: a page rebuilt with new arguments has its new
 // controller before the old one goes, and the old one must not close it.
 int orderScreenLiveCount = 0;
@@ -242,7 +261,11 @@ void OrderScreenController::listen(const OrderState& state, bool follow) {
         tabs.push_back({seatTabs[i].label, seatTabs[i].amount, static_cast<int>(i) == order->currentTab});
       }
       seatTabs_.updateRecords(std::move(tabs));
-      lines_.updateRecords(lineRowsOf(*order));
+      std::vector<OrderLineRow> rows = lineRowsOf(*order);
+      const int shownRow =
+          order->animateToLast ? orderScreenRowToShow(lines_.records(), rows, order->addedTOrder) : -1;
+      lines_.updateRecords(std::move(rows));
+      if (order->animateToLast) emit showLine(shownRow);
     } else if (const OrderInProgress* progress = state.as<OrderInProgress>()) {
       status_ = Status::Loading;
       statusMessage_ = progress->message;

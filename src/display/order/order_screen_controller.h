@@ -237,6 +237,10 @@ class OrderScreenController : public BlocController {
  signals:
   void menuChanged();
   void linesShownChanged();
+  // The engine asks for its newest line to be shown (a line added, an order
+  // opened): the panel moves to `row`, or to its end for -1, as the next
+  // frame begins.
+  void showLine(int row);
   // The search field takes (true) or gives up the focus.
   void searchFocus(bool focused);
 

@@ -32,6 +32,8 @@ QString opt(const std::optional<QString>& value) {
 // Fails when the shortest decimal text has more than `digits` digits after
 // the point and one of them is not zero.
 bool hasMoreDigits(double value, int digits) {
+  // A whole number's shortest text has no digit but zeros after its point.
+  if (std::isfinite(value) && std::fabs(value) < 9e15 && std::trunc(value) == value) return false;
   const QString text = num(value);
   const qsizetype point = text.indexOf(QLatin1Char('.'));
   if (point < 0) return false;
@@ -209,13 +211,14 @@ QCoro::Task<QStringList> MathOrderChecker::failedTests(const MathOrderRecords& r
                    QStringLiteral(" digits after dot (") + x.id + QLatin1Char(')');
       }
     }
-    const QString sumVsDiscount = QStringLiteral("): t_order.sum (") + num(x.sum) +
-                                  QStringLiteral(") is less than t_order.discount_sum (") +
-                                  num(x.discountSum) + QLatin1Char(')');
+    const auto sumVsDiscount = [&] {
+      return QStringLiteral("): t_order.sum (") + num(x.sum) + QStringLiteral(") is less than t_order.discount_sum (") +
+             num(x.discountSum) + QLatin1Char(')');
+    };
     if (x.isVoid && x.sum - x.discountSum > 0 && x.discountSum < 0) {
-      out << QStringLiteral("voided t_order (") + x.id + sumVsDiscount;
+      out << QStringLiteral("voided t_order (") + x.id + sumVsDiscount();
     } else if (!x.isVoid && x.sum - x.discountSum < 0) {
-      out << QStringLiteral("t_order (") + x.id + sumVsDiscount;
+      out << QStringLiteral("t_order (") + x.id + sumVsDiscount();
     }
     if (x.isVoid && x.saleSum > 0) {
       out << QStringLiteral("t_order (") + x.id + QStringLiteral("): t_order.sale_sum (") + num(x.saleSum) +

@@ -158,6 +158,7 @@ QByteArray orderBlocCheckKey(const DOrder& header, const std::map<int, std::vect
 
 OrderBloc::OrderBloc(OrderBlocDependencies dependencies)
     : Bloc(OrderScreenInitial{}), d_(std::move(dependencies)) {
+  checksAfterState_ = onState([this](const OrderState&) { postPendingChecks(); });
   on<OrderEventReloaded>(&OrderBloc::onReloaded, sequential());
   on<OrderEventLoaded>(&OrderBloc::onLoaded, sequential());
   on<OrderEventTabAdded>(&OrderBloc::onTabAdded, concurrent());
@@ -722,10 +723,11 @@ QCoro::Task<CalculateOrderModel> OrderBloc::recalculate(bool calcTax, std::optio
   auto group = groups.begin();
   for (auto& [index, lines] : tabs.seatOrders) lines = std::move((group++)->second);
 
-  // The check only logs what does not add up; it runs after the frame that
-  // shows this reload, so it never holds up the frame of a tap, and
-  // only when the order's checked values, or what the check reads besides
-  // the order, changed since its last check.
+  // The check only logs what does not add up; it is posted once the state
+  // of this reload is out and runs after the frame that shows it, so it
+  // never holds up the frame of a tap, and only when the order's checked
+  // values, or what the check reads besides the order, changed since its
+  // last check.
   const bool exempt = liveDetail(rTableDetails, kTaxExempt).has_value();
   QByteArray checkKey = orderBlocCheckKey(dOrder, tabs.seatOrders, tOrderPriceTypes, tOrderTaxes, exempt, changeRow);
   if (d_.mathInputs) checkKey += d_.mathInputs();
@@ -758,10 +760,18 @@ void OrderBloc::scheduleMathCheck(const std::optional<RTableDetail>& changeRow) 
     records.reply = QString::fromStdString(shown.toJson().dump(4));
     MathOrderChecks::check(std::move(records));
   };
-  if (d_.afterFrame)
-    d_.afterFrame->post(std::move(check));
-  else
-    QTimer::singleShot(0, std::move(check));
+  pendingChecks_.push_back(std::move(check));
+}
+
+OrderBloc::~OrderBloc() { postPendingChecks(); }
+
+void OrderBloc::postPendingChecks() {
+  for (auto& check : std::exchange(pendingChecks_, {})) {
+    if (d_.afterFrame)
+      d_.afterFrame->post(std::move(check));
+    else
+      QTimer::singleShot(0, std::move(check));
+  }
 }
 
 void OrderBloc::keepAutoGratuityRows(const CalculateOrderModel& model, std::optional<RTableDetail>& changeRow) {

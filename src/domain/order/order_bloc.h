@@ -134,6 +134,8 @@ class OrderBloc : public Bloc<OrderEvent, OrderState> {
   static constexpr int kCustomerScreenDelayMs = 60;
 
   explicit OrderBloc(OrderBlocDependencies dependencies);
+  // A check still waiting for its state is posted as it would have been.
+  ~OrderBloc() override;
 
   QString name() const override { return QStringLiteral("OrderBloc"); }
 
@@ -316,4 +318,10 @@ class OrderBloc : public Bloc<OrderEvent, OrderState> {
   OrderBlocDependencies d_;
   // What the last temporary order-math check was given, laid end to end.
   QByteArray lastCheckKey_;
+  // The checks of the values a reload computed, posted once the state that
+  // shows them is out: a frame drawn while the reload still reads the
+  // database shows the order as it was before.
+  std::vector<std::function<void()>> pendingChecks_;
+  void postPendingChecks();
+  Subscription checksAfterState_;
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFont>
+#include <QSignalSpy>
 
 #include "core/l10n/app_localizations.h"
 #include "display/order/velmar_order_screen_fixture.h"
@@ -531,3 +532,68 @@ INSTANTIATE_TEST_SUITE_P(Languages, VelmarOrderScreenTextTest,
                          ::testing::Values(WholeTextCase{"en", "ALL SEATS", "Stock Count: 5"},
                                            WholeTextCase{"es", "TODOS LOS ASIENTOS", "Cantidad en stock: 5"},
                                            WholeTextCase{"ru", "ВСЕ МЕСТА", "Остаток на складе: 5"}));
+
+// A tapped item's line comes into view wherever the panel was scrolled, on
+// its own row: in a new order it is the last row, in a stored one the lines
+// of a later course come after it.
+class VelmarOrderScreenNewLineTest : public VelmarOrderScreenTest,
+                                     public ::testing::WithParamInterface<bool> {};
+
+TEST_P(VelmarOrderScreenNewLineTest, TheNewLineOfATapComesIntoViewOnItsOwnRow) {
+  const bool storedOrder = GetParam();
+  openShift();
+  OrderRouteArgs args = tableOrder();
+  if (storedOrder) {
+    std::vector<TOrder> stored;
+    for (int i = 0; i < 40; ++i) {
+      TOrder line = lineOf(QStringLiteral("77%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("7700"),
+                           QStringLiteral("2008"), 1);
+      line.name = QStringLiteral("Burger %1").arg(i);
+      if (i >= 20) line.cooking_priority = QStringLiteral("2");
+      stored.push_back(line);
+    }
+    storeOrder(QStringLiteral("7700"), DOrderType::tableService, QStringLiteral("1"), std::move(stored));
+    args.dOrder = Json{{"id", "7700"}, {"employeeid", "1"}};
+  }
+  open(args);
+  openCategory(QStringLiteral("Mains"));
+  for (int i = 0; !storedOrder && i < 30; ++i) {
+    const std::size_t before = controller->lineRows().size();
+    tapTile(QStringLiteral("Cheeseburger"));
+    spinUntil([&] { return controller->lineRows().size() > before; });
+  }
+  spinUntil([&] { return controller->lineRows().size() >= 30; });
+  QQuickItem* panel = window->item(QStringLiteral("orderLines"));
+  ASSERT_NE(panel, nullptr);
+  // Away from where the new line lands: the top of a new order, the end of
+  // the stored one (its new line sits among the first course's lines).
+  const double originY = panel->property("originY").toDouble();
+  const double end = originY + panel->property("contentHeight").toDouble() - panel->height();
+  panel->setProperty("contentY", storedOrder ? end : originY);
+  QCoreApplication::processEvents();
+  ASSERT_FALSE(panel->property(storedOrder ? "atYBeginning" : "atYEnd").toBool());
+
+  const std::size_t before = controller->lineRows().size();
+  QSignalSpy frames(&window->view(), &QQuickWindow::frameSwapped);
+  tapTile(QStringLiteral("Chicken curry"));
+  spinUntil([&] { return controller->lineRows().size() > before; });
+  // The frame that shows the new line.
+  frames.clear();
+  ASSERT_TRUE(frames.wait(5000));
+  const auto& rows = controller->lineRows();
+  const auto curry =
+      std::find_if(rows.begin(), rows.end(), [](const OrderLineRow& r) { return r.text == "Chicken curry"; });
+  ASSERT_NE(curry, rows.end());
+  const int row = static_cast<int>(curry - rows.begin());
+  if (storedOrder) EXPECT_LT(row + 1, static_cast<int>(rows.size()));
+  QQuickItem* shown = nullptr;
+  ASSERT_TRUE(
+      QMetaObject::invokeMethod(panel, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, shown), Q_ARG(int, row)));
+  ASSERT_NE(shown, nullptr);
+  const double top = panel->property("contentY").toDouble();
+  EXPECT_GE(shown->y(), top - 0.5);
+  EXPECT_LE(shown->y() + shown->height(), top + panel->height() + 0.5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, VelmarOrderScreenNewLineTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Stored" : "New"; });

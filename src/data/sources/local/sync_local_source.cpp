@@ -95,7 +95,7 @@ QCoro::Task<> apply(LocalTransaction& txn, QStringList statements, QString versi
 
 QCoro::Task<> replaceRows(LocalTransaction& txn, QString table, const RowBatch& rows,
                           const std::vector<bool>& stored) {
-  txn.deleteRows(table);
+  co_await txn.deleteAllRows(table);
   co_await txn.insertBatchInSlices(table, rows, stored, BatchInto::emptiedTable);
 }
 

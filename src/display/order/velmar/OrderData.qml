@@ -37,6 +37,29 @@ Item {
                 priceTappable: panel.controller.priceTappable
                 onPriceTapped: (lineId) => panel.controller.changePrice(lineId)
             }
+
+            // The row the engine asked for, -1 for the end: the list moves
+            // to it as the next frame begins, once the rows are laid out.
+            property int shownRow: -1
+            property bool showPending: false
+            function showRow() {
+                showPending = false
+                if (shownRow >= 0 && shownRow < count) positionViewAtIndex(shownRow, ListView.Contain)
+                else positionViewAtEnd()
+            }
+            Connections {
+                target: panel.controller
+                function onShowLine(row) {
+                    lines.shownRow = row
+                    lines.showPending = true
+                    lines.Window.window?.update()
+                }
+            }
+            Connections {
+                target: lines.Window.window
+                enabled: lines.showPending
+                function onAfterAnimating() { lines.showRow() }
+            }
         }
         Text {
             objectName: "orderNoLines"
