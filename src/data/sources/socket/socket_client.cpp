@@ -177,36 +177,41 @@ void SocketClient::onData(const QString& message) {
 }
 
 void SocketClient::startPingTimer() {
-  const quint64 generation = ++pingGeneration_;
-  spawnGuarded([this, generation]() { return pingLoop(generation); }, kSocketClientClass,
-               QStringLiteral("_startPingTimer"));
+  stopPingTimer();
+  armPing();
 }
 
-QCoro::Task<> SocketClient::pingLoop(quint64 generation) {
-  while (generation == pingGeneration_) {
-    co_await Clock::instance().sleep(kPingIntervalMs);
-    if (generation != pingGeneration_) co_return;
-    spawnGuarded([this, generation]() { return pingTick(generation); }, kSocketClientClass,
-                 QStringLiteral("_startPingTimer"));
-  }
+void SocketClient::stopPingTimer() {
+  pingAlarm_.clear();
+  answerAlarm_.clear();
 }
 
-QCoro::Task<> SocketClient::pingTick(quint64 generation) {
+void SocketClient::armPing() {
+  pingAlarm_.set(Clock::instance(), kPingIntervalMs, [this] {
+    armPing();
+    pingTick();
+  });
+}
+
+void SocketClient::pingTick() {
   try {
     lastMessage_.reset();
     qDebug().noquote() << "[WSS] - Sending Ping message";
     if (connection_) connection_->sendTextMessage(pingText());
-    co_await Clock::instance().sleep(kAnswerWindowMs);
-    // A timer cancelled or started again meanwhile has no say any more.
-    if (generation != pingGeneration_) co_return;
-    if (!lastMessage_ && !reconnecting_) {
-      qDebug().noquote() << "[WSS] - [NO PING RESPONSE AFTER" << kAnswerWindowMs / 1000 << "SECONDS]: RECONNECTING";
-      stopPingTimer();
-      spawnGuarded([this]() { return reconnect(); }, kSocketClientClass, QStringLiteral("reconnect"));
-    }
   } catch (...) {
     StatusNotifier::instance().setError();
+    return;
   }
+  // A timer cancelled or started again meanwhile takes this wait along.
+  answerAlarm_.set(Clock::instance(), kAnswerWindowMs, [this] { answerWindowEnded(); });
+}
+
+void SocketClient::answerWindowEnded() {
+  if (lastMessage_ || reconnecting_) return;
+  qDebug().noquote() << "[WSS] - [NO PING RESPONSE AFTER" << kAnswerWindowMs / 1000
+                     << "SECONDS]: RECONNECTING";
+  stopPingTimer();
+  spawnGuarded([this]() { return reconnect(); }, kSocketClientClass, QStringLiteral("reconnect"));
 }
 
 QCoro::Task<> SocketClient::reconnect() {
