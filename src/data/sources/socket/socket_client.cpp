@@ -221,8 +221,21 @@ QCoro::Task<> SocketClient::reconnect() {
     // A dead connection is not pinged; the new one starts its own timer.
     stopPingTimer();
     SocketFailures::reportSuccess();
+    // The pause is an alarm the client holds: a reset or the client's end
+    // lets it go, where a sleep would outlive both.
     const quint64 life = lifeGeneration_;
-    co_await Clock::instance().sleep(kReconnectDelayMs);
+    reconnectAlarm_.set(Clock::instance(), kReconnectDelayMs, [this, life] {
+      spawnGuarded([this, life]() { return reconnectAfterPause(life); }, kSocketClientClass,
+                   QStringLiteral("reconnect"));
+    });
+  } catch (...) {
+    SocketFailures::count();
+  }
+  co_return;
+}
+
+QCoro::Task<> SocketClient::reconnectAfterPause(quint64 life) {
+  try {
     if (life != lifeGeneration_) co_return;
     if (closedOnRequest_) {
       // Closed on request while waiting: the next sign-in connects again.
@@ -371,6 +384,7 @@ QCoro::Task<> SocketClient::reconnectFromDiagnostics() {
 
 void SocketClient::resetForTests() {
   ++lifeGeneration_;
+  reconnectAlarm_.clear();
   stopPingTimer();
   dropConnection();
   address_.clear();

@@ -87,6 +87,7 @@ class SocketClient : public QObject {
   void armPing();
   void pingTick();
   void answerWindowEnded();
+  QCoro::Task<> reconnectAfterPause(quint64 life);
   void onStateChanged(QWebSocket* socket, int state);
   void onData(const QString& message);
   void dropConnection();
@@ -102,6 +103,7 @@ class SocketClient : public QObject {
   // The next ping and the wait for its answer go with the client.
   AlarmSlot pingAlarm_;
   AlarmSlot answerAlarm_;
+  AlarmSlot reconnectAlarm_;
   quint64 lifeGeneration_ = 0;
   MessageHandler handler_;
   SnackBar snackBar_;
