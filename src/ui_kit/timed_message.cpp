@@ -1,7 +1,6 @@
 #include "ui_kit/timed_message.h"
 
-#include "core/async/guarded.h"
-#include "core/clock.h"
+#include "core/alarm_slot.h"
 
 struct TimedMessage::Shown {
   std::shared_ptr<Clock> clock;
@@ -9,7 +8,9 @@ struct TimedMessage::Shown {
   std::function<void()> changed;
   QString owner;
   QString text;
-  int serial = 0;
+  // The hide of the text shown; released with the message, so that a page
+  // that closes with a message up leaves no timer behind it.
+  AlarmSlot hide;
 };
 
 TimedMessage::TimedMessage(std::shared_ptr<Clock> clock, qint64 ms, std::function<void()> changed,
@@ -24,6 +25,7 @@ TimedMessage::TimedMessage(std::shared_ptr<Clock> clock, qint64 ms, std::functio
 // The owner is going: a pending hide must not call back into it.
 TimedMessage::~TimedMessage() {
   shown_->changed = nullptr;
+  shown_->hide.clear();
 }
 
 QString TimedMessage::text() const {
@@ -31,22 +33,17 @@ QString TimedMessage::text() const {
 }
 
 void TimedMessage::show(const QString& text) {
-  const int serial = ++shown_->serial;
+  // A newer text restarts the time.
+  shown_->hide.clear();
   if (text != shown_->text) {
     shown_->text = text;
     if (shown_->changed) shown_->changed();
   }
-  if (text.isEmpty()) return;
-  std::weak_ptr<Shown> weak = shown_;
-  std::shared_ptr<Clock> clock = shown_->clock;
-  const qint64 ms = shown_->ms;
-  spawnGuarded(
-      [weak, clock, ms, serial]() -> QCoro::Task<> {
-        co_await (clock ? *clock : Clock::instance()).sleep(ms);
-        const std::shared_ptr<Shown> held = weak.lock();
-        if (!held || held->serial != serial || held->text.isEmpty()) co_return;
-        held->text.clear();
-        if (held->changed) held->changed();
-      },
-      shown_->owner, QStringLiteral("show"));
+  // A listener told of the change may have shown another text already.
+  if (shown_->text.isEmpty() || shown_->hide.pending()) return;
+  Shown* shown = shown_.get();
+  shown_->hide.set(shown_->clock ? *shown_->clock : Clock::instance(), shown_->ms, [shown] {
+    shown->text.clear();
+    if (shown->changed) shown->changed();
+  });
 }

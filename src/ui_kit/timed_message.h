@@ -9,7 +9,7 @@ class Clock;
 
 // A message for the operator that goes after its time on the clock (the
 // process clock without one); a newer message restarts the time. `changed`
-// is told whenever the text changes. A failed wait is logged under `owner`.
+// is told whenever the text changes; `owner` names the page it belongs to.
 class TimedMessage {
  public:
   TimedMessage(std::shared_ptr<Clock> clock, qint64 ms, std::function<void()> changed,

@@ -9,6 +9,7 @@
 #include "core/storage/preference_store.h"
 #include "core/utils/old_utils.h"
 #include "data/db/local_db.h"
+#include "data/db/server_pinger.h"
 #include "data/db/shared_db.h"
 
 void TempProfile::SetUp() {
@@ -27,6 +28,9 @@ void TempProfile::TearDown() {
   // A start-up run by the test leaves the employee's work loop listening.
   EmployeeSession::setListeners(EmployeeSession::Listeners());
   WorkLoop::instance().resetForTests();
+  // A sign-in run by the test leaves the pinger reading the server: its next
+  // reading would start when the test's clock goes, after the test.
+  ServerPinger::instance().resetForTests();
   SharedDB::instance().resetForTests();
   LocalDB::instance().closeForTests();
   PreferenceStore::instance().closeForTests();

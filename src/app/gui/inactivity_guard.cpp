@@ -8,7 +8,7 @@
 
 InactivityGuard::InactivityGuard(Deps deps, QObject* parent) : QObject(parent), deps_(std::move(deps)) {}
 
-InactivityGuard::~InactivityGuard() { ++generation_; }
+InactivityGuard::~InactivityGuard() = default;
 
 const QStringList& InactivityGuard::exemptRoutes() {
   // The staff and sales-point editors are not here: a terminal left on them
@@ -50,8 +50,8 @@ void InactivityGuard::restart() {
   if (seconds < 1) {
     qDebug() << "inactivity timer disabled";
     state_ = State::disabled;
-    ++generation_;
     waiting_ = false;
+    alarm_.clear();
     return;
   }
   // Every key press and touch restarts the timer; only a timer that starts
@@ -64,24 +64,26 @@ void InactivityGuard::restart() {
   deadlineMs_ = nowMs() + qint64(seconds) * 1000;
   if (waiting_) return;
   waiting_ = true;
-  const std::uint64_t generation = ++generation_;
-  QPointer<InactivityGuard> self(this);
-  spawnGuarded([self, generation]() { return waitLoop(self, generation); }, QStringLiteral("InactivityGuard"),
-               QStringLiteral("restart"));
+  arm(qint64(seconds) * 1000);
 }
 
-// One sleeper at a time: input only moves the deadline, so a burst of events
-// does not leave a timer per event behind.
-QCoro::Task<> InactivityGuard::waitLoop(QPointer<InactivityGuard> self, std::uint64_t generation) {
-  while (self && self->generation_ == generation) {
-    const qint64 left = self->deadlineMs_ - nowMs();
-    if (left <= 0) break;
-    co_await Clock::instance().sleep(left);
+// One alarm at a time: input only moves the deadline, so a burst of events
+// does not leave a timer per event behind, and the alarm goes with the guard.
+void InactivityGuard::arm(qint64 ms) {
+  alarm_.set(Clock::instance(), ms, [this] { onAlarm(); });
+}
+
+void InactivityGuard::onAlarm() {
+  if (!waiting_) return;
+  const qint64 left = deadlineMs_ - nowMs();
+  if (left > 0) {
+    arm(left);
+    return;
   }
-  if (!self || self->generation_ != generation) co_return;
-  self->waiting_ = false;
-  self->state_ = State::fired;
-  co_await check(self);
+  waiting_ = false;
+  state_ = State::fired;
+  QPointer<InactivityGuard> self(this);
+  spawnGuarded([self]() { return check(self); }, QStringLiteral("InactivityGuard"), QStringLiteral("check"));
 }
 
 QCoro::Task<> InactivityGuard::check(QPointer<InactivityGuard> self) {

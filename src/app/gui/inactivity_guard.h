@@ -7,9 +7,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include <qcoro/qcorotask.h>
+
+#include "core/alarm_slot.h"
 
 // Signs the employee out to the PIN screen when nobody has touched the
 // terminal for the configured time, except while a screen that must stay
@@ -53,15 +56,16 @@ class InactivityGuard : public QObject {
   void checked(bool signedOut);
 
  private:
-  static QCoro::Task<> waitLoop(QPointer<InactivityGuard> self, std::uint64_t generation);
+  void arm(qint64 ms);
+  void onAlarm();
   static QCoro::Task<> check(QPointer<InactivityGuard> self);
   static qint64 nowMs();
 
   Deps deps_;
   State state_ = State::disabled;
   qint64 deadlineMs_ = 0;
-  std::uint64_t generation_ = 0;  // a new one stops the waiting loop
   bool waiting_ = false;
+  AlarmSlot alarm_;
   std::uint64_t inputs_ = 0;
   int loggedSeconds_ = -1;
 };

@@ -1,28 +1,14 @@
 #include "app/gui/velmar_status_bar.h"
 
-#include <QPointer>
-
 #include "app/gui/address_opener.h"
 #include "app/gui/interface_state.h"
 #include "app/registry/app_settings.h"
-#include "core/async/guarded.h"
 #include "core/build/build_utils.h"
 #include "core/clock.h"
 #include "core/formats/icu_date_format.h"
 #include "core/status/status_notifier.h"
 #include "data/db/server_pinger.h"
 #include "domain/settings/time_format_utils.h"
-
-namespace {
-
-QCoro::Task<> everySecond(QPointer<VelmarStatusBar> bar, std::function<void()> tick) {
-  while (bar) {
-    co_await Clock::instance().sleep(1000);
-    if (bar) tick();
-  }
-}
-
-}  // namespace
 
 VelmarStatusBar::VelmarStatusBar(std::shared_ptr<AddressOpener> opener, QObject* parent)
     : QObject(parent), opener_(std::move(opener)) {
@@ -33,17 +19,19 @@ VelmarStatusBar::VelmarStatusBar(std::shared_ptr<AddressOpener> opener, QObject*
   connect(&InterfaceState::instance(), &InterfaceState::changed, this, notify);
   connect(&ServerPinger::instance(), &ServerPinger::reading, this, &VelmarStatusBar::onReading);
   tick();
-  QPointer<VelmarStatusBar> self(this);
-  spawnGuarded(
-      [self]() {
-        return everySecond(self, [self] {
-          if (self) self->tick();
-        });
-      },
-      QStringLiteral("VelmarStatusBar"), QStringLiteral("clock"));
+  armClock();
 }
 
 VelmarStatusBar::~VelmarStatusBar() = default;
+
+// An alarm rather than a loop of sleeps: a sleep outlives the bar by up to a
+// second, and at exit for good, with its frame and timer.
+void VelmarStatusBar::armClock() {
+  clockAlarm_.set(Clock::instance(), 1000, [this] {
+    tick();
+    armClock();
+  });
+}
 
 QStringList VelmarStatusBar::badgesFor(const StatusBarBadgeInputs& inputs) {
   QStringList badges;

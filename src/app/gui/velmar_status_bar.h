@@ -7,6 +7,8 @@
 #include <memory>
 #include <optional>
 
+#include "core/alarm_slot.h"
+
 class AddressOpener;
 struct PingerState;
 
@@ -63,10 +65,13 @@ class VelmarStatusBar : public QObject {
 
  private:
   void tick();
+  // The next second's alarm, which goes with the bar.
+  void armClock();
   void onReading(const PingerState& state);
 
   std::shared_ptr<AddressOpener> opener_;
   double width_ = 0;
   std::optional<int> lastPingMs_;
   QString clockText_;
+  AlarmSlot clockAlarm_;
 };

@@ -90,7 +90,10 @@ void registerPaymentServices(ServiceRegistry& r) {
     gateway->readPreference = [](const QString& key) { return SharedDB::instance().read(key); };
     gateway->log = [](ApiRequest row) { return LoggingMethods::logApiRequest(std::move(row)); };
     auto funding = std::make_shared<InstantFundingContext>();
-    funding->backOffice = gateway;
+    // The deposit reaches the back office through a copy of the gateway made
+    // before the gateway offers it: the gateway holds the offer, and an offer
+    // holding the gateway in turn would keep both, and the client, for ever.
+    funding->backOffice = std::make_shared<const PaymentGatewayContext>(*gateway);
     funding->merchantId = []() -> QCoro::Task<std::optional<QString>> {
       const std::shared_ptr<GetLocalSettings> settings = sl<GetLocalSettings>();
       const QString key = QStringLiteral("netevia_mid");

@@ -153,7 +153,7 @@ namespace {
 class TerminalDevicePrint : public DevicePrint {
  public:
   QCoro::Task<> print(QString tag, PrintQueue job) override {
-    Printer printer(sl<DevicesRepository>(), *sl<PrintBusyFlag>(), BottomStatusBarStream::instance(),
+    Printer printer(sl<DevicesRepository>(), sl<PrintBusyFlag>(), BottomStatusBarStream::instance(),
                     printerOptions());
     co_await printer.devicePrint(std::move(tag), std::move(job));
   }

@@ -94,7 +94,7 @@ WorkLoop::Jobs workLoopJobs() {
   jobs.warn = [](QString text) { BottomStatusBarStream::instance().add(BottomStatus::syncWarning(text)); };
   jobs.testPrinters = []() {
     if (!ServiceRegistry::instance().isRegistered<Printer::Options>()) return;
-    auto printer = std::make_shared<Printer>(sl<DevicesRepository>(), *sl<PrintBusyFlag>(),
+    auto printer = std::make_shared<Printer>(sl<DevicesRepository>(), sl<PrintBusyFlag>(),
                                              BottomStatusBarStream::instance(), *sl<Printer::Options>());
     spawnGuarded([printer]() { return printer->testConnectDevices(); }, QStringLiteral("WorkLoop"),
                  QStringLiteral("testConnectDevices"));

@@ -153,7 +153,7 @@ HardwareSettingsBlocRepository HardwareSettingsBlocRepositoryFactory::create() {
   }
   if (ServiceRegistry::instance().isRegistered<Printer::Options>()) {
     const auto printer = [] {
-      return std::make_shared<Printer>(sl<DevicesRepository>(), *sl<PrintBusyFlag>(),
+      return std::make_shared<Printer>(sl<DevicesRepository>(), sl<PrintBusyFlag>(),
                                        BottomStatusBarStream::instance(), *sl<Printer::Options>());
     };
     r.checkCorrectSettings =

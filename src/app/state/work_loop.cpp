@@ -48,19 +48,65 @@ void WorkLoop::install(Jobs jobs) {
 }
 
 void WorkLoop::restart() {
-  const quint64 sync = ++syncGeneration_;
-  const quint64 print = ++printGeneration_;
-  const quint64 dump = ++dumpGeneration_;
+  ++syncGeneration_;
+  ++printGeneration_;
+  ++dumpGeneration_;
   syncRunning_ = printRunning_ = dumpRunning_ = true;
-  spawnGuarded([this, sync]() { return syncLoop(sync); }, kWorkLoopClass, QStringLiteral("syncTimer"));
-  spawnGuarded([this, print]() { return printLoop(print); }, kWorkLoopClass, QStringLiteral("printTimer"));
-  spawnGuarded([this, dump]() { return dumpLoop(dump); }, kWorkLoopClass, QStringLiteral("dumpTimer"));
+  armSync();
+  armPrint();
+  armDump();
 }
 
 void WorkLoop::stop() {
   syncRunning_ = printRunning_ = false;
   ++syncGeneration_;
   ++printGeneration_;
+  syncAlarm_.clear();
+  printAlarm_.clear();
+}
+
+// Each period is an alarm of the loop's own rather than a sleep: a stopped
+// or reset loop releases its timers at once, where a sleep would wait out
+// its 300 s or hour, at exit for good.
+void WorkLoop::armSync() {
+  const quint64 generation = syncGeneration_;
+  syncAlarm_.set(Clock::instance(), kSyncIntervalMs, [this, generation] {
+    spawnGuarded([this, generation]() { return syncRound(generation); }, kWorkLoopClass,
+                 QStringLiteral("syncTimer"));
+  });
+}
+
+// The next period starts once the run has ended.
+QCoro::Task<> WorkLoop::syncRound(quint64 generation) {
+  co_await syncTick();
+  if (generation == syncGeneration_) armSync();
+}
+
+// The minute keeps its pace: a run still under way skips this one.
+void WorkLoop::armPrint() {
+  printAlarm_.set(Clock::instance(), kPrintIntervalMs, [this] {
+    armPrint();
+    if (printing_) return;
+    spawnGuarded([this]() { return printTick(); }, kWorkLoopClass, QStringLiteral("printTimer"));
+  });
+}
+
+void WorkLoop::armDump() {
+  const quint64 generation = dumpGeneration_;
+  dumpAlarm_.set(Clock::instance(), kDumpIntervalMs, [this, generation] {
+    if (workLoopPref("is_server_on") != QLatin1String("true") || !jobs_.dump) {
+      armDump();
+      return;
+    }
+    spawnGuarded([this, generation]() { return dumpRound(generation); }, kWorkLoopClass,
+                 QStringLiteral("dumpTimer"));
+  });
+}
+
+QCoro::Task<> WorkLoop::dumpRound(quint64 generation) {
+  QCoro::Task<> dump = jobs_.dump();
+  co_await workLoopAttempt("dump", std::move(dump));
+  if (generation == dumpGeneration_) armDump();
 }
 
 QCoro::Task<bool> WorkLoop::isOnline() {
@@ -72,14 +118,6 @@ QCoro::Task<bool> WorkLoop::isOnline() {
     qWarning().noquote() << kWorkLoopClass << "connection check failed";
   }
   co_return online;
-}
-
-QCoro::Task<> WorkLoop::syncLoop(quint64 generation) {
-  while (true) {
-    co_await Clock::instance().sleep(kSyncIntervalMs);
-    if (generation != syncGeneration_) co_return;
-    co_await syncTick();
-  }
 }
 
 QCoro::Task<> WorkLoop::syncTick() {
@@ -125,16 +163,6 @@ QCoro::Task<> WorkLoop::syncTick() {
   if (jobs_.testPrinters) jobs_.testPrinters();
 }
 
-QCoro::Task<> WorkLoop::printLoop(quint64 generation) {
-  while (true) {
-    co_await Clock::instance().sleep(kPrintIntervalMs);
-    if (generation != printGeneration_) co_return;
-    // The minute keeps its pace: a run still under way skips this one.
-    if (printing_) continue;
-    spawnGuarded([this]() { return printTick(); }, kWorkLoopClass, QStringLiteral("printTimer"));
-  }
-}
-
 QCoro::Task<> WorkLoop::printTick() {
   printing_ = true;
   const bool online = co_await isOnline();
@@ -151,20 +179,11 @@ QCoro::Task<> WorkLoop::printTick() {
   printing_ = false;
 }
 
-QCoro::Task<> WorkLoop::dumpLoop(quint64 generation) {
-  while (true) {
-    co_await Clock::instance().sleep(kDumpIntervalMs);
-    if (generation != dumpGeneration_) co_return;
-    if (workLoopPref("is_server_on") != QLatin1String("true") || !jobs_.dump) continue;
-    QCoro::Task<> dump = jobs_.dump();
-    co_await workLoopAttempt("dump", std::move(dump));
-  }
-}
-
 void WorkLoop::resetForTests() {
   stop();
   dumpRunning_ = false;
   ++dumpGeneration_;
+  dumpAlarm_.clear();
   printing_ = false;
   jobs_ = Jobs();
 }

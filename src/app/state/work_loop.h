@@ -6,6 +6,8 @@
 
 #include <qcoro/qcorotask.h>
 
+#include "core/alarm_slot.h"
+
 // The periodic work of a working terminal, (re)started by every online
 // synchronisation of the PIN sign-in:
 // - every 300 s, with a connection and a "token", the quiet table pull and
@@ -61,9 +63,11 @@ class WorkLoop {
  private:
   WorkLoop() = default;
   QCoro::Task<bool> isOnline();
-  QCoro::Task<> syncLoop(quint64 generation);
-  QCoro::Task<> printLoop(quint64 generation);
-  QCoro::Task<> dumpLoop(quint64 generation);
+  void armSync();
+  void armPrint();
+  void armDump();
+  QCoro::Task<> syncRound(quint64 generation);
+  QCoro::Task<> dumpRound(quint64 generation);
   QCoro::Task<> syncTick();
   QCoro::Task<> printTick();
 
@@ -75,4 +79,7 @@ class WorkLoop {
   bool printRunning_ = false;
   bool dumpRunning_ = false;
   bool printing_ = false;
+  AlarmSlot syncAlarm_;
+  AlarmSlot printAlarm_;
+  AlarmSlot dumpAlarm_;
 };

@@ -234,7 +234,14 @@ DioClient::DioClient()
   network_->setTransferTimeout(0);
 }
 
-DioClient::~DioClient() = default;
+// The requests still under way end as cancelled while the rest of the client
+// stands (its members go in the reverse order, the network last): each caller
+// resumes, and one that sends again on this client is refused at once instead
+// of reaching members already gone.
+DioClient::~DioClient() {
+  closing_ = true;
+  network_.reset();
+}
 
 QString DioClient::maskedText(const Json& body) {
   if (body.is_null()) return QString();
@@ -291,7 +298,8 @@ QCoro::Task<std::optional<DioResponse>> DioClient::postMultipart(QString path, s
 QCoro::Task<std::optional<DioResponse>> DioClient::request(QByteArray method, QString path, Json data,
                                                            RequestOptions options, bool isLongTimeoutRequired,
                                                            std::vector<FormField> form) {
-  if (options.cancelToken && options.cancelToken->isCancelled()) throw RequestCancelledException(path);
+  if (closing_ || (options.cancelToken && options.cancelToken->isCancelled()))
+    throw RequestCancelledException(path);
   const QUrl base = options.baseUrl.value_or(baseUrl_);
   QUrl url = join(base, path);
   // Only replies of the back office or of the venue's server can sign the terminal out.
@@ -382,6 +390,7 @@ QCoro::Task<std::optional<DioResponse>> DioClient::request(QByteArray method, QS
 }
 
 QCoro::Task<> DioClient::download(QString url, QString filePath) {
+  if (closing_) throw RequestCancelledException(url);
   QNetworkReply* reply = network_->get(QNetworkRequest(QUrl(url)));
   // Written beside the target and put in its place only once the whole file
   // came with a success status: a failed download leaves the earlier copy.

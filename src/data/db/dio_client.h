@@ -154,6 +154,8 @@ class DioClient {
                                                   std::vector<FormField> form);
 
   std::unique_ptr<QNetworkAccessManager> network_;
+  // Set while the client is destroyed: its requests are ending.
+  bool closing_ = false;
   QUrl baseUrl_;
   std::shared_ptr<CancelToken> cancelToken_;
   std::vector<std::shared_ptr<RequestInterceptor>> interceptors_;

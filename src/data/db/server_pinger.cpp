@@ -113,20 +113,24 @@ void ServerPinger::startPinging() {
   if (pinging_) return;
   pinging_ = true;
   const quint64 generation = ++generation_;
-  spawnGuarded([this, generation]() { return pingLoop(generation); }, QStringLiteral("ServerPinger"),
+  spawnGuarded([this, generation]() { return pingRound(generation); }, QStringLiteral("ServerPinger"),
                QStringLiteral("_pingLoop"));
 }
 
-QCoro::Task<> ServerPinger::pingLoop(quint64 generation) {
-  while (pinging_ && generation == generation_) {
-    std::shared_ptr<EchoProbe> probe = probe_;
-    const std::optional<int> reply = co_await probe->echo(host());
-    if (!pinging_ || generation != generation_) co_return;
-    const PingerState state = rate(reply, threshold_);
-    Q_EMIT reading(state);
-    PingStateNotifier::instance().setNotWell(state.bad);
-    co_await Clock::instance().sleep(kIntervalMs);
-  }
+// One reading, then the next one after the interval: the pause is an alarm
+// of the pinger's own, let go when pinging stops instead of sleeping on.
+QCoro::Task<> ServerPinger::pingRound(quint64 generation) {
+  std::shared_ptr<EchoProbe> probe = probe_;
+  const std::optional<int> reply = co_await probe->echo(host());
+  if (!pinging_ || generation != generation_) co_return;
+  const PingerState state = rate(reply, threshold_);
+  Q_EMIT reading(state);
+  PingStateNotifier::instance().setNotWell(state.bad);
+  if (!pinging_ || generation != generation_) co_return;
+  nextPing_.set(Clock::instance(), kIntervalMs, [this, generation] {
+    spawnGuarded([this, generation]() { return pingRound(generation); }, QStringLiteral("ServerPinger"),
+                 QStringLiteral("_pingLoop"));
+  });
 }
 
 QCoro::Task<PingerState> ServerPinger::nextReading() {
@@ -137,6 +141,7 @@ QCoro::Task<PingerState> ServerPinger::nextReading() {
 void ServerPinger::resetForTests() {
   pinging_ = false;
   ++generation_;
+  nextPing_.clear();
   threshold_ = kDefaultThresholdMs;
   host_.clear();
   probe_ = std::make_shared<SystemEchoProbe>();

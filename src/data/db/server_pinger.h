@@ -9,6 +9,8 @@
 
 #include <qcoro/qcorotask.h>
 
+#include "core/alarm_slot.h"
+
 // One reading of the connection to the back office.
 struct PingerState {
   int timeMs = 3000;  // round trip; 3000 when no reply came
@@ -97,11 +99,12 @@ class ServerPinger : public QObject {
 
  private:
   ServerPinger();
-  QCoro::Task<> pingLoop(quint64 generation);
+  QCoro::Task<> pingRound(quint64 generation);
 
   QString host_;
   bool pinging_ = false;
   int threshold_ = kDefaultThresholdMs;
   quint64 generation_ = 0;
+  AlarmSlot nextPing_;
   std::shared_ptr<EchoProbe> probe_;
 };

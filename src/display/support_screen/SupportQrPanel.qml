@@ -2,7 +2,8 @@ import QtQuick
 import Velmar.UiKit
 import Velmar.Display.SupportScreen
 
-// One channel's QR code and its action; only a tap beside it closes it.
+// One channel's QR code and its action; Back or a tap beside it closes it,
+// back to the support dialog below.
 Rectangle {
     id: frame
 
@@ -44,6 +45,12 @@ Rectangle {
                 width: parent.width
                 text: L10n.tr.format(frame.dialog.actionKey)
                 tapAction: () => frame.dialog.openLink()
+            }
+            VelmarOutlinedButton {
+                objectName: "supportQrBack"
+                width: parent.width
+                text: L10n.tr.format("dialogButtonBack")
+                tapAction: () => frame.dialog.close()
             }
         }
     }

@@ -105,8 +105,8 @@ class SupportContactsController : public BlocController {
   QString accountInfo_;
 };
 
-// The QR code of one channel and its action button; it closes only by a
-// tap beside it, whatever the action did.
+// The QR code of one channel, its action button and its way back; it stays
+// open whatever the action did.
 class SupportQrDialog : public KitOverlayDialog {
   Q_OBJECT
   QML_ELEMENT

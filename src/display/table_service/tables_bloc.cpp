@@ -97,21 +97,18 @@ void TablesBloc::onChangeNotice(const QString& notice) {
     if (notice.contains(QLatin1Char(','))) event.orderId = notice.mid(13);
     add(event);
   }
-  const quint64 ticket = ++quietTicket_;
-  std::shared_ptr<Clock> clock = services_.clock;
-  QPointer<TablesBloc> self(this);
-  spawnGuarded([self, clock, ticket] { return refreshAfterQuiet(self, clock, ticket); }, lcDisplayTableService(),
-               kTablesBlocClass, QStringLiteral("refreshAfterQuiet"));
+  // The refresh after a quiet spell is the bloc's own: a newer notice
+  // restarts the spell, and a bloc that closes takes it along.
+  quietAlarm_.set(services_.clock ? *services_.clock : Clock::instance(), kRefreshAfterNoticeMs,
+                  [this] { refreshAfterQuiet(); });
 }
 
-QCoro::Task<> TablesBloc::refreshAfterQuiet(QPointer<TablesBloc> bloc, std::shared_ptr<Clock> clock,
-                                            quint64 ticket) {
-  co_await clock->sleep(kRefreshAfterNoticeMs);
-  if (!bloc || bloc->isClosed() || bloc->quietTicket_ != ticket) co_return;
-  const QString path = bloc->services_.currentPath ? bloc->services_.currentPath() : QString();
-  if (path != kTablesPage) co_return;
+void TablesBloc::refreshAfterQuiet() {
+  if (isClosed()) return;
+  const QString path = services_.currentPath ? services_.currentPath() : QString();
+  if (path != kTablesPage) return;
   const TablesChangesSubEmittedEvent refresh;
-  bloc->add(refresh);
+  add(refresh);
 }
 
 QCoro::Task<> TablesBloc::fail(Emit& emitter, std::exception_ptr error, QString method) {

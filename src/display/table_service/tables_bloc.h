@@ -12,6 +12,7 @@
 #include <variant>
 #include <vector>
 
+#include "core/alarm_slot.h"
 #include "core/bloc/bloc.h"
 #include "core/bloc/reset_events.h"
 #include "data/models/i_area.h"
@@ -167,12 +168,12 @@ class TablesBloc : public Bloc<TablesEvent, TablesState> {
   static QCoro::Task<> releaseGroup(Services s, QString parentid);
   // The move itself; false when it was refused for payments (shown).
   static QCoro::Task<bool> moveOrder(Services s, SObjectWithOrderId from, SObjectWithOrderId to);
-  static QCoro::Task<> refreshAfterQuiet(QPointer<TablesBloc> bloc, std::shared_ptr<Clock> clock, quint64 ticket);
+  void refreshAfterQuiet();
   static QCoro::Task<> fail(Emit& emitter, std::exception_ptr error, QString method);
 
   void renewSubscription();
 
   Services services_;
   QMetaObject::Connection notices_;
-  quint64 quietTicket_ = 0;
+  AlarmSlot quietAlarm_;
 };

@@ -357,12 +357,19 @@ void TerminalScreenController::react(const TerminalState& state) {
     const std::pair<ReceiptPrintOption, ReceiptPrintOption> copies = terminalCopyOptions(*bloc_, services_.settings);
     const ReceiptPrintOption m = copies.first;
     const ReceiptPrintOption c = copies.second;
-    std::shared_ptr<Clock> clock = services_.clock;
+    // The pause does not hold the clock: a clock that goes (a test's) ends
+    // its sleepers, which a sleeper holding it would keep from ever going.
+    std::weak_ptr<Clock> clock = services_.clock;
     // Runs beside the navigation and outlives the screen.
     spawnGuarded(
         [shell, m, c, clock, order]() -> QCoro::Task<> {
           if (m == ReceiptPrintOption::alwaysPrint) co_await shell->printCopy(order, false);
-          co_await clock->sleep(kCustomerCopyMs);
+          std::shared_ptr<Clock> held = clock.lock();
+          if (held) {
+            QCoro::Task<> pause = held->sleep(kCustomerCopyMs);
+            held.reset();
+            co_await std::move(pause);
+          }
           if (c == ReceiptPrintOption::alwaysPrint) co_await shell->printCopy(order, true);
           if (m == ReceiptPrintOption::alwaysAsk || c == ReceiptPrintOption::alwaysAsk) shell->askPrintCopy(order, m, c);
         },

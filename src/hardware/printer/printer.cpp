@@ -78,6 +78,12 @@ Printer::Printer(std::shared_ptr<DevicesRepository> repository, PrintBusyFlag& b
   if (!options_.windows.printedDateTime) options_.windows.printedDateTime = options_.lan.printedDateTime;
 }
 
+Printer::Printer(std::shared_ptr<DevicesRepository> repository, std::shared_ptr<PrintBusyFlag> busy,
+                 BottomStatusBarStream& statusBar, Options options)
+    : Printer(std::move(repository), *busy, statusBar, std::move(options)) {
+  busyHeld_ = std::move(busy);
+}
+
 PrinterStar Printer::star() const {
   return PrinterStar(std::make_shared<StarPrnt>(options_.messenger), statusBar_,
                      {.clock = options_.lan.clock,

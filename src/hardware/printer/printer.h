@@ -45,6 +45,10 @@ class Printer {
   // Each step's progress and failure show on `statusBar`.
   Printer(std::shared_ptr<DevicesRepository> repository, PrintBusyFlag& busy,
           BottomStatusBarStream& statusBar, Options options);
+  // Shares the flag: a print still under way when its owner lets the flag
+  // go (a registry reset, the end of the process) lowers it safely.
+  Printer(std::shared_ptr<DevicesRepository> repository, std::shared_ptr<PrintBusyFlag> busy,
+          BottomStatusBarStream& statusBar, Options options);
 
   QCoro::Task<> devicePrint(QString tag, PrintQueue job);
   QCoro::Task<> openCashDrawer(PrintQueue job);
@@ -77,6 +81,7 @@ class Printer {
 
   std::shared_ptr<DevicesRepository> repository_;
   PrintBusyFlag& busy_;
+  std::shared_ptr<PrintBusyFlag> busyHeld_;
   BottomStatusBarStream& statusBar_;
   Options options_;
 };

@@ -53,6 +53,7 @@ Printer PrintingQueue::makePrinter(const PrintQueueConfig& config) const {
   Printer::Options options = services_.printer;
   options.printDebug = config.printDebug == QLatin1String("1");
   options.deviceSn = services_.deviceSn;
+  if (busyHeld_) return Printer(services_.repository, busyHeld_, statusBar_, options);
   return Printer(services_.repository, busy_, statusBar_, options);
 }
 

@@ -1,27 +1,20 @@
 #include "ui_kit/text/kit_live_clock.h"
 
-#include <QPointer>
-
-#include "core/async/guarded.h"
 #include "core/clock.h"
 #include "core/formats/icu_date_format.h"
 
-namespace {
-
-QCoro::Task<> kitLiveClockLoop(QPointer<KitLiveClock> clock) {
-  while (clock) {
-    co_await Clock::instance().sleep(KitLiveClock::kTickMs);
-    if (!clock) co_return;
-    clock->tick();
-  }
-}
-
-}  // namespace
-
 KitLiveClock::KitLiveClock(QObject* parent) : QObject(parent) {
   tick();
-  QPointer<KitLiveClock> self(this);
-  spawnGuarded([self]() { return kitLiveClockLoop(self); }, QStringLiteral("KitLiveClock"), QStringLiteral("tick"));
+  arm();
+}
+
+// An alarm of the clock's own rather than a loop of sleeps, which would
+// outlive the item by up to a second, and at exit for good.
+void KitLiveClock::arm() {
+  alarm_.set(Clock::instance(), kTickMs, [this] {
+    tick();
+    arm();
+  });
 }
 
 void KitLiveClock::setTimePattern(const QString& pattern) {

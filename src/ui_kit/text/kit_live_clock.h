@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QString>
 
+#include "core/alarm_slot.h"
+
 // A live clock: the time and the date of the process clock in their
 // patterns, read again every second while it lives. By default the time
 // reads "h:mm a" and the date "EEEE, MMMM d"; a screen that shows the venue's
@@ -35,8 +37,11 @@ class KitLiveClock : public QObject {
   void ticked();
 
  private:
+  void arm();
+
   QString timePattern_ = QStringLiteral("h:mm a");
   QString datePattern_ = QStringLiteral("EEEE, MMMM d");
   QString time_;
   QString date_;
+  AlarmSlot alarm_;
 };

@@ -151,6 +151,9 @@ TEST_F(InactivityGuardTest, InputWhileTheEmployeeIsLookedUpCancelsTheSignOut) {
 TEST_F(InactivityGuardTest, AGuardThatGoesWhileItsTimerRunsLeavesNothingBehind) {
   makeGuard(60);
   guard.reset();
+  // Its timer went with it, not at its deadline.
+  EXPECT_EQ(clock->sleepers(), 0);
+  EXPECT_EQ(clock->alarms(), 0);
   clock->advance(60'000);
   EXPECT_EQ(signOuts, 0);
   makeGuard(0);

@@ -24,9 +24,11 @@
 #include "app/startup/app_startup.h"
 #include "app/startup/local_servers.h"
 #include "app/state/bloc_utils.h"
+#include "app/state/work_loop.h"
 #include "core/errors/exception_utils.h"
 #include "core/status/bottom_status_bar_stream.h"
 #include "core/utils/employee_utils.h"
+#include "data/db/dio_client.h"
 #include "data/db/server_pinger.h"
 #include "data/db/shared_db.h"
 #include "data/sources/remote/remote_db.h"
@@ -38,6 +40,7 @@
 #include "domain/navigation/order_routes.h"
 #include "domain/navigation/table_service_routes.h"
 #include "domain/navigation/work_routes.h"
+#include "hardware/printer/print_busy_flag.h"
 #include "platform/print_bridge/process_print_bridge_launcher.h"
 #include "support/back_office_account.h"
 #include "support/fake_network_printer.h"
@@ -118,6 +121,7 @@ class MainRoadTest : public TempProfile {
     restart();
   }
   void TearDown() override {
+    if (root) waitForTheRoadsWorkToEnd();
     root.reset();
     // The device's machines (the interface state among them) start afresh
     // for the next road, which may be another edition's.
@@ -131,6 +135,18 @@ class MainRoadTest : public TempProfile {
     EmployeeUtils::instance().reset();
     ServiceRegistry::instance().resetForTests();
     TempProfile::TearDown();
+  }
+
+  // The road ends its own work before the terminal goes: a print still
+  // stamping its printer or a pull still under way would run on against the
+  // registry and the back-office client that the road's end lets go.
+  void waitForTheRoadsWorkToEnd() {
+    const auto working = [] {
+      ServiceRegistry& registry = ServiceRegistry::instance();
+      if (registry.isRegistered<PrintBusyFlag>() && sl<PrintBusyFlag>()->isPrinting()) return true;
+      return WorkLoop::instance().isPrinting() || RemoteDB::instance().requestsInFlight() > 0;
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !working(); }, 30'000)) << "the road's work is still under way";
   }
 
   // The venue's printer row `id` names the fake printer's port on this machine.

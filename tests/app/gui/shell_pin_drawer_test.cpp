@@ -14,6 +14,7 @@
 #include "app/router/app_router.h"
 #include "app/screens/screen_services.h"
 #include "app/screens/shell_screen_ports.h"
+#include "core/fake_clock.h"
 #include "core/l10n/app_localizations.h"
 #include "core/utils/employee_utils.h"
 #include "data/db/shared_db.h"
@@ -31,6 +32,9 @@ class ShellPinDrawerTest : public TempProfile {
  protected:
   void SetUp() override {
     TempProfile::SetUp();
+    // The offline synchronisation's pause runs on it: the clock's end lets
+    // the pause of a screen closed under it finish with the case.
+    Clock::install(clock);
     ServiceRegistry::instance().resetForTests();
     ApplicationRights::resetRights();
     AppLocalizations::instance().load(QStringLiteral("en"));
@@ -79,6 +83,7 @@ class ShellPinDrawerTest : public TempProfile {
   }
   QQuickItem* item(const char* name) const { return pinDrawerItemUnder(window->contentItem(), QString::fromLatin1(name)); }
 
+  std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
   std::unique_ptr<ShellRoot> root;
   QQuickWindow* window = nullptr;
   std::unique_ptr<AuthPinScreenController> screen;

@@ -31,7 +31,9 @@ class LoopbackChannel {
   bool start() {
     if (!server_.listen(QHostAddress::LocalHost, 0)) return false;
     QObject::connect(&server_, &QWebSocketServer::newConnection, [this]() {
+      // The server hands its connection over: it goes with the server.
       QWebSocket* peer = server_.nextPendingConnection();
+      peer->setParent(&server_);
       QObject::connect(peer, &QWebSocket::textMessageReceived,
                        [this](const QString& text) { received.push_back(json::parseOrNull(text)); });
     });

@@ -140,6 +140,34 @@ TEST_F(RouterNavigatorTest, APageClosingWithAnAnswerHandsItToItsOpenerOnly) {
   EXPECT_TRUE(log->entries.isEmpty()) << log->entries.join("\n").toStdString();
 }
 
+// A wait for a page to close ends when it closes, and when the router goes
+// with the page still open: nobody waits for ever on a page that is gone.
+TEST_F(RouterNavigatorTest, AWaitForAPageToCloseEndsWithThePageOrWithTheRouter) {
+  const auto waitFor = [](Navigator& on, bool* ended) -> QCoro::Task<> {
+    co_await on.closed(QStringLiteral("LogsRoute"));
+    *ended = true;
+  };
+  navigator().push(LogsPage{});
+  settle();
+  bool closed = false;
+  QCoro::Task<> byBack = waitFor(navigator(), &closed);
+  settle();
+  EXPECT_FALSE(closed);
+  navigator().pop();
+  settle();
+  EXPECT_TRUE(closed);
+
+  navigator().push(LogsPage{});
+  settle();
+  bool gone = false;
+  QCoro::Task<> byRouter = waitFor(navigator(), &gone);
+  settle();
+  EXPECT_FALSE(gone);
+  router.reset();
+  EXPECT_TRUE(gone);
+  router = makeRouter();
+}
+
 }  // namespace
 
 namespace {

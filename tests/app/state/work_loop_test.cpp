@@ -181,6 +181,9 @@ TEST_F(WorkLoopTest, ARestartLeavesOneRunOfEachKindAndASignOutKeepsOnlyTheDump) 
   EmployeeSession::signedOut();
   EXPECT_FALSE(WorkLoop::instance().isRunning());
   EXPECT_TRUE(WorkLoop::instance().isDumpRunning());
+  // The stopped runs let their timers go at once; only the dump's waits.
+  EXPECT_EQ(clock->sleepers(), 0);
+  EXPECT_EQ(clock->alarms(), 1);
   pass(WorkLoop::kDumpIntervalMs, 60'000);
   EXPECT_TRUE(take(sync).isEmpty());
   EXPECT_TRUE(take(print).isEmpty());

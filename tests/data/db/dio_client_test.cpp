@@ -262,6 +262,25 @@ TEST_F(DioClientTest, RequestsUnderWayEndCancelledWhenTheirClientGoes) {
     }
     outcome->finished = true;
   }(*own, &request);
+  // A caller that sends again once cancelled (a retry, a failure report) is
+  // refused at once by the client that is going, whose members are no more.
+  Outcome retry;
+  bool retryCancelled = false;
+  auto retryTask = [](DioClient& c, Outcome* outcome, bool* again) -> QCoro::Task<> {
+    try {
+      co_await c.post(QStringLiteral("/get"), Json::object(), RequestOptions());
+    } catch (const RequestCancelledException&) {
+      outcome->cancelled = true;
+    } catch (...) {
+    }
+    try {
+      co_await c.post(QStringLiteral("/get"), Json::object(), RequestOptions());
+    } catch (const RequestCancelledException&) {
+      *again = true;
+    } catch (...) {
+    }
+    outcome->finished = true;
+  }(*own, &retry, &retryCancelled);
   const QString target = path(QStringLiteral("kept.bin"));
   {
     QFile kept(target);
@@ -278,8 +297,8 @@ TEST_F(DioClientTest, RequestsUnderWayEndCancelledWhenTheirClientGoes) {
     }
     outcome->finished = true;
   }(*own, address, target, &download);
-  spinUntil([&] { return server.requests().size() == 2; });
-  ASSERT_EQ(server.requests().size(), 2);
+  spinUntil([&] { return server.requests().size() == 3; });
+  ASSERT_EQ(server.requests().size(), 3);
   EXPECT_FALSE(request.finished);
   EXPECT_FALSE(download.finished);
 
@@ -288,6 +307,10 @@ TEST_F(DioClientTest, RequestsUnderWayEndCancelledWhenTheirClientGoes) {
   EXPECT_TRUE(request.cancelled);
   EXPECT_TRUE(download.finished);
   EXPECT_TRUE(download.cancelled);
+  EXPECT_TRUE(retry.finished);
+  EXPECT_TRUE(retry.cancelled);
+  EXPECT_TRUE(retryCancelled);
+  EXPECT_EQ(server.requests().size(), 3);
   QFile kept(target);
   ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
   EXPECT_EQ(kept.readAll(), "earlier copy");

@@ -54,6 +54,15 @@ class AccessPinDialogTest : public RightsFixture {
     utils.setGrantListener([this](const QString& employee, const QString&, bool) { grants << employee; });
     utils.setSignIn([this](const QString& pin) { signIns << pin; });
   }
+  // The window goes as the shell's does: a prompt left open is dismissed,
+  // so that the check waiting on it ends with the case.
+  void TearDown() override {
+    for (const auto& raised : host.raised) {
+      if (raised->isOpen()) raised->dismiss();
+    }
+    QCoreApplication::processEvents();
+    RightsFixture::TearDown();
+  }
 
   void ask(bool logInEmployee = false) {
     AccessPinOptions options;

@@ -130,6 +130,20 @@ TEST_F(SupportScreensTest, TheSupportDialogListsTheChannelsWithTheMidAndAChannel
   ASSERT_NE(qr, nullptr);
   EXPECT_TRUE(qr->hasQr());
   EXPECT_TRUE(qr->qrSource().startsWith("data:image/png;base64,"));
+  // The code has a way back, shown under its action: Back closes the code
+  // alone and the support dialog stays for another channel.
+  QTest::qWait(0);
+  QQuickItem* qrPanel = window.raisedItem(QStringLiteral("supportQrPanel"));
+  ASSERT_NE(qrPanel, nullptr);
+  qrPanel->parentItem()->setSize(QSizeF(window.view().size()));
+  QTest::qWait(0);
+  QQuickItem* back = window.raisedItem(QStringLiteral("supportQrBack"));
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(back->property("text").toString(), "Back");
+  EXPECT_GT(back->height(), 0);
+  window.tapItem(back);
+  EXPECT_FALSE(qr->isOpen());
+  EXPECT_TRUE(dialog->isOpen());
 }
 
 TEST_F(SupportScreensTest, TheRequestDialogWantsElevenDigitsAndTheConfirmationsClosingReloads) {

@@ -28,6 +28,16 @@ class RecordingOpener : public TerminalScreenOpener {
 
 class TerminalScreenRouteTest : public TerminalBlocTest {
  protected:
+  // The dialog's start holds the opener that records it: the record is let
+  // go, so that neither keeps the other after the case.
+  void TearDown() override {
+    opener->dialog.reset();
+    TerminalBlocTest::TearDown();
+  }
+  void renewOpener() {
+    opener->dialog.reset();
+    opener = std::make_shared<RecordingOpener>();
+  }
   // The devices in the local table, each linked to the payment type given.
   void linkDevices(const std::vector<std::pair<SPaymentDevice, QString>>& links) {
     Rows rows;
@@ -100,7 +110,7 @@ TEST_F(TerminalScreenRouteTest, APaymentRequestOpensTheScreenOnTheDeviceItNeeds)
   linkDevices({{bar, QStringLiteral("2")}, {hall, QStringLiteral("2")}, {hall, QStringLiteral("3")},
                {demo, QStringLiteral("4")}});
   for (const Case& c : cases) {
-    opener = std::make_shared<RecordingOpener>();
+    renewOpener();
     TerminalPaymentInfo info = card(c.type, c.data);
     info.isCash = c.cash;
     handle(info);
@@ -140,7 +150,7 @@ TEST_F(TerminalScreenRouteTest, AReportRequestOpensTheDialogOnlyForABatchCloseOf
     const std::vector<SPaymentDevice> all = {bar, hall, demo};
     for (int i = 0; i < c.devices; ++i) links.push_back({all[static_cast<size_t>(i)], QStringLiteral("2")});
     linkDevices(links);
-    opener = std::make_shared<RecordingOpener>();
+    renewOpener();
     TerminalReportInfo report;
     report.reportType = c.type;
     handle(std::nullopt, report, c.preset ? std::optional<SPaymentDevice>(hall) : std::nullopt);
@@ -221,7 +231,7 @@ TEST_F(TerminalScreenRouteTest, BackOnTheDialogGoesOnePageBackOrCloses) {
 
   // Two devices: each page back in turn, then the dialog closes; a leading
   // zero is kept.
-  opener = std::make_shared<RecordingOpener>();
+  renewOpener();
   handle(card(QStringLiteral("2")));
   ASSERT_TRUE(opener->dialog);
   TerminalScreenDialog& dialog = *opener->dialog;
@@ -237,7 +247,7 @@ TEST_F(TerminalScreenRouteTest, BackOnTheDialogGoesOnePageBackOrCloses) {
   EXPECT_TRUE(opener->opened.empty());
 
   // A real device among several opens the screen at once.
-  opener = std::make_shared<RecordingOpener>();
+  renewOpener();
   handle(card(QStringLiteral("2")));
   ASSERT_TRUE(opener->dialog);
   opener->dialog->chooseDevice(0);

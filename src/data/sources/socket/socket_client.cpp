@@ -177,36 +177,41 @@ void SocketClient::onData(const QString& message) {
 }
 
 void SocketClient::startPingTimer() {
-  const quint64 generation = ++pingGeneration_;
-  spawnGuarded([this, generation]() { return pingLoop(generation); }, kSocketClientClass,
-               QStringLiteral("_startPingTimer"));
+  stopPingTimer();
+  armPing();
 }
 
-QCoro::Task<> SocketClient::pingLoop(quint64 generation) {
-  while (generation == pingGeneration_) {
-    co_await Clock::instance().sleep(kPingIntervalMs);
-    if (generation != pingGeneration_) co_return;
-    spawnGuarded([this, generation]() { return pingTick(generation); }, kSocketClientClass,
-                 QStringLiteral("_startPingTimer"));
-  }
+void SocketClient::stopPingTimer() {
+  pingAlarm_.clear();
+  answerAlarm_.clear();
 }
 
-QCoro::Task<> SocketClient::pingTick(quint64 generation) {
+void SocketClient::armPing() {
+  pingAlarm_.set(Clock::instance(), kPingIntervalMs, [this] {
+    armPing();
+    pingTick();
+  });
+}
+
+void SocketClient::pingTick() {
   try {
     lastMessage_.reset();
     qDebug().noquote() << "[WSS] - Sending Ping message";
     if (connection_) connection_->sendTextMessage(pingText());
-    co_await Clock::instance().sleep(kAnswerWindowMs);
-    // A timer cancelled or started again meanwhile has no say any more.
-    if (generation != pingGeneration_) co_return;
-    if (!lastMessage_ && !reconnecting_) {
-      qDebug().noquote() << "[WSS] - [NO PING RESPONSE AFTER" << kAnswerWindowMs / 1000 << "SECONDS]: RECONNECTING";
-      stopPingTimer();
-      spawnGuarded([this]() { return reconnect(); }, kSocketClientClass, QStringLiteral("reconnect"));
-    }
   } catch (...) {
     StatusNotifier::instance().setError();
+    return;
   }
+  // A timer cancelled or started again meanwhile takes this wait along.
+  answerAlarm_.set(Clock::instance(), kAnswerWindowMs, [this] { answerWindowEnded(); });
+}
+
+void SocketClient::answerWindowEnded() {
+  if (lastMessage_ || reconnecting_) return;
+  qDebug().noquote() << "[WSS] - [NO PING RESPONSE AFTER" << kAnswerWindowMs / 1000
+                     << "SECONDS]: RECONNECTING";
+  stopPingTimer();
+  spawnGuarded([this]() { return reconnect(); }, kSocketClientClass, QStringLiteral("reconnect"));
 }
 
 QCoro::Task<> SocketClient::reconnect() {
@@ -216,8 +221,21 @@ QCoro::Task<> SocketClient::reconnect() {
     // A dead connection is not pinged; the new one starts its own timer.
     stopPingTimer();
     SocketFailures::reportSuccess();
+    // The pause is an alarm the client holds: a reset or the client's end
+    // lets it go, where a sleep would outlive both.
     const quint64 life = lifeGeneration_;
-    co_await Clock::instance().sleep(kReconnectDelayMs);
+    reconnectAlarm_.set(Clock::instance(), kReconnectDelayMs, [this, life] {
+      spawnGuarded([this, life]() { return reconnectAfterPause(life); }, kSocketClientClass,
+                   QStringLiteral("reconnect"));
+    });
+  } catch (...) {
+    SocketFailures::count();
+  }
+  co_return;
+}
+
+QCoro::Task<> SocketClient::reconnectAfterPause(quint64 life) {
+  try {
     if (life != lifeGeneration_) co_return;
     if (closedOnRequest_) {
       // Closed on request while waiting: the next sign-in connects again.
@@ -366,6 +384,7 @@ QCoro::Task<> SocketClient::reconnectFromDiagnostics() {
 
 void SocketClient::resetForTests() {
   ++lifeGeneration_;
+  reconnectAlarm_.clear();
   stopPingTimer();
   dropConnection();
   address_.clear();

@@ -10,6 +10,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include "core/alarm_slot.h"
 #include "core/json/json.h"
 
 class QWebSocket;
@@ -82,9 +83,11 @@ class SocketClient : public QObject {
   SocketClient();
   QCoro::Task<> connectTo(QString accountId);
   void startPingTimer();
-  void stopPingTimer() { ++pingGeneration_; }
-  QCoro::Task<> pingLoop(quint64 generation);
-  QCoro::Task<> pingTick(quint64 generation);
+  void stopPingTimer();
+  void armPing();
+  void pingTick();
+  void answerWindowEnded();
+  QCoro::Task<> reconnectAfterPause(quint64 life);
   void onStateChanged(QWebSocket* socket, int state);
   void onData(const QString& message);
   void dropConnection();
@@ -97,7 +100,10 @@ class SocketClient : public QObject {
   bool reconnecting_ = false;
   bool closedOnRequest_ = false;
   std::optional<QString> lastMessage_;
-  quint64 pingGeneration_ = 0;
+  // The next ping and the wait for its answer go with the client.
+  AlarmSlot pingAlarm_;
+  AlarmSlot answerAlarm_;
+  AlarmSlot reconnectAlarm_;
   quint64 lifeGeneration_ = 0;
   MessageHandler handler_;
   SnackBar snackBar_;

@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -39,6 +40,14 @@ class RecordingDialogHost : public KitDialogHost {
     }
     return nullptr;
   }
+  // The end of the window, as the shell's host meets it: every dialog still
+  // open ends as dismissed, so that no one waits on it for ever.
+  void dismissOpen() {
+    for (const auto& dialog : raised) {
+      if (dialog->isOpen()) dialog->dismiss();
+    }
+    raised.clear();
+  }
   std::vector<std::shared_ptr<KitOverlayDialog>> raised;
 };
 
@@ -54,6 +63,8 @@ class QuendaCheckoutScreenTest : public CheckoutTest {
     ApplicationRights::resetRights();
   }
   void TearDown() override {
+    host.dismissOpen();
+    QCoreApplication::processEvents();
     ApplicationRights::resetRights();
     CheckoutTest::TearDown();
   }
