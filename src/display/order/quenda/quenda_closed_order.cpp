@@ -71,6 +71,21 @@ std::vector<ShownLine> shownLines(const std::vector<TOrder>& lines) {
     row.amount = lineTotal(line);
     for (const TOrder& modifier : row.modifiers)
       row.amount = DecimalExtension::correct(row.amount + lineTotal(modifier));
+    // A line partly voided shows what is left of it: the voids' own totals
+    // (negative, with their modifiers') come off. One voided in full keeps
+    // its sold amount beside its struck-through name.
+    if (row.netQuantity > 0) {
+      for (const TOrder& other : lines) {
+        if (!closedTopLevel(other) || !closedIsVoid(other) || other.refuse_id != line.id) continue;
+        row.amount = DecimalExtension::correct(row.amount + lineTotal(other));
+        for (const TOrder& modifier : lines) {
+          if (!closedTopLevel(modifier) && modifier.parentid == other.id)
+            row.amount = DecimalExtension::correct(row.amount + lineTotal(modifier));
+        }
+        for (const TOrder& modifier : other.modifiers)
+          row.amount = DecimalExtension::correct(row.amount + lineTotal(modifier));
+      }
+    }
     shown.push_back(std::move(row));
   }
   return shown;

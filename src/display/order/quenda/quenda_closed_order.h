@@ -35,7 +35,7 @@ struct ShownLine {
   TOrder line;             // as stored
   double netQuantity = 0;  // its quantity less its voids
   std::vector<TOrder> modifiers;
-  double amount = 0;  // its total with its modifiers'
+  double amount = 0;  // its total with its modifiers', less its voids' while some is left
 };
 
 // A line's (or modifier line's) total: its sale sum plus the taxes added to

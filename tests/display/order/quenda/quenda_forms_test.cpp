@@ -64,7 +64,11 @@ TEST(QuendaClosedOrderRulesTest, ShownLinesTakeTheirVoidsOffInTheViewOnly) {
     double stored;
     size_t modifiers;
     double amount;
-  } expected[] = {{"l1", 2, 3, 0, 15}, {"l2", 0, 2, 0, 10}, {"l3", 2, 2, 1, 13}};
+  } expected[] = {// 3 sold, 1 voided: 2 left, at the price of 2.
+                  {"l1", 2, 3, 0, 10},
+                  // Voided in full: struck through beside its sold amount.
+                  {"l2", 0, 2, 0, 10},
+                  {"l3", 2, 2, 1, 13}};
   for (size_t i = 0; i < shown.size(); ++i) {
     SCOPED_TRACE(expected[i].id);
     EXPECT_EQ(shown[i].line.id, expected[i].id);
