@@ -112,11 +112,15 @@ Item {
             Column {
                 id: details
                 anchors.centerIn: parent
-                width: parent.width - 4
+                // A round table's text keeps inside its circle, whose chords
+                // below the centre are narrower than the tile.
+                width: table.round ? parent.width * 0.75 : parent.width - 4
 
                 Row {
                     anchors.horizontalCenter: parent.horizontalCenter
                     spacing: 4
+                    // Shrinks rather than run past the edge.
+                    scale: Math.min(1, details.width / Math.max(1, implicitWidth))
                     Text {
                         objectName: "planTableGuests"
                         textFormat: Text.PlainText
