@@ -13,7 +13,8 @@ QString address(int n) {
 // holds, and the table stays bounded.
 TEST(SignInThrottleTest, AFloodOfOtherFailuresNeverEmptiesABlockedLogin) {
   SignInThrottle throttle;
-  for (int i = 0; i <= SignInThrottle::kFreeFailures; ++i)
+  // Blocked for 16 s, well past however long the flood takes on a slow build.
+  for (int i = 0; i <= SignInThrottle::kFreeFailures + 4; ++i)
     throttle.failed(address(i), QStringLiteral("waiter.cafe"), true);
   ASSERT_FALSE(throttle.allows(address(9'999), QStringLiteral("waiter.cafe")));
 
