@@ -80,6 +80,15 @@ class VantorOrderScreenTest : public OrderBlocTest {
   }
 
   void TearDown() override {
+    // Every wait a case left open ends before the page goes: a page that is
+    // still waiting for its status page to close, a shift or a bill would
+    // otherwise keep its work (and the state it holds) for good.
+    navigator.stack.clear();
+    navigator.closing.start(0);
+    shiftCreated = false;
+    shiftAnswer.start(0);
+    billPrinted.start(0);
+    QTest::qWait(20);
     if (host) {
       for (const auto& dialog : host->raised) dialog->dismiss();
     }
