@@ -29,6 +29,25 @@ TEST(VelmarFontLoader, RegistersTheIconFontAndFourTextWeights) {
   }
 }
 
+// The kiosk's styles name their families; each name must reach an embedded
+// face, in its regular and its bold weight, or the kiosk draws in whatever
+// the system has.
+TEST(VelmarFontLoader, TheKioskFamilyNamesReachTheirEmbeddedFaces) {
+  ASSERT_TRUE(VelmarFontLoader::loadNow());
+  const std::pair<const char*, const char*> names[] = {{"RalewayMedium", "League Spartan"},
+                                                       {"OswaldRegular", "Yanone Kaffeesatz"},
+                                                       {"ComfortaaMedium", "Comfortaa"}};
+  for (const auto& [name, face] : names) {
+    for (QFont::Weight weight : {QFont::Normal, QFont::Bold}) {
+      QFont font{QString::fromLatin1(name)};
+      font.setWeight(weight);
+      const QFontInfo info(font);
+      EXPECT_EQ(info.family(), QLatin1String(face)) << name << " " << weight;
+      EXPECT_EQ(info.bold(), weight == QFont::Bold) << name;
+    }
+  }
+}
+
 TEST(VelmarFontLoader, EveryIconCodePointHasAGlyph) {
   ASSERT_TRUE(VelmarFontLoader::loadNow());
   QFont font(VelmarFontLoader::kIconFamily);

@@ -4,12 +4,11 @@
 #include "app/l10n/locale_utils.h"
 #include "app/registry/app_settings.h"
 #include "app/registry/service_registry.h"
+#include "app/registry/work_loop_jobs.h"
 #include "app/screens/screen_services.h"
+#include "app/startup/entry_point.h"
 #include "app/state/bloc_utils.h"
 #include "app/state/employee_session.h"
-#include "domain/settings/ui_bloc.h"
-#include "app/registry/work_loop_jobs.h"
-#include "app/startup/entry_point.h"
 #include "app/state/work_loop.h"
 #include "core/status/bottom_status_bar_stream.h"
 #include "data/repositories/db_repository.h"
@@ -18,9 +17,12 @@
 #include "domain/checks/check_references.h"
 #include "domain/settings/device_utils.h"
 #include "domain/settings/drawer_info.h"
+#include "domain/settings/kiosk_interface_settings.h"
 #include "domain/settings/other_settings_bloc.h"
 #include "domain/settings/setting_access.h"
 #include "domain/settings/setting_holders_init.h"
+#include "domain/settings/ui_bloc.h"
+#include "domain/usecases/settings/get_local_settings.h"
 #include "domain/usecases/sync/create_structure.h"
 #include "domain/usecases/sync/sync_local_server.h"
 #include "domain/usecases/sync/sync_tables.h"
@@ -66,6 +68,10 @@ AuthPinBloc::Sync authPinSyncServices(ServiceRegistry& registry) {
       std::shared_ptr<LocaleUtils> locale = registry.get<LocaleUtils>();
       hooks.localeInit = [locale]() { return locale->init(); };
     }
+    if (registry.isRegistered<GetLocalSettings>()) {
+      std::shared_ptr<GetLocalSettings> settings = registry.get<GetLocalSettings>();
+      hooks.kioskOptions = [settings]() -> QCoro::Task<> { co_await KioskInterfaceSettings::init(settings); };
+    }
     hooks.socketPing = []() -> QCoro::Task<> {
       SocketClient::instance().startPingerStream();
       co_return;
@@ -92,7 +98,9 @@ AuthPinBloc::Sync authPinSyncServices(ServiceRegistry& registry) {
     co_await remote->saveImageToAppStorage(std::move(address), std::move(onFailed));
   };
   s.showWorkplace = [](const TWorkplace& workplace) { AppSettings::drawer().workplace = workplace; };
-  s.showSalesPoint = [](const std::optional<SAutomatedPoint>& point) { AppSettings::drawer().salesPoint = point; };
+  s.showSalesPoint = [](const std::optional<SAutomatedPoint>& point) {
+    AppSettings::drawer().salesPoint = point;
+  };
   s.needUpdate = [] {
     qWarning().noquote() << "AuthPinBloc: this build is older than the minimum version";
     ShellDialogHost* host = ShellDialogHost::current();

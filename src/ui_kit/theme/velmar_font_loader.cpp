@@ -52,15 +52,37 @@ void VelmarFontLoader::loadIconSet() {
   addFace(QStringLiteral(":/velmar/fonts/MaterialIcons-Regular.ttf"));
 }
 
-bool VelmarFontLoader::ensureIconSet() noexcept { return fontLoaderEnsure(&loadIconSet, "ensureIconSet"); }
+bool VelmarFontLoader::ensureIconSet() noexcept {
+  return fontLoaderEnsure(&loadIconSet, "ensureIconSet");
+}
 
-bool VelmarFontLoader::ensureIconFont() noexcept { return fontLoaderEnsure(&loadIconFont, "ensureIconFont"); }
+bool VelmarFontLoader::ensureIconFont() noexcept {
+  return fontLoaderEnsure(&loadIconFont, "ensureIconFont");
+}
 
 void VelmarFontLoader::loadTextFaces() {
   for (const char* face : {"Regular", "Medium", "Semibold", "Bold"})
     addFace(QStringLiteral(":/velmar/fonts/Lato-%1.ttf").arg(QLatin1String(face)));
   if (!QFontDatabase::families().contains(VelmarTextTheme::kFamily))
     QFont::insertSubstitution(VelmarTextTheme::kFamily, kTextFaceFamily);
+}
+
+void VelmarFontLoader::loadKioskFaces() {
+  const struct {
+    const char* name;
+    const char* files[2];
+    const char* face;
+  } families[] = {
+      {"RalewayMedium", {"LeagueSpartan-Medium.otf", "LeagueSpartan-Bold.otf"}, "League Spartan"},
+      {"OswaldRegular", {"YanoneKaffeesatz-Regular.otf", "YanoneKaffeesatz-Bold.otf"}, "Yanone Kaffeesatz"},
+      {"ComfortaaMedium", {"Comfortaa-Regular.ttf", "Comfortaa-Bold.ttf"}, "Comfortaa"},
+  };
+  for (const auto& family : families) {
+    for (const char* file : family.files) addFace(QStringLiteral(":/velmar/fonts/") + QLatin1String(file));
+    const QString name = QLatin1String(family.name);
+    if (!QFontDatabase::families().contains(name) && QFont::substitutes(name).isEmpty())
+      QFont::insertSubstitution(name, QLatin1String(family.face));
+  }
 }
 
 QCoro::Task<bool> VelmarFontLoader::loadFontFamilies() {
@@ -71,6 +93,7 @@ QCoro::Task<bool> VelmarFontLoader::loadFontFamilies() {
   turn.start(std::chrono::milliseconds(0));
   co_await turn;
   loadTextFaces();
+  loadKioskFaces();
   co_return true;
 }
 
@@ -78,5 +101,6 @@ bool VelmarFontLoader::loadNow() {
   loadIconFont();
   loadIconSet();
   loadTextFaces();
+  loadKioskFaces();
   return true;
 }

@@ -10,6 +10,11 @@
 // The text faces are Lato, from Debian's fonts-lato; where no face named
 // "Montserrat" is installed, that family name resolves to them, so the
 // styles keep naming "Montserrat".
+// The kiosk's styles name their three families "RalewayMedium",
+// "OswaldRegular" and "ComfortaaMedium". Comfortaa is embedded itself;
+// Raleway and Oswald are not packaged by Debian, so the nearest faces it
+// carries stand in under their names: League Spartan (a geometric sans like
+// Raleway) and Yanone Kaffeesatz (a condensed sans like Oswald).
 class VelmarFontLoader {
  public:
   static inline const QString kIconFamily = QStringLiteral("VelmarPOSicon");
@@ -32,4 +37,5 @@ class VelmarFontLoader {
   static void loadIconFont();
   static void loadIconSet();
   static void loadTextFaces();
+  static void loadKioskFaces();
 };

@@ -11,7 +11,7 @@
 #include "core/l10n/app_localizations.h"
 #include "data/db/local_db.h"
 #include "display/kiosk/engine/kiosk_menu_selected_bloc.h"
-#include "display/kiosk/utils/kiosk_interface_settings.h"
+#include "domain/settings/kiosk_interface_settings.h"
 #include "domain/order/order_math.h"
 #include "domain/usecases/catalogue/get_local_menus.h"
 #include "domain/usecases/catalogue/get_local_modifiers.h"

@@ -9,9 +9,9 @@
 #include "data/models/check_math_order.h"
 #include "display/kiosk/engine/kiosk_order_lines.h"
 #include "display/kiosk/kiosk_logging.h"
-#include "display/kiosk/utils/kiosk_interface_settings.h"
 #include "domain/order/line_list_operations.h"
 #include "domain/order/order_math.h"
+#include "domain/settings/kiosk_interface_settings.h"
 #include "domain/usecases/catalogue/get_local_menus.h"
 #include "domain/usecases/catalogue/get_local_modifiers.h"
 #include "domain/usecases/catalogue/get_local_pictures.h"
@@ -81,9 +81,11 @@ KioskMenuSelectedBloc::KioskMenuSelectedBloc(Services services)
   on<KioskOrderCancelEvent>(&KioskMenuSelectedBloc::onOrderCancel, concurrent());
   on<KioskModifiersSelectCancelEvent>(&KioskMenuSelectedBloc::onModifiersSelectCancel, concurrent());
   on<KioskModifiersOrderChangeEvent>(&KioskMenuSelectedBloc::onModifiersOrderChange, sequential());
-  // The payment road, the receipts, the settings, the language and the
-  // contacts are handled by the parts of the kiosk built on this machine;
-  // until they register here, their events change nothing.
+  on<KioskLanguageChanged>(&KioskMenuSelectedBloc::onLanguageChanged, concurrent());
+  on<KioskGetSettingsEvent>(&KioskMenuSelectedBloc::onGetKioskUiSettings, concurrent());
+  on<AIStartVoiceListeningEvent>(&KioskMenuSelectedBloc::onStartVoiceListening, concurrent());
+  // The payment road, the receipts and the contacts are handled by the parts of the kiosk built on this
+  // machine; until they register here, their events change nothing.
   const auto awaitsItsHandler = [](const auto& event, Emit&) -> QCoro::Task<> {
     qCDebug(lcDisplayKiosk) << "no handler yet for" << BlocBase::typeName(typeid(event));
     co_return;
@@ -92,13 +94,10 @@ KioskMenuSelectedBloc::KioskMenuSelectedBloc(Services services)
   on<KioskOrderPrintEvent>(awaitsItsHandler);
   on<KioskOrderSendPhoneEvent>(awaitsItsHandler);
   on<KioskOrderSendEmailEvent>(awaitsItsHandler);
-  on<KioskGetSettingsEvent>(awaitsItsHandler);
-  on<AIStartVoiceListeningEvent>(awaitsItsHandler);
   on<KioskClientChoosed>(awaitsItsHandler);
   on<RepayOrder>(awaitsItsHandler);
   on<PayAtCounter>(awaitsItsHandler);
   on<KioskTipSelected>(awaitsItsHandler);
-  on<KioskLanguageChanged>(awaitsItsHandler);
 }
 
 void KioskMenuSelectedBloc::followDivideOnAdd(const Json& kioskOptions) {

@@ -91,6 +91,16 @@ class KioskMenuSelectedBloc : public Bloc<KioskMenuSelectedEvent, KioskMenuState
     std::function<std::optional<QString>(const QString&)> preference;
     // Told of every event the machine sends itself, as it is sent.
     std::function<void(const KioskMenuSelectedEvent&)> posted;
+    // The time-out dialog ("Still with us?") on the screen that started the
+    // timer, with the terminal of the last card payment and the order a card
+    // failure left unpaid; done when it closes, whatever its answer.
+    std::function<QCoro::Task<>(std::shared_ptr<Terminal> terminal, std::optional<AOrder> unpaid)>
+        sessionTimeoutDialog;
+    // Whether the application's root navigator is still there to restart
+    // the timer on.
+    std::function<bool()> navigatorMounted;
+    // Switches the language of the whole application.
+    std::function<QCoro::Task<>(QString locale)> setLocale;
   };
 
   explicit KioskMenuSelectedBloc(Services services);
@@ -100,6 +110,21 @@ class KioskMenuSelectedBloc : public Bloc<KioskMenuSelectedEvent, KioskMenuState
   // "0" keeps every add on its own line, anything else (or no value) merges
   // a repeated item into its line again.
   void followDivideOnAdd(const Json& kioskOptions);
+
+  // Starts the session's inactivity timer afresh (every kiosk screen on
+  // opening and on each customer action): after "session_timeout" seconds
+  // without a restart the time-out dialog opens, unless a card payment is
+  // waiting on the terminal (the timer then runs again) or the dialog is up.
+  void startSessionTimer();
+  // What a session timer that runs out does in `state`: a card payment
+  // waiting on the terminal only restarts it, an open dialog leaves it
+  // stopped, anything else asks the customer, with the order a card failure
+  // left unpaid.
+  struct SessionExpiry {
+    enum Kind { restartTimer, askCustomer, nothing } kind = nothing;
+    std::optional<AOrder> unpaid;
+  };
+  static SessionExpiry sessionExpiryIn(const KioskMenuState& state, bool canShowTimeoutDialog);
 
   // The lines priced as a blank kiosk order: their subtotal.
   QCoro::Task<double> checkOrder(std::vector<TOrder> lines);
@@ -156,6 +181,10 @@ class KioskMenuSelectedBloc : public Bloc<KioskMenuSelectedEvent, KioskMenuState
   QCoro::Task<> onOrderCancel(const KioskOrderCancelEvent& event, Emit& out);
   QCoro::Task<> onModifiersSelectCancel(const KioskModifiersSelectCancelEvent& event, Emit& out);
   QCoro::Task<> onModifiersOrderChange(const KioskModifiersOrderChangeEvent& event, Emit& out);
+  QCoro::Task<> onLanguageChanged(const KioskLanguageChanged& event, Emit& out);
+  QCoro::Task<> onGetKioskUiSettings(const KioskGetSettingsEvent& event, Emit& out);
+  QCoro::Task<> onStartVoiceListening(const AIStartVoiceListeningEvent& event, Emit& out);
+  void sessionExpired();
 
   // What the menu load resolves.
   struct Lists {
