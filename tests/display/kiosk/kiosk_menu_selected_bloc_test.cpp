@@ -546,7 +546,10 @@ TEST_F(KioskEngineTest, AChangeFromTheCheckoutPostsASubmissionInsteadOfAState) {
   posted.clear();
   bloc->add(change(OrderChangeType::increase, burgerLine(1, 1), true));
   settle();
-  EXPECT_TRUE(states.empty());
+  // No panel state: the checkout the submission prices is the only one.
+  spinUntil([&] { return !states.empty(); });
+  ASSERT_EQ(states.size(), 1u);
+  EXPECT_TRUE(states.front().is<KioskCheckoutScreenReadyState>());
   ASSERT_EQ(posted.size(), 1u);
   const auto* submission = std::get_if<KioskOrderSubmittedEvent>(&posted[0]);
   ASSERT_NE(submission, nullptr);

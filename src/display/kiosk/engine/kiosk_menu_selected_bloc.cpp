@@ -90,14 +90,14 @@ KioskMenuSelectedBloc::KioskMenuSelectedBloc(Services services)
     qCDebug(lcDisplayKiosk) << "no handler yet for" << BlocBase::typeName(typeid(event));
     co_return;
   };
-  on<KioskOrderSubmittedEvent>(awaitsItsHandler, sequential());
+  on<KioskOrderSubmittedEvent>(&KioskMenuSelectedBloc::onOrderSubmitted, sequential());
   on<KioskOrderPrintEvent>(awaitsItsHandler);
   on<KioskOrderSendPhoneEvent>(awaitsItsHandler);
   on<KioskOrderSendEmailEvent>(awaitsItsHandler);
   on<KioskClientChoosed>(awaitsItsHandler);
   on<RepayOrder>(awaitsItsHandler);
   on<PayAtCounter>(awaitsItsHandler);
-  on<KioskTipSelected>(awaitsItsHandler);
+  on<KioskTipSelected>(&KioskMenuSelectedBloc::onTipSelected, concurrent());
 }
 
 void KioskMenuSelectedBloc::followDivideOnAdd(const Json& kioskOptions) {

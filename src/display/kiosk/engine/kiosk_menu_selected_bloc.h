@@ -126,6 +126,13 @@ class KioskMenuSelectedBloc : public Bloc<KioskMenuSelectedEvent, KioskMenuState
   };
   static SessionExpiry sessionExpiryIn(const KioskMenuState& state, bool canShowTimeoutDialog);
 
+  // The selected lines as the checkout prices them: fresh lines of the
+  // first seat, their modifiers without those taken off (quantity 0), each
+  // sale sum times the line's quantity.
+  static std::vector<TOrder> checkoutLines(const std::vector<TOrder>& selected);
+  // A tip as an amount: the amount itself, or a percent of the subtotal.
+  static double tipOf(std::optional<double> tip, bool isAmount, double subtotal);
+
   // The lines priced as a blank kiosk order: their subtotal.
   QCoro::Task<double> checkOrder(std::vector<TOrder> lines);
 
@@ -181,6 +188,10 @@ class KioskMenuSelectedBloc : public Bloc<KioskMenuSelectedEvent, KioskMenuState
   QCoro::Task<> onOrderCancel(const KioskOrderCancelEvent& event, Emit& out);
   QCoro::Task<> onModifiersSelectCancel(const KioskModifiersSelectCancelEvent& event, Emit& out);
   QCoro::Task<> onModifiersOrderChange(const KioskModifiersOrderChangeEvent& event, Emit& out);
+  QCoro::Task<> onOrderSubmitted(const KioskOrderSubmittedEvent& event, Emit& out);
+  QCoro::Task<> priceCheckout(const KioskOrderSubmittedEvent& event, std::vector<SItem> recommended,
+                              Emit& out);
+  QCoro::Task<> onTipSelected(const KioskTipSelected& event, Emit& out);
   QCoro::Task<> onLanguageChanged(const KioskLanguageChanged& event, Emit& out);
   QCoro::Task<> onGetKioskUiSettings(const KioskGetSettingsEvent& event, Emit& out);
   QCoro::Task<> onStartVoiceListening(const AIStartVoiceListeningEvent& event, Emit& out);

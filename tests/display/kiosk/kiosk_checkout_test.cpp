@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include "kiosk_engine_fixture.h"
+
+namespace {
+
+TOrder kioskLine(const char* id, const char* item, const char* name, double price, double quantity) {
+  TOrder line;
+  line.id = QLatin1String(id);
+  line.itemid = QLatin1String(item);
+  line.name = QLatin1String(name);
+  line.price = price;
+  line.quantity = quantity;
+  line.salesum = price;
+  line.sum = price * quantity;
+  line.isSelected = true;
+  line.showModifiers = true;
+  line.label = QStringLiteral("3");
+  return line;
+}
+
+TOrder kioskModifier(const char* id, const char* name, double price, double units, double quantity) {
+  TOrder modifier = kioskLine(id, id, name, price, quantity);
+  modifier.unit_quantity = units;
+  modifier.modifierId = QLatin1String(id);
+  return modifier;
+}
+
+// Modifiers taken off in the card are not sold; every sale sum is the
+// line's quantity of it; the copies are fresh lines of the first seat.
+TEST(KioskCheckoutLines, KeepTheChoiceAndDropWhatWasTakenOff) {
+  TOrder burger = kioskLine("L1", "2001", "Burger", 10, 2);
+  burger.printerid = QStringLiteral("7");
+  burger.modifiers = {kioskModifier("521", "Cheese", 2, 1, 2), kioskModifier("522", "Bacon", 1, 1, 0),
+                      kioskModifier("531", "Brioche", 0, 0, 2)};
+  const std::vector<TOrder> lines = KioskMenuSelectedBloc::checkoutLines({burger});
+  ASSERT_EQ(lines.size(), 1u);
+  const TOrder& line = lines.front();
+  EXPECT_EQ(line.id, QStringLiteral("L1"));
+  EXPECT_EQ(line.label, QStringLiteral("1"));
+  EXPECT_DOUBLE_EQ(line.salesum, 20);
+  EXPECT_EQ(line.parentid, QStringLiteral("0"));
+  EXPECT_FALSE(line.isSelected);
+  EXPECT_FALSE(line.showModifiers);
+  ASSERT_EQ(line.modifiers.size(), 1u) << "Bacon (quantity 0) and Brioche (no units) are not sold";
+  const TOrder& cheese = line.modifiers.front();
+  EXPECT_EQ(cheese.name, QStringLiteral("Cheese"));
+  EXPECT_EQ(cheese.parentid, QStringLiteral("L1"));
+  EXPECT_EQ(cheese.modifierId, QStringLiteral("521"));
+  EXPECT_EQ(cheese.printerid, QStringLiteral("7"));
+  EXPECT_DOUBLE_EQ(cheese.salesum, 4);
+}
+
+TEST(KioskCheckoutTips, APercentIsOfTheSubtotalAndAnAmountStands) {
+  EXPECT_DOUBLE_EQ(KioskMenuSelectedBloc::tipOf(10, false, 25), 2.5);
+  EXPECT_DOUBLE_EQ(KioskMenuSelectedBloc::tipOf(3, true, 25), 3);
+  EXPECT_DOUBLE_EQ(KioskMenuSelectedBloc::tipOf(3, true, 0), 3);
+  EXPECT_DOUBLE_EQ(KioskMenuSelectedBloc::tipOf(std::nullopt, false, 25), 0);
+}
+
+class KioskCheckoutTest : public KioskEngineTest {
+ protected:
+  KioskOrderSubmittedEvent checkout(std::vector<TOrder> lines, std::optional<double> tip = std::nullopt,
+                                    bool isAmount = false) {
+    KioskOrderSubmittedEvent event;
+    event.tOrders = std::move(lines);
+    event.type = OrderSubmitType::checkout;
+    event.tip = tip;
+    event.isTipAmount = isAmount;
+    return event;
+  }
+};
+
+TEST_F(KioskCheckoutTest, TheCheckoutPricesTheSelectionAsANewKioskOrderWithoutTheServer) {
+  setPref(QStringLiteral("apid"), QStringLiteral("1"));
+  setPref(QStringLiteral("wpid"), QStringLiteral("4"));
+  // Recommended at the checkout: the rows for no item in particular, only
+  // items without modifiers (Lemonade, the Teas' items; not Burger).
+  put("s_items_recommends",
+      {recommend("9", "0", "1201"), recommend("10", "0", "2001"), recommend("11", "0", "111")});
+  server.clearRequests();
+  send(checkout({kioskLine("L1", "2005", "Salad", 5, 5)}, 10));
+  const auto* ready = last<KioskCheckoutScreenReadyState>();
+  ASSERT_NE(ready, nullptr);
+  const DOrder& header = ready->order.dOrder;
+  EXPECT_EQ(header.clientid, QStringLiteral("1"));
+  EXPECT_EQ(header.employeeid, QStringLiteral("0"));
+  EXPECT_EQ(header.discountid, QStringLiteral("0"));
+  EXPECT_EQ(header.order_type, DOrderType::kiosk);
+  EXPECT_EQ(header.idautomated_point, QStringLiteral("1"));
+  EXPECT_EQ(header.wpid, QStringLiteral("4"));
+  EXPECT_FALSE(header.id.isEmpty());
+  EXPECT_DOUBLE_EQ(header.subtotal, 25);
+  EXPECT_DOUBLE_EQ(bloc->tipAmount, 2.5);
+  ASSERT_EQ(ready->order.tOrders.size(), 1u);
+  EXPECT_TRUE(ready->order.tOrderPriceTypes.empty());
+  QStringList recommended;
+  for (const SItem& item : ready->recommendedItems) recommended << item.name;
+  EXPECT_EQ(recommended, (QStringList{"Lemonade", "Green tea", "Black tea"}));
+  ASSERT_TRUE(ready->allItems);
+  EXPECT_EQ(ready->tips.size(), 1u);
+  EXPECT_TRUE(server.requests().empty()) << "the checkout asks the back office nothing";
+  ASSERT_TRUE(bloc->order);
+  EXPECT_EQ(bloc->order->dOrder.id, header.id);
+
+  // An amount tip stands whatever the subtotal.
+  send(checkout({kioskLine("L1", "2005", "Salad", 5, 5)}, 3, true));
+  EXPECT_DOUBLE_EQ(bloc->tipAmount, 3);
+}
+
+TEST_F(KioskCheckoutTest, ATaxedLineShowsItsTaxAndFeeSeparately) {
+  const std::optional<SItem> fries = item("2002");
+  ASSERT_TRUE(fries);
+  // Fries carry VAT 12 % (added) and a 5 % line fee.
+  KioskItemSelectEvent select;
+  select.item = *fries;
+  select.addDirectly = true;
+  send(select);
+  send(checkout(bloc->tOrders));
+  const auto* ready = last<KioskCheckoutScreenReadyState>();
+  ASSERT_NE(ready, nullptr);
+  EXPECT_GT(ready->taxAmount, 0);
+  EXPECT_GT(ready->serviceAmount, 0);
+  EXPECT_DOUBLE_EQ(ready->order.dOrder.subtotal, 4);
+}
+
+TEST_F(KioskCheckoutTest, AChosenTipPricesTheCheckoutAgainAndATypedOneDropsThePreset) {
+  KioskTipSelected preset;
+  preset.order = AOrder{};
+  preset.tip = 10;
+  preset.tipId = QStringLiteral("1");
+  bloc->tOrders = {kioskLine("L1", "2005", "Salad", 5, 5)};
+  send(preset);
+  EXPECT_EQ(bloc->tipId, QStringLiteral("1"));
+  EXPECT_DOUBLE_EQ(bloc->tipAmount, 2.5);
+  ASSERT_FALSE(posted.empty());
+  EXPECT_TRUE(std::holds_alternative<KioskOrderSubmittedEvent>(posted.back()));
+
+  KioskTipSelected typed;
+  typed.tip = -5;
+  typed.isTipAmount = true;
+  send(typed);
+  EXPECT_FALSE(bloc->tipId) << "a typed tip has no preset";
+  EXPECT_DOUBLE_EQ(bloc->tipAmount, 0) << "a negative tip counts as none";
+}
+
+}  // namespace
