@@ -3,6 +3,9 @@
 #include "core/utils/old_utils.h"
 #include "data/db/shared_db.h"
 #include "domain/order/order_math.h"
+#include "domain/order/order_operation_ports.h"
+#include "domain/order/stop_list_bloc.h"
+#include "domain/settings/order_info.h"
 #include "domain/usecases/catalogue/get_local_menus.h"
 #include "domain/usecases/catalogue/get_local_modifiers.h"
 #include "domain/usecases/catalogue/get_local_pictures.h"
@@ -42,6 +45,12 @@ KioskMenuSelectedBloc::Services kioskMenuSelectedServices(ScreenPorts& ports) {
   s.orderMath = ports.use<OrderMath>();
   s.newId = [] { return OldUtils::getUniqueID(); };
   s.preference = [](const QString& key) { return SharedDB::instance().read(key); };
+  s.stopList = ports.use<StopListBloc>();
+  std::shared_ptr<OrderKitchenTicket> kitchen = ports.use<OrderKitchenTicket>();
+  s.printKitchenTicket = [kitchen](QString orderId) -> QCoro::Task<> {
+    co_await kitchen->handle(std::move(orderId));
+  };
+  s.printKitchenBeforePay = [&ports] { return ports.settings().orderInfo.printKitchenReceiptBeforePay(); };
   return s;
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "domain/order/order_operation_ports.h"
 #include "kiosk_engine_fixture.h"
 
 namespace {
@@ -58,8 +59,64 @@ TEST(KioskCheckoutTips, APercentIsOfTheSubtotalAndAnAmountStands) {
   EXPECT_DOUBLE_EQ(KioskMenuSelectedBloc::tipOf(std::nullopt, false, 25), 0);
 }
 
+// The stop list as the counter payment sees it: the lines it was told of.
+class RecordingKioskStopList : public OrderStopList {
+ public:
+  QCoro::Task<std::vector<SStopList>> onUpdateStopList(std::vector<TOrder> lines) override {
+    told.push_back(lines.size());
+    SStopList row;
+    row.id = QStringLiteral("1");
+    row.menu_item_id = QStringLiteral("2004");
+    co_return std::vector<SStopList>{row};
+  }
+  QCoro::Task<> onSetStopList(std::optional<QString>, SItem, std::optional<int>, QString) override {
+    co_return;
+  }
+  std::vector<size_t> told;
+};
+
 class KioskCheckoutTest : public KioskEngineTest {
  protected:
+  void SetUp() override {
+    KioskEngineTest::SetUp();
+    watching.cancel();
+    bloc.reset();
+    KioskMenuSelectedBloc::Services s = services();
+    s.stopList = stopList;
+    s.printKitchenTicket = [this](QString orderId) -> QCoro::Task<> {
+      kitchen << orderId + QStringLiteral(" after ") + QString::number(states.size()) +
+                     QStringLiteral(" states");
+      co_return;
+    };
+    s.printKitchenBeforePay = [this] { return printFirst; };
+    bloc = std::make_unique<KioskMenuSelectedBloc>(std::move(s));
+    watching = bloc->onState([this](const KioskMenuState& state) { states.push_back(state); });
+  }
+
+  // The checkout of a burger with cheese (and a bacon taken off), then the
+  // counter payment of the order it priced.
+  void checkoutAndPayAtCounter() {
+    TOrder burger = kioskLine("L1", "2001", "Burger", 10, 1);
+    burger.modifiers = {kioskModifier("521", "Cheese", 2, 1, 1), kioskModifier("522", "Bacon", 1, 1, 0)};
+    send(checkout({burger}));
+    const auto* ready = last<KioskCheckoutScreenReadyState>();
+    ASSERT_NE(ready, nullptr);
+    KioskOrderSubmittedEvent pay = checkout({burger});
+    pay.type = OrderSubmitType::payCash;
+    pay.order = ready->order;
+    server.clearRequests();
+    send(pay);
+  }
+  Json sentOrder() const {
+    for (const RecordedRequest& request : server.requests()) {
+      if (request.path.endsWith(QLatin1String("/addOrder"))) return request.json();
+    }
+    return Json();
+  }
+
+  std::shared_ptr<RecordingKioskStopList> stopList = std::make_shared<RecordingKioskStopList>();
+  QStringList kitchen;
+  bool printFirst = false;
   KioskOrderSubmittedEvent checkout(std::vector<TOrder> lines, std::optional<double> tip = std::nullopt,
                                     bool isAmount = false) {
     KioskOrderSubmittedEvent event;
@@ -142,6 +199,76 @@ TEST_F(KioskCheckoutTest, AChosenTipPricesTheCheckoutAgainAndATypedOneDropsThePr
   send(typed);
   EXPECT_FALSE(bloc->tipId) << "a typed tip has no preset";
   EXPECT_DOUBLE_EQ(bloc->tipAmount, 0) << "a negative tip counts as none";
+}
+
+TEST_F(KioskCheckoutTest, AtTheCounterTheOrderIsStoredOpenWithItsStopListAndOneAuditRow) {
+  bloc->orderNote = QStringLiteral("a");
+  bloc->customerName = QStringLiteral("Ann");
+  // A checkout seen twice before paying adds nothing to the note.
+  TOrder salad = kioskLine("L0", "2005", "Salad", 5, 1);
+  send(checkout({salad}));
+  checkoutAndPayAtCounter();
+  const auto* submitted = last<KioskOrderSubmittedState>();
+  ASSERT_NE(submitted, nullptr);
+  EXPECT_EQ(submitted->type, OrderSubmitType::payCash);
+  EXPECT_FALSE(submitted->isPayAtCounter);
+  EXPECT_TRUE(bloc->tOrders.empty());
+  EXPECT_EQ(bloc->networkRequestType, NetworkRequestType::addOrder);
+  const Json body = sentOrder();
+  ASSERT_TRUE(body.is_object()) << "the order went to the back office";
+  EXPECT_EQ(json::text(body["d_order"], "note"), QStringLiteral("a; Dine In, \nName: Ann "));
+  // The line and its one sold modifier, flat.
+  ASSERT_TRUE(body["t_order"].is_array());
+  EXPECT_EQ(body["t_order"].size(), 2u);
+  EXPECT_EQ(stopList->told, std::vector<size_t>{2});
+  EXPECT_FALSE(body.contains("t_order_tax") && !body["t_order_tax"].empty()) << "no fee, no fee row";
+  bool stopListPulled = false;
+  for (const RecordedRequest& request : server.requests()) {
+    if (request.json().is_object() && request.json().dump().find("s_stop_list") != std::string::npos)
+      stopListPulled = true;
+  }
+  EXPECT_TRUE(stopListPulled);
+  EXPECT_TRUE(kitchen.isEmpty()) << "the kitchen ticket waits for the cashier";
+  // A second attempt builds the note afresh, not on top of the first.
+  bloc->order = submitted->order;
+  EXPECT_EQ(bloc->paymentNote(), QStringLiteral("a; Dine In, \nName: Ann "));
+}
+
+TEST_F(KioskCheckoutTest, PrintingBeforePayMarksTheLinesAndPrintsTheTicketBeforeTheSubmittedState) {
+  printFirst = true;
+  checkoutAndPayAtCounter();
+  ASSERT_NE(last<KioskOrderSubmittedState>(), nullptr);
+  const Json lines = sentOrder()["t_order"];
+  ASSERT_TRUE(lines.is_array());
+  const Json& first = lines.front();
+  EXPECT_EQ(json::textForm(first["printed"]), QStringLiteral("1"));
+  EXPECT_EQ(json::textForm(first["print_priority"]), QStringLiteral("-2"));
+  ASSERT_EQ(kitchen.size(), 1);
+  EXPECT_FALSE(kitchen.front().isEmpty());
+  // Printed while the states were those before the submitted one.
+  const QString printedAt = kitchen.front().section(QStringLiteral(" after "), 1);
+  EXPECT_EQ(printedAt, QString::number(states.size() - 1) + QStringLiteral(" states"));
+}
+
+TEST_F(KioskCheckoutTest, ACounterPaymentWithoutAnOrderOrRefusedSaysSoAndKeepsTheSelection) {
+  KioskOrderSubmittedEvent pay = checkout({kioskLine("L1", "2005", "Salad", 5, 1)});
+  pay.type = OrderSubmitType::payCash;
+  send(pay);
+  const auto* failure = last<KioskMenuFailureState>();
+  ASSERT_NE(failure, nullptr);
+  EXPECT_EQ(failure->message, QStringLiteral("Something went wrong"));
+
+  states.clear();
+  server.reply(QStringLiteral("/api/v1.9/addOrder"), Json{{"message", "The shift is closed"}}, 400);
+  send(checkout({kioskLine("L1", "2005", "Salad", 5, 1)}));
+  pay.order = last<KioskCheckoutScreenReadyState>()->order;
+  send(pay);
+  failure = last<KioskMenuFailureState>();
+  ASSERT_NE(failure, nullptr);
+  EXPECT_FALSE(failure->message.isEmpty());
+  EXPECT_FALSE(last<KioskOrderSubmittedState>());
+  EXPECT_EQ(bloc->tOrders.size(), 1u) << "a failed creation keeps the selection";
+  EXPECT_NE(bloc->networkRequestType, NetworkRequestType::addOrder);
 }
 
 }  // namespace

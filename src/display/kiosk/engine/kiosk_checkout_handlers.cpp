@@ -1,14 +1,22 @@
 // The kiosk's checkout: the customer's selection priced on the terminal,
 // with no server call, and the tip chosen on the tips screen.
 #include "core/errors/exception_utils.h"
+#include "core/l10n/app_localizations.h"
 #include "display/kiosk/engine/kiosk_menu_selected_bloc.h"
 #include "display/kiosk/kiosk_logging.h"
 #include "domain/order/order_math.h"
+#include "domain/order/order_operation_ports.h"
 #include "domain/usecases/catalogue/get_local_pictures.h"
 #include "domain/usecases/devices/reference_lists.h"
+#include "domain/usecases/orders/create_remote_order.h"
 #include "domain/usecases/orders/order_use_cases.h"
+#include "domain/usecases/sync/sync_table.h"
 
 namespace {
+
+// The payment road's failures show in the kiosk's own views: no error
+// dialog over them.
+const LogOptions kKioskQuietLog{.disableDialog = true};
 
 // A selected line as the checkout prices it: a fresh line of the kiosk's
 // first seat that keeps what the customer chose and drops every mark of the
@@ -72,10 +80,14 @@ double KioskMenuSelectedBloc::tipOf(std::optional<double> tip, bool isAmount, do
 }
 
 QCoro::Task<> KioskMenuSelectedBloc::onOrderSubmitted(const KioskOrderSubmittedEvent& event, Emit& out) {
-  if (event.type != OrderSubmitType::checkout) {
-    // Paying here or at the counter is handled by the payment road, built
-    // on this machine apart; until it is, a payment choice changes nothing.
-    qCDebug(lcDisplayKiosk) << "no payment road yet for the kiosk";
+  if (event.type == OrderSubmitType::payCash) {
+    co_await payAtCounter(event, out);
+    co_return;
+  }
+  if (event.type == OrderSubmitType::payCard) {
+    // The card road is built on this machine apart; until it is, paying by
+    // card here changes nothing.
+    qCDebug(lcDisplayKiosk) << "no card payment road yet for the kiosk";
     co_return;
   }
   std::exception_ptr error;
@@ -161,4 +173,139 @@ QCoro::Task<> KioskMenuSelectedBloc::onTipSelected(const KioskTipSelected& event
   checkout.showProgress = false;
   post(std::move(checkout));
   co_return;
+}
+
+QString KioskMenuSelectedBloc::paymentNote() const {
+  QString note = orderNote;
+  if (!note.isEmpty()) note += QStringLiteral("; ");
+  note += AppLocalizations::instance().text(orderType == kiosk::OrderType::dineIn ? u"kioskMessagesDinein"
+                                                                                  : u"kioskMessagesTogo");
+  note += QStringLiteral(", ");
+  // The receipt finds the customer's name by these labels: they stay in
+  // English whatever the kiosk's language.
+  const std::pair<const char*, const QString*> contacts[] = {
+      {"Name", &customerName}, {"Phone", &phone}, {"Email", &email}};
+  for (const auto& [label, value] : contacts) {
+    if (value->isEmpty()) continue;
+    note += QLatin1Char('\n') + QLatin1String(label) + QStringLiteral(": ") + *value + QLatin1Char(' ');
+  }
+  return note;
+}
+
+QCoro::Task<std::optional<AOrder>> KioskMenuSelectedBloc::createPaymentOrder(
+    const KioskOrderSubmittedEvent& event, Emit& out) {
+  const bool byCard = event.type == OrderSubmitType::payCard;
+  const QString where = byCard ? QStringLiteral("payCard") : QStringLiteral("payCash");
+  const auto fail = [&](const QString& text) {
+    if (byCard) {
+      out(KioskPaymentFailureState{text});
+    } else {
+      out(KioskMenuFailureState{text});
+    }
+  };
+  if (!order) {
+    const QString text = AppLocalizations::instance().text(u"kioskSomethingWentWrong");
+    co_await ExceptionUtils::logRuntime(
+        QStringLiteral("Something went wrong"), QString(), QStringLiteral("KioskMenuSelectedBloc"),
+        QStringLiteral("onOrderSubmitted -> %1 -> else").arg(where), kKioskQuietLog);
+    fail(text);
+    co_return std::nullopt;
+  }
+  // The note is built afresh from the customer's own note: a checkout seen
+  // twice or a second attempt never adds the option or the contacts again.
+  order->dOrder.note = paymentNote();
+  if (!byCard && s_.printKitchenBeforePay && s_.printKitchenBeforePay()) {
+    for (TOrder& line : order->tOrders) {
+      line.print_priority = -2;
+      line.printed = 1;
+    }
+  }
+  std::vector<TOrder> modifiers;
+  for (const TOrder& line : order->tOrders)
+    modifiers.insert(modifiers.end(), line.modifiers.begin(), line.modifiers.end());
+  std::vector<TOrder> sent = order->tOrders;
+  const CalculateOrderModel priced = co_await s_.orderMath->calc(
+      order->dOrder, OrderMath::CalcArgs{.tOrders = &order->tOrders, .tips = tipAmount});
+  order->dOrder = priced.dOrder;
+  sent = order->tOrders;
+  sent.insert(sent.end(), modifiers.begin(), modifiers.end());
+  std::vector<SStopList> stopRows;
+  if (s_.stopList) stopRows = co_await s_.stopList->onUpdateStopList(sent);
+  if (!out.isActive()) co_return std::nullopt;
+
+  AddOrderArgs args;
+  args.tOrders = sent;
+  args.dOrder = order->dOrder;
+  args.stopList = std::move(stopRows);
+  std::vector<TOrderTax> fees;
+  if (feesAmount > 0) {
+    TOrderTax fee;
+    fee.id = s_.newId();
+    fee.d_order_id = order->dOrder.id;
+    fee.t_order_id = QStringLiteral("0");
+    fee.tax_id = taxesAndFeesId;
+    fee.included = QStringLiteral("0");
+    fee.mark_deleted = QStringLiteral("0");
+    fee.fee_amount = feesAmount;
+    fee.fee_percent = feesPercent;
+    fee.dt = QStringLiteral("now()");
+    fees.push_back(std::move(fee));
+  }
+  args.taxes = std::move(fees);
+  RTableDetail audit;
+  audit.id = s_.newId();
+  audit.table_name = QStringLiteral("d_order");
+  audit.table_row_id = order->dOrder.id;
+  audit.key_name = QStringLiteral("kiosk_order_type");
+  audit.key_value = order->dOrder.note;
+  audit.mark_deleted = QStringLiteral("0");
+  args.changePriceCauseData = std::vector<Json>{audit.toJson()};
+  const Outcome<AOrder> created = co_await s_.createRemoteOrder->handle(std::move(args));
+  // The sold quantities are known to the back office now, or were not sold:
+  // either way the stop list is read again.
+  co_await s_.syncTable->handle(QStringLiteral("s_stop_list"));
+  if (!out.isActive()) co_return std::nullopt;
+  if (created.failure) {
+    if (*created.failure == QLatin1String("Please, check your connection to internet")) {
+      out(KioskPaymentFailureState{AppLocalizations::instance().text(u"kioskNoConnection")});
+    } else {
+      co_await ExceptionUtils::logRuntime(
+          *created.failure, QString(), QStringLiteral("KioskMenuSelectedBloc"),
+          QStringLiteral("onOrderSubmitted -> %1 -> fold").arg(where), kKioskQuietLog);
+      out(KioskMenuFailureState{*created.failure});
+    }
+    co_return std::nullopt;
+  }
+  if (!created.value) {
+    co_await ExceptionUtils::logRuntime(
+        QStringLiteral("Order is not created"), QString(), QStringLiteral("KioskMenuSelectedBloc"),
+        QStringLiteral("onOrderSubmitted -> %1 -> fold").arg(where), kKioskQuietLog);
+    out(KioskPaymentFailureState{AppLocalizations::instance().text(u"kioskOrderNotCreated")});
+    co_return std::nullopt;
+  }
+  networkRequestType = NetworkRequestType::addOrder;
+  co_return created.value;
+}
+
+QCoro::Task<> KioskMenuSelectedBloc::payAtCounter(const KioskOrderSubmittedEvent& event, Emit& out) {
+  std::exception_ptr error;
+  try {
+    if (event.showProgress) out(KioskMenuInProgressState{});
+    isOrderOpen = false;
+    tOrders = event.tOrders;
+    if (event.order) order = event.order;
+    const std::optional<AOrder> created = co_await createPaymentOrder(event, out);
+    if (!created || !out.isActive()) co_return;
+    if (s_.printKitchenBeforePay && s_.printKitchenBeforePay() && s_.printKitchenTicket)
+      co_await s_.printKitchenTicket(created->dOrder.id);
+    if (!out.isActive()) co_return;
+    tOrders.clear();
+    out(KioskOrderSubmittedState{*created, OrderSubmitType::payCash, false});
+  } catch (...) {
+    error = std::current_exception();
+  }
+  if (!error) co_return;
+  co_await ExceptionUtils::logRuntime(error, QString(), QStringLiteral("KioskMenuSelectedBloc"),
+                                      QStringLiteral("onOrderSubmitted -> payCash -> catch"), kKioskQuietLog);
+  out(KioskMenuFailureState{ExceptionUtils::describe(error)});
 }

@@ -37,6 +37,7 @@ class GetLocalTips;
 class GetOrderShortlink;
 class GetPaymentDevices;
 class OrderMath;
+class OrderStopList;
 class SendEmail;
 class SendSMS;
 class SItemOperations;
@@ -101,6 +102,12 @@ class KioskMenuSelectedBloc : public Bloc<KioskMenuSelectedEvent, KioskMenuState
     std::function<bool()> navigatorMounted;
     // Switches the language of the whole application.
     std::function<QCoro::Task<>(QString locale)> setLocale;
+    // Lowers the stop list by the sold lines: the rows to send.
+    std::shared_ptr<OrderStopList> stopList;
+    // Prints the kitchen ticket of a stored order.
+    std::function<QCoro::Task<>(QString orderId)> printKitchenTicket;
+    // "print_kitchen_reciept_before_pay" of the order settings.
+    std::function<bool()> printKitchenBeforePay;
   };
 
   explicit KioskMenuSelectedBloc(Services services);
@@ -130,6 +137,10 @@ class KioskMenuSelectedBloc : public Bloc<KioskMenuSelectedEvent, KioskMenuState
   // first seat, their modifiers without those taken off (quantity 0), each
   // sale sum times the line's quantity.
   static std::vector<TOrder> checkoutLines(const std::vector<TOrder>& selected);
+  // The note a payment sends: the customer's note, then the dining option
+  // and the contacts given, built afresh for each submission.
+  QString paymentNote() const;
+
   // A tip as an amount: the amount itself, or a percent of the subtotal.
   static double tipOf(std::optional<double> tip, bool isAmount, double subtotal);
 
@@ -192,6 +203,10 @@ class KioskMenuSelectedBloc : public Bloc<KioskMenuSelectedEvent, KioskMenuState
   QCoro::Task<> priceCheckout(const KioskOrderSubmittedEvent& event, std::vector<SItem> recommended,
                               Emit& out);
   QCoro::Task<> onTipSelected(const KioskTipSelected& event, Emit& out);
+  // Creates the order of a payment on the back office; the created order,
+  // or nothing after emitting the failure.
+  QCoro::Task<std::optional<AOrder>> createPaymentOrder(const KioskOrderSubmittedEvent& event, Emit& out);
+  QCoro::Task<> payAtCounter(const KioskOrderSubmittedEvent& event, Emit& out);
   QCoro::Task<> onLanguageChanged(const KioskLanguageChanged& event, Emit& out);
   QCoro::Task<> onGetKioskUiSettings(const KioskGetSettingsEvent& event, Emit& out);
   QCoro::Task<> onStartVoiceListening(const AIStartVoiceListeningEvent& event, Emit& out);
