@@ -8,6 +8,7 @@
 #include "display/order/order_screens.h"
 #include "domain/order/order_bloc.h"
 #include "domain/order/stop_list_bloc.h"
+#include "domain/payment/card_payment_services.h"
 #include "domain/payment/terminal_bloc.h"
 #include "domain/usecases/catalogue/catalogue_writes.h"
 #include "domain/usecases/orders/order_use_cases.h"
@@ -46,4 +47,10 @@ void registerAppWideMachines(ServiceRegistry& registry, ScreenPorts& ports) {
         [] { return std::make_shared<TerminalBloc>(terminalBlocServices()); });
   }
   if (!registry.isRegistered<StopListBloc>()) registerStopList(registry, ports);
+  if (!registry.isRegistered<CardPaymentServices>()) {
+    registry.registerFactory<CardPaymentServices>([] {
+      const TerminalBloc::Services flow = terminalBlocServices();
+      return std::make_shared<CardPaymentServices>(CardPaymentServices{flow.terminals, flow.fiscalSend});
+    });
+  }
 }

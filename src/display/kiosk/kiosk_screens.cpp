@@ -4,7 +4,7 @@
 #include "data/db/shared_db.h"
 #include "domain/order/order_math.h"
 #include "domain/order/order_operation_ports.h"
-#include "domain/order/stop_list_bloc.h"
+#include "domain/payment/card_payment_services.h"
 #include "domain/settings/order_info.h"
 #include "domain/usecases/catalogue/get_local_menus.h"
 #include "domain/usecases/catalogue/get_local_modifiers.h"
@@ -45,12 +45,18 @@ KioskMenuSelectedBloc::Services kioskMenuSelectedServices(ScreenPorts& ports) {
   s.orderMath = ports.use<OrderMath>();
   s.newId = [] { return OldUtils::getUniqueID(); };
   s.preference = [](const QString& key) { return SharedDB::instance().read(key); };
-  s.stopList = ports.use<StopListBloc>();
+  s.stopList = ports.use<OrderStopList>();
   std::shared_ptr<OrderKitchenTicket> kitchen = ports.use<OrderKitchenTicket>();
   s.printKitchenTicket = [kitchen](QString orderId) -> QCoro::Task<> {
     co_await kitchen->handle(std::move(orderId));
   };
   s.printKitchenBeforePay = [&ports] { return ports.settings().orderInfo.printKitchenReceiptBeforePay(); };
+  s.orderOutId = [&ports] { return ports.settings().orderInfo.orderoutId; };
+  if (ports.offers<CardPaymentServices>()) {
+    std::shared_ptr<CardPaymentServices> card = ports.use<CardPaymentServices>();
+    s.terminals = card->terminals;
+    s.fiscal = card->fiscal;
+  }
   return s;
 }
 

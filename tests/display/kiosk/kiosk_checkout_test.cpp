@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "domain/order/order_operation_ports.h"
+#include "domain/payment/terminal_data.h"
+#include "domain/payment/terminal_result.h"
 #include "kiosk_engine_fixture.h"
 
 namespace {
@@ -75,6 +77,18 @@ class RecordingKioskStopList : public OrderStopList {
   std::vector<size_t> told;
 };
 
+// A card terminal that answers as the case says, recording what it was
+// asked to charge.
+class ScriptedKioskTerminal : public TerminalOperation {
+ public:
+  ScriptedKioskTerminal(TerminalData asked, TerminalResult answer)
+      : asked(std::move(asked)), answer(std::move(answer)) {}
+  QCoro::Task<TerminalResult> send() override { co_return answer; }
+  QCoro::Task<bool> disconnection() override { co_return true; }
+  TerminalData asked;
+  TerminalResult answer;
+};
+
 class KioskCheckoutTest : public KioskEngineTest {
  protected:
   void SetUp() override {
@@ -89,6 +103,24 @@ class KioskCheckoutTest : public KioskEngineTest {
       co_return;
     };
     s.printKitchenBeforePay = [this] { return printFirst; };
+    s.terminals = [this](TerminalData data) -> std::shared_ptr<TerminalOperation> {
+      auto made = std::make_shared<ScriptedKioskTerminal>(std::move(data), cardAnswer);
+      charged.push_back(made);
+      return made;
+    };
+    s.fiscal = [this](TFiscalOperation, std::optional<AOrder>, std::optional<Json> data,
+                      double amount) -> QCoro::Task<FiscalResult> {
+      fiscalAmounts.push_back(amount);
+      if (!fiscalApproves)
+        co_return FiscalResult::failure(AppFiscalName::none, QStringLiteral("Fiscal printer offline"));
+      FiscalResult result;
+      result.result = TransactionKassaResult::success;
+      Json withFiscal = data.value_or(Json::object());
+      withFiscal["fiscal"] = Json{{"receipt", "F-1"}};
+      result.data = withFiscal;
+      co_return result;
+    };
+    s.orderOutId = [] { return QString(); };
     bloc = std::make_unique<KioskMenuSelectedBloc>(std::move(s));
     watching = bloc->onState([this](const KioskMenuState& state) { states.push_back(state); });
   }
@@ -114,6 +146,36 @@ class KioskCheckoutTest : public KioskEngineTest {
     return Json();
   }
 
+  void checkoutAndPayByCard(double tip = 0) {
+    send(checkout({kioskLine("L1", "2005", "Salad", 5, 5)}));
+    const auto* ready = last<KioskCheckoutScreenReadyState>();
+    ASSERT_NE(ready, nullptr);
+    KioskOrderSubmittedEvent pay = checkout({kioskLine("L1", "2005", "Salad", 5, 5)}, tip, true);
+    pay.type = OrderSubmitType::payCard;
+    pay.order = ready->order;
+    server.clearRequests();
+    bloc->add(pay);
+    spinUntil([&] {
+      return last<KioskOrderPaymentSuccessState>() || last<KioskPaymentFailureByCardState>() ||
+             last<KioskPaymentFailureState>();
+    });
+  }
+  Json updatedOrder() const {
+    for (const RecordedRequest& request : server.requests()) {
+      if (request.path.endsWith(QLatin1String("/updateOrder"))) return request.json();
+    }
+    return Json();
+  }
+
+  TerminalResult cardAnswer = [] {
+    TerminalResult approved;
+    approved.result = TransactionResult::success;
+    approved.data = Json{{"sale", Json{{"deviceid", "pp-1"}}}};
+    return approved;
+  }();
+  std::vector<std::shared_ptr<ScriptedKioskTerminal>> charged;
+  std::vector<double> fiscalAmounts;
+  bool fiscalApproves = true;
   std::shared_ptr<RecordingKioskStopList> stopList = std::make_shared<RecordingKioskStopList>();
   QStringList kitchen;
   bool printFirst = false;
@@ -269,6 +331,66 @@ TEST_F(KioskCheckoutTest, ACounterPaymentWithoutAnOrderOrRefusedSaysSoAndKeepsTh
   EXPECT_FALSE(last<KioskOrderSubmittedState>());
   EXPECT_EQ(bloc->tOrders.size(), 1u) << "a failed creation keeps the selection";
   EXPECT_NE(bloc->networkRequestType, NetworkRequestType::addOrder);
+}
+
+TEST_F(KioskCheckoutTest, AnApprovedCardClosesTheOrderWithOnePaymentRowAndItsFiscalReceipt) {
+  bloc->tipId = QStringLiteral("1");
+  checkoutAndPayByCard(2);
+  const auto* paid = last<KioskOrderPaymentSuccessState>();
+  ASSERT_NE(paid, nullptr);
+  ASSERT_TRUE(last<KioskWaitingForPaymentState>()) << "the customer was asked to pay on the device first";
+  ASSERT_EQ(charged.size(), 1u);
+  const TerminalData& asked = charged.front()->asked;
+  EXPECT_DOUBLE_EQ(asked.mainAmt, 27) << "the total and the tip";
+  EXPECT_DOUBLE_EQ(asked.tipAmt, 2);
+  EXPECT_EQ(asked.transactionType, TransactionType::sale);
+  EXPECT_EQ(asked.cardType, CardType::credit);
+  EXPECT_EQ(fiscalAmounts, std::vector<double>{25}) << "the receipt is of the total, without the tip";
+  const Json stored = updatedOrder();
+  ASSERT_TRUE(stored.is_object());
+  EXPECT_EQ(json::textForm(stored["d_order"]["closed"]), QStringLiteral("1"));
+  const Json rows = stored["t_order_price_type"];
+  ASSERT_TRUE(rows.is_array());
+  ASSERT_EQ(rows.size(), 1u);
+  const Json& row = rows.front();
+  EXPECT_EQ(json::textForm(row["pricetypeid"]), QStringLiteral("1"));
+  EXPECT_DOUBLE_EQ(row["sum"].get<double>(), 25);
+  EXPECT_DOUBLE_EQ(row["sum_client"].get<double>(), 25);
+  EXPECT_EQ(json::textForm(row["tip_id"]), QStringLiteral("1"));
+  EXPECT_NE(json::textForm(row["payment_data"]).indexOf(QStringLiteral("F-1")), -1) << "the fiscal section";
+  EXPECT_EQ(paid->paymentId, json::textForm(row["id"]));
+  EXPECT_EQ(kitchen.size(), 1) << "the kitchen ticket follows the stored payment";
+  EXPECT_EQ(bloc->networkRequestType, NetworkRequestType::createOrderOut);
+  EXPECT_TRUE(bloc->tOrders.empty());
+}
+
+TEST_F(KioskCheckoutTest, ADeclinedCardNamesItsTerminalAndLeavesTheOrderOpen) {
+  cardAnswer = TerminalResult::failure(AppTerminalTypeProvider::none, QStringLiteral("Declined"));
+  checkoutAndPayByCard();
+  const auto* failed = last<KioskPaymentFailureByCardState>();
+  ASSERT_NE(failed, nullptr);
+  EXPECT_TRUE(failed->message.startsWith(QStringLiteral("Declined\nTerminal: ")))
+      << failed->message.toStdString();
+  EXPECT_FALSE(updatedOrder().is_object()) << "nothing is stored for a declined card";
+  EXPECT_TRUE(kitchen.isEmpty());
+  EXPECT_EQ(bloc->networkRequestType, NetworkRequestType::addOrder);
+}
+
+// A card charged and then refused by the fiscal service is not lost: the
+// order is stored closed with the terminal's payment and the refusal shown.
+TEST_F(KioskCheckoutTest, AFiscalRefusalAfterAnApprovedCardStillStoresThePayment) {
+  fiscalApproves = false;
+  checkoutAndPayByCard();
+  const auto* failed = last<KioskPaymentFailureByCardState>();
+  ASSERT_NE(failed, nullptr);
+  EXPECT_EQ(failed->message, QStringLiteral("Fiscal printer offline"));
+  const Json stored = updatedOrder();
+  ASSERT_TRUE(stored.is_object()) << "the charged card's payment reached the back office";
+  ASSERT_EQ(stored["t_order_price_type"].size(), 1u);
+  EXPECT_NE(json::textForm(stored["t_order_price_type"][0]["payment_data"]).indexOf(QStringLiteral("pp-1")),
+            -1);
+  EXPECT_EQ(bloc->networkRequestType, NetworkRequestType::terminal);
+  EXPECT_FALSE(last<KioskOrderPaymentSuccessState>());
 }
 
 }  // namespace

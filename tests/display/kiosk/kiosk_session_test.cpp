@@ -17,7 +17,7 @@ class KioskSessionTest : public KioskEngineTest {
     watching.cancel();
     bloc.reset();
     KioskMenuSelectedBloc::Services s = services();
-    s.sessionTimeoutDialog = [this](std::shared_ptr<Terminal>,
+    s.sessionTimeoutDialog = [this](std::shared_ptr<TerminalOperation>,
                                     std::optional<AOrder> unpaid) -> QCoro::Task<> {
       dialogs.push_back(std::move(unpaid));
       co_await qCoro(&dialogClosed, &QTimer::timeout);

@@ -1,15 +1,23 @@
 // The kiosk's checkout: the customer's selection priced on the terminal,
 // with no server call, and the tip chosen on the tips screen.
 #include "core/errors/exception_utils.h"
+#include "core/errors/exceptions.h"
 #include "core/l10n/app_localizations.h"
+#include "core/money/decimal_extension.h"
+#include "core/utils/terminal_provider.h"
 #include "display/kiosk/engine/kiosk_menu_selected_bloc.h"
 #include "display/kiosk/kiosk_logging.h"
 #include "domain/order/order_math.h"
 #include "domain/order/order_operation_ports.h"
+#include "domain/payment/terminal_data.h"
+#include "domain/payment/terminal_result.h"
 #include "domain/usecases/catalogue/get_local_pictures.h"
+#include "domain/usecases/devices/get_payment_devices.h"
 #include "domain/usecases/devices/reference_lists.h"
+#include "domain/usecases/orders/create_order_for_orderout.h"
 #include "domain/usecases/orders/create_remote_order.h"
 #include "domain/usecases/orders/order_use_cases.h"
+#include "domain/usecases/orders/update_remote_order.h"
 #include "domain/usecases/sync/sync_table.h"
 
 namespace {
@@ -85,9 +93,7 @@ QCoro::Task<> KioskMenuSelectedBloc::onOrderSubmitted(const KioskOrderSubmittedE
     co_return;
   }
   if (event.type == OrderSubmitType::payCard) {
-    // The card road is built on this machine apart; until it is, paying by
-    // card here changes nothing.
-    qCDebug(lcDisplayKiosk) << "no card payment road yet for the kiosk";
+    co_await payByCard(event, out);
     co_return;
   }
   std::exception_ptr error;
@@ -308,4 +314,147 @@ QCoro::Task<> KioskMenuSelectedBloc::payAtCounter(const KioskOrderSubmittedEvent
   co_await ExceptionUtils::logRuntime(error, QString(), QStringLiteral("KioskMenuSelectedBloc"),
                                       QStringLiteral("onOrderSubmitted -> payCash -> catch"), kKioskQuietLog);
   out(KioskMenuFailureState{ExceptionUtils::describe(error)});
+}
+
+QCoro::Task<> KioskMenuSelectedBloc::payByCard(const KioskOrderSubmittedEvent& event, Emit& out) {
+  const double tip = event.tip.value_or(0);
+  std::optional<AOrder> created;
+  std::exception_ptr error;
+  try {
+    if (event.showProgress) out(KioskMenuInProgressState{});
+    isOrderOpen = false;
+    tOrders = event.tOrders;
+    if (event.order) order = event.order;
+    created = co_await createPaymentOrder(event, out);
+    if (created) tOrders.clear();
+  } catch (...) {
+    error = std::current_exception();
+  }
+  if (error) {
+    co_await ExceptionUtils::logRuntime(error, QString(), QStringLiteral("KioskMenuSelectedBloc"),
+                                        QStringLiteral("onOrderSubmitted -> payCard -> catch"),
+                                        kKioskQuietLog);
+    out(KioskPaymentFailureState{ExceptionUtils::describe(error)});
+    co_return;
+  }
+  if (!created || !out.isActive()) co_return;
+  try {
+    co_await chargeCard(*created, tip, event.paymentDevice, out);
+  } catch (...) {
+    error = std::current_exception();
+  }
+  if (!error) co_return;
+  co_await ExceptionUtils::logRuntime(error, QString(), QStringLiteral("KioskMenuSelectedBloc"),
+                                      QStringLiteral("onOrderSubmitted -> try catch"), kKioskQuietLog);
+  out(KioskPaymentFailureByCardState{ExceptionUtils::describe(error), *created, tip});
+}
+
+QCoro::Task<> KioskMenuSelectedBloc::chargeCard(AOrder created, double tip,
+                                                std::optional<SPaymentDevice> device, Emit& out) {
+  const CalculateOrderModel priced = co_await s_.orderMath->calc(
+      created.dOrder, OrderMath::CalcArgs{.tOrders = &created.tOrders, .tips = tipAmount});
+  const QString slipId = s_.preference(QStringLiteral("slipid")).value_or(QStringLiteral("1"));
+  if (!device && s_.getPaymentDevices) {
+    const std::optional<SPaymentDevices> devices =
+        co_await s_.getPaymentDevices->getDeviceByPriceTypeId(slipId);
+    if (devices && !devices->list.empty()) device = devices->list.front();
+  }
+  if (!out.isActive()) co_return;
+  TerminalData data(device, TransactionType::sale);
+  data.cardType = CardType::credit;
+  data.order = created;
+  data.subTotal = created.dOrder.subtotal;
+  data.mainAmt = created.dOrder.totalsum + tip;
+  data.tipAmt = tip;
+  data.taxAmt = priced.taxSum;
+  data.svcAmt = priced.paymentFeeSum + priced.lineFeesSum;
+  data.svcLabel = feesName;
+  data.isBatchOpened = false;
+  if (!s_.terminals) throw std::runtime_error("no card terminals in this build");
+  terminal = s_.terminals(data);
+  std::shared_ptr<TerminalOperation> running = terminal;
+  out(KioskWaitingForPaymentState{created, running});
+  const TerminalResult result = co_await running->send();
+  if (!out.isActive()) co_return;
+  const QString provider = ParseToString::toName(result.provider);
+  if (result.result != TransactionResult::success) {
+    const QString message = result.errorMessage.value_or(result.error);
+    out(KioskPaymentFailureByCardState{message + QStringLiteral("\nTerminal: ") + provider, created, tip});
+    co_return;
+  }
+  networkRequestType = NetworkRequestType::terminal;
+  TOrderPriceType row;
+  row.id = s_.newId();
+  row.orderid = created.dOrder.id;
+  row.pricetypeid = slipId;
+  row.sum = created.dOrder.totalsum;
+  row.sum_client = created.dOrder.totalsum;
+  row.operation_type = PriceTypeOperation::sale;
+  if (result.data) row.payment_data = json::qs(result.data->dump());
+  row.tip_amount = DecimalExtension::correct(tip);
+  row.tip_id = tipId;
+  for (TOrder& line : created.tOrders) line.printed = 1;
+  created.tOrderPriceTypes.push_back(row);
+  created.dOrder.closed = QStringLiteral("1");
+  created.dOrder.dtclose = QStringLiteral("now()");
+  if (s_.fiscal) {
+    const FiscalResult fiscal =
+        co_await s_.fiscal(TFiscalOperation::sale, created, result.data, created.dOrder.totalsum);
+    if (!out.isActive()) co_return;
+    if (!fiscal.succeeded()) {
+      // The card is charged: the payment must not be lost. The order is
+      // stored with the terminal's data and the fiscal refusal is shown; a
+      // retry at this stage stores and pushes without a second sale.
+      order = created;
+      const std::optional<AOrder> stored = co_await updatePaidOrder(created, row);
+      if (!out.isActive()) co_return;
+      if (stored) order = *stored;
+      out(KioskPaymentFailureByCardState{fiscal.text, stored.value_or(created), tip});
+      co_return;
+    }
+    if (fiscal.data) row.payment_data = json::qs(fiscal.data->dump());
+    created.tOrderPriceTypes.back() = row;
+  }
+  co_await storePaidOrder(std::move(created), std::move(row), tip, provider, out);
+}
+
+QCoro::Task<std::optional<AOrder>> KioskMenuSelectedBloc::updatePaidOrder(const AOrder& paid,
+                                                                          TOrderPriceType row) {
+  UpdateOrderArgs args;
+  args.dOrder = paid.dOrder;
+  args.tOrderPriceTypes = std::vector<TOrderPriceType>{std::move(row)};
+  args.tOrders = paid.tOrders;
+  co_return co_await s_.updateRemoteOrder->handle(std::move(args));
+}
+
+QCoro::Task<> KioskMenuSelectedBloc::storePaidOrder(AOrder paid, TOrderPriceType row, double tip,
+                                                    QString provider, Emit& out) {
+  const std::optional<AOrder> stored = co_await updatePaidOrder(paid, row);
+  if (!out.isActive()) co_return;
+  if (!stored) {
+    const QString text = QStringLiteral("Payment error!\nTerminal: ") + provider;
+    co_await ExceptionUtils::logRuntime(text, QString(), QStringLiteral("KioskMenuSelectedBloc"),
+                                        QStringLiteral("onOrderSubmitted -> else"), kKioskQuietLog);
+    out(KioskPaymentFailureByCardState{text, paid, tip});
+    co_return;
+  }
+  networkRequestType = NetworkRequestType::updateOrder;
+  const QString channel = s_.orderOutId ? s_.orderOutId() : QString();
+  if (!channel.isEmpty() && s_.createOrderForOrderout) {
+    const std::optional<RemoteException> refused =
+        co_await s_.createOrderForOrderout->create(*stored, std::nullopt, true);
+    if (!out.isActive()) co_return;
+    if (refused) {
+      const QString text = QStringLiteral("Remote Exception: ") + refused->message() +
+                           QStringLiteral(". HTTP: ") + refused->http();
+      co_await ExceptionUtils::logRuntime(text, QString(), QStringLiteral("KioskMenuSelectedBloc"),
+                                          QStringLiteral("onOrderSubmitted -> else"), kKioskQuietLog);
+      out(KioskPaymentFailureByCardState{text, paid, tip});
+      co_return;
+    }
+  }
+  if (s_.printKitchenTicket) co_await s_.printKitchenTicket(stored->dOrder.id);
+  if (!out.isActive()) co_return;
+  networkRequestType = NetworkRequestType::createOrderOut;
+  out(KioskOrderPaymentSuccessState{*stored, row.id.value_or(QString())});
 }

@@ -23,6 +23,8 @@
 #include "display/kiosk/engine/kiosk_menu_selected_events.h"
 #include "display/kiosk/engine/kiosk_menu_selected_states.h"
 #include "domain/order/order_enums.h"
+#include "domain/payment/fiscal_types.h"
+#include "domain/payment/terminal_operation.h"
 
 class CreateOrderForOrderout;
 class CreateRemoteClients;
@@ -43,7 +45,7 @@ class SendSMS;
 class SItemOperations;
 class SyncTable;
 class TaxesAndFeesOperations;
-class Terminal;
+class TerminalOperation;
 class UpdateRemoteClients;
 class UpdateRemoteOrder;
 
@@ -95,7 +97,7 @@ class KioskMenuSelectedBloc : public Bloc<KioskMenuSelectedEvent, KioskMenuState
     // The time-out dialog ("Still with us?") on the screen that started the
     // timer, with the terminal of the last card payment and the order a card
     // failure left unpaid; done when it closes, whatever its answer.
-    std::function<QCoro::Task<>(std::shared_ptr<Terminal> terminal, std::optional<AOrder> unpaid)>
+    std::function<QCoro::Task<>(std::shared_ptr<TerminalOperation> terminal, std::optional<AOrder> unpaid)>
         sessionTimeoutDialog;
     // Whether the application's root navigator is still there to restart
     // the timer on.
@@ -108,6 +110,11 @@ class KioskMenuSelectedBloc : public Bloc<KioskMenuSelectedEvent, KioskMenuState
     std::function<QCoro::Task<>(QString orderId)> printKitchenTicket;
     // "print_kitchen_reciept_before_pay" of the order settings.
     std::function<bool()> printKitchenBeforePay;
+    // The card terminals and the fiscal service of this build.
+    TerminalOperations terminals;
+    FiscalSend fiscal;
+    // The order-out channel of the order settings ("" without one).
+    std::function<QString()> orderOutId;
   };
 
   explicit KioskMenuSelectedBloc(Services services);
@@ -189,7 +196,7 @@ class KioskMenuSelectedBloc : public Bloc<KioskMenuSelectedEvent, KioskMenuState
   std::unique_ptr<Clock::Alarm> sessionTimer;
   bool canShowTimeoutDialog = true;
   bool isTimeoutDialogShown = false;
-  std::shared_ptr<Terminal> terminal;
+  std::shared_ptr<TerminalOperation> terminal;
   bool mergeSameItems = true;
 
  private:
@@ -207,6 +214,12 @@ class KioskMenuSelectedBloc : public Bloc<KioskMenuSelectedEvent, KioskMenuState
   // or nothing after emitting the failure.
   QCoro::Task<std::optional<AOrder>> createPaymentOrder(const KioskOrderSubmittedEvent& event, Emit& out);
   QCoro::Task<> payAtCounter(const KioskOrderSubmittedEvent& event, Emit& out);
+  QCoro::Task<> payByCard(const KioskOrderSubmittedEvent& event, Emit& out);
+  QCoro::Task<> chargeCard(AOrder created, double tip, std::optional<SPaymentDevice> device, Emit& out);
+  // Stores the paid order, pushes it to the order-out channel and prints
+  // its kitchen ticket; emits the success or the failure.
+  QCoro::Task<std::optional<AOrder>> updatePaidOrder(const AOrder& paid, TOrderPriceType row);
+  QCoro::Task<> storePaidOrder(AOrder paid, TOrderPriceType row, double tip, QString provider, Emit& out);
   QCoro::Task<> onLanguageChanged(const KioskLanguageChanged& event, Emit& out);
   QCoro::Task<> onGetKioskUiSettings(const KioskGetSettingsEvent& event, Emit& out);
   QCoro::Task<> onStartVoiceListening(const AIStartVoiceListeningEvent& event, Emit& out);

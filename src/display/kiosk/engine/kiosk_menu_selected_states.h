@@ -14,7 +14,7 @@
 #include "data/models/s_tip.h"
 #include "display/kiosk/engine/kiosk_menu_selected_events.h"
 
-class Terminal;
+class TerminalOperation;
 
 // What the kiosk screens rebuild from. A subtotal is the subtotal of the
 // session's lines priced as a blank kiosk order.
@@ -96,7 +96,7 @@ struct KioskOrderSubmittedState {
 
 struct KioskWaitingForPaymentState {
   AOrder order;
-  std::shared_ptr<Terminal> terminal;
+  std::shared_ptr<TerminalOperation> terminal;
 };
 
 struct KioskOrderPaymentSuccessState {

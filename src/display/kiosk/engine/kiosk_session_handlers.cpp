@@ -50,7 +50,7 @@ void KioskMenuSelectedBloc::sessionExpired() {
   std::optional<AOrder> unpaid = std::move(expiry.unpaid);
   QPointer<KioskMenuSelectedBloc> self(this);
   auto dialog = s_.sessionTimeoutDialog;
-  std::shared_ptr<Terminal> lastTerminal = terminal;
+  std::shared_ptr<TerminalOperation> lastTerminal = terminal;
   spawnGuarded(
       [self, dialog, lastTerminal, unpaid]() -> QCoro::Task<> {
         std::exception_ptr error;
