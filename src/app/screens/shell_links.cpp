@@ -72,3 +72,17 @@ OrderShellLinks orderShellLinks(AppRouter& router, ScreenPorts& ports,
   links.closedCheckout = {payments.voidPayment, payments.refund, payments.adjustTips};
   return links;
 }
+
+InventoryShellLinks inventoryShellLinks(AppRouter& router) {
+  InventoryShellLinks links;
+  AppRouter* shown = &router;
+  links.canPop = [shown] { return shown->canGoBack(); };
+  links.activeChild = [shown] {
+    const RouteMatch* current = shown->current();
+    return current ? current->name : QString();
+  };
+  links.routeChanged = [shown](QObject* receiver, std::function<void()> changed) {
+    return QObject::connect(shown, &AppRouter::changed, receiver, std::move(changed));
+  };
+  return links;
+}
