@@ -17,8 +17,9 @@
 #include "display/recording_access_pin.h"
 #include "display/screen_window.h"
 #include "domain/clock_time/clock_time_state.h"
+#include "domain/navigation/order_routes.h"
 #include "domain/navigation/work_routes.h"
-#include "temp_profile.h"
+#include "support/temp_profile.h"
 
 namespace {
 
@@ -375,7 +376,9 @@ TEST_F(DravonHomeFixture, CloseBatchAsksTheAccessPinThenTheQuestionThenStartsThe
     bool accepted;
     QStringList steps;
   };
-  const QString question = QStringLiteral("ask Close batch: Are you sure you wanna close the batch?");
+  const AppLocalizations& t = AppLocalizations::instance();
+  const QString question =
+      "ask " + t.text(u"reportsButtonsCloseBatch") + ": " + t.text(u"reportsLabelsSubmitBatchClosing");
   const Case cases[] = {
       {"refused PIN: no question, no request", true, false, true, {}},
       {"declined", true, true, false, {question}},

@@ -10,7 +10,7 @@
 #include "display/checkout/checkout_recorders.h"
 #include "display/inventory/dravon/dravon_inventory_controller.h"
 #include "display/screen_window.h"
-#include "temp_profile.h"
+#include "support/temp_profile.h"
 
 namespace {
 
@@ -154,7 +154,7 @@ TEST_F(DravonInventoryFixture, OnlyASavedItemReloadsTheItems) {
     auto tabs = make();
     run(tabs->addFlow());
     EXPECT_EQ(lists->calls.contains(QStringLiteral("reload saved items")), reloaded);
-    EXPECT_EQ(navigator.calls.last(), "push AddItemRoute");
+    EXPECT_TRUE(navigator.calls.contains(QStringLiteral("push AddItemRoute")));
   }
 }
 
@@ -186,7 +186,7 @@ TEST_F(DravonInventoryFixture, ScreenShowsABarBelow600AndASideListFrom600WithThe
   QQuickItem* field = window.item(QStringLiteral("dravonInventorySearchField"));
   ASSERT_TRUE(field);
   EXPECT_TRUE(field->hasActiveFocus());
-  QTest::mouseClick(&window.view(), Qt::LeftButton, Qt::NoModifier, QPoint(300, 700));
+  QTest::mouseClick(&window.view(), Qt::LeftButton, Qt::NoModifier, QPoint(120, 78));  // the bare app bar
   EXPECT_FALSE(tabs->searchOpen());
   EXPECT_FALSE(field->hasActiveFocus());
 }

@@ -50,7 +50,7 @@ Rectangle {
                 font.pixelSize: 16
             }
         }
-        TapHandler { onTapped: screen.controller.selectTab(entry.index) }
+        MouseArea { anchors.fill: parent; onClicked: screen.controller.selectTab(entry.index) }
     }
 
     // The side list of a wide window.
@@ -103,7 +103,7 @@ Rectangle {
                     visible: barTab.index === screen.controller.selectedTab
                     color: KitTheme.screenColors.primary
                 }
-                TapHandler { onTapped: screen.controller.selectTab(barTab.index) }
+                MouseArea { anchors.fill: parent; onClicked: screen.controller.selectTab(barTab.index) }
             }
         }
     }
@@ -133,7 +133,7 @@ Rectangle {
                     size: 28
                     name: "arrow_back"
                     color: KitTheme.colors.onSurface
-                    TapHandler { onTapped: screen.controller.back() }
+                    MouseArea { anchors.fill: parent; onClicked: screen.controller.back() }
                 }
                 KitIcon {
                     objectName: "dravonInventoryMenu"
@@ -142,7 +142,7 @@ Rectangle {
                     size: 28
                     name: "menu"
                     color: KitTheme.colors.onSurface
-                    TapHandler { onTapped: screen.controller.openDrawer() }
+                    MouseArea { anchors.fill: parent; onClicked: screen.controller.openDrawer() }
                 }
                 Row {
                     objectName: "dravonInventoryTitle"
@@ -176,7 +176,7 @@ Rectangle {
                     size: 26
                     name: "filter_list"
                     color: KitTheme.colors.onSurface
-                    TapHandler { onTapped: screen.controller.openFilter() }
+                    MouseArea { anchors.fill: parent; onClicked: screen.controller.openFilter() }
                 }
                 KitIcon {
                     objectName: "dravonInventorySearchOpen"
@@ -185,7 +185,7 @@ Rectangle {
                     size: 26
                     name: "search"
                     color: KitTheme.colors.onSurface
-                    TapHandler { onTapped: screen.controller.openSearch() }
+                    MouseArea { anchors.fill: parent; onClicked: screen.controller.openSearch() }
                 }
                 Rectangle {
                     objectName: "dravonInventorySearch"
@@ -235,7 +235,7 @@ Rectangle {
                         size: 20
                         name: "close"
                         color: KitTheme.screenColors.muted
-                        TapHandler { onTapped: screen.controller.clearSearch() }
+                        MouseArea { anchors.fill: parent; onClicked: screen.controller.clearSearch() }
                     }
                 }
                 KitIcon {
@@ -245,7 +245,7 @@ Rectangle {
                     size: 26
                     name: "refresh"
                     color: KitTheme.colors.onSurface
-                    TapHandler { onTapped: screen.controller.reload() }
+                    MouseArea { anchors.fill: parent; onClicked: screen.controller.reload() }
                 }
                 Text {
                     objectName: "dravonInventoryEmployee"
@@ -255,7 +255,7 @@ Rectangle {
                     text: screen.controller.employeeName
                     color: KitTheme.screenColors.muted
                     font.pixelSize: 15
-                    TapHandler { onTapped: screen.controller.lock() }
+                    MouseArea { anchors.fill: parent; onClicked: screen.controller.lock() }
                 }
                 KitIcon {
                     objectName: "dravonInventoryMore"
@@ -264,7 +264,7 @@ Rectangle {
                     size: 26
                     name: "more_vert"
                     color: KitTheme.colors.onSurface
-                    TapHandler { onTapped: screen.controller.openMore() }
+                    MouseArea { anchors.fill: parent; onClicked: screen.controller.openMore() }
                 }
             }
         }
@@ -288,7 +288,7 @@ Rectangle {
                 font.pixelSize: 16
                 font.bold: true
             }
-            TapHandler { onTapped: screen.controller.add() }
+            MouseArea { anchors.fill: parent; onClicked: screen.controller.add() }
         }
         ListView {
             objectName: "dravonInventoryList"
