@@ -171,7 +171,8 @@ DravonHomeScreenServices dravonHomeScreenServices(ServiceRegistry& registry, App
     f.buildVersion = BuildUtils::buildVersion();
     f.buildDate = BuildUtils::buildDate();
     f.address = ports->settings().address.salesPointAddress();
-    f.atWorkplace = vantorMenuHasText(db.read(QStringLiteral("apid"))) || vantorMenuHasText(db.read(QStringLiteral("wpid")));
+    f.atWorkplace =
+        vantorMenuHasText(db.read(QStringLiteral("apid"))) || vantorMenuHasText(db.read(QStringLiteral("wpid")));
     return f;
   };
   AppRouter* shown = &router;

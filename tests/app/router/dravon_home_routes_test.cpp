@@ -19,10 +19,9 @@ TEST_F(DravonHomeTileRoutesTest, AdminTilesAreRefusedWithoutTheirRightExceptTheP
   // Inventory and transactions have no guard of their own: their pages
   // check the employee's rights themselves; diagnostics has no page yet.
   const Case cases[] = {
-      {"employees", true},     {"access_types", true}, {"sales_points", true},
-      {"taxes_and_fees", true}, {"reporting", true},    {"kitchen_display", true},
-      {"settings", true},      {"app_store", true},    {"inventory", false},
-      {"transactions", false},
+      {"employees", true},  {"access_types", true},    {"sales_points", true}, {"taxes_and_fees", true},
+      {"reporting", true},  {"kitchen_display", true}, {"settings", true},     {"app_store", true},
+      {"inventory", false}, {"transactions", false},
   };
   for (const Case& c : cases) {
     const DravonMainButtonData* tile = DravonHomeTiles::find(QString::fromLatin1(c.key));

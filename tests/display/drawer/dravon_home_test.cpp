@@ -55,8 +55,9 @@ void dravonSettle(DravonButtonBloc& bloc) {
   QCoreApplication::processEvents();
 }
 
-const QStringList kDravonAdminTiles = {"employees",   "access_types", "reporting",      "inventory", "settings",
-                                       "diagnostics", "sales_points", "taxes_and_fees", "app_store"};
+const QStringList kDravonAdminTiles = {"employees",    "access_types",   "reporting",
+                                       "inventory",    "settings",       "diagnostics",
+                                       "sales_points", "taxes_and_fees", "app_store"};
 const QStringList kDravonEmployeeTiles = {"yorv_dining", "register",     "orders",
                                           "clock_time",  "transactions", "kitchen_display"};
 
@@ -70,7 +71,10 @@ TEST(DravonButtonBlocTest, LoadShowsTheStoredOrderWithTheEmployeeTilesFollowingT
   };
   const QStringList all = DravonHomeTiles::dravonMainButtonsList();
   const Case cases[] = {
-      {"first start without a workplace: the defaults stored, nine tiles shown", {}, std::nullopt, kDravonAdminTiles,
+      {"first start without a workplace: the defaults stored, nine tiles shown",
+       {},
+       std::nullopt,
+       kDravonAdminTiles,
        all},
       {"first start at a workplace", {{"wpid", "1"}}, std::nullopt, all, all},
       {"a reduced order at a workplace: the six come back at the front in their order",
@@ -103,8 +107,8 @@ TEST(DravonButtonBlocTest, LoadShowsTheStoredOrderWithTheEmployeeTilesFollowingT
 
 TEST(DravonButtonBlocTest, DraggingOnlyWhenTheWorkplaceRowIsExactlyOne) {
   const std::pair<std::optional<QString>, bool> cases[] = {
-      {QStringLiteral("1"), true},     {QStringLiteral("0"), false}, {QStringLiteral("true"), false},
-      {QStringLiteral(""), false},     {std::nullopt, false},        {QStringLiteral(" 1"), false},
+      {QStringLiteral("1"), true}, {QStringLiteral("0"), false}, {QStringLiteral("true"), false},
+      {QStringLiteral(""), false}, {std::nullopt, false},        {QStringLiteral(" 1"), false},
   };
   for (const auto& [value, enabled] : cases) {
     DravonDevice device;
@@ -188,8 +192,9 @@ TEST(DravonHomeColumnTest, AddressLinesShowOnlyTheirSetPieces) {
 
 TEST(DravonHomeColumnTest, CashDiscountRowOnlyWhenBothPercentsAreAboveZero) {
   const std::tuple<std::optional<QString>, std::optional<QString>, bool> cases[] = {
-      {"3", "0", false},   {"3", "4", true},         {std::nullopt, "4", false}, {"3", "x", false},
-      {"-1", "4", false},  {"0.5", "0.5", true},     {"", "", false},
+      {"3", "0", false}, {"3", "4", true},   {std::nullopt, "4", false},
+      {"3", "x", false}, {"-1", "4", false}, {"0.5", "0.5", true},
+      {"", "", false},
   };
   for (const auto& [cash, increase, shown] : cases)
     EXPECT_EQ(DravonHomeColumn::cashDiscountShown(cash, increase), shown)
@@ -204,7 +209,8 @@ TEST(DravonHomeColumnTest, WelcomeTimeIsThePeriodsStartEvenWhenItHoldsADash) {
       {"10-01-2026 9:00 AM - #", "10-01-2026 9:00 AM"},
       {"09:00", "09:00"},
   };
-  for (const auto& [period, time] : cases) EXPECT_EQ(DravonHomeColumn::welcomeTime(period), time) << period.toStdString();
+  for (const auto& [period, time] : cases)
+    EXPECT_EQ(DravonHomeColumn::welcomeTime(period), time) << period.toStdString();
 
   ClockTimeState state;
   state.status = ClockTimeBlocStatus::clockedIn;
@@ -237,7 +243,8 @@ TEST(DravonHomeColumnTest, ClockAreaWaitsForTheLoadAndHidesTheCloseBatchAwayFrom
     state.status = c.status;
     state.lastState = c.lastState;
     EXPECT_EQ(DravonHomeController::clockViewOf(state, c.atWorkplace), c.view)
-        << static_cast<int>(c.status) << " " << c.lastState.value_or("<none>").toStdString() << " " << c.atWorkplace;
+        << static_cast<int>(c.status) << " " << c.lastState.value_or("<none>").toStdString() << " "
+        << c.atWorkplace;
   }
 }
 
@@ -289,7 +296,9 @@ class DravonHomeFixture : public ::testing::Test {
       steps << QStringLiteral("ask ") + title + QStringLiteral(": ") + text;
       co_return answer;
     };
-    s.alert = [this](QString title, QString text) { steps << QStringLiteral("alert ") + title + QStringLiteral(": ") + text; };
+    s.alert = [this](QString title, QString text) {
+      steps << QStringLiteral("alert ") + title + QStringLiteral(": ") + text;
+    };
     s.lock.partnerSigned = [this] { return partner; };
     s.lock.upload = [this]() -> QCoro::Task<> {
       steps << QStringLiteral("upload");
@@ -393,7 +402,8 @@ TEST_F(DravonHomeFixture, CloseBatchAsksTheAccessPinThenTheQuestionThenStartsThe
     auto home = make(c.atWorkplace);
     run(home->closeBatchFlow());
     EXPECT_EQ(steps, c.steps) << c.name;
-    EXPECT_EQ(pin.asked, c.atWorkplace ? QStringList{"pos.orders.allow_close_batch_with_pending_tips"} : QStringList{})
+    EXPECT_EQ(pin.asked,
+              c.atWorkplace ? QStringList{"pos.orders.allow_close_batch_with_pending_tips"} : QStringList{})
         << c.name;
   }
 }
@@ -406,7 +416,8 @@ TEST_F(DravonHomeFixture, LockUploadsBeforeTheSignOutAndAFailedUploadKeepsTheDev
     bool uploadFails;
     QStringList steps;
   };
-  const QString ask = QStringLiteral("ask Sign out: ") + AppLocalizations::instance().text(u"dravonHomeSignOutAsk");
+  const QString ask =
+      QStringLiteral("ask Sign out: ") + AppLocalizations::instance().text(u"dravonHomeSignOutAsk");
   const Case cases[] = {
       {"without a partner token: the PIN screen only", false, true, false, {"pin"}},
       {"declined", true, false, false, {ask}},
@@ -415,8 +426,9 @@ TEST_F(DravonHomeFixture, LockUploadsBeforeTheSignOutAndAFailedUploadKeepsTheDev
        true,
        true,
        true,
-       {ask, "upload", "alert " + AppLocalizations::instance().text(u"dravonHomeSignOutFailed") +
-                           ": Network is unreachable"}},
+       {ask, "upload",
+        "alert " + AppLocalizations::instance().text(u"dravonHomeSignOutFailed") +
+            ": Network is unreachable"}},
   };
   for (const Case& c : cases) {
     steps.clear();
@@ -462,13 +474,16 @@ TEST_F(DravonHomeFixture, ScreenLaysOutFourColumnsBesideTheColumnOrTwoPagesOfThr
   const Case cases[] = {{{1024, 700}, false}, {{599, 900}, true}, {{600, 900}, true}, {{900, 600}, false}};
   for (const Case& c : cases) {
     auto home = make();
-    ScreenWindow window("qrc:/qt/qml/Velmar/Display/Drawer/dravon_home/DravonHomeScreen.qml", home.get(), c.size);
+    ScreenWindow window("qrc:/qt/qml/Velmar/Display/Drawer/dravon_home/DravonHomeScreen.qml", home.get(),
+                        c.size);
     ASSERT_TRUE(window.loaded()) << c.size.width();
     EXPECT_EQ(home->portrait(), c.portrait) << c.size.width();
     EXPECT_EQ(window.shows(QStringLiteral("dravonHomePortrait")), c.portrait);
     EXPECT_EQ(window.shows(QStringLiteral("dravonHomeLandscape")), !c.portrait);
-    EXPECT_EQ(window.item(QStringLiteral("dravonHomeTileGrid"))->property("columns").toInt(), c.portrait ? 3 : 4);
-    if (c.portrait) EXPECT_EQ(window.item(QStringLiteral("dravonHomePortrait"))->property("currentIndex").toInt(), 1);
+    EXPECT_EQ(window.item(QStringLiteral("dravonHomeTileGrid"))->property("columns").toInt(),
+              c.portrait ? 3 : 4);
+    if (c.portrait)
+      EXPECT_EQ(window.item(QStringLiteral("dravonHomePortrait"))->property("currentIndex").toInt(), 1);
     EXPECT_EQ(window.text(QStringLiteral("dravonHomeWorkplace")), "WORKPLACE: BAR");
     EXPECT_EQ(window.text(QStringLiteral("dravonHomeAccount")), "Account: demo.bistro");
     EXPECT_EQ(window.text(QStringLiteral("dravonHomeVersion")), "Version: v2.4.0.20260110");

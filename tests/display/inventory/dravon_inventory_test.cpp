@@ -21,7 +21,9 @@ class RecordingCatalogueLists : public DravonCatalogueLists {
   void search(DravonInventoryTabKind kind, const QString& text) override {
     calls << "search " + DravonInventoryTabs::pathOf(kind) + " '" + text + "'";
   }
-  void openFilter(DravonInventoryTabKind kind) override { calls << "filter " + DravonInventoryTabs::pathOf(kind); }
+  void openFilter(DravonInventoryTabKind kind) override {
+    calls << "filter " + DravonInventoryTabs::pathOf(kind);
+  }
   void disposeItems() override { calls << QStringLiteral("dispose items"); }
   void reloadItemsAfterSave() override { calls << QStringLiteral("reload saved items"); }
   void openModifierColumns() override { calls << QStringLiteral("columns"); }
@@ -140,8 +142,8 @@ TEST_F(DravonInventoryFixture, SearchSendsTheWholeTextAndTheClearButtonSearchesE
   tabs->setSearchText(QStringLiteral("bu"));
   tabs->clearSearch();
   tabs->clearSearch();
-  EXPECT_EQ(lists->calls, QStringList({"load items", "search items 'b'", "search items 'bu'", "search items ''",
-                                       "search items ''"}));
+  EXPECT_EQ(lists->calls, QStringList({"load items", "search items 'b'", "search items 'bu'",
+                                       "search items ''", "search items ''"}));
   EXPECT_TRUE(tabs->searchText().isEmpty());
 }
 

@@ -1,12 +1,14 @@
 #include "display/drawer/dravon_home/dravon_button_bloc.h"
 
 #include "core/async/guarded.h"
-#include "display/drawer/drawer_logging.h"
 #include "display/drawer/dravon_home/dravon_home_tiles.h"
+#include "display/drawer/drawer_logging.h"
 
 namespace {
 
-bool dravonHasText(const std::optional<QString>& value) { return value && !value->isEmpty(); }
+bool dravonHasText(const std::optional<QString>& value) {
+  return value && !value->isEmpty();
+}
 
 }  // namespace
 

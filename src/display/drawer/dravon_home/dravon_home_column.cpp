@@ -7,7 +7,9 @@
 
 namespace {
 
-QString dravonPart(const std::optional<QString>& part) { return part ? part->trimmed() : QString(); }
+QString dravonPart(const std::optional<QString>& part) {
+  return part ? part->trimmed() : QString();
+}
 
 double dravonPercent(const std::optional<QString>& text) {
   if (!text) return 0;
@@ -43,8 +45,8 @@ QString addressLine2(const AddressParts& parts) {
 }
 
 QString versionText(const QString& version, const QString& date) {
-  return AppLocalizations::instance().format(u"dravonHomeVersion", {{QStringLiteral("version"), version},
-                                                                    {QStringLiteral("date"), date}});
+  return AppLocalizations::instance().format(
+      u"dravonHomeVersion", {{QStringLiteral("version"), version}, {QStringLiteral("date"), date}});
 }
 
 bool cashDiscountShown(const std::optional<QString>& cashDiscountPercent,

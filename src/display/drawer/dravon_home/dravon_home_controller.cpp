@@ -4,11 +4,11 @@
 
 #include "core/async/guarded.h"
 #include "core/l10n/app_localizations.h"
-#include "display/drawer/drawer_logging.h"
 #include "display/drawer/dravon_home/dravon_button_bloc.h"
 #include "display/drawer/dravon_home/dravon_home_column.h"
 #include "display/drawer/dravon_home/dravon_home_tiles.h"
 #include "display/drawer/dravon_home/dravon_welcome_dialog.h"
+#include "display/drawer/drawer_logging.h"
 #include "domain/clock_time/clock_time_bloc.h"
 #include "domain/navigation/navigator.h"
 #include "domain/navigation/work_routes.h"
@@ -17,7 +17,9 @@
 
 namespace {
 
-QString dravonHomeText(const char16_t* key) { return AppLocalizations::instance().text(key); }
+QString dravonHomeText(const char16_t* key) {
+  return AppLocalizations::instance().text(key);
+}
 
 QString dravonFailureText(const std::exception_ptr& error) {
   try {
@@ -47,18 +49,25 @@ DravonHomeController::DravonHomeController(Facts facts, Services services, QObje
   if (services_.figures) services_.figures->loadCurrentStatus();
 }
 
-DravonHomeController::~DravonHomeController() { *alive_ = false; }
+DravonHomeController::~DravonHomeController() {
+  *alive_ = false;
+}
 
 QString DravonHomeController::accountInfo() const {
   if (facts_.accountInfo.isEmpty()) return {};
   return dravonHomeText(u"masterWizardCreateBusinessAccountInfo") + QStringLiteral(": ") + facts_.accountInfo;
 }
 
-QString DravonHomeController::addressLine1() const { return DravonHomeColumn::addressLine1(facts_.address); }
-QString DravonHomeController::addressLine2() const { return DravonHomeColumn::addressLine2(facts_.address); }
+QString DravonHomeController::addressLine1() const {
+  return DravonHomeColumn::addressLine1(facts_.address);
+}
+QString DravonHomeController::addressLine2() const {
+  return DravonHomeColumn::addressLine2(facts_.address);
+}
 
 QString DravonHomeController::workplaceTitle() const {
-  const QString name = facts_.workplaceName.isEmpty() ? dravonHomeText(u"drawerHeaderWorkplace") : facts_.workplaceName;
+  const QString name =
+      facts_.workplaceName.isEmpty() ? dravonHomeText(u"drawerHeaderWorkplace") : facts_.workplaceName;
   return AppLocalizations::instance().format(u"workplaceLabel", {{QStringLiteral("name"), name}}).toUpper();
 }
 
@@ -99,7 +108,8 @@ void DravonHomeController::rebuildTiles() {
       if (const DravonMainButtonData* d = DravonHomeTiles::find(key)) {
         row.label = AppLocalizations::instance().text(d->labelKey);
         row.icon = d->icon;
-        row.iconColour = RolePalette::steady(d->iconColour.value_or(ColorRole::onDarkGround), ThemeFamily::yorv);
+        row.iconColour =
+            RolePalette::steady(d->iconColour.value_or(ColorRole::onDarkGround), ThemeFamily::yorv);
         row.draggable = dragEnabled_;
       } else {
         row.empty = true;
@@ -123,7 +133,8 @@ void DravonHomeController::rebuildTiles() {
   emit tilesChanged();
 }
 
-DravonHomeController::ClockView DravonHomeController::clockViewOf(const ClockTimeState& state, bool atWorkplace) {
+DravonHomeController::ClockView DravonHomeController::clockViewOf(const ClockTimeState& state,
+                                                                  bool atWorkplace) {
   if (state.status != ClockTimeBlocStatus::completed) return ClockView::Hidden;
   if (state.lastState.value_or(QString()) != QStringLiteral("1")) return ClockView::ClockIn;
   return atWorkplace ? ClockView::CloseBatch : ClockView::Hidden;
@@ -138,7 +149,8 @@ void DravonHomeController::showClock(const ClockTimeState& state) {
   if (!DravonHomeColumn::welcomeDue(state) || !services_.dialogHost) return;
   if (KitDialogHost* host = services_.dialogHost()) {
     host->raise(std::make_shared<DravonWelcomeDialog>(
-        DravonHomeColumn::clockedInName(state), DravonHomeColumn::welcomeTime(state.clockTimeData.front().timeRange)));
+        DravonHomeColumn::clockedInName(state),
+        DravonHomeColumn::welcomeTime(state.clockTimeData.front().timeRange)));
   }
 }
 
@@ -168,7 +180,8 @@ QCoro::Task<> DravonHomeController::run(int row) {
   }
   const DravonMainButtonData* d = DravonHomeTiles::find(tile.key);
   if (!d) co_return;
-  if (d->guard && (!s.accessPin || !co_await s.accessPin->showAccessToFeatureDialog(RightRefs{d->guard}))) co_return;
+  if (d->guard && (!s.accessPin || !co_await s.accessPin->showAccessToFeatureDialog(RightRefs{d->guard})))
+    co_return;
   if (!*alive) co_return;
   const PageRouteInfo route = d->route();
   if (!s.navigator->opensScreen(route.name)) {
@@ -205,7 +218,8 @@ QCoro::Task<> DravonHomeController::closeBatchFlow() {
                           {&ApplicationRights::posOrdersAllowCloseBatchWithPendingTips}))
     co_return;
   if (!*alive) co_return;
-  if (!co_await s.ask(dravonHomeText(u"reportsButtonsCloseBatch"), dravonHomeText(u"reportsLabelsSubmitBatchClosing")))
+  if (!co_await s.ask(dravonHomeText(u"reportsButtonsCloseBatch"),
+                      dravonHomeText(u"reportsLabelsSubmitBatchClosing")))
     co_return;
   if (!*alive || !s.startCloseBatch) co_return;
   s.startCloseBatch();
@@ -225,7 +239,8 @@ QCoro::Task<> DravonHomeController::lockFlow() {
   }
   // The sign-out deletes the local database: whatever was not sent yet goes
   // up first, and a failed upload keeps the device signed in.
-  if (!s.ask || !co_await s.ask(dravonHomeText(u"dravonHomeSignOutTitle"), dravonHomeText(u"dravonHomeSignOutAsk")))
+  if (!s.ask ||
+      !co_await s.ask(dravonHomeText(u"dravonHomeSignOutTitle"), dravonHomeText(u"dravonHomeSignOutAsk")))
     co_return;
   std::exception_ptr error;
   try {
@@ -235,7 +250,8 @@ QCoro::Task<> DravonHomeController::lockFlow() {
   }
   if (error) {
     const QString text = dravonFailureText(error);
-    qCWarning(lcDisplayDrawer) << "LandscapeRightColumnWidget: the upload before the sign-out failed:" << text;
+    qCWarning(lcDisplayDrawer) << "LandscapeRightColumnWidget: the upload before the sign-out failed:"
+                               << text;
     if (s.alert) s.alert(dravonHomeText(u"dravonHomeSignOutFailed"), text);
     co_return;
   }
@@ -277,7 +293,8 @@ QCoro::Task<> DravonHomeController::loadFigures() {
     error = std::current_exception();
   }
   if (!*alive) co_return;
-  if (error) qCWarning(lcDisplayDrawer) << "LandscapeRightColumnWidget: sales overview:" << dravonFailureText(error);
+  if (error)
+    qCWarning(lcDisplayDrawer) << "LandscapeRightColumnWidget: sales overview:" << dravonFailureText(error);
   sales_ = sales;
   figures_ = error ? Figures::Failed : Figures::Loaded;
   emit figuresChanged();
@@ -289,7 +306,8 @@ QCoro::Task<> DravonHomeController::loadFigures() {
     error = std::current_exception();
   }
   if (!*alive) co_return;
-  const bool shown = DravonHomeColumn::cashDiscountShown(percents.cashDiscountPercent, percents.increasePricePercent);
+  const bool shown =
+      DravonHomeColumn::cashDiscountShown(percents.cashDiscountPercent, percents.increasePricePercent);
   if (!shown) co_return;
   cashDiscountShown_ = true;
   emit cashDiscountChanged();

@@ -6,16 +6,16 @@
 #include "core/l10n/app_localizations.h"
 #include "data/db/shared_db.h"
 #include "data/repositories/db_repository.h"
+#include "display/drawer/dravon_home/dravon_button_bloc.h"
 #include "display/drawer/drawer_logging.h"
 #include "display/drawer/drawer_screens.h"
-#include "display/drawer/dravon_home/dravon_button_bloc.h"
 #include "domain/auth_pin/auth_pin_bloc.h"
 #include "domain/clock_time/clock_time_bloc.h"
+#include "domain/navigation/work_routes.h"
 #include "domain/payment/checkout_terminal.h"
 #include "domain/settings/setting_access.h"
 #include "domain/settings/ui_bloc.h"
 #include "domain/usecases/settings/get_local_settings.h"
-#include "domain/navigation/work_routes.h"
 #include "ui_kit/dialogs/kit_alert_dialog.h"
 #include "ui_kit/dialogs/kit_confirm_dialog.h"
 
@@ -36,7 +36,8 @@ class DravonFiguresUnavailable : public DravonHomeFigures {
   }
   QCoro::Task<DravonDiscountPercents> discountPercents() override {
     DravonDiscountPercents p;
-    if (const std::optional<CBaseConfig> row = co_await SettingAccess::salesPoint(QStringLiteral("cash_discount_percent")))
+    if (const std::optional<CBaseConfig> row =
+            co_await SettingAccess::salesPoint(QStringLiteral("cash_discount_percent")))
       p.cashDiscountPercent = row->keyValue;
     if (const std::optional<CBaseConfig> row =
             co_await SettingAccess::salesPoint(QStringLiteral("increase_price_percent")))
@@ -48,7 +49,9 @@ class DravonFiguresUnavailable : public DravonHomeFigures {
 
 }  // namespace
 
-std::shared_ptr<DravonHomeFigures> dravonFiguresUnavailable() { return std::make_shared<DravonFiguresUnavailable>(); }
+std::shared_ptr<DravonHomeFigures> dravonFiguresUnavailable() {
+  return std::make_shared<DravonFiguresUnavailable>();
+}
 
 std::shared_ptr<DravonButtonBloc> dravonButtonMachine(ScreenPorts& ports) {
   return ports.keep<DravonButtonBloc>(ScreenPorts::Scope::device)([&ports] {
@@ -85,7 +88,8 @@ DravonHomeController::Services dravonHomePorts(ScreenPorts& ports) {
     s.formatPrice = [ui](double value) { return ui->formatPriceText(value); };
   }
   s.pinReset = [&ports] {
-    if (const std::shared_ptr<AuthPinBloc> pin = drawerDeviceMachine<AuthPinBloc>(ports)) pin->add(AuthPinReset{});
+    if (const std::shared_ptr<AuthPinBloc> pin = drawerDeviceMachine<AuthPinBloc>(ports))
+      pin->add(AuthPinReset{});
   };
   s.startCloseBatch = [&ports] {
     if (!ports.offers<CheckoutTerminal>()) return;
@@ -97,8 +101,8 @@ DravonHomeController::Services dravonHomePorts(ScreenPorts& ports) {
   s.ask = [&ports](QString title, QString text) -> QCoro::Task<bool> {
     KitDialogHost* host = ports.dialogHost();
     const AppLocalizations& t = AppLocalizations::instance();
-    auto question =
-        std::make_shared<KitConfirmDialog>(title, text, t.text(u"dialogButtonAccept"), t.text(u"dialogButtonDeny"));
+    auto question = std::make_shared<KitConfirmDialog>(title, text, t.text(u"dialogButtonAccept"),
+                                                       t.text(u"dialogButtonDeny"));
     if (!host || !host->raise(question)) co_return false;
     co_await qCoro(question.get(), &KitOverlayDialog::closed);
     co_return question->confirmed();
@@ -114,8 +118,8 @@ void registerDravonHomeScreens(ScreenRoutes& routes, DravonHomeScreenServices se
       [services] {
         auto controller = std::make_unique<DravonHomeController>(services.facts(), services.services());
         DravonHomeController* shown = controller.get();
-        spawnGuarded([shown] { return shown->loadApps(); }, lcDisplayDrawer(), QStringLiteral("YirvMainMenuScreen"),
-                     QStringLiteral("loadApps"));
+        spawnGuarded([shown] { return shown->loadApps(); }, lcDisplayDrawer(),
+                     QStringLiteral("YirvMainMenuScreen"), QStringLiteral("loadApps"));
         spawnGuarded([shown] { return shown->loadFigures(); }, lcDisplayDrawer(),
                      QStringLiteral("LandscapeRightColumnWidget"), QStringLiteral("loadFigures"));
         return controller;

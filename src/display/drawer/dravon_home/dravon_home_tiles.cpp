@@ -45,8 +45,9 @@ PageRouteInfo dravonTileSalesPoints() {
   return Route<"SalesPointsDashboardRoute", SalesPointsDashboardRouteArgs, Given::optional>(std::move(args));
 }
 
-DravonMainButtonData dravonTile(const char* key, const char* label, const char* icon, std::optional<ColorRole> colour,
-                                std::function<PageRouteInfo()> route, Go go) {
+DravonMainButtonData dravonTile(const char* key, const char* label, const char* icon,
+                                std::optional<ColorRole> colour, std::function<PageRouteInfo()> route,
+                                Go go) {
   DravonMainButtonData d;
   d.key = QString::fromLatin1(key);
   d.labelKey = QString::fromLatin1(label);
@@ -76,12 +77,13 @@ std::vector<DravonMainButtonData> dravonTileTable() {
   clock.guard = &ApplicationRights::posInterfaceClocktime;
   clock.pinReset = true;
   t.push_back(std::move(clock));
-  DravonMainButtonData reports = dravonTile("reporting", "dravonHomeReporting", "report", std::nullopt,
-                                            dravonTilePage<ReportsRouteArgs>(dravonTileReports()), Go::replace);
+  DravonMainButtonData reports =
+      dravonTile("reporting", "dravonHomeReporting", "report", std::nullopt,
+                 dravonTilePage<ReportsRouteArgs>(dravonTileReports()), Go::replace);
   reports.pinReset = true;
   t.push_back(std::move(reports));
-  DravonMainButtonData kitchen = dravonTile("kitchen_display", "dravonHomeKitchenDisplay", "checklist", std::nullopt,
-                                            dravonTileNamed<"KitchenRoute">(), Go::replace);
+  DravonMainButtonData kitchen = dravonTile("kitchen_display", "dravonHomeKitchenDisplay", "checklist",
+                                            std::nullopt, dravonTileNamed<"KitchenRoute">(), Go::replace);
   kitchen.pinReset = true;
   t.push_back(std::move(kitchen));
   DravonMainButtonData inventory = dravonTile("inventory", "dravonHomeInventory", "inventory", std::nullopt,
@@ -93,12 +95,12 @@ std::vector<DravonMainButtonData> dravonTileTable() {
                          dravonTilePage<SettingsRouteArgs>(), Go::push));
   t.push_back(dravonTile("diagnostics", "dravonHomeDiagnostics", "health_and_safety", std::nullopt,
                          dravonTileNamed<"DiagnosticsRoute">(), Go::push));
-  t.push_back(dravonTile("sales_points", "dravonHomeSalesPoints", "storefront", std::nullopt, dravonTileSalesPoints,
-                         Go::push));
+  t.push_back(dravonTile("sales_points", "dravonHomeSalesPoints", "storefront", std::nullopt,
+                         dravonTileSalesPoints, Go::push));
   t.push_back(dravonTile("taxes_and_fees", "taxesAndFees", "percent", std::nullopt,
                          dravonTileNamed<"TaxesAndFeesWrapperRoute">(), Go::push));
-  t.push_back(
-      dravonTile("app_store", "appStore", "store", std::nullopt, dravonTileNamed<"AppStoreRoute">(), Go::push));
+  t.push_back(dravonTile("app_store", "appStore", "store", std::nullopt, dravonTileNamed<"AppStoreRoute">(),
+                         Go::push));
   return t;
 }
 
@@ -124,8 +126,8 @@ QStringList dravonMainButtonsList() {
 }
 
 const QStringList& buttonsEmployeeToRemove() {
-  static const QStringList keys = {QStringLiteral("yorv_dining"), QStringLiteral("register"),
-                                   QStringLiteral("orders"),      QStringLiteral("clock_time"),
+  static const QStringList keys = {QStringLiteral("yorv_dining"),  QStringLiteral("register"),
+                                   QStringLiteral("orders"),       QStringLiteral("clock_time"),
                                    QStringLiteral("transactions"), QStringLiteral("kitchen_display")};
   return keys;
 }

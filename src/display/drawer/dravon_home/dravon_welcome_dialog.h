@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QString>
 #include <QtQml/qqmlregistration.h>
+#include <QString>
 
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
 
@@ -18,7 +18,9 @@ class DravonWelcomeDialog : public KitOverlayDialog {
 
  public:
   DravonWelcomeDialog(QString employeeName, QString clockInTime, QObject* parent = nullptr)
-      : KitOverlayDialog(parent), employeeName_(std::move(employeeName)), clockInTime_(std::move(clockInTime)) {}
+      : KitOverlayDialog(parent),
+        employeeName_(std::move(employeeName)),
+        clockInTime_(std::move(clockInTime)) {}
 
   QUrl source() const override {
     return QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/Drawer/dravon_home/DravonWelcomeDialog.qml"));

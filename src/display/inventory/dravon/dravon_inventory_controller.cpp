@@ -18,7 +18,8 @@ DravonInventoryController::~DravonInventoryController() {
 
 QStringList DravonInventoryController::tabKeys() const {
   QStringList keys;
-  for (DravonInventoryTabKind kind : DravonInventoryTabs::availableTabs()) keys << DravonInventoryTabs::labelKey(kind);
+  for (DravonInventoryTabKind kind : DravonInventoryTabs::availableTabs())
+    keys << DravonInventoryTabs::labelKey(kind);
   return keys;
 }
 
@@ -29,20 +30,28 @@ QString DravonInventoryController::titleKey() const {
 
 QString DravonInventoryController::searchHintKey() const {
   switch (kind_) {
-    case DravonInventoryTabKind::items: return QStringLiteral("dravonInventorySearchItems");
-    case DravonInventoryTabKind::categories: return QStringLiteral("dravonInventorySearchCategories");
-    case DravonInventoryTabKind::modifiers: return QStringLiteral("dravonInventorySearchModifiers");
-    case DravonInventoryTabKind::import: return {};
+    case DravonInventoryTabKind::items:
+      return QStringLiteral("dravonInventorySearchItems");
+    case DravonInventoryTabKind::categories:
+      return QStringLiteral("dravonInventorySearchCategories");
+    case DravonInventoryTabKind::modifiers:
+      return QStringLiteral("dravonInventorySearchModifiers");
+    case DravonInventoryTabKind::import:
+      return {};
   }
   return {};
 }
 
 QString DravonInventoryController::addLabelKey() const {
   switch (kind_) {
-    case DravonInventoryTabKind::items: return QStringLiteral("reportsContentAddItemPlus");
-    case DravonInventoryTabKind::categories: return QStringLiteral("reportsContentAddCategoryPlus");
-    case DravonInventoryTabKind::modifiers: return QStringLiteral("reportsContentAddModifierGroupPlus");
-    case DravonInventoryTabKind::import: return {};
+    case DravonInventoryTabKind::items:
+      return QStringLiteral("reportsContentAddItemPlus");
+    case DravonInventoryTabKind::categories:
+      return QStringLiteral("reportsContentAddCategoryPlus");
+    case DravonInventoryTabKind::modifiers:
+      return QStringLiteral("reportsContentAddModifierGroupPlus");
+    case DravonInventoryTabKind::import:
+      return {};
   }
   return {};
 }
@@ -64,15 +73,18 @@ void DravonInventoryController::selectTab(int index) {
   go(tabs[static_cast<size_t>(index)]);
 }
 
-void DravonInventoryController::navigateToItems() { go(DravonInventoryTabKind::items); }
+void DravonInventoryController::navigateToItems() {
+  go(DravonInventoryTabKind::items);
+}
 
 void DravonInventoryController::go(DravonInventoryTabKind kind) {
   show(kind);
   if (services_.navigator) {
     Navigator* navigator = services_.navigator;
     const PageRouteInfo route(DravonInventoryTabs::routeOf(kind));
-    spawnGuarded([navigator, route]() -> QCoro::Task<> { co_await navigator->replace(route); }, lcDisplayInventory(),
-                 QStringLiteral("DravonInventoryCatalogSkeleton"), QStringLiteral("switchTab"));
+    spawnGuarded([navigator, route]() -> QCoro::Task<> { co_await navigator->replace(route); },
+                 lcDisplayInventory(), QStringLiteral("DravonInventoryCatalogSkeleton"),
+                 QStringLiteral("switchTab"));
   }
 }
 
@@ -83,7 +95,8 @@ void DravonInventoryController::followRoute() {
     emit navigationChanged();
   }
   if (!services_.activeChild) return;
-  if (const std::optional<DravonInventoryTabKind> kind = DravonInventoryTabs::kindOfRoute(services_.activeChild()))
+  if (const std::optional<DravonInventoryTabKind> kind =
+          DravonInventoryTabs::kindOfRoute(services_.activeChild()))
     show(*kind);
 }
 
@@ -140,8 +153,8 @@ void DravonInventoryController::openMore() {
 }
 
 void DravonInventoryController::add() {
-  spawnGuarded([this] { return addFlow(); }, lcDisplayInventory(), QStringLiteral("DravonInventoryCatalogSkeleton"),
-               QStringLiteral("add"));
+  spawnGuarded([this] { return addFlow(); }, lcDisplayInventory(),
+               QStringLiteral("DravonInventoryCatalogSkeleton"), QStringLiteral("add"));
 }
 
 QCoro::Task<> DravonInventoryController::addFlow() {
@@ -151,7 +164,8 @@ QCoro::Task<> DravonInventoryController::addFlow() {
   if (!navigator) co_return;
   switch (kind_) {
     case DravonInventoryTabKind::items: {
-      const std::optional<QVariant> saved = co_await navigator->openForResult(PageRouteInfo(QStringLiteral("AddItemRoute")));
+      const std::optional<QVariant> saved =
+          co_await navigator->openForResult(PageRouteInfo(QStringLiteral("AddItemRoute")));
       // The list machine is the application's: a save reloads it even when
       // the page went meanwhile.
       if (saved && saved->toBool() && lists) lists->reloadItemsAfterSave();
@@ -163,7 +177,8 @@ QCoro::Task<> DravonInventoryController::addFlow() {
     case DravonInventoryTabKind::modifiers:
       navigator->push(PageRouteInfo(QStringLiteral("AddEditModifierGroupRoute")));
       co_return;
-    case DravonInventoryTabKind::import: co_return;
+    case DravonInventoryTabKind::import:
+      co_return;
   }
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QAbstractItemModel>
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QtQml/qqmlregistration.h>
 
 #include <functional>
 #include <memory>
@@ -80,7 +80,9 @@ class DravonInventoryController : public QObject {
   QString searchText() const { return searchText_; }
   bool titleShown() const { return !(narrow_ && searchOpen_); }
   bool filterShown() const { return kind_ != DravonInventoryTabKind::import && titleShown(); }
-  bool searchFieldShown() const { return kind_ != DravonInventoryTabKind::import && (!narrow_ || searchOpen_); }
+  bool searchFieldShown() const {
+    return kind_ != DravonInventoryTabKind::import && (!narrow_ || searchOpen_);
+  }
   bool wideActionsShown() const { return !narrow_; }
   bool moreShown() const { return !narrow_ && kind_ == DravonInventoryTabKind::modifiers; }
   bool canPop() const { return canPop_; }

@@ -12,32 +12,46 @@ const std::vector<DravonInventoryTabKind>& availableTabs() {
 
 QString labelKey(DravonInventoryTabKind kind) {
   switch (kind) {
-    case DravonInventoryTabKind::items: return QStringLiteral("dravonInventoryItemsTabLabel");
-    case DravonInventoryTabKind::categories: return QStringLiteral("dravonInventoryCategoriesTabLabel");
-    case DravonInventoryTabKind::modifiers: return QStringLiteral("dravonInventoryModifiersTabLabel");
-    case DravonInventoryTabKind::import: return QStringLiteral("dravonInventoryImportTabLabel");
+    case DravonInventoryTabKind::items:
+      return QStringLiteral("dravonInventoryItemsTabLabel");
+    case DravonInventoryTabKind::categories:
+      return QStringLiteral("dravonInventoryCategoriesTabLabel");
+    case DravonInventoryTabKind::modifiers:
+      return QStringLiteral("dravonInventoryModifiersTabLabel");
+    case DravonInventoryTabKind::import:
+      return QStringLiteral("dravonInventoryImportTabLabel");
   }
   return {};
 }
 
-QString localize(DravonInventoryTabKind kind) { return AppLocalizations::instance().text(labelKey(kind)); }
+QString localize(DravonInventoryTabKind kind) {
+  return AppLocalizations::instance().text(labelKey(kind));
+}
 
 QString pathOf(DravonInventoryTabKind kind) {
   switch (kind) {
-    case DravonInventoryTabKind::items: return QStringLiteral("items");
-    case DravonInventoryTabKind::categories: return QStringLiteral("categories");
-    case DravonInventoryTabKind::modifiers: return QStringLiteral("modifiers");
-    case DravonInventoryTabKind::import: return QStringLiteral("import");
+    case DravonInventoryTabKind::items:
+      return QStringLiteral("items");
+    case DravonInventoryTabKind::categories:
+      return QStringLiteral("categories");
+    case DravonInventoryTabKind::modifiers:
+      return QStringLiteral("modifiers");
+    case DravonInventoryTabKind::import:
+      return QStringLiteral("import");
   }
   return {};
 }
 
 QString routeOf(DravonInventoryTabKind kind) {
   switch (kind) {
-    case DravonInventoryTabKind::items: return QStringLiteral("DravonInventoryItemsRoute");
-    case DravonInventoryTabKind::categories: return QStringLiteral("DravonCategoriesRoute");
-    case DravonInventoryTabKind::modifiers: return QStringLiteral("DravonModifiersRoute");
-    case DravonInventoryTabKind::import: return QStringLiteral("DravonImportInventoryTabRoute");
+    case DravonInventoryTabKind::items:
+      return QStringLiteral("DravonInventoryItemsRoute");
+    case DravonInventoryTabKind::categories:
+      return QStringLiteral("DravonCategoriesRoute");
+    case DravonInventoryTabKind::modifiers:
+      return QStringLiteral("DravonModifiersRoute");
+    case DravonInventoryTabKind::import:
+      return QStringLiteral("DravonImportInventoryTabRoute");
   }
   return {};
 }
@@ -57,6 +71,8 @@ std::optional<int> selectedFor(DravonInventoryTabKind kind) {
   return std::nullopt;
 }
 
-bool narrow(double width) { return width < 600; }
+bool narrow(double width) {
+  return width < 600;
+}
 
 }  // namespace DravonInventoryTabs
