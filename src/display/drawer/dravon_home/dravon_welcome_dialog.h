@@ -23,7 +23,7 @@ class DravonWelcomeDialog : public KitOverlayDialog {
         clockInTime_(std::move(clockInTime)) {}
 
   QUrl source() const override {
-    return QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/Drawer/dravon_home/DravonWelcomeDialog.qml"));
+    return QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/Drawer/dravon_home/DravonWelcomePanel.qml"));
   }
   void dismiss() override { close(); }
 
