@@ -292,7 +292,13 @@ class DravonHomeFixture : public ::testing::Test {
     s.pinReset = [this] { steps << QStringLiteral("pinReset"); };
     s.saveLastScreen = [this](QString screen) { steps << QStringLiteral("last ") + screen; };
     s.startCloseBatch = [this] { steps << QStringLiteral("closeBatch"); };
-    s.ask = [this](QString title, QString text) -> QCoro::Task<bool> {
+    s.pendingTipChecks = [this]() -> QCoro::Task<int> {
+      steps << QStringLiteral("pending tips");
+      if (!pendingTips) throw std::runtime_error("Reports are not available");
+      co_return *pendingTips;
+    };
+    s.openOrders = [this] { steps << QStringLiteral("orders"); };
+    s.ask = [this](QString title, QString text, QString, QString) -> QCoro::Task<bool> {
       steps << QStringLiteral("ask ") + title + QStringLiteral(": ") + text;
       co_return answer;
     };
@@ -335,6 +341,7 @@ class DravonHomeFixture : public ::testing::Test {
   bool answer = true;
   bool partner = false;
   bool uploadFails = false;
+  std::optional<int> pendingTips = 0;
 };
 
 TEST_F(DravonHomeFixture, TilesOpenTheirPagesByReplaceOrPushAndTheClockTimeAsksItsRightFirst) {
@@ -377,27 +384,43 @@ TEST_F(DravonHomeFixture, ATileWhosePageHasNoScreenOpensNothing) {
   EXPECT_TRUE(steps.isEmpty());
 }
 
-TEST_F(DravonHomeFixture, CloseBatchAsksTheAccessPinThenTheQuestionThenStartsTheRequest) {
+TEST_F(DravonHomeFixture, CloseBatchAsksTheAccessPinThenChecksTheOpenTipsBeforeTheRequest) {
   struct Case {
     const char* name;
     bool atWorkplace;
     bool granted;
+    std::optional<int> pendingTips;
     bool accepted;
     QStringList steps;
   };
   const AppLocalizations& t = AppLocalizations::instance();
   const QString question =
       "ask " + t.text(u"reportsButtonsCloseBatch") + ": " + t.text(u"reportsLabelsSubmitBatchClosing");
+  const QString unclosed =
+      "ask " + t.text(u"reportsLabelsUnclosedChecks") + ": " + t.text(u"reportsLabelsUnclosedChecksBody");
   const Case cases[] = {
-      {"refused PIN: no question, no request", true, false, true, {}},
-      {"declined", true, true, false, {question}},
-      {"accepted", true, true, true, {question, "closeBatch"}},
-      {"no workplace: nothing", false, true, true, {}},
+      {"refused PIN: no question, no request", true, false, 0, true, {}},
+      {"declined", true, true, 0, false, {"pending tips", question}},
+      {"accepted", true, true, 0, true, {"pending tips", question, "closeBatch"}},
+      {"checks await their tips: the orders instead",
+       true,
+       true,
+       2,
+       true,
+       {"pending tips", unclosed, "orders"}},
+      {"unreadable figures: the failure, no request",
+       true,
+       true,
+       std::nullopt,
+       true,
+       {"pending tips", "alert " + t.text(u"orderFunctionsError") + ": Reports are not available"}},
+      {"no workplace: nothing", false, true, 0, true, {}},
   };
   for (const Case& c : cases) {
     steps.clear();
     pin.asked.clear();
     pin.grant = c.granted;
+    pendingTips = c.pendingTips;
     answer = c.accepted;
     auto home = make(c.atWorkplace);
     run(home->closeBatchFlow());

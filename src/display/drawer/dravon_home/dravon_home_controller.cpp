@@ -218,8 +218,32 @@ QCoro::Task<> DravonHomeController::closeBatchFlow() {
                           {&ApplicationRights::posOrdersAllowCloseBatchWithPendingTips}))
     co_return;
   if (!*alive) co_return;
+  int pending = 0;
+  if (s.pendingTipChecks) {
+    std::exception_ptr error;
+    try {
+      pending = co_await s.pendingTipChecks();
+    } catch (...) {
+      error = std::current_exception();
+    }
+    if (error) {
+      if (s.alert) s.alert(dravonHomeText(u"orderFunctionsError"), dravonFailureText(error));
+      co_return;
+    }
+    if (!*alive) co_return;
+  }
+  if (pending > 0) {
+    if (co_await s.ask(dravonHomeText(u"reportsLabelsUnclosedChecks"),
+                       dravonHomeText(u"reportsLabelsUnclosedChecksBody"),
+                       dravonHomeText(u"checkoutScreensClose"),
+                       dravonHomeText(u"reportsContentOpenOrders")) &&
+        *alive && s.openOrders)
+      s.openOrders();
+    co_return;
+  }
   if (!co_await s.ask(dravonHomeText(u"reportsButtonsCloseBatch"),
-                      dravonHomeText(u"reportsLabelsSubmitBatchClosing")))
+                      dravonHomeText(u"reportsLabelsSubmitBatchClosing"), dravonHomeText(u"dialogButtonDeny"),
+                      dravonHomeText(u"dialogButtonAccept")))
     co_return;
   if (!*alive || !s.startCloseBatch) co_return;
   s.startCloseBatch();
@@ -240,7 +264,8 @@ QCoro::Task<> DravonHomeController::lockFlow() {
   // The sign-out deletes the local database: whatever was not sent yet goes
   // up first, and a failed upload keeps the device signed in.
   if (!s.ask ||
-      !co_await s.ask(dravonHomeText(u"dravonHomeSignOutTitle"), dravonHomeText(u"dravonHomeSignOutAsk")))
+      !co_await s.ask(dravonHomeText(u"dravonHomeSignOutTitle"), dravonHomeText(u"dravonHomeSignOutAsk"),
+                      dravonHomeText(u"dialogButtonDeny"), dravonHomeText(u"dialogButtonAccept")))
     co_return;
   std::exception_ptr error;
   try {

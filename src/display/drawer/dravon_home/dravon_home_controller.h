@@ -107,8 +107,13 @@ class DravonHomeController : public QObject {
     std::function<void(QString screen)> saveLastScreen;
     // The close-batch report request of the terminal payment flow.
     std::function<void()> startCloseBatch;
-    // A question with two answers; true when accepted.
-    std::function<QCoro::Task<bool>(QString title, QString text)> ask;
+    // The shift's paid checks whose tips are still open; throws when the
+    // figures cannot be read.
+    std::function<QCoro::Task<int>()> pendingTipChecks;
+    // The order list, in place of the home.
+    std::function<void()> openOrders;
+    // A question with two answers; true for the second.
+    std::function<QCoro::Task<bool>(QString title, QString text, QString no, QString yes)> ask;
     std::function<void(QString title, QString text)> alert;
     Lock lock;
   };

@@ -11,10 +11,15 @@
 #include "display/drawer/drawer_screens.h"
 #include "domain/auth_pin/auth_pin_bloc.h"
 #include "domain/clock_time/clock_time_bloc.h"
+#include "domain/navigation/navigator.h"
+#include "domain/navigation/order_list_routes.h"
 #include "domain/navigation/work_routes.h"
 #include "domain/payment/checkout_terminal.h"
 #include "domain/settings/setting_access.h"
+#include "domain/settings/tips_utils.h"
 #include "domain/settings/ui_bloc.h"
+#include "domain/usecases/orders/get_order_type_count.h"
+#include "domain/usecases/orders/pending_tip_checks.h"
 #include "domain/usecases/settings/get_local_settings.h"
 #include "ui_kit/dialogs/kit_alert_dialog.h"
 #include "ui_kit/dialogs/kit_confirm_dialog.h"
@@ -98,17 +103,31 @@ DravonHomeController::Services dravonHomePorts(ScreenPorts& ports) {
     request.navigateTo = NavigateTo::reports;
     ports.use<CheckoutTerminal>()->handleReport(request);
   };
-  s.ask = [&ports](QString title, QString text) -> QCoro::Task<bool> {
+  s.ask = [&ports](QString title, QString text, QString no, QString yes) -> QCoro::Task<bool> {
     KitDialogHost* host = ports.dialogHost();
-    const AppLocalizations& t = AppLocalizations::instance();
-    auto question = std::make_shared<KitConfirmDialog>(title, text, t.text(u"dialogButtonAccept"),
-                                                       t.text(u"dialogButtonDeny"));
+    auto question = std::make_shared<KitConfirmDialog>(title, text, yes, no);
     if (!host || !host->raise(question)) co_return false;
     co_await qCoro(question.get(), &KitOverlayDialog::closed);
     co_return question->confirmed();
   };
   s.alert = [&ports](QString title, QString text) { ports.showMessage(title, text); };
   s.figures = dravonFiguresUnavailable();
+  // The close batch's figure, read as the Quenda menus read it.
+  if (ports.offers<GetOrderTypeCount>()) {
+    std::shared_ptr<GetOrderTypeCount> counts = ports.use<GetOrderTypeCount>();
+    s.pendingTipChecks = [counts, &ports]() {
+      return pendingTipChecks(counts, SharedDB::instance().read(QStringLiteral("apid")).value_or(QString()),
+                              ports.settings().tips.tipsEnabled());
+    };
+  }
+  Navigator* navigator = &ports.navigator();
+  s.openOrders = [navigator] {
+    OrderListRouteArgs args;
+    args.isTableService = false;
+    spawnGuarded(
+        [navigator, args]() -> QCoro::Task<> { co_await navigator->replace(PageRouteInfo(routeTo(args))); },
+        lcDisplayDrawer(), QStringLiteral("DravonClockOutButton"), QStringLiteral("openOrders"));
+  };
   return s;
 }
 
