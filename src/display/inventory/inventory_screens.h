@@ -14,7 +14,7 @@
 struct InventoryShellLinks {
   // Whether the router has a page to go back to.
   std::function<bool()> canPop;
-  // The route class of the innermost open page.
+  // The route class of the open page right under the inventory, or empty.
   std::function<QString()> activeChild;
   // Calls `changed` on every change of the router while `receiver` lives.
   std::function<QMetaObject::Connection(QObject* receiver, std::function<void()> changed)> routeChanged;

@@ -2,6 +2,7 @@
 
 #include "app/router/app_routes.h"
 #include "display/drawer/dravon_home/dravon_home_tiles.h"
+#include "display/inventory/dravon/dravon_inventory_controller.h"
 #include "router_fixture.h"
 
 namespace {
@@ -31,6 +32,32 @@ TEST_F(DravonHomeTileRoutesTest, AdminTilesAreRefusedWithoutTheirRightExceptTheP
     const bool opened = run(router->push(tile->route()));
     EXPECT_EQ(opened, !c.guarded) << c.key;
     EXPECT_EQ(pinDialog->prompts.size() > asked, c.guarded) << c.key;
+  }
+}
+
+TEST_F(DravonHomeTileRoutesTest, TheInventoryOpensOnItemsAndItsTabFollowsTheChildPageTheRouterShows) {
+  grantAllRights();
+  run(router->replaceAll({AuthPinRoute()}));
+  ASSERT_TRUE(run(router->push(DravonInventoryRoute())));
+  const std::unique_ptr<QObject> controller = router->currentController();
+  auto* tabs = qobject_cast<DravonInventoryController*>(controller.get());
+  ASSERT_TRUE(tabs);
+  EXPECT_EQ(tabs->page(), DravonInventoryController::Page::Items);
+  EXPECT_TRUE(tabs->canPop());
+  struct Step {
+    PageRouteInfo route;
+    DravonInventoryController::Page page;
+    int selected;
+  };
+  const Step steps[] = {
+      {DravonCategoriesRoute(), DravonInventoryController::Page::Categories, 1},
+      {DravonImportInventoryTabRoute(), DravonInventoryController::Page::Import, 1},
+      {DravonModifiersRoute(), DravonInventoryController::Page::Modifiers, 2},
+  };
+  for (const Step& step : steps) {
+    ASSERT_TRUE(run(router->pushOrReplaceIfTop(step.route))) << step.route.name.toStdString();
+    EXPECT_EQ(tabs->page(), step.page) << step.route.name.toStdString();
+    EXPECT_EQ(tabs->selectedTab(), step.selected) << step.route.name.toStdString();
   }
 }
 
