@@ -14,6 +14,10 @@
 #include "app/screens/shell_seams.h"
 #include "app/startup/old_platform_info.h"
 #include "core/async/guarded.h"
+#include "core/build/build_utils.h"
+#include "data/db/shared_db.h"
+#include "domain/settings/address_utils.h"
+#include "domain/usecases/sync/sync_local_server.h"
 #include "core/l10n/app_localizations.h"
 #include "core/l10n/localization.h"
 #include "core/storage/preference_store.h"
@@ -144,6 +148,50 @@ VantorMenuScreenServices vantorMenuScreenServices(ServiceRegistry& registry, App
       spawnGuarded([shown] { return NavigationUtils::popToAuthPin(*shown); }, QStringLiteral("VantorMenuEmployeeScreen"),
                    QStringLiteral("switchUser"));
     };
+    return v;
+  };
+  return s;
+}
+
+DravonHomeScreenServices dravonHomeScreenServices(ServiceRegistry& registry, AppRouter& router) {
+  DravonHomeScreenServices s;
+  ScreenPorts* ports = &ShellScreenPorts::of(registry, router);
+  s.facts = [ports] {
+    const DrawerInfo& info = AppSettings::drawer();
+    const SharedDB& db = SharedDB::instance();
+    DravonHomeController::Facts f;
+    f.login = db.read(QStringLiteral("login")).value_or(info.login);
+    if (info.employee) f.employeeName = info.employee->fio;
+    if (info.workplace) f.workplaceName = info.workplace->name;
+    if (info.salesPoint) {
+      f.salesPointName = info.salesPoint->name;
+      f.salesPointPhone = info.salesPoint->phone;
+    }
+    f.accountInfo = db.read(QStringLiteral("account_info")).value_or(QString());
+    f.buildVersion = BuildUtils::buildVersion();
+    f.buildDate = BuildUtils::buildDate();
+    f.address = ports->settings().address.salesPointAddress();
+    f.atWorkplace =
+        vantorMenuHasText(db.read(QStringLiteral("apid"))) || vantorMenuHasText(db.read(QStringLiteral("wpid")));
+    return f;
+  };
+  AppRouter* shown = &router;
+  s.services = [&registry, shown, ports] {
+    DravonHomeController::Services v = dravonHomePorts(*ports);
+    v.saveLastScreen = drawerLinks(registry, *shown).saveLastScreen;
+    v.lock.partnerSigned = [] { return DrawerInfo::getIsMerchantLogin(); };
+    v.lock.upload = [&registry]() -> QCoro::Task<> {
+      if (!registry.isRegistered<SyncLocalServer>()) co_return;
+      // An upload already under way would leave rows behind the sign-out.
+      if (SyncLocalServer::isUploadRunning()) {
+        throw std::runtime_error(AppLocalizations::instance().text(u"dravonHomeUploadBusy").toStdString());
+      }
+      co_await registry.get<SyncLocalServer>()->handle(false);
+    };
+    v.lock.signOut = [&registry, shown]() -> QCoro::Task<> {
+      co_await AccountSignOut::run(accountSignOutSteps(registry, shown));
+    };
+    v.lock.popToAuthPin = [shown]() -> QCoro::Task<> { co_await NavigationUtils::popToAuthPin(*shown); };
     return v;
   };
   return s;

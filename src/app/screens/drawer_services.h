@@ -1,6 +1,7 @@
 #pragma once
 
 #include "display/drawer/drawer_screens.h"
+#include "display/drawer/dravon_home/dravon_home_screens.h"
 #include "display/drawer/vantor_menu_screen/vantor_menu_screens.h"
 
 class AppRouter;
@@ -18,3 +19,7 @@ DrawerLinks drawerLinks(ServiceRegistry& registry, AppRouter& router);
 // What the Vantor menu ("/tovel-menu") is built from: the drawer's ports,
 // the clock gate and the workplace read as it builds, the PIN machine.
 VantorMenuScreenServices vantorMenuScreenServices(ServiceRegistry& registry, AppRouter& router);
+
+// What the Yorv home ("/yorv-main-menu") is built from: the sign-in's
+// texts, the ports, the last screen and the lock's sign-out.
+DravonHomeScreenServices dravonHomeScreenServices(ServiceRegistry& registry, AppRouter& router);

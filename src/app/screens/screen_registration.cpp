@@ -37,6 +37,7 @@
 #include "display/barcode_scanner/barcode_scanner_screens.h"
 #include "display/checkout/checkout_screens.h"
 #include "display/app_settings/app_settings_screens.h"
+#include "display/inventory/inventory_screens.h"
 #include "display/logs/logs_screens.h"
 #include "display/transactions/transactions_screens.h"
 #include "display/poslink_test/poslink_test_screens.h"
@@ -173,6 +174,8 @@ std::shared_ptr<CheckoutTerminal> registerScreens(AppRouter& router, ServiceRegi
   router.guardRoute(QString::fromLatin1(OrderRouteArgs::kRoute), std::make_shared<AppRouterOrderRouteGuard>());
   registerOrderListScreens(router, ports, payments.entry, orderListShellLinks(registry, router, ports));
   registerVantorMenuScreens(router, vantorMenuScreenServices(registry, router));
+  registerDravonHomeScreens(router, dravonHomeScreenServices(registry, router));
+  registerInventoryScreens(router, ports, inventoryShellLinks(router));
   registerSettingsScreens(router, ports, settingsShellLinks(registry, router));
   registerLocalServerScreens(router, ports, localServerLinks(router, auth));
   registerReasonsAndNotesScreens(router, ports, std::make_shared<ReasonsAndNotesRepository>(LocalDB::instance()),

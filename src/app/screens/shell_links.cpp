@@ -72,3 +72,21 @@ OrderShellLinks orderShellLinks(AppRouter& router, ScreenPorts& ports,
   links.closedCheckout = {payments.voidPayment, payments.refund, payments.adjustTips};
   return links;
 }
+
+InventoryShellLinks inventoryShellLinks(AppRouter& router) {
+  InventoryShellLinks links;
+  AppRouter* shown = &router;
+  links.canPop = [shown] { return shown->canGoBack(); };
+  // The tab is the page right under the inventory, whatever its own child.
+  links.activeChild = [shown] {
+    const std::vector<const RouteMatch*> chain = shown->activeChain();
+    for (size_t i = 0; i + 1 < chain.size(); ++i) {
+      if (chain[i]->name == QLatin1String("DravonInventoryRoute")) return chain[i + 1]->name;
+    }
+    return QString();
+  };
+  links.routeChanged = [shown](QObject* receiver, std::function<void()> changed) {
+    return QObject::connect(shown, &AppRouter::changed, receiver, std::move(changed));
+  };
+  return links;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "display/checkout/checkout_screens.h"
+#include "display/inventory/inventory_screens.h"
 #include "display/order/order_screens.h"
 #include "display/order_list/order_list_screens.h"
 #include "display/receipt_options/receipt_options_screens.h"
@@ -18,3 +19,5 @@ OrderListShellLinks orderListShellLinks(ServiceRegistry& registry, AppRouter& ro
 // A closed order's payments go to the checkout through `terminal`.
 OrderShellLinks orderShellLinks(AppRouter& router, ScreenPorts& ports,
                                 std::shared_ptr<CheckoutTerminal> terminal);
+// The inventory's tabs follow the route table of `router`.
+InventoryShellLinks inventoryShellLinks(AppRouter& router);

@@ -344,6 +344,8 @@ enum class ColorRole {
   orderLineInKitchen,
   // An order line the kitchen has cooked.
   orderLineCooked,
+  // The way to past records, such as the transactions' launcher tile.
+  pastRecords,
   // Nothing drawn.
   transparent,
 };

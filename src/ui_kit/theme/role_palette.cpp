@@ -115,6 +115,7 @@ constexpr RolePaletteEntry kRolePaletteCommon[] = {
     {ColorRole::fieldHintAccent, 0xFF3168F3, 0xFF3168F3},
     {ColorRole::fieldFrame, 0xFF4A637C, 0xFF4A637C},
     {ColorRole::entryAccent, 0xFF8EB0F2, 0xFF8EB0F2},
+    {ColorRole::pastRecords, 0xFF64B5F6, 0xFF64B5F6},
     {ColorRole::cursor, 0xFF1976D2, 0xFF1976D2},
     {ColorRole::invalid, 0xFFC62828, 0xFFC62828},
     {ColorRole::invalidFace, 0xFFFCE5E7, 0xFFFCE5E7},

@@ -10,6 +10,7 @@
 #include "display/table_service/table_service_logging.h"
 #include "domain/rights/access_pin_port.h"
 #include "domain/usecases/orders/get_order_type_count.h"
+#include "domain/usecases/orders/pending_tip_checks.h"
 
 namespace {
 
@@ -27,13 +28,7 @@ double quendaFigure(const Json& row, const char* key) {
 }  // namespace
 
 QCoro::Task<int> quendaPendingTipChecks(std::shared_ptr<GetOrderTypeCount> counts, QString pointId, bool tipsOn) {
-  if (!counts) throw std::runtime_error("The order counts are not available");
-  GetOrderTypeCount::Args args;
-  args.pointId = std::move(pointId);
-  args.allEmployees = true;
-  const std::vector<int> read = co_await counts->handle(std::move(args));
-  if (read.size() < 2) throw std::runtime_error("The shift's order counts could not be read");
-  co_return tipsOn ? read[1] : 0;
+  co_return co_await pendingTipChecks(std::move(counts), std::move(pointId), tipsOn);
 }
 
 QCoro::Task<Json> quendaDeviceTotals(std::shared_ptr<ReportsRepository> reports, std::vector<QString> deviceIds) {

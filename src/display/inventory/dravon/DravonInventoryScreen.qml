@@ -1,0 +1,306 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Velmar.UiKit
+import Velmar.Display.Inventory
+
+// The Yorv inventory: from 600 units a side list of the tabs beside the
+// page, below that a tab bar above it. The page is the shown tab's app bar
+// over its add tile and list. A tap outside a field drops the keyboard.
+Rectangle {
+    id: screen
+
+    required property DravonInventoryController controller
+
+    color: KitTheme.colors.surface
+
+    onWidthChanged: screen.controller.setWidth(screen.width)
+    Component.onCompleted: screen.controller.setWidth(screen.width)
+
+    // Taps that no control takes end the editing of a field.
+    TapHandler {
+        objectName: "dravonInventoryUnfocus"
+        onTapped: screen.forceActiveFocus()
+    }
+
+    component TabEntry: Rectangle {
+        id: entry
+        required property int index
+        required property string modelData
+        objectName: "dravonInventoryTab" + entry.index
+        width: parent ? parent.width : 0
+        height: 48
+        radius: 8
+        color: entry.index === screen.controller.selectedTab ? KitTheme.screenColors.muted : "transparent"
+        Behavior on color { ColorAnimation { duration: 200 } }
+        Row {
+            anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.verticalCenter }
+            spacing: 12
+            KitIcon {
+                anchors.verticalCenter: parent.verticalCenter
+                size: 24
+                name: ["inventory_2", "category", "tune"][entry.index]
+                color: KitTheme.colors.onSurface
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                textFormat: Text.PlainText
+                text: L10n.tr.format(entry.modelData)
+                color: KitTheme.colors.onSurface
+                font.pixelSize: 16
+            }
+        }
+        MouseArea { anchors.fill: parent; onClicked: screen.controller.selectTab(entry.index) }
+    }
+
+    // The side list of a wide window.
+    Column {
+        id: sideList
+        objectName: "dravonInventorySideList"
+        visible: !screen.controller.narrow
+        width: screen.controller.narrow ? 0 : screen.width / 5
+        anchors { left: parent.left; top: parent.top; bottom: parent.bottom; margins: 8 }
+        spacing: 4
+        Repeater {
+            model: screen.controller.tabKeys
+            delegate: TabEntry {}
+        }
+    }
+    Rectangle {
+        id: sideDivider
+        visible: sideList.visible
+        anchors { left: sideList.right; top: parent.top; bottom: parent.bottom; leftMargin: 8 }
+        width: visible ? 1 : 0
+        color: KitTheme.screenColors.divider
+    }
+
+    // The tab bar of a narrow window.
+    Row {
+        id: tabBar
+        objectName: "dravonInventoryTabBar"
+        visible: screen.controller.narrow
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        height: visible ? 50 : 0
+        Repeater {
+            model: screen.controller.tabKeys
+            delegate: Item {
+                id: barTab
+                required property int index
+                required property string modelData
+                objectName: "dravonInventoryBarTab" + barTab.index
+                width: tabBar.width / 3
+                height: tabBar.height
+                Text {
+                    anchors.centerIn: parent
+                    textFormat: Text.PlainText
+                    text: L10n.tr.format(barTab.modelData)
+                    color: KitTheme.colors.onSurface
+                    font.pixelSize: 15
+                }
+                Rectangle {
+                    anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+                    height: 3
+                    visible: barTab.index === screen.controller.selectedTab
+                    color: KitTheme.screenColors.primary
+                }
+                MouseArea { anchors.fill: parent; onClicked: screen.controller.selectTab(barTab.index) }
+            }
+        }
+    }
+
+    Item {
+        id: page
+        anchors {
+            left: sideList.visible ? sideDivider.right : parent.left
+            right: parent.right
+            top: tabBar.bottom
+            bottom: parent.bottom
+        }
+
+        // The app bar.
+        Item {
+            id: bar
+            objectName: "dravonInventoryBar"
+            anchors { left: parent.left; right: parent.right; top: parent.top }
+            height: 56
+            Row {
+                anchors { left: parent.left; leftMargin: 8; verticalCenter: parent.verticalCenter }
+                spacing: 8
+                KitIcon {
+                    objectName: "dravonInventoryBack"
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: screen.controller.canPop
+                    size: 28
+                    name: "arrow_back"
+                    color: KitTheme.colors.onSurface
+                    MouseArea { anchors.fill: parent; onClicked: screen.controller.back() }
+                }
+                KitIcon {
+                    objectName: "dravonInventoryMenu"
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: !screen.controller.canPop
+                    size: 28
+                    name: "menu"
+                    color: KitTheme.colors.onSurface
+                    MouseArea { anchors.fill: parent; onClicked: screen.controller.openDrawer() }
+                }
+                Row {
+                    objectName: "dravonInventoryTitle"
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: screen.controller.titleShown
+                    spacing: 6
+                    KitIcon {
+                        anchors.verticalCenter: parent.verticalCenter
+                        size: 24
+                        name: "inventory_2"
+                        color: KitTheme.colors.onSurface
+                    }
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        textFormat: Text.PlainText
+                        text: L10n.tr.format(screen.controller.titleKey)
+                        color: KitTheme.colors.onSurface
+                        font.pixelSize: 20
+                        font.bold: true
+                    }
+                }
+            }
+            Row {
+                anchors { right: parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter }
+                spacing: 8
+                layoutDirection: Qt.LeftToRight
+                KitIcon {
+                    objectName: "dravonInventoryFilter"
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: screen.controller.filterShown
+                    size: 26
+                    name: "filter_list"
+                    color: KitTheme.colors.onSurface
+                    MouseArea { anchors.fill: parent; onClicked: screen.controller.openFilter() }
+                }
+                KitIcon {
+                    objectName: "dravonInventorySearchOpen"
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: screen.controller.page !== DravonInventoryController.Import && !screen.controller.searchFieldShown
+                    size: 26
+                    name: "search"
+                    color: KitTheme.colors.onSurface
+                    MouseArea { anchors.fill: parent; onClicked: screen.controller.openSearch() }
+                }
+                Rectangle {
+                    objectName: "dravonInventorySearch"
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: screen.controller.searchFieldShown
+                    width: Math.min(350, page.width - 120)
+                    height: 40
+                    radius: 20
+                    color: KitTheme.screenColors.fieldFill
+                    KitIcon {
+                        id: searchIcon
+                        anchors { left: parent.left; leftMargin: 10; verticalCenter: parent.verticalCenter }
+                        size: 20
+                        name: "search"
+                        color: KitTheme.screenColors.muted
+                    }
+                    TextInput {
+                        id: field
+                        objectName: "dravonInventorySearchField"
+                        anchors {
+                            left: searchIcon.right; leftMargin: 8
+                            right: clear.left; rightMargin: 4
+                            verticalCenter: parent.verticalCenter
+                        }
+                        clip: true
+                        text: screen.controller.searchText
+                        color: KitTheme.colors.onSurface
+                        font.pixelSize: 15
+                        onTextEdited: screen.controller.setSearchText(field.text)
+                        onActiveFocusChanged: if (!field.activeFocus) screen.controller.searchFocusLost()
+                        onVisibleChanged: if (field.visible && screen.controller.narrow) field.forceActiveFocus()
+                        Text {
+                            anchors.fill: parent
+                            verticalAlignment: Text.AlignVCenter
+                            visible: field.text === ""
+                            textFormat: Text.PlainText
+                            text: L10n.tr.format(screen.controller.searchHintKey)
+                            color: KitTheme.screenColors.muted
+                            font.pixelSize: 15
+                            elide: Text.ElideRight
+                        }
+                    }
+                    KitIcon {
+                        id: clear
+                        objectName: "dravonInventorySearchClear"
+                        anchors { right: parent.right; rightMargin: 10; verticalCenter: parent.verticalCenter }
+                        size: 20
+                        name: "close"
+                        color: KitTheme.screenColors.muted
+                        MouseArea { anchors.fill: parent; onClicked: screen.controller.clearSearch() }
+                    }
+                }
+                KitIcon {
+                    objectName: "dravonInventoryReload"
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: screen.controller.wideActionsShown && screen.controller.page !== DravonInventoryController.Import
+                    size: 26
+                    name: "refresh"
+                    color: KitTheme.colors.onSurface
+                    MouseArea { anchors.fill: parent; onClicked: screen.controller.reload() }
+                }
+                Text {
+                    objectName: "dravonInventoryEmployee"
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: screen.controller.wideActionsShown || screen.controller.page === DravonInventoryController.Import
+                    textFormat: Text.PlainText
+                    text: screen.controller.employeeName
+                    color: KitTheme.screenColors.muted
+                    font.pixelSize: 15
+                    MouseArea { anchors.fill: parent; onClicked: screen.controller.lock() }
+                }
+                KitIcon {
+                    objectName: "dravonInventoryMore"
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: screen.controller.moreShown
+                    size: 26
+                    name: "more_vert"
+                    color: KitTheme.colors.onSurface
+                    MouseArea { anchors.fill: parent; onClicked: screen.controller.openMore() }
+                }
+            }
+        }
+
+        // The add tile, then the list.
+        Rectangle {
+            id: addTile
+            objectName: "dravonInventoryAdd"
+            visible: screen.controller.page !== DravonInventoryController.Import
+            anchors { left: parent.left; right: parent.right; top: bar.bottom; margins: 12 }
+            height: visible ? 56 : 0
+            radius: 8
+            border.width: 1
+            border.color: KitTheme.screenColors.divider
+            color: "transparent"
+            Text {
+                anchors { left: parent.left; leftMargin: 16; verticalCenter: parent.verticalCenter }
+                textFormat: Text.PlainText
+                text: L10n.tr.format(screen.controller.addLabelKey)
+                color: KitTheme.screenColors.primary
+                font.pixelSize: 16
+                font.bold: true
+            }
+            MouseArea { anchors.fill: parent; onClicked: screen.controller.add() }
+        }
+        ListView {
+            objectName: "dravonInventoryList"
+            anchors { left: parent.left; right: parent.right; top: addTile.bottom; bottom: parent.bottom; margins: 12 }
+            clip: true
+            model: screen.controller.rows
+            delegate: Text {
+                required property string name
+                textFormat: Text.PlainText
+                text: name
+                color: KitTheme.colors.onSurface
+            }
+        }
+    }
+}

@@ -1,0 +1,195 @@
+#include "display/inventory/dravon/dravon_inventory_controller.h"
+
+#include "core/async/guarded.h"
+#include "display/inventory/inventory_logging.h"
+#include "domain/navigation/navigator.h"
+
+DravonInventoryController::DravonInventoryController(Services services, QObject* parent)
+    : QObject(parent), services_(std::move(services)) {
+  canPop_ = services_.canPop && services_.canPop();
+  if (services_.lists) services_.lists->load(kind_);
+  followRoute();
+}
+
+DravonInventoryController::~DravonInventoryController() {
+  *alive_ = false;
+  if (kind_ == DravonInventoryTabKind::items && services_.lists) services_.lists->disposeItems();
+}
+
+QStringList DravonInventoryController::tabKeys() const {
+  QStringList keys;
+  for (DravonInventoryTabKind kind : DravonInventoryTabs::availableTabs())
+    keys << DravonInventoryTabs::labelKey(kind);
+  return keys;
+}
+
+QString DravonInventoryController::titleKey() const {
+  return kind_ == DravonInventoryTabKind::import ? DravonInventoryTabs::labelKey(kind_)
+                                                 : QStringLiteral("dravonInventoryTitle");
+}
+
+QString DravonInventoryController::searchHintKey() const {
+  switch (kind_) {
+    case DravonInventoryTabKind::items:
+      return QStringLiteral("dravonInventorySearchItems");
+    case DravonInventoryTabKind::categories:
+      return QStringLiteral("dravonInventorySearchCategories");
+    case DravonInventoryTabKind::modifiers:
+      return QStringLiteral("dravonInventorySearchModifiers");
+    case DravonInventoryTabKind::import:
+      return {};
+  }
+  return {};
+}
+
+QString DravonInventoryController::addLabelKey() const {
+  switch (kind_) {
+    case DravonInventoryTabKind::items:
+      return QStringLiteral("reportsContentAddItemPlus");
+    case DravonInventoryTabKind::categories:
+      return QStringLiteral("reportsContentAddCategoryPlus");
+    case DravonInventoryTabKind::modifiers:
+      return QStringLiteral("reportsContentAddModifierGroupPlus");
+    case DravonInventoryTabKind::import:
+      return {};
+  }
+  return {};
+}
+
+QAbstractItemModel* DravonInventoryController::rows() const {
+  return services_.lists ? services_.lists->rows(kind_) : nullptr;
+}
+
+void DravonInventoryController::setWidth(double width) {
+  const bool narrow = DravonInventoryTabs::narrow(width);
+  if (narrow == narrow_) return;
+  narrow_ = narrow;
+  emit barChanged();
+}
+
+void DravonInventoryController::selectTab(int index) {
+  const std::vector<DravonInventoryTabKind>& tabs = DravonInventoryTabs::availableTabs();
+  if (index < 0 || index >= static_cast<int>(tabs.size())) return;
+  go(tabs[static_cast<size_t>(index)]);
+}
+
+void DravonInventoryController::navigateToItems() {
+  go(DravonInventoryTabKind::items);
+}
+
+void DravonInventoryController::go(DravonInventoryTabKind kind) {
+  show(kind);
+  if (services_.navigator) {
+    Navigator* navigator = services_.navigator;
+    const PageRouteInfo route(DravonInventoryTabs::routeOf(kind));
+    spawnGuarded([navigator, route]() -> QCoro::Task<> { co_await navigator->replace(route); },
+                 lcDisplayInventory(), QStringLiteral("DravonInventoryCatalogSkeleton"),
+                 QStringLiteral("switchTab"));
+  }
+}
+
+void DravonInventoryController::followRoute() {
+  const bool canPop = services_.canPop && services_.canPop();
+  if (canPop != canPop_) {
+    canPop_ = canPop;
+    emit navigationChanged();
+  }
+  if (!services_.activeChild) return;
+  if (const std::optional<DravonInventoryTabKind> kind =
+          DravonInventoryTabs::kindOfRoute(services_.activeChild()))
+    show(*kind);
+}
+
+void DravonInventoryController::show(DravonInventoryTabKind kind) {
+  if (kind == kind_) return;
+  // Each tab page has a state of its own: the one that closes takes its
+  // search with it, and only the items list is told to reset.
+  if (kind_ == DravonInventoryTabKind::items && services_.lists) services_.lists->disposeItems();
+  kind_ = kind;
+  if (const std::optional<int> selected = DravonInventoryTabs::selectedFor(kind)) selected_ = *selected;
+  searchOpen_ = false;
+  searchText_.clear();
+  if (kind != DravonInventoryTabKind::import && services_.lists) services_.lists->load(kind);
+  emit tabChanged();
+  emit barChanged();
+}
+
+void DravonInventoryController::openSearch() {
+  if (searchOpen_) return;
+  searchOpen_ = true;
+  emit barChanged();
+}
+
+void DravonInventoryController::setSearchText(const QString& text) {
+  if (text == searchText_) return;
+  searchText_ = text;
+  emit barChanged();
+  if (services_.lists && kind_ != DravonInventoryTabKind::import) services_.lists->search(kind_, text);
+}
+
+void DravonInventoryController::clearSearch() {
+  searchText_.clear();
+  emit barChanged();
+  // Sent even when the field was empty: the whole list shows again.
+  if (services_.lists && kind_ != DravonInventoryTabKind::import) services_.lists->search(kind_, QString());
+}
+
+void DravonInventoryController::searchFocusLost() {
+  if (!searchOpen_) return;
+  searchOpen_ = false;
+  emit barChanged();
+}
+
+void DravonInventoryController::reload() {
+  if (services_.lists && kind_ != DravonInventoryTabKind::import) services_.lists->load(kind_);
+}
+
+void DravonInventoryController::openFilter() {
+  if (services_.lists && kind_ != DravonInventoryTabKind::import) services_.lists->openFilter(kind_);
+}
+
+void DravonInventoryController::openMore() {
+  if (services_.lists && kind_ == DravonInventoryTabKind::modifiers) services_.lists->openModifierColumns();
+}
+
+void DravonInventoryController::add() {
+  spawnGuarded([this] { return addFlow(); }, lcDisplayInventory(),
+               QStringLiteral("DravonInventoryCatalogSkeleton"), QStringLiteral("add"));
+}
+
+QCoro::Task<> DravonInventoryController::addFlow() {
+  Navigator* navigator = services_.navigator;
+  const std::shared_ptr<DravonCatalogueLists> lists = services_.lists;
+  const std::shared_ptr<bool> alive = alive_;
+  if (!navigator) co_return;
+  switch (kind_) {
+    case DravonInventoryTabKind::items: {
+      const std::optional<QVariant> saved =
+          co_await navigator->openForResult(PageRouteInfo(QStringLiteral("AddItemRoute")));
+      // The list machine is the application's: a save reloads it even when
+      // the page went meanwhile.
+      if (saved && saved->toBool() && lists) lists->reloadItemsAfterSave();
+      co_return;
+    }
+    case DravonInventoryTabKind::categories:
+      navigator->push(PageRouteInfo(QStringLiteral("AddCategoryRoute")));
+      co_return;
+    case DravonInventoryTabKind::modifiers:
+      navigator->push(PageRouteInfo(QStringLiteral("AddEditModifierGroupRoute")));
+      co_return;
+    case DravonInventoryTabKind::import:
+      co_return;
+  }
+}
+
+void DravonInventoryController::lock() {
+  if (services_.popToAuthPin) services_.popToAuthPin();
+}
+
+void DravonInventoryController::back() {
+  if (canPop_ && services_.navigator) services_.navigator->pop();
+}
+
+void DravonInventoryController::openDrawer() {
+  if (services_.openDrawer) services_.openDrawer();
+}

@@ -1,0 +1,130 @@
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+#include <QAbstractItemModel>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+#include <qcoro/qcorotask.h>
+
+#include "display/inventory/dravon/dravon_catalogue_lists.h"
+#include "display/inventory/dravon/dravon_inventory_tabs.h"
+
+class Navigator;
+
+// The Yorv inventory ("/dravon-inventory"): the tab list or bar, and the
+// shown tab's app bar (title, filter, search, reload, the employee who
+// locks) over its add tile and list. The route is the source of truth: the
+// selected tab follows the open child page, and a tap replaces that page.
+//
+// Lives while its page is shown; the list machines are the application's.
+class DravonInventoryController : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("Made by the application shell for the inventory")
+  // The shown tab and the tab list's selection (-1: none yet).
+  Q_PROPERTY(Page page READ page NOTIFY tabChanged)
+  Q_PROPERTY(int selectedTab READ selectedTab NOTIFY tabChanged)
+  Q_PROPERTY(QStringList tabKeys READ tabKeys CONSTANT)
+  Q_PROPERTY(QString titleKey READ titleKey NOTIFY tabChanged)
+  Q_PROPERTY(QString searchHintKey READ searchHintKey NOTIFY tabChanged)
+  Q_PROPERTY(QString addLabelKey READ addLabelKey NOTIFY tabChanged)
+  Q_PROPERTY(QAbstractItemModel* rows READ rows NOTIFY tabChanged)
+  // The app bar as the width and the search decide it.
+  Q_PROPERTY(bool narrow READ narrow NOTIFY barChanged)
+  Q_PROPERTY(bool searchOpen READ searchOpen NOTIFY barChanged)
+  Q_PROPERTY(QString searchText READ searchText NOTIFY barChanged)
+  Q_PROPERTY(bool titleShown READ titleShown NOTIFY barChanged)
+  Q_PROPERTY(bool filterShown READ filterShown NOTIFY barChanged)
+  Q_PROPERTY(bool searchFieldShown READ searchFieldShown NOTIFY barChanged)
+  Q_PROPERTY(bool wideActionsShown READ wideActionsShown NOTIFY barChanged)
+  Q_PROPERTY(bool moreShown READ moreShown NOTIFY barChanged)
+  // A page to go back to: a back button; none: the drawer.
+  Q_PROPERTY(bool canPop READ canPop NOTIFY navigationChanged)
+  Q_PROPERTY(QString employeeName READ employeeName CONSTANT)
+
+ public:
+  enum class Page { Items, Categories, Modifiers, Import };
+  Q_ENUM(Page)
+
+  struct Services {
+    Navigator* navigator = nullptr;
+    std::shared_ptr<DravonCatalogueLists> lists;
+    // The route class of the open child page of the inventory, or empty.
+    std::function<QString()> activeChild;
+    // Whether this page or a router above it has a page to go back to.
+    std::function<bool()> canPop;
+    std::function<void()> openDrawer;
+    std::function<void()> popToAuthPin;
+    // The signed-in employee's full name; empty when nobody is.
+    QString employeeName;
+  };
+
+  explicit DravonInventoryController(Services services, QObject* parent = nullptr);
+  ~DravonInventoryController() override;
+
+  Page page() const { return static_cast<Page>(kind_); }
+  DravonInventoryTabKind kind() const { return kind_; }
+  int selectedTab() const { return selected_; }
+  QStringList tabKeys() const;
+  QString titleKey() const;
+  QString searchHintKey() const;
+  QString addLabelKey() const;
+  QAbstractItemModel* rows() const;
+  bool narrow() const { return narrow_; }
+  bool searchOpen() const { return searchOpen_; }
+  QString searchText() const { return searchText_; }
+  bool titleShown() const { return !(narrow_ && searchOpen_); }
+  bool filterShown() const { return kind_ != DravonInventoryTabKind::import && titleShown(); }
+  bool searchFieldShown() const {
+    return kind_ != DravonInventoryTabKind::import && (!narrow_ || searchOpen_);
+  }
+  bool wideActionsShown() const { return !narrow_; }
+  bool moreShown() const { return !narrow_ && kind_ == DravonInventoryTabKind::modifiers; }
+  bool canPop() const { return canPop_; }
+  QString employeeName() const { return services_.employeeName.toUpper(); }
+
+  Q_INVOKABLE void setWidth(double width);
+  // A tap on the tab at `index` of the offered tabs.
+  Q_INVOKABLE void selectTab(int index);
+  // The router changed: the tab follows the open child page.
+  Q_INVOKABLE void followRoute();
+  Q_INVOKABLE void openSearch();
+  Q_INVOKABLE void setSearchText(const QString& text);
+  Q_INVOKABLE void clearSearch();
+  Q_INVOKABLE void searchFocusLost();
+  Q_INVOKABLE void reload();
+  Q_INVOKABLE void openFilter();
+  Q_INVOKABLE void openMore();
+  Q_INVOKABLE void add();
+  Q_INVOKABLE void lock();
+  Q_INVOKABLE void back();
+  Q_INVOKABLE void openDrawer();
+  // The import's done: the items tab in its place.
+  Q_INVOKABLE void navigateToItems();
+
+  // The add tile's action; completes when the editor has closed.
+  QCoro::Task<> addFlow();
+
+ signals:
+  void tabChanged();
+  void barChanged();
+  void navigationChanged();
+
+ private:
+  void show(DravonInventoryTabKind kind);
+  void go(DravonInventoryTabKind kind);
+
+  Services services_;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  DravonInventoryTabKind kind_ = DravonInventoryTabKind::items;
+  int selected_ = 0;
+  bool narrow_ = false;
+  bool searchOpen_ = false;
+  QString searchText_;
+  bool canPop_ = false;
+};

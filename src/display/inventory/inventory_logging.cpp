@@ -1,0 +1,3 @@
+#include "display/inventory/inventory_logging.h"
+
+Q_LOGGING_CATEGORY(lcDisplayInventory, "velmar.display.inventory")

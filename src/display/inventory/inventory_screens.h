@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QMetaObject>
+#include <QObject>
+
+#include <functional>
+#include <memory>
+
+#include "display/inventory/dravon/dravon_catalogue_lists.h"
+#include "display/screen_ports.h"
+#include "domain/navigation/screen_routes.h"
+
+// What the inventory reaches of the shell beyond the ports.
+struct InventoryShellLinks {
+  // Whether the router has a page to go back to.
+  std::function<bool()> canPop;
+  // The route class of the open page right under the inventory, or empty.
+  std::function<QString()> activeChild;
+  // Calls `changed` on every change of the router while `receiver` lives.
+  std::function<QMetaObject::Connection(QObject* receiver, std::function<void()> changed)> routeChanged;
+};
+
+// The catalogue lists while their machines are not on this terminal: the
+// tabs load and search nothing and show no rows.
+std::shared_ptr<DravonCatalogueLists> inventoryListsUnavailable();
+
+void registerInventoryScreens(ScreenRoutes& routes, ScreenPorts& ports, InventoryShellLinks links,
+                              std::shared_ptr<DravonCatalogueLists> lists = nullptr);

@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include "app/router/app_routes.h"
+#include "display/drawer/dravon_home/dravon_home_tiles.h"
+#include "display/inventory/dravon/dravon_inventory_controller.h"
+#include "router_fixture.h"
+
+namespace {
+
+// The home's tiles open their pages by a bare navigation, so a page that
+// needs a right must have it asked by the route table itself.
+class DravonHomeTileRoutesTest : public RouterFixture {};
+
+TEST_F(DravonHomeTileRoutesTest, AdminTilesAreRefusedWithoutTheirRightExceptThePagesWithoutAGuard) {
+  ApplicationRights::resetRights();
+  struct Case {
+    const char* key;
+    bool guarded;
+  };
+  // Inventory and transactions have no guard of their own: their pages
+  // check the employee's rights themselves; diagnostics has no page yet.
+  const Case cases[] = {
+      {"employees", true},  {"access_types", true},    {"sales_points", true}, {"taxes_and_fees", true},
+      {"reporting", true},  {"kitchen_display", true}, {"settings", true},     {"app_store", true},
+      {"inventory", false}, {"transactions", false},
+  };
+  for (const Case& c : cases) {
+    const DravonMainButtonData* tile = DravonHomeTiles::find(QString::fromLatin1(c.key));
+    ASSERT_TRUE(tile) << c.key;
+    run(router->replaceAll({AuthPinRoute()}));
+    const size_t asked = pinDialog->prompts.size();
+    const bool opened = run(router->push(tile->route()));
+    EXPECT_EQ(opened, !c.guarded) << c.key;
+    EXPECT_EQ(pinDialog->prompts.size() > asked, c.guarded) << c.key;
+  }
+}
+
+TEST_F(DravonHomeTileRoutesTest, TheInventoryOpensOnItemsAndItsTabFollowsTheChildPageTheRouterShows) {
+  grantAllRights();
+  run(router->replaceAll({AuthPinRoute()}));
+  ASSERT_TRUE(run(router->push(DravonInventoryRoute())));
+  const std::unique_ptr<QObject> controller = router->currentController();
+  auto* tabs = qobject_cast<DravonInventoryController*>(controller.get());
+  ASSERT_TRUE(tabs);
+  EXPECT_EQ(tabs->page(), DravonInventoryController::Page::Items);
+  EXPECT_TRUE(tabs->canPop());
+  struct Step {
+    PageRouteInfo route;
+    DravonInventoryController::Page page;
+    int selected;
+  };
+  const Step steps[] = {
+      {DravonCategoriesRoute(), DravonInventoryController::Page::Categories, 1},
+      {DravonImportInventoryTabRoute(), DravonInventoryController::Page::Import, 1},
+      {DravonModifiersRoute(), DravonInventoryController::Page::Modifiers, 2},
+  };
+  for (const Step& step : steps) {
+    ASSERT_TRUE(run(router->pushOrReplaceIfTop(step.route))) << step.route.name.toStdString();
+    EXPECT_EQ(tabs->page(), step.page) << step.route.name.toStdString();
+    EXPECT_EQ(tabs->selectedTab(), step.selected) << step.route.name.toStdString();
+  }
+}
+
+}  // namespace
