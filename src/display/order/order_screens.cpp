@@ -1,4 +1,3 @@
-#include "display/order/dravon/register/dravon_album_screen.h"
 #include "display/order/order_screens.h"
 
 #include <utility>
@@ -21,6 +20,7 @@
 #include "data/sources/remote/reports_remote_source.h"
 #include "data/sources/socket/socket_client.h"
 #include "display/order/dravon/dravon_register_machines.h"
+#include "display/order/dravon/register/dravon_album_screen.h"
 #include "display/order/employee_picker_bloc.h"
 #include "display/order/move_order_bloc.h"
 #include "display/order/order_checkout_menu.h"
