@@ -243,12 +243,14 @@ TEST_F(DravonOrderRulesTest, TheVoidSequenceStopsAtThePaymentTheTerminalLeft) {
     ports.voidPayment = [&](AOrder, TOrderPriceType p, QString note) -> QCoro::Task<> {
       tried << *p.id;
       notes << note;
-      if (!c.refused.contains(*p.id)) stored.tOrderPriceTypes.push_back(payment("r", -*p.sum, p.id->toLatin1().constData()));
+      if (!c.refused.contains(*p.id))
+        stored.tOrderPriceTypes.push_back(payment("r", -*p.sum, p.id->toLatin1().constData()));
       co_return;
     };
     ports.readOrder = [&](QString) -> QCoro::Task<std::optional<AOrder>> {
       if (!c.readable) co_return std::nullopt;
-      co_return stored;
+      // A copy: the task's return takes what it is handed.
+      co_return std::optional<AOrder>(stored);
     };
     const bool voided = QCoro::waitFor(OrderVoidSequence::voidPayments(order, QStringLiteral("spilt"), ports));
     EXPECT_EQ(voided, c.voided);

@@ -9,6 +9,7 @@
 #include "display/order/dravon/dravon_register_parts.h"
 #include "display/order/dravon/quick_order/quick_order_bloc.h"
 #include "display/order/dravon/register/dravon_album_register_controller.h"
+#include "display/order/dravon/register/dravon_album_void_dialog.h"
 #include "display/order/dravon/register_display_scope.h"
 #include "display/order/dravon/yirv_cubit.h"
 #include "display/recording_access_pin.h"
@@ -286,6 +287,36 @@ TEST_F(DravonAlbumRegisterTest, TableBarActionsAskTheirRightsAndRefuseUnsavedOrd
   EXPECT_EQ(pin->asked, QStringList{"pos.order.tax_exempt"});
   QCoreApplication::processEvents();
   EXPECT_EQ(host->raised.size(), raised);
+}
+
+// "Back" in the more menu leaves for the tables whatever panel was open,
+// and the view state is back on the catalogue.
+TEST_F(DravonAlbumRegisterTest, BackLeavesForTheTablesWithTheCatalogueShown) {
+  open(tableOrder());
+  controller->tapGuest(0);
+  controller->more(QStringLiteral("back"));
+  spinUntil([&] { return !exits.isEmpty(); });
+  EXPECT_EQ(exits, QStringList{"tables"});
+  EXPECT_EQ(controller->view().state().mode, ModificationProduct::off);
+}
+
+// The void question keeps itself open on an empty or blank note and hands a
+// note on as typed.
+TEST_F(DravonAlbumRegisterTest, VoidQuestionNeedsANote) {
+  QStringList confirmed;
+  DravonAlbumVoidDialog dialog(false, [&](QString note) { confirmed << note; });
+  EXPECT_EQ(dialog.title(), QStringLiteral("Void"));
+  for (const char* blank : {"", "   "}) {
+    dialog.setNote(QLatin1String(blank));
+    dialog.yes();
+    EXPECT_EQ(dialog.refusal(), QStringLiteral("Note cannot be empty"));
+    EXPECT_TRUE(dialog.isOpen());
+    dialog.dismissRefusal();
+  }
+  dialog.setNote(QStringLiteral(" spilt "));
+  dialog.yes();
+  EXPECT_FALSE(dialog.isOpen());
+  EXPECT_EQ(confirmed, QStringList{" spilt "});
 }
 
 }  // namespace

@@ -18,8 +18,13 @@ Rectangle {
     property bool sheetOpen: false
 
     color: KitTheme.screenColors.paper
-    onHeightChanged: page.controller.setPortrait(page.height > page.width)
-    onWidthChanged: page.controller.setPortrait(page.height > page.width)
+    // The page may outlive its controller while the route replaces it.
+    function reportWindow() {
+        if (page.controller !== null)
+            page.controller.setPortrait(page.height > page.width);
+    }
+    onHeightChanged: page.reportWindow()
+    onWidthChanged: page.reportWindow()
 
     Connections {
         target: page.controller
@@ -36,13 +41,15 @@ Rectangle {
         property color ink: KitTheme.screenColors.onPaper
         signal tapped()
         implicitHeight: 48
+        implicitWidth: boxText.implicitWidth + 24
         radius: 6
         color: box.face
         border.color: KitTheme.screenColors.hairline
         opacity: box.active ? 1 : 0.5
         Text {
+            id: boxText
             anchors.centerIn: parent
-            width: parent.width - 8
+            width: Math.min(implicitWidth, parent.width - 8)
             horizontalAlignment: Text.AlignHCenter
             elide: Text.ElideRight
             textFormat: Text.PlainText
@@ -190,6 +197,7 @@ Rectangle {
             Box {
                 objectName: "dravonAlbumEmployee"
                 width: Math.max(100, implicitWidth)
+                height: 48
                 label: page.controller.employee
                 onTapped: page.controller.lock()
             }

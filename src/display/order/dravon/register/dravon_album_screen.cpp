@@ -5,6 +5,7 @@
 #include "core/utils/employee_utils.h"
 #include "data/models/s_employee.h"
 #include "display/order/dravon/quick_order/quick_order_bloc.h"
+#include "display/order/dravon/register/dravon_album_void_dialog.h"
 #include "display/order/dravon/register_display_scope.h"
 #include "display/order/dravon/yirv_cubit.h"
 #include "display/order/employee_picker_bloc.h"
@@ -36,6 +37,10 @@ class DravonAlbumKnownParts : public DravonAlbumParts {
 
   bool openNote(const QString& note, std::function<void(QString)> saved) override {
     return raise(std::make_shared<OrderLineNoteDialog>(note, std::move(saved)));
+  }
+
+  bool openVoid(bool portrait, std::function<void(QString)> confirmed) override {
+    return raise(std::make_shared<DravonAlbumVoidDialog>(portrait, std::move(confirmed)));
   }
 
   bool openTaxExempt(const DravonAlbumRules::Exemption& current,
