@@ -245,7 +245,9 @@ Rectangle {
                     textFormat: Text.PlainText
                     font { pixelSize: 18; bold: true }
                     color: KitTheme.screenColors.onPaper
-                    text: [page.controller.customer, page.controller.typeHeader].filter(t => t !== "").join("   ")
+                    text: page.controller.customer !== "" && page.controller.typeHeader !== ""
+                          ? page.controller.customer + "   " + page.controller.typeHeader
+                          : page.controller.customer + page.controller.typeHeader
                 }
                 Box {
                     objectName: "dravonAlbumOptions"
@@ -448,8 +450,9 @@ Rectangle {
         Slot {
             objectName: "dravonMenuSlot"
             anchors { fill: parent; bottomMargin: tableBar.visible ? tableBar.height : 0 }
-            visible: [DravonAlbumRegisterController.SplitView, DravonAlbumRegisterController.CategoryTiles,
-                      DravonAlbumRegisterController.CategoryItems].includes(page.controller.panel)
+            visible: page.controller.panel === DravonAlbumRegisterController.SplitView
+                     || page.controller.panel === DravonAlbumRegisterController.CategoryTiles
+                     || page.controller.panel === DravonAlbumRegisterController.CategoryItems
             piece: page.controller.menuPanel
             name: L10n.tr.format("dravonAlbumRegister")
         }
