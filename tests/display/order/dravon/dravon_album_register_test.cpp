@@ -15,6 +15,15 @@ TEST_F(DravonAlbumRegisterTest, OpensATableOrderAndAsksBeforeDroppingItsChanges)
   EXPECT_TRUE(window->shows(QStringLiteral("dravonAlbumTableBar")));
   EXPECT_TRUE(window->shows(QStringLiteral("dravonMenuSlot")));
   EXPECT_EQ(controller->employee(), QStringLiteral("ANN LEE"));
+  // Landscape: no note in the more menu; a window turned upright offers it.
+  auto* more = static_cast<RecordListModel<DravonAlbumMenuEntry>*>(controller->moreMenu());
+  ASSERT_NE(more, nullptr);
+  EXPECT_EQ(more->rowCount(), 3);
+  window->view().resize(900, 1600);
+  spinUntil([&] { return more->rowCount() == 4; });
+  EXPECT_EQ(more->records()[2].text, QStringLiteral("Add Note"));
+  window->view().resize(1600, 900);
+  spinUntil([&] { return more->rowCount() == 3; });
   EXPECT_FALSE(controller->saveEnabled());
 
   // No change yet: the lock goes at once.

@@ -25,6 +25,7 @@ Rectangle {
     }
     onHeightChanged: page.reportWindow()
     onWidthChanged: page.reportWindow()
+    Component.onCompleted: page.reportWindow()
 
     Connections {
         target: page.controller
@@ -51,6 +52,8 @@ Rectangle {
             anchors.centerIn: parent
             width: Math.min(implicitWidth, parent.width - 8)
             horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
             elide: Text.ElideRight
             textFormat: Text.PlainText
             font { pixelSize: 16; bold: true }
