@@ -93,8 +93,9 @@ TEST_F(OtherSettingsBlocTest, TheLoadPullsAndKeepsThisWorkplacesLiveRowsWithTheL
   const OtherSettingsState& state = bloc->state();
   EXPECT_EQ(state.status, OtherSettingsBlocStatus::completed);
   EXPECT_GE(settingsPulls(), 1);
-  // The demo workplace's own rows 7, 9 and 16 (the kiosk options) beside the tip rows.
-  EXPECT_EQ(keptIds(), (std::set<QString>{"7", "9", "16", "t1", "t2", "t3"}));
+  // The demo workplace's own rows 7, 9, 16 (the kiosk options) and 17 (the
+  // stored order's kitchen ticket) beside the tip rows.
+  EXPECT_EQ(keptIds(), (std::set<QString>{"7", "9", "16", "17", "t1", "t2", "t3"}));
   ASSERT_TRUE(state.tipUse && state.tipAsk);
   EXPECT_EQ(state.tipUse->id, "t2");
   EXPECT_EQ(state.tipAsk->id, "t3");
@@ -109,7 +110,7 @@ TEST_F(OtherSettingsBlocTest, TheLoadPullsAndKeepsThisWorkplacesLiveRowsWithTheL
   run(LocalDB::instance().rawUpdate(QStringLiteral("DELETE FROM c_base_config")));
   send(OtherSettingsLoad{});
   EXPECT_EQ(bloc->state().status, OtherSettingsBlocStatus::completed);
-  EXPECT_EQ(keptIds(), (std::set<QString>{"7", "9", "16", "t1", "t2", "t3"}));
+  EXPECT_EQ(keptIds(), (std::set<QString>{"7", "9", "16", "17", "t1", "t2", "t3"}));
   EXPECT_EQ(bloc->state().tipUse->id, "t2");
 }
 

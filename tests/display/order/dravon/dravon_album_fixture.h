@@ -4,6 +4,7 @@
 
 #include <QTest>
 
+#include "core/async/next_emission.h"
 #include "core/fake_clock.h"
 #include "core/l10n/app_localizations.h"
 #include "display/checkout/checkout_recorders.h"
@@ -131,6 +132,10 @@ class DravonAlbumRegisterTest : public OrderBlocTest {
     s.snack = [this](QString text, int) { snacks << text; };
     s.formatPrice = [](double amount) { return QStringLiteral("$") + QString::number(amount, 'f', 2); };
     s.employeeName = [] { return QStringLiteral("Ann Lee"); };
+    s.syncTables = [this]() -> QCoro::Task<> {
+      ++syncs;
+      co_await nextEmission(&syncDone, &QTimer::timeout);
+    };
     s.parts = parts;
     return s;
   }
@@ -190,4 +195,6 @@ class DravonAlbumRegisterTest : public OrderBlocTest {
   QStringList printed;
   QStringList exits;
   QStringList snacks;
+  int syncs = 0;
+  QTimer syncDone;
 };

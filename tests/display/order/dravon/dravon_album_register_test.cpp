@@ -1,5 +1,7 @@
 #include "display/order/dravon/dravon_album_fixture.h"
 
+#include <algorithm>
+
 #include "display/order/dravon/register/dravon_album_void_dialog.h"
 
 namespace {
@@ -25,6 +27,21 @@ TEST_F(DravonAlbumRegisterTest, OpensATableOrderAndAsksBeforeDroppingItsChanges)
   window->view().resize(1600, 900);
   spinUntil([&] { return more->rowCount() == 3; });
   EXPECT_FALSE(controller->saveEnabled());
+  // "Combine Orders" does nothing, so it is drawn disabled.
+  auto* sheet = static_cast<RecordListModel<DravonAlbumMenuEntry>*>(controller->sheet());
+  const auto combine =
+      std::find_if(sheet->records().begin(), sheet->records().end(),
+                   [](const DravonAlbumMenuEntry& e) { return e.action == QLatin1String("combine"); });
+  ASSERT_NE(combine, sheet->records().end());
+  EXPECT_FALSE(combine->enabled);
+  // "SYNCING" shows while the table pull runs, and only then.
+  controller->reload();
+  EXPECT_TRUE(controller->syncing());
+  EXPECT_TRUE(window->shows(QStringLiteral("dravonAlbumSyncing")));
+  EXPECT_EQ(syncs, 1);
+  syncDone.start(0);
+  spinUntil([&] { return !controller->syncing(); });
+  EXPECT_FALSE(controller->syncing());
 
   // No change yet: the lock goes at once.
   controller->lock();
@@ -59,6 +76,33 @@ TEST_F(DravonAlbumRegisterTest, SaveSendsTheLinesAndLeavesForTheTables) {
   EXPECT_TRUE(snacks.last().endsWith(QStringLiteral(" saved to the order list")));
   EXPECT_TRUE(printed.filter(QStringLiteral("kitchen")).isEmpty());
   EXPECT_EQ(sessionView->state().mode, ModificationProduct::off);
+
+  // The stored order: its void and its move ask their rights first.
+  spinUntil([&] {
+    return controller->loaded() && !controller->loaded()->dOrder.idout.value_or(QString()).isEmpty();
+  });
+  ASSERT_TRUE(controller->loaded());
+  controller->bar(QStringLiteral("void"));
+  spinUntil([&] { return parts->asked.contains(QStringLiteral("void")); });
+  EXPECT_EQ(pin->asked, QStringList{"pos.order.allow_remove_all_items"});
+  pin->asked.clear();
+  controller->bar(QStringLiteral("move"));
+  spinUntil([&] { return !pin->asked.isEmpty(); });
+  EXPECT_EQ(pin->asked, QStringList{"pos.order.change_table"});
+}
+
+// A stored order's checkout is read once for the page, not again when the
+// chosen order kind changes.
+TEST_F(DravonAlbumRegisterTest, AStoredOrdersCheckoutLoadsOnce) {
+  DOrder header = DOrder::empty();
+  header.id = QStringLiteral("d42");
+  OrderRouteArgs args = tableOrder();
+  args.dOrder = header.toJson();
+  controller = std::make_unique<DravonAlbumRegisterController>(services(), args);
+  controller->start();
+  controller->chooseOrderType(static_cast<int>(DOrderType::togo));
+  controller->chooseOrderType(static_cast<int>(DOrderType::delivery));
+  EXPECT_EQ(checkoutLoads, QStringList{"d42"});
 }
 
 // Print Individual Bills saves without paying: no checkout opens, the split
