@@ -28,8 +28,6 @@
 
 namespace {
 
-using namespace DravonAlbumRules;
-
 QString dravonAlbumText(const char16_t* key) {
   return AppLocalizations::instance().text(key);
 }
@@ -69,8 +67,9 @@ DravonAlbumRegisterController::DravonAlbumRegisterController(DravonAlbumServices
   selector_ = s_.parts->modifierSelector(*this);
   search_ = s_.parts->searchList(*this);
   std::vector<DravonAlbumMenuEntry> kinds;
-  for (DOrderType kind : orderTypeChoices())
-    kinds.push_back({orderTypeName(kind), QString::number(static_cast<int>(kind)), true, QString()});
+  for (DOrderType kind : DravonAlbumRules::orderTypeChoices())
+    kinds.push_back(
+        {DravonAlbumRules::orderTypeName(kind), QString::number(static_cast<int>(kind)), true, QString()});
   orderTypes_.setRecords(std::move(kinds));
   // A split made before this page opened is no errand of its bar.
   if (s_.checkout) lastSplit_ = s_.checkout->state().splitChecks;
@@ -168,11 +167,11 @@ void DravonAlbumRegisterController::listen(const OrderState& state) {
 }
 
 void DravonAlbumRegisterController::showLoaded(const OrderLoaded& state) {
-  const FormatPrice price =
+  const DravonAlbumRules::FormatPrice price =
       s_.formatPrice ? s_.formatPrice : [](double v) { return DecimalExtension::correctWithMark(v); };
   const QString selected = view_->state().tOrder ? view_->state().tOrder->id : QString();
   std::vector<DravonAlbumListRow> rows;
-  for (const ListRow& r : listRows(state)) {
+  for (const DravonAlbumRules::ListRow& r : DravonAlbumRules::listRows(state)) {
     DravonAlbumListRow row;
     row.kind = static_cast<int>(r.kind);
     row.seat = r.seat;
@@ -180,7 +179,7 @@ void DravonAlbumRegisterController::showLoaded(const OrderLoaded& state) {
     row.current = r.current;
     row.wholeTable = r.wholeTable;
     row.position = r.position;
-    if (r.kind == ListRow::Kind::line) {
+    if (r.kind == DravonAlbumRules::ListRow::Kind::line) {
       row.lineId = r.line.id;
       row.name = r.line.name;
       row.quantity = QString::number(r.line.quantity);
@@ -191,7 +190,7 @@ void DravonAlbumRegisterController::showLoaded(const OrderLoaded& state) {
   }
   rows_.updateRecords(std::move(rows));
   std::vector<DravonAlbumTotalRow> totals;
-  for (const TotalRow& t : totalRows(state, price))
+  for (const DravonAlbumRules::TotalRow& t : DravonAlbumRules::totalRows(state, price))
     totals.push_back({t.label, t.amount, t.negative, t.total});
   totals_.updateRecords(std::move(totals));
   refreshMenus();
@@ -203,32 +202,34 @@ void DravonAlbumRegisterController::refreshMenus() {
   if (!state) return;
   const bool quickOn = s_.quickOrder && s_.quickOrder->showQuickOrder();
   std::vector<DravonAlbumMenuEntry> options;
-  for (OptionEntry entry : optionEntries(*state, argumentKind_, quickOn)) {
+  for (DravonAlbumRules::OptionEntry entry :
+       DravonAlbumRules::optionEntries(*state, argumentKind_, quickOn)) {
     switch (entry) {
-      case OptionEntry::addNote:
+      case DravonAlbumRules::OptionEntry::addNote:
         options.push_back(dravonAlbumEntry(u"dravonAlbumAddNote", "note"));
         break;
-      case OptionEntry::editOrderType:
+      case DravonAlbumRules::OptionEntry::editOrderType:
         options.push_back(dravonAlbumEntry(u"dravonAlbumEditOrderType", "type"));
         break;
-      case OptionEntry::discount:
-        options.push_back({discountLabel(state->dOrder), QStringLiteral("discount"), true, QString()});
+      case DravonAlbumRules::OptionEntry::discount:
+        options.push_back(
+            {DravonAlbumRules::discountLabel(state->dOrder), QStringLiteral("discount"), true, QString()});
         break;
-      case OptionEntry::client: {
+      case DravonAlbumRules::OptionEntry::client: {
         const std::optional<QString> name = s_.clientName && !state->dOrder.clientid.isEmpty()
                                                 ? s_.clientName(state->dOrder.clientid)
                                                 : std::nullopt;
-        options.push_back({clientEntry(name), QStringLiteral("client"), true, QString()});
+        options.push_back({DravonAlbumRules::clientEntry(name), QStringLiteral("client"), true, QString()});
         break;
       }
     }
   }
   options_.updateRecords(std::move(options));
   std::vector<DravonAlbumMenuEntry> more;
-  for (MoreEntry entry : moreEntries(portrait_)) {
+  for (DravonAlbumRules::MoreEntry entry : DravonAlbumRules::moreEntries(portrait_)) {
     static const char* const actions[] = {"display", "custom", "note", "back"};
-    more.push_back({moreLabel(entry, state->dOrder), QString::fromLatin1(actions[static_cast<int>(entry)]),
-                    true, QString()});
+    more.push_back({DravonAlbumRules::moreLabel(entry, state->dOrder),
+                    QString::fromLatin1(actions[static_cast<int>(entry)]), true, QString()});
   }
   more_.updateRecords(std::move(more));
   std::vector<DravonAlbumMenuEntry> sheet;
@@ -236,8 +237,8 @@ void DravonAlbumRegisterController::refreshMenus() {
   sheet.push_back(dravonAlbumEntry(u"dravonAlbumPrintEntire", "sheetPrintEntire", bills));
   sheet.push_back(dravonAlbumEntry(u"dravonAlbumPrintIndividual", "sheetPrintIndividual", bills));
   if (state->dOrder.totalsum != 0)
-    sheet.push_back(
-        {discountLabel(state->dOrder), QStringLiteral("sheetDiscount"), true, QStringLiteral("discounts")});
+    sheet.push_back({DravonAlbumRules::discountLabel(state->dOrder), QStringLiteral("sheetDiscount"), true,
+                     QStringLiteral("discounts")});
   sheet.push_back(dravonAlbumEntry(
       state->taxExemptId.isEmpty() ? u"dravonAlbumAddTaxExempt" : u"dravonAlbumRemoveTaxExempt", "taxExempt",
       "discounts"));
@@ -253,7 +254,8 @@ void DravonAlbumRegisterController::refreshMenus() {
 DravonAlbumRegisterController::Panel DravonAlbumRegisterController::panel() const {
   const RegisterDisplayType type = s_.display ? s_.display->type() : RegisterDisplayType::categoryAndItem;
   const YirvState& v = view_->state();
-  return static_cast<Panel>(rightPanel(v.mode, type, loaded() != nullptr, v.tOrderEdit.has_value()));
+  return static_cast<Panel>(
+      DravonAlbumRules::rightPanel(v.mode, type, loaded() != nullptr, v.tOrderEdit.has_value()));
 }
 
 bool DravonAlbumRegisterController::tableBarShown() const {
@@ -275,7 +277,7 @@ QString DravonAlbumRegisterController::title() const {
 int DravonAlbumRegisterController::titleIcon() const {
   const OrderLoaded* state = loaded();
   if (!state) return 0;
-  const Title t =
+  const DravonAlbumRules::Title t =
       DravonAlbumRules::title(*state, view_->state(), s_.sessionView->state().itemData, QString());
   return t.registerIcon ? (t.registerGreen ? 1 : 2) : 0;
 }
@@ -286,7 +288,8 @@ QString DravonAlbumRegisterController::lineName() const {
 
 bool DravonAlbumRegisterController::backIcon() const {
   const OrderLoaded* state = loaded();
-  return state && leadingIcon(*state, view_->state().mode) == Leading::back;
+  return state &&
+         DravonAlbumRules::leadingIcon(*state, view_->state().mode) == DravonAlbumRules::Leading::back;
 }
 
 bool DravonAlbumRegisterController::searchShown() const {
@@ -304,7 +307,7 @@ bool DravonAlbumRegisterController::hasTable() const {
 
 QString DravonAlbumRegisterController::guests() const {
   const OrderLoaded* state = loaded();
-  return state ? guestsText(state->seatLabels) : QString();
+  return state ? DravonAlbumRules::guestsText(state->seatLabels) : QString();
 }
 
 QString DravonAlbumRegisterController::customer() const {
@@ -313,13 +316,13 @@ QString DravonAlbumRegisterController::customer() const {
   const std::optional<QString> name = s_.clientName && !state->dOrder.clientid.isEmpty()
                                           ? s_.clientName(state->dOrder.clientid)
                                           : std::nullopt;
-  return customerLine(name, state->dOrder);
+  return DravonAlbumRules::customerLine(name, state->dOrder);
 }
 
 QString DravonAlbumRegisterController::typeHeader() const {
-  if (chosen_) return orderTypeHeader(chosen_);
+  if (chosen_) return DravonAlbumRules::orderTypeHeader(chosen_);
   const bool quickOn = s_.quickOrder && s_.quickOrder->showQuickOrder();
-  return quickOn ? QString() : orderTypeHeader(DOrderType::quickOrder);
+  return quickOn ? QString() : DravonAlbumRules::orderTypeHeader(DOrderType::quickOrder);
 }
 
 QString DravonAlbumRegisterController::note() const {
@@ -340,12 +343,12 @@ bool DravonAlbumRegisterController::optionsShown() const {
 
 bool DravonAlbumRegisterController::saveEnabled() const {
   const OrderLoaded* state = loaded();
-  return state && canSave(*state);
+  return state && DravonAlbumRules::canSave(*state);
 }
 
 bool DravonAlbumRegisterController::payEnabled() const {
   const OrderLoaded* state = loaded();
-  return state && canPay(*state);
+  return state && DravonAlbumRules::canPay(*state);
 }
 
 QObject* DravonAlbumRegisterController::snackBar() const {
@@ -356,7 +359,8 @@ QObject* DravonAlbumRegisterController::snackBar() const {
 
 void DravonAlbumRegisterController::follow(const OrderState& state) {
   if (const OrderSubmittedSuccessfully* saved = state.as<OrderSubmittedSuccessfully>()) {
-    if (s_.snack) s_.snack(savedText(saved->orderNumber), static_cast<int>(YirvSnackBar::kPlainMs));
+    if (s_.snack)
+      s_.snack(DravonAlbumRules::savedText(saved->orderNumber), static_cast<int>(YirvSnackBar::kPlainMs));
     return;
   }
   if (const OrderLoaded* order = state.as<OrderLoaded>()) {
@@ -365,8 +369,8 @@ void DravonAlbumRegisterController::follow(const OrderState& state) {
   }
   if (const OrderFailure* failure = state.as<OrderFailure>()) {
     // A failed save prints nothing later.
-    request_ = PrintRequest::non;
-    pending_ = PendingSave::none;
+    request_ = DravonAlbumRules::PrintRequest::non;
+    pending_ = DravonAlbumRules::PendingSave::none;
     if (!s_.navigator) return;
     CustomStatusRouteArgs status;
     status.status = failure->status;
@@ -376,8 +380,8 @@ void DravonAlbumRegisterController::follow(const OrderState& state) {
 }
 
 void DravonAlbumRegisterController::followLoaded(const OrderLoaded& state) {
-  const PendingSave pending = std::exchange(pending_, PendingSave::none);
-  const PrintRequest request = request_;
+  const DravonAlbumRules::PendingSave pending = std::exchange(pending_, DravonAlbumRules::PendingSave::none);
+  const DravonAlbumRules::PrintRequest request = request_;
   if (state.failure && !state.failure->isEmpty()) {
     Navigator* navigator = s_.navigator;
     auto dialog = std::make_shared<KitAlertDialog>(*state.failure, dravonAlbumText(u"dravonAlbumTryLater"),
@@ -388,9 +392,9 @@ void DravonAlbumRegisterController::followLoaded(const OrderLoaded& state) {
     raise(dialog);
   }
   if (state.navigateTo == NavigateTo::checkout) openCheckout(state);
-  const bool mayLeave = state.savingOrderWithoutSending || pending == PendingSave::hold;
-  if (!mayLeave && pending != PendingSave::print && !state.printBill.value_or(false)) {
-    if (pending != PendingSave::none) request_ = PrintRequest::non;
+  const bool mayLeave = state.savingOrderWithoutSending || pending == DravonAlbumRules::PendingSave::hold;
+  if (!mayLeave && pending != DravonAlbumRules::PendingSave::print && !state.printBill.value_or(false)) {
+    if (pending != DravonAlbumRules::PendingSave::none) request_ = DravonAlbumRules::PrintRequest::non;
     return;
   }
   std::weak_ptr<bool> alive = alive_;
@@ -399,7 +403,8 @@ void DravonAlbumRegisterController::followLoaded(const OrderLoaded& state) {
       [this, alive, shown, pending, request]() -> QCoro::Task<> {
         const bool printSaved = s_.printSavedOrder ? co_await s_.printSavedOrder() : false;
         if (alive.expired()) co_return;
-        const LoadedReaction r = onLoaded(*shown, args_.navigateTo, request, pending, printSaved);
+        const DravonAlbumRules::LoadedReaction r =
+            DravonAlbumRules::onLoaded(*shown, args_.navigateTo, request, pending, printSaved);
         request_ = r.nextRequest;
         const QString id = shown->aOrder ? shown->aOrder->dOrder.id : shown->dOrder.id;
         if (r.printGuestBill && s_.printGuestBill) {
@@ -425,7 +430,7 @@ void DravonAlbumRegisterController::followLoaded(const OrderLoaded& state) {
 
 void DravonAlbumRegisterController::followCheckout() {
   const NewOrderCheckoutState& state = s_.checkout->state();
-  const bool prints = printsAfterSplit(lastSplit_, state);
+  const bool prints = DravonAlbumRules::printsAfterSplit(lastSplit_, state);
   lastSplit_ = state.splitChecks;
   if (prints) s_.checkout->add(PrintCheck{*state.aOrderReference});
 }
@@ -451,20 +456,20 @@ void DravonAlbumRegisterController::openCheckout(const OrderLoaded& state) {
       "checkout");
 }
 
-void DravonAlbumRegisterController::leave(LeaveTo target) {
+void DravonAlbumRegisterController::leave(DravonAlbumRules::LeaveTo target) {
   if (!s_.navigator) return;
   switch (target) {
-    case LeaveTo::order: {
+    case DravonAlbumRules::LeaveTo::order: {
       OrderRouteArgs next;
       next.navigateTo = NavigateTo::order;
       next.initialOrderType = argumentKind_;
       s_.navigator->replaceAll(next);
       return;
     }
-    case LeaveTo::orderList:
+    case DravonAlbumRules::LeaveTo::orderList:
       s_.navigator->replaceAll(OrderListRouteArgs{});
       return;
-    case LeaveTo::tables:
+    case DravonAlbumRules::LeaveTo::tables:
       s_.navigator->replaceAll(TablesRouteArgs{});
       return;
   }
@@ -472,14 +477,15 @@ void DravonAlbumRegisterController::leave(LeaveTo target) {
 
 // --- save and pay ---
 
-void DravonAlbumRegisterController::save(PendingSave pending, OrderScreenRules::SaveOptions options) {
+void DravonAlbumRegisterController::save(DravonAlbumRules::PendingSave pending,
+                                         OrderScreenRules::SaveOptions options) {
   const OrderLoaded* state = loaded();
   if (!state) return;
   OrderLoaded shown = *state;
-  shown.dOrder.order_type = savedKind(chosen_);
+  shown.dOrder.order_type = DravonAlbumRules::savedKind(chosen_);
   view_->setModificationYirvItemProduct(ModificationProduct::off);
   options.note = args_.note;
-  options.printBill = request_ == PrintRequest::entire;
+  options.printBill = request_ == DravonAlbumRules::PrintRequest::entire;
   pending_ = pending;
   toOrder(OrderScreenRules::onTapSave(args_.objectId.value_or(QString()), shown, options,
                                       s_.edition ? s_.edition() : mainEdition()));
@@ -487,44 +493,44 @@ void DravonAlbumRegisterController::save(PendingSave pending, OrderScreenRules::
 
 void DravonAlbumRegisterController::hold() {
   const OrderLoaded* state = loaded();
-  if (!state || !canSave(*state)) return;
+  if (!state || !DravonAlbumRules::canSave(*state)) return;
   s_.sessionView->setModificationYirvItemProduct(ModificationProduct::off);
   OrderScreenRules::SaveOptions options;
   options.createNewQuickOrder = chosen_ == DOrderType::quickOrder;
   options.isSend = !options.createNewQuickOrder;
   options.isPay = false;
   // Lines not yet in the kitchen go there; an order with none is stored only.
-  options.savingOrderWithoutSending = !hasUnsentLines(*state);
-  save(PendingSave::hold, options);
+  options.savingOrderWithoutSending = !DravonAlbumRules::hasUnsentLines(*state);
+  save(DravonAlbumRules::PendingSave::hold, options);
 }
 
 void DravonAlbumRegisterController::pay() {
   const OrderLoaded* state = loaded();
-  if (!state || !canPay(*state)) return;
+  if (!state || !DravonAlbumRules::canPay(*state)) return;
   OrderScreenRules::SaveOptions options;
   options.isSend = true;
   options.isPay = true;
-  save(PendingSave::pay, options);
+  save(DravonAlbumRules::PendingSave::pay, options);
 }
 
 void DravonAlbumRegisterController::printEntireBill(bool closeSheet) {
   if (!loaded()) return;
-  request_ = PrintRequest::entire;
+  request_ = DravonAlbumRules::PrintRequest::entire;
   OrderScreenRules::SaveOptions options;
   options.isSend = true;
-  save(PendingSave::print, options);
+  save(DravonAlbumRules::PendingSave::print, options);
   if (closeSheet) emit sheetClosed();
 }
 
 void DravonAlbumRegisterController::printIndividualBills(bool closeSheet) {
   if (!loaded()) return;
-  request_ = PrintRequest::individual;
+  request_ = DravonAlbumRules::PrintRequest::individual;
   // Saved without paying: the split follows this save's answer on the
   // register, and the checkout does not open over it.
   OrderScreenRules::SaveOptions options;
   options.isSend = true;
   options.isPay = false;
-  save(PendingSave::print, options);
+  save(DravonAlbumRules::PendingSave::print, options);
   if (closeSheet) emit sheetClosed();
 }
 
@@ -553,7 +559,7 @@ void DravonAlbumRegisterController::setPortrait(bool portrait) {
 
 void DravonAlbumRegisterController::guardUnsaved(std::function<void()> act) {
   const OrderLoaded* state = loaded();
-  if (state && unsaved(*state)) {
+  if (state && DravonAlbumRules::unsaved(*state)) {
     raise(std::make_shared<DravonConfirmDialog>(std::move(act)));
     return;
   }
@@ -564,17 +570,17 @@ void DravonAlbumRegisterController::leading() {
   const OrderLoaded* state = loaded();
   if (!state) return;
   const RegisterDisplayType type = s_.display ? s_.display->type() : RegisterDisplayType::categoryAndItem;
-  switch (leadingAction(*state, view_->state().mode, type)) {
-    case LeadingAction::lock:
+  switch (DravonAlbumRules::leadingAction(*state, view_->state().mode, type)) {
+    case DravonAlbumRules::LeadingAction::lock:
       lock();
       return;
-    case LeadingAction::drawer:
+    case DravonAlbumRules::LeadingAction::drawer:
       if (s_.drawer) s_.drawer->open();
       return;
-    case LeadingAction::toOff:
+    case DravonAlbumRules::LeadingAction::toOff:
       view_->setModificationYirvItemProduct(ModificationProduct::off);
       return;
-    case LeadingAction::toHomeGroup:
+    case DravonAlbumRules::LeadingAction::toHomeGroup:
       view_->setModificationYirvItemProduct(ModificationProduct::homeGroup);
       return;
   }
@@ -694,7 +700,7 @@ void DravonAlbumRegisterController::lineAdded(int seat, const QString& itemName,
 }
 
 void DravonAlbumRegisterController::setListGeometry(double offset, double extent, double visible) {
-  list_ = ListGeometry{offset, extent, visible};
+  list_ = DravonAlbumRules::ListGeometry{offset, extent, visible};
 }
 
 void DravonAlbumRegisterController::tapGuest(int seat) {
@@ -723,7 +729,7 @@ void DravonAlbumRegisterController::tapLine(int row) {
   const OrderLoaded* state = loaded();
   if (!state || row < 0 || row >= rows_.rowCount()) return;
   const DravonAlbumListRow& r = rows_.records().at(static_cast<size_t>(row));
-  if (r.kind != static_cast<int>(ListRow::Kind::line)) return;
+  if (r.kind != static_cast<int>(DravonAlbumRules::ListRow::Kind::line)) return;
   const auto seat = state->tabOrders.find(r.seat);
   if (seat == state->tabOrders.end() || r.position >= static_cast<int>(seat->second.size())) return;
   const TOrder line = seat->second.at(static_cast<size_t>(r.position));
@@ -739,15 +745,16 @@ void DravonAlbumRegisterController::tapLine(int row) {
 void DravonAlbumRegisterController::bar(const QString& action) {
   const OrderLoaded* state = loaded();
   if (!state) return;
-  const auto refused = [this](const Refusal& refusal) {
+  const auto refused = [this](const DravonAlbumRules::Refusal& refusal) {
     if (refusal) alert(*refusal);
     return refusal.has_value();
   };
   if (action == QLatin1String("printIndividual") || action == QLatin1String("sheetPrintIndividual")) {
-    if (!refused(printIndividualRefusal(*state)))
+    if (!refused(DravonAlbumRules::printIndividualRefusal(*state)))
       printIndividualBills(action.startsWith(QLatin1String("sheet")));
   } else if (action == QLatin1String("printEntire") || action == QLatin1String("sheetPrintEntire")) {
-    if (!refused(printEntireRefusal(*state))) printEntireBill(action.startsWith(QLatin1String("sheet")));
+    if (!refused(DravonAlbumRules::printEntireRefusal(*state)))
+      printEntireBill(action.startsWith(QLatin1String("sheet")));
   } else if (action == QLatin1String("move") || action == QLatin1String("sheetMove")) {
     if (action == QLatin1String("sheetMove")) emit sheetClosed();
     spawn([this]() { return moveOrder(); }, "moveOrder");
@@ -776,7 +783,7 @@ QCoro::Task<> DravonAlbumRegisterController::moveOrder() {
   std::weak_ptr<bool> alive = alive_;
   const OrderLoaded* state = loaded();
   if (!state) co_return;
-  if (Refusal refusal = moveOrderRefusal(*state)) {
+  if (DravonAlbumRules::Refusal refusal = DravonAlbumRules::moveOrderRefusal(*state)) {
     alert(*refusal);
     co_return;
   }
@@ -791,7 +798,7 @@ QCoro::Task<> DravonAlbumRegisterController::moveOrder() {
 void DravonAlbumRegisterController::moveTo(const SObjectWithOrderId& table) {
   const OrderLoaded* state = loaded();
   if (!state) return;
-  if (Refusal paid = movePaidRefusal(*state)) {
+  if (DravonAlbumRules::Refusal paid = DravonAlbumRules::movePaidRefusal(*state)) {
     if (s_.snack) s_.snack(*paid, 5000);
     return;
   }
@@ -805,7 +812,7 @@ QCoro::Task<> DravonAlbumRegisterController::orderDiscount(bool pushSubtotal) {
   const OrderLoaded* state = loaded();
   if (!state) co_return;
   if (pushSubtotal) s_.sessionView->setModificationYirvItemProduct(ModificationProduct::off);
-  if (discountOpensDialog(*state)) {
+  if (DravonAlbumRules::discountOpensDialog(*state)) {
     s_.parts->openOrderDiscount(*state, [this, alive, pushSubtotal](OrderEvent event) {
       if (alive.expired()) return;
       const auto* added = std::get_if<EventDOrderDiscountAdded>(&event);
@@ -815,7 +822,7 @@ QCoro::Task<> DravonAlbumRegisterController::orderDiscount(bool pushSubtotal) {
     });
     co_return;
   }
-  for (EventDOrderDiscountAdded event : discountRemoval()) toOrder(event);
+  for (EventDOrderDiscountAdded event : DravonAlbumRules::discountRemoval()) toOrder(event);
 }
 
 QCoro::Task<> DravonAlbumRegisterController::taxExempt() {
@@ -823,11 +830,11 @@ QCoro::Task<> DravonAlbumRegisterController::taxExempt() {
   if (!co_await allowed(ApplicationRights::posOrderTaxExempt) || alive.expired()) co_return;
   const OrderLoaded* state = loaded();
   if (!state) co_return;
-  if (Refusal refusal = taxExemptRefusal(*state)) {
+  if (DravonAlbumRules::Refusal refusal = DravonAlbumRules::taxExemptRefusal(*state)) {
     alert(*refusal);
     co_return;
   }
-  const Exemption current = currentExemption(state->rTableDetails);
+  const DravonAlbumRules::Exemption current = DravonAlbumRules::currentExemption(state->rTableDetails);
   s_.parts->openTaxExempt(current, [this, alive, current](OrderEvent event) {
     if (alive.expired()) return;
     // The dialog knows only the reason; the live row's id goes with edits and removals.
@@ -841,7 +848,7 @@ QCoro::Task<> DravonAlbumRegisterController::transferServer() {
   std::weak_ptr<bool> alive = alive_;
   const OrderLoaded* state = loaded();
   if (!state) co_return;
-  if (Refusal refusal = transferRefusal(*state)) {
+  if (DravonAlbumRules::Refusal refusal = DravonAlbumRules::transferRefusal(*state)) {
     alert(*refusal);
     co_return;
   }
