@@ -11,6 +11,8 @@
 #include "app/startup/local_servers.h"
 #include "app/startup/old_platform_info.h"
 #include "core/utils/old_utils.h"
+#include "data/db/shared_db.h"
+#include "domain/payment/checkout_terminal.h"
 #include "hardware/printing/reports/report_print.h"
 #include "server/socket_server.h"
 
@@ -68,8 +70,27 @@ OrderShellLinks orderShellLinks(AppRouter& router, ScreenPorts& ports,
     co_await printProductLabels(reportServices(), ProductLabelData{label.name, label.price, label.barcode},
                                 copies);
   };
-  const CheckoutClosedOrderPayments payments = checkoutClosedOrderPayments(ports, std::move(terminal));
+  const CheckoutClosedOrderPayments payments = checkoutClosedOrderPayments(ports, terminal);
   links.closedCheckout = {payments.voidPayment, payments.refund, payments.adjustTips};
+  links.voidOrderPayment = [terminal](AOrder order, TOrderPriceType payment, QString note) -> QCoro::Task<> {
+    TerminalPaymentInfo info;
+    info.pricetypeid = payment.pricetypeid.value_or(QString());
+    info.amount = payment.sum.value_or(0);
+    info.tipAmount = payment.tip_amount;
+    info.tipId = payment.tip_id;
+    info.paymentId = payment.id;
+    info.paymentData = payment.payment_data;
+    info.aOrderReference = std::move(order);
+    info.isVoid = true;
+    const QString cash = SharedDB::instance().read(QStringLiteral("cashid")).value_or(QString());
+    info.isCash = !cash.isEmpty() && info.pricetypeid == cash;
+    info.withTips = true;
+    info.reopenOrder = true;
+    info.last = true;
+    info.note = std::move(note);
+    info.navigateTo = NavigateTo::orderList;
+    if (terminal) co_await terminal->run(std::move(info), false);
+  };
   return links;
 }
 

@@ -19,10 +19,13 @@ Item {
         Component.onCompleted: {
             const velmar = route.controller as OrderScreenController;
             const vantor = route.controller as VantorOrderScreenController;
+            const dravon = route.controller as DravonAlbumRegisterController;
             if (velmar !== null)
                 page.setSource("velmar/VelmarOrderScreen.qml", { controller: velmar });
             else if (vantor !== null)
                 page.setSource("vantor/VantorOrderScreen.qml", { controller: vantor });
+            else if (dravon !== null)
+                page.setSource("dravon/register/DravonAlbumRegister.qml", { controller: dravon });
             else
                 route.showQuenda();
         }

@@ -20,6 +20,7 @@
 #include "data/sources/remote/reports_remote_source.h"
 #include "data/sources/socket/socket_client.h"
 #include "display/order/dravon/dravon_register_machines.h"
+#include "display/order/dravon/register/dravon_album_screen.h"
 #include "display/order/employee_picker_bloc.h"
 #include "display/order/move_order_bloc.h"
 #include "display/order/order_checkout_menu.h"
@@ -415,6 +416,14 @@ void registerOrderScreens(ScreenRoutes& routes, OrderFeatureServices services) {
           }
           return page;
         }
+        if (shown.layout == EditionLayout::dravon && services.dravonAlbum) {
+          auto album = std::make_unique<DravonAlbumRegisterController>(services.dravonAlbum(), args);
+          if (std::exchange(*backFromSplit, false))
+            album->resume();
+          else
+            album->start();
+          return album;
+        }
         if (shown.layout == EditionLayout::quenda && services.quendaAlbum) {
           auto album = std::make_unique<QuendaAlbumOrderController>(services.quendaAlbum(), args);
           if (std::exchange(*backFromSplit, false))
@@ -740,6 +749,11 @@ OrderFeatureServices orderFeatureServices(ScreenPorts& ports, OrderShellLinks li
   services.edition = ports.editionLookup();
   services.quendaAlbum = [&ports, links] { return quendaAlbumServices(ports, links); };
   services.vantor = [&ports, links] { return vantorOrderServices(ports, links); };
+  services.dravonAlbum = [&ports, links] {
+    auto items = ports.keep<OrderItemsBloc>(ScreenPorts::Scope::employee)(
+        [&ports] { return std::make_shared<OrderItemsBloc>(orderItemsMachine(ports)); });
+    return dravonAlbumServices(ports, std::move(items), links.popToTables, links.voidOrderPayment);
+  };
   services.split = [&ports] {
     OrderSplitScreenController::Services s;
     s.confirmed = [&ports](OrderEventSplitted event) { ports.machine<OrderBloc>()->add(std::move(event)); };

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "display/order/dravon/register/dravon_album_register_controller.h"
 #include "display/order/order_actions_flows.h"
 #include "display/order/order_checkout_menu.h"
 #include "display/order/order_screen_controller.h"
@@ -29,6 +30,8 @@ struct OrderFeatureServices {
   std::function<QuendaAlbumServices()> quendaAlbum;
   // The Vantor layout's page, asked for when it opens.
   std::function<VantorOrderServices()> vantor;
+  // The Dravon layout's album register, asked for when it opens.
+  std::function<DravonAlbumServices()> dravonAlbum;
   // The shown edition, which picks the page of the order route.
   EditionLookup edition;
 };
@@ -54,6 +57,9 @@ struct OrderShellLinks {
   std::function<void()> popUntilRoot;
   std::function<QCoro::Task<>(OrderStopListEditor::Label label, int copies)> printLabels;
   ClosedOrderCheckout closedCheckout;
+  // The terminal payment flow's void of one payment of a stored order;
+  // answers once the flow has returned.
+  std::function<QCoro::Task<>(AOrder order, TOrderPriceType payment, QString note)> voidOrderPayment;
 };
 
 // Offers the makers of the machines beside the order engine: the reasons

@@ -2,6 +2,9 @@
 
 #include "core/l10n/app_localizations.h"
 #include "domain/order_list/dravon_order_rules.h"
+#include "domain/order_list/order_void_sequence.h"
+
+#include <qcoro/qcorotask.h>
 
 namespace {
 
@@ -209,6 +212,51 @@ TEST_F(DravonOrderRulesTest, AWholeOrderVoidVoidsEveryPaymentItsReversalsLeftOpe
   for (const TOrderPriceType& p : DravonOrderRules::paymentsToVoid(order)) out << *p.id;
   EXPECT_EQ(out, (QStringList{"p2", "p3"}));
   EXPECT_DOUBLE_EQ(DravonOrderRules::remaining(order, order.tOrderPriceTypes[4]), 5);
+}
+
+// Each payment is voided on the terminal one after another and checked on
+// the stored order; a payment the terminal did not void stops the sequence
+// before the next one and before the order itself.
+TEST_F(DravonOrderRulesTest, TheVoidSequenceStopsAtThePaymentTheTerminalLeft) {
+  struct Case {
+    const char* name;
+    QStringList refused;  // payments the terminal leaves as they were
+    bool readable;
+    QStringList tried;
+    bool voided;
+  };
+  const Case cases[] = {
+      {"all approved", {}, true, {"p1", "p2"}, true},
+      {"the first refused", {"p1"}, true, {"p1"}, false},
+      {"the second refused", {"p2"}, true, {"p1", "p2"}, false},
+      {"the stored order unreadable", {}, false, {"p1"}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    AOrder order;
+    order.dOrder.id = QStringLiteral("d1");
+    order.tOrderPriceTypes = {payment("p1", 20), payment("p2", 15), payment("z", 0)};
+    AOrder stored = order;
+    QStringList tried;
+    QStringList notes;
+    OrderVoidSequence::Ports ports;
+    ports.voidPayment = [&](AOrder, TOrderPriceType p, QString note) -> QCoro::Task<> {
+      tried << *p.id;
+      notes << note;
+      if (!c.refused.contains(*p.id))
+        stored.tOrderPriceTypes.push_back(payment("r", -*p.sum, p.id->toLatin1().constData()));
+      co_return;
+    };
+    ports.readOrder = [&](QString) -> QCoro::Task<std::optional<AOrder>> {
+      if (!c.readable) co_return std::nullopt;
+      // A copy: the task's return takes what it is handed.
+      co_return std::optional<AOrder>(stored);
+    };
+    const bool voided = QCoro::waitFor(OrderVoidSequence::voidPayments(order, QStringLiteral("spilt"), ports));
+    EXPECT_EQ(voided, c.voided);
+    EXPECT_EQ(tried, c.tried);
+    for (const QString& note : notes) EXPECT_EQ(note, QStringLiteral("spilt"));
+  }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "display/order_list/order_list_logging.h"
 #include "domain/navigation/navigator.h"
 #include "domain/order/yirv_shared_functions.h"
+#include "domain/order_list/order_void_sequence.h"
 #include "domain/rights/access_pin_port.h"
 #include "domain/rights/application_rights.h"
 
@@ -300,25 +301,12 @@ QCoro::Task<> DravonOrderDetailController::voidWithNote(QString note) {
     self->busy_ = false;
     emit self->stateChanged();
   };
-  // Each payment is voided on the terminal and checked on the stored order
-  // before the next: a refused or failed void leaves the order as it was.
-  for (const TOrderPriceType& payment : DravonOrderRules::paymentsToVoid(*loaded)) {
-    if (s.voidPayment) co_await s.voidPayment(*loaded, payment, reason);
-    std::optional<AOrder> stored;
-    if (s.readOrder) stored = co_await s.readOrder(loaded->dOrder.id);
-    const std::optional<TOrderPriceType> again = [&]() -> std::optional<TOrderPriceType> {
-      if (!stored) return std::nullopt;
-      for (const TOrderPriceType& p : stored->tOrderPriceTypes) {
-        if (p.id == payment.id) return p;
-      }
-      return std::nullopt;
-    }();
-    if (!stored || (again && DravonOrderRules::remaining(*stored, *again) > 0)) {
-      if (s.snack) s.snack(detailText(u"dravonVoidStopped"));
-      engine->add(LoadEvent{loaded->dOrder.id, true, false, false});
-      done();
-      co_return;
-    }
+  const bool voided = co_await OrderVoidSequence::voidPayments(*loaded, reason, {s.voidPayment, s.readOrder});
+  if (!voided) {
+    if (s.snack) s.snack(detailText(u"dravonVoidStopped"));
+    engine->add(LoadEvent{loaded->dOrder.id, true, false, false});
+    done();
+    co_return;
   }
   engine->add(VoidDorderEvent{reason});
   done();

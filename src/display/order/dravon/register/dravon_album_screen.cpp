@@ -1,0 +1,156 @@
+#include "display/order/dravon/register/dravon_album_screen.h"
+
+#include "core/async/guarded.h"
+#include "core/money/decimal_extension.h"
+#include "core/utils/employee_utils.h"
+#include "data/models/s_employee.h"
+#include "display/order/dravon/quick_order/quick_order_bloc.h"
+#include "display/order/dravon/register/dravon_album_void_dialog.h"
+#include "display/order/dravon/register_display_scope.h"
+#include "display/order/dravon/yirv_cubit.h"
+#include "display/order/employee_picker_bloc.h"
+#include "display/order/move_order_bloc.h"
+#include "display/order/order_actions_dialogs.h"
+#include "display/order/order_checkout_menu.h"
+#include "display/order/order_clients_bloc.h"
+#include "display/order/order_custom_item_bloc.h"
+#include "display/order/order_line_dialogs.h"
+#include "display/order/order_line_satellites.h"
+#include "display/order/order_logging.h"
+#include "display/screen_ports.h"
+#include "domain/checkout/new_order_checkout_bloc.h"
+#include "domain/navigation/navigator.h"
+#include "domain/order/order_bloc.h"
+#include "domain/order/order_operation_ports.h"
+#include "domain/usecases/orders/order_use_cases.h"
+#include "domain/usecases/settings/get_local_settings.h"
+#include "domain/usecases/sync/sync_table.h"
+#include "hardware/printing/receipts/receipt_payment.h"
+#include "hardware/printing/receipts/receipt_payment_maker.h"
+
+namespace {
+
+// The dialogs the order feature already has, raised on the root view.
+class DravonAlbumKnownParts : public DravonAlbumParts {
+ public:
+  explicit DravonAlbumKnownParts(ScreenPorts& ports) : ports_(ports) {}
+
+  bool openNote(const QString& note, std::function<void(QString)> saved) override {
+    return raise(std::make_shared<OrderLineNoteDialog>(note, std::move(saved)));
+  }
+
+  bool openVoid(bool portrait, std::function<void(QString)> confirmed) override {
+    return raise(std::make_shared<DravonAlbumVoidDialog>(portrait, std::move(confirmed)));
+  }
+
+  bool openTaxExempt(const DravonAlbumRules::Exemption& current,
+                     std::function<void(OrderEvent)> send) override {
+    OrderTaxExemptDialog::Actions actions;
+    actions.apply = [send](QString reason) { send(OrderTaxExemptApplied{std::move(reason)}); };
+    actions.edit = [send, id = current.id](QString reason) {
+      send(OrderTaxExemptUpdated{id, std::move(reason)});
+    };
+    actions.remove = [send, id = current.id] { send(OrderTaxExemptRemoved{id}); };
+    actions.dialogHost = ports_.dialogHostLookup();
+    return raise(std::make_shared<OrderTaxExemptDialog>(!current.id.isEmpty(), std::move(actions)));
+  }
+
+  bool openEmployeePicker(const QString& tableName, const DOrder& header,
+                          std::function<void()> closed) override {
+    EmployeePickerSheet::Actions actions;
+    ScreenPorts* ports = &ports_;
+    actions.showError = [ports](const QString& text) { ports->showSnackBar(text, 3000); };
+    auto dialog = std::make_shared<YorvEmployeePickerDialog>(
+        ports_.machine<EmployeePickerBloc>(ScreenPorts::Scope::device), header, tableName,
+        std::move(actions));
+    QObject::connect(dialog.get(), &KitOverlayDialog::closed, dialog.get(), [closed] {
+      if (closed) closed();
+    });
+    return raise(std::move(dialog));
+  }
+
+ private:
+  bool raise(std::shared_ptr<KitOverlayDialog> dialog) {
+    KitDialogHost* host = ports_.dialogHost();
+    return host && host->raise(std::move(dialog));
+  }
+
+  ScreenPorts& ports_;
+};
+
+}  // namespace
+
+DravonAlbumServices dravonAlbumServices(
+    ScreenPorts& ports, std::shared_ptr<OrderItemsBloc> items, std::function<QCoro::Task<>()> popToTables,
+    std::function<QCoro::Task<>(AOrder order, TOrderPriceType payment, QString note)> voidPayment) {
+  DravonAlbumServices s;
+  s.order = ports.machine<OrderBloc>();
+  s.items = std::move(items);
+  s.checkout = ports.machine<NewOrderCheckoutBloc>();
+  s.loadCheckout = [checkout = s.checkout](QString orderId) {
+    checkout->add(LoadEvent{std::move(orderId), true, false, false});
+  };
+  s.splitChecks = [checkout = s.checkout](int guests) { checkout->add(SplitCheckEvent{guests}); };
+  s.sessionView = ports.machine<YirvCubit>();
+  s.quickOrder = ports.machine<QuickOrderBloc>();
+  s.display = ports.machine<RegisterDisplayScope>(ScreenPorts::Scope::device);
+  s.move = ports.machine<MoveOrderBloc>(ScreenPorts::Scope::device);
+  s.navigator = &ports.navigator();
+  s.dialogHost = ports.dialogHostLookup();
+  s.drawer = ports.sideDrawer();
+  s.accessPin = std::shared_ptr<AccessPinPort>(std::shared_ptr<void>(), &ports.accessPin());
+  s.clock = std::shared_ptr<Clock>(std::shared_ptr<void>(), &ports.clock());
+  s.edition = ports.editionLookup();
+  s.resetCustomerScreen = []() -> QCoro::Task<> { co_return; };
+  s.loadCustomItem = [&ports] { ports.machine<OrderCustomItemBloc>()->add(OrderCustomItemLoadEvent{}); };
+  s.printSavedOrder = [&ports]() -> QCoro::Task<bool> {
+    const std::optional<CBaseConfig> row = co_await ports.use<GetLocalSettings>()->getSettingByNameConfig(
+        QStringLiteral("yorv.print_saved_order"));
+    co_return row && row->keyValue == u"1";
+  };
+  const auto receipt = [&ports](QString orderId, bool bill) -> QCoro::Task<> {
+    ReceiptPaymentArgs args;
+    args.orderId = std::move(orderId);
+    args.isBill = bill;
+    std::shared_ptr<ReceiptPayment> printed = ports.use<ReceiptPaymentMaker>()->make(args);
+    co_await printed->handle();
+  };
+  s.printGuestBill = [receipt](QString orderId) { return receipt(std::move(orderId), true); };
+  s.printPaymentReceipt = [receipt](QString orderId) { return receipt(std::move(orderId), false); };
+  s.printKitchen = [&ports](QString orderId) -> QCoro::Task<> {
+    co_await ports.use<OrderKitchenTicket>()->handle(std::move(orderId));
+  };
+  s.setOrderNote = [&ports](QString note) {
+    ports.machine<OrderNoteBloc>()->add(EventSetDOrderNote{note, false});
+  };
+  s.popToAuthPin = [&ports] { return ports.popToAuthPin(); };
+  s.popToTables = std::move(popToTables);
+  s.snack = [&ports](QString text, int ms) { ports.showSnackBar(text, ms); };
+  s.formatPrice = [](double amount) { return DecimalExtension::correctWithMark(amount); };
+  s.clientName = [&ports](QString clientId) -> std::optional<QString> {
+    for (const SClient& client : ports.machine<OrderClientsBloc>()->state().clients) {
+      if (client.id != clientId) continue;
+      return client.fullname.isEmpty() ? client.name : client.fullname;
+    }
+    return std::nullopt;
+  };
+  s.employeeName = [&ports]() -> QString {
+    const Json& row = ports.signedIn().employee();
+    if (!row.is_object() || row.empty()) return QString();
+    return SEmployee::fromJson(row).fio;
+  };
+  s.voidPorts.voidPayment = std::move(voidPayment);
+  s.voidPorts.readOrder = [&ports](QString orderId) -> QCoro::Task<std::optional<AOrder>> {
+    RemoteOrderRead got = co_await ports.use<GetRemoteOrder>()->handle(std::move(orderId));
+    if (got.failed()) co_return std::nullopt;
+    co_return got.order;
+  };
+  s.pickTable = [&ports](QString, std::function<void(const SObjectWithOrderId&)> picked) {
+    openTablePick(ports.navigator(), false, std::move(picked));
+  };
+  s.syncTables = [&ports]() -> QCoro::Task<> {
+    co_await ports.use<SyncTable>()->handle(QStringLiteral("s_objects"));
+  };
+  s.parts = std::make_shared<DravonAlbumKnownParts>(ports);
+  return s;
+}

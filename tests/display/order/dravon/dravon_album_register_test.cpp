@@ -1,0 +1,190 @@
+#include "display/order/dravon/dravon_album_fixture.h"
+
+#include <algorithm>
+
+#include "display/order/dravon/register/dravon_album_void_dialog.h"
+
+namespace {
+
+// A new table order: the loads of the opening, the frame's pieces, and the
+// ways out that ask first once a line makes the order unsaved.
+TEST_F(DravonAlbumRegisterTest, OpensATableOrderAndAsksBeforeDroppingItsChanges) {
+  open(tableOrder());
+  EXPECT_EQ(opened, (QStringList{"quantities", "customItem"}));
+  EXPECT_TRUE(checkoutLoads.isEmpty());  // a new order has nothing stored to read
+  EXPECT_EQ(controller->panel(), DravonAlbumRegisterController::Panel::SplitView);
+  EXPECT_TRUE(controller->tableBarShown());
+  EXPECT_TRUE(window->shows(QStringLiteral("dravonAlbumTableBar")));
+  EXPECT_TRUE(window->shows(QStringLiteral("dravonMenuSlot")));
+  EXPECT_EQ(controller->employee(), QStringLiteral("ANN LEE"));
+  // Landscape: no note in the more menu; a window turned upright offers it.
+  auto* more = static_cast<RecordListModel<DravonAlbumMenuEntry>*>(controller->moreMenu());
+  ASSERT_NE(more, nullptr);
+  EXPECT_EQ(more->rowCount(), 3);
+  window->view().resize(900, 1600);
+  spinUntil([&] { return more->rowCount() == 4; });
+  EXPECT_EQ(more->records()[2].text, QStringLiteral("Add Note"));
+  window->view().resize(1600, 900);
+  spinUntil([&] { return more->rowCount() == 3; });
+  EXPECT_FALSE(controller->saveEnabled());
+  // "Combine Orders" does nothing, so it is drawn disabled.
+  auto* sheet = static_cast<RecordListModel<DravonAlbumMenuEntry>*>(controller->sheet());
+  const auto combine =
+      std::find_if(sheet->records().begin(), sheet->records().end(),
+                   [](const DravonAlbumMenuEntry& e) { return e.action == QLatin1String("combine"); });
+  ASSERT_NE(combine, sheet->records().end());
+  EXPECT_FALSE(combine->enabled);
+  // "SYNCING" shows while the table pull runs, and only then.
+  controller->reload();
+  EXPECT_TRUE(controller->syncing());
+  EXPECT_TRUE(window->shows(QStringLiteral("dravonAlbumSyncing")));
+  EXPECT_EQ(syncs, 1);
+  syncDone.start(0);
+  spinUntil([&] { return !controller->syncing(); });
+  EXPECT_FALSE(controller->syncing());
+
+  // No change yet: the lock goes at once.
+  controller->lock();
+  spinUntil([&] { return !exits.isEmpty(); });
+  EXPECT_EQ(exits, QStringList{"pin"});
+
+  addLine(QStringLiteral("2013"));
+  EXPECT_TRUE(controller->saveEnabled());
+  for (const char* way : {"lock", "orders"}) {
+    SCOPED_TRACE(way);
+    exits.clear();
+    navigator.calls.clear();
+    QLatin1String(way) == QLatin1String("lock") ? controller->lock() : controller->orders();
+    auto* question = lastDialog<DravonConfirmDialog>();
+    ASSERT_NE(question, nullptr);
+    question->no();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(exits.isEmpty());
+    EXPECT_TRUE(navigator.calls.isEmpty());
+  }
+}
+
+// Save through the page: the lines go to the kitchen, the register leaves
+// for the tables with the saved message, and no extra ticket prints.
+TEST_F(DravonAlbumRegisterTest, SaveSendsTheLinesAndLeavesForTheTables) {
+  open(tableOrder());
+  addLine(QStringLiteral("2013"));
+  ASSERT_TRUE(window->tap(QStringLiteral("dravonAlbumSave")));
+  spinUntil([&] { return navigator.calls.contains(QStringLiteral("replaceAll TablesRoute")); });
+  EXPECT_TRUE(navigator.calls.contains(QStringLiteral("replaceAll TablesRoute")));
+  ASSERT_FALSE(snacks.isEmpty());
+  EXPECT_TRUE(snacks.last().endsWith(QStringLiteral(" saved to the order list")));
+  EXPECT_TRUE(printed.filter(QStringLiteral("kitchen")).isEmpty());
+  EXPECT_EQ(sessionView->state().mode, ModificationProduct::off);
+
+  // The stored order: its void and its move ask their rights first.
+  spinUntil([&] {
+    return controller->loaded() && !controller->loaded()->dOrder.idout.value_or(QString()).isEmpty();
+  });
+  ASSERT_TRUE(controller->loaded());
+  controller->bar(QStringLiteral("void"));
+  spinUntil([&] { return parts->asked.contains(QStringLiteral("void")); });
+  EXPECT_EQ(pin->asked, QStringList{"pos.order.allow_remove_all_items"});
+  pin->asked.clear();
+  controller->bar(QStringLiteral("move"));
+  spinUntil([&] { return !pin->asked.isEmpty(); });
+  EXPECT_EQ(pin->asked, QStringList{"pos.order.change_table"});
+}
+
+// A stored order's checkout is read once for the page, not again when the
+// chosen order kind changes.
+TEST_F(DravonAlbumRegisterTest, AStoredOrdersCheckoutLoadsOnce) {
+  DOrder header = DOrder::empty();
+  header.id = QStringLiteral("d42");
+  OrderRouteArgs args = tableOrder();
+  args.dOrder = header.toJson();
+  controller = std::make_unique<DravonAlbumRegisterController>(services(), args);
+  controller->start();
+  controller->chooseOrderType(static_cast<int>(DOrderType::togo));
+  controller->chooseOrderType(static_cast<int>(DOrderType::delivery));
+  EXPECT_EQ(checkoutLoads, QStringList{"d42"});
+}
+
+// Print Individual Bills saves without paying: no checkout opens, the split
+// follows the save's answer with the guests, and the request is spent.
+TEST_F(DravonAlbumRegisterTest, IndividualBillsSplitOnTheSavesAnswerWithoutTheCheckout) {
+  open(tableOrder());
+  controller->bar(QStringLiteral("printIndividual"));
+  auto* refusal = lastDialog<KitAlertDialog>();
+  ASSERT_NE(refusal, nullptr);
+  EXPECT_EQ(refusal->message(), QStringLiteral("You have to add some items first"));
+  addLine(QStringLiteral("2013"));
+  controller->bar(QStringLiteral("printIndividual"));
+  spinUntil([&] { return !splits.isEmpty(); });
+  ASSERT_EQ(splits.size(), 1);
+  EXPECT_EQ(controller->printRequest(), DravonAlbumRules::PrintRequest::non);
+  EXPECT_FALSE(navigator.calls.contains(QStringLiteral("push OrderCheckoutRoute")));
+  EXPECT_FALSE(navigator.calls.contains(QStringLiteral("replaceAll TablesRoute")));
+}
+
+// The table bar's protected actions ask their right; an unsaved order is
+// refused before the tables open, and a never-saved order's void only asks
+// the unsaved question before going back.
+TEST_F(DravonAlbumRegisterTest, TableBarActionsAskTheirRightsAndRefuseUnsavedOrders) {
+  open(tableOrder());
+  addLine(QStringLiteral("2013"));
+  controller->bar(QStringLiteral("move"));
+  spinUntil([&] { return lastDialog<KitAlertDialog>() != nullptr; });
+  ASSERT_NE(lastDialog<KitAlertDialog>(), nullptr);
+  EXPECT_EQ(lastDialog<KitAlertDialog>()->message(),
+            QStringLiteral("Please, save the order before processing"));
+  EXPECT_TRUE(pin->asked.isEmpty());
+
+  controller->bar(QStringLiteral("void"));
+  auto* question = lastDialog<DravonConfirmDialog>();
+  ASSERT_NE(question, nullptr);
+  question->yes();
+  spinUntil([&] { return exits.contains(QStringLiteral("tables")); });
+  EXPECT_EQ(exits, QStringList{"tables"});
+  EXPECT_TRUE(parts->asked.isEmpty());
+
+  controller->bar(QStringLiteral("discounts"));
+  spinUntil([&] { return parts->asked.contains(QStringLiteral("discount")); });
+  EXPECT_EQ(pin->asked, QStringList{"pos.order.allow_change_discount"});
+  // A refused PIN stops the exemption before any refusal or dialog.
+  pin->grant = false;
+  pin->asked.clear();
+  const size_t raised = host->raised.size();
+  controller->bar(QStringLiteral("taxExempt"));
+  spinUntil([&] { return !pin->asked.isEmpty(); });
+  EXPECT_EQ(pin->asked, QStringList{"pos.order.tax_exempt"});
+  QCoreApplication::processEvents();
+  EXPECT_EQ(host->raised.size(), raised);
+}
+
+// "Back" in the more menu leaves for the tables whatever panel was open,
+// and the view state is back on the catalogue.
+TEST_F(DravonAlbumRegisterTest, BackLeavesForTheTablesWithTheCatalogueShown) {
+  open(tableOrder());
+  controller->tapGuest(0);
+  controller->more(QStringLiteral("back"));
+  spinUntil([&] { return !exits.isEmpty(); });
+  EXPECT_EQ(exits, QStringList{"tables"});
+  EXPECT_EQ(controller->view().state().mode, ModificationProduct::off);
+}
+
+// The void question keeps itself open on an empty or blank note and hands a
+// note on as typed.
+TEST_F(DravonAlbumRegisterTest, VoidQuestionNeedsANote) {
+  QStringList confirmed;
+  DravonAlbumVoidDialog dialog(false, [&](QString note) { confirmed << note; });
+  EXPECT_EQ(dialog.title(), QStringLiteral("Void"));
+  for (const char* blank : {"", "   "}) {
+    dialog.setNote(QLatin1String(blank));
+    dialog.yes();
+    EXPECT_EQ(dialog.refusal(), QStringLiteral("Note cannot be empty"));
+    EXPECT_TRUE(dialog.isOpen());
+    dialog.dismissRefusal();
+  }
+  dialog.setNote(QStringLiteral(" spilt "));
+  dialog.yes();
+  EXPECT_FALSE(dialog.isOpen());
+  EXPECT_EQ(confirmed, QStringList{" spilt "});
+}
+
+}  // namespace
