@@ -384,6 +384,13 @@ Rectangle {
                     anchors.fill: parent
                     visible: page.controller.cover === VantorOrderScreenController.Modifiers
                     color: KitTheme.screenColors.darkPanelOpen
+                    Loader {
+                        anchors.fill: parent
+                        active: modifiersSlot.part !== null
+                        sourceComponent: Component {
+                            VantorModifyPanelView { panel: modifiersSlot.part as VantorModifyPanel }
+                        }
+                    }
                     Column {
                         anchors.centerIn: parent
                         width: parent.width - 48
