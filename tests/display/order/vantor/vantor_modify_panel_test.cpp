@@ -53,15 +53,19 @@ class RecordingLinePrompts : public VantorLinePrompts {
  public:
   QCoro::Task<std::optional<int>> voidCount(double quantity) override {
     asked << QStringLiteral("count %1").arg(quantity);
-    co_return count;
+    // Copies: an answer handed back is moved from.
+    std::optional<int> answer = count;
+    co_return answer;
   }
   QCoro::Task<std::optional<QString>> voidReason(QString, QString message, QString) override {
     asked << message;
-    co_return reason;
+    std::optional<QString> answer = reason;
+    co_return answer;
   }
   QCoro::Task<std::optional<QString>> request() override {
     asked << QStringLiteral("request");
-    co_return requestText;
+    std::optional<QString> answer = requestText;
+    co_return answer;
   }
   void details(QString title, QString, QString description) override {
     asked << title + QLatin1Char('|') + description;
@@ -137,7 +141,7 @@ class VantorModifyPanelTest : public ::testing::Test {
     view->showVantorItemModifier(line.id, std::move(modifiers), QString(), line, false);
   }
   int fixedIndex(const char* key) const {
-    const QString label = AppLocalizations::instance().text(QLatin1String(key));
+    const QString label = AppLocalizations::instance().text(QString::fromLatin1(key));
     for (std::size_t i = 0; i < panel->fixedRows().size(); ++i) {
       if (panel->fixedRows()[i].label == label) return static_cast<int>(i);
     }
@@ -412,7 +416,8 @@ TEST_F(VantorModifyPanelTest, DoneOnAnExistingLineSendsItsChanges) {
        -1,
        false,
        {"note a Burnt", "decrement a 1 Burnt"}},
-      {"changed modifiers of an unsent line are sent", withX, 0, true, {"edit a 1 "}},
+      {"changed modifiers of an unsent line are sent", vmpLine("a", 2), 0, true, {"edit a 1 "}},
+      {"unchanged modifiers are not sent again", withX, 0, false, {}},
       {"a counter change keeps the unconfirmed choice",
        vmpLine("a", 1),
        1,
@@ -484,6 +489,8 @@ TEST_F(VantorModifyPanelTest, ARequestGoesWithDoneAndAnEmptyOneIsRefused) {
   openLine(vmpLine("b", 1, 1));
   panel->tapFixed(fixedIndex("vantorLinesSpecialRequest"));
   EXPECT_TRUE(sent.isEmpty());
+  EXPECT_TRUE(view->hasPendingAction());
+  EXPECT_TRUE(panel->shown());
   panel->done();
   EXPECT_EQ(sent, (QStringList{"note b No salt"}));
 }
