@@ -31,6 +31,7 @@
 #include "display/order/order_logging.h"
 #include "display/order/order_modifiers_bloc.h"
 #include "display/order/order_reasons_bloc.h"
+#include "display/order/order_screen_rules.h"
 #include "display/order/order_stop_list_sheet.h"
 #include "display/order/quenda/quenda_album_parts_impl.h"
 #include "display/order/quenda/quenda_modifiers_panel.h"
@@ -368,6 +369,29 @@ std::shared_ptr<VantorOrderPanels> vantorLinePanels(ScreenPorts& ports) {
     p.prompts = std::make_shared<VantorDialogPrompts>(ports.dialogHostLookup());
     p.snack = [&ports](const QString& text) { ports.showSnackBar(text, 3000); };
     p.formatPrice = [](double amount) { return DecimalExtension::correctWithMark(amount); };
+    return p;
+  }, [&ports](VantorOrderScreenController& page) {
+    VantorDiscountPorts p;
+    p.view = page.view();
+    std::shared_ptr<NewOrderCheckoutBloc> checkout = ports.machine<NewOrderCheckoutBloc>();
+    p.presets = [checkout] { return checkout->state().discounts; };
+    p.onPresets = [checkout](std::function<void()> changed) {
+      return checkout->onState([changed](const NewOrderCheckoutState&) { changed(); });
+    };
+    p.loadCheckout = [checkout](QString orderId) {
+      LoadEvent load;
+      load.orderId = std::move(orderId);
+      load.showLoading = true;
+      checkout->add(std::move(load));
+    };
+    p.toOrder = [&ports](OrderEvent event) { ports.machine<OrderBloc>()->add(std::move(event)); };
+    p.toCheckout = [checkout](NewOrderCheckoutEvent event) { checkout->add(std::move(event)); };
+    p.accessPin = orderAccessPin(ports);
+    p.snack = [&ports](const QString& text) { ports.showSnackBar(text, 3000); };
+    p.orderId = [&page] {
+      const OrderLoaded* state = page.loaded();
+      return state && !state->dOrder.id.isEmpty() ? state->dOrder.id : OrderScreenRules::firstLoad(page.args()).orderId;
+    };
     return p;
   });
 }

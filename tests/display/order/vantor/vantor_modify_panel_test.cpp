@@ -584,3 +584,25 @@ TEST(VantorModifyRulesTest, AWeightAddsTheItemWithThatWeight) {
 }
 
 }  // namespace
+
+namespace {
+
+// The panel changes the view state while it hears the show; the page,
+// told after it, must still hear the show.
+TEST(VantorOrderCubitEmissionTest, AListenerChangingTheHolderLeavesTheOthersTheirEmission) {
+  VantorOrderCubit cubit;
+  Subscription first = cubit.onState([&cubit](const VantorOrderState& state) {
+    if (std::holds_alternative<VantorOrderStates::ShowingVantorItemModifiersState>(state)) {
+      cubit.changeSelectedGroup(QString());
+    }
+  });
+  QStringList heard;
+  Subscription second = cubit.onState([&heard](const VantorOrderState& state) {
+    heard << (std::holds_alternative<VantorOrderStates::ShowingVantorItemModifiersState>(state) ? "show"
+                                                                                                : "other");
+  });
+  cubit.showVantorItemModifier(QStringLiteral("a"), {}, QString(), TOrder{}, true);
+  EXPECT_EQ(heard, (QStringList{"other", "show"}));
+}
+
+}  // namespace
