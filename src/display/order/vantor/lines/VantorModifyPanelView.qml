@@ -186,8 +186,8 @@ Rectangle {
                     model: view.panel.groupView ? view.panel.groups : null
                     delegate: Tile {
                         required property int index
-                        required property string label
-                        required property bool selected
+                        required label
+                        required selected
                         objectName: "vantorLineGroup" + index
                         tapAction: () => view.panel.tapGroup(index)
                     }
@@ -196,8 +196,8 @@ Rectangle {
                     model: view.panel.fixedTiles
                     delegate: Tile {
                         required property int index
-                        required property string label
-                        required property bool selected
+                        required label
+                        required selected
                         objectName: "vantorLineFixed" + index
                         color: KitTheme.screenColors.darkPanelOpen
                         tapAction: () => view.panel.tapFixed(index)
@@ -301,8 +301,8 @@ Rectangle {
                     model: view.panel.seats
                     delegate: Tile {
                         required property int index
-                        required property string label
-                        required property bool selected
+                        required label
+                        required selected
                         objectName: "vantorLineSeat" + index
                         height: view.tileWidth / 2
                         tapAction: () => view.panel.tapSeat(index)
@@ -329,8 +329,8 @@ Rectangle {
                     model: view.panel.discounts
                     delegate: Tile {
                         required property int index
-                        required property string label
-                        required property bool selected
+                        required label
+                        required selected
                         objectName: "vantorLineDiscount" + index
                         // A chosen discount may be chosen again after another.
                         tapAction: () => view.panel.tapDiscount(index)
