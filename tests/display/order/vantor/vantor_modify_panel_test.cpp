@@ -8,6 +8,7 @@
 #include "display/order/vantor/lines/vantor_modify_panel.h"
 #include "display/order/vantor/lines/vantor_modify_rules.h"
 #include "display/recording_access_pin.h"
+#include "display/screen_window.h"
 #include "domain/order/order_states.h"
 
 namespace {
@@ -603,6 +604,42 @@ TEST(VantorOrderCubitEmissionTest, AListenerChangingTheHolderLeavesTheOthersThei
   });
   cubit.showVantorItemModifier(QStringLiteral("a"), {}, QString(), TOrder{}, true);
   EXPECT_EQ(heard, (QStringList{"other", "show"}));
+}
+
+}  // namespace
+
+namespace {
+
+// The panel's view at a phone's and a tablet's width, tapped as its user would.
+TEST_F(VantorModifyPanelTest, TheViewLaysOutAndTapsThroughAtPhoneAndTabletWidths) {
+  struct Case {
+    QSize size;
+    const char* done;  // the Done of the bar that shows
+    bool phoneBar;
+  };
+  for (const Case& c : std::vector<Case>{{QSize(400, 800), "vantorLinePhoneDone", true},
+                                         {QSize(1024, 768), "vantorLineDone", false}}) {
+    sent.clear();
+    TOrder item = vmpLine("n", 1);
+    item.itemid = QStringLiteral("item-n");
+    openNewItem(item, {vmpModifier("A", "g1", "Base", "1", "1"),
+                       vmpModifier("S", "g2", "Sauce", "0", "3", "0", "-1")});
+    ScreenWindow window("qrc:/qt/qml/Velmar/Display/Order/vantor/lines/VantorModifyPanelView.qml",
+                        QStringLiteral("panel"), panel.get(), c.size);
+    ASSERT_TRUE(window.loaded()) << c.size.width();
+    EXPECT_EQ(window.text("vantorLineTitle"), QStringLiteral("Line n"));
+    EXPECT_EQ(window.shows("vantorLinePhoneBar"), c.phoneBar);
+    EXPECT_EQ(window.item("vantorLineGroup0")->property("label").toString(), QStringLiteral("Base"));
+    ASSERT_TRUE(window.tap(c.done));
+    EXPECT_EQ(snacks.size(), c.phoneBar ? 1 : 2);
+    ASSERT_TRUE(window.tap("vantorLineModifier0"));
+    EXPECT_EQ(window.text("vantorLineCaption"), QStringLiteral("1 of 1 from Base"));
+    ASSERT_TRUE(window.tap("vantorLineGroup1"));
+    ASSERT_TRUE(window.tap("vantorLineModifier0"));
+    EXPECT_TRUE(window.shows("vantorLineModifierPlus"));
+    ASSERT_TRUE(window.tap(c.done));
+    EXPECT_EQ(sent, (QStringList{"add item-n 1 2 "})) << c.size.width();
+  }
 }
 
 }  // namespace

@@ -47,18 +47,20 @@ Rectangle {
 
     component ActionBar: Row {
         id: bar
+        // Each bar's buttons go by names of their own.
+        property string prefix: "vantorLine"
         spacing: 6
         readonly property int count: view.panel.existingLine ? 5 : 3
         readonly property real buttonWidth: (bar.width - (bar.count - 1) * 6) / bar.count
         VantorOrderDataButton {
-            objectName: "vantorLineDetails"
+            objectName: bar.prefix + "Details"
             width: bar.buttonWidth
             height: 40
             text: L10n.tr.format("vantorLinesDetails")
             tapAction: () => view.panel.details()
         }
         VantorOrderDataButton {
-            objectName: "vantorLineRepeat"
+            objectName: bar.prefix + "Repeat"
             visible: view.panel.existingLine
             width: bar.buttonWidth
             height: 40
@@ -66,7 +68,7 @@ Rectangle {
             tapAction: () => view.panel.repeat()
         }
         VantorOrderDataButton {
-            objectName: "vantorLineVoid"
+            objectName: bar.prefix + "Void"
             visible: view.panel.existingLine
             width: bar.buttonWidth
             height: 40
@@ -74,14 +76,14 @@ Rectangle {
             tapAction: () => view.panel.voidOrDelete()
         }
         VantorOrderDataButton {
-            objectName: "vantorLineCancel"
+            objectName: bar.prefix + "Cancel"
             width: bar.buttonWidth
             height: 40
             text: L10n.tr.format("vantorLinesCancel")
             tapAction: () => view.panel.cancel()
         }
         VantorOrderDataButton {
-            objectName: "vantorLineDone"
+            objectName: bar.prefix + "Done"
             width: bar.buttonWidth
             height: 40
             fill: KitTheme.screenColors.switchActive
@@ -342,6 +344,7 @@ Rectangle {
 
     ActionBar {
         objectName: "vantorLinePhoneBar"
+        prefix: "vantorLinePhone"
         visible: view.phone
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 4 }
         height: 40
