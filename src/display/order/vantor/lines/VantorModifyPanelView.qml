@@ -41,7 +41,11 @@ Rectangle {
         }
         TapHandler {
             enabled: !tile.selected
-            onTapped: tile.tapAction()
+            onTapped: {
+                const action = tile.tapAction;
+                if (typeof action === "function")
+                    action();
+            }
         }
     }
 
@@ -136,7 +140,13 @@ Rectangle {
                                     name: counterPart.modelData.key
                                     color: KitTheme.screenColors.onDarkGround
                                 }
-                                TapHandler { onTapped: counterPart.modelData.action() }
+                                TapHandler {
+                                    onTapped: {
+                                        const action = counterPart.modelData.action;
+                                        if (typeof action === "function")
+                                            action();
+                                    }
+                                }
                             }
                             Text {
                                 id: quantity
