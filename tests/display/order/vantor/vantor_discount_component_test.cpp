@@ -5,9 +5,11 @@
 #include <qcoro/qcorotask.h>
 
 #include "core/l10n/app_localizations.h"
+#include "display/order/vantor/options/vantor_dining_option.h"
 #include "display/order/vantor/options/vantor_discount_component.h"
 #include "display/order/vantor/options/vantor_tax_exempt_sheet.h"
 #include "display/recording_access_pin.h"
+#include "domain/order/order_operations.h"
 
 namespace {
 
@@ -225,6 +227,33 @@ TEST(VantorTaxExemptSheetTest, TheSheetOpensOnlyWithTheTaxExemptRight) {
   pin->grant = false;
   QCoro::waitFor(openVantorTaxExempt({}, pin, {}));
   EXPECT_EQ(pin->asked, (QStringList{"pos.order.tax_exempt"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(VantorDiningOptionTest, OffersTheStoredKindsAndAPickChangesTheKindAndCloses) {
+  AppLocalizations::instance().load(QStringLiteral("en"));
+  std::vector<DOrderType> sent;
+  VantorDiningOptionDialog dialog(DOrderType::quickOrder, [&sent](OrderEvent e) {
+    if (const auto* change = std::get_if<OrderEventChangeOrderType>(&e)) sent.push_back(change->type);
+  });
+  QStringList rows;
+  for (const auto& row : dialog.kindRows()) rows << row.name + (row.selected ? "*" : "");
+  EXPECT_EQ(rows, (QStringList{OrderOperations::typeName(DOrderType::tableService),
+                               OrderOperations::typeName(DOrderType::quickOrder) + "*",
+                               OrderOperations::typeName(DOrderType::togo)}));
+  dialog.pick(2);
+  EXPECT_EQ(sent, std::vector<DOrderType>{DOrderType::togo});
+  EXPECT_FALSE(dialog.isOpen());
+  dialog.pick(0);
+  EXPECT_EQ(sent.size(), 1u);
+
+  auto pin = std::make_shared<RecordingAccessPin>();
+  pin->grant = false;
+  QCoro::waitFor(openVantorDiningOption({}, pin, DOrderType::quickOrder, {}));
+  EXPECT_EQ(pin->asked, (QStringList{"pos.order.change_type"}));
 }
 
 }  // namespace
