@@ -469,13 +469,20 @@ TEST_F(VantorModifyPanelTest, ANewItemMergesIntoAnUnsentTwinWithTheSameModifiers
 }
 
 TEST_F(VantorModifyPanelTest, ARequestGoesWithDoneAndAnEmptyOneIsRefused) {
-  VantorTextDialog dialog(QStringLiteral("New Request"), QString(), QStringLiteral("Add Request"),
-                          QStringLiteral("Field is requeired!"));
-  dialog.confirm(QStringLiteral("   "));
-  EXPECT_EQ(dialog.error(), QStringLiteral("Field is requeired!"));
-  EXPECT_TRUE(dialog.isOpen());
-  dialog.confirm(QStringLiteral(" no salt "));
-  EXPECT_EQ(dialog.answer(), QStringLiteral("no salt"));
+  // The request and the void reason refuse a text of blanks and keep the dialog.
+  for (const char* refusal : {"Field is requeired!", "Note cannot be empty"}) {
+    VantorTextDialog dialog(QStringLiteral("Title"), QString(), QStringLiteral("Confirm"),
+                            QLatin1String(refusal));
+    dialog.confirm(QStringLiteral("   "));
+    EXPECT_EQ(dialog.error(), QLatin1String(refusal));
+    EXPECT_TRUE(dialog.isOpen());
+    EXPECT_FALSE(dialog.answer());
+    dialog.edited();
+    EXPECT_TRUE(dialog.error().isEmpty());
+    dialog.confirm(QStringLiteral(" no salt "));
+    EXPECT_EQ(dialog.answer(), QStringLiteral("no salt"));
+    EXPECT_FALSE(dialog.isOpen());
+  }
 
   // An unsent line takes it as its note with its modifiers.
   openLine(vmpLine("a", 1));

@@ -47,6 +47,7 @@ Rectangle {
                 hint: frame.dialog.hint
                 controller: typed
                 errorText: frame.dialog.error
+                changeAction: () => frame.dialog.edited()
                 submitAction: () => frame.dialog.confirm(typed.text)
             }
             Flow {

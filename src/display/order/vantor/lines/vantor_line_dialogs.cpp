@@ -38,6 +38,12 @@ void VantorTextDialog::confirm(const QString& text) {
   close();
 }
 
+void VantorTextDialog::edited() {
+  if (error_.isEmpty()) return;
+  error_.clear();
+  emit changed();
+}
+
 VantorLineDetailsDialog::VantorLineDetailsDialog(QString title, QString picture, QString description,
                                                  QObject* parent)
     : KitOverlayDialog(parent),

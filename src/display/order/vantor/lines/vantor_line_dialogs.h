@@ -37,6 +37,8 @@ class VantorTextDialog : public KitOverlayDialog {
 
   Q_INVOKABLE void confirm(const QString& text);
   Q_INVOKABLE void cancel() { close(); }
+  // A new text takes back the refusal of the last one.
+  Q_INVOKABLE void edited();
 
  signals:
   void changed();
