@@ -32,9 +32,12 @@
 #include "display/order/order_logging.h"
 #include "display/order/order_modifiers_bloc.h"
 #include "display/order/order_reasons_bloc.h"
+#include "display/order/order_screen_rules.h"
 #include "display/order/order_stop_list_sheet.h"
 #include "display/order/quenda/quenda_album_parts_impl.h"
 #include "display/order/quenda/quenda_modifiers_panel.h"
+#include "display/order/vantor/lines/vantor_line_dialogs.h"
+#include "display/order/vantor/lines/vantor_line_panels.h"
 #include "display/order/velmar_order_tile_ports.h"
 #include "domain/checkout/new_order_checkout_bloc.h"
 #include "domain/navigation/delivery_routes.h"
@@ -343,6 +346,57 @@ QuendaAlbumServices quendaAlbumServices(ScreenPorts& ports, const OrderShellLink
   return s;
 }
 
+// The Vantor modifier panel's ports: the engine, its line machines, the menu
+// side and the view state of the page.
+std::shared_ptr<VantorOrderPanels> vantorLinePanels(ScreenPorts& ports) {
+  return std::make_shared<VantorLinePanels>([&ports](VantorOrderScreenController& page) {
+    VantorLinePorts p;
+    p.view = page.view();
+    std::shared_ptr<OrderBloc> order = ports.machine<OrderBloc>();
+    p.loaded = [order] { return order->state().as<OrderLoaded>(); };
+    p.onOrder = [order](std::function<void(const OrderState&)> listener) {
+      return order->onState(std::move(listener));
+    };
+    p.liveSeats = [&ports] { return orderEngine(ports)->tabs.seatOrders; };
+    p.toOrder = [&ports](OrderEvent event) { ports.machine<OrderBloc>()->add(std::move(event)); };
+    p.increment = [&ports](TOrderIncremented event) { ports.machine<TOrderBloc>()->add(std::move(event)); };
+    p.setNote = [&ports](EventSetTOrderNote event) { ports.machine<OrderNoteBloc>()->add(std::move(event)); };
+    p.seatAdded = [&ports] {
+      ports.keep<OrderItemsBloc>(ScreenPorts::Scope::employee)([&ports] {
+        return std::make_shared<OrderItemsBloc>(orderItemsMachine(ports));
+      })->add(OrderItemsTabAdded{});
+    };
+    p.accessPin = orderAccessPin(ports);
+    p.prompts = std::make_shared<VantorDialogPrompts>(ports.dialogHostLookup());
+    p.snack = [&ports](const QString& text) { ports.showSnackBar(text, 3000); };
+    p.formatPrice = [](double amount) { return DecimalExtension::correctWithMark(amount); };
+    return p;
+  }, [&ports](VantorOrderScreenController& page) {
+    VantorDiscountPorts p;
+    p.view = page.view();
+    std::shared_ptr<NewOrderCheckoutBloc> checkout = ports.machine<NewOrderCheckoutBloc>();
+    p.presets = [checkout] { return checkout->state().discounts; };
+    p.onPresets = [checkout](std::function<void()> changed) {
+      return checkout->onState([changed](const NewOrderCheckoutState&) { changed(); });
+    };
+    p.loadCheckout = [checkout](QString orderId) {
+      LoadEvent load;
+      load.orderId = std::move(orderId);
+      load.showLoading = true;
+      checkout->add(std::move(load));
+    };
+    p.toOrder = [&ports](OrderEvent event) { ports.machine<OrderBloc>()->add(std::move(event)); };
+    p.toCheckout = [checkout](NewOrderCheckoutEvent event) { checkout->add(std::move(event)); };
+    p.accessPin = orderAccessPin(ports);
+    p.snack = [&ports](const QString& text) { ports.showSnackBar(text, 3000); };
+    p.orderId = [&page] {
+      const OrderLoaded* state = page.loaded();
+      return state && !state->dOrder.id.isEmpty() ? state->dOrder.id : OrderScreenRules::firstLoad(page.args()).orderId;
+    };
+    return p;
+  });
+}
+
 // The Vantor layout's page over the engine, the menu side of the signed-in
 // employee and the view state kept for the device.
 VantorOrderServices vantorOrderServices(ScreenPorts& ports, const OrderShellLinks& links) {
@@ -382,6 +436,7 @@ VantorOrderServices vantorOrderServices(ScreenPorts& ports, const OrderShellLink
     ports.machine<NewOrderCheckoutBloc>()->add(std::move(load));
   };
   s.formatPrice = [](double amount) { return DecimalExtension::correctWithMark(amount); };
+  s.panels = vantorLinePanels(ports);
   return s;
 }
 

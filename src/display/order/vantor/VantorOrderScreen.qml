@@ -384,6 +384,14 @@ Rectangle {
                     anchors.fill: parent
                     visible: page.controller.cover === VantorOrderScreenController.Modifiers
                     color: KitTheme.screenColors.darkPanelOpen
+                    Repeater {
+                        model: modifiersSlot.part !== null ? [modifiersSlot.part] : []
+                        delegate: VantorModifyPanelView {
+                            required property QtObject modelData
+                            anchors.fill: parent
+                            panel: modelData as VantorModifyPanel
+                        }
+                    }
                     Column {
                         anchors.centerIn: parent
                         width: parent.width - 48
@@ -414,10 +422,18 @@ Rectangle {
                     objectName: "vantorDiscountSlot"
                     property QtObject part: page.controller.discountPanel
                     anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-                    height: Math.min(parent.height, 220)
+                    height: Math.min(parent.height, discountSlot.part !== null ? 300 : 220)
                     visible: page.controller.cover === VantorOrderScreenController.Discount
                     radius: 12
                     color: KitTheme.screenColors.darkPanel
+                    Repeater {
+                        model: discountSlot.part !== null ? [discountSlot.part] : []
+                        delegate: VantorDiscountComponentView {
+                            required property QtObject modelData
+                            anchors.fill: parent
+                            component: modelData as VantorDiscountComponent
+                        }
+                    }
                     Column {
                         anchors.centerIn: parent
                         width: parent.width - 48

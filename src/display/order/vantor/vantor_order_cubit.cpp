@@ -19,10 +19,12 @@ void VantorOrderCubit::emitState(VantorOrderState state) {
     lastShowing_ = state_;
   }
   std::erase_if(listeners_, [](const Slot& slot) { return slot.token.expired(); });
-  // A listener may subscribe or cancel while it is told.
+  // A listener may subscribe or cancel while it is told, and may change the
+  // holder, which emits anew: every listener still hears this emission.
   const std::vector<Slot> told = listeners_;
+  const VantorOrderState emitted = state_;
   for (const Slot& slot : told) {
-    if (!slot.token.expired()) slot.listener(state_);
+    if (!slot.token.expired()) slot.listener(emitted);
   }
 }
 
