@@ -64,6 +64,7 @@ OrderShellLinks orderShellLinks(AppRouter& router, ScreenPorts& ports,
   links.pushToTables = [shown] { NavigationUtils::pushToTableService(*shown); };
   links.popToDelivery = [shown] { return NavigationUtils::popToDelivery(*shown); };
   links.popUntilRoot = [shown] { shown->popUntilRoot(); };
+  links.stackNames = [shown] { return shown->stackNames(); };
   links.printLabels = [](OrderStopListEditor::Label label, int copies) -> QCoro::Task<> {
     co_await printProductLabels(reportServices(), ProductLabelData{label.name, label.price, label.barcode},
                                 copies);

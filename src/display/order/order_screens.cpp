@@ -34,6 +34,7 @@
 #include "display/order/order_stop_list_sheet.h"
 #include "display/order/quenda/quenda_album_parts_impl.h"
 #include "display/order/quenda/quenda_modifiers_panel.h"
+#include "display/order/vantor/data/vantor_data_panels.h"
 #include "display/order/velmar_order_tile_ports.h"
 #include "domain/checkout/new_order_checkout_bloc.h"
 #include "domain/navigation/delivery_routes.h"
@@ -342,6 +343,41 @@ QuendaAlbumServices quendaAlbumServices(ScreenPorts& ports, const OrderShellLink
   return s;
 }
 
+// The Vantor page's order panel and its header over the page's engine,
+// menu side and view state.
+std::shared_ptr<VantorOrderPanels> vantorDataPanels(ScreenPorts& ports, const OrderShellLinks& links,
+                                                    const VantorOrderServices& page) {
+  VantorDataPanels::Makers makers;
+  makers.data = [&ports, page] {
+    VantorOrderDataServices d;
+    d.order = page.order;
+    d.items = page.items;
+    d.view = page.view;
+    d.reasons = ports.machine<OrderReasonsBloc>(ScreenPorts::Scope::device);
+    d.modifiersOf = [&ports](QString itemId, QString parentItemId) {
+      return ports.use<GetLocalModifiers>()->getModifiersByItemId(std::move(itemId), std::move(parentItemId));
+    };
+    d.formatPrice = page.formatPrice;
+    d.snack = [&ports](const QString& text, int ms) { ports.showSnackBar(text, ms); };
+    return d;
+  };
+  makers.header = [&ports, links, page] {
+    VantorOrderHeaderServices h;
+    h.order = page.order;
+    h.items = page.items;
+    h.view = page.view;
+    h.employeePicker = ports.machine<EmployeePickerBloc>(ScreenPorts::Scope::device);
+    h.accessPin = orderAccessPin(ports);
+    h.clients = orderScreenClients(ports);
+    h.navigator = page.navigator;
+    h.dialogHost = page.dialogHost;
+    if (links.stackNames) h.pageCount = [names = links.stackNames] { return static_cast<int>(names().size()); };
+    h.snack = [&ports](const QString& text, int ms) { ports.showSnackBar(text, ms); };
+    return h;
+  };
+  return std::make_shared<VantorDataPanels>(std::move(makers));
+}
+
 // The Vantor layout's page over the engine, the menu side of the signed-in
 // employee and the view state kept for the device.
 VantorOrderServices vantorOrderServices(ScreenPorts& ports, const OrderShellLinks& links) {
@@ -381,6 +417,7 @@ VantorOrderServices vantorOrderServices(ScreenPorts& ports, const OrderShellLink
     ports.machine<NewOrderCheckoutBloc>()->add(std::move(load));
   };
   s.formatPrice = [](double amount) { return DecimalExtension::correctWithMark(amount); };
+  s.panels = vantorDataPanels(ports, links, s);
   return s;
 }
 

@@ -54,6 +54,8 @@ struct OrderShellLinks {
   std::function<void()> popUntilRoot;
   std::function<QCoro::Task<>(OrderStopListEditor::Label label, int copies)> printLabels;
   ClosedOrderCheckout closedCheckout;
+  // The route names of the pages on the router's stack, bottom first.
+  std::function<QStringList()> stackNames;
 };
 
 // Offers the makers of the machines beside the order engine: the reasons
