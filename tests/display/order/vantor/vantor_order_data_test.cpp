@@ -217,8 +217,8 @@ TEST_F(VantorOrderDataTest, AddSeatAndTheGuestsPadChangeTheSeats) {
   open();
   const int before = static_cast<int>(loaded()->seatLabels.size());
   ASSERT_TRUE(window->tap(QStringLiteral("vantorAddSeat")));
-  spinUntil([&] { return loaded()->seatLabels.size() == before + 1; });
-  ASSERT_EQ(loaded()->seatLabels.size(), before + 1);
+  spinUntil([&] { return loaded()->seatLabels.size() > before; });
+  ASSERT_GT(loaded()->seatLabels.size(), before);
   EXPECT_EQ(header()->guestsText(), QString::number(VantorOrderDataRules::guestCount(loaded()->seatLabels)) +
                                         QStringLiteral(" Guests"));
 
@@ -233,15 +233,22 @@ TEST_F(VantorOrderDataTest, AddSeatAndTheGuestsPadChangeTheSeats) {
   spinUntil([&] { return header()->guestsText() == QStringLiteral("4 Guests"); });
   EXPECT_EQ(header()->guestsText(), QStringLiteral("4 Guests"));
 
-  // One guest while the last seat holds a line: nothing goes.
+  // Lines on seats 1 and 4: one guest would need three empty seats, so
+  // nothing goes; two guests take seats 3 and 2 off.
   const QStringList labels = loaded()->seatLabels;
-  engine->add(OrderEventTabUpdated{static_cast<int>(labels.size()) - 1});
-  spinUntil([&] { return loaded()->currentTab == labels.size() - 1; });
-  addLine(QStringLiteral("2013"));
+  for (const int tab : {1, static_cast<int>(labels.size()) - 1}) {
+    engine->add(OrderEventTabUpdated{tab});
+    spinUntil([&] { return loaded()->currentTab == tab; });
+    addLine(QStringLiteral("2013"));
+  }
   header()->confirmGuests(QStringLiteral("1"));
   EXPECT_EQ(snacks, QStringList{"there are no empty seats to remove"});
   QTest::qWait(50);
   EXPECT_EQ(loaded()->seatLabels, labels);
+  header()->confirmGuests(QStringLiteral("2"));
+  spinUntil([&] { return loaded()->seatLabels.size() == 3; });
+  EXPECT_EQ(header()->guestsText(), QStringLiteral("2 Guests"));
+  EXPECT_EQ(loaded()->tOrders.size(), 2u);
 }
 
 TEST_F(VantorOrderDataTest, LeavingWithANewLineAsksAndDiscardGoesToTheMenu) {

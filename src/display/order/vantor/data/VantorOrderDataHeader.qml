@@ -71,8 +71,7 @@ Column {
     VantorOrderDataButton {
         objectName: "vantorGuestsButton"
         visible: header.controller.guestsShown
-        anchors.horizontalCenter: header.controller.tablet ? parent.horizontalCenter : undefined
-        x: header.controller.tablet ? undefined : 8
+        x: header.controller.tablet ? (header.width - 150) / 2 : 8
         width: 150
         height: 35
         icon: "person"

@@ -33,8 +33,8 @@ ListView {
         required property bool voided
         required property string unitPrice
         required property string total
-        required property list<string> modifierTexts
-        required property list<string> modifierAmounts
+        required property var modifierTexts
+        required property var modifierAmounts
         required property string discount
         required property string note
         required property string sent
@@ -58,7 +58,7 @@ ListView {
 
         // A seat's head.
         Text {
-            objectName: "vantorSeatHead" + row.tab
+            objectName: row.kind === 0 ? "vantorSeatHead" + row.tab : ""
             visible: row.kind === 0
             anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.verticalCenter }
             textFormat: Text.PlainText
@@ -84,7 +84,7 @@ ListView {
 
         // "+ Add Seat".
         Text {
-            objectName: "vantorAddSeat"
+            objectName: row.kind === 3 ? "vantorAddSeat" : ""
             visible: row.kind === 3
             anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.verticalCenter }
             textFormat: Text.PlainText

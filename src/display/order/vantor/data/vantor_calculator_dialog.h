@@ -15,7 +15,8 @@
 // reads and checks the text.
 namespace VantorCalculatorKeys {
 // The keys row by row, four to a row; an empty label is a cell without a key.
-QStringList labels();
+// A weight takes a point in the free cell before "0".
+QStringList labels(bool point = false);
 // The text after a key other than "Done".
 QString press(const QString& text, const QString& key);
 inline const QString kDone = QStringLiteral("Done");
@@ -40,7 +41,9 @@ class VantorCalculatorDialog : public KitOverlayDialog {
 
   QString title() const { return title_; }
   QString text() const { return text_; }
-  QStringList keys() const { return VantorCalculatorKeys::labels(); }
+  QStringList keys() const { return VantorCalculatorKeys::labels(point_); }
+  // A weight's pad: one point may be typed.
+  void setDecimalPoint(bool point) { point_ = point; }
   bool mobile() const { return mobile_; }
 
   Q_INVOKABLE void press(const QString& key);
@@ -52,5 +55,6 @@ class VantorCalculatorDialog : public KitOverlayDialog {
   QString title_;
   Done done_;
   bool mobile_ = false;
+  bool point_ = false;
   QString text_;
 };
