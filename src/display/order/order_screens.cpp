@@ -39,6 +39,7 @@
 #include "domain/checkout/new_order_checkout_bloc.h"
 #include "domain/navigation/delivery_routes.h"
 #include "domain/navigation/navigator.h"
+#include "domain/navigation/order_list_routes.h"
 #include "domain/navigation/payment_routes.h"
 #include "domain/navigation/route.h"
 #include "domain/navigation/side_drawer.h"
@@ -57,6 +58,7 @@
 #include "domain/settings/interface_settings.h"
 #include "domain/settings/phone_format_utils.h"
 #include "domain/settings/time_format_utils.h"
+#include "domain/settings/tovel_goods_util.h"
 #include "domain/settings/tips_utils.h"
 #include "domain/usecases/catalogue/catalogue_writes.h"
 #include "domain/usecases/catalogue/get_local_menus.h"
@@ -374,6 +376,32 @@ std::shared_ptr<VantorOrderPanels> vantorDataPanels(ScreenPorts& ports, const Or
     if (links.stackNames) h.pageCount = [names = links.stackNames] { return static_cast<int>(names().size()); };
     h.snack = [&ports](const QString& text, int ms) { ports.showSnackBar(text, ms); };
     return h;
+  };
+  makers.goods = [&ports, links, page] {
+    VantorGoodsServices g;
+    g.order = page.order;
+    g.items = page.items;
+    g.view = page.view;
+    g.customItem = ports.machine<OrderCustomItemBloc>();
+    g.modifiersOf = [&ports](QString itemId, QString parentId) {
+      return ports.use<GetLocalModifiers>()->getModifiersByItemId(std::move(itemId), std::move(parentId));
+    };
+    g.increment = [&ports](QString lineId) { ports.machine<TOrderBloc>()->add(TOrderIncremented{std::move(lineId), 1}); };
+    g.formatPrice = page.formatPrice;
+    g.dialogHost = page.dialogHost;
+    g.snack = [&ports](const QString& text, int ms) { ports.showSnackBar(text, ms); };
+    g.menuCategoriesGrid = [&ports] { return ports.use<TovelGoodsUtil>()->tovelMenuCategoriesGrid().value_or(0); };
+    g.openOrderList = [navigator = page.navigator] {
+      if (!navigator) return;
+      OrderListRouteArgs args;
+      args.isTableService = true;
+      navigator->push(routeTo(args));
+    };
+    g.switchUser = links.switchUser;
+    g.openDiagnostics = [navigator = page.navigator] {
+      if (navigator) navigator->push(PageRouteInfo(QStringLiteral("DiagnosticsRoute")));
+    };
+    return g;
   };
   return std::make_shared<VantorDataPanels>(std::move(makers));
 }

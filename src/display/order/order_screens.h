@@ -56,6 +56,8 @@ struct OrderShellLinks {
   ClosedOrderCheckout closedCheckout;
   // The route names of the pages on the router's stack, bottom first.
   std::function<QStringList()> stackNames;
+  // The delivery board's timer stopped and back to the PIN screen.
+  std::function<void()> switchUser;
 };
 
 // Offers the makers of the machines beside the order engine: the reasons

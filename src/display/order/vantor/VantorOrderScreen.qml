@@ -383,6 +383,15 @@ Rectangle {
                     objectName: "vantorGoodsSlot"
                     property QtObject part: page.controller.goodsPanel
                     anchors.fill: parent
+                    Loader {
+                        id: goodsPart
+                        anchors.fill: parent
+                        Component.onCompleted: {
+                            if (goodsSlot.part !== null)
+                                goodsPart.setSource(Qt.resolvedUrl("goods/VantorOrderGoods.qml"),
+                                                    { controller: goodsSlot.part });
+                        }
+                    }
                     Text {
                         objectName: "vantorGoodsPlaceholder"
                         anchors.centerIn: parent

@@ -10,3 +10,8 @@ std::unique_ptr<QObject> VantorDataPanels::header(VantorOrderScreenController&) 
   if (!makers_.header) return nullptr;
   return std::make_unique<VantorOrderHeaderController>(makers_.header());
 }
+
+std::unique_ptr<QObject> VantorDataPanels::goods(VantorOrderScreenController& page) {
+  if (!makers_.goods) return nullptr;
+  return std::make_unique<VantorGoodsController>(makers_.goods(), page.args().objectId.value_or(QString()));
+}
