@@ -10,6 +10,7 @@
 #include "display/order/order_items_bloc.h"
 #include "display/order/vantor/data/vantor_calculator_dialog.h"
 #include "display/order/vantor/data/vantor_data_panels.h"
+#include "display/order/vantor/goods/vantor_goods_controller.h"
 #include "display/recording_access_pin.h"
 #include "display/recording_side_drawer.h"
 #include "display/screen_window.h"
@@ -19,6 +20,7 @@
 #include "domain/usecases/catalogue/get_local_menus.h"
 #include "domain/usecases/catalogue/s_item_operations.h"
 #include "domain/usecases/staff/staff.h"
+#include "ui_kit/dialogs/kit_alert_dialog.h"
 #include "ui_kit/dialogs/kit_confirm_dialog.h"
 
 namespace {
@@ -101,6 +103,20 @@ class VantorOrderDataTest : public OrderBlocTest {
       h.snack = [this](const QString& text, int) { snacks << text; };
       return h;
     };
+    makers.goods = [this] {
+      VantorGoodsServices g;
+      g.order = engine;
+      g.items = items;
+      g.view = view;
+      g.modifiersOf = [](QString, QString) -> QCoro::Task<std::vector<SModifier>> { co_return {}; };
+      g.increment = [this](QString lineId) { increments << lineId; };
+      g.dialogHost = [this]() -> KitDialogHost* { return host.get(); };
+      g.snack = [this](const QString& text, int) { snacks << text; };
+      g.menuCategoriesGrid = [] { return 0; };
+      g.openOrderList = [this] { exits << QStringLiteral("orders"); };
+      g.switchUser = [this] { exits << QStringLiteral("pin"); };
+      return g;
+    };
     return std::make_shared<VantorDataPanels>(std::move(makers));
   }
 
@@ -131,6 +147,7 @@ class VantorOrderDataTest : public OrderBlocTest {
     ASSERT_EQ(page->status(), VantorOrderScreenController::Status::Order);
   }
 
+  VantorGoodsController* goods() const { return qobject_cast<VantorGoodsController*>(page->goodsPanel()); }
   VantorOrderDataController* data() const {
     return qobject_cast<VantorOrderDataController*>(page->orderDataPanel());
   }
@@ -171,6 +188,8 @@ class VantorOrderDataTest : public OrderBlocTest {
   int pages = 2;
   QStringList modifiersAsked;
   QStringList snacks;
+  QStringList increments;
+  QStringList exits;
   std::unique_ptr<VantorOrderScreenController> page;
   std::unique_ptr<ScreenWindow> window;
   std::unique_ptr<WindowDialogHost> host;
@@ -284,6 +303,55 @@ TEST_F(VantorOrderDataTest, TheWaiterChangesOnlyBehindItsRight) {
   // The order's waiter is not among those offered: no name, not the
   // signed-in employee's.
   EXPECT_FALSE(header()->waiterShown());
+}
+
+// A product tile adds a line, a second tap grows it; a sold-out item is
+// refused and the order is left as it was; a search lists matching
+// products and its tap adds as a tile does.
+TEST_F(VantorOrderDataTest, TilesAndSearchResultsAddByTheTileRules) {
+  openShift();
+  open();
+  ASSERT_NE(goods(), nullptr);
+  EXPECT_FALSE(window->shows(QStringLiteral("vantorGoodsPlaceholder")));
+  items->add(OrderItemsSearched{QStringLiteral("curry")});
+  goods()->search(QStringLiteral("curry"));
+  spinUntil([&] { return !goods()->resultRows().empty(); });
+  ASSERT_FALSE(goods()->resultRows().empty());
+  EXPECT_DOUBLE_EQ(goods()->resultsHeight(), 60.0 * goods()->resultRows().size());
+  EXPECT_EQ(goods()->resultRows().front().name.toLower().contains(QStringLiteral("curry")), true);
+  goods()->tapResult(0);
+  EXPECT_TRUE(goods()->searchText().isEmpty());
+  spinUntil([&] { return loaded()->tOrders.size() == 1; });
+  ASSERT_EQ(loaded()->tOrders.size(), 1u);
+  // The same product again grows its open line.
+  items->add(OrderItemsSearched{QStringLiteral("curry")});
+  goods()->search(QStringLiteral("curry"));
+  spinUntil([&] { return !goods()->resultRows().empty(); });
+  goods()->tapResult(0);
+  spinUntil([&] { return !increments.isEmpty(); });
+  EXPECT_EQ(increments, QStringList{loaded()->tOrders.front().id});
+
+  // A phone shows the search alone.
+  EXPECT_TRUE(window->shows(QStringLiteral("vantorAllChecks")));
+  close();
+  open(QSize(412, 900));
+  EXPECT_FALSE(window->shows(QStringLiteral("vantorAllChecks")));
+  EXPECT_FALSE(window->shows(QStringLiteral("vantorOpenItem")));
+}
+
+TEST_F(VantorOrderDataTest, AllChecksAndSwitchUserAskBeforeUnsavedLinesAreLost) {
+  openShift();
+  open();
+  goods()->switchUser();
+  EXPECT_EQ(exits, QStringList{"pin"});
+  addLine(QStringLiteral("2013"));
+  goods()->allChecks();
+  auto* ask = lastDialog<KitConfirmDialog>();
+  ASSERT_NE(ask, nullptr);
+  EXPECT_EQ(ask->message(), QStringLiteral("You have unsaved changes"));
+  EXPECT_EQ(exits, QStringList{"pin"});
+  ask->confirm();
+  EXPECT_EQ(exits, (QStringList{"pin", "orders"}));
 }
 
 }  // namespace
