@@ -386,11 +386,15 @@ std::shared_ptr<VantorOrderPanels> vantorDataPanels(ScreenPorts& ports, const Or
     g.modifiersOf = [&ports](QString itemId, QString parentId) {
       return ports.use<GetLocalModifiers>()->getModifiersByItemId(std::move(itemId), std::move(parentId));
     };
-    g.increment = [&ports](QString lineId) { ports.machine<TOrderBloc>()->add(TOrderIncremented{std::move(lineId), 1}); };
+    g.increment = [&ports](QString lineId) {
+      ports.machine<TOrderBloc>()->add(TOrderIncremented{std::move(lineId), 1});
+    };
     g.formatPrice = page.formatPrice;
     g.dialogHost = page.dialogHost;
     g.snack = [&ports](const QString& text, int ms) { ports.showSnackBar(text, ms); };
-    g.menuCategoriesGrid = [&ports] { return ports.use<TovelGoodsUtil>()->tovelMenuCategoriesGrid().value_or(0); };
+    g.menuCategoriesGrid = [&ports] {
+      return ports.use<TovelGoodsUtil>()->tovelMenuCategoriesGrid().value_or(0);
+    };
     g.openOrderList = [navigator = page.navigator] {
       if (!navigator) return;
       OrderListRouteArgs args;

@@ -4,11 +4,11 @@
 
 #include "core/l10n/app_localizations.h"
 #include "core/utils/old_utils.h"
-#include "data/db/shared_db.h"
 #include "data/models/order_utils.h"
+#include "data/db/shared_db.h"
 #include "display/order/order_custom_item_bloc.h"
-#include "display/order/order_satellite_machines.h"
 #include "display/order/vantor/goods/vantor_custom_item_dialog.h"
+#include "display/order/order_satellite_machines.h"
 #include "display/order_list/order_list_pin.h"
 #include "domain/order/order_bloc_fixture.h"
 #include "domain/usecases/devices/get_local_printers.h"
@@ -25,8 +25,7 @@ class OrderCustomItemBlocTest : public OrderBlocTest {
   void SetUp() override {
     OrderBlocTest::SetUp();
     AppLocalizations::instance().load(QStringLiteral("en"));
-    for (const char* table : {"s_printers", "t_items_printers"})
-      run(sl<SyncTable>()->handle(QLatin1String(table)));
+    for (const char* table : {"s_printers", "t_items_printers"}) run(sl<SyncTable>()->handle(QLatin1String(table)));
     for (const QString& key : {QStringLiteral("default_custom_item_catalog_id"),
                                QStringLiteral("default_custom_item_nds_types_id"),
                                QStringLiteral("default_custom_item_printers_id")}) {
@@ -52,9 +51,7 @@ class OrderCustomItemBlocTest : public OrderBlocTest {
     settleDishes();
   }
   void send(OrderCustomItemEvent event) { send({std::move(event)}); }
-  void settleDishes() {
-    ASSERT_TRUE(QTest::qWaitFor([&] { return dishes->pending() == 0; }, 10'000));
-  }
+  void settleDishes() { ASSERT_TRUE(QTest::qWaitFor([&] { return dishes->pending() == 0; }, 10'000)); }
   void openOrder() {
     openShift();
     add(loadOf(QString()));
@@ -66,8 +63,7 @@ class OrderCustomItemBlocTest : public OrderBlocTest {
   }
   std::vector<TOrder> orderLines() const {
     std::vector<TOrder> lines;
-    for (const auto& [seat, seatLines] : bloc->tabs.seatOrders)
-      lines.insert(lines.end(), seatLines.begin(), seatLines.end());
+    for (const auto& [seat, seatLines] : bloc->tabs.seatOrders) lines.insert(lines.end(), seatLines.begin(), seatLines.end());
     return lines;
   }
   Json storedDish(const QString& name) const {
@@ -75,10 +71,9 @@ class OrderCustomItemBlocTest : public OrderBlocTest {
     return rows.empty() ? Json() : rows[0];
   }
   Json liveLinks(const char* table, const char* itemColumn, const QString& id) const {
-    return account->rows(QLatin1String(table),
-                         QStringLiteral("%1 = '%2' AND (mark_deleted IS NULL OR mark_deleted "
-                                        "NOT IN ('1', 1))")
-                             .arg(QLatin1String(itemColumn), id));
+    return account->rows(QLatin1String(table), QStringLiteral("%1 = '%2' AND (mark_deleted IS NULL OR mark_deleted "
+                                                              "NOT IN ('1', 1))")
+                                                   .arg(QLatin1String(itemColumn), id));
   }
   int createsOf(const char* table) const {
     int count = 0;
@@ -111,8 +106,7 @@ TEST_F(OrderCustomItemBlocTest, TheLoadOffersTaxesWithoutFeesAndIgnoresDefaultsT
   EXPECT_EQ(dishes->state().catalogId, "1001");
 
   run(SharedDB::instance().write(QStringLiteral("default_custom_item_catalog_id"), QStringLiteral("4242")));
-  run(SharedDB::instance().write(QStringLiteral("default_custom_item_nds_types_id"),
-                                 QStringLiteral("2,3,77")));
+  run(SharedDB::instance().write(QStringLiteral("default_custom_item_nds_types_id"), QStringLiteral("2,3,77")));
   run(SharedDB::instance().write(QStringLiteral("default_custom_item_printers_id"), QStringLiteral("9,1")));
   send(OrderCustomItemLoadEvent{});
   EXPECT_EQ(dishes->state().error, std::nullopt);
