@@ -373,7 +373,9 @@ std::shared_ptr<VantorOrderPanels> vantorDataPanels(ScreenPorts& ports, const Or
     h.clients = orderScreenClients(ports);
     h.navigator = page.navigator;
     h.dialogHost = page.dialogHost;
-    if (links.stackNames) h.pageCount = [names = links.stackNames] { return static_cast<int>(names().size()); };
+    if (links.stackNames) {
+      h.pageCount = [names = links.stackNames] { return static_cast<int>(names().size()); };
+    }
     h.snack = [&ports](const QString& text, int ms) { ports.showSnackBar(text, ms); };
     return h;
   };

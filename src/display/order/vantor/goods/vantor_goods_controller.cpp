@@ -182,7 +182,7 @@ void VantorGoodsController::tap(int section, int index) {
   SItem item;
   VantorGoodsRules::TileFlags flags;
   switch (section) {
-    case menuRow:
+    case MenuRow:
       if (index >= static_cast<int>(menuItems_.size()) + 1 || state.topMenuItems.empty()) return;
       flags.isMenu = true;
       flags.isHome = index == 0;
@@ -191,12 +191,12 @@ void VantorGoodsController::tap(int section, int index) {
       showTopMenu_ = index == 0;
       emit shownChanged();
       break;
-    case topLevel:
+    case TopLevel:
       if (index >= static_cast<int>(topItems_.size())) return;
       item = topItems_[static_cast<size_t>(index)];
       flags.isMenu = true;
       break;
-    case categoryRow:
+    case CategoryRow:
       if (index >= static_cast<int>(bottomItems_.size())) return;
       item = bottomItems_[static_cast<size_t>(index)];
       flags.isCategory = true;
@@ -215,7 +215,7 @@ void VantorGoodsController::tap(int section, int index) {
   }
   if (first.tap == VantorGoodsRules::TileTap::nothing) {
     // A menu row's tap redraws its borders all the same.
-    if (section == menuRow) show(state);
+    if (section == MenuRow) show(state);
     return;
   }
   if (first.tap == VantorGoodsRules::TileTap::menu) {

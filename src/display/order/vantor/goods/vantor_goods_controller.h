@@ -103,7 +103,7 @@ class VantorGoodsController : public QObject {
 
  public:
   static constexpr int kCustomItemSnackMs = 2000;
-  enum Section { menuRow = 0, topLevel = 1, categoryRow = 2, productGrid = 3 };
+  enum Section { MenuRow = 0, TopLevel = 1, CategoryRow = 2, ProductGrid = 3 };
   Q_ENUM(Section)
 
   VantorGoodsController(VantorGoodsServices services, QString objectId, QObject* parent = nullptr);
