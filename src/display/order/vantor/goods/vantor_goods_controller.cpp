@@ -4,7 +4,6 @@
 #include "core/l10n/app_localizations.h"
 #include "core/layout/velmar_ui_constants.h"
 #include "display/order/order_custom_item_bloc.h"
-#include "display/order/order_custom_item_dialogs.h"
 #include "display/order/order_items_bloc.h"
 #include "display/order/order_logging.h"
 #include "display/order/vantor/data/vantor_calculator_dialog.h"
@@ -250,11 +249,15 @@ QCoro::Task<> VantorGoodsController::addProduct(SItem item, bool fromSearch, boo
     case VantorGoodsRules::TileTap::outOfStock:
       alertOutOfStock();
       co_return;
-    case VantorGoodsRules::TileTap::askPrice:
-      raise(std::make_shared<OrderPriceCalculatorDialog>(
-          vantorGoodsText(u"vantorGoodsTypePrice"), QString(), [this, alive, item, fromSearch](QString text) {
-            const std::optional<double> price = OrderTileRules::openPrice(text);
-            if (!price || alive.expired()) return;
+    case VantorGoodsRules::TileTap::askPrice: {
+      auto pad = std::make_shared<VantorCalculatorDialog>(
+          vantorGoodsText(u"vantorGoodsTypePrice"),
+          [this, alive, item, fromSearch](VantorCalculatorDialog& dialog) {
+            // A text that is no price keeps the pad open.
+            const std::optional<double> price = OrderTileRules::openPrice(dialog.text());
+            if (!price) return;
+            dialog.close();
+            if (alive.expired()) return;
             SItem priced = item;
             priced.price = *price;
             priced.temp_price.reset();
@@ -264,8 +267,12 @@ QCoro::Task<> VantorGoodsController::addProduct(SItem item, bool fromSearch, boo
                   if (!alive.expired()) co_await addProduct(priced, fromSearch, true);
                 },
                 lcDisplayOrder(), QStringLiteral("OrderMenuItem"), QStringLiteral("openPrice"));
-          }));
+          },
+          mobile());
+      pad->setDecimalPoint(true);
+      raise(std::move(pad));
       co_return;
+    }
     case VantorGoodsRules::TileTap::weight: {
       auto pad = std::make_shared<VantorCalculatorDialog>(
           vantorGoodsText(u"orderOrderScreenOrderItemItemWeight"),
