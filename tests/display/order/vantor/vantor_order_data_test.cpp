@@ -303,6 +303,15 @@ TEST_F(VantorOrderDataTest, TheWaiterChangesOnlyBehindItsRight) {
   // The order's waiter is not among those offered: no name, not the
   // signed-in employee's.
   EXPECT_FALSE(header()->waiterShown());
+
+  // A change of a line is no new order: the waiters are not read again.
+  int loads = 0;
+  Subscription watch = picker->onState([&](const EmployeePickerState& state) {
+    if (state.status == EmployeePickerBlocStatus::loading) ++loads;
+  });
+  addLine(QStringLiteral("2013"));
+  QTest::qWait(50);
+  EXPECT_EQ(loads, 0);
 }
 
 // A product tile adds a line, a second tap grows it; a sold-out item is
