@@ -8,6 +8,7 @@
 #include "display/order/employee_picker_bloc.h"
 #include "display/order/order_actions_dialogs.h"
 #include "display/order/order_items_bloc.h"
+#include "display/order/order_satellite_machines.h"
 #include "display/order/vantor/data/vantor_calculator_dialog.h"
 #include "display/order/vantor/data/vantor_data_panels.h"
 #include "display/order/vantor/goods/vantor_goods_controller.h"
@@ -54,6 +55,8 @@ class VantorOrderDataTest : public OrderBlocTest {
       co_return {};
     };
     picker = std::make_shared<EmployeePickerBloc>(std::move(p));
+    clients = std::make_shared<OrderClientsBloc>(
+        orderClientsMachine([] { return QStringLiteral("0,1,2"); }, [this] { return engine.get(); }));
   }
 
   void TearDown() override {
@@ -62,6 +65,7 @@ class VantorOrderDataTest : public OrderBlocTest {
     }
     close();
     items.reset();
+    clients.reset();
     picker.reset();
     engine.reset();
     OrderBlocTest::TearDown();
@@ -96,6 +100,10 @@ class VantorOrderDataTest : public OrderBlocTest {
       h.items = items;
       h.view = view;
       h.employeePicker = picker;
+      h.clients.clients = clients;
+      h.clients.dialogHost = [this]() -> KitDialogHost* { return host.get(); };
+      h.clients.snack = [this](const QString& text, int) { snacks << text; };
+      h.clients.requiredFields = [] { return QStringLiteral("0,1,2"); };
       h.accessPin = std::shared_ptr<AccessPinPort>(std::shared_ptr<void>(), &pin);
       h.navigator = &navigator;
       h.dialogHost = [this]() -> KitDialogHost* { return host.get(); };
@@ -181,6 +189,7 @@ class VantorOrderDataTest : public OrderBlocTest {
   std::shared_ptr<OrderBloc> engine;
   std::shared_ptr<OrderItemsBloc> items;
   std::shared_ptr<EmployeePickerBloc> picker;
+  std::shared_ptr<OrderClientsBloc> clients;
   std::shared_ptr<VantorOrderCubit> view = std::make_shared<VantorOrderCubit>();
   RecordingCheckoutNavigator navigator;
   RecordingSideDrawer drawer;
@@ -361,6 +370,44 @@ TEST_F(VantorOrderDataTest, AllChecksAndSwitchUserAskBeforeUnsavedLinesAreLost) 
   EXPECT_EQ(exits, QStringList{"pin"});
   ask->confirm();
   EXPECT_EQ(exits, (QStringList{"pin", "orders"}));
+}
+
+// The order's settings ask for an e-mail: the tab-name dialog offers the
+// field, a name and phone without it come back with the machine's e-mail
+// message, and with it the client names the tab once the order is saved.
+TEST_F(VantorOrderDataTest, TheTabNameTakesTheRequiredEmailAndNamesTheTab) {
+  openShift();
+  open();
+  addLine(QStringLiteral("2013"));
+  header()->openTabName();
+  auto* dialog = lastDialog<VantorTabNameDialog>();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_TRUE(dialog->emailRequired());
+  EXPECT_TRUE(window->raisedItem(QStringLiteral("vantorTabEmail"))->isVisible());
+  dialog->save();
+  EXPECT_EQ(snacks, QStringList{"client name and phone should not be empty"});
+  EXPECT_TRUE(dialog->isOpen());
+  dialog->setName(QStringLiteral("Bob"));
+  dialog->setPhone(QStringLiteral("+15550199"));
+  spinUntil([&] { return clients->state().phone == QStringLiteral("+15550199"); });
+  dialog->save();
+  EXPECT_FALSE(dialog->isOpen());
+  spinUntil([&] { return snacks.size() == 2; });
+  ASSERT_EQ(snacks.size(), 2);
+  EXPECT_FALSE(snacks.back().isEmpty());
+  EXPECT_NE(header()->clientName(), QStringLiteral("Bob"));
+
+  header()->openTabName();
+  dialog = lastDialog<VantorTabNameDialog>();
+  ASSERT_NE(dialog, nullptr);
+  dialog->setName(QStringLiteral("Bob"));
+  dialog->setPhone(QStringLiteral("+15550199"));
+  dialog->setEmail(QStringLiteral("bob@example.test"));
+  spinUntil([&] { return clients->state().email == QStringLiteral("bob@example.test"); });
+  dialog->save();
+  spinUntil([&] { return header()->clientName() == QStringLiteral("Bob"); });
+  EXPECT_EQ(header()->clientName(), QStringLiteral("Bob"));
+  EXPECT_FALSE(loaded()->dOrder.clientid.isEmpty());
 }
 
 }  // namespace
