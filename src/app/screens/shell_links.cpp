@@ -5,6 +5,7 @@
 #include <qcoro/qcorosignal.h>
 
 #include "app/navigation/navigation_utils.h"
+#include "core/async/guarded.h"
 #include "app/registry/register_report_services.h"
 #include "app/registry/service_registry.h"
 #include "app/router/app_router.h"
@@ -66,6 +67,12 @@ OrderShellLinks orderShellLinks(AppRouter& router, ScreenPorts& ports,
   links.pushToTables = [shown] { NavigationUtils::pushToTableService(*shown); };
   links.popToDelivery = [shown] { return NavigationUtils::popToDelivery(*shown); };
   links.popUntilRoot = [shown] { shown->popUntilRoot(); };
+  links.stackNames = [shown] { return shown->stackNames(); };
+  links.switchUser = [shown] {
+    if (NavigationUtils::hooks().deliveryStopTimer) NavigationUtils::hooks().deliveryStopTimer();
+    spawnGuarded([shown]() -> QCoro::Task<> { co_await NavigationUtils::popToAuthPin(*shown); },
+                 QStringLiteral("OrderGoodsHeader"), QStringLiteral("switchUser"));
+  };
   links.printLabels = [](OrderStopListEditor::Label label, int copies) -> QCoro::Task<> {
     co_await printProductLabels(reportServices(), ProductLabelData{label.name, label.price, label.barcode},
                                 copies);

@@ -60,6 +60,10 @@ struct OrderShellLinks {
   // The terminal payment flow's void of one payment of a stored order;
   // answers once the flow has returned.
   std::function<QCoro::Task<>(AOrder order, TOrderPriceType payment, QString note)> voidOrderPayment;
+  // The route names of the pages on the router's stack, bottom first.
+  std::function<QStringList()> stackNames;
+  // The delivery board's timer stopped and back to the PIN screen.
+  std::function<void()> switchUser;
 };
 
 // Offers the makers of the machines beside the order engine: the reasons

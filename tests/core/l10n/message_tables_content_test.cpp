@@ -129,7 +129,8 @@ TEST(RealMessages, SpanishHasOneWordForGuests) {
   l10n.load(QStringLiteral("es"));
   for (const char* key :
        {"guests", "tableServiceVantorGuests", "tableGuestsOutOfRange", "tableGuestsNumberVantor",
-        "tableGuestsNumber", "velmarCheckoutEnterGuests", "orderOrderCheckoutScreenActionsPayByGuests"}) {
+        "tableGuestsNumber", "velmarCheckoutEnterGuests", "orderOrderCheckoutScreenActionsPayByGuests",
+        "vantorDataGuests"}) {
     const QString text = l10n.format(QString::fromLatin1(key), {{"count", 2}, {"current", 1}});
     EXPECT_TRUE(text.contains(QStringLiteral("comensal"), Qt::CaseInsensitive))
         << key << ": " << text.toStdString();

@@ -7,6 +7,7 @@
 #include "data/models/order_utils.h"
 #include "data/db/shared_db.h"
 #include "display/order/order_custom_item_bloc.h"
+#include "display/order/vantor/goods/vantor_custom_item_dialog.h"
 #include "display/order/order_satellite_machines.h"
 #include "display/order_list/order_list_pin.h"
 #include "domain/order/order_bloc_fixture.h"
@@ -151,6 +152,28 @@ TEST_F(OrderCustomItemBlocTest, TheFormRefusesMissingAndUnreadablePricesInTheOrd
     EXPECT_EQ(createsOf("s_items"), 0);
     EXPECT_TRUE(server.requestsTo(QStringLiteral("/api/v1.9/update")).isEmpty());
   }
+}
+
+// The Vantor open item starts from an empty form: the name and price of an
+// earlier refused attempt make no dish behind its empty fields.
+TEST_F(OrderCustomItemBlocTest, TheVantorOpenItemForgetsAnEarlierAttempt) {
+  openOrder();
+  send(OrderCustomItemLoadEvent{});
+  fillForm(QStringLiteral("Soup"), QStringLiteral("5"), QStringLiteral("1001"));
+  auto machine = std::shared_ptr<OrderCustomItemBloc>(std::shared_ptr<void>(), dishes.get());
+  int added = 0;
+  VantorCustomItemDialog dialog(machine, [&] { ++added; });
+  settleDishes();
+  EXPECT_TRUE(dishes->state().name.isEmpty());
+  EXPECT_TRUE(dishes->state().price.isEmpty());
+  dialog.add();
+  settleDishes();
+  EXPECT_EQ(added, 1);
+  EXPECT_FALSE(dialog.isOpen());
+  EXPECT_EQ(dishes->state().status, OrderCustomItemBlocStatus::failed);
+  EXPECT_EQ(text(dishes->state().error), "Please, type in a price!");
+  EXPECT_EQ(createsOf("s_items"), 0);
+  EXPECT_TRUE(orderLines().empty());
 }
 
 TEST_F(OrderCustomItemBlocTest, ADishIsStoredAtItsBasePriceWithItsLinksAndSoldAtTheRaisedOne) {

@@ -121,11 +121,21 @@ Rectangle {
                 objectName: "vantorHeaderSlot"
                 property QtObject part: page.controller.headerPanel
                 anchors { left: parent.left; right: parent.right; top: parent.top; margins: 8 }
-                height: 48
+                height: headerSlot.part === null ? 48 : headerPart.height + 12
                 radius: 8
                 color: KitTheme.screenColors.darkCard
+                Loader {
+                    id: headerPart
+                    anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 6 }
+                    Component.onCompleted: {
+                        if (headerSlot.part !== null)
+                            headerPart.setSource(Qt.resolvedUrl("data/VantorOrderDataHeader.qml"),
+                                                 { controller: headerSlot.part });
+                    }
+                }
                 KitIcon {
                     id: menuButton
+                    visible: headerSlot.part === null
                     objectName: "vantorMenuButton"
                     anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.verticalCenter }
                     size: 26
@@ -135,6 +145,7 @@ Rectangle {
                 }
                 Text {
                     objectName: "vantorOrderCaption"
+                    visible: headerSlot.part === null
                     anchors { left: menuButton.right; right: parent.right; leftMargin: 12; rightMargin: 12
                               verticalCenter: parent.verticalCenter }
                     elide: Text.ElideRight
@@ -154,6 +165,15 @@ Rectangle {
                           leftMargin: 8; rightMargin: 8; topMargin: 8; bottomMargin: 8 }
                 radius: 8
                 color: KitTheme.screenColors.darkCard
+                Loader {
+                    id: linesPart
+                    anchors { fill: parent; topMargin: 4; bottomMargin: 4 }
+                    Component.onCompleted: {
+                        if (linesSlot.part !== null)
+                            linesPart.setSource(Qt.resolvedUrl("data/VantorOrderDataPanel.qml"),
+                                                { controller: linesSlot.part });
+                    }
+                }
                 Text {
                     objectName: "vantorLinesPlaceholder"
                     anchors.centerIn: parent
@@ -363,6 +383,15 @@ Rectangle {
                     objectName: "vantorGoodsSlot"
                     property QtObject part: page.controller.goodsPanel
                     anchors.fill: parent
+                    Loader {
+                        id: goodsPart
+                        anchors.fill: parent
+                        Component.onCompleted: {
+                            if (goodsSlot.part !== null)
+                                goodsPart.setSource(Qt.resolvedUrl("goods/VantorOrderGoods.qml"),
+                                                    { controller: goodsSlot.part });
+                        }
+                    }
                     Text {
                         objectName: "vantorGoodsPlaceholder"
                         anchors.centerIn: parent

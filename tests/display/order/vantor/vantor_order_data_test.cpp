@@ -1,0 +1,413 @@
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "core/l10n/app_localizations.h"
+#include "display/checkout/checkout_recorders.h"
+#include "display/edition_fixture.h"
+#include "display/order/employee_picker_bloc.h"
+#include "display/order/order_actions_dialogs.h"
+#include "display/order/order_items_bloc.h"
+#include "display/order/order_satellite_machines.h"
+#include "display/order/vantor/data/vantor_calculator_dialog.h"
+#include "display/order/vantor/data/vantor_data_panels.h"
+#include "display/order/vantor/goods/vantor_goods_controller.h"
+#include "display/recording_access_pin.h"
+#include "display/recording_side_drawer.h"
+#include "display/screen_window.h"
+#include "display/window_dialog_host.h"
+#include "domain/order/order_bloc_fixture.h"
+#include "domain/settings/interface_settings.h"
+#include "domain/usecases/catalogue/get_local_menus.h"
+#include "domain/usecases/catalogue/s_item_operations.h"
+#include "domain/usecases/staff/staff.h"
+#include "ui_kit/dialogs/kit_alert_dialog.h"
+#include "ui_kit/dialogs/kit_confirm_dialog.h"
+
+namespace {
+
+// The Vantor order page with its order panel and header over the real
+// order engine on the simulated back office.
+class VantorOrderDataTest : public OrderBlocTest {
+ protected:
+  void SetUp() override {
+    OrderBlocTest::SetUp();
+    AppLocalizations::instance().load(QStringLiteral("en"));
+    for (const char* table :
+         {"s_shtrih", "s_pictures", "s_time_price", "t_time_price_ap", "t_time_price_items", "t_menu_items",
+          "t_menu_schedule", "s_menu", "s_employee"}) {
+      run(sl<SyncTable>()->handle(QLatin1String(table)));
+    }
+    engine = std::shared_ptr<OrderBloc>(std::move(bloc));
+    OrderItemsBloc::Services s;
+    s.items = sl<SItemOperations>();
+    s.menus = sl<GetLocalMenus>();
+    s.stopList = sl<GetLocalStopList>();
+    s.orderSettings = [] { return InterfaceSettings::defaultOrderSettings(); };
+    s.edition = []() -> const Edition& { return editionFor(AppInterface::tovel); };
+    s.toOrder = [this](OrderEvent event) { engine->add(std::move(event)); };
+    s.showNoItems = [] {};
+    items = std::make_shared<OrderItemsBloc>(std::move(s));
+    EmployeePickerBloc::Services p;
+    p.employees = sl<GetLocalEmployees>();
+    p.lastClockRows = [](std::vector<QString>) -> QCoro::Task<Json> { co_return Json(); };
+    p.employeeRights = [](QString, RightRefs) -> QCoro::Task<std::vector<ApplicationRightModel>> {
+      co_return {};
+    };
+    picker = std::make_shared<EmployeePickerBloc>(std::move(p));
+    clients = std::make_shared<OrderClientsBloc>(
+        orderClientsMachine([] { return QStringLiteral("0,1,2"); }, [this] { return engine.get(); }));
+  }
+
+  void TearDown() override {
+    if (host) {
+      for (const auto& dialog : host->raised) dialog->dismiss();
+    }
+    close();
+    items.reset();
+    clients.reset();
+    picker.reset();
+    engine.reset();
+    OrderBlocTest::TearDown();
+  }
+
+  void close() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    host.reset();
+    window.reset();
+    page.reset();
+    QCoreApplication::processEvents();
+  }
+
+  std::shared_ptr<VantorOrderPanels> panels() {
+    VantorDataPanels::Makers makers;
+    makers.data = [this] {
+      VantorOrderDataServices d;
+      d.order = engine;
+      d.items = items;
+      d.view = view;
+      d.modifiersOf = [this](QString itemId, QString) -> QCoro::Task<std::vector<SModifier>> {
+        modifiersAsked << itemId;
+        co_return std::vector<SModifier>{};
+      };
+      d.formatPrice = [](double amount) { return QStringLiteral("$") + QString::number(amount, 'f', 2); };
+      d.snack = [this](const QString& text, int) { snacks << text; };
+      return d;
+    };
+    makers.header = [this] {
+      VantorOrderHeaderServices h;
+      h.order = engine;
+      h.items = items;
+      h.view = view;
+      h.employeePicker = picker;
+      h.clients.clients = clients;
+      h.clients.dialogHost = [this]() -> KitDialogHost* { return host.get(); };
+      h.clients.snack = [this](const QString& text, int) { snacks << text; };
+      h.clients.requiredFields = [] { return QStringLiteral("0,1,2"); };
+      h.accessPin = std::shared_ptr<AccessPinPort>(std::shared_ptr<void>(), &pin);
+      h.navigator = &navigator;
+      h.dialogHost = [this]() -> KitDialogHost* { return host.get(); };
+      h.pageCount = [this] { return pages; };
+      h.snack = [this](const QString& text, int) { snacks << text; };
+      return h;
+    };
+    makers.goods = [this] {
+      VantorGoodsServices g;
+      g.order = engine;
+      g.items = items;
+      g.view = view;
+      g.modifiersOf = [](QString, QString) -> QCoro::Task<std::vector<SModifier>> { co_return {}; };
+      g.increment = [this](QString lineId) { increments << lineId; };
+      g.dialogHost = [this]() -> KitDialogHost* { return host.get(); };
+      g.snack = [this](const QString& text, int) { snacks << text; };
+      g.menuCategoriesGrid = [] { return 0; };
+      g.openOrderList = [this] { exits << QStringLiteral("orders"); };
+      g.switchUser = [this] { exits << QStringLiteral("pin"); };
+      return g;
+    };
+    return std::make_shared<VantorDataPanels>(std::move(makers));
+  }
+
+  void open(QSize size = QSize(1051, 800)) {
+    VantorOrderServices s;
+    s.order = engine;
+    s.items = items;
+    s.view = view;
+    s.navigator = &navigator;
+    s.dialogHost = [this]() -> KitDialogHost* { return host.get(); };
+    s.drawer = &drawer;
+    s.edition = []() -> const Edition& { return editionFor(AppInterface::tovel); };
+    s.loadReasons = [] {};
+    s.resetCustomerScreen = []() -> QCoro::Task<> { co_return; };
+    s.formatPrice = [](double amount) { return QStringLiteral("$") + QString::number(amount, 'f', 2); };
+    s.panels = panels();
+    OrderRouteArgs args;
+    args.navigateTo = NavigateTo::tables;
+    args.objectId = QStringLiteral("101");
+    args.numberOfGuests = 1;
+    page = std::make_unique<VantorOrderScreenController>(std::move(s), args);
+    window = std::make_unique<ScreenWindow>("qrc:/qt/qml/Velmar/Display/Order/vantor/VantorOrderScreen.qml",
+                                            page.get(), size);
+    host = std::make_unique<WindowDialogHost>(*window);
+    ASSERT_TRUE(window->loaded());
+    page->start();
+    spinUntil([&] { return page->status() == VantorOrderScreenController::Status::Order; });
+    ASSERT_EQ(page->status(), VantorOrderScreenController::Status::Order);
+  }
+
+  VantorGoodsController* goods() const { return qobject_cast<VantorGoodsController*>(page->goodsPanel()); }
+  VantorOrderDataController* data() const {
+    return qobject_cast<VantorOrderDataController*>(page->orderDataPanel());
+  }
+  VantorOrderHeaderController* header() const {
+    return qobject_cast<VantorOrderHeaderController*>(page->headerPanel());
+  }
+  const OrderLoaded* loaded() const { return engine->state().as<OrderLoaded>(); }
+
+  void addLine(const QString& itemId) {
+    const std::optional<SItem> item = run(sl<SItemOperations>()->getItemById(itemId));
+    ASSERT_TRUE(item);
+    const size_t before = loaded()->tOrders.size();
+    engine->add(EventTOrderAdded{*item, {}, std::nullopt});
+    spinUntil([&] { return loaded() && loaded()->tOrders.size() == before + 1; });
+    ASSERT_EQ(loaded()->tOrders.size(), before + 1);
+  }
+
+  int rowOf(int kind) const {
+    const auto& rows = data()->rowRecords();
+    for (size_t i = 0; i < rows.size(); ++i) {
+      if (rows[i].kind == kind) return static_cast<int>(i);
+    }
+    return -1;
+  }
+
+  template <typename Dialog>
+  Dialog* lastDialog() const {
+    return host->raised.empty() ? nullptr : qobject_cast<Dialog*>(host->raised.back().get());
+  }
+
+  std::shared_ptr<OrderBloc> engine;
+  std::shared_ptr<OrderItemsBloc> items;
+  std::shared_ptr<EmployeePickerBloc> picker;
+  std::shared_ptr<OrderClientsBloc> clients;
+  std::shared_ptr<VantorOrderCubit> view = std::make_shared<VantorOrderCubit>();
+  RecordingCheckoutNavigator navigator;
+  RecordingSideDrawer drawer;
+  RecordingAccessPin pin;
+  int pages = 2;
+  QStringList modifiersAsked;
+  QStringList snacks;
+  QStringList increments;
+  QStringList exits;
+  std::unique_ptr<VantorOrderScreenController> page;
+  std::unique_ptr<ScreenWindow> window;
+  std::unique_ptr<WindowDialogHost> host;
+};
+
+// At each width of the layout rules: the seats and their lines drawn in
+// the page, and a line tapped twice opens the modifier panel on it, then
+// closes it again.
+TEST_F(VantorOrderDataTest, ALineTappedSelectsItAndOpensTheModifierPanelAndASecondTapClosesIt) {
+  openShift();
+  for (const int width : {619, 620, 1051}) {
+    SCOPED_TRACE(width);
+    open(QSize(width, 900));
+    ASSERT_NE(data(), nullptr);
+    ASSERT_NE(header(), nullptr);
+    EXPECT_FALSE(window->shows(QStringLiteral("vantorLinesPlaceholder")));
+    EXPECT_TRUE(window->shows(QStringLiteral("vantorOrderDataHeader")));
+    EXPECT_GE(rowOf(VantorOrderDataRow::empty), 0);
+    addLine(QStringLiteral("2013"));
+    const int line = rowOf(VantorOrderDataRow::line);
+    ASSERT_GE(line, 0);
+    EXPECT_EQ(rowOf(VantorOrderDataRow::empty), -1);
+    EXPECT_EQ(data()->rowRecords().back().kind, VantorOrderDataRow::addSeat);
+    EXPECT_TRUE(data()->rowRecords()[static_cast<size_t>(line)].framed);
+
+    ASSERT_TRUE(window->tap(QStringLiteral("vantorLine") + QString::number(line)));
+    spinUntil([&] { return page->cover() == VantorOrderScreenController::Cover::Modifiers; });
+    EXPECT_EQ(page->cover(), VantorOrderScreenController::Cover::Modifiers);
+    ASSERT_EQ(view->selectedOrderItems().size(), 1u);
+    EXPECT_EQ(modifiersAsked.back(), view->selectedOrderItems().front().itemid);
+    EXPECT_EQ(data()->rowRecords()[static_cast<size_t>(line)].shade,
+              static_cast<int>(VantorOrderDataRules::LineShade::selected));
+
+    ASSERT_TRUE(window->tap(QStringLiteral("vantorLine") + QString::number(line)));
+    spinUntil([&] { return page->cover() == VantorOrderScreenController::Cover::None; });
+    EXPECT_EQ(page->cover(), VantorOrderScreenController::Cover::None);
+    EXPECT_TRUE(view->selectedOrderItems().empty());
+    close();
+  }
+}
+
+TEST_F(VantorOrderDataTest, AddSeatAndTheGuestsPadChangeTheSeats) {
+  openShift();
+  open();
+  const int before = static_cast<int>(loaded()->seatLabels.size());
+  ASSERT_TRUE(window->tap(QStringLiteral("vantorAddSeat")));
+  spinUntil([&] { return loaded()->seatLabels.size() > before; });
+  ASSERT_GT(loaded()->seatLabels.size(), before);
+  EXPECT_EQ(header()->guestsText(), QString::number(VantorOrderDataRules::guestCount(loaded()->seatLabels)) +
+                                        QStringLiteral(" Guests"));
+
+  // Four guests: the seats grow to four, the shared one apart.
+  ASSERT_TRUE(window->tap(QStringLiteral("vantorGuestsButton")));
+  auto* pad = lastDialog<VantorCalculatorDialog>();
+  ASSERT_NE(pad, nullptr);
+  EXPECT_EQ(pad->title(), QStringLiteral("Number of guests"));
+  pad->press(QStringLiteral("4"));
+  pad->press(VantorCalculatorKeys::kDone);
+  EXPECT_FALSE(pad->isOpen());
+  spinUntil([&] { return header()->guestsText() == QStringLiteral("4 Guests"); });
+  EXPECT_EQ(header()->guestsText(), QStringLiteral("4 Guests"));
+
+  // Lines on seats 1 and 4: one guest would need three empty seats, so
+  // nothing goes; two guests take seats 3 and 2 off.
+  const QStringList labels = loaded()->seatLabels;
+  for (const int tab : {1, static_cast<int>(labels.size()) - 1}) {
+    engine->add(OrderEventTabUpdated{tab});
+    spinUntil([&] { return loaded()->currentTab == tab; });
+    addLine(QStringLiteral("2013"));
+  }
+  header()->confirmGuests(QStringLiteral("1"));
+  EXPECT_EQ(snacks, QStringList{"there are no empty seats to remove"});
+  QTest::qWait(50);
+  EXPECT_EQ(loaded()->seatLabels, labels);
+  header()->confirmGuests(QStringLiteral("2"));
+  spinUntil([&] { return loaded()->seatLabels.size() == 3; });
+  EXPECT_EQ(header()->guestsText(), QStringLiteral("2 Guests"));
+  EXPECT_EQ(loaded()->tOrders.size(), 2u);
+}
+
+TEST_F(VantorOrderDataTest, LeavingWithANewLineAsksAndDiscardGoesToTheMenu) {
+  openShift();
+  open();
+  // Nothing to lose: the page goes back.
+  header()->leave();
+  EXPECT_TRUE(navigator.calls.contains(QStringLiteral("pop")));
+  navigator.calls.clear();
+
+  addLine(QStringLiteral("2013"));
+  ASSERT_TRUE(window->tap(QStringLiteral("vantorHeaderLeave")));
+  auto* ask = lastDialog<KitConfirmDialog>();
+  ASSERT_NE(ask, nullptr);
+  EXPECT_EQ(ask->message(), QStringLiteral("You have unsaved changes"));
+  EXPECT_EQ(ask->cancelText(), QStringLiteral("Stay here"));
+  EXPECT_TRUE(navigator.calls.isEmpty());
+  ask->confirm();
+  spinUntil([&] { return !navigator.calls.isEmpty(); });
+  EXPECT_EQ(navigator.calls, QStringList{"replace VantorMenuEmployeeRoute"});
+}
+
+TEST_F(VantorOrderDataTest, TheWaiterChangesOnlyBehindItsRight) {
+  openShift();
+  open();
+  pin.grant = false;
+  run(header()->changeWaiter());
+  EXPECT_EQ(pin.asked, QStringList{"pos.order.change_employee"});
+  EXPECT_EQ(lastDialog<EmployeePickerSheet>(), nullptr);
+  pin.grant = true;
+  run(header()->changeWaiter());
+  EXPECT_NE(lastDialog<EmployeePickerSheet>(), nullptr);
+  // The order's waiter is not among those offered: no name, not the
+  // signed-in employee's.
+  EXPECT_FALSE(header()->waiterShown());
+
+  // A change of a line is no new order: the waiters are not read again.
+  int loads = 0;
+  Subscription watch = picker->onState([&](const EmployeePickerState& state) {
+    if (state.status == EmployeePickerBlocStatus::loading) ++loads;
+  });
+  addLine(QStringLiteral("2013"));
+  QTest::qWait(50);
+  EXPECT_EQ(loads, 0);
+}
+
+// A product tile adds a line, a second tap grows it; a sold-out item is
+// refused and the order is left as it was; a search lists matching
+// products and its tap adds as a tile does.
+TEST_F(VantorOrderDataTest, TilesAndSearchResultsAddByTheTileRules) {
+  openShift();
+  open();
+  ASSERT_NE(goods(), nullptr);
+  EXPECT_FALSE(window->shows(QStringLiteral("vantorGoodsPlaceholder")));
+  items->add(OrderItemsSearched{QStringLiteral("curry")});
+  goods()->search(QStringLiteral("curry"));
+  spinUntil([&] { return !goods()->resultRows().empty(); });
+  ASSERT_FALSE(goods()->resultRows().empty());
+  EXPECT_DOUBLE_EQ(goods()->resultsHeight(), 60.0 * goods()->resultRows().size());
+  EXPECT_EQ(goods()->resultRows().front().name.toLower().contains(QStringLiteral("curry")), true);
+  goods()->tapResult(0);
+  EXPECT_TRUE(goods()->searchText().isEmpty());
+  spinUntil([&] { return loaded()->tOrders.size() == 1; });
+  ASSERT_EQ(loaded()->tOrders.size(), 1u);
+  // The same product again grows its open line.
+  items->add(OrderItemsSearched{QStringLiteral("curry")});
+  goods()->search(QStringLiteral("curry"));
+  spinUntil([&] { return !goods()->resultRows().empty(); });
+  goods()->tapResult(0);
+  spinUntil([&] { return !increments.isEmpty(); });
+  EXPECT_EQ(increments, QStringList{loaded()->tOrders.front().id});
+
+  // A phone shows the search alone.
+  EXPECT_TRUE(window->shows(QStringLiteral("vantorAllChecks")));
+  close();
+  open(QSize(412, 900));
+  EXPECT_FALSE(window->shows(QStringLiteral("vantorAllChecks")));
+  EXPECT_FALSE(window->shows(QStringLiteral("vantorOpenItem")));
+}
+
+TEST_F(VantorOrderDataTest, AllChecksAndSwitchUserAskBeforeUnsavedLinesAreLost) {
+  openShift();
+  open();
+  goods()->switchUser();
+  EXPECT_EQ(exits, QStringList{"pin"});
+  addLine(QStringLiteral("2013"));
+  goods()->allChecks();
+  auto* ask = lastDialog<KitConfirmDialog>();
+  ASSERT_NE(ask, nullptr);
+  EXPECT_EQ(ask->message(), QStringLiteral("You have unsaved changes"));
+  EXPECT_EQ(exits, QStringList{"pin"});
+  ask->confirm();
+  EXPECT_EQ(exits, (QStringList{"pin", "orders"}));
+}
+
+// The order's settings ask for an e-mail: the tab-name dialog offers the
+// field, a name and phone without it come back with the machine's e-mail
+// message, and with it the client names the tab once the order is saved.
+TEST_F(VantorOrderDataTest, TheTabNameTakesTheRequiredEmailAndNamesTheTab) {
+  openShift();
+  open();
+  addLine(QStringLiteral("2013"));
+  header()->openTabName();
+  auto* dialog = lastDialog<VantorTabNameDialog>();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_TRUE(dialog->emailRequired());
+  EXPECT_TRUE(window->raisedItem(QStringLiteral("vantorTabEmail"))->isVisible());
+  dialog->save();
+  EXPECT_EQ(snacks, QStringList{"client name and phone should not be empty"});
+  EXPECT_TRUE(dialog->isOpen());
+  dialog->setName(QStringLiteral("Bob"));
+  dialog->setPhone(QStringLiteral("+15550199"));
+  spinUntil([&] { return clients->state().phone == QStringLiteral("+15550199"); });
+  dialog->save();
+  EXPECT_FALSE(dialog->isOpen());
+  spinUntil([&] { return snacks.size() == 2; });
+  ASSERT_EQ(snacks.size(), 2);
+  EXPECT_FALSE(snacks.back().isEmpty());
+  EXPECT_NE(header()->clientName(), QStringLiteral("Bob"));
+
+  header()->openTabName();
+  dialog = lastDialog<VantorTabNameDialog>();
+  ASSERT_NE(dialog, nullptr);
+  dialog->setName(QStringLiteral("Bob"));
+  dialog->setPhone(QStringLiteral("+15550199"));
+  dialog->setEmail(QStringLiteral("bob@example.test"));
+  spinUntil([&] { return clients->state().email == QStringLiteral("bob@example.test"); });
+  dialog->save();
+  spinUntil([&] { return header()->clientName() == QStringLiteral("Bob"); });
+  EXPECT_EQ(header()->clientName(), QStringLiteral("Bob"));
+  EXPECT_FALSE(loaded()->dOrder.clientid.isEmpty());
+}
+
+}  // namespace
