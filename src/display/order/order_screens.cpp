@@ -62,8 +62,8 @@
 #include "domain/settings/interface_settings.h"
 #include "domain/settings/phone_format_utils.h"
 #include "domain/settings/time_format_utils.h"
-#include "domain/settings/tips_utils.h"
 #include "domain/settings/tovel_goods_util.h"
+#include "domain/settings/tips_utils.h"
 #include "domain/usecases/catalogue/catalogue_writes.h"
 #include "domain/usecases/catalogue/get_local_menus.h"
 #include "domain/usecases/catalogue/get_local_modifiers.h"
@@ -212,11 +212,9 @@ class QuendaPanelLineEdit : public QuendaLineEditPort {
     input.seatCount = edit.seatCount;
     input.courses = edit.courses;
     input.currentSeat = edit.currentSeat;
-    spawnGuarded(
-        [host = host_, services = services_(), input = std::move(input)]() mutable {
-          return openQuendaModifiersPanel(host, std::move(services), std::move(input));
-        },
-        lcDisplayOrder(), QStringLiteral("QuendaLineList"), QStringLiteral("edit"));
+    spawnGuarded([host = host_, services = services_(), input = std::move(input)]() mutable {
+      return openQuendaModifiersPanel(host, std::move(services), std::move(input));
+    }, lcDisplayOrder(), QStringLiteral("QuendaLineList"), QStringLiteral("edit"));
   }
 
  private:
@@ -354,195 +352,184 @@ QuendaAlbumServices quendaAlbumServices(ScreenPorts& ports, const OrderShellLink
 // The Vantor modifier panel's ports: the engine, its line machines, the menu
 // side and the view state of the page.
 std::shared_ptr<VantorOrderPanels> vantorLinePanels(ScreenPorts& ports) {
-  return std::make_shared<VantorLinePanels>(
-      [&ports](VantorOrderScreenController& page) {
-        VantorLinePorts p;
-        p.view = page.view();
-        std::shared_ptr<OrderBloc> order = ports.machine<OrderBloc>();
-        p.loaded = [order] { return order->state().as<OrderLoaded>(); };
-        p.onOrder = [order](std::function<void(const OrderState&)> listener) {
-          return order->onState(std::move(listener));
-        };
-        p.liveSeats = [&ports] { return orderEngine(ports)->tabs.seatOrders; };
-        p.toOrder = [&ports](OrderEvent event) { ports.machine<OrderBloc>()->add(std::move(event)); };
-        p.increment = [&ports](TOrderIncremented event) {
-          ports.machine<TOrderBloc>()->add(std::move(event));
-        };
-        p.setNote = [&ports](EventSetTOrderNote event) {
-          ports.machine<OrderNoteBloc>()->add(std::move(event));
-        };
-        p.seatAdded = [&ports] {
-          ports
-              .keep<OrderItemsBloc>(ScreenPorts::Scope::employee)(
-                  [&ports] { return std::make_shared<OrderItemsBloc>(orderItemsMachine(ports)); })
-              ->add(OrderItemsTabAdded{});
-        };
-        p.accessPin = orderAccessPin(ports);
-        p.prompts = std::make_shared<VantorDialogPrompts>(ports.dialogHostLookup());
-        p.snack = [&ports](const QString& text) { ports.showSnackBar(text, 3000); };
-        p.formatPrice = [](double amount) { return DecimalExtension::correctWithMark(amount); };
-        return p;
-      },
-      [&ports](VantorOrderScreenController& page) {
-        VantorDiscountPorts p;
-        p.view = page.view();
-        std::shared_ptr<NewOrderCheckoutBloc> checkout = ports.machine<NewOrderCheckoutBloc>();
-        p.presets = [checkout] { return checkout->state().discounts; };
-        p.onPresets = [checkout](std::function<void()> changed) {
-          return checkout->onState([changed](const NewOrderCheckoutState&) { changed(); });
-        };
-        p.loadCheckout = [checkout](QString orderId) {
-          LoadEvent load;
-          load.orderId = std::move(orderId);
-          load.showLoading = true;
-          checkout->add(std::move(load));
-        };
-        p.toOrder = [&ports](OrderEvent event) { ports.machine<OrderBloc>()->add(std::move(event)); };
-        p.toCheckout = [checkout](NewOrderCheckoutEvent event) { checkout->add(std::move(event)); };
-        p.accessPin = orderAccessPin(ports);
-        p.snack = [&ports](const QString& text) { ports.showSnackBar(text, 3000); };
-        p.orderId = [&page] {
-          const OrderLoaded* state = page.loaded();
-          return state && !state->dOrder.id.isEmpty() ? state->dOrder.id
-                                                      : OrderScreenRules::firstLoad(page.args()).orderId;
-        };
-        return p;
-      });
-  // The Vantor page's pieces from the two sides that make them: the order
-  // panel, its header and the goods; the modifier panel and the discount.
-  class VantorPagePanels : public VantorOrderPanels {
-   public:
-    VantorPagePanels(std::shared_ptr<VantorOrderPanels> data, std::shared_ptr<VantorOrderPanels> lines)
-        : data_(std::move(data)), lines_(std::move(lines)) {}
-    std::unique_ptr<QObject> orderData(VantorOrderScreenController& page) override {
-      return data_->orderData(page);
-    }
-    std::unique_ptr<QObject> header(VantorOrderScreenController& page) override {
-      return data_->header(page);
-    }
-    std::unique_ptr<QObject> goods(VantorOrderScreenController& page) override { return data_->goods(page); }
-    std::unique_ptr<QObject> modifiers(VantorOrderScreenController& page) override {
-      return lines_->modifiers(page);
-    }
-    std::unique_ptr<QObject> discount(VantorOrderScreenController& page) override {
-      return lines_->discount(page);
-    }
-
-   private:
-    std::shared_ptr<VantorOrderPanels> data_;
-    std::shared_ptr<VantorOrderPanels> lines_;
-  };
-
-  // The Vantor page's order panel and its header over the page's engine,
-  // menu side and view state.
-  std::shared_ptr<VantorOrderPanels> vantorDataPanels(ScreenPorts & ports, const OrderShellLinks& links,
-                                                      const VantorOrderServices& page) {
-    VantorDataPanels::Makers makers;
-    makers.data = [&ports, page] {
-      VantorOrderDataServices d;
-      d.order = page.order;
-      d.items = page.items;
-      d.view = page.view;
-      d.reasons = ports.machine<OrderReasonsBloc>(ScreenPorts::Scope::device);
-      d.modifiersOf = [&ports](QString itemId, QString parentItemId) {
-        return ports.use<GetLocalModifiers>()->getModifiersByItemId(std::move(itemId),
-                                                                    std::move(parentItemId));
-      };
-      d.formatPrice = page.formatPrice;
-      d.snack = [&ports](const QString& text, int ms) { ports.showSnackBar(text, ms); };
-      return d;
+  return std::make_shared<VantorLinePanels>([&ports](VantorOrderScreenController& page) {
+    VantorLinePorts p;
+    p.view = page.view();
+    std::shared_ptr<OrderBloc> order = ports.machine<OrderBloc>();
+    p.loaded = [order] { return order->state().as<OrderLoaded>(); };
+    p.onOrder = [order](std::function<void(const OrderState&)> listener) {
+      return order->onState(std::move(listener));
     };
-    makers.header = [&ports, links, page] {
-      VantorOrderHeaderServices h;
-      h.order = page.order;
-      h.items = page.items;
-      h.view = page.view;
-      h.employeePicker = ports.machine<EmployeePickerBloc>(ScreenPorts::Scope::device);
-      h.accessPin = orderAccessPin(ports);
-      h.clients = orderScreenClients(ports);
-      h.navigator = page.navigator;
-      h.dialogHost = page.dialogHost;
-      if (links.stackNames) {
-        h.pageCount = [names = links.stackNames] { return static_cast<int>(names().size()); };
-      }
-      h.snack = [&ports](const QString& text, int ms) { ports.showSnackBar(text, ms); };
-      return h;
+    p.liveSeats = [&ports] { return orderEngine(ports)->tabs.seatOrders; };
+    p.toOrder = [&ports](OrderEvent event) { ports.machine<OrderBloc>()->add(std::move(event)); };
+    p.increment = [&ports](TOrderIncremented event) { ports.machine<TOrderBloc>()->add(std::move(event)); };
+    p.setNote = [&ports](EventSetTOrderNote event) { ports.machine<OrderNoteBloc>()->add(std::move(event)); };
+    p.seatAdded = [&ports] {
+      ports.keep<OrderItemsBloc>(ScreenPorts::Scope::employee)([&ports] {
+        return std::make_shared<OrderItemsBloc>(orderItemsMachine(ports));
+      })->add(OrderItemsTabAdded{});
     };
-    makers.goods = [&ports, links, page] {
-      VantorGoodsServices g;
-      g.order = page.order;
-      g.items = page.items;
-      g.view = page.view;
-      g.customItem = ports.machine<OrderCustomItemBloc>();
-      g.modifiersOf = [&ports](QString itemId, QString parentId) {
-        return ports.use<GetLocalModifiers>()->getModifiersByItemId(std::move(itemId), std::move(parentId));
-      };
-      g.increment = [&ports](QString lineId) {
-        ports.machine<TOrderBloc>()->add(TOrderIncremented{std::move(lineId), 1});
-      };
-      g.formatPrice = page.formatPrice;
-      g.dialogHost = page.dialogHost;
-      g.snack = [&ports](const QString& text, int ms) { ports.showSnackBar(text, ms); };
-      g.menuCategoriesGrid = [&ports] {
-        return ports.use<TovelGoodsUtil>()->tovelMenuCategoriesGrid().value_or(0);
-      };
-      g.openOrderList = [navigator = page.navigator] {
-        if (!navigator) return;
-        OrderListRouteArgs args;
-        args.isTableService = true;
-        navigator->push(routeTo(args));
-      };
-      g.switchUser = links.switchUser;
-      g.openDiagnostics = [navigator = page.navigator] {
-        if (navigator) navigator->push(PageRouteInfo(QStringLiteral("DiagnosticsRoute")));
-      };
-      return g;
+    p.accessPin = orderAccessPin(ports);
+    p.prompts = std::make_shared<VantorDialogPrompts>(ports.dialogHostLookup());
+    p.snack = [&ports](const QString& text) { ports.showSnackBar(text, 3000); };
+    p.formatPrice = [](double amount) { return DecimalExtension::correctWithMark(amount); };
+    return p;
+  }, [&ports](VantorOrderScreenController& page) {
+    VantorDiscountPorts p;
+    p.view = page.view();
+    std::shared_ptr<NewOrderCheckoutBloc> checkout = ports.machine<NewOrderCheckoutBloc>();
+    p.presets = [checkout] { return checkout->state().discounts; };
+    p.onPresets = [checkout](std::function<void()> changed) {
+      return checkout->onState([changed](const NewOrderCheckoutState&) { changed(); });
     };
-    return std::make_shared<VantorDataPanels>(std::move(makers));
-  }
-
-  // The Vantor layout's page over the engine, the menu side of the signed-in
-  // employee and the view state kept for the device.
-  VantorOrderServices vantorOrderServices(ScreenPorts & ports, const OrderShellLinks& links) {
-    VantorOrderServices s;
-    s.order = ports.machine<OrderBloc>();
-    s.items = ports.keep<OrderItemsBloc>(ScreenPorts::Scope::employee)(
-        [&ports] { return std::make_shared<OrderItemsBloc>(orderItemsMachine(ports)); });
-    s.view = ports.keep<VantorOrderCubit>(ScreenPorts::Scope::device)(
-        [] { return std::make_shared<VantorOrderCubit>(); });
-    s.navigator = &ports.navigator();
-    s.dialogHost = ports.dialogHostLookup();
-    s.drawer = ports.sideDrawer();
-    s.edition = ports.editionLookup();
-    s.loadReasons = [&ports] {
-      ports.machine<OrderReasonsBloc>(ScreenPorts::Scope::device)->add(OrderReasonsLoadEvent{});
-    };
-    s.resetCustomerScreen = []() -> QCoro::Task<> {
-      co_await SocketClient::sendMessageToSocket({QStringLiteral("customer_screen"), QStringLiteral("reset")},
-                                                 QStringLiteral("for_customer_screen"));
-    };
-    s.openShift = [&ports]() { return openOrderShift(ports); };
-    s.printBill = [&ports](QString orderId) -> QCoro::Task<> {
-      ReceiptPaymentArgs args;
-      args.orderId = std::move(orderId);
-      args.isBill = true;
-      std::shared_ptr<ReceiptPayment> receipt = ports.use<ReceiptPaymentMaker>()->make(args);
-      co_await receipt->handle();
-    };
-    s.popToTables = [popToTables = links.popToTables] {
-      spawnGuarded(popToTables, lcDisplayOrder(), QStringLiteral("VantorOrderScreen"),
-                   QStringLiteral("popToTableService"));
-    };
-    s.loadCheckout = [&ports](QString orderId) {
+    p.loadCheckout = [checkout](QString orderId) {
       LoadEvent load;
       load.orderId = std::move(orderId);
       load.showLoading = true;
-      ports.machine<NewOrderCheckoutBloc>()->add(std::move(load));
+      checkout->add(std::move(load));
     };
-    s.formatPrice = [](double amount) { return DecimalExtension::correctWithMark(amount); };
-    s.panels = std::make_shared<VantorPagePanels>(vantorDataPanels(ports, links, s), vantorLinePanels(ports));
-    return s;
+    p.toOrder = [&ports](OrderEvent event) { ports.machine<OrderBloc>()->add(std::move(event)); };
+    p.toCheckout = [checkout](NewOrderCheckoutEvent event) { checkout->add(std::move(event)); };
+    p.accessPin = orderAccessPin(ports);
+    p.snack = [&ports](const QString& text) { ports.showSnackBar(text, 3000); };
+    p.orderId = [&page] {
+      const OrderLoaded* state = page.loaded();
+      return state && !state->dOrder.id.isEmpty() ? state->dOrder.id : OrderScreenRules::firstLoad(page.args()).orderId;
+    };
+    return p;
+  });
+}
+
+// The Vantor page's pieces from the two sides that make them: the order
+// panel, its header and the goods; the modifier panel and the discount.
+class VantorPagePanels : public VantorOrderPanels {
+ public:
+  VantorPagePanels(std::shared_ptr<VantorOrderPanels> data, std::shared_ptr<VantorOrderPanels> lines)
+      : data_(std::move(data)), lines_(std::move(lines)) {}
+  std::unique_ptr<QObject> orderData(VantorOrderScreenController& page) override { return data_->orderData(page); }
+  std::unique_ptr<QObject> header(VantorOrderScreenController& page) override { return data_->header(page); }
+  std::unique_ptr<QObject> goods(VantorOrderScreenController& page) override { return data_->goods(page); }
+  std::unique_ptr<QObject> modifiers(VantorOrderScreenController& page) override {
+    return lines_->modifiers(page);
   }
+  std::unique_ptr<QObject> discount(VantorOrderScreenController& page) override {
+    return lines_->discount(page);
+  }
+
+ private:
+  std::shared_ptr<VantorOrderPanels> data_;
+  std::shared_ptr<VantorOrderPanels> lines_;
+};
+
+// The Vantor page's order panel and its header over the page's engine,
+// menu side and view state.
+std::shared_ptr<VantorOrderPanels> vantorDataPanels(ScreenPorts& ports, const OrderShellLinks& links,
+                                                    const VantorOrderServices& page) {
+  VantorDataPanels::Makers makers;
+  makers.data = [&ports, page] {
+    VantorOrderDataServices d;
+    d.order = page.order;
+    d.items = page.items;
+    d.view = page.view;
+    d.reasons = ports.machine<OrderReasonsBloc>(ScreenPorts::Scope::device);
+    d.modifiersOf = [&ports](QString itemId, QString parentItemId) {
+      return ports.use<GetLocalModifiers>()->getModifiersByItemId(std::move(itemId), std::move(parentItemId));
+    };
+    d.formatPrice = page.formatPrice;
+    d.snack = [&ports](const QString& text, int ms) { ports.showSnackBar(text, ms); };
+    return d;
+  };
+  makers.header = [&ports, links, page] {
+    VantorOrderHeaderServices h;
+    h.order = page.order;
+    h.items = page.items;
+    h.view = page.view;
+    h.employeePicker = ports.machine<EmployeePickerBloc>(ScreenPorts::Scope::device);
+    h.accessPin = orderAccessPin(ports);
+    h.clients = orderScreenClients(ports);
+    h.navigator = page.navigator;
+    h.dialogHost = page.dialogHost;
+    if (links.stackNames) {
+      h.pageCount = [names = links.stackNames] { return static_cast<int>(names().size()); };
+    }
+    h.snack = [&ports](const QString& text, int ms) { ports.showSnackBar(text, ms); };
+    return h;
+  };
+  makers.goods = [&ports, links, page] {
+    VantorGoodsServices g;
+    g.order = page.order;
+    g.items = page.items;
+    g.view = page.view;
+    g.customItem = ports.machine<OrderCustomItemBloc>();
+    g.modifiersOf = [&ports](QString itemId, QString parentId) {
+      return ports.use<GetLocalModifiers>()->getModifiersByItemId(std::move(itemId), std::move(parentId));
+    };
+    g.increment = [&ports](QString lineId) {
+      ports.machine<TOrderBloc>()->add(TOrderIncremented{std::move(lineId), 1});
+    };
+    g.formatPrice = page.formatPrice;
+    g.dialogHost = page.dialogHost;
+    g.snack = [&ports](const QString& text, int ms) { ports.showSnackBar(text, ms); };
+    g.menuCategoriesGrid = [&ports] {
+      return ports.use<TovelGoodsUtil>()->tovelMenuCategoriesGrid().value_or(0);
+    };
+    g.openOrderList = [navigator = page.navigator] {
+      if (!navigator) return;
+      OrderListRouteArgs args;
+      args.isTableService = true;
+      navigator->push(routeTo(args));
+    };
+    g.switchUser = links.switchUser;
+    g.openDiagnostics = [navigator = page.navigator] {
+      if (navigator) navigator->push(PageRouteInfo(QStringLiteral("DiagnosticsRoute")));
+    };
+    return g;
+  };
+  return std::make_shared<VantorDataPanels>(std::move(makers));
+}
+
+// The Vantor layout's page over the engine, the menu side of the signed-in
+// employee and the view state kept for the device.
+VantorOrderServices vantorOrderServices(ScreenPorts& ports, const OrderShellLinks& links) {
+  VantorOrderServices s;
+  s.order = ports.machine<OrderBloc>();
+  s.items = ports.keep<OrderItemsBloc>(ScreenPorts::Scope::employee)(
+      [&ports] { return std::make_shared<OrderItemsBloc>(orderItemsMachine(ports)); });
+  s.view = ports.keep<VantorOrderCubit>(ScreenPorts::Scope::device)(
+      [] { return std::make_shared<VantorOrderCubit>(); });
+  s.navigator = &ports.navigator();
+  s.dialogHost = ports.dialogHostLookup();
+  s.drawer = ports.sideDrawer();
+  s.edition = ports.editionLookup();
+  s.loadReasons = [&ports] {
+    ports.machine<OrderReasonsBloc>(ScreenPorts::Scope::device)->add(OrderReasonsLoadEvent{});
+  };
+  s.resetCustomerScreen = []() -> QCoro::Task<> {
+    co_await SocketClient::sendMessageToSocket({QStringLiteral("customer_screen"), QStringLiteral("reset")},
+                                               QStringLiteral("for_customer_screen"));
+  };
+  s.openShift = [&ports]() { return openOrderShift(ports); };
+  s.printBill = [&ports](QString orderId) -> QCoro::Task<> {
+    ReceiptPaymentArgs args;
+    args.orderId = std::move(orderId);
+    args.isBill = true;
+    std::shared_ptr<ReceiptPayment> receipt = ports.use<ReceiptPaymentMaker>()->make(args);
+    co_await receipt->handle();
+  };
+  s.popToTables = [popToTables = links.popToTables] {
+    spawnGuarded(popToTables, lcDisplayOrder(), QStringLiteral("VantorOrderScreen"),
+                 QStringLiteral("popToTableService"));
+  };
+  s.loadCheckout = [&ports](QString orderId) {
+    LoadEvent load;
+    load.orderId = std::move(orderId);
+    load.showLoading = true;
+    ports.machine<NewOrderCheckoutBloc>()->add(std::move(load));
+  };
+  s.formatPrice = [](double amount) { return DecimalExtension::correctWithMark(amount); };
+  s.panels = std::make_shared<VantorPagePanels>(vantorDataPanels(ports, links, s), vantorLinePanels(ports));
+  return s;
+}
 
 }  // namespace
 
