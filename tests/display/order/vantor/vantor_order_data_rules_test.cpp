@@ -6,7 +6,7 @@
 
 namespace {
 
-namespace R = VantorOrderDataRules;
+namespace VDR = VantorOrderDataRules;
 
 QString vantorRulesPrice(double amount) {
   return QStringLiteral("$") + QString::number(amount, 'f', 2);
@@ -34,7 +34,7 @@ TEST_F(VantorOrderDataRulesTest, TheLineHeaderFollowsTheWholeQuantity) {
   struct Case {
     double quantity;
     double price;
-    R::LineHeader header;
+    VDR::LineHeader header;
   };
   const Case cases[] = {
       {0, 4, {QString(), true, true, QString(), QString()}},
@@ -46,7 +46,7 @@ TEST_F(VantorOrderDataRulesTest, TheLineHeaderFollowsTheWholeQuantity) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.quantity);
-    EXPECT_EQ(R::lineHeader(vantorRulesLine(c.quantity, c.price), vantorRulesPrice), c.header);
+    EXPECT_EQ(VDR::lineHeader(vantorRulesLine(c.quantity, c.price), vantorRulesPrice), c.header);
   }
 }
 
@@ -56,8 +56,8 @@ TEST_F(VantorOrderDataRulesTest, ALineShowsItsModifiersDiscountAndSentTime) {
   cheese.name = QStringLiteral("Cheese");
   line.modifiers = {cheese};
   // A modifier costs its price for every unit of it.
-  EXPECT_EQ(R::modifierRows(line, vantorRulesPrice),
-            (std::vector<R::ModifierRow>{{QStringLiteral("2x Cheese"), QStringLiteral("$3.00")}}));
+  EXPECT_EQ(VDR::modifierRows(line, vantorRulesPrice),
+            (std::vector<VDR::ModifierRow>{{QStringLiteral("2x Cheese"), QStringLiteral("$3.00")}}));
 
   struct Discount {
     double sum;
@@ -65,7 +65,7 @@ TEST_F(VantorOrderDataRulesTest, ALineShowsItsModifiersDiscountAndSentTime) {
   };
   for (const Discount d : {Discount{2.5, "- $2.5"}, Discount{3, "- $3.0"}, Discount{0, ""}}) {
     line.discountsum = d.sum;
-    EXPECT_EQ(R::discountText(line), QLatin1String(d.text)) << d.sum;
+    EXPECT_EQ(VDR::discountText(line), QLatin1String(d.text)) << d.sum;
   }
 
   struct Sent {
@@ -77,17 +77,17 @@ TEST_F(VantorOrderDataRulesTest, ALineShowsItsModifiersDiscountAndSentTime) {
                        Sent{"", 1, ""}, Sent{"2026-12-19 :07", 1, ""}}) {
     line.dt = QLatin1String(s.dt);
     line.printed = s.printed;
-    EXPECT_EQ(R::sentText(line), QLatin1String(s.text)) << s.dt << " " << s.printed;
+    EXPECT_EQ(VDR::sentText(line), QLatin1String(s.text)) << s.dt << " " << s.printed;
   }
 }
 
 TEST_F(VantorOrderDataRulesTest, TheShadeShowsTheSelectionFirstThenSentThenDisabled) {
-  EXPECT_EQ(R::lineShade(vantorRulesLine(1, 1, 1), true), R::LineShade::selected);
-  EXPECT_EQ(R::lineShade(vantorRulesLine(1, 1, 1, true), false), R::LineShade::sent);
-  EXPECT_EQ(R::lineShade(vantorRulesLine(1, 1, 0, true), false), R::LineShade::disabled);
-  EXPECT_EQ(R::lineShade(vantorRulesLine(1, 1), false), R::LineShade::plain);
-  EXPECT_EQ(R::seatHead(QStringLiteral("center")), QStringLiteral("Share"));
-  EXPECT_EQ(R::seatHead(QStringLiteral("2")), QStringLiteral("Seat 2"));
+  EXPECT_EQ(VDR::lineShade(vantorRulesLine(1, 1, 1), true), VDR::LineShade::selected);
+  EXPECT_EQ(VDR::lineShade(vantorRulesLine(1, 1, 1, true), false), VDR::LineShade::sent);
+  EXPECT_EQ(VDR::lineShade(vantorRulesLine(1, 1, 0, true), false), VDR::LineShade::disabled);
+  EXPECT_EQ(VDR::lineShade(vantorRulesLine(1, 1), false), VDR::LineShade::plain);
+  EXPECT_EQ(VDR::seatHead(QStringLiteral("center")), QStringLiteral("Share"));
+  EXPECT_EQ(VDR::seatHead(QStringLiteral("2")), QStringLiteral("Seat 2"));
 }
 
 TEST_F(VantorOrderDataRulesTest, TheGuestsPadAddsSeatsOrRemovesEmptyOnesHighestFirst) {
@@ -103,7 +103,7 @@ TEST_F(VantorOrderDataRulesTest, TheGuestsPadAddsSeatsOrRemovesEmptyOnesHighestF
     QStringList labels;
     std::map<int, std::vector<TOrder>> tabs;
     const char* entered;
-    R::GuestsChange change;
+    VDR::GuestsChange change;
   };
   const Case cases[] = {
       {"more guests", two, emptySeats, "4", {2, {}, false}},
@@ -114,33 +114,33 @@ TEST_F(VantorOrderDataRulesTest, TheGuestsPadAddsSeatsOrRemovesEmptyOnesHighestF
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(R::guestsChange(c.labels, c.tabs, QLatin1String(c.entered)), c.change);
+    EXPECT_EQ(VDR::guestsChange(c.labels, c.tabs, QLatin1String(c.entered)), c.change);
   }
-  EXPECT_EQ(R::guestCount(two), 2);
-  EXPECT_EQ(R::guestCount({QStringLiteral("center")}), 1);
-  EXPECT_EQ(R::guestCount({QStringLiteral("center"), QStringLiteral("1")}), 1);
+  EXPECT_EQ(VDR::guestCount(two), 2);
+  EXPECT_EQ(VDR::guestCount({QStringLiteral("center")}), 1);
+  EXPECT_EQ(VDR::guestCount({QStringLiteral("center"), QStringLiteral("1")}), 1);
 }
 
 TEST_F(VantorOrderDataRulesTest, TheHeaderNamesTheDiningOptionAndOnlyAKnownWaiter) {
-  EXPECT_EQ(R::diningOption(DOrderType::tableService), QStringLiteral("Dine in"));
-  EXPECT_EQ(R::diningOption(DOrderType::pickUp), QStringLiteral("Pick up"));
+  EXPECT_EQ(VDR::diningOption(DOrderType::tableService), QStringLiteral("Dine in"));
+  EXPECT_EQ(VDR::diningOption(DOrderType::pickUp), QStringLiteral("Pick up"));
   SEmployee anna;
   anna.id = QStringLiteral("7");
   anna.fio = QStringLiteral("Anna");
-  EXPECT_EQ(R::waiterName({anna}, QStringLiteral("7")), QStringLiteral("Anna"));
-  EXPECT_EQ(R::waiterName({anna}, QStringLiteral("8")), std::nullopt);
-  EXPECT_EQ(R::phoneDigits(QStringLiteral("+1 (555) abc-12")), QStringLiteral("+155512"));
+  EXPECT_EQ(VDR::waiterName({anna}, QStringLiteral("7")), QStringLiteral("Anna"));
+  EXPECT_EQ(VDR::waiterName({anna}, QStringLiteral("8")), std::nullopt);
+  EXPECT_EQ(VDR::phoneDigits(QStringLiteral("+1 (555) abc-12")), QStringLiteral("+155512"));
 }
 
 TEST_F(VantorOrderDataRulesTest, LeavingAsksOnlyForLinesNeitherSentNorDisabled) {
   const std::map<int, std::vector<TOrder>> kept{
       {0, {vantorRulesLine(1, 1, 1), vantorRulesLine(1, 1, 0, true)}}};
-  EXPECT_FALSE(R::hasUnsavedLines(kept));
+  EXPECT_FALSE(VDR::hasUnsavedLines(kept));
   std::map<int, std::vector<TOrder>> fresh = kept;
   fresh[1] = {vantorRulesLine(1, 1)};
-  EXPECT_TRUE(R::hasUnsavedLines(fresh));
-  EXPECT_EQ(R::leaveTo(3), R::LeaveTo::vantorMenu);
-  EXPECT_EQ(R::leaveTo(4), R::LeaveTo::back);
+  EXPECT_TRUE(VDR::hasUnsavedLines(fresh));
+  EXPECT_EQ(VDR::leaveTo(3), VDR::LeaveTo::vantorMenu);
+  EXPECT_EQ(VDR::leaveTo(4), VDR::LeaveTo::back);
 }
 
 TEST_F(VantorOrderDataRulesTest, TheNumberPadAppendsDigitsWithoutALeadingZero) {
