@@ -20,7 +20,7 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
-using Row = Json;               // one row: column name -> value, in column order
+using Row = Json;  // one row: column name -> value, in column order
 using Rows = std::vector<Json>;
 
 enum class ConflictAlgorithm { rollback, abort, fail, ignore, replace };
@@ -31,8 +31,8 @@ enum class ConflictAlgorithm { rollback, abort, fail, ignore, replace };
 enum class BatchInto { existingRows, emptiedTable };
 
 struct QueryOptions {
-  QStringList columns;   // all columns when empty
-  QString where;         // with "?" placeholders
+  QStringList columns;  // all columns when empty
+  QString where;        // with "?" placeholders
   Json whereArgs = Json::array();
   QString orderBy;
   std::optional<int> limit;
@@ -117,7 +117,7 @@ class LocalDB {
   QString openPath() const;
   // Changes with every row that the terminal writes, and with every file it
   // opens: a reader that sees the same stamp as before knows that nothing was
-  // written in between.
+  // written in between. Read on the event loop's thread.
   QByteArray changeStamp() const;
 
   QCoro::Task<Rows> rawQuery(QString sql, Json args = Json::array());

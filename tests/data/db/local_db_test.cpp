@@ -76,7 +76,8 @@ TEST_F(LocalDbTest, ClosedDatabaseReadsEmptyAndWritesNothing) {
   } catch (const LocalException& e) {
     EXPECT_EQ(e.query(), "getTableColumns");
     EXPECT_EQ(e.message(), "Table s_items not found or has no columns");
-    EXPECT_EQ(e.toString(), "Local Exception: Table s_items not found or has no columns. Query: getTableColumns");
+    EXPECT_EQ(e.toString(),
+              "Local Exception: Table s_items not found or has no columns. Query: getTableColumns");
   }
 }
 
@@ -110,7 +111,8 @@ TEST_F(LocalDbTest, NamesFromDataCannotChangeTheStatement) {
   EXPECT_THROW(run(db.insert(QStringLiteral("s_items"),
                              Json{{"id", "1"}, {"name) VALUES ('x'); DROP TABLE s_items; --", "x"}})),
                LocalException);
-  EXPECT_THROW(run(db.insert(QStringLiteral("s_items; DROP TABLE s_items"), Json{{"id", "1"}})), LocalException);
+  EXPECT_THROW(run(db.insert(QStringLiteral("s_items; DROP TABLE s_items"), Json{{"id", "1"}})),
+               LocalException);
   EXPECT_TRUE(run(db.checkTableIsExist(QStringLiteral("s_items"))));
 }
 
@@ -171,7 +173,8 @@ struct BindCase {
 
 TEST_F(LocalDbTest, RepeatedReadBindsOnlyItsOwnValues) {
   openWithTable();
-  run(db.insertManyBatch(QStringLiteral("s_items"), {catalogueItem("1", "Tea"), catalogueItem("2", "Cake"), catalogueItem("3", "Soup")}));
+  run(db.insertManyBatch(QStringLiteral("s_items"), {catalogueItem("1", "Tea"), catalogueItem("2", "Cake"),
+                                                     catalogueItem("3", "Soup")}));
   const QString sql = QStringLiteral("SELECT id FROM s_items WHERE id = ? OR name = ? ORDER BY id");
   const BindCase cases[] = {
       {Json::array({"1", "Cake"}), {"1", "2"}},
@@ -193,7 +196,8 @@ TEST_F(LocalDbTest, ColumnNamedTwiceTakesTheLaterValueInItsFirstPlace) {
   openWithTable();
   run(db.insert(QStringLiteral("s_items"), Json{{"id", "1"}, {"name", "Tea"}, {"price", "2.5"}}));
   // As a menu read joins the menu entry's price after the item's own.
-  const Rows rows = run(db.rawQuery(QStringLiteral("SELECT s_items.*, '1.75' AS price, id AS ref FROM s_items")));
+  const Rows rows =
+      run(db.rawQuery(QStringLiteral("SELECT s_items.*, '1.75' AS price, id AS ref FROM s_items")));
   ASSERT_EQ(rows.size(), 1u);
   std::vector<std::string> keys;
   for (auto it = rows[0].begin(); it != rows[0].end(); ++it) keys.push_back(it.key());
@@ -204,7 +208,8 @@ TEST_F(LocalDbTest, ColumnNamedTwiceTakesTheLaterValueInItsFirstPlace) {
 
 TEST_F(LocalDbTest, ReadFailingMidwayLeavesTheConnectionFree) {
   openWithTable();
-  run(db.insertManyBatch(QStringLiteral("s_items"), {catalogueItem("1", "Tea"), catalogueItem("2", "Cake"), catalogueItem("3", "Soup")}));
+  run(db.insertManyBatch(QStringLiteral("s_items"), {catalogueItem("1", "Tea"), catalogueItem("2", "Cake"),
+                                                     catalogueItem("3", "Soup")}));
   // The second row overflows abs() after the first row was read.
   const QString sql = QStringLiteral(
       "SELECT id, abs(CASE WHEN id = ? THEN -9223372036854775808 ELSE 1 END) AS v FROM s_items ORDER BY id");
@@ -216,9 +221,10 @@ TEST_F(LocalDbTest, ReadFailingMidwayLeavesTheConnectionFree) {
   }
   // No read stays open: another connection can take the file for writing.
   sqlite3* other = nullptr;
-  ASSERT_EQ(sqlite3_open_v2(db.openPath().toUtf8().constData(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
-  EXPECT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE; INSERT INTO s_items (id) VALUES ('4'); COMMIT", nullptr, nullptr,
-                         nullptr),
+  ASSERT_EQ(sqlite3_open_v2(db.openPath().toUtf8().constData(), &other, SQLITE_OPEN_READWRITE, nullptr),
+            SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE; INSERT INTO s_items (id) VALUES ('4'); COMMIT", nullptr,
+                         nullptr, nullptr),
             SQLITE_OK)
       << sqlite3_errmsg(other);
   sqlite3_close_v2(other);
@@ -240,7 +246,8 @@ TEST_F(LocalDbTest, KeptReadsFollowSchemaChanges) {
   EXPECT_EQ(keys(), (std::vector<std::string>{"id", "name", "price"}));
   run(db.rawUpdate(QStringLiteral("ALTER TABLE s_items ADD COLUMN note TEXT")));
   EXPECT_EQ(keys(), (std::vector<std::string>{"id", "name", "price", "note"}));
-  EXPECT_EQ(run(db.getTableColumns(QStringLiteral("s_items"))), (QSet<QString>{"id", "name", "price", "note"}));
+  EXPECT_EQ(run(db.getTableColumns(QStringLiteral("s_items"))),
+            (QSet<QString>{"id", "name", "price", "note"}));
 
   run(db.rawUpdate(QStringLiteral("DROP TABLE s_items")));
   EXPECT_THROW(run(db.rawQuery(all)), LocalException);
@@ -288,8 +295,35 @@ TEST_F(LocalDbTest, FailedTransactionRollsBackEverything) {
   EXPECT_EQ(count("s_items"), 1);
 }
 
+// A reader of the stamp on the event loop while a transaction deletes a
+// whole table on the worker thread: no stamp it reads meanwhile is the one
+// from before, and once the writes are done the stamp holds still until the
+// next one.
+TEST_F(LocalDbTest, TheChangeStampMovesWhileATableIsDeletedOffTheEventLoopAndHoldsAfterwards) {
+  openWithTable();
+  Rows rows;
+  for (int i = 0; i < 20000; ++i) rows.push_back(catalogueItem(QByteArray::number(i).constData(), "Tea"));
+  run(db.insertManyBatch(QStringLiteral("s_items"), rows));
+  const QByteArray before = db.changeStamp();
+  EXPECT_EQ(db.changeStamp(), before);
+  QList<QByteArray> meanwhile;
+  QTimer reader;
+  reader.setInterval(0);
+  QObject::connect(&reader, &QTimer::timeout, [&] { meanwhile << db.changeStamp(); });
+  reader.start();
+  run(db.transaction<void>(
+      [](LocalTransaction& txn) -> QCoro::Task<> { co_await txn.deleteAllRows(QStringLiteral("s_items")); }));
+  reader.stop();
+  for (const QByteArray& stamp : std::as_const(meanwhile)) EXPECT_NE(stamp, before);
+  const QByteArray after = db.changeStamp();
+  EXPECT_NE(after, before);
+  EXPECT_EQ(db.changeStamp(), after);
+  EXPECT_EQ(count("s_items"), 0);
+}
+
 TEST_F(LocalDbTest, TransactionWithoutADatabaseFailsInsteadOfLosingTheWrite) {
-  EXPECT_THROW(run(db.transaction<void>([](LocalTransaction&) -> QCoro::Task<> { co_return; })), LocalException);
+  EXPECT_THROW(run(db.transaction<void>([](LocalTransaction&) -> QCoro::Task<> { co_return; })),
+               LocalException);
 }
 
 TEST_F(LocalDbTest, ImportIsKeptByTheNextSignIn) {
@@ -322,7 +356,8 @@ TEST_F(LocalDbTest, SchemaVersionTableIsCreatedOnce) {
   run(db.execute());
   run(db.execute());
   EXPECT_TRUE(run(db.checkTableIsExist(QStringLiteral("s_structure"))));
-  EXPECT_EQ(run(db.getTableColumns(QStringLiteral("s_structure"))), (QSet<QString>{"id", "version", "request"}));
+  EXPECT_EQ(run(db.getTableColumns(QStringLiteral("s_structure"))),
+            (QSet<QString>{"id", "version", "request"}));
 }
 
 // A connection of its own to the open file, as the local server's readers
