@@ -3,8 +3,8 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
-#include <QPromise>
 #include <QRegularExpression>
+#include <QPromise>
 #include <QSaveFile>
 #include <QThreadPool>
 
@@ -120,16 +120,11 @@ QString moveAside(const QString& path) {
 
 const char* conflictClause(ConflictAlgorithm algorithm) {
   switch (algorithm) {
-    case ConflictAlgorithm::rollback:
-      return " OR ROLLBACK";
-    case ConflictAlgorithm::abort:
-      return " OR ABORT";
-    case ConflictAlgorithm::fail:
-      return " OR FAIL";
-    case ConflictAlgorithm::ignore:
-      return " OR IGNORE";
-    case ConflictAlgorithm::replace:
-      return " OR REPLACE";
+    case ConflictAlgorithm::rollback: return " OR ROLLBACK";
+    case ConflictAlgorithm::abort: return " OR ABORT";
+    case ConflictAlgorithm::fail: return " OR FAIL";
+    case ConflictAlgorithm::ignore: return " OR IGNORE";
+    case ConflictAlgorithm::replace: return " OR REPLACE";
   }
   return "";
 }
@@ -199,10 +194,11 @@ class LocalDB::Impl {
     // a large read.
     sqlite3* handle = nullptr;
     const int rc = sqlite3_open_v2(file.toUtf8().constData(), &handle,
-                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                                   nullptr);
     if (rc != SQLITE_OK) {
-      const QString message =
-          handle ? QString::fromUtf8(sqlite3_errmsg(handle)) : QString::fromUtf8(sqlite3_errstr(rc));
+      const QString message = handle ? QString::fromUtf8(sqlite3_errmsg(handle))
+                                     : QString::fromUtf8(sqlite3_errstr(rc));
       sqlite3_close_v2(handle);
       fail(message, operation);
     }
@@ -306,8 +302,8 @@ class LocalDB::Impl {
     return rows;
   }
 
-  void readEach(const std::string& sql, const Json& args,
-                const std::function<void(const LocalRowView&)>& each, const QString& operation) {
+  void readEach(const std::string& sql, const Json& args, const std::function<void(const LocalRowView&)>& each,
+                const QString& operation) {
     sqlite3_stmt* stmt = prepare(sql, operation, true);
     int rc = SQLITE_OK;
     try {
@@ -330,16 +326,12 @@ class LocalDB::Impl {
       rc = sqlite3_step(stmt);
       while (rc == SQLITE_ROW) rc = sqlite3_step(stmt);
     } catch (...) {
-      if (cacheIt)
-        release(stmt);
-      else
-        sqlite3_finalize(stmt);
+      if (cacheIt) release(stmt);
+      else sqlite3_finalize(stmt);
       throw;
     }
-    if (cacheIt)
-      release(stmt);
-    else
-      sqlite3_finalize(stmt);
+    if (cacheIt) release(stmt);
+    else sqlite3_finalize(stmt);
     if (rc != SQLITE_DONE) fail(lastError(), operation);
     if (changesSchema(sql)) clearCache();
   }
@@ -603,29 +595,23 @@ LocalDB::LocalDB() : impl_(std::make_unique<Impl>()) {}
 
 LocalDB::~LocalDB() = default;
 
-QString LocalDB::dataDir() {
-  return Paths::documentsDir() + QStringLiteral("/MyAppData");
-}
+QString LocalDB::dataDir() { return Paths::documentsDir() + QStringLiteral("/MyAppData"); }
 
 QString LocalDB::fileNameForLogin(const QString& login) {
   if (login.contains(QLatin1Char('/')) || login.contains(QLatin1Char('\\')) ||
       login.contains(QLatin1String("..")) || login.contains(QChar(0))) {
-    throw LocalException(
-        QStringLiteral("The login \"") + login + QStringLiteral("\" cannot name a database file"),
-        QStringLiteral("init"));
+    throw LocalException(QStringLiteral("The login \"") + login +
+                             QStringLiteral("\" cannot name a database file"),
+                         QStringLiteral("init"));
   }
   const QStringList parts = login.split(QLatin1Char('.'));
   const QString stem = parts.size() == 1 ? login : parts.at(1);
   return stem + QStringLiteral(".db");
 }
 
-bool LocalDB::isOpen() const {
-  return impl_->isOpen();
-}
+bool LocalDB::isOpen() const { return impl_->isOpen(); }
 
-QString LocalDB::openPath() const {
-  return impl_->path;
-}
+QString LocalDB::openPath() const { return impl_->path; }
 
 QByteArray LocalDB::changeStamp() const {
   // The connection has no mutex of its own: while a transaction's step runs
@@ -639,9 +625,7 @@ QByteArray LocalDB::changeStamp() const {
   return QByteArray::number(impl_->openings) + ':' + QByteArray::number(written);
 }
 
-void LocalDB::closeForTests() {
-  impl_->close();
-}
+void LocalDB::closeForTests() { impl_->close(); }
 
 QCoro::Task<> LocalDB::init(QString login) {
   const QString file = fileNameForLogin(login);
@@ -692,17 +676,11 @@ QCoro::Task<Rows> LocalDB::rawQuery(QString sql, Json args) {
   co_return impl_->select(sql.toStdString(), args, QStringLiteral("rawQuery"));
 }
 
-int LocalRowView::columns() const {
-  return sqlite3_column_count(stmt_);
-}
+int LocalRowView::columns() const { return sqlite3_column_count(stmt_); }
 
-std::string_view LocalRowView::name(int column) const {
-  return sqlite3_column_name(stmt_, column);
-}
+std::string_view LocalRowView::name(int column) const { return sqlite3_column_name(stmt_, column); }
 
-bool LocalRowView::isNull(int column) const {
-  return sqlite3_column_type(stmt_, column) == SQLITE_NULL;
-}
+bool LocalRowView::isNull(int column) const { return sqlite3_column_type(stmt_, column) == SQLITE_NULL; }
 
 ColumnRow::Kind LocalRowView::kind(int column) const {
   switch (sqlite3_column_type(stmt_, column)) {
@@ -717,13 +695,9 @@ ColumnRow::Kind LocalRowView::kind(int column) const {
   }
 }
 
-qint64 LocalRowView::integer(int column) const {
-  return sqlite3_column_int64(stmt_, column);
-}
+qint64 LocalRowView::integer(int column) const { return sqlite3_column_int64(stmt_, column); }
 
-double LocalRowView::real(int column) const {
-  return sqlite3_column_double(stmt_, column);
-}
+double LocalRowView::real(int column) const { return sqlite3_column_double(stmt_, column); }
 
 std::string_view LocalRowView::bytes(int column) const {
   // As SqliteRowReader reads it: every byte, a zero byte too.
@@ -838,9 +812,8 @@ QCoro::Task<> LocalDB::execute() {
   if (!impl_->isOpen()) co_return;
   const QString op = QStringLiteral("execute");
   impl_->inOwnTransaction(op, [&]() {
-    impl_->run(
-        "CREATE TABLE IF NOT EXISTS s_structure (id integer PRIMARY KEY, version integer, request TEXT)",
-        Json::array(), op);
+    impl_->run("CREATE TABLE IF NOT EXISTS s_structure (id integer PRIMARY KEY, version integer, request TEXT)",
+               Json::array(), op);
   });
 }
 
@@ -967,9 +940,7 @@ QCoro::Task<> LocalDB::commitTransactionOffThread() {
   std::rethrow_exception(error);
 }
 
-void LocalDB::rollbackTransaction() {
-  impl_->rollback();
-}
+void LocalDB::rollbackTransaction() { impl_->rollback(); }
 
 std::exception_ptr LocalDB::transactionError(std::exception_ptr error) {
   try {
@@ -1009,8 +980,7 @@ void LocalTransaction::insertManyBatch(const QString& table, const Rows& rows) {
   db_->impl_->insertMany(table, rows, QStringLiteral("insertManyBatch"));
 }
 
-void LocalTransaction::insertBatch(const QString& table, const RowBatch& rows,
-                                   const std::vector<bool>& storedKeys) {
+void LocalTransaction::insertBatch(const QString& table, const RowBatch& rows, const std::vector<bool>& storedKeys) {
   db_->impl_->insertBatch(table, rows, storedKeys, QStringLiteral("insertManyBatch"));
 }
 

@@ -20,7 +20,7 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
-using Row = Json;  // one row: column name -> value, in column order
+using Row = Json;               // one row: column name -> value, in column order
 using Rows = std::vector<Json>;
 
 enum class ConflictAlgorithm { rollback, abort, fail, ignore, replace };
@@ -31,8 +31,8 @@ enum class ConflictAlgorithm { rollback, abort, fail, ignore, replace };
 enum class BatchInto { existingRows, emptiedTable };
 
 struct QueryOptions {
-  QStringList columns;  // all columns when empty
-  QString where;        // with "?" placeholders
+  QStringList columns;   // all columns when empty
+  QString where;         // with "?" placeholders
   Json whereArgs = Json::array();
   QString orderBy;
   std::optional<int> limit;

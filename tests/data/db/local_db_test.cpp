@@ -76,8 +76,7 @@ TEST_F(LocalDbTest, ClosedDatabaseReadsEmptyAndWritesNothing) {
   } catch (const LocalException& e) {
     EXPECT_EQ(e.query(), "getTableColumns");
     EXPECT_EQ(e.message(), "Table s_items not found or has no columns");
-    EXPECT_EQ(e.toString(),
-              "Local Exception: Table s_items not found or has no columns. Query: getTableColumns");
+    EXPECT_EQ(e.toString(), "Local Exception: Table s_items not found or has no columns. Query: getTableColumns");
   }
 }
 
@@ -111,8 +110,7 @@ TEST_F(LocalDbTest, NamesFromDataCannotChangeTheStatement) {
   EXPECT_THROW(run(db.insert(QStringLiteral("s_items"),
                              Json{{"id", "1"}, {"name) VALUES ('x'); DROP TABLE s_items; --", "x"}})),
                LocalException);
-  EXPECT_THROW(run(db.insert(QStringLiteral("s_items; DROP TABLE s_items"), Json{{"id", "1"}})),
-               LocalException);
+  EXPECT_THROW(run(db.insert(QStringLiteral("s_items; DROP TABLE s_items"), Json{{"id", "1"}})), LocalException);
   EXPECT_TRUE(run(db.checkTableIsExist(QStringLiteral("s_items"))));
 }
 
@@ -173,8 +171,7 @@ struct BindCase {
 
 TEST_F(LocalDbTest, RepeatedReadBindsOnlyItsOwnValues) {
   openWithTable();
-  run(db.insertManyBatch(QStringLiteral("s_items"), {catalogueItem("1", "Tea"), catalogueItem("2", "Cake"),
-                                                     catalogueItem("3", "Soup")}));
+  run(db.insertManyBatch(QStringLiteral("s_items"), {catalogueItem("1", "Tea"), catalogueItem("2", "Cake"), catalogueItem("3", "Soup")}));
   const QString sql = QStringLiteral("SELECT id FROM s_items WHERE id = ? OR name = ? ORDER BY id");
   const BindCase cases[] = {
       {Json::array({"1", "Cake"}), {"1", "2"}},
@@ -196,8 +193,7 @@ TEST_F(LocalDbTest, ColumnNamedTwiceTakesTheLaterValueInItsFirstPlace) {
   openWithTable();
   run(db.insert(QStringLiteral("s_items"), Json{{"id", "1"}, {"name", "Tea"}, {"price", "2.5"}}));
   // As a menu read joins the menu entry's price after the item's own.
-  const Rows rows =
-      run(db.rawQuery(QStringLiteral("SELECT s_items.*, '1.75' AS price, id AS ref FROM s_items")));
+  const Rows rows = run(db.rawQuery(QStringLiteral("SELECT s_items.*, '1.75' AS price, id AS ref FROM s_items")));
   ASSERT_EQ(rows.size(), 1u);
   std::vector<std::string> keys;
   for (auto it = rows[0].begin(); it != rows[0].end(); ++it) keys.push_back(it.key());
@@ -208,8 +204,7 @@ TEST_F(LocalDbTest, ColumnNamedTwiceTakesTheLaterValueInItsFirstPlace) {
 
 TEST_F(LocalDbTest, ReadFailingMidwayLeavesTheConnectionFree) {
   openWithTable();
-  run(db.insertManyBatch(QStringLiteral("s_items"), {catalogueItem("1", "Tea"), catalogueItem("2", "Cake"),
-                                                     catalogueItem("3", "Soup")}));
+  run(db.insertManyBatch(QStringLiteral("s_items"), {catalogueItem("1", "Tea"), catalogueItem("2", "Cake"), catalogueItem("3", "Soup")}));
   // The second row overflows abs() after the first row was read.
   const QString sql = QStringLiteral(
       "SELECT id, abs(CASE WHEN id = ? THEN -9223372036854775808 ELSE 1 END) AS v FROM s_items ORDER BY id");
@@ -221,10 +216,9 @@ TEST_F(LocalDbTest, ReadFailingMidwayLeavesTheConnectionFree) {
   }
   // No read stays open: another connection can take the file for writing.
   sqlite3* other = nullptr;
-  ASSERT_EQ(sqlite3_open_v2(db.openPath().toUtf8().constData(), &other, SQLITE_OPEN_READWRITE, nullptr),
-            SQLITE_OK);
-  EXPECT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE; INSERT INTO s_items (id) VALUES ('4'); COMMIT", nullptr,
-                         nullptr, nullptr),
+  ASSERT_EQ(sqlite3_open_v2(db.openPath().toUtf8().constData(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE; INSERT INTO s_items (id) VALUES ('4'); COMMIT", nullptr, nullptr,
+                         nullptr),
             SQLITE_OK)
       << sqlite3_errmsg(other);
   sqlite3_close_v2(other);
@@ -246,8 +240,7 @@ TEST_F(LocalDbTest, KeptReadsFollowSchemaChanges) {
   EXPECT_EQ(keys(), (std::vector<std::string>{"id", "name", "price"}));
   run(db.rawUpdate(QStringLiteral("ALTER TABLE s_items ADD COLUMN note TEXT")));
   EXPECT_EQ(keys(), (std::vector<std::string>{"id", "name", "price", "note"}));
-  EXPECT_EQ(run(db.getTableColumns(QStringLiteral("s_items"))),
-            (QSet<QString>{"id", "name", "price", "note"}));
+  EXPECT_EQ(run(db.getTableColumns(QStringLiteral("s_items"))), (QSet<QString>{"id", "name", "price", "note"}));
 
   run(db.rawUpdate(QStringLiteral("DROP TABLE s_items")));
   EXPECT_THROW(run(db.rawQuery(all)), LocalException);
@@ -322,8 +315,7 @@ TEST_F(LocalDbTest, TheChangeStampMovesWhileATableIsDeletedOffTheEventLoopAndHol
 }
 
 TEST_F(LocalDbTest, TransactionWithoutADatabaseFailsInsteadOfLosingTheWrite) {
-  EXPECT_THROW(run(db.transaction<void>([](LocalTransaction&) -> QCoro::Task<> { co_return; })),
-               LocalException);
+  EXPECT_THROW(run(db.transaction<void>([](LocalTransaction&) -> QCoro::Task<> { co_return; })), LocalException);
 }
 
 TEST_F(LocalDbTest, ImportIsKeptByTheNextSignIn) {
@@ -356,8 +348,7 @@ TEST_F(LocalDbTest, SchemaVersionTableIsCreatedOnce) {
   run(db.execute());
   run(db.execute());
   EXPECT_TRUE(run(db.checkTableIsExist(QStringLiteral("s_structure"))));
-  EXPECT_EQ(run(db.getTableColumns(QStringLiteral("s_structure"))),
-            (QSet<QString>{"id", "version", "request"}));
+  EXPECT_EQ(run(db.getTableColumns(QStringLiteral("s_structure"))), (QSet<QString>{"id", "version", "request"}));
 }
 
 // A connection of its own to the open file, as the local server's readers
