@@ -51,8 +51,7 @@ class OrderScreenBenchmark : public VelmarOrderScreenTest {
   // engine's check waits for the window's frame as on the terminal.
   void SetUp() override {
     recordMathChecks = false;
-    afterFrame = std::make_shared<WindowAfterFrame>(
-        [this]() -> QQuickWindow* { return window ? &window->view() : nullptr; });
+    afterFrame = std::make_shared<WindowAfterFrame>([this]() -> QQuickWindow* { return window ? &window->view() : nullptr; });
     VelmarOrderScreenTest::SetUp();
     installDataCheckers();
     MathOrderChecks::install([this, real = MathOrderChecks::installed()](MathOrderRecords records) {
@@ -80,21 +79,11 @@ class OrderScreenBenchmark : public VelmarOrderScreenTest {
     VelmarOrderScreenTest::prepareReferenceData();
     Json items = Json::array();
     for (int i = 0; i < kItems; ++i) {
-      items.push_back(Json{{"id", std::to_string(50000 + i)},
-                           {"parentid", "1001"},
-                           {"isgroup", "0"},
-                           {"name", "Bench dish " + std::to_string(i)},
-                           {"idout", std::to_string(900000 + i)},
-                           {"price", "4.5"},
-                           {"mark_deleted", "0"},
-                           {"sortindex", "60"},
-                           {"i_useInMenu", "1"},
-                           {"product_type", "0"},
-                           {"weight", "0"},
-                           {"nds_type_id", "1"},
-                           {"i_printer", "0"},
-                           {"idlink", ""},
-                           {"dtedit", BackOfficeAccount::now().toStdString()}});
+      items.push_back(Json{{"id", std::to_string(50000 + i)}, {"parentid", "1001"}, {"isgroup", "0"},
+                           {"name", "Bench dish " + std::to_string(i)}, {"idout", std::to_string(900000 + i)},
+                           {"price", "4.5"}, {"mark_deleted", "0"}, {"sortindex", "60"}, {"i_useInMenu", "1"},
+                           {"product_type", "0"}, {"weight", "0"}, {"nds_type_id", "1"}, {"i_printer", "0"},
+                           {"idlink", ""}, {"dtedit", BackOfficeAccount::now().toStdString()}});
     }
     account->putRows(QStringLiteral("s_items"), items);
   }
@@ -210,8 +199,7 @@ TEST_F(OrderScreenBenchmark, ThousandTilesAndTwoHundredLinesScrollAndATapRedraws
   ASSERT_GE(controller->tileRows().size(), static_cast<std::size_t>(kItems));
 
   QQuickView& view = window->view();
-  QObject::connect(
-      &view, &QQuickWindow::frameSwapped, &view, [this] { ++swaps; }, Qt::DirectConnection);
+  QObject::connect(&view, &QQuickWindow::frameSwapped, &view, [this] { ++swaps; }, Qt::DirectConnection);
   // Whatever the loads left queued runs before the first step.
   for (int i = 0; i < 10; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
   view.grabWindow();
@@ -343,13 +331,12 @@ TEST_F(OrderScreenBenchmark, ThousandTilesAndTwoHundredLinesScrollAndATapRedraws
   std::size_t recordLines = 0;
   checkTimer.restart();
   for (int run = 0; run < kCheckRuns; ++run) {
-    MathOrderRecords records = MathOrderRecords::of(shown.dOrder, {}, shown.tOrderPriceTypes,
-                                                    shown.dOrderTaxes, QString(), false, std::nullopt, true);
+    MathOrderRecords records = MathOrderRecords::of(shown.dOrder, {}, shown.tOrderPriceTypes, shown.dOrderTaxes,
+                                                    QString(), false, std::nullopt, true);
     for (const auto& [seat, seatLines] : shown.tabOrders) {
       for (const TOrder& line : seatLines) {
         records.lines.push_back(DtoCheckMathTOrder::of(line));
-        for (const TOrder& modifier : line.modifiers)
-          records.lines.push_back(DtoCheckMathTOrder::of(modifier));
+        for (const TOrder& modifier : line.modifiers) records.lines.push_back(DtoCheckMathTOrder::of(modifier));
       }
     }
     recordLines = records.lines.size();
