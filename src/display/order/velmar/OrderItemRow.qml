@@ -157,6 +157,8 @@ Rectangle {
             x: 16
             y: row.chipsBottom + 4
             width: row.width - 32
+            // Nothing of a folded line's parts is left to take room.
+            height: more.item ? more.item.implicitHeight : 0
             active: row.expanded
             sourceComponent: Column {
                 spacing: 4
