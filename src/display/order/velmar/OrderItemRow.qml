@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Velmar.UiKit
 import Velmar.Display.Order
@@ -53,7 +54,7 @@ Rectangle {
     readonly property real chipsBottom: modifiers.visible ? modifiers.y + modifiers.height : 8 + row.headHeight
 
     objectName: "orderLineRow" + row.index
-    height: !row.line ? 36 : (more.height > 0 ? more.y + more.height : row.chipsBottom) + 8
+    height: !row.line ? 36 : (row.expanded && more.height > 0 ? more.y + more.height : row.chipsBottom) + 8
     color: row.kind === OrderScreenController.SeatHeader ? KitTheme.screenColors.hairline : "transparent"
 
     // A seat header's or a course's caption.
@@ -152,27 +153,28 @@ Rectangle {
             prices: row.modifierPrices
             accented: true
         }
-        Loader {
+        Column {
             id: more
             x: 16
             y: row.chipsBottom + 4
             width: row.width - 32
-            // Nothing of a folded line's parts is left to take room.
-            height: more.item ? more.item.implicitHeight : 0
-            active: row.expanded
-            sourceComponent: Column {
-                spacing: 4
+            spacing: 4
+
+            Repeater {
+                model: row.expanded && row.taxChips.length > 0 ? 1 : 0
 
                 OrderLineChips {
                     objectName: "orderLineTaxes"
-                    visible: row.taxChips.length > 0
-                    width: parent.width
+                    width: more.width
                     texts: row.taxChips
                 }
+            }
+            Repeater {
+                model: row.expanded && row.tools !== null ? 1 : 0
+
                 OrderItemToolBar {
                     objectName: "orderLineToolBar"
-                    visible: row.tools !== null
-                    width: parent.width
+                    width: more.width
                     tools: row.tools
                     lineId: row.lineId
                     quantity: row.quantity
