@@ -1,18 +1,21 @@
 // The Velmar order page offscreen over the real order engine and menu side:
 // a category of 1,000 items in the goods grid and a stored order of 200
 // lines with 3 modifiers each in the panel. Both lists are scrolled end to
-// end, one fling frame a step, and a tile tap is timed to the frame that
-// shows its new line, with the panel scrolled back to its top before each
-// tap (the panel must move to the new line). The engine runs the terminal's
-// own order checkers, which wait for the frame as on the terminal. Beside
-// them, in the same run, the bare limit: a plain grid and list of as many
-// rows with one text each. Frames are timed as the window draws them on a
-// screen (what changed repainted), not as grabs.
+// end, one fling frame a step, and a tile tap is timed to the swap of the
+// frame that shows its new line, twice over: with the panel scrolled back to
+// its top before each tap (each frame jumps to the new line and lays out a
+// screen of rows), and with the panel left at its end as a user's taps
+// leave it (each frame moves by the new row). The engine runs the
+// terminal's own order checkers, which wait for the frame as on the
+// terminal. Beside them, in the same run, the bare limit: a plain grid and
+// list of as many rows with one text each. Frames are timed as the window
+// draws them on a screen (what changed repainted), not as grabs.
 // Run it from the build tree, pinned to two cores of its own:
 //   taskset -c 2-3 bench/order_screen_bench
 // The goals: the worst scroll step under 16 ms (and the bare list's ratio
 // printed), and the tap to the frame that shows the new line under 8 ms
-// (median), the line shown after every tap.
+// (median) both ways, the line shown after every tap and every check run
+// after its frame.
 #include <QElapsedTimer>
 #include <QQmlComponent>
 #include <QQuickView>
@@ -213,60 +216,90 @@ TEST_F(OrderScreenBenchmark, ThousandTilesAndTwoHundredLinesScrollAndATapRedraws
   gridView->setProperty("contentY", 0);
   view.grabWindow();
   // Each phase in wall time and in this thread's CPU time: on a shared
-  // machine the CPU time is what the page itself cost.
+  // machine the CPU time is what the page itself cost. A tap ends with the
+  // swap of the first frame after the page's handling, before whatever runs
+  // after that frame (the order check).
   struct TapTimes {
     double engine, model, frame, whole;
     double page() const { return model - engine + frame; }
   };
-  std::vector<TapTimes> wall;
-  std::vector<TapTimes> cpu;
-  int linesShown = 0;
+  struct Taps {
+    std::vector<TapTimes> wall;
+    std::vector<TapTimes> cpu;
+    int linesShown = 0;
+  };
+  double swappedMs = -1;
+  double swappedCpu = -1;
+  const QMetaObject::Connection tapSwapped = QObject::connect(
+      &view, &QQuickWindow::frameSwapped, &view,
+      [&] {
+        if (!tap.isValid() || modelMs < 0 || swappedMs >= 0) return;
+        swappedMs = tap.nsecsElapsed() / 1e6;
+        swappedCpu = ScrollTimes::threadCpuMs() - tapCpu;
+      },
+      Qt::DirectConnection);
   const int checksAfterFrameBefore = checksAfterTheirFrame;
   QQuickItem* panel = window->item(QStringLiteral("orderLines"));
-  for (int run = 0; run < kTaps; ++run) {
-    // The panel scrolled away from its end, drawn, and the last tap's check
-    // done: the user taps again a moment later.
-    panel->setProperty("contentY", 0);
-    nextFrameMs(view);
-    QElapsedTimer settle;
-    settle.start();
-    while (settle.elapsed() < 30) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    const std::size_t before = controller->lineRows().size();
-    QSet<QString> idsBefore;
-    for (const OrderLineRow& row : controller->lineRows()) idsBefore.insert(row.lineId);
-    linesBefore = 0;
-    for (const auto& [seat, seatLines] : loadedState()->tabOrders) linesBefore += seatLines.size();
-    engineMs = -1;
-    modelMs = -1;
-    tap.start();
-    tapCpu = ScrollTimes::threadCpuMs();
-    controller->tapTile(tileIndex(QStringLiteral("Cheeseburger")));
-    while (controller->lineRows().size() == before && tap.elapsed() < 5000) {
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+  // `fromTop`: the panel is scrolled back to its top before each tap, so
+  // each frame jumps and lays out a screen of rows; otherwise the panel
+  // stays where the last tap left it, at its end, as under a user's taps.
+  const auto runTaps = [&](bool fromTop, Taps& taps) {
+    for (int run = 0; run < kTaps; ++run) {
+      // The panel drawn and the last tap's check done: the user taps again
+      // a moment later.
+      if (fromTop) panel->setProperty("contentY", 0);
+      nextFrameMs(view);
+      QElapsedTimer settle;
+      settle.start();
+      while (settle.elapsed() < 30) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+      const std::size_t before = controller->lineRows().size();
+      QSet<QString> idsBefore;
+      for (const OrderLineRow& row : controller->lineRows()) idsBefore.insert(row.lineId);
+      linesBefore = 0;
+      for (const auto& [seat, seatLines] : loadedState()->tabOrders) linesBefore += seatLines.size();
+      engineMs = -1;
+      modelMs = -1;
+      swappedMs = -1;
+      tap.start();
+      tapCpu = ScrollTimes::threadCpuMs();
+      controller->tapTile(tileIndex(QStringLiteral("Cheeseburger")));
+      while (controller->lineRows().size() == before && tap.elapsed() < 5000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+      }
+      ASSERT_GT(controller->lineRows().size(), before);
+      ASSERT_GE(modelMs, 0);
+      const double frameStartCpu = ScrollTimes::threadCpuMs();
+      const double frameMs = nextFrameMs(view);
+      const double frameCpu = ScrollTimes::threadCpuMs() - frameStartCpu;
+      ASSERT_GE(swappedMs, 0);
+      taps.wall.push_back({engineMs, modelMs, frameMs, swappedMs});
+      // The frame's CPU time up to its swap; the whole frame when it was
+      // swapped before the wait for it began.
+      const double frameToSwapCpu = swappedCpu - (frameStartCpu - tapCpu);
+      taps.cpu.push_back({engineCpu, modelCpu, frameToSwapCpu >= 0 ? frameToSwapCpu : frameCpu, swappedCpu});
+      // The frame drawn shows the new line's own row.
+      const auto& rows = controller->lineRows();
+      const auto added = std::find_if(rows.begin(), rows.end(), [&](const OrderLineRow& row) {
+        return row.kind == OrderLineRowKind::Line && !idsBefore.contains(row.lineId);
+      });
+      QQuickItem* shown = nullptr;
+      if (added != rows.end()) {
+        QMetaObject::invokeMethod(panel, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, shown),
+                                  Q_ARG(int, static_cast<int>(added - rows.begin())));
+      }
+      const double top = panel->property("contentY").toDouble();
+      if (shown && shown->y() >= top - 0.5 && shown->y() + shown->height() <= top + panel->height() + 0.5)
+        ++taps.linesShown;
     }
-    ASSERT_GT(controller->lineRows().size(), before);
-    ASSERT_GE(modelMs, 0);
-    const double frameStartCpu = ScrollTimes::threadCpuMs();
-    const double frameMs = nextFrameMs(view);
-    const double frameCpu = ScrollTimes::threadCpuMs() - frameStartCpu;
-    wall.push_back({engineMs, modelMs, frameMs, tap.nsecsElapsed() / 1e6});
-    cpu.push_back({engineCpu, modelCpu, frameCpu, ScrollTimes::threadCpuMs() - tapCpu});
-    // The frame drawn shows the new line's own row.
-    const auto& rows = controller->lineRows();
-    const auto added = std::find_if(rows.begin(), rows.end(), [&](const OrderLineRow& row) {
-      return row.kind == OrderLineRowKind::Line && !idsBefore.contains(row.lineId);
-    });
-    QQuickItem* shown = nullptr;
-    if (added != rows.end()) {
-      QMetaObject::invokeMethod(panel, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, shown),
-                                Q_ARG(int, static_cast<int>(added - rows.begin())));
-    }
-    const double top = panel->property("contentY").toDouble();
-    if (shown && shown->y() >= top - 0.5 && shown->y() + shown->height() <= top + panel->height() + 0.5) ++linesShown;
-  }
+  };
+  Taps jumps;
+  runTaps(true, jumps);
+  Taps atEnd;
+  runTaps(false, atEnd);
+  QObject::disconnect(tapSwapped);
   pageDone.cancel();
   // The last tap's check.
-  for (int i = 0; i < 20 && checksAfterTheirFrame - checksAfterFrameBefore < kTaps; ++i)
+  for (int i = 0; i < 20 && checksAfterTheirFrame - checksAfterFrameBefore < 2 * kTaps; ++i)
     QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
   const int checkedAfterFrame = checksAfterTheirFrame - checksAfterFrameBefore;
   // A frame alone: the panel scrolled back to its top.
@@ -330,29 +363,33 @@ TEST_F(OrderScreenBenchmark, ThousandTilesAndTwoHundredLinesScrollAndATapRedraws
     return values[values.size() / 2];
   };
   const auto printTaps = [&](const char* clock, const std::vector<TapTimes>& taps) {
-    std::printf("  %s, medians: the engine's new state %.2f ms after the tap, the page's handling of it done "
-                "%.2f ms after the tap, the next frame %.2f ms; the page's own part (its handling and the "
-                "frame) %.2f ms; the tap to the frame on screen %.2f ms\n",
-                clock, median(taps, [](const TapTimes& t) { return t.engine; }),
-                median(taps, [](const TapTimes& t) { return t.model; }),
-                median(taps, [](const TapTimes& t) { return t.frame; }),
-                median(taps, [](const TapTimes& t) { return t.page(); }),
-                median(taps, [](const TapTimes& t) { return t.whole; }));
+    std::printf(
+        "  %s, medians: the engine's new state %.2f ms after the tap, the page's handling of it done "
+        "%.2f ms after the tap, the next frame %.2f ms; the page's own part (its handling and the "
+        "frame) %.2f ms; the tap to the frame on screen %.2f ms\n",
+        clock, median(taps, [](const TapTimes& t) { return t.engine; }),
+        median(taps, [](const TapTimes& t) { return t.model; }),
+        median(taps, [](const TapTimes& t) { return t.frame; }),
+        median(taps, [](const TapTimes& t) { return t.page(); }),
+        median(taps, [](const TapTimes& t) { return t.whole; }));
   };
-  std::printf("tile tap, %d taps on the cheeseburger (goal: redrawn within one frame of 16 ms):\n", kTaps);
-  printTaps("wall time", wall);
-  printTaps("this thread's CPU time", cpu);
-  std::printf(
-      "  the first tap: to the frame on screen %.2f ms, the page's own part %.2f ms; a frame alone "
-      "%.2f ms\n",
-      wall.front().whole, wall.front().page(), frameOnly);
+  const auto printRun = [&](const char* what, const Taps& taps) {
+    std::printf("tile tap, %d taps on the cheeseburger, %s (goal: the frame showing the line under 8 ms):\n",
+                kTaps, what);
+    printTaps("wall time", taps.wall);
+    printTaps("this thread's CPU time", taps.cpu);
+    std::printf("  the first tap: to the frame on screen %.2f ms, the page's own part %.2f ms\n",
+                taps.wall.front().whole, taps.wall.front().page());
+    std::printf("  the frame showed the new line after %d of %d taps\n", taps.linesShown, kTaps);
+  };
+  printRun("the panel back at its top before each (each frame jumps to the end)", jumps);
+  printRun("the panel left at its end (as a user taps)", atEnd);
+  std::printf("a frame alone: %.2f ms\n", frameOnly);
   std::printf(
       "the order check's records of %zu lines, mean of %d: through their JSON forms %.2f ms, taken "
       "from the lines %.2f ms\n",
       recordLines, kCheckRuns, viaJsonMs, directMs);
-  std::printf(
-      "  the frame showed the new line after %d of %d taps; the check waited for the frame after %d\n",
-      linesShown, kTaps, checkedAfterFrame);
+  std::printf("the check waited for the frame after %d of %d taps\n", checkedAfterFrame, 2 * kTaps);
   std::printf("worst scroll step against the bare limit: grid %.2f, panel %.2f\n",
               grid.worst() / bareGrid.worst(), lines.worst() / bareList.worst());
   engineDone.cancel();
@@ -360,7 +397,10 @@ TEST_F(OrderScreenBenchmark, ThousandTilesAndTwoHundredLinesScrollAndATapRedraws
   EXPECT_LT(lines.mostDelegates, kLines);
   EXPECT_LT(grid.worst(), 16.0);
   EXPECT_LT(lines.worst(), 16.0);
-  EXPECT_EQ(linesShown, kTaps);
-  EXPECT_EQ(checkedAfterFrame, kTaps);
-  EXPECT_LT(median(wall, [](const TapTimes& t) { return t.whole; }), 8.0);
+  EXPECT_EQ(jumps.linesShown, kTaps);
+  EXPECT_EQ(atEnd.linesShown, kTaps);
+  EXPECT_EQ(checkedAfterFrame, 2 * kTaps);
+  const auto whole = [](const TapTimes& t) { return t.whole; };
+  EXPECT_LT(median(jumps.wall, whole), 8.0);
+  EXPECT_LT(median(atEnd.wall, whole), 8.0);
 }

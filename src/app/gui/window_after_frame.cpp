@@ -23,12 +23,16 @@ void WindowAfterFrame::post(std::function<void()> work) {
   pending_.push_back(std::move(work));
   // A frame already synchronized may not hold what changed before this post.
   stage_.store(WaitingForSync);
-  if (swapped_ || fallback_.isActive()) return;
   QQuickWindow* window = shownWindow();
   if (!window) {
     fallback_.start(0);
     return;
   }
+  // The while without a frame counts from the latest post: work that came
+  // unseen a moment ago (nothing to draw) must not take along, at its own
+  // time-out, the work of a change whose frame is on its way.
+  fallback_.start(kNoFrameMs);
+  if (swapped_) return;
   // Both are signalled from the render thread where there is one; the
   // synchronization runs while this thread waits, so the frame it starts
   // holds every change made here before it. The work runs on this thread,
@@ -53,10 +57,10 @@ void WindowAfterFrame::post(std::function<void()> work) {
             Qt::QueuedConnection);
       },
       Qt::DirectConnection);
-  fallback_.start(kNoFrameMs);
 }
 
 void WindowAfterFrame::runPending() {
+  fallback_.stop();
   disconnect(synchronized_);
   disconnect(swapped_);
   synchronized_ = {};

@@ -16,6 +16,7 @@
 #include <qcoro/qcorotimer.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <chrono>
 #include <cstring>
@@ -48,11 +49,18 @@ QThreadPool& localDbWorker() {
   return *pool;
 }
 
+// The steps handed to the worker thread and not yet back; only the event
+// loop's thread hands steps over, so while it reads none here, none runs.
+std::atomic<int> localDbStepsOffThread{0};
+// Stamps given while a step ran there, each unlike any other.
+std::atomic<quint64> localDbStampsWhileWriting{0};
+
 // Runs `work` on the worker thread; its exception comes back to the caller.
 QCoro::Task<> localDbOffThread(std::function<void()> work) {
   auto promise = std::make_shared<QPromise<std::exception_ptr>>();
   QFuture<std::exception_ptr> future = promise->future();
   promise->start();
+  localDbStepsOffThread.fetch_add(1, std::memory_order_relaxed);
   localDbWorker().start([promise, work = std::move(work)] {
     std::exception_ptr error;
     try {
@@ -60,6 +68,8 @@ QCoro::Task<> localDbOffThread(std::function<void()> work) {
     } catch (...) {
       error = std::current_exception();
     }
+    // What the step wrote is seen by whoever then finds no step away.
+    localDbStepsOffThread.fetch_sub(1, std::memory_order_release);
     promise->addResult(error);
     promise->finish();
   });
@@ -604,6 +614,13 @@ bool LocalDB::isOpen() const { return impl_->isOpen(); }
 QString LocalDB::openPath() const { return impl_->path; }
 
 QByteArray LocalDB::changeStamp() const {
+  // The connection has no mutex of its own: while a transaction's step runs
+  // on the worker thread, its change counter is that thread's to write, and
+  // all a reader may know is that rows are being written.
+  if (localDbStepsOffThread.load(std::memory_order_acquire) > 0) {
+    return QByteArray::number(impl_->openings) + ":writing:" +
+           QByteArray::number(localDbStampsWhileWriting.fetch_add(1, std::memory_order_relaxed));
+  }
   const qint64 written = impl_->db ? sqlite3_total_changes64(impl_->db) : -1;
   return QByteArray::number(impl_->openings) + ':' + QByteArray::number(written);
 }

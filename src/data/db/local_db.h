@@ -117,7 +117,7 @@ class LocalDB {
   QString openPath() const;
   // Changes with every row that the terminal writes, and with every file it
   // opens: a reader that sees the same stamp as before knows that nothing was
-  // written in between.
+  // written in between. Read on the event loop's thread.
   QByteArray changeStamp() const;
 
   QCoro::Task<Rows> rawQuery(QString sql, Json args = Json::array());

@@ -288,6 +288,32 @@ TEST_F(LocalDbTest, FailedTransactionRollsBackEverything) {
   EXPECT_EQ(count("s_items"), 1);
 }
 
+// A reader of the stamp on the event loop while a transaction deletes a
+// whole table on the worker thread: no stamp it reads meanwhile is the one
+// from before, and once the writes are done the stamp holds still until the
+// next one.
+TEST_F(LocalDbTest, TheChangeStampMovesWhileATableIsDeletedOffTheEventLoopAndHoldsAfterwards) {
+  openWithTable();
+  Rows rows;
+  for (int i = 0; i < 20000; ++i) rows.push_back(catalogueItem(QByteArray::number(i).constData(), "Tea"));
+  run(db.insertManyBatch(QStringLiteral("s_items"), rows));
+  const QByteArray before = db.changeStamp();
+  EXPECT_EQ(db.changeStamp(), before);
+  QList<QByteArray> meanwhile;
+  QTimer reader;
+  reader.setInterval(0);
+  QObject::connect(&reader, &QTimer::timeout, [&] { meanwhile << db.changeStamp(); });
+  reader.start();
+  run(db.transaction<void>(
+      [](LocalTransaction& txn) -> QCoro::Task<> { co_await txn.deleteAllRows(QStringLiteral("s_items")); }));
+  reader.stop();
+  for (const QByteArray& stamp : std::as_const(meanwhile)) EXPECT_NE(stamp, before);
+  const QByteArray after = db.changeStamp();
+  EXPECT_NE(after, before);
+  EXPECT_EQ(db.changeStamp(), after);
+  EXPECT_EQ(count("s_items"), 0);
+}
+
 TEST_F(LocalDbTest, TransactionWithoutADatabaseFailsInsteadOfLosingTheWrite) {
   EXPECT_THROW(run(db.transaction<void>([](LocalTransaction&) -> QCoro::Task<> { co_return; })), LocalException);
 }

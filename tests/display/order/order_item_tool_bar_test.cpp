@@ -1,3 +1,5 @@
+#include <QSignalSpy>
+
 #include "core/utils/old_utils.h"
 #include "data/db/shared_db.h"
 #include "display/order/order_line_dialogs.h"
@@ -111,6 +113,13 @@ class OrderItemToolBarTest : public VelmarOrderScreenTest {
   }
   bool tapKey(const QString& name) {
     QQuickItem* found = key(name);
+    if (!found || !found->isVisible()) return false;
+    // A bar made a moment ago places its keys with the next frame; until
+    // then they all sit at its start.
+    QSignalSpy frames(&window->view(), &QQuickWindow::frameSwapped);
+    window->view().update();
+    frames.wait(1000);
+    found = key(name);
     if (!found || !found->isVisible()) return false;
     window->tap(found);
     return true;

@@ -457,6 +457,45 @@ TEST_F(VelmarOrderScreenTest, TheAllSeatsListHeadsTheCentreAndEachSeatAndTheLast
   EXPECT_EQ(expanded, (std::vector<bool>{false, false, true}));
 }
 
+// A line shows its tool bar while it is the last one; once another line
+// follows, its row folds back to its header alone, as tall as any other
+// folded line's row.
+TEST_F(VelmarOrderScreenTest, ALineThatFoldsKeepsNoRoomOfItsToolBar) {
+  openShift();
+  open();
+  openCategory(QStringLiteral("Mains"));
+  const auto rowHeight = [&](int row) {
+    QQuickItem* item = window->row(QStringLiteral("orderLines"), row);
+    return item ? item->height() : -1.0;
+  };
+  const char* const tiles[] = {"Cheeseburger", "Chicken curry", "Cheeseburger"};
+  // The line rows, in their order, and each one's height while it was the
+  // last (the list may hold course rows between them).
+  const auto lineRows = [&] {
+    std::vector<int> rows;
+    for (std::size_t i = 0; i < controller->lineRows().size(); ++i)
+      if (controller->lineRows()[i].kind == OrderLineRowKind::Line) rows.push_back(static_cast<int>(i));
+    return rows;
+  };
+  std::vector<double> expanded;
+  for (const char* tile : tiles) {
+    const std::size_t before = lineRows().size();
+    tapTile(QString::fromLatin1(tile));
+    spinUntil([&] {
+      return lineRows().size() == before + 1 && controller->lineRows()[lineRows().back()].expanded;
+    });
+    QCoreApplication::processEvents();
+    expanded.push_back(rowHeight(lineRows().back()));
+  }
+  const std::vector<int> rows = lineRows();
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_FALSE(controller->lineRows()[rows[0]].expanded);
+  EXPECT_GT(rowHeight(rows[0]), 0);
+  EXPECT_LT(rowHeight(rows[0]), expanded[0]);
+  EXPECT_EQ(rowHeight(rows[1]), rowHeight(rows[0]));
+  EXPECT_EQ(rowHeight(rows[2]), expanded[2]);
+}
+
 namespace {
 
 // A closed order opened from the order list shows the closed order view in

@@ -6,8 +6,11 @@ import Velmar.Display.Order
 // One row of a seat's line list: a line (quantity, name with its note, the
 // hand-changed price mark, amount, modifier chips, and once expanded its
 // discount and tax chips and tool bar), a seat header band or a course
-// divider.
-Item {
+// divider. The list makes a screenful of rows whenever it jumps to a new
+// line, so a row holds only what it can show: placed by hand rather than by
+// positioners, its band texts empty on a line, and an expanded line's parts
+// made when it expands.
+Rectangle {
     id: row
 
     required property int index
@@ -43,153 +46,156 @@ Item {
     property bool priceTappable: false
     signal priceTapped(string lineId)
 
+    readonly property bool line: row.kind === OrderScreenController.Line
+    readonly property bool course: row.kind === OrderScreenController.Course
+    // Where the line's header and modifier chips end; an expanded line's
+    // parts follow 4 px below, when it has any.
+    readonly property real headHeight: Math.max(name.implicitHeight, sum.implicitHeight)
+    readonly property real chipsBottom: modifiers.visible ? modifiers.y + modifiers.height : 8 + row.headHeight
+
     objectName: "orderLineRow" + row.index
-    height: row.kind === OrderScreenController.Line ? lineBody.implicitHeight + 16 : 36
+    height: !row.line ? 36 : (row.expanded && more.height > 0 ? more.y + more.height : row.chipsBottom) + 8
+    color: row.kind === OrderScreenController.SeatHeader ? KitTheme.screenColors.hairline : "transparent"
 
-    Rectangle {
-        objectName: "orderSeatHeader"
-        visible: row.kind === OrderScreenController.SeatHeader
-        anchors.fill: parent
-        color: KitTheme.screenColors.hairline
-
-        Text {
-            anchors { left: parent.left; leftMargin: 16; verticalCenter: parent.verticalCenter }
-            textFormat: Text.PlainText
-            text: row.text
-            font.pixelSize: 15
-            font.bold: true
-            color: KitTheme.colors.onSurface
-        }
+    // A seat header's or a course's caption.
+    Text {
+        visible: !row.line
+        x: row.course ? (row.width - width) / 2 : 16
+        anchors.verticalCenter: parent.verticalCenter
+        textFormat: Text.PlainText
+        text: row.line ? "" : row.text
+        font.pixelSize: row.course ? 14 : 15
+        font.weight: row.course ? Font.DemiBold : Font.Bold
+        color: KitTheme.colors.onSurface
+    }
+    Text {
+        visible: row.course
+        x: 16
+        anchors.verticalCenter: parent.verticalCenter
+        textFormat: Text.PlainText
+        text: row.course ? "\u2715" : ""
+        font.pixelSize: 14
+        color: KitTheme.screenColors.confirmDisabled
     }
 
     Item {
-        objectName: "orderCourse"
-        visible: row.kind === OrderScreenController.Course
-        anchors.fill: parent
-
-        Text {
-            anchors { left: parent.left; leftMargin: 16; verticalCenter: parent.verticalCenter }
-            textFormat: Text.PlainText
-            text: "\u2715"
-            font.pixelSize: 14
-            color: KitTheme.screenColors.confirmDisabled
-        }
-        Text {
-            anchors.centerIn: parent
-            textFormat: Text.PlainText
-            text: row.text
-            font.pixelSize: 14
-            font.weight: Font.DemiBold
-            color: KitTheme.colors.onSurface
-        }
-    }
-
-    Item {
-        visible: row.kind === OrderScreenController.Line
+        visible: row.line
         anchors.fill: parent
 
         Rectangle {
             objectName: "orderLineEdge"
-            anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
             width: 5
+            height: parent.height
             color: row.stored ? "transparent" : KitTheme.screenColors.primary
         }
+        Text {
+            id: count
+            objectName: "orderLineCount"
+            x: 16
+            y: 8
+            textFormat: Text.PlainText
+            text: row.quantity + "* "
+            font.pixelSize: 15
+            font.bold: row.expanded
+            color: KitTheme.screenColors.primary
+        }
+        Text {
+            id: name
+            objectName: "orderLineName"
+            x: count.x + count.width
+            y: 8
+            width: Math.max(0, (row.editMark ? editMark.x : sum.x) - 8 - x)
+            elide: Text.ElideRight
+            maximumLineCount: 2
+            wrapMode: Text.Wrap
+            textFormat: Text.PlainText
+            text: row.title
+            font.pixelSize: 15
+            font.bold: row.expanded
+            color: KitTheme.colors.onSurface
+        }
+        Text {
+            id: editMark
+            objectName: "orderLineEditMark"
+            visible: row.editMark
+            x: sum.x - 8 - width
+            y: 8
+            textFormat: Text.PlainText
+            text: row.editMark ? "\u270E" : ""
+            font.pixelSize: 14
+            color: KitTheme.colors.onSurfaceVariant
+        }
+        Text {
+            id: sum
+            objectName: "orderLineAmount"
+            x: row.width - 16 - width
+            y: 8
+            textFormat: Text.PlainText
+            text: row.amount
+            font.pixelSize: 15
+            color: KitTheme.colors.onSurface
+
+            MouseArea {
+                objectName: "orderLinePrice"
+                anchors { fill: parent; margins: -8 }
+                enabled: row.priceTappable
+                onClicked: row.priceTapped(row.lineId)
+            }
+        }
+        OrderLineChips {
+            id: modifiers
+            objectName: "orderLineModifiers"
+            visible: row.modifierChips.length > 0
+            x: 16
+            y: 8 + row.headHeight + 4
+            width: row.width - 32
+            texts: row.modifierChips
+            prices: row.modifierPrices
+            accented: true
+        }
         Column {
-            id: lineBody
-            anchors { left: parent.left; right: parent.right; top: parent.top; leftMargin: 16; rightMargin: 16; topMargin: 8 }
+            id: more
+            x: 16
+            y: row.chipsBottom + 4
+            width: row.width - 32
             spacing: 4
 
-            Item {
-                width: parent.width
-                height: Math.max(name.implicitHeight, sum.implicitHeight)
+            Repeater {
+                model: row.expanded && row.taxChips.length > 0 ? 1 : 0
 
-                Text {
-                    id: count
-                    objectName: "orderLineCount"
-                    anchors { left: parent.left; top: parent.top }
-                    textFormat: Text.PlainText
-                    text: row.quantity + "* "
-                    font.pixelSize: 15
-                    font.bold: row.expanded
-                    color: KitTheme.screenColors.primary
+                OrderLineChips {
+                    objectName: "orderLineTaxes"
+                    width: more.width
+                    texts: row.taxChips
                 }
-                Text {
-                    id: name
-                    objectName: "orderLineName"
-                    anchors { left: count.right; right: editMark.visible ? editMark.left : sum.left; rightMargin: 8 }
-                    elide: Text.ElideRight
-                    maximumLineCount: 2
-                    wrapMode: Text.Wrap
-                    textFormat: Text.PlainText
-                    text: row.title
-                    font.pixelSize: 15
-                    font.bold: row.expanded
-                    color: KitTheme.colors.onSurface
-                }
-                Text {
-                    id: editMark
-                    objectName: "orderLineEditMark"
-                    visible: row.editMark
-                    anchors { right: sum.left; rightMargin: 8; top: parent.top }
-                    textFormat: Text.PlainText
-                    text: "\u270E"
-                    font.pixelSize: 14
-                    color: KitTheme.colors.onSurfaceVariant
-                }
-                Text {
-                    id: sum
-                    objectName: "orderLineAmount"
-                    anchors.right: parent.right
-                    textFormat: Text.PlainText
-                    text: row.amount
-                    font.pixelSize: 15
-                    color: KitTheme.colors.onSurface
+            }
+            Repeater {
+                model: row.expanded && row.tools !== null ? 1 : 0
 
-                    MouseArea {
-                        objectName: "orderLinePrice"
-                        anchors { fill: parent; margins: -8 }
-                        enabled: row.priceTappable
-                        onClicked: row.priceTapped(row.lineId)
-                    }
+                OrderItemToolBar {
+                    objectName: "orderLineToolBar"
+                    width: more.width
+                    tools: row.tools
+                    lineId: row.lineId
+                    quantity: row.quantity
+                    plusKey: row.plusKey
+                    removeKey: row.removeKey
+                    removeIsTrash: row.removeIsTrash
+                    noteKey: row.noteKey
+                    modifyKey: row.modifyKey
+                    priorityKeys: row.priorityKeys
+                    discountKey: row.discountKey
+                    quantityEditable: row.quantityEditable
+                    weight: row.weighed
+                    priority: row.priority
+                    delayText: row.delayText
+                    printed: row.printed
                 }
-            }
-            OrderLineChips {
-                objectName: "orderLineModifiers"
-                visible: row.modifierChips.length > 0
-                width: parent.width
-                texts: row.modifierChips
-                prices: row.modifierPrices
-                accented: true
-            }
-            OrderLineChips {
-                objectName: "orderLineTaxes"
-                visible: row.expanded && row.taxChips.length > 0
-                width: parent.width
-                texts: row.taxChips
-            }
-            OrderItemToolBar {
-                objectName: "orderLineToolBar"
-                visible: row.expanded && row.tools !== null
-                width: parent.width
-                tools: row.tools
-                lineId: row.lineId
-                quantity: row.quantity
-                plusKey: row.plusKey
-                removeKey: row.removeKey
-                removeIsTrash: row.removeIsTrash
-                noteKey: row.noteKey
-                modifyKey: row.modifyKey
-                priorityKeys: row.priorityKeys
-                discountKey: row.discountKey
-                quantityEditable: row.quantityEditable
-                weight: row.weighed
-                priority: row.priority
-                delayText: row.delayText
-                printed: row.printed
             }
         }
         Rectangle {
-            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+            y: parent.height - 1
+            width: parent.width
             height: 1
             color: KitTheme.screenColors.hairline
         }
