@@ -74,16 +74,45 @@ Rectangle {
             OrderData {
                 id: panel
                 objectName: "orderPanel"
-                anchors { left: parent.left; top: appBar.bottom; bottom: parent.bottom }
+                anchors { left: parent.left; top: dravonPane.visible && screen.portrait ? dravonPane.bottom : appBar.bottom; bottom: parent.bottom }
                 width: screen.portrait ? parent.width : parent.width / 2
                 controller: screen.controller
                 portrait: screen.portrait
                 searchFocus: scanner
             }
 
+            // The Dravon layout's menu side and lines, until its own register comes.
+            Loader {
+                id: dravonPane
+                active: screen.controller.dravonMenu !== null
+                visible: active
+                anchors {
+                    left: screen.portrait ? parent.left : panel.right; right: parent.right; top: appBar.bottom
+                    bottom: screen.portrait ? undefined : parent.bottom
+                }
+                height: screen.portrait ? parent.height * 0.6 : undefined
+                sourceComponent: Item {
+                    readonly property DravonMenuController menu: screen.controller.dravonMenu as DravonMenuController
+                    DravonOrderLines {
+                        id: dravonLines
+                        visible: !screen.portrait
+                        anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
+                        width: visible ? parent.width * 0.4 : 0
+                        menu: parent.menu
+                    }
+                    DravonMenuPanel {
+                        anchors { left: dravonLines.right; right: parent.right; top: parent.top; bottom: parent.bottom }
+                        menu: parent.menu
+                    }
+                    YirvSnackBarView {
+                        snack: parent.menu.snack as YirvSnackBar
+                    }
+                }
+            }
+
             OrderGoods {
                 objectName: "orderGoods"
-                visible: !screen.portrait
+                visible: !screen.portrait && screen.controller.dravonMenu === null
                 anchors { left: panel.right; right: parent.right; top: appBar.bottom; bottom: parent.bottom }
                 controller: screen.controller
                 bordered: true

@@ -468,3 +468,5 @@ QCoro::Task<> DravonMenuController::lowerSaved(TOrder line) {
   if (alive.expired() || !granted) co_return;
   if (s_.voidLine) s_.voidLine(std::move(line));
 }
+
+QColor DravonMenuTones::tone(QRgb rgb) { return RolePalette::color(ShownColour{rgb}, ThemeFamily::yorv, true); }

@@ -150,6 +150,7 @@ struct DravonMenuServices {
   std::function<bool()> quickOrderOptions;  // "show_quick_order_options" "1"
   std::function<bool()> orderTypeChosen;
   std::function<QString(double)> formatPrice;
+  QObject* snack = nullptr;  // the snack bar `added` shows on, for the QML
   // What the modifier selector an add opens is built from.
   std::function<DravonModifierServices()> selector;
 };
@@ -177,6 +178,8 @@ class DravonMenuController : public QObject {
   Q_PROPERTY(int selectedQuantity READ selectedQuantity NOTIFY stripChanged)
   // linesChanged: rows of DravonLineRow of the current seat.
   Q_PROPERTY(QAbstractItemModel* lines READ lines CONSTANT)
+  // "Added <name>" with its UNDO; null without one.
+  Q_PROPERTY(QObject* snack READ snack CONSTANT)
 
  public:
   enum class Status { Loading, Ready };
@@ -200,6 +203,7 @@ class DravonMenuController : public QObject {
   QAbstractItemModel* searchRows() { return &searchRows_; }
   QAbstractItemModel* strip() { return &strip_; }
   QAbstractItemModel* lines() { return &lines_; }
+  QObject* snack() const { return s_.snack; }
   const std::vector<DravonCategoryRow>& categoryRows() const { return categories_.records(); }
   const std::vector<DravonEntryRow>& goodsRows() const { return goods_.records(); }
   const std::vector<DravonEntryRow>& searchRowList() const { return searchRows_.records(); }
@@ -267,4 +271,29 @@ class DravonMenuController : public QObject {
   std::vector<SItem> goodsItems_;
   std::vector<SItem> searchItems_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+// The Dravon register's own tones of its menu side, for its QML.
+class DravonMenuTones : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_SINGLETON
+  Q_PROPERTY(QColor accent READ accent CONSTANT)        // the selected tile, strip entry and quantity
+  Q_PROPERTY(QColor modifierPrice READ modifierPrice CONSTANT)
+  Q_PROPERTY(QColor tabBar READ tabBar CONSTANT)        // the selected category tab's bar
+  Q_PROPERTY(QColor met READ met CONSTANT)              // a badge or tab whose group is complete
+  Q_PROPERTY(QColor wanting READ wanting CONSTANT)      // a badge or tab still short of its minimum
+  Q_PROPERTY(QColor fire READ fire CONSTANT)
+  Q_PROPERTY(QColor ground READ ground CONSTANT)        // the light grey behind the split view
+
+ public:
+  explicit DravonMenuTones(QObject* parent = nullptr) : QObject(parent) {}
+  static QColor tone(QRgb rgb);
+  QColor accent() const { return tone(0xFF56B7E2); }
+  QColor modifierPrice() const { return tone(0xFFB1B6B8); }
+  QColor tabBar() const { return tone(0xFF2196F3); }
+  QColor met() const { return tone(0xFF5CD990); }
+  QColor wanting() const { return tone(0xFFFFB300); }
+  QColor fire() const { return tone(0xFFE53935); }
+  QColor ground() const { return tone(0xFFF2F3F5); }
 };
