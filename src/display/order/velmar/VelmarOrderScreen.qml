@@ -84,30 +84,15 @@ Rectangle {
             // The Dravon layout's menu side and lines, until its own register comes.
             Loader {
                 id: dravonPane
-                active: screen.controller.dravonMenu !== null
-                visible: active
+                visible: screen.controller.dravonMenu !== null
                 anchors {
                     left: screen.portrait ? parent.left : panel.right; right: parent.right; top: appBar.bottom
                     bottom: screen.portrait ? undefined : parent.bottom
                 }
                 height: screen.portrait ? parent.height * 0.6 : undefined
-                sourceComponent: Item {
-                    readonly property DravonMenuController menu: screen.controller.dravonMenu as DravonMenuController
-                    DravonOrderLines {
-                        id: dravonLines
-                        visible: !screen.portrait
-                        anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
-                        width: visible ? parent.width * 0.4 : 0
-                        menu: parent.menu
-                    }
-                    DravonMenuPanel {
-                        anchors { left: dravonLines.right; right: parent.right; top: parent.top; bottom: parent.bottom }
-                        menu: parent.menu
-                    }
-                    YirvSnackBarView {
-                        snack: parent.menu.snack as YirvSnackBar
-                    }
-                }
+                Component.onCompleted: if (screen.controller.dravonMenu !== null) setSource("../dravon/menu/DravonRegisterPane.qml",
+                                                             { menu: screen.controller.dravonMenu })
+                Binding { target: dravonPane.item; property: "portrait"; value: screen.portrait; when: dravonPane.item !== null }
             }
 
             OrderGoods {

@@ -30,7 +30,7 @@ Rectangle {
     Text {
         anchors { fill: parent; leftMargin: 32; rightMargin: 8 }
         verticalAlignment: Text.AlignVCenter
-        wrapMode: Text.Wrap
+        wrapMode: Text.WordWrap
         maximumLineCount: 3
         elide: Text.ElideRight
         textFormat: Text.PlainText

@@ -15,7 +15,6 @@ Rectangle {
 
     objectName: "dravonMenuPanel"
     color: DravonMenuTones.ground
-    Binding { target: panel.menu; property: "portrait"; value: panel.height > panel.width }
 
     // The search field and the display settings.
     Rectangle {
@@ -183,10 +182,15 @@ Rectangle {
         }
 
         Loader {
+            id: selectorView
             anchors.fill: parent
-            active: panel.menu.panel === DravonMenuController.ModifierSelector && panel.menu.selector !== null
-            sourceComponent: DravonModifierSelectorView {
-                selector: panel.menu.selector as DravonModifierSelector
+            readonly property QtObject shown: panel.menu.panel === DravonMenuController.ModifierSelector
+                                              ? panel.menu.selector : null
+            onShownChanged: {
+                if (selectorView.shown !== null)
+                    selectorView.setSource("../modifiers/DravonModifierSelectorView.qml", { selector: selectorView.shown });
+                else
+                    selectorView.source = "";
             }
         }
 
