@@ -2,6 +2,8 @@
 
 #include <qcoro/qcorosignal.h>
 
+#include <set>
+
 #include "core/async/guarded.h"
 #include "core/json/json.h"
 #include "core/money/decimal_extension.h"
@@ -23,18 +25,33 @@ namespace {
 
 const OrderLoaded* dravonLoaded(ScreenPorts& ports) { return ports.machine<OrderBloc>()->state().as<OrderLoaded>(); }
 
-// Sends the add and waits for the reload that reports the line it made; a
-// reload without one (the engine refused the add) ends the wait.
-QCoro::Task<std::optional<TOrder>> dravonAwaitAdded(std::shared_ptr<OrderBloc> engine, OrderEvent add) {
-  const OrderLoaded* before = engine->state().as<OrderLoaded>();
-  const std::optional<QString> previous = before && before->addedTOrder ? std::optional(before->addedTOrder->id) : std::nullopt;
+std::set<QString> dravonLineIds(const OrderLoaded* order) {
+  std::set<QString> ids;
+  if (!order) return ids;
+  for (const auto& [seat, lines] : order->tabOrders) {
+    for (const TOrder& line : lines) ids.insert(line.id);
+  }
+  return ids;
+}
+
+// Sends the add and waits for the reload that holds the line it made: the
+// one line of the item that was not there before. A few reloads without
+// one (the engine refused the add) end the wait.
+QCoro::Task<std::optional<TOrder>> dravonAwaitAdded(std::shared_ptr<OrderBloc> engine, OrderEvent add, QString itemId) {
+  const std::set<QString> before = dravonLineIds(engine->state().as<OrderLoaded>());
   engine->add(std::move(add));
-  for (int states = 0; states < 8; ++states) {
-    co_await qCoro(engine.get(), &BlocBase::stateChanged);
+  // The engine may have answered before this waits: look first, then wait.
+  for (int states = 0; states <= 8; ++states) {
+    if (states > 0) co_await qCoro(engine.get(), &BlocBase::stateChanged);
     const OrderLoaded* now = engine->state().as<OrderLoaded>();
     if (!now) continue;
-    if (now->addedTOrder && (!previous || now->addedTOrder->id != *previous)) co_return now->addedTOrder;
+    for (const auto& [seat, lines] : now->tabOrders) {
+      for (const TOrder& line : lines) {
+        if (line.itemid == itemId && !before.count(line.id)) co_return line;
+      }
+    }
   }
+  qCWarning(lcDisplayOrder) << "no line of" << itemId << "after the add";
   co_return std::nullopt;
 }
 
@@ -95,7 +112,10 @@ std::unique_ptr<QObject> makeDravonMenu(ScreenPorts& ports, QObject* page) {
   s.alert = [host](QString text) { dravonInform(host, QString(), text); };
   s.warn = [host](QString title, QString message) { dravonInform(host, title, message); };
   s.askNumber = [host](DravonNumberQuestion question) { return dravonAsk(host, std::move(question)); };
-  s.addLine = [engine](EventTOrderAdded add) { return dravonAwaitAdded(engine, OrderEvent{std::move(add)}); };
+  s.addLine = [engine](EventTOrderAdded add) {
+    const QString itemId = add.item.id;
+    return dravonAwaitAdded(engine, OrderEvent{std::move(add)}, itemId);
+  };
   s.voidLine = [page](TOrder line) {
     OrderLineTools* tools = page ? page->property("lineTools").value<OrderLineTools*>() : nullptr;
     if (!tools) return;
@@ -120,7 +140,8 @@ std::unique_ptr<QObject> makeDravonMenu(ScreenPorts& ports, QObject* page) {
       ports.machine<OrderNoteBloc>()->add(EventSetTOrderNote{std::move(lineId), std::move(note)});
     };
     m.addLine = [engine](OrderEventTOrdersAddedFromYorv add) {
-      return dravonAwaitAdded(engine, OrderEvent{std::move(add)});
+      const QString itemId = add.itemId;
+      return dravonAwaitAdded(engine, OrderEvent{std::move(add)}, itemId);
     };
     m.formatPrice = [](double amount) { return DecimalExtension::correctWithMark(amount); };
     return m;
