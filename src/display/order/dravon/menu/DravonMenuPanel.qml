@@ -161,7 +161,11 @@ Rectangle {
                         radius: 4
                         color: entry.selected ? DravonMenuTones.accent : "transparent"
                         Text {
-                            anchors.centerIn: parent
+                            anchors { fill: parent; margins: 2 }
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                            fontSizeMode: Text.HorizontalFit
+                            minimumPixelSize: 9
                             textFormat: Text.PlainText
                             font { pixelSize: 16; bold: true }
                             text: entry.label !== "" ? (entry.value > 0 ? entry.value : L10n.tr.format(entry.label))

@@ -95,8 +95,9 @@ void DravonMenuController::refresh() {
     // the goods grid keeps to the opened category.
     if (searchText_.isEmpty()) {
       for (const SItem& item : menu->items) {
-        goods.push_back({item.id, item.name,
-                         item.isgroup == QLatin1String("0") ? price(item.price) : QString(),
+        // An open price is asked at the tap: the tile shows none.
+        const bool priced = item.isgroup == QLatin1String("0") && item.price != -1;
+        goods.push_back({item.id, item.name, priced ? price(item.price) : QString(),
                          item.isgroup != QLatin1String("0")});
         goodsItems_.push_back(item);
       }
@@ -112,7 +113,7 @@ void DravonMenuController::refresh() {
     const std::vector<SItem> custom = s_.customItems ? s_.customItems() : std::vector<SItem>{};
     for (const DravonMenuRules::SearchRow& row :
          DravonMenuRules::searchRows(searchText_, portrait_, searchOpen_, mode, menu->items, custom)) {
-      search.push_back({row.item.id, row.item.name, price(row.item.price), false});
+      search.push_back({row.item.id, row.item.name, row.item.price == -1 ? QString() : price(row.item.price), false});
       searchItems_.push_back(row.item);
     }
   }
