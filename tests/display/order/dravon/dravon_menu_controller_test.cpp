@@ -10,6 +10,7 @@
 #include "display/order/dravon/menu/dravon_menu_controller.h"
 #include "display/order/dravon/modifiers/dravon_modifier_selector.h"
 #include "display/recording_access_pin.h"
+#include "display/screen_window.h"
 
 namespace {
 
@@ -409,6 +410,54 @@ TEST(DravonMenuController, CategoriesDisplayTypeAndStrip) {
   EXPECT_EQ(r.controller->selectedQuantity(), 15);
   r.controller->tapStrip(0);  // "QTY" does nothing
   EXPECT_EQ(r.controller->selectedQuantity(), 15);
+}
+
+// The panel on the kit in both orientations: the split view's categories as
+// a list beside the goods or as tabs above them, the category grid, and the
+// selector an add opens, tapped through to Done.
+TEST(DravonMenuPanelView, LaysOutByOrientationAndTapsThroughTheSelector) {
+  struct Case {
+    const char* name;
+    QSize size;
+    bool portrait;
+    const char* categories;
+    const char* hidden;
+  };
+  const Case cases[] = {
+      {"landscape", QSize(1280, 800), false, "dravonCategoryList", "dravonCategoryTabs"},
+      {"portrait", QSize(800, 1280), true, "dravonCategoryTabs", "dravonCategoryList"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DravonRegister r;
+    SItem bowls = dravonEntry(QStringLiteral("bowls"), 0, QStringLiteral("1"));
+    bowls.color_button = QStringLiteral("8E24AA");
+    r.menu.topMenuItems = {bowls};
+    r.menu.selectedMenu = bowls;
+    r.menu.items = {dravonEntry(QStringLiteral("bowl")), dravonEntry(QStringLiteral("rice"))};
+    r.modifiers[QStringLiteral("bowl")] = {dravonModifier(QStringLiteral("fries"), QStringLiteral("1"), QStringLiteral("1"))};
+    r.controller->setPortrait(c.portrait);
+    r.controller->refresh();
+    ScreenWindow window("qrc:/qt/qml/Velmar/Display/Order/dravon/menu/DravonMenuPanel.qml", QStringLiteral("menu"),
+                        r.controller.get(), c.size);
+    ASSERT_TRUE(window.loaded());
+    EXPECT_TRUE(window.shows(QString::fromLatin1(c.categories)));
+    EXPECT_FALSE(window.shows(QString::fromLatin1(c.hidden)));
+    EXPECT_TRUE(window.shows(QStringLiteral("dravonSplitGoodsTile")));
+
+    ASSERT_TRUE(window.tap(QStringLiteral("dravonSplitGoodsTile")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.shows(QStringLiteral("dravonModifierSelector")); }, 5000));
+    EXPECT_EQ(r.selector()->buttonsPerRow(), c.portrait ? 2 : 3);
+    ASSERT_TRUE(window.tap(QStringLiteral("dravonModifierButton")));
+    ASSERT_TRUE(window.tap(QStringLiteral("dravonModifierDone")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !r.yorvAdds.empty(); }, 5000));
+    EXPECT_EQ(r.yorvAdds.front().selection.entries().size(), 1u);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.shows(QStringLiteral("dravonSplitView")); }, 5000));
+
+    r.controller->chooseDisplayType(static_cast<int>(RegisterDisplayType::category));
+    EXPECT_TRUE(window.shows(QStringLiteral("dravonCategoryGrid")));
+    EXPECT_TRUE(window.loaded());
+  }
 }
 
 }  // namespace

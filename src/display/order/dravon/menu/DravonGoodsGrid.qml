@@ -10,7 +10,6 @@ GridView {
 
     required property DravonMenuController menu
 
-    objectName: "dravonGoodsGrid"
     clip: true
     cellWidth: width / (grid.menu.portrait ? 2 : 3)
     cellHeight: 96
@@ -21,7 +20,7 @@ GridView {
         required property string name
         required property string priceText
         required property bool group
-        objectName: "dravonGoodsTile"
+        objectName: grid.objectName + "Tile"
         width: grid.cellWidth - 8
         height: grid.cellHeight - 8
         radius: 5

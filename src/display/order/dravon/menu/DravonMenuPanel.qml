@@ -112,6 +112,7 @@ Rectangle {
                 }
             }
             DravonGoodsGrid {
+                objectName: "dravonSplitGoods"
                 anchors {
                     left: list.right; right: parent.right; bottom: parent.bottom
                     top: tabs.bottom
@@ -180,6 +181,7 @@ Rectangle {
                 }
             }
             DravonGoodsGrid {
+                objectName: "dravonStripGoods"
                 anchors { left: parent.left; right: parent.right; top: strip.bottom; bottom: parent.bottom }
                 menu: panel.menu
             }
