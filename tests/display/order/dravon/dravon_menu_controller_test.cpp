@@ -435,18 +435,20 @@ TEST(DravonMenuPanelView, LaysOutByOrientationAndTapsThroughTheSelector) {
     r.menu.topMenuItems = {bowls};
     r.menu.selectedMenu = bowls;
     r.menu.items = {dravonEntry(QStringLiteral("bowl")), dravonEntry(QStringLiteral("rice"))};
-    r.modifiers[QStringLiteral("bowl")] = {dravonModifier(QStringLiteral("fries"), QStringLiteral("1"), QStringLiteral("1"))};
+    r.modifiers[QStringLiteral("bowl")] = {
+        dravonModifier(QStringLiteral("fries"), QStringLiteral("1"), QStringLiteral("1"))};
     r.controller->setPortrait(c.portrait);
     r.controller->refresh();
-    ScreenWindow window("qrc:/qt/qml/Velmar/Display/Order/dravon/menu/DravonMenuPanel.qml", QStringLiteral("menu"),
-                        r.controller.get(), c.size);
+    ScreenWindow window("qrc:/qt/qml/Velmar/Display/Order/dravon/menu/DravonMenuPanel.qml",
+                        QStringLiteral("menu"), r.controller.get(), c.size);
     ASSERT_TRUE(window.loaded());
     EXPECT_TRUE(window.shows(QString::fromLatin1(c.categories)));
     EXPECT_FALSE(window.shows(QString::fromLatin1(c.hidden)));
     EXPECT_TRUE(window.shows(QStringLiteral("dravonSplitGoodsTile")));
 
     ASSERT_TRUE(window.tap(QStringLiteral("dravonSplitGoodsTile")));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.shows(QStringLiteral("dravonModifierSelector")); }, 5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return window.shows(QStringLiteral("dravonModifierSelector")); }, 5000));
     EXPECT_EQ(r.selector()->buttonsPerRow(), c.portrait ? 2 : 3);
     ASSERT_TRUE(window.tap(QStringLiteral("dravonModifierButton")));
     ASSERT_TRUE(window.tap(QStringLiteral("dravonModifierDone")));

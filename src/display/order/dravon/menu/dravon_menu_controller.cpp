@@ -97,8 +97,8 @@ void DravonMenuController::refresh() {
       for (const SItem& item : menu->items) {
         // An open price is asked at the tap: the tile shows none.
         const bool priced = item.isgroup == QLatin1String("0") && item.price != -1;
-        goods.push_back({item.id, item.name, priced ? price(item.price) : QString(),
-                         item.isgroup != QLatin1String("0")});
+        goods.push_back(
+            {item.id, item.name, priced ? price(item.price) : QString(), item.isgroup != QLatin1String("0")});
         goodsItems_.push_back(item);
       }
     }
@@ -113,7 +113,8 @@ void DravonMenuController::refresh() {
     const std::vector<SItem> custom = s_.customItems ? s_.customItems() : std::vector<SItem>{};
     for (const DravonMenuRules::SearchRow& row :
          DravonMenuRules::searchRows(searchText_, portrait_, searchOpen_, mode, menu->items, custom)) {
-      search.push_back({row.item.id, row.item.name, row.item.price == -1 ? QString() : price(row.item.price), false});
+      search.push_back(
+          {row.item.id, row.item.name, row.item.price == -1 ? QString() : price(row.item.price), false});
       searchItems_.push_back(row.item);
     }
   }
@@ -470,4 +471,4 @@ QCoro::Task<> DravonMenuController::lowerSaved(TOrder line) {
   if (s_.voidLine) s_.voidLine(std::move(line));
 }
 
-QColor DravonMenuTones::tone(QRgb rgb) { return RolePalette::color(ShownColour{rgb}, ThemeFamily::yorv, true); }
+QColor DravonMenuTones::tone(ColorRole role) { return RolePalette::color(role, ThemeFamily::yorv, true); }

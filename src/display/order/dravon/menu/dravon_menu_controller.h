@@ -32,6 +32,7 @@
 #include "domain/order/order_events.h"
 #include "domain/order/order_states.h"
 #include "ui_kit/record_list_model.h"
+#include "ui_kit/theme/color_role.h"
 
 class AccessPinPort;
 class DravonModifierSelector;
@@ -278,22 +279,22 @@ class DravonMenuTones : public QObject {
   Q_OBJECT
   QML_ELEMENT
   QML_SINGLETON
-  Q_PROPERTY(QColor accent READ accent CONSTANT)        // the selected tile, strip entry and quantity
+  Q_PROPERTY(QColor accent READ accent CONSTANT)  // the selected tile, strip entry and quantity
   Q_PROPERTY(QColor modifierPrice READ modifierPrice CONSTANT)
-  Q_PROPERTY(QColor tabBar READ tabBar CONSTANT)        // the selected category tab's bar
-  Q_PROPERTY(QColor met READ met CONSTANT)              // a badge or tab whose group is complete
-  Q_PROPERTY(QColor wanting READ wanting CONSTANT)      // a badge or tab still short of its minimum
+  Q_PROPERTY(QColor tabBar READ tabBar CONSTANT)    // the selected category tab's bar
+  Q_PROPERTY(QColor met READ met CONSTANT)          // a badge or tab whose group is complete
+  Q_PROPERTY(QColor wanting READ wanting CONSTANT)  // a badge or tab still short of its minimum
   Q_PROPERTY(QColor fire READ fire CONSTANT)
-  Q_PROPERTY(QColor ground READ ground CONSTANT)        // the light grey behind the split view
+  Q_PROPERTY(QColor ground READ ground CONSTANT)  // the light grey behind the split view
 
  public:
   explicit DravonMenuTones(QObject* parent = nullptr) : QObject(parent) {}
-  static QColor tone(QRgb rgb);
-  QColor accent() const { return tone(0xFF56B7E2); }
-  QColor modifierPrice() const { return tone(0xFFB1B6B8); }
-  QColor tabBar() const { return tone(0xFF2196F3); }
-  QColor met() const { return tone(0xFF5CD990); }
-  QColor wanting() const { return tone(0xFFFFB300); }
-  QColor fire() const { return tone(0xFFE53935); }
-  QColor ground() const { return tone(0xFFF2F3F5); }
+  static QColor tone(ColorRole role);
+  QColor accent() const { return tone(ColorRole::dravonAccent); }
+  QColor modifierPrice() const { return tone(ColorRole::dravonMuted); }
+  QColor tabBar() const { return tone(ColorRole::categoryFallback); }
+  QColor met() const { return tone(ColorRole::dravonReady); }
+  QColor wanting() const { return tone(ColorRole::dravonWanting); }
+  QColor fire() const { return tone(ColorRole::dravonFire); }
+  QColor ground() const { return tone(ColorRole::dravonGround); }
 };

@@ -23,7 +23,9 @@
 
 namespace {
 
-const OrderLoaded* dravonLoaded(ScreenPorts& ports) { return ports.machine<OrderBloc>()->state().as<OrderLoaded>(); }
+const OrderLoaded* dravonLoaded(ScreenPorts& ports) {
+  return ports.machine<OrderBloc>()->state().as<OrderLoaded>();
+}
 
 std::set<QString> dravonLineIds(const OrderLoaded* order) {
   std::set<QString> ids;
@@ -37,7 +39,8 @@ std::set<QString> dravonLineIds(const OrderLoaded* order) {
 // Sends the add and waits for the reload that holds the line it made: the
 // one line of the item that was not there before. A few reloads without
 // one (the engine refused the add) end the wait.
-QCoro::Task<std::optional<TOrder>> dravonAwaitAdded(std::shared_ptr<OrderBloc> engine, OrderEvent add, QString itemId) {
+QCoro::Task<std::optional<TOrder>> dravonAwaitAdded(std::shared_ptr<OrderBloc> engine, OrderEvent add,
+                                                    QString itemId) {
   const std::set<QString> before = dravonLineIds(engine->state().as<OrderLoaded>());
   engine->add(std::move(add));
   // The engine may have answered before this waits: look first, then wait.
@@ -57,9 +60,8 @@ QCoro::Task<std::optional<TOrder>> dravonAwaitAdded(std::shared_ptr<OrderBloc> e
 
 QCoro::Task<std::optional<double>> dravonAsk(KitDialogHostLookup host, DravonNumberQuestion question) {
   auto answer = std::make_shared<std::optional<double>>();
-  auto dialog = std::make_shared<QuendaAmountDialog>(question.title, question.hint, [answer](double amount) {
-    *answer = amount;
-  });
+  auto dialog = std::make_shared<QuendaAmountDialog>(question.title, question.hint,
+                                                     [answer](double amount) { *answer = amount; });
   KitDialogHost* shown = host ? host() : nullptr;
   if (!shown || !shown->raise(dialog)) co_return std::nullopt;
   if (dialog->isOpen()) co_await qCoro(dialog.get(), &KitOverlayDialog::closed);
@@ -84,14 +86,16 @@ std::unique_ptr<QObject> makeDravonMenu(ScreenPorts& ports, QObject* page) {
       [&ports, engine](OrderEventTOrderWeightDeleted undo) {
         // A line sent or saved meanwhile is no longer the operator's to take back.
         const OrderLoaded* order = engine->state().as<OrderLoaded>();
-        if (order && DravonMenuRules::undoable(order->tabOrders, undo.lineId, undo.seatIndex)) engine->add(std::move(undo));
+        if (order && DravonMenuRules::undoable(order->tabOrders, undo.lineId, undo.seatIndex))
+          engine->add(std::move(undo));
       });
 
   DravonMenuServices s;
   s.loaded = [&ports] { return dravonLoaded(ports); };
   s.menu = [items] { return &items->state(); };
   s.customItems = [&ports] {
-    return ports.holds<OrderCustomItemBloc>() ? ports.machine<OrderCustomItemBloc>()->state().items : std::vector<SItem>{};
+    return ports.holds<OrderCustomItemBloc>() ? ports.machine<OrderCustomItemBloc>()->state().items
+                                              : std::vector<SItem>{};
   };
   s.toMenu = [items](OrderItemsEvent event) { items->add(std::move(event)); };
   s.toOrder = [engine](OrderEvent event) { engine->add(std::move(event)); };
@@ -119,13 +123,14 @@ std::unique_ptr<QObject> makeDravonMenu(ScreenPorts& ports, QObject* page) {
   s.voidLine = [page](TOrder line) {
     OrderLineTools* tools = page ? page->property("lineTools").value<OrderLineTools*>() : nullptr;
     if (!tools) return;
-    spawnGuarded([tools, line]() { return tools->voidLine(line); }, lcDisplayOrder(), QStringLiteral("DravonMenuController"),
-                 QStringLiteral("voidLine"));
+    spawnGuarded([tools, line]() { return tools->voidLine(line); }, lcDisplayOrder(),
+                 QStringLiteral("DravonMenuController"), QStringLiteral("voidLine"));
   };
   s.added = [snack](QString text, QString lineId, int seat) { snack->showFlex(text, 1080, lineId, seat); };
   s.snack = snack;
   s.quickOrderOptions = [&ports] {
-    return json::text(ports.settings().interface.orderSettings(), "show_quick_order_options") == QLatin1String("1");
+    return json::text(ports.settings().interface.orderSettings(), "show_quick_order_options") ==
+           QLatin1String("1");
   };
   s.orderTypeChosen = [&ports] { return dravonLoaded(ports) != nullptr; };
   s.formatPrice = [](double amount) { return DecimalExtension::correctWithMark(amount); };

@@ -12,8 +12,7 @@ DravonModifierSelector::DravonModifierSelector(DravonModifierServices services, 
 }
 
 QColor DravonModifierSelector::doneColor() const {
-  return RolePalette::color(ShownColour{doneReady() ? QRgb(0xFF5CD990) : QRgb(0xFFD3F4E0)}, ThemeFamily::yorv,
-                            true);
+  return RolePalette::color(doneReady() ? ColorRole::dravonReady : ColorRole::dravonReadyPale, ThemeFamily::yorv, true);
 }
 
 void DravonModifierSelector::setNote(const QString& note) {
