@@ -123,6 +123,7 @@ Rectangle {
 
         // The category grid of the display type "category".
         GridView {
+            id: categoryGrid
             objectName: "dravonCategoryGrid"
             anchors { fill: parent; margins: 8 }
             visible: panel.menu.panel === DravonMenuController.FullGrid
@@ -132,7 +133,7 @@ Rectangle {
             model: panel.menu.categories
             delegate: DravonCategoryTile {
                 required property int index
-                width: GridView.view.cellWidth - 8
+                width: categoryGrid.cellWidth - 8
                 onTapped: panel.menu.tapCategory(index, true)
             }
         }
@@ -212,7 +213,7 @@ Rectangle {
         // The search results over the panel.
         Rectangle {
             objectName: "dravonSearchList"
-            visible: panel.menu.searchRows.count > 0
+            visible: results.count > 0
             anchors { right: parent.right; top: parent.top; rightMargin: panel.menu.portrait ? 0 : 200 }
             width: panel.menu.portrait ? parent.width : Math.min(500, parent.width)
             height: Math.min(panel.menu.portrait ? 300 : 150, results.contentHeight)
