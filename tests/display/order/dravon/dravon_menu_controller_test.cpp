@@ -58,7 +58,7 @@ struct DravonRegister {
   std::map<QString, std::vector<SModifier>> modifiers;
   std::vector<std::optional<double>> answers;  // the keypad's, in turn
   std::optional<QPromise<std::optional<double>>> pendingAnswer;
-  QStringList asked, alerts, warnings, added;
+  QStringList asked, alerts, notices, warnings, added;
   std::vector<EventTOrderAdded> adds;
   std::vector<OrderEvent> toOrder;
   std::vector<OrderItemsEvent> toMenu;
@@ -95,6 +95,7 @@ struct DravonRegister {
     s.display = display;
     s.accessPin = pin;
     s.alert = [this](QString text) { alerts << text; };
+    s.notice = [this](QString text) { notices << text; };
     s.warn = [this](QString title, QString) { warnings << title; };
     s.askNumber = [this](DravonNumberQuestion q) -> QCoro::Task<std::optional<double>> {
       asked << q.title;
@@ -395,7 +396,7 @@ TEST(DravonMenuController, CategoriesDisplayTypeAndStrip) {
   r.quickOptions = true;
   const size_t before = r.toMenu.size();
   r.controller->tapCategory(0, true);
-  EXPECT_EQ(r.alerts, QStringList{dravonText(u"dravonMenuSelectOrderType")});
+  EXPECT_EQ(r.notices, QStringList{dravonText(u"dravonMenuSelectOrderType")});
   EXPECT_EQ(r.toMenu.size(), before);
   r.controller->setPortrait(true);
   r.controller->tapCategory(0, true);

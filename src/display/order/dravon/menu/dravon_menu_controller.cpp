@@ -179,7 +179,7 @@ void DravonMenuController::tapCategory(int index, bool fromGrid) {
     const bool options = s_.quickOrderOptions && s_.quickOrderOptions();
     const bool chosen = s_.orderTypeChosen && s_.orderTypeChosen();
     if (DravonMenuRules::fullGridTapRefused(portrait_, options, chosen)) {
-      if (s_.alert) s_.alert(dravonMenuText(u"dravonMenuSelectOrderType"));
+      if (s_.notice) s_.notice(dravonMenuText(u"dravonMenuSelectOrderType"));
       return;
     }
   }
@@ -471,4 +471,6 @@ QCoro::Task<> DravonMenuController::lowerSaved(TOrder line) {
   if (s_.voidLine) s_.voidLine(std::move(line));
 }
 
-QColor DravonMenuTones::tone(ColorRole role) { return RolePalette::color(role, ThemeFamily::yorv, true); }
+QColor DravonMenuTones::tone(ColorRole role) {
+  return RolePalette::color(role, ThemeFamily::yorv, true);
+}

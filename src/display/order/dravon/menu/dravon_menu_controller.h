@@ -136,6 +136,8 @@ struct DravonMenuServices {
   std::shared_ptr<RegisterDisplayScope> display;
   std::shared_ptr<AccessPinPort> accessPin;
   std::function<void(QString text)> alert;
+  // A passing message of the register's snack bar.
+  std::function<void(QString text)> notice;
   // The entry, or none when the keypad closed without one.
   std::function<QCoro::Task<std::optional<double>>(DravonNumberQuestion)> askNumber;
   // Sends the add and answers the line it made, read from the engine's

@@ -127,6 +127,7 @@ std::unique_ptr<QObject> makeDravonMenu(ScreenPorts& ports, QObject* page) {
                  QStringLiteral("DravonMenuController"), QStringLiteral("voidLine"));
   };
   s.added = [snack](QString text, QString lineId, int seat) { snack->showFlex(text, 1080, lineId, seat); };
+  s.notice = [snack](QString text) { snack->show(text, 1080); };
   s.snack = snack;
   s.quickOrderOptions = [&ports] {
     return json::text(ports.settings().interface.orderSettings(), "show_quick_order_options") ==
