@@ -132,6 +132,8 @@ class OrderScreenController : public BlocController {
   Q_PROPERTY(int badgeCount READ badgeCount NOTIFY linesShownChanged)
   // The keys of the lines' tool bars.
   Q_PROPERTY(OrderLineTools* lineTools READ lineTools CONSTANT)
+  // The Dravon layout's menu side (DravonMenuController), null elsewhere.
+  Q_PROPERTY(QObject* dravonMenu READ dravonMenu CONSTANT)
   // A line's price takes a tap: the view flag of the price-change right.
   Q_PROPERTY(bool priceTappable READ priceTappable CONSTANT)
 
@@ -195,6 +197,9 @@ class OrderScreenController : public BlocController {
   int badgeCount() const;
   DOrderType orderKind() const { return kind_; }
   OrderLineTools* lineTools() const { return lineTools_; }
+  QObject* dravonMenu() const { return dravonMenu_.get(); }
+  // Before the page's QML binds.
+  void setDravonMenu(std::unique_ptr<QObject> menu) { dravonMenu_ = std::move(menu); }
 
   // A scan of the keyboard-wedge scanner.
   Q_INVOKABLE void scanned(const QString& text);
@@ -311,4 +316,6 @@ class OrderScreenController : public BlocController {
   std::unique_ptr<VelmarClosedOrder> closedOrder_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   OrderLineTools* lineTools_ = nullptr;
+  // Last: it goes first, while what it reads of the page is still there.
+  std::unique_ptr<QObject> dravonMenu_;
 };

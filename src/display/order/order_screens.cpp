@@ -21,6 +21,7 @@
 #include "data/sources/socket/socket_client.h"
 #include "display/order/dravon/dravon_register_machines.h"
 #include "display/order/dravon/register/dravon_album_screen.h"
+#include "display/order/dravon/menu/dravon_menu_wiring.h"
 #include "display/order/employee_picker_bloc.h"
 #include "display/order/move_order_bloc.h"
 #include "display/order/order_checkout_menu.h"
@@ -579,6 +580,8 @@ void registerOrderScreens(ScreenRoutes& routes, OrderFeatureServices services) {
           return album;
         }
         auto controller = std::make_unique<OrderScreenController>(services.screen(), args);
+        if (shown.layout == EditionLayout::dravon && services.dravonMenu)
+          controller->setDravonMenu(services.dravonMenu(controller.get()));
         if (std::exchange(*backFromSplit, false))
           controller->resume();
         else
@@ -900,6 +903,7 @@ OrderFeatureServices orderFeatureServices(ScreenPorts& ports, OrderShellLinks li
         [&ports] { return std::make_shared<OrderItemsBloc>(orderItemsMachine(ports)); });
     return dravonAlbumServices(ports, std::move(items), links.popToTables, links.voidOrderPayment);
   };
+  services.dravonMenu = [&ports](QObject* page) { return makeDravonMenu(ports, page); };
   services.split = [&ports] {
     OrderSplitScreenController::Services s;
     s.confirmed = [&ports](OrderEventSplitted event) { ports.machine<OrderBloc>()->add(std::move(event)); };

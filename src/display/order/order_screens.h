@@ -34,6 +34,9 @@ struct OrderFeatureServices {
   std::function<DravonAlbumServices()> dravonAlbum;
   // The shown edition, which picks the page of the order route.
   EditionLookup edition;
+  // The Dravon register's menu side, which the main page shows in the
+  // Dravon layout in place of its own menu; owned by the page.
+  std::function<std::unique_ptr<QObject>(QObject* page)> dravonMenu;
 };
 
 // The order page ("/order"): the shown edition's screen over the order

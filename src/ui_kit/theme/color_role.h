@@ -346,6 +346,20 @@ enum class ColorRole {
   orderLineCooked,
   // The way to past records, such as the transactions' launcher tile.
   pastRecords,
+  // The Dravon register's accent: the opened category, the chosen quantity.
+  dravonAccent,
+  // The Dravon register's quiet figures, such as a modifier's price.
+  dravonMuted,
+  // A Dravon modifier group that is complete, and Done that may go ahead.
+  dravonReady,
+  // Done of the Dravon modifier selector while a group still wants picks.
+  dravonReadyPale,
+  // A Dravon modifier group still short of its minimum.
+  dravonWanting,
+  // A Dravon order line fired to the kitchen.
+  dravonFire,
+  // The light grey behind the Dravon menu.
+  dravonGround,
   // Nothing drawn.
   transparent,
 };

@@ -189,6 +189,13 @@ constexpr RolePaletteEntry kRolePaletteCommon[] = {
     {ColorRole::orderLineSaved, 0xFFFFF3E0, 0xFFFFF3E0},
     {ColorRole::orderLineInKitchen, 0xFFC2E5F2, 0xFFC2E5F2},
     {ColorRole::orderLineCooked, 0xFFCEF4AA, 0xFFCEF4AA},
+    {ColorRole::dravonAccent, 0xFF56B7E2, 0xFF56B7E2},
+    {ColorRole::dravonMuted, 0xFFB1B6B8, 0xFFB1B6B8},
+    {ColorRole::dravonReady, 0xFF5CD990, 0xFF5CD990},
+    {ColorRole::dravonReadyPale, 0xFFD3F4E0, 0xFFD3F4E0},
+    {ColorRole::dravonWanting, 0xFFFFB300, 0xFFFFB300},
+    {ColorRole::dravonFire, 0xFFE53935, 0xFFE53935},
+    {ColorRole::dravonGround, 0xFFF2F3F5, 0xFFF2F3F5},
     {ColorRole::transparent, 0x00000000, 0x00000000},
 };
 

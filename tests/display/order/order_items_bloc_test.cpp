@@ -162,13 +162,18 @@ TEST_F(OrderItemsTest, GridsAndSearchesNeverShowCustomOrModifierItemsAndCarryThe
   EXPECT_EQ(byName(grid, QStringLiteral("Chicken curry"))->stock_quantity, 5);
   EXPECT_EQ(byName(grid, QStringLiteral("Margherita pizza"))->stock_quantity, 0);
 
-  for (const char* text : {"custom", "avocado"}) {
+  // A quote is part of the text the search looks for, not of its statement.
+  for (const char* text : {"custom", "avocado", "x' OR '1'='1", "%' --"}) {
     SCOPED_TRACE(text);
     bloc->add(OrderItemsSearched{QString::fromLatin1(text)});
     settle();
     EXPECT_TRUE(bloc->state().items.empty()) << names(bloc->state().items).join(',').toStdString();
     EXPECT_TRUE(bloc->state().showSearch);
   }
+  // The same statement still finds by name after them.
+  bloc->add(OrderItemsSearched{QStringLiteral("curry")});
+  settle();
+  EXPECT_NE(byName(bloc->state().items, QStringLiteral("Chicken curry")), nullptr);
   // Searching asks the engine to recalculate after each reload.
   EXPECT_TRUE(std::any_of(sent.begin(), sent.end(), [](const OrderEvent& e) {
     const auto* reloaded = std::get_if<OrderEventReloaded>(&e);

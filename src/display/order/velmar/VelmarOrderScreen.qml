@@ -74,16 +74,30 @@ Rectangle {
             OrderData {
                 id: panel
                 objectName: "orderPanel"
-                anchors { left: parent.left; top: appBar.bottom; bottom: parent.bottom }
+                anchors { left: parent.left; top: dravonPane.visible && screen.portrait ? dravonPane.bottom : appBar.bottom; bottom: parent.bottom }
                 width: screen.portrait ? parent.width : parent.width / 2
                 controller: screen.controller
                 portrait: screen.portrait
                 searchFocus: scanner
             }
 
+            // The Dravon layout's menu side and lines, until its own register comes.
+            Loader {
+                id: dravonPane
+                visible: screen.controller.dravonMenu !== null
+                anchors {
+                    left: screen.portrait ? parent.left : panel.right; right: parent.right; top: appBar.bottom
+                    bottom: screen.portrait ? undefined : parent.bottom
+                }
+                height: screen.portrait ? parent.height * 0.6 : undefined
+                Component.onCompleted: if (screen.controller.dravonMenu !== null) setSource("../dravon/menu/DravonRegisterPane.qml",
+                                                             { menu: screen.controller.dravonMenu })
+                Binding { target: dravonPane.item; property: "portrait"; value: screen.portrait; when: dravonPane.item !== null }
+            }
+
             OrderGoods {
                 objectName: "orderGoods"
-                visible: !screen.portrait
+                visible: !screen.portrait && screen.controller.dravonMenu === null
                 anchors { left: panel.right; right: parent.right; top: appBar.bottom; bottom: parent.bottom }
                 controller: screen.controller
                 bordered: true
