@@ -14,7 +14,7 @@
 
 namespace {
 
-using Panel = DravonMenuController::Panel;
+using MenuPanel = DravonMenuController::Panel;
 
 SItem dravonEntry(const QString& id, double price = 5, QString isgroup = QStringLiteral("0")) {
   SItem item;
@@ -247,7 +247,7 @@ TEST(DravonMenuController, ModifiersOpenTheSelectorWhoseDoneGoesToItsLine) {
   r.add(dravonEntry(QStringLiteral("burger")), 2);
   ASSERT_TRUE(r.selector());
   EXPECT_EQ(r.cubit->state().mode, ModificationProduct::detailGroupProduct);
-  EXPECT_EQ(r.controller->panel(), Panel::ModifierSelector);
+  EXPECT_EQ(r.controller->panel(), MenuPanel::ModifierSelector);
   EXPECT_TRUE(r.adds.empty());
 
   r.selector()->tap(0, 0);
@@ -383,7 +383,7 @@ TEST(DravonMenuController, CategoriesDisplayTypeAndStrip) {
   ASSERT_EQ(r.controller->categoryRows().size(), 2u);
   EXPECT_EQ(r.controller->categoryRows()[1].stripe, QColor(0x21, 0x96, 0xF3));
 
-  EXPECT_EQ(r.controller->panel(), Panel::SplitView);
+  EXPECT_EQ(r.controller->panel(), MenuPanel::SplitView);
   r.controller->openFirstCategory();
   ASSERT_EQ(r.toMenu.size(), 1u);
   EXPECT_EQ(std::get<OrderItemsMenuTapped>(r.toMenu[0]).item.id, QStringLiteral("drinks"));
@@ -392,7 +392,7 @@ TEST(DravonMenuController, CategoriesDisplayTypeAndStrip) {
 
   r.controller->chooseDisplayType(static_cast<int>(RegisterDisplayType::category));
   EXPECT_EQ(r.stored, QStringLiteral("category"));
-  EXPECT_EQ(r.controller->panel(), Panel::FullGrid);
+  EXPECT_EQ(r.controller->panel(), MenuPanel::FullGrid);
   r.quickOptions = true;
   const size_t before = r.toMenu.size();
   r.controller->tapCategory(0, true);
@@ -401,7 +401,7 @@ TEST(DravonMenuController, CategoriesDisplayTypeAndStrip) {
   r.controller->setPortrait(true);
   r.controller->tapCategory(0, true);
   EXPECT_EQ(r.toMenu.size(), before + 1);
-  EXPECT_EQ(r.controller->panel(), Panel::QuantityStrip);
+  EXPECT_EQ(r.controller->panel(), MenuPanel::QuantityStrip);
 
   r.answers = {15, 120};
   r.controller->tapStrip(11);

@@ -19,7 +19,7 @@ SModifier groupModifier(const QString& id, const QString& group, const QString& 
   return m;
 }
 
-TOrder modifierLine(const QString& modifierId, double units) {
+TOrder dravonModifierLine(const QString& modifierId, double units) {
   TOrder line;
   line.id = QStringLiteral("ml-") + modifierId;
   line.itemid = modifierId;
@@ -164,7 +164,7 @@ TEST(DravonModifierModel, AnEditedLineOverItsGroupMaximumIsBroughtWithinIt) {
       groupModifier(QStringLiteral("w"), QStringLiteral("h"), QStringLiteral("0"), QStringLiteral("0"));
   TOrder line;
   line.id = QStringLiteral("l1");
-  line.modifiers = {modifierLine(QStringLiteral("x"), 3), modifierLine(QStringLiteral("y"), 1)};
+  line.modifiers = {dravonModifierLine(QStringLiteral("x"), 3), dravonModifierLine(QStringLiteral("y"), 1)};
   ModifierController model(line);
   model.load({x, y, w});
   model.tap(1, w);  // any change checks every group
@@ -189,8 +189,8 @@ TEST(DravonModifierModel, ExactlyOneActsOnTheGroupThatWentOverOne) {
   const SModifier e =
       groupModifier(QStringLiteral("e"), QStringLiteral("free"), QStringLiteral("0"), QStringLiteral("0"));
   TOrder line;
-  line.modifiers = {modifierLine(QStringLiteral("a"), 1), modifierLine(QStringLiteral("b"), 1),
-                    modifierLine(QStringLiteral("e"), 1)};
+  line.modifiers = {dravonModifierLine(QStringLiteral("a"), 1), dravonModifierLine(QStringLiteral("b"), 1),
+                    dravonModifierLine(QStringLiteral("e"), 1)};
   ModifierController model(line);
   model.load({a, b, e});
   model.plus(1, e);
@@ -256,14 +256,14 @@ TEST(DravonModifierModel, DoneMatchesAnUnsentTwinWithTheSameModifiers) {
   const Case cases[] = {
       {"same set",
        {seatLine(QStringLiteral("l1"), QStringLiteral("burger"),
-                 {modifierLine(QStringLiteral("cheese"), 1)})},
+                 {dravonModifierLine(QStringLiteral("cheese"), 1)})},
        QStringLiteral("l1")},
       {"another set", {seatLine(QStringLiteral("l1"), QStringLiteral("burger"), {})}, std::nullopt},
       {"another item",
-       {seatLine(QStringLiteral("l1"), QStringLiteral("fries"), {modifierLine(QStringLiteral("cheese"), 1)})},
+       {seatLine(QStringLiteral("l1"), QStringLiteral("fries"), {dravonModifierLine(QStringLiteral("cheese"), 1)})},
        std::nullopt},
       {"already sent",
-       {seatLine(QStringLiteral("l1"), QStringLiteral("burger"), {modifierLine(QStringLiteral("cheese"), 1)},
+       {seatLine(QStringLiteral("l1"), QStringLiteral("burger"), {dravonModifierLine(QStringLiteral("cheese"), 1)},
                  1)},
        std::nullopt},
   };
