@@ -77,6 +77,8 @@ struct OrderScreenServices {
   ClosedOrderServices closed;
   // A line's price change, from a tap on its price.
   std::function<void(TOrder line)> changePrice;
+  // The Dravon layout's dialogs, owned by the page; none in another layout.
+  std::function<QObject*(QObject* parent)> dravonDialogs;
 };
 
 // The Velmar edition's order page: a view over the order engine and the menu
@@ -132,6 +134,7 @@ class OrderScreenController : public BlocController {
   Q_PROPERTY(int badgeCount READ badgeCount NOTIFY linesShownChanged)
   // The keys of the lines' tool bars.
   Q_PROPERTY(OrderLineTools* lineTools READ lineTools CONSTANT)
+  Q_PROPERTY(QObject* dravonDialogs READ dravonDialogs CONSTANT)
   // A line's price takes a tap: the view flag of the price-change right.
   Q_PROPERTY(bool priceTappable READ priceTappable CONSTANT)
 
@@ -195,6 +198,7 @@ class OrderScreenController : public BlocController {
   int badgeCount() const;
   DOrderType orderKind() const { return kind_; }
   OrderLineTools* lineTools() const { return lineTools_; }
+  QObject* dravonDialogs() const { return dravonDialogs_; }
 
   // A scan of the keyboard-wedge scanner.
   Q_INVOKABLE void scanned(const QString& text);
@@ -311,4 +315,5 @@ class OrderScreenController : public BlocController {
   std::unique_ptr<VelmarClosedOrder> closedOrder_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   OrderLineTools* lineTools_ = nullptr;
+  QObject* dravonDialogs_ = nullptr;
 };

@@ -19,6 +19,7 @@
 #include "data/repositories/shifts_repository.h"
 #include "data/sources/remote/reports_remote_source.h"
 #include "data/sources/socket/socket_client.h"
+#include "display/order/dravon/dialogs/dravon_dialogs_screens.h"
 #include "display/order/dravon/dravon_register_machines.h"
 #include "display/order/employee_picker_bloc.h"
 #include "display/order/move_order_bloc.h"
@@ -735,6 +736,8 @@ OrderFeatureServices orderFeatureServices(ScreenPorts& ports, OrderShellLinks li
                     line]() { return OrderActionsFlows::changePrice(actions, line); },
                    lcDisplayOrder(), QStringLiteral("OrderItemPrice"), QStringLiteral("changePrice"));
     };
+    if (ports.edition().layout == EditionLayout::dravon)
+      s.dravonDialogs = [&ports](QObject* parent) { return makeDravonDialogsPort(ports, parent); };
     return s;
   };
   services.edition = ports.editionLookup();
@@ -759,6 +762,7 @@ void registerOrderMachines(ScreenMachineMakers& makers, ScreenPorts& ports) {
 
 void registerOrderScreens(ScreenRoutes& routes, ScreenPorts& ports, OrderShellLinks links) {
   registerOrderScreens(routes, orderFeatureServices(ports, std::move(links)));
+  registerDravonDialogScreens(routes, ports);
 }
 
 std::shared_ptr<VelmarCheckoutPorts> makeOrderCheckoutMenu(ScreenPorts& ports) {
