@@ -33,7 +33,7 @@ DravonDialogServices dravonDialogServices(ScreenPorts& ports) {
 }  // namespace
 
 void registerDravonDialogScreens(ScreenRoutes& routes, ScreenPorts& ports) {
-  routes.add(screenRoute<CustomItemPage>(
+  routes.attach(screenRoute<CustomItemPage>(
       "qrc:/qt/qml/Velmar/Display/Order/dravon/dialogs/DravonCustomItemScreen.qml", RecordRule::required,
       {&ApplicationRights::posOrderCustomItem}, [&ports] {
         DravonCustomItemScreen::Services s;
