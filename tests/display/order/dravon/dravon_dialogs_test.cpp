@@ -718,6 +718,9 @@ TEST(DravonDialogViews, EachDialogLaysOutAndTapsReachItsController) {
       window.tapItem(window.item("dravonDiscountKey5"));
       EXPECT_EQ(window.text("dravonDiscountEntryText"), QStringLiteral("5%"));
       window.tapItem(window.item("dravonDiscountCancel"));
+      EXPECT_TRUE(discount.isOpen()) << "the entry pad covers what is under it";
+      window.tapItem(window.item("dravonDiscountEntryCancel"));
+      window.tapItem(window.item("dravonDiscountCancel"));
       EXPECT_FALSE(discount.isOpen());
     }
     {

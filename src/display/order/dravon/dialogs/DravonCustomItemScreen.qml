@@ -52,7 +52,7 @@ Rectangle {
                 color: field.value === "" ? KitTheme.screenColors.hint : KitTheme.screenColors.onPaper
                 text: field.value === "" ? field.hint : field.value
             }
-            TapHandler { onTapped: field.tapped() }
+            MouseArea { anchors.fill: parent; onClicked: field.tapped() }
         }
         Text {
             anchors { right: parent.right; top: box.bottom; topMargin: 2 }
@@ -131,8 +131,11 @@ Rectangle {
                 name: "edit"
                 size: 26
                 color: KitTheme.screenColors.primary
+                MouseArea {
+                    anchors { fill: parent; margins: -12 }
+                    onClicked: page.controller.editName()
+                }
             }
-            TapHandler { onTapped: page.controller.editName() }
         }
         Text {
             objectName: "dravonCustomItemNameText"
@@ -170,7 +173,7 @@ Rectangle {
                 name: "close"
                 size: 36
                 color: KitTheme.screenColors.onPaper
-                TapHandler { onTapped: page.controller.closeScreen() }
+                MouseArea { anchors.fill: parent; onClicked: page.controller.closeScreen() }
             }
             Text {
                 anchors { left: cross.right; leftMargin: 16; verticalCenter: parent.verticalCenter }
@@ -273,7 +276,7 @@ Rectangle {
                 name: "close"
                 size: 32
                 color: KitTheme.screenColors.onPaper
-                TapHandler { onTapped: page.controller.closeScreen() }
+                MouseArea { anchors.fill: parent; onClicked: page.controller.closeScreen() }
             }
             Text {
                 anchors { left: portraitCross.right; leftMargin: 16; verticalCenter: parent.verticalCenter }
@@ -292,7 +295,7 @@ Rectangle {
                 font.bold: true
                 color: KitTheme.screenColors.primary
                 text: L10n.tr.format("dravonCustomItemAdd")
-                TapHandler { onTapped: page.controller.add(true) }
+                MouseArea { anchors.fill: parent; onClicked: page.controller.add(true) }
             }
             CustomLoadingIndicator {
                 anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }

@@ -31,8 +31,9 @@ Rectangle {
         color: button.ink
         text: button.text
     }
-    TapHandler {
+    MouseArea {
+        anchors.fill: parent
         enabled: button.active
-        onTapped: button.tapped()
+        onClicked: button.tapped()
     }
 }

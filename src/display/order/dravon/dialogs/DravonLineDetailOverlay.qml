@@ -16,7 +16,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         color: KitTheme.screenColors.scrim
-        TapHandler { onTapped: overlay.dialog.close() }
+        MouseArea { anchors.fill: parent; onClicked: overlay.dialog.close() }
     }
     Rectangle {
         objectName: "dravonLineDetail"
@@ -25,7 +25,7 @@ Item {
         height: pane.implicitHeight + 48
         radius: 12
         color: KitTheme.screenColors.paper
-        TapHandler {}
+        MouseArea { anchors.fill: parent }
         DravonLineDetailPane {
             id: pane
             anchors { left: parent.left; right: parent.right; top: parent.top; margins: 24 }

@@ -51,7 +51,7 @@ Item {
             size: 26
             color: KitTheme.screenColors.onPaper
         }
-        TapHandler { onTapped: round.tapped() }
+        MouseArea { anchors.fill: parent; onClicked: round.tapped() }
     }
 
     Column {
@@ -75,10 +75,11 @@ Item {
                 name: "edit"
                 size: 24
                 color: KitTheme.screenColors.primary
-            }
-            TapHandler {
-                enabled: pane.detail.canEditModifiers
-                onTapped: pane.detail.editModifiers()
+                MouseArea {
+                    anchors { fill: parent; margins: -12 }
+                    enabled: pane.detail.canEditModifiers
+                    onClicked: pane.detail.editModifiers()
+                }
             }
         }
         Text {
@@ -164,7 +165,7 @@ Item {
             font.bold: true
             color: KitTheme.screenColors.primary
             text: L10n.tr.format(pane.detail.removeDiscountShown ? "dravonDetailRemoveDiscount" : "dravonDetailAddDiscount")
-            TapHandler { onTapped: pane.detail.discountAction() }
+            MouseArea { anchors.fill: parent; onClicked: pane.detail.discountAction() }
         }
         DetailRow {
             visible: pane.detail.hasLine

@@ -16,7 +16,7 @@ Rectangle {
     z: 1000
     color: KitTheme.screenColors.paper
 
-    TapHandler {}
+    MouseArea { anchors.fill: parent }
 
     Item {
         id: header
@@ -54,7 +54,7 @@ Rectangle {
             name: "close"
             size: 36
             color: KitTheme.screenColors.onPaper
-            TapHandler { onTapped: overlay.dialog.close() }
+            MouseArea { anchors.fill: parent; onClicked: overlay.dialog.close() }
         }
     }
 
@@ -101,7 +101,7 @@ Rectangle {
                     width: ListView.view.width
                     height: 72
                     radius: 8
-                    color: lineRow.selected ? KitTheme.screenColors.chosenBand : KitTheme.screenColors.paper
+                    color: lineRow.selected ? KitTheme.screenColors.keyFace : KitTheme.screenColors.paper
                     border.width: lineRow.selected ? 3 : 2
                     border.color: lineRow.selected ? KitTheme.screenColors.primary : KitTheme.screenColors.unselected
                     VelmarCheckbox {
@@ -137,7 +137,7 @@ Rectangle {
                         color: KitTheme.screenColors.onPaper
                         text: lineRow.sum
                     }
-                    TapHandler { onTapped: overlay.dialog.toggle(lineRow.index) }
+                    MouseArea { anchors.fill: parent; onClicked: overlay.dialog.toggle(lineRow.index) }
                 }
             }
         }
@@ -181,7 +181,7 @@ Rectangle {
                         objectName: "dravonMoveSeat" + seat.index
                         anchors { fill: parent; margins: 6 }
                         radius: 10
-                        color: seat.current ? KitTheme.screenColors.lineDisabled
+                        color: seat.current ? KitTheme.screenColors.sheetButton
                                             : seat.target ? KitTheme.screenColors.primary : KitTheme.screenColors.paper
                         border.width: seat.target ? 3 : 2
                         border.color: seat.target ? KitTheme.screenColors.primary : KitTheme.screenColors.unselected
@@ -211,9 +211,10 @@ Rectangle {
                                 text: L10n.tr.format("dravonMoveCurrent")
                             }
                         }
-                        TapHandler {
+                        MouseArea {
+                            anchors.fill: parent
                             enabled: !seat.current
-                            onTapped: overlay.dialog.chooseTarget(seat.index)
+                            onClicked: overlay.dialog.chooseTarget(seat.index)
                         }
                     }
                 }

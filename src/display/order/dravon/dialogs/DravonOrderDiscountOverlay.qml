@@ -18,7 +18,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         color: KitTheme.screenColors.scrim
-        TapHandler { onTapped: overlay.dialog.close() }
+        MouseArea { anchors.fill: parent; onClicked: overlay.dialog.close() }
     }
     Rectangle {
         objectName: "dravonOrderDiscount"
@@ -27,7 +27,7 @@ Item {
         height: Math.min(content.implicitHeight + 32, overlay.height - 32)
         radius: 12
         color: KitTheme.screenColors.paper
-        TapHandler {}
+        MouseArea { anchors.fill: parent }
         Column {
             id: content
             anchors { left: parent.left; right: parent.right; top: parent.top; margins: 16 }
@@ -84,7 +84,7 @@ Item {
         anchors.fill: parent
         visible: overlay.dialog.entryOpen
         color: KitTheme.screenColors.scrim
-        TapHandler {}
+        MouseArea { anchors.fill: parent }
         Rectangle {
             anchors.centerIn: parent
             width: 420
@@ -151,7 +151,7 @@ Item {
                                 size: 26
                                 color: KitTheme.screenColors.onPaper
                             }
-                            TapHandler { onTapped: overlay.dialog.entryKey(key.modelData) }
+                            MouseArea { anchors.fill: parent; onClicked: overlay.dialog.entryKey(key.modelData) }
                         }
                     }
                 }

@@ -17,7 +17,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         color: KitTheme.screenColors.scrim
-        TapHandler { onTapped: overlay.dialog.close() }
+        MouseArea { anchors.fill: parent; onClicked: overlay.dialog.close() }
     }
     Rectangle {
         objectName: "dravonTableOptions"
@@ -26,7 +26,7 @@ Item {
         height: content.implicitHeight + 32
         radius: 12
         color: KitTheme.screenColors.paper
-        TapHandler {}
+        MouseArea { anchors.fill: parent }
         Column {
             id: content
             anchors { left: parent.left; right: parent.right; top: parent.top; margins: 16 }

@@ -41,7 +41,7 @@ Grid {
                 size: 30
                 color: KitTheme.screenColors.onPaper
             }
-            TapHandler { onTapped: pad.pressed(key.modelData) }
+            MouseArea { anchors.fill: parent; onClicked: pad.pressed(key.modelData) }
         }
     }
 }
