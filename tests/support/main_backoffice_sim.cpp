@@ -200,6 +200,15 @@ int main(int argc, char** argv) {
                                            {"percentvalue", "10"},
                                            {"usesumdiscount", "0"},
                                            {"sumvalue", "0"}}}));
+        account->putRows(QStringLiteral("t_discount_ap"),
+                         Json::array({Json{{"id", "3"},
+                                           {"idlink", ""},
+                                           {"parentid", "0"},
+                                           {"isgroup", "0"},
+                                           {"dtedit", BackOfficeAccount::now().toStdString()},
+                                           {"mark_deleted", "0"},
+                                           {"discountid", "3"},
+                                           {"apid", "1"}}}));
       }
       account->putRows(QStringLiteral("c_base_config"), rows);
     }

@@ -620,7 +620,7 @@ TEST_F(DravonCustomItemTest, AddAndCreateAnotherKeepsTheScreenAndClearsItAfterIt
   EXPECT_TRUE(page.cardPriceShown());
   type({"1", "2", "5"});
   EXPECT_EQ(page.price(), QStringLiteral("$ 1.25"));
-  page.focus(DravonCustomItemScreen::Field::quantity);
+  page.focus(DravonCustomItemScreen::Field::Quantity);
   type({"2"});
   EXPECT_EQ(page.total(), QStringLiteral("$ 2.50"));
   EXPECT_EQ(page.cardPrice(), QStringLiteral("$ 2.75"));
@@ -648,7 +648,7 @@ TEST_F(DravonCustomItemTest, AddAndCreateAnotherKeepsTheScreenAndClearsItAfterIt
 TEST_F(DravonCustomItemTest, TheChecksAndFailuresAreShownAndAddItemClosesTheScreen) {
   DravonCustomItemScreen& page = open();
   EXPECT_FALSE(page.cardPriceShown());
-  page.focus(DravonCustomItemScreen::Field::quantity);
+  page.focus(DravonCustomItemScreen::Field::Quantity);
   type({"0"});
   page.add(true);
   idle();
@@ -662,7 +662,7 @@ TEST_F(DravonCustomItemTest, TheChecksAndFailuresAreShownAndAddItemClosesTheScre
   type({"", "", ""});
   type({""});
   EXPECT_EQ(page.quantity(), QString()) << "a backspace on nothing changes nothing";
-  page.focus(DravonCustomItemScreen::Field::price);
+  page.focus(DravonCustomItemScreen::Field::Price);
   type({"9", "9"});
   page.add(true);
   idle();
@@ -766,6 +766,12 @@ TEST_F(DravonCustomItemTest, TheScreenLaysOutInBothOrientationsAndItsPadTypesInt
     EXPECT_EQ(page.price(), QStringLiteral("$ 0.12"));
     window.tapItem(inside(shown, "keyPadAltKeyBack"));
     window.tapItem(inside(shown, "keyPadAltKeyBack"));
+    window.tapItem(inside(shown, "dravonCustomItemQuantityBox"));
+    window.tapItem(inside(shown, "keyPadAltKey3"));
+    EXPECT_EQ(page.quantity(), QStringLiteral("3"));
+    EXPECT_EQ(page.price(), QString());
+    window.tapItem(inside(shown, "keyPadAltKeyBack"));
+    window.tapItem(inside(shown, "dravonCustomItemPriceBox"));
   }
 }
 

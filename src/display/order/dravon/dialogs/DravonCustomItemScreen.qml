@@ -35,6 +35,7 @@ Rectangle {
         }
         Rectangle {
             id: box
+            objectName: field.objectName + "Box"
             anchors { right: parent.right; top: parent.top }
             width: page.width * (page.portrait ? 0.4 : 0.15)
             height: 56

@@ -21,7 +21,7 @@ DravonCustomItemScreen::DravonCustomItemScreen(Services services, QObject* paren
 }
 
 void DravonCustomItemScreen::start() {
-  setStatus(Status::ready);
+  setStatus(Status::Ready);
   if (s_.dishes) s_.dishes->add(OrderCustomItemLoadEvent{});
 }
 
@@ -60,7 +60,7 @@ void DravonCustomItemScreen::focus(Field field) {
 }
 
 void DravonCustomItemScreen::key(const QString& key) {
-  if (focused_ == Field::price) {
+  if (focused_ == Field::Price) {
     price_ = moneyKey(price_, key);
   } else if (key.isEmpty()) {
     quantity_.chop(1);
@@ -85,7 +85,7 @@ void DravonCustomItemScreen::nameSaved(const QString& text) {
 }
 
 void DravonCustomItemScreen::add(bool closeOnSuccess) {
-  if (status_ == Status::opening || !s_.dishes ||
+  if (status_ == Status::Opening || !s_.dishes ||
       s_.dishes->state().status == OrderCustomItemBlocStatus::loading)
     return;
   const CustomItemChecks checks = checkCustomItem(price_, quantity_);
@@ -115,8 +115,8 @@ void DravonCustomItemScreen::closeScreen() {
 }
 
 void DravonCustomItemScreen::show(const OrderCustomItemState& state) {
-  if (status_ != Status::opening)
-    setStatus(state.status == OrderCustomItemBlocStatus::loading ? Status::busy : Status::ready);
+  if (status_ != Status::Opening)
+    setStatus(state.status == OrderCustomItemBlocStatus::loading ? Status::Busy : Status::Ready);
   switch (state.status) {
     case OrderCustomItemBlocStatus::failed:
       priceError_ = state.priceError.value_or(priceError_);

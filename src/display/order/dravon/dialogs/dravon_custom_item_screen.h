@@ -40,9 +40,9 @@ class DravonCustomItemScreen : public QObject {
   Q_PROPERTY(QString message READ message NOTIFY messageChanged)
 
  public:
-  enum class Field { price, quantity };
+  enum class Field { Price, Quantity };
   Q_ENUM(Field)
-  enum class Status { opening, ready, busy };
+  enum class Status { Opening, Ready, Busy };
   Q_ENUM(Status)
 
   static constexpr qint64 kMessageMs = 4000;
@@ -102,12 +102,12 @@ class DravonCustomItemScreen : public QObject {
   Services s_;
   QString price_;
   QString quantity_;
-  Field focused_ = Field::price;
+  Field focused_ = Field::Price;
   QString name_;
   QString priceError_;
   QString quantityError_;
   QString nameError_;
-  Status status_ = Status::opening;
+  Status status_ = Status::Opening;
   bool left_ = false;
   TimedMessage message_;
   Subscription states_;
