@@ -392,7 +392,7 @@ void registerOrderScreens(ScreenRoutes& routes, OrderFeatureServices services) {
   // page shows and is made again when it leaves, then over the order the
   // engine still holds rather than loading it anew (which would drop the
   // order's unsaved lines and the seats just chosen).
-  auto backFromSplit = std::make_shared<bool>(false);
+  auto backFromSplit = services.backToOrder;
   // The Vantor page goes while the checkout it opened shows; the page made
   // when the checkout closes sends the reload it owed.
   auto vantorReturn = std::make_shared<VantorCheckoutReturn>();
@@ -761,8 +761,10 @@ void registerOrderMachines(ScreenMachineMakers& makers, ScreenPorts& ports) {
 }
 
 void registerOrderScreens(ScreenRoutes& routes, ScreenPorts& ports, OrderShellLinks links) {
-  registerOrderScreens(routes, orderFeatureServices(ports, std::move(links)));
-  registerDravonDialogScreens(routes, ports);
+  OrderFeatureServices services = orderFeatureServices(ports, std::move(links));
+  std::shared_ptr<bool> backToOrder = services.backToOrder;
+  registerOrderScreens(routes, std::move(services));
+  registerDravonDialogScreens(routes, ports, std::move(backToOrder));
 }
 
 std::shared_ptr<VelmarCheckoutPorts> makeOrderCheckoutMenu(ScreenPorts& ports) {

@@ -3,6 +3,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <memory>
 
 #include "display/order/order_actions_flows.h"
 #include "display/order/order_checkout_menu.h"
@@ -31,6 +32,9 @@ struct OrderFeatureServices {
   std::function<VantorOrderServices()> vantor;
   // The shown edition, which picks the page of the order route.
   EditionLookup edition;
+  // True while a page the order page opened leaves: the page made then
+  // resumes the order the engine holds instead of loading it anew.
+  std::shared_ptr<bool> backToOrder = std::make_shared<bool>(false);
 };
 
 // The order page ("/order"): the shown edition's screen over the order

@@ -92,7 +92,7 @@ Rectangle {
             }
 
             DravonDialogsStrip {
-                anchors { right: parent.right; bottom: parent.bottom; margins: 16 }
+                anchors { right: parent.right; bottom: parent.bottom; margins: 16; rightMargin: screen.portrait ? 88 : 16 }
                 port: screen.controller.dravonDialogs as DravonDialogsPort
             }
 

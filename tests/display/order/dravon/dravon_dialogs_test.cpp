@@ -576,7 +576,7 @@ class DravonCustomItemTest : public OrderBlocTest {
   DravonCustomItemScreen& open(double factor = 1.0) {
     DravonCustomItemScreen::Services s;
     s.dishes = dishes;
-    s.navigator = &navigator;
+    s.leave = [this] { navigator.pop(); };
     s.dialogHost = [this] { return &host; };
     s.clock = clock;
     s.priceFactor = [factor] { return factor; };

@@ -43,7 +43,7 @@ Item {
                 objectName: "dravonCustomItemNameField"
                 width: parent.width
                 placeholderText: L10n.tr.format("dravonCustomItemTitle")
-                focus: true
+                Component.onCompleted: field.forceActiveFocus()
             }
             Row {
                 anchors.right: parent.right

@@ -270,7 +270,7 @@ Rectangle {
             id: bar
             anchors { left: parent.left; right: parent.right; top: parent.top }
             height: 64
-            color: KitTheme.screenColors.bar
+            color: KitTheme.screenColors.unselected
             KitIcon {
                 id: portraitCross
                 anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.verticalCenter }

@@ -8,7 +8,6 @@
 #include "display/order/dravon/dialogs/dravon_dialog_rules.h"
 #include "display/order/order_dialogs.h"
 #include "display/order/order_logging.h"
-#include "domain/navigation/navigator.h"
 
 using namespace DravonDialogRules;
 
@@ -50,7 +49,7 @@ void DravonCustomItemScreen::setStatus(Status status) {
 void DravonCustomItemScreen::leave() {
   if (left_) return;
   left_ = true;
-  if (s_.navigator) s_.navigator->pop();
+  if (s_.leave) s_.leave();
 }
 
 void DravonCustomItemScreen::focus(Field field) {

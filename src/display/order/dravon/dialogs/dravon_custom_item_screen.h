@@ -13,7 +13,6 @@
 #include "ui_kit/timed_message.h"
 
 class Clock;
-class Navigator;
 
 // The Dravon custom item screen: a name, a price and a quantity typed on the
 // screen's key pad, created and added to the open order by the custom-item
@@ -49,7 +48,7 @@ class DravonCustomItemScreen : public QObject {
 
   struct Services {
     std::shared_ptr<OrderCustomItemBloc> dishes;
-    Navigator* navigator = nullptr;
+    std::function<void()> leave;  // closes the screen
     KitDialogHostLookup dialogHost;
     std::shared_ptr<Clock> clock;
     std::function<double()> priceFactor;  // the venue's price increase, 1 for none

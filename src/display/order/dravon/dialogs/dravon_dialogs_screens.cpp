@@ -6,6 +6,7 @@
 #include "display/order/order_custom_item_bloc.h"
 #include "display/order/order_line_satellites.h"
 #include "display/screen_ports.h"
+#include "domain/navigation/navigator.h"
 #include "domain/navigation/screen_routes.h"
 #include "domain/navigation/work_routes.h"
 #include "domain/order/order_bloc.h"
@@ -32,13 +33,18 @@ DravonDialogServices dravonDialogServices(ScreenPorts& ports) {
 
 }  // namespace
 
-void registerDravonDialogScreens(ScreenRoutes& routes, ScreenPorts& ports) {
+void registerDravonDialogScreens(ScreenRoutes& routes, ScreenPorts& ports,
+                                 std::shared_ptr<bool> backToOrder) {
   routes.attach(screenRoute<CustomItemPage>(
       "qrc:/qt/qml/Velmar/Display/Order/dravon/dialogs/DravonCustomItemScreen.qml", RecordRule::required,
-      {&ApplicationRights::posOrderCustomItem}, [&ports] {
+      {&ApplicationRights::posOrderCustomItem}, [&ports, backToOrder] {
         DravonCustomItemScreen::Services s;
         s.dishes = ports.machine<OrderCustomItemBloc>();
-        s.navigator = &ports.navigator();
+        s.leave = [&ports, backToOrder] {
+          *backToOrder = true;
+          ports.navigator().pop();
+          *backToOrder = false;
+        };
         s.dialogHost = ports.dialogHostLookup();
         s.clock = std::shared_ptr<Clock>(std::shared_ptr<void>(), &ports.clock());
         s.priceFactor = [&ports] { return ports.settings().orderInfo.increasePriceMultiplier; };
