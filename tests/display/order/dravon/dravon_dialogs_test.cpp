@@ -742,7 +742,7 @@ TEST_F(DravonCustomItemTest, TheScreenLaysOutInBothOrientationsAndItsPadTypesInt
   DravonCustomItemScreen& page = open(1.1);
   for (const QSize size : {QSize(1280, 800), QSize(800, 1280)}) {
     SCOPED_TRACE(size.width() > size.height() ? "landscape" : "portrait");
-    ScreenWindow window("qrc:/qt/qml/Velmar/Display/Order/dravon/dialogs/DravonCustomItemScreen.qml", &page,
+    ScreenWindow window("qrc:/qt/qml/Velmar/Display/Order/dravon/dialogs/DravonCustomItemPage.qml", &page,
                         size);
     ASSERT_TRUE(window.loaded());
     QQuickItem* shown =

@@ -36,7 +36,7 @@ DravonDialogServices dravonDialogServices(ScreenPorts& ports) {
 void registerDravonDialogScreens(ScreenRoutes& routes, ScreenPorts& ports,
                                  std::shared_ptr<bool> backToOrder) {
   routes.attach(screenRoute<CustomItemPage>(
-      "qrc:/qt/qml/Velmar/Display/Order/dravon/dialogs/DravonCustomItemScreen.qml", RecordRule::required,
+      "qrc:/qt/qml/Velmar/Display/Order/dravon/dialogs/DravonCustomItemPage.qml", RecordRule::required,
       {&ApplicationRights::posOrderCustomItem}, [&ports, backToOrder] {
         DravonCustomItemScreen::Services s;
         s.dishes = ports.machine<OrderCustomItemBloc>();
