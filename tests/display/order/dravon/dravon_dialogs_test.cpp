@@ -323,6 +323,7 @@ TEST(DravonOrderDiscount, ThePresetsAndCustomEntriesSendTheirDiscountOnceTheRigh
     EXPECT_TRUE(dialog->entryOpen());
     EXPECT_TRUE(dialog->tiles()->get(3)["highlighted"].toBool());
     dialog->entryCancel();
+    EXPECT_FALSE(dialog->tiles()->get(1)["works"].toBool());
     dialog->tapTile(1);
     EXPECT_TRUE(bench.sent.empty()) << "a preset that is no number sends nothing";
     dialog->tapTile(0);

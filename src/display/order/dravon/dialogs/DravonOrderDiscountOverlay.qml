@@ -55,11 +55,13 @@ Item {
                         required property string title
                         required property string value
                         required property bool highlighted
+                        required property bool works
                         width: (grid.width - grid.spacing) / 2
                         height: 100
                         YirvDiscountSelector {
                             objectName: "dravonDiscountTile" + tile.index
                             anchors.fill: parent
+                            opacity: tile.works ? 1 : 0.5
                             title: tile.title
                             percent: tile.value
                             selected: tile.highlighted

@@ -219,9 +219,11 @@ QString DravonOrderDiscountDialog::entryTitle() const {
 
 void DravonOrderDiscountDialog::showTiles() {
   std::vector<DravonDiscountTileRow> tiles;
-  for (const SDiscount& preset : presets_) tiles.push_back({preset.name, preset.percentvalue, false});
-  tiles.push_back({dravonText(u"dravonDiscountCustomPercent"), QString(), kind_ == DiscountType::percent});
-  tiles.push_back({dravonText(u"dravonDiscountCustomAmount"), QString(), kind_ == DiscountType::cash});
+  for (const SDiscount& preset : presets_)
+    tiles.push_back({preset.name, preset.percentvalue, false, presetValue(preset.percentvalue).has_value()});
+  tiles.push_back(
+      {dravonText(u"dravonDiscountCustomPercent"), QString(), kind_ == DiscountType::percent, true});
+  tiles.push_back({dravonText(u"dravonDiscountCustomAmount"), QString(), kind_ == DiscountType::cash, true});
   tiles_.updateRecords(std::move(tiles));
 }
 

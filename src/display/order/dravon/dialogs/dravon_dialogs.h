@@ -165,10 +165,13 @@ struct DravonDiscountTileRow {
   Q_PROPERTY(QString title MEMBER title)
   Q_PROPERTY(QString value MEMBER value)
   Q_PROPERTY(bool highlighted MEMBER highlighted)
+  // False for a preset that is not a percentage above 0: it sends nothing.
+  Q_PROPERTY(bool works MEMBER works)
  public:
   QString title;
   QString value;
   bool highlighted = false;
+  bool works = true;
   bool operator==(const DravonDiscountTileRow&) const = default;
 };
 
