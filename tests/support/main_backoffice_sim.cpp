@@ -56,9 +56,9 @@ void stopOnSignals(QCoreApplication& app) {
 // The demo's own orders, which a fresh day starts with: an open one at T3
 // (2.5 portions of one dish, one of its two taxes taken off by exemption, and
 // an order discount) in a shift open since the day began, and two closed,
-// paid ones (one with voided lines), and a closed one of the day before
-// whose card payment was voided; the tests' account starts without orders or
-// shifts.
+// paid ones (one with voided lines), an open one at T2 on two guests, and a
+// closed one of the day before whose card payment was voided; the tests'
+// account starts without orders or shifts.
 void putDemoOrders(BackOfficeAccount& account) {
   // The tables show the open orders of the open shift: the day starts with
   // the shift those orders belong to.
@@ -91,7 +91,8 @@ void putDemoOrders(BackOfficeAccount& account) {
     QFile dayFile(day.filePath(name));
     if (!dayFile.open(QIODevice::ReadOnly)) continue;
     const QByteArray dayBytes = dayFile.readAll();
-    const Json rows = Json::parse(dayBytes.constData(), dayBytes.constData() + dayBytes.size(), nullptr, false);
+    const Json rows =
+        Json::parse(dayBytes.constData(), dayBytes.constData() + dayBytes.size(), nullptr, false);
     if (rows.is_array()) account.putRows(name.chopped(5), rows);
   }
   // The closed and paid orders of the day (one with voided lines), the
@@ -174,6 +175,40 @@ int main(int argc, char** argv) {
                         {"input_type", ""},
                         {"dtedit", BackOfficeAccount::now().toStdString()},
                         {"mark_deleted", "0"}});
+      }
+      // The Yorv register shows a card price and a percent preset among
+      // its order discounts.
+      if (code == QLatin1String("3")) {
+        // The sales point's own row, which the demo holds at 0.
+        rows.push_back({{"id", "8"},
+                        {"key_name", "increase_price_percent"},
+                        {"name", "increase_price_percent"},
+                        {"key_value", "4"},
+                        {"ap_id", "1"},
+                        {"wp_id", "0"},
+                        {"input_type", ""},
+                        {"dtedit", BackOfficeAccount::now().toStdString()},
+                        {"mark_deleted", "0"}});
+        account->putRows(QStringLiteral("s_discount"),
+                         Json::array({Json{{"id", "3"},
+                                           {"idlink", ""},
+                                           {"parentid", "0"},
+                                           {"isgroup", "0"},
+                                           {"name", "Happy hour"},
+                                           {"dtedit", BackOfficeAccount::now().toStdString()},
+                                           {"mark_deleted", "0"},
+                                           {"percentvalue", "10"},
+                                           {"usesumdiscount", "0"},
+                                           {"sumvalue", "0"}}}));
+        account->putRows(QStringLiteral("t_discount_ap"),
+                         Json::array({Json{{"id", "3"},
+                                           {"idlink", ""},
+                                           {"parentid", "0"},
+                                           {"isgroup", "0"},
+                                           {"dtedit", BackOfficeAccount::now().toStdString()},
+                                           {"mark_deleted", "0"},
+                                           {"discountid", "3"},
+                                           {"apid", "1"}}}));
       }
       account->putRows(QStringLiteral("c_base_config"), rows);
     }

@@ -151,6 +151,7 @@ OrderScreenController::OrderScreenController(OrderScreenServices services, Order
       kind_(args.dOrderType) {
   ++orderScreenLiveCount;
   lineTools_ = new OrderLineTools(orderScreenLineTools(s_), this);
+  if (s_.dravonDialogs) dravonDialogs_ = s_.dravonDialogs(this);
   orderStates_ = s_.order->onState([this](const OrderState& state) { listen(state); });
   itemStates_ = s_.items->onState([this](const OrderItemsState&) {
     refreshMenu();

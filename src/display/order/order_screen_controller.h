@@ -77,6 +77,8 @@ struct OrderScreenServices {
   ClosedOrderServices closed;
   // A line's price change, from a tap on its price.
   std::function<void(TOrder line)> changePrice;
+  // The Dravon layout's dialogs, owned by the page; none in another layout.
+  std::function<QObject*(QObject* parent)> dravonDialogs;
 };
 
 // The Velmar edition's order page: a view over the order engine and the menu
@@ -134,6 +136,7 @@ class OrderScreenController : public BlocController {
   Q_PROPERTY(OrderLineTools* lineTools READ lineTools CONSTANT)
   // The Dravon layout's menu side (DravonMenuController), null elsewhere.
   Q_PROPERTY(QObject* dravonMenu READ dravonMenu CONSTANT)
+  Q_PROPERTY(QObject* dravonDialogs READ dravonDialogs CONSTANT)
   // A line's price takes a tap: the view flag of the price-change right.
   Q_PROPERTY(bool priceTappable READ priceTappable CONSTANT)
 
@@ -200,6 +203,7 @@ class OrderScreenController : public BlocController {
   QObject* dravonMenu() const { return dravonMenu_.get(); }
   // Before the page's QML binds.
   void setDravonMenu(std::unique_ptr<QObject> menu) { dravonMenu_ = std::move(menu); }
+  QObject* dravonDialogs() const { return dravonDialogs_; }
 
   // A scan of the keyboard-wedge scanner.
   Q_INVOKABLE void scanned(const QString& text);
@@ -318,4 +322,5 @@ class OrderScreenController : public BlocController {
   OrderLineTools* lineTools_ = nullptr;
   // Last: it goes first, while what it reads of the page is still there.
   std::unique_ptr<QObject> dravonMenu_;
+  QObject* dravonDialogs_ = nullptr;
 };

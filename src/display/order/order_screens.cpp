@@ -19,6 +19,7 @@
 #include "data/repositories/shifts_repository.h"
 #include "data/sources/remote/reports_remote_source.h"
 #include "data/sources/socket/socket_client.h"
+#include "display/order/dravon/dialogs/dravon_dialogs_screens.h"
 #include "display/order/dravon/dravon_register_machines.h"
 #include "display/order/dravon/register/dravon_album_screen.h"
 #include "display/order/dravon/menu/dravon_menu_wiring.h"
@@ -539,7 +540,7 @@ void registerOrderScreens(ScreenRoutes& routes, OrderFeatureServices services) {
   // page shows and is made again when it leaves, then over the order the
   // engine still holds rather than loading it anew (which would drop the
   // order's unsaved lines and the seats just chosen).
-  auto backFromSplit = std::make_shared<bool>(false);
+  auto backFromSplit = services.backToOrder;
   // The Vantor page goes while the checkout it opened shows; the page made
   // when the checkout closes sends the reload it owed.
   auto vantorReturn = std::make_shared<VantorCheckoutReturn>();
@@ -893,6 +894,8 @@ OrderFeatureServices orderFeatureServices(ScreenPorts& ports, OrderShellLinks li
                     line]() { return OrderActionsFlows::changePrice(actions, line); },
                    lcDisplayOrder(), QStringLiteral("OrderItemPrice"), QStringLiteral("changePrice"));
     };
+    if (ports.edition().layout == EditionLayout::dravon)
+      s.dravonDialogs = [&ports](QObject* parent) { return makeDravonDialogsPort(ports, parent); };
     return s;
   };
   services.edition = ports.editionLookup();
@@ -922,7 +925,10 @@ void registerOrderMachines(ScreenMachineMakers& makers, ScreenPorts& ports) {
 }
 
 void registerOrderScreens(ScreenRoutes& routes, ScreenPorts& ports, OrderShellLinks links) {
-  registerOrderScreens(routes, orderFeatureServices(ports, std::move(links)));
+  OrderFeatureServices services = orderFeatureServices(ports, std::move(links));
+  std::shared_ptr<bool> backToOrder = services.backToOrder;
+  registerOrderScreens(routes, std::move(services));
+  registerDravonDialogScreens(routes, ports, std::move(backToOrder));
 }
 
 std::shared_ptr<VelmarCheckoutPorts> makeOrderCheckoutMenu(ScreenPorts& ports) {

@@ -3,6 +3,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <memory>
 
 #include "display/order/dravon/register/dravon_album_register_controller.h"
 #include "display/order/order_actions_flows.h"
@@ -37,6 +38,9 @@ struct OrderFeatureServices {
   // The Dravon register's menu side, which the main page shows in the
   // Dravon layout in place of its own menu; owned by the page.
   std::function<std::unique_ptr<QObject>(QObject* page)> dravonMenu;
+  // True while a page the order page opened leaves: the page made then
+  // resumes the order the engine holds instead of loading it anew.
+  std::shared_ptr<bool> backToOrder = std::make_shared<bool>(false);
 };
 
 // The order page ("/order"): the shown edition's screen over the order

@@ -155,6 +155,11 @@ struct YorvHelpPage {
   static constexpr const char* kRoute = "YorvHelpRoute";
   static constexpr const char* kPath = "/yorv-help";
 };
+// The Dravon register's custom item screen.
+struct CustomItemPage {
+  static constexpr const char* kRoute = "CustomItemRoute";
+  static constexpr const char* kPath = "/yorv-custom-item";
+};
 struct AiChatPage {
   static constexpr const char* kRoute = "AiChatRoute";
   static constexpr const char* kPath = "/ai-chat";

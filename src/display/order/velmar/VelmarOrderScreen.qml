@@ -105,6 +105,11 @@ Rectangle {
                 gridName: "orderGoodsGrid"
             }
 
+            DravonDialogsStrip {
+                anchors { right: parent.right; bottom: parent.bottom; margins: 16; rightMargin: screen.portrait ? 88 : 16 }
+                port: screen.controller.dravonDialogs as DravonDialogsPort
+            }
+
             Rectangle {
                 objectName: "orderLinesSwitch"
                 visible: screen.portrait

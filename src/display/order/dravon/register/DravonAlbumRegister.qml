@@ -81,6 +81,22 @@ Rectangle {
             color: KitTheme.screenColors.muted
             text: L10n.tr.format("dravonAlbumSlot", { name: slot.name })
         }
+        // The menu side draws itself: the catalogue, the quantity strip,
+        // the search results and the modifier selector by its own panel.
+        Loader {
+            id: menuView
+            anchors.fill: parent
+            readonly property DravonMenuController menu: slot.piece as DravonMenuController
+            active: menuView.menu !== null
+            Component.onCompleted: if (menuView.menu !== null)
+                menuView.setSource("../menu/DravonMenuPanel.qml", { menu: menuView.menu })
+        }
+        Loader {
+            anchors.fill: parent
+            active: menuView.menu !== null
+            Component.onCompleted: if (menuView.menu !== null)
+                setSource("../menu/DravonSnackView.qml", { menu: menuView.menu })
+        }
     }
 
     YirvLoader {
@@ -456,6 +472,8 @@ Rectangle {
             visible: page.controller.panel === DravonAlbumRegisterController.SplitView
                      || page.controller.panel === DravonAlbumRegisterController.CategoryTiles
                      || page.controller.panel === DravonAlbumRegisterController.CategoryItems
+                     || (page.controller.panel === DravonAlbumRegisterController.ModifierSelector
+                         && page.controller.menuPanel !== null)
             piece: page.controller.menuPanel
             name: L10n.tr.format("dravonAlbumRegister")
         }
@@ -470,6 +488,7 @@ Rectangle {
             objectName: "dravonSelectorSlot"
             anchors.fill: parent
             visible: page.controller.panel === DravonAlbumRegisterController.ModifierSelector
+                     && page.controller.menuPanel === null
             piece: page.controller.selectorPanel
             name: page.controller.title
         }

@@ -4,6 +4,9 @@
 #include "core/money/decimal_extension.h"
 #include "core/utils/employee_utils.h"
 #include "data/models/s_employee.h"
+#include "display/order/dravon/dialogs/dravon_dialogs_port.h"
+#include "display/order/dravon/dialogs/dravon_dialogs_screens.h"
+#include "display/order/dravon/menu/dravon_menu_wiring.h"
 #include "display/order/dravon/quick_order/quick_order_bloc.h"
 #include "display/order/dravon/register/dravon_album_void_dialog.h"
 #include "display/order/dravon/register_display_scope.h"
@@ -34,6 +37,22 @@ namespace {
 class DravonAlbumKnownParts : public DravonAlbumParts {
  public:
   explicit DravonAlbumKnownParts(ScreenPorts& ports) : ports_(ports) {}
+
+  // The menu side: the catalogue in its display type, the quantity strip,
+  // the search results and the modifier selector.
+  std::unique_ptr<QObject> menu(DravonAlbumRegisterController& page) override {
+    return makeDravonMenu(ports_, &page);
+  }
+
+  bool openOrderDiscount(const OrderLoaded&, std::function<void(OrderEvent)>) override {
+    dialogs()->orderDiscount();
+    return true;
+  }
+  bool openSeatOptions(int, int) override { return dialogs()->tableOptions(); }
+  bool openCustomItem() override {
+    dialogs()->customItem();
+    return true;
+  }
 
   bool openNote(const QString& note, std::function<void(QString)> saved) override {
     return raise(std::make_shared<OrderLineNoteDialog>(note, std::move(saved)));
@@ -70,12 +89,20 @@ class DravonAlbumKnownParts : public DravonAlbumParts {
   }
 
  private:
+  // The discount, table options, line detail and custom item dialogs of
+  // this page, made on first use.
+  DravonDialogsPort* dialogs() {
+    if (!dialogs_) dialogs_.reset(makeDravonDialogsPort(ports_, nullptr));
+    return static_cast<DravonDialogsPort*>(dialogs_.get());
+  }
+
   bool raise(std::shared_ptr<KitOverlayDialog> dialog) {
     KitDialogHost* host = ports_.dialogHost();
     return host && host->raise(std::move(dialog));
   }
 
   ScreenPorts& ports_;
+  std::unique_ptr<QObject> dialogs_;
 };
 
 }  // namespace

@@ -1,0 +1,41 @@
+#include "display/order/dravon/dialogs/dravon_dialogs_port.h"
+
+#include "display/order/order_dialogs.h"
+#include "domain/navigation/navigator.h"
+#include "domain/navigation/work_routes.h"
+#include "domain/order/order_states.h"
+
+DravonDialogsPort::DravonDialogsPort(Services services, QObject* parent)
+    : QObject(parent), s_(std::move(services)) {}
+
+bool DravonDialogsPort::tableOptions() {
+  const OrderLoaded* order = s_.dialogs.order ? s_.dialogs.order() : nullptr;
+  return order && DravonDialogs::openTableOptions(s_.dialogs, order->currentTab);
+}
+
+void DravonDialogsPort::orderDiscount() {
+  DravonDialogs::openDiscount(s_.dialogs, std::nullopt);
+}
+
+bool DravonDialogsPort::lineDetail(int seat, int position) {
+  const OrderLoaded* order = s_.dialogs.order ? s_.dialogs.order() : nullptr;
+  if (!order) return false;
+  const std::optional<TOrder> line = DravonDialogRules::selectedLine(order->tabOrders, seat, position);
+  if (!line) return false;
+  return raiseOrderDialog(
+      s_.dialogs.dialogHost,
+      std::make_shared<DravonLineDetailDialog>(s_.dialogs, s_.detail, seat, position, *line, line->price),
+      "the line detail");
+}
+
+bool DravonDialogsPort::lastLineDetail() {
+  const OrderLoaded* order = s_.dialogs.order ? s_.dialogs.order() : nullptr;
+  if (!order) return false;
+  const auto seat = order->tabOrders.find(order->currentTab);
+  if (seat == order->tabOrders.end() || seat->second.empty()) return false;
+  return lineDetail(order->currentTab, static_cast<int>(seat->second.size()) - 1);
+}
+
+void DravonDialogsPort::customItem() {
+  if (s_.navigator) s_.navigator->push(CustomItemPage{});
+}
