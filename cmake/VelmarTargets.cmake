@@ -30,6 +30,28 @@ set(VELMAR_TEST_PCH_HEADERS
   <gmock/gmock.h>
 )
 
+# The screens (each display feature's module), the shell's root view and its
+# GUI-free half (registry, routes, start-up) are built at -O1 with a low
+# inlining threshold: their controllers and state machines answer a tap, a
+# reply or a timer, never a loop over thousands of rows, yet they were half
+# of a Release build's compile time, most of it the optimizer inlining the
+# blocs' event variants, nlohmann::json and coroutines into every handler
+# (a large settings batch: 61 s at -O2, 49 s at -O1, 40 s with the lower
+# threshold). The engines, data, server, printing and the component kit they
+# call keep -O2. A -O1 source loads the -O2 precompiled header: clang only
+# refuses one built with optimization off when the source has it on, or the
+# reverse.
+set(VELMAR_DISPLAY_OPTIMIZE "-O1;SHELL:-mllvm -inline-threshold=25" CACHE STRING
+  "Optimization flags of the screens and the shell in Release builds")
+function(velmar_display_optimization target)
+  if(NOT CMAKE_BUILD_TYPE STREQUAL "Release" OR NOT VELMAR_OPTIMIZE STREQUAL "-O2")
+    return()
+  endif()
+  if(target MATCHES "^velmar_display_" OR target STREQUAL "velmar_shell" OR target STREQUAL "velmar_app")
+    target_compile_options(${target} PRIVATE ${VELMAR_DISPLAY_OPTIMIZE})
+  endif()
+endfunction()
+
 # Three precompiled headers in all: velmar_core's, reused by the libraries and
 # programs of the terminal, velmar_test_support's own, and velmar_test_pch's,
 # reused by every program that links the test support. Each is over 100 MB, and one per program can
@@ -52,6 +74,7 @@ function(velmar_target_defaults target)
   if(qml_uri)
     set_target_properties(${target} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS "--only-bytecode")
   endif()
+  velmar_display_optimization(${target})
   if(NOT VELMAR_PCH)
     return()
   endif()

@@ -9,12 +9,14 @@
 #include <optional>
 #include <stdexcept>
 #include <type_traits>
+#include <typeinfo>
 #include <variant>
 #include <vector>
 
 #include <qcoro/qcorotask.h>
 
 #include "core/bloc/bloc_base.h"
+#include "core/bloc/bloc_scheduling.h"
 #include "core/clock.h"
 #include "core/errors/exception_utils.h"
 
@@ -52,10 +54,9 @@ class ListenerList {
 // that resumes after its bloc was destroyed finds it intact, sees the bloc
 // closed and changes nothing.
 template <typename State, typename Effect>
-struct Core {
-  Core(State initial, BlocBase* bloc) : current(std::make_shared<const State>(std::move(initial))), owner(bloc) {}
-
-  bool closed() const { return owner == nullptr; }
+struct Core : CoreBase {
+  Core(State initial, BlocBase* bloc)
+      : CoreBase(bloc), current(std::make_shared<const State>(std::move(initial))) {}
 
   void setState(State next) {
     if constexpr (std::equality_comparable<State>) {
@@ -83,8 +84,6 @@ struct Core {
   // a reference kept across two emissions is not valid.
   std::shared_ptr<const State> current;
   std::shared_ptr<const State> previous;
-  BlocBase* owner;  // null once the bloc is closed or destroyed
-  QString blocName;
   std::uint64_t version = 0;
   ListenerList<State> stateListeners;
   ListenerList<Effect> effectListeners;
@@ -102,6 +101,20 @@ struct AlternativeIndex<E, std::variant<Ts...>> {
     (void)((std::is_same_v<E, Ts> ? false : (++index, true)) && ...);
     return index;
   }();
+};
+
+// The type of the variant's alternative at an index, for the message of an
+// event nobody handles (a table, where std::visit would instantiate a
+// function per alternative in every source that adds an event).
+template <typename Variant>
+struct AlternativeTypes;
+
+template <typename... Ts>
+struct AlternativeTypes<std::variant<Ts...>> {
+  static const std::type_info& at(std::size_t index) {
+    static const std::type_info* const types[] = {&typeid(Ts)...};
+    return *types[index];
+  }
 };
 
 }  // namespace bloc_detail
@@ -161,16 +174,17 @@ class Bloc : public BlocBase {
   void add(Event event) {
     const auto& handler = handlers_[event.index()];
     if (!handler) {
-      const QString type = std::visit([](const auto& e) { return typeName(typeid(e)); }, event);
+      const QString type = typeName(bloc_detail::AlternativeTypes<Event>::at(event.index()));
       throw std::logic_error(QStringLiteral("%1 has no handler for %2: register one with on<%2>()")
                                  .arg(name(), type)
                                  .toStdString());
     }
     if (isClosed()) return;
     if (core_->blocName.isEmpty()) core_->blocName = name();
-    dispatch(core_, handler, std::move(event));
+    // Boxed: the scheduler is compiled once for every bloc type
+    // (bloc_scheduling.cpp) and never sees the variant.
+    bloc_detail::dispatch(core_, handler, std::make_shared<const Event>(std::move(event)));
   }
-
   void close() override {
     core_->owner = nullptr;
     for (const auto& handler : handlers_) {
@@ -197,11 +211,17 @@ class Bloc : public BlocBase {
                                  .arg(name(), typeName(typeid(E)))
                                  .toStdString());
     }
-    slot = std::make_shared<Handler>();
+    slot = std::make_shared<bloc_detail::ScheduledHandler>();
     slot->transformer = transformer;
     slot->name = typeName(typeid(E));
-    slot->run = [handler = std::move(handler)](const Event& event, Emit& emitter) -> QCoro::Task<> {
-      return std::invoke(handler, std::get<E>(event), emitter);
+    // The emitter lives on the heap for as long as the run: the handler's
+    // coroutine frame refers to it.
+    slot->start = [core = core_, handler = std::move(handler)](
+                      const std::shared_ptr<const bloc_detail::HandlerSlot>& self, const void* event,
+                      std::uint64_t generation) {
+      auto emitter = std::make_shared<Emit>(core, self, generation);
+      QCoro::Task<> task = std::invoke(handler, std::get<E>(*static_cast<const Event*>(event)), *emitter);
+      return bloc_detail::ScheduledHandler::Run{std::move(emitter), std::move(task)};
     };
   }
 
@@ -214,82 +234,7 @@ class Bloc : public BlocBase {
 
  private:
   using Core = bloc_detail::Core<State, Effect>;
-  using Kind = EventTransformer::Kind;
-
-  struct Handler : bloc_detail::HandlerSlot {
-    std::function<QCoro::Task<>(const Event&, Emit&)> run;
-    std::deque<Event> queue;
-  };
-
-  // The scheduling below is static on purpose: a run holds the shared core
-  // and handler, never the bloc, so it may finish after the bloc is gone.
-  static void dispatch(std::shared_ptr<Core> core, std::shared_ptr<Handler> handler, Event event) {
-    switch (handler->transformer.kind) {
-      case Kind::Concurrent:
-        execute(std::move(core), handler, std::move(event), handler->generation);
-        return;
-      case Kind::Sequential:
-        if (handler->busy) {
-          handler->queue.push_back(std::move(event));
-          return;
-        }
-        drain(std::move(core), std::move(handler), std::move(event));
-        return;
-      case Kind::Droppable:
-        if (handler->running > 0) return;
-        execute(std::move(core), handler, std::move(event), handler->generation);
-        return;
-      case Kind::Restartable: {
-        const std::uint64_t generation = ++handler->generation;
-        execute(std::move(core), std::move(handler), std::move(event), generation);
-        return;
-      }
-      case Kind::Debounced: {
-        const std::uint64_t ticket = ++handler->ticket;
-        debounce(std::move(core), std::move(handler), std::move(event), ticket);
-        return;
-      }
-    }
-  }
-
-  static QCoro::Task<> execute(std::shared_ptr<Core> core, std::shared_ptr<Handler> handler, Event event,
-                               std::uint64_t generation) {
-    ++handler->running;
-    std::exception_ptr error;
-    {
-      Emit emitter(core, handler, generation);
-      try {
-        co_await handler->run(event, emitter);
-      } catch (...) {
-        error = std::current_exception();
-      }
-    }
-    --handler->running;
-    if (error) co_await ExceptionUtils::logRuntime(error, QString(), core->blocName, handler->name);
-  }
-
-  static QCoro::Task<> drain(std::shared_ptr<Core> core, std::shared_ptr<Handler> handler, Event first) {
-    handler->busy = true;
-    std::optional<Event> next(std::move(first));
-    while (next) {
-      co_await execute(core, handler, std::move(*next), handler->generation);
-      next.reset();
-      if (!handler->queue.empty()) {
-        next.emplace(std::move(handler->queue.front()));
-        handler->queue.pop_front();
-      }
-    }
-    handler->busy = false;
-  }
-
-  static QCoro::Task<> debounce(std::shared_ptr<Core> core, std::shared_ptr<Handler> handler, Event event,
-                                std::uint64_t ticket) {
-    co_await Clock::instance().sleep(handler->transformer.ms);
-    if (core->closed() || ticket != handler->ticket) co_return;
-    const std::uint64_t generation = ++handler->generation;
-    co_await execute(std::move(core), std::move(handler), std::move(event), generation);
-  }
 
   std::shared_ptr<Core> core_;
-  std::vector<std::shared_ptr<Handler>> handlers_;  // by the event's alternative index
+  std::vector<std::shared_ptr<bloc_detail::ScheduledHandler>> handlers_;  // by the event's alternative index
 };
