@@ -52,6 +52,8 @@ Rectangle {
     }
     TapHandler {
         enabled: button.enabled
+        // The tap is the button's alone, never also a tap on what lies below.
+        gesturePolicy: TapHandler.ReleaseWithinBounds
         onTapped: {
             const action = button.tapAction;
             if (typeof action === "function")

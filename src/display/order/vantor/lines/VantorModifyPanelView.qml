@@ -16,6 +16,14 @@ Rectangle {
 
     color: KitTheme.screenColors.darkGround
 
+    // The panel lies over the goods: a tap on it never reaches the goods'
+    // tiles or their header's buttons underneath.
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.AllButtons
+        onWheel: (wheel) => wheel.accepted = true
+    }
+
     component Tile: Rectangle {
         id: tile
         property string label
