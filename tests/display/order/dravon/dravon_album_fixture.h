@@ -45,8 +45,12 @@ class RecordingAlbumParts : public DravonAlbumParts {
     asked << QStringLiteral("discount");
     return true;
   }
+  std::unique_ptr<QObject> productDetail(DravonAlbumRegisterController& page) override {
+    return detailPiece ? detailPiece(page) : nullptr;
+  }
   QStringList asked;
   std::function<void(QString)> voidNote;
+  std::function<std::unique_ptr<QObject>(DravonAlbumRegisterController&)> detailPiece;
 };
 
 // The album register over the real order engine on the simulated back

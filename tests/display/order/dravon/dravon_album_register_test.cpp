@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "display/order/dravon/dialogs/dravon_dialogs_port.h"
+#include "display/order/dravon/register/dravon_album_screen.h"
 #include "display/order/dravon/register/dravon_album_void_dialog.h"
+#include "domain/rights/application_rights.h"
 
 namespace {
 
@@ -188,3 +191,78 @@ TEST_F(DravonAlbumRegisterTest, VoidQuestionNeedsANote) {
 }
 
 }  // namespace
+
+namespace {
+
+// The line detail's port over the test's engine, with the page's links.
+std::unique_ptr<QObject> albumDetailOverEngine(DravonAlbumRegisterController& page, OrderBloc* engine,
+                                               KitDialogHostLookup host) {
+  return dravonAlbumLineDetail(page, [engine, host](DravonLineDetail::Links links) {
+    DravonDialogsPort::Services s;
+    s.dialogs.order = [engine] { return engine->state().as<OrderLoaded>(); };
+    s.dialogs.engine = engine;
+    s.dialogs.toOrder = [engine](OrderEvent event) { engine->add(std::move(event)); };
+    s.dialogs.dialogHost = host;
+    s.detail = std::move(links);
+    return new DravonDialogsPort(std::move(s));
+  });
+}
+
+}  // namespace
+
+// Each tapped line shows in the detail slot; the detail's edit and close
+// hand the panel back, and the menu side's void of a saved line finds the
+// page's line tools.
+TEST_F(DravonAlbumRegisterTest, ATappedLineShowsInTheDetailSlotAndItsActionsReachThePage) {
+  parts->detailPiece = [this](DravonAlbumRegisterController& page) {
+    return albumDetailOverEngine(page, engine.get(), [this]() -> KitDialogHost* { return host.get(); });
+  };
+  open(tableOrder());
+  addLine(QStringLiteral("2013"));
+  addLine(QStringLiteral("2013"));
+  auto* port = qobject_cast<DravonDialogsPort*>(controller->detailPanel());
+  ASSERT_NE(port, nullptr);
+  EXPECT_EQ(port->detail(), nullptr);
+  QQuickItem* detailSlot = window->item(QStringLiteral("dravonDetailSlot"));
+  ASSERT_NE(detailSlot, nullptr);
+  auto* slotView = detailSlot->findChild<QQuickItem*>(QStringLiteral("dravonLineDetailView"));
+  ASSERT_NE(slotView, nullptr);
+
+  std::vector<int> lineRows;
+  const auto* model = static_cast<RecordListModel<DravonAlbumListRow>*>(controller->rows());
+  for (int i = 0; i < model->rowCount(); ++i) {
+    if (model->records().at(static_cast<size_t>(i)).kind == 2) lineRows.push_back(i);
+  }
+  ASSERT_EQ(lineRows.size(), 2u);
+  // The second line first, then the first: the detail follows each tap.
+  for (int row : {lineRows[1], lineRows[0]}) {
+    SCOPED_TRACE(row);
+    const QString lineId = model->records().at(static_cast<size_t>(row)).lineId;
+    controller->tapLine(row);
+    EXPECT_EQ(controller->panel(), DravonAlbumRegisterController::Panel::ProductDetail);
+    ASSERT_NE(port->detail(), nullptr);
+    ASSERT_TRUE(port->detail()->line());
+    EXPECT_EQ(port->detail()->line()->id, lineId);
+    spinUntil([&] { return slotView->property("item").value<QQuickItem*>() != nullptr; });
+    EXPECT_NE(slotView->property("item").value<QQuickItem*>(), nullptr);
+  }
+  EXPECT_TRUE(port->detail()->canEditModifiers());
+  EXPECT_TRUE(port->detail()->canRefire());
+  // Without a menu side the edit has no selector to open: the detail closes.
+  port->detail()->editModifiers();
+  EXPECT_NE(controller->panel(), DravonAlbumRegisterController::Panel::ProductDetail);
+  EXPECT_EQ(port->detail(), nullptr);
+
+  auto* tools = controller->property("lineTools").value<OrderLineTools*>();
+  ASSERT_NE(tools, nullptr);
+  const bool mayRemove = ApplicationRights::posOrderAllowRemoveItems.view;
+  ApplicationRights::posOrderAllowRemoveItems.view = true;
+  TOrder saved = engine->state().as<OrderLoaded>()->tOrders.front();
+  saved.isDisabled = true;
+  QCoro::waitFor(tools->voidLine(saved));
+  ApplicationRights::posOrderAllowRemoveItems.view = mayRemove;
+  // The order here is unsaved: the void refuses with the page's engine in view.
+  ASSERT_NE(lastDialog<KitAlertDialog>(), nullptr);
+  EXPECT_EQ(lastDialog<KitAlertDialog>()->message(),
+            AppLocalizations::instance().text(u"tableServiceOrderIsNotSaved"));
+}

@@ -319,6 +319,41 @@ TEST(DravonMenuController, SelectorDoneWaitsForMinimumsAndEditsKeepTheLine) {
   EXPECT_FALSE(fired.refireEnabled());
 }
 
+TEST(DravonMenuController, EditingALineOpensTheSelectorOverItOrSaysItHasNoModifiers) {
+  struct Case {
+    const char* name;
+    bool withModifiers;
+    bool selectorOpen;
+  } cases[] = {
+      {"an item with modifiers edits its line", true, true},
+      {"an item without modifiers only says so", false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DravonRegister r;
+    r.menu.items = {dravonEntry(QStringLiteral("burger"), 9)};
+    if (c.withModifiers) r.modifiers[QStringLiteral("burger")] = {dravonModifier(QStringLiteral("cheese"))};
+    TOrder line = dravonOrderLine(QStringLiteral("l1"), QStringLiteral("burger"), 2);
+    TOrder chosen = dravonOrderLine(QStringLiteral("m1"), QStringLiteral("cheese"), 1);
+    line.modifiers = {chosen};
+    r.controller->editLine(line);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(r.selector() != nullptr, c.selectorOpen);
+    EXPECT_EQ(r.alerts.size(), c.selectorOpen ? 0 : 1);
+    if (!c.selectorOpen) {
+      EXPECT_NE(r.controller->panel(), MenuPanel::ModifierSelector);
+      continue;
+    }
+    // An edit, not a new line: the selector holds the line, and its refire row shows.
+    EXPECT_TRUE(r.selector()->editing());
+    EXPECT_EQ(r.controller->panel(), MenuPanel::ModifierSelector);
+    ASSERT_TRUE(r.cubit->state().tOrderEdit);
+    EXPECT_EQ(r.cubit->state().tOrderEdit->id, QStringLiteral("l1"));
+    EXPECT_EQ(r.cubit->state().modifiers.size(), 1u);
+    EXPECT_DOUBLE_EQ(r.cubit->state().quantity, 2);
+  }
+}
+
 TEST(DravonMenuController, LineQuantityLowersOnlyThroughItsChecks) {
   TOrder line = dravonOrderLine(QStringLiteral("l1"), QStringLiteral("burger"), 3);
   TOrder discounted = line;

@@ -39,3 +39,27 @@ bool DravonDialogsPort::lastLineDetail() {
 void DravonDialogsPort::customItem() {
   if (s_.navigator) s_.navigator->push(CustomItemPage{});
 }
+
+bool DravonDialogsPort::showLine(int seat, int position) {
+  const OrderLoaded* order = s_.dialogs.order ? s_.dialogs.order() : nullptr;
+  const std::optional<TOrder> line =
+      order ? DravonDialogRules::selectedLine(order->tabOrders, seat, position) : std::nullopt;
+  if (!line) {
+    clearLine();
+    return false;
+  }
+  if (detail_ && detail_->line() && detail_->line()->id == line->id) return true;
+  DravonLineDetail* previous = detail_;
+  detail_ = new DravonLineDetail(s_.dialogs, s_.detail, seat, position, *line, line->price, this);
+  emit detailChanged();
+  if (previous) previous->deleteLater();
+  return true;
+}
+
+void DravonDialogsPort::clearLine() {
+  if (!detail_) return;
+  DravonLineDetail* previous = detail_;
+  detail_ = nullptr;
+  emit detailChanged();
+  previous->deleteLater();
+}

@@ -16,6 +16,8 @@ class DravonDialogsPort : public QObject {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("Made with the register page")
+  // The line the register's detail panel shows; null while it shows none.
+  Q_PROPERTY(DravonLineDetail* detail READ detail NOTIFY detailChanged)
 
  public:
   struct Services {
@@ -35,6 +37,16 @@ class DravonDialogsPort : public QObject {
   Q_INVOKABLE bool lastLineDetail();
   Q_INVOKABLE void customItem();
 
+  DravonLineDetail* detail() const { return detail_; }
+  // The detail panel over the line at `position` of guest `seat` (another
+  // line replaces the one shown); false when the order has no such line.
+  bool showLine(int seat, int position);
+  void clearLine();
+
+ signals:
+  void detailChanged();
+
  private:
   Services s_;
+  DravonLineDetail* detail_ = nullptr;
 };

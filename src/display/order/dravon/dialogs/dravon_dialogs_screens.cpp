@@ -59,8 +59,9 @@ void registerDravonDialogScreens(ScreenRoutes& routes, ScreenPorts& ports,
       }));
 }
 
-QObject* makeDravonDialogsPort(ScreenPorts& ports, QObject* parent) {
+QObject* makeDravonDialogsPort(ScreenPorts& ports, QObject* parent, DravonLineDetail::Links detail) {
   DravonDialogsPort::Services s;
+  s.detail = std::move(detail);
   s.dialogs = dravonDialogServices(ports);
   s.navigator = &ports.navigator();
   return new DravonDialogsPort(std::move(s), parent);

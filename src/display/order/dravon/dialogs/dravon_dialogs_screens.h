@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "display/order/dravon/dialogs/dravon_dialogs.h"
+
 class ScreenPorts;
 class ScreenRoutes;
 
@@ -12,4 +14,5 @@ class ScreenRoutes;
 // page below keeps the order the engine holds, with the item just added.
 void registerDravonDialogScreens(ScreenRoutes& routes, ScreenPorts& ports, std::shared_ptr<bool> backToOrder);
 // The port of the Dravon dialogs for one register page, owned by `parent`.
-QObject* makeDravonDialogsPort(ScreenPorts& ports, QObject* parent);
+// `detail` links the line detail's close, modifier edit and refire to the page.
+QObject* makeDravonDialogsPort(ScreenPorts& ports, QObject* parent, DravonLineDetail::Links detail = {});

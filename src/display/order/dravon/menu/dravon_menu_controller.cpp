@@ -367,8 +367,43 @@ void DravonMenuController::afterAdd() {
   refresh();
 }
 
-void DravonMenuController::openSelector(const SItem& item, double quantity,
-                                        std::vector<SModifier> modifiers) {
+void DravonMenuController::editLine(const TOrder& line) {
+  spawnGuarded(
+      [this, line, alive = std::weak_ptr<bool>(alive_)]() -> QCoro::Task<> {
+        if (!alive.expired()) co_await runEdit(line);
+      },
+      lcDisplayOrder(), QStringLiteral("DravonMenuController"), QStringLiteral("editLine"));
+}
+
+QCoro::Task<> DravonMenuController::runEdit(TOrder line) {
+  std::weak_ptr<bool> alive = alive_;
+  // The catalogue's record when the menu holds it (its group decides the
+  // modifiers offered), else one made of the line.
+  SItem item;
+  item.id = line.itemid;
+  item.name = line.name;
+  item.price = line.price;
+  if (const OrderItemsState* menu = s_.menu ? s_.menu() : nullptr) {
+    for (const std::vector<SItem>* list : {&menu->items, &menu->menuCategories}) {
+      for (const SItem& known : *list) {
+        if (known.id == line.itemid) item = known;
+      }
+    }
+  }
+  std::vector<SModifier> modifiers;
+  if (s_.modifiersOf) {
+    modifiers = co_await s_.modifiersOf(item);
+    if (alive.expired()) co_return;
+  }
+  if (modifiers.empty()) {
+    if (s_.alert) s_.alert(dravonMenuText(u"dravonLineNoModifiers"));
+    co_return;
+  }
+  openSelector(item, line.quantity, std::move(modifiers), line);
+}
+
+void DravonMenuController::openSelector(const SItem& item, double quantity, std::vector<SModifier> modifiers,
+                                        std::optional<TOrder> edited) {
   if (!s_.selector) return;
   const OrderLoaded* order = s_.loaded ? s_.loaded() : nullptr;
   DravonModifierSelector::Input input;
@@ -376,6 +411,7 @@ void DravonMenuController::openSelector(const SItem& item, double quantity,
   input.quantity = quantity;
   input.seat = order ? order->currentTab : 0;
   input.modifiers = std::move(modifiers);
+  input.edited = edited;
   closeSelector();
   selector_ = std::make_unique<DravonModifierSelector>(s_.selector(), std::move(input));
   selector_->setPortrait(portrait_);
@@ -395,7 +431,7 @@ void DravonMenuController::openSelector(const SItem& item, double quantity,
   });
   if (s_.cubit)
     s_.cubit->setProductModificationValue(ModificationProduct::detailGroupProduct, item, item.price, quantity,
-                                          {}, std::nullopt);
+                                          edited ? edited->modifiers : std::vector<TOrder>{}, edited);
   afterAdd();
 }
 

@@ -231,6 +231,9 @@ class DravonMenuController : public QObject {
   Q_INVOKABLE void tapLineQuantity(const QString& lineId);
   Q_INVOKABLE void chooseDisplayType(int type);
   Q_INVOKABLE void back();
+  // The modifier selector over a line already on the order: its modifiers
+  // and note change in place, and a saved line may be refired there.
+  void editLine(const TOrder& line);
 
   // The steps of a tapped entry; a tap while one runs is ignored.
   QCoro::Task<> add(SItem item, double quantity);
@@ -253,7 +256,9 @@ class DravonMenuController : public QObject {
   QCoro::Task<> askLineQuantity(TOrder line);
   void afterAdd();
   void showAdded(const QString& name, const QString& lineId);
-  void openSelector(const SItem& item, double quantity, std::vector<SModifier> modifiers);
+  void openSelector(const SItem& item, double quantity, std::vector<SModifier> modifiers,
+                    std::optional<TOrder> edited = std::nullopt);
+  QCoro::Task<> runEdit(TOrder line);
   void closeSelector();
   QCoro::Task<> lowerSaved(TOrder line);
   void rebuildStrip();

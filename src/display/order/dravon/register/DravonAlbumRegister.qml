@@ -97,6 +97,23 @@ Rectangle {
             Component.onCompleted: if (menuView.menu !== null)
                 setSource("../menu/DravonSnackView.qml", { menu: menuView.menu })
         }
+        // The line detail draws the line the page selected; another line
+        // tapped makes another detail.
+        Loader {
+            id: detailView
+            objectName: "dravonLineDetailView"
+            anchors { fill: parent; margins: 16 }
+            readonly property DravonDialogsPort port: slot.piece as DravonDialogsPort
+            readonly property DravonLineDetail shownDetail: detailView.port !== null ? detailView.port.detail : null
+            function reload() {
+                if (detailView.shownDetail === null)
+                    detailView.source = ""
+                else
+                    detailView.setSource("../dialogs/DravonLineDetailPane.qml", { detail: detailView.shownDetail })
+            }
+            onShownDetailChanged: detailView.reload()
+            Component.onCompleted: detailView.reload()
+        }
     }
 
     YirvLoader {

@@ -62,6 +62,22 @@ DravonAlbumRegisterController::DravonAlbumRegisterController(DravonAlbumServices
   if (!s_.sessionView) s_.sessionView = std::make_shared<YirvCubit>();
   snackBar_ = std::make_unique<YirvSnackBar>(
       s_.clock, [this](OrderEventTOrderWeightDeleted undo) { toOrder(std::move(undo)); });
+  {
+    OrderLineTools::Services tools = s_.lineTools;
+    std::weak_ptr<OrderBloc> engine = s_.order;
+    if (!tools.loaded)
+      tools.loaded = [engine]() -> const OrderLoaded* {
+        auto held = engine.lock();
+        return held ? held->state().as<OrderLoaded>() : nullptr;
+      };
+    if (!tools.toOrder)
+      tools.toOrder = [engine](OrderEvent event) {
+        if (auto held = engine.lock()) held->add(std::move(event));
+      };
+    if (!tools.dialogHost) tools.dialogHost = s_.dialogHost;
+    if (!tools.accessPin) tools.accessPin = s_.accessPin;
+    lineTools_ = std::make_unique<OrderLineTools>(std::move(tools));
+  }
   menu_ = s_.parts->menu(*this);
   detail_ = s_.parts->productDetail(*this);
   selector_ = s_.parts->modifierSelector(*this);
@@ -120,6 +136,8 @@ void DravonAlbumRegisterController::start() {
   }
   if (s_.loadItemsQuantitySettings) s_.loadItemsQuantitySettings();
   if (s_.loadCustomItem) s_.loadCustomItem();
+  // The void of a saved line asks its reason from this list.
+  if (s_.loadReasons) s_.loadReasons();
   if (s_.quickOrder) s_.quickOrder->add(QuickOrderLoadSettings{});
   // The checkout engine carries the stored order's payments, which the
   // void and the split read; loaded once per opening.
@@ -733,11 +751,22 @@ void DravonAlbumRegisterController::tapLine(int row) {
   const auto seat = state->tabOrders.find(r.seat);
   if (seat == state->tabOrders.end() || r.position >= static_cast<int>(seat->second.size())) return;
   const TOrder line = seat->second.at(static_cast<size_t>(r.position));
+  selectedSeat_ = r.seat;
+  selectedPosition_ = r.position;
   if (s_.items) s_.items->add(OrderItemsTabUpdated{r.position});
   toOrder(OrderEventTabUpdated{r.seat});
   const std::vector<SItem> catalogue = s_.items ? s_.items->state().items : std::vector<SItem>{};
   view_->setProductItemValues({}, line, catalogue, QString::number(state->dOrder.subtotal, 'f', 2), line.name,
                               line.price, line.quantity, state->dOrder.totalsum);
+}
+
+void DravonAlbumRegisterController::closeLineDetail() {
+  if (view_->state().mode == ModificationProduct::detailProduct)
+    view_->setModificationYirvItemProduct(ModificationProduct::off);
+}
+
+void DravonAlbumRegisterController::refireLine(const TOrder& line) {
+  if (line.isDisabled) toOrder(OrderEventTapOnFire{line.id, -1});
 }
 
 // --- the table bar ---

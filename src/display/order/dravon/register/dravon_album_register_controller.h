@@ -40,6 +40,7 @@
 #include "core/layout/edition/edition.h"
 #include "display/order/dravon/register/dravon_album_rules.h"
 #include "display/order/order_items_bloc.h"
+#include "display/order/order_line_tools.h"
 #include "display/order/order_screen_rules.h"
 #include "display/order/order_screen_shell.h"
 #include "domain/navigation/order_routes.h"
@@ -204,6 +205,8 @@ struct DravonAlbumServices {
   // The reload button's pull of the table plan; answers once it has run.
   std::function<QCoro::Task<>()> syncTables;
   std::shared_ptr<DravonAlbumParts> parts;
+  // The void of a saved line the menu side lowers, with its count and reason.
+  OrderLineTools::Services lineTools;
 };
 
 class DravonAlbumRegisterController : public BlocController {
@@ -250,6 +253,8 @@ class DravonAlbumRegisterController : public BlocController {
   Q_PROPERTY(QObject* detailPanel READ detailPanel CONSTANT)
   Q_PROPERTY(QObject* selectorPanel READ selectorPanel CONSTANT)
   Q_PROPERTY(QObject* searchPanel READ searchPanel CONSTANT)
+  // The saved line's void the menu side hands on.
+  Q_PROPERTY(OrderLineTools* lineTools READ lineTools CONSTANT)
 
  public:
   enum class Status { Loading, Progress, Order };
@@ -299,6 +304,14 @@ class DravonAlbumRegisterController : public BlocController {
   QObject* detailPanel() const { return detail_.get(); }
   QObject* selectorPanel() const { return selector_.get(); }
   QObject* searchPanel() const { return search_.get(); }
+  OrderLineTools* lineTools() const { return lineTools_.get(); }
+  // The guest and position of the line last tapped, which the detail shows.
+  int selectedSeat() const { return selectedSeat_; }
+  int selectedPosition() const { return selectedPosition_; }
+  // The detail panel gives way to the catalogue.
+  void closeLineDetail();
+  // A saved line goes to the kitchen again.
+  void refireLine(const TOrder& line);
 
   const OrderLoaded* loaded() const;
   std::optional<DOrderType> chosenKind() const { return chosen_; }
@@ -405,6 +418,9 @@ class DravonAlbumRegisterController : public BlocController {
   std::unique_ptr<QObject> detail_;
   std::unique_ptr<QObject> selector_;
   std::unique_ptr<QObject> search_;
+  std::unique_ptr<OrderLineTools> lineTools_;
+  int selectedSeat_ = -1;
+  int selectedPosition_ = -1;
   Subscription orderStates_;
   Subscription checkoutStates_;
   Subscription quickStates_;

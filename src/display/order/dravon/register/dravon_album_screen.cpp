@@ -1,11 +1,14 @@
 #include "display/order/dravon/register/dravon_album_screen.h"
 
+#include <QPointer>
+
 #include "core/async/guarded.h"
 #include "core/money/decimal_extension.h"
 #include "core/utils/employee_utils.h"
 #include "data/models/s_employee.h"
 #include "display/order/dravon/dialogs/dravon_dialogs_port.h"
 #include "display/order/dravon/dialogs/dravon_dialogs_screens.h"
+#include "display/order/dravon/menu/dravon_menu_controller.h"
 #include "display/order/dravon/menu/dravon_menu_wiring.h"
 #include "display/order/dravon/quick_order/quick_order_bloc.h"
 #include "display/order/dravon/register/dravon_album_void_dialog.h"
@@ -20,11 +23,13 @@
 #include "display/order/order_line_dialogs.h"
 #include "display/order/order_line_satellites.h"
 #include "display/order/order_logging.h"
+#include "display/order/order_reasons_bloc.h"
 #include "display/screen_ports.h"
 #include "domain/checkout/new_order_checkout_bloc.h"
 #include "domain/navigation/navigator.h"
 #include "domain/order/order_bloc.h"
 #include "domain/order/order_operation_ports.h"
+#include "domain/order/stop_list_bloc.h"
 #include "domain/usecases/orders/order_use_cases.h"
 #include "domain/usecases/settings/get_local_settings.h"
 #include "domain/usecases/sync/sync_table.h"
@@ -42,6 +47,15 @@ class DravonAlbumKnownParts : public DravonAlbumParts {
   // the search results and the modifier selector.
   std::unique_ptr<QObject> menu(DravonAlbumRegisterController& page) override {
     return makeDravonMenu(ports_, &page);
+  }
+
+  // The detail panel over the line the page selected; its edit opens the
+  // menu side's modifier selector over the line, its refire sends the line
+  // to the kitchen again.
+  std::unique_ptr<QObject> productDetail(DravonAlbumRegisterController& page) override {
+    return dravonAlbumLineDetail(page, [this](DravonLineDetail::Links links) {
+      return static_cast<DravonDialogsPort*>(makeDravonDialogsPort(ports_, nullptr, std::move(links)));
+    });
   }
 
   bool openOrderDiscount(const OrderLoaded&, std::function<void(OrderEvent)>) override {
@@ -106,6 +120,35 @@ class DravonAlbumKnownParts : public DravonAlbumParts {
 };
 
 }  // namespace
+
+std::unique_ptr<QObject> dravonAlbumLineDetail(
+    DravonAlbumRegisterController& page,
+    std::function<DravonDialogsPort*(DravonLineDetail::Links)> makePort) {
+  QPointer<DravonAlbumRegisterController> shown(&page);
+  DravonLineDetail::Links links;
+  links.close = [shown] {
+    if (shown) shown->closeLineDetail();
+  };
+  links.editModifiers = [shown](const TOrder& line) {
+    if (!shown) return;
+    auto* menu = qobject_cast<DravonMenuController*>(shown->menuPanel());
+    shown->closeLineDetail();
+    if (menu) menu->editLine(line);
+  };
+  links.refire = [shown](const TOrder& line) {
+    if (shown) shown->refireLine(line);
+  };
+  DravonDialogsPort* port = makePort ? makePort(std::move(links)) : nullptr;
+  if (!port) return nullptr;
+  QObject::connect(&page, &DravonAlbumRegisterController::frameChanged, port, [shown, port] {
+    if (!shown) return;
+    if (shown->panel() == DravonAlbumRegisterController::Panel::ProductDetail)
+      port->showLine(shown->selectedSeat(), shown->selectedPosition());
+    else
+      port->clearLine();
+  });
+  return std::unique_ptr<QObject>(port);
+}
 
 DravonAlbumServices dravonAlbumServices(
     ScreenPorts& ports, std::shared_ptr<OrderItemsBloc> items, std::function<QCoro::Task<>()> popToTables,
@@ -177,6 +220,25 @@ DravonAlbumServices dravonAlbumServices(
   };
   s.syncTables = [&ports]() -> QCoro::Task<> {
     co_await ports.use<SyncTable>()->handle(QStringLiteral("s_objects"));
+  };
+  s.loadReasons = [&ports] {
+    ports.machine<OrderReasonsBloc>(ScreenPorts::Scope::device)->add(OrderReasonsLoadEvent{});
+  };
+  s.lineTools.incrementLine = [&ports](QString lineId, double step) {
+    ports.machine<TOrderBloc>()->add(TOrderIncremented{std::move(lineId), step});
+  };
+  s.lineTools.setNote = [&ports](QString lineId, QString note) {
+    ports.machine<OrderNoteBloc>()->add(EventSetTOrderNote{std::move(lineId), std::move(note)});
+  };
+  s.lineTools.countedItem = [&ports](QString itemId) -> QCoro::Task<bool> {
+    const std::optional<SStopList> row = co_await ports.use<GetLocalStopList>()->handle(std::move(itemId));
+    co_return row && row->stock_quantity.has_value();
+  };
+  s.lineTools.returnToStock = [&ports](TOrder line) -> QCoro::Task<> {
+    co_await ports.machine<StopListBloc>()->onReturnToStopList(std::move(line));
+  };
+  s.lineTools.reasons = [&ports] {
+    return ports.machine<OrderReasonsBloc>(ScreenPorts::Scope::device)->state().notes;
   };
   s.parts = std::make_shared<DravonAlbumKnownParts>(ports);
   return s;

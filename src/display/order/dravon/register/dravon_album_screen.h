@@ -3,8 +3,10 @@
 #include <functional>
 #include <memory>
 
+#include "display/order/dravon/dialogs/dravon_dialogs.h"
 #include "display/order/dravon/register/dravon_album_register_controller.h"
 
+class DravonDialogsPort;
 class ScreenPorts;
 
 // What the Dravon album register is built from in the terminal: the
@@ -14,3 +16,9 @@ class ScreenPorts;
 DravonAlbumServices dravonAlbumServices(
     ScreenPorts& ports, std::shared_ptr<OrderItemsBloc> items, std::function<QCoro::Task<>()> popToTables,
     std::function<QCoro::Task<>(AOrder order, TOrderPriceType payment, QString note)> voidPayment);
+
+// The page's detail panel: the dialogs port `makePort` builds with the
+// links given (close, the menu side's modifier edit, refire), following the
+// line the page selects while the detail shows.
+std::unique_ptr<QObject> dravonAlbumLineDetail(
+    DravonAlbumRegisterController& page, std::function<DravonDialogsPort*(DravonLineDetail::Links)> makePort);
