@@ -68,6 +68,7 @@ struct DravonRegister {
   QStringList voided;
   std::optional<QString> stored;
   bool quickOptions = false;
+  bool keepQuantity = false;
   std::shared_ptr<YirvCubit> cubit = std::make_shared<YirvCubit>();
   std::shared_ptr<RecordingAccessPin> pin = std::make_shared<RecordingAccessPin>();
   std::shared_ptr<RegisterDisplayScope> display;
@@ -112,6 +113,7 @@ struct DravonRegister {
     s.voidLine = [this](TOrder line) { voided << line.id; };
     s.added = [this](QString text, QString lineId, int) { added << text + QLatin1Char('/') + lineId; };
     s.quickOrderOptions = [this] { return quickOptions; };
+    s.keepQuantity = [this] { return keepQuantity; };
     s.orderTypeChosen = [] { return false; };
     s.selector = [this] {
       DravonModifierServices m;
@@ -236,6 +238,12 @@ TEST(DravonMenuController, PortraitTellsOfTheAddedLineAndTheStripResets) {
   r.controller->setPortrait(false);
   r.add(dravonEntry(QStringLiteral("tea")));
   EXPECT_EQ(r.added.size(), 1);  // landscape shows the line in its list instead
+
+  // A workplace that keeps the quantity leaves the chosen preset for the next add.
+  r.keepQuantity = true;
+  r.controller->tapStrip(4);
+  r.add(dravonEntry(QStringLiteral("juice")), 4);
+  EXPECT_EQ(r.controller->selectedQuantity(), 4);
 }
 
 TEST(DravonMenuController, ModifiersOpenTheSelectorWhoseDoneGoesToItsLine) {

@@ -27,6 +27,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include "core/bloc/bloc_base.h"
 #include "display/order/dravon/menu/dravon_menu_rules.h"
 #include "display/order/order_items_bloc.h"
 #include "domain/order/order_events.h"
@@ -218,6 +219,8 @@ class DravonMenuController : public QObject {
   void setSearchOpen(bool open);
   int selectedQuantity() const { return selectedQuantity_; }
   bool busy() const { return busy_; }
+  // Holds a subscription for as long as the menu side lives.
+  void keep(Subscription subscription) { subscriptions_.push_back(std::move(subscription)); }
 
   // The engine's, the menu's or the view state's news: the rows again.
   Q_INVOKABLE void refresh();
@@ -273,6 +276,7 @@ class DravonMenuController : public QObject {
   RecordListModel<DravonLineRow> lines_;
   std::vector<SItem> goodsItems_;
   std::vector<SItem> searchItems_;
+  std::vector<Subscription> subscriptions_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
