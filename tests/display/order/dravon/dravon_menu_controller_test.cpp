@@ -421,6 +421,40 @@ TEST(DravonMenuController, CategoriesDisplayTypeAndStrip) {
   EXPECT_EQ(r.controller->selectedQuantity(), 15);
 }
 
+TEST(DravonMenuController, SearchListFollowsTheMenuMachinesText) {
+  DravonRegister r;
+  r.menu.items = {dravonEntry(QStringLiteral("pizza"))};
+  // Typed into the register's own search field: the menu machine holds it.
+  r.menu.searchText = QStringLiteral("pizza");
+  r.controller->refresh();
+  EXPECT_EQ(r.controller->searchText(), QStringLiteral("pizza"));
+  ASSERT_EQ(r.controller->searchRowList().size(), 1u);
+  EXPECT_TRUE(r.controller->goodsRows().empty());  // the list shows them over the menu
+  // Under an opened category the list is not shown: the grid shows the results.
+  r.cubit->setModificationYirvItemProduct(ModificationProduct::homeGroup);
+  r.controller->refresh();
+  EXPECT_TRUE(r.controller->searchRowList().empty());
+  EXPECT_EQ(r.controller->goodsRows().size(), 1u);
+  r.cubit->setModificationYirvItemProduct(ModificationProduct::off);
+
+  // Typed here faster than the machine answers: an older state does not take
+  // the newer text back, and the machine's answer to it changes nothing.
+  r.controller->setSearchText(QStringLiteral("b"));
+  r.controller->setSearchText(QStringLiteral("bu"));
+  r.menu.searchText = QStringLiteral("b");
+  r.controller->refresh();
+  EXPECT_EQ(r.controller->searchText(), QStringLiteral("bu"));
+  r.menu.searchText = QStringLiteral("bu");
+  r.controller->refresh();
+  EXPECT_EQ(r.controller->searchText(), QStringLiteral("bu"));
+
+  // Cleared in the register's field: the list goes.
+  r.menu.searchText.clear();
+  r.controller->refresh();
+  EXPECT_TRUE(r.controller->searchText().isEmpty());
+  EXPECT_TRUE(r.controller->searchRowList().empty());
+}
+
 // The panel on the kit in both orientations: the split view's categories as
 // a list beside the goods or as tabs above them, the category grid, and the
 // selector an add opens, tapped through to Done.

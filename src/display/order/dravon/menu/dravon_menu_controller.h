@@ -260,6 +260,7 @@ class DravonMenuController : public QObject {
   void closeSelector();
   QCoro::Task<> lowerSaved(TOrder line);
   void rebuildStrip();
+  void followMenuSearch(const QString& menuText);
   QString price(double amount) const;
 
   DravonMenuServices s_;
@@ -267,6 +268,8 @@ class DravonMenuController : public QObject {
   bool busy_ = false;
   bool searchOpen_ = false;
   QString searchText_;
+  QString lastMenuSearch_;             // the menu machine's text at the last refresh
+  std::vector<QString> sentSearches_;  // texts sent to the menu machine, not yet seen back
   int selectedQuantity_ = 1;
   std::unique_ptr<DravonModifierSelector> selector_;
   RecordListModel<DravonCategoryRow> categories_;
