@@ -68,6 +68,7 @@ struct DravonRegister {
   QStringList voided;
   std::optional<QString> stored;
   bool quickOptions = false;
+  bool keepQuantity = false;
   std::shared_ptr<YirvCubit> cubit = std::make_shared<YirvCubit>();
   std::shared_ptr<RecordingAccessPin> pin = std::make_shared<RecordingAccessPin>();
   std::shared_ptr<RegisterDisplayScope> display;
@@ -112,6 +113,7 @@ struct DravonRegister {
     s.voidLine = [this](TOrder line) { voided << line.id; };
     s.added = [this](QString text, QString lineId, int) { added << text + QLatin1Char('/') + lineId; };
     s.quickOrderOptions = [this] { return quickOptions; };
+    s.keepQuantity = [this] { return keepQuantity; };
     s.orderTypeChosen = [] { return false; };
     s.selector = [this] {
       DravonModifierServices m;
@@ -236,6 +238,12 @@ TEST(DravonMenuController, PortraitTellsOfTheAddedLineAndTheStripResets) {
   r.controller->setPortrait(false);
   r.add(dravonEntry(QStringLiteral("tea")));
   EXPECT_EQ(r.added.size(), 1);  // landscape shows the line in its list instead
+
+  // A workplace that keeps the quantity leaves the chosen preset for the next add.
+  r.keepQuantity = true;
+  r.controller->tapStrip(4);
+  r.add(dravonEntry(QStringLiteral("juice")), 4);
+  EXPECT_EQ(r.controller->selectedQuantity(), 4);
 }
 
 TEST(DravonMenuController, ModifiersOpenTheSelectorWhoseDoneGoesToItsLine) {
@@ -446,6 +454,40 @@ TEST(DravonMenuController, CategoriesDisplayTypeAndStrip) {
   EXPECT_EQ(r.controller->selectedQuantity(), 15);
   r.controller->tapStrip(0);  // "QTY" does nothing
   EXPECT_EQ(r.controller->selectedQuantity(), 15);
+}
+
+TEST(DravonMenuController, SearchListFollowsTheMenuMachinesText) {
+  DravonRegister r;
+  r.menu.items = {dravonEntry(QStringLiteral("pizza"))};
+  // Typed into the register's own search field: the menu machine holds it.
+  r.menu.searchText = QStringLiteral("pizza");
+  r.controller->refresh();
+  EXPECT_EQ(r.controller->searchText(), QStringLiteral("pizza"));
+  ASSERT_EQ(r.controller->searchRowList().size(), 1u);
+  EXPECT_TRUE(r.controller->goodsRows().empty());  // the list shows them over the menu
+  // Under an opened category the list is not shown: the grid shows the results.
+  r.cubit->setModificationYirvItemProduct(ModificationProduct::homeGroup);
+  r.controller->refresh();
+  EXPECT_TRUE(r.controller->searchRowList().empty());
+  EXPECT_EQ(r.controller->goodsRows().size(), 1u);
+  r.cubit->setModificationYirvItemProduct(ModificationProduct::off);
+
+  // Typed here faster than the machine answers: an older state does not take
+  // the newer text back, and the machine's answer to it changes nothing.
+  r.controller->setSearchText(QStringLiteral("b"));
+  r.controller->setSearchText(QStringLiteral("bu"));
+  r.menu.searchText = QStringLiteral("b");
+  r.controller->refresh();
+  EXPECT_EQ(r.controller->searchText(), QStringLiteral("bu"));
+  r.menu.searchText = QStringLiteral("bu");
+  r.controller->refresh();
+  EXPECT_EQ(r.controller->searchText(), QStringLiteral("bu"));
+
+  // Cleared in the register's field: the list goes.
+  r.menu.searchText.clear();
+  r.controller->refresh();
+  EXPECT_TRUE(r.controller->searchText().isEmpty());
+  EXPECT_TRUE(r.controller->searchRowList().empty());
 }
 
 // The panel on the kit in both orientations: the split view's categories as

@@ -217,6 +217,14 @@ TEST(DravonMenuRules, QuantityStripHighlightsItsEntry) {
                            {QStringLiteral("0"), {}},   {QStringLiteral(""), {}},
                            {QStringLiteral("abc"), {}}};
   for (const Entry& e : entries) EXPECT_EQ(customQuantity(e.text), e.value) << e.text.toStdString();
+
+  // The items-quantity setting: only a missing row or "0" puts the strip back to 1.
+  const std::pair<std::optional<QString>, bool> keeps[] = {{std::nullopt, false},
+                                                           {QStringLiteral("0"), false},
+                                                           {QStringLiteral("1"), true},
+                                                           {QStringLiteral("2"), true}};
+  for (const auto& [setting, kept] : keeps)
+    EXPECT_EQ(keepsItemsQuantity(setting), kept) << setting.value_or(QStringLiteral("absent")).toStdString();
 }
 
 TEST(DravonMenuRules, LineRowsShowQuantityModifiersNoteDiscountsAndFire) {

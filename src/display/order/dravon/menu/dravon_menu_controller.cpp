@@ -1,5 +1,7 @@
 #include "display/order/dravon/menu/dravon_menu_controller.h"
 
+#include <algorithm>
+
 #include "core/async/guarded.h"
 #include "core/l10n/app_localizations.h"
 #include "display/order/dravon/dravon_register_parts.h"
@@ -64,12 +66,30 @@ QString DravonMenuController::price(double amount) const {
 void DravonMenuController::setSearchText(const QString& text) {
   if (text == searchText_) return;
   searchText_ = text;
+  sentSearches_.push_back(text);
   // The menu machine runs its search as a bound query: the text is data.
   if (s_.toMenu)
     s_.toMenu(text.isEmpty() ? OrderItemsEvent{OrderItemsClearSearchText{}}
                              : OrderItemsEvent{OrderItemsSearched{text}});
   emit searchChanged();
   refresh();
+}
+
+void DravonMenuController::followMenuSearch(const QString& menuText) {
+  // The register's own search field sends its text to the menu machine
+  // directly; the list follows it. A text this side sent and the machine has
+  // not answered yet is not taken back from an older state.
+  const auto sent = std::find(sentSearches_.begin(), sentSearches_.end(), menuText);
+  if (sent != sentSearches_.end()) {
+    sentSearches_.erase(sentSearches_.begin(), sent + 1);
+    lastMenuSearch_ = menuText;
+    return;
+  }
+  if (menuText == lastMenuSearch_) return;
+  lastMenuSearch_ = menuText;
+  if (menuText == searchText_) return;
+  searchText_ = menuText;
+  emit searchChanged();
 }
 
 void DravonMenuController::setSearchOpen(bool open) {
@@ -81,6 +101,7 @@ void DravonMenuController::setSearchOpen(bool open) {
 
 void DravonMenuController::refresh() {
   const OrderItemsState* menu = s_.menu ? s_.menu() : nullptr;
+  if (menu) followMenuSearch(menu->searchText);
   std::vector<DravonCategoryRow> categories;
   std::vector<DravonEntryRow> goods;
   goodsItems_.clear();
@@ -92,8 +113,11 @@ void DravonMenuController::refresh() {
           {top.id, top.name, stripe, menu->selectedMenu && menu->selectedMenu->id == top.id});
     }
     // While a search text is set the menu's items are the search results:
-    // the goods grid keeps to the opened category.
-    if (searchText_.isEmpty()) {
+    // with the menu on screen the search list shows them, so the split
+    // view's goods keep to the opened category; under an opened category
+    // (the register's own search field) the grid shows them.
+    const ModificationProduct shownMode = s_.cubit ? s_.cubit->state().mode : ModificationProduct::off;
+    if (searchText_.isEmpty() || shownMode != ModificationProduct::off) {
       for (const SItem& item : menu->items) {
         // An open price is asked at the tap: the tile shows none.
         const bool priced = item.isgroup == QLatin1String("0") && item.price != -1;

@@ -27,6 +27,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include "core/bloc/bloc_base.h"
 #include "display/order/dravon/menu/dravon_menu_rules.h"
 #include "display/order/order_items_bloc.h"
 #include "domain/order/order_events.h"
@@ -218,6 +219,8 @@ class DravonMenuController : public QObject {
   void setSearchOpen(bool open);
   int selectedQuantity() const { return selectedQuantity_; }
   bool busy() const { return busy_; }
+  // Holds a subscription for as long as the menu side lives.
+  void keep(Subscription subscription) { subscriptions_.push_back(std::move(subscription)); }
 
   // The engine's, the menu's or the view state's news: the rows again.
   Q_INVOKABLE void refresh();
@@ -262,6 +265,7 @@ class DravonMenuController : public QObject {
   void closeSelector();
   QCoro::Task<> lowerSaved(TOrder line);
   void rebuildStrip();
+  void followMenuSearch(const QString& menuText);
   QString price(double amount) const;
 
   DravonMenuServices s_;
@@ -269,6 +273,8 @@ class DravonMenuController : public QObject {
   bool busy_ = false;
   bool searchOpen_ = false;
   QString searchText_;
+  QString lastMenuSearch_;             // the menu machine's text at the last refresh
+  std::vector<QString> sentSearches_;  // texts sent to the menu machine, not yet seen back
   int selectedQuantity_ = 1;
   std::unique_ptr<DravonModifierSelector> selector_;
   RecordListModel<DravonCategoryRow> categories_;
@@ -278,6 +284,7 @@ class DravonMenuController : public QObject {
   RecordListModel<DravonLineRow> lines_;
   std::vector<SItem> goodsItems_;
   std::vector<SItem> searchItems_;
+  std::vector<Subscription> subscriptions_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

@@ -155,4 +155,8 @@ QuantityChange quantityChange(const TOrder& line, double entered) {
   return QuantityChange::change;
 }
 
+bool keepsItemsQuantity(const std::optional<QString>& setting) {
+  return setting.has_value() && *setting != QLatin1String("0");
+}
+
 }  // namespace DravonMenuRules

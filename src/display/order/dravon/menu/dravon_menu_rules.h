@@ -100,6 +100,9 @@ std::vector<StripEntry> stripEntries(int selected);
 // The custom keypad's entry cut to a whole number; none for no number, 0
 // or above the most it takes.
 std::optional<int> customQuantity(const QString& text);
+// Whether the strip keeps its chosen quantity after an add: the items-quantity
+// setting's value, none when the row is absent; only absent or "0" resets.
+bool keepsItemsQuantity(const std::optional<QString>& setting);
 
 // One order line as its row shows it.
 struct ModifierRow {

@@ -7,6 +7,7 @@
 #include "core/async/guarded.h"
 #include "core/json/json.h"
 #include "core/money/decimal_extension.h"
+#include "data/db/shared_db.h"
 #include "data/repositories/catalogue_repository.h"
 #include "display/order/dravon/dravon_register_parts.h"
 #include "display/order/dravon/menu/dravon_menu_controller.h"
@@ -15,9 +16,11 @@
 #include "display/order/order_line_satellites.h"
 #include "display/order/order_line_tools.h"
 #include "display/order/order_logging.h"
+#include "display/order/order_reasons_bloc.h"
 #include "display/screen_ports.h"
 #include "domain/order/order_bloc.h"
 #include "domain/settings/interface_settings.h"
+#include "domain/usecases/settings/get_local_settings.h"
 #include "ui_kit/dialogs/kit_alert_dialog.h"
 #include "ui_kit/dialogs/quenda_amount_dialog.h"
 
@@ -135,6 +138,21 @@ std::unique_ptr<QObject> makeDravonMenu(ScreenPorts& ports, QObject* page) {
   };
   s.orderTypeChosen = [&ports] { return dravonLoaded(ports) != nullptr; };
   s.formatPrice = [](double amount) { return DecimalExtension::correctWithMark(amount); };
+  // Read once per register: the strip keeps its quantity only when the
+  // workplace asks so; until the row is read it resets, as without one.
+  auto keep = std::make_shared<bool>(false);
+  s.keepQuantity = [keep] { return *keep; };
+  if (ports.offers<GetLocalSettings>()) {
+    std::shared_ptr<GetLocalSettings> settings = ports.use<GetLocalSettings>();
+    spawnGuarded(
+        [settings, keep]() -> QCoro::Task<> {
+          const std::optional<CBaseConfig> row = co_await settings->getSettingByNameConfig(
+              QStringLiteral("yorv.items_quantity"), SharedDB::instance().read(QStringLiteral("wpid")));
+          *keep =
+              DravonMenuRules::keepsItemsQuantity(row ? std::optional<QString>(row->keyValue) : std::nullopt);
+        },
+        lcDisplayOrder(), QStringLiteral("DravonMenuController"), QStringLiteral("keepQuantity"));
+  }
   s.selector = [&ports, engine] {
     DravonModifierServices m;
     m.loaded = [&ports] { return dravonLoaded(ports); };
@@ -155,6 +173,13 @@ std::unique_ptr<QObject> makeDravonMenu(ScreenPorts& ports, QObject* page) {
   auto menu = std::make_unique<DravonMenuController>(std::move(s));
   snack->setParent(menu.get());
   DravonMenuController* shown = menu.get();
+  // A reason list that failed to load (a void's or a price change's) says so
+  // over the register; the lines stay as they were.
+  shown->keep(ports.machine<OrderReasonsBloc>(ScreenPorts::Scope::device)
+                  ->onState([host](const OrderReasonsState& state) {
+                    if (state.status == OrderReasonsBlocStatus::failed && state.error)
+                      dravonInform(host, QString(), *state.error);
+                  }));
   QObject::connect(engine.get(), &BlocBase::stateChanged, shown, &DravonMenuController::refresh);
   QObject::connect(items.get(), &BlocBase::stateChanged, shown, &DravonMenuController::refresh);
   QObject::connect(cubit.get(), &BlocBase::stateChanged, shown, &DravonMenuController::refresh);
