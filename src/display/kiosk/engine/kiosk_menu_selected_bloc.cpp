@@ -95,8 +95,8 @@ KioskMenuSelectedBloc::KioskMenuSelectedBloc(Services services)
   on<KioskOrderSendPhoneEvent>(awaitsItsHandler);
   on<KioskOrderSendEmailEvent>(awaitsItsHandler);
   on<KioskClientChoosed>(awaitsItsHandler);
-  on<RepayOrder>(awaitsItsHandler);
-  on<PayAtCounter>(awaitsItsHandler);
+  on<RepayOrder>(&KioskMenuSelectedBloc::onTryAgainPayOrder, concurrent());
+  on<PayAtCounter>(&KioskMenuSelectedBloc::onPayAtCounter, concurrent());
   on<KioskTipSelected>(&KioskMenuSelectedBloc::onTipSelected, concurrent());
 }
 
