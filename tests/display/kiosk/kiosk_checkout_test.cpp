@@ -534,6 +534,23 @@ TEST_F(KioskCheckoutTest, ARetryAfterTheCardWasChargedNeverSellsAgain) {
   }
 }
 
+TEST_F(KioskCheckoutTest, ASecondRetryTapWhileTheFirstRunsChargesNothing) {
+  cardAnswer = TerminalResult::failure(AppTerminalTypeProvider::none, QStringLiteral("Declined"));
+  checkoutAndPayByCard();
+  RepayOrder retry;
+  retry.order = last<KioskPaymentFailureByCardState>()->order;
+  cardAnswer.result = TransactionResult::success;
+  cardAnswer.data = Json{{"sale", Json{{"deviceid", "pp-2"}}}};
+  states.clear();
+  bloc->add(retry);
+  bloc->add(retry);
+  spinUntil([&] { return last<KioskOrderPaymentSuccessState>() || last<KioskPaymentFailureByCardState>(); });
+  QTest::qWait(0);
+  ASSERT_NE(last<KioskOrderPaymentSuccessState>(), nullptr);
+  EXPECT_EQ(charged.size(), 2u) << "the first attempt and one retry";
+  EXPECT_EQ(requestsEndingWith("/updateOrder"), 1);
+}
+
 TEST_F(KioskCheckoutTest, ARetryOfAStoredOrderWithoutAChannelSucceedsWithoutTheTerminal) {
   bloc->networkRequestType = NetworkRequestType::updateOrder;
   RepayOrder retry;
