@@ -130,6 +130,9 @@ std::optional<ScriptedReply> BackOfficeOrders::handle(const QString& endpoint, c
     reply = sendSMS(body);
   } else if (endpoint == QLatin1String("getOrderShortlink")) {
     reply = shortlink(body);
+  } else if (endpoint == QLatin1String("orderOutChannelPushOrder")) {
+    // The channel takes every order it is given.
+    reply = Json{{"success", true}, {"message", "success"}};
   } else if (auto payments = BackOfficePayments(account_, pageSize_).handle(endpoint, body)) {
     reply = std::move(*payments);
   } else {

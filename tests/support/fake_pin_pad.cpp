@@ -34,8 +34,9 @@ FakePinPad::~FakePinPad() {
   webSocket_->close();
 }
 
-bool FakePinPad::start() {
-  return tcp_.listen(QHostAddress::LocalHost, 0) && webSocket_->listen(QHostAddress::LocalHost, 0);
+bool FakePinPad::start(quint16 tcpPort, quint16 webSocketPort) {
+  return tcp_.listen(QHostAddress::LocalHost, tcpPort) &&
+         webSocket_->listen(QHostAddress::LocalHost, webSocketPort);
 }
 
 quint16 FakePinPad::tcpPort() const { return tcp_.serverPort(); }

@@ -32,8 +32,9 @@ class FakePinPad {
   FakePinPad();
   ~FakePinPad();
 
-  // Listens on both ports; false when a port could not be bound.
-  bool start();
+  // Listens on both ports (any free ones unless given); false when a port
+  // could not be bound.
+  bool start(quint16 tcpPort = 0, quint16 webSocketPort = 0);
   quint16 tcpPort() const;
   quint16 webSocketPort() const;
 

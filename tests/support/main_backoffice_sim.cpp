@@ -7,6 +7,9 @@
 // The WebSocket channel listens on --socket-port (the HTTP port + 1 unless
 // given) and answers the terminals' pings, as the back office's does; the
 // account's "websocket.url" setting points the terminals at it.
+// A card terminal that approves every sale listens on --pin-pad-port (the
+// HTTP port + 3 unless given, its WebSocket side on the next port); a fresh
+// day routes workplace 1's card payments to it.
 // With --data the day (orders, payments, shifts, clock-ins, tokens) is kept in
 // that folder across starts; it starts afresh from the demo fixtures when the
 // folder holds none or --reset is given. A stop by SIGINT or SIGTERM leaves
@@ -27,6 +30,7 @@
 
 #include "support/back_office_account.h"
 #include "support/back_office_payments.h"
+#include "support/fake_pin_pad.h"
 #include "support/simulated_back_office.h"
 #include "support/simulated_socket_endpoint.h"
 
@@ -113,6 +117,50 @@ void putDemoOrders(BackOfficeAccount& account) {
   }
 }
 
+// The demo's card terminal: a pin pad on loopback that approves every sale
+// it is asked for, and the workplace's card payments routed to it.
+void putDemoPinPad(BackOfficeAccount& account, quint16 tcpPort) {
+  account.putRows(QStringLiteral("s_payment_devices"),
+                  Json::array({Json{{"id", "9100"},
+                                    {"guid", ""},
+                                    {"idout", ""},
+                                    {"idlink", ""},
+                                    {"parentid", "0"},
+                                    {"isgroup", "0"},
+                                    {"name", "Demo pin pad"},
+                                    {"dtedit", BackOfficeAccount::now().toStdString()},
+                                    {"mark_deleted", "0"},
+                                    {"ip", "127.0.0.1"},
+                                    {"mac", ""},
+                                    {"type_provider", "neteviaPinPad"},
+                                    {"type_of_payment_device", ""},
+                                    {"port", QString::number(tcpPort).toStdString()},
+                                    {"extra", ""}}}));
+  const Json settings = Json{
+      {"paymentSettings", Json::array({Json{{"type_of_payment_id", "2"}, {"payment_device_id", "9100"}}})}};
+  account.putRows(QStringLiteral("c_base_config"),
+                  Json::array({Json{{"id", "9"},
+                                    {"key_name", "payment.settings"},
+                                    {"name", "payment.settings"},
+                                    {"key_value", settings.dump()},
+                                    {"ap_id", "1"},
+                                    {"wp_id", "1"},
+                                    {"input_type", ""},
+                                    {"dtedit", BackOfficeAccount::now().toStdString()},
+                                    {"mark_deleted", "0"}}}));
+}
+
+FakePinPad::Reply demoPinPadApproves(const Json& message) {
+  static int sales = 0;
+  Json tx = Json{{"pan", "**4242"}, {"platformReferenceNumber", "DEMO-" + std::to_string(++sales)}};
+  for (const char* key : {"amount", "tips"}) {
+    const auto it = message.find(key);
+    if (it != message.end()) tx[key] = *it;
+  }
+  return FakePinPad::Reply{
+      {QByteArray::fromStdString(Json{{"success", true}, {"payload", {{"tx", tx}}}}.dump())}, false};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -126,6 +174,11 @@ int main(int argc, char** argv) {
                     QStringLiteral("folder")});
   parser.addOption({QStringLiteral("socket-port"),
                     QStringLiteral("Port of the WebSocket channel on 127.0.0.1."), QStringLiteral("port")});
+  parser.addOption(
+      {QStringLiteral("pin-pad-port"),
+       QStringLiteral("TCP port of the demo's card terminal on 127.0.0.1 (the HTTP port + 3 unless "
+                      "given; its WebSocket one follows it)."),
+       QStringLiteral("port")});
   parser.addOption({QStringLiteral("reset"), QStringLiteral("Start the day afresh from the demo fixtures.")});
   parser.addOption({QStringLiteral("edition"), QStringLiteral("The demo workplaces' edition (0 to 3)."),
                     QStringLiteral("code")});
@@ -133,6 +186,17 @@ int main(int argc, char** argv) {
   stopOnSignals(app);
 
   SimulatedBackOffice server;
+  const quint16 httpPort = static_cast<quint16>(parser.value(QStringLiteral("port")).toUInt());
+  const quint16 pinPadPort = parser.isSet(QStringLiteral("pin-pad-port"))
+                                 ? static_cast<quint16>(parser.value(QStringLiteral("pin-pad-port")).toUInt())
+                                 : static_cast<quint16>(httpPort + 3);
+  FakePinPad pinPad;
+  pinPad.answer(demoPinPadApproves);
+  if (!pinPad.start(pinPadPort, static_cast<quint16>(pinPadPort + 1))) {
+    QTextStream(stderr) << "cannot listen on 127.0.0.1:" << pinPadPort << " for the demo's card terminal"
+                        << Qt::endl;
+    return 1;
+  }
   const QString data = parser.value(QStringLiteral("data"));
   if (parser.isSet(QStringLiteral("reset")) && !data.isEmpty()) BackOfficeAccount::removeDay(data);
   try {
@@ -152,6 +216,7 @@ int main(int argc, char** argv) {
     if (!account->resumed()) {
       putDemoOrders(*account);
       BackOfficePayments::seedDemo(*account, QDateTime::currentDateTime());
+      putDemoPinPad(*account, pinPadPort);
     }
     if (parser.isSet(QStringLiteral("edition"))) {
       const QString code = parser.value(QStringLiteral("edition"));
@@ -217,8 +282,7 @@ int main(int argc, char** argv) {
     QTextStream(stderr) << "cannot load the demo account: " << e.what() << Qt::endl;
     return 1;
   }
-  const quint16 port = static_cast<quint16>(parser.value(QStringLiteral("port")).toUInt());
-  if (!server.start(port)) {
+  if (!server.start(httpPort)) {
     QTextStream(stderr) << "cannot listen on 127.0.0.1:" << parser.value(QStringLiteral("port")) << Qt::endl;
     return 1;
   }
@@ -232,6 +296,7 @@ int main(int argc, char** argv) {
   }
   server.serveStoreApps();
   QTextStream(stdout) << "Simulated back office at " << server.apiBase() << ", its WebSocket channel at "
-                      << server.socketEndpoint().url() << " (demo login: demo.bistro / demo)" << Qt::endl;
+                      << server.socketEndpoint().url() << ", its card terminal at 127.0.0.1:" << pinPadPort
+                      << " (demo login: demo.bistro / demo)" << Qt::endl;
   return app.exec();
 }

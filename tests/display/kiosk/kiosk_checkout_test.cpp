@@ -120,7 +120,7 @@ class KioskCheckoutTest : public KioskEngineTest {
       result.data = withFiscal;
       co_return result;
     };
-    s.orderOutId = [] { return QString(); };
+    s.orderOutId = [this] { return orderOutChannel; };
     bloc = std::make_unique<KioskMenuSelectedBloc>(std::move(s));
     watching = bloc->onState([this](const KioskMenuState& state) { states.push_back(state); });
   }
@@ -160,6 +160,56 @@ class KioskCheckoutTest : public KioskEngineTest {
              last<KioskPaymentFailureState>();
     });
   }
+  // A fresh machine, back office and doubles for the next case of a table.
+  void restartKioskCheckoutCase() {
+    TearDown();
+    charged.clear();
+    kitchen.clear();
+    fiscalAmounts.clear();
+    states.clear();
+    posted.clear();
+    cardAnswer = TerminalResult{};
+    cardAnswer.result = TransactionResult::success;
+    cardAnswer.data = Json{{"sale", Json{{"deviceid", "pp-1"}}}};
+    fiscalApproves = true;
+    orderOutChannel.clear();
+    server.removeHandler(QStringLiteral("/api/v1.9/updateOrder"));
+    server.removeHandler(QStringLiteral("/api/v1.9/orderOutChannelPushOrder"));
+    SetUp();
+  }
+
+  // The retry of the last card failure, as the retry view sends it.
+  void retryLastCardFailure(double tip) {
+    const auto* failed = last<KioskPaymentFailureByCardState>();
+    ASSERT_NE(failed, nullptr);
+    RepayOrder retry;
+    retry.order = failed->order;
+    retry.tip = tip;
+    states.clear();
+    server.clearRequests();
+    bloc->add(retry);
+    spinUntil(
+        [&] { return last<KioskOrderPaymentSuccessState>() || last<KioskPaymentFailureByCardState>(); });
+  }
+  void payLastCardFailureAtCounter() {
+    const auto* failed = last<KioskPaymentFailureByCardState>();
+    ASSERT_NE(failed, nullptr);
+    PayAtCounter counter{failed->order};
+    states.clear();
+    server.clearRequests();
+    bloc->add(counter);
+    spinUntil([&] {
+      return last<KioskOrderSubmittedState>() || last<KioskOrderPaymentSuccessState>() ||
+             last<KioskMenuFailureState>() || last<KioskPaymentFailureState>() ||
+             last<KioskPaymentFailureByCardState>();
+    });
+  }
+  int requestsEndingWith(const char* endpoint) const {
+    int count = 0;
+    for (const RecordedRequest& request : server.requests())
+      count += request.path.endsWith(QLatin1String(endpoint)) ? 1 : 0;
+    return count;
+  }
   Json updatedOrder() const {
     for (const RecordedRequest& request : server.requests()) {
       if (request.path.endsWith(QLatin1String("/updateOrder"))) return request.json();
@@ -176,6 +226,7 @@ class KioskCheckoutTest : public KioskEngineTest {
   std::vector<std::shared_ptr<ScriptedKioskTerminal>> charged;
   std::vector<double> fiscalAmounts;
   bool fiscalApproves = true;
+  QString orderOutChannel;
   std::shared_ptr<RecordingKioskStopList> stopList = std::make_shared<RecordingKioskStopList>();
   QStringList kitchen;
   bool printFirst = false;
@@ -391,6 +442,197 @@ TEST_F(KioskCheckoutTest, AFiscalRefusalAfterAnApprovedCardStillStoresThePayment
             -1);
   EXPECT_EQ(bloc->networkRequestType, NetworkRequestType::terminal);
   EXPECT_FALSE(last<KioskOrderPaymentSuccessState>());
+}
+
+// A retry after a declined card sells again; only an approved sale makes a
+// payment row, and a second decline shows the terminal's message alone.
+TEST_F(KioskCheckoutTest, ARetryAfterADeclineSellsAgainAndPaysWithANewRowAndItsFiscalReceipt) {
+  bloc->tipId = QStringLiteral("1");
+  cardAnswer = TerminalResult::failure(AppTerminalTypeProvider::none, QStringLiteral("Declined"));
+  checkoutAndPayByCard(2);
+  retryLastCardFailure(2);
+  const auto* again = last<KioskPaymentFailureByCardState>();
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->message, QStringLiteral("Declined"));
+  EXPECT_DOUBLE_EQ(again->tip, 2);
+  EXPECT_EQ(requestsEndingWith("/updateOrder"), 0) << "nothing is stored for a declined card";
+  EXPECT_EQ(bloc->networkRequestType, NetworkRequestType::addOrder);
+
+  cardAnswer.result = TransactionResult::success;
+  cardAnswer.data = Json{{"sale", Json{{"deviceid", "pp-2"}}}};
+  retryLastCardFailure(0);
+  const auto* paid = last<KioskOrderPaymentSuccessState>();
+  ASSERT_NE(paid, nullptr);
+  ASSERT_TRUE(last<KioskWaitingForPaymentState>());
+  ASSERT_EQ(charged.size(), 3u) << "a sale for each attempt";
+  EXPECT_DOUBLE_EQ(charged.back()->asked.mainAmt, 25) << "a retry tip of 0 adds nothing";
+  const Json rows = updatedOrder()["t_order_price_type"];
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(paid->paymentId, json::textForm(rows[0]["id"]));
+  EXPECT_FALSE(paid->paymentId.isEmpty());
+  EXPECT_DOUBLE_EQ(rows[0]["tip_amount"].get<double>(), 0) << "the tip of 0 is stored, not left out";
+  EXPECT_EQ(json::textForm(rows[0]["tip_id"]), QStringLiteral("1"));
+  EXPECT_EQ(fiscalAmounts, std::vector<double>{25}) << "the approved retry has its fiscal receipt";
+  EXPECT_NE(json::textForm(rows[0]["payment_data"]).indexOf(QStringLiteral("F-1")), -1);
+  EXPECT_EQ(kitchen.size(), 1);
+}
+
+// A retry resumes from what the failed attempt reached; a card already
+// charged is never charged again, whichever step failed after it.
+TEST_F(KioskCheckoutTest, ARetryAfterTheCardWasChargedNeverSellsAgain) {
+  struct Case {
+    const char* name;
+    bool fiscalRefuses;
+    bool pushFails;
+    const char* firstFailure;
+    int storedAgain;  // "/updateOrder" calls of the retry
+  };
+  const Case cases[] = {
+      {"fiscal refusal", true, false, "Fiscal printer offline", 1},
+      {"order-out push refused", false, true, "Remote Exception: Channel closed", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (&c != cases) restartKioskCheckoutCase();
+    fiscalApproves = !c.fiscalRefuses;
+    orderOutChannel = QStringLiteral("77");
+    if (c.pushFails)
+      server.reply(QStringLiteral("/api/v1.9/orderOutChannelPushOrder"),
+                   Json{{"success", false}, {"message", "Channel closed"}});
+    checkoutAndPayByCard();
+    const auto* failed = last<KioskPaymentFailureByCardState>();
+    ASSERT_NE(failed, nullptr);
+    EXPECT_TRUE(failed->message.startsWith(QLatin1String(c.firstFailure))) << failed->message.toStdString();
+    if (c.pushFails)
+      EXPECT_NE(failed->message.indexOf(QStringLiteral(". HTTP: /orderOutChannelPushOrder")), -1);
+    EXPECT_TRUE(kitchen.isEmpty()) << "the ticket waits for the order to reach the channel";
+
+    server.removeHandler(QStringLiteral("/api/v1.9/orderOutChannelPushOrder"));
+    fiscalApproves = true;
+    retryLastCardFailure(0);
+    const auto* paid = last<KioskOrderPaymentSuccessState>();
+    ASSERT_NE(paid, nullptr);
+    EXPECT_TRUE(last<KioskWaitingForPaymentState>());
+    EXPECT_EQ(charged.size(), 1u) << "no second sale";
+    EXPECT_EQ(requestsEndingWith("/updateOrder"), c.storedAgain);
+    if (c.storedAgain) EXPECT_EQ(updatedOrder()["t_order_price_type"].size(), 1u);
+    EXPECT_EQ(requestsEndingWith("/orderOutChannelPushOrder"), 1);
+    EXPECT_EQ(kitchen.size(), 1) << "the retry prints the ticket the first attempt had not";
+
+    // One more retry has nothing left to do: no sale, no push, no ticket.
+    RepayOrder more;
+    more.order = paid->order;
+    server.clearRequests();
+    states.clear();
+    bloc->add(more);
+    spinUntil(
+        [&] { return last<KioskOrderPaymentSuccessState>() || last<KioskPaymentFailureByCardState>(); });
+    EXPECT_TRUE(last<KioskOrderPaymentSuccessState>());
+    EXPECT_EQ(charged.size(), 1u);
+    EXPECT_EQ(requestsEndingWith("/orderOutChannelPushOrder"), 0);
+    EXPECT_EQ(kitchen.size(), 1);
+  }
+}
+
+TEST_F(KioskCheckoutTest, ASecondRetryTapWhileTheFirstRunsChargesNothing) {
+  cardAnswer = TerminalResult::failure(AppTerminalTypeProvider::none, QStringLiteral("Declined"));
+  checkoutAndPayByCard();
+  RepayOrder retry;
+  retry.order = last<KioskPaymentFailureByCardState>()->order;
+  cardAnswer.result = TransactionResult::success;
+  cardAnswer.data = Json{{"sale", Json{{"deviceid", "pp-2"}}}};
+  states.clear();
+  bloc->add(retry);
+  bloc->add(retry);
+  spinUntil([&] { return last<KioskOrderPaymentSuccessState>() || last<KioskPaymentFailureByCardState>(); });
+  QTest::qWait(0);
+  ASSERT_NE(last<KioskOrderPaymentSuccessState>(), nullptr);
+  EXPECT_EQ(charged.size(), 2u) << "the first attempt and one retry";
+  EXPECT_EQ(requestsEndingWith("/updateOrder"), 1);
+}
+
+TEST_F(KioskCheckoutTest, ARetryOfAStoredOrderWithoutAChannelSucceedsWithoutTheTerminal) {
+  bloc->networkRequestType = NetworkRequestType::updateOrder;
+  RepayOrder retry;
+  retry.order.dOrder.id = QStringLiteral("501");
+  bloc->add(retry);
+  spinUntil([&] { return last<KioskOrderPaymentSuccessState>() || last<KioskPaymentFailureByCardState>(); });
+  ASSERT_GE(states.size(), 2u);
+  EXPECT_TRUE(states[states.size() - 2].is<KioskWaitingForPaymentState>());
+  const auto* paid = last<KioskOrderPaymentSuccessState>();
+  ASSERT_NE(paid, nullptr);
+  EXPECT_TRUE(paid->paymentId.isEmpty());
+  EXPECT_TRUE(charged.empty());
+  EXPECT_TRUE(server.requests().empty());
+}
+
+// Paying at the counter after a card failure: an open order is stored as
+// it is for the cashier; an order the card has paid is not owed again.
+TEST_F(KioskCheckoutTest, PayingAtTheCounterAfterACardFailureStoresWhatTheOrderOwes) {
+  struct Case {
+    const char* name;
+    bool declined;
+    bool fiscalRefuses;
+    bool storingFails;
+    int stored;  // "/updateOrder" calls
+  };
+  const Case cases[] = {
+      {"declined card", true, false, false, 1},
+      {"declined card, storing refused", true, false, true, 1},
+      {"charged card, fiscal refusal", false, true, false, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (&c != cases) restartKioskCheckoutCase();
+    if (c.declined)
+      cardAnswer = TerminalResult::failure(AppTerminalTypeProvider::none, QStringLiteral("Declined"));
+    fiscalApproves = !c.fiscalRefuses;
+    checkoutAndPayByCard();
+    const QString orderId = last<KioskPaymentFailureByCardState>()->order.dOrder.id;
+    if (c.storingFails)
+      server.reply(QStringLiteral("/api/v1.9/updateOrder"), Json{{"message", "The shift is closed"}}, 400);
+    payLastCardFailureAtCounter();
+    EXPECT_TRUE(states.front().is<KioskMenuInProgressState>());
+    EXPECT_EQ(requestsEndingWith("/updateOrder"), c.stored);
+    EXPECT_EQ(charged.size(), 1u) << "the counter never charges the card";
+    if (c.storingFails) {
+      const auto* failure = last<KioskMenuFailureState>();
+      ASSERT_NE(failure, nullptr);
+      EXPECT_EQ(failure->message, QStringLiteral("Order is not updated!"));
+      continue;
+    }
+    const Json stored = updatedOrder();
+    if (c.declined) {
+      const auto* submitted = last<KioskOrderSubmittedState>();
+      ASSERT_NE(submitted, nullptr);
+      EXPECT_EQ(submitted->type, OrderSubmitType::payCard);
+      EXPECT_TRUE(submitted->isPayAtCounter);
+      EXPECT_EQ(submitted->order.dOrder.id, orderId);
+      EXPECT_NE(json::textForm(stored["d_order"]["closed"]), QStringLiteral("1"))
+          << "left open for the cashier";
+      EXPECT_TRUE(stored["t_order_price_type"].empty());
+      EXPECT_TRUE(kitchen.isEmpty());
+    } else {
+      const auto* paid = last<KioskOrderPaymentSuccessState>();
+      ASSERT_NE(paid, nullptr) << "a paid order is not sent to the counter";
+      ASSERT_EQ(stored["t_order_price_type"].size(), 1u);
+      EXPECT_EQ(paid->paymentId, json::textForm(stored["t_order_price_type"][0]["id"]));
+      EXPECT_EQ(kitchen.size(), 1);
+    }
+  }
+}
+
+TEST_F(KioskCheckoutTest, PayingAtTheCounterAfterTheStoringSucceededCallsNothing) {
+  bloc->networkRequestType = NetworkRequestType::updateOrder;
+  PayAtCounter counter;
+  counter.order.dOrder.id = QStringLiteral("502");
+  bloc->add(counter);
+  spinUntil([&] { return last<KioskOrderSubmittedState>() != nullptr; });
+  const auto* submitted = last<KioskOrderSubmittedState>();
+  ASSERT_NE(submitted, nullptr);
+  EXPECT_TRUE(submitted->isPayAtCounter);
+  EXPECT_EQ(submitted->type, OrderSubmitType::payCard);
+  EXPECT_TRUE(server.requests().empty());
 }
 
 }  // namespace

@@ -350,7 +350,8 @@ QCoro::Task<> KioskMenuSelectedBloc::payByCard(const KioskOrderSubmittedEvent& e
 }
 
 QCoro::Task<> KioskMenuSelectedBloc::chargeCard(AOrder created, double tip,
-                                                std::optional<SPaymentDevice> device, Emit& out) {
+                                                std::optional<SPaymentDevice> device, Emit& out,
+                                                bool isRetry) {
   const CalculateOrderModel priced = co_await s_.orderMath->calc(
       created.dOrder, OrderMath::CalcArgs{.tOrders = &created.tOrders, .tips = tipAmount});
   const QString slipId = s_.preference(QStringLiteral("slipid")).value_or(QStringLiteral("1"));
@@ -379,6 +380,13 @@ QCoro::Task<> KioskMenuSelectedBloc::chargeCard(AOrder created, double tip,
   const QString provider = ParseToString::toName(result.provider);
   if (result.result != TransactionResult::success) {
     const QString message = result.errorMessage.value_or(result.error);
+    if (isRetry) {
+      // The retry view has named the terminal already.
+      co_await ExceptionUtils::logRuntime(message, QString(), QStringLiteral("KioskMenuSelectedBloc"),
+                                          QStringLiteral("onTryAgainPayOrder -> else"), kKioskQuietLog);
+      out(KioskPaymentFailureByCardState{message, created, tip});
+      co_return;
+    }
     out(KioskPaymentFailureByCardState{message + QStringLiteral("\nTerminal: ") + provider, created, tip});
     co_return;
   }
@@ -432,29 +440,148 @@ QCoro::Task<> KioskMenuSelectedBloc::storePaidOrder(AOrder paid, TOrderPriceType
   const std::optional<AOrder> stored = co_await updatePaidOrder(paid, row);
   if (!out.isActive()) co_return;
   if (!stored) {
-    const QString text = QStringLiteral("Payment error!\nTerminal: ") + provider;
-    co_await ExceptionUtils::logRuntime(text, QString(), QStringLiteral("KioskMenuSelectedBloc"),
+    co_await ExceptionUtils::logRuntime(QStringLiteral("Payment error!\nTerminal: ") + provider, QString(),
+                                        QStringLiteral("KioskMenuSelectedBloc"),
                                         QStringLiteral("onOrderSubmitted -> else"), kKioskQuietLog);
-    out(KioskPaymentFailureByCardState{text, paid, tip});
+    out(KioskPaymentFailureByCardState{
+        AppLocalizations::instance().text(u"kioskPaymentError") + QStringLiteral("\nTerminal: ") + provider,
+        paid, tip});
     co_return;
   }
   networkRequestType = NetworkRequestType::updateOrder;
+  co_await finishStoredOrder(*stored, row.id.value_or(QString()), tip, out);
+}
+
+QCoro::Task<> KioskMenuSelectedBloc::finishStoredOrder(AOrder stored, QString paymentId, double tip,
+                                                       Emit& out) {
   const QString channel = s_.orderOutId ? s_.orderOutId() : QString();
   if (!channel.isEmpty() && s_.createOrderForOrderout) {
     const std::optional<RemoteException> refused =
-        co_await s_.createOrderForOrderout->create(*stored, std::nullopt, true);
+        co_await s_.createOrderForOrderout->create(stored, std::nullopt, true);
     if (!out.isActive()) co_return;
     if (refused) {
       const QString text = QStringLiteral("Remote Exception: ") + refused->message() +
                            QStringLiteral(". HTTP: ") + refused->http();
       co_await ExceptionUtils::logRuntime(text, QString(), QStringLiteral("KioskMenuSelectedBloc"),
                                           QStringLiteral("onOrderSubmitted -> else"), kKioskQuietLog);
-      out(KioskPaymentFailureByCardState{text, paid, tip});
+      out(KioskPaymentFailureByCardState{text, stored, tip});
       co_return;
     }
   }
-  if (s_.printKitchenTicket) co_await s_.printKitchenTicket(stored->dOrder.id);
+  if (s_.printKitchenTicket) co_await s_.printKitchenTicket(stored.dOrder.id);
   if (!out.isActive()) co_return;
+  // The ticket is out: no later attempt on this order prints it again.
   networkRequestType = NetworkRequestType::createOrderOut;
-  out(KioskOrderPaymentSuccessState{*stored, row.id.value_or(QString())});
+  out(KioskOrderPaymentSuccessState{std::move(stored), std::move(paymentId)});
+}
+
+namespace {
+
+// The card sale an order already carries: the row an approved terminal
+// left on it.
+const TOrderPriceType* kioskCardSaleOf(const AOrder& order) {
+  for (auto it = order.tOrderPriceTypes.rbegin(); it != order.tOrderPriceTypes.rend(); ++it) {
+    if (it->operation_type == PriceTypeOperation::sale) return &*it;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+QCoro::Task<> KioskMenuSelectedBloc::onTryAgainPayOrder(const RepayOrder& event, Emit& out) {
+  std::exception_ptr error;
+  try {
+    co_await repayOrder(event, out);
+  } catch (...) {
+    error = std::current_exception();
+  }
+  if (!error) co_return;
+  co_await ExceptionUtils::logRuntime(error, QString(), QStringLiteral("KioskMenuSelectedBloc"),
+                                      QStringLiteral("onTryAgainPayOrder -> try catch"), kKioskQuietLog);
+  out(KioskPaymentFailureByCardState{ExceptionUtils::describe(error), event.order, event.tip});
+}
+
+QCoro::Task<> KioskMenuSelectedBloc::repayOrder(const RepayOrder& event, Emit& out) {
+  switch (networkRequestType) {
+    case NetworkRequestType::updateOrder:
+      // The paid order is stored; only what follows the storing is left.
+      out(KioskWaitingForPaymentState{event.order, terminal});
+      co_await finishStoredOrder(event.order, QString(), event.tip, out);
+      co_return;
+    case NetworkRequestType::createOrderOut:
+      // Stored, pushed and printed: nothing is left to do again.
+      out(KioskWaitingForPaymentState{event.order, terminal});
+      out(KioskOrderPaymentSuccessState{event.order, QString()});
+      co_return;
+    case NetworkRequestType::terminal: {
+      // The card is charged already: the order is stored with the sale it
+      // carries, never sold a second time.
+      out(KioskWaitingForPaymentState{event.order, terminal});
+      const TOrderPriceType* sale = kioskCardSaleOf(event.order);
+      if (!sale) {
+        const QString text = AppLocalizations::instance().text(u"kioskPaymentError");
+        co_await ExceptionUtils::logRuntime(QStringLiteral("Payment error!"), QString(),
+                                            QStringLiteral("KioskMenuSelectedBloc"),
+                                            QStringLiteral("onTryAgainPayOrder -> else"), kKioskQuietLog);
+        out(KioskPaymentFailureByCardState{text, event.order, event.tip});
+        co_return;
+      }
+      AOrder paid = event.order;
+      TOrderPriceType row = *sale;
+      paid.tOrderPriceTypes.clear();
+      const AppTerminalTypeProvider provider =
+          event.paymentDevice ? event.paymentDevice->provider.value_or(AppTerminalTypeProvider::none)
+                              : AppTerminalTypeProvider::none;
+      co_await storePaidOrder(std::move(paid), std::move(row), event.tip, ParseToString::toName(provider),
+                              out);
+      co_return;
+    }
+    case NetworkRequestType::initial:
+    case NetworkRequestType::addOrder:
+      break;
+  }
+  co_await chargeCard(event.order, event.tip, event.paymentDevice, out, true);
+}
+
+QCoro::Task<> KioskMenuSelectedBloc::onPayAtCounter(const PayAtCounter& event, Emit& out) {
+  std::exception_ptr error;
+  try {
+    out(KioskMenuInProgressState{});
+    if (networkRequestType == NetworkRequestType::updateOrder ||
+        networkRequestType == NetworkRequestType::createOrderOut) {
+      out(KioskOrderSubmittedState{event.order, OrderSubmitType::payCard, true});
+      co_return;
+    }
+    // A card charged before the storing failed has paid this order: storing
+    // it now records that payment, and the customer owes nothing at the
+    // counter.
+    const TOrderPriceType* sale =
+        networkRequestType == NetworkRequestType::terminal ? kioskCardSaleOf(event.order) : nullptr;
+    UpdateOrderArgs args;
+    args.dOrder = event.order.dOrder;
+    args.tOrderPriceTypes = event.order.tOrderPriceTypes;
+    args.tOrders = event.order.tOrders;
+    const std::optional<AOrder> stored = co_await s_.updateRemoteOrder->handle(std::move(args));
+    if (!out.isActive()) co_return;
+    if (!stored) {
+      co_await ExceptionUtils::logRuntime(QStringLiteral("Order is not updated!"), QString(),
+                                          QStringLiteral("KioskMenuSelectedBloc"),
+                                          QStringLiteral("onPayAtCounter -> fold"), kKioskQuietLog);
+      out(KioskMenuFailureState{AppLocalizations::instance().text(u"kioskOrderNotUpdated")});
+      co_return;
+    }
+    tOrders.clear();
+    if (sale) {
+      networkRequestType = NetworkRequestType::updateOrder;
+      co_await finishStoredOrder(*stored, sale->id.value_or(QString()), 0, out);
+      co_return;
+    }
+    out(KioskOrderSubmittedState{*stored, OrderSubmitType::payCard, true});
+  } catch (...) {
+    error = std::current_exception();
+  }
+  if (!error) co_return;
+  co_await ExceptionUtils::logRuntime(error, QString(), QStringLiteral("KioskMenuSelectedBloc"),
+                                      QStringLiteral("onPayAtCounter"), kKioskQuietLog);
+  out(KioskPaymentFailureState{ExceptionUtils::describe(error)});
 }

@@ -95,8 +95,10 @@ KioskMenuSelectedBloc::KioskMenuSelectedBloc(Services services)
   on<KioskOrderSendPhoneEvent>(awaitsItsHandler);
   on<KioskOrderSendEmailEvent>(awaitsItsHandler);
   on<KioskClientChoosed>(awaitsItsHandler);
-  on<RepayOrder>(awaitsItsHandler);
-  on<PayAtCounter>(awaitsItsHandler);
+  // A second tap while the card or the storing is still under way is
+  // dropped: it would charge the card twice.
+  on<RepayOrder>(&KioskMenuSelectedBloc::onTryAgainPayOrder, droppable());
+  on<PayAtCounter>(&KioskMenuSelectedBloc::onPayAtCounter, droppable());
   on<KioskTipSelected>(&KioskMenuSelectedBloc::onTipSelected, concurrent());
 }
 

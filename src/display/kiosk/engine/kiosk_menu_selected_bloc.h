@@ -215,11 +215,18 @@ class KioskMenuSelectedBloc : public Bloc<KioskMenuSelectedEvent, KioskMenuState
   QCoro::Task<std::optional<AOrder>> createPaymentOrder(const KioskOrderSubmittedEvent& event, Emit& out);
   QCoro::Task<> payAtCounter(const KioskOrderSubmittedEvent& event, Emit& out);
   QCoro::Task<> payByCard(const KioskOrderSubmittedEvent& event, Emit& out);
-  QCoro::Task<> chargeCard(AOrder created, double tip, std::optional<SPaymentDevice> device, Emit& out);
+  QCoro::Task<> chargeCard(AOrder created, double tip, std::optional<SPaymentDevice> device, Emit& out,
+                           bool isRetry = false);
   // Stores the paid order, pushes it to the order-out channel and prints
   // its kitchen ticket; emits the success or the failure.
   QCoro::Task<std::optional<AOrder>> updatePaidOrder(const AOrder& paid, TOrderPriceType row);
   QCoro::Task<> storePaidOrder(AOrder paid, TOrderPriceType row, double tip, QString provider, Emit& out);
+  // The stored paid order pushed to the order-out channel and its kitchen
+  // ticket printed; emits the success or the push failure.
+  QCoro::Task<> finishStoredOrder(AOrder stored, QString paymentId, double tip, Emit& out);
+  QCoro::Task<> onTryAgainPayOrder(const RepayOrder& event, Emit& out);
+  QCoro::Task<> repayOrder(const RepayOrder& event, Emit& out);
+  QCoro::Task<> onPayAtCounter(const PayAtCounter& event, Emit& out);
   QCoro::Task<> onLanguageChanged(const KioskLanguageChanged& event, Emit& out);
   QCoro::Task<> onGetKioskUiSettings(const KioskGetSettingsEvent& event, Emit& out);
   QCoro::Task<> onStartVoiceListening(const AIStartVoiceListeningEvent& event, Emit& out);
