@@ -1,0 +1,32 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Velmar.UiKit
+import Velmar.Display.Order
+
+// The three-dot menu at the right end of the Vantor order header (see
+// vantor_order_options.h); the guests and the waiter go to the header.
+VelmarPopupMenu {
+    id: optionsMenu
+
+    required property VantorOrderOptions options
+    required property VantorOrderHeaderController headerController
+
+    objectName: "vantorOrderOptionsMenu"
+    visible: optionsMenu.options !== null && optionsMenu.options.shown
+    entries: {
+        const o = optionsMenu.options;
+        const h = optionsMenu.headerController;
+        if (o === null || h === null)
+            return [];
+        const rows = [];
+        if (o.orderNumber !== "")
+            rows.push({ text: o.orderNumber, tapAction: () => {} });
+        rows.push({ text: L10n.tr.format("vantorOptionsSplit"), tapAction: () => o.split() });
+        rows.push({ text: h.guestsText, tapAction: () => h.openGuests() });
+        rows.push({ text: L10n.tr.format("vantorOptionsChangeEmployee"), tapAction: () => h.openWaiter() });
+        rows.push({ text: L10n.tr.format("vantorOptionsTransfer"), tapAction: () => o.transfer() });
+        rows.push({ text: L10n.tr.format("vantorOptionsChangeCustomer"), tapAction: () => o.changeCustomer() });
+        rows.push({ text: L10n.tr.format("vantorOptionsRemoveOrder"), tapAction: () => o.removeOrder() });
+        return rows;
+    }
+}
