@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Velmar.UiKit
 import Velmar.Display.Order
@@ -13,6 +12,21 @@ VelmarPopupMenu {
 
     objectName: "vantorOrderOptionsMenu"
     visible: optionsMenu.options !== null && optionsMenu.options.shown
+    // Light on the panel's dark ground.
+    anchor: Component {
+        Item {
+            objectName: "vantorOrderOptionsButton"
+            implicitWidth: 40
+            implicitHeight: 40
+            KitIcon {
+                anchors.centerIn: parent
+                size: 24
+                name: "more_vert"
+                color: KitTheme.screenColors.onDarkGround
+            }
+            TapHandler { onTapped: optionsMenu.open() }
+        }
+    }
     entries: {
         const o = optionsMenu.options;
         const h = optionsMenu.headerController;
