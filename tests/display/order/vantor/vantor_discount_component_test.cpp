@@ -477,4 +477,31 @@ TEST(VantorOrderOptionsTest, TheMenuAndItsOrderNumberFollowTheLoadedOrder) {
   EXPECT_EQ(options.orderNumber(), QStringLiteral("Order #12"));
 }
 
+TEST(VantorOrderOptionsTest, ATablePickedAfterTheMenuWentStillMovesTheOrder) {
+  OrderLoaded order;
+  order.tabOrders[0] = {vooLine(1)};
+  order.dOrder.id = QStringLiteral("o1");
+  std::function<void(const SObjectWithOrderId&)> pending;
+  QStringList moved;
+  VantorOrderOptionsPorts p;
+  p.loaded = [&order] { return &order; };
+  p.accessPin = std::make_shared<RecordingAccessPin>();
+  p.pickTable = [&pending](std::function<void(const SObjectWithOrderId&)> picked) {
+    pending = std::move(picked);
+  };
+  p.move = [&moved](MoveOrderEvent e) {
+    if (const auto* whole = std::get_if<MoveDOrderEvent>(&e))
+      moved << whole->dOrder.id + " to " + whole->table.name;
+  };
+  {
+    VantorOrderOptions options(std::move(p));
+    QCoro::waitFor(options.transferFlow());
+  }
+  ASSERT_TRUE(pending);
+  SObjectWithOrderId table;
+  table.name = QStringLiteral("T6");
+  pending(table);
+  EXPECT_EQ(moved, QStringList{"o1 to T6"});
+}
+
 }  // namespace

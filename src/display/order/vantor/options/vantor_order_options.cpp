@@ -99,18 +99,19 @@ QCoro::Task<> VantorOrderOptions::transferFlow() {
       !co_await p_.accessPin->showAccessToFeatureDialog({&ApplicationRights::posOrderChangeTable}))
     co_return;
   if (alive.expired() || !p_.pickTable || !p_.move) co_return;
-  p_.pickTable([this, alive](const SObjectWithOrderId& table) {
-    if (alive.expired()) return;
+  // The tables page may outlive this menu (the order page is rebuilt on the
+  // way back), so the answer keeps its own copies of what it needs.
+  p_.pickTable([loadedNow = p_.loaded, snack = p_.snack, move = p_.move](const SObjectWithOrderId& table) {
     // Payments are read when the table comes back: one may have been made
     // while the tables were open.
-    const OrderLoaded* now = loaded();
+    const OrderLoaded* now = loadedNow ? loadedNow() : nullptr;
     if (!now) return;
     if (OrderActionsRules::hasPayments(*now)) {
       const OrderActionsRules::Refusal refusal = OrderActionsRules::transferWithPayments();
-      if (p_.snack) p_.snack(refusal.message, refusal.ms);
+      if (snack) snack(refusal.message, refusal.ms);
       return;
     }
-    p_.move(MoveDOrderEvent{table, now->dOrder});
+    move(MoveDOrderEvent{table, now->dOrder});
   });
 }
 
