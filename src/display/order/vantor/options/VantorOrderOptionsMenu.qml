@@ -15,6 +15,14 @@ VelmarPopupMenu {
     // Light on the panel's dark ground.
     anchor: Component {
         Item {
+            id: optionsButton
+            // The menu this button opens.
+            readonly property VelmarPopupMenu menu: {
+                let p = parent;
+                while (p && !(p as VelmarPopupMenu))
+                    p = p.parent;
+                return p as VelmarPopupMenu;
+            }
             objectName: "vantorOrderOptionsButton"
             implicitWidth: 40
             implicitHeight: 40
@@ -24,7 +32,7 @@ VelmarPopupMenu {
                 name: "more_vert"
                 color: KitTheme.screenColors.onDarkGround
             }
-            TapHandler { onTapped: optionsMenu.open() }
+            TapHandler { onTapped: optionsButton.menu.open() }
         }
     }
     entries: {
