@@ -27,6 +27,7 @@
 #include "display/order/move_order_bloc.h"
 #include "display/order/order_checkout_menu.h"
 #include "display/order/order_clients_bloc.h"
+#include "display/order/order_clients_dialogs.h"
 #include "display/order/order_custom_item_bloc.h"
 #include "display/order/order_custom_item_dialogs.h"
 #include "display/order/order_items_bloc.h"
@@ -41,6 +42,8 @@
 #include "display/order/vantor/data/vantor_data_panels.h"
 #include "display/order/vantor/lines/vantor_line_dialogs.h"
 #include "display/order/vantor/lines/vantor_line_panels.h"
+#include "display/order/vantor/options/vantor_dining_option.h"
+#include "display/order/vantor/options/vantor_order_options.h"
 #include "display/order/velmar_order_tile_ports.h"
 #include "domain/checkout/new_order_checkout_bloc.h"
 #include "domain/navigation/delivery_routes.h"
@@ -85,6 +88,7 @@
 #include "domain/usecases/venue/sales_points.h"
 #include "hardware/printing/receipts/receipt_payment.h"
 #include "hardware/printing/receipts/receipt_payment_maker.h"
+#include "ui_kit/dialogs/kit_alert_dialog.h"
 
 namespace {
 
@@ -455,6 +459,54 @@ std::shared_ptr<VantorOrderPanels> vantorDataPanels(ScreenPorts& ports, const Or
       h.pageCount = [names = links.stackNames] { return static_cast<int>(names().size()); };
     }
     h.snack = [&ports](const QString& text, int ms) { ports.showSnackBar(text, ms); };
+    h.openDiningOptions = [&ports, order = page.order, host = page.dialogHost](DOrderType type) {
+      spawnGuarded(
+          [host, pin = orderAccessPin(ports), type, order] {
+            return openVantorDiningOption(host, pin, type, [order](OrderEvent event) { order->add(std::move(event)); });
+          },
+          lcDisplayOrder(), QStringLiteral("OrderDataHeader"), QStringLiteral("dining"));
+    };
+    h.options = [&ports, page](QObject* owner) -> QObject* {
+      VantorOrderOptionsPorts o;
+      o.loaded = [order = page.order] { return order->state().as<OrderLoaded>(); };
+      o.onOrder = [order = page.order](std::function<void()> changed) {
+        return order->onState([changed](const OrderState&) { changed(); });
+      };
+      o.toOrder = [order = page.order](OrderEvent event) { order->add(std::move(event)); };
+      o.view = page.view;
+      o.accessPin = orderAccessPin(ports);
+      o.prompts = std::make_shared<VantorDialogPrompts>(page.dialogHost);
+      o.snack = [&ports](const QString& text, int ms) { ports.showSnackBar(text, ms); };
+      o.notice = [host = page.dialogHost](const QString& title, const QString& text) {
+        if (KitDialogHost* shown = host ? host() : nullptr)
+          shown->raise(std::make_shared<KitAlertDialog>(
+              title, text, AppLocalizations::instance().text(u"orderListButtonsOk"), true));
+      };
+      o.openSplit = [&ports](const OrderLoaded& state) {
+        OrderSplitRouteArgs args;
+        args.orderItems = state.tabOrders;
+        args.tabTexts = state.seatLabels;
+        args.objectID = state.dOrder.objectid;
+        args.dOrder = state.dOrder;
+        ports.navigator().push(std::move(args));
+      };
+      o.pickTable = [&ports](std::function<void(const SObjectWithOrderId&)> picked) {
+        openTablePick(ports.navigator(), false, std::move(picked));
+      };
+      o.move = [&ports](MoveOrderEvent event) {
+        ports.machine<MoveOrderBloc>(ScreenPorts::Scope::device)->add(std::move(event));
+      };
+      o.openClients = [&ports](const QString& clientId) {
+        spawnGuarded([views = orderScreenClients(ports), clientId]() -> QCoro::Task<> {
+              co_await pickOrderClient(views, clientId);
+            },
+            lcDisplayOrder(), QStringLiteral("OrderOptionsMenu"), QStringLiteral("clients"));
+      };
+      o.noteAllLines = [&ports](const QString& note) {
+        ports.machine<OrderNoteBloc>()->add(EventSetDOrderNote{note, true});
+      };
+      return new VantorOrderOptions(std::move(o), owner);
+    };
     return h;
   };
   makers.goods = [&ports, links, page] {

@@ -5,9 +5,12 @@
 #include <qcoro/qcorotask.h>
 
 #include "core/l10n/app_localizations.h"
+#include "display/order/vantor/lines/vantor_modify_panel.h"
 #include "display/order/vantor/options/vantor_dining_option.h"
 #include "display/order/vantor/options/vantor_discount_component.h"
+#include "display/order/vantor/options/vantor_order_options.h"
 #include "display/order/vantor/options/vantor_tax_exempt_sheet.h"
+#include "display/order/vantor/vantor_order_cubit.h"
 #include "display/recording_access_pin.h"
 #include "domain/order/order_operations.h"
 
@@ -254,6 +257,251 @@ TEST(VantorDiningOptionTest, OffersTheStoredKindsAndAPickChangesTheKindAndCloses
   pin->grant = false;
   QCoro::waitFor(openVantorDiningOption({}, pin, DOrderType::quickOrder, {}));
   EXPECT_EQ(pin->asked, (QStringList{"pos.order.change_type"}));
+}
+
+}  // namespace
+
+namespace {
+
+// The void's warning and reason as the operator answers them.
+class VooRecordingPrompts : public VantorLinePrompts {
+ public:
+  QCoro::Task<std::optional<int>> voidCount(double) override { co_return std::nullopt; }
+  QCoro::Task<std::optional<QString>> voidReason(QString title, QString message, QString confirm) override {
+    asked << title + " | " + message + " | " + confirm;
+    if (log) *log << QStringLiteral("reason");
+    co_return reason;
+  }
+  QCoro::Task<std::optional<QString>> request() override { co_return std::nullopt; }
+  void details(QString, QString, QString) override {}
+  std::optional<QString> reason = QStringLiteral("broken");
+  QStringList asked;
+  QStringList* log = nullptr;
+};
+
+TOrder vooLine(int printed, bool disabled = false) {
+  TOrder line;
+  line.id = QStringLiteral("l1");
+  line.printed = printed;
+  line.isDisabled = disabled;
+  return line;
+}
+
+TOrderPriceType vooPayment(double sum) {
+  TOrderPriceType payment;
+  payment.sum = sum;
+  return payment;
+}
+
+// The order options over a plain loaded order; every port records what
+// reached it as one text, in order.
+struct VooCase {
+  const char* name;
+  std::function<void(OrderLoaded&)> order;
+  bool grant;
+  QCoro::Task<> (VantorOrderOptions::*action)();
+  QStringList asked;
+  QStringList done;
+};
+
+TEST(VantorOrderOptionsTest, EachEntryChecksTheOrderAndItsRightBeforeActing) {
+  AppLocalizations::instance().load(QStringLiteral("en"));
+  const auto seat0 = [](int printed) {
+    return [printed](OrderLoaded& o) { o.tabOrders[0] = {vooLine(printed)}; };
+  };
+  const auto withPayments = [](std::vector<double> sums, bool changed = false) {
+    return [sums, changed](OrderLoaded& o) {
+      o.tabOrders[1] = {vooLine(1)};
+      for (double sum : sums) o.tOrderPriceTypes.push_back(vooPayment(sum));
+      o.isChanged = changed;
+    };
+  };
+  const QString transfer = "Transfer to table: ";
+  const QString removal = "Remove all: ";
+  const std::vector<VooCase> cases{
+      {"split without lines on the first seat",
+       [](OrderLoaded& o) { o.tabOrders[1] = {vooLine(0)}; },
+       true,
+       &VantorOrderOptions::splitFlow,
+       {},
+       {"snack 3000 You have to add some items first"}},
+      {"split", seat0(0), true, &VantorOrderOptions::splitFlow, {"pos.order.change_items_seats"}, {"split"}},
+      {"split refused",
+       seat0(0),
+       false,
+       &VantorOrderOptions::splitFlow,
+       {"pos.order.change_items_seats"},
+       {}},
+      {"transfer of an empty order",
+       [](OrderLoaded&) {},
+       true,
+       &VantorOrderOptions::transferFlow,
+       {},
+       {"notice " + transfer + "Table is empty"}},
+      {"transfer with unsaved changes",
+       withPayments({}, true),
+       true,
+       &VantorOrderOptions::transferFlow,
+       {},
+       {"notice " + transfer + "Please, save the order before processing"}},
+      {"transfer with a payment",
+       withPayments({5}),
+       true,
+       &VantorOrderOptions::transferFlow,
+       {"pos.order.change_table"},
+       {"pick",
+        "snack 5000 You can not transfer a table with payments\nPlease, void payments before transfering"}},
+      {"transfer with a payment and its void",
+       withPayments({5, -5}),
+       true,
+       &VantorOrderOptions::transferFlow,
+       {"pos.order.change_table"},
+       {"pick", "move T9"}},
+      {"transfer refused",
+       withPayments({}),
+       false,
+       &VantorOrderOptions::transferFlow,
+       {"pos.order.change_table"},
+       {}},
+      {"customer",
+       seat0(0),
+       true,
+       &VantorOrderOptions::changeCustomerFlow,
+       {"pos.order.change_client"},
+       {"clients c1"}},
+      {"customer refused",
+       seat0(0),
+       false,
+       &VantorOrderOptions::changeCustomerFlow,
+       {"pos.order.change_client"},
+       {}},
+      {"removal of lines never sent",
+       seat0(0),
+       true,
+       &VantorOrderOptions::removeOrderFlow,
+       {},
+       {"notice " + removal + "You can not remove an order that has not been saved"}},
+      {"removal of a disabled line",
+       [](OrderLoaded& o) { o.tabOrders[0] = {vooLine(0, true)}; },
+       true,
+       &VantorOrderOptions::removeOrderFlow,
+       {"pos.order.allow_remove_all_items"},
+       {"reason", "note broken", "remove broken", "modifiers hidden"}},
+      {"removal with unsaved changes",
+       withPayments({}, true),
+       true,
+       &VantorOrderOptions::removeOrderFlow,
+       {"pos.order.allow_remove_all_items"},
+       {"notice " + removal + "You can not void an order that has not been saved"}},
+      {"removal with payments",
+       withPayments({5, -5}),
+       true,
+       &VantorOrderOptions::removeOrderFlow,
+       {"pos.order.allow_remove_all_items"},
+       {"notice " + removal +
+        "You cannot void an invoice if there is a payment on it. To make void you need to make a refund of "
+        "all "
+        "payments"}},
+      {"removal refused",
+       seat0(1),
+       false,
+       &VantorOrderOptions::removeOrderFlow,
+       {"pos.order.allow_remove_all_items"},
+       {}},
+  };
+  for (const VooCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    OrderLoaded order;
+    order.dOrder.clientid = QStringLiteral("c1");
+    c.order(order);
+    QStringList done;
+    auto pin = std::make_shared<RecordingAccessPin>();
+    pin->grant = c.grant;
+    auto prompts = std::make_shared<VooRecordingPrompts>();
+    prompts->log = &done;
+    auto view = std::make_shared<VantorOrderCubit>();
+    view->showVantorItemModifier(QStringLiteral("l1"), {}, QString(), vooLine(0), false);
+    VantorOrderOptionsPorts p;
+    p.loaded = [&order] { return &order; };
+    p.toOrder = [&done](OrderEvent e) {
+      if (const auto* all = std::get_if<OrderEventRemoveAll>(&e)) done << "remove " + all->reason;
+    };
+    p.view = view;
+    p.accessPin = pin;
+    p.prompts = prompts;
+    p.snack = [&done](const QString& text, int ms) {
+      done << QStringLiteral("snack %1 %2").arg(ms).arg(text);
+    };
+    p.notice = [&done](const QString& title, const QString& text) {
+      done << "notice " + title + ": " + text;
+    };
+    p.openSplit = [&done](const OrderLoaded&) { done << "split"; };
+    p.pickTable = [&done](std::function<void(const SObjectWithOrderId&)> picked) {
+      done << "pick";
+      SObjectWithOrderId table;
+      table.name = QStringLiteral("T9");
+      picked(table);
+    };
+    p.move = [&done](MoveOrderEvent e) {
+      if (const auto* whole = std::get_if<MoveDOrderEvent>(&e)) done << "move " + whole->table.name;
+    };
+    p.openClients = [&done](const QString& id) { done << "clients " + id; };
+    p.noteAllLines = [&done](const QString& note) { done << "note " + note; };
+    VantorOrderOptions options(std::move(p));
+    const bool wasShown =
+        std::get<VantorOrderStates::ShowingVantorItemModifiersState>(view->lastShowing()).show;
+    QCoro::waitFor((options.*c.action)());
+    if (!prompts->asked.isEmpty()) {
+      EXPECT_EQ(prompts->asked.front(),
+                "Remove all | Do you really want to delete all positions? This operation is irreversible | "
+                "Remove items");
+    }
+    if (wasShown && !std::get<VantorOrderStates::ShowingVantorItemModifiersState>(view->lastShowing()).show)
+      done << "modifiers hidden";
+    EXPECT_EQ(pin->asked, c.asked);
+    EXPECT_EQ(done, c.done);
+  }
+}
+
+TEST(VantorOrderOptionsTest, TheMenuAndItsOrderNumberFollowTheLoadedOrder) {
+  AppLocalizations::instance().load(QStringLiteral("en"));
+  std::optional<OrderLoaded> order;
+  VantorOrderOptionsPorts p;
+  p.loaded = [&order] { return order ? &*order : nullptr; };
+  VantorOrderOptions options(std::move(p));
+  EXPECT_FALSE(options.shown());
+  order.emplace();
+  EXPECT_TRUE(options.shown());
+  EXPECT_EQ(options.orderNumber(), QString());
+  order->dOrder.idout = QStringLiteral("12");
+  EXPECT_EQ(options.orderNumber(), QStringLiteral("Order #12"));
+}
+
+TEST(VantorOrderOptionsTest, ATablePickedAfterTheMenuWentStillMovesTheOrder) {
+  OrderLoaded order;
+  order.tabOrders[0] = {vooLine(1)};
+  order.dOrder.id = QStringLiteral("o1");
+  std::function<void(const SObjectWithOrderId&)> pending;
+  QStringList moved;
+  VantorOrderOptionsPorts p;
+  p.loaded = [&order] { return &order; };
+  p.accessPin = std::make_shared<RecordingAccessPin>();
+  p.pickTable = [&pending](std::function<void(const SObjectWithOrderId&)> picked) {
+    pending = std::move(picked);
+  };
+  p.move = [&moved](MoveOrderEvent e) {
+    if (const auto* whole = std::get_if<MoveDOrderEvent>(&e))
+      moved << whole->dOrder.id + " to " + whole->table.name;
+  };
+  {
+    VantorOrderOptions options(std::move(p));
+    QCoro::waitFor(options.transferFlow());
+  }
+  ASSERT_TRUE(pending);
+  SObjectWithOrderId table;
+  table.name = QStringLiteral("T6");
+  pending(table);
+  EXPECT_EQ(moved, QStringList{"o1 to T6"});
 }
 
 }  // namespace

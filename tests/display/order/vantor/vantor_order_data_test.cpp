@@ -12,6 +12,7 @@
 #include "display/order/vantor/data/vantor_calculator_dialog.h"
 #include "display/order/vantor/data/vantor_data_panels.h"
 #include "display/order/vantor/goods/vantor_goods_controller.h"
+#include "display/order/vantor/options/vantor_order_options.h"
 #include "display/recording_access_pin.h"
 #include "display/recording_side_drawer.h"
 #include "display/screen_window.h"
@@ -109,6 +110,16 @@ class VantorOrderDataTest : public OrderBlocTest {
       h.dialogHost = [this]() -> KitDialogHost* { return host.get(); };
       h.pageCount = [this] { return pages; };
       h.snack = [this](const QString& text, int) { snacks << text; };
+      h.options = [this](QObject* owner) -> QObject* {
+        VantorOrderOptionsPorts o;
+        o.loaded = [this] { return loaded(); };
+        o.onOrder = [this](std::function<void()> changed) {
+          return engine->onState([changed](const OrderState&) { changed(); });
+        };
+        o.accessPin = std::shared_ptr<AccessPinPort>(std::shared_ptr<void>(), &pin);
+        o.snack = [this](const QString& text, int) { snacks << text; };
+        return new VantorOrderOptions(std::move(o), owner);
+      };
       return h;
     };
     makers.goods = [this] {
@@ -408,6 +419,26 @@ TEST_F(VantorOrderDataTest, TheTabNameTakesTheRequiredEmailAndNamesTheTab) {
   spinUntil([&] { return header()->clientName() == QStringLiteral("Bob"); });
   EXPECT_EQ(header()->clientName(), QStringLiteral("Bob"));
   EXPECT_FALSE(loaded()->dOrder.clientid.isEmpty());
+}
+
+TEST_F(VantorOrderDataTest, TheOptionsButtonOpensTheMenuOnAPhoneAndOnATablet) {
+  openShift();
+  for (const QSize size : {QSize(400, 800), QSize(1051, 800)}) {
+    SCOPED_TRACE(size.width());
+    snacks.clear();
+    open(size);
+    ASSERT_TRUE(window->tap(QStringLiteral("vantorOrderOptionsButton")));
+    // A new order has no number yet: the menu starts with "Split", which an
+    // order without lines refuses.
+    QQuickItem* first = window->raisedItem(QStringLiteral("menuItemText"));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->property("text").toString(), QStringLiteral("Split"));
+    window->tapItem(window->raisedItem(QStringLiteral("popupMenuEntry")));
+    spinUntil([&] { return !snacks.isEmpty(); });
+    EXPECT_EQ(snacks, QStringList{"You have to add some items first"});
+    EXPECT_TRUE(pin.asked.isEmpty());
+    close();
+  }
 }
 
 }  // namespace

@@ -50,9 +50,15 @@ Column {
             font.bold: true
             color: KitTheme.screenColors.onDarkGround
         }
+        VantorOrderOptionsMenu {
+            id: optionsSlot
+            anchors { right: parent.right; rightMargin: 4; verticalCenter: parent.verticalCenter }
+            options: header.controller.options as VantorOrderOptions
+            headerController: header.controller
+        }
         Item {
             id: nameSlot
-            anchors { left: tableText.right; leftMargin: 8; right: parent.right; rightMargin: 8
+            anchors { left: tableText.right; leftMargin: 8; right: optionsSlot.left; rightMargin: 8
                       verticalCenter: parent.verticalCenter }
             height: 35
             VantorOrderDataButton {

@@ -39,6 +39,7 @@ VantorOrderHeaderController::VantorOrderHeaderController(VantorOrderHeaderServic
     pickerStates_ = s_.employeePicker->onState([this](const EmployeePickerState&) { showWaiter(); });
   }
   if (const OrderLoaded* state = loaded()) followOrder(*state);
+  if (s_.options) options_ = s_.options(this);
 }
 
 VantorOrderHeaderController::~VantorOrderHeaderController() {

@@ -38,6 +38,8 @@ struct VantorOrderHeaderServices {
   std::function<void(const QString& text, int ms)> snack;
   // The dining options of the order menu, with the order's type.
   std::function<void(DOrderType type)> openDiningOptions;
+  // The order options menu's controller, owned by the header.
+  std::function<QObject*(QObject* owner)> options;
 };
 
 // The head of the Vantor order panel: the way out, the table, the tab name
@@ -64,6 +66,7 @@ class VantorOrderHeaderController : public QObject {
   // layoutChanged: the tablet's stacked buttons and the phone's narrow dialogs.
   Q_PROPERTY(bool tablet READ tablet NOTIFY layoutChanged)
   Q_PROPERTY(bool mobile READ mobile NOTIFY layoutChanged)
+  Q_PROPERTY(QObject* options READ options CONSTANT)
 
  public:
   static constexpr int kNoEmptySeatsMs = 3000;
@@ -81,6 +84,7 @@ class VantorOrderHeaderController : public QObject {
   QString waiterName() const { return waiterName_.value_or(QString()); }
   bool tablet() const;
   bool mobile() const;
+  QObject* options() const { return options_; }
 
   Q_INVOKABLE void setWindow(double width, double height);
   Q_INVOKABLE void leave();
@@ -117,6 +121,7 @@ class VantorOrderHeaderController : public QObject {
   std::optional<QString> pickerLoadedFor_;
   // A client added from the tab-name dialog waits for the machine's answer.
   bool addingClient_ = false;
+  QObject* options_ = nullptr;
   Subscription orderStates_;
   Subscription clientStates_;
   Subscription pickerStates_;

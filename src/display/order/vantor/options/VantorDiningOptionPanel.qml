@@ -31,6 +31,17 @@ Rectangle {
             id: list
             anchors { left: parent.left; right: parent.right; top: parent.top; margins: 16 }
             spacing: 4
+            Text {
+                objectName: "vantorDiningOptionTitle"
+                width: list.width
+                height: 40
+                verticalAlignment: Text.AlignVCenter
+                textFormat: Text.PlainText
+                text: L10n.tr.format("vantorOptionsDiningTitle")
+                font.pixelSize: 18
+                font.bold: true
+                color: KitTheme.screenColors.onDialogCard
+            }
             Repeater {
                 model: frame.dialog.kinds
                 delegate: Item {
