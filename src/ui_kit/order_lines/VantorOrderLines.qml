@@ -1,20 +1,22 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Velmar.UiKit
-import Velmar.Display.Order
 
-// The Vantor order panel's seats and lines (see vantor_order_data_controller.h):
-// each seat's head, its lines or "There is no items", the current seat
-// framed blue, then "+ Add Seat". Rows are made as they scroll into view.
+// The Vantor order panel's seats and lines over a model of
+// VantorOrderPanelRow (vantor_order_panel_row.h): each seat's head, its
+// lines or "There is no items", the current seat framed blue, then
+// "+ Add Seat". Rows are made as they scroll into view; a view that only
+// shows an order leaves the tap signals unconnected.
 ListView {
     id: list
 
-    required property VantorOrderDataController controller
+    signal headTapped(int tab)
+    signal addSeatTapped()
+    signal lineTapped(int row)
 
     objectName: "vantorOrderLines"
     clip: true
     spacing: 0
-    model: list.controller.rows
     reuseItems: true
     boundsBehavior: Flickable.StopAtBounds
 
@@ -69,7 +71,7 @@ ListView {
         }
         TapHandler {
             enabled: row.kind === 0 || row.kind === 3
-            onTapped: row.kind === 0 ? list.controller.tapHead(row.tab) : list.controller.addSeat()
+            onTapped: row.kind === 0 ? list.headTapped(row.tab) : list.addSeatTapped()
         }
 
         // An empty seat.
@@ -107,7 +109,7 @@ ListView {
                  : row.shade === 1 ? KitTheme.screenColors.lineSent
                  : row.shade === 2 ? KitTheme.screenColors.lineDisabled
                  : KitTheme.screenColors.linePlain
-            TapHandler { onTapped: list.controller.tapLine(row.index) }
+            TapHandler { onTapped: list.lineTapped(row.index) }
             Column {
                 id: lineColumn
                 anchors { left: parent.left; right: parent.right; top: parent.top; margins: 8 }
