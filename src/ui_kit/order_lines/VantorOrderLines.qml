@@ -186,14 +186,14 @@ ListView {
                         Text {
                             anchors.left: parent.left
                             textFormat: Text.PlainText
-                            text: row.modifierTexts[modifier.index]
+                            text: row.modifierTexts[modifier.index] ?? ""
                             font.pixelSize: 13
                             color: KitTheme.screenColors.onDarkGround
                         }
                         Text {
                             anchors.right: parent.right
                             textFormat: Text.PlainText
-                            text: row.modifierAmounts[modifier.index]
+                            text: row.modifierAmounts[modifier.index] ?? ""
                             font.pixelSize: 13
                             color: KitTheme.screenColors.onDarkGround
                         }
