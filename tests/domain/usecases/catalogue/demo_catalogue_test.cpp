@@ -92,13 +92,13 @@ TEST_F(DemoCatalogueTest, ScannedMainBarcodeFindsTheItem) {
   EXPECT_TRUE(run(items.getItemsWithShtrih("46000012025")).empty());  // not a main barcode
 }
 
-// The demo's goods panel shows a strip of pages, a second menu and a
-// counted stock: the pulled rows must carry them.
+// The demo's goods panel shows a strip of three pages (nine top-level
+// categories), a second menu and a counted stock: the pulled rows carry them.
 TEST_F(DemoCatalogueTest, TopLevelSecondMenuAndCountedStock) {
   QStringList top;
   for (const SItem& item : run(items.getItemsWithPictureJoin("0"))) top << item.name;
-  EXPECT_EQ(top, (QStringList{"Starters", "Mains", "Desserts", "Drinks", "Coffee", "Bowls", "Breakfast", "Sides",
-                              "Bread basket"}));
+  EXPECT_EQ(top, (QStringList{"Starters", "Mains", "Desserts", "Drinks", "Coffee", "Bowls", "Bakery", "Breakfast",
+                              "Sides"}));
 
   QStringList evening;
   for (const SItem& item : run(items.getItemsFromMenu("2"))) evening << item.name;
