@@ -974,6 +974,9 @@ void registerOrderMachines(ScreenMachineMakers& makers, ScreenPorts& ports) {
   makers.offer<OrderItemsBloc>(
       [&ports] { return std::make_shared<OrderItemsBloc>(orderItemsMachine(ports)); });
   offerDravonRegisterMachines(makers, ports);
+  makers.offer<VantorOrderRowsPort>([] {
+    return std::make_shared<VantorOrderRowsOfLines>([](double amount) { return DecimalExtension::correctWithMark(amount); });
+  });
 }
 
 void registerOrderScreens(ScreenRoutes& routes, ScreenPorts& ports, OrderShellLinks links) {

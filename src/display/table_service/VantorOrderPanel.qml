@@ -6,7 +6,7 @@ import Velmar.Display.TableService
 // The Vantor tables' side panel: the open orders of the shown room, the
 // signed-in waiter's under "My Tables" (a tap shows the order's lines) and
 // everyone else's under "Other Tables" (inert). The back arrow leaves the
-// lines for the list, or closes the panel from the list.
+// order for the list, or closes the panel from the list.
 Rectangle {
     id: panel
 
@@ -213,13 +213,14 @@ Rectangle {
         }
     }
 
-    ListView {
+    // The opened card's order as the order page's panel shows it: the
+    // seats with their lines, only to look at.
+    Item {
         objectName: "vantorOrderData"
         visible: panel.showOrderData
         anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: parent.bottom; margins: 10 }
-        clip: true
-        model: panel.controller.cardLines
-        header: Text {
+        Text {
+            id: cardTable
             objectName: "vantorOrderDataTable"
             height: 36
             verticalAlignment: Text.AlignVCenter
@@ -229,27 +230,9 @@ Rectangle {
             font.weight: Font.DemiBold
             color: KitTheme.screenColors.onDarkGround
         }
-        delegate: Item {
-            id: line
-            required property string name
-            required property string quantity
-            required property string sum
-            width: ListView.view.width
-            height: 36
-            Text {
-                anchors { left: parent.left; verticalCenter: parent.verticalCenter }
-                width: parent.width - 120
-                elide: Text.ElideRight
-                textFormat: Text.PlainText
-                text: line.quantity + " \u00D7 " + line.name
-                color: KitTheme.screenColors.onDarkGround
-            }
-            Text {
-                anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-                textFormat: Text.PlainText
-                text: line.sum
-                color: KitTheme.screenColors.onDarkGround
-            }
+        VantorOrderLines {
+            anchors { left: parent.left; right: parent.right; top: cardTable.bottom; bottom: parent.bottom }
+            model: panel.controller.cardPanel
         }
     }
 }

@@ -220,6 +220,7 @@ TablesScreenServices tablesPage(ScreenPorts& ports, const TableServiceLinks& lin
   s.appearance = &ports.appearance();
   if (ports.offers<ClockTimeBloc>()) s.clockTime = ports.machine<ClockTimeBloc>(ScreenPorts::Scope::device);
   s.accessPin = &ports.accessPin();
+  s.orderRows = ports.machine<VantorOrderRowsPort>(ScreenPorts::Scope::device);
   s.accountLogin = [&ports] { return ports.settings().drawer.login; };
   s.workplaceName = [&ports] {
     const DrawerInfo& info = ports.settings().drawer;

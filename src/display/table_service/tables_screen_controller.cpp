@@ -660,6 +660,7 @@ void TablesScreenController::showCardLines(const QString& tableName, const std::
     lines.push_back(std::move(row));
   }
   cardLines_.setRecords(std::move(lines));
+  cardPanel_.setRecords(s_.orderRows ? s_.orderRows->rowsOf(orderLines) : std::vector<VantorOrderPanelRow>{});
   cardTable_ = tableName;
   emit cardOpened();
 }

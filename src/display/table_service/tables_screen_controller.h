@@ -21,6 +21,7 @@
 #include "display/table_service/table_service_methods.h"
 #include "display/table_service/tables_screen_rows.h"
 #include "display/table_service/tables_table_info.h"
+#include "display/vantor_order_rows_port.h"
 #include "domain/navigation/table_service_routes.h"
 #include "ui_kit/bloc_controller.h"
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
@@ -98,6 +99,8 @@ struct TablesScreenServices {
   std::function<QString()> accountLogin;
   std::function<QString()> workplaceName;
   std::function<void()> openSettings;
+  // The order panel's rows of an opened card's lines, the order page's own.
+  std::shared_ptr<VantorOrderRowsPort> orderRows;
   std::function<void(NotificationsTab tab)> openNotifications;
   // The Quenda menus' guarded actions (the access PIN is the one above).
   QuendaMenuPorts quendaPorts;
@@ -149,10 +152,12 @@ class TablesScreenController : public BlocController {
   Q_PROPERTY(QString movingFrom READ movingFrom CONSTANT)
   // The Vantor order panel of the shown room: rows of VantorOrderCardRow,
   // the signed-in waiter's ("My Tables") and the others'; the lines of the
-  // card opened, rows of VantorOrderLineRow.
+  // card opened, rows of VantorOrderLineRow, and the same lines as the
+  // order page's panel shows them, rows of VantorOrderPanelRow.
   Q_PROPERTY(QAbstractItemModel* myCards READ myCards CONSTANT)
   Q_PROPERTY(QAbstractItemModel* otherCards READ otherCards CONSTANT)
   Q_PROPERTY(QAbstractItemModel* cardLines READ cardLines CONSTANT)
+  Q_PROPERTY(QAbstractItemModel* cardPanel READ cardPanel CONSTANT)
   Q_PROPERTY(QString cardTable READ cardTable NOTIFY cardOpened)
   Q_PROPERTY(QuendaTablesMenus* quenda READ quenda CONSTANT)
   Q_PROPERTY(TransferOrderBarController* transferBar READ transferBar CONSTANT)
@@ -195,6 +200,8 @@ class TablesScreenController : public BlocController {
   QAbstractItemModel* myCards() { return &myCards_; }
   QAbstractItemModel* otherCards() { return &otherCards_; }
   QAbstractItemModel* cardLines() { return &cardLines_; }
+  QAbstractItemModel* cardPanel() { return &cardPanel_; }
+  const std::vector<VantorOrderPanelRow>& cardPanelRows() const { return cardPanel_.records(); }
   const std::vector<VantorOrderCardRow>& myCardRows() const { return myCards_.records(); }
   const std::vector<VantorOrderCardRow>& otherCardRows() const { return otherCards_.records(); }
   const std::vector<VantorOrderLineRow>& cardLineRows() const { return cardLines_.records(); }
@@ -285,6 +292,7 @@ class TablesScreenController : public BlocController {
   RecordListModel<VantorOrderCardRow> myCards_;
   RecordListModel<VantorOrderCardRow> otherCards_;
   RecordListModel<VantorOrderLineRow> cardLines_;
+  RecordListModel<VantorOrderPanelRow> cardPanel_;
   QString cardTable_;
   Subscription merging_;
   Subscription noting_;

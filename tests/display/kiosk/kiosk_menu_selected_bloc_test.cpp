@@ -686,7 +686,7 @@ TEST_F(KioskDemoVenueTest, TheDemoVenueLoadsItsKioskMenuAndPreselectsItsSingleCh
   fullLoad();
   const auto* loaded = last<KioskMenuLoadedState>();
   ASSERT_NE(loaded, nullptr);
-  EXPECT_EQ(names(loaded->categories).mid(0, 2), (QStringList{"All day", "Starters"}));
+  EXPECT_EQ(names(loaded->categories).mid(0, 3), (QStringList{"All day", "Evening", "Starters"}));
   KioskMenuLoadEvent sodas;
   sodas.category = category("1003");
   sodas.innerCategory = category("1005");

@@ -4,6 +4,7 @@
 
 #include "display/checkout/checkout_recorders.h"
 #include "display/edition_fixture.h"
+#include "display/order/vantor/data/vantor_data_panels.h"
 #include "display/screen_window.h"
 #include "display/table_service/quenda/quenda_tables_dialogs.h"
 #include "display/table_service/table_display.h"
@@ -73,6 +74,7 @@ class TablesScreenTest : public TableServiceTest {
     s.openedOrderTotal = [this](double total) { openedTotals.push_back(total); };
     s.notifications = notesMachine;
     s.dialogHost = [this]() -> KitDialogHost* { return dialogs; };
+    s.orderRows = std::make_shared<VantorOrderRowsOfLines>([](double amount) { return QString::number(amount); });
     s.showErrorSnack = [this](const QString& text) { errorSnacks << text; };
     s.stopDeliveryTimer = [this] { ++deliveryStops; };
     s.formatTime = [](const QDateTime& at) { return at.toString(QStringLiteral("HH:mm:ss")); };
@@ -995,6 +997,11 @@ TEST_F(TablesScreenTest, TheVantorPanelListsTheWaitersTablesAndAColleaguesWhereO
   EXPECT_TRUE(navigator.calls.isEmpty()) << "mine";
   ASSERT_EQ(controller->cardLineRows().size(), 1u);
   EXPECT_EQ(controller->cardLineRows()[0].name, "Soup");
+  // The card's order shows as the order page's panel: its seat, then the line.
+  ASSERT_EQ(controller->cardPanelRows().size(), 2u);
+  EXPECT_EQ(controller->cardPanelRows()[0].kind, VantorOrderPanelRow::head);
+  EXPECT_EQ(controller->cardPanelRows()[1].title, "Soup");
+  EXPECT_TRUE(window.shows("vantorLine1"));
   ASSERT_TRUE(window.tap("vantorPanelBack"));
   EXPECT_TRUE(window.shows("vantorOrderList"));
   EXPECT_TRUE(navigator.calls.isEmpty()) << navigator.calls.join(u',').toStdString();

@@ -143,6 +143,43 @@ TEST_F(VantorOrderDataRulesTest, LeavingAsksOnlyForLinesNeitherSentNorDisabled) 
   EXPECT_EQ(VDR::leaveTo(4), VDR::LeaveTo::back);
 }
 
+// The tables' side panel shows an order's flat lines as the page does: the
+// seats in seat order (a line without a seat on the shared one), a deleted
+// line nowhere, a modifier under its line, nothing framed, no "+ Add Seat".
+TEST_F(VantorOrderDataRulesTest, AnOrdersFlatLinesShowAsThePagesSeats) {
+  const auto lineOn = [](const char* id, const char* label, const char* parent = "0", qint64 deleted = 0) {
+    TOrder line = vantorRulesLine(1, 3);
+    line.id = QLatin1String(id);
+    line.name = QLatin1String(id);
+    line.label = QLatin1String(label);
+    line.parentid = QLatin1String(parent);
+    line.mark_deleted = deleted;
+    return line;
+  };
+  const std::vector<TOrder> lines = {lineOn("soup", "2"), lineOn("gone", "3", "0", 1), lineOn("tea", ""),
+                                     lineOn("cheese", "2", "soup"), lineOn("wine", "10")};
+  const auto [labels, tabs] = VDR::seatsOfLines(lines);
+  EXPECT_EQ(labels, (QStringList{"center", "2", "10"}));
+
+  struct Shown {
+    int kind;
+    QString title;
+    bool operator==(const Shown&) const = default;
+  };
+  std::vector<Shown> shown;
+  bool framed = false;
+  for (const VantorOrderPanelRow& row : VDR::panelRows(labels, tabs, -1, nullptr, vantorRulesPrice, false)) {
+    shown.push_back({row.kind, row.title});
+    framed = framed || row.framed;
+  }
+  const std::vector<Shown> expected = {
+      {VantorOrderPanelRow::head, "Share"},   {VantorOrderPanelRow::line, "tea"},
+      {VantorOrderPanelRow::head, "Seat 2"},  {VantorOrderPanelRow::line, "soup"},
+      {VantorOrderPanelRow::head, "Seat 10"}, {VantorOrderPanelRow::line, "wine"}};
+  EXPECT_EQ(shown, expected);
+  EXPECT_FALSE(framed);
+}
+
 TEST_F(VantorOrderDataRulesTest, TheNumberPadAppendsDigitsWithoutALeadingZero) {
   struct Case {
     const char* start;

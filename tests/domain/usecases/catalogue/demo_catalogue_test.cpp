@@ -92,4 +92,22 @@ TEST_F(DemoCatalogueTest, ScannedMainBarcodeFindsTheItem) {
   EXPECT_TRUE(run(items.getItemsWithShtrih("46000012025")).empty());  // not a main barcode
 }
 
+// The demo's goods panel shows a strip of three pages (nine top-level
+// categories), a second menu and a counted stock: the pulled rows carry them.
+TEST_F(DemoCatalogueTest, TopLevelSecondMenuAndCountedStock) {
+  QStringList top;
+  for (const SItem& item : run(items.getItemsWithPictureJoin("0"))) top << item.name;
+  EXPECT_EQ(top, (QStringList{"Starters", "Mains", "Desserts", "Drinks", "Coffee", "Bowls", "Bakery", "Breakfast",
+                              "Sides"}));
+
+  QStringList evening;
+  for (const SItem& item : run(items.getItemsFromMenu("2"))) evening << item.name;
+  EXPECT_EQ(sorted(evening), (QStringList{"Bread basket", "Pancakes", "Sweet potato fries"}));
+
+  const std::vector<SItem> breakfast = run(items.getItemsWithPictureJoin("1008"));
+  const SItem* pancakes = find(breakfast, "Pancakes");
+  ASSERT_NE(pancakes, nullptr);
+  EXPECT_EQ(pancakes->stock_quantity, 2);
+}
+
 }  // namespace

@@ -15,3 +15,8 @@ std::unique_ptr<QObject> VantorDataPanels::goods(VantorOrderScreenController& pa
   if (!makers_.goods) return nullptr;
   return std::make_unique<VantorGoodsController>(makers_.goods(), page.args().objectId.value_or(QString()));
 }
+
+std::vector<VantorOrderPanelRow> VantorOrderRowsOfLines::rowsOf(const std::vector<TOrder>& lines) const {
+  const auto [labels, tabs] = VantorOrderDataRules::seatsOfLines(lines);
+  return VantorOrderDataRules::panelRows(labels, tabs, -1, nullptr, formatPrice_, false);
+}

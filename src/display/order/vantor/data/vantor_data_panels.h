@@ -7,6 +7,7 @@
 #include "display/order/vantor/data/vantor_order_header_controller.h"
 #include "display/order/vantor/goods/vantor_goods_controller.h"
 #include "display/order/vantor/vantor_order_screen_controller.h"
+#include "display/vantor_order_rows_port.h"
 
 // The Vantor page's order panel, its header and the goods, each made over what the
 // feature fills in when the page is made.
@@ -25,4 +26,15 @@ class VantorDataPanels : public VantorOrderPanels {
 
  private:
   Makers makers_;
+};
+
+// The panel's rows for the Vantor tables' side panel, on the page's own rules.
+class VantorOrderRowsOfLines : public VantorOrderRowsPort {
+ public:
+  explicit VantorOrderRowsOfLines(std::function<QString(double)> formatPrice)
+      : formatPrice_(std::move(formatPrice)) {}
+  std::vector<VantorOrderPanelRow> rowsOf(const std::vector<TOrder>& lines) const override;
+
+ private:
+  std::function<QString(double)> formatPrice_;
 };

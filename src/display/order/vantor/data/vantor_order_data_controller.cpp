@@ -52,64 +52,9 @@ void VantorOrderDataController::refresh() {
 }
 
 void VantorOrderDataController::show(const OrderLoaded& state) {
-  namespace R = VantorOrderDataRules;
-  std::vector<VantorOrderDataRow> rows;
-  rows.reserve(state.tOrders.size() + 2 * state.seatLabels.size() + 1);
-  for (int tab = 0; tab < state.seatLabels.size(); ++tab) {
-    const bool current = tab == state.currentTab;
-    VantorOrderDataRow head;
-    head.kind = VantorOrderDataRow::head;
-    head.tab = tab;
-    head.framed = current;
-    head.frameEnds = current;
-    head.title = R::seatHead(state.seatLabels.at(tab));
-    rows.push_back(std::move(head));
-    const size_t first = rows.size();
-    const auto lines = state.tabOrders.find(tab);
-    if (lines != state.tabOrders.end()) {
-      for (size_t position = 0; position < lines->second.size(); ++position) {
-        const TOrder& line = lines->second[position];
-        // A modifier line is drawn under its line.
-        if (line.parentid != QLatin1String("0")) continue;
-        VantorOrderDataRow row;
-        row.kind = VantorOrderDataRow::line;
-        row.tab = tab;
-        row.position = static_cast<int>(position);
-        row.framed = current;
-        row.lineId = line.id;
-        row.title = line.name;
-        row.shade = static_cast<int>(R::lineShade(line, vantorDataSelected(*s_.view, line.id)));
-        const R::LineHeader header = R::lineHeader(line, s_.formatPrice);
-        row.badge = header.badge;
-        row.struck = header.struck;
-        row.voided = header.voided;
-        row.unitPrice = header.unitPrice;
-        row.total = header.total;
-        for (const R::ModifierRow& modifier : R::modifierRows(line, s_.formatPrice)) {
-          row.modifierTexts << modifier.text;
-          row.modifierAmounts << modifier.amount;
-        }
-        row.discount = R::discountText(line);
-        row.note = line.note;
-        row.sent = R::sentText(line);
-        rows.push_back(std::move(row));
-      }
-    }
-    if (rows.size() == first) {
-      VantorOrderDataRow none;
-      none.kind = VantorOrderDataRow::empty;
-      none.tab = tab;
-      none.framed = current;
-      none.title = AppLocalizations::instance().text(u"orderOrderScreenOrderGoodsNoItems");
-      rows.push_back(std::move(none));
-    }
-    if (current) rows.back().frameEnds = true;
-  }
-  VantorOrderDataRow add;
-  add.kind = VantorOrderDataRow::addSeat;
-  add.title = AppLocalizations::instance().text(u"vantorDataAddSeat");
-  rows.push_back(std::move(add));
-  rows_.updateRecords(std::move(rows));
+  rows_.updateRecords(VantorOrderDataRules::panelRows(
+      state.seatLabels, state.tabOrders, state.currentTab,
+      [this](const QString& lineId) { return vantorDataSelected(*s_.view, lineId); }, s_.formatPrice, true));
 }
 
 void VantorOrderDataController::tapHead(int tab) {

@@ -145,3 +145,93 @@ LeaveTo leaveTo(int pagesOnStack) {
 }
 
 }  // namespace VantorOrderDataRules
+
+namespace VantorOrderDataRules {
+
+std::vector<VantorOrderPanelRow> panelRows(const QStringList& seatLabels,
+                                           const std::map<int, std::vector<TOrder>>& tabOrders,
+                                           int currentTab,
+                                           const std::function<bool(const QString& lineId)>& selected,
+                                           const std::function<QString(double)>& formatPrice,
+                                           bool withAddSeat) {
+  std::vector<VantorOrderPanelRow> rows;
+  size_t lineCount = 0;
+  for (const auto& [tab, lines] : tabOrders) lineCount += lines.size();
+  rows.reserve(lineCount + 2 * static_cast<size_t>(seatLabels.size()) + 1);
+  for (int tab = 0; tab < seatLabels.size(); ++tab) {
+    const bool current = tab == currentTab;
+    VantorOrderPanelRow head;
+    head.kind = VantorOrderPanelRow::head;
+    head.tab = tab;
+    head.framed = current;
+    head.frameEnds = current;
+    head.title = seatHead(seatLabels.at(tab));
+    rows.push_back(std::move(head));
+    const size_t first = rows.size();
+    const auto lines = tabOrders.find(tab);
+    if (lines != tabOrders.end()) {
+      for (size_t position = 0; position < lines->second.size(); ++position) {
+        const TOrder& line = lines->second[position];
+        // A modifier line is drawn under its line.
+        if (line.parentid != QLatin1String("0")) continue;
+        VantorOrderPanelRow row;
+        row.kind = VantorOrderPanelRow::line;
+        row.tab = tab;
+        row.position = static_cast<int>(position);
+        row.framed = current;
+        row.lineId = line.id;
+        row.title = line.name;
+        row.shade = static_cast<int>(lineShade(line, selected && selected(line.id)));
+        const LineHeader header = lineHeader(line, formatPrice);
+        row.badge = header.badge;
+        row.struck = header.struck;
+        row.voided = header.voided;
+        row.unitPrice = header.unitPrice;
+        row.total = header.total;
+        for (const ModifierRow& modifier : modifierRows(line, formatPrice)) {
+          row.modifierTexts << modifier.text;
+          row.modifierAmounts << modifier.amount;
+        }
+        row.discount = discountText(line);
+        row.note = line.note;
+        row.sent = sentText(line);
+        rows.push_back(std::move(row));
+      }
+    }
+    if (rows.size() == first) {
+      VantorOrderPanelRow none;
+      none.kind = VantorOrderPanelRow::empty;
+      none.tab = tab;
+      none.framed = current;
+      none.title = AppLocalizations::instance().text(u"orderOrderScreenOrderGoodsNoItems");
+      rows.push_back(std::move(none));
+    }
+    if (current) rows.back().frameEnds = true;
+  }
+  if (withAddSeat) {
+    VantorOrderPanelRow add;
+    add.kind = VantorOrderPanelRow::addSeat;
+    add.title = AppLocalizations::instance().text(u"vantorDataAddSeat");
+    rows.push_back(std::move(add));
+  }
+  return rows;
+}
+
+std::pair<QStringList, std::map<int, std::vector<TOrder>>> seatsOfLines(const std::vector<TOrder>& lines) {
+  const auto labelOf = [](const TOrder& line) {
+    return line.label.isEmpty() ? SeatTabs::kCenter : line.label;
+  };
+  QStringList labels;
+  for (const TOrder& line : lines) {
+    if (line.mark_deleted == 0 && !labels.contains(labelOf(line))) labels << labelOf(line);
+  }
+  labels = SeatTabs::ordered(labels);
+  std::map<int, std::vector<TOrder>> tabs;
+  for (int tab = 0; tab < labels.size(); ++tab) tabs[tab] = {};
+  for (const TOrder& line : lines) {
+    if (line.mark_deleted == 0) tabs[static_cast<int>(labels.indexOf(labelOf(line)))].push_back(line);
+  }
+  return {labels, tabs};
+}
+
+}  // namespace VantorOrderDataRules

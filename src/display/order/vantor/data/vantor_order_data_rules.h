@@ -11,6 +11,7 @@
 #include "data/models/order_header.h"
 #include "data/models/order_line.h"
 #include "data/models/s_employee.h"
+#include "ui_kit/order_lines/vantor_order_panel_row.h"
 
 // What the Vantor order panel and its header decide without drawing: the
 // seat heads, each line's rows and shade, the guest count and its keypad's
@@ -81,5 +82,21 @@ bool hasUnsavedLines(const std::map<int, std::vector<TOrder>>& tabs);
 // The page the discard of unsaved changes goes to.
 enum class LeaveTo { vantorMenu, back };
 LeaveTo leaveTo(int pagesOnStack);
+
+// The panel's rows of an order's seats: each seat's head, its main lines (a
+// modifier line shows under its line) or the empty seat's note, the rows of
+// `currentTab` framed (none when it is no seat), and "+ Add Seat" when
+// `withAddSeat`.
+std::vector<VantorOrderPanelRow> panelRows(const QStringList& seatLabels,
+                                           const std::map<int, std::vector<TOrder>>& tabOrders,
+                                           int currentTab,
+                                           const std::function<bool(const QString& lineId)>& selected,
+                                           const std::function<QString(double)>& formatPrice,
+                                           bool withAddSeat);
+
+// The seats of a flat list of lines, as the order engine groups them: the
+// labels ("center" for a line without one) in seat order, each seat's
+// deleted lines left out.
+std::pair<QStringList, std::map<int, std::vector<TOrder>>> seatsOfLines(const std::vector<TOrder>& lines);
 
 }  // namespace VantorOrderDataRules
