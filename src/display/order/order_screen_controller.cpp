@@ -16,6 +16,7 @@
 #include "display/order/order_panel_actions.h"
 #include "display/order/order_price_change.h"
 #include "display/order/order_screen_rules.h"
+#include "display/order/order_screen_steps.h"
 #include "display/order/order_tile_ports.h"
 #include "display/order/order_tile_rules.h"
 #include "domain/navigation/custom_status_route.h"
@@ -328,17 +329,7 @@ void OrderScreenController::listen(const OrderState& state, bool follow) {
     return;
   }
   if (const OrderFailure* failure = state.as<OrderFailure>()) {
-    if (!s_.navigator) return;
-    CustomStatusRouteArgs status;
-    status.status = failure->status;
-    status.data = failure->message;
-    Navigator* navigator = s_.navigator;
-    std::weak_ptr<OrderBloc> engine = s_.order;
-    spawnGuarded([navigator, engine, status]() -> QCoro::Task<> {
-      if (!co_await navigator->open(routeTo(status))) co_return;
-      co_await navigator->closed(QString::fromLatin1(CustomStatusRouteArgs::kRoute));
-      if (auto order = engine.lock()) order->add(OrderEventReloaded{});
-    }, lcDisplayOrder(), QStringLiteral("VelmarOrderScreen"), QStringLiteral("failure"));
+    OrderScreenSteps::showFailure(s_.navigator, s_.order, *failure, QStringLiteral("VelmarOrderScreen"));
   }
 }
 

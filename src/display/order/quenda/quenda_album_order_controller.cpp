@@ -17,6 +17,7 @@
 #include "display/order/order_logging.h"
 #include "display/order/order_panel_actions.h"
 #include "display/order/order_screen_rules.h"
+#include "display/order/order_screen_steps.h"
 #include "display/order/quenda/quenda_closed_order.h"
 #include "display/order/quenda/quenda_portrait_order.h"
 #include "domain/navigation/checkout_routes.h"
@@ -162,26 +163,8 @@ void QuendaAlbumOrderController::listen(const OrderState& state, bool follow) {
     return;
   }
   if (const OrderFailure* failure = state.as<OrderFailure>()) {
-    if (!s_.navigator) return;
-    CustomStatusRouteArgs status;
-    status.status = failure->status;
-    status.data = failure->message;
-    Navigator* navigator = s_.navigator;
-    std::weak_ptr<OrderBloc> engine = s_.order;
-    std::weak_ptr<bool> alive = alive_;
-    spawnGuarded(
-        [navigator, engine, status, alive]() -> QCoro::Task<> {
-          QTimer frame;
-          frame.setSingleShot(true);
-          frame.start(0);
-          co_await frame;
-          if (alive.expired()) co_return;
-          if (!co_await navigator->open(routeTo(status))) co_return;
-          // The page shows its progress until the engine answers again.
-          co_await navigator->closed(QString::fromLatin1(CustomStatusRouteArgs::kRoute));
-          if (auto order = engine.lock()) order->add(OrderEventReloaded{});
-        },
-        lcDisplayOrder(), QStringLiteral("QuendaAlbumOrderScreen"), QStringLiteral("failure"));
+    OrderScreenSteps::showFailure(s_.navigator, s_.order, *failure, QStringLiteral("QuendaAlbumOrderScreen"),
+                                  true, alive_);
   }
 }
 

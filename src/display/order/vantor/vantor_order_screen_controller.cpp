@@ -12,6 +12,7 @@
 #include "core/money/decimal_extension.h"
 #include "display/order/order_logging.h"
 #include "display/order/order_screen_rules.h"
+#include "display/order/order_screen_steps.h"
 #include "domain/navigation/checkout_routes.h"
 #include "domain/navigation/custom_status_route.h"
 #include "domain/navigation/navigator.h"
@@ -131,20 +132,7 @@ void VantorOrderScreenController::listen(const OrderState& state, bool follow) {
     return;
   }
   if (const OrderFailure* failure = state.as<OrderFailure>()) {
-    if (!s_.navigator) return;
-    CustomStatusRouteArgs status;
-    status.status = failure->status;
-    status.data = failure->message;
-    Navigator* navigator = s_.navigator;
-    std::weak_ptr<OrderBloc> engine = s_.order;
-    spawnGuarded(
-        [navigator, engine, status]() -> QCoro::Task<> {
-          if (!co_await navigator->open(routeTo(status))) co_return;
-          // The page shows its progress until the engine answers again.
-          co_await navigator->closed(QString::fromLatin1(CustomStatusRouteArgs::kRoute));
-          if (auto order = engine.lock()) order->add(OrderEventReloaded{});
-        },
-        lcDisplayOrder(), QStringLiteral("VantorOrderScreen"), QStringLiteral("failure"));
+    OrderScreenSteps::showFailure(s_.navigator, s_.order, *failure, QStringLiteral("VantorOrderScreen"));
     return;
   }
   if (const OrderStateCannotUpdate* closed = state.as<OrderStateCannotUpdate>()) {
