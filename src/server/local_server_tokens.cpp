@@ -2,6 +2,8 @@
 
 #include <openssl/crypto.h>
 
+#include <QCryptographicHash>
+#include <QHash>
 #include <QStringList>
 
 #include <exception>
@@ -71,15 +73,43 @@ QCoro::Task<bool> outlived(const TokenHolder& holder) {
   co_return now - issued > tokenLifetimeSeconds();
 }
 
+// Whose a token is, as last looked up, for as long as the local database's
+// change stamp holds: every request of a client terminal carries its token,
+// and reading every stored token for each would cost more than the answer.
+// Keyed by the token's digest, so that the lookup's time tells nothing of the
+// tokens it holds; the lifetime is checked at each use all the same.
+struct KnownTokenHolder {
+  QByteArray stamp;
+  std::optional<TokenHolder> holder;
+};
+constexpr int kKnownTokensKept = 256;
+
+QHash<QByteArray, KnownTokenHolder>& knownTokenHolders() {
+  static QHash<QByteArray, KnownTokenHolder> known;
+  return known;
+}
+
+QByteArray tokenDigest(const QString& token) {
+  return QCryptographicHash::hash(token.toUtf8(), QCryptographicHash::Sha256);
+}
+
 // The row whose `cookie_key` is the token.
 QCoro::Task<std::optional<TokenHolder>> holderOf(LocalDB& db, QString token) {
   if (token.isEmpty() || !LocalServerTokens::hasIssuedForm(token)) co_return std::nullopt;
   if (!db.isOpen()) co_return std::nullopt;
   const QByteArray wanted = token.toUtf8();
+  const QByteArray digest = tokenDigest(token);
+  const QByteArray stamp = QByteArray::number(reinterpret_cast<quintptr>(&db)) + ' ' + db.changeStamp();
   std::optional<TokenHolder> found;
+  bool looked = false;
+  if (const auto known = knownTokenHolders().constFind(digest);
+      known != knownTokenHolders().constEnd() && known->stamp == stamp) {
+    found = known->holder;
+    looked = true;
+  }
   std::exception_ptr error;
   try {
-    for (const QString& table : tokenTables()) {
+    for (const QString& table : looked ? QStringList() : tokenTables()) {
       if (!co_await db.checkTableIsExist(table)) continue;
       // An employee's token ends with the employee: once deleted or no
       // longer a user, the row holds a token that opens nothing.
@@ -98,6 +128,10 @@ QCoro::Task<std::optional<TokenHolder>> holderOf(LocalDB& db, QString token) {
           found = TokenHolder{table, json::text(row, "id")};
         }
       }
+    }
+    if (!looked) {
+      if (knownTokenHolders().size() >= kKnownTokensKept) knownTokenHolders().clear();
+      knownTokenHolders().insert(digest, KnownTokenHolder{stamp, found});
     }
   } catch (...) {
     error = std::current_exception();

@@ -260,6 +260,9 @@ TEST_F(TokenRoutesTest, AnEmployeesTokenEndsWithTheEmployee) {
   const Case cases[] = {
       {"marked deleted", "UPDATE s_employee SET mark_deleted = 1 WHERE id = '6'", false},
       {"no longer a user", "UPDATE s_employee SET isuser = 0 WHERE id = '6'", false},
+      {"its token cleared", "UPDATE s_employee SET cookie_key = NULL WHERE id = '6'", true},
+      // No row changes: only the schema does. Last, the table is gone.
+      {"the employees dropped", "DROP TABLE s_employee", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QPromise>
 #include <QSaveFile>
+#include <QSet>
 #include <QThreadPool>
 
 #include <fcntl.h>
@@ -149,6 +150,24 @@ class LocalDB::Impl {
   QHash<std::string, Cached> cache;
   quint64 useCounter = 0;
   bool inTransaction = false;
+  // The tables known to exist and their columns, as of the schema cookie
+  // `schemaSeen`: every request of a client terminal asks about them.
+  // Only what exists is kept, so names a client makes up never fill it.
+  qint64 schemaSeen = -1;
+  QSet<QString> knownTables;
+  QHash<QString, QSet<QString>> knownColumns;
+
+  // Empties what is known of the schema when the schema cookie moved since
+  // it was learned (a table made, changed or dropped, also in a transaction
+  // not yet committed, or another file opened).
+  void followSchema(const QString& operation) {
+    const Rows rows = select("PRAGMA schema_version", Json::array(), operation);
+    const qint64 version = rows.empty() ? -1 : rows.front().begin().value().get<qint64>();
+    if (version == schemaSeen) return;
+    schemaSeen = version;
+    knownTables.clear();
+    knownColumns.clear();
+  }
 
   bool isOpen() const { return db != nullptr; }
 
@@ -161,6 +180,9 @@ class LocalDB::Impl {
     // A statement still running on the worker thread ends first.
     localDbWorker().waitForDone();
     clearCache();
+    schemaSeen = -1;
+    knownTables.clear();
+    knownColumns.clear();
     if (db) sqlite3_close_v2(db);
     db = nullptr;
     path.clear();
@@ -622,7 +644,12 @@ QByteArray LocalDB::changeStamp() const {
            QByteArray::number(localDbStampsWhileWriting.fetch_add(1, std::memory_order_relaxed));
   }
   const qint64 written = impl_->db ? sqlite3_total_changes64(impl_->db) : -1;
-  return QByteArray::number(impl_->openings) + ':' + QByteArray::number(written);
+  // The row count misses schema changes; the file's data version counts
+  // every commit to it, of a table made or dropped too.
+  unsigned int version = 0;
+  if (impl_->db) sqlite3_file_control(impl_->db, "main", SQLITE_FCNTL_DATA_VERSION, &version);
+  return QByteArray::number(impl_->openings) + ':' + QByteArray::number(written) + ':' +
+         QByteArray::number(version);
 }
 
 void LocalDB::closeForTests() { impl_->close(); }
@@ -823,19 +850,28 @@ QCoro::Task<QSet<QString>> LocalDB::getTableColumns(QString table) {
   const QString notFound = QStringLiteral("Table ") + table + QStringLiteral(" not found or has no columns");
   if (!impl_->isOpen()) fail(notFound, op);
   checkTableName(table, op);
+  impl_->followSchema(op);
+  const auto known = impl_->knownColumns.constFind(table);
+  if (known != impl_->knownColumns.constEnd()) co_return *known;
   const Rows rows = impl_->select("PRAGMA table_info(" + table.toStdString() + ")", Json::array(), op);
   QSet<QString> columns;
   for (const Row& row : rows) columns.insert(json::text(row, "name"));
   if (columns.isEmpty()) fail(notFound, op);
+  impl_->knownColumns.insert(table, columns);
   co_return columns;
 }
 
 QCoro::Task<bool> LocalDB::checkTableIsExist(QString table) {
   auto guard = co_await mutex_.lock();
   if (!impl_->isOpen()) co_return false;
+  const QString op = QStringLiteral("checkTableIsExist");
+  impl_->followSchema(op);
+  if (impl_->knownTables.contains(table)) co_return true;
   const Rows rows = impl_->select("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?",
-                                  Json::array({json::utf8(table)}), QStringLiteral("checkTableIsExist"));
-  co_return !rows.empty();
+                                  Json::array({json::utf8(table)}), op);
+  if (rows.empty()) co_return false;
+  impl_->knownTables.insert(table);
+  co_return true;
 }
 
 QCoro::Task<> LocalDB::deleteDatabase(bool) {

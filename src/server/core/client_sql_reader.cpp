@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <charconv>
 #include <chrono>
 #include <climits>
 #include <condition_variable>
@@ -28,6 +29,8 @@
 #include <vector>
 
 #include "core/errors/exceptions.h"
+#include "core/json/json.h"
+#include "core/json/json_text_writer.h"
 #include "data/db/sqlite_row_reader.h"
 #include "server/core/core_server_functions.h"
 
@@ -427,6 +430,103 @@ Rows clientSqlRun(sqlite3* db, const QByteArray& text, const Json& args, const C
   }
 }
 
+// The rows of a statement as the JSON text of a list of objects, each value
+// that is neither null nor text written as its text (as a server answer
+// converts a Row), byte for byte as the dump of those Rows. A name that comes
+// again keeps its first place and takes its last column's value, as a Row
+// does. Stops with `tooLarge` once the text passes `maxText`.
+ClientSqlText clientSqlRunAsText(sqlite3* db, const QByteArray& text, const Json& args,
+                                 const ClientSqlLimits& limits, bool pull, qint64 maxText) {
+  const ClientSqlStatement stmt = clientSqlReading(db, text, args, pull);
+  const ClientSqlTimeLimit timed(db, limits);
+  sqlite3_stmt* row = stmt.get();
+
+  const int columns = sqlite3_column_count(row);
+  struct Place {
+    std::string key;  // ,"name":
+    int column;
+  };
+  std::vector<Place> places;
+  std::vector<std::string> names;
+  for (int c = 0; c < columns; ++c) {
+    const std::string name(sqlite3_column_name(row, c));
+    const auto known = std::find(names.begin(), names.end(), name);
+    if (known != names.end()) {
+      places[static_cast<size_t>(known - names.begin())].column = c;
+      continue;
+    }
+    std::string key(places.empty() ? "{" : ",");
+    json_text::appendString(key, name);
+    key += ':';
+    places.push_back({std::move(key), c});
+    names.push_back(name);
+  }
+
+  ClientSqlText answer;
+  std::string& out = answer.json;
+  out += '[';
+  qint64 bytes = 0;
+  std::string scratch;
+  int rc = SQLITE_OK;
+  try {
+    while ((rc = sqlite3_step(row)) == SQLITE_ROW) {
+      if (++answer.rows > limits.maxRows)
+        clientSqlFail(QStringLiteral("the result has more than %1 rows").arg(limits.maxRows));
+      for (int i = 0; i < columns; ++i) {
+        const int type = sqlite3_column_type(row, i);
+        bytes += type == SQLITE_TEXT || type == SQLITE_BLOB ? sqlite3_column_bytes(row, i) : 8;
+      }
+      if (bytes > limits.maxBytes)
+        clientSqlFail(QStringLiteral("the result is larger than %1 bytes").arg(limits.maxBytes));
+      if (answer.rows > 1) out += ',';
+      if (places.empty()) out += '{';
+      for (const Place& place : places) {
+        out += place.key;
+        switch (sqlite3_column_type(row, place.column)) {
+          case SQLITE_NULL:
+            out.append("null", 4);
+            break;
+          case SQLITE_INTEGER: {
+            char digits[24];
+            const auto written =
+                std::to_chars(digits, digits + sizeof digits, sqlite3_column_int64(row, place.column));
+            out += '"';
+            out.append(digits, written.ptr);
+            out += '"';
+            break;
+          }
+          case SQLITE_FLOAT:
+            json_text::appendString(out,
+                                    json::utf8(json::doubleText(sqlite3_column_double(row, place.column))));
+            break;
+          default: {
+            // Every byte of text and blobs alike, a zero byte too.
+            const auto* data = static_cast<const char*>(sqlite3_column_blob(row, place.column));
+            json_text::appendString(
+                out, {data ? data : "", static_cast<size_t>(sqlite3_column_bytes(row, place.column))});
+          }
+        }
+      }
+      out += '}';
+      if (static_cast<qint64>(out.size()) > maxText) {
+        answer.tooLarge = true;
+        return answer;
+      }
+    }
+  } catch (const LocalException&) {
+    if (timed.passed())
+      clientSqlFail(QStringLiteral("the query ran longer than %1 ms").arg(limits.timeLimitMs));
+    throw;
+  }
+  if (rc != SQLITE_DONE) {
+    if (timed.passed())
+      clientSqlFail(QStringLiteral("the query ran longer than %1 ms").arg(limits.timeLimitMs));
+    clientSqlFail(QString::fromUtf8(sqlite3_errmsg(db)));
+  }
+  out += ']';
+  return answer;
+}
+
 }  // namespace
 
 // The idle connections, taken by one read at a time.
@@ -623,6 +723,16 @@ QCoro::Task<Rows> ClientSqlReader::read(QString sql, Json args, QString caller, 
     *rows = clientSqlRun(db, text, args, limits, pull);
   });
   co_return std::move(*rows);
+}
+
+QCoro::Task<ClientSqlText> ClientSqlReader::readAsText(QString sql, Json args, QString caller, bool pull,
+                                                       qint64 maxText) {
+  auto answer = std::make_shared<ClientSqlText>();
+  co_await onWorker(std::move(caller), [answer, text = sql.toUtf8(), args = std::move(args), pull, maxText](
+                                           sqlite3* db, const ClientSqlLimits& limits) {
+    *answer = clientSqlRunAsText(db, text, args, limits, pull, maxText);
+  });
+  co_return std::move(*answer);
 }
 
 QCoro::Task<> ClientSqlReader::session(std::function<void(const LocalDB::RowStepper&)> work, QString caller) {

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include <qcoro/qcorotask.h>
 
@@ -24,6 +25,14 @@ struct ClientSqlLimits {
   qint64 maxBytes = 64LL * 1024 * 1024;
   int maxPending = 32;
   int maxPendingPerCaller = 3;
+};
+
+// The rows of a client's statement written as JSON text (see readAsText).
+struct ClientSqlText {
+  std::string json;
+  qint64 rows = 0;
+  // The text passed the limit it was given and was left unfinished.
+  bool tooLarge = false;
 };
 
 // Runs the SQL that client terminals send (columns, conditions, orderings,
@@ -57,6 +66,12 @@ class ClientSqlReader {
   // table (`pull`), which a client terminal's own sign-in needs them from.
   QCoro::Task<Rows> read(QString sql, Json args = Json::array(), QString caller = QString(),
                          bool pull = false);
+  // The rows of the statement read as `read` reads them, written on the
+  // worker thread as the JSON text of a list of objects in which every value
+  // that is neither null nor text is written as its text: byte for byte the
+  // dump of CoreServerFunctions::dataQueryConvert(read(...)). Throws as read
+  // does; a text longer than `maxText` is left unfinished with `tooLarge`.
+  QCoro::Task<ClientSqlText> readAsText(QString sql, Json args, QString caller, bool pull, qint64 maxText);
   // Runs `work` on a worker thread with a read connection of its own, for
   // the server's own reads of a large answer, so that neither the event
   // loop nor a write waits for them: its stepper runs one reading statement

@@ -39,16 +39,13 @@ QCoro::Task<LocalServerReply> GetHandler::handle(const LocalServerServices& serv
     sql += QStringLiteral(" LIMIT ") + QString::number(*limit) + QStringLiteral(" OFFSET ") +
            QString::number(CoreServerFunctions::pageOffset(*limit, page.value_or(0)));
   }
-  Rows rows = co_await services.reader->read(sql, Json::array(), request.bearerToken(), true);
-  // The limit of a client's result holds for the whole answer, its keys
-  // repeated in every row among it.
+  // The rows go out as text written on the reader's worker thread: a large
+  // table is neither held as values nor dumped on the event loop. The limit
+  // of a client's result holds for the whole answer.
   const qint64 answerLimit = services.reader->limits().maxBytes;
-  const bool large = rows.size() > AnswerLimits::kLargeRows;
-  if (large) {
-    qint64 bytes = 0;
-    for (const Row& row : rows) bytes += AnswerLimits::bytesOf(row) + 1;
-    AnswerLimits::require(bytes, answerLimit);
-  }
+  ClientSqlText rows =
+      co_await services.reader->readAsText(sql, Json::array(), request.bearerToken(), true, answerLimit);
+  if (rows.tooLarge) AnswerLimits::refuse();
 
   // The pages are those of the rows the condition selects.
   const QString countSql = QStringLiteral("select count() as \"count\" from ") +
@@ -58,12 +55,15 @@ QCoro::Task<LocalServerReply> GetHandler::handle(const LocalServerServices& serv
   qint64 lastPage = 0;
   if (limit && *limit != 0) lastPage = static_cast<qint64>(std::ceil(static_cast<double>(count) / *limit));
 
-  co_return co_await AnswerLimits::built(
-      [rows = std::move(rows), lastPage, now]() mutable {
-        Json data = Json::array();
-        for (Row& row : CoreServerFunctions::dataQueryConvert(std::move(rows)))
-          data.push_back(std::move(row));
-        return CoreServerFunctions::pageReply(lastPage, now, std::move(data));
-      },
-      large, answerLimit);
+  // The page's fields around the rows, in the order a dumped reply has them.
+  std::string head = CoreServerFunctions::pageReply(lastPage, now, Json()).dump();
+  constexpr std::string_view kNoData = "null}";
+  head.resize(head.size() - kNoData.size());
+  LocalServerReply reply;
+  reply.body.reserve(static_cast<qsizetype>(head.size() + rows.json.size() + 1));
+  reply.body.append(head.data(), static_cast<qsizetype>(head.size()));
+  reply.body.append(rows.json.data(), static_cast<qsizetype>(rows.json.size()));
+  reply.body.append('}');
+  AnswerLimits::require(reply.body.size(), answerLimit);
+  co_return reply;
 }

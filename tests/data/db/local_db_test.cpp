@@ -238,12 +238,21 @@ TEST_F(LocalDbTest, KeptReadsFollowSchemaChanges) {
     return names;
   };
   EXPECT_EQ(keys(), (std::vector<std::string>{"id", "name", "price"}));
+  // What is known of the schema is asked first, so that it is kept.
+  EXPECT_EQ(run(db.getTableColumns(QStringLiteral("s_items"))), (QSet<QString>{"id", "name", "price"}));
+  EXPECT_TRUE(run(db.checkTableIsExist(QStringLiteral("s_items"))));
+  EXPECT_FALSE(run(db.checkTableIsExist(QStringLiteral("S_ITEMS"))));
   run(db.rawUpdate(QStringLiteral("ALTER TABLE s_items ADD COLUMN note TEXT")));
   EXPECT_EQ(keys(), (std::vector<std::string>{"id", "name", "price", "note"}));
   EXPECT_EQ(run(db.getTableColumns(QStringLiteral("s_items"))), (QSet<QString>{"id", "name", "price", "note"}));
 
+  // A schema change writes no rows, yet the change stamp moves with it.
+  const QByteArray stamp = db.changeStamp();
   run(db.rawUpdate(QStringLiteral("DROP TABLE s_items")));
+  EXPECT_NE(db.changeStamp(), stamp);
   EXPECT_THROW(run(db.rawQuery(all)), LocalException);
+  EXPECT_FALSE(run(db.checkTableIsExist(QStringLiteral("s_items"))));
+  EXPECT_THROW(run(db.getTableColumns(QStringLiteral("s_items"))), LocalException);
   run(db.rawUpdate(QStringLiteral("  create table s_items (code TEXT, id TEXT)")));
   run(db.insert(QStringLiteral("s_items"), Json{{"id", "7"}, {"code", "A"}}));
   EXPECT_EQ(keys(), (std::vector<std::string>{"code", "id"}));
