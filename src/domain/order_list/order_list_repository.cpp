@@ -1,5 +1,7 @@
 #include "domain/order_list/order_list_repository.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <map>
 
@@ -179,12 +181,20 @@ QCoro::Task<OrderListLoadResponse> OrderListRepository::loadOrderList(OrderListL
   const OrderListEntries::Context context{s.preference(QStringLiteral("slipid")).value_or(QString()),
                                           inputs.signedInEmployeeId, s.mayEditOthers()};
 
+  // The closed children of each order, found in one pass: thousands of
+  // orders would otherwise each look through all the others.
+  QHash<QString, std::vector<const AOrder*>> closedChildren;
+  for (const AOrder& other : found) {
+    if (other.dOrder.closed == u"1") closedChildren[other.dOrder.parentid].push_back(&other);
+  }
   OrderListLoadResponse response;
+  response.sOrderList.reserve(found.size());
   for (const AOrder& order : found) {
     if (orderListIsRefundOrder(order)) continue;
     std::vector<AOrder> children;
-    for (const AOrder& other : found) {
-      if (other.dOrder.parentid == order.dOrder.id && other.dOrder.closed == u"1") children.push_back(other);
+    if (const auto known = closedChildren.constFind(order.dOrder.id); known != closedChildren.constEnd()) {
+      children.reserve(known->size());
+      for (const AOrder* child : *known) children.push_back(*child);
     }
     SOrderList entry = co_await OrderListEntries::fromAOrder(std::move(children), order, lookups, context);
     if (orderListKeeps(entry, request.listType, edition, tipsInUse)) response.sOrderList.push_back(std::move(entry));
