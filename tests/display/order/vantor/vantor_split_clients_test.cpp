@@ -149,11 +149,16 @@ TEST(VantorSplitChecksTest, ALineOfQuantityZeroHasNoRowAndARowTicksItsOwnLine) {
   // Row 2 is C, the fourth line of the check: Z before it has no row.
   page.tick(0, 2, true);
   EXPECT_TRUE(lines->index(2, 0).data(lines->roleNames().key("ticked")).toBool());
+  EXPECT_EQ(page.tickedCount(), 1);
   EXPECT_EQ(page.beginDrag(0), true);
   EXPECT_EQ(page.draggedCount(), 1);
   page.dropOnNew();
   EXPECT_EQ(vscText(page.checks()), "0:a,b,z|1:c");
   EXPECT_EQ(page.draggedCount(), 0);
+  EXPECT_EQ(page.tickedCount(), 0) << "the drop clears the ticks, and with them the drag";
+  page.tick(1, 0, true);
+  EXPECT_EQ(page.selectingCheck(), 1);
+  EXPECT_EQ(page.tickedCount(), 1);
 }
 
 // The page's way out: the split buttons hand the checkout engine its

@@ -15,23 +15,26 @@ Rectangle {
 
     color: KitTheme.screenColors.darkGround
 
+    // A phone puts the buttons under the title.
+    readonly property bool narrow: frame.width < 720
+
     Item {
         id: bar
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: 8 }
-        height: 56
+        height: frame.narrow ? 114 : 56
 
         VelmarIconButton {
             id: closeButton
             objectName: "vantorSplitClose"
-            anchors { left: parent.left; verticalCenter: parent.verticalCenter }
+            anchors { left: parent.left; top: parent.top; topMargin: 4 }
             width: 48
             height: 48
             iconCodePoint: 0xE912
             tapAction: () => frame.controller.close()
         }
         Text {
-            anchors { left: closeButton.right; leftMargin: 8; right: buttons.left; rightMargin: 8
-                      verticalCenter: parent.verticalCenter }
+            anchors { left: closeButton.right; leftMargin: 8; right: frame.narrow ? parent.right : buttons.left
+                      rightMargin: 8; verticalCenter: closeButton.verticalCenter }
             textFormat: Text.PlainText
             elide: Text.ElideRight
             text: L10n.tr.format("vantorSplitChecksTitle")
@@ -41,9 +44,9 @@ Rectangle {
         }
         Row {
             id: buttons
-            anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+            anchors { right: parent.right; bottom: parent.bottom; bottomMargin: frame.narrow ? 0 : 3 }
             spacing: 8
-            readonly property real buttonWidth: Math.min(160, (frame.width - 140) / 3)
+            readonly property real buttonWidth: frame.narrow ? (bar.width - 16) / 3 : Math.min(160, (frame.width - 140) / 3)
             VantorOrderDataButton {
                 objectName: "vantorSplitEvenly"
                 width: buttons.buttonWidth
@@ -224,6 +227,7 @@ Rectangle {
                     DragHandler {
                         id: grab
                         target: carried
+                        enabled: frame.controller.tickedCount > 0 && frame.controller.selectingCheck === card.number
                         onActiveChanged: {
                             // Started and dropped here rather than bound to the
                             // handler, so that the drop is delivered before the drag ends.

@@ -54,6 +54,7 @@ void VantorSplitChecksController::refresh() {
     modelOf(check).updateRecords(vantorSplitRows(checks_, lines, true));
   }
   cards_.updateRecords(std::move(cards));
+  emit ticksChanged();
 }
 
 void VantorSplitChecksController::tick(int number, int row, bool on) {

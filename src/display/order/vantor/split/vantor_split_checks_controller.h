@@ -74,6 +74,10 @@ class VantorSplitChecksController : public QObject {
   // dragChanged: the lines the drag in progress carries.
   Q_PROPERTY(QAbstractItemModel* draggedLines READ draggedLines CONSTANT)
   Q_PROPERTY(int draggedCount READ draggedCount NOTIFY dragChanged)
+  // ticksChanged: the check whose lines are ticked and how many are; only
+  // that check's list can be dragged, so a swipe elsewhere scrolls the row.
+  Q_PROPERTY(int selectingCheck READ selectingCheck NOTIFY ticksChanged)
+  Q_PROPERTY(int tickedCount READ tickedCount NOTIFY ticksChanged)
 
  public:
   VantorSplitChecksController(VantorSplitChecksServices services, const OrderLoaded& state,
@@ -84,6 +88,8 @@ class VantorSplitChecksController : public QObject {
   QAbstractItemModel* draggedLines() { return &dragged_; }
   int draggedCount() const { return static_cast<int>(dragged_.records().size()); }
   const VantorSplitChecks& checks() const { return checks_; }
+  int selectingCheck() const { return checks_.selectingCheck(); }
+  int tickedCount() const { return static_cast<int>(checks_.dragged(checks_.selectingCheck()).size()); }
 
   // The shown lines of check `number`; the model lives as long as the page.
   Q_INVOKABLE QAbstractItemModel* linesOf(int number);
@@ -100,6 +106,7 @@ class VantorSplitChecksController : public QObject {
 
  signals:
   void dragChanged();
+  void ticksChanged();
 
  private:
   void refresh();
