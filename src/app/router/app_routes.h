@@ -3,6 +3,7 @@
 #include "domain/navigation/route.h"
 #include "app/router/route_args.h"
 #include "domain/navigation/payment_routes.h"
+#include "domain/navigation/split_checks_routes.h"
 #include "domain/navigation/work_routes.h"
 
 // The route classes of the rows of the route table (app_route_table.cpp),

@@ -336,16 +336,6 @@ struct DashboardDataRouteArgs {
   }
 };
 
-struct SplitChecksRouteArgs {
-  Json state;  // required
-  std::optional<QString> key;
-
-  static constexpr const char* kRecord = "SplitChecksRouteArgs";
-  static constexpr auto fields() {
-    return std::tuple{field("state", &SplitChecksRouteArgs::state), field("key", &SplitChecksRouteArgs::key)};
-  }
-};
-
 struct VantorOrderCheckoutPartialRouteArgs {
   double total = 0;      // required
   double tendered = 0;   // required

@@ -39,11 +39,13 @@
 #include "display/order/order_stop_list_sheet.h"
 #include "display/order/quenda/quenda_album_parts_impl.h"
 #include "display/order/quenda/quenda_modifiers_panel.h"
+#include "display/order/vantor/clients/vantor_order_clients.h"
 #include "display/order/vantor/data/vantor_data_panels.h"
 #include "display/order/vantor/lines/vantor_line_dialogs.h"
 #include "display/order/vantor/lines/vantor_line_panels.h"
 #include "display/order/vantor/options/vantor_dining_option.h"
 #include "display/order/vantor/options/vantor_order_options.h"
+#include "display/order/vantor/split/vantor_split_screens.h"
 #include "display/order/velmar_order_tile_ports.h"
 #include "domain/checkout/new_order_checkout_bloc.h"
 #include "domain/navigation/delivery_routes.h"
@@ -52,6 +54,7 @@
 #include "domain/navigation/payment_routes.h"
 #include "domain/navigation/route.h"
 #include "domain/navigation/side_drawer.h"
+#include "domain/navigation/split_checks_routes.h"
 #include "domain/order/order_bloc.h"
 #include "domain/order/order_math.h"
 #include "domain/order/order_reasons_writer.h"
@@ -483,11 +486,8 @@ std::shared_ptr<VantorOrderPanels> vantorDataPanels(ScreenPorts& ports, const Or
               title, text, AppLocalizations::instance().text(u"orderListButtonsOk"), true));
       };
       o.openSplit = [&ports](const OrderLoaded& state) {
-        OrderSplitRouteArgs args;
-        args.orderItems = state.tabOrders;
-        args.tabTexts = state.seatLabels;
-        args.objectID = state.dOrder.objectid;
-        args.dOrder = state.dOrder;
+        SplitChecksRouteArgs args;
+        args.state = state;
         ports.navigator().push(std::move(args));
       };
       o.pickTable = [&ports](std::function<void(const SObjectWithOrderId&)> picked) {
@@ -497,10 +497,16 @@ std::shared_ptr<VantorOrderPanels> vantorDataPanels(ScreenPorts& ports, const Or
         ports.machine<MoveOrderBloc>(ScreenPorts::Scope::device)->add(std::move(event));
       };
       o.openClients = [&ports](const QString& clientId) {
-        spawnGuarded([views = orderScreenClients(ports), clientId]() -> QCoro::Task<> {
-              co_await pickOrderClient(views, clientId);
-            },
-            lcDisplayOrder(), QStringLiteral("OrderOptionsMenu"), QStringLiteral("clients"));
+        VantorClientsPorts c;
+        c.views = orderClientsViews(ports, [&ports](QString picked) {
+          OrderBloc* engine = orderEngine(ports);
+          const OrderLoaded* now = engine->state().as<OrderLoaded>();
+          if (!now) return;
+          for (OrderEvent& event : VantorClientsRules::saveEvents(*now, picked))
+            engine->add(std::move(event));
+        });
+        c.clock = std::shared_ptr<Clock>(std::shared_ptr<void>(), &ports.clock());
+        openVantorOrderClients(std::move(c), clientId);
       };
       o.noteAllLines = [&ports](const QString& note) {
         ports.machine<OrderNoteBloc>()->add(EventSetDOrderNote{note, true});
@@ -983,7 +989,8 @@ void registerOrderScreens(ScreenRoutes& routes, ScreenPorts& ports, OrderShellLi
   OrderFeatureServices services = orderFeatureServices(ports, std::move(links));
   std::shared_ptr<bool> backToOrder = services.backToOrder;
   registerOrderScreens(routes, std::move(services));
-  registerDravonDialogScreens(routes, ports, std::move(backToOrder));
+  registerDravonDialogScreens(routes, ports, backToOrder);
+  registerVantorSplitScreens(routes, ports, std::move(backToOrder));
 }
 
 std::shared_ptr<VelmarCheckoutPorts> makeOrderCheckoutMenu(ScreenPorts& ports) {

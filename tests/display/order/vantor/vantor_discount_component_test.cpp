@@ -319,12 +319,21 @@ TEST(VantorOrderOptionsTest, EachEntryChecksTheOrderAndItsRightBeforeActing) {
   const QString transfer = "Transfer to table: ";
   const QString removal = "Remove all: ";
   const std::vector<VooCase> cases{
-      {"split without lines on the first seat",
-       [](OrderLoaded& o) { o.tabOrders[1] = {vooLine(0)}; },
+      {"split without lines on any seat",
+       [](OrderLoaded& o) {
+         o.tabOrders[0] = {};
+         o.tabOrders[1] = {};
+       },
        true,
        &VantorOrderOptions::splitFlow,
        {},
        {"snack 3000 You have to add some items first"}},
+      {"split with lines on the second seat alone",
+       [](OrderLoaded& o) { o.tabOrders[1] = {vooLine(0)}; },
+       true,
+       &VantorOrderOptions::splitFlow,
+       {"pos.order.change_items_seats"},
+       {"split"}},
       {"split", seat0(0), true, &VantorOrderOptions::splitFlow, {"pos.order.change_items_seats"}, {"split"}},
       {"split refused",
        seat0(0),

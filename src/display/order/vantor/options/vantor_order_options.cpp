@@ -6,6 +6,7 @@
 #include "display/order/order_logging.h"
 #include "display/order/vantor/lines/vantor_modify_panel.h"
 #include "display/order/vantor/lines/vantor_modify_rules.h"
+#include "display/order/vantor/split/vantor_split_checks.h"
 #include "display/order/vantor/vantor_order_cubit.h"
 #include "domain/rights/access_pin_port.h"
 #include "domain/rights/application_rights.h"
@@ -68,8 +69,8 @@ void VantorOrderOptions::removeOrder() {
 QCoro::Task<> VantorOrderOptions::splitFlow() {
   const OrderLoaded* state = loaded();
   if (!state) co_return;
-  const auto first = state->tabOrders.find(0);
-  if (first == state->tabOrders.end() || first->second.empty()) {
+  // The split page takes the lines of every seat.
+  if (VantorSplitChecks::mainLines(*state).empty()) {
     if (p_.snack) p_.snack(vantorOptionsMenuText(u"vantorOptionsNoItems"), kNoItemsMs);
     co_return;
   }

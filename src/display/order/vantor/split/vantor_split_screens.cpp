@@ -1,0 +1,48 @@
+#include "display/order/vantor/split/vantor_split_screens.h"
+
+#include "core/l10n/app_localizations.h"
+#include "display/order/vantor/split/vantor_split_checks_controller.h"
+#include "display/order/vantor/vantor_order_cubit.h"
+#include "display/order/vantor/vantor_order_rules.h"
+#include "display/screen_ports.h"
+#include "domain/checkout/new_order_checkout_bloc.h"
+#include "domain/navigation/navigator.h"
+#include "domain/navigation/screen_routes.h"
+#include "domain/navigation/split_checks_routes.h"
+#include "domain/order/order_bloc.h"
+#include "ui_kit/dialogs/kit_alert_dialog.h"
+
+void registerVantorSplitScreens(ScreenRoutes& routes, ScreenPorts& ports, std::shared_ptr<bool> backToOrder) {
+  routes.attach(screenRoute<SplitChecksRouteArgs>(
+      "qrc:/qt/qml/Velmar/Display/Order/vantor/split/VantorSplitChecksScreen.qml", RecordRule::required, {},
+      [&ports, backToOrder](const SplitChecksRouteArgs& args) {
+        const auto leave = [&ports, backToOrder] {
+          *backToOrder = true;
+          ports.navigator().pop();
+          // The way back may have led elsewhere: the next order page starts afresh.
+          *backToOrder = false;
+        };
+        VantorSplitChecksServices s;
+        s.view = std::make_shared<VantorOrderCubit>();
+        s.dialogHost = ports.dialogHostLookup();
+        s.leave = leave;
+        s.toCheckout = [&ports, leave](NewOrderCheckoutEvent split) {
+          // The checkout engine holds the stored order since the order page
+          // opened it; the page made on the way back opens the checkout once
+          // the engine answers the submit.
+          ports.machine<NewOrderCheckoutBloc>()->add(std::move(split));
+          leave();
+          std::shared_ptr<OrderBloc> order = ports.machine<OrderBloc>();
+          const OrderLoaded* now = order->state().as<OrderLoaded>();
+          if (!now) return;
+          if (auto submit = VantorOrderRules::pay(*now, now->dOrder.objectid, now->dOrder.order_type))
+            order->add(std::move(*submit));
+        };
+        s.notice = [host = ports.dialogHostLookup()](const QString& title, const QString& text) {
+          if (KitDialogHost* shown = host ? host() : nullptr)
+            shown->raise(std::make_shared<KitAlertDialog>(
+                title, text, AppLocalizations::instance().text(u"orderListButtonsOk"), true));
+        };
+        return std::make_unique<VantorSplitChecksController>(std::move(s), args.state);
+      }));
+}
