@@ -22,9 +22,10 @@ Rectangle {
         required property string label
         required property string value
         width: parent ? parent.width : 0
-        VelmarText {
+        Text {
             id: lineLabel
-            textStyle: KitTheme.text.titleLarge
+            textFormat: Text.PlainText
+            font.pixelSize: 20
             font.weight: Font.Medium
             color: KitTheme.screenColors.placeholder
             text: line.label

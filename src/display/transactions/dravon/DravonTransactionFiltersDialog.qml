@@ -59,7 +59,6 @@ Rectangle {
                 VelmarText {
                     objectName: "transactionFiltersTitle"
                     textStyle: KitTheme.text.titleLarge
-                    font.bold: true
                     color: KitTheme.screenColors.onPaper
                     text: L10n.tr.format("transactionFiltersTitle")
                 }
@@ -113,7 +112,7 @@ Rectangle {
                             VelmarText {
                                 anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                                 color: KitTheme.screenColors.onPaper
-                                text: "\u{1F4C5}"
+                                text: "\u25BE"
                             }
                             MouseArea {
                                 anchors.fill: parent

@@ -33,7 +33,6 @@ Rectangle {
 
             VelmarText {
                 textStyle: KitTheme.text.titleLarge
-                font.bold: true
                 color: KitTheme.screenColors.onPaper
                 text: L10n.tr.format("transactionDetailsVoidTitle")
             }

@@ -87,7 +87,7 @@ Rectangle {
                 textFormat: Text.PlainText
                 font.pixelSize: 15
                 color: KitTheme.colors.onPrimary
-                text: "\u{1F464} " + (screen.loaded ? screen.q.bannerName : L10n.tr.format("transactionFiltersAllWaiters"))
+                text: (screen.loaded ? screen.q.bannerName : L10n.tr.format("transactionFiltersAllWaiters"))
             }
         }
         Rectangle {
@@ -187,8 +187,8 @@ Rectangle {
                     Column {
                         id: dateLines
                         anchors.centerIn: parent
-                        Text { textFormat: Text.PlainText; font.pixelSize: 14; color: KitTheme.screenColors.onPaper; text: "\u{1F4C5} " + screen.q.dateLine }
-                        Text { visible: !screen.portrait; textFormat: Text.PlainText; font.pixelSize: 14; color: KitTheme.screenColors.onPaper; text: "\u23F1 " + screen.q.timeLine }
+                        Text { textFormat: Text.PlainText; font.pixelSize: 14; color: KitTheme.screenColors.onPaper; text: screen.q.dateLine }
+                        Text { visible: !screen.portrait; textFormat: Text.PlainText; font.pixelSize: 14; color: KitTheme.screenColors.onPaper; text: screen.q.timeLine }
                     }
                     MouseArea { anchors.fill: parent; onClicked: screen.picking = true }
                 }
@@ -276,7 +276,7 @@ Rectangle {
                     y: 10
                     width: parent.width - 24
                     spacing: 12
-                    Cell { caption: L10n.tr.format("transactionsTime"); value: row.time; width: 140 }
+                    Cell { caption: L10n.tr.format("transactionsTime"); value: row.time; width: 200 }
                     Cell { caption: L10n.tr.format("transactionsOrder"); value: row.orderNo; width: 80 }
                     Cell { caption: L10n.tr.format("transactionsTable"); value: row.table }
                     Cell { caption: L10n.tr.format("transactionsPayment"); value: row.payment }
@@ -442,22 +442,22 @@ Rectangle {
         z: 20
         color: KitTheme.screenColors.scrim
         MouseArea { anchors.fill: parent; onClicked: screen.picking = false }
-        Loader {
-            active: screen.picking
-            anchors { right: parent.right; top: parent.top; margins: 16 }
-            width: Math.min(parent.width - 32, 900)
-            height: Math.min(parent.height - 32, 560)
-            sourceComponent: Component {
-                CustomCupertinoDateTimePicker {
-                    objectName: "quendaTransactionsRange"
-                    portrait: !screen.portrait
-                    mode: 2
-                    timeFormat: screen.portrait ? "HH:mm" : "hh:mm a"
-                    from: screen.q.rangeFrom
-                    to: screen.q.rangeTo
-                    applyAction: (from, to) => { screen.q.applyRange(from, to, screen.portrait); screen.picking = false; }
-                    onClosed: screen.picking = false
-                }
+        // Made afresh at each opening, on the stored range.
+        Repeater {
+            model: screen.picking ? 1 : 0
+            delegate: CustomCupertinoDateTimePicker {
+                objectName: "quendaTransactionsRange"
+                x: parent.width - width - 16
+                y: 16
+                width: Math.min(parent.width - 32, 900)
+                height: Math.min(parent.height - 32, 560)
+                portrait: !screen.portrait
+                mode: 2
+                timeFormat: screen.portrait ? "HH:mm" : "hh:mm a"
+                from: screen.q.rangeFrom
+                to: screen.q.rangeTo
+                applyAction: (from, to) => { screen.q.applyRange(from, to, screen.portrait); screen.picking = false; }
+                onClosed: screen.picking = false
             }
         }
     }

@@ -155,12 +155,16 @@ std::vector<QuendaTransactionLine> QuendaTransactionRules::details(const Transac
   } catch (const std::exception&) {
     return out;
   }
-  const auto add = [&out](const char* key, const std::optional<QString>& value) {
-    if (value && !value->isEmpty()) out.push_back({trQuenda(key), *value});
+  // A field the data does not hold reads back as the text "null".
+  const auto present = [](const std::optional<QString>& value) {
+    return value && !value->isEmpty() && *value != QLatin1String("null");
+  };
+  const auto add = [&out, &present](const char* key, const std::optional<QString>& value) {
+    if (present(value)) out.push_back({trQuenda(key), *value});
   };
   out.push_back({trQuenda("transactionsTerminalType"), info.provider});
   add("transactionsOperation", info.operation);
-  if (info.cardNumber && !info.cardNumber->isEmpty())
+  if (present(info.cardNumber))
     out.push_back({trQuenda("transactionsCardNumber"), maskedCard(*info.cardNumber)});
   add("transactionsReference", info.reference);
   add("transactionsCardType", info.brand);
