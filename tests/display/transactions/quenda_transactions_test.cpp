@@ -149,7 +149,8 @@ TEST(QuendaTransactionRulesTest, RowsCardsAndDetailsReadAsDrawn) {
   EXPECT_FALSE(captions.contains(QStringLiteral("Tips"))) << "no tip, no tip line";
   EXPECT_TRUE(captions.contains(QStringLiteral("Terminal type")));
   EXPECT_TRUE(captions.contains(QStringLiteral("Operation")));
-  EXPECT_FALSE(captions.contains(QStringLiteral("Authorized amount"))) << "a field the data lacks shows no line";
+  EXPECT_FALSE(captions.contains(QStringLiteral("Authorized amount")))
+      << "a field the data lacks shows no line";
   for (const char* data : {"", "not json", "[1]", "{}"}) {
     TransactionViewModel plain = quendaRow("3", 5);
     plain.tOrderPriceType.payment_data = QString::fromLatin1(data);

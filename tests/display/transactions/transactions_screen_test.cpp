@@ -347,4 +347,23 @@ TEST_F(TransactionsScreenTest, DetailsAndTheQuendaSelectionDrawInBothOrientation
   }
 }
 
+TEST_F(TransactionsScreenTest, TheQuendaSearchSendsItsTrimmedTextAndLetsTheSelectionGo) {
+  repository->rows = {transactionRow("880000000001", 20)};
+  open(AppInterface::quenda);
+  struct Case {
+    QString typed;
+    QString sent;
+  };
+  const Case cases[] = {{"  4111 ", "4111"}, {"4111", "4111"}, {"", ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed.toStdString());
+    controller->quenda()->select(0);
+    ASSERT_TRUE(controller->quenda()->hasSelection());
+    controller->changeQuendaSearch(c.typed);
+    EXPECT_FALSE(controller->quenda()->hasSelection());
+    settle(TransactionsBloc::kSearchDebounceMs);
+    EXPECT_EQ(repository->queries.back().searchValue.value_or(QString()), c.sent);
+  }
+}
+
 }  // namespace
