@@ -213,8 +213,28 @@ void BackOfficePayments::seedDemo(BackOfficeAccount& account, const QDateTime& n
                                                                       {"name", "Voucher"},
                                                                       {"dtedit", at(4, 9, 0)},
                                                                       {"mark_deleted", "1"}}}));
-  // A waiter without a position ("0") with a card payment of her own, and
-  // the guest's signature under the first card payment's order.
+  // Device 8 closed its batch the day after its payment.
+  account.putRows(QStringLiteral("r_table_details"), Json::array({{{"id", "880000000201"},
+                                                                   {"table_name", "s_payment_devices"},
+                                                                   {"table_row_id", "8"},
+                                                                   {"key_name", "close_batch"},
+                                                                   {"key_value", "{}"},
+                                                                   {"dtcreate", at(4, 23, 0)},
+                                                                   {"dtedit", at(4, 23, 0)},
+                                                                   {"mark_deleted", "0"}}}));
+}
+
+void BackOfficePayments::seedDemoExtras(BackOfficeAccount& account, const QDateTime& now) {
+  const QDate today = now.date();
+  const auto at = [&](int daysAgo, int hour, int minute) {
+    return QDateTime(today.addDays(-daysAgo), QTime(hour, minute))
+        .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+        .toStdString();
+  };
+  const auto card = [](const char* number) {
+    return std::string("{\"valorTerminal\":{\"sale\":{\"cardNumber\":\"") + number +
+           "\",\"paymentDeviceId\":\"7\",\"operation\":\"sale\"}}}";
+  };
   account.putRows(QStringLiteral("s_employee"), Json::array({{{"id", "34001"},
                                                               {"parentid", "0"},
                                                               {"isgroup", "0"},
@@ -257,13 +277,4 @@ void BackOfficePayments::seedDemo(BackOfficeAccount& account, const QDateTime& n
                                 {"dtcreate", at(0, 11, 0)},
                                 {"dtedit", at(0, 11, 0)},
                                 {"mark_deleted", "0"}}}));
-  // Device 8 closed its batch the day after its payment.
-  account.putRows(QStringLiteral("r_table_details"), Json::array({{{"id", "880000000201"},
-                                                                   {"table_name", "s_payment_devices"},
-                                                                   {"table_row_id", "8"},
-                                                                   {"key_name", "close_batch"},
-                                                                   {"key_value", "{}"},
-                                                                   {"dtcreate", at(4, 23, 0)},
-                                                                   {"dtedit", at(4, 23, 0)},
-                                                                   {"mark_deleted", "0"}}}));
 }

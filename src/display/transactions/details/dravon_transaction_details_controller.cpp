@@ -36,7 +36,7 @@ QUrl dravonSignatureUrl(const AOrder& order) {
 }  // namespace
 
 QUrl DravonVoidNoteDialog::source() const {
-  return QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/Transactions/dravon/DravonVoidNoteDialog.qml"));
+  return QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/Transactions/dravon/DravonVoidNoteOverlay.qml"));
 }
 
 void DravonVoidNoteDialog::setNote(const QString& note) {

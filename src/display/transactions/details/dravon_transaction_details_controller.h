@@ -77,6 +77,7 @@ class DravonTransactionDetailsController : public BlocController {
   Q_PROPERTY(QString dateText READ dateText NOTIFY stateChanged)
   Q_PROPERTY(QString orderText READ orderText NOTIFY stateChanged)
   Q_PROPERTY(QUrl signature READ signature NOTIFY stateChanged)
+  Q_PROPERTY(bool hasSignature READ hasSignature NOTIFY stateChanged)
   Q_PROPERTY(QString amount READ amount NOTIFY stateChanged)
   Q_PROPERTY(QString tipPlus READ tipPlus NOTIFY stateChanged)
   Q_PROPERTY(QString tips READ tips NOTIFY stateChanged)
@@ -124,6 +125,7 @@ class DravonTransactionDetailsController : public BlocController {
   QString dateText() const { return shown_.dateText; }
   QString orderText() const { return shown_.orderText; }
   QUrl signature() const { return shown_.signature; }
+  bool hasSignature() const { return !shown_.signature.isEmpty(); }
   QString amount() const { return shown_.amount; }
   QString tipPlus() const { return shown_.tipPlus; }
   QString tips() const { return shown_.tips; }

@@ -43,7 +43,7 @@ Rectangle {
     component ActionButton: Rectangle {
         id: action
         required property string label
-        property var tapAction: null
+        signal tapped()
         height: 56
         radius: 4
         opacity: page.d.busy ? 0.5 : 1
@@ -57,7 +57,7 @@ Rectangle {
         }
         MouseArea {
             anchors.fill: parent
-            onClicked: if (typeof action.tapAction === "function") action.tapAction()
+            onClicked: action.tapped()
         }
     }
 
@@ -164,7 +164,7 @@ Rectangle {
                     Image {
                         objectName: "transactionDetailsSignature"
                         // Nothing shows for an address that does not load.
-                        visible: page.d.signature.toString() !== "" && status === Image.Ready
+                        visible: page.d.hasSignature && status === Image.Ready
                         source: page.d.signature
                         width: Math.min(content.width, 360)
                         height: visible ? 160 : 0
@@ -236,21 +236,21 @@ Rectangle {
                 width: parent.width
                 color: KitTheme.screenColors.attention
                 label: page.d.tipLabel
-                tapAction: () => page.d.tapTips()
+                onTapped: page.d.tapTips()
             }
             ActionButton {
                 objectName: "transactionDetailsRefund"
                 width: parent.width
                 color: KitTheme.screenColors.danger
                 label: L10n.tr.format("transactionsKindRefund")
-                tapAction: () => page.d.tapRefund(false)
+                onTapped: page.d.tapRefund(false)
             }
             ActionButton {
                 objectName: "transactionDetailsVoid"
                 width: parent.width
                 color: KitTheme.screenColors.warning
                 label: L10n.tr.format("transactionsVoid")
-                tapAction: () => page.d.tapVoid()
+                onTapped: page.d.tapVoid()
             }
         }
     }
@@ -274,21 +274,21 @@ Rectangle {
                 width: barActions.cell
                 color: KitTheme.screenColors.attention
                 label: page.d.tipLabel
-                tapAction: () => page.d.tapTips()
+                onTapped: page.d.tapTips()
             }
             ActionButton {
                 objectName: "transactionDetailsBarRefund"
                 width: barActions.cell
                 color: KitTheme.screenColors.danger
                 label: L10n.tr.format("transactionsKindRefund")
-                tapAction: () => page.d.tapRefund(true)
+                onTapped: page.d.tapRefund(true)
             }
             ActionButton {
                 objectName: "transactionDetailsBarVoid"
                 width: barActions.cell
                 color: KitTheme.screenColors.warning
                 label: L10n.tr.format("transactionsVoid")
-                tapAction: () => page.d.tapVoid()
+                onTapped: page.d.tapVoid()
             }
         }
         Text {

@@ -46,7 +46,7 @@ DravonTransactionFiltersDialog::DravonTransactionFiltersDialog(Services services
 
 QUrl DravonTransactionFiltersDialog::source() const {
   return QUrl(
-      QStringLiteral("qrc:/qt/qml/Velmar/Display/Transactions/dravon/DravonTransactionFiltersDialog.qml"));
+      QStringLiteral("qrc:/qt/qml/Velmar/Display/Transactions/dravon/DravonTransactionFiltersOverlay.qml"));
 }
 
 void DravonTransactionFiltersDialog::readList() {

@@ -23,7 +23,7 @@ Rectangle {
         property string text
         property bool filled: false
         property bool warn: false
-        property var tapAction: null
+        signal tapped()
         width: chipText.implicitWidth + 32
         height: 40
         radius: 20
@@ -38,7 +38,7 @@ Rectangle {
             color: chip.filled || chip.warn ? KitTheme.colors.onPrimary : KitTheme.screenColors.bar
             text: chip.text
         }
-        TapHandler { onTapped: if (typeof chip.tapAction === "function") chip.tapAction() }
+        TapHandler { onTapped: chip.tapped() }
     }
     component Cell: Column {
         id: cell
@@ -174,7 +174,7 @@ Rectangle {
                         required property bool primary
                         text: filterChip.caption
                         filled: filterChip.primary
-                        tapAction: () => screen.q.tapChip(filterChip.index)
+                        onTapped: screen.q.tapChip(filterChip.index)
                     }
                 }
                 Rectangle {
@@ -331,12 +331,13 @@ Rectangle {
                             width: parent.width
                             spacing: 8
                             Repeater {
+                                id: cardButtons
                                 model: screen.q.cardActions
                                 delegate: Rectangle {
                                     id: button
                                     required property int kind
                                     required property string label
-                                    width: (cardActions.width - 8 * (screen.q.cardActions.count - 1)) / Math.max(1, screen.q.cardActions.count)
+                                    width: (cardActions.width - 8 * (cardButtons.count - 1)) / Math.max(1, cardButtons.count)
                                     height: 44
                                     radius: 6
                                     opacity: screen.q.busy ? 0.5 : 1
@@ -392,7 +393,7 @@ Rectangle {
                         filled: !actionChip.negative
                         warn: actionChip.negative
                         opacity: screen.q.busy ? 0.5 : 1
-                        tapAction: () => screen.q.runAction(actionChip.kind, false)
+                        onTapped: screen.q.runAction(actionChip.kind, false)
                     }
                 }
                 Text {
