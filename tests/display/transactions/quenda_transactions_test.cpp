@@ -16,6 +16,7 @@ class RecordingPaymentFlows : public TransactionPaymentFlows {
  public:
   QCoro::Task<> adjustTip(DOrder, TOrderPriceType payment) override {
     asked << QStringLiteral("tips ") + payment.id.value_or(QString());
+    if (fail) throw std::runtime_error("the order could not be read");
     co_return;
   }
   QCoro::Task<> refund(DOrder, std::function<void()> done, TOrderPriceType payment) override {
@@ -30,6 +31,7 @@ class RecordingPaymentFlows : public TransactionPaymentFlows {
   }
   QStringList asked;
   bool finish = true;
+  bool fail = false;
 };
 
 TransactionViewModel quendaRow(const char* id, double sum, const char* type = "2", const char* tipId = "0") {
@@ -365,6 +367,18 @@ TEST_F(QuendaTransactionsTest, EachActionReloadsAsItsLayoutSays) {
   settle();
   EXPECT_EQ(reprinted, QStringList{"order-1 alone"});
   EXPECT_TRUE(flows->asked.isEmpty());
+
+  // A flow that fails leaves the actions usable.
+  open({quendaRow("1", 10)});
+  flows->fail = true;
+  controller->select(0);
+  controller->runAction(QuendaTransactionAction::tips, true);
+  settle();
+  EXPECT_FALSE(controller->busy());
+  flows->fail = false;
+  controller->runAction(QuendaTransactionAction::tips, true);
+  settle();
+  EXPECT_EQ(flows->asked.size(), 2);
 }
 
 class DravonTransactionFiltersTest : public QuendaTransactionsTest {};

@@ -6,8 +6,10 @@
 #include "display/edition_fixture.h"
 #include "display/recording_access_pin.h"
 #include "display/screen_window.h"
+#include "display/transactions/dravon/dravon_transaction_filters_dialog.h"
 #include "display/transactions/transaction_rows.h"
 #include "display/transactions/transactions_screen_controller.h"
+#include "display/window_dialog_host.h"
 #include "transactions_fakes.h"
 #include "ui_kit/ui_appearance.h"
 
@@ -363,6 +365,30 @@ TEST_F(TransactionsScreenTest, TheQuendaSearchSendsItsTrimmedTextAndLetsTheSelec
     EXPECT_FALSE(controller->quenda()->hasSelection());
     settle(TransactionsBloc::kSearchDebounceMs);
     EXPECT_EQ(repository->queries.back().searchValue.value_or(QString()), c.sent);
+  }
+}
+
+TEST_F(TransactionsScreenTest, TheFiltersAndTheVoidNoteDrawOverThePage) {
+  repository->rows = {transactionRow("880000000001", 20)};
+  open(AppInterface::yorv);
+  for (const QSize size : {QSize(1280, 800), QSize(800, 1280)}) {
+    SCOPED_TRACE(size.width() > size.height() ? "landscape" : "portrait");
+    ScreenWindow window("qrc:/qt/qml/Velmar/Display/Transactions/TransactionsScreen.qml", controller.get(),
+                        size);
+    ASSERT_TRUE(window.loaded());
+    WindowDialogHost host(window);
+    DravonTransactionFiltersDialog::Services f;
+    f.bloc = bloc;
+    f.clock = clock;
+    auto filters = std::make_shared<DravonTransactionFiltersDialog>(f);
+    ASSERT_TRUE(host.raise(filters));
+    EXPECT_NE(window.raisedItem(QStringLiteral("transactionFilterApply")), nullptr);
+    filters->cancel();
+    auto note = std::make_shared<DravonVoidNoteDialog>();
+    ASSERT_TRUE(host.raise(note));
+    EXPECT_NE(window.raisedItem(QStringLiteral("dravonVoidNoteApply")), nullptr);
+    note->cancel();
+    settle();
   }
 }
 

@@ -152,7 +152,13 @@ void DravonTransactionDetailsController::spawn(std::function<QCoro::Task<>()> ru
   QPointer<DravonTransactionDetailsController> self(this);
   spawnGuarded(
       [self, run = std::move(run)]() -> QCoro::Task<> {
-        co_await run();
+        // A failed action is logged by the guard; the buttons come back either way.
+        try {
+          co_await run();
+        } catch (...) {
+          if (self) self->setBusy(false);
+          throw;
+        }
         if (self) self->setBusy(false);
       },
       lcDisplayTransactions(), QStringLiteral("DravonTransactionDetailsController"),

@@ -345,7 +345,13 @@ void QuendaTransactionsController::runAction(int kind, bool portrait) {
   spawnGuarded(
       [self, kind, portrait]() -> QCoro::Task<> {
         if (!self) co_return;
-        co_await self->act(kind, portrait);
+        // A failed flow is logged by the guard; the buttons come back either way.
+        try {
+          co_await self->act(kind, portrait);
+        } catch (...) {
+          if (self) self->setBusy(false);
+          throw;
+        }
         if (self) self->setBusy(false);
       },
       lcDisplayTransactions(), QStringLiteral("QuendaTransactionsController"), QStringLiteral("runAction"));
