@@ -223,3 +223,58 @@ void BackOfficePayments::seedDemo(BackOfficeAccount& account, const QDateTime& n
                                                                    {"dtedit", at(4, 23, 0)},
                                                                    {"mark_deleted", "0"}}}));
 }
+
+void BackOfficePayments::seedDemoExtras(BackOfficeAccount& account, const QDateTime& now) {
+  const QDate today = now.date();
+  const auto at = [&](int daysAgo, int hour, int minute) {
+    return QDateTime(today.addDays(-daysAgo), QTime(hour, minute))
+        .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+        .toStdString();
+  };
+  const auto card = [](const char* number) {
+    return std::string("{\"valorTerminal\":{\"sale\":{\"cardNumber\":\"") + number +
+           "\",\"paymentDeviceId\":\"7\",\"operation\":\"sale\"}}}";
+  };
+  account.putRows(QStringLiteral("s_employee"), Json::array({{{"id", "34001"},
+                                                              {"parentid", "0"},
+                                                              {"isgroup", "0"},
+                                                              {"mark_deleted", "0"},
+                                                              {"name", "Lena"},
+                                                              {"fio", "Lena Novak"},
+                                                              {"position", "0"},
+                                                              {"dtedit", at(4, 9, 0)}}}));
+  account.putRows(QStringLiteral("d_order"), Json::array({{{"id", "34001"},
+                                                           {"idout", "108"},
+                                                           {"employeeid", "34001"},
+                                                           {"objectid", "103"},
+                                                           {"order_type", "1"},
+                                                           {"idautomated_point", "1"},
+                                                           {"wpid", "1"},
+                                                           {"creationdt", at(0, 9, 0)},
+                                                           {"closed", "1"},
+                                                           {"mark_deleted", "0"},
+                                                           {"dtedit", at(0, 9, 0)}}}));
+  account.putRows(QStringLiteral("t_order_price_type"),
+                  Json::array({{{"id", "34101"},
+                                {"orderid", "34001"},
+                                {"pricetypeid", "2"},
+                                {"sum", "14.00"},
+                                {"tip_id", "0"},
+                                {"tip_amount", "0"},
+                                {"parentid", "0"},
+                                {"operation_type", "0"},
+                                {"payment_data", card("4242424242424242")},
+                                {"payment_device_id", "7"},
+                                {"dt", at(0, 9, 30)},
+                                {"mark_deleted", "0"},
+                                {"dtedit", at(0, 9, 30)}}}));
+  account.putRows(QStringLiteral("r_table_details"),
+                  Json::array({{{"id", "34201"},
+                                {"table_name", "d_order"},
+                                {"table_row_id", "880000000001"},
+                                {"key_name", "payment.signature"},
+                                {"key_value", "https://demo.velmar.test/signatures/880000000101.png"},
+                                {"dtcreate", at(0, 11, 0)},
+                                {"dtedit", at(0, 11, 0)},
+                                {"mark_deleted", "0"}}}));
+}

@@ -28,6 +28,10 @@ class BackOfficePayments {
   // voided, one of a payment type since deleted, one whose card batch has
   // been closed since.
   static void seedDemo(BackOfficeAccount& account, const QDateTime& now);
+  // The demo terminal's extras beside them: a waiter without a position
+  // ("0") with a card payment of her own, and the guest's signature under
+  // the first card payment's order.
+  static void seedDemoExtras(BackOfficeAccount& account, const QDateTime& now);
 
  private:
   Json search(const Json& body, bool voided) const;

@@ -216,6 +216,7 @@ int main(int argc, char** argv) {
     if (!account->resumed()) {
       putDemoOrders(*account);
       BackOfficePayments::seedDemo(*account, QDateTime::currentDateTime());
+      BackOfficePayments::seedDemoExtras(*account, QDateTime::currentDateTime());
       putDemoPinPad(*account, pinPadPort);
     }
     if (parser.isSet(QStringLiteral("edition"))) {

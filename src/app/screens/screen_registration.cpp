@@ -162,7 +162,9 @@ std::shared_ptr<CheckoutTerminal> registerScreens(AppRouter& router, ServiceRegi
   registerReceiptOptionsScreens(router, ports, receiptLinks);
   registerTerminalScreens(router, ports, noReceipt, payments);
   registerLogsScreens(router, ports);
-  registerTransactionsScreens(router, ports);
+  registerTransactionsScreens(
+      router, ports, payments.entry,
+      makeTransactionPaymentFlows(ports, payments.entry, orderListShellLinks(registry, router, ports)));
   registerBarcodeScannerScreens(router, ports);
   registerPrintoutsScreens(router, ports);
   registerClockTimeMachine(registry);

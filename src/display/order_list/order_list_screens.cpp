@@ -38,6 +38,7 @@
 #include "domain/usecases/orders/update_remote_order.h"
 #include "domain/usecases/staff/staff.h"
 #include "domain/usecases/venue/rooms_and_tables.h"
+#include "display/transaction_payment_flows.h"
 #include "hardware/printing/receipts/receipt_payment.h"
 #include "hardware/printing/receipts/receipt_payment_maker.h"
 #include "ui_kit/dialogs/kit_alert_dialog.h"
@@ -461,4 +462,53 @@ OrderListScreensServices orderListScreensServices(ScreenPorts& ports,
 void registerOrderListScreens(ScreenRoutes& routes, ScreenPorts& ports,
                               std::shared_ptr<CheckoutTerminal> terminal, OrderListShellLinks links) {
   registerOrderListScreens(routes, orderListScreensServices(ports, std::move(terminal), std::move(links)));
+}
+
+namespace {
+
+// The flows of the order functions, each back to the transactions screen.
+class OrderListTransactionFlows : public TransactionPaymentFlows {
+ public:
+  explicit OrderListTransactionFlows(std::function<std::shared_ptr<OrderFunctions>()> functions)
+      : functions_(std::move(functions)) {}
+
+  QCoro::Task<> adjustTip(DOrder header, TOrderPriceType payment) override {
+    std::shared_ptr<OrderFunctions> f = functions_();
+    co_await f->adjustTipTransactions(std::move(header), std::move(payment));
+  }
+  QCoro::Task<> refund(DOrder header, std::function<void()> done, TOrderPriceType payment) override {
+    std::shared_ptr<OrderFunctions> f = functions_();
+    co_await f->quendaShowRefundDialogTransactions(std::move(header), std::move(done), std::move(payment));
+  }
+  QCoro::Task<> voidPayment(DOrder header, std::function<void()> done, TOrderPriceType payment) override {
+    std::shared_ptr<OrderFunctions> f = functions_();
+    co_await f->quendaShowVoidDialogTransactions(std::move(header), std::move(done), std::move(payment));
+  }
+
+ private:
+  std::function<std::shared_ptr<OrderFunctions>()> functions_;
+};
+
+}  // namespace
+
+std::shared_ptr<TransactionPaymentFlows> makeTransactionPaymentFlows(ScreenPorts& ports,
+                                                                     std::shared_ptr<CheckoutTerminal> terminal,
+                                                                     OrderListShellLinks links) {
+  return std::make_shared<OrderListTransactionFlows>([&ports, links, terminal] {
+    OrderFunctions::Services f;
+    f.accessPin = std::shared_ptr<AccessPinPort>(&ports.accessPin(), [](AccessPinPort*) {});
+    f.view = std::make_shared<QuendaOrderFunctionsView>(ports, links, terminal);
+    f.transfer = ports.machine<TransferOrderBloc>().get();
+    f.reasons = ports.use<OrderReasonsWriter>();
+    f.cashTypeId = [] { return orderListPreference(QStringLiteral("cashid")).value_or(QString()); };
+    f.cardTypeId = [] { return orderListPreference(QStringLiteral("slipid")).value_or(QString()); };
+    f.edition = ports.editionLookup();
+    std::shared_ptr<GetRemoteOrder> read = ports.use<GetRemoteOrder>();
+    f.readOrder = [read](QString orderId) -> QCoro::Task<std::optional<AOrder>> {
+      RemoteOrderRead got = co_await read->handle(std::move(orderId));
+      if (got.failed()) throw std::runtime_error(got.failure->toStdString());
+      co_return got.order;
+    };
+    return std::make_shared<OrderFunctions>(std::move(f));
+  });
 }

@@ -57,3 +57,10 @@ OrderListScreensServices orderListScreensServices(ScreenPorts& ports,
                                                   OrderListShellLinks links);
 void registerOrderListScreens(ScreenRoutes& routes, ScreenPorts& ports,
                               std::shared_ptr<CheckoutTerminal> terminal, OrderListShellLinks links);
+
+class TransactionPaymentFlows;
+// The order list's guarded tip, refund and void flows for the transactions
+// screens, in the second edition's dialogs, over the same terminal.
+std::shared_ptr<TransactionPaymentFlows> makeTransactionPaymentFlows(ScreenPorts& ports,
+                                                                     std::shared_ptr<CheckoutTerminal> terminal,
+                                                                     OrderListShellLinks links);

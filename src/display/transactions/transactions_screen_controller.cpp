@@ -2,6 +2,8 @@
 
 #include <QPointer>
 
+#include <qcoro/qcorosignal.h>
+
 #include "core/async/guarded.h"
 #include "core/errors/exception_utils.h"
 #include "core/l10n/app_localizations.h"
@@ -37,6 +39,7 @@ TransactionsScreenController::TransactionsScreenController(Services services, QO
     if (st.status == TransactionsStatus::error) notice_.show(transactionsErrorText(st.error));
   });
   notices_ = s_.bloc->onEffect([this](const TransactionsNotice& n) { notice_.show(n.text); });
+  if (s_.makeQuenda) quenda_ = s_.makeQuenda();
   refresh();
 }
 
@@ -114,6 +117,11 @@ void TransactionsScreenController::changeSearch(const QString& text) {
   s_.bloc->add(TransactionsSearchChanged{text, true});
 }
 
+void TransactionsScreenController::changeQuendaSearch(const QString& text) {
+  if (quenda_) quenda_->clearSelection();
+  changeSearch(text.trimmed());
+}
+
 void TransactionsScreenController::clearSearch(bool portrait) {
   const bool hide = portrait && showSearch_;
   if (hide) showSearch_ = false;
@@ -135,7 +143,7 @@ void TransactionsScreenController::tapSort(int field) {
 void TransactionsScreenController::openRow(int row) {
   const TransactionsState& st = s_.bloc->state();
   if (!st.loaded() || row < 0 || row >= static_cast<int>(st.tOrderPriceTypeAOrderList->size())) return;
-  if (!s_.openDetails) {
+  if (!s_.openDetails && !s_.makeDetails) {
     notice_.show(AppLocalizations::instance().format(QStringLiteral("transactionsDetailsLater")));
     return;
   }
@@ -150,7 +158,20 @@ void TransactionsScreenController::openRow(int row) {
 
 QCoro::Task<> TransactionsScreenController::showDetails(TransactionViewModel vm) {
   std::shared_ptr<TransactionsBloc> bloc = s_.bloc;
-  co_await s_.openDetails(std::move(vm));
+  if (s_.makeDetails) {
+    if (details_) co_return;
+    QPointer<TransactionsScreenController> self(this);
+    details_ = s_.makeDetails(vm);
+    QPointer<DravonTransactionDetailsController> page(details_.get());
+    emit detailsChanged();
+    co_await qCoro(page.data(), &DravonTransactionDetailsController::closed);
+    if (!self) co_return;
+    // Dropped once the page's own signal has returned.
+    if (details_) details_.release()->deleteLater();
+    emit detailsChanged();
+  } else {
+    co_await s_.openDetails(std::move(vm));
+  }
   // Back from the detail page the list refreshes quietly.
   if (!bloc->isClosed()) bloc->add(TransactionsLoad{false});
 }

@@ -11,6 +11,8 @@
 #include <qcoro/qcorotask.h>
 
 #include "core/layout/edition/edition.h"
+#include "display/transactions/details/dravon_transaction_details_controller.h"
+#include "display/transactions/quenda/quenda_transactions_controller.h"
 #include "display/transactions/transaction_rows.h"
 #include "display/transactions/transactions_bloc.h"
 #include "ui_kit/bloc_controller.h"
@@ -43,6 +45,10 @@ class TransactionsScreenController : public BlocController {
   Q_PROPERTY(bool showSearch READ showSearch NOTIFY searchChanged)
   Q_PROPERTY(QString searchText READ searchText NOTIFY searchChanged)
   Q_PROPERTY(QString notice READ notice NOTIFY noticeChanged)
+  // The Quenda layout's selection, filters and actions; null before it is made.
+  Q_PROPERTY(QuendaTransactionsController* quenda READ quenda CONSTANT)
+  // The Dravon detail page shown over the list; null while none is open.
+  Q_PROPERTY(DravonTransactionDetailsController* details READ details NOTIFY detailsChanged)
 
  public:
   enum class Layout { Dravon, Quenda };
@@ -70,6 +76,11 @@ class TransactionsScreenController : public BlocController {
     std::function<QCoro::Task<>(TransactionViewModel)> openDetails;
     // The filters of the layout, over the same machine; none: not offered yet.
     std::function<void(std::shared_ptr<TransactionsBloc>)> openFilters;
+    // The Dravon detail page of a payment, shown over the list until it
+    // closes; none: `openDetails` decides.
+    std::function<std::unique_ptr<DravonTransactionDetailsController>(const TransactionViewModel&)>
+        makeDetails;
+    std::function<std::unique_ptr<QuendaTransactionsController>()> makeQuenda;
   };
   static constexpr qint64 kNoticeMs = 4000;
 
@@ -90,12 +101,17 @@ class TransactionsScreenController : public BlocController {
   bool showSearch() const { return showSearch_; }
   QString searchText() const { return searchText_; }
   QString notice() const { return notice_.text(); }
+  QuendaTransactionsController* quenda() const { return quenda_.get(); }
+  DravonTransactionDetailsController* details() const { return details_.get(); }
 
   // The app bar's reload: with the loader.
   Q_INVOKABLE void reload();
   // The error view's retry: without it.
   Q_INVOKABLE void retry();
   Q_INVOKABLE void changeSearch(const QString& text);
+  // The Quenda field: the text without its outer blanks, and the selected
+  // payment let go.
+  Q_INVOKABLE void changeQuendaSearch(const QString& text);
   // The field's clear; in portrait it also hides the field.
   Q_INVOKABLE void clearSearch(bool portrait);
   Q_INVOKABLE void toggleSearch();
@@ -111,6 +127,7 @@ class TransactionsScreenController : public BlocController {
   void statusChanged();
   void searchChanged();
   void noticeChanged();
+  void detailsChanged();
 
  protected:
   void refresh() override;
@@ -129,6 +146,8 @@ class TransactionsScreenController : public BlocController {
   bool showSearch_ = false;
   QString searchText_;
   TimedMessage notice_;
+  std::unique_ptr<QuendaTransactionsController> quenda_;
+  std::unique_ptr<DravonTransactionDetailsController> details_;
   Subscription errors_;
   Subscription notices_;
 };

@@ -22,12 +22,14 @@ class RecordingTransactionsRepository : public TransactionsRepository {
     if (delayMs > 0) co_await clock_->sleep(delayMs);
     ++answered;
     if (fail) throw TransactionApiException(QStringLiteral("Table is locked"));
-    co_return TransactionsResponse{rows, {}};
+    co_return TransactionsResponse{rows, paymentTypes};
   }
-  QCoro::Task<std::vector<SEmployee>> allEmployees() override { co_return std::vector<SEmployee>{}; }
+  QCoro::Task<std::vector<SEmployee>> allEmployees() override { co_return std::vector<SEmployee>(employees); }
 
   std::vector<TransactionsQuery> queries;
   std::vector<TransactionViewModel> rows;
+  std::vector<STypesPayment> paymentTypes;
+  std::vector<SEmployee> employees;
   qint64 delayMs = 0;
   bool failNext = false;
   int answered = 0;

@@ -4,9 +4,12 @@
 
 #include "core/l10n/app_localizations.h"
 #include "display/edition_fixture.h"
+#include "display/recording_access_pin.h"
 #include "display/screen_window.h"
+#include "display/transactions/dravon/dravon_transaction_filters_dialog.h"
 #include "display/transactions/transaction_rows.h"
 #include "display/transactions/transactions_screen_controller.h"
+#include "display/window_dialog_host.h"
 #include "transactions_fakes.h"
 #include "ui_kit/ui_appearance.h"
 
@@ -125,6 +128,16 @@ class TransactionsScreenTest : public ::testing::Test {
         co_await clock->sleep(1000);  // the detail page is open for a second
       };
     }
+    s.makeQuenda = [this] {
+      QuendaTransactionsController::Services q;
+      q.bloc = bloc;
+      q.mayViewOthers = [] { return true; };
+      q.cashTypeId = [] { return QStringLiteral("1"); };
+      q.cardTypeId = [] { return QStringLiteral("2"); };
+      q.now = [this] { return clock->now(); };
+      return std::make_unique<QuendaTransactionsController>(std::move(q));
+    };
+    if (makeDetails) s.makeDetails = makeDetails;
     controller = std::make_unique<TransactionsScreenController>(std::move(s));
     watch = bloc->onState([this](const TransactionsState& st) { seen.push_back(st.status); });
     bloc->add(TransactionsLoad{false});
@@ -145,6 +158,7 @@ class TransactionsScreenTest : public ::testing::Test {
   std::vector<TransactionsStatus> seen;
   QStringList opened;
   bool withDetails = true;
+  std::function<std::unique_ptr<DravonTransactionDetailsController>(const TransactionViewModel&)> makeDetails;
 };
 
 TEST_F(TransactionsScreenTest, HeaderHasNineCellsInLandscapeFiveInPortraitAndTipsArrowsFollowTheSort) {
@@ -268,6 +282,114 @@ TEST_F(TransactionsScreenTest, PortraitClearHidesTheSearchAndReloadsWithoutIt) {
   EXPECT_FALSE(controller->showSearch());
   settle(TransactionsBloc::kSearchDebounceMs);
   EXPECT_EQ(repository->queries.back().searchValue, QString());
+}
+
+// A details repository that answers with one card payment of its order.
+class OnePaymentDetails : public TransactionDetailsRepository {
+ public:
+  QCoro::Task<TransactionDetailsReponseModel> getTransactionDetails(QString orderId, QString id) override {
+    TransactionDetailsReponseModel m;
+    m.order.dOrder.id = orderId;
+    m.order.dOrder.idout = QStringLiteral("101");
+    m.transaction.id = id;
+    m.transaction.sum = 10;
+    m.transaction.tip_amount = 1.5;
+    m.transaction.pricetypeid = QStringLiteral("2");
+    m.isBatchOpened = true;
+    m.paymentType.name = QStringLiteral("Card");
+    m.deviceName = QStringLiteral("--");
+    m.employeeName = QStringLiteral("Ann Lee");
+    co_return m;
+  }
+};
+
+TEST_F(TransactionsScreenTest, DetailsAndTheQuendaSelectionDrawInBothOrientations) {
+  repository->rows = {transactionRow("880000000001", 20), transactionRow("880000000002", 12, 3)};
+  auto pin = std::make_shared<RecordingAccessPin>();
+  makeDetails = [pin](const TransactionViewModel& vm) {
+    DravonTransactionDetailsController::Services d;
+    d.bloc = std::make_shared<TransactionDetailsBloc>(std::make_shared<OnePaymentDetails>());
+    d.orderId = QStringLiteral("9001");
+    d.transactionId = vm.tOrderPriceType.id.value_or(QString());
+    d.accessPin = pin;
+    return std::make_unique<DravonTransactionDetailsController>(std::move(d));
+  };
+  for (const QSize size : {QSize(1280, 800), QSize(800, 1280)}) {
+    const bool landscape = size.width() > size.height();
+    SCOPED_TRACE(landscape ? "landscape" : "portrait");
+    open(AppInterface::yorv);
+    {
+      ScreenWindow window("qrc:/qt/qml/Velmar/Display/Transactions/TransactionsScreen.qml", controller.get(),
+                          size);
+      ASSERT_TRUE(window.loaded());
+      controller->openRow(0);
+      settle();
+      ASSERT_NE(controller->details(), nullptr);
+      EXPECT_TRUE(window.shows("transactionDetailsTips"));
+      EXPECT_EQ(window.shows("transactionDetailsColumn"), landscape);
+      EXPECT_EQ(window.shows("transactionDetailsBar"), !landscape);
+      EXPECT_EQ(window.shows("transactionDetailsTipsButton"), landscape);
+      controller->details()->back();
+      settle();
+      EXPECT_EQ(controller->details(), nullptr);
+    }
+    controller.reset();
+    open(AppInterface::quenda);
+    {
+      ScreenWindow window("qrc:/qt/qml/Velmar/Display/Transactions/TransactionsScreen.qml", controller.get(),
+                          size);
+      ASSERT_TRUE(window.loaded());
+      controller->quenda()->select(1);
+      settle();
+      EXPECT_EQ(window.shows("quendaTransactionsPanel"), landscape);
+      EXPECT_TRUE(window.shows("quendaTransactionsBanner"));
+      EXPECT_TRUE(window.shows("quendaTransactionsDate"));
+    }
+    controller.reset();
+  }
+}
+
+TEST_F(TransactionsScreenTest, TheQuendaSearchSendsItsTrimmedTextAndLetsTheSelectionGo) {
+  repository->rows = {transactionRow("880000000001", 20)};
+  open(AppInterface::quenda);
+  struct Case {
+    QString typed;
+    QString sent;
+  };
+  const Case cases[] = {{"  4111 ", "4111"}, {"4111", "4111"}, {"", ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed.toStdString());
+    controller->quenda()->select(0);
+    ASSERT_TRUE(controller->quenda()->hasSelection());
+    controller->changeQuendaSearch(c.typed);
+    EXPECT_FALSE(controller->quenda()->hasSelection());
+    settle(TransactionsBloc::kSearchDebounceMs);
+    EXPECT_EQ(repository->queries.back().searchValue.value_or(QString()), c.sent);
+  }
+}
+
+TEST_F(TransactionsScreenTest, TheFiltersAndTheVoidNoteDrawOverThePage) {
+  repository->rows = {transactionRow("880000000001", 20)};
+  open(AppInterface::yorv);
+  for (const QSize size : {QSize(1280, 800), QSize(800, 1280)}) {
+    SCOPED_TRACE(size.width() > size.height() ? "landscape" : "portrait");
+    ScreenWindow window("qrc:/qt/qml/Velmar/Display/Transactions/TransactionsScreen.qml", controller.get(),
+                        size);
+    ASSERT_TRUE(window.loaded());
+    WindowDialogHost host(window);
+    DravonTransactionFiltersDialog::Services f;
+    f.bloc = bloc;
+    f.clock = clock;
+    auto filters = std::make_shared<DravonTransactionFiltersDialog>(f);
+    ASSERT_TRUE(host.raise(filters));
+    EXPECT_NE(window.raisedItem(QStringLiteral("transactionFilterApply")), nullptr);
+    filters->cancel();
+    auto note = std::make_shared<DravonVoidNoteDialog>();
+    ASSERT_TRUE(host.raise(note));
+    EXPECT_NE(window.raisedItem(QStringLiteral("dravonVoidNoteApply")), nullptr);
+    note->cancel();
+    settle();
+  }
 }
 
 }  // namespace

@@ -392,4 +392,24 @@ Rectangle {
             }
         }
     }
+
+    // One payment's page over the list while it is open.
+    Loader {
+        id: detailsPage
+        objectName: "transactionDetailsPage"
+        anchors.fill: parent
+        z: 10
+
+        function pick() {
+            if (screen.controller.details)
+                setSource("DravonTransactionDetailsPage.qml", {details: screen.controller.details});
+            else
+                setSource("");
+        }
+        Component.onCompleted: pick()
+        Connections {
+            target: screen.controller
+            function onDetailsChanged() { detailsPage.pick(); }
+        }
+    }
 }
