@@ -1,0 +1,103 @@
+#include "display/order/dravon/dravon_album_fixture.h"
+
+#include "display/order/dravon/portrait/dravon_portrait_controller.h"
+#include "domain/rights/application_rights.h"
+
+namespace {
+
+DravonPortraitController* portraitOf(DravonAlbumRegisterController& page) {
+  return qobject_cast<DravonPortraitController*>(page.portrait());
+}
+
+// Turned upright the page keeps its order and panels and takes the
+// portrait frame around them; turned back it is the album register again.
+TEST_F(DravonAlbumRegisterTest, TurningTheScreenSwitchesTheFrameAndKeepsTheOrder) {
+  open(tableOrder());
+  addLine(QStringLiteral("2013"));
+  addLine(QStringLiteral("2013"));
+  DravonPortraitController* portrait = portraitOf(*controller);
+  ASSERT_NE(portrait, nullptr);
+  const auto* drawn = static_cast<RecordListModel<VantorOrderPanelRow>*>(controller->lineRows());
+  const int rowsBefore = drawn->rowCount();
+  EXPECT_FALSE(window->shows(QStringLiteral("dravonPortraitFrame")));
+
+  for (int turn = 0; turn < 2; ++turn) {
+    SCOPED_TRACE(turn);
+    window->view().resize(900, 1600);
+    spinUntil([&] { return window->shows(QStringLiteral("dravonPortraitFrame")); });
+    EXPECT_TRUE(window->shows(QStringLiteral("dravonPortraitTotalBar")));
+    EXPECT_TRUE(window->shows(QStringLiteral("dravonMenuSlot")));
+    EXPECT_FALSE(window->shows(QStringLiteral("dravonAlbumTotals")));
+    EXPECT_EQ(window->text(QStringLiteral("dravonPortraitBadge")), QStringLiteral("2"));
+    EXPECT_TRUE(window->text(QStringLiteral("dravonPortraitTotal")).startsWith(QStringLiteral("Total: $")));
+    EXPECT_TRUE(portrait->reviewEnabled());
+    ASSERT_TRUE(window->tap(QStringLiteral("dravonPortraitReview")));
+    EXPECT_TRUE(window->shows(QStringLiteral("dravonPortraitReviewPage")));
+    ASSERT_TRUE(window->tap(QStringLiteral("dravonPortraitReviewBack")));
+    EXPECT_EQ(portrait->page(), DravonPortraitController::Page::Register);
+
+    window->view().resize(1600, 900);
+    spinUntil([&] { return !window->shows(QStringLiteral("dravonPortraitFrame")); });
+    EXPECT_TRUE(window->shows(QStringLiteral("dravonAlbumTotals")));
+    EXPECT_EQ(drawn->rowCount(), rowsBefore);
+    EXPECT_EQ(engine->state().as<OrderLoaded>()->tOrders.size(), 2u);
+  }
+  EXPECT_TRUE(window->loaded());  // no warnings on the way
+}
+
+// The search left open takes the leading button's first tap and keeps its
+// text; the catalogue's button then opens the drawer.
+TEST_F(DravonAlbumRegisterTest, PortraitLeadingButtonClosesTheSearchFirst) {
+  open(tableOrder());
+  DravonPortraitController* portrait = portraitOf(*controller);
+  window->view().resize(900, 1600);
+  spinUntil([&] { return window->shows(QStringLiteral("dravonPortraitFrame")); });
+  ASSERT_TRUE(window->tap(QStringLiteral("dravonPortraitSearchButton")));
+  EXPECT_TRUE(portrait->searchOpen());
+  EXPECT_TRUE(window->shows(QStringLiteral("dravonPortraitSearch")));
+  EXPECT_TRUE(portrait->leadingBack());
+  const int opened = drawer.opens;
+  portrait->leading();
+  EXPECT_FALSE(portrait->searchOpen());
+  EXPECT_EQ(drawer.opens, opened);
+  portrait->leading();
+  EXPECT_EQ(drawer.opens, opened + 1);
+}
+
+// The review's type menu and the subtotal's Pay change the kind through the
+// order engine, which asks its right: refused, nothing changes; granted, the
+// engine holds the new kind and the page saves it.
+TEST_F(DravonAlbumRegisterTest, PortraitTypeChangesGoToTheEngineBehindTheirRight) {
+  open(tableOrder());
+  addLine(QStringLiteral("2013"));
+  DravonPortraitController* portrait = portraitOf(*controller);
+  const bool mayChange = ApplicationRights::posOrderChangeType.edit;
+  const auto kind = [&] { return engine->state().as<OrderLoaded>()->dOrder.order_type; };
+  const DOrderType before = kind();
+  ASSERT_NE(before, DOrderType::togo);
+  const QString headerBefore = controller->typeHeader();
+
+  ApplicationRights::posOrderChangeType.edit = false;
+  portrait->chooseType(static_cast<int>(DOrderType::togo));
+  for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
+  EXPECT_EQ(kind(), before);
+  EXPECT_EQ(controller->typeHeader(), headerBefore);
+
+  ApplicationRights::posOrderChangeType.edit = true;
+  portrait->chooseType(static_cast<int>(DOrderType::togo));
+  spinUntil([&] { return kind() == DOrderType::togo; });
+  EXPECT_EQ(kind(), DOrderType::togo);
+  spinUntil([&] { return controller->typeHeader() != headerBefore; });
+  EXPECT_EQ(controller->typeHeader(), DravonAlbumRules::orderTypeHeader(DOrderType::togo));
+
+  // The subtotal's Pay: already to go, it saves, and the checkout opens on
+  // the engine's answer.
+  portrait->openSubtotal();
+  EXPECT_EQ(portrait->page(), DravonPortraitController::Page::Subtotal);
+  portrait->payToGo();
+  spinUntil([&] { return navigator.calls.contains(QStringLiteral("push OrderCheckoutRoute")); });
+  EXPECT_TRUE(navigator.calls.contains(QStringLiteral("push OrderCheckoutRoute")));
+  ApplicationRights::posOrderChangeType.edit = mayChange;
+}
+
+}  // namespace
