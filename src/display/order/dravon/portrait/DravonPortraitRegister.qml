@@ -180,10 +180,14 @@ Item {
             Item {
                 width: 44
                 height: 44
-                Text {
-                    anchors.centerIn: parent
-                    font.pixelSize: 28
-                    text: "\u{1F6D2}"
+                // The basket.
+                Rectangle {
+                    anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 6 }
+                    width: 30
+                    height: 22
+                    radius: 4
+                    color: "transparent"
+                    border { width: 3; color: KitTheme.screenColors.onPaper }
                 }
                 Rectangle {
                     anchors { right: parent.right; top: parent.top }
@@ -329,14 +333,20 @@ Item {
         }
         Loader {
             id: reviewLines
+            objectName: "dravonPortraitReviewLines"
             anchors { left: parent.left; right: parent.right; top: reviewDivider.bottom; bottom: reviewFoot.top; margins: 8 }
-            active: frame.menu !== null && review.visible
-            sourceComponent: DravonOrderLines {
-                objectName: "dravonPortraitReviewLines"
-                menu: frame.menu
-                review: true
-                selectedId: frame.portrait.selectedLine
-                onLineTapped: id => frame.portrait.tapLine(id)
+            Component.onCompleted: if (frame.menu !== null)
+                reviewLines.setSource("../menu/DravonOrderLines.qml", { menu: frame.menu, review: true })
+            Binding {
+                when: reviewLines.item !== null
+                target: reviewLines.item
+                property: "selectedId"
+                value: frame.portrait.selectedLine
+            }
+            Connections {
+                target: reviewLines.item
+                ignoreUnknownSignals: true
+                function onLineTapped(id) { frame.portrait.tapLine(id); }
             }
         }
         Column {

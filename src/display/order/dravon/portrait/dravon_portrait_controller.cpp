@@ -65,6 +65,8 @@ DravonPortraitController::DravonPortraitController(DravonAlbumRegisterController
   barChanges_ =
       connect(&page, &DravonAlbumRegisterController::barChanged, this, [this] { emit frameChanged(); });
   connect(&page, &DravonAlbumRegisterController::subtotalAsked, this, [this] { setPage(Page::Subtotal); });
+  if (YirvCubit* session = page.sessionView())
+    sessionChanges_ = connect(session, &BlocBase::stateChanged, this, [this] { refresh(); });
   refresh();
 }
 
@@ -72,6 +74,17 @@ DravonPortraitController::~DravonPortraitController() {
   disconnect(orderChanges_);
   disconnect(frameChanges_);
   disconnect(barChanges_);
+  disconnect(sessionChanges_);
+}
+
+YirvState DravonPortraitController::shownView() const {
+  YirvState shown = page_ref_.sessionView() ? page_ref_.sessionView()->state() : page_ref_.view().state();
+  const YirvState& own = page_ref_.view().state();
+  if (own.mode != ModificationProduct::off) {
+    shown.mode = own.mode;
+    shown.tOrder = own.tOrder;
+  }
+  return shown;
 }
 
 std::function<QString(double)> DravonPortraitController::price() const {
@@ -101,19 +114,19 @@ void DravonPortraitController::setSearchOpen(bool open) {
 }
 
 bool DravonPortraitController::leadingBack() const {
-  return DravonPortraitRules::leadingBack(searchOpen_, page_ref_.view().state().mode);
+  return DravonPortraitRules::leadingBack(searchOpen_, shownView().mode);
 }
 
 QString DravonPortraitController::title() const {
-  return DravonPortraitRules::title(page_ref_.view().state(), page_ref_.categoryName(), price()).text;
+  return DravonPortraitRules::title(shownView(), page_ref_.categoryName(), price()).text;
 }
 
 bool DravonPortraitController::titleIcon() const {
-  return DravonPortraitRules::title(page_ref_.view().state(), QString(), price()).registerIcon;
+  return DravonPortraitRules::title(shownView(), QString(), price()).registerIcon;
 }
 
 bool DravonPortraitController::totalBarShown() const {
-  return page_ref_.loaded() && DravonPortraitRules::totalBarShown(page_ref_.view().state().mode);
+  return page_ref_.loaded() && DravonPortraitRules::totalBarShown(shownView().mode);
 }
 
 int DravonPortraitController::badge() const {
@@ -148,7 +161,7 @@ bool DravonPortraitController::noteIcon() const {
 }
 
 QString DravonPortraitController::selectedLine() const {
-  const std::optional<TOrder>& line = page_ref_.view().state().tOrder;
+  const std::optional<TOrder> line = shownView().tOrder;
   return line ? line->id : QString();
 }
 
@@ -158,8 +171,7 @@ QString DravonPortraitController::discountLabel() const {
 }
 
 void DravonPortraitController::leading() {
-  switch (DravonPortraitRules::leadingAction(searchOpen_, page_ref_.view().state().mode,
-                                             page_ref_.displayType())) {
+  switch (DravonPortraitRules::leadingAction(searchOpen_, shownView().mode, page_ref_.displayType())) {
     case DravonPortraitRules::LeadingAction::closeSearch:
       setSearchOpen(false);
       return;

@@ -130,6 +130,9 @@ class DravonPortraitController : public QObject {
   // save; `thenPay` pays after.
   void followType();
   std::function<QString(double)> price() const;
+  // The menu side's view (the group, the product under configuration) with
+  // the page's line detail over it.
+  YirvState shownView() const;
 
   DravonAlbumRegisterController& page_ref_;
   std::function<QString(double)> formatPrice_;
@@ -144,4 +147,5 @@ class DravonPortraitController : public QObject {
   QMetaObject::Connection orderChanges_;
   QMetaObject::Connection frameChanges_;
   QMetaObject::Connection barChanges_;
+  QMetaObject::Connection sessionChanges_;
 };

@@ -93,6 +93,13 @@ Rectangle {
             active: menuView.menu !== null
             Component.onCompleted: if (menuView.menu !== null)
                 menuView.setSource("../menu/DravonMenuPanel.qml", { menu: menuView.menu })
+            // The menu lays out by the screen: tabs and two columns upright.
+            Binding {
+                when: menuView.menu !== null
+                target: menuView.menu
+                property: "portrait"
+                value: page.upright
+            }
         }
         Loader {
             anchors.fill: parent

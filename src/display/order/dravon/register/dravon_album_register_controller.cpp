@@ -789,6 +789,7 @@ RegisterDisplayType DravonAlbumRegisterController::displayType() const {
 
 void DravonAlbumRegisterController::setMode(ModificationProduct mode) {
   view_->setModificationYirvItemProduct(mode);
+  s_.sessionView->setModificationYirvItemProduct(mode);
 }
 
 void DravonAlbumRegisterController::openDrawer() {

@@ -302,6 +302,9 @@ class DravonAlbumRegisterController : public BlocController {
   void send(OrderEvent event) { toOrder(std::move(event)); }
   QString categoryName() const;
   RegisterDisplayType displayType() const;
+  // The employee's session view, which the menu side drives.
+  YirvCubit* sessionView() const { return s_.sessionView.get(); }
+  // Both the page's view and the session's.
   void setMode(ModificationProduct mode);
   void openDrawer();
   // The line at `position` of `seat` into the detail.
