@@ -100,4 +100,35 @@ TEST_F(DravonAlbumRegisterTest, PortraitTypeChangesGoToTheEngineBehindTheirRight
   ApplicationRights::posOrderChangeType.edit = mayChange;
 }
 
+// The more menu's discount asks its right and opens the discount dialog;
+// once the engine holds the discount given, the subtotal page shows it. The
+// review's Pay opens the checkout on the engine's answer, not before.
+TEST_F(DravonAlbumRegisterTest, PortraitDiscountLeadsToTheSubtotalAndPayWaitsForTheSave) {
+  open(tableOrder());
+  addLine(QStringLiteral("2013"));
+  DravonPortraitController* portrait = portraitOf(*controller);
+  portrait->more(QStringLiteral("discount"));
+  spinUntil([&] { return parts->asked.contains(QStringLiteral("discount")); });
+  EXPECT_EQ(pin->asked, QStringList{"pos.order.allow_change_discount"});
+  EXPECT_EQ(portrait->page(), DravonPortraitController::Page::Register);
+  const bool mayDiscount = ApplicationRights::posOrderAllowChangeDiscount.edit;
+  ApplicationRights::posOrderAllowChangeDiscount.edit = true;  // the dialog's own pick, granted
+  engine->add(EventDOrderDiscountAdded{10, DiscountType::percent, QString()});
+  spinUntil([&] { return portrait->page() == DravonPortraitController::Page::Subtotal; });
+  EXPECT_EQ(portrait->page(), DravonPortraitController::Page::Subtotal);
+  EXPECT_TRUE(portrait->discountLabel().startsWith(QStringLiteral("Remove Order Discount (10.0%")));
+  auto* figures = static_cast<RecordListModel<DravonPortraitFigure>*>(portrait->subtotalFigures());
+  ASSERT_EQ(figures->rowCount(), 4);  // the discount row shows while there is one
+  EXPECT_TRUE(figures->records()[2].discount);
+  ApplicationRights::posOrderAllowChangeDiscount.edit = mayDiscount;
+  portrait->back();
+
+  portrait->openReview();
+  ASSERT_EQ(portrait->page(), DravonPortraitController::Page::Review);
+  portrait->pay();
+  EXPECT_FALSE(navigator.calls.contains(QStringLiteral("push OrderCheckoutRoute")));
+  spinUntil([&] { return navigator.calls.contains(QStringLiteral("push OrderCheckoutRoute")); });
+  EXPECT_TRUE(navigator.calls.contains(QStringLiteral("push OrderCheckoutRoute")));
+}
+
 }  // namespace

@@ -59,6 +59,11 @@ DravonPortraitController::DravonPortraitController(DravonAlbumRegisterController
   types_.setRecords(std::move(kinds));
   orderChanges_ = connect(&page, &DravonAlbumRegisterController::orderChanged, this, [this] {
     followType();
+    const OrderLoaded* state = page_ref_.loaded();
+    if (subtotalAfterDiscount_ && state && DravonAlbumRules::hasOrderDiscount(state->dOrder)) {
+      subtotalAfterDiscount_ = false;
+      setPage(Page::Subtotal);
+    }
     refresh();
   });
   frameChanges_ = connect(&page, &DravonAlbumRegisterController::frameChanged, this, [this] { refresh(); });
@@ -193,9 +198,12 @@ void DravonPortraitController::closeSearch() {
 }
 
 void DravonPortraitController::more(const QString& action) {
+  subtotalAfterDiscount_ = false;
   if (action == QLatin1String("discount")) {
     // The table bar's discount: its right, its dialog, and the subtotal
     // once a discount is given.
+    const OrderLoaded* state = page_ref_.loaded();
+    subtotalAfterDiscount_ = state && !DravonAlbumRules::hasOrderDiscount(state->dOrder);
     page_ref_.setMode(ModificationProduct::off);
     page_ref_.bar(QStringLiteral("discounts"));
   } else if (action == QLatin1String("void")) {

@@ -140,6 +140,9 @@ class DravonPortraitController : public QObject {
   Page page_ = Page::Register;
   std::optional<DOrderType> askedType_;
   bool payAfterType_ = false;
+  // The more menu's discount opened its dialog on an order without one:
+  // the subtotal shows once the engine holds the discount given.
+  bool subtotalAfterDiscount_ = false;
   RecordListModel<DravonAlbumMenuEntry> more_;
   RecordListModel<DravonAlbumMenuEntry> types_;
   RecordListModel<DravonPortraitFigure> figures_;
