@@ -14,7 +14,7 @@ Item {
     readonly property DravonPortraitController portrait: frame.controller.portrait as DravonPortraitController
     readonly property DravonMenuController menu: frame.controller.menuPanel as DravonMenuController
     readonly property int barHeight: 64
-    readonly property int totalHeight: frame.portrait.totalBarShown ? 80 : 0
+    readonly property int totalHeight: frame.portrait.totalBarShown ? 80 : 0  // the page's uprightTotalHeight
 
     objectName: "dravonPortraitFrame"
 
@@ -58,18 +58,19 @@ Item {
         Repeater {
             model: figures.rows
             delegate: Rectangle {
+                id: figureRow
                 required property var model
                 width: figures.width
                 height: figure.implicitHeight + 8
-                color: model.total ? DravonMenuTones.ground : "transparent"
+                color: figureRow.model.total ? DravonMenuTones.ground : "transparent"
                 RowSumWidget {
                     id: figure
                     anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: 8 }
                     fontSize: 20
-                    bold: model.total
-                    label: model.label
-                    value: model.amount
-                    valueColor: model.discount ? KitTheme.screenColors.danger : KitTheme.colors.onSurface
+                    bold: figureRow.model.total
+                    label: figureRow.model.label
+                    value: figureRow.model.amount
+                    valueColor: figureRow.model.discount ? KitTheme.screenColors.danger : KitTheme.colors.onSurface
                 }
             }
         }

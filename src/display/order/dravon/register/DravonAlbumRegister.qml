@@ -18,6 +18,8 @@ Rectangle {
     // Upright the page keeps its panels and takes the portrait frame around
     // them: turning the screen loses nothing.
     readonly property bool upright: page.height > page.width
+    // The upright frame's total bar, under the panels.
+    readonly property int uprightTotalHeight: (page.controller.portrait as DravonPortraitController).totalBarShown ? 80 : 0
     property bool sheetOpen: false
 
     color: KitTheme.screenColors.paper
@@ -453,7 +455,7 @@ Rectangle {
         id: right
         anchors {
             left: column.right; leftMargin: page.upright ? 0 : 1; right: parent.right; top: appBar.bottom
-            bottom: parent.bottom; bottomMargin: portraitFrame.item !== null ? portraitFrame.item.totalHeight : 0
+            bottom: parent.bottom; bottomMargin: portraitFrame.item !== null ? page.uprightTotalHeight : 0
         }
         visible: page.orderShown
 
