@@ -18,6 +18,14 @@ Item {
 
     objectName: "dravonPortraitFrame"
 
+    // The menu's search list shows upright only while the search is open.
+    Binding {
+        when: frame.menu !== null
+        target: frame.menu
+        property: "searchOpen"
+        value: frame.portrait.searchOpen
+    }
+
     // A bordered box that runs its action; drawn faint when disabled.
     component PortraitBox: Rectangle {
         id: box
@@ -118,6 +126,7 @@ Item {
             objectName: "dravonPortraitSearch"
             anchors { left: leading.right; leftMargin: 12; right: actions.left; rightMargin: 8; verticalCenter: parent.verticalCenter }
             visible: frame.portrait.searchOpen
+            onVisibleChanged: if (visible) searchInput.forceActiveFocus()
             height: 40
             radius: 20
             border.color: KitTheme.screenColors.hairline
