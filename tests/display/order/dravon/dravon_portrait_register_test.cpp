@@ -131,4 +131,27 @@ TEST_F(DravonAlbumRegisterTest, PortraitDiscountLeadsToTheSubtotalAndPayWaitsFor
   EXPECT_TRUE(navigator.calls.contains(QStringLiteral("push OrderCheckoutRoute")));
 }
 
+// The review's Save is the register's own: the unsent line goes to the
+// kitchen with the save and the register leaves for the tables, whichever
+// line the review opened last.
+TEST_F(DravonAlbumRegisterTest, PortraitReviewSaveIsTheRegistersSave) {
+  open(tableOrder());
+  addLine(QStringLiteral("2013"));
+  DravonPortraitController* portrait = portraitOf(*controller);
+  portrait->openReview();
+  const TOrder line = engine->state().as<OrderLoaded>()->tOrders.front();
+  portrait->tapLine(line.id);
+  EXPECT_EQ(portrait->page(), DravonPortraitController::Page::Register);  // the line's detail shows
+  EXPECT_EQ(portrait->selectedLine(), line.id);
+  portrait->openReview();
+  portrait->save();
+  spinUntil([&] { return navigator.calls.contains(QStringLiteral("replaceAll TablesRoute")); });
+  EXPECT_TRUE(navigator.calls.contains(QStringLiteral("replaceAll TablesRoute")));
+  spinUntil([&] {
+    const OrderLoaded* state = engine->state().as<OrderLoaded>();
+    return state && !state->tOrders.empty() && state->tOrders.front().printed != 0;
+  });
+  EXPECT_NE(engine->state().as<OrderLoaded>()->tOrders.front().printed, 0);
+}
+
 }  // namespace
