@@ -6,11 +6,15 @@ import Velmar.UiKit
 // VantorOrderPanelRow (vantor_order_panel_row.h): each seat's head, its
 // lines or "There is no items", the current seat framed blue, then
 // "+ Add Seat". Rows are made as they scroll into view; a view that only
-// shows an order leaves the tap signals unconnected.
+// shows an order leaves the tap signals unconnected. With `headMenus` each
+// seat's head carries a menu glyph of its own.
 ListView {
     id: list
 
+    property bool headMenus: false
+
     signal headTapped(int tab)
+    signal headMenuTapped(int tab)
     signal addSeatTapped()
     signal lineTapped(int row)
 
@@ -72,6 +76,22 @@ ListView {
         TapHandler {
             enabled: row.kind === 0 || row.kind === 3
             onTapped: row.kind === 0 ? list.headTapped(row.tab) : list.addSeatTapped()
+        }
+
+        Text {
+            objectName: row.kind === 0 ? "vantorSeatMenu" + row.tab : ""
+            visible: row.kind === 0 && list.headMenus
+            anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
+            textFormat: Text.PlainText
+            text: "\u22ee"
+            font.pixelSize: 18
+            font.bold: true
+            color: KitTheme.screenColors.onDarkGround
+            MouseArea {
+                anchors { fill: parent; margins: -10 }
+                enabled: parent.visible
+                onClicked: list.headMenuTapped(row.tab)
+            }
         }
 
         // An empty seat.

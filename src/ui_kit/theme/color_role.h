@@ -360,6 +360,9 @@ enum class ColorRole {
   dravonFire,
   // The light grey behind the Dravon menu.
   dravonGround,
+  // One of the six corner marks of a Dravon goods tile (the others reuse
+  // roles of the same colour).
+  dravonCornerPink,
   // Nothing drawn.
   transparent,
 };

@@ -196,6 +196,7 @@ constexpr RolePaletteEntry kRolePaletteCommon[] = {
     {ColorRole::dravonWanting, 0xFFFFB300, 0xFFFFB300},
     {ColorRole::dravonFire, 0xFFE53935, 0xFFE53935},
     {ColorRole::dravonGround, 0xFFF2F3F5, 0xFFF2F3F5},
+    {ColorRole::dravonCornerPink, 0xFFE91E63, 0xFFE91E63},
     {ColorRole::transparent, 0x00000000, 0x00000000},
 };
 

@@ -246,6 +246,24 @@ TEST_F(DravonAlbumRegisterTest, ATappedLineShowsInTheDetailSlotAndItsActionsReac
     spinUntil([&] { return slotView->property("item").value<QQuickItem*>() != nullptr; });
     EXPECT_NE(slotView->property("item").value<QQuickItem*>(), nullptr);
   }
+  // The column draws the second edition's line list: a tap on its first
+  // line opens that line, and a guest's menu glyph shows at a table.
+  const auto* drawn = static_cast<RecordListModel<VantorOrderPanelRow>*>(controller->lineRows());
+  int firstDrawn = -1;
+  for (int i = 0; i < drawn->rowCount() && firstDrawn < 0; ++i) {
+    if (drawn->records().at(static_cast<size_t>(i)).kind == VantorOrderPanelRow::line) firstDrawn = i;
+  }
+  ASSERT_GE(firstDrawn, 0);
+  controller->tapLine(lineRows[1]);
+  QQuickItem* drawnRow = window->row(QStringLiteral("dravonAlbumLines"), firstDrawn);
+  ASSERT_NE(drawnRow, nullptr);
+  QQuickItem* card = ScreenWindow::child(drawnRow, QStringLiteral("vantorLine%1").arg(firstDrawn));
+  ASSERT_NE(card, nullptr);
+  window->tapItem(card);
+  ASSERT_NE(port->detail(), nullptr);
+  EXPECT_EQ(port->detail()->line()->id, drawn->records().at(static_cast<size_t>(firstDrawn)).lineId);
+  EXPECT_EQ(port->detail()->line()->id, model->records().at(static_cast<size_t>(lineRows[0])).lineId);
+  EXPECT_TRUE(window->shows(QStringLiteral("vantorSeatMenu0")));
   EXPECT_TRUE(port->detail()->canEditModifiers());
   EXPECT_TRUE(port->detail()->canRefire());
   // Without a menu side the edit has no selector to open: the detail closes.

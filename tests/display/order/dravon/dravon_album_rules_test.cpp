@@ -241,6 +241,56 @@ TEST_F(DravonAlbumRulesTest, GuestsHeadersAndHints) {
   EXPECT_TRUE(startHint(albumOrder(2, {{0, {albumLine("a")}}}), std::nullopt, false));
 }
 
+// The line column as the second edition's list draws it: the guests' own
+// labels on the heads, the current seat framed, the line under edit picked
+// out, an empty seat's note; a quick order lists only its lines.
+TEST_F(DravonAlbumRulesTest, LineColumnRowsKeepTheGuestsOfTheTable) {
+  const auto price = [](double v) { return QString::number(v, 'f', 2); };
+  OrderLoaded table = albumOrder(3, {{0, {albumLine("a")}}, {2, {albumLine("b"), albumLine("c", 2, 5, 1)}}});
+  table.currentTab = 2;
+  const std::vector<VantorOrderPanelRow> rows = lineColumnRows(table, QStringLiteral("b"), price);
+  struct Expected {
+    int kind;
+    int tab;
+    const char* title;
+    bool framed;
+    int shade;  // lines only
+  };
+  const Expected expected[] = {
+      {VantorOrderPanelRow::head, 0, "Whole Table", false, -1},
+      {VantorOrderPanelRow::line, 0, "a", false, 3},
+      {VantorOrderPanelRow::head, 1, "Guest: 1", false, -1},
+      {VantorOrderPanelRow::empty, 1, "There is no items", false, -1},
+      {VantorOrderPanelRow::head, 2, "Guest: 2", true, -1},
+      {VantorOrderPanelRow::line, 2, "b", true, 0},  // the line under edit
+      {VantorOrderPanelRow::line, 2, "c", true, 1},  // sent
+  };
+  ASSERT_EQ(rows.size(), std::size(expected));
+  for (size_t i = 0; i < rows.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(rows[i].kind, expected[i].kind);
+    EXPECT_EQ(rows[i].tab, expected[i].tab);
+    EXPECT_EQ(rows[i].title, QLatin1String(expected[i].title));
+    EXPECT_EQ(rows[i].framed, expected[i].framed);
+    if (expected[i].shade >= 0) EXPECT_EQ(rows[i].shade, expected[i].shade);
+  }
+  // A tapped row names the line's own place in its seat.
+  EXPECT_EQ(rows[6].position, 1);
+  EXPECT_EQ(rows[6].lineId, QStringLiteral("c"));
+  EXPECT_TRUE(rows.back().frameEnds);
+
+  OrderLoaded quick = albumOrder(1, {{0, {albumLine("a"), albumLine("b")}}});
+  quick.tableName.clear();
+  const std::vector<VantorOrderPanelRow> quickRows = lineColumnRows(quick, QString(), price);
+  ASSERT_EQ(quickRows.size(), 2u);
+  for (const VantorOrderPanelRow& row : quickRows) {
+    EXPECT_EQ(row.kind, VantorOrderPanelRow::line);
+    EXPECT_FALSE(row.framed);
+  }
+  quick.tabOrders[0].clear();
+  EXPECT_TRUE(lineColumnRows(quick, QString(), price).empty());
+}
+
 TEST_F(DravonAlbumRulesTest, MenusAndOrderTypes) {
   const OrderLoaded zero = albumOrder(2, {}, 0);
   const OrderLoaded priced = albumOrder(2, {{1, {albumLine("a")}}});

@@ -224,6 +224,56 @@ TEST(DravonMenuController, AGroupOpensAndATapWhileOneRunsIsIgnored) {
   EXPECT_FALSE(r.controller->busy());
 }
 
+// A long press asks the quantity of one tap, capped by the item's stock; the
+// strip's quantity holds for every later tap; a group ignores the press.
+TEST(DravonMenuController, LongPressQuantityHoldsForItsOwnTapOnly) {
+  DravonRegister r;
+  SItem cake = dravonEntry(QStringLiteral("cake"));
+  cake.s_stop_list_mark_deleted = QStringLiteral("0");
+  cake.stock_quantity = 4;
+  r.menu.items = {cake, dravonEntry(QStringLiteral("cola")),
+                  dravonEntry(QStringLiteral("mains"), 0, QStringLiteral("1"))};
+  r.cubit->setModificationYirvItemProduct(ModificationProduct::homeGroup);
+  r.controller->refresh();
+  ASSERT_EQ(r.controller->goodsRows().size(), 3u);
+  r.answers = {3};
+  r.controller->holdGoods(0);
+  QTest::qWaitFor([&] { return !r.adds.empty(); }, 2000);
+  ASSERT_EQ(r.adds.size(), 1u);
+  EXPECT_EQ(r.asked, QStringList{dravonText(u"dravonMenuEnterQuantity")});
+  EXPECT_EQ(r.adds[0].quantity, 3.0);
+  r.controller->tapGoods(0);
+  QTest::qWaitFor([&] { return r.adds.size() == 2; }, 2000);
+  ASSERT_EQ(r.adds.size(), 2u);
+  EXPECT_EQ(r.adds[1].quantity, 1.0);  // the strip's, not the long press's
+
+  struct Case {
+    const char* name;
+    int tile;
+    std::optional<double> answer;
+    int asks;
+    int adds;
+  };
+  const Case cases[] = {
+      {"a group ignores the press", 2, 5, 0, 0},
+      {"closed without a value", 1, std::nullopt, 1, 0},
+      {"zero adds nothing", 1, 0, 1, 0},
+      {"above the stock adds nothing", 0, 5, 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    r.asked.clear();
+    r.adds.clear();
+    r.answers = {c.answer};
+    r.controller->holdGoods(c.tile);
+    QTest::qWait(0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(r.asked.size(), c.asks);
+    EXPECT_EQ(static_cast<int>(r.adds.size()), c.adds);
+    EXPECT_FALSE(r.controller->busy());
+  }
+}
+
 TEST(DravonMenuController, PortraitTellsOfTheAddedLineAndTheStripResets) {
   DravonRegister r;
   r.controller->setPortrait(true);
@@ -533,6 +583,16 @@ TEST(DravonMenuPanelView, LaysOutByOrientationAndTapsThroughTheSelector) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !r.yorvAdds.empty(); }, 5000));
     EXPECT_EQ(r.yorvAdds.front().selection.entries().size(), 1u);
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.shows(QStringLiteral("dravonSplitView")); }, 5000));
+
+    // An empty category offers the way back to the first one.
+    r.menu.items.clear();
+    r.controller->refresh();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.shows(QStringLiteral("dravonSplitGoodsEmpty")); }, 5000));
+    const size_t sent = r.toMenu.size();
+    ASSERT_TRUE(window.tap(QStringLiteral("dravonSplitGoodsRoot")));
+    ASSERT_EQ(r.toMenu.size(), sent + 1);
+    EXPECT_EQ(std::get<OrderItemsMenuTapped>(r.toMenu.back()).item.id, QStringLiteral("bowls"));
+    EXPECT_TRUE(std::get<OrderItemsMenuTapped>(r.toMenu.back()).isMenu);
 
     r.controller->chooseDisplayType(static_cast<int>(RegisterDisplayType::category));
     EXPECT_TRUE(window.shows(QStringLiteral("dravonCategoryGrid")));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/l10n/app_localizations.h"
 #include "display/order/dravon/menu/dravon_menu_rules.h"
 
 namespace {
@@ -156,6 +157,44 @@ TEST(DravonMenuRules, AddingAnEntryTakesItsStep) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(decideAdd(c.input, c.order), c.expected);
+  }
+}
+
+// A goods tile's note under its name and what a long press on it asks.
+TEST(DravonMenuRules, GoodsTileNoteAndLongPressQuestion) {
+  AppLocalizations::instance().load(QStringLiteral("en"));
+  SItem out = menuItem(QStringLiteral("soup"));
+  out.s_stop_list_mark_deleted = QStringLiteral("0");
+  out.stock_quantity = 0;
+  SItem four = menuItem(QStringLiteral("cake"));
+  four.s_stop_list_mark_deleted = QStringLiteral("0");
+  four.stock_quantity = 4;
+  SItem open = menuItem(QStringLiteral("market fish"));
+  open.price = -1;
+  SItem negative = four;
+  negative.stock_quantity = -2;
+  struct Case {
+    const char* name;
+    SItem item;
+    const char* note;
+    bool holds;
+    std::optional<double> most;
+  };
+  const Case cases[] = {
+      {"group", menuItem(QStringLiteral("mains"), {}, QStringLiteral("1")), "", false, std::nullopt},
+      {"out of stock", out, "out of stock", true, 0.0},
+      {"stock of 4", four, "$5.00", true, 4.0},
+      {"stock below 0 allows nothing", negative, "out of stock", true, 0.0},
+      {"open price", open, "open price", true, std::nullopt},
+      {"plain", menuItem(QStringLiteral("cola")), "$5.00", true, std::nullopt},
+  };
+  const auto price = [](double v) { return QStringLiteral("$%1").arg(v, 0, 'f', 2); };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(tileNote(c.item, price), QLatin1String(c.note));
+    const std::optional<HoldQuestion> question = holdQuestion(c.item);
+    ASSERT_EQ(question.has_value(), c.holds);
+    if (question) EXPECT_EQ(question->most, c.most);
   }
 }
 

@@ -4,7 +4,7 @@ import Velmar.UiKit
 import Velmar.Display.Order
 
 // The goods of the opened category; a tap runs the adding steps with the
-// strip's quantity.
+// strip's quantity, a long press on an item asks the quantity of that tap.
 GridView {
     id: grid
 
@@ -24,7 +24,13 @@ GridView {
         width: grid.cellWidth - 8
         height: grid.cellHeight - 8
         radius: 5
+        required property int corner
         color: tile.group ? DravonMenuTones.accent : KitTheme.screenColors.paper
+        TrianglePainter {
+            width: 20
+            height: 20
+            fillColor: DravonMenuTones.corner(tile.corner)
+        }
         Column {
             anchors.centerIn: parent
             width: parent.width - 16
@@ -49,6 +55,28 @@ GridView {
         MouseArea {
             anchors.fill: parent
             onClicked: grid.menu.tapGoods(tile.index)
+            onPressAndHold: grid.menu.holdGoods(tile.index)
+        }
+    }
+
+    // An empty category leads back to the first one.
+    Column {
+        objectName: grid.objectName + "Empty"
+        anchors.centerIn: parent
+        visible: grid.count === 0 && grid.menu.status === DravonMenuController.Ready
+        spacing: 12
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            textFormat: Text.PlainText
+            font.pixelSize: 18
+            text: L10n.tr.format("orderOrderScreenOrderGoodsNoItems")
+        }
+        VelmarOutlinedButton {
+            objectName: grid.objectName + "Root"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: L10n.tr.format("goToRootCategory")
+            width: 260
+            tapAction: () => grid.menu.openRootCategory()
         }
     }
 }

@@ -1,5 +1,7 @@
 #include "display/order/dravon/menu/dravon_menu_controller.h"
 
+#include <QRandomGenerator>
+
 #include <algorithm>
 
 #include "core/async/guarded.h"
@@ -119,10 +121,11 @@ void DravonMenuController::refresh() {
     const ModificationProduct shownMode = s_.cubit ? s_.cubit->state().mode : ModificationProduct::off;
     if (searchText_.isEmpty() || shownMode != ModificationProduct::off) {
       for (const SItem& item : menu->items) {
-        // An open price is asked at the tap: the tile shows none.
-        const bool priced = item.isgroup == QLatin1String("0") && item.price != -1;
-        goods.push_back(
-            {item.id, item.name, priced ? price(item.price) : QString(), item.isgroup != QLatin1String("0")});
+        // The corner mark takes a new colour with every build.
+        goods.push_back({item.id, item.name,
+                         DravonMenuRules::tileNote(item, [this](double v) { return price(v); }),
+                         item.isgroup != QLatin1String("0"),
+                         QRandomGenerator::global()->bounded(DravonMenuRules::kCornerTones)});
         goodsItems_.push_back(item);
       }
     }
@@ -164,6 +167,7 @@ void DravonMenuController::refresh() {
         if (view.discountPercent) row.percentText = DravonMenuRules::percentText(*view.discountPercent);
         row.amountRow = view.discountAmountRow;
         row.discountText = QStringLiteral("- ") + price(view.discountTotal);
+        row.struck = line.isVoided || line.quantity <= 0;
         lines.push_back(std::move(row));
       }
     }
@@ -221,6 +225,31 @@ void DravonMenuController::tapGoods(int index) {
         if (!alive.expired()) co_await add(item, q);
       },
       lcDisplayOrder(), QStringLiteral("DravonMenuController"), QStringLiteral("tapGoods"));
+}
+
+void DravonMenuController::holdGoods(int index) {
+  if (index < 0 || index >= static_cast<int>(goodsItems_.size())) return;
+  const SItem item = goodsItems_[static_cast<size_t>(index)];
+  const std::optional<DravonMenuRules::HoldQuestion> question = DravonMenuRules::holdQuestion(item);
+  if (!question || busy_) return;
+  // The quantity entered goes with this tap alone; later taps take the
+  // strip's quantity again.
+  spawnGuarded(
+      [this, item, most = question->most, alive = std::weak_ptr<bool>(alive_)]() -> QCoro::Task<> {
+        if (alive.expired()) co_return;
+        const std::optional<double> value =
+            co_await ask(dravonMenuText(u"dravonMenuEnterQuantity"), QStringLiteral("0"), most);
+        if (alive.expired() || !value || *value <= 0 || (most && *value > *most)) co_return;
+        co_await add(item, *value);
+      },
+      lcDisplayOrder(), QStringLiteral("DravonMenuController"), QStringLiteral("holdGoods"));
+}
+
+void DravonMenuController::openRootCategory() {
+  const OrderItemsState* menu = s_.menu ? s_.menu() : nullptr;
+  if (!menu || menu->topMenuItems.empty()) return;
+  if (s_.toMenu) s_.toMenu(OrderItemsMenuTapped{menu->topMenuItems.front(), true, false});
+  refresh();
 }
 
 void DravonMenuController::tapSearchRow(int index) {
@@ -529,6 +558,15 @@ QCoro::Task<> DravonMenuController::lowerSaved(TOrder line) {
       co_await s_.accessPin->showAccessToFeatureDialog({&ApplicationRights::posOrderAllowRemoveItems});
   if (alive.expired() || !granted) co_return;
   if (s_.voidLine) s_.voidLine(std::move(line));
+}
+
+QColor DravonMenuTones::corner(int index) const {
+  static constexpr ColorRole kCorners[DravonMenuRules::kCornerTones] = {
+      ColorRole::categoryFallback, ColorRole::due,      ColorRole::dravonCornerPink,
+      ColorRole::mergeGroup4,      ColorRole::outgoing, ColorRole::mergeGroup3};
+  QColor colour = tone(kCorners[std::clamp(index, 0, DravonMenuRules::kCornerTones - 1)]);
+  colour.setAlphaF(0.5);
+  return colour;
 }
 
 QColor DravonMenuTones::tone(ColorRole role) {

@@ -62,12 +62,14 @@ struct DravonEntryRow {
   Q_PROPERTY(QString name MEMBER name)
   Q_PROPERTY(QString priceText MEMBER priceText)
   Q_PROPERTY(bool group MEMBER group)
+  Q_PROPERTY(int corner MEMBER corner)
 
  public:
   QString id;
   QString name;
   QString priceText;
   bool group = false;
+  int corner = 0;  // the tile's corner mark, DravonMenuTones.corner
   bool operator==(const DravonEntryRow&) const = default;
 };
 
@@ -101,6 +103,7 @@ struct DravonLineRow {
   Q_PROPERTY(QString percentText MEMBER percentText)  // empty: no percent row
   Q_PROPERTY(bool amountRow MEMBER amountRow)
   Q_PROPERTY(QString discountText MEMBER discountText)
+  Q_PROPERTY(bool struck MEMBER struck)
 
  public:
   QString id;
@@ -114,6 +117,7 @@ struct DravonLineRow {
   QString percentText;
   bool amountRow = false;
   QString discountText;
+  bool struck = false;  // its whole quantity voided
   bool operator==(const DravonLineRow&) const = default;
 };
 
@@ -229,6 +233,10 @@ class DravonMenuController : public QObject {
   // A tile of the full grid (fromGrid) or a tab or tile of the split view.
   Q_INVOKABLE void tapCategory(int index, bool fromGrid);
   Q_INVOKABLE void tapGoods(int index);
+  // A long press: the quantity of this one tap, asked first.
+  Q_INVOKABLE void holdGoods(int index);
+  // "Go to root category" of an empty category.
+  Q_INVOKABLE void openRootCategory();
   Q_INVOKABLE void tapSearchRow(int index);
   Q_INVOKABLE void tapStrip(int index);
   Q_INVOKABLE void tapLineQuantity(const QString& lineId);
@@ -300,6 +308,8 @@ class DravonMenuTones : public QObject {
   Q_PROPERTY(QColor wanting READ wanting CONSTANT)  // a badge or tab still short of its minimum
   Q_PROPERTY(QColor fire READ fire CONSTANT)
   Q_PROPERTY(QColor ground READ ground CONSTANT)  // the light grey behind the split view
+  Q_PROPERTY(QColor discountEntry READ discountEntry CONSTANT)  // the order discount's entry
+  Q_PROPERTY(QColor pay READ pay CONSTANT)                      // the green behind Pay
 
  public:
   explicit DravonMenuTones(QObject* parent = nullptr) : QObject(parent) {}
@@ -311,4 +321,8 @@ class DravonMenuTones : public QObject {
   QColor wanting() const { return tone(ColorRole::dravonWanting); }
   QColor fire() const { return tone(ColorRole::dravonFire); }
   QColor ground() const { return tone(ColorRole::dravonGround); }
+  QColor discountEntry() const { return tone(ColorRole::pastRecords); }
+  QColor pay() const { return tone(ColorRole::tableFree); }
+  // One of the goods tiles' corner marks, at half strength.
+  Q_INVOKABLE QColor corner(int index) const;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/l10n/app_localizations.h"
 #include "display/order/order_tile_rules.h"
 #include "domain/order/yirv_shared_functions.h"
 
@@ -157,6 +158,22 @@ QuantityChange quantityChange(const TOrder& line, double entered) {
 
 bool keepsItemsQuantity(const std::optional<QString>& setting) {
   return setting.has_value() && *setting != QLatin1String("0");
+}
+
+QString tileNote(const SItem& item, const std::function<QString(double)>& formatPrice) {
+  if (item.isgroup == QLatin1String("1")) return {};
+  if (OrderTileRules::stopListState(item.s_stop_list_mark_deleted, item.stock_quantity) ==
+      StopListEnum::outStock)
+    return AppLocalizations::instance().text(u"dravonMenuOutOfStock");
+  if (item.price == -1) return AppLocalizations::instance().text(u"dravonMenuOpenPrice");
+  return formatPrice(item.price);
+}
+
+std::optional<HoldQuestion> holdQuestion(const SItem& item) {
+  if (item.isgroup != QLatin1String("0")) return std::nullopt;
+  HoldQuestion question;
+  if (item.stock_quantity) question.most = std::max(0, *item.stock_quantity);
+  return question;
 }
 
 }  // namespace DravonMenuRules

@@ -104,6 +104,19 @@ std::optional<int> customQuantity(const QString& text);
 // setting's value, none when the row is absent; only absent or "0" resets.
 bool keepsItemsQuantity(const std::optional<QString>& setting);
 
+// What a goods tile writes under its name: nothing for a group, "out of
+// stock", "open price", or the price.
+QString tileNote(const SItem& item, const std::function<QString(double)>& formatPrice);
+// A long press asks the quantity of one tap: none for a group (it ignores
+// the press); an item's stock, when it has one, caps the entry.
+struct HoldQuestion {
+  std::optional<double> most;
+  bool operator==(const HoldQuestion&) const = default;
+};
+std::optional<HoldQuestion> holdQuestion(const SItem& item);
+// The six corner marks, drawn at half strength.
+constexpr int kCornerTones = 6;
+
 // One order line as its row shows it.
 struct ModifierRow {
   QString name;

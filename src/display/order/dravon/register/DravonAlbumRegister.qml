@@ -15,6 +15,11 @@ Rectangle {
     required property DravonAlbumRegisterController controller
 
     readonly property bool orderShown: page.controller.status === DravonAlbumRegisterController.Order
+    // Upright the page keeps its panels and takes the portrait frame around
+    // them: turning the screen loses nothing.
+    readonly property bool upright: page.height > page.width
+    // The upright frame's total bar, under the panels.
+    readonly property int uprightTotalHeight: (page.controller.portrait as DravonPortraitController).totalBarShown ? 80 : 0
     property bool sheetOpen: false
 
     color: KitTheme.screenColors.paper
@@ -90,6 +95,13 @@ Rectangle {
             active: menuView.menu !== null
             Component.onCompleted: if (menuView.menu !== null)
                 menuView.setSource("../menu/DravonMenuPanel.qml", { menu: menuView.menu })
+            // The menu lays out by the screen: tabs and two columns upright.
+            Binding {
+                when: menuView.menu !== null
+                target: menuView.menu
+                property: "portrait"
+                value: page.upright
+            }
         }
         Loader {
             anchors.fill: parent
@@ -130,7 +142,7 @@ Rectangle {
         objectName: "dravonAlbumAppBar"
         anchors { left: parent.left; right: parent.right; top: parent.top }
         height: 64
-        visible: page.orderShown
+        visible: page.orderShown && !page.upright
         color: KitTheme.screenColors.paper
 
         Row {
@@ -254,8 +266,8 @@ Rectangle {
         id: column
         objectName: "dravonAlbumTotals"
         anchors { left: parent.left; top: appBar.bottom; bottom: parent.bottom }
-        width: 500
-        visible: page.orderShown
+        width: page.upright ? 0 : 500
+        visible: page.orderShown && !page.upright
         color: KitTheme.screenColors.paper
 
         Column {
@@ -315,78 +327,38 @@ Rectangle {
             }
         }
 
-        ListView {
-            id: lines
-            objectName: "dravonAlbumLines"
+        // The seats and lines as the second edition's line list draws them.
+        Rectangle {
+            id: linesGround
             anchors { left: parent.left; right: parent.right; top: head.bottom; bottom: addGuest.top; margins: 12 }
-            clip: true
-            model: page.controller.rows
-            reuseItems: true
-            function report() {
-                page.controller.setListGeometry(lines.contentY - lines.originY,
-                                                Math.max(0, lines.contentHeight - lines.height), lines.height);
-            }
-            onContentYChanged: lines.report()
-            onContentHeightChanged: lines.report()
-            onHeightChanged: lines.report()
-            function scrollTo(to, duration) {
-                scrollAnimation.to = to + lines.originY;
-                scrollAnimation.duration = duration;
-                scrollAnimation.restart();
-            }
-            NumberAnimation {
-                id: scrollAnimation
-                target: lines
-                property: "contentY"
-                easing.type: Easing.OutCubic
-            }
-            delegate: Rectangle {
-                id: rowItem
-                required property int index
-                required property int kind
-                required property int seat
-                required property string label
-                required property bool current
-                required property bool wholeTable
-                required property string name
-                required property string quantity
-                required property string amount
-                required property bool selected
-                width: ListView.view.width
-                height: rowItem.kind === 2 ? 44 : 40
-                color: rowItem.kind === 0 ? (rowItem.current ? KitTheme.screenColors.onPaper : KitTheme.screenColors.hairline)
-                     : rowItem.selected ? KitTheme.screenColors.selected : KitTheme.screenColors.paper
-                readonly property color ink: rowItem.kind === 0 && rowItem.current ? KitTheme.screenColors.paper
-                                                                                    : KitTheme.screenColors.onPaper
-                Text {
-                    anchors { left: parent.left; leftMargin: rowItem.kind === 2 ? 16 : 10; verticalCenter: parent.verticalCenter }
-                    width: parent.width - 140
-                    elide: Text.ElideRight
-                    textFormat: Text.PlainText
-                    font { pixelSize: 16; bold: rowItem.kind === 0 }
-                    color: rowItem.kind === 1 ? KitTheme.screenColors.muted : rowItem.ink
-                    text: rowItem.kind === 0 ? (rowItem.wholeTable ? "\u25a6 " : "\u263a ") + rowItem.label
-                        : rowItem.kind === 1 ? rowItem.label
-                        : rowItem.quantity + " \u00d7 " + rowItem.name
+            radius: 6
+            color: KitTheme.screenColors.darkGround
+            VantorOrderLines {
+                id: lines
+                objectName: "dravonAlbumLines"
+                anchors { fill: parent; margins: 4 }
+                model: page.controller.lineRows
+                headMenus: page.controller.hasTable
+                onHeadTapped: tab => page.controller.tapGuest(tab)
+                onHeadMenuTapped: tab => page.controller.guestOptions(tab)
+                onLineTapped: row => page.controller.tapLineRow(row)
+                function report() {
+                    page.controller.setListGeometry(lines.contentY - lines.originY,
+                                                    Math.max(0, lines.contentHeight - lines.height), lines.height);
                 }
-                Text {
-                    anchors { right: parent.right; rightMargin: 10; verticalCenter: parent.verticalCenter }
-                    visible: rowItem.kind !== 1
-                    textFormat: Text.PlainText
-                    font.pixelSize: 16
-                    color: rowItem.ink
-                    text: rowItem.kind === 2 ? rowItem.amount : "\u22ee"
-                    MouseArea {
-                        anchors.fill: parent
-                        anchors.margins: -10
-                        enabled: rowItem.kind === 0
-                        onClicked: page.controller.guestOptions(rowItem.seat)
-                    }
+                onContentYChanged: lines.report()
+                onContentHeightChanged: lines.report()
+                onHeightChanged: lines.report()
+                function scrollTo(to, duration) {
+                    scrollAnimation.to = to + lines.originY;
+                    scrollAnimation.duration = duration;
+                    scrollAnimation.restart();
                 }
-                MouseArea {
-                    anchors { left: parent.left; top: parent.top; bottom: parent.bottom; right: parent.right; rightMargin: 48 }
-                    enabled: rowItem.kind !== 1
-                    onClicked: rowItem.kind === 0 ? page.controller.tapGuest(rowItem.seat) : page.controller.tapLine(rowItem.index)
+                NumberAnimation {
+                    id: scrollAnimation
+                    target: lines
+                    property: "contentY"
+                    easing.type: Easing.OutCubic
                 }
             }
         }
@@ -474,13 +446,17 @@ Rectangle {
 
     YirvCustomDivider {
         horizontal: false
+        visible: !page.upright
         anchors { left: column.right; top: appBar.bottom; bottom: parent.bottom }
     }
 
     // ---- Right panel ----
     Item {
         id: right
-        anchors { left: column.right; leftMargin: 1; right: parent.right; top: appBar.bottom; bottom: parent.bottom }
+        anchors {
+            left: column.right; leftMargin: page.upright ? 0 : 1; right: parent.right; top: appBar.bottom
+            bottom: parent.bottom; bottomMargin: portraitFrame.item !== null ? page.uprightTotalHeight : 0
+        }
         visible: page.orderShown
 
         Slot {
@@ -545,6 +521,16 @@ Rectangle {
                 }
             }
         }
+    }
+
+    // ---- The upright frame ----
+    Loader {
+        id: portraitFrame
+        anchors.fill: parent
+        z: 6
+        active: page.upright && page.orderShown
+        Component.onCompleted: portraitFrame.setSource("../portrait/DravonPortraitRegister.qml",
+                                                       { controller: page.controller })
     }
 
     // ---- Menus ----

@@ -9,6 +9,7 @@
 #include "core/l10n/app_localizations.h"
 #include "core/money/decimal_extension.h"
 #include "display/order/dravon/dravon_register_parts.h"
+#include "display/order/dravon/portrait/dravon_portrait_controller.h"
 #include "display/order/dravon/quick_order/quick_order_bloc.h"
 #include "display/order/dravon/register_display_scope.h"
 #include "display/order/dravon/yirv_cubit.h"
@@ -207,6 +208,7 @@ void DravonAlbumRegisterController::showLoaded(const OrderLoaded& state) {
     rows.push_back(std::move(row));
   }
   rows_.updateRecords(std::move(rows));
+  lineRows_.updateRecords(DravonAlbumRules::lineColumnRows(state, selected, price));
   std::vector<DravonAlbumTotalRow> totals;
   for (const DravonAlbumRules::TotalRow& t : DravonAlbumRules::totalRows(state, price))
     totals.push_back({t.label, t.amount, t.negative, t.total});
@@ -744,20 +746,54 @@ void DravonAlbumRegisterController::guestOptions(int seat) {
 }
 
 void DravonAlbumRegisterController::tapLine(int row) {
-  const OrderLoaded* state = loaded();
-  if (!state || row < 0 || row >= rows_.rowCount()) return;
+  if (row < 0 || row >= rows_.rowCount()) return;
   const DravonAlbumListRow& r = rows_.records().at(static_cast<size_t>(row));
   if (r.kind != static_cast<int>(DravonAlbumRules::ListRow::Kind::line)) return;
-  const auto seat = state->tabOrders.find(r.seat);
-  if (seat == state->tabOrders.end() || r.position >= static_cast<int>(seat->second.size())) return;
-  const TOrder line = seat->second.at(static_cast<size_t>(r.position));
-  selectedSeat_ = r.seat;
-  selectedPosition_ = r.position;
-  if (s_.items) s_.items->add(OrderItemsTabUpdated{r.position});
-  toOrder(OrderEventTabUpdated{r.seat});
+  openLine(r.seat, r.position);
+}
+
+void DravonAlbumRegisterController::tapLineRow(int row) {
+  if (row < 0 || row >= lineRows_.rowCount()) return;
+  const VantorOrderPanelRow& r = lineRows_.records().at(static_cast<size_t>(row));
+  if (r.kind != VantorOrderPanelRow::line) return;
+  openLine(r.tab, r.position);
+}
+
+void DravonAlbumRegisterController::openLine(int seatIndex, int position) {
+  const OrderLoaded* state = loaded();
+  if (!state || position < 0) return;
+  const auto seat = state->tabOrders.find(seatIndex);
+  if (seat == state->tabOrders.end() || position >= static_cast<int>(seat->second.size())) return;
+  const TOrder line = seat->second.at(static_cast<size_t>(position));
+  selectedSeat_ = seatIndex;
+  selectedPosition_ = position;
+  if (s_.items) s_.items->add(OrderItemsTabUpdated{position});
+  toOrder(OrderEventTabUpdated{seatIndex});
   const std::vector<SItem> catalogue = s_.items ? s_.items->state().items : std::vector<SItem>{};
   view_->setProductItemValues({}, line, catalogue, QString::number(state->dOrder.subtotal, 'f', 2), line.name,
                               line.price, line.quantity, state->dOrder.totalsum);
+}
+
+QObject* DravonAlbumRegisterController::portrait() {
+  if (!uprightFrame_) uprightFrame_ = std::make_unique<DravonPortraitController>(*this, s_.formatPrice);
+  return uprightFrame_.get();
+}
+
+QString DravonAlbumRegisterController::categoryName() const {
+  return s_.items && s_.items->state().selectedMenu ? s_.items->state().selectedMenu->name : QString();
+}
+
+RegisterDisplayType DravonAlbumRegisterController::displayType() const {
+  return s_.display ? s_.display->type() : RegisterDisplayType::categoryAndItem;
+}
+
+void DravonAlbumRegisterController::setMode(ModificationProduct mode) {
+  view_->setModificationYirvItemProduct(mode);
+  s_.sessionView->setModificationYirvItemProduct(mode);
+}
+
+void DravonAlbumRegisterController::openDrawer() {
+  if (s_.drawer) s_.drawer->open();
 }
 
 void DravonAlbumRegisterController::closeLineDetail() {
@@ -847,7 +883,7 @@ QCoro::Task<> DravonAlbumRegisterController::orderDiscount(bool pushSubtotal) {
       const auto* added = std::get_if<EventDOrderDiscountAdded>(&event);
       const bool discounted = added && added->value != 0;
       toOrder(std::move(event));
-      if (pushSubtotal && discounted) s_.parts->openSubtotal();
+      if (pushSubtotal && discounted && !s_.parts->openSubtotal()) emit subtotalAsked();
     });
     co_return;
   }

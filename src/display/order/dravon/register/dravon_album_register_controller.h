@@ -52,6 +52,7 @@
 class AccessPinPort;
 class Clock;
 class DravonAlbumRegisterController;
+class DravonPortraitController;
 class MoveOrderBloc;
 class Navigator;
 class NewOrderCheckoutBloc;
@@ -239,6 +240,8 @@ class DravonAlbumRegisterController : public BlocController {
   Q_PROPERTY(bool saveEnabled READ saveEnabled NOTIFY orderChanged)
   Q_PROPERTY(bool payEnabled READ payEnabled NOTIFY orderChanged)
   Q_PROPERTY(QObject* rows READ rows CONSTANT)
+  // The same list as the second edition's line list draws it.
+  Q_PROPERTY(QObject* lineRows READ lineRows CONSTANT)
   Q_PROPERTY(QObject* totals READ totals CONSTANT)
   Q_PROPERTY(QObject* options READ options CONSTANT)
   Q_PROPERTY(QObject* moreMenu READ moreMenu CONSTANT)
@@ -255,6 +258,8 @@ class DravonAlbumRegisterController : public BlocController {
   Q_PROPERTY(QObject* searchPanel READ searchPanel CONSTANT)
   // The saved line's void the menu side hands on.
   Q_PROPERTY(OrderLineTools* lineTools READ lineTools CONSTANT)
+  // The same page framed upright.
+  Q_PROPERTY(QObject* portrait READ portrait CONSTANT)
 
  public:
   enum class Status { Loading, Progress, Order };
@@ -292,6 +297,19 @@ class DravonAlbumRegisterController : public BlocController {
   bool saveEnabled() const;
   bool payEnabled() const;
   QObject* rows() { return &rows_; }
+  QObject* portrait();
+  // What the upright frame reaches of the page.
+  void send(OrderEvent event) { toOrder(std::move(event)); }
+  QString categoryName() const;
+  RegisterDisplayType displayType() const;
+  // The employee's session view, which the menu side drives.
+  YirvCubit* sessionView() const { return s_.sessionView.get(); }
+  // Both the page's view and the session's.
+  void setMode(ModificationProduct mode);
+  void openDrawer();
+  // The line at `position` of `seat` into the detail.
+  void openLine(int seat, int position);
+  QObject* lineRows() { return &lineRows_; }
   QObject* totals() { return &totals_; }
   QObject* options() { return &options_; }
   QObject* moreMenu() { return &more_; }
@@ -340,6 +358,8 @@ class DravonAlbumRegisterController : public BlocController {
   Q_INVOKABLE void tapGuest(int seat);
   Q_INVOKABLE void guestOptions(int seat);
   Q_INVOKABLE void tapLine(int row);
+  // A line of lineRows tapped.
+  Q_INVOKABLE void tapLineRow(int row);
   // The list's geometry, for the scroll rules.
   Q_INVOKABLE void setListGeometry(double offset, double extent, double visible);
   // An add on a seat, as the menu reports it.
@@ -367,6 +387,8 @@ class DravonAlbumRegisterController : public BlocController {
   void scrollChanged();
   // The options sheet closes.
   void sheetClosed();
+  // A discount was given from the table bar and no subtotal piece showed it.
+  void subtotalAsked();
 
  private:
   void listen(const OrderState& state);
@@ -408,6 +430,7 @@ class DravonAlbumRegisterController : public BlocController {
   DravonAlbumRules::ScrollTracking tracking_;
   std::optional<SplitChecks> lastSplit_;
   RecordListModel<DravonAlbumListRow> rows_;
+  RecordListModel<VantorOrderPanelRow> lineRows_;
   RecordListModel<DravonAlbumTotalRow> totals_;
   RecordListModel<DravonAlbumMenuEntry> options_;
   RecordListModel<DravonAlbumMenuEntry> more_;
@@ -419,6 +442,7 @@ class DravonAlbumRegisterController : public BlocController {
   std::unique_ptr<QObject> selector_;
   std::unique_ptr<QObject> search_;
   std::unique_ptr<OrderLineTools> lineTools_;
+  std::unique_ptr<DravonPortraitController> uprightFrame_;
   int selectedSeat_ = -1;
   int selectedPosition_ = -1;
   Subscription orderStates_;

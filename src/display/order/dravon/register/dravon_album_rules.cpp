@@ -6,6 +6,7 @@
 #include "core/json/json.h"
 #include "core/l10n/app_localizations.h"
 #include "core/money/decimal_extension.h"
+#include "display/order/vantor/data/vantor_order_data_rules.h"
 
 namespace DravonAlbumRules {
 
@@ -208,6 +209,32 @@ std::vector<ListRow> listRows(const OrderLoaded& state) {
       row.line = line;
       rows.push_back(std::move(row));
     }
+  }
+  return rows;
+}
+
+std::vector<VantorOrderPanelRow> lineColumnRows(const OrderLoaded& state, const QString& selectedId,
+                                                const FormatPrice& formatPrice) {
+  // The engine keys its seats 0, 1, ...; a label per key keeps each seat's
+  // lines under its own head.
+  int seatCount = 0;
+  for (const auto& [seat, lines] : state.tabOrders) seatCount = std::max(seatCount, seat + 1);
+  QStringList labels;
+  for (int seat = 0; seat < seatCount; ++seat)
+    labels << (seat < state.seatLabels.size() ? state.seatLabels.at(seat) : QString::number(seat));
+  const bool table = !state.tableName.isEmpty();
+  const auto selected = [&selectedId](const QString& id) {
+    return !selectedId.isEmpty() && id == selectedId;
+  };
+  std::vector<VantorOrderPanelRow> rows = VantorOrderDataRules::panelRows(
+      labels, state.tabOrders, table ? state.currentTab : -1, selected, formatPrice, false);
+  if (!table) {
+    std::erase_if(rows, [](const VantorOrderPanelRow& r) { return r.kind != VantorOrderPanelRow::line; });
+    return rows;
+  }
+  const int seats = static_cast<int>(state.tabOrders.size());
+  for (VantorOrderPanelRow& r : rows) {
+    if (r.kind == VantorOrderPanelRow::head) r.title = guestLabel(r.tab, seats);
   }
   return rows;
 }

@@ -17,6 +17,7 @@
 #include "domain/order/order_events.h"
 #include "domain/order/order_navigation.h"
 #include "domain/order/order_states.h"
+#include "ui_kit/order_lines/vantor_order_panel_row.h"
 
 // What the Dravon album register decides without drawing: the right panel,
 // its reactions to the engine's states, the totals column's rows, guest
@@ -108,6 +109,12 @@ struct ListRow {
   TOrder line;
 };
 std::vector<ListRow> listRows(const OrderLoaded& state);
+// The same seats and lines as the second edition's line list draws them:
+// at a table each guest's head (its label as above, the current one
+// framed) over its lines or the empty seat's note; an order without a
+// table lists its lines alone. `selectedId` is the line under edit.
+std::vector<VantorOrderPanelRow> lineColumnRows(const OrderLoaded& state, const QString& selectedId,
+                                                const FormatPrice& formatPrice);
 
 // Whether "Tap an item to start a new order" shows under the header.
 bool startHint(const OrderLoaded& state, std::optional<DOrderType> chosen, bool quickOrderOn);
