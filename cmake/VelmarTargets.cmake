@@ -142,9 +142,15 @@ endfunction()
 # --all checks the functions, constants and types of every target).
 option(VELMAR_UNITY "Compile each target's sources in batches (needs VELMAR_PCH)" ON)
 set(VELMAR_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per unity batch")
+# The test programs compile without optimization, so most of a batch's time
+# is parsing and instantiating what every test file shares (the fixtures,
+# gtest, the engines' headers): twice the files a batch cost a fifth less
+# of the ui tests' compile time (431 against 544 CPU seconds).
+set(VELMAR_UNITY_TEST_BATCH_SIZE 16 CACHE STRING "Sources per unity batch of a test program")
 
 # Turns on the unity build of a target: its own sources, in their listed
-# order, fill batches of VELMAR_UNITY_BATCH_SIZE, and the C++ that
+# order, fill batches of VELMAR_UNITY_BATCH_SIZE (of
+# VELMAR_UNITY_TEST_BATCH_SIZE in a test program), and the C++ that
 # qmlcachegen writes for its QML files batches of 16 (each file mostly
 # parses the same private QML header and keeps its names in a namespace of
 # its own). What else the build generates (moc, resources, type
@@ -169,7 +175,12 @@ function(velmar_enable_unity target)
       list(APPEND own ${source})
     endif()
   endforeach()
-  _velmar_unity_groups(${target} batch ${VELMAR_UNITY_BATCH_SIZE} ${own})
+  set(size ${VELMAR_UNITY_BATCH_SIZE})
+  get_target_property(links ${target} LINK_LIBRARIES)
+  if(source_dir MATCHES "/tests$" AND velmar_test_support IN_LIST links)
+    set(size ${VELMAR_UNITY_TEST_BATCH_SIZE})
+  endif()
+  _velmar_unity_groups(${target} batch ${size} ${own})
   _velmar_unity_groups(${target} qml_batch 16 ${qml})
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
 endfunction()

@@ -3,7 +3,9 @@
 #include "core/l10n/app_localizations.h"
 #include "display/order/dravon/register/dravon_album_rules.h"
 
-namespace {
+// A named namespace of its own: the rules' names brought in below must
+// not meet another rules file's in a unity batch.
+namespace dravon_album_rules_test {
 
 using namespace DravonAlbumRules;
 using Mode = ModificationProduct;
@@ -549,4 +551,4 @@ TEST_F(DravonAlbumRulesTest, SplitChecksPrintOnceWhenNewLoadedAndIdle) {
   EXPECT_FALSE(printsAfterSplit(std::nullopt, empty));
 }
 
-}  // namespace
+}  // namespace dravon_album_rules_test

@@ -3,7 +3,9 @@
 #include "core/l10n/app_localizations.h"
 #include "display/order/dravon/portrait/dravon_portrait_rules.h"
 
-namespace {
+// A named namespace of its own: the rules' names brought in below must
+// not meet another rules file's in a unity batch.
+namespace dravon_portrait_rules_test {
 
 using namespace DravonPortraitRules;
 using PortraitMode = ModificationProduct;
@@ -172,4 +174,4 @@ TEST_F(DravonPortraitRulesTest, ReviewAndSubtotalFigures) {
   }
 }
 
-}  // namespace
+}  // namespace dravon_portrait_rules_test
