@@ -48,6 +48,8 @@
 #include "display/table_service/table_service_screens.h"
 #include "display/terminal/terminal_screens.h"
 #include "display/tips/tips_screens.h"
+#include "display/order_ready/order_ready_screens.h"
+#include "core/utils/old_utils.h"
 #include "domain/checkout/new_order_checkout_bloc.h"
 #include "domain/navigation/custom_status_route.h"
 #include "domain/order/order_bloc.h"
@@ -187,6 +189,7 @@ std::shared_ptr<CheckoutTerminal> registerScreens(AppRouter& router, ServiceRegi
   registerAppStoreRepository(registry);
   registerAppStoreScreens(router, ports);
   registerMiniAppScreens(router, ports);
+  registerOrderReadyScreens(router, ports, ChangeStreams::instance());
   return payments.entry;
 }
 

@@ -360,6 +360,10 @@ enum class ColorRole {
   dravonFire,
   // The light grey behind the Dravon menu.
   dravonGround,
+  // A guest's order still being prepared, on the order-ready board.
+  guestOrderPreparing,
+  // A guest's order ready to collect, on the order-ready board.
+  guestOrderReady,
   // Nothing drawn.
   transparent,
 };

@@ -196,6 +196,8 @@ constexpr RolePaletteEntry kRolePaletteCommon[] = {
     {ColorRole::dravonWanting, 0xFFFFB300, 0xFFFFB300},
     {ColorRole::dravonFire, 0xFFE53935, 0xFFE53935},
     {ColorRole::dravonGround, 0xFFF2F3F5, 0xFFF2F3F5},
+    {ColorRole::guestOrderPreparing, 0xFF5D6C75, 0xFF5D6C75},
+    {ColorRole::guestOrderReady, 0xFF5ABC00, 0xFF5ABC00},
     {ColorRole::transparent, 0x00000000, 0x00000000},
 };
 
