@@ -19,6 +19,7 @@
 #include "domain/navigation/navigator.h"
 #include "domain/navigation/work_routes.h"
 #include "domain/usecases/settings/get_local_settings.h"
+#include "server/socket_server.h"
 #include "support/registered_terminal.h"
 
 namespace {
@@ -242,6 +243,17 @@ TEST_F(OrderReadyBoardTest, OnlyTheNewestFetchIsApplied) {
 
 TEST_F(OrderReadyBoardTest, ATablesNoticeFetchesAtOnceAndAfterAQuietSpell) {
   bloc->subscribe();
+  // A change pushed to the venue's clients raises the notices on this terminal.
+  SocketServer push(LocalDB::instance(), changes);
+  ASSERT_TRUE(run(push.startServer(0, QHostAddress::LocalHost)));
+  push.sendMessageToClients(Json{{"accid", "1"}, {"wpid", "2"}, {"data", {"d_order"}}, {"status", "updated"}});
+  QTest::qWait(30);
+  EXPECT_EQ(reports, 1);
+  clock->advance(OrderReadyBloc::kRefreshAfterNoticeMs);
+  QTest::qWait(30);
+  EXPECT_EQ(reports, 2);
+  push.stopServer();
+  reports = 0;
   struct Step {
     const char* name;
     const char* notice;  // none: time passes
