@@ -1,0 +1,73 @@
+#include "display/customer_screen/customer_screen_messages.h"
+
+#include "data/sources/socket/mes_socket.h"
+
+namespace CustomerScreenMessages {
+
+Dispatch dispatch(const MesSocket& message, const QString& pairedPos) {
+  Dispatch d;
+  d.checkPairing = message.status == QLatin1String("customer_screen_update");
+  if (message.wpid != pairedPos) return d;
+  d.answerOpened = message.status == QLatin1String("customer_screen_work_status") &&
+                   message.holds(QStringLiteral("check_status"));
+  if (!message.holds(QStringLiteral("customer_screen")) ||
+      message.status != QLatin1String("for_customer_screen"))
+    return d;
+  const struct {
+    const char* tag;
+    Reader reader;
+  } tagged[] = {{"payment_failed", Reader::none},
+                {"order_pay_card", Reader::payByCard},
+                {"update_order_info", Reader::orderInfo},
+                {"order_select_receipt", Reader::chooseReceipt},
+                {"reset", Reader::welcome},
+                {"customer_screen_receipt_selected", Reader::welcome},
+                {"main_screen_payment_failed", Reader::welcome}};
+  for (const auto& [tag, reader] : tagged) {
+    if (message.holds(QString::fromLatin1(tag))) {
+      d.reader = reader;
+      return d;
+    }
+  }
+  d.reader = Reader::totals;
+  return d;
+}
+
+double amount(const Json& value) {
+  if (value.is_number()) return value.get<double>();
+  bool ok = false;
+  const double number = json::textForm(value).trimmed().toDouble(&ok);
+  return ok ? number : 0;
+}
+
+std::optional<Totals> readTotals(const Json& details) {
+  if (!details.is_object()) return std::nullopt;
+  const auto orders = details.find("orders");
+  const auto taxes = details.find("includedTaxes");
+  const auto fees = details.find("includedFees");
+  if (orders == details.end() || !orders->is_array() || taxes == details.end() || !taxes->is_object() ||
+      fees == details.end() || !fees->is_object())
+    return std::nullopt;
+  for (const char* key : {"discountSum", "totalCashSum", "totalCardSum", "subtotal"}) {
+    if (!details.contains(key)) return std::nullopt;
+  }
+  Totals totals;
+  for (const Json& line : *orders) totals.lines.push_back(TOrder::fromJson(line));
+  totals.totalCash = amount(details["totalCashSum"]);
+  totals.totalCard = amount(details["totalCardSum"]);
+  totals.discountAmount = amount(details["discountSum"]);
+  totals.subtotal = amount(details["subtotal"]);
+  for (auto it = taxes->begin(); it != taxes->end(); ++it) totals.taxAmount += amount(it.value());
+  for (auto it = fees->begin(); it != fees->end(); ++it) totals.feeAmount += amount(it.value());
+  return totals;
+}
+
+QString lineLabel(const TOrder& line) {
+  return json::doubleText(line.quantity) + QStringLiteral("* ") + line.name;
+}
+
+bool isModifier(const TOrder& line) {
+  return line.parentid != QLatin1String("0");
+}
+
+}  // namespace CustomerScreenMessages

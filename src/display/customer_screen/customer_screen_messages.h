@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+#include "core/json/json.h"
+#include "data/models/order_line.h"
+
+struct MesSocket;
+
+// What the customer display reads of the paired till's messages: which
+// message a socket message is, and the order totals of the totals message.
+namespace CustomerScreenMessages {
+
+// What one message asks of the display, decided in this order: a pairing
+// update from anyone; nothing more from another workplace than the paired
+// till (the envelope's "wpid" names the sender); an answer "opened" to a
+// status check; then the one reader the message's tags pick.
+enum class Reader { none, totals, orderInfo, payByCard, chooseReceipt, welcome };
+
+struct Dispatch {
+  bool checkPairing = false;
+  bool answerOpened = false;
+  Reader reader = Reader::none;
+};
+
+Dispatch dispatch(const MesSocket& message, const QString& pairedPos);
+
+// An amount as the display reads it: the text form of the value as a real, 0
+// when it is none.
+double amount(const Json& value);
+
+struct Totals {
+  std::vector<TOrder> lines;  // lines, each followed by its modifiers
+  double totalCash = 0;
+  double totalCard = 0;
+  double taxAmount = 0;
+  double feeAmount = 0;
+  double discountAmount = 0;
+  double subtotal = 0;
+};
+
+// The totals message's details; none when they lack a part (the message is
+// ignored).
+std::optional<Totals> readTotals(const Json& details);
+
+// "2.0* Burger": the quantity in its shortest form with a decimal, "* " and the name.
+QString lineLabel(const TOrder& line);
+bool isModifier(const TOrder& line);
+
+}  // namespace CustomerScreenMessages
