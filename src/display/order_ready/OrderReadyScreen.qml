@@ -20,6 +20,8 @@ Rectangle {
         required property string title
         required property string asset
         required property color tint
+        // What the row may take of its column: a narrow column shrinks the title.
+        property real room: 400
 
         height: 48
         spacing: 20
@@ -32,11 +34,16 @@ Rectangle {
         }
         Text {
             anchors.verticalCenter: parent.verticalCenter
+            width: Math.min(implicitWidth, heading.room - 50)
+            height: heading.height
+            verticalAlignment: Text.AlignVCenter
             textFormat: Text.PlainText
             text: heading.title
             color: heading.tint
             font.pixelSize: 32
             font.bold: true
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 12
         }
     }
 
@@ -55,6 +62,7 @@ Rectangle {
             title: board.title
             asset: board.asset
             tint: board.tint
+            room: board.width - 40
         }
         CustomLoadingIndicator {
             objectName: "orderReadyHeadingLoading"
@@ -111,10 +119,12 @@ Rectangle {
                             horizontalAlignment: Text.AlignHCenter
                             textFormat: Text.PlainText
                             text: cell.number
-                            elide: Text.ElideRight
                             color: KitTheme.screenColors.onAction
                             font.pixelSize: 32
                             font.bold: true
+                            // A narrow tile shrinks the number rather than hiding it.
+                            fontSizeMode: Text.HorizontalFit
+                            minimumPixelSize: 10
                         }
                         Text {
                             objectName: "orderReadyKiosk"

@@ -1,0 +1,80 @@
+#include "display/customer_screen/customer_screen_screens.h"
+
+#include "core/async/guarded.h"
+#include "core/money/decimal_extension.h"
+#include "data/db/shared_db.h"
+#include "data/sources/socket/mes_socket.h"
+#include "data/sources/socket/socket_client.h"
+#include "display/customer_screen/customer_screen_bloc.h"
+#include "display/customer_screen/customer_screen_controller.h"
+#include "display/customer_screen/customer_screen_logging.h"
+#include "domain/navigation/navigator.h"
+#include "domain/navigation/work_routes.h"
+#include "domain/settings/customer_screen_utils.h"
+#include "domain/settings/device_utils.h"
+#include "domain/usecases/settings/get_local_settings.h"
+#include "domain/usecases/venue/sales_points.h"
+#include "domain/usecases/venue/workplaces.h"
+
+namespace {
+
+QString customerScreenPref(const QString& key) {
+  return SharedDB::instance().read(key).value_or(QString());
+}
+
+CustomerScreenBloc::Services customerScreenBlocServices(ScreenPorts& ports) {
+  CustomerScreenBloc::Services s;
+  CustomerScreenUtils* pairing = &ports.settings().customerScreen;
+  s.pairedPos = [pairing] { return pairing->pairedPos(); };
+  s.connect = [pairing](QString wpid) { return pairing->connectWorkplaceToCustomerScreen(std::move(wpid)); };
+  s.send = [](QStringList data, QString status) {
+    return SocketClient::sendMessageToSocket(std::move(data), std::move(status));
+  };
+  std::shared_ptr<TWorkplacesOperations> workplaces = ports.use<TWorkplacesOperations>();
+  s.workplaces = [workplaces] { return workplaces->getWorkplacesForCustomerScreen(); };
+  std::shared_ptr<GetLocalSAutomatedPoint> points = ports.use<GetLocalSAutomatedPoint>();
+  s.salesPoint = [points] { return points->handle(customerScreenPref(QStringLiteral("apid"))); };
+  std::shared_ptr<GetLocalSettings> settings = ports.use<GetLocalSettings>();
+  s.backgroundImageUrl = [settings]() -> QCoro::Task<QString> {
+    const std::optional<CBaseConfig> row =
+        co_await settings->getSettingByNameConfig(QStringLiteral("interface.pinScreen"));
+    if (!row) co_return QString();
+    const Json options = json::parseOrNull(row->keyValue);
+    const QString url = options.is_object() ? json::textForm(options.value("image_url", Json())) : QString();
+    co_return url == QLatin1String("no_image") || url == QLatin1String("null") ? QString() : url;
+  };
+  s.displayRole = ports.device().isCustomerDisplay;
+  s.ownWpid = customerScreenPref(QStringLiteral("wpid"));
+  return s;
+}
+
+}  // namespace
+
+void registerCustomerScreenScreens(ScreenRoutes& routes, ScreenPorts& ports, CustomerScreenLinks links) {
+  routes.attach(screenRoute<CustomerScreenPage>(
+      "qrc:/qt/qml/Velmar/Display/CustomerScreen/CustomerScreenPage.qml", RecordRule::required, {},
+      [&ports, links] {
+        auto bloc = std::make_shared<CustomerScreenBloc>(customerScreenBlocServices(ports));
+        if (links.messages) {
+          std::weak_ptr<CustomerScreenBloc> weak = bloc;
+          links.messages(bloc.get(), [weak](const MesSocket& message) {
+            if (auto held = weak.lock()) held->onMessage(message);
+          });
+        }
+        CustomerScreenController::Services s;
+        s.bloc = bloc;
+        s.accessPin = &ports.accessPin();
+        s.money = [](double amount) { return DecimalExtension::correctWithMark(amount); };
+        Navigator* navigator = &ports.navigator();
+        s.leave = [navigator] {
+          spawnGuarded(
+              [navigator]() -> QCoro::Task<> {
+                co_await SharedDB::instance().write(QStringLiteral("lastNavigate"), QStringLiteral("1"));
+                navigator->popUntilRoot();
+                co_await navigator->replace(routeTo(AuthPage{}));
+              },
+              lcDisplayCustomerScreen(), QStringLiteral("CustomerScreen"), QStringLiteral("exit"));
+        };
+        return std::make_unique<CustomerScreenController>(std::move(s));
+      }));
+}

@@ -1,0 +1,269 @@
+#include <QQuickItem>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <qcoro/qcorosignal.h>
+
+#include <memory>
+
+#include "core/l10n/app_localizations.h"
+#include "data/sources/socket/mes_socket.h"
+#include "display/customer_screen/customer_screen_bloc.h"
+#include "display/customer_screen/customer_screen_controller.h"
+#include "display/screen_window.h"
+#include "domain/rights/access_pin_port.h"
+
+namespace {
+
+const char* kCustomerScreenPage = "qrc:/qt/qml/Velmar/Display/CustomerScreen/CustomerScreenPage.qml";
+
+class CustomerScreenPin : public AccessPinPort {
+ public:
+  QCoro::Task<bool> showAccessToFeatureDialog(RightRefs rights, AccessPinOptions options) override {
+    for (const ApplicationRightModel* right : rights) asked << right->rightname;
+    alwaysAsked = options.askPassowrd;
+    co_return grant;
+  }
+  bool grant = false;
+  bool alwaysAsked = false;
+  QStringList asked;
+};
+
+MesSocket tillMessage(const char* wpid, const char* status, Json data, Json details = Json::object()) {
+  MesSocket m;
+  m.wpid = QString::fromLatin1(wpid);
+  m.status = QString::fromLatin1(status);
+  m.data = std::move(data);
+  m.details = std::move(details);
+  return m;
+}
+
+Json tillTotals(Json orders) {
+  return Json{{"orders", std::move(orders)},
+              {"includedTaxes", {{"VAT", "1.5"}}},
+              {"includedFees", Json::object()},
+              {"discountSum", 3},
+              {"totalCashSum", 20},
+              {"totalCardSum", 20.5},
+              {"subtotal", "22"}};
+}
+
+// The display over fakes of its pairing, socket channel and venue.
+class CustomerScreenPageTest : public ::testing::Test {
+ protected:
+  void SetUp() override { AppLocalizations::instance().load(QStringLiteral("en")); }
+
+  std::unique_ptr<CustomerScreenController> open() {
+    CustomerScreenBloc::Services s;
+    s.pairedPos = [this] { return paired; };
+    s.connect = [this](QString wpid) -> QCoro::Task<> {
+      connected << wpid;
+      paired = wpid == QLatin1String("-1") ? QString() : wpid;
+      co_return;
+    };
+    s.send = [this](QStringList data, QString status) -> QCoro::Task<> {
+      sent << status + ":" + data.join(',');
+      co_return;
+    };
+    s.workplaces = [this]() -> QCoro::Task<std::vector<CustomerScreenWorkplaceModel>> {
+      if (holdWelcome) {
+        holdWelcome = false;
+        co_await qCoro(&held, &QTimer::timeout);
+      }
+      co_return std::vector<CustomerScreenWorkplaceModel>{{"7", "Register 1"}, {"8", "Bar"}};
+    };
+    s.salesPoint = [this]() -> QCoro::Task<std::optional<SAutomatedPoint>> { co_return point; };
+    s.backgroundImageUrl = []() -> QCoro::Task<QString> { co_return QString(); };
+    s.displayRole = displayRole;
+    s.ownWpid = QStringLiteral("5");
+    bloc = std::make_shared<CustomerScreenBloc>(s);
+    CustomerScreenController::Services c;
+    c.bloc = bloc;
+    c.accessPin = &pin;
+    c.leave = [this] { ++left; };
+    c.money = [](double amount) { return QString::number(amount, 'f', 2); };
+    auto controller = std::make_unique<CustomerScreenController>(std::move(c));
+    settle();
+    return controller;
+  }
+  static void settle() { QTest::qWait(30); }
+
+  QString paired = QStringLiteral("7");
+  bool displayRole = false;
+  std::optional<SAutomatedPoint> point = [] {
+    SAutomatedPoint p;
+    p.name = QStringLiteral("Cafe Nord");
+    return p;
+  }();
+  QStringList connected;
+  QStringList sent;
+  bool holdWelcome = false;
+  QTimer held;
+  CustomerScreenPin pin;
+  int left = 0;
+  std::shared_ptr<CustomerScreenBloc> bloc;
+};
+
+TEST_F(CustomerScreenPageTest, TheStartShowsTheWelcomePageOrTheChooserByThePairing) {
+  struct Case {
+    const char* name;
+    const char* paired;
+    bool displayRole;
+    CustomerScreenController::View view;
+    QStringList connected;
+  };
+  const Case cases[] = {
+      {"paired", "7", false, CustomerScreenController::View::Welcome, {}},
+      {"unpaired till", "", false, CustomerScreenController::View::ChoosePos, {}},
+      {"unpaired display pairs with its own workplace",
+       "",
+       true,
+       CustomerScreenController::View::Welcome,
+       {"5"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    paired = QString::fromLatin1(c.paired);
+    displayRole = c.displayRole;
+    connected.clear();
+    sent.clear();
+    auto shown = open();
+    EXPECT_EQ(shown->view(), c.view);
+    EXPECT_EQ(connected, c.connected);
+    EXPECT_EQ(sent.value(0), QStringLiteral("customer_screen_work_status:opened"));
+  }
+}
+
+TEST_F(CustomerScreenPageTest, TheChooserOffersRemovalFirstAndSavesOnlyAChoice) {
+  paired.clear();
+  auto shown = open();
+  ASSERT_EQ(shown->view(), CustomerScreenController::View::ChoosePos);
+  ASSERT_EQ(shown->workplaceRows().size(), 3u);
+  EXPECT_EQ(shown->workplaceRows()[0].text, QStringLiteral("Remove Connection"));
+  EXPECT_EQ(shown->workplaceRows()[1].text, QStringLiteral("Register 1"));
+  shown->save(-1);
+  settle();
+  EXPECT_TRUE(connected.isEmpty());
+  shown->save(1);
+  settle();
+  EXPECT_EQ(connected, QStringList{"7"});
+  EXPECT_EQ(shown->view(), CustomerScreenController::View::Welcome);
+  shown->save(0);
+  settle();
+  EXPECT_EQ(connected, (QStringList{"7", "-1"}));
+  EXPECT_EQ(shown->view(), CustomerScreenController::View::ChoosePos);
+}
+
+TEST_F(CustomerScreenPageTest, TheWelcomeTitleNamesTheSalesPoint) {
+  auto shown = open();
+  EXPECT_EQ(shown->welcomeTitle(), QStringLiteral("Welcome to\nCafe Nord!"));
+  point.reset();
+  auto unnamed = open();
+  EXPECT_EQ(unnamed->welcomeTitle(), QStringLiteral("Welcome!"));
+}
+
+TEST_F(CustomerScreenPageTest, TheTillsMessagesDriveTheViews) {
+  auto shown = open();
+  const Json order = Json::parse(R"([{"id":"l1","name":"Burger","quantity":2,"price":6,"parentid":"0"},
+                                    {"id":"m1","name":"Cheese","price":1,"parentid":"l1"}])");
+  struct Step {
+    const char* name;
+    MesSocket message;
+    CustomerScreenController::View view;
+    const char* sentLast;
+  };
+  const Step steps[] = {
+      {"a status check is answered", tillMessage("7", "customer_screen_work_status", {"check_status"}),
+       CustomerScreenController::View::Welcome, "customer_screen_work_status:opened"},
+      {"totals of another till",
+       tillMessage("3", "for_customer_screen", {"customer_screen"}, tillTotals(order)),
+       CustomerScreenController::View::Welcome, nullptr},
+      {"totals", tillMessage("7", "for_customer_screen", {"customer_screen"}, tillTotals(order)),
+       CustomerScreenController::View::Order, nullptr},
+      {"a reset", tillMessage("7", "for_customer_screen", {"customer_screen", "reset"}),
+       CustomerScreenController::View::Welcome, nullptr},
+      {"totals again", tillMessage("7", "for_customer_screen", {"customer_screen"}, tillTotals(order)),
+       CustomerScreenController::View::Order, nullptr},
+      {"an empty order",
+       tillMessage("7", "for_customer_screen", {"customer_screen"}, tillTotals(Json::array())),
+       CustomerScreenController::View::Welcome, nullptr},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    sent.clear();
+    bloc->onMessage(step.message);
+    settle();
+    EXPECT_EQ(shown->view(), step.view);
+    if (step.sentLast) EXPECT_EQ(sent.value(0), QString::fromLatin1(step.sentLast));
+  }
+  bloc->onMessage(tillMessage("7", "for_customer_screen", {"customer_screen"}, tillTotals(order)));
+  settle();
+  ASSERT_EQ(shown->itemRows().size(), 2u);
+  EXPECT_EQ(shown->itemRows()[0].label, QStringLiteral("2.0* Burger"));
+  EXPECT_TRUE(shown->itemRows()[1].modifier);
+  QStringList prices;
+  for (const CustomerScreenAmountRow& row : shown->priceRows()) prices << row.label + " " + row.amount;
+  EXPECT_EQ(prices, (QStringList{"Subtotal 22.00", "Discount -3.00", "Taxes 1.50"}));
+  EXPECT_EQ(shown->totalCard(), QStringLiteral("20.50"));
+  EXPECT_EQ(shown->totalCash(), QStringLiteral("20.00"));
+}
+
+TEST_F(CustomerScreenPageTest, AWelcomeOfAnEarlierMessageNeverCoversALaterOrder) {
+  auto shown = open();
+  holdWelcome = true;
+  bloc->onMessage(tillMessage("7", "for_customer_screen", {"customer_screen", "reset"}));
+  bloc->onMessage(
+      tillMessage("7", "for_customer_screen", {"customer_screen"},
+                  tillTotals(Json::parse(R"([{"id":"l1","name":"Tea","price":2,"parentid":"0"}])"))));
+  settle();
+  EXPECT_EQ(shown->view(), CustomerScreenController::View::Order);
+  held.setSingleShot(true);
+  held.start(0);
+  settle();
+  EXPECT_EQ(shown->view(), CustomerScreenController::View::Order) << "the reset was read before the order";
+}
+
+TEST_F(CustomerScreenPageTest, OnlyTheSettingsPinLeavesTheDisplay) {
+  auto shown = open();
+  for (bool grant : {false, true}) {
+    SCOPED_TRACE(grant);
+    pin.grant = grant;
+    shown->askToLeave();
+    settle();
+    EXPECT_EQ(left, grant ? 1 : 0);
+  }
+  EXPECT_EQ(pin.asked, (QStringList{"pos.interface.settings", "pos.interface.settings"}));
+  EXPECT_TRUE(pin.alwaysAsked);
+}
+
+TEST_F(CustomerScreenPageTest, ClosingTellsTheTill) {
+  auto shown = open();
+  sent.clear();
+  shown.reset();
+  settle();
+  EXPECT_EQ(sent, QStringList{"customer_screen_work_status:closed"});
+}
+
+TEST_F(CustomerScreenPageTest, TheTotalsStackOnACompactScreen) {
+  for (int width : {480, 1280}) {
+    SCOPED_TRACE(width);
+    auto shown = open();
+    ScreenWindow window(kCustomerScreenPage, shown.get(), QSize(width, 800));
+    ASSERT_TRUE(window.loaded());
+    EXPECT_TRUE(window.shows(QStringLiteral("customerScreenWelcome")));
+    bloc->onMessage(
+        tillMessage("7", "for_customer_screen", {"customer_screen"},
+                    tillTotals(Json::parse(R"([{"id":"l1","name":"Tea","price":2,"parentid":"0"}])"))));
+    settle();
+    ASSERT_TRUE(window.shows(QStringLiteral("customerScreenOrder")));
+    QQuickItem* card = window.item(QStringLiteral("customerScreenTotalCard"));
+    QQuickItem* cash = window.item(QStringLiteral("customerScreenTotalCash"));
+    ASSERT_TRUE(card && cash);
+    EXPECT_EQ(card->y() < cash->y(), width < 600);
+    EXPECT_EQ(window.text(QStringLiteral("customerScreenTotalCard")), QStringLiteral("Total Card: 20.50"));
+  }
+}
+
+}  // namespace
