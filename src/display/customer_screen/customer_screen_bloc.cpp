@@ -96,10 +96,11 @@ QCoro::Task<> CustomerScreenBloc::onCheckInit(const CustomerScreenEventCheckInit
   } catch (...) {
     failure = std::current_exception();
   }
+  // A channel not open yet must not hold the display on its spinner: the
+  // till asks for the display's status again once it hears from it.
   if (failure) {
     co_await ExceptionUtils::logRuntime(failure, QString(), kCustomerScreenBlocClass,
                                         QStringLiteral("_onCustomerScreenEventListenToMessage"));
-    co_return;
   }
   if (emitter.isActive()) add(CustomerScreenEventCheckPosConnection{});
 }

@@ -64,6 +64,7 @@ class CustomerScreenPageTest : public ::testing::Test {
       co_return;
     };
     s.send = [this](QStringList data, QString status) -> QCoro::Task<> {
+      if (channelClosed) throw std::runtime_error("The socket channel is not open");
       sent << status + ":" + data.join(',');
       co_return;
     };
@@ -100,6 +101,7 @@ class CustomerScreenPageTest : public ::testing::Test {
   QStringList connected;
   QStringList sent;
   bool holdWelcome = false;
+  bool channelClosed = false;
   QTimer held;
   CustomerScreenPin pin;
   int left = 0;
@@ -125,6 +127,7 @@ TEST_F(CustomerScreenPageTest, TheStartShowsTheWelcomePageOrTheChooserByThePairi
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    channelClosed = false;
     paired = QString::fromLatin1(c.paired);
     displayRole = c.displayRole;
     connected.clear();
@@ -134,6 +137,13 @@ TEST_F(CustomerScreenPageTest, TheStartShowsTheWelcomePageOrTheChooserByThePairi
     EXPECT_EQ(connected, c.connected);
     EXPECT_EQ(sent.value(0), QStringLiteral("customer_screen_work_status:opened"));
   }
+  // A channel that is not open yet leaves the display waiting for messages,
+  // not on its spinner.
+  paired = QStringLiteral("7");
+  channelClosed = true;
+  auto unannounced = open();
+  EXPECT_EQ(unannounced->view(), CustomerScreenController::View::Welcome);
+  channelClosed = false;
 }
 
 TEST_F(CustomerScreenPageTest, TheChooserOffersRemovalFirstAndSavesOnlyAChoice) {
