@@ -6,7 +6,7 @@ namespace OrderReadyQuery {
 
 namespace {
 
-QString ageCondition(qint64 windowSeconds, ConnectionType dialect) {
+QString orderReadyAgeCondition(qint64 windowSeconds, ConnectionType dialect) {
   const QString limit = QString::number(windowSeconds);
   if (dialect == ConnectionType::remoteMysql) {
     return QStringLiteral("TIMESTAMPDIFF(SECOND, d.dtclose, NOW()) < ") + limit;
@@ -35,7 +35,7 @@ QString build(const QString& apid, qint64 windowSeconds, ConnectionType dialect)
              "ORDER BY ct2.dt DESC, ct2.id DESC LIMIT 1) "
              "WHERE t.parentid = 0 AND d.idautomated_point = ") +
          SqlValue::text(apid, dialect) + QStringLiteral(" AND d.closed = 1 AND d.totalsum + 0 > 0 AND ") +
-         ageCondition(windowSeconds, dialect) +
+         orderReadyAgeCondition(windowSeconds, dialect) +
          QStringLiteral(
              ") SELECT orderid, order_idout, order_type, client_name, client_id, "
              "SUM(CASE WHEN cooking_status = 0 THEN 1 ELSE 0 END) AS status_0_num, "
