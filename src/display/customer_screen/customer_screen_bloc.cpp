@@ -1,5 +1,9 @@
 #include "display/customer_screen/customer_screen_bloc.h"
 
+#include <QPointer>
+
+#include <stdexcept>
+
 #include "core/async/guarded.h"
 #include "core/errors/exception_utils.h"
 #include "data/sources/socket/mes_socket.h"
@@ -36,6 +40,7 @@ CustomerScreenBloc::CustomerScreenBloc(Services services, QObject* parent)
   on<CustomerScreenEventCheckPosConnection>(&CustomerScreenBloc::onCheckPosConnection);
   on<CustomerScreenEventShowWelcomeScreen>(&CustomerScreenBloc::onShowWelcome);
   on<CustomerScreenEventTOrdersReceived>(&CustomerScreenBloc::onTOrders);
+  on<CustomerScreenEventUpdateInfo>(&CustomerScreenBloc::onUpdateInfo);
   on<CustomerScreenEventWpidToConnectSelected>(&CustomerScreenBloc::onWpidSelected);
 }
 
@@ -76,11 +81,25 @@ void CustomerScreenBloc::onMessage(const MesSocket& message) {
     case Reader::welcome:
       add(CustomerScreenEventShowWelcomeScreen{++messages_});
       return;
-    case Reader::orderInfo:
+    case Reader::orderInfo: {
+      const std::optional<QString> orderId = CustomerScreenMessages::orderReference(message.details);
+      if (!orderId || !services_.orderInfo) return;
+      const std::uint64_t serial = ++messages_;
+      QPointer<CustomerScreenBloc> self(this);
+      auto read = services_.orderInfo;
+      spawnGuarded(
+          [self, read, id = *orderId, serial]() -> QCoro::Task<> {
+            std::optional<CustomerScreenMessages::OrderInfo> info = co_await read(id);
+            if (!info) throw std::runtime_error("AOrder not found");
+            if (self && !self->isClosed()) self->add(CustomerScreenEventUpdateInfo{std::move(*info), serial});
+          },
+          lcDisplayCustomerScreen(), kCustomerScreenBlocClass, QStringLiteral("onUpdateOrderInfo"));
+      return;
+    }
     case Reader::payByCard:
     case Reader::chooseReceipt:
-      // The checkout's steps are not taken over by this display yet: the
-      // till goes on with them itself.
+      // The card payment and the receipt choice are not taken over by this
+      // display yet: the till goes on with them itself.
       qCInfo(lcDisplayCustomerScreen) << "A checkout step for the display is left to the till";
       return;
     case Reader::none:
@@ -179,4 +198,22 @@ QCoro::Task<> CustomerScreenBloc::onTOrders(const CustomerScreenEventTOrdersRece
   next.subtotal = event.totals.subtotal;
   emitter(std::move(next));
   co_return;
+}
+
+QCoro::Task<> CustomerScreenBloc::onUpdateInfo(const CustomerScreenEventUpdateInfo& event, Emit& emitter) {
+  // Checkout information read after a later message was shown is out of date.
+  if (!takesTurn(event.serial)) co_return;
+  const CustomerScreenMessages::Totals& t = event.info.totals;
+  CustomerScreenState next = emitter.state();
+  next.listener = CustomerScreenListener::itemsReceived;
+  next.listOfItems = t.lines;
+  next.totalCash = t.totalCash;
+  next.totalCard = t.totalCard;
+  next.taxAmount = t.taxAmount;
+  next.feeAmount = t.feeAmount;
+  next.discountAmount = t.discountAmount;
+  next.subtotal = t.subtotal;
+  next.alreadyPaid = event.info.alreadyPaid;
+  next.dueAmount = event.info.dueAmount;
+  emitter(std::move(next));
 }

@@ -26,6 +26,10 @@ struct CustomerScreenEventTOrdersReceived {
   CustomerScreenMessages::Totals totals;
   std::uint64_t serial = 0;
 };
+struct CustomerScreenEventUpdateInfo {
+  CustomerScreenMessages::OrderInfo info;
+  std::uint64_t serial = 0;
+};
 // "-1" removes the pairing.
 struct CustomerScreenEventWpidToConnectSelected {
   QString wpid;
@@ -34,7 +38,7 @@ struct CustomerScreenEventWpidToConnectSelected {
 using CustomerScreenEvent =
     std::variant<CustomerScreenEventCheckInit, CustomerScreenEventCheckPosConnection,
                  CustomerScreenEventShowWelcomeScreen, CustomerScreenEventTOrdersReceived,
-                 CustomerScreenEventWpidToConnectSelected>;
+                 CustomerScreenEventUpdateInfo, CustomerScreenEventWpidToConnectSelected>;
 
 enum class CustomerScreenListener { loading, itemsReceived, showWelcomeScreen, choosePosToConnect };
 
@@ -61,8 +65,8 @@ struct CustomerScreenState {
 //
 //   start:   loading -> (pairing check) -> showWelcomeScreen | choosePosToConnect
 //            (a display-role device with no pairing pairs with its own workplace)
-//   totals:  -> itemsReceived; an empty order, a reset or a failed payment on
-//            the till -> showWelcomeScreen
+//   totals, checkout information: -> itemsReceived; an empty order, a reset or
+//            a failed payment on the till -> showWelcomeScreen
 //   "customer_screen_update" from anyone: the pairing check again
 //
 // Messages are read in the order they arrive; only those of the paired till
@@ -80,6 +84,9 @@ class CustomerScreenBloc : public Bloc<CustomerScreenEvent, CustomerScreenState>
     std::function<QCoro::Task<>(QStringList data, QString status)> send;
     std::function<QCoro::Task<std::vector<CustomerScreenWorkplaceModel>>()> workplaces;
     std::function<QCoro::Task<std::optional<SAutomatedPoint>>()> salesPoint;
+    // The checkout's view of the order read from the server; none when the
+    // server has no such order.
+    std::function<QCoro::Task<std::optional<CustomerScreenMessages::OrderInfo>>(QString orderId)> orderInfo;
     // The welcome page's picture, "" for none.
     std::function<QCoro::Task<QString>()> backgroundImageUrl;
     bool displayRole = false;
@@ -100,6 +107,7 @@ class CustomerScreenBloc : public Bloc<CustomerScreenEvent, CustomerScreenState>
   QCoro::Task<> onCheckPosConnection(const CustomerScreenEventCheckPosConnection& event, Emit& emitter);
   QCoro::Task<> onShowWelcome(const CustomerScreenEventShowWelcomeScreen& event, Emit& emitter);
   QCoro::Task<> onTOrders(const CustomerScreenEventTOrdersReceived& event, Emit& emitter);
+  QCoro::Task<> onUpdateInfo(const CustomerScreenEventUpdateInfo& event, Emit& emitter);
   QCoro::Task<> onWpidSelected(const CustomerScreenEventWpidToConnectSelected& event, Emit& emitter);
   void sendStatus(const char* status);
   // Whether what message `serial` caused may still be shown: a view of a

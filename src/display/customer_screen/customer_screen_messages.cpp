@@ -1,6 +1,10 @@
 #include "display/customer_screen/customer_screen_messages.h"
 
 #include "data/sources/socket/mes_socket.h"
+#include "domain/checkout/checkout_rows.h"
+#include "domain/order/calculate_order_model.h"
+#include "domain/order/line_list_operations.h"
+#include "domain/order/order_math.h"
 
 namespace CustomerScreenMessages {
 
@@ -60,6 +64,35 @@ std::optional<Totals> readTotals(const Json& details) {
   for (auto it = taxes->begin(); it != taxes->end(); ++it) totals.taxAmount += amount(it.value());
   for (auto it = fees->begin(); it != fees->end(); ++it) totals.feeAmount += amount(it.value());
   return totals;
+}
+
+QCoro::Task<OrderInfo> orderInfo(AOrder order, OrderMath& math) {
+  std::vector<TOrder> lines = NewOrderCheckoutBlocInterface::getTOrdersWithModifiers(order.tOrders);
+  OrderMath::CalcArgs args;
+  args.tOrders = &lines;
+  args.calcCashDiscount = true;
+  args.applyCashDiscount = true;
+  args.autogratuityDetails = CheckoutRows::live(order.rTableDetails, CheckoutRows::kAutoGratuityChange);
+  DOrder header = order.dOrder;
+  const CalculateOrderModel calculated = co_await math.calc(header, args);
+  OrderInfo info;
+  info.totals.lines = order.tOrders;
+  info.totals.totalCash = header.totalsum;
+  info.totals.totalCard = header.totalsum;
+  for (const auto& [label, value] : calculated.includedTaxes) info.totals.taxAmount += value;
+  for (const auto& [label, value] : calculated.includedFees) info.totals.feeAmount += value;
+  info.totals.discountAmount = header.discountsum;
+  info.totals.subtotal = header.subtotal;
+  for (const TOrderPriceType& payment : order.tOrderPriceTypes) info.alreadyPaid += payment.sum.value_or(0);
+  info.dueAmount = header.totalsum - info.alreadyPaid;
+  co_return info;
+}
+
+std::optional<QString> orderReference(const Json& details) {
+  if (!details.is_object()) return std::nullopt;
+  const Json id = details.value("aOrderReferenceId", Json());
+  if (!id.is_string()) return std::nullopt;
+  return json::qs(id.get<std::string>());
 }
 
 QString lineLabel(const TOrder& line) {

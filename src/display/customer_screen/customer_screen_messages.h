@@ -5,9 +5,13 @@
 #include <optional>
 #include <vector>
 
+#include <qcoro/qcorotask.h>
+
 #include "core/json/json.h"
+#include "data/models/order_aggregate.h"
 #include "data/models/order_line.h"
 
+class OrderMath;
 struct MesSocket;
 
 // What the customer display reads of the paired till's messages: which
@@ -45,6 +49,18 @@ struct Totals {
 // The totals message's details; none when they lack a part (the message is
 // ignored).
 std::optional<Totals> readTotals(const Json& details);
+
+// The checkout's view of an order loaded from the server: the totals above,
+// recalculated with the cash discount, what its payments already paid and what
+// is still due (the recalculated total minus that).
+struct OrderInfo {
+  Totals totals;
+  double alreadyPaid = 0;
+  double dueAmount = 0;
+};
+QCoro::Task<OrderInfo> orderInfo(AOrder order, OrderMath& math);
+// The order id of a checkout-information message; none when it names none.
+std::optional<QString> orderReference(const Json& details);
 
 // "2.0* Burger": the quantity in its shortest form with a decimal, "* " and the name.
 QString lineLabel(const TOrder& line);

@@ -10,8 +10,10 @@
 #include "display/customer_screen/customer_screen_logging.h"
 #include "domain/navigation/navigator.h"
 #include "domain/navigation/work_routes.h"
+#include "domain/order/order_math.h"
 #include "domain/settings/customer_screen_utils.h"
 #include "domain/settings/device_utils.h"
+#include "domain/usecases/orders/order_use_cases.h"
 #include "domain/usecases/settings/get_local_settings.h"
 #include "domain/usecases/venue/sales_points.h"
 #include "domain/usecases/venue/workplaces.h"
@@ -42,6 +44,14 @@ CustomerScreenBloc::Services customerScreenBlocServices(ScreenPorts& ports) {
     const Json options = json::parseOrNull(row->keyValue);
     const QString url = options.is_object() ? json::textForm(options.value("image_url", Json())) : QString();
     co_return url == QLatin1String("no_image") || url == QLatin1String("null") ? QString() : url;
+  };
+  std::shared_ptr<GetRemoteOrder> orders = ports.use<GetRemoteOrder>();
+  std::shared_ptr<OrderMath> math = ports.use<OrderMath>();
+  s.orderInfo = [orders,
+                 math](QString orderId) -> QCoro::Task<std::optional<CustomerScreenMessages::OrderInfo>> {
+    const RemoteOrderRead read = co_await orders->handle(std::move(orderId));
+    if (!read.order) co_return std::nullopt;
+    co_return co_await CustomerScreenMessages::orderInfo(*read.order, *math);
   };
   s.displayRole = ports.device().isCustomerDisplay;
   s.ownWpid = customerScreenPref(QStringLiteral("wpid"));

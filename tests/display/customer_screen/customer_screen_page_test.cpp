@@ -77,6 +77,20 @@ class CustomerScreenPageTest : public ::testing::Test {
     };
     s.salesPoint = [this]() -> QCoro::Task<std::optional<SAutomatedPoint>> { co_return point; };
     s.backgroundImageUrl = []() -> QCoro::Task<QString> { co_return QString(); };
+    s.orderInfo = [this](QString id) -> QCoro::Task<std::optional<CustomerScreenMessages::OrderInfo>> {
+      if (holdInfo) {
+        holdInfo = false;
+        co_await qCoro(&held, &QTimer::timeout);
+      }
+      if (id != QLatin1String("o1")) co_return std::nullopt;
+      CustomerScreenMessages::OrderInfo info;
+      info.totals.lines.push_back(
+          TOrder::fromJson(Json{{"id", "l1"}, {"name", "Dish"}, {"price", 40}, {"parentid", "0"}}));
+      info.totals.totalCard = info.totals.totalCash = info.totals.subtotal = 40;
+      info.alreadyPaid = 15;
+      info.dueAmount = 25;
+      co_return info;
+    };
     s.displayRole = displayRole;
     s.ownWpid = QStringLiteral("5");
     bloc = std::make_shared<CustomerScreenBloc>(s);
@@ -101,6 +115,7 @@ class CustomerScreenPageTest : public ::testing::Test {
   QStringList connected;
   QStringList sent;
   bool holdWelcome = false;
+  bool holdInfo = false;
   bool channelClosed = false;
   QTimer held;
   CustomerScreenPin pin;
@@ -233,6 +248,35 @@ TEST_F(CustomerScreenPageTest, AWelcomeOfAnEarlierMessageNeverCoversALaterOrder)
   held.start(0);
   settle();
   EXPECT_EQ(shown->view(), CustomerScreenController::View::Order) << "the reset was read before the order";
+}
+
+TEST_F(CustomerScreenPageTest, CheckoutInformationShowsWhatIsPaidAndTotalsKeepIt) {
+  auto shown = open();
+  const MesSocket info = tillMessage("7", "for_customer_screen", {"customer_screen", "update_order_info"},
+                                     {{"aOrderReferenceId", "o1"}});
+  bloc->onMessage(info);
+  settle();
+  ASSERT_EQ(shown->view(), CustomerScreenController::View::Order);
+  EXPECT_EQ(shown->priceRows().back().label + " " + shown->priceRows().back().amount,
+            QStringLiteral("Paid: 15.00"));
+  bloc->onMessage(
+      tillMessage("7", "for_customer_screen", {"customer_screen"},
+                  tillTotals(Json::parse(R"([{"id":"l1","name":"Tea","price":2,"parentid":"0"}])"))));
+  settle();
+  EXPECT_DOUBLE_EQ(bloc->state().alreadyPaid, 15);
+  EXPECT_DOUBLE_EQ(bloc->state().dueAmount, 25);
+  EXPECT_EQ(shown->totalCard(), QStringLiteral("20.50"));
+  // Information read after a later totals message was shown is dropped.
+  holdInfo = true;
+  bloc->onMessage(info);
+  bloc->onMessage(
+      tillMessage("7", "for_customer_screen", {"customer_screen"},
+                  tillTotals(Json::parse(R"([{"id":"l9","name":"Soup","price":3,"parentid":"0"}])"))));
+  settle();
+  held.setSingleShot(true);
+  held.start(0);
+  settle();
+  EXPECT_EQ(shown->itemRows().front().label, QStringLiteral("1.0* Soup"));
 }
 
 TEST_F(CustomerScreenPageTest, OnlyTheSettingsPinLeavesTheDisplay) {
