@@ -196,7 +196,7 @@ std::shared_ptr<CheckoutTerminal> registerScreens(AppRouter& router, ServiceRegi
   customerScreen.messages = [](QObject* context, std::function<void(const MesSocket&)> onMessage) {
     return QObject::connect(&SocketData::instance(), &SocketData::received, context, std::move(onMessage));
   };
-  registerCustomerScreenScreens(router, ports, std::move(customerScreen));
+  registerCustomerScreenScreens(router, ports, payments.entry, std::move(customerScreen));
   return payments.entry;
 }
 

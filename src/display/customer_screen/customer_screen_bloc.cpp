@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "core/async/guarded.h"
+#include "core/clock.h"
 #include "core/errors/exception_utils.h"
 #include "data/sources/socket/mes_socket.h"
 #include "display/customer_screen/customer_screen_logging.h"
@@ -12,6 +13,8 @@
 namespace {
 
 const QString kCustomerScreenBlocClass = QStringLiteral("CustomerScreenBloc");
+// The till's checkout closes its own payment step first.
+constexpr qint64 kCustomerScreenPayDelayMs = 500;
 
 bool customerScreenSameLines(const std::vector<TOrder>& a, const std::vector<TOrder>& b) {
   if (a.size() != b.size()) return false;
@@ -96,10 +99,25 @@ void CustomerScreenBloc::onMessage(const MesSocket& message) {
           lcDisplayCustomerScreen(), kCustomerScreenBlocClass, QStringLiteral("onUpdateOrderInfo"));
       return;
     }
-    case Reader::payByCard:
+    case Reader::payByCard: {
+      const auto request = CustomerScreenMessages::cardPaymentRequest(message.details);
+      if (!request || !services_.loadOrder || !services_.payByCard) return;
+      QPointer<CustomerScreenBloc> self(this);
+      Clock* clock = services_.clock ? services_.clock : &Clock::instance();
+      auto load = services_.loadOrder;
+      spawnGuarded(
+          [self, load, clock, request = *request]() -> QCoro::Task<> {
+            std::optional<AOrder> order = co_await load(request.first);
+            if (!order) throw std::runtime_error("Order not found");
+            co_await clock->sleep(kCustomerScreenPayDelayMs);
+            if (self && !self->isClosed()) self->services_.payByCard(std::move(*order), request.second);
+          },
+          lcDisplayCustomerScreen(), kCustomerScreenBlocClass, QStringLiteral("onPayByCard"));
+      return;
+    }
     case Reader::chooseReceipt:
-      // The card payment and the receipt choice are not taken over by this
-      // display yet: the till goes on with them itself.
+      // The receipt choice is not taken over by this display yet: the till
+      // goes on with it itself.
       qCInfo(lcDisplayCustomerScreen) << "A checkout step for the display is left to the till";
       return;
     case Reader::none:

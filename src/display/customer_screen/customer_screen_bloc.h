@@ -13,6 +13,7 @@
 #include "data/models/t_workplace.h"
 #include "display/customer_screen/customer_screen_messages.h"
 
+class Clock;
 struct MesSocket;
 
 struct CustomerScreenEventCheckInit {};
@@ -68,6 +69,8 @@ struct CustomerScreenState {
 //   totals, checkout information: -> itemsReceived; an empty order, a reset or
 //            a failed payment on the till -> showWelcomeScreen
 //   "customer_screen_update" from anyone: the pairing check again
+//   a card payment handed over: 500 ms after the order is read, the payment
+//            runs on this device's terminal; the state stays as it is
 //
 // Messages are read in the order they arrive; only those of the paired till
 // (named by the envelope's "wpid") reach the readers.
@@ -89,6 +92,12 @@ class CustomerScreenBloc : public Bloc<CustomerScreenEvent, CustomerScreenState>
     std::function<QCoro::Task<std::optional<CustomerScreenMessages::OrderInfo>>(QString orderId)> orderInfo;
     // The welcome page's picture, "" for none.
     std::function<QCoro::Task<QString>()> backgroundImageUrl;
+    // The order read from the server; none when it has no such order.
+    std::function<QCoro::Task<std::optional<AOrder>>(QString orderId)> loadOrder;
+    // Takes over the till's card payment on this device's terminal, each time
+    // one is handed over.
+    std::function<void(AOrder order, QString insertedAmount)> payByCard;
+    Clock* clock = nullptr;  // the application's clock when none
     bool displayRole = false;
     QString ownWpid;
   };

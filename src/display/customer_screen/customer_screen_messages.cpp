@@ -1,10 +1,12 @@
 #include "display/customer_screen/customer_screen_messages.h"
 
+#include "core/money/decimal_extension.h"
 #include "data/sources/socket/mes_socket.h"
 #include "domain/checkout/checkout_rows.h"
 #include "domain/order/calculate_order_model.h"
 #include "domain/order/line_list_operations.h"
 #include "domain/order/order_math.h"
+#include "domain/payment/terminal_payment_info.h"
 
 namespace CustomerScreenMessages {
 
@@ -93,6 +95,26 @@ std::optional<QString> orderReference(const Json& details) {
   const Json id = details.value("aOrderReferenceId", Json());
   if (!id.is_string()) return std::nullopt;
   return json::qs(id.get<std::string>());
+}
+
+TerminalPaymentInfo cardPayment(const AOrder& order, const QString& insertedAmount,
+                                const QString& cardTypeId) {
+  double paid = 0;
+  for (const TOrderPriceType& payment : order.tOrderPriceTypes) paid += payment.sum.value_or(0);
+  const double due = DecimalExtension::correct(order.dOrder.totalsum - paid);
+  TerminalPaymentInfo request;
+  request.amount = DecimalExtension::correct(amount(json::utf8(insertedAmount)));
+  request.isFullyPaid = request.amount > 0 && due - request.amount <= 0;
+  request.pricetypeid = cardTypeId.isEmpty() ? QStringLiteral("0") : cardTypeId;
+  request.aOrderReference = order;
+  request.navigateTo = NavigateTo::customerScreen;
+  return request;
+}
+
+std::optional<std::pair<QString, QString>> cardPaymentRequest(const Json& details) {
+  const std::optional<QString> id = orderReference(details);
+  if (!id || !details.contains("insertedAmountToPay")) return std::nullopt;
+  return std::pair{*id, json::textForm(details["insertedAmountToPay"])};
 }
 
 QString lineLabel(const TOrder& line) {

@@ -13,6 +13,7 @@
 
 class OrderMath;
 struct MesSocket;
+struct TerminalPaymentInfo;
 
 // What the customer display reads of the paired till's messages: which
 // message a socket message is, and the order totals of the totals message.
@@ -61,6 +62,16 @@ struct OrderInfo {
 QCoro::Task<OrderInfo> orderInfo(AOrder order, OrderMath& math);
 // The order id of a checkout-information message; none when it names none.
 std::optional<QString> orderReference(const Json& details);
+
+// The card payment the till hands to the display, for this device's own
+// terminal: the amount the till asked for ("insertedAmountToPay", 0 when it
+// is no number), marked as paying the order in full only when it covers what
+// the loaded order still owes (its total minus its payments), so that a
+// share of the bill never closes the order.
+TerminalPaymentInfo cardPayment(const AOrder& order, const QString& insertedAmount,
+                                const QString& cardTypeId);
+// The order id and amount of a card-payment message; none when either is missing.
+std::optional<std::pair<QString, QString>> cardPaymentRequest(const Json& details);
 
 // "2.0* Burger": the quantity in its shortest form with a decimal, "* " and the name.
 QString lineLabel(const TOrder& line);

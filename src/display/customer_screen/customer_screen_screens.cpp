@@ -11,6 +11,8 @@
 #include "domain/navigation/navigator.h"
 #include "domain/navigation/work_routes.h"
 #include "domain/order/order_math.h"
+#include "domain/payment/checkout_terminal.h"
+#include "domain/payment/terminal_payment_info.h"
 #include "domain/settings/customer_screen_utils.h"
 #include "domain/settings/device_utils.h"
 #include "domain/usecases/orders/order_use_cases.h"
@@ -24,7 +26,8 @@ QString customerScreenPref(const QString& key) {
   return SharedDB::instance().read(key).value_or(QString());
 }
 
-CustomerScreenBloc::Services customerScreenBlocServices(ScreenPorts& ports) {
+CustomerScreenBloc::Services customerScreenBlocServices(ScreenPorts& ports,
+                                                        std::shared_ptr<CheckoutTerminal> terminal) {
   CustomerScreenBloc::Services s;
   CustomerScreenUtils* pairing = &ports.settings().customerScreen;
   s.pairedPos = [pairing] { return pairing->pairedPos(); };
@@ -53,6 +56,16 @@ CustomerScreenBloc::Services customerScreenBlocServices(ScreenPorts& ports) {
     if (!read.order) co_return std::nullopt;
     co_return co_await CustomerScreenMessages::orderInfo(*read.order, *math);
   };
+  s.loadOrder = [orders](QString orderId) -> QCoro::Task<std::optional<AOrder>> {
+    co_return (co_await orders->handle(std::move(orderId))).order;
+  };
+  s.payByCard = [terminal](AOrder order, QString amount) {
+    if (!terminal) return;
+    terminal->handle(
+        CustomerScreenMessages::cardPayment(order, amount, customerScreenPref(QStringLiteral("slipid"))),
+        true);
+  };
+  s.clock = &ports.clock();
   s.displayRole = ports.device().isCustomerDisplay;
   s.ownWpid = customerScreenPref(QStringLiteral("wpid"));
   return s;
@@ -60,11 +73,12 @@ CustomerScreenBloc::Services customerScreenBlocServices(ScreenPorts& ports) {
 
 }  // namespace
 
-void registerCustomerScreenScreens(ScreenRoutes& routes, ScreenPorts& ports, CustomerScreenLinks links) {
+void registerCustomerScreenScreens(ScreenRoutes& routes, ScreenPorts& ports,
+                                   std::shared_ptr<CheckoutTerminal> terminal, CustomerScreenLinks links) {
   routes.attach(screenRoute<CustomerScreenPage>(
       "qrc:/qt/qml/Velmar/Display/CustomerScreen/CustomerScreenPage.qml", RecordRule::required, {},
-      [&ports, links] {
-        auto bloc = std::make_shared<CustomerScreenBloc>(customerScreenBlocServices(ports));
+      [&ports, terminal, links] {
+        auto bloc = std::make_shared<CustomerScreenBloc>(customerScreenBlocServices(ports, terminal));
         if (links.messages) {
           std::weak_ptr<CustomerScreenBloc> weak = bloc;
           links.messages(bloc.get(), [weak](const MesSocket& message) {

@@ -4,10 +4,12 @@
 #include <QObject>
 
 #include <functional>
+#include <memory>
 
 #include "display/screen_ports.h"
 #include "domain/navigation/screen_routes.h"
 
+class CheckoutTerminal;
 struct MesSocket;
 
 // What the customer display takes from the shell: the messages of the socket
@@ -18,4 +20,6 @@ struct CustomerScreenLinks {
 };
 
 // The customer display, on the route table's row of its page.
-void registerCustomerScreenScreens(ScreenRoutes& routes, ScreenPorts& ports, CustomerScreenLinks links);
+// Card payments handed over run through `terminal` on this device.
+void registerCustomerScreenScreens(ScreenRoutes& routes, ScreenPorts& ports,
+                                   std::shared_ptr<CheckoutTerminal> terminal, CustomerScreenLinks links);

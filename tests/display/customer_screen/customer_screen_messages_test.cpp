@@ -2,6 +2,7 @@
 
 #include "data/sources/socket/mes_socket.h"
 #include "display/customer_screen/customer_screen_messages.h"
+#include "domain/payment/terminal_payment_info.h"
 
 namespace {
 
@@ -159,6 +160,36 @@ TEST(CustomerScreenMessagesTest, TheTotalsMessageReadsItsAmountsAndLines) {
     EXPECT_FALSE(CSM::readTotals(partial));
   }
   EXPECT_FALSE(CSM::readTotals(Json::array()));
+}
+
+TEST(CustomerScreenMessagesTest, AHandedCardPaymentPaysInFullOnlyWhatCoversTheRest) {
+  AOrder order;
+  order.dOrder.totalsum = 40;
+  for (double paid : {10.0, 5.0}) {
+    TOrderPriceType payment;
+    payment.sum = paid;
+    order.tOrderPriceTypes.push_back(payment);
+  }
+  struct Case {
+    const char* amount;
+    double charged;
+    bool inFull;
+  };
+  const Case cases[] = {
+      {"25", 25, true}, {"25.00", 25, true}, {"10", 10, false}, {"40", 40, true}, {"card", 0, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.amount);
+    const TerminalPaymentInfo request =
+        CSM::cardPayment(order, QString::fromLatin1(c.amount), QStringLiteral("2"));
+    EXPECT_DOUBLE_EQ(request.amount, c.charged);
+    EXPECT_EQ(request.isFullyPaid, c.inFull);
+    EXPECT_EQ(request.pricetypeid, QStringLiteral("2"));
+    EXPECT_EQ(request.navigateTo, NavigateTo::customerScreen);
+  }
+  EXPECT_FALSE(CSM::cardPaymentRequest(Json{{"aOrderReferenceId", "o1"}}));
+  EXPECT_FALSE(CSM::cardPaymentRequest(Json{{"aOrderReferenceId", 5}, {"insertedAmountToPay", 5}}));
+  EXPECT_EQ(CSM::cardPaymentRequest(Json{{"aOrderReferenceId", "o1"}, {"insertedAmountToPay", 12.5}})->second,
+            QStringLiteral("12.5"));
 }
 
 }  // namespace

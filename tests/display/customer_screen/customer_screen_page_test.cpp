@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "core/fake_clock.h"
 #include "core/l10n/app_localizations.h"
 #include "data/sources/socket/mes_socket.h"
 #include "display/customer_screen/customer_screen_bloc.h"
@@ -91,6 +92,14 @@ class CustomerScreenPageTest : public ::testing::Test {
       info.dueAmount = 25;
       co_return info;
     };
+    s.loadOrder = [](QString id) -> QCoro::Task<std::optional<AOrder>> {
+      if (id != QLatin1String("o1")) co_return std::nullopt;
+      AOrder order;
+      order.dOrder.id = id;
+      co_return order;
+    };
+    s.payByCard = [this](AOrder order, QString amount) { payments << order.dOrder.id + ":" + amount; };
+    s.clock = &clock;
     s.displayRole = displayRole;
     s.ownWpid = QStringLiteral("5");
     bloc = std::make_shared<CustomerScreenBloc>(s);
@@ -119,6 +128,8 @@ class CustomerScreenPageTest : public ::testing::Test {
   bool channelClosed = false;
   QTimer held;
   CustomerScreenPin pin;
+  FakeClock clock;
+  QStringList payments;
   int left = 0;
   std::shared_ptr<CustomerScreenBloc> bloc;
 };
@@ -277,6 +288,34 @@ TEST_F(CustomerScreenPageTest, CheckoutInformationShowsWhatIsPaidAndTotalsKeepIt
   held.start(0);
   settle();
   EXPECT_EQ(shown->itemRows().front().label, QStringLiteral("1.0* Soup"));
+}
+
+TEST_F(CustomerScreenPageTest, EveryHandedCardPaymentRunsHalfASecondAfterItsOrderIsRead) {
+  auto shown = open();
+  const CustomerScreenController::View before = shown->view();
+  const QString title = shown->welcomeTitle();
+  const auto pay = [](const char* order) {
+    return tillMessage("7", "for_customer_screen", {"customer_screen", "order_pay_card"},
+                       {{"aOrderReferenceId", order}, {"insertedAmountToPay", 25}});
+  };
+  bloc->onMessage(pay("o1"));
+  settle();
+  clock.advance(499);
+  settle();
+  EXPECT_TRUE(payments.isEmpty());
+  clock.advance(1);
+  settle();
+  EXPECT_EQ(payments, QStringList{"o1:25"});
+  // The same payment again is taken again; an order the server lacks is not paid.
+  bloc->onMessage(pay("o1"));
+  bloc->onMessage(pay("missing"));
+  settle();
+  clock.advance(500);
+  settle();
+  EXPECT_EQ(payments, (QStringList{"o1:25", "o1:25"}));
+  // The welcome page keeps its sales point meanwhile.
+  EXPECT_EQ(shown->view(), before);
+  EXPECT_EQ(shown->welcomeTitle(), title);
 }
 
 TEST_F(CustomerScreenPageTest, OnlyTheSettingsPinLeavesTheDisplay) {
