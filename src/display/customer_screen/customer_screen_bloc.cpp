@@ -115,11 +115,21 @@ void CustomerScreenBloc::onMessage(const MesSocket& message) {
           lcDisplayCustomerScreen(), kCustomerScreenBlocClass, QStringLiteral("onPayByCard"));
       return;
     }
-    case Reader::chooseReceipt:
-      // The receipt choice is not taken over by this display yet: the till
-      // goes on with it itself.
-      qCInfo(lcDisplayCustomerScreen) << "A checkout step for the display is left to the till";
+    case Reader::chooseReceipt: {
+      std::optional<CustomerScreenMessages::ReceiptChoice> choice =
+          CustomerScreenMessages::receiptChoice(message.details);
+      if (!choice || !services_.loadOrder || !services_.chooseReceipt) return;
+      QPointer<CustomerScreenBloc> self(this);
+      auto load = services_.loadOrder;
+      spawnGuarded(
+          [self, load, choice = *choice]() -> QCoro::Task<> {
+            std::optional<AOrder> order = co_await load(choice.orderId);
+            if (!order) throw std::runtime_error("AOrder not found");
+            if (self && !self->isClosed()) self->services_.chooseReceipt(std::move(*order), choice);
+          },
+          lcDisplayCustomerScreen(), kCustomerScreenBlocClass, QStringLiteral("onChooseReceipt"));
       return;
+    }
     case Reader::none:
       return;
   }

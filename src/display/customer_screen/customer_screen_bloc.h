@@ -97,6 +97,8 @@ class CustomerScreenBloc : public Bloc<CustomerScreenEvent, CustomerScreenState>
     // Takes over the till's card payment on this device's terminal, each time
     // one is handed over.
     std::function<void(AOrder order, QString insertedAmount)> payByCard;
+    // Lets the guest choose the receipt of the order, each time it is handed over.
+    std::function<void(AOrder order, CustomerScreenMessages::ReceiptChoice choice)> chooseReceipt;
     Clock* clock = nullptr;  // the application's clock when none
     bool displayRole = false;
     QString ownWpid;

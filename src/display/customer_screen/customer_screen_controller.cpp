@@ -6,6 +6,9 @@
 #include "core/l10n/app_localizations.h"
 #include "display/customer_screen/customer_screen_bloc.h"
 #include "display/customer_screen/customer_screen_logging.h"
+#include "domain/checkout/checkout_order_json.h"
+#include "domain/navigation/navigator.h"
+#include "domain/navigation/receipt_options_routes.h"
 #include "domain/rights/access_pin_port.h"
 
 namespace {
@@ -84,6 +87,18 @@ std::vector<std::pair<QString, double>> CustomerScreenController::priceLines(con
   if (s.alreadyPaid > 0)
     lines.emplace_back(customerScreenText("customerScreenPaid") + QLatin1Char(':'), s.alreadyPaid);
   return lines;
+}
+
+void CustomerScreenController::openReceiptChoice(Navigator& navigator, const AOrder& order,
+                                                 const CustomerScreenMessages::ReceiptChoice& choice) {
+  if (navigator.isActive(QLatin1String(ReceiptOptionsRouteArgs::kRoute))) return;
+  ReceiptOptionsRouteArgs args;
+  args.orderNew = CheckoutOrderJson::write(order);
+  args.last = choice.last;
+  args.navigateTo = NavigateTo::customerScreen;
+  args.isCash = choice.isCash;
+  args.label = choice.label;
+  navigator.push(args);
 }
 
 void CustomerScreenController::save(int row) {

@@ -6,11 +6,14 @@
 #include <functional>
 #include <memory>
 
+#include "display/customer_screen/customer_screen_messages.h"
 #include "display/customer_screen/customer_screen_rows.h"
 #include "ui_kit/bloc_controller.h"
 #include "ui_kit/record_list_model.h"
 
 class AccessPinPort;
+class Navigator;
+struct AOrder;
 class CustomerScreenBloc;
 struct CustomerScreenState;
 
@@ -68,6 +71,10 @@ class CustomerScreenController : public BlocController {
   static std::vector<std::pair<QString, double>> priceLines(const CustomerScreenState& state);
   // "Welcome!" without a sales point, else "Welcome to", a line break and its name with "!".
   static QString titleFor(const CustomerScreenState& state);
+
+  // Opens the receipt step for the guest, unless it is open already.
+  static void openReceiptChoice(Navigator& navigator, const AOrder& order,
+                                const CustomerScreenMessages::ReceiptChoice& choice);
 
   // Pairs with the chosen entry's workplace; nothing without a choice (-1).
   Q_INVOKABLE void save(int row);

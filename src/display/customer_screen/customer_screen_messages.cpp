@@ -117,6 +117,22 @@ std::optional<std::pair<QString, QString>> cardPaymentRequest(const Json& detail
   return std::pair{*id, json::textForm(details["insertedAmountToPay"])};
 }
 
+std::optional<ReceiptChoice> receiptChoice(const Json& details) {
+  const std::optional<QString> id = orderReference(details);
+  if (!id || !details.contains("label")) return std::nullopt;
+  const Json& label = details["label"];
+  const Json isCash = details.value("isCash", Json());
+  const Json last = details.value("last", Json());
+  if (!(label.is_string() || label.is_null()) || !isCash.is_boolean() || !last.is_boolean())
+    return std::nullopt;
+  ReceiptChoice choice;
+  choice.orderId = *id;
+  if (label.is_string()) choice.label = json::qs(label.get<std::string>());
+  choice.isCash = isCash.get<bool>();
+  choice.last = last.get<bool>();
+  return choice;
+}
+
 QString lineLabel(const TOrder& line) {
   return json::doubleText(line.quantity) + QStringLiteral("* ") + line.name;
 }

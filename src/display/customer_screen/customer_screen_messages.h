@@ -73,6 +73,17 @@ TerminalPaymentInfo cardPayment(const AOrder& order, const QString& insertedAmou
 // The order id and amount of a card-payment message; none when either is missing.
 std::optional<std::pair<QString, QString>> cardPaymentRequest(const Json& details);
 
+// The receipt choice the till hands to the display.
+struct ReceiptChoice {
+  QString orderId;
+  std::optional<QString> label;  // the split check's
+  bool isCash = false;
+  bool last = false;
+};
+// None unless the details hold the order id as text, the label as text or
+// null, and both flags.
+std::optional<ReceiptChoice> receiptChoice(const Json& details);
+
 // "2.0* Burger": the quantity in its shortest form with a decimal, "* " and the name.
 QString lineLabel(const TOrder& line);
 bool isModifier(const TOrder& line);

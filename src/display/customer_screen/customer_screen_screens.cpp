@@ -65,6 +65,10 @@ CustomerScreenBloc::Services customerScreenBlocServices(ScreenPorts& ports,
         CustomerScreenMessages::cardPayment(order, amount, customerScreenPref(QStringLiteral("slipid"))),
         true);
   };
+  Navigator* navigator = &ports.navigator();
+  s.chooseReceipt = [navigator](AOrder order, CustomerScreenMessages::ReceiptChoice choice) {
+    CustomerScreenController::openReceiptChoice(*navigator, order, choice);
+  };
   s.clock = &ports.clock();
   s.displayRole = ports.device().isCustomerDisplay;
   s.ownWpid = customerScreenPref(QStringLiteral("wpid"));

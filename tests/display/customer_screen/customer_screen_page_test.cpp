@@ -14,6 +14,8 @@
 #include "display/customer_screen/customer_screen_bloc.h"
 #include "display/customer_screen/customer_screen_controller.h"
 #include "display/screen_window.h"
+#include "domain/navigation/navigator.h"
+#include "domain/navigation/receipt_options_routes.h"
 #include "domain/rights/access_pin_port.h"
 
 namespace {
@@ -30,6 +32,25 @@ class CustomerScreenPin : public AccessPinPort {
   bool grant = false;
   bool alwaysAsked = false;
   QStringList asked;
+};
+
+class CustomerScreenNavigator : public Navigator {
+ public:
+  QCoro::Task<bool> open(PageRouteInfo route) override {
+    opened << route.name;
+    co_return true;
+  }
+  QCoro::Task<bool> replace(PageRouteInfo route) override { return open(std::move(route)); }
+  QCoro::Task<bool> openStack(std::vector<PageRouteInfo>) override { co_return true; }
+  void pop() override {}
+  void popUntilRouteWithName(const QString&) override {}
+  void popUntilRoot() override {}
+  QCoro::Task<> popToTableService() override { co_return; }
+  QString currentName() const override { return opened.isEmpty() ? QString() : opened.last(); }
+  bool isActive(const QString& name) const override { return currentName() == name; }
+  QCoro::Task<> closed(QString) override { co_return; }
+
+  QStringList opened;
 };
 
 MesSocket tillMessage(const char* wpid, const char* status, Json data, Json details = Json::object()) {
@@ -99,6 +120,9 @@ class CustomerScreenPageTest : public ::testing::Test {
       co_return order;
     };
     s.payByCard = [this](AOrder order, QString amount) { payments << order.dOrder.id + ":" + amount; };
+    s.chooseReceipt = [this](AOrder order, CustomerScreenMessages::ReceiptChoice choice) {
+      CustomerScreenController::openReceiptChoice(navigator, order, choice);
+    };
     s.clock = &clock;
     s.displayRole = displayRole;
     s.ownWpid = QStringLiteral("5");
@@ -129,6 +153,7 @@ class CustomerScreenPageTest : public ::testing::Test {
   QTimer held;
   CustomerScreenPin pin;
   FakeClock clock;
+  CustomerScreenNavigator navigator;
   QStringList payments;
   int left = 0;
   std::shared_ptr<CustomerScreenBloc> bloc;
@@ -316,6 +341,27 @@ TEST_F(CustomerScreenPageTest, EveryHandedCardPaymentRunsHalfASecondAfterItsOrde
   // The welcome page keeps its sales point meanwhile.
   EXPECT_EQ(shown->view(), before);
   EXPECT_EQ(shown->welcomeTitle(), title);
+}
+
+TEST_F(CustomerScreenPageTest, AHandedReceiptChoiceOpensTheReceiptStepOnce) {
+  auto shown = open();
+  const auto choose = [](Json details) {
+    return tillMessage("7", "for_customer_screen", {"customer_screen", "order_select_receipt"},
+                       std::move(details));
+  };
+  const Json complete{{"aOrderReferenceId", "o1"}, {"label", nullptr}, {"isCash", true}, {"last", true}};
+  Json noFlag = complete;
+  noFlag.erase("last");
+  bloc->onMessage(choose(noFlag));
+  bloc->onMessage(
+      choose(Json{{"aOrderReferenceId", "missing"}, {"label", "A"}, {"isCash", false}, {"last", false}}));
+  settle();
+  EXPECT_TRUE(navigator.opened.isEmpty());
+  bloc->onMessage(choose(complete));
+  settle();
+  bloc->onMessage(choose(complete));
+  settle();
+  EXPECT_EQ(navigator.opened, QStringList{QString::fromLatin1(ReceiptOptionsRouteArgs::kRoute)});
 }
 
 TEST_F(CustomerScreenPageTest, OnlyTheSettingsPinLeavesTheDisplay) {
