@@ -133,6 +133,15 @@ std::optional<ReceiptChoice> receiptChoice(const Json& details) {
   return choice;
 }
 
+QString backgroundOf(const std::optional<QString>& pinScreenOptions) {
+  if (!pinScreenOptions) return QString();
+  const Json options = json::parseOrNull(*pinScreenOptions);
+  const Json url = options.is_object() ? options.value("image_url", Json()) : Json();
+  if (!url.is_string()) return QString();
+  const QString text = json::qs(url.get<std::string>());
+  return text == QLatin1String("no_image") ? QString() : text;
+}
+
 QString lineLabel(const TOrder& line) {
   return json::doubleText(line.quantity) + QStringLiteral("* ") + line.name;
 }

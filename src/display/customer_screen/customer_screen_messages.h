@@ -84,6 +84,10 @@ struct ReceiptChoice {
 // null, and both flags.
 std::optional<ReceiptChoice> receiptChoice(const Json& details);
 
+// The welcome page's picture from the PIN screen's options row: its
+// "image_url", "" without a row, without a value or for "no_image".
+QString backgroundOf(const std::optional<QString>& pinScreenOptions);
+
 // "2.0* Burger": the quantity in its shortest form with a decimal, "* " and the name.
 QString lineLabel(const TOrder& line);
 bool isModifier(const TOrder& line);

@@ -43,10 +43,8 @@ CustomerScreenBloc::Services customerScreenBlocServices(ScreenPorts& ports,
   s.backgroundImageUrl = [settings]() -> QCoro::Task<QString> {
     const std::optional<CBaseConfig> row =
         co_await settings->getSettingByNameConfig(QStringLiteral("interface.pinScreen"));
-    if (!row) co_return QString();
-    const Json options = json::parseOrNull(row->keyValue);
-    const QString url = options.is_object() ? json::textForm(options.value("image_url", Json())) : QString();
-    co_return url == QLatin1String("no_image") || url == QLatin1String("null") ? QString() : url;
+    co_return CustomerScreenMessages::backgroundOf(row ? std::optional<QString>(row->keyValue)
+                                                       : std::nullopt);
   };
   std::shared_ptr<GetRemoteOrder> orders = ports.use<GetRemoteOrder>();
   std::shared_ptr<OrderMath> math = ports.use<OrderMath>();

@@ -162,6 +162,24 @@ TEST(CustomerScreenMessagesTest, TheTotalsMessageReadsItsAmountsAndLines) {
   EXPECT_FALSE(CSM::readTotals(Json::array()));
 }
 
+TEST(CustomerScreenMessagesTest, TheWelcomePictureIsThePinScreensUnlessNone) {
+  struct Case {
+    std::optional<QString> row;
+    const char* url;
+  };
+  const Case cases[] = {
+      {std::nullopt, ""},
+      {QStringLiteral(R"({"image_url":"https://img.example/hall.png"})"), "https://img.example/hall.png"},
+      {QStringLiteral(R"({"image_url":"no_image"})"), ""},
+      {QStringLiteral(R"({"image_url":null})"), ""},
+      {QStringLiteral(R"({"other":"x"})"), ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.row.value_or(QStringLiteral("no row")).toStdString());
+    EXPECT_EQ(CSM::backgroundOf(c.row), QString::fromLatin1(c.url));
+  }
+}
+
 TEST(CustomerScreenMessagesTest, AHandedCardPaymentPaysInFullOnlyWhatCoversTheRest) {
   AOrder order;
   order.dOrder.totalsum = 40;
