@@ -87,6 +87,11 @@ QString BackOfficeOrders::withServerClock(QString sql) {
   sql.replace(datetimeNow, QStringLiteral("now()"));
   sql.replace(currentTimestamp, QStringLiteral("now()"));
   sql.replace(juliandayNow, QStringLiteral("julianday(now())"));
+  // MySQL's whole seconds between two times.
+  static const QRegularExpression secondsDiff(
+      QStringLiteral("TIMESTAMPDIFF\\(\\s*SECOND\\s*,\\s*([A-Za-z_][A-Za-z0-9_.]*)\\s*,\\s*(NOW\\(\\)|[A-Za-z_][A-Za-z0-9_.]*)\\s*\\)"),
+      QRegularExpression::CaseInsensitiveOption);
+  sql.replace(secondsDiff, QStringLiteral("(strftime('%s', \\2) - strftime('%s', \\1))"));
   return withMysqlTimeDiff(std::move(sql));
 }
 

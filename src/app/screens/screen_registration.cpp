@@ -48,6 +48,10 @@
 #include "display/table_service/table_service_screens.h"
 #include "display/terminal/terminal_screens.h"
 #include "display/tips/tips_screens.h"
+#include "display/order_ready/order_ready_screens.h"
+#include "display/customer_screen/customer_screen_screens.h"
+#include "app/socket/socket_data.h"
+#include "core/utils/old_utils.h"
 #include "domain/checkout/new_order_checkout_bloc.h"
 #include "domain/navigation/custom_status_route.h"
 #include "domain/order/order_bloc.h"
@@ -189,6 +193,12 @@ std::shared_ptr<CheckoutTerminal> registerScreens(AppRouter& router, ServiceRegi
   registerAppStoreRepository(registry);
   registerAppStoreScreens(router, ports);
   registerMiniAppScreens(router, ports);
+  registerOrderReadyScreens(router, ports, ChangeStreams::instance());
+  CustomerScreenLinks customerScreen;
+  customerScreen.messages = [](QObject* context, std::function<void(const MesSocket&)> onMessage) {
+    return QObject::connect(&SocketData::instance(), &SocketData::received, context, std::move(onMessage));
+  };
+  registerCustomerScreenScreens(router, ports, payments.entry, std::move(customerScreen));
   return payments.entry;
 }
 

@@ -18,6 +18,7 @@
 #include "domain/settings/device_utils.h"
 #include "domain/settings/drawer_info.h"
 #include "domain/settings/kiosk_interface_settings.h"
+#include "domain/settings/order_ready_screen_utils.h"
 #include "domain/settings/other_settings_bloc.h"
 #include "domain/settings/setting_access.h"
 #include "domain/settings/setting_holders_init.h"
@@ -71,6 +72,10 @@ AuthPinBloc::Sync authPinSyncServices(ServiceRegistry& registry) {
     if (registry.isRegistered<GetLocalSettings>()) {
       std::shared_ptr<GetLocalSettings> settings = registry.get<GetLocalSettings>();
       hooks.kioskOptions = [settings]() -> QCoro::Task<> { co_await KioskInterfaceSettings::init(settings); };
+      hooks.orderReadyOptions = [settings]() -> QCoro::Task<> {
+        static OrderReadyScreenUtils orderReady;
+        co_await orderReady.init(settings);
+      };
     }
     hooks.socketPing = []() -> QCoro::Task<> {
       SocketClient::instance().startPingerStream();

@@ -50,6 +50,9 @@ constexpr std::pair<const char16_t*, const char16_t*> kKitIconSetAssets[] = {
     {u"logout.svg", u"logout"},
     // A table whose whole order the kitchen has made.
     {u"cooking_ready.svg", u"room_service"},
+    // The headings of the order-ready board.
+    {u"preparing_icon.svg", u"soup_kitchen"},
+    {u"ready_icon.svg", u"check_circle"},
 };
 
 constexpr QStringView kKitIconSetFolder = u"assets/images/icons/";

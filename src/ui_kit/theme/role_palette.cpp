@@ -197,6 +197,8 @@ constexpr RolePaletteEntry kRolePaletteCommon[] = {
     {ColorRole::dravonFire, 0xFFE53935, 0xFFE53935},
     {ColorRole::dravonGround, 0xFFF2F3F5, 0xFFF2F3F5},
     {ColorRole::dravonCornerPink, 0xFFE91E63, 0xFFE91E63},
+    {ColorRole::guestOrderPreparing, 0xFF5D6C75, 0xFF5D6C75},
+    {ColorRole::guestOrderReady, 0xFF5ABC00, 0xFF5ABC00},
     {ColorRole::transparent, 0x00000000, 0x00000000},
 };
 

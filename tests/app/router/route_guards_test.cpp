@@ -138,6 +138,9 @@ TEST_F(RightsGuardTest, MoneyAndBackOfficeRoutesCheckTheirRights) {
       {TransactionRoute(), &Rights::posInterfaceSettings},
       // Reprints and removals of print jobs are a settings matter.
       {PrintoutRoute(), &Rights::posInterfaceSettings},
+      // The board is reached from the drawer and the Vantor menu, each of
+      // which asks too; a route opened by path must not pass by.
+      {OrderReadyRoute(), &Rights::posInterfaceOrderReadyScreen},
   };
   for (const Guarded& g : guarded) {
     SCOPED_TRACE(g.route.name.toStdString());

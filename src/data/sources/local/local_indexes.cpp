@@ -14,6 +14,8 @@ struct Index {
   const char* name;
   const char* table;
   const char* column;
+  // Further columns after the leading one, as they follow it in the statement.
+  const char* more = "";
 };
 
 const Index kIndexes[] = {
@@ -25,11 +27,14 @@ const Index kIndexes[] = {
     {"velmar_idx_t_time_price_items_itemid", "t_time_price_items", "itemid"},
     {"velmar_idx_t_time_price_ap_idautomatedpoint", "t_time_price_ap", "idautomatedpoint"},
     {"velmar_idx_t_menu_items_itemid", "t_menu_items", "itemid"},
+    // The order-ready board: a line's latest cooking row, read from the index alone.
+    {"velmar_idx_t_order_cookingtime_line_dt", "t_order_cookingtime", "t_order_id", ", \"dt\", \"id\""},
 };
 
 QString createStatement(const Index& index) {
-  return QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (\"%3\")")
-      .arg(QLatin1String(index.name), QLatin1String(index.table), QLatin1String(index.column));
+  return QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (\"%3\"%4)")
+      .arg(QLatin1String(index.name), QLatin1String(index.table), QLatin1String(index.column),
+           QLatin1String(index.more));
 }
 
 using local_rows::oneArg;
@@ -43,14 +48,15 @@ bool hasColumn(const Rows& tableInfo, const char* column) {
 
 // Whether a whole-table index of `table` already leads with `column`.
 QCoro::Task<bool> covered(LocalDB& db, Index index) {
-  const Rows indexes = co_await db.rawQuery(QStringLiteral("PRAGMA index_list(%1)").arg(QLatin1String(index.table)));
+  const Rows indexes =
+      co_await db.rawQuery(QStringLiteral("PRAGMA index_list(%1)").arg(QLatin1String(index.table)));
   for (const Row& entry : indexes) {
     if (json::text(entry, "partial") == QLatin1String("1")) continue;
     const QString name = json::text(entry, "name");
-    const Rows columns =
-        co_await db.rawQuery(QStringLiteral("SELECT name FROM pragma_index_info(?) WHERE seqno = 0"), oneArg(name));
-    if (!columns.empty() && json::text(columns.front(), "name").compare(QLatin1String(index.column),
-                                                                        Qt::CaseInsensitive) == 0) {
+    const Rows columns = co_await db.rawQuery(
+        QStringLiteral("SELECT name FROM pragma_index_info(?) WHERE seqno = 0"), oneArg(name));
+    if (!columns.empty() &&
+        json::text(columns.front(), "name").compare(QLatin1String(index.column), Qt::CaseInsensitive) == 0) {
       co_return true;
     }
   }
@@ -58,7 +64,8 @@ QCoro::Task<bool> covered(LocalDB& db, Index index) {
 }
 
 QCoro::Task<> ensureOne(LocalDB& db, Index index) {
-  const Rows tableInfo = co_await db.rawQuery(QStringLiteral("PRAGMA table_info(%1)").arg(QLatin1String(index.table)));
+  const Rows tableInfo =
+      co_await db.rawQuery(QStringLiteral("PRAGMA table_info(%1)").arg(QLatin1String(index.table)));
   if (!hasColumn(tableInfo, index.column)) co_return;
   if (co_await covered(db, index)) co_return;
   co_await db.rawUpdate(createStatement(index));
