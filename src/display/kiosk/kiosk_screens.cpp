@@ -20,6 +20,9 @@
 #include "domain/usecases/orders/update_remote_order.h"
 #include "domain/usecases/settings/get_local_settings.h"
 #include "domain/usecases/sync/sync_table.h"
+#include "domain/usecases/venue/sales_points.h"
+#include "hardware/printing/receipts/receipt_payment.h"
+#include "hardware/printing/receipts/receipt_payment_maker.h"
 
 KioskMenuSelectedBloc::Services kioskMenuSelectedServices(ScreenPorts& ports) {
   KioskMenuSelectedBloc::Services s;
@@ -43,6 +46,17 @@ KioskMenuSelectedBloc::Services kioskMenuSelectedServices(ScreenPorts& ports) {
   s.getLocalMenus = ports.use<GetLocalMenus>();
   s.getPaymentDevices = ports.use<GetPaymentDevices>();
   s.orderMath = ports.use<OrderMath>();
+  s.getAutomatedPoints = ports.use<GetAutomatedPoints>();
+  s.printPaymentReceipt = [&ports](QString orderId, bool isBill,
+                                   std::optional<TOrderPriceType> payment) -> QCoro::Task<> {
+    ReceiptPaymentArgs args;
+    args.orderId = std::move(orderId);
+    args.isBill = isBill;
+    args.isKiosk = true;
+    args.payment = std::move(payment);
+    std::shared_ptr<ReceiptPayment> receipt = ports.use<ReceiptPaymentMaker>()->make(args);
+    co_await receipt->handle();
+  };
   s.newId = [] { return OldUtils::getUniqueID(); };
   s.preference = [](const QString& key) { return SharedDB::instance().read(key); };
   s.stopList = ports.use<OrderStopList>();
