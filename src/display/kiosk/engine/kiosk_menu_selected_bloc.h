@@ -160,6 +160,25 @@ class KioskMenuSelectedBloc : public Bloc<KioskMenuSelectedEvent, KioskMenuState
   // A tip as an amount: the amount itself, or a percent of the subtotal.
   static double tipOf(std::optional<double> tip, bool isAmount, double subtotal);
 
+  // What the kiosk screens ask as they open. The start screen: the last
+  // session cancelled and the options loaded again.
+  void startScreenOpened();
+  // The menu: the timer started, no lines, the whole menu loaded.
+  void menuScreenOpened();
+  // The order summary: the timer started and the lines priced; answers the
+  // note its field starts with.
+  QString checkoutScreenOpened();
+  // The customer's choice among the card devices, which cannot be
+  // dismissed.
+  using DeviceChooser =
+      std::function<QCoro::Task<std::optional<SPaymentDevice>>(std::vector<SPaymentDevice> devices)>;
+  // The tips screen: a tip chosen first when tips are used and defined,
+  // else the card payment straight away.
+  QCoro::Task<> tipsScreenOpened(std::vector<TOrder> lines, AOrder shown, bool tipUse, DeviceChooser choose);
+  // The card payment of the shown order, on the device chosen when the card
+  // type has two or more.
+  QCoro::Task<> choosePayment(std::vector<TOrder> lines, AOrder shown, DeviceChooser choose);
+
   // The lines priced as a blank kiosk order: their subtotal.
   QCoro::Task<double> checkOrder(std::vector<TOrder> lines);
 
