@@ -38,6 +38,7 @@
 #include "display/checkout/checkout_screens.h"
 #include "display/app_settings/app_settings_screens.h"
 #include "display/inventory/inventory_screens.h"
+#include "display/kiosk/kiosk_screens.h"
 #include "display/logs/logs_screens.h"
 #include "display/transactions/transactions_screens.h"
 #include "display/poslink_test/poslink_test_screens.h"
@@ -187,6 +188,7 @@ std::shared_ptr<CheckoutTerminal> registerScreens(AppRouter& router, ServiceRegi
   registerAppStoreRepository(registry);
   registerAppStoreScreens(router, ports);
   registerMiniAppScreens(router, ports);
+  registerKioskScreens(router, ports);
   return payments.entry;
 }
 
