@@ -172,7 +172,7 @@ class KioskScreensTest : public KioskEngineTest {
     s.workplaceLanguage = [] { return QStringLiteral("en"); };
     s.setLocale = [this](QString code) { languages << code; };
     auto made = std::make_unique<KioskMenuController>(std::move(s), typed);
-    spinUntil([&] { return made->status() == KioskMenuController::Status::menu; });
+    spinUntil([&] { return made->status() == KioskMenuController::Status::Menu; });
     return made;
   }
   void SetUp() override {
@@ -285,8 +285,8 @@ TEST_F(KioskScreensTest, AFailureEndsTheSessionAfterFiveSeconds) {
   KioskMenuLoadEvent load;
   load.isInit = true;
   bloc->add(load);
-  spinUntil([&] { return menu->status() == KioskMenuController::Status::failure; });
-  ASSERT_EQ(menu->status(), KioskMenuController::Status::failure);
+  spinUntil([&] { return menu->status() == KioskMenuController::Status::Failure; });
+  ASSERT_EQ(menu->status(), KioskMenuController::Status::Failure);
   EXPECT_FALSE(menu->failureMessage().isEmpty());
   clock->advance(4'999);
   EXPECT_TRUE(navigator.calls.isEmpty());
@@ -344,6 +344,8 @@ TEST_F(KioskScreensTest, ThePagesLoadUprightAndAcross) {
     QQuickItem* grid = page.item(QStringLiteral("kioskProducts"));
     ASSERT_TRUE(grid);
     EXPECT_EQ(grid->property("columns").toInt(), size.width() < size.height() ? 3 : 4);
+    EXPECT_TRUE(page.shows(QStringLiteral("kioskOrderBar"))) << "the menu shows once it has loaded";
+    EXPECT_FALSE(page.shows(QStringLiteral("kioskMenuFailure")));
     auto start = startScreen();
     ScreenWindow first("qrc:/qt/qml/Velmar/Display/Kiosk/screens/KioskStartScreen.qml", start.get(), size);
     EXPECT_TRUE(first.loaded());

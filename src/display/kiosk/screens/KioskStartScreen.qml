@@ -28,7 +28,7 @@ Item {
         screen.controller.built()
         Qt.callLater(() => screen.controller.shown(screen.Window.window))
     }
-    onWidthChanged: screen.controller.built()
+    onWidthChanged: if (screen.controller) screen.controller.built()
     onVisibleChanged: if (screen.visible) screen.forceActiveFocus()
 
     Image {

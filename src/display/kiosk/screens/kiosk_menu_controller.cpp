@@ -126,7 +126,7 @@ void KioskMenuController::onState(const KioskMenuState& state) {
     menu_ = *loaded;
     lines_ = loaded->tOrders;
     subtotal_ = loaded->subtotal;
-    status_ = Status::menu;
+    status_ = Status::Menu;
     if (menu_.allItems != searchedItems_) {
       searchedItems_ = menu_.allItems;
       finder_.reset();
@@ -140,13 +140,13 @@ void KioskMenuController::onState(const KioskMenuState& state) {
     lines_ = changed->tOrders;
     panelOpen_ = changed->isOrderOpen;
     subtotal_ = changed->subtotal;
-    status_ = Status::menu;
+    status_ = Status::Menu;
     emit orderChanged();
   } else if (const auto* selected = state.as<KioskItemSelectedState>()) {
     lines_ = selected->tOrders;
     panelOpen_ = selected->isOrderOpen;
     subtotal_ = selected->subtotal;
-    status_ = Status::menu;
+    status_ = Status::Menu;
     // A language switch comes back this way: the texts follow it.
     if (services_.bloc && services_.bloc->locale && *services_.bloc->locale != appliedLanguage_) {
       appliedLanguage_ = *services_.bloc->locale;
@@ -157,10 +157,10 @@ void KioskMenuController::onState(const KioskMenuState& state) {
   } else if (const auto* canceled = state.as<KioskItemModifiersSelecteCanceledState>()) {
     lines_ = canceled->tOrders;
     subtotal_ = canceled->subtotal;
-    status_ = Status::menu;
+    status_ = Status::Menu;
     emit orderChanged();
   } else if (const auto* card = state.as<KioskItemModifiersSelectRequiredState>()) {
-    status_ = Status::menu;
+    status_ = Status::Menu;
     if (services_.steps) {
       std::shared_ptr<KioskMenuSteps> steps = services_.steps;
       const KioskItemModifiersSelectRequiredState shown = *card;
@@ -170,17 +170,17 @@ void KioskMenuController::onState(const KioskMenuState& state) {
   } else if (const auto* ready = state.as<KioskCheckoutScreenReadyState>()) {
     lines_ = ready->order.tOrders;
     subtotal_ = ready->order.dOrder.totalsum;
-    status_ = Status::menu;
+    status_ = Status::Menu;
     emit orderChanged();
   } else if (state.is<KioskMenuInProgressState>()) {
-    status_ = Status::loading;
+    status_ = Status::Loading;
   } else if (const auto* failure = state.as<KioskMenuFailureState>()) {
     failure_ = failure->message;
-    status_ = Status::failure;
+    status_ = Status::Failure;
     if (!failureAlarm_)
       failureAlarm_ = Clock::instance().alarm(kFailureMs, [this] { endSessionAfterFailure(); });
   }
-  if (status_ != before || status_ == Status::failure) emit statusChanged();
+  if (status_ != before || status_ == Status::Failure) emit statusChanged();
 }
 
 void KioskMenuController::endSessionAfterFailure() {

@@ -78,7 +78,7 @@ class KioskMenuController : public QObject {
   Q_PROPERTY(bool notFoundShown READ notFoundShown NOTIFY notFoundChanged)
 
  public:
-  enum class Status { loading, menu, failure };
+  enum class Status { Loading, Menu, Failure };
   Q_ENUM(Status)
 
   struct Services {
@@ -166,7 +166,7 @@ class KioskMenuController : public QObject {
 
   Services services_;
   Subscription watching_;
-  Status status_ = Status::loading;
+  Status status_ = Status::Loading;
   QString failure_;
   KioskMenuLoadedState menu_;
   std::vector<SItem> results_;
