@@ -71,6 +71,12 @@ KioskMenuSelectedBloc::Services kioskMenuSelectedServices(ScreenPorts& ports) {
   s.newId = [] { return OldUtils::getUniqueID(); };
   s.preference = [](const QString& key) { return SharedDB::instance().read(key); };
   s.stopList = ports.use<OrderStopList>();
+  // The customer's language is the whole application's while they order.
+  std::shared_ptr<Localization> localization =
+      ports.offers<Localization>() ? ports.use<Localization>() : nullptr;
+  s.setLocale = [localization](QString code) -> QCoro::Task<> {
+    if (localization) co_await localization->setLocale(code);
+  };
   std::shared_ptr<OrderKitchenTicket> kitchen = ports.use<OrderKitchenTicket>();
   s.printKitchenTicket = [kitchen](QString orderId) -> QCoro::Task<> {
     co_await kitchen->handle(std::move(orderId));
