@@ -137,7 +137,9 @@ Rectangle {
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: row.name
                                 maximumLineCount: row.level === 0 ? 2 : 1
-                                wrapMode: Text.Wrap
+                                wrapMode: Text.WordWrap
+                                fontSizeMode: Text.HorizontalFit
+                                minimumPixelSize: 10
                                 horizontalAlignment: row.picture === "" && row.level === 0 ? Text.AlignHCenter : Text.AlignLeft
                                 font.pixelSize: 30 * screen.textUnit
                                 color: row.selected ? screen.controller.primaryTextColor : screen.controller.textColor
@@ -276,7 +278,9 @@ Rectangle {
                                     objectName: "kioskProductName"
                                     width: parent.width
                                     horizontalAlignment: Text.AlignHCenter
-                                    wrapMode: Text.Wrap
+                                    wrapMode: Text.WordWrap
+                                    fontSizeMode: Text.HorizontalFit
+                                    minimumPixelSize: 10
                                     maximumLineCount: 2
                                     text: cell.name
                                     font.pixelSize: 30 * screen.textUnit
