@@ -182,7 +182,12 @@ void registerKioskScreens(ScreenRoutes& routes, ScreenPorts& ports) {
         s.bloc = kioskMenuSelected(ports);
         s.navigator = &ports.navigator();
         s.steps = std::make_shared<KioskPlaceholderSteps>(ports, s.bloc);
-        s.workplaceLanguage = [] { return AppLocalizations::instance().language(); };
+        std::shared_ptr<GetLocalSettings> settings = ports.use<GetLocalSettings>();
+        s.workplaceLanguage = [settings]() -> QCoro::Task<QString> {
+          const std::optional<CBaseConfig> row =
+              co_await settings->getSettingByNameConfig(QStringLiteral("app.language"));
+          co_return row && !row->keyValue.isEmpty() ? row->keyValue : QStringLiteral("en");
+        };
         s.setLocale = [&ports](QString code) { setKioskLanguage(ports, std::move(code)); };
         if (ports.offers<UIBloc>()) {
           std::shared_ptr<UIBloc> ui = ports.use<UIBloc>();

@@ -169,7 +169,7 @@ class KioskScreensTest : public KioskEngineTest {
     KioskMenuController::Services s;
     s.bloc = shared;
     s.navigator = &navigator;
-    s.workplaceLanguage = [] { return QStringLiteral("en"); };
+    s.workplaceLanguage = []() -> QCoro::Task<QString> { co_return QStringLiteral("en"); };
     s.setLocale = [this](QString code) { languages << code; };
     auto made = std::make_unique<KioskMenuController>(std::move(s), typed);
     spinUntil([&] { return made->status() == KioskMenuController::Status::Menu; });
@@ -324,6 +324,7 @@ TEST_F(KioskScreensTest, TheOfferedLanguagesAndTheFirstOneOfASession) {
   KioskInterfaceSettings::apply(Json{{"language_options", "1,3"}});
   bloc->locale.reset();
   auto menu = menuScreen();
+  spinUntil([&] { return bloc->locale.has_value(); });
   ASSERT_EQ(menu->languageRows().size(), 2u);
   EXPECT_EQ(menu->languageRows()[0].code, QStringLiteral("ES"));
   EXPECT_EQ(menu->languageRows()[1].code, QStringLiteral("RU"));
@@ -332,6 +333,16 @@ TEST_F(KioskScreensTest, TheOfferedLanguagesAndTheFirstOneOfASession) {
   // Each later build keeps the language: it is set again only on a change.
   auto again = menuScreen();
   EXPECT_EQ(languages, QStringList{QStringLiteral("es")});
+  // The next customer starts in the workplace's language, not in the one
+  // the last customer left the application in.
+  bloc->locale.reset();
+  AppLocalizations::instance().load(QStringLiteral("ru"));
+  languages.clear();
+  auto next = menuScreen();
+  spinUntil([&] { return bloc->locale.has_value(); });
+  EXPECT_EQ(bloc->locale, QStringLiteral("es"));
+  EXPECT_EQ(languages, QStringList{QStringLiteral("es")});
+  AppLocalizations::instance().load(QStringLiteral("en"));
 }
 
 // The pages as a customer sees them, upright and across.

@@ -27,23 +27,33 @@ KioskMenuController::KioskMenuController(Services services, QString keyboardText
   KioskMenuSelectedBloc* bloc = services_.bloc.get();
   if (bloc) {
     watching_ = bloc->onState([this](const KioskMenuState& state) { onState(state); });
-    // A new session starts in the workplace's language when it is
-    // offered, else in the first offered one; the language is set only
-    // when it changes, never on every build.
-    if (!bloc->locale) {
-      const QString workplace =
-          services_.workplaceLanguage ? services_.workplaceLanguage() : QStringLiteral("en");
-      bloc->locale = KioskScreenRules::firstLanguage(
-          KioskScreenRules::offeredLanguages(KioskInterfaceSettings::languageOptions), workplace);
-      if (*bloc->locale != workplace && services_.setLocale) services_.setLocale(*bloc->locale);
-    }
-    appliedLanguage_ = *bloc->locale;
+    if (bloc->locale) appliedLanguage_ = *bloc->locale;
     bloc->menuScreenOpened();
   }
   rebuildLanguages();
+  if (bloc && !bloc->locale)
+    spawnGuarded([this] { return chooseFirstLanguage(); }, lcDisplayKiosk(), QStringLiteral("ProductsGrid"),
+                 QStringLiteral("language"));
   if (!keyboardText.isEmpty()) {
     searchAlarm_ = Clock::instance().alarm(kSearchDelayMs, [this, keyboardText] { search(keyboardText); });
   }
+}
+
+QCoro::Task<> KioskMenuController::chooseFirstLanguage() {
+  QPointer<KioskMenuController> self(this);
+  const QString workplace =
+      services_.workplaceLanguage ? co_await services_.workplaceLanguage() : QStringLiteral("en");
+  if (!self || !services_.bloc || services_.bloc->locale) co_return;
+  // A new session starts in the workplace's language when it is offered,
+  // else in the first offered one; the language is set only when it
+  // changes, never on every build.
+  const QString first = KioskScreenRules::firstLanguage(
+      KioskScreenRules::offeredLanguages(KioskInterfaceSettings::languageOptions), workplace);
+  services_.bloc->locale = first;
+  appliedLanguage_ = first;
+  rebuildLanguages();
+  emit menuChanged();
+  if (first != AppLocalizations::instance().language() && services_.setLocale) services_.setLocale(first);
 }
 
 KioskMenuController::~KioskMenuController() {

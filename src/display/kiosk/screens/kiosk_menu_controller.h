@@ -85,8 +85,9 @@ class KioskMenuController : public QObject {
     std::shared_ptr<KioskMenuSelectedBloc> bloc;
     Navigator* navigator = nullptr;
     std::shared_ptr<KioskMenuSteps> steps;
-    // The workplace's language code ("app.language"), "en" when unset.
-    std::function<QString()> workplaceLanguage;
+    // The workplace's language code ("app.language"), "en" when unset:
+    // never the language the last customer left the application in.
+    std::function<QCoro::Task<QString>()> workplaceLanguage;
     // Switches the application's language.
     std::function<void(QString code)> setLocale;
     // A price with the venue's currency.
@@ -155,6 +156,7 @@ class KioskMenuController : public QObject {
 
  private:
   void onState(const KioskMenuState& state);
+  QCoro::Task<> chooseFirstLanguage();
   void search(const QString& text);
   void rebuildCategories();
   void rebuildProducts();
