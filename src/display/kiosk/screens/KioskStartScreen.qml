@@ -26,7 +26,12 @@ Item {
     Component.onCompleted: {
         screen.forceActiveFocus()
         screen.controller.built()
-        Qt.callLater(() => screen.controller.shown(screen.Window.window))
+    }
+    // Full screen once the first frame is up.
+    Timer {
+        interval: 0
+        running: true
+        onTriggered: screen.controller.shown(screen.Window.window)
     }
     onWidthChanged: if (screen.controller) screen.controller.built()
     onVisibleChanged: if (screen.visible) screen.forceActiveFocus()
