@@ -136,8 +136,15 @@ void putDemoPinPad(BackOfficeAccount& account, quint16 tcpPort) {
                                     {"type_of_payment_device", ""},
                                     {"port", QString::number(tcpPort).toStdString()},
                                     {"extra", ""}}}));
+  // A second card device on the same pin pad, so that a card payment asks
+  // which one to use.
+  Json second = account.rows(QStringLiteral("s_payment_devices"), QStringLiteral("id = 9100")).at(0);
+  second["id"] = "35100";
+  second["name"] = "Demo pin pad 2";
+  account.putRows(QStringLiteral("s_payment_devices"), Json::array({second}));
   const Json settings = Json{
-      {"paymentSettings", Json::array({Json{{"type_of_payment_id", "2"}, {"payment_device_id", "9100"}}})}};
+      {"paymentSettings", Json::array({Json{{"type_of_payment_id", "2"}, {"payment_device_id", "9100"}},
+                                       Json{{"type_of_payment_id", "2"}, {"payment_device_id", "35100"}}})}};
   account.putRows(QStringLiteral("c_base_config"),
                   Json::array({Json{{"id", "9"},
                                     {"key_name", "payment.settings"},

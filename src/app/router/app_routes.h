@@ -70,10 +70,7 @@ using IAreaConstructorRoute = RouteTo<IAreaConstructorPage>;
 using YorvHelpRoute = Route<"YorvHelpRoute">;
 using YorvPortraitPreviewRoute =
     Route<"YorvPortraitPreviewRoute", YorvPortraitPreviewRouteArgs, Given::optional>;
-using KioskNewStartRoute = Route<"KioskNewStartRoute", KioskNewStartRouteArgs, Given::optional>;
 using CustomerRoute = RouteTo<CustomerScreenPage>;
-using KioskNewMenuSelectedRoute =
-    Route<"KioskNewMenuSelectedRoute", KioskNewMenuSelectedRouteArgs, Given::optional>;
 using TimeCardsRoute = RouteTo<TimeCardsPage>;
 using VantorOrderCheckoutPartialRoute =
     Route<"VantorOrderCheckoutPartialRoute", VantorOrderCheckoutPartialRouteArgs>;

@@ -18,17 +18,6 @@
 // subsystems (orders, items, payment requests, ...) travel in their JSON row
 // form.
 
-struct KioskNewMenuSelectedRouteArgs {
-  std::optional<QString> key;
-  QString keyboardText;
-
-  static constexpr const char* kRecord = "KioskNewMenuSelectedRouteArgs";
-  static constexpr auto fields() {
-    return std::tuple{field("key", &KioskNewMenuSelectedRouteArgs::key),
-                      field("keyboardText", &KioskNewMenuSelectedRouteArgs::keyboardText)};
-  }
-};
-
 struct AddEditModifierGroupRouteArgs {
   std::optional<QString> key;
   bool showAddToItem = true;

@@ -38,6 +38,7 @@
 #include "display/checkout/checkout_screens.h"
 #include "display/app_settings/app_settings_screens.h"
 #include "display/inventory/inventory_screens.h"
+#include "display/kiosk/kiosk_screens.h"
 #include "display/logs/logs_screens.h"
 #include "display/transactions/transactions_screens.h"
 #include "display/poslink_test/poslink_test_screens.h"
@@ -199,6 +200,7 @@ std::shared_ptr<CheckoutTerminal> registerScreens(AppRouter& router, ServiceRegi
     return QObject::connect(&SocketData::instance(), &SocketData::received, context, std::move(onMessage));
   };
   registerCustomerScreenScreens(router, ports, payments.entry, std::move(customerScreen));
+  registerKioskScreens(router, ports);
   return payments.entry;
 }
 

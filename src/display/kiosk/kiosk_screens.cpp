@@ -1,11 +1,21 @@
 #include "display/kiosk/kiosk_screens.h"
 
+#include "core/async/guarded.h"
+#include "core/l10n/app_localizations.h"
+#include "core/l10n/localization.h"
 #include "core/utils/old_utils.h"
 #include "data/db/shared_db.h"
+#include "data/models/c_base_config.h"
+#include "display/kiosk/kiosk_logging.h"
+#include "display/kiosk/screens/kiosk_menu_controller.h"
+#include "display/kiosk/screens/kiosk_routes.h"
+#include "display/kiosk/screens/kiosk_start_controller.h"
+#include "domain/navigation/work_routes.h"
 #include "domain/order/order_math.h"
 #include "domain/order/order_operation_ports.h"
 #include "domain/payment/card_payment_services.h"
 #include "domain/settings/order_info.h"
+#include "domain/settings/ui_bloc.h"
 #include "domain/usecases/catalogue/get_local_menus.h"
 #include "domain/usecases/catalogue/get_local_modifiers.h"
 #include "domain/usecases/catalogue/get_local_pictures.h"
@@ -20,6 +30,10 @@
 #include "domain/usecases/orders/update_remote_order.h"
 #include "domain/usecases/settings/get_local_settings.h"
 #include "domain/usecases/sync/sync_table.h"
+#include "domain/usecases/venue/sales_points.h"
+#include "hardware/printing/receipts/receipt_payment.h"
+#include "hardware/printing/receipts/receipt_payment_maker.h"
+#include "platform/window_mode/kiosk_window.h"
 
 KioskMenuSelectedBloc::Services kioskMenuSelectedServices(ScreenPorts& ports) {
   KioskMenuSelectedBloc::Services s;
@@ -43,9 +57,26 @@ KioskMenuSelectedBloc::Services kioskMenuSelectedServices(ScreenPorts& ports) {
   s.getLocalMenus = ports.use<GetLocalMenus>();
   s.getPaymentDevices = ports.use<GetPaymentDevices>();
   s.orderMath = ports.use<OrderMath>();
+  s.getAutomatedPoints = ports.use<GetAutomatedPoints>();
+  s.printPaymentReceipt = [&ports](QString orderId, bool isBill,
+                                   std::optional<TOrderPriceType> payment) -> QCoro::Task<> {
+    ReceiptPaymentArgs args;
+    args.orderId = std::move(orderId);
+    args.isBill = isBill;
+    args.isKiosk = true;
+    args.payment = std::move(payment);
+    std::shared_ptr<ReceiptPayment> receipt = ports.use<ReceiptPaymentMaker>()->make(args);
+    co_await receipt->handle();
+  };
   s.newId = [] { return OldUtils::getUniqueID(); };
   s.preference = [](const QString& key) { return SharedDB::instance().read(key); };
   s.stopList = ports.use<OrderStopList>();
+  // The customer's language is the whole application's while they order.
+  std::shared_ptr<Localization> localization =
+      ports.offers<Localization>() ? ports.use<Localization>() : nullptr;
+  s.setLocale = [localization](QString code) -> QCoro::Task<> {
+    if (localization) co_await localization->setLocale(code);
+  };
   std::shared_ptr<OrderKitchenTicket> kitchen = ports.use<OrderKitchenTicket>();
   s.printKitchenTicket = [kitchen](QString orderId) -> QCoro::Task<> {
     co_await kitchen->handle(std::move(orderId));
@@ -63,4 +94,105 @@ KioskMenuSelectedBloc::Services kioskMenuSelectedServices(ScreenPorts& ports) {
 std::shared_ptr<KioskMenuSelectedBloc> kioskMenuSelected(ScreenPorts& ports) {
   return ports.keep<KioskMenuSelectedBloc>(ScreenPorts::Scope::device)(
       [&ports] { return std::make_shared<KioskMenuSelectedBloc>(kioskMenuSelectedServices(ports)); });
+}
+
+namespace {
+
+// The steps of the kiosk pages still to come: each says plainly that it is
+// not offered yet, and the menu stays as it was.
+class KioskPlaceholderSteps : public KioskMenuSteps {
+ public:
+  KioskPlaceholderSteps(ScreenPorts& ports, std::shared_ptr<KioskMenuSelectedBloc> bloc)
+      : ports_(ports), bloc_(std::move(bloc)) {}
+  QCoro::Task<std::optional<kiosk::OrderType>> chooseDining() override {
+    say(u"kioskPlaceholderDining");
+    co_return std::nullopt;
+  }
+  QCoro::Task<bool> askContacts() override {
+    say(u"kioskPlaceholderContacts");
+    co_return false;
+  }
+  QCoro::Task<bool> confirmCancelOrder() override {
+    say(u"kioskPlaceholderCancelOrder");
+    co_return false;
+  }
+  QCoro::Task<> openCheckout() override {
+    say(u"kioskPlaceholderCheckout");
+    co_return;
+  }
+  QCoro::Task<> openItemCard(const KioskItemModifiersSelectRequiredState&) override {
+    say(u"kioskPlaceholderItemCard");
+    // The machine waits for the card: it is closed again at once.
+    bloc_->add(KioskModifiersSelectCancelEvent{});
+    co_return;
+  }
+
+ private:
+  void say(std::u16string_view key) {
+    const AppLocalizations& l10n = AppLocalizations::instance();
+    ports_.showMessage(l10n.text(u"kioskPlaceholderTitle"), l10n.text(key));
+  }
+  ScreenPorts& ports_;
+  std::shared_ptr<KioskMenuSelectedBloc> bloc_;
+};
+
+void setKioskLanguage(ScreenPorts& ports, QString code) {
+  std::shared_ptr<Localization> localization =
+      ports.offers<Localization>() ? ports.use<Localization>() : nullptr;
+  if (!localization) return;
+  spawnGuarded([localization, code]() -> QCoro::Task<> { co_await localization->setLocale(code); },
+               lcDisplayKiosk(), QStringLiteral("KioskMenuSelectedBloc"), QStringLiteral("setLocale"));
+}
+
+}  // namespace
+
+void registerKioskScreens(ScreenRoutes& routes, ScreenPorts& ports) {
+  routes.add(screenRoute<KioskNewStartRouteArgs>(
+      "qrc:/qt/qml/Velmar/Display/Kiosk/screens/KioskStartScreen.qml", RecordRule::fromPath, {},
+      [&ports](const KioskNewStartRouteArgs&) {
+        KioskStartController::Services s;
+        s.bloc = kioskMenuSelected(ports);
+        s.navigator = &ports.navigator();
+        s.accessPin = &ports.accessPin();
+        s.enterFullScreen = [](QObject* window) { KioskWindow::platform().enter(window); };
+        s.leaveFullScreen = [](QObject* window) { KioskWindow::platform().leave(window); };
+        s.stopKioskMode = [] { qCInfo(lcDisplayKiosk) << "kiosk mode stopped"; };
+        std::shared_ptr<GetLocalSettings> settings = ports.use<GetLocalSettings>();
+        s.workplaceLanguage = [settings]() -> QCoro::Task<std::optional<QString>> {
+          const std::optional<CBaseConfig> row =
+              co_await settings->getSettingByNameConfig(QStringLiteral("app.language"));
+          if (!row) co_return std::nullopt;
+          co_return row->keyValue;
+        };
+        std::shared_ptr<Localization> localization =
+            ports.offers<Localization>() ? ports.use<Localization>() : nullptr;
+        s.setLocale = [localization](QString code) -> QCoro::Task<> {
+          if (localization) co_await localization->setLocale(code);
+        };
+        s.writePreference = [](QString key, QString value) {
+          spawnGuarded([key, value] { return SharedDB::instance().write(key, value); }, lcDisplayKiosk(),
+                       QStringLiteral("KioskNewStartScreen"), QStringLiteral("lastNavigate"));
+        };
+        return std::make_unique<KioskStartController>(std::move(s));
+      }));
+  routes.add(screenRoute<KioskNewMenuSelectedRouteArgs>(
+      "qrc:/qt/qml/Velmar/Display/Kiosk/screens/KioskMenuScreen.qml", RecordRule::fromPath, {},
+      [&ports](const KioskNewMenuSelectedRouteArgs& args) {
+        KioskMenuController::Services s;
+        s.bloc = kioskMenuSelected(ports);
+        s.navigator = &ports.navigator();
+        s.steps = std::make_shared<KioskPlaceholderSteps>(ports, s.bloc);
+        std::shared_ptr<GetLocalSettings> settings = ports.use<GetLocalSettings>();
+        s.workplaceLanguage = [settings]() -> QCoro::Task<QString> {
+          const std::optional<CBaseConfig> row =
+              co_await settings->getSettingByNameConfig(QStringLiteral("app.language"));
+          co_return row && !row->keyValue.isEmpty() ? row->keyValue : QStringLiteral("en");
+        };
+        s.setLocale = [&ports](QString code) { setKioskLanguage(ports, std::move(code)); };
+        if (ports.offers<UIBloc>()) {
+          std::shared_ptr<UIBloc> ui = ports.use<UIBloc>();
+          s.formatPrice = [ui](double price) { return ui->formatPriceText(price); };
+        }
+        return std::make_unique<KioskMenuController>(std::move(s), args.keyboardText);
+      }));
 }

@@ -4,6 +4,7 @@
 
 #include "display/kiosk/engine/kiosk_menu_selected_bloc.h"
 #include "display/screen_ports.h"
+#include "domain/navigation/screen_routes.h"
 
 // The kiosk's state machine with its use cases from the shell's ports.
 KioskMenuSelectedBloc::Services kioskMenuSelectedServices(ScreenPorts& ports);
@@ -11,3 +12,6 @@ KioskMenuSelectedBloc::Services kioskMenuSelectedServices(ScreenPorts& ports);
 // The one kiosk state machine of the application, made at its first read
 // and kept for the device: a kiosk session outlives any employee's.
 std::shared_ptr<KioskMenuSelectedBloc> kioskMenuSelected(ScreenPorts& ports);
+
+// The kiosk's start and menu pages.
+void registerKioskScreens(ScreenRoutes& routes, ScreenPorts& ports);

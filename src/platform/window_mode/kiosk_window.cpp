@@ -38,10 +38,11 @@ class LinuxKioskWindow : public KioskWindow {
   }
 
   void leave(QObject* window) override {
-    if (!window || !window->property("visibility").isValid()) return;
+    // A window that is not full screen is no kiosk window: it stays as it is.
+    if (!window || !kioskWindowIsFullScreen(window)) return;
     window->setProperty("flags", QVariant::fromValue(kioskWindowFlags(window) & ~kKioskFlags));
     QMetaObject::invokeMethod(window, "showNormal");
-    qCInfo(lcKioskWindow) << "the kiosk mode stopped: the window is an ordinary one again";
+    qCInfo(lcKioskWindow) << "the window is an ordinary one again";
   }
 };
 

@@ -11,6 +11,7 @@ class KioskWindow {
   // Does nothing on a window already full screen; answers whether it
   // changed the window.
   virtual bool enter(QObject* window) = 0;
+  // Does nothing on a window that is not full screen.
   virtual void leave(QObject* window) = 0;
 
   // The layer of this system: the application's top-level window (a

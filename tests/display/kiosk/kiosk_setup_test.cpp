@@ -119,6 +119,16 @@ TEST(KioskWindowLayer, FullScreenOnceAndAnOrdinaryWindowAgainOnLeaving) {
   EXPECT_FALSE(window.flags().testFlag(Qt::FramelessWindowHint));
   QObject notAWindow;
   EXPECT_FALSE(layer.enter(&notAWindow));
+  // Staff leaving a kiosk whose window is not full screen keep it as it is.
+  QWindow framed;
+  framed.setFlags(framed.flags() | Qt::WindowStaysOnTopHint);
+  framed.resize(320, 240);
+  framed.show();
+  QTest::qWait(20);
+  layer.leave(&framed);
+  QTest::qWait(20);
+  EXPECT_TRUE(framed.flags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_TRUE(framed.isVisible());
 }
 
 }  // namespace

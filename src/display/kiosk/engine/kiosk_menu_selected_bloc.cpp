@@ -84,17 +84,11 @@ KioskMenuSelectedBloc::KioskMenuSelectedBloc(Services services)
   on<KioskLanguageChanged>(&KioskMenuSelectedBloc::onLanguageChanged, concurrent());
   on<KioskGetSettingsEvent>(&KioskMenuSelectedBloc::onGetKioskUiSettings, concurrent());
   on<AIStartVoiceListeningEvent>(&KioskMenuSelectedBloc::onStartVoiceListening, concurrent());
-  // The payment road, the receipts and the contacts are handled by the parts of the kiosk built on this
-  // machine; until they register here, their events change nothing.
-  const auto awaitsItsHandler = [](const auto& event, Emit&) -> QCoro::Task<> {
-    qCDebug(lcDisplayKiosk) << "no handler yet for" << BlocBase::typeName(typeid(event));
-    co_return;
-  };
   on<KioskOrderSubmittedEvent>(&KioskMenuSelectedBloc::onOrderSubmitted, sequential());
-  on<KioskOrderPrintEvent>(awaitsItsHandler);
-  on<KioskOrderSendPhoneEvent>(awaitsItsHandler);
-  on<KioskOrderSendEmailEvent>(awaitsItsHandler);
-  on<KioskClientChoosed>(awaitsItsHandler);
+  on<KioskOrderPrintEvent>(&KioskMenuSelectedBloc::onOrderPrint, concurrent());
+  on<KioskOrderSendPhoneEvent>(&KioskMenuSelectedBloc::onOrderSendPhone, concurrent());
+  on<KioskOrderSendEmailEvent>(&KioskMenuSelectedBloc::onOrderSendEmail, concurrent());
+  on<KioskClientChoosed>(&KioskMenuSelectedBloc::onClientChoosed, concurrent());
   // A second tap while the card or the storing is still under way is
   // dropped: it would charge the card twice.
   on<RepayOrder>(&KioskMenuSelectedBloc::onTryAgainPayOrder, droppable());

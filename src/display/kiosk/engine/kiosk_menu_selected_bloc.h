@@ -29,6 +29,7 @@
 class CreateOrderForOrderout;
 class CreateRemoteClients;
 class CreateRemoteOrder;
+class GetAutomatedPoints;
 class GetLocalClients;
 class GetLocalMenus;
 class GetLocalModifiers;
@@ -87,11 +88,19 @@ class KioskMenuSelectedBloc : public Bloc<KioskMenuSelectedEvent, KioskMenuState
     std::shared_ptr<GetLocalTips> getLocalTips;
     std::shared_ptr<GetLocalMenus> getLocalMenus;
     std::shared_ptr<GetPaymentDevices> getPaymentDevices;
+    std::shared_ptr<GetAutomatedPoints> getAutomatedPoints;
+    // Prints the customer's paper of a stored order on the bill printers:
+    // a bill (no payment yet) or the receipt of the given payment row.
+    std::function<QCoro::Task<>(QString orderId, bool isBill, std::optional<TOrderPriceType> payment)>
+        printPaymentReceipt;
     // The totals calculation that prices the lines.
     std::shared_ptr<OrderMath> orderMath;
     std::function<QString()> newId;
     // A preference of the device ("apid").
     std::function<std::optional<QString>(const QString&)> preference;
+    // Told when a receipt or contacts handler has run to its end, however
+    // it ended (they emit nothing on success).
+    std::function<void()> receiptHandled;
     // Told of every event the machine sends itself, as it is sent.
     std::function<void(const KioskMenuSelectedEvent&)> posted;
     // The time-out dialog ("Still with us?") on the screen that started the
@@ -150,6 +159,25 @@ class KioskMenuSelectedBloc : public Bloc<KioskMenuSelectedEvent, KioskMenuState
 
   // A tip as an amount: the amount itself, or a percent of the subtotal.
   static double tipOf(std::optional<double> tip, bool isAmount, double subtotal);
+
+  // What the kiosk screens ask as they open. The start screen: the last
+  // session cancelled and the options loaded again.
+  void startScreenOpened();
+  // The menu: the timer started, no lines, the whole menu loaded.
+  void menuScreenOpened();
+  // The order summary: the timer started and the lines priced; answers the
+  // note its field starts with.
+  QString checkoutScreenOpened();
+  // The customer's choice among the card devices, which cannot be
+  // dismissed.
+  using DeviceChooser =
+      std::function<QCoro::Task<std::optional<SPaymentDevice>>(std::vector<SPaymentDevice> devices)>;
+  // The tips screen: a tip chosen first when tips are used and defined,
+  // else the card payment straight away.
+  QCoro::Task<> tipsScreenOpened(std::vector<TOrder> lines, AOrder shown, bool tipUse, DeviceChooser choose);
+  // The card payment of the shown order, on the device chosen when the card
+  // type has two or more.
+  QCoro::Task<> choosePayment(std::vector<TOrder> lines, AOrder shown, DeviceChooser choose);
 
   // The lines priced as a blank kiosk order: their subtotal.
   QCoro::Task<double> checkOrder(std::vector<TOrder> lines);
@@ -231,6 +259,27 @@ class KioskMenuSelectedBloc : public Bloc<KioskMenuSelectedEvent, KioskMenuState
   QCoro::Task<> onGetKioskUiSettings(const KioskGetSettingsEvent& event, Emit& out);
   QCoro::Task<> onStartVoiceListening(const AIStartVoiceListeningEvent& event, Emit& out);
   void sessionExpired();
+
+  QCoro::Task<> onOrderPrint(const KioskOrderPrintEvent& event, Emit& out);
+  QCoro::Task<> onOrderSendEmail(const KioskOrderSendEmailEvent& event, Emit& out);
+  QCoro::Task<> onOrderSendPhone(const KioskOrderSendPhoneEvent& event, Emit& out);
+  QCoro::Task<> onClientChoosed(const KioskClientChoosed& event, Emit& out);
+  enum class ReceiptChannel { print, email, sms };
+  // Finds the customer of a receipt among the local clients, or creates
+  // them, links them to the order and stores it; the clients pulled again.
+  // False when the machine closed meanwhile.
+  QCoro::Task<bool> linkReceiptClient(AOrder& order, ReceiptChannel channel, QString phone, QString email,
+                                      Emit& out);
+  QCoro::Task<> storeClientOf(AOrder& order, const QString& clientId);
+  // "<print name> #<number>: <link>", or nothing after emitting the
+  // failure of an empty link.
+  QCoro::Task<std::optional<QString>> receiptMessage(const AOrder& order, const std::optional<QString>& paymentId,
+                                                     Emit& out);
+  // Whether it went (an empty phone sends nothing and counts as sent), and
+  // the reason when it did not.
+  QCoro::Task<std::pair<bool, QString>> sendSms(QString phone, QString message);
+  QCoro::Task<bool> smsReceipt(const QString& phone, const QString& message, Emit& out);
+  QCoro::Task<bool> emailReceipt(const QString& email, const QString& message, Emit& out);
 
   // What the menu load resolves.
   struct Lists {

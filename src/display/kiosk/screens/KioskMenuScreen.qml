@@ -1,0 +1,437 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Velmar.UiKit
+import Velmar.Display.Kiosk
+
+// The kiosk menu: the category column on the left quarter, the product grid
+// with its search and languages beside it, the order's bar below; a scanner
+// types into the search at any time. Colours and faces come from the kiosk
+// options.
+Rectangle {
+    id: screen
+
+    required property KioskMenuController controller
+    readonly property bool portrait: screen.width <= screen.height
+    readonly property real unit: screen.width / (screen.portrait ? 1080 : 1920)
+    readonly property real textUnit: screen.unit * screen.controller.fontScale
+
+    color: screen.controller.backgroundColor
+    focus: true
+    Keys.onPressed: (event) => {
+        screen.controller.keyEvent(true, event.key, event.text)
+        event.accepted = true
+    }
+    Keys.onReleased: (event) => {
+        screen.controller.keyEvent(false, event.key, event.text)
+        event.accepted = true
+    }
+    Component.onCompleted: screen.forceActiveFocus()
+
+    component KioskText: Text {
+        textFormat: Text.PlainText
+        font.family: screen.controller.fontFamily
+        color: screen.controller.textColor
+        elide: Text.ElideRight
+    }
+
+    Image {
+        objectName: "kioskMenuBackground"
+        anchors.fill: parent
+        visible: screen.controller.menuImageUrl !== ""
+        source: screen.controller.menuImageUrl || ""
+        fillMode: Image.Stretch
+        opacity: screen.controller.menuImageOpacity
+        asynchronous: true
+    }
+
+    // Any touch keeps the session going; it never takes the touch itself.
+    TapHandler {
+        grabPermissions: PointerHandler.ApprovesTakeOverByAnything
+        onPressedChanged: if (pressed) screen.controller.touched()
+    }
+
+    Item {
+        id: menu
+        anchors.fill: parent
+        visible: screen.controller.status === KioskMenuController.Menu
+
+        Item {
+            id: ordering
+            anchors { left: parent.left; right: parent.right; top: parent.top; bottom: orderBar.top }
+
+            // The category column: the venue's logo, the way back, above the
+            // root categories with their unfolded levels.
+            Item {
+                id: column
+                anchors { left: parent.left; top: parent.top; bottom: parent.bottom; leftMargin: 6 * screen.unit; topMargin: 38 * screen.unit; bottomMargin: 14 * screen.unit }
+                width: screen.width / 4 - 6 * screen.unit
+
+                Item {
+                    id: logo
+                    objectName: "kioskLogo"
+                    anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 10 * screen.unit }
+                    height: 140 * screen.unit
+                    Image {
+                        id: logoPicture
+                        anchors { fill: parent; leftMargin: 20 * screen.unit; rightMargin: 20 * screen.unit }
+                        source: screen.controller.logoUrl || ""
+                        fillMode: Image.PreserveAspectFit
+                        asynchronous: true
+                    }
+                    VelmarLogoIcon {
+                        anchors.centerIn: parent
+                        width: parent.height
+                        height: parent.height
+                        visible: logoPicture.status !== Image.Ready
+                    }
+                    MouseArea { anchors.fill: parent; onClicked: screen.controller.tapLogo() }
+                }
+
+                ListView {
+                    objectName: "kioskCategories"
+                    anchors { left: parent.left; right: parent.right; top: logo.bottom; bottom: parent.bottom; topMargin: 10 * screen.unit }
+                    clip: true
+                    model: screen.controller.categories
+                    delegate: Rectangle {
+                        id: row
+                        required property int index
+                        required property string name
+                        required property string picture
+                        required property int level
+                        required property real shade
+                        required property bool selected
+                        required property bool arrow
+                        required property bool arrowUp
+                        objectName: "kioskCategory" + row.index
+                        width: ListView.view.width - (row.level === 0 ? 10 : 20) * screen.unit
+                        height: (row.level === 0 ? 110 : 80) * screen.unit
+                        radius: row.level === 0 ? 10 : 0
+                        color: Qt.rgba(screen.controller.primaryColor.r, screen.controller.primaryColor.g,
+                                       screen.controller.primaryColor.b, row.shade)
+                        border.color: screen.controller.borderColor
+                        Row {
+                            anchors { fill: parent; margins: 8 * screen.unit }
+                            spacing: 10 * screen.unit
+                            Item {
+                                width: parent.height
+                                height: parent.height
+                                KitIcon {
+                                    anchors.centerIn: parent
+                                    visible: row.arrow
+                                    size: 30 * screen.unit
+                                    name: row.arrowUp ? "keyboard_arrow_up" : "keyboard_arrow_down"
+                                    color: row.selected ? screen.controller.primaryTextColor : screen.controller.textColor
+                                }
+                                Image {
+                                    anchors.fill: parent
+                                    visible: !row.arrow && row.picture !== ""
+                                    source: row.picture || ""
+                                    fillMode: Image.Stretch
+                                    asynchronous: true
+                                }
+                            }
+                            KioskText {
+                                objectName: "kioskCategoryName"
+                                width: parent.width - parent.height - 10 * screen.unit
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: row.name
+                                maximumLineCount: row.level === 0 ? 2 : 1
+                                wrapMode: Text.WordWrap
+                                fontSizeMode: Text.HorizontalFit
+                                minimumPixelSize: 10
+                                horizontalAlignment: row.picture === "" && row.level === 0 ? Text.AlignHCenter : Text.AlignLeft
+                                font.pixelSize: 30 * screen.textUnit
+                                color: row.selected ? screen.controller.primaryTextColor : screen.controller.textColor
+                            }
+                        }
+                        MouseArea { anchors.fill: parent; onClicked: screen.controller.tapCategory(row.index) }
+                    }
+                    spacing: 9 * screen.unit
+                }
+            }
+
+            // The product grid with its top bar and title.
+            Item {
+                id: grid
+                anchors { left: column.right; right: parent.right; top: parent.top; bottom: parent.bottom; leftMargin: 20 * screen.unit; rightMargin: 20 * screen.unit }
+
+                Row {
+                    id: topBar
+                    anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 20 * screen.unit; leftMargin: 15 * screen.unit; rightMargin: 15 * screen.unit }
+                    height: 50 * screen.unit
+                    spacing: 20 * screen.unit
+                    layoutDirection: Qt.RightToLeft
+                    Rectangle {
+                        objectName: "kioskLanguages"
+                        width: (topBar.width - 20 * screen.unit) / 3
+                        height: parent.height
+                        radius: 10
+                        color: "transparent"
+                        border.color: KitTheme.screenColors.hairline
+                        Row {
+                            anchors.centerIn: parent
+                            height: parent.height - 10 * screen.unit
+                            Repeater {
+                                model: screen.controller.languages
+                                delegate: Rectangle {
+                                    id: chip
+                                    required property int index
+                                    required property string code
+                                    required property bool current
+                                    objectName: "kioskLanguage_" + chip.code
+                                    width: 70 * screen.unit
+                                    height: parent.height
+                                    radius: 5
+                                    color: chip.current ? "transparent" : screen.controller.primaryColor
+                                    Behavior on color { ColorAnimation { duration: 400 } }
+                                    KioskText {
+                                        anchors.centerIn: parent
+                                        text: chip.code
+                                        font.pixelSize: 26 * screen.textUnit
+                                        color: chip.current ? screen.controller.textColor : screen.controller.primaryTextColor
+                                    }
+                                    MouseArea { anchors.fill: parent; onClicked: screen.controller.tapLanguage(chip.index) }
+                                }
+                            }
+                        }
+                    }
+                    TextField {
+                        id: searchField
+                        objectName: "kioskSearchField"
+                        visible: screen.controller.showSearch
+                        width: (topBar.width - 20 * screen.unit) * 2 / 3
+                        height: parent.height
+                        placeholderText: L10n.tr.format("kioskButtonsSearch").toUpperCase()
+                        font.family: screen.controller.fontFamily
+                        font.pixelSize: 24 * screen.textUnit
+                        inputMethodHints: Qt.ImhNoAutoUppercase
+                        text: screen.controller.searchText
+                        onTextEdited: screen.controller.editSearch(searchField.text)
+                        onAccepted: {
+                            screen.controller.submitSearch()
+                            screen.forceActiveFocus()
+                        }
+                    }
+                }
+
+                KioskText {
+                    id: title
+                    objectName: "kioskGridTitle"
+                    anchors { left: parent.left; right: parent.right; top: topBar.bottom; leftMargin: 10 * screen.unit }
+                    height: screen.portrait ? 100 * screen.unit : font.pixelSize * 1.4
+                    verticalAlignment: Text.AlignBottom
+                    text: screen.controller.gridTitle
+                    font.pixelSize: 44 * screen.textUnit
+                    font.bold: true
+                }
+
+                KioskText {
+                    objectName: "kioskGridMessage"
+                    anchors.centerIn: products
+                    visible: screen.controller.gridMessageKey !== ""
+                    text: screen.controller.gridMessageKey === "" ? "" : L10n.tr.format(screen.controller.gridMessageKey).toUpperCase()
+                    font.pixelSize: 32 * screen.textUnit
+                }
+
+                GridView {
+                    id: products
+                    objectName: "kioskProducts"
+                    anchors { left: parent.left; right: parent.right; top: title.bottom; bottom: parent.bottom; topMargin: 20 * screen.unit }
+                    visible: screen.controller.gridMessageKey === ""
+                    clip: true
+                    readonly property int columns: screen.controller.columns(screen.portrait)
+                    cellWidth: width / products.columns
+                    cellHeight: cellWidth / 0.75
+                    model: screen.controller.products
+                    delegate: Item {
+                        id: cell
+                        required property int index
+                        required property string name
+                        required property string picture
+                        required property string price
+                        required property bool soldOut
+                        objectName: "kioskProduct" + cell.index
+                        width: products.cellWidth
+                        height: products.cellHeight
+                        Rectangle {
+                            id: tile
+                            anchors { fill: parent; margins: 20 * screen.unit }
+                            radius: 10
+                            color: "transparent"
+                            border.color: screen.controller.borderColor
+                            clip: true
+                            Image {
+                                id: tilePicture
+                                anchors { left: parent.left; right: parent.right; top: parent.top }
+                                height: parent.height / 2
+                                visible: cell.picture !== ""
+                                source: cell.picture || ""
+                                fillMode: Image.PreserveAspectCrop
+                                asynchronous: true
+                            }
+                            Column {
+                                anchors { left: parent.left; right: parent.right; margins: 10 * screen.unit }
+                                y: cell.picture !== "" ? parent.height / 2 + 10 * screen.unit : (parent.height - height) / 2
+                                spacing: 20 * screen.unit
+                                KioskText {
+                                    objectName: "kioskProductName"
+                                    width: parent.width
+                                    horizontalAlignment: Text.AlignHCenter
+                                    wrapMode: Text.WordWrap
+                                    fontSizeMode: Text.HorizontalFit
+                                    minimumPixelSize: 10
+                                    maximumLineCount: 2
+                                    text: cell.name
+                                    font.pixelSize: 30 * screen.textUnit
+                                    font.weight: Font.DemiBold
+                                }
+                                KioskText {
+                                    objectName: "kioskProductPrice"
+                                    width: parent.width
+                                    horizontalAlignment: Text.AlignHCenter
+                                    visible: cell.price !== ""
+                                    text: cell.price
+                                    font.pixelSize: 30 * screen.textUnit
+                                    font.weight: Font.DemiBold
+                                }
+                            }
+                            KioskText {
+                                objectName: "kioskSoldOut"
+                                anchors.centerIn: parent
+                                visible: cell.soldOut
+                                rotation: -45
+                                text: L10n.tr.format("kioskSoldOut").toUpperCase()
+                                color: KitTheme.screenColors.danger
+                                font.pixelSize: 40 * screen.textUnit
+                            }
+                        }
+                        MouseArea { anchors.fill: parent; onClicked: screen.controller.tapProduct(cell.index) }
+                    }
+                }
+            }
+
+            // The dimming layer while the order panel is open.
+            Rectangle {
+                objectName: "kioskDimming"
+                anchors.fill: parent
+                color: KitTheme.screenColors.scrim
+                opacity: screen.controller.panelOpen ? 0.38 : 0
+                Behavior on opacity { NumberAnimation { duration: 300 } }
+                MouseArea {
+                    anchors.fill: parent
+                    enabled: screen.controller.panelOpen
+                    onClicked: screen.controller.togglePanel()
+                }
+            }
+        }
+
+        // The order's bar: its lines and total, Next to checkout.
+        Rectangle {
+            id: orderBar
+            objectName: "kioskOrderBar"
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+            height: 160 * screen.unit
+            color: screen.controller.primaryColor
+            MouseArea { anchors.fill: parent; onClicked: screen.controller.togglePanel() }
+            KioskText {
+                objectName: "kioskOrderSummary"
+                anchors { left: parent.left; leftMargin: 40 * screen.unit; verticalCenter: parent.verticalCenter }
+                text: L10n.tr.format("kioskOrderItems", {count: screen.controller.lineCount}) + "   "
+                      + L10n.tr.format("kioskTotal") + " " + screen.controller.totalText
+                color: screen.controller.primaryTextColor
+                font.pixelSize: 34 * screen.textUnit
+            }
+            Rectangle {
+                objectName: "koisk_next"
+                anchors { right: parent.right; rightMargin: 40 * screen.unit; verticalCenter: parent.verticalCenter }
+                width: 300 * screen.unit
+                height: 100 * screen.unit
+                radius: 10
+                color: screen.controller.backgroundColor
+                opacity: screen.controller.lineCount > 0 ? 1 : 0.5
+                KioskText {
+                    anchors.centerIn: parent
+                    text: L10n.tr.format("kioskButtonsNext").toUpperCase()
+                    font.pixelSize: 34 * screen.textUnit
+                }
+                MouseArea { anchors.fill: parent; onClicked: screen.controller.next() }
+            }
+        }
+    }
+
+    BusyIndicator {
+        objectName: "kioskMenuProgress"
+        anchors.centerIn: parent
+        width: 230 * screen.unit
+        height: 230 * screen.unit
+        visible: screen.controller.status === KioskMenuController.Loading
+        running: visible
+    }
+
+    // The failure view: the session ends by itself five seconds later.
+    Rectangle {
+        objectName: "kioskMenuFailure"
+        anchors.fill: parent
+        visible: screen.controller.status === KioskMenuController.Failure
+        color: screen.controller.primaryColor
+        Column {
+            anchors.centerIn: parent
+            width: parent.width * 0.8
+            spacing: 40 * screen.unit
+            KioskText {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: L10n.tr.format("kioskMessagesGeneralError").toUpperCase()
+                font.pixelSize: 40 * screen.textUnit
+            }
+            KioskText {
+                objectName: "kioskMenuFailureMessage"
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: "ERROR_MESSAGE: " + screen.controller.failureMessage
+                color: KitTheme.screenColors.danger
+                font.pixelSize: 30 * screen.textUnit
+            }
+        }
+    }
+
+    // No product has the scanned code: closes itself after five seconds.
+    Rectangle {
+        objectName: "kioskNotFound"
+        anchors.fill: parent
+        visible: screen.controller.notFoundShown
+        color: "transparent"
+        MouseArea { anchors.fill: parent }
+        Rectangle {
+            anchors.centerIn: parent
+            width: 700 * screen.unit
+            height: 400 * screen.unit
+            radius: 20
+            color: screen.controller.backgroundColor
+            border.color: screen.controller.borderColor
+            KioskText {
+                anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 60 * screen.unit }
+                text: L10n.tr.format("kioskButtonsNothingFound").toUpperCase()
+                font.pixelSize: 40 * screen.textUnit
+            }
+            Rectangle {
+                objectName: "kioskNotFoundOk"
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 50 * screen.unit }
+                width: 260 * screen.unit
+                height: 90 * screen.unit
+                radius: 10
+                color: screen.controller.primaryColor
+                KioskText {
+                    anchors.centerIn: parent
+                    text: L10n.tr.format("kioskNotFoundOk")
+                    color: screen.controller.primaryTextColor
+                    font.pixelSize: 32 * screen.textUnit
+                }
+                MouseArea { anchors.fill: parent; onClicked: screen.controller.closeNotFound() }
+            }
+        }
+    }
+}

@@ -1,0 +1,459 @@
+#include "display/kiosk/screens/kiosk_menu_controller.h"
+
+#include <QPointer>
+
+#include "core/async/guarded.h"
+#include "core/l10n/app_localizations.h"
+#include "display/kiosk/kiosk_logging.h"
+#include "domain/navigation/navigator.h"
+#include "domain/navigation/route.h"
+#include "domain/navigation/work_routes.h"
+#include "domain/settings/kiosk_interface_settings.h"
+
+namespace {
+
+QColor kioskMenuColour(const HexColor& colour) {
+  return QColor::fromRgba(colour.argb);
+}
+
+bool sameKioskCategory(const std::optional<SItem>& selected, const SItem& row) {
+  return selected && selected->id == row.id;
+}
+
+}  // namespace
+
+KioskMenuController::KioskMenuController(Services services, QString keyboardText, QObject* parent)
+    : QObject(parent), services_(std::move(services)) {
+  KioskMenuSelectedBloc* bloc = services_.bloc.get();
+  if (bloc) {
+    watching_ = bloc->onState([this](const KioskMenuState& state) { onState(state); });
+    if (bloc->locale) appliedLanguage_ = *bloc->locale;
+    bloc->menuScreenOpened();
+  }
+  rebuildLanguages();
+  if (bloc && !bloc->locale)
+    spawnGuarded([this] { return chooseFirstLanguage(); }, lcDisplayKiosk(), QStringLiteral("ProductsGrid"),
+                 QStringLiteral("language"));
+  if (!keyboardText.isEmpty()) {
+    searchAlarm_ = Clock::instance().alarm(kSearchDelayMs, [this, keyboardText] { search(keyboardText); });
+  }
+}
+
+QCoro::Task<> KioskMenuController::chooseFirstLanguage() {
+  QPointer<KioskMenuController> self(this);
+  const QString workplace =
+      services_.workplaceLanguage ? co_await services_.workplaceLanguage() : QStringLiteral("en");
+  if (!self || !services_.bloc || services_.bloc->locale) co_return;
+  // A new session starts in the workplace's language when it is offered,
+  // else in the first offered one; the language is set only when it
+  // changes, never on every build.
+  const QString first = KioskScreenRules::firstLanguage(
+      KioskScreenRules::offeredLanguages(KioskInterfaceSettings::languageOptions), workplace);
+  services_.bloc->locale = first;
+  appliedLanguage_ = first;
+  rebuildLanguages();
+  emit menuChanged();
+  if (first != AppLocalizations::instance().language() && services_.setLocale) services_.setLocale(first);
+}
+
+KioskMenuController::~KioskMenuController() {
+  watching_.cancel();
+  if (services_.bloc) services_.bloc->sessionTimer.reset();
+}
+
+QColor KioskMenuController::backgroundColor() const {
+  return kioskMenuColour(KioskInterfaceSettings::backgroundColor);
+}
+QColor KioskMenuController::primaryColor() const {
+  return kioskMenuColour(KioskInterfaceSettings::primaryColor);
+}
+QColor KioskMenuController::primaryTextColor() const {
+  return kioskMenuColour(KioskInterfaceSettings::primaryTextColor);
+}
+QColor KioskMenuController::textColor() const {
+  return kioskMenuColour(KioskInterfaceSettings::textColor);
+}
+QColor KioskMenuController::borderColor() const {
+  return kioskMenuColour(KioskInterfaceSettings::borderColor);
+}
+QString KioskMenuController::fontFamily() const {
+  return KioskInterfaceSettings::displaySmallTextStyle.family;
+}
+double KioskMenuController::fontScale() const {
+  return KioskInterfaceSettings::fontScale;
+}
+
+QString KioskMenuController::menuImageUrl() const {
+  QString url = KioskInterfaceSettings::menuImageUrl;
+  url.remove(QLatin1Char(' '));
+  return url;
+}
+
+double KioskMenuController::menuImageOpacity() const {
+  return KioskScreenRules::backgroundOpacity(KioskInterfaceSettings::transparentBackground);
+}
+
+bool KioskMenuController::showSearch() const {
+  return KioskInterfaceSettings::showSearchField != 0;
+}
+
+QString KioskMenuController::logoUrl() const {
+  const QString url = menu_.automatedPoint.logo_image_url.trimmed();
+  return url == QLatin1String("null") ? QString() : url;
+}
+
+QString KioskMenuController::gridTitle() const {
+  return KioskScreenRules::gridTitle(search_, static_cast<int>(results_.size()), menu_.categoryTitle,
+                                     AppLocalizations::instance().text(u"kioskButtonsSearch"));
+}
+
+QString KioskMenuController::gridMessageKey() const {
+  using KioskScreenRules::KioskGridContent;
+  switch (KioskScreenRules::gridContent(search_, static_cast<int>(results_.size()),
+                                        static_cast<int>(menu_.items.size()), menu_.categoryTitle)) {
+    case KioskGridContent::nothingFound:
+      return QStringLiteral("kioskButtonsNothingFound");
+    case KioskGridContent::chooseCategory:
+      return QStringLiteral("kioskMessagesChooseCategory");
+    case KioskGridContent::emptyCategory:
+      return QStringLiteral("kioskMessagesEmptyCategory");
+    default:
+      return {};
+  }
+}
+
+QString KioskMenuController::totalText() const {
+  return services_.formatPrice ? services_.formatPrice(subtotal_) : QString::number(subtotal_, 'f', 2);
+}
+
+const std::vector<SItem>& KioskMenuController::shownProducts() const {
+  return search_.isEmpty() ? menu_.items : results_;
+}
+
+void KioskMenuController::onState(const KioskMenuState& state) {
+  const Status before = status_;
+  if (const auto* loaded = state.as<KioskMenuLoadedState>()) {
+    menu_ = *loaded;
+    lines_ = loaded->tOrders;
+    subtotal_ = loaded->subtotal;
+    status_ = Status::Menu;
+    if (menu_.allItems != searchedItems_) {
+      searchedItems_ = menu_.allItems;
+      finder_.reset();
+      if (searchedItems_) finder_.emplace(*searchedItems_);
+    }
+    rebuildCategories();
+    rebuildProducts();
+    emit menuChanged();
+    emit orderChanged();
+  } else if (const auto* changed = state.as<KioskOrderChangedState>()) {
+    lines_ = changed->tOrders;
+    panelOpen_ = changed->isOrderOpen;
+    subtotal_ = changed->subtotal;
+    status_ = Status::Menu;
+    emit orderChanged();
+  } else if (const auto* selected = state.as<KioskItemSelectedState>()) {
+    lines_ = selected->tOrders;
+    panelOpen_ = selected->isOrderOpen;
+    subtotal_ = selected->subtotal;
+    status_ = Status::Menu;
+    // A language switch comes back this way: the texts follow it.
+    if (services_.bloc && services_.bloc->locale && *services_.bloc->locale != appliedLanguage_) {
+      appliedLanguage_ = *services_.bloc->locale;
+      rebuildLanguages();
+      emit menuChanged();
+    }
+    emit orderChanged();
+  } else if (const auto* canceled = state.as<KioskItemModifiersSelecteCanceledState>()) {
+    lines_ = canceled->tOrders;
+    subtotal_ = canceled->subtotal;
+    status_ = Status::Menu;
+    emit orderChanged();
+  } else if (const auto* card = state.as<KioskItemModifiersSelectRequiredState>()) {
+    status_ = Status::Menu;
+    if (services_.steps) {
+      std::shared_ptr<KioskMenuSteps> steps = services_.steps;
+      const KioskItemModifiersSelectRequiredState shown = *card;
+      spawnGuarded([steps, shown] { return steps->openItemCard(shown); }, lcDisplayKiosk(),
+                   QStringLiteral("KioskNewMenuSelectedScreen"), QStringLiteral("itemCard"));
+    }
+  } else if (const auto* ready = state.as<KioskCheckoutScreenReadyState>()) {
+    lines_ = ready->order.tOrders;
+    subtotal_ = ready->order.dOrder.totalsum;
+    status_ = Status::Menu;
+    emit orderChanged();
+  } else if (state.is<KioskMenuInProgressState>()) {
+    status_ = Status::Loading;
+  } else if (const auto* failure = state.as<KioskMenuFailureState>()) {
+    failure_ = failure->message;
+    status_ = Status::Failure;
+    if (!failureAlarm_)
+      failureAlarm_ = Clock::instance().alarm(kFailureMs, [this] { endSessionAfterFailure(); });
+  }
+  if (status_ != before || status_ == Status::Failure) emit statusChanged();
+}
+
+void KioskMenuController::endSessionAfterFailure() {
+  if (services_.bloc) services_.bloc->add(KioskOrderCancelEvent{});
+  if (services_.navigator) services_.navigator->replaceAll(KioskNewStartRouteArgs{});
+}
+
+void KioskMenuController::rebuildCategories() {
+  if (!foldedFor_ || !menu_.selectedCategory || *foldedFor_ != menu_.selectedCategory->name) {
+    // Folds belong to the root they were made on.
+    if (menu_.selectedCategory) foldedFor_ = menu_.selectedCategory->name;
+  }
+  std::vector<KioskCategoryRow> rows;
+  categoryTargets_.clear();
+  for (const SItem& root : menu_.categories) {
+    // Roots are matched by name: two of one name are both selected.
+    const bool selected = menu_.selectedCategory && menu_.selectedCategory->name == root.name;
+    const bool hasSecond = selected && !menu_.innerCategories.empty();
+    const bool expanded = selected && !folds_.rootFolded;
+    KioskCategoryRow row;
+    row.name = KioskScreenRules::rootCategoryName(root.name);
+    row.picture = root.picture.value_or(QString());
+    row.level = 0;
+    row.selected = expanded;
+    row.shade = KioskScreenRules::rootRowShade(selected, hasSecond);
+    row.arrow = hasSecond;
+    row.arrowUp = hasSecond && expanded;
+    rows.push_back(row);
+    categoryTargets_.push_back({root, 0, selected});
+    if (!hasSecond || !expanded) continue;
+    const bool thirdShown = !menu_.innerInnerCategories.empty();
+    for (size_t i = 0; i < menu_.innerCategories.size(); ++i) {
+      const SItem& second = menu_.innerCategories[i];
+      const bool secondSelected = sameKioskCategory(menu_.selectedInnerCategory, second);
+      const bool secondExpanded = secondSelected && !folds_.secondFolded;
+      KioskCategoryRow inner;
+      inner.name = KioskScreenRules::innerCategoryName(second.name);
+      inner.picture = second.picture.value_or(QString());
+      inner.level = 1;
+      inner.selected = secondSelected;
+      inner.shade = KioskScreenRules::innerRowShade(secondSelected, thirdShown, false);
+      inner.arrow = secondSelected && thirdShown;
+      inner.arrowUp = inner.arrow && secondExpanded;
+      inner.lastRow = i + 1 == menu_.innerCategories.size() && !thirdShown;
+      rows.push_back(inner);
+      categoryTargets_.push_back({second, 1, secondSelected});
+      if (!secondExpanded || !thirdShown) continue;
+      for (size_t j = 0; j < menu_.innerInnerCategories.size(); ++j) {
+        const SItem& third = menu_.innerInnerCategories[j];
+        KioskCategoryRow leaf;
+        leaf.name = KioskScreenRules::innerCategoryName(third.name);
+        leaf.picture = third.picture.value_or(QString());
+        leaf.level = 2;
+        leaf.selected = sameKioskCategory(menu_.selectedInnerInnerCategory, third);
+        leaf.shade = KioskScreenRules::innerRowShade(leaf.selected, false, true);
+        leaf.lastRow = j + 1 == menu_.innerInnerCategories.size();
+        rows.push_back(leaf);
+        categoryTargets_.push_back({third, 2, leaf.selected});
+      }
+    }
+  }
+  categoryRows_.setRecords(std::move(rows));
+}
+
+void KioskMenuController::rebuildProducts() {
+  std::vector<KioskProductRow> rows;
+  for (const SItem& item : shownProducts()) {
+    KioskProductRow row;
+    row.name = item.name;
+    row.picture = item.picture.value_or(QString());
+    const double price = item.price;
+    if (price > 0)
+      row.price = services_.formatPrice ? services_.formatPrice(price) : QString::number(price, 'f', 2);
+    row.soldOut = item.isSoldOut;
+    rows.push_back(std::move(row));
+  }
+  productRows_.setRecords(std::move(rows));
+}
+
+void KioskMenuController::rebuildLanguages() {
+  std::vector<KioskLanguageRow> rows;
+  const QStringList offered = KioskScreenRules::offeredLanguages(KioskInterfaceSettings::languageOptions);
+  for (const QString& code : offered) rows.push_back({code.toUpper(), code == appliedLanguage_});
+  languageRows_.updateRecords(std::move(rows));
+}
+
+void KioskMenuController::search(const QString& text) {
+  search_ = text;
+  results_.clear();
+  if (!text.isEmpty() && finder_) {
+    for (const SItem* found : finder_->find(text)) results_.push_back(*found);
+  }
+  rebuildProducts();
+  emit menuChanged();
+}
+
+void KioskMenuController::keyEvent(bool down, int key, const QString& text) {
+  if (services_.bloc) services_.bloc->startSessionTimer();
+  KioskScreenRules::KioskKey pressed;
+  pressed.down = down;
+  pressed.text = text;
+  pressed.backspace = key == Qt::Key_Backspace;
+  pressed.enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+  QString typed = search_;
+  const bool enter = KioskScreenRules::feedKey(typed, pressed);
+  if (!down) return;
+  search(typed);
+  if (!enter) return;
+  switch (KioskScreenRules::enterOutcome(search_, static_cast<int>(results_.size()))) {
+    case KioskScreenRules::KioskEnterOutcome::notFound:
+      showNotFound();
+      search(QString());
+      break;
+    case KioskScreenRules::KioskEnterOutcome::addDirectly: {
+      const SItem item = results_.front();
+      search(QString());
+      selectProduct(item, true);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void KioskMenuController::editSearch(const QString& text) {
+  if (services_.bloc) services_.bloc->startSessionTimer();
+  if (text != search_) search(text);
+}
+
+void KioskMenuController::submitSearch() {
+  if (results_.size() == 1) {
+    const SItem item = results_.front();
+    search(QString());
+    selectProduct(item, true);
+  } else if (!search_.isEmpty() && results_.empty()) {
+    showNotFound();
+    search(QString());
+  }
+}
+
+void KioskMenuController::showNotFound() {
+  // A newer dialog runs its own time: the older alarm goes with it.
+  notFoundAlarm_ = Clock::instance().alarm(kNotFoundMs, [this] { closeNotFound(); });
+  emit notFoundChanged();
+}
+
+void KioskMenuController::closeNotFound() {
+  if (!notFoundAlarm_) return;
+  // Released on the next turn: the alarm may be the one ringing now.
+  QMetaObject::invokeMethod(
+      this, [alarm = std::shared_ptr<Clock::Alarm>(std::move(notFoundAlarm_))] {}, Qt::QueuedConnection);
+  emit notFoundChanged();
+}
+
+void KioskMenuController::touched() {
+  if (services_.bloc) services_.bloc->startSessionTimer();
+}
+
+void KioskMenuController::selectProduct(const SItem& item, bool addDirectly) {
+  if (!services_.bloc) return;
+  KioskItemSelectEvent select;
+  select.item = item;
+  select.count = 1;
+  select.addDirectly = addDirectly;
+  services_.bloc->add(select);
+}
+
+void KioskMenuController::tapProduct(int row) {
+  const std::vector<SItem>& shown = shownProducts();
+  if (row < 0 || row >= static_cast<int>(shown.size())) return;
+  const SItem item = shown[static_cast<size_t>(row)];
+  if (item.isSoldOut) return;
+  if (!search_.isEmpty()) search(QString());
+  selectProduct(item, false);
+}
+
+void KioskMenuController::tapCategory(int row) {
+  if (row < 0 || row >= static_cast<int>(categoryTargets_.size()) || !services_.bloc) return;
+  const CategoryTarget target = categoryTargets_[static_cast<size_t>(row)];
+  KioskMenuLoadEvent load;
+  if (target.level == 0) {
+    folds_.touchRoot(target.selected);
+    folds_.secondFolded = false;
+    load.category = target.category;
+  } else if (target.level == 1) {
+    folds_.touchSecond(target.selected);
+    load.category = menu_.selectedCategory;
+    load.innerCategory = target.category;
+  } else {
+    load.category = menu_.selectedCategory;
+    load.innerCategory = menu_.selectedInnerCategory;
+    load.innerInnerCategory = target.category;
+  }
+  rebuildCategories();
+  services_.bloc->add(load);
+}
+
+void KioskMenuController::tapLanguage(int row) {
+  const std::vector<KioskLanguageRow>& rows = languageRows_.records();
+  if (row < 0 || row >= static_cast<int>(rows.size()) || rows[static_cast<size_t>(row)].current) return;
+  if (services_.bloc)
+    services_.bloc->add(KioskLanguageChanged{rows[static_cast<size_t>(row)].code.toLower()});
+}
+
+void KioskMenuController::tapLogo() {
+  spawnGuarded([this] { return leaveByLogo(); }, lcDisplayKiosk(), QStringLiteral("CategoryColumn"),
+               QStringLiteral("logo"));
+}
+
+QCoro::Task<> KioskMenuController::leaveByLogo() {
+  if (!lines_.empty()) {
+    // The cancel question ends the session itself when it is confirmed.
+    if (services_.steps) co_await services_.steps->confirmCancelOrder();
+    co_return;
+  }
+  if (services_.bloc) services_.bloc->add(KioskOrderCancelEvent{});
+  if (services_.navigator) services_.navigator->popUntilRoot();
+}
+
+void KioskMenuController::togglePanel() {
+  if (!services_.bloc) return;
+  KioskOrderChangeEvent change;
+  change.type = OrderChangeType::openClose;
+  services_.bloc->add(change);
+}
+
+void KioskMenuController::next() {
+  spawnGuarded([this] { return goToCheckout(); }, lcDisplayKiosk(),
+               QStringLiteral("KioskNewMenuSelectedScreen"), QStringLiteral("goToCheckout"));
+}
+
+QCoro::Task<> KioskMenuController::goToCheckout() {
+  if (lines_.empty() || stepsRunning_ || !services_.bloc) co_return;
+  checkoutOpened_ = true;
+  std::shared_ptr<KioskMenuSelectedBloc> bloc = services_.bloc;
+  std::shared_ptr<KioskMenuSteps> steps = services_.steps;
+  if (!steps) co_return;
+  stepsRunning_ = true;
+  QPointer<KioskMenuController> self(this);
+  KioskScreenRules::KioskCheckoutFacts facts;
+  facts.hasLines = true;
+  facts.orderOptions = KioskInterfaceSettings::orderOptions;
+  facts.requiredFields = KioskInterfaceSettings::requiredFields;
+  facts.answered = bloc->isContactsAsked;
+  facts.name = bloc->customerName;
+  facts.phone = bloc->phone;
+  facts.email = bloc->email;
+  KioskScreenRules::KioskCheckoutStep step = KioskScreenRules::checkoutStep(facts);
+  if (step.dining) bloc->orderType = *step.dining;
+  if (step.kind == KioskScreenRules::KioskCheckoutStep::askDining) {
+    const std::optional<kiosk::OrderType> dining = co_await steps->chooseDining();
+    if (!dining) {
+      if (self) self->stepsRunning_ = false;
+      co_return;
+    }
+    bloc->orderType = *dining;
+    step = KioskScreenRules::afterDiningChosen(facts.requiredFields);
+  }
+  if (step.kind == KioskScreenRules::KioskCheckoutStep::askContacts && !co_await steps->askContacts()) {
+    if (self) self->stepsRunning_ = false;
+    co_return;
+  }
+  bloc->isContactsAsked = true;
+  if (self) self->stepsRunning_ = false;
+  co_await steps->openCheckout();
+}

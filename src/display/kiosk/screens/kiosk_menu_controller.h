@@ -1,0 +1,199 @@
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+#include <QAbstractItemModel>
+#include <QColor>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <qcoro/qcorotask.h>
+
+#include "core/bloc/bloc.h"
+#include "core/clock.h"
+#include "display/kiosk/engine/kiosk_menu_selected_bloc.h"
+#include "display/kiosk/engine/kiosk_setup.h"
+#include "display/kiosk/screens/kiosk_menu_rows.h"
+#include "display/kiosk/screens/kiosk_screen_rules.h"
+#include "ui_kit/record_list_model.h"
+
+class Navigator;
+
+// The steps the menu leads to that other kiosk pages own: the dining and
+// contacts questions, the order cancel question, the checkout and the item
+// card. Each answers when its dialog or page has closed.
+class KioskMenuSteps {
+ public:
+  virtual ~KioskMenuSteps() = default;
+  // Dine in or take out; none when closed without a choice.
+  virtual QCoro::Task<std::optional<kiosk::OrderType>> chooseDining() = 0;
+  // True once the contacts were given.
+  virtual QCoro::Task<bool> askContacts() = 0;
+  virtual QCoro::Task<bool> confirmCancelOrder() = 0;
+  virtual QCoro::Task<> openCheckout() = 0;
+  // The item card of a product (with its modifiers, or its details).
+  virtual QCoro::Task<> openItemCard(const KioskItemModifiersSelectRequiredState& card) = 0;
+};
+
+// The kiosk menu ("/kioskNewMenuSelected"): the category column, the
+// product grid with its search and languages, the scanner, the order's
+// total with the way to checkout, the failure view.
+//
+// Made by the route table for each showing of the page; the state machine
+// is the application's one.
+class KioskMenuController : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("Made by the route table for the kiosk menu page")
+  Q_PROPERTY(Status status READ status NOTIFY statusChanged)
+  Q_PROPERTY(QString failureMessage READ failureMessage NOTIFY statusChanged)
+  // The kiosk's look, from its options.
+  Q_PROPERTY(QColor backgroundColor READ backgroundColor NOTIFY optionsChanged)
+  Q_PROPERTY(QColor primaryColor READ primaryColor NOTIFY optionsChanged)
+  Q_PROPERTY(QColor primaryTextColor READ primaryTextColor NOTIFY optionsChanged)
+  Q_PROPERTY(QColor textColor READ textColor NOTIFY optionsChanged)
+  Q_PROPERTY(QColor borderColor READ borderColor NOTIFY optionsChanged)
+  Q_PROPERTY(QString fontFamily READ fontFamily NOTIFY optionsChanged)
+  Q_PROPERTY(double fontScale READ fontScale NOTIFY optionsChanged)
+  Q_PROPERTY(QString menuImageUrl READ menuImageUrl NOTIFY optionsChanged)
+  Q_PROPERTY(double menuImageOpacity READ menuImageOpacity NOTIFY optionsChanged)
+  Q_PROPERTY(bool showSearch READ showSearch NOTIFY optionsChanged)
+  Q_PROPERTY(QString logoUrl READ logoUrl NOTIFY menuChanged)
+  // Rows of KioskCategoryRow, KioskProductRow and KioskLanguageRow.
+  Q_PROPERTY(QAbstractItemModel* categories READ categories CONSTANT)
+  Q_PROPERTY(QAbstractItemModel* products READ products CONSTANT)
+  Q_PROPERTY(QAbstractItemModel* languages READ languages CONSTANT)
+  Q_PROPERTY(QString gridTitle READ gridTitle NOTIFY menuChanged)
+  // Empty while the grid shows tiles, else the message key in its place.
+  Q_PROPERTY(QString gridMessageKey READ gridMessageKey NOTIFY menuChanged)
+  Q_PROPERTY(QString searchText READ searchText NOTIFY menuChanged)
+  // The order: its lines, total and whether the panel is open.
+  Q_PROPERTY(int lineCount READ lineCount NOTIFY orderChanged)
+  Q_PROPERTY(QString totalText READ totalText NOTIFY orderChanged)
+  Q_PROPERTY(bool panelOpen READ panelOpen NOTIFY orderChanged)
+  Q_PROPERTY(bool notFoundShown READ notFoundShown NOTIFY notFoundChanged)
+
+ public:
+  enum class Status { Loading, Menu, Failure };
+  Q_ENUM(Status)
+
+  struct Services {
+    std::shared_ptr<KioskMenuSelectedBloc> bloc;
+    Navigator* navigator = nullptr;
+    std::shared_ptr<KioskMenuSteps> steps;
+    // The workplace's language code ("app.language"), "en" when unset:
+    // never the language the last customer left the application in.
+    std::function<QCoro::Task<QString>()> workplaceLanguage;
+    // Switches the application's language.
+    std::function<void(QString code)> setLocale;
+    // A price with the venue's currency.
+    std::function<QString(double)> formatPrice;
+  };
+
+  static constexpr qint64 kSearchDelayMs = 300;
+  static constexpr qint64 kFailureMs = 5'000;
+  static constexpr qint64 kNotFoundMs = 5'000;
+
+  KioskMenuController(Services services, QString keyboardText, QObject* parent = nullptr);
+  ~KioskMenuController() override;
+
+  Status status() const { return status_; }
+  QString failureMessage() const { return failure_; }
+  QColor backgroundColor() const;
+  QColor primaryColor() const;
+  QColor primaryTextColor() const;
+  QColor textColor() const;
+  QColor borderColor() const;
+  QString fontFamily() const;
+  double fontScale() const;
+  QString menuImageUrl() const;
+  double menuImageOpacity() const;
+  bool showSearch() const;
+  QString logoUrl() const;
+  QAbstractItemModel* categories() { return &categoryRows_; }
+  QAbstractItemModel* products() { return &productRows_; }
+  QAbstractItemModel* languages() { return &languageRows_; }
+  const std::vector<KioskCategoryRow>& categoryRows() const { return categoryRows_.records(); }
+  const std::vector<KioskProductRow>& productRows() const { return productRows_.records(); }
+  const std::vector<KioskLanguageRow>& languageRows() const { return languageRows_.records(); }
+  QString gridTitle() const;
+  QString gridMessageKey() const;
+  QString searchText() const { return search_; }
+  int lineCount() const { return static_cast<int>(lines_.size()); }
+  QString totalText() const;
+  bool panelOpen() const { return panelOpen_; }
+  bool notFoundShown() const { return notFoundAlarm_ != nullptr; }
+
+  Q_INVOKABLE int columns(bool portrait) const { return KioskScreenRules::gridColumns(portrait); }
+  // A key from the keyboard or scanner (Qt's key code and text).
+  Q_INVOKABLE void keyEvent(bool down, int key, const QString& text);
+  // The search field's text as the customer edits it, and its submit.
+  Q_INVOKABLE void editSearch(const QString& text);
+  Q_INVOKABLE void submitSearch();
+  Q_INVOKABLE void touched();  // any touch: the session goes on
+  Q_INVOKABLE void tapCategory(int row);
+  Q_INVOKABLE void tapProduct(int row);
+  Q_INVOKABLE void tapLanguage(int row);
+  Q_INVOKABLE void tapLogo();
+  Q_INVOKABLE void togglePanel();
+  Q_INVOKABLE void next();
+  Q_INVOKABLE void closeNotFound();
+
+  // The way to checkout; completes when it has gone as far as it goes.
+  QCoro::Task<> goToCheckout();
+  QCoro::Task<> leaveByLogo();
+
+ signals:
+  void statusChanged();
+  void optionsChanged();
+  void menuChanged();
+  void orderChanged();
+  void notFoundChanged();
+
+ private:
+  void onState(const KioskMenuState& state);
+  QCoro::Task<> chooseFirstLanguage();
+  void search(const QString& text);
+  void rebuildCategories();
+  void rebuildProducts();
+  void rebuildLanguages();
+  void selectProduct(const SItem& item, bool addDirectly);
+  void showNotFound();
+  void endSessionAfterFailure();
+  const std::vector<SItem>& shownProducts() const;
+
+  Services services_;
+  Subscription watching_;
+  Status status_ = Status::Loading;
+  QString failure_;
+  KioskMenuLoadedState menu_;
+  std::vector<SItem> results_;
+  std::optional<KioskSetup::ProductSearch> finder_;
+  SharedItems searchedItems_;
+  QString search_;
+  std::vector<TOrder> lines_;
+  double subtotal_ = 0;
+  bool panelOpen_ = false;
+  bool checkoutOpened_ = false;
+  bool stepsRunning_ = false;
+  KioskScreenRules::KioskCategoryFolds folds_;
+  std::optional<QString> foldedFor_;  // the root the folds belong to
+  // What each category row stands for.
+  struct CategoryTarget {
+    SItem category;
+    int level = 0;
+    bool selected = false;
+  };
+  std::vector<CategoryTarget> categoryTargets_;
+  std::unique_ptr<Clock::Alarm> searchAlarm_;
+  std::unique_ptr<Clock::Alarm> failureAlarm_;
+  std::unique_ptr<Clock::Alarm> notFoundAlarm_;
+  QString appliedLanguage_;
+  RecordListModel<KioskCategoryRow> categoryRows_;
+  RecordListModel<KioskProductRow> productRows_;
+  RecordListModel<KioskLanguageRow> languageRows_;
+};

@@ -1,0 +1,364 @@
+#include <gtest/gtest.h>
+
+#include <QQuickItem>
+
+#include "core/fake_clock.h"
+#include "display/checkout/checkout_recorders.h"
+#include "display/kiosk/screens/kiosk_menu_controller.h"
+#include "display/kiosk/screens/kiosk_routes.h"
+#include "display/kiosk/screens/kiosk_screen_rules.h"
+#include "display/kiosk/screens/kiosk_start_controller.h"
+#include "display/screen_window.h"
+#include "domain/rights/access_pin_port.h"
+#include "kiosk_engine_fixture.h"
+
+namespace {
+
+using KioskScreenRules::KioskKey;
+
+KioskKey kioskTyped(const char* text) {
+  return KioskKey{true, QLatin1String(text), false, false};
+}
+
+TEST(KioskScannerText, CharactersBuildTheCodeAndEnterCarriesNone) {
+  struct Case {
+    const char* name;
+    std::vector<KioskKey> keys;
+    const char* text;
+    bool enter;
+  };
+  const KioskKey release{false, QStringLiteral("A"), false, false};
+  const KioskKey backspace{true, QString(), true, false};
+  const KioskKey backspaceWithText{true, QStringLiteral("\b"), true, false};
+  const KioskKey enterCr{true, QStringLiteral("\r"), false, true};
+  const KioskKey enterNone{true, QString(), false, true};
+  const KioskKey lineFeed{true, QStringLiteral("\n"), false, false};
+  const Case cases[] = {
+      {"a code then Enter", {kioskTyped("4"), kioskTyped("7"), release, enterCr}, "47", true},
+      {"Enter without a character", {kioskTyped("x"), enterNone}, "x", true},
+      {"a line feed adds nothing", {kioskTyped("1"), lineFeed}, "1", false},
+      {"Backspace on empty", {backspace, backspaceWithText}, "", false},
+      {"Backspace removes one", {kioskTyped("a"), kioskTyped("b"), backspaceWithText}, "a", false},
+      {"Enter alone", {enterCr}, "", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QString text;
+    bool enter = false;
+    for (const KioskKey& key : c.keys) enter = KioskScreenRules::feedKey(text, key);
+    EXPECT_EQ(text, QLatin1String(c.text));
+    EXPECT_EQ(enter, c.enter);
+  }
+}
+
+TEST(KioskPathToCheckout, AsksOnlyWhatIsStillOpen) {
+  using Step = KioskScreenRules::KioskCheckoutStep;
+  struct Case {
+    const char* name;
+    std::vector<int> orderOptions;
+    std::vector<int> required;
+    bool answered;
+    const char* filledName;
+    bool hasLines;
+    Step::Kind kind;
+    std::optional<kiosk::OrderType> dining;
+  };
+  const Case cases[] = {
+      {"empty order", {0, 1}, {3}, false, "", false, Step::nothing, std::nullopt},
+      {"two options ask", {0, 1}, {3}, false, "", true, Step::askDining, std::nullopt},
+      {"take out only", {1}, {3}, false, "", true, Step::askContacts, kiosk::OrderType::takeOut},
+      {"dine in only, no shown field",
+       {0},
+       {0, 1, 2},
+       false,
+       "",
+       true,
+       Step::openCheckout,
+       kiosk::OrderType::dineIn},
+      {"shown name already filled",
+       {0},
+       {3},
+       false,
+       "Ann",
+       true,
+       Step::openCheckout,
+       kiosk::OrderType::dineIn},
+      {"second checkout", {0, 1}, {3, 4, 5}, true, "", true, Step::openCheckout, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    KioskScreenRules::KioskCheckoutFacts facts;
+    facts.hasLines = c.hasLines;
+    facts.orderOptions = c.orderOptions;
+    facts.requiredFields = c.required;
+    facts.answered = c.answered;
+    facts.name = QLatin1String(c.filledName);
+    const Step step = KioskScreenRules::checkoutStep(facts);
+    EXPECT_EQ(step.kind, c.kind);
+    EXPECT_EQ(step.dining, c.dining);
+  }
+  EXPECT_EQ(KioskScreenRules::afterDiningChosen({0, 1, 2}).kind, Step::openCheckout);
+  EXPECT_EQ(KioskScreenRules::afterDiningChosen({4}).kind, Step::askContacts);
+}
+
+TEST(KioskMenuTexts, NamesLanguagesTitlesAndShades) {
+  EXPECT_EQ(KioskScreenRules::rootCategoryName(QStringLiteral("* Pizza *")), QStringLiteral("PIZZA"));
+  EXPECT_EQ(KioskScreenRules::innerCategoryName(QStringLiteral("Hot*")), QStringLiteral("  HOT"));
+  EXPECT_EQ(KioskScreenRules::offeredLanguages({1, 3}),
+            (QStringList{QStringLiteral("es"), QStringLiteral("ru")}));
+  EXPECT_EQ(KioskScreenRules::offeredLanguages({}).size(), 6);
+  EXPECT_EQ(
+      KioskScreenRules::firstLanguage({QStringLiteral("es"), QStringLiteral("ru")}, QStringLiteral("en")),
+      QStringLiteral("es"));
+  EXPECT_EQ(
+      KioskScreenRules::firstLanguage({QStringLiteral("es"), QStringLiteral("ru")}, QStringLiteral("ru")),
+      QStringLiteral("ru"));
+  const std::optional<QString> pizza = QStringLiteral("Pizza");
+  EXPECT_EQ(KioskScreenRules::gridTitle(QStringLiteral("x"), 0, pizza, QStringLiteral("Search")),
+            QStringLiteral("SEARCH"));
+  EXPECT_EQ(KioskScreenRules::gridTitle(QString(), 0, pizza, QStringLiteral("Search")),
+            QStringLiteral("PIZZA"));
+  using Content = KioskScreenRules::KioskGridContent;
+  EXPECT_EQ(KioskScreenRules::gridContent(QStringLiteral("x"), 0, 5, pizza), Content::nothingFound);
+  EXPECT_EQ(KioskScreenRules::gridContent(QString(), 0, 5, pizza), Content::products);
+  EXPECT_EQ(KioskScreenRules::gridContent(QString(), 0, 0, pizza), Content::emptyCategory);
+  EXPECT_EQ(KioskScreenRules::gridContent(QString(), 0, 0, std::nullopt), Content::chooseCategory);
+  EXPECT_EQ(KioskScreenRules::rootRowShade(true, true), 0.5);
+  EXPECT_EQ(KioskScreenRules::rootRowShade(true, false), 0.7);
+  EXPECT_EQ(KioskScreenRules::rootRowShade(false, true), 0);
+  EXPECT_EQ(KioskScreenRules::innerRowShade(false, false, true), 0.3);
+  EXPECT_EQ(KioskScreenRules::gridColumns(true), 3);
+  EXPECT_EQ(KioskScreenRules::gridColumns(false), 4);
+  EXPECT_EQ(KioskScreenRules::backgroundOpacity(150), 1.0);
+  EXPECT_EQ(KioskScreenRules::backgroundOpacity(40), 0.4);
+}
+
+// The exit PIN as the start screen asks it: always, whoever is signed in.
+class KioskExitPin : public AccessPinPort {
+ public:
+  QCoro::Task<bool> showAccessToFeatureDialog(RightRefs rights, AccessPinOptions options) override {
+    for (const ApplicationRightModel* right : rights) asked << right->rightname;
+    alwaysAsked = options.askPassowrd;
+    co_return grant;
+  }
+  bool grant = true;
+  bool alwaysAsked = false;
+  QStringList asked;
+};
+
+}  // namespace
+
+class KioskScreensTest : public KioskEngineTest {
+ protected:
+  std::unique_ptr<KioskStartController> startScreen() {
+    KioskStartController::Services s;
+    s.bloc = shared;
+    s.navigator = &navigator;
+    s.accessPin = &pin;
+    s.leaveFullScreen = [this](QObject*) { window << QStringLiteral("leave"); };
+    s.stopKioskMode = [this] { window << QStringLiteral("stop"); };
+    s.workplaceLanguage = []() -> QCoro::Task<std::optional<QString>> { co_return QStringLiteral("ru"); };
+    s.setLocale = [this](QString code) -> QCoro::Task<> {
+      languages << code;
+      co_return;
+    };
+    s.writePreference = [this](QString key, QString value) { preferences << key + QLatin1Char('=') + value; };
+    return std::make_unique<KioskStartController>(std::move(s));
+  }
+  std::unique_ptr<KioskMenuController> menuScreen(const QString& typed = QString()) {
+    KioskMenuController::Services s;
+    s.bloc = shared;
+    s.navigator = &navigator;
+    s.workplaceLanguage = []() -> QCoro::Task<QString> { co_return QStringLiteral("en"); };
+    s.setLocale = [this](QString code) { languages << code; };
+    auto made = std::make_unique<KioskMenuController>(std::move(s), typed);
+    spinUntil([&] { return made->status() == KioskMenuController::Status::Menu; });
+    return made;
+  }
+  void SetUp() override {
+    KioskEngineTest::SetUp();
+    // The screens hold the machine as the application does.
+    shared = std::shared_ptr<KioskMenuSelectedBloc>(bloc.get(), [](KioskMenuSelectedBloc*) {});
+  }
+  template <typename E>
+  int postedCount() const {
+    return static_cast<int>(std::count_if(posted.begin(), posted.end(), [](const KioskMenuSelectedEvent& e) {
+      return std::holds_alternative<E>(e);
+    }));
+  }
+
+  std::shared_ptr<KioskMenuSelectedBloc> shared;
+  RecordingCheckoutNavigator navigator;
+  KioskExitPin pin;
+  QStringList window;
+  QStringList languages;
+  QStringList preferences;
+};
+
+TEST_F(KioskScreensTest, TheStartScreenOpensTheMenuWithTheScannedCodeAndStartsAfreshOnReturn) {
+  auto start = startScreen();
+  EXPECT_EQ(postedCount<KioskOrderCancelEvent>(), 1) << "the last session ends as the page opens";
+  for (const char* key : {"9", "7"}) start->keyEvent(true, 0, QLatin1String(key));
+  start->keyEvent(false, 0, QStringLiteral("7"));
+  EXPECT_TRUE(bloc->sessionTimer) << "a key keeps the session going";
+  start->built();
+  EXPECT_FALSE(bloc->sessionTimer) << "the start screen stops it again";
+  start->keyEvent(true, Qt::Key_Return, QStringLiteral("\r"));
+  spinUntil([&] { return !navigator.calls.isEmpty(); });
+  ASSERT_EQ(navigator.calls, QStringList{QStringLiteral("push KioskNewMenuSelectedRoute")});
+  EXPECT_EQ(navigator.lastArgs<KioskNewMenuSelectedRouteArgs>().keyboardText, QStringLiteral("97"));
+  // The menu has gone again (closed at once here): the text is cleared and
+  // the next customer's session starts from nothing.
+  spinUntil([&] { return postedCount<KioskOrderCancelEvent>() == 2; });
+  EXPECT_EQ(start->typedText(), QString());
+  EXPECT_EQ(postedCount<KioskOrderCancelEvent>(), 2);
+
+  bloc->orderType = kiosk::OrderType::takeOut;
+  start->touched();
+  spinUntil([&] { return navigator.calls.size() == 2; });
+  EXPECT_EQ(bloc->orderType, kiosk::OrderType::dineIn);
+  EXPECT_EQ(navigator.lastArgs<KioskNewMenuSelectedRouteArgs>().keyboardText, QString());
+}
+
+TEST_F(KioskScreensTest, LeavingKioskModeTakesTheExitPinEveryTime) {
+  auto start = startScreen();
+  pin.grant = false;
+  run(start->leaveKiosk());
+  EXPECT_EQ(pin.asked, QStringList{QStringLiteral("pos.kiosk.exit")});
+  EXPECT_TRUE(pin.alwaysAsked);
+  EXPECT_TRUE(navigator.calls.isEmpty()) << "a refused PIN opens nothing";
+  EXPECT_TRUE(window.isEmpty());
+
+  pin.grant = true;
+  bloc->allItems = std::make_shared<const std::vector<SItem>>();
+  run(start->leaveKiosk());
+  EXPECT_EQ(languages, QStringList{QStringLiteral("ru")}) << "the workplace's language again";
+  EXPECT_FALSE(bloc->allItems);
+  EXPECT_EQ(preferences, QStringList{QStringLiteral("lastNavigate=1")});
+  EXPECT_EQ(navigator.calls,
+            (QStringList{QStringLiteral("popUntilRoot"), QStringLiteral("replaceAll AuthRoute")}));
+  EXPECT_EQ(window, (QStringList{QStringLiteral("leave"), QStringLiteral("stop")}));
+}
+
+// The scanner on the menu: one match is added at once, none shows the
+// not-found dialog for five seconds, several are only shown.
+TEST_F(KioskScreensTest, EnterOnTheMenuAddsOneMatchAndReportsNone) {
+  auto menu = menuScreen();
+  const auto type = [&](const char* code) {
+    for (const char* c = code; *c; ++c) menu->keyEvent(true, 0, QString(QLatin1Char(*c)));
+    menu->keyEvent(true, Qt::Key_Return, QStringLiteral("\r"));
+  };
+  type("tea");
+  EXPECT_EQ(menu->productRows().size(), 2u) << "both teas stay shown";
+  EXPECT_EQ(menu->searchText(), QStringLiteral("tea"));
+  EXPECT_EQ(menu->gridTitle(), QStringLiteral("SEARCH"));
+  for (int i = 0; i < 3; ++i) menu->keyEvent(true, Qt::Key_Backspace, QString());
+  EXPECT_EQ(menu->searchText(), QString());
+
+  states.clear();
+  type("lemonade");
+  spinUntil([&] { return last<KioskItemSelectedState>() || last<KioskItemModifiersSelectRequiredState>(); });
+  const KioskItemSelectedState* added = last<KioskItemSelectedState>();
+  ASSERT_TRUE(added) << "added straight to the order";
+  EXPECT_EQ(lines(added->tOrders), QStringList{QStringLiteral("Lemonade x1")});
+  EXPECT_EQ(menu->searchText(), QString());
+
+  type("nothing-like-it");
+  EXPECT_TRUE(menu->notFoundShown());
+  EXPECT_EQ(menu->searchText(), QString());
+  clock->advance(3'000);
+  menu->closeNotFound();
+  settle();
+  type("still-nothing");
+  clock->advance(3'000);
+  EXPECT_TRUE(menu->notFoundShown()) << "the first dialog's time closes nothing later";
+  clock->advance(2'000);
+  settle();
+  EXPECT_FALSE(menu->notFoundShown());
+}
+
+TEST_F(KioskScreensTest, AFailureEndsTheSessionAfterFiveSeconds) {
+  auto menu = menuScreen();
+  // A kiosk without its sales point cannot take orders.
+  sql("DELETE FROM s_automated_point");
+  bloc->automatedPoint.reset();
+  KioskMenuLoadEvent load;
+  load.isInit = true;
+  bloc->add(load);
+  spinUntil([&] { return menu->status() == KioskMenuController::Status::Failure; });
+  ASSERT_EQ(menu->status(), KioskMenuController::Status::Failure);
+  EXPECT_FALSE(menu->failureMessage().isEmpty());
+  clock->advance(4'999);
+  EXPECT_TRUE(navigator.calls.isEmpty());
+  clock->advance(1);
+  spinUntil([&] { return !navigator.calls.isEmpty(); });
+  EXPECT_EQ(navigator.calls, QStringList{QStringLiteral("replaceAll KioskNewStartRoute")});
+}
+
+TEST_F(KioskScreensTest, TheColumnFoldsTheSelectedRootAndTheGridFollowsIt) {
+  auto menu = menuScreen();
+  const auto rowNamed = [&](const QString& name) {
+    const auto& rows = menu->categoryRows();
+    for (size_t i = 0; i < rows.size(); ++i)
+      if (rows[i].name == name) return static_cast<int>(i);
+    return -1;
+  };
+  const auto tapAndWait = [&](const QString& name) {
+    states.clear();
+    menu->tapCategory(rowNamed(name));
+    spinUntil([&] { return last<KioskMenuLoadedState>() != nullptr; });
+    settle();
+  };
+  tapAndWait(QStringLiteral("DRINKS"));
+  ASSERT_GE(rowNamed(QStringLiteral("  HOT")), 0) << "the second level unfolds";
+  EXPECT_EQ(menu->categoryRows()[rowNamed(QStringLiteral("DRINKS"))].shade, 0.5);
+  tapAndWait(QStringLiteral("DRINKS"));
+  EXPECT_LT(rowNamed(QStringLiteral("  HOT")), 0) << "a second touch folds it";
+  EXPECT_FALSE(menu->categoryRows()[rowNamed(QStringLiteral("DRINKS"))].arrowUp);
+  tapAndWait(QStringLiteral("FOOD"));
+  tapAndWait(QStringLiteral("DRINKS"));
+  EXPECT_GE(rowNamed(QStringLiteral("  HOT")), 0) << "another root unfolds again";
+}
+
+TEST_F(KioskScreensTest, TheOfferedLanguagesAndTheFirstOneOfASession) {
+  KioskInterfaceSettings::apply(Json{{"language_options", "1,3"}});
+  bloc->locale.reset();
+  auto menu = menuScreen();
+  spinUntil([&] { return bloc->locale.has_value(); });
+  ASSERT_EQ(menu->languageRows().size(), 2u);
+  EXPECT_EQ(menu->languageRows()[0].code, QStringLiteral("ES"));
+  EXPECT_EQ(menu->languageRows()[1].code, QStringLiteral("RU"));
+  EXPECT_TRUE(menu->languageRows()[0].current);
+  EXPECT_EQ(languages, QStringList{QStringLiteral("es")}) << "an English workplace starts in Spanish";
+  // Each later build keeps the language: it is set again only on a change.
+  auto again = menuScreen();
+  EXPECT_EQ(languages, QStringList{QStringLiteral("es")});
+  // The next customer starts in the workplace's language, not in the one
+  // the last customer left the application in.
+  bloc->locale.reset();
+  AppLocalizations::instance().load(QStringLiteral("ru"));
+  languages.clear();
+  auto next = menuScreen();
+  spinUntil([&] { return bloc->locale.has_value(); });
+  EXPECT_EQ(bloc->locale, QStringLiteral("es"));
+  EXPECT_EQ(languages, QStringList{QStringLiteral("es")});
+  AppLocalizations::instance().load(QStringLiteral("en"));
+}
+
+// The pages as a customer sees them, upright and across.
+TEST_F(KioskScreensTest, ThePagesLoadUprightAndAcross) {
+  for (const QSize size : {QSize(1080, 1920), QSize(1920, 1080)}) {
+    SCOPED_TRACE(size.width());
+    auto menu = menuScreen();
+    ScreenWindow page("qrc:/qt/qml/Velmar/Display/Kiosk/screens/KioskMenuScreen.qml", menu.get(), size);
+    ASSERT_TRUE(page.loaded());
+    QQuickItem* grid = page.item(QStringLiteral("kioskProducts"));
+    ASSERT_TRUE(grid);
+    EXPECT_EQ(grid->property("columns").toInt(), size.width() < size.height() ? 3 : 4);
+    EXPECT_TRUE(page.shows(QStringLiteral("kioskOrderBar"))) << "the menu shows once it has loaded";
+    EXPECT_FALSE(page.shows(QStringLiteral("kioskMenuFailure")));
+    auto start = startScreen();
+    ScreenWindow first("qrc:/qt/qml/Velmar/Display/Kiosk/screens/KioskStartScreen.qml", start.get(), size);
+    EXPECT_TRUE(first.loaded());
+  }
+}
