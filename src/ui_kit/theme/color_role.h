@@ -360,16 +360,13 @@ enum class ColorRole {
   dravonFire,
   // The light grey behind the Dravon menu.
   dravonGround,
-<<<<<<< HEAD
   // One of the six corner marks of a Dravon goods tile (the others reuse
   // roles of the same colour).
   dravonCornerPink,
-=======
   // A guest's order still being prepared, on the order-ready board.
   guestOrderPreparing,
   // A guest's order ready to collect, on the order-ready board.
   guestOrderReady,
->>>>>>> hguest
   // Nothing drawn.
   transparent,
 };
