@@ -25,6 +25,7 @@ Rectangle {
     component KeyGrid: Grid {
         id: grid
         property real cell: 80
+        property string prefix: "dravonKey"
         columns: 3
         spacing: 8
         Repeater {
@@ -33,7 +34,7 @@ Rectangle {
                 id: key
                 required property string modelData
                 required property int index
-                objectName: "dravonKey" + key.modelData
+                objectName: grid.prefix + key.modelData
                 width: grid.cell * 1.2
                 height: grid.cell
                 radius: 8
@@ -52,7 +53,7 @@ Rectangle {
                 }
                 // The backspace icon has a tap area of its own inside the "OK" key.
                 Text {
-                    objectName: "dravonKeyErase"
+                    objectName: key.modelData === "OK" ? grid.prefix + "Erase" : ""
                     visible: key.modelData === "OK"
                     anchors.centerIn: parent
                     textFormat: Text.PlainText
@@ -220,7 +221,10 @@ Rectangle {
             anchors.horizontalCenterOffset: parent.wide ? parent.width * 0.3 : 0
             anchors.verticalCenterOffset: parent.wide ? 0 : parent.height * 0.15
             spacing: 24
-            KeyGrid { id: cashGrid }
+            KeyGrid {
+                id: cashGrid
+                prefix: "dravonCashKey"
+            }
             ActionButton {
                 objectName: "dravonCashPay"
                 width: cashGrid.width

@@ -382,16 +382,22 @@ Rectangle {
                 height: visible ? implicitHeight : 0
                 TabButton {
                     objectName: "dravonTabFull"
+                    font.pixelSize: 18
+                    height: 56
                     text: L10n.tr.format("payScreenPayFullAmount")
                     palette.buttonText: KitTheme.screenColors.link
                 }
                 TabButton {
                     objectName: "dravonTabSplit"
+                    font.pixelSize: 18
+                    height: 56
                     text: L10n.tr.format("payScreenSplitCustomAmount")
                     palette.buttonText: KitTheme.screenColors.link
                 }
                 TabButton {
                     objectName: "dravonTabItems"
+                    font.pixelSize: 18
+                    height: 56
                     visible: screen.controller.splitByItemsOffered
                     width: visible ? implicitWidth : 0
                     text: L10n.tr.format("payScreenSplitByItems")

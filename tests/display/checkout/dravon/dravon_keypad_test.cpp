@@ -6,6 +6,7 @@
 #include "core/l10n/app_localizations.h"
 #include "display/checkout/dravon/dravon_amount_dialog.h"
 #include "display/checkout/dravon/dravon_keypad.h"
+#include "display/screen_window.h"
 
 namespace {
 
@@ -155,4 +156,39 @@ TEST(DravonKeypadTest, TheCashReceivedFieldCoversTheDueAmountBeforePay) {
   dialog.key(QStringLiteral("0"));
   dialog.save();
   EXPECT_EQ(paid, QStringList{"12.50"});
+}
+
+// Drawn, the calculator's last cell deletes on its backspace icon and saves
+// beside it; the cash-received pad shows its due line and Pay.
+TEST(DravonKeypadTest, TheDrawnCalculatorDeletesOnTheIconAndSavesBesideIt) {
+  AppLocalizations::instance().load(QStringLiteral("en"));
+  std::vector<double> saved;
+  DravonAmountDialog::Calculator options;
+  options.title = QStringLiteral("Split Custom Amount");
+  options.kind = Kind::price;
+  options.hint = QStringLiteral("0");
+  options.saved = [&](DravonAmountDialog&, double value) { saved.push_back(value); };
+  DravonAmountDialog calculator(options);
+  ScreenWindow window("qrc:/qt/qml/Velmar/Display/Checkout/dravon/DravonAmountDialogView.qml",
+                      QStringLiteral("dialog"), &calculator, QSize(1280, 800));
+  ASSERT_TRUE(window.loaded());
+  EXPECT_EQ(window.text("dravonCalculatorDisplay"), "$ 0.00");
+  for (const char* key : {"dravonKey1", "dravonKey5"}) ASSERT_TRUE(window.tap(QString::fromLatin1(key)));
+  EXPECT_EQ(window.text("dravonCalculatorDisplay"), "$0.15");
+  ASSERT_TRUE(window.tap(QStringLiteral("dravonKeyErase")));
+  EXPECT_EQ(calculator.display(), "$0.01");
+  EXPECT_TRUE(saved.empty());
+  QQuickItem* ok = window.item(QStringLiteral("dravonKeyOK"));
+  ASSERT_NE(ok, nullptr);
+  const QPointF edge = ok->mapToScene(QPointF(6, 6));
+  QTest::mouseClick(&window.view(), Qt::LeftButton, Qt::NoModifier, edge.toPoint());
+  EXPECT_EQ(saved, std::vector<double>{0.01});
+
+  DravonAmountDialog cash(DravonAmountDialog::CashReceived{12.5, {}});
+  ScreenWindow pad("qrc:/qt/qml/Velmar/Display/Checkout/dravon/DravonAmountDialogView.qml",
+                   QStringLiteral("dialog"), &cash, QSize(1280, 800));
+  ASSERT_TRUE(pad.loaded());
+  EXPECT_TRUE(pad.shows(QStringLiteral("dravonCashReceived")));
+  EXPECT_EQ(pad.text(QStringLiteral("dravonCashDue")), "Due 12.5");
+  EXPECT_EQ(pad.text(QStringLiteral("dravonCashField")), "$ 0.00");
 }
