@@ -86,7 +86,8 @@ Rectangle {
             anchors.centerIn: parent
             textFormat: Text.PlainText
             font.pixelSize: 20
-            color: action.available ? KitTheme.colors.onSurface : KitTheme.screenColors.muted
+            color: action.available ? KitTheme.colors.onSurface
+                                    : (action.filled ? KitTheme.screenColors.onConfirmDisabled : KitTheme.screenColors.muted)
             text: action.text
         }
         MouseArea {

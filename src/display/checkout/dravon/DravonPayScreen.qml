@@ -48,7 +48,8 @@ Rectangle {
             anchors.centerIn: parent
             textFormat: Text.PlainText
             font.pixelSize: 20
-            color: wide.available ? KitTheme.colors.onSurface : KitTheme.screenColors.muted
+            color: wide.available ? KitTheme.colors.onSurface
+                                  : (wide.outlined ? KitTheme.screenColors.muted : KitTheme.screenColors.onConfirmDisabled)
             text: wide.text
         }
         MouseArea {

@@ -118,7 +118,7 @@ Rectangle {
                 anchors.centerIn: parent
                 textFormat: Text.PlainText
                 font.pixelSize: 20
-                color: view.dialog.valid ? KitTheme.colors.onSurface : KitTheme.screenColors.muted
+                color: view.dialog.valid ? KitTheme.colors.onSurface : KitTheme.screenColors.onConfirmDisabled
                 text: L10n.tr.format("dravonReceiptSend")
             }
             MouseArea {
