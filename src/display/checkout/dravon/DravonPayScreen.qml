@@ -380,11 +380,13 @@ Rectangle {
                 objectName: "dravonPayTabs"
                 anchors { left: parent.left; right: parent.right; top: parent.top }
                 visible: screen.landscape && !screen.controller.fixed && !screen.controller.fullScreen
-                height: visible ? implicitHeight : 0
+                height: visible ? 56 : 0
+                readonly property int shown: screen.controller.splitByItemsOffered ? 3 : 2
                 TabButton {
                     objectName: "dravonTabFull"
                     font.pixelSize: 18
                     height: 56
+                    width: main.width / tabs.shown
                     text: L10n.tr.format("payScreenPayFullAmount")
                     palette.buttonText: KitTheme.screenColors.link
                 }
@@ -392,6 +394,7 @@ Rectangle {
                     objectName: "dravonTabSplit"
                     font.pixelSize: 18
                     height: 56
+                    width: main.width / tabs.shown
                     text: L10n.tr.format("payScreenSplitCustomAmount")
                     palette.buttonText: KitTheme.screenColors.link
                 }
@@ -400,7 +403,7 @@ Rectangle {
                     font.pixelSize: 18
                     height: 56
                     visible: screen.controller.splitByItemsOffered
-                    width: visible ? implicitWidth : 0
+                    width: visible ? main.width / tabs.shown : 0
                     text: L10n.tr.format("payScreenSplitByItems")
                     palette.buttonText: KitTheme.screenColors.link
                 }
