@@ -162,7 +162,9 @@ std::shared_ptr<CheckoutTerminal> registerScreens(AppRouter& router, ServiceRegi
                                 machinePorts.machine<TerminalBloc>(ScreenPorts::Scope::device)
                                     ->setOrderSettings(std::move(order));
                               }});
-  registerCheckoutScreens(router, ports, payments.entry, checkoutShellLinks(ports));
+  CheckoutShellLinks checkoutLinks = checkoutShellLinks(ports);
+  checkoutLinks.stackNames = [&router] { return router.stackNames(); };
+  registerCheckoutScreens(router, ports, payments.entry, std::move(checkoutLinks));
   registerTipsScreens(router, ports, payments.entry);
   registerReceiptOptionsScreens(router, ports, receiptLinks);
   registerTerminalScreens(router, ports, noReceipt, payments);

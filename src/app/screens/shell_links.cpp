@@ -31,6 +31,29 @@ CheckoutShellLinks checkoutShellLinks(ScreenPorts& ports) {
   CheckoutShellLinks links;
   links.velmarPorts = [menu]() -> VelmarCheckoutPorts* { return menu.get(); };
   links.pickReason = [&ports](ReasonType type) { return pickOrderReason(ports, type); };
+  links.loadReceiptOptions = [&ports](const AOrder& order) {
+    ReceiptOptionsLoad load;
+    load.order = order;
+    ports.machine<ReceiptOptionsBloc>()->add(std::move(load));
+  };
+  // The link goes to the one address or number given: the other channel,
+  // which the load may have filled from the client's record, is emptied.
+  links.sendReceipt = [&ports](QString email, QString phone) -> QCoro::Task<bool> {
+    std::shared_ptr<ReceiptOptionsBloc> bloc = ports.machine<ReceiptOptionsBloc>();
+    if (!bloc->state().order) co_return false;
+    bool failed = false;
+    bool ended = false;
+    Subscription watch = bloc->onState([&failed, &ended](const ReceiptOptionsState& state) {
+      if (state.status == ReceiptOptionsBlocStatus::failed) failed = true;
+      if (state.status == ReceiptOptionsBlocStatus::completed) ended = true;
+    });
+    bloc->add(ReceiptOptionsEmailChanged{std::move(email)});
+    bloc->add(ReceiptOptionsPhoneChanged{std::move(phone)});
+    bloc->add(ReceiptOptionsSubmit{});
+    while (!ended && !bloc->isClosed()) co_await qCoro(bloc.get(), &BlocBase::stateChanged);
+    watch.cancel();
+    co_return ended && !failed;
+  };
   return links;
 }
 

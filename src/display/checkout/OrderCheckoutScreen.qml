@@ -18,6 +18,8 @@ FocusScope {
         const velmar = screen.controller.velmar as VelmarCheckoutController;
         if (screen.velmarShown && velmar && velmar.otherPayments !== null)
             velmar.closeOtherPayments();
+        else if (screen.dravonShown)
+            (screen.controller.dravon as DravonPayController).back();
         else
             screen.controller.back();
     }
@@ -30,6 +32,7 @@ FocusScope {
     // The Velmar and Quenda editions' own checkouts cover the shell's plain page.
     readonly property bool velmarShown: screen.controller.velmar !== null && screen.controller.layout === OrderCheckoutScreenController.Velmar
     readonly property bool quendaShown: screen.controller.quenda !== null && screen.controller.layout === OrderCheckoutScreenController.Quenda
+    readonly property bool dravonShown: screen.controller.dravon !== null && screen.controller.layout === OrderCheckoutScreenController.Dravon
 
     Loader {
         objectName: "velmarCheckout"
@@ -67,12 +70,30 @@ FocusScope {
         }
     }
 
+    Loader {
+        objectName: "dravonCheckout"
+        anchors.fill: parent
+        z: 1
+        active: screen.dravonShown
+        sourceComponent: DravonPayScreen {
+            id: dravonScreen
+            // The shell whose loader shows this screen.
+            readonly property OrderCheckoutScreen shell: {
+                let p = parent;
+                while (p && !(p as OrderCheckoutScreen))
+                    p = p.parent;
+                return p as OrderCheckoutScreen;
+            }
+            controller: dravonScreen.shell.controller.dravon as DravonPayController
+        }
+    }
+
     SplitBySeatPanel {
         id: panel
         objectName: "splitBySeat"
         anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
         checks: screen.controller.seatChecks
-        visible: panel.checkCount > 0 && !screen.velmarShown && !screen.quendaShown
+        visible: panel.checkCount > 0 && !screen.velmarShown && !screen.quendaShown && !screen.dravonShown
         width: visible ? (screen.width > screen.height ? screen.width / 4.5 : screen.width / 3) : 0
     }
 
@@ -80,7 +101,7 @@ FocusScope {
     Item {
         objectName: "checkoutEditionPage"
         property string edition: screen.controller.edition
-        visible: !screen.velmarShown && !screen.quendaShown
+        visible: !screen.velmarShown && !screen.quendaShown && !screen.dravonShown
         anchors { left: panel.right; right: parent.right; top: parent.top; bottom: parent.bottom }
 
         VelmarAppBar {

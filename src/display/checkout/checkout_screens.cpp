@@ -7,6 +7,13 @@
 #include "data/db/shared_db.h"
 #include "display/checkout/checkout_logging.h"
 #include "display/checkout/checkout_page_controller.h"
+#include "data/sources/socket/socket_client.h"
+#include "display/checkout/dravon/dravon_checkout_routes.h"
+#include "display/checkout/dravon/dravon_pay_controller.h"
+#include "display/checkout/dravon/dravon_receipt_controller.h"
+#include "domain/navigation/yorv_receipt_routes.h"
+#include "domain/settings/phone_format_utils.h"
+#include "hardware/printing/receipts/receipt_payment_maker.h"
 #include "display/checkout/order_checkout_interface.h"
 #include "display/checkout/order_checkout_screen_controller.h"
 #include "display/checkout/order_refund_controller.h"
@@ -38,6 +45,25 @@ namespace {
 
 AOrder orderOf(const Json& json) {
   return CheckoutOrderJson::read(json).value_or(AOrder{});
+}
+
+// The Yorv pay screen's services, shared by its pages.
+DravonPayController::Services dravonPayServices(const CheckoutScreenServices& s, CheckoutDialogs* dialogs) {
+  DravonPayController::Services dravon;
+  dravon.terminal = s.terminal.get();
+  dravon.checkoutDialogs = dialogs;
+  dravon.navigator = s.navigator;
+  dravon.dialogs = s.dialogHost;
+  dravon.edition = s.edition;
+  dravon.allows = s.allows;
+  dravon.quickCashList = s.quickCash;
+  dravon.formatPrice = s.formatPrice;
+  dravon.orderLoaded = s.orderLoaded;
+  dravon.followOrder = s.followOrder;
+  dravon.taxedLine = s.defaultTaxes;
+  dravon.applyExempt = s.applyTaxExempt;
+  dravon.removeExempt = s.removeTaxExempt;
+  return dravon;
 }
 
 // The screens hold the services; the refund by lines shares one state machine
@@ -105,6 +131,16 @@ void registerCheckoutScreens(ScreenRoutes& routes, CheckoutScreenServices servic
           quenda.back = [shell] { shell->back(); };
           controller->setQuenda(std::make_unique<QuendaCheckoutController>(
               engine, page.orderId, page.tableName, page.navigateTo, args.dOrderType, std::move(quenda)));
+        } else if (shown == EditionCheckout::dravon) {
+          DravonPayController::Args dravonArgs;
+          dravonArgs.orderId = page.orderId;
+          dravonArgs.navigateTo = page.navigateTo;
+          // The shell has asked for the order already.
+          dravonArgs.loadRequested = true;
+          DravonPayController::Services dravon = dravonPayServices(s, screens->dialogs.get());
+          OrderCheckoutScreenController* shell = controller.get();
+          dravon.back = [shell] { shell->back(); };
+          controller->setDravon(std::make_unique<DravonPayController>(engine, dravonArgs, std::move(dravon)));
         } else if (shown == EditionCheckout::plain) {
           controller->setPage(std::make_unique<CheckoutPageController>(engine, page.navigateTo, page_services));
         } else {
@@ -128,6 +164,45 @@ void registerCheckoutScreens(ScreenRoutes& routes, CheckoutScreenServices servic
               std::make_unique<VelmarCheckoutController>(engine, page.navigateTo, std::move(velmar)));
         }
         return controller;
+      }));
+  // The table holds the receipt page's row already: the page fills it.
+  routes.attach(screenRoute<YorvReceiptRouteArgs>(
+      "qrc:/qt/qml/Velmar/Display/Checkout/dravon/DravonReceiptPage.qml", RecordRule::required, {},
+      [screens](const YorvReceiptRouteArgs& route) {
+        const CheckoutScreenServices& s = screens->services;
+        DravonReceiptController::Args args;
+        args.navigateTo = route.navigateTo;
+        args.order = orderOf(route.order);
+        args.splitLabel = route.splitLabel;
+        args.isVoided = route.isVoided;
+        args.isRefunded = route.isRefunded;
+        DravonReceiptController::Services r;
+        r.pay = dravonPayServices(s, screens->dialogs.get());
+        r.disposeOrder = s.disposeOrder;
+        r.loadReceiptOptions = s.loadReceiptOptions;
+        r.sendReceipt = s.sendReceipt;
+        r.phoneMask = s.phoneMask;
+        if (s.snackBar) r.snackBar = [snack = s.snackBar](QString text) { snack(text, 3000); };
+        r.print = s.printReceipt;
+        r.toCustomerScreen = s.toCustomerScreen;
+        r.stackNames = s.stackNames;
+        return std::make_unique<DravonReceiptController>(s.engine(), std::move(args), std::move(r));
+      }));
+  routes.add(screenRoute<DravonSplitRouteArgs>(
+      "qrc:/qt/qml/Velmar/Display/Checkout/dravon/DravonPayScreen.qml", RecordRule::required, {},
+      [screens](const DravonSplitRouteArgs& route) {
+        const CheckoutScreenServices& s = screens->services;
+        DravonPayController::Args args;
+        args.orderId = route.orderId;
+        args.navigateTo = route.navigateTo;
+        args.fullScreen = true;
+        args.fixedTotal = route.fixedTotal;
+        args.fixedCashTotal = route.fixedCashTotal;
+        auto engine = s.engine();
+        // The page asks for the order itself when it opens.
+        engine->add(LoadEvent{route.orderId, true, false, false});
+        args.loadRequested = true;
+        return std::make_unique<DravonPayController>(engine, args, dravonPayServices(s, screens->dialogs.get()));
       }));
   routes.add(screenRoute<OrderRefundRouteArgs>(
       "qrc:/qt/qml/Velmar/Display/Checkout/OrderRefundScreen.qml", RecordRule::required,
@@ -198,6 +273,38 @@ CheckoutScreenServices checkoutScreenServices(ScreenPorts& ports, std::shared_pt
   // The default taxes the order engine read when it last loaded an order.
   s.defaultTaxes = [&ports] {
     return ports.holds<OrderBloc>() && !ports.machine<OrderBloc>()->addedOrder.defaultTaxes.empty();
+  };
+  s.orderLoaded = [&ports]() -> std::optional<OrderLoaded> {
+    if (!ports.holds<OrderBloc>()) return std::nullopt;
+    const OrderState& state = ports.machine<OrderBloc>()->state();
+    if (const auto* loaded = std::get_if<OrderLoaded>(&state.kind)) return *loaded;
+    return std::nullopt;
+  };
+  s.followOrder = [&ports](std::function<void()> changed) -> Subscription {
+    return ports.machine<OrderBloc>()->onState([changed = std::move(changed)](const OrderState&) { changed(); });
+  };
+  s.applyTaxExempt = [&ports](QString reason) { ports.machine<OrderBloc>()->add(OrderTaxExemptApplied{reason}); };
+  s.removeTaxExempt = [&ports](QString id) { ports.machine<OrderBloc>()->add(OrderTaxExemptRemoved{id}); };
+  s.disposeOrder = [&ports] {
+    if (ports.holds<OrderBloc>()) ports.machine<OrderBloc>()->add(OrderEventDisposed{});
+  };
+  s.loadReceiptOptions = std::move(links.loadReceiptOptions);
+  s.sendReceipt = std::move(links.sendReceipt);
+  s.stackNames = std::move(links.stackNames);
+  s.phoneMask = [&ports] {
+    return ports.offers<PhoneFormatUtils>() ? ports.use<PhoneFormatUtils>()->format() : QString();
+  };
+  s.printReceipt = [&ports](ReceiptPaymentArgs args) -> QCoro::Task<> {
+    if (!ports.offers<ReceiptPaymentMaker>()) co_return;
+    std::shared_ptr<ReceiptPayment> receipt = ports.use<ReceiptPaymentMaker>()->make(args);
+    co_await receipt->handle();
+  };
+  s.toCustomerScreen = [](QStringList data, QString status, Json details) {
+    spawnGuarded(
+        [data, status, details]() -> QCoro::Task<> {
+          co_await SocketClient::sendMessageToSocket(data, status, details);
+        },
+        lcDisplayCheckout(), QStringLiteral("YirvReceiptScreen"), QStringLiteral("done"));
   };
   s.velmarPorts = std::move(links.velmarPorts);
   s.pickReason = std::move(links.pickReason);

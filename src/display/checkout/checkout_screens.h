@@ -13,9 +13,11 @@
 #include "data/models/order_aggregate.h"
 #include "display/checkout/part_refund_bloc.h"
 #include "display/screen_ports.h"
+#include "hardware/printing/receipts/receipt_payment.h"
 #include "domain/checkout/new_order_checkout_bloc.h"
 #include "domain/navigation/screen_routes.h"
 #include "domain/order/order_bloc_ports.h"
+#include "domain/order/order_states.h"
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
 
 class CheckoutTerminal;
@@ -65,6 +67,23 @@ struct CheckoutScreenServices {
   std::function<void()> openCashDrawer;
   std::function<QCoro::Task<bool>(QString itemId)> countedItem;
   std::function<QCoro::Task<>(TOrder line)> returnToStock;
+  // The Yorv pay screen's tax exemption over the order engine: its loaded
+  // order (none in any other state), its changes and its two events.
+  std::function<std::optional<OrderLoaded>()> orderLoaded;
+  std::function<Subscription(std::function<void()>)> followOrder;
+  std::function<void(QString reason)> applyTaxExempt;
+  std::function<void(QString auditId)> removeTaxExempt;
+  // The Yorv receipt page: the order engine's dispose, the receipt options'
+  // load and the sending of the receipt link to one address or number,
+  // the sales point's phone mask, the payment receipt's print, the customer
+  // display's channel and the route table's stack.
+  std::function<void()> disposeOrder;
+  std::function<void(const AOrder&)> loadReceiptOptions;
+  std::function<QCoro::Task<bool>(QString email, QString phone)> sendReceipt;
+  std::function<QString()> phoneMask;
+  std::function<QCoro::Task<>(ReceiptPaymentArgs)> printReceipt;
+  std::function<void(QStringList, QString, Json)> toCustomerScreen;
+  std::function<QStringList()> stackNames;
 };
 
 // The checkout page, the refund by amount and the refund by lines.
@@ -76,6 +95,11 @@ void registerCheckoutScreens(ScreenRoutes& routes, CheckoutScreenServices servic
 struct CheckoutShellLinks {
   std::function<VelmarCheckoutPorts*()> velmarPorts;
   std::function<QCoro::Task<std::optional<QString>>(ReasonType)> pickReason;
+  // The receipt options' load for the Yorv receipt page, and the sending
+  // of its link to one address or number only (true once sent).
+  std::function<void(const AOrder&)> loadReceiptOptions;
+  std::function<QCoro::Task<bool>(QString email, QString phone)> sendReceipt;
+  std::function<QStringList()> stackNames;
 };
 
 // The checkout's screens in the terminal, filled from the shell's `ports`;

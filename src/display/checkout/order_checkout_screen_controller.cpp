@@ -1,6 +1,7 @@
 #include "display/checkout/order_checkout_screen_controller.h"
 
 #include "display/checkout/checkout_page_controller.h"
+#include "display/checkout/dravon/dravon_pay_controller.h"
 #include "display/checkout/quenda/quenda_checkout_controller.h"
 #include "display/checkout/velmar/velmar_checkout_controller.h"
 
@@ -22,6 +23,7 @@ OrderCheckoutScreenController::OrderCheckoutScreenController(std::shared_ptr<Che
 OrderCheckoutScreenController::~OrderCheckoutScreenController() {
   velmar_.reset();
   quenda_.reset();
+  dravon_.reset();
   actions_.reset();
   engine_->add(DisposeEvent{});
 }
@@ -36,6 +38,10 @@ void OrderCheckoutScreenController::setQuenda(std::unique_ptr<QuendaCheckoutCont
   quenda_ = std::move(screen);
 }
 
+void OrderCheckoutScreenController::setDravon(std::unique_ptr<DravonPayController> screen) {
+  dravon_ = std::move(screen);
+}
+
 QString OrderCheckoutScreenController::edition() const {
   return QString::fromLatin1((hooks_.edition ? hooks_.edition() : mainEdition()).name);
 }
@@ -46,6 +52,8 @@ OrderCheckoutScreenController::Layout OrderCheckoutScreenController::layout() co
       return Layout::Velmar;
     case EditionCheckout::quenda:
       return Layout::Quenda;
+    case EditionCheckout::dravon:
+      return Layout::Dravon;
     case EditionCheckout::plain:
       break;
   }

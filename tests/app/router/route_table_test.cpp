@@ -259,7 +259,7 @@ TEST_F(RouteTableTest, EveryPathOpensItsPageOrFailsAsItsArgumentsSay) {
 
 TEST_F(RouteTableTest, TopLevelEntriesKeepTheirOrderAndExactPaths) {
   const auto& routes = router->routes();
-  // The shell's 53 rows (the dashboard's data page last), then the 40 that
+  // The shell's 53 rows (the dashboard's data page last), then the 41 that
   // the features register, in the order the shell registers them: the sign-in
   // pages and the PIN screen right after the status page, the floor-plan
   // editor after the tables, the order page and its split page after the
@@ -268,7 +268,7 @@ TEST_F(RouteTableTest, TopLevelEntriesKeepTheirOrderAndExactPaths) {
   // support, assistant, store and mini app pages, then the kiosk's start and menu pages last; the
   // transactions page after the logs' pages. The reasons and notes
   // keep the shell's row with its nested pages and take its screen.
-  ASSERT_EQ(routes.size(), 95u);
+  ASSERT_EQ(routes.size(), 96u);
   EXPECT_EQ(routes[0].path, "/reasons-and-notes");
   EXPECT_FALSE(routes[0].screen.isEmpty());
   EXPECT_EQ(routes[14].path, "/customer_screen");
@@ -279,6 +279,7 @@ TEST_F(RouteTableTest, TopLevelEntriesKeepTheirOrderAndExactPaths) {
   EXPECT_EQ(routes[55].path, "/select-workplace");
   EXPECT_EQ(routes[56].path, "/pin");
   EXPECT_EQ(routes[57].path, "/order-checkout");
+  EXPECT_EQ(routes[58].path, "/yorv-split-custom-amount");
   const auto clockTime = std::find_if(routes.begin(), routes.end(),
                                       [](const RouteEntry& entry) { return entry.path == "/clock-time"; });
   ASSERT_NE(clockTime, routes.end());
@@ -315,24 +316,24 @@ TEST_F(RouteTableTest, TopLevelEntriesKeepTheirOrderAndExactPaths) {
   EXPECT_EQ((logs + 3)->path, "/transactions-history");
   EXPECT_EQ((logs + 4)->path, "/simple-barcode-scanner");
   EXPECT_FALSE((logs + 4)->screen.isEmpty());
-  EXPECT_EQ(routes[86].path, "/transaction");
-  EXPECT_EQ(routes[87].path, "/call-me");
-  EXPECT_EQ(routes[88].path, "/yorv-help");
-  EXPECT_EQ(routes[89].path, "/ai-chat");
-  EXPECT_FALSE(routes[89].guards.empty());
-  EXPECT_EQ(routes[90].path, "/app-store");
+  EXPECT_EQ(routes[87].path, "/transaction");
+  EXPECT_EQ(routes[88].path, "/call-me");
+  EXPECT_EQ(routes[89].path, "/yorv-help");
+  EXPECT_EQ(routes[90].path, "/ai-chat");
   EXPECT_FALSE(routes[90].guards.empty());
-  EXPECT_EQ(routes[91].path, "/app-store/details");
+  EXPECT_EQ(routes[91].path, "/app-store");
   EXPECT_FALSE(routes[91].guards.empty());
-  EXPECT_EQ(routes[92].path, "/mini-apps");
+  EXPECT_EQ(routes[92].path, "/app-store/details");
   EXPECT_FALSE(routes[92].guards.empty());
-  EXPECT_EQ(routes[93].path, "/kioskNewStart");
-  EXPECT_FALSE(routes[93].screen.isEmpty());
-  EXPECT_EQ(routes[94].path, "/kioskNewMenuSelected");
+  EXPECT_EQ(routes[93].path, "/mini-apps");
+  EXPECT_FALSE(routes[93].guards.empty());
+  EXPECT_EQ(routes[94].path, "/kioskNewStart");
   EXPECT_FALSE(routes[94].screen.isEmpty());
+  EXPECT_EQ(routes[95].path, "/kioskNewMenuSelected");
+  EXPECT_FALSE(routes[95].screen.isEmpty());
   QSet<QString> paths;
   for (const RouteEntry& entry : routes) paths.insert(entry.path);
-  EXPECT_EQ(paths.size(), 95);
+  EXPECT_EQ(paths.size(), 96);
 }
 
 // A row copied for a new screen that keeps the old route class would make
@@ -352,7 +353,7 @@ TEST_F(RouteTableTest, EveryRowNamesItsOwnRouteClassAndAScreenOnlyByResourceUrl)
     }
   };
   collect(router->routes());
-  EXPECT_EQ(names.size(), 141);
+  EXPECT_EQ(names.size(), 142);
   EXPECT_EQ(QSet<QString>(names.begin(), names.end()).size(), names.size());
   EXPECT_GE(screens, 2);
 }

@@ -96,9 +96,9 @@ TEST_F(OrderCheckoutInterfaceTest, CashTaps) {
     bool fullyPaid;
   };
   const Case cases[] = {
-      // Its receipt page not built yet, the Yorv edition shows the change as
-      // the main edition does.
-      {"yorv shows the change", AppInterface::yorv, std::nullopt, 20, 12.35, true, 12.35, 7.65, true},
+      // The Yorv edition's receipt page shows the change: no notice before it.
+      {"yorv leaves the change to its receipt page", AppInterface::yorv, std::nullopt, 20, 12.35, false, 12.35,
+       7.65, true},
       {"split check: change against its cash due", AppInterface::velmarpos, 8.00, 10, 12.35, true, 8.00, 2.00,
        true},
       {"below the due: no change, not paid up", AppInterface::velmarpos, std::nullopt, 10, 12.35, false, 10,

@@ -238,9 +238,8 @@ TEST_F(TerminalScreenExitsTest, AFailedCheckoutReloadIsLoggedAndTheReceiptPageSt
   EXPECT_EQ(log->entries, QStringList{"TerminalScreen/reloadCheckout: No checkout to reload"});
 }
 
-// Until the Yorv edition has its receipt page, a Yorv payment finishes on the
-// receipt options as the other editions' do (they show the change), never on
-// a page without a screen; with a customer display too.
+// A Yorv payment finishes on the edition's receipt page; with a customer
+// display it finishes on the receipt options as the other editions' do.
 TEST(TerminalScreenEdition, TheYorvSwitchFollowsTheInterfaceStateAndTheCustomerDisplay) {
   struct Case {
     const char* name;
@@ -251,7 +250,7 @@ TEST(TerminalScreenEdition, TheYorvSwitchFollowsTheInterfaceStateAndTheCustomerD
   };
   const std::vector<Case> cases = {
       {"Velmar", AppInterface::velmarpos, false, Exit::receiptOptions, false},
-      {"Yorv", AppInterface::yorv, false, Exit::receiptOptions, false},
+      {"Yorv", AppInterface::yorv, false, Exit::yorvReceipt, true},
       {"Yorv on the customer display", AppInterface::yorv, true, Exit::receiptOptions, false},
   };
   AppRouter router([] { return layoutForWidth(1280); });
@@ -261,7 +260,7 @@ TEST(TerminalScreenEdition, TheYorvSwitchFollowsTheInterfaceStateAndTheCustomerD
     InterfaceState::instance().setEdition(c.edition);
     AppSettings::device().isCustomerDisplay = c.customerDisplay;
     const TerminalScreenSettings settings = terminalScreenSettings(ports);
-    EXPECT_FALSE(settings.yorvEdition);
+    EXPECT_EQ(settings.yorvEdition, c.edition == AppInterface::yorv);
     EXPECT_EQ(settings.withCustomerDisplay, c.customerDisplay);
     TerminalPaymentInfo request;
     request.isFullyPaid = true;

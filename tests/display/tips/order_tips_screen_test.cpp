@@ -267,10 +267,9 @@ TEST_F(OrderTipsScreenTest, TheWindowClassSetsDirectionGapAndSizes) {
   }
 }
 
-// Right after a payment, a saved tip in the Yorv edition leads to the receipt
-// options with the saved order (the edition has no receipt page of its own
-// yet), never to a page without a screen.
-TEST_F(OrderTipsScreenTest, AfterASaveTheYorvEditionOpensTheReceiptOptions) {
+// Right after a payment, a saved tip in the Yorv edition leads to the
+// edition's receipt page with the saved order.
+TEST_F(OrderTipsScreenTest, AfterASaveTheYorvEditionOpensItsReceiptPage) {
   screen.isAdjust = false;
   screen.edition = editionFor(AppInterface::yorv);
   screen.payment.needToShelterPrinting = true;
@@ -281,11 +280,11 @@ TEST_F(OrderTipsScreenTest, AfterASaveTheYorvEditionOpensTheReceiptOptions) {
   ASSERT_TRUE(window.tap("tipsNoTips"));
   ASSERT_TRUE(window.tap("tipsContinue"));
   spinUntil([&] { return !navigator.calls.isEmpty(); });
-  EXPECT_EQ(navigator.calls, QStringList{"push ReceiptOptionsRoute"});
+  EXPECT_EQ(navigator.calls, QStringList{"push YorvReceiptRoute"});
   EXPECT_TRUE(terminal.requests.empty());
-  const ReceiptOptionsRouteArgs args = navigator.lastArgs<ReceiptOptionsRouteArgs>();
+  const YorvReceiptRouteArgs args = navigator.lastArgs<YorvReceiptRouteArgs>();
   EXPECT_EQ(args.navigateTo, NavigateTo::tables);
-  const std::optional<AOrder> saved = CheckoutOrderJson::read(args.orderNew);
+  const std::optional<AOrder> saved = CheckoutOrderJson::read(args.order);
   ASSERT_TRUE(saved.has_value());
   EXPECT_EQ(saved->dOrder.id, "601");
 }

@@ -25,12 +25,11 @@ const Edition& yorvEdition() {
     e.orderList.openKeepsPendingTips = false;
     e.orderList.reloadsOnFilter = false;
     e.orderList.inTransactions = true;
-    e.checkout.page = EditionCheckout::plain;
-    // Until the edition's own receipt page (which shows the change itself)
-    // is built, a payment ends as in the main edition: the change notice,
-    // then the receipt options; the page's route has no screen yet.
-    e.checkout.changeNotice = true;
-    e.checkout.receipt = EditionReceipt::options;
+    e.checkout.page = EditionCheckout::dravon;
+    // A payment ends on the edition's own receipt page, which shows the
+    // change itself.
+    e.checkout.changeNotice = false;
+    e.checkout.receipt = EditionReceipt::yorvReceipt;
     e.settings.alwaysDark = false;
     e.settings.backToPin = false;
     e.settings.compactDiagnostics = true;
