@@ -40,6 +40,7 @@
 #include "display/inventory/inventory_screens.h"
 #include "display/logs/logs_screens.h"
 #include "display/transactions/transactions_screens.h"
+#include "display/kitchen/kitchen_screens.h"
 #include "display/poslink_test/poslink_test_screens.h"
 #include "display/reasons_and_notes/reasons_and_notes_screens.h"
 #include "display/receipt_options/receipt_options_screens.h"
@@ -163,6 +164,7 @@ std::shared_ptr<CheckoutTerminal> registerScreens(AppRouter& router, ServiceRegi
   registerTerminalScreens(router, ports, noReceipt, payments);
   registerLogsScreens(router, ports);
   registerTransactionsScreens(router, ports);
+  registerKitchenScreens(router, ports, machinePorts, kitchenShellLinks(machinePorts));
   registerBarcodeScannerScreens(router, ports);
   registerPrintoutsScreens(router, ports);
   registerClockTimeMachine(registry);
