@@ -198,9 +198,10 @@ Rectangle {
                         objectName: "kitchenPriority"
                         visible: line.priority !== 0
                         textFormat: Text.PlainText
-                        text: line.priority === -1 ? "\u{1F525}" : (line.priority === -2 ? "\u23F8" : "\u23F8" + line.priority)
+                        text: line.priority === -1 ? "FIRE" : (line.priority === -2 ? "HOLD" : "HOLD " + line.priority)
                         color: line.priority === -1 ? KitTheme.screenColors.danger : KitTheme.colors.onSurface
-                        font.pixelSize: 16
+                        font.pixelSize: 12
+                        font.bold: true
                         SequentialAnimation on opacity {
                             running: line.priority === -1
                             loops: Animation.Infinite
@@ -219,7 +220,7 @@ Rectangle {
                             id: seatText
                             anchors.centerIn: parent
                             textFormat: Text.PlainText
-                            text: "\u2441 " + line.seat
+                            text: line.seat
                             font.strikeout: line.isVoid
                             font.pixelSize: 12
                             color: KitTheme.screenColors.onAction
