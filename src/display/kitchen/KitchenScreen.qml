@@ -118,13 +118,13 @@ Rectangle {
             spacing: 12
             Repeater {
                 model: flick.columns
-                Column {
+                KitchenTileColumn {
                     id: column
                     required property int index
                     width: (flick.width - 12 * (flick.columns + 1)) / flick.columns
                     spacing: 12
-                    readonly property int columnIndex: index
-                    readonly property int columnCount: flick.columns
+                    columnIndex: index
+                    columnCount: flick.columns
                     Repeater {
                         model: flick.tiles
                         delegate: flick.tile
@@ -296,7 +296,8 @@ Rectangle {
             readonly property var d: model
             readonly property color tint: d && d.color.a > 0 ? d.color : KitTheme.screenColors.info
             width: parent ? parent.width : 0
-            visible: parent ? tile.index % parent.columnCount === parent.columnIndex : false
+            readonly property KitchenTileColumn holder: parent as KitchenTileColumn
+            visible: holder ? tile.index % holder.columnCount === holder.columnIndex : false
             height: tileColumn.implicitHeight + 16
             radius: 8
             color: screen.faded(tile.tint, 0.3)
@@ -427,7 +428,8 @@ Rectangle {
             required property var model
             readonly property var d: model
             width: parent ? parent.width : 0
-            visible: parent ? tile.index % parent.columnCount === parent.columnIndex : false
+            readonly property KitchenTileColumn holder: parent as KitchenTileColumn
+            visible: holder ? tile.index % holder.columnCount === holder.columnIndex : false
             height: doneColumn.implicitHeight + 16
             radius: 8
             color: screen.faded(KitTheme.screenColors.neutral, 0.3)

@@ -89,7 +89,7 @@ KitchenQuickSettingsDialog::KitchenQuickSettingsDialog(KitchenQuickSettingsLists
 }
 
 QUrl KitchenQuickSettingsDialog::source() const {
-  return QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/Kitchen/KitchenQuickSettingsDialog.qml"));
+  return QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/Kitchen/KitchenSettingsOverlay.qml"));
 }
 
 void KitchenQuickSettingsDialog::refresh() {
