@@ -117,6 +117,28 @@ void putDemoOrders(BackOfficeAccount& account) {
   }
 }
 
+// The kitchen display's tickets, sent to the kitchen a while ago: a time
+// "now-<seconds>" is that many seconds before the day begins.
+void putDemoKitchenOrders(BackOfficeAccount& account) {
+  const QDir kitchen(QStringLiteral(":/support/fixtures/demo/kitchen"));
+  const QDateTime now = QDateTime::fromString(BackOfficeAccount::now(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+  for (const QString& file : kitchen.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name)) {
+    QFile table(kitchen.filePath(file));
+    if (!table.open(QIODevice::ReadOnly)) continue;
+    Json rows = Json::parse(table.readAll().toStdString(), nullptr, false);
+    if (!rows.is_array()) continue;
+    for (Json& row : rows) {
+      for (auto value = row.begin(); value != row.end(); ++value) {
+        if (!value->is_string()) continue;
+        const QString text = QString::fromStdString(value->get<std::string>());
+        if (!text.startsWith(QLatin1String("now-"))) continue;
+        *value = now.addSecs(-text.mid(4).toLongLong()).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString();
+      }
+    }
+    account.putRows(file.chopped(5), rows);
+  }
+}
+
 // The demo's card terminal: a pin pad on loopback that approves every sale
 // it is asked for, and the workplace's card payments routed to it.
 void putDemoPinPad(BackOfficeAccount& account, quint16 tcpPort) {
@@ -222,6 +244,7 @@ int main(int argc, char** argv) {
     }
     if (!account->resumed()) {
       putDemoOrders(*account);
+      putDemoKitchenOrders(*account);
       BackOfficePayments::seedDemo(*account, QDateTime::currentDateTime());
       BackOfficePayments::seedDemoExtras(*account, QDateTime::currentDateTime());
       putDemoPinPad(*account, pinPadPort);

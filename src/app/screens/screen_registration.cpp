@@ -41,6 +41,7 @@
 #include "display/kiosk/kiosk_screens.h"
 #include "display/logs/logs_screens.h"
 #include "display/transactions/transactions_screens.h"
+#include "display/kitchen/kitchen_screens.h"
 #include "display/poslink_test/poslink_test_screens.h"
 #include "display/reasons_and_notes/reasons_and_notes_screens.h"
 #include "display/receipt_options/receipt_options_screens.h"
@@ -172,6 +173,7 @@ std::shared_ptr<CheckoutTerminal> registerScreens(AppRouter& router, ServiceRegi
   registerTransactionsScreens(
       router, ports, payments.entry,
       makeTransactionPaymentFlows(ports, payments.entry, orderListShellLinks(registry, router, ports)));
+  registerKitchenScreens(router, ports, machinePorts, kitchenShellLinks(machinePorts));
   registerBarcodeScannerScreens(router, ports);
   registerPrintoutsScreens(router, ports);
   registerClockTimeMachine(registry);

@@ -11,11 +11,23 @@
 #include "app/router/app_router.h"
 #include "app/startup/local_servers.h"
 #include "app/startup/old_platform_info.h"
+#include "core/utils/employee_utils.h"
 #include "core/utils/old_utils.h"
 #include "data/db/shared_db.h"
+#include "display/table_service/table_service_screens.h"
 #include "domain/payment/checkout_terminal.h"
 #include "hardware/printing/reports/report_print.h"
 #include "server/socket_server.h"
+
+KitchenShellLinks kitchenShellLinks(ScreenPorts& machinePorts) {
+  KitchenShellLinks links;
+  links.changes = &ChangeStreams::instance();
+  links.createNotification = [&machinePorts](SNotification row) {
+    if (!machinePorts.signedIn().employeeId()) return;
+    machinePorts.machine<NotificationsBloc>()->add(CreateNotification{std::move(row)});
+  };
+  return links;
+}
 
 ReceiptOptionsShellLinks receiptOptionsShellLinks() {
   ReceiptOptionsShellLinks links;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "display/checkout/checkout_screens.h"
+#include "display/kitchen/kitchen_screens.h"
 #include "display/inventory/inventory_screens.h"
 #include "display/order/order_screens.h"
 #include "display/order_list/order_list_screens.h"
@@ -14,6 +15,9 @@ class ServiceRegistry;
 // dialogs that the checkout and the order list borrow, the route table's
 // stack and the ways back to the PIN.
 ReceiptOptionsShellLinks receiptOptionsShellLinks();
+// The change notices and the table service's notifications machine (of the
+// signed-in employee, through the ports that outlive a route table).
+KitchenShellLinks kitchenShellLinks(ScreenPorts& machinePorts);
 CheckoutShellLinks checkoutShellLinks(ScreenPorts& ports);
 OrderListShellLinks orderListShellLinks(ServiceRegistry& registry, AppRouter& router, ScreenPorts& ports);
 // A closed order's payments go to the checkout through `terminal`.

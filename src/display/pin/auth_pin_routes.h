@@ -3,11 +3,6 @@
 // The pages a stored work mode reopens from the PIN screen that no other
 // page description names yet; each names its route and path once.
 
-struct KitchenPage {
-  static constexpr const char* kRoute = "KitchenRoute";
-  static constexpr const char* kPath = "/kds";
-};
-
 struct PriceCheckerPage {
   static constexpr const char* kRoute = "PriceCheckerRoute";
   static constexpr const char* kPath = "/price-checker";

@@ -120,6 +120,11 @@ struct TimeCardsPage {
   static constexpr const char* kPath = "/clock-time/time-cards";
 };
 
+struct KitchenPage {
+  static constexpr const char* kRoute = "KitchenRoute";
+  static constexpr const char* kPath = "/kds";
+};
+
 struct OrderReadyPage {
   static constexpr const char* kRoute = "OrderReadyRoute";
   static constexpr const char* kPath = "/order-ready";

@@ -259,31 +259,31 @@ TEST_F(RouteTableTest, EveryPathOpensItsPageOrFailsAsItsArgumentsSay) {
 
 TEST_F(RouteTableTest, TopLevelEntriesKeepTheirOrderAndExactPaths) {
   const auto& routes = router->routes();
-  // The shell's 53 rows (the dashboard's data page last), then the 41 that
+  // The shell's 52 rows (the dashboard's data page last), then the 44 that
   // the features register, in the order the shell registers them: the sign-in
   // pages and the PIN screen right after the status page, the floor-plan
   // editor after the tables, the order page and its split page after the
   // tables' guests, the order detail inside the order list's routes, the
   // Vantor menu after them, then the settings with their diagnostics and the local roles' pages; the
   // support, assistant, store and mini app pages, then the kiosk's start and menu pages last; the
-  // transactions page after the logs' pages. The reasons and notes
+  // transactions page and the kitchen display after the logs' pages. The reasons and notes
   // keep the shell's row with its nested pages and take its screen.
   ASSERT_EQ(routes.size(), 96u);
   EXPECT_EQ(routes[0].path, "/reasons-and-notes");
   EXPECT_FALSE(routes[0].screen.isEmpty());
-  EXPECT_EQ(routes[14].path, "/customer_screen");
-  EXPECT_EQ(routes[51].path, "/partner-portal");
-  EXPECT_EQ(routes[52].path, "/dashboard-data/:restaurant_name/:data_to_load");
-  EXPECT_EQ(routes[53].path, "/status");
-  EXPECT_EQ(routes[54].path, "/");
-  EXPECT_EQ(routes[55].path, "/select-workplace");
-  EXPECT_EQ(routes[56].path, "/pin");
-  EXPECT_EQ(routes[57].path, "/order-checkout");
-  EXPECT_EQ(routes[58].path, "/yorv-split-custom-amount");
+  EXPECT_EQ(routes[13].path, "/customer_screen");
+  EXPECT_EQ(routes[50].path, "/partner-portal");
+  EXPECT_EQ(routes[51].path, "/dashboard-data/:restaurant_name/:data_to_load");
+  EXPECT_EQ(routes[52].path, "/status");
+  EXPECT_EQ(routes[53].path, "/");
+  EXPECT_EQ(routes[54].path, "/select-workplace");
+  EXPECT_EQ(routes[55].path, "/pin");
+  EXPECT_EQ(routes[56].path, "/order-checkout");
+  EXPECT_EQ(routes[57].path, "/yorv-split-custom-amount");
   const auto clockTime = std::find_if(routes.begin(), routes.end(),
                                       [](const RouteEntry& entry) { return entry.path == "/clock-time"; });
   ASSERT_NE(clockTime, routes.end());
-  ASSERT_GT(clockTime - routes.begin(), 57);
+  ASSERT_GT(clockTime - routes.begin(), 56);
   EXPECT_EQ((clockTime + 1)->path, "/clock-time/time-cards");
   EXPECT_EQ((clockTime + 2)->path, "/table-service");
   EXPECT_EQ((clockTime + 3)->path, "/kAreaConstructor");
@@ -314,8 +314,10 @@ TEST_F(RouteTableTest, TopLevelEntriesKeepTheirOrderAndExactPaths) {
   ASSERT_NE(logs, routes.end());
   EXPECT_FALSE((logs + 3)->screen.isEmpty());
   EXPECT_EQ((logs + 3)->path, "/transactions-history");
-  EXPECT_EQ((logs + 4)->path, "/simple-barcode-scanner");
+  EXPECT_EQ((logs + 4)->path, "/kds");
   EXPECT_FALSE((logs + 4)->screen.isEmpty());
+  EXPECT_EQ((logs + 5)->path, "/simple-barcode-scanner");
+  EXPECT_FALSE((logs + 5)->screen.isEmpty());
   EXPECT_EQ(routes[87].path, "/transaction");
   EXPECT_EQ(routes[88].path, "/call-me");
   EXPECT_EQ(routes[89].path, "/yorv-help");

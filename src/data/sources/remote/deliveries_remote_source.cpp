@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <iterator>
 
 #include <stdexcept>
 
@@ -17,6 +18,9 @@
 namespace {
 
 const QString kDeliveries = QStringLiteral("DeliveriesRemoteSource");
+// A bound on the pages of one kitchen read, against a server that never
+// stops answering "more".
+constexpr int kKitchenMaxPages = 100;
 
 QString salesPointDeliveriesRemoteSource() { return SharedDB::instance().read(QStringLiteral("apid")).value_or(QString()); }
 
@@ -78,7 +82,7 @@ Json idoutBody(const QString& apId, const QString& orderId) {
   return body;
 }
 
-Json kitchenBody(const QString& apId, const QString& lineCondition, KitchenSortType sort) {
+Json kitchenBody(const QString& apId, const QString& lineCondition, KitchenSortType sort, int page) {
   Json condition = Json::object();
   condition["d_order"] = json::utf8(QStringLiteral("idautomated_point = ") + SqlValue::id(apId));
   condition["t_order"] = json::utf8(lineCondition);
@@ -88,8 +92,17 @@ Json kitchenBody(const QString& apId, const QString& lineCondition, KitchenSortT
   body["condition"] = std::move(condition);
   body["sort"] = std::move(order);
   body["limit"] = 50;
-  body["page"] = 0;
+  body["page"] = page;
   return body;
+}
+
+// The reply's last page number; 0 when it names none.
+int kitchenLastPage(const std::optional<DioResponse>& reply) {
+  if (!reply || !reply->data.is_object()) return 0;
+  const auto last = reply->data.find("lastPage");
+  if (last == reply->data.end()) return 0;
+  if (last->is_number_integer()) return static_cast<int>(last->get<qint64>());
+  return json::textForm(*last).toInt();
 }
 
 // One search; any failure is logged under `className`/`method` and gives an empty list.
@@ -153,11 +166,19 @@ QCoro::Task<std::vector<AOrder>> KitchenRemoteSourceImpl::getOrders(KitchenSortT
                             [&]() -> QCoro::Task<std::vector<AOrder>> {
                               const ConnectionType type = co_await RemoteDB::setEndpoint();
                               const QString apId = salesPointDeliveriesRemoteSource();
-                              const Json body =
-                                  kitchenBody(apId, ageCondition(ageLimit, type == ConnectionType::remoteMysql), sort);
+                              const QString condition =
+                                  ageCondition(ageLimit, type == ConnectionType::remoteMysql);
                               const RemoteTarget target = co_await RemoteTarget::select();
-                              auto reply = co_await RemoteDB::instance().post(QStringLiteral("/searchOrders"), body,
-                                                                              target.options());
-                              co_return readOrders(reply, false);
+                              // Every page: a busy kitchen has more than one page of tickets.
+                              std::vector<AOrder> orders;
+                              for (int page = 0;; ++page) {
+                                auto reply = co_await RemoteDB::instance().post(
+                                    QStringLiteral("/searchOrders"), kitchenBody(apId, condition, sort, page),
+                                    target.options());
+                                std::vector<AOrder> read = readOrders(reply, false);
+                                std::move(read.begin(), read.end(), std::back_inserter(orders));
+                                if (page >= kitchenLastPage(reply) || page >= kKitchenMaxPages) break;
+                              }
+                              co_return orders;
                             });
 }

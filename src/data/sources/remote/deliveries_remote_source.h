@@ -35,7 +35,7 @@ class KitchenRemoteSource {
  public:
   virtual ~KitchenRemoteSource() = default;
   // Orders of this sales point with sent lines younger than `ageLimit`
-  // ("HH:mm:ss"), at most 50; empty on any failure.
+  // ("HH:mm:ss"), every page of 50; empty on any failure.
   virtual QCoro::Task<std::vector<AOrder>> getOrders(KitchenSortType sort, QString ageLimit) = 0;
 };
 

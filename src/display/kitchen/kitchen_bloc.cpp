@@ -1,0 +1,667 @@
+#include "display/kitchen/kitchen_bloc.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "core/async/guarded.h"
+#include "core/errors/exception_utils.h"
+#include "display/kitchen/kitchen_logging.h"
+
+namespace {
+
+const QString kKitchenBlocClass = QStringLiteral("KitchenBloc");
+
+bool kitchenIsVoid(const TOrder& line) {
+  return !line.refuse_id.isEmpty() && line.refuse_id != QLatin1String("null") &&
+         line.refuse_id != QLatin1String("0");
+}
+
+bool kitchenOn(const std::optional<Json>& settings, const char* key) {
+  return KitchenUtils::setting(settings, key) == QLatin1String("1");
+}
+
+std::vector<TOrderCookingTime> kitchenRowsByTime(std::vector<TOrderCookingTime> rows, const QDateTime& now) {
+  std::stable_sort(rows.begin(), rows.end(), [&](const TOrderCookingTime& a, const TOrderCookingTime& b) {
+    return KitchenUtils::readDateTime(a.dt).value_or(now) < KitchenUtils::readDateTime(b.dt).value_or(now);
+  });
+  return rows;
+}
+
+KitchenCookingStatus kitchenStatusOfCode(qint64 code) {
+  if (code == 0) return KitchenCookingStatus::empty;
+  if (code == 1) return KitchenCookingStatus::cooking;
+  if (code == 2) return KitchenCookingStatus::ready;
+  return KitchenCookingStatus::done;
+}
+
+qint64 kitchenCode(KitchenCookingStatus status) {
+  return static_cast<qint64>(status);
+}
+
+int kitchenIndexOf(const std::vector<KitchenOrder>& list, const QString& id) {
+  for (size_t i = 0; i < list.size(); ++i) {
+    if (list[i].id == id) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+// The newest line time of an order; none without a line.
+std::optional<QDateTime> kitchenNewestLine(const KitchenOrder& order) {
+  std::optional<QDateTime> newest;
+  for (const KitchenOrderItem& item : order.items) {
+    const auto at = KitchenUtils::readDateTime(item.dt);
+    if (at && (!newest || *at > *newest)) newest = at;
+  }
+  return newest;
+}
+
+}  // namespace
+
+KitchenBloc::KitchenBloc(Services services, QObject* parent)
+    : Bloc(KitchenState{}, parent), s_(std::move(services)) {
+  on<KitchenInitEvent>(&KitchenBloc::onInit);
+  on<KitchenFetchEvent>(&KitchenBloc::onFetch);
+  on<KitchenChangeSortType>(&KitchenBloc::onSort);
+  // A double tap on a line advances it once.
+  on<KitchenChangeOrderItemStatus>(&KitchenBloc::onItemStatus, droppable());
+  on<KitchenChangeOrderStatus>(&KitchenBloc::onOrderStatus);
+  on<KitchenReturnOrder>(&KitchenBloc::onReturn);
+  on<KitchenCalculateTTL>(&KitchenBloc::onCalculateTtl);
+  on<KitchenDisposeTTL>(&KitchenBloc::onDisposeTtl);
+}
+
+QString KitchenBloc::statusKey(KitchenCookingStatus status) {
+  switch (status) {
+    case KitchenCookingStatus::empty:
+      return QStringLiteral("kdsButtonsNew");
+    case KitchenCookingStatus::cooking:
+      return QStringLiteral("kitchenStatusCooking");
+    case KitchenCookingStatus::ready:
+      return QStringLiteral("kdsButtonsReady");
+    case KitchenCookingStatus::done:
+      return QStringLiteral("kdsButtonsDone");
+  }
+  return QString();
+}
+
+QString KitchenBloc::pushText(const QString& workplace, const QString& label, const QString& items,
+                              const QString& status) {
+  return QStringLiteral("[%1] [%2] [%3] [%4]").arg(workplace, label, items, status);
+}
+
+KitchenState KitchenBloc::with(const KitchenState& from) const {
+  KitchenState next = from;
+  next.error.clear();
+  return next;
+}
+
+void KitchenBloc::fail(Emit& emitter, std::exception_ptr error, const QString& method) {
+  const QString text = ExceptionUtils::describe(error);
+  qCWarning(lcDisplayKitchen).noquote() << kKitchenBlocClass << method << text;
+  spawnGuarded(
+      [error, method]() -> QCoro::Task<> {
+        co_await ExceptionUtils::logRuntime(error, QString(), kKitchenBlocClass, method);
+      },
+      kKitchenBlocClass, method);
+  KitchenState next = emitter.state();
+  next.status = KitchenBlocStatus::failure;
+  next.error = text;
+  emitter(std::move(next));
+}
+
+// --- settings ---------------------------------------------------------------
+
+QCoro::Task<std::optional<Json>> KitchenBloc::settingObject(QString key) {
+  const std::optional<QString> value = co_await s_.setting(key);
+  if (!value) co_return std::nullopt;
+  Json parsed = json::parseOrNull(*value);
+  if (!parsed.is_object())
+    throw std::runtime_error("The setting " + key.toStdString() + " is not a JSON object");
+  co_return parsed;
+}
+
+QCoro::Task<Json> KitchenBloc::kitchenSettings() {
+  std::optional<Json> stored = co_await settingObject(QStringLiteral("interface.kds"));
+  co_return stored ? std::move(*stored) : KitchenUtils::kdsDefaultSettings();
+}
+
+QCoro::Task<Json> KitchenBloc::orderSettings() {
+  std::optional<Json> stored = co_await settingObject(QStringLiteral("interface.order"));
+  if (stored) co_return std::move(*stored);
+  Json defaults = Json::object();
+  defaults["timeout_interval"] = "03:00:00";
+  co_return defaults;
+}
+
+// --- loading ----------------------------------------------------------------
+
+QCoro::Task<std::vector<AOrder>> KitchenBloc::restrictToPrinters(std::vector<AOrder> orders,
+                                                                 const Json& kitchen) {
+  const QString wanted = KitchenUtils::setting(kitchen, "subdivision_types");
+  if (wanted.isEmpty()) co_return orders;
+  const std::vector<QString> live =
+      co_await s_.livePrinters(wanted.split(QLatin1Char(','), Qt::SkipEmptyParts));
+  if (live.empty()) co_return orders;
+  const QSet<QString> kept(live.begin(), live.end());
+  const std::vector<QString> defaults = co_await s_.defaultKitchenPrinters();
+  // Read once per item for the whole load: most items repeat across tickets.
+  QHash<QString, bool> printsThere;
+  const auto apply = [](QStringList& printers, const std::vector<TItemPrinter>& links) {
+    for (const TItemPrinter& link : links) {
+      const QString id = link.sPrintersId.value_or(QString());
+      const QString active = link.isActive.value_or(QString());
+      if (active == QLatin1String("0")) printers.removeAll(id);
+      if (active == QLatin1String("1") && !printers.contains(id)) printers << id;
+    }
+  };
+  for (AOrder& order : orders) {
+    std::vector<TOrder> keptLines;
+    for (TOrder& line : order.tOrders) {
+      if (!printsThere.contains(line.itemid)) {
+        QStringList printers(defaults.begin(), defaults.end());
+        if (const std::optional<QString> parent = co_await s_.itemParent(line.itemid)) {
+          apply(printers, co_await s_.itemPrinterLinks(*parent));
+        }
+        apply(printers, co_await s_.itemPrinterLinks(line.itemid));
+        printsThere.insert(line.itemid, std::any_of(printers.begin(), printers.end(),
+                                                    [&](const QString& id) { return kept.contains(id); }));
+      }
+      if (printsThere.value(line.itemid)) keptLines.push_back(std::move(line));
+    }
+    order.tOrders = std::move(keptLines);
+  }
+  co_return orders;
+}
+
+KitchenBloc::Lists KitchenBloc::buildLists(std::vector<AOrder> orders, const std::vector<SClient>& clients,
+                                           KitchenSortType sort, const QDateTime& now) {
+  std::vector<TOrder> voids;
+  for (const AOrder& order : orders) {
+    for (const TOrder& line : order.tOrders) {
+      if (line.parentid == QLatin1String("0") && kitchenIsVoid(line)) voids.push_back(line);
+    }
+  }
+  Lists lists;
+  for (const AOrder& source : orders) {
+    const DOrder& header = source.dOrder;
+    if (!KitchenUtils::readDateTime(header.creationdt)) {
+      qCWarning(lcDisplayKitchen).noquote()
+          << "order" << header.id << "left out: its creation time" << header.creationdt << "does not read";
+      continue;
+    }
+    KitchenOrder order;
+    order.employeeId = header.employeeid;
+    order.orderType = header.order_type;
+    order.note = header.note;
+    order.idout = header.idout.value_or(QString());
+    order.clientId = header.clientid;
+    order.wpId = header.wpid;
+    order.id = header.id;
+    order.isClosed = header.closed == QLatin1String("1");
+    order.objectId = header.objectid;
+    order.creationDt = header.creationdt;
+    for (const TOrder& line : source.tOrders) {
+      if (line.parentid != QLatin1String("0")) continue;
+      if (!KitchenUtils::readDateTime(line.dt)) {
+        qCWarning(lcDisplayKitchen).noquote() << "line" << line.id << "of order" << header.id
+                                              << "left out: its time" << line.dt << "does not read";
+        continue;
+      }
+      KitchenOrderItem item;
+      item.id = line.id;
+      item.note = line.note;
+      item.name = line.name;
+      item.printPriority = line.print_priority;
+      item.quantity = line.quantity;
+      item.refuseId = line.refuse_id;
+      item.cookingTimes = line.t_order_cookingtime.value_or(std::vector<TOrderCookingTime>());
+      item.isRefused = kitchenIsVoid(line);
+      item.dt = line.dt;
+      item.label = line.label;
+      for (const TOrder& modifier : source.tOrders) {
+        if (modifier.parentid == line.id) item.modifiers.push_back(modifier);
+      }
+      const std::vector<TOrderCookingTime> rows = kitchenRowsByTime(item.cookingTimes, now);
+      if (item.isRefused) {
+        item.cookingStatus = KitchenCookingStatus::done;
+      } else if (!rows.empty()) {
+        item.cookingStatus = kitchenStatusOfCode(rows.back().cooking_status);
+      }
+      // The latest return to new, else the first change, else the sending.
+      QString started = rows.empty() ? QString() : rows.front().dt;
+      for (const TOrderCookingTime& row : rows) {
+        if (row.cooking_status == 0) started = row.dt;
+      }
+      item.cookingTime =
+          KitchenUtils::readDateTime(started).value_or(KitchenUtils::readDateTime(line.dt).value_or(now));
+      order.items.push_back(std::move(item));
+    }
+    // A line voided in full goes; the void line stays, done.
+    std::erase_if(order.items, [&](const KitchenOrderItem& item) {
+      const auto v =
+          std::find_if(voids.begin(), voids.end(), [&](const TOrder& l) { return l.refuse_id == item.id; });
+      return v != voids.end() && std::abs(v->quantity) == std::abs(item.quantity);
+    });
+    if (order.items.empty()) continue;
+    const auto client = std::find_if(clients.begin(), clients.end(),
+                                     [&](const SClient& c) { return c.id == header.clientid; });
+    if (client != clients.end()) order.client = *client;
+    double paid = 0;
+    for (const TOrderPriceType& payment : source.tOrderPriceTypes) paid += payment.sum.value_or(0);
+    order.isPaid = std::isfinite(header.totalsum) && header.totalsum <= paid + 1e-9;
+    order.cookingStatus = KitchenUtils::orderStatus(order.items);
+    order.cookingTime = order.items.front().cookingTime;
+    (order.cookingStatus == KitchenCookingStatus::done ? lists.done : lists.inProgress)
+        .push_back(std::move(order));
+  }
+  const auto arrange = [sort](std::vector<KitchenOrder>& list) {
+    std::stable_sort(list.begin(), list.end(), [](const KitchenOrder& a, const KitchenOrder& b) {
+      const auto na = kitchenNewestLine(a), nb = kitchenNewestLine(b);
+      if (na && nb) return *na > *nb;
+      return na.has_value() && !nb.has_value();
+    });
+    std::stable_sort(list.begin(), list.end(), [sort](const KitchenOrder& a, const KitchenOrder& b) {
+      const QDateTime ca = *KitchenUtils::readDateTime(a.creationDt),
+                      cb = *KitchenUtils::readDateTime(b.creationDt);
+      return sort == KitchenSortType::asc ? ca < cb : ca > cb;
+    });
+  };
+  arrange(lists.inProgress);
+  arrange(lists.done);
+  return lists;
+}
+
+QCoro::Task<KitchenBloc::Lists> KitchenBloc::loadOrders(Json kitchen, Json order, KitchenSortType sort,
+                                                        std::vector<SClient> clients) {
+  const QString timeout = KitchenUtils::getTimeDifference(order);
+  std::vector<AOrder> orders = co_await s_.orders(sort, timeout);
+  if (const auto kinds = KitchenUtils::orderTypesOf(KitchenUtils::setting(kitchen, "order_types"))) {
+    std::erase_if(orders, [&](const AOrder& o) {
+      return std::find(kinds->begin(), kinds->end(), o.dOrder.order_type) == kinds->end();
+    });
+  }
+  orders = co_await restrictToPrinters(std::move(orders), kitchen);
+  co_return buildLists(std::move(orders), clients, sort, s_.now());
+}
+
+// --- handlers ---------------------------------------------------------------
+
+QCoro::Task<> KitchenBloc::onInit(const KitchenInitEvent&, Emit& emitter) {
+  const std::uint64_t mine = ++generation_;
+  {
+    KitchenState loading = with(emitter.state());
+    loading.status = KitchenBlocStatus::loading;
+    emitter(std::move(loading));
+  }
+  std::exception_ptr error;
+  try {
+    std::vector<SEmployee> employees = co_await s_.employees();
+    std::vector<SObject> tables = co_await s_.tables();
+    std::vector<SClient> clients = co_await s_.clients();
+    Json kitchen = co_await kitchenSettings();
+    Json order = co_await orderSettings();
+    const KitchenSortType sort = emitter.state().sortType;
+    Lists lists = co_await loadOrders(kitchen, order, sort, clients);
+    if (!emitter.isActive() || generation_ != mine) co_return;
+    KitchenState next = with(emitter.state());
+    next.employees = std::move(employees);
+    next.tables = std::move(tables);
+    next.clients = std::move(clients);
+    next.kitchenSettings = std::move(kitchen);
+    next.orderSettings = std::move(order);
+    next.status = KitchenBlocStatus::completed;
+    next.ordersInProgress = std::move(lists.inProgress);
+    next.ordersDone = std::move(lists.done);
+    ++next.listsVersion;
+    emitter(std::move(next));
+    add(KitchenCalculateTTL{});
+  } catch (...) {
+    error = std::current_exception();
+  }
+  // A failed start shows its text; the display can open again to retry.
+  if (error && emitter.isActive() && generation_ == mine) fail(emitter, error, QStringLiteral("_onInit"));
+}
+
+QCoro::Task<> KitchenBloc::onFetch(const KitchenFetchEvent&, Emit& emitter) {
+  const std::uint64_t mine = ++generation_;
+  {
+    KitchenState loading = with(emitter.state());
+    loading.status = KitchenBlocStatus::loading;
+    emitter(std::move(loading));
+  }
+  std::exception_ptr error;
+  try {
+    Json kitchen = co_await kitchenSettings();
+    Json order = emitter.state().orderSettings ? *emitter.state().orderSettings : co_await orderSettings();
+    Lists lists = co_await loadOrders(kitchen, order, emitter.state().sortType, emitter.state().clients);
+    if (!emitter.isActive() || generation_ != mine) co_return;
+    if (s_.shown && s_.shown() && KitchenUtils::setting(kitchen, "is_play_sound") == QLatin1String("1") &&
+        newOrderArrived(emitter.state().ordersInProgress, lists.inProgress) && s_.playSound) {
+      s_.playSound(KitchenUtils::setting(kitchen, "new_order_sound", QStringLiteral("notification1")));
+    }
+    KitchenState next = with(emitter.state());
+    next.kitchenSettings = std::move(kitchen);
+    next.status = KitchenBlocStatus::completed;
+    next.ordersInProgress = std::move(lists.inProgress);
+    next.ordersDone = std::move(lists.done);
+    ++next.listsVersion;
+    emitter(std::move(next));
+    add(KitchenCalculateTTL{});
+  } catch (...) {
+    error = std::current_exception();
+  }
+  if (error && emitter.isActive() && generation_ == mine)
+    fail(emitter, error, QStringLiteral("_onOrdersFetch"));
+}
+
+QCoro::Task<> KitchenBloc::onSort(const KitchenChangeSortType& event, Emit& emitter) {
+  KitchenState loading = with(emitter.state());
+  loading.status = KitchenBlocStatus::loading;
+  emitter(loading);
+  loading.sortType = event.sortType;
+  emitter(std::move(loading));
+  add(KitchenFetchEvent{});
+  co_return;
+}
+
+std::optional<qint64> KitchenBloc::deadline(const std::vector<KitchenOrder>& inProgress,
+                                            qint64 timeoutSeconds, const QDateTime& now) {
+  std::optional<QDateTime> earliest;
+  for (const KitchenOrder& order : inProgress) {
+    const QDateTime at = KitchenUtils::readDateTime(order.creationDt).value_or(now);
+    if (!earliest || at < *earliest) earliest = at;
+  }
+  if (!earliest) return std::nullopt;
+  const qint64 age = earliest->msecsTo(now) / 1000;
+  if (age <= 0 || age >= timeoutSeconds) return std::nullopt;
+  return timeoutSeconds - age;
+}
+
+QCoro::Task<> KitchenBloc::onCalculateTtl(const KitchenCalculateTTL&, Emit& emitter) {
+  std::exception_ptr error;
+  try {
+    if (emitter.state().ordersInProgress.empty()) co_return;
+    const Json order = co_await orderSettings();
+    if (!emitter.isActive()) co_return;
+    const auto ttl =
+        deadline(emitter.state().ordersInProgress, KitchenUtils::getTimeDifferenceDuration(order), s_.now());
+    if (!ttl) co_return;
+    KitchenState next = with(emitter.state());
+    next.ttl = ttl;
+    emitter(std::move(next));
+  } catch (...) {
+    error = std::current_exception();
+  }
+  if (error && emitter.isActive()) fail(emitter, error, QStringLiteral("_calculateTimeToUpdate"));
+}
+
+QCoro::Task<> KitchenBloc::onDisposeTtl(const KitchenDisposeTTL&, Emit& emitter) {
+  KitchenState next = with(emitter.state());
+  next.ttl = 0;
+  emitter(std::move(next));
+  co_return;
+}
+
+bool KitchenBloc::newOrderArrived(const std::vector<KitchenOrder>& current,
+                                  const std::vector<KitchenOrder>& next) {
+  if (next.size() > current.size()) return true;
+  for (const KitchenOrder& order : next) {
+    const int at = kitchenIndexOf(current, order.id);
+    if (at < 0) continue;
+    const KitchenOrder& was = current[static_cast<size_t>(at)];
+    if (was.items.size() != order.items.size()) return true;
+    for (const KitchenOrderItem& item : order.items) {
+      const auto old = std::find_if(was.items.begin(), was.items.end(),
+                                    [&](const KitchenOrderItem& i) { return i.id == item.id; });
+      if (old != was.items.end() && old->printPriority != item.printPriority) return true;
+    }
+  }
+  return false;
+}
+
+// --- status changes ---------------------------------------------------------
+
+QCoro::Task<> KitchenBloc::writeRows(const KitchenOrder& order, std::vector<CookingStatus> rows) {
+  if (rows.empty()) co_return;
+  UpdateOrderArgs args;
+  args.orderId = order.id;
+  args.clientid = order.clientId;
+  args.employeeid = order.employeeId;
+  args.wpid = order.wpId;
+  args.cookingStatuses = std::move(rows);
+  const std::optional<AOrder> saved = co_await s_.updateOrder(std::move(args));
+  if (!saved) throw std::runtime_error(s_.tr(QStringLiteral("kitchenUpdateRefused"), {}).toStdString());
+}
+
+void KitchenBloc::announce(const KitchenOrder& order, const Json& kitchen, const QString& label,
+                           const QString& items, const QString& status) {
+  if (order.orderType == DOrderType::kiosk) return;
+  Json message = Json::object();
+  message["workplace"] = json::utf8(order.wpId);
+  message["table"] = json::utf8(label);
+  message["items"] = json::utf8(items);
+  message["status"] = json::utf8(status);
+  if (s_.sendSocket) s_.sendSocket(std::move(message));
+  if (KitchenUtils::setting(kitchen, "send_notification") != QLatin1String("1")) return;
+  const QString apId = s_.preference(QStringLiteral("apid"), QStringLiteral("0"));
+  const QString own = s_.preference(QStringLiteral("wpid"), QStringLiteral("0"));
+  if (order.wpId != own) {
+    auto push = s_.sendPush;
+    const QString text = pushText(order.wpId, label, items, status);
+    const QString target = order.wpId;
+    spawnGuarded([push, apId, text,
+                  target]() -> QCoro::Task<> { co_await push(apId, text, QStringLiteral("KDS"), target); },
+                 lcDisplayKitchen(), kKitchenBlocClass, QStringLiteral("sendPush"));
+  }
+  SNotification row;
+  row.id = s_.newId();
+  row.idout = order.idout;
+  row.idlink = QString();
+  row.parentid = QString();
+  row.isgroup = QString();
+  row.name = QStringLiteral("Cooking status");
+  row.fromApId = apId;
+  row.toApId = QStringLiteral("0");
+  row.fromWpId = order.wpId;
+  row.toWpId = QStringLiteral("0");
+  row.fromEmployeeId = order.employeeId;
+  row.toEmployeeId = QStringLiteral("0");
+  row.msg = items + QLatin1Char(' ') + label + QLatin1Char(' ') + status;
+  row.dt = QStringLiteral("now()");
+  row.dtedit = QStringLiteral("now()");
+  row.markDeleted = QStringLiteral("0");
+  row.tableName = QStringLiteral("d_order");
+  row.tableRowId = order.id;
+  if (s_.createNotification) s_.createNotification(std::move(row));
+}
+
+QCoro::Task<std::optional<QString>> KitchenBloc::sendSms(const KitchenOrder& order, const Json& kitchen,
+                                                         const std::vector<SClient>& clients) {
+  const auto client =
+      std::find_if(clients.begin(), clients.end(), [&](const SClient& c) { return c.id == order.clientId; });
+  if (client == clients.end() || client->phone.isEmpty()) co_return std::nullopt;
+  QString phone = client->phone;
+  phone.remove(QLatin1Char(' '));
+  QString text = KitchenUtils::setting(kitchen, "sms_text");
+  text.replace(QStringLiteral("{d_order.idout}"), order.idout);
+  const Outcome<QString> sent = co_await s_.sendSms(phone, text);
+  if (!sent.isFailure()) co_return std::nullopt;
+  co_return *sent.failure;
+}
+
+namespace {
+
+// Whether the settings ask for an SMS and the order can have one.
+bool kitchenSmsWanted(const std::optional<Json>& kitchen, const KitchenOrder& order) {
+  return kitchenOn(kitchen, "is_send_sms") && kitchen && kitchen->contains("sms_text") &&
+         (*kitchen)["sms_text"].is_string() && !order.idout.isEmpty();
+}
+
+// The status whose first reaching sends the SMS, by the ready switch.
+KitchenCookingStatus kitchenSmsMoment(const std::optional<Json>& kitchen) {
+  return kitchenOn(kitchen, "is_ready_switch") ? KitchenCookingStatus::ready : KitchenCookingStatus::done;
+}
+
+}  // namespace
+
+QCoro::Task<> KitchenBloc::onItemStatus(const KitchenChangeOrderItemStatus& event, Emit& emitter) {
+  std::exception_ptr error;
+  try {
+    const KitchenState at = emitter.state();
+    const int index = kitchenIndexOf(at.ordersInProgress, event.order.id);
+    if (index < 0)
+      throw std::runtime_error("The order " + event.order.id.toStdString() + " is not in progress");
+    const KitchenOrder found = at.ordersInProgress[static_cast<size_t>(index)];
+    const auto line = std::find_if(found.items.begin(), found.items.end(),
+                                   [&](const KitchenOrderItem& i) { return i.id == event.item.id; });
+    if (line == found.items.end())
+      throw std::runtime_error("The line " + event.item.id.toStdString() + " is not on the order");
+    const KitchenCookingStatus next =
+        KitchenUtils::nextStatus(line->cookingStatus, kitchenOn(at.kitchenSettings, "is_cooking_switch"),
+                                 kitchenOn(at.kitchenSettings, "is_ready_switch"));
+    co_await writeRows(found, {CookingStatus{s_.newId(), line->id, kitchenCode(next)}});
+    if (!emitter.isActive()) co_return;
+    const QString label =
+        KitchenUtils::orderLabel(event.order, at.tables, s_.tr(QStringLiteral("kdsLabelsTable"), {}));
+    const QString status = s_.tr(statusKey(next), {});
+    announce(event.order, at.kitchenSettings.value_or(Json::object()), label,
+             KitchenUtils::itemTitle(event.item), status);
+    KitchenOrder changed = found;
+    for (KitchenOrderItem& item : changed.items) {
+      if (item.id == line->id) item.cookingStatus = next;
+    }
+    std::optional<QString> smsFailure;
+    if (kitchenSmsWanted(at.kitchenSettings, found)) {
+      // Once, on the tap that brings the order to its moment.
+      const KitchenCookingStatus moment = kitchenSmsMoment(at.kitchenSettings);
+      if (KitchenUtils::orderStatus(found.items) < moment &&
+          KitchenUtils::orderStatus(changed.items) >= moment) {
+        smsFailure = co_await sendSms(found, *at.kitchenSettings, at.clients);
+        if (!emitter.isActive()) co_return;
+      }
+    }
+    KitchenState st = with(emitter.state());
+    const int now = kitchenIndexOf(st.ordersInProgress, found.id);
+    if (now < 0) throw std::runtime_error("The order " + found.id.toStdString() + " left the list meanwhile");
+    KitchenOrder& shown = st.ordersInProgress[static_cast<size_t>(now)];
+    for (KitchenOrderItem& item : shown.items) {
+      if (item.id == line->id) item.cookingStatus = next;
+    }
+    shown.cookingStatus = KitchenUtils::orderStatus(shown.items);
+    if (shown.cookingStatus == KitchenCookingStatus::done) {
+      st.ordersDone.push_back(std::move(shown));
+      st.ordersInProgress.erase(st.ordersInProgress.begin() + now);
+    }
+    ++generation_;  // an older read no longer overwrites the change
+    ++st.listsVersion;
+    st.status = KitchenBlocStatus::completed;
+    if (smsFailure) {
+      st.status = KitchenBlocStatus::failure;
+      st.error = s_.tr(QStringLiteral("kitchenSmsNotSent"), {{QStringLiteral("reason"), *smsFailure}});
+    }
+    emitter(std::move(st));
+  } catch (...) {
+    error = std::current_exception();
+  }
+  if (error && emitter.isActive()) fail(emitter, error, QStringLiteral("_changeOrderItemStatus"));
+}
+
+QCoro::Task<> KitchenBloc::onOrderStatus(const KitchenChangeOrderStatus& event, Emit& emitter) {
+  std::exception_ptr error;
+  try {
+    const KitchenState at = emitter.state();
+    const int index = kitchenIndexOf(at.ordersInProgress, event.order.id);
+    if (index < 0)
+      throw std::runtime_error("The order " + event.order.id.toStdString() + " is not in progress");
+    const KitchenOrder found = at.ordersInProgress[static_cast<size_t>(index)];
+    std::vector<CookingStatus> rows;
+    for (const KitchenOrderItem& item : found.items) {
+      if (item.cookingStatus < event.status) rows.push_back({s_.newId(), item.id, kitchenCode(event.status)});
+    }
+    co_await writeRows(found, std::move(rows));
+    if (!emitter.isActive()) co_return;
+    const QString label =
+        KitchenUtils::orderLabel(found, at.tables, s_.tr(QStringLiteral("kdsLabelsTable"), {}));
+    const QString status = s_.tr(statusKey(event.status), {});
+    announce(found, at.kitchenSettings.value_or(Json::object()), label, KitchenUtils::itemsText(found),
+             status);
+    std::optional<QString> smsFailure;
+    if (kitchenSmsWanted(at.kitchenSettings, found) && event.status == kitchenSmsMoment(at.kitchenSettings)) {
+      std::vector<SClient> clients = co_await s_.clients();
+      if (!emitter.isActive()) co_return;
+      smsFailure = co_await sendSms(found, *at.kitchenSettings, clients);
+      if (!emitter.isActive()) co_return;
+    }
+    KitchenState st = with(emitter.state());
+    const int now = kitchenIndexOf(st.ordersInProgress, found.id);
+    if (now < 0) throw std::runtime_error("The order " + found.id.toStdString() + " left the list meanwhile");
+    KitchenOrder shown = st.ordersInProgress[static_cast<size_t>(now)];
+    for (KitchenOrderItem& item : shown.items)
+      item.cookingStatus = std::max(item.cookingStatus, event.status);
+    shown.cookingStatus = KitchenUtils::orderStatus(shown.items);
+    if (shown.cookingStatus == KitchenCookingStatus::done) {
+      st.ordersInProgress.erase(st.ordersInProgress.begin() + now);
+      st.ordersDone.push_back(std::move(shown));
+    } else {
+      st.ordersInProgress[static_cast<size_t>(now)] = std::move(shown);
+    }
+    ++generation_;
+    ++st.listsVersion;
+    st.status = KitchenBlocStatus::completed;
+    if (smsFailure) {
+      st.status = KitchenBlocStatus::failure;
+      st.error = s_.tr(QStringLiteral("kitchenSmsNotSent"), {{QStringLiteral("reason"), *smsFailure}});
+    }
+    emitter(std::move(st));
+  } catch (...) {
+    error = std::current_exception();
+  }
+  if (error && emitter.isActive()) fail(emitter, error, QStringLiteral("_changeOrderStatus"));
+}
+
+QCoro::Task<> KitchenBloc::onReturn(const KitchenReturnOrder& event, Emit& emitter) {
+  std::exception_ptr error;
+  const std::uint64_t mine = ++generation_;
+  try {
+    const KitchenState at = emitter.state();
+    const int index = kitchenIndexOf(at.ordersDone, event.order.id);
+    if (index < 0) throw std::runtime_error("The order " + event.order.id.toStdString() + " is not done");
+    if (!at.kitchenSettings) throw std::runtime_error("The kitchen settings are not read yet");
+    const KitchenOrder found = at.ordersDone[static_cast<size_t>(index)];
+    std::vector<CookingStatus> rows;
+    for (const KitchenOrderItem& item : found.items) rows.push_back({s_.newId(), item.id, 0});
+    co_await writeRows(found, std::move(rows));
+    if (!emitter.isActive()) co_return;
+    if (KitchenUtils::setting(at.kitchenSettings, "send_notification") == QLatin1String("1") &&
+        found.wpId != s_.preference(QStringLiteral("wpid"), QStringLiteral("0"))) {
+      const QString label =
+          KitchenUtils::orderLabel(found, at.tables, s_.tr(QStringLiteral("kdsLabelsTable"), {}));
+      const QString text =
+          QStringLiteral("[%1] [%2] [%3]")
+              .arg(label, KitchenUtils::itemsText(found), s_.tr(QStringLiteral("kdsButtonsRecall"), {}));
+      auto push = s_.sendPush;
+      const QString apId = s_.preference(QStringLiteral("apid"), QStringLiteral("0"));
+      const QString target = found.wpId;
+      spawnGuarded([push, apId, text,
+                    target]() -> QCoro::Task<> { co_await push(apId, text, QStringLiteral("KDS"), target); },
+                   lcDisplayKitchen(), kKitchenBlocClass, QStringLiteral("sendPush"));
+    }
+    const Json order = at.orderSettings ? *at.orderSettings : co_await orderSettings();
+    Lists lists =
+        co_await loadOrders(*at.kitchenSettings, order, emitter.state().sortType, emitter.state().clients);
+    if (!emitter.isActive() || generation_ != mine) co_return;
+    KitchenState st = with(emitter.state());
+    st.status = KitchenBlocStatus::completed;
+    st.ordersInProgress = std::move(lists.inProgress);
+    st.ordersDone = std::move(lists.done);
+    ++st.listsVersion;
+    emitter(std::move(st));
+  } catch (...) {
+    error = std::current_exception();
+  }
+  if (error && emitter.isActive()) fail(emitter, error, QStringLiteral("_returnOrder"));
+}

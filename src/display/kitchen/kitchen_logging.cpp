@@ -1,0 +1,3 @@
+#include "display/kitchen/kitchen_logging.h"
+
+Q_LOGGING_CATEGORY(lcDisplayKitchen, "velmar.display.kitchen")
