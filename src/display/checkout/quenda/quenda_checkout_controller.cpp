@@ -564,13 +564,13 @@ QCoro::Task<> QuendaCheckoutController::runTaxExempt() {
                       });
   };
   switch (taxExemptStep(state)) {
-    case ExemptStep::seatPaid:
+    case QuendaCheckoutRules::ExemptStep::seatPaid:
       co_await notice(quendaText(u"quendaCheckoutWarning"), quendaText(u"quendaCheckoutSeatPaid"));
       co_return;
-    case ExemptStep::hasPayments:
+    case QuendaCheckoutRules::ExemptStep::hasPayments:
       co_await notice(quendaText(u"quendaCheckoutWarning"), quendaText(u"quendaCheckoutPaymentExists"));
       co_return;
-    case ExemptStep::editOrRemove:
+    case QuendaCheckoutRules::ExemptStep::editOrRemove:
       card(quendaText(u"quendaCheckoutExemptExists"), quendaText(u"quendaCheckoutExemptQuestion"),
            {quendaText(u"quendaCheckoutRemove"), quendaText(u"quendaCheckoutEdit")},
            {[self] {
@@ -580,7 +580,7 @@ QCoro::Task<> QuendaCheckoutController::runTaxExempt() {
               if (self) ask(true);
             }});
       co_return;
-    case ExemptStep::enter:
+    case QuendaCheckoutRules::ExemptStep::enter:
       ask(false);
       co_return;
   }
