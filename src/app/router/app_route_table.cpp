@@ -123,8 +123,6 @@ std::vector<RouteEntry> AppRouter::buildRoutes() {
       page<KioskNewStartRoute>(KioskNewStartRouteArgs::kPath, RecordRule::fromPath),
       page<CustomerRoute>(CustomerScreenPage::kPath),
       page<KioskNewMenuSelectedRoute>("/kioskNewMenuSelected", RecordRule::fromPath),
-      page<VantorOrderCheckoutPartialRoute>("/checkout-partial", RecordRule::required),
-      page<VantorOrderCheckoutPartialDoneRoute>("/checkout-partial-done", RecordRule::required),
       page<SplitChecksRoute>("/split-check", RecordRule::required),
       page<ItemsDashboardRoute>("/items-dashboard").guardedBy({rights(ApplicationRights::sItems)}),
       page<CategoriesDashboardRoute>("/categories-dashboard").guardedBy({rights(ApplicationRights::sItems)}),

@@ -74,10 +74,6 @@ using CustomerRoute = RouteTo<CustomerScreenPage>;
 using KioskNewMenuSelectedRoute =
     Route<"KioskNewMenuSelectedRoute", KioskNewMenuSelectedRouteArgs, Given::optional>;
 using TimeCardsRoute = RouteTo<TimeCardsPage>;
-using VantorOrderCheckoutPartialRoute =
-    Route<"VantorOrderCheckoutPartialRoute", VantorOrderCheckoutPartialRouteArgs>;
-using VantorOrderCheckoutPartialDoneRoute =
-    Route<"VantorOrderCheckoutPartialDoneRoute", VantorOrderCheckoutPartialDoneRouteArgs>;
 using VantorMenuEmployeeRoute = Route<"VantorMenuEmployeeRoute", VantorMenuEmployeeRouteArgs>;
 using SplitChecksRoute = Route<"SplitChecksRoute", SplitChecksRouteArgs>;
 using ItemsDashboardRoute = Route<"ItemsDashboardRoute">;

@@ -15,6 +15,7 @@
 #include "data/db/shared_db.h"
 #include "domain/payment/checkout_terminal.h"
 #include "hardware/printing/reports/report_print.h"
+#include "display/tips/tips_screens.h"
 #include "server/socket_server.h"
 
 ReceiptOptionsShellLinks receiptOptionsShellLinks() {
@@ -31,6 +32,7 @@ CheckoutShellLinks checkoutShellLinks(ScreenPorts& ports) {
   CheckoutShellLinks links;
   links.velmarPorts = [menu]() -> VelmarCheckoutPorts* { return menu.get(); };
   links.pickReason = [&ports](ReasonType type) { return pickOrderReason(ports, type); };
+  links.saveTip = tipsSaveTip(ports);
   return links;
 }
 

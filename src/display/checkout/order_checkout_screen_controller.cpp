@@ -2,6 +2,7 @@
 
 #include "display/checkout/checkout_page_controller.h"
 #include "display/checkout/quenda/quenda_checkout_controller.h"
+#include "display/checkout/vantor/vantor_checkout_controller.h"
 #include "display/checkout/velmar/velmar_checkout_controller.h"
 
 OrderCheckoutScreenController::OrderCheckoutScreenController(std::shared_ptr<CheckoutEngine> engine, Page page,
@@ -22,6 +23,7 @@ OrderCheckoutScreenController::OrderCheckoutScreenController(std::shared_ptr<Che
 OrderCheckoutScreenController::~OrderCheckoutScreenController() {
   velmar_.reset();
   quenda_.reset();
+  vantor_.reset();
   actions_.reset();
   engine_->add(DisposeEvent{});
 }
@@ -36,6 +38,10 @@ void OrderCheckoutScreenController::setQuenda(std::unique_ptr<QuendaCheckoutCont
   quenda_ = std::move(screen);
 }
 
+void OrderCheckoutScreenController::setVantor(std::unique_ptr<VantorCheckoutController> screen) {
+  vantor_ = std::move(screen);
+}
+
 QString OrderCheckoutScreenController::edition() const {
   return QString::fromLatin1((hooks_.edition ? hooks_.edition() : mainEdition()).name);
 }
@@ -46,6 +52,8 @@ OrderCheckoutScreenController::Layout OrderCheckoutScreenController::layout() co
       return Layout::Velmar;
     case EditionCheckout::quenda:
       return Layout::Quenda;
+    case EditionCheckout::vantor:
+      return Layout::Vantor;
     case EditionCheckout::plain:
       break;
   }

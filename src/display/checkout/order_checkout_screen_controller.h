@@ -21,6 +21,7 @@ using CheckoutEngine = Bloc<NewOrderCheckoutEvent, NewOrderCheckoutState>;
 class CheckoutPageController;
 class QuendaCheckoutController;
 class VelmarCheckoutController;
+class VantorCheckoutController;
 
 // The checkout shell ("/order-checkout"): the edition's checkout page, a
 // back that first reloads the order on the order screen, the checkout
@@ -50,9 +51,12 @@ class OrderCheckoutScreenController : public BlocController {
   // The Quenda edition's screen; null in the other editions.
   Q_PROPERTY(QuendaCheckoutController* quenda READ quenda CONSTANT)
   Q_MOC_INCLUDE("display/checkout/quenda/quenda_checkout_controller.h")
+  // The Tovel edition's screen; null in the other editions.
+  Q_PROPERTY(VantorCheckoutController* vantor READ vantor CONSTANT)
+  Q_MOC_INCLUDE("display/checkout/vantor/vantor_checkout_controller.h")
 
  public:
-  enum class Layout { Velmar, Quenda, Plain };
+  enum class Layout { Velmar, Quenda, Plain, Vantor };
   Q_ENUM(Layout)
 
   struct Page {
@@ -86,6 +90,8 @@ class OrderCheckoutScreenController : public BlocController {
   void setVelmar(std::unique_ptr<VelmarCheckoutController> screen);
   QuendaCheckoutController* quenda() const { return quenda_.get(); }
   void setQuenda(std::unique_ptr<QuendaCheckoutController> screen);
+  VantorCheckoutController* vantor() const { return vantor_.get(); }
+  void setVantor(std::unique_ptr<VantorCheckoutController> screen);
 
   // The system back gesture or button.
   Q_INVOKABLE void back();
@@ -102,6 +108,7 @@ class OrderCheckoutScreenController : public BlocController {
   std::unique_ptr<CheckoutPageController> actions_;
   std::unique_ptr<VelmarCheckoutController> velmar_;
   std::unique_ptr<QuendaCheckoutController> quenda_;
+  std::unique_ptr<VantorCheckoutController> vantor_;
   bool leaving_ = false;
   SplitBySeatChecks seatChecks_;
 };
