@@ -45,9 +45,22 @@ Item {
         radius: 8
         color: KitTheme.screenColors.darkCard
 
+        // Scrolls as a whole when the lines, the summary and the footer do not fit.
+        Flickable {
+            id: scroller
+            anchors.fill: parent
+            clip: true
+            contentHeight: stack.implicitHeight + 20
+            boundsBehavior: Flickable.StopAtBounds
+        Column {
+            id: stack
+            x: 10
+            y: 10
+            width: scroller.width - 20
+            spacing: 10
         Column {
             id: header
-            anchors { left: parent.left; right: parent.right; top: parent.top; margins: 10 }
+            width: stack.width
             spacing: 8
             Item {
                 width: header.width
@@ -114,7 +127,9 @@ Item {
         ListView {
             id: lines
             objectName: "vantorCheckoutLines"
-            anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: section.top; margins: 10 }
+            width: stack.width
+            // The rest of the box, at least a few lines.
+            height: Math.max(120, box.height - 40 - header.height - section.height - footer.height - 30)
             clip: true
             model: data.controller.lines
             delegate: Rectangle {
@@ -158,7 +173,7 @@ Item {
         Rectangle {
             id: section
             objectName: "vantorCheckoutSection"
-            anchors { left: parent.left; right: parent.right; bottom: footer.top; margins: 10 }
+            width: stack.width
             height: sectionColumn.implicitHeight + 10
             color: KitTheme.screenColors.darkPanel
             Column {
@@ -214,7 +229,7 @@ Item {
 
         Column {
             id: footer
-            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 10 }
+            width: stack.width
             spacing: 10
             Row {
                 visible: data.controller.footerFull
@@ -299,6 +314,8 @@ Item {
                     TapHandler { onTapped: data.controller.back() }
                 }
             }
+        }
+        }
         }
     }
 

@@ -143,7 +143,7 @@ Item {
                             minimumPixelSize: 10
                             textFormat: Text.PlainText
                             text: keyTile.label
-                            font.pixelSize: keyTile.label.length < 6 ? 24 : 14
+                            font.pixelSize: !pad.mobile || keyTile.label.length < 6 ? 24 : 14
                             font.bold: true
                             color: KitTheme.screenColors.onDarkGround
                         }
