@@ -123,9 +123,15 @@ void putDemoPaymentTypes(BackOfficeAccount& account) {
   Json rows = Json::array();
   const char* names[] = {"Voucher", "Bank transfer", "Check", "Loyalty points", "Mobile wallet"};
   for (int i = 0; i < 5; ++i) {
-    rows.push_back(Json{{"id", std::to_string(33001 + i)}, {"guid", nullptr}, {"idout", nullptr}, {"idlink", ""},
-                        {"parentid", "0"}, {"isgroup", "0"}, {"name", names[i]},
-                        {"dtedit", "2026-01-10 09:00:00"}, {"mark_deleted", "0"}});
+    rows.push_back(Json{{"id", std::to_string(33001 + i)},
+                        {"guid", nullptr},
+                        {"idout", nullptr},
+                        {"idlink", ""},
+                        {"parentid", "0"},
+                        {"isgroup", "0"},
+                        {"name", names[i]},
+                        {"dtedit", "2026-01-10 09:00:00"},
+                        {"mark_deleted", "0"}});
   }
   account.putRows(QStringLiteral("s_types_of_payment"), rows);
 }

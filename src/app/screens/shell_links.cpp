@@ -5,17 +5,17 @@
 #include <qcoro/qcorosignal.h>
 
 #include "app/navigation/navigation_utils.h"
-#include "core/async/guarded.h"
 #include "app/registry/register_report_services.h"
 #include "app/registry/service_registry.h"
 #include "app/router/app_router.h"
 #include "app/startup/local_servers.h"
 #include "app/startup/old_platform_info.h"
+#include "core/async/guarded.h"
 #include "core/utils/old_utils.h"
 #include "data/db/shared_db.h"
+#include "display/tips/tips_screens.h"
 #include "domain/payment/checkout_terminal.h"
 #include "hardware/printing/reports/report_print.h"
-#include "display/tips/tips_screens.h"
 #include "server/socket_server.h"
 
 ReceiptOptionsShellLinks receiptOptionsShellLinks() {

@@ -1,8 +1,10 @@
 #include "display/checkout/checkout_screens.h"
 
 #include "core/async/guarded.h"
+#include "core/async/next_emission.h"
 #include "core/money/decimal_extension.h"
 #include "core/money/money_settings.h"
+#include "core/utils/employee_utils.h"
 #include "core/utils/old_utils.h"
 #include "data/db/shared_db.h"
 #include "display/checkout/checkout_logging.h"
@@ -26,6 +28,7 @@
 #include "domain/order/order_math.h"
 #include "domain/order/order_rights_gate.h"
 #include "domain/order/stop_list_bloc.h"
+#include "domain/payment/terminal_bloc.h"
 #include "domain/rights/application_rights.h"
 #include "domain/usecases/clients/clients.h"
 #include "domain/usecases/devices/reference_lists.h"
@@ -35,10 +38,7 @@
 #include "domain/usecases/orders/update_remote_order.h"
 #include "domain/usecases/settings/get_local_settings.h"
 #include "domain/usecases/staff/staff.h"
-#include "core/utils/employee_utils.h"
 #include "domain/usecases/venue/workplaces.h"
-#include "core/async/next_emission.h"
-#include "domain/payment/terminal_bloc.h"
 #include "hardware/printing/open_cash_drawer.h"
 #include "hardware/printing/receipts/receipt_payment.h"
 #include "hardware/printing/receipts/receipt_payment_maker.h"
@@ -127,7 +127,8 @@ void registerCheckoutScreens(ScreenRoutes& routes, CheckoutScreenServices servic
           vantor.signedInName = s.signedInName;
           OrderCheckoutScreenController* shell = controller.get();
           vantor.back = [shell] { shell->back(); };
-          controller->setVantor(std::make_unique<VantorCheckoutController>(engine, page.orderId, std::move(vantor)));
+          controller->setVantor(
+              std::make_unique<VantorCheckoutController>(engine, page.orderId, std::move(vantor)));
         } else if (shown == EditionCheckout::plain) {
           controller->setPage(std::make_unique<CheckoutPageController>(engine, page.navigateTo, page_services));
         } else {
@@ -165,7 +166,8 @@ void registerCheckoutScreens(ScreenRoutes& routes, CheckoutScreenServices servic
         p.navigator = s.navigator;
         auto pay = s.payCash;
         if (pay) {
-          p.payCash = [pay](TerminalPaymentCash cash) -> QCoro::Task<VantorPartialPaymentController::CashOutcome> {
+          p.payCash =
+              [pay](TerminalPaymentCash cash) -> QCoro::Task<VantorPartialPaymentController::CashOutcome> {
             const auto [order, failure] = co_await pay(std::move(cash));
             co_return VantorPartialPaymentController::CashOutcome{order, failure};
           };
@@ -178,7 +180,8 @@ void registerCheckoutScreens(ScreenRoutes& routes, CheckoutScreenServices servic
         p.activeSplitCheck = [engine]() -> std::optional<SplitCheck> {
           if (!engine) return std::nullopt;
           const NewOrderCheckoutState& state = engine()->state();
-          if (state.splitChecks.empty() || state.activeSplitCheck >= state.splitChecks.size()) return std::nullopt;
+          if (state.splitChecks.empty() || state.activeSplitCheck >= state.splitChecks.size())
+            return std::nullopt;
           return state.splitChecks.at(state.activeSplitCheck);
         };
         p.formatPrice = s.formatPrice;

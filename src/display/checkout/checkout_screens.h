@@ -3,9 +3,9 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
-#include <memory>
 #include <vector>
 
 #include <qcoro/qcorotask.h>
@@ -72,7 +72,8 @@ struct CheckoutScreenServices {
   // itself through the terminal flow's machine, and the ways on after it.
   std::function<void(AOrder order, QString paymentId)> loadReceiptOptions;
   std::function<void()> submitReceiptOptions;
-  std::function<QCoro::Task<>(AOrder, std::optional<TOrderPriceType>, std::optional<SplitCheck>)> printReceipt;
+  std::function<QCoro::Task<>(AOrder, std::optional<TOrderPriceType>, std::optional<SplitCheck>)>
+      printReceipt;
   std::function<QCoro::Task<std::pair<std::optional<AOrder>, QString>>(TerminalPaymentCash)> payCash;
   std::function<QString()> cashId;
   std::function<QCoro::Task<QString>()> workplaceName;
