@@ -281,6 +281,8 @@ TEST_F(VantorCheckoutScreenTest, TheShortSideChoosesTheLayout) {
     EXPECT_TRUE(window.shows("vantorCheckoutPad"));
     EXPECT_TRUE(window.shows("vantorCheckoutOrderData"));
     EXPECT_EQ(window.shows("vantorKey_Card"), mobile);
+    // The check review's icon belongs to the phone layout only.
+    EXPECT_EQ(window.shows("vantorCheckoutReviewIcon"), mobile);
     EXPECT_EQ(c->tendered(), "0.04");
   }
 }
