@@ -33,6 +33,15 @@ CheckoutShellLinks checkoutShellLinks(ScreenPorts& ports) {
   links.velmarPorts = [menu]() -> VelmarCheckoutPorts* { return menu.get(); };
   links.pickReason = [&ports](ReasonType type) { return pickOrderReason(ports, type); };
   links.saveTip = tipsSaveTip(ports);
+  // The cash payment's receipt options go through the one receipt-options
+  // machine of the employee, as the receipt page's do.
+  links.loadReceiptOptions = [&ports](AOrder order, QString paymentId) {
+    ReceiptOptionsLoad load;
+    load.order = std::move(order);
+    load.paymentId = std::move(paymentId);
+    ports.machine<ReceiptOptionsBloc>()->add(std::move(load));
+  };
+  links.submitReceiptOptions = [&ports] { ports.machine<ReceiptOptionsBloc>()->add(ReceiptOptionsSubmit{}); };
   return links;
 }
 
