@@ -266,7 +266,7 @@ CheckoutScreenServices checkoutScreenServices(ScreenPorts& ports, std::shared_pt
     OrderEventLoaded load;
     load.firstLoad = true;
     load.dOrderType = DOrderType::quickOrder;
-    load.fromCheckout = true;
+    load.createNewQuickOrder = true;
     ports.machine<OrderBloc>()->add(std::move(load));
   };
   s.printReceipt = [&ports](AOrder order, std::optional<TOrderPriceType> row,

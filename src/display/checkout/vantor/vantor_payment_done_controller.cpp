@@ -57,16 +57,13 @@ QCoro::Task<> VantorPaymentDoneController::leave() {
       navigator->popUntilRoot();
       co_await navigator->replace(routeTo(DeliveryPage{}));
       co_return;
-    case VantorCheckoutRules::DoneWay::newQuickOrder: {
+    case VantorCheckoutRules::DoneWay::newQuickOrder:
+      // Back to the order page below, which the order engine fills with a
+      // fresh quick order; a new order page over the root would first be
+      // checked against the closed order still loaded, and refused.
+      navigator->popUntilRouteWithName(QString::fromLatin1(OrderRouteArgs::kRoute));
       if (services_.startQuickOrder) services_.startQuickOrder();
-      navigator->popUntilRoot();
-      OrderRouteArgs order;
-      order.navigateTo = NavigateTo::order;
-      order.numberOfGuests = 1;
-      order.dOrderType = DOrderType::quickOrder;
-      co_await navigator->replace(routeTo(std::move(order)));
       co_return;
-    }
     case VantorCheckoutRules::DoneWay::tables:
     case VantorCheckoutRules::DoneWay::tableService:
       co_await navigator->popToTableService();

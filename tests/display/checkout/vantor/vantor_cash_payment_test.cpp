@@ -146,8 +146,10 @@ TEST_F(VantorPartialPaymentTest, TheTilesFollowTheWidth) {
   }
 }
 
-// The thank-you page's close: out of a paid order by its kind, back to
-// the checkout (which loads again) while something is left.
+// The thank-you page's close: out of a paid order by its kind (a paid
+// quick order returns to its order page, where the order engine starts a
+// fresh one), back to the checkout (which loads again) while something is
+// left.
 TEST(VantorPaymentDoneTest, CloseLeadsByTheOrdersKindOnceItIsPaid) {
   AppLocalizations::instance().load(QStringLiteral("en"));
   struct Case {
@@ -161,7 +163,7 @@ TEST(VantorPaymentDoneTest, CloseLeadsByTheOrdersKindOnceItIsPaid) {
       {DOrderType::togo, 20, "popToTableService", false},
       {DOrderType::delivery, 20, "replace DeliveryRoute", false},
       {DOrderType::pickUp, 20, "replace DeliveryRoute", false},
-      {DOrderType::quickOrder, 20, "replace OrderRoute", true},
+      {DOrderType::quickOrder, 20, "popUntil OrderRoute", true},
       {DOrderType::tableService, 5, "popUntil OrderCheckoutRoute", false},
   };
   for (const Case& c : cases) {
@@ -181,12 +183,6 @@ TEST(VantorPaymentDoneTest, CloseLeadsByTheOrdersKindOnceItIsPaid) {
         [&] { return navigator.calls.size() > 0 && navigator.calls.last() == c.lastCall; }, 2000))
         << c.lastCall.toStdString() << " got " << navigator.calls.join(',').toStdString();
     EXPECT_EQ(quickOrders, c.quickOrder ? 1 : 0);
-    if (c.quickOrder) {
-      const auto& args = navigator.lastArgs<OrderRouteArgs>();
-      EXPECT_EQ(args.numberOfGuests, 1);
-      EXPECT_EQ(args.dOrderType, DOrderType::quickOrder);
-      EXPECT_EQ(args.navigateTo, NavigateTo::order);
-    }
     EXPECT_EQ(reloads, c.paid < 20 ? QStringList{"9401"} : QStringList{});
     EXPECT_EQ(page.remainingShown(), c.paid < 20);
   }
