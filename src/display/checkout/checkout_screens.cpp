@@ -125,6 +125,7 @@ void registerCheckoutScreens(ScreenRoutes& routes, CheckoutScreenServices servic
           vantor.saveTip = s.saveTip;
           vantor.clock = s.clock;
           vantor.signedInName = s.signedInName;
+          vantor.dialogHost = s.dialogHost;
           OrderCheckoutScreenController* shell = controller.get();
           vantor.back = [shell] { shell->back(); };
           controller->setVantor(

@@ -10,10 +10,6 @@ Item {
 
     required property VantorCheckoutController controller
 
-    // The options pop-up and the phone layout's check review.
-    property bool menuShown: false
-    property bool reviewShown: false
-
     component SummaryRow: Item {
         id: summary
         property string label
@@ -90,7 +86,7 @@ Item {
                     size: 24
                     name: "more_vert"
                     color: KitTheme.screenColors.onDarkGround
-                    TapHandler { onTapped: data.menuShown = !data.menuShown }
+                    TapHandler { onTapped: data.controller.openOptions() }
                 }
                 KitIcon {
                     objectName: "vantorCheckoutReviewIcon"
@@ -99,7 +95,7 @@ Item {
                     size: 24
                     name: "filter_list"
                     color: KitTheme.screenColors.onDarkGround
-                    TapHandler { onTapped: data.reviewShown = true }
+                    TapHandler { onTapped: data.controller.openReview() }
                 }
             }
             Rectangle { width: header.width; height: 0.5; color: KitTheme.screenColors.hairline }
@@ -316,142 +312,6 @@ Item {
             }
         }
         }
-        }
-    }
-
-    Rectangle {
-        objectName: "vantorCheckoutMenu"
-        visible: data.menuShown
-        anchors { right: parent.right; top: parent.top; margins: 50 }
-        width: 200
-        height: 48
-        radius: 6
-        color: KitTheme.screenColors.darkMenu
-        z: 5
-        Row {
-            anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.verticalCenter }
-            spacing: 10
-            KitIcon {
-                anchors.verticalCenter: parent.verticalCenter
-                size: 20
-                name: "cancel"
-                color: KitTheme.screenColors.onDarkGround
-            }
-            Text {
-                anchors.verticalCenter: parent.verticalCenter
-                textFormat: Text.PlainText
-                text: L10n.tr.format("vantorCheckoutTaxExempt")
-                font.pixelSize: 16
-                color: KitTheme.screenColors.onDarkGround
-            }
-        }
-        TapHandler {
-            onTapped: {
-                data.menuShown = false;
-                data.controller.taxExempt();
-            }
-        }
-    }
-
-    Rectangle {
-        objectName: "vantorCheckoutReview"
-        visible: data.reviewShown
-        anchors.fill: parent
-        color: KitTheme.screenColors.scrim
-        z: 6
-        TapHandler { onTapped: data.reviewShown = false }
-        VantorCheckReview {
-            anchors.centerIn: parent
-            width: parent.width * 0.95
-            controller: data.controller
-        }
-    }
-
-    Rectangle {
-        objectName: "vantorTaxExemptSheet"
-        visible: data.controller.taxExemptOpen
-        anchors.fill: parent
-        color: KitTheme.screenColors.scrim
-        z: 7
-        MouseArea { anchors.fill: parent }
-        Rectangle {
-            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-            height: sheet.implicitHeight + 32
-            radius: 10
-            color: KitTheme.screenColors.darkPanel
-            Column {
-                id: sheet
-                anchors { left: parent.left; right: parent.right; top: parent.top; margins: 16 }
-                spacing: 10
-                Text {
-                    textFormat: Text.PlainText
-                    text: L10n.tr.format("vantorCheckoutTaxExempt")
-                    font.pixelSize: 18
-                    color: KitTheme.screenColors.onDarkGround
-                }
-                Rectangle {
-                    width: sheet.width
-                    height: 40
-                    radius: 6
-                    color: KitTheme.screenColors.darkCard
-                    TextInput {
-                        id: exemptName
-                        objectName: "vantorTaxExemptName"
-                        anchors { fill: parent; leftMargin: 10; rightMargin: 10 }
-                        verticalAlignment: TextInput.AlignVCenter
-                        color: KitTheme.screenColors.onDarkGround
-                        font.pixelSize: 16
-                    }
-                }
-                Rectangle {
-                    width: sheet.width
-                    height: 40
-                    radius: 6
-                    color: KitTheme.screenColors.darkCard
-                    TextInput {
-                        id: exemptId
-                        objectName: "vantorTaxExemptId"
-                        anchors { fill: parent; leftMargin: 10; rightMargin: 10 }
-                        verticalAlignment: TextInput.AlignVCenter
-                        color: KitTheme.screenColors.onDarkGround
-                        font.pixelSize: 16
-                    }
-                }
-                Row {
-                    spacing: 10
-                    Repeater {
-                        model: ["vantorCheckoutDeny", "vantorCheckoutAccept"]
-                        delegate: Rectangle {
-                            id: exemptButton
-                            required property string modelData
-                            required property int index
-                            width: 120
-                            height: 40
-                            radius: 6
-                            color: exemptButton.index === 1 ? KitTheme.screenColors.panelButton : KitTheme.screenColors.darkCard
-                            Text {
-                                anchors.centerIn: parent
-                                textFormat: Text.PlainText
-                                text: L10n.tr.format(exemptButton.modelData)
-                                font.pixelSize: 15
-                                color: KitTheme.screenColors.onDarkGround
-                            }
-                            TapHandler {
-                                onTapped: {
-                                    if (exemptButton.index === 0) {
-                                        data.controller.denyTaxExempt();
-                                        return;
-                                    }
-                                    if (data.controller.acceptTaxExempt(exemptName.text, exemptId.text)) {
-                                        exemptName.text = "";
-                                        exemptId.text = "";
-                                    }
-                                }
-                            }
-                        }
-                    }
-                }
-            }
         }
     }
 }

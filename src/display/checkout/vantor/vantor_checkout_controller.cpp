@@ -8,6 +8,7 @@
 #include "core/money/price_format.h"
 #include "display/checkout/checkout_logging.h"
 #include "display/checkout/order_checkout_interface.h"
+#include "display/checkout/vantor/vantor_checkout_dialog.h"
 #include "domain/checkout/checkout_order_json.h"
 #include "domain/navigation/checkout_routes.h"
 #include "domain/navigation/navigator.h"
@@ -55,6 +56,34 @@ VantorCheckoutController::VantorCheckoutController(
 
 VantorCheckoutController::~VantorCheckoutController() {
   *alive_ = false;
+  // A dialog left over the window would act on a page that is gone.
+  for (const std::weak_ptr<KitOverlayDialog>& weak : raised_) {
+    if (std::shared_ptr<KitOverlayDialog> dialog = weak.lock()) {
+      QObject::disconnect(dialog.get(), nullptr, this, nullptr);
+      dialog->close();
+    }
+  }
+}
+
+std::shared_ptr<KitOverlayDialog> VantorCheckoutController::raise(const QString& file) {
+  KitDialogHost* host = services_.dialogHost ? services_.dialogHost() : nullptr;
+  if (!host) return nullptr;
+  auto dialog = std::make_shared<VantorCheckoutDialog>(file, this);
+  if (!host->raise(dialog)) return nullptr;
+  std::erase_if(raised_, [](const std::weak_ptr<KitOverlayDialog>& weak) {
+    const auto open = weak.lock();
+    return !open || !open->isOpen();
+  });
+  raised_.push_back(dialog);
+  return dialog;
+}
+
+void VantorCheckoutController::openOptions() {
+  raise(QStringLiteral("VantorCheckoutMenu.qml"));
+}
+
+void VantorCheckoutController::openReview() {
+  raise(QStringLiteral("VantorCheckReviewDialog.qml"));
 }
 
 int VantorCheckoutController::digits() const {
@@ -532,21 +561,34 @@ void VantorCheckoutController::taxExempt() {
 QCoro::Task<> VantorCheckoutController::runTaxExempt() {
   std::weak_ptr<bool> alive = alive_;
   const bool allowed = co_await granted(ApplicationRights::posOrderTaxExempt);
-  if (alive.expired() || !allowed) co_return;
+  if (alive.expired() || !allowed || taxExemptOpen_) co_return;
+  std::shared_ptr<KitOverlayDialog> sheet = raise(QStringLiteral("VantorTaxExemptSheet.qml"));
+  if (!sheet) co_return;
+  taxExemptSheet_ = sheet;
+  // Dismissed over the window (the window going away) as a "Deny".
+  connect(sheet.get(), &KitOverlayDialog::closed, this, [this] {
+    if (!taxExemptOpen_) return;
+    taxExemptOpen_ = false;
+    emit taxExemptChanged();
+  });
   taxExemptOpen_ = true;
   emit taxExemptChanged();
 }
 
-bool VantorCheckoutController::acceptTaxExempt(const QString& name, const QString& id) {
-  if (!taxExemptOpen_ || name.trimmed().isEmpty() || id.trimmed().isEmpty()) return false;
+void VantorCheckoutController::closeTaxExempt() {
   taxExemptOpen_ = false;
   emit taxExemptChanged();
+  if (std::shared_ptr<KitOverlayDialog> sheet = taxExemptSheet_.lock()) sheet->close();
+}
+
+bool VantorCheckoutController::acceptTaxExempt(const QString& name, const QString& id) {
+  if (!taxExemptOpen_ || name.trimmed().isEmpty() || id.trimmed().isEmpty()) return false;
+  closeTaxExempt();
   engine_->add(TaxExemptEvent{name.trimmed()});
   return true;
 }
 
 void VantorCheckoutController::denyTaxExempt() {
   if (!taxExemptOpen_) return;
-  taxExemptOpen_ = false;
-  emit taxExemptChanged();
+  closeTaxExempt();
 }

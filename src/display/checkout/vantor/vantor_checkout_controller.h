@@ -17,6 +17,7 @@
 #include "domain/checkout/new_order_checkout_events.h"
 #include "domain/checkout/new_order_checkout_state.h"
 #include "ui_kit/bloc_controller.h"
+#include "ui_kit/dialogs/kit_overlay_dialog.h"
 #include "ui_kit/record_list_model.h"
 #include "ui_kit/timed_message.h"
 
@@ -109,6 +110,9 @@ class VantorCheckoutController : public BlocController {
     std::function<bool()> insideOrderList;
     std::function<void(AOrder)> reopen;
     std::function<void()> reloadOrderList;
+    // The window's dialog host: the options pop-up, the check review and
+    // the tax-exempt sheet are raised there.
+    KitDialogHostLookup dialogHost;
     std::shared_ptr<Clock> clock;
   };
 
@@ -179,6 +183,9 @@ class VantorCheckoutController : public BlocController {
   Q_INVOKABLE void adjust();
   Q_INVOKABLE void closeCheck();
   Q_INVOKABLE void taxExempt();
+  // The header's options pop-up and the phone layout's check review.
+  Q_INVOKABLE void openOptions();
+  Q_INVOKABLE void openReview();
   // The tax-exempt form's "Accept" (both fields needed) and "Deny".
   Q_INVOKABLE bool acceptTaxExempt(const QString& name, const QString& id);
   Q_INVOKABLE void denyTaxExempt();
@@ -213,6 +220,9 @@ class VantorCheckoutController : public BlocController {
   QCoro::Task<> runRefund();
   QCoro::Task<> runAdjust();
   QCoro::Task<> runTaxExempt();
+  // Raises `file` over the window; null when no window can show it.
+  std::shared_ptr<KitOverlayDialog> raise(const QString& file);
+  void closeTaxExempt();
 
   std::shared_ptr<Bloc<NewOrderCheckoutEvent, NewOrderCheckoutState>> engine_;
   QString orderId_;
@@ -239,6 +249,9 @@ class VantorCheckoutController : public BlocController {
   RecordListModel<VantorLineRow> lines_;
   RecordListModel<VantorReviewRow> review_;
   bool taxExemptOpen_ = false;
+  std::weak_ptr<KitOverlayDialog> taxExemptSheet_;
+  // The dialogs raised and maybe still open: the page closes them as it goes.
+  std::vector<std::weak_ptr<KitOverlayDialog>> raised_;
   TimedMessage message_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -10,6 +10,7 @@
 #include "core/money/decimal_extension.h"
 #include "display/checkout/checkout_recorders.h"
 #include "display/checkout/vantor/vantor_checkout_controller.h"
+#include "display/checkout/vantor/vantor_checkout_dialog.h"
 #include "display/recording_access_pin.h"
 #include "display/screen_window.h"
 #include "domain/checkout/checkout_fixture.h"
@@ -19,6 +20,22 @@
 #include "domain/rights/application_rights.h"
 
 namespace {
+
+// The window's dialog host: keeps what it was asked to show, or has no window.
+class VantorRecordingDialogHost : public KitDialogHost {
+ public:
+  bool raise(std::shared_ptr<KitOverlayDialog> dialog) override {
+    if (!up) return false;
+    raised.push_back(std::move(dialog));
+    return true;
+  }
+  QString lastFile() const {
+    auto* last = raised.empty() ? nullptr : qobject_cast<VantorCheckoutDialog*>(raised.back().get());
+    return last ? last->file() : QString();
+  }
+  bool up = true;
+  std::vector<std::shared_ptr<KitOverlayDialog>> raised;
+};
 
 // The Tovel edition's checkout over the real checkout engine and the
 // simulated back office (cash type 1, card type 2); the terminal flow, the
@@ -56,6 +73,7 @@ class VantorCheckoutScreenTest : public CheckoutTest {
     s.insideOrderList = [this] { return orderList; };
     s.reopen = [this](AOrder order) { listCalls << QStringLiteral("reopen ") + order.dOrder.id; };
     s.reloadOrderList = [this] { listCalls << QStringLiteral("load"); };
+    s.dialogHost = [this]() -> KitDialogHost* { return &host; };
     s.clock = clock;
     return std::make_unique<VantorCheckoutController>(engine, orderId, std::move(s));
   }
@@ -97,6 +115,7 @@ class VantorCheckoutScreenTest : public CheckoutTest {
   int backs = 0;
   bool orderList = false;
   QStringList listCalls;
+  VantorRecordingDialogHost host;
 };
 
 // "Card" takes what is still owed with the sales point's card type: the
@@ -376,6 +395,75 @@ TEST_F(VantorCheckoutScreenTest, LinesGroupByTheirSendingAndTaxExemptionAsksItsR
   EXPECT_TRUE(c->taxExemptOpen());
   EXPECT_TRUE(c->acceptTaxExempt(QStringLiteral("School"), QStringLiteral("TX-1")));
   EXPECT_FALSE(c->taxExemptOpen());
+  // The accepted sheet leaves the window.
+  ASSERT_EQ(host.lastFile(), "VantorTaxExemptSheet.qml");
+  EXPECT_FALSE(host.raised.back()->isOpen());
+}
+
+// The options pop-up, the check review and the tax-exempt sheet rise over
+// the window, not inside the page; a sheet dismissed over the window is a
+// "Deny", no window means no sheet, and the page closes what it left open.
+TEST_F(VantorCheckoutScreenTest, TheCheckoutsDialogsRiseOverTheWindow) {
+  TOrder line = lineOf("93101", "9310", 4);
+  line.name = QStringLiteral("Cake");
+  storeOrder("9310", {line});
+  load("9310");
+  auto c = screen("9310");
+  {
+    ScreenWindow page("qrc:/qt/qml/Velmar/Display/Checkout/vantor/VantorCheckoutScreen.qml", c.get(),
+                      QSize(900, 599));
+    ASSERT_TRUE(page.loaded());
+    for (const char* inside : {"vantorCheckoutMenu", "vantorCheckoutReview", "vantorTaxExemptSheet"}) {
+      EXPECT_EQ(page.item(QString::fromLatin1(inside)), nullptr) << inside;
+    }
+  }
+
+  struct Case {
+    std::function<void()> open;
+    QString file;
+    QString shown;
+  };
+  const std::vector<Case> cases = {
+      {[&] { c->openOptions(); }, "VantorCheckoutMenu.qml", "vantorCheckoutMenu"},
+      {[&] { c->openReview(); }, "VantorCheckReviewDialog.qml", "vantorReviewTotal"},
+  };
+  for (const Case& dialogCase : cases) {
+    const size_t before = host.raised.size();
+    dialogCase.open();
+    ASSERT_EQ(host.raised.size(), before + 1) << dialogCase.file.toStdString();
+    EXPECT_EQ(host.lastFile(), dialogCase.file);
+    const QByteArray source = host.raised.back()->source().toString().toUtf8();
+    for (const QSize size : {QSize(900, 599), QSize(900, 600)}) {
+      ScreenWindow window(source.constData(), QStringLiteral("dialog"), host.raised.back().get(), size);
+      ASSERT_TRUE(window.loaded()) << dialogCase.file.toStdString();
+      EXPECT_TRUE(window.shows(dialogCase.shown)) << dialogCase.file.toStdString() << size.height();
+    }
+  }
+
+  host.up = false;
+  c->taxExempt();
+  QTest::qWait(20);
+  EXPECT_FALSE(c->taxExemptOpen());
+  host.up = true;
+  c->taxExempt();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return c->taxExemptOpen(); }, 2000));
+  ASSERT_EQ(host.lastFile(), "VantorTaxExemptSheet.qml");
+  {
+    ScreenWindow sheet(host.raised.back()->source().toString().toUtf8().constData(), QStringLiteral("dialog"),
+                       host.raised.back().get(), QSize(900, 600));
+    ASSERT_TRUE(sheet.loaded());
+    EXPECT_TRUE(sheet.shows("vantorTaxExemptName"));
+  }
+  host.raised.back()->dismiss();
+  EXPECT_FALSE(c->taxExemptOpen());
+  EXPECT_FALSE(c->acceptTaxExempt(QStringLiteral("School"), QStringLiteral("TX-1")));
+
+  c->taxExempt();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return c->taxExemptOpen(); }, 2000));
+  std::shared_ptr<KitOverlayDialog> leftOpen = host.raised.back();
+  c.reset();
+  EXPECT_FALSE(leftOpen->isOpen());
+  EXPECT_EQ(qobject_cast<VantorCheckoutDialog*>(leftOpen.get())->controller(), nullptr);
 }
 
 }  // namespace
