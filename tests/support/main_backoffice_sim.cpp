@@ -139,6 +139,25 @@ void putDemoKitchenOrders(BackOfficeAccount& account) {
   }
 }
 
+// More payment types for the demo's checkouts, beside cash, card and gift
+// card (the tests' venue keeps those three).
+void putDemoPaymentTypes(BackOfficeAccount& account) {
+  Json rows = Json::array();
+  const char* names[] = {"Voucher", "Bank transfer", "Check", "Loyalty points", "Mobile wallet"};
+  for (int i = 0; i < 5; ++i) {
+    rows.push_back(Json{{"id", std::to_string(33001 + i)},
+                        {"guid", nullptr},
+                        {"idout", nullptr},
+                        {"idlink", ""},
+                        {"parentid", "0"},
+                        {"isgroup", "0"},
+                        {"name", names[i]},
+                        {"dtedit", "2026-01-10 09:00:00"},
+                        {"mark_deleted", "0"}});
+  }
+  account.putRows(QStringLiteral("s_types_of_payment"), rows);
+}
+
 // The demo's card terminal: a pin pad on loopback that approves every sale
 // it is asked for, and the workplace's card payments routed to it.
 void putDemoPinPad(BackOfficeAccount& account, quint16 tcpPort) {
@@ -248,6 +267,7 @@ int main(int argc, char** argv) {
       BackOfficePayments::seedDemo(*account, QDateTime::currentDateTime());
       BackOfficePayments::seedDemoExtras(*account, QDateTime::currentDateTime());
       putDemoPinPad(*account, pinPadPort);
+      putDemoPaymentTypes(*account);
     }
     if (parser.isSet(QStringLiteral("edition"))) {
       const QString code = parser.value(QStringLiteral("edition"));

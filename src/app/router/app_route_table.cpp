@@ -120,8 +120,6 @@ std::vector<RouteEntry> AppRouter::buildRoutes() {
       page<CustomItemRoute>("/yorv-custom-item"),
       page<YorvPortraitPreviewRoute>("/yorv-detail-preview-order", RecordRule::fromPath),
       page<CustomerRoute>(CustomerScreenPage::kPath),
-      page<VantorOrderCheckoutPartialRoute>("/checkout-partial", RecordRule::required),
-      page<VantorOrderCheckoutPartialDoneRoute>("/checkout-partial-done", RecordRule::required),
       page<SplitChecksRoute>("/split-check", RecordRule::required),
       page<ItemsDashboardRoute>("/items-dashboard").guardedBy({rights(ApplicationRights::sItems)}),
       page<CategoriesDashboardRoute>("/categories-dashboard").guardedBy({rights(ApplicationRights::sItems)}),

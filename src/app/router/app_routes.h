@@ -72,10 +72,6 @@ using YorvPortraitPreviewRoute =
     Route<"YorvPortraitPreviewRoute", YorvPortraitPreviewRouteArgs, Given::optional>;
 using CustomerRoute = RouteTo<CustomerScreenPage>;
 using TimeCardsRoute = RouteTo<TimeCardsPage>;
-using VantorOrderCheckoutPartialRoute =
-    Route<"VantorOrderCheckoutPartialRoute", VantorOrderCheckoutPartialRouteArgs>;
-using VantorOrderCheckoutPartialDoneRoute =
-    Route<"VantorOrderCheckoutPartialDoneRoute", VantorOrderCheckoutPartialDoneRouteArgs>;
 using VantorMenuEmployeeRoute = Route<"VantorMenuEmployeeRoute", VantorMenuEmployeeRouteArgs>;
 using SplitChecksRoute = Route<"SplitChecksRoute", SplitChecksRouteArgs>;
 using ItemsDashboardRoute = Route<"ItemsDashboardRoute">;

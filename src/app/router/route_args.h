@@ -325,42 +325,6 @@ struct DashboardDataRouteArgs {
   }
 };
 
-struct VantorOrderCheckoutPartialRouteArgs {
-  double total = 0;      // required
-  double tendered = 0;   // required
-  double remaining = 0;  // required
-  Json aorder;           // required
-  std::optional<QString> key;
-
-  static constexpr const char* kRecord = "VantorOrderCheckoutPartialRouteArgs";
-  static constexpr auto fields() {
-    return std::tuple{field("total", &VantorOrderCheckoutPartialRouteArgs::total),
-                      field("tendered", &VantorOrderCheckoutPartialRouteArgs::tendered),
-                      field("remaining", &VantorOrderCheckoutPartialRouteArgs::remaining),
-                      field("aorder", &VantorOrderCheckoutPartialRouteArgs::aorder),
-                      field("key", &VantorOrderCheckoutPartialRouteArgs::key)};
-  }
-};
-
-struct VantorOrderCheckoutPartialDoneRouteArgs {
-  double total = 0;      // required
-  double tendered = 0;   // required
-  double remaining = 0;  // required
-  Json dOrder;           // required
-  Json aOrder;           // required
-  std::optional<QString> key;
-
-  static constexpr const char* kRecord = "VantorOrderCheckoutPartialDoneRouteArgs";
-  static constexpr auto fields() {
-    return std::tuple{field("total", &VantorOrderCheckoutPartialDoneRouteArgs::total),
-                      field("tendered", &VantorOrderCheckoutPartialDoneRouteArgs::tendered),
-                      field("remaining", &VantorOrderCheckoutPartialDoneRouteArgs::remaining),
-                      field("dOrder", &VantorOrderCheckoutPartialDoneRouteArgs::dOrder),
-                      field("aOrder", &VantorOrderCheckoutPartialDoneRouteArgs::aOrder),
-                      field("key", &VantorOrderCheckoutPartialDoneRouteArgs::key)};
-  }
-};
-
 struct ItemSelectionRouteArgs {
   QString appBarTitle;                       // required
   std::function<void(const Json&)> onApply;  // required

@@ -5,16 +5,17 @@
 #include <qcoro/qcorosignal.h>
 
 #include "app/navigation/navigation_utils.h"
-#include "core/async/guarded.h"
 #include "app/registry/register_report_services.h"
 #include "app/registry/service_registry.h"
 #include "app/router/app_router.h"
 #include "app/startup/local_servers.h"
 #include "app/startup/old_platform_info.h"
+#include "core/async/guarded.h"
 #include "core/utils/employee_utils.h"
 #include "core/utils/old_utils.h"
 #include "data/db/shared_db.h"
 #include "display/table_service/table_service_screens.h"
+#include "display/tips/tips_screens.h"
 #include "domain/payment/checkout_terminal.h"
 #include "hardware/printing/reports/report_print.h"
 #include "server/socket_server.h"
@@ -66,6 +67,16 @@ CheckoutShellLinks checkoutShellLinks(ScreenPorts& ports) {
     watch.cancel();
     co_return ended && !failed;
   };
+  links.saveTip = tipsSaveTip(ports);
+  // The cash payment's receipt options go through the one receipt-options
+  // machine of the employee, as the receipt page's do.
+  links.loadCashReceiptOptions = [&ports](AOrder order, QString paymentId) {
+    ReceiptOptionsLoad load;
+    load.order = std::move(order);
+    load.paymentId = std::move(paymentId);
+    ports.machine<ReceiptOptionsBloc>()->add(std::move(load));
+  };
+  links.submitReceiptOptions = [&ports] { ports.machine<ReceiptOptionsBloc>()->add(ReceiptOptionsSubmit{}); };
   return links;
 }
 

@@ -88,12 +88,32 @@ FocusScope {
         }
     }
 
+    readonly property bool vantorShown: screen.controller.vantor !== null && screen.controller.layout === OrderCheckoutScreenController.Vantor
+
+    Loader {
+        objectName: "vantorCheckout"
+        anchors.fill: parent
+        z: 1
+        active: screen.vantorShown
+        sourceComponent: VantorCheckoutScreen {
+            id: vantorScreen
+            // The shell whose loader shows this screen.
+            readonly property OrderCheckoutScreen shell: {
+                let p = parent;
+                while (p && !(p as OrderCheckoutScreen))
+                    p = p.parent;
+                return p as OrderCheckoutScreen;
+            }
+            controller: vantorScreen.shell.controller.vantor as VantorCheckoutController
+        }
+    }
+
     SplitBySeatPanel {
         id: panel
         objectName: "splitBySeat"
         anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
         checks: screen.controller.seatChecks
-        visible: panel.checkCount > 0 && !screen.velmarShown && !screen.quendaShown && !screen.dravonShown
+        visible: panel.checkCount > 0 && !screen.velmarShown && !screen.quendaShown && !screen.dravonShown && !screen.vantorShown
         width: visible ? (screen.width > screen.height ? screen.width / 4.5 : screen.width / 3) : 0
     }
 
@@ -101,7 +121,7 @@ FocusScope {
     Item {
         objectName: "checkoutEditionPage"
         property string edition: screen.controller.edition
-        visible: !screen.velmarShown && !screen.quendaShown && !screen.dravonShown
+        visible: !screen.velmarShown && !screen.quendaShown && !screen.dravonShown && !screen.vantorShown
         anchors { left: panel.right; right: parent.right; top: parent.top; bottom: parent.bottom }
 
         VelmarAppBar {

@@ -1,8 +1,10 @@
 #include "display/checkout/checkout_screens.h"
 
 #include "core/async/guarded.h"
+#include "core/async/next_emission.h"
 #include "core/money/decimal_extension.h"
 #include "core/money/money_settings.h"
+#include "core/utils/employee_utils.h"
 #include "core/utils/old_utils.h"
 #include "data/db/shared_db.h"
 #include "display/checkout/checkout_logging.h"
@@ -20,6 +22,9 @@
 #include "display/checkout/part_refund_controller.h"
 #include "display/checkout/quenda/quenda_checkout_controller.h"
 #include "display/checkout/quick_checkout_dialogs.h"
+#include "display/checkout/vantor/vantor_checkout_controller.h"
+#include "display/checkout/vantor/vantor_partial_payment_controller.h"
+#include "display/checkout/vantor/vantor_payment_done_controller.h"
 #include "display/checkout/velmar/velmar_checkout_controller.h"
 #include "domain/checkout/checkout_functions.h"
 #include "domain/checkout/checkout_order_json.h"
@@ -30,6 +35,7 @@
 #include "domain/order/order_math.h"
 #include "domain/order/order_rights_gate.h"
 #include "domain/order/stop_list_bloc.h"
+#include "domain/payment/terminal_bloc.h"
 #include "domain/rights/application_rights.h"
 #include "domain/usecases/clients/clients.h"
 #include "domain/usecases/devices/reference_lists.h"
@@ -39,7 +45,10 @@
 #include "domain/usecases/orders/update_remote_order.h"
 #include "domain/usecases/settings/get_local_settings.h"
 #include "domain/usecases/staff/staff.h"
+#include "domain/usecases/venue/workplaces.h"
 #include "hardware/printing/open_cash_drawer.h"
+#include "hardware/printing/receipts/receipt_payment.h"
+#include "hardware/printing/receipts/receipt_payment_maker.h"
 
 namespace {
 
@@ -141,6 +150,22 @@ void registerCheckoutScreens(ScreenRoutes& routes, CheckoutScreenServices servic
           OrderCheckoutScreenController* shell = controller.get();
           dravon.back = [shell] { shell->back(); };
           controller->setDravon(std::make_unique<DravonPayController>(engine, dravonArgs, std::move(dravon)));
+        } else if (shown == EditionCheckout::vantor) {
+          VantorCheckoutController::Services vantor;
+          vantor.terminal = s.terminal.get();
+          vantor.navigator = s.navigator;
+          vantor.accessPin = s.accessPin;
+          vantor.quickCash = s.quickCashSums;
+          vantor.formatPrice = s.formatPrice;
+          vantor.digits = s.digits;
+          vantor.saveTip = s.saveTip;
+          vantor.clock = s.clock;
+          vantor.signedInName = s.signedInName;
+          vantor.dialogHost = s.dialogHost;
+          OrderCheckoutScreenController* shell = controller.get();
+          vantor.back = [shell] { shell->back(); };
+          controller->setVantor(
+              std::make_unique<VantorCheckoutController>(engine, page.orderId, std::move(vantor)));
         } else if (shown == EditionCheckout::plain) {
           controller->setPage(std::make_unique<CheckoutPageController>(engine, page.navigateTo, page_services));
         } else {
@@ -204,6 +229,60 @@ void registerCheckoutScreens(ScreenRoutes& routes, CheckoutScreenServices servic
         args.loadRequested = true;
         return std::make_unique<DravonPayController>(engine, args, dravonPayServices(s, screens->dialogs.get()));
       }));
+  routes.add(screenRoute<VantorOrderCheckoutPartialRouteArgs>(
+      "qrc:/qt/qml/Velmar/Display/Checkout/vantor/VantorPartialPaymentScreen.qml", RecordRule::required, {},
+      [screens](const VantorOrderCheckoutPartialRouteArgs& route) {
+        const CheckoutScreenServices& s = screens->services;
+        VantorPartialPaymentController::Args args;
+        args.total = route.total;
+        args.tendered = route.tendered;
+        args.remaining = route.remaining;
+        args.order = orderOf(route.aorder);
+        VantorPartialPaymentController::Services p;
+        p.navigator = s.navigator;
+        auto pay = s.payCash;
+        if (pay) {
+          p.payCash =
+              [pay](TerminalPaymentCash cash) -> QCoro::Task<VantorPartialPaymentController::CashOutcome> {
+            const auto [order, failure] = co_await pay(std::move(cash));
+            co_return VantorPartialPaymentController::CashOutcome{order, failure};
+          };
+        }
+        p.cashId = s.cashId;
+        p.loadReceiptOptions = s.loadCashReceiptOptions;
+        p.submitReceiptOptions = s.submitReceiptOptions;
+        p.printReceipt = s.printReceipt;
+        auto engine = s.engine;
+        p.activeSplitCheck = [engine]() -> std::optional<SplitCheck> {
+          if (!engine) return std::nullopt;
+          const NewOrderCheckoutState& state = engine()->state();
+          if (state.splitChecks.empty() || state.activeSplitCheck >= state.splitChecks.size())
+            return std::nullopt;
+          return state.splitChecks.at(state.activeSplitCheck);
+        };
+        p.formatPrice = s.formatPrice;
+        return std::make_unique<VantorPartialPaymentController>(std::move(args), std::move(p));
+      }));
+  routes.add(screenRoute<VantorOrderCheckoutPartialDoneRouteArgs>(
+      "qrc:/qt/qml/Velmar/Display/Checkout/vantor/VantorPaymentDoneScreen.qml", RecordRule::required, {},
+      [screens](const VantorOrderCheckoutPartialDoneRouteArgs& route) {
+        const CheckoutScreenServices& s = screens->services;
+        VantorPaymentDoneController::Args args;
+        args.tendered = route.tendered;
+        args.remaining = route.remaining;
+        args.order = orderOf(route.aOrder);
+        VantorPaymentDoneController::Services d;
+        d.navigator = s.navigator;
+        d.workplaceName = s.workplaceName;
+        d.digits = s.digits;
+        d.startQuickOrder = s.startQuickOrder;
+        auto engine = s.engine;
+        d.reloadCheckout = [engine](QString orderId) {
+          if (engine) engine()->add(LoadEvent{std::move(orderId), true, false, false});
+        };
+        d.formatPrice = s.formatPrice;
+        return std::make_unique<VantorPaymentDoneController>(std::move(args), std::move(d));
+      }));
   routes.add(screenRoute<OrderRefundRouteArgs>(
       "qrc:/qt/qml/Velmar/Display/Checkout/OrderRefundScreen.qml", RecordRule::required,
       {&ApplicationRights::posOrderRefundPayment}, [screens](const OrderRefundRouteArgs& route) {
@@ -246,6 +325,62 @@ CheckoutScreenServices checkoutScreenServices(ScreenPorts& ports, std::shared_pt
     co_return co_await CheckoutFunctions::getQuickCashList(*ports.use<GetLocalSettings>(), amount);
   };
   s.edition = ports.editionLookup();
+  s.accessPin = &ports.accessPin();
+  s.digits = [] { return MoneySettings::current().decimalDigits.value_or(2); };
+  s.saveTip = std::move(links.saveTip);
+  s.loadCashReceiptOptions = std::move(links.loadCashReceiptOptions);
+  s.submitReceiptOptions = std::move(links.submitReceiptOptions);
+  s.cashId = [] { return SharedDB::instance().read(QStringLiteral("cashid")).value_or(QString()); };
+  s.workplaceName = [&ports]() -> QCoro::Task<QString> {
+    const std::optional<QString> id = SharedDB::instance().read(QStringLiteral("wpid"));
+    if (!id || !ports.offers<GetLocalWorkplace>()) co_return QString();
+    const std::optional<TWorkplace> workplace = co_await ports.use<GetLocalWorkplace>()->handle(*id);
+    co_return workplace ? workplace->name : QString();
+  };
+  s.signedInName = [&ports] { return json::text(ports.signedIn().employee(), "fio"); };
+  s.startQuickOrder = [&ports] {
+    OrderEventLoaded load;
+    load.firstLoad = true;
+    load.dOrderType = DOrderType::quickOrder;
+    load.createNewQuickOrder = true;
+    ports.machine<OrderBloc>()->add(std::move(load));
+  };
+  s.printReceipt = [&ports](AOrder order, std::optional<TOrderPriceType> row,
+                            std::optional<SplitCheck> split) -> QCoro::Task<> {
+    if (!ports.offers<ReceiptPaymentMaker>()) co_return;
+    ReceiptPaymentArgs args;
+    args.orderId = order.dOrder.id;
+    args.payment = std::move(row);
+    args.splitCheck = std::move(split);
+    std::shared_ptr<ReceiptPayment> receipt = ports.use<ReceiptPaymentMaker>()->make(args);
+    co_await receipt->handle();
+  };
+  // The cash payment through the terminal flow's machine, answered once it
+  // has stored the row or refused it.
+  s.payCash = [&ports](TerminalPaymentCash cash) -> QCoro::Task<std::pair<std::optional<AOrder>, QString>> {
+    std::shared_ptr<TerminalBloc> terminal = ports.machine<TerminalBloc>(ScreenPorts::Scope::device);
+    QObject ended;
+    bool done = false;
+    std::optional<AOrder> stored;
+    QString failure;
+    auto subscription = terminal->onState([&](const TerminalState& state) {
+      if (done) return;
+      if (state.status == TerminalBlocStatus::completed) {
+        stored = state.order;
+        if (!stored) failure = QStringLiteral("Order saving error, payment is empty");
+      } else if (state.status == TerminalBlocStatus::failed || state.status == TerminalBlocStatus::cancel) {
+        failure = state.error.value_or(state.errorMessage.value_or(QString()));
+      } else {
+        return;
+      }
+      done = true;
+      ended.setObjectName(QStringLiteral("ended"));
+    });
+    terminal->add(std::move(cash));
+    if (!done) co_await nextEmission(&ended, &QObject::objectNameChanged);
+    subscription.cancel();
+    co_return std::pair{stored, failure};
+  };
   s.formatPrice = [](double amount) { return DecimalExtension::correctWithMark(amount); };
   // The order screen's first load of the order, as it is stored now.
   s.reloadOrder = [&ports](QString orderId) {

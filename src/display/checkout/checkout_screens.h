@@ -4,6 +4,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include <qcoro/qcorotask.h>
@@ -20,6 +22,8 @@
 #include "domain/order/order_states.h"
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
 
+class AccessPinPort;
+struct TerminalPaymentCash;
 class CheckoutTerminal;
 class Clock;
 class Navigator;
@@ -60,6 +64,23 @@ struct CheckoutScreenServices {
   std::function<QString()> currency;
   // The order engine holds default tax types: tax exemption can be done.
   std::function<bool()> defaultTaxes;
+  // The access PIN of the rights the Vantor checkout's actions need.
+  AccessPinPort* accessPin = nullptr;
+  // The money digits ("input_decrimal_digits"); 2 when unset.
+  std::function<int()> digits;
+  // Stores a tip with an order's payment row; the failure text, none when stored.
+  std::function<QCoro::Task<std::optional<QString>>(AOrder, double, QString)> saveTip;
+  // The Vantor cash payment's receipt options, its receipt, the payment
+  // itself through the terminal flow's machine, and the ways on after it.
+  std::function<void(AOrder order, QString paymentId)> loadCashReceiptOptions;
+  std::function<void()> submitReceiptOptions;
+  std::function<QCoro::Task<>(AOrder, std::optional<TOrderPriceType>, std::optional<SplitCheck>)>
+      printReceipt;
+  std::function<QCoro::Task<std::pair<std::optional<AOrder>, QString>>(TerminalPaymentCash)> payCash;
+  std::function<QString()> cashId;
+  std::function<QCoro::Task<QString>()> workplaceName;
+  std::function<QString()> signedInName;
+  std::function<void()> startQuickOrder;
   // The dialogs of the Velmar actions menu; unset: the menu offers none.
   std::function<VelmarCheckoutPorts*()> velmarPorts;
   // The Quenda checkout's reason picker, cash drawer and stop list.
@@ -100,6 +121,12 @@ struct CheckoutShellLinks {
   std::function<void(const AOrder&)> loadReceiptOptions;
   std::function<QCoro::Task<bool>(QString email, QString phone)> sendReceipt;
   std::function<QStringList()> stackNames;
+  // Stores a tip with an order's payment row; the failure text, none when stored.
+  std::function<QCoro::Task<std::optional<QString>>(AOrder, double, QString)> saveTip;
+  // The receipt options of a cash payment: loaded as its page opens, and
+  // submitted when the guest takes a printed receipt.
+  std::function<void(AOrder order, QString paymentId)> loadCashReceiptOptions;
+  std::function<void()> submitReceiptOptions;
 };
 
 // The checkout's screens in the terminal, filled from the shell's `ports`;

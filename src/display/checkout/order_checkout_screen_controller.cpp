@@ -3,6 +3,7 @@
 #include "display/checkout/checkout_page_controller.h"
 #include "display/checkout/dravon/dravon_pay_controller.h"
 #include "display/checkout/quenda/quenda_checkout_controller.h"
+#include "display/checkout/vantor/vantor_checkout_controller.h"
 #include "display/checkout/velmar/velmar_checkout_controller.h"
 
 OrderCheckoutScreenController::OrderCheckoutScreenController(std::shared_ptr<CheckoutEngine> engine, Page page,
@@ -24,6 +25,7 @@ OrderCheckoutScreenController::~OrderCheckoutScreenController() {
   velmar_.reset();
   quenda_.reset();
   dravon_.reset();
+  vantor_.reset();
   actions_.reset();
   engine_->add(DisposeEvent{});
 }
@@ -42,6 +44,10 @@ void OrderCheckoutScreenController::setDravon(std::unique_ptr<DravonPayControlle
   dravon_ = std::move(screen);
 }
 
+void OrderCheckoutScreenController::setVantor(std::unique_ptr<VantorCheckoutController> screen) {
+  vantor_ = std::move(screen);
+}
+
 QString OrderCheckoutScreenController::edition() const {
   return QString::fromLatin1((hooks_.edition ? hooks_.edition() : mainEdition()).name);
 }
@@ -54,6 +60,8 @@ OrderCheckoutScreenController::Layout OrderCheckoutScreenController::layout() co
       return Layout::Quenda;
     case EditionCheckout::dravon:
       return Layout::Dravon;
+    case EditionCheckout::vantor:
+      return Layout::Vantor;
     case EditionCheckout::plain:
       break;
   }

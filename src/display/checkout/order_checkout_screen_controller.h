@@ -22,6 +22,7 @@ class CheckoutPageController;
 class QuendaCheckoutController;
 class VelmarCheckoutController;
 class DravonPayController;
+class VantorCheckoutController;
 
 // The checkout shell ("/order-checkout"): the edition's checkout page, a
 // back that first reloads the order on the order screen, the checkout
@@ -55,8 +56,12 @@ class OrderCheckoutScreenController : public BlocController {
   Q_PROPERTY(DravonPayController* dravon READ dravon CONSTANT)
   Q_MOC_INCLUDE("display/checkout/dravon/dravon_pay_controller.h")
 
+  // The Tovel edition's screen; null in the other editions.
+  Q_PROPERTY(VantorCheckoutController* vantor READ vantor CONSTANT)
+  Q_MOC_INCLUDE("display/checkout/vantor/vantor_checkout_controller.h")
+
  public:
-  enum class Layout { Velmar, Quenda, Plain, Dravon };
+  enum class Layout { Velmar, Quenda, Plain, Dravon, Vantor };
   Q_ENUM(Layout)
 
   struct Page {
@@ -92,6 +97,8 @@ class OrderCheckoutScreenController : public BlocController {
   void setQuenda(std::unique_ptr<QuendaCheckoutController> screen);
   DravonPayController* dravon() const { return dravon_.get(); }
   void setDravon(std::unique_ptr<DravonPayController> screen);
+  VantorCheckoutController* vantor() const { return vantor_.get(); }
+  void setVantor(std::unique_ptr<VantorCheckoutController> screen);
 
   // The system back gesture or button.
   Q_INVOKABLE void back();
@@ -109,6 +116,7 @@ class OrderCheckoutScreenController : public BlocController {
   std::unique_ptr<VelmarCheckoutController> velmar_;
   std::unique_ptr<QuendaCheckoutController> quenda_;
   std::unique_ptr<DravonPayController> dravon_;
+  std::unique_ptr<VantorCheckoutController> vantor_;
   bool leaving_ = false;
   SplitBySeatChecks seatChecks_;
 };

@@ -1,5 +1,6 @@
 #include "display/tips/tips_screens.h"
 
+#include "core/async/next_emission.h"
 #include "data/repositories/db_repository.h"
 #include "display/tips/order_tips_controller.h"
 #include "display/tips/order_tips_repository.h"
@@ -97,4 +98,36 @@ TipsScreenServices tipsScreenServices(ScreenPorts& ports, std::shared_ptr<Checko
 void registerTipsScreens(ScreenRoutes& routes, ScreenPorts& ports,
                          std::shared_ptr<CheckoutTerminal> terminal) {
   registerTipsScreens(routes, tipsScreenServices(ports, std::move(terminal)));
+}
+
+std::function<QCoro::Task<std::optional<QString>>(AOrder, double, QString)> tipsSaveTip(ScreenPorts& ports) {
+  return [&ports](AOrder order, double tip, QString paymentId) -> QCoro::Task<std::optional<QString>> {
+    const TipsScreenServices::Machine made = tipsScreenServices(ports, nullptr).machine();
+    OrderTipsBloc::Services machine;
+    machine.repository = std::make_shared<OrderTipsRepositoryImpl>(made.tips, made.updateOrder, made.tables);
+    machine.paymentDevices = made.paymentDevices;
+    machine.orderOut = made.orderOut;
+    machine.client = made.client;
+    machine.orderoutId = made.orderoutId;
+    auto bloc = std::make_shared<OrderTipsBloc>(std::move(machine));
+    // The machine's end, success or failure, told through a plain signal.
+    QObject ended;
+    bool done = false;
+    std::optional<QString> failure;
+    auto subscription = bloc->onState([&](const OrderTipsState& state) {
+      if (done) return;
+      if (state.status != OrderTipsStatus::success && state.status != OrderTipsStatus::failure) return;
+      done = true;
+      if (state.status == OrderTipsStatus::failure) failure = state.message;
+      ended.setObjectName(QStringLiteral("ended"));
+    });
+    OrderTipsSave save;
+    save.order = std::move(order);
+    save.tipAmount = tip;
+    save.tOrderPriceTypeId = std::move(paymentId);
+    bloc->add(std::move(save));
+    if (!done) co_await nextEmission(&ended, &QObject::objectNameChanged);
+    subscription.cancel();
+    co_return failure;
+  };
 }

@@ -53,3 +53,9 @@ void registerTipsScreens(ScreenRoutes& routes, TipsScreenServices services);
 TipsScreenServices tipsScreenServices(ScreenPorts& ports, std::shared_ptr<CheckoutTerminal> terminal);
 void registerTipsScreens(ScreenRoutes& routes, ScreenPorts& ports,
                          std::shared_ptr<CheckoutTerminal> terminal);
+
+// Stores `tip` with the payment row `paymentId` of `order` through a tips
+// machine of its own, as the tips page's save does; the failure text, none
+// once stored. For screens that change a tip without the tips page.
+std::function<QCoro::Task<std::optional<QString>>(AOrder order, double tip, QString paymentId)> tipsSaveTip(
+    ScreenPorts& ports);

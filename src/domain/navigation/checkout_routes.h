@@ -70,3 +70,44 @@ struct OrderPartiallyRefundRouteArgs {
                       field("key", &OrderPartiallyRefundRouteArgs::key)};
   }
 };
+
+// The Vantor checkout's cash payment and the thank-you page after it.
+struct VantorOrderCheckoutPartialRouteArgs {
+  double total = 0;      // required
+  double tendered = 0;   // required
+  double remaining = 0;  // required
+  Json aorder;           // required
+  std::optional<QString> key;
+
+  static constexpr const char* kRoute = "VantorOrderCheckoutPartialRoute";
+  static constexpr const char* kPath = "/checkout-partial";
+  static constexpr const char* kRecord = "VantorOrderCheckoutPartialRouteArgs";
+  static constexpr auto fields() {
+    return std::tuple{field("total", &VantorOrderCheckoutPartialRouteArgs::total),
+                      field("tendered", &VantorOrderCheckoutPartialRouteArgs::tendered),
+                      field("remaining", &VantorOrderCheckoutPartialRouteArgs::remaining),
+                      field("aorder", &VantorOrderCheckoutPartialRouteArgs::aorder),
+                      field("key", &VantorOrderCheckoutPartialRouteArgs::key)};
+  }
+};
+
+struct VantorOrderCheckoutPartialDoneRouteArgs {
+  double total = 0;      // required
+  double tendered = 0;   // required
+  double remaining = 0;  // required
+  Json dOrder;           // required
+  Json aOrder;           // required
+  std::optional<QString> key;
+
+  static constexpr const char* kRoute = "VantorOrderCheckoutPartialDoneRoute";
+  static constexpr const char* kPath = "/checkout-partial-done";
+  static constexpr const char* kRecord = "VantorOrderCheckoutPartialDoneRouteArgs";
+  static constexpr auto fields() {
+    return std::tuple{field("total", &VantorOrderCheckoutPartialDoneRouteArgs::total),
+                      field("tendered", &VantorOrderCheckoutPartialDoneRouteArgs::tendered),
+                      field("remaining", &VantorOrderCheckoutPartialDoneRouteArgs::remaining),
+                      field("dOrder", &VantorOrderCheckoutPartialDoneRouteArgs::dOrder),
+                      field("aOrder", &VantorOrderCheckoutPartialDoneRouteArgs::aOrder),
+                      field("key", &VantorOrderCheckoutPartialDoneRouteArgs::key)};
+  }
+};

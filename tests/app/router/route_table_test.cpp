@@ -259,9 +259,10 @@ TEST_F(RouteTableTest, EveryPathOpensItsPageOrFailsAsItsArgumentsSay) {
 
 TEST_F(RouteTableTest, TopLevelEntriesKeepTheirOrderAndExactPaths) {
   const auto& routes = router->routes();
-  // The shell's 52 rows (the dashboard's data page last), then the 44 that
+  // The shell's 50 rows (the dashboard's data page last), then the 46 that
   // the features register, in the order the shell registers them: the sign-in
-  // pages and the PIN screen right after the status page, the floor-plan
+  // pages and the PIN screen right after the status page, the checkout's
+  // cash payment and thank-you pages right after the checkout, the floor-plan
   // editor after the tables, the order page and its split page after the
   // tables' guests, the order detail inside the order list's routes, the
   // Vantor menu after them, then the settings with their diagnostics and the local roles' pages; the
@@ -272,14 +273,18 @@ TEST_F(RouteTableTest, TopLevelEntriesKeepTheirOrderAndExactPaths) {
   EXPECT_EQ(routes[0].path, "/reasons-and-notes");
   EXPECT_FALSE(routes[0].screen.isEmpty());
   EXPECT_EQ(routes[13].path, "/customer_screen");
-  EXPECT_EQ(routes[50].path, "/partner-portal");
-  EXPECT_EQ(routes[51].path, "/dashboard-data/:restaurant_name/:data_to_load");
-  EXPECT_EQ(routes[52].path, "/status");
-  EXPECT_EQ(routes[53].path, "/");
-  EXPECT_EQ(routes[54].path, "/select-workplace");
-  EXPECT_EQ(routes[55].path, "/pin");
-  EXPECT_EQ(routes[56].path, "/order-checkout");
-  EXPECT_EQ(routes[57].path, "/yorv-split-custom-amount");
+  EXPECT_EQ(routes[48].path, "/partner-portal");
+  EXPECT_EQ(routes[49].path, "/dashboard-data/:restaurant_name/:data_to_load");
+  EXPECT_EQ(routes[50].path, "/status");
+  EXPECT_EQ(routes[51].path, "/");
+  EXPECT_EQ(routes[52].path, "/select-workplace");
+  EXPECT_EQ(routes[53].path, "/pin");
+  EXPECT_EQ(routes[54].path, "/order-checkout");
+  EXPECT_EQ(routes[55].path, "/yorv-split-custom-amount");
+  EXPECT_EQ(routes[56].path, "/checkout-partial");
+  EXPECT_FALSE(routes[56].screen.isEmpty());
+  EXPECT_EQ(routes[57].path, "/checkout-partial-done");
+  EXPECT_FALSE(routes[57].screen.isEmpty());
   const auto clockTime = std::find_if(routes.begin(), routes.end(),
                                       [](const RouteEntry& entry) { return entry.path == "/clock-time"; });
   ASSERT_NE(clockTime, routes.end());

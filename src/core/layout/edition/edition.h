@@ -25,7 +25,7 @@ enum class EditionMenu {
 };
 
 // Which checkout page the checkout shell shows.
-enum class EditionCheckout { velmar, quenda, plain, dravon };
+enum class EditionCheckout { velmar, quenda, plain, dravon, vantor };
 
 // Where a payment goes once it is taken or declined a receipt.
 enum class EditionReceipt {

@@ -26,7 +26,7 @@ const Edition& tovelEdition() {
     e.orderList.openKeepsPendingTips = false;
     e.orderList.reloadsOnFilter = false;
     e.orderList.inTransactions = false;
-    e.checkout.page = EditionCheckout::plain;
+    e.checkout.page = EditionCheckout::vantor;
     e.checkout.changeNotice = true;
     e.checkout.receipt = EditionReceipt::options;
     e.settings.alwaysDark = false;

@@ -1,0 +1,594 @@
+#include "display/checkout/vantor/vantor_checkout_controller.h"
+
+#include <cmath>
+
+#include "core/async/guarded.h"
+#include "core/l10n/app_localizations.h"
+#include "core/layout/velmar_ui_constants.h"
+#include "core/money/price_format.h"
+#include "display/checkout/checkout_logging.h"
+#include "display/checkout/order_checkout_interface.h"
+#include "display/checkout/vantor/vantor_checkout_dialog.h"
+#include "domain/checkout/checkout_order_json.h"
+#include "domain/navigation/checkout_routes.h"
+#include "domain/navigation/navigator.h"
+#include "domain/navigation/order_routes.h"
+#include "domain/rights/access_pin_port.h"
+#include "domain/rights/application_rights.h"
+
+namespace {
+
+// How long a refused tap or a failed save is shown.
+constexpr qint64 kVantorMessageMs = 3000;
+
+using VantorKind = VantorKeyRow::Kind;
+
+VantorKeyRow vantorKey(const QString& label, VantorKind kind) {
+  VantorKeyRow row;
+  row.label = label;
+  row.kind = kind;
+  return row;
+}
+
+// The paid sum as the tendered field shows it after full payment: its
+// shortest form, always with a point (25.5, 25.0).
+QString vantorShortest(double value) {
+  QString text = QString::number(value, 'g', 15);
+  if (!text.contains(QLatin1Char('.')) && !text.contains(QLatin1Char('e'))) text += QStringLiteral(".0");
+  return text;
+}
+
+}  // namespace
+
+VantorCheckoutController::VantorCheckoutController(
+    std::shared_ptr<Bloc<NewOrderCheckoutEvent, NewOrderCheckoutState>> engine, QString orderId,
+    Services services, QObject* parent)
+    : BlocController(*engine, parent),
+      engine_(std::move(engine)),
+      orderId_(std::move(orderId)),
+      services_(std::move(services)),
+      message_(
+          services_.clock, kVantorMessageMs, [this] { emit messageChanged(); },
+          QStringLiteral("VantorCheckout")) {
+  rebuildKeys();
+  refresh();
+}
+
+VantorCheckoutController::~VantorCheckoutController() {
+  *alive_ = false;
+  // A dialog left over the window would act on a page that is gone.
+  for (const std::weak_ptr<KitOverlayDialog>& weak : raised_) {
+    if (std::shared_ptr<KitOverlayDialog> dialog = weak.lock()) {
+      QObject::disconnect(dialog.get(), nullptr, this, nullptr);
+      dialog->close();
+    }
+  }
+}
+
+std::shared_ptr<KitOverlayDialog> VantorCheckoutController::raise(const QString& file) {
+  KitDialogHost* host = services_.dialogHost ? services_.dialogHost() : nullptr;
+  if (!host) return nullptr;
+  auto dialog = std::make_shared<VantorCheckoutDialog>(file, this);
+  if (!host->raise(dialog)) return nullptr;
+  std::erase_if(raised_, [](const std::weak_ptr<KitOverlayDialog>& weak) {
+    const auto open = weak.lock();
+    return !open || !open->isOpen();
+  });
+  raised_.push_back(dialog);
+  return dialog;
+}
+
+void VantorCheckoutController::openOptions() {
+  raise(QStringLiteral("VantorCheckoutMenu.qml"));
+}
+
+void VantorCheckoutController::openReview() {
+  raise(QStringLiteral("VantorCheckReviewDialog.qml"));
+}
+
+int VantorCheckoutController::digits() const {
+  return services_.digits ? services_.digits() : 2;
+}
+
+QString VantorCheckoutController::money(double amount) const {
+  return services_.formatPrice ? services_.formatPrice(amount) : QString::number(amount, 'f', digits());
+}
+
+QString VantorCheckoutController::errorText() const {
+  return shown_.errorMessage.value_or(QString());
+}
+
+QString VantorCheckoutController::balanceDue() const {
+  return money(figures_.balanceDue);
+}
+
+QString VantorCheckoutController::total() const {
+  return money(figures_.paid + VantorCheckoutRules::tenderedValue(tip_));
+}
+
+bool VantorCheckoutController::veiled() const {
+  return shown_.aOrderReference && VantorCheckoutRules::veiled(*shown_.aOrderReference, shown_.slipId);
+}
+
+QString VantorCheckoutController::checkNumber() const {
+  return shown_.aOrderReference ? shown_.aOrderReference->dOrder.idout.value_or(QString()) : QString();
+}
+
+int VantorCheckoutController::guests() const {
+  return shown_.aOrderReference ? static_cast<int>(shown_.aOrderReference->dOrder.guestcount) : 0;
+}
+
+QString VantorCheckoutController::discount() const {
+  return section_.discount != 0 ? QStringLiteral("-") + money(section_.discount) : QString();
+}
+
+QString VantorCheckoutController::cashDiscount() const {
+  return section_.cashDiscount != 0 ? QStringLiteral("-") + money(section_.cashDiscount) : QString();
+}
+
+void VantorCheckoutController::refresh() {
+  const NewOrderCheckoutState& live = engine_->state();
+  const bool waiting = !live.listener || live.listener == NewOrderCheckoutListener::showLoading;
+  Status next = Status::Loaded;
+  if (waiting) {
+    next = Status::Loading;
+  } else if (!live.aOrderReference) {
+    next = Status::Failed;
+  }
+  const bool restarted = status_ != Status::Loaded && next == Status::Loaded;
+  if (next == Status::Loaded || next == Status::Failed) shown_ = live;
+  // A later failure keeps the loaded check and says what went wrong.
+  if (next == Status::Loaded && live.listener == NewOrderCheckoutListener::showError && live.errorMessage) {
+    message_.show(*live.errorMessage);
+  }
+  if (next != status_) {
+    status_ = next;
+    emit statusChanged();
+  } else if (next == Status::Failed) {
+    emit statusChanged();
+  }
+  if (next != Status::Loaded) return;
+  figures_ = VantorCheckoutRules::figuresOf(shown_);
+  section_ = VantorCheckoutRules::sectionOf(order(), figures_.paid, shown_.cashId);
+  if (restarted) startPad();
+  rebuildSplits();
+  rebuildLists();
+  askQuickCash();
+  emit amountsChanged();
+  emit sectionChanged();
+}
+
+void VantorCheckoutController::startPad() {
+  ++padGeneration_;
+  firstTendered_ = true;
+  firstTip_ = true;
+  splitShown_ = false;
+  quickCashPending_ = true;
+  quickCashAsked_ = false;
+  quickCash_.clear();
+  activeField_ = figures_.fullyPaid ? 0 : 1;
+  if (figures_.fullyPaid) tendered_ = vantorShortest(figures_.paid);
+  rebuildKeys();
+}
+
+void VantorCheckoutController::rebuildKeys() {
+  std::vector<VantorKeyRow> keys;
+  const auto quick = [this](int i) {
+    VantorKeyRow row = vantorKey(i < quickCash_.size() ? quickCash_.at(i) : QString(), VantorKind::QuickCash);
+    row.blank = VantorCheckoutRules::quickCashEntry(row.label).isEmpty();
+    return row;
+  };
+  const QStringList digitRows[] = {{"1", "2", "3"}, {"4", "5", "6"}, {"7", "8", "9"}};
+  const AppLocalizations& l10n = AppLocalizations::instance();
+  const VantorKeyRow side[] = {vantorKey(l10n.text(u"vantorCheckoutCard"), VantorKind::Card),
+                               vantorKey(l10n.text(u"vantorCheckoutCash"), VantorKind::Cash),
+                               vantorKey(l10n.text(u"vantorCheckoutWallet"), VantorKind::Wallet),
+                               vantorKey(l10n.text(u"vantorCheckoutSplit"), VantorKind::Split)};
+  for (int r = 0; r < 3; ++r) {
+    for (const QString& digit : digitRows[r]) keys.push_back(vantorKey(digit, VantorKind::Digit));
+    keys.push_back(quick(r));
+    if (mobile_) keys.push_back(side[r]);
+  }
+  keys.push_back(vantorKey(QStringLiteral("C"), VantorKind::Clear));
+  keys.push_back(vantorKey(QStringLiteral("0"), VantorKind::Digit));
+  keys.push_back(vantorKey(QStringLiteral("00"), VantorKind::Digit));
+  keys.push_back(vantorKey(QStringLiteral("⌫"), VantorKind::Back));
+  if (mobile_) keys.push_back(side[3]);
+  keys_.updateRecords(std::move(keys));
+}
+
+void VantorCheckoutController::rebuildSplits() {
+  // The tiles share what the engine says is still due, and show exactly
+  // what their tap enters.
+  std::vector<VantorSplitRow> rows;
+  for (int parts = 2; parts <= 9; ++parts) {
+    VantorSplitRow row;
+    row.parts = parts;
+    row.amount = money(VantorCheckoutRules::splitShare(figures_.totalDue, parts, digits()));
+    rows.push_back(row);
+  }
+  splits_.updateRecords(std::move(rows));
+}
+
+void VantorCheckoutController::rebuildLists() {
+  std::vector<VantorPaymentTypeRow> types;
+  for (const VantorCheckoutRules::PaymentTypeButton& button :
+       VantorCheckoutRules::paymentTypeButtons(shown_)) {
+    types.push_back(VantorPaymentTypeRow{button.name, button.wide});
+  }
+  paymentTypes_.updateRecords(std::move(types));
+
+  std::vector<VantorLineRow> lines;
+  const auto add = [&](const TOrder& line, bool groupEnd) {
+    VantorLineRow row;
+    row.name = line.name;
+    row.quantity = PriceFormat::formatQuantityInt(line.quantity);
+    row.amount = money(line.quantity * line.price);
+    row.sent = line.printed != 0;
+    row.groupEnd = groupEnd && line.modifiers.empty();
+    lines.push_back(row);
+    for (size_t i = 0; i < line.modifiers.size(); ++i) {
+      const TOrder& modifier = line.modifiers[i];
+      VantorLineRow sub;
+      sub.name = modifier.name;
+      sub.quantity = PriceFormat::formatQuantityInt(modifier.quantity);
+      sub.amount = money(modifier.quantity * modifier.price);
+      sub.modifier = true;
+      sub.sent = row.sent;
+      sub.groupEnd = groupEnd && i + 1 == line.modifiers.size();
+      lines.push_back(std::move(sub));
+    }
+  };
+  // The lines sent together first, a group at a time, then the rest.
+  for (const auto& group : VantorCheckoutRules::groupByPrintTime(shown_.tOrdersToShow)) {
+    for (size_t i = 0; i < group.second.size(); ++i) add(group.second[i], i + 1 == group.second.size());
+  }
+  for (const TOrder& line : shown_.tOrdersToShow) {
+    if (line.printed == 0) add(line, false);
+  }
+  lines_.updateRecords(std::move(lines));
+
+  std::vector<VantorReviewRow> review;
+  for (const VantorCheckoutRules::ReviewLine& line : VantorCheckoutRules::reviewLines(shown_.tOrdersToShow)) {
+    review.push_back(VantorReviewRow{line.quantity, line.name, money(line.amount), line.modifiers});
+  }
+  review_.updateRecords(std::move(review));
+}
+
+QString VantorCheckoutController::reviewTotal() const {
+  return money(VantorCheckoutRules::reviewTotal(VantorCheckoutRules::reviewLines(shown_.tOrdersToShow)));
+}
+
+QString VantorCheckoutController::waiter() const {
+  if (!shown_.aOrderReference) return QString();
+  return VantorCheckoutRules::waiterName(shown_.aOrderReference->dOrder, shown_.employees,
+                                         services_.signedInName ? services_.signedInName() : QString());
+}
+
+void VantorCheckoutController::askQuickCash() {
+  if (!quickCashPending_ || quickCashAsked_ || !services_.quickCash || !shown_.aOrderReference) return;
+  quickCashAsked_ = true;
+  const double base = mobile_
+                          ? VantorCheckoutRules::computedTotal(*shown_.aOrderReference, figures_.taxExempt)
+                          : figures_.balanceDue;
+  const int generation = padGeneration_;
+  std::weak_ptr<bool> alive = alive_;
+  auto ask = services_.quickCash;
+  spawnGuarded(
+      [this, alive, generation, ask, base]() -> QCoro::Task<> {
+        const std::vector<double> amounts = co_await ask(base);
+        // The pad that asked has gone: its answer is dropped.
+        if (alive.expired() || generation != padGeneration_) co_return;
+        quickCash_ = VantorCheckoutRules::quickCashLabels(amounts, digits());
+        quickCashPending_ = false;
+        rebuildKeys();
+      },
+      lcDisplayCheckout(), QStringLiteral("VantorCheckout"), QStringLiteral("quickCash"));
+}
+
+void VantorCheckoutController::setWindowSize(double width, double height) {
+  const bool mobile = VelmarUIConstants::useMobileLayout(QSizeF(width, height));
+  if (mobile == mobile_) return;
+  mobile_ = mobile;
+  emit layoutChanged();
+  // The other layout's pad is built anew; the entered texts stay.
+  if (status_ == Status::Loaded) {
+    startPad();
+    askQuickCash();
+    emit amountsChanged();
+  } else {
+    rebuildKeys();
+  }
+}
+
+void VantorCheckoutController::write(const QString& text) {
+  if (activeField_ == 1) {
+    tendered_ = text;
+  } else {
+    tip_ = text;
+  }
+  emit amountsChanged();
+}
+
+void VantorCheckoutController::key(int index) {
+  if (status_ != Status::Loaded || veiled()) return;
+  if (index < 0 || index >= static_cast<int>(keys_.records().size())) return;
+  const VantorKeyRow row = keys_.records()[static_cast<size_t>(index)];
+  const QString& text = activeField_ == 1 ? tendered_ : tip_;
+  bool& first = activeField_ == 1 ? firstTendered_ : firstTip_;
+  switch (row.kind) {
+    case VantorKind::Digit:
+    case VantorKind::Clear:
+    case VantorKind::Back:
+      write(VantorCheckoutRules::enterKey(text, row.label, digits(), first));
+      return;
+    case VantorKind::QuickCash:
+      if (!row.blank) write(VantorCheckoutRules::quickCashEntry(row.label));
+      return;
+    case VantorKind::Card:
+      phoneCard();
+      return;
+    case VantorKind::Cash:
+      phoneCash();
+      return;
+    case VantorKind::Split:
+      splitShown_ = true;
+      emit amountsChanged();
+      return;
+    case VantorKind::Wallet:
+      return;
+  }
+}
+
+void VantorCheckoutController::tapTendered() {
+  if (figures_.fullyPaid || activeField_ == 1) return;
+  activeField_ = 1;
+  emit amountsChanged();
+}
+
+void VantorCheckoutController::tapTip() {
+  if (!tipShown() || activeField_ == 2) return;
+  activeField_ = 2;
+  emit amountsChanged();
+}
+
+void VantorCheckoutController::toggleSplit() {
+  splitShown_ = !splitShown_;
+  emit amountsChanged();
+}
+
+void VantorCheckoutController::splitTile(int index) {
+  if (index < 0 || index >= static_cast<int>(splits_.records().size())) return;
+  const int parts = splits_.records()[static_cast<size_t>(index)].parts;
+  const double share = VantorCheckoutRules::splitShare(figures_.totalDue, parts, digits());
+  tendered_ = QString::number(share, 'f', digits());
+  splitShown_ = false;
+  emit amountsChanged();
+}
+
+void VantorCheckoutController::phoneCard() {
+  const double t = VantorCheckoutRules::tenderedValue(tendered_);
+  if (t != 0 && t != shown_.totalDueSum) {
+    message_.show(AppLocalizations::instance().text(u"vantorCheckoutCardFullAmount"));
+    return;
+  }
+  if (!services_.terminal || !shown_.aOrderReference) return;
+  OrderCheckoutInterface::CardTap tap;
+  tap.navigateTo = NavigateTo::tables;
+  double amount = shown_.totalDueSum;
+  if (!shown_.splitChecks.empty() && shown_.activeSplitCheck < shown_.splitChecks.size()) {
+    tap.splitCheck = shown_.splitChecks.at(shown_.activeSplitCheck);
+    amount = tap.splitCheck->remaining;
+  }
+  const double rest = shown_.totalCashDisplaySum.value_or(shown_.totalDueSum);
+  OrderCheckoutInterface::Context context;
+  context.terminal = services_.terminal;
+  context.navigator = services_.navigator;
+  context.formatPrice = services_.formatPrice;
+  OrderCheckoutInterface::ofEngine(engine_, shown_, std::move(context))
+      .onCardTap(*shown_.aOrderReference, amount, rest, tap);
+}
+
+void VantorCheckoutController::phoneCash() {
+  openPartial(
+      VantorCheckoutRules::cashStep(VantorCheckoutRules::tenderedValue(tendered_), shown_.totalDueSum));
+}
+
+void VantorCheckoutController::openPartial(const VantorCheckoutRules::CashStep& step) {
+  if (!services_.navigator || !shown_.aOrderReference) return;
+  VantorOrderCheckoutPartialRouteArgs args;
+  args.total = step.total;
+  args.tendered = step.tendered;
+  args.remaining = step.remaining;
+  args.aorder = CheckoutOrderJson::write(*shown_.aOrderReference);
+  services_.navigator->push(std::move(args));
+}
+
+void VantorCheckoutController::card() {
+  if (status_ != Status::Loaded || veiled() || figures_.fullyPaid) return;
+  if (!services_.terminal || !shown_.aOrderReference) return;
+  // The card takes what is still owed, never more: the entered amount up
+  // to the balance, or the whole balance.
+  const double t = VantorCheckoutRules::tenderedValue(tendered_);
+  const double amount = t > 0 && t < figures_.balanceDue ? t : figures_.balanceDue;
+  OrderCheckoutInterface::Context context;
+  context.terminal = services_.terminal;
+  context.navigator = services_.navigator;
+  context.formatPrice = services_.formatPrice;
+  OrderCheckoutInterface::CardTap tap;
+  tap.navigateTo = NavigateTo::tables;
+  OrderCheckoutInterface::ofEngine(engine_, shown_, std::move(context))
+      .onCardTap(*shown_.aOrderReference, amount, figures_.balanceDue, tap);
+}
+
+void VantorCheckoutController::payType(int index) {
+  if (status_ != Status::Loaded || veiled() || figures_.fullyPaid || !shown_.aOrderReference) return;
+  const std::vector<VantorCheckoutRules::PaymentTypeButton> buttons =
+      VantorCheckoutRules::paymentTypeButtons(shown_);
+  if (index < 0 || index >= static_cast<int>(buttons.size())) return;
+  const VantorCheckoutRules::PaymentTypeButton& button = buttons[static_cast<size_t>(index)];
+  const double t = VantorCheckoutRules::tenderedValue(tendered_);
+  const double balance = figures_.balanceDue;
+  if (button.name.toLower() == QStringLiteral("cash")) {
+    if (t == 0 && button.left) {
+      // Left silently in the field, as the next build shows it.
+      tendered_ = vantorShortest(balance);
+    }
+    openPartial(VantorCheckoutRules::cashStep(t, balance));
+    return;
+  }
+  if (!services_.terminal) return;
+  std::optional<SplitCheck> split;
+  if (!shown_.splitChecks.empty() && shown_.activeSplitCheck < shown_.splitChecks.size()) {
+    split = shown_.splitChecks.at(shown_.activeSplitCheck);
+  }
+  OrderCheckoutInterface::Context context;
+  context.terminal = services_.terminal;
+  context.navigator = services_.navigator;
+  context.formatPrice = services_.formatPrice;
+  OrderCheckoutInterface::ofEngine(engine_, shown_, std::move(context))
+      .onOtherPaymentTap(*shown_.aOrderReference, button.id, t == 0 ? balance : t, balance, split,
+                         NavigateTo::tables);
+}
+
+void VantorCheckoutController::update() {
+  if (status_ != Status::Loaded || !figures_.fullyPaid) return;
+  spawnGuarded([this]() { return runUpdate(); }, lcDisplayCheckout(), QStringLiteral("VantorCheckout"),
+               QStringLiteral("update"));
+}
+
+QCoro::Task<> VantorCheckoutController::runUpdate() {
+  std::weak_ptr<bool> alive = alive_;
+  const AOrder current = order();
+  if (current.tOrderPriceTypes.empty() || !current.tOrderPriceTypes.front().sum) co_return;
+  bool ok = false;
+  const double amount = tip_.trimmed().toDouble(&ok);
+  if (!ok || std::isnan(amount)) co_return;
+  const bool allowed = co_await granted(ApplicationRights::posOrderAdjustTips);
+  if (alive.expired() || !allowed || !services_.saveTip) co_return;
+  const std::optional<QString> failure =
+      co_await services_.saveTip(current, amount, current.dOrder.paymentid);
+  if (alive.expired()) co_return;
+  message_.show(failure ? *failure : AppLocalizations::instance().text(u"vantorCheckoutTipSaved"));
+}
+
+void VantorCheckoutController::retry() {
+  if (status_ != Status::Failed) return;
+  engine_->add(LoadEvent{orderId_, true, false, false});
+}
+
+void VantorCheckoutController::back() {
+  if (services_.back) {
+    services_.back();
+  } else if (services_.navigator) {
+    services_.navigator->pop();
+  }
+}
+
+QCoro::Task<bool> VantorCheckoutController::granted(const ApplicationRightModel& right) {
+  if (!services_.accessPin) co_return false;
+  co_return co_await services_.accessPin->showAccessToFeatureDialog(RightRefs{&right});
+}
+
+void VantorCheckoutController::refund() {
+  if (!footerFull()) return;
+  spawnGuarded([this]() { return runRefund(); }, lcDisplayCheckout(), QStringLiteral("VantorCheckout"),
+               QStringLiteral("refund"));
+}
+
+QCoro::Task<> VantorCheckoutController::runRefund() {
+  std::weak_ptr<bool> alive = alive_;
+  const AOrder current = order();
+  const bool allowed = co_await granted(ApplicationRights::posOrderRefundPayment);
+  if (alive.expired() || !allowed) co_return;
+  if (!ApplicationRights::allEdit(RightRefs{&ApplicationRights::posOrderRefundPayment})) {
+    message_.show(AppLocalizations::instance().text(u"orderListMessagesAccess"));
+    co_return;
+  }
+  if (current.tOrderPriceTypes.empty() || !services_.navigator) co_return;
+  const TOrderPriceType& row = current.tOrderPriceTypes.front();
+  if (!row.sum || *row.sum <= 0) co_return;
+  const QString slip = shown_.slipId.isEmpty() ? QStringLiteral("1") : shown_.slipId;
+  OrderRefundRouteArgs args;
+  args.sum = *row.sum;
+  args.tOrderPriceType = row.toJson();
+  args.isCard = row.pricetypeid == slip;
+  args.order = CheckoutOrderJson::write(current);
+  args.navigateTo = NavigateTo::orderList;
+  services_.navigator->push(std::move(args));
+}
+
+void VantorCheckoutController::adjust() {
+  if (!footerFull()) return;
+  spawnGuarded([this]() { return runAdjust(); }, lcDisplayCheckout(), QStringLiteral("VantorCheckout"),
+               QStringLiteral("adjust"));
+}
+
+QCoro::Task<> VantorCheckoutController::runAdjust() {
+  // Only an order list that encloses the checkout can reopen the order.
+  if (!services_.insideOrderList || !services_.insideOrderList() || !services_.reopen) co_return;
+  std::weak_ptr<bool> alive = alive_;
+  const AOrder current = order();
+  const bool allowed = co_await granted(ApplicationRights::posOrderReopen);
+  if (alive.expired() || !allowed) co_return;
+  services_.reopen(current);
+  if (!services_.navigator) co_return;
+  OrderRouteArgs args;
+  args.navigateTo = NavigateTo::tables;
+  DOrder header = current.dOrder;
+  args.dOrder = header.toJson();
+  args.dOrderType = header.order_type;
+  Json lines = Json::array();
+  for (const TOrder& line : current.tOrders) lines.push_back(line.toJsonWithID());
+  args.localTOrders = lines;
+  co_await services_.navigator->replace(routeTo(std::move(args)));
+}
+
+void VantorCheckoutController::closeCheck() {
+  if (!footerFull()) return;
+  engine_->add(CloseEvent{});
+  if (services_.insideOrderList && services_.insideOrderList()) {
+    if (services_.reloadOrderList) services_.reloadOrderList();
+    if (services_.navigator) services_.navigator->pop();
+  }
+}
+
+void VantorCheckoutController::taxExempt() {
+  spawnGuarded([this]() { return runTaxExempt(); }, lcDisplayCheckout(), QStringLiteral("VantorCheckout"),
+               QStringLiteral("taxExempt"));
+}
+
+QCoro::Task<> VantorCheckoutController::runTaxExempt() {
+  std::weak_ptr<bool> alive = alive_;
+  const bool allowed = co_await granted(ApplicationRights::posOrderTaxExempt);
+  if (alive.expired() || !allowed || taxExemptOpen_) co_return;
+  std::shared_ptr<KitOverlayDialog> sheet = raise(QStringLiteral("VantorTaxExemptSheet.qml"));
+  if (!sheet) co_return;
+  taxExemptSheet_ = sheet;
+  // Dismissed over the window (the window going away) as a "Deny".
+  connect(sheet.get(), &KitOverlayDialog::closed, this, [this] {
+    if (!taxExemptOpen_) return;
+    taxExemptOpen_ = false;
+    emit taxExemptChanged();
+  });
+  taxExemptOpen_ = true;
+  emit taxExemptChanged();
+}
+
+void VantorCheckoutController::closeTaxExempt() {
+  taxExemptOpen_ = false;
+  emit taxExemptChanged();
+  if (std::shared_ptr<KitOverlayDialog> sheet = taxExemptSheet_.lock()) sheet->close();
+}
+
+bool VantorCheckoutController::acceptTaxExempt(const QString& name, const QString& id) {
+  if (!taxExemptOpen_ || name.trimmed().isEmpty() || id.trimmed().isEmpty()) return false;
+  closeTaxExempt();
+  engine_->add(TaxExemptEvent{name.trimmed()});
+  return true;
+}
+
+void VantorCheckoutController::denyTaxExempt() {
+  if (!taxExemptOpen_) return;
+  closeTaxExempt();
+}

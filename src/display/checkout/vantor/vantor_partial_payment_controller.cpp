@@ -1,0 +1,117 @@
+#include "display/checkout/vantor/vantor_partial_payment_controller.h"
+
+#include "core/async/guarded.h"
+#include "core/layout/velmar_ui_constants.h"
+#include "display/checkout/checkout_logging.h"
+#include "display/checkout/vantor/vantor_checkout_rules.h"
+#include "domain/checkout/checkout_order_json.h"
+#include "domain/navigation/checkout_routes.h"
+#include "domain/navigation/navigator.h"
+
+VantorPartialPaymentController::VantorPartialPaymentController(Args args, Services services, QObject* parent)
+    : QObject(parent), args_(std::move(args)), services_(std::move(services)) {
+  if (services_.loadReceiptOptions) services_.loadReceiptOptions(args_.order, cashType());
+}
+
+VantorPartialPaymentController::~VantorPartialPaymentController() {
+  *alive_ = false;
+}
+
+QString VantorPartialPaymentController::money(double amount) const {
+  return services_.formatPrice ? services_.formatPrice(amount) : QString::number(amount, 'f', 2);
+}
+
+QString VantorPartialPaymentController::cashType() const {
+  const QString id = services_.cashId ? services_.cashId() : QString();
+  return id.isEmpty() ? QStringLiteral("0") : id;
+}
+
+QString VantorPartialPaymentController::change() const {
+  return money(VantorCheckoutRules::partialOf(args_.total, args_.tendered, args_.remaining).change);
+}
+
+bool VantorPartialPaymentController::remainingShown() const {
+  return VantorCheckoutRules::partialOf(args_.total, args_.tendered, args_.remaining).remainingShown;
+}
+
+bool VantorPartialPaymentController::changeShown() const {
+  return VantorCheckoutRules::partialOf(args_.total, args_.tendered, args_.remaining).changeShown;
+}
+
+TerminalPaymentCash VantorPartialPaymentController::payment() const {
+  const VantorCheckoutRules::Partial p =
+      VantorCheckoutRules::partialOf(args_.total, args_.tendered, args_.remaining);
+  TerminalPaymentCash cash;
+  cash.order = args_.order;
+  cash.amount = p.amount;
+  cash.changeAmount = p.paidChange;
+  cash.pricetypeid = cashType();
+  cash.totalCashSum = args_.total;
+  cash.isCash = true;
+  return cash;
+}
+
+void VantorPartialPaymentController::setWindowSize(double width, double height) {
+  const bool mobile = VelmarUIConstants::useMobileLayout(QSizeF(width, height));
+  if (mobile == mobile_) return;
+  mobile_ = mobile;
+  emit layoutChanged();
+}
+
+void VantorPartialPaymentController::noReceipt() {
+  spawnGuarded([this]() { return pay(false); }, lcDisplayCheckout(),
+               QStringLiteral("VantorOrderCheckoutPartial"), QStringLiteral("onNoRecieptTap"));
+}
+
+void VantorPartialPaymentController::printReceipt() {
+  spawnGuarded([this]() { return pay(true); }, lcDisplayCheckout(),
+               QStringLiteral("VantorOrderCheckoutPartial"), QStringLiteral("onPrintRecieptTap"));
+}
+
+void VantorPartialPaymentController::voidTap() {
+  if (status_ == Status::Paying || !services_.navigator) return;
+  services_.navigator->pop();
+}
+
+QCoro::Task<> VantorPartialPaymentController::pay(bool print) {
+  // One payment at a time: a second tap while it runs records nothing.
+  if (status_ == Status::Paying || !services_.payCash) co_return;
+  std::weak_ptr<bool> alive = alive_;
+  status_ = Status::Paying;
+  error_.clear();
+  emit statusChanged();
+  const CashOutcome outcome = co_await services_.payCash(payment());
+  if (alive.expired()) co_return;
+  if (!outcome.order) {
+    status_ = Status::Failed;
+    error_ = outcome.failure;
+    emit statusChanged();
+    co_return;
+  }
+  const AOrder stored = *outcome.order;
+  if (print) {
+    if (services_.submitReceiptOptions) services_.submitReceiptOptions();
+    std::optional<TOrderPriceType> row;
+    for (const TOrderPriceType& payment : stored.tOrderPriceTypes) {
+      if (payment.pricetypeid == cashType()) {
+        row = payment;
+        break;
+      }
+    }
+    const std::optional<SplitCheck> split =
+        services_.activeSplitCheck ? services_.activeSplitCheck() : std::optional<SplitCheck>();
+    if (services_.printReceipt) co_await services_.printReceipt(stored, row, split);
+    if (alive.expired()) co_return;
+  }
+  status_ = Status::Ready;
+  emit statusChanged();
+  if (!services_.navigator) co_return;
+  VantorOrderCheckoutPartialDoneRouteArgs done;
+  done.total = args_.total;
+  done.tendered = args_.tendered;
+  done.remaining = args_.remaining;
+  DOrder header = stored.dOrder;
+  done.dOrder = header.toJson();
+  done.aOrder = CheckoutOrderJson::write(stored);
+  services_.navigator->push(std::move(done));
+}

@@ -1,0 +1,72 @@
+#include "display/checkout/vantor/vantor_payment_done_controller.h"
+
+#include "core/async/guarded.h"
+#include "core/l10n/app_localizations.h"
+#include "display/checkout/checkout_logging.h"
+#include "display/checkout/vantor/vantor_checkout_rules.h"
+#include "domain/navigation/checkout_routes.h"
+#include "domain/navigation/delivery_routes.h"
+#include "domain/navigation/navigator.h"
+#include "domain/navigation/order_routes.h"
+#include "domain/order/order_math.h"
+
+VantorPaymentDoneController::VantorPaymentDoneController(Args args, Services services, QObject* parent)
+    : QObject(parent), args_(std::move(args)), services_(std::move(services)) {
+  if (!services_.workplaceName) return;
+  std::weak_ptr<bool> alive = alive_;
+  auto read = services_.workplaceName;
+  spawnGuarded(
+      [this, alive, read]() -> QCoro::Task<> {
+        const QString name = co_await read();
+        if (alive.expired() || name.isEmpty()) co_return;
+        workplace_ = name;
+        emit workplaceChanged();
+      },
+      lcDisplayCheckout(), QStringLiteral("VantorOrderCheckoutPartialDone"), QStringLiteral("workplace"));
+}
+
+VantorPaymentDoneController::~VantorPaymentDoneController() {
+  *alive_ = false;
+}
+
+QString VantorPaymentDoneController::money(double amount) const {
+  return services_.formatPrice ? services_.formatPrice(amount) : QString::number(amount, 'f', 2);
+}
+
+QString VantorPaymentDoneController::workplace() const {
+  return workplace_.isEmpty() ? AppLocalizations::instance().text(u"vantorCheckoutWorkplace") : workplace_;
+}
+
+void VantorPaymentDoneController::close() {
+  spawnGuarded([this]() { return leave(); }, lcDisplayCheckout(),
+               QStringLiteral("VantorOrderCheckoutPartialDone"), QStringLiteral("onNorecieptTap"));
+}
+
+QCoro::Task<> VantorPaymentDoneController::leave() {
+  Navigator* navigator = services_.navigator;
+  if (!navigator) co_return;
+  const int digits = services_.digits ? services_.digits() : 2;
+  const DOrder& header = args_.order.dOrder;
+  if (!OrderMath::getClosed(header, args_.order.tOrderPriceTypes, digits)) {
+    navigator->popUntilRouteWithName(QString::fromLatin1(OrderCheckoutRouteArgs::kRoute));
+    if (services_.reloadCheckout) services_.reloadCheckout(header.id);
+    co_return;
+  }
+  switch (VantorCheckoutRules::doneWayOf(header.order_type)) {
+    case VantorCheckoutRules::DoneWay::delivery:
+      navigator->popUntilRoot();
+      co_await navigator->replace(routeTo(DeliveryPage{}));
+      co_return;
+    case VantorCheckoutRules::DoneWay::newQuickOrder:
+      // Back to the order page below, which the order engine fills with a
+      // fresh quick order; a new order page over the root would first be
+      // checked against the closed order still loaded, and refused.
+      navigator->popUntilRouteWithName(QString::fromLatin1(OrderRouteArgs::kRoute));
+      if (services_.startQuickOrder) services_.startQuickOrder();
+      co_return;
+    case VantorCheckoutRules::DoneWay::tables:
+    case VantorCheckoutRules::DoneWay::tableService:
+      co_await navigator->popToTableService();
+      co_return;
+  }
+}

@@ -1,0 +1,194 @@
+#include <QCoreApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "core/l10n/app_localizations.h"
+#include "core/money/decimal_extension.h"
+#include "display/checkout/checkout_recorders.h"
+#include "display/checkout/vantor/vantor_partial_payment_controller.h"
+#include "display/checkout/vantor/vantor_payment_done_controller.h"
+#include "display/screen_window.h"
+#include "domain/checkout/checkout_order_json.h"
+#include "domain/navigation/checkout_routes.h"
+#include "domain/navigation/delivery_routes.h"
+#include "domain/navigation/order_routes.h"
+
+namespace {
+
+AOrder vantorCashOrder(double total, DOrderType type = DOrderType::tableService) {
+  AOrder order;
+  order.dOrder.id = QStringLiteral("9401");
+  order.dOrder.totalsum = total;
+  order.dOrder.order_type = type;
+  return order;
+}
+
+TOrderPriceType vantorCashRow(double sum, const QString& type = QStringLiteral("1")) {
+  TOrderPriceType row;
+  row.id = QStringLiteral("94019");
+  row.pricetypeid = type;
+  row.sum = sum;
+  return row;
+}
+
+// The cash confirmation over a recorded payment flow: what it asks to pay,
+// the receipt steps, and the page that follows.
+class VantorPartialPaymentTest : public ::testing::Test {
+ protected:
+  void SetUp() override { AppLocalizations::instance().load(QStringLiteral("en")); }
+
+  std::unique_ptr<VantorPartialPaymentController> screen(double total, double tendered, double remaining) {
+    VantorPartialPaymentController::Args args{total, tendered, remaining, vantorCashOrder(total)};
+    VantorPartialPaymentController::Services s;
+    s.navigator = &navigator;
+    s.payCash = [this](TerminalPaymentCash cash) -> QCoro::Task<VantorPartialPaymentController::CashOutcome> {
+      paid.push_back(cash);
+      calls << QStringLiteral("pay");
+      if (!refusal.isEmpty()) co_return VantorPartialPaymentController::CashOutcome{std::nullopt, refusal};
+      AOrder stored = cash.order;
+      TOrderPriceType row = vantorCashRow(cash.amount);
+      row.sum_client = cash.amount + cash.changeAmount;
+      stored.tOrderPriceTypes.push_back(row);
+      co_return VantorPartialPaymentController::CashOutcome{stored, QString()};
+    };
+    s.cashId = [this] { return cashId; };
+    s.loadReceiptOptions = [this](AOrder, QString paymentId) {
+      calls << QStringLiteral("load:") + paymentId;
+    };
+    s.submitReceiptOptions = [this] { calls << QStringLiteral("submit"); };
+    s.printReceipt = [this](AOrder, std::optional<TOrderPriceType> row,
+                            std::optional<SplitCheck>) -> QCoro::Task<> {
+      calls << QStringLiteral("print:") + (row ? row->id.value_or(QString()) : QStringLiteral("none"));
+      co_return;
+    };
+    s.formatPrice = [](double amount) { return DecimalExtension::correctWithMark(amount); };
+    return std::make_unique<VantorPartialPaymentController>(std::move(args), std::move(s));
+  }
+
+  RecordingCheckoutNavigator navigator;
+  std::vector<TerminalPaymentCash> paid;
+  QStringList calls;
+  QString refusal;
+  QString cashId = QStringLiteral("1");
+};
+
+TEST_F(VantorPartialPaymentTest, CashPaysTheTotalAndHandsTheRestBackAsChange) {
+  struct Case {
+    double tendered, remaining, amount, change;
+    bool changeShown, restShown;
+  };
+  const std::vector<Case> cases = {{50, 0, 32.4, 17.6, true, false}, {20, 12.4, 20, 0, false, true}};
+  for (const Case& c : cases) {
+    paid.clear();
+    auto page = screen(32.4, c.tendered, c.remaining);
+    EXPECT_EQ(page->changeShown(), c.changeShown);
+    EXPECT_EQ(page->remainingShown(), c.restShown);
+    if (c.changeShown) EXPECT_EQ(page->change(), DecimalExtension::correctWithMark(17.6));
+    page->noReceipt();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return navigator.currentName() == "VantorOrderCheckoutPartialDoneRoute"; }, 2000));
+    ASSERT_EQ(paid.size(), 1u);
+    EXPECT_DOUBLE_EQ(paid[0].amount, c.amount);
+    EXPECT_DOUBLE_EQ(paid[0].changeAmount, c.change);
+    EXPECT_EQ(paid[0].pricetypeid, "1");
+    EXPECT_DOUBLE_EQ(paid[0].totalCashSum.value_or(0), 32.4);
+    EXPECT_FALSE(paid[0].splitCheck.has_value());
+    // The page that follows reads the order with the stored row.
+    const auto& done = navigator.lastArgs<VantorOrderCheckoutPartialDoneRouteArgs>();
+    const AOrder after = CheckoutOrderJson::read(done.aOrder).value_or(AOrder{});
+    ASSERT_EQ(after.tOrderPriceTypes.size(), 1u);
+    EXPECT_DOUBLE_EQ(after.tOrderPriceTypes[0].sum_client.value_or(0), c.tendered);
+    navigator.stack.removeLast();
+  }
+}
+
+TEST_F(VantorPartialPaymentTest, TheReceiptIsPrintedAfterThePaymentIsStored) {
+  cashId.clear();
+  auto page = screen(10, 10, 0);
+  EXPECT_EQ(calls, QStringList{"load:0"});
+  page->printReceipt();
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return navigator.currentName() == "VantorOrderCheckoutPartialDoneRoute"; }, 2000));
+  EXPECT_EQ(calls, (QStringList{"load:0", "pay", "submit", "print:none"}));
+  EXPECT_EQ(paid[0].pricetypeid, "0");
+}
+
+// A refused payment says why; the page stays and nothing is printed.
+TEST_F(VantorPartialPaymentTest, ARefusedPaymentStaysOnThePage) {
+  refusal = QStringLiteral("order closed payment not possible");
+  auto page = screen(10, 10, 0);
+  page->printReceipt();
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return page->status() == VantorPartialPaymentController::Status::Failed; }, 2000));
+  EXPECT_EQ(page->error(), refusal);
+  EXPECT_FALSE(calls.contains("submit"));
+  EXPECT_EQ(navigator.currentName(), "OrderCheckoutRoute");
+  // "Void" records nothing and goes back.
+  const size_t before = paid.size();
+  page->voidTap();
+  EXPECT_EQ(paid.size(), before);
+  EXPECT_EQ(navigator.calls.last(), "pop");
+}
+
+// Narrow screens stack the tiles with "Print receipt" first; wide ones put
+// them in a row with "Void" first.
+TEST_F(VantorPartialPaymentTest, TheTilesFollowTheWidth) {
+  auto page = screen(32.4, 50, 0);
+  for (const auto& [size, first] : {std::pair{QSize(599, 900), "vantorPartialPrintFirst"},
+                                    std::pair{QSize(1280, 800), "vantorPartialVoid"}}) {
+    ScreenWindow window("qrc:/qt/qml/Velmar/Display/Checkout/vantor/VantorPartialPaymentScreen.qml",
+                        page.get(), size);
+    ASSERT_TRUE(window.loaded());
+    EXPECT_TRUE(window.shows(QString::fromLatin1(first))) << first;
+    EXPECT_TRUE(window.shows("vantorPartialChange"));
+    EXPECT_FALSE(window.shows("vantorPartialRemaining"));
+  }
+}
+
+// The thank-you page's close: out of a paid order by its kind (a paid
+// quick order returns to its order page, where the order engine starts a
+// fresh one), back to the checkout (which loads again) while something is
+// left.
+TEST(VantorPaymentDoneTest, CloseLeadsByTheOrdersKindOnceItIsPaid) {
+  AppLocalizations::instance().load(QStringLiteral("en"));
+  struct Case {
+    DOrderType type;
+    double paid;
+    QString lastCall;
+    bool quickOrder;
+  };
+  const std::vector<Case> cases = {
+      {DOrderType::tableService, 20, "popToTableService", false},
+      {DOrderType::togo, 20, "popToTableService", false},
+      {DOrderType::delivery, 20, "replace DeliveryRoute", false},
+      {DOrderType::pickUp, 20, "replace DeliveryRoute", false},
+      {DOrderType::quickOrder, 20, "popUntil OrderRoute", true},
+      {DOrderType::tableService, 5, "popUntil OrderCheckoutRoute", false},
+  };
+  for (const Case& c : cases) {
+    RecordingCheckoutNavigator navigator;
+    QStringList reloads;
+    int quickOrders = 0;
+    AOrder order = vantorCashOrder(20, c.type);
+    order.tOrderPriceTypes.push_back(vantorCashRow(c.paid));
+    VantorPaymentDoneController::Services s;
+    s.navigator = &navigator;
+    s.digits = [] { return 2; };
+    s.startQuickOrder = [&] { ++quickOrders; };
+    s.reloadCheckout = [&](QString id) { reloads << id; };
+    VantorPaymentDoneController page({c.paid, 20 - c.paid, order}, std::move(s));
+    page.close();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return navigator.calls.size() > 0 && navigator.calls.last() == c.lastCall; }, 2000))
+        << c.lastCall.toStdString() << " got " << navigator.calls.join(',').toStdString();
+    EXPECT_EQ(quickOrders, c.quickOrder ? 1 : 0);
+    EXPECT_EQ(reloads, c.paid < 20 ? QStringList{"9401"} : QStringList{});
+    EXPECT_EQ(page.remainingShown(), c.paid < 20);
+  }
+  // No workplace loaded: the heading says so.
+  VantorPaymentDoneController bare({1, 0, vantorCashOrder(1)}, {});
+  EXPECT_EQ(bare.workplace(), "Workplace");
+}
+
+}  // namespace

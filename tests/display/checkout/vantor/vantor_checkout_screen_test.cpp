@@ -1,0 +1,469 @@
+#include <QCoreApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/fake_clock.h"
+#include "core/l10n/app_localizations.h"
+#include "core/money/decimal_extension.h"
+#include "display/checkout/checkout_recorders.h"
+#include "display/checkout/vantor/vantor_checkout_controller.h"
+#include "display/checkout/vantor/vantor_checkout_dialog.h"
+#include "display/recording_access_pin.h"
+#include "display/screen_window.h"
+#include "domain/checkout/checkout_fixture.h"
+#include "domain/checkout/checkout_functions.h"
+#include "domain/navigation/checkout_routes.h"
+#include "domain/navigation/order_routes.h"
+#include "domain/rights/application_rights.h"
+
+namespace {
+
+// The window's dialog host: keeps what it was asked to show, or has no window.
+class VantorRecordingDialogHost : public KitDialogHost {
+ public:
+  bool raise(std::shared_ptr<KitOverlayDialog> dialog) override {
+    if (!up) return false;
+    raised.push_back(std::move(dialog));
+    return true;
+  }
+  QString lastFile() const {
+    auto* last = raised.empty() ? nullptr : qobject_cast<VantorCheckoutDialog*>(raised.back().get());
+    return last ? last->file() : QString();
+  }
+  bool up = true;
+  std::vector<std::shared_ptr<KitOverlayDialog>> raised;
+};
+
+// The Tovel edition's checkout over the real checkout engine and the
+// simulated back office (cash type 1, card type 2); the terminal flow, the
+// access PIN, the tip saves and the routes are recorded.
+class VantorCheckoutScreenTest : public CheckoutTest {
+ protected:
+  void SetUp() override {
+    CheckoutTest::SetUp();
+    AppLocalizations::instance().load(QStringLiteral("en"));
+    ApplicationRights::resetRights();
+  }
+  void TearDown() override {
+    ApplicationRights::resetRights();
+    CheckoutTest::TearDown();
+  }
+
+  std::unique_ptr<VantorCheckoutController> screen(const QString& orderId) {
+    using Engine = Bloc<NewOrderCheckoutEvent, NewOrderCheckoutState>;
+    std::shared_ptr<Engine> engine(bloc.get(), [](Engine*) {});
+    VantorCheckoutController::Services s;
+    s.terminal = &terminal;
+    s.navigator = &navigator;
+    s.accessPin = &pin;
+    s.quickCash = [](double amount) -> QCoro::Task<std::vector<double>> {
+      co_return co_await CheckoutFunctions::getQuickCashList(*sl<GetLocalSettings>(), amount);
+    };
+    s.formatPrice = [](double amount) { return DecimalExtension::correctWithMark(amount); };
+    s.digits = [] { return 2; };
+    s.saveTip = [this](AOrder, double tip, QString paymentId) -> QCoro::Task<std::optional<QString>> {
+      tipsSaved << QString::number(tip) + QStringLiteral("@") + paymentId;
+      co_return tipFailure;
+    };
+    s.back = [this] { backs++; };
+    s.signedInName = [] { return QStringLiteral("Signed In"); };
+    s.insideOrderList = [this] { return orderList; };
+    s.reopen = [this](AOrder order) { listCalls << QStringLiteral("reopen ") + order.dOrder.id; };
+    s.reloadOrderList = [this] { listCalls << QStringLiteral("load"); };
+    s.dialogHost = [this]() -> KitDialogHost* { return &host; };
+    s.clock = clock;
+    return std::make_unique<VantorCheckoutController>(engine, orderId, std::move(s));
+  }
+  // Taps the key labelled `label`; false when the pad has none.
+  static bool press(VantorCheckoutController& c, const QString& label) {
+    const auto& keys = c.keyRows();
+    for (size_t i = 0; i < keys.size(); ++i) {
+      if (keys[i].label == label) {
+        c.key(static_cast<int>(i));
+        return true;
+      }
+    }
+    return false;
+  }
+  static void type(VantorCheckoutController& c, const QStringList& keys) {
+    for (const QString& k : keys) ASSERT_TRUE(press(c, k)) << k.toStdString();
+  }
+  static int typeIndex(const VantorCheckoutController& c, const QString& name) {
+    const auto& rows = c.paymentTypeRows();
+    for (size_t i = 0; i < rows.size(); ++i) {
+      if (rows[i].name.compare(name, Qt::CaseInsensitive) == 0) return static_cast<int>(i);
+    }
+    return -1;
+  }
+  static int otherTypeIndex(const VantorCheckoutController& c) {
+    const auto& rows = c.paymentTypeRows();
+    for (size_t i = 0; i < rows.size(); ++i) {
+      if (rows[i].name.toLower() != QStringLiteral("cash")) return static_cast<int>(i);
+    }
+    return -1;
+  }
+
+  std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>(QDateTime(QDate(2026, 4, 2), QTime(9, 0)));
+  RecordingCheckoutTerminal terminal;
+  RecordingCheckoutNavigator navigator;
+  RecordingAccessPin pin;
+  QStringList tipsSaved;
+  std::optional<QString> tipFailure;
+  int backs = 0;
+  bool orderList = false;
+  QStringList listCalls;
+  VantorRecordingDialogHost host;
+};
+
+// "Card" takes what is still owed with the sales point's card type: the
+// whole balance, or the amount entered up to it; it settles the order only
+// when nothing is left.
+TEST_F(VantorCheckoutScreenTest, CardChargesTheBalanceNotTheOrderTotal) {
+  storeOrder("9301", {lineOf("93011", "9301", 80)}, {paymentOf("93019", 30, "1")});
+  load("9301");
+  auto c = screen("9301");
+  ASSERT_EQ(c->status(), VantorCheckoutController::Status::Loaded);
+  const double balance = c->shown().aOrderReference->dOrder.totalsum - 30;
+  ASSERT_GT(balance, 0);
+  struct Case {
+    QStringList keys;
+    double amount;
+    bool full;
+  };
+  const std::vector<Case> cases = {
+      {{}, balance, true},
+      {{"2", "0", "00"}, 20, false},
+      {{"C", "9", "9", "9", "00"}, balance, true},
+  };
+  for (const Case& k : cases) {
+    type(*c, k.keys);
+    const size_t before = terminal.requests.size();
+    c->card();
+    ASSERT_EQ(terminal.requests.size(), before + 1) << k.keys.join(',').toStdString();
+    const TerminalPaymentInfo& paid = terminal.requests.back();
+    EXPECT_EQ(paid.pricetypeid, "2");
+    EXPECT_DOUBLE_EQ(paid.amount, k.amount) << k.keys.join(',').toStdString();
+    EXPECT_EQ(paid.isFullyPaid, k.full) << k.keys.join(',').toStdString();
+    EXPECT_FALSE(paid.isCash);
+  }
+  // The session's card type is left as it was.
+  EXPECT_EQ(bloc->state().slipId, "2");
+}
+
+// Another payment type pays what is entered, or the balance, and settles
+// the order only when it covers it; "Cash" opens the partial payment.
+TEST_F(VantorCheckoutScreenTest, PaymentTypesPayTheBalanceOrTheEnteredAmount) {
+  storeOrder("9302", {lineOf("93021", "9302", 30)});
+  load("9302");
+  auto c = screen("9302");
+  const double balance = c->shown().aOrderReference->dOrder.totalsum;
+  const int other = otherTypeIndex(*c);
+  ASSERT_GE(other, 0);
+  c->payType(other);
+  ASSERT_EQ(terminal.requests.size(), 1u);
+  EXPECT_DOUBLE_EQ(terminal.requests[0].amount, balance);
+  EXPECT_TRUE(terminal.requests[0].isFullyPaid);
+  type(*c, {"1", "2", "5", "0"});
+  EXPECT_EQ(c->tendered(), "12.50");
+  c->payType(other);
+  ASSERT_EQ(terminal.requests.size(), 2u);
+  EXPECT_DOUBLE_EQ(terminal.requests[1].amount, 12.5);
+  EXPECT_FALSE(terminal.requests[1].isFullyPaid);
+
+  const int cash = typeIndex(*c, QStringLiteral("cash"));
+  ASSERT_GE(cash, 0);
+  press(*c, QStringLiteral("C"));
+  c->payType(cash);
+  const auto& args = navigator.lastArgs<VantorOrderCheckoutPartialRouteArgs>();
+  EXPECT_DOUBLE_EQ(args.total, balance);
+  EXPECT_DOUBLE_EQ(args.tendered, balance);
+  EXPECT_DOUBLE_EQ(args.remaining, 0);
+  EXPECT_EQ(args.aorder.value("d_order", Json::object()).value("id", std::string()), "9302");
+  // The left place of a row leaves the balance in the field.
+  if (c->paymentTypeRows().size() > 1 && cash % 2 == 0) EXPECT_EQ(c->tendered().toDouble(), balance);
+}
+
+// The phone pad: "Cash" and "Card" work on what the engine says is due
+// (payments deducted); a partial card amount is refused for a while.
+TEST_F(VantorCheckoutScreenTest, ThePhonePadPaysWhatIsDue) {
+  storeOrder("9303", {lineOf("93031", "9303", 100)}, {paymentOf("93039", 60, "1")});
+  load("9303");
+  auto c = screen("9303");
+  c->setWindowSize(599, 900);
+  ASSERT_TRUE(c->mobile());
+  ASSERT_EQ(c->keyRows().size(), 20u);
+  const double due = c->shown().totalDueSum;
+  ASSERT_GT(due, 0);
+  ASSERT_LT(due, 50);
+  type(*c, {"5", "0", "00"});
+  press(*c, QStringLiteral("Cash"));
+  const auto& args = navigator.lastArgs<VantorOrderCheckoutPartialRouteArgs>();
+  EXPECT_DOUBLE_EQ(args.total, due);
+  EXPECT_DOUBLE_EQ(args.tendered, 50);
+  EXPECT_DOUBLE_EQ(args.remaining, 0);
+
+  press(*c, QStringLiteral("Card"));
+  EXPECT_TRUE(terminal.requests.empty());
+  EXPECT_EQ(c->message(), "Failed, You have add the full amount to pay with card");
+  clock->advance(3100);
+  EXPECT_TRUE(c->message().isEmpty());
+  press(*c, QStringLiteral("C"));
+  press(*c, QStringLiteral("Card"));
+  ASSERT_EQ(terminal.requests.size(), 1u);
+  EXPECT_DOUBLE_EQ(terminal.requests[0].amount, due);
+  EXPECT_EQ(terminal.requests[0].pricetypeid, "2");
+  // "Apple pay" does nothing.
+  press(*c, QStringLiteral("Apple pay"));
+  EXPECT_EQ(terminal.requests.size(), 1u);
+
+  // The split tiles show what their tap enters.
+  press(*c, QStringLiteral("Split"));
+  ASSERT_TRUE(c->splitShown());
+  ASSERT_EQ(c->splitRows().size(), 8u);
+  c->splitTile(1);
+  EXPECT_FALSE(c->splitShown());
+  EXPECT_EQ(DecimalExtension::correctWithMark(c->tendered().toDouble()), c->splitRows()[1].amount);
+}
+
+// The quick-cash keys come once; an amount put in by one leaves the next
+// digit to start a new amount.
+TEST_F(VantorCheckoutScreenTest, QuickCashFillsTheFieldWithoutUsingTheFirstKey) {
+  storeOrder("9304", {lineOf("93041", "9304", 12.5)});
+  load("9304");
+  auto c = screen("9304");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !c->keyRows()[3].blank; }, 3000));
+  const QString label = c->keyRows()[3].label;
+  ASSERT_TRUE(label.startsWith('$'));
+  c->key(3);
+  EXPECT_EQ(c->tendered(), label.mid(1));
+  press(*c, QStringLiteral("5"));
+  EXPECT_EQ(c->tendered(), "0.05");
+  EXPECT_EQ(c->tenderedTotal(), DecimalExtension::correctWithMark(0.05));
+}
+
+// Once paid the field shows the paid sum and the keys edit the tip, which
+// "Update" stores after its access PIN; a failed save says why.
+TEST_F(VantorCheckoutScreenTest, AfterFullPaymentTheKeysEditTheTip) {
+  storeOrder("9305", {lineOf("93051", "9305", 25.5)}, {paymentOf("93059", 25.5, "2")});
+  load("9305");
+  auto c = screen("9305");
+  ASSERT_TRUE(c->fullyPaid());
+  EXPECT_EQ(c->tendered(), "25.5");
+  EXPECT_EQ(c->activeField(), 0);
+  type(*c, {"3"});
+  EXPECT_EQ(c->tip(), "0.03");
+  EXPECT_EQ(c->tendered(), "25.5");
+  EXPECT_EQ(c->total(), DecimalExtension::correctWithMark(25.53));
+  c->card();
+  EXPECT_TRUE(terminal.requests.empty());
+
+  pin.grant = false;
+  c->update();
+  QTest::qWait(20);
+  EXPECT_EQ(pin.asked, QStringList{"pos.order.adjust_tips"});
+  EXPECT_TRUE(tipsSaved.isEmpty());
+  pin.grant = true;
+  tipFailure = QStringLiteral("Order is not updated!");
+  c->update();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !tipsSaved.isEmpty(); }, 2000));
+  EXPECT_TRUE(tipsSaved.front().startsWith("0.03@"));
+  EXPECT_EQ(c->message(), "Order is not updated!");
+}
+
+// A first load that fails shows the error page; its retry loads again.
+TEST_F(VantorCheckoutScreenTest, AFailedFirstLoadOffersARetry) {
+  auto c = screen("9399");
+  EXPECT_EQ(c->status(), VantorCheckoutController::Status::Loading);
+  add(LoadEvent{QStringLiteral("9399"), true, false, false});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return c->status() == VantorCheckoutController::Status::Failed; }, 3000));
+  const size_t before = states.size();
+  c->retry();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return states.size() > before; }, 3000));
+  EXPECT_EQ(states[before].listener, NewOrderCheckoutListener::showLoading);
+}
+
+// The layout follows the window's shortest side: two rows without the
+// options under 600, three columns from 600; the entered text stays.
+TEST_F(VantorCheckoutScreenTest, TheShortSideChoosesTheLayout) {
+  storeOrder("9306", {lineOf("93061", "9306", 20)});
+  load("9306");
+  auto c = screen("9306");
+  type(*c, {"4"});
+  for (const auto& [size, mobile] : {std::pair{QSize(1000, 599), true}, std::pair{QSize(1000, 600), false}}) {
+    ScreenWindow window("qrc:/qt/qml/Velmar/Display/Checkout/vantor/VantorCheckoutScreen.qml", c.get(), size);
+    ASSERT_TRUE(window.loaded());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return c->mobile() == mobile; }, 2000)) << size.height();
+    EXPECT_EQ(window.shows("vantorCheckoutOptions"), !mobile) << size.height();
+    EXPECT_TRUE(window.shows("vantorCheckoutPad"));
+    EXPECT_TRUE(window.shows("vantorCheckoutOrderData"));
+    EXPECT_EQ(window.shows("vantorKey_Card"), mobile);
+    // The check review's icon belongs to the phone layout only.
+    EXPECT_EQ(window.shows("vantorCheckoutReviewIcon"), mobile);
+    EXPECT_EQ(c->tendered(), "0.04");
+  }
+}
+
+// The footer: "Done" alone until paid; then the closing actions, each
+// behind its right's access PIN.
+TEST_F(VantorCheckoutScreenTest, TheFooterActsOnAPaidCheckBehindItsRights) {
+  storeOrder("9307", {lineOf("93071", "9307", 20)}, {paymentOf("93079", 10, "1")});
+  load("9307");
+  auto c = screen("9307");
+  EXPECT_FALSE(c->footerFull());
+  // The order's waiter is in the venue's employee list.
+  EXPECT_EQ(c->waiter(), "Anna Berg");
+  c->refund();
+  c->closeCheck();
+  QTest::qWait(20);
+  EXPECT_TRUE(pin.asked.isEmpty());
+
+  storeOrder("9308", {lineOf("93081", "9308", 20)}, {paymentOf("93089", 20, "2")});
+  load("9308");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return c->footerFull(); }, 2000));
+  // The refund right without its edit flag is refused.
+  c->refund();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !c->message().isEmpty(); }, 2000));
+  EXPECT_EQ(pin.asked, QStringList{"pos.order.refund_payment"});
+  EXPECT_EQ(c->message(), AppLocalizations::instance().text(u"orderListMessagesAccess"));
+  ApplicationRights::posOrderRefundPayment.edit = true;
+  c->refund();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return navigator.currentName() == "OrderRefundRoute"; }, 2000));
+  const auto& refund = navigator.lastArgs<OrderRefundRouteArgs>();
+  EXPECT_DOUBLE_EQ(refund.sum, 20);
+  EXPECT_TRUE(refund.isCard);
+  EXPECT_EQ(refund.navigateTo, NavigateTo::orderList);
+  navigator.stack.removeLast();
+
+  // "Adjust" needs an enclosing order list, then the reopen right.
+  pin.asked.clear();
+  c->adjust();
+  QTest::qWait(20);
+  EXPECT_TRUE(pin.asked.isEmpty());
+  orderList = true;
+  pin.grant = false;
+  c->adjust();
+  QTest::qWait(20);
+  EXPECT_EQ(pin.asked, QStringList{"pos.order.reopen"});
+  EXPECT_TRUE(listCalls.isEmpty());
+  pin.grant = true;
+  c->adjust();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return navigator.currentName() == "OrderRoute"; }, 2000));
+  EXPECT_EQ(listCalls, QStringList{"reopen 9308"});
+  EXPECT_EQ(navigator.calls.last(), "replace OrderRoute");
+
+  // "Close Check" closes the order, reloads the list and leaves.
+  listCalls.clear();
+  c->closeCheck();
+  EXPECT_EQ(listCalls, QStringList{"load"});
+  EXPECT_EQ(navigator.calls.last(), "pop");
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return bloc->state().dOrder && bloc->state().dOrder->closed == "1"; }, 3000));
+}
+
+// Lines sent together stay together, in the order they were sent; the
+// tax-exempt form opens after its right and needs both fields.
+TEST_F(VantorCheckoutScreenTest, LinesGroupByTheirSendingAndTaxExemptionAsksItsRight) {
+  TOrder first = lineOf("93091", "9309", 5);
+  first.printed = 1;
+  first.dt = QStringLiteral("2026-04-02 12:03:10");
+  first.name = QStringLiteral("Soup");
+  TOrder unsent = lineOf("93092", "9309", 6);
+  unsent.name = QStringLiteral("Tea");
+  TOrder earlier = lineOf("93093", "9309", 7);
+  earlier.printed = 1;
+  earlier.dt = QStringLiteral("2026-04-02 12:01:05");
+  earlier.name = QStringLiteral("Bread");
+  storeOrder("9309", {first, unsent, earlier});
+  load("9309");
+  auto c = screen("9309");
+  QStringList names;
+  for (const VantorLineRow& row : c->lineRows()) names << row.name + (row.groupEnd ? "|" : "");
+  EXPECT_EQ(names, (QStringList{"Soup|", "Bread|", "Tea"}));
+
+  pin.grant = false;
+  c->taxExempt();
+  QTest::qWait(20);
+  EXPECT_EQ(pin.asked, QStringList{"pos.order.tax_exempt"});
+  EXPECT_FALSE(c->taxExemptOpen());
+  pin.grant = true;
+  c->taxExempt();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return c->taxExemptOpen(); }, 2000));
+  EXPECT_FALSE(c->acceptTaxExempt(QStringLiteral("School"), QString()));
+  EXPECT_TRUE(c->taxExemptOpen());
+  EXPECT_TRUE(c->acceptTaxExempt(QStringLiteral("School"), QStringLiteral("TX-1")));
+  EXPECT_FALSE(c->taxExemptOpen());
+  // The accepted sheet leaves the window.
+  ASSERT_EQ(host.lastFile(), "VantorTaxExemptSheet.qml");
+  EXPECT_FALSE(host.raised.back()->isOpen());
+}
+
+// The options pop-up, the check review and the tax-exempt sheet rise over
+// the window, not inside the page; a sheet dismissed over the window is a
+// "Deny", no window means no sheet, and the page closes what it left open.
+TEST_F(VantorCheckoutScreenTest, TheCheckoutsDialogsRiseOverTheWindow) {
+  TOrder line = lineOf("93101", "9310", 4);
+  line.name = QStringLiteral("Cake");
+  storeOrder("9310", {line});
+  load("9310");
+  auto c = screen("9310");
+  {
+    ScreenWindow page("qrc:/qt/qml/Velmar/Display/Checkout/vantor/VantorCheckoutScreen.qml", c.get(),
+                      QSize(900, 599));
+    ASSERT_TRUE(page.loaded());
+    for (const char* inside : {"vantorCheckoutMenu", "vantorCheckoutReview", "vantorTaxExemptSheet"}) {
+      EXPECT_EQ(page.item(QString::fromLatin1(inside)), nullptr) << inside;
+    }
+  }
+
+  struct Case {
+    std::function<void()> open;
+    QString file;
+    QString shown;
+  };
+  const std::vector<Case> cases = {
+      {[&] { c->openOptions(); }, "VantorCheckoutMenu.qml", "vantorCheckoutMenu"},
+      {[&] { c->openReview(); }, "VantorCheckReviewDialog.qml", "vantorReviewTotal"},
+  };
+  for (const Case& dialogCase : cases) {
+    const size_t before = host.raised.size();
+    dialogCase.open();
+    ASSERT_EQ(host.raised.size(), before + 1) << dialogCase.file.toStdString();
+    EXPECT_EQ(host.lastFile(), dialogCase.file);
+    const QByteArray source = host.raised.back()->source().toString().toUtf8();
+    for (const QSize size : {QSize(900, 599), QSize(900, 600)}) {
+      ScreenWindow window(source.constData(), QStringLiteral("dialog"), host.raised.back().get(), size);
+      ASSERT_TRUE(window.loaded()) << dialogCase.file.toStdString();
+      EXPECT_TRUE(window.shows(dialogCase.shown)) << dialogCase.file.toStdString() << size.height();
+    }
+  }
+
+  host.up = false;
+  c->taxExempt();
+  QTest::qWait(20);
+  EXPECT_FALSE(c->taxExemptOpen());
+  host.up = true;
+  c->taxExempt();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return c->taxExemptOpen(); }, 2000));
+  ASSERT_EQ(host.lastFile(), "VantorTaxExemptSheet.qml");
+  {
+    ScreenWindow sheet(host.raised.back()->source().toString().toUtf8().constData(), QStringLiteral("dialog"),
+                       host.raised.back().get(), QSize(900, 600));
+    ASSERT_TRUE(sheet.loaded());
+    EXPECT_TRUE(sheet.shows("vantorTaxExemptName"));
+  }
+  host.raised.back()->dismiss();
+  EXPECT_FALSE(c->taxExemptOpen());
+  EXPECT_FALSE(c->acceptTaxExempt(QStringLiteral("School"), QStringLiteral("TX-1")));
+
+  c->taxExempt();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return c->taxExemptOpen(); }, 2000));
+  std::shared_ptr<KitOverlayDialog> leftOpen = host.raised.back();
+  c.reset();
+  EXPECT_FALSE(leftOpen->isOpen());
+  EXPECT_EQ(qobject_cast<VantorCheckoutDialog*>(leftOpen.get())->controller(), nullptr);
+}
+
+}  // namespace
