@@ -550,6 +550,33 @@ TEST(DravonLineDetail, PlusNoteAndDiscountFollowTheLine) {
   EXPECT_EQ(bench.sent.size(), 2u) << "no line, no minus";
 }
 
+// The upright page sends the note as it is submitted: a changed text goes
+// trimmed, an emptied field clears the note, an unchanged one sends nothing.
+TEST(DravonLineDetail, ASubmittedNoteGoesWhenItChanges) {
+  struct Case {
+    const char* name;
+    const char* had;
+    const char* typed;
+    QStringList sent;
+  } cases[] = {
+      {"a new note, trimmed", "", "  extra hot ", {"a=extra hot"}},
+      {"the same note", "mild", "mild ", {}},
+      {"an emptied field", "mild", "  ", {"a="}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DravonDialogsBench bench;
+    TOrder line = dravonDialogLine("a");
+    line.note = QString::fromUtf8(c.had);
+    bench.order.tabOrders[1] = {line};
+    bool closed = false;
+    DravonLineDetail detail(bench.services, {[&closed] { closed = true; }, {}, {}}, 1, 0, line, 5);
+    detail.submitNote(QString::fromUtf8(c.typed));
+    EXPECT_EQ(bench.notes, c.sent);
+    EXPECT_FALSE(closed) << "the page stays open";
+  }
+}
+
 // ---- the custom item screen -------------------------------------------------------
 
 // The screen over the custom-item machine and a real order engine against the
