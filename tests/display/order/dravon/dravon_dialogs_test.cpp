@@ -709,6 +709,27 @@ TEST_F(DravonCustomItemTest, TheChecksAndFailuresAreShownAndAddItemClosesTheScre
   EXPECT_EQ(snacks, QStringList{"Added Tea $ 0.99 x (Total: $ 0.99) to order"});
 }
 
+// Upright, "ADD" gives way to the spinner from the tap on, and a second
+// add while the first is under way adds nothing more: one line of 1 for an
+// empty quantity.
+TEST_F(DravonCustomItemTest, UprightAddShowsItsSpinnerAndAddsOnce) {
+  DravonCustomItemScreen& page = open();
+  ScreenWindow window("qrc:/qt/qml/Velmar/Display/Order/dravon/dialogs/DravonCustomItemPage.qml", &page,
+                      QSize(800, 1280));
+  ASSERT_TRUE(window.loaded());
+  name(QStringLiteral("Tea"));
+  type({"9", "9"});
+  ASSERT_TRUE(window.tap(QStringLiteral("dravonCustomItemPortraitAdd")));
+  EXPECT_EQ(page.status(), DravonCustomItemScreen::Status::Busy);
+  EXPECT_FALSE(window.shows(QStringLiteral("dravonCustomItemPortraitAdd")));
+  page.add(true);
+  idle();
+  settle();
+  ASSERT_EQ(orderLines().size(), 1u);
+  EXPECT_EQ(orderLines()[0].quantity, 1);
+  EXPECT_EQ(navigator.calls, QStringList{"pop"});
+}
+
 // ---- the views ------------------------------------------------------------------------
 
 TEST(DravonDialogViews, EachDialogLaysOutAndTapsReachItsController) {
