@@ -530,7 +530,7 @@ Item {
         }
         Flickable {
             anchors { left: parent.left; right: parent.right; top: lineBar.bottom; bottom: parent.bottom; margins: 16 }
-            contentHeight: lineView.item !== null ? lineView.item.implicitHeight : 0
+            contentHeight: lineView.height
             clip: true
             // Another line makes another detail: the body follows it.
             Loader {
