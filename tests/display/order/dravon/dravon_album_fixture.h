@@ -9,9 +9,11 @@
 #include "core/l10n/app_localizations.h"
 #include "display/checkout/checkout_recorders.h"
 #include "display/edition_fixture.h"
+#include "display/order/dravon/dialogs/dravon_dialogs_port.h"
 #include "display/order/dravon/dravon_register_parts.h"
 #include "display/order/dravon/quick_order/quick_order_bloc.h"
 #include "display/order/dravon/register/dravon_album_register_controller.h"
+#include "display/order/dravon/register/dravon_album_screen.h"
 #include "display/order/dravon/register/dravon_album_void_dialog.h"
 #include "display/order/dravon/register_display_scope.h"
 #include "display/order/dravon/yirv_cubit.h"
@@ -52,6 +54,27 @@ class RecordingAlbumParts : public DravonAlbumParts {
   std::function<void(QString)> voidNote;
   std::function<std::unique_ptr<QObject>(DravonAlbumRegisterController&)> detailPiece;
 };
+
+// The line detail's port over the test's engine, with the page's links;
+// `notes` takes the notes it sends, `pin` answers its rights (none: refused).
+inline std::unique_ptr<QObject> albumDetailOverEngine(DravonAlbumRegisterController& page, OrderBloc* engine,
+                                                      KitDialogHostLookup host, QStringList* notes = nullptr,
+                                                      std::shared_ptr<AccessPinPort> pin = nullptr) {
+  return dravonAlbumLineDetail(page, [engine, host, notes, pin](DravonLineDetail::Links links) {
+    DravonDialogsPort::Services s;
+    s.dialogs.order = [engine] { return engine->state().as<OrderLoaded>(); };
+    s.dialogs.engine = engine;
+    s.dialogs.toOrder = [engine](OrderEvent event) { engine->add(std::move(event)); };
+    s.dialogs.setNote = [notes](EventSetTOrderNote event) {
+      if (notes) *notes << event.tOrderId + "=" + event.note;
+    };
+    s.dialogs.noteVisible = [] { return true; };
+    s.dialogs.accessPin = pin;
+    s.dialogs.dialogHost = host;
+    s.detail = std::move(links);
+    return new DravonDialogsPort(std::move(s));
+  });
+}
 
 // The album register over the real order engine on the simulated back
 // office, the menu side on the local database with the demo catalogue, and

@@ -192,24 +192,6 @@ TEST_F(DravonAlbumRegisterTest, VoidQuestionNeedsANote) {
 
 }  // namespace
 
-namespace {
-
-// The line detail's port over the test's engine, with the page's links.
-std::unique_ptr<QObject> albumDetailOverEngine(DravonAlbumRegisterController& page, OrderBloc* engine,
-                                               KitDialogHostLookup host) {
-  return dravonAlbumLineDetail(page, [engine, host](DravonLineDetail::Links links) {
-    DravonDialogsPort::Services s;
-    s.dialogs.order = [engine] { return engine->state().as<OrderLoaded>(); };
-    s.dialogs.engine = engine;
-    s.dialogs.toOrder = [engine](OrderEvent event) { engine->add(std::move(event)); };
-    s.dialogs.dialogHost = host;
-    s.detail = std::move(links);
-    return new DravonDialogsPort(std::move(s));
-  });
-}
-
-}  // namespace
-
 // Each tapped line shows in the detail slot; the detail's edit and close
 // hand the panel back, and the menu side's void of a saved line finds the
 // page's line tools.

@@ -550,6 +550,33 @@ TEST(DravonLineDetail, PlusNoteAndDiscountFollowTheLine) {
   EXPECT_EQ(bench.sent.size(), 2u) << "no line, no minus";
 }
 
+// The upright page sends the note as it is submitted: a changed text goes
+// trimmed, an emptied field clears the note, an unchanged one sends nothing.
+TEST(DravonLineDetail, ASubmittedNoteGoesWhenItChanges) {
+  struct Case {
+    const char* name;
+    const char* had;
+    const char* typed;
+    QStringList sent;
+  } cases[] = {
+      {"a new note, trimmed", "", "  extra hot ", {"a=extra hot"}},
+      {"the same note", "mild", "mild ", {}},
+      {"an emptied field", "mild", "  ", {"a="}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DravonDialogsBench bench;
+    TOrder line = dravonDialogLine("a");
+    line.note = QString::fromUtf8(c.had);
+    bench.order.tabOrders[1] = {line};
+    bool closed = false;
+    DravonLineDetail detail(bench.services, {[&closed] { closed = true; }, {}, {}}, 1, 0, line, 5);
+    detail.submitNote(QString::fromUtf8(c.typed));
+    EXPECT_EQ(bench.notes, c.sent);
+    EXPECT_FALSE(closed) << "the page stays open";
+  }
+}
+
 // ---- the custom item screen -------------------------------------------------------
 
 // The screen over the custom-item machine and a real order engine against the
@@ -680,6 +707,27 @@ TEST_F(DravonCustomItemTest, TheChecksAndFailuresAreShownAndAddItemClosesTheScre
   EXPECT_EQ(orderLines()[0].quantity, 1) << "an empty quantity goes as 1";
   EXPECT_EQ(navigator.calls, QStringList{"pop"});
   EXPECT_EQ(snacks, QStringList{"Added Tea $ 0.99 x (Total: $ 0.99) to order"});
+}
+
+// Upright, "ADD" gives way to the spinner from the tap on, and a second
+// add while the first is under way adds nothing more: one line of 1 for an
+// empty quantity.
+TEST_F(DravonCustomItemTest, UprightAddShowsItsSpinnerAndAddsOnce) {
+  DravonCustomItemScreen& page = open();
+  ScreenWindow window("qrc:/qt/qml/Velmar/Display/Order/dravon/dialogs/DravonCustomItemPage.qml", &page,
+                      QSize(800, 1280));
+  ASSERT_TRUE(window.loaded());
+  name(QStringLiteral("Tea"));
+  type({"9", "9"});
+  ASSERT_TRUE(window.tap(QStringLiteral("dravonCustomItemPortraitAdd")));
+  EXPECT_EQ(page.status(), DravonCustomItemScreen::Status::Busy);
+  EXPECT_FALSE(window.shows(QStringLiteral("dravonCustomItemPortraitAdd")));
+  page.add(true);
+  idle();
+  settle();
+  ASSERT_EQ(orderLines().size(), 1u);
+  EXPECT_EQ(orderLines()[0].quantity, 1);
+  EXPECT_EQ(navigator.calls, QStringList{"pop"});
 }
 
 // ---- the views ------------------------------------------------------------------------

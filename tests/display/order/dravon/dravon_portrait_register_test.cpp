@@ -141,7 +141,7 @@ TEST_F(DravonAlbumRegisterTest, PortraitReviewSaveIsTheRegistersSave) {
   portrait->openReview();
   const TOrder line = engine->state().as<OrderLoaded>()->tOrders.front();
   portrait->tapLine(line.id);
-  EXPECT_EQ(portrait->page(), DravonPortraitController::Page::Register);  // the line's detail shows
+  EXPECT_EQ(portrait->page(), DravonPortraitController::Page::LineDetail);
   EXPECT_EQ(portrait->selectedLine(), line.id);
   portrait->openReview();
   portrait->save();
@@ -152,6 +152,95 @@ TEST_F(DravonAlbumRegisterTest, PortraitReviewSaveIsTheRegistersSave) {
     return state && !state->tOrders.empty() && state->tOrders.front().printed != 0;
   });
   EXPECT_NE(engine->state().as<OrderLoaded>()->tOrders.front().printed, 0);
+}
+
+// The review's line opens the upright detail page on the page's current
+// guest: its minus lowers a new line of 2, at 1 removes it from that guest
+// and the review shows again; Delete does the same at once; the order
+// discount entry asks its right and the page stays; the note goes as it is
+// submitted; the modifiers leave for the selector, not the review.
+TEST_F(DravonAlbumRegisterTest, PortraitLineDetailPageWorksOnTheCurrentGuest) {
+  QStringList notes;
+  parts->detailPiece = [this, &notes](DravonAlbumRegisterController& page) {
+    return albumDetailOverEngine(
+        page, engine.get(), [this]() -> KitDialogHost* { return host.get(); }, &notes, pin);
+  };
+  open(tableOrder());
+  window->view().resize(900, 1600);
+  spinUntil([&] { return window->shows(QStringLiteral("dravonPortraitFrame")); });
+  DravonPortraitController* portrait = portraitOf(*controller);
+  engine->add(OrderEventTabUpdated{2});
+  spinUntil([&] { return engine->state().as<OrderLoaded>()->currentTab == 2; });
+  const auto secondGuest = [&] {
+    const OrderLoaded* state = engine->state().as<OrderLoaded>();
+    const auto seat = state->tabOrders.find(2);
+    return seat == state->tabOrders.end() ? std::vector<TOrder>{} : seat->second;
+  };
+  const std::optional<SItem> item = run(sl<SItemOperations>()->getItemById(QStringLiteral("2013")));
+  ASSERT_TRUE(item);
+  const auto openFirstLine = [&] {
+    portrait->openReview();
+    ASSERT_EQ(portrait->page(), DravonPortraitController::Page::Review);
+    portrait->tapLine(secondGuest().front().id);
+    ASSERT_EQ(portrait->page(), DravonPortraitController::Page::LineDetail);
+    // Taps go where the page has laid its rows out.
+    spinUntil([&] {
+      QQuickItem* quantity = window->item(QStringLiteral("dravonDetailQuantityText"));
+      QQuickItem* entry = window->item(QStringLiteral("dravonDetailOrderDiscount"));
+      return quantity && entry && quantity->isVisible() &&
+             entry->mapToScene(QPointF()).y() > quantity->mapToScene(QPointF()).y();
+    });
+  };
+
+  engine->add(EventTOrderAdded{*item, {}, 2.0});
+  spinUntil([&] { return secondGuest().size() == 1; });
+  ASSERT_EQ(secondGuest().size(), 1u);
+  openFirstLine();
+  EXPECT_TRUE(window->shows(QStringLiteral("dravonPortraitLinePage")));
+  EXPECT_EQ(window->text(QStringLiteral("dravonDetailQuantityText")), QStringLiteral("2"));
+  EXPECT_EQ(window->text(QStringLiteral("dravonDetailOrderDiscount")), QStringLiteral("Add Order Discount"));
+  EXPECT_FALSE(window->shows(QStringLiteral("dravonDetailRefire"))) << "a new line has nothing to refire";
+  EXPECT_FALSE(window->shows(QStringLiteral("dravonDetailDelete"))) << "Delete sits in the page's bar";
+
+  ASSERT_TRUE(window->tap(QStringLiteral("dravonDetailOrderDiscount")));
+  spinUntil([&] { return parts->asked.contains(QStringLiteral("discount")); });
+  EXPECT_EQ(pin->asked, QStringList{"pos.order.allow_change_discount"});
+  EXPECT_EQ(portrait->page(), DravonPortraitController::Page::LineDetail);
+
+  auto* port = qobject_cast<DravonDialogsPort*>(controller->detailPanel());
+  ASSERT_NE(port, nullptr);
+  ASSERT_NE(port->detail(), nullptr);
+  port->detail()->submitNote(QStringLiteral(" no onion "));
+  EXPECT_EQ(notes, QStringList{secondGuest().front().id + "=no onion"});
+
+  ASSERT_TRUE(window->tap(QStringLiteral("dravonDetailMinus")));
+  spinUntil([&] { return !secondGuest().empty() && secondGuest().front().quantity == 1; });
+  EXPECT_EQ(secondGuest().front().quantity, 1);
+  EXPECT_EQ(pin->asked.last(), QStringLiteral("pos.order.allow_cancel_items"));
+  EXPECT_EQ(portrait->page(), DravonPortraitController::Page::LineDetail);
+  ASSERT_TRUE(window->tap(QStringLiteral("dravonDetailMinus")));
+  spinUntil([&] { return secondGuest().empty(); });
+  EXPECT_TRUE(secondGuest().empty());
+  EXPECT_EQ(portrait->page(), DravonPortraitController::Page::Review);
+
+  engine->add(EventTOrderAdded{*item, {}, 3.0});
+  spinUntil([&] { return secondGuest().size() == 1; });
+  openFirstLine();
+  ASSERT_TRUE(window->tap(QStringLiteral("dravonPortraitLineDelete")));
+  spinUntil([&] { return secondGuest().empty(); });
+  EXPECT_TRUE(secondGuest().empty());
+  EXPECT_EQ(portrait->page(), DravonPortraitController::Page::Review);
+
+  engine->add(EventTOrderAdded{*item, {}, 1.0});
+  spinUntil([&] { return secondGuest().size() == 1; });
+  openFirstLine();
+  ASSERT_TRUE(window->tap(QStringLiteral("dravonDetailDone")));
+  EXPECT_EQ(portrait->page(), DravonPortraitController::Page::Review);
+  EXPECT_EQ(secondGuest().size(), 1u) << "Done sends nothing";
+  openFirstLine();
+  portrait->editLineModifiers();
+  EXPECT_EQ(portrait->page(), DravonPortraitController::Page::Register);
+  EXPECT_TRUE(window->loaded());
 }
 
 }  // namespace

@@ -6,11 +6,17 @@ import Velmar.Display.Order
 
 // The detail of a tapped order line: its modifiers with the edit action,
 // the note, price, quantity with minus and plus, subtotal, discount, total,
-// the refire row of a saved line, and Delete and Done.
+// the refire row of a saved line, and Delete and Done. Upright it is the
+// body of its own page: the note goes as it is submitted, the order's
+// discount entry stands in for the line's, and Delete sits in the page's bar.
 Item {
     id: pane
 
     required property DravonLineDetail detail
+    property bool upright: false
+    property string orderDiscountText
+    signal modifiersTapped()
+    signal orderDiscountTapped()
 
     implicitHeight: column.implicitHeight
 
@@ -69,7 +75,7 @@ Item {
                 font.pixelSize: 18
                 font.bold: true
                 color: KitTheme.screenColors.onPaper
-                text: L10n.tr.format("dravonDetailModifier")
+                text: L10n.tr.format(pane.upright ? "dravonPortraitModifiers" : "dravonDetailModifier")
             }
             KitIcon {
                 name: "edit"
@@ -78,7 +84,7 @@ Item {
                 MouseArea {
                     anchors { fill: parent; margins: -12 }
                     enabled: pane.detail.canEditModifiers
-                    onClicked: pane.detail.editModifiers()
+                    onClicked: pane.upright ? pane.modifiersTapped() : pane.detail.editModifiers()
                 }
             }
         }
@@ -98,6 +104,7 @@ Item {
             width: parent.width
             placeholderText: L10n.tr.format("dravonDetailAddNote")
             text: pane.detail.note
+            onAccepted: if (pane.upright) pane.detail.submitNote(noteField.text)
         }
         Rectangle {
             visible: pane.detail.noteShown
@@ -158,6 +165,7 @@ Item {
         }
         Text {
             objectName: "dravonDetailDiscountAction"
+            visible: !pane.upright
             height: 40
             verticalAlignment: Text.AlignVCenter
             textFormat: Text.PlainText
@@ -166,6 +174,17 @@ Item {
             color: KitTheme.screenColors.primary
             text: L10n.tr.format(pane.detail.removeDiscountShown ? "dravonDetailRemoveDiscount" : "dravonDetailAddDiscount")
             MouseArea { anchors.fill: parent; onClicked: pane.detail.discountAction() }
+        }
+        Text {
+            objectName: "dravonDetailOrderDiscount"
+            visible: pane.upright
+            height: 56
+            verticalAlignment: Text.AlignVCenter
+            textFormat: Text.PlainText
+            font { pixelSize: 20; weight: Font.DemiBold }
+            color: DravonMenuTones.discountEntry
+            text: pane.orderDiscountText
+            MouseArea { anchors.fill: parent; onClicked: pane.orderDiscountTapped() }
         }
         DetailRow {
             visible: pane.detail.hasLine
@@ -186,6 +205,7 @@ Item {
             spacing: 12
             DravonDialogButton {
                 objectName: "dravonDetailDelete"
+                visible: !pane.upright
                 width: (parent.width - 12) / 2
                 face: KitTheme.screenColors.darkGround
                 ink: KitTheme.screenColors.onDarkGround
@@ -194,10 +214,10 @@ Item {
             }
             DravonDialogButton {
                 objectName: "dravonDetailDone"
-                width: (parent.width - 12) / 2
+                width: pane.upright ? parent.width : (parent.width - 12) / 2
                 face: KitTheme.screenColors.positive
                 text: L10n.tr.format("dravonDetailDone")
-                onTapped: pane.detail.done(noteField.text)
+                onTapped: pane.upright ? pane.detail.leave() : pane.detail.done(noteField.text)
             }
         }
     }

@@ -499,6 +499,13 @@ void DravonLineDetail::done(const QString& note) {
   if (shown && !trimmed.isEmpty() && setNote) setNote(EventSetTOrderNote{shown->id, trimmed});
 }
 
+void DravonLineDetail::submitNote(const QString& note) {
+  const std::optional<TOrder> shown = line();
+  const QString trimmed = note.trimmed();
+  if (shown && trimmed != shown->note && services_.setNote)
+    services_.setNote(EventSetTOrderNote{shown->id, trimmed});
+}
+
 void DravonLineDetail::refire() {
   const std::optional<TOrder> shown = line();
   if (shown && shown->isDisabled && links_.refire) links_.refire(*shown);

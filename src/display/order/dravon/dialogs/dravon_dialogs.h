@@ -281,6 +281,10 @@ class DravonLineDetail : public QObject {
   Q_INVOKABLE void discountAction();
   Q_INVOKABLE void remove();
   Q_INVOKABLE void done(const QString& note);
+  // The upright page's note field, sent as it is submitted (an emptied
+  // field clears the note there); its Done then only closes.
+  Q_INVOKABLE void submitNote(const QString& note);
+  Q_INVOKABLE void leave() { closeDetail(); }
   Q_INVOKABLE void refire();
 
  signals:

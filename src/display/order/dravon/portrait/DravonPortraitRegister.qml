@@ -5,8 +5,8 @@ import Velmar.Display.Order
 
 // The Dravon register's upright frame over the album page (see
 // dravon_portrait_controller.h): its app bar with the search, the total bar
-// with "Review Order", and the review and subtotal pages. The page's own
-// panels (menu, line detail, selector) show between the two bars.
+// with "Review Order", and the review, subtotal and line detail pages. The
+// page's own panels (menu, selector) show between the two bars.
 Item {
     id: frame
 
@@ -483,6 +483,84 @@ Item {
                 ink: KitTheme.screenColors.paper
                 label: L10n.tr.format("dravonPortraitPay")
                 onTapped: frame.portrait.payToGo()
+            }
+        }
+    }
+
+    // ---- Line detail ----
+    Rectangle {
+        id: lineDetail
+        objectName: "dravonPortraitLinePage"
+        readonly property DravonDialogsPort port: frame.controller.detailPanel as DravonDialogsPort
+        readonly property DravonLineDetail shownDetail: lineDetail.port !== null ? lineDetail.port.detail : null
+        anchors.fill: parent
+        z: 20
+        visible: frame.portrait.page === DravonPortraitController.LineDetail
+        color: KitTheme.screenColors.paper
+        MouseArea { anchors.fill: parent }
+        Item {
+            id: lineBar
+            anchors { left: parent.left; right: parent.right; top: parent.top }
+            height: frame.barHeight
+            PortraitBox {
+                id: lineBack
+                objectName: "dravonPortraitLineBack"
+                anchors { left: parent.left; leftMargin: 8; verticalCenter: parent.verticalCenter }
+                width: 48
+                label: "\u2190"
+                onTapped: frame.portrait.back()
+            }
+            Text {
+                anchors { left: lineBack.right; leftMargin: 12; verticalCenter: parent.verticalCenter }
+                font { pixelSize: 22; bold: true }
+                text: L10n.tr.format("orderOrderCheckoutScreenSubtotal")
+            }
+            KitIcon {
+                objectName: "dravonPortraitLineDelete"
+                anchors { right: parent.right; rightMargin: 20; verticalCenter: parent.verticalCenter }
+                name: "delete"
+                size: 30
+                color: KitTheme.screenColors.onPaper
+                MouseArea {
+                    anchors { fill: parent; margins: -10 }
+                    onClicked: if (lineDetail.shownDetail !== null) lineDetail.shownDetail.remove()
+                }
+            }
+            YirvCustomDivider { anchors { left: parent.left; right: parent.right; bottom: parent.bottom } }
+        }
+        Flickable {
+            anchors { left: parent.left; right: parent.right; top: lineBar.bottom; bottom: parent.bottom; margins: 16 }
+            contentHeight: lineView.height
+            clip: true
+            // Another line makes another detail: the body follows it.
+            Loader {
+                id: lineView
+                objectName: "dravonPortraitLineView"
+                width: parent.width
+                function reload() {
+                    if (lineDetail.shownDetail === null)
+                        lineView.source = ""
+                    else
+                        lineView.setSource("../dialogs/DravonLineDetailPane.qml",
+                                           { detail: lineDetail.shownDetail, upright: true })
+                }
+                Component.onCompleted: lineView.reload()
+                Connections {
+                    target: lineDetail
+                    function onShownDetailChanged() { lineView.reload(); }
+                }
+                Binding {
+                    when: lineView.item !== null
+                    target: lineView.item
+                    property: "orderDiscountText"
+                    value: frame.portrait.discountLabel
+                }
+                Connections {
+                    target: lineView.item
+                    ignoreUnknownSignals: true
+                    function onModifiersTapped() { frame.portrait.editLineModifiers(); }
+                    function onOrderDiscountTapped() { frame.portrait.lineDetailDiscount(); }
+                }
             }
         }
     }

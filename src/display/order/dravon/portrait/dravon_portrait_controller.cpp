@@ -2,6 +2,7 @@
 
 #include "core/l10n/app_localizations.h"
 #include "core/money/decimal_extension.h"
+#include "display/order/dravon/dialogs/dravon_dialogs_port.h"
 
 namespace {
 
@@ -98,6 +99,10 @@ std::function<QString(double)> DravonPortraitController::price() const {
 }
 
 void DravonPortraitController::refresh() {
+  // The detail closed (Done, back, the line removed or voided): the review
+  // the line came from shows again.
+  if (page_ == Page::LineDetail && page_ref_.view().state().mode != ModificationProduct::detailProduct)
+    setPage(Page::Review);
   const OrderLoaded* state = page_ref_.loaded();
   std::vector<DravonAlbumMenuEntry> entries;
   if (state) {
@@ -228,6 +233,11 @@ void DravonPortraitController::openSubtotal() {
 }
 
 void DravonPortraitController::back() {
+  if (page_ == Page::LineDetail) {
+    page_ref_.closeLineDetail();
+    setPage(Page::Review);
+    return;
+  }
   const bool fromReview = page_ == Page::Review;
   setPage(Page::Register);
   if (fromReview) page_ref_.setMode(ModificationProduct::off);
@@ -267,13 +277,25 @@ void DravonPortraitController::tapLine(const QString& lineId) {
   if (seat == state->tabOrders.end()) return;
   for (size_t position = 0; position < seat->second.size(); ++position) {
     if (seat->second[position].id == lineId) {
-      // The line's detail shows in the register's panel, upright as wide.
       page_ref_.openLine(state->currentTab, static_cast<int>(position));
-      setPage(Page::Register);
+      if (page_ref_.view().state().mode == ModificationProduct::detailProduct) setPage(Page::LineDetail);
       emit reviewChanged();
       return;
     }
   }
+}
+
+void DravonPortraitController::editLineModifiers() {
+  auto* port = qobject_cast<DravonDialogsPort*>(page_ref_.detailPanel());
+  if (page_ != Page::LineDetail || !port || !port->detail() || !port->detail()->canEditModifiers()) return;
+  // The frame shows the selector; the page leaves first so that the
+  // detail's closing does not bring the review back over it.
+  setPage(Page::Register);
+  port->detail()->editModifiers();
+}
+
+void DravonPortraitController::lineDetailDiscount() {
+  if (page_ == Page::LineDetail) page_ref_.bar(QStringLiteral("sheetDiscount"));
 }
 
 void DravonPortraitController::save() {

@@ -8,6 +8,8 @@
 // Pages (page):
 //   Register ──(Review Order)──> Review ──(back)──> Register
 //   Register ──(a discount given, or the more menu)──> Subtotal ──(back)──> Register
+//   Review ──(a line tapped)──> LineDetail ──(back, Done, the line removed)──> Review
+//   LineDetail ──(its modifiers)──> Register, the selector showing in the frame
 // Pay on either page saves through the album page, which opens the checkout
 // on the engine's answer.
 //
@@ -69,7 +71,7 @@ class DravonPortraitController : public QObject {
   Q_PROPERTY(QObject* subtotalFigures READ subtotalFigures CONSTANT)
 
  public:
-  enum class Page { Register, Review, Subtotal };
+  enum class Page { Register, Review, Subtotal, LineDetail };
   Q_ENUM(Page)
 
   DravonPortraitController(DravonAlbumRegisterController& page, std::function<QString(double)> formatPrice,
@@ -110,7 +112,15 @@ class DravonPortraitController : public QObject {
   // asks its right and keeps an audit row of it.
   Q_INVOKABLE void chooseType(int kind);
   Q_INVOKABLE void editNote();
+  // A review line opens the line detail page over the page's detail (its
+  // quantity, removal, note and refire rules and rights).
   Q_INVOKABLE void tapLine(const QString& lineId);
+  // The detail page's modifiers row: the selector over the line, titled
+  // with its name and price.
+  Q_INVOKABLE void editLineModifiers();
+  // The detail page's order discount entry: its right, then the discount
+  // dialog, or the discount cleared; the detail stays.
+  Q_INVOKABLE void lineDetailDiscount();
   // The review's Save: sends to the kitchen exactly when lines are unsent.
   Q_INVOKABLE void save();
   // The review's Pay: saves and sends, the checkout opens on the answer.

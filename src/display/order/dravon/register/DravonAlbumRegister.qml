@@ -116,7 +116,9 @@ Rectangle {
             objectName: "dravonLineDetailView"
             anchors { fill: parent; margins: 16 }
             readonly property DravonDialogsPort port: slot.piece as DravonDialogsPort
-            readonly property DravonLineDetail shownDetail: detailView.port !== null ? detailView.port.detail : null
+            // Upright the line has a page of its own over the frame.
+            readonly property DravonLineDetail shownDetail: detailView.port !== null && !page.upright
+                                                            ? detailView.port.detail : null
             function reload() {
                 if (detailView.shownDetail === null)
                     detailView.source = ""
