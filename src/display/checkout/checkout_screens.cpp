@@ -251,7 +251,7 @@ void registerCheckoutScreens(ScreenRoutes& routes, CheckoutScreenServices servic
         p.cashId = s.cashId;
         p.loadReceiptOptions = s.loadCashReceiptOptions;
         p.submitReceiptOptions = s.submitReceiptOptions;
-        p.printReceipt = s.printReceipt;
+        p.printReceipt = s.printCashReceipt;
         auto engine = s.engine;
         p.activeSplitCheck = [engine]() -> std::optional<SplitCheck> {
           if (!engine) return std::nullopt;
@@ -345,7 +345,7 @@ CheckoutScreenServices checkoutScreenServices(ScreenPorts& ports, std::shared_pt
     load.createNewQuickOrder = true;
     ports.machine<OrderBloc>()->add(std::move(load));
   };
-  s.printReceipt = [&ports](AOrder order, std::optional<TOrderPriceType> row,
+  s.printCashReceipt = [&ports](AOrder order, std::optional<TOrderPriceType> row,
                             std::optional<SplitCheck> split) -> QCoro::Task<> {
     if (!ports.offers<ReceiptPaymentMaker>()) co_return;
     ReceiptPaymentArgs args;

@@ -75,7 +75,7 @@ struct CheckoutScreenServices {
   std::function<void(AOrder order, QString paymentId)> loadCashReceiptOptions;
   std::function<void()> submitReceiptOptions;
   std::function<QCoro::Task<>(AOrder, std::optional<TOrderPriceType>, std::optional<SplitCheck>)>
-      printReceipt;
+      printCashReceipt;
   std::function<QCoro::Task<std::pair<std::optional<AOrder>, QString>>(TerminalPaymentCash)> payCash;
   std::function<QString()> cashId;
   std::function<QCoro::Task<QString>()> workplaceName;
