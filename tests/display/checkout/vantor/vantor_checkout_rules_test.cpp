@@ -19,7 +19,7 @@ QStringList vantorTyped(const QStringList& keys, int digits, QString text = QStr
   return shown;
 }
 
-TOrder vantorLine(const QString& id, double price, double quantity = 1,
+TOrder vantorCheckoutRulesLine(const QString& id, double price, double quantity = 1,
                   const QString& parent = QStringLiteral("0")) {
   TOrder line;
   line.id = id;
@@ -29,7 +29,7 @@ TOrder vantorLine(const QString& id, double price, double quantity = 1,
   return line;
 }
 
-TOrderTax vantorTax(double amount, bool deleted) {
+TOrderTax vantorCheckoutRulesTax(double amount, bool deleted) {
   TOrderTax tax;
   tax.tax_amount = amount;
   tax.mark_deleted = deleted ? QStringLiteral("1") : QStringLiteral("0");
@@ -186,9 +186,9 @@ TEST(VantorCheckoutSectionTest, SumsFollowTheLinesTaxesAndPayments) {
   };
   for (const Case& c : cases) {
     AOrder order;
-    TOrder line = vantorLine("1", 10);
-    for (bool d : c.deleted) line.t_order_tax.push_back(vantorTax(1, d));
-    order.tOrders = {line, vantorLine("2", 0), vantorLine("3", 1, 2, "2")};
+    TOrder line = vantorCheckoutRulesLine("1", 10);
+    for (bool d : c.deleted) line.t_order_tax.push_back(vantorCheckoutRulesTax(1, d));
+    order.tOrders = {line, vantorCheckoutRulesLine("2", 0), vantorCheckoutRulesLine("3", 1, 2, "2")};
     const VantorRules::Section s = VantorRules::sectionOf(order, 0, QStringLiteral("1"));
     // The priced modifier of the free line counts.
     EXPECT_DOUBLE_EQ(s.subtotal, 12) << c.name;
@@ -200,7 +200,7 @@ TEST(VantorCheckoutSectionTest, SumsFollowTheLinesTaxesAndPayments) {
   // Payments: the balance is what is left, the cash row only its own type,
   // the tip the rows' tips.
   AOrder order;
-  order.tOrders = {vantorLine("1", 50)};
+  order.tOrders = {vantorCheckoutRulesLine("1", 50)};
   order.dOrder.discountsum = 5;
   order.tOrderPriceTypes = {vantorPayment("1", 10), vantorPayment("2", 10, 1.5)};
   const VantorRules::Section s = VantorRules::sectionOf(order, 20, QStringLiteral("1"));
@@ -212,8 +212,8 @@ TEST(VantorCheckoutSectionTest, SumsFollowTheLinesTaxesAndPayments) {
 
 TEST(VantorCheckoutComputedTotalTest, LinesTaxesAndDiscounts) {
   AOrder order;
-  TOrder line = vantorLine("1", 4, 2.5);
-  line.t_order_tax.push_back(vantorTax(1, false));
+  TOrder line = vantorCheckoutRulesLine("1", 4, 2.5);
+  line.t_order_tax.push_back(vantorCheckoutRulesTax(1, false));
   order.tOrders = {line};
   order.dOrder.discountsum = 2;
   order.dOrder.cashDiscountSum = 0.5;
@@ -223,12 +223,12 @@ TEST(VantorCheckoutComputedTotalTest, LinesTaxesAndDiscounts) {
 
 TEST(VantorCheckoutPanelTest, SentLinesGroupByTheTimeOfDayTheyWereSent) {
   const auto sent = [](const QString& id, const QString& dt) {
-    TOrder line = vantorLine(id, 1);
+    TOrder line = vantorCheckoutRulesLine(id, 1);
     line.printed = 1;
     line.dt = dt;
     return line;
   };
-  const std::vector<TOrder> lines = {sent("a", "2026-04-02 12:01:05"), vantorLine("u", 1),
+  const std::vector<TOrder> lines = {sent("a", "2026-04-02 12:01:05"), vantorCheckoutRulesLine("u", 1),
                                      sent("b", "2026-04-02 12:03:10"), sent("c", "2026-04-03 12:01:05"),
                                      sent("d", "12:03:10")};
   QStringList shown;
@@ -263,11 +263,11 @@ TEST(VantorCheckoutPanelTest, TheFooterAndTheWaiter) {
 
 // The review reads the quantity with its fraction and prices it so.
 TEST(VantorCheckoutPanelTest, TheCheckReviewCountsFractionalQuantities) {
-  TOrder weighed = vantorLine("1", 4, 2.5);
+  TOrder weighed = vantorCheckoutRulesLine("1", 4, 2.5);
   weighed.name = QStringLiteral("Cheese");
-  TOrder plain = vantorLine("2", 3);
+  TOrder plain = vantorCheckoutRulesLine("2", 3);
   for (const char* name : {"Salt", "Ice", "Lemon"}) {
-    TOrder modifier = vantorLine(QString(), 0, 1, QStringLiteral("2"));
+    TOrder modifier = vantorCheckoutRulesLine(QString(), 0, 1, QStringLiteral("2"));
     modifier.name = QString::fromLatin1(name);
     plain.modifiers.push_back(modifier);
   }
