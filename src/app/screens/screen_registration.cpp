@@ -48,6 +48,7 @@
 #include "display/table_service/table_service_screens.h"
 #include "display/terminal/terminal_screens.h"
 #include "display/tips/tips_screens.h"
+#include "display/delivery/delivery_screens.h"
 #include "domain/checkout/new_order_checkout_bloc.h"
 #include "domain/navigation/custom_status_route.h"
 #include "domain/order/order_bloc.h"
@@ -187,6 +188,7 @@ std::shared_ptr<CheckoutTerminal> registerScreens(AppRouter& router, ServiceRegi
   registerAppStoreRepository(registry);
   registerAppStoreScreens(router, ports);
   registerMiniAppScreens(router, ports);
+  registerDeliveryScreens(router, ports);
   return payments.entry;
 }
 

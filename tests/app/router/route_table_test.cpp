@@ -258,30 +258,30 @@ TEST_F(RouteTableTest, EveryPathOpensItsPageOrFailsAsItsArgumentsSay) {
 
 TEST_F(RouteTableTest, TopLevelEntriesKeepTheirOrderAndExactPaths) {
   const auto& routes = router->routes();
-  // The shell's 55 rows (the dashboard's data page last), then the 40 that
+  // The shell's 54 rows (the dashboard's data page last), then the 41 that
   // the features register, in the order the shell registers them: the sign-in
   // pages and the PIN screen right after the status page, the floor-plan
   // editor after the tables, the order page and its split page after the
   // tables' guests, the order detail inside the order list's routes, the
   // Vantor menu after them, then the settings with their diagnostics and the local roles' pages; the
-  // support, assistant, store and mini app pages last; the
+  // support, assistant, store and mini app pages, then the delivery board last; the
   // transactions page after the logs' pages. The reasons and notes
   // keep the shell's row with its nested pages and take its screen.
   ASSERT_EQ(routes.size(), 95u);
   EXPECT_EQ(routes[0].path, "/reasons-and-notes");
   EXPECT_FALSE(routes[0].screen.isEmpty());
-  EXPECT_EQ(routes[15].path, "/customer_screen");
-  EXPECT_EQ(routes[53].path, "/partner-portal");
-  EXPECT_EQ(routes[54].path, "/dashboard-data/:restaurant_name/:data_to_load");
-  EXPECT_EQ(routes[55].path, "/status");
-  EXPECT_EQ(routes[56].path, "/");
-  EXPECT_EQ(routes[57].path, "/select-workplace");
-  EXPECT_EQ(routes[58].path, "/pin");
-  EXPECT_EQ(routes[59].path, "/order-checkout");
+  EXPECT_EQ(routes[14].path, "/customer_screen");
+  EXPECT_EQ(routes[52].path, "/partner-portal");
+  EXPECT_EQ(routes[53].path, "/dashboard-data/:restaurant_name/:data_to_load");
+  EXPECT_EQ(routes[54].path, "/status");
+  EXPECT_EQ(routes[55].path, "/");
+  EXPECT_EQ(routes[56].path, "/select-workplace");
+  EXPECT_EQ(routes[57].path, "/pin");
+  EXPECT_EQ(routes[58].path, "/order-checkout");
   const auto clockTime = std::find_if(routes.begin(), routes.end(),
                                       [](const RouteEntry& entry) { return entry.path == "/clock-time"; });
   ASSERT_NE(clockTime, routes.end());
-  ASSERT_GT(clockTime - routes.begin(), 59);
+  ASSERT_GT(clockTime - routes.begin(), 58);
   EXPECT_EQ((clockTime + 1)->path, "/clock-time/time-cards");
   EXPECT_EQ((clockTime + 2)->path, "/table-service");
   EXPECT_EQ((clockTime + 3)->path, "/kAreaConstructor");
@@ -314,16 +314,19 @@ TEST_F(RouteTableTest, TopLevelEntriesKeepTheirOrderAndExactPaths) {
   EXPECT_EQ((logs + 3)->path, "/transactions-history");
   EXPECT_EQ((logs + 4)->path, "/simple-barcode-scanner");
   EXPECT_FALSE((logs + 4)->screen.isEmpty());
-  EXPECT_EQ(routes[88].path, "/transaction");
-  EXPECT_EQ(routes[89].path, "/call-me");
-  EXPECT_EQ(routes[90].path, "/yorv-help");
-  EXPECT_EQ(routes[91].path, "/ai-chat");
+  EXPECT_EQ(routes[87].path, "/transaction");
+  EXPECT_EQ(routes[88].path, "/call-me");
+  EXPECT_EQ(routes[89].path, "/yorv-help");
+  EXPECT_EQ(routes[90].path, "/ai-chat");
+  EXPECT_FALSE(routes[90].guards.empty());
+  EXPECT_EQ(routes[91].path, "/app-store");
   EXPECT_FALSE(routes[91].guards.empty());
-  EXPECT_EQ(routes[92].path, "/app-store");
+  EXPECT_EQ(routes[92].path, "/app-store/details");
   EXPECT_FALSE(routes[92].guards.empty());
-  EXPECT_EQ(routes[93].path, "/app-store/details");
+  EXPECT_EQ(routes[93].path, "/mini-apps");
   EXPECT_FALSE(routes[93].guards.empty());
-  EXPECT_EQ(routes[94].path, "/mini-apps");
+  EXPECT_EQ(routes[94].path, "/delivery");
+  EXPECT_FALSE(routes[94].screen.isEmpty());
   EXPECT_FALSE(routes[94].guards.empty());
   QSet<QString> paths;
   for (const RouteEntry& entry : routes) paths.insert(entry.path);
