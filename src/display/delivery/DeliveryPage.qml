@@ -45,8 +45,16 @@ Rectangle {
         anchors { left: parent.left; right: parent.right; top: parent.top }
         height: 64
         color: KitTheme.theme.appBarBackground
+        VelmarIconButton {
+            id: menuButton
+            objectName: "deliveryMenu"
+            anchors { left: parent.left; leftMargin: 8; verticalCenter: parent.verticalCenter }
+            iconCodePoint: 0xE900
+            Accessible.name: L10n.tr.format("kitAppBarMenu")
+            tapAction: () => page.controller.openDrawer()
+        }
         Text {
-            anchors { left: parent.left; leftMargin: 24; verticalCenter: parent.verticalCenter }
+            anchors { left: menuButton.right; leftMargin: 8; verticalCenter: parent.verticalCenter }
             text: L10n.tr.format("deliveryBoardTitle")
             textFormat: Text.PlainText
             color: KitTheme.colors.onSurface
@@ -315,12 +323,14 @@ Rectangle {
                         objectName: "deliveryPrint_" + card.index
                         width: (cardActions.width - 5) / 2
                         label: L10n.tr.format("deliveryButtonsPrint")
+                        accent: KitTheme.colors.onSurface
                         tapAction: () => page.controller.print(card.index)
                     }
                     BoardButton {
                         objectName: "deliveryOpen_" + card.index
                         width: (cardActions.width - 5) / 2
                         label: L10n.tr.format("deliveryButtonsOpen")
+                        accent: KitTheme.colors.onSurface
                         tapAction: () => page.controller.openOrder(card.index)
                     }
                 }

@@ -215,3 +215,7 @@ void DeliveryBoardController::openOrder(int card) {
 void DeliveryBoardController::resetSorting() {
   services_.engine->add(DeliverySortResetEvent{});
 }
+
+void DeliveryBoardController::openDrawer() {
+  if (services_.openDrawer) services_.openDrawer();
+}

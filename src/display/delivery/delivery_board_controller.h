@@ -90,6 +90,7 @@ class DeliveryBoardController : public QObject {
     // Formats money as the venue shows it.
     std::function<QString(double)> money;
     std::function<void(const AOrder&)> openOrder;
+    std::function<void()> openDrawer;
     QLocale locale;
   };
   static constexpr qint64 kErrorMs = 4000;
@@ -114,6 +115,7 @@ class DeliveryBoardController : public QObject {
   Q_INVOKABLE void print(int card);
   Q_INVOKABLE void openOrder(int card);
   Q_INVOKABLE void resetSorting();
+  Q_INVOKABLE void openDrawer();
 
   const std::vector<DeliveryCardRow>& cardRows() const { return cards_.records(); }
   DeliveryCardRow cardOf(const AOrder& order) const;

@@ -155,8 +155,11 @@ QString timeText(const QString& dt, const QString& dateFormat, const QLocale& lo
   QDateTime moment = QDateTime::fromString(dt, Qt::ISODateWithMs);
   if (!moment.isValid()) moment = QDateTime::fromString(dt, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
   if (!moment.isValid()) return {};
-  return locale.toString(moment.time(), QLocale::ShortFormat) + QLatin1Char(' ') +
-         moment.toString(dateFormat);
+  // The plain C locale reads times as "HH:mm:ss": hours and minutes as in
+  // English then.
+  const QLocale shown =
+      locale.language() == QLocale::C ? QLocale(QLocale::English, QLocale::UnitedStates) : locale;
+  return shown.toString(moment.time(), QLocale::ShortFormat) + QLatin1Char(' ') + moment.toString(dateFormat);
 }
 
 QString noteText(const AOrder& order) {

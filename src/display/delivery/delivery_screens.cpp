@@ -8,6 +8,7 @@
 #include "domain/navigation/delivery_routes.h"
 #include "domain/navigation/navigator.h"
 #include "domain/navigation/order_routes.h"
+#include "domain/navigation/side_drawer.h"
 #include "domain/navigation/work_routes.h"
 #include "domain/order/order_operation_ports.h"
 #include "domain/rights/application_rights.h"
@@ -88,6 +89,9 @@ void registerDeliveryScreens(ScreenRoutes& routes, ScreenPorts& ports) {
           args.dOrder = DOrder(order.dOrder).toJson();
           args.deliveryID = order.dOrderDelivery ? order.dOrderDelivery->d_order_id : order.dOrder.id;
           ports.navigator().push(args);
+        };
+        s.openDrawer = [&ports] {
+          if (SideDrawer* drawer = ports.sideDrawer()) drawer->open();
         };
         s.locale = QLocale();
         return std::make_unique<DeliveryBoardController>(std::move(s));
