@@ -49,6 +49,7 @@
 #include "display/terminal/terminal_screens.h"
 #include "display/tips/tips_screens.h"
 #include "display/delivery/delivery_screens.h"
+#include "core/utils/old_utils.h"
 #include "domain/checkout/new_order_checkout_bloc.h"
 #include "domain/navigation/custom_status_route.h"
 #include "domain/order/order_bloc.h"
@@ -189,6 +190,8 @@ std::shared_ptr<CheckoutTerminal> registerScreens(AppRouter& router, ServiceRegi
   registerAppStoreScreens(router, ports);
   registerMiniAppScreens(router, ports);
   registerDeliveryScreens(router, ports);
+  QObject::connect(&ChangeStreams::instance(), &ChangeStreams::changed, &router,
+                   [&ports](const QString& notice) { takeDeliveryChangeNotice(ports, notice); });
   return payments.entry;
 }
 

@@ -97,3 +97,12 @@ void registerDeliveryScreens(ScreenRoutes& routes, ScreenPorts& ports) {
         return std::make_unique<DeliveryBoardController>(std::move(s));
       }));
 }
+
+void takeDeliveryChangeNotice(ScreenPorts& ports, const QString& notice) {
+  const bool arrival = notice == QLatin1String("DeliveryNew");
+  if (!arrival && notice != QLatin1String("DeliveryUpdate")) return;
+  if (!ports.holds<DeliveryBloc>()) return;
+  const bool shown = ports.navigator().currentName() == QLatin1String(DeliveryPage::kRoute);
+  if (arrival && !shown) return;
+  ports.machine<DeliveryBloc>()->add(DeliveryEventFetch{arrival});
+}
