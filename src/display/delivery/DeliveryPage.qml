@@ -426,6 +426,7 @@ Rectangle {
                         objectName: "deliveryDialogCancel"
                         width: (dialogButtons.width - 12) / 2
                         label: L10n.tr.format("deliveryBoardCancel")
+                        accent: KitTheme.colors.onSurface
                         tapAction: () => page.controller.closeDialog()
                     }
                     BoardButton {

@@ -132,7 +132,7 @@ DeliveryCardRow DeliveryBoardController::cardOf(const AOrder& order) const {
   }
   for (const DeliveryStageButton& button : R::stageButtons(code, pickup)) {
     row.buttonLabels << deliveryBoardText(button.labelKey);
-    row.buttonColours << deliveryStageColour(button.colour);
+    row.buttonColours << RolePalette::steady(button.colour);
   }
   return row;
 }

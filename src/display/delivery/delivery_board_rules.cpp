@@ -46,28 +46,29 @@ bool isPickup(const AOrder& order) {
 
 std::vector<DeliveryStageButton> stageButtons(const QString& code, bool pickup) {
   using A = DeliveryButtonAction;
-  using S = DeliveryStage;
   const int n = deliveryCodeNumber(code);
   std::vector<DeliveryStageButton> buttons;
   if (code == QLatin1String("4")) {
     if (pickup)
-      buttons.push_back({u"deliveryButtonsGive", S::delivered, A::send, QStringLiteral("7")});
+      buttons.push_back({u"deliveryButtonsGive", ColorRole::darkFrame, A::send, QStringLiteral("7")});
     else
-      buttons.push_back({u"deliveryButtonsGiveDelivery", S::delivered, A::send, QStringLiteral("5")});
+      buttons.push_back({u"deliveryButtonsGiveDelivery", ColorRole::darkFrame, A::send, QStringLiteral("5")});
   }
   if (code == QLatin1String("6"))
-    buttons.push_back({u"deliveryLabelsNew", S::newDelivery, A::confirmNew, QStringLiteral("0")});
+    buttons.push_back({u"deliveryLabelsNew", ColorRole::primary, A::confirmNew, QStringLiteral("0")});
   if (code == QLatin1String("6")) return buttons;
   if (n < 3)
-    buttons.push_back({u"deliveryButtonsCooking", S::cooking, A::chooseCookingTime, QStringLiteral("3")});
-  if (n < 4) buttons.push_back({u"deliveryBoardReady", S::ready, A::send, QStringLiteral("4")});
+    buttons.push_back(
+        {u"deliveryButtonsCooking", ColorRole::warning, A::chooseCookingTime, QStringLiteral("3")});
+  if (n < 4) buttons.push_back({u"deliveryBoardReady", ColorRole::positive, A::send, QStringLiteral("4")});
   if (n < 5) {
     if (pickup)
-      buttons.push_back({u"deliveryButtonsTakeOut", S::delivered, A::send, QStringLiteral("7")});
+      buttons.push_back({u"deliveryButtonsTakeOut", ColorRole::darkFrame, A::send, QStringLiteral("7")});
     else
-      buttons.push_back({u"deliveryHintsDelivery", S::delivered, A::send, QStringLiteral("5")});
+      buttons.push_back({u"deliveryHintsDelivery", ColorRole::darkFrame, A::send, QStringLiteral("5")});
   }
-  if (n < 3) buttons.push_back({u"deliveryBoardCancel", S::cancel, A::cancelWithNote, QStringLiteral("6")});
+  if (n < 3)
+    buttons.push_back({u"deliveryBoardCancel", ColorRole::danger, A::cancelWithNote, QStringLiteral("6")});
   return buttons;
 }
 

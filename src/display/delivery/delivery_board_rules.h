@@ -26,7 +26,7 @@ enum class DeliveryButtonAction {
 
 struct DeliveryStageButton {
   const char16_t* labelKey;
-  DeliveryStage colour;  // the stage whose accent the button takes
+  ColorRole colour;
   DeliveryButtonAction action;
   QString code;
 
