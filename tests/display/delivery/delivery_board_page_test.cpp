@@ -37,6 +37,9 @@ class DeliveryBoardPageTest : public ::testing::Test {
     DeliveryInterfaceSettings::resetForTests();
     DeliveryBloc::Services s;
     s.fetch = [this]() -> QCoro::Task<std::vector<AOrder>> { co_return std::vector<AOrder>(served); };
+    s.searchRange = [this](QDateTime, QDateTime) -> QCoro::Task<std::vector<AOrder>> {
+      co_return std::vector<AOrder>(period);
+    };
     s.updateStatus = [this](Json body) -> QCoro::Task<bool> {
       puts.push_back(body);
       co_return true;
@@ -63,6 +66,7 @@ class DeliveryBoardPageTest : public ::testing::Test {
   std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
   std::vector<AOrder> served{boardPageOrder("1", "0", false), boardPageOrder("2", "6", true),
                              boardPageOrder("3", "7", true)};
+  std::vector<AOrder> period{boardPageOrder("7", "0", false), boardPageOrder("8", "0", true)};
   std::vector<Json> puts;
   QStringList opened;
   std::shared_ptr<DeliveryBloc> engine;
@@ -88,6 +92,20 @@ TEST_F(DeliveryBoardPageTest, TheCardsOfEachTabShowTheirOrderAndTheirButtons) {
   EXPECT_EQ(card.lineTexts, QStringList{"2 * Soup"});
   EXPECT_EQ(card.buttonLabels.size(), 4);
   EXPECT_TRUE(card.sums.contains(QStringLiteral("0.00")));  // no tax rows: no tax
+}
+
+TEST_F(DeliveryBoardPageTest, APeriodIsShownEvenWhenNoOrderIsOpenAndResetGoesBackToTheBoard) {
+  served.clear();
+  auto board = controller();
+  EXPECT_TRUE(board->cardRows().empty());
+  engine->add(DeliverySortEvent{});
+  ASSERT_TRUE(board->canReset());
+  // Only deliveries by default: the pickup of the period is left out.
+  ASSERT_EQ(board->cardRows().size(), 1u);
+  EXPECT_EQ(board->cardRows()[0].orderId, QStringLiteral("7"));
+  board->resetSorting();
+  EXPECT_FALSE(board->canReset());
+  EXPECT_TRUE(board->cardRows().empty());
 }
 
 TEST_F(DeliveryBoardPageTest, TheCancelledCardAsksBeforeItIsMadeNewAndTheReasonTravels) {
