@@ -17,7 +17,7 @@ Rectangle {
         id: boardButton
         property string label
         property color accent: KitTheme.screenColors.muted
-        property var tapAction: null
+        signal tapped()
         height: 44
         radius: 8
         color: "transparent"
@@ -36,7 +36,7 @@ Rectangle {
             fontSizeMode: Text.HorizontalFit
             minimumPixelSize: 10
         }
-        MouseArea { anchors.fill: parent; onClicked: if (typeof boardButton.tapAction === "function") boardButton.tapAction() }
+        MouseArea { anchors.fill: parent; onClicked: boardButton.tapped() }
     }
 
     Rectangle {
@@ -67,7 +67,7 @@ Rectangle {
             anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
             width: 140
             label: L10n.tr.format("deliveryBoardReset")
-            tapAction: () => page.controller.resetSorting()
+            onTapped: page.controller.resetSorting()
         }
     }
 
@@ -311,7 +311,7 @@ Rectangle {
                             width: (stageRow.width - 5 * (card.buttonLabels.length - 1)) / card.buttonLabels.length
                             label: modelData
                             accent: card.buttonColours[index] ?? KitTheme.screenColors.muted
-                            tapAction: () => page.controller.pressButton(card.index, index)
+                            onTapped: page.controller.pressButton(card.index, index)
                         }
                     }
                 }
@@ -324,14 +324,14 @@ Rectangle {
                         width: (cardActions.width - 5) / 2
                         label: L10n.tr.format("deliveryButtonsPrint")
                         accent: KitTheme.colors.onSurface
-                        tapAction: () => page.controller.print(card.index)
+                        onTapped: page.controller.print(card.index)
                     }
                     BoardButton {
                         objectName: "deliveryOpen_" + card.index
                         width: (cardActions.width - 5) / 2
                         label: L10n.tr.format("deliveryButtonsOpen")
                         accent: KitTheme.colors.onSurface
-                        tapAction: () => page.controller.openOrder(card.index)
+                        onTapped: page.controller.openOrder(card.index)
                     }
                 }
             }
@@ -404,7 +404,7 @@ Rectangle {
                             width: 96
                             label: L10n.tr.format("deliveryBoardMinutes", {n: modelData})
                             accent: KitTheme.screenColors.warning
-                            tapAction: () => page.controller.chooseCookingTime(modelData)
+                            onTapped: page.controller.chooseCookingTime(modelData)
                         }
                     }
                 }
@@ -427,14 +427,14 @@ Rectangle {
                         width: (dialogButtons.width - 12) / 2
                         label: L10n.tr.format("deliveryBoardCancel")
                         accent: KitTheme.colors.onSurface
-                        tapAction: () => page.controller.closeDialog()
+                        onTapped: page.controller.closeDialog()
                     }
                     BoardButton {
                         objectName: "deliveryDialogApply"
                         width: (dialogButtons.width - 12) / 2
                         label: L10n.tr.format("deliveryBoardApply")
                         accent: KitTheme.screenColors.primary
-                        tapAction: () => {
+                        onTapped: {
                             if (page.controller.dialog === DeliveryBoardController.CookingTime)
                                 page.controller.chooseCookingTime(noteField.text)
                             else if (page.controller.dialog === DeliveryBoardController.ConfirmNew)
