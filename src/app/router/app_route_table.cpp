@@ -109,7 +109,6 @@ std::vector<RouteEntry> AppRouter::buildRoutes() {
                          page<MasterWizardCreateBusinessRoute>("create-buisness"),
                          page<MasterWizardCreateBusinessDetailsRoute>("create-buisness-details"),
                          page<MasterWizardCreateEmployeeRoute>("create-employee")}),
-      page<DeliveryRoute>(DeliveryPage::kPath).guardedBy({rights(ApplicationRights::posInterfaceDelivery)}),
       page<OrderReadyRoute>(OrderReadyPage::kPath)
           .guardedBy({rights(ApplicationRights::posInterfaceOrderReadyScreen)}),
       page<ReportsRoute>(ReportsRouteArgs::kPath, RecordRule::required)

@@ -53,6 +53,7 @@
 #include "display/order_ready/order_ready_screens.h"
 #include "display/customer_screen/customer_screen_screens.h"
 #include "app/socket/socket_data.h"
+#include "display/delivery/delivery_screens.h"
 #include "core/utils/old_utils.h"
 #include "domain/checkout/new_order_checkout_bloc.h"
 #include "domain/navigation/custom_status_route.h"
@@ -205,6 +206,9 @@ std::shared_ptr<CheckoutTerminal> registerScreens(AppRouter& router, ServiceRegi
   };
   registerCustomerScreenScreens(router, ports, payments.entry, std::move(customerScreen));
   registerKioskScreens(router, ports);
+  registerDeliveryScreens(router, ports);
+  QObject::connect(&ChangeStreams::instance(), &ChangeStreams::changed, &router,
+                   [&ports](const QString& notice) { takeDeliveryChangeNotice(ports, notice); });
   return payments.entry;
 }
 

@@ -63,5 +63,5 @@ class DBRepository {
   virtual QCoro::Task<QString> addStarQueue(bool openDrawer, QString mac, QString source64 = {}) = 0;
   virtual QCoro::Task<QStringList> getOrderListToPrintPriority(QString minutes) = 0;
   virtual QCoro::Task<> sendPush(QString apId, QString text, QString title, QString wpId = {}) = 0;
-  virtual QCoro::Task<> updateDeliveryStatus(Row status) = 0;
+  virtual QCoro::Task<bool> updateDeliveryStatus(Row status) = 0;
 };

@@ -125,6 +125,6 @@ QCoro::Task<> DBRepositoryImpl::sendPush(QString apId, QString text, QString tit
   return remote_->sendPush(std::move(apId), std::move(text), std::move(title), std::move(wpId));
 }
 
-QCoro::Task<> DBRepositoryImpl::updateDeliveryStatus(Row status) {
+QCoro::Task<bool> DBRepositoryImpl::updateDeliveryStatus(Row status) {
   return remote_->updateDeliveryStatus(std::move(status));
 }

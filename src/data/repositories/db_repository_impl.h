@@ -48,7 +48,7 @@ class DBRepositoryImpl : public virtual DBRepository {
   QCoro::Task<QString> addStarQueue(bool openDrawer, QString mac, QString source64 = {}) override;
   QCoro::Task<QStringList> getOrderListToPrintPriority(QString minutes) override;
   QCoro::Task<> sendPush(QString apId, QString text, QString title, QString wpId = {}) override;
-  QCoro::Task<> updateDeliveryStatus(Row status) override;
+  QCoro::Task<bool> updateDeliveryStatus(Row status) override;
 
  protected:
   std::shared_ptr<DBLocalSourceImpl> local_;

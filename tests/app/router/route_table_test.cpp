@@ -259,36 +259,36 @@ TEST_F(RouteTableTest, EveryPathOpensItsPageOrFailsAsItsArgumentsSay) {
 
 TEST_F(RouteTableTest, TopLevelEntriesKeepTheirOrderAndExactPaths) {
   const auto& routes = router->routes();
-  // The shell's 50 rows (the dashboard's data page last), then the 46 that
+  // The shell's 49 rows (the dashboard's data page last), then the 47 that
   // the features register, in the order the shell registers them: the sign-in
   // pages and the PIN screen right after the status page, the checkout's
   // cash payment and thank-you pages right after the checkout, the floor-plan
   // editor after the tables, the order page and its split page after the
   // tables' guests, the order detail inside the order list's routes, the
   // Vantor menu after them, then the settings with their diagnostics and the local roles' pages; the
-  // support, assistant, store and mini app pages, then the kiosk's start and menu pages last; the
+  // support, assistant, store and mini app pages, then the kiosk's start and menu pages and the delivery board last; the
   // transactions page and the kitchen display after the logs' pages. The reasons and notes
   // keep the shell's row with its nested pages and take its screen.
   ASSERT_EQ(routes.size(), 96u);
   EXPECT_EQ(routes[0].path, "/reasons-and-notes");
   EXPECT_FALSE(routes[0].screen.isEmpty());
-  EXPECT_EQ(routes[13].path, "/customer_screen");
-  EXPECT_EQ(routes[48].path, "/partner-portal");
-  EXPECT_EQ(routes[49].path, "/dashboard-data/:restaurant_name/:data_to_load");
-  EXPECT_EQ(routes[50].path, "/status");
-  EXPECT_EQ(routes[51].path, "/");
-  EXPECT_EQ(routes[52].path, "/select-workplace");
-  EXPECT_EQ(routes[53].path, "/pin");
-  EXPECT_EQ(routes[54].path, "/order-checkout");
-  EXPECT_EQ(routes[55].path, "/yorv-split-custom-amount");
-  EXPECT_EQ(routes[56].path, "/checkout-partial");
+  EXPECT_EQ(routes[12].path, "/customer_screen");
+  EXPECT_EQ(routes[47].path, "/partner-portal");
+  EXPECT_EQ(routes[48].path, "/dashboard-data/:restaurant_name/:data_to_load");
+  EXPECT_EQ(routes[49].path, "/status");
+  EXPECT_EQ(routes[50].path, "/");
+  EXPECT_EQ(routes[51].path, "/select-workplace");
+  EXPECT_EQ(routes[52].path, "/pin");
+  EXPECT_EQ(routes[53].path, "/order-checkout");
+  EXPECT_EQ(routes[54].path, "/yorv-split-custom-amount");
+  EXPECT_EQ(routes[55].path, "/checkout-partial");
+  EXPECT_FALSE(routes[55].screen.isEmpty());
+  EXPECT_EQ(routes[56].path, "/checkout-partial-done");
   EXPECT_FALSE(routes[56].screen.isEmpty());
-  EXPECT_EQ(routes[57].path, "/checkout-partial-done");
-  EXPECT_FALSE(routes[57].screen.isEmpty());
   const auto clockTime = std::find_if(routes.begin(), routes.end(),
                                       [](const RouteEntry& entry) { return entry.path == "/clock-time"; });
   ASSERT_NE(clockTime, routes.end());
-  ASSERT_GT(clockTime - routes.begin(), 56);
+  ASSERT_GT(clockTime - routes.begin(), 55);
   EXPECT_EQ((clockTime + 1)->path, "/clock-time/time-cards");
   EXPECT_EQ((clockTime + 2)->path, "/table-service");
   EXPECT_EQ((clockTime + 3)->path, "/kAreaConstructor");
@@ -323,20 +323,22 @@ TEST_F(RouteTableTest, TopLevelEntriesKeepTheirOrderAndExactPaths) {
   EXPECT_FALSE((logs + 4)->screen.isEmpty());
   EXPECT_EQ((logs + 5)->path, "/simple-barcode-scanner");
   EXPECT_FALSE((logs + 5)->screen.isEmpty());
-  EXPECT_EQ(routes[87].path, "/transaction");
-  EXPECT_EQ(routes[88].path, "/call-me");
-  EXPECT_EQ(routes[89].path, "/yorv-help");
-  EXPECT_EQ(routes[90].path, "/ai-chat");
+  EXPECT_EQ(routes[86].path, "/transaction");
+  EXPECT_EQ(routes[87].path, "/call-me");
+  EXPECT_EQ(routes[88].path, "/yorv-help");
+  EXPECT_EQ(routes[89].path, "/ai-chat");
+  EXPECT_FALSE(routes[89].guards.empty());
+  EXPECT_EQ(routes[90].path, "/app-store");
   EXPECT_FALSE(routes[90].guards.empty());
-  EXPECT_EQ(routes[91].path, "/app-store");
+  EXPECT_EQ(routes[91].path, "/app-store/details");
   EXPECT_FALSE(routes[91].guards.empty());
-  EXPECT_EQ(routes[92].path, "/app-store/details");
+  EXPECT_EQ(routes[92].path, "/mini-apps");
   EXPECT_FALSE(routes[92].guards.empty());
-  EXPECT_EQ(routes[93].path, "/mini-apps");
-  EXPECT_FALSE(routes[93].guards.empty());
-  EXPECT_EQ(routes[94].path, "/kioskNewStart");
+  EXPECT_EQ(routes[93].path, "/kioskNewStart");
+  EXPECT_FALSE(routes[93].screen.isEmpty());
+  EXPECT_EQ(routes[94].path, "/kioskNewMenuSelected");
   EXPECT_FALSE(routes[94].screen.isEmpty());
-  EXPECT_EQ(routes[95].path, "/kioskNewMenuSelected");
+  EXPECT_EQ(routes[95].path, "/delivery");
   EXPECT_FALSE(routes[95].screen.isEmpty());
   QSet<QString> paths;
   for (const RouteEntry& entry : routes) paths.insert(entry.path);

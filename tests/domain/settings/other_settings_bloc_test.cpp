@@ -94,10 +94,10 @@ TEST_F(OtherSettingsBlocTest, TheLoadPullsAndKeepsThisWorkplacesLiveRowsWithTheL
   EXPECT_EQ(state.status, OtherSettingsBlocStatus::completed);
   EXPECT_GE(settingsPulls(), 1);
   // The demo workplace's own rows 7, 9, 16 (the kiosk options), 17 (the
-  // home's tile dragging), 19 (the assistant's options) and 20 (the stored
-  // order's kitchen ticket) and 61 (the order-ready board's options) beside
-  // the tip rows.
-  EXPECT_EQ(keptIds(), (std::set<QString>{"7", "9", "16", "17", "19", "20", "61", "t1", "t2", "t3"}));
+  // home's tile dragging), 19 (the assistant's options), 20 (the stored
+  // order's kitchen ticket), 43 (the delivery board's options) and 61 (the
+  // order-ready board's options) beside the tip rows.
+  EXPECT_EQ(keptIds(), (std::set<QString>{"7", "9", "16", "17", "19", "20", "43", "61", "t1", "t2", "t3"}));
   ASSERT_TRUE(state.tipUse && state.tipAsk);
   EXPECT_EQ(state.tipUse->id, "t2");
   EXPECT_EQ(state.tipAsk->id, "t3");
@@ -112,7 +112,7 @@ TEST_F(OtherSettingsBlocTest, TheLoadPullsAndKeepsThisWorkplacesLiveRowsWithTheL
   run(LocalDB::instance().rawUpdate(QStringLiteral("DELETE FROM c_base_config")));
   send(OtherSettingsLoad{});
   EXPECT_EQ(bloc->state().status, OtherSettingsBlocStatus::completed);
-  EXPECT_EQ(keptIds(), (std::set<QString>{"7", "9", "16", "17", "19", "20", "61", "t1", "t2", "t3"}));
+  EXPECT_EQ(keptIds(), (std::set<QString>{"7", "9", "16", "17", "19", "20", "43", "61", "t1", "t2", "t3"}));
   EXPECT_EQ(bloc->state().tipUse->id, "t2");
 }
 

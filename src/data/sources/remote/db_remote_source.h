@@ -97,5 +97,5 @@ class DBRemoteSource {
   // The ids of the order lines whose delayed kitchen print is due.
   virtual QCoro::Task<QStringList> getOrderListToPrintPriority(QString minutes) = 0;
   virtual QCoro::Task<> sendPush(QString apId, QString text, QString title, QString wpId) = 0;
-  virtual QCoro::Task<> updateDeliveryStatus(Row status) = 0;
+  virtual QCoro::Task<bool> updateDeliveryStatus(Row status) = 0;
 };

@@ -172,13 +172,16 @@ QCoro::Task<std::optional<PrintQueue>> storePrintJob(PrintQueue job) {
                                 });
 }
 
-QCoro::Task<> sendDeliveryStatus(Row status) {
+QCoro::Task<bool> sendDeliveryStatus(Row status) {
   const RemoteTarget target = co_await RemoteTarget::select(true);
   const auto reply =
       co_await RemoteDB::instance().put(QStringLiteral("/setDeliveryOrderStatus"), status, target.options());
-  if (reply && reply->data.is_object() && reply->data.contains("error")) {
+  // No reply is a refused token: the status was not stored either.
+  if (!reply) co_return false;
+  if (reply->data.is_object() && reply->data.contains("error")) {
     failDbRemoteTyped(json::textForm(reply->data.value("message", Json())));
   }
+  co_return true;
 }
 
 }  // namespace
@@ -332,8 +335,9 @@ QCoro::Task<> DBRemoteSourceImpl::sendPush(QString apId, QString text, QString t
       loggedOptions(true));
 }
 
-QCoro::Task<> DBRemoteSourceImpl::updateDeliveryStatus(Row status) {
-  co_await logged(
-      kDbRemoteTypedClass, QStringLiteral("updateDeliveryStatus"),
-      [&]() -> QCoro::Task<> { co_await sendDeliveryStatus(std::move(status)); }, loggedOptions(false));
+QCoro::Task<bool> DBRemoteSourceImpl::updateDeliveryStatus(Row status) {
+  co_return co_await logged(
+      kDbRemoteTypedClass, QStringLiteral("updateDeliveryStatus"), false,
+      [&]() -> QCoro::Task<bool> { co_return co_await sendDeliveryStatus(std::move(status)); },
+      loggedOptions(false));
 }

@@ -204,7 +204,7 @@ TEST_F(TypedCallsTest, DeliveryStatusIsStoredAndAFailureOnlyLogged) {
   change["id"] = "d1";
   change["status"] = "3";
   change["cooktime"] = "15";
-  run(remote.updateDeliveryStatus(change));
+  EXPECT_TRUE(run(remote.updateDeliveryStatus(change)));
   EXPECT_EQ(server.requestsTo("/api/v1.9/setDeliveryOrderStatus").last().method, "PUT");
   const Json stored = account->rows("d_order_delivery")[0];
   EXPECT_EQ(stored["status_id"], "3");
@@ -212,7 +212,9 @@ TEST_F(TypedCallsTest, DeliveryStatusIsStoredAndAFailureOnlyLogged) {
   EXPECT_TRUE(sink->entries.isEmpty());
 
   change["id"] = "missing";
-  EXPECT_NO_THROW(run(remote.updateDeliveryStatus(change)));
+  bool accepted = true;
+  EXPECT_NO_THROW(accepted = run(remote.updateDeliveryStatus(change)));
+  EXPECT_FALSE(accepted);
   ASSERT_EQ(sink->entries, QStringList{"DBRemoteSourceImpl/updateDeliveryStatus"});
   EXPECT_EQ(sink->messages.front(), "Delivery order not found");
   EXPECT_FALSE(sink->options.front().disableZLog);

@@ -1,0 +1,221 @@
+#include "display/delivery/delivery_board_controller.h"
+
+#include "core/l10n/app_localizations.h"
+#include "display/delivery/delivery_board_rules.h"
+#include "domain/settings/delivery_interface_settings.h"
+#include "ui_kit/theme/role_palette.h"
+
+namespace {
+
+QString deliveryBoardText(const char16_t* key) {
+  return AppLocalizations::instance().text(key);
+}
+
+QColor deliveryStageColour(DeliveryStage stage) {
+  return RolePalette::steady(DeliveryBoardRules::accentOf(stage));
+}
+
+}  // namespace
+
+DeliveryBoardController::DeliveryBoardController(Services services, QObject* parent)
+    : QObject(parent),
+      services_(std::move(services)),
+      error_(
+          services_.clock, kErrorMs, [this] { Q_EMIT errorChanged(); },
+          QStringLiteral("DeliveryBoardController")) {
+  watching_ = services_.engine->onState([this](const DeliveryState& state) { take(state); });
+  take(services_.engine->state());
+  services_.engine->add(DeliveryEventFetch{false});
+}
+
+DeliveryBoardController::~DeliveryBoardController() = default;
+
+void DeliveryBoardController::setTab(int tab) {
+  if (tab < 0 || tab > 2) return;
+  if (tab != tab_) {
+    tab_ = tab;
+    take(services_.engine->state());
+  }
+  services_.engine->add(DeliveryEventFetch{false});
+}
+
+bool DeliveryBoardController::canReset() const {
+  return services_.engine->state().showSorted;
+}
+
+QStringList DeliveryBoardController::cookingChoices() const {
+  QStringList choices;
+  for (int minutes : DeliveryInterfaceSettings::delayOfCooking) choices << QString::number(minutes);
+  return choices;
+}
+
+void DeliveryBoardController::take(const DeliveryState& state) {
+  using S = DeliveryState::Status;
+  if (state.status == S::failed && !state.error.isEmpty()) error_.show(state.error);
+  Status next = Status::NoData;
+  if (state.status == S::loading) next = Status::Loading;
+  if (state.status == S::completed) next = Status::Ready;
+  // A failed stage change leaves the board as it was: keep drawing it.
+  if (state.status == S::failed && status_ == Status::Ready) next = Status::Ready;
+  if (state.status == S::loading && status_ == Status::Ready) next = Status::Ready;
+  if (next != status_) {
+    status_ = next;
+    Q_EMIT statusChanged();
+  }
+  if (state.status != S::completed) return;
+  const std::vector<AOrder>& source = state.showSorted ? state.sorting : state.deliveries;
+  shown_.clear();
+  // With no open orders the tabs stay empty, also while a period is shown.
+  if (!state.deliveries.empty() || state.showSorted) {
+    for (const AOrder& order : source) {
+      if (!order.dOrderDelivery) continue;
+      if (static_cast<int>(DeliveryBoardRules::tabOf(DeliveryBoardRules::codeOf(order))) == tab_)
+        shown_.push_back(order);
+    }
+  }
+  std::vector<DeliveryCardRow> rows;
+  rows.reserve(shown_.size());
+  for (const AOrder& order : shown_) rows.push_back(cardOf(order));
+  cards_.updateRecords(std::move(rows));
+  Q_EMIT cardsChanged();
+  Q_EMIT statusChanged();
+}
+
+DeliveryCardRow DeliveryBoardController::cardOf(const AOrder& order) const {
+  namespace R = DeliveryBoardRules;
+  const DOrderDelivery& d = *order.dOrderDelivery;
+  const QString code = R::codeOf(order);
+  const DeliveryStage stage = R::stageOf(code);
+  const bool pickup = R::isPickup(order);
+  const auto money = [this](double v) {
+    return services_.money ? services_.money(v) : QString::number(v, 'f', 2);
+  };
+  DeliveryCardRow row;
+  row.orderId = order.dOrder.id;
+  const QString system = d.foreign_system_name.value_or(QString());
+  const QString foreign = d.foreign_order_id.value_or(QString());
+  row.title = foreign.isEmpty()
+                  ? system
+                  : (system.isEmpty() ? QString() : system + QLatin1Char(' ')) + QLatin1Char('#') + foreign;
+  row.stageText = deliveryBoardText(R::stageTextKey(stage, pickup));
+  row.accent = deliveryStageColour(stage);
+  row.stageColour =
+      stage == DeliveryStage::newDelivery ? RolePalette::steady(ColorRole::primary) : row.accent;
+  row.total = money(order.dOrder.totalsum);
+  const QString idout = order.dOrder.idout.value_or(QString());
+  if (!idout.isEmpty())
+    row.orderNumber = deliveryBoardText(u"deliveryBoardOrder") + QStringLiteral(" #") + idout;
+  row.paid = d.is_payed != QLatin1String("0");
+  row.paidText = deliveryBoardText(row.paid ? u"deliveryBoardPaid" : u"deliveryLabelsNotPaid");
+  row.kindText = deliveryBoardText(pickup ? u"deliveryLabelsPickup" : u"deliveryBoardDelivery");
+  row.timeText = R::timeText(d.dt, services_.engine->state().dateFormat, services_.locale);
+  const QString client = services_.engine->state().clientNames.value(d.client_id);
+  row.client = client.isEmpty() ? deliveryBoardText(u"deliveryBoardNoClient") : client;
+  const QString tel = d.tel.value_or(QString());
+  row.phone =
+      tel.isEmpty() || tel == QLatin1String("null") ? deliveryBoardText(u"deliveryBoardNoPhone") : tel;
+  if (!pickup) {
+    const QString address = d.adress.value_or(QString());
+    row.address = address.isEmpty() || address == QLatin1String("null")
+                      ? deliveryBoardText(u"deliveryBoardNoAddress")
+                      : address;
+  }
+  row.sums = deliveryBoardText(u"deliveryBoardTax") + QStringLiteral(": ") + money(R::taxOf(order)) +
+             QStringLiteral(", ") + deliveryBoardText(u"deliveryLabelsTips") + QStringLiteral(": ") +
+             money(d.tip_amount.toDouble()) + QStringLiteral(", ") +
+             deliveryBoardText(u"deliveryBoardDelivery") + QStringLiteral(": ") +
+             money(d.delivery_sum.toDouble());
+  row.note = R::noteText(order);
+  for (const TOrder& line : order.tOrders) {
+    row.lineTexts << R::lineText(line);
+    row.lineSums << money(line.sum);
+  }
+  for (const DeliveryStageButton& button : R::stageButtons(code, pickup)) {
+    row.buttonLabels << deliveryBoardText(button.labelKey);
+    row.buttonColours << RolePalette::steady(button.colour);
+  }
+  return row;
+}
+
+const AOrder* DeliveryBoardController::shownOrder(int card) const {
+  if (card < 0 || card >= static_cast<int>(shown_.size())) return nullptr;
+  return &shown_[static_cast<size_t>(card)];
+}
+
+void DeliveryBoardController::send(const QString& orderId, const QString& code, const QString& note,
+                                   std::optional<QString> cookTime) {
+  services_.engine->add(DeliveryEventPressDelivery{orderId, code, note, std::move(cookTime)});
+}
+
+void DeliveryBoardController::pressButton(int card, int button) {
+  const AOrder* order = shownOrder(card);
+  if (!order) return;
+  const std::vector<DeliveryStageButton> buttons = DeliveryBoardRules::stageButtons(
+      DeliveryBoardRules::codeOf(*order), DeliveryBoardRules::isPickup(*order));
+  if (button < 0 || button >= static_cast<int>(buttons.size())) return;
+  const DeliveryStageButton& pressed = buttons[static_cast<size_t>(button)];
+  const QString id =
+      order->dOrderDelivery->d_order_id.isEmpty() ? order->dOrder.id : order->dOrderDelivery->d_order_id;
+  Dialog next = Dialog::None;
+  switch (pressed.action) {
+    case DeliveryButtonAction::send:
+      send(id, pressed.code, QString(), std::nullopt);
+      return;
+    case DeliveryButtonAction::chooseCookingTime:
+      next = Dialog::CookingTime;
+      break;
+    case DeliveryButtonAction::confirmNew:
+      next = Dialog::ConfirmNew;
+      break;
+    case DeliveryButtonAction::cancelWithNote:
+      next = Dialog::CancelNote;
+      break;
+  }
+  dialogOrder_ = id;
+  dialog_ = next;
+  Q_EMIT dialogChanged();
+}
+
+void DeliveryBoardController::chooseCookingTime(const QString& minutes) {
+  if (dialog_ != Dialog::CookingTime) return;
+  const QString id = dialogOrder_;
+  closeDialog();
+  send(id, QStringLiteral("3"), QString(),
+       minutes.trimmed().isEmpty() ? std::nullopt : std::optional(minutes.trimmed()));
+}
+
+void DeliveryBoardController::confirmNew() {
+  if (dialog_ != Dialog::ConfirmNew) return;
+  const QString id = dialogOrder_;
+  closeDialog();
+  send(id, QStringLiteral("0"), QString(), std::nullopt);
+}
+
+void DeliveryBoardController::cancelWithNote(const QString& note) {
+  if (dialog_ != Dialog::CancelNote) return;
+  const QString id = dialogOrder_;
+  closeDialog();
+  send(id, QStringLiteral("6"), note, std::nullopt);
+}
+
+void DeliveryBoardController::closeDialog() {
+  dialog_ = Dialog::None;
+  dialogOrder_.clear();
+  Q_EMIT dialogChanged();
+}
+
+void DeliveryBoardController::print(int card) {
+  if (const AOrder* order = shownOrder(card)) services_.engine->add(DeliveryPrintEvent{order->dOrder.id});
+}
+
+void DeliveryBoardController::openOrder(int card) {
+  if (const AOrder* order = shownOrder(card); order && services_.openOrder) services_.openOrder(*order);
+}
+
+void DeliveryBoardController::resetSorting() {
+  services_.engine->add(DeliverySortResetEvent{});
+}
+
+void DeliveryBoardController::openDrawer() {
+  if (services_.openDrawer) services_.openDrawer();
+}

@@ -1,0 +1,144 @@
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+#include <QColor>
+#include <QObject>
+#include <QStringList>
+
+#include <memory>
+
+#include "core/bloc/bloc_base.h"
+#include "display/delivery/delivery_bloc.h"
+#include "ui_kit/record_list_model.h"
+#include "ui_kit/timed_message.h"
+
+class Navigator;
+
+// One order card of the board, as the page draws it.
+class DeliveryCardRow {
+  Q_GADGET
+  Q_PROPERTY(QString orderId MEMBER orderId)
+  Q_PROPERTY(QString title MEMBER title)
+  Q_PROPERTY(QString stageText MEMBER stageText)
+  Q_PROPERTY(QColor accent MEMBER accent)
+  Q_PROPERTY(QColor stageColour MEMBER stageColour)
+  Q_PROPERTY(QString total MEMBER total)
+  Q_PROPERTY(QString orderNumber MEMBER orderNumber)
+  Q_PROPERTY(QString paidText MEMBER paidText)
+  Q_PROPERTY(bool paid MEMBER paid)
+  Q_PROPERTY(QString kindText MEMBER kindText)
+  Q_PROPERTY(QString timeText MEMBER timeText)
+  Q_PROPERTY(QString client MEMBER client)
+  Q_PROPERTY(QString phone MEMBER phone)
+  Q_PROPERTY(QString address MEMBER address)
+  Q_PROPERTY(QString sums MEMBER sums)
+  Q_PROPERTY(QString note MEMBER note)
+  Q_PROPERTY(QStringList lineTexts MEMBER lineTexts)
+  Q_PROPERTY(QStringList lineSums MEMBER lineSums)
+  Q_PROPERTY(QStringList buttonLabels MEMBER buttonLabels)
+  Q_PROPERTY(QList<QColor> buttonColours MEMBER buttonColours)
+
+ public:
+  QString orderId;
+  QString title;
+  QString stageText;
+  QColor accent;
+  QColor stageColour;
+  QString total;
+  QString orderNumber;
+  QString paidText;
+  bool paid = false;
+  QString kindText;
+  QString timeText;
+  QString client;
+  QString phone;
+  QString address;  // empty for a pickup
+  QString sums;
+  QString note;
+  QStringList lineTexts;
+  QStringList lineSums;
+  QStringList buttonLabels;
+  QList<QColor> buttonColours;
+
+  bool operator==(const DeliveryCardRow&) const = default;
+};
+
+// The delivery board page ("/delivery"), one per opening over the
+// employee's one delivery engine, which outlives it.
+class DeliveryBoardController : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("made by the delivery screens")
+  Q_PROPERTY(Status status READ status NOTIFY statusChanged)
+  Q_PROPERTY(int tab READ tab WRITE setTab NOTIFY cardsChanged)
+  Q_PROPERTY(QObject* cards READ cards CONSTANT)
+  Q_PROPERTY(bool canReset READ canReset NOTIFY statusChanged)
+  Q_PROPERTY(QString error READ error NOTIFY errorChanged)
+  Q_PROPERTY(QStringList cookingChoices READ cookingChoices NOTIFY dialogChanged)
+  // The dialog the page shows now for `dialogOrder`.
+  Q_PROPERTY(Dialog dialog READ dialog NOTIFY dialogChanged)
+
+ public:
+  enum class Status { Loading, Ready, NoData };
+  Q_ENUM(Status)
+  enum class Dialog { None, CookingTime, ConfirmNew, CancelNote };
+  Q_ENUM(Dialog)
+
+  struct Services {
+    std::shared_ptr<DeliveryBloc> engine;
+    std::shared_ptr<Clock> clock;
+    // Formats money as the venue shows it.
+    std::function<QString(double)> money;
+    std::function<void(const AOrder&)> openOrder;
+    std::function<void()> openDrawer;
+    QLocale locale;
+  };
+  static constexpr qint64 kErrorMs = 4000;
+
+  explicit DeliveryBoardController(Services services, QObject* parent = nullptr);
+  ~DeliveryBoardController() override;
+
+  Status status() const { return status_; }
+  int tab() const { return tab_; }
+  void setTab(int tab);
+  QObject* cards() { return &cards_; }
+  bool canReset() const;
+  QString error() const { return error_.text(); }
+  QStringList cookingChoices() const;
+  Dialog dialog() const { return dialog_; }
+
+  Q_INVOKABLE void pressButton(int card, int button);
+  Q_INVOKABLE void chooseCookingTime(const QString& minutes);
+  Q_INVOKABLE void confirmNew();
+  Q_INVOKABLE void cancelWithNote(const QString& note);
+  Q_INVOKABLE void closeDialog();
+  Q_INVOKABLE void print(int card);
+  Q_INVOKABLE void openOrder(int card);
+  Q_INVOKABLE void resetSorting();
+  Q_INVOKABLE void openDrawer();
+
+  const std::vector<DeliveryCardRow>& cardRows() const { return cards_.records(); }
+  DeliveryCardRow cardOf(const AOrder& order) const;
+
+ Q_SIGNALS:
+  void statusChanged();
+  void cardsChanged();
+  void errorChanged();
+  void dialogChanged();
+
+ private:
+  void take(const DeliveryState& state);
+  const AOrder* shownOrder(int card) const;
+  void send(const QString& orderId, const QString& code, const QString& note,
+            std::optional<QString> cookTime);
+
+  Services services_;
+  RecordListModel<DeliveryCardRow> cards_;
+  std::vector<AOrder> shown_;
+  Status status_ = Status::Loading;
+  int tab_ = 0;
+  TimedMessage error_;
+  Dialog dialog_ = Dialog::None;
+  QString dialogOrder_;
+  Subscription watching_;
+};
