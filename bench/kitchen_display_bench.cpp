@@ -4,7 +4,8 @@
 // on loopback with its replies stored. Measured: a reload from a "KDS" change
 // notice to the engine's completed state, beside the bare replay of the same
 // requests and SQL statements (bare_replay.h); one tick of the tiles' 1 s
-// clocks with the screen open offscreen; the item-printer reads of a load.
+// clocks with the screen open offscreen; the item-printer reads of a load
+// (each item and its category).
 // Run it from the build tree, pinned to two cores of its own:
 //   taskset -c 2-3 bench/kitchen_display_bench
 // VELMAR_BENCH_RUNS sets the number of timed rounds (10 by default).
@@ -281,7 +282,7 @@ TEST_F(KitchenDisplayBenchmark, NoticeToStateAndOneTickOfTheTiles) {
   EXPECT_LT(tick, 5'000);
   EXPECT_EQ(rebuilt, 0);
   EXPECT_EQ(mostReads, 1);
-  EXPECT_EQ(itemsRead, static_cast<size_t>(kKdsBenchLines));
+  EXPECT_EQ(itemsRead, static_cast<size_t>(kKdsBenchLines + 1));  // and their category
 }
 
 }  // namespace
