@@ -150,6 +150,7 @@ QCoro::Task<std::vector<AOrder>> KitchenBloc::restrictToPrinters(std::vector<AOr
   const std::vector<QString> defaults = co_await s_.defaultKitchenPrinters();
   // Read once per item for the whole load: most items repeat across tickets.
   QHash<QString, bool> printsThere;
+  QHash<QString, std::vector<TItemPrinter>> categoryLinks;
   const auto apply = [](QStringList& printers, const std::vector<TItemPrinter>& links) {
     for (const TItemPrinter& link : links) {
       const QString id = link.sPrintersId.value_or(QString());
@@ -164,7 +165,10 @@ QCoro::Task<std::vector<AOrder>> KitchenBloc::restrictToPrinters(std::vector<AOr
       if (!printsThere.contains(line.itemid)) {
         QStringList printers(defaults.begin(), defaults.end());
         if (const std::optional<QString> parent = co_await s_.itemParent(line.itemid)) {
-          apply(printers, co_await s_.itemPrinterLinks(*parent));
+          // A category is shared by many items: its links are read once too.
+          if (!categoryLinks.contains(*parent))
+            categoryLinks.insert(*parent, co_await s_.itemPrinterLinks(*parent));
+          apply(printers, categoryLinks.value(*parent));
         }
         apply(printers, co_await s_.itemPrinterLinks(line.itemid));
         printsThere.insert(line.itemid, std::any_of(printers.begin(), printers.end(),
