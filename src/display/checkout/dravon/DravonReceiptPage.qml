@@ -87,6 +87,21 @@ Rectangle {
             color: KitTheme.colors.onSurface
             text: L10n.tr.format("orderOrderCheckoutScreenReceipt")
         }
+        ToolButton {
+            objectName: "dravonReceiptMenu"
+            anchors { right: parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter }
+            text: "\u22EE"
+            font.pixelSize: 24
+            onClicked: helpMenu.open()
+            Menu {
+                id: helpMenu
+                MenuItem {
+                    objectName: "dravonReceiptHelp"
+                    text: L10n.tr.format("dravonHelp")
+                    onTriggered: page.controller.help()
+                }
+            }
+        }
         YirvCustomDivider {
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         }

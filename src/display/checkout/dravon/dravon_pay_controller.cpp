@@ -11,12 +11,12 @@
 #include "core/money/decimal_extension.h"
 #include "display/checkout/checkout_closing.h"
 #include "display/checkout/checkout_logging.h"
-#include "display/checkout/dravon/dravon_amount_dialog.h"
 #include "display/checkout/order_checkout_interface.h"
 #include "domain/navigation/navigator.h"
 #include "domain/payment/checkout_terminal.h"
 #include "domain/payment/terminal_payment_info.h"
 #include "domain/rights/application_rights.h"
+#include "ui_kit/dialogs/dravon_amount_dialog.h"
 #include "ui_kit/dialogs/kit_alert_dialog.h"
 
 using namespace DravonPayRules;

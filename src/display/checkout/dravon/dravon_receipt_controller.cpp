@@ -15,6 +15,7 @@
 #include "domain/navigation/order_routes.h"
 #include "domain/navigation/payment_routes.h"
 #include "domain/navigation/table_service_routes.h"
+#include "domain/navigation/work_routes.h"
 
 namespace {
 
@@ -182,4 +183,8 @@ void DravonReceiptController::nextPayment() {
 
 void DravonReceiptController::back() {
   if (services_.pay.navigator) services_.pay.navigator->pop();
+}
+
+void DravonReceiptController::help() {
+  if (services_.pay.navigator) services_.pay.navigator->push(YorvHelpPage{});
 }

@@ -85,6 +85,8 @@ class DravonReceiptController : public BlocController {
   Q_INVOKABLE void payLater();
   Q_INVOKABLE void nextPayment();
   Q_INVOKABLE void back();
+  // The header menu's only entry.
+  Q_INVOKABLE void help();
 
  signals:
   void shownChanged();

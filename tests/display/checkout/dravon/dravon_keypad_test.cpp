@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "core/l10n/app_localizations.h"
-#include "display/checkout/dravon/dravon_amount_dialog.h"
-#include "display/checkout/dravon/dravon_keypad.h"
 #include "display/screen_window.h"
+#include "ui_kit/dialogs/dravon_amount_dialog.h"
+#include "ui_kit/dialogs/dravon_keypad.h"
 
 namespace {
 
@@ -169,8 +169,8 @@ TEST(DravonKeypadTest, TheDrawnCalculatorDeletesOnTheIconAndSavesBesideIt) {
   options.hint = QStringLiteral("0");
   options.saved = [&](DravonAmountDialog&, double value) { saved.push_back(value); };
   DravonAmountDialog calculator(options);
-  ScreenWindow window("qrc:/qt/qml/Velmar/Display/Checkout/dravon/DravonAmountDialogView.qml",
-                      QStringLiteral("dialog"), &calculator, QSize(1280, 800));
+  ScreenWindow window("qrc:/qt/qml/Velmar/UiKit/dialogs/DravonAmountDialogView.qml", QStringLiteral("dialog"),
+                      &calculator, QSize(1280, 800));
   ASSERT_TRUE(window.loaded());
   EXPECT_EQ(window.text("dravonCalculatorDisplay"), "$ 0.00");
   for (const char* key : {"dravonKey1", "dravonKey5"}) ASSERT_TRUE(window.tap(QString::fromLatin1(key)));
@@ -185,8 +185,8 @@ TEST(DravonKeypadTest, TheDrawnCalculatorDeletesOnTheIconAndSavesBesideIt) {
   EXPECT_EQ(saved, std::vector<double>{0.01});
 
   DravonAmountDialog cash(DravonAmountDialog::CashReceived{12.5, {}});
-  ScreenWindow pad("qrc:/qt/qml/Velmar/Display/Checkout/dravon/DravonAmountDialogView.qml",
-                   QStringLiteral("dialog"), &cash, QSize(1280, 800));
+  ScreenWindow pad("qrc:/qt/qml/Velmar/UiKit/dialogs/DravonAmountDialogView.qml", QStringLiteral("dialog"),
+                   &cash, QSize(1280, 800));
   ASSERT_TRUE(pad.loaded());
   EXPECT_TRUE(pad.shows(QStringLiteral("dravonCashReceived")));
   EXPECT_EQ(pad.text(QStringLiteral("dravonCashDue")), "Due 12.5");

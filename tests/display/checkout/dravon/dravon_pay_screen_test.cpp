@@ -7,12 +7,12 @@
 
 #include "core/l10n/app_localizations.h"
 #include "display/checkout/checkout_recorders.h"
-#include "display/checkout/dravon/dravon_amount_dialog.h"
 #include "display/checkout/dravon/dravon_pay_controller.h"
 #include "display/screen_window.h"
 #include "domain/checkout/checkout_fixture.h"
 #include "domain/checkout/checkout_functions.h"
 #include "domain/rights/application_rights.h"
+#include "ui_kit/dialogs/dravon_amount_dialog.h"
 #include "ui_kit/dialogs/kit_alert_dialog.h"
 
 namespace {

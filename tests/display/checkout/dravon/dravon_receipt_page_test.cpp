@@ -267,6 +267,13 @@ TEST_F(DravonReceiptPageTest, DoneLeadsByTargetAndThePageDisposesTheEngine) {
   }
   settle();
   EXPECT_FALSE(bloc->state().aOrderReference.has_value());
+  {
+    SCOPED_TRACE("the header menu's Help opens the help page over the receipt");
+    navigator.calls.clear();
+    auto controller = page("9303", NavigateTo::orderList);
+    controller->help();
+    EXPECT_EQ(navigator.calls, QStringList{"push YorvHelpRoute"});
+  }
 }
 
 // With money open: "Pay more later" and "Next Payment", which opens the

@@ -18,6 +18,7 @@
 #include "domain/order/order_line_operations_fixture.h"
 #include "domain/order/order_states.h"
 #include "domain/usecases/sync/sync_table.h"
+#include "ui_kit/dialogs/dravon_amount_dialog.h"
 #include "ui_kit/dialogs/kit_alert_dialog.h"
 #include "ui_kit/dialogs/kit_confirm_dialog.h"
 
@@ -320,9 +321,14 @@ TEST(DravonOrderDiscount, ThePresetsAndCustomEntriesSendTheirDiscountOnceTheRigh
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->largestAmount(), 15);
     dialog->tapTile(3);
-    EXPECT_TRUE(dialog->entryOpen());
+    DravonAmountDialog* calculator = bench.host.last<DravonAmountDialog>();
+    ASSERT_NE(calculator, nullptr) << "the custom amount is keyed on the calculator";
+    EXPECT_EQ(calculator->title(), QStringLiteral("Enter Amount"));
+    EXPECT_EQ(calculator->hint(), QStringLiteral("00%"));
     EXPECT_TRUE(dialog->tiles()->get(3)["highlighted"].toBool());
-    dialog->entryCancel();
+    calculator->close();
+    EXPECT_TRUE(bench.sent.empty()) << "a cancelled calculator sends nothing";
+    EXPECT_TRUE(dialog->isOpen());
     EXPECT_FALSE(dialog->tiles()->get(1)["works"].toBool());
     dialog->tapTile(1);
     EXPECT_TRUE(bench.sent.empty()) << "a preset that is no number sends nothing";
@@ -339,9 +345,12 @@ TEST(DravonOrderDiscount, ThePresetsAndCustomEntriesSendTheirDiscountOnceTheRigh
     DravonDialogsBench bench;
     DravonOrderDiscountDialog dialog(bench.services, dravonDialogLine("a", 1, 20), 20);
     dialog.tapTile(1);
-    for (const char* key : {"2", "5"}) dialog.entryKey(key);
-    EXPECT_EQ(dialog.entryText(), QStringLiteral("20"));
-    dialog.entryConfirm();
+    DravonAmountDialog* calculator = bench.host.last<DravonAmountDialog>();
+    ASSERT_NE(calculator, nullptr);
+    for (const char* key : {"2", "5", "0", "0"}) calculator->key(key);
+    EXPECT_EQ(calculator->display(), QStringLiteral("$20.00"));
+    calculator->save();
+    EXPECT_FALSE(calculator->isOpen()) << "the discount closes its calculator with the value";
     const auto added = bench.sentOf<EventTOrderDiscountAdded>();
     ASSERT_EQ(added.size(), 1u);
     EXPECT_EQ(added[0].lineId, QStringLiteral("a"));
@@ -762,14 +771,20 @@ TEST(DravonDialogViews, EachDialogLaysOutAndTapsReachItsController) {
       ScreenWindow window("qrc:/qt/qml/Velmar/Display/Order/dravon/dialogs/DravonOrderDiscountOverlay.qml",
                           QStringLiteral("dialog"), &discount, size);
       ASSERT_TRUE(window.loaded());
+      const std::size_t before = bench.host.raised.size();
+      const std::size_t sentBefore = bench.sentOf<EventDOrderDiscountAdded>().size();
       window.tapItem(window.item("dravonDiscountTile0"));
-      ASSERT_TRUE(discount.entryOpen());
-      window.tapItem(window.item("dravonDiscountKey5"));
-      EXPECT_EQ(window.text("dravonDiscountEntryText"), QStringLiteral("5%"));
-      window.tapItem(window.item("dravonDiscountCancel"));
-      EXPECT_TRUE(discount.isOpen()) << "the entry pad covers what is under it";
-      window.tapItem(window.item("dravonDiscountEntryCancel"));
-      window.tapItem(window.item("dravonDiscountCancel"));
+      ASSERT_EQ(bench.host.raised.size(), before + 1);
+      DravonAmountDialog* calculator = bench.host.last<DravonAmountDialog>();
+      ASSERT_NE(calculator, nullptr);
+      EXPECT_EQ(calculator->title(), QStringLiteral("Enter Percent"));
+      for (const char* key : {"1", "2", "0"}) calculator->key(key);
+      EXPECT_EQ(calculator->display(), QStringLiteral("99%"));
+      calculator->save();
+      const auto added = bench.sentOf<EventDOrderDiscountAdded>();
+      ASSERT_EQ(added.size(), sentBefore + 1);
+      EXPECT_EQ(added.back().value, 99);
+      EXPECT_EQ(added.back().type, DiscountType::percent);
       EXPECT_FALSE(discount.isOpen());
     }
     {

@@ -59,6 +59,9 @@ struct DravonRegister {
   std::vector<std::optional<double>> answers;  // the keypad's, in turn
   std::optional<QPromise<std::optional<double>>> pendingAnswer;
   QStringList asked, alerts, notices, warnings, added;
+  // Which pad each question came on: "qty", "price", "percent" or "weight",
+  // then "<=" and its cap, then " bold" for a bold title.
+  QStringList pads;
   std::vector<EventTOrderAdded> adds;
   std::vector<OrderEvent> toOrder;
   std::vector<OrderItemsEvent> toMenu;
@@ -100,6 +103,10 @@ struct DravonRegister {
     s.warn = [this](QString title, QString) { warnings << title; };
     s.askNumber = [this](DravonNumberQuestion q) -> QCoro::Task<std::optional<double>> {
       asked << q.title;
+      static const char* const kinds[] = {"qty", "price", "percent"};
+      pads << (q.kind ? QString::fromLatin1(kinds[static_cast<int>(*q.kind)]) : QStringLiteral("weight")) +
+                  (q.most ? QStringLiteral("<=") + QString::number(*q.most) : QString()) +
+                  (q.boldTitle ? QStringLiteral(" bold") : QString());
       if (pendingAnswer) co_return co_await pendingAnswer->future();
       if (answers.empty()) co_return std::nullopt;
       const std::optional<double> answer = answers.front();
@@ -192,6 +199,9 @@ TEST(DravonMenuController, AddingAnEntrySendsWhatItsStepSays) {
     for (const EventTOrderAdded& e : r.adds)
       adds << e.item.id + QLatin1Char('@') + QString::number(e.item.price);
     EXPECT_EQ(r.asked, c.asked);
+    // An open price is an amount; a weight takes decimals on the plain pad.
+    for (const QString& pad : r.pads)
+      EXPECT_EQ(pad, c.item.weight ? QStringLiteral("weight") : QStringLiteral("price"));
     EXPECT_EQ(adds, c.adds);
     EXPECT_EQ(r.alerts.size(), c.alerts);
     if (c.alerts) EXPECT_EQ(r.alerts.front(), dravonText(u"orderScreenOutOfStock"));
@@ -241,6 +251,7 @@ TEST(DravonMenuController, LongPressQuantityHoldsForItsOwnTapOnly) {
   QTest::qWaitFor([&] { return !r.adds.empty(); }, 2000);
   ASSERT_EQ(r.adds.size(), 1u);
   EXPECT_EQ(r.asked, QStringList{dravonText(u"dravonMenuEnterQuantity")});
+  EXPECT_EQ(r.pads, QStringList{"qty<=4"}) << "a whole quantity up to the stock";
   EXPECT_EQ(r.adds[0].quantity, 3.0);
   r.controller->tapGoods(0);
   QTest::qWaitFor([&] { return r.adds.size() == 2; }, 2000);
@@ -463,6 +474,7 @@ TEST(DravonMenuController, LineQuantityLowersOnlyThroughItsChecks) {
     EXPECT_EQ(r.pin->asked, c.pins);
     EXPECT_EQ(r.voided, c.voided);
     EXPECT_TRUE(r.asked.front().contains(QStringLiteral("burger")));
+    EXPECT_EQ(r.pads.front(), QStringLiteral("qty bold")) << "a whole quantity without a cap";
   }
 }
 

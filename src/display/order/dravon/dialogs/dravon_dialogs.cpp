@@ -10,6 +10,7 @@
 #include "domain/order/order_states.h"
 #include "domain/order/yirv_shared_functions.h"
 #include "domain/rights/access_pin_port.h"
+#include "ui_kit/dialogs/dravon_amount_dialog.h"
 #include "ui_kit/dialogs/kit_alert_dialog.h"
 #include "ui_kit/dialogs/kit_confirm_dialog.h"
 
@@ -213,10 +214,6 @@ QUrl DravonOrderDiscountDialog::source() const {
       QStringLiteral("qrc:/qt/qml/Velmar/Display/Order/dravon/dialogs/DravonOrderDiscountOverlay.qml"));
 }
 
-QString DravonOrderDiscountDialog::entryTitle() const {
-  return dravonText(entryPercent() ? u"dravonDiscountEnterPercent" : u"dravonDiscountEnterAmount");
-}
-
 void DravonOrderDiscountDialog::showTiles() {
   std::vector<DravonDiscountTileRow> tiles;
   for (const SDiscount& preset : presets_)
@@ -237,32 +234,21 @@ void DravonOrderDiscountDialog::tapTile(int index) {
     return;
   }
   if (index > presets + 1) return;
-  kind_ = index == presets ? DiscountType::percent : DiscountType::cash;
-  entryText_.clear();
-  entryOpen_ = true;
+  const bool percent = index == presets;
+  kind_ = percent ? DiscountType::percent : DiscountType::cash;
   showTiles();
-  emit entryChanged();
-}
-
-void DravonOrderDiscountDialog::entryKey(const QString& key) {
-  if (!entryOpen_) return;
-  entryText_ = discountEntryKey(entryText_, key, kind_.value_or(DiscountType::percent), largest_);
-  emit entryChanged();
-}
-
-void DravonOrderDiscountDialog::entryConfirm() {
-  if (!entryOpen_) return;
-  const double value = entryText_.toDouble();
-  if (!(value > 0)) return;
-  entryOpen_ = false;
-  emit entryChanged();
-  send(value, kind_.value_or(DiscountType::percent));
-}
-
-void DravonOrderDiscountDialog::entryCancel() {
-  entryOpen_ = false;
-  entryText_.clear();
-  emit entryChanged();
+  KitDialogHost* host = services_.dialogHost ? services_.dialogHost() : nullptr;
+  if (!host) return;
+  const DiscountType kind = *kind_;
+  QPointer<DravonOrderDiscountDialog> self(this);
+  host->raise(std::make_shared<DravonAmountDialog>(DravonAmountDialog::Calculator{
+      dravonText(percent ? u"dravonDiscountEnterPercent" : u"dravonDiscountEnterAmount"),
+      percent ? DravonKeypad::Kind::percent : DravonKeypad::Kind::price, dravonText(u"dravonDiscountHint"),
+      percent ? std::nullopt : std::optional<double>(std::max(largest_, 0.0)), std::nullopt, false,
+      [self, kind](DravonAmountDialog& calculator, double value) {
+        calculator.close();
+        if (self) self->send(value, kind);
+      }}));
 }
 
 void DravonOrderDiscountDialog::send(double value, DiscountType type) {

@@ -176,18 +176,15 @@ struct DravonDiscountTileRow {
 };
 
 // The discount of the order or of one line: the venue's presets, then a
-// custom percentage and a custom amount, each typed on an entry pad whose
-// cap is 99 % or the largest amount. The right was asked by the opener.
+// custom percentage and a custom amount, each keyed on the layout's
+// calculator raised over it, whose cap is 99 % or the largest amount. The
+// right was asked by the opener.
 class DravonOrderDiscountDialog : public KitOverlayDialog {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("Raised by the register's order functions")
   Q_PROPERTY(RecordListModelBase* tiles READ tiles CONSTANT)
   Q_PROPERTY(bool loaded READ loaded CONSTANT)
-  Q_PROPERTY(bool entryOpen READ entryOpen NOTIFY entryChanged)
-  Q_PROPERTY(QString entryTitle READ entryTitle NOTIFY entryChanged)
-  Q_PROPERTY(QString entryText READ entryText NOTIFY entryChanged)
-  Q_PROPERTY(bool entryPercent READ entryPercent NOTIFY entryChanged)
 
  public:
   DravonOrderDiscountDialog(DravonDialogServices services, std::optional<TOrder> line, double largestAmount,
@@ -197,20 +194,9 @@ class DravonOrderDiscountDialog : public KitOverlayDialog {
   void dismiss() override { close(); }
   RecordListModelBase* tiles() { return &tiles_; }
   bool loaded() const { return loaded_; }
-  bool entryOpen() const { return entryOpen_; }
-  QString entryTitle() const;
-  QString entryText() const { return entryText_; }
-  bool entryPercent() const { return kind_ == DiscountType::percent; }
   double largestAmount() const { return largest_; }
 
   Q_INVOKABLE void tapTile(int index);
-  // A key of the entry pad: a digit, "." or "" for backspace.
-  Q_INVOKABLE void entryKey(const QString& key);
-  Q_INVOKABLE void entryConfirm();
-  Q_INVOKABLE void entryCancel();
-
- signals:
-  void entryChanged();
 
  private:
   void showTiles();
@@ -222,8 +208,6 @@ class DravonOrderDiscountDialog : public KitOverlayDialog {
   bool loaded_ = false;
   std::vector<SDiscount> presets_;
   std::optional<DiscountType> kind_;
-  bool entryOpen_ = false;
-  QString entryText_;
   RecordListModel<DravonDiscountTileRow> tiles_;
 };
 

@@ -237,8 +237,8 @@ void DravonMenuController::holdGoods(int index) {
   spawnGuarded(
       [this, item, most = question->most, alive = std::weak_ptr<bool>(alive_)]() -> QCoro::Task<> {
         if (alive.expired()) co_return;
-        const std::optional<double> value =
-            co_await ask(dravonMenuText(u"dravonMenuEnterQuantity"), QStringLiteral("0"), most);
+        const std::optional<double> value = co_await ask(dravonMenuText(u"dravonMenuEnterQuantity"),
+                                                         QStringLiteral("0"), most, DravonKeypad::Kind::qty);
         if (alive.expired() || !value || *value <= 0 || (most && *value > *most)) co_return;
         co_await add(item, *value);
       },
@@ -286,7 +286,7 @@ QCoro::Task<> DravonMenuController::askCustomQuantity() {
   std::weak_ptr<bool> alive = alive_;
   const std::optional<double> value =
       co_await ask(dravonMenuText(u"dravonMenuEnterQuantity"), QStringLiteral("0"),
-                   static_cast<double>(DravonMenuRules::kCustomQuantityMax));
+                   static_cast<double>(DravonMenuRules::kCustomQuantityMax), DravonKeypad::Kind::qty);
   if (alive.expired() || !value) co_return;
   if (const std::optional<int> q = DravonMenuRules::customQuantity(QString::number(*value))) {
     selectedQuantity_ = *q;
@@ -326,9 +326,11 @@ QString DravonMenuController::seatLabel() const {
 }
 
 QCoro::Task<std::optional<double>> DravonMenuController::ask(QString title, QString hint,
-                                                             std::optional<double> most) {
+                                                             std::optional<double> most,
+                                                             std::optional<DravonKeypad::Kind> kind,
+                                                             bool boldTitle) {
   if (!s_.askNumber) co_return std::nullopt;
-  co_return co_await s_.askNumber({std::move(title), std::move(hint), most});
+  co_return co_await s_.askNumber({std::move(title), std::move(hint), most, kind, boldTitle});
 }
 
 QCoro::Task<> DravonMenuController::add(SItem item, double quantity) {
@@ -360,8 +362,9 @@ QCoro::Task<> DravonMenuController::runAdd(SItem item, double quantity) {
         if (s_.alert) s_.alert(dravonMenuText(u"orderScreenOutOfStock"));
         co_return;
       case DravonMenuRules::AddStep::askPrice: {
-        const std::optional<double> typed = co_await ask(dravonMenuText(u"orderOrderScreenOrderGoodsPrice"),
-                                                         QStringLiteral("1.00"), std::nullopt);
+        const std::optional<double> typed =
+            co_await ask(dravonMenuText(u"orderOrderScreenOrderGoodsPrice"), QStringLiteral("1.00"),
+                         std::nullopt, DravonKeypad::Kind::price);
         if (alive.expired()) co_return;
         // Closing the keypad without an amount adds nothing; the typed price
         // is this line's, the menu's record keeps its open price.
@@ -372,8 +375,9 @@ QCoro::Task<> DravonMenuController::runAdd(SItem item, double quantity) {
         continue;
       }
       case DravonMenuRules::AddStep::askWeight: {
-        const std::optional<double> typed = co_await ask(
-            dravonMenuText(u"orderOrderScreenOrderItemItemWeight"), QStringLiteral("1.0"), std::nullopt);
+        const std::optional<double> typed =
+            co_await ask(dravonMenuText(u"orderOrderScreenOrderItemItemWeight"), QStringLiteral("1.0"),
+                         std::nullopt, std::nullopt);
         if (alive.expired()) co_return;
         if (!typed || *typed <= 0) co_return;
         input.quantity = *typed;
@@ -517,7 +521,7 @@ QCoro::Task<> DravonMenuController::askLineQuantity(TOrder line) {
   for (;;) {
     const std::optional<double> value =
         co_await ask(dravonMenuText(u"dravonMenuAdjustQuantity", {{QStringLiteral("name"), line.name}}),
-                     QStringLiteral("0"), std::nullopt);
+                     QStringLiteral("0"), std::nullopt, DravonKeypad::Kind::qty, true);
     if (alive.expired() || !value) co_return;
     if (DravonMenuRules::quantityChange(line, *value) != DravonMenuRules::QuantityChange::refusedDiscounted) {
       quantityEntered(line, *value);

@@ -32,6 +32,7 @@
 #include "display/order/order_items_bloc.h"
 #include "domain/order/order_events.h"
 #include "domain/order/order_states.h"
+#include "ui_kit/dialogs/dravon_keypad.h"
 #include "ui_kit/record_list_model.h"
 #include "ui_kit/theme/color_role.h"
 
@@ -121,11 +122,15 @@ struct DravonLineRow {
   bool operator==(const DravonLineRow&) const = default;
 };
 
-// A question the menu side asks: an amount, a quantity or a weight.
+// A question the menu side asks: an amount, a quantity or a weight. A
+// quantity or an amount is keyed on the layout's calculator; a weight, which
+// takes decimals, on the plain amount pad.
 struct DravonNumberQuestion {
   QString title;
   QString hint;
   std::optional<double> most;
+  std::optional<DravonKeypad::Kind> kind;
+  bool boldTitle = false;
 };
 
 // What the menu side is built from; the register fills it, tests fake it.
@@ -261,7 +266,8 @@ class DravonMenuController : public QObject {
   DravonMenuRules::OrderView orderView() const;
   QString seatLabel() const;
   int seatCount() const;
-  QCoro::Task<std::optional<double>> ask(QString title, QString hint, std::optional<double> most);
+  QCoro::Task<std::optional<double>> ask(QString title, QString hint, std::optional<double> most,
+                                         std::optional<DravonKeypad::Kind> kind, bool boldTitle = false);
   QCoro::Task<> runAdd(SItem item, double quantity);
   QCoro::Task<> askCustomQuantity();
   QCoro::Task<> askLineQuantity(TOrder line);
@@ -307,7 +313,7 @@ class DravonMenuTones : public QObject {
   Q_PROPERTY(QColor met READ met CONSTANT)          // a badge or tab whose group is complete
   Q_PROPERTY(QColor wanting READ wanting CONSTANT)  // a badge or tab still short of its minimum
   Q_PROPERTY(QColor fire READ fire CONSTANT)
-  Q_PROPERTY(QColor ground READ ground CONSTANT)  // the light grey behind the split view
+  Q_PROPERTY(QColor ground READ ground CONSTANT)                // the light grey behind the split view
   Q_PROPERTY(QColor discountEntry READ discountEntry CONSTANT)  // the order discount's entry
   Q_PROPERTY(QColor pay READ pay CONSTANT)                      // the green behind Pay
 

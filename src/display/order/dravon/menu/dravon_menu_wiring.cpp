@@ -21,6 +21,7 @@
 #include "domain/order/order_bloc.h"
 #include "domain/settings/interface_settings.h"
 #include "domain/usecases/settings/get_local_settings.h"
+#include "ui_kit/dialogs/dravon_amount_dialog.h"
 #include "ui_kit/dialogs/kit_alert_dialog.h"
 #include "ui_kit/dialogs/quenda_amount_dialog.h"
 
@@ -63,8 +64,19 @@ QCoro::Task<std::optional<TOrder>> dravonAwaitAdded(std::shared_ptr<OrderBloc> e
 
 QCoro::Task<std::optional<double>> dravonAsk(KitDialogHostLookup host, DravonNumberQuestion question) {
   auto answer = std::make_shared<std::optional<double>>();
-  auto dialog = std::make_shared<QuendaAmountDialog>(question.title, question.hint,
-                                                     [answer](double amount) { *answer = amount; });
+  std::shared_ptr<KitOverlayDialog> dialog;
+  if (question.kind) {
+    // The calculator stays open until its opener closes it with the value.
+    dialog = std::make_shared<DravonAmountDialog>(DravonAmountDialog::Calculator{
+        question.title, *question.kind, question.hint, question.most, std::nullopt, question.boldTitle,
+        [answer](DravonAmountDialog& shown, double value) {
+          *answer = value;
+          shown.close();
+        }});
+  } else {
+    dialog = std::make_shared<QuendaAmountDialog>(question.title, question.hint,
+                                                  [answer](double amount) { *answer = amount; });
+  }
   KitDialogHost* shown = host ? host() : nullptr;
   if (!shown || !shown->raise(dialog)) co_return std::nullopt;
   if (dialog->isOpen()) co_await qCoro(dialog.get(), &KitOverlayDialog::closed);

@@ -8,7 +8,7 @@
 #include <memory>
 #include <optional>
 
-#include "display/checkout/dravon/dravon_keypad.h"
+#include "ui_kit/dialogs/dravon_keypad.h"
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
 
 // The Yorv checkout's number entry over the whole window: the calculator

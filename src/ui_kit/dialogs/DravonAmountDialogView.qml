@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Velmar.UiKit
-import Velmar.Display.Checkout
 
 // The Yorv checkout's number entry over a dark veil: the calculator card
 // (title, display, a 3 x 4 key grid whose last cell is the backspace icon

@@ -1,4 +1,4 @@
-#include "display/checkout/dravon/dravon_keypad.h"
+#include "ui_kit/dialogs/dravon_keypad.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "display/checkout/dravon/dravon_amount_dialog.h"
+#include "ui_kit/dialogs/dravon_amount_dialog.h"
 
 #include <utility>
 
@@ -21,7 +21,7 @@ DravonAmountDialog::DravonAmountDialog(CashReceived cash, QObject* parent)
       field_(DravonKeypad::cashOpening()) {}
 
 QUrl DravonAmountDialog::source() const {
-  return QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/Checkout/dravon/DravonAmountDialogView.qml"));
+  return QUrl(QStringLiteral("qrc:/qt/qml/Velmar/UiKit/dialogs/DravonAmountDialogView.qml"));
 }
 
 QString DravonAmountDialog::display() const {
