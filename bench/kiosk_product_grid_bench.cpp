@@ -3,8 +3,9 @@
 // read from a file URL, beside its bare limit in the same run: the same rows
 // in a plain grid whose tiles are a rectangle and one text. Both grids are
 // scrolled end to end, one fling frame a step; the grid's steps are printed
-// with their ratio to the bare grid's. The engine reads pictures through the
-// kiosk's disk cache, as the terminal does. Run it from the build tree:
+// with their ratio to the bare grid's. The engine is given the kiosk's disk
+// cache for its network, as the terminal's is (file pictures are read from
+// their files, not through it). Run it from the build tree:
 //   bench/kiosk_product_grid_bench
 // The goals: the worst step under 16 ms and the tiles made as they come
 // into view.
