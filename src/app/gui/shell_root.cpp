@@ -38,6 +38,7 @@
 #include "core/status/upper_status_bar_notifications_stream.h"
 #include "core/utils/employee_utils.h"
 #include "data/db/shared_db.h"
+#include "display/kiosk/kiosk_screens.h"
 #include "domain/payment/checkout_terminal.h"
 #include "domain/settings/exit_to_pin_utils.h"
 #include "domain/settings/inactivity_timer_utils.h"
@@ -193,6 +194,8 @@ void ShellRoot::show() {
   // The bottom bar is part of every page from here on.
   BottomStatusBarStream::instance().open();
   addModuleImportPath(*engine_);
+  // Pictures from the web are kept on disk between showings.
+  engine_->setNetworkAccessManagerFactory(&kioskPictureCache());
   engine_->load(QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Shell/qml/Main.qml")));
   if (engine_->rootObjects().isEmpty()) throw std::runtime_error("The root view did not load");
 }

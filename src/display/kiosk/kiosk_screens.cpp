@@ -8,6 +8,7 @@
 #include "data/models/c_base_config.h"
 #include "display/kiosk/kiosk_logging.h"
 #include "display/kiosk/screens/kiosk_menu_controller.h"
+#include "display/kiosk/screens/kiosk_picture_cache.h"
 #include "display/kiosk/screens/kiosk_routes.h"
 #include "display/kiosk/screens/kiosk_start_controller.h"
 #include "domain/navigation/work_routes.h"
@@ -146,6 +147,10 @@ void setKioskLanguage(ScreenPorts& ports, QString code) {
 
 }  // namespace
 
+QQmlNetworkAccessManagerFactory& kioskPictureCache() {
+  return KioskPictureCache::terminal();
+}
+
 void registerKioskScreens(ScreenRoutes& routes, ScreenPorts& ports) {
   routes.add(screenRoute<KioskNewStartRouteArgs>(
       "qrc:/qt/qml/Velmar/Display/Kiosk/screens/KioskStartScreen.qml", RecordRule::fromPath, {},
@@ -157,6 +162,7 @@ void registerKioskScreens(ScreenRoutes& routes, ScreenPorts& ports) {
         s.enterFullScreen = [](QObject* window) { KioskWindow::platform().enter(window); };
         s.leaveFullScreen = [](QObject* window) { KioskWindow::platform().leave(window); };
         s.stopKioskMode = [] { qCInfo(lcDisplayKiosk) << "kiosk mode stopped"; };
+        s.prefetch = [](QStringList addresses) { KioskPictureCache::terminal().fetchAhead(addresses); };
         std::shared_ptr<GetLocalSettings> settings = ports.use<GetLocalSettings>();
         s.workplaceLanguage = [settings]() -> QCoro::Task<std::optional<QString>> {
           const std::optional<CBaseConfig> row =
@@ -182,6 +188,7 @@ void registerKioskScreens(ScreenRoutes& routes, ScreenPorts& ports) {
         s.bloc = kioskMenuSelected(ports);
         s.navigator = &ports.navigator();
         s.steps = std::make_shared<KioskPlaceholderSteps>(ports, s.bloc);
+        s.itemOperations = ports.use<SItemOperations>();
         std::shared_ptr<GetLocalSettings> settings = ports.use<GetLocalSettings>();
         s.workplaceLanguage = [settings]() -> QCoro::Task<QString> {
           const std::optional<CBaseConfig> row =

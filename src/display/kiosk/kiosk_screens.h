@@ -15,3 +15,8 @@ std::shared_ptr<KioskMenuSelectedBloc> kioskMenuSelected(ScreenPorts& ports);
 
 // The kiosk's start and menu pages.
 void registerKioskScreens(ScreenRoutes& routes, ScreenPorts& ports);
+
+// The disk cache the shell's engine reads web pictures through, the one the
+// kiosk start screen fetches the menu's pictures ahead into.
+class QQmlNetworkAccessManagerFactory;
+QQmlNetworkAccessManagerFactory& kioskPictureCache();

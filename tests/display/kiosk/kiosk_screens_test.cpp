@@ -171,6 +171,7 @@ class KioskScreensTest : public KioskEngineTest {
     s.navigator = &navigator;
     s.workplaceLanguage = []() -> QCoro::Task<QString> { co_return QStringLiteral("en"); };
     s.setLocale = [this](QString code) { languages << code; };
+    s.itemOperations = sl<SItemOperations>();
     auto made = std::make_unique<KioskMenuController>(std::move(s), typed);
     spinUntil([&] { return made->status() == KioskMenuController::Status::Menu; });
     return made;
@@ -343,6 +344,62 @@ TEST_F(KioskScreensTest, TheOfferedLanguagesAndTheFirstOneOfASession) {
   EXPECT_EQ(bloc->locale, QStringLiteral("es"));
   EXPECT_EQ(languages, QStringList{QStringLiteral("es")});
   AppLocalizations::instance().load(QStringLiteral("en"));
+}
+
+// What the order takes from a stocked item is no longer offered: the tile
+// turns sold out with the last one ordered, and comes back when it goes.
+TEST_F(KioskScreensTest, TheGridMarksWhatTheOrderLeavesNoStockOf) {
+  put("s_stop_list", {Json{{"id", "2"},
+                           {"apid", "1"},
+                           {"menu_item_id", "2005"},
+                           {"mark_deleted", "0"},
+                           {"stock_quantity", "2"},
+                           {"dtedit", "2026-01-10 09:00:00"}}});
+  auto menu = menuScreen();
+  states.clear();
+  menu->tapCategory([&] {
+    const auto& rows = menu->categoryRows();
+    for (size_t i = 0; i < rows.size(); ++i)
+      if (rows[i].name == QStringLiteral("FOOD")) return static_cast<int>(i);
+    return -1;
+  }());
+  spinUntil([&] { return last<KioskMenuLoadedState>() != nullptr; });
+  settle();
+  const auto salad = [&]() -> int {
+    const auto& rows = menu->productRows();
+    for (size_t i = 0; i < rows.size(); ++i)
+      if (rows[i].name == QStringLiteral("Salad")) return static_cast<int>(i);
+    return -1;
+  };
+  ASSERT_GE(salad(), 0);
+  struct Step {
+    const char* name;
+    bool soldOutAfter;
+  };
+  for (const Step step : {Step{"one of two ordered", false}, Step{"the last one ordered", true}}) {
+    SCOPED_TRACE(step.name);
+    states.clear();
+    menu->tapProduct(salad());
+    spinUntil([&] { return last<KioskItemSelectedState>() != nullptr; });
+    settle();
+    EXPECT_EQ(menu->productRows()[static_cast<size_t>(salad())].soldOut, step.soldOutAfter);
+  }
+  const int selectsBefore = postedCount<KioskItemSelectEvent>();
+  menu->tapProduct(salad());
+  settle();
+  EXPECT_EQ(postedCount<KioskItemSelectEvent>(), selectsBefore) << "a sold-out tile takes no touch";
+
+  std::vector<TOrder> ordered = bloc->tOrders;
+  ASSERT_EQ(ordered.size(), 1u);
+  states.clear();
+  KioskOrderChangeEvent fewer;
+  fewer.type = OrderChangeType::decrease;
+  fewer.tOrders = ordered;
+  fewer.tOrder = ordered.front();
+  shared->add(fewer);
+  spinUntil([&] { return last<KioskOrderChangedState>() != nullptr; });
+  settle();
+  EXPECT_FALSE(menu->productRows()[static_cast<size_t>(salad())].soldOut) << "one taken off gives it back";
 }
 
 // The pages as a customer sees them, upright and across.

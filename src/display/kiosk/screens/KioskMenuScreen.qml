@@ -234,80 +234,19 @@ Rectangle {
                     font.pixelSize: 32 * screen.textUnit
                 }
 
-                GridView {
+                KioskProductGrid {
                     id: products
                     objectName: "kioskProducts"
                     anchors { left: parent.left; right: parent.right; top: title.bottom; bottom: parent.bottom; topMargin: 20 * screen.unit }
                     visible: screen.controller.gridMessageKey === ""
-                    clip: true
-                    readonly property int columns: screen.controller.columns(screen.portrait)
-                    cellWidth: width / products.columns
-                    cellHeight: cellWidth / 0.75
+                    columns: screen.controller.columns(screen.portrait)
+                    unit: screen.unit
+                    textUnit: screen.textUnit
+                    fontFamily: screen.controller.fontFamily
+                    textColor: screen.controller.textColor
+                    borderColor: screen.controller.borderColor
                     model: screen.controller.products
-                    delegate: Item {
-                        id: cell
-                        required property int index
-                        required property string name
-                        required property string picture
-                        required property string price
-                        required property bool soldOut
-                        objectName: "kioskProduct" + cell.index
-                        width: products.cellWidth
-                        height: products.cellHeight
-                        Rectangle {
-                            id: tile
-                            anchors { fill: parent; margins: 20 * screen.unit }
-                            radius: 10
-                            color: "transparent"
-                            border.color: screen.controller.borderColor
-                            clip: true
-                            Image {
-                                id: tilePicture
-                                anchors { left: parent.left; right: parent.right; top: parent.top }
-                                height: parent.height / 2
-                                visible: cell.picture !== ""
-                                source: cell.picture || ""
-                                fillMode: Image.PreserveAspectCrop
-                                asynchronous: true
-                            }
-                            Column {
-                                anchors { left: parent.left; right: parent.right; margins: 10 * screen.unit }
-                                y: cell.picture !== "" ? parent.height / 2 + 10 * screen.unit : (parent.height - height) / 2
-                                spacing: 20 * screen.unit
-                                KioskText {
-                                    objectName: "kioskProductName"
-                                    width: parent.width
-                                    horizontalAlignment: Text.AlignHCenter
-                                    wrapMode: Text.WordWrap
-                                    fontSizeMode: Text.HorizontalFit
-                                    minimumPixelSize: 10
-                                    maximumLineCount: 2
-                                    text: cell.name
-                                    font.pixelSize: 30 * screen.textUnit
-                                    font.weight: Font.DemiBold
-                                }
-                                KioskText {
-                                    objectName: "kioskProductPrice"
-                                    width: parent.width
-                                    horizontalAlignment: Text.AlignHCenter
-                                    visible: cell.price !== ""
-                                    text: cell.price
-                                    font.pixelSize: 30 * screen.textUnit
-                                    font.weight: Font.DemiBold
-                                }
-                            }
-                            KioskText {
-                                objectName: "kioskSoldOut"
-                                anchors.centerIn: parent
-                                visible: cell.soldOut
-                                rotation: -45
-                                text: L10n.tr.format("kioskSoldOut").toUpperCase()
-                                color: KitTheme.screenColors.danger
-                                font.pixelSize: 40 * screen.textUnit
-                            }
-                        }
-                        MouseArea { anchors.fill: parent; onClicked: screen.controller.tapProduct(cell.index) }
-                    }
+                    onProductTapped: (row) => screen.controller.tapProduct(row)
                 }
             }
 

@@ -1,6 +1,7 @@
 #include "display/kiosk/screens/kiosk_menu_controller.h"
 
 #include <QPointer>
+#include <QSet>
 
 #include "core/async/guarded.h"
 #include "core/l10n/app_localizations.h"
@@ -8,6 +9,7 @@
 #include "domain/navigation/navigator.h"
 #include "domain/navigation/route.h"
 #include "domain/navigation/work_routes.h"
+#include "domain/order/stock_limits.h"
 #include "domain/settings/kiosk_interface_settings.h"
 
 namespace {
@@ -191,6 +193,54 @@ void KioskMenuController::onState(const KioskMenuState& state) {
       failureAlarm_ = Clock::instance().alarm(kFailureMs, [this] { endSessionAfterFailure(); });
   }
   if (status_ != before || status_ == Status::Failure) emit statusChanged();
+  remarkStopList();
+}
+
+void KioskMenuController::remarkStopList() {
+  const quint64 round = ++remarkRound_;
+  if (!services_.itemOperations) return;
+  // Only the ordered items change: the rest keep the marks the menu came with.
+  QSet<QString> ordered;
+  for (const TOrder& line : lines_) ordered.insert(line.itemid);
+  std::vector<SItem> items;
+  QSet<QString> taken;
+  const auto take = [&](const std::vector<SItem>& list) {
+    for (const SItem& item : list)
+      if (ordered.contains(item.id) && OrderUtils::isStocked(item) && !taken.contains(item.id)) {
+        taken.insert(item.id);
+        items.push_back(item);
+      }
+  };
+  if (menu_.allItems) take(*menu_.allItems);
+  take(menu_.items);
+  if (items.empty()) {
+    if (soldOutMarks_.isEmpty()) return;
+    soldOutMarks_.clear();
+    rebuildProducts();
+    return;
+  }
+  spawnGuarded(
+      [this, round, items = std::move(items), lines = lines_]() mutable {
+        return remarkStopList(round, std::move(items), std::move(lines));
+      },
+      lcDisplayKiosk(), QStringLiteral("KioskNewMenuSelectedScreen"), QStringLiteral("editStopList"));
+}
+
+QCoro::Task<> KioskMenuController::remarkStopList(quint64 round, std::vector<SItem> items,
+                                                  std::vector<TOrder> lines) {
+  QPointer<KioskMenuController> self(this);
+  std::shared_ptr<SItemOperations> operations = services_.itemOperations;
+  const std::vector<SItem> marked = co_await OrderUtils::editStopList(std::move(items), lines, *operations);
+  if (!self || round != remarkRound_) co_return;
+  QHash<QString, bool> marks;
+  for (const SItem& item : marked) marks.insert(item.id, item.isSoldOut);
+  if (marks == soldOutMarks_) co_return;
+  soldOutMarks_ = std::move(marks);
+  rebuildProducts();
+}
+
+bool KioskMenuController::soldOut(const SItem& item) const {
+  return soldOutMarks_.value(item.id, item.isSoldOut);
 }
 
 void KioskMenuController::endSessionAfterFailure() {
@@ -264,7 +314,7 @@ void KioskMenuController::rebuildProducts() {
     const double price = item.price;
     if (price > 0)
       row.price = services_.formatPrice ? services_.formatPrice(price) : QString::number(price, 'f', 2);
-    row.soldOut = item.isSoldOut;
+    row.soldOut = soldOut(item);
     rows.push_back(std::move(row));
   }
   productRows_.setRecords(std::move(rows));
@@ -362,7 +412,7 @@ void KioskMenuController::tapProduct(int row) {
   const std::vector<SItem>& shown = shownProducts();
   if (row < 0 || row >= static_cast<int>(shown.size())) return;
   const SItem item = shown[static_cast<size_t>(row)];
-  if (item.isSoldOut) return;
+  if (soldOut(item)) return;
   if (!search_.isEmpty()) search(QString());
   selectProduct(item, false);
 }

@@ -3,6 +3,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <QAbstractItemModel>
 #include <QColor>
+#include <QHash>
 #include <QObject>
 #include <QString>
 
@@ -22,6 +23,7 @@
 #include "ui_kit/record_list_model.h"
 
 class Navigator;
+class SItemOperations;
 
 // The steps the menu leads to that other kiosk pages own: the dining and
 // contacts questions, the order cancel question, the checkout and the item
@@ -92,6 +94,8 @@ class KioskMenuController : public QObject {
     std::function<void(QString code)> setLocale;
     // A price with the venue's currency.
     std::function<QString(double)> formatPrice;
+    // Reads the stored stock of the stop list's items.
+    std::shared_ptr<SItemOperations> itemOperations;
   };
 
   static constexpr qint64 kSearchDelayMs = 300;
@@ -165,6 +169,11 @@ class KioskMenuController : public QObject {
   void showNotFound();
   void endSessionAfterFailure();
   const std::vector<SItem>& shownProducts() const;
+  // Marks sold out what the order's lines leave no stock of, in the whole
+  // menu and the category shown; the grid follows once it is done.
+  void remarkStopList();
+  QCoro::Task<> remarkStopList(quint64 round, std::vector<SItem> items, std::vector<TOrder> lines);
+  bool soldOut(const SItem& item) const;
 
   Services services_;
   Subscription watching_;
@@ -193,6 +202,10 @@ class KioskMenuController : public QObject {
   std::unique_ptr<Clock::Alarm> failureAlarm_;
   std::unique_ptr<Clock::Alarm> notFoundAlarm_;
   QString appliedLanguage_;
+  // The stop list's marks after the order's lines, by item id; the newest
+  // round only.
+  QHash<QString, bool> soldOutMarks_;
+  quint64 remarkRound_ = 0;
   RecordListModel<KioskCategoryRow> categoryRows_;
   RecordListModel<KioskProductRow> productRows_;
   RecordListModel<KioskLanguageRow> languageRows_;
