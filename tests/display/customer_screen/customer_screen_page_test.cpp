@@ -16,6 +16,7 @@
 #include "display/screen_window.h"
 #include "domain/navigation/navigator.h"
 #include "domain/navigation/receipt_options_routes.h"
+#include "domain/order/order_math.h"
 #include "domain/rights/access_pin_port.h"
 
 namespace {
@@ -122,6 +123,18 @@ class CustomerScreenPageTest : public ::testing::Test {
     s.payByCard = [this](AOrder order, QString amount) { payments << order.dOrder.id + ":" + amount; };
     s.chooseReceipt = [this](AOrder order, CustomerScreenMessages::ReceiptChoice choice) {
       CustomerScreenController::openReceiptChoice(navigator, order, choice);
+    };
+    s.isPaid = [](const AOrder& order) {
+      return OrderMath::getClosed(order.dOrder, order.tOrderPriceTypes, 2);
+    };
+    s.infoOf = [](AOrder order) -> QCoro::Task<CustomerScreenMessages::OrderInfo> {
+      CustomerScreenMessages::OrderInfo info;
+      info.totals.lines.push_back(TOrder::fromJson(Json{{"id", "l1"}, {"name", "Dish"}, {"parentid", "0"}}));
+      info.totals.totalCard = info.totals.totalCash = order.dOrder.totalsum;
+      for (const TOrderPriceType& payment : order.tOrderPriceTypes)
+        info.alreadyPaid += payment.sum.value_or(0);
+      info.dueAmount = order.dOrder.totalsum - info.alreadyPaid;
+      co_return info;
     };
     s.clock = &clock;
     s.displayRole = displayRole;
@@ -362,6 +375,46 @@ TEST_F(CustomerScreenPageTest, AHandedReceiptChoiceOpensTheReceiptStepOnce) {
   bloc->onMessage(choose(complete));
   settle();
   EXPECT_EQ(navigator.opened, QStringList{QString::fromLatin1(ReceiptOptionsRouteArgs::kRoute)});
+}
+
+TEST_F(CustomerScreenPageTest, TheEndOfTheGuestsReceiptStepShowsWelcomeForAPaidOrderElseItsTotals) {
+  struct Case {
+    const char* name;
+    std::vector<double> payments;
+    CustomerScreenController::View view;
+    double due;
+  };
+  const Case cases[] = {
+      {"paid in full", {30, 10}, CustomerScreenController::View::Welcome, 0},
+      {"paid over", {50}, CustomerScreenController::View::Welcome, 0},
+      {"partly paid", {15}, CustomerScreenController::View::Order, 25},
+      {"nothing paid", {}, CustomerScreenController::View::Order, 40},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto shown = open();
+    // The till's order was on the display while the guest chose.
+    bloc->onMessage(
+        tillMessage("7", "for_customer_screen", {"customer_screen"},
+                    tillTotals(Json::parse(R"([{"id":"l1","name":"Tea","price":2,"parentid":"0"}])"))));
+    settle();
+    ASSERT_EQ(shown->view(), CustomerScreenController::View::Order);
+    AOrder order;
+    order.dOrder.id = QStringLiteral("o1");
+    order.dOrder.totalsum = 40;
+    for (double sum : c.payments) {
+      TOrderPriceType payment;
+      payment.sum = sum;
+      order.tOrderPriceTypes.push_back(payment);
+    }
+    bloc->checkOrderClosed(order);
+    settle();
+    EXPECT_EQ(shown->view(), c.view);
+    if (c.view == CustomerScreenController::View::Order) {
+      EXPECT_DOUBLE_EQ(bloc->state().dueAmount, c.due);
+      EXPECT_EQ(shown->itemRows().front().label, QStringLiteral("1.0* Dish"));
+    }
+  }
 }
 
 TEST_F(CustomerScreenPageTest, OnlyTheSettingsPinLeavesTheDisplay) {
