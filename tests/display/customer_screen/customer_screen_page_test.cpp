@@ -13,7 +13,9 @@
 #include "data/sources/socket/mes_socket.h"
 #include "display/customer_screen/customer_screen_bloc.h"
 #include "display/customer_screen/customer_screen_controller.h"
+#include "display/customer_screen/customer_screen_screens.h"
 #include "display/screen_window.h"
+#include "display/window_dialog_host.h"
 #include "domain/navigation/navigator.h"
 #include "domain/navigation/receipt_options_routes.h"
 #include "domain/order/order_math.h"
@@ -456,6 +458,30 @@ TEST_F(CustomerScreenPageTest, TheTotalsStackOnACompactScreen) {
     EXPECT_EQ(card->y() < cash->y(), width < 600);
     EXPECT_EQ(window.text(QStringLiteral("customerScreenTotalCard")), QStringLiteral("Total Card: 20.50"));
   }
+}
+
+TEST_F(CustomerScreenPageTest, TheChangeOfTheTillShowsOverThePageAndCancelsWithoutAChoice) {
+  auto shown = open();
+  ScreenWindow window(kCustomerScreenPage, shown.get(), QSize(1280, 800));
+  ASSERT_TRUE(window.loaded());
+  WindowDialogHost host(window);
+  QStringList selected;
+  ASSERT_TRUE(showCustomerScreenChangeConnectionDialog(&host, QString(), {{"7", "Register 1"}},
+                                                       [&selected](QString wpid) { selected << wpid; }));
+  settle();
+  ASSERT_NE(window.raisedItem(QStringLiteral("customerScreenConnectionPanel")), nullptr);
+  QQuickItem* save = window.raisedItem(QStringLiteral("customerScreenConnectionSave"));
+  ASSERT_NE(save, nullptr);
+  window.tapItem(save);
+  settle();
+  EXPECT_TRUE(selected.isEmpty());
+  QQuickItem* cancel = window.raisedItem(QStringLiteral("customerScreenConnectionCancel"));
+  ASSERT_NE(cancel, nullptr);
+  window.tapItem(cancel);
+  settle();
+  EXPECT_EQ(window.raisedItem(QStringLiteral("customerScreenConnectionPanel")), nullptr);
+  EXPECT_TRUE(selected.isEmpty());
+  EXPECT_TRUE(window.loaded());
 }
 
 }  // namespace
