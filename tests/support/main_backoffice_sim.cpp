@@ -158,6 +158,18 @@ void putDemoPaymentTypes(BackOfficeAccount& account) {
   account.putRows(QStringLiteral("s_types_of_payment"), rows);
 }
 
+// The guest-facing displays' settings: the customer display in the side
+// menu and the welcome picture, kept apart from the venue's shared tables.
+void putDemoGuestDisplays(BackOfficeAccount& account) {
+  const QDir guest(QStringLiteral(":/support/fixtures/demo/guest"));
+  for (const QString& file : guest.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name)) {
+    QFile table(guest.filePath(file));
+    if (!table.open(QIODevice::ReadOnly)) continue;
+    const Json rows = Json::parse(table.readAll().toStdString(), nullptr, false);
+    if (rows.is_array()) account.putRows(file.chopped(5), rows);
+  }
+}
+
 // The demo's card terminal: a pin pad on loopback that approves every sale
 // it is asked for, and the workplace's card payments routed to it.
 void putDemoPinPad(BackOfficeAccount& account, quint16 tcpPort) {
@@ -264,6 +276,7 @@ int main(int argc, char** argv) {
     if (!account->resumed()) {
       putDemoOrders(*account);
       putDemoKitchenOrders(*account);
+      putDemoGuestDisplays(*account);
       BackOfficePayments::seedDemo(*account, QDateTime::currentDateTime());
       BackOfficePayments::seedDemoExtras(*account, QDateTime::currentDateTime());
       putDemoPinPad(*account, pinPadPort);

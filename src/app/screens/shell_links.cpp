@@ -14,6 +14,7 @@
 #include "core/utils/employee_utils.h"
 #include "core/utils/old_utils.h"
 #include "data/db/shared_db.h"
+#include "display/customer_screen/customer_screen_screens.h"
 #include "display/table_service/table_service_screens.h"
 #include "display/tips/tips_screens.h"
 #include "domain/payment/checkout_terminal.h"
@@ -36,6 +37,7 @@ ReceiptOptionsShellLinks receiptOptionsShellLinks() {
   links.admittedToken = [](const QString& workplaceId) {
     return LocalServers::pushServer().admittedToken(workplaceId);
   };
+  links.checkCustomerScreenOrder = [](const AOrder& order) { customerScreenCheckOrderClosed(order); };
   return links;
 }
 

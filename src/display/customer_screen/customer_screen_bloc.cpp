@@ -135,6 +135,24 @@ void CustomerScreenBloc::onMessage(const MesSocket& message) {
   }
 }
 
+void CustomerScreenBloc::checkOrderClosed(const AOrder& order) {
+  if (isClosed()) return;
+  const std::uint64_t serial = ++messages_;
+  if (services_.isPaid && services_.isPaid(order)) {
+    add(CustomerScreenEventShowWelcomeScreen{serial});
+    return;
+  }
+  if (!services_.infoOf) return;
+  QPointer<CustomerScreenBloc> self(this);
+  auto infoOf = services_.infoOf;
+  spawnGuarded(
+      [self, infoOf, order, serial]() -> QCoro::Task<> {
+        CustomerScreenMessages::OrderInfo info = co_await infoOf(order);
+        if (self && !self->isClosed()) self->add(CustomerScreenEventUpdateInfo{std::move(info), serial});
+      },
+      lcDisplayCustomerScreen(), kCustomerScreenBlocClass, QStringLiteral("checkOrderClosed"));
+}
+
 QCoro::Task<> CustomerScreenBloc::onCheckInit(const CustomerScreenEventCheckInit&, Emit& emitter) {
   std::exception_ptr failure;
   try {

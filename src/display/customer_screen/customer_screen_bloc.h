@@ -99,6 +99,9 @@ class CustomerScreenBloc : public Bloc<CustomerScreenEvent, CustomerScreenState>
     std::function<void(AOrder order, QString insertedAmount)> payByCard;
     // Lets the guest choose the receipt of the order, each time it is handed over.
     std::function<void(AOrder order, CustomerScreenMessages::ReceiptChoice choice)> chooseReceipt;
+    // Whether an order is paid in full, and the checkout's view of it.
+    std::function<bool(const AOrder& order)> isPaid;
+    std::function<QCoro::Task<CustomerScreenMessages::OrderInfo>(AOrder order)> infoOf;
     Clock* clock = nullptr;  // the application's clock when none
     bool displayRole = false;
     QString ownWpid;
@@ -110,6 +113,9 @@ class CustomerScreenBloc : public Bloc<CustomerScreenEvent, CustomerScreenState>
   QString name() const override { return QStringLiteral("CustomerScreenBloc"); }
 
   void onMessage(const MesSocket& message);
+  // The guest's receipt step is over: the welcome page for a paid order,
+  // the order's totals again for one still open.
+  void checkOrderClosed(const AOrder& order);
   // Tells the till the display is gone, then closes.
   void close() override;
 

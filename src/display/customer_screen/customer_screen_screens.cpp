@@ -1,11 +1,13 @@
 #include "display/customer_screen/customer_screen_screens.h"
 
 #include "core/async/guarded.h"
+#include "core/l10n/app_localizations.h"
 #include "core/money/decimal_extension.h"
 #include "data/db/shared_db.h"
 #include "data/sources/socket/mes_socket.h"
 #include "data/sources/socket/socket_client.h"
 #include "display/customer_screen/customer_screen_bloc.h"
+#include "display/customer_screen/customer_screen_connection_dialog.h"
 #include "display/customer_screen/customer_screen_controller.h"
 #include "display/customer_screen/customer_screen_logging.h"
 #include "domain/navigation/navigator.h"
@@ -14,6 +16,7 @@
 #include "domain/payment/checkout_terminal.h"
 #include "domain/payment/terminal_payment_info.h"
 #include "domain/settings/customer_screen_utils.h"
+#include "domain/settings/decimal_digits_utils.h"
 #include "domain/settings/device_utils.h"
 #include "domain/usecases/orders/order_use_cases.h"
 #include "domain/usecases/settings/get_local_settings.h"
@@ -63,6 +66,11 @@ CustomerScreenBloc::Services customerScreenBlocServices(ScreenPorts& ports,
         CustomerScreenMessages::cardPayment(order, amount, customerScreenPref(QStringLiteral("slipid"))),
         true);
   };
+  s.isPaid = [&ports](const AOrder& order) {
+    return OrderMath::getClosed(order.dOrder, order.tOrderPriceTypes,
+                                ports.settings().decimalDigits.digitsOrDefault());
+  };
+  s.infoOf = [math](AOrder order) { return CustomerScreenMessages::orderInfo(std::move(order), *math); };
   Navigator* navigator = &ports.navigator();
   s.chooseReceipt = [navigator](AOrder order, CustomerScreenMessages::ReceiptChoice choice) {
     CustomerScreenController::openReceiptChoice(*navigator, order, choice);
@@ -73,7 +81,27 @@ CustomerScreenBloc::Services customerScreenBlocServices(ScreenPorts& ports,
   return s;
 }
 
+// The display's page open now; none while it is closed.
+std::weak_ptr<CustomerScreenBloc>& openCustomerScreenBloc() {
+  static std::weak_ptr<CustomerScreenBloc> open;
+  return open;
+}
+
 }  // namespace
+
+bool showCustomerScreenChangeConnectionDialog(KitDialogHost* host, const QString& currentPos,
+                                              const std::vector<CustomerScreenWorkplaceModel>& workplaces,
+                                              std::function<void(QString wpid)> onSelected) {
+  if (!host) return false;
+  return host->raise(std::make_shared<CustomerScreenConnectionDialog>(
+      AppLocalizations::instance().format(QStringLiteral("customerScreenConnectWorkplace"), {}), currentPos,
+      workplaces, std::move(onSelected)));
+}
+
+void customerScreenCheckOrderClosed(const AOrder& order) {
+  if (std::shared_ptr<CustomerScreenBloc> bloc = openCustomerScreenBloc().lock())
+    bloc->checkOrderClosed(order);
+}
 
 void registerCustomerScreenScreens(ScreenRoutes& routes, ScreenPorts& ports,
                                    std::shared_ptr<CheckoutTerminal> terminal, CustomerScreenLinks links) {
@@ -81,6 +109,7 @@ void registerCustomerScreenScreens(ScreenRoutes& routes, ScreenPorts& ports,
       "qrc:/qt/qml/Velmar/Display/CustomerScreen/CustomerScreenPage.qml", RecordRule::required, {},
       [&ports, terminal, links] {
         auto bloc = std::make_shared<CustomerScreenBloc>(customerScreenBlocServices(ports, terminal));
+        openCustomerScreenBloc() = bloc;
         if (links.messages) {
           std::weak_ptr<CustomerScreenBloc> weak = bloc;
           links.messages(bloc.get(), [weak](const MesSocket& message) {

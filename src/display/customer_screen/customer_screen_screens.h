@@ -5,11 +5,15 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "display/screen_ports.h"
 #include "domain/navigation/screen_routes.h"
 
 class CheckoutTerminal;
+struct AOrder;
+struct CustomerScreenWorkplaceModel;
+class KitDialogHost;
 struct MesSocket;
 
 // What the customer display takes from the shell: the messages of the socket
@@ -23,3 +27,16 @@ struct CustomerScreenLinks {
 // Card payments handed over run through `terminal` on this device.
 void registerCustomerScreenScreens(ScreenRoutes& routes, ScreenPorts& ports,
                                    std::shared_ptr<CheckoutTerminal> terminal, CustomerScreenLinks links);
+
+// The guest's receipt step on this display is over for `order`: the open
+// display page shows its welcome page for a paid order, the order again
+// otherwise. Nothing while no display page is open.
+void customerScreenCheckOrderClosed(const AOrder& order);
+
+// The display's change of its paired till ("Connect Workplace") over
+// `host`: `currentPos` (empty for none) is chosen at the start; Save hands
+// the chosen workplace id ("-1" to remove the pairing) to `onSelected`.
+// False when there is no window to show it in.
+bool showCustomerScreenChangeConnectionDialog(KitDialogHost* host, const QString& currentPos,
+                                              const std::vector<CustomerScreenWorkplaceModel>& workplaces,
+                                              std::function<void(QString wpid)> onSelected);

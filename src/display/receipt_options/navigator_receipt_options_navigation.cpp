@@ -103,6 +103,6 @@ void NavigatorReceiptOptionsNavigation::showYorvReceipt(NavigateTo navigateTo, c
   spawnLeaving([navigator, args]() -> QCoro::Task<> { co_await navigator->replace(routeTo(args)); });
 }
 
-// The customer display's own order screens are not part of this terminal
-// yet; popping to its root is all there is to do.
-void NavigatorReceiptOptionsNavigation::checkCustomerScreenOrder(const AOrder&) {}
+void NavigatorReceiptOptionsNavigation::checkCustomerScreenOrder(const AOrder& order) {
+  if (hooks_.checkCustomerScreenOrder) hooks_.checkCustomerScreenOrder(order);
+}

@@ -19,6 +19,8 @@ class NavigatorReceiptOptionsNavigation : public ReceiptOptionsNavigation {
     std::function<void(bool fromCheckout)> startQuickOrder;
     // The checkout reloads the order, showing its loading state.
     std::function<void(QString orderId)> reloadCheckout;
+    // The customer display shows its welcome page or the order again.
+    std::function<void(const AOrder& order)> checkCustomerScreenOrder;
   };
 
   // `order` is the route's order as it came, for the Yorv receipt page.

@@ -63,8 +63,9 @@ void ReceiptOptionsPagePorts::leave(const Edition& edition, std::optional<QStrin
 void leaveReceiptOptions(const ReceiptOptionsScreenServices& services, const Json& order,
                          NavigateTo navigateTo, const AOrder& orderNew, const Edition& edition,
                          std::optional<QString> splitLabel) {
-  NavigatorReceiptOptionsNavigation navigation(*services.navigator, order,
-                                               {services.startQuickOrder, services.reloadCheckout});
+  NavigatorReceiptOptionsNavigation navigation(
+      *services.navigator, order,
+      {services.startQuickOrder, services.reloadCheckout, services.checkCustomerScreenOrder});
   onNoReceiptTap(navigation, navigateTo, orderNew, edition, services.digits ? services.digits() : 2,
                  std::move(splitLabel));
 }

@@ -110,6 +110,7 @@ ReceiptOptionsScreenServices receiptOptionsScreenServices(ScreenPorts& ports,
   s.pairedCustomerScreen = [&ports] { return ports.settings().customerScreen.pairedCustomerScreen(); };
   s.changes = links.changes;
   s.admittedToken = std::move(links.admittedToken);
+  s.checkCustomerScreenOrder = std::move(links.checkCustomerScreenOrder);
   s.reloadCheckout = [&ports](QString orderId) {
     LoadEvent load;
     load.orderId = orderId;

@@ -47,6 +47,9 @@ struct ReceiptOptionsScreenServices {
   // payment, `fromCheckout`, or as a fresh one).
   std::function<void(QString orderId)> reloadCheckout;
   std::function<void(bool fromCheckout)> startQuickOrder;
+  // On the customer display: its welcome page for a paid order, the order
+  // again for an open one.
+  std::function<void(const AOrder& order)> checkCustomerScreenOrder;
   std::function<ReceiptOptionsController::Options()> options;
 };
 
@@ -64,6 +67,8 @@ ReceiptOptionsFinish receiptOptionsFinish(ReceiptOptionsScreenServices services)
 struct ReceiptOptionsShellLinks {
   ChangeStreams* changes = nullptr;
   std::function<QString(const QString& workplaceId)> admittedToken;
+  // The customer display's end of a guest's receipt step.
+  std::function<void(const AOrder& order)> checkCustomerScreenOrder;
 };
 
 // The receipt step in the terminal, filled from the shell's `ports`; its

@@ -13,9 +13,12 @@
 #include "data/sources/socket/mes_socket.h"
 #include "display/customer_screen/customer_screen_bloc.h"
 #include "display/customer_screen/customer_screen_controller.h"
+#include "display/customer_screen/customer_screen_screens.h"
 #include "display/screen_window.h"
+#include "display/window_dialog_host.h"
 #include "domain/navigation/navigator.h"
 #include "domain/navigation/receipt_options_routes.h"
+#include "domain/order/order_math.h"
 #include "domain/rights/access_pin_port.h"
 
 namespace {
@@ -122,6 +125,18 @@ class CustomerScreenPageTest : public ::testing::Test {
     s.payByCard = [this](AOrder order, QString amount) { payments << order.dOrder.id + ":" + amount; };
     s.chooseReceipt = [this](AOrder order, CustomerScreenMessages::ReceiptChoice choice) {
       CustomerScreenController::openReceiptChoice(navigator, order, choice);
+    };
+    s.isPaid = [](const AOrder& order) {
+      return OrderMath::getClosed(order.dOrder, order.tOrderPriceTypes, 2);
+    };
+    s.infoOf = [](AOrder order) -> QCoro::Task<CustomerScreenMessages::OrderInfo> {
+      CustomerScreenMessages::OrderInfo info;
+      info.totals.lines.push_back(TOrder::fromJson(Json{{"id", "l1"}, {"name", "Dish"}, {"parentid", "0"}}));
+      info.totals.totalCard = info.totals.totalCash = order.dOrder.totalsum;
+      for (const TOrderPriceType& payment : order.tOrderPriceTypes)
+        info.alreadyPaid += payment.sum.value_or(0);
+      info.dueAmount = order.dOrder.totalsum - info.alreadyPaid;
+      co_return info;
     };
     s.clock = &clock;
     s.displayRole = displayRole;
@@ -364,6 +379,46 @@ TEST_F(CustomerScreenPageTest, AHandedReceiptChoiceOpensTheReceiptStepOnce) {
   EXPECT_EQ(navigator.opened, QStringList{QString::fromLatin1(ReceiptOptionsRouteArgs::kRoute)});
 }
 
+TEST_F(CustomerScreenPageTest, TheEndOfTheGuestsReceiptStepShowsWelcomeForAPaidOrderElseItsTotals) {
+  struct Case {
+    const char* name;
+    std::vector<double> payments;
+    CustomerScreenController::View view;
+    double due;
+  };
+  const Case cases[] = {
+      {"paid in full", {30, 10}, CustomerScreenController::View::Welcome, 0},
+      {"paid over", {50}, CustomerScreenController::View::Welcome, 0},
+      {"partly paid", {15}, CustomerScreenController::View::Order, 25},
+      {"nothing paid", {}, CustomerScreenController::View::Order, 40},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto shown = open();
+    // The till's order was on the display while the guest chose.
+    bloc->onMessage(
+        tillMessage("7", "for_customer_screen", {"customer_screen"},
+                    tillTotals(Json::parse(R"([{"id":"l1","name":"Tea","price":2,"parentid":"0"}])"))));
+    settle();
+    ASSERT_EQ(shown->view(), CustomerScreenController::View::Order);
+    AOrder order;
+    order.dOrder.id = QStringLiteral("o1");
+    order.dOrder.totalsum = 40;
+    for (double sum : c.payments) {
+      TOrderPriceType payment;
+      payment.sum = sum;
+      order.tOrderPriceTypes.push_back(payment);
+    }
+    bloc->checkOrderClosed(order);
+    settle();
+    EXPECT_EQ(shown->view(), c.view);
+    if (c.view == CustomerScreenController::View::Order) {
+      EXPECT_DOUBLE_EQ(bloc->state().dueAmount, c.due);
+      EXPECT_EQ(shown->itemRows().front().label, QStringLiteral("1.0* Dish"));
+    }
+  }
+}
+
 TEST_F(CustomerScreenPageTest, OnlyTheSettingsPinLeavesTheDisplay) {
   auto shown = open();
   for (bool grant : {false, true}) {
@@ -403,6 +458,30 @@ TEST_F(CustomerScreenPageTest, TheTotalsStackOnACompactScreen) {
     EXPECT_EQ(card->y() < cash->y(), width < 600);
     EXPECT_EQ(window.text(QStringLiteral("customerScreenTotalCard")), QStringLiteral("Total Card: 20.50"));
   }
+}
+
+TEST_F(CustomerScreenPageTest, TheChangeOfTheTillShowsOverThePageAndCancelsWithoutAChoice) {
+  auto shown = open();
+  ScreenWindow window(kCustomerScreenPage, shown.get(), QSize(1280, 800));
+  ASSERT_TRUE(window.loaded());
+  WindowDialogHost host(window);
+  QStringList selected;
+  ASSERT_TRUE(showCustomerScreenChangeConnectionDialog(&host, QString(), {{"7", "Register 1"}},
+                                                       [&selected](QString wpid) { selected << wpid; }));
+  settle();
+  ASSERT_NE(window.raisedItem(QStringLiteral("customerScreenConnectionPanel")), nullptr);
+  QQuickItem* save = window.raisedItem(QStringLiteral("customerScreenConnectionSave"));
+  ASSERT_NE(save, nullptr);
+  window.tapItem(save);
+  settle();
+  EXPECT_TRUE(selected.isEmpty());
+  QQuickItem* cancel = window.raisedItem(QStringLiteral("customerScreenConnectionCancel"));
+  ASSERT_NE(cancel, nullptr);
+  window.tapItem(cancel);
+  settle();
+  EXPECT_EQ(window.raisedItem(QStringLiteral("customerScreenConnectionPanel")), nullptr);
+  EXPECT_TRUE(selected.isEmpty());
+  EXPECT_TRUE(window.loaded());
 }
 
 }  // namespace

@@ -49,4 +49,18 @@ TEST_F(ReceiptOptionsNavigationTest, TheReceiptPageShowsAndLeavesOnItsNavigator)
   EXPECT_TRUE(log->entries.isEmpty()) << log->entries.join("\n").toStdString();
 }
 
+TEST_F(ReceiptOptionsNavigationTest, TheGuestsReceiptStepEndsOnTheCustomerDisplayWithItsOrder) {
+  QStringList checked;
+  NavigatorReceiptOptionsNavigation::Hooks hooks;
+  hooks.checkCustomerScreenOrder = [&checked](const AOrder& order) { checked << order.dOrder.id; };
+  NavigatorReceiptOptionsNavigation navigation(router->navigator(), Json::object(), hooks);
+  AOrder order;
+  order.dOrder.id = QStringLiteral("8501");
+  for (NavigateTo target : {NavigateTo::orderList, NavigateTo::customerScreen}) {
+    onNoReceiptTap(navigation, target, order, mainEdition(), 2);
+    settle();
+  }
+  EXPECT_EQ(checked, QStringList{QStringLiteral("8501")});
+}
+
 }  // namespace
