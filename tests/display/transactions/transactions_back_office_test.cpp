@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "app/registry/configure_dependencies.h"
+#include "app/registry/service_registry.h"
 #include "core/l10n/app_localizations.h"
+#include "core/money/decimal_extension.h"
+#include "data/db/local_db.h"
 #include "data/repositories/transactions_repository.h"
 #include "display/transaction_payment_flows.h"
+#include "display/transactions/details/transaction_details_bloc.h"
 #include "display/transactions/quenda/quenda_transactions_controller.h"
+#include "domain/usecases/devices/reference_lists.h"
+#include "domain/usecases/orders/order_use_cases.h"
 #include "support/back_office_payments.h"
 #include "support/orders_back_office_fixture.h"
 
@@ -168,6 +175,80 @@ TEST_F(QuendaBackOfficeTest, AVoidReloadsTheListFromTheServerAndTheRowIsVoided) 
     controller->select(row);
     EXPECT_EQ(labels(), QStringList{"Reprint check"}) << "a voided payment is not voided twice";
   }
+}
+
+// The details of the demo payments: the order from the back office, the
+// payment types from the local database.
+class TransactionDetailsBackOfficeTest : public OrdersBackOfficeTest {
+ protected:
+  void SetUp() override {
+    OrdersBackOfficeTest::SetUp();
+    openLocalDb();
+    createLocalSchema();
+    ServiceRegistry::instance().resetForTests();
+    registerServices();
+    BackOfficePayments::seedDemo(*account, clock->now());
+    run(LocalDB::instance().rawUpdate(QStringLiteral("DELETE FROM s_types_of_payment")));
+    run(LocalDB::instance().insertManyBatch(
+        QStringLiteral("s_types_of_payment"),
+        {Json{{"id", "1"}, {"name", "Cash"}, {"dtedit", "2026-01-01 10:00:00"}, {"mark_deleted", "0"}},
+         Json{{"id", "2"}, {"name", "Card"}, {"dtedit", "2026-01-01 10:00:00"}, {"mark_deleted", "0"}}}));
+  }
+  void TearDown() override {
+    ServiceRegistry::instance().resetForTests();
+    OrdersBackOfficeTest::TearDown();
+  }
+
+  TransactionDetailsRepositoryImpl repository() {
+    TransactionDetailsRepositoryImpl::Sources s;
+    const auto read = sl<GetRemoteOrder>();
+    s.readOrder = [read](QString orderId) -> QCoro::Task<std::optional<AOrder>> {
+      RemoteOrderRead got = co_await read->handle(std::move(orderId));
+      if (got.failed()) throw std::runtime_error(got.failure->toStdString());
+      co_return got.order;
+    };
+    const auto types = sl<TypesOfPaymentsOperations>();
+    s.paymentType = [types](QString id) { return types->getTypesById(std::move(id)); };
+    s.deviceIdOf = [](QString) { return QStringLiteral("7"); };
+    s.deviceName = [](QString) -> QCoro::Task<std::optional<QString>> { co_return std::nullopt; };
+    s.batchOpened = [](TOrderPriceType p) -> QCoro::Task<bool> {
+      co_return p.payment_device_id == QStringLiteral("7");
+    };
+    s.employeeName = [](QString) -> QCoro::Task<std::optional<QString>> { co_return std::nullopt; };
+    s.round = [](double amount) { return DecimalExtension::correct(amount); };
+    return TransactionDetailsRepositoryImpl(std::move(s));
+  }
+};
+
+TEST_F(TransactionDetailsBackOfficeTest, TheStoredOrderGivesTheReturnedFlagAndTheLastOperation) {
+  struct Case {
+    const char* order;
+    const char* payment;
+    bool returned;
+    PriceTypeOperation operation;
+    bool batchOpened;
+  };
+  const Case cases[] = {
+      {"880000000003", "880000000103", false, PriceTypeOperation::sale, false},   // cash
+      {"880000000004", "880000000104", false, PriceTypeOperation::refund, true},  // two partial refunds
+      {"880000000005", "880000000107", true, PriceTypeOperation::voidOperation, true},
+      {"880000000007", "880000000110", false, PriceTypeOperation::sale, false},  // batch closed since
+  };
+  TransactionDetailsRepositoryImpl details = repository();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.payment);
+    const TransactionDetailsReponseModel m =
+        run(details.getTransactionDetails(QString::fromLatin1(c.order), QString::fromLatin1(c.payment)));
+    EXPECT_EQ(m.transaction.id.value_or(QString()), QString::fromLatin1(c.payment));
+    EXPECT_EQ(m.isReturned, c.returned);
+    EXPECT_EQ(m.operation, c.operation);
+    EXPECT_EQ(m.isBatchOpened, c.batchOpened);
+    EXPECT_EQ(m.employeeName, QStringLiteral("--"));
+  }
+  // The payment type deleted since is not guessed at.
+  EXPECT_THROW(
+      run(details.getTransactionDetails(QStringLiteral("880000000006"), QStringLiteral("880000000109"))),
+      TransactionsPaymentTypeNotFoundException);
 }
 
 }  // namespace
