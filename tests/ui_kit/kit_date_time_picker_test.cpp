@@ -2,6 +2,7 @@
 #include <QTest>
 
 #include "core/fake_clock.h"
+#include "core/l10n/app_localizations.h"
 #include "kit_qml_fixture.h"
 #include "ui_kit/dialogs/date_time_range_picker.h"
 #include "ui_kit/text/kit_live_clock.h"
@@ -41,6 +42,36 @@ TEST_F(DateTimeRangePickerTest, WheelsAndHeadingsFollowTheTimeFormat) {
     EXPECT_EQ(picker.hourLabels().size(), c.hours) << c.timeFormat;
     EXPECT_EQ(picker.fromHeading().toStdString(), c.from) << c.timeFormat << " mode " << c.mode;
   }
+}
+
+TEST_F(DateTimeRangePickerTest, HeadingSkeletonsWriteBothMomentsInTheLocalesOwnForms) {
+  struct Case {
+    const char* language;
+    const char* skeletons;
+    QStringView from;
+    QStringView to;
+  };
+  const std::vector<Case> cases = {
+      {"en", "", u"From: 04/02/2026 14:05", u"To: 04/03/2026 09:30"},  // the mode's pattern
+      {"en", "jm yMMMd", u"From: 2:05 PM Apr 2, 2026", u"To: 9:30 AM Apr 3, 2026"},
+      {"es", "jm yMMMd", u"Desde: 14:05 2 abr 2026", u"Hasta: 9:30 3 abr 2026"},
+      {"uz", " yMMMd  ", u"Dan: 2-apr, 2026", u"Gacha: 3-apr, 2026"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.language) + " [" + c.skeletons + "]");
+    AppLocalizations::instance().load(QString::fromLatin1(c.language));
+    DateTimeRangePicker picker;
+    picker.setTimeFormat(QStringLiteral("HH:mm"));
+    picker.setMode(2);
+    picker.setHeadingSkeletons(QString::fromLatin1(c.skeletons));
+    picker.setLatest(at(23, 59, kToday.addDays(1)));
+    picker.setFrom(at(14, 5));
+    picker.setTo(at(9, 30, kToday.addDays(1)));
+    EXPECT_EQ(picker.fromHeading(), c.from.toString());
+    EXPECT_EQ(picker.toHeading(), c.to.toString());
+    EXPECT_TRUE(picker.use24h());  // the headings leave the wheels alone
+  }
+  AppLocalizations::instance().load(QStringLiteral("en"));
 }
 
 TEST_F(DateTimeRangePickerTest, TurningAWheelSetsItsPartAndNeverPassesTheLatestMoment) {

@@ -92,12 +92,28 @@ QString DateTimeRangePicker::pattern() const {
   }
 }
 
+void DateTimeRangePicker::setHeadingSkeletons(const QString& skeletons) {
+  if (skeletons == headingSkeletons_) return;
+  headingSkeletons_ = skeletons;
+  bump();
+}
+
+QString DateTimeRangePicker::heading(const QDateTime& moment) const {
+  const QStringList skeletons = headingSkeletons_.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+  if (skeletons.isEmpty()) return formatted(pattern(), moment);
+  const QString language = AppLocalizations::instance().language();
+  QStringList parts;
+  for (const QString& skeleton : skeletons)
+    parts << IcuDateFormat::fromSkeleton(skeleton, language).format(moment);
+  return parts.join(QLatin1Char(' '));
+}
+
 QString DateTimeRangePicker::fromHeading() const {
-  return AppLocalizations::instance().text(u"kitDialogsFrom") + formatted(pattern(), from_);
+  return AppLocalizations::instance().text(u"kitDialogsFrom") + heading(from_);
 }
 
 QString DateTimeRangePicker::toHeading() const {
-  return AppLocalizations::instance().text(u"kitDialogsTo") + formatted(pattern(), to_);
+  return AppLocalizations::instance().text(u"kitDialogsTo") + heading(to_);
 }
 
 QString DateTimeRangePicker::dateLine() const {

@@ -23,6 +23,10 @@ class DateTimeRangePicker : public QObject {
   Q_PROPERTY(QString dateFormat READ dateFormat WRITE setDateFormat NOTIFY changed)
   Q_PROPERTY(bool use24h READ use24h NOTIFY changed)
   Q_PROPERTY(QString pattern READ pattern NOTIFY changed)
+  // Blank-separated ICU skeletons ("jm yMMMd") that the headings use in
+  // place of the mode's pattern, each in the locale's own form; "" keeps
+  // the mode's pattern.
+  Q_PROPERTY(QString headingSkeletons READ headingSkeletons WRITE setHeadingSkeletons NOTIFY changed)
   Q_PROPERTY(QString fromHeading READ fromHeading NOTIFY changed)
   Q_PROPERTY(QString toHeading READ toHeading NOTIFY changed)
   Q_PROPERTY(bool canApply READ canApply NOTIFY changed)
@@ -60,6 +64,8 @@ class DateTimeRangePicker : public QObject {
   void setTimeFormat(const QString& format);
   const QString& dateFormat() const { return dateFormat_; }
   void setDateFormat(const QString& format);
+  const QString& headingSkeletons() const { return headingSkeletons_; }
+  void setHeadingSkeletons(const QString& skeletons);
 
   bool use24h() const { return effectiveTimeFormat() == QLatin1String("HH:mm"); }
   QString pattern() const;
@@ -86,6 +92,7 @@ class DateTimeRangePicker : public QObject {
   QString effectiveTimeFormat() const;
   QString effectiveDateFormat() const;
   QDateTime clamped(const QDateTime& moment) const;
+  QString heading(const QDateTime& moment) const;
   QDate firstDay() const;
   void bump();
 
@@ -95,5 +102,6 @@ class DateTimeRangePicker : public QObject {
   int mode_ = 2;
   QString timeFormat_;
   QString dateFormat_;
+  QString headingSkeletons_;
   int revision_ = 0;
 };

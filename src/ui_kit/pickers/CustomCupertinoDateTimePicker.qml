@@ -14,6 +14,7 @@ Item {
     property alias mode: state.mode
     property alias timeFormat: state.timeFormat
     property alias dateFormat: state.dateFormat
+    property alias headingSkeletons: state.headingSkeletons
     property bool portrait: false
     // function(from, to)
     property var applyAction: null

@@ -392,4 +392,32 @@ TEST_F(TransactionsScreenTest, TheFiltersAndTheVoidNoteDrawOverThePage) {
   }
 }
 
+TEST_F(TransactionsScreenTest, TheQuendaRangeDialogHeadsWithTheLocalesHourAndShortDate) {
+  repository->rows = {transactionRow("880000000001", 20)};
+  open(AppInterface::quenda);
+  controller->quenda()->applyRange(QDateTime(QDate(2026, 1, 10), QTime(14, 5)),
+                                   QDateTime(QDate(2026, 1, 14), QTime(9, 30)), false);
+  settle();
+  struct Case {
+    QSize size;
+    bool use24h;  // the wheels only: the headings keep the locale's form
+  };
+  const Case cases[] = {{QSize(1280, 800), false}, {QSize(800, 1280), true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.use24h ? "portrait" : "landscape");
+    ScreenWindow window("qrc:/qt/qml/Velmar/Display/Transactions/TransactionsScreen.qml", controller.get(),
+                        c.size);
+    ASSERT_TRUE(window.loaded());
+    ASSERT_TRUE(window.tap(QStringLiteral("quendaTransactionsDate")));
+    settle();
+    QQuickItem* range = window.item(QStringLiteral("quendaTransactionsRange"));
+    ASSERT_NE(range, nullptr);
+    EXPECT_EQ(range->property("pickerState").value<QObject*>()->property("use24h").toBool(), c.use24h);
+    EXPECT_EQ(window.text(QStringLiteral("fromHeading")),
+              QStringLiteral("From: 2:05 PM Jan 10, 2026"));
+    EXPECT_EQ(window.text(QStringLiteral("toHeading")),
+              QStringLiteral("To: 9:30 AM Jan 14, 2026"));
+  }
+}
+
 }  // namespace

@@ -455,6 +455,7 @@ Rectangle {
                 portrait: !screen.portrait
                 mode: 2
                 timeFormat: screen.portrait ? "HH:mm" : "hh:mm a"
+                headingSkeletons: "jm yMMMd"
                 from: screen.q.rangeFrom
                 to: screen.q.rangeTo
                 applyAction: (from, to) => { screen.q.applyRange(from, to, screen.portrait); screen.picking = false; }
