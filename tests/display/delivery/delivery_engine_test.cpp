@@ -11,7 +11,7 @@
 
 namespace {
 
-namespace Rules = DeliveryBoardRules;
+namespace DeliveryRules = DeliveryBoardRules;
 
 AOrder deliveryOrder(const char* id, const char* code, bool pickup = false,
                      const char* dtedit = "2026-12-14 10:00:00") {
@@ -36,7 +36,7 @@ TEST(DeliveryBoardRulesTest, OrdersByCodeThenNewestEditAndPlacesEachCodeInItsTab
   std::vector<AOrder> board{deliveryOrder("1", "4"), deliveryOrder("2", "0", false, "2026-12-14 09:00:00"),
                             deliveryOrder("3", "3"),
                             deliveryOrder("4", "null", false, "2026-12-14 11:00:00")};
-  Rules::sortBoard(board);
+  DeliveryRules::sortBoard(board);
   EXPECT_EQ(boardIds(board), (QStringList{"4", "2", "3", "1"}));
 
   struct TabCase {
@@ -56,11 +56,11 @@ TEST(DeliveryBoardRulesTest, OrdersByCodeThenNewestEditAndPlacesEachCodeInItsTab
   };
   for (const TabCase& c : cases) {
     SCOPED_TRACE(c.code);
-    const QString code = Rules::codeOf(deliveryOrder("1", c.code));
-    EXPECT_EQ(Rules::tabOf(code), c.tab);
-    EXPECT_EQ(Rules::stageOf(code), c.stage);
+    const QString code = DeliveryRules::codeOf(deliveryOrder("1", c.code));
+    EXPECT_EQ(DeliveryRules::tabOf(code), c.tab);
+    EXPECT_EQ(DeliveryRules::stageOf(code), c.stage);
   }
-  EXPECT_EQ(Rules::codeOf(deliveryOrder("1", "null")), QStringLiteral("0"));
+  EXPECT_EQ(DeliveryRules::codeOf(deliveryOrder("1", "null")), QStringLiteral("0"));
 }
 
 TEST(DeliveryBoardRulesTest, EachStageOffersItsButtons) {
@@ -97,7 +97,7 @@ TEST(DeliveryBoardRulesTest, EachStageOffersItsButtons) {
   };
   for (const ButtonCase& c : cases) {
     SCOPED_TRACE(std::string(c.code) + (c.pickup ? " pickup" : " delivery"));
-    const std::vector<DeliveryStageButton> got = Rules::stageButtons(QString::fromLatin1(c.code), c.pickup);
+    const std::vector<DeliveryStageButton> got = DeliveryRules::stageButtons(QString::fromLatin1(c.code), c.pickup);
     ASSERT_EQ(got.size(), c.buttons.size());
     for (size_t i = 0; i < got.size(); ++i) {
       EXPECT_EQ(QString::fromUtf16(got[i].labelKey), c.buttons[i].label);
@@ -111,10 +111,10 @@ TEST(DeliveryBoardRulesTest, CardTextsReadTheOrder) {
   TOrder line;
   line.name = QStringLiteral("Soup");
   line.quantity = 2.5;
-  EXPECT_EQ(Rules::lineText(line), QStringLiteral("2 * Soup"));
+  EXPECT_EQ(DeliveryRules::lineText(line), QStringLiteral("2 * Soup"));
   line.quantity = 1;
   line.note = QStringLiteral("hot, no salt");
-  EXPECT_EQ(Rules::lineText(line), QStringLiteral("Soup\n(hot,\n no salt)"));
+  EXPECT_EQ(DeliveryRules::lineText(line), QStringLiteral("Soup\n(hot,\n no salt)"));
 
   // The tax is what the tax rows say, not the total less the lines, which
   // would count the delivery fee and tips as tax.
@@ -125,18 +125,18 @@ TEST(DeliveryBoardRulesTest, CardTextsReadTheOrder) {
   TOrderTax deleted = live;
   deleted.mark_deleted = QStringLiteral("1");
   order.tOrderTaxes = {live, deleted, live};
-  EXPECT_DOUBLE_EQ(Rules::taxOf(order), 2.5);
+  EXPECT_DOUBLE_EQ(DeliveryRules::taxOf(order), 2.5);
 
   const QLocale us(QLocale::English, QLocale::UnitedStates);
-  QString time = Rules::timeText(QStringLiteral("2026-12-14 17:08:00"), QStringLiteral("MM/dd/yyyy"), us);
+  QString time = DeliveryRules::timeText(QStringLiteral("2026-12-14 17:08:00"), QStringLiteral("MM/dd/yyyy"), us);
   time.replace(QChar(0x202F), QLatin1Char(' '));
   EXPECT_EQ(time, QStringLiteral("5:08 PM 12/14/2026"));
-  EXPECT_TRUE(Rules::timeText(QStringLiteral("soon"), QStringLiteral("MM/dd/yyyy"), us).isEmpty());
+  EXPECT_TRUE(DeliveryRules::timeText(QStringLiteral("soon"), QStringLiteral("MM/dd/yyyy"), us).isEmpty());
 
   order.dOrder.note = QStringLiteral("Main st 1|Flat 2");
-  EXPECT_EQ(Rules::noteText(order), order.dOrder.note);
+  EXPECT_EQ(DeliveryRules::noteText(order), order.dOrder.note);
   order.dOrderDelivery->source_name = QStringLiteral("Velmar Online");
-  EXPECT_EQ(Rules::noteText(order), QStringLiteral("Main st 1,Flat 2"));
+  EXPECT_EQ(DeliveryRules::noteText(order), QStringLiteral("Main st 1,Flat 2"));
 }
 
 // The engine's collaborators, recording what it asks.
