@@ -19,7 +19,7 @@ CustomerScreenConnectionDialog::CustomerScreenConnectionDialog(
 }
 
 QUrl CustomerScreenConnectionDialog::source() const {
-  return QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/CustomerScreen/CustomerScreenConnectionDialog.qml"));
+  return QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/CustomerScreen/CustomerScreenConnectionView.qml"));
 }
 
 void CustomerScreenConnectionDialog::choose(int row) {
