@@ -280,6 +280,10 @@ class KioskMenuSelectedBloc : public Bloc<KioskMenuSelectedEvent, KioskMenuState
   QCoro::Task<std::pair<bool, QString>> sendSms(QString phone, QString message);
   QCoro::Task<bool> smsReceipt(const QString& phone, const QString& message, Emit& out);
   QCoro::Task<bool> emailReceipt(const QString& email, const QString& message, Emit& out);
+  // The receipt's link by text or e-mail (`channel`) to its customer, who is
+  // found or made first; a failure is logged under `handler` and emitted.
+  QCoro::Task<> sendReceiptLink(AOrder order, std::optional<QString> paymentId, ReceiptChannel channel,
+                                QString phone, QString email, QString handler, Emit& out);
 
   // What the menu load resolves.
   struct Lists {

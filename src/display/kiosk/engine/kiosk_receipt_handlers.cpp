@@ -223,40 +223,36 @@ QCoro::Task<> KioskMenuSelectedBloc::onOrderPrint(const KioskOrderPrintEvent& ev
   }
 }
 
-QCoro::Task<> KioskMenuSelectedBloc::onOrderSendEmail(const KioskOrderSendEmailEvent& event, Emit& out) {
+QCoro::Task<> KioskMenuSelectedBloc::sendReceiptLink(AOrder order, std::optional<QString> paymentId,
+                                                     ReceiptChannel channel, QString phone, QString email,
+                                                     QString handler, Emit& out) {
   const ReceiptHandlerEnd end{s_.receiptHandled};
-  AOrder order = event.order;
-  if (!co_await linkReceiptClient(order, ReceiptChannel::email, QString(), event.email, out)) co_return;
+  if (!co_await linkReceiptClient(order, channel, phone, email, out)) co_return;
   std::exception_ptr error;
   try {
-    if (const std::optional<QString> message = co_await receiptMessage(order, event.paymentId, out))
-      co_await emailReceipt(event.email, *message, out);
+    if (const std::optional<QString> message = co_await receiptMessage(order, paymentId, out)) {
+      if (channel == ReceiptChannel::sms)
+        co_await smsReceipt(phone, *message, out);
+      else
+        co_await emailReceipt(email, *message, out);
+    }
   } catch (...) {
     error = std::current_exception();
   }
   if (error) {
-    co_await ExceptionUtils::logRuntime(error, QString(), kReceiptBlocClass,
-                                        QStringLiteral("_onRecieptSendPhone"));
+    co_await ExceptionUtils::logRuntime(error, QString(), kReceiptBlocClass, handler);
     if (out.isActive()) out(KioskMenuFailureState{ExceptionUtils::describe(error)});
   }
 }
 
+QCoro::Task<> KioskMenuSelectedBloc::onOrderSendEmail(const KioskOrderSendEmailEvent& event, Emit& out) {
+  co_await sendReceiptLink(event.order, event.paymentId, ReceiptChannel::email, QString(), event.email,
+                           QStringLiteral("_onRecieptSendEmail"), out);
+}
+
 QCoro::Task<> KioskMenuSelectedBloc::onOrderSendPhone(const KioskOrderSendPhoneEvent& event, Emit& out) {
-  const ReceiptHandlerEnd end{s_.receiptHandled};
-  AOrder order = event.order;
-  if (!co_await linkReceiptClient(order, ReceiptChannel::sms, event.phone, QString(), out)) co_return;
-  std::exception_ptr error;
-  try {
-    if (const std::optional<QString> message = co_await receiptMessage(order, event.paymentId, out))
-      co_await smsReceipt(event.phone, *message, out);
-  } catch (...) {
-    error = std::current_exception();
-  }
-  if (error) {
-    co_await ExceptionUtils::logRuntime(error, QString(), kReceiptBlocClass,
-                                        QStringLiteral("_onRecieptSendPhone"));
-    if (out.isActive()) out(KioskMenuFailureState{ExceptionUtils::describe(error)});
-  }
+  co_await sendReceiptLink(event.order, event.paymentId, ReceiptChannel::sms, event.phone, QString(),
+                           QStringLiteral("_onRecieptSendPhone"), out);
 }
 
 QCoro::Task<> KioskMenuSelectedBloc::onClientChoosed(const KioskClientChoosed& event, Emit& out) {
