@@ -87,15 +87,18 @@ void VelmarOrderClients::openForm(std::optional<SClient> editing, bool disposeAf
 void VelmarOrderClients::edit(int index) {
   const SClient* client = clientAt(index);
   if (!isOpen() || !client || client->id == views_.clients->state().defaultClientId) return;
-  views_.clients->add(OrderClientsSelectClient{*client});
-  openForm(*client, false);
+  // A copy: the selection redraws the sheet, which frees the row read.
+  const SClient picked = *client;
+  views_.clients->add(OrderClientsSelectClient{picked});
+  openForm(picked, false);
 }
 
 void VelmarOrderClients::holdRow(int index) {
   const SClient* client = clientAt(index);
   if (!isOpen() || !client || client->id == views_.clients->state().defaultClientId) return;
-  views_.clients->add(OrderClientsSelectClient{*client});
-  openForm(*client, true);
+  const SClient picked = *client;
+  views_.clients->add(OrderClientsSelectClient{picked});
+  openForm(picked, true);
 }
 
 void VelmarOrderClients::addClient() {
