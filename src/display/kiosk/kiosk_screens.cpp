@@ -7,15 +7,21 @@
 #include "data/db/shared_db.h"
 #include "data/models/c_base_config.h"
 #include "display/kiosk/kiosk_logging.h"
+#include "display/kiosk/screens/kiosk_dialogs.h"
 #include "display/kiosk/screens/kiosk_menu_controller.h"
+#include "display/kiosk/screens/kiosk_menu_steps.h"
 #include "display/kiosk/screens/kiosk_picture_cache.h"
 #include "display/kiosk/screens/kiosk_routes.h"
 #include "display/kiosk/screens/kiosk_start_controller.h"
+#include "domain/navigation/navigator.h"
 #include "domain/navigation/work_routes.h"
 #include "domain/order/order_math.h"
 #include "domain/order/order_operation_ports.h"
+#include "domain/order/remove_operations.h"
 #include "domain/payment/card_payment_services.h"
+#include "domain/settings/kiosk_interface_settings.h"
 #include "domain/settings/order_info.h"
+#include "domain/settings/phone_format_utils.h"
 #include "domain/settings/ui_bloc.h"
 #include "domain/usecases/catalogue/get_local_menus.h"
 #include "domain/usecases/catalogue/get_local_modifiers.h"
@@ -84,6 +90,27 @@ KioskMenuSelectedBloc::Services kioskMenuSelectedServices(ScreenPorts& ports) {
   };
   s.printKitchenBeforePay = [&ports] { return ports.settings().orderInfo.printKitchenReceiptBeforePay(); };
   s.orderOutId = [&ports] { return ports.settings().orderInfo.orderoutId; };
+  s.sessionTimeoutDialog = [&ports](std::shared_ptr<TerminalOperation> terminal,
+                                    std::optional<AOrder> unpaid) -> QCoro::Task<> {
+    KioskTimeoutDialog::Services d;
+    d.terminal = std::move(terminal);
+    d.unpaid = std::move(unpaid);
+    d.timeoutSeconds = KioskInterfaceSettings::sessionTimeout;
+    std::shared_ptr<RemoveOperations> remove =
+        ports.offers<RemoveOperations>() ? ports.use<RemoveOperations>() : nullptr;
+    d.removeUnpaid = [remove](AOrder order) -> QCoro::Task<> {
+      if (!remove) co_return;
+      for (TOrder& line : order.tOrders) line.isSelected = true;
+      RemoveDOrderOptions options;
+      options.aOrder = order;
+      options.dOrderTaxes = order.tOrderTaxes;
+      options.isKiosk = true;
+      co_await remove->removeDOrder(order.dOrder, order.tOrders, QStringLiteral("Kiosk"), options);
+    };
+    Navigator* navigator = &ports.navigator();
+    d.toStart = [navigator] { navigator->replaceAll(KioskNewStartRouteArgs{}); };
+    co_await raiseKioskDialog(ports.dialogHostLookup(), std::make_shared<KioskTimeoutDialog>(std::move(d)));
+  };
   if (ports.offers<CardPaymentServices>()) {
     std::shared_ptr<CardPaymentServices> card = ports.use<CardPaymentServices>();
     s.terminals = card->terminals;
@@ -99,43 +126,35 @@ std::shared_ptr<KioskMenuSelectedBloc> kioskMenuSelected(ScreenPorts& ports) {
 
 namespace {
 
-// The steps of the kiosk pages still to come: each says plainly that it is
-// not offered yet, and the menu stays as it was.
-class KioskPlaceholderSteps : public KioskMenuSteps {
- public:
-  KioskPlaceholderSteps(ScreenPorts& ports, std::shared_ptr<KioskMenuSelectedBloc> bloc)
-      : ports_(ports), bloc_(std::move(bloc)) {}
-  QCoro::Task<std::optional<kiosk::OrderType>> chooseDining() override {
-    say(u"kioskPlaceholderDining");
-    co_return std::nullopt;
-  }
-  QCoro::Task<bool> askContacts() override {
-    say(u"kioskPlaceholderContacts");
-    co_return false;
-  }
-  QCoro::Task<bool> confirmCancelOrder() override {
-    say(u"kioskPlaceholderCancelOrder");
-    co_return false;
-  }
-  QCoro::Task<> openCheckout() override {
-    say(u"kioskPlaceholderCheckout");
-    co_return;
-  }
-  QCoro::Task<> openItemCard(const KioskItemModifiersSelectRequiredState&) override {
-    say(u"kioskPlaceholderItemCard");
-    // The machine waits for the card: it is closed again at once.
-    bloc_->add(KioskModifiersSelectCancelEvent{});
-    co_return;
-  }
+// The pages the menu leads to that are still to come: each says plainly
+// that it is not offered yet, and the menu stays as it was.
+void sayKioskPlaceholder(ScreenPorts& ports, std::u16string_view key) {
+  const AppLocalizations& l10n = AppLocalizations::instance();
+  ports.showMessage(l10n.text(u"kioskPlaceholderTitle"), l10n.text(key));
+}
 
- private:
-  void say(std::u16string_view key) {
-    const AppLocalizations& l10n = AppLocalizations::instance();
-    ports_.showMessage(l10n.text(u"kioskPlaceholderTitle"), l10n.text(key));
+std::shared_ptr<KioskMenuSteps> kioskMenuSteps(ScreenPorts& ports,
+                                               std::shared_ptr<KioskMenuSelectedBloc> bloc) {
+  KioskDialogSteps::Services s;
+  s.dialogHost = ports.dialogHostLookup();
+  s.bloc = bloc;
+  s.navigator = &ports.navigator();
+  if (ports.offers<PhoneFormatUtils>()) {
+    std::shared_ptr<PhoneFormatUtils> phone = ports.use<PhoneFormatUtils>();
+    s.phoneMask = [phone] { return phone->format(); };
   }
-  ScreenPorts& ports_;
-  std::shared_ptr<KioskMenuSelectedBloc> bloc_;
-};
+  s.openCheckout = [&ports]() -> QCoro::Task<> {
+    sayKioskPlaceholder(ports, u"kioskPlaceholderCheckout");
+    co_return;
+  };
+  s.openItemCard = [&ports, bloc](const KioskItemModifiersSelectRequiredState&) -> QCoro::Task<> {
+    sayKioskPlaceholder(ports, u"kioskPlaceholderItemCard");
+    // The machine waits for the card: it is closed again at once.
+    bloc->add(KioskModifiersSelectCancelEvent{});
+    co_return;
+  };
+  return std::make_shared<KioskDialogSteps>(std::move(s));
+}
 
 void setKioskLanguage(ScreenPorts& ports, QString code) {
   std::shared_ptr<Localization> localization =
@@ -187,7 +206,7 @@ void registerKioskScreens(ScreenRoutes& routes, ScreenPorts& ports) {
         KioskMenuController::Services s;
         s.bloc = kioskMenuSelected(ports);
         s.navigator = &ports.navigator();
-        s.steps = std::make_shared<KioskPlaceholderSteps>(ports, s.bloc);
+        s.steps = kioskMenuSteps(ports, s.bloc);
         s.itemOperations = ports.use<SItemOperations>();
         std::shared_ptr<GetLocalSettings> settings = ports.use<GetLocalSettings>();
         s.workplaceLanguage = [settings]() -> QCoro::Task<QString> {

@@ -4,6 +4,7 @@
 
 #include "core/async/guarded.h"
 #include "display/kiosk/kiosk_logging.h"
+#include "display/kiosk/screens/controls/kiosk_look.h"
 #include "display/kiosk/screens/kiosk_routes.h"
 #include "display/kiosk/screens/kiosk_screen_rules.h"
 #include "domain/navigation/navigator.h"
@@ -66,6 +67,7 @@ void KioskStartController::onState(const KioskMenuState& state) {
   if (const auto* settings = state.as<KioskSettingsLoadedState>()) {
     currencySymbol_ = settings->currencySymbol;
     emit optionsChanged();
+    KioskLook::optionsApplied();
     // The menu loads while the picture still shows.
     KioskMenuLoadEvent load;
     load.isInit = true;
