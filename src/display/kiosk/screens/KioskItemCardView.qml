@@ -309,7 +309,6 @@ Rectangle {
                     required property string required
                     required property bool unmet
                     required property bool hasMinimum
-                    required property var tiles
                     objectName: "kioskGroup" + section.index
                     width: groupList.width - 60 * card.w
                     x: 30 * card.w
@@ -356,29 +355,37 @@ Rectangle {
                         width: parent.width
                         spacing: 20
                         Repeater {
-                            model: section.tiles
+                            model: card.dialog.tiles
                             delegate: Rectangle {
                                 id: tile
-                                required property int index
-                                required property var modelData
-                                objectName: "kioskTile" + section.index + "_" + tile.index
+                                required property int group
+                                required property int slot
+                                required property string name
+                                required property string description
+                                required property string picture
+                                required property string price
+                                required property int count
+                                required property bool counted
+                                required property bool dimmed
+                                objectName: "kioskTile" + tile.group + "_" + tile.slot
+                                visible: tile.group === section.index
                                 width: Math.min((parent.width - 20) / 2, card.width * 2 / 3)
                                 height: Math.max(150 * card.h, tileRow.implicitHeight + 20)
                                 radius: 10
                                 color: "transparent"
                                 border.width: 2
-                                border.color: tile.modelData.count > 0 ? KioskLook.primaryColor : KioskLook.borderColor
-                                opacity: tile.modelData.dimmed ? 0.5 : 1
-                                MouseArea { anchors.fill: parent; onClicked: card.dialog.tapTile(section.index, tile.index) }
+                                border.color: tile.count > 0 ? KioskLook.primaryColor : KioskLook.borderColor
+                                opacity: tile.dimmed ? 0.5 : 1
+                                MouseArea { anchors.fill: parent; onClicked: card.dialog.tapTile(tile.group, tile.slot) }
                                 RowLayout {
                                     id: tileRow
                                     anchors { fill: parent; leftMargin: 20; rightMargin: 20 }
                                     spacing: 20 * card.w
                                     Image {
-                                        visible: tile.modelData.picture !== ""
+                                        visible: tile.picture !== ""
                                         Layout.preferredWidth: 100 * card.w
                                         Layout.preferredHeight: 100 * card.w
-                                        source: tile.modelData.picture
+                                        source: tile.picture
                                         fillMode: Image.PreserveAspectFit
                                         asynchronous: true
                                     }
@@ -388,7 +395,7 @@ Rectangle {
                                             Layout.fillWidth: true
                                             wrapMode: Text.Wrap
                                             maximumLineCount: 2
-                                            text: tile.modelData.name
+                                            text: tile.name
                                         }
                                         KioskLabel {
                                             Layout.fillWidth: true
@@ -396,37 +403,37 @@ Rectangle {
                                             face: KioskLook.displaySmall
                                             wrapMode: Text.Wrap
                                             maximumLineCount: 2
-                                            text: tile.modelData.description
+                                            text: tile.description
                                         }
                                     }
                                     ColumnLayout {
                                         KioskLabel {
                                             objectName: "kioskTilePrice"
                                             visible: text !== ""
-                                            text: tile.modelData.price
+                                            text: tile.price
                                         }
                                         Row {
-                                            visible: tile.modelData.counted && tile.modelData.count > 0
+                                            visible: tile.counted && tile.count > 0
                                             StepButton {
-                                                objectName: "remove_" + tile.modelData.name
+                                                objectName: "remove_" + tile.name
                                                 side: 42 * card.w
                                                 icon: "remove"
                                                 color: KioskLook.textColor
-                                                onStepped: card.dialog.tileLess(section.index, tile.index)
+                                                onStepped: card.dialog.tileLess(tile.group, tile.slot)
                                             }
                                             KioskLabel {
                                                 width: 40 * card.w
                                                 height: 42 * card.w
                                                 horizontalAlignment: Text.AlignHCenter
                                                 verticalAlignment: Text.AlignVCenter
-                                                text: tile.modelData.count
+                                                text: tile.count
                                             }
                                             StepButton {
-                                                objectName: "add_" + tile.modelData.name
+                                                objectName: "add_" + tile.name
                                                 side: 42 * card.w
                                                 icon: "add"
                                                 color: KioskLook.textColor
-                                                onStepped: card.dialog.tileMore(section.index, tile.index)
+                                                onStepped: card.dialog.tileMore(tile.group, tile.slot)
                                             }
                                         }
                                     }

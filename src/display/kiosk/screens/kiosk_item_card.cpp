@@ -1,7 +1,5 @@
 #include "display/kiosk/screens/kiosk_item_card.h"
 
-#include <QVariantMap>
-
 #include <algorithm>
 
 #include "core/l10n/app_localizations.h"
@@ -250,6 +248,7 @@ void KioskItemCard::rebuild() {
   }
   offerRows_.setRecords(std::move(offers));
   std::vector<KioskGroupRow> groups;
+  std::vector<KioskTileRow> tiles;
   if (groups_) {
     const QString word = AppLocalizations::instance().text(u"kioskMessagesRequiredWord");
     for (const auto& [groupName, list] : *groups_) {
@@ -262,21 +261,21 @@ void KioskItemCard::rebuild() {
       row.hasMinimum = header.hasMinimum;
       for (const SModifier& modifier : list) {
         const KioskPanelRules::KioskModifierTile tile = KioskPanelRules::modifierTile(modifier, *chosen_);
-        QVariantMap map;
-        map.insert(QStringLiteral("name"), modifier.name);
-        map.insert(QStringLiteral("description"),
-                   kioskCardShowsText(modifier.description) ? modifier.description : QString());
-        map.insert(QStringLiteral("picture"),
-                   kioskCardShowsText(modifier.picture) ? modifier.picture : QString());
-        map.insert(QStringLiteral("price"),
-                   tile.price > 0 ? QStringLiteral("+ ") + formatted(tile.price) : QString());
-        map.insert(QStringLiteral("count"), static_cast<int>(tile.count));
-        map.insert(QStringLiteral("counted"), tile.counted);
-        map.insert(QStringLiteral("dimmed"), tile.dimmed);
-        row.tiles.append(map);
+        KioskTileRow shown;
+        shown.group = static_cast<int>(groups.size());
+        shown.slot = static_cast<int>(&modifier - list.data());
+        shown.name = modifier.name;
+        shown.description = kioskCardShowsText(modifier.description) ? modifier.description : QString();
+        shown.picture = kioskCardShowsText(modifier.picture) ? modifier.picture : QString();
+        shown.price = tile.price > 0 ? QStringLiteral("+ ") + formatted(tile.price) : QString();
+        shown.count = static_cast<int>(tile.count);
+        shown.counted = tile.counted;
+        shown.dimmed = tile.dimmed;
+        tiles.push_back(std::move(shown));
       }
       groups.push_back(std::move(row));
     }
   }
   groupRows_.setRecords(std::move(groups));
+  tileRows_.setRecords(std::move(tiles));
 }

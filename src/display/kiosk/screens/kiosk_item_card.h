@@ -3,7 +3,6 @@
 #include <QtQml/qqmlregistration.h>
 #include <QAbstractItemModel>
 #include <QString>
-#include <QVariantList>
 
 #include <functional>
 #include <memory>
@@ -31,23 +30,46 @@ struct KioskOfferRow {
   friend bool operator==(const KioskOfferRow&, const KioskOfferRow&) = default;
 };
 
-// One modifier group's section; its tiles as maps of name, description,
-// picture, price (empty for none), count, counted, dimmed and chosen.
+// One modifier group's section.
 struct KioskGroupRow {
   Q_GADGET
   Q_PROPERTY(QString title MEMBER title)
   Q_PROPERTY(QString required MEMBER required)
   Q_PROPERTY(bool unmet MEMBER unmet)
   Q_PROPERTY(bool hasMinimum MEMBER hasMinimum)
-  Q_PROPERTY(QVariantList tiles MEMBER tiles)
 
  public:
   QString title;
   QString required;
   bool unmet = false;
   bool hasMinimum = false;
-  QVariantList tiles;
   friend bool operator==(const KioskGroupRow&, const KioskGroupRow&) = default;
+};
+
+// One modifier tile, by its group's place and its own place in the group.
+struct KioskTileRow {
+  Q_GADGET
+  Q_PROPERTY(int group MEMBER group)
+  Q_PROPERTY(int slot MEMBER slot)
+  Q_PROPERTY(QString name MEMBER name)
+  Q_PROPERTY(QString description MEMBER description)
+  Q_PROPERTY(QString picture MEMBER picture)
+  Q_PROPERTY(QString price MEMBER price)
+  Q_PROPERTY(int count MEMBER count)
+  Q_PROPERTY(bool counted MEMBER counted)
+  Q_PROPERTY(bool dimmed MEMBER dimmed)
+
+ public:
+  int group = 0;
+  int slot = 0;
+  QString name;
+  QString description;
+  QString picture;
+  QString price;  // empty for none
+  int count = 0;
+  bool counted = false;
+  bool dimmed = false;
+  friend bool operator==(const KioskTileRow&, const KioskTileRow&) = default;
 };
 
 // The item card of one product: its quantity, note and the products offered
@@ -67,6 +89,7 @@ class KioskItemCard : public KitOverlayDialog {
   Q_PROPERTY(bool showOffers READ showOffers CONSTANT)
   Q_PROPERTY(QAbstractItemModel* offers READ offers CONSTANT)
   Q_PROPERTY(QAbstractItemModel* groups READ groups CONSTANT)
+  Q_PROPERTY(QAbstractItemModel* tiles READ tiles CONSTANT)
   Q_PROPERTY(int quantity READ quantity NOTIFY choiceChanged)
   Q_PROPERTY(bool canLess READ canLess NOTIFY choiceChanged)
   Q_PROPERTY(bool canMore READ canMore NOTIFY choiceChanged)
@@ -94,8 +117,10 @@ class KioskItemCard : public KitOverlayDialog {
   bool showOffers() const { return !offered_.empty(); }
   QAbstractItemModel* offers() { return &offerRows_; }
   QAbstractItemModel* groups() { return &groupRows_; }
+  QAbstractItemModel* tiles() { return &tileRows_; }
   const std::vector<KioskOfferRow>& offerRows() const { return offerRows_.records(); }
   const std::vector<KioskGroupRow>& groupRows() const { return groupRows_.records(); }
+  const std::vector<KioskTileRow>& tileRows() const { return tileRows_.records(); }
   int quantity() const { return quantity_; }
   bool canLess() const { return quantity_ >= 2; }
   bool canMore() const;
@@ -144,4 +169,5 @@ class KioskItemCard : public KitOverlayDialog {
   Subscription watching_;
   RecordListModel<KioskOfferRow> offerRows_;
   RecordListModel<KioskGroupRow> groupRows_;
+  RecordListModel<KioskTileRow> tileRows_;
 };
