@@ -8,6 +8,7 @@
 #include "data/models/c_base_config.h"
 #include "display/kiosk/kiosk_logging.h"
 #include "display/kiosk/screens/kiosk_dialogs.h"
+#include "display/kiosk/screens/kiosk_item_card.h"
 #include "display/kiosk/screens/kiosk_menu_controller.h"
 #include "display/kiosk/screens/kiosk_menu_steps.h"
 #include "display/kiosk/screens/kiosk_picture_cache.h"
@@ -147,11 +148,15 @@ std::shared_ptr<KioskMenuSteps> kioskMenuSteps(ScreenPorts& ports,
     sayKioskPlaceholder(ports, u"kioskPlaceholderCheckout");
     co_return;
   };
-  s.openItemCard = [&ports, bloc](const KioskItemModifiersSelectRequiredState&) -> QCoro::Task<> {
-    sayKioskPlaceholder(ports, u"kioskPlaceholderItemCard");
-    // The machine waits for the card: it is closed again at once.
-    bloc->add(KioskModifiersSelectCancelEvent{});
-    co_return;
+  std::shared_ptr<UIBloc> ui = ports.offers<UIBloc>() ? ports.use<UIBloc>() : nullptr;
+  KitDialogHostLookup host = ports.dialogHostLookup();
+  s.openItemCard = [host, bloc, ui](const KioskItemModifiersSelectRequiredState& shown) -> QCoro::Task<> {
+    KioskItemCard::Services card;
+    card.bloc = bloc;
+    if (ui) card.formatPrice = [ui](double price) { return ui->formatPriceText(price); };
+    auto raised = std::make_shared<KioskItemCard>(std::move(card), shown);
+    // Without a window the machine would wait for the card for ever.
+    if (!co_await raiseKioskDialog(host, raised)) raised->back();
   };
   return std::make_shared<KioskDialogSteps>(std::move(s));
 }

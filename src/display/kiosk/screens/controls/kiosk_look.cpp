@@ -2,6 +2,7 @@
 
 #include <QList>
 
+#include "display/kiosk/screens/kiosk_screen_rules.h"
 #include "domain/settings/kiosk_interface_settings.h"
 
 namespace {
@@ -62,4 +63,14 @@ QColor KioskLook::faded(const QColor& colour, double share) const {
   QColor out = colour;
   out.setAlphaF(colour.alphaF() * share);
   return out;
+}
+
+QString KioskLook::menuImageUrl() const {
+  QString url = KioskInterfaceSettings::menuImageUrl;
+  url.remove(QLatin1Char(' '));
+  return url;
+}
+
+double KioskLook::menuImageOpacity() const {
+  return KioskScreenRules::backgroundOpacity(KioskInterfaceSettings::transparentBackground);
 }

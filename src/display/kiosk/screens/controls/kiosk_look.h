@@ -37,6 +37,9 @@ class KioskLook : public QObject {
   Q_PROPERTY(QColor textColor READ textColor NOTIFY changed)
   Q_PROPERTY(QColor borderColor READ borderColor NOTIFY changed)
   Q_PROPERTY(double fontScale READ fontScale NOTIFY changed)
+  // The menu's picture behind the kiosk pages and its opacity.
+  Q_PROPERTY(QString menuImageUrl READ menuImageUrl NOTIFY changed)
+  Q_PROPERTY(double menuImageOpacity READ menuImageOpacity NOTIFY changed)
   Q_PROPERTY(KioskLookStyle startButton READ startButton NOTIFY changed)
   Q_PROPERTY(KioskLookStyle displayLarge READ displayLarge NOTIFY changed)
   Q_PROPERTY(KioskLookStyle displayMedium READ displayMedium NOTIFY changed)
@@ -62,6 +65,8 @@ class KioskLook : public QObject {
   QColor textColor() const;
   QColor borderColor() const;
   double fontScale() const;
+  QString menuImageUrl() const;
+  double menuImageOpacity() const;
   KioskLookStyle startButton() const { return style(KioskTextRole::kioskStartButton); }
   KioskLookStyle displayLarge() const { return style(KioskTextRole::displayLarge); }
   KioskLookStyle displayMedium() const { return style(KioskTextRole::displayMedium); }
