@@ -7,13 +7,17 @@
 #include "data/db/shared_db.h"
 #include "data/models/c_base_config.h"
 #include "display/kiosk/kiosk_logging.h"
+#include "display/kiosk/screens/checkout/kiosk_checkout_controller.h"
+#include "display/kiosk/screens/checkout/kiosk_checkout_pending_steps.h"
 #include "display/kiosk/screens/kiosk_menu_controller.h"
 #include "display/kiosk/screens/kiosk_picture_cache.h"
 #include "display/kiosk/screens/kiosk_routes.h"
 #include "display/kiosk/screens/kiosk_start_controller.h"
+#include "domain/navigation/navigator.h"
 #include "domain/navigation/work_routes.h"
 #include "domain/order/order_math.h"
 #include "domain/order/order_operation_ports.h"
+#include "domain/order/remove_operations.h"
 #include "domain/payment/card_payment_services.h"
 #include "domain/settings/order_info.h"
 #include "domain/settings/ui_bloc.h"
@@ -118,7 +122,9 @@ class KioskPlaceholderSteps : public KioskMenuSteps {
     co_return false;
   }
   QCoro::Task<> openCheckout() override {
-    say(u"kioskPlaceholderCheckout");
+    KioskCheckoutRouteArgs args;
+    args.isVoiceAvailable = bloc_->isVoiceAvailable;
+    ports_.navigator().push(args);
     co_return;
   }
   QCoro::Task<> openItemCard(const KioskItemModifiersSelectRequiredState&) override {
@@ -201,5 +207,34 @@ void registerKioskScreens(ScreenRoutes& routes, ScreenPorts& ports) {
           s.formatPrice = [ui](double price) { return ui->formatPriceText(price); };
         }
         return std::make_unique<KioskMenuController>(std::move(s), args.keyboardText);
+      }));
+  routes.add(screenRoute<KioskCheckoutRouteArgs>(
+      "qrc:/qt/qml/Velmar/Display/Kiosk/screens/checkout/KioskCheckoutScreen.qml", RecordRule::fromPath, {},
+      [&ports](const KioskCheckoutRouteArgs& args) {
+        KioskCheckoutController::Services s;
+        s.bloc = kioskMenuSelected(ports);
+        s.navigator = &ports.navigator();
+        s.dialogHost = ports.dialogHostLookup();
+        s.steps = std::make_shared<KioskCheckoutPendingSteps>(s.bloc, s.dialogHost);
+        if (ports.offers<UIBloc>()) {
+          std::shared_ptr<UIBloc> ui = ports.use<UIBloc>();
+          s.formatPrice = [ui](double price) { return ui->formatPriceText(price); };
+        }
+        std::shared_ptr<RemoveOperations> remove = ports.use<RemoveOperations>();
+        s.voidOrder = [remove](AOrder order, QString reason) -> QCoro::Task<> {
+          for (TOrder& line : order.tOrders) line.isSelected = true;
+          RemoveDOrderOptions options;
+          options.aOrder = order;
+          options.dOrderTaxes = order.tOrderTaxes;
+          options.isKiosk = true;
+          co_await remove->removeDOrder(order.dOrder, order.tOrders, std::move(reason), std::move(options));
+        };
+        std::shared_ptr<GetPaymentDevices> devices = ports.use<GetPaymentDevices>();
+        s.cardDevices = [devices]() -> QCoro::Task<std::vector<SPaymentDevice>> {
+          const QString slipId = SharedDB::instance().read(QStringLiteral("slipid")).value_or(QStringLiteral("1"));
+          const std::optional<SPaymentDevices> found = co_await devices->getDeviceByPriceTypeId(slipId);
+          co_return found ? found->list : std::vector<SPaymentDevice>{};
+        };
+        return std::make_unique<KioskCheckoutController>(std::move(s), args.isVoiceAvailable);
       }));
 }
