@@ -7,6 +7,8 @@
 #include "data/db/shared_db.h"
 #include "data/models/c_base_config.h"
 #include "display/kiosk/kiosk_logging.h"
+#include "display/kiosk/screens/checkout/kiosk_checkout_controller.h"
+#include "display/kiosk/screens/checkout/kiosk_checkout_pending_steps.h"
 #include "display/kiosk/screens/kiosk_dialogs.h"
 #include "display/kiosk/screens/kiosk_item_card.h"
 #include "display/kiosk/screens/kiosk_menu_controller.h"
@@ -127,13 +129,6 @@ std::shared_ptr<KioskMenuSelectedBloc> kioskMenuSelected(ScreenPorts& ports) {
 
 namespace {
 
-// The pages the menu leads to that are still to come: each says plainly
-// that it is not offered yet, and the menu stays as it was.
-void sayKioskPlaceholder(ScreenPorts& ports, std::u16string_view key) {
-  const AppLocalizations& l10n = AppLocalizations::instance();
-  ports.showMessage(l10n.text(u"kioskPlaceholderTitle"), l10n.text(key));
-}
-
 std::shared_ptr<KioskMenuSteps> kioskMenuSteps(ScreenPorts& ports,
                                                std::shared_ptr<KioskMenuSelectedBloc> bloc) {
   KioskDialogSteps::Services s;
@@ -144,8 +139,10 @@ std::shared_ptr<KioskMenuSteps> kioskMenuSteps(ScreenPorts& ports,
     std::shared_ptr<PhoneFormatUtils> phone = ports.use<PhoneFormatUtils>();
     s.phoneMask = [phone] { return phone->format(); };
   }
-  s.openCheckout = [&ports]() -> QCoro::Task<> {
-    sayKioskPlaceholder(ports, u"kioskPlaceholderCheckout");
+  s.openCheckout = [&ports, bloc]() -> QCoro::Task<> {
+    KioskCheckoutRouteArgs args;
+    args.isVoiceAvailable = bloc->isVoiceAvailable;
+    ports.navigator().push(args);
     co_return;
   };
   std::shared_ptr<UIBloc> ui = ports.offers<UIBloc>() ? ports.use<UIBloc>() : nullptr;
@@ -225,5 +222,34 @@ void registerKioskScreens(ScreenRoutes& routes, ScreenPorts& ports) {
           s.formatPrice = [ui](double price) { return ui->formatPriceText(price); };
         }
         return std::make_unique<KioskMenuController>(std::move(s), args.keyboardText);
+      }));
+  routes.add(screenRoute<KioskCheckoutRouteArgs>(
+      "qrc:/qt/qml/Velmar/Display/Kiosk/screens/checkout/KioskCheckoutScreen.qml", RecordRule::fromPath, {},
+      [&ports](const KioskCheckoutRouteArgs& args) {
+        KioskCheckoutController::Services s;
+        s.bloc = kioskMenuSelected(ports);
+        s.navigator = &ports.navigator();
+        s.dialogHost = ports.dialogHostLookup();
+        s.steps = std::make_shared<KioskCheckoutPendingSteps>(s.bloc, s.dialogHost);
+        if (ports.offers<UIBloc>()) {
+          std::shared_ptr<UIBloc> ui = ports.use<UIBloc>();
+          s.formatPrice = [ui](double price) { return ui->formatPriceText(price); };
+        }
+        std::shared_ptr<RemoveOperations> remove = ports.use<RemoveOperations>();
+        s.voidOrder = [remove](AOrder order, QString reason) -> QCoro::Task<> {
+          for (TOrder& line : order.tOrders) line.isSelected = true;
+          RemoveDOrderOptions options;
+          options.aOrder = order;
+          options.dOrderTaxes = order.tOrderTaxes;
+          options.isKiosk = true;
+          co_await remove->removeDOrder(order.dOrder, order.tOrders, std::move(reason), std::move(options));
+        };
+        std::shared_ptr<GetPaymentDevices> devices = ports.use<GetPaymentDevices>();
+        s.cardDevices = [devices]() -> QCoro::Task<std::vector<SPaymentDevice>> {
+          const QString slipId = SharedDB::instance().read(QStringLiteral("slipid")).value_or(QStringLiteral("1"));
+          const std::optional<SPaymentDevices> found = co_await devices->getDeviceByPriceTypeId(slipId);
+          co_return found ? found->list : std::vector<SPaymentDevice>{};
+        };
+        return std::make_unique<KioskCheckoutController>(std::move(s), args.isVoiceAvailable);
       }));
 }

@@ -21,3 +21,16 @@ struct KioskNewMenuSelectedRouteArgs {
                       field("keyboardText", &KioskNewMenuSelectedRouteArgs::keyboardText)};
   }
 };
+
+// The kiosk's order summary, which only the kiosk menu opens; voice ordering
+// goes on there when the menu offered it.
+struct KioskCheckoutRouteArgs {
+  bool isVoiceAvailable = false;
+
+  static constexpr const char* kRoute = "KioskCheckoutRoute";
+  static constexpr const char* kPath = "/kioskCheckout";
+  static constexpr const char* kRecord = "KioskCheckoutRouteArgs";
+  static constexpr auto fields() {
+    return std::tuple{field("isVoiceAvailable", &KioskCheckoutRouteArgs::isVoiceAvailable)};
+  }
+};

@@ -1,0 +1,16 @@
+#include "display/kiosk/screens/checkout/kiosk_cancel_payment_dialog.h"
+
+QUrl KioskCancelPaymentDialog::source() const {
+  return QUrl(
+      QStringLiteral("qrc:/qt/qml/Velmar/Display/Kiosk/screens/checkout/KioskCancelPaymentDialog.qml"));
+}
+
+void KioskCancelPaymentDialog::setBusy(bool busy) {
+  if (busy_ == busy) return;
+  busy_ = busy;
+  emit busyChanged();
+}
+
+void KioskCancelPaymentDialog::submit() {
+  if (submit_ && isOpen()) submit_();
+}
