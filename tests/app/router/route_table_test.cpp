@@ -157,6 +157,7 @@ TEST_F(RouteTableTest, EveryPathOpensItsPageOrFailsAsItsArgumentsSay) {
       {"/customer_screen", RouteOutcome::opens, "CustomerRoute"},
       {"/kioskNewMenuSelected", RouteOutcome::opens, "KioskNewMenuSelectedRoute",
        record<KioskNewMenuSelectedRouteArgs>([](const auto& a) { EXPECT_EQ(a.keyboardText, ""); })},
+      {"/kioskCheckoutTips", RouteOutcome::missingArgument, ""},
       {"/transaction", RouteOutcome::opens, "TransactionRoute"},
       {"/printout", RouteOutcome::opens, "PrintoutRoute"},
       {"/clock-time/time-cards", RouteOutcome::opens, "TimeCardsRoute"},
@@ -259,17 +260,17 @@ TEST_F(RouteTableTest, EveryPathOpensItsPageOrFailsAsItsArgumentsSay) {
 
 TEST_F(RouteTableTest, TopLevelEntriesKeepTheirOrderAndExactPaths) {
   const auto& routes = router->routes();
-  // The shell's 49 rows (the dashboard's data page last), then the 47 that
+  // The shell's 49 rows (the dashboard's data page last), then the 48 that
   // the features register, in the order the shell registers them: the sign-in
   // pages and the PIN screen right after the status page, the checkout's
   // cash payment and thank-you pages right after the checkout, the floor-plan
   // editor after the tables, the order page and its split page after the
   // tables' guests, the order detail inside the order list's routes, the
   // Vantor menu after them, then the settings with their diagnostics and the local roles' pages; the
-  // support, assistant, store and mini app pages, then the kiosk's start and menu pages and the delivery board last; the
-  // transactions page and the kitchen display after the logs' pages. The reasons and notes
-  // keep the shell's row with its nested pages and take its screen.
-  ASSERT_EQ(routes.size(), 96u);
+  // support, assistant, store and mini app pages, then the kiosk's start, menu and tips pages and the
+  // delivery board last; the transactions page and the kitchen display after the logs' pages. The reasons and
+  // notes keep the shell's row with its nested pages and take its screen.
+  ASSERT_EQ(routes.size(), 97u);
   EXPECT_EQ(routes[0].path, "/reasons-and-notes");
   EXPECT_FALSE(routes[0].screen.isEmpty());
   EXPECT_EQ(routes[12].path, "/customer_screen");
@@ -338,11 +339,13 @@ TEST_F(RouteTableTest, TopLevelEntriesKeepTheirOrderAndExactPaths) {
   EXPECT_FALSE(routes[93].screen.isEmpty());
   EXPECT_EQ(routes[94].path, "/kioskNewMenuSelected");
   EXPECT_FALSE(routes[94].screen.isEmpty());
-  EXPECT_EQ(routes[95].path, "/delivery");
+  EXPECT_EQ(routes[95].path, "/kioskCheckoutTips");
   EXPECT_FALSE(routes[95].screen.isEmpty());
+  EXPECT_EQ(routes[96].path, "/delivery");
+  EXPECT_FALSE(routes[96].screen.isEmpty());
   QSet<QString> paths;
   for (const RouteEntry& entry : routes) paths.insert(entry.path);
-  EXPECT_EQ(paths.size(), 96);
+  EXPECT_EQ(paths.size(), 97);
 }
 
 // A row copied for a new screen that keeps the old route class would make
@@ -362,7 +365,7 @@ TEST_F(RouteTableTest, EveryRowNamesItsOwnRouteClassAndAScreenOnlyByResourceUrl)
     }
   };
   collect(router->routes());
-  EXPECT_EQ(names.size(), 142);
+  EXPECT_EQ(names.size(), 143);
   EXPECT_EQ(QSet<QString>(names.begin(), names.end()).size(), names.size());
   EXPECT_GE(screens, 2);
 }
