@@ -1,5 +1,7 @@
 #include "display/kiosk/kiosk_screens.h"
 
+#include <qcoro/qcorosignal.h>
+
 #include "core/async/guarded.h"
 #include "core/l10n/app_localizations.h"
 #include "core/l10n/localization.h"
@@ -16,15 +18,18 @@
 #include "display/kiosk/screens/kiosk_picture_cache.h"
 #include "display/kiosk/screens/kiosk_routes.h"
 #include "display/kiosk/screens/kiosk_start_controller.h"
+#include "display/kiosk/screens/tips/kiosk_tips_controller.h"
 #include "domain/navigation/navigator.h"
 #include "domain/navigation/work_routes.h"
 #include "domain/order/order_math.h"
 #include "domain/order/order_operation_ports.h"
 #include "domain/order/remove_operations.h"
 #include "domain/payment/card_payment_services.h"
+#include "domain/settings/currency_utils.h"
 #include "domain/settings/kiosk_interface_settings.h"
 #include "domain/settings/order_info.h"
 #include "domain/settings/phone_format_utils.h"
+#include "domain/settings/tips_utils.h"
 #include "domain/settings/ui_bloc.h"
 #include "domain/usecases/catalogue/get_local_menus.h"
 #include "domain/usecases/catalogue/get_local_modifiers.h"
@@ -44,6 +49,7 @@
 #include "hardware/printing/receipts/receipt_payment.h"
 #include "hardware/printing/receipts/receipt_payment_maker.h"
 #include "platform/window_mode/kiosk_window.h"
+#include "ui_kit/dialogs/kit_action_sheet_dialog.h"
 
 KioskMenuSelectedBloc::Services kioskMenuSelectedServices(ScreenPorts& ports) {
   KioskMenuSelectedBloc::Services s;
@@ -129,6 +135,8 @@ std::shared_ptr<KioskMenuSelectedBloc> kioskMenuSelected(ScreenPorts& ports) {
 
 namespace {
 
+using KioskDeviceAction = KitActionSheetDialog::Action;
+
 std::shared_ptr<KioskMenuSteps> kioskMenuSteps(ScreenPorts& ports,
                                                std::shared_ptr<KioskMenuSelectedBloc> bloc) {
   KioskDialogSteps::Services s;
@@ -164,6 +172,24 @@ void setKioskLanguage(ScreenPorts& ports, QString code) {
   if (!localization) return;
   spawnGuarded([localization, code]() -> QCoro::Task<> { co_await localization->setLocale(code); },
                lcDisplayKiosk(), QStringLiteral("KioskMenuSelectedBloc"), QStringLiteral("setLocale"));
+}
+
+// The customer's choice among the card devices, as a list of their names;
+// closed without a choice, the payment takes the first device.
+KioskMenuSelectedBloc::DeviceChooser kioskDeviceChoice(ScreenPorts& ports) {
+  return [&ports](std::vector<SPaymentDevice> devices) -> QCoro::Task<std::optional<SPaymentDevice>> {
+    auto chosen = std::make_shared<std::optional<SPaymentDevice>>();
+    QList<KioskDeviceAction> actions;
+    for (const SPaymentDevice& device : devices)
+      actions.push_back({device.name, [chosen, device] { *chosen = device; }});
+    const AppLocalizations& l10n = AppLocalizations::instance();
+    auto sheet = std::make_shared<KitActionSheetDialog>(l10n.text(u"kioskTipsChooseDevice"), actions,
+                                                        l10n.text(u"kioskButtonsClose"));
+    KitDialogHost* host = ports.dialogHost();
+    if (!host || !host->raise(sheet)) co_return std::nullopt;
+    co_await qCoro(sheet.get(), &KitOverlayDialog::closed);
+    co_return *chosen;
+  };
 }
 
 }  // namespace
@@ -251,5 +277,28 @@ void registerKioskScreens(ScreenRoutes& routes, ScreenPorts& ports) {
           co_return found ? found->list : std::vector<SPaymentDevice>{};
         };
         return std::make_unique<KioskCheckoutController>(std::move(s), args.isVoiceAvailable);
+      }));
+  routes.add(screenRoute<KioskCheckoutTipsRouteArgs>(
+      "qrc:/qt/qml/Velmar/Display/Kiosk/screens/tips/KioskTipsScreen.qml", RecordRule::required, {},
+      [&ports](const KioskCheckoutTipsRouteArgs& args) {
+        KioskTipsController::Services s;
+        s.bloc = kioskMenuSelected(ports);
+        s.navigator = &ports.navigator();
+        s.dialogHost = ports.dialogHostLookup();
+        if (ports.offers<UIBloc>()) {
+          std::shared_ptr<UIBloc> ui = ports.use<UIBloc>();
+          s.formatPrice = [ui](double price) { return ui->formatPriceText(price); };
+        }
+        s.tipUse = [&ports] { return ports.settings().tips.tipsEnabled(); };
+        std::shared_ptr<GetLocalSettings> settings = ports.use<GetLocalSettings>();
+        s.tipsWithTaxes = [settings]() -> QCoro::Task<bool> {
+          const QString value = co_await settings->getSettingByName(QStringLiteral("print_tips_suggestion"));
+          co_return value == QLatin1String("1") || value == QLatin1String("true");
+        };
+        s.currencySymbol = ports.settings().currency.currency();
+        s.chooseDevice = kioskDeviceChoice(ports);
+        s.phoneMask = ports.settings().phoneFormat.format();
+        return std::make_unique<KioskTipsController>(std::move(s), args.lines, args.order.value_or(AOrder{}),
+                                                     args.note);
       }));
 }

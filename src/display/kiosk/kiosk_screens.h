@@ -13,7 +13,7 @@ KioskMenuSelectedBloc::Services kioskMenuSelectedServices(ScreenPorts& ports);
 // and kept for the device: a kiosk session outlives any employee's.
 std::shared_ptr<KioskMenuSelectedBloc> kioskMenuSelected(ScreenPorts& ports);
 
-// The kiosk's start and menu pages.
+// The kiosk's start, menu and tips pages.
 void registerKioskScreens(ScreenRoutes& routes, ScreenPorts& ports);
 
 // The disk cache the shell's engine reads web pictures through, the one the

@@ -159,6 +159,7 @@ TEST_F(RouteTableTest, EveryPathOpensItsPageOrFailsAsItsArgumentsSay) {
        record<KioskNewMenuSelectedRouteArgs>([](const auto& a) { EXPECT_EQ(a.keyboardText, ""); })},
       {"/kioskCheckout", RouteOutcome::opens, "KioskCheckoutRoute",
        record<KioskCheckoutRouteArgs>([](const auto& a) { EXPECT_FALSE(a.isVoiceAvailable); })},
+      {"/kioskCheckoutTips", RouteOutcome::missingArgument, ""},
       {"/transaction", RouteOutcome::opens, "TransactionRoute"},
       {"/printout", RouteOutcome::opens, "PrintoutRoute"},
       {"/clock-time/time-cards", RouteOutcome::opens, "TimeCardsRoute"},
@@ -268,10 +269,10 @@ TEST_F(RouteTableTest, TopLevelEntriesKeepTheirOrderAndExactPaths) {
   // editor after the tables, the order page and its split page after the
   // tables' guests, the order detail inside the order list's routes, the
   // Vantor menu after them, then the settings with their diagnostics and the local roles' pages; the
-  // support, assistant, store and mini app pages, then the kiosk's start, menu and checkout pages and the delivery board last; the
-  // transactions page and the kitchen display after the logs' pages. The reasons and notes
-  // keep the shell's row with its nested pages and take its screen.
-  ASSERT_EQ(routes.size(), 97u);
+  // support, assistant, store and mini app pages, then the kiosk's start, menu, checkout and tips pages and
+  // the delivery board last; the transactions page and the kitchen display after the logs' pages. The reasons
+  // and notes keep the shell's row with its nested pages and take its screen.
+  ASSERT_EQ(routes.size(), 98u);
   EXPECT_EQ(routes[0].path, "/reasons-and-notes");
   EXPECT_FALSE(routes[0].screen.isEmpty());
   EXPECT_EQ(routes[12].path, "/customer_screen");
@@ -342,8 +343,10 @@ TEST_F(RouteTableTest, TopLevelEntriesKeepTheirOrderAndExactPaths) {
   EXPECT_FALSE(routes[94].screen.isEmpty());
   EXPECT_EQ(routes[95].path, "/kioskCheckout");
   EXPECT_FALSE(routes[95].screen.isEmpty());
-  EXPECT_EQ(routes[96].path, "/delivery");
+  EXPECT_EQ(routes[96].path, "/kioskCheckoutTips");
   EXPECT_FALSE(routes[96].screen.isEmpty());
+  EXPECT_EQ(routes[97].path, "/delivery");
+  EXPECT_FALSE(routes[97].screen.isEmpty());
   QSet<QString> paths;
   for (const RouteEntry& entry : routes) paths.insert(entry.path);
   EXPECT_EQ(paths.size(), 97);

@@ -144,7 +144,9 @@ QCoro::Task<> KioskMenuSelectedBloc::priceCheckout(const KioskOrderSubmittedEven
 
   const CalculateOrderModel first =
       co_await s_.orderMath->calc(header, OrderMath::CalcArgs{.tOrders = &lines});
-  tipAmount = tipOf(event.tip, event.isTipAmount.value_or(false), first.dOrder.subtotal);
+  // The tip is priced on the base the tips screen shows and charges.
+  const double tipBase = first.dOrder.subtotal + (tipsWithTaxes ? first.taxSum : 0);
+  tipAmount = tipOf(event.tip, event.isTipAmount.value_or(false), tipBase);
   const CalculateOrderModel priced =
       co_await s_.orderMath->calc(header, OrderMath::CalcArgs{.tOrders = &lines, .tips = tipAmount});
   feesAmount = priced.paymentFeeSum;

@@ -175,9 +175,9 @@ class KioskMenuSelectedBloc : public Bloc<KioskMenuSelectedEvent, KioskMenuState
   // The tips screen: a tip chosen first when tips are used and defined,
   // else the card payment straight away.
   QCoro::Task<> tipsScreenOpened(std::vector<TOrder> lines, AOrder shown, bool tipUse, DeviceChooser choose);
-  // The card payment of the shown order, on the device chosen when the card
-  // type has two or more.
-  QCoro::Task<> choosePayment(std::vector<TOrder> lines, AOrder shown, DeviceChooser choose);
+  // The card payment of the shown order with its tip amount, on the device
+  // chosen when the card type has two or more.
+  QCoro::Task<> choosePayment(std::vector<TOrder> lines, AOrder shown, DeviceChooser choose, double tip = 0);
 
   // The lines priced as a blank kiosk order: their subtotal.
   QCoro::Task<double> checkOrder(std::vector<TOrder> lines);
@@ -212,6 +212,9 @@ class KioskMenuSelectedBloc : public Bloc<KioskMenuSelectedEvent, KioskMenuState
   double feesPercent = 0;
   double tipAmount = 0;
   std::optional<QString> tipId;
+  // A percent tip is taken of the subtotal and the taxes
+  // ("print_tips_suggestion"), as the tips screen shows and charges it.
+  bool tipsWithTaxes = false;
   NetworkRequestType networkRequestType = NetworkRequestType::initial;
   std::optional<SItem> selectedItem;
   std::vector<SModifier> modifiers;

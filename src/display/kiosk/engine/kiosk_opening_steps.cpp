@@ -47,7 +47,7 @@ QCoro::Task<> KioskMenuSelectedBloc::tipsScreenOpened(std::vector<TOrder> lines,
 }
 
 QCoro::Task<> KioskMenuSelectedBloc::choosePayment(std::vector<TOrder> lines, AOrder shown,
-                                                   DeviceChooser choose) {
+                                                   DeviceChooser choose, double tip) {
   const QString slipId = s_.preference ? s_.preference(QStringLiteral("slipid")).value_or(QStringLiteral("1"))
                                        : QStringLiteral("1");
   std::vector<SPaymentDevice> devices;
@@ -64,6 +64,7 @@ QCoro::Task<> KioskMenuSelectedBloc::choosePayment(std::vector<TOrder> lines, AO
   submission.type = OrderSubmitType::payCard;
   submission.order = std::move(shown);
   submission.paymentDevice = std::move(device);
+  submission.tip = tip;
   submission.isTipAmount = false;
   submission.showProgress = true;
   post(std::move(submission));

@@ -4,7 +4,10 @@
 
 #include <optional>
 #include <tuple>
+#include <vector>
 
+#include "data/models/order_aggregate.h"
+#include "data/models/order_line.h"
 #include "domain/navigation/route_record.h"
 
 // The kiosk menu, which only the kiosk's own start screen opens: the text a
@@ -32,5 +35,23 @@ struct KioskCheckoutRouteArgs {
   static constexpr const char* kRecord = "KioskCheckoutRouteArgs";
   static constexpr auto fields() {
     return std::tuple{field("isVoiceAvailable", &KioskCheckoutRouteArgs::isVoiceAvailable)};
+  }
+};
+
+// The kiosk's tips page, which the checkout's pay-here choice opens with
+// the order's lines, the priced order and the customer's note: it asks for
+// a tip, pays by card and shows the payment's outcome.
+struct KioskCheckoutTipsRouteArgs {
+  std::vector<TOrder> lines;
+  std::optional<AOrder> order;
+  QString note;
+
+  static constexpr const char* kRoute = "KioskCheckoutTipsRoute";
+  static constexpr const char* kPath = "/kioskCheckoutTips";
+  static constexpr const char* kRecord = "KioskCheckoutTipsRouteArgs";
+  static constexpr auto fields() {
+    return std::tuple{field("lines", &KioskCheckoutTipsRouteArgs::lines),
+                      field("order", &KioskCheckoutTipsRouteArgs::order),
+                      field("note", &KioskCheckoutTipsRouteArgs::note)};
   }
 };

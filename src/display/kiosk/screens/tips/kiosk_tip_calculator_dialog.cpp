@@ -1,0 +1,88 @@
+#include "display/kiosk/screens/tips/kiosk_tip_calculator_dialog.h"
+
+#include <QUrl>
+
+#include "domain/settings/kiosk_interface_settings.h"
+
+namespace {
+
+QColor kioskCalculatorColour(const HexColor& colour) {
+  return QColor::fromRgba(colour.argb);
+}
+
+}  // namespace
+
+KioskTipCalculatorDialog::KioskTipCalculatorDialog(KioskTipCalculator calculator, bool portrait, Hooks hooks,
+                                                   QObject* parent)
+    : KitOverlayDialog(parent),
+      calculator_(std::move(calculator)),
+      portrait_(portrait),
+      hooks_(std::move(hooks)) {
+  currency_ = calculator_.currency();
+}
+
+QUrl KioskTipCalculatorDialog::source() const {
+  return QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/Kiosk/screens/tips/KioskTipCalculator.qml"));
+}
+
+QColor KioskTipCalculatorDialog::backgroundColor() const {
+  return kioskCalculatorColour(KioskInterfaceSettings::backgroundColor);
+}
+QColor KioskTipCalculatorDialog::primaryColor() const {
+  return kioskCalculatorColour(KioskInterfaceSettings::primaryColor);
+}
+QColor KioskTipCalculatorDialog::primaryTextColor() const {
+  return kioskCalculatorColour(KioskInterfaceSettings::primaryTextColor);
+}
+QColor KioskTipCalculatorDialog::textColor() const {
+  return kioskCalculatorColour(KioskInterfaceSettings::textColor);
+}
+QColor KioskTipCalculatorDialog::borderColor() const {
+  return kioskCalculatorColour(KioskInterfaceSettings::borderColor);
+}
+
+void KioskTipCalculatorDialog::kept() {
+  if (hooks_.modeKept) hooks_.modeKept(calculator_.mode());
+  emit entryChanged();
+}
+
+void KioskTipCalculatorDialog::press(const QString& key) {
+  if (!isOpen()) return;
+  if (key == QLatin1String("clear")) {
+    calculator_.clear();
+    kept();
+    return;
+  }
+  if (hooks_.touched) hooks_.touched();
+  if (key == QLatin1String("0")) {
+    calculator_.zero();
+  } else if (key == QLatin1String(".00")) {
+    calculator_.hundred();
+  } else {
+    bool ok = false;
+    const int d = key.toInt(&ok);
+    if (!ok) return;
+    calculator_.digit(d);
+  }
+  kept();
+}
+
+void KioskTipCalculatorDialog::chooseMode(const QString& symbol) {
+  if (!isOpen()) return;
+  calculator_.chooseMode(symbol);
+  emit entryChanged();
+}
+
+void KioskTipCalculatorDialog::backspace() {
+  if (!isOpen()) return;
+  calculator_.backspace();
+  emit entryChanged();
+}
+
+void KioskTipCalculatorDialog::next() {
+  if (!isOpen()) return;
+  if (hooks_.modeKept) hooks_.modeKept(calculator_.mode());
+  const std::optional<KioskTipCalculator::Tip> tip = calculator_.next();
+  close();
+  if (tip && hooks_.chosen) hooks_.chosen(*tip);
+}
