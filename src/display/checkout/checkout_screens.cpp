@@ -2,6 +2,7 @@
 
 #include "core/async/guarded.h"
 #include "core/async/next_emission.h"
+#include "core/l10n/app_localizations.h"
 #include "core/money/decimal_extension.h"
 #include "core/money/money_settings.h"
 #include "core/utils/employee_utils.h"
@@ -32,6 +33,7 @@
 #include "domain/navigation/navigator.h"
 #include "domain/navigation/payment_routes.h"
 #include "domain/order/order_bloc.h"
+#include "domain/order_list/order_list_bloc.h"
 #include "domain/order/order_math.h"
 #include "domain/order/order_rights_gate.h"
 #include "domain/order/stop_list_bloc.h"
@@ -73,6 +75,23 @@ DravonPayController::Services dravonPayServices(const CheckoutScreenServices& s,
   dravon.applyExempt = s.applyTaxExempt;
   dravon.removeExempt = s.removeTaxExempt;
   return dravon;
+}
+
+// The enclosing order list's reopen, answered once its repository has
+// stored the order open (no text) or refused it (the failure's text).
+QCoro::Task<std::optional<QString>> checkoutReopenInOrderList(std::shared_ptr<OrderListBloc> list, AOrder order) {
+  if (!list) co_return AppLocalizations::instance().text(u"orderListOrderNotUpdated");
+  auto answer = std::make_shared<std::optional<std::optional<QString>>>();
+  auto ended = std::make_shared<QObject>();
+  OrdersReopen reopen{std::move(order)};
+  reopen.reopened = [answer, signal = std::weak_ptr<QObject>(ended)](std::optional<QString> failure) {
+    *answer = std::move(failure);
+    if (const std::shared_ptr<QObject> shown = signal.lock()) shown->setObjectName(QStringLiteral("ended"));
+  };
+  list->add(std::move(reopen));
+  // The list is held meanwhile, so its reopen runs to its answer.
+  if (!answer->has_value()) co_await nextEmission(ended.get(), &QObject::objectNameChanged);
+  co_return answer->value_or(std::nullopt);
 }
 
 // The screens hold the services; the refund by lines shares one state machine
@@ -162,6 +181,14 @@ void registerCheckoutScreens(ScreenRoutes& routes, CheckoutScreenServices servic
           vantor.clock = s.clock;
           vantor.signedInName = s.signedInName;
           vantor.dialogHost = s.dialogHost;
+          const auto list = s.enclosingOrderList;
+          vantor.insideOrderList = [list] { return list && list() != nullptr; };
+          vantor.reopen = [list](AOrder order) {
+            return checkoutReopenInOrderList(list ? list() : nullptr, std::move(order));
+          };
+          vantor.reloadOrderList = [list] {
+            if (const std::shared_ptr<OrderListBloc> bloc = list ? list() : nullptr) bloc->add(OrderListLoad{});
+          };
           OrderCheckoutScreenController* shell = controller.get();
           vantor.back = [shell] { shell->back(); };
           controller->setVantor(
@@ -426,6 +453,7 @@ CheckoutScreenServices checkoutScreenServices(ScreenPorts& ports, std::shared_pt
   s.loadReceiptOptions = std::move(links.loadReceiptOptions);
   s.sendReceipt = std::move(links.sendReceipt);
   s.stackNames = std::move(links.stackNames);
+  s.enclosingOrderList = std::move(links.enclosingOrderList);
   s.phoneMask = [&ports] {
     return ports.offers<PhoneFormatUtils>() ? ports.use<PhoneFormatUtils>()->format() : QString();
   };
