@@ -8,15 +8,13 @@
 #include "core/utils/employee_utils.h"
 #include "core/utils/old_utils.h"
 #include "data/db/shared_db.h"
+#include "data/sources/socket/socket_client.h"
 #include "display/checkout/checkout_logging.h"
 #include "display/checkout/checkout_page_controller.h"
-#include "data/sources/socket/socket_client.h"
 #include "display/checkout/dravon/dravon_checkout_routes.h"
 #include "display/checkout/dravon/dravon_pay_controller.h"
 #include "display/checkout/dravon/dravon_receipt_controller.h"
-#include "domain/navigation/yorv_receipt_routes.h"
-#include "domain/settings/phone_format_utils.h"
-#include "hardware/printing/receipts/receipt_payment_maker.h"
+#include "display/checkout/dravon/dravon_receipt_pages.h"
 #include "display/checkout/order_checkout_interface.h"
 #include "display/checkout/order_checkout_screen_controller.h"
 #include "display/checkout/order_refund_controller.h"
@@ -32,13 +30,15 @@
 #include "domain/navigation/checkout_routes.h"
 #include "domain/navigation/navigator.h"
 #include "domain/navigation/payment_routes.h"
+#include "domain/navigation/yorv_receipt_routes.h"
 #include "domain/order/order_bloc.h"
-#include "domain/order_list/order_list_bloc.h"
 #include "domain/order/order_math.h"
 #include "domain/order/order_rights_gate.h"
 #include "domain/order/stop_list_bloc.h"
+#include "domain/order_list/order_list_bloc.h"
 #include "domain/payment/terminal_bloc.h"
 #include "domain/rights/application_rights.h"
+#include "domain/settings/phone_format_utils.h"
 #include "domain/usecases/clients/clients.h"
 #include "domain/usecases/devices/reference_lists.h"
 #include "domain/usecases/devices/taxes_and_links.h"
@@ -332,6 +332,27 @@ void registerCheckoutScreens(ScreenRoutes& routes, CheckoutScreenServices servic
       "qrc:/qt/qml/Velmar/Display/Checkout/PartRefundScreen.qml", RecordRule::required,
       {&ApplicationRights::posOrderRefundPayment}, [screens](const OrderPartiallyRefundRouteArgs& route) {
         return std::make_unique<PartRefundController>(screens->partRefundBloc(), orderOf(route.order));
+      }));
+  routes.add(screenRoute<DravonCashReceivedRouteArgs>(
+      "qrc:/qt/qml/Velmar/Display/Checkout/dravon/DravonCashReceivedPage.qml", RecordRule::required, {},
+      [screens](const DravonCashReceivedRouteArgs& route) {
+        Navigator* navigator = screens->services.navigator;
+        DravonCashReceivedController::Services c;
+        c.paid = [navigator](QString amount) { navigator->popWithResult(QVariant(amount)); };
+        c.leave = [navigator] { navigator->pop(); };
+        return std::make_unique<DravonCashReceivedController>(route.dueAmount, std::move(c));
+      }));
+  routes.add(screenRoute<DravonReceiptSendRouteArgs>(
+      "qrc:/qt/qml/Velmar/Display/Checkout/dravon/DravonReceiptSendPage.qml", RecordRule::required, {},
+      [screens](const DravonReceiptSendRouteArgs& route) {
+        const CheckoutScreenServices& s = screens->services;
+        DravonReceiptSendDialog::Services form;
+        form.send = s.sendReceipt;
+        form.phoneMask = s.phoneMask;
+        if (s.snackBar) form.confirmed = [snack = s.snackBar](QString text) { snack(text, 3000); };
+        Navigator* navigator = s.navigator;
+        return std::make_unique<DravonReceiptSendPageController>(route.isPhone, std::move(form),
+                                                                 [navigator] { navigator->pop(); });
       }));
 }
 
