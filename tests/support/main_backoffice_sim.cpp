@@ -16,7 +16,8 @@
 // the database as one file.
 // --edition stores "app.mode_interface" for every workplace of the demo, so the
 // demo can be looked at as the Quenda (1), Tovel (2) or Yorv (3) edition; 0 goes
-// back to Velmar.
+// back to Velmar. The Yorv edition's sales point masks phones as +44, the
+// others' as +1.
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
@@ -305,6 +306,19 @@ int main(int argc, char** argv) {
                         {"dtedit", BackOfficeAccount::now().toStdString()},
                         {"mark_deleted", "0"}});
       }
+      // The Yorv receipt's text form shows a number typed without "+"
+      // taking the country code of a mask other than +1; the venue's one
+      // mask row is put back for the other editions, so their roads stay
+      // as they were after a Yorv run.
+      rows.push_back({{"id", "12"},
+                      {"key_name", "phone_format"},
+                      {"name", "phone_format"},
+                      {"key_value", code == QLatin1String("3") ? "+44 #### ######" : "+1 ### ### ####"},
+                      {"ap_id", "1"},
+                      {"wp_id", "0"},
+                      {"input_type", ""},
+                      {"dtedit", BackOfficeAccount::now().toStdString()},
+                      {"mark_deleted", "0"}});
       // The Yorv register shows a card price and a percent preset among
       // its order discounts.
       if (code == QLatin1String("3")) {

@@ -166,6 +166,11 @@ std::shared_ptr<CheckoutTerminal> registerScreens(AppRouter& router, ServiceRegi
                               }});
   CheckoutShellLinks checkoutLinks = checkoutShellLinks(ports);
   checkoutLinks.stackNames = [&router] { return router.stackNames(); };
+  // A list page covered by the checkout it opened keeps its machine here.
+  auto coveredOrderList = std::make_shared<OrderListKeptMachine>();
+  checkoutLinks.enclosingOrderList = [coveredOrderList, &router] {
+    return orderListUnderCheckout(*coveredOrderList, router.stackNames());
+  };
   registerCheckoutScreens(router, ports, payments.entry, std::move(checkoutLinks));
   registerTipsScreens(router, ports, payments.entry);
   registerReceiptOptionsScreens(router, ports, receiptLinks);
@@ -184,7 +189,9 @@ std::shared_ptr<CheckoutTerminal> registerScreens(AppRouter& router, ServiceRegi
   registerTableGuestsScreens(router, ports);
   registerOrderScreens(router, ports, orderShellLinks(router, ports, payments.entry));
   router.guardRoute(QString::fromLatin1(OrderRouteArgs::kRoute), std::make_shared<AppRouterOrderRouteGuard>());
-  registerOrderListScreens(router, ports, payments.entry, orderListShellLinks(registry, router, ports));
+  OrderListShellLinks orderListLinks = orderListShellLinks(registry, router, ports);
+  orderListLinks.covered = coveredOrderList;
+  registerOrderListScreens(router, ports, payments.entry, std::move(orderListLinks));
   registerVantorMenuScreens(router, vantorMenuScreenServices(registry, router));
   registerDravonHomeScreens(router, dravonHomeScreenServices(registry, router));
   registerInventoryScreens(router, ports, inventoryShellLinks(router));

@@ -2,20 +2,19 @@
 
 #include "core/async/guarded.h"
 #include "core/async/next_emission.h"
+#include "core/l10n/app_localizations.h"
 #include "core/money/decimal_extension.h"
 #include "core/money/money_settings.h"
 #include "core/utils/employee_utils.h"
 #include "core/utils/old_utils.h"
 #include "data/db/shared_db.h"
+#include "data/sources/socket/socket_client.h"
 #include "display/checkout/checkout_logging.h"
 #include "display/checkout/checkout_page_controller.h"
-#include "data/sources/socket/socket_client.h"
 #include "display/checkout/dravon/dravon_checkout_routes.h"
 #include "display/checkout/dravon/dravon_pay_controller.h"
 #include "display/checkout/dravon/dravon_receipt_controller.h"
-#include "domain/navigation/yorv_receipt_routes.h"
-#include "domain/settings/phone_format_utils.h"
-#include "hardware/printing/receipts/receipt_payment_maker.h"
+#include "display/checkout/dravon/dravon_receipt_pages.h"
 #include "display/checkout/order_checkout_interface.h"
 #include "display/checkout/order_checkout_screen_controller.h"
 #include "display/checkout/order_refund_controller.h"
@@ -31,12 +30,15 @@
 #include "domain/navigation/checkout_routes.h"
 #include "domain/navigation/navigator.h"
 #include "domain/navigation/payment_routes.h"
+#include "domain/navigation/yorv_receipt_routes.h"
 #include "domain/order/order_bloc.h"
 #include "domain/order/order_math.h"
 #include "domain/order/order_rights_gate.h"
 #include "domain/order/stop_list_bloc.h"
+#include "domain/order_list/order_list_bloc.h"
 #include "domain/payment/terminal_bloc.h"
 #include "domain/rights/application_rights.h"
+#include "domain/settings/phone_format_utils.h"
 #include "domain/usecases/clients/clients.h"
 #include "domain/usecases/devices/reference_lists.h"
 #include "domain/usecases/devices/taxes_and_links.h"
@@ -73,6 +75,23 @@ DravonPayController::Services dravonPayServices(const CheckoutScreenServices& s,
   dravon.applyExempt = s.applyTaxExempt;
   dravon.removeExempt = s.removeTaxExempt;
   return dravon;
+}
+
+// The enclosing order list's reopen, answered once its repository has
+// stored the order open (no text) or refused it (the failure's text).
+QCoro::Task<std::optional<QString>> checkoutReopenInOrderList(std::shared_ptr<OrderListBloc> list, AOrder order) {
+  if (!list) co_return AppLocalizations::instance().text(u"orderListOrderNotUpdated");
+  auto answer = std::make_shared<std::optional<std::optional<QString>>>();
+  auto ended = std::make_shared<QObject>();
+  OrdersReopen reopen{std::move(order)};
+  reopen.reopened = [answer, signal = std::weak_ptr<QObject>(ended)](std::optional<QString> failure) {
+    *answer = std::move(failure);
+    if (const std::shared_ptr<QObject> shown = signal.lock()) shown->setObjectName(QStringLiteral("ended"));
+  };
+  list->add(std::move(reopen));
+  // The list is held meanwhile, so its reopen runs to its answer.
+  if (!answer->has_value()) co_await nextEmission(ended.get(), &QObject::objectNameChanged);
+  co_return answer->value_or(std::nullopt);
 }
 
 // The screens hold the services; the refund by lines shares one state machine
@@ -162,6 +181,14 @@ void registerCheckoutScreens(ScreenRoutes& routes, CheckoutScreenServices servic
           vantor.clock = s.clock;
           vantor.signedInName = s.signedInName;
           vantor.dialogHost = s.dialogHost;
+          const auto list = s.enclosingOrderList;
+          vantor.insideOrderList = [list] { return list && list() != nullptr; };
+          vantor.reopen = [list](AOrder order) {
+            return checkoutReopenInOrderList(list ? list() : nullptr, std::move(order));
+          };
+          vantor.reloadOrderList = [list] {
+            if (const std::shared_ptr<OrderListBloc> bloc = list ? list() : nullptr) bloc->add(OrderListLoad{});
+          };
           OrderCheckoutScreenController* shell = controller.get();
           vantor.back = [shell] { shell->back(); };
           controller->setVantor(
@@ -306,6 +333,27 @@ void registerCheckoutScreens(ScreenRoutes& routes, CheckoutScreenServices servic
       {&ApplicationRights::posOrderRefundPayment}, [screens](const OrderPartiallyRefundRouteArgs& route) {
         return std::make_unique<PartRefundController>(screens->partRefundBloc(), orderOf(route.order));
       }));
+  routes.add(screenRoute<DravonCashReceivedRouteArgs>(
+      "qrc:/qt/qml/Velmar/Display/Checkout/dravon/DravonCashReceivedPage.qml", RecordRule::required, {},
+      [screens](const DravonCashReceivedRouteArgs& route) {
+        Navigator* navigator = screens->services.navigator;
+        DravonCashReceivedController::Services c;
+        c.paid = [navigator](QString amount) { navigator->popWithResult(QVariant(amount)); };
+        c.leave = [navigator] { navigator->pop(); };
+        return std::make_unique<DravonCashReceivedController>(route.dueAmount, std::move(c));
+      }));
+  routes.add(screenRoute<DravonReceiptSendRouteArgs>(
+      "qrc:/qt/qml/Velmar/Display/Checkout/dravon/DravonReceiptSendPage.qml", RecordRule::required, {},
+      [screens](const DravonReceiptSendRouteArgs& route) {
+        const CheckoutScreenServices& s = screens->services;
+        DravonReceiptSendDialog::Services form;
+        form.send = s.sendReceipt;
+        form.phoneMask = s.phoneMask;
+        if (s.snackBar) form.confirmed = [snack = s.snackBar](QString text) { snack(text, 3000); };
+        Navigator* navigator = s.navigator;
+        return std::make_unique<DravonReceiptSendPageController>(route.isPhone, std::move(form),
+                                                                 [navigator] { navigator->pop(); });
+      }));
 }
 
 CheckoutScreenServices checkoutScreenServices(ScreenPorts& ports, std::shared_ptr<CheckoutTerminal> terminal,
@@ -426,6 +474,7 @@ CheckoutScreenServices checkoutScreenServices(ScreenPorts& ports, std::shared_pt
   s.loadReceiptOptions = std::move(links.loadReceiptOptions);
   s.sendReceipt = std::move(links.sendReceipt);
   s.stackNames = std::move(links.stackNames);
+  s.enclosingOrderList = std::move(links.enclosingOrderList);
   s.phoneMask = [&ports] {
     return ports.offers<PhoneFormatUtils>() ? ports.use<PhoneFormatUtils>()->format() : QString();
   };

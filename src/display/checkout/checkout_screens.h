@@ -23,6 +23,7 @@
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
 
 class AccessPinPort;
+class OrderListBloc;
 struct TerminalPaymentCash;
 class CheckoutTerminal;
 class Clock;
@@ -105,6 +106,10 @@ struct CheckoutScreenServices {
   std::function<QCoro::Task<>(ReceiptPaymentArgs)> printReceipt;
   std::function<void(QStringList, QString, Json)> toCustomerScreen;
   std::function<QStringList()> stackNames;
+  // The list machine of the order list page right under the checkout, when
+  // the checkout was opened there (none otherwise): the Tovel check's
+  // reopen and close go through it.
+  std::function<std::shared_ptr<OrderListBloc>()> enclosingOrderList;
 };
 
 // The checkout page, the refund by amount and the refund by lines.
@@ -127,6 +132,8 @@ struct CheckoutShellLinks {
   // submitted when the guest takes a printed receipt.
   std::function<void(AOrder order, QString paymentId)> loadCashReceiptOptions;
   std::function<void()> submitReceiptOptions;
+  // See CheckoutScreenServices::enclosingOrderList.
+  std::function<std::shared_ptr<OrderListBloc>()> enclosingOrderList;
 };
 
 // The checkout's screens in the terminal, filled from the shell's `ports`;

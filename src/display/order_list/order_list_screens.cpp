@@ -17,6 +17,7 @@
 #include "domain/checkout/checkout_order_json.h"
 #include "domain/navigation/drawer_order_bloc.h"
 #include "domain/navigation/navigator.h"
+#include "domain/navigation/checkout_routes.h"
 #include "domain/navigation/payment_routes.h"
 #include "domain/navigation/side_drawer.h"
 #include "domain/order/order_operation_ports.h"
@@ -45,8 +46,16 @@
 #include "ui_kit/dialogs/new_quenda_dialog.h"
 #include "ui_kit/dialogs/quenda_amount_dialog.h"
 
+std::shared_ptr<OrderListBloc> orderListUnderCheckout(const OrderListKeptMachine& covered,
+                                                      const QStringList& stack) {
+  const qsizetype checkout = stack.lastIndexOf(QString::fromLatin1(OrderCheckoutRouteArgs::kRoute));
+  if (checkout < 1 || stack.at(checkout - 1) != QLatin1String(OrderListRouteArgs::kRoute)) return nullptr;
+  if (!covered.bloc || covered.position != checkout - 1) return nullptr;
+  return covered.bloc;
+}
+
 void registerOrderListScreens(ScreenRoutes& routes, OrderListScreensServices services) {
-  auto kept = std::make_shared<OrderListKeptMachine>();
+  auto kept = services.kept ? services.kept : std::make_shared<OrderListKeptMachine>();
   routes.add(screenRoute<OrderListRouteArgs>(
       "qrc:/qt/qml/Velmar/Display/OrderList/OrderListScreen.qml", RecordRule::required,
       {&ApplicationRights::posInterfaceOrderList}, [services, kept](const OrderListRouteArgs& args) {
@@ -456,6 +465,7 @@ OrderListScreensServices orderListScreensServices(ScreenPorts& ports,
     s.locale = [] { return AppLocalizations::instance().language(); };
     return s;
   };
+  services.kept = links.covered;
   return services;
 }
 

@@ -21,6 +21,8 @@ struct OrderListScreensServices {
   std::function<OrderListDeletionServices()> deletion;
   // The Dravon order detail's services, asked for each time it opens.
   std::function<DravonOrderDetailServices()> detail;
+  // Where a covered list page's machine waits; none: one of the pages' own.
+  std::shared_ptr<OrderListKeptMachine> kept;
 };
 
 void registerOrderListScreens(ScreenRoutes& routes, OrderListScreensServices services);
@@ -41,7 +43,15 @@ struct OrderListShellLinks {
   std::function<QString()> appVersion;
   // The application's coming to the foreground (VantorOrderListServices::onForeground).
   std::function<QMetaObject::Connection(QObject* context, std::function<void()> cameForward)> onForeground;
+  // Where the covered list page's machine waits, shared with the checkout
+  // opened over it; none: the pages keep one of their own.
+  std::shared_ptr<OrderListKeptMachine> covered;
 };
+
+// The machine of the list page right under the top-most checkout page of
+// `stack` (the route names, bottom first), when that page was opened from
+// the list; none otherwise.
+std::shared_ptr<OrderListBloc> orderListUnderCheckout(const OrderListKeptMachine& covered, const QStringList& stack);
 
 // The order list's repository over the registered use cases: one for each
 // list screen (and for the closed list of the mark screen).

@@ -173,13 +173,17 @@ QCoro::Task<> OrderListBloc::onReopen(const OrdersReopen& event, Emit& emitter) 
   } catch (...) {
     error = std::current_exception();
   }
+  // The sender waits for the stored order even when the list has gone.
+  if (event.reopened)
+    event.reopened(error ? std::optional<QString>(ExceptionUtils::describe(error)) : std::nullopt);
   if (!emitter.isActive()) co_return;
   if (error) {
     co_await failed(error, QStringLiteral("Order list bloc"), QStringLiteral("_onOrdersReopen"), emitter);
     co_return;
   }
   add(OrderListLoad{OrderListType::closed, std::nullopt, std::nullopt});
-  if (s.openOrder) s.openOrder(OrderListOpenOrder{event.order.dOrder, event.order.dOrder.objectid});
+  if (!event.reopened && s.openOrder)
+    s.openOrder(OrderListOpenOrder{event.order.dOrder, event.order.dOrder.objectid});
 }
 
 QCoro::Task<> OrderListBloc::onReset(const OrderResetFilters&, Emit& emitter) {

@@ -262,17 +262,18 @@ TEST_F(RouteTableTest, EveryPathOpensItsPageOrFailsAsItsArgumentsSay) {
 
 TEST_F(RouteTableTest, TopLevelEntriesKeepTheirOrderAndExactPaths) {
   const auto& routes = router->routes();
-  // The shell's 49 rows (the dashboard's data page last), then the 48 that
+  // The shell's 49 rows (the dashboard's data page last), then the 51 that
   // the features register, in the order the shell registers them: the sign-in
   // pages and the PIN screen right after the status page, the checkout's
-  // cash payment and thank-you pages right after the checkout, the floor-plan
+  // cash payment and thank-you pages right after the checkout, the Yorv
+  // cash-received and e-mail/text pages after the refunds, the floor-plan
   // editor after the tables, the order page and its split page after the
   // tables' guests, the order detail inside the order list's routes, the
   // Vantor menu after them, then the settings with their diagnostics and the local roles' pages; the
   // support, assistant, store and mini app pages, then the kiosk's start, menu, checkout and tips pages and
   // the delivery board last; the transactions page and the kitchen display after the logs' pages. The reasons
   // and notes keep the shell's row with its nested pages and take its screen.
-  ASSERT_EQ(routes.size(), 98u);
+  ASSERT_EQ(routes.size(), 100u);
   EXPECT_EQ(routes[0].path, "/reasons-and-notes");
   EXPECT_FALSE(routes[0].screen.isEmpty());
   EXPECT_EQ(routes[12].path, "/customer_screen");
@@ -288,6 +289,9 @@ TEST_F(RouteTableTest, TopLevelEntriesKeepTheirOrderAndExactPaths) {
   EXPECT_FALSE(routes[55].screen.isEmpty());
   EXPECT_EQ(routes[56].path, "/checkout-partial-done");
   EXPECT_FALSE(routes[56].screen.isEmpty());
+  EXPECT_EQ(routes[59].path, "/yorv-custom-amount");
+  EXPECT_EQ(routes[60].path, "/yorv-email-text-receipt");
+  EXPECT_FALSE(routes[60].screen.isEmpty());
   const auto clockTime = std::find_if(routes.begin(), routes.end(),
                                       [](const RouteEntry& entry) { return entry.path == "/clock-time"; });
   ASSERT_NE(clockTime, routes.end());
@@ -326,30 +330,30 @@ TEST_F(RouteTableTest, TopLevelEntriesKeepTheirOrderAndExactPaths) {
   EXPECT_FALSE((logs + 4)->screen.isEmpty());
   EXPECT_EQ((logs + 5)->path, "/simple-barcode-scanner");
   EXPECT_FALSE((logs + 5)->screen.isEmpty());
-  EXPECT_EQ(routes[86].path, "/transaction");
-  EXPECT_EQ(routes[87].path, "/call-me");
-  EXPECT_EQ(routes[88].path, "/yorv-help");
-  EXPECT_EQ(routes[89].path, "/ai-chat");
-  EXPECT_FALSE(routes[89].guards.empty());
-  EXPECT_EQ(routes[90].path, "/app-store");
-  EXPECT_FALSE(routes[90].guards.empty());
-  EXPECT_EQ(routes[91].path, "/app-store/details");
+  EXPECT_EQ(routes[88].path, "/transaction");
+  EXPECT_EQ(routes[89].path, "/call-me");
+  EXPECT_EQ(routes[90].path, "/yorv-help");
+  EXPECT_EQ(routes[91].path, "/ai-chat");
   EXPECT_FALSE(routes[91].guards.empty());
-  EXPECT_EQ(routes[92].path, "/mini-apps");
+  EXPECT_EQ(routes[92].path, "/app-store");
   EXPECT_FALSE(routes[92].guards.empty());
-  EXPECT_EQ(routes[93].path, "/kioskNewStart");
-  EXPECT_FALSE(routes[93].screen.isEmpty());
-  EXPECT_EQ(routes[94].path, "/kioskNewMenuSelected");
-  EXPECT_FALSE(routes[94].screen.isEmpty());
-  EXPECT_EQ(routes[95].path, "/kioskCheckout");
+  EXPECT_EQ(routes[93].path, "/app-store/details");
+  EXPECT_FALSE(routes[93].guards.empty());
+  EXPECT_EQ(routes[94].path, "/mini-apps");
+  EXPECT_FALSE(routes[94].guards.empty());
+  EXPECT_EQ(routes[95].path, "/kioskNewStart");
   EXPECT_FALSE(routes[95].screen.isEmpty());
-  EXPECT_EQ(routes[96].path, "/kioskCheckoutTips");
+  EXPECT_EQ(routes[96].path, "/kioskNewMenuSelected");
   EXPECT_FALSE(routes[96].screen.isEmpty());
-  EXPECT_EQ(routes[97].path, "/delivery");
+  EXPECT_EQ(routes[97].path, "/kioskCheckout");
   EXPECT_FALSE(routes[97].screen.isEmpty());
+  EXPECT_EQ(routes[98].path, "/kioskCheckoutTips");
+  EXPECT_FALSE(routes[98].screen.isEmpty());
+  EXPECT_EQ(routes[99].path, "/delivery");
+  EXPECT_FALSE(routes[99].screen.isEmpty());
   QSet<QString> paths;
   for (const RouteEntry& entry : routes) paths.insert(entry.path);
-  EXPECT_EQ(paths.size(), 97);
+  EXPECT_EQ(paths.size(), 100);
 }
 
 // A row copied for a new screen that keeps the old route class would make
@@ -369,7 +373,7 @@ TEST_F(RouteTableTest, EveryRowNamesItsOwnRouteClassAndAScreenOnlyByResourceUrl)
     }
   };
   collect(router->routes());
-  EXPECT_EQ(names.size(), 143);
+  EXPECT_EQ(names.size(), 146);
   EXPECT_EQ(QSet<QString>(names.begin(), names.end()).size(), names.size());
   EXPECT_GE(screens, 2);
 }

@@ -41,7 +41,9 @@ class RecordingCheckoutNavigator : public Navigator {
   QCoro::Task<bool> open(PageRouteInfo route) override {
     stack << route.name;
     calls << QStringLiteral("push ") + route.name;
+    const auto answer = answers.find(route.name);
     last = std::move(route);
+    if (answer != answers.end()) popWithResult(answer->second);
     co_return true;
   }
   QCoro::Task<bool> replace(PageRouteInfo route) override {
@@ -78,6 +80,8 @@ class RecordingCheckoutNavigator : public Navigator {
   QCoro::Task<> closed(QString) override { co_return; }
   // The pages whose screens are not built.
   QStringList withoutScreens;
+  // Pages that close at once with their answer, by route class.
+  std::map<QString, QVariant> answers;
   // The record of the last route opened; fails the test when it has another.
   template <typename Args>
   const Args& lastArgs() const {

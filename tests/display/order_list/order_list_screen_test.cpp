@@ -14,6 +14,7 @@
 #include "domain/order_list/order_list_fixture.h"
 #include "domain/order_list/order_list_reasons.h"
 #include "display/order_list/order_list_screen_controller.h"
+#include "display/order_list/order_list_screens.h"
 #include "display/screen_window.h"
 #include "display/window_dialog_host.h"
 #include "display/order_list/dravon/dravon_filters_dialog.h"
@@ -904,6 +905,33 @@ TEST_F(OrderListScreenTest, TheQuendaRangeRefusesAnEndBeforeItsStartAndCancelPut
   quenda.runAction(0, static_cast<int>(QuendaOrderListRules::Action::reprint));
   ASSERT_TRUE(QTest::qWaitFor([&] { return !reprints.isEmpty(); }, 5000));
   EXPECT_FALSE(reprints.front().endsWith(QStringLiteral(" each")));
+}
+
+// A checkout reaches the list machine only when it was opened right over
+// the list page whose machine waits: not over an order page above a list,
+// nor over a list page whose machine is another's.
+TEST(OrderListUnderCheckoutTest, OnlyTheListPageRightUnderTheCheckoutEnclosesIt) {
+  OrderListKeptMachine covered;
+  covered.bloc = std::make_shared<OrderListBloc>(OrderListBloc::Services{});
+  covered.position = 1;
+  struct Case {
+    QStringList stack;
+    bool encloses;
+  };
+  const std::vector<Case> cases = {
+      {{"VantorMenuRoute", "OrderListRoute", "OrderCheckoutRoute"}, true},
+      {{"VantorMenuRoute", "OrderListRoute", "OrderRoute", "OrderCheckoutRoute"}, false},
+      {{"OrderListRoute", "OrderCheckoutRoute"}, false},
+      {{"VantorMenuRoute", "OrderListRoute"}, false},
+      {{"OrderCheckoutRoute"}, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(orderListUnderCheckout(covered, c.stack) == covered.bloc, c.encloses)
+        << c.stack.join(u',').toStdString();
+    if (!c.encloses) EXPECT_EQ(orderListUnderCheckout(covered, c.stack), nullptr);
+  }
+  covered.bloc.reset();
+  EXPECT_EQ(orderListUnderCheckout(covered, cases.front().stack), nullptr);
 }
 
 }  // namespace

@@ -287,4 +287,39 @@ TEST_F(OrderListBlocTest, ReopenKeepsThePaymentsAndWritesTheAuditRowAfterTheStor
       << log->entries.join(u'\n').toStdString();
 }
 
+// A sender that opens the reopened order itself hears when the order is
+// stored open or was refused, and the list opens nothing of its own: the
+// order page would open twice, or before the order is open.
+TEST_F(OrderListBlocTest, ReopenTellsItsSenderOnceStoredAndOpensNothingItself) {
+  settle(OrderListLoad{OrderListType::closed, std::nullopt, std::nullopt});
+  const std::vector<SOrderList>& entries = *bloc->state().sOrderList;
+  const auto paid = std::find_if(entries.begin(), entries.end(),
+                                 [](const SOrderList& e) { return e.aOrder.dOrder.id == u"402"; });
+  ASSERT_NE(paid, entries.end());
+  const AOrder closed = paid->aOrder;
+  struct Case {
+    bool refused;
+    std::optional<QString> heard;
+  };
+  for (const Case& c : {Case{false, std::nullopt}, Case{true, QStringLiteral("Order is not updated!")}}) {
+    if (c.refused) server.reply(QStringLiteral("/api/v1.9/updateOrder"), Json{{"result", "error"}}, 500);
+    std::vector<std::optional<QString>> heard;
+    OrdersReopen reopen{closed};
+    reopen.reopened = [&](std::optional<QString> failure) {
+      // Told only once the store has answered: a stored order is open by then.
+      if (!c.refused)
+        EXPECT_EQ(orders().order(QStringLiteral("402"))["d_order"]["closed"].get<std::string>(), "0");
+      heard.push_back(std::move(failure));
+    };
+    bloc->add(std::move(reopen));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !heard.empty(); }, 10'000)) << c.refused;
+    clock->advance(100);
+    QTest::qWait(20);
+    server.removeHandler(QStringLiteral("/api/v1.9/updateOrder"));
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0], c.heard);
+    EXPECT_TRUE(opened.empty());
+  }
+}
+
 }  // namespace

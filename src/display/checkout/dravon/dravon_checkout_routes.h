@@ -25,3 +25,29 @@ struct DravonSplitRouteArgs {
                       field("fixedCashTotal", &DravonSplitRouteArgs::fixedCashTotal)};
   }
 };
+
+// The Yorv cash-received page over the pay screen: it closes with the
+// amount handed over, as text ("1234.50"), or without an answer.
+struct DravonCashReceivedRouteArgs {
+  double dueAmount = 0;  // required
+
+  static constexpr const char* kRoute = "YirvCustomAmountRoute";
+  static constexpr const char* kPath = "/yorv-custom-amount";
+  static constexpr const char* kRecord = "DravonCashReceivedRouteArgs";
+  static constexpr auto fields() {
+    return std::tuple{field("dueAmount", &DravonCashReceivedRouteArgs::dueAmount)};
+  }
+};
+
+// The Yorv e-mail or text receipt form over the receipt page, for the
+// order the receipt options hold.
+struct DravonReceiptSendRouteArgs {
+  bool isPhone = false;  // required
+
+  static constexpr const char* kRoute = "YirvEmailTextReceiptRoute";
+  static constexpr const char* kPath = "/yorv-email-text-receipt";
+  static constexpr const char* kRecord = "DravonReceiptSendRouteArgs";
+  static constexpr auto fields() {
+    return std::tuple{field("isPhone", &DravonReceiptSendRouteArgs::isPhone)};
+  }
+};

@@ -11,6 +11,7 @@
 #include "core/money/decimal_extension.h"
 #include "display/checkout/checkout_closing.h"
 #include "display/checkout/checkout_logging.h"
+#include "display/checkout/dravon/dravon_checkout_routes.h"
 #include "display/checkout/order_checkout_interface.h"
 #include "domain/navigation/navigator.h"
 #include "domain/payment/checkout_terminal.h"
@@ -329,17 +330,22 @@ void DravonPayController::customCash() {
   const double due = fixed_.amount
                          ? *fixed_.amount
                          : (shown_.totalCashDisplaySum ? *shown_.totalCashDisplaySum : shown_.totalDueSum);
-  DravonAmountDialog::CashReceived cash;
-  cash.due = due;
+  Navigator* navigator = services_.navigator;
+  if (!navigator) return;
   QPointer<DravonPayController> self(this);
-  cash.paid = [self](DravonAmountDialog& dialog, QString text) {
-    bool ok = false;
-    const double tendered = text.toDouble(&ok);
-    if (!ok) return;
-    dialog.close();
-    if (self) self->cashPayment(tendered);
-  };
-  raise(std::make_shared<DravonAmountDialog>(std::move(cash)));
+  // The cash-received page closes with the amount handed over; the cash
+  // payment starts from here once it has gone.
+  dravonPaySpawn(
+      [self, navigator, due]() -> QCoro::Task<> {
+        DravonCashReceivedRouteArgs route;
+        route.dueAmount = due;
+        const std::optional<QVariant> answer = co_await navigator->openForResult(routeTo(std::move(route)));
+        if (!self || !answer) co_return;
+        bool ok = false;
+        const double tendered = answer->toString().toDouble(&ok);
+        if (ok) self->cashPayment(tendered);
+      },
+      "customCash");
 }
 
 void DravonPayController::payOther(int index) {

@@ -108,13 +108,10 @@ void DravonReceiptController::print() {
 }
 
 void DravonReceiptController::openSend(bool phone) {
-  KitDialogHost* host = services_.pay.dialogs ? services_.pay.dialogs() : nullptr;
-  if (!host || !services_.sendReceipt) return;
-  DravonReceiptSendDialog::Services s;
-  s.send = services_.sendReceipt;
-  s.phoneMask = services_.phoneMask;
-  s.confirmed = services_.snackBar;
-  host->raise(std::make_shared<DravonReceiptSendDialog>(phone, std::move(s)));
+  if (!services_.pay.navigator || !services_.sendReceipt) return;
+  DravonReceiptSendRouteArgs route;
+  route.isPhone = phone;
+  services_.pay.navigator->push(std::move(route));
 }
 
 void DravonReceiptController::done() {

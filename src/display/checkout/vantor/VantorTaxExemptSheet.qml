@@ -42,6 +42,19 @@ Rectangle {
                     color: KitTheme.screenColors.onDarkGround
                     font.pixelSize: 16
                 }
+                // What the field asks for, while it is empty.
+                Text {
+                    objectName: "vantorTaxExemptNameHint"
+                    anchors { fill: parent; leftMargin: 10; rightMargin: 10 }
+                    verticalAlignment: Text.AlignVCenter
+                    visible: exemptName.text.length === 0
+                    textFormat: Text.PlainText
+                    text: L10n.tr.format("orderOrderCheckoutScreenActionsTaxExemptTypeInName")
+                    elide: Text.ElideRight
+                    color: KitTheme.screenColors.onDarkGround
+                    opacity: 0.5
+                    font.pixelSize: 16
+                }
             }
             Rectangle {
                 width: sheet.width
@@ -54,6 +67,19 @@ Rectangle {
                     anchors { fill: parent; leftMargin: 10; rightMargin: 10 }
                     verticalAlignment: TextInput.AlignVCenter
                     color: KitTheme.screenColors.onDarkGround
+                    font.pixelSize: 16
+                }
+                // What the field asks for, while it is empty.
+                Text {
+                    objectName: "vantorTaxExemptIdHint"
+                    anchors { fill: parent; leftMargin: 10; rightMargin: 10 }
+                    verticalAlignment: Text.AlignVCenter
+                    visible: exemptId.text.length === 0
+                    textFormat: Text.PlainText
+                    text: L10n.tr.format("orderOrderCheckoutScreenActionsTaxExemptId")
+                    elide: Text.ElideRight
+                    color: KitTheme.screenColors.onDarkGround
+                    opacity: 0.5
                     font.pixelSize: 16
                 }
             }

@@ -128,6 +128,7 @@ QString VantorCheckoutController::cashDiscount() const {
 
 void VantorCheckoutController::refresh() {
   const NewOrderCheckoutState& live = engine_->state();
+  followClose(live);
   const bool waiting = !live.listener || live.listener == NewOrderCheckoutListener::showLoading;
   Status next = Status::Loaded;
   if (waiting) {
@@ -149,7 +150,8 @@ void VantorCheckoutController::refresh() {
   }
   if (next != Status::Loaded) return;
   figures_ = VantorCheckoutRules::figuresOf(shown_);
-  section_ = VantorCheckoutRules::sectionOf(order(), figures_.paid, shown_.cashId);
+  if (restarted) sums_ = VantorCheckoutRules::sectionSums(order());
+  section_ = VantorCheckoutRules::sectionOf(order(), sums_, figures_.paid, shown_.cashId);
   if (restarted) startPad();
   rebuildSplits();
   rebuildLists();
@@ -531,7 +533,14 @@ QCoro::Task<> VantorCheckoutController::runAdjust() {
   const AOrder current = order();
   const bool allowed = co_await granted(ApplicationRights::posOrderReopen);
   if (alive.expired() || !allowed) co_return;
-  services_.reopen(current);
+  // The order page opens on the order once it is stored open, never on the
+  // closed one.
+  const std::optional<QString> failure = co_await services_.reopen(current);
+  if (alive.expired()) co_return;
+  if (failure) {
+    message_.show(*failure);
+    co_return;
+  }
   if (!services_.navigator) co_return;
   OrderRouteArgs args;
   args.navigateTo = NavigateTo::tables;
@@ -545,12 +554,35 @@ QCoro::Task<> VantorCheckoutController::runAdjust() {
 }
 
 void VantorCheckoutController::closeCheck() {
-  if (!footerFull()) return;
+  if (!footerFull() || closing_ != Closing::idle) return;
+  // The list is reloaded and the checkout left only once the close is
+  // stored: a refused close stays here with its text.
+  closing_ = Closing::sent;
   engine_->add(CloseEvent{});
-  if (services_.insideOrderList && services_.insideOrderList()) {
-    if (services_.reloadOrderList) services_.reloadOrderList();
-    if (services_.navigator) services_.navigator->pop();
+}
+
+void VantorCheckoutController::followClose(const NewOrderCheckoutState& live) {
+  if (closing_ == Closing::idle) return;
+  if (live.listener == NewOrderCheckoutListener::showLoading) {
+    closing_ = Closing::running;
+    return;
   }
+  if (closing_ != Closing::running) return;
+  if (live.listener == NewOrderCheckoutListener::showError) {
+    closing_ = Closing::idle;
+    return;
+  }
+  if (live.listener != NewOrderCheckoutListener::showClosing) return;
+  closing_ = Closing::idle;
+  if (!services_.insideOrderList || !services_.insideOrderList()) return;
+  // Left after this state is drawn: the page goes with the route.
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        if (services_.reloadOrderList) services_.reloadOrderList();
+        if (services_.navigator) services_.navigator->pop();
+      },
+      Qt::QueuedConnection);
 }
 
 void VantorCheckoutController::taxExempt() {

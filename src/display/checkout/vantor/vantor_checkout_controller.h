@@ -106,9 +106,10 @@ class VantorCheckoutController : public BlocController {
     // The signed-in employee's name, for an order whose waiter is unknown.
     std::function<QString()> signedInName;
     // The order list that encloses the checkout, when one does: its reopen
-    // of a closed order and its reload.
+    // of a closed order (done once the order is stored open; the failure's
+    // text, none on success) and its reload.
     std::function<bool()> insideOrderList;
-    std::function<void(AOrder)> reopen;
+    std::function<QCoro::Task<std::optional<QString>>(AOrder)> reopen;
     std::function<void()> reloadOrderList;
     // The window's dialog host: the options pop-up, the check review and
     // the tax-exempt sheet are raised there.
@@ -223,6 +224,8 @@ class VantorCheckoutController : public BlocController {
   // Raises `file` over the window; null when no window can show it.
   std::shared_ptr<KitOverlayDialog> raise(const QString& file);
   void closeTaxExempt();
+  // The close's outcome: a stored close leaves for the enclosing list.
+  void followClose(const NewOrderCheckoutState& live);
 
   std::shared_ptr<Bloc<NewOrderCheckoutEvent, NewOrderCheckoutState>> engine_;
   QString orderId_;
@@ -230,6 +233,12 @@ class VantorCheckoutController : public BlocController {
   NewOrderCheckoutState shown_;
   VantorCheckoutRules::Figures figures_;
   VantorCheckoutRules::Section section_;
+  // The subtotal and taxes, taken when the check shows after its progress
+  // page, not on every later state.
+  VantorCheckoutRules::Section sums_;
+  // "Close Check": sent, then under way once the engine shows its progress.
+  enum class Closing { idle, sent, running };
+  Closing closing_ = Closing::idle;
   Status status_ = Status::Loading;
   bool mobile_ = false;
   QString tendered_;

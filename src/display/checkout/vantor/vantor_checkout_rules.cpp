@@ -170,6 +170,10 @@ std::vector<PaymentTypeButton> paymentTypeButtons(const NewOrderCheckoutState& s
 }
 
 Section sectionOf(const AOrder& order, double paid, const QString& cashId) {
+  return sectionOf(order, sectionSums(order), paid, cashId);
+}
+
+Section sectionSums(const AOrder& order) {
   Section s;
   const auto takeTaxes = [&](const TOrder& line) {
     for (const TOrderTax& tax : vantorTaxesOf(line, order)) {
@@ -186,6 +190,14 @@ Section sectionOf(const AOrder& order, double paid, const QString& cashId) {
     }
     takeTaxes(line);
   }
+  return s;
+}
+
+Section sectionOf(const AOrder& order, const Section& sums, double paid, const QString& cashId) {
+  Section s;
+  s.subtotal = sums.subtotal;
+  s.tax = sums.tax;
+  s.removedTax = sums.removedTax;
   s.taxStruck = s.removedTax != 0 && s.tax == s.removedTax;
   s.discount = order.dOrder.discountsum;
   s.cashDiscount = order.dOrder.cashDiscountSum;

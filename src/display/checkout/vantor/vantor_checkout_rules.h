@@ -96,6 +96,11 @@ struct Section {
 };
 // `cashId`: the sales point's cash payment type.
 Section sectionOf(const AOrder& order, double paid, const QString& cashId);
+// The lines' subtotal and taxes alone (the rest left at 0).
+Section sectionSums(const AOrder& order);
+// The summary over subtotal and taxes taken earlier (`sums`); the discounts,
+// payments and tips are the order's own.
+Section sectionOf(const AOrder& order, const Section& sums, double paid, const QString& cashId);
 
 // The lines sent to the kitchen grouped by the time of day they were sent
 // (the part of `dt` after its last space), groups in the order of their

@@ -7,6 +7,7 @@
 
 #include "core/l10n/app_localizations.h"
 #include "display/checkout/checkout_recorders.h"
+#include "display/checkout/dravon/dravon_checkout_routes.h"
 #include "display/checkout/dravon/dravon_pay_controller.h"
 #include "display/screen_window.h"
 #include "domain/checkout/checkout_fixture.h"
@@ -181,6 +182,28 @@ TEST_F(DravonPayScreenTest, TheFullAmountPaysByCardAndByAPickedQuickCashAmount) 
   QTest::qWait(50);
   EXPECT_EQ(terminal.requests.size(), 2u);
   EXPECT_TRUE(host.raised.empty());
+}
+
+// The cash received is keyed on a page of its own, opened for what is due:
+// the amount it closes with is paid in cash, a page left without one pays
+// nothing.
+TEST_F(DravonPayScreenTest, TheCashReceivedPageAnswersTheAmountPaidInCash) {
+  storeOrder("9210", {lineOf("92101", "9210", 12.5)});
+  load("9210");
+  auto controller = screen({QStringLiteral("9210"), NavigateTo::orderList, true});
+  controller->customCash();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return navigator.calls.contains("push YirvCustomAmountRoute"); }, 2000));
+  EXPECT_DOUBLE_EQ(navigator.lastArgs<DravonCashReceivedRouteArgs>().dueAmount, 12.5);
+  EXPECT_TRUE(host.raised.empty());
+  QTest::qWait(20);
+  EXPECT_TRUE(terminal.requests.empty());
+
+  navigator.answers[QStringLiteral("YirvCustomAmountRoute")] = QStringLiteral("20.00");
+  controller->customCash();
+  ASSERT_TRUE(waitRequests(1));
+  EXPECT_TRUE(terminal.requests[0].isCash);
+  EXPECT_DOUBLE_EQ(terminal.requests[0].amount, 12.5);
+  EXPECT_DOUBLE_EQ(terminal.requests[0].changeAmount.value_or(0), 7.5);
 }
 
 // Another type settles the order only when it covers what is due, and

@@ -9,6 +9,7 @@
 #include "display/checkout/checkout_recorders.h"
 #include "display/checkout/dravon/dravon_checkout_routes.h"
 #include "display/checkout/dravon/dravon_receipt_controller.h"
+#include "display/checkout/dravon/dravon_receipt_pages.h"
 #include "display/checkout/dravon/dravon_receipt_rules.h"
 #include "display/checkout/dravon/dravon_receipt_send_dialog.h"
 #include "display/screen_window.h"
@@ -148,6 +149,82 @@ TEST(DravonReceiptRulesTest, TheSendFormSendsOneChannelAndClosesOnlyOnceSent) {
   text->send();
   QTest::qWait(10);
   EXPECT_EQ(sent.last(), "|+75550");
+}
+
+// The e-mail and text form and the cash pad are pages of their own: the
+// form's page leaves once the link is sent or by Cancel, the pad's with the
+// amount handed over (once) or by its back arrow; each lays out in both
+// orientations, the portrait forms with their own bar and texts.
+TEST(DravonReceiptRulesTest, TheFormAndTheCashPadArePagesInBothOrientations) {
+  AppLocalizations::instance().load(QStringLiteral("en"));
+  QStringList sent;
+  DravonReceiptSendDialog::Services s;
+  s.send = [&](QString email, QString phone) -> QCoro::Task<bool> {
+    sent << email + QStringLiteral("|") + phone;
+    co_return true;
+  };
+  s.phoneMask = [] { return QString(); };
+  int leaves = 0;
+  const QSize wide(1920, 1080);
+  const QSize tall(1080, 1920);
+  struct Layout {
+    bool phone;
+    QSize size;
+    const char* shown;
+    const char* text;
+    const char16_t* key;
+  };
+  const std::vector<Layout> layouts = {
+      {false, wide, "dravonSendLandscape", "dravonSendButton", u"dravonReceiptDone"},
+      {false, tall, "dravonSendPortraitEmail", "dravonSendTitle", u"dravonReceiptEmail"},
+      {true, wide, "dravonSendLandscape", "dravonSendButton", u"dravonReceiptDone"},
+      {true, tall, "dravonSendPortraitPhone", "dravonSendButton", u"dravonReceiptDone"},
+  };
+  for (const Layout& l : layouts) {
+    DravonReceiptSendPageController page(l.phone, s, [&] { ++leaves; });
+    ScreenWindow window("qrc:/qt/qml/Velmar/Display/Checkout/dravon/DravonReceiptSendPage.qml", &page,
+                        l.size);
+    ASSERT_TRUE(window.loaded()) << l.shown;
+    for (const char* layout : {"dravonSendLandscape", "dravonSendPortraitEmail", "dravonSendPortraitPhone"}) {
+      EXPECT_EQ(window.shows(QString::fromLatin1(layout)), QLatin1String(layout) == QLatin1String(l.shown))
+          << l.shown << " " << layout;
+    }
+    if (QLatin1String(l.text) == QLatin1String("dravonSendTitle")) {
+      EXPECT_EQ(window.text(QString::fromLatin1(l.text)), AppLocalizations::instance().text(l.key));
+    }
+  }
+  EXPECT_EQ(leaves, 0);
+  DravonReceiptSendPageController email(false, s, [&] { ++leaves; });
+  email.form()->setField(QStringLiteral(" guest@example.com "));
+  email.form()->send();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return leaves == 1; }, 2000));
+  EXPECT_EQ(sent, QStringList{"guest@example.com|"});
+  DravonReceiptSendPageController cancelled(true, s, [&] { ++leaves; });
+  cancelled.form()->close();
+  EXPECT_EQ(leaves, 2);
+  EXPECT_EQ(sent.size(), 1);
+
+  QStringList paid;
+  int left = 0;
+  DravonCashReceivedController cash(12.5, {[&](QString amount) { paid << amount; }, [&] { ++left; }});
+  for (const QSize size : {wide, tall}) {
+    ScreenWindow window("qrc:/qt/qml/Velmar/Display/Checkout/dravon/DravonCashReceivedPage.qml", &cash, size);
+    ASSERT_TRUE(window.loaded());
+    EXPECT_TRUE(window.shows(QStringLiteral("dravonCashReceived"))) << size.height();
+    EXPECT_EQ(window.text(QStringLiteral("dravonCashDue")), "Due 12.5");
+  }
+  for (const char* key : {"1", "2", "5"}) cash.pad()->key(QString::fromLatin1(key));
+  cash.pad()->save();
+  EXPECT_TRUE(paid.isEmpty());
+  cash.pad()->key(QStringLiteral("0"));
+  cash.pad()->save();
+  cash.pad()->save();
+  EXPECT_EQ(paid, QStringList{"12.50"});
+  EXPECT_EQ(left, 0);
+  DravonCashReceivedController backed(12.5, {[&](QString amount) { paid << amount; }, [&] { ++left; }});
+  backed.pad()->close();
+  EXPECT_EQ(left, 1);
+  EXPECT_EQ(paid.size(), 1);
 }
 
 // The receipt page over the real checkout engine and the simulated back

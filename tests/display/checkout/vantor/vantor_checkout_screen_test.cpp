@@ -71,7 +71,10 @@ class VantorCheckoutScreenTest : public CheckoutTest {
     s.back = [this] { backs++; };
     s.signedInName = [] { return QStringLiteral("Signed In"); };
     s.insideOrderList = [this] { return orderList; };
-    s.reopen = [this](AOrder order) { listCalls << QStringLiteral("reopen ") + order.dOrder.id; };
+    s.reopen = [this](AOrder order) -> QCoro::Task<std::optional<QString>> {
+      listCalls << QStringLiteral("reopen ") + order.dOrder.id;
+      co_return reopenFailure;
+    };
     s.reloadOrderList = [this] { listCalls << QStringLiteral("load"); };
     s.dialogHost = [this]() -> KitDialogHost* { return &host; };
     s.clock = clock;
@@ -115,6 +118,7 @@ class VantorCheckoutScreenTest : public CheckoutTest {
   int backs = 0;
   bool orderList = false;
   QStringList listCalls;
+  std::optional<QString> reopenFailure;
   VantorRecordingDialogHost host;
 };
 
@@ -349,18 +353,68 @@ TEST_F(VantorCheckoutScreenTest, TheFooterActsOnAPaidCheckBehindItsRights) {
   EXPECT_EQ(pin.asked, QStringList{"pos.order.reopen"});
   EXPECT_TRUE(listCalls.isEmpty());
   pin.grant = true;
+  // A refused reopen opens no order page on the closed order and says why.
+  reopenFailure = QStringLiteral("Order is not updated!");
+  const QStringList routesBefore = navigator.calls;
+  c->adjust();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return c->message() == "Order is not updated!"; }, 2000));
+  EXPECT_EQ(listCalls, QStringList{"reopen 9308"});
+  EXPECT_EQ(navigator.calls, routesBefore);
+  listCalls.clear();
+  reopenFailure.reset();
   c->adjust();
   ASSERT_TRUE(QTest::qWaitFor([&] { return navigator.currentName() == "OrderRoute"; }, 2000));
   EXPECT_EQ(listCalls, QStringList{"reopen 9308"});
   EXPECT_EQ(navigator.calls.last(), "replace OrderRoute");
 
-  // "Close Check" closes the order, reloads the list and leaves.
+  // "Close Check" reloads the list and leaves only once the close is
+  // stored: a refused store keeps the checkout with its text.
   listCalls.clear();
+  navigator.calls.clear();
+  clock->advance(3100);
+  ASSERT_TRUE(c->message().isEmpty());
+  server.reply(QStringLiteral("/api/v1.9/updateOrder"), Json{{"result", "error"}}, 500);
   c->closeCheck();
-  EXPECT_EQ(listCalls, QStringList{"load"});
-  EXPECT_EQ(navigator.calls.last(), "pop");
   ASSERT_TRUE(
-      QTest::qWaitFor([&] { return bloc->state().dOrder && bloc->state().dOrder->closed == "1"; }, 3000));
+      QTest::qWaitFor([&] { return bloc->state().listener == NewOrderCheckoutListener::showError; }, 3000));
+  QTest::qWait(20);
+  server.removeHandler(QStringLiteral("/api/v1.9/updateOrder"));
+  EXPECT_TRUE(listCalls.isEmpty());
+  EXPECT_TRUE(navigator.calls.isEmpty()) << navigator.calls.join(u',').toStdString();
+  EXPECT_FALSE(c->message().isEmpty());
+  ASSERT_TRUE(c->footerFull());
+  c->closeCheck();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !listCalls.isEmpty(); }, 3000));
+  EXPECT_EQ(listCalls, QStringList{"load"});
+  EXPECT_EQ(navigator.calls, QStringList{"pop"});
+  EXPECT_EQ(orders().order(QStringLiteral("9308"))["d_order"]["closed"].get<std::string>(), "1");
+}
+
+// The payment section's subtotal and taxes are those of the check as it
+// showed after the progress page; a later state without it changes the
+// payments at once, and the next showing takes the new lines.
+TEST_F(VantorCheckoutScreenTest, ThePaymentSectionTakesItsSumsWhenTheCheckShows) {
+  storeOrder("9311", {lineOf("93111", "9311", 20)});
+  storeOrder("9312", {lineOf("93121", "9312", 30)}, {paymentOf("93129", 10, "1")});
+  load("9311");
+  auto c = screen("9311");
+  const auto money = [](double amount) { return DecimalExtension::correctWithMark(amount); };
+  ASSERT_EQ(c->subtotal(), money(20));
+  ASSERT_EQ(c->cashPayment(), money(0));
+  struct Case {
+    bool progress;
+    QString subtotal;
+  };
+  for (const Case& step : {Case{false, money(20)}, Case{true, money(30)}}) {
+    load("9312", step.progress);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+          return c->status() == VantorCheckoutController::Status::Loaded && c->cashPayment() == money(10);
+        },
+        2000))
+        << step.progress;
+    EXPECT_EQ(c->subtotal(), step.subtotal) << step.progress;
+  }
 }
 
 // Lines sent together stay together, in the order they were sent; the
@@ -453,6 +507,22 @@ TEST_F(VantorCheckoutScreenTest, TheCheckoutsDialogsRiseOverTheWindow) {
                        host.raised.back().get(), QSize(900, 600));
     ASSERT_TRUE(sheet.loaded());
     EXPECT_TRUE(sheet.shows("vantorTaxExemptName"));
+    // Each empty field says what it asks for; typing hides it.
+    struct Hint {
+      QString field;
+      QString hint;
+      const char16_t* key;
+    };
+    for (const Hint& h : {Hint{"vantorTaxExemptName", "vantorTaxExemptNameHint",
+                               u"orderOrderCheckoutScreenActionsTaxExemptTypeInName"},
+                          Hint{"vantorTaxExemptId", "vantorTaxExemptIdHint",
+                               u"orderOrderCheckoutScreenActionsTaxExemptId"}}) {
+      EXPECT_TRUE(sheet.shows(h.hint)) << h.hint.toStdString();
+      EXPECT_EQ(sheet.text(h.hint), AppLocalizations::instance().text(h.key));
+      ASSERT_NE(sheet.item(h.field), nullptr);
+      sheet.item(h.field)->setProperty("text", QStringLiteral("X"));
+      EXPECT_FALSE(sheet.shows(h.hint)) << h.hint.toStdString();
+    }
   }
   host.raised.back()->dismiss();
   EXPECT_FALSE(c->taxExemptOpen());
