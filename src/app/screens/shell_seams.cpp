@@ -4,6 +4,7 @@
 
 #include "app/registry/register_payment_services.h"
 #include "app/screens/shell_machine_makers.h"
+#include "app/screens/shell_screen_ports.h"
 #include "core/status/bottom_status_bar_stream.h"
 #include "core/status/status_notifier.h"
 #include "data/repositories/devices_repository.h"
@@ -54,6 +55,7 @@
 #include "data/sources/remote/session_reset.h"
 #include "data/sources/socket/socket_client.h"
 #include "display/app_settings/app_settings_screens.h"
+#include "display/customer_screen/customer_screen_screens.h"
 #include "domain/navigation/logs_routes.h"
 #include "domain/auth_pin/auth_pin_bloc.h"
 #include "domain/navigation/printouts_routes.h"
@@ -258,5 +260,8 @@ SettingsShellLinks settingsShellLinks(ServiceRegistry& registry, AppRouter& rout
     return HardwarePaymentsServicesFactory::create(std::move(bloc), std::move(accessPin),
                                                    std::move(dialogHost), fromLogin);
   };
+  ScreenPorts* ports = &ShellScreenPorts::of(registry, router);
+  links.sectionPages.push_back({AppearanceSettings::customer_screen, customerScreenSettingsSource(),
+                                [ports] { return makeCustomerScreenSettingsPage(*ports); }});
   return links;
 }

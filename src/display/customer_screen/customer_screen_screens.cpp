@@ -10,6 +10,7 @@
 #include "display/customer_screen/customer_screen_connection_dialog.h"
 #include "display/customer_screen/customer_screen_controller.h"
 #include "display/customer_screen/customer_screen_logging.h"
+#include "display/customer_screen/customer_screen_settings_page.h"
 #include "domain/navigation/navigator.h"
 #include "domain/navigation/work_routes.h"
 #include "domain/order/order_math.h"
@@ -132,4 +133,19 @@ void registerCustomerScreenScreens(ScreenRoutes& routes, ScreenPorts& ports,
         };
         return std::make_unique<CustomerScreenController>(std::move(s));
       }));
+}
+
+QUrl customerScreenSettingsSource() {
+  return QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/CustomerScreen/CustomerScreenSettingsPage.qml"));
+}
+
+std::unique_ptr<QObject> makeCustomerScreenSettingsPage(ScreenPorts& ports) {
+  CustomerScreenSettingsController::Services s;
+  CustomerScreenUtils* pairing = &ports.settings().customerScreen;
+  s.pairedPos = [pairing] { return pairing->pairedPos(); };
+  s.connect = [pairing](QString wpid) { return pairing->connectWorkplaceToCustomerScreen(std::move(wpid)); };
+  std::shared_ptr<TWorkplacesOperations> workplaces = ports.use<TWorkplacesOperations>();
+  s.workplaces = [workplaces] { return workplaces->getWorkplacesForCustomerScreen(); };
+  s.dialogHost = ports.dialogHostLookup();
+  return std::make_unique<CustomerScreenSettingsController>(std::move(s));
 }

@@ -2,6 +2,7 @@
 
 #include <QMetaObject>
 #include <QObject>
+#include <QUrl>
 
 #include <functional>
 #include <memory>
@@ -40,3 +41,9 @@ void customerScreenCheckOrderClosed(const AOrder& order);
 bool showCustomerScreenChangeConnectionDialog(KitDialogHost* host, const QString& currentPos,
                                               const std::vector<CustomerScreenWorkplaceModel>& workplaces,
                                               std::function<void(QString wpid)> onSelected);
+
+// The customer display's section of the settings: its page, and the page's
+// controller over `ports` (this workplace's pairing, the workplaces to pair
+// with and the dialog host), made each time the section shows.
+QUrl customerScreenSettingsSource();
+std::unique_ptr<QObject> makeCustomerScreenSettingsPage(ScreenPorts& ports);

@@ -4,6 +4,7 @@
 #include "core/l10n/app_localizations.h"
 #include "core/money/decimal_extension.h"
 #include "display/order_list/order_list_logging.h"
+#include "display/transaction_payment_flows.h"
 #include "domain/order/transfer_order_bloc.h"
 #include "domain/order/order_reasons_writer.h"
 #include "domain/rights/access_pin_port.h"
@@ -183,4 +184,35 @@ QCoro::Task<> OrderFunctions::quendaShowVoidDialogTransactions(DOrder header, st
   const std::optional<AOrder> order = co_await s_.readOrder(header.id);
   if (!order) co_return;
   co_await quendaShowVoidDialog(*order, NavigateTo::transactions, std::move(done), std::move(payment));
+}
+
+namespace {
+
+class OrderFunctionsTransactionFlows : public TransactionPaymentFlows {
+ public:
+  explicit OrderFunctionsTransactionFlows(std::function<std::shared_ptr<OrderFunctions>()> functions)
+      : functions_(std::move(functions)) {}
+
+  QCoro::Task<> adjustTip(DOrder header, TOrderPriceType payment) override {
+    std::shared_ptr<OrderFunctions> f = functions_();
+    co_await f->adjustTipTransactions(std::move(header), std::move(payment));
+  }
+  QCoro::Task<> refund(DOrder header, std::function<void()> done, TOrderPriceType payment) override {
+    std::shared_ptr<OrderFunctions> f = functions_();
+    co_await f->quendaShowRefundDialogTransactions(std::move(header), std::move(done), std::move(payment));
+  }
+  QCoro::Task<> voidPayment(DOrder header, std::function<void()> done, TOrderPriceType payment) override {
+    std::shared_ptr<OrderFunctions> f = functions_();
+    co_await f->quendaShowVoidDialogTransactions(std::move(header), std::move(done), std::move(payment));
+  }
+
+ private:
+  std::function<std::shared_ptr<OrderFunctions>()> functions_;
+};
+
+}  // namespace
+
+std::shared_ptr<TransactionPaymentFlows> orderFunctionsPaymentFlows(
+    std::function<std::shared_ptr<OrderFunctions>()> functions) {
+  return std::make_shared<OrderFunctionsTransactionFlows>(std::move(functions));
 }

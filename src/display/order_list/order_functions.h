@@ -16,6 +16,7 @@
 
 class AccessPinPort;
 class OrderReasonsWriter;
+class TransactionPaymentFlows;
 class TransferOrderBloc;
 
 // What an order action opens or asks: dialogs, routes and the terminal flow.
@@ -107,3 +108,9 @@ class OrderFunctions {
  private:
   Services s_;
 };
+
+// The transactions screens' tip, refund and void flows over the order
+// functions that `functions` makes afresh for each flow, back to the
+// transactions screen after.
+std::shared_ptr<TransactionPaymentFlows> orderFunctionsPaymentFlows(
+    std::function<std::shared_ptr<OrderFunctions>()> functions);

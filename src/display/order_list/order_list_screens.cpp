@@ -474,37 +474,10 @@ void registerOrderListScreens(ScreenRoutes& routes, ScreenPorts& ports,
   registerOrderListScreens(routes, orderListScreensServices(ports, std::move(terminal), std::move(links)));
 }
 
-namespace {
-
-// The flows of the order functions, each back to the transactions screen.
-class OrderListTransactionFlows : public TransactionPaymentFlows {
- public:
-  explicit OrderListTransactionFlows(std::function<std::shared_ptr<OrderFunctions>()> functions)
-      : functions_(std::move(functions)) {}
-
-  QCoro::Task<> adjustTip(DOrder header, TOrderPriceType payment) override {
-    std::shared_ptr<OrderFunctions> f = functions_();
-    co_await f->adjustTipTransactions(std::move(header), std::move(payment));
-  }
-  QCoro::Task<> refund(DOrder header, std::function<void()> done, TOrderPriceType payment) override {
-    std::shared_ptr<OrderFunctions> f = functions_();
-    co_await f->quendaShowRefundDialogTransactions(std::move(header), std::move(done), std::move(payment));
-  }
-  QCoro::Task<> voidPayment(DOrder header, std::function<void()> done, TOrderPriceType payment) override {
-    std::shared_ptr<OrderFunctions> f = functions_();
-    co_await f->quendaShowVoidDialogTransactions(std::move(header), std::move(done), std::move(payment));
-  }
-
- private:
-  std::function<std::shared_ptr<OrderFunctions>()> functions_;
-};
-
-}  // namespace
-
 std::shared_ptr<TransactionPaymentFlows> makeTransactionPaymentFlows(ScreenPorts& ports,
                                                                      std::shared_ptr<CheckoutTerminal> terminal,
                                                                      OrderListShellLinks links) {
-  return std::make_shared<OrderListTransactionFlows>([&ports, links, terminal] {
+  return orderFunctionsPaymentFlows([&ports, links, terminal] {
     OrderFunctions::Services f;
     f.accessPin = std::shared_ptr<AccessPinPort>(&ports.accessPin(), [](AccessPinPort*) {});
     f.view = std::make_shared<QuendaOrderFunctionsView>(ports, links, terminal);

@@ -360,6 +360,7 @@ SettingsFeatureServices settingsFeatureServices(ScreenPorts& ports, SettingsShel
            order.settingsOf = settingsOf;
            return std::make_unique<OrderSettingsController>(std::move(order));
          }});
+    for (const SettingsPage& page : links.sectionPages) s.pages.push_back(page);
     return s;
   };
   services.diagnostics = [&ports, links] { return diagnosticsServices(ports, links); };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "display/screen_machine_makers.h"
 #include "display/screen_ports.h"
@@ -68,6 +69,9 @@ struct SettingsShellLinks {
                                          std::shared_ptr<AccessPinPort> accessPin,
                                          KitDialogHostLookup dialogHost, bool fromLogin)>
       hardwarePayments;
+  // The section pages other features offer (the customer display's
+  // connection), after the frame's own.
+  std::vector<SettingsPage> sectionPages;
 };
 
 // Offers the makers of the settings' machines of the device (general,

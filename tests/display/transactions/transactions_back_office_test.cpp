@@ -9,7 +9,13 @@
 #include "display/transaction_payment_flows.h"
 #include "display/transactions/details/transaction_details_bloc.h"
 #include "display/transactions/quenda/quenda_transactions_controller.h"
+#include "data/models/s_payment_device.h"
+#include "data/repositories/db_repository.h"
+#include "domain/usecases/devices/get_payment_devices.h"
 #include "domain/usecases/devices/reference_lists.h"
+#include "domain/usecases/orders/get_remote_batch.h"
+#include "domain/usecases/staff/staff.h"
+#include "hardware/terminal/terminal.h"
 #include "domain/usecases/orders/order_use_cases.h"
 #include "support/back_office_payments.h"
 #include "support/orders_back_office_fixture.h"
@@ -193,6 +199,33 @@ class TransactionDetailsBackOfficeTest : public OrdersBackOfficeTest {
         QStringLiteral("s_types_of_payment"),
         {Json{{"id", "1"}, {"name", "Cash"}, {"dtedit", "2026-01-01 10:00:00"}, {"mark_deleted", "0"}},
          Json{{"id", "2"}, {"name", "Card"}, {"dtedit", "2026-01-01 10:00:00"}, {"mark_deleted", "0"}}}));
+    // The demo's card devices, the batch device 8 closed the day after its
+    // payment, and the waiter of the first orders, as the terminal holds them.
+    Rows devices;
+    for (const char* id : {"7", "8"}) {
+      SPaymentDevice d;
+      d.id = QString::fromLatin1(id);
+      d.name = QStringLiteral("Valor ") + d.id;
+      d.typeProvider = QStringLiteral("valorTerminal");
+      d.markDeleted = QStringLiteral("0");
+      d.isgroup = QStringLiteral("0");
+      d.parentid = QStringLiteral("0");
+      devices.push_back(d.toJson());
+    }
+    run(LocalDB::instance().rawUpdate(QStringLiteral("DELETE FROM s_payment_devices")));
+    run(LocalDB::instance().insertManyBatch(QStringLiteral("s_payment_devices"), devices));
+    run(LocalDB::instance().insertManyBatch(
+        QStringLiteral("r_table_details"),
+        {Json{{"id", "880000000201"},
+              {"table_name", "s_payment_devices"},
+              {"table_row_id", "8"},
+              {"key_name", "close_batch"},
+              {"key_value", "{}"},
+              {"dtedit", json::utf8(clock->now().addDays(-4).toString(QStringLiteral("yyyy-MM-dd 23:00:00")))},
+              {"mark_deleted", "0"}}}));
+    run(LocalDB::instance().insertManyBatch(
+        QStringLiteral("s_employee"),
+        {Json{{"id", "1"}, {"name", "Anna"}, {"fio", "Anna Berg"}, {"isgroup", "0"}, {"mark_deleted", "0"}}}));
   }
   void TearDown() override {
     ServiceRegistry::instance().resetForTests();
@@ -209,12 +242,21 @@ class TransactionDetailsBackOfficeTest : public OrdersBackOfficeTest {
     };
     const auto types = sl<TypesOfPaymentsOperations>();
     s.paymentType = [types](QString id) { return types->getTypesById(std::move(id)); };
-    s.deviceIdOf = [](QString) { return QStringLiteral("7"); };
-    s.deviceName = [](QString) -> QCoro::Task<std::optional<QString>> { co_return std::nullopt; };
-    s.batchOpened = [](TOrderPriceType p) -> QCoro::Task<bool> {
-      co_return p.payment_device_id == QStringLiteral("7");
+    s.deviceIdOf = [](QString data) { return Terminal::getDeviceIdByPaymentData(data); };
+    const auto devices = sl<GetPaymentDevices>();
+    s.deviceName = [devices](QString id) -> QCoro::Task<std::optional<QString>> {
+      const std::optional<SPaymentDevice> device = co_await devices->getDeviceById(std::move(id));
+      if (!device) co_return std::nullopt;
+      co_return device->name;
     };
-    s.employeeName = [](QString) -> QCoro::Task<std::optional<QString>> { co_return std::nullopt; };
+    const auto batch = std::make_shared<GetRemoteBatch>(sl<DBRepository>());
+    s.batchOpened = [batch](TOrderPriceType p) { return batch->checkBatchOpenedForPriceType(std::move(p)); };
+    const auto employee = sl<GetLocalEmployee>();
+    s.employeeName = [employee](QString id) -> QCoro::Task<std::optional<QString>> {
+      const std::optional<SEmployee> found = co_await employee->handle(std::move(id));
+      if (!found) co_return std::nullopt;
+      co_return found->fio;
+    };
     s.round = [](double amount) { return DecimalExtension::correct(amount); };
     return TransactionDetailsRepositoryImpl(std::move(s));
   }
@@ -227,12 +269,17 @@ TEST_F(TransactionDetailsBackOfficeTest, TheStoredOrderGivesTheReturnedFlagAndTh
     bool returned;
     PriceTypeOperation operation;
     bool batchOpened;
+    const char* device;
+    const char* employee;
   };
   const Case cases[] = {
-      {"880000000003", "880000000103", false, PriceTypeOperation::sale, false},   // cash
-      {"880000000004", "880000000104", false, PriceTypeOperation::refund, true},  // two partial refunds
-      {"880000000005", "880000000107", true, PriceTypeOperation::voidOperation, true},
-      {"880000000007", "880000000110", false, PriceTypeOperation::sale, false},  // batch closed since
+      // Cash: no device, and its waiter known here.
+      {"880000000003", "880000000103", false, PriceTypeOperation::sale, false, "--", "Anna Berg"},
+      // Two partial refunds.
+      {"880000000004", "880000000104", false, PriceTypeOperation::refund, true, "Valor 7", "--"},
+      {"880000000005", "880000000107", true, PriceTypeOperation::voidOperation, true, "Valor 7", "--"},
+      // The batch closed since.
+      {"880000000007", "880000000110", false, PriceTypeOperation::sale, false, "Valor 7", "--"},
   };
   TransactionDetailsRepositoryImpl details = repository();
   for (const Case& c : cases) {
@@ -243,7 +290,8 @@ TEST_F(TransactionDetailsBackOfficeTest, TheStoredOrderGivesTheReturnedFlagAndTh
     EXPECT_EQ(m.isReturned, c.returned);
     EXPECT_EQ(m.operation, c.operation);
     EXPECT_EQ(m.isBatchOpened, c.batchOpened);
-    EXPECT_EQ(m.employeeName, QStringLiteral("--"));
+    EXPECT_EQ(m.deviceName, QString::fromLatin1(c.device));
+    EXPECT_EQ(m.employeeName, QString::fromLatin1(c.employee));
   }
   // The payment type deleted since is not guessed at.
   EXPECT_THROW(
