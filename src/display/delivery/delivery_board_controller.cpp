@@ -1,6 +1,7 @@
 #include "display/delivery/delivery_board_controller.h"
 
 #include "core/l10n/app_localizations.h"
+#include "core/layout/edition/edition.h"
 #include "display/delivery/delivery_board_rules.h"
 #include "display/delivery/delivery_dialogs.h"
 #include "display/delivery/delivery_logging.h"
@@ -49,6 +50,12 @@ void DeliveryBoardController::setTab(int tab) {
 
 bool DeliveryBoardController::canReset() const {
   return services_.engine->state().showSorted;
+}
+
+DeliveryBoardController::Look DeliveryBoardController::lookOf(const Edition& edition) {
+  if (edition.layout == EditionLayout::quenda) return {Leading::Back, true};
+  if (edition.menu == EditionMenu::vantorMenu) return {Leading::Menu, false};
+  return {Leading::Drawer, false};
 }
 
 QColor DeliveryBoardController::ink() const {

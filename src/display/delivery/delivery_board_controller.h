@@ -14,6 +14,7 @@
 #include "ui_kit/timed_message.h"
 
 class Navigator;
+struct Edition;
 
 // One order card of the board, as the page draws it.
 class DeliveryCardRow {
@@ -108,6 +109,16 @@ class DeliveryBoardController : public QObject {
     QLocale locale;
   };
   static constexpr qint64 kErrorMs = 4000;
+
+  // The Quenda edition draws the board dark behind a back arrow to the
+  // tables; the Vantor menu's editions lead to that menu; the others open
+  // the side drawer.
+  struct Look {
+    Leading leading = Leading::Drawer;
+    bool dark = false;
+    bool operator==(const Look&) const = default;
+  };
+  static Look lookOf(const Edition& edition);
 
   explicit DeliveryBoardController(Services services, QObject* parent = nullptr);
   ~DeliveryBoardController() override;

@@ -93,11 +93,9 @@ void registerDeliveryScreens(ScreenRoutes& routes, ScreenPorts& ports) {
           args.deliveryID = order.dOrderDelivery ? order.dOrderDelivery->d_order_id : order.dOrder.id;
           ports.navigator().push(args);
         };
-        const Edition& edition = ports.edition();
-        s.dark = edition.layout == EditionLayout::quenda;
-        s.leading = edition.layout == EditionLayout::quenda   ? DeliveryBoardController::Leading::Back
-                    : edition.menu == EditionMenu::vantorMenu ? DeliveryBoardController::Leading::Menu
-                                                              : DeliveryBoardController::Leading::Drawer;
+        const DeliveryBoardController::Look look = DeliveryBoardController::lookOf(ports.edition());
+        s.dark = look.dark;
+        s.leading = look.leading;
         s.leadingTapped = [&ports, leading = s.leading] {
           if (leading == DeliveryBoardController::Leading::Drawer) {
             if (SideDrawer* drawer = ports.sideDrawer()) drawer->open();

@@ -4,6 +4,7 @@
 
 #include "core/fake_clock.h"
 #include "core/l10n/app_localizations.h"
+#include "core/layout/edition/edition.h"
 #include "display/delivery/delivery_board_controller.h"
 #include "display/delivery/delivery_dialogs.h"
 #include "display/delivery/delivery_sort_panel.h"
@@ -11,6 +12,7 @@
 #include "display/window_dialog_host.h"
 #include "domain/settings/delivery_interface_settings.h"
 #include "ui_kit/dialogs/kit_confirm_dialog.h"
+#include "ui_kit/kit_theme.h"
 
 namespace {
 
@@ -210,6 +212,45 @@ TEST_F(DeliveryBoardPageTest, CardsTakeTheExactColoursOfTheirStage) {
   for (const QColor& colour : fresh.buttonColours) colours << colour.name();
   EXPECT_EQ(colours, (QStringList{"#f99227", "#27ad5d", "#26292c", "#e2100c"}));
   EXPECT_EQ(board->cardOf(boardPageOrder("1", "6", false)).buttonColours.front().rgba(), 0xFF2B63F3);
+}
+
+TEST_F(DeliveryBoardPageTest, EachEditionGetsItsLeadingButtonAndLook) {
+  using L = DeliveryBoardController::Leading;
+  struct LookCase {
+    const char* name;
+    EditionLayout layout;
+    EditionMenu menu;
+    DeliveryBoardController::Look look;
+  };
+  const LookCase cases[] = {
+      {"main", EditionLayout::velmar, EditionMenu::drawer, {L::Drawer, false}},
+      {"quenda", EditionLayout::quenda, EditionMenu::drawer, {L::Back, true}},
+      {"vantor", EditionLayout::vantor, EditionMenu::vantorMenu, {L::Menu, false}},
+      {"dravon", EditionLayout::dravon, EditionMenu::dravonDrawer, {L::Drawer, false}},
+  };
+  for (const LookCase& c : cases) {
+    Edition edition;
+    edition.layout = c.layout;
+    edition.menu = c.menu;
+    EXPECT_EQ(DeliveryBoardController::lookOf(edition), c.look) << c.name;
+  }
+  int taps = 0;
+  DeliveryBoardController::Services s;
+  s.engine = engine;
+  s.clock = clock;
+  s.leading = L::Back;
+  s.dark = true;
+  s.leadingTapped = [&taps] { ++taps; };
+  auto board = std::make_unique<DeliveryBoardController>(s);
+  {
+    ScreenWindow window("qrc:/qt/qml/Velmar/Display/Delivery/DeliveryPage.qml", board.get(),
+                        QSize(1280, 800));
+    ASSERT_TRUE(window.loaded());
+    EXPECT_FALSE(KitTheme::instance().light());  // the Quenda board holds the dark theme
+    ASSERT_TRUE(window.tap(QStringLiteral("deliveryMenu")));
+    EXPECT_EQ(taps, 1);
+  }
+  EXPECT_TRUE(KitTheme::instance().light());  // and lets it go with the page
 }
 
 TEST_F(DeliveryBoardPageTest, ThePageLaysOutInBothOrientationsAndItsDialogsRiseOverIt) {
