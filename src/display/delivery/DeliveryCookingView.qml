@@ -69,7 +69,16 @@ Rectangle {
                     }
                 }
             }
-            VelmarTextController { id: customText; text: frame.dialog.custom }
+            VelmarTextController { id: customText }
+            // A tapped cell empties the field: the dialog's text is followed
+            // by hand, as typing writes the controller and would end a binding.
+            Connections {
+                target: frame.dialog
+                function onChanged() {
+                    if (customText.text !== frame.dialog.custom)
+                        customText.text = frame.dialog.custom;
+                }
+            }
             CustomTextField {
                 objectName: "deliveryCookingCustom"
                 width: parent.width

@@ -266,7 +266,18 @@ TEST_F(DeliveryBoardPageTest, ThePageLaysOutInBothOrientationsAndItsDialogsRiseO
     ASSERT_TRUE(window.tap(QStringLiteral("deliveryStage_0_0")));  // "Cooking"
     QQuickItem* cell = window.raisedItem(QStringLiteral("deliveryCookingCell_20"));
     ASSERT_NE(cell, nullptr);
+    // A typed time, then a cell: the cell's time goes and the field empties.
+    QQuickItem* custom = window.raisedItem(QStringLiteral("deliveryCookingCustom"));
+    ASSERT_NE(custom, nullptr);
+    auto* input = qobject_cast<QQuickItem*>(custom->property("input").value<QObject*>());
+    ASSERT_NE(input, nullptr);
+    window.tapItem(input);
+    QTest::keyClick(&window.view(), Qt::Key_7, Qt::NoModifier);
+    auto* cooking = dynamic_cast<DeliveryCookingTimeDialog*>(shown.raised.back().get());
+    ASSERT_NE(cooking, nullptr);
+    EXPECT_EQ(cooking->custom(), QStringLiteral("7"));
     window.tapItem(cell);
+    EXPECT_EQ(input->property("text").toString(), QString());
     window.tapItem(window.raisedItem(QStringLiteral("deliveryCookingSave")));
     ASSERT_EQ(puts.size(), 1u);
     EXPECT_EQ(puts[0], (Json{{"id", "1"}, {"status", "3"}, {"cooktime", "20"}}));
