@@ -30,6 +30,7 @@ Rectangle {
             width: parent.width
             label: moment.label
             readOnly: true
+            showSuffix: false
             initialValue: moment.shown
             controller: VelmarTextController { text: moment.shown }
         }
