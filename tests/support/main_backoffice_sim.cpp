@@ -83,7 +83,7 @@ void putDemoOrders(BackOfficeAccount& account) {
     if (!rows.is_array()) continue;
     // Opened a moment ago, whenever the day begins.
     for (Json& row : rows) {
-      for (const char* key : {"creationdt", "last_action_dt", "dt"}) {
+      for (const char* key : {"creationdt", "last_action_dt", "dt", "create_dt"}) {
         if (row.contains(key)) row[key] = BackOfficeAccount::now().toStdString();
       }
     }

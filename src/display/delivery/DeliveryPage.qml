@@ -5,24 +5,39 @@ import Velmar.UiKit
 import Velmar.Display.Delivery
 
 // The delivery board: three tabs of order cards, each with its stage
-// buttons, print and open; the stage dialogs lie over the page.
+// buttons, print and open; the stage dialogs and the sort panel rise
+// through the window's dialog host.
 Rectangle {
     id: page
 
     required property DeliveryBoardController controller
 
-    color: KitTheme.colors.surface
+    color: page.controller.dark ? KitTheme.screenColors.darkFrame : KitTheme.colors.surface
+    // The Quenda edition draws the board dark: the page holds the kit's dark
+    // theme while it shows, so its texts read on it.
+    property bool holdsDark: false
+    Component.onCompleted: {
+        if (page.controller.dark) {
+            KitTheme.holdDark();
+            page.holdsDark = true;
+        }
+    }
+    Component.onDestruction: {
+        if (page.holdsDark)
+            KitTheme.releaseDark();
+    }
 
     component BoardButton: Rectangle {
         id: boardButton
         property string label
         property color accent: KitTheme.screenColors.muted
+        property color frameColour: boardButton.accent
         signal tapped()
         height: 44
         radius: 8
         color: "transparent"
         border.width: 2
-        border.color: boardButton.accent
+        border.color: boardButton.frameColour
         Text {
             anchors.fill: parent
             anchors.margins: 4
@@ -49,9 +64,10 @@ Rectangle {
             id: menuButton
             objectName: "deliveryMenu"
             anchors { left: parent.left; leftMargin: 8; verticalCenter: parent.verticalCenter }
-            iconCodePoint: 0xE900
-            Accessible.name: L10n.tr.format("kitAppBarMenu")
-            tapAction: () => page.controller.openDrawer()
+            iconCodePoint: page.controller.leading === DeliveryBoardController.Back ? 0xE5C4 : 0xE900
+            Accessible.name: page.controller.leading === DeliveryBoardController.Back
+                             ? L10n.tr.format("deliverySortBack") : L10n.tr.format("kitAppBarMenu")
+            tapAction: () => page.controller.leadingTapped()
         }
         Text {
             anchors { left: menuButton.right; leftMargin: 8; verticalCenter: parent.verticalCenter }
@@ -61,13 +77,24 @@ Rectangle {
             font.pixelSize: 22
             font.weight: Font.Medium
         }
-        BoardButton {
-            objectName: "deliveryReset"
-            visible: page.controller.canReset
+        Row {
             anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
-            width: 140
-            label: L10n.tr.format("deliveryBoardReset")
-            onTapped: page.controller.resetSorting()
+            spacing: 12
+            BoardButton {
+                objectName: "deliveryReset"
+                visible: page.controller.canReset
+                width: 140
+                label: L10n.tr.format("deliveryBoardReset")
+                accent: KitTheme.colors.onSurface
+                onTapped: page.controller.resetSorting()
+            }
+            BoardButton {
+                objectName: "deliverySort"
+                width: 140
+                label: L10n.tr.format("deliverySortSort")
+                accent: KitTheme.colors.onSurface
+                onTapped: page.controller.openSort()
+            }
         }
     }
 
@@ -134,12 +161,14 @@ Rectangle {
             required property int index
             required property string title
             required property string stageText
+            required property color ground
             required property color accent
             required property color stageColour
             required property string total
             required property string orderNumber
             required property string paidText
             required property bool paid
+            required property color paidColour
             required property string kindText
             required property string timeText
             required property string client
@@ -154,7 +183,7 @@ Rectangle {
 
             width: list.width
             height: body.height + 40
-            color: Qt.tint(KitTheme.colors.surface, Qt.rgba(card.accent.r, card.accent.g, card.accent.b, 0.08))
+            color: card.ground
             Rectangle { anchors { left: parent.left; right: parent.right; top: parent.top } height: 3; color: card.accent }
             Rectangle { anchors { left: parent.left; right: parent.right; bottom: parent.bottom } height: 3; color: card.accent }
 
@@ -167,7 +196,7 @@ Rectangle {
                     id: pair
                     property string start
                     property string end
-                    property color endColour: KitTheme.colors.onSurface
+                    property color endColour: page.controller.ink
                     property int size: 16
                     width: body.width
                     height: Math.max(startText.implicitHeight, endText.implicitHeight)
@@ -178,7 +207,7 @@ Rectangle {
                         text: pair.start
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
-                        color: KitTheme.colors.onSurface
+                        color: page.controller.ink
                         font.pixelSize: pair.size
                     }
                     Text {
@@ -203,7 +232,7 @@ Rectangle {
                         text: card.title
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
-                        color: KitTheme.colors.onSurface
+                        color: page.controller.ink
                         font.pixelSize: 18
                         font.weight: Font.Medium
                     }
@@ -219,7 +248,7 @@ Rectangle {
                         anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                         text: card.total
                         textFormat: Text.PlainText
-                        color: KitTheme.colors.onSurface
+                        color: page.controller.ink
                         font.pixelSize: 18
                         font.weight: Font.Medium
                     }
@@ -227,7 +256,7 @@ Rectangle {
                 CardPair {
                     start: card.orderNumber
                     end: card.paidText
-                    endColour: card.paid ? KitTheme.screenColors.primary : KitTheme.screenColors.danger
+                    endColour: card.paidColour
                 }
                 CardPair { start: card.kindText; end: card.timeText }
                 CardPair { start: card.client; end: card.phone }
@@ -239,7 +268,7 @@ Rectangle {
                     wrapMode: Text.Wrap
                     maximumLineCount: 3
                     elide: Text.ElideRight
-                    color: KitTheme.colors.onSurface
+                    color: page.controller.ink
                     font.pixelSize: 16
                 }
                 Text {
@@ -249,7 +278,7 @@ Rectangle {
                     wrapMode: Text.Wrap
                     maximumLineCount: 2
                     elide: Text.ElideRight
-                    color: KitTheme.colors.onSurface
+                    color: page.controller.ink
                     font.pixelSize: 15
                 }
                 Text {
@@ -260,7 +289,7 @@ Rectangle {
                     wrapMode: Text.Wrap
                     maximumLineCount: 3
                     elide: Text.ElideRight
-                    color: KitTheme.colors.onSurface
+                    color: page.controller.ink
                     font.pixelSize: 15
                     font.italic: true
                 }
@@ -283,14 +312,14 @@ Rectangle {
                                 text: lineRow.modelData
                                 textFormat: Text.PlainText
                                 wrapMode: Text.Wrap
-                                color: KitTheme.colors.onSurface
+                                color: page.controller.ink
                                 font.pixelSize: 16
                             }
                             Text {
                                 anchors { right: parent.right; rightMargin: 8 }
                                 text: card.lineSums[lineRow.index] ?? ""
                                 textFormat: Text.PlainText
-                                color: KitTheme.colors.onSurface
+                                color: page.controller.ink
                                 font.pixelSize: 16
                             }
                         }
@@ -323,14 +352,16 @@ Rectangle {
                         objectName: "deliveryPrint_" + card.index
                         width: (cardActions.width - 5) / 2
                         label: L10n.tr.format("deliveryButtonsPrint")
-                        accent: KitTheme.colors.onSurface
+                        accent: page.controller.ink
+                        frameColour: page.controller.frame
                         onTapped: page.controller.print(card.index)
                     }
                     BoardButton {
                         objectName: "deliveryOpen_" + card.index
                         width: (cardActions.width - 5) / 2
                         label: L10n.tr.format("deliveryButtonsOpen")
-                        accent: KitTheme.colors.onSurface
+                        accent: page.controller.ink
+                        frameColour: page.controller.frame
                         onTapped: page.controller.openOrder(card.index)
                     }
                 }
@@ -356,95 +387,6 @@ Rectangle {
             wrapMode: Text.Wrap
             color: KitTheme.screenColors.onConfirm
             font.pixelSize: 16
-        }
-    }
-
-    // The stage dialogs: the cooking time, "Are you sure?" and the reason.
-    Rectangle {
-        id: scrim
-        objectName: "deliveryDialog"
-        anchors.fill: parent
-        visible: page.controller.dialog !== DeliveryBoardController.None
-        color: KitTheme.screenColors.scrim
-        MouseArea { anchors.fill: parent; onClicked: page.controller.closeDialog() }
-        onVisibleChanged: if (visible) noteField.text = ""
-
-        Rectangle {
-            anchors.centerIn: parent
-            width: Math.min(parent.width - 48, 480)
-            height: dialogBody.height + 48
-            radius: 12
-            color: KitTheme.colors.surface
-            MouseArea { anchors.fill: parent }
-            Column {
-                id: dialogBody
-                anchors { left: parent.left; right: parent.right; top: parent.top; margins: 24 }
-                spacing: 12
-                Text {
-                    width: parent.width
-                    text: page.controller.dialog === DeliveryBoardController.CookingTime
-                          ? L10n.tr.format("deliveryHintsChooseTime")
-                          : page.controller.dialog === DeliveryBoardController.ConfirmNew
-                            ? L10n.tr.format("deliveryLabelsSure") : L10n.tr.format("deliveryLabelsAddNote")
-                    textFormat: Text.PlainText
-                    wrapMode: Text.Wrap
-                    color: KitTheme.colors.onSurface
-                    font.pixelSize: 20
-                    font.weight: Font.Medium
-                }
-                Flow {
-                    width: parent.width
-                    spacing: 8
-                    visible: page.controller.dialog === DeliveryBoardController.CookingTime
-                    Repeater {
-                        model: page.controller.cookingChoices
-                        delegate: BoardButton {
-                            required property string modelData
-                            objectName: "deliveryCooking_" + modelData
-                            width: 96
-                            label: L10n.tr.format("deliveryBoardMinutes", {n: modelData})
-                            accent: KitTheme.screenColors.warning
-                            onTapped: page.controller.chooseCookingTime(modelData)
-                        }
-                    }
-                }
-                TextField {
-                    id: noteField
-                    objectName: "deliveryNoteField"
-                    width: parent.width
-                    visible: page.controller.dialog !== DeliveryBoardController.ConfirmNew
-                    placeholderText: page.controller.dialog === DeliveryBoardController.CookingTime
-                                     ? L10n.tr.format("deliveryHintsCustomTime") : ""
-                    inputMethodHints: page.controller.dialog === DeliveryBoardController.CookingTime
-                                      ? Qt.ImhDigitsOnly : Qt.ImhNone
-                }
-                Row {
-                    id: dialogButtons
-                    width: parent.width
-                    spacing: 12
-                    BoardButton {
-                        objectName: "deliveryDialogCancel"
-                        width: (dialogButtons.width - 12) / 2
-                        label: L10n.tr.format("deliveryBoardCancel")
-                        accent: KitTheme.colors.onSurface
-                        onTapped: page.controller.closeDialog()
-                    }
-                    BoardButton {
-                        objectName: "deliveryDialogApply"
-                        width: (dialogButtons.width - 12) / 2
-                        label: L10n.tr.format("deliveryBoardApply")
-                        accent: KitTheme.screenColors.primary
-                        onTapped: {
-                            if (page.controller.dialog === DeliveryBoardController.CookingTime)
-                                page.controller.chooseCookingTime(noteField.text)
-                            else if (page.controller.dialog === DeliveryBoardController.ConfirmNew)
-                                page.controller.confirmNew()
-                            else
-                                page.controller.cancelWithNote(noteField.text)
-                        }
-                    }
-                }
-            }
         }
     }
 }

@@ -36,6 +36,17 @@ void DeliveryBloc::stopReminder() {
   spentReminder_.reset();
 }
 
+AOrder* DeliveryBloc::findShown(const QString& orderId) {
+  // A period may hold orders the board no longer lists (done on another
+  // day): their cards act as the board's do.
+  for (std::vector<AOrder>* list : {&deliveries_, &sortedList_}) {
+    auto it =
+        std::find_if(list->begin(), list->end(), [&](const AOrder& o) { return o.dOrder.id == orderId; });
+    if (it != list->end()) return &*it;
+  }
+  return nullptr;
+}
+
 DeliveryState DeliveryBloc::next(const Emit& out, DeliveryState::Status status) const {
   DeliveryState state = out.state();
   state.status = status;
@@ -102,9 +113,23 @@ QCoro::Task<> DeliveryBloc::onFetch(const DeliveryEventFetch& event, Emit& out) 
       if (services_.notifyNewOrder) services_.notifyNewOrder();
       if (DeliveryInterfaceSettings::printNewDelivery) {
         const QString id = arrived.front();
-        if (services_.printReceipt) co_await services_.printReceipt(id);
-        if (services_.printKitchen) co_await services_.printKitchen(id);
+        // A printer that fails is told on the board; the board itself and a
+        // held period are still brought up to date.
+        std::exception_ptr printFailure;
+        try {
+          if (services_.printReceipt) co_await services_.printReceipt(id);
+          if (services_.printKitchen) co_await services_.printKitchen(id);
+        } catch (...) {
+          printFailure = std::current_exception();
+        }
         if (!out.isActive()) co_return;
+        if (printFailure) {
+          DeliveryState state = next(out, DeliveryState::Status::failed);
+          state.error = AppLocalizations::instance().text(u"deliverySortPrintFailed") + QStringLiteral(": ") +
+                        deliveryFailureText(printFailure);
+          qCWarning(lcDisplayDelivery) << "automatic print failed:" << state.error;
+          out(std::move(state));
+        }
       }
     }
     // The sorted view is refreshed after the board, so that a new order is
@@ -123,10 +148,9 @@ QCoro::Task<> DeliveryBloc::onFetch(const DeliveryEventFetch& event, Emit& out) 
 
 QCoro::Task<> DeliveryBloc::onPress(const DeliveryEventPressDelivery& event, Emit& out) {
   const DeliveryEventPressDelivery press = event;
-  auto it = std::find_if(deliveries_.begin(), deliveries_.end(),
-                         [&](const AOrder& o) { return o.dOrder.id == press.orderId; });
-  if (it == deliveries_.end() || !it->dOrderDelivery) co_return;
-  DOrderDelivery& record = *it->dOrderDelivery;
+  AOrder* order = findShown(press.orderId);
+  if (!order || !order->dOrderDelivery) co_return;
+  DOrderDelivery& record = *order->dOrderDelivery;
   record.status_id = press.status;
   record.cooktime = press.cookTime.value_or(QStringLiteral("0"));
   // The typed reason goes with the cancellation; the order's note (which
@@ -162,8 +186,7 @@ QCoro::Task<> DeliveryBloc::onPress(const DeliveryEventPressDelivery& event, Emi
 
 QCoro::Task<> DeliveryBloc::onPrint(const DeliveryPrintEvent& event, Emit& out) {
   const QString id = event.orderId;
-  const bool known =
-      std::any_of(deliveries_.begin(), deliveries_.end(), [&](const AOrder& o) { return o.dOrder.id == id; });
+  const bool known = findShown(id) != nullptr;
   std::exception_ptr failure;
   try {
     if (!known) throw std::runtime_error("The order is not on the board: " + id.toStdString());
@@ -214,6 +237,7 @@ QCoro::Task<> DeliveryBloc::onReset(const DeliverySortResetEvent&, Emit& out) {
   dateTo.reset();
   deliveryType = DeliveryType::delivery;
   stageFilter = QStringLiteral("0");
+  searchText.reset();
   isSorted = false;
   DeliveryState state = next(out, DeliveryState::Status::completed);
   state.showSorted = false;

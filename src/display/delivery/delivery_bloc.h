@@ -80,6 +80,7 @@ class DeliveryBloc : public Bloc<DeliveryEvent, DeliveryState> {
     std::function<QCoro::Task<std::vector<SClient>>()> clients;
     // The card date format ("dateFormatString"), empty for the default.
     std::function<QString()> dateFormat;
+    // Each throws when the document could not be printed.
     std::function<QCoro::Task<>(QString)> printReceipt;
     std::function<QCoro::Task<>(QString)> printKitchen;
     // The top-bar notice of a new order.
@@ -98,6 +99,7 @@ class DeliveryBloc : public Bloc<DeliveryEvent, DeliveryState> {
   std::optional<QDateTime> dateTo;
   DeliveryType deliveryType = DeliveryType::delivery;
   QString stageFilter = QStringLiteral("0");
+  std::optional<QString> searchText;
   bool isSorted = false;
 
   bool reminderRunning() const { return reminder_ != nullptr; }
@@ -112,6 +114,8 @@ class DeliveryBloc : public Bloc<DeliveryEvent, DeliveryState> {
   QCoro::Task<> onReset(const DeliverySortResetEvent& event, Emit& out);
 
   DeliveryState next(const Emit& out, DeliveryState::Status status) const;
+  // The order of the board, or else of the held period, with that id.
+  AOrder* findShown(const QString& orderId);
   void armReminder();
   void reminderTick();
 

@@ -1,8 +1,13 @@
 #include "display/delivery/delivery_board_controller.h"
 
 #include "core/l10n/app_localizations.h"
+#include "core/layout/edition/edition.h"
 #include "display/delivery/delivery_board_rules.h"
+#include "display/delivery/delivery_dialogs.h"
+#include "display/delivery/delivery_logging.h"
+#include "display/delivery/delivery_sort_panel.h"
 #include "domain/settings/delivery_interface_settings.h"
+#include "ui_kit/dialogs/kit_confirm_dialog.h"
 #include "ui_kit/theme/role_palette.h"
 
 namespace {
@@ -11,8 +16,12 @@ QString deliveryBoardText(const char16_t* key) {
   return AppLocalizations::instance().text(key);
 }
 
-QColor deliveryStageColour(DeliveryStage stage) {
-  return RolePalette::steady(DeliveryBoardRules::accentOf(stage));
+// Sends a stage change to the engine, if it is still there when a dialog
+// answers.
+void deliverySendStage(const std::weak_ptr<DeliveryBloc>& engine, const QString& orderId, const QString& code,
+                       const QString& note, std::optional<QString> cookTime) {
+  if (auto bloc = engine.lock())
+    bloc->add(DeliveryEventPressDelivery{orderId, code, note, std::move(cookTime)});
 }
 
 }  // namespace
@@ -43,10 +52,18 @@ bool DeliveryBoardController::canReset() const {
   return services_.engine->state().showSorted;
 }
 
-QStringList DeliveryBoardController::cookingChoices() const {
-  QStringList choices;
-  for (int minutes : DeliveryInterfaceSettings::delayOfCooking) choices << QString::number(minutes);
-  return choices;
+DeliveryBoardController::Look DeliveryBoardController::lookOf(const Edition& edition) {
+  if (edition.layout == EditionLayout::quenda) return {Leading::Back, true};
+  if (edition.menu == EditionMenu::vantorMenu) return {Leading::Menu, false};
+  return {Leading::Drawer, false};
+}
+
+QColor DeliveryBoardController::ink() const {
+  return RolePalette::steady(ColorRole::deliveryInk);
+}
+
+QColor DeliveryBoardController::frame() const {
+  return RolePalette::steady(ColorRole::muted);
 }
 
 void DeliveryBoardController::take(const DeliveryState& state) {
@@ -98,15 +115,17 @@ DeliveryCardRow DeliveryBoardController::cardOf(const AOrder& order) const {
                   ? system
                   : (system.isEmpty() ? QString() : system + QLatin1Char(' ')) + QLatin1Char('#') + foreign;
   row.stageText = deliveryBoardText(R::stageTextKey(stage, pickup));
-  row.accent = deliveryStageColour(stage);
-  row.stageColour =
-      stage == DeliveryStage::newDelivery ? RolePalette::steady(ColorRole::primary) : row.accent;
+  const DeliveryBoardRules::StageColours colours = R::coloursOf(stage);
+  row.ground = RolePalette::steady(colours.ground);
+  row.accent = RolePalette::steady(colours.border);
+  row.stageColour = RolePalette::steady(R::stageTextColour(stage));
   row.total = money(order.dOrder.totalsum);
   const QString idout = order.dOrder.idout.value_or(QString());
   if (!idout.isEmpty())
     row.orderNumber = deliveryBoardText(u"deliveryBoardOrder") + QStringLiteral(" #") + idout;
   row.paid = d.is_payed != QLatin1String("0");
   row.paidText = deliveryBoardText(row.paid ? u"deliveryBoardPaid" : u"deliveryLabelsNotPaid");
+  row.paidColour = RolePalette::steady(row.paid ? ColorRole::primary : ColorRole::cancel);
   row.kindText = deliveryBoardText(pickup ? u"deliveryLabelsPickup" : u"deliveryBoardDelivery");
   row.timeText = R::timeText(d.dt, services_.engine->state().dateFormat, services_.locale);
   const QString client = services_.engine->state().clientNames.value(d.client_id);
@@ -142,9 +161,11 @@ const AOrder* DeliveryBoardController::shownOrder(int card) const {
   return &shown_[static_cast<size_t>(card)];
 }
 
-void DeliveryBoardController::send(const QString& orderId, const QString& code, const QString& note,
-                                   std::optional<QString> cookTime) {
-  services_.engine->add(DeliveryEventPressDelivery{orderId, code, note, std::move(cookTime)});
+bool DeliveryBoardController::raise(std::shared_ptr<KitOverlayDialog> dialog) {
+  KitDialogHost* host = services_.dialogHost ? services_.dialogHost() : nullptr;
+  if (host && host->raise(std::move(dialog))) return true;
+  qCWarning(lcDisplayDelivery) << "no window to raise a delivery dialog in";
+  return false;
 }
 
 void DeliveryBoardController::pressButton(int card, int button) {
@@ -156,52 +177,29 @@ void DeliveryBoardController::pressButton(int card, int button) {
   const DeliveryStageButton& pressed = buttons[static_cast<size_t>(button)];
   const QString id =
       order->dOrderDelivery->d_order_id.isEmpty() ? order->dOrder.id : order->dOrderDelivery->d_order_id;
-  Dialog next = Dialog::None;
+  const std::weak_ptr<DeliveryBloc> engine = services_.engine;
   switch (pressed.action) {
     case DeliveryButtonAction::send:
-      send(id, pressed.code, QString(), std::nullopt);
+      deliverySendStage(engine, id, pressed.code, QString(), std::nullopt);
       return;
     case DeliveryButtonAction::chooseCookingTime:
-      next = Dialog::CookingTime;
-      break;
+      raise(std::make_shared<DeliveryCookingTimeDialog>(
+          id, DeliveryInterfaceSettings::delayOfCooking, [engine](QString orderId, QString minutes) {
+            deliverySendStage(engine, orderId, QStringLiteral("3"), QString(), std::move(minutes));
+          }));
+      return;
     case DeliveryButtonAction::confirmNew:
-      next = Dialog::ConfirmNew;
-      break;
+      raise(std::make_shared<KitConfirmDialog>(
+          deliveryBoardText(u"deliveryLabelsSure"), QString(), deliveryBoardText(u"deliveryBoardApply"),
+          deliveryBoardText(u"deliveryBoardCancel"),
+          [engine, id] { deliverySendStage(engine, id, QStringLiteral("0"), QString(), std::nullopt); }));
+      return;
     case DeliveryButtonAction::cancelWithNote:
-      next = Dialog::CancelNote;
-      break;
+      raise(std::make_shared<DeliveryNoteDialog>([engine, id](QString note) {
+        deliverySendStage(engine, id, QStringLiteral("6"), note, std::nullopt);
+      }));
+      return;
   }
-  dialogOrder_ = id;
-  dialog_ = next;
-  Q_EMIT dialogChanged();
-}
-
-void DeliveryBoardController::chooseCookingTime(const QString& minutes) {
-  if (dialog_ != Dialog::CookingTime) return;
-  const QString id = dialogOrder_;
-  closeDialog();
-  send(id, QStringLiteral("3"), QString(),
-       minutes.trimmed().isEmpty() ? std::nullopt : std::optional(minutes.trimmed()));
-}
-
-void DeliveryBoardController::confirmNew() {
-  if (dialog_ != Dialog::ConfirmNew) return;
-  const QString id = dialogOrder_;
-  closeDialog();
-  send(id, QStringLiteral("0"), QString(), std::nullopt);
-}
-
-void DeliveryBoardController::cancelWithNote(const QString& note) {
-  if (dialog_ != Dialog::CancelNote) return;
-  const QString id = dialogOrder_;
-  closeDialog();
-  send(id, QStringLiteral("6"), note, std::nullopt);
-}
-
-void DeliveryBoardController::closeDialog() {
-  dialog_ = Dialog::None;
-  dialogOrder_.clear();
-  Q_EMIT dialogChanged();
 }
 
 void DeliveryBoardController::print(int card) {
@@ -212,10 +210,19 @@ void DeliveryBoardController::openOrder(int card) {
   if (const AOrder* order = shownOrder(card); order && services_.openOrder) services_.openOrder(*order);
 }
 
+void DeliveryBoardController::openSort() {
+  DeliverySortPanel::Services s;
+  s.engine = services_.engine;
+  s.clock = services_.clock;
+  s.dateFormat = services_.engine->state().dateFormat;
+  s.locale = services_.locale;
+  raise(std::make_shared<DeliverySortPanel>(std::move(s)));
+}
+
 void DeliveryBoardController::resetSorting() {
   services_.engine->add(DeliverySortResetEvent{});
 }
 
-void DeliveryBoardController::openDrawer() {
-  if (services_.openDrawer) services_.openDrawer();
+void DeliveryBoardController::leadingTapped() {
+  if (services_.leadingTapped) services_.leadingTapped();
 }

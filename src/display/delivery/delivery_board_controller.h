@@ -9,10 +9,12 @@
 
 #include "core/bloc/bloc_base.h"
 #include "display/delivery/delivery_bloc.h"
+#include "ui_kit/dialogs/kit_overlay_dialog.h"
 #include "ui_kit/record_list_model.h"
 #include "ui_kit/timed_message.h"
 
 class Navigator;
+struct Edition;
 
 // One order card of the board, as the page draws it.
 class DeliveryCardRow {
@@ -20,12 +22,14 @@ class DeliveryCardRow {
   Q_PROPERTY(QString orderId MEMBER orderId)
   Q_PROPERTY(QString title MEMBER title)
   Q_PROPERTY(QString stageText MEMBER stageText)
+  Q_PROPERTY(QColor ground MEMBER ground)
   Q_PROPERTY(QColor accent MEMBER accent)
   Q_PROPERTY(QColor stageColour MEMBER stageColour)
   Q_PROPERTY(QString total MEMBER total)
   Q_PROPERTY(QString orderNumber MEMBER orderNumber)
   Q_PROPERTY(QString paidText MEMBER paidText)
   Q_PROPERTY(bool paid MEMBER paid)
+  Q_PROPERTY(QColor paidColour MEMBER paidColour)
   Q_PROPERTY(QString kindText MEMBER kindText)
   Q_PROPERTY(QString timeText MEMBER timeText)
   Q_PROPERTY(QString client MEMBER client)
@@ -42,12 +46,14 @@ class DeliveryCardRow {
   QString orderId;
   QString title;
   QString stageText;
-  QColor accent;
+  QColor ground;  // the card's fill
+  QColor accent;  // its rules above and below, and the lines' rule
   QColor stageColour;
   QString total;
   QString orderNumber;
   QString paidText;
   bool paid = false;
+  QColor paidColour;
   QString kindText;
   QString timeText;
   QString client;
@@ -74,15 +80,20 @@ class DeliveryBoardController : public QObject {
   Q_PROPERTY(QObject* cards READ cards CONSTANT)
   Q_PROPERTY(bool canReset READ canReset NOTIFY statusChanged)
   Q_PROPERTY(QString error READ error NOTIFY errorChanged)
-  Q_PROPERTY(QStringList cookingChoices READ cookingChoices NOTIFY dialogChanged)
-  // The dialog the page shows now for `dialogOrder`.
-  Q_PROPERTY(Dialog dialog READ dialog NOTIFY dialogChanged)
+  Q_PROPERTY(Leading leading READ leading CONSTANT)
+  // The page draws in the dark theme (the Quenda edition).
+  Q_PROPERTY(bool dark READ dark CONSTANT)
+  // The ink of the card buttons' labels and the grey of their frames.
+  Q_PROPERTY(QColor ink READ ink CONSTANT)
+  Q_PROPERTY(QColor frame READ frame CONSTANT)
 
  public:
   enum class Status { Loading, Ready, NoData };
   Q_ENUM(Status)
-  enum class Dialog { None, CookingTime, ConfirmNew, CancelNote };
-  Q_ENUM(Dialog)
+  // The app bar's leading button: the side drawer's, a back arrow to the
+  // tables, or the Vantor employee menu.
+  enum class Leading { Drawer, Back, Menu };
+  Q_ENUM(Leading)
 
   struct Services {
     std::shared_ptr<DeliveryBloc> engine;
@@ -90,10 +101,24 @@ class DeliveryBoardController : public QObject {
     // Formats money as the venue shows it.
     std::function<QString(double)> money;
     std::function<void(const AOrder&)> openOrder;
-    std::function<void()> openDrawer;
+    Leading leading = Leading::Drawer;
+    std::function<void()> leadingTapped;
+    bool dark = false;
+    // The stage dialogs and the sort panel rise through it.
+    KitDialogHostLookup dialogHost;
     QLocale locale;
   };
   static constexpr qint64 kErrorMs = 4000;
+
+  // The Quenda edition draws the board dark behind a back arrow to the
+  // tables; the Vantor menu's editions lead to that menu; the others open
+  // the side drawer.
+  struct Look {
+    Leading leading = Leading::Drawer;
+    bool dark = false;
+    bool operator==(const Look&) const = default;
+  };
+  static Look lookOf(const Edition& edition);
 
   explicit DeliveryBoardController(Services services, QObject* parent = nullptr);
   ~DeliveryBoardController() override;
@@ -104,18 +129,18 @@ class DeliveryBoardController : public QObject {
   QObject* cards() { return &cards_; }
   bool canReset() const;
   QString error() const { return error_.text(); }
-  QStringList cookingChoices() const;
-  Dialog dialog() const { return dialog_; }
+  Leading leading() const { return services_.leading; }
+  bool dark() const { return services_.dark; }
+  QColor ink() const;
+  QColor frame() const;
 
+  // A stage button: sends its code, or raises the dialog that asks first.
   Q_INVOKABLE void pressButton(int card, int button);
-  Q_INVOKABLE void chooseCookingTime(const QString& minutes);
-  Q_INVOKABLE void confirmNew();
-  Q_INVOKABLE void cancelWithNote(const QString& note);
-  Q_INVOKABLE void closeDialog();
   Q_INVOKABLE void print(int card);
   Q_INVOKABLE void openOrder(int card);
+  Q_INVOKABLE void openSort();
   Q_INVOKABLE void resetSorting();
-  Q_INVOKABLE void openDrawer();
+  Q_INVOKABLE void leadingTapped();
 
   const std::vector<DeliveryCardRow>& cardRows() const { return cards_.records(); }
   DeliveryCardRow cardOf(const AOrder& order) const;
@@ -124,13 +149,11 @@ class DeliveryBoardController : public QObject {
   void statusChanged();
   void cardsChanged();
   void errorChanged();
-  void dialogChanged();
 
  private:
   void take(const DeliveryState& state);
   const AOrder* shownOrder(int card) const;
-  void send(const QString& orderId, const QString& code, const QString& note,
-            std::optional<QString> cookTime);
+  bool raise(std::shared_ptr<KitOverlayDialog> dialog);
 
   Services services_;
   RecordListModel<DeliveryCardRow> cards_;
@@ -138,7 +161,5 @@ class DeliveryBoardController : public QObject {
   Status status_ = Status::Loading;
   int tab_ = 0;
   TimedMessage error_;
-  Dialog dialog_ = Dialog::None;
-  QString dialogOrder_;
   Subscription watching_;
 };

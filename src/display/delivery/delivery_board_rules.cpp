@@ -50,45 +50,66 @@ std::vector<DeliveryStageButton> stageButtons(const QString& code, bool pickup) 
   std::vector<DeliveryStageButton> buttons;
   if (code == QLatin1String("4")) {
     if (pickup)
-      buttons.push_back({u"deliveryButtonsGive", ColorRole::darkFrame, A::send, QStringLiteral("7")});
+      buttons.push_back({u"deliveryButtonsGive", ColorRole::deliveryInk, A::send, QStringLiteral("7")});
     else
-      buttons.push_back({u"deliveryButtonsGiveDelivery", ColorRole::darkFrame, A::send, QStringLiteral("5")});
+      buttons.push_back(
+          {u"deliveryButtonsGiveDelivery", ColorRole::deliveryInk, A::send, QStringLiteral("5")});
   }
   if (code == QLatin1String("6"))
     buttons.push_back({u"deliveryLabelsNew", ColorRole::primary, A::confirmNew, QStringLiteral("0")});
   if (code == QLatin1String("6")) return buttons;
   if (n < 3)
     buttons.push_back(
-        {u"deliveryButtonsCooking", ColorRole::warning, A::chooseCookingTime, QStringLiteral("3")});
-  if (n < 4) buttons.push_back({u"deliveryBoardReady", ColorRole::positive, A::send, QStringLiteral("4")});
+        {u"deliveryButtonsCooking", ColorRole::attention, A::chooseCookingTime, QStringLiteral("3")});
+  if (n < 4)
+    buttons.push_back({u"deliveryBoardReady", ColorRole::deliveryReady, A::send, QStringLiteral("4")});
   if (n < 5) {
     if (pickup)
-      buttons.push_back({u"deliveryButtonsTakeOut", ColorRole::darkFrame, A::send, QStringLiteral("7")});
+      buttons.push_back({u"deliveryButtonsTakeOut", ColorRole::deliveryInk, A::send, QStringLiteral("7")});
     else
-      buttons.push_back({u"deliveryHintsDelivery", ColorRole::darkFrame, A::send, QStringLiteral("5")});
+      buttons.push_back({u"deliveryHintsDelivery", ColorRole::deliveryInk, A::send, QStringLiteral("5")});
   }
   if (n < 3)
-    buttons.push_back({u"deliveryBoardCancel", ColorRole::danger, A::cancelWithNote, QStringLiteral("6")});
+    buttons.push_back({u"deliveryBoardCancel", ColorRole::cancel, A::cancelWithNote, QStringLiteral("6")});
   return buttons;
 }
 
-ColorRole accentOf(DeliveryStage stage) {
+StageColours coloursOf(DeliveryStage stage) {
   switch (stage) {
     case DeliveryStage::cooking:
-      return ColorRole::warning;
+      return {ColorRole::deliveryCookingGround, ColorRole::attention};
     case DeliveryStage::ready:
-      return ColorRole::positive;
+      return {ColorRole::deliveryReadyGround, ColorRole::deliveryReady};
     case DeliveryStage::cancel:
-      return ColorRole::danger;
+      return {ColorRole::deliveryCancelGround, ColorRole::cancel};
     case DeliveryStage::onWay:
     case DeliveryStage::pickedUp:
     case DeliveryStage::delivered:
-      return ColorRole::darkFrame;
+      return {ColorRole::muted, ColorRole::deliveryInk};
     case DeliveryStage::newDelivery:
     case DeliveryStage::accepted:
       break;
   }
-  return ColorRole::muted;
+  return {ColorRole::deliveryNewGround, ColorRole::muted};
+}
+
+ColorRole stageTextColour(DeliveryStage stage) {
+  switch (stage) {
+    case DeliveryStage::cooking:
+      return ColorRole::attention;
+    case DeliveryStage::ready:
+      return ColorRole::deliveryReady;
+    case DeliveryStage::cancel:
+      return ColorRole::cancel;
+    case DeliveryStage::onWay:
+    case DeliveryStage::pickedUp:
+    case DeliveryStage::delivered:
+      return ColorRole::deliveryInk;
+    case DeliveryStage::newDelivery:
+    case DeliveryStage::accepted:
+      break;
+  }
+  return ColorRole::primary;
 }
 
 const char16_t* stageTextKey(DeliveryStage stage, bool pickup) {
@@ -155,6 +176,10 @@ double taxOf(const AOrder& order) {
 QString timeText(const QString& dt, const QString& dateFormat, const QLocale& locale) {
   QDateTime moment = QDateTime::fromString(dt, Qt::ISODateWithMs);
   if (!moment.isValid()) moment = QDateTime::fromString(dt, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+  return momentText(moment, dateFormat, locale);
+}
+
+QString momentText(const QDateTime& moment, const QString& dateFormat, const QLocale& locale) {
   if (!moment.isValid()) return {};
   // The plain C locale reads times as "HH:mm:ss": hours and minutes as in
   // English then.

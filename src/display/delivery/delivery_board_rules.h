@@ -42,8 +42,15 @@ DeliveryStage stageOf(const QString& code);
 DeliveryTab tabOf(const QString& code);
 bool isPickup(const AOrder& order);
 std::vector<DeliveryStageButton> stageButtons(const QString& code, bool pickup);
-// The accent of a stage: its card's frame, its buttons.
-ColorRole accentOf(DeliveryStage stage);
+// The card of a stage: its fill and the rules above and below it.
+struct StageColours {
+  ColorRole ground;
+  ColorRole border;
+  bool operator==(const StageColours&) const = default;
+};
+StageColours coloursOf(DeliveryStage stage);
+// The colour of the stage text.
+ColorRole stageTextColour(DeliveryStage stage);
 // The stage text's key.
 const char16_t* stageTextKey(DeliveryStage stage, bool pickup);
 
@@ -61,6 +68,9 @@ double taxOf(const AOrder& order);
 // The card's time ("5:08 PM 12/14/2026" with "MM/dd/yyyy"); empty when `dt`
 // does not read as a date and time.
 QString timeText(const QString& dt, const QString& dateFormat, const QLocale& locale);
+// A moment as the board shows it: the locale's hours and minutes, a blank
+// and the date in `dateFormat`; empty for an invalid moment.
+QString momentText(const QDateTime& moment, const QString& dateFormat, const QLocale& locale);
 QString noteText(const AOrder& order);
 
 }  // namespace DeliveryBoardRules

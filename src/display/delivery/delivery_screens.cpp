@@ -1,10 +1,13 @@
 #include "display/delivery/delivery_screens.h"
 
+#include "core/async/guarded.h"
 #include "core/l10n/app_localizations.h"
+#include "core/layout/edition/edition.h"
 #include "core/money/decimal_extension.h"
 #include "data/models/c_base_config.h"
 #include "data/repositories/db_repository.h"
 #include "display/delivery/delivery_board_controller.h"
+#include "display/delivery/delivery_logging.h"
 #include "domain/navigation/delivery_routes.h"
 #include "domain/navigation/navigator.h"
 #include "domain/navigation/order_routes.h"
@@ -90,9 +93,26 @@ void registerDeliveryScreens(ScreenRoutes& routes, ScreenPorts& ports) {
           args.deliveryID = order.dOrderDelivery ? order.dOrderDelivery->d_order_id : order.dOrder.id;
           ports.navigator().push(args);
         };
-        s.openDrawer = [&ports] {
-          if (SideDrawer* drawer = ports.sideDrawer()) drawer->open();
+        const DeliveryBoardController::Look look = DeliveryBoardController::lookOf(ports.edition());
+        s.dark = look.dark;
+        s.leading = look.leading;
+        s.leadingTapped = [&ports, leading = s.leading] {
+          if (leading == DeliveryBoardController::Leading::Drawer) {
+            if (SideDrawer* drawer = ports.sideDrawer()) drawer->open();
+            return;
+          }
+          spawnGuarded(
+              [&ports, leading]() -> QCoro::Task<> {
+                if (leading == DeliveryBoardController::Leading::Back) {
+                  co_await ports.popToTableService();
+                } else {
+                  co_await ports.navigator().replace(
+                      routeTo(VantorMenuEmployeeRouteArgs::withParts(true, false)));
+                }
+              },
+              lcDisplayDelivery(), QStringLiteral("DeliveryScreen"), QStringLiteral("leading"));
         };
+        s.dialogHost = ports.dialogHostLookup();
         s.locale = QLocale();
         return std::make_unique<DeliveryBoardController>(std::move(s));
       }));

@@ -367,6 +367,19 @@ enum class ColorRole {
   guestOrderPreparing,
   // A guest's order ready to collect, on the order-ready board.
   guestOrderReady,
+  // The fill of a delivery card that waits for an answer.
+  deliveryNewGround,
+  // The fill of a delivery card being cooked.
+  deliveryCookingGround,
+  // The fill of a delivery card ready to leave.
+  deliveryReadyGround,
+  // A delivery ready to leave: its card's rules, its text and button.
+  deliveryReady,
+  // The fill of a cancelled delivery card.
+  deliveryCancelGround,
+  // The dark grey ink of the delivery board: the stages past ready, the
+  // card buttons' labels.
+  deliveryInk,
   // Nothing drawn.
   transparent,
 };

@@ -199,6 +199,12 @@ constexpr RolePaletteEntry kRolePaletteCommon[] = {
     {ColorRole::dravonCornerPink, 0xFFE91E63, 0xFFE91E63},
     {ColorRole::guestOrderPreparing, 0xFF5D6C75, 0xFF5D6C75},
     {ColorRole::guestOrderReady, 0xFF5ABC00, 0xFF5ABC00},
+    {ColorRole::deliveryNewGround, 0xFFEFF0F3, 0xFFEFF0F3},
+    {ColorRole::deliveryCookingGround, 0xFFF8F3EF, 0xFFF8F3EF},
+    {ColorRole::deliveryReadyGround, 0xFFEEF4F2, 0xFFEEF4F2},
+    {ColorRole::deliveryReady, 0xFF27AD5D, 0xFF27AD5D},
+    {ColorRole::deliveryCancelGround, 0xFFF7ECEE, 0xFFF7ECEE},
+    {ColorRole::deliveryInk, 0xFF26292C, 0xFF26292C},
     {ColorRole::transparent, 0x00000000, 0x00000000},
 };
 

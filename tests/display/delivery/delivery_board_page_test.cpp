@@ -3,11 +3,32 @@
 #include <QTest>
 
 #include "core/fake_clock.h"
+#include "core/l10n/app_localizations.h"
+#include "core/layout/edition/edition.h"
 #include "display/delivery/delivery_board_controller.h"
+#include "display/delivery/delivery_dialogs.h"
+#include "display/delivery/delivery_sort_panel.h"
 #include "display/screen_window.h"
+#include "display/window_dialog_host.h"
 #include "domain/settings/delivery_interface_settings.h"
+#include "ui_kit/dialogs/kit_confirm_dialog.h"
+#include "ui_kit/kit_theme.h"
 
 namespace {
+
+// The dialogs a board raises, kept without a window.
+class BoardPageDialogs : public KitDialogHost {
+ public:
+  bool raise(std::shared_ptr<KitOverlayDialog> dialog) override {
+    raised.push_back(std::move(dialog));
+    return true;
+  }
+  template <typename T>
+  T* last() {
+    return raised.empty() ? nullptr : dynamic_cast<T*>(raised.back().get());
+  }
+  std::vector<std::shared_ptr<KitOverlayDialog>> raised;
+};
 
 AOrder boardPageOrder(const char* id, const char* code, bool pickup) {
   AOrder order;
@@ -60,8 +81,12 @@ class DeliveryBoardPageTest : public ::testing::Test {
     s.money = [](double v) { return QString::number(v, 'f', 2); };
     s.openOrder = [this](const AOrder& order) { opened << order.dOrder.id; };
     s.locale = QLocale(QLocale::English, QLocale::UnitedStates);
+    s.dialogHost = [this]() -> KitDialogHost* { return host; };
     return std::make_unique<DeliveryBoardController>(s);
   }
+
+  BoardPageDialogs dialogs;
+  KitDialogHost* host = &dialogs;
 
   std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
   std::vector<AOrder> served{boardPageOrder("1", "0", false), boardPageOrder("2", "6", true),
@@ -112,40 +137,173 @@ TEST_F(DeliveryBoardPageTest, TheCancelledCardAsksBeforeItIsMadeNewAndTheReasonT
   auto board = controller();
   board->setTab(2);
   board->pressButton(0, 0);
-  EXPECT_EQ(board->dialog(), DeliveryBoardController::Dialog::ConfirmNew);
+  auto* sure = dialogs.last<KitConfirmDialog>();
+  ASSERT_NE(sure, nullptr);
+  EXPECT_EQ(sure->title(), AppLocalizations::instance().text(u"deliveryLabelsSure"));
   EXPECT_TRUE(puts.empty());
-  board->confirmNew();
+  sure->confirm();
   ASSERT_EQ(puts.size(), 1u);
   EXPECT_EQ(puts[0], (Json{{"id", "2"}, {"status", "0"}}));
 
   board->setTab(0);
   board->pressButton(0, 3);
-  ASSERT_EQ(board->dialog(), DeliveryBoardController::Dialog::CancelNote);
-  board->cancelWithNote(QStringLiteral("No courier"));
+  auto* reason = dialogs.last<DeliveryNoteDialog>();
+  ASSERT_NE(reason, nullptr);
+  reason->apply(QStringLiteral("No courier"));
   ASSERT_EQ(puts.size(), 2u);
   EXPECT_EQ(puts[1]["cancel_reason"], "No courier");
-  EXPECT_EQ(board->dialog(), DeliveryBoardController::Dialog::None);
+  EXPECT_FALSE(reason->isOpen());
 }
 
-TEST_F(DeliveryBoardPageTest, ThePageLaysOutInBothOrientationsAndItsButtonsAct) {
+TEST_F(DeliveryBoardPageTest, TheCookingButtonOffersTheConfiguredTimesAndADialogOutlivesItsBoard) {
+  DeliveryInterfaceSettings::delayOfCooking = {15, 45};
+  auto board = controller();
+  board->pressButton(0, 0);  // "Cooking"
+  auto* cooking = dialogs.last<DeliveryCookingTimeDialog>();
+  ASSERT_NE(cooking, nullptr);
+  ASSERT_EQ(cooking->cellRows().size(), 2u);
+  cooking->chooseCell(1);
+  cooking->save();
+  ASSERT_EQ(puts.size(), 1u);
+  EXPECT_EQ(puts[0], (Json{{"id", "1"}, {"status", "3"}, {"cooktime", "45"}}));
+
+  // The board is left while a dialog is up: its answer changes nothing.
+  board->pressButton(0, 3);
+  std::shared_ptr<KitOverlayDialog> reason = dialogs.raised.back();
+  board.reset();
+  engine.reset();
+  static_cast<DeliveryNoteDialog*>(reason.get())->apply(QStringLiteral("late"));
+  EXPECT_EQ(puts.size(), 1u);
+
+  // Without a window nothing is asked and nothing sent.
+  host = nullptr;
+  SetUp();
+  auto lonely = controller();
+  const size_t raised = dialogs.raised.size();
+  lonely->pressButton(0, 0);
+  EXPECT_EQ(dialogs.raised.size(), raised);
+  EXPECT_TRUE(puts.size() == 1u);
+}
+
+TEST_F(DeliveryBoardPageTest, CardsTakeTheExactColoursOfTheirStage) {
+  struct ColourCase {
+    const char* code;
+    QRgb ground;
+    QRgb border;
+    QRgb text;
+  };
+  const ColourCase cases[] = {
+      {"0", 0xFFEFF0F3, 0xFF9DABB5, 0xFF2B63F3}, {"9", 0xFFEFF0F3, 0xFF9DABB5, 0xFF2B63F3},
+      {"3", 0xFFF8F3EF, 0xFFF99227, 0xFFF99227}, {"4", 0xFFEEF4F2, 0xFF27AD5D, 0xFF27AD5D},
+      {"5", 0xFF9DABB5, 0xFF26292C, 0xFF26292C}, {"6", 0xFFF7ECEE, 0xFFE2100C, 0xFFE2100C},
+      {"7", 0xFF9DABB5, 0xFF26292C, 0xFF26292C}, {"8", 0xFF9DABB5, 0xFF26292C, 0xFF26292C},
+  };
+  auto board = controller();
+  for (const ColourCase& c : cases) {
+    SCOPED_TRACE(c.code);
+    const DeliveryCardRow row = board->cardOf(boardPageOrder("1", c.code, false));
+    EXPECT_EQ(row.ground.rgba(), c.ground);
+    EXPECT_EQ(row.accent.rgba(), c.border);
+    EXPECT_EQ(row.stageColour.rgba(), c.text);
+  }
+  const DeliveryCardRow fresh = board->cardOf(boardPageOrder("1", "0", false));
+  EXPECT_EQ(fresh.paidColour.rgba(), 0xFFE2100C);  // "Not paid"
+  QStringList colours;
+  for (const QColor& colour : fresh.buttonColours) colours << colour.name();
+  EXPECT_EQ(colours, (QStringList{"#f99227", "#27ad5d", "#26292c", "#e2100c"}));
+  EXPECT_EQ(board->cardOf(boardPageOrder("1", "6", false)).buttonColours.front().rgba(), 0xFF2B63F3);
+}
+
+TEST_F(DeliveryBoardPageTest, EachEditionGetsItsLeadingButtonAndLook) {
+  using L = DeliveryBoardController::Leading;
+  struct LookCase {
+    const char* name;
+    EditionLayout layout;
+    EditionMenu menu;
+    DeliveryBoardController::Look look;
+  };
+  const LookCase cases[] = {
+      {"main", EditionLayout::velmar, EditionMenu::drawer, {L::Drawer, false}},
+      {"quenda", EditionLayout::quenda, EditionMenu::drawer, {L::Back, true}},
+      {"vantor", EditionLayout::vantor, EditionMenu::vantorMenu, {L::Menu, false}},
+      {"dravon", EditionLayout::dravon, EditionMenu::dravonDrawer, {L::Drawer, false}},
+  };
+  for (const LookCase& c : cases) {
+    Edition edition;
+    edition.layout = c.layout;
+    edition.menu = c.menu;
+    EXPECT_EQ(DeliveryBoardController::lookOf(edition), c.look) << c.name;
+  }
+  int taps = 0;
+  DeliveryBoardController::Services s;
+  s.engine = engine;
+  s.clock = clock;
+  s.leading = L::Back;
+  s.dark = true;
+  s.leadingTapped = [&taps] { ++taps; };
+  auto board = std::make_unique<DeliveryBoardController>(s);
+  {
+    ScreenWindow window("qrc:/qt/qml/Velmar/Display/Delivery/DeliveryPage.qml", board.get(),
+                        QSize(1280, 800));
+    ASSERT_TRUE(window.loaded());
+    EXPECT_FALSE(KitTheme::instance().light());  // the Quenda board holds the dark theme
+    ASSERT_TRUE(window.tap(QStringLiteral("deliveryMenu")));
+    EXPECT_EQ(taps, 1);
+  }
+  EXPECT_TRUE(KitTheme::instance().light());  // and lets it go with the page
+}
+
+TEST_F(DeliveryBoardPageTest, ThePageLaysOutInBothOrientationsAndItsDialogsRiseOverIt) {
   for (const QSize size : {QSize(1280, 800), QSize(800, 1280)}) {
     SCOPED_TRACE(size.width());
     puts.clear();
     auto board = controller();
     ScreenWindow window("qrc:/qt/qml/Velmar/Display/Delivery/DeliveryPage.qml", board.get(), size);
+    WindowDialogHost shown(window);
+    host = &shown;
     ASSERT_TRUE(window.loaded());
     EXPECT_TRUE(window.shows(QStringLiteral("deliveryCards")));
     ASSERT_TRUE(window.tap(QStringLiteral("deliveryStage_0_0")));  // "Cooking"
-    EXPECT_TRUE(window.shows(QStringLiteral("deliveryDialog")));
-    ASSERT_TRUE(window.tap(QStringLiteral("deliveryCooking_20")));
+    QQuickItem* cell = window.raisedItem(QStringLiteral("deliveryCookingCell_20"));
+    ASSERT_NE(cell, nullptr);
+    // A typed time, then a cell: the cell's time goes and the field empties.
+    QQuickItem* custom = window.raisedItem(QStringLiteral("deliveryCookingCustom"));
+    ASSERT_NE(custom, nullptr);
+    auto* input = qobject_cast<QQuickItem*>(custom->property("input").value<QObject*>());
+    ASSERT_NE(input, nullptr);
+    window.tapItem(input);
+    QTest::keyClick(&window.view(), Qt::Key_7, Qt::NoModifier);
+    auto* cooking = dynamic_cast<DeliveryCookingTimeDialog*>(shown.raised.back().get());
+    ASSERT_NE(cooking, nullptr);
+    EXPECT_EQ(cooking->custom(), QStringLiteral("7"));
+    window.tapItem(cell);
+    EXPECT_EQ(input->property("text").toString(), QString());
+    window.tapItem(window.raisedItem(QStringLiteral("deliveryCookingSave")));
     ASSERT_EQ(puts.size(), 1u);
     EXPECT_EQ(puts[0], (Json{{"id", "1"}, {"status", "3"}, {"cooktime", "20"}}));
-    EXPECT_FALSE(window.shows(QStringLiteral("deliveryDialog")));
+    QTest::qWait(0);
+    EXPECT_EQ(window.raisedItem(QStringLiteral("deliveryCookingDialog")), nullptr);
+
+    ASSERT_TRUE(window.tap(QStringLiteral("deliveryStage_0_3")));  // "Cancel"
+    ASSERT_NE(window.raisedItem(QStringLiteral("deliveryNoteDialog")), nullptr);
+    window.tapItem(window.raisedItem(QStringLiteral("deliveryNoteCancel")));
+    EXPECT_EQ(puts.size(), 1u);
+
+    ASSERT_TRUE(window.tap(QStringLiteral("deliverySort")));
+    QQuickItem* sheet = window.raisedItem(QStringLiteral("deliverySortSheet"));
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_LE(sheet->height(), size.height());
+    window.tapItem(window.raisedItem(QStringLiteral("deliverySortApply")));
+    EXPECT_TRUE(board->canReset());
+    EXPECT_TRUE(window.shows(QStringLiteral("deliveryReset")));
+
     ASSERT_TRUE(window.tap(QStringLiteral("deliveryOpen_0")));
-    EXPECT_EQ(opened.last(), QStringLiteral("1"));
+    EXPECT_EQ(opened.last(), QStringLiteral("7"));  // the period's order
     ASSERT_TRUE(window.tap(QStringLiteral("deliveryTab2")));
     EXPECT_EQ(board->tab(), 2);
     EXPECT_TRUE(window.loaded());
+    board->resetSorting();
+    host = &dialogs;
   }
 }
 

@@ -97,7 +97,8 @@ TEST(DeliveryBoardRulesTest, EachStageOffersItsButtons) {
   };
   for (const ButtonCase& c : cases) {
     SCOPED_TRACE(std::string(c.code) + (c.pickup ? " pickup" : " delivery"));
-    const std::vector<DeliveryStageButton> got = DeliveryRules::stageButtons(QString::fromLatin1(c.code), c.pickup);
+    const std::vector<DeliveryStageButton> got =
+        DeliveryRules::stageButtons(QString::fromLatin1(c.code), c.pickup);
     ASSERT_EQ(got.size(), c.buttons.size());
     for (size_t i = 0; i < got.size(); ++i) {
       EXPECT_EQ(QString::fromUtf16(got[i].labelKey), c.buttons[i].label);
@@ -128,7 +129,8 @@ TEST(DeliveryBoardRulesTest, CardTextsReadTheOrder) {
   EXPECT_DOUBLE_EQ(DeliveryRules::taxOf(order), 2.5);
 
   const QLocale us(QLocale::English, QLocale::UnitedStates);
-  QString time = DeliveryRules::timeText(QStringLiteral("2026-12-14 17:08:00"), QStringLiteral("MM/dd/yyyy"), us);
+  QString time =
+      DeliveryRules::timeText(QStringLiteral("2026-12-14 17:08:00"), QStringLiteral("MM/dd/yyyy"), us);
   time.replace(QChar(0x202F), QLatin1Char(' '));
   EXPECT_EQ(time, QStringLiteral("5:08 PM 12/14/2026"));
   EXPECT_TRUE(DeliveryRules::timeText(QStringLiteral("soon"), QStringLiteral("MM/dd/yyyy"), us).isEmpty());
@@ -144,7 +146,9 @@ struct DeliveryEngineDoubles {
   std::vector<AOrder> served;
   std::vector<Json> puts;
   bool stores = true;
+  bool printerFails = false;
   int fetches = 0;
+  int searches = 0;
   QStringList receipts, kitchens, sounds;
   int notices = 0;
   QString route = QStringLiteral("/delivery");
@@ -158,6 +162,7 @@ struct DeliveryEngineDoubles {
       co_return std::vector<AOrder>(served);
     };
     s.searchRange = [this](QDateTime, QDateTime) -> QCoro::Task<std::vector<AOrder>> {
+      ++searches;
       co_return std::vector<AOrder>(served);
     };
     s.updateStatus = [this](Json body) -> QCoro::Task<bool> {
@@ -170,6 +175,7 @@ struct DeliveryEngineDoubles {
       co_return std::nullopt;
     };
     s.printReceipt = [this](QString id) -> QCoro::Task<> {
+      if (printerFails) throw std::runtime_error("printer offline");
       receipts << id;
       co_return;
     };
@@ -346,6 +352,42 @@ TEST_F(DeliveryEngineTest, AFetchWhileASortedViewIsHeldStillRefreshesTheBoard) {
   engine().add(DeliverySortResetEvent{});
   EXPECT_FALSE(engine().state().showSorted);
   EXPECT_FALSE(engine().isSorted);
+}
+
+TEST_F(DeliveryEngineTest, TheCardsOfAPeriodActLikeTheBoards) {
+  doubles.served = {deliveryOrder("10", "3")};
+  engine().add(DeliveryEventFetch{});
+  doubles.served = {deliveryOrder("20", "0")};  // only in the period
+  engine().add(DeliverySortEvent{});
+  engine().add(DeliveryPrintEvent{"20"});
+  EXPECT_EQ(doubles.receipts, QStringList{"20"});
+  EXPECT_NE(engine().state().status, DeliveryState::Status::failed);
+  engine().add(DeliveryEventPressDelivery{"20", "4", "", std::nullopt});
+  EXPECT_EQ(doubles.puts, (std::vector<Json>{Json{{"id", "20"}, {"status", "4"}}}));
+}
+
+TEST_F(DeliveryEngineTest, AFailedAutomaticPrintIsToldAndTheBoardAndPeriodStillRefresh) {
+  doubles.options = Json{{"print_new_delivery_switch", "1"}};
+  doubles.served = {deliveryOrder("10", "3")};
+  engine().add(DeliveryEventFetch{});
+  engine().add(DeliverySortEvent{});
+  const int searchesBefore = doubles.searches;
+
+  doubles.printerFails = true;
+  doubles.served = {deliveryOrder("11", "0"), deliveryOrder("10", "3")};
+  std::vector<DeliveryState> seen;
+  const Subscription watching = engine().onState([&](const DeliveryState& s) { seen.push_back(s); });
+  engine().add(DeliveryEventFetch{true});
+  const auto told = std::find_if(seen.begin(), seen.end(), [](const DeliveryState& s) {
+    return s.status == DeliveryState::Status::failed && s.error.contains(QLatin1String("printer offline"));
+  });
+  EXPECT_NE(told, seen.end());
+  EXPECT_EQ(doubles.notices, 1);
+  EXPECT_TRUE(doubles.kitchens.isEmpty());  // the receipt failed first
+  EXPECT_EQ(boardIds(engine().state().deliveries), (QStringList{"11", "10"}));
+  EXPECT_EQ(doubles.searches, searchesBefore + 1);
+  EXPECT_EQ(engine().state().status, DeliveryState::Status::completed);
+  EXPECT_TRUE(engine().state().showSorted);
 }
 
 TEST_F(DeliveryEngineTest, TheReminderSoundsWhileAnOrderWaitsButNotOnTheSignIn) {

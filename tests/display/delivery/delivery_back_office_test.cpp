@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include "data/repositories/delivery_repository.h"
+#include "data/sources/remote/db_remote_source_impl.h"
+#include "data/sources/remote/orders_remote_source_impl.h"
+#include "display/delivery/delivery_bloc.h"
+#include "display/delivery/delivery_sort_panel.h"
+#include "domain/settings/delivery_interface_settings.h"
+#include "domain/usecases/deliveries/get_remote_deliveries.h"
+#include "support/orders_back_office_fixture.h"
+
+namespace delivery_back_office_test {
+
+// The board's engine on the simulated back office: its reads, its sorted
+// period and its stage changes go over the wire as the terminal sends them.
+class DeliveryBackOfficeTest : public OrdersBackOfficeTest {
+ protected:
+  void SetUp() override {
+    OrdersBackOfficeTest::SetUp();
+    DeliveryInterfaceSettings::resetForTests();
+  }
+  void TearDown() override {
+    engine.reset();
+    DeliveryInterfaceSettings::resetForTests();
+    OrdersBackOfficeTest::TearDown();
+  }
+
+  // A delivery (or pickup) order of the demo sales point at stage `code`;
+  // its delivery record is filed under the order's own id.
+  void storeDelivery(const QString& id, const QString& code, bool pickup = false) {
+    AddOrderArgs args;
+    args.dOrder = newHeader(id, pickup ? DOrderType::pickUp : DOrderType::delivery);
+    args.tOrders.push_back(newLine(id + QStringLiteral("1"), id));
+    const Outcome<AOrder> stored = run(OrdersRemoteSourceImpl().addOrder(args));
+    ASSERT_FALSE(stored.isFailure()) << stored.failure->toStdString();
+    Json row = Json::object();
+    row["id"] = id.toStdString();
+    row["d_order_id"] = id.toStdString();
+    row["ap_id"] = "1";
+    row["status_id"] = code.toStdString();
+    row["use_delivery"] = pickup ? "0" : "1";
+    row["create_dt"] = BackOfficeAccount::now().toStdString();
+    row["dtedit"] = BackOfficeAccount::now().toStdString();
+    account->putRows(QStringLiteral("d_order_delivery"), Json::array({row}));
+  }
+
+  DeliveryBloc& board() {
+    if (engine) return *engine;
+    DeliveryBloc::Services s;
+    s.fetch = [this]() { return deliveries.handle(); };
+    s.searchRange = [this](QDateTime from, QDateTime to) { return deliveries.getSearchDeliveries(from, to); };
+    s.updateStatus = [](Json body) -> QCoro::Task<bool> {
+      co_return co_await DBRemoteSourceImpl().updateDeliveryStatus(std::move(body));
+    };
+    s.printKitchen = [this](QString id) -> QCoro::Task<> {
+      kitchenTickets << id;
+      co_return;
+    };
+    s.clock = clock;
+    engine = std::make_unique<DeliveryBloc>(s);
+    return *engine;
+  }
+  // Sends `event` and waits for the engine to settle on its answer.
+  template <typename Event>
+  void settle(Event event, int answers = 1) {
+    DeliveryBloc& bloc = board();
+    int completed = 0;
+    const Subscription watching = bloc.onState([&](const DeliveryState& s) {
+      if (s.status != DeliveryState::Status::loading) ++completed;
+    });
+    bloc.add(std::move(event));
+    spinUntil([&] { return completed >= answers; });
+    ASSERT_GE(completed, answers);
+  }
+  QString storedStatus(const QString& id) {
+    const Json rows = account->rows(QStringLiteral("d_order_delivery"), QStringLiteral("id = '%1'").arg(id));
+    if (rows.empty()) return QStringLiteral("<none>");
+    const Json& status = rows[0]["status_id"];
+    return QString::fromStdString(status.is_string() ? status.get<std::string>() : status.dump());
+  }
+  static QStringList deliveryIds(const std::vector<AOrder>& orders) {
+    QStringList ids;
+    for (const AOrder& order : orders) ids << order.dOrder.id;
+    return ids;
+  }
+
+  GetRemoteDeliveries deliveries{
+      std::make_shared<DeliveryRepositoryImpl>(std::make_shared<DeliveriesRemoteSourceImpl>())};
+  std::unique_ptr<DeliveryBloc> engine;
+  QStringList kitchenTickets;
+};
+
+TEST_F(DeliveryBackOfficeTest, TheBoardReadsItsSalesPointAndItsStageChangesAreStored) {
+  storeDelivery(QStringLiteral("8401"), QStringLiteral("0"));
+  storeDelivery(QStringLiteral("8402"), QStringLiteral("4"), true);
+  settle(DeliveryEventFetch{});
+  EXPECT_EQ(deliveryIds(board().state().deliveries), (QStringList{"8401", "8402"}));
+  const Json read = server.requestsTo("/api/v1.9/searchOrders").last().json();
+  EXPECT_EQ(read["condition"]["d_order"], "idautomated_point = '1' AND (order_type = 4 OR order_type = 5)");
+
+  struct StageCase {
+    const char* name;
+    DeliveryEventPressDelivery press;
+    Json body;
+    QString stored;
+    QStringList kitchen;
+  };
+  const StageCase cases[] = {
+      {"cooking for 20 minutes",
+       {"8401", "3", "", QStringLiteral("20")},
+       Json{{"id", "8401"}, {"status", "3"}, {"cooktime", "20"}},
+       "3",
+       {"8401"}},
+      {"ready", {"8401", "4", "", std::nullopt}, Json{{"id", "8401"}, {"status", "4"}}, "4", {}},
+      {"a pickup handed over",
+       {"8402", "7", "", std::nullopt},
+       Json{{"id", "8402"}, {"status", "7"}},
+       "7",
+       {}},
+      {"cancelled with its reason",
+       {"8401", "6", "No courier", std::nullopt},
+       Json{{"id", "8401"}, {"status", "6"}, {"cancel_reason", "No courier"}},
+       "6",
+       {}},
+  };
+  for (const StageCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    kitchenTickets.clear();
+    const qsizetype reads = server.requestsTo("/api/v1.9/searchOrders").size();
+    settle(c.press);  // the change answers with the board read again
+    EXPECT_EQ(server.requestsTo("/api/v1.9/setDeliveryOrderStatus").last().json(), c.body);
+    EXPECT_EQ(storedStatus(c.press.orderId), c.stored);
+    EXPECT_EQ(kitchenTickets, c.kitchen);
+    EXPECT_EQ(server.requestsTo("/api/v1.9/searchOrders").size(), reads + 1);
+    EXPECT_EQ(board().state().status, DeliveryState::Status::completed);
+  }
+}
+
+TEST_F(DeliveryBackOfficeTest, AChangeTheBackOfficeRefusesIsReportedAndPrintsNoTicket) {
+  storeDelivery(QStringLiteral("8411"), QStringLiteral("0"));
+  settle(DeliveryEventFetch{});
+  account->removeRows(QStringLiteral("d_order_delivery"), QStringLiteral("id = '8411'"));
+  std::vector<DeliveryState> seen;
+  const Subscription watching = board().onState([&](const DeliveryState& s) { seen.push_back(s); });
+  settle(DeliveryEventPressDelivery{"8411", "3", "", QStringLiteral("10")}, 2);  // refused, then read
+  EXPECT_TRUE(kitchenTickets.isEmpty());
+  EXPECT_TRUE(std::any_of(seen.begin(), seen.end(), [](const DeliveryState& s) {
+    return s.status == DeliveryState::Status::failed && !s.error.isEmpty();
+  }));
+}
+
+TEST_F(DeliveryBackOfficeTest, TheSortPanelAsksForTodaysDeliveriesOfItsKind) {
+  storeDelivery(QStringLiteral("8421"), QStringLiteral("0"));
+  storeDelivery(QStringLiteral("8422"), QStringLiteral("0"), true);
+  clock->advance(60'000);
+  settle(DeliveryEventFetch{});
+
+  struct KindCase {
+    int kind;  // row of the panel's kinds: pickup, delivery
+    QStringList ids;
+  };
+  for (const KindCase& c : {KindCase{1, {"8421"}}, KindCase{0, {"8422"}}}) {
+    SCOPED_TRACE(c.kind);
+    DeliverySortPanel::Services s;
+    s.engine = std::shared_ptr<DeliveryBloc>(&board(), [](DeliveryBloc*) {});
+    s.clock = clock;
+    DeliverySortPanel sheet(s);
+    sheet.chooseKind(c.kind);
+    sheet.chooseStage(3);                      // kept, not narrowing
+    sheet.editOrder(QStringLiteral("99999"));  // kept, not narrowing
+    int answered = 0;
+    const Subscription watching = board().onState([&](const DeliveryState& st) {
+      if (st.status == DeliveryState::Status::completed && st.showSorted) ++answered;
+    });
+    sheet.apply();
+    spinUntil([&] { return answered > 0; });
+    EXPECT_EQ(deliveryIds(board().state().sorting), c.ids);
+    const Json body = server.requestsTo("/api/v1.9/searchDeliveryOrder").last().json();
+    const QString today = clock->now().date().toString(Qt::ISODate);
+    EXPECT_EQ(
+        QString::fromStdString(body["condition"]["d_order_delivery"].get<std::string>()),
+        QStringLiteral("create_dt > '%1 00:00:00' AND create_dt < '%1 23:59:59' AND ap_id = '1'").arg(today));
+  }
+}
+
+}  // namespace delivery_back_office_test
