@@ -118,11 +118,15 @@ void registerDeliveryScreens(ScreenRoutes& routes, ScreenPorts& ports) {
       }));
 }
 
-void takeDeliveryChangeNotice(ScreenPorts& ports, const QString& notice) {
+void takeDeliveryNotice(DeliveryBloc& engine, bool boardShown, const QString& notice) {
   const bool arrival = notice == QLatin1String("DeliveryNew");
   if (!arrival && notice != QLatin1String("DeliveryUpdate")) return;
+  if (arrival && !boardShown) return;
+  engine.add(DeliveryEventFetch{arrival});
+}
+
+void takeDeliveryChangeNotice(ScreenPorts& ports, const QString& notice) {
   if (!ports.holds<DeliveryBloc>()) return;
   const bool shown = ports.navigator().currentName() == QLatin1String(DeliveryPage::kRoute);
-  if (arrival && !shown) return;
-  ports.machine<DeliveryBloc>()->add(DeliveryEventFetch{arrival});
+  takeDeliveryNotice(*ports.machine<DeliveryBloc>(), shown, notice);
 }

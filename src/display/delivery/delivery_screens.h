@@ -1,5 +1,6 @@
 #pragma once
 
+#include "display/delivery/delivery_bloc.h"
 #include "display/screen_ports.h"
 #include "domain/navigation/screen_routes.h"
 
@@ -10,3 +11,5 @@ void registerDeliveryScreens(ScreenRoutes& routes, ScreenPorts& ports);
 // and notices its new orders while the board is shown, "DeliveryUpdate" reads
 // it again; nothing happens before the board was first opened.
 void takeDeliveryChangeNotice(ScreenPorts& ports, const QString& notice);
+// The same for one engine, given whether the board is shown.
+void takeDeliveryNotice(DeliveryBloc& engine, bool boardShown, const QString& notice);

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "core/utils/old_utils.h"
 #include "data/repositories/delivery_repository.h"
 #include "data/sources/remote/db_remote_source_impl.h"
 #include "data/sources/remote/orders_remote_source_impl.h"
 #include "display/delivery/delivery_bloc.h"
+#include "display/delivery/delivery_screens.h"
 #include "display/delivery/delivery_sort_panel.h"
 #include "domain/settings/delivery_interface_settings.h"
 #include "domain/usecases/deliveries/get_remote_deliveries.h"
@@ -56,6 +58,11 @@ class DeliveryBackOfficeTest : public OrdersBackOfficeTest {
       kitchenTickets << id;
       co_return;
     };
+    s.printReceipt = [this](QString id) -> QCoro::Task<> {
+      receipts << id;
+      co_return;
+    };
+    s.notifyNewOrder = [this] { ++notices; };
     s.clock = clock;
     engine = std::make_unique<DeliveryBloc>(s);
     return *engine;
@@ -88,6 +95,8 @@ class DeliveryBackOfficeTest : public OrdersBackOfficeTest {
       std::make_shared<DeliveryRepositoryImpl>(std::make_shared<DeliveriesRemoteSourceImpl>())};
   std::unique_ptr<DeliveryBloc> engine;
   QStringList kitchenTickets;
+  QStringList receipts;
+  int notices = 0;
 };
 
 TEST_F(DeliveryBackOfficeTest, TheBoardReadsItsSalesPointAndItsStageChangesAreStored) {
@@ -180,6 +189,54 @@ TEST_F(DeliveryBackOfficeTest, TheSortPanelAsksForTodaysDeliveriesOfItsKind) {
     EXPECT_EQ(
         QString::fromStdString(body["condition"]["d_order_delivery"].get<std::string>()),
         QStringLiteral("create_dt > '%1 00:00:00' AND create_dt < '%1 23:59:59' AND ap_id = '1'").arg(today));
+  }
+}
+
+TEST_F(DeliveryBackOfficeTest, ChangeNoticesReadTheBoardAndANewOrderIsNoticedAndPrintedOnce) {
+  DeliveryInterfaceSettings::printNewDelivery = true;
+  storeDelivery(QStringLiteral("8431"), QStringLiteral("3"));
+  settle(DeliveryEventFetch{});
+  bool shown = true;
+  QObject listening;
+  QObject::connect(&ChangeStreams::instance(), &ChangeStreams::changed, &listening,
+                   [&](const QString& notice) { takeDeliveryNotice(board(), shown, notice); });
+  const auto reads = [&] { return server.requestsTo("/api/v1.9/searchOrders").size(); };
+
+  struct NoticeCase {
+    const char* name;
+    const char* notice;
+    bool shown;
+    const char* arrives;  // an order stored before the notice, or none
+    bool reads;
+    QStringList printed;
+  };
+  const NoticeCase cases[] = {
+      {"a new order while the board is shown", "DeliveryNew", true, "8432", true, {"8432"}},
+      {"the same board again prints nothing", "DeliveryNew", true, nullptr, true, {}},
+      {"a new order while the board is not shown", "DeliveryNew", false, "8433", false, {}},
+      {"an update reads the board plainly", "DeliveryUpdate", false, "8434", true, {}},
+      {"another notice", "KDS", true, "8435", false, {}},
+  };
+  for (const NoticeCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.arrives) storeDelivery(QString::fromLatin1(c.arrives), QStringLiteral("0"));
+    shown = c.shown;
+    notices = 0;
+    receipts.clear();
+    kitchenTickets.clear();
+    const qsizetype before = reads();
+    ChangeStreams::instance().addChange(QString::fromLatin1(c.notice));
+    if (c.reads) {
+      spinUntil(
+          [&] { return reads() > before && board().state().status == DeliveryState::Status::completed; });
+      spinUntil([&] { return kitchenTickets.size() >= c.printed.size(); });
+    } else {
+      QTest::qWait(20);
+    }
+    EXPECT_EQ(reads(), before + (c.reads ? 1 : 0));
+    EXPECT_EQ(notices, c.printed.isEmpty() ? 0 : 1);
+    EXPECT_EQ(receipts, c.printed);
+    EXPECT_EQ(kitchenTickets, c.printed);
   }
 }
 
