@@ -192,6 +192,13 @@ class Bloc : public BlocBase {
     }
   }
   bool isClosed() const override { return core_->closed(); }
+  // No handler runs or waits: the services its handlers reach may go.
+  bool isIdle() const {
+    for (const auto& handler : handlers_) {
+      if (handler && (handler->running > 0 || handler->busy)) return false;
+    }
+    return true;
+  }
 
   Subscription onState(std::function<void(const State&)> listener) {
     return core_->stateListeners.add(std::move(listener));

@@ -2,6 +2,7 @@
 #include "domain/order/order_bloc_support.h"
 
 #include <QDateTime>
+#include <QPointer>
 #include <QHash>
 #include <QTimer>
 
@@ -843,7 +844,10 @@ QCoro::Task<> OrderBloc::sendToCustomerScreen(const std::optional<RTableDetail>&
   args.calcCashDiscount = true;
   args.applyCashDiscount = true;
   args.autogratuityDetails = changeRow;
+  // The engine can go (a sign-out, a test's end) while the totals are read.
+  const QPointer<OrderBloc> alive(this);
   const CalculateOrderModel model = co_await d_.orderMath->calc(cash, args);
+  if (!alive) co_return;
   auto labelled = [](const std::map<QString, double>& amounts) {
     Json map = Json::object();
     for (const auto& [label, amount] : amounts) map[json::utf8(label)] = amount;

@@ -1,6 +1,7 @@
 // The adding paths of the order engine: menu taps, Quenda and Yorv adds,
 // barcodes and reorders, and the line factory they share.
 
+#include <QPointer>
 #include <QSet>
 
 #include <algorithm>
@@ -211,6 +212,9 @@ QCoro::Task<> OrderBloc::addModifiers(QString employeeId, ModifierSelection sele
                                       std::optional<bool> needRecalculate, std::optional<qint64> priorityPrint,
                                       std::optional<int> seatIndex) {
   isChanged = true;
+  // The engine can go (a sign-out) while a modifier is read: nothing of it
+  // is touched after that.
+  const QPointer<OrderBloc> alive(this);
   if (const TOrder* line = getTOrder(lineId)) {
     const double lineQuantity = line->quantity;
     std::vector<TOrder> made;
@@ -224,9 +228,9 @@ QCoro::Task<> OrderBloc::addModifiers(QString employeeId, ModifierSelection sele
       args.parentId = lineId;
       args.modifierQuantity = entry.count * lineQuantity;
       args.unitQuantity = entry.count;
-      if (std::optional<TOrder> modifier = co_await addTOrder(employeeId, std::move(args))) {
-        made.push_back(std::move(*modifier));
-      }
+      std::optional<TOrder> modifier = co_await addTOrder(employeeId, std::move(args));
+      if (!alive) co_return;
+      if (modifier) made.push_back(std::move(*modifier));
     }
     // The tabs may have moved while the modifiers were read.
     if (TOrder* found = getTOrder(lineId)) {
@@ -238,6 +242,7 @@ QCoro::Task<> OrderBloc::addModifiers(QString employeeId, ModifierSelection sele
     co_await logged(kClass, QStringLiteral("sendMessageToCustomerScreen"), [&]() -> QCoro::Task<> {
       co_await sendToCustomerScreen(order_bloc::autoGratuityChange(rTableDetails));
     });
+    if (!alive) co_return;
   }
   wrapOnly(lineId);
   OrderEventReloaded reload;

@@ -84,6 +84,9 @@ class OrderBlocTest : public OrdersBackOfficeTest {
 
   void TearDown() override {
     subscription.cancel();
+    // A handler still waiting on the database would wake in the next test,
+    // after the engine and its services are gone.
+    if (bloc) (void)QTest::qWaitFor([&] { return bloc->isIdle(); }, 5'000);
     bloc.reset();
     ServiceRegistry::instance().resetForTests();
     CreateRemoteOrder::resetForTests();

@@ -65,6 +65,8 @@ class VantorOrderDataTest : public OrderBlocTest {
       for (const auto& dialog : host->raised) dialog->dismiss();
     }
     close();
+    // Handlers still waiting on the database would wake in the next test.
+    (void)QTest::qWaitFor([&] { return (!engine || engine->isIdle()) && (!items || items->isIdle()); }, 5'000);
     items.reset();
     clients.reset();
     picker.reset();
