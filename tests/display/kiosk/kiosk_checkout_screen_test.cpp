@@ -114,6 +114,10 @@ TEST(KioskCheckoutViews, EachStateShowsItsViewAndStartsWhatItMust) {
     EXPECT_EQ(choice.printsBill, c.bill);
     EXPECT_EQ(choice.orderNumber, c.number);
   }
+  const KioskCheckoutRules::KioskViewChoice declined =
+      KioskCheckoutRules::viewFor(KioskPaymentFailureByCardState{QStringLiteral("x"), AOrder{}, 0});
+  EXPECT_TRUE(declined.restartsTimer) << "a customer who walks away from the retry view still times out";
+  EXPECT_TRUE(KioskCheckoutRules::viewFor(KioskWaitingForPaymentState{}).stopsTimer);
 }
 
 TEST(KioskCheckoutAmounts, ZeroRowsGoANegativeFeeShowsAndTheTotalCarriesTheFee) {
