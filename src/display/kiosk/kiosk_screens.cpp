@@ -272,7 +272,8 @@ void registerKioskScreens(ScreenRoutes& routes, ScreenPorts& ports) {
         };
         std::shared_ptr<GetPaymentDevices> devices = ports.use<GetPaymentDevices>();
         s.cardDevices = [devices]() -> QCoro::Task<std::vector<SPaymentDevice>> {
-          const QString slipId = SharedDB::instance().read(QStringLiteral("slipid")).value_or(QStringLiteral("1"));
+          const QString slipId =
+              SharedDB::instance().read(QStringLiteral("slipid")).value_or(QStringLiteral("1"));
           const std::optional<SPaymentDevices> found = co_await devices->getDeviceByPriceTypeId(slipId);
           co_return found ? found->list : std::vector<SPaymentDevice>{};
         };

@@ -114,6 +114,10 @@ TEST(KioskCheckoutViews, EachStateShowsItsViewAndStartsWhatItMust) {
     EXPECT_EQ(choice.printsBill, c.bill);
     EXPECT_EQ(choice.orderNumber, c.number);
   }
+  const KioskCheckoutRules::KioskViewChoice declined =
+      KioskCheckoutRules::viewFor(KioskPaymentFailureByCardState{QStringLiteral("x"), AOrder{}, 0});
+  EXPECT_TRUE(declined.restartsTimer) << "a customer who walks away from the retry view still times out";
+  EXPECT_TRUE(KioskCheckoutRules::viewFor(KioskWaitingForPaymentState{}).stopsTimer);
 }
 
 TEST(KioskCheckoutAmounts, ZeroRowsGoANegativeFeeShowsAndTheTotalCarriesTheFee) {
@@ -412,6 +416,16 @@ TEST_F(KioskCheckoutScreenTest, RemovingTheLastLineGoesBackToTheMenu) {
   summary->decrease(0);
   spinUntil([&] { return !navigator.calls.isEmpty(); });
   EXPECT_EQ(navigator.calls, QStringList{QStringLiteral("pop")});
+  summary.reset();
+  EXPECT_TRUE(bloc->sessionTimer) << "back on the menu the session can still time out";
+
+  bloc->sessionTimer.reset();
+  openSummary(false);
+  summary->back();
+  summary->back();
+  EXPECT_EQ(navigator.calls.count(QStringLiteral("pop")), 2) << "one pop per way back";
+  summary.reset();
+  EXPECT_TRUE(bloc->sessionTimer);
 }
 
 TEST_F(KioskCheckoutScreenTest, ACounterOrderIsStoredPrintedAsABillAndEndsOnceFiveSecondsLater) {

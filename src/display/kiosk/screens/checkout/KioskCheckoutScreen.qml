@@ -268,7 +268,7 @@ Rectangle {
                 TextField {
                     id: noteField
                     objectName: "kioskCheckoutNote"
-                    width: parent.width - dining.width - 20 * screen.unit
+                    width: parent.width - (dining.width > 0 ? dining.width + 20 * screen.unit : 0)
                     height: 80 * screen.unit
                     text: screen.controller.note
                     placeholderText: L10n.tr.format("kioskHintNotes")

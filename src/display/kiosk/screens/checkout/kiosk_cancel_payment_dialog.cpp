@@ -2,7 +2,7 @@
 
 QUrl KioskCancelPaymentDialog::source() const {
   return QUrl(
-      QStringLiteral("qrc:/qt/qml/Velmar/Display/Kiosk/screens/checkout/KioskCancelPaymentDialogView.qml"));
+      QStringLiteral("qrc:/qt/qml/Velmar/Display/Kiosk/screens/checkout/KioskCancelPaymentOverlay.qml"));
 }
 
 void KioskCancelPaymentDialog::setBusy(bool busy) {

@@ -53,7 +53,14 @@ KioskCheckoutController::KioskCheckoutController(Services services, bool voiceAv
 KioskCheckoutController::~KioskCheckoutController() {
   watching_.cancel();
   if (cancelDialog_) cancelDialog_->close();
-  if (services_.bloc) services_.bloc->sessionTimer.reset();
+  if (!services_.bloc) return;
+  // Back on the menu the session goes on and may still time out; any other
+  // way out leaves the session to the page that follows.
+  if (closing_) {
+    services_.bloc->startSessionTimer();
+  } else {
+    services_.bloc->sessionTimer.reset();
+  }
 }
 
 QColor KioskCheckoutController::backgroundColor() const {

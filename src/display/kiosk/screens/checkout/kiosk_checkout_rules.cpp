@@ -58,6 +58,8 @@ KioskViewChoice viewFor(const KioskMenuState& state) {
     choice.startsReturn = true;
   } else if (const auto* declined = state.as<KioskPaymentFailureByCardState>()) {
     choice.view = View::Retry;
+    // The customer may walk away from it: the session times out as usual.
+    choice.restartsTimer = true;
     choice.orderNumber = kioskNumberOf(declined->order, "0");
   } else if (state.is<KioskPaymentFailureState>()) {
     choice.view = View::PaymentFailure;
