@@ -16,6 +16,7 @@ Rectangle {
 
     component KioskText: Text {
         textFormat: Text.PlainText
+        font.family: panel.controller.fontFamily
         color: panel.controller.textColor
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
@@ -78,7 +79,12 @@ Rectangle {
             errorText: channel.error
             formatter: (before, start, end, typed) => channel.edit(typed)
             submitAction: () => channel.send()
-            onVisibleChanged: if (visible && channel.takesFocus) field.input.forceActiveFocus()
+            borderColor: panel.controller.borderColor
+            enabledBorderColor: panel.controller.borderColor
+            textColor: panel.controller.textColor
+            fillColor: panel.controller.backgroundColor
+            // The field opened by its button takes the keyboard at once.
+            onVisibleChanged: if (visible) Qt.callLater(() => { if (channel.takesFocus) field.input.forceActiveFocus() })
         }
         // The send button, inside the field's box at its end.
         Rectangle {

@@ -76,6 +76,10 @@ QColor KioskReceiptOptionsController::borderColor() const {
   return kioskReceiptColour(KioskInterfaceSettings::borderColor);
 }
 
+QString KioskReceiptOptionsController::fontFamily() const {
+  return KioskInterfaceSettings::displaySmallTextStyle.family;
+}
+
 void KioskReceiptOptionsController::openSms() {
   phoneOpened_ = true;
   emit channelsChanged();

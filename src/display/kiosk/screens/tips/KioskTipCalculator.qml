@@ -26,7 +26,7 @@ Rectangle {
         property bool highlighted: false
         signal tapped()
         width: 200 * frame.unit
-        height: 110 * frame.unit
+        height: (frame.portrait ? 110 : 86) * frame.unit
         color: key.highlighted ? frame.dialog.primaryColor : "transparent"
         border.color: frame.dialog.borderColor
         border.width: 2
@@ -51,7 +51,7 @@ Rectangle {
         Column {
             id: content
             anchors.centerIn: parent
-            spacing: 20 * frame.unit
+            spacing: 14 * frame.unit
 
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -65,7 +65,7 @@ Rectangle {
                 spacing: 20 * frame.unit
                 Rectangle {
                     width: keypad.width - 130 * frame.unit
-                    height: 110 * frame.unit
+                    height: (frame.portrait ? 110 : 86) * frame.unit
                     color: "transparent"
                     border.color: frame.dialog.borderColor
                     border.width: 2
@@ -120,7 +120,7 @@ Rectangle {
             Grid {
                 id: keypad
                 columns: 3
-                spacing: 20 * frame.unit
+                spacing: 14 * frame.unit
                 Repeater {
                     model: ["1", "2", "3", "4", "5", "6", "7", "8", "9", ".00", "0", "clear"]
                     delegate: Key {

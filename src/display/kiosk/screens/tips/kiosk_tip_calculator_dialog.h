@@ -21,7 +21,6 @@ class KioskTipCalculatorDialog : public KitOverlayDialog {
   Q_PROPERTY(QString hint READ hint NOTIFY entryChanged)
   Q_PROPERTY(bool percentMode READ percentMode NOTIFY entryChanged)
   Q_PROPERTY(QString currencySymbol READ currencySymbol CONSTANT)
-  Q_PROPERTY(bool portrait READ portrait CONSTANT)
   Q_PROPERTY(QColor backgroundColor READ backgroundColor CONSTANT)
   Q_PROPERTY(QColor primaryColor READ primaryColor CONSTANT)
   Q_PROPERTY(QColor primaryTextColor READ primaryTextColor CONSTANT)
@@ -37,8 +36,7 @@ class KioskTipCalculatorDialog : public KitOverlayDialog {
     std::function<void(KioskTipCalculator::Tip tip)> chosen;
   };
 
-  KioskTipCalculatorDialog(KioskTipCalculator calculator, bool portrait, Hooks hooks,
-                           QObject* parent = nullptr);
+  KioskTipCalculatorDialog(KioskTipCalculator calculator, Hooks hooks, QObject* parent = nullptr);
 
   QUrl source() const override;
   void dismiss() override { close(); }
@@ -47,7 +45,6 @@ class KioskTipCalculatorDialog : public KitOverlayDialog {
   QString hint() const { return calculator_.hint(); }
   bool percentMode() const { return calculator_.percentMode(); }
   QString currencySymbol() const { return currency_; }
-  bool portrait() const { return portrait_; }
   QColor backgroundColor() const;
   QColor primaryColor() const;
   QColor primaryTextColor() const;
@@ -69,6 +66,5 @@ class KioskTipCalculatorDialog : public KitOverlayDialog {
 
   KioskTipCalculator calculator_;
   QString currency_;
-  bool portrait_ = false;
   Hooks hooks_;
 };

@@ -286,8 +286,7 @@ void KioskTipsController::openCalculator() {
   };
   if (calculator_) calculator_->close();
   calculator_ = std::make_shared<KioskTipCalculatorDialog>(
-      KioskTipCalculator(services_.currencySymbol, given, tipBase()),
-      /*portrait*/ false, std::move(hooks));
+      KioskTipCalculator(services_.currencySymbol, given, tipBase()), std::move(hooks));
   KitDialogHost* host = services_.dialogHost ? services_.dialogHost() : nullptr;
   if (!host || !host->raise(calculator_)) qCWarning(lcDisplayKiosk) << "no window for the tip calculator";
 }
