@@ -33,6 +33,7 @@ Rectangle {
         Text {
             anchors.centerIn: parent
             textFormat: Text.PlainText
+            font.family: frame.dialog.fontFamily
             text: key.label
             font.pixelSize: 40 * frame.unit
             font.bold: true
@@ -56,6 +57,7 @@ Rectangle {
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
                 textFormat: Text.PlainText
+                font.family: frame.dialog.fontFamily
                 text: L10n.tr.format("kioskButtonsCustomTips").toUpperCase()
                 font.pixelSize: 44 * frame.unit
                 font.bold: true
@@ -74,6 +76,7 @@ Rectangle {
                         anchors { fill: parent; leftMargin: 20 * frame.unit }
                         verticalAlignment: Text.AlignVCenter
                         textFormat: Text.PlainText
+                        font.family: frame.dialog.fontFamily
                         text: frame.dialog.fieldText
                         font.pixelSize: 44 * frame.unit
                         color: frame.dialog.textColor
@@ -96,6 +99,7 @@ Rectangle {
                 objectName: "kioskTipCalculatorHint"
                 visible: frame.dialog.percentMode
                 textFormat: Text.PlainText
+                font.family: frame.dialog.fontFamily
                 text: frame.dialog.hint
                 font.pixelSize: 36 * frame.unit
                 color: frame.dialog.textColor

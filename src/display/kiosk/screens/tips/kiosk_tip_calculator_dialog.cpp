@@ -38,6 +38,10 @@ QColor KioskTipCalculatorDialog::borderColor() const {
   return kioskCalculatorColour(KioskInterfaceSettings::borderColor);
 }
 
+QString KioskTipCalculatorDialog::fontFamily() const {
+  return KioskInterfaceSettings::displaySmallTextStyle.family;
+}
+
 void KioskTipCalculatorDialog::kept() {
   if (hooks_.modeKept) hooks_.modeKept(calculator_.mode());
   emit entryChanged();

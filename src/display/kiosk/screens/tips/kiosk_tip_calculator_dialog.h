@@ -26,6 +26,7 @@ class KioskTipCalculatorDialog : public KitOverlayDialog {
   Q_PROPERTY(QColor primaryTextColor READ primaryTextColor CONSTANT)
   Q_PROPERTY(QColor textColor READ textColor CONSTANT)
   Q_PROPERTY(QColor borderColor READ borderColor CONSTANT)
+  Q_PROPERTY(QString fontFamily READ fontFamily CONSTANT)
 
  public:
   struct Hooks {
@@ -50,6 +51,7 @@ class KioskTipCalculatorDialog : public KitOverlayDialog {
   QColor primaryTextColor() const;
   QColor textColor() const;
   QColor borderColor() const;
+  QString fontFamily() const;
   const KioskTipCalculator& calculator() const { return calculator_; }
 
   // A keypad key by its label: "1" to "9", "0", ".00", "clear".

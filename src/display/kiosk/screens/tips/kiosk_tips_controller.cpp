@@ -212,6 +212,8 @@ void KioskTipsController::onState(const KioskMenuState& state) {
     emit viewChanged();
     return;
   }
+  // Shown first: the machine may answer the event below at once.
+  show(View::Empty);
   if (state.is<KioskMenuLoadedState>()) {
     // The menu reloaded under the page: the tip question is asked again.
     KioskOrderSubmittedEvent checkout;
@@ -221,7 +223,6 @@ void KioskTipsController::onState(const KioskMenuState& state) {
     checkout.showProgress = true;
     services_.bloc->add(std::move(checkout));
   }
-  show(View::Empty);
 }
 
 void KioskTipsController::rebuildTiles() {
