@@ -308,7 +308,9 @@ class KioskTipsScreenTest : public KioskEngineTest {
     });
     settle();
   }
+  // Next pressed twice, as an impatient customer does.
   void payAndWaitForTheReceipt() {
+    page->next();
     page->next();
     waitFor(KioskTipsController::View::ReceiptOptions);
   }
@@ -532,7 +534,10 @@ TEST_F(KioskTipsScreenTest, CloseWithNothingTypedEndsTheSessionAndPrintCarriesTh
   EXPECT_EQ(receipt->emailForm(), KioskReceiptOptionsController::Form::Field);
   const int smsBefore = orders().textMessages().size();
   const int emailsBefore = orders().emails().size();
-  deliver([&] { receipt->print(); });
+  deliver([&] {
+    receipt->print();
+    receipt->print();
+  });
   EXPECT_EQ(orders().textMessages().size() - smsBefore, 1);
   EXPECT_EQ(orders().emails().size() - emailsBefore, 1);
   EXPECT_EQ(papers, 1);

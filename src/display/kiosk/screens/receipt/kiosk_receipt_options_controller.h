@@ -105,4 +105,6 @@ class KioskReceiptOptionsController : public QObject {
   bool emailOpened_ = false;
   bool smsSent_ = false;
   bool emailSent_ = false;
+  // Print or close has handed the receipt to the machine: once.
+  bool handedOver_ = false;
 };

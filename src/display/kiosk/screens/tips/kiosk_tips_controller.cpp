@@ -142,6 +142,7 @@ void KioskTipsController::onState(const KioskMenuState& state) {
   }
   if (const auto* ready = state.as<KioskCheckoutScreenReadyState>()) {
     ready_ = *ready;
+    paying_ = false;
     restartTimer();
     rebuildTiles();
     const bool asks = services_.tipUse && services_.tipUse() && !ready->tips.empty();
@@ -298,7 +299,8 @@ void KioskTipsController::next() {
 }
 
 QCoro::Task<> KioskTipsController::payWithTip() {
-  if (!ready_ || !choice_.chosen || !services_.bloc) co_return;
+  if (!ready_ || !choice_.chosen || !services_.bloc || paying_) co_return;
+  paying_ = true;
   const AOrder order = ready_->order;
   co_await services_.bloc->choosePayment(lines_, order, services_.chooseDevice, chargedTip());
 }

@@ -159,6 +159,9 @@ class KioskTipsController : public QObject {
   QString mode_;
   bool withTaxes_ = false;
   bool goBackArmed_ = true;
+  // Next was pressed for the tip question shown: a second press never
+  // starts a second payment.
+  bool paying_ = false;
   std::unique_ptr<Clock::Alarm> goBackAlarm_;
   std::shared_ptr<KioskTipCalculatorDialog> calculator_;
   std::unique_ptr<KioskReceiptOptionsController> receipt_;
