@@ -97,7 +97,7 @@ Rectangle {
             readonly property real tileWidth: (screen.portrait ? 300 : 400) * screen.unit
             readonly property int perRow: Math.max(1, Math.floor((parent.width + spacing) / (tileWidth + spacing)))
             anchors.horizontalCenter: parent.horizontalCenter
-            width: Math.min(screen.controller.tips.count, perRow) * (tileWidth + spacing) - spacing
+            width: Math.min(screen.controller.tipCount, perRow) * (tileWidth + spacing) - spacing
             spacing: 12
             Repeater {
                 model: screen.controller.tips
