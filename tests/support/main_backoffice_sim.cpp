@@ -171,6 +171,19 @@ void putDemoGuestDisplays(BackOfficeAccount& account) {
   }
 }
 
+// The kiosk's tips: tips in use and taken of the subtotal with its taxes,
+// and the presets beside the venue's percentages (none, one that comes to
+// less than 0.1 on a small order, the customer's own).
+void putDemoKioskTips(BackOfficeAccount& account) {
+  const QDir kiosk(QStringLiteral(":/support/fixtures/demo/kiosk"));
+  for (const QString& file : kiosk.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name)) {
+    QFile table(kiosk.filePath(file));
+    if (!table.open(QIODevice::ReadOnly)) continue;
+    const Json rows = Json::parse(table.readAll().toStdString(), nullptr, false);
+    if (rows.is_array()) account.putRows(file.chopped(5), rows);
+  }
+}
+
 // The demo's card terminal: a pin pad on loopback that approves every sale
 // it is asked for, and the workplace's card payments routed to it.
 void putDemoPinPad(BackOfficeAccount& account, quint16 tcpPort) {
@@ -282,6 +295,7 @@ int main(int argc, char** argv) {
       BackOfficePayments::seedDemoExtras(*account, QDateTime::currentDateTime());
       putDemoPinPad(*account, pinPadPort);
       putDemoPaymentTypes(*account);
+      putDemoKioskTips(*account);
     }
     if (parser.isSet(QStringLiteral("edition"))) {
       const QString code = parser.value(QStringLiteral("edition"));

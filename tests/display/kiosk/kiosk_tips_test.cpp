@@ -308,7 +308,9 @@ class KioskTipsScreenTest : public KioskEngineTest {
     });
     settle();
   }
+  // Next pressed twice, as an impatient customer does.
   void payAndWaitForTheReceipt() {
+    page->next();
     page->next();
     waitFor(KioskTipsController::View::ReceiptOptions);
   }
@@ -487,11 +489,26 @@ TEST_F(KioskTipsScreenTest, ARefusedEmailIsShownAndLeadsBackToTheStart) {
   EXPECT_TRUE(page->message().startsWith(QStringLiteral("Email is not sent.")))
       << page->message().toStdString();
   EXPECT_EQ(page->receiptOptions(), nullptr) << "no \"has been sent\" is left on screen";
-  clock->advance(KioskTipsController::kGoBackMs - 1);
+  // A second failure during the wait starts no second return.
+  clock->advance(2'000);
+  deliver([&] { bloc->add(KioskOrderSendEmailEvent{AOrder{}, QStringLiteral("also-wrong"), std::nullopt}); });
+  ASSERT_TRUE(page->view() == KioskTipsController::View::Failure ||
+              page->view() == KioskTipsController::View::PaymentFailure);
+  clock->advance(KioskTipsController::kGoBackMs - 2'001);
   EXPECT_TRUE(navigator.calls.isEmpty());
   clock->advance(1);
   spinUntil([&] { return !navigator.calls.isEmpty(); });
+  clock->advance(KioskTipsController::kGoBackMs);
+  settle();
   EXPECT_EQ(navigator.calls, QStringList{QStringLiteral("replaceAll KioskNewStartRoute")});
+}
+
+TEST_F(KioskTipsScreenTest, AMenuReloadUnderThePageAsksTheTipAgain) {
+  openPage({kioskTipsLine("2005", "Salad", 5, 8)});
+  waitFor(KioskTipsController::View::Tips);
+  fullLoad();
+  waitFor(KioskTipsController::View::Tips);
+  EXPECT_EQ(page->tileRows().size(), 4u);
 }
 
 TEST_F(KioskTipsScreenTest, CloseWithNothingTypedEndsTheSessionAndPrintCarriesTheDueChannels) {
@@ -517,7 +534,10 @@ TEST_F(KioskTipsScreenTest, CloseWithNothingTypedEndsTheSessionAndPrintCarriesTh
   EXPECT_EQ(receipt->emailForm(), KioskReceiptOptionsController::Form::Field);
   const int smsBefore = orders().textMessages().size();
   const int emailsBefore = orders().emails().size();
-  deliver([&] { receipt->print(); });
+  deliver([&] {
+    receipt->print();
+    receipt->print();
+  });
   EXPECT_EQ(orders().textMessages().size() - smsBefore, 1);
   EXPECT_EQ(orders().emails().size() - emailsBefore, 1);
   EXPECT_EQ(papers, 1);

@@ -16,6 +16,7 @@ Rectangle {
 
     component KioskText: Text {
         textFormat: Text.PlainText
+        font.family: panel.controller.fontFamily
         color: panel.controller.textColor
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
@@ -48,9 +49,31 @@ Rectangle {
         property string error
         property bool takesFocus
         property int hints
-        property var edit
-        property var send
-        property var open
+        property bool isPhone
+        function edit(typed: string): string {
+            if (channel.isPhone)
+                return panel.controller.editPhone(typed)
+            panel.controller.editEmail(typed)
+            return typed
+        }
+        function send() {
+            if (channel.isPhone)
+                panel.controller.sendSms()
+            else
+                panel.controller.sendEmail()
+        }
+        function open() {
+            if (channel.isPhone)
+                panel.controller.openSms()
+            else
+                panel.controller.openEmail()
+        }
+        // The field opened by its button takes the keyboard at once.
+        function grabKeyboard() {
+            if (field.visible && channel.takesFocus)
+                field.input.forceActiveFocus()
+        }
+        onTakesFocusChanged: channel.grabKeyboard()
         width: column.width
         height: channel.form === KioskReceiptOptionsController.Field ? field.height : 110 * panel.unit
         KioskButton {
@@ -78,7 +101,11 @@ Rectangle {
             errorText: channel.error
             formatter: (before, start, end, typed) => channel.edit(typed)
             submitAction: () => channel.send()
-            onVisibleChanged: if (visible && channel.takesFocus) field.input.forceActiveFocus()
+            borderColor: panel.controller.borderColor
+            enabledBorderColor: panel.controller.borderColor
+            textColor: panel.controller.textColor
+            fillColor: panel.controller.backgroundColor
+            onVisibleChanged: channel.grabKeyboard()
         }
         // The send button, inside the field's box at its end.
         Rectangle {
@@ -136,9 +163,7 @@ Rectangle {
             error: panel.controller.phoneError
             takesFocus: panel.controller.focusPhone
             hints: Qt.ImhDialableCharactersOnly
-            edit: (typed) => panel.controller.editPhone(typed)
-            send: () => panel.controller.sendSms()
-            open: () => panel.controller.openSms()
+            isPhone: true
         }
         Channel {
             objectName: "kioskReceiptEmail"
@@ -148,9 +173,7 @@ Rectangle {
             text: panel.controller.email
             takesFocus: panel.controller.focusEmail
             hints: Qt.ImhEmailCharactersOnly
-            edit: (typed) => { panel.controller.editEmail(typed); return typed }
-            send: () => panel.controller.sendEmail()
-            open: () => panel.controller.openEmail()
+            isPhone: false
         }
         KioskButton {
             objectName: "kioskReceiptPrint"

@@ -76,6 +76,10 @@ QColor KioskReceiptOptionsController::borderColor() const {
   return kioskReceiptColour(KioskInterfaceSettings::borderColor);
 }
 
+QString KioskReceiptOptionsController::fontFamily() const {
+  return KioskInterfaceSettings::displaySmallTextStyle.family;
+}
+
 void KioskReceiptOptionsController::openSms() {
   phoneOpened_ = true;
   emit channelsChanged();
@@ -122,7 +126,8 @@ void KioskReceiptOptionsController::sendEmail() {
 
 void KioskReceiptOptionsController::sendRequest(
     const KioskReceiptOptionsRules::KioskReceiptRequest& request) {
-  if (!services_.bloc) return;
+  if (!services_.bloc || handedOver_) return;
+  handedOver_ = true;
   KioskOrderPrintEvent event;
   event.order = order_;
   event.type = OrderSubmitType::payCard;
@@ -144,6 +149,8 @@ void KioskReceiptOptionsController::close() {
     sendRequest(*due);
     return;
   }
+  if (handedOver_) return;
+  handedOver_ = true;
   if (services_.bloc) services_.bloc->add(KioskOrderCancelEvent{});
   if (services_.navigator) services_.navigator->replaceAll(KioskNewStartRouteArgs{});
 }

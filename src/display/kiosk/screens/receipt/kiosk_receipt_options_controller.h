@@ -42,6 +42,7 @@ class KioskReceiptOptionsController : public QObject {
   Q_PROPERTY(QColor primaryTextColor READ primaryTextColor CONSTANT)
   Q_PROPERTY(QColor textColor READ textColor CONSTANT)
   Q_PROPERTY(QColor borderColor READ borderColor CONSTANT)
+  Q_PROPERTY(QString fontFamily READ fontFamily CONSTANT)
 
  public:
   enum class Form { Button, Field, Sent };
@@ -73,6 +74,7 @@ class KioskReceiptOptionsController : public QObject {
   QColor primaryTextColor() const;
   QColor textColor() const;
   QColor borderColor() const;
+  QString fontFamily() const;
 
   Q_INVOKABLE void openSms();
   Q_INVOKABLE void openEmail();
@@ -103,4 +105,6 @@ class KioskReceiptOptionsController : public QObject {
   bool emailOpened_ = false;
   bool smsSent_ = false;
   bool emailSent_ = false;
+  // Print or close has handed the receipt to the machine: once.
+  bool handedOver_ = false;
 };

@@ -26,13 +26,14 @@ Rectangle {
         property bool highlighted: false
         signal tapped()
         width: 200 * frame.unit
-        height: 110 * frame.unit
+        height: (frame.portrait ? 110 : 86) * frame.unit
         color: key.highlighted ? frame.dialog.primaryColor : "transparent"
         border.color: frame.dialog.borderColor
         border.width: 2
         Text {
             anchors.centerIn: parent
             textFormat: Text.PlainText
+            font.family: frame.dialog.fontFamily
             text: key.label
             font.pixelSize: 40 * frame.unit
             font.bold: true
@@ -51,11 +52,12 @@ Rectangle {
         Column {
             id: content
             anchors.centerIn: parent
-            spacing: 20 * frame.unit
+            spacing: 14 * frame.unit
 
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
                 textFormat: Text.PlainText
+                font.family: frame.dialog.fontFamily
                 text: L10n.tr.format("kioskButtonsCustomTips").toUpperCase()
                 font.pixelSize: 44 * frame.unit
                 font.bold: true
@@ -65,7 +67,7 @@ Rectangle {
                 spacing: 20 * frame.unit
                 Rectangle {
                     width: keypad.width - 130 * frame.unit
-                    height: 110 * frame.unit
+                    height: (frame.portrait ? 110 : 86) * frame.unit
                     color: "transparent"
                     border.color: frame.dialog.borderColor
                     border.width: 2
@@ -74,6 +76,7 @@ Rectangle {
                         anchors { fill: parent; leftMargin: 20 * frame.unit }
                         verticalAlignment: Text.AlignVCenter
                         textFormat: Text.PlainText
+                        font.family: frame.dialog.fontFamily
                         text: frame.dialog.fieldText
                         font.pixelSize: 44 * frame.unit
                         color: frame.dialog.textColor
@@ -96,6 +99,7 @@ Rectangle {
                 objectName: "kioskTipCalculatorHint"
                 visible: frame.dialog.percentMode
                 textFormat: Text.PlainText
+                font.family: frame.dialog.fontFamily
                 text: frame.dialog.hint
                 font.pixelSize: 36 * frame.unit
                 color: frame.dialog.textColor
@@ -120,7 +124,7 @@ Rectangle {
             Grid {
                 id: keypad
                 columns: 3
-                spacing: 20 * frame.unit
+                spacing: 14 * frame.unit
                 Repeater {
                     model: ["1", "2", "3", "4", "5", "6", "7", "8", "9", ".00", "0", "clear"]
                     delegate: Key {

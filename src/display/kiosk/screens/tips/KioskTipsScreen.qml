@@ -92,9 +92,13 @@ Rectangle {
             }
         }
         Flow {
-            width: parent.width
+            id: tilesFlow
+            // As many whole tiles as fit a row, the rows centred.
+            readonly property real tileWidth: (screen.portrait ? 300 : 400) * screen.unit
+            readonly property int perRow: Math.max(1, Math.floor((parent.width + spacing) / (tileWidth + spacing)))
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.min(screen.controller.tipCount, perRow) * (tileWidth + spacing) - spacing
             spacing: 12
-            layoutDirection: Qt.LeftToRight
             Repeater {
                 model: screen.controller.tips
                 delegate: Rectangle {
@@ -104,7 +108,7 @@ Rectangle {
                     required property string amount
                     required property bool selected
                     objectName: "kioskTipTile" + tile.index
-                    width: (screen.portrait ? 300 : 400) * screen.unit
+                    width: tilesFlow.tileWidth
                     height: (screen.portrait ? 180 : 220) * screen.unit
                     radius: 8
                     color: tile.selected ? Qt.rgba(screen.controller.primaryColor.r, screen.controller.primaryColor.g,

@@ -12,12 +12,9 @@ QColor kioskCalculatorColour(const HexColor& colour) {
 
 }  // namespace
 
-KioskTipCalculatorDialog::KioskTipCalculatorDialog(KioskTipCalculator calculator, bool portrait, Hooks hooks,
+KioskTipCalculatorDialog::KioskTipCalculatorDialog(KioskTipCalculator calculator, Hooks hooks,
                                                    QObject* parent)
-    : KitOverlayDialog(parent),
-      calculator_(std::move(calculator)),
-      portrait_(portrait),
-      hooks_(std::move(hooks)) {
+    : KitOverlayDialog(parent), calculator_(std::move(calculator)), hooks_(std::move(hooks)) {
   currency_ = calculator_.currency();
 }
 
@@ -39,6 +36,10 @@ QColor KioskTipCalculatorDialog::textColor() const {
 }
 QColor KioskTipCalculatorDialog::borderColor() const {
   return kioskCalculatorColour(KioskInterfaceSettings::borderColor);
+}
+
+QString KioskTipCalculatorDialog::fontFamily() const {
+  return KioskInterfaceSettings::displaySmallTextStyle.family;
 }
 
 void KioskTipCalculatorDialog::kept() {

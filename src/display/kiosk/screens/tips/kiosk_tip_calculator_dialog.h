@@ -21,12 +21,12 @@ class KioskTipCalculatorDialog : public KitOverlayDialog {
   Q_PROPERTY(QString hint READ hint NOTIFY entryChanged)
   Q_PROPERTY(bool percentMode READ percentMode NOTIFY entryChanged)
   Q_PROPERTY(QString currencySymbol READ currencySymbol CONSTANT)
-  Q_PROPERTY(bool portrait READ portrait CONSTANT)
   Q_PROPERTY(QColor backgroundColor READ backgroundColor CONSTANT)
   Q_PROPERTY(QColor primaryColor READ primaryColor CONSTANT)
   Q_PROPERTY(QColor primaryTextColor READ primaryTextColor CONSTANT)
   Q_PROPERTY(QColor textColor READ textColor CONSTANT)
   Q_PROPERTY(QColor borderColor READ borderColor CONSTANT)
+  Q_PROPERTY(QString fontFamily READ fontFamily CONSTANT)
 
  public:
   struct Hooks {
@@ -37,8 +37,7 @@ class KioskTipCalculatorDialog : public KitOverlayDialog {
     std::function<void(KioskTipCalculator::Tip tip)> chosen;
   };
 
-  KioskTipCalculatorDialog(KioskTipCalculator calculator, bool portrait, Hooks hooks,
-                           QObject* parent = nullptr);
+  KioskTipCalculatorDialog(KioskTipCalculator calculator, Hooks hooks, QObject* parent = nullptr);
 
   QUrl source() const override;
   void dismiss() override { close(); }
@@ -47,12 +46,12 @@ class KioskTipCalculatorDialog : public KitOverlayDialog {
   QString hint() const { return calculator_.hint(); }
   bool percentMode() const { return calculator_.percentMode(); }
   QString currencySymbol() const { return currency_; }
-  bool portrait() const { return portrait_; }
   QColor backgroundColor() const;
   QColor primaryColor() const;
   QColor primaryTextColor() const;
   QColor textColor() const;
   QColor borderColor() const;
+  QString fontFamily() const;
   const KioskTipCalculator& calculator() const { return calculator_; }
 
   // A keypad key by its label: "1" to "9", "0", ".00", "clear".
@@ -69,6 +68,5 @@ class KioskTipCalculatorDialog : public KitOverlayDialog {
 
   KioskTipCalculator calculator_;
   QString currency_;
-  bool portrait_ = false;
   Hooks hooks_;
 };

@@ -142,6 +142,7 @@ void KioskTipsController::onState(const KioskMenuState& state) {
   }
   if (const auto* ready = state.as<KioskCheckoutScreenReadyState>()) {
     ready_ = *ready;
+    paying_ = false;
     restartTimer();
     rebuildTiles();
     const bool asks = services_.tipUse && services_.tipUse() && !ready->tips.empty();
@@ -212,6 +213,8 @@ void KioskTipsController::onState(const KioskMenuState& state) {
     emit viewChanged();
     return;
   }
+  // Shown first: the machine may answer the event below at once.
+  show(View::Empty);
   if (state.is<KioskMenuLoadedState>()) {
     // The menu reloaded under the page: the tip question is asked again.
     KioskOrderSubmittedEvent checkout;
@@ -221,7 +224,6 @@ void KioskTipsController::onState(const KioskMenuState& state) {
     checkout.showProgress = true;
     services_.bloc->add(std::move(checkout));
   }
-  show(View::Empty);
 }
 
 void KioskTipsController::rebuildTiles() {
@@ -286,8 +288,7 @@ void KioskTipsController::openCalculator() {
   };
   if (calculator_) calculator_->close();
   calculator_ = std::make_shared<KioskTipCalculatorDialog>(
-      KioskTipCalculator(services_.currencySymbol, given, tipBase()),
-      /*portrait*/ false, std::move(hooks));
+      KioskTipCalculator(services_.currencySymbol, given, tipBase()), std::move(hooks));
   KitDialogHost* host = services_.dialogHost ? services_.dialogHost() : nullptr;
   if (!host || !host->raise(calculator_)) qCWarning(lcDisplayKiosk) << "no window for the tip calculator";
 }
@@ -298,7 +299,8 @@ void KioskTipsController::next() {
 }
 
 QCoro::Task<> KioskTipsController::payWithTip() {
-  if (!ready_ || !choice_.chosen || !services_.bloc) co_return;
+  if (!ready_ || !choice_.chosen || !services_.bloc || paying_) co_return;
+  paying_ = true;
   const AOrder order = ready_->order;
   co_await services_.bloc->choosePayment(lines_, order, services_.chooseDevice, chargedTip());
 }

@@ -47,6 +47,7 @@ class KioskTipsController : public QObject {
   Q_PROPERTY(KioskReceiptOptionsController* receiptOptions READ receiptOptions NOTIFY viewChanged)
   // Rows of KioskTipTileRow.
   Q_PROPERTY(QAbstractItemModel* tips READ tips CONSTANT)
+  Q_PROPERTY(int tipCount READ tipCount NOTIFY tipsChanged)
   Q_PROPERTY(bool tipChosen READ tipChosen NOTIFY tipsChanged)
   Q_PROPERTY(QString totalText READ totalText NOTIFY tipsChanged)
   Q_PROPERTY(QString totalsLine READ totalsLine NOTIFY tipsChanged)
@@ -103,6 +104,7 @@ class KioskTipsController : public QObject {
   KioskReceiptOptionsController* receiptOptions() const { return receipt_.get(); }
   QAbstractItemModel* tips() { return &tileRows_; }
   const std::vector<KioskTipTileRow>& tileRows() const { return tileRows_.records(); }
+  int tipCount() const { return static_cast<int>(tileRows_.records().size()); }
   bool tipChosen() const { return choice_.chosen; }
   QString totalText() const;
   QString totalsLine() const;
@@ -159,6 +161,9 @@ class KioskTipsController : public QObject {
   QString mode_;
   bool withTaxes_ = false;
   bool goBackArmed_ = true;
+  // Next was pressed for the tip question shown: a second press never
+  // starts a second payment.
+  bool paying_ = false;
   std::unique_ptr<Clock::Alarm> goBackAlarm_;
   std::shared_ptr<KioskTipCalculatorDialog> calculator_;
   std::unique_ptr<KioskReceiptOptionsController> receipt_;
