@@ -504,7 +504,7 @@ TEST_F(DeliveryClientsTest, TheEditorAsksItsRightFirstAndLaysOutInBothOrientatio
     SCOPED_TRACE(size.width());
     opened.clear();
     auto sheet = openSheet();
-    ScreenWindow window("qrc:/qt/qml/Velmar/Display/Delivery/clients/DeliveryClientsSheet.qml",
+    ScreenWindow window("qrc:/qt/qml/Velmar/Display/Delivery/clients/DeliveryClientsPanel.qml",
                         QStringLiteral("dialog"), sheet.get(), size);
     ASSERT_TRUE(window.loaded());
     WindowDialogHost windowHost(window);

@@ -33,6 +33,10 @@ Rectangle {
     }
     TapHandler {
         enabled: !button.busy
-        onTapped: if (typeof button.tapAction === "function") button.tapAction()
+        onTapped: {
+            const action = button.tapAction;
+            if (typeof action === "function")
+                action();
+        }
     }
 }

@@ -80,7 +80,7 @@ DeliveryClientsSheet::DeliveryClientsSheet(DeliveryClientsViews views, QObject* 
 DeliveryClientsSheet::~DeliveryClientsSheet() = default;
 
 QUrl DeliveryClientsSheet::source() const {
-  return QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/Delivery/clients/DeliveryClientsSheet.qml"));
+  return QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/Delivery/clients/DeliveryClientsPanel.qml"));
 }
 
 DeliveryClientsSheet::View DeliveryClientsSheet::view() const {
@@ -296,6 +296,30 @@ QString DeliveryClientsSheet::setField(int field, const QString& text) {
   return shaped;
 }
 
+QString DeliveryClientsSheet::fieldText(int field) const {
+  switch (static_cast<Field>(field)) {
+    case FieldName:
+      return form_.name;
+    case FieldPhone:
+      return form_.phone;
+    case FieldEmail:
+      return form_.email;
+    case FieldStreet:
+      return form_.fullAddress;
+    case FieldUnit:
+      return form_.unit;
+    case FieldCity:
+      return form_.city;
+    case FieldState:
+      return form_.state;
+    case FieldZip:
+      return form_.zip;
+    case FieldLabel:
+      return form_.addressName;
+  }
+  return QString();
+}
+
 void DeliveryClientsSheet::createClient() {
   if (!isOpen() || busy_ || !views_.clients) return;
   const ClientRules::ClientForm f = form_.trimmed();
@@ -345,7 +369,7 @@ DeliveryClientDialog::DeliveryClientDialog(DeliveryClientsViews views, SClient c
 DeliveryClientDialog::~DeliveryClientDialog() = default;
 
 QUrl DeliveryClientDialog::source() const {
-  return QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/Delivery/clients/DeliveryClientDialog.qml"));
+  return QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/Delivery/clients/DeliveryClientPanel.qml"));
 }
 
 QString DeliveryClientDialog::name() const {
@@ -383,7 +407,7 @@ DeliveryAddressForm::DeliveryAddressForm(DeliveryClientsViews views, QString cli
 }
 
 QUrl DeliveryAddressForm::source() const {
-  return QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/Delivery/clients/DeliveryAddressForm.qml"));
+  return QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/Delivery/clients/DeliveryAddressPanel.qml"));
 }
 
 void DeliveryAddressForm::apply(const QString& fullAddress, const QString& unit, const QString& city,

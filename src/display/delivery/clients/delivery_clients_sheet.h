@@ -152,6 +152,8 @@ class DeliveryClientsSheet : public KitOverlayDialog {
   Q_INVOKABLE void createOrder();
   // The add view's field texts and its Create order.
   Q_INVOKABLE QString setField(int field, const QString& text);
+  // What the field holds, for a view made anew (after an alert over it).
+  Q_INVOKABLE QString fieldText(int field) const;
   Q_INVOKABLE void createClient();
 
  signals:

@@ -108,6 +108,7 @@ Rectangle {
                     field.label: L10n.tr.format("deliveryClientsSearch")
                     changeAction: (text) => frame.dialog.search(text)
                     closeAction: () => frame.dialog.search("")
+                    Component.onCompleted: searchField.controller.text = frame.dialog.searchText
                 }
                 Text {
                     id: customers
@@ -334,72 +335,90 @@ Rectangle {
                         width: parent.width
                         spacing: 12
                         VelmarTextField {
+                            id: formName
                             objectName: "deliveryClientsFormName"
                             width: form.width
                             title: L10n.tr.format("deliveryClientsName")
                             hint: L10n.tr.format("deliveryClientsName")
                             formatter: (old, start, end, text) => frame.dialog.setField(DeliveryClientsSheet.FieldName, text)
+                            Component.onCompleted: formName.effectiveController.text = frame.dialog.fieldText(DeliveryClientsSheet.FieldName)
                         }
                         Row {
                             width: form.width
                             spacing: 12
                             VelmarTextField {
+                                id: formPhone
                                 objectName: "deliveryClientsFormPhone"
                                 width: (form.width - 12) / 2
                                 title: L10n.tr.format("deliveryClientsPhone")
                                 hint: L10n.tr.format("deliveryClientsPhone")
                                 inputMethodHints: Qt.ImhDialableCharactersOnly
                                 formatter: (old, start, end, text) => frame.dialog.setField(DeliveryClientsSheet.FieldPhone, text)
+                                Component.onCompleted: formPhone.effectiveController.text = frame.dialog.fieldText(DeliveryClientsSheet.FieldPhone)
                             }
                             VelmarTextField {
+                                id: formEmail
                                 objectName: "deliveryClientsFormEmail"
                                 width: (form.width - 12) / 2
                                 title: L10n.tr.format("deliveryClientsEmail")
                                 hint: L10n.tr.format("deliveryClientsEmail")
                                 inputMethodHints: Qt.ImhEmailCharactersOnly
                                 formatter: (old, start, end, text) => frame.dialog.setField(DeliveryClientsSheet.FieldEmail, text)
+                                Component.onCompleted: formEmail.effectiveController.text = frame.dialog.fieldText(DeliveryClientsSheet.FieldEmail)
                             }
                         }
                         VelmarTextField {
+                            id: formStreet
                             objectName: "deliveryClientsFormStreet"
                             width: form.width
                             title: L10n.tr.format("deliveryClientsAddress")
                             hint: L10n.tr.format("deliveryClientChooseRequiredFieldAdressBox")
                             formatter: (old, start, end, text) => frame.dialog.setField(DeliveryClientsSheet.FieldStreet, text)
+                            Component.onCompleted: formStreet.effectiveController.text = frame.dialog.fieldText(DeliveryClientsSheet.FieldStreet)
                         }
                         VelmarTextField {
+                            id: formUnit
                             objectName: "deliveryClientsFormUnit"
                             width: form.width
                             hint: L10n.tr.format("deliveryClientChooseRequiredFieldAdressApt")
                             formatter: (old, start, end, text) => frame.dialog.setField(DeliveryClientsSheet.FieldUnit, text)
+                            Component.onCompleted: formUnit.effectiveController.text = frame.dialog.fieldText(DeliveryClientsSheet.FieldUnit)
                         }
                         VelmarTextField {
+                            id: formCity
                             objectName: "deliveryClientsFormCity"
                             width: form.width
                             title: L10n.tr.format("deliveryClientChooseCityTitle")
                             formatter: (old, start, end, text) => frame.dialog.setField(DeliveryClientsSheet.FieldCity, text)
+                            Component.onCompleted: formCity.effectiveController.text = frame.dialog.fieldText(DeliveryClientsSheet.FieldCity)
                         }
                         Row {
                             width: form.width
                             spacing: 12
                             VelmarTextField {
+                                id: formState
                                 objectName: "deliveryClientsFormState"
                                 width: (form.width - 12) / 2
                                 title: L10n.tr.format("deliveryClientChooseStateTitle")
                                 formatter: (old, start, end, text) => frame.dialog.setField(DeliveryClientsSheet.FieldState, text)
+                                Component.onCompleted: formState.effectiveController.text = frame.dialog.fieldText(DeliveryClientsSheet.FieldState)
                             }
                             VelmarTextField {
+                                id: formZip
                                 objectName: "deliveryClientsFormZip"
                                 width: (form.width - 12) / 2
                                 title: L10n.tr.format("deliveryClientChooseZipTitle")
                                 formatter: (old, start, end, text) => frame.dialog.setField(DeliveryClientsSheet.FieldZip, text)
+                                Component.onCompleted: formZip.effectiveController.text = frame.dialog.fieldText(DeliveryClientsSheet.FieldZip)
                             }
                         }
                         VelmarTextField {
+                            id: formLabel
                             objectName: "deliveryClientsFormLabel"
                             width: form.width
                             title: L10n.tr.format("deliveryClientChooseAdrressTitle")
                             formatter: (old, start, end, text) => frame.dialog.setField(DeliveryClientsSheet.FieldLabel, text)
+                            Component.onCompleted: formLabel.effectiveController.text = frame.dialog.fieldText(DeliveryClientsSheet.FieldLabel)
                         }
                     }
                 }
