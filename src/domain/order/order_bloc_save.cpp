@@ -117,9 +117,11 @@ QCoro::Task<> OrderBloc::store(const StoreRequest& r, Emit& out) {
   if (!orderTypeChanged) dOrder.order_type = r.orderType;
 
   const DeliverySelection selection = d_.deliveryBoard ? d_.deliveryBoard->selection() : DeliverySelection{};
-  // A delivery or pick-up order takes the client the editor handed over; one
-  // stored before (opened again from the board) keeps its own client and note.
-  const bool handedOver = isDeliveryOrPickUp(dOrder.order_type) && !selection.clientId.isEmpty();
+  // A new delivery or pick-up order takes the client the editor handed over;
+  // one stored before (opened again from the board) keeps its own client and
+  // note, whatever another order left handed over.
+  const bool handedOver = isDeliveryOrPickUp(dOrder.order_type) && !selection.clientId.isEmpty() &&
+                          operationType == OrderOperationType::create;
   if (handedOver) {
     const auto client = std::find_if(clients.begin(), clients.end(),
                                      [&](const SClient& c) { return c.id == selection.clientId; });

@@ -220,7 +220,9 @@ TEST_F(OrderStoreTest, ADeliveryOrderTakesTheHandedOverClientOnceAndKeepsItWhenS
     // The stored order took the choice: the next order starts without it.
     EXPECT_TRUE(handOver->selection().clientId.isEmpty());
 
-    // Stored again, the order keeps its own client and note.
+    // Stored again, the order keeps its own client and note, even with
+    // another client handed over for the next new order.
+    handOver->choose({"1", "", "+1 000"});
     server.clearRequests();
     states.clear();
     addAndReload(EventTOrderAdded{item(QStringLiteral("2000")), {}, std::nullopt});
