@@ -382,6 +382,30 @@ TEST_F(DeliveryClientsTest, ANewClientTheBackOfficeRefusesKeepsTheFormAndOpensNo
   EXPECT_EQ(kept.alerts(), QStringList{AppLocalizations::instance().text(u"deliveryClientsNotCreated")});
 }
 
+TEST_F(DeliveryClientsTest, AClientMadeWithoutItsAddressIsListedAndNotMadeTwice) {
+  server.on("/api/v1.9/create", [this](const RecordedRequest& request) {
+    if (json::text(request.json(), "table") == "s_addresses")
+      return ScriptedReply::ofJson(Json{{"error", true}, {"message", "Database is busy"}}, 500);
+    return *account->handle(request);
+  });
+  auto sheet = openSheet();
+  sheet->toggleAdding();
+  fill(*sheet,
+       {"Dana", "+1 444 123 4567", "dana@example.test", "Home", "Portland", "04101", "ME", "1", "9 Pine"});
+  sheet->createClient();
+  spinUntil([&] { return !sheet->busy() && rowOf(*sheet, "Dana") >= 0; });
+  EXPECT_TRUE(opened.empty());
+  EXPECT_TRUE(handOver->selection().clientId.isEmpty());
+  EXPECT_EQ(kept.alerts(),
+            QStringList{AppLocalizations::instance().text(u"deliveryClientsAddressNotCreated")});
+  EXPECT_GE(rowOf(*sheet, "Dana"), 0);
+
+  kept.raised.clear();
+  sheet->createClient();
+  EXPECT_EQ(kept.alerts(), QStringList{"Client with the same phone number already exists."});
+  EXPECT_EQ(account->rows("s_clients", "phone = '+1 444 123 4567'").size(), 1u);
+}
+
 TEST_F(DeliveryClientsTest, TheAddViewRefusesADuplicatePhoneAndMissingFieldsWithoutSending) {
   struct Case {
     const char* what;

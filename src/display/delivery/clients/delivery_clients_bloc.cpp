@@ -4,6 +4,7 @@
 #include "core/clock.h"
 #include "core/errors/exception_utils.h"
 #include "data/repositories/db_repository.h"
+#include "display/delivery/delivery_logging.h"
 #include "domain/usecases/clients/clients.h"
 #include "domain/usecases/sync/sync_table.h"
 
@@ -118,10 +119,12 @@ QCoro::Task<> DeliveryClientsBloc::onClientWithAddressAdded(const DeliveryClient
                                                             Emit& out) {
   const DeliveryClientWithAddressAdded e = event;
   std::exception_ptr error;
+  bool clientMade = false;
   try {
     const std::optional<SClient> made = co_await createClient(e.name, e.phone, e.email);
     if (!out.isActive()) co_return;
     if (!made || made->id.isEmpty()) throw std::runtime_error("The client was not created");
+    clientMade = true;
     // The address is this client's own: its id comes from the row made for
     // it, never from another row with the same text.
     const Row address = co_await services_.addresses->createClientAddress(
@@ -138,8 +141,16 @@ QCoro::Task<> DeliveryClientsBloc::onClientWithAddressAdded(const DeliveryClient
     error = std::current_exception();
   }
   if (!error || !out.isActive()) co_return;
-  out.effect(DeliveryClientNotCreated{e.request, deliveryClientsFailureText(error)});
+  out.effect(DeliveryClientNotCreated{e.request, deliveryClientsFailureText(error), clientMade});
   fail(out, error, QStringLiteral("_onDeliveryClientWithAddressAdded"));
+  // A client made without its address is listed, so that sending the form
+  // again meets its phone instead of making a second one.
+  if (!clientMade) co_return;
+  try {
+    co_await reload(out);
+  } catch (...) {
+    qCWarning(lcDisplayDelivery) << "the clients could not be read again";
+  }
 }
 
 QCoro::Task<> DeliveryClientsBloc::onAddressAdded(const DeliveryClientAddressAdded& event, Emit& out) {

@@ -87,6 +87,8 @@ struct DeliveryClientCreated {
 struct DeliveryClientNotCreated {
   int request = 0;
   QString error;
+  // The client was made, its address not: the client is in the list now.
+  bool clientMade = false;
 };
 using DeliveryClientsEffect = std::variant<DeliveryClientCreated, DeliveryClientNotCreated>;
 

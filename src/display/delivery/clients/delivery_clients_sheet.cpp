@@ -159,8 +159,9 @@ void DeliveryClientsSheet::take(const DeliveryClientsEffect& effect) {
   if (!busy_ || refused.request != request_) return;
   busy_ = false;
   emit busyChanged();
-  // The form stays as typed, to be sent again.
-  alert(u"deliveryClientsNotCreated");
+  // The form stays as typed, to be sent again; a client made without its
+  // address is picked from the list instead.
+  alert(refused.clientMade ? u"deliveryClientsAddressNotCreated" : u"deliveryClientsNotCreated");
 }
 
 void DeliveryClientsSheet::alert(const char16_t* key) {
