@@ -159,12 +159,11 @@ void putDemoPaymentTypes(BackOfficeAccount& account) {
   account.putRows(QStringLiteral("s_types_of_payment"), rows);
 }
 
-// The guest-facing displays' settings: the customer display in the side
-// menu and the welcome picture, kept apart from the venue's shared tables.
-void putDemoGuestDisplays(BackOfficeAccount& account) {
-  const QDir guest(QStringLiteral(":/support/fixtures/demo/guest"));
-  for (const QString& file : guest.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name)) {
-    QFile table(guest.filePath(file));
+// The rows of one of the demo's own folders, a file per table.
+void putDemoFolderRows(BackOfficeAccount& account, const QString& folder) {
+  const QDir rowsFolder(folder);
+  for (const QString& file : rowsFolder.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name)) {
+    QFile table(rowsFolder.filePath(file));
     if (!table.open(QIODevice::ReadOnly)) continue;
     const Json rows = Json::parse(table.readAll().toStdString(), nullptr, false);
     if (rows.is_array()) account.putRows(file.chopped(5), rows);
@@ -175,13 +174,13 @@ void putDemoGuestDisplays(BackOfficeAccount& account) {
 // and the presets beside the venue's percentages (none, one that comes to
 // less than 0.1 on a small order, the customer's own).
 void putDemoKioskTips(BackOfficeAccount& account) {
-  const QDir kiosk(QStringLiteral(":/support/fixtures/demo/kiosk"));
-  for (const QString& file : kiosk.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name)) {
-    QFile table(kiosk.filePath(file));
-    if (!table.open(QIODevice::ReadOnly)) continue;
-    const Json rows = Json::parse(table.readAll().toStdString(), nullptr, false);
-    if (rows.is_array()) account.putRows(file.chopped(5), rows);
-  }
+  putDemoFolderRows(account, QStringLiteral(":/support/fixtures/demo/kiosk"));
+}
+
+// The guest-facing displays' settings: the customer display in the side
+// menu and the welcome picture, kept apart from the venue's shared tables.
+void putDemoGuestDisplays(BackOfficeAccount& account) {
+  putDemoFolderRows(account, QStringLiteral(":/support/fixtures/demo/guest"));
 }
 
 // The demo's card terminal: a pin pad on loopback that approves every sale
@@ -291,6 +290,8 @@ int main(int argc, char** argv) {
       putDemoOrders(*account);
       putDemoKitchenOrders(*account);
       putDemoGuestDisplays(*account);
+      // The delivery editor's clients with their addresses.
+      putDemoFolderRows(*account, QStringLiteral(":/support/fixtures/demo/delivery"));
       BackOfficePayments::seedDemo(*account, QDateTime::currentDateTime());
       BackOfficePayments::seedDemoExtras(*account, QDateTime::currentDateTime());
       putDemoPinPad(*account, pinPadPort);

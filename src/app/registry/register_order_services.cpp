@@ -23,6 +23,7 @@
 #include "domain/order/auto_gratuity_operations.h"
 #include "domain/order/compliment_operations.h"
 #include "domain/order/core_order_functions.h"
+#include "domain/order/delivery_hand_over.h"
 #include "domain/order/discount_operations.h"
 #include "domain/order/item_pictures.h"
 #include "domain/order/order_bloc.h"
@@ -103,6 +104,7 @@ OrderBlocDependencies orderBlocDependencies() {
   d.removeOperations = sl<RemoveOperations>();
   d.receiptKitchen = sl<OrderKitchenTicket>();
   d.getLocalAddresses = sl<GetLocalAddresses>();
+  d.deliveryBoard = sl<DeliveryHandOver>();
   d.dialogs = std::make_shared<AppOrderScreenDialogs>();
   d.itemPictures = std::make_shared<ItemPictures>(sl<DBRepository>(), [] { return OldUtils::getUniqueID(); });
   d.mathInputs = [] { return SystemDataChecker::instance().mathInputs(); };
@@ -115,6 +117,8 @@ OrderBlocDependencies orderBlocDependencies() {
 }
 
 void registerOrderServices(ServiceRegistry& r) {
+  // The delivery client editor's choice, which the order engine takes.
+  r.registerSingleton<DeliveryHandOver>(std::make_shared<DeliveryHandOver>());
   r.registerFactory<OrdersLocalSource>([]() { return std::make_shared<OrdersLocalSourceImpl>(); });
   r.registerFactory<OrdersRemoteSource>([]() { return std::make_shared<OrdersRemoteSourceImpl>(); });
   r.registerFactory<OrdersRepository>([]() {

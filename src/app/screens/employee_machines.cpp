@@ -30,6 +30,7 @@
 #include "data/sources/remote/session_reset.h"
 #include "app/gui/interface_state.h"
 #include "display/area_constructor/area_constructor_screens.h"
+#include "display/delivery/clients/delivery_clients_screens.h"
 #include "domain/clock_time/clock_time_bloc.h"
 #include "display/order/order_screens.h"
 #include "domain/auth_pin/auth_pin_bloc.h"
@@ -266,6 +267,7 @@ TableServiceLinks tableServiceLinks(ServiceRegistry& registry, AppRouter& router
     return std::make_shared<OrderListVantorDetails>(
         makeOrderListBloc(ShellScreenPorts::of(registry, *shown), &shown->navigator()));
   };
+  links.openDeliveryClients = [ports] { openDeliveryClients(*ports); };
   return links;
 }
 

@@ -232,6 +232,7 @@ TablesScreenServices tablesPage(ScreenPorts& ports, const TableServiceLinks& lin
   s.formatTime = [time](const QDateTime& at) { return time->timeFormatter().format(at); };
   s.stopDeliveryTimer = links.stopDeliveryTimer;
   s.vantorOrders = links.vantorOrders;
+  s.openDeliveryClients = links.openDeliveryClients;
   s.showErrorSnack = [&ports](const QString& text) { ports.showSnackBar(text, 1000); };
   s.openSettings = [navigator] {
     SettingsRouteArgs args;

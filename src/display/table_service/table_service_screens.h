@@ -38,6 +38,8 @@ struct TableServiceLinks {
   std::function<void()> stopDeliveryTimer;
   // The Vantor order panel's details, from an open-orders list of its own.
   std::function<std::shared_ptr<VantorOrderDetails>()> vantorOrders;
+  // The delivery client editor.
+  std::function<void()> openDeliveryClients;
 };
 
 // The tables page ("/table-service").

@@ -100,6 +100,7 @@ TablesScreenController::TablesScreenController(TablesScreenServices services, Ta
   menus.now = [clock = s_.clock] { return clock ? clock->now() : QDateTime::currentDateTime(); };
   menus.openNotifications = s_.openNotifications;
   menus.flows = s_.quendaPorts;
+  menus.openDeliveryClients = s_.openDeliveryClients;
   if (!menus.flows.accessPin) menus.flows.accessPin = s_.accessPin;
   quenda_ = new QuendaTablesMenus(std::move(menus), args_.isChangingOrder || args_.isMovingTOrders, this);
   refresh();

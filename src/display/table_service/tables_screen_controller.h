@@ -111,6 +111,8 @@ struct TablesScreenServices {
   // The Vantor page's own order details; without them its cards read the
   // tables machine's orders.
   std::function<std::shared_ptr<VantorOrderDetails>()> vantorOrders;
+  // The delivery client editor of the Quenda menus.
+  std::function<void()> openDeliveryClients;
 };
 
 // The tables page ("/table-service"): the rooms as tabs, the shown room as

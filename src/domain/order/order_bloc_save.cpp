@@ -116,13 +116,18 @@ QCoro::Task<> OrderBloc::store(const StoreRequest& r, Emit& out) {
   out(OrderInProgress{QStringLiteral("Submitting Order")});
   if (!orderTypeChanged) dOrder.order_type = r.orderType;
 
-  if (isDeliveryOrPickUp(dOrder.order_type)) {
-    const DeliverySelection selection = d_.deliveryBoard ? d_.deliveryBoard->selection() : DeliverySelection{};
+  const DeliverySelection selection = d_.deliveryBoard ? d_.deliveryBoard->selection() : DeliverySelection{};
+  // A new delivery or pick-up order takes the client the editor handed over;
+  // one stored before (opened again from the board) keeps its own client and
+  // note, whatever another order left handed over.
+  const bool handedOver = isDeliveryOrPickUp(dOrder.order_type) && !selection.clientId.isEmpty() &&
+                          operationType == OrderOperationType::create;
+  if (handedOver) {
     const auto client = std::find_if(clients.begin(), clients.end(),
                                      [&](const SClient& c) { return c.id == selection.clientId; });
     const bool known = client != clients.end();
     const QString phone = !selection.phone.isEmpty() ? selection.phone : known ? client->phone : QString();
-    const QString label = AppLocalizations::instance().text(u"orderOrderScreenActionsChangeClientClientPhone");
+    const QString label = AppLocalizations::instance().text(u"deliveryClientsPhoneNumber");
     if (dOrder.order_type == DOrderType::pickUp) {
       dOrder.note = label + QStringLiteral(": ") + phone;
     } else {
@@ -366,6 +371,7 @@ QCoro::Task<> OrderBloc::store(const StoreRequest& r, Emit& out) {
     }
   }
   isChanged = false;
+  if (handedOver) d_.deliveryBoard->orderStored();
   if (d_.reasons) {
     for (const OrderReasonCreateRTableDetail& row : r.auditRows) postRTableRecord(d_.reasons, row);
   }

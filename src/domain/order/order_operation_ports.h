@@ -68,6 +68,9 @@ class DeliveryBoard {
  public:
   virtual ~DeliveryBoard() = default;
   virtual DeliverySelection selection() const = 0;
+  // The order that took the selection is stored: it belongs to that order
+  // alone from now on.
+  virtual void orderStored() {}
 };
 
 // The stop list of the order satellites.

@@ -738,6 +738,33 @@ TEST(QuendaTablesMenusTest, TheOptionsEntriesOpenTheirScreensAndUpdateMenuSynchr
   EXPECT_EQ(navigator.calls, QStringList{"push KitchenRoute"});
 }
 
+// The side menu's and the actions sheet's "Delivery" open the client editor, which
+// asks "pos.interface.delivery" itself: the menu asks nothing before it.
+TEST(QuendaTablesMenusTest, TheDeliveryEntriesOpenTheClientEditorWithoutAskingTwice) {
+  RecordingAccessPin pin;
+  RecordingCheckoutNavigator navigator;
+  navigator.stack = QStringList{"TablesRoute"};
+  int editors = 0;
+  QuendaTablesMenus::Services s;
+  s.rights = quendaRights(kEveryQuendaRight);
+  s.accessPin = &pin;
+  s.navigator = &navigator;
+  s.openDeliveryClients = [&] { ++editors; };
+  QuendaTablesMenus menus(std::move(s), false);
+
+  for (int i = 0; i < int(menus.sideMenuRows().size()); ++i)
+    if (menus.sideMenuRows()[i].entry.action == MenuAction::delivery) menus.tapSideMenu(i);
+  // The portrait actions sheet's entry.
+  const QStringList actions = menus.actionsSheetLabels();
+  const int sheetIndex = actions.indexOf(AppLocalizations::instance().format(QStringLiteral("settingsAppearanceDelivery")));
+  ASSERT_GE(sheetIndex, 0);
+  menus.tapActionsSheet(sheetIndex);
+  QTest::qWait(20);
+  EXPECT_EQ(editors, 2);
+  EXPECT_TRUE(pin.asked.isEmpty());
+  EXPECT_TRUE(navigator.calls.isEmpty());
+}
+
 // A menu never leads to a page that only shows its path: the entries whose
 // page has no screen are left out, a column they alone filled with them,
 // and every entry left opens the page it is checked by.

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "domain/order/delivery_hand_over.h"
 #include "domain/order/order_line_operations_fixture.h"
+#include "domain/usecases/sync/sync_table.h"
 
 namespace {
 
@@ -181,6 +183,64 @@ TEST_F(OrderStoreTest, ANegativeCashTotalStoresNothing) {
   EXPECT_EQ(failures.front()->message, "Discount produces a Negative Cash amount");
   EXPECT_TRUE(creates().isEmpty());
   EXPECT_TRUE(bloc->isChanged);
+}
+
+TEST_F(OrderStoreTest, ADeliveryOrderTakesTheHandedOverClientOnceAndKeepsItWhenStoredAgain) {
+  // The venue's own address row "1" stands for the chosen address; client
+  // "2" is Jane Doe (+15550111).
+  run(SyncTable(sl<DBRepository>(), sl<SyncRepository>()).handle(QStringLiteral("s_addresses")));
+  struct Case {
+    DOrderType kind;
+    DeliverySelection chosen;
+    QString note;
+  };
+  const Case cases[] = {
+      {DOrderType::delivery,
+       {"2", "1", "+1 555 0111"},
+       "address: 12 Harbour Street, Portland, ME 04101| | Portland| ME| 04101; Phone number: +1 555 0111"},
+      // Without a chosen phone the client's own stands in.
+      {DOrderType::pickUp, {"2", "", ""}, "Phone number: +15550111"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.note.toStdString());
+    auto handOver = std::make_shared<DeliveryHandOver>();
+    bloc = makeOperationsBloc([&](OrderBlocDependencies& d) { d.deliveryBoard = handOver; });
+    handOver->choose(c.chosen);
+    openWithLine();
+    OrderEventSubmitted submit = submitOf();
+    submit.orderType = c.kind;
+    add(submit);
+    waitFor<OrderSubmittedSuccessfully>();
+    waitFor<OrderLoaded>();
+    settle();
+    ASSERT_EQ(creates().size(), 1);
+    const Json header = creates().front().json()["d_order"];
+    EXPECT_EQ(json::text(header, "note"), c.note);
+    EXPECT_EQ(json::text(header, "clientid"), "2");
+    // The stored order took the choice: the next order starts without it.
+    EXPECT_TRUE(handOver->selection().clientId.isEmpty());
+
+    // Stored again, the order keeps its own client and note, even with
+    // another client handed over for the next new order.
+    handOver->choose({"1", "", "+1 000"});
+    server.clearRequests();
+    states.clear();
+    addAndReload(EventTOrderAdded{item(QStringLiteral("2000")), {}, std::nullopt});
+    add(submit);
+    // The store's whole header, not the partial one of a last-action stamp.
+    const auto stored = [&] {
+      for (const RecordedRequest& update : updates())
+        if (update.json()["d_order"].contains("note")) return update.json()["d_order"];
+      return Json();
+    };
+    spinUntil([&] { return !stored().is_null(); });
+    waitFor<OrderLoaded>();
+    settle();
+    const Json again = stored();
+    ASSERT_FALSE(again.is_null());
+    EXPECT_EQ(json::text(again, "note"), c.note);
+    EXPECT_EQ(json::text(again, "clientid"), "2");
+  }
 }
 
 }  // namespace

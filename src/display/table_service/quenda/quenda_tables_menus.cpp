@@ -277,8 +277,10 @@ void QuendaTablesMenus::exit() {
 }
 
 void QuendaTablesMenus::carryOut(const MenuEntry& entry) {
-  // The cash drawer and the close batch ask their right themselves.
-  if (!entry.accessRight || entry.action == MenuAction::openCashRegister || entry.action == MenuAction::closeBatch) {
+  // The cash drawer, the close batch and the delivery client editor ask
+  // their right themselves.
+  if (!entry.accessRight || entry.action == MenuAction::openCashRegister || entry.action == MenuAction::closeBatch ||
+      entry.action == MenuAction::delivery) {
     run(entry);
     return;
   }
@@ -412,8 +414,11 @@ void QuendaTablesMenus::run(const MenuEntry& entry) {
     case MenuAction::updateMenu:
       if (s_.flows.updateMenu) s_.flows.updateMenu();
       break;
+    case MenuAction::delivery:
+      if (s_.openDeliveryClients) s_.openDeliveryClients();
+      break;
     default:
-      // The delivery client chooser and the shift report dialog.
+      // The shift report dialog.
       qCInfo(lcDisplayTableService) << "QuendaTablesMenus: no screen yet for" << entry.labelKey;
       break;
   }

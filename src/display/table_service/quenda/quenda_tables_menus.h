@@ -124,6 +124,8 @@ class QuendaTablesMenus : public QObject {
     // Where the clock's refusal and welcome dialogs are raised.
     KitDialogHostLookup dialogHost;
     std::function<QDateTime()> now;
+    // The delivery client editor, which asks its right itself.
+    std::function<void()> openDeliveryClients;
   };
 
   QuendaTablesMenus(Services services, bool pickMode, QObject* parent = nullptr);

@@ -1,0 +1,203 @@
+#include "display/delivery/clients/delivery_clients_bloc.h"
+
+#include "core/async/guarded.h"
+#include "core/clock.h"
+#include "core/errors/exception_utils.h"
+#include "data/repositories/db_repository.h"
+#include "display/delivery/delivery_logging.h"
+#include "domain/usecases/clients/clients.h"
+#include "domain/usecases/sync/sync_table.h"
+
+namespace {
+
+const QString kDeliveryClientsClass = QStringLiteral("DeliveryClientsBloc");
+
+QString deliveryClientsFailureText(std::exception_ptr error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::exception& e) {
+    return QString::fromUtf8(e.what());
+  } catch (...) {
+    return QStringLiteral("Unknown failure");
+  }
+}
+
+Row deliveryClientRow(const QString& name, const QString& phone, const QString& email) {
+  Row row = Json::object();
+  row["name"] = json::utf8(name);
+  row["fullname"] = json::utf8(name);
+  row["email"] = json::utf8(email);
+  row["phone"] = json::utf8(phone);
+  return row;
+}
+
+}  // namespace
+
+DeliveryClientsBloc::DeliveryClientsBloc(Services services)
+    : Bloc(DeliveryClientsState{}), services_(std::move(services)) {
+  // One change after the other, so that a read follows the change before it.
+  on<DeliveryGetClients>(&DeliveryClientsBloc::onGetClients, sequential());
+  on<DeliveryClientAdded>(&DeliveryClientsBloc::onClientAdded, sequential());
+  on<DeliveryClientWithAddressAdded>(&DeliveryClientsBloc::onClientWithAddressAdded, sequential());
+  on<DeliveryClientAddressAdded>(&DeliveryClientsBloc::onAddressAdded, sequential());
+  on<DeliveryClientAddresRemoved>(&DeliveryClientsBloc::onAddressRemoved, sequential());
+}
+
+QCoro::Task<> DeliveryClientsBloc::reload(Emit& out) {
+  std::vector<SClient> clients = co_await services_.clients->getClientsWithCondition();
+  if (!out.isActive()) co_return;
+  std::vector<SAddress> addresses = co_await services_.addresses->handle();
+  if (!out.isActive()) co_return;
+  DeliveryClientsState next = out.state();
+  next.status = DeliveryClientsState::Status::completed;
+  next.clients = std::move(clients);
+  next.addresses = std::move(addresses);
+  next.error.clear();
+  next.revision = ++revision_;
+  out(std::move(next));
+}
+
+void DeliveryClientsBloc::fail(Emit& out, std::exception_ptr error, const QString& method) {
+  DeliveryClientsState next = out.state();
+  next.status = DeliveryClientsState::Status::failed;
+  next.error = deliveryClientsFailureText(error);
+  next.revision = ++revision_;
+  out(std::move(next));
+  spawnGuarded(
+      [error, method]() {
+        return ExceptionUtils::logRuntime(error, QString(), kDeliveryClientsClass, method);
+      },
+      kDeliveryClientsClass, method);
+}
+
+QCoro::Task<> DeliveryClientsBloc::onGetClients(const DeliveryGetClients&, Emit& out) {
+  std::exception_ptr error;
+  try {
+    co_await reload(out);
+  } catch (...) {
+    error = std::current_exception();
+  }
+  if (error && out.isActive()) fail(out, error, QStringLiteral("_onDeliveryGetClients"));
+}
+
+QCoro::Task<std::optional<SClient>> DeliveryClientsBloc::createClient(QString name, QString phone,
+                                                                      QString email) {
+  const std::optional<SClient> made =
+      co_await services_.create->handle(deliveryClientRow(name, phone, email));
+  co_await services_.syncTable->handle(QString::fromLatin1(SClient::table));
+  co_return made;
+}
+
+QCoro::Task<> DeliveryClientsBloc::onClientAdded(const DeliveryClientAdded& event, Emit& out) {
+  const DeliveryClientAdded e = event;
+  std::exception_ptr error;
+  try {
+    if (e.isEdit) {
+      if (e.id.isEmpty()) throw std::runtime_error("No client to change");
+      const bool stored =
+          co_await services_.update->handle(deliveryClientRow(e.name, e.phone, e.email), e.id);
+      if (!stored) throw std::runtime_error("The client was not changed");
+      co_await services_.syncTable->handle(QString::fromLatin1(SClient::table));
+      if (!out.isActive()) co_return;
+    } else {
+      const std::optional<SClient> made = co_await createClient(e.name, e.phone, e.email);
+      if (!out.isActive()) co_return;
+      if (!made || made->id.isEmpty()) throw std::runtime_error("The client was not created");
+      out.effect(DeliveryClientCreated{e.request, made->id, QString(),
+                                       made->phone.isEmpty() ? e.phone : made->phone});
+    }
+    co_await reload(out);
+  } catch (...) {
+    error = std::current_exception();
+  }
+  if (!error || !out.isActive()) co_return;
+  if (!e.isEdit) out.effect(DeliveryClientNotCreated{e.request, deliveryClientsFailureText(error)});
+  fail(out, error, QStringLiteral("_onDeliveryClientAdded"));
+}
+
+QCoro::Task<> DeliveryClientsBloc::onClientWithAddressAdded(const DeliveryClientWithAddressAdded& event,
+                                                            Emit& out) {
+  const DeliveryClientWithAddressAdded e = event;
+  std::exception_ptr error;
+  bool clientMade = false;
+  try {
+    const std::optional<SClient> made = co_await createClient(e.name, e.phone, e.email);
+    if (!out.isActive()) co_return;
+    if (!made || made->id.isEmpty()) throw std::runtime_error("The client was not created");
+    clientMade = true;
+    // The address is this client's own: its id comes from the row made for
+    // it, never from another row with the same text.
+    const Row address = co_await services_.addresses->createClientAddress(
+        e.city, made->id, e.fullAddress, e.addressName, e.unit, e.state, e.postalZipCode);
+    if (!out.isActive()) co_return;
+    const QString addressId = json::text(address, "id");
+    if (addressId.isEmpty()) throw std::runtime_error("The address was not created");
+    co_await services_.syncTable->handle(QString::fromLatin1(SAddress::table));
+    if (!out.isActive()) co_return;
+    out.effect(
+        DeliveryClientCreated{e.request, made->id, addressId, made->phone.isEmpty() ? e.phone : made->phone});
+    co_await reload(out);
+  } catch (...) {
+    error = std::current_exception();
+  }
+  if (!error || !out.isActive()) co_return;
+  out.effect(DeliveryClientNotCreated{e.request, deliveryClientsFailureText(error), clientMade});
+  fail(out, error, QStringLiteral("_onDeliveryClientWithAddressAdded"));
+  // A client made without its address is listed, so that sending the form
+  // again meets its phone instead of making a second one.
+  if (!clientMade) co_return;
+  try {
+    co_await reload(out);
+  } catch (...) {
+    qCWarning(lcDisplayDelivery) << "the clients could not be read again";
+  }
+}
+
+QCoro::Task<> DeliveryClientsBloc::onAddressAdded(const DeliveryClientAddressAdded& event, Emit& out) {
+  const DeliveryClientAddressAdded e = event;
+  std::exception_ptr error;
+  try {
+    if (!e.id) {
+      const Row made = co_await services_.addresses->createClientAddress(
+          e.city, e.tableRowId, e.fullAddress, e.name, e.unit, e.state, e.postalZipCode);
+      if (!out.isActive()) co_return;
+      if (json::text(made, "id").isEmpty()) throw std::runtime_error("The address was not created");
+    } else {
+      Row values = Json::object();
+      values["table_name"] = json::utf8(QString::fromLatin1(SClient::table));
+      values["table_row_id"] = json::utf8(e.tableRowId);
+      values["name"] = json::utf8(e.name);
+      values["state"] = json::utf8(e.state);
+      values["city"] = json::utf8(e.city);
+      values["postal_zip_code"] = json::utf8(e.postalZipCode);
+      values["unit"] = json::utf8(e.unit);
+      values["full_address"] = json::utf8(e.fullAddress);
+      co_await services_.addresses->updateAddress(*e.id, std::move(values));
+      if (!out.isActive()) co_return;
+    }
+    co_await services_.syncTable->handle(QString::fromLatin1(SAddress::table));
+    if (!out.isActive()) co_return;
+    // Read again half a second after the pull, as the address list always was.
+    co_await services_.clock->sleep(kAddressSettleMs);
+    if (!out.isActive()) co_return;
+    co_await reload(out);
+  } catch (...) {
+    error = std::current_exception();
+  }
+  if (error && out.isActive()) fail(out, error, QStringLiteral("_onDeliveryClientAddressAdded"));
+}
+
+QCoro::Task<> DeliveryClientsBloc::onAddressRemoved(const DeliveryClientAddresRemoved& event, Emit& out) {
+  const QString id = event.addressId;
+  std::exception_ptr error;
+  try {
+    const bool removed = co_await services_.rows->deleteRemoteRow(id, QString::fromLatin1(SAddress::table));
+    if (!out.isActive() || !removed) co_return;
+    co_await services_.syncTable->handle(QString::fromLatin1(SAddress::table));
+    if (!out.isActive()) co_return;
+    co_await reload(out);
+  } catch (...) {
+    error = std::current_exception();
+  }
+  if (error && out.isActive()) fail(out, error, QStringLiteral("_onDeliveryClientAddressRemove"));
+}
