@@ -1,6 +1,13 @@
+#include <QNetworkRequest>
+#include <QWebSocket>
+
 #include <gtest/gtest.h>
 
+#include "app/socket/socket_data.h"
+#include "app/startup/local_servers.h"
+#include "core/async/guarded.h"
 #include "core/utils/old_utils.h"
+#include "data/db/local_db.h"
 #include "data/repositories/delivery_repository.h"
 #include "data/sources/remote/db_remote_source_impl.h"
 #include "data/sources/remote/orders_remote_source_impl.h"
@@ -9,6 +16,7 @@
 #include "display/delivery/delivery_sort_panel.h"
 #include "domain/settings/delivery_interface_settings.h"
 #include "domain/usecases/deliveries/get_remote_deliveries.h"
+#include "server/socket_server.h"
 #include "support/orders_back_office_fixture.h"
 
 namespace delivery_back_office_test {
@@ -237,6 +245,106 @@ TEST_F(DeliveryBackOfficeTest, ChangeNoticesReadTheBoardAndANewOrderIsNoticedAnd
     EXPECT_EQ(notices, c.printed.isEmpty() ? 0 : 1);
     EXPECT_EQ(receipts, c.printed);
     EXPECT_EQ(kitchenTickets, c.printed);
+  }
+}
+
+// The board on the venue's server terminal: what a client terminal sends on
+// the push channel is handed to the socket dispatcher as the terminal wires
+// it, and only a peer showing a token this server issued is heard.
+TEST_F(DeliveryBackOfficeTest, PeersNoticesOnThePushChannelReachTheBoardOnlyFromAdmittedPeers) {
+  const char* admitted = "q83vEjRWeJCrze8SNFZ4kA==|MDEyMzQ1Njc4OWFiY2RlZg==";
+  const char* neverIssued = "Aa3vEjRWeJCrze8SNFZ4kA==|MDEyMzQ1Njc4OWFiY2RlZg==";
+  openLocalDb();
+  createLocalSchema();
+  Rows employees{
+      Json{{"id", "1"}, {"name", "Anna"}, {"isuser", "1"}, {"cookie_key", admitted}, {"mark_deleted", "0"}}};
+  run(LocalDB::instance().insertManyBatch(QStringLiteral("s_employee"), employees));
+  setPref(QStringLiteral("is_server_on"), QStringLiteral("true"));
+  SocketData::instance().resetForTests();
+  LocalServers::configure({0, 0, QHostAddress::LocalHost, {}});
+  struct StopPushChannel {
+    ~StopPushChannel() {
+      LocalServers::stop();
+      LocalServers::configure({});
+      LocalServers::pushServer().setTokenValidator(nullptr);
+      LocalServers::pushServer().setMessageHandler(nullptr);
+      SocketData::instance().resetForTests();
+    }
+  } stopPushChannel;
+  ASSERT_TRUE(run(LocalServers::startPushServer()));
+  LocalServers::pushServer().setMessageHandler([](QString message, QString source, QString sender) {
+    spawnGuarded([=]() { return SocketData::instance().onDataSocket(message, source, sender); },
+                 QStringLiteral("SocketData"), QStringLiteral("onDataSocket"));
+  });
+
+  DeliveryInterfaceSettings::printNewDelivery = true;
+  storeDelivery(QStringLiteral("8441"), QStringLiteral("3"));
+  settle(DeliveryEventFetch{});
+  QObject listening;
+  QObject::connect(&ChangeStreams::instance(), &ChangeStreams::changed, &listening,
+                   [&](const QString& notice) { takeDeliveryNotice(board(), true, notice); });
+  const auto reads = [&] { return server.requestsTo("/api/v1.9/searchOrders").size(); };
+
+  struct PeerCase {
+    const char* name;
+    const char* token;
+    const char* details;  // what the peer's notice says changed
+    const char* arrives;  // the order stored before the notice
+    bool heard;
+    QStringList printed;
+  };
+  const PeerCase cases[] = {
+      {"a new order from an admitted peer",
+       admitted,
+       R"({"d_order":{"insert":[{"id":"8442"}]}})",
+       "8442",
+       true,
+       {"8442"}},
+      {"a delivery update from an admitted peer",
+       admitted,
+       R"({"d_order_delivery":{"update":[{"id":"8443"}]}})",
+       "8443",
+       true,
+       {}},
+      {"a new order from a peer the server refuses",
+       neverIssued,
+       R"({"d_order":{"insert":[{"id":"8444"}]}})",
+       "8444",
+       false,
+       {}},
+  };
+  for (const PeerCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    storeDelivery(QString::fromLatin1(c.arrives), QStringLiteral("0"));
+    notices = 0;
+    receipts.clear();
+    kitchenTickets.clear();
+    const qsizetype before = reads();
+    const QString text = QStringLiteral(R"({"accid":"%1","wpid":"2","data":["d_order","d_order_delivery"],)"
+                                        R"("details":%2,"status":"updated"})")
+                             .arg(pref(QStringLiteral("accid")), QString::fromLatin1(c.details));
+    QWebSocket peer;
+    bool closed = false;
+    // Sent at once: the notice waits on the server while the token is checked.
+    QObject::connect(&peer, &QWebSocket::connected, &peer, [&] { peer.sendTextMessage(text); });
+    QObject::connect(&peer, &QWebSocket::disconnected, &peer, [&] { closed = true; });
+    QNetworkRequest request(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(LocalServers::pushServer().port())));
+    request.setRawHeader("Authorization", QByteArray("Bearer ") + c.token);
+    peer.open(request);
+    if (c.heard) {
+      spinUntil(
+          [&] { return reads() > before && board().state().status == DeliveryState::Status::completed; });
+      spinUntil([&] { return kitchenTickets.size() >= c.printed.size(); });
+    } else {
+      spinUntil([&] { return closed; });
+      ASSERT_TRUE(closed);
+      QTest::qWait(20);
+    }
+    EXPECT_EQ(reads(), before + (c.heard ? 1 : 0));
+    EXPECT_EQ(notices, c.printed.isEmpty() ? 0 : 1);
+    EXPECT_EQ(receipts, c.printed);
+    EXPECT_EQ(kitchenTickets, c.printed);
+    peer.close();
   }
 }
 
