@@ -36,7 +36,8 @@ class DeliveryBackOfficeTest : public OrdersBackOfficeTest {
   }
 
   // A delivery (or pickup) order of the demo sales point at stage `code`;
-  // its delivery record is filed under the order's own id.
+  // its delivery record has an id of its own, apart from the order's, so a
+  // change that names the record by the wrong one finds nothing.
   void storeDelivery(const QString& id, const QString& code, bool pickup = false) {
     AddOrderArgs args;
     args.dOrder = newHeader(id, pickup ? DOrderType::pickUp : DOrderType::delivery);
@@ -44,7 +45,7 @@ class DeliveryBackOfficeTest : public OrdersBackOfficeTest {
     const Outcome<AOrder> stored = run(OrdersRemoteSourceImpl().addOrder(args));
     ASSERT_FALSE(stored.isFailure()) << stored.failure->toStdString();
     Json row = Json::object();
-    row["id"] = id.toStdString();
+    row["id"] = (QStringLiteral("9") + id).toStdString();
     row["d_order_id"] = id.toStdString();
     row["ap_id"] = "1";
     row["status_id"] = code.toStdString();
@@ -88,7 +89,8 @@ class DeliveryBackOfficeTest : public OrdersBackOfficeTest {
     ASSERT_GE(completed, answers);
   }
   QString storedStatus(const QString& id) {
-    const Json rows = account->rows(QStringLiteral("d_order_delivery"), QStringLiteral("id = '%1'").arg(id));
+    const Json rows =
+        account->rows(QStringLiteral("d_order_delivery"), QStringLiteral("d_order_id = '%1'").arg(id));
     if (rows.empty()) return QStringLiteral("<none>");
     const Json& status = rows[0]["status_id"];
     return QString::fromStdString(status.is_string() ? status.get<std::string>() : status.dump());
@@ -156,7 +158,7 @@ TEST_F(DeliveryBackOfficeTest, TheBoardReadsItsSalesPointAndItsStageChangesAreSt
 TEST_F(DeliveryBackOfficeTest, AChangeTheBackOfficeRefusesIsReportedAndPrintsNoTicket) {
   storeDelivery(QStringLiteral("8411"), QStringLiteral("0"));
   settle(DeliveryEventFetch{});
-  account->removeRows(QStringLiteral("d_order_delivery"), QStringLiteral("id = '8411'"));
+  account->removeRows(QStringLiteral("d_order_delivery"), QStringLiteral("d_order_id = '8411'"));
   std::vector<DeliveryState> seen;
   const Subscription watching = board().onState([&](const DeliveryState& s) { seen.push_back(s); });
   settle(DeliveryEventPressDelivery{"8411", "3", "", QStringLiteral("10")}, 2);  // refused, then read
