@@ -101,21 +101,27 @@ std::optional<ScriptedReply> BackOfficeAccount::handleUploads(const QString& end
     return ScriptedReply::ofJson(Json::array({item}));
   }
   if (endpoint == QLatin1String("setDeliveryOrderStatus")) {
-    Json row = Json::object();
-    for (const char* key : {"id", "cancel_reason", "cooktime"}) {
-      if (body.contains(key)) row[key] = body[key];
-    }
-    // The status of a delivery is kept in its status_id column.
-    if (body.contains("status")) row["status_id"] = body["status"];
+    // The terminal names the delivery by its order (the record's d_order_id);
+    // the record's own id is another.
     Json args = Json::array();
-    args.push_back(row.value("id", Json()));
-    if (run(QStringLiteral("SELECT id FROM d_order_delivery WHERE id=?"), args).empty()) {
+    args.push_back(body.value("id", Json()));
+    const Json records = run(QStringLiteral("SELECT id FROM d_order_delivery WHERE d_order_id=?"), args);
+    if (records.empty()) {
       Json reply = Json::object();
       reply["error"] = "404";
       reply["message"] = "Delivery order not found";
       return ScriptedReply::ofJson(reply);
     }
-    storeRow(QStringLiteral("d_order_delivery"), row, true);
+    Json row = Json::object();
+    for (const char* key : {"cancel_reason", "cooktime"}) {
+      if (body.contains(key)) row[key] = body[key];
+    }
+    // The status of a delivery is kept in its status_id column.
+    if (body.contains("status")) row["status_id"] = body["status"];
+    for (const Json& record : records) {
+      row["id"] = record.value("id", Json());
+      storeRow(QStringLiteral("d_order_delivery"), row, true);
+    }
     return ScriptedReply::ofJson(message("success"));
   }
   if (endpoint == QLatin1String("addDump")) {

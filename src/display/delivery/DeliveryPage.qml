@@ -163,6 +163,7 @@ Rectangle {
             required property string stageText
             required property color ground
             required property color accent
+            required property color actionFrame
             required property color stageColour
             required property string total
             required property string orderNumber
@@ -353,7 +354,7 @@ Rectangle {
                         width: (cardActions.width - 5) / 2
                         label: L10n.tr.format("deliveryButtonsPrint")
                         accent: page.controller.ink
-                        frameColour: page.controller.frame
+                        frameColour: card.actionFrame
                         onTapped: page.controller.print(card.index)
                     }
                     BoardButton {
@@ -361,7 +362,7 @@ Rectangle {
                         width: (cardActions.width - 5) / 2
                         label: L10n.tr.format("deliveryButtonsOpen")
                         accent: page.controller.ink
-                        frameColour: page.controller.frame
+                        frameColour: card.actionFrame
                         onTapped: page.controller.openOrder(card.index)
                     }
                 }

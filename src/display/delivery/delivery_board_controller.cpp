@@ -118,6 +118,7 @@ DeliveryCardRow DeliveryBoardController::cardOf(const AOrder& order) const {
   const DeliveryBoardRules::StageColours colours = R::coloursOf(stage);
   row.ground = RolePalette::steady(colours.ground);
   row.accent = RolePalette::steady(colours.border);
+  row.actionFrame = row.ground == frame() ? row.accent : frame();
   row.stageColour = RolePalette::steady(R::stageTextColour(stage));
   row.total = money(order.dOrder.totalsum);
   const QString idout = order.dOrder.idout.value_or(QString());

@@ -24,6 +24,7 @@ class DeliveryCardRow {
   Q_PROPERTY(QString stageText MEMBER stageText)
   Q_PROPERTY(QColor ground MEMBER ground)
   Q_PROPERTY(QColor accent MEMBER accent)
+  Q_PROPERTY(QColor actionFrame MEMBER actionFrame)
   Q_PROPERTY(QColor stageColour MEMBER stageColour)
   Q_PROPERTY(QString total MEMBER total)
   Q_PROPERTY(QString orderNumber MEMBER orderNumber)
@@ -48,6 +49,9 @@ class DeliveryCardRow {
   QString stageText;
   QColor ground;  // the card's fill
   QColor accent;  // its rules above and below, and the lines' rule
+  // The frame of its Print and Open buttons: the board's grey, or the card's
+  // rule colour on a card filled with that grey, where a grey frame vanishes.
+  QColor actionFrame;
   QColor stageColour;
   QString total;
   QString orderNumber;
@@ -83,7 +87,8 @@ class DeliveryBoardController : public QObject {
   Q_PROPERTY(Leading leading READ leading CONSTANT)
   // The page draws in the dark theme (the Quenda edition).
   Q_PROPERTY(bool dark READ dark CONSTANT)
-  // The ink of the card buttons' labels and the grey of their frames.
+  // The ink of the card buttons' labels and the grey of their frames on
+  // cards of another fill.
   Q_PROPERTY(QColor ink READ ink CONSTANT)
   Q_PROPERTY(QColor frame READ frame CONSTANT)
 

@@ -1,6 +1,13 @@
+#include <QNetworkRequest>
+#include <QWebSocket>
+
 #include <gtest/gtest.h>
 
+#include "app/socket/socket_data.h"
+#include "app/startup/local_servers.h"
+#include "core/async/guarded.h"
 #include "core/utils/old_utils.h"
+#include "data/db/local_db.h"
 #include "data/repositories/delivery_repository.h"
 #include "data/sources/remote/db_remote_source_impl.h"
 #include "data/sources/remote/orders_remote_source_impl.h"
@@ -9,6 +16,7 @@
 #include "display/delivery/delivery_sort_panel.h"
 #include "domain/settings/delivery_interface_settings.h"
 #include "domain/usecases/deliveries/get_remote_deliveries.h"
+#include "server/socket_server.h"
 #include "support/orders_back_office_fixture.h"
 
 namespace delivery_back_office_test {
@@ -28,7 +36,8 @@ class DeliveryBackOfficeTest : public OrdersBackOfficeTest {
   }
 
   // A delivery (or pickup) order of the demo sales point at stage `code`;
-  // its delivery record is filed under the order's own id.
+  // its delivery record has an id of its own, apart from the order's, so a
+  // change that names the record by the wrong one finds nothing.
   void storeDelivery(const QString& id, const QString& code, bool pickup = false) {
     AddOrderArgs args;
     args.dOrder = newHeader(id, pickup ? DOrderType::pickUp : DOrderType::delivery);
@@ -36,7 +45,7 @@ class DeliveryBackOfficeTest : public OrdersBackOfficeTest {
     const Outcome<AOrder> stored = run(OrdersRemoteSourceImpl().addOrder(args));
     ASSERT_FALSE(stored.isFailure()) << stored.failure->toStdString();
     Json row = Json::object();
-    row["id"] = id.toStdString();
+    row["id"] = (QStringLiteral("9") + id).toStdString();
     row["d_order_id"] = id.toStdString();
     row["ap_id"] = "1";
     row["status_id"] = code.toStdString();
@@ -80,7 +89,8 @@ class DeliveryBackOfficeTest : public OrdersBackOfficeTest {
     ASSERT_GE(completed, answers);
   }
   QString storedStatus(const QString& id) {
-    const Json rows = account->rows(QStringLiteral("d_order_delivery"), QStringLiteral("id = '%1'").arg(id));
+    const Json rows =
+        account->rows(QStringLiteral("d_order_delivery"), QStringLiteral("d_order_id = '%1'").arg(id));
     if (rows.empty()) return QStringLiteral("<none>");
     const Json& status = rows[0]["status_id"];
     return QString::fromStdString(status.is_string() ? status.get<std::string>() : status.dump());
@@ -148,7 +158,7 @@ TEST_F(DeliveryBackOfficeTest, TheBoardReadsItsSalesPointAndItsStageChangesAreSt
 TEST_F(DeliveryBackOfficeTest, AChangeTheBackOfficeRefusesIsReportedAndPrintsNoTicket) {
   storeDelivery(QStringLiteral("8411"), QStringLiteral("0"));
   settle(DeliveryEventFetch{});
-  account->removeRows(QStringLiteral("d_order_delivery"), QStringLiteral("id = '8411'"));
+  account->removeRows(QStringLiteral("d_order_delivery"), QStringLiteral("d_order_id = '8411'"));
   std::vector<DeliveryState> seen;
   const Subscription watching = board().onState([&](const DeliveryState& s) { seen.push_back(s); });
   settle(DeliveryEventPressDelivery{"8411", "3", "", QStringLiteral("10")}, 2);  // refused, then read
@@ -237,6 +247,106 @@ TEST_F(DeliveryBackOfficeTest, ChangeNoticesReadTheBoardAndANewOrderIsNoticedAnd
     EXPECT_EQ(notices, c.printed.isEmpty() ? 0 : 1);
     EXPECT_EQ(receipts, c.printed);
     EXPECT_EQ(kitchenTickets, c.printed);
+  }
+}
+
+// The board on the venue's server terminal: what a client terminal sends on
+// the push channel is handed to the socket dispatcher as the terminal wires
+// it, and only a peer showing a token this server issued is heard.
+TEST_F(DeliveryBackOfficeTest, PeersNoticesOnThePushChannelReachTheBoardOnlyFromAdmittedPeers) {
+  const char* admitted = "q83vEjRWeJCrze8SNFZ4kA==|MDEyMzQ1Njc4OWFiY2RlZg==";
+  const char* neverIssued = "Aa3vEjRWeJCrze8SNFZ4kA==|MDEyMzQ1Njc4OWFiY2RlZg==";
+  openLocalDb();
+  createLocalSchema();
+  Rows employees{
+      Json{{"id", "1"}, {"name", "Anna"}, {"isuser", "1"}, {"cookie_key", admitted}, {"mark_deleted", "0"}}};
+  run(LocalDB::instance().insertManyBatch(QStringLiteral("s_employee"), employees));
+  setPref(QStringLiteral("is_server_on"), QStringLiteral("true"));
+  SocketData::instance().resetForTests();
+  LocalServers::configure({0, 0, QHostAddress::LocalHost, {}});
+  struct StopPushChannel {
+    ~StopPushChannel() {
+      LocalServers::stop();
+      LocalServers::configure({});
+      LocalServers::pushServer().setTokenValidator(nullptr);
+      LocalServers::pushServer().setMessageHandler(nullptr);
+      SocketData::instance().resetForTests();
+    }
+  } stopPushChannel;
+  ASSERT_TRUE(run(LocalServers::startPushServer()));
+  LocalServers::pushServer().setMessageHandler([](QString message, QString source, QString sender) {
+    spawnGuarded([=]() { return SocketData::instance().onDataSocket(message, source, sender); },
+                 QStringLiteral("SocketData"), QStringLiteral("onDataSocket"));
+  });
+
+  DeliveryInterfaceSettings::printNewDelivery = true;
+  storeDelivery(QStringLiteral("8441"), QStringLiteral("3"));
+  settle(DeliveryEventFetch{});
+  QObject listening;
+  QObject::connect(&ChangeStreams::instance(), &ChangeStreams::changed, &listening,
+                   [&](const QString& notice) { takeDeliveryNotice(board(), true, notice); });
+  const auto reads = [&] { return server.requestsTo("/api/v1.9/searchOrders").size(); };
+
+  struct PeerCase {
+    const char* name;
+    const char* token;
+    const char* details;  // what the peer's notice says changed
+    const char* arrives;  // the order stored before the notice
+    bool heard;
+    QStringList printed;
+  };
+  const PeerCase cases[] = {
+      {"a new order from an admitted peer",
+       admitted,
+       R"({"d_order":{"insert":[{"id":"8442"}]}})",
+       "8442",
+       true,
+       {"8442"}},
+      {"a delivery update from an admitted peer",
+       admitted,
+       R"({"d_order_delivery":{"update":[{"id":"8443"}]}})",
+       "8443",
+       true,
+       {}},
+      {"a new order from a peer the server refuses",
+       neverIssued,
+       R"({"d_order":{"insert":[{"id":"8444"}]}})",
+       "8444",
+       false,
+       {}},
+  };
+  for (const PeerCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    storeDelivery(QString::fromLatin1(c.arrives), QStringLiteral("0"));
+    notices = 0;
+    receipts.clear();
+    kitchenTickets.clear();
+    const qsizetype before = reads();
+    const QString text = QStringLiteral(R"({"accid":"%1","wpid":"2","data":["d_order","d_order_delivery"],)"
+                                        R"("details":%2,"status":"updated"})")
+                             .arg(pref(QStringLiteral("accid")), QString::fromLatin1(c.details));
+    QWebSocket peer;
+    bool closed = false;
+    // Sent at once: the notice waits on the server while the token is checked.
+    QObject::connect(&peer, &QWebSocket::connected, &peer, [&] { peer.sendTextMessage(text); });
+    QObject::connect(&peer, &QWebSocket::disconnected, &peer, [&] { closed = true; });
+    QNetworkRequest request(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(LocalServers::pushServer().port())));
+    request.setRawHeader("Authorization", QByteArray("Bearer ") + c.token);
+    peer.open(request);
+    if (c.heard) {
+      spinUntil(
+          [&] { return reads() > before && board().state().status == DeliveryState::Status::completed; });
+      spinUntil([&] { return kitchenTickets.size() >= c.printed.size(); });
+    } else {
+      spinUntil([&] { return closed; });
+      ASSERT_TRUE(closed);
+      QTest::qWait(20);
+    }
+    EXPECT_EQ(reads(), before + (c.heard ? 1 : 0));
+    EXPECT_EQ(notices, c.printed.isEmpty() ? 0 : 1);
+    EXPECT_EQ(receipts, c.printed);
+    EXPECT_EQ(kitchenTickets, c.printed);
+    peer.close();
   }
 }
 

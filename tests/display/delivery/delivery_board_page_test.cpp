@@ -191,12 +191,17 @@ TEST_F(DeliveryBoardPageTest, CardsTakeTheExactColoursOfTheirStage) {
     QRgb ground;
     QRgb border;
     QRgb text;
+    QRgb actionFrame;  // of Print and Open: grey, but never on a grey card
   };
   const ColourCase cases[] = {
-      {"0", 0xFFEFF0F3, 0xFF9DABB5, 0xFF2B63F3}, {"9", 0xFFEFF0F3, 0xFF9DABB5, 0xFF2B63F3},
-      {"3", 0xFFF8F3EF, 0xFFF99227, 0xFFF99227}, {"4", 0xFFEEF4F2, 0xFF27AD5D, 0xFF27AD5D},
-      {"5", 0xFF9DABB5, 0xFF26292C, 0xFF26292C}, {"6", 0xFFF7ECEE, 0xFFE2100C, 0xFFE2100C},
-      {"7", 0xFF9DABB5, 0xFF26292C, 0xFF26292C}, {"8", 0xFF9DABB5, 0xFF26292C, 0xFF26292C},
+      {"0", 0xFFEFF0F3, 0xFF9DABB5, 0xFF2B63F3, 0xFF9DABB5},
+      {"9", 0xFFEFF0F3, 0xFF9DABB5, 0xFF2B63F3, 0xFF9DABB5},
+      {"3", 0xFFF8F3EF, 0xFFF99227, 0xFFF99227, 0xFF9DABB5},
+      {"4", 0xFFEEF4F2, 0xFF27AD5D, 0xFF27AD5D, 0xFF9DABB5},
+      {"5", 0xFF9DABB5, 0xFF26292C, 0xFF26292C, 0xFF26292C},
+      {"6", 0xFFF7ECEE, 0xFFE2100C, 0xFFE2100C, 0xFF9DABB5},
+      {"7", 0xFF9DABB5, 0xFF26292C, 0xFF26292C, 0xFF26292C},
+      {"8", 0xFF9DABB5, 0xFF26292C, 0xFF26292C, 0xFF26292C},
   };
   auto board = controller();
   for (const ColourCase& c : cases) {
@@ -205,6 +210,7 @@ TEST_F(DeliveryBoardPageTest, CardsTakeTheExactColoursOfTheirStage) {
     EXPECT_EQ(row.ground.rgba(), c.ground);
     EXPECT_EQ(row.accent.rgba(), c.border);
     EXPECT_EQ(row.stageColour.rgba(), c.text);
+    EXPECT_EQ(row.actionFrame.rgba(), c.actionFrame);
   }
   const DeliveryCardRow fresh = board->cardOf(boardPageOrder("1", "0", false));
   EXPECT_EQ(fresh.paidColour.rgba(), 0xFFE2100C);  // "Not paid"
@@ -212,6 +218,27 @@ TEST_F(DeliveryBoardPageTest, CardsTakeTheExactColoursOfTheirStage) {
   for (const QColor& colour : fresh.buttonColours) colours << colour.name();
   EXPECT_EQ(colours, (QStringList{"#f99227", "#27ad5d", "#26292c", "#e2100c"}));
   EXPECT_EQ(board->cardOf(boardPageOrder("1", "6", false)).buttonColours.front().rgba(), 0xFF2B63F3);
+}
+
+TEST_F(DeliveryBoardPageTest, APrintAndOpenFrameShowsOnTheCardItSits) {
+  struct FrameCase {
+    int tab;
+    QRgb frame;
+  };
+  // In progress (a light card): the grey; done (a grey card): its dark rule.
+  for (const FrameCase& c : {FrameCase{0, 0xFF9DABB5}, FrameCase{1, 0xFF26292C}}) {
+    SCOPED_TRACE(c.tab);
+    auto board = controller();
+    board->setTab(c.tab);
+    ScreenWindow window("qrc:/qt/qml/Velmar/Display/Delivery/DeliveryPage.qml", board.get(),
+                        QSize(1280, 800));
+    ASSERT_TRUE(window.loaded());
+    for (const char* action : {"deliveryPrint_0", "deliveryOpen_0"}) {
+      QQuickItem* button = window.item(QString::fromLatin1(action));
+      ASSERT_NE(button, nullptr) << action;
+      EXPECT_EQ(button->property("frameColour").value<QColor>().rgba(), c.frame) << action;
+    }
+  }
 }
 
 TEST_F(DeliveryBoardPageTest, EachEditionGetsItsLeadingButtonAndLook) {

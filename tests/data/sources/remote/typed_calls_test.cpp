@@ -199,9 +199,10 @@ TEST_F(TypedCallsTest, PushIsSentAgainOnlyWhenTheFirstAnswerIsAnError) {
 }
 
 TEST_F(TypedCallsTest, DeliveryStatusIsStoredAndAFailureOnlyLogged) {
-  account->putRows("d_order_delivery", Json::array({Json{{"id", "d1"}, {"status_id", "1"}}}));
+  account->putRows("d_order_delivery",
+                   Json::array({Json{{"id", "d1"}, {"d_order_id", "o1"}, {"status_id", "1"}}}));
   Row change = Json::object();
-  change["id"] = "d1";
+  change["id"] = "o1";  // the delivery's order
   change["status"] = "3";
   change["cooktime"] = "15";
   EXPECT_TRUE(run(remote.updateDeliveryStatus(change)));
