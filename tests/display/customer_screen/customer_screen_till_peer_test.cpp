@@ -14,10 +14,12 @@
 #include "core/l10n/app_localizations.h"
 #include "data/db/local_db.h"
 #include "display/customer_screen/customer_screen_controller.h"
+#include "display/terminal/terminal_screen_controller.h"
 #include "domain/navigation/work_routes.h"
 #include "domain/settings/customer_screen_utils.h"
 #include "domain/usecases/orders/create_remote_order.h"
 #include "server/socket_server.h"
+#include "support/fake_pin_pad.h"
 #include "support/registered_terminal.h"
 
 // The customer display as the terminal opens it, fed by a till on its push
@@ -121,6 +123,38 @@ class CustomerScreenTillPeerTest : public RegisteredTerminal {
     for (const CustomerScreenAmountRow& row : display->priceRows()) out << row.label + u'=' + row.amount;
     return out;
   }
+  // An order of the till of one dish, with cash payments of `paid`.
+  void storeOrder(const char* id, double total, std::vector<std::pair<const char*, double>> paid) {
+    AddOrderArgs args;
+    args.dOrder = DOrder::empty();
+    args.dOrder.id = QString::fromLatin1(id);
+    args.dOrder.idautomated_point = QStringLiteral("1");
+    args.dOrder.wpid = QStringLiteral("7");
+    args.dOrder.employeeid = QStringLiteral("1");
+    args.dOrder.totalsum = args.dOrder.subtotal = total;
+    TOrder dish;
+    dish.id = args.dOrder.id + QStringLiteral("1");
+    dish.orderid = args.dOrder.id;
+    dish.name = QStringLiteral("Steak");
+    dish.itemid = QStringLiteral("11");
+    dish.price = dish.sum = dish.salesum = total;
+    dish.quantity = 1;
+    dish.parentid = QStringLiteral("0");
+    args.tOrders = {dish};
+    for (const auto& [paymentId, sum] : paid) {
+      TOrderPriceType p;
+      p.id = QString::fromLatin1(paymentId);
+      p.orderid = args.dOrder.id;
+      p.pricetypeid = QStringLiteral("1");
+      p.sum = p.sum_client = sum;
+      p.operation_type = PriceTypeOperation::sale;
+      p.parentid = QStringLiteral("0");
+      p.tip_amount = 0;
+      p.dt = QDateTime(QDate(2026, 1, 15), QTime(11, 0));
+      args.tOrderPriceTypes.push_back(p);
+    }
+    ASSERT_FALSE(run(sl<CreateRemoteOrder>()->handle(args)).isFailure());
+  }
   bool waitFor(const std::function<bool()>& done) { return QTest::qWaitFor(done, 5000); }
 
   std::unique_ptr<AppRouter> router;
@@ -204,35 +238,7 @@ TEST_F(CustomerScreenTillPeerTest, TheTillsTotalsAndResetsDriveTheDisplayFromThe
 // The order a till names is read from the back office: its payments are
 // what is paid, the rest is due.
 TEST_F(CustomerScreenTillPeerTest, AnOrderNamedByTheTillIsReadFromTheBackOfficeWithWhatIsPaidAndDue) {
-  AddOrderArgs args;
-  args.dOrder = DOrder::empty();
-  args.dOrder.id = QStringLiteral("44601");
-  args.dOrder.idautomated_point = QStringLiteral("1");
-  args.dOrder.wpid = QStringLiteral("7");
-  args.dOrder.employeeid = QStringLiteral("1");
-  args.dOrder.totalsum = args.dOrder.subtotal = 40;
-  TOrder dish;
-  dish.id = QStringLiteral("446011");
-  dish.orderid = args.dOrder.id;
-  dish.name = QStringLiteral("Steak");
-  dish.itemid = QStringLiteral("11");
-  dish.price = dish.sum = dish.salesum = 40;
-  dish.quantity = 1;
-  dish.parentid = QStringLiteral("0");
-  args.tOrders = {dish};
-  for (const auto& [id, sum] : {std::pair{"446019", 10.0}, std::pair{"446018", 5.0}}) {
-    TOrderPriceType p;
-    p.id = QString::fromLatin1(id);
-    p.orderid = args.dOrder.id;
-    p.pricetypeid = QStringLiteral("1");
-    p.sum = p.sum_client = sum;
-    p.operation_type = PriceTypeOperation::sale;
-    p.parentid = QStringLiteral("0");
-    p.tip_amount = 0;
-    p.dt = QDateTime(QDate(2026, 1, 15), QTime(11, 0));
-    args.tOrderPriceTypes.push_back(p);
-  }
-  ASSERT_FALSE(run(sl<CreateRemoteOrder>()->handle(args)).isFailure());
+  storeOrder("44601", 40, {{"446019", 10}, {"446018", 5}});
 
   tillSends("7", Json::array({"customer_screen", "update_order_info"}), Json{{"aOrderReferenceId", "44601"}});
   ASSERT_TRUE(waitFor([&] { return display->view() == CustomerScreenController::View::Order; }));
@@ -240,6 +246,59 @@ TEST_F(CustomerScreenTillPeerTest, AnOrderNamedByTheTillIsReadFromTheBackOfficeW
       << labels().join(u' ').toStdString();
   EXPECT_EQ(display->totalCard(), QStringLiteral("$ 40.00"));
   EXPECT_EQ(display->totalCash(), QStringLiteral("$ 40.00"));
+}
+
+// A card payment the till hands over runs on this display's own pin pad,
+// half a second after the order is read, for the amount the guest chose.
+TEST_F(CustomerScreenTillPeerTest, AHandedCardPaymentRunsOnTheDisplaysPinPad) {
+  FakePinPad pad;
+  ASSERT_TRUE(pad.start());
+  pad.answer([](const Json&) {
+    return FakePinPad::Reply{{json::dump(Json{{"success", false}, {"errorMsg", "Declined"}}).toUtf8()},
+                             false};
+  });
+  const Json device{{"id", "44902"},
+                    {"name", "Counter pad"},
+                    {"type_provider", "neteviaPinPad"},
+                    {"ip", "ws://127.0.0.1"},
+                    {"port", json::utf8(QString::number(pad.webSocketPort()))},
+                    {"mark_deleted", "0"},
+                    {"isgroup", "0"},
+                    {"parentid", "0"}};
+  run(LocalDB::instance().insertManyBatch(QStringLiteral("s_payment_devices"), {device}));
+  run(LocalDB::instance().insertManyBatch(
+      QStringLiteral("c_base_config"),
+      {Json{{"id", "44903"},
+            {"key_name", "payment.settings"},
+            {"key_value", R"({"paymentSettings":[{"type_of_payment_id":"2","payment_device_id":"44902"}]})"},
+            {"ap_id", "1"},
+            {"wp_id", "1"},
+            {"input_type", "text"},
+            {"name", "payment.settings"},
+            {"dtedit", "2026-01-01 10:00:00"},
+            {"mark_deleted", "0"}}}));
+  setPref("slipid", "2");
+  storeOrder("44701", 40, {{"447019", 10}});
+
+  tillSends("7", Json::array({"customer_screen", "order_pay_card"}),
+            Json{{"aOrderReferenceId", "44701"}, {"insertedAmountToPay", "30"}});
+  // The order is read, then the payment waits its half second on the
+  // terminal's clock, which moves on here until the terminal screen opens.
+  ASSERT_TRUE(waitFor([&] {
+    clock->advance(100);
+    return router->currentName() == QLatin1String("TerminalRoute");
+  })) << router->currentName().toStdString();
+  std::unique_ptr<QObject> made = router->currentController();
+  auto* screen = qobject_cast<TerminalScreenController*>(made.get());
+  ASSERT_NE(screen, nullptr);
+  screen->start();
+  ASSERT_TRUE(waitFor([&] { return !pad.received().empty(); }));
+  EXPECT_EQ(pad.received()[0]["type"], 10);
+  EXPECT_DOUBLE_EQ(pad.received()[0]["payload"]["tx"]["amount"].get<double>(), 30);
+  // The pad's refusal is shown on the terminal screen.
+  EXPECT_TRUE(waitFor([&] { return screen->page() == TerminalScreenController::FailedPage; }));
+  EXPECT_TRUE((screen->text() + screen->errorMessage()).contains(QStringLiteral("Declined")))
+      << screen->text().toStdString();
 }
 
 }  // namespace customer_screen_till_peer_test
