@@ -301,4 +301,50 @@ TEST_F(CustomerScreenTillPeerTest, AHandedCardPaymentRunsOnTheDisplaysPinPad) {
       << screen->text().toStdString();
 }
 
+// The paired till's status check is answered on the channel; a change of the
+// pairing, announced by anyone, makes the display follow the new till.
+TEST_F(CustomerScreenTillPeerTest, TheDisplayAnswersItsTillAndFollowsAChangedPairing) {
+  QList<Json> heard;
+  QObject::connect(&till, &QWebSocket::textMessageReceived,
+                   [&](const QString& text) { heard << json::parseOrNull(text); });
+  const auto opened = [&] {
+    int n = 0;
+    for (const Json& m : heard)
+      if (m.value("status", Json()) == "customer_screen_work_status" &&
+          m.value("data", Json()) == Json::array({"opened"}))
+        ++n;
+    return n;
+  };
+  tillSends("8", Json::array({"check_status"}), Json::object(), "customer_screen_work_status");
+  tillSends("7", Json::array({"check_status"}), Json::object(), "customer_screen_work_status");
+  // A second check of the paired till after them: its answer comes after
+  // any answer to the first two.
+  tillSends("7", Json::array({"check_status"}), Json::object(), "customer_screen_work_status");
+  ASSERT_TRUE(waitFor([&] { return opened() >= 2; }));
+  EXPECT_EQ(opened(), 2) << "only the paired till is answered";
+
+  // The back office now pairs this display with till 8.
+  Json moved{
+      {"id", "44901"},
+      {"key_name", "interface.customer_screen"},
+      {"key_value", R"({"connections":{"pos_wpid":"8","customer_screen_wpid":"1"},"show_in_drawer":"1"})"},
+      {"ap_id", "1"},
+      {"wp_id", "1"},
+      {"input_type", "text"},
+      {"name", "interface.customer_screen"},
+      {"dtedit", json::utf8(clock->now().addSecs(60).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))},
+      {"mark_deleted", "0"}};
+  account->putRows(QStringLiteral("c_base_config"), Json::array({moved}));
+  tillSends("5", Json::array({"customer_screen_settings_updated"}), Json::object(), "customer_screen_update");
+  ASSERT_TRUE(waitFor([] { return AppSettings::customerScreen().pairedPos() == QLatin1String("8"); }));
+  const Json tea = totals(Json::array({line("t1", "Tea", 1, 4)}), "4", "4", "4", "0");
+  tillSends("7", Json::array({"customer_screen"}), tea);
+  tillSends("8", Json::array({"customer_screen"}),
+            totals(Json::array({line("t2", "Tea", 1, 6)}), "6", "6", "6", "0"));
+  ASSERT_TRUE(waitFor([&] { return display->totalCard() == QStringLiteral("$ 6.00"); }))
+      << display->totalCard().toStdString();
+  EXPECT_FALSE(shownCards.contains(QStringLiteral("$ 4.00")))
+      << "the former till no longer drives the display";
+}
+
 }  // namespace customer_screen_till_peer_test
