@@ -15,6 +15,7 @@
 #include "data/db/local_db.h"
 #include "display/customer_screen/customer_screen_controller.h"
 #include "display/terminal/terminal_screen_controller.h"
+#include "domain/navigation/receipt_options_routes.h"
 #include "domain/navigation/work_routes.h"
 #include "domain/settings/customer_screen_utils.h"
 #include "domain/usecases/orders/create_remote_order.h"
@@ -345,6 +346,40 @@ TEST_F(CustomerScreenTillPeerTest, TheDisplayAnswersItsTillAndFollowsAChangedPai
       << display->totalCard().toStdString();
   EXPECT_FALSE(shownCards.contains(QStringLiteral("$ 4.00")))
       << "the former till no longer drives the display";
+}
+
+// The till's hand-over of the receipt choice opens the guest's receipt step
+// once, however often it comes; the display's closing is told to the till.
+TEST_F(CustomerScreenTillPeerTest, TheReceiptChoiceOpensTheReceiptStepOnceAndClosingTellsTheTill) {
+  QList<Json> heard;
+  QObject::connect(&till, &QWebSocket::textMessageReceived,
+                   [&](const QString& text) { heard << json::parseOrNull(text); });
+  const auto statusHeard = [&](const char* item) {
+    int n = 0;
+    for (const Json& m : heard)
+      if (m.value("status", Json()) == "customer_screen_work_status" &&
+          m.value("data", Json()) == Json::array({item}))
+        ++n;
+    return n;
+  };
+  storeOrder("44801", 20, {});
+  const Json choice{
+      {"aOrderReferenceId", "44801"}, {"label", "Check 1 of 1"}, {"isCash", false}, {"last", true}};
+  tillSends("7", Json::array({"customer_screen", "order_select_receipt"}), choice);
+  ASSERT_TRUE(waitFor([&] {
+    return router->currentName() == QLatin1String(ReceiptOptionsRouteArgs::kRoute);
+  })) << router->currentName().toStdString();
+  tillSends("7", Json::array({"customer_screen", "order_select_receipt"}), choice);
+  // A status check after it: once it is answered, the second hand-over has
+  // been taken too.
+  tillSends("7", Json::array({"check_status"}), Json::object(), "customer_screen_work_status");
+  ASSERT_TRUE(waitFor([&] { return statusHeard("opened") == 1; }));
+  EXPECT_EQ(router->stackNames().count(QString::fromLatin1(ReceiptOptionsRouteArgs::kRoute)), 1)
+      << router->stackNames().join(u' ').toStdString();
+
+  display.reset();
+  router.reset();
+  EXPECT_TRUE(waitFor([&] { return statusHeard("closed") == 1; }));
 }
 
 }  // namespace customer_screen_till_peer_test
