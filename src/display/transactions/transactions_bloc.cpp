@@ -138,9 +138,13 @@ QCoro::Task<> TransactionsBloc::onLoad(const TransactionsLoad& event, Emit& emit
     firstLoadRunning_ = true;
     firstLoadTicket_ = mine;
   }
+  // The run holds the repository: a screen closed while the server has not
+  // answered takes this machine with it, and the repository's read resumes
+  // on its own sources when the answer comes.
+  const std::shared_ptr<TransactionsRepository> repository = s_.repository;
   std::exception_ptr failure;
   try {
-    std::vector<SEmployee> employees = co_await s_.repository->allEmployees();
+    std::vector<SEmployee> employees = co_await repository->allEmployees();
     if (!current()) co_return;
     TransactionsQuery query;
     if (first) {
@@ -162,7 +166,7 @@ QCoro::Task<> TransactionsBloc::onLoad(const TransactionsLoad& event, Emit& emit
       query.sortDirection = at.sortDirection;
       query.sortField = at.sortField;
     }
-    TransactionsResponse response = co_await s_.repository->getTransactions(query);
+    TransactionsResponse response = co_await repository->getTransactions(query);
     if (!current()) co_return;
     TransactionsState next = first ? TransactionsState{} : emitter.state();
     if (first) {

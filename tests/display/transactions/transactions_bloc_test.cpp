@@ -233,4 +233,39 @@ TEST_F(TransactionsBlocTest, ARetryAfterAnErrorStartsOverAsAFirstLoad) {
   EXPECT_EQ(TransactionsDataSourceImpl::isoText(q.from), QStringLiteral("2026-01-08T00:00:00.000"));
 }
 
+// A repository that says, when its answer comes, whether anyone still holds it.
+class WatchedTransactionsRepository : public RecordingTransactionsRepository {
+ public:
+  using RecordingTransactionsRepository::RecordingTransactionsRepository;
+  QCoro::Task<TransactionsResponse> getTransactions(TransactionsQuery query) override {
+    const std::weak_ptr<TransactionsRepository> watched = self;
+    const std::shared_ptr<std::optional<bool>> out = heldAtAnswer;
+    co_await clockForWatch->sleep(500);
+    *out = !watched.expired();
+    co_return TransactionsResponse{};
+  }
+  std::weak_ptr<TransactionsRepository> self;
+  std::shared_ptr<FakeClock> clockForWatch;
+  std::shared_ptr<std::optional<bool>> heldAtAnswer = std::make_shared<std::optional<bool>>();
+};
+
+TEST_F(TransactionsBlocTest, AReloadOutlivingItsScreenKeepsItsRepositoryUntilTheAnswer) {
+  auto watched = std::make_shared<WatchedTransactionsRepository>(clock);
+  watched->self = watched;
+  watched->clockForWatch = clock;
+  const std::shared_ptr<std::optional<bool>> heldAtAnswer = watched->heldAtAnswer;
+  TransactionsBloc::Services s;
+  s.repository = std::move(watched);
+  s.mayViewOthers = [] { return true; };
+  s.signedInEmployeeId = [] { return std::optional<QString>(QStringLiteral("5")); };
+  s.now = [this] { return clock->now(); };
+  auto gone = std::make_shared<TransactionsBloc>(std::move(s), std::nullopt, TipsFilterType::all);
+  gone->add(TransactionsLoad{false});
+  settle();
+  gone.reset();
+  settle(500);
+  ASSERT_TRUE(heldAtAnswer->has_value()) << "the read never got its answer";
+  EXPECT_TRUE(**heldAtAnswer) << "the repository was freed while its read ran";
+}
+
 }  // namespace
