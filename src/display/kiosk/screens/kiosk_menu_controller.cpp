@@ -6,11 +6,13 @@
 #include "core/async/guarded.h"
 #include "core/l10n/app_localizations.h"
 #include "display/kiosk/kiosk_logging.h"
+#include "display/kiosk/screens/kiosk_panel_rules.h"
 #include "domain/navigation/navigator.h"
 #include "domain/navigation/route.h"
 #include "domain/navigation/work_routes.h"
 #include "domain/order/stock_limits.h"
 #include "domain/settings/kiosk_interface_settings.h"
+#include "domain/usecases/catalogue/get_local_modifiers.h"
 
 namespace {
 
@@ -193,7 +195,104 @@ void KioskMenuController::onState(const KioskMenuState& state) {
       failureAlarm_ = Clock::instance().alarm(kFailureMs, [this] { endSessionAfterFailure(); });
   }
   if (status_ != before || status_ == Status::Failure) emit statusChanged();
+  rebuildLines();
   remarkStopList();
+}
+
+std::optional<SItem> KioskMenuController::menuItemOf(const TOrder& line) const {
+  const auto find = [&](const std::vector<SItem>& list) -> std::optional<SItem> {
+    for (const SItem& item : list)
+      if (item.id == line.itemid) return item;
+    return std::nullopt;
+  };
+  if (menu_.allItems)
+    if (std::optional<SItem> found = find(*menu_.allItems)) return found;
+  return find(menu_.items);
+}
+
+void KioskMenuController::rebuildLines() {
+  std::vector<KioskOrderLineRow> rows;
+  for (auto it = lines_.rbegin(); it != lines_.rend(); ++it) {
+    const TOrder& line = *it;
+    KioskOrderLineRow row;
+    row.name = line.name;
+    row.note = line.note;
+    row.picture = line.picture.value_or(QString()).trimmed();
+    double total = line.price * line.quantity;
+    QStringList modifiers;
+    for (const TOrder& modifier : line.modifiers) {
+      if (modifier.quantity <= 0) continue;
+      modifiers << QStringLiteral("%1x %2").arg(static_cast<long long>(modifier.quantity)).arg(modifier.name);
+      total += modifier.price * modifier.quantity;
+    }
+    row.modifiers = modifiers.join(u'\n');
+    row.quantity = static_cast<int>(line.quantity);
+    row.total = services_.formatPrice ? services_.formatPrice(total) : QString::number(total, 'f', 2);
+    row.removes = row.quantity < 2;
+    if (const std::optional<SItem> item = menuItemOf(line))
+      row.canMore =
+          KioskPanelRules::mayAddOne(KioskPanelRules::stockLimit(*item, lines_, line), row.quantity);
+    rows.push_back(std::move(row));
+  }
+  lineRows_.setRecords(std::move(rows));
+}
+
+void KioskMenuController::changeLine(int row, OrderChangeType type) {
+  const int count = static_cast<int>(lines_.size());
+  if (row < 0 || row >= count || !services_.bloc) return;
+  touched();
+  KioskOrderChangeEvent change;
+  change.tOrders = lines_;
+  change.tOrder = lines_[static_cast<size_t>(count - 1 - row)];
+  change.type = type;
+  services_.bloc->add(change);
+}
+
+void KioskMenuController::increaseLine(int row) {
+  if (row < 0 || row >= static_cast<int>(lineRows_.records().size()) ||
+      !lineRows_.records()[static_cast<size_t>(row)].canMore)
+    return;
+  changeLine(row, OrderChangeType::increase);
+}
+
+void KioskMenuController::decreaseLine(int row) {
+  changeLine(row, OrderChangeType::decrease);
+}
+
+void KioskMenuController::editLine(int row) {
+  spawnGuarded([this, row] { return editLineAt(row); }, lcDisplayKiosk(),
+               QStringLiteral("KioskOrderItemWidget"), QStringLiteral("edit"));
+}
+
+QCoro::Task<> KioskMenuController::editLineAt(int row) {
+  const int count = static_cast<int>(lines_.size());
+  if (row < 0 || row >= count || !services_.bloc) co_return;
+  touched();
+  const TOrder line = lines_[static_cast<size_t>(count - 1 - row)];
+  const std::optional<SItem> item = menuItemOf(line);
+  QPointer<KioskMenuController> self(this);
+  bool hasModifiers = false;
+  if (services_.modifiers) {
+    const QString category = item && !item->parentid.isEmpty() ? item->parentid : QStringLiteral("0");
+    hasModifiers = !(co_await services_.modifiers->getModifiersByItemId(line.itemid, category)).empty();
+    if (!self) co_return;
+  }
+  if (hasModifiers) {
+    changeLine(row, OrderChangeType::edit);
+    co_return;
+  }
+  KioskItemModifiersSelectRequiredState card;
+  card.tOrder = line;
+  card.item = item;
+  if (services_.steps) co_await services_.steps->openItemCard(card);
+}
+
+void KioskMenuController::cancelOrder() {
+  touched();
+  std::shared_ptr<KioskMenuSteps> steps = services_.steps;
+  if (!steps) return;
+  spawnGuarded([steps]() -> QCoro::Task<> { co_await steps->confirmCancelOrder(); }, lcDisplayKiosk(),
+               QStringLiteral("PortretOrderWidget"), QStringLiteral("cancel"));
 }
 
 void KioskMenuController::remarkStopList() {

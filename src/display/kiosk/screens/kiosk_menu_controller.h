@@ -23,6 +23,7 @@
 #include "ui_kit/record_list_model.h"
 
 class Navigator;
+class GetLocalModifiers;
 class SItemOperations;
 
 // The steps the menu leads to that other kiosk pages own: the dining and
@@ -77,6 +78,8 @@ class KioskMenuController : public QObject {
   Q_PROPERTY(int lineCount READ lineCount NOTIFY orderChanged)
   Q_PROPERTY(QString totalText READ totalText NOTIFY orderChanged)
   Q_PROPERTY(bool panelOpen READ panelOpen NOTIFY orderChanged)
+  // Rows of KioskOrderLineRow, the oldest line first.
+  Q_PROPERTY(QAbstractItemModel* orderLines READ orderLines CONSTANT)
   Q_PROPERTY(bool notFoundShown READ notFoundShown NOTIFY notFoundChanged)
 
  public:
@@ -96,6 +99,8 @@ class KioskMenuController : public QObject {
     std::function<QString(double)> formatPrice;
     // Reads the stored stock of the stop list's items.
     std::shared_ptr<SItemOperations> itemOperations;
+    // Whether an ordered item has modifiers to edit.
+    std::shared_ptr<GetLocalModifiers> modifiers;
   };
 
   static constexpr qint64 kSearchDelayMs = 300;
@@ -130,6 +135,8 @@ class KioskMenuController : public QObject {
   int lineCount() const { return static_cast<int>(lines_.size()); }
   QString totalText() const;
   bool panelOpen() const { return panelOpen_; }
+  QAbstractItemModel* orderLines() { return &lineRows_; }
+  const std::vector<KioskOrderLineRow>& orderLineRows() const { return lineRows_.records(); }
   bool notFoundShown() const { return notFoundAlarm_ != nullptr; }
 
   Q_INVOKABLE int columns(bool portrait) const { return KioskScreenRules::gridColumns(portrait); }
@@ -146,10 +153,16 @@ class KioskMenuController : public QObject {
   Q_INVOKABLE void togglePanel();
   Q_INVOKABLE void next();
   Q_INVOKABLE void closeNotFound();
+  // The order panel's tile of `row` (oldest first): plus, minus, edit.
+  Q_INVOKABLE void increaseLine(int row);
+  Q_INVOKABLE void decreaseLine(int row);
+  Q_INVOKABLE void editLine(int row);
+  Q_INVOKABLE void cancelOrder();
 
   // The way to checkout; completes when it has gone as far as it goes.
   QCoro::Task<> goToCheckout();
   QCoro::Task<> leaveByLogo();
+  QCoro::Task<> editLineAt(int row);
 
  signals:
   void statusChanged();
@@ -165,6 +178,9 @@ class KioskMenuController : public QObject {
   void rebuildCategories();
   void rebuildProducts();
   void rebuildLanguages();
+  void rebuildLines();
+  std::optional<SItem> menuItemOf(const TOrder& line) const;
+  void changeLine(int row, OrderChangeType type);
   void selectProduct(const SItem& item, bool addDirectly);
   void showNotFound();
   void endSessionAfterFailure();
@@ -209,4 +225,5 @@ class KioskMenuController : public QObject {
   RecordListModel<KioskCategoryRow> categoryRows_;
   RecordListModel<KioskProductRow> productRows_;
   RecordListModel<KioskLanguageRow> languageRows_;
+  RecordListModel<KioskOrderLineRow> lineRows_;
 };
