@@ -214,6 +214,7 @@ void registerKioskScreens(ScreenRoutes& routes, ScreenPorts& ports) {
         s.steps = kioskMenuSteps(ports, s.bloc);
         s.itemOperations = ports.use<SItemOperations>();
         s.modifiers = ports.use<GetLocalModifiers>();
+        s.dialogHost = ports.dialogHostLookup();
         std::shared_ptr<GetLocalSettings> settings = ports.use<GetLocalSettings>();
         s.workplaceLanguage = [settings]() -> QCoro::Task<QString> {
           const std::optional<CBaseConfig> row =

@@ -494,41 +494,4 @@ Rectangle {
             }
         }
     }
-
-    // No product has the scanned code: closes itself after five seconds.
-    Rectangle {
-        objectName: "kioskNotFound"
-        anchors.fill: parent
-        visible: screen.controller.notFoundShown
-        color: "transparent"
-        MouseArea { anchors.fill: parent }
-        Rectangle {
-            anchors.centerIn: parent
-            width: 700 * screen.unit
-            height: 400 * screen.unit
-            radius: 20
-            color: screen.controller.backgroundColor
-            border.color: screen.controller.borderColor
-            KioskText {
-                anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 60 * screen.unit }
-                text: L10n.tr.format("kioskButtonsNothingFound").toUpperCase()
-                font.pixelSize: 40 * screen.textUnit
-            }
-            Rectangle {
-                objectName: "kioskNotFoundOk"
-                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 50 * screen.unit }
-                width: 260 * screen.unit
-                height: 90 * screen.unit
-                radius: 10
-                color: screen.controller.primaryColor
-                KioskText {
-                    anchors.centerIn: parent
-                    text: L10n.tr.format("kioskNotFoundOk")
-                    color: screen.controller.primaryTextColor
-                    font.pixelSize: 32 * screen.textUnit
-                }
-                MouseArea { anchors.fill: parent; onClicked: screen.controller.closeNotFound() }
-            }
-        }
-    }
 }

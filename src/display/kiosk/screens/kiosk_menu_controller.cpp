@@ -6,6 +6,7 @@
 #include "core/async/guarded.h"
 #include "core/l10n/app_localizations.h"
 #include "display/kiosk/kiosk_logging.h"
+#include "display/kiosk/screens/controls/item_not_found_dialog.h"
 #include "display/kiosk/screens/kiosk_panel_rules.h"
 #include "domain/navigation/navigator.h"
 #include "domain/navigation/route.h"
@@ -481,17 +482,20 @@ void KioskMenuController::submitSearch() {
 }
 
 void KioskMenuController::showNotFound() {
-  // A newer dialog runs its own time: the older alarm goes with it.
-  notFoundAlarm_ = Clock::instance().alarm(kNotFoundMs, [this] { closeNotFound(); });
+  // A newer dialog runs its own time; the older one is gone by then.
+  if (notFound_) notFound_->ok();
+  notFound_ = std::make_shared<ItemNotFoundDialog>();
+  connect(notFound_.get(), &KitOverlayDialog::closed, this, &KioskMenuController::notFoundChanged);
+  if (KitDialogHost* host = services_.dialogHost ? services_.dialogHost() : nullptr) host->raise(notFound_);
   emit notFoundChanged();
 }
 
+bool KioskMenuController::notFoundShown() const {
+  return notFound_ && notFound_->isOpen();
+}
+
 void KioskMenuController::closeNotFound() {
-  if (!notFoundAlarm_) return;
-  // Released on the next turn: the alarm may be the one ringing now.
-  QMetaObject::invokeMethod(
-      this, [alarm = std::shared_ptr<Clock::Alarm>(std::move(notFoundAlarm_))] {}, Qt::QueuedConnection);
-  emit notFoundChanged();
+  if (notFound_) notFound_->ok();
 }
 
 void KioskMenuController::touched() {

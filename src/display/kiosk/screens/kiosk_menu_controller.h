@@ -20,10 +20,12 @@
 #include "display/kiosk/engine/kiosk_setup.h"
 #include "display/kiosk/screens/kiosk_menu_rows.h"
 #include "display/kiosk/screens/kiosk_screen_rules.h"
+#include "ui_kit/dialogs/kit_overlay_dialog.h"
 #include "ui_kit/record_list_model.h"
 
 class Navigator;
 class GetLocalModifiers;
+class ItemNotFoundDialog;
 class SItemOperations;
 
 // The steps the menu leads to that other kiosk pages own: the dining and
@@ -99,13 +101,14 @@ class KioskMenuController : public QObject {
     std::function<QString(double)> formatPrice;
     // Reads the stored stock of the stop list's items.
     std::shared_ptr<SItemOperations> itemOperations;
+    // Where the kiosk's dialogs show.
+    KitDialogHostLookup dialogHost;
     // Whether an ordered item has modifiers to edit.
     std::shared_ptr<GetLocalModifiers> modifiers;
   };
 
   static constexpr qint64 kSearchDelayMs = 300;
   static constexpr qint64 kFailureMs = 5'000;
-  static constexpr qint64 kNotFoundMs = 5'000;
 
   KioskMenuController(Services services, QString keyboardText, QObject* parent = nullptr);
   ~KioskMenuController() override;
@@ -137,7 +140,7 @@ class KioskMenuController : public QObject {
   bool panelOpen() const { return panelOpen_; }
   QAbstractItemModel* orderLines() { return &lineRows_; }
   const std::vector<KioskOrderLineRow>& orderLineRows() const { return lineRows_.records(); }
-  bool notFoundShown() const { return notFoundAlarm_ != nullptr; }
+  bool notFoundShown() const;
 
   Q_INVOKABLE int columns(bool portrait) const { return KioskScreenRules::gridColumns(portrait); }
   // A key from the keyboard or scanner (Qt's key code and text).
@@ -216,7 +219,7 @@ class KioskMenuController : public QObject {
   std::vector<CategoryTarget> categoryTargets_;
   std::unique_ptr<Clock::Alarm> searchAlarm_;
   std::unique_ptr<Clock::Alarm> failureAlarm_;
-  std::unique_ptr<Clock::Alarm> notFoundAlarm_;
+  std::shared_ptr<ItemNotFoundDialog> notFound_;
   QString appliedLanguage_;
   // The stop list's marks after the order's lines, by item id; the newest
   // round only.
