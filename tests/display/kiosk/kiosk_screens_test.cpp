@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QQuickItem>
+#include <QTest>
 
 #include "core/fake_clock.h"
 #include "display/checkout/checkout_recorders.h"
@@ -464,4 +465,42 @@ TEST_F(KioskScreensTest, TheOrderPanelFollowsTheLinesAndTheirStock) {
   spinUntil([&] { return menu->orderLineRows().empty(); });
   QTest::qWaitFor([&] { return lines->height() == 0; });
   EXPECT_EQ(lines->height(), 0);
+}
+
+// The pages keep the keyboard for the scanner, give it to the search while
+// the customer types there, and never leave by the system back key.
+TEST_F(KioskScreensTest, ThePagesKeepTheKeyboardAndRefuseTheSystemBack) {
+  auto menu = menuScreen();
+  ScreenWindow page("qrc:/qt/qml/Velmar/Display/Kiosk/screens/KioskMenuScreen.qml", menu.get(),
+                    QSize(1920, 1080));
+  ASSERT_TRUE(page.loaded());
+  QQuickItem* root = page.view().rootObject();
+  QQuickItem* search = page.item(QStringLiteral("kioskSearchField"));
+  ASSERT_TRUE(root && search);
+  EXPECT_TRUE(root->hasActiveFocus());
+  search->forceActiveFocus();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(search->hasActiveFocus()) << "typing a search keeps the field's focus";
+  for (int i = 0; i < 3; ++i) QTest::keyClick(&page.view(), 'z');
+  QTest::keyClick(&page.view(), Qt::Key_Return);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(root->hasActiveFocus()) << "the page takes the keyboard back after the search";
+  EXPECT_TRUE(menu->notFoundShown());
+  menu->closeNotFound();
+  QCoreApplication::processEvents();
+  root->setFocus(false);
+  QTest::qWaitFor([&] { return root->hasActiveFocus(); });
+  EXPECT_TRUE(root->hasActiveFocus()) << "a focus lost elsewhere comes back to the scanner";
+
+  auto start = startScreen();
+  ScreenWindow first("qrc:/qt/qml/Velmar/Display/Kiosk/screens/KioskStartScreen.qml", start.get(),
+                     QSize(1080, 1920));
+  ASSERT_TRUE(first.loaded());
+  navigator.calls.clear();
+  for (const Qt::Key key : {Qt::Key_Back, Qt::Key_Escape}) {
+    QTest::keyClick(&page.view(), key);
+    QTest::keyClick(&first.view(), key);
+  }
+  settle();
+  EXPECT_TRUE(navigator.calls.isEmpty()) << navigator.calls.join(u',').toStdString();
 }

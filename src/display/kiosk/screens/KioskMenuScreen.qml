@@ -30,6 +30,28 @@ Rectangle {
     }
     Component.onCompleted: screen.forceActiveFocus()
 
+    // The scanner types into the page: the page keeps the keyboard unless
+    // the customer is typing a search, a dialog or the card is up, the
+    // checkout has opened or the idle question shows.
+    property bool searchActive: false
+    function takeFocusBack() {
+        if (!screen.activeFocus && !screen.searchActive && screen.controller.mayTakeFocus())
+            screen.forceActiveFocus()
+    }
+    onActiveFocusChanged: {
+        screen.controller.touched()
+        if (!screen.activeFocus) Qt.callLater(screen.takeFocusBack)
+    }
+    Connections {
+        target: screen.controller
+        function onOverlayChanged() { Qt.callLater(screen.takeFocusBack) }
+    }
+    function endSearch() {
+        screen.searchActive = false
+        searchField.focus = false
+        screen.forceActiveFocus()
+    }
+
     component KioskText: Text {
         textFormat: Text.PlainText
         font.family: screen.controller.fontFamily
@@ -210,9 +232,11 @@ Rectangle {
                         inputMethodHints: Qt.ImhNoAutoUppercase
                         text: screen.controller.searchText
                         onTextEdited: screen.controller.editSearch(searchField.text)
+                        onPressed: screen.searchActive = true
+                        onActiveFocusChanged: if (searchField.activeFocus) screen.searchActive = true
                         onAccepted: {
                             screen.controller.submitSearch()
-                            screen.forceActiveFocus()
+                            screen.endSearch()
                         }
                     }
                 }
@@ -248,7 +272,10 @@ Rectangle {
                     textColor: screen.controller.textColor
                     borderColor: screen.controller.borderColor
                     model: screen.controller.products
-                    onProductTapped: (row) => screen.controller.tapProduct(row)
+                    onProductTapped: (row) => {
+                        screen.endSearch()
+                        screen.controller.tapProduct(row)
+                    }
                 }
             }
 

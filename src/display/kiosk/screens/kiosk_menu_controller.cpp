@@ -179,8 +179,9 @@ void KioskMenuController::onState(const KioskMenuState& state) {
     if (services_.steps) {
       std::shared_ptr<KioskMenuSteps> steps = services_.steps;
       const KioskItemModifiersSelectRequiredState shown = *card;
-      spawnGuarded([steps, shown] { return steps->openItemCard(shown); }, lcDisplayKiosk(),
-                   QStringLiteral("KioskNewMenuSelectedScreen"), QStringLiteral("itemCard"));
+      spawnGuarded(
+          [this, steps, shown] { return overlaid([steps, shown] { return steps->openItemCard(shown); }); },
+          lcDisplayKiosk(), QStringLiteral("KioskNewMenuSelectedScreen"), QStringLiteral("itemCard"));
     }
   } else if (const auto* ready = state.as<KioskCheckoutScreenReadyState>()) {
     lines_ = ready->order.tOrders;
@@ -285,15 +286,40 @@ QCoro::Task<> KioskMenuController::editLineAt(int row) {
   KioskItemModifiersSelectRequiredState card;
   card.tOrder = line;
   card.item = item;
-  if (services_.steps) co_await services_.steps->openItemCard(card);
+  std::shared_ptr<KioskMenuSteps> steps = services_.steps;
+  if (steps) co_await overlaid([steps, card] { return steps->openItemCard(card); });
+}
+
+QCoro::Task<> KioskMenuController::overlaid(std::function<QCoro::Task<>()> step) {
+  QPointer<KioskMenuController> self(this);
+  ++overlays_;
+  emit overlayChanged();
+  std::exception_ptr error;
+  try {
+    co_await step();
+  } catch (...) {
+    error = std::current_exception();
+  }
+  if (self) {
+    --self->overlays_;
+    emit self->overlayChanged();
+  }
+  if (error) std::rethrow_exception(error);
+}
+
+bool KioskMenuController::mayTakeFocus() const {
+  return !checkoutOpened_ && !(services_.bloc && services_.bloc->isTimeoutDialogShown) && !overlayOpen();
 }
 
 void KioskMenuController::cancelOrder() {
   touched();
   std::shared_ptr<KioskMenuSteps> steps = services_.steps;
   if (!steps) return;
-  spawnGuarded([steps]() -> QCoro::Task<> { co_await steps->confirmCancelOrder(); }, lcDisplayKiosk(),
-               QStringLiteral("PortretOrderWidget"), QStringLiteral("cancel"));
+  spawnGuarded(
+      [this, steps] {
+        return overlaid([steps]() -> QCoro::Task<> { co_await steps->confirmCancelOrder(); });
+      },
+      lcDisplayKiosk(), QStringLiteral("PortretOrderWidget"), QStringLiteral("cancel"));
 }
 
 void KioskMenuController::remarkStopList() {
@@ -556,7 +582,8 @@ void KioskMenuController::tapLogo() {
 QCoro::Task<> KioskMenuController::leaveByLogo() {
   if (!lines_.empty()) {
     // The cancel question ends the session itself when it is confirmed.
-    if (services_.steps) co_await services_.steps->confirmCancelOrder();
+    std::shared_ptr<KioskMenuSteps> steps = services_.steps;
+    if (steps) co_await overlaid([steps]() -> QCoro::Task<> { co_await steps->confirmCancelOrder(); });
     co_return;
   }
   if (services_.bloc) services_.bloc->add(KioskOrderCancelEvent{});
@@ -594,7 +621,8 @@ QCoro::Task<> KioskMenuController::goToCheckout() {
   KioskScreenRules::KioskCheckoutStep step = KioskScreenRules::checkoutStep(facts);
   if (step.dining) bloc->orderType = *step.dining;
   if (step.kind == KioskScreenRules::KioskCheckoutStep::askDining) {
-    const std::optional<kiosk::OrderType> dining = co_await steps->chooseDining();
+    std::optional<kiosk::OrderType> dining;
+    co_await overlaid([steps, &dining]() -> QCoro::Task<> { dining = co_await steps->chooseDining(); });
     if (!dining) {
       if (self) self->stepsRunning_ = false;
       co_return;
@@ -602,7 +630,11 @@ QCoro::Task<> KioskMenuController::goToCheckout() {
     bloc->orderType = *dining;
     step = KioskScreenRules::afterDiningChosen(facts.requiredFields);
   }
-  if (step.kind == KioskScreenRules::KioskCheckoutStep::askContacts && !co_await steps->askContacts()) {
+  bool contactsGiven = true;
+  if (step.kind == KioskScreenRules::KioskCheckoutStep::askContacts)
+    co_await overlaid(
+        [steps, &contactsGiven]() -> QCoro::Task<> { contactsGiven = co_await steps->askContacts(); });
+  if (!contactsGiven) {
     if (self) self->stepsRunning_ = false;
     co_return;
   }

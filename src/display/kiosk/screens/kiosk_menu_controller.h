@@ -83,6 +83,8 @@ class KioskMenuController : public QObject {
   // Rows of KioskOrderLineRow, the oldest line first.
   Q_PROPERTY(QAbstractItemModel* orderLines READ orderLines CONSTANT)
   Q_PROPERTY(bool notFoundShown READ notFoundShown NOTIFY notFoundChanged)
+  // A dialog or the item card is up over the menu: the keyboard is theirs.
+  Q_PROPERTY(bool overlayOpen READ overlayOpen NOTIFY overlayChanged)
 
  public:
   enum class Status { Loading, Menu, Failure };
@@ -141,6 +143,10 @@ class KioskMenuController : public QObject {
   QAbstractItemModel* orderLines() { return &lineRows_; }
   const std::vector<KioskOrderLineRow>& orderLineRows() const { return lineRows_.records(); }
   bool notFoundShown() const;
+  bool overlayOpen() const { return overlays_ > 0 || notFoundShown(); }
+  // Whether the menu's keyboard listener takes the focus back: not once
+  // the checkout opened, nor under the idle question or an overlay.
+  Q_INVOKABLE bool mayTakeFocus() const;
 
   Q_INVOKABLE int columns(bool portrait) const { return KioskScreenRules::gridColumns(portrait); }
   // A key from the keyboard or scanner (Qt's key code and text).
@@ -173,6 +179,7 @@ class KioskMenuController : public QObject {
   void menuChanged();
   void orderChanged();
   void notFoundChanged();
+  void overlayChanged();
 
  private:
   void onState(const KioskMenuState& state);
@@ -184,6 +191,8 @@ class KioskMenuController : public QObject {
   void rebuildLines();
   std::optional<SItem> menuItemOf(const TOrder& line) const;
   void changeLine(int row, OrderChangeType type);
+  // Runs a step that raises a dialog or the card, counted as an overlay.
+  QCoro::Task<> overlaid(std::function<QCoro::Task<>()> step);
   void selectProduct(const SItem& item, bool addDirectly);
   void showNotFound();
   void endSessionAfterFailure();
@@ -208,6 +217,7 @@ class KioskMenuController : public QObject {
   bool panelOpen_ = false;
   bool checkoutOpened_ = false;
   bool stepsRunning_ = false;
+  int overlays_ = 0;
   KioskScreenRules::KioskCategoryFolds folds_;
   std::optional<QString> foldedFor_;  // the root the folds belong to
   // What each category row stands for.
