@@ -170,6 +170,18 @@ void putDemoGuestDisplays(BackOfficeAccount& account) {
   }
 }
 
+// The kiosk's own demo rows: modifier groups with minimums and maximums,
+// products offered with others at zero and negative prices.
+void putDemoKiosk(BackOfficeAccount& account) {
+  const QDir kiosk(QStringLiteral(":/support/fixtures/demo/kiosk"));
+  for (const QString& file : kiosk.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name)) {
+    QFile table(kiosk.filePath(file));
+    if (!table.open(QIODevice::ReadOnly)) continue;
+    const Json rows = Json::parse(table.readAll().toStdString(), nullptr, false);
+    if (rows.is_array()) account.putRows(file.chopped(5), rows);
+  }
+}
+
 // The demo's card terminal: a pin pad on loopback that approves every sale
 // it is asked for, and the workplace's card payments routed to it.
 void putDemoPinPad(BackOfficeAccount& account, quint16 tcpPort) {
@@ -277,6 +289,7 @@ int main(int argc, char** argv) {
       putDemoOrders(*account);
       putDemoKitchenOrders(*account);
       putDemoGuestDisplays(*account);
+      putDemoKiosk(*account);
       BackOfficePayments::seedDemo(*account, QDateTime::currentDateTime());
       BackOfficePayments::seedDemoExtras(*account, QDateTime::currentDateTime());
       putDemoPinPad(*account, pinPadPort);

@@ -55,6 +55,7 @@ Rectangle {
 
     // The product: picture, name and price, description, note and quantity.
     component ProductArea: RowLayout {
+        Layout.fillHeight: false
         spacing: 30 * card.w
         Image {
             visible: card.dialog.picture !== ""
@@ -95,6 +96,7 @@ Rectangle {
             }
             RowLayout {
                 Layout.fillWidth: true
+                Layout.fillHeight: false
                 Layout.preferredHeight: 80 * card.h
                 spacing: 10 * card.w
                 Rectangle {
@@ -154,6 +156,7 @@ Rectangle {
 
     // "Also good with": the offered products; a tap picks or unpicks one.
     component Offers: ColumnLayout {
+        Layout.fillHeight: false
         visible: card.dialog.showOffers
         KioskLabel {
             Layout.margins: 15 * card.w
@@ -222,6 +225,7 @@ Rectangle {
     }
 
     component CardButtons: RowLayout {
+        Layout.fillHeight: false
         spacing: 15 * card.w
         OrderButton {
             objectName: "kioskCardBack"
