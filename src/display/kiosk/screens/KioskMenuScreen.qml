@@ -40,11 +40,13 @@ Rectangle {
     }
     onActiveFocusChanged: {
         screen.controller.touched()
-        if (!screen.activeFocus) Qt.callLater(screen.takeFocusBack)
+        if (!screen.activeFocus) focusBack.restart()
     }
+    // After the focus change has settled.
+    Timer { id: focusBack; interval: 0; onTriggered: screen.takeFocusBack() }
     Connections {
         target: screen.controller
-        function onOverlayChanged() { Qt.callLater(screen.takeFocusBack) }
+        function onOverlayChanged() { focusBack.restart() }
     }
     function endSearch() {
         screen.searchActive = false

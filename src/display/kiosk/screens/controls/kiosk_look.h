@@ -11,6 +11,7 @@
 // the screen width, the kiosk's font scale already in it.
 struct KioskLookStyle {
   Q_GADGET
+  QML_VALUE_TYPE(kioskLookStyle)
   Q_PROPERTY(QString family MEMBER family)
   Q_PROPERTY(double size MEMBER size)
   Q_PROPERTY(int weight MEMBER weight)
