@@ -223,6 +223,10 @@ TEST_F(KioskItemCardTest, AnEditThatChangesTheQuantityStillAddsWhatWasPicked) {
   edit.recommendedItems = {*item("1201")};
   std::unique_ptr<KioskItemCard> editing = card(edit);
   ASSERT_EQ(editing->offerRows().size(), 1u);
+  {
+    KioskCardWindow window({1080, 1920}, editing.get());
+    EXPECT_NE(window.shown(QStringLiteral("kioskOffer0")), nullptr) << "offered under the groups";
+  }
   editing->more();
   editing->pickOffer(0);
   const size_t before = states.size();

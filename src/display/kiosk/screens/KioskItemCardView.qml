@@ -248,7 +248,7 @@ Rectangle {
                              : L10n.tr.format("kioskMessagesChooseRequired", {count: card.dialog.requiredTotal}).toUpperCase()
             onTapped: {
                 const shortGroup = card.dialog.add()
-                if (shortGroup >= 0) groupList.positionViewAtIndex(shortGroup, ListView.Beginning)
+                if (shortGroup >= 0) groupList.showGroup(shortGroup)
             }
         }
     }
@@ -292,20 +292,31 @@ Rectangle {
                 Layout.margins: 30 * card.w
                 Layout.topMargin: 38 * card.h
             }
-            ListView {
+            Flickable {
                 id: groupList
                 objectName: "scroll"
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 clip: true
-                model: card.dialog.groups
+                contentHeight: groupColumn.height
                 ScrollBar.vertical: ScrollBar {
                     policy: ScrollBar.AlwaysOn
                     width: 10
                     contentItem: Rectangle { radius: 4; color: KioskLook.primaryColor }
                 }
                 Behavior on contentY { NumberAnimation { duration: 1000; easing.type: Easing.InOutQuad } }
-                footer: Offers { width: groupList.width }
+                // Brings a group's section into view.
+                function showGroup(group) {
+                    const section = sections.itemAt(group)
+                    if (section)
+                        groupList.contentY = Math.max(0, Math.min(section.y, groupList.contentHeight - groupList.height))
+                }
+                Column {
+                    id: groupColumn
+                    width: groupList.width
+                    Repeater {
+                        id: sections
+                        model: card.dialog.groups
                 delegate: Column {
                     id: section
                     required property int index
@@ -445,6 +456,9 @@ Rectangle {
                             }
                         }
                     }
+                }
+                    }
+                    Offers { width: groupList.width }
                 }
             }
             CardButtons {
