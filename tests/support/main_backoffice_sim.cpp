@@ -170,9 +170,11 @@ void putDemoFolderRows(BackOfficeAccount& account, const QString& folder) {
   }
 }
 
-// The kiosk's tips: tips in use and taken of the subtotal with its taxes,
-// and the presets beside the venue's percentages (none, one that comes to
-// less than 0.1 on a small order, the customer's own).
+// The kiosk's own demo rows: modifier groups with minimums and maximums,
+// products offered with others at zero and negative prices, tips in use and
+// taken of the subtotal with its taxes, and the presets beside the venue's
+// percentages (none, one that comes to less than 0.1 on a small order, the
+// customer's own).
 void putDemoKioskTips(BackOfficeAccount& account) {
   putDemoFolderRows(account, QStringLiteral(":/support/fixtures/demo/kiosk"));
 }

@@ -236,6 +236,8 @@ void registerKioskScreens(ScreenRoutes& routes, ScreenPorts& ports) {
         s.navigator = &ports.navigator();
         s.steps = kioskMenuSteps(ports, s.bloc);
         s.itemOperations = ports.use<SItemOperations>();
+        s.modifiers = ports.use<GetLocalModifiers>();
+        s.dialogHost = ports.dialogHostLookup();
         std::shared_ptr<GetLocalSettings> settings = ports.use<GetLocalSettings>();
         s.workplaceLanguage = [settings]() -> QCoro::Task<QString> {
           const std::optional<CBaseConfig> row =

@@ -10,6 +10,7 @@
 
 #include "core/fake_clock.h"
 #include "display/checkout/checkout_recorders.h"
+#include "display/kiosk/screens/controls/item_not_found_dialog.h"
 #include "display/kiosk/screens/kiosk_dialogs.h"
 #include "display/kiosk/screens/kiosk_menu_steps.h"
 #include "domain/payment/terminal_operation.h"
@@ -175,6 +176,25 @@ TEST(KioskDialogViews, CancelOrderSubmitsOnceAndReturnKeepsTheOrder) {
     const bool submit = QLatin1String(button) == QLatin1String("kioskCancelOrderSubmit");
     EXPECT_EQ(cancelled, submit ? 1 : 0);
     EXPECT_EQ(dialog->submitted(), submit);
+  }
+}
+
+TEST(KioskDialogViews, NotFoundClosesAtOkOrByItself) {
+  for (const bool tapped : {true, false}) {
+    SCOPED_TRACE(tapped ? "OK" : "by itself");
+    KioskDialogClock clock;
+    KioskDialogWindow window({1920, 1080});
+    auto dialog = std::make_shared<ItemNotFoundDialog>();
+    ASSERT_TRUE(window.raise(dialog));
+    ASSERT_NE(window.shown("kioskNotFound"), nullptr);
+    clock.advance(4'999);
+    EXPECT_TRUE(dialog->isOpen());
+    if (tapped) ASSERT_TRUE(window.tap("kioskNotFoundOk"));
+    clock.advance(tapped ? 0 : 1);
+    EXPECT_FALSE(dialog->isOpen());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(clock.alarms(), 0);
+    EXPECT_TRUE(window.warnings.isEmpty()) << window.warnings.join(u'\n').toStdString();
   }
 }
 

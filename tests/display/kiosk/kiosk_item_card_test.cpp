@@ -199,4 +199,41 @@ TEST_F(KioskItemCardTest, TheSelectorHoldsBackUntilTheRequiredGroupsAreMet) {
   EXPECT_FALSE(bloc->tOrders.front().modifiers.empty());
 }
 
+TEST_F(KioskItemCardTest, AnEditThatChangesTheQuantityStillAddsWhatWasPicked) {
+  salesPoint("1");
+  fullLoad();
+  const KioskItemModifiersSelectRequiredState shown = cardFor("2001");
+  settle();
+  std::unique_ptr<KioskItemCard> burger = card(shown);
+  for (size_t i = 0; i < burger->groupRows().size(); ++i) {
+    if (!burger->groupRows()[i].unmet) continue;
+    const size_t before = states.size();
+    burger->tapTile(static_cast<int>(i), 0);
+    spinUntil([&] { return states.size() > before; });
+  }
+  ASSERT_TRUE(burger->allMet());
+  burger->add();
+  spinUntil([&] { return last<KioskItemSelectedState>() != nullptr; });
+  settle();
+  ASSERT_EQ(lines(bloc->tOrders), QStringList{"Burger x1"});
+
+  KioskItemModifiersSelectRequiredState edit = shown;
+  edit.tOrder = bloc->tOrders.front();
+  edit.selectedModifiers = std::make_shared<std::vector<TOrder>>(bloc->tOrders.front().modifiers);
+  edit.recommendedItems = {*item("1201")};
+  std::unique_ptr<KioskItemCard> editing = card(edit);
+  ASSERT_EQ(editing->offerRows().size(), 1u);
+  {
+    KioskCardWindow window({1080, 1920}, editing.get());
+    EXPECT_NE(window.shown(QStringLiteral("kioskOffer0")), nullptr) << "offered under the groups";
+  }
+  editing->more();
+  editing->pickOffer(0);
+  const size_t before = states.size();
+  editing->add();
+  spinUntil([&] { return states.size() >= before + 2; });
+  settle();
+  EXPECT_EQ(lines(bloc->tOrders), (QStringList{"Lemonade x1", "Burger x2"}));
+}
+
 }  // namespace kiosk_item_card_test

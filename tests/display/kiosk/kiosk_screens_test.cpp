@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QQuickItem>
+#include <QTest>
 
 #include "core/fake_clock.h"
 #include "display/checkout/checkout_recorders.h"
@@ -418,4 +419,88 @@ TEST_F(KioskScreensTest, ThePagesLoadUprightAndAcross) {
     ScreenWindow first("qrc:/qt/qml/Velmar/Display/Kiosk/screens/KioskStartScreen.qml", start.get(), size);
     EXPECT_TRUE(first.loaded());
   }
+}
+
+// The order panel folds away while the order is empty, removes a line at
+// quantity 1 and stops plus at the stock the other lines leave.
+TEST_F(KioskScreensTest, TheOrderPanelFollowsTheLinesAndTheirStock) {
+  salesPoint("0");
+  sql("INSERT INTO s_stop_list (id, apid, menu_item_id, mark_deleted, stock_quantity, dtedit) "
+      "VALUES ('2', '1', '2002', '0', '2', '2026-01-10 09:00:00')");
+  auto menu = menuScreen();
+  ScreenWindow page("qrc:/qt/qml/Velmar/Display/Kiosk/screens/KioskMenuScreen.qml", menu.get(),
+                    QSize(1080, 1920));
+  ASSERT_TRUE(page.loaded());
+  QQuickItem* lines = page.item(QStringLiteral("kioskOrderLines"));
+  ASSERT_NE(lines, nullptr);
+  QTest::qWaitFor([&] { return lines->height() == 0; });
+  EXPECT_EQ(lines->height(), 0);
+  EXPECT_FALSE(page.shows(QStringLiteral("kioskOrderCancel")));
+
+  KioskItemSelectEvent fries;
+  fries.item = *item("2002");
+  fries.addDirectly = true;
+  shared->add(fries);
+  spinUntil([&] { return menu->orderLineRows().size() == 1; });
+  ASSERT_EQ(menu->orderLineRows().size(), 1u);
+  EXPECT_TRUE(menu->orderLineRows()[0].removes);
+  EXPECT_TRUE(menu->orderLineRows()[0].canMore);
+  // The height eases to its place.
+  QTest::qWaitFor([&] { return std::abs(lines->height() - 430) < 1; });
+  EXPECT_NEAR(lines->height(), 430, 1);
+  EXPECT_TRUE(page.shows(QStringLiteral("kioskOrderCancel")));
+
+  menu->increaseLine(0);
+  spinUntil([&] { return menu->orderLineRows().front().quantity == 2; });
+  EXPECT_FALSE(menu->orderLineRows()[0].removes);
+  EXPECT_FALSE(menu->orderLineRows()[0].canMore) << "the stock of 2 is reached";
+  const size_t before = states.size();
+  menu->increaseLine(0);
+  settle();
+  EXPECT_EQ(states.size(), before) << "a dimmed plus sends nothing";
+
+  menu->decreaseLine(0);
+  spinUntil([&] { return menu->orderLineRows().front().quantity == 1; });
+  menu->decreaseLine(0);
+  spinUntil([&] { return menu->orderLineRows().empty(); });
+  QTest::qWaitFor([&] { return lines->height() == 0; });
+  EXPECT_EQ(lines->height(), 0);
+}
+
+// The pages keep the keyboard for the scanner, give it to the search while
+// the customer types there, and never leave by the system back key.
+TEST_F(KioskScreensTest, ThePagesKeepTheKeyboardAndRefuseTheSystemBack) {
+  auto menu = menuScreen();
+  ScreenWindow page("qrc:/qt/qml/Velmar/Display/Kiosk/screens/KioskMenuScreen.qml", menu.get(),
+                    QSize(1920, 1080));
+  ASSERT_TRUE(page.loaded());
+  QQuickItem* root = page.view().rootObject();
+  QQuickItem* search = page.item(QStringLiteral("kioskSearchField"));
+  ASSERT_TRUE(root && search);
+  EXPECT_TRUE(root->hasActiveFocus());
+  search->forceActiveFocus();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(search->hasActiveFocus()) << "typing a search keeps the field's focus";
+  for (int i = 0; i < 3; ++i) QTest::keyClick(&page.view(), 'z');
+  QTest::keyClick(&page.view(), Qt::Key_Return);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(root->hasActiveFocus()) << "the page takes the keyboard back after the search";
+  EXPECT_TRUE(menu->notFoundShown());
+  menu->closeNotFound();
+  QCoreApplication::processEvents();
+  root->setFocus(false);
+  QTest::qWaitFor([&] { return root->hasActiveFocus(); });
+  EXPECT_TRUE(root->hasActiveFocus()) << "a focus lost elsewhere comes back to the scanner";
+
+  auto start = startScreen();
+  ScreenWindow first("qrc:/qt/qml/Velmar/Display/Kiosk/screens/KioskStartScreen.qml", start.get(),
+                     QSize(1080, 1920));
+  ASSERT_TRUE(first.loaded());
+  navigator.calls.clear();
+  for (const Qt::Key key : {Qt::Key_Back, Qt::Key_Escape}) {
+    QTest::keyClick(&page.view(), key);
+    QTest::keyClick(&first.view(), key);
+  }
+  settle();
+  EXPECT_TRUE(navigator.calls.isEmpty()) << navigator.calls.join(u',').toStdString();
 }

@@ -55,6 +55,7 @@ Rectangle {
 
     // The product: picture, name and price, description, note and quantity.
     component ProductArea: RowLayout {
+        Layout.fillHeight: false
         spacing: 30 * card.w
         Image {
             visible: card.dialog.picture !== ""
@@ -95,6 +96,7 @@ Rectangle {
             }
             RowLayout {
                 Layout.fillWidth: true
+                Layout.fillHeight: false
                 Layout.preferredHeight: 80 * card.h
                 spacing: 10 * card.w
                 Rectangle {
@@ -154,6 +156,7 @@ Rectangle {
 
     // "Also good with": the offered products; a tap picks or unpicks one.
     component Offers: ColumnLayout {
+        Layout.fillHeight: false
         visible: card.dialog.showOffers
         KioskLabel {
             Layout.margins: 15 * card.w
@@ -222,6 +225,7 @@ Rectangle {
     }
 
     component CardButtons: RowLayout {
+        Layout.fillHeight: false
         spacing: 15 * card.w
         OrderButton {
             objectName: "kioskCardBack"
@@ -244,7 +248,7 @@ Rectangle {
                              : L10n.tr.format("kioskMessagesChooseRequired", {count: card.dialog.requiredTotal}).toUpperCase()
             onTapped: {
                 const shortGroup = card.dialog.add()
-                if (shortGroup >= 0) groupList.positionViewAtIndex(shortGroup, ListView.Beginning)
+                if (shortGroup >= 0) groupList.showGroup(shortGroup)
             }
         }
     }
@@ -288,20 +292,31 @@ Rectangle {
                 Layout.margins: 30 * card.w
                 Layout.topMargin: 38 * card.h
             }
-            ListView {
+            Flickable {
                 id: groupList
                 objectName: "scroll"
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 clip: true
-                model: card.dialog.groups
+                contentHeight: groupColumn.height
                 ScrollBar.vertical: ScrollBar {
                     policy: ScrollBar.AlwaysOn
                     width: 10
                     contentItem: Rectangle { radius: 4; color: KioskLook.primaryColor }
                 }
                 Behavior on contentY { NumberAnimation { duration: 1000; easing.type: Easing.InOutQuad } }
-                footer: Offers { width: groupList.width }
+                // Brings a group's section into view.
+                function showGroup(group) {
+                    const section = sections.itemAt(group)
+                    if (section)
+                        groupList.contentY = Math.max(0, Math.min(section.y, groupList.contentHeight - groupList.height))
+                }
+                Column {
+                    id: groupColumn
+                    width: groupList.width
+                    Repeater {
+                        id: sections
+                        model: card.dialog.groups
                 delegate: Column {
                     id: section
                     required property int index
@@ -441,6 +456,9 @@ Rectangle {
                             }
                         }
                     }
+                }
+                    }
+                    Offers { width: groupList.width }
                 }
             }
             CardButtons {

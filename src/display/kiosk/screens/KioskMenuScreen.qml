@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
 import Velmar.UiKit
 import Velmar.Display.Kiosk
 
@@ -15,6 +16,7 @@ Rectangle {
     readonly property bool portrait: screen.width <= screen.height
     readonly property real unit: screen.width / (screen.portrait ? 1080 : 1920)
     readonly property real textUnit: screen.unit * screen.controller.fontScale
+    readonly property real hUnit: screen.height / (screen.portrait ? 1920 : 1080)
 
     color: screen.controller.backgroundColor
     focus: true
@@ -27,6 +29,30 @@ Rectangle {
         event.accepted = true
     }
     Component.onCompleted: screen.forceActiveFocus()
+
+    // The scanner types into the page: the page keeps the keyboard unless
+    // the customer is typing a search, a dialog or the card is up, the
+    // checkout has opened or the idle question shows.
+    property bool searchActive: false
+    function takeFocusBack() {
+        if (!screen.activeFocus && !screen.searchActive && screen.controller.mayTakeFocus())
+            screen.forceActiveFocus()
+    }
+    onActiveFocusChanged: {
+        screen.controller.touched()
+        if (!screen.activeFocus) focusBack.restart()
+    }
+    // After the focus change has settled.
+    Timer { id: focusBack; interval: 0; onTriggered: screen.takeFocusBack() }
+    Connections {
+        target: screen.controller
+        function onOverlayChanged() { focusBack.restart() }
+    }
+    function endSearch() {
+        screen.searchActive = false
+        searchField.focus = false
+        screen.forceActiveFocus()
+    }
 
     component KioskText: Text {
         textFormat: Text.PlainText
@@ -58,7 +84,7 @@ Rectangle {
 
         Item {
             id: ordering
-            anchors { left: parent.left; right: parent.right; top: parent.top; bottom: orderBar.top }
+            anchors { left: parent.left; right: parent.right; top: parent.top; bottom: parent.bottom; bottomMargin: orderBar.foldedHeight }
 
             // The category column: the venue's logo, the way back, above the
             // root categories with their unfolded levels.
@@ -208,9 +234,11 @@ Rectangle {
                         inputMethodHints: Qt.ImhNoAutoUppercase
                         text: screen.controller.searchText
                         onTextEdited: screen.controller.editSearch(searchField.text)
+                        onPressed: screen.searchActive = true
+                        onActiveFocusChanged: if (searchField.activeFocus) screen.searchActive = true
                         onAccepted: {
                             screen.controller.submitSearch()
-                            screen.forceActiveFocus()
+                            screen.endSearch()
                         }
                     }
                 }
@@ -246,7 +274,10 @@ Rectangle {
                     textColor: screen.controller.textColor
                     borderColor: screen.controller.borderColor
                     model: screen.controller.products
-                    onProductTapped: (row) => screen.controller.tapProduct(row)
+                    onProductTapped: (row) => {
+                        screen.endSearch()
+                        screen.controller.tapProduct(row)
+                    }
                 }
             }
 
@@ -265,36 +296,192 @@ Rectangle {
             }
         }
 
-        // The order's bar: its lines and total, Next to checkout.
-        Rectangle {
+        // The order panel: the lines as tiles under a header with the total,
+        // folded to one row or open as a grid; cancel and Next under it.
+        Column {
             id: orderBar
             objectName: "kioskOrderBar"
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-            height: 160 * screen.unit
-            color: screen.controller.primaryColor
-            MouseArea { anchors.fill: parent; onClicked: screen.controller.togglePanel() }
-            KioskText {
-                objectName: "kioskOrderSummary"
-                anchors { left: parent.left; leftMargin: 40 * screen.unit; verticalCenter: parent.verticalCenter }
-                text: L10n.tr.format("kioskOrderItems", {count: screen.controller.lineCount}) + "   "
-                      + L10n.tr.format("kioskTotal") + " " + screen.controller.totalText
-                color: screen.controller.primaryTextColor
-                font.pixelSize: 34 * screen.textUnit
-            }
+            readonly property bool hasLines: screen.controller.lineCount > 0
+            readonly property real foldedHeight: (orderBar.hasLines ? 430 * screen.hUnit : 0) + buttons.height
+            z: 2
+
             Rectangle {
-                objectName: "koisk_next"
-                anchors { right: parent.right; rightMargin: 40 * screen.unit; verticalCenter: parent.verticalCenter }
-                width: 300 * screen.unit
-                height: 100 * screen.unit
-                radius: 10
+                id: linesArea
+                objectName: "kioskOrderLines"
+                width: parent.width
+                height: !orderBar.hasLines ? 0 : screen.controller.panelOpen ? 1540 * screen.hUnit : 430 * screen.hUnit
+                Behavior on height { NumberAnimation { duration: 300; easing.type: Easing.InOutQuad } }
+                clip: true
                 color: screen.controller.backgroundColor
-                opacity: screen.controller.lineCount > 0 ? 1 : 0.5
-                KioskText {
-                    anchors.centerIn: parent
-                    text: L10n.tr.format("kioskButtonsNext").toUpperCase()
-                    font.pixelSize: 34 * screen.textUnit
+
+                Rectangle {
+                    id: panelHeader
+                    objectName: "kioskOrderHeader"
+                    width: parent.width
+                    height: 90 * screen.hUnit
+                    color: KioskLook.faded(screen.controller.primaryColor, 0.9)
+                    KioskText {
+                        objectName: "kioskOrderSummary"
+                        anchors { left: parent.left; leftMargin: 30 * screen.unit; verticalCenter: parent.verticalCenter }
+                        text: L10n.tr.format("kioskMyOrder").toUpperCase()
+                        color: screen.controller.primaryTextColor
+                        font.pixelSize: 34 * screen.textUnit
+                    }
+                    KioskText {
+                        objectName: "kioskOrderTotal"
+                        anchors { right: parent.right; rightMargin: 30 * screen.unit; verticalCenter: parent.verticalCenter }
+                        text: L10n.tr.format("kioskTotal").toUpperCase() + " " + screen.controller.totalText
+                        color: screen.controller.primaryTextColor
+                        font.pixelSize: 34 * screen.textUnit
+                    }
+                    MouseArea { anchors.fill: parent; onClicked: screen.controller.togglePanel() }
                 }
-                MouseArea { anchors.fill: parent; onClicked: screen.controller.next() }
+
+                GridView {
+                    id: tiles
+                    objectName: "kioskOrderTiles"
+                    anchors { left: parent.left; right: parent.right; top: panelHeader.bottom; topMargin: 20 * screen.hUnit }
+                    height: screen.controller.panelOpen ? 1427 * screen.hUnit : 340 * screen.hUnit
+                    flow: screen.controller.panelOpen ? GridView.FlowLeftToRight : GridView.FlowTopToBottom
+                    cellWidth: screen.width / 3
+                    cellHeight: 270 * screen.hUnit
+                    clip: true
+                    model: screen.controller.orderLines
+                    onCountChanged: if (!screen.controller.panelOpen) tiles.positionViewAtEnd()
+                    delegate: Item {
+                        id: tile
+                        required property int index
+                        required property string name
+                        required property string note
+                        required property string picture
+                        required property string modifiers
+                        required property int quantity
+                        required property string total
+                        required property bool removes
+                        required property bool canMore
+                        objectName: "kioskOrderTile" + tile.index
+                        width: tiles.cellWidth
+                        height: 250 * screen.hUnit
+                        MouseArea { anchors.fill: parent; onClicked: screen.controller.editLine(tile.index) }
+                        Rectangle {
+                            id: upper
+                            anchors { left: parent.left; right: parent.right; top: parent.top; margins: 10 * screen.unit }
+                            height: parent.height * 0.7
+                            radius: 10
+                            color: "transparent"
+                            border.color: screen.controller.borderColor
+                            Row {
+                                anchors { fill: parent; margins: 8 * screen.unit }
+                                spacing: 8 * screen.unit
+                                Image {
+                                    visible: tile.picture !== ""
+                                    width: visible ? parent.height : 0
+                                    height: parent.height
+                                    source: tile.picture
+                                    fillMode: Image.PreserveAspectCrop
+                                    asynchronous: true
+                                }
+                                Column {
+                                    width: parent.width - (tile.picture !== "" ? parent.height + 8 * screen.unit : 0)
+                                    KioskText {
+                                        width: parent.width
+                                        text: tile.name
+                                        font.bold: true
+                                        wrapMode: Text.Wrap
+                                        maximumLineCount: 2
+                                        font.pixelSize: 26 * screen.textUnit
+                                    }
+                                    KioskText {
+                                        width: parent.width
+                                        visible: tile.note !== ""
+                                        text: tile.note
+                                        font.italic: true
+                                        wrapMode: Text.Wrap
+                                        maximumLineCount: 2
+                                        font.pixelSize: 22 * screen.textUnit
+                                    }
+                                    KioskText {
+                                        width: parent.width
+                                        visible: tile.modifiers !== ""
+                                        text: tile.modifiers
+                                        maximumLineCount: 3
+                                        font.pixelSize: 20 * screen.textUnit
+                                    }
+                                }
+                            }
+                        }
+                        Row {
+                            anchors { left: parent.left; top: upper.bottom; topMargin: 8 * screen.unit; leftMargin: 10 * screen.unit }
+                            spacing: 12 * screen.unit
+                            Rectangle {
+                                objectName: "remove"
+                                width: 60 * screen.unit
+                                height: 60 * screen.unit
+                                radius: 4
+                                color: screen.controller.primaryColor
+                                KitIcon {
+                                    anchors.centerIn: parent
+                                    name: tile.removes ? "delete_outline" : "remove"
+                                    size: 40 * screen.unit
+                                    color: screen.controller.primaryTextColor
+                                }
+                                MouseArea { anchors.fill: parent; onClicked: screen.controller.decreaseLine(tile.index) }
+                            }
+                            KioskText {
+                                objectName: "kioskOrderQuantity"
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: tile.quantity
+                                font.pixelSize: 28 * screen.textUnit
+                            }
+                            Rectangle {
+                                objectName: "kioskOrderMore"
+                                width: 60 * screen.unit
+                                height: 60 * screen.unit
+                                radius: 4
+                                color: tile.canMore ? screen.controller.primaryColor : KioskLook.faded(screen.controller.primaryColor, 0.6)
+                                KitIcon {
+                                    anchors.centerIn: parent
+                                    name: "add"
+                                    size: 40 * screen.unit
+                                    color: tile.canMore ? screen.controller.primaryTextColor : KioskLook.faded(screen.controller.primaryTextColor, 0.6)
+                                }
+                                MouseArea { anchors.fill: parent; onClicked: screen.controller.increaseLine(tile.index) }
+                            }
+                        }
+                        KioskText {
+                            anchors { right: parent.right; rightMargin: 16 * screen.unit; top: upper.bottom; topMargin: 20 * screen.unit }
+                            text: tile.total
+                            font.pixelSize: 28 * screen.textUnit
+                        }
+                    }
+                }
+            }
+
+            RowLayout {
+                id: buttons
+                width: parent.width - 60 * screen.unit
+                x: 30 * screen.unit
+                height: orderBar.hasLines ? 130 * screen.hUnit : 0
+                spacing: 30 * screen.unit
+                opacity: orderBar.hasLines ? 1 : 0
+                visible: opacity > 0
+                Behavior on opacity { NumberAnimation { duration: 300 } }
+                OrderButton {
+                    objectName: "kioskOrderCancel"
+                    Layout.preferredHeight: 100 * screen.hUnit
+                    backgroundColor: "transparent"
+                    bordered: true
+                    captionColor: screen.controller.textColor
+                    caption: L10n.tr.format("kioskCaptionCancel").toUpperCase()
+                    onTapped: screen.controller.cancelOrder()
+                }
+                OrderButton {
+                    objectName: "koisk_next"
+                    Layout.preferredHeight: 100 * screen.hUnit
+                    caption: L10n.tr.format("kioskButtonsNext").toUpperCase()
+                    onTapped: screen.controller.next()
+                }
             }
         }
     }
@@ -333,43 +520,6 @@ Rectangle {
                 text: "ERROR_MESSAGE: " + screen.controller.failureMessage
                 color: KitTheme.screenColors.danger
                 font.pixelSize: 30 * screen.textUnit
-            }
-        }
-    }
-
-    // No product has the scanned code: closes itself after five seconds.
-    Rectangle {
-        objectName: "kioskNotFound"
-        anchors.fill: parent
-        visible: screen.controller.notFoundShown
-        color: "transparent"
-        MouseArea { anchors.fill: parent }
-        Rectangle {
-            anchors.centerIn: parent
-            width: 700 * screen.unit
-            height: 400 * screen.unit
-            radius: 20
-            color: screen.controller.backgroundColor
-            border.color: screen.controller.borderColor
-            KioskText {
-                anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 60 * screen.unit }
-                text: L10n.tr.format("kioskButtonsNothingFound").toUpperCase()
-                font.pixelSize: 40 * screen.textUnit
-            }
-            Rectangle {
-                objectName: "kioskNotFoundOk"
-                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 50 * screen.unit }
-                width: 260 * screen.unit
-                height: 90 * screen.unit
-                radius: 10
-                color: screen.controller.primaryColor
-                KioskText {
-                    anchors.centerIn: parent
-                    text: L10n.tr.format("kioskNotFoundOk")
-                    color: screen.controller.primaryTextColor
-                    font.pixelSize: 32 * screen.textUnit
-                }
-                MouseArea { anchors.fill: parent; onClicked: screen.controller.closeNotFound() }
             }
         }
     }

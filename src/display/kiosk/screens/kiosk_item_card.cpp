@@ -21,8 +21,12 @@ KioskItemCard::KioskItemCard(Services services, const KioskItemModifiersSelectRe
       line_(card.tOrder),
       groups_(card.groupedModifiers),
       chosen_(card.selectedModifiers ? card.selectedModifiers : std::make_shared<std::vector<TOrder>>()) {
-  if (!line_)
-    offered_ = hasGroups() ? card.recommendedItems : KioskPanelRules::positivePriced(card.recommendedItems);
+  // The plain card edits a line without offers; the modifier card offers
+  // what it is given, whatever the price, also while it edits.
+  if (hasGroups())
+    offered_ = card.recommendedItems;
+  else if (!line_)
+    offered_ = KioskPanelRules::positivePriced(card.recommendedItems);
   if (line_) {
     quantity_ = std::max(1, static_cast<int>(line_->quantity));
     note_ = line_->note;

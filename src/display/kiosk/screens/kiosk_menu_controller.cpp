@@ -6,11 +6,14 @@
 #include "core/async/guarded.h"
 #include "core/l10n/app_localizations.h"
 #include "display/kiosk/kiosk_logging.h"
+#include "display/kiosk/screens/controls/item_not_found_dialog.h"
+#include "display/kiosk/screens/kiosk_panel_rules.h"
 #include "domain/navigation/navigator.h"
 #include "domain/navigation/route.h"
 #include "domain/navigation/work_routes.h"
 #include "domain/order/stock_limits.h"
 #include "domain/settings/kiosk_interface_settings.h"
+#include "domain/usecases/catalogue/get_local_modifiers.h"
 
 namespace {
 
@@ -176,8 +179,9 @@ void KioskMenuController::onState(const KioskMenuState& state) {
     if (services_.steps) {
       std::shared_ptr<KioskMenuSteps> steps = services_.steps;
       const KioskItemModifiersSelectRequiredState shown = *card;
-      spawnGuarded([steps, shown] { return steps->openItemCard(shown); }, lcDisplayKiosk(),
-                   QStringLiteral("KioskNewMenuSelectedScreen"), QStringLiteral("itemCard"));
+      spawnGuarded(
+          [this, steps, shown] { return overlaid([steps, shown] { return steps->openItemCard(shown); }); },
+          lcDisplayKiosk(), QStringLiteral("KioskNewMenuSelectedScreen"), QStringLiteral("itemCard"));
     }
   } else if (const auto* ready = state.as<KioskCheckoutScreenReadyState>()) {
     lines_ = ready->order.tOrders;
@@ -193,7 +197,129 @@ void KioskMenuController::onState(const KioskMenuState& state) {
       failureAlarm_ = Clock::instance().alarm(kFailureMs, [this] { endSessionAfterFailure(); });
   }
   if (status_ != before || status_ == Status::Failure) emit statusChanged();
+  rebuildLines();
   remarkStopList();
+}
+
+std::optional<SItem> KioskMenuController::menuItemOf(const TOrder& line) const {
+  const auto find = [&](const std::vector<SItem>& list) -> std::optional<SItem> {
+    for (const SItem& item : list)
+      if (item.id == line.itemid) return item;
+    return std::nullopt;
+  };
+  if (menu_.allItems)
+    if (std::optional<SItem> found = find(*menu_.allItems)) return found;
+  return find(menu_.items);
+}
+
+void KioskMenuController::rebuildLines() {
+  std::vector<KioskOrderLineRow> rows;
+  for (auto it = lines_.rbegin(); it != lines_.rend(); ++it) {
+    const TOrder& line = *it;
+    KioskOrderLineRow row;
+    row.name = line.name;
+    row.note = line.note;
+    row.picture = line.picture.value_or(QString()).trimmed();
+    double total = line.price * line.quantity;
+    QStringList modifiers;
+    for (const TOrder& modifier : line.modifiers) {
+      if (modifier.quantity <= 0) continue;
+      modifiers << QStringLiteral("%1x %2").arg(static_cast<long long>(modifier.quantity)).arg(modifier.name);
+      total += modifier.price * modifier.quantity;
+    }
+    row.modifiers = modifiers.join(u'\n');
+    row.quantity = static_cast<int>(line.quantity);
+    row.total = services_.formatPrice ? services_.formatPrice(total) : QString::number(total, 'f', 2);
+    row.removes = row.quantity < 2;
+    if (const std::optional<SItem> item = menuItemOf(line))
+      row.canMore =
+          KioskPanelRules::mayAddOne(KioskPanelRules::stockLimit(*item, lines_, line), row.quantity);
+    rows.push_back(std::move(row));
+  }
+  lineRows_.setRecords(std::move(rows));
+}
+
+void KioskMenuController::changeLine(int row, OrderChangeType type) {
+  const int count = static_cast<int>(lines_.size());
+  if (row < 0 || row >= count || !services_.bloc) return;
+  touched();
+  KioskOrderChangeEvent change;
+  change.tOrders = lines_;
+  change.tOrder = lines_[static_cast<size_t>(count - 1 - row)];
+  change.type = type;
+  services_.bloc->add(change);
+}
+
+void KioskMenuController::increaseLine(int row) {
+  if (row < 0 || row >= static_cast<int>(lineRows_.records().size()) ||
+      !lineRows_.records()[static_cast<size_t>(row)].canMore)
+    return;
+  changeLine(row, OrderChangeType::increase);
+}
+
+void KioskMenuController::decreaseLine(int row) {
+  changeLine(row, OrderChangeType::decrease);
+}
+
+void KioskMenuController::editLine(int row) {
+  spawnGuarded([this, row] { return editLineAt(row); }, lcDisplayKiosk(),
+               QStringLiteral("KioskOrderItemWidget"), QStringLiteral("edit"));
+}
+
+QCoro::Task<> KioskMenuController::editLineAt(int row) {
+  const int count = static_cast<int>(lines_.size());
+  if (row < 0 || row >= count || !services_.bloc) co_return;
+  touched();
+  const TOrder line = lines_[static_cast<size_t>(count - 1 - row)];
+  const std::optional<SItem> item = menuItemOf(line);
+  QPointer<KioskMenuController> self(this);
+  bool hasModifiers = false;
+  if (services_.modifiers) {
+    const QString category = item && !item->parentid.isEmpty() ? item->parentid : QStringLiteral("0");
+    hasModifiers = !(co_await services_.modifiers->getModifiersByItemId(line.itemid, category)).empty();
+    if (!self) co_return;
+  }
+  if (hasModifiers) {
+    changeLine(row, OrderChangeType::edit);
+    co_return;
+  }
+  KioskItemModifiersSelectRequiredState card;
+  card.tOrder = line;
+  card.item = item;
+  std::shared_ptr<KioskMenuSteps> steps = services_.steps;
+  if (steps) co_await overlaid([steps, card] { return steps->openItemCard(card); });
+}
+
+QCoro::Task<> KioskMenuController::overlaid(std::function<QCoro::Task<>()> step) {
+  QPointer<KioskMenuController> self(this);
+  ++overlays_;
+  emit overlayChanged();
+  std::exception_ptr error;
+  try {
+    co_await step();
+  } catch (...) {
+    error = std::current_exception();
+  }
+  if (self) {
+    --self->overlays_;
+    emit self->overlayChanged();
+  }
+  if (error) std::rethrow_exception(error);
+}
+
+bool KioskMenuController::mayTakeFocus() const {
+  return !checkoutOpened_ && !(services_.bloc && services_.bloc->isTimeoutDialogShown) && !overlayOpen();
+}
+
+void KioskMenuController::cancelOrder() {
+  touched();
+  std::shared_ptr<KioskMenuSteps> steps = services_.steps;
+  if (!steps) return;
+  spawnGuarded(
+      [this, steps] {
+        return overlaid([steps]() -> QCoro::Task<> { co_await steps->confirmCancelOrder(); });
+      },
+      lcDisplayKiosk(), QStringLiteral("PortretOrderWidget"), QStringLiteral("cancel"));
 }
 
 void KioskMenuController::remarkStopList() {
@@ -382,17 +508,20 @@ void KioskMenuController::submitSearch() {
 }
 
 void KioskMenuController::showNotFound() {
-  // A newer dialog runs its own time: the older alarm goes with it.
-  notFoundAlarm_ = Clock::instance().alarm(kNotFoundMs, [this] { closeNotFound(); });
+  // A newer dialog runs its own time; the older one is gone by then.
+  if (notFound_) notFound_->ok();
+  notFound_ = std::make_shared<ItemNotFoundDialog>();
+  connect(notFound_.get(), &KitOverlayDialog::closed, this, &KioskMenuController::notFoundChanged);
+  if (KitDialogHost* host = services_.dialogHost ? services_.dialogHost() : nullptr) host->raise(notFound_);
   emit notFoundChanged();
 }
 
+bool KioskMenuController::notFoundShown() const {
+  return notFound_ && notFound_->isOpen();
+}
+
 void KioskMenuController::closeNotFound() {
-  if (!notFoundAlarm_) return;
-  // Released on the next turn: the alarm may be the one ringing now.
-  QMetaObject::invokeMethod(
-      this, [alarm = std::shared_ptr<Clock::Alarm>(std::move(notFoundAlarm_))] {}, Qt::QueuedConnection);
-  emit notFoundChanged();
+  if (notFound_) notFound_->ok();
 }
 
 void KioskMenuController::touched() {
@@ -453,7 +582,8 @@ void KioskMenuController::tapLogo() {
 QCoro::Task<> KioskMenuController::leaveByLogo() {
   if (!lines_.empty()) {
     // The cancel question ends the session itself when it is confirmed.
-    if (services_.steps) co_await services_.steps->confirmCancelOrder();
+    std::shared_ptr<KioskMenuSteps> steps = services_.steps;
+    if (steps) co_await overlaid([steps]() -> QCoro::Task<> { co_await steps->confirmCancelOrder(); });
     co_return;
   }
   if (services_.bloc) services_.bloc->add(KioskOrderCancelEvent{});
@@ -491,7 +621,8 @@ QCoro::Task<> KioskMenuController::goToCheckout() {
   KioskScreenRules::KioskCheckoutStep step = KioskScreenRules::checkoutStep(facts);
   if (step.dining) bloc->orderType = *step.dining;
   if (step.kind == KioskScreenRules::KioskCheckoutStep::askDining) {
-    const std::optional<kiosk::OrderType> dining = co_await steps->chooseDining();
+    std::optional<kiosk::OrderType> dining;
+    co_await overlaid([steps, &dining]() -> QCoro::Task<> { dining = co_await steps->chooseDining(); });
     if (!dining) {
       if (self) self->stepsRunning_ = false;
       co_return;
@@ -499,7 +630,11 @@ QCoro::Task<> KioskMenuController::goToCheckout() {
     bloc->orderType = *dining;
     step = KioskScreenRules::afterDiningChosen(facts.requiredFields);
   }
-  if (step.kind == KioskScreenRules::KioskCheckoutStep::askContacts && !co_await steps->askContacts()) {
+  bool contactsGiven = true;
+  if (step.kind == KioskScreenRules::KioskCheckoutStep::askContacts)
+    co_await overlaid(
+        [steps, &contactsGiven]() -> QCoro::Task<> { contactsGiven = co_await steps->askContacts(); });
+  if (!contactsGiven) {
     if (self) self->stepsRunning_ = false;
     co_return;
   }

@@ -20,9 +20,12 @@
 #include "display/kiosk/engine/kiosk_setup.h"
 #include "display/kiosk/screens/kiosk_menu_rows.h"
 #include "display/kiosk/screens/kiosk_screen_rules.h"
+#include "ui_kit/dialogs/kit_overlay_dialog.h"
 #include "ui_kit/record_list_model.h"
 
 class Navigator;
+class GetLocalModifiers;
+class ItemNotFoundDialog;
 class SItemOperations;
 
 // The steps the menu leads to that other kiosk pages own: the dining and
@@ -77,7 +80,11 @@ class KioskMenuController : public QObject {
   Q_PROPERTY(int lineCount READ lineCount NOTIFY orderChanged)
   Q_PROPERTY(QString totalText READ totalText NOTIFY orderChanged)
   Q_PROPERTY(bool panelOpen READ panelOpen NOTIFY orderChanged)
+  // Rows of KioskOrderLineRow, the oldest line first.
+  Q_PROPERTY(QAbstractItemModel* orderLines READ orderLines CONSTANT)
   Q_PROPERTY(bool notFoundShown READ notFoundShown NOTIFY notFoundChanged)
+  // A dialog or the item card is up over the menu: the keyboard is theirs.
+  Q_PROPERTY(bool overlayOpen READ overlayOpen NOTIFY overlayChanged)
 
  public:
   enum class Status { Loading, Menu, Failure };
@@ -96,11 +103,14 @@ class KioskMenuController : public QObject {
     std::function<QString(double)> formatPrice;
     // Reads the stored stock of the stop list's items.
     std::shared_ptr<SItemOperations> itemOperations;
+    // Where the kiosk's dialogs show.
+    KitDialogHostLookup dialogHost;
+    // Whether an ordered item has modifiers to edit.
+    std::shared_ptr<GetLocalModifiers> modifiers;
   };
 
   static constexpr qint64 kSearchDelayMs = 300;
   static constexpr qint64 kFailureMs = 5'000;
-  static constexpr qint64 kNotFoundMs = 5'000;
 
   KioskMenuController(Services services, QString keyboardText, QObject* parent = nullptr);
   ~KioskMenuController() override;
@@ -130,7 +140,13 @@ class KioskMenuController : public QObject {
   int lineCount() const { return static_cast<int>(lines_.size()); }
   QString totalText() const;
   bool panelOpen() const { return panelOpen_; }
-  bool notFoundShown() const { return notFoundAlarm_ != nullptr; }
+  QAbstractItemModel* orderLines() { return &lineRows_; }
+  const std::vector<KioskOrderLineRow>& orderLineRows() const { return lineRows_.records(); }
+  bool notFoundShown() const;
+  bool overlayOpen() const { return overlays_ > 0 || notFoundShown(); }
+  // Whether the menu's keyboard listener takes the focus back: not once
+  // the checkout opened, nor under the idle question or an overlay.
+  Q_INVOKABLE bool mayTakeFocus() const;
 
   Q_INVOKABLE int columns(bool portrait) const { return KioskScreenRules::gridColumns(portrait); }
   // A key from the keyboard or scanner (Qt's key code and text).
@@ -146,10 +162,16 @@ class KioskMenuController : public QObject {
   Q_INVOKABLE void togglePanel();
   Q_INVOKABLE void next();
   Q_INVOKABLE void closeNotFound();
+  // The order panel's tile of `row` (oldest first): plus, minus, edit.
+  Q_INVOKABLE void increaseLine(int row);
+  Q_INVOKABLE void decreaseLine(int row);
+  Q_INVOKABLE void editLine(int row);
+  Q_INVOKABLE void cancelOrder();
 
   // The way to checkout; completes when it has gone as far as it goes.
   QCoro::Task<> goToCheckout();
   QCoro::Task<> leaveByLogo();
+  QCoro::Task<> editLineAt(int row);
 
  signals:
   void statusChanged();
@@ -157,6 +179,7 @@ class KioskMenuController : public QObject {
   void menuChanged();
   void orderChanged();
   void notFoundChanged();
+  void overlayChanged();
 
  private:
   void onState(const KioskMenuState& state);
@@ -165,6 +188,11 @@ class KioskMenuController : public QObject {
   void rebuildCategories();
   void rebuildProducts();
   void rebuildLanguages();
+  void rebuildLines();
+  std::optional<SItem> menuItemOf(const TOrder& line) const;
+  void changeLine(int row, OrderChangeType type);
+  // Runs a step that raises a dialog or the card, counted as an overlay.
+  QCoro::Task<> overlaid(std::function<QCoro::Task<>()> step);
   void selectProduct(const SItem& item, bool addDirectly);
   void showNotFound();
   void endSessionAfterFailure();
@@ -189,6 +217,7 @@ class KioskMenuController : public QObject {
   bool panelOpen_ = false;
   bool checkoutOpened_ = false;
   bool stepsRunning_ = false;
+  int overlays_ = 0;
   KioskScreenRules::KioskCategoryFolds folds_;
   std::optional<QString> foldedFor_;  // the root the folds belong to
   // What each category row stands for.
@@ -200,7 +229,7 @@ class KioskMenuController : public QObject {
   std::vector<CategoryTarget> categoryTargets_;
   std::unique_ptr<Clock::Alarm> searchAlarm_;
   std::unique_ptr<Clock::Alarm> failureAlarm_;
-  std::unique_ptr<Clock::Alarm> notFoundAlarm_;
+  std::shared_ptr<ItemNotFoundDialog> notFound_;
   QString appliedLanguage_;
   // The stop list's marks after the order's lines, by item id; the newest
   // round only.
@@ -209,4 +238,5 @@ class KioskMenuController : public QObject {
   RecordListModel<KioskCategoryRow> categoryRows_;
   RecordListModel<KioskProductRow> productRows_;
   RecordListModel<KioskLanguageRow> languageRows_;
+  RecordListModel<KioskOrderLineRow> lineRows_;
 };

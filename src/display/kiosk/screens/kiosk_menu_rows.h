@@ -55,3 +55,27 @@ struct KioskLanguageRow {
   bool current = false;
   friend bool operator==(const KioskLanguageRow&, const KioskLanguageRow&) = default;
 };
+
+// One tile of the order panel, oldest line first.
+struct KioskOrderLineRow {
+  Q_GADGET
+  Q_PROPERTY(QString name MEMBER name)
+  Q_PROPERTY(QString note MEMBER note)
+  Q_PROPERTY(QString picture MEMBER picture)
+  Q_PROPERTY(QString modifiers MEMBER modifiers)
+  Q_PROPERTY(int quantity MEMBER quantity)
+  Q_PROPERTY(QString total MEMBER total)
+  Q_PROPERTY(bool removes MEMBER removes)
+  Q_PROPERTY(bool canMore MEMBER canMore)
+
+ public:
+  QString name;
+  QString note;
+  QString picture;
+  QString modifiers;  // "2x Cheese" a line each
+  int quantity = 1;
+  QString total;
+  bool removes = false;  // the minus takes the line away
+  bool canMore = true;   // the stock leaves room for one more
+  friend bool operator==(const KioskOrderLineRow&, const KioskOrderLineRow&) = default;
+};

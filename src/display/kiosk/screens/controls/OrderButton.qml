@@ -38,6 +38,9 @@ Rectangle {
         verticalAlignment: Text.AlignVCenter
         textFormat: Text.PlainText
         elide: Text.ElideRight
+        // A long caption shrinks to its box rather than lose its end.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 10
         text: button.caption
         color: button.captionColor
         font.family: KioskLook.headlineMedium.family
