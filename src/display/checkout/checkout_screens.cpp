@@ -83,7 +83,8 @@ QCoro::Task<std::optional<QString>> checkoutReopenInOrderList(std::shared_ptr<Or
   if (!list) co_return AppLocalizations::instance().text(u"orderListOrderNotUpdated");
   auto answer = std::make_shared<std::optional<std::optional<QString>>>();
   auto ended = std::make_shared<QObject>();
-  OrdersReopen reopen{std::move(order)};
+  OrdersReopen reopen;
+  reopen.order = std::move(order);
   reopen.reopened = [answer, signal = std::weak_ptr<QObject>(ended)](std::optional<QString> failure) {
     *answer = std::move(failure);
     if (const std::shared_ptr<QObject> shown = signal.lock()) shown->setObjectName(QStringLiteral("ended"));

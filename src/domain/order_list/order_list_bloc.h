@@ -61,7 +61,7 @@ struct OrdersReopen {
   // A sender that opens the order itself: told once the order is stored
   // open (no text) or was refused (the failure's text), and the list opens
   // nothing.
-  std::function<void(std::optional<QString> failure)> reopened;
+  std::function<void(std::optional<QString> failure)> reopened = {};
 };
 struct OrderResetFilters {};
 struct OrderListStartDateFilterSelected {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QStringList>
+#include <QTimer>
 #include <QVariantMap>
 
 #include <vector>
 
+#include "core/async/next_emission.h"
 #include "display/checkout/checkout_screen_ports.h"
 #include "domain/navigation/navigator.h"
 #include "domain/payment/checkout_terminal.h"
@@ -41,9 +43,7 @@ class RecordingCheckoutNavigator : public Navigator {
   QCoro::Task<bool> open(PageRouteInfo route) override {
     stack << route.name;
     calls << QStringLiteral("push ") + route.name;
-    const auto answer = answers.find(route.name);
     last = std::move(route);
-    if (answer != answers.end()) popWithResult(answer->second);
     co_return true;
   }
   QCoro::Task<bool> replace(PageRouteInfo route) override {
@@ -77,7 +77,17 @@ class RecordingCheckoutNavigator : public Navigator {
   QString currentName() const override { return stack.isEmpty() ? QString() : stack.last(); }
   bool isActive(const QString& name) const override { return currentName() == name; }
   bool opensScreen(const QString& name) const override { return !withoutScreens.contains(name); }
-  QCoro::Task<> closed(QString) override { co_return; }
+  QCoro::Task<> closed(QString name) override {
+    const auto answer = answers.find(name);
+    if (answer == answers.end() || currentName() != name) co_return;
+    // An answered page closes on the next turn of the event loop: the page
+    // below may go meanwhile.
+    QTimer turn;
+    turn.setSingleShot(true);
+    turn.start(0);
+    co_await nextEmission(&turn, &QTimer::timeout);
+    popWithResult(answer->second);
+  }
   // The pages whose screens are not built.
   QStringList withoutScreens;
   // Pages that close at once with their answer, by route class.

@@ -301,7 +301,11 @@ void DravonPayController::payCash() {
 }
 
 void DravonPayController::cashPayment(double tendered) {
-  if (!shown_.aOrderReference || !services_.terminal) return;
+  if (const std::function<void(double)> pay = cashPayer()) pay(tendered);
+}
+
+std::function<void(double)> DravonPayController::cashPayer() const {
+  if (!shown_.aOrderReference || !services_.terminal) return {};
   OrderCheckoutInterface::Context context;
   context.terminal = services_.terminal;
   context.dialogs = services_.checkoutDialogs;
@@ -309,7 +313,10 @@ void DravonPayController::cashPayment(double tendered) {
   context.cashId = shown_.cashId;
   context.slipId = shown_.slipId;
   context.edition = services_.edition ? services_.edition() : mainEdition();
-  context.formatPrice = [this](double amount) { return money(amount); };
+  // Kept by value: the payment may start once this page has gone.
+  context.formatPrice = [format = services_.formatPrice](double amount) {
+    return format ? format(amount) : DecimalExtension::correctWithMark(amount);
+  };
   if (!context.dialogs) context.edition.checkout.changeNotice = false;
   const bool fixedView = fixed();
   AOrder order = *shown_.aOrderReference;
@@ -317,12 +324,14 @@ void DravonPayController::cashPayment(double tendered) {
   const double due = cashDue(shown_, fixedView);
   const double total = cashTotal(shown_);
   const NavigateTo to = args_.navigateTo;
-  dravonPaySpawn(
-      [context = std::move(context), order = std::move(order), check, tendered, due, total,
-       to]() mutable -> QCoro::Task<> {
-        co_await OrderCheckoutInterface(std::move(context)).onCashTap(order, check, tendered, due, total, to);
-      },
-      "onCashTap");
+  return [context = std::move(context), order = std::move(order), check, due, total, to](double tendered) {
+    dravonPaySpawn(
+        [context, order, check, tendered, due, total, to]() mutable -> QCoro::Task<> {
+          co_await OrderCheckoutInterface(std::move(context))
+              .onCashTap(order, check, tendered, due, total, to);
+        },
+        "onCashTap");
+  };
 }
 
 void DravonPayController::customCash() {
@@ -331,19 +340,20 @@ void DravonPayController::customCash() {
                          ? *fixed_.amount
                          : (shown_.totalCashDisplaySum ? *shown_.totalCashDisplaySum : shown_.totalDueSum);
   Navigator* navigator = services_.navigator;
-  if (!navigator) return;
-  QPointer<DravonPayController> self(this);
-  // The cash-received page closes with the amount handed over; the cash
-  // payment starts from here once it has gone.
+  const std::function<void(double)> pay = cashPayer();
+  if (!navigator || !pay) return;
+  // The cash-received page closes with the amount handed over; the payment
+  // starts once it has gone, whether this page's controller was kept while
+  // it was covered or not.
   dravonPaySpawn(
-      [self, navigator, due]() -> QCoro::Task<> {
+      [pay, navigator, due]() -> QCoro::Task<> {
         DravonCashReceivedRouteArgs route;
         route.dueAmount = due;
         const std::optional<QVariant> answer = co_await navigator->openForResult(routeTo(std::move(route)));
-        if (!self || !answer) co_return;
+        if (!answer) co_return;
         bool ok = false;
         const double tendered = answer->toString().toDouble(&ok);
-        if (ok) self->cashPayment(tendered);
+        if (ok) pay(tendered);
       },
       "customCash");
 }

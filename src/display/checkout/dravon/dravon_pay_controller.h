@@ -194,6 +194,9 @@ class DravonPayController : public BlocController {
   bool raise(std::shared_ptr<KitOverlayDialog> dialog);
   void alert(QString text);
   void cashPayment(double tendered);
+  // The cash payment of what is shown now, for an amount handed over later;
+  // none without an order or a terminal.
+  std::function<void(double)> cashPayer() const;
   QString money(double amount) const;
   QCoro::Task<> runTaxExempt();
 

@@ -6,7 +6,7 @@ import Velmar.Display.Checkout
 // The check: its header, the lines (sent ones grouped by the time they
 // went to the kitchen), the payment summary and the footer.
 Item {
-    id: data
+    id: orderData
 
     required property VantorCheckoutController controller
 
@@ -68,13 +68,13 @@ Item {
                     size: 24
                     name: "arrow_back"
                     color: KitTheme.screenColors.onDarkGround
-                    TapHandler { onTapped: data.controller.back() }
+                    TapHandler { onTapped: orderData.controller.back() }
                 }
                 Text {
                     objectName: "vantorCheckoutNumber"
                     anchors { left: backIcon.right; leftMargin: 10; verticalCenter: parent.verticalCenter }
                     textFormat: Text.PlainText
-                    text: L10n.tr.format("vantorCheckoutCheckNumber", {number: data.controller.checkNumber})
+                    text: L10n.tr.format("vantorCheckoutCheckNumber", {number: orderData.controller.checkNumber})
                     font.pixelSize: 18
                     font.bold: true
                     color: KitTheme.screenColors.onDarkGround
@@ -86,16 +86,16 @@ Item {
                     size: 24
                     name: "more_vert"
                     color: KitTheme.screenColors.onDarkGround
-                    TapHandler { onTapped: data.controller.openOptions() }
+                    TapHandler { onTapped: orderData.controller.openOptions() }
                 }
                 KitIcon {
                     objectName: "vantorCheckoutReviewIcon"
-                    visible: data.controller.mobile
+                    visible: orderData.controller.mobile
                     anchors { right: optionsIcon.left; rightMargin: 12; verticalCenter: parent.verticalCenter }
                     size: 24
                     name: "filter_list"
                     color: KitTheme.screenColors.onDarkGround
-                    TapHandler { onTapped: data.controller.openReview() }
+                    TapHandler { onTapped: orderData.controller.openReview() }
                 }
             }
             Rectangle { width: header.width; height: 0.5; color: KitTheme.screenColors.hairline }
@@ -106,14 +106,14 @@ Item {
                     objectName: "vantorCheckoutWaiter"
                     anchors { left: parent.left; verticalCenter: parent.verticalCenter }
                     textFormat: Text.PlainText
-                    text: data.controller.waiter
+                    text: orderData.controller.waiter
                     font.pixelSize: 14
                     color: KitTheme.screenColors.onDarkGround
                 }
                 Text {
                     anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                     textFormat: Text.PlainText
-                    text: L10n.tr.format("vantorCheckoutGuests", {count: data.controller.guests})
+                    text: L10n.tr.format("vantorCheckoutGuests", {count: orderData.controller.guests})
                     font.pixelSize: 14
                     color: KitTheme.screenColors.onDarkGround
                 }
@@ -127,7 +127,7 @@ Item {
             // The rest of the box, at least a few lines.
             height: Math.max(120, box.height - 40 - header.height - section.height - footer.height - 30)
             clip: true
-            model: data.controller.lines
+            model: orderData.controller.lines
             delegate: Rectangle {
                 id: lineRow
                 required property string name
@@ -192,32 +192,32 @@ Item {
                     x: 8
                     width: sectionColumn.width - 16
                     spacing: 2.5
-                    SummaryRow { label: L10n.tr.format("vantorCheckoutSubtotal"); amount: data.controller.subtotal }
+                    SummaryRow { label: L10n.tr.format("vantorCheckoutSubtotal"); amount: orderData.controller.subtotal }
                     SummaryRow {
                         objectName: "vantorSectionTax"
                         label: L10n.tr.format("vantorCheckoutTax")
-                        amount: data.controller.tax
-                        struck: data.controller.taxStruck
+                        amount: orderData.controller.tax
+                        struck: orderData.controller.taxStruck
                     }
                     SummaryRow {
-                        visible: data.controller.discount.length > 0
+                        visible: orderData.controller.discount.length > 0
                         label: L10n.tr.format("vantorCheckoutDiscount")
-                        amount: data.controller.discount
+                        amount: orderData.controller.discount
                     }
                     SummaryRow {
-                        visible: data.controller.cashDiscount.length > 0
+                        visible: orderData.controller.cashDiscount.length > 0
                         label: L10n.tr.format("vantorCheckoutCashDiscount")
-                        amount: data.controller.cashDiscount
+                        amount: orderData.controller.cashDiscount
                     }
                     Rectangle { width: parent.width; height: 1; color: KitTheme.screenColors.onDarkGround }
-                    SummaryRow { label: L10n.tr.format("vantorCheckoutTotalRow"); amount: data.controller.sectionTotal }
-                    SummaryRow { label: L10n.tr.format("vantorCheckoutBalanceDueRow"); amount: data.controller.sectionBalance }
-                    SummaryRow { label: L10n.tr.format("vantorCheckoutCashPaymentRow"); amount: data.controller.cashPayment }
-                    SummaryRow { label: L10n.tr.format("vantorCheckoutTipRow"); amount: data.controller.tipSum }
+                    SummaryRow { label: L10n.tr.format("vantorCheckoutTotalRow"); amount: orderData.controller.sectionTotal }
+                    SummaryRow { label: L10n.tr.format("vantorCheckoutBalanceDueRow"); amount: orderData.controller.sectionBalance }
+                    SummaryRow { label: L10n.tr.format("vantorCheckoutCashPaymentRow"); amount: orderData.controller.cashPayment }
+                    SummaryRow { label: L10n.tr.format("vantorCheckoutTipRow"); amount: orderData.controller.tipSum }
                     SummaryRow {
                         objectName: "vantorSectionTendered"
                         label: L10n.tr.format("vantorCheckoutTotalRow")
-                        amount: data.controller.tenderedTotal
+                        amount: orderData.controller.tenderedTotal
                     }
                 }
             }
@@ -228,7 +228,7 @@ Item {
             width: stack.width
             spacing: 10
             Row {
-                visible: data.controller.footerFull
+                visible: orderData.controller.footerFull
                 width: footer.width
                 spacing: 5
                 Repeater {
@@ -267,9 +267,9 @@ Item {
                         TapHandler {
                             onTapped: {
                                 if (footerButton.index === 1)
-                                    data.controller.refund();
+                                    orderData.controller.refund();
                                 else if (footerButton.index === 2)
-                                    data.controller.adjust();
+                                    orderData.controller.adjust();
                             }
                         }
                     }
@@ -280,7 +280,7 @@ Item {
                 spacing: 5
                 Rectangle {
                     objectName: "vantorFooterCloseCheck"
-                    visible: data.controller.footerFull
+                    visible: orderData.controller.footerFull
                     width: (footer.width - 5) / 2
                     height: 50
                     radius: 8
@@ -292,11 +292,11 @@ Item {
                         font.pixelSize: 16
                         color: KitTheme.screenColors.onDarkGround
                     }
-                    TapHandler { onTapped: data.controller.closeCheck() }
+                    TapHandler { onTapped: orderData.controller.closeCheck() }
                 }
                 Rectangle {
                     objectName: "vantorFooterDone"
-                    width: data.controller.footerFull ? (footer.width - 5) / 2 : footer.width
+                    width: orderData.controller.footerFull ? (footer.width - 5) / 2 : footer.width
                     height: 50
                     radius: 8
                     color: KitTheme.screenColors.darkPanel
@@ -307,7 +307,7 @@ Item {
                         font.pixelSize: 16
                         color: KitTheme.screenColors.onDarkGround
                     }
-                    TapHandler { onTapped: data.controller.back() }
+                    TapHandler { onTapped: orderData.controller.back() }
                 }
             }
         }

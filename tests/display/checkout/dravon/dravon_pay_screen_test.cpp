@@ -185,7 +185,8 @@ TEST_F(DravonPayScreenTest, TheFullAmountPaysByCardAndByAPickedQuickCashAmount) 
 }
 
 // The cash received is keyed on a page of its own, opened for what is due:
-// the amount it closes with is paid in cash, a page left without one pays
+// the amount it closes with is paid in cash, even when the covered pay
+// screen's controller has gone meanwhile; a page left without one pays
 // nothing.
 TEST_F(DravonPayScreenTest, TheCashReceivedPageAnswersTheAmountPaidInCash) {
   storeOrder("9210", {lineOf("92101", "9210", 12.5)});
@@ -200,6 +201,7 @@ TEST_F(DravonPayScreenTest, TheCashReceivedPageAnswersTheAmountPaidInCash) {
 
   navigator.answers[QStringLiteral("YirvCustomAmountRoute")] = QStringLiteral("20.00");
   controller->customCash();
+  controller.reset();
   ASSERT_TRUE(waitRequests(1));
   EXPECT_TRUE(terminal.requests[0].isCash);
   EXPECT_DOUBLE_EQ(terminal.requests[0].amount, 12.5);

@@ -390,6 +390,30 @@ TEST_F(VantorCheckoutScreenTest, TheFooterActsOnAPaidCheckBehindItsRights) {
   EXPECT_EQ(orders().order(QStringLiteral("9308"))["d_order"]["closed"].get<std::string>(), "1");
 }
 
+// The drawn footer's buttons reach their actions: a tap on each asks its
+// right's access PIN.
+TEST_F(VantorCheckoutScreenTest, TheDrawnFooterButtonsAskTheirRights) {
+  storeOrder("9313", {lineOf("93131", "9313", 20)}, {paymentOf("93139", 20, "2")});
+  load("9313");
+  auto c = screen("9313");
+  ASSERT_TRUE(c->footerFull());
+  orderList = true;
+  pin.grant = false;
+  ScreenWindow window("qrc:/qt/qml/Velmar/Display/Checkout/vantor/VantorCheckoutScreen.qml", c.get(),
+                      QSize(1280, 800));
+  ASSERT_TRUE(window.loaded());
+  const std::pair<const char*, const char*> buttons[] = {{"vantorFooterRefund", "pos.order.refund_payment"},
+                                                         {"vantorFooterAdjust", "pos.order.reopen"}};
+  for (const auto& [button, right] : buttons) {
+    pin.asked.clear();
+    QQuickItem* item = window.item(QString::fromLatin1(button));
+    ASSERT_NE(item, nullptr) << button;
+    window.tap(item);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !pin.asked.isEmpty(); }, 2000)) << button;
+    EXPECT_EQ(pin.asked, QStringList{QString::fromLatin1(right)}) << button;
+  }
+}
+
 // The payment section's subtotal and taxes are those of the check as it
 // showed after the progress page; a later state without it changes the
 // payments at once, and the next showing takes the new lines.
