@@ -11,10 +11,12 @@
 // VELMAR_BENCH_RUNS sets the number of timed rounds (10 by default).
 // Goals: notice to state (median) under 300 ms beyond its bare replay
 // (median); a tick under 5 ms (median) that redraws only the tiles whose
-// row changed; item printers read once per item per load.
+// row changed, in the fields that changed; item printers read once per item
+// per load.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -240,9 +242,16 @@ TEST_F(KitchenDisplayBenchmark, NoticeToStateAndOneTickOfTheTiles) {
   ASSERT_EQ(controller.progressTiles().size(), static_cast<size_t>(kKdsBenchOrders));
   int changedRows = 0;
   int rebuilt = 0;
-  QObject::connect(
-      controller.progress(), &QAbstractItemModel::dataChanged,
-      [&](const QModelIndex& from, const QModelIndex& to) { changedRows += to.row() - from.row() + 1; });
+  // A tick names the fields it changes: the clock, and the colour when an
+  // age passes a limit; a change that names none makes every binding re-read.
+  const QHash<int, QByteArray> roleNames = controller.progress()->roleNames();
+  QSet<QByteArray> tickFields;
+  QObject::connect(controller.progress(), &QAbstractItemModel::dataChanged,
+                   [&](const QModelIndex& from, const QModelIndex& to, const QList<int>& roles) {
+                     changedRows += to.row() - from.row() + 1;
+                     if (roles.isEmpty()) tickFields.insert("<every field>");
+                     for (int role : roles) tickFields.insert(roleNames.value(role));
+                   });
   QObject::connect(controller.progress(), &QAbstractItemModel::modelReset, [&] { ++rebuilt; });
   QObject::connect(controller.progress(), &QAbstractItemModel::rowsInserted, [&] { ++rebuilt; });
   QObject::connect(controller.progress(), &QAbstractItemModel::rowsRemoved, [&] { ++rebuilt; });
@@ -281,6 +290,9 @@ TEST_F(KitchenDisplayBenchmark, NoticeToStateAndOneTickOfTheTiles) {
   EXPECT_LT(noticeMedian - bare, 300'000);
   EXPECT_LT(tick, 5'000);
   EXPECT_EQ(rebuilt, 0);
+  EXPECT_TRUE(tickFields.contains("elapsed"));
+  EXPECT_TRUE((tickFields - QSet<QByteArray>{"elapsed", "color"}).isEmpty())
+      << tickFields.values().join(' ').data();
   EXPECT_EQ(mostReads, 1);
   EXPECT_EQ(itemsRead, static_cast<size_t>(kKdsBenchLines + 1));  // and their category
 }

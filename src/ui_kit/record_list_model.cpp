@@ -31,6 +31,30 @@ QVariantMap RecordListModelBase::get(int row) const {
   return fields;
 }
 
-void RecordListModelBase::changedRows(int first, int last) {
-  emit dataChanged(index(first), index(last));
+void RecordListModelBase::noteChangedFields(const void* before, const void* after,
+                                            ChangedFields& fields) const {
+  const int offset = record_.propertyOffset();
+  const int count = record_.propertyCount() - offset;
+  if (count > 64) {
+    fields.all = true;
+    return;
+  }
+  for (int i = 0; i < count; ++i) {
+    const quint64 bit = quint64(1) << i;
+    if (fields.bits & bit) continue;
+    const QMetaProperty field = record_.property(offset + i);
+    // A field type without an equality reads as changed: a redraw too many,
+    // never one too few.
+    if (field.readOnGadget(before) != field.readOnGadget(after)) fields.bits |= bit;
+  }
+}
+
+void RecordListModelBase::changedRows(int first, int last, const ChangedFields& fields) {
+  QList<int> roles;
+  if (!fields.all) {
+    for (int i = 0; i < 64; ++i) {
+      if (fields.bits & (quint64(1) << i)) roles.push_back(Qt::UserRole + i);
+    }
+  }
+  emit dataChanged(index(first), index(last), roles);
 }

@@ -46,9 +46,17 @@ class RecordListModelBase : public QAbstractListModel {
     endResetModel();
     if (size() != before) emit countChanged();
   }
-  // Tells the views of rows [first, last] changed in place, and of rows
-  // added or dropped at the end, so that they redraw those rows only.
-  void changedRows(int first, int last);
+  // The fields that differ over a run of changed rows, one bit per role;
+  // `all` when a record has more fields than bits.
+  struct ChangedFields {
+    quint64 bits = 0;
+    bool all = false;
+  };
+  // Adds the fields in which two records of this model's type differ.
+  void noteChangedFields(const void* before, const void* after, ChangedFields& fields) const;
+  // Tells the views of rows [first, last] changed in place in `fields`, and
+  // of rows added or dropped at the end, so that they redraw those only.
+  void changedRows(int first, int last, const ChangedFields& fields);
   void beginAppend(int first, int last) { beginInsertRows(QModelIndex(), first, last); }
   void endAppend() {
     endInsertRows();
@@ -75,19 +83,26 @@ class RecordListModel : public RecordListModelBase {
   }
   // The same for records that compare by value: rows that stay equal keep
   // their delegates, changed rows are redrawn, rows beyond the old count are
-  // inserted and rows beyond the new count removed.
+  // inserted and rows beyond the new count removed. A change names the fields
+  // that differ, so that a delegate re-reads only the bindings on those.
   void updateRecords(std::vector<Record> records) {
     const int common = static_cast<int>(std::min(records.size(), records_.size()));
-    int first = -1;
-    int last = -1;
+    // Runs of changed rows, announced once every row holds its new record.
+    struct Run {
+      int first;
+      int last;
+      ChangedFields fields;
+    };
+    std::vector<Run> runs;
     for (int row = 0; row < common; ++row) {
       const auto at = static_cast<std::size_t>(row);
       if (records_[at] == records[at]) continue;
+      if (runs.empty() || runs.back().last != row - 1) runs.push_back({row, row, {}});
+      runs.back().last = row;
+      noteChangedFields(&records_[at], &records[at], runs.back().fields);
       records_[at] = std::move(records[at]);
-      if (first < 0) first = row;
-      last = row;
     }
-    if (first >= 0) changedRows(first, last);
+    for (const Run& run : runs) changedRows(run.first, run.last, run.fields);
     const int wanted = static_cast<int>(records.size());
     const int held = static_cast<int>(records_.size());
     if (wanted > held) {

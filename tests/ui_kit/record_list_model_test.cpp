@@ -1,5 +1,7 @@
 #include <QSignalSpy>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "ui_kit/record_list_model.h"
@@ -127,4 +129,59 @@ TEST(RecordListModel, AnUpdateRedrawsOnlyTheChangedRowsAndAddsOrDropsTheTail) {
   EXPECT_EQ(model.rowCount(), 2);
   EXPECT_EQ(counts.size(), 2);
   EXPECT_EQ(changes.size(), 1);
+}
+
+// A delegate re-reads only what an update names: each run of changed rows is
+// announced once, with the fields that differ in any of its rows.
+TEST(RecordListModel, AnUpdateNamesTheChangedFieldsOfEachRunOfRows) {
+  const std::vector<Guest> start = {{QStringLiteral("Ana"), 1, false},
+                                    {QStringLiteral("Bo"), 2, false},
+                                    {QStringLiteral("Cy"), 3, false},
+                                    {QStringLiteral("Di"), 4, false}};
+  struct Announced {
+    int first;
+    int last;
+    std::vector<const char*> fields;
+  };
+  const struct {
+    const char* what;
+    std::vector<Guest> next;
+    std::vector<Announced> announced;
+  } cases[] = {
+      {"one field of one row",
+       {start[0], {QStringLiteral("Bo"), 9, false}, start[2], start[3]},
+       {{1, 1, {"seat"}}}},
+      {"two fields of one row",
+       {start[0], start[1], {QStringLiteral("Cyd"), 3, true}, start[3]},
+       {{2, 2, {"name", "vip"}}}},
+      {"neighbours join one run with the fields of both",
+       {{QStringLiteral("Ana"), 5, false}, {QStringLiteral("Bo"), 2, true}, start[2], start[3]},
+       {{0, 1, {"seat", "vip"}}}},
+      {"rows apart are announced apart",
+       {{QStringLiteral("Ann"), 1, false}, start[1], start[2], {QStringLiteral("Di"), 8, false}},
+       {{0, 0, {"name"}}, {3, 3, {"seat"}}}},
+  };
+  for (const auto& c : cases) {
+    RecordListModel<Guest> model;
+    model.setRecords(start);
+    QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
+    // A view told of one run may read any row: all hold their new records.
+    bool toldEarly = false;
+    QObject::connect(&model, &QAbstractItemModel::dataChanged,
+                     [&] { toldEarly |= model.records() != c.next; });
+    model.updateRecords(c.next);
+    EXPECT_FALSE(toldEarly) << c.what;
+    ASSERT_EQ(changes.size(), static_cast<qsizetype>(c.announced.size())) << c.what;
+    for (size_t i = 0; i < c.announced.size(); ++i) {
+      const Announced& want = c.announced[i];
+      EXPECT_EQ(changes[i][0].toModelIndex().row(), want.first) << c.what;
+      EXPECT_EQ(changes[i][1].toModelIndex().row(), want.last) << c.what;
+      QList<int> roles = changes[i][2].value<QList<int>>();
+      std::sort(roles.begin(), roles.end());
+      QList<int> wanted;
+      for (const char* field : want.fields) wanted.push_back(roleOf(model, field));
+      std::sort(wanted.begin(), wanted.end());
+      EXPECT_EQ(roles, wanted) << c.what;
+    }
+  }
 }

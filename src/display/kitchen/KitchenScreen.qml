@@ -103,7 +103,8 @@ Rectangle {
         onCurrentIndexChanged: screen.controller.progressTabShown(currentIndex !== 1)
     }
 
-    // One tab's tiles in columns at most 450 wide, each tile in the next column.
+    // One tab's tiles in columns at most 450 wide, each tile in the next column
+    // and made once, in its own column.
     component TileColumns: Flickable {
         id: flick
         required property var tiles
@@ -123,10 +124,14 @@ Rectangle {
                     required property int index
                     width: (flick.width - 12 * (flick.columns + 1)) / flick.columns
                     spacing: 12
-                    columnIndex: index
-                    columnCount: flick.columns
+                    viewTop: flick.contentY - cols.y
+                    viewBottom: viewTop + flick.height
                     Repeater {
-                        model: flick.tiles
+                        model: KitchenColumnTiles {
+                            source: flick.tiles
+                            column: column.index
+                            columns: flick.columns
+                        }
                         delegate: flick.tile
                     }
                 }
@@ -291,13 +296,13 @@ Rectangle {
         id: progressTile
         Rectangle {
             id: tile
-            required property int index
             required property var model
             readonly property var d: model
             readonly property color tint: d && d.color.a > 0 ? d.color : KitTheme.screenColors.info
             width: parent ? parent.width : 0
             readonly property KitchenTileColumn holder: parent as KitchenTileColumn
-            visible: holder ? tile.index % holder.columnCount === holder.columnIndex : false
+            readonly property bool inView: holder ? y + height >= holder.viewTop && y <= holder.viewBottom
+                                                  : true
             height: tileColumn.implicitHeight + 16
             radius: 8
             color: screen.faded(tile.tint, 0.3)
@@ -331,7 +336,7 @@ Rectangle {
                             objectName: "kitchenElapsed"
                             anchors.centerIn: parent
                             textFormat: Text.PlainText
-                            text: tile.d ? tile.d.elapsed : ""
+                            text: tile.d && tile.inView ? tile.d.elapsed : ""
                             font.pixelSize: 13
                             color: KitTheme.colors.onSurface
                         }
@@ -424,12 +429,9 @@ Rectangle {
         id: doneTile
         Rectangle {
             id: tile
-            required property int index
             required property var model
             readonly property var d: model
             width: parent ? parent.width : 0
-            readonly property KitchenTileColumn holder: parent as KitchenTileColumn
-            visible: holder ? tile.index % holder.columnCount === holder.columnIndex : false
             height: doneColumn.implicitHeight + 16
             radius: 8
             color: screen.faded(KitTheme.screenColors.neutral, 0.3)

@@ -1,8 +1,10 @@
 import QtQuick
 
-// One column of the kitchen display's tiles: a tile shows in the column its
-// position falls in.
+// One column of the kitchen display's tiles. The span of the column that the
+// view shows, in the column's own coordinates: a tile outside it leaves its
+// running clock unread until it scrolls in, so that a tick lays out the
+// clocks in view only.
 Column {
-    property int columnIndex: 0
-    property int columnCount: 1
+    property real viewTop: 0
+    property real viewBottom: 0
 }

@@ -128,8 +128,12 @@ QColor changeColor(const QColor& current, qint64 age, const KitchenAgeing& a) {
 }
 
 QString formatTime(const QDateTime& created, const QDateTime& now) {
-  if (now < created) return QStringLiteral("Device time is incorrect");
-  const qint64 seconds = created.msecsTo(now) / 1000;
+  return formatAge(created.msecsTo(now)).value_or(QStringLiteral("Device time is incorrect"));
+}
+
+std::optional<QString> formatAge(qint64 ageMs) {
+  if (ageMs < 0) return std::nullopt;
+  const qint64 seconds = ageMs / 1000;
   const QString text = QStringLiteral("%1:%2:%3")
                            .arg(seconds / 3600)
                            .arg((seconds / 60) % 60, 2, 10, QLatin1Char('0'))

@@ -102,6 +102,10 @@ QColor changeColor(const QColor& current, qint64 ageSeconds, const KitchenAgeing
 // The age chip: "H:mm:ss" padded to 8 characters, or "Device time is
 // incorrect" for a creation time ahead of now.
 QString formatTime(const QDateTime& created, const QDateTime& now);
+// The chip of an age in milliseconds, none for a negative one (a creation
+// time ahead of now); the same texts as `formatTime` without its two
+// conversions of local times.
+std::optional<QString> formatAge(qint64 ageMs);
 
 // Next status of a line after a tap, by the two switches.
 KitchenCookingStatus nextStatus(KitchenCookingStatus current, bool cookingSwitch, bool readySwitch);

@@ -178,7 +178,7 @@ void KitchenScreenController::rebuild(const KitchenState& state) {
   const QString tableWord = s_.tr(QStringLiteral("kdsLabelsTable"));
   const QDateTime now = s_.clock->now();
   std::vector<KitchenTileRow> progress;
-  std::vector<QDateTime> created;
+  std::vector<qint64> created;
   for (const KitchenOrder& order : state.ordersInProgress) {
     KitchenTileRow tile;
     tile.orderId = order.id;
@@ -188,7 +188,7 @@ void KitchenScreenController::rebuild(const KitchenState& state) {
     tile.title = kitchenTitle(order, state.tables, tableWord);
     const QDateTime at = KitchenUtils::readDateTime(order.creationDt).value_or(now);
     tile.time = s_.dateTime ? s_.dateTime(at) : QString();
-    tile.elapsed = elapsedText(at, now);
+    tile.elapsed = elapsedText(at.toMSecsSinceEpoch(), now.toMSecsSinceEpoch());
     const QColor start =
         state.kitchenSettings ? KitchenUtils::changeColor(QColor(), at.secsTo(now), ageing_) : QColor();
     tile.color = start;
@@ -200,7 +200,7 @@ void KitchenScreenController::rebuild(const KitchenState& state) {
     lines->updateRecords(progressLines(order, s_.tr, s_.dateTime));
     tile.lines = lines;
     progress.push_back(tile);
-    created.push_back(at);
+    created.push_back(at.toMSecsSinceEpoch());
   }
   std::vector<KitchenTileRow> done;
   for (const KitchenOrder& order : state.ordersDone) {
@@ -215,7 +215,7 @@ void KitchenScreenController::rebuild(const KitchenState& state) {
     tile.lines = lines;
     done.push_back(tile);
   }
-  created_ = std::move(created);
+  createdMs_ = std::move(created);
   progress_.updateRecords(std::move(progress));
   done_.updateRecords(std::move(done));
   // Models of orders that left the lists go with them.
@@ -230,9 +230,9 @@ void KitchenScreenController::rebuild(const KitchenState& state) {
   }
 }
 
-QString KitchenScreenController::elapsedText(const QDateTime& created, const QDateTime& now) const {
-  if (now < created) return s_.tr(QStringLiteral("kitchenDeviceTimeIncorrect"));
-  return KitchenUtils::formatTime(created, now);
+QString KitchenScreenController::elapsedText(qint64 createdMs, qint64 nowMs) const {
+  if (std::optional<QString> age = KitchenUtils::formatAge(nowMs - createdMs)) return *std::move(age);
+  return s_.tr(QStringLiteral("kitchenDeviceTimeIncorrect"));
 }
 
 void KitchenScreenController::armTick() {
@@ -240,13 +240,14 @@ void KitchenScreenController::armTick() {
 }
 
 void KitchenScreenController::tick() {
-  const QDateTime now = s_.clock->now();
+  const qint64 nowMs = s_.clock->now().toMSecsSinceEpoch();
   std::vector<KitchenTileRow> tiles = progress_.records();
   const bool coloured = s_.bloc->state().kitchenSettings.has_value();
-  for (size_t i = 0; i < tiles.size() && i < created_.size(); ++i) {
-    tiles[i].elapsed = elapsedText(created_[i], now);
+  for (size_t i = 0; i < tiles.size() && i < createdMs_.size(); ++i) {
+    tiles[i].elapsed = elapsedText(createdMs_[i], nowMs);
     if (coloured)
-      tiles[i].color = KitchenUtils::changeColor(tiles[i].color, created_[i].secsTo(now), ageing_);
+      tiles[i].color =
+          KitchenUtils::changeColor(tiles[i].color, nowMs / 1000 - createdMs_[i] / 1000, ageing_);
   }
   progress_.updateRecords(std::move(tiles));
   armTick();

@@ -168,7 +168,7 @@ class KitchenScreenController : public QObject {
   void rebuild(const KitchenState& state);
   void tick();
   void armTick();
-  QString elapsedText(const QDateTime& created, const QDateTime& now) const;
+  QString elapsedText(qint64 createdMs, qint64 nowMs) const;
   void armReload(const KitchenState& state);
   const KitchenOrder* findOrder(const std::vector<KitchenOrder>& list, const QString& id) const;
   KitchenLineModel* linesModel(const QString& key);
@@ -178,7 +178,9 @@ class KitchenScreenController : public QObject {
   RecordListModel<KitchenTileRow> progress_;
   RecordListModel<KitchenTileRow> done_;
   std::map<QString, std::unique_ptr<KitchenLineModel>> lines_;
-  std::vector<QDateTime> created_;  // per progress tile
+  // Per progress tile, as milliseconds since the epoch: a tick reads the
+  // clock's local time once, not each tile's.
+  std::vector<qint64> createdMs_;
   KitchenAgeing ageing_;
   std::optional<Json> ageingOf_;
   std::uint64_t shownVersion_ = 0;

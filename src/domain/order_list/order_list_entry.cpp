@@ -151,8 +151,8 @@ QCoro::Task<SOrderList> OrderListEntries::fromAOrder(std::vector<AOrder> childOr
   if (const std::optional<SObject> table = co_await lookups.table(order.dOrder.objectid)) {
     entry.tableName = table->name;
   }
-  const std::optional<SEmployee> employee = co_await lookups.employee(order.dOrder.employeeid);
-  entry.employee = employee ? *employee : noEmployee();
+  std::optional<SEmployee> employee = co_await lookups.employee(order.dOrder.employeeid);
+  entry.employee = employee ? std::move(*employee) : noEmployee();
 
   entry.canEdit = context.mayEditOthers || order.dOrder.employeeid == context.signedInEmployeeId;
   const auto isCard = [&](const OrderListPayment& p) {

@@ -144,7 +144,7 @@ QCoro::Task<OrderListLoadResponse> OrderListRepository::loadOrderList(OrderListL
           OrderListConditions::openOrClosedBetween(request.selectedStartDateTime, request.selectedEndDateTime));
       break;
   }
-  const std::vector<AOrder> found = co_await s.remoteOrders->handle(args);
+  std::vector<AOrder> found = co_await s.remoteOrders->handle(args);
 
   const std::vector<SEmployee> employees = co_await getEmployees();
   OrderListEntries::Lookups lookups;
@@ -187,16 +187,20 @@ QCoro::Task<OrderListLoadResponse> OrderListRepository::loadOrderList(OrderListL
   for (const AOrder& other : found) {
     if (other.dOrder.closed == u"1") closedChildren[other.dOrder.parentid].push_back(&other);
   }
+  // Each order's children are copied before any order moves into its entry.
+  std::vector<std::vector<AOrder>> childrenOf(found.size());
+  for (size_t i = 0; i < found.size(); ++i) {
+    const auto known = closedChildren.constFind(found[i].dOrder.id);
+    if (known == closedChildren.constEnd()) continue;
+    childrenOf[i].reserve(known->size());
+    for (const AOrder* child : *known) childrenOf[i].push_back(*child);
+  }
   OrderListLoadResponse response;
   response.sOrderList.reserve(found.size());
-  for (const AOrder& order : found) {
-    if (orderListIsRefundOrder(order)) continue;
-    std::vector<AOrder> children;
-    if (const auto known = closedChildren.constFind(order.dOrder.id); known != closedChildren.constEnd()) {
-      children.reserve(known->size());
-      for (const AOrder* child : *known) children.push_back(*child);
-    }
-    SOrderList entry = co_await OrderListEntries::fromAOrder(std::move(children), order, lookups, context);
+  for (size_t i = 0; i < found.size(); ++i) {
+    if (orderListIsRefundOrder(found[i])) continue;
+    SOrderList entry = co_await OrderListEntries::fromAOrder(std::move(childrenOf[i]), std::move(found[i]),
+                                                             lookups, context);
     if (orderListKeeps(entry, request.listType, edition, tipsInUse)) response.sOrderList.push_back(std::move(entry));
   }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 
 #include <qcoro/qcorotimer.h>
 
@@ -604,6 +605,73 @@ TEST_F(KitchenEngineTest, TheScreenShowsTilesWithTheirAgeAndReloadsAtTheDeadline
   spinUntil([&] { return server.requestsTo("/api/v1.9/searchOrders").size() > searches; });
   EXPECT_GT(server.requestsTo("/api/v1.9/searchOrders").size(), searches);
   EXPECT_TRUE(snacks.isEmpty());
+}
+
+// Each tile is made once, in column (position mod columns); a tile scrolled
+// into view shows its current age, however many ticks passed while it was
+// out of view.
+TEST_F(KitchenEngineTest, TilesFallIntoColumnsOnceEachAndAScrolledInClockIsCurrent) {
+  const char* const orders[][2] = {{"2001", "20011"}, {"2002", "20021"}, {"2003", "20031"}, {"2004", "20041"},
+                                   {"2005", "20051"}, {"2006", "20061"}, {"2007", "20071"}};
+  for (const auto& [order, line] : orders) storeOrder(QString::fromLatin1(order), {{line}});
+  start();
+  KitchenScreenController::Services c;
+  c.bloc = std::shared_ptr<KitchenBloc>(bloc.get(), [](KitchenBloc*) {});
+  c.clock = clock;
+  c.tr = [](QString key) { return AppLocalizations::instance().text(key); };
+  c.showSnack = [](const QString&) {};
+  KitchenScreenController controller(c);
+  init();
+  ScreenWindow window("qrc:/qt/qml/Velmar/Display/Kitchen/KitchenScreen.qml", &controller, QSize(1000, 420));
+  ASSERT_TRUE(window.loaded());
+  const std::vector<KitchenTileRow>& tiles = controller.progressTiles();
+  ASSERT_EQ(tiles.size(), 7u);
+
+  // The tiles by their title, each with the left edge of its column.
+  std::map<QString, QQuickItem*> tileOf;
+  std::function<void(QQuickItem*)> collect = [&](QQuickItem* parent) {
+    for (QQuickItem* child : parent->childItems()) {
+      if (child->objectName() == u"kitchenOrderTitle") {
+        QQuickItem* tile = child;
+        while (tile->parentItem() &&
+               !QByteArray(tile->parentItem()->metaObject()->className()).startsWith("KitchenTileColumn"))
+          tile = tile->parentItem();
+        EXPECT_EQ(tileOf.count(child->property("text").toString()), 0u) << "made twice";
+        tileOf[child->property("text").toString()] = tile;
+      }
+      collect(child);
+    }
+  };
+  collect(window.view().contentItem());
+  ASSERT_EQ(tileOf.size(), tiles.size());
+  std::vector<qreal> lefts;
+  for (const KitchenTileRow& row : tiles) {
+    ASSERT_TRUE(tileOf.count(row.title)) << row.title.toStdString();
+    lefts.push_back(tileOf[row.title]->mapToScene(QPointF()).x());
+  }
+  // 1000 wide: three columns, tile k in column k mod 3, below the one before it there.
+  for (size_t k = 0; k < lefts.size(); ++k) {
+    EXPECT_DOUBLE_EQ(lefts[k], lefts[k % 3]) << k;
+    if (k >= 3) EXPECT_GT(tileOf[tiles[k].title]->y(), tileOf[tiles[k - 3].title]->y()) << k;
+  }
+  EXPECT_LT(lefts[0], lefts[1]);
+  EXPECT_LT(lefts[1], lefts[2]);
+
+  clock->advance(61'000);
+  const auto chipOf = [&](size_t k) {
+    QQuickItem* chip = ScreenWindow::child(tileOf[tiles[k].title], QStringLiteral("kitchenElapsed"));
+    return chip ? chip->property("text").toString() : QStringLiteral("<missing>");
+  };
+  EXPECT_EQ(chipOf(0), "00:01:01");
+  // The last tile lies below the view until the list is scrolled to its end.
+  QQuickItem* list = window.item(QStringLiteral("kitchenProgress"));
+  ASSERT_NE(list, nullptr);
+  const qreal end = list->property("contentHeight").toReal() - list->height();
+  ASSERT_GT(end, tileOf[tiles[0].title]->height()) << "the fixture's tiles fit the view";
+  list->setProperty("contentY", end);
+  EXPECT_EQ(chipOf(6), "00:01:01");
+  clock->advance(1'000);
+  EXPECT_EQ(chipOf(6), "00:01:02");
 }
 
 TEST_F(KitchenEngineTest, NoticesReloadTheShownDisplay) {

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "domain/order_list/order_list_fixture.h"
 
 namespace {
@@ -154,3 +156,30 @@ TEST_F(OrderListRepositoryTest, ChoiceListsStartWithTheirAllEntriesAndAreReadOnc
 }
 
 }  // namespace
+
+// Each order is read into its entry once: an order's closed children still
+// count for it when they come before it in the answer.
+TEST_F(OrderListRepositoryTest, AnOrderWithAClosedChildCannotBeRefundedWhereverTheChildComes) {
+  serverOrder("201", "1", "2026-03-02 09:00:00", "2026-03-02 09:30:00", {}, "202");
+  serverOrder("202", "1", "2026-03-02 09:10:00", "2026-03-02 10:00:00");
+  serverOrder("203", "1", "2026-03-02 09:20:00", "2026-03-02 10:10:00");
+  serverOrder("204", "1", "2026-03-02 09:40:00", "2026-03-02 10:20:00", {}, "203");
+  for (const char* order : {"201", "202", "203", "204"}) {
+    account->putRows(QStringLiteral("t_order"),
+                     Json::array({Json{{"id", std::string(order) + "1"},
+                                       {"orderid", order},
+                                       {"parentid", "0"},
+                                       {"refuse_id", "0"},
+                                       {"quantity", 1},
+                                       {"name", "Soup"}}}));
+  }
+  for (SortType sort : {SortType::ascending, SortType::descending}) {
+    OrderListLoadRequest request = day(OrderListType::closed);
+    request.selectedSort = sort;
+    const OrderListLoadResponse response = run(repository->loadOrderList(request));
+    std::map<QString, bool> refundable;
+    for (const SOrderList& entry : response.sOrderList) refundable[entry.aOrder.dOrder.id] = entry.canRefund;
+    const std::map<QString, bool> expected = {{"201", true}, {"202", false}, {"203", false}, {"204", true}};
+    EXPECT_EQ(refundable, expected) << (sort == SortType::ascending ? "ascending" : "descending");
+  }
+}

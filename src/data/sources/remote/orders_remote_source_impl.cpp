@@ -35,6 +35,14 @@ Json memberOrdersRemoteSource(const Json& body, const char* key) {
   return it == body.end() ? Json() : *it;
 }
 
+// The same, moved out of a body that is not read again: a page of orders is
+// not copied whole before it is read.
+Json takeMemberOrdersRemoteSource(Json& body, const char* key) {
+  if (!body.is_object()) return Json();
+  const auto it = body.find(key);
+  return it == body.end() ? Json() : std::move(*it);
+}
+
 bool holdsError(const Json& body) { return body.is_object() && body.contains("error") && !body["error"].is_null(); }
 
 QString memberText(const Json& body, const char* key) {
@@ -57,8 +65,9 @@ QCoro::Task<std::optional<AOrder>> parseOrder(Json object) {
 QCoro::Task<std::vector<AOrder>> parseOrders(Json data) {
   std::vector<AOrder> orders;
   if (!data.is_array()) co_return orders;
-  for (const Json& entry : data) {
-    if (auto order = co_await parseOrder(entry)) orders.push_back(std::move(*order));
+  orders.reserve(data.size());
+  for (Json& entry : data) {
+    if (auto order = co_await parseOrder(std::move(entry))) orders.push_back(std::move(*order));
   }
   co_return orders;
 }
@@ -425,7 +434,9 @@ QCoro::Task<std::vector<AOrder>> OrdersRemoteSourceImpl::getOrders(GetOrdersArgs
               co_await RemoteDB::instance().post(QStringLiteral("/searchOrders"), body, target.options());
           if (!reply) failOrdersRemoteSourceImpl(QStringLiteral("No reply to the order search"));
           lastPage = lastOrdersPageOf(reply->data, lastPage);
-          std::vector<AOrder> pageOrders = co_await parseOrders(memberOrdersRemoteSource(reply->data, "data"));
+          std::vector<AOrder> pageOrders =
+              co_await parseOrders(takeMemberOrdersRemoteSource(reply->data, "data"));
+          orders.reserve(orders.size() + pageOrders.size());
           for (AOrder& order : pageOrders) orders.push_back(std::move(order));
           if (page >= lastPage) break;
           body["page"] = ++page;
