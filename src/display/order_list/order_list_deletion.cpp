@@ -13,9 +13,10 @@ namespace {
 
 OrderListEntries::Lookups orderListDeletionLookups(const OrderListDeleteRepository::Services& s) {
   OrderListEntries::Lookups lookups;
-  lookups.client = [clients = s.clients](QString id) -> QCoro::Task<std::optional<SClient>> {
+  lookups.clientName = [clients = s.clients](QString id) -> QCoro::Task<std::optional<QString>> {
     std::optional<SClient> client = co_await clients->getClientById(std::move(id));
-    co_return client;
+    if (!client) co_return std::nullopt;
+    co_return std::move(client->name);
   };
   lookups.employee = [employee = s.employee](QString id) -> QCoro::Task<std::optional<SEmployee>> {
     std::optional<SEmployee> found = co_await employee->handle(std::move(id));

@@ -145,8 +145,8 @@ QCoro::Task<SOrderList> OrderListEntries::fromAOrder(std::vector<AOrder> childOr
   const bool somethingLeft = std::any_of(net.begin(), net.end(), [](const TOrder& l) { return l.quantity > 0; });
   entry.canRefund = somethingLeft && childOrders.empty();
 
-  if (const std::optional<SClient> client = co_await lookups.client(order.dOrder.clientid)) {
-    entry.clientName = client->name;
+  if (std::optional<QString> clientName = co_await lookups.clientName(order.dOrder.clientid)) {
+    entry.clientName = std::move(*clientName);
   }
   if (const std::optional<SObject> table = co_await lookups.table(order.dOrder.objectid)) {
     entry.tableName = table->name;

@@ -52,7 +52,8 @@ namespace OrderListEntries {
 
 // The lookups an entry needs, each by an id; an absent result is "not found".
 struct Lookups {
-  std::function<QCoro::Task<std::optional<SClient>>(QString)> client;
+  // The client's name: an entry shows nothing else of its client.
+  std::function<QCoro::Task<std::optional<QString>>(QString)> clientName;
   std::function<QCoro::Task<std::optional<SEmployee>>(QString)> employee;
   std::function<QCoro::Task<std::optional<SObject>>(QString)> table;
   std::function<QCoro::Task<std::optional<STypesPayment>>(QString)> paymentType;

@@ -148,10 +148,15 @@ QCoro::Task<OrderListLoadResponse> OrderListRepository::loadOrderList(OrderListL
 
   const std::vector<SEmployee> employees = co_await getEmployees();
   OrderListEntries::Lookups lookups;
-  lookups.client = [&clients](QString id) -> QCoro::Task<std::optional<SClient>> {
-    for (const SClient& client : clients) {
-      if (client.id == id) co_return client;
-    }
+  // The names by id, read once per load; the first row of an id wins, as a
+  // scan of the list would find it.
+  QHash<QString, QString> clientNames;
+  clientNames.reserve(static_cast<qsizetype>(clients.size()));
+  for (const SClient& client : clients) {
+    if (!clientNames.contains(client.id)) clientNames.insert(client.id, client.name);
+  }
+  lookups.clientName = [&clientNames](QString id) -> QCoro::Task<std::optional<QString>> {
+    if (const auto known = clientNames.constFind(id); known != clientNames.constEnd()) co_return *known;
     co_return std::nullopt;
   };
   lookups.employee = [&employees](QString id) -> QCoro::Task<std::optional<SEmployee>> {

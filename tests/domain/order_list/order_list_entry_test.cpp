@@ -24,12 +24,9 @@ OrderListEntries::Lookups orderListEntryLookups() {
     employee.fio = QStringLiteral("Waiter ") + id;
     co_return employee;
   };
-  lookups.client = [](QString id) -> QCoro::Task<std::optional<SClient>> {
+  lookups.clientName = [](QString id) -> QCoro::Task<std::optional<QString>> {
     if (id != u"5") co_return std::nullopt;
-    SClient client;
-    client.id = id;
-    client.name = QStringLiteral("Ann");
-    co_return client;
+    co_return QStringLiteral("Ann");
   };
   lookups.table = [](QString id) -> QCoro::Task<std::optional<SObject>> {
     if (id != u"3") co_return std::nullopt;
