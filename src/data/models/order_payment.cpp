@@ -22,7 +22,38 @@ std::optional<QString> strictText(const Json& row, const char* key) {
   return json::qs(it->get<std::string>());
 }
 
+// The stored form "yyyy-MM-dd HH:mm:ss" read by hand: Qt's format parser
+// costs several microseconds a row, and thousands of payment rows come with
+// one order search. Anything else, or a time the local clock skips, is left
+// to the parsers below.
+std::optional<QDateTime> orderPaymentStoredDateTime(const QString& text) {
+  if (text.size() != 19 || text[4] != u'-' || text[7] != u'-' || text[10] != u' ' || text[13] != u':' ||
+      text[16] != u':') {
+    return std::nullopt;
+  }
+  const auto digits = [&text](qsizetype from, qsizetype count) -> int {
+    int value = 0;
+    for (qsizetype i = from; i < from + count; ++i) {
+      const char16_t c = text[i].unicode();
+      if (c < u'0' || c > u'9') return -1;
+      value = value * 10 + (c - u'0');
+    }
+    return value;
+  };
+  const int year = digits(0, 4), month = digits(5, 2), day = digits(8, 2);
+  const int hour = digits(11, 2), minute = digits(14, 2), second = digits(17, 2);
+  if (year < 0 || month < 0 || day < 0 || hour < 0 || minute < 0 || second < 0) return std::nullopt;
+  const QDate date(year, month, day);
+  const QTime time(hour, minute, second);
+  if (!date.isValid() || !time.isValid()) return std::nullopt;
+  QDateTime dt(date, time);
+  if (!dt.isValid() || dt.date() != date || dt.time() != time) return std::nullopt;
+  return dt;
+}
+
 std::optional<QDateTime> parseDateTime(const QString& text) {
+  if (text.isEmpty() || text == u"null") return std::nullopt;
+  if (std::optional<QDateTime> stored = orderPaymentStoredDateTime(text)) return stored;
   QDateTime dt = QDateTime::fromString(text, kDateTimeFormat);
   if (!dt.isValid()) dt = QDateTime::fromString(text, Qt::ISODateWithMs);
   if (!dt.isValid()) dt = QDateTime::fromString(text, Qt::ISODate);

@@ -373,6 +373,30 @@ TEST(TOrderPriceTypeRead, Rules) {
   }
 }
 
+// A payment's time reads as Qt's own parsers read it (the stored form, then
+// ISO with and without milliseconds), whatever the text looks like.
+TEST(TOrderPriceTypeRead, TimeAsQtParsersReadIt) {
+  const auto orderRecordsQtTime = [](const QString& text) -> std::optional<QDateTime> {
+    QDateTime dt = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (!dt.isValid()) dt = QDateTime::fromString(text, Qt::ISODateWithMs);
+    if (!dt.isValid()) dt = QDateTime::fromString(text, Qt::ISODate);
+    if (!dt.isValid()) return std::nullopt;
+    return dt;
+  };
+  for (const char* text :
+       {"2026-12-15 10:20:30", "2024-02-29 23:59:59", "2026-02-29 10:00:00", "2026-13-01 10:00:00",
+        "2026-12-15 24:00:00", "2026-12-15 10:60:00", "0000-01-01 00:00:00", "2026-1-5 1:02:03",
+        "2026-12-15 10:20:3x", "2026-12-15T10:20:30", "2026-12-15T10:20:30.250", "2026-12-15 10:20:30.250",
+        " 2026-12-15 10:20:3", "2026-03-29 02:30:00", "", "null", "now()"}) {
+    const QString asText = QString::fromUtf8(text);
+    EXPECT_EQ(TOrderPriceType::fromJson(Json{{"dt", text}}).dt, orderRecordsQtTime(asText)) << text;
+  }
+  // Digits of other scripts are left to Qt as well.
+  const QString wide = QStringLiteral("2026-12-15 10:20:3") + QChar(0xFF10);
+  EXPECT_EQ(TOrderPriceType::fromJson(Json{{"dt", wide.toStdString()}}).dt, orderRecordsQtTime(wide));
+  EXPECT_FALSE(TOrderPriceType::fromJson(Json::object()).dt.has_value());
+}
+
 TEST(DiscountAndDetailRows, Keys) {
   Json row = Json::object();
   row["discount_amount"] = "2";
