@@ -95,6 +95,20 @@ Rectangle {
                 accent: KitTheme.colors.onSurface
                 onTapped: page.controller.openSort()
             }
+            Item {
+                objectName: "deliveryClientsMenu"
+                visible: page.controller.clientsMenu
+                width: 44
+                height: 44
+                Accessible.name: L10n.tr.format("kitAppBarMenu")
+                KitIcon {
+                    anchors.centerIn: parent
+                    size: 28
+                    name: "more_vert"
+                    color: KitTheme.colors.onSurface
+                }
+                TapHandler { onTapped: page.controller.openClients() }
+            }
         }
     }
 

@@ -53,7 +53,7 @@ bool DeliveryBoardController::canReset() const {
 }
 
 DeliveryBoardController::Look DeliveryBoardController::lookOf(const Edition& edition) {
-  if (edition.layout == EditionLayout::quenda) return {Leading::Back, true};
+  if (edition.layout == EditionLayout::quenda) return {Leading::Back, true, false};
   if (edition.menu == EditionMenu::vantorMenu) return {Leading::Menu, false};
   return {Leading::Drawer, false};
 }
@@ -226,4 +226,8 @@ void DeliveryBoardController::resetSorting() {
 
 void DeliveryBoardController::leadingTapped() {
   if (services_.leadingTapped) services_.leadingTapped();
+}
+
+void DeliveryBoardController::openClients() {
+  if (services_.openClients) services_.openClients();
 }

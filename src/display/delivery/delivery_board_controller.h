@@ -87,6 +87,7 @@ class DeliveryBoardController : public QObject {
   Q_PROPERTY(Leading leading READ leading CONSTANT)
   // The page draws in the dark theme (the Quenda edition).
   Q_PROPERTY(bool dark READ dark CONSTANT)
+  Q_PROPERTY(bool clientsMenu READ clientsMenu CONSTANT)
   // The ink of the card buttons' labels and the grey of their frames on
   // cards of another fill.
   Q_PROPERTY(QColor ink READ ink CONSTANT)
@@ -109,6 +110,8 @@ class DeliveryBoardController : public QObject {
     Leading leading = Leading::Drawer;
     std::function<void()> leadingTapped;
     bool dark = false;
+    // The menu control's client editor; none hides the control.
+    std::function<void()> openClients;
     // The stage dialogs and the sort panel rise through it.
     KitDialogHostLookup dialogHost;
     QLocale locale;
@@ -117,10 +120,12 @@ class DeliveryBoardController : public QObject {
 
   // The Quenda edition draws the board dark behind a back arrow to the
   // tables; the Vantor menu's editions lead to that menu; the others open
-  // the side drawer.
+  // the side drawer. Every edition but Quenda, whose tables' menu holds it,
+  // opens the client editor from the board's menu control.
   struct Look {
     Leading leading = Leading::Drawer;
     bool dark = false;
+    bool clientsMenu = true;
     bool operator==(const Look&) const = default;
   };
   static Look lookOf(const Edition& edition);
@@ -136,6 +141,7 @@ class DeliveryBoardController : public QObject {
   QString error() const { return error_.text(); }
   Leading leading() const { return services_.leading; }
   bool dark() const { return services_.dark; }
+  bool clientsMenu() const { return static_cast<bool>(services_.openClients); }
   QColor ink() const;
   QColor frame() const;
 
@@ -146,6 +152,7 @@ class DeliveryBoardController : public QObject {
   Q_INVOKABLE void openSort();
   Q_INVOKABLE void resetSorting();
   Q_INVOKABLE void leadingTapped();
+  Q_INVOKABLE void openClients();
 
   const std::vector<DeliveryCardRow>& cardRows() const { return cards_.records(); }
   DeliveryCardRow cardOf(const AOrder& order) const;

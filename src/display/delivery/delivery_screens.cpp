@@ -6,6 +6,7 @@
 #include "core/money/decimal_extension.h"
 #include "data/models/c_base_config.h"
 #include "data/repositories/db_repository.h"
+#include "display/delivery/clients/delivery_clients_screens.h"
 #include "display/delivery/delivery_board_controller.h"
 #include "display/delivery/delivery_logging.h"
 #include "domain/navigation/delivery_routes.h"
@@ -112,6 +113,8 @@ void registerDeliveryScreens(ScreenRoutes& routes, ScreenPorts& ports) {
               },
               lcDisplayDelivery(), QStringLiteral("DeliveryScreen"), QStringLiteral("leading"));
         };
+        // The editor asks the access PIN of "pos.interface.delivery" itself.
+        if (look.clientsMenu) s.openClients = [&ports] { openDeliveryClients(ports); };
         s.dialogHost = ports.dialogHostLookup();
         s.locale = QLocale();
         return std::make_unique<DeliveryBoardController>(std::move(s));

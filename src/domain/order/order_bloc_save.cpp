@@ -122,12 +122,17 @@ QCoro::Task<> OrderBloc::store(const StoreRequest& r, Emit& out) {
   // note, whatever another order left handed over.
   const bool handedOver = isDeliveryOrPickUp(dOrder.order_type) && !selection.clientId.isEmpty() &&
                           operationType == OrderOperationType::create;
+  // What the note tells of the handed-over client also goes into the
+  // delivery record, which the board's cards read.
+  QString handedPhone;
+  QString handedAddress;
   if (handedOver) {
     const auto client = std::find_if(clients.begin(), clients.end(),
                                      [&](const SClient& c) { return c.id == selection.clientId; });
     const bool known = client != clients.end();
     const QString phone = !selection.phone.isEmpty() ? selection.phone : known ? client->phone : QString();
     const QString label = AppLocalizations::instance().text(u"deliveryClientsPhoneNumber");
+    handedPhone = phone;
     if (dOrder.order_type == DOrderType::pickUp) {
       dOrder.note = label + QStringLiteral(": ") + phone;
     } else {
@@ -137,6 +142,7 @@ QCoro::Task<> OrderBloc::store(const StoreRequest& r, Emit& out) {
         if (!out.isActive()) co_return;
       }
       dOrder.note = QStringLiteral("address: ") + address + QStringLiteral("; ") + label + QStringLiteral(": ") + phone;
+      handedAddress = address;
     }
     dOrder.clientid = selection.clientId;
   }
@@ -278,6 +284,8 @@ QCoro::Task<> OrderBloc::store(const StoreRequest& r, Emit& out) {
       delivery.tel = client->phone;
       delivery.adress = client->address;
     }
+    if (!handedPhone.isEmpty()) delivery.tel = handedPhone;
+    if (!handedAddress.isEmpty()) delivery.adress = handedAddress;
     delivery.create_ap_id = session.preference(QStringLiteral("apid")).value_or(QString());
     delivery.create_dt = kOrderBlocSaveNow;
     delivery.dt = kOrderBlocSaveNow;

@@ -250,10 +250,11 @@ TEST_F(DeliveryBoardPageTest, EachEditionGetsItsLeadingButtonAndLook) {
     DeliveryBoardController::Look look;
   };
   const LookCase cases[] = {
-      {"main", EditionLayout::velmar, EditionMenu::drawer, {L::Drawer, false}},
-      {"quenda", EditionLayout::quenda, EditionMenu::drawer, {L::Back, true}},
-      {"vantor", EditionLayout::vantor, EditionMenu::vantorMenu, {L::Menu, false}},
-      {"dravon", EditionLayout::dravon, EditionMenu::dravonDrawer, {L::Drawer, false}},
+      {"main", EditionLayout::velmar, EditionMenu::drawer, {L::Drawer, false, true}},
+      // Quenda opens the client editor from its tables' menu instead.
+      {"quenda", EditionLayout::quenda, EditionMenu::drawer, {L::Back, true, false}},
+      {"vantor", EditionLayout::vantor, EditionMenu::vantorMenu, {L::Menu, false, true}},
+      {"dravon", EditionLayout::dravon, EditionMenu::dravonDrawer, {L::Drawer, false, true}},
   };
   for (const LookCase& c : cases) {
     Edition edition;
@@ -276,8 +277,20 @@ TEST_F(DeliveryBoardPageTest, EachEditionGetsItsLeadingButtonAndLook) {
     EXPECT_FALSE(KitTheme::instance().light());  // the Quenda board holds the dark theme
     ASSERT_TRUE(window.tap(QStringLiteral("deliveryMenu")));
     EXPECT_EQ(taps, 1);
+    EXPECT_FALSE(window.shows(QStringLiteral("deliveryClientsMenu")));
   }
   EXPECT_TRUE(KitTheme::instance().light());  // and lets it go with the page
+
+  // The other editions' menu control opens the client editor.
+  int editors = 0;
+  s.leading = L::Drawer;
+  s.dark = false;
+  s.openClients = [&editors] { ++editors; };
+  board = std::make_unique<DeliveryBoardController>(s);
+  ScreenWindow window("qrc:/qt/qml/Velmar/Display/Delivery/DeliveryPage.qml", board.get(), QSize(800, 1280));
+  ASSERT_TRUE(window.loaded());
+  ASSERT_TRUE(window.tap(QStringLiteral("deliveryClientsMenu")));
+  EXPECT_EQ(editors, 1);
 }
 
 TEST_F(DeliveryBoardPageTest, ThePageLaysOutInBothOrientationsAndItsDialogsRiseOverIt) {

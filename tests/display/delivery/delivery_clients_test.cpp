@@ -19,6 +19,7 @@
 #include "domain/usecases/clients/clients.h"
 #include "domain/usecases/sync/sync_table.h"
 #include "ui_kit/dialogs/kit_alert_dialog.h"
+#include "ui_kit/kit_theme.h"
 
 namespace delivery_clients_test {
 
@@ -555,6 +556,23 @@ TEST_F(DeliveryClientsTest, TheEditorAsksItsRightFirstAndLaysOutInBothOrientatio
     EXPECT_TRUE(window.loaded());
     host = nullptr;
   }
+}
+
+TEST_F(DeliveryClientsTest, TheQuendaEditorHoldsTheDarkThemeOnlyWhileItIsOpen) {
+  DeliveryClientsViews v = views();
+  v.dark = true;
+  const int before = states;
+  DeliveryClientsSheet sheet(v);
+  spinUntil([&] { return states > before; });
+  {
+    ScreenWindow window("qrc:/qt/qml/Velmar/Display/Delivery/clients/DeliveryClientsPanel.qml",
+                        QStringLiteral("dialog"), &sheet, QSize(1280, 800));
+    ASSERT_TRUE(window.loaded());
+    EXPECT_FALSE(KitTheme::instance().light());
+    sheet.close();
+    EXPECT_TRUE(KitTheme::instance().light());  // closed, though its view is still there
+  }
+  EXPECT_TRUE(KitTheme::instance().light());
 }
 
 }  // namespace delivery_clients_test

@@ -193,13 +193,19 @@ TEST_F(OrderStoreTest, ADeliveryOrderTakesTheHandedOverClientOnceAndKeepsItWhenS
     DOrderType kind;
     DeliverySelection chosen;
     QString note;
+    // The delivery record the board's cards read.
+    std::optional<QString> tel;
+    std::optional<QString> adress;
   };
   const Case cases[] = {
       {DOrderType::delivery,
        {"2", "1", "+1 555 0111"},
-       "address: 12 Harbour Street, Portland, ME 04101| | Portland| ME| 04101; Phone number: +1 555 0111"},
-      // Without a chosen phone the client's own stands in.
-      {DOrderType::pickUp, {"2", "", ""}, "Phone number: +15550111"},
+       "address: 12 Harbour Street, Portland, ME 04101| | Portland| ME| 04101; Phone number: +1 555 0111",
+       "+1 555 0111",
+       "12 Harbour Street, Portland, ME 04101| | Portland| ME| 04101"},
+      // Without a chosen phone the client's own stands in; a pick-up
+      // carries no address.
+      {DOrderType::pickUp, {"2", "", ""}, "Phone number: +15550111", "+15550111", std::nullopt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.note.toStdString());
@@ -217,6 +223,10 @@ TEST_F(OrderStoreTest, ADeliveryOrderTakesTheHandedOverClientOnceAndKeepsItWhenS
     const Json header = creates().front().json()["d_order"];
     EXPECT_EQ(json::text(header, "note"), c.note);
     EXPECT_EQ(json::text(header, "clientid"), "2");
+    const Json record = creates().front().json()["d_order_delivery"];
+    EXPECT_EQ(json::text(record, "client_id"), "2");
+    EXPECT_EQ(json::optText(record, "tel"), c.tel);
+    EXPECT_EQ(json::optText(record, "adress"), c.adress);
     // The stored order took the choice: the next order starts without it.
     EXPECT_TRUE(handOver->selection().clientId.isEmpty());
 

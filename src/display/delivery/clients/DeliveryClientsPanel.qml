@@ -14,6 +14,26 @@ Rectangle {
     color: KitTheme.screenColors.scrim
     visible: frame.dialog.open
 
+    // Drawn dark where the board is (Quenda): the theme is held while the
+    // editor is open, so the client and address dialogs over it match.
+    property bool holdsDark: false
+    readonly property bool wantsDark: frame.dialog.dark && frame.dialog.open
+    function followDark() {
+        if (frame.wantsDark === frame.holdsDark)
+            return;
+        if (frame.wantsDark)
+            KitTheme.holdDark();
+        else
+            KitTheme.releaseDark();
+        frame.holdsDark = frame.wantsDark;
+    }
+    onWantsDarkChanged: frame.followDark()
+    Component.onCompleted: frame.followDark()
+    Component.onDestruction: {
+        if (frame.holdsDark)
+            KitTheme.releaseDark();
+    }
+
     MouseArea { anchors.fill: parent }
 
     Rectangle {
@@ -22,7 +42,7 @@ Rectangle {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         height: parent.height * 0.88
         radius: 10
-        color: KitTheme.colors.surface
+        color: frame.dialog.dark ? KitTheme.screenColors.darkFrame : KitTheme.colors.surface
 
         // Only the top corners are round.
         Rectangle {

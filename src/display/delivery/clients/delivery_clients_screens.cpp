@@ -4,6 +4,7 @@
 #include "data/models/c_base_config.h"
 #include "data/repositories/db_repository.h"
 #include "display/delivery/clients/delivery_clients_sheet.h"
+#include "display/delivery/delivery_board_controller.h"
 #include "display/delivery/delivery_logging.h"
 #include "domain/navigation/navigator.h"
 #include "domain/navigation/order_routes.h"
@@ -45,6 +46,7 @@ DeliveryClientsViews deliveryClientsViews(ScreenPorts& ports) {
     navigator->push(std::move(args));
   };
   v.phoneMask = [&ports] { return ports.settings().phoneFormat.format(); };
+  v.dark = DeliveryBoardController::lookOf(ports.edition()).dark;
   std::shared_ptr<GetLocalSettings> settings = ports.use<GetLocalSettings>();
   v.requiredFields = [settings]() -> QCoro::Task<std::vector<int>> {
     const std::optional<CBaseConfig> row =

@@ -60,6 +60,8 @@ struct DeliveryClientsViews {
   std::function<QString()> phoneMask;  // "#" a digit; "+1 ### ### ####" when unset
   // The field numbers "requiredFields" of "interface.delivery", read anew.
   std::function<QCoro::Task<std::vector<int>>()> requiredFields;
+  // The editor is drawn in the dark theme (the Quenda edition, as its board).
+  bool dark = false;
 };
 
 // The phone and name inputs the editor's forms share.
@@ -98,6 +100,7 @@ class DeliveryClientsSheet : public KitOverlayDialog {
   Q_PROPERTY(bool orderReady READ orderReady NOTIFY clientChanged)
   Q_PROPERTY(bool formComplete READ formComplete NOTIFY formChanged)
   Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
+  Q_PROPERTY(bool dark READ dark CONSTANT)
 
  public:
   enum class View { List, Client, Add };
@@ -134,6 +137,7 @@ class DeliveryClientsSheet : public KitOverlayDialog {
   bool orderReady() const { return pickup() || !selectedAddressId_.isEmpty(); }
   bool formComplete() const { return form_.complete(kind_); }
   bool busy() const { return busy_; }
+  bool dark() const { return views_.dark; }
   const QString& selectedClientId() const { return selectedClientId_; }
 
   Q_INVOKABLE void setPickup(bool pickup);
