@@ -222,6 +222,9 @@ void registerKioskScreens(ScreenRoutes& routes, ScreenPorts& ports) {
         s.setLocale = [localization](QString code) -> QCoro::Task<> {
           if (localization) co_await localization->setLocale(code);
         };
+        s.terminalLanguage = [localization] {
+          return localization ? localization->defaultLocale() : QStringLiteral("en");
+        };
         s.writePreference = [](QString key, QString value) {
           spawnGuarded([key, value] { return SharedDB::instance().write(key, value); }, lcDisplayKiosk(),
                        QStringLiteral("KioskNewStartScreen"), QStringLiteral("lastNavigate"));

@@ -158,7 +158,8 @@ class KioskScreensTest : public KioskEngineTest {
     s.accessPin = &pin;
     s.leaveFullScreen = [this](QObject*) { window << QStringLiteral("leave"); };
     s.stopKioskMode = [this] { window << QStringLiteral("stop"); };
-    s.workplaceLanguage = []() -> QCoro::Task<std::optional<QString>> { co_return QStringLiteral("ru"); };
+    s.workplaceLanguage = [this]() -> QCoro::Task<std::optional<QString>> { co_return workplace; };
+    s.terminalLanguage = [] { return QStringLiteral("kk"); };
     s.setLocale = [this](QString code) -> QCoro::Task<> {
       languages << code;
       co_return;
@@ -195,6 +196,7 @@ class KioskScreensTest : public KioskEngineTest {
   QStringList window;
   QStringList languages;
   QStringList preferences;
+  std::optional<QString> workplace = QStringLiteral("ru");
 };
 
 TEST_F(KioskScreensTest, TheStartScreenOpensTheMenuWithTheScannedCodeAndStartsAfreshOnReturn) {
@@ -240,6 +242,27 @@ TEST_F(KioskScreensTest, LeavingKioskModeTakesTheExitPinEveryTime) {
   EXPECT_EQ(navigator.calls,
             (QStringList{QStringLiteral("popUntilRoot"), QStringLiteral("replaceAll AuthRoute")}));
   EXPECT_EQ(window, (QStringList{QStringLiteral("leave"), QStringLiteral("stop")}));
+}
+
+// Whatever the last customer chose, staff get the workplace's language back,
+// else the terminal's own when the workplace names none.
+TEST_F(KioskScreensTest, LeavingKioskModeGivesTheStaffTheirLanguageBack) {
+  const struct {
+    std::optional<QString> workplace;
+    QString expected;
+  } cases[] = {
+      {QStringLiteral("ru"), QStringLiteral("ru")},
+      {std::nullopt, QStringLiteral("kk")},
+      {QString(), QStringLiteral("kk")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.workplace.value_or(QStringLiteral("(unset)")).toStdString());
+    workplace = c.workplace;
+    languages.clear();
+    auto start = startScreen();
+    run(start->leaveKiosk());
+    EXPECT_EQ(languages, QStringList{c.expected});
+  }
 }
 
 // The scanner on the menu: one match is added at once, none shows the

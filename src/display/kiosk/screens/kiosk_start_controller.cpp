@@ -153,8 +153,13 @@ QCoro::Task<> KioskStartController::leaveKiosk() {
   // Copied: the page, and this controller, go with the navigation below.
   const Services services = services_;
   QObject* window = window_;
-  if (services.workplaceLanguage && services.setLocale) {
-    const std::optional<QString> language = co_await services.workplaceLanguage();
+  // The last customer's language must not stay with the staff: the
+  // workplace's, else the terminal's own.
+  if (services.setLocale) {
+    std::optional<QString> language;
+    if (services.workplaceLanguage) language = co_await services.workplaceLanguage();
+    if ((!language || language->isEmpty()) && services.terminalLanguage)
+      language = services.terminalLanguage();
     if (language && !language->isEmpty()) co_await services.setLocale(*language);
   }
   if (services.bloc) services.bloc->allItems.reset();

@@ -44,6 +44,9 @@ class KioskStartController : public QObject {
     std::function<void()> stopKioskMode;
     // This workplace's "app.language", none when unset.
     std::function<QCoro::Task<std::optional<QString>>()> workplaceLanguage;
+    // The terminal's own default language, taken back on leaving kiosk
+    // mode when the workplace names none.
+    std::function<QString()> terminalLanguage;
     std::function<QCoro::Task<>(QString locale)> setLocale;
     std::function<void(QString key, QString value)> writePreference;
     std::function<void()> disableUpdateLink;
