@@ -486,6 +486,12 @@ TEST_F(KioskTipsScreenTest, AReceiptBySmsThenCloseSendsOnceAndPrintsNothing) {
   EXPECT_EQ(orders().textMessages().size() - smsBefore, 1) << "the close sends no second SMS";
   EXPECT_EQ(papers, 0);
   EXPECT_TRUE(navigator.calls.isEmpty());
+  // The thank-you leads back to the start once, five seconds later.
+  clock->advance(KioskTipsController::kGoBackMs);
+  spinUntil([&] { return !navigator.calls.isEmpty(); });
+  clock->advance(KioskTipsController::kGoBackMs);
+  settle();
+  EXPECT_EQ(navigator.calls, QStringList{QStringLiteral("replaceAll KioskNewStartRoute")});
 }
 
 TEST_F(KioskTipsScreenTest, ARefusedEmailIsShownAndLeadsBackToTheStart) {

@@ -199,6 +199,8 @@ void KioskTipsController::onState(const KioskMenuState& state) {
   if (const auto* printed = state.as<KioskOrderPrintedState>()) {
     orderNumber_ = kioskTipsNumberOf(printed->order, "0");
     show(View::Printed);
+    // The page on top ends the session: the thank-you stays five seconds.
+    goBack();
     return;
   }
   if (const auto* paid = state.as<KioskOrderPaymentSuccessState>()) {
