@@ -11,6 +11,7 @@
 #include "display/kiosk/kiosk_logging.h"
 #include "display/kiosk/screens/checkout/kiosk_checkout_controller.h"
 #include "display/kiosk/screens/checkout/kiosk_checkout_pending_steps.h"
+#include "display/kiosk/screens/checkout/kiosk_device_choice_dialog.h"
 #include "display/kiosk/screens/kiosk_dialogs.h"
 #include "display/kiosk/screens/kiosk_item_card.h"
 #include "display/kiosk/screens/kiosk_menu_controller.h"
@@ -49,7 +50,6 @@
 #include "hardware/printing/receipts/receipt_payment.h"
 #include "hardware/printing/receipts/receipt_payment_maker.h"
 #include "platform/window_mode/kiosk_window.h"
-#include "ui_kit/dialogs/kit_action_sheet_dialog.h"
 
 KioskMenuSelectedBloc::Services kioskMenuSelectedServices(ScreenPorts& ports) {
   KioskMenuSelectedBloc::Services s;
@@ -135,8 +135,6 @@ std::shared_ptr<KioskMenuSelectedBloc> kioskMenuSelected(ScreenPorts& ports) {
 
 namespace {
 
-using KioskDeviceAction = KitActionSheetDialog::Action;
-
 std::shared_ptr<KioskMenuSteps> kioskMenuSteps(ScreenPorts& ports,
                                                std::shared_ptr<KioskMenuSelectedBloc> bloc) {
   KioskDialogSteps::Services s;
@@ -174,21 +172,35 @@ void setKioskLanguage(ScreenPorts& ports, QString code) {
                lcDisplayKiosk(), QStringLiteral("KioskMenuSelectedBloc"), QStringLiteral("setLocale"));
 }
 
-// The customer's choice among the card devices, as a list of their names;
-// closed without a choice, the payment takes the first device.
+// The customer's choice among the card devices, the dialog the summary also
+// raises; closed without one (the window went away), the first device pays.
 KioskMenuSelectedBloc::DeviceChooser kioskDeviceChoice(ScreenPorts& ports) {
-  return [&ports](std::vector<SPaymentDevice> devices) -> QCoro::Task<std::optional<SPaymentDevice>> {
-    auto chosen = std::make_shared<std::optional<SPaymentDevice>>();
-    QList<KioskDeviceAction> actions;
-    for (const SPaymentDevice& device : devices)
-      actions.push_back({device.name, [chosen, device] { *chosen = device; }});
-    const AppLocalizations& l10n = AppLocalizations::instance();
-    auto sheet = std::make_shared<KitActionSheetDialog>(l10n.text(u"kioskTipsChooseDevice"), actions,
-                                                        l10n.text(u"kioskButtonsClose"));
-    KitDialogHost* host = ports.dialogHost();
-    if (!host || !host->raise(sheet)) co_return std::nullopt;
-    co_await qCoro(sheet.get(), &KitOverlayDialog::closed);
-    co_return *chosen;
+  KitDialogHostLookup host = ports.dialogHostLookup();
+  return [host](std::vector<SPaymentDevice> devices) -> QCoro::Task<std::optional<SPaymentDevice>> {
+    co_return co_await KioskDeviceChoiceDialog::ask(host, std::move(devices));
+  };
+}
+
+// Voids the whole kiosk order, every line selected, with the reason given.
+std::function<QCoro::Task<>(AOrder, QString)> kioskVoidOrder(ScreenPorts& ports) {
+  std::shared_ptr<RemoveOperations> remove = ports.use<RemoveOperations>();
+  return [remove](AOrder order, QString reason) -> QCoro::Task<> {
+    for (TOrder& line : order.tOrders) line.isSelected = true;
+    RemoveDOrderOptions options;
+    options.aOrder = order;
+    options.dOrderTaxes = order.tOrderTaxes;
+    options.isKiosk = true;
+    co_await remove->removeDOrder(order.dOrder, order.tOrders, std::move(reason), std::move(options));
+  };
+}
+
+// The card devices of the kiosk's card payment type ("slipid").
+std::function<QCoro::Task<std::vector<SPaymentDevice>>()> kioskCardDevices(ScreenPorts& ports) {
+  std::shared_ptr<GetPaymentDevices> devices = ports.use<GetPaymentDevices>();
+  return [devices]() -> QCoro::Task<std::vector<SPaymentDevice>> {
+    const QString slipId = SharedDB::instance().read(QStringLiteral("slipid")).value_or(QStringLiteral("1"));
+    const std::optional<SPaymentDevices> found = co_await devices->getDeviceByPriceTypeId(slipId);
+    co_return found ? found->list : std::vector<SPaymentDevice>{};
   };
 }
 
@@ -261,27 +273,13 @@ void registerKioskScreens(ScreenRoutes& routes, ScreenPorts& ports) {
         s.bloc = kioskMenuSelected(ports);
         s.navigator = &ports.navigator();
         s.dialogHost = ports.dialogHostLookup();
-        s.steps = std::make_shared<KioskCheckoutPendingSteps>(s.bloc, s.dialogHost);
+        s.steps = std::make_shared<KioskCheckoutPendingSteps>(s.bloc, s.dialogHost, s.navigator);
         if (ports.offers<UIBloc>()) {
           std::shared_ptr<UIBloc> ui = ports.use<UIBloc>();
           s.formatPrice = [ui](double price) { return ui->formatPriceText(price); };
         }
-        std::shared_ptr<RemoveOperations> remove = ports.use<RemoveOperations>();
-        s.voidOrder = [remove](AOrder order, QString reason) -> QCoro::Task<> {
-          for (TOrder& line : order.tOrders) line.isSelected = true;
-          RemoveDOrderOptions options;
-          options.aOrder = order;
-          options.dOrderTaxes = order.tOrderTaxes;
-          options.isKiosk = true;
-          co_await remove->removeDOrder(order.dOrder, order.tOrders, std::move(reason), std::move(options));
-        };
-        std::shared_ptr<GetPaymentDevices> devices = ports.use<GetPaymentDevices>();
-        s.cardDevices = [devices]() -> QCoro::Task<std::vector<SPaymentDevice>> {
-          const QString slipId =
-              SharedDB::instance().read(QStringLiteral("slipid")).value_or(QStringLiteral("1"));
-          const std::optional<SPaymentDevices> found = co_await devices->getDeviceByPriceTypeId(slipId);
-          co_return found ? found->list : std::vector<SPaymentDevice>{};
-        };
+        s.voidOrder = kioskVoidOrder(ports);
+        s.cardDevices = kioskCardDevices(ports);
         return std::make_unique<KioskCheckoutController>(std::move(s), args.isVoiceAvailable);
       }));
   routes.add(screenRoute<KioskCheckoutTipsRouteArgs>(
@@ -304,6 +302,8 @@ void registerKioskScreens(ScreenRoutes& routes, ScreenPorts& ports) {
         s.currencySymbol = ports.settings().currency.currency();
         s.chooseDevice = kioskDeviceChoice(ports);
         s.phoneMask = ports.settings().phoneFormat.format();
+        s.voidOrder = kioskVoidOrder(ports);
+        s.cardDevices = kioskCardDevices(ports);
         return std::make_unique<KioskTipsController>(std::move(s), args.lines, args.order.value_or(AOrder{}),
                                                      args.note);
       }));

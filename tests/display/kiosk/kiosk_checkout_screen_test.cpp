@@ -7,11 +7,16 @@
 #include "display/checkout/checkout_recorders.h"
 #include "display/kiosk/screens/checkout/kiosk_cancel_payment_dialog.h"
 #include "display/kiosk/screens/checkout/kiosk_checkout_controller.h"
+#include "display/kiosk/screens/checkout/kiosk_checkout_pending_steps.h"
 #include "display/kiosk/screens/checkout/kiosk_checkout_rules.h"
+#include "display/kiosk/screens/checkout/kiosk_device_choice_dialog.h"
+#include "display/kiosk/screens/kiosk_routes.h"
+#include "display/kiosk/screens/tips/kiosk_tips_controller.h"
 #include "display/screen_window.h"
 #include "display/window_dialog_host.h"
 #include "domain/payment/terminal_data.h"
 #include "domain/payment/terminal_result.h"
+#include "domain/settings/kiosk_interface_settings.h"
 #include "domain/usecases/devices/reference_lists.h"
 #include "domain/usecases/venue/sales_points.h"
 #include "kiosk_engine_fixture.h"
@@ -280,6 +285,26 @@ class KioskSummarySteps : public KioskCheckoutSteps {
   QStringList calls;
 };
 
+// As on the terminal: "Pay here" opens the tips page on top of the summary
+// (no tip asked: straight to the card), and that page owns the payment.
+class KioskSummaryTipsSteps : public KioskSummarySteps {
+ public:
+  QCoro::Task<> openTips(std::vector<TOrder> lines, AOrder order, QString note) override {
+    calls << QStringLiteral("tips ") + note;
+    navigator->stack << QLatin1String(KioskCheckoutTipsRouteArgs::kRoute);
+    KioskTipsController::Services s;
+    s.bloc = shared;
+    s.navigator = navigator;
+    s.tipUse = [] { return false; };
+    s.tipsWithTaxes = []() -> QCoro::Task<bool> { co_return false; };
+    page = std::make_unique<KioskTipsController>(std::move(s), std::move(lines), std::move(order), note);
+    co_return;
+  }
+  std::shared_ptr<KioskMenuSelectedBloc> shared;
+  RecordingCheckoutNavigator* navigator = nullptr;
+  std::unique_ptr<KioskTipsController> page;
+};
+
 class KioskSummaryHost : public KitDialogHost {
  public:
   bool raise(std::shared_ptr<KitOverlayDialog> dialog) override {
@@ -472,6 +497,34 @@ TEST_F(KioskCheckoutScreenTest, ACardOrderWaitsOnTheDeviceThenGoesOnToTheReceipt
   EXPECT_NE(steps->calls.back(), QStringLiteral("receipt options -"));
 }
 
+TEST_F(KioskCheckoutScreenTest, UnderTheTipsPageTheSummaryLeavesThePaymentToItOneReceiptOneReturn) {
+  KioskInterfaceSettings::apply(Json{{"print_options", "2"}});
+  auto road = std::make_shared<KioskSummaryTipsSteps>();
+  road->shared = shared;
+  road->navigator = &navigator;
+  steps = road;
+  navigator.stack = QStringList{QLatin1String(KioskNewMenuSelectedRouteArgs::kRoute),
+                                QLatin1String(KioskCheckoutRouteArgs::kRoute)};
+  openSummary();
+  summary->payHere();
+  spinUntil([&] { return road->page && road->page->view() == KioskTipsController::View::ReceiptOptions; });
+  ASSERT_TRUE(road->page);
+  ASSERT_EQ(road->page->view(), KioskTipsController::View::ReceiptOptions);
+  settle();
+  EXPECT_EQ(summary->view(), KioskCheckoutController::View::Checkout)
+      << "the summary beneath shows no payment";
+  EXPECT_EQ(road->calls, QStringList{QStringLiteral("tips ")})
+      << "the receipt options are the tips page's alone";
+  EXPECT_EQ(cancelEvents(), 0);
+
+  road->page->receiptOptions()->close();
+  spinUntil([&] { return !navigator.calls.isEmpty(); });
+  clock->advance(2 * KioskCheckoutController::kReturnMs);
+  settle();
+  EXPECT_EQ(navigator.calls, QStringList{QStringLiteral("replaceAll KioskNewStartRoute")});
+  EXPECT_EQ(cancelEvents(), 1);
+}
+
 TEST_F(KioskCheckoutScreenTest, ADeclineOffersTheRetryWhichAsksTheDeviceOnlyAmongTwoOrMore) {
   struct Case {
     const char* name;
@@ -612,6 +665,47 @@ TEST_F(KioskCheckoutScreenTest, TheScreensLayOutInBothOrientations) {
     summary.reset();
     bloc->add(KioskOrderCancelEvent{});
     settle();
+  }
+}
+
+// A window that answers the device choice at once: the device at `index`,
+// a tap beside it, or the window going away.
+class KioskChoosingHost : public KitDialogHost {
+ public:
+  bool raise(std::shared_ptr<KitOverlayDialog> dialog) override {
+    auto* choice = dynamic_cast<KioskDeviceChoiceDialog*>(dialog.get());
+    if (!choice) return false;
+    choice->choose(99);
+    stayedOpen = choice->isOpen();
+    if (index >= 0)
+      choice->choose(index);
+    else
+      choice->dismiss();
+    return true;
+  }
+  int index = -1;
+  bool stayedOpen = false;
+};
+
+TEST(KioskDeviceChoice, OnlyADeviceClosesTheChoiceAndAVanishedWindowEndsItWithout) {
+  struct Case {
+    const char* name;
+    int index;
+    QString device;
+  };
+  const Case cases[] = {
+      {"the second device", 1, QStringLiteral("8")},
+      {"the window went away", -1, QString()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    KioskChoosingHost host;
+    host.index = c.index;
+    KioskCheckoutPendingSteps steps(nullptr, [&host]() -> KitDialogHost* { return &host; });
+    const std::optional<SPaymentDevice> chosen =
+        QCoro::waitFor(steps.chooseDevice({summaryDevice("7"), summaryDevice("8")}));
+    EXPECT_TRUE(host.stayedOpen) << "a tap on nothing closes nothing";
+    EXPECT_EQ(chosen ? chosen->id : QString(), c.device);
   }
 }
 

@@ -320,6 +320,39 @@ TEST_F(KioskScreensTest, AFailureEndsTheSessionAfterFiveSeconds) {
   EXPECT_EQ(navigator.calls, QStringList{QStringLiteral("replaceAll KioskNewStartRoute")});
 }
 
+// The summary and the tips page above the menu show a failure and return
+// to the start themselves: the menu beneath starts no second return.
+TEST_F(KioskScreensTest, AFailureUnderAnotherKioskPageLeavesTheReturnToThatPage) {
+  auto menu = menuScreen();
+  sql("DELETE FROM s_automated_point");
+  struct Case {
+    const char* top;
+    int returns;
+  };
+  const Case cases[] = {
+      {KioskCheckoutRouteArgs::kRoute, 0},
+      {KioskCheckoutTipsRouteArgs::kRoute, 0},
+      {KioskNewMenuSelectedRouteArgs::kRoute, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.top);
+    navigator.stack = QStringList{QLatin1String(KioskNewMenuSelectedRouteArgs::kRoute)};
+    if (QLatin1String(c.top) != QLatin1String(KioskNewMenuSelectedRouteArgs::kRoute))
+      navigator.stack << QLatin1String(c.top);
+    navigator.calls.clear();
+    states.clear();
+    bloc->automatedPoint.reset();
+    KioskMenuLoadEvent load;
+    load.isInit = true;
+    bloc->add(load);
+    spinUntil([&] { return last<KioskMenuFailureState>() != nullptr; });
+    ASSERT_EQ(menu->status(), KioskMenuController::Status::Failure);
+    clock->advance(2 * KioskMenuController::kFailureMs);
+    settle();
+    EXPECT_EQ(navigator.calls.size(), c.returns) << navigator.calls.join(u',').toStdString();
+  }
+}
+
 TEST_F(KioskScreensTest, TheColumnFoldsTheSelectedRootAndTheGridFollowsIt) {
   auto menu = menuScreen();
   const auto rowNamed = [&](const QString& name) {

@@ -188,12 +188,14 @@ class KioskTipsTerminal : public TerminalOperation {
   explicit KioskTipsTerminal(TerminalData asked) : asked(std::move(asked)) {}
   QCoro::Task<TerminalResult> send() override {
     TerminalResult result;
-    result.result = TransactionResult::success;
+    result.result = declines ? TransactionResult::error : TransactionResult::success;
+    if (declines) result.error = QStringLiteral("Declined");
     result.data = Json{{"pan", "**4242"}};
     co_return result;
   }
   QCoro::Task<bool> disconnection() override { co_return true; }
   TerminalData asked;
+  bool declines = false;
 };
 
 // The dialogs the page raises, kept without a window.
@@ -219,6 +221,7 @@ class KioskTipsScreenTest : public KioskEngineTest {
     s.getAutomatedPoints = sl<GetAutomatedPoints>();
     s.terminals = [this](TerminalData data) -> std::shared_ptr<TerminalOperation> {
       auto made = std::make_shared<KioskTipsTerminal>(std::move(data));
+      made->declines = declineNext;
       charged.push_back(made);
       return made;
     };
@@ -284,6 +287,11 @@ class KioskTipsScreenTest : public KioskEngineTest {
       co_return devices.front();
     };
     s.phoneMask = QLatin1String(KioskReceiptOptionsRules::kDefaultMask);
+    s.cardDevices = []() -> QCoro::Task<std::vector<SPaymentDevice>> { co_return {}; };
+    s.voidOrder = [this](AOrder order, QString reason) -> QCoro::Task<> {
+      voids << order.dOrder.id + QLatin1Char(' ') + reason;
+      co_return;
+    };
     bloc->tOrders = lines;
     // The checkout priced the order (and read the presets) before its
     // pay-here opened the page.
@@ -329,6 +337,8 @@ class KioskTipsScreenTest : public KioskEngineTest {
   std::unique_ptr<KioskTipsController> page;
   std::vector<std::shared_ptr<KioskTipsTerminal>> charged;
   std::vector<size_t> asked;
+  QStringList voids;
+  bool declineNext = false;
   int papers = 0;
   int handled = 0;
 };
@@ -476,6 +486,12 @@ TEST_F(KioskTipsScreenTest, AReceiptBySmsThenCloseSendsOnceAndPrintsNothing) {
   EXPECT_EQ(orders().textMessages().size() - smsBefore, 1) << "the close sends no second SMS";
   EXPECT_EQ(papers, 0);
   EXPECT_TRUE(navigator.calls.isEmpty());
+  // The thank-you leads back to the start once, five seconds later.
+  clock->advance(KioskTipsController::kGoBackMs);
+  spinUntil([&] { return !navigator.calls.isEmpty(); });
+  clock->advance(KioskTipsController::kGoBackMs);
+  settle();
+  EXPECT_EQ(navigator.calls, QStringList{QStringLiteral("replaceAll KioskNewStartRoute")});
 }
 
 TEST_F(KioskTipsScreenTest, ARefusedEmailIsShownAndLeadsBackToTheStart) {
@@ -501,6 +517,58 @@ TEST_F(KioskTipsScreenTest, ARefusedEmailIsShownAndLeadsBackToTheStart) {
   clock->advance(KioskTipsController::kGoBackMs);
   settle();
   EXPECT_EQ(navigator.calls, QStringList{QStringLiteral("replaceAll KioskNewStartRoute")});
+}
+
+// A declined card on the page: each way on of the retry view, the cancel
+// pressed twice as an impatient customer does.
+TEST_F(KioskTipsScreenTest, ADeclineOffersTryAgainTheCounterOrCancelOnThePageItself) {
+  enum class Way { Again, Counter, Cancel };
+  struct Case {
+    const char* name;
+    Way way;
+    KioskTipsController::View ends;
+    int voids;
+    QStringList calls;
+  };
+  const Case cases[] = {
+      {"try again", Way::Again, KioskTipsController::View::ReceiptOptions, 0, {}},
+      {"at the counter", Way::Counter, KioskTipsController::View::Printed, 0, {}},
+      {"cancel", Way::Cancel, KioskTipsController::View::Empty, 1, {"replaceAll KioskNewStartRoute"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    declineNext = true;
+    openPage({kioskTipsLine("2005", "Salad", 5, 8)}, false);
+    waitFor(KioskTipsController::View::PaymentRetry);
+    EXPECT_TRUE(page->message().startsWith(QStringLiteral("Declined"))) << page->message().toStdString();
+    EXPECT_TRUE(page->payAtCounterShown());
+    declineNext = false;
+    voids.clear();
+    navigator.calls.clear();
+    switch (c.way) {
+      case Way::Again:
+        page->retryPayment();
+        spinUntil([&] { return charged.size() == 2u; });
+        EXPECT_EQ(charged.size(), 2u);
+        break;
+      case Way::Counter:
+        page->retryAtCounter();
+        break;
+      case Way::Cancel:
+        page->cancelOrder();
+        page->cancelOrder();
+        spinUntil([&] { return !navigator.calls.isEmpty(); });
+        break;
+    }
+    waitFor(c.ends);
+    settle();
+    EXPECT_EQ(voids.size(), c.voids);
+    EXPECT_EQ(navigator.calls, c.calls);
+    page.reset();
+    charged.clear();
+    bloc->add(KioskOrderCancelEvent{});
+    settle();
+  }
 }
 
 TEST_F(KioskTipsScreenTest, AMenuReloadUnderThePageAsksTheTipAgain) {

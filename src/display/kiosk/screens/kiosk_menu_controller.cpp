@@ -8,6 +8,7 @@
 #include "display/kiosk/kiosk_logging.h"
 #include "display/kiosk/screens/controls/item_not_found_dialog.h"
 #include "display/kiosk/screens/kiosk_panel_rules.h"
+#include "display/kiosk/screens/kiosk_routes.h"
 #include "domain/navigation/navigator.h"
 #include "domain/navigation/route.h"
 #include "domain/navigation/work_routes.h"
@@ -193,7 +194,9 @@ void KioskMenuController::onState(const KioskMenuState& state) {
   } else if (const auto* failure = state.as<KioskMenuFailureState>()) {
     failure_ = failure->message;
     status_ = Status::Failure;
-    if (!failureAlarm_)
+    // A page above the menu (the summary, the tips page) shows the failure
+    // and returns to the start itself: one return, not two.
+    if (!failureAlarm_ && !covered())
       failureAlarm_ = Clock::instance().alarm(kFailureMs, [this] { endSessionAfterFailure(); });
   }
   if (status_ != before || status_ == Status::Failure) emit statusChanged();
@@ -367,6 +370,13 @@ QCoro::Task<> KioskMenuController::remarkStopList(quint64 round, std::vector<SIt
 
 bool KioskMenuController::soldOut(const SItem& item) const {
   return soldOutMarks_.value(item.id, item.isSoldOut);
+}
+
+bool KioskMenuController::covered() const {
+  if (!services_.navigator) return false;
+  const QString top = services_.navigator->currentName();
+  return top == QLatin1String(KioskCheckoutRouteArgs::kRoute) ||
+         top == QLatin1String(KioskCheckoutTipsRouteArgs::kRoute);
 }
 
 void KioskMenuController::endSessionAfterFailure() {

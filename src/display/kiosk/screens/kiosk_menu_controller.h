@@ -195,6 +195,8 @@ class KioskMenuController : public QObject {
   QCoro::Task<> overlaid(std::function<QCoro::Task<>()> step);
   void selectProduct(const SItem& item, bool addDirectly);
   void showNotFound();
+  // The summary or the tips page is on top of the menu.
+  bool covered() const;
   void endSessionAfterFailure();
   const std::vector<SItem>& shownProducts() const;
   // Marks sold out what the order's lines leave no stock of, in the whole

@@ -29,26 +29,12 @@ Rectangle {
         elide: Text.ElideRight
     }
     // A wide captioned button: filled, or framed on a transparent ground.
-    component KioskWideButton: Rectangle {
-        id: wide
-        property string caption
+    component KioskWideButton: OrderButton {
         property bool framed: false
-        signal tapped()
         height: 100 * screen.unit
-        radius: 10
-        color: wide.framed ? "transparent" : screen.controller.primaryColor
-        border.color: screen.controller.borderColor
-        border.width: wide.framed ? 2 : 0
-        KioskText {
-            anchors.centerIn: parent
-            width: parent.width - 20 * screen.unit
-            horizontalAlignment: Text.AlignHCenter
-            text: wide.caption.toUpperCase()
-            font.weight: Font.DemiBold
-            font.pixelSize: 32 * screen.textUnit
-            color: wide.framed ? screen.controller.textColor : screen.controller.primaryTextColor
-        }
-        MouseArea { anchors.fill: parent; onClicked: wide.tapped() }
+        backgroundColor: framed ? "transparent" : screen.controller.primaryColor
+        bordered: framed
+        captionColor: framed ? screen.controller.textColor : screen.controller.primaryTextColor
     }
     // A centred column of the full-screen views.
     component KioskMessage: KioskText {
@@ -443,13 +429,10 @@ Rectangle {
         }
     }
 
-    BusyIndicator {
+    KioskProgressIndicator {
         objectName: "kioskCheckoutProgress"
-        anchors.centerIn: parent
-        width: 230 * screen.unit
-        height: 230 * screen.unit
+        anchors.fill: parent
         visible: screen.view === KioskCheckoutController.Progress
-        running: visible
     }
 
     // The wait on the card device.
@@ -488,7 +471,7 @@ Rectangle {
             objectName: "kioskCheckoutCancelWait"
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 60 * screen.unit }
             framed: true
-            caption: L10n.tr.format("kioskCheckoutCancel")
+            caption: L10n.tr.format("kioskCheckoutCancel").toUpperCase()
             onTapped: screen.controller.cancelPayment()
         }
     }
@@ -542,7 +525,7 @@ Rectangle {
                 objectName: "kioskCheckoutRetryPay"
                 width: parent.width
                 radius: 4
-                caption: L10n.tr.format("kioskButtonsRetry")
+                caption: L10n.tr.format("kioskButtonsRetry").toUpperCase()
                 onTapped: screen.controller.retryPayment()
             }
             KioskWideButton {
@@ -550,7 +533,7 @@ Rectangle {
                 width: parent.width
                 radius: 4
                 visible: screen.controller.payAtCounterShown
-                caption: L10n.tr.format("kioskPayAtCounter")
+                caption: L10n.tr.format("kioskPayAtCounter").toUpperCase()
                 onTapped: screen.controller.retryAtCounter()
             }
             KioskWideButton {
@@ -558,7 +541,7 @@ Rectangle {
                 width: parent.width
                 radius: 4
                 framed: true
-                caption: L10n.tr.format("kioskButtonsCancelOrder")
+                caption: L10n.tr.format("kioskButtonsCancelOrder").toUpperCase()
                 onTapped: screen.controller.cancelOrder()
             }
         }

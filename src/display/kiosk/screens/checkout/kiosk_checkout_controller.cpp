@@ -6,6 +6,7 @@
 #include "display/kiosk/engine/kiosk_setup.h"
 #include "display/kiosk/kiosk_logging.h"
 #include "display/kiosk/screens/checkout/kiosk_cancel_payment_dialog.h"
+#include "display/kiosk/screens/kiosk_routes.h"
 #include "display/kiosk/screens/kiosk_screen_rules.h"
 #include "domain/navigation/navigator.h"
 #include "domain/navigation/work_routes.h"
@@ -101,8 +102,20 @@ QString KioskCheckoutController::orderNumber() const {
   return KioskCheckoutRules::orderNumberText(number_);
 }
 
+bool KioskCheckoutController::covered() const {
+  return services_.navigator &&
+         services_.navigator->currentName() == QLatin1String(KioskCheckoutTipsRouteArgs::kRoute);
+}
+
 void KioskCheckoutController::onState(const KioskMenuState& state) {
   using KioskCheckoutRules::KioskCheckoutView;
+  if (covered()) {
+    // The tips page above owns the payment and everything it leads to: one
+    // receipt, one return, one cancel. The summary only keeps its lines for
+    // the customer who comes back to it.
+    if (const auto* ready = state.as<KioskCheckoutScreenReadyState>()) showReady(*ready);
+    return;
+  }
   const KioskCheckoutRules::KioskViewChoice choice = KioskCheckoutRules::viewFor(state);
   KioskMenuSelectedBloc* bloc = services_.bloc.get();
   if (choice.stopsTimer && bloc) bloc->sessionTimer.reset();

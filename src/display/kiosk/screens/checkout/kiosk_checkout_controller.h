@@ -221,6 +221,8 @@ class KioskCheckoutController : public QObject {
   void emptied();
 
  private:
+  // The tips page is on top of the summary.
+  bool covered() const;
   void onState(const KioskMenuState& state);
   void showReady(const KioskCheckoutScreenReadyState& ready);
   void priceCheckout(bool showProgress);

@@ -6,15 +6,17 @@
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
 
 class KioskMenuSelectedBloc;
+class Navigator;
 
-// The summary's steps while the tips and receipt options pages are still to
-// come: "Pay here" goes straight to the card payment without a tip, a paid
-// order prints its paper receipt, and the card device is chosen on the
-// kit's action sheet.
+// The summary's steps on the terminal: "Pay here" opens the tips page,
+// which owns the card payment, its outcome and the receipt options; a paid
+// order the summary itself sees prints its paper receipt, and the card
+// device is chosen on the kiosk's device choice.
 class KioskCheckoutPendingSteps : public KioskCheckoutSteps {
  public:
-  KioskCheckoutPendingSteps(std::shared_ptr<KioskMenuSelectedBloc> bloc, KitDialogHostLookup host)
-      : bloc_(std::move(bloc)), host_(std::move(host)) {}
+  KioskCheckoutPendingSteps(std::shared_ptr<KioskMenuSelectedBloc> bloc, KitDialogHostLookup host,
+                            Navigator* navigator = nullptr)
+      : bloc_(std::move(bloc)), host_(std::move(host)), navigator_(navigator) {}
 
   QCoro::Task<> openTips(std::vector<TOrder> lines, AOrder order, QString note) override;
   QCoro::Task<> openReceiptOptions(AOrder order, std::optional<QString> paymentId) override;
@@ -23,4 +25,5 @@ class KioskCheckoutPendingSteps : public KioskCheckoutSteps {
  private:
   std::shared_ptr<KioskMenuSelectedBloc> bloc_;
   KitDialogHostLookup host_;
+  Navigator* navigator_ = nullptr;
 };

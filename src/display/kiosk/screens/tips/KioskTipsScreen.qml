@@ -24,25 +24,14 @@ Rectangle {
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
     }
-    component KioskButton: Rectangle {
-        id: button
+    component KioskButton: OrderButton {
         property string label
         property bool filled: true
-        signal tapped()
         height: 110 * screen.unit
-        radius: 8
-        color: button.filled ? screen.controller.primaryColor : "transparent"
-        border.color: screen.controller.borderColor
-        border.width: button.filled ? 0 : 2
-        KioskText {
-            anchors.centerIn: parent
-            width: parent.width - 20 * screen.unit
-            text: button.label.toUpperCase()
-            color: button.filled ? screen.controller.primaryTextColor : screen.controller.textColor
-            font.pixelSize: 34 * screen.unit
-            font.bold: true
-        }
-        MouseArea { anchors.fill: parent; onClicked: button.tapped() }
+        caption: label.toUpperCase()
+        backgroundColor: filled ? screen.controller.primaryColor : "transparent"
+        bordered: !filled
+        captionColor: filled ? screen.controller.primaryTextColor : screen.controller.textColor
     }
 
     Image {
@@ -160,12 +149,9 @@ Rectangle {
         }
     }
 
-    BusyIndicator {
+    KioskProgressIndicator {
         objectName: "kioskTipsProgress"
-        anchors.centerIn: parent
-        width: 120 * screen.unit
-        height: width
-        running: visible
+        anchors.fill: parent
         visible: screen.view === KioskTipsController.Progress
     }
 
@@ -217,6 +203,39 @@ Rectangle {
                 font.pixelSize: 30 * screen.unit
                 color: KitTheme.screenColors.danger
             }
+        }
+    }
+
+    // The card failed: pay again, at the counter, or cancel the order.
+    Column {
+        objectName: "kioskTipsRetry"
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 60 * screen.unit }
+        spacing: 20 * screen.unit
+        visible: screen.view === KioskTipsController.PaymentRetry
+        OrderButton {
+            objectName: "kioskTipsRetryPay"
+            width: parent.width
+            height: 110 * screen.unit
+            caption: L10n.tr.format("kioskButtonsRetry").toUpperCase()
+            onTapped: screen.controller.retryPayment()
+        }
+        OrderButton {
+            objectName: "kioskTipsRetryCounter"
+            width: parent.width
+            height: 110 * screen.unit
+            visible: screen.controller.payAtCounterShown
+            caption: L10n.tr.format("kioskPayAtCounter").toUpperCase()
+            onTapped: screen.controller.retryAtCounter()
+        }
+        OrderButton {
+            objectName: "kioskTipsRetryCancel"
+            width: parent.width
+            height: 110 * screen.unit
+            backgroundColor: "transparent"
+            bordered: true
+            captionColor: screen.controller.textColor
+            caption: L10n.tr.format("kioskButtonsCancelOrder").toUpperCase()
+            onTapped: screen.controller.cancelOrder()
         }
     }
 

@@ -4,7 +4,9 @@
 
 #include "core/async/guarded.h"
 #include "core/l10n/app_localizations.h"
+#include "display/kiosk/engine/kiosk_setup.h"
 #include "display/kiosk/kiosk_logging.h"
+#include "display/kiosk/screens/checkout/kiosk_checkout_rules.h"
 #include "display/kiosk/screens/kiosk_screen_rules.h"
 #include "domain/navigation/navigator.h"
 #include "domain/navigation/route.h"
@@ -162,6 +164,8 @@ void KioskTipsController::onState(const KioskMenuState& state) {
   }
   if (const auto* retry = state.as<KioskPaymentFailureByCardState>()) {
     restartTimer();
+    declined_ = *retry;
+    retryCancelled_ = false;  // a new drawing of the retry view
     show(View::PaymentRetry, retry->message);
     return;
   }
@@ -195,6 +199,8 @@ void KioskTipsController::onState(const KioskMenuState& state) {
   if (const auto* printed = state.as<KioskOrderPrintedState>()) {
     orderNumber_ = kioskTipsNumberOf(printed->order, "0");
     show(View::Printed);
+    // The page on top ends the session: the thank-you stays five seconds.
+    goBack();
     return;
   }
   if (const auto* paid = state.as<KioskOrderPaymentSuccessState>()) {
@@ -316,4 +322,62 @@ void KioskTipsController::goBack() {
     if (services_.bloc) services_.bloc->add(KioskOrderCancelEvent{});
     if (services_.navigator) services_.navigator->replaceAll(KioskNewStartRouteArgs{});
   });
+}
+
+bool KioskTipsController::payAtCounterShown() const {
+  return KioskCheckoutRules::payTiles(KioskInterfaceSettings::payOptions).payAtCounter;
+}
+
+QCoro::Task<> KioskTipsController::retry() {
+  if (view_ != View::PaymentRetry || !declined_ || !services_.bloc || retryRunning_) co_return;
+  QPointer<KioskTipsController> self(this);
+  std::shared_ptr<KioskMenuSelectedBloc> bloc = services_.bloc;
+  retryRunning_ = true;
+  cancelTimer();
+  const KioskPaymentFailureByCardState declined = *declined_;
+  std::vector<SPaymentDevice> devices;
+  if (services_.cardDevices) devices = co_await services_.cardDevices();
+  std::optional<SPaymentDevice> device;
+  if (self && KioskSetup::mustChooseDevice(devices) && services_.chooseDevice)
+    device = co_await services_.chooseDevice(devices);
+  if (!self) co_return;
+  retryRunning_ = false;
+  bloc->add(RepayOrder{declined.order, declined.tip, device});
+}
+
+void KioskTipsController::retryPayment() {
+  spawnGuarded([this] { return retry(); }, lcDisplayKiosk(), QStringLiteral("KioskPaymentRetryWidget"),
+               QStringLiteral("retry"));
+}
+
+void KioskTipsController::retryAtCounter() {
+  if (view_ != View::PaymentRetry || !declined_ || !services_.bloc || !payAtCounterShown()) return;
+  cancelTimer();
+  restartTimer();
+  services_.bloc->add(PayAtCounter{declined_->order});
+}
+
+QCoro::Task<> KioskTipsController::voidAndLeave() {
+  // Once per drawing of the retry view: set before the void starts.
+  if (view_ != View::PaymentRetry || !declined_ || retryCancelled_) co_return;
+  retryCancelled_ = true;
+  QPointer<KioskTipsController> self(this);
+  const AOrder order = declined_->order;
+  if (services_.voidOrder) {
+    try {
+      co_await services_.voidOrder(order, QStringLiteral("Kiosk"));
+    } catch (const std::exception& error) {
+      // The terminal stops all the same; the order stays open for the cashier.
+      qCWarning(lcDisplayKiosk) << "the kiosk order was not voided:" << error.what();
+    }
+  }
+  if (!self) co_return;
+  cancelTimer();
+  if (services_.bloc) services_.bloc->add(KioskOrderCancelEvent{});
+  if (services_.navigator) services_.navigator->replaceAll(KioskNewStartRouteArgs{});
+}
+
+void KioskTipsController::cancelOrder() {
+  spawnGuarded([this] { return voidAndLeave(); }, lcDisplayKiosk(), QStringLiteral("KioskPaymentRetryWidget"),
+               QStringLiteral("cancelOrder"));
 }

@@ -51,6 +51,8 @@ class KioskTipsController : public QObject {
   Q_PROPERTY(bool tipChosen READ tipChosen NOTIFY tipsChanged)
   Q_PROPERTY(QString totalText READ totalText NOTIFY tipsChanged)
   Q_PROPERTY(QString totalsLine READ totalsLine NOTIFY tipsChanged)
+  // The retry view offers paying at the counter.
+  Q_PROPERTY(bool payAtCounterShown READ payAtCounterShown CONSTANT)
   // The kiosk's look, from its options.
   Q_PROPERTY(QColor backgroundColor READ backgroundColor CONSTANT)
   Q_PROPERTY(QColor primaryColor READ primaryColor CONSTANT)
@@ -90,6 +92,10 @@ class KioskTipsController : public QObject {
     // The customer's choice among two or more card devices.
     KioskMenuSelectedBloc::DeviceChooser chooseDevice;
     QString phoneMask;
+    // The retry view's ways on: the card devices of the kiosk's card
+    // payment type, and the void of the whole order with its reason.
+    std::function<QCoro::Task<std::vector<SPaymentDevice>>()> cardDevices;
+    std::function<QCoro::Task<>(AOrder order, QString reason)> voidOrder;
   };
 
   static constexpr qint64 kGoBackMs = 5'000;
@@ -108,6 +114,7 @@ class KioskTipsController : public QObject {
   bool tipChosen() const { return choice_.chosen; }
   QString totalText() const;
   QString totalsLine() const;
+  bool payAtCounterShown() const;
   QColor backgroundColor() const;
   QColor primaryColor() const;
   QColor primaryTextColor() const;
@@ -128,8 +135,14 @@ class KioskTipsController : public QObject {
   Q_INVOKABLE void next();
   Q_INVOKABLE void back();
   Q_INVOKABLE void touched();
+  // The card failure's ways on.
+  Q_INVOKABLE void retryPayment();
+  Q_INVOKABLE void retryAtCounter();
+  Q_INVOKABLE void cancelOrder();
 
   QCoro::Task<> payWithTip();
+  QCoro::Task<> retry();
+  QCoro::Task<> voidAndLeave();
 
  signals:
   void viewChanged();
@@ -164,6 +177,11 @@ class KioskTipsController : public QObject {
   // Next was pressed for the tip question shown: a second press never
   // starts a second payment.
   bool paying_ = false;
+  // The declined payment the retry view offers ways on from; each drawing
+  // of the view takes one retry or one cancel at a time.
+  std::optional<KioskPaymentFailureByCardState> declined_;
+  bool retryRunning_ = false;
+  bool retryCancelled_ = false;
   std::unique_ptr<Clock::Alarm> goBackAlarm_;
   std::shared_ptr<KioskTipCalculatorDialog> calculator_;
   std::unique_ptr<KioskReceiptOptionsController> receipt_;
