@@ -366,6 +366,9 @@ TEST_F(VantorOrderDataTest, TilesAndSearchResultsAddByTheTileRules) {
   EXPECT_TRUE(window->shows(QStringLiteral("vantorAllChecks")));
   close();
   open(QSize(412, 900));
+  // The engine still holds the order the tablet page showed: the phone page
+  // may draw once more before its own start has run.
+  spinUntil([&] { return !window->shows(QStringLiteral("vantorAllChecks")); });
   EXPECT_FALSE(window->shows(QStringLiteral("vantorAllChecks")));
   EXPECT_FALSE(window->shows(QStringLiteral("vantorOpenItem")));
 }
