@@ -1,5 +1,6 @@
 #include "domain/settings/customer_screen_utils.h"
 
+#include <exception>
 #include <stdexcept>
 
 #include "domain/settings/setting_access.h"
@@ -56,6 +57,13 @@ QCoro::Task<> CustomerScreenUtils::send(QStringList data, QString status, Json d
 }
 
 QCoro::Task<> CustomerScreenUtils::init() {
+  co_await reread();
+  if (!pairedCustomerScreen_.isEmpty()) {
+    co_await send(listOf("check_status"), QStringLiteral("customer_screen_work_status"), Json::object());
+  }
+}
+
+QCoro::Task<> CustomerScreenUtils::reread() {
   const QString wpid = SettingAccess::preference(QStringLiteral("wpid"));
   co_await SettingAccess::pullBaseConfig();
   const auto own = co_await SettingAccess::workplace(kCustomerScreenUtilsKey);
@@ -82,10 +90,6 @@ QCoro::Task<> CustomerScreenUtils::init() {
   }
   pairedCustomerScreen_ = screen;
   showInDrawer_ = settingField(value, "show_in_drawer") == QLatin1String("1");
-
-  if (!pairedCustomerScreen_.isEmpty()) {
-    co_await send(listOf("check_status"), QStringLiteral("customer_screen_work_status"), Json::object());
-  }
 }
 
 QCoro::Task<> CustomerScreenUtils::connectWorkplaceToCustomerScreen(QString posWpid) {
@@ -102,7 +106,18 @@ QCoro::Task<> CustomerScreenUtils::connectWorkplaceToCustomerScreen(QString posW
   row.keyValue = json::dump(value);
   co_await SettingAccess::updateSetting(row);
   co_await SettingAccess::pullBaseConfig();
-  co_await send(listOf("customer_screen_settings_updated"), QStringLiteral("customer_screen_update"),
-                Json::object());
+  // The pairing is stored by now: a till that cannot be told must not leave
+  // this display (and its settings page) on the pairing it replaced.
+  std::exception_ptr untold;
+  try {
+    co_await send(listOf("customer_screen_settings_updated"), QStringLiteral("customer_screen_update"),
+                  Json::object());
+  } catch (...) {
+    untold = std::current_exception();
+  }
+  if (untold) {
+    co_await reread();
+    std::rethrow_exception(untold);
+  }
   co_await init();
 }

@@ -29,7 +29,9 @@ class CustomerScreenUtils {
   QCoro::Task<> init();
   // On the display's workplace: pairs it with the till `posWpid`, or
   // unpairs with "-1"; tells the till ("customer_screen_update") and
-  // recomputes. Throws "Customer screen config not found" without a row.
+  // recomputes. Throws "Customer screen config not found" without a row;
+  // when the till cannot be told, the stored pairing is still read back
+  // before the failure is thrown.
   QCoro::Task<> connectWorkplaceToCustomerScreen(QString posWpid);
 
   // For a customer display: its till; "" otherwise.
@@ -39,6 +41,8 @@ class CustomerScreenUtils {
   bool showInDrawer() const { return showInDrawer_; }
 
  private:
+  // Pull, read and recompute, without asking anyone for their status.
+  QCoro::Task<> reread();
   QCoro::Task<> send(QStringList data, QString status, Json details);
 
   SocketSender socket_;

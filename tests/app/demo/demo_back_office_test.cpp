@@ -7,12 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 
 #include "data/db/local_db.h"
 #include "data/sources/remote/db_remote_source_impl.h"
 #include "data/sources/remote/remote_target.h"
 #include "domain/rights/application_rights.h"
 #include "domain/rights/pin_encoding.h"
+#include "hardware/terminal/netevia_pin_pad/netevia_pin_pad.h"
 #include "support/back_office_account.h"
 #include "support/back_office_orders.h"
 #include "support/registered_terminal.h"
@@ -256,5 +258,59 @@ TEST(DemoBackOfficeRightsTest, TheDemoStaffHoldTheRightsTheTerminalAsksFor) {
                          {"waiter", "2222", ApplicationRights::posInterfaceClocktime, true}}) {
     EXPECT_EQ(demoGrantsEdit(account, c.pin, c.right), c.edit)
         << c.who << " " << c.right.rightname.toStdString();
+  }
+}
+
+namespace demo_back_office_payments {
+
+// The payments of the demo's own orders, as the demo back office loads them.
+std::vector<Json> demoPaymentRows() {
+  std::vector<Json> rows;
+  for (const char* path : {":/support/fixtures/demo/orders/t_order_price_type.json",
+                           ":/support/fixtures/demo/kitchen/t_order_price_type.json",
+                           ":/support/fixtures/demo/demo_orders.json"}) {
+    QFile file(QString::fromLatin1(path));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path;
+    const Json read = Json::parse(file.readAll().toStdString(), nullptr, false);
+    const Json& table = read.is_object() ? read["t_order_price_type"] : read;
+    for (const Json& row : table) rows.push_back(row);
+  }
+  return rows;
+}
+
+std::string demoPaymentField(const Json& row, const char* key) {
+  const auto it = row.find(key);
+  return it != row.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+}  // namespace demo_back_office_payments
+
+// A payment taken (not one reversing another) reads as a sale in the
+// transactions list, and a card payment nobody has reversed yet carries
+// what the demo's pin pad needs to void it.
+TEST(DemoBackOfficePaymentsTest, SalesReadAsSalesAndCardSalesCanBeVoided) {
+  using demo_back_office_payments::demoPaymentField;
+  const std::vector<Json> rows = demo_back_office_payments::demoPaymentRows();
+  ASSERT_FALSE(rows.empty());
+  std::set<std::string> reversed;
+  for (const Json& row : rows) {
+    const std::string parent = demoPaymentField(row, "parentid");
+    if (!parent.empty() && parent != "0") reversed.insert(parent);
+  }
+  SPaymentDevice pinPad;
+  pinPad.id = QStringLiteral("9100");
+  pinPad.typeProvider = QStringLiteral("neteviaPinPad");
+  pinPad.resolveProvider();
+  for (const Json& row : rows) {
+    const std::string id = demoPaymentField(row, "id");
+    const std::string parent = demoPaymentField(row, "parentid");
+    if (!parent.empty() && parent != "0") continue;
+    EXPECT_EQ(demoPaymentField(row, "operation_type"), "0") << id;
+    if (demoPaymentField(row, "pricetypeid") != "2" || reversed.count(id)) continue;
+    EXPECT_EQ(demoPaymentField(row, "payment_device_id"), "9100") << id;
+    TerminalData voiding(pinPad, TransactionType::voidt);
+    const Json stored = json::parseOrNull(QString::fromStdString(demoPaymentField(row, "payment_data")));
+    if (stored.is_object()) voiding.paymentData = stored;
+    EXPECT_NO_THROW(NeteviaPinPad(voiding).toJson()) << id;
   }
 }

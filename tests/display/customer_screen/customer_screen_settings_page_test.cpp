@@ -185,8 +185,11 @@ TEST_F(CustomerScreenSettingsPageTest, FailuresAreShownAndTheChoiceIsNotLost) {
   EXPECT_EQ(page->status(), CustomerScreenSettingsController::Failure);
   EXPECT_TRUE(page->failure().contains(QStringLiteral("The socket channel is not open")))
       << page->failure().toStdString();
-  // The pairing was written before the till could be told.
+  // The pairing was written before the till could be told; the display and
+  // the page go on the stored one.
   EXPECT_EQ(connections(), (Json{{"pos_wpid", "6"}, {"customer_screen_wpid", "12"}}));
+  EXPECT_EQ(pairing().pairedPos(), QStringLiteral("6"));
+  EXPECT_EQ(page->pairedText(), QStringLiteral("Bar till"));
 }
 
 }  // namespace customer_screen_settings_page_test

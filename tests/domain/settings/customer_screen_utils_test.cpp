@@ -152,6 +152,11 @@ TEST_F(PairingTest, ConnectNeedsTheRowAndTheSocket) {
   utils().setSocketSender(nullptr);
   EXPECT_THROW(run(utils().init()), std::runtime_error);
   EXPECT_EQ(utils().pairedCustomerScreen(), "20");
+
+  // Stored, but the till could not be told: the stored pairing holds.
+  EXPECT_THROW(run(utils().connectWorkplaceToCustomerScreen(QStringLiteral("5"))), std::runtime_error);
+  EXPECT_EQ(updated.back().keyValue, R"({"connections":{"pos_wpid":"5","customer_screen_wpid":"12"}})");
+  EXPECT_EQ(utils().pairedPos(), "5");
 }
 
 }  // namespace
