@@ -110,6 +110,11 @@ struct CheckoutScreens {
 
 }  // namespace
 
+std::function<void(QString)> dravonReceiptSentSnack(const CheckoutScreenServices& s) {
+  if (!s.confirmationSnackBar) return {};
+  return [snack = s.confirmationSnackBar](QString text) { snack(text, 3000); };
+}
+
 void registerCheckoutScreens(ScreenRoutes& routes, CheckoutScreenServices services) {
   auto screens = std::make_shared<CheckoutScreens>();
   screens->services = std::move(services);
@@ -350,7 +355,7 @@ void registerCheckoutScreens(ScreenRoutes& routes, CheckoutScreenServices servic
         DravonReceiptSendDialog::Services form;
         form.send = s.sendReceipt;
         form.phoneMask = s.phoneMask;
-        if (s.snackBar) form.confirmed = [snack = s.snackBar](QString text) { snack(text, 3000); };
+        form.confirmed = dravonReceiptSentSnack(s);
         Navigator* navigator = s.navigator;
         return std::make_unique<DravonReceiptSendPageController>(route.isPhone, std::move(form),
                                                                  [navigator] { navigator->pop(); });
@@ -440,6 +445,9 @@ CheckoutScreenServices checkoutScreenServices(ScreenPorts& ports, std::shared_pt
   };
   s.alert = [&ports](QString title, QString text) { ports.showMessage(title, text); };
   s.snackBar = [&ports](QString text, int milliseconds) { ports.showSnackBar(text, milliseconds); };
+  s.confirmationSnackBar = [&ports](QString text, int milliseconds) {
+    ports.showSnackBar(text, milliseconds, ScreenPorts::SnackKind::success);
+  };
   s.employeeName = [&ports](QString id) -> QCoro::Task<QString> {
     if (!ports.offers<GetLocalEmployee>()) co_return QString();
     const std::optional<SEmployee> employee = co_await ports.use<GetLocalEmployee>()->handle(id);

@@ -59,6 +59,9 @@ struct CheckoutScreenServices {
   // The Velmar screen's alert with a title and a text, and its snack bar.
   std::function<void(QString title, QString text)> alert;
   std::function<void(QString text, int milliseconds)> snackBar;
+  // The snack bar in its confirmation style, for an action that went
+  // through (a receipt sent); `snackBar` draws a refusal.
+  std::function<void(QString text, int milliseconds)> confirmationSnackBar;
   // The waiter's and the client's names for the Velmar actions menu.
   std::function<QCoro::Task<QString>(QString employeeId)> employeeName;
   std::function<QCoro::Task<QString>(QString clientId)> clientName;
@@ -114,6 +117,10 @@ struct CheckoutScreenServices {
 
 // The checkout page, the refund by amount and the refund by lines.
 void registerCheckoutScreens(ScreenRoutes& routes, CheckoutScreenServices services);
+
+// How the Yorv receipt form tells that a receipt went out: the
+// confirmation snack bar, never the refusal one; unset without it.
+std::function<void(QString)> dravonReceiptSentSnack(const CheckoutScreenServices& s);
 
 // What the checkout reaches beyond the shell's ports: the Velmar actions
 // menu's dialogs and the Quenda reason picker, which the order page's

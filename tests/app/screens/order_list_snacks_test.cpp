@@ -5,6 +5,7 @@
 #include "app/screens/shell_links.h"
 #include "app/screens/shell_screen_ports.h"
 #include "app/socket/socket_environment.h"
+#include "display/checkout/checkout_screens.h"
 
 namespace {
 
@@ -50,6 +51,17 @@ TEST_F(ShellSnackCallersTest, TheOrderPagesAndTheSocketsSnacksKeepTheirTimes) {
       .showWarning(QStringLiteral("Employee logged in on Bar workplace!"), 2000);
   expectSnacks({{QStringLiteral("Table is busy"), 2500, SnackKind::refusal},
                 {QStringLiteral("Employee logged in on Bar workplace!"), 2000, SnackKind::warning}});
+}
+
+TEST_F(ShellSnackCallersTest, TheCheckoutsRefusalsAreRedAndASentReceiptIsASuccess) {
+  auto* ports = new ShellScreenPorts(ServiceRegistry::instance(), *router);
+  const CheckoutScreenServices services = checkoutScreenServices(*ports, nullptr, checkoutShellLinks(*ports));
+  services.snackBar(QStringLiteral("Payment failed"), 3000);
+  const std::function<void(QString)> sent = dravonReceiptSentSnack(services);
+  ASSERT_TRUE(sent);
+  sent(QStringLiteral("Your receipt has been sent to guest@example.com"));
+  expectSnacks({{QStringLiteral("Payment failed"), 3000, SnackKind::refusal},
+                {QStringLiteral("Your receipt has been sent to guest@example.com"), 3000, SnackKind::success}});
 }
 
 }  // namespace

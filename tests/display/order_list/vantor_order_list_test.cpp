@@ -161,6 +161,24 @@ TEST_F(VantorOrderListRulesTest, FooterButtonsFollowClosedAndTheStatusAndNeedThe
   }
 }
 
+TEST_F(VantorOrderListRulesTest, TheClosingTimeShowsOnlyWhenTheRecordHoldsATime) {
+  const struct {
+    const char* dtclose;
+    const char* shown;
+  } cases[] = {
+      {"2026-01-15 09:30:00", "Closed 2026-01-15 09:30:00"},
+      {"2026-01-15T09:30:00", "Closed 2026-01-15T09:30:00"},
+      {"null", "Closed"},
+      {"", "Closed"},
+      {"now()", "Closed"},
+      {"0000-00-00 00:00:00", "Closed"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(VantorOrderListRules::closedText(QString::fromLatin1(c.dtclose)), QString::fromLatin1(c.shown))
+        << c.dtclose;
+  }
+}
+
 TEST_F(VantorOrderListRulesTest, AmountsCarryTheCurrencyMarkAndTheBalanceIsWhatIsLeftToPay) {
   AOrder order;
   order.dOrder.subtotal = 20;

@@ -150,7 +150,7 @@ void VantorCheckoutController::refresh() {
   }
   if (next != Status::Loaded) return;
   figures_ = VantorCheckoutRules::figuresOf(shown_);
-  if (restarted) sums_ = VantorCheckoutRules::sectionSums(order());
+  if (restarted) sums_ = VantorCheckoutRules::sectionSums(shown_);
   section_ = VantorCheckoutRules::sectionOf(order(), sums_, figures_.paid, shown_.cashId);
   if (restarted) startPad();
   rebuildSplits();

@@ -193,6 +193,18 @@ Section sectionSums(const AOrder& order) {
   return s;
 }
 
+Section sectionSums(const NewOrderCheckoutState& state) {
+  if (!state.aOrderReference) return {};
+  if (state.itemsWithTaxes.empty()) return sectionSums(*state.aOrderReference);
+  AOrder worked;
+  worked.tOrderTaxes = state.aOrderReference->tOrderTaxes;
+  // The worked lines carry their modifiers with them.
+  for (const TOrder& line : state.itemsWithTaxes) {
+    if (line.parentid == QStringLiteral("0")) worked.tOrders.push_back(line);
+  }
+  return sectionSums(worked);
+}
+
 Section sectionOf(const AOrder& order, const Section& sums, double paid, const QString& cashId) {
   Section s;
   s.subtotal = sums.subtotal;

@@ -98,6 +98,11 @@ struct Section {
 Section sectionOf(const AOrder& order, double paid, const QString& cashId);
 // The lines' subtotal and taxes alone (the rest left at 0).
 Section sectionSums(const AOrder& order);
+// The same over the lines as the checkout engine worked them out (their
+// taxes on what each line sells for after the discounts), which the
+// header's total and the balance due are made of; the order's stored lines
+// while the engine has none.
+Section sectionSums(const NewOrderCheckoutState& state);
 // The summary over subtotal and taxes taken earlier (`sums`); the discounts,
 // payments and tips are the order's own.
 Section sectionOf(const AOrder& order, const Section& sums, double paid, const QString& cashId);

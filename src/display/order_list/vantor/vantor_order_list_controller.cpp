@@ -127,8 +127,7 @@ QString VantorOrderListController::panelKind() const {
 QString VantorOrderListController::panelClosed() const {
   const SOrderList* entry = shownEntry();
   if (!entry || entry->status != OrderStatusType::closed) return QString();
-  return AppLocalizations::instance().format(u"vantorListClosedAt",
-                                             {{QStringLiteral("time"), entry->aOrder.dOrder.dtclose}});
+  return VantorOrderListRules::closedText(entry->aOrder.dOrder.dtclose);
 }
 
 QString VantorOrderListController::payText() const {

@@ -222,6 +222,14 @@ QString footerButtonText(FooterButton button) {
   return QString();
 }
 
+QString closedText(const QString& dtclose) {
+  const QString stamp = dtclose.trimmed();
+  const bool readable = QDateTime::fromString(stamp, QStringLiteral("yyyy-MM-dd HH:mm:ss")).isValid() ||
+                        QDateTime::fromString(stamp, Qt::ISODate).isValid();
+  if (!readable) return vantorListText(u"vantorListClosed");
+  return AppLocalizations::instance().format(u"vantorListClosedAt", {{QStringLiteral("time"), stamp}});
+}
+
 std::optional<QString> payText(const AOrder& order, OrderStatusType status) {
   switch (status) {
     case OrderStatusType::closed: return std::nullopt;

@@ -73,6 +73,10 @@ QString footerButtonText(FooterButton button);
 // "Pay $ 12.50" for an open entry, "Pay ($)" with pending tips, none for a
 // closed one.
 std::optional<QString> payText(const AOrder& order, OrderStatusType status);
+// The panel's "Closed 2026-01-15 09:30:00"; a closing time the record does
+// not hold as a time (null, empty, the "now()" a pending write carries) is
+// left out rather than shown as it stands.
+QString closedText(const QString& dtclose);
 // The totals rows: label and amount. Taxes the prices include stand after
 // "Tax:" (which counts only the taxes added on top), one row per tax, named
 // as included, as the checkout names them.

@@ -210,6 +210,32 @@ TEST(VantorCheckoutSectionTest, SumsFollowTheLinesTaxesAndPayments) {
   EXPECT_DOUBLE_EQ(s.tip, 1.5);
 }
 
+// The order's stored tax was worked out before its 2.00 discount; the
+// engine taxes what the line sells for after it, and the header's total is
+// made of that. The summary under the lines and the balance say the same.
+TEST(VantorCheckoutSectionTest, TheSummaryAndTheBalanceBothFollowTheEnginesWorkedLines) {
+  TOrder stored = vantorCheckoutRulesLine("1", 14.5, 2.5);
+  stored.t_order_tax = {vantorCheckoutRulesTax(3.63, true), vantorCheckoutRulesTax(0.73, false)};
+  TOrder worked = stored;
+  worked.t_order_tax[1].tax_amount = 0.69;  // 2 % of 34.25
+  NewOrderCheckoutState state;
+  AOrder order;
+  order.tOrders = {stored};
+  order.dOrder.discountsum = 2;
+  order.dOrder.totalsum = 34.94;
+  state.aOrderReference = order;
+  state.paidSum = 0;
+  const VantorRules::Section before = VantorRules::sectionOf(order, VantorRules::sectionSums(state), 0, "1");
+  EXPECT_DOUBLE_EQ(before.balanceDue, 34.98) << "no worked lines yet: the stored ones";
+  state.itemsWithTaxes = {worked};
+  const VantorRules::Section s = VantorRules::sectionOf(order, VantorRules::sectionSums(state), 0, "1");
+  EXPECT_DOUBLE_EQ(s.subtotal, 36.25);
+  EXPECT_DOUBLE_EQ(s.removedTax, 3.63);
+  EXPECT_NEAR(s.total, 34.94, 1e-9);
+  EXPECT_DOUBLE_EQ(s.balanceDue, 34.94);
+  EXPECT_DOUBLE_EQ(s.balanceDue, VantorRules::figuresOf(state).balanceDue);
+}
+
 TEST(VantorCheckoutComputedTotalTest, LinesTaxesAndDiscounts) {
   AOrder order;
   TOrder line = vantorCheckoutRulesLine("1", 4, 2.5);
