@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import Velmar.UiKit
@@ -45,13 +47,14 @@ Item {
             Repeater {
                 model: frame.dialog.labels
                 OrderButton {
+                    id: choice
                     required property int index
                     required property string modelData
-                    objectName: "kioskDeviceChoice" + index
+                    objectName: "kioskDeviceChoice" + choice.index
                     Layout.fillWidth: true
                     Layout.preferredHeight: 100 * frame.hUnit
-                    caption: modelData
-                    onTapped: frame.dialog.choose(index)
+                    caption: choice.modelData
+                    onTapped: frame.dialog.choose(choice.index)
                 }
             }
         }
