@@ -18,7 +18,7 @@ Item {
     anchors.fill: parent
     visible: frame.dialog.open
 
-    Rectangle { anchors.fill: parent; color: "#80000000" }
+    Rectangle { anchors.fill: parent; color: KitTheme.screenColors.scrim }
     MouseArea { anchors.fill: parent }
 
     Rectangle {

@@ -6,6 +6,7 @@
 #include "display/kiosk/engine/kiosk_setup.h"
 #include "display/kiosk/kiosk_logging.h"
 #include "display/kiosk/screens/checkout/kiosk_cancel_payment_dialog.h"
+#include "display/kiosk/screens/checkout/kiosk_checkout_pending_steps.h"
 #include "display/kiosk/screens/kiosk_routes.h"
 #include "display/kiosk/screens/kiosk_screen_rules.h"
 #include "domain/navigation/navigator.h"
@@ -23,20 +24,6 @@ const SItem* kioskCheckoutItemOf(const SharedItems& items, const QString& itemId
   for (const SItem& item : *items)
     if (item.id == itemId) return &item;
   return nullptr;
-}
-
-// Voids the order; a refused void is logged and the customer goes on all
-// the same: the terminal has stopped and the order stays open for the
-// cashier.
-QCoro::Task<> kioskCheckoutVoid(std::function<QCoro::Task<>(AOrder, QString)> voidOrder, AOrder order) {
-  if (!voidOrder) co_return;
-  try {
-    co_await voidOrder(std::move(order), QStringLiteral("Kiosk"));
-  } catch (const std::exception& error) {
-    qCWarning(lcDisplayKiosk) << "the kiosk order was not voided:" << error.what();
-  } catch (...) {
-    qCWarning(lcDisplayKiosk) << "the kiosk order was not voided";
-  }
 }
 
 }  // namespace
@@ -383,7 +370,7 @@ QCoro::Task<> KioskCheckoutController::submitCancel() {
   if (!bloc->isPaymentCanceled) {
     // Set before the void: a second press voids nothing.
     bloc->isPaymentCanceled = true;
-    co_await kioskCheckoutVoid(services_.voidOrder, waiting.order);
+    co_await voidKioskOrderQuietly(services_.voidOrder, waiting.order);
     if (!self) co_return;
   }
   dialog->setBusy(false);
@@ -428,7 +415,7 @@ QCoro::Task<> KioskCheckoutController::voidAndLeave() {
   retryCancelled_ = true;
   QPointer<KioskCheckoutController> self(this);
   const AOrder order = declined_->order;
-  co_await kioskCheckoutVoid(services_.voidOrder, order);
+  co_await voidKioskOrderQuietly(services_.voidOrder, order);
   if (!self) co_return;
   if (services_.bloc) services_.bloc->sessionTimer.reset();
   leaveToStart();

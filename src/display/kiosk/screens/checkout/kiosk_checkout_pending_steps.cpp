@@ -1,6 +1,7 @@
 #include "display/kiosk/screens/checkout/kiosk_checkout_pending_steps.h"
 
 #include "display/kiosk/engine/kiosk_menu_selected_bloc.h"
+#include "display/kiosk/kiosk_logging.h"
 #include "display/kiosk/screens/checkout/kiosk_device_choice_dialog.h"
 #include "display/kiosk/screens/kiosk_routes.h"
 #include "domain/navigation/navigator.h"
@@ -28,4 +29,15 @@ QCoro::Task<> KioskCheckoutPendingSteps::openReceiptOptions(AOrder order, std::o
 QCoro::Task<std::optional<SPaymentDevice>> KioskCheckoutPendingSteps::chooseDevice(
     std::vector<SPaymentDevice> devices) {
   co_return co_await KioskDeviceChoiceDialog::ask(host_, std::move(devices));
+}
+
+QCoro::Task<> voidKioskOrderQuietly(std::function<QCoro::Task<>(AOrder, QString)> voidOrder, AOrder order) {
+  if (!voidOrder) co_return;
+  try {
+    co_await voidOrder(std::move(order), QStringLiteral("Kiosk"));
+  } catch (const std::exception& error) {
+    qCWarning(lcDisplayKiosk) << "the kiosk order was not voided:" << error.what();
+  } catch (...) {
+    qCWarning(lcDisplayKiosk) << "the kiosk order was not voided";
+  }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "display/kiosk/screens/checkout/kiosk_checkout_steps.h"
@@ -27,3 +28,8 @@ class KioskCheckoutPendingSteps : public KioskCheckoutSteps {
   KitDialogHostLookup host_;
   Navigator* navigator_ = nullptr;
 };
+
+// Voids an unpaid kiosk order with the reason "Kiosk". A void that fails is
+// logged and the caller goes on: the terminal stops all the same and the
+// order stays open for the cashier.
+QCoro::Task<> voidKioskOrderQuietly(std::function<QCoro::Task<>(AOrder, QString)> voidOrder, AOrder order);

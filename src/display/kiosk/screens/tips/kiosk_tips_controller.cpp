@@ -6,6 +6,7 @@
 #include "core/l10n/app_localizations.h"
 #include "display/kiosk/engine/kiosk_setup.h"
 #include "display/kiosk/kiosk_logging.h"
+#include "display/kiosk/screens/checkout/kiosk_checkout_pending_steps.h"
 #include "display/kiosk/screens/checkout/kiosk_checkout_rules.h"
 #include "display/kiosk/screens/kiosk_screen_rules.h"
 #include "domain/navigation/navigator.h"
@@ -363,14 +364,7 @@ QCoro::Task<> KioskTipsController::voidAndLeave() {
   retryCancelled_ = true;
   QPointer<KioskTipsController> self(this);
   const AOrder order = declined_->order;
-  if (services_.voidOrder) {
-    try {
-      co_await services_.voidOrder(order, QStringLiteral("Kiosk"));
-    } catch (const std::exception& error) {
-      // The terminal stops all the same; the order stays open for the cashier.
-      qCWarning(lcDisplayKiosk) << "the kiosk order was not voided:" << error.what();
-    }
-  }
+  co_await voidKioskOrderQuietly(services_.voidOrder, order);
   if (!self) co_return;
   cancelTimer();
   if (services_.bloc) services_.bloc->add(KioskOrderCancelEvent{});
