@@ -105,7 +105,6 @@ void registerAppStoreRepository(ServiceRegistry& registry) {
 }  // namespace
 
 std::shared_ptr<CheckoutTerminal> registerScreens(AppRouter& router, ServiceRegistry& registry) {
-  Navigator& navigator = router.navigator();
   ScreenPorts& ports = ShellScreenPorts::of(registry, router);
   registerStatusScreen(router, ports);
   registerTableServiceMachines(registry, router);

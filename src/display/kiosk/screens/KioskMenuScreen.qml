@@ -35,10 +35,13 @@ Rectangle {
     // checkout has opened or the idle question shows.
     property bool searchActive: false
     function takeFocusBack() {
-        if (!screen.activeFocus && !screen.searchActive && screen.controller.mayTakeFocus())
+        if (screen.controller && !screen.activeFocus && !screen.searchActive && screen.controller.mayTakeFocus())
             screen.forceActiveFocus()
     }
+    // The focus also moves while the page is taken down, after its
+    // controller has gone.
     onActiveFocusChanged: {
+        if (!screen.controller) return
         screen.controller.touched()
         if (!screen.activeFocus) focusBack.restart()
     }
