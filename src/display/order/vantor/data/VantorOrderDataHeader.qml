@@ -16,10 +16,13 @@ Column {
 
     function reportWindow() {
         const win = header.Window.window;
-        if (win !== null)
+        // The controller goes first when the page is taken down.
+        if (win !== null && header.controller !== null)
             header.controller.setWindow(win.width, win.height);
     }
     Component.onCompleted: header.reportWindow()
+    // A page made before it is placed in its window reports once it is.
+    Window.onWindowChanged: header.reportWindow()
     Connections {
         target: header.Window.window
         function onWidthChanged() { header.reportWindow(); }

@@ -20,10 +20,13 @@ Item {
 
     function reportWindow() {
         const win = goods.Window.window;
-        if (win !== null)
+        // The controller goes first when the page is taken down.
+        if (win !== null && goods.controller !== null)
             goods.controller.setWindow(win.width, win.height);
     }
     Component.onCompleted: goods.reportWindow()
+    // A page made before it is placed in its window reports once it is.
+    Window.onWindowChanged: goods.reportWindow()
     Connections {
         target: goods.Window.window
         function onWidthChanged() { goods.reportWindow(); }
