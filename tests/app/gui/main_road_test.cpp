@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QFile>
 #include <QNetworkProxyFactory>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -184,6 +185,21 @@ class MainRoadTest : public TempProfile {
     return nullptr;
   }
   QQuickItem* item(const QString& name) const { return under(window->contentItem(), name); }
+  // While the side drawer slides away after a choice, its modal layer still
+  // takes the presses meant for the page below, as it does for a user who
+  // taps too soon.
+  void waitForSideDrawerAway() {
+    QObject* drawer = window->findChild<QObject*>(QStringLiteral("sideDrawer"));
+    if (!drawer) return;
+    (void)QTest::qWaitFor([&] { return !drawer->property("visible").toBool(); }, 5'000);
+  }
+  bool inSideDrawer(QQuickItem* target) const {
+    QObject* drawer = window->findChild<QObject*>(QStringLiteral("sideDrawer"));
+    QQuickItem* content = drawer ? drawer->property("contentItem").value<QQuickItem*>() : nullptr;
+    for (QQuickItem* at = target; at && content; at = at->parentItem())
+      if (at == content) return true;
+    return false;
+  }
   // Waits until the control is on screen with a size, then taps its middle.
   bool tap(const QString& name, int ms = 10'000) {
     QQuickItem* target = nullptr;
@@ -198,9 +214,26 @@ class MainRoadTest : public TempProfile {
       ADD_FAILURE() << "no control " << name.toStdString() << " on " << route().toStdString();
       return false;
     }
-    // Let animations that bring it in come to rest.
-    QTest::qWait(0);
-    const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+    if (!inSideDrawer(target)) waitForSideDrawerAway();
+    // Let animations that bring it in come to rest: a drawer sliding in
+    // holds its buttons outside the window at first, and a click there is
+    // lost.
+    const QPointer<QQuickItem> held(target);
+    QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+    (void)QTest::qWaitFor(
+        [&] {
+          QTest::qWait(16);
+          if (!held) return true;
+          const QPointF now = held->mapToScene(QPointF(held->width() / 2, held->height() / 2));
+          const bool settled = now == centre && window->contentItem()->contains(now);
+          centre = now;
+          return settled;
+        },
+        2'000);
+    if (!held) {
+      ADD_FAILURE() << "control " << name.toStdString() << " went away on " << route().toStdString();
+      return false;
+    }
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
     QCoreApplication::processEvents();
     return true;
@@ -253,6 +286,11 @@ class MainRoadTest : public TempProfile {
   bool tapTable(const QString& name) {
     QQuickItem* table = nullptr;
     if (!QTest::qWaitFor([&] { return (table = planTable(name)) && table->width() > 0; }, 10'000)) {
+      ADD_FAILURE() << "no table " << name.toStdString();
+      return false;
+    }
+    waitForSideDrawerAway();
+    if (!(table = planTable(name))) {
       ADD_FAILURE() << "no table " << name.toStdString();
       return false;
     }
