@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numeric>
 #include <utility>
 
@@ -72,20 +73,31 @@ int course(const TOrder& line) {
 // is not checked again.
 class OrderBlocCheckKey {
  public:
+  // Written into `into` from its start, reusing the room it already has; an
+  // order of a few hundred lines writes tens of thousands of fields, each
+  // copied straight into that room.
+  explicit OrderBlocCheckKey(QByteArray& into) : key_(into) { key_.resize(0); }
+  ~OrderBlocCheckKey() { key_.resize(used_); }
+  OrderBlocCheckKey(const OrderBlocCheckKey&) = delete;
+  OrderBlocCheckKey& operator=(const OrderBlocCheckKey&) = delete;
+
   void text(const QString& value) {
     number(static_cast<double>(value.size()));
-    key_.append(reinterpret_cast<const char*>(value.constData()), value.size() * qsizetype(sizeof(QChar)));
+    put(value.constData(), value.size() * qsizetype(sizeof(QChar)));
   }
   void text(const std::optional<QString>& value) {
     flag(value.has_value());
     if (value) text(*value);
   }
-  void number(double value) { key_.append(reinterpret_cast<const char*>(&value), sizeof value); }
+  void number(double value) { put(&value, sizeof value); }
   void number(const std::optional<double>& value) {
     flag(value.has_value());
     if (value) number(*value);
   }
-  void flag(bool value) { key_.append(value ? '1' : '0'); }
+  void flag(bool value) {
+    const char mark = value ? '1' : '0';
+    put(&mark, 1);
+  }
   void tax(const TOrderTax& t) {
     text(t.tax_id);
     number(t.tax_amount);
@@ -111,16 +123,35 @@ class OrderBlocCheckKey {
     number(static_cast<double>(l.t_order_tax.size()));
     for (const TOrderTax& t : l.t_order_tax) tax(t);
   }
-  QByteArray take() { return std::move(key_); }
 
  private:
-  QByteArray key_;
+  void put(const void* bytes, qsizetype count) {
+    if (used_ + count > room_) {
+      key_.resize(std::max<qsizetype>(2 * room_, used_ + count + 4096));
+      room_ = key_.size();
+      at_ = key_.data();
+    }
+    std::memcpy(at_ + used_, bytes, static_cast<std::size_t>(count));
+    used_ += count;
+  }
+
+  QByteArray& key_;
+  char* at_ = nullptr;
+  qsizetype used_ = 0;
+  qsizetype room_ = 0;
 };
 
-QByteArray orderBlocCheckKey(const DOrder& header, const std::map<int, std::vector<TOrder>>& seatOrders,
+// The key of an order of a few hundred lines runs to hundreds of kilobytes:
+// each reload writes it into the same buffer rather than growing a new one.
+QByteArray& orderBlocCheckKeyScratch() {
+  thread_local QByteArray scratch;
+  return scratch;
+}
+
+void orderBlocCheckKey(QByteArray& into, const DOrder& header, const std::map<int, std::vector<TOrder>>& seatOrders,
                              const std::vector<TOrderPriceType>& payments, const std::vector<TOrderTax>& taxes,
-                             bool exempt, const std::optional<RTableDetail>& changeRow) {
-  OrderBlocCheckKey key;
+                       bool exempt, const std::optional<RTableDetail>& changeRow) {
+  OrderBlocCheckKey key(into);
   key.text(header.id);
   key.text(header.idout);
   key.text(header.creationdt);
@@ -152,7 +183,6 @@ QByteArray orderBlocCheckKey(const DOrder& header, const std::map<int, std::vect
     key.text(changeRow->id);
     key.text(changeRow->key_value);
   }
-  return key.take();
 }
 
 }  // namespace
@@ -730,10 +760,12 @@ QCoro::Task<CalculateOrderModel> OrderBloc::recalculate(bool calcTax, std::optio
   // values, or what the check reads besides the order, changed since its
   // last check.
   const bool exempt = liveDetail(rTableDetails, kTaxExempt).has_value();
-  QByteArray checkKey = orderBlocCheckKey(dOrder, tabs.seatOrders, tOrderPriceTypes, tOrderTaxes, exempt, changeRow);
+  QByteArray& checkKey = orderBlocCheckKeyScratch();
+  orderBlocCheckKey(checkKey, dOrder, tabs.seatOrders, tOrderPriceTypes, tOrderTaxes, exempt, changeRow);
   if (d_.mathInputs) checkKey += d_.mathInputs();
   if (checkKey != lastCheckKey_) {
-    lastCheckKey_ = std::move(checkKey);
+    // The last key's buffer becomes the scratch for the next one.
+    lastCheckKey_.swap(checkKey);
     scheduleMathCheck(changeRow);
   }
   if (!model.guestTotals.empty()) tabs.seatTotals = model.guestTotals;
