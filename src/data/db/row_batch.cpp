@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <new>
 #include <optional>
 
 #include <simdjson.h>
@@ -13,47 +15,167 @@ RowBatch::~RowBatch() = default;
 RowBatch::RowBatch(RowBatch&&) noexcept = default;
 RowBatch& RowBatch::operator=(RowBatch&&) noexcept = default;
 
-std::uint32_t RowBatch::keyOf(std::string_view name, size_t position) {
-  std::uint32_t key;
-  if (position < lastKeys_.size() && keys_[lastKeys_[position]] == name) {
-    key = lastKeys_[position];
-  } else {
-    const auto found = keyIndex_.find(std::string(name));
-    if (found != keyIndex_.end()) {
-      key = found->second;
-    } else {
-      key = static_cast<std::uint32_t>(keys_.size());
-      keys_.emplace_back(name);
-      keyIndex_.emplace(keys_.back(), key);
-      rowOfKey_.push_back(0);
-      cellOfKey_.push_back(0);
+namespace {
+
+// Blocks start small, for the many tables of a few rows, and grow to this.
+constexpr size_t kRowBatchFirstBlock = 16 * 1024;
+constexpr size_t kRowBatchLargestBlock = 1024 * 1024;
+
+}  // namespace
+
+// The room for `bytes` more in the last block, or a new block: twice the
+// last one up to the largest, and never less than asked.
+RowBatch::Block* RowBatch::roomIn(std::vector<Block>& blocks, size_t bytes) {
+  if (!blocks.empty() && blocks.back().capacity - blocks.back().used >= bytes) return &blocks.back();
+  const size_t grown =
+      blocks.empty() ? kRowBatchFirstBlock : std::min(2 * blocks.back().capacity, kRowBatchLargestBlock);
+  RowBatch::Block& block = blocks.emplace_back();
+  block.capacity = std::max(grown, bytes);
+  block.bytes = std::make_unique_for_overwrite<std::byte[]>(block.capacity);
+  return &block;
+}
+
+namespace {
+
+// Whether two keys are the same, for the short keys of a table's columns:
+// a few word compares in place of a call.
+inline bool rowBatchSameKey(std::string_view a, std::string_view b) {
+  const size_t n = a.size();
+  if (n != b.size()) return false;
+  const char* p = a.data();
+  const char* q = b.data();
+  const auto word = [](const char* at) {
+    std::uint64_t value;
+    std::memcpy(&value, at, sizeof value);
+    return value;
+  };
+  const auto half = [](const char* at) {
+    std::uint32_t value;
+    std::memcpy(&value, at, sizeof value);
+    return value;
+  };
+  if (n >= 8) {
+    for (size_t i = 0; i + 8 < n; i += 8) {
+      if (word(p + i) != word(q + i)) return false;
     }
-    if (position < lastKeys_.size()) lastKeys_[position] = key;
-    else lastKeys_.push_back(key);
+    return word(p + n - 8) == word(q + n - 8);
   }
+  if (n >= 4) return half(p) == half(q) && half(p + n - 4) == half(q + n - 4);
+  for (size_t i = 0; i < n; ++i) {
+    if (p[i] != q[i]) return false;
+  }
+  return true;
+}
+
+// A copy of `n` bytes: most texts of a row are short, and a call costs
+// more than copying them in two overlapping moves.
+inline void rowBatchCopy(char* to, const char* from, size_t n) {
+  const auto move = [&](auto word) {
+    std::memcpy(&word, from, sizeof word);
+    std::memcpy(to, &word, sizeof word);
+    std::memcpy(&word, from + n - sizeof word, sizeof word);
+    std::memcpy(to + n - sizeof word, &word, sizeof word);
+  };
+  if (n > 16) {
+    std::memcpy(to, from, n);
+  } else if (n >= 8) {
+    move(std::uint64_t());
+  } else if (n >= 4) {
+    move(std::uint32_t());
+  } else {
+    for (size_t i = 0; i < n; ++i) to[i] = from[i];
+  }
+}
+
+}  // namespace
+
+inline std::uint32_t RowBatch::keyOf(std::string_view name, size_t position) {
+  if (position < lastKeys_.size() && rowBatchSameKey(keys_[lastKeys_[position]], name))
+    return lastKeys_[position];
+  return keyOfOther(name, position);
+}
+
+std::uint32_t RowBatch::keyOfOther(std::string_view name, size_t position) {
+  std::uint32_t key;
+  const auto found = keyIndex_.find(std::string(name));
+  if (found != keyIndex_.end()) {
+    key = found->second;
+  } else {
+    key = static_cast<std::uint32_t>(keys_.size());
+    keys_.emplace_back(name);
+    keyIndex_.emplace(keys_.back(), key);
+    rowOfKey_.push_back(0);
+    cellOfKey_.push_back(0);
+  }
+  if (position < lastKeys_.size())
+    lastKeys_[position] = key;
+  else
+    lastKeys_.push_back(key);
   return key;
 }
 
 void RowBatch::beginRow(bool object) {
   ++serial_;
-  rows_.push_back(RowSpan{static_cast<std::uint32_t>(cells_.size()), 0, object});
+  Cell* next = nullptr;
+  if (!cellBlocks_.empty()) {
+    Block& block = cellBlocks_.back();
+    next = reinterpret_cast<Cell*>(block.bytes.get() + block.used);
+  }
+  rows_.push_back(RowSpan{next, 0, object});
 }
 
-RowBatch::Cell& RowBatch::cellOf(std::uint32_t key) {
-  if (rowOfKey_[key] == serial_) return cells_[cellOfKey_[key]];
+RowBatch::Cell& RowBatch::newCell() {
+  RowSpan& open = rows_.back();
+  Block* block = cellBlocks_.empty() ? nullptr : &cellBlocks_.back();
+  if (!block || block->capacity - block->used < sizeof(Cell)) {
+    // A row lies in one block: the open row's cells move to the new one.
+    const size_t moved = open.count * sizeof(Cell);
+    block = roomIn(cellBlocks_, moved + sizeof(Cell));
+    if (moved) std::memcpy(block->bytes.get(), open.cells, moved);
+    open.cells = reinterpret_cast<Cell*>(block->bytes.get());
+    block->used = moved;
+  }
+  Cell* cell = new (block->bytes.get() + block->used) Cell();
+  block->used += sizeof(Cell);
+  ++open.count;
+  return *cell;
+}
+
+inline RowBatch::Cell& RowBatch::cellOf(std::uint32_t key) {
+  if (rowOfKey_[key] == serial_) return rows_.back().cells[cellOfKey_[key]];
   rowOfKey_[key] = serial_;
-  cellOfKey_[key] = static_cast<std::uint32_t>(cells_.size());
-  ++rows_.back().count;
-  Cell& cell = cells_.emplace_back();
+  cellOfKey_[key] = rows_.back().count;
+  Cell& cell = newCell();
   cell.key = key;
   return cell;
 }
 
 void RowBatch::setText(Cell& cell, std::string_view text) {
   cell.kind = Kind::text;
-  cell.offset = text_.size();
   cell.size = static_cast<std::uint32_t>(text.size());
-  text_.append(text);
+  if (text.empty()) {
+    // Bound as an empty text, never as a null.
+    cell.chars = "";
+    return;
+  }
+  Block* block = roomIn(textBlocks_, text.size());
+  char* at = reinterpret_cast<char*>(block->bytes.get() + block->used);
+  rowBatchCopy(at, text.data(), text.size());
+  block->used += text.size();
+  cell.chars = at;
+}
+
+RowBatch::Mark RowBatch::mark() const {
+  return Mark{rows_.size(), cellBlocks_.size(), cellBlocks_.empty() ? 0 : cellBlocks_.back().used,
+              textBlocks_.size(), textBlocks_.empty() ? 0 : textBlocks_.back().used};
+}
+
+void RowBatch::rollBack(const Mark& mark) {
+  rows_.resize(mark.rows);
+  cellBlocks_.resize(mark.cellBlocks);
+  if (!cellBlocks_.empty()) cellBlocks_.back().used = mark.cellsUsed;
+  textBlocks_.resize(mark.textBlocks);
+  if (!textBlocks_.empty()) textBlocks_.back().used = mark.textUsed;
 }
 
 // As SqliteRowReader::bind binds the value.
@@ -246,10 +368,14 @@ class RowBatchPageReader {
 
   bool forward(const Json& value) {
     switch (value.type()) {
-      case Json::value_t::null: return nested_->null();
-      case Json::value_t::boolean: return nested_->boolean(value.get<bool>());
-      case Json::value_t::number_integer: return nested_->number_integer(value.get<Json::number_integer_t>());
-      case Json::value_t::number_unsigned: return nested_->number_unsigned(value.get<Json::number_unsigned_t>());
+      case Json::value_t::null:
+        return nested_->null();
+      case Json::value_t::boolean:
+        return nested_->boolean(value.get<bool>());
+      case Json::value_t::number_integer:
+        return nested_->number_integer(value.get<Json::number_integer_t>());
+      case Json::value_t::number_unsigned:
+        return nested_->number_unsigned(value.get<Json::number_unsigned_t>());
       default: {
         std::string text = value.get<std::string>();
         return nested_->string(text);
@@ -462,22 +588,11 @@ simdjson::dom::parser& rowBatchPageParser() {
 }  // namespace
 
 bool RowBatch::appendPage(const QByteArray& body, Json& envelope, Reader reader) {
-  const size_t cells = cells_.size();
-  const size_t rows = rows_.size();
-  const size_t text = text_.size();
+  const Mark before = mark();
   auto restore = [&] {
-    cells_.resize(cells);
-    rows_.resize(rows);
-    text_.resize(text);
+    rollBack(before);
     envelope = Json();
   };
-  // Room for the page at once, growing as a vector would: a page of short
-  // values holds about one value in 20 bytes, and about half of it is text.
-  auto makeRoom = [](auto& buffer, size_t more) {
-    if (buffer.size() + more > buffer.capacity()) buffer.reserve(std::max(buffer.size() + more, 2 * buffer.capacity()));
-  };
-  makeRoom(cells_, static_cast<size_t>(body.size()) / 20);
-  makeRoom(text_, static_cast<size_t>(body.size()) / 2);
   bool taken = false;
   if (reader == Reader::fastest) {
     simdjson::dom::element root;
