@@ -251,6 +251,9 @@ TEST_F(PullBenchmark, TwentyThousandRowsOverLoopback) {
   std::vector<double> pullUs, blockUs, transferUs, decodeUs, lexerUs, simdPassUs, lexerPassUs, writeUs,
       bareUs;
   LoopWatch watch;
+  // One parser for every pass, as the terminal's reader keeps one: its
+  // buffers are not part of the pass.
+  simdjson::dom::parser parser;
   for (int repetition = 0; repetition <= kRepetitions; ++repetition) {
     const bool counted = repetition > 0;
     QElapsedTimer timer;
@@ -282,7 +285,6 @@ TEST_F(PullBenchmark, TwentyThousandRowsOverLoopback) {
     }
     const double lexer = elapsedUs(timer);
 
-    simdjson::dom::parser parser;
     SimdjsonSink simdSink;
     timer.restart();
     for (const QByteArray& body : bodies) {

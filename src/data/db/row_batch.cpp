@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <new>
 #include <optional>
 
@@ -20,8 +22,54 @@ namespace {
 // Blocks start small, for the many tables of a few rows, and grow to this.
 constexpr size_t kRowBatchFirstBlock = 16 * 1024;
 constexpr size_t kRowBatchLargestBlock = 1024 * 1024;
+// How many large blocks a finished batch may leave for the next one.
+constexpr size_t kRowBatchSpareBlocks = 32;
+
+// The large blocks that finished batches left. A sync pulls table after
+// table, and memory handed back to the system and taken again costs a page
+// fault for every 4 KiB touched, more than filling it; so up to 32 MiB stay
+// for the next pull. Batches end on any thread. Never destroyed: a batch
+// may end after static destruction began.
+class RowBatchSpareBlocks {
+ public:
+  static RowBatchSpareBlocks& instance() {
+    static auto* spare = new RowBatchSpareBlocks;
+    return *spare;
+  }
+  std::byte* take() {
+    const std::lock_guard lock(mutex_);
+    if (blocks_.empty()) return nullptr;
+    std::byte* block = blocks_.back();
+    blocks_.pop_back();
+    return block;
+  }
+  bool keep(std::byte* block) {
+    const std::lock_guard lock(mutex_);
+    if (blocks_.size() >= kRowBatchSpareBlocks) return false;
+    blocks_.push_back(block);
+    return true;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::vector<std::byte*> blocks_;
+};
+
+std::byte* rowBatchAllocate(size_t bytes) {
+  if (bytes == kRowBatchLargestBlock) {
+    if (std::byte* spare = RowBatchSpareBlocks::instance().take()) return spare;
+  }
+  void* memory = std::malloc(bytes);
+  if (!memory) throw std::bad_alloc();
+  return static_cast<std::byte*>(memory);
+}
 
 }  // namespace
+
+void RowBatch::FreeBlock::operator()(std::byte* bytes) const {
+  if (capacity == kRowBatchLargestBlock && RowBatchSpareBlocks::instance().keep(bytes)) return;
+  std::free(bytes);
+}
 
 // The room for `bytes` more in the last block, or a new block: twice the
 // last one up to the largest, and never less than asked.
@@ -31,7 +79,8 @@ RowBatch::Block* RowBatch::roomIn(std::vector<Block>& blocks, size_t bytes) {
       blocks.empty() ? kRowBatchFirstBlock : std::min(2 * blocks.back().capacity, kRowBatchLargestBlock);
   RowBatch::Block& block = blocks.emplace_back();
   block.capacity = std::max(grown, bytes);
-  block.bytes = std::make_unique_for_overwrite<std::byte[]>(block.capacity);
+  block.bytes =
+      std::unique_ptr<std::byte, FreeBlock>(rowBatchAllocate(block.capacity), FreeBlock{block.capacity});
   return &block;
 }
 
@@ -124,7 +173,7 @@ void RowBatch::beginRow(bool object) {
   rows_.push_back(RowSpan{next, 0, object});
 }
 
-RowBatch::Cell& RowBatch::newCell() {
+RowBatch::Cell& RowBatch::newCell(std::uint32_t key) {
   RowSpan& open = rows_.back();
   Block* block = cellBlocks_.empty() ? nullptr : &cellBlocks_.back();
   if (!block || block->capacity - block->used < sizeof(Cell)) {
@@ -135,7 +184,10 @@ RowBatch::Cell& RowBatch::newCell() {
     open.cells = reinterpret_cast<Cell*>(block->bytes.get());
     block->used = moved;
   }
-  Cell* cell = new (block->bytes.get() + block->used) Cell();
+  // Built whole and stored at once: the fresh memory is written, never read.
+  Cell made;
+  made.key = key;
+  Cell* cell = new (block->bytes.get() + block->used) Cell(made);
   block->used += sizeof(Cell);
   ++open.count;
   return *cell;
@@ -145,9 +197,7 @@ inline RowBatch::Cell& RowBatch::cellOf(std::uint32_t key) {
   if (rowOfKey_[key] == serial_) return rows_.back().cells[cellOfKey_[key]];
   rowOfKey_[key] = serial_;
   cellOfKey_[key] = rows_.back().count;
-  Cell& cell = newCell();
-  cell.key = key;
-  return cell;
+  return newCell(key);
 }
 
 void RowBatch::setText(Cell& cell, std::string_view text) {

@@ -98,8 +98,13 @@ class RowBatch {
     bool object = true;
   };
   // Raw room for cells or text; what lies in it is never moved.
+  // Hands the block back; a large one may serve the next batch.
+  struct FreeBlock {
+    size_t capacity;
+    void operator()(std::byte* bytes) const;
+  };
   struct Block {
-    std::unique_ptr<std::byte[]> bytes;
+    std::unique_ptr<std::byte, FreeBlock> bytes;
     size_t used = 0;
     size_t capacity = 0;
   };
@@ -114,7 +119,7 @@ class RowBatch {
   // The cell of `key` in the open row: a new one, or the earlier one of a
   // key given twice, which the later value replaces as a decoded object does.
   Cell& cellOf(std::uint32_t key);
-  Cell& newCell();
+  Cell& newCell(std::uint32_t key);
   void setText(Cell& cell, std::string_view text);
   void setValue(Cell& cell, const Json& value);
   static Block* roomIn(std::vector<Block>& blocks, size_t bytes);

@@ -244,7 +244,8 @@ std::string pulledRowsNearMissPage(int rows, const std::string& last = {}) {
 
 // The batch holds each row's keys and values in the row's order, checked
 // against the decoded rows over pages that fill several of its blocks, also
-// after a page it refused or handed from simdjson to the lexer.
+// after a page it refused or handed from simdjson to the lexer, and in
+// blocks an earlier batch held.
 TEST(PulledRowsReaderTest, EveryRowKeepsItsOwnKeysAndValuesAcrossManyRows) {
   const std::string big = R"(,{"id":"big","v":123456789012345678901234567890})";
   struct Case {
@@ -264,6 +265,9 @@ TEST(PulledRowsReaderTest, EveryRowKeepsItsOwnKeysAndValuesAcrossManyRows) {
       {"a page the lexer reads",
        {pulledRowsNearMissPage(900), pulledRowsNearMissPage(2200, big)},
        {true, true}},
+      // Enough for blocks of the largest size, which the second reader's
+      // batch takes again from the first one's.
+      {"blocks a finished batch left", {pulledRowsNearMissPage(10000)}, {true}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
