@@ -645,9 +645,13 @@ bool RowBatch::appendPage(const QByteArray& body, Json& envelope, Reader reader)
   };
   bool taken = false;
   if (reader == Reader::fastest) {
+    // A body with room for the parser's padding after its bytes (as a
+    // reply read from the network mostly has) is parsed where it lies; any
+    // other is copied into the parser's own padded buffer first.
+    const size_t size = static_cast<size_t>(body.size());
+    const bool padded = static_cast<size_t>(body.capacity()) >= size + simdjson::SIMDJSON_PADDING;
     simdjson::dom::element root;
-    taken = rowBatchPageParser().parse(body.constData(), static_cast<size_t>(body.size())).get(root) ==
-                simdjson::SUCCESS &&
+    taken = rowBatchPageParser().parse(body.constData(), size, !padded).get(root) == simdjson::SUCCESS &&
             RowBatchSimdReader(*this).page(root, envelope);
     if (!taken) restore();
   }

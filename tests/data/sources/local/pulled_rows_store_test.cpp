@@ -177,28 +177,37 @@ TEST(PulledRowsReaderTest, SimdjsonKeepsTheCellsTheLexerKeeps) {
   };
   for (const char* text : bodies) {
     SCOPED_TRACE(text);
-    const QByteArray body(text);
-    RowBatch fast;
-    RowBatch lexed;
-    Json fastEnvelope;
-    Json lexedEnvelope;
-    const bool fastTaken = fast.appendPage(body, fastEnvelope, RowBatch::Reader::fastest);
-    const bool lexedTaken = lexed.appendPage(body, lexedEnvelope, RowBatch::Reader::lexer);
-    ASSERT_EQ(fastTaken, lexedTaken);
-    EXPECT_EQ(fastEnvelope.dump(), lexedEnvelope.dump());
-    ASSERT_EQ(fast.size(), lexed.size());
-    for (size_t row = 0; row < fast.size(); ++row) {
-      EXPECT_EQ(fast.isObject(row), lexed.isObject(row));
-      ASSERT_EQ(fast.end(row) - fast.begin(row), lexed.end(row) - lexed.begin(row));
-      for (const RowBatch::Cell *a = fast.begin(row), *b = lexed.begin(row); a != fast.end(row); ++a, ++b) {
-        const std::string& key = fast.keyName(a->key);
-        SCOPED_TRACE(key);
-        EXPECT_EQ(key, lexed.keyName(b->key));
-        ASSERT_EQ(a->kind, b->kind);
-        if (a->kind == RowBatch::Kind::text) EXPECT_EQ(fast.text(*a), lexed.text(*b));
-        if (a->kind == RowBatch::Kind::integer) EXPECT_EQ(a->integer, b->integer);
-        // Bit for bit: a negative zero is not the zero.
-        if (a->kind == RowBatch::Kind::real) EXPECT_EQ(std::memcmp(&a->real, &b->real, sizeof(double)), 0);
+    // simdjson reads a body with room for its padding after it where it
+    // lies, and copies any other first.
+    for (const bool roomAfter : {false, true}) {
+      SCOPED_TRACE(roomAfter ? "read where it lies" : "copied");
+      QByteArray body = QByteArray::fromRawData(text, static_cast<qsizetype>(std::strlen(text)));
+      if (roomAfter) {
+        body = QByteArray(text);
+        body.reserve(body.size() + 64);
+      }
+      RowBatch fast;
+      RowBatch lexed;
+      Json fastEnvelope;
+      Json lexedEnvelope;
+      const bool fastTaken = fast.appendPage(body, fastEnvelope, RowBatch::Reader::fastest);
+      const bool lexedTaken = lexed.appendPage(body, lexedEnvelope, RowBatch::Reader::lexer);
+      ASSERT_EQ(fastTaken, lexedTaken);
+      EXPECT_EQ(fastEnvelope.dump(), lexedEnvelope.dump());
+      ASSERT_EQ(fast.size(), lexed.size());
+      for (size_t row = 0; row < fast.size(); ++row) {
+        EXPECT_EQ(fast.isObject(row), lexed.isObject(row));
+        ASSERT_EQ(fast.end(row) - fast.begin(row), lexed.end(row) - lexed.begin(row));
+        for (const RowBatch::Cell *a = fast.begin(row), *b = lexed.begin(row); a != fast.end(row); ++a, ++b) {
+          const std::string& key = fast.keyName(a->key);
+          SCOPED_TRACE(key);
+          EXPECT_EQ(key, lexed.keyName(b->key));
+          ASSERT_EQ(a->kind, b->kind);
+          if (a->kind == RowBatch::Kind::text) EXPECT_EQ(fast.text(*a), lexed.text(*b));
+          if (a->kind == RowBatch::Kind::integer) EXPECT_EQ(a->integer, b->integer);
+          // Bit for bit: a negative zero is not the zero.
+          if (a->kind == RowBatch::Kind::real) EXPECT_EQ(std::memcmp(&a->real, &b->real, sizeof(double)), 0);
+        }
       }
     }
   }
@@ -271,13 +280,22 @@ TEST(PulledRowsReaderTest, EveryRowKeepsItsOwnKeysAndValuesAcrossManyRows) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    for (const RowBatch::Reader reader : {RowBatch::Reader::fastest, RowBatch::Reader::lexer}) {
+    const std::pair<RowBatch::Reader, bool> readers[] = {{RowBatch::Reader::fastest, false},
+                                                         {RowBatch::Reader::fastest, true},
+                                                         {RowBatch::Reader::lexer, false}};
+    for (const auto& [reader, roomAfter] : readers) {
+      SCOPED_TRACE(roomAfter ? "read where it lies" : "copied");
       RowBatch batch;
       std::vector<Json> expected;
       for (size_t page = 0; page < c.pages.size(); ++page) {
         Json envelope;
-        ASSERT_EQ(batch.appendPage(QByteArray::fromStdString(c.pages[page]), envelope, reader),
-                  c.taken[page]);
+        QByteArray body =
+            QByteArray::fromRawData(c.pages[page].data(), static_cast<qsizetype>(c.pages[page].size()));
+        if (roomAfter) {
+          body = QByteArray::fromStdString(c.pages[page]);
+          body.reserve(body.size() + 64);
+        }
+        ASSERT_EQ(batch.appendPage(body, envelope, reader), c.taken[page]);
         if (!c.taken[page]) continue;
         const Json decoded = Json::parse(c.pages[page]);
         for (const Json& row : decoded["data"]) expected.push_back(row);
