@@ -4,7 +4,10 @@
 // Goals:
 // - the event loop is never blocked more than 16 ms while the pull runs
 //   (a 1 ms timer watches the loop's latency through whole pulls);
-// - the terminal's decoding and writing at most 1.5 times the transfer;
+// - the terminal's decoding and writing at most 1.5 times the transfer
+//   (a goal below what its parts take at the least: the bare insert loop
+//   alone takes several times the transfer, and the line "the floor"
+//   prints simdjson's pass and the bare loop against the transfer);
 // - its write at most 1.15 times a bare C insert loop of the same rows into
 //   the same emptied table (same schema and indexes, same journal mode);
 // - its decoding at most 1.35 times the parser's own pass over the bodies
@@ -251,6 +254,9 @@ TEST_F(PullBenchmark, TwentyThousandRowsOverLoopback) {
   std::vector<double> pullUs, blockUs, transferUs, decodeUs, lexerUs, simdPassUs, lexerPassUs, writeUs,
       bareUs;
   LoopWatch watch;
+  // One parser for every pass, as the terminal's reader keeps one: its
+  // buffers are not part of the pass.
+  simdjson::dom::parser parser;
   for (int repetition = 0; repetition <= kRepetitions; ++repetition) {
     const bool counted = repetition > 0;
     QElapsedTimer timer;
@@ -282,7 +288,6 @@ TEST_F(PullBenchmark, TwentyThousandRowsOverLoopback) {
     }
     const double lexer = elapsedUs(timer);
 
-    simdjson::dom::parser parser;
     SimdjsonSink simdSink;
     timer.restart();
     for (const QByteArray& body : bodies) {
@@ -334,7 +339,9 @@ TEST_F(PullBenchmark, TwentyThousandRowsOverLoopback) {
               longestBlock, median(blockUs));
   std::printf("  transfer %.0f; decoding %.0f (nlohmann's lexer %.0f); write %.0f\n", transfer, decode, lexer,
               write);
-  std::printf("  decoding + write against the transfer: %.2f (goal <= 1.5)\n", (decode + write) / transfer);
+  std::printf("  decoding + write against the transfer: %.2f (goal <= 1.5); the floor, simdjson's pass + the bare "
+              "loop, against the transfer: %.2f\n",
+              (decode + write) / transfer, (simdPass + bareWrite) / transfer);
   std::printf(
       "  write against a bare C insert loop (%.0f): %.2f (goal <= 1.15); the bare loop alone against the "
       "transfer: %.2f\n",

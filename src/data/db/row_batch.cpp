@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <new>
 #include <optional>
 
 #include <simdjson.h>
@@ -13,47 +17,215 @@ RowBatch::~RowBatch() = default;
 RowBatch::RowBatch(RowBatch&&) noexcept = default;
 RowBatch& RowBatch::operator=(RowBatch&&) noexcept = default;
 
-std::uint32_t RowBatch::keyOf(std::string_view name, size_t position) {
-  std::uint32_t key;
-  if (position < lastKeys_.size() && keys_[lastKeys_[position]] == name) {
-    key = lastKeys_[position];
-  } else {
-    const auto found = keyIndex_.find(std::string(name));
-    if (found != keyIndex_.end()) {
-      key = found->second;
-    } else {
-      key = static_cast<std::uint32_t>(keys_.size());
-      keys_.emplace_back(name);
-      keyIndex_.emplace(keys_.back(), key);
-      rowOfKey_.push_back(0);
-      cellOfKey_.push_back(0);
-    }
-    if (position < lastKeys_.size()) lastKeys_[position] = key;
-    else lastKeys_.push_back(key);
+namespace {
+
+// Blocks start small, for the many tables of a few rows, and grow to this.
+constexpr size_t kRowBatchFirstBlock = 16 * 1024;
+constexpr size_t kRowBatchLargestBlock = 1024 * 1024;
+// How many large blocks a finished batch may leave for the next one.
+constexpr size_t kRowBatchSpareBlocks = 32;
+
+// The large blocks that finished batches left. A sync pulls table after
+// table, and memory handed back to the system and taken again costs a page
+// fault for every 4 KiB touched, more than filling it; so up to 32 MiB stay
+// for the next pull. Batches end on any thread. Never destroyed: a batch
+// may end after static destruction began.
+class RowBatchSpareBlocks {
+ public:
+  static RowBatchSpareBlocks& instance() {
+    static auto* spare = new RowBatchSpareBlocks;
+    return *spare;
   }
+  std::byte* take() {
+    const std::lock_guard lock(mutex_);
+    if (blocks_.empty()) return nullptr;
+    std::byte* block = blocks_.back();
+    blocks_.pop_back();
+    return block;
+  }
+  bool keep(std::byte* block) {
+    const std::lock_guard lock(mutex_);
+    if (blocks_.size() >= kRowBatchSpareBlocks) return false;
+    blocks_.push_back(block);
+    return true;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::vector<std::byte*> blocks_;
+};
+
+std::byte* rowBatchAllocate(size_t bytes) {
+  if (bytes == kRowBatchLargestBlock) {
+    if (std::byte* spare = RowBatchSpareBlocks::instance().take()) return spare;
+  }
+  void* memory = std::malloc(bytes);
+  if (!memory) throw std::bad_alloc();
+  return static_cast<std::byte*>(memory);
+}
+
+}  // namespace
+
+void RowBatch::FreeBlock::operator()(std::byte* bytes) const {
+  if (capacity == kRowBatchLargestBlock && RowBatchSpareBlocks::instance().keep(bytes)) return;
+  std::free(bytes);
+}
+
+// The room for `bytes` more in the last block, or a new block: twice the
+// last one up to the largest, and never less than asked.
+RowBatch::Block* RowBatch::roomIn(std::vector<Block>& blocks, size_t bytes) {
+  if (!blocks.empty() && blocks.back().capacity - blocks.back().used >= bytes) return &blocks.back();
+  const size_t grown =
+      blocks.empty() ? kRowBatchFirstBlock : std::min(2 * blocks.back().capacity, kRowBatchLargestBlock);
+  RowBatch::Block& block = blocks.emplace_back();
+  block.capacity = std::max(grown, bytes);
+  block.bytes =
+      std::unique_ptr<std::byte, FreeBlock>(rowBatchAllocate(block.capacity), FreeBlock{block.capacity});
+  return &block;
+}
+
+namespace {
+
+// Whether two keys are the same, for the short keys of a table's columns:
+// a few word compares in place of a call.
+inline bool rowBatchSameKey(std::string_view a, std::string_view b) {
+  const size_t n = a.size();
+  if (n != b.size()) return false;
+  const char* p = a.data();
+  const char* q = b.data();
+  const auto word = [](const char* at) {
+    std::uint64_t value;
+    std::memcpy(&value, at, sizeof value);
+    return value;
+  };
+  const auto half = [](const char* at) {
+    std::uint32_t value;
+    std::memcpy(&value, at, sizeof value);
+    return value;
+  };
+  if (n >= 8) {
+    for (size_t i = 0; i + 8 < n; i += 8) {
+      if (word(p + i) != word(q + i)) return false;
+    }
+    return word(p + n - 8) == word(q + n - 8);
+  }
+  if (n >= 4) return half(p) == half(q) && half(p + n - 4) == half(q + n - 4);
+  for (size_t i = 0; i < n; ++i) {
+    if (p[i] != q[i]) return false;
+  }
+  return true;
+}
+
+// A copy of `n` bytes: most texts of a row are short, and a call costs
+// more than copying them in two overlapping moves.
+inline void rowBatchCopy(char* to, const char* from, size_t n) {
+  const auto move = [&](auto word) {
+    std::memcpy(&word, from, sizeof word);
+    std::memcpy(to, &word, sizeof word);
+    std::memcpy(&word, from + n - sizeof word, sizeof word);
+    std::memcpy(to + n - sizeof word, &word, sizeof word);
+  };
+  if (n > 16) {
+    std::memcpy(to, from, n);
+  } else if (n >= 8) {
+    move(std::uint64_t());
+  } else if (n >= 4) {
+    move(std::uint32_t());
+  } else {
+    for (size_t i = 0; i < n; ++i) to[i] = from[i];
+  }
+}
+
+}  // namespace
+
+inline std::uint32_t RowBatch::keyOf(std::string_view name, size_t position) {
+  if (position < lastKeys_.size() && rowBatchSameKey(keys_[lastKeys_[position]], name))
+    return lastKeys_[position];
+  return keyOfOther(name, position);
+}
+
+std::uint32_t RowBatch::keyOfOther(std::string_view name, size_t position) {
+  std::uint32_t key;
+  const auto found = keyIndex_.find(std::string(name));
+  if (found != keyIndex_.end()) {
+    key = found->second;
+  } else {
+    key = static_cast<std::uint32_t>(keys_.size());
+    keys_.emplace_back(name);
+    keyIndex_.emplace(keys_.back(), key);
+    rowOfKey_.push_back(0);
+    cellOfKey_.push_back(0);
+  }
+  if (position < lastKeys_.size())
+    lastKeys_[position] = key;
+  else
+    lastKeys_.push_back(key);
   return key;
 }
 
 void RowBatch::beginRow(bool object) {
   ++serial_;
-  rows_.push_back(RowSpan{static_cast<std::uint32_t>(cells_.size()), 0, object});
+  Cell* next = nullptr;
+  if (!cellBlocks_.empty()) {
+    Block& block = cellBlocks_.back();
+    next = reinterpret_cast<Cell*>(block.bytes.get() + block.used);
+  }
+  rows_.push_back(RowSpan{next, 0, object});
 }
 
-RowBatch::Cell& RowBatch::cellOf(std::uint32_t key) {
-  if (rowOfKey_[key] == serial_) return cells_[cellOfKey_[key]];
+RowBatch::Cell& RowBatch::newCell(std::uint32_t key) {
+  RowSpan& open = rows_.back();
+  Block* block = cellBlocks_.empty() ? nullptr : &cellBlocks_.back();
+  if (!block || block->capacity - block->used < sizeof(Cell)) {
+    // A row lies in one block: the open row's cells move to the new one.
+    const size_t moved = open.count * sizeof(Cell);
+    block = roomIn(cellBlocks_, moved + sizeof(Cell));
+    if (moved) std::memcpy(block->bytes.get(), open.cells, moved);
+    open.cells = reinterpret_cast<Cell*>(block->bytes.get());
+    block->used = moved;
+  }
+  // Built whole and stored at once: the fresh memory is written, never read.
+  Cell made;
+  made.key = key;
+  Cell* cell = new (block->bytes.get() + block->used) Cell(made);
+  block->used += sizeof(Cell);
+  ++open.count;
+  return *cell;
+}
+
+inline RowBatch::Cell& RowBatch::cellOf(std::uint32_t key) {
+  if (rowOfKey_[key] == serial_) return rows_.back().cells[cellOfKey_[key]];
   rowOfKey_[key] = serial_;
-  cellOfKey_[key] = static_cast<std::uint32_t>(cells_.size());
-  ++rows_.back().count;
-  Cell& cell = cells_.emplace_back();
-  cell.key = key;
-  return cell;
+  cellOfKey_[key] = rows_.back().count;
+  return newCell(key);
 }
 
 void RowBatch::setText(Cell& cell, std::string_view text) {
   cell.kind = Kind::text;
-  cell.offset = text_.size();
   cell.size = static_cast<std::uint32_t>(text.size());
-  text_.append(text);
+  if (text.empty()) {
+    // Bound as an empty text, never as a null.
+    cell.chars = "";
+    return;
+  }
+  Block* block = roomIn(textBlocks_, text.size());
+  char* at = reinterpret_cast<char*>(block->bytes.get() + block->used);
+  rowBatchCopy(at, text.data(), text.size());
+  block->used += text.size();
+  cell.chars = at;
+}
+
+RowBatch::Mark RowBatch::mark() const {
+  return Mark{rows_.size(), cellBlocks_.size(), cellBlocks_.empty() ? 0 : cellBlocks_.back().used,
+              textBlocks_.size(), textBlocks_.empty() ? 0 : textBlocks_.back().used};
+}
+
+void RowBatch::rollBack(const Mark& mark) {
+  rows_.resize(mark.rows);
+  cellBlocks_.resize(mark.cellBlocks);
+  if (!cellBlocks_.empty()) cellBlocks_.back().used = mark.cellsUsed;
+  textBlocks_.resize(mark.textBlocks);
+  if (!textBlocks_.empty()) textBlocks_.back().used = mark.textUsed;
 }
 
 // As SqliteRowReader::bind binds the value.
@@ -246,10 +418,14 @@ class RowBatchPageReader {
 
   bool forward(const Json& value) {
     switch (value.type()) {
-      case Json::value_t::null: return nested_->null();
-      case Json::value_t::boolean: return nested_->boolean(value.get<bool>());
-      case Json::value_t::number_integer: return nested_->number_integer(value.get<Json::number_integer_t>());
-      case Json::value_t::number_unsigned: return nested_->number_unsigned(value.get<Json::number_unsigned_t>());
+      case Json::value_t::null:
+        return nested_->null();
+      case Json::value_t::boolean:
+        return nested_->boolean(value.get<bool>());
+      case Json::value_t::number_integer:
+        return nested_->number_integer(value.get<Json::number_integer_t>());
+      case Json::value_t::number_unsigned:
+        return nested_->number_unsigned(value.get<Json::number_unsigned_t>());
       default: {
         std::string text = value.get<std::string>();
         return nested_->string(text);
@@ -462,27 +638,20 @@ simdjson::dom::parser& rowBatchPageParser() {
 }  // namespace
 
 bool RowBatch::appendPage(const QByteArray& body, Json& envelope, Reader reader) {
-  const size_t cells = cells_.size();
-  const size_t rows = rows_.size();
-  const size_t text = text_.size();
+  const Mark before = mark();
   auto restore = [&] {
-    cells_.resize(cells);
-    rows_.resize(rows);
-    text_.resize(text);
+    rollBack(before);
     envelope = Json();
   };
-  // Room for the page at once, growing as a vector would: a page of short
-  // values holds about one value in 20 bytes, and about half of it is text.
-  auto makeRoom = [](auto& buffer, size_t more) {
-    if (buffer.size() + more > buffer.capacity()) buffer.reserve(std::max(buffer.size() + more, 2 * buffer.capacity()));
-  };
-  makeRoom(cells_, static_cast<size_t>(body.size()) / 20);
-  makeRoom(text_, static_cast<size_t>(body.size()) / 2);
   bool taken = false;
   if (reader == Reader::fastest) {
+    // A body with room for the parser's padding after its bytes (as a
+    // reply read from the network mostly has) is parsed where it lies; any
+    // other is copied into the parser's own padded buffer first.
+    const size_t size = static_cast<size_t>(body.size());
+    const bool padded = static_cast<size_t>(body.capacity()) >= size + simdjson::SIMDJSON_PADDING;
     simdjson::dom::element root;
-    taken = rowBatchPageParser().parse(body.constData(), static_cast<size_t>(body.size())).get(root) ==
-                simdjson::SUCCESS &&
+    taken = rowBatchPageParser().parse(body.constData(), size, !padded).get(root) == simdjson::SUCCESS &&
             RowBatchSimdReader(*this).page(root, envelope);
     if (!taken) restore();
   }

@@ -4,7 +4,9 @@
 #include <QSet>
 #include <QString>
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -12,11 +14,13 @@
 
 #include "core/json/json_fwd.h"
 
-// Pulled rows held flat: every value is one cell, and every text lies in one
-// shared buffer. A pull of 20,000 rows then costs a handful of allocations
-// instead of several per value, and the cells are bound to the insert
-// statement where they lie. The cells keep what the statement binds, not the
-// JSON type: a boolean is an integer, a nested object or list is its JSON text.
+// Pulled rows held flat: every value is one cell, and cells and texts lie in
+// a few large blocks of the batch. A pull of 20,000 rows then costs a handful
+// of allocations instead of several per value, and the cells are bound to the
+// insert statement where they lie. The blocks never move once allocated, so a
+// growing batch copies nothing. The cells keep what the statement binds, not
+// the JSON type: a boolean is an integer, a nested object or list is its JSON
+// text.
 class RowBatch {
  public:
   enum class Kind : std::uint8_t { null, integer, real, text };
@@ -29,7 +33,7 @@ class RowBatch {
     union {
       std::int64_t integer = 0;
       double real;
-      std::uint64_t offset;  // of a text in the buffer
+      const char* chars;  // of a text, in the batch's blocks (never null)
     };
   };
   static_assert(sizeof(Cell) == 16);
@@ -47,13 +51,13 @@ class RowBatch {
   // Whether the row was an object; any other value in the list is a row
   // without columns.
   bool isObject(size_t row) const { return rows_[row].object; }
-  const Cell* begin(size_t row) const { return cells_.data() + rows_[row].first; }
+  const Cell* begin(size_t row) const { return rows_[row].cells; }
   const Cell* end(size_t row) const { return begin(row) + rows_[row].count; }
   const Cell* find(size_t row, std::string_view key) const;
 
   size_t keyCount() const { return keys_.size(); }
   const std::string& keyName(std::uint32_t key) const { return keys_[key]; }
-  std::string_view text(const Cell& cell) const { return {text_.data() + cell.offset, cell.size}; }
+  std::string_view text(const Cell& cell) const { return {cell.chars, cell.size}; }
   // By key number, whether the key is one of `names` (compared as given).
   std::vector<bool> keysAmong(const QSet<QString>& names) const;
 
@@ -89,28 +93,48 @@ class RowBatch {
   friend class RowBatchPageReader;
   friend class RowBatchSimdReader;
   struct RowSpan {
-    std::uint32_t first = 0;
+    Cell* cells = nullptr;
     std::uint32_t count = 0;
     bool object = true;
   };
+  // Raw room for cells or text; what lies in it is never moved.
+  // Hands the block back; a large one may serve the next batch.
+  struct FreeBlock {
+    size_t capacity;
+    void operator()(std::byte* bytes) const;
+  };
+  struct Block {
+    std::unique_ptr<std::byte, FreeBlock> bytes;
+    size_t used = 0;
+    size_t capacity = 0;
+  };
+  // How far the batch was filled, to go back to when a page is refused.
+  struct Mark {
+    size_t rows, cellBlocks, cellsUsed, textBlocks, textUsed;
+  };
 
   std::uint32_t keyOf(std::string_view name, size_t position);
+  std::uint32_t keyOfOther(std::string_view name, size_t position);
   void beginRow(bool object);
   // The cell of `key` in the open row: a new one, or the earlier one of a
   // key given twice, which the later value replaces as a decoded object does.
   Cell& cellOf(std::uint32_t key);
+  Cell& newCell(std::uint32_t key);
   void setText(Cell& cell, std::string_view text);
   void setValue(Cell& cell, const Json& value);
+  static Block* roomIn(std::vector<Block>& blocks, size_t bytes);
+  Mark mark() const;
+  void rollBack(const Mark& mark);
 
   std::vector<std::string> keys_;
   std::unordered_map<std::string, std::uint32_t> keyIndex_;
   // The keys of the last row in their order: rows of one table nearly always
   // share it, so a key is found by one comparison.
   std::vector<std::uint32_t> lastKeys_;
-  std::uint32_t serial_ = 0;             // of the open row, counted from one
+  std::uint32_t serial_ = 0;              // of the open row, counted from one
   std::vector<std::uint32_t> rowOfKey_;   // the serial of the row in which each key was last given
-  std::vector<std::uint32_t> cellOfKey_;  // and its cell there
-  std::vector<Cell> cells_;
+  std::vector<std::uint32_t> cellOfKey_;  // and the place of its cell in that row
+  std::vector<Block> cellBlocks_;
+  std::vector<Block> textBlocks_;
   std::vector<RowSpan> rows_;
-  std::string text_;
 };

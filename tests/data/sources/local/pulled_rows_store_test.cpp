@@ -91,8 +91,9 @@ TEST_F(PulledRowsStoreTest, TrickyPagesAreStoredAsTheirDecodedRowsWere) {
        {R"({"lastPage":"0","data":[{"id":"5","a":null,"b":null,"c":null},
            {"id":"6","a":{"x":[1,2.50,{"y":null}],"z":"q\u00e9"},"b":[],"c":{},"d":[true,"\n"]}]})"},
        2},
-      {"escapes and a zero byte",
-       {"{\"data\":[{\"id\":\"7\",\"a\":\"caf\\u00e9 \\ud83d\\ude00 \\\"q\\\" \\\\ \\/ \\n\\t\",\"b\":\"\\u0000x\"}]}"},
+      {"escapes, a zero byte, empty texts",
+       {"{\"data\":[{\"id\":\"7\",\"a\":\"caf\\u00e9 \\ud83d\\ude00 \\\"q\\\" \\\\ \\/ "
+        "\\n\\t\",\"b\":\"\\u0000x\",\"c\":\"\",\"d\":\"\"}]}"},
        1},
       {"unknown keys, a repeated key, another key order",
        {R"({"data":[{"id":"8","unknown":"x","a":"kept","deep_unknown":{"k":[1]}},
@@ -176,28 +177,148 @@ TEST(PulledRowsReaderTest, SimdjsonKeepsTheCellsTheLexerKeeps) {
   };
   for (const char* text : bodies) {
     SCOPED_TRACE(text);
-    const QByteArray body(text);
-    RowBatch fast;
-    RowBatch lexed;
-    Json fastEnvelope;
-    Json lexedEnvelope;
-    const bool fastTaken = fast.appendPage(body, fastEnvelope, RowBatch::Reader::fastest);
-    const bool lexedTaken = lexed.appendPage(body, lexedEnvelope, RowBatch::Reader::lexer);
-    ASSERT_EQ(fastTaken, lexedTaken);
-    EXPECT_EQ(fastEnvelope.dump(), lexedEnvelope.dump());
-    ASSERT_EQ(fast.size(), lexed.size());
-    for (size_t row = 0; row < fast.size(); ++row) {
-      EXPECT_EQ(fast.isObject(row), lexed.isObject(row));
-      ASSERT_EQ(fast.end(row) - fast.begin(row), lexed.end(row) - lexed.begin(row));
-      for (const RowBatch::Cell *a = fast.begin(row), *b = lexed.begin(row); a != fast.end(row); ++a, ++b) {
-        const std::string& key = fast.keyName(a->key);
-        SCOPED_TRACE(key);
-        EXPECT_EQ(key, lexed.keyName(b->key));
-        ASSERT_EQ(a->kind, b->kind);
-        if (a->kind == RowBatch::Kind::text) EXPECT_EQ(fast.text(*a), lexed.text(*b));
-        if (a->kind == RowBatch::Kind::integer) EXPECT_EQ(a->integer, b->integer);
-        // Bit for bit: a negative zero is not the zero.
-        if (a->kind == RowBatch::Kind::real) EXPECT_EQ(std::memcmp(&a->real, &b->real, sizeof(double)), 0);
+    // simdjson reads a body with room for its padding after it where it
+    // lies, and copies any other first.
+    for (const bool roomAfter : {false, true}) {
+      SCOPED_TRACE(roomAfter ? "read where it lies" : "copied");
+      QByteArray body = QByteArray::fromRawData(text, static_cast<qsizetype>(std::strlen(text)));
+      if (roomAfter) {
+        body = QByteArray(text);
+        body.reserve(body.size() + 64);
+      }
+      RowBatch fast;
+      RowBatch lexed;
+      Json fastEnvelope;
+      Json lexedEnvelope;
+      const bool fastTaken = fast.appendPage(body, fastEnvelope, RowBatch::Reader::fastest);
+      const bool lexedTaken = lexed.appendPage(body, lexedEnvelope, RowBatch::Reader::lexer);
+      ASSERT_EQ(fastTaken, lexedTaken);
+      EXPECT_EQ(fastEnvelope.dump(), lexedEnvelope.dump());
+      ASSERT_EQ(fast.size(), lexed.size());
+      for (size_t row = 0; row < fast.size(); ++row) {
+        EXPECT_EQ(fast.isObject(row), lexed.isObject(row));
+        ASSERT_EQ(fast.end(row) - fast.begin(row), lexed.end(row) - lexed.begin(row));
+        for (const RowBatch::Cell *a = fast.begin(row), *b = lexed.begin(row); a != fast.end(row); ++a, ++b) {
+          const std::string& key = fast.keyName(a->key);
+          SCOPED_TRACE(key);
+          EXPECT_EQ(key, lexed.keyName(b->key));
+          ASSERT_EQ(a->kind, b->kind);
+          if (a->kind == RowBatch::Kind::text) EXPECT_EQ(fast.text(*a), lexed.text(*b));
+          if (a->kind == RowBatch::Kind::integer) EXPECT_EQ(a->integer, b->integer);
+          // Bit for bit: a negative zero is not the zero.
+          if (a->kind == RowBatch::Kind::real) EXPECT_EQ(std::memcmp(&a->real, &b->real, sizeof(double)), 0);
+        }
+      }
+    }
+  }
+}
+
+// A page of `rows` rows whose keys come in pairs that differ in one byte
+// (at the end, in the middle, in length), the pair and the order changing
+// from row to row, with texts of every short length; `last` ends the list.
+std::string pulledRowsNearMissPage(int rows, const std::string& last = {}) {
+  static const char* const pairs[][2] = {
+      {"a", "b"},
+      {"ab", "ac"},
+      {"abc", "abd"},
+      {"abcd", "abce"},
+      {"abcdefg", "abcdefh"},
+      {"abcdefgh", "abcdefgi"},
+      {"abcdefghi", "xbcdefghi"},
+      {"price_1234567890", "price_1234567891"},
+      {"long_column_name_x", "long_column_name_y"},
+      {"id", "idx"},
+  };
+  constexpr int pairCount = sizeof(pairs) / sizeof(pairs[0]);
+  std::string body = R"({"lastPage":0,"data":[)";
+  for (int row = 0; row < rows; ++row) {
+    body += row ? ",{" : "{";
+    for (int i = 0; i < pairCount; ++i) {
+      const int pair = (i + row / 3) % pairCount;
+      if ((row + pair) % 7 == 0) continue;
+      const char* key = pairs[pair][(row >> pair) & 1];
+      body += (body.back() == '{' ? "\"" : ",\"") + std::string(key) + "\":";
+      if ((row + i) % 5 == 0) {
+        body += std::to_string(row * 31 + i);
+      } else if ((row + i) % 11 == 0) {
+        body += "null";
+      } else {
+        body += '"' + std::string(static_cast<size_t>((row + 3 * i) % 41), static_cast<char>('a' + i)) + '"';
+      }
+    }
+    body += "}";
+  }
+  return body + last + "]}";
+}
+
+// The batch holds each row's keys and values in the row's order, checked
+// against the decoded rows over pages that fill several of its blocks, also
+// after a page it refused or handed from simdjson to the lexer, and in
+// blocks an earlier batch held.
+TEST(PulledRowsReaderTest, EveryRowKeepsItsOwnKeysAndValuesAcrossManyRows) {
+  const std::string big = R"(,{"id":"big","v":123456789012345678901234567890})";
+  struct Case {
+    const char* name;
+    std::vector<std::string> pages;
+    std::vector<bool> taken;
+  };
+  const Case cases[] = {
+      {"one large page", {pulledRowsNearMissPage(3000)}, {true}},
+      {"several pages",
+       {pulledRowsNearMissPage(700), pulledRowsNearMissPage(1), pulledRowsNearMissPage(2500)},
+       {true, true, true}},
+      {"a refused page between two",
+       {pulledRowsNearMissPage(1500), pulledRowsNearMissPage(2000, R"(,7],"error":"1","x":[)"),
+        pulledRowsNearMissPage(1200)},
+       {true, false, true}},
+      {"a page the lexer reads",
+       {pulledRowsNearMissPage(900), pulledRowsNearMissPage(2200, big)},
+       {true, true}},
+      // Enough for blocks of the largest size, which the second reader's
+      // batch takes again from the first one's.
+      {"blocks a finished batch left", {pulledRowsNearMissPage(10000)}, {true}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::pair<RowBatch::Reader, bool> readers[] = {{RowBatch::Reader::fastest, false},
+                                                         {RowBatch::Reader::fastest, true},
+                                                         {RowBatch::Reader::lexer, false}};
+    for (const auto& [reader, roomAfter] : readers) {
+      SCOPED_TRACE(roomAfter ? "read where it lies" : "copied");
+      RowBatch batch;
+      std::vector<Json> expected;
+      for (size_t page = 0; page < c.pages.size(); ++page) {
+        Json envelope;
+        QByteArray body =
+            QByteArray::fromRawData(c.pages[page].data(), static_cast<qsizetype>(c.pages[page].size()));
+        if (roomAfter) {
+          body = QByteArray::fromStdString(c.pages[page]);
+          body.reserve(body.size() + 64);
+        }
+        ASSERT_EQ(batch.appendPage(body, envelope, reader), c.taken[page]);
+        if (!c.taken[page]) continue;
+        const Json decoded = Json::parse(c.pages[page]);
+        for (const Json& row : decoded["data"]) expected.push_back(row);
+      }
+      ASSERT_EQ(batch.size(), expected.size());
+      for (size_t row = 0; row < batch.size(); ++row) {
+        const Json& want = expected[row];
+        ASSERT_EQ(static_cast<size_t>(batch.end(row) - batch.begin(row)), want.size()) << row;
+        auto it = want.begin();
+        for (const RowBatch::Cell* cell = batch.begin(row); cell != batch.end(row); ++cell, ++it) {
+          ASSERT_EQ(batch.keyName(cell->key), it.key()) << row;
+          if (it->is_string()) {
+            ASSERT_EQ(cell->kind, RowBatch::Kind::text) << row << " " << it.key();
+            ASSERT_EQ(batch.text(*cell), it->get<std::string>()) << row << " " << it.key();
+          } else if (it->is_null()) {
+            ASSERT_EQ(cell->kind, RowBatch::Kind::null) << row << " " << it.key();
+          } else if (it->is_number_integer()) {
+            ASSERT_EQ(cell->kind, RowBatch::Kind::integer) << row << " " << it.key();
+            ASSERT_EQ(cell->integer, it->get<std::int64_t>()) << row << " " << it.key();
+          } else {
+            ASSERT_EQ(cell->kind, RowBatch::Kind::real) << row << " " << it.key();
+          }
+        }
       }
     }
   }
