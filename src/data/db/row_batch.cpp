@@ -649,7 +649,12 @@ bool RowBatch::appendPage(const QByteArray& body, Json& envelope, Reader reader)
     // reply read from the network mostly has) is parsed where it lies; any
     // other is copied into the parser's own padded buffer first.
     const size_t size = static_cast<size_t>(body.size());
-    const bool padded = static_cast<size_t>(body.capacity()) >= size + simdjson::SIMDJSON_PADDING;
+    // The room after the bytes, not the capacity: a body whose front was
+    // cut off keeps that space before its bytes, and capacity counts it.
+    // (Qt offers the data pointer only to a non-const array; reading its
+    // free space changes nothing.)
+    const bool padded = const_cast<QByteArray&>(body).data_ptr().freeSpaceAtEnd() >=
+                        qsizetype(simdjson::SIMDJSON_PADDING);
     simdjson::dom::element root;
     taken = rowBatchPageParser().parse(body.constData(), size, !padded).get(root) == simdjson::SUCCESS &&
             RowBatchSimdReader(*this).page(root, envelope);
