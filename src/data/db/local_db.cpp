@@ -732,6 +732,35 @@ std::string_view LocalRowView::bytes(int column) const {
   return {data ? data : "", static_cast<size_t>(sqlite3_column_bytes(stmt_, column))};
 }
 
+ColumnRow::Cell LocalRowView::cell(int column) const {
+  // One call on the statement per column: each sqlite3_column_* call checks
+  // the statement and its connection again, the value's own readers do not.
+  // The connection is opened without SQLite's mutex and is used by one
+  // caller at a time, so the value needs no more guarding than the columns.
+  sqlite3_value* value = sqlite3_column_value(stmt_, column);
+  Cell c;
+  switch (sqlite3_value_type(value)) {
+    case SQLITE_INTEGER:
+      c.kind = Kind::integer;
+      c.integer = sqlite3_value_int64(value);
+      break;
+    case SQLITE_FLOAT:
+      c.kind = Kind::real;
+      c.real = sqlite3_value_double(value);
+      break;
+    case SQLITE_NULL:
+      break;
+    default: {
+      // As SqliteRowReader reads it: every byte, a zero byte too.
+      c.kind = Kind::text;
+      const auto* data = static_cast<const char*>(sqlite3_value_blob(value));
+      c.bytes = {data ? data : "", static_cast<size_t>(sqlite3_value_bytes(value))};
+      break;
+    }
+  }
+  return c;
+}
+
 std::string_view LocalRowView::text(int column, std::string& scratch) const {
   switch (sqlite3_column_type(stmt_, column)) {
     case SQLITE_INTEGER:

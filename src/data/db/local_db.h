@@ -53,6 +53,7 @@ class LocalRowView : public ColumnRow {
   qint64 integer(int column) const override;
   double real(int column) const override;
   std::string_view bytes(int column) const override;
+  Cell cell(int column) const override;
   bool isNull(int column) const;
   // A text or blob column as its bytes; an integer or a real as its text
   // form (json::textForm), written into `scratch`.

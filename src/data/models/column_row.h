@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -27,6 +28,22 @@ class ColumnRow {
   virtual double real(int column) const = 0;
   // A text or blob column's bytes, every one of them.
   virtual std::string_view bytes(int column) const = 0;
+
+  // One column's kind with its value, read in one go: a record reading some
+  // forty columns a row would otherwise ask the statement several times for
+  // each (its kind, then its bytes and their length).
+  struct Cell {
+    Kind kind = Kind::null;
+    std::string_view bytes;  // a text or a blob
+    qint64 integer = 0;
+    double real = 0;
+  };
+  virtual Cell cell(int column) const;
+  // The text textForm gives for the cell.
+  static QString textOf(const Cell& cell);
+  // The number QString::toDouble reads from the cell's text form once
+  // trimmed, or nothing where it reads none.
+  static std::optional<double> numberOf(const Cell& cell);
 
   // The text json::textForm gives the value a JSON row holds for the column.
   QString textForm(int column) const;

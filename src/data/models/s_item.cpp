@@ -85,27 +85,37 @@ class SItemJsonCells {
 };
 
 // The same reads from a statement's current row, the columns found by
-// position once for the whole read.
+// position once for the whole read; each column is asked of the statement
+// once.
 class SItemStatementCells {
  public:
   SItemStatementCells(const ColumnRow& row, const std::vector<int>& at) : row_(row), at_(at) {}
   QString text(SItemSlot slot) const {
-    return at_[slot] < 0 ? QStringLiteral("null") : row_.textForm(at_[slot]);
+    return at_[slot] < 0 ? QStringLiteral("null") : ColumnRow::textOf(row_.cell(at_[slot]));
   }
   std::optional<QString> optText(SItemSlot slot) const {
-    if (at_[slot] < 0 || row_.kind(at_[slot]) == ColumnRow::Kind::null) return std::nullopt;
-    return row_.textForm(at_[slot]);
+    if (at_[slot] < 0) return std::nullopt;
+    const ColumnRow::Cell cell = row_.cell(at_[slot]);
+    if (cell.kind == ColumnRow::Kind::null) return std::nullopt;
+    return ColumnRow::textOf(cell);
   }
   std::optional<QString> textOrNone(SItemSlot slot) const {
     if (at_[slot] < 0) return std::nullopt;
-    switch (row_.kind(at_[slot])) {
+    const ColumnRow::Cell cell = row_.cell(at_[slot]);
+    switch (cell.kind) {
       case ColumnRow::Kind::null:
         return std::nullopt;
       case ColumnRow::Kind::text:
-        return row_.textForm(at_[slot]);
+        return ColumnRow::textOf(cell);
       default:
         SItemJsonCells::throwNotText(slot);
     }
+  }
+  // The number its text form reads as once trimmed, as sItemNumber reads a
+  // JSON row.
+  std::optional<double> number(SItemSlot slot) const {
+    if (at_[slot] < 0) return std::nullopt;
+    return ColumnRow::numberOf(row_.cell(at_[slot]));
   }
 
  private:
@@ -113,8 +123,7 @@ class SItemStatementCells {
   const std::vector<int>& at_;
 };
 
-template <typename Cells>
-std::optional<double> tryParse(const Cells& row, SItemSlot slot) {
+std::optional<double> sItemNumber(const SItemJsonCells& row, SItemSlot slot) {
   const auto value = row.optText(slot);
   if (!value) return std::nullopt;
   bool ok = false;
@@ -122,6 +131,8 @@ std::optional<double> tryParse(const Cells& row, SItemSlot slot) {
   if (!ok) return std::nullopt;
   return number;
 }
+
+std::optional<double> sItemNumber(const SItemStatementCells& row, SItemSlot slot) { return row.number(slot); }
 
 template <typename Cells>
 SItem sItemFrom(const Cells& row) {
@@ -136,10 +147,9 @@ SItem sItemFrom(const Cells& row) {
   s.alternative_name = row.text(sItemAlternativeName);
   s.measurement = row.text(sItemMeasurement);
   s.description = row.text(sItemDescription);
-  bool ok = false;
-  const QString price = row.text(sItemPrice);
-  s.price = price.trimmed().toDouble(&ok);
-  if (!ok) throw std::invalid_argument("SItem: price is not a number: " + utf8(price));
+  const std::optional<double> price = sItemNumber(row, sItemPrice);
+  if (!price) throw std::invalid_argument("SItem: price is not a number: " + utf8(row.text(sItemPrice)));
+  s.price = *price;
   s.isservice = row.text(sItemIsservice);
   s.i_useInMenu = row.text(sItemUseInMenu);
   s.loss_cold = row.text(sItemLossCold);
@@ -158,16 +168,16 @@ SItem sItemFrom(const Cells& row) {
   if (const auto codes = row.optText(sItemShtrih)) s.shtrih = codes->split(QLatin1Char(','));
   s.i_printer = row.text(sItemIPrinter);
   s.nds_type_id = row.text(sItemNdsTypeId);
-  if (const auto d = tryParse(row, sItemDiscount)) s.discount = static_cast<int>(*d);
+  if (const auto d = sItemNumber(row, sItemDiscount)) s.discount = static_cast<int>(*d);
   s.color_button = row.textOrNone(sItemColorButton);
   s.PLU = row.text(sItemPLU);
   s.weight = row.text(sItemWeight) == QLatin1String("1");
   s.menuItemId = row.optText(sItemMenuItemId);
   s.isMenuItemDeleted = row.text(sItemIsMenuItemDeleted);
   s.tMenuItemId = row.text(sItemTMenuItemId);
-  s.temp_price = tryParse(row, sItemTempPrice);
-  s.cost_price = tryParse(row, sItemCostPrice);
-  if (const auto q = tryParse(row, sItemStockQuantity)) {
+  s.temp_price = sItemNumber(row, sItemTempPrice);
+  s.cost_price = sItemNumber(row, sItemCostPrice);
+  if (const auto q = sItemNumber(row, sItemStockQuantity)) {
     s.stock_quantity = std::max(0, static_cast<int>(std::trunc(*q)));
   }
   s.s_stop_list_id = row.optText(sItemStopListId);

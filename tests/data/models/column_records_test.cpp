@@ -47,6 +47,16 @@ const TrickyRows kTrickyRows[] = {
     {"the price left to the operator", "SELECT -1 AS price, 'open' AS name"},
     {"the older note spelling only", "SELECT 1 AS price, 'n1' AS idNote"},
     {"both note spellings", "SELECT 1 AS price, 'n2' AS idNote, NULL AS id_note"},
+    {"numbers a reader might parse its own way",
+     "SELECT '007' AS price, '-0' AS temp_price, '1e3' AS cost_price, '+5' AS stock_quantity, '1.' AS discount "
+     "UNION ALL SELECT '-0.0', '.5', '0x10', ' 7', '7 ' "
+     "UNION ALL SELECT '0.30000000000000004', '12345678901234567890123', '9007199254740993', '1,5', '-' "
+     "UNION ALL SELECT '123456789012345678901234567890123.5', 'inf', '-Infinity', char(9) || '8', '1.5e-3' "
+     "UNION ALL SELECT '٣', '', '--1', '1.2.3', '0.0' "
+     "UNION ALL SELECT 9007199254740993, -0.0, 1e300, 2.5, -7"},
+    {"texts of one character",
+     "SELECT 1 AS price, '0' AS mark_deleted, '1' AS isgroup, 'a' AS name, 'é' AS measurement, X'00' AS articul, "
+     "X'FF' AS description, ' ' AS sortindex, '' AS parentid, 5 AS idout"},
     {"rows whose types differ by row",
      "SELECT 1 AS price, 'a' AS name, NULL AS picture UNION ALL SELECT '2.5', 5, 'p.png' UNION ALL "
      "SELECT 'bad', 'b', NULL UNION ALL SELECT 3, NULL, 7 UNION ALL SELECT ' 4 ', '', ''"},

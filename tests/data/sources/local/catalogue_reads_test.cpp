@@ -14,6 +14,7 @@
 #include "domain/usecases/catalogue/get_local_pictures.h"
 #include "domain/usecases/catalogue/s_item_operations.h"
 #include "data/sources/local/catalogue_fixture.h"
+#include "data/sources/local/catalogue_statements.h"
 
 namespace {
 
@@ -139,6 +140,75 @@ TEST_F(CatalogueReadsTest, MenuGridJudgesTimePricesByTheTerminalClock) {
   const auto friday = run(items.getItemsWithPictureJoin("10"));
   EXPECT_FALSE(byName(friday, "Soup").temp_price.has_value());
   EXPECT_DOUBLE_EQ(byName(friday, "Tea").temp_price.value_or(0), 9);
+}
+
+// The grid's statement groups only the joined values and reads each item's
+// own columns by its row afterwards. The statement below groups every
+// column in one pass, as the grid did before; on catalogues whose joins give
+// an item several rows (two stop-list rows, two applying time prices times
+// two barcodes), items without an id, items tied in the grid's order and
+// numbers stored as numbers, both give the same rows, values, kinds and order.
+const char* kMenuGridGroupingEveryColumn =
+    "SELECT s_items.*,\n"
+    "  (SELECT p.name FROM s_pictures p\n"
+    "   WHERE p.items_id = s_items.id AND p.`status` = 1 AND p.mark_deleted = 0\n"
+    "   ORDER BY p.rowid LIMIT 1) AS picture,\n"
+    "  ttpi.price AS temp_price,\n"
+    "  ssl.id AS s_stop_list_id,\n"
+    "  ssl.mark_deleted AS s_stop_list_mark_deleted,\n"
+    "  ssl.stock_quantity,\n"
+    "  GROUP_CONCAT(ssh.shtrih) AS shtrih\n"
+    "FROM s_items\n"
+    "LEFT JOIN s_stop_list ssl ON ssl.menu_item_id = s_items.id AND ssl.apid = ?\n"
+    "LEFT JOIN s_shtrih ssh ON ssh.itemid = s_items.id AND ssh.mark_deleted = 0\n"
+    "LEFT JOIN (\n"
+    "  SELECT ttpi.itemid, ttpi.price\n"
+    "  FROM s_items gi\n"
+    "  JOIN t_time_price_items ttpi ON ttpi.itemid = gi.id\n"
+    "  JOIN t_time_price_ap ttpa ON ttpa.timepriceid = ttpi.timepriceid\n"
+    "  JOIN s_time_price stp ON stp.id = ttpi.timepriceid\n"
+    "  WHERE gi.parentId = ? AND ttpa.idautomatedpoint = ?\n"
+    "    AND CAST(CASE strftime('%w', ?) WHEN '0' THEN stp.one WHEN '1' THEN stp.two\n"
+    "      WHEN '2' THEN stp.three WHEN '3' THEN stp.four WHEN '4' THEN stp.five\n"
+    "      WHEN '5' THEN stp.six WHEN '6' THEN stp.seven\n"
+    "      END AS INTEGER) = 1\n"
+    "    AND DATETIME(?) BETWEEN DATE(stp.datebegin) AND DATE(stp.dateend)\n"
+    "    AND TIME(?) BETWEEN TIME(stp.timestart) AND TIME(stp.timeend)\n"
+    ") ttpi ON ttpi.itemid = s_items.id\n"
+    "WHERE s_items.parentId = ? AND s_items.`i_useInMenu` = 1 AND s_items.`mark_deleted` = 0\n"
+    "GROUP BY s_items.id\n"
+    "ORDER BY s_items.isgroup DESC, s_items.sortindex, UPPER(s_items.NAME)\n"
+    "LIMIT 3000";
+
+TEST_F(CatalogueReadsTest, MenuGridRowsEqualThoseOfTheStatementThatGroupsEveryColumn) {
+  insert("s_stop_list", {{"id", "st1"}, {"apid", "3"}, {"menu_item_id", "24"}, {"stock_quantity", 1}});
+  insert("s_stop_list", {{"id", "st2"}, {"apid", "3"}, {"menu_item_id", "24"}, {"stock_quantity", 4}});
+  insert("s_stop_list", {{"id", "st3"}, {"apid", 3}, {"menu_item_id", "20"}, {"mark_deleted", 1}});
+  insert("s_shtrih", {{"id", "b4"}, {"itemid", "24"}, {"shtrih", "T1"}});
+  insert("s_shtrih", {{"id", "b5"}, {"itemid", "24"}, {"shtrih", 42}});
+  insert("t_time_price_items", {{"id", "tpi3"}, {"timepriceid", "tp1"}, {"itemid", "24"}, {"price", 7}});
+  insert("t_time_price_items", {{"id", "tpi4"}, {"timepriceid", "tp1"}, {"itemid", "24"}, {"price", "6.5"}});
+  insert("s_items", {{"id", nullptr}, {"name", "No id"}, {"isgroup", 0}, {"parentid", "10"}, {"price", 3},
+                     {"sortindex", 1}});
+  insert("s_items", {{"id", nullptr}, {"name", "no id"}, {"isgroup", 0}, {"parentid", "10"}, {"price", 4},
+                     {"sortindex", 1}});
+  insert("s_items", {{"id", "27"}, {"name", "SOUP"}, {"isgroup", 0}, {"parentid", "10"}, {"price", "2.5"},
+                     {"sortindex", 1}});
+  insert("s_items", {{"id", "28"}, {"name", "Soup"}, {"isgroup", "0"}, {"parentid", "10"}, {"price", 1},
+                     {"sortindex", "1"}});
+  insert("s_pictures", {{"id", "p1"}, {"items_id", "24"}, {"name", "tea.png"}, {"status", 1}});
+  insert("s_pictures", {{"id", "p2"}, {"items_id", "24"}, {"name", "tea2.png"}, {"status", 1}});
+
+  const QString now = kLunch.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+  for (const char* category : {"10", "11", "0", "missing"}) {
+    const QString id = QLatin1String(category);
+    const std::string at = json::utf8(now);
+    const Json args = Json::array({"3", json::utf8(id), "3", at, at, at, json::utf8(id)});
+    const Rows expected = run(db().rawQuery(QLatin1String(kMenuGridGroupingEveryColumn), args));
+    const Rows rows = run(db().rawQuery(QLatin1String(CatalogueStatements::menuGrid()), args));
+    EXPECT_EQ(Json(rows).dump(), Json(expected).dump()) << "category " << category;
+    if (id == QLatin1String("10")) EXPECT_EQ(rows.size(), 7u);  // the two without an id are one, as before
+  }
 }
 
 TEST_F(CatalogueReadsTest, SearchMatchesNamesIgnoringCaseAndMainBarcodesExactly) {
