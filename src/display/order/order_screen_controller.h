@@ -18,6 +18,7 @@
 #include "core/layout/edition/edition.h"
 #include "display/order/order_actions_menu.h"
 #include "display/order/order_items_bloc.h"
+#include "display/order/order_line_rows_model.h"
 #include "display/order/order_line_tools.h"
 #include "display/order/order_screen_rows.h"
 #include "display/order/order_screen_rules.h"
@@ -307,7 +308,7 @@ class OrderScreenController : public BlocController {
   bool linesShown_ = false;
   bool clientSheetOpen_ = false;
   RecordListModel<OrderSeatTabRow> seatTabs_;
-  RecordListModel<OrderLineRow> lines_;
+  OrderLineRowsModel lines_;
   RecordListModel<OrderMenuTileRow> tiles_;
   std::vector<OrderMenuTileRow> tileBase_;  // the tiles without the seat's counts
   Subscription orderStates_;
