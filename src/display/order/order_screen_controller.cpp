@@ -156,6 +156,7 @@ OrderScreenController::OrderScreenController(OrderScreenServices services, Order
   orderStates_ = s_.order->onState([this](const OrderState& state) { listen(state); });
   itemStates_ = s_.items->onState([this](const OrderItemsState&) {
     refreshMenu();
+    menuShown_ = menuShown();
     emit menuChanged();
   });
   if (s_.move) {
@@ -287,8 +288,16 @@ void OrderScreenController::listen(const OrderState& state, bool follow) {
     if (!order) page_.reset();
     refreshSeatCounts();
     emit stateChanged();
-    emit menuChanged();
-    emit linesShownChanged();
+    // Most states leave the menu side and the portrait switch as they were:
+    // their bindings are only re-read when what they show changed.
+    if (MenuShown menu = menuShown(); menu != menuShown_) {
+      menuShown_ = std::move(menu);
+      emit menuChanged();
+    }
+    if (const std::pair switchShown{linesShown_, badgeCount()}; switchShown != switchShown_) {
+      switchShown_ = switchShown;
+      emit linesShownChanged();
+    }
   }
   if (!follow) return;
   std::weak_ptr<bool> alive = alive_;
@@ -521,6 +530,10 @@ bool OrderScreenController::showMenuBack() const {
   return OrderScreenRules::pathKeys(static_cast<int>(s_.items->state().menuOrderListLink.size())).back;
 }
 
+OrderScreenController::MenuShown OrderScreenController::menuShown() const {
+  return {columns(), showSearch(), searchText(), pathTitle(), showHome(), showMenuBack(), noItems()};
+}
+
 int OrderScreenController::badgeCount() const {
   if (linesShown_ || !page_) return 0;
   return OrderScreenRules::badgeCount(seatLines());
@@ -746,6 +759,7 @@ void OrderScreenController::createNewQuickOrder() {
 
 void OrderScreenController::toggleLines() {
   linesShown_ = !linesShown_;
+  switchShown_ = std::pair{linesShown_, badgeCount()};
   emit linesShownChanged();
 }
 

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include <qcoro/qcorotask.h>
@@ -18,6 +19,7 @@
 #include "core/layout/edition/edition.h"
 #include "display/order/order_actions_menu.h"
 #include "display/order/order_items_bloc.h"
+#include "display/order/order_line_rows_model.h"
 #include "display/order/order_line_tools.h"
 #include "display/order/order_screen_rows.h"
 #include "display/order/order_screen_rules.h"
@@ -279,6 +281,19 @@ class OrderScreenController : public BlocController {
     DOrder header;
     QString tableName;
   };
+  // What the properties notified by menuChanged() last told the page, and
+  // the switch's mode and badge count linesShownChanged() last told it.
+  struct MenuShown {
+    int columns = 0;
+    bool showSearch = false;
+    QString searchText;
+    QString pathTitle;
+    bool showHome = false;
+    bool showMenuBack = false;
+    bool noItems = true;
+    bool operator==(const MenuShown&) const = default;
+  };
+  MenuShown menuShown() const;
   const std::vector<TOrder>& seatLines() const;
   // Shows `state`; with `follow` also does what it asks of the page (its
   // receipt, its way out, its failure page).
@@ -305,9 +320,11 @@ class OrderScreenController : public BlocController {
   QString statusMessage_;
   std::optional<PageView> page_;
   bool linesShown_ = false;
+  std::optional<MenuShown> menuShown_;
+  std::optional<std::pair<bool, int>> switchShown_;
   bool clientSheetOpen_ = false;
   RecordListModel<OrderSeatTabRow> seatTabs_;
-  RecordListModel<OrderLineRow> lines_;
+  OrderLineRowsModel lines_;
   RecordListModel<OrderMenuTileRow> tiles_;
   std::vector<OrderMenuTileRow> tileBase_;  // the tiles without the seat's counts
   Subscription orderStates_;
