@@ -158,7 +158,7 @@ class ClockTimeScreenTest : public ClockTimeBlocTest {
 
 TEST_F(ClockTimeScreenTest, MainLayoutShowsTheEmployeeAndTheRightAction) {
   onServer("7", "1", "0", 3 * 3600 + 5400);  // clocked in 4 h 30 min ago
-  auto controller = screenFor(AppInterface::velmarpos);
+  screenFor(AppInterface::velmarpos);
   ASSERT_TRUE(window->loaded());
   EXPECT_TRUE(window->shows("clockTimeMain"));
   EXPECT_EQ(window->text("clockTimeEmployee"), QStringLiteral("Anna"));
