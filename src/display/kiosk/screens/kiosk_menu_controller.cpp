@@ -7,6 +7,7 @@
 #include "core/l10n/app_localizations.h"
 #include "display/kiosk/kiosk_logging.h"
 #include "display/kiosk/screens/controls/item_not_found_dialog.h"
+#include "display/kiosk/screens/controls/kiosk_look.h"
 #include "display/kiosk/screens/kiosk_panel_rules.h"
 #include "display/kiosk/screens/kiosk_routes.h"
 #include "domain/navigation/navigator.h"
@@ -17,10 +18,6 @@
 #include "domain/usecases/catalogue/get_local_modifiers.h"
 
 namespace {
-
-QColor kioskMenuColour(const HexColor& colour) {
-  return QColor::fromRgba(colour.argb);
-}
 
 bool sameKioskCategory(const std::optional<SItem>& selected, const SItem& row) {
   return selected && selected->id == row.id;
@@ -68,35 +65,33 @@ KioskMenuController::~KioskMenuController() {
 }
 
 QColor KioskMenuController::backgroundColor() const {
-  return kioskMenuColour(KioskInterfaceSettings::backgroundColor);
+  return KioskLook::backgroundColor();
 }
 QColor KioskMenuController::primaryColor() const {
-  return kioskMenuColour(KioskInterfaceSettings::primaryColor);
+  return KioskLook::primaryColor();
 }
 QColor KioskMenuController::primaryTextColor() const {
-  return kioskMenuColour(KioskInterfaceSettings::primaryTextColor);
+  return KioskLook::primaryTextColor();
 }
 QColor KioskMenuController::textColor() const {
-  return kioskMenuColour(KioskInterfaceSettings::textColor);
+  return KioskLook::textColor();
 }
 QColor KioskMenuController::borderColor() const {
-  return kioskMenuColour(KioskInterfaceSettings::borderColor);
+  return KioskLook::borderColor();
 }
 QString KioskMenuController::fontFamily() const {
-  return KioskInterfaceSettings::displaySmallTextStyle.family;
+  return KioskLook::fontFamily();
 }
 double KioskMenuController::fontScale() const {
-  return KioskInterfaceSettings::fontScale;
+  return KioskLook::fontScale();
 }
 
 QString KioskMenuController::menuImageUrl() const {
-  QString url = KioskInterfaceSettings::menuImageUrl;
-  url.remove(QLatin1Char(' '));
-  return url;
+  return KioskLook::menuImageUrl();
 }
 
 double KioskMenuController::menuImageOpacity() const {
-  return KioskScreenRules::backgroundOpacity(KioskInterfaceSettings::transparentBackground);
+  return KioskLook::menuImageOpacity();
 }
 
 bool KioskMenuController::showSearch() const {

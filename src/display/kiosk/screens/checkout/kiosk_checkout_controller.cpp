@@ -7,17 +7,13 @@
 #include "display/kiosk/kiosk_logging.h"
 #include "display/kiosk/screens/checkout/kiosk_cancel_payment_dialog.h"
 #include "display/kiosk/screens/checkout/kiosk_checkout_pending_steps.h"
+#include "display/kiosk/screens/controls/kiosk_look.h"
 #include "display/kiosk/screens/kiosk_routes.h"
-#include "display/kiosk/screens/kiosk_screen_rules.h"
 #include "domain/navigation/navigator.h"
 #include "domain/navigation/work_routes.h"
 #include "domain/settings/kiosk_interface_settings.h"
 
 namespace {
-
-QColor kioskCheckoutColour(const HexColor& colour) {
-  return QColor::fromRgba(colour.argb);
-}
 
 const SItem* kioskCheckoutItemOf(const SharedItems& items, const QString& itemId) {
   if (!items) return nullptr;
@@ -52,33 +48,31 @@ KioskCheckoutController::~KioskCheckoutController() {
 }
 
 QColor KioskCheckoutController::backgroundColor() const {
-  return kioskCheckoutColour(KioskInterfaceSettings::backgroundColor);
+  return KioskLook::backgroundColor();
 }
 QColor KioskCheckoutController::primaryColor() const {
-  return kioskCheckoutColour(KioskInterfaceSettings::primaryColor);
+  return KioskLook::primaryColor();
 }
 QColor KioskCheckoutController::primaryTextColor() const {
-  return kioskCheckoutColour(KioskInterfaceSettings::primaryTextColor);
+  return KioskLook::primaryTextColor();
 }
 QColor KioskCheckoutController::textColor() const {
-  return kioskCheckoutColour(KioskInterfaceSettings::textColor);
+  return KioskLook::textColor();
 }
 QColor KioskCheckoutController::borderColor() const {
-  return kioskCheckoutColour(KioskInterfaceSettings::borderColor);
+  return KioskLook::borderColor();
 }
 QString KioskCheckoutController::fontFamily() const {
-  return KioskInterfaceSettings::displaySmallTextStyle.family;
+  return KioskLook::fontFamily();
 }
 double KioskCheckoutController::fontScale() const {
-  return KioskInterfaceSettings::fontScale;
+  return KioskLook::fontScale();
 }
 QString KioskCheckoutController::menuImageUrl() const {
-  QString url = KioskInterfaceSettings::menuImageUrl;
-  url.remove(QLatin1Char(' '));
-  return url;
+  return KioskLook::menuImageUrl();
 }
 double KioskCheckoutController::menuImageOpacity() const {
-  return KioskScreenRules::backgroundOpacity(KioskInterfaceSettings::transparentBackground);
+  return KioskLook::menuImageOpacity();
 }
 
 bool KioskCheckoutController::dineInChosen() const {

@@ -40,22 +40,22 @@ KioskLookStyle KioskLook::style(KioskTextRole role) {
   return to;
 }
 
-QColor KioskLook::backgroundColor() const {
+QColor KioskLook::backgroundColor() {
   return kioskLookColour(KioskInterfaceSettings::backgroundColor);
 }
-QColor KioskLook::primaryColor() const {
+QColor KioskLook::primaryColor() {
   return kioskLookColour(KioskInterfaceSettings::primaryColor);
 }
-QColor KioskLook::primaryTextColor() const {
+QColor KioskLook::primaryTextColor() {
   return kioskLookColour(KioskInterfaceSettings::primaryTextColor);
 }
-QColor KioskLook::textColor() const {
+QColor KioskLook::textColor() {
   return kioskLookColour(KioskInterfaceSettings::textColor);
 }
-QColor KioskLook::borderColor() const {
+QColor KioskLook::borderColor() {
   return kioskLookColour(KioskInterfaceSettings::borderColor);
 }
-double KioskLook::fontScale() const {
+double KioskLook::fontScale() {
   return KioskInterfaceSettings::fontScale;
 }
 
@@ -65,12 +65,16 @@ QColor KioskLook::faded(const QColor& colour, double share) const {
   return out;
 }
 
-QString KioskLook::menuImageUrl() const {
+QString KioskLook::menuImageUrl() {
   QString url = KioskInterfaceSettings::menuImageUrl;
   url.remove(QLatin1Char(' '));
   return url;
 }
 
-double KioskLook::menuImageOpacity() const {
+double KioskLook::menuImageOpacity() {
   return KioskScreenRules::backgroundOpacity(KioskInterfaceSettings::transparentBackground);
+}
+
+QString KioskLook::fontFamily() {
+  return KioskInterfaceSettings::displaySmallTextStyle.family;
 }

@@ -60,14 +60,18 @@ class KioskLook : public QObject {
   static void optionsApplied();
   static KioskLookStyle style(KioskTextRole role);
 
-  QColor backgroundColor() const;
-  QColor primaryColor() const;
-  QColor primaryTextColor() const;
-  QColor textColor() const;
-  QColor borderColor() const;
-  double fontScale() const;
-  QString menuImageUrl() const;
-  double menuImageOpacity() const;
+  // The values alone, for the kiosk pages' controllers that hand them to
+  // their views.
+  static QColor backgroundColor();
+  static QColor primaryColor();
+  static QColor primaryTextColor();
+  static QColor textColor();
+  static QColor borderColor();
+  static double fontScale();
+  static QString menuImageUrl();
+  static double menuImageOpacity();
+  // The family of the kiosk's body text.
+  static QString fontFamily();
   KioskLookStyle startButton() const { return style(KioskTextRole::kioskStartButton); }
   KioskLookStyle displayLarge() const { return style(KioskTextRole::displayLarge); }
   KioskLookStyle displayMedium() const { return style(KioskTextRole::displayMedium); }

@@ -3,16 +3,13 @@
 #include "core/formats/mask_input_formatter.h"
 #include "core/l10n/app_localizations.h"
 #include "display/kiosk/engine/kiosk_menu_selected_bloc.h"
+#include "display/kiosk/screens/controls/kiosk_look.h"
 #include "domain/navigation/navigator.h"
 #include "domain/navigation/route.h"
 #include "domain/navigation/work_routes.h"
 #include "domain/settings/kiosk_interface_settings.h"
 
 namespace {
-
-QColor kioskReceiptColour(const HexColor& colour) {
-  return QColor::fromRgba(colour.argb);
-}
 
 KioskReceiptOptionsController::Form kioskFormOf(KioskReceiptOptionsRules::KioskChannelForm form) {
   using Rule = KioskReceiptOptionsRules::KioskChannelForm;
@@ -61,23 +58,23 @@ QString KioskReceiptOptionsController::phoneError() const {
 }
 
 QColor KioskReceiptOptionsController::backgroundColor() const {
-  return kioskReceiptColour(KioskInterfaceSettings::backgroundColor);
+  return KioskLook::backgroundColor();
 }
 QColor KioskReceiptOptionsController::primaryColor() const {
-  return kioskReceiptColour(KioskInterfaceSettings::primaryColor);
+  return KioskLook::primaryColor();
 }
 QColor KioskReceiptOptionsController::primaryTextColor() const {
-  return kioskReceiptColour(KioskInterfaceSettings::primaryTextColor);
+  return KioskLook::primaryTextColor();
 }
 QColor KioskReceiptOptionsController::textColor() const {
-  return kioskReceiptColour(KioskInterfaceSettings::textColor);
+  return KioskLook::textColor();
 }
 QColor KioskReceiptOptionsController::borderColor() const {
-  return kioskReceiptColour(KioskInterfaceSettings::borderColor);
+  return KioskLook::borderColor();
 }
 
 QString KioskReceiptOptionsController::fontFamily() const {
-  return KioskInterfaceSettings::displaySmallTextStyle.family;
+  return KioskLook::fontFamily();
 }
 
 void KioskReceiptOptionsController::openSms() {

@@ -2,13 +2,9 @@
 
 #include <QUrl>
 
-#include "domain/settings/kiosk_interface_settings.h"
+#include "display/kiosk/screens/controls/kiosk_look.h"
 
 namespace {
-
-QColor kioskCalculatorColour(const HexColor& colour) {
-  return QColor::fromRgba(colour.argb);
-}
 
 }  // namespace
 
@@ -23,23 +19,23 @@ QUrl KioskTipCalculatorDialog::source() const {
 }
 
 QColor KioskTipCalculatorDialog::backgroundColor() const {
-  return kioskCalculatorColour(KioskInterfaceSettings::backgroundColor);
+  return KioskLook::backgroundColor();
 }
 QColor KioskTipCalculatorDialog::primaryColor() const {
-  return kioskCalculatorColour(KioskInterfaceSettings::primaryColor);
+  return KioskLook::primaryColor();
 }
 QColor KioskTipCalculatorDialog::primaryTextColor() const {
-  return kioskCalculatorColour(KioskInterfaceSettings::primaryTextColor);
+  return KioskLook::primaryTextColor();
 }
 QColor KioskTipCalculatorDialog::textColor() const {
-  return kioskCalculatorColour(KioskInterfaceSettings::textColor);
+  return KioskLook::textColor();
 }
 QColor KioskTipCalculatorDialog::borderColor() const {
-  return kioskCalculatorColour(KioskInterfaceSettings::borderColor);
+  return KioskLook::borderColor();
 }
 
 QString KioskTipCalculatorDialog::fontFamily() const {
-  return KioskInterfaceSettings::displaySmallTextStyle.family;
+  return KioskLook::fontFamily();
 }
 
 void KioskTipCalculatorDialog::kept() {

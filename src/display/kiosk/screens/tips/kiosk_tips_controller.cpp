@@ -8,17 +8,13 @@
 #include "display/kiosk/kiosk_logging.h"
 #include "display/kiosk/screens/checkout/kiosk_checkout_pending_steps.h"
 #include "display/kiosk/screens/checkout/kiosk_checkout_rules.h"
-#include "display/kiosk/screens/kiosk_screen_rules.h"
+#include "display/kiosk/screens/controls/kiosk_look.h"
 #include "domain/navigation/navigator.h"
 #include "domain/navigation/route.h"
 #include "domain/navigation/work_routes.h"
 #include "domain/settings/kiosk_interface_settings.h"
 
 namespace {
-
-QColor kioskTipsColour(const HexColor& colour) {
-  return QColor::fromRgba(colour.argb);
-}
 
 QString kioskTipsNumberOf(const AOrder& order, const char* none) {
   const QString number = order.dOrder.idout.value_or(QString());
@@ -62,30 +58,28 @@ QCoro::Task<> KioskTipsController::open() {
 }
 
 QColor KioskTipsController::backgroundColor() const {
-  return kioskTipsColour(KioskInterfaceSettings::backgroundColor);
+  return KioskLook::backgroundColor();
 }
 QColor KioskTipsController::primaryColor() const {
-  return kioskTipsColour(KioskInterfaceSettings::primaryColor);
+  return KioskLook::primaryColor();
 }
 QColor KioskTipsController::primaryTextColor() const {
-  return kioskTipsColour(KioskInterfaceSettings::primaryTextColor);
+  return KioskLook::primaryTextColor();
 }
 QColor KioskTipsController::textColor() const {
-  return kioskTipsColour(KioskInterfaceSettings::textColor);
+  return KioskLook::textColor();
 }
 QColor KioskTipsController::borderColor() const {
-  return kioskTipsColour(KioskInterfaceSettings::borderColor);
+  return KioskLook::borderColor();
 }
 QString KioskTipsController::fontFamily() const {
-  return KioskInterfaceSettings::displaySmallTextStyle.family;
+  return KioskLook::fontFamily();
 }
 QString KioskTipsController::menuImageUrl() const {
-  QString url = KioskInterfaceSettings::menuImageUrl;
-  url.remove(QLatin1Char(' '));
-  return url;
+  return KioskLook::menuImageUrl();
 }
 double KioskTipsController::menuImageOpacity() const {
-  return KioskScreenRules::backgroundOpacity(KioskInterfaceSettings::transparentBackground);
+  return KioskLook::menuImageOpacity();
 }
 
 QString KioskTipsController::money(double amount) const {
