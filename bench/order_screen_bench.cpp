@@ -48,9 +48,14 @@ constexpr int kTaps = 60;
 class OrderScreenBenchmark : public VelmarOrderScreenTest {
  protected:
   // The terminal's own order-math checkers, counted on their way; the
-  // engine's check waits for the window's frame as on the terminal.
+  // engine's check waits for the window's frame as on the terminal. The
+  // engine's states are not copied as the fixture keeps them, and the new
+  // lines' ids grow in one width as the terminal's do, so that each sorts
+  // after the lines before it.
   void SetUp() override {
     recordMathChecks = false;
+    recordStates = false;
+    session->issued = 100000;
     afterFrame = std::make_shared<WindowAfterFrame>([this]() -> QQuickWindow* { return window ? &window->view() : nullptr; });
     VelmarOrderScreenTest::SetUp();
     installDataCheckers();

@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <type_traits>
 #include <typeinfo>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -65,13 +66,17 @@ struct Core : CoreBase {
     // The listeners read this snapshot: one that emits again swaps in a newer
     // state and leaves the snapshot intact. States are handed on, never copied.
     const std::shared_ptr<const State> delivered = std::make_shared<const State>(std::move(next));
-    previous = std::move(current);
+    std::shared_ptr<const State> released = std::exchange(previous, std::move(current));
     current = delivered;
     const std::uint64_t mine = ++version;
     Q_EMIT owner->stateChanged();
     // A listener that emitted a newer state has had it delivered to everyone
     // already; going on with this one would leave the others on a stale state.
     stateListeners.notify(*delivered, [&] { return version == mine && !closed(); });
+    // The state two emissions back goes once the event loop is back: a large
+    // one (an order of many lines) freed here would hold up the listeners
+    // and the frame that shows the change.
+    if (released.use_count() == 1) releaseLater(std::move(released));
   }
 
   void deliver(const Effect& effect) {

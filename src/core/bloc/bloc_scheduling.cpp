@@ -1,5 +1,7 @@
 #include "core/bloc/bloc_scheduling.h"
 
+#include <QCoreApplication>
+
 #include <exception>
 #include <utility>
 
@@ -77,6 +79,12 @@ void dispatch(std::shared_ptr<CoreBase> core, std::shared_ptr<ScheduledHandler> 
       return;
     }
   }
+}
+
+void releaseLater(std::shared_ptr<const void> held) {
+  QCoreApplication* app = QCoreApplication::instance();
+  if (!app) return;
+  QMetaObject::invokeMethod(app, [held = std::move(held)] {}, Qt::QueuedConnection);
 }
 
 }  // namespace bloc_detail

@@ -46,4 +46,7 @@ struct ScheduledHandler : HandlerSlot {
 void dispatch(std::shared_ptr<CoreBase> core, std::shared_ptr<ScheduledHandler> handler,
               std::shared_ptr<const void> event);
 
+// Lets go of `held` once the event loop is back (at once without one).
+void releaseLater(std::shared_ptr<const void> held);
+
 }  // namespace bloc_detail

@@ -97,7 +97,7 @@ QString correctWithMark(double amount, std::optional<QString> secondCurrencySymb
                                               : settings.currencySymbol.value_or(QStringLiteral("$"));
   QString text = QString::number(correct(amount), 'f', digits);
   static const QRegularExpression negativeZero(QStringLiteral("^-0+(\\.0+)?$"));
-  if (negativeZero.match(text).hasMatch()) text.remove(0, 1);
+  if (text.startsWith(QLatin1Char('-')) && negativeZero.match(text).hasMatch()) text.remove(0, 1);
   const QString position = settings.currencyPosition.value_or(QStringLiteral("0"));
   if (position == QLatin1String("0")) return symbol + QLatin1Char(' ') + text;
   return text + QLatin1Char(' ') + symbol;

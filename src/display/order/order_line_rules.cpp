@@ -143,6 +143,7 @@ QString headerName(const TOrder& line) {
 
 std::vector<ModifierChip> modifierChips(const TOrder& line) {
   std::vector<ModifierChip> chips;
+  chips.reserve(line.modifiers.size());
   for (const TOrder& modifier : line.modifiers) {
     // A modifier taken off the line stays in its list at 0.
     if (modifier.quantity == 0) continue;
@@ -158,11 +159,15 @@ std::vector<ModifierChip> modifierChips(const TOrder& line) {
 }
 
 QStringList taxChips(const TOrder& line) {
-  const QString discount = AppLocalizations::instance().text(u"orderOrderScreenActionsDiscountTitle");
+  // Most lines carry no discount: its title is looked up for those that do.
+  QString discount;
+  const bool calculated = line.discountAmountCalc > 0 && !line.modifiers.empty();
+  if (line.discountpercent != 0 || line.discountamount != 0 || calculated)
+    discount = AppLocalizations::instance().text(u"orderOrderScreenActionsDiscountTitle");
   QStringList chips;
   if (line.discountpercent != 0) chips << discount + QStringLiteral(" % ") + json::doubleText(line.discountpercent);
   if (line.discountamount != 0) chips << discount + QLatin1Char(' ') + DecimalExtension::correctWithMark(line.discountamount);
-  if (line.discountAmountCalc > 0 && !line.modifiers.empty()) {
+  if (calculated) {
     chips << discount + QLatin1Char(' ') + DecimalExtension::correctWithMark(line.discountAmountCalc);
   }
   for (const TOrderTax& tax : line.t_order_tax) {

@@ -50,9 +50,12 @@ void OrderLineTools::describe(OrderLineRow& row, const TOrder& line, DOrderType 
   row.weighed = line.isWeight;
   row.title = OrderLineRules::headerName(line);
   row.editMark = OrderLineRules::editMark(line, auditRows, ApplicationRights::posOrderAllowChangePriceItem.view);
-  for (const OrderLineRules::ModifierChip& chip : OrderLineRules::modifierChips(line)) {
-    row.modifierChips << chip.text;
-    row.modifierPrices << chip.price;
+  std::vector<OrderLineRules::ModifierChip> chips = OrderLineRules::modifierChips(line);
+  row.modifierChips.reserve(static_cast<qsizetype>(chips.size()));
+  row.modifierPrices.reserve(static_cast<qsizetype>(chips.size()));
+  for (OrderLineRules::ModifierChip& chip : chips) {
+    row.modifierChips << std::move(chip.text);
+    row.modifierPrices << std::move(chip.price);
   }
   row.taxChips = OrderLineRules::taxChips(line);
 }

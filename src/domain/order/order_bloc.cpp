@@ -623,6 +623,13 @@ QCoro::Task<> OrderBloc::emitLoaded(const OrderEventReloaded& event, Emit& out) 
 
   std::map<int, std::vector<TOrder>> tabOrders;
   for (int position = 0; position < tabs.seatLabels.size(); ++position) tabOrders[position] = {};
+  // Each seat's list made its size at once: growing it would move its
+  // lines, each as dear as a copy.
+  {
+    std::map<int, std::size_t> perSeat;
+    for (const TOrder& line : kept) ++perSeat[tabs.positionOf(line.label)];
+    for (const auto& [seat, count] : perSeat) tabOrders[seat].reserve(count);
+  }
   QHash<QString, double> soldByItem;  // the displayed lines' quantities
   // Read once per type for this reload only: a renamed type shows at the next.
   QHash<QString, std::optional<QString>> typeNames;

@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -128,6 +129,23 @@ class TwiceBloc : public Bloc<std::variant<Set>, PlainState> {
     auto ignore = [](const Set&, Emit&) -> QCoro::Task<> { co_return; };
     on<Set>(ignore);
     on<Set>(ignore, sequential());
+  }
+};
+
+// A state that holds a token: the token's owners tell whether it is alive.
+struct HoldingState {
+  std::shared_ptr<int> token;
+};
+struct Hold {
+  std::shared_ptr<int> token;
+};
+class HoldingBloc : public Bloc<std::variant<Hold>, HoldingState> {
+ public:
+  HoldingBloc() : Bloc(HoldingState{}) {
+    on<Hold>([](const Hold& event, Emit& emitter) -> QCoro::Task<> {
+      emitter(HoldingState{event.token});
+      co_return;
+    });
   }
 };
 
@@ -330,6 +348,32 @@ TEST_F(BlocTest, AListenerThatEmitsLeavesEveryoneOnTheNewestState) {
   ASSERT_FALSE(seen.empty());
   EXPECT_EQ(seen.back(), 2);
   EXPECT_EQ(readAfterEmitting, 1);
+}
+
+// The state before the newest stays readable; the one before it is let go
+// once the event loop is back, not while the listeners run, and never kept.
+TEST_F(BlocTest, AStateTwoEmissionsBackIsFreedOnceTheEventLoopRuns) {
+  HoldingBloc bloc;
+  std::vector<std::weak_ptr<int>> tokens;
+  long ownersSeenByListener = -1;
+  auto watch = bloc.onState([&](const HoldingState&) {
+    if (tokens.size() == 3) ownersSeenByListener = tokens[0].use_count();
+  });
+  for (int i = 0; i < 3; ++i) {
+    auto token = std::make_shared<int>(i);
+    tokens.push_back(token);
+    bloc.add(Hold{std::move(token)});
+  }
+  EXPECT_EQ(ownersSeenByListener, 1) << "the first state is still held while the third is delivered";
+  EXPECT_FALSE(tokens[1].expired()) << "the state before the newest";
+  EXPECT_FALSE(tokens[2].expired());
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(tokens[0].expired());
+  EXPECT_FALSE(tokens[1].expired());
+  bloc.add(Hold{std::make_shared<int>(3)});
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(tokens[1].expired());
+  EXPECT_FALSE(tokens[2].expired());
 }
 
 TEST_F(BlocTest, AFailingHandlerIsLoggedAndTheBlocKeepsWorking) {

@@ -116,7 +116,7 @@ class OrderBlocTest : public OrdersBackOfficeTest {
     d.customerScreen = screen;
     d.afterFrame = afterFrame;
     auto made = std::make_unique<OrderBloc>(std::move(d));
-    subscription = made->onState([this](const OrderState& state) { states.push_back(state); });
+    if (recordStates) subscription = made->onState([this](const OrderState& state) { states.push_back(state); });
     return made;
   }
 
@@ -185,6 +185,9 @@ class OrderBlocTest : public OrdersBackOfficeTest {
 
   // False: the registered order-math checker runs as in the terminal.
   bool recordMathChecks = true;
+  // False: the states are not kept (a copy of each, which the terminal
+  // never makes).
+  bool recordStates = true;
   std::shared_ptr<RecordingOrderSession> session = std::make_shared<RecordingOrderSession>();
   std::shared_ptr<OrderMenuItems> menu = std::make_shared<OrderMenuItems>();
   std::shared_ptr<RecordingCustomerScreen> screen = std::make_shared<RecordingCustomerScreen>();
