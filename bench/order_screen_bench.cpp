@@ -1,11 +1,12 @@
 // The Velmar order page offscreen over the real order engine and menu side:
 // a category of 1,000 items in the goods grid and a stored order of 200
 // lines with 3 modifiers each in the panel. Both lists are scrolled end to
-// end, one fling frame a step, and a tile tap is timed to the swap of the
-// frame that shows its new line, twice over: with the panel scrolled back to
-// its top before each tap (each frame jumps to the new line and lays out a
-// screen of rows), and with the panel left at its end as a user's taps
-// leave it (each frame moves by the new row). The engine runs the
+// end, one fling frame a step, and a tile tap (a press and release on the
+// tile) is timed to the swap of the frame that shows its new line, twice
+// over: with the panel scrolled back to its top before each tap (each frame
+// jumps to the new line and lays out a screen of rows), and with the panel
+// left at its end as a user's taps leave it (each frame moves by the new
+// row). The engine runs the
 // terminal's own order checkers, which wait for the frame as on the
 // terminal. Beside them, in the same run, the bare limit: a plain grid and
 // list of as many rows with one text each. Frames are timed as the window
@@ -94,17 +95,20 @@ class OrderScreenBenchmark : public VelmarOrderScreenTest {
   }
 
   // A stored order of kLines lines of the cheeseburger, each with three
-  // modifier lines.
+  // modifier lines, added an hour ago: a tapped line follows them.
   void storeLargeOrder() {
+    const QString added = QStringLiteral("2026-01-15 11:00:00");
     std::vector<TOrder> lines;
     for (int i = 0; i < kLines; ++i) {
       const QString id = QStringLiteral("88%1").arg(i, 4, 10, QLatin1Char('0'));
       TOrder line = lineOf(id, QStringLiteral("8800"), QStringLiteral("2008"), 1);
       line.name = QStringLiteral("Cheeseburger %1").arg(i);
+      line.dt = added;
       lines.push_back(line);
       for (int m = 0; m < kModifiersPerLine; ++m) {
         TOrder modifier = lineOf(id + QString::number(m), QStringLiteral("8800"), QStringLiteral("2008"), 1);
         modifier.parentid = id;
+        modifier.dt = added;
         modifier.name = QStringLiteral("Extra %1").arg(m);
         lines.push_back(modifier);
       }
@@ -214,11 +218,11 @@ TEST_F(OrderScreenBenchmark, ThousandTilesAndTwoHundredLinesScrollAndATapRedraws
   view.grabWindow();
   const ScrollTimes lines = scrollToEnd(view, window->item(QStringLiteral("orderLines")), kStepPx);
 
-  // Taps on the cheeseburger tile, each to the panel redrawn with its new
-  // line: the engine's new state, the panel's model holding the line, then
-  // the next frame the window draws.
-  QQuickItem* gridView = window->item(QStringLiteral("orderGoodsGrid"));
-  gridView->setProperty("contentY", 0);
+  // Taps on the cheeseburger tile, in the window as a user taps it, each to
+  // the panel redrawn with its new line: the engine's new state, the panel's
+  // model holding the line, then the frame the window draws.
+  QQuickItem* tile = window->row(QStringLiteral("orderGoodsGrid"), tileIndex(QStringLiteral("Cheeseburger")));
+  ASSERT_NE(tile, nullptr);
   view.grabWindow();
   // Each phase in wall time and in this thread's CPU time: on a shared
   // machine the CPU time is what the page itself cost. A tap ends with the
@@ -267,21 +271,17 @@ TEST_F(OrderScreenBenchmark, ThousandTilesAndTwoHundredLinesScrollAndATapRedraws
       swappedMs = -1;
       tap.start();
       tapCpu = ScrollTimes::threadCpuMs();
-      controller->tapTile(tileIndex(QStringLiteral("Cheeseburger")));
+      window->tap(tile);
       while (controller->lineRows().size() == before && tap.elapsed() < 5000) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
       }
       ASSERT_GT(controller->lineRows().size(), before);
       ASSERT_GE(modelMs, 0);
-      const double frameStartCpu = ScrollTimes::threadCpuMs();
-      const double frameMs = nextFrameMs(view);
-      const double frameCpu = ScrollTimes::threadCpuMs() - frameStartCpu;
+      // The tap's events may have let the frame be drawn already.
+      if (swappedMs < 0) nextFrameMs(view);
       ASSERT_GE(swappedMs, 0);
-      taps.wall.push_back({engineMs, modelMs, frameMs, swappedMs});
-      // The frame's CPU time up to its swap; the whole frame when it was
-      // swapped before the wait for it began.
-      const double frameToSwapCpu = swappedCpu - (frameStartCpu - tapCpu);
-      taps.cpu.push_back({engineCpu, modelCpu, frameToSwapCpu >= 0 ? frameToSwapCpu : frameCpu, swappedCpu});
+      taps.wall.push_back({engineMs, modelMs, swappedMs - modelMs, swappedMs});
+      taps.cpu.push_back({engineCpu, modelCpu, swappedCpu - modelCpu, swappedCpu});
       // The frame drawn shows the new line's own row.
       const auto& rows = controller->lineRows();
       const auto added = std::find_if(rows.begin(), rows.end(), [&](const OrderLineRow& row) {
@@ -370,7 +370,7 @@ TEST_F(OrderScreenBenchmark, ThousandTilesAndTwoHundredLinesScrollAndATapRedraws
   const auto printTaps = [&](const char* clock, const std::vector<TapTimes>& taps) {
     std::printf(
         "  %s, medians: the engine's new state %.2f ms after the tap, the page's handling of it done "
-        "%.2f ms after the tap, the next frame %.2f ms; the page's own part (its handling and the "
+        "%.2f ms after the tap, the frame swapped %.2f ms after that; the page's own part (its handling and the "
         "frame) %.2f ms; the tap to the frame on screen %.2f ms\n",
         clock, median(taps, [](const TapTimes& t) { return t.engine; }),
         median(taps, [](const TapTimes& t) { return t.model; }),

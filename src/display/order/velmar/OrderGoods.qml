@@ -97,7 +97,13 @@ Rectangle {
         delegate: OrderMenuItem {
             width: grid.cellWidth - 6
             height: 68
-            onTapped: (index) => goods.controller.tapTile(index)
+            // The frame that shows the tap's line is asked for before the
+            // tap's work: where the platform holds a frame back a moment to
+            // gather more changes, that wait runs while the engine works.
+            onTapped: (index) => {
+                grid.Window.window?.update();
+                goods.controller.tapTile(index);
+            }
             onLongTapped: (index) => goods.controller.longTapTile(index)
         }
     }

@@ -46,6 +46,13 @@ Rectangle {
     property bool priceTappable: false
     signal priceTapped(string lineId)
 
+    // The tool bar is made when the row first expands and only hidden when
+    // it folds: each tap moves the expansion to the new line, and making
+    // one bar and dropping another every time is dearer than keeping them.
+    property bool toolsMade: false
+    onExpandedChanged: if (row.expanded) row.toolsMade = true
+    Component.onCompleted: if (row.expanded) row.toolsMade = true
+
     readonly property bool line: row.kind === OrderScreenController.Line
     readonly property bool course: row.kind === OrderScreenController.Course
     // Where the line's header and modifier chips end; an expanded line's
@@ -153,15 +160,20 @@ Rectangle {
             prices: row.modifierPrices
             accented: true
         }
-        Column {
+        // Placed by hand rather than by a column, whose height settles only
+        // as the frame is laid out: the list places the new line's row before
+        // that, and would show it by the height it had folded.
+        Item {
             id: more
+            readonly property bool taxesShown: row.expanded && row.taxChips.length > 0
+            readonly property bool barShown: row.expanded && row.tools !== null
             x: 16
             y: row.chipsBottom + 4
             width: row.width - 32
-            spacing: 4
+            height: (more.taxesShown ? 28 : 0) + (more.taxesShown && more.barShown ? 4 : 0) + (more.barShown ? 36 : 0)
 
             Repeater {
-                model: row.expanded && row.taxChips.length > 0 ? 1 : 0
+                model: more.taxesShown ? 1 : 0
 
                 OrderLineChips {
                     objectName: "orderLineTaxes"
@@ -170,10 +182,12 @@ Rectangle {
                 }
             }
             Repeater {
-                model: row.expanded && row.tools !== null ? 1 : 0
+                model: row.toolsMade && row.tools !== null ? 1 : 0
 
                 OrderItemToolBar {
                     objectName: "orderLineToolBar"
+                    visible: more.barShown
+                    y: more.taxesShown ? 32 : 0
                     width: more.width
                     tools: row.tools
                     lineId: row.lineId
