@@ -116,6 +116,16 @@ class RecordListModel : public RecordListModelBase {
     }
   }
 
+  // One record replaced in place, announced with the fields that differ.
+  void updateRecord(int row, Record record) {
+    const auto at = static_cast<std::size_t>(row);
+    if (row < 0 || at >= records_.size() || records_[at] == record) return;
+    ChangedFields fields;
+    noteChangedFields(&records_[at], &record, fields);
+    records_[at] = std::move(record);
+    changedRows(row, row, fields);
+  }
+
  protected:
   int size() const override { return static_cast<int>(records_.size()); }
   const void* recordAt(int row) const override { return &records_[static_cast<std::size_t>(row)]; }

@@ -415,6 +415,8 @@ std::vector<OrderLineRow> OrderScreenController::lineRowsOf(const OrderLoaded& s
   }
   const QStringList courses = OrderScreenRules::courseDividers(lines);
   std::vector<OrderLineRow> rows;
+  // A row per shown line, and now and then a seat's or a course's band.
+  rows.reserve(lines.size() + static_cast<std::size_t>(state.seatLabels.size()) + 4);
   QSet<QString> seen;
   const TOrder* previous = nullptr;
   bool anyExpanded = false;
@@ -457,14 +459,27 @@ void OrderScreenController::refreshMenu() {
   tileBase_.clear();
   tileBase_.reserve(menu.items.size());
   for (const SItem& item : menu.items) tileBase_.push_back(orderScreenTileRow(item));
-  refreshSeatCounts();
+  refreshSeatCounts(true);
 }
 
-void OrderScreenController::refreshSeatCounts() {
+void OrderScreenController::refreshSeatCounts(bool menuChanged) {
   const auto& items = s_.items->state().items;
   std::vector<OrderMenuTileRow> rows;
   if (page_ && items.size() == tileBase_.size()) {
     const QHash<QString, int> counts = OrderTileRules::seatCounts(seatLines());
+    // The tiles already show this menu: only those whose count moved change
+    // (a tap moves one), not a copy of every tile compared with the last.
+    const std::vector<OrderMenuTileRow>& shown = tiles_.records();
+    if (!menuChanged && shown.size() == tileBase_.size()) {
+      for (std::size_t i = 0; i < shown.size(); ++i) {
+        const int count = counts.value(items[i].id, 0);
+        if (shown[i].seatCount == count) continue;
+        OrderMenuTileRow row = shown[i];
+        row.seatCount = count;
+        tiles_.updateRecord(static_cast<int>(i), std::move(row));
+      }
+      return;
+    }
     rows = tileBase_;
     for (std::size_t i = 0; i < rows.size(); ++i) rows[i].seatCount = counts.value(items[i].id, 0);
   }

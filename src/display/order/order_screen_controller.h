@@ -299,7 +299,7 @@ class OrderScreenController : public BlocController {
   // receipt, its way out, its failure page).
   void listen(const OrderState& state, bool follow = true);
   void refreshMenu();
-  void refreshSeatCounts();
+  void refreshSeatCounts(bool menuChanged = false);
   void alert(const QString& message);
   void raise(std::shared_ptr<KitOverlayDialog> dialog);
   void saveOrSend(bool send);

@@ -66,13 +66,32 @@ TEST_F(VelmarOrderScreenTest, SeatTabsMoveTheEngineAndTheMenuAndTheAllSeatsListH
   tapTile(QStringLiteral("Cheeseburger"));
   spinUntil([&] { return linesOf(QStringLiteral("2008")) == 1; });
 
+  // The cheeseburger's tile counts the chosen seat's cheeseburgers, in the
+  // tiles' records and on the tile drawn.
+  const auto burgerCount = [&] {
+    return controller->tileRows()[static_cast<std::size_t>(tileIndex("Cheeseburger"))].seatCount;
+  };
+  const auto burgerTileCount = [&] {
+    QQuickItem* tile = window->row(QStringLiteral("orderGoodsGrid"), tileIndex("Cheeseburger"));
+    return tile ? tile->property("seatCount").toInt() : -1;
+  };
+  spinUntil([&] { return burgerCount() == 1; });
+  EXPECT_EQ(burgerCount(), 1);
+  EXPECT_EQ(burgerTileCount(), 1);
+
   QQuickItem* last = window->row(QStringLiteral("orderSeatTabs"), tabs);
   ASSERT_NE(last, nullptr);
   window->tap(last);
   spinUntil([&] { return loadedState()->currentTab == tabs && items->state().seatIndex == tabs; });
   EXPECT_EQ(items->state().seatIndex, tabs);
+  spinUntil([&] { return burgerCount() == 0; });
+  EXPECT_EQ(burgerCount(), 0);
+  EXPECT_EQ(burgerTileCount(), 0);
   tapTile(QStringLiteral("Cheeseburger"));
   spinUntil([&] { return linesOf(QStringLiteral("2008")) == 2; });
+  spinUntil([&] { return burgerCount() == 1; });
+  EXPECT_EQ(burgerCount(), 1);
+  EXPECT_EQ(burgerTileCount(), 1);
 
   const std::vector<OrderSeatTabRow>& tabRows = controller->seatTabRows();
   EXPECT_EQ(tabRows[0].label, "ALL SEATS");
