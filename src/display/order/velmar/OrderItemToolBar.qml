@@ -29,7 +29,8 @@ Flickable {
     contentWidth: keys.implicitWidth
     flickableDirection: Flickable.HorizontalFlick
     boundsBehavior: Flickable.StopAtBounds
-    clip: true
+    // Keys that fit reach past nothing: only a bar that scrolls is clipped.
+    clip: bar.contentWidth > bar.width
 
     component ToolKey: Rectangle {
         id: key

@@ -17,7 +17,8 @@ Flickable {
     flickableDirection: Flickable.HorizontalFlick
     boundsBehavior: Flickable.StopAtBounds
     interactive: contentWidth > width
-    clip: true
+    // Chips that fit reach past nothing: only a row that scrolls is clipped.
+    clip: chips.interactive
 
     Row {
         id: chipRow

@@ -26,7 +26,9 @@ Rectangle {
     color: tile.hasColour ? tile.colour : KitTheme.colors.surface
     border.width: 1
     border.color: tile.seatCount > 0 ? KitTheme.screenColors.selected : KitTheme.screenColors.muted
-    clip: true
+    // Only a picture, cropped to fill its part, reaches past the tile; a
+    // clip on every tile would cost each frame that draws the grid.
+    clip: tile.picture !== ""
 
     Image {
         id: image
