@@ -14,7 +14,8 @@
 //   that reads every value and keeps nothing.
 // The transfer is timed on the stored page bodies (the simulated back office
 // does not build them again), taken as they arrive and not decoded. Every
-// figure is the median of five runs after one warm-up.
+// figure is the median of five runs after one warm-up; the write's and the
+// decoding's ratios are the medians of each run's own.
 #include <QElapsedTimer>
 #include <QTimer>
 
@@ -253,6 +254,8 @@ TEST_F(PullBenchmark, TwentyThousandRowsOverLoopback) {
 
   std::vector<double> pullUs, blockUs, transferUs, decodeUs, lexerUs, simdPassUs, lexerPassUs, writeUs,
       bareUs;
+  // Each run's own ratios: a change of load between runs moves both sides.
+  std::vector<double> decodeRatios, writeRatios;
   LoopWatch watch;
   // One parser for every pass, as the terminal's reader keeps one: its
   // buffers are not part of the pass.
@@ -271,13 +274,39 @@ TEST_F(PullBenchmark, TwentyThousandRowsOverLoopback) {
     const double transfer = elapsedUs(timer);
     ASSERT_EQ(static_cast<int>(bodies.size()), pages);
 
-    timer.restart();
+    // The decoding and simdjson's pass run back to back, in turns first,
+    // so that both find the bodies in the same state of the caches.
     RowBatch batch;
-    for (const QByteArray& body : bodies) {
-      Json envelope;
-      ASSERT_TRUE(batch.appendPage(body, envelope));
+    const auto decodeBodies = [&] {
+      QElapsedTimer clock;
+      clock.start();
+      for (const QByteArray& body : bodies) {
+        Json envelope;
+        EXPECT_TRUE(batch.appendPage(body, envelope));
+      }
+      return elapsedUs(clock);
+    };
+    const auto passBodies = [&] {
+      SimdjsonSink simdSink;
+      QElapsedTimer clock;
+      clock.start();
+      for (const QByteArray& body : bodies) {
+        simdjson::dom::element root;
+        EXPECT_EQ(parser.parse(body.constData(), static_cast<size_t>(body.size())).get(root),
+                  simdjson::SUCCESS);
+        simdSink.visit(root);
+      }
+      return elapsedUs(clock);
+    };
+    double decode = 0;
+    double simdPass = 0;
+    if (repetition % 2 == 0) {
+      decode = decodeBodies();
+      simdPass = passBodies();
+    } else {
+      simdPass = passBodies();
+      decode = decodeBodies();
     }
-    const double decode = elapsedUs(timer);
     ASSERT_EQ(static_cast<int>(batch.size()), stored);
 
     timer.restart();
@@ -287,16 +316,6 @@ TEST_F(PullBenchmark, TwentyThousandRowsOverLoopback) {
       ASSERT_TRUE(lexed.appendPage(body, envelope, RowBatch::Reader::lexer));
     }
     const double lexer = elapsedUs(timer);
-
-    SimdjsonSink simdSink;
-    timer.restart();
-    for (const QByteArray& body : bodies) {
-      simdjson::dom::element root;
-      ASSERT_EQ(parser.parse(body.constData(), static_cast<size_t>(body.size())).get(root),
-                simdjson::SUCCESS);
-      simdSink.visit(root);
-    }
-    const double simdPass = elapsedUs(timer);
 
     LexerSink lexerSink;
     timer.restart();
@@ -315,6 +334,8 @@ TEST_F(PullBenchmark, TwentyThousandRowsOverLoopback) {
     blockUs.push_back(block);
     transferUs.push_back(transfer);
     decodeUs.push_back(decode);
+    decodeRatios.push_back(decode / simdPass);
+    writeRatios.push_back(write / bareWrite);
     lexerUs.push_back(lexer);
     simdPassUs.push_back(simdPass);
     lexerPassUs.push_back(lexerPass);
@@ -342,18 +363,20 @@ TEST_F(PullBenchmark, TwentyThousandRowsOverLoopback) {
   std::printf("  decoding + write against the transfer: %.2f (goal <= 1.5); the floor, simdjson's pass + the bare "
               "loop, against the transfer: %.2f\n",
               (decode + write) / transfer, (simdPass + bareWrite) / transfer);
+  const double writeRatio = median(writeRatios);
+  const double decodeRatio = median(decodeRatios);
   std::printf(
-      "  write against a bare C insert loop (%.0f): %.2f (goal <= 1.15); the bare loop alone against the "
-      "transfer: %.2f\n",
-      bareWrite, write / bareWrite, bareWrite / transfer);
+      "  write against a bare C insert loop (%.0f): %.2f, the median of each run's own (goal <= 1.15); the "
+      "bare loop alone against the transfer: %.2f\n",
+      bareWrite, writeRatio, bareWrite / transfer);
   std::printf(
-      "  decoding against simdjson's own pass (%.0f): %.2f (goal <= 1.35); the lexer's reading against its "
-      "own pass (%.0f): %.2f\n",
-      simdPass, decode / simdPass, lexerPass, lexer / lexerPass);
+      "  decoding against simdjson's own pass (%.0f): %.2f, the median of each run's own (goal <= 1.35); the "
+      "lexer's reading against its own pass (%.0f): %.2f\n",
+      simdPass, decodeRatio, lexerPass, lexer / lexerPass);
   EXPECT_LT(longestBlock, 16'000);
   EXPECT_LE((decode + write) / transfer, 1.5);
-  EXPECT_LE(write / bareWrite, 1.15);
-  EXPECT_LE(decode / simdPass, 1.35);
+  EXPECT_LE(writeRatio, 1.15);
+  EXPECT_LE(decodeRatio, 1.35);
 }
 
 }  // namespace

@@ -208,7 +208,9 @@ void RowBatch::setText(Cell& cell, std::string_view text) {
     cell.chars = "";
     return;
   }
-  Block* block = roomIn(textBlocks_, text.size());
+  // Most texts fit the last block: the call to make room is for the rest.
+  Block* block = textBlocks_.empty() ? nullptr : &textBlocks_.back();
+  if (!block || block->capacity - block->used < text.size()) block = roomIn(textBlocks_, text.size());
   char* at = reinterpret_cast<char*>(block->bytes.get() + block->used);
   rowBatchCopy(at, text.data(), text.size());
   block->used += text.size();
