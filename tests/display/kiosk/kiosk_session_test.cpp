@@ -2,8 +2,7 @@
 
 #include <QTimer>
 
-#include <qcoro/qcorosignal.h>
-
+#include "core/async/next_emission.h"
 #include "kiosk_engine_fixture.h"
 
 namespace {
@@ -20,7 +19,7 @@ class KioskSessionTest : public KioskEngineTest {
     s.sessionTimeoutDialog = [this](std::shared_ptr<TerminalOperation>,
                                     std::optional<AOrder> unpaid) -> QCoro::Task<> {
       dialogs.push_back(std::move(unpaid));
-      co_await qCoro(&dialogClosed, &QTimer::timeout);
+      co_await nextEmission(&dialogClosed, &QTimer::timeout);
     };
     s.navigatorMounted = [this] { return mounted; };
     s.setLocale = [this](QString locale) -> QCoro::Task<> {

@@ -4,11 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include <qcoro/qcorosignal.h>
-
 #include <memory>
 
 #include "app/registry/service_registry.h"
+#include "core/async/next_emission.h"
 #include "core/utils/old_utils.h"
 #include "data/db/local_db.h"
 #include "data/repositories/db_repository.h"
@@ -83,7 +82,7 @@ class OrderReadyBoardTest : public RegisteredTerminal {
       if (holdNext) {
         holdNext = false;
         QTimer* gate = &held;
-        co_await qCoro(gate, &QTimer::timeout);
+        co_await nextEmission(gate, &QTimer::timeout);
       }
       if (failNext) {
         failNext = false;
