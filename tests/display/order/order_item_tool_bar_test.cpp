@@ -285,7 +285,7 @@ TEST_P(OrderItemToolBarSizeTest, HoldTimeSetsTheTypedWholeMinutesAndZeroForAnyth
         // (seen only here); the clearing tap is shown in landscape.
         engine->add(OrderEventTOrderPrioritySet{*lineOfItem(QStringLiteral("2008")), 0});
       } else {
-        // The marked key is wider ("⌚ 20"): its row lays it out anew, and a
+        // The marked key is wider (its clock and "20"): its row lays it out anew, and a
         // tap before that lands where the narrow key was.
         QPointF last(-1, -1);
         int still = 0;

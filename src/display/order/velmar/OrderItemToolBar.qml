@@ -36,26 +36,43 @@ Flickable {
         id: key
 
         property string label
+        // A sign of the kit's icon set before the label, by its name.
+        property string icon: ""
         property bool chosen: false
         property bool danger: false
         property var tapAction: null
         property var doubleTapAction: null
+        readonly property color ink: key.chosen ? KitTheme.screenColors.onAction
+                                                : key.danger ? KitTheme.screenColors.danger : KitTheme.colors.onSurface
 
-        implicitWidth: Math.max(32, keyText.implicitWidth + 16)
+        implicitWidth: Math.max(32, keyContent.implicitWidth + 16)
         implicitHeight: 32
         radius: 6
         color: key.chosen ? KitTheme.screenColors.primary : KitTheme.colors.surface
         border.width: 1
         border.color: key.danger ? KitTheme.screenColors.danger : KitTheme.screenColors.hairline
 
-        Text {
-            id: keyText
+        Row {
+            id: keyContent
             anchors.centerIn: parent
-            textFormat: Text.PlainText
-            text: key.label
-            font.pixelSize: 14
-            color: key.chosen ? KitTheme.screenColors.onAction
-                              : key.danger ? KitTheme.screenColors.danger : KitTheme.colors.onSurface
+            spacing: 4
+
+            KitIcon {
+                visible: key.icon !== ""
+                anchors.verticalCenter: parent.verticalCenter
+                name: key.icon
+                size: 16
+                color: key.ink
+            }
+            Text {
+                id: keyText
+                visible: key.label !== ""
+                anchors.verticalCenter: parent.verticalCenter
+                textFormat: Text.PlainText
+                text: key.label
+                font.pixelSize: 14
+                color: key.ink
+            }
         }
         // A mouse area takes the tap for itself, so the line under the key
         // does not fold.
@@ -89,7 +106,8 @@ Flickable {
             objectName: "orderLineDelay"
             visible: bar.priorityKeys
             width: bar.delayText === "" ? 32 : 96
-            label: bar.delayText === "" ? "\u231A" : "\u231A " + bar.delayText
+            icon: "schedule"
+            label: bar.delayText
             chosen: bar.delayText !== ""
             tapAction: bar.printed ? null : () => bar.tools.delayKey(bar.lineId)
         }
