@@ -238,6 +238,8 @@ QCoro::Task<> SocketData::changedTables(const MesSocket& message, const Json& ma
   ChangeStreams& changes = ChangeStreams::instance();
   if (message.holds(QStringLiteral("c_base_config"))) changes.addChange(QStringLiteral("HardwareSettings"));
   co_await pull(message.dataTexts());
+  // The lists over the pulled tables read them again.
+  changes.addTables(message.dataTexts());
 
   if (message.holds(QStringLiteral("d_order")) || message.holds(QStringLiteral("s_objects"))) {
     const Json& details = message.details;

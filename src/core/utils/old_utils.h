@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include "core/json/json.h"
 
@@ -14,6 +15,11 @@ class ChangeStreams : public QObject {
   static ChangeStreams& instance();
 
   void addChange(const QString& notice) { Q_EMIT changed(notice); }
+  // Local tables whose rows changed: pulled after a change notice, or
+  // written by an editor. Lists over them read again.
+  void addTables(const QStringList& tables) {
+    if (!tables.isEmpty()) Q_EMIT tablesChanged(tables);
+  }
   // `sender`: the push-server token of the connection the message came on;
   // empty when it came another way.
   void addCustomerScreenAction(const Json& message, const QString& sender = QString()) {
@@ -22,6 +28,7 @@ class ChangeStreams : public QObject {
 
  Q_SIGNALS:
   void changed(const QString& notice);
+  void tablesChanged(const QStringList& tables);
   void customerScreenAction(const Json& message, const QString& sender);
 };
 

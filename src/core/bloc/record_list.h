@@ -1,0 +1,246 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <algorithm>
+#include <concepts>
+#include <cstdint>
+#include <functional>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "core/bloc/bloc.h"
+#include "core/forms/row_write.h"
+#include "core/utils/old_utils.h"
+
+// What a back-office list asks of its source: the search text, the columns
+// filtered on with their values, the sort and how many pages are shown.
+struct ListFilter {
+  QString column;
+  QString value;
+  bool operator==(const ListFilter&) const = default;
+};
+
+struct ListQuery {
+  QString search;
+  std::vector<ListFilter> filters;
+  QString sort;  // a sort the source offers; empty for its own order
+  bool descending = false;
+  int pageSize = 50;
+  int pages = 1;  // the list shows pageSize * pages records
+
+  int limit() const { return pageSize * pages; }
+  bool operator==(const ListQuery&) const = default;
+};
+
+// The records a source found for a query, and whether more lie past them.
+template <typename Record>
+struct ListPage {
+  std::vector<Record> records;
+  bool more = false;
+};
+
+// --- events ---
+// The first read, and a reload the operator asks for (pull to reload).
+struct RecordListLoad {};
+struct RecordListSearch {
+  QString text;
+};
+// A filter on a column; an empty value lifts it.
+struct RecordListFilter {
+  QString column;
+  QString value;
+};
+struct RecordListSort {
+  QString sort;
+  bool descending = false;
+};
+// One page more, when the list was told more lie past it.
+struct RecordListMore {};
+// Selects the record with this id; an empty id selects none.
+struct RecordListSelect {
+  QString id;
+};
+// The named local tables changed (a pull, or an editor's write).
+struct RecordListTablesChanged {
+  QStringList tables;
+};
+
+using RecordListEvent = std::variant<RecordListLoad, RecordListSearch, RecordListFilter, RecordListSort,
+                                     RecordListMore, RecordListSelect, RecordListTablesChanged>;
+
+// loading: the first read runs and nothing is shown yet; ready: records are
+// shown; empty: the read found none; failed: the read failed (`message`).
+enum class RecordListStatus { loading, ready, empty, failed };
+
+template <typename Record>
+struct RecordListState {
+  RecordListStatus status = RecordListStatus::loading;
+  std::vector<Record> records;
+  ListQuery query;
+  bool more = false;
+  // A read runs while records are shown (a search, a reload, a page more).
+  bool refreshing = false;
+  QString selected;  // the selected record's id; empty for none
+  QString message;   // why the last read failed
+};
+
+// One back-office list: its records as its source reads them for the
+// query, with search, filters, sort, paging and one selected record, read
+// again when a table it lists changes.
+//
+//   loading --read--> ready | empty | failed
+//   any --search, filter, sort, more, reload, table change--> (refreshing) ready | empty | failed
+//
+// Only the newest read shows: one that ends after a later one began is
+// dropped. A selected record that a read no longer finds is unselected.
+//
+// Lives as long as its screen: the screen's controller makes it with the
+// source of its feature.
+template <typename Record>
+class RecordList : public Bloc<RecordListEvent, RecordListState<Record>> {
+  using Base = Bloc<RecordListEvent, RecordListState<Record>>;
+  using State = RecordListState<Record>;
+  using Emit = typename Base::Emit;
+
+ public:
+  using Reader = std::function<QCoro::Task<ListPage<Record>>(ListQuery)>;
+  using IdOf = std::function<QString(const Record&)>;
+
+  static constexpr qint64 kSearchDelayMs = 300;
+
+  // `tables`: the local tables whose change reads the list again, heard on
+  // `changes` (none: only the operator reloads).
+  RecordList(Reader reader, QStringList tables = {}, ChangeStreams* changes = nullptr, ListQuery query = {},
+             IdOf idOf = defaultId(), QObject* parent = nullptr)
+      : Base(initial(std::move(query)), parent),
+        reader_(std::move(reader)),
+        idOf_(std::move(idOf)),
+        tables_(std::move(tables)) {
+    this->template on<RecordListLoad>(&RecordList::onLoad);
+    this->template on<RecordListSearch>(&RecordList::onSearch, BlocBase::debounced(kSearchDelayMs));
+    this->template on<RecordListFilter>(&RecordList::onFilter);
+    this->template on<RecordListSort>(&RecordList::onSort);
+    this->template on<RecordListMore>(&RecordList::onMore, BlocBase::droppable());
+    this->template on<RecordListSelect>(&RecordList::onSelect);
+    this->template on<RecordListTablesChanged>(&RecordList::onTablesChanged);
+    if (changes && !tables_.isEmpty()) {
+      QObject::connect(changes, &ChangeStreams::tablesChanged, this, [this](const QStringList& changed) {
+        if (std::any_of(changed.begin(), changed.end(), [this](const QString& t) { return lists(t); }))
+          this->add(RecordListTablesChanged{changed});
+      });
+    }
+  }
+
+  const QStringList& tables() const { return tables_; }
+  const IdOf& idOf() const { return idOf_; }
+  // The selected record, or null.
+  const Record* selectedRecord() const {
+    const State& now = this->state();
+    for (const Record& record : now.records) {
+      if (!now.selected.isEmpty() && idOf_(record) == now.selected) return &record;
+    }
+    return nullptr;
+  }
+
+  static IdOf defaultId() {
+    if constexpr (requires(const Record& r) { QString(r.id); }) {
+      return [](const Record& record) { return QString(record.id); };
+    } else {
+      return [](const Record&) { return QString(); };
+    }
+  }
+
+ private:
+  static State initial(ListQuery query) {
+    State state;
+    state.query = std::move(query);
+    return state;
+  }
+
+  bool lists(const QString& table) const { return tables_.contains(table, Qt::CaseInsensitive); }
+
+  QCoro::Task<> onLoad(const RecordListLoad&, Emit& emitter) { co_await read(emitter.state().query, emitter); }
+  QCoro::Task<> onSearch(const RecordListSearch& event, Emit& emitter) {
+    ListQuery query = emitter.state().query;
+    if (query.search == event.text) co_return;
+    query.search = event.text;
+    query.pages = 1;
+    co_await read(std::move(query), emitter);
+  }
+  QCoro::Task<> onFilter(const RecordListFilter& event, Emit& emitter) {
+    ListQuery query = emitter.state().query;
+    std::erase_if(query.filters, [&](const ListFilter& f) { return f.column == event.column; });
+    if (!event.value.isEmpty()) query.filters.push_back({event.column, event.value});
+    query.pages = 1;
+    co_await read(std::move(query), emitter);
+  }
+  QCoro::Task<> onSort(const RecordListSort& event, Emit& emitter) {
+    ListQuery query = emitter.state().query;
+    query.sort = event.sort;
+    query.descending = event.descending;
+    co_await read(std::move(query), emitter);
+  }
+  QCoro::Task<> onMore(const RecordListMore&, Emit& emitter) {
+    if (!emitter.state().more) co_return;
+    ListQuery query = emitter.state().query;
+    ++query.pages;
+    co_await read(std::move(query), emitter);
+  }
+  QCoro::Task<> onSelect(const RecordListSelect& event, Emit& emitter) {
+    State next = emitter.state();
+    next.selected = event.id;
+    emitter(std::move(next));
+    co_return;
+  }
+  QCoro::Task<> onTablesChanged(const RecordListTablesChanged&, Emit& emitter) {
+    // Nothing is shown before the first read; that read finds the change.
+    if (emitter.state().status == RecordListStatus::loading) co_return;
+    co_await read(emitter.state().query, emitter);
+  }
+
+  QCoro::Task<> read(ListQuery query, Emit& emitter) {
+    const std::uint64_t mine = ++reads_;
+    {
+      State next = emitter.state();
+      next.query = query;
+      next.refreshing = next.status != RecordListStatus::loading;
+      emitter(std::move(next));
+    }
+    ListPage<Record> page;
+    std::exception_ptr failure;
+    try {
+      page = co_await reader_(query);
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    if (!emitter.isActive() || mine != reads_) co_return;
+    State next = emitter.state();
+    next.refreshing = false;
+    if (failure) {
+      next.status = RecordListStatus::failed;
+      next.message = failureText(failure);
+      next.records.clear();
+      next.more = false;
+      next.selected.clear();
+      emitter(std::move(next));
+      co_return;
+    }
+    next.message.clear();
+    next.records = std::move(page.records);
+    next.more = page.more;
+    next.status = next.records.empty() ? RecordListStatus::empty : RecordListStatus::ready;
+    const bool stillThere = std::any_of(next.records.begin(), next.records.end(),
+                                        [&](const Record& r) { return idOf_(r) == next.selected; });
+    if (!stillThere) next.selected.clear();
+    emitter(std::move(next));
+  }
+
+  Reader reader_;
+  IdOf idOf_;
+  QStringList tables_;
+  std::uint64_t reads_ = 0;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <exception>
+
+#include "core/json/json.h"
+
+// What became of one row's write to the back office or the venue's local
+// server: the row as it was stored, or the refusal with the column it names.
+// The editors' forms show a refusal on the field of that column, and on the
+// form when it names none.
+struct RowWriteOutcome {
+  bool ok = false;
+  Json stored;      // the stored row (ok)
+  QString refusal;  // what the server said (not ok)
+  QString column;   // the column the refusal names; empty when it names none
+
+  static RowWriteOutcome storedAs(Json row);
+  static RowWriteOutcome refused(QString refusal, QString column = {});
+};
+
+// The column of `columns` that a server's refusal names: one written as a
+// word of its own ("phone", "s_clients.phone", "'phone'"), letter case
+// aside; the longest such name wins, so that "phone_2" is not taken for
+// "phone". Empty when none is named.
+QString refusedColumn(const QString& refusal, const QStringList& columns);
+
+// The text of a failed read or write as an operator reads it: the server's
+// or the database's own message, without the exception's class.
+QString failureText(std::exception_ptr error);

@@ -1,0 +1,134 @@
+#include "domain/tables/table_writes.h"
+
+#include <QLoggingCategory>
+
+#include <exception>
+
+#include "core/json/json.h"
+#include "core/utils/old_utils.h"
+#include "data/repositories/db_repository.h"
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcTableRows, "velmar.domain.tables")
+
+QStringList columnsOf(const Json& row) {
+  QStringList columns;
+  if (!row.is_object()) return columns;
+  for (auto it = row.begin(); it != row.end(); ++it) columns << json::qs(it.key());
+  return columns;
+}
+
+QString idOf(const Json& row) {
+  if (!row.is_object()) return {};
+  const auto id = row.find("id");
+  if (id == row.end() || id->is_null()) return {};
+  return json::textForm(*id).trimmed();
+}
+
+RowWriteOutcome refusal(std::exception_ptr error, const Json& row) {
+  const QString text = failureText(error);
+  return RowWriteOutcome::refused(text, refusedColumn(text, columnsOf(row)));
+}
+
+}  // namespace
+
+TableRows::TableRows(std::shared_ptr<DBRepository> repository, QString table, ChangeStreams* changes)
+    : repository_(std::move(repository)), table_(std::move(table)), changes_(changes) {}
+
+bool TableRows::isNew(const Json& row) {
+  const QString id = idOf(row);
+  return id.isEmpty() || id == QLatin1String("0") || id == QLatin1String("null");
+}
+
+QCoro::Task<RowWriteOutcome> TableRows::save(Json row) const {
+  if (isNew(row)) co_return co_await create(std::move(row));
+  co_return co_await update(std::move(row));
+}
+
+QCoro::Task<RowWriteOutcome> TableRows::create(Json row) const {
+  if (!row.is_object()) co_return RowWriteOutcome::refused(QStringLiteral("not a row"));
+  // The server gives the row its id.
+  if (isNew(row)) row.erase("id");
+  Json stored;
+  std::exception_ptr failed;
+  try {
+    stored = co_await repository_->createRemote(row, table_);
+  } catch (...) {
+    failed = std::current_exception();
+  }
+  if (failed) co_return refusal(failed, row);
+  co_await keepLocally(stored);
+  co_return RowWriteOutcome::storedAs(std::move(stored));
+}
+
+QCoro::Task<RowWriteOutcome> TableRows::update(Json row) const {
+  if (!row.is_object() || isNew(row)) co_return RowWriteOutcome::refused(QStringLiteral("the row has no id"), QStringLiteral("id"));
+  const QString id = idOf(row);
+  Json stored;
+  std::exception_ptr failed;
+  try {
+    // The row keeps the `dtedit` it was read with: the server's check
+    // against a newer change.
+    stored = co_await repository_->updateRemoteRowNew(row, id, table_);
+  } catch (...) {
+    failed = std::current_exception();
+  }
+  if (failed) co_return refusal(failed, row);
+  co_await keepLocally(stored);
+  co_return RowWriteOutcome::storedAs(std::move(stored));
+}
+
+QCoro::Task<RowWriteOutcome> TableRows::remove(QString id) const {
+  id = id.trimmed();
+  if (id.isEmpty()) co_return RowWriteOutcome::refused(QStringLiteral("the row has no id"), QStringLiteral("id"));
+  bool removed = false;
+  std::exception_ptr failed;
+  try {
+    removed = co_await repository_->deleteRemoteRow(id, table_);
+  } catch (...) {
+    failed = std::current_exception();
+  }
+  // The table route says no more than whether it succeeded: a refusal
+  // without text is shown in the editor's own words.
+  if (failed) co_return refusal(failed, Json::object());
+  if (!removed) co_return RowWriteOutcome::refused(QString());
+  co_await markDeletedLocally(id);
+  Json gone = Json::object();
+  gone["id"] = json::utf8(id);
+  co_return RowWriteOutcome::storedAs(std::move(gone));
+}
+
+QCoro::Task<std::optional<Json>> TableRows::read(QString id) const {
+  co_return co_await repository_->getRowById(std::move(id), table_);
+}
+
+QCoro::Task<> TableRows::keepLocally(Json stored) const {
+  // The server holds the row now; a local copy that cannot take it gets it
+  // from the next pull, so its failure is logged and the write stands.
+  std::exception_ptr failed;
+  try {
+    if (stored.is_object() && !idOf(stored).isEmpty()) co_await repository_->updateLocalTable(table_, Rows{stored});
+  } catch (...) {
+    failed = std::current_exception();
+  }
+  if (failed) qCWarning(lcTableRows).noquote() << table_ << "local copy not written:" << failureText(failed);
+  announce();
+}
+
+QCoro::Task<> TableRows::markDeletedLocally(QString id) const {
+  std::exception_ptr failed;
+  try {
+    Json values = Json::object();
+    values["mark_deleted"] = "1";
+    co_await repository_->updateLocalRow(values, id, table_);
+  } catch (...) {
+    failed = std::current_exception();
+  }
+  if (failed) qCWarning(lcTableRows).noquote() << table_ << id << "local copy not marked deleted:" << failureText(failed);
+  announce();
+}
+
+void TableRows::announce() const {
+  if (changes_) changes_->addTables({table_});
+}

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+#include <qcoro/qcorotask.h>
+
+#include "core/forms/row_write.h"
+
+class ChangeStreams;
+class DBRepository;
+
+// The writes of one back-office table through the generic table routes
+// ("/create", "/update", "/delete"), to the back office or the venue's local
+// server, whichever the terminal talks to. A row goes with the change time
+// it was read at (`dtedit`), so that the local server refuses a change made
+// to a row another terminal changed since. What was stored is written to the
+// local copy at once, and the table's change announced, so that every list
+// over it shows the change before the next pull.
+//
+// A refusal is an outcome, never an exception: its text is the server's own
+// and it names the column it is about when its text does.
+class TableRows {
+ public:
+  // `changes` hears of the table after each stored write; none for no one.
+  TableRows(std::shared_ptr<DBRepository> repository, QString table, ChangeStreams* changes = nullptr);
+
+  const QString& table() const { return table_; }
+
+  // Creates a row without an id (a missing, empty or "0" id takes a new
+  // one), else changes the row of its id.
+  QCoro::Task<RowWriteOutcome> save(Json row) const;
+  QCoro::Task<RowWriteOutcome> create(Json row) const;
+  QCoro::Task<RowWriteOutcome> update(Json row) const;
+  // Marks the row deleted; `stored` holds its id.
+  QCoro::Task<RowWriteOutcome> remove(QString id) const;
+  // The local copy's row, or none.
+  QCoro::Task<std::optional<Json>> read(QString id) const;
+
+  static bool isNew(const Json& row);
+
+ private:
+  QCoro::Task<> keepLocally(Json stored) const;
+  QCoro::Task<> markDeletedLocally(QString id) const;
+  void announce() const;
+
+  std::shared_ptr<DBRepository> repository_;
+  QString table_;
+  ChangeStreams* changes_;
+};
+
+// A record's writes, over the table its record type names: `Record::table`,
+// `Record::fromJson` and `toJson()`, as every record of data/models has.
+template <typename Record>
+struct WriteResult {
+  std::optional<Record> stored;
+  QString refusal;
+  QString column;
+
+  bool ok() const { return stored.has_value(); }
+};
+
+template <typename Record>
+class TableWrites {
+ public:
+  explicit TableWrites(std::shared_ptr<DBRepository> repository, ChangeStreams* changes = nullptr)
+      : rows_(std::move(repository), QString::fromLatin1(Record::table), changes) {}
+
+  const TableRows& rows() const { return rows_; }
+
+  QCoro::Task<WriteResult<Record>> create(Record record) const {
+    co_return result(co_await rows_.create(record.toJson()));
+  }
+  QCoro::Task<WriteResult<Record>> update(Record record) const {
+    co_return result(co_await rows_.update(record.toJson()));
+  }
+  QCoro::Task<WriteResult<Record>> save(Record record) const {
+    co_return result(co_await rows_.save(record.toJson()));
+  }
+  // The outcome's stored row holds the id only.
+  QCoro::Task<RowWriteOutcome> remove(QString id) const { co_return co_await rows_.remove(std::move(id)); }
+  QCoro::Task<std::optional<Record>> read(QString id) const {
+    const std::optional<Json> row = co_await rows_.read(std::move(id));
+    if (!row) co_return std::nullopt;
+    co_return Record::fromJson(*row);
+  }
+
+  // The row-level writes a form saves through.
+  QCoro::Task<RowWriteOutcome> saveRow(Json row) const { co_return co_await rows_.save(std::move(row)); }
+
+ private:
+  static WriteResult<Record> result(const RowWriteOutcome& outcome) {
+    WriteResult<Record> result;
+    if (outcome.ok) result.stored = Record::fromJson(outcome.stored);
+    result.refusal = outcome.refusal;
+    result.column = outcome.column;
+    return result;
+  }
+
+  TableRows rows_;
+};

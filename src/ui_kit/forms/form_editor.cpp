@@ -1,0 +1,75 @@
+#include "ui_kit/forms/form_editor.h"
+
+#include "core/l10n/app_localizations.h"
+#include "ui_kit/dialogs/kit_confirm_dialog.h"
+
+namespace {
+
+QString editorText(const QString& key) { return AppLocalizations::instance().format(key, {}); }
+
+}  // namespace
+
+FormEditor::FormEditor(std::unique_ptr<FormModel> form, Options options, QObject* parent)
+    : QObject(parent), form_(std::move(form)), options_(std::move(options)) {
+  connect(form_.get(), &FormModel::changed, this, &FormEditor::changed);
+  connect(form_.get(), &FormModel::saved, this, &FormEditor::finish);
+  connect(form_.get(), &FormModel::removed, this, &FormEditor::finish);
+}
+
+FormEditor::~FormEditor() = default;
+
+QString FormEditor::titleKey() const {
+  return form_->creating() || options_.editTitleKey.isEmpty() ? options_.newTitleKey : options_.editTitleKey;
+}
+
+bool FormEditor::canDelete() const { return options_.deletable && !form_->creating(); }
+
+void FormEditor::save() {
+  if (asking_ || finished_) return;
+  form_->save();
+}
+
+void FormEditor::cancel() {
+  if (asking_ || finished_ || form_->saving()) return;
+  if (!form_->dirty()) {
+    finish();
+    return;
+  }
+  // Without a window to ask in, the changes stay and so does the page.
+  ask(QStringLiteral("formsUnsavedTitle"), QStringLiteral("formsUnsavedMessage"), QStringLiteral("formsDiscard"),
+      [this] { finish(); });
+}
+
+void FormEditor::remove() {
+  if (asking_ || finished_ || form_->saving() || !canDelete()) return;
+  const QString message =
+      options_.deleteQuestionKey.isEmpty() ? QStringLiteral("formsDeleteMessage") : options_.deleteQuestionKey;
+  ask(QStringLiteral("formsDeleteTitle"), message, QStringLiteral("formsDelete"), [this] { form_->remove(); });
+}
+
+void FormEditor::finish() {
+  if (finished_) return;
+  finished_ = true;
+  if (options_.close) options_.close();
+  emit closed();
+}
+
+bool FormEditor::ask(const QString& titleKey, const QString& messageKey, const QString& confirmKey,
+                     std::function<void()> confirmed) {
+  KitDialogHost* host = options_.dialogs ? options_.dialogs() : nullptr;
+  if (!host) return false;
+  const QPointer<FormEditor> self(this);
+  auto question = std::make_shared<KitConfirmDialog>(editorText(titleKey), editorText(messageKey),
+                                                     editorText(confirmKey), editorText(QStringLiteral("formsKeepEditing")),
+                                                     [self, confirmed = std::move(confirmed)] {
+                                                       if (self) confirmed();
+                                                     });
+  connect(question.get(), &KitOverlayDialog::closed, this, [this] {
+    asking_ = false;
+    emit changed();
+  });
+  if (!host->raise(question)) return false;
+  asking_ = true;
+  emit changed();
+  return true;
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <memory>
+
+#include "ui_kit/dialogs/kit_overlay_dialog.h"
+#include "ui_kit/forms/form_model.h"
+
+// What an editor page does with its form: Save stores it and closes the
+// page; Cancel (and the way back) closes it, asking first through the
+// dialog host when something was changed; Delete asks, removes the record
+// and closes. The page itself only binds to it.
+//
+// Lives as long as its page; owns its form.
+class FormEditor : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("Made by an editor's controller with its form")
+  Q_PROPERTY(FormModel* form READ form CONSTANT)
+  // Message keys: the page's title, for a new record and for a stored one.
+  Q_PROPERTY(QString titleKey READ titleKey NOTIFY changed)
+  Q_PROPERTY(bool canDelete READ canDelete NOTIFY changed)
+  // A question of this editor is open: the page holds its taps.
+  Q_PROPERTY(bool asking READ asking NOTIFY changed)
+
+ public:
+  struct Options {
+    QString newTitleKey;
+    QString editTitleKey;
+    // The delete question's message key; the generic one when empty.
+    QString deleteQuestionKey;
+    bool deletable = true;
+    KitDialogHostLookup dialogs;
+    // Takes the page away (a pop of the route, a dialog's close).
+    std::function<void()> close;
+  };
+
+  FormEditor(std::unique_ptr<FormModel> form, Options options, QObject* parent = nullptr);
+  ~FormEditor() override;
+
+  FormModel* form() const { return form_.get(); }
+  QString titleKey() const;
+  bool canDelete() const;
+  bool asking() const { return asking_; }
+
+  Q_INVOKABLE void save();
+  Q_INVOKABLE void cancel();
+  Q_INVOKABLE void remove();
+
+ signals:
+  void changed();
+  // The page went away: after a save, a delete, or a cancel.
+  void closed();
+
+ private:
+  void finish();
+  // Raises the question; false when no window can show it.
+  bool ask(const QString& titleKey, const QString& messageKey, const QString& confirmKey,
+           std::function<void()> confirmed);
+
+  std::unique_ptr<FormModel> form_;
+  Options options_;
+  bool asking_ = false;
+  bool finished_ = false;
+};
