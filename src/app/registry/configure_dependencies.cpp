@@ -26,6 +26,7 @@
 #include "app/state/work_loop.h"
 #include "core/status/bottom_status_bar_stream.h"
 #include "core/utils/employee_utils.h"
+#include "core/utils/old_utils.h"
 #include "data/db/dio_client.h"
 #include "data/db/shared_db.h"
 #include "data/repositories/api_request_repository_impl.h"
@@ -76,6 +77,9 @@ namespace {
 void registerSingletons(ServiceRegistry& r) {
   r.registerFactory<SharedDB>([]() { return unowned(SharedDB::instance()); });
   r.registerSingleton<EmployeeUtils>(unowned(EmployeeUtils::instance()));
+  // The editors' writes announce the tables they changed, so that lists over
+  // them read again.
+  r.registerSingleton<ChangeStreams>(unowned(ChangeStreams::instance()));
   r.registerSingleton<OldPlatformInfo>(std::make_shared<OldPlatformInfo>());
   // Created at the first lookup, once the preferences are read.
   r.registerFactory<DioClient>([]() { return RemoteDB::shared(); });
