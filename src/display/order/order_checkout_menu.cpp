@@ -346,8 +346,13 @@ OrderClientsViews orderClientsViews(ScreenPorts& ports, std::function<void(QStri
   views.dialogHost = ports.dialogHostLookup();
   views.toOrder = std::move(chosen);
   views.snack = [&ports](const QString& text, int ms) { ports.showSnackBar(text, ms); };
-  views.requiredFields = [&ports] { return orderClientRequiredFields(ports); };
-  views.phoneMask = [&ports] { return ports.settings().phoneFormat.format(); };
-  views.today = [] { return QDate::currentDate(); };
+  views.editor = [&ports] {
+    ClientEditorSetup setup = ClientEditor::setupOf(ports);
+    setup.required = ClientRequiredFields::ofDigits(orderClientRequiredFields(ports));
+    // The same digits switch the duplicate checks on.
+    setup.refusesSamePhone = setup.required.phone;
+    setup.refusesSameEmail = setup.required.email;
+    return setup;
+  };
   return views;
 }

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <QDate>
 #include <QString>
-#include <QStringList>
 #include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
@@ -13,11 +11,10 @@
 #include <qcoro/qcorotask.h>
 
 #include "core/bloc/bloc_base.h"
+#include "display/client_editor.h"
 #include "display/order/order_clients_bloc.h"
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
 #include "ui_kit/record_list_model.h"
-
-class MaskInputFormatter;
 
 // One customer of the clients sheet as a row draws it.
 struct OrderClientRow {
@@ -42,10 +39,16 @@ struct OrderClientsViews {
   std::function<void(QString clientId)> toOrder;
   // The snack bar, for a number of milliseconds.
   std::function<void(const QString& text, int ms)> snack;
-  std::function<QString()> requiredFields;  // "requiredFields" of the order settings
-  std::function<QString()> phoneMask;       // "#" a digit; "+1 ### ### ####" when unset
-  std::function<QDate()> today;
+  // The client editor's setup, made as it opens: the order settings'
+  // required fields read then, with their same-phone and same-e-mail checks.
+  std::function<ClientEditorSetup()> editor;
 };
+
+// Raises the one client editor over `editing` (none adds a client). The
+// stored client goes to `stored` first, then to the clients machine, which
+// makes a new one the open order's client.
+void openOrderClientEditor(const OrderClientsViews& views, std::optional<SClient> editing,
+                           std::function<void(const SClient& client, bool created)> stored = {});
 
 // The sheet that picks the order's client: the phone search, the customers
 // with the picked one first, the add icon and each row's edit icon. It loads
@@ -78,7 +81,7 @@ class VelmarOrderClients : public KitOverlayDialog {
   Q_INVOKABLE void search(const QString& text);
   Q_INVOKABLE void pick(int index);
   Q_INVOKABLE void edit(int index);
-  // As the edit icon; the form is emptied once its dialog closes.
+  // A long press: as the edit icon.
   Q_INVOKABLE void holdRow(int index);
   Q_INVOKABLE void addClient();
   Q_INVOKABLE void apply();
@@ -90,7 +93,6 @@ class VelmarOrderClients : public KitOverlayDialog {
 
  private:
   void show(const OrderClientsState& state);
-  void openForm(std::optional<SClient> editing, bool disposeAfter);
   const SClient* clientAt(int index) const;
 
   OrderClientsViews views_;
@@ -101,117 +103,6 @@ class VelmarOrderClients : public KitOverlayDialog {
   QTimer searchDelay_;
   bool picked_ = false;
   OrderClientsBlocStatus lastStatus_ = OrderClientsBlocStatus::initial;
-};
-
-// The add or edit form of a client: name, phone, e-mail and birthday with
-// the machine's messages under them and a red mark on the required ones.
-// The texts follow the machine only when a save was refused or applied;
-// otherwise they stay as typed. It closes once a save was applied.
-class VelmarOrderClientActionDialog : public KitOverlayDialog {
-  Q_OBJECT
-  QML_ELEMENT
-  QML_UNCREATABLE("Raised by the clients sheet")
-  Q_PROPERTY(bool editing READ editing CONSTANT)
-  Q_PROPERTY(bool nameRequired READ nameRequired CONSTANT)
-  Q_PROPERTY(bool phoneRequired READ phoneRequired CONSTANT)
-  Q_PROPERTY(bool emailRequired READ emailRequired CONSTANT)
-  Q_PROPERTY(QString phoneHint READ phoneHint CONSTANT)
-  Q_PROPERTY(QString name READ name NOTIFY textsReset)
-  Q_PROPERTY(QString phone READ phone NOTIFY textsReset)
-  Q_PROPERTY(QString email READ email NOTIFY textsReset)
-  Q_PROPERTY(QString birthday READ birthday NOTIFY changed)
-  Q_PROPERTY(QString nameError READ nameError NOTIFY changed)
-  Q_PROPERTY(QString phoneError READ phoneError NOTIFY changed)
-  Q_PROPERTY(QString emailError READ emailError NOTIFY changed)
-
- public:
-  // `editing` is the client being changed; none adds a client.
-  VelmarOrderClientActionDialog(OrderClientsViews views, std::optional<SClient> editing, QObject* parent = nullptr);
-  ~VelmarOrderClientActionDialog() override;
-
-  QUrl source() const override;
-  void dismiss() override { close(); }
-
-  bool editing() const { return editing_; }
-  bool nameRequired() const { return required_.name; }
-  bool phoneRequired() const { return required_.phone; }
-  bool emailRequired() const { return required_.email; }
-  QString phoneHint() const;
-  QString name() const { return texts_.name; }
-  QString phone() const { return texts_.phone; }
-  QString email() const { return texts_.email; }
-  QString birthday() const { return state_.birthday; }
-  QString nameError() const { return state_.nameError.value_or(QString()); }
-  QString phoneError() const { return state_.phoneError.value_or(QString()); }
-  QString emailError() const { return state_.emailError.value_or(QString()); }
-
-  Q_INVOKABLE void setName(const QString& text);
-  Q_INVOKABLE void setPhone(const QString& text);
-  Q_INVOKABLE void setEmail(const QString& text);
-  // The typed phone: only digits and "+" kept, then shaped by the mask.
-  Q_INVOKABLE QString shapePhone(const QString& typed);
-  Q_INVOKABLE void openBirthday();
-  // "yyyy-MM-dd" of a picked day.
-  void setBirthday(const QDate& day);
-  Q_INVOKABLE void apply();
-
- signals:
-  void changed();
-  void textsReset();
-
- private:
-  OrderClientsViews views_;
-  bool editing_;
-  OrderClientRequiredFields required_;
-  std::shared_ptr<MaskInputFormatter> mask_;
-  Subscription states_;
-  OrderClientsState state_;
-  OrderClientsState texts_;
-};
-
-// The day of birth on three wheels, from 1 January 1900 to today. Choose
-// hands the day on; Cancel or a tap beside it hands nothing.
-class OrderClientBirthdayPicker : public KitOverlayDialog {
-  Q_OBJECT
-  QML_ELEMENT
-  QML_UNCREATABLE("Raised by the client form")
-  Q_PROPERTY(QStringList days READ days NOTIFY changed)
-  Q_PROPERTY(QStringList months READ months CONSTANT)
-  Q_PROPERTY(QStringList years READ years CONSTANT)
-  Q_PROPERTY(int dayIndex READ dayIndex NOTIFY changed)
-  Q_PROPERTY(int monthIndex READ monthIndex NOTIFY changed)
-  Q_PROPERTY(int yearIndex READ yearIndex NOTIFY changed)
-
- public:
-  static constexpr int kFirstYear = 1900;
-
-  OrderClientBirthdayPicker(QDate today, QDate start, std::function<void(QDate)> picked, QObject* parent = nullptr);
-
-  QUrl source() const override;
-  void dismiss() override { close(); }
-
-  QStringList days() const;
-  QStringList months() const;
-  QStringList years() const;
-  int dayIndex() const { return day_.day() - 1; }
-  int monthIndex() const { return day_.month() - 1; }
-  int yearIndex() const { return day_.year() - kFirstYear; }
-  QDate day() const { return day_; }
-
-  Q_INVOKABLE void turnDay(int index);
-  Q_INVOKABLE void turnMonth(int index);
-  Q_INVOKABLE void turnYear(int index);
-  Q_INVOKABLE void choose();
-
- signals:
-  void changed();
-
- private:
-  void set(int year, int month, int day);
-
-  QDate today_;
-  QDate day_;
-  std::function<void(QDate)> picked_;
 };
 
 // Raises the clients sheet for the order's client `clientId` and answers

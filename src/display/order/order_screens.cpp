@@ -696,13 +696,9 @@ void offerOrderLineMachines(ScreenMachineMakers& makers, ScreenPorts& ports) {
   makers.offer<OrderClientsBloc>([&ports] {
     OrderClientsBloc::Services s;
     s.clients = ports.use<GetLocalClients>();
-    s.clientsBy = ports.use<GetLocalClientsBy>();
-    s.create = ports.use<CreateRemoteClients>();
-    s.update = ports.use<UpdateRemoteClients>();
     s.syncTable = ports.use<SyncTable>();
     s.salesPoints = ports.use<GetAutomatedPoints>();
     s.preference = [](const QString& key) { return SharedDB::instance().read(key); };
-    s.requiredFields = [&ports] { return orderClientRequiredFields(ports); };
     s.engine = [&ports] { return orderEngine(ports); };
     return std::make_shared<OrderClientsBloc>(std::move(s));
   });

@@ -18,7 +18,10 @@
 #include "domain/settings/delivery_interface_settings.h"
 #include "domain/usecases/clients/clients.h"
 #include "domain/usecases/sync/sync_table.h"
+#include "core/utils/old_utils.h"
 #include "ui_kit/dialogs/kit_alert_dialog.h"
+#include "ui_kit/forms/form_editor_dialog.h"
+#include "ui_kit/forms/form_model.h"
 #include "ui_kit/kit_theme.h"
 
 namespace delivery_clients_test {
@@ -70,69 +73,18 @@ TEST(DeliveryClientRulesTest, TheSearchLooksForDigitsInPhonesAndForOtherTextInNa
   EXPECT_EQ(namesOf(byChange), (QStringList{"New", "Mid", "Old"}));
 }
 
-TEST(DeliveryClientRulesTest, APhoneIsTheSameByItsDigitsAndANameStartsUpperCase) {
-  const std::vector<SClient> clients{clientNamed("1", "Ann", "+1 (555) 010-2030")};
-  struct PhoneCase {
-    const char* typed;
-    bool same;
-  };
-  const PhoneCase phones[] = {{"15550102030", true},     {"+1 555 010 2030", true},  {"1-555-010-2030", true},
-                              {"+1 555 010 203", false}, {"+2 555 010 2030", false}, {"", false}};
-  for (const PhoneCase& c : phones) {
-    SCOPED_TRACE(c.typed);
-    EXPECT_EQ(Rules::samePhone(clients, QString::fromLatin1(c.typed)) != nullptr, c.same);
-  }
-  EXPECT_EQ(Rules::capitalised("a"), "A");
-  EXPECT_EQ(Rules::capitalised("ann"), "ann");
-  EXPECT_EQ(Rules::capitalised(""), "");
-  EXPECT_EQ(Rules::phoneCharacters("+1 (555) a-01"), "+155501");
-}
-
-TEST(DeliveryClientRulesTest, TheFormsAskWhatTheirKindNeeds) {
-  const Rules::ClientForm full{"Ann", "+1555", "a@b.c", "Home", "Portland", "04101", "ME", "Apt 3", "14 Elm"};
-  Rules::ClientForm noUnit = full;
+TEST(DeliveryClientRulesTest, AnAddressNeedsEveryFieldButItsUnitAndIsCompleteWithIt) {
+  const Rules::AddressForm full{"14 Elm", "Apt 3", "Portland", "ME", "04101", "Home"};
+  Rules::AddressForm noUnit = full;
   noUnit.unit = "  ";
-  Rules::ClientForm noEmail = full;
-  noEmail.email = " ";
-  Rules::ClientForm noCity = full;
-  noCity.city.clear();
-  Rules::ClientForm contactsOnly{"Ann", "+1555", "a@b.c", "", "", "", "", "", ""};
-  struct Case {
-    const char* what;
-    Rules::ClientForm form;
-    Rules::OrderKind kind;
-    bool complete;  // drawn blue
-    bool enough;    // creates the client
-  };
-  const Case cases[] = {
-      {"full delivery", full, Rules::OrderKind::delivery, true, true},
-      {"delivery without a unit", noUnit, Rules::OrderKind::delivery, false, true},
-      {"delivery without a city", noCity, Rules::OrderKind::delivery, false, false},
-      {"pickup with contacts", contactsOnly, Rules::OrderKind::pickup, true, true},
-      {"pickup without an e-mail", noEmail, Rules::OrderKind::pickup, false, false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    EXPECT_EQ(c.form.complete(c.kind), c.complete);
-    EXPECT_EQ(c.form.enough(c.kind), c.enough);
-  }
-
-  struct RequiredCase {
-    std::vector<int> numbers;
-    const char* email;
-    bool filled;
-  };
-  const RequiredCase required[] = {
-      {{0, 1, 3}, "", true}, {{0, 1, 2}, " ", false}, {{0, 1, 2}, "a@b.c", true}};
-  for (const RequiredCase& c : required) {
-    SCOPED_TRACE(c.numbers.back());
-    EXPECT_EQ(Rules::RequiredFields::of(c.numbers).filled("Ann", "+1555", QString::fromLatin1(c.email)),
-              c.filled);
-  }
-  EXPECT_FALSE(Rules::RequiredFields::of({0, 1}).filled(" ", "+1555", ""));
-
-  EXPECT_FALSE((Rules::AddressForm{"14 Elm", "", "Portland", "ME", "", "Home"}).enough());
-  EXPECT_TRUE((Rules::AddressForm{"14 Elm", "", "Portland", "ME", "04101", "Home"}).enough());
+  Rules::AddressForm noZip = full;
+  noZip.zip.clear();
+  EXPECT_TRUE(full.enough());
+  EXPECT_TRUE(full.complete());
+  EXPECT_TRUE(noUnit.enough());
+  EXPECT_FALSE(noUnit.complete());
+  EXPECT_FALSE(noZip.enough());
+  EXPECT_FALSE(noZip.complete());
 }
 
 // A dialog host that keeps what is raised, without a window.
@@ -181,8 +133,6 @@ class DeliveryClientsTest : public OrderBlocTest {
     run(SyncTable(sl<DBRepository>(), sl<SyncRepository>()).handle(QStringLiteral("s_addresses")));
     DeliveryClientsBloc::Services s;
     s.clients = sl<GetLocalClients>();
-    s.create = sl<CreateRemoteClients>();
-    s.update = sl<UpdateRemoteClients>();
     s.addresses = sl<GetLocalAddresses>();
     s.rows = sl<DBRepository>();
     s.syncTable = sl<SyncTable>();
@@ -224,6 +174,14 @@ class DeliveryClientsTest : public OrderBlocTest {
     v.dialogHost = [this]() -> KitDialogHost* { return host ? host : &kept; };
     v.openOrder = [this](Rules::OrderKind kind) { opened.push_back(kind); };
     v.requiredFields = [this]() -> QCoro::Task<std::vector<int>> { co_return required; };
+    v.editor = [] {
+      ClientEditorSetup e;
+      e.repository = sl<DBRepository>();
+      e.changes = &ChangeStreams::instance();
+      e.clients = sl<GetLocalClients>();
+      e.phoneMask = QStringLiteral("+1 ### ### ####");
+      return e;
+    };
     return v;
   }
   // An opened editor once it has read the clients.
@@ -249,19 +207,34 @@ class DeliveryClientsTest : public OrderBlocTest {
   static std::vector<DeliveryAddressRow> addressRows(DeliveryClientsSheet& sheet) {
     return static_cast<RecordListModel<DeliveryAddressRow>*>(sheet.addresses())->records();
   }
-  void fill(DeliveryClientsSheet& sheet, const Rules::ClientForm& f) {
+  // The new-client view's texts: the client's as the client editor's form
+  // holds them, the address's as the view hands them on.
+  struct NewClient {
+    const char* name;
+    const char* phone;
+    const char* email;
+    Rules::AddressForm address;
+  };
+  void fill(DeliveryClientsSheet& sheet, const NewClient& c) {
     using F = DeliveryClientsSheet;
+    FormModel* form = sheet.clientForm();
     // Typed letter by letter, as the field hands each change on.
     QString name;
-    for (const QChar c : f.name) name = sheet.setField(F::FieldName, name + c);
-    sheet.setField(F::FieldPhone, f.phone);
-    sheet.setField(F::FieldEmail, f.email);
-    sheet.setField(F::FieldStreet, f.fullAddress);
-    sheet.setField(F::FieldUnit, f.unit);
-    sheet.setField(F::FieldCity, f.city);
-    sheet.setField(F::FieldState, f.state);
-    sheet.setField(F::FieldZip, f.zip);
-    sheet.setField(F::FieldLabel, f.addressName);
+    for (const QChar ch : QString::fromUtf8(c.name)) {
+      form->field(QStringLiteral("name"))->setText(name + ch);
+      name = form->field(QStringLiteral("name"))->text();
+    }
+    form->field(QStringLiteral("phone"))->setText(QString::fromLatin1(c.phone));
+    form->field(QStringLiteral("email"))->setText(QString::fromLatin1(c.email));
+    sheet.setField(F::FieldStreet, c.address.fullAddress);
+    sheet.setField(F::FieldUnit, c.address.unit);
+    sheet.setField(F::FieldCity, c.address.city);
+    sheet.setField(F::FieldState, c.address.state);
+    sheet.setField(F::FieldZip, c.address.zip);
+    sheet.setField(F::FieldLabel, c.address.name);
+  }
+  static QString errorOf(DeliveryClientsSheet& sheet, const char* key) {
+    return sheet.clientForm()->field(QLatin1String(key))->property("error").toString();
   }
   // The tables the back office was asked to write, in order.
   QStringList writes(const char* endpoint) const {
@@ -343,8 +316,7 @@ TEST_F(DeliveryClientsTest, ANewDeliveryClientOpensItsOrderOnlyOnceItAndItsOwnAd
   sheet->toggleAdding();
   ASSERT_EQ(sheet->view(), DeliveryClientsSheet::View::Add);
   // The new address has the text of Joanna's: the order must get the new one.
-  fill(*sheet, {"dana", "+1 444 123 4567", "dana@example.test", "Home", "Portland", "04101", "ME", "",
-                "8 Ocean Avenue"});
+  fill(*sheet, {"dana", "+1 444 123 4567", "dana@example.test", {"8 Ocean Avenue", "", "Portland", "ME", "04101", "Home"}});
   EXPECT_FALSE(sheet->formComplete());  // no unit: grey, yet it creates
   sheet->createClient();
   EXPECT_TRUE(sheet->busy());
@@ -368,19 +340,23 @@ TEST_F(DeliveryClientsTest, ANewDeliveryClientOpensItsOrderOnlyOnceItAndItsOwnAd
   EXPECT_FALSE(sheet->isOpen());
 }
 
-TEST_F(DeliveryClientsTest, ANewClientTheBackOfficeRefusesKeepsTheFormAndOpensNothing) {
+TEST_F(DeliveryClientsTest, ANewClientTheBackOfficeRefusesKeepsTheFormShowsWhyAndOpensNothing) {
   server.reply("/api/v1.9/create", Json{{"error", true}, {"message", "Database is busy"}}, 500);
   auto sheet = openSheet();
   sheet->toggleAdding();
   sheet->setPickup(true);
-  fill(*sheet, {"Dana", "+1 444 123 4567", "dana@example.test", "", "", "", "", "", ""});
+  fill(*sheet, {"Dana", "+1 444 123 4567", "dana@example.test", {}});
+  EXPECT_TRUE(sheet->formComplete());
   sheet->createClient();
   spinUntil([&] { return !sheet->busy(); });
   EXPECT_FALSE(sheet->busy());
   EXPECT_TRUE(opened.empty());
   EXPECT_TRUE(sheet->isOpen());
   EXPECT_TRUE(handOver->selection().clientId.isEmpty());
-  EXPECT_EQ(kept.alerts(), QStringList{AppLocalizations::instance().text(u"deliveryClientsNotCreated")});
+  EXPECT_TRUE(sheet->clientForm()->error().contains(QStringLiteral("Database is busy")))
+      << sheet->clientForm()->error().toStdString();
+  EXPECT_EQ(sheet->clientForm()->field(QStringLiteral("phone"))->text(), "+1 444 123 4567");
+  EXPECT_TRUE(kept.alerts().isEmpty());
 }
 
 TEST_F(DeliveryClientsTest, AClientMadeWithoutItsAddressIsListedAndNotMadeTwice) {
@@ -391,8 +367,7 @@ TEST_F(DeliveryClientsTest, AClientMadeWithoutItsAddressIsListedAndNotMadeTwice)
   });
   auto sheet = openSheet();
   sheet->toggleAdding();
-  fill(*sheet,
-       {"Dana", "+1 444 123 4567", "dana@example.test", "Home", "Portland", "04101", "ME", "1", "9 Pine"});
+  fill(*sheet, {"Dana", "+1 444 123 4567", "dana@example.test", {"9 Pine", "1", "Portland", "ME", "04101", "Home"}});
   sheet->createClient();
   spinUntil([&] { return !sheet->busy() && rowOf(*sheet, "Dana") >= 0; });
   EXPECT_TRUE(opened.empty());
@@ -401,9 +376,12 @@ TEST_F(DeliveryClientsTest, AClientMadeWithoutItsAddressIsListedAndNotMadeTwice)
             QStringList{AppLocalizations::instance().text(u"deliveryClientsAddressNotCreated")});
   EXPECT_GE(rowOf(*sheet, "Dana"), 0);
 
+  // Sent again, the view makes only the address of the client it made.
   kept.raised.clear();
+  server.clearRequests();
   sheet->createClient();
-  EXPECT_EQ(kept.alerts(), QStringList{"Client with the same phone number already exists."});
+  spinUntil([&] { return !sheet->busy() && !kept.alerts().isEmpty(); });
+  EXPECT_EQ(writes("create"), QStringList{"s_addresses"});
   EXPECT_EQ(account->rows("s_clients", "phone = '+1 444 123 4567'").size(), 1u);
 }
 
@@ -411,26 +389,26 @@ TEST_F(DeliveryClientsTest, TheAddViewRefusesADuplicatePhoneAndMissingFieldsWith
   struct Case {
     const char* what;
     bool pickup;
-    Rules::ClientForm form;
-    QString alert;
+    NewClient client;
+    const char* refusedField;  // none: the view's alert
+    QString refusal;
   };
   const QString duplicate = QStringLiteral("Client with the same phone number already exists.");
-  const QString missing = QStringLiteral("All fields are required");
   const Case cases[] = {
-      {"Ann's phone written otherwise",
-       true,
-       {"Eve", "(555) 010-2030", "e@x.y", "", "", "", "", "", ""},
-       duplicate},
+      {"Ann's phone written otherwise", true, {"Eve", "(555) 010-2030", "e@x.yz", {}}, "phone", duplicate},
       {"Bo's phone, stored without punctuation",
        false,
-       {"Eve", "+1 777 000-1111", "e@x.y", "Home", "Portland", "04101", "ME", "1", "1 Main"},
+       {"Eve", "+1 777 000-1111", "e@x.yz", {"1 Main", "1", "Portland", "ME", "04101", "Home"}},
+       "phone",
        duplicate},
-      // Whatever the required fields, a pickup needs its e-mail.
-      {"pickup without an e-mail", true, {"Eve", "+1 999 000 0000", "", "", "", "", "", "", ""}, missing},
+      // Whatever the required fields, a new client needs its e-mail.
+      {"pickup without an e-mail", true, {"Eve", "+1 999 000 0000", "", {}}, "email",
+       QStringLiteral("This field is required")},
       {"delivery without a city",
        false,
-       {"Eve", "+1 999 000 0000", "e@x.y", "Home", "", "04101", "ME", "1", "1 Main"},
-       missing},
+       {"Eve", "+1 999 000 0000", "e@x.yz", {"1 Main", "1", "", "ME", "04101", "Home"}},
+       nullptr,
+       QStringLiteral("All fields are required")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -438,9 +416,15 @@ TEST_F(DeliveryClientsTest, TheAddViewRefusesADuplicatePhoneAndMissingFieldsWith
     auto sheet = openSheet();
     sheet->toggleAdding();
     sheet->setPickup(c.pickup);
-    fill(*sheet, c.form);
+    fill(*sheet, c.client);
     sheet->createClient();
-    EXPECT_EQ(kept.alerts(), QStringList{c.alert});
+    spinUntil([&] { return !sheet->busy(); });
+    if (c.refusedField) {
+      EXPECT_EQ(errorOf(*sheet, c.refusedField), c.refusal);
+      EXPECT_TRUE(kept.alerts().isEmpty());
+    } else {
+      EXPECT_EQ(kept.alerts(), QStringList{c.refusal});
+    }
     EXPECT_FALSE(sheet->busy());
     QTest::qWait(50);
     EXPECT_TRUE(writes("create").isEmpty());
@@ -448,7 +432,7 @@ TEST_F(DeliveryClientsTest, TheAddViewRefusesADuplicatePhoneAndMissingFieldsWith
   }
 }
 
-TEST_F(DeliveryClientsTest, TheClientDialogChecksTheVenuesRequiredFields) {
+TEST_F(DeliveryClientsTest, TheClientEditorTakesTheVenuesRequiredFields) {
   struct Case {
     std::vector<int> required;
     const char* email;
@@ -462,20 +446,25 @@ TEST_F(DeliveryClientsTest, TheClientDialogChecksTheVenuesRequiredFields) {
     server.clearRequests();
     auto sheet = openSheet();
     sheet->editClient(rowOf(*sheet, "Bo"));
-    auto* dialog = kept.last<DeliveryClientDialog>();
+    spinUntil([&] { return kept.last<FormEditorDialog>() != nullptr; });
+    auto* dialog = kept.last<FormEditorDialog>();
     ASSERT_NE(dialog, nullptr);
-    spinUntil([&] { return !dialog->loading(); });
-    EXPECT_EQ(dialog->name(), "Bo");
-    dialog->apply(QStringLiteral(" Bob "), dialog->phone(), QString::fromLatin1(c.email));
+    EXPECT_EQ(dialog->editor()->titleKey(), "deliveryClientChooseEditClient");
+    FormModel* form = dialog->editor()->form();
+    EXPECT_EQ(form->field(QStringLiteral("name"))->text(), "Bo");
+    form->field(QStringLiteral("name"))->setText(QStringLiteral(" Bob "));
+    form->field(QStringLiteral("email"))->setText(QString::fromLatin1(c.email));
+    dialog->editor()->save();
     if (!c.sent) {
-      EXPECT_EQ(kept.alerts(), QStringList{"Please fill in required information!"});
+      spinUntil([&] { return !form->field(QStringLiteral("email"))->property("error").toString().isEmpty(); });
+      EXPECT_EQ(form->field(QStringLiteral("email"))->property("error").toString(), "This field is required");
       EXPECT_TRUE(dialog->isOpen());
       QTest::qWait(50);
       EXPECT_TRUE(writes("update").isEmpty());
       continue;
     }
-    EXPECT_FALSE(dialog->isOpen());
     spinUntil([&] { return rowOf(*sheet, "Bob") >= 0; });
+    EXPECT_FALSE(dialog->isOpen());
     EXPECT_EQ(writes("update"), QStringList{"s_clients"});
     EXPECT_EQ(account->rows("s_clients", "id = '46003'")[0]["name"], "Bob");
   }
@@ -535,6 +524,16 @@ TEST_F(DeliveryClientsTest, TheEditorAsksItsRightFirstAndLaysOutInBothOrientatio
     WindowDialogHost windowHost(window);
     host = &windowHost;
     EXPECT_TRUE(window.shows(QStringLiteral("deliveryClientsRows")));
+    // The new-client view: the client editor's fields beside the address.
+    sheet->toggleAdding();
+    for (const char* name : {"deliveryClientsFormName", "deliveryClientsFormPhone", "deliveryClientsFormEmail",
+                             "deliveryClientsFormStreet"}) {
+      QQuickItem* shown = window.item(QLatin1String(name));
+      ASSERT_NE(shown, nullptr) << name;
+      EXPECT_TRUE(shown->isVisible()) << name;
+      EXPECT_LE(shown->mapRectToScene(QRectF(0, 0, shown->width(), shown->height())).right(), size.width()) << name;
+    }
+    sheet->toggleAdding();
     QQuickItem* row = window.row(QStringLiteral("deliveryClientsRows"), rowOf(*sheet, "Ann"));
     ASSERT_NE(row, nullptr);
     window.tapItem(row);
@@ -547,7 +546,8 @@ TEST_F(DeliveryClientsTest, TheEditorAsksItsRightFirstAndLaysOutInBothOrientatio
     EXPECT_NE(window.raisedItem(QStringLiteral("deliveryAddressForm")), nullptr);
     windowHost.raised.back()->close();
     ASSERT_TRUE(window.tap(QStringLiteral("deliveryClientsRight")));  // "Edit client"
-    EXPECT_NE(window.raisedItem(QStringLiteral("deliveryClientDialog")), nullptr);
+    spinUntil([&] { return window.raisedItem(QStringLiteral("formField_name")) != nullptr; });
+    EXPECT_NE(window.raisedItem(QStringLiteral("formField_name")), nullptr);
     for (const auto& raised : windowHost.raised) raised->close();
     QTest::qWait(10);  // their views go before the dialogs do
     ASSERT_TRUE(window.tap(QStringLiteral("deliveryClientsCreateOrder")));

@@ -7,6 +7,7 @@
 #include "core/utils/old_utils.h"
 #include "data/db/shared_db.h"
 #include "data/repositories/db_repository.h"
+#include "display/client_editor.h"
 #include "display/order/order_clients_bloc.h"
 #include "display/order/order_custom_item_bloc.h"
 #include "domain/usecases/catalogue/s_item_operations.h"
@@ -21,18 +22,28 @@ class OrderBloc;
 
 // The clients and custom dish machines over the local database and the
 // registered use cases, as the terminal makes them, beside `engine`.
-inline OrderClientsBloc::Services orderClientsMachine(std::function<QString()> requiredFields,
-                                                      std::function<OrderBloc*()> engine) {
+inline OrderClientsBloc::Services orderClientsMachine(std::function<OrderBloc*()> engine) {
   OrderClientsBloc::Services s;
   s.clients = sl<GetLocalClients>();
-  s.clientsBy = sl<GetLocalClientsBy>();
-  s.create = sl<CreateRemoteClients>();
-  s.update = sl<UpdateRemoteClients>();
   s.syncTable = sl<SyncTable>();
   s.salesPoints = sl<GetAutomatedPoints>();
   s.preference = [](const QString& key) { return SharedDB::instance().read(key); };
-  s.requiredFields = std::move(requiredFields);
   s.engine = std::move(engine);
+  return s;
+}
+
+// The client editor's setup as the order's clients views make it, over the
+// registered writes and clients, with the order settings' `requiredFields`.
+inline ClientEditorSetup orderClientEditor(const QString& requiredFields, std::function<QDate()> today) {
+  ClientEditorSetup s;
+  s.repository = sl<DBRepository>();
+  s.changes = &ChangeStreams::instance();
+  s.clients = sl<GetLocalClients>();
+  s.required = ClientRequiredFields::ofDigits(requiredFields);
+  s.refusesSamePhone = s.required.phone;
+  s.refusesSameEmail = s.required.email;
+  s.phoneMask = QStringLiteral("+1 ### ### ####");
+  s.today = std::move(today);
   return s;
 }
 

@@ -22,6 +22,8 @@
 #include "domain/usecases/sync/sync_table.h"
 #include "domain/usecases/venue/sales_points.h"
 #include "ui_kit/dialogs/color_edit_dialog.h"
+#include "ui_kit/forms/form_editor_dialog.h"
+#include "ui_kit/forms/form_model.h"
 
 namespace {
 
@@ -52,17 +54,14 @@ class OrderSatelliteViewsTest : public VelmarOrderScreenTest {
 
   OrderClientsViews clientViews() {
     if (!clients) {
-      clients = std::make_shared<OrderClientsBloc>(
-          orderClientsMachine([this] { return required; }, [this] { return engine.get(); }));
+      clients = std::make_shared<OrderClientsBloc>(orderClientsMachine([this] { return engine.get(); }));
     }
     OrderClientsViews views;
     views.clients = clients;
     views.dialogHost = [this]() -> KitDialogHost* { return host.get(); };
     views.toOrder = [this](QString id) { engine->add(OrderEventClientChanged{std::move(id)}); };
     views.snack = [this](const QString& text, int ms) { snacks << text + '/' + QString::number(ms); };
-    views.requiredFields = [this] { return required; };
-    views.phoneMask = [] { return QStringLiteral("+1 ### ### ####"); };
-    views.today = [] { return QDate(2026, 12, 17); };
+    views.editor = [this] { return orderClientEditor(required, [] { return QDate(2026, 12, 17); }); };
     return views;
   }
 
@@ -124,7 +123,7 @@ class OrderSatelliteViewsTest : public VelmarOrderScreenTest {
     QQuickItem* input = inside(shown(field), QStringLiteral("fieldInput"));
     return input ? input->property("text").toString() : QStringLiteral("<none>");
   }
-  bool markShown(const QString& field) { return inside(shown(field), QStringLiteral("requiredMark")) != nullptr; }
+  bool markShown(const QString& field) { return inside(shown(field), QStringLiteral("formFieldRequired")) != nullptr; }
   void tapShown(const QString& name) {
     QQuickItem* item = shown(name);
     ASSERT_NE(item, nullptr) << name.toStdString();
@@ -199,30 +198,32 @@ TEST_F(OrderSatelliteViewsTest, TheClientsSheetPicksSearchesAndAddsAndItsFormMar
   EXPECT_EQ(loads, 1) << "the sheet loads once, when it opens";
   EXPECT_TRUE(sheet->searchText().isEmpty());
 
-  // The add form: the marks follow the required fields; the phone keeps
-  // only digits and "+" before the mask shapes it.
+  // The client editor: the marks follow the required fields; the phone
+  // keeps only digits and "+" before the mask shapes it.
   tapShown(QStringLiteral("orderClientsAdd"));
-  spinUntil([&] { return lastDialog<VelmarOrderClientActionDialog>() != nullptr; });
-  EXPECT_TRUE(markShown(QStringLiteral("orderClientName")));
-  EXPECT_TRUE(markShown(QStringLiteral("orderClientPhone")));
-  EXPECT_TRUE(markShown(QStringLiteral("orderClientEmail")));
-  typeInto(QStringLiteral("orderClientPhone"), QStringLiteral("a+1-2b3"));
-  EXPECT_EQ(fieldText(QStringLiteral("orderClientPhone")), QStringLiteral("+1 123"));
-  // A refused save shows every message and the texts as the machine holds them.
-  tapShown(QStringLiteral("orderClientFormApply"));
-  spinUntil([&] { return !lastDialog<VelmarOrderClientActionDialog>()->emailError().isEmpty(); });
-  EXPECT_EQ(lastDialog<VelmarOrderClientActionDialog>()->emailError(), "Client email address is required.");
-  EXPECT_EQ(fieldText(QStringLiteral("orderClientPhone")), clients->state().phone);
-  lastDialog<VelmarOrderClientActionDialog>()->close();
+  spinUntil([&] { return lastDialog<FormEditorDialog>() != nullptr; });
+  EXPECT_TRUE(markShown(QStringLiteral("formField_name")));
+  EXPECT_TRUE(markShown(QStringLiteral("formField_phone")));
+  EXPECT_TRUE(markShown(QStringLiteral("formField_email")));
+  EXPECT_FALSE(markShown(QStringLiteral("formField_birthday")));
+  typeInto(QStringLiteral("formField_phone"), QStringLiteral("a+1-2b3"));
+  EXPECT_EQ(fieldText(QStringLiteral("formField_phone")), QStringLiteral("+1 123"));
+  // A refused save shows the fields' messages and keeps what was typed.
+  lastDialog<FormEditorDialog>()->editor()->save();
+  FormModel* form = lastDialog<FormEditorDialog>()->editor()->form();
+  spinUntil([&] { return !form->field(QStringLiteral("email"))->property("error").toString().isEmpty(); });
+  EXPECT_EQ(form->field(QStringLiteral("email"))->property("error").toString(), "This field is required");
+  EXPECT_EQ(fieldText(QStringLiteral("formField_phone")), QStringLiteral("+1 123"));
+  lastDialog<FormEditorDialog>()->close();
 
   for (const char* fields : {"1", ""}) {
     required = QLatin1String(fields);
     sheet->addClient();
-    spinUntil([&] { return lastDialog<VelmarOrderClientActionDialog>() && lastDialog<VelmarOrderClientActionDialog>()->isOpen(); });
-    EXPECT_FALSE(markShown(QStringLiteral("orderClientName"))) << fields;
-    EXPECT_EQ(markShown(QStringLiteral("orderClientPhone")), required == "1") << fields;
-    EXPECT_FALSE(markShown(QStringLiteral("orderClientEmail"))) << fields;
-    lastDialog<VelmarOrderClientActionDialog>()->close();
+    spinUntil([&] { return lastDialog<FormEditorDialog>() && lastDialog<FormEditorDialog>()->isOpen(); });
+    EXPECT_FALSE(markShown(QStringLiteral("formField_name"))) << fields;
+    EXPECT_EQ(markShown(QStringLiteral("formField_phone")), required == "1") << fields;
+    EXPECT_FALSE(markShown(QStringLiteral("formField_email"))) << fields;
+    lastDialog<FormEditorDialog>()->close();
   }
 
   // The picked client goes to the order on Apply and the sheet closes.
@@ -234,35 +235,6 @@ TEST_F(OrderSatelliteViewsTest, TheClientsSheetPicksSearchesAndAddsAndItsFormMar
   EXPECT_TRUE(sheet->picked());
   spinUntil([&] { return loadedState() && loadedState()->dOrder.clientid == picked; });
   EXPECT_EQ(loadedState()->dOrder.clientid, picked);
-}
-
-TEST_F(OrderSatelliteViewsTest, TheBirthdayPickerRunsFrom1900ToTodayAndSendsThePickedDay) {
-  openShift();
-  open();
-  OrderClientsViews views = clientViews();
-  auto form = std::make_shared<VelmarOrderClientActionDialog>(views, std::nullopt);
-  ASSERT_TRUE(host->raise(form));
-  form->openBirthday();
-  auto* picker = lastDialog<OrderClientBirthdayPicker>();
-  ASSERT_NE(picker, nullptr);
-  EXPECT_EQ(picker->years().first(), "1900");
-  EXPECT_EQ(picker->years().last(), "2026");
-  picker->turnYear(2026 - 1900);
-  picker->turnMonth(11);
-  picker->turnDay(30);
-  EXPECT_EQ(picker->day(), QDate(2026, 12, 17)) << "nothing after today";
-  picker->close();
-  EXPECT_TRUE(clients->state().birthday.isEmpty()) << "a closed picker sends nothing";
-
-  form->openBirthday();
-  picker = lastDialog<OrderClientBirthdayPicker>();
-  picker->turnYear(1990 - 1900);
-  picker->turnMonth(2);
-  picker->turnDay(4);
-  picker->choose();
-  spinUntil([&] { return !clients->state().birthday.isEmpty(); });
-  EXPECT_EQ(clients->state().birthday, "1990-03-05");
-  EXPECT_EQ(form->birthday(), "1990-03-05");
 }
 
 TEST_F(OrderSatelliteViewsTest, TheCustomDishesAskTheRightAddATappedDishAndCloseOnADeleteAnswer) {

@@ -354,38 +354,35 @@ Rectangle {
                         id: form
                         width: parent.width
                         spacing: 12
-                        VelmarTextField {
-                            id: formName
+                        KitFormField {
                             objectName: "deliveryClientsFormName"
                             width: form.width
-                            title: L10n.tr.format("deliveryClientsName")
-                            hint: L10n.tr.format("deliveryClientsName")
-                            formatter: (old, start, end, text) => frame.dialog.setField(DeliveryClientsSheet.FieldName, text)
-                            Component.onCompleted: formName.effectiveController.text = frame.dialog.fieldText(DeliveryClientsSheet.FieldName)
+                            field: frame.dialog.clientForm.field("name")
                         }
                         Row {
                             width: form.width
                             spacing: 12
-                            VelmarTextField {
-                                id: formPhone
+                            KitFormField {
                                 objectName: "deliveryClientsFormPhone"
                                 width: (form.width - 12) / 2
-                                title: L10n.tr.format("deliveryClientsPhone")
-                                hint: L10n.tr.format("deliveryClientsPhone")
-                                inputMethodHints: Qt.ImhDialableCharactersOnly
-                                formatter: (old, start, end, text) => frame.dialog.setField(DeliveryClientsSheet.FieldPhone, text)
-                                Component.onCompleted: formPhone.effectiveController.text = frame.dialog.fieldText(DeliveryClientsSheet.FieldPhone)
+                                field: frame.dialog.clientForm.field("phone")
                             }
-                            VelmarTextField {
-                                id: formEmail
+                            KitFormField {
                                 objectName: "deliveryClientsFormEmail"
                                 width: (form.width - 12) / 2
-                                title: L10n.tr.format("deliveryClientsEmail")
-                                hint: L10n.tr.format("deliveryClientsEmail")
-                                inputMethodHints: Qt.ImhEmailCharactersOnly
-                                formatter: (old, start, end, text) => frame.dialog.setField(DeliveryClientsSheet.FieldEmail, text)
-                                Component.onCompleted: formEmail.effectiveController.text = frame.dialog.fieldText(DeliveryClientsSheet.FieldEmail)
+                                field: frame.dialog.clientForm.field("email")
                             }
+                        }
+                        // A refusal of the new client that names none of its fields.
+                        Text {
+                            objectName: "deliveryClientsFormError"
+                            width: form.width
+                            visible: text !== ""
+                            wrapMode: Text.Wrap
+                            textFormat: Text.PlainText
+                            text: frame.dialog.clientForm.error
+                            font.pixelSize: 14
+                            color: KitTheme.colors.error
                         }
                         VelmarTextField {
                             id: formStreet

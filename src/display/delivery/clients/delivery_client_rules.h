@@ -23,37 +23,8 @@ std::vector<SClient> search(const std::vector<SClient>& clients, const QString& 
 // Newest change first (the change times compared as texts).
 void sortNewestFirst(std::vector<SClient>& clients);
 
-// A client of `clients` whose phone has the digits of `phone`, however
-// either is written; none for a phone without digits.
-const SClient* samePhone(const std::vector<SClient>& clients, const QString& phone);
-
-// A name of one character becomes upper case; a longer one stays as typed.
-QString capitalised(const QString& name);
-
-// What a phone field keeps of what was typed: digits and "+".
-QString phoneCharacters(const QString& typed);
-
-// The nine texts of the new-client form.
-struct ClientForm {
-  QString name;
-  QString phone;
-  QString email;
-  QString addressName;
-  QString city;
-  QString zip;
-  QString state;
-  QString unit;
-  QString fullAddress;
-
-  ClientForm trimmed() const;
-  // Every field the kind draws in blue: for a delivery all nine, the unit too.
-  bool complete(OrderKind kind) const;
-  // What creating needs: the contacts, and for a delivery the address but
-  // its unit.
-  bool enough(OrderKind kind) const;
-};
-
-// The address form's texts.
+// The address form's texts, and the address part of the new-client view
+// (whose client fields are the client editor's).
 struct AddressForm {
   QString fullAddress;
   QString unit;
@@ -63,18 +34,10 @@ struct AddressForm {
   QString name;
 
   AddressForm trimmed() const;
+  // What creating needs: every field but the unit.
   bool enough() const;
-};
-
-// The field numbers of the comma list "requiredFields" (0 name, 1 phone,
-// 2 e-mail; others count for nothing here).
-struct RequiredFields {
-  bool name = false;
-  bool phone = false;
-  bool email = false;
-  static RequiredFields of(const std::vector<int>& numbers);
-  // Whether the trimmed texts fill every required field.
-  bool filled(const QString& name, const QString& phone, const QString& email) const;
+  // Every field, the unit too: the new-client view draws its button blue.
+  bool complete() const;
 };
 
 // The address's second line: unit, city, state and ZIP, the given ones

@@ -22,22 +22,12 @@ QString deliveryClientsFailureText(std::exception_ptr error) {
   }
 }
 
-Row deliveryClientRow(const QString& name, const QString& phone, const QString& email) {
-  Row row = Json::object();
-  row["name"] = json::utf8(name);
-  row["fullname"] = json::utf8(name);
-  row["email"] = json::utf8(email);
-  row["phone"] = json::utf8(phone);
-  return row;
-}
-
 }  // namespace
 
 DeliveryClientsBloc::DeliveryClientsBloc(Services services)
     : Bloc(DeliveryClientsState{}), services_(std::move(services)) {
   // One change after the other, so that a read follows the change before it.
   on<DeliveryGetClients>(&DeliveryClientsBloc::onGetClients, sequential());
-  on<DeliveryClientAdded>(&DeliveryClientsBloc::onClientAdded, sequential());
   on<DeliveryClientWithAddressAdded>(&DeliveryClientsBloc::onClientWithAddressAdded, sequential());
   on<DeliveryClientAddressAdded>(&DeliveryClientsBloc::onAddressAdded, sequential());
   on<DeliveryClientAddresRemoved>(&DeliveryClientsBloc::onAddressRemoved, sequential());
@@ -80,72 +70,31 @@ QCoro::Task<> DeliveryClientsBloc::onGetClients(const DeliveryGetClients&, Emit&
   if (error && out.isActive()) fail(out, error, QStringLiteral("_onDeliveryGetClients"));
 }
 
-QCoro::Task<std::optional<SClient>> DeliveryClientsBloc::createClient(QString name, QString phone,
-                                                                      QString email) {
-  const std::optional<SClient> made =
-      co_await services_.create->handle(deliveryClientRow(name, phone, email));
-  co_await services_.syncTable->handle(QString::fromLatin1(SClient::table));
-  co_return made;
-}
-
-QCoro::Task<> DeliveryClientsBloc::onClientAdded(const DeliveryClientAdded& event, Emit& out) {
-  const DeliveryClientAdded e = event;
-  std::exception_ptr error;
-  try {
-    if (e.isEdit) {
-      if (e.id.isEmpty()) throw std::runtime_error("No client to change");
-      const bool stored =
-          co_await services_.update->handle(deliveryClientRow(e.name, e.phone, e.email), e.id);
-      if (!stored) throw std::runtime_error("The client was not changed");
-      co_await services_.syncTable->handle(QString::fromLatin1(SClient::table));
-      if (!out.isActive()) co_return;
-    } else {
-      const std::optional<SClient> made = co_await createClient(e.name, e.phone, e.email);
-      if (!out.isActive()) co_return;
-      if (!made || made->id.isEmpty()) throw std::runtime_error("The client was not created");
-      out.effect(DeliveryClientCreated{e.request, made->id, QString(),
-                                       made->phone.isEmpty() ? e.phone : made->phone});
-    }
-    co_await reload(out);
-  } catch (...) {
-    error = std::current_exception();
-  }
-  if (!error || !out.isActive()) co_return;
-  if (!e.isEdit) out.effect(DeliveryClientNotCreated{e.request, deliveryClientsFailureText(error)});
-  fail(out, error, QStringLiteral("_onDeliveryClientAdded"));
-}
-
 QCoro::Task<> DeliveryClientsBloc::onClientWithAddressAdded(const DeliveryClientWithAddressAdded& event,
                                                             Emit& out) {
   const DeliveryClientWithAddressAdded e = event;
   std::exception_ptr error;
-  bool clientMade = false;
   try {
-    const std::optional<SClient> made = co_await createClient(e.name, e.phone, e.email);
-    if (!out.isActive()) co_return;
-    if (!made || made->id.isEmpty()) throw std::runtime_error("The client was not created");
-    clientMade = true;
     // The address is this client's own: its id comes from the row made for
     // it, never from another row with the same text.
     const Row address = co_await services_.addresses->createClientAddress(
-        e.city, made->id, e.fullAddress, e.addressName, e.unit, e.state, e.postalZipCode);
+        e.city, e.clientId, e.fullAddress, e.addressName, e.unit, e.state, e.postalZipCode);
     if (!out.isActive()) co_return;
     const QString addressId = json::text(address, "id");
-    if (addressId.isEmpty()) throw std::runtime_error("The address was not created");
+    if (addressId.isEmpty() || addressId == QLatin1String("null"))
+      throw std::runtime_error("The address was not created");
     co_await services_.syncTable->handle(QString::fromLatin1(SAddress::table));
     if (!out.isActive()) co_return;
-    out.effect(
-        DeliveryClientCreated{e.request, made->id, addressId, made->phone.isEmpty() ? e.phone : made->phone});
+    out.effect(DeliveryClientCreated{e.request, e.clientId, addressId, e.phone});
     co_await reload(out);
   } catch (...) {
     error = std::current_exception();
   }
   if (!error || !out.isActive()) co_return;
-  out.effect(DeliveryClientNotCreated{e.request, deliveryClientsFailureText(error), clientMade});
+  out.effect(DeliveryClientNotCreated{e.request, deliveryClientsFailureText(error)});
   fail(out, error, QStringLiteral("_onDeliveryClientWithAddressAdded"));
-  // A client made without its address is listed, so that sending the form
-  // again meets its phone instead of making a second one.
-  if (!clientMade) co_return;
+  // The client made without its address is listed, and stays the new-client
+  // view's: sending the view again makes only its address.
   try {
     co_await reload(out);
   } catch (...) {

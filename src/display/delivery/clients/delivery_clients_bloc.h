@@ -14,27 +14,17 @@
 #include "data/models/s_client.h"
 
 class Clock;
-class CreateRemoteClients;
 class DBRepository;
 class GetLocalAddresses;
 class GetLocalClients;
 class SyncTable;
-class UpdateRemoteClients;
 
 struct DeliveryGetClients {};
-// A new client (`isEdit` off) or a change of client `id`.
-struct DeliveryClientAdded {
-  QString name;
-  QString phone;
-  QString email;
-  bool isEdit = false;
-  QString id;
-  int request = 0;
-};
+// The first address of client `clientId`, which the client editor's form of
+// the new-client view has just made.
 struct DeliveryClientWithAddressAdded {
-  QString name;
+  QString clientId;
   QString phone;
-  QString email;
   QString addressName;
   QString city;
   QString postalZipCode;
@@ -57,9 +47,8 @@ struct DeliveryClientAddressAdded {
 struct DeliveryClientAddresRemoved {
   QString addressId;
 };
-using DeliveryClientsEvent =
-    std::variant<DeliveryGetClients, DeliveryClientAdded, DeliveryClientWithAddressAdded,
-                 DeliveryClientAddressAdded, DeliveryClientAddresRemoved>;
+using DeliveryClientsEvent = std::variant<DeliveryGetClients, DeliveryClientWithAddressAdded,
+                                          DeliveryClientAddressAdded, DeliveryClientAddresRemoved>;
 
 struct DeliveryClientsState {
   enum class Status { initial, loading, completed, failed };
@@ -76,27 +65,26 @@ struct DeliveryClientsState {
   }
 };
 
-// A new client of request `request` exists on the back office, with its own
-// new address for a delivery.
+// The new client of request `request` has its own new address now.
 struct DeliveryClientCreated {
   int request = 0;
   QString clientId;
   QString addressId;
   QString phone;
 };
+// The new client's address was not made; the client is in the list now.
 struct DeliveryClientNotCreated {
   int request = 0;
   QString error;
-  // The client was made, its address not: the client is in the list now.
-  bool clientMade = false;
 };
 using DeliveryClientsEffect = std::variant<DeliveryClientCreated, DeliveryClientNotCreated>;
 
 // The clients and their addresses behind the delivery client editor: it
-// reads them from the local tables, and creates, changes and removes them
-// on the back office, pulling the table again after each change. A new
-// client's answer is an effect, so that the editor opens the order only
-// once the client exists. Kept for the signed-in employee.
+// reads them from the local tables, and creates, changes and removes the
+// addresses on the back office, pulling the table again after each change
+// (the clients themselves are the client editor's). A new client's first
+// address answers as an effect, so that the editor opens the order only
+// once it exists. Kept for the signed-in employee.
 //
 //   initial ──(get clients)──> completed
 //   completed ──(a change)──> completed | failed (the error)
@@ -106,8 +94,6 @@ class DeliveryClientsBloc : public Bloc<DeliveryClientsEvent, DeliveryClientsSta
 
   struct Services {
     std::shared_ptr<GetLocalClients> clients;
-    std::shared_ptr<CreateRemoteClients> create;
-    std::shared_ptr<UpdateRemoteClients> update;
     std::shared_ptr<GetLocalAddresses> addresses;
     std::shared_ptr<DBRepository> rows;  // the address removal
     std::shared_ptr<SyncTable> syncTable;
@@ -122,14 +108,10 @@ class DeliveryClientsBloc : public Bloc<DeliveryClientsEvent, DeliveryClientsSta
 
  private:
   QCoro::Task<> onGetClients(const DeliveryGetClients& event, Emit& out);
-  QCoro::Task<> onClientAdded(const DeliveryClientAdded& event, Emit& out);
   QCoro::Task<> onClientWithAddressAdded(const DeliveryClientWithAddressAdded& event, Emit& out);
   QCoro::Task<> onAddressAdded(const DeliveryClientAddressAdded& event, Emit& out);
   QCoro::Task<> onAddressRemoved(const DeliveryClientAddresRemoved& event, Emit& out);
 
-  // Creates the client and pulls the clients; none when the back office
-  // did not create it.
-  QCoro::Task<std::optional<SClient>> createClient(QString name, QString phone, QString email);
   // Reads the local clients and addresses into a completed state.
   QCoro::Task<> reload(Emit& out);
   void fail(Emit& out, std::exception_ptr error, const QString& method);

@@ -10,7 +10,6 @@
 #include "domain/navigation/order_routes.h"
 #include "domain/order/delivery_hand_over.h"
 #include "domain/settings/delivery_interface_settings.h"
-#include "domain/settings/phone_format_utils.h"
 #include "domain/settings/setting_holders.h"
 #include "domain/usecases/clients/clients.h"
 #include "domain/usecases/settings/get_local_settings.h"
@@ -21,8 +20,6 @@ namespace {
 DeliveryClientsBloc::Services deliveryClientsMachineServices(ScreenPorts& ports) {
   DeliveryClientsBloc::Services s;
   s.clients = ports.use<GetLocalClients>();
-  s.create = ports.use<CreateRemoteClients>();
-  s.update = ports.use<UpdateRemoteClients>();
   s.addresses = ports.use<GetLocalAddresses>();
   s.rows = ports.use<DBRepository>();
   s.syncTable = ports.use<SyncTable>();
@@ -45,7 +42,7 @@ DeliveryClientsViews deliveryClientsViews(ScreenPorts& ports) {
         kind == DeliveryClientRules::OrderKind::pickup ? DOrderType::pickUp : DOrderType::delivery;
     navigator->push(std::move(args));
   };
-  v.phoneMask = [&ports] { return ports.settings().phoneFormat.format(); };
+  v.editor = [&ports] { return ClientEditor::setupOf(ports); };
   v.dark = DeliveryBoardController::lookOf(ports.edition()).dark;
   std::shared_ptr<GetLocalSettings> settings = ports.use<GetLocalSettings>();
   v.requiredFields = [settings]() -> QCoro::Task<std::vector<int>> {

@@ -3,18 +3,17 @@
 #include <QPointer>
 
 #include "core/async/guarded.h"
-#include "core/formats/mask_input_formatter.h"
 #include "core/l10n/app_localizations.h"
 #include "display/delivery/delivery_logging.h"
 #include "domain/order/delivery_hand_over.h"
 #include "domain/rights/access_pin_port.h"
 #include "ui_kit/dialogs/kit_alert_dialog.h"
+#include "ui_kit/forms/form_editor_dialog.h"
+#include "ui_kit/forms/form_model.h"
 
 namespace {
 
 namespace ClientRules = DeliveryClientRules;
-
-const QString kDeliveryClientsDefaultMask = QStringLiteral("+1 ### ### ####");
 
 QString deliveryClientsText(const char16_t* key) {
   return AppLocalizations::instance().text(key);
@@ -27,6 +26,16 @@ QString deliveryFormText(const std::optional<QString>& stored) {
 }
 QString deliveryFormText(const QString& stored) {
   return deliveryFormText(std::optional<QString>(stored));
+}
+
+// The new-client view's client fields: every contact, whatever the venue's
+// required fields, and never a phone another client has.
+std::unique_ptr<FormModel> newClientForm(const DeliveryClientsViews& views) {
+  ClientEditorSetup setup = views.editor ? views.editor() : ClientEditorSetup();
+  setup.required = {true, true, true};
+  setup.refusesSamePhone = true;
+  setup.offersBirthday = false;
+  return ClientEditor::form(setup, std::nullopt);
 }
 
 void raiseDeliveryDialog(const KitDialogHostLookup& lookup, std::shared_ptr<KitOverlayDialog> dialog) {
@@ -44,29 +53,9 @@ void deliveryAlert(const KitDialogHostLookup& lookup, const QString& message) {
 
 }  // namespace
 
-DeliveryClientInputs::DeliveryClientInputs(const std::function<QString()>& phoneMask) {
-  const QString mask = phoneMask ? phoneMask() : QString();
-  mask_ = std::make_unique<MaskInputFormatter>(mask.isEmpty() ? kDeliveryClientsDefaultMask : mask);
-}
-
-DeliveryClientInputs::~DeliveryClientInputs() = default;
-
-QString DeliveryClientInputs::shapePhone(const QString& typed) {
-  QString kept = ClientRules::phoneCharacters(typed);
-  if (kept.isEmpty()) {
-    mask_->clear();
-    return kept;
-  }
-  // A text the mask already shaped starts with the mask's fixed lead
-  // ("+1 "); its digits are the mask's, not typed ones.
-  const QString mask = mask_->mask();
-  const QString lead = mask.left(std::max(0, static_cast<int>(mask.indexOf(QLatin1Char('#')))));
-  if (!lead.isEmpty() && typed.startsWith(lead)) kept = kept.mid(ClientRules::phoneCharacters(lead).size());
-  return mask_->format(kept);
-}
-
 DeliveryClientsSheet::DeliveryClientsSheet(DeliveryClientsViews views, QObject* parent)
-    : KitOverlayDialog(parent), views_(std::move(views)), inputs_(views_.phoneMask) {
+    : KitOverlayDialog(parent), views_(std::move(views)), clientForm_(newClientForm(views_)) {
+  connect(clientForm_.get(), &FormModel::changed, this, &DeliveryClientsSheet::formChanged);
   // A choice of an earlier opening that no order took is not this one's.
   if (views_.handOver) views_.handOver->clear();
   if (!views_.clients) return;
@@ -78,6 +67,10 @@ DeliveryClientsSheet::DeliveryClientsSheet(DeliveryClientsViews views, QObject* 
 }
 
 DeliveryClientsSheet::~DeliveryClientsSheet() = default;
+
+bool DeliveryClientsSheet::formComplete() const {
+  return clientForm_->valid() && (pickup() || address_.complete());
+}
 
 QUrl DeliveryClientsSheet::source() const {
   return QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/Delivery/clients/DeliveryClientsPanel.qml"));
@@ -159,9 +152,9 @@ void DeliveryClientsSheet::take(const DeliveryClientsEffect& effect) {
   if (!busy_ || refused.request != request_) return;
   busy_ = false;
   emit busyChanged();
-  // The form stays as typed, to be sent again; a client made without its
-  // address is picked from the list instead.
-  alert(refused.clientMade ? u"deliveryClientsAddressNotCreated" : u"deliveryClientsNotCreated");
+  // The view stays as typed, holding the client made: sending it again
+  // makes only the address.
+  alert(u"deliveryClientsAddressNotCreated");
 }
 
 void DeliveryClientsSheet::alert(const char16_t* key) {
@@ -235,7 +228,32 @@ void DeliveryClientsSheet::editClient(int index) {
     c = &shown_[static_cast<std::size_t>(index)];
   }
   if (!c) return;
-  raise(std::make_shared<DeliveryClientDialog>(views_, *c));
+  spawnGuarded(
+      [self = QPointer<DeliveryClientsSheet>(this), client = *c]() -> QCoro::Task<> {
+        if (self) co_await self->openClientEditor(client);
+      },
+      lcDisplayDelivery(), QStringLiteral("DeliveryClientsSheet"), QStringLiteral("editClient"));
+}
+
+QCoro::Task<> DeliveryClientsSheet::openClientEditor(SClient client) {
+  const QPointer<DeliveryClientsSheet> self(this);
+  // The venue's required fields, read anew as the editor opens.
+  std::vector<int> required{0, 1, 3};
+  if (views_.requiredFields) {
+    const std::function<QCoro::Task<std::vector<int>>()> read = views_.requiredFields;
+    required = co_await read();
+  }
+  if (!self || !isOpen() || !views_.editor) co_return;
+  ClientEditorSetup setup = views_.editor();
+  if (!setup.dialogs) setup.dialogs = views_.dialogHost;
+  setup.required = ClientRequiredFields::ofNumbers(required);
+  setup.editTitleKey = QStringLiteral("deliveryClientChooseEditClient");
+  std::weak_ptr<DeliveryClientsBloc> clients = views_.clients;
+  setup.saved = [clients](const SClient&, bool) {
+    // The editor wrote the local copy: reading it shows the change.
+    if (auto machine = clients.lock()) machine->add(DeliveryGetClients{});
+  };
+  ClientEditor::open(setup, client);
 }
 
 void DeliveryClientsSheet::addAddress() {
@@ -261,138 +279,91 @@ void DeliveryClientsSheet::createOrder() {
 }
 
 QString DeliveryClientsSheet::setField(int field, const QString& text) {
-  QString shaped = text;
   switch (static_cast<Field>(field)) {
-    case FieldName:
-      shaped = ClientRules::capitalised(text);
-      form_.name = shaped;
-      break;
-    case FieldPhone:
-      shaped = inputs_.shapePhone(text);
-      form_.phone = shaped;
-      break;
-    case FieldEmail:
-      form_.email = text;
-      break;
     case FieldStreet:
-      form_.fullAddress = text;
+      address_.fullAddress = text;
       break;
     case FieldUnit:
-      form_.unit = text;
+      address_.unit = text;
       break;
     case FieldCity:
-      form_.city = text;
+      address_.city = text;
       break;
     case FieldState:
-      form_.state = text;
+      address_.state = text;
       break;
     case FieldZip:
-      form_.zip = text;
+      address_.zip = text;
       break;
     case FieldLabel:
-      form_.addressName = text;
+      address_.name = text;
       break;
   }
   emit formChanged();
-  return shaped;
+  return text;
 }
 
 QString DeliveryClientsSheet::fieldText(int field) const {
   switch (static_cast<Field>(field)) {
-    case FieldName:
-      return form_.name;
-    case FieldPhone:
-      return form_.phone;
-    case FieldEmail:
-      return form_.email;
     case FieldStreet:
-      return form_.fullAddress;
+      return address_.fullAddress;
     case FieldUnit:
-      return form_.unit;
+      return address_.unit;
     case FieldCity:
-      return form_.city;
+      return address_.city;
     case FieldState:
-      return form_.state;
+      return address_.state;
     case FieldZip:
-      return form_.zip;
+      return address_.zip;
     case FieldLabel:
-      return form_.addressName;
+      return address_.name;
   }
   return QString();
 }
 
 void DeliveryClientsSheet::createClient() {
   if (!isOpen() || busy_ || !views_.clients) return;
-  const ClientRules::ClientForm f = form_.trimmed();
-  if (ClientRules::samePhone(clients_, f.phone)) {
-    deliveryAlert(views_.dialogHost,
-                  deliveryClientsText(u"orderOrderScreenActionsChangeClientPhoneDublicate"));
-    return;
-  }
-  if (!f.enough(kind_)) {
+  if (!pickup() && !address_.enough()) {
+    // The client's own fields show their errors; the address asks as a whole.
+    for (FormField* field : clientForm_->fields()) field->touch();
     alert(u"deliveryClientsAllRequired");
     return;
   }
-  request_ = views_.clients->nextRequest();
   busy_ = true;
   emit busyChanged();
-  if (pickup()) {
-    views_.clients->add(DeliveryClientAdded{f.name, f.phone, f.email, false, QString(), request_});
-  } else {
-    views_.clients->add(DeliveryClientWithAddressAdded{f.name, f.phone, f.email, f.addressName, f.city, f.zip,
-                                                       f.state, f.unit, f.fullAddress, request_});
-  }
-}
-
-DeliveryClientDialog::DeliveryClientDialog(DeliveryClientsViews views, SClient client, QObject* parent)
-    : KitOverlayDialog(parent),
-      views_(std::move(views)),
-      inputs_(views_.phoneMask),
-      client_(std::move(client)) {
-  if (!views_.requiredFields) {
-    required_ = ClientRules::RequiredFields::of({0, 1, 3});
-    loading_ = false;
-    return;
-  }
-  QPointer<DeliveryClientDialog> self(this);
-  std::function<QCoro::Task<std::vector<int>>()> read = views_.requiredFields;
   spawnGuarded(
-      [self, read]() -> QCoro::Task<> {
-        const std::vector<int> numbers = co_await read();
-        if (!self) co_return;
-        self->required_ = ClientRules::RequiredFields::of(numbers);
-        self->loading_ = false;
-        emit self->loadingChanged();
+      [self = QPointer<DeliveryClientsSheet>(this)]() -> QCoro::Task<> {
+        if (self) co_await self->makeClient();
       },
-      lcDisplayDelivery(), QStringLiteral("DeliveryClientDialog"), QStringLiteral("requiredFields"));
+      lcDisplayDelivery(), QStringLiteral("DeliveryClientsSheet"), QStringLiteral("createClient"));
 }
 
-DeliveryClientDialog::~DeliveryClientDialog() = default;
-
-QUrl DeliveryClientDialog::source() const {
-  return QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/Delivery/clients/DeliveryClientPanel.qml"));
-}
-
-QString DeliveryClientDialog::name() const {
-  return deliveryFormText(client_.name);
-}
-QString DeliveryClientDialog::phone() const {
-  return deliveryFormText(client_.phone);
-}
-QString DeliveryClientDialog::email() const {
-  return deliveryFormText(client_.email);
-}
-
-void DeliveryClientDialog::apply(const QString& name, const QString& phone, const QString& email) {
-  if (!isOpen() || loading_) return;
-  if (!required_.filled(name, phone, email)) {
-    deliveryAlert(views_.dialogHost, deliveryClientsText(u"deliveryClientsFillRequired"));
-    return;
+QCoro::Task<> DeliveryClientsSheet::makeClient() {
+  const QPointer<DeliveryClientsSheet> self(this);
+  FormModel* form = clientForm_.get();
+  // A client this view made already, unchanged since, is not made again.
+  bool made = !form->creating() && !form->dirty();
+  if (!made) made = co_await form->saveNow();
+  if (!self) co_return;
+  if (!made) {
+    // The form shows what was refused, on its field or as a whole.
+    busy_ = false;
+    emit busyChanged();
+    co_return;
   }
-  if (views_.clients)
-    views_.clients->add(
-        DeliveryClientAdded{name.trimmed(), phone.trimmed(), email.trimmed(), true, client_.id});
-  close();
+  const SClient client = SClient::fromJson(form->loadedRow());
+  const QString stored = deliveryFormText(client.phone);
+  const QString phone = stored.isEmpty() ? form->field(QStringLiteral("phone"))->text() : stored;
+  if (pickup()) {
+    busy_ = false;
+    emit busyChanged();
+    handOverAndOpen(client.id, QString(), phone);
+    co_return;
+  }
+  const ClientRules::AddressForm a = address_.trimmed();
+  request_ = views_.clients->nextRequest();
+  views_.clients->add(
+      DeliveryClientWithAddressAdded{client.id, phone, a.name, a.city, a.zip, a.state, a.unit, a.fullAddress, request_});
 }
 
 DeliveryAddressForm::DeliveryAddressForm(DeliveryClientsViews views, QString clientId,

@@ -12,14 +12,15 @@
 #include <qcoro/qcorotask.h>
 
 #include "core/bloc/bloc_base.h"
+#include "display/client_editor.h"
 #include "display/delivery/clients/delivery_client_rules.h"
 #include "display/delivery/clients/delivery_clients_bloc.h"
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
+#include "ui_kit/forms/form_model.h"
 #include "ui_kit/record_list_model.h"
 
 class AccessPinPort;
 class DeliveryHandOver;
-class MaskInputFormatter;
 
 // One client of the editor's list.
 struct DeliveryClientRow {
@@ -57,31 +58,22 @@ struct DeliveryClientsViews {
   // Opens the order screen for a new order of the kind, which returns to
   // the delivery board once saved.
   std::function<void(DeliveryClientRules::OrderKind)> openOrder;
-  std::function<QString()> phoneMask;  // "#" a digit; "+1 ### ### ####" when unset
+  // The client editor's setup: the writes, the phone mask, the dialog host.
+  std::function<ClientEditorSetup()> editor;
   // The field numbers "requiredFields" of "interface.delivery", read anew.
   std::function<QCoro::Task<std::vector<int>>()> requiredFields;
   // The editor is drawn in the dark theme (the Quenda edition, as its board).
   bool dark = false;
 };
 
-// The phone and name inputs the editor's forms share.
-class DeliveryClientInputs {
- public:
-  explicit DeliveryClientInputs(const std::function<QString()>& phoneMask);
-  ~DeliveryClientInputs();
-  // Digits and "+" of what was typed, shaped by the phone mask.
-  QString shapePhone(const QString& typed);
-
- private:
-  std::unique_ptr<MaskInputFormatter> mask_;
-};
-
 // The delivery client editor, a sheet at the foot of the window: the list
 // of clients with its search, a client's details and addresses, and the
-// new-client form, each starting a delivery or pick-up order. Opening it
+// new-client view, each starting a delivery or pick-up order. Opening it
 // lets go of a choice an earlier opening handed over and reads the clients
-// once. A new client's order opens only once the back office has made the
-// client (and its address).
+// once. The new-client view's client fields are the client editor's form
+// (every contact required, a phone another client has refused on its
+// field); its order opens only once the client (and its address) exist.
+// Changing a client opens the one client editor.
 //
 // Lives while it is raised, owned by the dialog host.
 class DeliveryClientsSheet : public KitOverlayDialog {
@@ -98,6 +90,8 @@ class DeliveryClientsSheet : public KitOverlayDialog {
   Q_PROPERTY(QString clientPhone READ clientPhone NOTIFY clientChanged)
   Q_PROPERTY(QString clientEmail READ clientEmail NOTIFY clientChanged)
   Q_PROPERTY(bool orderReady READ orderReady NOTIFY clientChanged)
+  // The new client's name, phone and e-mail.
+  Q_PROPERTY(FormModel* clientForm READ clientForm CONSTANT)
   Q_PROPERTY(bool formComplete READ formComplete NOTIFY formChanged)
   Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
   Q_PROPERTY(bool dark READ dark CONSTANT)
@@ -105,10 +99,8 @@ class DeliveryClientsSheet : public KitOverlayDialog {
  public:
   enum class View { List, Client, Add };
   Q_ENUM(View)
+  // The new-client view's address fields.
   enum Field {
-    FieldName,
-    FieldPhone,
-    FieldEmail,
     FieldStreet,
     FieldUnit,
     FieldCity,
@@ -135,7 +127,8 @@ class DeliveryClientsSheet : public KitOverlayDialog {
   QString clientEmail() const;
   // The client view's Create Order goes straight to the order.
   bool orderReady() const { return pickup() || !selectedAddressId_.isEmpty(); }
-  bool formComplete() const { return form_.complete(kind_); }
+  FormModel* clientForm() const { return clientForm_.get(); }
+  bool formComplete() const;
   bool busy() const { return busy_; }
   bool dark() const { return views_.dark; }
   const QString& selectedClientId() const { return selectedClientId_; }
@@ -154,7 +147,7 @@ class DeliveryClientsSheet : public KitOverlayDialog {
   Q_INVOKABLE void editAddress(int index);
   // The client view's Create Order.
   Q_INVOKABLE void createOrder();
-  // The add view's field texts and its Create order.
+  // The add view's address texts and its Create order.
   Q_INVOKABLE QString setField(int field, const QString& text);
   // What the field holds, for a view made anew (after an alert over it).
   Q_INVOKABLE QString fieldText(int field) const;
@@ -175,10 +168,12 @@ class DeliveryClientsSheet : public KitOverlayDialog {
   void alert(const char16_t* key);
   void raise(std::shared_ptr<KitOverlayDialog> dialog);
   void handOverAndOpen(const QString& clientId, const QString& addressId, const QString& phone);
+  QCoro::Task<> makeClient();
+  QCoro::Task<> openClientEditor(SClient client);
   const SClient* client(const QString& id) const;
 
   DeliveryClientsViews views_;
-  DeliveryClientInputs inputs_;
+  std::unique_ptr<FormModel> clientForm_;
   Subscription states_;
   Subscription effects_;
   DeliveryClientRules::OrderKind kind_ = DeliveryClientRules::OrderKind::delivery;
@@ -195,45 +190,7 @@ class DeliveryClientsSheet : public KitOverlayDialog {
   bool adding_ = false;
   bool busy_ = false;
   int request_ = 0;
-  DeliveryClientRules::ClientForm form_;
-};
-
-// The client dialog: name, phone and e-mail of a client, checked against
-// the venue's required fields when applied.
-class DeliveryClientDialog : public KitOverlayDialog {
-  Q_OBJECT
-  QML_ELEMENT
-  QML_UNCREATABLE("Raised by the delivery client editor")
-  Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
-  Q_PROPERTY(QString name READ name CONSTANT)
-  Q_PROPERTY(QString phone READ phone CONSTANT)
-  Q_PROPERTY(QString email READ email CONSTANT)
-
- public:
-  DeliveryClientDialog(DeliveryClientsViews views, SClient client, QObject* parent = nullptr);
-  ~DeliveryClientDialog() override;
-
-  QUrl source() const override;
-  void dismiss() override { close(); }
-
-  bool loading() const { return loading_; }
-  QString name() const;
-  QString phone() const;
-  QString email() const;
-
-  Q_INVOKABLE QString shapeName(const QString& text) const { return DeliveryClientRules::capitalised(text); }
-  Q_INVOKABLE QString shapePhone(const QString& typed) { return inputs_.shapePhone(typed); }
-  Q_INVOKABLE void apply(const QString& name, const QString& phone, const QString& email);
-
- signals:
-  void loadingChanged();
-
- private:
-  DeliveryClientsViews views_;
-  DeliveryClientInputs inputs_;
-  SClient client_;
-  DeliveryClientRules::RequiredFields required_;
-  bool loading_ = true;
+  DeliveryClientRules::AddressForm address_;
 };
 
 // The address form of a client: a new address, or one to change or remove.

@@ -24,6 +24,8 @@
 #include "domain/usecases/staff/staff.h"
 #include "ui_kit/dialogs/kit_alert_dialog.h"
 #include "ui_kit/dialogs/kit_confirm_dialog.h"
+#include "ui_kit/forms/form_editor_dialog.h"
+#include "ui_kit/forms/form_model.h"
 
 namespace {
 
@@ -56,8 +58,7 @@ class VantorOrderDataTest : public OrderBlocTest {
       co_return {};
     };
     picker = std::make_shared<EmployeePickerBloc>(std::move(p));
-    clients = std::make_shared<OrderClientsBloc>(
-        orderClientsMachine([] { return QStringLiteral("0,1,2"); }, [this] { return engine.get(); }));
+    clients = std::make_shared<OrderClientsBloc>(orderClientsMachine([this] { return engine.get(); }));
   }
 
   void TearDown() override {
@@ -106,7 +107,7 @@ class VantorOrderDataTest : public OrderBlocTest {
       h.clients.clients = clients;
       h.clients.dialogHost = [this]() -> KitDialogHost* { return host.get(); };
       h.clients.snack = [this](const QString& text, int) { snacks << text; };
-      h.clients.requiredFields = [] { return QStringLiteral("0,1,2"); };
+      h.clients.editor = [this] { return orderClientEditor(required, [] { return QDate(2026, 12, 17); }); };
       h.accessPin = std::shared_ptr<AccessPinPort>(std::shared_ptr<void>(), &pin);
       h.navigator = &navigator;
       h.dialogHost = [this]() -> KitDialogHost* { return host.get(); };
@@ -203,6 +204,7 @@ class VantorOrderDataTest : public OrderBlocTest {
   std::shared_ptr<OrderItemsBloc> items;
   std::shared_ptr<EmployeePickerBloc> picker;
   std::shared_ptr<OrderClientsBloc> clients;
+  QString required = QStringLiteral("0,1,2");  // the order settings' required client fields
   std::shared_ptr<VantorOrderCubit> view = std::make_shared<VantorOrderCubit>();
   RecordingCheckoutNavigator navigator;
   RecordingSideDrawer drawer;
@@ -388,41 +390,46 @@ TEST_F(VantorOrderDataTest, AllChecksAndSwitchUserAskBeforeUnsavedLinesAreLost) 
   EXPECT_EQ(exits, (QStringList{"pin", "orders"}));
 }
 
-// The order's settings ask for an e-mail: the tab-name dialog offers the
-// field, a name and phone without it come back with the machine's e-mail
-// message, and with it the client names the tab once the order is saved.
+// The tab name is the client editor over a new client with its name and
+// phone required whatever the order's settings say, and the e-mail when
+// they ask for it: without it the client is refused on that field; with it
+// the client names the tab once the order is saved.
 TEST_F(VantorOrderDataTest, TheTabNameTakesTheRequiredEmailAndNamesTheTab) {
   openShift();
   open();
   addLine(QStringLiteral("2013"));
+  required = QString();
   header()->openTabName();
-  auto* dialog = lastDialog<VantorTabNameDialog>();
+  auto* dialog = lastDialog<FormEditorDialog>();
   ASSERT_NE(dialog, nullptr);
-  EXPECT_TRUE(dialog->emailRequired());
-  EXPECT_TRUE(window->raisedItem(QStringLiteral("vantorTabEmail"))->isVisible());
-  dialog->save();
-  EXPECT_EQ(snacks, QStringList{"client name and phone should not be empty"});
+  FormModel* form = dialog->editor()->form();
+  EXPECT_TRUE(form->field(QStringLiteral("name"))->required());
+  EXPECT_TRUE(form->field(QStringLiteral("phone"))->required());
+  EXPECT_FALSE(form->field(QStringLiteral("email"))->required());
+  dialog->close();
+
+  required = QStringLiteral("0,1,2");
+  header()->openTabName();
+  dialog = lastDialog<FormEditorDialog>();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->editor()->titleKey(), "vantorDataTabNameTitle");
+  form = dialog->editor()->form();
+  EXPECT_TRUE(form->field(QStringLiteral("email"))->required());
+  EXPECT_FALSE(form->field(QStringLiteral("birthday"))->visible());
+  ASSERT_NE(window->raisedItem(QStringLiteral("formField_email")), nullptr);
+  EXPECT_EQ(window->raisedItem(QStringLiteral("formField_birthday")), nullptr);
+  form->field(QStringLiteral("name"))->setText(QStringLiteral("Bob"));
+  form->field(QStringLiteral("phone"))->setText(QStringLiteral("5550199000"));
+  dialog->editor()->save();
+  spinUntil([&] { return !form->field(QStringLiteral("email"))->property("error").toString().isEmpty(); });
   EXPECT_TRUE(dialog->isOpen());
-  dialog->setName(QStringLiteral("Bob"));
-  dialog->setPhone(QStringLiteral("+15550199"));
-  spinUntil([&] { return clients->state().phone == QStringLiteral("+15550199"); });
-  dialog->save();
-  EXPECT_FALSE(dialog->isOpen());
-  spinUntil([&] { return snacks.size() == 2; });
-  ASSERT_EQ(snacks.size(), 2);
-  EXPECT_FALSE(snacks.back().isEmpty());
   EXPECT_NE(header()->clientName(), QStringLiteral("Bob"));
 
-  header()->openTabName();
-  dialog = lastDialog<VantorTabNameDialog>();
-  ASSERT_NE(dialog, nullptr);
-  dialog->setName(QStringLiteral("Bob"));
-  dialog->setPhone(QStringLiteral("+15550199"));
-  dialog->setEmail(QStringLiteral("bob@example.test"));
-  spinUntil([&] { return clients->state().email == QStringLiteral("bob@example.test"); });
-  dialog->save();
+  form->field(QStringLiteral("email"))->setText(QStringLiteral("bob@example.test"));
+  dialog->editor()->save();
   spinUntil([&] { return header()->clientName() == QStringLiteral("Bob"); });
   EXPECT_EQ(header()->clientName(), QStringLiteral("Bob"));
+  EXPECT_FALSE(dialog->isOpen());
   EXPECT_FALSE(loaded()->dOrder.clientid.isEmpty());
 }
 

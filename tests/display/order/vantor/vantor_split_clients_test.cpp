@@ -14,6 +14,8 @@
 #include "domain/order/order_bloc_fixture.h"
 #include "domain/order/order_states.h"
 #include "ui_kit/dialogs/kit_confirm_dialog.h"
+#include "ui_kit/forms/form_editor_dialog.h"
+#include "ui_kit/forms/form_model.h"
 
 namespace {
 
@@ -284,29 +286,10 @@ TEST(VantorClientsRulesTest, SaveSendsTheClientThenStoresWithoutSendingThenLoads
   EXPECT_EQ(load->objectId, "101");
 }
 
-TEST(VantorClientsRulesTest, TheBirthdayCalendarRunsFrom1900ToTodayAndHandsOnAPickedDay) {
-  const QDate today(2026, 12, 17);
-  std::vector<QDate> picked;
-  VantorBirthdayPicker calendar(today, QDate(), [&picked](QDate day) { picked.push_back(day); });
-  EXPECT_EQ(calendar.year() * 100 + calendar.month(), 202612) << "no stored day: today's month";
-  calendar.turn(1);
-  EXPECT_EQ(calendar.year() * 100 + calendar.month(), 202612) << "nothing after today's month";
-  calendar.turn(-12 * 200);
-  EXPECT_EQ(calendar.year() * 100 + calendar.month(), 190001);
-  for (const QDate& refused : {QDate(1899, 12, 31), QDate(2026, 12, 18)}) calendar.choose(refused);
-  EXPECT_TRUE(picked.empty());
-  EXPECT_TRUE(calendar.isOpen());
-  calendar.choose(QDate(1990, 5, 4));
-  EXPECT_EQ(picked, std::vector<QDate>{QDate(1990, 5, 4)});
-  EXPECT_FALSE(calendar.isOpen());
-  VantorBirthdayPicker stored(today, QDate(1985, 3, 9), {});
-  EXPECT_EQ(stored.year() * 100 + stored.month(), 198503);
-}
-
-// The clients sheet and form on the real clients machine over the local
-// database and the simulated back office. The venue's clients include
-// Jane Doe (+15550111, id 2) and Sam Rivera (+15550122), who share the
-// prefix "+155501", and Lee Chen (+17770100).
+// The clients sheet and the client editor on the real clients machine over
+// the local database and the simulated back office. The venue's clients
+// include Jane Doe (+15550111, id 2) and Sam Rivera (+15550122), who share
+// the prefix "+155501", and Lee Chen (+1 777 010 0000).
 class VantorClientsSheetTest : public OrderBlocTest {
  protected:
   void prepareReferenceData() override {
@@ -318,7 +301,7 @@ class VantorClientsSheetTest : public OrderBlocTest {
     Json lee = sam;
     lee["id"] = "31001";
     lee["name"] = "Lee Chen";
-    lee["phone"] = "+17770100";
+    lee["phone"] = "+1 777 010 0000";
     lee["email"] = "lee@example.test";
     account->putRows("s_clients", Json::array({sam, lee}));
   }
@@ -326,8 +309,7 @@ class VantorClientsSheetTest : public OrderBlocTest {
   void SetUp() override {
     OrderBlocTest::SetUp();
     AppLocalizations::instance().load(QStringLiteral("en"));
-    clients = std::make_shared<OrderClientsBloc>(
-        orderClientsMachine([this] { return required; }, []() -> OrderBloc* { return nullptr; }));
+    clients = std::make_shared<OrderClientsBloc>(orderClientsMachine([]() -> OrderBloc* { return nullptr; }));
     base = std::make_unique<VantorSplitChecksController>(VantorSplitChecksServices{}, vscOrder());
   }
 
@@ -353,9 +335,7 @@ class VantorClientsSheetTest : public OrderBlocTest {
     p.views.dialogHost = [this]() -> KitDialogHost* { return host.get(); };
     p.views.toOrder = [this](QString id) { toOrder << id; };
     p.views.snack = [this](const QString& text, int ms) { snacks << text + '/' + QString::number(ms); };
-    p.views.requiredFields = [this] { return required; };
-    p.views.phoneMask = [] { return QStringLiteral("+1 ### ### ####"); };
-    p.views.today = [] { return QDate(2026, 12, 17); };
+    p.views.editor = [this] { return orderClientEditor(required, [] { return QDate(2026, 12, 17); }); };
     p.clock = clock;
     openVantorOrderClients(std::move(p), clientId);
     auto* sheet = last<VantorOrderClients>();
@@ -453,37 +433,38 @@ TEST_F(VantorClientsSheetTest, SaveWithoutAPickSaysSoAndTheAddFormStartsEmptyAnd
   EXPECT_TRUE(sheet->isOpen());
   EXPECT_TRUE(toOrder.isEmpty());
 
-  // The edit icon keeps Jane's values in the machine; the add form that
-  // follows still starts empty, as the machine does.
+  // The edit icon opens the client editor over Jane; the add icon over a
+  // new client, empty.
   const int jane = rowOf(sheet, "Jane Doe");
   ASSERT_GE(jane, 0);
   sheet->edit(jane);
-  auto* edit = last<VantorOrderClientForm>();
+  auto* edit = last<FormEditorDialog>();
   ASSERT_NE(edit, nullptr);
-  EXPECT_EQ(edit->phone(), "+15550111");
+  EXPECT_TRUE(window->raisedItem("formField_phone"));
+  EXPECT_EQ(edit->editor()->form()->field(QStringLiteral("phone"))->text(), "+15550111");
+  EXPECT_EQ(clients->state().selectedClientId, std::optional<QString>("2"));
   edit->close();
   sheet->addClient();
-  spinUntil([&] { return clients->state().phone.isEmpty() && clients->pending() == 0; });
-  auto* form = last<VantorOrderClientForm>();
-  ASSERT_NE(form, nullptr);
-  ASSERT_NE(form, edit);
-  EXPECT_TRUE(form->phone().isEmpty());
-  EXPECT_TRUE(clients->state().phone.isEmpty());
+  auto* add = last<FormEditorDialog>();
+  ASSERT_NE(add, nullptr);
+  ASSERT_NE(add, edit);
+  FormModel* form = add->editor()->form();
+  EXPECT_TRUE(form->creating());
+  EXPECT_TRUE(form->field(QStringLiteral("phone"))->text().isEmpty());
 
-  // The phone keeps digits and "+" before the mask; a refused save shows
-  // the machine's messages and keeps the form.
-  EXPECT_EQ(form->shapePhone(QStringLiteral("+1 (555) 0-1-2")), "+1 555 012");
-  form->setName(QStringLiteral("Ann Lee"));
-  form->setPhone(QStringLiteral("+15550111"));
-  form->setEmail(QStringLiteral("ann@example.test"));
-  form->apply();
-  spinUntil([&] { return !form->phoneError().isEmpty(); });
-  EXPECT_EQ(form->phoneError(), "Client with the same phone number already exists.");
-  EXPECT_TRUE(form->isOpen());
-  form->setPhone(QStringLiteral("+15559876"));
-  form->apply();
-  spinUntil([&] { return !form->isOpen(); });
-  EXPECT_FALSE(form->isOpen());
+  // A phone another client has is refused on its field and keeps the editor.
+  form->field(QStringLiteral("name"))->setText(QStringLiteral("Ann Lee"));
+  form->field(QStringLiteral("phone"))->setText(QStringLiteral("7770100000"));
+  form->field(QStringLiteral("email"))->setText(QStringLiteral("ann@example.test"));
+  add->editor()->save();
+  spinUntil([&] { return !form->field(QStringLiteral("phone"))->property("error").toString().isEmpty(); });
+  EXPECT_EQ(form->field(QStringLiteral("phone"))->property("error").toString(),
+            "Client with the same phone number already exists.");
+  EXPECT_TRUE(add->isOpen());
+  form->field(QStringLiteral("phone"))->setText(QStringLiteral("5559876000"));
+  add->editor()->save();
+  spinUntil([&] { return !add->isOpen(); });
+  EXPECT_FALSE(add->isOpen());
   EXPECT_TRUE(sheet->isOpen()) << "the sheet stays for Save or Cancel";
   spinUntil([&] { return rowOf(sheet, "Ann Lee") >= 0; });
   EXPECT_GE(rowOf(sheet, "Ann Lee"), 0);

@@ -1,8 +1,5 @@
 #include "display/order/vantor/clients/vantor_order_clients.h"
 
-#include <QPointer>
-
-#include "core/formats/icu_date_format.h"
 #include "core/l10n/app_localizations.h"
 #include "display/order/order_dialogs.h"
 #include "domain/order/order_states.h"
@@ -88,39 +85,20 @@ void VantorOrderClients::pick(int index) {
   p_.views.clients->add(OrderClientsSelectClient{picked});
 }
 
-void VantorOrderClients::openForm(std::optional<SClient> editing, bool disposeAfter) {
-  auto form = std::make_shared<VantorOrderClientForm>(p_.views, std::move(editing));
-  if (disposeAfter) {
-    std::weak_ptr<OrderClientsBloc> clients = p_.views.clients;
-    connect(form.get(), &KitOverlayDialog::closed, this, [clients] {
-      if (auto machine = clients.lock()) machine->add(OrderClientsDispose{});
-    });
-  }
-  raiseOrderDialog(p_.views.dialogHost, std::move(form), "the client form");
-}
-
 void VantorOrderClients::edit(int index) {
   const SClient* client = clientAt(index);
   if (!isOpen() || !client || client->id == p_.views.clients->state().defaultClientId) return;
   // A copy: the selection redraws the list, which drops the row read.
   const SClient picked = *client;
   p_.views.clients->add(OrderClientsSelectClient{picked});
-  openForm(picked, false);
+  openOrderClientEditor(p_.views, picked);
 }
 
-void VantorOrderClients::holdRow(int index) {
-  const SClient* client = clientAt(index);
-  if (!isOpen() || !client || client->id == p_.views.clients->state().defaultClientId) return;
-  // A copy: the selection redraws the list, which drops the row read.
-  const SClient picked = *client;
-  p_.views.clients->add(OrderClientsSelectClient{picked});
-  openForm(picked, true);
-}
+void VantorOrderClients::holdRow(int index) { edit(index); }
 
 void VantorOrderClients::addClient() {
   if (!isOpen() || !p_.views.clients) return;
-  p_.views.clients->add(OrderClientsDispose{});
-  openForm(std::nullopt, true);
+  openOrderClientEditor(p_.views, std::nullopt);
 }
 
 void VantorOrderClients::save() {
@@ -134,63 +112,6 @@ void VantorOrderClients::save() {
   const QString id = *chosen;
   close();
   if (toOrder) toOrder(id);
-}
-
-VantorOrderClientForm::VantorOrderClientForm(OrderClientsViews views, std::optional<SClient> editing,
-                                             QObject* parent)
-    : VelmarOrderClientActionDialog(views, std::move(editing), parent), views_(std::move(views)) {}
-
-QUrl VantorOrderClientForm::source() const {
-  return QUrl(
-      QStringLiteral("qrc:/qt/qml/Velmar/Display/Order/vantor/clients/VantorOrderClientFormPanel.qml"));
-}
-
-void VantorOrderClientForm::openCalendar() {
-  if (!isOpen()) return;
-  const QDate today = views_.today ? views_.today() : QDate::currentDate();
-  const QDate start = QDate::fromString(birthday(), QStringLiteral("yyyy-MM-dd"));
-  QPointer<VantorOrderClientForm> self(this);
-  raiseOrderDialog(views_.dialogHost,
-                   std::make_shared<VantorBirthdayPicker>(today, start,
-                                                          [self](QDate day) {
-                                                            if (self) self->setBirthday(day);
-                                                          }),
-                   "the birthday calendar");
-}
-
-VantorBirthdayPicker::VantorBirthdayPicker(QDate today, QDate start, std::function<void(QDate)> picked,
-                                           QObject* parent)
-    : KitOverlayDialog(parent),
-      today_(today.isValid() ? today : QDate::currentDate()),
-      picked_(std::move(picked)) {
-  if (!start.isValid() || start > today_ || start < first()) start = today_;
-  shown_ = QDate(start.year(), start.month(), 1);
-}
-
-QUrl VantorBirthdayPicker::source() const {
-  return QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/Order/vantor/clients/VantorBirthdayPanel.qml"));
-}
-
-QString VantorBirthdayPicker::caption() const {
-  return IcuDateFormat(QStringLiteral("LLLL yyyy"), AppLocalizations::instance().language())
-      .format(QDateTime(shown_, QTime(12, 0)));
-}
-
-void VantorBirthdayPicker::turn(int months) {
-  QDate next = shown_.addMonths(months);
-  const QDate lastMonth(today_.year(), today_.month(), 1);
-  if (next < first()) next = first();
-  if (next > lastMonth) next = lastMonth;
-  if (next == shown_) return;
-  shown_ = next;
-  emit changed();
-}
-
-void VantorBirthdayPicker::choose(const QDate& day) {
-  if (!isOpen() || !selectable(day)) return;
-  const auto picked = picked_;
-  close();
-  if (picked) picked(day);
 }
 
 void openVantorOrderClients(VantorClientsPorts ports, const QString& clientId) {

@@ -1,19 +1,13 @@
 #pragma once
 
-// The Vantor clients sheet "Select Client" and its add-and-edit form, over
-// the application-wide clients machine. The sheet loads the clients once as
-// it opens, with the order's client first and selected; the phone search
-// runs 500 ms after the last change, with that change's text (a pending
-// search is replaced, never repeated). Save hands the pick to the order;
-// without a pick it says so for 4 s and stays.
-//
-// The add form starts empty: the form's values are emptied before it opens
-// and once it closes, so values left by an edit are never saved unseen into
-// a new client. A long press edits and empties the form afterwards; the
-// edit icon keeps the client's values until the next reset.
+// The Vantor clients sheet "Select Client", over the application-wide
+// clients machine. The sheet loads the clients once as it opens, with the
+// order's client first and selected; the phone search runs 500 ms after the
+// last change, with that change's text (a pending search is replaced, never
+// repeated). Save hands the pick to the order; without a pick it says so for
+// 4 s and stays. Adding and changing a client open the one client editor.
 
 #include <QtQml/qqmlregistration.h>
-#include <QDate>
 #include <QString>
 
 #include <functional>
@@ -79,7 +73,6 @@ class VantorOrderClients : public KitOverlayDialog {
 
  private:
   void show(const OrderClientsState& state);
-  void openForm(std::optional<SClient> editing, bool disposeAfter);
   const SClient* clientAt(int index) const;
 
   VantorClientsPorts p_;
@@ -89,65 +82,6 @@ class VantorOrderClients : public KitOverlayDialog {
   QString searchText_;
   std::unique_ptr<Clock::Alarm> searchAlarm_;
   OrderClientsBlocStatus lastStatus_ = OrderClientsBlocStatus::initial;
-};
-
-// The add or edit form in the Vantor look, with its birthday on a month
-// calendar.
-class VantorOrderClientForm : public VelmarOrderClientActionDialog {
-  Q_OBJECT
-  QML_ELEMENT
-  QML_UNCREATABLE("Raised by the Vantor clients sheet")
-
- public:
-  VantorOrderClientForm(OrderClientsViews views, std::optional<SClient> editing, QObject* parent = nullptr);
-
-  QUrl source() const override;
-  Q_INVOKABLE void openCalendar();
-
- private:
-  OrderClientsViews views_;
-};
-
-// The day of birth on a month calendar, from 1 January 1900 to today; a
-// tap on a day in that range hands it on, Cancel hands nothing.
-class VantorBirthdayPicker : public KitOverlayDialog {
-  Q_OBJECT
-  QML_ELEMENT
-  QML_UNCREATABLE("Raised by the Vantor client form")
-  // changed: the month shown.
-  Q_PROPERTY(int year READ year NOTIFY changed)
-  Q_PROPERTY(int month READ month NOTIFY changed)
-  Q_PROPERTY(QString caption READ caption NOTIFY changed)
-  Q_PROPERTY(QDate first READ first CONSTANT)
-  Q_PROPERTY(QDate last READ last CONSTANT)
-
- public:
-  static constexpr int kFirstYear = 1900;
-
-  VantorBirthdayPicker(QDate today, QDate start, std::function<void(QDate)> picked,
-                       QObject* parent = nullptr);
-
-  QUrl source() const override;
-  void dismiss() override { close(); }
-
-  int year() const { return shown_.year(); }
-  int month() const { return shown_.month(); }  // 1 to 12
-  QString caption() const;
-  QDate first() const { return QDate(kFirstYear, 1, 1); }
-  QDate last() const { return today_; }
-
-  // Moves the month shown by `months`, kept between the first and last month.
-  Q_INVOKABLE void turn(int months);
-  Q_INVOKABLE bool selectable(const QDate& day) const { return day >= first() && day <= last(); }
-  Q_INVOKABLE void choose(const QDate& day);
-
- signals:
-  void changed();
-
- private:
-  QDate today_;
-  QDate shown_;  // the first of the month shown
-  std::function<void(QDate)> picked_;
 };
 
 // Raises the sheet for the order's client `clientId`.

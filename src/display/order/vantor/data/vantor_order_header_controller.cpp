@@ -126,27 +126,22 @@ void VantorOrderHeaderController::showClientName(const OrderClientsState& state)
 
 void VantorOrderHeaderController::followClients(const OrderClientsState& state) {
   showClientName(state);
-  if (!addingClient_) return;
+  if (!addingClient_ || state.status != OrderClientsBlocStatus::applyChanges) return;
+  // The machine made the new client the order's client: the order is saved
+  // without sending its lines and read again, which names the tab.
+  addingClient_ = false;
   const OrderLoaded* order = loaded();
-  if (state.status == OrderClientsBlocStatus::applyChanges) {
-    addingClient_ = false;
-    if (!order) return;
-    const DOrder header = order->dOrder;
-    OrderEventSubmitted save;
-    save.tableId = header.objectid;
-    save.orderType = header.order_type;
-    save.savingOrderWithoutSending = true;
-    s_.order->add(std::move(save));
-    OrderEventLoaded load;
-    load.orderId = header.id;
-    load.objectId = header.objectid;
-    s_.order->add(std::move(load));
-  } else if (state.status == OrderClientsBlocStatus::failed) {
-    addingClient_ = false;
-    const QString text = state.emailError.value_or(
-        state.nameError.value_or(state.phoneError.value_or(vantorHeaderText(u"vantorDataErrorHappened"))));
-    if (s_.snack) s_.snack(text, kSnackMs);
-  }
+  if (!order) return;
+  const DOrder header = order->dOrder;
+  OrderEventSubmitted save;
+  save.tableId = header.objectid;
+  save.orderType = header.order_type;
+  save.savingOrderWithoutSending = true;
+  s_.order->add(std::move(save));
+  OrderEventLoaded load;
+  load.orderId = header.id;
+  load.objectId = header.objectid;
+  s_.order->add(std::move(load));
 }
 
 void VantorOrderHeaderController::showWaiter() {
@@ -208,11 +203,21 @@ void VantorOrderHeaderController::goToMenuOrBack(bool canPop) {
 // --- tab name, guests, dining option, waiter ---
 
 void VantorOrderHeaderController::openTabName() {
-  if (!loaded() || !s_.clients.clients) return;
+  if (!loaded() || !s_.clients.clients || !s_.clients.editor) return;
+  OrderClientsViews views = s_.clients;
+  views.editor = [base = s_.clients.editor] {
+    ClientEditorSetup setup = base();
+    // A tab is named by a client with a name and a phone at least.
+    setup.required.name = true;
+    setup.required.phone = true;
+    setup.offersBirthday = false;
+    setup.newTitleKey = QStringLiteral("vantorDataTabNameTitle");
+    return setup;
+  };
   std::weak_ptr<bool> alive = alive_;
-  raise(std::make_shared<VantorTabNameDialog>(s_.clients, mobile(), [this, alive] {
-    if (!alive.expired()) addingClient_ = true;
-  }));
+  openOrderClientEditor(views, std::nullopt, [this, alive](const SClient&, bool created) {
+    if (created && !alive.expired()) addingClient_ = true;
+  });
 }
 
 void VantorOrderHeaderController::openGuests() {
@@ -279,29 +284,4 @@ QCoro::Task<> VantorOrderHeaderController::changeWaiter() {
     order->add(std::move(load));
   };
   raise(std::make_shared<EmployeePickerSheet>(s_.employeePicker, state->dOrder, false, std::move(actions)));
-}
-
-// --- the tab-name dialog ---
-
-VantorTabNameDialog::VantorTabNameDialog(OrderClientsViews views, bool mobile, std::function<void()> adding,
-                                         QObject* parent)
-    : VelmarOrderClientActionDialog(views, std::nullopt, parent),
-      views_(std::move(views)),
-      mobile_(mobile),
-      adding_(std::move(adding)) {}
-
-QUrl VantorTabNameDialog::source() const {
-  return QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/Order/vantor/data/VantorTabNamePanel.qml"));
-}
-
-void VantorTabNameDialog::save() {
-  if (!isOpen() || !views_.clients) return;
-  const OrderClientsState& state = views_.clients->state();
-  if (state.name.trimmed().isEmpty() || state.phone.trimmed().isEmpty()) {
-    if (views_.snack) views_.snack(AppLocalizations::instance().text(u"vantorDataTabNameEmpty"), 4000);
-    return;
-  }
-  if (adding_) adding_();
-  views_.clients->add(OrderClientsClientAdded{});
-  close();
 }

@@ -29,7 +29,7 @@ struct VantorOrderHeaderServices {
   std::shared_ptr<VantorOrderCubit> view;
   std::shared_ptr<EmployeePickerBloc> employeePicker;
   std::shared_ptr<AccessPinPort> accessPin;
-  // The clients machine and what its add form needs.
+  // The clients machine and the client editor's setup, which the tab name opens.
   OrderClientsViews clients;
   Navigator* navigator = nullptr;
   KitDialogHostLookup dialogHost;
@@ -88,6 +88,9 @@ class VantorOrderHeaderController : public QObject {
 
   Q_INVOKABLE void setWindow(double width, double height);
   Q_INVOKABLE void leave();
+  // The tab name: the one client editor over a new client with its name and
+  // phone (and the e-mail when the order's settings require one); once the
+  // client is stored it names the tab and the order is saved.
   Q_INVOKABLE void openTabName();
   Q_INVOKABLE void openGuests();
   Q_INVOKABLE void openDining();
@@ -126,27 +129,4 @@ class VantorOrderHeaderController : public QObject {
   Subscription clientStates_;
   Subscription pickerStates_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
-};
-
-// The tab-name dialog: the client's name and phone (and the e-mail when the
-// order's settings require one), "Cancel" and "Set Tab Name". A name or
-// phone left empty keeps it open with its message; otherwise the client is
-// added and the dialog closes.
-class VantorTabNameDialog : public VelmarOrderClientActionDialog {
-  Q_OBJECT
-  QML_ELEMENT
-  QML_UNCREATABLE("Raised by the Vantor order header")
-  Q_PROPERTY(bool mobile READ mobile CONSTANT)
-
- public:
-  VantorTabNameDialog(OrderClientsViews views, bool mobile, std::function<void()> adding,
-                      QObject* parent = nullptr);
-  QUrl source() const override;
-  bool mobile() const { return mobile_; }
-  Q_INVOKABLE void save();
-
- private:
-  OrderClientsViews views_;
-  bool mobile_ = false;
-  std::function<void()> adding_;
 };
