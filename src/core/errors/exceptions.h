@@ -13,6 +13,9 @@ class AppException : public std::exception {
   virtual QString toString() const = 0;
   // Class name as the error log's "type" field names it.
   virtual QString typeName() const = 0;
+  // What an operator reads of it: the peer's or the database's own words,
+  // without the class; the text form unless a kind knows better.
+  virtual QString operatorText() const { return toString(); }
   const char* what() const noexcept override;
 
  private:

@@ -56,6 +56,8 @@ QString failureText(std::exception_ptr error) {
     return e.message();
   } catch (const RuntimeException& e) {
     return e.message();
+  } catch (const AppException& e) {
+    return e.operatorText();
   } catch (const std::exception& e) {
     return QString::fromUtf8(e.what());
   } catch (...) {

@@ -13,6 +13,15 @@ QString DioException::toString() const {
          path_;
 }
 
+QString DioException::operatorText() const {
+  if (responseBody_.is_object()) {
+    const auto said = responseBody_.find("message");
+    if (said != responseBody_.end() && said->is_string() && !said->get<std::string>().empty())
+      return json::qs(said->get<std::string>());
+  }
+  return message_;
+}
+
 RequestTimeoutException::RequestTimeoutException(QString path) : path_(std::move(path)) {}
 
 QString RequestTimeoutException::text() {

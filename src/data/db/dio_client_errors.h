@@ -21,6 +21,9 @@ class DioException : public AppException {
 
   // "DioException [bad response]: <message>. Path: <path>"
   QString toString() const override;
+  // The "message" of the reply's body when it has one (the server's refusal),
+  // else the message.
+  QString operatorText() const override;
   QString typeName() const override { return QStringLiteral("DioException"); }
 
  private:
