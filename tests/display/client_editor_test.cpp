@@ -167,7 +167,7 @@ TEST_F(ClientEditorTest, ARefusedClientIsNeverSentAndItsRefusalStandsOnItsField)
        QStringLiteral("Choose a day from 1 January 1900 to today")},
       {"a birthday before 1900", "", "Dan", "", "", "1899-12-31", "birthday",
        QStringLiteral("Choose a day from 1 January 1900 to today")},
-      {"Ann's phone typed otherwise", "1", "Dan", "17775550000", "", "", "phone",
+      {"Ann's phone typed otherwise", "1", "Dan", "(777) 555-0000", "", "", "phone",
        QStringLiteral("Client with the same phone number already exists.")},
       {"Jane's e-mail in capitals", "2", "Dan", "", "JANE@example.test", "", "email",
        QStringLiteral("Client with the same email already exists.")},
@@ -196,7 +196,7 @@ TEST_F(ClientEditorTest, ARefusedClientIsNeverSentAndItsRefusalStandsOnItsField)
   // Not required, a phone another client has is no obstacle.
   required = QStringLiteral("0");
   sheet->addClient();
-  fill("Dan", "7775550000", "");
+  fill("Dan", "777 555 0000", "");
   EXPECT_TRUE(save());
   EXPECT_EQ(writesTo("create"), 1);
 }
@@ -254,12 +254,20 @@ TEST_F(ClientEditorTest, AChangeGoesWithItsReadTimeAndTheBackOfficesRefusalStand
   EXPECT_EQ(sent["dtedit"], "2026-01-12 09:00:00");
   EXPECT_EQ(sent["phone"], "+1 777 555 0000");
 
-  // Its own phone is no duplicate of itself.
+  // The refusal stays on the phone until it is changed; a new editing of
+  // Ann stores her name, and her own phone is no duplicate of herself.
   server.removeHandler(QStringLiteral("/api/v1.9/update"));
+  EXPECT_FALSE(save());
+  EXPECT_EQ(writesTo("update"), 1);
+  editor()->close();
+  sheet->edit(rowOf(QStringLiteral("3")));
   field("name")->setText(QStringLiteral("Ann Lee"));
   editor()->editor()->save();
   spinUntil([&] { return !editor()->isOpen(); });
-  EXPECT_EQ(account->rows("s_clients", "id = '3'")[0]["name"], "Ann Lee");
+  EXPECT_FALSE(editor()->isOpen());
+  const Json stored = account->rows("s_clients", "id = '3'")[0];
+  EXPECT_EQ(stored["name"], "Ann Lee");
+  EXPECT_EQ(stored["phone"], "+1 777 555 0000");
   spinUntil([&] {
     const int row = rowOf(QStringLiteral("3"));
     return row >= 0 && clients->state().shownClients()[static_cast<std::size_t>(row)].name == "Ann Lee";
@@ -300,19 +308,25 @@ TEST_F(ClientEditorTest, TheEditorPageShowsItsFieldsAndErrorsInBothOrientations)
     openSheet(size);
     sheet->addClient();
     ASSERT_NE(editor(), nullptr);
+    EXPECT_FALSE(save());
+    QTest::qWait(20);  // laid out and drawn
     for (const char* key : {"name", "phone", "email", "birthday"}) {
       QQuickItem* shown = window->raisedItem(QStringLiteral("formField_") + QLatin1String(key));
       ASSERT_NE(shown, nullptr) << key;
       const QRectF box = shown->mapRectToScene(QRectF(0, 0, shown->width(), shown->height()));
       EXPECT_GE(box.left(), 0) << key;
       EXPECT_LE(box.right(), size.width()) << key;
+      EXPECT_LE(box.bottom(), size.height()) << key;
+      // The required ones show why the save was refused; the birthday is not one.
+      auto* input = shown->findChild<QQuickItem*>(QStringLiteral("formFieldText"));
+      ASSERT_NE(input, nullptr) << key;
+      EXPECT_EQ(input->property("errorText").toString().isEmpty(), QLatin1String(key) == QLatin1String("birthday"))
+          << key;
     }
-    EXPECT_FALSE(save());
-    QQuickItem* name = window->raisedItem(QStringLiteral("formField_name"));
-    ASSERT_NE(name, nullptr);
-    EXPECT_FALSE(name->property("visible").isNull());
     EXPECT_TRUE(window->loaded()) << "no QML warning";
     editor()->close();
+    // The page goes before its editor does.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     host.reset();
     window.reset();
     sheet.reset();

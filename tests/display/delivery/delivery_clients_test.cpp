@@ -73,18 +73,10 @@ TEST(DeliveryClientRulesTest, TheSearchLooksForDigitsInPhonesAndForOtherTextInNa
   EXPECT_EQ(namesOf(byChange), (QStringList{"New", "Mid", "Old"}));
 }
 
-TEST(DeliveryClientRulesTest, AnAddressNeedsEveryFieldButItsUnitAndIsCompleteWithIt) {
-  const Rules::AddressForm full{"14 Elm", "Apt 3", "Portland", "ME", "04101", "Home"};
-  Rules::AddressForm noUnit = full;
-  noUnit.unit = "  ";
-  Rules::AddressForm noZip = full;
-  noZip.zip.clear();
-  EXPECT_TRUE(full.enough());
-  EXPECT_TRUE(full.complete());
-  EXPECT_TRUE(noUnit.enough());
-  EXPECT_FALSE(noUnit.complete());
-  EXPECT_FALSE(noZip.enough());
-  EXPECT_FALSE(noZip.complete());
+TEST(DeliveryClientRulesTest, AnAddressNeedsEveryFieldButItsUnit) {
+  EXPECT_FALSE((Rules::AddressForm{"14 Elm", "", "Portland", "ME", "", "Home"}).enough());
+  EXPECT_TRUE((Rules::AddressForm{"14 Elm", "", "Portland", "ME", "04101", "Home"}).enough());
+  EXPECT_FALSE((Rules::AddressForm{"14 Elm", "Apt 3", "Portland", "ME", "04101", " "}).enough());
 }
 
 // A dialog host that keeps what is raised, without a window.
@@ -216,7 +208,6 @@ class DeliveryClientsTest : public OrderBlocTest {
     Rules::AddressForm address;
   };
   void fill(DeliveryClientsSheet& sheet, const NewClient& c) {
-    using F = DeliveryClientsSheet;
     FormModel* form = sheet.clientForm();
     // Typed letter by letter, as the field hands each change on.
     QString name;
@@ -226,15 +217,17 @@ class DeliveryClientsTest : public OrderBlocTest {
     }
     form->field(QStringLiteral("phone"))->setText(QString::fromLatin1(c.phone));
     form->field(QStringLiteral("email"))->setText(QString::fromLatin1(c.email));
-    sheet.setField(F::FieldStreet, c.address.fullAddress);
-    sheet.setField(F::FieldUnit, c.address.unit);
-    sheet.setField(F::FieldCity, c.address.city);
-    sheet.setField(F::FieldState, c.address.state);
-    sheet.setField(F::FieldZip, c.address.zip);
-    sheet.setField(F::FieldLabel, c.address.name);
+    const Rules::AddressForm& a = c.address;
+    FormModel* address = sheet.addressForm();
+    for (const auto& [key, text] : {std::pair{"full_address", a.fullAddress}, std::pair{"unit", a.unit},
+                                    std::pair{"city", a.city}, std::pair{"state", a.state},
+                                    std::pair{"postal_zip_code", a.zip}, std::pair{"name", a.name}})
+      address->field(QLatin1String(key))->setText(text);
   }
-  static QString errorOf(DeliveryClientsSheet& sheet, const char* key) {
-    return sheet.clientForm()->field(QLatin1String(key))->property("error").toString();
+  // The error a field of the new-client view shows, of the client or of the address.
+  static QString errorOf(DeliveryClientsSheet& sheet, const char* form, const char* key) {
+    FormModel* of = QLatin1String(form) == QLatin1String("address") ? sheet.addressForm() : sheet.clientForm();
+    return of->field(QLatin1String(key))->property("error").toString();
   }
   // The tables the back office was asked to write, in order.
   QStringList writes(const char* endpoint) const {
@@ -390,25 +383,28 @@ TEST_F(DeliveryClientsTest, TheAddViewRefusesADuplicatePhoneAndMissingFieldsWith
     const char* what;
     bool pickup;
     NewClient client;
-    const char* refusedField;  // none: the view's alert
+    const char* form;  // "client" or "address"
+    const char* refusedField;
     QString refusal;
   };
   const QString duplicate = QStringLiteral("Client with the same phone number already exists.");
+  const QString missing = QStringLiteral("This field is required");
   const Case cases[] = {
-      {"Ann's phone written otherwise", true, {"Eve", "(555) 010-2030", "e@x.yz", {}}, "phone", duplicate},
+      {"Ann's phone written otherwise", true, {"Eve", "(555) 010-2030", "e@x.yz", {}}, "client", "phone", duplicate},
       {"Bo's phone, stored without punctuation",
        false,
        {"Eve", "+1 777 000-1111", "e@x.yz", {"1 Main", "1", "Portland", "ME", "04101", "Home"}},
+       "client",
        "phone",
        duplicate},
       // Whatever the required fields, a new client needs its e-mail.
-      {"pickup without an e-mail", true, {"Eve", "+1 999 000 0000", "", {}}, "email",
-       QStringLiteral("This field is required")},
+      {"pickup without an e-mail", true, {"Eve", "+1 999 000 0000", "", {}}, "client", "email", missing},
       {"delivery without a city",
        false,
        {"Eve", "+1 999 000 0000", "e@x.yz", {"1 Main", "1", "", "ME", "04101", "Home"}},
-       nullptr,
-       QStringLiteral("All fields are required")},
+       "address",
+       "city",
+       missing},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -419,12 +415,8 @@ TEST_F(DeliveryClientsTest, TheAddViewRefusesADuplicatePhoneAndMissingFieldsWith
     fill(*sheet, c.client);
     sheet->createClient();
     spinUntil([&] { return !sheet->busy(); });
-    if (c.refusedField) {
-      EXPECT_EQ(errorOf(*sheet, c.refusedField), c.refusal);
-      EXPECT_TRUE(kept.alerts().isEmpty());
-    } else {
-      EXPECT_EQ(kept.alerts(), QStringList{c.refusal});
-    }
+    EXPECT_EQ(errorOf(*sheet, c.form, c.refusedField), c.refusal);
+    EXPECT_TRUE(kept.alerts().isEmpty());
     EXPECT_FALSE(sheet->busy());
     QTest::qWait(50);
     EXPECT_TRUE(writes("create").isEmpty());

@@ -384,58 +384,39 @@ Rectangle {
                             font.pixelSize: 14
                             color: KitTheme.colors.error
                         }
-                        VelmarTextField {
-                            id: formStreet
+                        KitFormField {
                             objectName: "deliveryClientsFormStreet"
                             width: form.width
-                            title: L10n.tr.format("deliveryClientsAddress")
-                            hint: L10n.tr.format("deliveryClientChooseRequiredFieldAdressBox")
-                            formatter: (old, start, end, text) => frame.dialog.setField(DeliveryClientsSheet.FieldStreet, text)
-                            Component.onCompleted: formStreet.effectiveController.text = frame.dialog.fieldText(DeliveryClientsSheet.FieldStreet)
+                            field: frame.dialog.addressForm.field("full_address")
                         }
-                        VelmarTextField {
-                            id: formUnit
+                        KitFormField {
                             objectName: "deliveryClientsFormUnit"
                             width: form.width
-                            hint: L10n.tr.format("deliveryClientChooseRequiredFieldAdressApt")
-                            formatter: (old, start, end, text) => frame.dialog.setField(DeliveryClientsSheet.FieldUnit, text)
-                            Component.onCompleted: formUnit.effectiveController.text = frame.dialog.fieldText(DeliveryClientsSheet.FieldUnit)
+                            field: frame.dialog.addressForm.field("unit")
                         }
-                        VelmarTextField {
-                            id: formCity
+                        KitFormField {
                             objectName: "deliveryClientsFormCity"
                             width: form.width
-                            title: L10n.tr.format("deliveryClientChooseCityTitle")
-                            formatter: (old, start, end, text) => frame.dialog.setField(DeliveryClientsSheet.FieldCity, text)
-                            Component.onCompleted: formCity.effectiveController.text = frame.dialog.fieldText(DeliveryClientsSheet.FieldCity)
+                            field: frame.dialog.addressForm.field("city")
                         }
                         Row {
                             width: form.width
                             spacing: 12
-                            VelmarTextField {
-                                id: formState
+                            KitFormField {
                                 objectName: "deliveryClientsFormState"
                                 width: (form.width - 12) / 2
-                                title: L10n.tr.format("deliveryClientChooseStateTitle")
-                                formatter: (old, start, end, text) => frame.dialog.setField(DeliveryClientsSheet.FieldState, text)
-                                Component.onCompleted: formState.effectiveController.text = frame.dialog.fieldText(DeliveryClientsSheet.FieldState)
+                                field: frame.dialog.addressForm.field("state")
                             }
-                            VelmarTextField {
-                                id: formZip
+                            KitFormField {
                                 objectName: "deliveryClientsFormZip"
                                 width: (form.width - 12) / 2
-                                title: L10n.tr.format("deliveryClientChooseZipTitle")
-                                formatter: (old, start, end, text) => frame.dialog.setField(DeliveryClientsSheet.FieldZip, text)
-                                Component.onCompleted: formZip.effectiveController.text = frame.dialog.fieldText(DeliveryClientsSheet.FieldZip)
+                                field: frame.dialog.addressForm.field("postal_zip_code")
                             }
                         }
-                        VelmarTextField {
-                            id: formLabel
+                        KitFormField {
                             objectName: "deliveryClientsFormLabel"
                             width: form.width
-                            title: L10n.tr.format("deliveryClientChooseAdrressTitle")
-                            formatter: (old, start, end, text) => frame.dialog.setField(DeliveryClientsSheet.FieldLabel, text)
-                            Component.onCompleted: formLabel.effectiveController.text = frame.dialog.fieldText(DeliveryClientsSheet.FieldLabel)
+                            field: frame.dialog.addressForm.field("name")
                         }
                     }
                 }

@@ -42,8 +42,6 @@ bool AddressForm::enough() const {
          !t.fullAddress.isEmpty();
 }
 
-bool AddressForm::complete() const { return enough() && !unit.trimmed().isEmpty(); }
-
 QString addressDetails(const SAddress& address) {
   QStringList parts;
   for (const std::optional<QString>& part :

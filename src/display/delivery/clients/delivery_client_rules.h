@@ -23,8 +23,7 @@ std::vector<SClient> search(const std::vector<SClient>& clients, const QString& 
 // Newest change first (the change times compared as texts).
 void sortNewestFirst(std::vector<SClient>& clients);
 
-// The address form's texts, and the address part of the new-client view
-// (whose client fields are the client editor's).
+// The address form's texts.
 struct AddressForm {
   QString fullAddress;
   QString unit;
@@ -36,8 +35,6 @@ struct AddressForm {
   AddressForm trimmed() const;
   // What creating needs: every field but the unit.
   bool enough() const;
-  // Every field, the unit too: the new-client view draws its button blue.
-  bool complete() const;
 };
 
 // The address's second line: unit, city, state and ZIP, the given ones

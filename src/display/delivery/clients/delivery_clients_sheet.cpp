@@ -38,6 +38,35 @@ std::unique_ptr<FormModel> newClientForm(const DeliveryClientsViews& views) {
   return ClientEditor::form(setup, std::nullopt);
 }
 
+FormFieldSpec deliveryAddressField(const char* column, const char* labelKey, const char* hintKey = "",
+                                   bool required = true) {
+  FormFieldSpec spec;
+  spec.key = QString::fromLatin1(column);
+  spec.labelKey = QString::fromLatin1(labelKey);
+  spec.hintKey = QString::fromLatin1(hintKey);
+  spec.required = required;
+  return spec;
+}
+
+// The new client's first address, by the columns of its row; the bloc
+// stores it once the client exists.
+std::unique_ptr<FormModel> newAddressForm() {
+  auto form = std::make_unique<FormModel>(std::vector<FormFieldSpec>{
+      deliveryAddressField("full_address", "deliveryClientsAddress", "deliveryClientChooseRequiredFieldAdressBox"),
+      deliveryAddressField("unit", "", "deliveryClientChooseRequiredFieldAdressApt", false),
+      deliveryAddressField("city", "deliveryClientChooseCityTitle"),
+      deliveryAddressField("state", "deliveryClientChooseStateTitle"),
+      deliveryAddressField("postal_zip_code", "deliveryClientChooseZipTitle"),
+      deliveryAddressField("name", "deliveryClientChooseAdrressTitle")});
+  form->load(Json::object());
+  return form;
+}
+
+QString deliveryFieldText(const FormModel& form, const char* key) {
+  const FormField* field = form.field(QString::fromLatin1(key));
+  return field ? field->text().trimmed() : QString();
+}
+
 void raiseDeliveryDialog(const KitDialogHostLookup& lookup, std::shared_ptr<KitOverlayDialog> dialog) {
   KitDialogHost* host = lookup ? lookup() : nullptr;
   if (!host || !host->raise(std::move(dialog)))
@@ -54,8 +83,12 @@ void deliveryAlert(const KitDialogHostLookup& lookup, const QString& message) {
 }  // namespace
 
 DeliveryClientsSheet::DeliveryClientsSheet(DeliveryClientsViews views, QObject* parent)
-    : KitOverlayDialog(parent), views_(std::move(views)), clientForm_(newClientForm(views_)) {
+    : KitOverlayDialog(parent),
+      views_(std::move(views)),
+      clientForm_(newClientForm(views_)),
+      addressForm_(newAddressForm()) {
   connect(clientForm_.get(), &FormModel::changed, this, &DeliveryClientsSheet::formChanged);
+  connect(addressForm_.get(), &FormModel::changed, this, &DeliveryClientsSheet::formChanged);
   // A choice of an earlier opening that no order took is not this one's.
   if (views_.handOver) views_.handOver->clear();
   if (!views_.clients) return;
@@ -69,7 +102,9 @@ DeliveryClientsSheet::DeliveryClientsSheet(DeliveryClientsViews views, QObject* 
 DeliveryClientsSheet::~DeliveryClientsSheet() = default;
 
 bool DeliveryClientsSheet::formComplete() const {
-  return clientForm_->valid() && (pickup() || address_.complete());
+  // Blue once every field is filled, the unit too; it creates without one.
+  return clientForm_->valid() &&
+         (pickup() || (addressForm_->valid() && !deliveryFieldText(*addressForm_, "unit").isEmpty()));
 }
 
 QUrl DeliveryClientsSheet::source() const {
@@ -278,55 +313,13 @@ void DeliveryClientsSheet::createOrder() {
   handOverAndOpen(c->id, selectedAddressId_, c->phone);
 }
 
-QString DeliveryClientsSheet::setField(int field, const QString& text) {
-  switch (static_cast<Field>(field)) {
-    case FieldStreet:
-      address_.fullAddress = text;
-      break;
-    case FieldUnit:
-      address_.unit = text;
-      break;
-    case FieldCity:
-      address_.city = text;
-      break;
-    case FieldState:
-      address_.state = text;
-      break;
-    case FieldZip:
-      address_.zip = text;
-      break;
-    case FieldLabel:
-      address_.name = text;
-      break;
-  }
-  emit formChanged();
-  return text;
-}
-
-QString DeliveryClientsSheet::fieldText(int field) const {
-  switch (static_cast<Field>(field)) {
-    case FieldStreet:
-      return address_.fullAddress;
-    case FieldUnit:
-      return address_.unit;
-    case FieldCity:
-      return address_.city;
-    case FieldState:
-      return address_.state;
-    case FieldZip:
-      return address_.zip;
-    case FieldLabel:
-      return address_.name;
-  }
-  return QString();
-}
-
 void DeliveryClientsSheet::createClient() {
   if (!isOpen() || busy_ || !views_.clients) return;
-  if (!pickup() && !address_.enough()) {
-    // The client's own fields show their errors; the address asks as a whole.
+  if (!pickup() && !addressForm_->valid()) {
+    // Nothing is made while the address lacks a field: every field shows
+    // what it lacks.
     for (FormField* field : clientForm_->fields()) field->touch();
-    alert(u"deliveryClientsAllRequired");
+    for (FormField* field : addressForm_->fields()) field->touch();
     return;
   }
   busy_ = true;
@@ -360,10 +353,12 @@ QCoro::Task<> DeliveryClientsSheet::makeClient() {
     handOverAndOpen(client.id, QString(), phone);
     co_return;
   }
-  const ClientRules::AddressForm a = address_.trimmed();
+  const FormModel& a = *addressForm_;
   request_ = views_.clients->nextRequest();
-  views_.clients->add(
-      DeliveryClientWithAddressAdded{client.id, phone, a.name, a.city, a.zip, a.state, a.unit, a.fullAddress, request_});
+  views_.clients->add(DeliveryClientWithAddressAdded{
+      client.id, phone, deliveryFieldText(a, "name"), deliveryFieldText(a, "city"),
+      deliveryFieldText(a, "postal_zip_code"), deliveryFieldText(a, "state"), deliveryFieldText(a, "unit"),
+      deliveryFieldText(a, "full_address"), request_});
 }
 
 DeliveryAddressForm::DeliveryAddressForm(DeliveryClientsViews views, QString clientId,

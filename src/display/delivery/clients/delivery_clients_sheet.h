@@ -72,7 +72,8 @@ struct DeliveryClientsViews {
 // lets go of a choice an earlier opening handed over and reads the clients
 // once. The new-client view's client fields are the client editor's form
 // (every contact required, a phone another client has refused on its
-// field); its order opens only once the client (and its address) exist.
+// field), its address fields a form of their own (every one but the unit
+// required); its order opens only once the client (and its address) exist.
 // Changing a client opens the one client editor.
 //
 // Lives while it is raised, owned by the dialog host.
@@ -90,8 +91,9 @@ class DeliveryClientsSheet : public KitOverlayDialog {
   Q_PROPERTY(QString clientPhone READ clientPhone NOTIFY clientChanged)
   Q_PROPERTY(QString clientEmail READ clientEmail NOTIFY clientChanged)
   Q_PROPERTY(bool orderReady READ orderReady NOTIFY clientChanged)
-  // The new client's name, phone and e-mail.
+  // The new client's name, phone and e-mail, and its first address.
   Q_PROPERTY(FormModel* clientForm READ clientForm CONSTANT)
+  Q_PROPERTY(FormModel* addressForm READ addressForm CONSTANT)
   Q_PROPERTY(bool formComplete READ formComplete NOTIFY formChanged)
   Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
   Q_PROPERTY(bool dark READ dark CONSTANT)
@@ -99,16 +101,6 @@ class DeliveryClientsSheet : public KitOverlayDialog {
  public:
   enum class View { List, Client, Add };
   Q_ENUM(View)
-  // The new-client view's address fields.
-  enum Field {
-    FieldStreet,
-    FieldUnit,
-    FieldCity,
-    FieldState,
-    FieldZip,
-    FieldLabel
-  };
-  Q_ENUM(Field)
 
   explicit DeliveryClientsSheet(DeliveryClientsViews views, QObject* parent = nullptr);
   ~DeliveryClientsSheet() override;
@@ -128,6 +120,7 @@ class DeliveryClientsSheet : public KitOverlayDialog {
   // The client view's Create Order goes straight to the order.
   bool orderReady() const { return pickup() || !selectedAddressId_.isEmpty(); }
   FormModel* clientForm() const { return clientForm_.get(); }
+  FormModel* addressForm() const { return addressForm_.get(); }
   bool formComplete() const;
   bool busy() const { return busy_; }
   bool dark() const { return views_.dark; }
@@ -147,10 +140,7 @@ class DeliveryClientsSheet : public KitOverlayDialog {
   Q_INVOKABLE void editAddress(int index);
   // The client view's Create Order.
   Q_INVOKABLE void createOrder();
-  // The add view's address texts and its Create order.
-  Q_INVOKABLE QString setField(int field, const QString& text);
-  // What the field holds, for a view made anew (after an alert over it).
-  Q_INVOKABLE QString fieldText(int field) const;
+  // The add view's Create order.
   Q_INVOKABLE void createClient();
 
  signals:
@@ -174,6 +164,7 @@ class DeliveryClientsSheet : public KitOverlayDialog {
 
   DeliveryClientsViews views_;
   std::unique_ptr<FormModel> clientForm_;
+  std::unique_ptr<FormModel> addressForm_;
   Subscription states_;
   Subscription effects_;
   DeliveryClientRules::OrderKind kind_ = DeliveryClientRules::OrderKind::delivery;
@@ -190,7 +181,6 @@ class DeliveryClientsSheet : public KitOverlayDialog {
   bool adding_ = false;
   bool busy_ = false;
   int request_ = 0;
-  DeliveryClientRules::AddressForm address_;
 };
 
 // The address form of a client: a new address, or one to change or remove.
