@@ -100,7 +100,13 @@ QCoro::Task<RowWriteOutcome> TableRows::remove(QString id) const {
 }
 
 QCoro::Task<std::optional<Json>> TableRows::read(QString id) const {
-  co_return co_await repository_->getRowById(std::move(id), table_);
+  // The generic read by id answers only the tables that have a record
+  // reader of their own; an editor reads any table.
+  Json args = Json::array();
+  args.push_back(json::utf8(id.trimmed()));
+  Rows rows = co_await repository_->getLocalTable(table_, QStringLiteral("id = ?"), {}, std::move(args));
+  if (rows.empty()) co_return std::nullopt;
+  co_return std::move(rows.front());
 }
 
 QCoro::Task<> TableRows::keepLocally(Json stored) const {
