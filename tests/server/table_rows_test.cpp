@@ -53,7 +53,8 @@ TEST_F(TableRowsOverLocalServerTest, AChangeToARowAnotherTerminalChangedSinceItW
   mine["phone"] = "556";
   const RowWriteOutcome refused = run(rows.update(mine));
   EXPECT_FALSE(refused.ok);
-  EXPECT_TRUE(refused.refusal.contains(QStringLiteral("changed since it was read"))) << refused.refusal.toStdString();
+  EXPECT_TRUE(refused.refusal.contains(QStringLiteral("changed since it was read")))
+      << refused.refusal.toStdString();
   const Rows held = query(QStringLiteral("SELECT name, phone FROM s_clients WHERE id = '71'"));
   ASSERT_EQ(held.size(), 1u);
   EXPECT_EQ(json::text(held[0], "name"), QStringLiteral("Ada King"));

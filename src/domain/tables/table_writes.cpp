@@ -63,7 +63,8 @@ QCoro::Task<RowWriteOutcome> TableRows::create(Json row) const {
 }
 
 QCoro::Task<RowWriteOutcome> TableRows::update(Json row) const {
-  if (!row.is_object() || isNew(row)) co_return RowWriteOutcome::refused(QStringLiteral("the row has no id"), QStringLiteral("id"));
+  if (!row.is_object() || isNew(row))
+    co_return RowWriteOutcome::refused(QStringLiteral("the row has no id"), QStringLiteral("id"));
   const QString id = idOf(row);
   Json stored;
   std::exception_ptr failed;
@@ -81,7 +82,8 @@ QCoro::Task<RowWriteOutcome> TableRows::update(Json row) const {
 
 QCoro::Task<RowWriteOutcome> TableRows::remove(QString id) const {
   id = id.trimmed();
-  if (id.isEmpty()) co_return RowWriteOutcome::refused(QStringLiteral("the row has no id"), QStringLiteral("id"));
+  if (id.isEmpty())
+    co_return RowWriteOutcome::refused(QStringLiteral("the row has no id"), QStringLiteral("id"));
   bool removed = false;
   std::exception_ptr failed;
   try {
@@ -114,7 +116,8 @@ QCoro::Task<> TableRows::keepLocally(Json stored) const {
   // from the next pull, so its failure is logged and the write stands.
   std::exception_ptr failed;
   try {
-    if (stored.is_object() && !idOf(stored).isEmpty()) co_await repository_->updateLocalTable(table_, Rows{stored});
+    if (stored.is_object() && !idOf(stored).isEmpty())
+      co_await repository_->updateLocalTable(table_, Rows{stored});
   } catch (...) {
     failed = std::current_exception();
   }
@@ -131,7 +134,9 @@ QCoro::Task<> TableRows::markDeletedLocally(QString id) const {
   } catch (...) {
     failed = std::current_exception();
   }
-  if (failed) qCWarning(lcTableRows).noquote() << table_ << id << "local copy not marked deleted:" << failureText(failed);
+  if (failed)
+    qCWarning(lcTableRows).noquote() << table_ << id
+                                     << "local copy not marked deleted:" << failureText(failed);
   announce();
 }
 

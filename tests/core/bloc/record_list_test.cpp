@@ -65,8 +65,8 @@ class RecordListTest : public ::testing::Test {
   void TearDown() override { Clock::install(nullptr); }
 
   std::unique_ptr<RecordList<Dish>> make(ListQuery query = {}) {
-    return std::make_unique<RecordList<Dish>>(source.reader(), QStringList{QStringLiteral("s_items")}, &changes,
-                                              std::move(query));
+    return std::make_unique<RecordList<Dish>>(source.reader(), QStringList{QStringLiteral("s_items")},
+                                              &changes, std::move(query));
   }
   // Lets the machine's handlers run until nothing is left for them to do.
   void settle() {

@@ -17,9 +17,8 @@
 namespace {
 
 Json client(const char* id, const char* name, const char* phone, const char* deleted = "0") {
-  return Json{{"id", id},       {"name", name},    {"fullname", name}, {"phone", phone},
-              {"email", ""},    {"isgroup", "0"},  {"mark_deleted", deleted},
-              {"dtedit", "2026-01-15 11:00:00"}};
+  return Json{{"id", id},    {"name", name},   {"fullname", name},        {"phone", phone},
+              {"email", ""}, {"isgroup", "0"}, {"mark_deleted", deleted}, {"dtedit", "2026-01-15 11:00:00"}};
 }
 
 // A table's writes and reads against the simulated back office of the demo
@@ -88,7 +87,8 @@ TEST_F(TableWritesTest, ARefusalIsAnOutcomeNamingItsColumnAndChangesNothingLocal
   const WriteResult<SClient> refused = run(writes.update(bob));
   EXPECT_FALSE(refused.ok());
   EXPECT_EQ(refused.column, QStringLiteral("phone"));
-  EXPECT_TRUE(refused.refusal.contains(QStringLiteral("UNIQUE constraint failed"))) << refused.refusal.toStdString();
+  EXPECT_TRUE(refused.refusal.contains(QStringLiteral("UNIQUE constraint failed")))
+      << refused.refusal.toStdString();
   EXPECT_EQ(json::text(local("id = '41'")[0], "phone"), QStringLiteral("555"));
 
   // A back office that cannot be reached is a refusal too, never a throw.
@@ -102,8 +102,9 @@ TEST_F(TableWritesTest, ARefusalIsAnOutcomeNamingItsColumnAndChangesNothingLocal
 }
 
 TEST_F(TableWritesTest, AListReadsTheLiveRowsItsQueryAsksForOnlyByTheSpecsNames) {
-  Json rows = Json::array({client("1", "Anna", "100"), client("2", "Boris 100%", "200"), client("3", "Bo_b", "300"),
-                           client("4", "Bea", "400", "1"), client("5", "Ben", "500"), client("6", "Bill", "600")});
+  Json rows =
+      Json::array({client("1", "Anna", "100"), client("2", "Boris 100%", "200"), client("3", "Bo_b", "300"),
+                   client("4", "Bea", "400", "1"), client("5", "Ben", "500"), client("6", "Bill", "600")});
   for (const Json& row : rows) run(LocalDB::instance().insert(QStringLiteral("s_clients"), row));
   TableListSpec spec;
   spec.table = QStringLiteral("s_clients");
@@ -125,7 +126,8 @@ TEST_F(TableWritesTest, AListReadsTheLiveRowsItsQueryAsksForOnlyByTheSpecsNames)
   EXPECT_TRUE(page.more);
   asked.pages = 3;
   page = run(query.read(asked));
-  EXPECT_EQ(names(page), (QStringList{"Anna", "Ben", "Bill", "Bo_b", "Boris 100%"})) << "the deleted row stays out";
+  EXPECT_EQ(names(page), (QStringList{"Anna", "Ben", "Bill", "Bo_b", "Boris 100%"}))
+      << "the deleted row stays out";
   EXPECT_FALSE(page.more);
 
   // Wildcards in a search are the characters themselves.

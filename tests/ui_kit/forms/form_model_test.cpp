@@ -17,9 +17,14 @@ std::vector<FormFieldSpec> tipFields() {
       {.key = "name", .kind = Kind::Text, .labelKey = "formsSave", .required = true, .maximum = 10},
       {.key = "percent", .kind = Kind::Number, .labelKey = "formsSave", .minimum = 0, .maximum = 100},
       {.key = "amount", .kind = Kind::Money, .labelKey = "formsSave"},
-      {.key = "email", .kind = Kind::Text, .labelKey = "formsSave",
+      {.key = "email",
+       .kind = Kind::Text,
+       .labelKey = "formsSave",
        .validator = std::make_shared<FieldInputValidator::String::Email>()},
-      {.key = "type", .kind = Kind::Choice, .labelKey = "formsSave", .required = true,
+      {.key = "type",
+       .kind = Kind::Choice,
+       .labelKey = "formsSave",
+       .required = true,
        .choices = {{"1", "Percent"}, {"2", "Amount"}}},
       {.key = "is_default", .kind = Kind::Flag, .labelKey = "formsSave"},
       {.key = "day", .kind = Kind::Date, .labelKey = "formsSave"},
@@ -27,9 +32,16 @@ std::vector<FormFieldSpec> tipFields() {
 }
 
 Json storedTip() {
-  return Json{{"id", "7"},        {"name", "Lunch"}, {"percent", 10},   {"amount", "2.50"}, {"email", ""},
-              {"type", 1},        {"is_default", "0"}, {"day", "2026-01-15 00:00:00"},
-              {"dtedit", "2026-01-15 11:00:00"},    {"wp_id", "3"}};
+  return Json{{"id", "7"},
+              {"name", "Lunch"},
+              {"percent", 10},
+              {"amount", "2.50"},
+              {"email", ""},
+              {"type", 1},
+              {"is_default", "0"},
+              {"day", "2026-01-15 00:00:00"},
+              {"dtedit", "2026-01-15 11:00:00"},
+              {"wp_id", "3"}};
 }
 
 struct FieldCase {
