@@ -12,7 +12,7 @@
 #include "display/order/dravon/portrait/dravon_portrait_controller.h"
 #include "display/order/dravon/quick_order/quick_order_bloc.h"
 #include "display/order/dravon/register_display_scope.h"
-#include "display/order/dravon/yirv_cubit.h"
+#include "display/order/dravon/yorv_cubit.h"
 #include "display/order/move_order_bloc.h"
 #include "display/order/order_logging.h"
 #include "domain/checkout/new_order_checkout_bloc.h"
@@ -55,13 +55,13 @@ DravonAlbumRegisterController::DravonAlbumRegisterController(DravonAlbumServices
       s_(std::move(services)),
       args_(std::move(args)),
       shell_(args_, OrderScreenShell::Ports::of(s_)),
-      view_(std::make_shared<YirvCubit>()),
+      view_(std::make_shared<YorvCubit>()),
       argumentKind_(dravonAlbumArgumentKind(args_)),
       chosen_(argumentKind_),
       orderId_(OrderScreenRules::firstLoad(args_).orderId) {
   if (!s_.parts) s_.parts = std::make_shared<DravonAlbumParts>();
-  if (!s_.sessionView) s_.sessionView = std::make_shared<YirvCubit>();
-  snackBar_ = std::make_unique<YirvSnackBar>(
+  if (!s_.sessionView) s_.sessionView = std::make_shared<YorvCubit>();
+  snackBar_ = std::make_unique<YorvSnackBar>(
       s_.clock, [this](OrderEventTOrderWeightDeleted undo) { toOrder(std::move(undo)); });
   {
     OrderLineTools::Services tools = s_.lineTools;
@@ -273,7 +273,7 @@ void DravonAlbumRegisterController::refreshMenus() {
 
 DravonAlbumRegisterController::Panel DravonAlbumRegisterController::panel() const {
   const RegisterDisplayType type = s_.display ? s_.display->type() : RegisterDisplayType::categoryAndItem;
-  const YirvState& v = view_->state();
+  const YorvState& v = view_->state();
   return static_cast<Panel>(
       DravonAlbumRules::rightPanel(v.mode, type, loaded() != nullptr, v.tOrderEdit.has_value()));
 }
@@ -380,7 +380,7 @@ QObject* DravonAlbumRegisterController::snackBar() const {
 void DravonAlbumRegisterController::follow(const OrderState& state) {
   if (const OrderSubmittedSuccessfully* saved = state.as<OrderSubmittedSuccessfully>()) {
     if (s_.snack)
-      s_.snack(DravonAlbumRules::savedText(saved->orderNumber), static_cast<int>(YirvSnackBar::kPlainMs));
+      s_.snack(DravonAlbumRules::savedText(saved->orderNumber), static_cast<int>(YorvSnackBar::kPlainMs));
     return;
   }
   if (const OrderLoaded* order = state.as<OrderLoaded>()) {
@@ -438,7 +438,7 @@ void DravonAlbumRegisterController::followLoaded(const OrderLoaded& state) {
         }
         if (r.splitGuests && s_.splitChecks) s_.splitChecks(static_cast<int>(*r.splitGuests));
         if (!r.leave) co_return;
-        if (r.savedSnack && s_.snack) s_.snack(*r.savedSnack, static_cast<int>(YirvSnackBar::kPlainMs));
+        if (r.savedSnack && s_.snack) s_.snack(*r.savedSnack, static_cast<int>(YorvSnackBar::kPlainMs));
         if (r.kitchenTicket && s_.printKitchen) {
           co_await s_.printKitchen(shown->dOrder.id);
           if (alive.expired()) co_return;
@@ -503,7 +503,7 @@ void DravonAlbumRegisterController::save(DravonAlbumRules::PendingSave pending,
   if (!state) return;
   OrderLoaded shown = *state;
   shown.dOrder.order_type = DravonAlbumRules::savedKind(chosen_);
-  view_->setModificationYirvItemProduct(ModificationProduct::off);
+  view_->setModificationYorvItemProduct(ModificationProduct::off);
   options.note = args_.note;
   options.printBill = request_ == DravonAlbumRules::PrintRequest::entire;
   pending_ = pending;
@@ -514,7 +514,7 @@ void DravonAlbumRegisterController::save(DravonAlbumRules::PendingSave pending,
 void DravonAlbumRegisterController::hold() {
   const OrderLoaded* state = loaded();
   if (!state || !DravonAlbumRules::canSave(*state)) return;
-  s_.sessionView->setModificationYirvItemProduct(ModificationProduct::off);
+  s_.sessionView->setModificationYorvItemProduct(ModificationProduct::off);
   OrderScreenRules::SaveOptions options;
   options.createNewQuickOrder = chosen_ == DOrderType::quickOrder;
   options.isSend = !options.createNewQuickOrder;
@@ -598,10 +598,10 @@ void DravonAlbumRegisterController::leading() {
       if (s_.drawer) s_.drawer->open();
       return;
     case DravonAlbumRules::LeadingAction::toOff:
-      view_->setModificationYirvItemProduct(ModificationProduct::off);
+      view_->setModificationYorvItemProduct(ModificationProduct::off);
       return;
     case DravonAlbumRules::LeadingAction::toHomeGroup:
-      view_->setModificationYirvItemProduct(ModificationProduct::homeGroup);
+      view_->setModificationYorvItemProduct(ModificationProduct::homeGroup);
       return;
   }
 }
@@ -650,14 +650,14 @@ void DravonAlbumRegisterController::lock() {
 void DravonAlbumRegisterController::more(const QString& action) {
   if (action == QLatin1String("display")) {
     s_.parts->openRegisterDisplay();
-    view_->setModificationYirvItemProduct(ModificationProduct::off);
+    view_->setModificationYorvItemProduct(ModificationProduct::off);
   } else if (action == QLatin1String("custom")) {
     s_.parts->openCustomItem();
   } else if (action == QLatin1String("note")) {
     noteAction();
   } else if (action == QLatin1String("back")) {
     if (s_.popToTables) spawn(s_.popToTables, "back");
-    view_->setModificationYirvItemProduct(ModificationProduct::off);
+    view_->setModificationYorvItemProduct(ModificationProduct::off);
   }
 }
 
@@ -695,7 +695,7 @@ void DravonAlbumRegisterController::noteAction() {
 
 void DravonAlbumRegisterController::addGuest() {
   toOrder(OrderEventTabAdded{});
-  view_->setModificationYirvItemProduct(ModificationProduct::off);
+  view_->setModificationYorvItemProduct(ModificationProduct::off);
   std::weak_ptr<bool> alive = alive_;
   spawn(
       [this, alive]() -> QCoro::Task<> {
@@ -729,7 +729,7 @@ void DravonAlbumRegisterController::tapGuest(int seat) {
   const auto lines = state->tabOrders.find(seat);
   const int count = lines == state->tabOrders.end() ? 0 : static_cast<int>(lines->second.size());
   toOrder(OrderEventTabUpdated{seat});
-  view_->setModificationYirvItemProduct(ModificationProduct::off);
+  view_->setModificationYorvItemProduct(ModificationProduct::off);
   if (auto step = tracking_.forGuestSelection(seat, count, list_)) {
     scroll_ = *step;
     emit scrollChanged();
@@ -788,8 +788,8 @@ RegisterDisplayType DravonAlbumRegisterController::displayType() const {
 }
 
 void DravonAlbumRegisterController::setMode(ModificationProduct mode) {
-  view_->setModificationYirvItemProduct(mode);
-  s_.sessionView->setModificationYirvItemProduct(mode);
+  view_->setModificationYorvItemProduct(mode);
+  s_.sessionView->setModificationYorvItemProduct(mode);
 }
 
 void DravonAlbumRegisterController::openDrawer() {
@@ -798,7 +798,7 @@ void DravonAlbumRegisterController::openDrawer() {
 
 void DravonAlbumRegisterController::closeLineDetail() {
   if (view_->state().mode == ModificationProduct::detailProduct)
-    view_->setModificationYirvItemProduct(ModificationProduct::off);
+    view_->setModificationYorvItemProduct(ModificationProduct::off);
 }
 
 void DravonAlbumRegisterController::refireLine(const TOrder& line) {
@@ -876,7 +876,7 @@ QCoro::Task<> DravonAlbumRegisterController::orderDiscount(bool pushSubtotal) {
   if (!co_await allowed(ApplicationRights::posOrderAllowChangeDiscount) || alive.expired()) co_return;
   const OrderLoaded* state = loaded();
   if (!state) co_return;
-  if (pushSubtotal) s_.sessionView->setModificationYirvItemProduct(ModificationProduct::off);
+  if (pushSubtotal) s_.sessionView->setModificationYorvItemProduct(ModificationProduct::off);
   if (DravonAlbumRules::discountOpensDialog(*state)) {
     s_.parts->openOrderDiscount(*state, [this, alive, pushSubtotal](OrderEvent event) {
       if (alive.expired()) return;
