@@ -196,42 +196,33 @@ for entry in "${known_cases[@]}"; do
     failures=$((failures + 1))
   fi
 done
-# The rules on whole files and folders: a tree that a command plants, then
-# the exit code expected and what the report says.
-# what | command run in the tree | expected exit code | expected in the report
+# The rules on whole files and folders: a tree that a command plants, the
+# list of known findings (; between lines), then the exit code expected and
+# what the report says.
+# what | command run in the tree | known entries | expected exit code | expected in the report
 tree_cases=(
-  'a misspelt path|mkdir -p display/order/dravon && echo "int f();" >display/order/dravon/yirv_cubit.h && echo "int g();" >display/order/order_logging.h|1|display/order/dravon/yirv_cubit.h:1: the path spells "yirv": write Yorv [misspelling]'
-  'a path spelt right|mkdir -p display/order/dravon && echo "int f();" >display/order/dravon/yorv_cubit.h && echo "int g();" >display/order/order_logging.h|0|every rule holds'
-  'a file of 1,000 lines|mkdir -p core && printf "int v%d;\n" $(seq 1000) >core/a.cpp|0|every rule holds'
-  'a file of 1,001 lines|mkdir -p domain/order && printf "int v%d;\n" $(seq 1001) >domain/order/a.qml|1|domain/order/a.qml:1001: runs past 1000 lines'
-  'a feature without a logging category|mkdir -p display/ai_chat && echo "int f();" >display/ai_chat/a.cpp|1|display/ai_chat: has no logging category'
-  'a feature with its category file|mkdir -p display/ai_chat && echo "int f();" >display/ai_chat/a.cpp && echo "Q_DECLARE_LOGGING_CATEGORY(lcDisplayAiChat)" >display/ai_chat/ai_chat_logging.h|0|every rule holds'
-  'a feature whose category lives below it|mkdir -p display/pin && echo "#include \"domain/auth_pin/auth_pin_logging.h\"" >display/pin/a.cpp|0|every rule holds'
-  'the shared files of display/|mkdir -p display && echo "int f();" >display/screen_ports.h|0|every rule holds'
+  'a misspelt path|mkdir -p display/order/dravon && echo "int f();" >display/order/dravon/yirv_cubit.h && echo "int g();" >display/order/order_logging.h||1|display/order/dravon/yirv_cubit.h:1: the path spells "yirv": write Yorv [misspelling]'
+  'a path spelt right|mkdir -p display/order/dravon && echo "int f();" >display/order/dravon/yorv_cubit.h && echo "int g();" >display/order/order_logging.h||0|every rule holds'
+  'a file of 1,000 lines|mkdir -p core && printf "int v%d;\n" $(seq 1000) >core/a.cpp||0|every rule holds'
+  'a file of 1,001 lines|mkdir -p domain/order && printf "int v%d;\n" $(seq 1001) >domain/order/a.qml||1|domain/order/a.qml:1001: runs past 1000 lines'
+  'a feature without a logging category|mkdir -p display/ai_chat && echo "int f();" >display/ai_chat/a.cpp||1|display/ai_chat: has no logging category'
+  'a known feature without one|mkdir -p display/ai_chat && echo "int f();" >display/ai_chat/a.cpp|feature-logging display/ai_chat|0|known display/ai_chat: has no logging category'
+  'a feature with its category file|mkdir -p display/ai_chat && echo "int f();" >display/ai_chat/a.cpp && echo "Q_DECLARE_LOGGING_CATEGORY(lcDisplayAiChat)" >display/ai_chat/ai_chat_logging.h||0|every rule holds'
+  'a feature whose category lives below it|mkdir -p display/pin && echo "#include \"domain/auth_pin/auth_pin_logging.h\"" >display/pin/a.cpp||0|every rule holds'
+  'the shared files of display/|mkdir -p display && echo "int f();" >display/screen_ports.h||0|every rule holds'
 )
 for entry in "${tree_cases[@]}"; do
-  IFS='|' read -r what command expected wanted <<<"$entry"
-  tree="$work/tree"
-  rm -rf "$tree" && mkdir -p "$tree"
-  (cd "$tree" && eval "$command")
-  output="$("$check" --known "$none" "$tree" 2>&1)"
-  actual=$?
-  if [[ "$actual" != "$expected" || "$output" != *"$wanted"* ]]; then
-    echo "FAIL: $what: exit $actual (expected $expected), report without '$wanted'"
+  IFS='|' read -r what command entries expected wanted <<<"$entry"
+  rm -rf "$work/tree" && mkdir -p "$work/tree"
+  (cd "$work/tree" && eval "$command")
+  tr ';' '\n' <<<"$entries" >"$work/known.txt"
+  output="$("$check" --known "$work/known.txt" "$work/tree" 2>&1)"
+  if [[ "$?" != "$expected" || "$output" != *"$wanted"* ]]; then
+    echo "FAIL: $what: not exit $expected with '$wanted'"
     echo "$output" | sed 's/^/    /'
     failures=$((failures + 1))
   fi
 done
-# A folder's finding passes as known like a file's.
-printf 'feature-logging display/ai_chat\n' >"$work/known.txt"
-rm -rf "$tree" && mkdir -p "$tree/display/ai_chat" && echo "int f();" >"$tree/display/ai_chat/a.cpp"
-output="$("$check" --known "$work/known.txt" "$tree" 2>&1)"
-if (($? != 0)) || [[ "$output" != *"known display/ai_chat: has no logging category"* ]]; then
-  echo "FAIL: a known feature without a logging category was not let through"
-  echo "$output" | sed 's/^/    /'
-  failures=$((failures + 1))
-fi
-
 "$check" --known "$work/no-such-list.txt" "$work/tree" >/dev/null 2>&1
 if (($? != 2)); then
   echo "FAIL: a missing list of known findings was not refused"

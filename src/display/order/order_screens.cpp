@@ -98,6 +98,27 @@ QString orderShiftId(const Json& reply) {
   return json::textForm((*data)["id"]);
 }
 
+OrderItemsBloc::Services orderItemsMachine(ScreenPorts& ports) {
+  OrderItemsBloc::Services s;
+  s.items = ports.use<SItemOperations>();
+  s.menus = ports.use<GetLocalMenus>();
+  s.stopList = ports.use<GetLocalStopList>();
+  s.orderSettings = [&ports] { return ports.settings().interface.orderSettings(); };
+  // The menu side builds an edition's own rows only for an edition whose
+  // order page draws them (the second edition's strips); the other editions
+  // still show the main page and keep its rows.
+  s.edition = [&ports]() -> const Edition& {
+    const Edition& shown = ports.edition();
+    return shown.layout == EditionLayout::quenda ? shown : mainEdition();
+  };
+  s.toOrder = [&ports](OrderEvent event) { ports.machine<OrderBloc>()->add(std::move(event)); };
+  s.showNoItems = [&ports] {
+    ports.showMessage(AppLocalizations::instance().text(u"orderScreenErrorTitle"),
+                      AppLocalizations::instance().text(u"orderOrderScreenOrderGoodsNoItems"));
+  };
+  return s;
+}
+
 }  // namespace
 
 QCoro::Task<bool> openOrderShift(ScreenPorts& ports) {
@@ -118,25 +139,9 @@ std::shared_ptr<AccessPinPort> orderAccessPin(ScreenPorts& ports) {
   return std::shared_ptr<AccessPinPort>(std::shared_ptr<void>(), &ports.accessPin());
 }
 
-OrderItemsBloc::Services orderItemsMachine(ScreenPorts& ports) {
-  OrderItemsBloc::Services s;
-  s.items = ports.use<SItemOperations>();
-  s.menus = ports.use<GetLocalMenus>();
-  s.stopList = ports.use<GetLocalStopList>();
-  s.orderSettings = [&ports] { return ports.settings().interface.orderSettings(); };
-  // The menu side builds an edition's own rows only for an edition whose
-  // order page draws them (the second edition's strips); the other editions
-  // still show the main page and keep its rows.
-  s.edition = [&ports]() -> const Edition& {
-    const Edition& shown = ports.edition();
-    return shown.layout == EditionLayout::quenda ? shown : mainEdition();
-  };
-  s.toOrder = [&ports](OrderEvent event) { ports.machine<OrderBloc>()->add(std::move(event)); };
-  s.showNoItems = [&ports] {
-    ports.showMessage(AppLocalizations::instance().text(u"orderScreenErrorTitle"),
-                      AppLocalizations::instance().text(u"orderOrderScreenOrderGoodsNoItems"));
-  };
-  return s;
+std::shared_ptr<OrderItemsBloc> orderMenuSide(ScreenPorts& ports) {
+  return ports.keep<OrderItemsBloc>(ScreenPorts::Scope::employee)(
+      [&ports] { return std::make_shared<OrderItemsBloc>(orderItemsMachine(ports)); });
 }
 
 OrderClientsViews orderScreenClients(ScreenPorts& ports) {
@@ -431,8 +436,7 @@ OrderFeatureServices orderFeatureServices(ScreenPorts& ports, OrderShellLinks li
   services.screen = [&ports, links] {
     OrderScreenServices s;
     s.order = ports.machine<OrderBloc>();
-    s.items = ports.keep<OrderItemsBloc>(ScreenPorts::Scope::employee)(
-        [&ports] { return std::make_shared<OrderItemsBloc>(orderItemsMachine(ports)); });
+    s.items = orderMenuSide(ports);
     // A finished move is followed where the move machine is registered (it
     // loads the destination into the order engine), so the page does not
     // load it a second time.
@@ -567,8 +571,7 @@ OrderFeatureServices orderFeatureServices(ScreenPorts& ports, OrderShellLinks li
   services.quendaAlbum = [&ports, links] { return quendaAlbumServices(ports, links); };
   services.vantor = [&ports, links] { return vantorOrderServices(ports, links); };
   services.dravonAlbum = [&ports, links] {
-    auto items = ports.keep<OrderItemsBloc>(ScreenPorts::Scope::employee)(
-        [&ports] { return std::make_shared<OrderItemsBloc>(orderItemsMachine(ports)); });
+    auto items = orderMenuSide(ports);
     return dravonAlbumServices(ports, std::move(items), links.popToTables, links.voidOrderPayment);
   };
   services.dravonMenu = [&ports](QObject* page) { return makeDravonMenu(ports, page); };

@@ -24,9 +24,9 @@ OrderBloc* orderEngine(ScreenPorts& ports);
 
 std::shared_ptr<AccessPinPort> orderAccessPin(ScreenPorts& ports);
 
-// The menu side's services: the items, menus and stop list, and the shown
-// edition's rows.
-OrderItemsBloc::Services orderItemsMachine(ScreenPorts& ports);
+// The menu side of the signed-in employee, made when first asked for and
+// kept while the employee is signed in.
+std::shared_ptr<OrderItemsBloc> orderMenuSide(ScreenPorts& ports);
 
 // The client picker whose choice goes to the engine.
 OrderClientsViews orderScreenClients(ScreenPorts& ports);

@@ -152,8 +152,7 @@ std::shared_ptr<QuendaAlbumParts> quendaAlbumParts(ScreenPorts& ports, const Que
 QuendaAlbumServices quendaAlbumServices(ScreenPorts& ports, const OrderShellLinks& links) {
   QuendaAlbumServices s;
   s.order = ports.machine<OrderBloc>();
-  s.items = ports.keep<OrderItemsBloc>(ScreenPorts::Scope::employee)(
-      [&ports] { return std::make_shared<OrderItemsBloc>(orderItemsMachine(ports)); });
+  s.items = orderMenuSide(ports);
   s.navigator = &ports.navigator();
   s.dialogHost = ports.dialogHostLookup();
   s.accessPin = orderAccessPin(ports);

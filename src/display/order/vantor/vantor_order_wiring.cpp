@@ -51,11 +51,7 @@ std::shared_ptr<VantorOrderPanels> vantorLinePanels(ScreenPorts& ports) {
     p.toOrder = [&ports](OrderEvent event) { ports.machine<OrderBloc>()->add(std::move(event)); };
     p.increment = [&ports](TOrderIncremented event) { ports.machine<TOrderBloc>()->add(std::move(event)); };
     p.setNote = [&ports](EventSetTOrderNote event) { ports.machine<OrderNoteBloc>()->add(std::move(event)); };
-    p.seatAdded = [&ports] {
-      ports.keep<OrderItemsBloc>(ScreenPorts::Scope::employee)([&ports] {
-        return std::make_shared<OrderItemsBloc>(orderItemsMachine(ports));
-      })->add(OrderItemsTabAdded{});
-    };
+    p.seatAdded = [&ports] { orderMenuSide(ports)->add(OrderItemsTabAdded{}); };
     p.accessPin = orderAccessPin(ports);
     p.prompts = std::make_shared<VantorDialogPrompts>(ports.dialogHostLookup());
     p.snack = [&ports](const QString& text) { ports.showSnackBar(text, 3000); };
@@ -231,8 +227,7 @@ std::shared_ptr<VantorOrderPanels> vantorDataPanels(ScreenPorts& ports, const Or
 VantorOrderServices vantorOrderServices(ScreenPorts& ports, const OrderShellLinks& links) {
   VantorOrderServices s;
   s.order = ports.machine<OrderBloc>();
-  s.items = ports.keep<OrderItemsBloc>(ScreenPorts::Scope::employee)(
-      [&ports] { return std::make_shared<OrderItemsBloc>(orderItemsMachine(ports)); });
+  s.items = orderMenuSide(ports);
   s.view = ports.keep<VantorOrderCubit>(ScreenPorts::Scope::device)(
       [] { return std::make_shared<VantorOrderCubit>(); });
   s.navigator = &ports.navigator();
