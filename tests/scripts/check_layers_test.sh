@@ -116,6 +116,18 @@ cases=(
   'app/gui/a.cpp|  for (QWindow* window : QGuiApplication::topLevelWindows())|1|window-list'
   'display/order/a.cpp|  const auto windows = QGuiApplication::allWindows ();|1|window-list'
   'app/gui/a.cpp|  QWindow* shown = view.window();|0'
+  # Misspellings, in code, comments and QML alike; the stored spellings kept
+  # pass as whole words only.
+  'display/order/dravon/a.h|class YirvCubit;|1|misspelling'
+  'display/order/OrderScreen.qml|    objectName: "yirvLoader"|1|misspelling'
+  'hardware/printer/a.cpp|// the RECIEPT of the day|1|misspelling'
+  'domain/settings/a.cpp|QString s = QStringLiteral("DecrimalDigitsUtils");|1|misspelling'
+  'core/a.cpp|double particuallyRounded(double v);|1|misspelling'
+  'hardware/printer/a.cpp|  labels["recieptTitleShort"] = title;|1|misspelling'
+  'domain/settings/a.cpp|  auto it = section.find("input_decrimal_digits");|0'
+  'hardware/printer/a.cpp|  labels["recieptTitle"] = title; labels["recieptFooter"] = footer;|0'
+  'display/receipt_options/a.cpp|  send(link, QStringLiteral("Your reciept"));|0'
+  'display/order/dravon/a.h|class YorvCubit;|0'
 )
 
 failures=0
@@ -125,6 +137,11 @@ for entry in "${cases[@]}"; do
   rm -rf "$tree"
   mkdir -p "$tree/core" "$tree/$(dirname "$file")"
   printf '#include "core/clock.h"\n' >"$tree/core/clock.h"
+  # A planted display feature has its logging category (feature-logging).
+  if [[ "$file" == display/*/* ]]; then
+    feature="${file#display/}"
+    printf 'Q_DECLARE_LOGGING_CATEGORY(lcPlanted)\n' >"$tree/display/${feature%%/*}/planted_logging.h"
+  fi
   printf '#pragma once\n%s\nint f();\n' "$line" >>"$tree/$file"
   output="$("$check" --known "$none" "$tree" 2>&1)"
   actual=$?
@@ -165,6 +182,7 @@ for entry in "${known_cases[@]}"; do
   IFS='|' read -r entries planted expected wanted <<<"$entry"
   tree="$work/tree"
   rm -rf "$tree" && mkdir -p "$tree/display/order"
+  printf 'Q_DECLARE_LOGGING_CATEGORY(lcDisplayOrder)\n' >"$tree/display/order/order_logging.h"
   for name in $planted; do
     if [[ "$name" == c ]]; then line='  row.colour = QColor(Qt::black);'; else line='  LocalDB::instance().run();'; fi
     printf 'void f() {\n%s\n}\n' "$line" >"$tree/display/order/$name.cpp"
@@ -178,11 +196,38 @@ for entry in "${known_cases[@]}"; do
     failures=$((failures + 1))
   fi
 done
+# The rules on whole files and folders: a tree that a command plants, the
+# list of known findings (; between lines), then the exit code expected and
+# what the report says.
+# what | command run in the tree | known entries | expected exit code | expected in the report
+tree_cases=(
+  'a misspelt path|mkdir -p display/order/dravon && echo "int f();" >display/order/dravon/yirv_cubit.h && echo "int g();" >display/order/order_logging.h||1|display/order/dravon/yirv_cubit.h:1: the path spells "yirv": write Yorv [misspelling]'
+  'a path spelt right|mkdir -p display/order/dravon && echo "int f();" >display/order/dravon/yorv_cubit.h && echo "int g();" >display/order/order_logging.h||0|every rule holds'
+  'a file of 1,000 lines|mkdir -p core && printf "int v%d;\n" $(seq 1000) >core/a.cpp||0|every rule holds'
+  'a file of 1,001 lines|mkdir -p domain/order && printf "int v%d;\n" $(seq 1001) >domain/order/a.qml||1|domain/order/a.qml:1001: runs past 1000 lines'
+  'a feature without a logging category|mkdir -p display/ai_chat && echo "int f();" >display/ai_chat/a.cpp||1|display/ai_chat: has no logging category'
+  'a known feature without one|mkdir -p display/ai_chat && echo "int f();" >display/ai_chat/a.cpp|feature-logging display/ai_chat|0|known display/ai_chat: has no logging category'
+  'a feature with its category file|mkdir -p display/ai_chat && echo "int f();" >display/ai_chat/a.cpp && echo "Q_DECLARE_LOGGING_CATEGORY(lcDisplayAiChat)" >display/ai_chat/ai_chat_logging.h||0|every rule holds'
+  'a feature whose category lives below it|mkdir -p display/pin && echo "#include \"domain/auth_pin/auth_pin_logging.h\"" >display/pin/a.cpp||0|every rule holds'
+  'the shared files of display/|mkdir -p display && echo "int f();" >display/screen_ports.h||0|every rule holds'
+)
+for entry in "${tree_cases[@]}"; do
+  IFS='|' read -r what command entries expected wanted <<<"$entry"
+  rm -rf "$work/tree" && mkdir -p "$work/tree"
+  (cd "$work/tree" && eval "$command")
+  tr ';' '\n' <<<"$entries" >"$work/known.txt"
+  output="$("$check" --known "$work/known.txt" "$work/tree" 2>&1)"
+  if [[ "$?" != "$expected" || "$output" != *"$wanted"* ]]; then
+    echo "FAIL: $what: not exit $expected with '$wanted'"
+    echo "$output" | sed 's/^/    /'
+    failures=$((failures + 1))
+  fi
+done
 "$check" --known "$work/no-such-list.txt" "$work/tree" >/dev/null 2>&1
 if (($? != 2)); then
   echo "FAIL: a missing list of known findings was not refused"
   failures=$((failures + 1))
 fi
 
-echo "${#cases[@]} planted lines, ${#known_cases[@]} lists of known findings, $failures failure(s)"
+echo "${#cases[@]} planted lines, ${#tree_cases[@]} planted trees, ${#known_cases[@]} lists of known findings, $failures failure(s)"
 ((failures == 0))
