@@ -12,14 +12,14 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcTableRows, "velmar.domain.tables")
 
-QStringList columnsOf(const Json& row) {
+QStringList rowColumnsOf(const Json& row) {
   QStringList columns;
   if (!row.is_object()) return columns;
   for (auto it = row.begin(); it != row.end(); ++it) columns << json::qs(it.key());
   return columns;
 }
 
-QString idOf(const Json& row) {
+QString rowIdOf(const Json& row) {
   if (!row.is_object()) return {};
   const auto id = row.find("id");
   if (id == row.end() || id->is_null()) return {};
@@ -28,7 +28,7 @@ QString idOf(const Json& row) {
 
 RowWriteOutcome refusal(std::exception_ptr error, const Json& row) {
   const QString text = failureText(error);
-  return RowWriteOutcome::refused(text, refusedColumn(text, columnsOf(row)));
+  return RowWriteOutcome::refused(text, refusedColumn(text, rowColumnsOf(row)));
 }
 
 }  // namespace
@@ -37,7 +37,7 @@ TableRows::TableRows(std::shared_ptr<DBRepository> repository, QString table, Ch
     : repository_(std::move(repository)), table_(std::move(table)), changes_(changes) {}
 
 bool TableRows::isNew(const Json& row) {
-  const QString id = idOf(row);
+  const QString id = rowIdOf(row);
   return id.isEmpty() || id == QLatin1String("0") || id == QLatin1String("null");
 }
 
@@ -65,7 +65,7 @@ QCoro::Task<RowWriteOutcome> TableRows::create(Json row) const {
 QCoro::Task<RowWriteOutcome> TableRows::update(Json row) const {
   if (!row.is_object() || isNew(row))
     co_return RowWriteOutcome::refused(QStringLiteral("the row has no id"), QStringLiteral("id"));
-  const QString id = idOf(row);
+  const QString id = rowIdOf(row);
   Json stored;
   std::exception_ptr failed;
   try {
@@ -116,7 +116,7 @@ QCoro::Task<> TableRows::keepLocally(Json stored) const {
   // from the next pull, so its failure is logged and the write stands.
   std::exception_ptr failed;
   try {
-    if (stored.is_object() && !idOf(stored).isEmpty())
+    if (stored.is_object() && !rowIdOf(stored).isEmpty())
       co_await repository_->updateLocalTable(table_, Rows{stored});
   } catch (...) {
     failed = std::current_exception();
