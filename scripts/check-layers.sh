@@ -36,6 +36,10 @@
 #   window-list           code that finds a window by searching the
 #                         application's window list instead of being handed it
 #
+# The rules that keep the back-office lists and editors in one shape:
+#   remote-write-class    a Create/Update/Delete...Remote... class declared in
+#                         domain: a table's writes are TableWrites<Record>
+#
 # --known FILE names findings that are still being removed: lines of
 # "<rule> <path>" (path under the source root, # starts a comment). A finding
 # whose rule and file are listed is reported as known and does not fail the
@@ -71,7 +75,7 @@ awk -v order="core data domain platform hardware server ui_kit display app" \
     -v kitBase="core platform ui_kit" \
     -v instanceFree="domain platform hardware server display" \
     -v instanceAllowed="SharedDB Clock AppLocalizations" \
-    -v rules="include-up include-data include-kit include-source include-gui feature-include app-display-include instance variantlist-property colour-literal qmllint-disable window-list" \
+    -v rules="include-up include-data include-kit include-source include-gui feature-include app-display-include instance variantlist-property colour-literal qmllint-disable window-list remote-write-class" \
     -v knownFile="$known" '
 BEGIN {
   n = split(order, names, " ")
@@ -159,6 +163,28 @@ FNR == 1 {
 /qmllint[ \t]+disable/ {
   report("qmllint-disable", "switches a qmllint warning off")
 }
+# The back-office house. These rules read the code through house(), which
+# keeps its own comment state so that they stay out of the rules above.
+FNR == 1 { houseBlock = 0 }
+function house(line,   saved, out) {
+  saved = inBlock
+  inBlock = houseBlock
+  out = code(line)
+  houseBlock = inBlock
+  inBlock = saved
+  return out
+}
+{ houseText = house($0) }
+own == "domain" && cxx && houseText ~ /(^|[^A-Za-z0-9_])(class|struct)[ \t]+(Create|Update|Delete)[A-Za-z0-9_]*Remote/ {
+  rest = houseText
+  sub(/.*(^|[^A-Za-z0-9_])(class|struct)[ \t]+/, "", rest)
+  name = rest
+  sub(/[^A-Za-z0-9_].*/, "", name)
+  rest = substr(rest, length(name) + 1)
+  if (rest !~ /^[ \t]*;/)
+    report("remote-write-class", sprintf("declares %s: a table'"'"'s writes go through TableWrites<Record>", name))
+}
+# End of the back-office house.
 !cxx { next }
 /^[ \t]*#[ \t]*include[ \t]*[<"]/ {
   line = $0

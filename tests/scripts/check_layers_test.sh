@@ -116,6 +116,14 @@ cases=(
   'app/gui/a.cpp|  for (QWindow* window : QGuiApplication::topLevelWindows())|1|window-list'
   'display/order/a.cpp|  const auto windows = QGuiApplication::allWindows ();|1|window-list'
   'app/gui/a.cpp|  QWindow* shown = view.window();|0'
+  # A table's writes are one generic piece, not a class per table and verb.
+  'domain/usecases/devices/a.h|class CreateRemoteTip {|1|remote-write-class'
+  'domain/usecases/catalogue/a.h|class UpdateRemoteSMenu : public CatalogueWrite {|1|remote-write-class'
+  'domain/a.h|struct DeleteLocalAndRemoteRow final|1|remote-write-class'
+  'domain/order/a.h|class UpdateRemoteOrder;|0'
+  'domain/usecases/orders/a.h|class GetRemoteOrders {|0'
+  'domain/usecases/catalogue/a.h|class DeleteLocalModifierItem : public CatalogueWrite {|0'
+  'domain/a.h|// class CreateRemoteTip { was here|0'
 )
 
 failures=0
