@@ -39,6 +39,10 @@
 # The rules that keep the back-office lists and editors in one shape:
 #   remote-write-class    a Create/Update/Delete...Remote... class declared in
 #                         domain: a table's writes are TableWrites<Record>
+#   overlay-text-properties
+#                         a display class deriving from KitOverlayDialog with
+#                         more than eight QString properties: an editor's
+#                         fields are a form model
 #
 # --known FILE names findings that are still being removed: lines of
 # "<rule> <path>" (path under the source root, # starts a comment). A finding
@@ -75,7 +79,7 @@ awk -v order="core data domain platform hardware server ui_kit display app" \
     -v kitBase="core platform ui_kit" \
     -v instanceFree="domain platform hardware server display" \
     -v instanceAllowed="SharedDB Clock AppLocalizations" \
-    -v rules="include-up include-data include-kit include-source include-gui feature-include app-display-include instance variantlist-property colour-literal qmllint-disable window-list remote-write-class" \
+    -v rules="include-up include-data include-kit include-source include-gui feature-include app-display-include instance variantlist-property colour-literal qmllint-disable window-list remote-write-class overlay-text-properties" \
     -v knownFile="$known" '
 BEGIN {
   n = split(order, names, " ")
@@ -183,6 +187,29 @@ own == "domain" && cxx && houseText ~ /(^|[^A-Za-z0-9_])(class|struct)[ \t]+(Cre
   rest = substr(rest, length(name) + 1)
   if (rest !~ /^[ \t]*;/)
     report("remote-write-class", sprintf("declares %s: a table'"'"'s writes go through TableWrites<Record>", name))
+}
+# A class runs from its head to the next class head or the end of its file;
+# its head runs to its first brace, so a base on a line of its own counts.
+FNR == 1 { overlayClass = ""; overlayHead = 0 }
+own == "display" && cxx && houseText ~ /^[ \t]*(class|struct)[ \t]+[A-Za-z_]/ && houseText !~ /;[ \t]*$/ {
+  overlayClass = houseText
+  sub(/^[ \t]*(class|struct)[ \t]+/, "", overlayClass)
+  sub(/[^A-Za-z0-9_].*/, "", overlayClass)
+  overlayHead = 1
+  overlayDialog = 0
+  overlayTexts = 0
+}
+own == "display" && cxx && overlayHead {
+  head = houseText
+  if (index(head, "{") > 0) {
+    head = substr(head, 1, index(head, "{") - 1)
+    overlayHead = 0
+  }
+  if (head ~ /(^|[^A-Za-z0-9_])KitOverlayDialog([^A-Za-z0-9_]|$)/) overlayDialog = 1
+}
+own == "display" && cxx && overlayDialog && houseText ~ /Q_PROPERTY[ \t]*\([ \t]*(const[ \t]+)?QString[ \t&]/ {
+  if (++overlayTexts == 9)
+    report("overlay-text-properties", sprintf("%s holds more than eight text properties: declare its fields in a form model", overlayClass))
 }
 # End of the back-office house.
 !cxx { next }

@@ -147,6 +147,38 @@ for entry in "${cases[@]}"; do
   fi
 done
 
+# Rules over a whole class: the planted lines (\n between) start on line 2.
+# file | planted lines | expected exit code | rule refused | line refused
+props='  Q_PROPERTY(QString a READ a CONSTANT)\n  Q_PROPERTY(const QString& b READ b CONSTANT)\n  Q_PROPERTY(QString c READ c CONSTANT)\n  Q_PROPERTY(QString d READ d CONSTANT)\n  Q_PROPERTY(QString e READ e CONSTANT)\n  Q_PROPERTY(QString f READ f CONSTANT)\n  Q_PROPERTY(QString g READ g CONSTANT)\n  Q_PROPERTY(QString h READ h CONSTANT)\n'
+block_cases=(
+  "display/settings/a.h|class PrinterEditor : public KitOverlayDialog {\n  Q_OBJECT\n${props}  Q_PROPERTY(QString i READ i CONSTANT)\n};|1|overlay-text-properties|12"
+  "display/settings/a.h|class PrinterEditor\n    : public KitOverlayDialog {\n${props}  Q_PROPERTY(QString i READ i CONSTANT)\n};|1|overlay-text-properties|12"
+  "display/settings/a.h|class PrinterEditor : public KitOverlayDialog {\n${props}  Q_PROPERTY(QStringList i READ i CONSTANT)\n  Q_PROPERTY(int j READ j CONSTANT)\n};|0"
+  "display/settings/a.h|class PrinterEditor : public KitOverlayDialog {\n${props}  // Q_PROPERTY(QString i READ i CONSTANT)\n};|0"
+  "display/settings/a.h|class PrinterEditor : public KitOverlayDialog {\n${props}};\nclass PrinterTexts : public QObject {\n  Q_PROPERTY(QString i READ i CONSTANT)\n};|0"
+  "display/settings/a.h|class PrinterPage : public QObject {\n${props}  Q_PROPERTY(QString i READ i CONSTANT)\n};|0"
+  "ui_kit/dialogs/a.h|class KitForm : public KitOverlayDialog {\n${props}  Q_PROPERTY(QString i READ i CONSTANT)\n};|0"
+)
+for entry in "${block_cases[@]}"; do
+  IFS='|' read -r file lines expected rule at <<<"$entry"
+  tree="$work/tree"
+  rm -rf "$tree"
+  mkdir -p "$tree/core" "$tree/$(dirname "$file")"
+  printf '#include "core/clock.h"\n' >"$tree/core/clock.h"
+  printf '#pragma once\n%b\n' "$lines" >"$tree/$file"
+  output="$("$check" --known "$none" "$tree" 2>&1)"
+  actual=$?
+  if [[ "$actual" != "$expected" ]]; then
+    echo "FAIL: $file with '$lines': exit $actual, expected $expected"
+    echo "$output" | sed 's/^/    /'
+    failures=$((failures + 1))
+  elif [[ "$expected" == 1 && "$output" != *"$file:$at: "*"[$rule]"* ]]; then
+    echo "FAIL: $file with '$lines': the report does not name $file:$at and [$rule]"
+    echo "$output" | sed 's/^/    /'
+    failures=$((failures + 1))
+  fi
+done
+
 # Files outside the layers (tests, benchmarks beside src) are not checked.
 rm -rf "$work/tree" && mkdir -p "$work/tree/tests/app"
 printf '#include "app/main.h"\n' >"$work/tree/tests/app/a_test.cpp"
@@ -192,5 +224,5 @@ if (($? != 2)); then
   failures=$((failures + 1))
 fi
 
-echo "${#cases[@]} planted lines, ${#known_cases[@]} lists of known findings, $failures failure(s)"
+echo "${#cases[@]} planted lines, ${#block_cases[@]} planted classes, ${#known_cases[@]} lists of known findings, $failures failure(s)"
 ((failures == 0))

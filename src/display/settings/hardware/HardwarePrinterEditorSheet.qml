@@ -103,7 +103,7 @@ HardwareSettingsDraggableScrollableSheet {
             objectName: "printerName"
             width: fields.width
             title: L10n.tr.format("settingsHardwareSettingsLabelsPrinterName")
-            value: sheet.editor.name
+            value: sheet.editor.texts.name
             onEdited: (text) => sheet.editor.setName(text)
         }
         EditorPicker {
@@ -142,23 +142,23 @@ HardwareSettingsDraggableScrollableSheet {
                 visible: sheet.editor.showsCodePage
                 width: (fields.width - 16) / parent.cells
                 title: L10n.tr.format("settingsHardwareSettingsLabelsCodePage")
-                value: sheet.editor.codePage
-                onEdited: (text) => sheet.editor.codePage = text
+                value: sheet.editor.texts.codePage
+                onEdited: (text) => sheet.editor.setCodePage(text)
             }
             EditorField {
                 objectName: "printerCharacters"
                 width: (fields.width - 16) / parent.cells
                 title: L10n.tr.format("settingsHardwareSettingsLabelsTextSize")
-                value: sheet.editor.characters
-                onEdited: (text) => sheet.editor.characters = text
+                value: sheet.editor.texts.characters
+                onEdited: (text) => sheet.editor.setCharacters(text)
             }
             EditorField {
                 objectName: "printerFontSize"
                 width: (fields.width - 16) / parent.cells
                 title: sheet.editor.fontSizeTitle
                 hint: L10n.tr.format("settingsHardwareSettingsLabelsFontSize")
-                value: sheet.editor.fontSize
-                onEdited: (text) => sheet.editor.fontSize = text
+                value: sheet.editor.texts.fontSize
+                onEdited: (text) => sheet.editor.setFontSize(text)
             }
         }
 
@@ -180,43 +180,43 @@ HardwareSettingsDraggableScrollableSheet {
                 visible: parent.address
                 width: parent.cell
                 title: sheet.editor.addressLabel
-                value: sheet.editor.address
-                error: sheet.editor.addressError
-                onEdited: (text) => sheet.editor.address = text
+                value: sheet.editor.texts.address
+                error: sheet.editor.texts.addressError
+                onEdited: (text) => sheet.editor.setAddress(text)
             }
             EditorField {
                 objectName: "printerPort"
                 visible: parent.port
                 width: parent.cell
                 title: L10n.tr.format("settingsHardwareSettingsLabelsPort")
-                value: sheet.editor.port
-                error: sheet.editor.portError
-                onEdited: (text) => sheet.editor.port = text
+                value: sheet.editor.texts.port
+                error: sheet.editor.texts.portError
+                onEdited: (text) => sheet.editor.setPort(text)
             }
             EditorField {
                 objectName: "printerMac"
                 visible: sheet.editor.connection === HardwarePrinterEditor.AddressMac
                 width: parent.cell
                 title: L10n.tr.format("settingsHardwareSettingsLabelsAddressMac")
-                value: sheet.editor.mac
-                error: sheet.editor.macError
-                onEdited: (text) => sheet.editor.mac = text
+                value: sheet.editor.texts.mac
+                error: sheet.editor.texts.macError
+                onEdited: (text) => sheet.editor.setMac(text)
             }
             EditorField {
                 objectName: "printerVendorId"
                 visible: parent.ids
                 width: parent.cell
                 title: L10n.tr.format("settingsHardwareSettingsLabelsVendorId")
-                value: sheet.editor.vendorId
-                onEdited: (text) => sheet.editor.vendorId = text
+                value: sheet.editor.texts.vendorId
+                onEdited: (text) => sheet.editor.setVendorId(text)
             }
             EditorField {
                 objectName: "printerProductId"
                 visible: parent.ids
                 width: parent.cell
                 title: L10n.tr.format("settingsHardwareSettingsLabelsProductId")
-                value: sheet.editor.productId
-                onEdited: (text) => sheet.editor.productId = text
+                value: sheet.editor.texts.productId
+                onEdited: (text) => sheet.editor.setProductId(text)
             }
             VelmarIconButton {
                 objectName: "printerBridgeRefresh"
@@ -240,8 +240,8 @@ HardwareSettingsDraggableScrollableSheet {
             visible: sheet.editor.showsSysName && !sheet.editor.sysNameChoice
             width: fields.width
             title: L10n.tr.format("settingsHardwareSettingsLabelsPrinterSysName")
-            value: sheet.editor.sysName
-            onEdited: (text) => sheet.editor.sysName = text
+            value: sheet.editor.texts.sysName
+            onEdited: (text) => sheet.editor.setSysName(text)
         }
 
         HardwareSettingsPrimaryButton {
