@@ -43,6 +43,11 @@
 #                         a display class deriving from KitOverlayDialog with
 #                         more than eight QString properties: an editor's
 #                         fields are a form model
+#   edition-layout-decision
+#                         EditionLayout:: in C++ outside the registration
+#                         files (*_screens.cpp, *_registration.cpp) and
+#                         core/layout/edition/: a decision the editions make
+#                         differently is a field of Edition
 #
 # --known FILE names findings that are still being removed: lines of
 # "<rule> <path>" (path under the source root, # starts a comment). A finding
@@ -79,7 +84,7 @@ awk -v order="core data domain platform hardware server ui_kit display app" \
     -v kitBase="core platform ui_kit" \
     -v instanceFree="domain platform hardware server display" \
     -v instanceAllowed="SharedDB Clock AppLocalizations" \
-    -v rules="include-up include-data include-kit include-source include-gui feature-include app-display-include instance variantlist-property colour-literal qmllint-disable window-list remote-write-class overlay-text-properties" \
+    -v rules="include-up include-data include-kit include-source include-gui feature-include app-display-include instance variantlist-property colour-literal qmllint-disable window-list remote-write-class overlay-text-properties edition-layout-decision" \
     -v knownFile="$known" '
 BEGIN {
   n = split(order, names, " ")
@@ -210,6 +215,9 @@ own == "display" && cxx && overlayHead {
 own == "display" && cxx && overlayDialog && houseText ~ /Q_PROPERTY[ \t]*\([ \t]*(const[ \t]+)?QString[ \t&]/ {
   if (++overlayTexts == 9)
     report("overlay-text-properties", sprintf("%s holds more than eight text properties: declare its fields in a form model", overlayClass))
+}
+cxx && houseText ~ /(^|[^A-Za-z0-9_])EditionLayout[ \t]*::/ && path !~ /(_screens|_registration)\.cpp$/ && path !~ /^core\/layout\/edition\// {
+  report("edition-layout-decision", "decides by EditionLayout: read a field of the Edition, or pick the view in the registration")
 }
 # End of the back-office house.
 !cxx { next }

@@ -124,6 +124,17 @@ cases=(
   'domain/usecases/orders/a.h|class GetRemoteOrders {|0'
   'domain/usecases/catalogue/a.h|class DeleteLocalModifierItem : public CatalogueWrite {|0'
   'domain/a.h|// class CreateRemoteTip { was here|0'
+  # An edition's decisions are fields of its description; a registration picks the view.
+  'display/table_service/a.cpp|    case EditionLayout::quenda:|1|edition-layout-decision'
+  'app/gui/a.cpp|  return edition.themeFamily != EditionLayout ::velmar;|1|edition-layout-decision'
+  'display/order/order_screens.h|  bool quenda = ports.edition().layout == EditionLayout::quenda;|1|edition-layout-decision'
+  'core/layout/a.cpp|  if (layout == EditionLayout::dravon) return 1;|1|edition-layout-decision'
+  'display/order/order_screens.cpp|  if (shown.layout == EditionLayout::dravon) return dravonPage();|0'
+  'app/gui/edition_registration.cpp|  e.layout = EditionLayout::velmar;|0'
+  'display/kiosk/kiosk_registration.cpp|  if (shown.layout == EditionLayout::vantor) return vantorPage();|0'
+  'core/layout/edition/quenda/quenda_edition.cpp|    e.layout = EditionLayout::quenda;|0'
+  'display/pin/a.cpp|  switch (edition.pin.page) {|0'
+  'display/pin/a.cpp|  // not by EditionLayout::quenda any more|0'
 )
 
 failures=0
