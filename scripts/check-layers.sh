@@ -48,6 +48,9 @@
 #                         files (*_screens.cpp, *_registration.cpp) and
 #                         core/layout/edition/: a decision the editions make
 #                         differently is a field of Edition
+#   qml-kind-number       display QML that compares a kind, type or mode with
+#                         a number (row.kind === 2): compare with the Q_ENUM
+#                         value's name
 #
 # --known FILE names findings that are still being removed: lines of
 # "<rule> <path>" (path under the source root, # starts a comment). A finding
@@ -84,7 +87,7 @@ awk -v order="core data domain platform hardware server ui_kit display app" \
     -v kitBase="core platform ui_kit" \
     -v instanceFree="domain platform hardware server display" \
     -v instanceAllowed="SharedDB Clock AppLocalizations" \
-    -v rules="include-up include-data include-kit include-source include-gui feature-include app-display-include instance variantlist-property colour-literal qmllint-disable window-list remote-write-class overlay-text-properties edition-layout-decision" \
+    -v rules="include-up include-data include-kit include-source include-gui feature-include app-display-include instance variantlist-property colour-literal qmllint-disable window-list remote-write-class overlay-text-properties edition-layout-decision qml-kind-number" \
     -v knownFile="$known" '
 BEGIN {
   n = split(order, names, " ")
@@ -218,6 +221,11 @@ own == "display" && cxx && overlayDialog && houseText ~ /Q_PROPERTY[ \t]*\([ \t]
 }
 cxx && houseText ~ /(^|[^A-Za-z0-9_])EditionLayout[ \t]*::/ && path !~ /(_screens|_registration)\.cpp$/ && path !~ /^core\/layout\/edition\// {
   report("edition-layout-decision", "decides by EditionLayout: read a field of the Edition, or pick the view in the registration")
+}
+own == "display" && path ~ /\.qml$/ && \
+    (houseText ~ /(^|[^A-Za-z0-9_$])(kind|type|mode)[ \t]*[!=]==?[ \t]*-?[0-9]/ ||
+     houseText ~ /[0-9][ \t]*[!=]==?[ \t]*([A-Za-z_$][A-Za-z0-9_$]*\.)*(kind|type|mode)([^A-Za-z0-9_$]|$)/) {
+  report("qml-kind-number", "compares a kind, type or mode with a number: compare with its Q_ENUM name")
 }
 # End of the back-office house.
 !cxx { next }

@@ -135,6 +135,17 @@ cases=(
   'core/layout/edition/quenda/quenda_edition.cpp|    e.layout = EditionLayout::quenda;|0'
   'display/pin/a.cpp|  switch (edition.pin.page) {|0'
   'display/pin/a.cpp|  // not by EditionLayout::quenda any more|0'
+  # QML compares a row's kind with the name of its Q_ENUM value.
+  'display/kitchen/KitchenScreen.qml|        visible: line.kind === 0|1|qml-kind-number'
+  'display/order/Row.qml|    height: model.type == 1 ? 20 : 30|1|qml-kind-number'
+  'display/order/Row.qml|    visible: entry.mode !== 3 && shown|1|qml-kind-number'
+  'display/order/Row.qml|    visible: kind != 2|1|qml-kind-number'
+  'display/order/Row.qml|    visible: 2 === row.kind|1|qml-kind-number'
+  'display/order/Row.qml|    visible: line.kind === KitchenLineKind.Modifier|0'
+  'display/order/Row.qml|    visible: row.kindCount === 2 && echoMode === 2|0'
+  'display/order/Row.qml|    visible: 2 === row.kinds.length|0'
+  'display/order/Row.qml|    // line.kind === 0 is a line|0'
+  'ui_kit/KitRow.qml|    width: kind === 3 ? 45 : 32|0'
 )
 
 failures=0

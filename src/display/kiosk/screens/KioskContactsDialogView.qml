@@ -48,8 +48,8 @@ Rectangle {
             font.pixelSize: KioskLook.headlineSmall.size * frame.unit
             color: KioskLook.textColor
             placeholderText: field.hint
-            inputMethodHints: field.kind === 1 ? Qt.ImhDialableCharactersOnly
-                                               : field.kind === 2 ? Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
+            inputMethodHints: field.kind === KioskContactsDialog.Phone ? Qt.ImhDialableCharactersOnly
+                                               : field.kind === KioskContactsDialog.Email ? Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
                                                                   : Qt.ImhNone
             background: Rectangle {
                 radius: 10
@@ -66,7 +66,7 @@ Rectangle {
             objectName: "kioskContactMessage" + field.kind
             visible: field.message !== ""
             textFormat: Text.PlainText
-            text: field.kind === 0 ? field.message.toUpperCase() : field.message
+            text: field.kind === KioskContactsDialog.Name ? field.message.toUpperCase() : field.message
             color: KitTheme.screenColors.danger
             font.family: KioskLook.displaySmall.family
             font.pixelSize: KioskLook.displaySmall.size * frame.unit
@@ -88,7 +88,7 @@ Rectangle {
             ContactField {
                 id: name
                 visible: frame.dialog.showName
-                kind: 0
+                kind: KioskContactsDialog.Name
                 label: L10n.tr.format("kioskMessagesName")
                 needed: frame.dialog.needName
                 onEdited: {
@@ -99,7 +99,7 @@ Rectangle {
             ContactField {
                 id: phone
                 visible: frame.dialog.showPhone
-                kind: 1
+                kind: KioskContactsDialog.Phone
                 label: L10n.tr.format("kioskContactsPhone")
                 needed: frame.dialog.needPhone
                 hint: frame.dialog.phoneMask
@@ -111,7 +111,7 @@ Rectangle {
             ContactField {
                 id: email
                 visible: frame.dialog.showEmail
-                kind: 2
+                kind: KioskContactsDialog.Email
                 label: L10n.tr.format("kioskContactsEmail")
                 needed: frame.dialog.needEmail
                 onEdited: frame.dialog.typedEmail()
