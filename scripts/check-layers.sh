@@ -48,6 +48,9 @@
 #                         files (*_screens.cpp, *_registration.cpp) and
 #                         core/layout/edition/: a decision the editions make
 #                         differently is a field of Edition
+#   raw-control           a Qt Quick Controls TextField or ComboBox in display
+#                         QML: the screens take the kit's inputs, which wrap
+#                         them
 #   qml-kind-number       display QML that compares a kind, type or mode with
 #                         a number (row.kind === 2): compare with the Q_ENUM
 #                         value's name
@@ -87,7 +90,7 @@ awk -v order="core data domain platform hardware server ui_kit display app" \
     -v kitBase="core platform ui_kit" \
     -v instanceFree="domain platform hardware server display" \
     -v instanceAllowed="SharedDB Clock AppLocalizations" \
-    -v rules="include-up include-data include-kit include-source include-gui feature-include app-display-include instance variantlist-property colour-literal qmllint-disable window-list remote-write-class overlay-text-properties edition-layout-decision qml-kind-number" \
+    -v rules="include-up include-data include-kit include-source include-gui feature-include app-display-include instance variantlist-property colour-literal qmllint-disable window-list remote-write-class overlay-text-properties edition-layout-decision qml-kind-number raw-control" \
     -v knownFile="$known" '
 BEGIN {
   n = split(order, names, " ")
@@ -226,6 +229,9 @@ own == "display" && path ~ /\.qml$/ && \
     (houseText ~ /(^|[^A-Za-z0-9_$])(kind|type|mode)[ \t]*[!=]==?[ \t]*-?[0-9]/ ||
      houseText ~ /[0-9][ \t]*[!=]==?[ \t]*([A-Za-z_$][A-Za-z0-9_$]*\.)*(kind|type|mode)([^A-Za-z0-9_$]|$)/) {
   report("qml-kind-number", "compares a kind, type or mode with a number: compare with its Q_ENUM name")
+}
+own == "display" && path ~ /\.qml$/ && houseText ~ /(^|[^A-Za-z0-9_])(TextField|ComboBox)[ \t]*\{/ {
+  report("raw-control", "makes a raw Controls TextField or ComboBox: take a text field or drop-down of the kit")
 }
 # End of the back-office house.
 !cxx { next }

@@ -146,27 +146,42 @@ cases=(
   'display/order/Row.qml|    visible: 2 === row.kinds.length|0'
   'display/order/Row.qml|    // line.kind === 0 is a line|0'
   'ui_kit/KitRow.qml|    width: kind === 3 ? 45 : 32|0'
+  # The screens take the kit's inputs; the kit itself wraps the Controls.
+  'display/order/Note.qml|        TextField {|1|raw-control'
+  'display/settings/Sheet.qml|    ComboBox{|1|raw-control'
+  'display/checkout/View.qml|    component Field: Controls.TextField {|1|raw-control'
+  'display/order/Note.qml|        CustomTextField {|0'
+  'display/order/Note.qml|        KitDropdownField {|0'
+  'display/order/Note.qml|        // a TextField { once stood here|0'
+  'ui_kit/inputs/KitInput.qml|    TextField {|0'
 )
 
 failures=0
-for entry in "${cases[@]}"; do
-  IFS='|' read -r file line expected rule <<<"$entry"
-  tree="$work/tree"
+# Plants `content` after the first line of `file` in a tiny tree and checks
+# the answer: the exit code and, for a refusal, the file, the line `at` and
+# the rule.
+plant() {
+  local file="$1" content="$2" expected="$3" rule="$4" at="$5" tree="$work/tree" output actual
   rm -rf "$tree"
   mkdir -p "$tree/core" "$tree/$(dirname "$file")"
   printf '#include "core/clock.h"\n' >"$tree/core/clock.h"
-  printf '#pragma once\n%s\nint f();\n' "$line" >>"$tree/$file"
+  printf '#pragma once\n%s\nint f();\n' "$content" >>"$tree/$file"
   output="$("$check" --known "$none" "$tree" 2>&1)"
   actual=$?
   if [[ "$actual" != "$expected" ]]; then
-    echo "FAIL: $file with '$line': exit $actual, expected $expected"
+    echo "FAIL: $file with '$content': exit $actual, expected $expected"
     echo "$output" | sed 's/^/    /'
     failures=$((failures + 1))
-  elif [[ "$expected" == 1 && "$output" != *"$file:2: "*"[$rule]"* ]]; then
-    echo "FAIL: $file with '$line': the report does not name $file:2 and [$rule]"
+  elif [[ "$expected" == 1 && "$output" != *"$file:$at: "*"[$rule]"* ]]; then
+    echo "FAIL: $file with '$content': the report does not name $file:$at and [$rule]"
     echo "$output" | sed 's/^/    /'
     failures=$((failures + 1))
   fi
+}
+
+for entry in "${cases[@]}"; do
+  IFS='|' read -r file line expected rule <<<"$entry"
+  plant "$file" "$line" "$expected" "$rule" 2
 done
 
 # Rules over a whole class: the planted lines (\n between) start on line 2.
@@ -183,22 +198,7 @@ block_cases=(
 )
 for entry in "${block_cases[@]}"; do
   IFS='|' read -r file lines expected rule at <<<"$entry"
-  tree="$work/tree"
-  rm -rf "$tree"
-  mkdir -p "$tree/core" "$tree/$(dirname "$file")"
-  printf '#include "core/clock.h"\n' >"$tree/core/clock.h"
-  printf '#pragma once\n%b\n' "$lines" >"$tree/$file"
-  output="$("$check" --known "$none" "$tree" 2>&1)"
-  actual=$?
-  if [[ "$actual" != "$expected" ]]; then
-    echo "FAIL: $file with '$lines': exit $actual, expected $expected"
-    echo "$output" | sed 's/^/    /'
-    failures=$((failures + 1))
-  elif [[ "$expected" == 1 && "$output" != *"$file:$at: "*"[$rule]"* ]]; then
-    echo "FAIL: $file with '$lines': the report does not name $file:$at and [$rule]"
-    echo "$output" | sed 's/^/    /'
-    failures=$((failures + 1))
-  fi
+  plant "$file" "$(printf '%b' "$lines")" "$expected" "$rule" "$at"
 done
 
 # Files outside the layers (tests, benchmarks beside src) are not checked.

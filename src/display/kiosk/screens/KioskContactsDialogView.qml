@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Velmar.UiKit
 import Velmar.Display.Kiosk
@@ -39,25 +38,23 @@ Rectangle {
             font.family: KioskLook.displayLarge.family
             font.pixelSize: KioskLook.displayLarge.size * frame.unit
         }
-        TextField {
+        CustomTextField {
             id: input
             objectName: "kioskContactInput" + field.kind
             Layout.fillWidth: true
-            Layout.preferredHeight: 110 * frame.unit
-            font.family: KioskLook.headlineSmall.family
-            font.pixelSize: KioskLook.headlineSmall.size * frame.unit
-            color: KioskLook.textColor
-            placeholderText: field.hint
+            boxHeight: 110 * frame.unit
+            fontFamily: KioskLook.headlineSmall.family
+            fontSize: KioskLook.headlineSmall.size * frame.unit
+            hintFontSize: KioskLook.headlineSmall.size * frame.unit
+            textColor: KioskLook.textColor
+            hintText: field.hint
+            fillColor: "transparent"
+            borderColor: field.needed ? KioskLook.primaryColor : KioskLook.borderColor
+            showSuffix: false
             inputMethodHints: field.kind === KioskContactsDialog.Phone ? Qt.ImhDialableCharactersOnly
                                                : field.kind === KioskContactsDialog.Email ? Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
                                                                   : Qt.ImhNone
-            background: Rectangle {
-                radius: 10
-                color: "transparent"
-                border.width: field.needed ? 2 : 1
-                border.color: field.needed ? KioskLook.primaryColor : KioskLook.borderColor
-            }
-            onTextEdited: {
+            changeAction: (text) => {
                 field.edited()
                 field.message = frame.dialog.messageFor(field.kind, input.text)
             }

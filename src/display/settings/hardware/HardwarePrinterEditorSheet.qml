@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import Velmar.UiKit
 import Velmar.Display.Settings
 
@@ -15,59 +14,28 @@ HardwareSettingsDraggableScrollableSheet {
     objectName: "hardwarePrinterEditor"
     contentHeight: fields.implicitHeight
 
-    component Caption: Text {
-        textFormat: Text.PlainText
-        font.pixelSize: 12
-        color: KitTheme.colors.onSurfaceVariant
-    }
-    // A title over a text field whose text is the editor's; a refused edit
-    // puts the editor's text back.
-    component EditorField: Column {
+    // A titled text field whose text is the editor's, with the editor's
+    // message under it.
+    component EditorField: VelmarTextField {
         id: field
-        property string title
-        property string hint: title
         property string value
         property string error
         signal edited(string text)
-        spacing: 4
-        Caption {
-            text: field.title
-        }
-        TextField {
-            id: input
-            objectName: field.objectName + "Input"
-            width: field.width
-            placeholderText: field.hint
-            text: field.value
-            onTextEdited: field.edited(input.text)
-        }
-        Text {
-            objectName: field.objectName + "Error"
-            visible: field.error !== ""
-            textFormat: Text.PlainText
-            text: field.error
-            font.pixelSize: 12
-            color: KitTheme.colors.error
-        }
+        hint: field.title
+        text: field.value
+        errorText: field.error
+        changeAction: (text) => field.edited(text)
     }
-    component EditorPicker: Column {
+    // A titled drop-down of the editor's options, chosen by position.
+    component EditorPicker: VelmarDropdownButtonFormField {
         id: picker
-        property string title
         property var options: []
         property int current: -1
         signal chosen(int index)
-        spacing: 4
-        Caption {
-            text: picker.title
-        }
-        ComboBox {
-            objectName: picker.objectName + "Box"
-            width: picker.width
-            model: picker.options
-            currentIndex: picker.current
-            displayText: picker.current < 0 ? picker.title : currentText
-            onActivated: (index) => picker.chosen(index)
-        }
+        items: picker.options
+        value: picker.current
+        hint: picker.title
+        changeAction: (index) => picker.chosen(index)
     }
 
     Column {
