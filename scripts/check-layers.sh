@@ -46,6 +46,25 @@
 #                         logging category: none of its files declares one or
 #                         includes a *_logging.h header
 #
+# The rules that keep the back-office lists and editors in one shape:
+#   remote-write-class    a Create/Update/Delete...Remote... class declared in
+#                         domain: a table's writes are TableWrites<Record>
+#   overlay-text-properties
+#                         a display class deriving from KitOverlayDialog with
+#                         more than eight QString properties: an editor's
+#                         fields are a form model
+#   edition-layout-decision
+#                         EditionLayout:: in C++ outside the registration
+#                         files (*_screens.cpp, *_registration.cpp) and
+#                         core/layout/edition/: a decision the editions make
+#                         differently is a field of Edition
+#   raw-control           a Qt Quick Controls TextField or ComboBox in display
+#                         QML: the screens take the kit's inputs, which wrap
+#                         them
+#   qml-kind-number       display QML that compares a kind, type or mode with
+#                         a number (row.kind === 2): compare with the Q_ENUM
+#                         value's name
+#
 # --known FILE names findings that are still being removed: lines of
 # "<rule> <path>" (path under the source root, # starts a comment). A finding
 # whose rule and file are listed is reported as known and does not fail the
@@ -81,7 +100,7 @@ awk -v order="core data domain platform hardware server ui_kit display app" \
     -v kitBase="core platform ui_kit" \
     -v instanceFree="domain platform hardware server display" \
     -v instanceAllowed="SharedDB Clock AppLocalizations" \
-    -v rules="include-up include-data include-kit include-source include-gui feature-include app-display-include instance variantlist-property colour-literal qmllint-disable window-list misspelling long-file feature-logging" \
+    -v rules="include-up include-data include-kit include-source include-gui feature-include app-display-include instance variantlist-property colour-literal qmllint-disable window-list misspelling long-file feature-logging remote-write-class overlay-text-properties edition-layout-decision qml-kind-number raw-control" \
     -v knownFile="$known" '
 BEGIN {
   n = split(order, names, " ")
@@ -172,6 +191,62 @@ FNR == 1 {
 /qmllint[ \t]+disable/ {
   report("qmllint-disable", "switches a qmllint warning off")
 }
+# The back-office house. These rules read the code through house(), which
+# keeps its own comment state so that they stay out of the rules above.
+FNR == 1 { houseBlock = 0 }
+function house(line,   saved, out) {
+  saved = inBlock
+  inBlock = houseBlock
+  out = code(line)
+  houseBlock = inBlock
+  inBlock = saved
+  return out
+}
+{ houseText = house($0) }
+own == "domain" && cxx && houseText ~ /(^|[^A-Za-z0-9_])(class|struct)[ \t]+(Create|Update|Delete)[A-Za-z0-9_]*Remote/ {
+  rest = houseText
+  sub(/.*(^|[^A-Za-z0-9_])(class|struct)[ \t]+/, "", rest)
+  name = rest
+  sub(/[^A-Za-z0-9_].*/, "", name)
+  rest = substr(rest, length(name) + 1)
+  if (rest !~ /^[ \t]*;/)
+    report("remote-write-class", sprintf("declares %s: a table'"'"'s writes go through TableWrites<Record>", name))
+}
+# A class runs from its head to the next class head or the end of its file;
+# its head runs to its first brace, so a base on a line of its own counts.
+FNR == 1 { overlayClass = ""; overlayHead = 0 }
+own == "display" && cxx && houseText ~ /^[ \t]*(class|struct)[ \t]+[A-Za-z_]/ && houseText !~ /;[ \t]*$/ {
+  overlayClass = houseText
+  sub(/^[ \t]*(class|struct)[ \t]+/, "", overlayClass)
+  sub(/[^A-Za-z0-9_].*/, "", overlayClass)
+  overlayHead = 1
+  overlayDialog = 0
+  overlayTexts = 0
+}
+own == "display" && cxx && overlayHead {
+  head = houseText
+  if (index(head, "{") > 0) {
+    head = substr(head, 1, index(head, "{") - 1)
+    overlayHead = 0
+  }
+  if (head ~ /(^|[^A-Za-z0-9_])KitOverlayDialog([^A-Za-z0-9_]|$)/) overlayDialog = 1
+}
+own == "display" && cxx && overlayDialog && houseText ~ /Q_PROPERTY[ \t]*\([ \t]*(const[ \t]+)?QString[ \t&]/ {
+  if (++overlayTexts == 9)
+    report("overlay-text-properties", sprintf("%s holds more than eight text properties: declare its fields in a form model", overlayClass))
+}
+cxx && houseText ~ /(^|[^A-Za-z0-9_])EditionLayout[ \t]*::/ && path !~ /(_screens|_registration)\.cpp$/ && path !~ /^core\/layout\/edition\// {
+  report("edition-layout-decision", "decides by EditionLayout: read a field of the Edition, or pick the view in the registration")
+}
+own == "display" && path ~ /\.qml$/ && \
+    (houseText ~ /(^|[^A-Za-z0-9_$])(kind|type|mode)[ \t]*[!=]==?[ \t]*-?[0-9]/ ||
+     houseText ~ /[0-9][ \t]*[!=]==?[ \t]*([A-Za-z_$][A-Za-z0-9_$]*\.)*(kind|type|mode)([^A-Za-z0-9_$]|$)/) {
+  report("qml-kind-number", "compares a kind, type or mode with a number: compare with its Q_ENUM name")
+}
+own == "display" && path ~ /\.qml$/ && houseText ~ /(^|[^A-Za-z0-9_])(TextField|ComboBox)[ \t]*\{/ {
+  report("raw-control", "makes a raw Controls TextField or ComboBox: take a text field or drop-down of the kit")
+}
+# End of the back-office house.
 !cxx { next }
 /^[ \t]*#[ \t]*include[ \t]*[<"]/ {
   line = $0
