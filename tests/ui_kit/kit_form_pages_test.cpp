@@ -86,9 +86,9 @@ class EditorPageTest : public ::testing::Test {
     editor.reset();
   }
 
-  void open(QSize size, Json row = Json::object()) {
+  void open(QSize size, Json row = Json::object(), std::vector<FormFieldSpec> specs = dishFields()) {
     close();
-    auto form = std::make_unique<FormModel>(dishFields());
+    auto form = std::make_unique<FormModel>(std::move(specs));
     form->load(std::move(row));
     form->setSaver([this](Json sent) -> QCoro::Task<RowWriteOutcome> {
       saved.push_back(sent);
@@ -161,16 +161,96 @@ TEST_F(EditorPageTest, WhatIsTypedAndChosenIsSavedAndThePageCloses) {
     EXPECT_EQ(saved[0]["price"], 4.5);
     EXPECT_EQ(saved[0]["category"], "9");
     EXPECT_EQ(saved[0]["active"], "1");
-    // While it stores, Save turns and a second tap sends nothing.
+    // While it stores, Save turns and takes no tap.
     EXPECT_TRUE(window->shows(QStringLiteral("editorSaving")));
-    window->tap(QStringLiteral("editorSave"));
-    settle();
-    EXPECT_EQ(saved.size(), 1u);
+    EXPECT_TRUE(window->item(QStringLiteral("editorSave"))->property("effectiveDisabled").toBool());
     EXPECT_EQ(closes, 0);
     clock->advance(50);
     settle();
     EXPECT_EQ(closes, 1) << size.width();
   }
+}
+
+// Each kind takes the kit's input for it; a hidden field is not drawn.
+TEST_F(EditorPageTest, EachKindTakesItsInput) {
+  const struct {
+    FormField::Kind kind;
+    const char* input;
+  } kinds[] = {
+      {FormField::Kind::Text, "formFieldText"},         {FormField::Kind::Number, "formFieldText"},
+      {FormField::Kind::Money, "formFieldText"},        {FormField::Kind::Quantity, "formFieldText"},
+      {FormField::Kind::Date, "formFieldText"},         {FormField::Kind::Time, "formFieldText"},
+      {FormField::Kind::Colour, "formFieldText"},       {FormField::Kind::Picture, "formFieldText"},
+      {FormField::Kind::Choice, "formFieldChoice"},     {FormField::Kind::MultiChoice, "formFieldChecks"},
+      {FormField::Kind::Flag, "formFieldSwitch"},
+  };
+  std::vector<FormFieldSpec> specs;
+  for (const auto& k : kinds) {
+    FormFieldSpec spec;
+    spec.key = QStringLiteral("f%1").arg(specs.size());
+    spec.kind = k.kind;
+    spec.labelKey = QStringLiteral("callMeName");
+    spec.choices = {{QStringLiteral("a"), QStringLiteral("Hall")}, {QStringLiteral("b"), QStringLiteral("Bar")}};
+    specs.push_back(std::move(spec));
+  }
+  FormFieldSpec hidden;
+  hidden.key = QStringLiteral("hidden");
+  hidden.visible = false;
+  specs.push_back(std::move(hidden));
+  open(kLandscape, Json::object(), std::move(specs));
+  for (std::size_t i = 0; i < std::size(kinds); ++i) {
+    const QByteArray key = "f" + QByteArray::number(static_cast<int>(i));
+    QQuickItem* field = fieldItem(key.constData());
+    ASSERT_TRUE(shown(field)) << key.constData();
+    EXPECT_TRUE(namedIn(field, kinds[i].input)) << key.constData();
+  }
+  EXPECT_FALSE(shown(fieldItem("hidden")));
+}
+
+// What the field shapes is written back into the box; what it keeps as
+// typed leaves the cursor where it was. Checks and a colour's swatch follow
+// the field.
+TEST_F(EditorPageTest, TheBoxesShowWhatTheFieldsKeep) {
+  std::vector<FormFieldSpec> specs(4);
+  specs[0].key = QStringLiteral("day");
+  specs[0].kind = FormField::Kind::Date;
+  specs[1].key = QStringLiteral("name");
+  specs[2].key = QStringLiteral("rooms");
+  specs[2].kind = FormField::Kind::MultiChoice;
+  specs[2].choices = {{QStringLiteral("1"), QStringLiteral("Hall")}, {QStringLiteral("2"), QStringLiteral("Bar")},
+                      {QStringLiteral("3"), QStringLiteral("Yard")}};
+  specs[3].key = QStringLiteral("tint");
+  specs[3].kind = FormField::Kind::Colour;
+  for (FormFieldSpec& spec : specs) spec.labelKey = QStringLiteral("callMeName");
+  open(kPortrait, {{"id", 4}, {"name", "Sop"}, {"rooms", "3"}}, std::move(specs));
+
+  type("day", QStringLiteral("20260402"));
+  EXPECT_EQ(namedIn(fieldItem("day"), "fieldInput")->property("text").toString(), "2026-04-02");
+  EXPECT_EQ(editor->form()->field(QStringLiteral("day"))->text(), "2026-04-02");
+  EXPECT_EQ(shownError("day"), "");
+
+  QQuickItem* name = namedIn(fieldItem("name"), "fieldInput");
+  window->tap(name);
+  name->setProperty("cursorPosition", 2);
+  typeKeys(window->view(), QStringLiteral("u"));
+  EXPECT_EQ(editor->form()->field(QStringLiteral("name"))->text(), "Soup");
+  EXPECT_EQ(name->property("cursorPosition").toInt(), 3);
+
+  const QList<QQuickItem*> checks = namedUnder(fieldItem("rooms"), QStringLiteral("formFieldCheckBox"));
+  ASSERT_EQ(checks.size(), 3);
+  EXPECT_EQ(checks[2]->property("value").toInt(), 1) << "the loaded choice is checked";
+  window->tap(checks[0]);
+  window->tap(checks[2]);
+  EXPECT_EQ(editor->form()->field(QStringLiteral("rooms"))->chosenIds(), QStringList{"1"});
+  EXPECT_EQ(checks[0]->property("value").toInt(), 1);
+  EXPECT_EQ(checks[2]->property("value").toInt(), 0);
+
+  QQuickItem* swatch = namedIn(fieldItem("tint"), "formFieldSwatch");
+  ASSERT_TRUE(swatch);
+  type("tint", QStringLiteral("#FF000"));
+  EXPECT_NE(swatch->property("color").value<QColor>(), QColor(Qt::red)) << "no colour yet";
+  typeKeys(window->view(), QStringLiteral("0"));
+  EXPECT_EQ(swatch->property("color").value<QColor>(), QColor(Qt::red));
 }
 
 TEST_F(EditorPageTest, ErrorsShowOnTheirFieldsOnlyAfterASaveWasTried) {
