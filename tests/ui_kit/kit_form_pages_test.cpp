@@ -388,10 +388,12 @@ Item {
     id: row
     required property string name
     required property int index
+    property int waves: 0
     objectName: "guestRow"
     width: ListView.view.width
     height: 56
     Text { objectName: "guestName"; textFormat: Text.PlainText; text: row.name }
+    MouseArea { objectName: "guestWave"; anchors.right: parent.right; width: 48; height: 48; onClicked: row.waves++ }
 })";
 
 // A list page over a list machine of guests read from memory: a read takes
@@ -489,6 +491,11 @@ TEST_F(ListPageTest, ThePageReadsShowsItsRowsAndATapSelectsAndOpensOne) {
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened[0][0].toInt(), 1);
     EXPECT_EQ(binding->selected(), 1);
+    // A row's own button keeps its tap.
+    QQuickItem* second = window->row(QStringLiteral("listRows"), 1);
+    window->tap(namedIn(second, "guestWave"));
+    EXPECT_EQ(second->property("waves").toInt(), 1);
+    EXPECT_EQ(opened.size(), 1);
     QQuickItem* band = window->item(QStringLiteral("listSelected"));
     ASSERT_TRUE(shown(band));
     EXPECT_EQ(band->y(), window->row(QStringLiteral("listRows"), 1)->y());

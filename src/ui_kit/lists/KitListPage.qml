@@ -164,9 +164,17 @@ Rectangle {
             }
         }
 
-        TapHandler {
-            onTapped: eventPoint => {
-                const row = list.indexAt(eventPoint.position.x + list.contentX, eventPoint.position.y + list.contentY);
+        // Under the rows, so that a row's own buttons keep their taps; a
+        // drag still flicks the list.
+        MouseArea {
+            objectName: "listTaps"
+            parent: list.contentItem
+            z: -2
+            y: list.originY
+            width: list.width
+            height: list.contentHeight
+            onClicked: mouse => {
+                const row = list.indexAt(mouse.x, mouse.y + y);
                 if (row < 0)
                     return;
                 page.controller.select(row);
