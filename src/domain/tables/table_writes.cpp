@@ -48,8 +48,9 @@ QCoro::Task<RowWriteOutcome> TableRows::save(Json row) const {
 
 QCoro::Task<RowWriteOutcome> TableRows::create(Json row) const {
   if (!row.is_object()) co_return RowWriteOutcome::refused(QStringLiteral("not a row"));
-  // The server gives the row its id.
+  // The server gives the row its id and its change time.
   if (isNew(row)) row.erase("id");
+  if (row.contains("dtedit")) row["dtedit"] = "now()";
   Json stored;
   std::exception_ptr failed;
   try {
@@ -69,8 +70,11 @@ QCoro::Task<RowWriteOutcome> TableRows::update(Json row) const {
   Json stored;
   std::exception_ptr failed;
   try {
-    // The row keeps the `dtedit` it was read with: the server's check
-    // against a newer change.
+    // A venue's local server is sent the change time the row was read at,
+    // which it checks against a newer change and then stamps; the back office
+    // stamps the time itself when told "now()", and keeps a time it is sent,
+    // which would hide the change from the other terminals' pulls.
+    if (!repository_->writesToLocalServer() || !row.contains("dtedit")) row["dtedit"] = "now()";
     stored = co_await repository_->updateRemoteRowNew(row, id, table_);
   } catch (...) {
     failed = std::current_exception();

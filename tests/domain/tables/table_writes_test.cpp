@@ -66,8 +66,10 @@ TEST_F(TableWritesTest, AStoredWriteReachesTheBackOfficeTheLocalCopyAndTheListsO
   ASSERT_TRUE(updated.ok()) << updated.refusal.toStdString();
   const auto updates = server.requestsTo("/api/v1.9/update");
   ASSERT_EQ(updates.size(), 1);
-  EXPECT_EQ(updates[0].json()["data"]["dtedit"], json::utf8(created.stored->dtedit))
-      << "the change goes with the change time it was read at";
+  // The fixture's server is the venue's: it is sent the change time as read.
+  EXPECT_EQ(updates[0].json()["data"]["dtedit"], json::utf8(created.stored->dtedit));
+  EXPECT_EQ(server.requestsTo("/api/v1.9/create")[0].json()["data"]["dtedit"], "now()")
+      << "a new row's change time is the server's";
   EXPECT_EQ(json::text(local("id = '" + id + "'")[0], "name"), QStringLiteral("Ada King"));
 
   const RowWriteOutcome removed = run(writes.remove(id));
@@ -75,6 +77,24 @@ TEST_F(TableWritesTest, AStoredWriteReachesTheBackOfficeTheLocalCopyAndTheListsO
   EXPECT_EQ(json::text(backOffice("id = '" + id + "'")[0], "mark_deleted"), QStringLiteral("1"));
   EXPECT_EQ(json::text(local("id = '" + id + "'")[0], "mark_deleted"), QStringLiteral("1"));
   EXPECT_EQ(announced.size(), 3);
+}
+
+// The terminal's own repository, had its routes reached the back office.
+class BackOfficeRepository : public DBRepositoryImpl {
+ public:
+  using DBRepositoryImpl::DBRepositoryImpl;
+  bool writesToLocalServer() const override { return false; }
+};
+
+TEST_F(TableWritesTest, TheBackOfficeIsToldToStampTheChangeTimeItself) {
+  account->putRows(QStringLiteral("s_clients"), Json::array({client("42", "Cy", "557")}));
+  TableWrites<SClient> toBackOffice{std::make_shared<BackOfficeRepository>(
+      std::make_shared<DBLocalSourceImpl>(), std::make_shared<DBRemoteSourceImpl>())};
+  ASSERT_TRUE(run(toBackOffice.update(SClient::fromJson(client("42", "Cy Young", "557")))).ok());
+  const auto updates = server.requestsTo("/api/v1.9/update");
+  ASSERT_EQ(updates.size(), 1);
+  EXPECT_EQ(updates[0].json()["data"]["dtedit"], "now()")
+      << "a time it was sent would be kept, and the other terminals' pulls would miss the change";
 }
 
 TEST_F(TableWritesTest, ARefusalIsAnOutcomeNamingItsColumnAndChangesNothingLocally) {
