@@ -4,7 +4,9 @@
 #include <QRegularExpression>
 #include <QTime>
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 #include "core/l10n/app_localizations.h"
 #include "core/validators/field_input_validation_exception.h"
@@ -60,9 +62,37 @@ QStringList idsOf(const Json& value) {
   return ids;
 }
 
+// Digits typed into a date or a time take their separators as they come,
+// so that "20260402" reads "2026-04-02" and "0930" "09:30" on a key pad
+// without a dash or a colon; anything else stays as typed for the check.
+QString withSeparators(const QString& text, QChar separator, std::initializer_list<int> cuts, int length) {
+  QString digits = text;
+  digits.remove(separator);
+  if (digits.isEmpty() || digits.size() > length ||
+      !std::all_of(digits.begin(), digits.end(), [](QChar c) { return c.isDigit(); }))
+    return text;
+  QString shaped;
+  int from = 0;
+  for (const int cut : cuts) {
+    if (digits.size() <= cut) break;
+    shaped += digits.mid(from, cut - from) + separator;
+    from = cut;
+  }
+  return shaped + digits.mid(from);
+}
+
+std::function<QString(const QString&)> defaultShape(FormField::Kind kind) {
+  if (kind == FormField::Kind::Date)
+    return [](const QString& text) { return withSeparators(text, QLatin1Char('-'), {4, 6}, 8); };
+  if (kind == FormField::Kind::Time)
+    return [](const QString& text) { return withSeparators(text, QLatin1Char(':'), {2}, 4); };
+  return {};
+}
+
 }  // namespace
 
 FormField::FormField(Spec spec, QObject* parent) : QObject(parent), spec_(std::move(spec)), visible_(spec_.visible) {
+  if (!spec_.shape) spec_.shape = defaultShape(spec_.kind);
   showChoices();
   check();
 }

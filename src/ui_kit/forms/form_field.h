@@ -58,6 +58,8 @@ class FormField : public QObject {
   Q_PROPERTY(int choiceIndex READ choiceIndex NOTIFY changed)
   Q_PROPERTY(QVariant value READ value NOTIFY changed)
   Q_PROPERTY(QString error READ shownError NOTIFY changed)
+  // The checks find nothing now, shown or not (a colour's swatch draws only then).
+  Q_PROPERTY(bool valid READ isValid NOTIFY changed)
   Q_PROPERTY(bool dirty READ dirty NOTIFY changed)
   Q_PROPERTY(bool visible READ visible NOTIFY changed)
 

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QtQml/qqmllist.h>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
@@ -27,7 +28,8 @@ class FormModel : public QObject {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("Made by an editor from its field table")
-  Q_PROPERTY(QList<FormField*> fields READ fields CONSTANT)
+  // A QML list, which qmllint knows the type of (it does not know QList<FormField*>).
+  Q_PROPERTY(QQmlListProperty<FormField> fields READ fieldList CONSTANT)
   Q_PROPERTY(bool valid READ valid NOTIFY changed)
   Q_PROPERTY(bool dirty READ dirty NOTIFY changed)
   Q_PROPERTY(bool saving READ saving NOTIFY changed)
@@ -43,6 +45,7 @@ class FormModel : public QObject {
   ~FormModel() override;
 
   QList<FormField*> fields() const { return fields_; }
+  QQmlListProperty<FormField> fieldList();
   Q_INVOKABLE FormField* field(const QString& key) const;
   bool valid() const;
   bool dirty() const;

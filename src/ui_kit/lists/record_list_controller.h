@@ -16,6 +16,7 @@
 // The query of a list as its page shows it.
 struct ListQueryView {
   Q_GADGET
+  QML_VALUE_TYPE(listQueryView)
   Q_PROPERTY(QString search MEMBER search)
   Q_PROPERTY(QString sort MEMBER sort)
   Q_PROPERTY(bool descending MEMBER descending)

@@ -1,0 +1,152 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Velmar.UiKit
+
+// A back-office editor: the title with Cancel and Save in the bar, the
+// form's own error in a banner, its fields in one column (two on a wide
+// page) and Delete at the end for a stored record. Everything it does is
+// its editor's: Save stores and closes, Cancel and the way back ask first
+// when something changed, Delete asks, removes and closes.
+FocusScope {
+    id: page
+
+    required property FormEditor editor
+
+    readonly property FormModel form: page.editor.form
+    readonly property bool wide: page.width >= 900
+    readonly property int columns: page.wide ? 2 : 1
+    readonly property real margin: page.wide ? 24 : 16
+    readonly property real columnWidth: (fieldsBox.width - (page.columns - 1) * fields.columnSpacing) / page.columns
+
+    focus: true
+    Keys.onEscapePressed: page.editor.cancel()
+    Keys.onBackPressed: page.editor.cancel()
+    Component.onCompleted: page.forceActiveFocus()
+
+    Rectangle {
+        anchors.fill: parent
+        color: KitTheme.colors.surface
+    }
+    // Taps on the page never reach what lies under it; one beside the
+    // fields takes the keyboard from them.
+    MouseArea {
+        anchors.fill: parent
+        onClicked: page.forceActiveFocus()
+    }
+
+    Rectangle {
+        id: bar
+        objectName: "editorBar"
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        height: 64
+        color: KitTheme.colors.surfaceContainer
+
+        VelmarTextButton {
+            id: cancelButton
+            objectName: "editorCancel"
+            anchors { left: parent.left; leftMargin: 8; verticalCenter: parent.verticalCenter }
+            buttonHeight: 48
+            text: L10n.tr.format("formsCancel")
+            disabled: page.form.saving
+            tapAction: () => page.editor.cancel()
+        }
+        VelmarText {
+            objectName: "editorTitle"
+            anchors {
+                left: cancelButton.right; right: saveButton.left; margins: 8
+                verticalCenter: parent.verticalCenter
+            }
+            horizontalAlignment: Text.AlignHCenter
+            elide: Text.ElideRight
+            text: page.editor.titleKey !== "" ? L10n.tr.format(page.editor.titleKey) : ""
+            textStyle: KitTheme.text.titleLarge
+            color: KitTheme.colors.onSurface
+        }
+        VelmarFilledButton {
+            id: saveButton
+            objectName: "editorSave"
+            anchors { right: parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter }
+            buttonHeight: 48
+            width: Math.max(implicitWidth, 112)
+            // While it saves the button holds its place and turns.
+            text: page.form.saving ? "" : L10n.tr.format("formsSave")
+            disabled: page.form.saving
+            tapAction: () => page.editor.save()
+
+            CustomLoadingIndicator {
+                objectName: "editorSaving"
+                anchors.centerIn: parent
+                visible: page.form.saving
+                color: KitTheme.colors.primary
+            }
+        }
+    }
+
+    Rectangle {
+        id: banner
+        objectName: "editorError"
+        anchors { left: parent.left; right: parent.right; top: bar.bottom }
+        visible: page.form.error !== ""
+        height: visible ? bannerText.implicitHeight + 24 : 0
+        color: KitTheme.colors.errorContainer
+
+        VelmarText {
+            id: bannerText
+            objectName: "editorErrorText"
+            anchors { left: parent.left; right: parent.right; margins: page.margin; verticalCenter: parent.verticalCenter }
+            wrapMode: Text.Wrap
+            text: page.form.error
+            textStyle: KitTheme.text.bodyMedium
+            color: KitTheme.colors.onErrorContainer
+        }
+    }
+
+    Flickable {
+        id: scroller
+        objectName: "editorFields"
+        anchors { left: parent.left; right: parent.right; top: banner.bottom; bottom: parent.bottom }
+        contentHeight: fieldsBox.implicitHeight + 2 * page.margin
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+
+        Column {
+            id: fieldsBox
+            x: page.margin
+            y: page.margin
+            width: scroller.width - 2 * page.margin
+            spacing: 24
+
+            Grid {
+                id: fields
+                columns: page.columns
+                columnSpacing: 24
+                rowSpacing: 16
+
+                Repeater {
+                    model: page.form.fields
+                    delegate: KitFormField {
+                        required property FormField modelData
+                        field: modelData
+                        width: page.columnWidth
+                    }
+                }
+            }
+            VelmarOutlinedButton {
+                objectName: "editorDelete"
+                visible: page.editor.canDelete
+                buttonHeight: 48
+                width: Math.min(fieldsBox.width, 320)
+                text: L10n.tr.format("formsDelete")
+                disabled: page.form.saving
+                tapAction: () => page.editor.remove()
+            }
+        }
+    }
+
+    // While the editor asks, the page holds every tap.
+    MouseArea {
+        objectName: "editorAsking"
+        anchors.fill: parent
+        visible: page.editor.asking
+    }
+}

@@ -1,0 +1,69 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Velmar.UiKit
+
+// The one field of a back-office form: its label (a red mark when it must be
+// filled), the kit's input for the field's kind, and the field's error under
+// it. The field shapes and checks what is typed; this only shows it.
+Column {
+    id: kitField
+
+    required property FormField field
+
+    // The text box and the drop-down show the error in their own frame.
+    readonly property bool inputShowsError: kitField.field.kind !== FormField.MultiChoice
+                                            && kitField.field.kind !== FormField.Flag
+
+    objectName: "formField_" + kitField.field.key
+    visible: kitField.field.visible
+    spacing: 6
+
+    function inputFile() {
+        switch (kitField.field.kind) {
+        case FormField.Choice:
+            return "KitFormChoiceInput.qml";
+        case FormField.MultiChoice:
+            return "KitFormChecksInput.qml";
+        case FormField.Flag:
+            return "KitFormSwitchInput.qml";
+        default:
+            return "KitFormTextInput.qml";
+        }
+    }
+
+    Row {
+        objectName: "formFieldHeading"
+        // A switch carries its label on its own line.
+        visible: kitField.field.kind !== FormField.Flag
+        spacing: 4
+        VelmarText {
+            objectName: "formFieldLabel"
+            text: L10n.tr.format(kitField.field.labelKey)
+            textStyle: KitTheme.text.labelLarge
+            color: KitTheme.colors.onSurface
+        }
+        VelmarText {
+            objectName: "formFieldRequired"
+            visible: kitField.field.required
+            text: "*"
+            textStyle: KitTheme.text.labelLarge
+            color: KitTheme.colors.error
+        }
+    }
+    // Each kind's input is a file of its own: a Loader refuses a bound
+    // component of this file.
+    Loader {
+        objectName: "formFieldInput"
+        width: kitField.width
+        Component.onCompleted: setSource(Qt.resolvedUrl(kitField.inputFile()), {field: kitField.field})
+    }
+    VelmarText {
+        objectName: "formFieldError"
+        visible: text !== ""
+        width: kitField.width
+        wrapMode: Text.Wrap
+        text: kitField.inputShowsError ? "" : kitField.field.error
+        textStyle: KitTheme.text.bodySmall
+        color: KitTheme.colors.error
+    }
+}

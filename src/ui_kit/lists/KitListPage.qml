@@ -1,0 +1,212 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Velmar.UiKit
+
+// A back-office list: the title, a search and the add action in the header,
+// the rows as the screen's delegate draws them (it gets each row's fields and
+// `index`, and takes the list's width), the selected one on the theme's
+// selected band. A pull past the top reads the list again; "show more" at the
+// end reads a page more. While the first read runs the page turns; an empty
+// list says so, a failed one says why and offers to try again. The page asks
+// for its first read when it appears.
+Rectangle {
+    id: page
+
+    required property RecordListController controller
+    property Component delegate
+    property string titleKey
+    property bool searchable: true
+    property bool addable: true
+
+    readonly property bool landscape: page.width > page.height
+    readonly property int status: page.controller.status
+    // How far past the top a pull reads the list again.
+    readonly property real pullDistance: 72
+
+    color: KitTheme.colors.surface
+    Component.onCompleted: page.controller.reload()
+
+    // Taps on the page never reach what lies under it.
+    MouseArea {
+        anchors.fill: parent
+    }
+
+    Rectangle {
+        id: bar
+        objectName: "listBar"
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        height: page.landscape || !page.searchable ? 64 : 64 + searchSlot.height
+        color: KitTheme.colors.surfaceContainer
+
+        VelmarText {
+            id: title
+            objectName: "listTitle"
+            x: 16
+            y: (64 - height) / 2
+            width: page.landscape && page.searchable ? Math.min(implicitWidth, bar.width / 3)
+                                                     : bar.width - 32 - (addButton.visible ? addButton.width : 0)
+            elide: Text.ElideRight
+            text: page.titleKey !== "" ? L10n.tr.format(page.titleKey) : ""
+            textStyle: KitTheme.text.titleLarge
+            color: KitTheme.colors.onSurface
+        }
+        // Beside the title on a landscape page, under it on an upright one.
+        Item {
+            id: searchSlot
+            visible: page.searchable
+            x: page.landscape ? title.x + title.width + 16 : 0
+            y: page.landscape ? (64 - height) / 2 : 64
+            width: page.landscape ? addButton.x - x - 8 : bar.width
+            height: search.implicitHeight
+
+            VelmarSearchField {
+                id: search
+                objectName: "listSearch"
+                width: parent.width
+                rightPadding: 16
+                changeAction: text => {
+                    if (text !== page.controller.query.search)
+                        page.controller.search(text);
+                }
+            }
+        }
+        VelmarFilledButton {
+            id: addButton
+            objectName: "listAdd"
+            visible: page.addable
+            anchors { right: parent.right; rightMargin: 16 }
+            y: (64 - height) / 2
+            buttonHeight: 48
+            iconCodePoint: 0xE90D
+            text: L10n.tr.format("formsAdd")
+            tapAction: () => page.controller.add()
+        }
+        CustomLoadingIndicator {
+            objectName: "listRefreshing"
+            anchors { right: addButton.visible ? addButton.left : parent.right; rightMargin: 8 }
+            y: (64 - height) / 2
+            visible: page.controller.refreshing
+            color: KitTheme.colors.primary
+        }
+    }
+
+    VelmarText {
+        objectName: "listPull"
+        anchors { horizontalCenter: parent.horizontalCenter; top: bar.bottom; topMargin: 16 }
+        visible: list.verticalOvershoot < 0
+        opacity: Math.min(1, -list.verticalOvershoot / page.pullDistance)
+        text: L10n.tr.format("formsPullToReload")
+        textStyle: KitTheme.text.labelLarge
+        color: KitTheme.colors.onSurfaceVariant
+    }
+
+    ListView {
+        id: list
+        objectName: "listRows"
+        anchors { left: parent.left; right: parent.right; top: bar.bottom; bottom: parent.bottom }
+        // An empty list can still be pulled to read it again.
+        visible: page.status === RecordListController.Ready || page.status === RecordListController.Empty
+        clip: true
+        model: page.controller.rows
+        delegate: page.delegate
+        currentIndex: page.controller.selected
+        // Room after the rows for "show more".
+        bottomMargin: page.controller.more ? more.height : 0
+        onDragEnded: {
+            if (list.verticalOvershoot <= -page.pullDistance)
+                page.controller.reload();
+        }
+
+        // This Qt makes a list's highlight and footer in a context of their
+        // own, which a bound component refuses: the selected band and "show
+        // more" lie in the list's content instead.
+        Rectangle {
+            objectName: "listSelected"
+            parent: list.contentItem
+            z: -1
+            visible: list.currentItem !== null
+            y: list.currentItem ? list.currentItem.y : 0
+            width: list.width
+            height: list.currentItem ? list.currentItem.height : 0
+            color: KitTheme.screenColors.selected
+        }
+        Item {
+            id: more
+            parent: list.contentItem
+            visible: page.controller.more
+            y: list.originY + list.contentHeight
+            width: list.width
+            height: 72
+
+            VelmarTextButton {
+                objectName: "listMore"
+                anchors.centerIn: parent
+                buttonHeight: 48
+                text: L10n.tr.format("formsLoadMore")
+                tapAction: () => page.controller.loadMore()
+            }
+        }
+
+        TapHandler {
+            onTapped: eventPoint => {
+                const row = list.indexAt(eventPoint.position.x + list.contentX, eventPoint.position.y + list.contentY);
+                if (row < 0)
+                    return;
+                page.controller.select(row);
+                page.controller.open(row);
+            }
+        }
+    }
+
+    CustomLoadingIndicator {
+        objectName: "listLoading"
+        anchors.centerIn: list
+        visible: page.status === RecordListController.Loading
+        color: KitTheme.colors.primary
+    }
+    VelmarText {
+        objectName: "listEmpty"
+        anchors.centerIn: list
+        width: Math.min(list.width - 32, 480)
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        visible: page.status === RecordListController.Empty
+        text: L10n.tr.format(page.controller.query.search !== "" ? "formsNothingFound" : "formsEmpty")
+        textStyle: KitTheme.text.bodyLarge
+        color: KitTheme.colors.onSurfaceVariant
+    }
+    Column {
+        objectName: "listFailed"
+        anchors.centerIn: list
+        width: Math.min(list.width - 32, 480)
+        spacing: 16
+        visible: page.status === RecordListController.Failed
+
+        VelmarText {
+            objectName: "listFailedTitle"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            text: L10n.tr.format("formsLoadFailed")
+            textStyle: KitTheme.text.titleMedium
+            color: KitTheme.colors.onSurface
+        }
+        VelmarText {
+            objectName: "listFailedMessage"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            visible: text !== ""
+            text: page.controller.message
+            textStyle: KitTheme.text.bodyMedium
+            color: KitTheme.colors.error
+        }
+        VelmarFilledButton {
+            objectName: "listRetry"
+            anchors.horizontalCenter: parent.horizontalCenter
+            buttonHeight: 48
+            text: L10n.tr.format("formsRetry")
+            tapAction: () => page.controller.reload()
+        }
+    }
+}

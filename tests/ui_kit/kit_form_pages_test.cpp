@@ -1,0 +1,478 @@
+#include <gtest/gtest.h>
+
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+#include "core/fake_clock.h"
+#include "core/l10n/app_localizations.h"
+#include "display/screen_window.h"
+#include "display/window_dialog_host.h"
+#include "ui_kit/dialogs/kit_confirm_dialog.h"
+#include "ui_kit/forms/form_editor.h"
+#include "ui_kit/forms/form_editor_dialog.h"
+#include "ui_kit/lists/record_list_controller.h"
+
+namespace {
+
+constexpr const char* kEditorPage = "qrc:/qt/qml/Velmar/UiKit/forms/KitEditorPage.qml";
+constexpr const char* kListPage = "qrc:/qt/qml/Velmar/UiKit/lists/KitListPage.qml";
+
+const QSize kPortrait(600, 1000);
+const QSize kLandscape(1280, 800);
+
+QList<QQuickItem*> namedUnder(QQuickItem* root, const QString& name) {
+  QList<QQuickItem*> found;
+  for (QQuickItem* child : root->childItems()) {
+    if (child->objectName() == name && child->isVisible()) found << child;
+    found << namedUnder(child, name);
+  }
+  return found;
+}
+
+QQuickItem* namedIn(QQuickItem* root, const char* name) {
+  const QList<QQuickItem*> all = root ? namedUnder(root, QString::fromLatin1(name)) : QList<QQuickItem*>();
+  return all.isEmpty() ? nullptr : all.first();
+}
+
+bool shown(QQuickItem* item) { return item && item->isVisible(); }
+
+void typeKeys(QWindow& window, const QString& text) {
+  for (const QChar c : text) QTest::keyClick(&window, c.toLatin1());
+}
+
+// A dish as an editor's field table declares it: a name that must be
+// given, a price of at least zero, a category and a flag.
+std::vector<FormFieldSpec> dishFields() {
+  std::vector<FormFieldSpec> specs(4);
+  specs[0].key = QStringLiteral("name");
+  specs[0].labelKey = QStringLiteral("callMeName");
+  specs[0].required = true;
+  specs[1].key = QStringLiteral("price");
+  specs[1].kind = FormField::Kind::Money;
+  specs[1].labelKey = QStringLiteral("customerScreenPrice");
+  specs[1].minimum = 0;
+  specs[2].key = QStringLiteral("category");
+  specs[2].kind = FormField::Kind::Choice;
+  specs[2].labelKey = QStringLiteral("itemsSelectCategory");
+  specs[2].choices = {{QStringLiteral("7"), QStringLiteral("Soups")}, {QStringLiteral("9"), QStringLiteral("Drinks")}};
+  specs[3].key = QStringLiteral("active");
+  specs[3].kind = FormField::Kind::Flag;
+  specs[3].labelKey = QStringLiteral("areaConstructorSwitchesActive");
+  return specs;
+}
+
+// One editor page over the dish form, in a window of the given size, with
+// a saver and a remover that keep what they were handed and answer what the
+// test sets; a write takes 50 ms on the fake clock.
+class EditorPageTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    AppLocalizations::instance().load(QStringLiteral("en"));
+    Clock::install(clock);
+  }
+  void TearDown() override {
+    close();
+    Clock::install(nullptr);
+  }
+  void close() {
+    host.reset();
+    window.reset();
+    editor.reset();
+  }
+
+  void open(QSize size, Json row = Json::object()) {
+    close();
+    auto form = std::make_unique<FormModel>(dishFields());
+    form->load(std::move(row));
+    form->setSaver([this](Json sent) -> QCoro::Task<RowWriteOutcome> {
+      saved.push_back(sent);
+      co_await Clock::instance().sleep(50);
+      co_return answer;
+    });
+    form->setRemover([this](QString id) -> QCoro::Task<RowWriteOutcome> {
+      removed.push_back(id);
+      co_return RowWriteOutcome::storedAs(Json::object());
+    });
+    FormEditor::Options options;
+    options.newTitleKey = QStringLiteral("formsAdd");
+    options.editTitleKey = QStringLiteral("formsSave");
+    options.dialogs = [this]() -> KitDialogHost* { return host.get(); };
+    options.close = [this] { ++closes; };
+    editor = std::make_unique<FormEditor>(std::move(form), std::move(options));
+    window = std::make_unique<ScreenWindow>(kEditorPage, QStringLiteral("editor"), editor.get(), size);
+    host = std::make_unique<WindowDialogHost>(*window);
+    ASSERT_TRUE(window->loaded());
+  }
+
+  QQuickItem* fieldItem(const char* key) const { return window->item(QStringLiteral("formField_") + key); }
+  // The error shown under a field, by the kit's input or by the field itself.
+  QString shownError(const char* key) const {
+    for (const char* name : {"fieldMessage", "dropdownError", "formFieldError"}) {
+      if (QQuickItem* text = namedIn(fieldItem(key), name)) return text->property("text").toString();
+    }
+    return {};
+  }
+  void type(const char* key, const QString& text) {
+    QQuickItem* input = namedIn(fieldItem(key), "fieldInput");
+    ASSERT_TRUE(input) << key;
+    window->tap(input);
+    typeKeys(window->view(), text);
+  }
+  void settle() { QCoreApplication::processEvents(); }
+
+  std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
+  std::unique_ptr<FormEditor> editor;
+  std::unique_ptr<ScreenWindow> window;
+  std::unique_ptr<WindowDialogHost> host;
+  RowWriteOutcome answer = RowWriteOutcome::storedAs(Json::object());
+  std::vector<Json> saved;
+  std::vector<QString> removed;
+  int closes = 0;
+};
+
+TEST_F(EditorPageTest, WhatIsTypedAndChosenIsSavedAndThePageCloses) {
+  for (const QSize size : {kPortrait, kLandscape}) {
+    saved.clear();
+    closes = 0;
+    open(size);
+    EXPECT_EQ(window->text(QStringLiteral("editorTitle")), "Add");
+    EXPECT_FALSE(window->shows(QStringLiteral("editorDelete"))) << "a new record has nothing to delete";
+
+    type("name", QStringLiteral("Borscht"));
+    EXPECT_EQ(editor->form()->field(QStringLiteral("name"))->text(), "Borscht");
+    type("price", QStringLiteral("4.5"));
+    window->tap(namedIn(fieldItem("category"), "dropdownFace"));
+    const QList<QQuickItem*> entries = namedUnder(window->view().contentItem(), QStringLiteral("dropdownEntry"));
+    ASSERT_EQ(entries.size(), 2) << size.width();
+    window->tap(entries[1]);
+    window->tap(namedIn(fieldItem("active"), "switchTrack"));
+    EXPECT_EQ(editor->form()->field(QStringLiteral("category"))->choiceIndex(), 1);
+
+    ASSERT_TRUE(window->tap(QStringLiteral("editorSave")));
+    settle();
+    ASSERT_EQ(saved.size(), 1u) << size.width();
+    EXPECT_EQ(saved[0]["name"], "Borscht");
+    EXPECT_EQ(saved[0]["price"], 4.5);
+    EXPECT_EQ(saved[0]["category"], "9");
+    EXPECT_EQ(saved[0]["active"], "1");
+    // While it stores, Save turns and a second tap sends nothing.
+    EXPECT_TRUE(window->shows(QStringLiteral("editorSaving")));
+    window->tap(QStringLiteral("editorSave"));
+    settle();
+    EXPECT_EQ(saved.size(), 1u);
+    EXPECT_EQ(closes, 0);
+    clock->advance(50);
+    settle();
+    EXPECT_EQ(closes, 1) << size.width();
+  }
+}
+
+TEST_F(EditorPageTest, ErrorsShowOnTheirFieldsOnlyAfterASaveWasTried) {
+  open(kPortrait);
+  type("price", QStringLiteral("-5"));
+  EXPECT_EQ(shownError("price"), "At least 0") << "an edited field shows its error at once";
+  EXPECT_EQ(shownError("name"), "") << "an untouched field keeps quiet";
+
+  window->tap(QStringLiteral("editorSave"));
+  settle();
+  EXPECT_TRUE(saved.empty());
+  EXPECT_EQ(shownError("name"), "This field is required");
+  EXPECT_TRUE(window->shows(QStringLiteral("editorError")));
+  EXPECT_EQ(window->text(QStringLiteral("editorErrorText")), "Check the marked fields");
+  EXPECT_EQ(closes, 0);
+  EXPECT_TRUE(shown(namedIn(fieldItem("name"), "formFieldRequired")));
+  EXPECT_FALSE(shown(namedIn(fieldItem("price"), "formFieldRequired")));
+}
+
+TEST_F(EditorPageTest, ARefusalShowsOnTheFieldItNamesElseInTheBanner) {
+  const struct {
+    const char* name;
+    RowWriteOutcome refusal;
+    const char* field;  // where it shows; null for the banner
+  } cases[] = {
+      {"named column", RowWriteOutcome::refused(QStringLiteral("Price is too high"), QStringLiteral("price")), "price"},
+      {"column in the text", RowWriteOutcome::refused(QStringLiteral("duplicate name")), "name"},
+      {"no column", RowWriteOutcome::refused(QStringLiteral("Server is busy")), nullptr},
+  };
+  for (const auto& c : cases) {
+    saved.clear();
+    answer = c.refusal;
+    open(kLandscape, {{"id", 3}, {"name", "Soup"}, {"price", 2}, {"category", 7}, {"active", true}});
+    EXPECT_EQ(window->text(QStringLiteral("editorTitle")), "Save") << "a stored record's title";
+    type("price", QStringLiteral("0"));
+    window->tap(QStringLiteral("editorSave"));
+    clock->advance(50);
+    settle();
+    ASSERT_EQ(saved.size(), 1u) << c.name;
+    EXPECT_EQ(saved[0]["price"], 20) << "a number column stays a number";
+    EXPECT_EQ(closes, 0) << c.name;
+    const QString text = c.refusal.refusal;
+    if (c.field) {
+      EXPECT_EQ(shownError(c.field), text) << c.name;
+      EXPECT_FALSE(window->shows(QStringLiteral("editorError"))) << c.name;
+    } else {
+      EXPECT_EQ(window->text(QStringLiteral("editorErrorText")), text) << c.name;
+      EXPECT_TRUE(window->shows(QStringLiteral("editorError"))) << c.name;
+    }
+  }
+}
+
+TEST_F(EditorPageTest, CancelAsksThroughTheHostOnlyWhenSomethingChanged) {
+  open(kPortrait, {{"id", 3}, {"name", "Soup"}, {"active", false}});
+  window->tap(QStringLiteral("editorCancel"));
+  EXPECT_EQ(closes, 1) << "a clean form closes at once";
+  EXPECT_TRUE(host->raised.empty());
+
+  closes = 0;
+  open(kPortrait, {{"id", 3}, {"name", "Soup"}, {"active", false}});
+  type("name", QStringLiteral("y"));
+  // The hardware back and Escape are Cancel too.
+  QTest::keyClick(&window->view(), Qt::Key_Escape);
+  ASSERT_EQ(host->raised.size(), 1u);
+  EXPECT_TRUE(qobject_cast<KitConfirmDialog*>(host->raised[0].get()));
+  EXPECT_EQ(closes, 0);
+  EXPECT_TRUE(editor->asking());
+  EXPECT_TRUE(window->shows(QStringLiteral("editorAsking"))) << "the page holds its taps while it asks";
+  window->tapItem(window->raisedItem(QStringLiteral("kitConfirmCancel")));
+  EXPECT_EQ(closes, 0) << "keep editing";
+  EXPECT_EQ(editor->form()->field(QStringLiteral("name"))->text(), "Soupy");
+
+  window->tap(QStringLiteral("editorCancel"));
+  ASSERT_EQ(host->raised.size(), 2u);
+  window->tapItem(window->raisedItem(QStringLiteral("kitConfirmAccept")));
+  EXPECT_EQ(closes, 1);
+}
+
+TEST_F(EditorPageTest, DeleteAsksThenRemovesAndCloses) {
+  open(kLandscape, {{"id", 3}, {"name", "Soup"}});
+  ASSERT_TRUE(window->tap(QStringLiteral("editorDelete")));
+  ASSERT_EQ(host->raised.size(), 1u);
+  EXPECT_TRUE(removed.empty());
+  window->tapItem(window->raisedItem(QStringLiteral("kitConfirmAccept")));
+  settle();
+  EXPECT_EQ(removed, std::vector<QString>{QStringLiteral("3")});
+  EXPECT_EQ(closes, 1);
+}
+
+// One column upright, two on a wide page; as a dialog, a sheet along the
+// bottom of a narrow upright window and a centred panel otherwise.
+TEST_F(EditorPageTest, FieldsAndTheDialogFollowTheWindowsShape) {
+  const struct {
+    QSize size;
+    bool twoColumns;
+    bool sheet;
+  } cases[] = {{kPortrait, false, true}, {kLandscape, true, false}};
+  for (const auto& c : cases) {
+    open(c.size);
+    const QPointF name = fieldItem("name")->mapToScene({0, 0});
+    const QPointF price = fieldItem("price")->mapToScene({0, 0});
+    EXPECT_EQ(price.x() > name.x(), c.twoColumns) << c.size.width();
+    EXPECT_EQ(price.y() > name.y(), !c.twoColumns) << c.size.width();
+
+    auto dialog = std::make_shared<FormEditorDialog>(std::make_unique<FormModel>(dishFields()), FormEditor::Options{});
+    ASSERT_TRUE(host->raise(dialog));
+    QQuickItem* panel = window->raisedItem(QStringLiteral("editorDialogPanel"));
+    ASSERT_TRUE(panel);
+    const QRectF place(panel->mapToScene({0, 0}), panel->size());
+    EXPECT_EQ(place.bottom() == c.size.height() && place.width() == c.size.width(), c.sheet) << c.size.width();
+    EXPECT_NEAR(place.center().x(), c.size.width() / 2.0, 1);
+    // A tap beside the panel is the editor's cancel; a clean one closes.
+    QTest::mouseClick(&window->view(), Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_FALSE(dialog->isOpen()) << c.size.width();
+  }
+}
+
+struct Guest {
+  QString id;
+  QString name;
+};
+
+struct GuestRow {
+  Q_GADGET
+  Q_PROPERTY(QString name MEMBER name)
+
+ public:
+  QString name;
+  bool operator==(const GuestRow&) const = default;
+};
+
+// The screen's own row view: the list hands it the row's fields and index.
+constexpr const char* kGuestDelegate = R"(import QtQuick
+Item {
+    id: row
+    required property string name
+    required property int index
+    objectName: "guestRow"
+    width: ListView.view.width
+    height: 56
+    Text { objectName: "guestName"; textFormat: Text.PlainText; text: row.name }
+})";
+
+// A list page over a list machine of guests read from memory: a read takes
+// 20 ms on the fake clock, finds the guests whose name holds the search, a
+// page of three at a time, and fails while `failing` is set.
+class ListPageTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    AppLocalizations::instance().load(QStringLiteral("en"));
+    Clock::install(clock);
+  }
+  void TearDown() override {
+    close();
+    Clock::install(nullptr);
+  }
+  void close() {
+    window.reset();
+    delegate.reset();
+    binding.reset();
+    list.reset();
+  }
+
+  void open(QSize size, std::vector<QString> names) {
+    close();
+    for (const QString& name : names) guests.push_back({QString::number(guests.size() + 1), name});
+    ListQuery query;
+    query.pageSize = 3;
+    list = std::make_shared<RecordList<Guest>>(
+        [this](ListQuery asked) -> QCoro::Task<ListPage<Guest>> {
+          queries.push_back(asked);
+          co_await Clock::instance().sleep(20);
+          if (failing) throw std::runtime_error("disk gone");
+          ListPage<Guest> page;
+          for (const Guest& guest : guests) {
+            if (guest.name.contains(asked.search, Qt::CaseInsensitive)) page.records.push_back(guest);
+          }
+          page.more = static_cast<int>(page.records.size()) > asked.limit();
+          if (page.more) page.records.resize(static_cast<std::size_t>(asked.limit()));
+          co_return page;
+        },
+        QStringList{}, nullptr, query);
+    binding = std::make_unique<RecordListBinding<Guest, GuestRow>>(
+        list, [](const Guest& guest) { return GuestRow{guest.name}; });
+    window = std::make_unique<ScreenWindow>(kListPage, QStringLiteral("controller"), binding.get(), size);
+    delegate = std::make_unique<QQmlComponent>(window->view().engine());
+    delegate->setData(kGuestDelegate, QUrl(QStringLiteral("qrc:/kit_guest_row.qml")));
+    ASSERT_TRUE(delegate->isReady()) << delegate->errorString().toStdString();
+    QQuickItem* page = window->view().rootObject();
+    ASSERT_TRUE(page);
+    page->setProperty("delegate", QVariant::fromValue(delegate.get()));
+    page->setProperty("titleKey", QStringLiteral("deliveryClientsName"));
+    ASSERT_TRUE(window->loaded());
+  }
+  void read() {
+    clock->advance(20);
+    QCoreApplication::processEvents();
+  }
+  QStringList names() const {
+    QStringList shown;
+    for (QQuickItem* text : namedUnder(window->view().contentItem(), QStringLiteral("guestName")))
+      shown << text->property("text").toString();
+    return shown;
+  }
+
+  std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
+  std::vector<Guest> guests;
+  std::vector<ListQuery> queries;
+  bool failing = false;
+  std::shared_ptr<RecordList<Guest>> list;
+  std::unique_ptr<RecordListBinding<Guest, GuestRow>> binding;
+  std::unique_ptr<ScreenWindow> window;
+  std::unique_ptr<QQmlComponent> delegate;
+};
+
+// The search sits beside the title on a landscape page and under it on an
+// upright one; either way the rows are the delegate's and a tap opens one.
+TEST_F(ListPageTest, ThePageReadsShowsItsRowsAndATapSelectsAndOpensOne) {
+  for (const QSize size : {kPortrait, kLandscape}) {
+    guests.clear();
+    queries.clear();
+    open(size, {QStringLiteral("Ana"), QStringLiteral("Bo")});
+    ASSERT_EQ(queries.size(), 1u) << "the page asks for its first read";
+    EXPECT_TRUE(window->shows(QStringLiteral("listLoading")));
+    EXPECT_FALSE(window->shows(QStringLiteral("listRows")));
+    read();
+    EXPECT_FALSE(window->shows(QStringLiteral("listLoading")));
+    EXPECT_EQ(names(), (QStringList{"Ana", "Bo"})) << size.width();
+    EXPECT_EQ(window->text(QStringLiteral("listTitle")), "Name");
+    const qreal searchY = window->item(QStringLiteral("listSearch"))->mapToScene({0, 0}).y();
+    EXPECT_EQ(searchY < 64, size == kLandscape) << size.width();
+
+    QSignalSpy opened(binding.get(), &RecordListController::opened);
+    QSignalSpy adding(binding.get(), &RecordListController::adding);
+    window->tap(window->row(QStringLiteral("listRows"), 1));
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened[0][0].toInt(), 1);
+    EXPECT_EQ(binding->selected(), 1);
+    QQuickItem* band = window->item(QStringLiteral("listSelected"));
+    ASSERT_TRUE(shown(band));
+    EXPECT_EQ(band->y(), window->row(QStringLiteral("listRows"), 1)->y());
+    EXPECT_TRUE(window->tap(QStringLiteral("listAdd")));
+    EXPECT_EQ(adding.size(), 1);
+  }
+}
+
+TEST_F(ListPageTest, ASearchReachesTheReaderAfterTheQuietTimeAndAnEmptyListSaysWhichEmpty) {
+  open(kLandscape, {});
+  read();
+  EXPECT_EQ(window->text(QStringLiteral("listEmpty")), "Nothing here yet");
+  EXPECT_TRUE(window->shows(QStringLiteral("listEmpty")));
+
+  open(kPortrait, {QStringLiteral("Ana"), QStringLiteral("Bo")});
+  read();
+  window->tap(namedIn(window->item(QStringLiteral("listSearch")), "fieldInput"));
+  typeKeys(window->view(), QStringLiteral("zz"));
+  clock->advance(299);
+  EXPECT_EQ(queries.back().search, "") << "the search waits for the typing to stop";
+  clock->advance(1);
+  EXPECT_EQ(queries.back().search, "zz");
+  read();
+  EXPECT_TRUE(window->shows(QStringLiteral("listEmpty")));
+  EXPECT_EQ(window->text(QStringLiteral("listEmpty")), "Nothing found");
+}
+
+TEST_F(ListPageTest, AFailedReadSaysWhyAndRetryReadsAgain) {
+  failing = true;
+  open(kPortrait, {QStringLiteral("Ana")});
+  read();
+  EXPECT_TRUE(window->shows(QStringLiteral("listFailed")));
+  EXPECT_EQ(window->text(QStringLiteral("listFailedTitle")), "Could not load the list");
+  EXPECT_EQ(window->text(QStringLiteral("listFailedMessage")), "disk gone");
+  failing = false;
+  ASSERT_TRUE(window->tap(QStringLiteral("listRetry")));
+  read();
+  EXPECT_FALSE(window->shows(QStringLiteral("listFailed")));
+  EXPECT_EQ(names(), QStringList{"Ana"});
+}
+
+TEST_F(ListPageTest, ShowMoreReadsAPageMoreAndAPullPastTheTopReadsAgain) {
+  open(kLandscape, {"Ana", "Bo", "Cy", "Di", "Ed"});
+  read();
+  EXPECT_EQ(names().size(), 3);
+  ASSERT_TRUE(window->tap(QStringLiteral("listMore")));
+  read();
+  EXPECT_EQ(queries.back().pages, 2);
+  EXPECT_EQ(names().size(), 5);
+  EXPECT_FALSE(window->shows(QStringLiteral("listMore")));
+
+  const std::size_t before = queries.size();
+  QQuickItem* rows = window->item(QStringLiteral("listRows"));
+  QPoint at = rows->mapToScene({rows->width() / 2, 20}).toPoint();
+  QTest::mousePress(&window->view(), Qt::LeftButton, {}, at);
+  for (int step = 0; step < 12; ++step) {
+    at.ry() += 20;
+    QTest::mouseMove(&window->view(), at, 16);
+  }
+  EXPECT_TRUE(window->shows(QStringLiteral("listPull")));
+  QTest::mouseRelease(&window->view(), Qt::LeftButton, {}, at, 16);
+  EXPECT_EQ(queries.size(), before + 1);
+}
+
+}  // namespace
+
+#include "kit_form_pages_test.moc"
