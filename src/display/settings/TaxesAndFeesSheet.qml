@@ -18,8 +18,11 @@ Rectangle {
     color: KitTheme.screenColors.scrim
     visible: frame.dialog.open
 
-    TapHandler {
-        onTapped: frame.dialog.cancel()
+    // A tap on the list stays on the list: only one beside it closes the sheet.
+    MouseArea {
+        objectName: "taxesAndFeesScrim"
+        anchors.fill: parent
+        onClicked: frame.dialog.cancel()
     }
 
     Rectangle {

@@ -319,12 +319,10 @@ void GeneralSettingsController::openInactivity() {
 }
 
 QCoro::Task<> GeneralSettingsController::openTaxesAndFeesFlow() {
+  // The page may go while the taxes are read: what the sheet needs is taken first.
   const std::shared_ptr<GeneralSettingsBloc> bloc = services_.bloc;
+  const auto readTaxes = services_.taxes;
   TaxesAndFeesServices sheet;
-  if (services_.taxes) sheet.taxes = co_await services_.taxes();
-  sheet.row = bloc->state().checkoutTaxesAndFeesConfig;
-  sheet.apId = bloc->shownSalesPoint(bloc->state());
-  sheet.wpId = bloc->shownWorkplace(bloc->state());
   sheet.writes = services_.settingRows;
   sheet.granted = [pin = services_.accessPin, fromLogin = services_.fromLogin] {
     return settingsWriteGranted(pin, fromLogin);
@@ -332,7 +330,12 @@ QCoro::Task<> GeneralSettingsController::openTaxesAndFeesFlow() {
   sheet.dialogs = services_.dialogHost;
   // The machine outlives this page: it holds the stored row for the next opening.
   sheet.stored = [bloc](const CBaseConfig& row) { bloc->add(GeneralSettingsTaxesAndFeesStored{row}); };
-  raise(std::make_shared<TaxesAndFeesDialog>(std::move(sheet)));
+  if (readTaxes) sheet.taxes = co_await readTaxes();
+  sheet.row = bloc->state().checkoutTaxesAndFeesConfig;
+  sheet.apId = bloc->shownSalesPoint(bloc->state());
+  sheet.wpId = bloc->shownWorkplace(bloc->state());
+  KitDialogHost* host = sheet.dialogs ? sheet.dialogs() : nullptr;
+  if (host) host->raise(std::make_shared<TaxesAndFeesDialog>(std::move(sheet)));
 }
 
 void GeneralSettingsController::openTaxesAndFees() {

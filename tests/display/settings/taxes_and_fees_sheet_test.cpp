@@ -22,9 +22,10 @@ constexpr const char* kTaxesKey = "checkout.taxesandfees";
 // Two taxes of one name: the editor must store the one chosen.
 std::vector<TaxesAndFeesTax> liveTaxes() { return {{"5", "VAT"}, {"6", "VAT"}, {"7", "Service"}}; }
 
-QStringList lineTexts(const TaxesAndFeesDialog& sheet) {
+// The list's lines as "payment type/tax".
+QStringList lineTexts(TaxesAndFeesDialog& sheet) {
   QStringList lines;
-  auto* rows = const_cast<TaxesAndFeesDialog&>(sheet).list()->rows();
+  QAbstractItemModel* rows = sheet.list()->rows();
   const QHash<int, QByteArray> roles = rows->roleNames();
   for (int row = 0; row < rows->rowCount(); ++row) {
     const QModelIndex at = rows->index(row, 0);
@@ -43,16 +44,17 @@ class TaxesAndFeesSheetTest : public GeneralSettingsFixture {
     GeneralSettingsFixture::SetUp();
     AppLocalizations::instance().load(QStringLiteral("en"));
   }
+  // The views go before the dialogs they show.
   void TearDown() override {
-    host.reset();
     window.reset();
+    host.reset();
     controller.reset();
     GeneralSettingsFixture::TearDown();
   }
 
   TaxesAndFeesDialog* open(QSize size = QSize(800, 1280)) {
-    host.reset();
     window.reset();
+    host.reset();
     GeneralSettingsScreenServices s;
     s.bloc = bloc;
     s.accessPin = pin;
@@ -91,7 +93,7 @@ class TaxesAndFeesSheetTest : public GeneralSettingsFixture {
     return requests.isEmpty() ? Json() : requests.back().json().value("data", Json());
   }
 
-  void waitForLines(const TaxesAndFeesDialog& sheet, const QStringList& lines) {
+  void waitForLines(TaxesAndFeesDialog& sheet, const QStringList& lines) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return lineTexts(sheet) == lines; })) << lineTexts(sheet).join(", ").toStdString();
   }
 
@@ -189,7 +191,6 @@ TEST_F(TaxesAndFeesSheetTest, ARefusalShowsOnTheFieldItNamesElseOnTheForm) {
   FormEditorDialog* editor = raisedEditor();
   FormModel* form = editor->editor()->form();
   FormField* tax = form->field(QStringLiteral("taxesandfeesid"));
-  tax->choose(2);
 
   struct Case {
     const char* refusal;
@@ -199,11 +200,19 @@ TEST_F(TaxesAndFeesSheetTest, ARefusalShowsOnTheFieldItNamesElseOnTheForm) {
   for (const Case& c : {Case{"taxesandfeesid 7 is not a live tax", "taxesandfeesid 7 is not a live tax", ""},
                         Case{"The settings are locked", "", "The settings are locked"}}) {
     SCOPED_TRACE(c.refusal);
+    // A refusal on a field holds until the field is chosen again.
+    tax->choose(2);
     server.reply(QStringLiteral("/api/v1.9/update"), Json{{"error", "110"}, {"message", c.refusal}});
     EXPECT_FALSE(run(form->saveNow()));
     EXPECT_EQ(tax->shownError(), c.onTax);
     EXPECT_EQ(form->error(), c.onForm);
     EXPECT_TRUE(editor->isOpen());
+    // As the editor shows them: in the tax's drop-down, on the banner.
+    QQuickItem* taxField = window->raisedItem(QStringLiteral("formField_taxesandfeesid"));
+    ASSERT_NE(taxField, nullptr);
+    EXPECT_EQ(ScreenWindow::child(taxField, QStringLiteral("formFieldChoice"))->property("errorText").toString(), c.onTax);
+    QQuickItem* banner = window->raisedItem(QStringLiteral("editorErrorText"));
+    EXPECT_EQ(banner ? banner->property("text").toString() : QString(), c.onForm);
   }
   server.removeHandler(QStringLiteral("/api/v1.9/update"));
   EXPECT_EQ(json::text(backOfficeRows(kTaxesKey, "1", "1")[0], "key_value"), R"([{"paymentid":"1","taxesandfeesid":"5"}])");
@@ -245,13 +254,15 @@ TEST_F(TaxesAndFeesSheetTest, TheSheetAndItsEditorFitUprightAndWideWindows) {
     QQuickItem* panel = window->raisedItem(QStringLiteral("taxesAndFeesSheet"));
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(shown.contains(panel->mapRectToScene(panel->boundingRect())));
-    QQuickItem* line = window->raisedItem(QStringLiteral("taxesAndFeesLine1"));
+    QQuickItem* line = nullptr;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return (line = window->raisedItem(QStringLiteral("taxesAndFeesLine1"))); }));
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(ScreenWindow::child(line, QStringLiteral("taxesAndFeesPayment"))->property("text").toString(), "Pembrix");
     EXPECT_EQ(ScreenWindow::child(line, QStringLiteral("taxesAndFeesTax"))->property("text").toString(), "Service");
     // A tap on a line opens its editor over the sheet.
     window->tap(line);
     ASSERT_TRUE(QTest::qWaitFor([&] { return raisedEditor() != nullptr; }));
+    EXPECT_TRUE(sheet->isOpen());
     QQuickItem* editorPanel = window->raisedItem(QStringLiteral("editorDialogPanel"));
     ASSERT_NE(editorPanel, nullptr);
     EXPECT_TRUE(shown.contains(editorPanel->mapRectToScene(editorPanel->boundingRect())));
