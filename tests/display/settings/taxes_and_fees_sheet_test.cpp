@@ -192,6 +192,15 @@ TEST_F(TaxesAndFeesSheetTest, ARefusalShowsOnTheFieldItNamesElseOnTheForm) {
   FormModel* form = editor->editor()->form();
   FormField* tax = form->field(QStringLiteral("taxesandfeesid"));
 
+  // Without the settings' right nothing is sent.
+  pin->grant = false;
+  tax->choose(2);
+  server.clearRequests();
+  EXPECT_FALSE(run(form->saveNow()));
+  EXPECT_EQ(form->error(), AppLocalizations::instance().text(u"accessPinErrorNoRights"));
+  EXPECT_TRUE(server.requestsTo(QStringLiteral("/api/v1.9/update")).isEmpty());
+  pin->grant = true;
+
   struct Case {
     const char* refusal;
     const char* onTax;
