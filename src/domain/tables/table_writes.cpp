@@ -19,7 +19,7 @@ QStringList columnsOf(const Json& row) {
   return columns;
 }
 
-QString tableRowIdOf(const Json& row) {
+QString storedRowId(const Json& row) {
   if (!row.is_object()) return {};
   const auto id = row.find("id");
   if (id == row.end() || id->is_null()) return {};
@@ -37,7 +37,7 @@ TableRows::TableRows(std::shared_ptr<DBRepository> repository, QString table, Ch
     : repository_(std::move(repository)), table_(std::move(table)), changes_(changes) {}
 
 bool TableRows::isNew(const Json& row) {
-  const QString id = tableRowIdOf(row);
+  const QString id = storedRowId(row);
   return id.isEmpty() || id == QLatin1String("0") || id == QLatin1String("null");
 }
 
@@ -64,7 +64,7 @@ QCoro::Task<RowWriteOutcome> TableRows::create(Json row) const {
 
 QCoro::Task<RowWriteOutcome> TableRows::update(Json row) const {
   if (!row.is_object() || isNew(row)) co_return RowWriteOutcome::refused(QStringLiteral("the row has no id"), QStringLiteral("id"));
-  const QString id = tableRowIdOf(row);
+  const QString id = storedRowId(row);
   Json stored;
   std::exception_ptr failed;
   try {
@@ -108,7 +108,8 @@ QCoro::Task<> TableRows::keepLocally(Json stored) const {
   // from the next pull, so its failure is logged and the write stands.
   std::exception_ptr failed;
   try {
-    if (stored.is_object() && !tableRowIdOf(stored).isEmpty()) co_await repository_->updateLocalTable(table_, Rows{stored});
+    if (stored.is_object() && !storedRowId(stored).isEmpty())
+      co_await repository_->updateLocalTable(table_, Rows{stored});
   } catch (...) {
     failed = std::current_exception();
   }

@@ -21,8 +21,11 @@ FormModel::~FormModel() = default;
 QQmlListProperty<FormField> FormModel::fieldList() {
   // Read only: the field table made the fields.
   return QQmlListProperty<FormField>(
-      this, &fields_, [](QQmlListProperty<FormField>* list) { return static_cast<QList<FormField*>*>(list->data)->size(); },
-      [](QQmlListProperty<FormField>* list, qsizetype at) { return static_cast<QList<FormField*>*>(list->data)->at(at); });
+      this, &fields_,
+      [](QQmlListProperty<FormField>* list) { return static_cast<QList<FormField*>*>(list->data)->size(); },
+      [](QQmlListProperty<FormField>* list, qsizetype at) {
+        return static_cast<QList<FormField*>*>(list->data)->at(at);
+      });
 }
 
 FormField* FormModel::field(const QString& key) const {

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <QtQml/qqmllist.h>
+#include <QtQml/qqmlregistration.h>
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QtQml/qqmllist.h>
-#include <QtQml/qqmlregistration.h>
 
 #include <functional>
 #include <vector>
