@@ -185,9 +185,9 @@ void mask(Json& value) {
   }
 }
 
-QHttpMultiPart* multipartOf(const std::vector<FormField>& fields) {
+QHttpMultiPart* multipartOf(const std::vector<MultipartField>& fields) {
   auto* multiPart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
-  for (const FormField& field : fields) {
+  for (const MultipartField& field : fields) {
     QHttpPart part;
     QByteArray disposition = "form-data; name=\"" + field.name + '"';
     if (!field.fileName.isEmpty()) {
@@ -274,30 +274,30 @@ void DioClient::removeQueryParamsInterceptors() {
 }
 
 QCoro::Task<std::optional<DioResponse>> DioClient::get(QString path, RequestOptions options) {
-  co_return co_await request("GET", std::move(path), Json(), std::move(options), false, std::vector<FormField>());
+  co_return co_await request("GET", std::move(path), Json(), std::move(options), false, std::vector<MultipartField>());
 }
 
 QCoro::Task<std::optional<DioResponse>> DioClient::post(QString path, Json data, RequestOptions options,
                                                         bool isLongTimeoutRequired) {
-  co_return co_await request("POST", std::move(path), std::move(data), std::move(options), isLongTimeoutRequired, std::vector<FormField>());
+  co_return co_await request("POST", std::move(path), std::move(data), std::move(options), isLongTimeoutRequired, std::vector<MultipartField>());
 }
 
 QCoro::Task<std::optional<DioResponse>> DioClient::put(QString path, Json data, RequestOptions options) {
-  co_return co_await request("PUT", std::move(path), std::move(data), std::move(options), false, std::vector<FormField>());
+  co_return co_await request("PUT", std::move(path), std::move(data), std::move(options), false, std::vector<MultipartField>());
 }
 
 QCoro::Task<std::optional<DioResponse>> DioClient::deleteRequest(QString path, RequestOptions options) {
-  co_return co_await request("DELETE", std::move(path), Json(), std::move(options), false, std::vector<FormField>());
+  co_return co_await request("DELETE", std::move(path), Json(), std::move(options), false, std::vector<MultipartField>());
 }
 
-QCoro::Task<std::optional<DioResponse>> DioClient::postMultipart(QString path, std::vector<FormField> fields,
+QCoro::Task<std::optional<DioResponse>> DioClient::postMultipart(QString path, std::vector<MultipartField> fields,
                                                                  RequestOptions options) {
   co_return co_await request("POST", std::move(path), Json(), std::move(options), false, std::move(fields));
 }
 
 QCoro::Task<std::optional<DioResponse>> DioClient::request(QByteArray method, QString path, Json data,
                                                            RequestOptions options, bool isLongTimeoutRequired,
-                                                           std::vector<FormField> form) {
+                                                           std::vector<MultipartField> form) {
   if (closing_ || (options.cancelToken && options.cancelToken->isCancelled()))
     throw RequestCancelledException(path);
   const QUrl base = options.baseUrl.value_or(baseUrl_);

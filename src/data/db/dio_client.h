@@ -67,7 +67,7 @@ struct RequestOptions {
 };
 
 // One field of a multipart form; a file part when `fileName` is set.
-struct FormField {
+struct MultipartField {
   QByteArray name;
   QByteArray value;
   QString fileName;
@@ -126,7 +126,7 @@ class DioClient {
                                                bool isLongTimeoutRequired = false);
   QCoro::Task<std::optional<DioResponse>> put(QString path, Json data = Json(), RequestOptions options = {});
   // POST of a "multipart/form-data" body, with the reply checks of post().
-  QCoro::Task<std::optional<DioResponse>> postMultipart(QString path, std::vector<FormField> fields,
+  QCoro::Task<std::optional<DioResponse>> postMultipart(QString path, std::vector<MultipartField> fields,
                                                         RequestOptions options = {});
   QCoro::Task<std::optional<DioResponse>> deleteRequest(QString path, RequestOptions options = {});
   // GET of an absolute address straight into a file, without the time limits
@@ -151,7 +151,7 @@ class DioClient {
  private:
   QCoro::Task<std::optional<DioResponse>> request(QByteArray method, QString path, Json data,
                                                   RequestOptions options, bool isLongTimeoutRequired,
-                                                  std::vector<FormField> form);
+                                                  std::vector<MultipartField> form);
 
   std::unique_ptr<QNetworkAccessManager> network_;
   // Set while the client is destroyed: its requests are ending.

@@ -74,12 +74,12 @@ QCoro::Task<std::optional<Record>> createRecord(Row row, QString table, QString 
   });
 }
 
-std::vector<FormField> imageForm(const QByteArray& image) {
+std::vector<MultipartField> imageForm(const QByteArray& image) {
   const QByteArray id = OldUtils::getUniqueID().toUtf8();
-  std::vector<FormField> form;
-  form.push_back(FormField{"id", id, QString(), QByteArray()});
+  std::vector<MultipartField> form;
+  form.push_back(MultipartField{"id", id, QString(), QByteArray()});
   form.push_back(
-      FormField{"file_upload", image, QString::fromUtf8(id), QByteArrayLiteral("application/octet-stream")});
+      MultipartField{"file_upload", image, QString::fromUtf8(id), QByteArrayLiteral("application/octet-stream")});
   return form;
 }
 
