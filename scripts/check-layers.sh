@@ -35,6 +35,35 @@
 #   qmllint-disable       a qmllint warning switched off instead of fixed
 #   window-list           code that finds a window by searching the
 #                         application's window list instead of being handed it
+#   misspelling           yirv, reciept, decrimal or particually (any case)
+#                         in a source line or a path: Yorv, receipt, decimal,
+#                         particularly; the few stored keys and texts peers
+#                         read that keep the old spelling are in guardAllowed
+#   long-file             a source file of more than 1,000 lines: split it
+#                         along a seam (a second file of the same class named
+#                         after what it holds)
+#   feature-logging       a display feature (display/<feature>/) with no
+#                         logging category: none of its files declares one or
+#                         includes a *_logging.h header
+#
+# The rules that keep the back-office lists and editors in one shape:
+#   remote-write-class    a Create/Update/Delete...Remote... class declared in
+#                         domain: a table's writes are TableWrites<Record>
+#   overlay-text-properties
+#                         a display class deriving from KitOverlayDialog with
+#                         more than eight QString properties: an editor's
+#                         fields are a form model
+#   edition-layout-decision
+#                         EditionLayout:: in C++ outside the registration
+#                         files (*_screens.cpp, *_registration.cpp) and
+#                         core/layout/edition/: a decision the editions make
+#                         differently is a field of Edition
+#   raw-control           a Qt Quick Controls TextField or ComboBox in display
+#                         QML: the screens take the kit's inputs, which wrap
+#                         them
+#   qml-kind-number       display QML that compares a kind, type or mode with
+#                         a number (row.kind === 2): compare with the Q_ENUM
+#                         value's name
 #
 # --known FILE names findings that are still being removed: lines of
 # "<rule> <path>" (path under the source root, # starts a comment). A finding
@@ -71,7 +100,7 @@ awk -v order="core data domain platform hardware server ui_kit display app" \
     -v kitBase="core platform ui_kit" \
     -v instanceFree="domain platform hardware server display" \
     -v instanceAllowed="SharedDB Clock AppLocalizations" \
-    -v rules="include-up include-data include-kit include-source include-gui feature-include app-display-include instance variantlist-property colour-literal qmllint-disable window-list" \
+    -v rules="include-up include-data include-kit include-source include-gui feature-include app-display-include instance variantlist-property colour-literal qmllint-disable window-list misspelling long-file feature-logging remote-write-class overlay-text-properties edition-layout-decision qml-kind-number raw-control" \
     -v knownFile="$known" '
 BEGIN {
   n = split(order, names, " ")
@@ -155,10 +184,69 @@ FNR == 1 {
   cxx = path ~ /\.(h|hpp|cpp)$/
   inBlock = 0
 }
+# The guard rails (misspelling, long-file, feature-logging): every line of a
+# file of a layer, comments and QML too, before the rules below skip lines.
+(own in rank) { guardLine() }
 !(own in rank) { next }
 /qmllint[ \t]+disable/ {
   report("qmllint-disable", "switches a qmllint warning off")
 }
+# The back-office house. These rules read the code through house(), which
+# keeps its own comment state so that they stay out of the rules above.
+FNR == 1 { houseBlock = 0 }
+function house(line,   saved, out) {
+  saved = inBlock
+  inBlock = houseBlock
+  out = code(line)
+  houseBlock = inBlock
+  inBlock = saved
+  return out
+}
+{ houseText = house($0) }
+own == "domain" && cxx && houseText ~ /(^|[^A-Za-z0-9_])(class|struct)[ \t]+(Create|Update|Delete)[A-Za-z0-9_]*Remote/ {
+  rest = houseText
+  sub(/.*(^|[^A-Za-z0-9_])(class|struct)[ \t]+/, "", rest)
+  name = rest
+  sub(/[^A-Za-z0-9_].*/, "", name)
+  rest = substr(rest, length(name) + 1)
+  if (rest !~ /^[ \t]*;/)
+    report("remote-write-class", sprintf("declares %s: a table'"'"'s writes go through TableWrites<Record>", name))
+}
+# A class runs from its head to the next class head or the end of its file;
+# its head runs to its first brace, so a base on a line of its own counts.
+FNR == 1 { overlayClass = ""; overlayHead = 0 }
+own == "display" && cxx && houseText ~ /^[ \t]*(class|struct)[ \t]+[A-Za-z_]/ && houseText !~ /;[ \t]*$/ {
+  overlayClass = houseText
+  sub(/^[ \t]*(class|struct)[ \t]+/, "", overlayClass)
+  sub(/[^A-Za-z0-9_].*/, "", overlayClass)
+  overlayHead = 1
+  overlayDialog = 0
+  overlayTexts = 0
+}
+own == "display" && cxx && overlayHead {
+  head = houseText
+  if (index(head, "{") > 0) {
+    head = substr(head, 1, index(head, "{") - 1)
+    overlayHead = 0
+  }
+  if (head ~ /(^|[^A-Za-z0-9_])KitOverlayDialog([^A-Za-z0-9_]|$)/) overlayDialog = 1
+}
+own == "display" && cxx && overlayDialog && houseText ~ /Q_PROPERTY[ \t]*\([ \t]*(const[ \t]+)?QString[ \t&]/ {
+  if (++overlayTexts == 9)
+    report("overlay-text-properties", sprintf("%s holds more than eight text properties: declare its fields in a form model", overlayClass))
+}
+cxx && houseText ~ /(^|[^A-Za-z0-9_])EditionLayout[ \t]*::/ && path !~ /(_screens|_registration)\.cpp$/ && path !~ /^core\/layout\/edition\// {
+  report("edition-layout-decision", "decides by EditionLayout: read a field of the Edition, or pick the view in the registration")
+}
+own == "display" && path ~ /\.qml$/ && \
+    (houseText ~ /(^|[^A-Za-z0-9_$])(kind|type|mode)[ \t]*[!=]==?[ \t]*-?[0-9]/ ||
+     houseText ~ /[0-9][ \t]*[!=]==?[ \t]*([A-Za-z_$][A-Za-z0-9_$]*\.)*(kind|type|mode)([^A-Za-z0-9_$]|$)/) {
+  report("qml-kind-number", "compares a kind, type or mode with a number: compare with its Q_ENUM name")
+}
+own == "display" && path ~ /\.qml$/ && houseText ~ /(^|[^A-Za-z0-9_])(TextField|ComboBox)[ \t]*\{/ {
+  report("raw-control", "makes a raw Controls TextField or ComboBox: take a text field or drop-down of the kit")
+}
+# End of the back-office house.
 !cxx { next }
 /^[ \t]*#[ \t]*include[ \t]*[<"]/ {
   line = $0
@@ -214,6 +302,78 @@ FNR == 1 {
       text ~ ("\"#" hex hex hex hex hex hex "(" hex hex ")?\""))
     report("colour-literal", "writes a colour literal: name a theme role")
 }
+# --- guard rails: misspelling, long-file, feature-logging ---
+BEGIN {
+  guardWords = "yirv|reciept|decrimal|particually"
+  guardRight["yirv"] = "Yorv"
+  guardRight["reciept"] = "receipt"
+  guardRight["decrimal"] = "decimal"
+  guardRight["particually"] = "particularly"
+  guardLimit = 1000
+  # Spellings kept because they are stored or read by a peer, where a new
+  # spelling would break what is already there: two setting keys of the
+  # "interface.order" rows the back office sends, the label names that
+  # stored print templates name, and the e-mail subject and the logged
+  # failure text of the receipt options as the back office receives them.
+  split("input_decrimal_digits|print_kitchen_reciept_before_pay|recieptTitle|recieptFooter|" \
+        "Your reciept|Reciept link is empty", guardAllowed, "|")
+}
+# The line without the allowed spellings, each taken only as a whole word.
+function guardStrip(line,   i, at, word, before, after, rest, out) {
+  for (i = 1; i in guardAllowed; i++) {
+    word = guardAllowed[i]
+    out = ""
+    rest = line
+    while ((at = index(rest, word)) > 0) {
+      before = at > 1 ? substr(rest, at - 1, 1) : ""
+      after = substr(rest, at + length(word), 1)
+      if (before !~ /[A-Za-z0-9_]/ && after !~ /[A-Za-z0-9_]/) out = out substr(rest, 1, at - 1)
+      else out = out substr(rest, 1, at + length(word) - 1)
+      rest = substr(rest, at + length(word))
+    }
+    line = out rest
+  }
+  return line
+}
+# The finding of the misspelling that match() just found in `text`.
+function guardMisspelt(text, where,   word) {
+  word = substr(text, RSTART, RLENGTH)
+  report("misspelling", sprintf("%s \"%s\": write %s", where, word, guardRight[tolower(word)]))
+}
+function guardLine(   rest) {
+  if (FNR == 1) {
+    if (match(tolower(path), guardWords)) guardMisspelt(path, "the path spells")
+    if (ownFeature != "") guardFeatures[ownFeature] = 1
+  }
+  if (FNR == guardLimit + 1)
+    report("long-file", sprintf("runs past %d lines: split the file along a seam", guardLimit))
+  if (ownFeature != "" && !(ownFeature in guardLogged) &&
+      (path ~ /_logging\.h$/ || $0 ~ /Q_(DECLARE_)?LOGGING_CATEGORY[ \t]*\(|#[ \t]*include[ \t]*[<"][^>"]*_logging\.h[>"]/))
+    guardLogged[ownFeature] = 1
+  if (!match(tolower($0), guardWords)) return
+  rest = guardStrip($0)
+  if (match(tolower(rest), guardWords)) guardMisspelt(rest, "spells")
+}
+# A finding of a whole folder rather than a line of a file.
+function guardReportFolder(rule, folder, message,   key) {
+  key = rule " " folder
+  if (key in knownKey) {
+    knownSeen[key] = 1
+    knownHits[rule]++
+    printf "known %s: %s [%s]\n", folder, message, rule
+  } else {
+    hits[rule]++
+    bad++
+    printf "%s: %s [%s]\n", folder, message, rule
+  }
+}
+END {
+  for (feature in guardFeatures)
+    if (!(feature in guardLogged))
+      guardReportFolder("feature-logging", "display/" feature, "has no logging category: add " feature \
+                        "_logging.{h,cpp} declaring velmar.display." feature)
+}
+# --- end of the guard rails ---
 END {
   for (i = 1; i <= ruleCount; i++) {
     r = ruleNames[i]

@@ -233,7 +233,7 @@ TEST_F(ClientEditorTest, ANewClientIsStoredAndBecomesTheOpenOrdersFirstAndPicked
   EXPECT_EQ(rowOf(id), 0);
 }
 
-TEST_F(ClientEditorTest, AChangeGoesWithItsReadTimeAndTheBackOfficesRefusalStandsOnThePhone) {
+TEST_F(ClientEditorTest, AChangeIsSentWholeAndTheBackOfficesRefusalStandsOnThePhone) {
   openSheet();
   sheet->edit(rowOf(QStringLiteral("3")));
   ASSERT_NE(editor(), nullptr);
@@ -251,7 +251,9 @@ TEST_F(ClientEditorTest, AChangeGoesWithItsReadTimeAndTheBackOfficesRefusalStand
   EXPECT_TRUE(editor()->isOpen());
   ASSERT_EQ(writesTo("update"), 1);
   const Json sent = server.requestsTo(QStringLiteral("/api/v1.9/update")).back().json()["data"];
-  EXPECT_EQ(sent["dtedit"], "2026-01-12 09:00:00");
+  EXPECT_EQ(sent["id"], "3");
+  EXPECT_EQ(sent["name"], "Ann Lee");
+  EXPECT_EQ(sent["fullname"], "Ann Lee");
   EXPECT_EQ(sent["phone"], "+1 777 555 0000");
 
   // The refusal stays on the phone until it is changed; a new editing of

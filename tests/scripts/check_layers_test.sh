@@ -116,27 +116,106 @@ cases=(
   'app/gui/a.cpp|  for (QWindow* window : QGuiApplication::topLevelWindows())|1|window-list'
   'display/order/a.cpp|  const auto windows = QGuiApplication::allWindows ();|1|window-list'
   'app/gui/a.cpp|  QWindow* shown = view.window();|0'
+  # Misspellings, in code, comments and QML alike; the stored spellings kept
+  # pass as whole words only.
+  'display/order/dravon/a.h|class YirvCubit;|1|misspelling'
+  'display/order/OrderScreen.qml|    objectName: "yirvLoader"|1|misspelling'
+  'hardware/printer/a.cpp|// the RECIEPT of the day|1|misspelling'
+  'domain/settings/a.cpp|QString s = QStringLiteral("DecrimalDigitsUtils");|1|misspelling'
+  'core/a.cpp|double particuallyRounded(double v);|1|misspelling'
+  'hardware/printer/a.cpp|  labels["recieptTitleShort"] = title;|1|misspelling'
+  'domain/settings/a.cpp|  auto it = section.find("input_decrimal_digits");|0'
+  'hardware/printer/a.cpp|  labels["recieptTitle"] = title; labels["recieptFooter"] = footer;|0'
+  'display/receipt_options/a.cpp|  send(link, QStringLiteral("Your reciept"));|0'
+  'display/order/dravon/a.h|class YorvCubit;|0'
+  # A table's writes are one generic piece, not a class per table and verb.
+  'domain/usecases/devices/a.h|class CreateRemoteTip {|1|remote-write-class'
+  'domain/usecases/catalogue/a.h|class UpdateRemoteSMenu : public CatalogueWrite {|1|remote-write-class'
+  'domain/a.h|struct DeleteLocalAndRemoteRow final|1|remote-write-class'
+  'domain/order/a.h|class UpdateRemoteOrder;|0'
+  'domain/usecases/orders/a.h|class GetRemoteOrders {|0'
+  'domain/usecases/catalogue/a.h|class DeleteLocalModifierItem : public CatalogueWrite {|0'
+  'domain/a.h|// class CreateRemoteTip { was here|0'
+  # An edition's decisions are fields of its description; a registration picks the view.
+  'display/table_service/a.cpp|    case EditionLayout::quenda:|1|edition-layout-decision'
+  'app/gui/a.cpp|  return edition.themeFamily != EditionLayout ::velmar;|1|edition-layout-decision'
+  'display/order/order_screens.h|  bool quenda = ports.edition().layout == EditionLayout::quenda;|1|edition-layout-decision'
+  'core/layout/a.cpp|  if (layout == EditionLayout::dravon) return 1;|1|edition-layout-decision'
+  'display/order/order_screens.cpp|  if (shown.layout == EditionLayout::dravon) return dravonPage();|0'
+  'app/gui/edition_registration.cpp|  e.layout = EditionLayout::velmar;|0'
+  'display/kiosk/kiosk_registration.cpp|  if (shown.layout == EditionLayout::vantor) return vantorPage();|0'
+  'core/layout/edition/quenda/quenda_edition.cpp|    e.layout = EditionLayout::quenda;|0'
+  'display/pin/a.cpp|  switch (edition.pin.page) {|0'
+  'display/pin/a.cpp|  // not by EditionLayout::quenda any more|0'
+  # QML compares a row's kind with the name of its Q_ENUM value.
+  'display/kitchen/KitchenScreen.qml|        visible: line.kind === 0|1|qml-kind-number'
+  'display/order/Row.qml|    height: model.type == 1 ? 20 : 30|1|qml-kind-number'
+  'display/order/Row.qml|    visible: entry.mode !== 3 && shown|1|qml-kind-number'
+  'display/order/Row.qml|    visible: kind != 2|1|qml-kind-number'
+  'display/order/Row.qml|    visible: 2 === row.kind|1|qml-kind-number'
+  'display/order/Row.qml|    visible: line.kind === KitchenLineKind.Modifier|0'
+  'display/order/Row.qml|    visible: row.kindCount === 2 && echoMode === 2|0'
+  'display/order/Row.qml|    visible: 2 === row.kinds.length|0'
+  'display/order/Row.qml|    // line.kind === 0 is a line|0'
+  'ui_kit/KitRow.qml|    width: kind === 3 ? 45 : 32|0'
+  # The screens take the kit's inputs; the kit itself wraps the Controls.
+  'display/order/Note.qml|        TextField {|1|raw-control'
+  'display/settings/Sheet.qml|    ComboBox{|1|raw-control'
+  'display/checkout/View.qml|    component Field: Controls.TextField {|1|raw-control'
+  'display/order/Note.qml|        CustomTextField {|0'
+  'display/order/Note.qml|        KitDropdownField {|0'
+  'display/order/Note.qml|        // a TextField { once stood here|0'
+  'ui_kit/inputs/KitInput.qml|    TextField {|0'
 )
 
 failures=0
-for entry in "${cases[@]}"; do
-  IFS='|' read -r file line expected rule <<<"$entry"
-  tree="$work/tree"
+# Plants `content` after the first line of `file` in a tiny tree and checks
+# the answer: the exit code and, for a refusal, the file, the line `at` and
+# the rule.
+plant() {
+  local file="$1" content="$2" expected="$3" rule="$4" at="$5" tree="$work/tree" output actual
   rm -rf "$tree"
   mkdir -p "$tree/core" "$tree/$(dirname "$file")"
   printf '#include "core/clock.h"\n' >"$tree/core/clock.h"
-  printf '#pragma once\n%s\nint f();\n' "$line" >>"$tree/$file"
+  # A planted display feature has its logging category (feature-logging).
+  if [[ "$file" == display/*/* ]]; then
+    feature="${file#display/}"
+    printf 'Q_DECLARE_LOGGING_CATEGORY(lcPlanted)\n' >"$tree/display/${feature%%/*}/planted_logging.h"
+  fi
+  printf '#pragma once\n%s\nint f();\n' "$content" >>"$tree/$file"
   output="$("$check" --known "$none" "$tree" 2>&1)"
   actual=$?
   if [[ "$actual" != "$expected" ]]; then
-    echo "FAIL: $file with '$line': exit $actual, expected $expected"
+    echo "FAIL: $file with '$content': exit $actual, expected $expected"
     echo "$output" | sed 's/^/    /'
     failures=$((failures + 1))
-  elif [[ "$expected" == 1 && "$output" != *"$file:2: "*"[$rule]"* ]]; then
-    echo "FAIL: $file with '$line': the report does not name $file:2 and [$rule]"
+  elif [[ "$expected" == 1 && "$output" != *"$file:$at: "*"[$rule]"* ]]; then
+    echo "FAIL: $file with '$content': the report does not name $file:$at and [$rule]"
     echo "$output" | sed 's/^/    /'
     failures=$((failures + 1))
   fi
+}
+
+for entry in "${cases[@]}"; do
+  IFS='|' read -r file line expected rule <<<"$entry"
+  plant "$file" "$line" "$expected" "$rule" 2
+done
+
+# Rules over a whole class: the planted lines (\n between) start on line 2.
+# file | planted lines | expected exit code | rule refused | line refused
+props='  Q_PROPERTY(QString a READ a CONSTANT)\n  Q_PROPERTY(const QString& b READ b CONSTANT)\n  Q_PROPERTY(QString c READ c CONSTANT)\n  Q_PROPERTY(QString d READ d CONSTANT)\n  Q_PROPERTY(QString e READ e CONSTANT)\n  Q_PROPERTY(QString f READ f CONSTANT)\n  Q_PROPERTY(QString g READ g CONSTANT)\n  Q_PROPERTY(QString h READ h CONSTANT)\n'
+block_cases=(
+  "display/settings/a.h|class PrinterEditor : public KitOverlayDialog {\n  Q_OBJECT\n${props}  Q_PROPERTY(QString i READ i CONSTANT)\n};|1|overlay-text-properties|12"
+  "display/settings/a.h|class PrinterEditor\n    : public KitOverlayDialog {\n${props}  Q_PROPERTY(QString i READ i CONSTANT)\n};|1|overlay-text-properties|12"
+  "display/settings/a.h|class PrinterEditor : public KitOverlayDialog {\n${props}  Q_PROPERTY(QStringList i READ i CONSTANT)\n  Q_PROPERTY(int j READ j CONSTANT)\n};|0"
+  "display/settings/a.h|class PrinterEditor : public KitOverlayDialog {\n${props}  // Q_PROPERTY(QString i READ i CONSTANT)\n};|0"
+  "display/settings/a.h|class PrinterEditor : public KitOverlayDialog {\n${props}};\nclass PrinterTexts : public QObject {\n  Q_PROPERTY(QString i READ i CONSTANT)\n};|0"
+  "display/settings/a.h|class PrinterPage : public QObject {\n${props}  Q_PROPERTY(QString i READ i CONSTANT)\n};|0"
+  "ui_kit/dialogs/a.h|class KitForm : public KitOverlayDialog {\n${props}  Q_PROPERTY(QString i READ i CONSTANT)\n};|0"
+)
+for entry in "${block_cases[@]}"; do
+  IFS='|' read -r file lines expected rule at <<<"$entry"
+  plant "$file" "$(printf '%b' "$lines")" "$expected" "$rule" "$at"
 done
 
 # Files outside the layers (tests, benchmarks beside src) are not checked.
@@ -165,6 +244,7 @@ for entry in "${known_cases[@]}"; do
   IFS='|' read -r entries planted expected wanted <<<"$entry"
   tree="$work/tree"
   rm -rf "$tree" && mkdir -p "$tree/display/order"
+  printf 'Q_DECLARE_LOGGING_CATEGORY(lcDisplayOrder)\n' >"$tree/display/order/order_logging.h"
   for name in $planted; do
     if [[ "$name" == c ]]; then line='  row.colour = QColor(Qt::black);'; else line='  LocalDB::instance().run();'; fi
     printf 'void f() {\n%s\n}\n' "$line" >"$tree/display/order/$name.cpp"
@@ -178,11 +258,38 @@ for entry in "${known_cases[@]}"; do
     failures=$((failures + 1))
   fi
 done
+# The rules on whole files and folders: a tree that a command plants, the
+# list of known findings (; between lines), then the exit code expected and
+# what the report says.
+# what | command run in the tree | known entries | expected exit code | expected in the report
+tree_cases=(
+  'a misspelt path|mkdir -p display/order/dravon && echo "int f();" >display/order/dravon/yirv_cubit.h && echo "int g();" >display/order/order_logging.h||1|display/order/dravon/yirv_cubit.h:1: the path spells "yirv": write Yorv [misspelling]'
+  'a path spelt right|mkdir -p display/order/dravon && echo "int f();" >display/order/dravon/yorv_cubit.h && echo "int g();" >display/order/order_logging.h||0|every rule holds'
+  'a file of 1,000 lines|mkdir -p core && printf "int v%d;\n" $(seq 1000) >core/a.cpp||0|every rule holds'
+  'a file of 1,001 lines|mkdir -p domain/order && printf "int v%d;\n" $(seq 1001) >domain/order/a.qml||1|domain/order/a.qml:1001: runs past 1000 lines'
+  'a feature without a logging category|mkdir -p display/ai_chat && echo "int f();" >display/ai_chat/a.cpp||1|display/ai_chat: has no logging category'
+  'a known feature without one|mkdir -p display/ai_chat && echo "int f();" >display/ai_chat/a.cpp|feature-logging display/ai_chat|0|known display/ai_chat: has no logging category'
+  'a feature with its category file|mkdir -p display/ai_chat && echo "int f();" >display/ai_chat/a.cpp && echo "Q_DECLARE_LOGGING_CATEGORY(lcDisplayAiChat)" >display/ai_chat/ai_chat_logging.h||0|every rule holds'
+  'a feature whose category lives below it|mkdir -p display/pin && echo "#include \"domain/auth_pin/auth_pin_logging.h\"" >display/pin/a.cpp||0|every rule holds'
+  'the shared files of display/|mkdir -p display && echo "int f();" >display/screen_ports.h||0|every rule holds'
+)
+for entry in "${tree_cases[@]}"; do
+  IFS='|' read -r what command entries expected wanted <<<"$entry"
+  rm -rf "$work/tree" && mkdir -p "$work/tree"
+  (cd "$work/tree" && eval "$command")
+  tr ';' '\n' <<<"$entries" >"$work/known.txt"
+  output="$("$check" --known "$work/known.txt" "$work/tree" 2>&1)"
+  if [[ "$?" != "$expected" || "$output" != *"$wanted"* ]]; then
+    echo "FAIL: $what: not exit $expected with '$wanted'"
+    echo "$output" | sed 's/^/    /'
+    failures=$((failures + 1))
+  fi
+done
 "$check" --known "$work/no-such-list.txt" "$work/tree" >/dev/null 2>&1
 if (($? != 2)); then
   echo "FAIL: a missing list of known findings was not refused"
   failures=$((failures + 1))
 fi
 
-echo "${#cases[@]} planted lines, ${#known_cases[@]} lists of known findings, $failures failure(s)"
+echo "${#cases[@]} planted lines, ${#block_cases[@]} planted classes, ${#tree_cases[@]} planted trees, ${#known_cases[@]} lists of known findings, $failures failure(s)"
 ((failures == 0))

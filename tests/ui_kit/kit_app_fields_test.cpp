@@ -2,6 +2,7 @@
 #include <QTest>
 
 #include <functional>
+#include <string>
 
 #include "core/l10n/app_localizations.h"
 #include "core/storage/preference_store.h"
@@ -90,6 +91,41 @@ TEST_F(KitCustomTextField, NoBorderStillDrawsTheRedErrorOutline) {
   EXPECT_EQ(find("fieldMessage")->property("text").toString(), QStringLiteral("Required"));
 }
 
+// A screen binds the field's text to its own value: the field shows each
+// new value (and validates it), typing reaches the owner without undoing
+// the binding, focus given to the field reaches its input, and the length
+// limit holds.
+TEST_F(KitCustomTextField, ABoundTextFollowsTheOwnerAndTypingKeepsTheBinding) {
+  for (const char* type : {"CustomTextField", "VelmarTextField"}) {
+    SCOPED_TRACE(type);
+    ASSERT_TRUE(load(QByteArray(R"(
+      Item {
+        width: 400; height: 100
+        property string value: "start"
+        )") + type + R"( {
+          objectName: "field"; width: 300; maximumLength: 6
+          validator: v => v === "" ? "Required" : null
+          text: parent.value
+          changeAction: typed => parent.value = typed.toUpperCase()
+        }
+      })"));
+    QQuickItem* field = find("field");
+    EXPECT_EQ(field->property("text").toString(), QStringLiteral("start"));
+    field->forceActiveFocus();
+    ASSERT_TRUE(findIn(field, "fieldInput")->hasActiveFocus());
+    for (const char key : std::string("xyz")) QTest::keyClick(window.get(), key);
+    // The owner answers each edit with its own text; the sixth letter is refused.
+    EXPECT_EQ(root->property("value").toString(), QStringLiteral("STARTX"));
+    EXPECT_EQ(field->property("text").toString(), QStringLiteral("STARTX"));
+    root->setProperty("value", QStringLiteral("again"));
+    EXPECT_EQ(field->property("text").toString(), QStringLiteral("again"));
+    root->setProperty("value", QString());
+    QVariant valid;
+    ASSERT_TRUE(QMetaObject::invokeMethod(field, "validate", Q_RETURN_ARG(QVariant, valid)));
+    EXPECT_FALSE(valid.toBool());
+  }
+}
+
 using KitSettingsFields = KitQmlFixture;
 
 TEST_F(KitSettingsFields, AValidatorReservesTheMessageLine) {
@@ -173,6 +209,12 @@ TEST_F(KitSettingsFields, ADropdownOverARecordModelChoosesRowsByPosition) {
   tap(entries.at(0));
   settle();
   EXPECT_EQ(byText->property("chosen").toInt(), 0);
+
+  // Plain texts, as a string list property hands them, are chosen by position too.
+  byText->setProperty("items", QStringList{QStringLiteral("Lan"), QStringLiteral("USB")});
+  byText->setProperty("value", 1);
+  settle();
+  EXPECT_EQ(findIn(byText, "dropdownText")->property("text").toString(), QStringLiteral("USB"));
 }
 
 class KitPasswordPopup : public KitQmlFixture {

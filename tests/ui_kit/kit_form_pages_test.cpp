@@ -40,7 +40,9 @@ QQuickItem* namedIn(QQuickItem* root, const char* name) {
   return all.isEmpty() ? nullptr : all.first();
 }
 
-bool shown(QQuickItem* item) { return item && item->isVisible(); }
+bool shown(QQuickItem* item) {
+  return item && item->isVisible();
+}
 
 void typeKeys(QWindow& window, const QString& text) {
   for (const QChar c : text) QTest::keyClick(&window, c.toLatin1());
@@ -60,7 +62,8 @@ std::vector<FormFieldSpec> dishFields() {
   specs[2].key = QStringLiteral("category");
   specs[2].kind = FormField::Kind::Choice;
   specs[2].labelKey = QStringLiteral("itemsSelectCategory");
-  specs[2].choices = {{QStringLiteral("7"), QStringLiteral("Soups")}, {QStringLiteral("9"), QStringLiteral("Drinks")}};
+  specs[2].choices = {{QStringLiteral("7"), QStringLiteral("Soups")},
+                      {QStringLiteral("9"), QStringLiteral("Drinks")}};
   specs[3].key = QStringLiteral("active");
   specs[3].kind = FormField::Kind::Flag;
   specs[3].labelKey = QStringLiteral("areaConstructorSwitchesActive");
@@ -81,14 +84,16 @@ class EditorPageTest : public ::testing::Test {
     Clock::install(nullptr);
   }
   void close() {
+    // Nothing the test did made the page warn.
+    if (window) EXPECT_TRUE(window->loaded());
     host.reset();
     window.reset();
     editor.reset();
   }
 
-  void open(QSize size, Json row = Json::object()) {
+  void open(QSize size, Json row = Json::object(), std::vector<FormFieldSpec> specs = dishFields()) {
     close();
-    auto form = std::make_unique<FormModel>(dishFields());
+    auto form = std::make_unique<FormModel>(std::move(specs));
     form->load(std::move(row));
     form->setSaver([this](Json sent) -> QCoro::Task<RowWriteOutcome> {
       saved.push_back(sent);
@@ -148,7 +153,8 @@ TEST_F(EditorPageTest, WhatIsTypedAndChosenIsSavedAndThePageCloses) {
     EXPECT_EQ(editor->form()->field(QStringLiteral("name"))->text(), "Borscht");
     type("price", QStringLiteral("4.5"));
     window->tap(namedIn(fieldItem("category"), "dropdownFace"));
-    const QList<QQuickItem*> entries = namedUnder(window->view().contentItem(), QStringLiteral("dropdownEntry"));
+    const QList<QQuickItem*> entries =
+        namedUnder(window->view().contentItem(), QStringLiteral("dropdownEntry"));
     ASSERT_EQ(entries.size(), 2) << size.width();
     window->tap(entries[1]);
     window->tap(namedIn(fieldItem("active"), "switchTrack"));
@@ -161,16 +167,98 @@ TEST_F(EditorPageTest, WhatIsTypedAndChosenIsSavedAndThePageCloses) {
     EXPECT_EQ(saved[0]["price"], 4.5);
     EXPECT_EQ(saved[0]["category"], "9");
     EXPECT_EQ(saved[0]["active"], "1");
-    // While it stores, Save turns and a second tap sends nothing.
+    // While it stores, Save turns and takes no tap.
     EXPECT_TRUE(window->shows(QStringLiteral("editorSaving")));
-    window->tap(QStringLiteral("editorSave"));
-    settle();
-    EXPECT_EQ(saved.size(), 1u);
+    EXPECT_TRUE(window->item(QStringLiteral("editorSave"))->property("effectiveDisabled").toBool());
     EXPECT_EQ(closes, 0);
     clock->advance(50);
     settle();
     EXPECT_EQ(closes, 1) << size.width();
   }
+}
+
+// Each kind takes the kit's input for it; a hidden field is not drawn.
+TEST_F(EditorPageTest, EachKindTakesItsInput) {
+  const struct {
+    FormField::Kind kind;
+    const char* input;
+  } kinds[] = {
+      {FormField::Kind::Text, "formFieldText"},     {FormField::Kind::Number, "formFieldText"},
+      {FormField::Kind::Money, "formFieldText"},    {FormField::Kind::Quantity, "formFieldText"},
+      {FormField::Kind::Date, "formFieldText"},     {FormField::Kind::Time, "formFieldText"},
+      {FormField::Kind::Colour, "formFieldText"},   {FormField::Kind::Picture, "formFieldText"},
+      {FormField::Kind::Choice, "formFieldChoice"}, {FormField::Kind::MultiChoice, "formFieldChecks"},
+      {FormField::Kind::Flag, "formFieldSwitch"},
+  };
+  std::vector<FormFieldSpec> specs;
+  for (const auto& k : kinds) {
+    FormFieldSpec spec;
+    spec.key = QStringLiteral("f%1").arg(specs.size());
+    spec.kind = k.kind;
+    spec.labelKey = QStringLiteral("callMeName");
+    spec.choices = {{QStringLiteral("a"), QStringLiteral("Hall")},
+                    {QStringLiteral("b"), QStringLiteral("Bar")}};
+    specs.push_back(std::move(spec));
+  }
+  FormFieldSpec hidden;
+  hidden.key = QStringLiteral("hidden");
+  hidden.visible = false;
+  specs.push_back(std::move(hidden));
+  open(kLandscape, Json::object(), std::move(specs));
+  for (std::size_t i = 0; i < std::size(kinds); ++i) {
+    const QByteArray key = "f" + QByteArray::number(static_cast<int>(i));
+    QQuickItem* field = fieldItem(key.constData());
+    ASSERT_TRUE(shown(field)) << key.constData();
+    EXPECT_TRUE(namedIn(field, kinds[i].input)) << key.constData();
+  }
+  EXPECT_FALSE(shown(fieldItem("hidden")));
+}
+
+// What the field shapes is written back into the box; what it keeps as
+// typed leaves the cursor where it was. Checks and a colour's swatch follow
+// the field.
+TEST_F(EditorPageTest, TheBoxesShowWhatTheFieldsKeep) {
+  std::vector<FormFieldSpec> specs(4);
+  specs[0].key = QStringLiteral("day");
+  specs[0].kind = FormField::Kind::Date;
+  specs[1].key = QStringLiteral("name");
+  specs[2].key = QStringLiteral("rooms");
+  specs[2].kind = FormField::Kind::MultiChoice;
+  specs[2].choices = {{QStringLiteral("1"), QStringLiteral("Hall")},
+                      {QStringLiteral("2"), QStringLiteral("Bar")},
+                      {QStringLiteral("3"), QStringLiteral("Yard")}};
+  specs[3].key = QStringLiteral("tint");
+  specs[3].kind = FormField::Kind::Colour;
+  for (FormFieldSpec& spec : specs) spec.labelKey = QStringLiteral("callMeName");
+  open(kPortrait, {{"id", 4}, {"name", "Sop"}, {"rooms", "3"}}, std::move(specs));
+
+  type("day", QStringLiteral("20260402"));
+  EXPECT_EQ(namedIn(fieldItem("day"), "fieldInput")->property("text").toString(), "2026-04-02");
+  EXPECT_EQ(editor->form()->field(QStringLiteral("day"))->text(), "2026-04-02");
+  EXPECT_EQ(shownError("day"), "");
+
+  QQuickItem* name = namedIn(fieldItem("name"), "fieldInput");
+  window->tap(name);
+  name->setProperty("cursorPosition", 2);
+  typeKeys(window->view(), QStringLiteral("u"));
+  EXPECT_EQ(editor->form()->field(QStringLiteral("name"))->text(), "Soup");
+  EXPECT_EQ(name->property("cursorPosition").toInt(), 3);
+
+  const QList<QQuickItem*> checks = namedUnder(fieldItem("rooms"), QStringLiteral("formFieldCheckBox"));
+  ASSERT_EQ(checks.size(), 3);
+  EXPECT_EQ(checks[2]->property("value").toInt(), 1) << "the loaded choice is checked";
+  window->tap(checks[0]);
+  window->tap(checks[2]);
+  EXPECT_EQ(editor->form()->field(QStringLiteral("rooms"))->chosenIds(), QStringList{"1"});
+  EXPECT_EQ(checks[0]->property("value").toInt(), 1);
+  EXPECT_EQ(checks[2]->property("value").toInt(), 0);
+
+  QQuickItem* swatch = namedIn(fieldItem("tint"), "formFieldSwatch");
+  ASSERT_TRUE(swatch);
+  type("tint", QStringLiteral("#FF000"));
+  EXPECT_NE(swatch->property("color").value<QColor>(), QColor(Qt::red)) << "no colour yet";
+  typeKeys(window->view(), QStringLiteral("0"));
+  EXPECT_EQ(swatch->property("color").value<QColor>(), QColor(Qt::red));
 }
 
 TEST_F(EditorPageTest, ErrorsShowOnTheirFieldsOnlyAfterASaveWasTried) {
@@ -196,7 +284,8 @@ TEST_F(EditorPageTest, ARefusalShowsOnTheFieldItNamesElseInTheBanner) {
     RowWriteOutcome refusal;
     const char* field;  // where it shows; null for the banner
   } cases[] = {
-      {"named column", RowWriteOutcome::refused(QStringLiteral("Price is too high"), QStringLiteral("price")), "price"},
+      {"named column", RowWriteOutcome::refused(QStringLiteral("Price is too high"), QStringLiteral("price")),
+       "price"},
       {"column in the text", RowWriteOutcome::refused(QStringLiteral("duplicate name")), "name"},
       {"no column", RowWriteOutcome::refused(QStringLiteral("Server is busy")), nullptr},
   };
@@ -275,12 +364,14 @@ TEST_F(EditorPageTest, FieldsAndTheDialogFollowTheWindowsShape) {
     EXPECT_EQ(price.x() > name.x(), c.twoColumns) << c.size.width();
     EXPECT_EQ(price.y() > name.y(), !c.twoColumns) << c.size.width();
 
-    auto dialog = std::make_shared<FormEditorDialog>(std::make_unique<FormModel>(dishFields()), FormEditor::Options{});
+    auto dialog =
+        std::make_shared<FormEditorDialog>(std::make_unique<FormModel>(dishFields()), FormEditor::Options{});
     ASSERT_TRUE(host->raise(dialog));
     QQuickItem* panel = window->raisedItem(QStringLiteral("editorDialogPanel"));
     ASSERT_TRUE(panel);
     const QRectF place(panel->mapToScene({0, 0}), panel->size());
-    EXPECT_EQ(place.bottom() == c.size.height() && place.width() == c.size.width(), c.sheet) << c.size.width();
+    EXPECT_EQ(place.bottom() == c.size.height() && place.width() == c.size.width(), c.sheet)
+        << c.size.width();
     EXPECT_NEAR(place.center().x(), c.size.width() / 2.0, 1);
     // A tap beside the panel is the editor's cancel; a clean one closes.
     QTest::mouseClick(&window->view(), Qt::LeftButton, {}, QPoint(10, 10));
@@ -288,18 +379,18 @@ TEST_F(EditorPageTest, FieldsAndTheDialogFollowTheWindowsShape) {
   }
 }
 
-struct Guest {
+struct ListedGuest {
   QString id;
   QString name;
 };
 
-struct GuestRow {
+struct ListedGuestRow {
   Q_GADGET
   Q_PROPERTY(QString name MEMBER name)
 
  public:
   QString name;
-  bool operator==(const GuestRow&) const = default;
+  bool operator==(const ListedGuestRow&) const = default;
 };
 
 // The screen's own row view: the list hands it the row's fields and index.
@@ -308,10 +399,12 @@ Item {
     id: row
     required property string name
     required property int index
+    property int waves: 0
     objectName: "guestRow"
     width: ListView.view.width
     height: 56
     Text { objectName: "guestName"; textFormat: Text.PlainText; text: row.name }
+    MouseArea { objectName: "guestWave"; anchors.right: parent.right; width: 48; height: 48; onClicked: row.waves++ }
 })";
 
 // A list page over a list machine of guests read from memory: a read takes
@@ -328,6 +421,7 @@ class ListPageTest : public ::testing::Test {
     Clock::install(nullptr);
   }
   void close() {
+    if (window) EXPECT_TRUE(window->loaded());
     window.reset();
     delegate.reset();
     binding.reset();
@@ -339,13 +433,13 @@ class ListPageTest : public ::testing::Test {
     for (const QString& name : names) guests.push_back({QString::number(guests.size() + 1), name});
     ListQuery query;
     query.pageSize = 3;
-    list = std::make_shared<RecordList<Guest>>(
-        [this](ListQuery asked) -> QCoro::Task<ListPage<Guest>> {
+    list = std::make_shared<RecordList<ListedGuest>>(
+        [this](ListQuery asked) -> QCoro::Task<ListPage<ListedGuest>> {
           queries.push_back(asked);
           co_await Clock::instance().sleep(20);
           if (failing) throw std::runtime_error("disk gone");
-          ListPage<Guest> page;
-          for (const Guest& guest : guests) {
+          ListPage<ListedGuest> page;
+          for (const ListedGuest& guest : guests) {
             if (guest.name.contains(asked.search, Qt::CaseInsensitive)) page.records.push_back(guest);
           }
           page.more = static_cast<int>(page.records.size()) > asked.limit();
@@ -353,8 +447,8 @@ class ListPageTest : public ::testing::Test {
           co_return page;
         },
         QStringList{}, nullptr, query);
-    binding = std::make_unique<RecordListBinding<Guest, GuestRow>>(
-        list, [](const Guest& guest) { return GuestRow{guest.name}; });
+    binding = std::make_unique<RecordListBinding<ListedGuest, ListedGuestRow>>(
+        list, [](const ListedGuest& guest) { return ListedGuestRow{guest.name}; });
     window = std::make_unique<ScreenWindow>(kListPage, QStringLiteral("controller"), binding.get(), size);
     delegate = std::make_unique<QQmlComponent>(window->view().engine());
     delegate->setData(kGuestDelegate, QUrl(QStringLiteral("qrc:/kit_guest_row.qml")));
@@ -377,11 +471,11 @@ class ListPageTest : public ::testing::Test {
   }
 
   std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
-  std::vector<Guest> guests;
+  std::vector<ListedGuest> guests;
   std::vector<ListQuery> queries;
   bool failing = false;
-  std::shared_ptr<RecordList<Guest>> list;
-  std::unique_ptr<RecordListBinding<Guest, GuestRow>> binding;
+  std::shared_ptr<RecordList<ListedGuest>> list;
+  std::unique_ptr<RecordListBinding<ListedGuest, ListedGuestRow>> binding;
   std::unique_ptr<ScreenWindow> window;
   std::unique_ptr<QQmlComponent> delegate;
 };
@@ -409,6 +503,11 @@ TEST_F(ListPageTest, ThePageReadsShowsItsRowsAndATapSelectsAndOpensOne) {
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened[0][0].toInt(), 1);
     EXPECT_EQ(binding->selected(), 1);
+    // A row's own button keeps its tap.
+    QQuickItem* second = window->row(QStringLiteral("listRows"), 1);
+    window->tap(namedIn(second, "guestWave"));
+    EXPECT_EQ(second->property("waves").toInt(), 1);
+    EXPECT_EQ(opened.size(), 1);
     QQuickItem* band = window->item(QStringLiteral("listSelected"));
     ASSERT_TRUE(shown(band));
     EXPECT_EQ(band->y(), window->row(QStringLiteral("listRows"), 1)->y());

@@ -67,8 +67,7 @@ QString VelmarStatusBar::pingText() const {
 }
 
 bool VelmarStatusBar::brandWhite() const {
-  // The editions drawn in colours of their own show the white brand.
-  return InterfaceState::instance().description().themeFamily != EditionLayout::velmar;
+  return InterfaceState::instance().description().statusBar.whiteBrand;
 }
 
 QString VelmarStatusBar::buildVersion() const {

@@ -2,7 +2,6 @@
 
 #include "app/rights/access_pin_utils.h"
 #include "app/router/app_dialogs.h"
-#include "app/router/route_args.h"
 #include "core/clock.h"
 #include "core/l10n/app_localizations.h"
 #include "core/utils/employee_utils.h"

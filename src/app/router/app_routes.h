@@ -1,7 +1,14 @@
 #pragma once
 
+#include "app/router/args/appearance_route_args.h"
+#include "app/router/args/catalogue_route_args.h"
+#include "app/router/args/dashboard_route_args.h"
+#include "app/router/args/partner_route_args.h"
+#include "app/router/args/payment_settings_route_args.h"
+#include "app/router/args/reasons_and_notes_route_args.h"
+#include "app/router/args/setup_route_args.h"
+#include "app/router/args/venue_route_args.h"
 #include "domain/navigation/route.h"
-#include "app/router/route_args.h"
 #include "domain/navigation/payment_routes.h"
 #include "domain/navigation/split_checks_routes.h"
 #include "domain/navigation/work_routes.h"

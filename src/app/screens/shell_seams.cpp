@@ -7,6 +7,7 @@
 #include "app/screens/shell_screen_ports.h"
 #include "core/status/bottom_status_bar_stream.h"
 #include "core/status/status_notifier.h"
+#include "core/utils/old_utils.h"
 #include "data/repositories/devices_repository.h"
 #include "display/order/order_screens.h"
 #include "domain/payment/checkout_terminal.h"
@@ -249,6 +250,7 @@ SettingsShellLinks settingsShellLinks(ServiceRegistry& registry, AppRouter& rout
   links.pushPath = [shown](QString path) -> QCoro::Task<> { co_await shown->pushPath(path); };
   links.signOutSteps = [&registry, shown] { return accountSignOutSteps(registry, shown); };
   links.localDb = &LocalDB::instance();
+  links.changes = &ChangeStreams::instance();
   links.openLogs = [shown] { shown->navigator().push(routeTo(LogsPage{})); };
   links.openSocketLogs = [shown] { shown->navigator().push(routeTo(SocketLogsPage{})); };
   links.openPrintQueue = [shown] { shown->navigator().push(routeTo(PrintoutPage{})); };

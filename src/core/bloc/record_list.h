@@ -163,7 +163,9 @@ class RecordList : public Bloc<RecordListEvent, RecordListState<Record>> {
 
   bool lists(const QString& table) const { return tables_.contains(table, Qt::CaseInsensitive); }
 
-  QCoro::Task<> onLoad(const RecordListLoad&, Emit& emitter) { co_await read(emitter.state().query, emitter); }
+  QCoro::Task<> onLoad(const RecordListLoad&, Emit& emitter) {
+    co_await read(emitter.state().query, emitter);
+  }
   QCoro::Task<> onSearch(const RecordListSearch& event, Emit& emitter) {
     ListQuery query = emitter.state().query;
     if (query.search == event.text) co_return;

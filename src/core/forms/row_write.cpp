@@ -21,7 +21,9 @@ RowWriteOutcome RowWriteOutcome::refused(QString refusal, QString column) {
 
 namespace {
 
-bool isNameCharacter(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); }
+bool isNameCharacter(QChar c) {
+  return c.isLetterOrNumber() || c == QLatin1Char('_');
+}
 
 // Whether `name` stands in `text` as a word of its own.
 bool namesWord(const QString& text, const QString& name) {

@@ -3,8 +3,8 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <QPromise>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSet>
 #include <QThreadPool>
@@ -29,6 +29,7 @@
 #include "core/paths.h"
 #include "core/status/bottom_status_bar_stream.h"
 #include "core/storage/preference_store.h"
+#include "data/db/local_db_impl.h"
 #include "data/db/shared_db.h"
 #include "data/db/sqlite_row_reader.h"
 
@@ -78,18 +79,40 @@ QCoro::Task<> localDbOffThread(std::function<void()> work) {
   if (error) std::rethrow_exception(error);
 }
 
-[[noreturn]] void fail(const QString& message, const QString& operation) {
+// Moves a damaged database file, with the journal files SQLite would
+// otherwise replay into its successor, to one new name beside it. Nothing is
+// deleted: the file may still be worth reading by hand.
+QString moveAside(const QString& path) {
+  const QString stem = path + QStringLiteral(".damaged-") +
+                       Clock::instance().now().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+  QString aside = stem;
+  for (int n = 2; QFile::exists(aside); ++n) aside = stem + QLatin1Char('-') + QString::number(n);
+  if (!QFile::rename(path, aside)) {
+    LocalDB::Impl::fail(
+        QStringLiteral("The damaged database ") + path + QStringLiteral(" cannot be moved aside"),
+        QStringLiteral("init"));
+  }
+  for (const QString& side : {QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")}) {
+    if (QFile::exists(path + side)) QFile::rename(path + side, aside + side);
+  }
+  return aside;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// The connection (local_db_writes.cpp writes its rows)
+
+void LocalDB::Impl::fail(const QString& message, const QString& operation) {
   throw LocalException(message, operation);
 }
 
-// Table names enter SQL text, so only plain identifiers are accepted.
-void checkTableName(const QString& table, const QString& operation) {
+void LocalDB::Impl::checkTableName(const QString& table, const QString& operation) {
   static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
   if (!identifier.match(table).hasMatch()) fail(QStringLiteral("Invalid table name: ") + table, operation);
 }
 
-// Column names from row maps are quoted, so no name can change the statement.
-std::string quoteIdentifier(std::string_view name) {
+std::string LocalDB::Impl::quoteIdentifier(std::string_view name) {
   std::string out;
   out.reserve(name.size() + 2);
   out.push_back('"');
@@ -101,510 +124,221 @@ std::string quoteIdentifier(std::string_view name) {
   return out;
 }
 
-// Moves a damaged database file, with the journal files SQLite would
-// otherwise replay into its successor, to one new name beside it. Nothing is
-// deleted: the file may still be worth reading by hand.
-QString moveAside(const QString& path) {
-  const QString stem = path + QStringLiteral(".damaged-") +
-                       Clock::instance().now().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-  QString aside = stem;
-  for (int n = 2; QFile::exists(aside); ++n) aside = stem + QLatin1Char('-') + QString::number(n);
-  if (!QFile::rename(path, aside)) {
-    fail(QStringLiteral("The damaged database ") + path + QStringLiteral(" cannot be moved aside"),
-         QStringLiteral("init"));
-  }
-  for (const QString& side : {QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")}) {
-    if (QFile::exists(path + side)) QFile::rename(path + side, aside + side);
-  }
-  return aside;
+QString LocalDB::Impl::lastError() const {
+  return db ? QString::fromUtf8(sqlite3_errmsg(db)) : kNotOpen;
 }
 
-const char* conflictClause(ConflictAlgorithm algorithm) {
-  switch (algorithm) {
-    case ConflictAlgorithm::rollback: return " OR ROLLBACK";
-    case ConflictAlgorithm::abort: return " OR ABORT";
-    case ConflictAlgorithm::fail: return " OR FAIL";
-    case ConflictAlgorithm::ignore: return " OR IGNORE";
-    case ConflictAlgorithm::replace: return " OR REPLACE";
-  }
-  return "";
+void LocalDB::Impl::followSchema(const QString& operation) {
+  const Rows rows = select("PRAGMA schema_version", Json::array(), operation);
+  const qint64 version = rows.empty() ? -1 : rows.front().begin().value().get<qint64>();
+  if (version == schemaSeen) return;
+  schemaSeen = version;
+  knownTables.clear();
+  knownColumns.clear();
 }
 
-}  // namespace
+void LocalDB::Impl::clearCache() {
+  for (const Cached& cached : std::as_const(cache)) sqlite3_finalize(cached.stmt);
+  cache.clear();
+}
 
-class LocalDB::Impl {
- public:
-  ~Impl() { close(); }
+void LocalDB::Impl::close() {
+  // A statement still running on the worker thread ends first.
+  localDbWorker().waitForDone();
+  clearCache();
+  schemaSeen = -1;
+  knownTables.clear();
+  knownColumns.clear();
+  if (db) sqlite3_close_v2(db);
+  db = nullptr;
+  path.clear();
+}
 
-  // Statements kept for reuse, keyed by their SQL text. The number kept is
-  // bounded: the least recently used one is finalized to make room.
-  struct Cached {
-    sqlite3_stmt* stmt = nullptr;
-    quint64 lastUse = 0;
+std::optional<QString> LocalDB::Impl::damage() const {
+  sqlite3_stmt* stmt = nullptr;
+  int rc = sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master", -1, &stmt, nullptr);
+  if (rc == SQLITE_OK) rc = sqlite3_step(stmt);
+  const QString message = lastError();
+  sqlite3_finalize(stmt);
+  const int primary = rc & 0xff;
+  if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) return message;
+  return std::nullopt;
+}
+
+void LocalDB::Impl::open(const QString& file, const QString& operation) {
+  // A new database file is made readable by this user alone, as the
+  // preferences are; SQLite gives its journals the same mode.
+  const QByteArray name = file.toLocal8Bit();
+  const int made = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (made >= 0) ::close(made);
+  // The connection is used by one thread only, each use behind the
+  // coroutine lock of this class: SQLite's own lock per call (every bind
+  // and every column read takes it) would buy nothing and costs a third of
+  // a large read.
+  sqlite3* handle = nullptr;
+  const int rc = sqlite3_open_v2(file.toUtf8().constData(), &handle,
+                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+  if (rc != SQLITE_OK) {
+    const QString message =
+        handle ? QString::fromUtf8(sqlite3_errmsg(handle)) : QString::fromUtf8(sqlite3_errstr(rc));
+    sqlite3_close_v2(handle);
+    fail(message, operation);
+  }
+  close();
+  db = handle;
+  path = file;
+  ++openings;
+  sqlite3_extended_result_codes(db, 1);
+  // In WAL mode the local server's readers, each on a connection of its
+  // own, never hold up a write of this connection: nothing but this
+  // connection ever writes the file, so a write never has to wait for a
+  // lock, and it must never wait on the event loop. The switch itself
+  // waits a little for a reader that opened the file at this moment. A
+  // file that cannot take WAL (a damaged one, one on a filesystem without
+  // shared memory) stays in the mode it has, where a reader does hold up
+  // a write: there the write waits rather than fails.
+  sqlite3_busy_timeout(db, 2000);
+  sqlite3_busy_timeout(db, journalMode("PRAGMA journal_mode=WAL") == "wal" ? 0 : 5000);
+}
+
+std::string LocalDB::Impl::journalMode(const char* pragma) const {
+  sqlite3_stmt* stmt = nullptr;
+  std::string mode;
+  if (sqlite3_prepare_v2(db, pragma, -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+    if (text) mode = text;
+  }
+  sqlite3_finalize(stmt);
+  std::transform(mode.begin(), mode.end(), mode.begin(), [](unsigned char c) { return std::tolower(c); });
+  return mode;
+}
+
+sqlite3_stmt* LocalDB::Impl::prepare(const std::string& sql, const QString& operation, bool cacheIt) {
+  if (cacheIt) {
+    auto it = cache.find(sql);
+    if (it != cache.end()) {
+      it->lastUse = ++useCounter;
+      sqlite3_reset(it->stmt);
+      sqlite3_clear_bindings(it->stmt);
+      return it->stmt;
+    }
+  }
+  sqlite3_stmt* stmt = nullptr;
+  const int rc = sqlite3_prepare_v3(db, sql.c_str(), static_cast<int>(sql.size()),
+                                    cacheIt ? SQLITE_PREPARE_PERSISTENT : 0, &stmt, nullptr);
+  if (rc != SQLITE_OK) fail(lastError(), operation);
+  if (cacheIt) {
+    if (cache.size() >= kMaxCached) evictLeastRecentlyUsed();
+    cache.insert(sql, Cached{stmt, ++useCounter});
+  }
+  return stmt;
+}
+
+void LocalDB::Impl::evictLeastRecentlyUsed() {
+  auto oldest = cache.begin();
+  for (auto it = cache.begin(); it != cache.end(); ++it) {
+    if (it->lastUse < oldest->lastUse) oldest = it;
+  }
+  if (oldest == cache.end()) return;
+  sqlite3_finalize(oldest->stmt);
+  cache.erase(oldest);
+}
+
+void LocalDB::Impl::release(sqlite3_stmt* stmt) {
+  sqlite3_reset(stmt);
+  sqlite3_clear_bindings(stmt);
+}
+
+bool LocalDB::Impl::changesSchema(const std::string& sql) {
+  size_t start = 0;
+  while (start < sql.size() && std::isspace(static_cast<unsigned char>(sql[start]))) ++start;
+  auto startsWith = [&](const char* word) {
+    const size_t length = std::strlen(word);
+    if (sql.size() - start < length) return false;
+    for (size_t i = 0; i < length; ++i) {
+      if (std::toupper(static_cast<unsigned char>(sql[start + i])) != word[i]) return false;
+    }
+    return sql.size() - start == length || !std::isalnum(static_cast<unsigned char>(sql[start + length]));
   };
-  static constexpr int kMaxCached = 64;
+  return startsWith("CREATE") || startsWith("DROP") || startsWith("ALTER");
+}
 
-  sqlite3* db = nullptr;
-  QString path;
-  quint64 openings = 0;
-  QHash<std::string, Cached> cache;
-  quint64 useCounter = 0;
-  bool inTransaction = false;
-  // The tables known to exist and their columns, as of the schema cookie
-  // `schemaSeen`: every request of a client terminal asks about them.
-  // Only what exists is kept, so names a client makes up never fill it.
-  qint64 schemaSeen = -1;
-  QSet<QString> knownTables;
-  QHash<QString, QSet<QString>> knownColumns;
-
-  // Empties what is known of the schema when the schema cookie moved since
-  // it was learned (a table made, changed or dropped, also in a transaction
-  // not yet committed, or another file opened).
-  void followSchema(const QString& operation) {
-    const Rows rows = select("PRAGMA schema_version", Json::array(), operation);
-    const qint64 version = rows.empty() ? -1 : rows.front().begin().value().get<qint64>();
-    if (version == schemaSeen) return;
-    schemaSeen = version;
-    knownTables.clear();
-    knownColumns.clear();
-  }
-
-  bool isOpen() const { return db != nullptr; }
-
-  void clearCache() {
-    for (const Cached& cached : std::as_const(cache)) sqlite3_finalize(cached.stmt);
-    cache.clear();
-  }
-
-  void close() {
-    // A statement still running on the worker thread ends first.
-    localDbWorker().waitForDone();
-    clearCache();
-    schemaSeen = -1;
-    knownTables.clear();
-    knownColumns.clear();
-    if (db) sqlite3_close_v2(db);
-    db = nullptr;
-    path.clear();
-  }
-
-  QString lastError() const { return db ? QString::fromUtf8(sqlite3_errmsg(db)) : kNotOpen; }
-
-  // SQLite's own text when the open file is not a database or is damaged
-  // (a garbage file, a truncated copy). Other failures, a busy file for
-  // one, say nothing about the file itself.
-  std::optional<QString> damage() const {
-    sqlite3_stmt* stmt = nullptr;
-    int rc = sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master", -1, &stmt, nullptr);
-    if (rc == SQLITE_OK) rc = sqlite3_step(stmt);
-    const QString message = lastError();
-    sqlite3_finalize(stmt);
-    const int primary = rc & 0xff;
-    if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) return message;
-    return std::nullopt;
-  }
-
-  void open(const QString& file, const QString& operation) {
-    // A new database file is made readable by this user alone, as the
-    // preferences are; SQLite gives its journals the same mode.
-    const QByteArray name = file.toLocal8Bit();
-    const int made = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (made >= 0) ::close(made);
-    // The connection is used by one thread only, each use behind the
-    // coroutine lock of this class: SQLite's own lock per call (every bind
-    // and every column read takes it) would buy nothing and costs a third of
-    // a large read.
-    sqlite3* handle = nullptr;
-    const int rc = sqlite3_open_v2(file.toUtf8().constData(), &handle,
-                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                                   nullptr);
-    if (rc != SQLITE_OK) {
-      const QString message = handle ? QString::fromUtf8(sqlite3_errmsg(handle))
-                                     : QString::fromUtf8(sqlite3_errstr(rc));
-      sqlite3_close_v2(handle);
-      fail(message, operation);
-    }
-    close();
-    db = handle;
-    path = file;
-    ++openings;
-    sqlite3_extended_result_codes(db, 1);
-    // In WAL mode the local server's readers, each on a connection of its
-    // own, never hold up a write of this connection: nothing but this
-    // connection ever writes the file, so a write never has to wait for a
-    // lock, and it must never wait on the event loop. The switch itself
-    // waits a little for a reader that opened the file at this moment. A
-    // file that cannot take WAL (a damaged one, one on a filesystem without
-    // shared memory) stays in the mode it has, where a reader does hold up
-    // a write: there the write waits rather than fails.
-    sqlite3_busy_timeout(db, 2000);
-    sqlite3_busy_timeout(db, journalMode("PRAGMA journal_mode=WAL") == "wal" ? 0 : 5000);
-  }
-
-  // The journal mode that the pragma leaves, in lower case; empty when it fails.
-  std::string journalMode(const char* pragma) const {
-    sqlite3_stmt* stmt = nullptr;
-    std::string mode;
-    if (sqlite3_prepare_v2(db, pragma, -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW) {
-      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
-      if (text) mode = text;
-    }
-    sqlite3_finalize(stmt);
-    std::transform(mode.begin(), mode.end(), mode.begin(), [](unsigned char c) { return std::tolower(c); });
-    return mode;
-  }
-
-  // A prepared statement, kept for reuse when `cacheIt`. A reused one comes
-  // back reset and without bindings.
-  sqlite3_stmt* prepare(const std::string& sql, const QString& operation, bool cacheIt) {
-    if (cacheIt) {
-      auto it = cache.find(sql);
-      if (it != cache.end()) {
-        it->lastUse = ++useCounter;
-        sqlite3_reset(it->stmt);
-        sqlite3_clear_bindings(it->stmt);
-        return it->stmt;
-      }
-    }
-    sqlite3_stmt* stmt = nullptr;
-    const int rc = sqlite3_prepare_v3(db, sql.c_str(), static_cast<int>(sql.size()),
-                                      cacheIt ? SQLITE_PREPARE_PERSISTENT : 0, &stmt, nullptr);
-    if (rc != SQLITE_OK) fail(lastError(), operation);
-    if (cacheIt) {
-      if (cache.size() >= kMaxCached) evictLeastRecentlyUsed();
-      cache.insert(sql, Cached{stmt, ++useCounter});
-    }
-    return stmt;
-  }
-
-  void evictLeastRecentlyUsed() {
-    auto oldest = cache.begin();
-    for (auto it = cache.begin(); it != cache.end(); ++it) {
-      if (it->lastUse < oldest->lastUse) oldest = it;
-    }
-    if (oldest == cache.end()) return;
-    sqlite3_finalize(oldest->stmt);
-    cache.erase(oldest);
-  }
-
-  // A kept statement after its use: no open read, no bindings that point at
-  // the caller's values.
-  static void release(sqlite3_stmt* stmt) {
-    sqlite3_reset(stmt);
-    sqlite3_clear_bindings(stmt);
-  }
-
-  // Statements that change the schema. Kept statements are dropped after one
-  // of them runs, so that none outlives the tables and columns it was built on.
-  static bool changesSchema(const std::string& sql) {
-    size_t start = 0;
-    while (start < sql.size() && std::isspace(static_cast<unsigned char>(sql[start]))) ++start;
-    auto startsWith = [&](const char* word) {
-      const size_t length = std::strlen(word);
-      if (sql.size() - start < length) return false;
-      for (size_t i = 0; i < length; ++i) {
-        if (std::toupper(static_cast<unsigned char>(sql[start + i])) != word[i]) return false;
-      }
-      return sql.size() - start == length || !std::isalnum(static_cast<unsigned char>(sql[start + length]));
-    };
-    return startsWith("CREATE") || startsWith("DROP") || startsWith("ALTER");
-  }
-
-  Rows select(const std::string& sql, const Json& args, const QString& operation) {
-    sqlite3_stmt* stmt = prepare(sql, operation, true);
-    Rows rows;
-    try {
-      SqliteRowReader::bindAll(stmt, args, operation);
-      rows = SqliteRowReader::readAll(stmt, operation);
-    } catch (...) {
-      release(stmt);
-      throw;
-    }
+Rows LocalDB::Impl::select(const std::string& sql, const Json& args, const QString& operation) {
+  sqlite3_stmt* stmt = prepare(sql, operation, true);
+  Rows rows;
+  try {
+    SqliteRowReader::bindAll(stmt, args, operation);
+    rows = SqliteRowReader::readAll(stmt, operation);
+  } catch (...) {
     release(stmt);
-    return rows;
+    throw;
   }
+  release(stmt);
+  return rows;
+}
 
-  void readEach(const std::string& sql, const Json& args, const std::function<void(const LocalRowView&)>& each,
-                const QString& operation) {
-    sqlite3_stmt* stmt = prepare(sql, operation, true);
-    int rc = SQLITE_OK;
-    try {
-      SqliteRowReader::bindAll(stmt, args, operation);
-      const LocalRowView row(stmt);
-      while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) each(row);
-    } catch (...) {
-      release(stmt);
-      throw;
-    }
+void LocalDB::Impl::readEach(const std::string& sql, const Json& args,
+                             const std::function<void(const LocalRowView&)>& each, const QString& operation) {
+  sqlite3_stmt* stmt = prepare(sql, operation, true);
+  int rc = SQLITE_OK;
+  try {
+    SqliteRowReader::bindAll(stmt, args, operation);
+    const LocalRowView row(stmt);
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) each(row);
+  } catch (...) {
     release(stmt);
-    if (rc != SQLITE_DONE) fail(lastError(), operation);
+    throw;
   }
+  release(stmt);
+  if (rc != SQLITE_DONE) fail(lastError(), operation);
+}
 
-  void run(const std::string& sql, const Json& args, const QString& operation, bool cacheIt = false) {
-    sqlite3_stmt* stmt = prepare(sql, operation, cacheIt);
-    int rc = SQLITE_OK;
-    try {
-      SqliteRowReader::bindAll(stmt, args, operation);
-      rc = sqlite3_step(stmt);
-      while (rc == SQLITE_ROW) rc = sqlite3_step(stmt);
-    } catch (...) {
-      if (cacheIt) release(stmt);
-      else sqlite3_finalize(stmt);
-      throw;
-    }
-    if (cacheIt) release(stmt);
-    else sqlite3_finalize(stmt);
-    if (rc != SQLITE_DONE) fail(lastError(), operation);
-    if (changesSchema(sql)) clearCache();
+void LocalDB::Impl::run(const std::string& sql, const Json& args, const QString& operation, bool cacheIt) {
+  sqlite3_stmt* stmt = prepare(sql, operation, cacheIt);
+  int rc = SQLITE_OK;
+  try {
+    SqliteRowReader::bindAll(stmt, args, operation);
+    rc = sqlite3_step(stmt);
+    while (rc == SQLITE_ROW) rc = sqlite3_step(stmt);
+  } catch (...) {
+    if (cacheIt)
+      release(stmt);
+    else
+      sqlite3_finalize(stmt);
+    throw;
   }
+  if (cacheIt)
+    release(stmt);
+  else
+    sqlite3_finalize(stmt);
+  if (rc != SQLITE_DONE) fail(lastError(), operation);
+  if (changesSchema(sql)) clearCache();
+}
 
-  void exec(const char* sql, const QString& operation) {
-    char* message = nullptr;
-    if (sqlite3_exec(db, sql, nullptr, nullptr, &message) != SQLITE_OK) {
-      const QString text = message ? QString::fromUtf8(message) : lastError();
-      sqlite3_free(message);
-      fail(text, operation);
-    }
+void LocalDB::Impl::exec(const char* sql, const QString& operation) {
+  char* message = nullptr;
+  if (sqlite3_exec(db, sql, nullptr, nullptr, &message) != SQLITE_OK) {
+    const QString text = message ? QString::fromUtf8(message) : lastError();
+    sqlite3_free(message);
+    fail(text, operation);
   }
+}
 
-  void begin(const QString& operation) {
-    exec("BEGIN IMMEDIATE", operation);
-    inTransaction = true;
-  }
-  void commit(const QString& operation) {
-    exec("COMMIT", operation);
-    inTransaction = false;
-  }
-  void rollback() {
-    if (!inTransaction) return;
-    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-    inTransaction = false;
-  }
+void LocalDB::Impl::begin(const QString& operation) {
+  exec("BEGIN IMMEDIATE", operation);
+  inTransaction = true;
+}
 
-  // Runs `body` in its own transaction unless a caller's transaction is open.
-  template <typename F>
-  auto inOwnTransaction(const QString& operation, F body) {
-    if (inTransaction) return body();
-    begin(operation);
-    try {
-      if constexpr (std::is_void_v<decltype(body())>) {
-        body();
-        commit(operation);
-      } else {
-        auto result = body();
-        commit(operation);
-        return result;
-      }
-    } catch (...) {
-      rollback();
-      throw;
-    }
-  }
+void LocalDB::Impl::commit(const QString& operation) {
+  exec("COMMIT", operation);
+  inTransaction = false;
+}
 
-  std::optional<qint64> insert(const QString& table, const Row& row,
-                               std::optional<ConflictAlgorithm> conflict, const QString& operation) {
-    checkTableName(table, operation);
-    if (!row.is_object() || row.empty()) fail(QStringLiteral("Empty row for table ") + table, operation);
-    std::string sql = "INSERT";
-    if (conflict) sql += conflictClause(*conflict);
-    sql += " INTO " + table.toStdString() + " (";
-    std::string values;
-    Json args = Json::array();
-    bool first = true;
-    for (auto it = row.begin(); it != row.end(); ++it) {
-      if (!first) {
-        sql += ", ";
-        values += ", ";
-      }
-      first = false;
-      sql += quoteIdentifier(it.key());
-      values += "?";
-      args.push_back(*it);
-    }
-    sql += ") VALUES (" + values + ")";
-    return inOwnTransaction(operation, [&]() -> std::optional<qint64> {
-      run(sql, args, operation);
-      return static_cast<qint64>(sqlite3_last_insert_rowid(db));
-    });
-  }
-
-  void insertMany(const QString& table, const Rows& rows, const QString& operation) {
-    checkTableName(table, operation);
-    const std::string prefix = "INSERT OR REPLACE INTO " + table.toStdString() + " (";
-    auto write = [&]() {
-      // Rows of one sync call nearly always share one column list: the
-      // statement is rebuilt only when the list changes.
-      std::vector<std::string_view> lastColumns;
-      sqlite3_stmt* stmt = nullptr;
-      for (const Row& row : rows) {
-        if (!row.is_object() || row.empty()) {
-          fail(QStringLiteral("A row for table ") + table + QStringLiteral(" has no columns"), operation);
-        }
-        bool same = stmt && lastColumns.size() == row.size();
-        if (same) {
-          size_t i = 0;
-          for (auto it = row.begin(); it != row.end(); ++it, ++i) {
-            if (lastColumns[i] != it.key()) {
-              same = false;
-              break;
-            }
-          }
-        }
-        if (!same) {
-          lastColumns.clear();
-          std::string sql = prefix;
-          std::string values;
-          for (auto it = row.begin(); it != row.end(); ++it) {
-            if (!lastColumns.empty()) {
-              sql += ", ";
-              values += ", ";
-            }
-            sql += quoteIdentifier(it.key());
-            values += "?";
-            lastColumns.emplace_back(it.key());
-          }
-          sql += ") VALUES (" + values + ")";
-          stmt = prepare(sql, operation, true);
-        }
-        int index = 1;
-        for (auto it = row.begin(); it != row.end(); ++it)
-          SqliteRowReader::bind(stmt, index++, *it, operation);
-        const int rc = sqlite3_step(stmt);
-        sqlite3_reset(stmt);
-        if (rc != SQLITE_DONE) fail(lastError(), operation);
-      }
-      if (stmt) sqlite3_clear_bindings(stmt);
-    };
-    inOwnTransaction(operation, write);
-  }
-
-  // As insertMany, binding the cells where they lie.
-  void insertBatch(const QString& table, const RowBatch& rows, const std::vector<bool>& storedKeys,
-                   const QString& operation) {
-    inOwnTransaction(operation, [&]() {
-      insertBatchRows(table, rows, storedKeys, BatchInto::existingRows, 0,
-                      std::chrono::steady_clock::time_point::max(), operation);
-    });
-  }
-
-  // Writes the batch's rows from `from` on, inside the caller's transaction,
-  // until they are done or `deadline` has passed; returns the next row to
-  // write.
-  size_t insertBatchRows(const QString& table, const RowBatch& rows, const std::vector<bool>& storedKeys,
-                         BatchInto into, size_t from, std::chrono::steady_clock::time_point deadline,
-                         const QString& operation) {
-    checkTableName(table, operation);
-    const std::string tableName = table.toStdString();
-    std::vector<std::uint32_t> lastColumns;
-    std::vector<std::uint32_t> columns;
-    std::vector<const RowBatch::Cell*> bound;
-    sqlite3_stmt* stmt = nullptr;
-    std::string replaceSql;
-    size_t row = from;
-    for (; row < rows.size(); ++row) {
-      // The clock is read now and then: a row takes a few microseconds.
-      if ((row - from) % 16 == 15 && std::chrono::steady_clock::now() >= deadline) break;
-      columns.clear();
-      bound.clear();
-      if (rows.isObject(row)) {
-        for (const RowBatch::Cell* cell = rows.begin(row); cell != rows.end(row); ++cell) {
-          if (!storedKeys[cell->key]) continue;
-          columns.push_back(cell->key);
-          bound.push_back(cell);
-        }
-      }
-      if (columns.empty()) {
-        fail(QStringLiteral("A row for table ") + table + QStringLiteral(" has no columns"), operation);
-      }
-      if (!stmt || columns != lastColumns) {
-        std::string names;
-        std::string values;
-        for (size_t i = 0; i < columns.size(); ++i) {
-          if (i) {
-            names += ", ";
-            values += ", ";
-          }
-          names += quoteIdentifier(rows.keyName(columns[i]));
-          values += "?";
-        }
-        const std::string rest = " INTO " + tableName + " (" + names + ") VALUES (" + values + ")";
-        replaceSql = "INSERT OR REPLACE" + rest;
-        stmt = prepare(into == BatchInto::emptiedTable ? "INSERT" + rest : replaceSql, operation, true);
-        lastColumns = columns;
-      }
-      bindCells(stmt, rows, bound, operation);
-      int rc = sqlite3_step(stmt);
-      sqlite3_reset(stmt);
-      if ((rc & 0xff) == SQLITE_CONSTRAINT && into == BatchInto::emptiedTable) {
-        // A key the pull brought twice (or a null for a column with a
-        // default): written as over existing rows, the later row in place
-        // of the earlier one.
-        sqlite3_stmt* replace = prepare(replaceSql, operation, true);
-        bindCells(replace, rows, bound, operation);
-        rc = sqlite3_step(replace);
-        release(replace);
-      }
-      if (rc != SQLITE_DONE) fail(lastError(), operation);
-    }
-    if (stmt) sqlite3_clear_bindings(stmt);
-    return row;
-  }
-
-  void bindCells(sqlite3_stmt* stmt, const RowBatch& rows, const std::vector<const RowBatch::Cell*>& bound,
-                 const QString& operation) {
-    int index = 1;
-    for (const RowBatch::Cell* cell : bound) {
-      int rc = SQLITE_OK;
-      switch (cell->kind) {
-        case RowBatch::Kind::null:
-          rc = sqlite3_bind_null(stmt, index);
-          break;
-        case RowBatch::Kind::integer:
-          rc = sqlite3_bind_int64(stmt, index, cell->integer);
-          break;
-        case RowBatch::Kind::real:
-          rc = sqlite3_bind_double(stmt, index, cell->real);
-          break;
-        case RowBatch::Kind::text: {
-          const std::string_view text = rows.text(*cell);
-          rc = sqlite3_bind_text(stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
-          break;
-        }
-      }
-      if (rc != SQLITE_OK) fail(lastError(), operation);
-      ++index;
-    }
-  }
-
-  void update(const QString& table, const Row& values, const Json& args, const QString& operation) {
-    checkTableName(table, operation);
-    if (!values.is_object() || values.empty()) fail(QStringLiteral("No columns to update"), operation);
-    std::string sql = "UPDATE " + table.toStdString() + " SET ";
-    Json bound = Json::array();
-    bool first = true;
-    for (auto it = values.begin(); it != values.end(); ++it) {
-      if (!first) sql += ", ";
-      first = false;
-      sql += quoteIdentifier(it.key()) + " = ?";
-      bound.push_back(*it);
-    }
-    sql += " WHERE id = ?";
-    if (args.is_array()) {
-      for (const Json& a : args) bound.push_back(a);
-    } else {
-      bound.push_back(args);
-    }
-    inOwnTransaction(operation, [&]() { run(sql, bound, operation); });
-  }
-
-  void deleteRows(const QString& table, const QString& where, const Json& whereArgs,
-                  const QString& operation) {
-    checkTableName(table, operation);
-    std::string sql = "DELETE FROM " + table.toStdString();
-    if (!where.isEmpty()) sql += " WHERE " + where.toStdString();
-    inOwnTransaction(operation, [&]() { run(sql, whereArgs, operation); });
-  }
-};
+void LocalDB::Impl::rollback() {
+  if (!inTransaction) return;
+  sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+  inTransaction = false;
+}
 
 // ---------------------------------------------------------------------------
 
@@ -617,23 +351,29 @@ LocalDB::LocalDB() : impl_(std::make_unique<Impl>()) {}
 
 LocalDB::~LocalDB() = default;
 
-QString LocalDB::dataDir() { return Paths::documentsDir() + QStringLiteral("/MyAppData"); }
+QString LocalDB::dataDir() {
+  return Paths::documentsDir() + QStringLiteral("/MyAppData");
+}
 
 QString LocalDB::fileNameForLogin(const QString& login) {
   if (login.contains(QLatin1Char('/')) || login.contains(QLatin1Char('\\')) ||
       login.contains(QLatin1String("..")) || login.contains(QChar(0))) {
-    throw LocalException(QStringLiteral("The login \"") + login +
-                             QStringLiteral("\" cannot name a database file"),
-                         QStringLiteral("init"));
+    throw LocalException(
+        QStringLiteral("The login \"") + login + QStringLiteral("\" cannot name a database file"),
+        QStringLiteral("init"));
   }
   const QStringList parts = login.split(QLatin1Char('.'));
   const QString stem = parts.size() == 1 ? login : parts.at(1);
   return stem + QStringLiteral(".db");
 }
 
-bool LocalDB::isOpen() const { return impl_->isOpen(); }
+bool LocalDB::isOpen() const {
+  return impl_->isOpen();
+}
 
-QString LocalDB::openPath() const { return impl_->path; }
+QString LocalDB::openPath() const {
+  return impl_->path;
+}
 
 QByteArray LocalDB::changeStamp() const {
   // The connection has no mutex of its own: while a transaction's step runs
@@ -652,7 +392,9 @@ QByteArray LocalDB::changeStamp() const {
          QByteArray::number(version);
 }
 
-void LocalDB::closeForTests() { impl_->close(); }
+void LocalDB::closeForTests() {
+  impl_->close();
+}
 
 QCoro::Task<> LocalDB::init(QString login) {
   const QString file = fileNameForLogin(login);
@@ -662,7 +404,8 @@ QCoro::Task<> LocalDB::init(QString login) {
   {
     auto guard = co_await mutex_.lock();
     const QString dir = dataDir();
-    if (!QDir().mkpath(dir)) fail(QStringLiteral("Cannot create the folder ") + dir, QStringLiteral("init"));
+    if (!QDir().mkpath(dir))
+      Impl::fail(QStringLiteral("Cannot create the folder ") + dir, QStringLiteral("init"));
     path = dir + QLatin1Char('/') + file;
     impl_->open(path, QStringLiteral("init"));
     // A damaged file would fail every statement of every later sign-in; a
@@ -680,7 +423,7 @@ QCoro::Task<> LocalDB::init(QString login) {
     } catch (const LocalException& e) {
       throw LocalException(e.message(), QStringLiteral("getVersion"));
     }
-    if (rows.empty()) fail(QStringLiteral("No version returned"), QStringLiteral("getVersion"));
+    if (rows.empty()) Impl::fail(QStringLiteral("No version returned"), QStringLiteral("getVersion"));
     const QString version = json::textForm(rows.front().begin().value());
     PreferenceStore::instance().set(QStringLiteral("sql_version"), json::utf8(version));
   }
@@ -703,11 +446,17 @@ QCoro::Task<Rows> LocalDB::rawQuery(QString sql, Json args) {
   co_return impl_->select(sql.toStdString(), args, QStringLiteral("rawQuery"));
 }
 
-int LocalRowView::columns() const { return sqlite3_column_count(stmt_); }
+int LocalRowView::columns() const {
+  return sqlite3_column_count(stmt_);
+}
 
-std::string_view LocalRowView::name(int column) const { return sqlite3_column_name(stmt_, column); }
+std::string_view LocalRowView::name(int column) const {
+  return sqlite3_column_name(stmt_, column);
+}
 
-bool LocalRowView::isNull(int column) const { return sqlite3_column_type(stmt_, column) == SQLITE_NULL; }
+bool LocalRowView::isNull(int column) const {
+  return sqlite3_column_type(stmt_, column) == SQLITE_NULL;
+}
 
 ColumnRow::Kind LocalRowView::kind(int column) const {
   switch (sqlite3_column_type(stmt_, column)) {
@@ -722,9 +471,13 @@ ColumnRow::Kind LocalRowView::kind(int column) const {
   }
 }
 
-qint64 LocalRowView::integer(int column) const { return sqlite3_column_int64(stmt_, column); }
+qint64 LocalRowView::integer(int column) const {
+  return sqlite3_column_int64(stmt_, column);
+}
 
-double LocalRowView::real(int column) const { return sqlite3_column_double(stmt_, column); }
+double LocalRowView::real(int column) const {
+  return sqlite3_column_double(stmt_, column);
+}
 
 std::string_view LocalRowView::bytes(int column) const {
   // As SqliteRowReader reads it: every byte, a zero byte too.
@@ -797,14 +550,14 @@ QCoro::Task<Rows> LocalDB::query(QString table, QueryOptions options) {
   auto guard = co_await mutex_.lock();
   if (!impl_->isOpen()) co_return Rows{};
   const QString op = QStringLiteral("query");
-  checkTableName(table, op);
+  Impl::checkTableName(table, op);
   std::string sql = "SELECT ";
   if (options.columns.isEmpty()) {
     sql += "*";
   } else {
     for (int i = 0; i < options.columns.size(); ++i) {
       if (i) sql += ", ";
-      sql += quoteIdentifier(options.columns.at(i).toStdString());
+      sql += Impl::quoteIdentifier(options.columns.at(i).toStdString());
     }
   }
   sql += " FROM " + table.toStdString();
@@ -868,8 +621,9 @@ QCoro::Task<> LocalDB::execute() {
   if (!impl_->isOpen()) co_return;
   const QString op = QStringLiteral("execute");
   impl_->inOwnTransaction(op, [&]() {
-    impl_->run("CREATE TABLE IF NOT EXISTS s_structure (id integer PRIMARY KEY, version integer, request TEXT)",
-               Json::array(), op);
+    impl_->run(
+        "CREATE TABLE IF NOT EXISTS s_structure (id integer PRIMARY KEY, version integer, request TEXT)",
+        Json::array(), op);
   });
 }
 
@@ -877,15 +631,15 @@ QCoro::Task<QSet<QString>> LocalDB::getTableColumns(QString table) {
   auto guard = co_await mutex_.lock();
   const QString op = QStringLiteral("getTableColumns");
   const QString notFound = QStringLiteral("Table ") + table + QStringLiteral(" not found or has no columns");
-  if (!impl_->isOpen()) fail(notFound, op);
-  checkTableName(table, op);
+  if (!impl_->isOpen()) Impl::fail(notFound, op);
+  Impl::checkTableName(table, op);
   impl_->followSchema(op);
   const auto known = impl_->knownColumns.constFind(table);
   if (known != impl_->knownColumns.constEnd()) co_return *known;
   const Rows rows = impl_->select("PRAGMA table_info(" + table.toStdString() + ")", Json::array(), op);
   QSet<QString> columns;
   for (const Row& row : rows) columns.insert(json::text(row, "name"));
-  if (columns.isEmpty()) fail(notFound, op);
+  if (columns.isEmpty()) Impl::fail(notFound, op);
   impl_->knownColumns.insert(table, columns);
   co_return columns;
 }
@@ -924,7 +678,7 @@ QCoro::Task<> LocalDB::deleteAccountFile() {
   impl_->close();
   for (const QString& file : {path, path + QStringLiteral("-journal"), path + QStringLiteral("-wal"),
                               path + QStringLiteral("-shm")}) {
-    if (QFile::exists(file) && !QFile::remove(file)) fail(QStringLiteral("Cannot remove ") + file, op);
+    if (QFile::exists(file) && !QFile::remove(file)) Impl::fail(QStringLiteral("Cannot remove ") + file, op);
   }
 }
 
@@ -937,7 +691,7 @@ QCoro::Task<std::optional<QByteArray>> LocalDB::sqliteDataBytes() {
   // wherever it goes.
   sqlite3_int64 size = 0;
   unsigned char* image = sqlite3_serialize(impl_->db, "main", &size, 0);
-  if (!image) fail(impl_->lastError(), QStringLiteral("sqliteDataBytes"));
+  if (!image) Impl::fail(impl_->lastError(), QStringLiteral("sqliteDataBytes"));
   QByteArray bytes(reinterpret_cast<const char*>(image), static_cast<qsizetype>(size));
   sqlite3_free(image);
   if (bytes.size() >= 20) {
@@ -952,7 +706,7 @@ QCoro::Task<> LocalDB::createDbFromBytes(QByteArray bytes, std::optional<QString
   // A file that is not a database would replace the account's data with
   // nothing usable: refuse it before anything is closed.
   static const QByteArray header("SQLite format 3\0", 16);
-  if (!bytes.startsWith(header)) fail(QStringLiteral("The file is not an SQLite database"), op);
+  if (!bytes.startsWith(header)) Impl::fail(QStringLiteral("The file is not an SQLite database"), op);
   const QString login = restoredLogin.value_or(PreferenceStore::instance().text(QStringLiteral("login")));
   QString file;
   try {
@@ -963,23 +717,23 @@ QCoro::Task<> LocalDB::createDbFromBytes(QByteArray bytes, std::optional<QString
   auto guard = co_await mutex_.lock();
   impl_->close();
   const QString dir = dataDir();
-  if (!QDir().mkpath(dir)) fail(QStringLiteral("Cannot create the folder ") + dir, op);
+  if (!QDir().mkpath(dir)) Impl::fail(QStringLiteral("Cannot create the folder ") + dir, op);
   // Written under the name that init opens, so the next sign-in keeps it.
   const QString path = dir + QLatin1Char('/') + file;
   // The journals of the file replaced would be replayed into the new one.
   for (const char* side : {"-journal", "-wal", "-shm"}) QFile::remove(path + QLatin1String(side));
   QSaveFile out(path);
-  if (!out.open(QIODevice::WriteOnly)) fail(out.errorString(), op);
+  if (!out.open(QIODevice::WriteOnly)) Impl::fail(out.errorString(), op);
   out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
   out.write(bytes);
-  if (!out.commit()) fail(out.errorString(), op);
+  if (!out.commit()) Impl::fail(out.errorString(), op);
   impl_->open(path, op);
 }
 
 QCoro::Task<AsyncMutex::Guard> LocalDB::beginTransaction() {
   auto guard = co_await mutex_.lock();
   const QString op = QStringLiteral("transaction");
-  if (!impl_->isOpen()) fail(kNotOpen, op);
+  if (!impl_->isOpen()) Impl::fail(kNotOpen, op);
   impl_->begin(op);
   co_return std::move(guard);
 }
@@ -1005,7 +759,9 @@ QCoro::Task<> LocalDB::commitTransactionOffThread() {
   std::rethrow_exception(error);
 }
 
-void LocalDB::rollbackTransaction() { impl_->rollback(); }
+void LocalDB::rollbackTransaction() {
+  impl_->rollback();
+}
 
 std::exception_ptr LocalDB::transactionError(std::exception_ptr error) {
   try {
@@ -1045,7 +801,8 @@ void LocalTransaction::insertManyBatch(const QString& table, const Rows& rows) {
   db_->impl_->insertMany(table, rows, QStringLiteral("insertManyBatch"));
 }
 
-void LocalTransaction::insertBatch(const QString& table, const RowBatch& rows, const std::vector<bool>& storedKeys) {
+void LocalTransaction::insertBatch(const QString& table, const RowBatch& rows,
+                                   const std::vector<bool>& storedKeys) {
   db_->impl_->insertBatch(table, rows, storedKeys, QStringLiteral("insertManyBatch"));
 }
 

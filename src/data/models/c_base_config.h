@@ -25,6 +25,9 @@ struct CBaseConfig {
   static CBaseConfig fromJson(const Json& row);
   // Keys: id, key_name, key_value, ap_id, wp_id, input_type, name, mark_deleted, dtedit.
   Json toJsonLocal() const;
+  // The row as the table routes write it: the same columns, its change time
+  // among them.
+  Json toJson() const { return toJsonLocal(); }
   CBaseConfig copyWith(const QString& newKeyValue) const;
 
   bool operator==(const CBaseConfig&) const = default;

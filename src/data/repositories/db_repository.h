@@ -37,6 +37,10 @@ class DBRepository {
   // Nothing is sent for an empty list.
   virtual QCoro::Task<Rows> updateMultipleRemoteRows(Rows rows, QString table) = 0;
   virtual QCoro::Task<bool> deleteRemoteRow(QString id, QString table) = 0;
+  // Whether the table routes reach the venue's local server rather than the
+  // back office: the local server checks a change against the change time
+  // its row was read at, the back office stamps the time it is sent ("now()").
+  virtual bool writesToLocalServer() const { return false; }
   virtual QCoro::Task<QStringList> getSyncListByDate(QStringList tables) = 0;
   virtual QCoro::Task<QStringList> getStructure(QString version) = 0;
   virtual QCoro::Task<bool> checkConnection() = 0;

@@ -2,6 +2,7 @@
 
 #include "data/models/print_queue.h"
 #include "data/sources/local/db_local_source_impl.h"
+#include "data/sources/remote/remote_db.h"
 
 DBRepositoryImpl::DBRepositoryImpl(std::shared_ptr<DBLocalSourceImpl> local,
                                    std::shared_ptr<DBRemoteSource> remote)
@@ -128,3 +129,5 @@ QCoro::Task<> DBRepositoryImpl::sendPush(QString apId, QString text, QString tit
 QCoro::Task<bool> DBRepositoryImpl::updateDeliveryStatus(Row status) {
   return remote_->updateDeliveryStatus(std::move(status));
 }
+
+bool DBRepositoryImpl::writesToLocalServer() const { return RemoteDB::pointsAtLocalServer(); }

@@ -40,6 +40,7 @@ class DBRepositoryImpl : public virtual DBRepository {
   QCoro::Task<> deleteLocalRow(QString id, QString table) override;
 
   QCoro::Task<Rows> getRightsByEmployeeId(QString employeeId, QStringList rightNames) override;
+  bool writesToLocalServer() const override;
 
   QCoro::Task<ImageUploadResult> addImage(QByteArray image) override;
   QCoro::Task<std::optional<PrintQueue>> addPrintQueue(PrintQueue& job) override;

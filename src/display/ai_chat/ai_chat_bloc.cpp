@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/errors/exception_utils.h"
+#include "display/ai_chat/ai_chat_logging.h"
 #include "data/repositories/dashboard_repository.h"
 
 QString AiChatBloc::noAnswerText() { return QStringLiteral("Soemethind went wrong, please try again later!"); }
@@ -48,7 +49,9 @@ QCoro::Task<> AiChatBloc::send(const SendMessageToAIEvent& event, Emit& emitter)
     answered.errorMessage = noAnswerText();
   }
   emitter(std::move(answered));
+  if (!answer) qCWarning(lcDisplayAiChat) << "the question was not answered";
   if (error) {
+    qCWarning(lcDisplayAiChat).noquote() << "the question failed:" << ExceptionUtils::describe(error);
     co_await ExceptionUtils::logRuntime(error, QString(), QStringLiteral("AiChatBloc"),
                                         QStringLiteral("_onSendMessageToAiEvent"));
   }
@@ -79,7 +82,9 @@ QCoro::Task<> AiChatBloc::upload(const UploadDataToAIEvent&, Emit& emitter) {
     done.errorMessage = result.error;
   }
   emitter(std::move(done));
+  if (!error && !result.ok) qCWarning(lcDisplayAiChat).noquote() << "the upload was refused:" << result.error;
   if (error) {
+    qCWarning(lcDisplayAiChat).noquote() << "the upload failed:" << ExceptionUtils::describe(error);
     co_await ExceptionUtils::logRuntime(error, QString(), QStringLiteral("AiChatBloc"),
                                         QStringLiteral("_onUploadDataToAiEvent"));
   }

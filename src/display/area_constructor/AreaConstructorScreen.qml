@@ -212,11 +212,12 @@ Rectangle {
                     spacing: 10
                     Repeater {
                         model: [
-                            { type: 0, shape: 0, w: 24, h: 24, text: "" },
-                            { type: 1, shape: 1, w: 24, h: 24, text: "" },
-                            { type: 3, shape: 0, w: 72, h: 24, text: "" },
-                            { type: 4, shape: 0, w: 72, h: 36, text: "" },
-                            { type: 5, shape: 0, w: 72, h: 36, text: L10n.tr.format("areaConstructorButtonsLabel") }
+                            { type: AreaObjectType.Square, shape: FloorPlanShape.RoundedBox, w: 24, h: 24, text: "" },
+                            { type: AreaObjectType.Circle, shape: FloorPlanShape.Circle, w: 24, h: 24, text: "" },
+                            { type: AreaObjectType.Barrier, shape: FloorPlanShape.RoundedBox, w: 72, h: 24, text: "" },
+                            { type: AreaObjectType.Area, shape: FloorPlanShape.RoundedBox, w: 72, h: 36, text: "" },
+                            { type: AreaObjectType.LabeledArea, shape: FloorPlanShape.RoundedBox, w: 72, h: 36,
+                              text: L10n.tr.format("areaConstructorButtonsLabel") }
                         ]
                         delegate: Rectangle {
                             id: addKey
@@ -233,9 +234,9 @@ Rectangle {
                                 width: addKey.modelData.w
                                 height: addKey.modelData.h
                                 kind: addKey.modelData.shape
-                                fill: addKey.modelData.type === 3 ? "black" : "white"
+                                fill: addKey.modelData.type === AreaObjectType.Barrier ? "black" : "white"
                                 outline: "black"
-                                cornerRadius: addKey.modelData.type < 3 ? 8 : 4
+                                cornerRadius: addKey.modelData.type < AreaObjectType.Barrier ? 8 : 4
                             }
                             Text {
                                 anchors.centerIn: parent

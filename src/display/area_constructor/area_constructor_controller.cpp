@@ -202,6 +202,9 @@ void AreaConstructorController::dropObject(int entry, double px, double py, doub
   send(IAreaConstructorScreenEventChangePosition{at});
 }
 
+static_assert(static_cast<int>(ObjectType::barrier) == AreaObjectType::Barrier &&
+              static_cast<int>(ObjectType::labeledArea) == AreaObjectType::LabeledArea);
+
 void AreaConstructorController::addObject(int type) {
   if (type < 0 || type > static_cast<int>(ObjectType::labeledArea)) return;
   send(IAreaConstructorScreenEventAddObject{static_cast<ObjectType>(type)});

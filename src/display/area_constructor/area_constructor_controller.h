@@ -22,6 +22,15 @@
 class AccessPinPort;
 class Navigator;
 
+// The kinds of object the plan holds (ObjectType), as QML names them
+// (AreaObjectType.Barrier).
+namespace AreaObjectType {
+Q_NAMESPACE
+QML_ELEMENT
+enum Kind { Square, Circle, Rhombus, Barrier, Area, LabeledArea };
+Q_ENUM_NS(Kind)
+}  // namespace AreaObjectType
+
 // One object of the plan being edited, as the canvas draws it.
 struct AreaConstructorObjectRow {
   Q_GADGET

@@ -2,6 +2,7 @@
 
 #include <QVariantMap>
 
+#include "display/barcode_scanner/barcode_scanner_logging.h"
 #include "domain/navigation/navigator.h"
 #include "platform/scanner/scan_source.h"
 
@@ -22,6 +23,7 @@ void SimpleBarcodeScannerPageController::scanned(const QVariantList& capture) {
   for (const QVariant& code : capture) codes << code.toMap().value(QStringLiteral("rawValue")).toString();
   if (codes.isEmpty()) return;
   scanned_ = true;
+  qCDebug(lcDisplayBarcodeScanner) << "a scan hands over" << codes.size() << "code(s)";
   if (onScan_) onScan_(codes);
 }
 

@@ -497,7 +497,7 @@ CheckoutScreenServices checkoutScreenServices(ScreenPorts& ports, std::shared_pt
         [data, status, details]() -> QCoro::Task<> {
           co_await SocketClient::sendMessageToSocket(data, status, details);
         },
-        lcDisplayCheckout(), QStringLiteral("YirvReceiptScreen"), QStringLiteral("done"));
+        lcDisplayCheckout(), QStringLiteral("YorvReceiptScreen"), QStringLiteral("done"));
   };
   s.velmarPorts = std::move(links.velmarPorts);
   s.pickReason = std::move(links.pickReason);

@@ -33,7 +33,6 @@ class ClockTimeScreenController : public BlocController {
   QML_UNCREATABLE("Made by the application shell with the clock-time machine")
   Q_PROPERTY(Status status READ status NOTIFY stateChanged)
   Q_PROPERTY(Layout layout READ layout CONSTANT)
-  Q_PROPERTY(bool yorvTheme READ yorvTheme CONSTANT)
   Q_PROPERTY(bool darkFrame READ darkFrame CONSTANT)
   Q_PROPERTY(QString employeeName READ employeeName NOTIFY stateChanged)
   Q_PROPERTY(QString roleName READ roleName NOTIFY stateChanged)
@@ -69,8 +68,7 @@ class ClockTimeScreenController : public BlocController {
 
   Status status() const;
   Layout layout() const;
-  bool yorvTheme() const { return services_.edition.layout == EditionLayout::dravon; }
-  bool darkFrame() const { return services_.edition.layout == EditionLayout::vantor; }
+  bool darkFrame() const { return services_.edition.clockTime.page == EditionClockTimePage::vantor; }
   QString employeeName() const;
   QString roleName() const;
   QString avatarUrl() const;

@@ -42,7 +42,7 @@ QString totalHours(const ClockTimeState& state) {
 
 ClockTimeLayout layoutOf(const Edition& edition) {
   if (!edition.clockTime.screen) return ClockTimeLayout::empty;
-  return edition.layout == EditionLayout::vantor ? ClockTimeLayout::vantor : ClockTimeLayout::main;
+  return edition.clockTime.page == EditionClockTimePage::vantor ? ClockTimeLayout::vantor : ClockTimeLayout::main;
 }
 
 ClockTimeReaction reactionOf(const ClockTimeState& state, bool afterBreakStart) {

@@ -53,9 +53,10 @@ bool DeliveryBoardController::canReset() const {
 }
 
 DeliveryBoardController::Look DeliveryBoardController::lookOf(const Edition& edition) {
-  if (edition.layout == EditionLayout::quenda) return {Leading::Back, true, false};
-  if (edition.menu == EditionMenu::vantorMenu) return {Leading::Menu, false};
-  return {Leading::Drawer, false};
+  const Leading leading = edition.delivery.leadsBack                  ? Leading::Back
+                          : edition.menu == EditionMenu::vantorMenu ? Leading::Menu
+                                                                    : Leading::Drawer;
+  return {leading, edition.delivery.dark, edition.delivery.clientsMenu};
 }
 
 QColor DeliveryBoardController::ink() const {

@@ -198,7 +198,7 @@ Rectangle {
                     id: lead
                     anchors { left: parent.left; leftMargin: 4; verticalCenter: parent.verticalCenter }
                     spacing: 4
-                    visible: line.kind === 0
+                    visible: line.kind === KitchenLineKind.Line
                     Text {
                         objectName: "kitchenPriority"
                         visible: line.priority !== 0
@@ -234,17 +234,17 @@ Rectangle {
                 }
                 Column {
                     id: lineColumn
-                    anchors { left: lead.visible ? lead.right : parent.left; leftMargin: line.kind === 1 ? 24 : 6
+                    anchors { left: lead.visible ? lead.right : parent.left; leftMargin: line.kind === KitchenLineKind.Modifier ? 24 : 6
                               right: trailing.left; rightMargin: 4; verticalCenter: parent.verticalCenter }
                     Text {
                         objectName: "kitchenLineText"
                         width: parent.width
                         textFormat: Text.PlainText
-                        text: (line.kind === 1 ? "\u2022 " : "") + line.text
-                        horizontalAlignment: line.kind === 2 ? Text.AlignRight : Text.AlignLeft
+                        text: (line.kind === KitchenLineKind.Modifier ? "\u2022 " : "") + line.text
+                        horizontalAlignment: line.kind === KitchenLineKind.SendingTime ? Text.AlignRight : Text.AlignLeft
                         font.strikeout: line.struck
-                        font.pixelSize: line.kind === 0 ? 16 : 13
-                        font.bold: line.kind === 0
+                        font.pixelSize: line.kind === KitchenLineKind.Line ? 16 : 13
+                        font.bold: line.kind === KitchenLineKind.Line
                         maximumLineCount: 2
                         elide: Text.ElideRight
                         wrapMode: Text.Wrap
@@ -265,14 +265,14 @@ Rectangle {
                 Item {
                     id: trailing
                     anchors { right: parent.right; rightMargin: 4; verticalCenter: parent.verticalCenter }
-                    implicitWidth: line.kind === 0 ? Math.max(statusButton.implicitWidth, mark.implicitWidth) : 0
-                    implicitHeight: line.kind === 0 ? Math.max(statusButton.implicitHeight, mark.implicitHeight) : 0
+                    implicitWidth: line.kind === KitchenLineKind.Line ? Math.max(statusButton.implicitWidth, mark.implicitWidth) : 0
+                    implicitHeight: line.kind === KitchenLineKind.Line ? Math.max(statusButton.implicitHeight, mark.implicitHeight) : 0
                     width: implicitWidth
                     height: implicitHeight
                     Text {
                         id: mark
                         anchors.centerIn: parent
-                        visible: line.kind === 0 && !line.button
+                        visible: line.kind === KitchenLineKind.Line && !line.button
                         textFormat: Text.PlainText
                         text: line.isVoid ? "\u2716" : "\u2714"
                         font.pixelSize: 18
@@ -282,7 +282,7 @@ Rectangle {
                         id: statusButton
                         objectName: "kitchenLineStatus"
                         anchors.centerIn: parent
-                        visible: line.kind === 0 && line.button
+                        visible: line.kind === KitchenLineKind.Line && line.button
                         status: line.status
                         label: line.statusText
                         onTapped: screen.controller.tapLine(linesView.orderId, line.itemId)

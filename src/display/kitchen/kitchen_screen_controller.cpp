@@ -44,7 +44,7 @@ QString kitchenTitle(const KitchenOrder& order, const std::vector<SObject>& tabl
 KitchenLineRow kitchenLineRow(const KitchenOrder& order, const KitchenOrderItem& item,
                               const std::function<QString(QString)>& tr) {
   KitchenLineRow row;
-  row.kind = 0;
+  row.kind = KitchenLineKind::Line;
   row.itemId = item.id;
   row.note =
       KitchenUtils::shownNote(item.note) ? QStringLiteral("(") + item.note + QLatin1Char(')') : QString();
@@ -100,7 +100,7 @@ std::vector<KitchenLineRow> KitchenScreenController::progressLines(
       rows.push_back(row);
       for (const TOrder& modifier : it->modifiers) {
         KitchenLineRow m;
-        m.kind = 1;
+        m.kind = KitchenLineKind::Modifier;
         m.group = row.group;
         m.text = KitchenUtils::modifierTitle(modifier);
         m.struck = it->isRefused;
@@ -109,7 +109,7 @@ std::vector<KitchenLineRow> KitchenScreenController::progressLines(
     }
     if (const auto at = KitchenUtils::readDateTime(group.items.front().dt); at && dateTime) {
       KitchenLineRow time;
-      time.kind = 2;
+      time.kind = KitchenLineKind::SendingTime;
       time.group = static_cast<int>(g);
       time.text = dateTime(*at);
       rows.push_back(time);
@@ -129,7 +129,7 @@ std::vector<KitchenLineRow> KitchenScreenController::doneLines(const KitchenOrde
     rows.push_back(row);
     for (const TOrder& modifier : item.modifiers) {
       KitchenLineRow m;
-      m.kind = 1;
+      m.kind = KitchenLineKind::Modifier;
       m.text = KitchenUtils::modifierTitle(modifier);
       m.struck = row.struck;
       rows.push_back(m);

@@ -15,8 +15,18 @@
 #include "display/kitchen/kitchen_bloc.h"
 #include "ui_kit/record_list_model.h"
 
+// What a row under a tile is; QML compares a row's `kind` with these
+// (KitchenLineKind.Modifier).
+namespace KitchenLineKind {
+Q_NAMESPACE
+QML_ELEMENT
+enum Kind { Line, Modifier, SendingTime };
+Q_ENUM_NS(Kind)
+}  // namespace KitchenLineKind
+
 // One row under a tile: a line, one of its modifiers, or the time of a
-// sending below its lines (`kind` 0, 1, 2). `group` counts the sendings.
+// sending below its lines (`kind`, a KitchenLineKind). `group` counts the
+// sendings.
 struct KitchenLineRow {
   Q_GADGET
   Q_PROPERTY(int kind MEMBER kind)
@@ -34,7 +44,7 @@ struct KitchenLineRow {
   Q_PROPERTY(int priority MEMBER priority)
 
  public:
-  int kind = 0;
+  int kind = KitchenLineKind::Line;
   int group = 0;
   QString itemId;
   QString text;

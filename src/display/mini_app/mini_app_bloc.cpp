@@ -3,6 +3,7 @@
 #include <QUrl>
 
 #include "core/errors/exception_utils.h"
+#include "display/mini_app/mini_app_logging.h"
 #include "ui_kit/dialogs/url_rules.h"
 
 MiniAppBloc::MiniAppBloc(DomainOf domainOf) : Bloc(MiniAppState{}), domainOf_(std::move(domainOf)) {
@@ -33,18 +34,23 @@ QCoro::Task<> MiniAppBloc::loadApp(const MiniAppLoadApp& event, Emit& emitter) {
   std::exception_ptr error;
   try {
     const QString domain = co_await domainOf(id);
+    if (!showable(domain))
+      qCWarning(lcDisplayMiniApp) << "the application" << id << "has no address to show:" << domain;
     emitter(showable(domain) ? MiniAppState{MiniAppState::Status::loaded, domain}
                           : MiniAppState{MiniAppState::Status::error, {}});
   } catch (...) {
     error = std::current_exception();
   }
   if (!error) co_return;
+  qCWarning(lcDisplayMiniApp).noquote() << "the application" << id
+                                         << "was not read:" << ExceptionUtils::describe(error);
   emitter(MiniAppState{MiniAppState::Status::error, {}});
   co_await ExceptionUtils::logRuntime(error, QString(), QStringLiteral("MiniAppBloc"), QStringLiteral("_loadApp"));
 }
 
 QCoro::Task<> MiniAppBloc::loadUrl(const MiniAppLoadUrl& event, Emit& emitter) {
   emitter(MiniAppState{MiniAppState::Status::loading, {}});
+  if (!showable(event.url)) qCWarning(lcDisplayMiniApp) << "the address cannot be shown:" << event.url;
   emitter(showable(event.url) ? MiniAppState{MiniAppState::Status::loaded, event.url}
                            : MiniAppState{MiniAppState::Status::error, {}});
   co_return;

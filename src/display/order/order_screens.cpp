@@ -36,25 +36,19 @@
 #include "display/order/order_modifiers_bloc.h"
 #include "display/order/order_reasons_bloc.h"
 #include "display/order/order_screen_rules.h"
+#include "display/order/order_screens_parts.h"
 #include "display/order/order_stop_list_sheet.h"
-#include "display/order/quenda/quenda_album_parts_impl.h"
-#include "display/order/quenda/quenda_modifiers_panel.h"
-#include "display/order/vantor/clients/vantor_order_clients.h"
+#include "display/order/quenda/quenda_album_wiring.h"
 #include "display/order/vantor/data/vantor_data_panels.h"
-#include "display/order/vantor/lines/vantor_line_dialogs.h"
-#include "display/order/vantor/lines/vantor_line_panels.h"
-#include "display/order/vantor/options/vantor_dining_option.h"
-#include "display/order/vantor/options/vantor_order_options.h"
 #include "display/order/vantor/split/vantor_split_screens.h"
+#include "display/order/vantor/vantor_order_wiring.h"
 #include "display/order/velmar_order_tile_ports.h"
 #include "domain/checkout/new_order_checkout_bloc.h"
 #include "domain/navigation/delivery_routes.h"
 #include "domain/navigation/navigator.h"
-#include "domain/navigation/order_list_routes.h"
 #include "domain/navigation/payment_routes.h"
 #include "domain/navigation/route.h"
 #include "domain/navigation/side_drawer.h"
-#include "domain/navigation/split_checks_routes.h"
 #include "domain/order/order_bloc.h"
 #include "domain/order/order_math.h"
 #include "domain/order/order_reasons_writer.h"
@@ -70,7 +64,6 @@
 #include "domain/settings/interface_settings.h"
 #include "domain/settings/phone_format_utils.h"
 #include "domain/settings/time_format_utils.h"
-#include "domain/settings/tovel_goods_util.h"
 #include "domain/settings/tips_utils.h"
 #include "domain/usecases/catalogue/catalogue_writes.h"
 #include "domain/usecases/catalogue/get_local_menus.h"
@@ -91,7 +84,6 @@
 #include "domain/usecases/venue/sales_points.h"
 #include "hardware/printing/receipts/receipt_payment.h"
 #include "hardware/printing/receipts/receipt_payment_maker.h"
-#include "ui_kit/dialogs/kit_alert_dialog.h"
 
 namespace {
 
@@ -104,32 +96,6 @@ QString orderShiftId(const Json& reply) {
   const auto data = reply.find("data");
   if (data == reply.end() || !data->is_object() || !data->contains("id")) return QString();
   return json::textForm((*data)["id"]);
-}
-
-// A new shift of the signed-in employee; true once the back office has
-// created it and the device keeps its id.
-QCoro::Task<bool> openOrderShift(ScreenPorts& ports) {
-  const QString employee = ports.signedIn().employeeId().value_or(QString());
-  CreateDChanges create(ports.use<ShiftsRepository>());
-  const Json reply = co_await create.handle(orderPreference("apid"), employee, orderPreference("wpid"));
-  const QString shift = orderShiftId(reply);
-  if (shift.isEmpty()) co_return false;
-  co_await SharedDB::instance().write(QStringLiteral("changeid"), shift);
-  co_return true;
-}
-
-// The engine of the signed-in employee, made when first asked for.
-OrderBloc* orderEngine(ScreenPorts& ports) {
-  return ports.machine<OrderBloc>().get();
-}
-
-// The loaded order's state, or null while none is loaded.
-const OrderLoaded* orderLoaded(ScreenPorts& ports) {
-  return orderEngine(ports)->state().as<OrderLoaded>();
-}
-
-std::shared_ptr<AccessPinPort> orderAccessPin(ScreenPorts& ports) {
-  return std::shared_ptr<AccessPinPort>(std::shared_ptr<void>(), &ports.accessPin());
 }
 
 OrderItemsBloc::Services orderItemsMachine(ScreenPorts& ports) {
@@ -153,10 +119,42 @@ OrderItemsBloc::Services orderItemsMachine(ScreenPorts& ports) {
   return s;
 }
 
+}  // namespace
+
+QCoro::Task<bool> openOrderShift(ScreenPorts& ports) {
+  const QString employee = ports.signedIn().employeeId().value_or(QString());
+  CreateDChanges create(ports.use<ShiftsRepository>());
+  const Json reply = co_await create.handle(orderPreference("apid"), employee, orderPreference("wpid"));
+  const QString shift = orderShiftId(reply);
+  if (shift.isEmpty()) co_return false;
+  co_await SharedDB::instance().write(QStringLiteral("changeid"), shift);
+  co_return true;
+}
+
+OrderBloc* orderEngine(ScreenPorts& ports) {
+  return ports.machine<OrderBloc>().get();
+}
+
+std::shared_ptr<AccessPinPort> orderAccessPin(ScreenPorts& ports) {
+  return std::shared_ptr<AccessPinPort>(std::shared_ptr<void>(), &ports.accessPin());
+}
+
+std::shared_ptr<OrderItemsBloc> orderMenuSide(ScreenPorts& ports) {
+  return ports.keep<OrderItemsBloc>(ScreenPorts::Scope::employee)(
+      [&ports] { return std::make_shared<OrderItemsBloc>(orderItemsMachine(ports)); });
+}
+
 OrderClientsViews orderScreenClients(ScreenPorts& ports) {
   return orderClientsViews(ports, [&ports](QString clientId) {
     ports.machine<OrderBloc>()->add(OrderEventClientChanged{std::move(clientId)});
   });
+}
+
+namespace {
+
+// The loaded order's state, or null while none is loaded.
+const OrderLoaded* orderLoaded(ScreenPorts& ports) {
+  return orderEngine(ports)->state().as<OrderLoaded>();
 }
 
 OrderCustomItemViews orderScreenCustomItems(ScreenPorts& ports) {
@@ -203,392 +201,6 @@ void followOrderMove(ScreenPorts& ports, const MoveOrderState& state) {
     load.objectId = state.table->id;
   }
   ports.machine<OrderBloc>()->add(std::move(load));
-}
-
-// The line list's Edit: the modifiers panel over the line being edited,
-// which replaces the line on Apply.
-class QuendaPanelLineEdit : public QuendaLineEditPort {
- public:
-  QuendaPanelLineEdit(std::function<QuendaModifiersServices()> services, KitDialogHostLookup host)
-      : services_(std::move(services)), host_(std::move(host)) {}
-
-  void openModifiers(QuendaLineEdit edit) override {
-    QuendaModifiersInput input;
-    input.item = std::move(edit.item);
-    input.lineModifiers = std::move(edit.modifiers);
-    input.seatLabel = edit.seatLabel;
-    input.editedLine = std::move(edit.line);
-    input.seatCount = edit.seatCount;
-    input.courses = edit.courses;
-    input.currentSeat = edit.currentSeat;
-    spawnGuarded([host = host_, services = services_(), input = std::move(input)]() mutable {
-      return openQuendaModifiersPanel(host, std::move(services), std::move(input));
-    }, lcDisplayOrder(), QStringLiteral("QuendaLineList"), QStringLiteral("edit"));
-  }
-
- private:
-  std::function<QuendaModifiersServices()> services_;
-  KitDialogHostLookup host_;
-};
-
-// What the album page makes apart from itself, over the terminal's ports:
-// the line list, the menu grid with its add flow, and the line price with
-// its change.
-std::shared_ptr<QuendaAlbumParts> quendaAlbumParts(ScreenPorts& ports, const QuendaAlbumServices& page) {
-  QuendaMenuGridServices grid;
-  grid.order = page.order;
-  grid.items = page.items;
-  grid.dialogHost = page.dialogHost;
-  grid.accessPin = page.accessPin;
-  grid.formatPrice = page.formatPrice;
-  grid.modifiersOf = [&ports](SItem item) -> QCoro::Task<std::vector<SModifier>> {
-    const std::shared_ptr<GetLocalModifiers> reader =
-        ports.machine<OrderModifiersBloc>()->getLocalModifiers();
-    if (!reader) co_return std::vector<SModifier>{};
-    try {
-      co_return co_await reader->getModifiersByItemId(item.id, item.parentid);
-    } catch (const std::exception& error) {
-      // The item goes without modifiers rather than not at all.
-      qCWarning(lcDisplayOrder) << "modifiers of" << item.id << "unread:" << error.what();
-      co_return std::vector<SModifier>{};
-    }
-  };
-  const auto panelServices = [&ports, order = page.order, format = page.formatPrice] {
-    return QuendaModifiersServices{ports.machine<OrderModifiersBloc>(), order,
-                                   [&ports](const QString& text) { ports.showSnackBar(text, 2500); }, format};
-  };
-  grid.openModifiers = [panelServices, host = page.dialogHost](QuendaModifiersRequest request) {
-    return openQuendaModifiersPanel(host, panelServices(), quendaModifiersInput(std::move(request), false));
-  };
-  QuendaLinePriceServices price;
-  price.order = page.order;
-  price.dialogHost = page.dialogHost;
-  price.accessPin = page.accessPin;
-  price.formatPrice = page.formatPrice;
-  price.toReasons = [&ports](OrderReasonCreateRTableDetail audit) {
-    ports.machine<OrderReasonsBloc>(ScreenPorts::Scope::device)->add(std::move(audit));
-  };
-  price.pickReason = [&ports] { return pickOrderReason(ports, ReasonType::priceAdjustment); };
-  price.decimals = [&ports] { return ports.settings().decimalDigits.digitsOrDefault(); };
-  QuendaAlbumBuiltParts::Services parts;
-  parts.forms = quendaFormParts(ports, page.popToTables);
-  grid.openStopList = parts.forms.openStopList;
-  parts.order = ports.machine<OrderBloc>();
-  parts.reasons = ports.machine<OrderReasonsBloc>(ScreenPorts::Scope::device);
-  parts.lineList = [&ports, panelServices, host = page.dialogHost] {
-    QuendaLineListServices s;
-    s.edit = std::make_shared<QuendaPanelLineEdit>(panelServices, host);
-    s.move = [&ports](MoveOrderEvent event) {
-      ports.machine<MoveOrderBloc>(ScreenPorts::Scope::device)->add(std::move(event));
-    };
-    s.pickTable = [&ports](std::function<void(const SObjectWithOrderId&)> picked) {
-      openTablePick(ports.navigator(), true, std::move(picked));
-    };
-    s.accessPin = orderAccessPin(ports);
-    s.dialogHost = ports.dialogHostLookup();
-    s.reasons = [&ports] {
-      return ports.machine<OrderReasonsBloc>(ScreenPorts::Scope::device)->state().notes;
-    };
-    s.loadReasons = [&ports] {
-      ports.machine<OrderReasonsBloc>(ScreenPorts::Scope::device)->add(OrderReasonsLoadEvent{});
-    };
-    s.rights = [] {
-      return QuendaLineRules::ActionRights{ApplicationRights::posOrderMoveItems.view,
-                                           ApplicationRights::posOrderAllowRemoveItems.view};
-    };
-    s.itemById = [&ports](QString itemId) -> QCoro::Task<std::optional<SItem>> {
-      const std::shared_ptr<SItemOperations> items = ports.use<SItemOperations>();
-      co_return co_await items->getItemById(std::move(itemId));
-    };
-    s.countedItem = [&ports](QString itemId) -> QCoro::Task<bool> {
-      const std::optional<SStopList> row = co_await ports.use<GetLocalStopList>()->handle(std::move(itemId));
-      co_return row && row->stock_quantity.has_value();
-    };
-    s.returnToStock = [&ports](TOrder line) -> QCoro::Task<> {
-      co_await ports.machine<StopListBloc>()->onReturnToStopList(std::move(line));
-    };
-    s.formatPrice = [](double amount) { return DecimalExtension::correctWithMark(amount); };
-    s.clock = &ports.clock();
-    return s;
-  };
-  parts.grid = std::move(grid);
-  parts.linePrice = std::move(price);
-  return std::make_shared<QuendaAlbumBuiltParts>(std::move(parts));
-}
-
-// The second edition's landscape page over the engine and the menu side of
-// the signed-in employee.
-QuendaAlbumServices quendaAlbumServices(ScreenPorts& ports, const OrderShellLinks& links) {
-  QuendaAlbumServices s;
-  s.order = ports.machine<OrderBloc>();
-  s.items = ports.keep<OrderItemsBloc>(ScreenPorts::Scope::employee)(
-      [&ports] { return std::make_shared<OrderItemsBloc>(orderItemsMachine(ports)); });
-  s.navigator = &ports.navigator();
-  s.dialogHost = ports.dialogHostLookup();
-  s.accessPin = orderAccessPin(ports);
-  s.clock = &ports.clock();
-  s.edition = ports.editionLookup();
-  s.loadReasons = [&ports] {
-    ports.machine<OrderReasonsBloc>(ScreenPorts::Scope::device)->add(OrderReasonsLoadEvent{});
-  };
-  s.resetCustomerScreen = []() -> QCoro::Task<> {
-    co_await SocketClient::sendMessageToSocket({QStringLiteral("customer_screen"), QStringLiteral("reset")},
-                                               QStringLiteral("for_customer_screen"));
-  };
-  s.openShift = [&ports]() { return openOrderShift(ports); };
-  s.popToTables = [popToTables = links.popToTables] {
-    spawnGuarded(popToTables, lcDisplayOrder(), QStringLiteral("QuendaAlbumOrderScreen"),
-                 QStringLiteral("popToTableService"));
-  };
-  s.pushToDelivery = [&ports] { ports.navigator().push(DeliveryPage{}); };
-  s.disposeCustomDish = [&ports] {
-    ports.machine<OrderCustomItemBloc>()->add(OrderCustomItemCreateDispose{});
-  };
-  s.stockOf = [&ports](QString itemId) -> QCoro::Task<std::optional<double>> {
-    const std::optional<SStopList> row = co_await ports.use<GetLocalStopList>()->handle(std::move(itemId));
-    co_return row ? row->stock_quantity : std::nullopt;
-  };
-  s.formatPrice = [](double amount) { return DecimalExtension::correctWithMark(amount); };
-  s.quickOrderTime = [&ports](const QDateTime& time) {
-    const SettingHolders holders = ports.settings();
-    return holders.dateFormat.dateFormatter().format(time) + QLatin1Char(' ') +
-           holders.timeFormat.timeFormatter().format(time);
-  };
-  s.parts = quendaAlbumParts(ports, s);
-  return s;
-}
-
-// The Vantor modifier panel's ports: the engine, its line machines, the menu
-// side and the view state of the page.
-std::shared_ptr<VantorOrderPanels> vantorLinePanels(ScreenPorts& ports) {
-  return std::make_shared<VantorLinePanels>([&ports](VantorOrderScreenController& page) {
-    VantorLinePorts p;
-    p.view = page.view();
-    std::shared_ptr<OrderBloc> order = ports.machine<OrderBloc>();
-    p.loaded = [order] { return order->state().as<OrderLoaded>(); };
-    p.onOrder = [order](std::function<void(const OrderState&)> listener) {
-      return order->onState(std::move(listener));
-    };
-    p.liveSeats = [&ports] { return orderEngine(ports)->tabs.seatOrders; };
-    p.toOrder = [&ports](OrderEvent event) { ports.machine<OrderBloc>()->add(std::move(event)); };
-    p.increment = [&ports](TOrderIncremented event) { ports.machine<TOrderBloc>()->add(std::move(event)); };
-    p.setNote = [&ports](EventSetTOrderNote event) { ports.machine<OrderNoteBloc>()->add(std::move(event)); };
-    p.seatAdded = [&ports] {
-      ports.keep<OrderItemsBloc>(ScreenPorts::Scope::employee)([&ports] {
-        return std::make_shared<OrderItemsBloc>(orderItemsMachine(ports));
-      })->add(OrderItemsTabAdded{});
-    };
-    p.accessPin = orderAccessPin(ports);
-    p.prompts = std::make_shared<VantorDialogPrompts>(ports.dialogHostLookup());
-    p.snack = [&ports](const QString& text) { ports.showSnackBar(text, 3000); };
-    p.formatPrice = [](double amount) { return DecimalExtension::correctWithMark(amount); };
-    return p;
-  }, [&ports](VantorOrderScreenController& page) {
-    VantorDiscountPorts p;
-    p.view = page.view();
-    std::shared_ptr<NewOrderCheckoutBloc> checkout = ports.machine<NewOrderCheckoutBloc>();
-    p.presets = [checkout] { return checkout->state().discounts; };
-    p.onPresets = [checkout](std::function<void()> changed) {
-      return checkout->onState([changed](const NewOrderCheckoutState&) { changed(); });
-    };
-    p.loadCheckout = [checkout](QString orderId) {
-      LoadEvent load;
-      load.orderId = std::move(orderId);
-      load.showLoading = true;
-      checkout->add(std::move(load));
-    };
-    p.toOrder = [&ports](OrderEvent event) { ports.machine<OrderBloc>()->add(std::move(event)); };
-    p.toCheckout = [checkout](NewOrderCheckoutEvent event) { checkout->add(std::move(event)); };
-    p.accessPin = orderAccessPin(ports);
-    p.snack = [&ports](const QString& text) { ports.showSnackBar(text, 3000); };
-    p.orderId = [&page] {
-      const OrderLoaded* state = page.loaded();
-      return state && !state->dOrder.id.isEmpty() ? state->dOrder.id : OrderScreenRules::firstLoad(page.args()).orderId;
-    };
-    return p;
-  });
-}
-
-// The Vantor page's pieces from the two sides that make them: the order
-// panel, its header and the goods; the modifier panel and the discount.
-class VantorPagePanels : public VantorOrderPanels {
- public:
-  VantorPagePanels(std::shared_ptr<VantorOrderPanels> data, std::shared_ptr<VantorOrderPanels> lines)
-      : data_(std::move(data)), lines_(std::move(lines)) {}
-  std::unique_ptr<QObject> orderData(VantorOrderScreenController& page) override { return data_->orderData(page); }
-  std::unique_ptr<QObject> header(VantorOrderScreenController& page) override { return data_->header(page); }
-  std::unique_ptr<QObject> goods(VantorOrderScreenController& page) override { return data_->goods(page); }
-  std::unique_ptr<QObject> modifiers(VantorOrderScreenController& page) override {
-    return lines_->modifiers(page);
-  }
-  std::unique_ptr<QObject> discount(VantorOrderScreenController& page) override {
-    return lines_->discount(page);
-  }
-
- private:
-  std::shared_ptr<VantorOrderPanels> data_;
-  std::shared_ptr<VantorOrderPanels> lines_;
-};
-
-// The Vantor page's order panel and its header over the page's engine,
-// menu side and view state.
-std::shared_ptr<VantorOrderPanels> vantorDataPanels(ScreenPorts& ports, const OrderShellLinks& links,
-                                                    const VantorOrderServices& page) {
-  VantorDataPanels::Makers makers;
-  makers.data = [&ports, page] {
-    VantorOrderDataServices d;
-    d.order = page.order;
-    d.items = page.items;
-    d.view = page.view;
-    d.reasons = ports.machine<OrderReasonsBloc>(ScreenPorts::Scope::device);
-    d.modifiersOf = [&ports](QString itemId, QString parentItemId) {
-      return ports.use<GetLocalModifiers>()->getModifiersByItemId(std::move(itemId), std::move(parentItemId));
-    };
-    d.formatPrice = page.formatPrice;
-    d.snack = [&ports](const QString& text, int ms) { ports.showSnackBar(text, ms); };
-    return d;
-  };
-  makers.header = [&ports, links, page] {
-    VantorOrderHeaderServices h;
-    h.order = page.order;
-    h.items = page.items;
-    h.view = page.view;
-    h.employeePicker = ports.machine<EmployeePickerBloc>(ScreenPorts::Scope::device);
-    h.accessPin = orderAccessPin(ports);
-    h.clients = orderScreenClients(ports);
-    h.navigator = page.navigator;
-    h.dialogHost = page.dialogHost;
-    if (links.stackNames) {
-      h.pageCount = [names = links.stackNames] { return static_cast<int>(names().size()); };
-    }
-    h.snack = [&ports](const QString& text, int ms) { ports.showSnackBar(text, ms); };
-    h.openDiningOptions = [&ports, order = page.order, host = page.dialogHost](DOrderType type) {
-      spawnGuarded(
-          [host, pin = orderAccessPin(ports), type, order] {
-            return openVantorDiningOption(host, pin, type, [order](OrderEvent event) { order->add(std::move(event)); });
-          },
-          lcDisplayOrder(), QStringLiteral("OrderDataHeader"), QStringLiteral("dining"));
-    };
-    h.options = [&ports, page](QObject* owner) -> QObject* {
-      VantorOrderOptionsPorts o;
-      o.loaded = [order = page.order] { return order->state().as<OrderLoaded>(); };
-      o.onOrder = [order = page.order](std::function<void()> changed) {
-        return order->onState([changed](const OrderState&) { changed(); });
-      };
-      o.toOrder = [order = page.order](OrderEvent event) { order->add(std::move(event)); };
-      o.view = page.view;
-      o.accessPin = orderAccessPin(ports);
-      o.prompts = std::make_shared<VantorDialogPrompts>(page.dialogHost);
-      o.snack = [&ports](const QString& text, int ms) { ports.showSnackBar(text, ms); };
-      o.notice = [host = page.dialogHost](const QString& title, const QString& text) {
-        if (KitDialogHost* shown = host ? host() : nullptr)
-          shown->raise(std::make_shared<KitAlertDialog>(
-              title, text, AppLocalizations::instance().text(u"orderListButtonsOk"), true));
-      };
-      o.openSplit = [&ports](const OrderLoaded& state) {
-        SplitChecksRouteArgs args;
-        args.state = state;
-        ports.navigator().push(std::move(args));
-      };
-      o.pickTable = [&ports](std::function<void(const SObjectWithOrderId&)> picked) {
-        openTablePick(ports.navigator(), false, std::move(picked));
-      };
-      o.move = [&ports](MoveOrderEvent event) {
-        ports.machine<MoveOrderBloc>(ScreenPorts::Scope::device)->add(std::move(event));
-      };
-      o.openClients = [&ports](const QString& clientId) {
-        VantorClientsPorts c;
-        c.views = orderClientsViews(ports, [&ports](QString picked) {
-          OrderBloc* engine = orderEngine(ports);
-          const OrderLoaded* now = engine->state().as<OrderLoaded>();
-          if (!now) return;
-          for (OrderEvent& event : VantorClientsRules::saveEvents(*now, picked))
-            engine->add(std::move(event));
-        });
-        c.clock = std::shared_ptr<Clock>(std::shared_ptr<void>(), &ports.clock());
-        openVantorOrderClients(std::move(c), clientId);
-      };
-      o.noteAllLines = [&ports](const QString& note) {
-        ports.machine<OrderNoteBloc>()->add(EventSetDOrderNote{note, true});
-      };
-      return new VantorOrderOptions(std::move(o), owner);
-    };
-    return h;
-  };
-  makers.goods = [&ports, links, page] {
-    VantorGoodsServices g;
-    g.order = page.order;
-    g.items = page.items;
-    g.view = page.view;
-    g.customItem = ports.machine<OrderCustomItemBloc>();
-    g.modifiersOf = [&ports](QString itemId, QString parentId) {
-      return ports.use<GetLocalModifiers>()->getModifiersByItemId(std::move(itemId), std::move(parentId));
-    };
-    g.increment = [&ports](QString lineId) {
-      ports.machine<TOrderBloc>()->add(TOrderIncremented{std::move(lineId), 1});
-    };
-    g.formatPrice = page.formatPrice;
-    g.dialogHost = page.dialogHost;
-    g.snack = [&ports](const QString& text, int ms) { ports.showSnackBar(text, ms); };
-    g.menuCategoriesGrid = [&ports] {
-      return ports.use<TovelGoodsUtil>()->tovelMenuCategoriesGrid().value_or(0);
-    };
-    g.openOrderList = [navigator = page.navigator] {
-      if (!navigator) return;
-      OrderListRouteArgs args;
-      args.isTableService = true;
-      navigator->push(routeTo(args));
-    };
-    g.switchUser = links.switchUser;
-    g.openDiagnostics = [navigator = page.navigator] {
-      if (navigator) navigator->push(PageRouteInfo(QStringLiteral("DiagnosticsRoute")));
-    };
-    return g;
-  };
-  return std::make_shared<VantorDataPanels>(std::move(makers));
-}
-
-// The Vantor layout's page over the engine, the menu side of the signed-in
-// employee and the view state kept for the device.
-VantorOrderServices vantorOrderServices(ScreenPorts& ports, const OrderShellLinks& links) {
-  VantorOrderServices s;
-  s.order = ports.machine<OrderBloc>();
-  s.items = ports.keep<OrderItemsBloc>(ScreenPorts::Scope::employee)(
-      [&ports] { return std::make_shared<OrderItemsBloc>(orderItemsMachine(ports)); });
-  s.view = ports.keep<VantorOrderCubit>(ScreenPorts::Scope::device)(
-      [] { return std::make_shared<VantorOrderCubit>(); });
-  s.navigator = &ports.navigator();
-  s.dialogHost = ports.dialogHostLookup();
-  s.drawer = ports.sideDrawer();
-  s.edition = ports.editionLookup();
-  s.loadReasons = [&ports] {
-    ports.machine<OrderReasonsBloc>(ScreenPorts::Scope::device)->add(OrderReasonsLoadEvent{});
-  };
-  s.resetCustomerScreen = []() -> QCoro::Task<> {
-    co_await SocketClient::sendMessageToSocket({QStringLiteral("customer_screen"), QStringLiteral("reset")},
-                                               QStringLiteral("for_customer_screen"));
-  };
-  s.openShift = [&ports]() { return openOrderShift(ports); };
-  s.printBill = [&ports](QString orderId) -> QCoro::Task<> {
-    ReceiptPaymentArgs args;
-    args.orderId = std::move(orderId);
-    args.isBill = true;
-    std::shared_ptr<ReceiptPayment> receipt = ports.use<ReceiptPaymentMaker>()->make(args);
-    co_await receipt->handle();
-  };
-  s.popToTables = [popToTables = links.popToTables] {
-    spawnGuarded(popToTables, lcDisplayOrder(), QStringLiteral("VantorOrderScreen"),
-                 QStringLiteral("popToTableService"));
-  };
-  s.loadCheckout = [&ports](QString orderId) {
-    LoadEvent load;
-    load.orderId = std::move(orderId);
-    load.showLoading = true;
-    ports.machine<NewOrderCheckoutBloc>()->add(std::move(load));
-  };
-  s.formatPrice = [](double amount) { return DecimalExtension::correctWithMark(amount); };
-  s.panels = std::make_shared<VantorPagePanels>(vantorDataPanels(ports, links, s), vantorLinePanels(ports));
-  return s;
 }
 
 }  // namespace
@@ -820,8 +432,7 @@ OrderFeatureServices orderFeatureServices(ScreenPorts& ports, OrderShellLinks li
   services.screen = [&ports, links] {
     OrderScreenServices s;
     s.order = ports.machine<OrderBloc>();
-    s.items = ports.keep<OrderItemsBloc>(ScreenPorts::Scope::employee)(
-        [&ports] { return std::make_shared<OrderItemsBloc>(orderItemsMachine(ports)); });
+    s.items = orderMenuSide(ports);
     // A finished move is followed where the move machine is registered (it
     // loads the destination into the order engine), so the page does not
     // load it a second time.
@@ -956,8 +567,7 @@ OrderFeatureServices orderFeatureServices(ScreenPorts& ports, OrderShellLinks li
   services.quendaAlbum = [&ports, links] { return quendaAlbumServices(ports, links); };
   services.vantor = [&ports, links] { return vantorOrderServices(ports, links); };
   services.dravonAlbum = [&ports, links] {
-    auto items = ports.keep<OrderItemsBloc>(ScreenPorts::Scope::employee)(
-        [&ports] { return std::make_shared<OrderItemsBloc>(orderItemsMachine(ports)); });
+    auto items = orderMenuSide(ports);
     return dravonAlbumServices(ports, std::move(items), links.popToTables, links.voidOrderPayment);
   };
   services.dravonMenu = [&ports](QObject* page) { return makeDravonMenu(ports, page); };

@@ -106,13 +106,13 @@ OrderListScreenController::OrderListScreenController(OrderListScreenServices ser
   a.voidDialog = [self](AOrder order, OrderListType listType, bool paymentMode) {
     if (self) self->showVoidDialog(std::move(order), listType, paymentMode);
   };
-  const EditionLayout layout = (s_.edition ? s_.edition() : mainEdition()).layout;
-  if (layout == EditionLayout::vantor && s_.vantor) {
+  const EditionOrderListPage page = (s_.edition ? s_.edition() : mainEdition()).orderList.page;
+  if (page == EditionOrderListPage::vantor && s_.vantor) {
     std::shared_ptr<VantorOrderListView> kept = resumed_ && s_.kept ? s_.kept->vantorView : nullptr;
     vantor_ = std::make_unique<VantorOrderListController>(bloc_, a, s_.vantor(), args_.typeFiter, std::move(kept));
   }
   actions_ = std::make_shared<OrderListActions>(std::move(a));
-  if (layout == EditionLayout::dravon) {
+  if (page == EditionOrderListPage::dravon) {
     layout_ = Layout::Dravon;
     DravonOrderListController::Services d;
     d.bloc = bloc_;
@@ -127,7 +127,7 @@ OrderListScreenController::OrderListScreenController(OrderListScreenServices ser
     d.openDrawer = [self] { if (self) self->openDrawer(); };
     dravon_ = std::make_unique<DravonOrderListController>(std::move(d));
   }
-  if (layout == EditionLayout::quenda) {
+  if (page == EditionOrderListPage::quenda) {
     layout_ = Layout::Quenda;
     QuendaOrderListController::Services q;
     q.bloc = bloc_;

@@ -83,14 +83,14 @@ AuthPinScreenController::View AuthPinScreenController::view() const {
 }
 
 AuthPinScreenController::Layout AuthPinScreenController::layout() const {
-  switch ((services_.edition ? services_.edition() : mainEdition()).layout) {
-    case EditionLayout::quenda:
+  switch ((services_.edition ? services_.edition() : mainEdition()).pin.page) {
+    case EditionPinPage::quenda:
       return Layout::Quenda;
-    case EditionLayout::vantor:
+    case EditionPinPage::vantor:
       return Layout::Vantor;
-    case EditionLayout::dravon:
+    case EditionPinPage::dravon:
       return Layout::Dravon;
-    case EditionLayout::velmar:
+    case EditionPinPage::velmar:
       break;
   }
   return Layout::Velmar;

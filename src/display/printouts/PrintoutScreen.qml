@@ -41,14 +41,14 @@ Rectangle {
                     font.pixelSize: 12
                     text: L10n.tr.format("printoutsPrinter")
                 }
-                ComboBox {
+                KitDropdownField {
                     objectName: "printerPicker"
                     width: 150
-                    model: screen.controller.printerChoices
+                    items: screen.controller.printerChoices
                     textRole: "text"
-                    currentIndex: screen.controller.printerIndex
-                    displayText: currentIndex < 0 ? L10n.tr.format("printoutsAllPrinters") : currentText
-                    onActivated: (index) => screen.controller.choosePrinter(index)
+                    value: screen.controller.printerIndex
+                    hint: L10n.tr.format("printoutsAllPrinters")
+                    changeAction: (index) => screen.controller.choosePrinter(index)
                 }
             }
             Column {
@@ -58,14 +58,14 @@ Rectangle {
                     font.pixelSize: 12
                     text: L10n.tr.format("printoutsTask")
                 }
-                ComboBox {
+                KitDropdownField {
                     objectName: "taskPicker"
                     width: 150
-                    model: screen.controller.taskChoices
+                    items: screen.controller.taskChoices
                     textRole: "text"
-                    currentIndex: screen.controller.taskIndex
-                    displayText: currentIndex < 0 ? L10n.tr.format("printoutsAllTasks") : currentText
-                    onActivated: (index) => screen.controller.chooseTask(index)
+                    value: screen.controller.taskIndex
+                    hint: L10n.tr.format("printoutsAllTasks")
+                    changeAction: (index) => screen.controller.chooseTask(index)
                 }
             }
         }

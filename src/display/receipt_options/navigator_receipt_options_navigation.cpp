@@ -8,7 +8,7 @@
 
 namespace {
 
-const QString kReceiptNavigationClass = QStringLiteral("RecieptOptionsScreen");
+const QString kReceiptNavigationClass = QStringLiteral("ReceiptOptionsScreen");
 const QString kNoReceiptTap = QStringLiteral("onNoReceiptTap");
 
 QCoro::Task<> openNewQuickOrder(Navigator* navigator) {

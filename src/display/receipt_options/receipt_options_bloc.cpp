@@ -8,7 +8,7 @@
 
 namespace {
 
-const QString kClass = QStringLiteral("RecieptOptionsBloc");
+const QString kClass = QStringLiteral("ReceiptOptionsBloc");
 
 QCoro::Task<> logText(QString text, const char* method) {
   co_await ExceptionUtils::logRuntime(std::move(text), QString(), kClass, QString::fromLatin1(method));

@@ -53,7 +53,7 @@ ReceiptOptionsController::ReceiptOptionsController(std::shared_ptr<ReceiptOption
       options_(std::move(options)),
       message_(
           options_.clock, kMessageMs, [this] { emit messageChanged(); },
-          QStringLiteral("RecieptOptionsScreen")) {
+          QStringLiteral("ReceiptOptionsScreen")) {
   if (options_.phoneMask.isEmpty()) options_.phoneMask = QStringLiteral("+1 ### ### ####");
   quenda_ = shell_->edition().checkout.receipt == EditionReceipt::quenda;
   shown_ = shownNow();

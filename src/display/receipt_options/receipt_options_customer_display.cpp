@@ -10,7 +10,7 @@
 
 namespace {
 
-const QString kCustomerDisplayClass = QStringLiteral("RecieptOptionsScreen");
+const QString kCustomerDisplayClass = QStringLiteral("ReceiptOptionsScreen");
 
 QCoro::Task<> sendToDisplay(QStringList data, QString status, Json details, QString method) {
   std::exception_ptr error;

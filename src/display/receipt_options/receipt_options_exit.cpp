@@ -92,7 +92,7 @@ void onNoReceiptTap(ReceiptOptionsNavigation& navigation, NavigateTo navigateTo,
   try {
     leave(navigation, navigateTo, order, edition, digits, splitLabel);
   } catch (...) {
-    ExceptionUtils::logRuntime(std::current_exception(), QString(), QStringLiteral("RecieptOptionsScreen"),
+    ExceptionUtils::logRuntime(std::current_exception(), QString(), QStringLiteral("ReceiptOptionsScreen"),
                                QStringLiteral("onNoReceiptTap"));
   }
 }

@@ -10,7 +10,7 @@
 
 namespace {
 
-const QString kReceiptPortsClass = QStringLiteral("RecieptOptionsScreen");
+const QString kReceiptPortsClass = QStringLiteral("ReceiptOptionsScreen");
 
 }  // namespace
 

@@ -103,7 +103,7 @@ ReceiptOptionsScreenServices receiptOptionsScreenServices(ScreenPorts& ports,
   s.digits = [&ports] { return ports.settings().decimalDigits.digitsOrDefault(); };
   s.printReceipt = [&ports](ReceiptPaymentArgs args) {
     std::shared_ptr<ReceiptPayment> receipt = ports.use<ReceiptPaymentMaker>()->make(args);
-    spawnGuarded([receipt] { return receipt->handle(); }, QStringLiteral("RecieptOptionsScreen"),
+    spawnGuarded([receipt] { return receipt->handle(); }, QStringLiteral("ReceiptOptionsScreen"),
                  QStringLiteral("print"));
   };
   s.activeSplitCheck = [&ports] { return receiptOptionsActiveSplitCheck(ports); };

@@ -56,18 +56,19 @@ Rectangle {
             Row {
                 width: parent.width
                 spacing: 8
-                TextField {
+                VelmarTextField {
                     id: field
                     objectName: "dialogField"
                     width: parent.width - (menuButton.visible ? menuButton.width + 8 : 0)
                     text: frame.dialog.text
                     maximumLength: frame.dialog.maxLength
                     enabled: frame.dialog.kind !== GeneralSettingsValueDialog.Inactivity || frame.dialog.enabled
-                    placeholderText: frame.dialog.kind === GeneralSettingsValueDialog.Inactivity
-                                     ? L10n.tr.format("settingsGeneralSettingsSeconds") : ""
+                    hint: frame.dialog.kind === GeneralSettingsValueDialog.Inactivity
+                          ? L10n.tr.format("settingsGeneralSettingsSeconds") : ""
                     inputMethodHints: frame.dialog.digitsOnly ? Qt.ImhDigitsOnly : Qt.ImhNone
-                    onTextEdited: {
-                        frame.dialog.text = field.text;
+                    // What the dialog keeps of the edit is what the field shows.
+                    changeAction: (text) => {
+                        frame.dialog.text = text;
                         field.text = Qt.binding(() => frame.dialog.text);
                     }
                 }
@@ -93,14 +94,14 @@ Rectangle {
                     }
                 }
             }
-            TextField {
+            VelmarTextField {
                 objectName: "dialogRatio"
                 visible: frame.dialog.kind === GeneralSettingsValueDialog.SecondCurrency
                 width: parent.width
                 text: frame.dialog.ratio
                 maximumLength: 6
-                placeholderText: L10n.tr.format("settingsGeneralSettingsSecondCurrencyRatio")
-                onTextEdited: frame.dialog.ratio = text
+                hint: L10n.tr.format("settingsGeneralSettingsSecondCurrencyRatio")
+                changeAction: (text) => frame.dialog.ratio = text
             }
             Row {
                 anchors.right: parent.right

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Velmar.UiKit
 import Velmar.Display.Settings
 
@@ -33,15 +32,14 @@ Rectangle {
             color: KitTheme.lightTheme.kitColors.onSurface
             font.pixelSize: 16
         }
-        ComboBox {
+        KitDropdownField {
             objectName: "serverAddresses"
             visible: screen.controller.addressCount > 0
             width: Math.min(parent.width, 360)
-            model: screen.controller.addresses
+            items: screen.controller.addresses
             textRole: "address"
-            currentIndex: screen.controller.chosen
-            displayText: currentIndex < 0 ? "" : currentText
-            onActivated: index => screen.controller.choose(index)
+            value: screen.controller.chosen
+            changeAction: index => screen.controller.choose(index)
         }
         // A press acts whatever the look: the flags only shade the buttons.
         VelmarFilledButton {

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import Velmar.UiKit
 import Velmar.Display.Settings
 
@@ -173,17 +172,19 @@ Rectangle {
                 iconCodePoint: 0xE901
                 tapAction: () => search.visible = false
             }
-            TextField {
+            CustomTextField {
                 id: queryField
                 objectName: "searchQuery"
                 anchors.verticalCenter: parent.verticalCenter
                 width: searchBar.width - 120
-                background: null
-                onTextEdited: {
+                noBorder: true
+                fillColor: "transparent"
+                showSuffix: false
+                changeAction: (text) => {
                     search.submitted = false;
-                    search.query = queryField.text;
+                    search.query = text;
                 }
-                onAccepted: search.submitted = true
+                submitAction: () => search.submitted = true
             }
             VelmarIconButton {
                 objectName: "searchClear"

@@ -1,170 +1,81 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import Velmar.UiKit
 import Velmar.Display.Settings
 
-// The checkout taxes-and-fees sheet from the bottom: Save, the payment type
-// and tax drop-downs, delete and add or update, and the entries by id.
+// The checkout's taxes and fees over the general settings: each payment type
+// with its tax, by name; a tap on a line or the add action opens the entry's
+// editor over the sheet. Along the bottom of an upright window, in a centred
+// panel of a wide one; a tap beside it closes it.
 Rectangle {
     id: frame
 
     required property TaxesAndFeesDialog dialog
 
+    readonly property bool sheet: frame.height > frame.width
+
     anchors.fill: parent
     color: KitTheme.screenColors.scrim
     visible: frame.dialog.open
 
-    TapHandler {
-        onTapped: frame.dialog.close()
+    // A tap on the list stays on the list: only one beside it closes the sheet.
+    MouseArea {
+        objectName: "taxesAndFeesScrim"
+        anchors.fill: parent
+        onClicked: frame.dialog.cancel()
     }
 
     Rectangle {
         objectName: "taxesAndFeesSheet"
-        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-        height: Math.min(parent.height * 0.8, body.implicitHeight + 32)
+        x: (frame.width - width) / 2
+        y: frame.sheet ? frame.height - height : (frame.height - height) / 2
+        width: frame.sheet ? frame.width : Math.min(frame.width - 64, 720)
+        height: frame.sheet ? Math.round(frame.height * 0.7) : frame.height - 64
         radius: 12
         color: KitTheme.colors.surface
+        clip: true
 
-        TapHandler {}
+        KitListPage {
+            anchors.fill: parent
+            controller: frame.dialog.list
+            titleKey: "settingsGeneralSettingsTaxAndFeesTitle"
+            searchable: false
+            delegate: Item {
+                id: line
 
-        Column {
-            id: body
-            x: 16
-            y: 16
-            width: parent.width - 32
-            spacing: 12
+                required property int index
+                required property string paymentName
+                required property string taxName
 
-            Button {
-                objectName: "taxesSave"
-                width: parent.width
-                text: L10n.tr.format("settingsGeneralSettingsSave")
-                onClicked: frame.dialog.save()
-            }
-            Text {
-                textFormat: Text.PlainText
-                text: L10n.tr.format("settingsGeneralSettingsTaxAndFeesPaymentMethod")
-                color: KitTheme.colors.onSurfaceVariant
-            }
-            ComboBox {
-                objectName: "taxesPayment"
-                width: parent.width
-                model: frame.dialog.paymentNames
-                currentIndex: frame.dialog.chosenPayment
-                displayText: currentIndex < 0 ? L10n.tr.format("settingsGeneralSettingsTaxAndFeesPaymentMethod")
-                                              : currentText
-                onActivated: (index) => frame.dialog.choosePayment(index)
-            }
-            Text {
-                textFormat: Text.PlainText
-                text: L10n.tr.format("settingsGeneralSettingsTaxAndFeesTaxAndFeeId")
-                color: KitTheme.colors.onSurfaceVariant
-            }
-            ComboBox {
-                id: taxes
-                objectName: "taxesTax"
-                width: parent.width
-                model: frame.dialog.taxNames
-                currentIndex: frame.dialog.chosenTax
-                displayText: currentIndex < 0 ? L10n.tr.format("settingsGeneralSettingsTaxAndFeesTaxAndFeeId")
-                                              : currentText
-                onActivated: (index) => frame.dialog.chooseTax(index)
-                delegate: ItemDelegate {
-                    id: tax
-                    required property int index
-                    required property string modelData
-                    width: taxes.width
-                    contentItem: Text {
-                        textFormat: Text.PlainText
-                        text: tax.modelData
-                        color: KitTheme.colors.onSurface
-                    }
-                }
-            }
-            Row {
-                width: parent.width
-                spacing: 8
-                Rectangle {
-                    objectName: "taxesDelete"
-                    width: (parent.width - 8) / 2
-                    height: 44
-                    radius: 8
-                    color: KitTheme.colors.error
-                    Text {
-                        anchors.centerIn: parent
-                        textFormat: Text.PlainText
-                        text: L10n.tr.format("settingsGeneralSettingsTaxAndFeesDelete").toUpperCase()
-                        font.bold: true
-                        color: KitTheme.colors.onError
-                    }
-                    TapHandler {
-                        onTapped: frame.dialog.remove()
-                    }
-                }
-                Rectangle {
-                    objectName: "taxesAddOrUpdate"
-                    width: (parent.width - 8) / 2
-                    height: 44
-                    radius: 8
-                    color: KitTheme.colors.primary
-                    Text {
-                        anchors.centerIn: parent
-                        textFormat: Text.PlainText
-                        text: (frame.dialog.updating ? L10n.tr.format("settingsGeneralSettingsTaxAndFeesUpdate")
-                                                     : L10n.tr.format("settingsGeneralSettingsTaxAndFeesAdd")).toUpperCase()
-                        font.bold: true
-                        color: KitTheme.colors.onPrimary
-                    }
-                    TapHandler {
-                        onTapped: frame.dialog.addOrUpdate()
-                    }
-                }
-            }
-            Row {
-                width: parent.width
-                Text {
-                    width: parent.width / 2
+                objectName: "taxesAndFeesLine" + line.index
+                width: ListView.view ? ListView.view.width : 0
+                height: 56
+
+                VelmarText {
+                    objectName: "taxesAndFeesPayment"
+                    anchors { left: parent.left; leftMargin: 16; verticalCenter: parent.verticalCenter }
+                    width: parent.width / 2 - 24
                     textFormat: Text.PlainText
-                    text: L10n.tr.format("settingsGeneralSettingsTaxAndFeesPaymentId")
-                    font.bold: true
+                    elide: Text.ElideRight
+                    text: line.paymentName
+                    textStyle: KitTheme.text.bodyLarge
                     color: KitTheme.colors.onSurface
                 }
-                Text {
-                    width: parent.width / 2
+                VelmarText {
+                    objectName: "taxesAndFeesTax"
+                    anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
+                    width: parent.width / 2 - 24
                     horizontalAlignment: Text.AlignRight
                     textFormat: Text.PlainText
-                    text: L10n.tr.format("settingsGeneralSettingsTaxAndFeesTaxAndFeeId")
-                    font.bold: true
-                    color: KitTheme.colors.onSurface
+                    elide: Text.ElideRight
+                    text: line.taxName
+                    textStyle: KitTheme.text.bodyLarge
+                    color: KitTheme.colors.onSurfaceVariant
                 }
-            }
-            Repeater {
-                model: frame.dialog.entries
-                delegate: Rectangle {
-                    id: entry
-                    required property int index
-                    required property string paymentId
-                    required property string taxId
-                    required property bool selected
-                    objectName: "taxesEntry" + entry.index
-                    width: body.width
-                    height: 40
-                    color: entry.selected ? KitTheme.colors.primaryContainer : "transparent"
-                    Text {
-                        anchors { left: parent.left; leftMargin: 8; verticalCenter: parent.verticalCenter }
-                        textFormat: Text.PlainText
-                        text: entry.paymentId
-                        color: KitTheme.colors.onSurface
-                    }
-                    Text {
-                        anchors { right: parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter }
-                        textFormat: Text.PlainText
-                        text: entry.taxId
-                        color: KitTheme.colors.onSurface
-                    }
-                    TapHandler {
-                        onTapped: frame.dialog.select(entry.index)
-                    }
+                Rectangle {
+                    anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+                    height: 1
+                    color: KitTheme.colors.outlineVariant
                 }
             }
         }

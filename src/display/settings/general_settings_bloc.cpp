@@ -32,7 +32,7 @@ GeneralSettingsBloc::GeneralSettingsBloc(Services services, QObject* parent)
   on<GeneralSettingsCurrencySymbolChange>(&GeneralSettingsBloc::changeSymbol);
   on<GeneralSettingsCurrencySymbolSecondChange>(&GeneralSettingsBloc::changeSymbolSecond);
   on<GeneralSettingsCurrencySymbolPosition>(&GeneralSettingsBloc::symbolPosition);
-  on<GeneralSettingsCheckoutTaxAndFeesSetting>(&GeneralSettingsBloc::taxAndFees);
+  on<GeneralSettingsTaxesAndFeesStored>(&GeneralSettingsBloc::taxesAndFeesStored);
   on<GeneralSettingsExitToPin>(&GeneralSettingsBloc::exitToPin);
   on<GeneralSettingsImageBackground>(&GeneralSettingsBloc::imageBackground);
   on<GeneralSettingsPhoneFormatChange>(&GeneralSettingsBloc::changePhoneFormat);
@@ -296,14 +296,15 @@ QCoro::Task<> GeneralSettingsBloc::symbolPosition(const GeneralSettingsCurrencyS
   });
 }
 
-QCoro::Task<> GeneralSettingsBloc::taxAndFees(const GeneralSettingsCheckoutTaxAndFeesSetting& event, Emit& emitter) {
-  co_await serially(emitter, QStringLiteral("_taxAndFees"), [this, event](Emit& e) -> QCoro::Task<> {
-    emitStatus(e, GeneralSettingsBlocStatus::loading);
-    const GeneralSettingsState shown = e.state();
-    co_await write(shown.checkoutTaxesAndFeesConfig, QStringLiteral("checkout.taxesandfees"), event.json, shown);
-    co_await pull();
-    co_await Clock::instance().sleep(kFollowUpPauseMs);
-    if (e.isActive()) co_await loadNow(e);
+QCoro::Task<> GeneralSettingsBloc::taxesAndFeesStored(const GeneralSettingsTaxesAndFeesStored& event,
+                                                      Emit& emitter) {
+  co_await serially(emitter, QStringLiteral("_taxesAndFeesStored"), [this, event](Emit& e) -> QCoro::Task<> {
+    // Another workplace was chosen meanwhile: its own row stays shown.
+    if (event.row.wpId != shownWorkplace(e.state())) co_return;
+    GeneralSettingsState next = e.state();
+    next.checkoutTaxesAndFeesConfig = event.row;
+    e(std::move(next));
+    co_return;
   });
 }
 

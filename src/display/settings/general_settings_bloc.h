@@ -103,8 +103,10 @@ struct GeneralSettingsCurrencySymbolSecondChange {
 struct GeneralSettingsCurrencySymbolPosition {
   QString value;
 };
-struct GeneralSettingsCheckoutTaxAndFeesSetting {
-  QString json;
+// The taxes-and-fees sheet stored the workplace's "checkout.taxesandfees"
+// row itself: the state holds it as stored.
+struct GeneralSettingsTaxesAndFeesStored {
+  CBaseConfig row;
 };
 struct GeneralSettingsExitToPin {
   QString value;
@@ -133,7 +135,7 @@ using GeneralSettingsEvent =
                  GeneralSettingsThemeSettingsUpdate, GeneralSettingsChangeAppBrightness,
                  GeneralSettingsChangeAppLanguage, GeneralSettingsCurrencySymbolChange,
                  GeneralSettingsCurrencySymbolSecondChange, GeneralSettingsCurrencySymbolPosition,
-                 GeneralSettingsCheckoutTaxAndFeesSetting, GeneralSettingsExitToPin, GeneralSettingsImageBackground,
+                 GeneralSettingsTaxesAndFeesStored, GeneralSettingsExitToPin, GeneralSettingsImageBackground,
                  GeneralSettingsPhoneFormatChange, GeneralSettingsServerPingChange, GeneralSettingsInactivityTimer,
                  GeneralSettingsCodePush, GeneralSettingsCodePushManualUpdate>;
 
@@ -183,6 +185,10 @@ class GeneralSettingsBloc : public Bloc<GeneralSettingsEvent, GeneralSettingsSta
   static QString languageCode(GeneralSettingsAppLanguage language);
   static std::optional<GeneralSettingsAppLanguage> languageOf(const QString& code);
 
+  // The shown sales point and workplace, this terminal's when none is chosen.
+  QString shownSalesPoint(const GeneralSettingsState& state) const;
+  QString shownWorkplace(const GeneralSettingsState& state) const;
+
  private:
   using Handler = std::function<QCoro::Task<>(Emit&)>;
   // Runs `work` behind the one lock; a failure is logged under `method` and
@@ -199,7 +205,7 @@ class GeneralSettingsBloc : public Bloc<GeneralSettingsEvent, GeneralSettingsSta
   QCoro::Task<> changeSymbol(const GeneralSettingsCurrencySymbolChange& event, Emit& emitter);
   QCoro::Task<> changeSymbolSecond(const GeneralSettingsCurrencySymbolSecondChange& event, Emit& emitter);
   QCoro::Task<> symbolPosition(const GeneralSettingsCurrencySymbolPosition& event, Emit& emitter);
-  QCoro::Task<> taxAndFees(const GeneralSettingsCheckoutTaxAndFeesSetting& event, Emit& emitter);
+  QCoro::Task<> taxesAndFeesStored(const GeneralSettingsTaxesAndFeesStored& event, Emit& emitter);
   QCoro::Task<> exitToPin(const GeneralSettingsExitToPin& event, Emit& emitter);
   QCoro::Task<> imageBackground(const GeneralSettingsImageBackground& event, Emit& emitter);
   QCoro::Task<> changePhoneFormat(const GeneralSettingsPhoneFormatChange& event, Emit& emitter);
@@ -208,9 +214,6 @@ class GeneralSettingsBloc : public Bloc<GeneralSettingsEvent, GeneralSettingsSta
   QCoro::Task<> updateCodePush(const GeneralSettingsCodePush& event, Emit& emitter);
   QCoro::Task<> checkCodePushManualUpdate(const GeneralSettingsCodePushManualUpdate& event, Emit& emitter);
 
-  // The shown sales point and workplace, this terminal's when none is chosen.
-  QString shownSalesPoint(const GeneralSettingsState& state) const;
-  QString shownWorkplace(const GeneralSettingsState& state) const;
   QCoro::Task<std::optional<CBaseConfig>> bySalesPoint(QString key, QString apid);
   QCoro::Task<std::optional<CBaseConfig>> byWorkplace(QString key, QString wpid);
   // Updates `row` when there is one, else creates the key for the shown

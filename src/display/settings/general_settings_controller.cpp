@@ -4,6 +4,7 @@
 #include "core/l10n/app_localizations.h"
 #include "display/settings/settings_access.h"
 #include "display/settings/settings_logging.h"
+#include "display/settings/taxes_and_fees_dialog.h"
 #include "domain/rights/access_pin_port.h"
 #include "domain/rights/application_rights.h"
 #include "ui_kit/dialogs/update_installed_dialog.h"
@@ -104,70 +105,6 @@ void GeneralSettingsValueDialog::confirm() {
   const auto confirmed = confirmed_;
   close();
   if (confirmed) confirmed(std::move(answer));
-}
-
-TaxesAndFeesDialog::TaxesAndFeesDialog(TaxesAndFeesSheet sheet, std::function<void(QString)> saved, QObject* parent)
-    : KitOverlayDialog(parent), sheet_(std::move(sheet)), saved_(std::move(saved)) {
-  changed();
-}
-
-QUrl TaxesAndFeesDialog::source() const {
-  return QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/Settings/TaxesAndFeesSheet.qml"));
-}
-
-QStringList TaxesAndFeesDialog::paymentNames() const {
-  QStringList names;
-  for (const TaxesAndFeesSheet::Choice& type : TaxesAndFeesSheet::paymentTypes()) names << type.name;
-  return names;
-}
-
-QStringList TaxesAndFeesDialog::taxNames() const {
-  QStringList names;
-  for (const TaxesAndFeesSheet::Choice& tax : sheet_.taxes()) names << tax.name;
-  return names;
-}
-
-void TaxesAndFeesDialog::changed() {
-  std::vector<TaxesAndFeesRow> rows;
-  for (std::size_t i = 0; i < sheet_.entries().size(); ++i) {
-    const TaxesAndFeesSheet::Entry& entry = sheet_.entries()[i];
-    rows.push_back({entry.paymentId, entry.taxId, static_cast<int>(i) == sheet_.selected()});
-  }
-  rows_.setRecords(std::move(rows));
-  emit sheetChanged();
-}
-
-void TaxesAndFeesDialog::select(int position) {
-  sheet_.select(position);
-  changed();
-}
-
-void TaxesAndFeesDialog::choosePayment(int position) {
-  sheet_.choosePayment(position);
-  changed();
-}
-
-void TaxesAndFeesDialog::chooseTax(int position) {
-  sheet_.chooseTax(position);
-  changed();
-}
-
-void TaxesAndFeesDialog::addOrUpdate() {
-  sheet_.addOrUpdate();
-  changed();
-}
-
-void TaxesAndFeesDialog::remove() {
-  sheet_.remove();
-  changed();
-}
-
-void TaxesAndFeesDialog::save() {
-  if (!isOpen()) return;
-  const auto saved = saved_;
-  const QString text = sheet_.json();
-  close();
-  if (saved) saved(text);
 }
 
 GeneralSettingsController::GeneralSettingsController(GeneralSettingsScreenServices services, QObject* parent)
@@ -382,13 +319,23 @@ void GeneralSettingsController::openInactivity() {
 }
 
 QCoro::Task<> GeneralSettingsController::openTaxesAndFeesFlow() {
-  std::vector<TaxesAndFeesSheet::Choice> taxes;
-  if (services_.taxes) taxes = co_await services_.taxes();
-  const std::optional<CBaseConfig>& row = state().checkoutTaxesAndFeesConfig;
-  TaxesAndFeesSheet sheet(row ? row->keyValue : QString(), std::move(taxes));
-  raise(std::make_shared<TaxesAndFeesDialog>(std::move(sheet), [this](QString text) {
-    write(GeneralSettingsCheckoutTaxAndFeesSetting{std::move(text)});
-  }));
+  // The page may go while the taxes are read: what the sheet needs is taken first.
+  const std::shared_ptr<GeneralSettingsBloc> bloc = services_.bloc;
+  const auto readTaxes = services_.taxes;
+  TaxesAndFeesServices sheet;
+  sheet.writes = services_.settingRows;
+  sheet.granted = [pin = services_.accessPin, fromLogin = services_.fromLogin] {
+    return settingsWriteGranted(pin, fromLogin);
+  };
+  sheet.dialogs = services_.dialogHost;
+  // The machine outlives this page: it holds the stored row for the next opening.
+  sheet.stored = [bloc](const CBaseConfig& row) { bloc->add(GeneralSettingsTaxesAndFeesStored{row}); };
+  if (readTaxes) sheet.taxes = co_await readTaxes();
+  sheet.row = bloc->state().checkoutTaxesAndFeesConfig;
+  sheet.apId = bloc->shownSalesPoint(bloc->state());
+  sheet.wpId = bloc->shownWorkplace(bloc->state());
+  KitDialogHost* host = sheet.dialogs ? sheet.dialogs() : nullptr;
+  if (host) host->raise(std::make_shared<TaxesAndFeesDialog>(std::move(sheet)));
 }
 
 void GeneralSettingsController::openTaxesAndFees() {

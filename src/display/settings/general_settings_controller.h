@@ -13,7 +13,8 @@
 #include "core/bloc/bloc_base.h"
 #include "display/settings/general_settings_bloc.h"
 #include "display/settings/general_settings_rules.h"
-#include "display/settings/taxes_and_fees_sheet.h"
+#include "display/settings/taxes_and_fees_setting.h"
+#include "domain/tables/table_writes.h"
 #include "ui_kit/bloc_controller.h"
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
 #include "ui_kit/record_list_model.h"
@@ -96,63 +97,6 @@ class GeneralSettingsValueDialog : public KitOverlayDialog {
   std::function<void(Answer)> confirmed_;
 };
 
-// One line of the taxes-and-fees sheet.
-struct TaxesAndFeesRow {
-  Q_GADGET
-  Q_PROPERTY(QString paymentId MEMBER paymentId)
-  Q_PROPERTY(QString taxId MEMBER taxId)
-  Q_PROPERTY(bool selected MEMBER selected)
-
- public:
-  QString paymentId;
-  QString taxId;
-  bool selected = false;
-};
-
-// The checkout taxes-and-fees sheet over TaxesAndFeesSheet; Save closes it
-// and hands the list on.
-class TaxesAndFeesDialog : public KitOverlayDialog {
-  Q_OBJECT
-  QML_ELEMENT
-  QML_UNCREATABLE("Raised by the general settings page")
-  Q_PROPERTY(QAbstractItemModel* entries READ entries CONSTANT)
-  Q_PROPERTY(QStringList paymentNames READ paymentNames CONSTANT)
-  Q_PROPERTY(QStringList taxNames READ taxNames CONSTANT)
-  Q_PROPERTY(int chosenPayment READ chosenPayment NOTIFY sheetChanged)
-  Q_PROPERTY(int chosenTax READ chosenTax NOTIFY sheetChanged)
-  Q_PROPERTY(bool updating READ updating NOTIFY sheetChanged)
-
- public:
-  TaxesAndFeesDialog(TaxesAndFeesSheet sheet, std::function<void(QString json)> saved, QObject* parent = nullptr);
-  QUrl source() const override;
-  void dismiss() override { close(); }
-
-  QAbstractItemModel* entries() { return &rows_; }
-  const TaxesAndFeesSheet& sheet() const { return sheet_; }
-  QStringList paymentNames() const;
-  QStringList taxNames() const;
-  int chosenPayment() const { return sheet_.chosenPayment(); }
-  int chosenTax() const { return sheet_.chosenTax(); }
-  bool updating() const { return sheet_.selected() >= 0; }
-
-  Q_INVOKABLE void select(int position);
-  Q_INVOKABLE void choosePayment(int position);
-  Q_INVOKABLE void chooseTax(int position);
-  Q_INVOKABLE void addOrUpdate();
-  Q_INVOKABLE void remove();
-  Q_INVOKABLE void save();
-
- signals:
-  void sheetChanged();
-
- private:
-  void changed();
-
-  TaxesAndFeesSheet sheet_;
-  RecordListModel<TaxesAndFeesRow> rows_;
-  std::function<void(QString)> saved_;
-};
-
 struct GeneralSettingsScreenServices {
   std::shared_ptr<GeneralSettingsBloc> bloc;
   std::shared_ptr<AccessPinPort> accessPin;
@@ -174,7 +118,9 @@ struct GeneralSettingsScreenServices {
   std::function<void()> restartViews;
   std::function<void(UIEventLoaded)> interfaceState;
   // The live taxes and fees, id and name, in their order.
-  std::function<QCoro::Task<std::vector<TaxesAndFeesSheet::Choice>>()> taxes;
+  std::function<QCoro::Task<std::vector<TaxesAndFeesTax>>()> taxes;
+  // The writes of the settings rows, which the taxes-and-fees sheet stores through.
+  std::shared_ptr<const TableWrites<CBaseConfig>> settingRows;
   // Ends the process with code 0 (the update alert's Restart).
   std::function<void()> exitProcess;
 };

@@ -9,6 +9,7 @@
 #include "data/db/local_db.h"
 #include "data/db/remote_db_constants.h"
 #include "data/db/shared_db.h"
+#include "data/repositories/db_repository.h"
 #include "data/sources/remote/session_reset.h"
 #include "display/settings/account/account_settings_controller.h"
 #include "display/settings/general_settings_controller.h"
@@ -119,13 +120,15 @@ GeneralSettingsScreenServices generalPageServices(ScreenPorts& ports, const Sett
   s.interfaceState = [&ports](UIEventLoaded event) {
     if (const std::shared_ptr<UIBloc> ui = settingsUi(ports)) ui->add(std::move(event));
   };
-  s.taxes = [&ports]() -> QCoro::Task<std::vector<TaxesAndFeesSheet::Choice>> {
-    std::vector<TaxesAndFeesSheet::Choice> choices;
+  s.taxes = [&ports]() -> QCoro::Task<std::vector<TaxesAndFeesTax>> {
+    std::vector<TaxesAndFeesTax> choices;
     if (!ports.offers<TaxesAndFeesOperations>()) co_return choices;
     const std::shared_ptr<TaxesAndFeesOperations> taxes = ports.use<TaxesAndFeesOperations>();
     for (const SNDSType& tax : co_await taxes->getAllNDSTypes()) choices.push_back({tax.id, tax.name});
     co_return choices;
   };
+  if (ports.offers<DBRepository>())
+    s.settingRows = std::make_shared<TableWrites<CBaseConfig>>(ports.use<DBRepository>(), links.changes);
   s.exitProcess = [] { QCoreApplication::exit(0); };
   s.openLogs = links.openLogs;
   s.openDiagnostics = [&ports] { ports.navigator().push(routeTo(DiagnosticsPage{})); };

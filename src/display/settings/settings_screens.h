@@ -30,6 +30,7 @@ struct SettingsFeatureServices {
 // the hardware logs ("/settings/hardware-logs").
 void registerSettingsScreens(ScreenRoutes& routes, SettingsFeatureServices services);
 
+class ChangeStreams;
 class DeviceUtils;
 class LocalDB;
 class SessionReset;
@@ -58,6 +59,8 @@ struct SettingsShellLinks {
   std::function<QCoro::Task<>(QString path)> pushPath;
   std::function<AccountSignOut::Steps()> signOutSteps;
   LocalDB* localDb = nullptr;
+  // Hears of the tables a settings editor wrote.
+  ChangeStreams* changes = nullptr;
   std::function<void()> openLogs;
   std::function<void()> openSocketLogs;
   std::function<void()> openPrintQueue;

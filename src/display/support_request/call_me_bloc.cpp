@@ -6,6 +6,7 @@
 #include "data/db/dio_client.h"
 #include "data/db/dio_client_errors.h"
 #include "data/sources/remote/remote_db.h"
+#include "display/support_request/support_request_logging.h"
 
 namespace {
 
@@ -76,7 +77,9 @@ QCoro::Task<> CallMeBloc::requestCall(const CallMeRequestCall& event, Emit& emit
     error = std::current_exception();
   }
   if (error) {
-    emitter(CallMeState{CallMeState::Status::failure, callMeFailureText(error), attempt});
+    const QString text = callMeFailureText(error);
+    qCWarning(lcDisplaySupportRequest).noquote() << "the call-back request was not taken:" << text;
+    emitter(CallMeState{CallMeState::Status::failure, text, attempt});
   } else {
     emitter(CallMeState{CallMeState::Status::success, {}, attempt});
   }

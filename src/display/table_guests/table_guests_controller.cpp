@@ -18,14 +18,14 @@ TableGuestsController::TableGuestsController(Services services, TableGuestsRoute
 }
 
 TableGuestsController::Layout TableGuestsController::layout() const {
-  switch ((s_.edition ? s_.edition() : mainEdition()).layout) {
-    case EditionLayout::quenda:
+  switch ((s_.edition ? s_.edition() : mainEdition()).tables.guestsPage) {
+    case EditionTablesPage::quenda:
       return Layout::Quenda;
-    case EditionLayout::vantor:
+    case EditionTablesPage::vantor:
       return Layout::Vantor;
-    case EditionLayout::dravon:
+    case EditionTablesPage::yorv:
       return Layout::Yorv;
-    case EditionLayout::velmar:
+    case EditionTablesPage::velmar:
       break;
   }
   return Layout::Velmar;

@@ -1,4 +1,5 @@
 import QtQuick
+import Velmar.Display.TableService
 
 // One floor-plan object at its size: a rounded box, a circle drawn from the
 // width alone, or a rhombus, filled and outlined 1.6 wide as the C++ paint
@@ -6,7 +7,7 @@ import QtQuick
 Canvas {
     id: shape
 
-    // FloorPlanObjects::Shape: 0 rounded box, 1 circle, 2 rhombus.
+    // A FloorPlanShape.
     required property int kind
     required property color fill
     required property color outline
@@ -32,9 +33,9 @@ Canvas {
         ctx.lineCap = "round";
         ctx.lineJoin = "round";
         ctx.beginPath();
-        if (shape.kind === 1) {
+        if (shape.kind === FloorPlanShape.Circle) {
             ctx.arc(w / 2, w / 2, Math.max(0, w / 2 - inset), 0, 2 * Math.PI);
-        } else if (shape.kind === 2) {
+        } else if (shape.kind === FloorPlanShape.Rhombus) {
             ctx.moveTo(inset, h / 2);
             ctx.lineTo(w / 2, inset);
             ctx.lineTo(w - inset, h / 2);

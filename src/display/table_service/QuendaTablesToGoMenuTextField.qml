@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Velmar.UiKit
 
 // One field of the to-go dialog: its title, a one-line box with a clear
@@ -24,15 +23,18 @@ Column {
         color: KitTheme.colors.onSurface
         text: field.title
     }
-    TextField {
-        id: box
-        objectName: field.objectName + "Box"
+    Item {
         width: field.width
-        placeholderText: field.hint
-        inputMethodHints: field.hints
-        rightPadding: 36
-        onTextEdited: field.edited(box.text)
-
+        height: box.height
+        CustomTextField {
+            id: box
+            objectName: field.objectName + "Box"
+            width: parent.width
+            hintText: field.hint
+            inputMethodHints: field.hints
+            showSuffix: false
+            changeAction: (text) => field.edited(text)
+        }
         Text {
             objectName: field.objectName + "Clear"
             anchors.right: parent.right

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Velmar.UiKit
 import Velmar.Display.TableService
 
@@ -179,10 +178,11 @@ Rectangle {
                     Row {
                         width: content.width
                         spacing: 8
-                        TextField {
+                        CustomTextField {
                             id: noteField
                             objectName: "tableInfoNoteField"
                             width: parent.width - saveButton.width - 8
+                            showSuffix: false
                             text: frame.dialog.note
                         }
                         VelmarTextButton {

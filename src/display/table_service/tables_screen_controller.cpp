@@ -27,6 +27,8 @@
 #include "ui_kit/theme/role_palette.h"
 #include "ui_kit/ui_appearance.h"
 
+static_assert(static_cast<int>(FloorPlanObjects::Shape::rhombus) == FloorPlanShape::Rhombus);
+
 namespace {
 
 QString tablesScreenText(const QString& key) { return AppLocalizations::instance().text(key); }
@@ -126,14 +128,14 @@ void TablesScreenController::loadVantorDetails() {
 TablesScreenController::Layout TablesScreenController::layout() const {
   if (!s_.appearance) return Layout::Velmar;
   if (!s_.appearance->loaded()) return Layout::Loading;
-  switch ((s_.edition ? s_.edition() : mainEdition()).layout) {
-    case EditionLayout::quenda:
+  switch ((s_.edition ? s_.edition() : mainEdition()).tables.page) {
+    case EditionTablesPage::quenda:
       return Layout::Quenda;
-    case EditionLayout::vantor:
+    case EditionTablesPage::vantor:
       return Layout::Vantor;
-    case EditionLayout::dravon:
+    case EditionTablesPage::yorv:
       return Layout::Yorv;
-    case EditionLayout::velmar:
+    case EditionTablesPage::velmar:
       break;
   }
   return Layout::Velmar;

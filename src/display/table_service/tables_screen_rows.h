@@ -1,8 +1,19 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QColor>
 #include <QMetaType>
+#include <QObject>
 #include <QString>
+
+// The shape a floor-plan object is drawn in (FloorPlanObjects::Shape), as
+// QML compares a row's `shape` with it (FloorPlanShape.Circle).
+namespace FloorPlanShape {
+Q_NAMESPACE
+QML_ELEMENT
+enum Kind { RoundedBox, Circle, Rhombus };
+Q_ENUM_NS(Kind)
+}  // namespace FloorPlanShape
 
 // One table of the shown room, as the Velmar tile and room view draw it.
 struct TablesScreenTableRow {

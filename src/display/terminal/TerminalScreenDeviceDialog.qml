@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Controls
 import Velmar.UiKit
 import Velmar.Display.Terminal
 
@@ -95,16 +94,17 @@ Rectangle {
             spacing: 16
             visible: frame.dialog.page === TerminalScreenDialog.DigitsPage
 
-            TextField {
+            CustomTextField {
                 id: digits
                 objectName: "digitsField"
                 width: parent.width
-                font.pixelSize: 28
+                fontSize: 28
                 horizontalAlignment: TextInput.AlignHCenter
                 inputMethodHints: Qt.ImhDigitsOnly
                 maximumLength: 4
-                validator: RegularExpressionValidator { regularExpression: /[0-9]{0,4}/ }
-                onAccepted: frame.dialog.enterDigits(digits.text)
+                showSuffix: false
+                formatter: (before, start, end, typed) => /^[0-9]*$/.test(typed) ? typed : before
+                submitAction: (text) => frame.dialog.enterDigits(text)
             }
             VelmarFilledButton {
                 objectName: "digitsDone"

@@ -49,7 +49,7 @@ TransactionsScreenController::~TransactionsScreenController() {
 
 void TransactionsScreenController::readLayout() {
   const Layout next =
-      s_.edition && s_.edition().layout == EditionLayout::dravon ? Layout::Dravon : Layout::Quenda;
+      s_.edition && s_.edition().transactions.page == EditionTransactionsPage::dravon ? Layout::Dravon : Layout::Quenda;
   if (next == layout_) return;
   layout_ = next;
   emit layoutChanged();

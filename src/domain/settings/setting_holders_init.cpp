@@ -59,7 +59,7 @@ std::vector<Step> afterSignInSteps(SettingHolders holders, const Hooks& hooks) {
   steps.push_back({QStringLiteral("LoggingMethods"), []() { return writeLoggingPreferences(); }});
   addHook(steps, "LocaleUtils", hooks.localeInit);
   steps.push_back({QStringLiteral("DateFormatUtils"), [&h = holders.dateFormat]() { return h.init(); }});
-  steps.push_back({QStringLiteral("DecrimalDigitsUtils"), [&h = holders.decimalDigits]() { return h.init(); }});
+  steps.push_back({QStringLiteral("DecimalDigitsUtils"), [&h = holders.decimalDigits]() { return h.init(); }});
   steps.push_back({QStringLiteral("TovelGoodsUtil"), [&h = holders.tovelGoods]() { return h.init(); }});
   steps.push_back({QStringLiteral("TimeFormatUtils"), [&h = holders.timeFormat]() { return h.init(); }});
   steps.push_back({QStringLiteral("InterfaceSettings"), [&h = holders.interface]() { return h.init(); }});

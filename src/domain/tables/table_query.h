@@ -65,7 +65,9 @@ class TableQuery {
 
   const TableListSpec& spec() const { return rows_->spec(); }
 
-  QCoro::Task<ListPage<Record>> read(ListQuery query) const { co_return co_await readWith(rows_, std::move(query)); }
+  QCoro::Task<ListPage<Record>> read(ListQuery query) const {
+    co_return co_await readWith(rows_, std::move(query));
+  }
 
   // The list machine's reader over this query.
   typename RecordList<Record>::Reader reader() const {

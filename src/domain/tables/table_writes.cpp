@@ -12,14 +12,14 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcTableRows, "velmar.domain.tables")
 
-QStringList columnsOf(const Json& row) {
+QStringList rowColumnsOf(const Json& row) {
   QStringList columns;
   if (!row.is_object()) return columns;
   for (auto it = row.begin(); it != row.end(); ++it) columns << json::qs(it.key());
   return columns;
 }
 
-QString idOf(const Json& row) {
+QString rowIdOf(const Json& row) {
   if (!row.is_object()) return {};
   const auto id = row.find("id");
   if (id == row.end() || id->is_null()) return {};
@@ -28,7 +28,7 @@ QString idOf(const Json& row) {
 
 RowWriteOutcome refusal(std::exception_ptr error, const Json& row) {
   const QString text = failureText(error);
-  return RowWriteOutcome::refused(text, refusedColumn(text, columnsOf(row)));
+  return RowWriteOutcome::refused(text, refusedColumn(text, rowColumnsOf(row)));
 }
 
 }  // namespace
@@ -37,7 +37,7 @@ TableRows::TableRows(std::shared_ptr<DBRepository> repository, QString table, Ch
     : repository_(std::move(repository)), table_(std::move(table)), changes_(changes) {}
 
 bool TableRows::isNew(const Json& row) {
-  const QString id = idOf(row);
+  const QString id = rowIdOf(row);
   return id.isEmpty() || id == QLatin1String("0") || id == QLatin1String("null");
 }
 
@@ -48,8 +48,9 @@ QCoro::Task<RowWriteOutcome> TableRows::save(Json row) const {
 
 QCoro::Task<RowWriteOutcome> TableRows::create(Json row) const {
   if (!row.is_object()) co_return RowWriteOutcome::refused(QStringLiteral("not a row"));
-  // The server gives the row its id.
+  // The server gives the row its id and its change time.
   if (isNew(row)) row.erase("id");
+  if (row.contains("dtedit")) row["dtedit"] = "now()";
   Json stored;
   std::exception_ptr failed;
   try {
@@ -63,13 +64,17 @@ QCoro::Task<RowWriteOutcome> TableRows::create(Json row) const {
 }
 
 QCoro::Task<RowWriteOutcome> TableRows::update(Json row) const {
-  if (!row.is_object() || isNew(row)) co_return RowWriteOutcome::refused(QStringLiteral("the row has no id"), QStringLiteral("id"));
-  const QString id = idOf(row);
+  if (!row.is_object() || isNew(row))
+    co_return RowWriteOutcome::refused(QStringLiteral("the row has no id"), QStringLiteral("id"));
+  const QString id = rowIdOf(row);
   Json stored;
   std::exception_ptr failed;
   try {
-    // The row keeps the `dtedit` it was read with: the server's check
-    // against a newer change.
+    // A venue's local server is sent the change time the row was read at,
+    // which it checks against a newer change and then stamps; the back office
+    // stamps the time itself when told "now()", and keeps a time it is sent,
+    // which would hide the change from the other terminals' pulls.
+    if (!repository_->writesToLocalServer() || !row.contains("dtedit")) row["dtedit"] = "now()";
     stored = co_await repository_->updateRemoteRowNew(row, id, table_);
   } catch (...) {
     failed = std::current_exception();
@@ -81,7 +86,8 @@ QCoro::Task<RowWriteOutcome> TableRows::update(Json row) const {
 
 QCoro::Task<RowWriteOutcome> TableRows::remove(QString id) const {
   id = id.trimmed();
-  if (id.isEmpty()) co_return RowWriteOutcome::refused(QStringLiteral("the row has no id"), QStringLiteral("id"));
+  if (id.isEmpty())
+    co_return RowWriteOutcome::refused(QStringLiteral("the row has no id"), QStringLiteral("id"));
   bool removed = false;
   std::exception_ptr failed;
   try {
@@ -100,7 +106,13 @@ QCoro::Task<RowWriteOutcome> TableRows::remove(QString id) const {
 }
 
 QCoro::Task<std::optional<Json>> TableRows::read(QString id) const {
-  co_return co_await repository_->getRowById(std::move(id), table_);
+  // The generic read by id answers only the tables that have a record
+  // reader of their own; an editor reads any table.
+  Json args = Json::array();
+  args.push_back(json::utf8(id.trimmed()));
+  Rows rows = co_await repository_->getLocalTable(table_, QStringLiteral("id = ?"), {}, std::move(args));
+  if (rows.empty()) co_return std::nullopt;
+  co_return std::move(rows.front());
 }
 
 QCoro::Task<> TableRows::keepLocally(Json stored) const {
@@ -108,7 +120,8 @@ QCoro::Task<> TableRows::keepLocally(Json stored) const {
   // from the next pull, so its failure is logged and the write stands.
   std::exception_ptr failed;
   try {
-    if (stored.is_object() && !idOf(stored).isEmpty()) co_await repository_->updateLocalTable(table_, Rows{stored});
+    if (stored.is_object() && !rowIdOf(stored).isEmpty())
+      co_await repository_->updateLocalTable(table_, Rows{stored});
   } catch (...) {
     failed = std::current_exception();
   }
@@ -125,7 +138,9 @@ QCoro::Task<> TableRows::markDeletedLocally(QString id) const {
   } catch (...) {
     failed = std::current_exception();
   }
-  if (failed) qCWarning(lcTableRows).noquote() << table_ << id << "local copy not marked deleted:" << failureText(failed);
+  if (failed)
+    qCWarning(lcTableRows).noquote() << table_ << id
+                                     << "local copy not marked deleted:" << failureText(failed);
   announce();
 }
 

@@ -15,9 +15,10 @@ class DBRepository;
 
 // The writes of one back-office table through the generic table routes
 // ("/create", "/update", "/delete"), to the back office or the venue's local
-// server, whichever the terminal talks to. A row goes with the change time
-// it was read at (`dtedit`), so that the local server refuses a change made
-// to a row another terminal changed since. What was stored is written to the
+// server, whichever the terminal talks to. To the local server a row goes
+// with the change time it was read at (`dtedit`), so that it refuses a change
+// made to a row another terminal changed since; the back office is sent
+// "now()" and stamps its own time. What was stored is written to the
 // local copy at once, and the table's change announced, so that every list
 // over it shows the change before the next pull.
 //

@@ -28,10 +28,11 @@ Rectangle {
         x: (frame.width - width) / 2
         y: frame.sheet ? frame.height - height : (frame.height - height) / 2
         width: frame.sheet ? frame.width : Math.min(frame.width - 64, 960)
-        height: frame.sheet ? Math.round(frame.height * 0.9) : Math.min(frame.height - 64, 720)
+        height: Math.min(frame.sheet ? Math.round(frame.height * 0.9) : frame.height - 64, editorPage.implicitHeight)
         clip: true
 
         KitEditorPage {
+            id: editorPage
             anchors.fill: parent
             editor: frame.dialog.editor
         }

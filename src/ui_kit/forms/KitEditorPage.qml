@@ -18,6 +18,8 @@ FocusScope {
     readonly property real margin: page.wide ? 24 : 16
     readonly property real columnWidth: (fieldsBox.width - (page.columns - 1) * fields.columnSpacing) / page.columns
 
+    // All of it, for a dialog that fits its panel to a short form.
+    implicitHeight: bar.height + banner.height + fieldsBox.implicitHeight + 2 * page.margin
     focus: true
     Keys.onEscapePressed: page.editor.cancel()
     Keys.onBackPressed: page.editor.cancel()

@@ -38,15 +38,15 @@ Column {
         spacing: 4
         VelmarText {
             objectName: "formFieldLabel"
-            text: L10n.tr.format(kitField.field.labelKey)
-            textStyle: KitTheme.text.labelLarge
+            text: kitField.field.labelKey !== "" ? L10n.tr.format(kitField.field.labelKey) : ""
+            textStyle: KitTheme.text.labelXSmallSemiBold
             color: KitTheme.colors.onSurface
         }
         VelmarText {
             objectName: "formFieldRequired"
             visible: kitField.field.required
             text: "*"
-            textStyle: KitTheme.text.labelLarge
+            textStyle: KitTheme.text.labelXSmallSemiBold
             color: KitTheme.colors.error
         }
     }

@@ -9,7 +9,7 @@ VelmarSwitch {
     required property FormField field
 
     objectName: "formFieldSwitch"
-    label: L10n.tr.format(flag.field.labelKey)
+    label: flag.field.labelKey !== "" ? L10n.tr.format(flag.field.labelKey) : ""
     value: flag.field.checked
     changeAction: on => flag.field.setChecked(on)
 }

@@ -5,7 +5,9 @@
 
 namespace {
 
-QString editorText(const QString& key) { return AppLocalizations::instance().format(key, {}); }
+QString editorText(const QString& key) {
+  return AppLocalizations::instance().format(key, {});
+}
 
 }  // namespace
 
@@ -22,7 +24,9 @@ QString FormEditor::titleKey() const {
   return form_->creating() || options_.editTitleKey.isEmpty() ? options_.newTitleKey : options_.editTitleKey;
 }
 
-bool FormEditor::canDelete() const { return options_.deletable && !form_->creating(); }
+bool FormEditor::canDelete() const {
+  return options_.deletable && !form_->creating();
+}
 
 void FormEditor::save() {
   if (asking_ || finished_) return;
@@ -36,15 +40,16 @@ void FormEditor::cancel() {
     return;
   }
   // Without a window to ask in, the changes stay and so does the page.
-  ask(QStringLiteral("formsUnsavedTitle"), QStringLiteral("formsUnsavedMessage"), QStringLiteral("formsDiscard"),
-      [this] { finish(); });
+  ask(QStringLiteral("formsUnsavedTitle"), QStringLiteral("formsUnsavedMessage"),
+      QStringLiteral("formsDiscard"), [this] { finish(); });
 }
 
 void FormEditor::remove() {
   if (asking_ || finished_ || form_->saving() || !canDelete()) return;
-  const QString message =
-      options_.deleteQuestionKey.isEmpty() ? QStringLiteral("formsDeleteMessage") : options_.deleteQuestionKey;
-  ask(QStringLiteral("formsDeleteTitle"), message, QStringLiteral("formsDelete"), [this] { form_->remove(); });
+  const QString message = options_.deleteQuestionKey.isEmpty() ? QStringLiteral("formsDeleteMessage")
+                                                               : options_.deleteQuestionKey;
+  ask(QStringLiteral("formsDeleteTitle"), message, QStringLiteral("formsDelete"),
+      [this] { form_->remove(); });
 }
 
 void FormEditor::finish() {
@@ -59,11 +64,11 @@ bool FormEditor::ask(const QString& titleKey, const QString& messageKey, const Q
   KitDialogHost* host = options_.dialogs ? options_.dialogs() : nullptr;
   if (!host) return false;
   const QPointer<FormEditor> self(this);
-  auto question = std::make_shared<KitConfirmDialog>(editorText(titleKey), editorText(messageKey),
-                                                     editorText(confirmKey), editorText(QStringLiteral("formsKeepEditing")),
-                                                     [self, confirmed = std::move(confirmed)] {
-                                                       if (self) confirmed();
-                                                     });
+  auto question = std::make_shared<KitConfirmDialog>(
+      editorText(titleKey), editorText(messageKey), editorText(confirmKey),
+      editorText(QStringLiteral("formsKeepEditing")), [self, confirmed = std::move(confirmed)] {
+        if (self) confirmed();
+      });
   connect(question.get(), &KitOverlayDialog::closed, this, [this] {
     asking_ = false;
     emit changed();

@@ -2,7 +2,8 @@
 
 #include <QPointer>
 
-FormEditorDialog::FormEditorDialog(std::unique_ptr<FormModel> form, FormEditor::Options options, QObject* parent)
+FormEditorDialog::FormEditorDialog(std::unique_ptr<FormModel> form, FormEditor::Options options,
+                                   QObject* parent)
     : KitOverlayDialog(parent) {
   const QPointer<FormEditorDialog> self(this);
   options.close = [self] {
@@ -13,7 +14,9 @@ FormEditorDialog::FormEditorDialog(std::unique_ptr<FormModel> form, FormEditor::
 
 FormEditorDialog::~FormEditorDialog() = default;
 
-QUrl FormEditorDialog::source() const { return QUrl(QStringLiteral("qrc:/qt/qml/Velmar/UiKit/forms/KitEditorDialog.qml")); }
+QUrl FormEditorDialog::source() const {
+  return QUrl(QStringLiteral("qrc:/qt/qml/Velmar/UiKit/forms/KitEditorDialog.qml"));
+}
 
 void FormEditorDialog::dismiss() {
   // The window goes away: nothing can be asked any more.

@@ -22,7 +22,8 @@ QString formText(QStringView key, const QVariantMap& args = {}) {
 }
 
 bool isNumberKind(FormField::Kind kind) {
-  return kind == FormField::Kind::Number || kind == FormField::Kind::Money || kind == FormField::Kind::Quantity;
+  return kind == FormField::Kind::Number || kind == FormField::Kind::Money ||
+         kind == FormField::Kind::Quantity;
 }
 
 bool isChoiceKind(FormField::Kind kind) {
@@ -43,7 +44,8 @@ QString columnText(const Json& value) {
 }
 
 QString numberText(double value) {
-  if (value == std::trunc(value) && std::fabs(value) < 1e15) return QString::number(static_cast<qint64>(value));
+  if (value == std::trunc(value) && std::fabs(value) < 1e15)
+    return QString::number(static_cast<qint64>(value));
   return QString::number(value, 'g', 15);
 }
 
@@ -56,7 +58,8 @@ QStringList idsOf(const Json& value) {
   if (value.is_array()) {
     for (const Json& id : value) ids << columnText(id);
   } else {
-    for (const QString& id : columnText(value).split(QLatin1Char(','), Qt::SkipEmptyParts)) ids << id.trimmed();
+    for (const QString& id : columnText(value).split(QLatin1Char(','), Qt::SkipEmptyParts))
+      ids << id.trimmed();
   }
   ids.removeAll(QString());
   return ids;
@@ -91,7 +94,8 @@ std::function<QString(const QString&)> defaultShape(FormField::Kind kind) {
 
 }  // namespace
 
-FormField::FormField(Spec spec, QObject* parent) : QObject(parent), spec_(std::move(spec)), visible_(spec_.visible) {
+FormField::FormField(Spec spec, QObject* parent)
+    : QObject(parent), spec_(std::move(spec)), visible_(spec_.visible) {
   if (!spec_.shape) spec_.shape = defaultShape(spec_.kind);
   showChoices();
   check();
@@ -303,7 +307,7 @@ void FormField::check() {
   if (!visible_) return;
   const QString trimmed = text_.trimmed();
   if (spec_.required) {
-    const bool empty = isChoiceKind(spec_.kind) ? chosen_.isEmpty()
+    const bool empty = isChoiceKind(spec_.kind)   ? chosen_.isEmpty()
                        : spec_.kind == Kind::Flag ? false
                                                   : trimmed.isEmpty();
     if (empty) {
@@ -335,10 +339,12 @@ void FormField::check() {
       checkError_ = formText(u"formsTooLong", {{QStringLiteral("max"), numberText(*spec_.maximum)}});
       return;
     }
-  } else if (spec_.kind == Kind::Date && !trimmed.isEmpty() && !QDate::fromString(trimmed, kDateFormat).isValid()) {
+  } else if (spec_.kind == Kind::Date && !trimmed.isEmpty() &&
+             !QDate::fromString(trimmed, kDateFormat).isValid()) {
     checkError_ = formText(u"formsNotADate");
     return;
-  } else if (spec_.kind == Kind::Time && !trimmed.isEmpty() && !QTime::fromString(trimmed, kTimeFormat).isValid()) {
+  } else if (spec_.kind == Kind::Time && !trimmed.isEmpty() &&
+             !QTime::fromString(trimmed, kTimeFormat).isValid()) {
     checkError_ = formText(u"formsNotATime");
     return;
   } else if (spec_.kind == Kind::Colour && !trimmed.isEmpty()) {

@@ -21,8 +21,11 @@ FormModel::~FormModel() = default;
 QQmlListProperty<FormField> FormModel::fieldList() {
   // Read only: the field table made the fields.
   return QQmlListProperty<FormField>(
-      this, &fields_, [](QQmlListProperty<FormField>* list) { return static_cast<QList<FormField*>*>(list->data)->size(); },
-      [](QQmlListProperty<FormField>* list, qsizetype at) { return static_cast<QList<FormField*>*>(list->data)->at(at); });
+      this, &fields_,
+      [](QQmlListProperty<FormField>* list) { return static_cast<QList<FormField*>*>(list->data)->size(); },
+      [](QQmlListProperty<FormField>* list, qsizetype at) {
+        return static_cast<QList<FormField*>*>(list->data)->at(at);
+      });
 }
 
 FormField* FormModel::field(const QString& key) const {
@@ -71,15 +74,19 @@ Json FormModel::row() const {
 }
 
 void FormModel::save() {
-  spawnGuarded([self = QPointer<FormModel>(this)]() -> QCoro::Task<> {
-    if (self) co_await self->saveNow();
-  }, QStringLiteral("FormModel"), QStringLiteral("save"));
+  spawnGuarded(
+      [self = QPointer<FormModel>(this)]() -> QCoro::Task<> {
+        if (self) co_await self->saveNow();
+      },
+      QStringLiteral("FormModel"), QStringLiteral("save"));
 }
 
 void FormModel::remove() {
-  spawnGuarded([self = QPointer<FormModel>(this)]() -> QCoro::Task<> {
-    if (self) co_await self->removeNow();
-  }, QStringLiteral("FormModel"), QStringLiteral("remove"));
+  spawnGuarded(
+      [self = QPointer<FormModel>(this)]() -> QCoro::Task<> {
+        if (self) co_await self->removeNow();
+      },
+      QStringLiteral("FormModel"), QStringLiteral("remove"));
 }
 
 QCoro::Task<bool> FormModel::saveNow() {
@@ -90,26 +97,12 @@ QCoro::Task<bool> FormModel::saveNow() {
     emit changed();
     co_return false;
   }
-  error_.clear();
-  setSaving(true);
-  const QPointer<FormModel> self(this);
-  RowWriteOutcome outcome;
-  std::exception_ptr failed;
-  try {
-    outcome = co_await saver_(row());
-  } catch (...) {
-    failed = std::current_exception();
-  }
-  if (!self) co_return false;
-  setSaving(false);
-  if (failed) outcome = RowWriteOutcome::refused(failureText(failed));
-  if (!outcome.ok) {
-    showRefusal(outcome, u"formsSaveFailed");
-    co_return false;
-  }
+  const std::optional<RowWriteOutcome> outcome =
+      co_await write([this] { return saver_(row()); }, u"formsSaveFailed");
+  if (!outcome) co_return false;
   // The stored row carries what the server set (the id, the change time):
   // the next save starts from it.
-  Json stored = outcome.stored.is_object() && !outcome.stored.empty() ? outcome.stored : row();
+  Json stored = outcome->stored.is_object() && !outcome->stored.empty() ? outcome->stored : row();
   load(std::move(stored));
   emit saved();
   co_return true;
@@ -117,25 +110,34 @@ QCoro::Task<bool> FormModel::saveNow() {
 
 QCoro::Task<bool> FormModel::removeNow() {
   if (saving_ || !remover_ || creating()) co_return false;
+  const std::optional<RowWriteOutcome> outcome = co_await write(
+      [this] { return remover_(json::textForm(loaded_.value("id", Json()))); }, u"formsDeleteFailed");
+  if (!outcome) co_return false;
+  emit removed();
+  co_return true;
+}
+
+QCoro::Task<std::optional<RowWriteOutcome>> FormModel::write(
+    std::function<QCoro::Task<RowWriteOutcome>()> work, QStringView fallbackKey) {
   error_.clear();
   setSaving(true);
   const QPointer<FormModel> self(this);
   RowWriteOutcome outcome;
   std::exception_ptr failed;
   try {
-    outcome = co_await remover_(json::textForm(loaded_.value("id", Json())));
+    outcome = co_await work();
   } catch (...) {
     failed = std::current_exception();
   }
-  if (!self) co_return false;
+  // The form went with its editor while the server answered.
+  if (!self) co_return std::nullopt;
   setSaving(false);
   if (failed) outcome = RowWriteOutcome::refused(failureText(failed));
   if (!outcome.ok) {
-    showRefusal(outcome, u"formsDeleteFailed");
-    co_return false;
+    showRefusal(outcome, fallbackKey);
+    co_return std::nullopt;
   }
-  emit removed();
-  co_return true;
+  co_return outcome;
 }
 
 void FormModel::revert() {
@@ -143,8 +145,9 @@ void FormModel::revert() {
 }
 
 void FormModel::showRefusal(const RowWriteOutcome& outcome, QStringView fallbackKey) {
-  const QString text = outcome.refusal.trimmed().isEmpty() ? AppLocalizations::instance().format(fallbackKey, {})
-                                                            : outcome.refusal.trimmed();
+  const QString text = outcome.refusal.trimmed().isEmpty()
+                           ? AppLocalizations::instance().format(fallbackKey, {})
+                           : outcome.refusal.trimmed();
   QString column = outcome.column;
   if (column.isEmpty()) {
     QStringList keys;

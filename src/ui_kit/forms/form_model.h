@@ -1,13 +1,14 @@
 #pragma once
 
+#include <QtQml/qqmllist.h>
+#include <QtQml/qqmlregistration.h>
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QtQml/qqmllist.h>
-#include <QtQml/qqmlregistration.h>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include <qcoro/qcorotask.h>
@@ -79,6 +80,10 @@ class FormModel : public QObject {
   void removed();
 
  private:
+  // Awaits a save or removal with the form marked saving; the outcome when
+  // it was stored, none when it was refused (shown) or the form is gone.
+  QCoro::Task<std::optional<RowWriteOutcome>> write(std::function<QCoro::Task<RowWriteOutcome>()> work,
+                                                    QStringView fallbackKey);
   void showRefusal(const RowWriteOutcome& outcome, QStringView fallbackKey);
   void setSaving(bool saving);
 

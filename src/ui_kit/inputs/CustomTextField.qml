@@ -4,7 +4,9 @@ import Velmar.UiKit
 // The application's configurable text field, drawn with fixed colours: a
 // label line, a password eye or a clear glyph, outlined or underline
 // borders. It does not watch its controller: the clear glyph follows the
-// text when the owner calls rebuild().
+// text when the owner calls rebuild(). Without a controller `text` may be
+// bound to the owner's value: the field shows each new value, and typing
+// keeps the binding. Focus given to the field goes to its input.
 Column {
     id: field
 
@@ -28,6 +30,8 @@ Column {
     property Component errorComponent: null
     property bool readOnly: false
     property int inputMethodHints: Qt.ImhNone
+    property alias maximumLength: input.maximumLength
+    property string fontFamily: KitTheme.appTheme.textTheme.labelLarge.font.family
     property int horizontalAlignment: TextInput.AlignLeft
     property var validator: null
     // 0 disabled, 1 always, 2 on user interaction.
@@ -53,6 +57,7 @@ Column {
     readonly property VelmarTextController effectiveController: controller ? controller : own
     property bool _controllerHadText: false
     property alias input: input
+    property alias text: input.text
 
     function rebuild() {
         _controllerHadText = controller !== null && controller.text !== "";
@@ -72,10 +77,16 @@ Column {
 
     width: KitFields.customWidth(maxWidth, parent && parent.width > 0 ? parent.width : 1e9)
     spacing: 0
+    onActiveFocusChanged: {
+        if (activeFocus)
+            input.forceActiveFocus();
+    }
     Component.onCompleted: {
         if (!controller)
-            own.text = initialValue;
-        input.text = effectiveController.text;
+            own.text = initialValue !== "" ? initialValue : input.text;
+        // Written only when it differs: a write would undo the owner's binding.
+        if (input.text !== effectiveController.text)
+            input.text = effectiveController.text;
         rebuild();
     }
 
@@ -145,7 +156,7 @@ Column {
                     inputMethodHints: KitFields.customInputMethodHints(field.readOnly, field.inputMethodHints)
                         | Qt.ImhNoPredictiveText
                     horizontalAlignment: field.horizontalAlignment
-                    font.family: KitTheme.appTheme.textTheme.labelLarge.font.family
+                    font.family: field.fontFamily
                     font.pixelSize: field.fontSize > 0 ? field.fontSize : KitTheme.appTheme.textTheme.labelLarge.pixelSize
                     color: field.textColor
                     cursorDelegate: Rectangle {
@@ -156,6 +167,11 @@ Column {
                         visible: cursor.input !== null && cursor.input.cursorVisible
                     }
                     clip: true
+                    // After textEdited: a change that no edit made (the owner's binding) reaches the holder.
+                    onTextChanged: {
+                        if (field.effectiveController.text !== text)
+                            field.effectiveController.text = text;
+                    }
                     onTextEdited: {
                         let kept = text;
                         if (typeof field.formatter === "function")
@@ -184,6 +200,7 @@ Column {
                     visible: input.text === "" && field.hintText !== ""
                     text: field.hintText
                     color: field.hintColor
+                    font.family: field.fontFamily
                     font.pixelSize: field.hintFontSize
                     font.weight: Font.Normal
                 }

@@ -4,6 +4,9 @@ import Velmar.UiKit
 // The captioned text field of the settings screens: a filled box with
 // rounded corners and no outline. With a validator a message line is
 // always reserved, so the field keeps its height when a message shows.
+// Without a controller `text` may be bound to the owner's value: the field
+// shows each new value, and typing keeps the binding. Focus given to the
+// field goes to its input.
 Column {
     id: field
 
@@ -19,6 +22,8 @@ Column {
     property bool readOnly: false
     property var tapAction: null
     property int inputMethodHints: Qt.ImhNone
+    property alias maximumLength: input.maximumLength
+    property alias text: input.text
     property var formatter: null
     // Return or the keyboard's done action.
     property var submitAction: null
@@ -35,6 +40,10 @@ Column {
     }
 
     spacing: 8
+    onActiveFocusChanged: {
+        if (activeFocus)
+            input.forceActiveFocus();
+    }
 
     VelmarTextController {
         id: own
@@ -46,7 +55,13 @@ Column {
                 input.text = field.effectiveController.text;
         }
     }
-    Component.onCompleted: input.text = effectiveController.text
+    Component.onCompleted: {
+        if (!controller)
+            own.text = input.text;
+        // Written only when it differs: a write would undo the owner's binding.
+        else if (input.text !== controller.text)
+            input.text = controller.text;
+    }
 
     VelmarText {
         objectName: "fieldTitle"
@@ -79,6 +94,11 @@ Column {
             color: field.textColor
             font.pixelSize: 16
             clip: true
+            // After textEdited: a change that no edit made (the owner's binding) reaches the holder.
+            onTextChanged: {
+                if (field.effectiveController.text !== text)
+                    field.effectiveController.text = text;
+            }
             onTextEdited: {
                 let kept = text;
                 if (typeof field.formatter === "function")

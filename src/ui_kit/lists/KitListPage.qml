@@ -8,7 +8,9 @@ import Velmar.UiKit
 // selected band. A pull past the top reads the list again; "show more" at the
 // end reads a page more. While the first read runs the page turns; an empty
 // list says so, a failed one says why and offers to try again. The page asks
-// for its first read when it appears.
+// for its first read when it appears. A screen's filters (its own drop-downs
+// or chips, which call controller.filter) are placed in `filters`, a row
+// under the search.
 Rectangle {
     id: page
 
@@ -17,6 +19,7 @@ Rectangle {
     property string titleKey
     property bool searchable: true
     property bool addable: true
+    property alias filters: filterRow.data
 
     readonly property bool landscape: page.width > page.height
     readonly property int status: page.controller.status
@@ -35,7 +38,8 @@ Rectangle {
         id: bar
         objectName: "listBar"
         anchors { left: parent.left; right: parent.right; top: parent.top }
-        height: page.landscape || !page.searchable ? 64 : 64 + searchSlot.height
+        height: (page.landscape || !page.searchable ? 64 : 64 + searchSlot.height)
+                + (filterRow.children.length > 0 ? filterRow.height + 8 : 0)
         color: KitTheme.colors.surfaceContainer
 
         VelmarText {
@@ -64,11 +68,22 @@ Rectangle {
                 objectName: "listSearch"
                 width: parent.width
                 rightPadding: 16
+                topPadding: page.landscape ? 4 : 8
+                bottomPadding: page.landscape ? 4 : 8
                 changeAction: text => {
                     if (text !== page.controller.query.search)
                         page.controller.search(text);
                 }
+                // A list kept from an earlier visit keeps its search.
+                Component.onCompleted: search.controller.text = page.controller.query.search
             }
+        }
+        Row {
+            id: filterRow
+            objectName: "listFilters"
+            x: 16
+            y: page.landscape || !page.searchable ? 64 : searchSlot.y + searchSlot.height
+            spacing: 8
         }
         VelmarFilledButton {
             id: addButton
@@ -129,6 +144,8 @@ Rectangle {
             width: list.width
             height: list.currentItem ? list.currentItem.height : 0
             color: KitTheme.screenColors.selected
+            // A tint, so that the row's own text reads on it.
+            opacity: 0.24
         }
         Item {
             id: more
@@ -147,9 +164,17 @@ Rectangle {
             }
         }
 
-        TapHandler {
-            onTapped: eventPoint => {
-                const row = list.indexAt(eventPoint.position.x + list.contentX, eventPoint.position.y + list.contentY);
+        // Under the rows, so that a row's own buttons keep their taps; a
+        // drag still flicks the list.
+        MouseArea {
+            objectName: "listTaps"
+            parent: list.contentItem
+            z: -2
+            y: list.originY
+            width: list.width
+            height: list.contentHeight
+            onClicked: mouse => {
+                const row = list.indexAt(mouse.x, mouse.y + y);
                 if (row < 0)
                     return;
                 page.controller.select(row);

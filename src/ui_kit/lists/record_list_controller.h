@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QAbstractItemModel>
 #include <QObject>
 #include <QString>
-#include <QtQml/qqmlregistration.h>
 
 #include <functional>
 #include <memory>
@@ -116,7 +116,9 @@ class RecordListBinding : public RecordListController {
   QAbstractItemModel* rows() override { return &rows_; }
   void reload() override { list_->add(RecordListLoad{}); }
   void search(const QString& text) override { list_->add(RecordListSearch{text}); }
-  void filter(const QString& column, const QString& value) override { list_->add(RecordListFilter{column, value}); }
+  void filter(const QString& column, const QString& value) override {
+    list_->add(RecordListFilter{column, value});
+  }
   void sortBy(const QString& sort, bool descending) override { list_->add(RecordListSort{sort, descending}); }
   void loadMore() override { list_->add(RecordListMore{}); }
   void select(int row) override {
@@ -132,7 +134,8 @@ class RecordListBinding : public RecordListController {
     const auto& idOf = list_->idOf();
     for (std::size_t i = 0; i < state.records.size(); ++i) {
       rows.push_back(toRow_(state.records[i]));
-      if (!state.selected.isEmpty() && idOf(state.records[i]) == state.selected) selected = static_cast<int>(i);
+      if (!state.selected.isEmpty() && idOf(state.records[i]) == state.selected)
+        selected = static_cast<int>(i);
     }
     rows_.updateRecords(std::move(rows));
     ListQueryView query;

@@ -4,9 +4,9 @@ import Velmar.UiKit
 // The closed face and the list of the application's drop-down fields; the
 // selected value is the owner's.
 //   items: [{value, text, printerKind}]: a printer kind shows its name with a
-//   capital first letter when closed. Or a record model (RecordListModel):
-//   its rows are chosen by their position, which is the value, and show
-//   their `textRole` field.
+//   capital first letter when closed. Or plain texts (a string list), or a
+//   record model (RecordListModel) whose rows show their `textRole` field:
+//   both are chosen by their position, which is the value.
 Item {
     id: dropdown
 
@@ -48,8 +48,12 @@ Item {
     function entriesOf(given, changes) {
         if (!given)
             return [];
-        if (given.length !== undefined)
-            return given;
+        if (given.length !== undefined) {
+            const entries = [];
+            for (let row = 0; row < given.length; ++row)
+                entries.push(typeof given[row] === "string" ? {value: row, text: given[row]} : given[row]);
+            return entries;
+        }
         const rows = [];
         for (let row = 0; row < given.count; ++row)
             rows.push({value: row, text: given.get(row)[dropdown.textRole]});

@@ -45,12 +45,12 @@ std::unique_ptr<VelmarThemeData>& dravonScreenThemeKept() {
 
 }  // namespace
 
-const VelmarThemeData& YirvUIConstants::dravonThemeData(bool lightAtFirstUse) {
+const VelmarThemeData& YorvUIConstants::dravonThemeData(bool lightAtFirstUse) {
   std::unique_ptr<VelmarThemeData>& kept = dravonScreenThemeKept();
   if (!kept) kept = std::make_unique<VelmarThemeData>(dravonScreenTheme(lightAtFirstUse));
   return *kept;
 }
 
-void YirvUIConstants::resetForTests() {
+void YorvUIConstants::resetForTests() {
   dravonScreenThemeKept().reset();
 }

@@ -18,10 +18,10 @@ double getResponsiveFontSize(double screenWidth, std::optional<double> customFon
 // register's menus, the display settings, the clock-time and help pages).
 // It is built at its first use and kept for the run: its kit extensions are
 // those of the brightness of that first use.
-namespace YirvUIConstants {
+namespace YorvUIConstants {
 const VelmarThemeData& dravonThemeData(bool lightAtFirstUse);
 void resetForTests();
-}  // namespace YirvUIConstants
+}  // namespace YorvUIConstants
 
 // The font-size rule for QML, as the singleton DravonSizes.
 class DravonSizes : public QObject {

@@ -8,6 +8,7 @@
 #include "display/delivery/delivery_board_controller.h"
 #include "display/delivery/delivery_dialogs.h"
 #include "display/delivery/delivery_sort_panel.h"
+#include "display/edition_fixture.h"
 #include "display/screen_window.h"
 #include "display/window_dialog_host.h"
 #include "domain/settings/delivery_interface_settings.h"
@@ -244,24 +245,18 @@ TEST_F(DeliveryBoardPageTest, APrintAndOpenFrameShowsOnTheCardItSits) {
 TEST_F(DeliveryBoardPageTest, EachEditionGetsItsLeadingButtonAndLook) {
   using L = DeliveryBoardController::Leading;
   struct LookCase {
-    const char* name;
-    EditionLayout layout;
-    EditionMenu menu;
+    AppInterface edition;
     DeliveryBoardController::Look look;
   };
   const LookCase cases[] = {
-      {"main", EditionLayout::velmar, EditionMenu::drawer, {L::Drawer, false, true}},
+      {AppInterface::velmarpos, {L::Drawer, false, true}},
       // Quenda opens the client editor from its tables' menu instead.
-      {"quenda", EditionLayout::quenda, EditionMenu::drawer, {L::Back, true, false}},
-      {"vantor", EditionLayout::vantor, EditionMenu::vantorMenu, {L::Menu, false, true}},
-      {"dravon", EditionLayout::dravon, EditionMenu::dravonDrawer, {L::Drawer, false, true}},
+      {AppInterface::quenda, {L::Back, true, false}},
+      {AppInterface::tovel, {L::Menu, false, true}},
+      {AppInterface::yorv, {L::Drawer, false, true}},
   };
-  for (const LookCase& c : cases) {
-    Edition edition;
-    edition.layout = c.layout;
-    edition.menu = c.menu;
-    EXPECT_EQ(DeliveryBoardController::lookOf(edition), c.look) << c.name;
-  }
+  for (const LookCase& c : cases)
+    EXPECT_EQ(DeliveryBoardController::lookOf(editionFor(c.edition)), c.look) << static_cast<int>(c.edition);
   int taps = 0;
   DeliveryBoardController::Services s;
   s.engine = engine;

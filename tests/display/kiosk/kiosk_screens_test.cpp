@@ -536,7 +536,7 @@ TEST_F(KioskScreensTest, ThePagesKeepTheKeyboardAndRefuseTheSystemBack) {
   EXPECT_TRUE(root->hasActiveFocus());
   search->forceActiveFocus();
   QCoreApplication::processEvents();
-  EXPECT_TRUE(search->hasActiveFocus()) << "typing a search keeps the field's focus";
+  EXPECT_TRUE(search->property("hasFocus").toBool()) << "typing a search keeps the field's focus";
   for (int i = 0; i < 3; ++i) QTest::keyClick(&page.view(), 'z');
   QTest::keyClick(&page.view(), Qt::Key_Return);
   QCoreApplication::processEvents();

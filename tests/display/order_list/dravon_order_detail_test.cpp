@@ -247,7 +247,7 @@ TEST_F(DravonOrderDetailTest, PaymentRowsNameOnlyKnownTypesAndDrawTheVoidInRed) 
     ASSERT_TRUE(landscape);
     QQuickItem* shown = ScreenWindow::child(landscape, QStringLiteral("dravonPayment0"));
     ASSERT_TRUE(shown);
-    QQuickItem* mark = ScreenWindow::child(shown, QStringLiteral("yirvPastPaymentMark"));
+    QQuickItem* mark = ScreenWindow::child(shown, QStringLiteral("yorvPastPaymentMark"));
     ASSERT_TRUE(mark);
     EXPECT_EQ(mark->property("text").toString(), QStringLiteral("VOIDED"));
     EXPECT_EQ(mark->property("color").value<QColor>(), KitTheme::instance().screenColors().danger);

@@ -123,7 +123,7 @@ TEST_F(ReceiptOptionsBlocTest, WithoutAShortLinkNothingIsSent) {
   load(unknown);
   EXPECT_EQ(errorsSince(from), QStringList{QStringLiteral("Link is empty")});
   EXPECT_TRUE(options->state().link.isEmpty());
-  EXPECT_TRUE(log->entries.join(u'\n').contains(QStringLiteral("RecieptOptionsBloc/_load: Link is empty")));
+  EXPECT_TRUE(log->entries.join(u'\n').contains(QStringLiteral("ReceiptOptionsBloc/_load: Link is empty")));
 
   type(QStringLiteral("ann@example.test"), QStringLiteral("+15550001111"));
   const size_t sends = states.size();

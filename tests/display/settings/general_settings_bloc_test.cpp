@@ -84,8 +84,6 @@ TEST_F(GeneralSettingsBlocTest, EachChangeWritesItsRowPullsItAndRunsItsFollowUp)
       {"second currency", GeneralSettingsCurrencySymbolSecondChange{"€", "1.05"}, "currency.symbol.second",
        R"({"symbol":"€","ratio":"1.05"})", false, {}},
       {"symbol", GeneralSettingsCurrencySymbolChange{"€"}, "currency.symbol", "€", true, {"currency.symbol"}},
-      {"taxes", GeneralSettingsCheckoutTaxAndFeesSetting{R"([{"paymentid":"1","taxesandfeesid":"2"}])"},
-       "checkout.taxesandfees", R"([{"paymentid":"1","taxesandfeesid":"2"}])", false, {}},
       {"exit to PIN", GeneralSettingsExitToPin{"0"}, "app.pop_hide", "0", true, {"app.pop_hide"}},
       {"phone", GeneralSettingsPhoneFormatChange{"+998 ## ### ## ##"}, "phone_format", "+998 ## ### ## ##", false,
        {"phone_format"}},
@@ -128,6 +126,23 @@ TEST_F(GeneralSettingsBlocTest, EachChangeWritesItsRowPullsItAndRunsItsFollowUp)
   EXPECT_EQ(languages, QStringList{"kk"});
   EXPECT_EQ(valueOf(bloc->state().localeConfig), "kk");
   EXPECT_EQ(inactivityRestarts, 1);
+}
+
+// The taxes-and-fees sheet stores its row itself and tells the machine; a
+// row of a workplace no longer shown does not replace the shown one's.
+TEST_F(GeneralSettingsBlocTest, AStoredTaxesRowIsHeldOnlyForTheWorkplaceItBelongsTo) {
+  send(GeneralSettingsLoadEvent{});
+  CBaseConfig row;
+  row.id = QStringLiteral("tf");
+  row.keyName = QStringLiteral("checkout.taxesandfees");
+  row.keyValue = QStringLiteral("[]");
+  row.wpId = QStringLiteral("1");
+  send(GeneralSettingsTaxesAndFeesStored{row});
+  EXPECT_EQ(bloc->state().checkoutTaxesAndFeesConfig, row);
+  send(GeneralSettingsChangeWpId{QStringLiteral("2"), QStringLiteral("2")});
+  row.keyValue = QStringLiteral(R"([{"paymentid":"1","taxesandfeesid":"5"}])");
+  send(GeneralSettingsTaxesAndFeesStored{row});
+  EXPECT_EQ(valueOf(bloc->state().checkoutTaxesAndFeesConfig), "[]");
 }
 
 TEST_F(GeneralSettingsBlocTest, APriceIncreaseSetsTheFactorAndAnUnreadableOneLeavesItAtOne) {

@@ -169,6 +169,14 @@ TEST_F(HardwarePrintersPageTest, AnEmptyEditorTakesTheKindsDefaultsAndAddsALanPr
   EXPECT_FALSE(run(editor->saveFlow()));
   EXPECT_EQ(editor->addressError(), "IP address cannot be empty");
   EXPECT_TRUE(pin->demanded.empty());
+  // The sheet shows the editor's texts and messages.
+  const auto shown = [&](const char* name, const char* property) {
+    QQuickItem* item = window->raisedItem(QString::fromLatin1(name));
+    return item ? item->property(property).toString() : QStringLiteral("<missing>");
+  };
+  EXPECT_EQ(shown("printerPort", "text"), "9100");
+  EXPECT_EQ(shown("printerCharacters", "text"), "45");
+  EXPECT_EQ(shown("printerAddress", "shownError"), "IP address cannot be empty");
 
   // Address and MAC take only hexadecimal digits, "." and ":".
   editor->setAddress(QStringLiteral("10.0.0.x"));

@@ -3,7 +3,7 @@
 #include "core/l10n/app_localizations.h"
 #include "display/settings/general_settings_rules.h"
 #include "display/settings/settings_sections.h"
-#include "display/settings/taxes_and_fees_sheet.h"
+#include "display/settings/taxes_and_fees_setting.h"
 
 namespace {
 
@@ -103,49 +103,44 @@ TEST_F(SettingsRulesTest, TheDialogsSendOnlyWhatTheirChecksLetThrough) {
   }
 }
 
-TEST_F(SettingsRulesTest, TheTaxesSheetStoresTheChosenTaxsIdAndKeepsOneEntryPerPaymentType) {
-  // Two taxes share a name: the one chosen is the one stored.
-  TaxesAndFeesSheet sheet(QString(), {{"7", "VAT"}, {"9", "VAT"}, {"11", "Service"}});
-  EXPECT_TRUE(sheet.entries().empty());
-  sheet.addOrUpdate();  // nothing chosen: nothing happens
-  EXPECT_TRUE(sheet.entries().empty());
-  sheet.choosePayment(0);
-  sheet.chooseTax(1);
-  sheet.addOrUpdate();
-  EXPECT_EQ(sheet.json(), R"([{"paymentid":"1","taxesandfeesid":"9"}])");
-  EXPECT_EQ(sheet.chosenPayment(), -1);
-  EXPECT_EQ(sheet.chosenTax(), -1);
-  sheet.choosePayment(1);
-  sheet.chooseTax(2);
-  sheet.addOrUpdate();
-  // Cash again replaces its entry in its place.
-  sheet.choosePayment(0);
-  sheet.chooseTax(0);
-  sheet.addOrUpdate();
-  EXPECT_EQ(sheet.entries(), (std::vector<TaxesAndFeesSheet::Entry>{{"1", "7"}, {"2", "11"}}));
-  // Update replaces the selected entry in place and keeps it selected.
-  sheet.select(1);
-  EXPECT_EQ(sheet.chosenPayment(), 1);
-  EXPECT_EQ(sheet.chosenTax(), 2);
-  sheet.chooseTax(1);
-  sheet.addOrUpdate();
-  EXPECT_EQ(sheet.entries(), (std::vector<TaxesAndFeesSheet::Entry>{{"1", "7"}, {"2", "9"}}));
-  EXPECT_EQ(sheet.selected(), 1);
-  sheet.remove();
-  EXPECT_EQ(sheet.entries().size(), 1u);
-  sheet.remove();  // no selection: nothing changes
-  EXPECT_EQ(sheet.entries().size(), 1u);
+// The setting's list keeps one tax per payment type: an entry stored for a
+// listed type takes that type's place, and an edited entry keeps its own.
+TEST_F(SettingsRulesTest, TheTaxesSettingKeepsOneEntryPerPaymentTypeInItsPlace) {
+  using Entries = std::vector<TaxesAndFeesEntry>;
+  namespace Setting = TaxesAndFeesSetting;
+  const Entries listed{{"1", "7"}, {"2", "11"}};
+  struct Case {
+    const char* name;
+    TaxesAndFeesEntry entry;
+    const char* replacing;
+    Entries stored;
+  };
+  const std::vector<Case> cases = {
+      {"a new type goes at the end", {"3", "9"}, "", {{"1", "7"}, {"2", "11"}, {"3", "9"}}},
+      {"a listed type again replaces its entry", {"1", "9"}, "", {{"1", "9"}, {"2", "11"}}},
+      {"an edited entry keeps its place", {"2", "7"}, "2", {{"1", "7"}, {"2", "7"}}},
+      {"an entry moved to a listed type drops that type's other entry", {"1", "11"}, "2", {{"1", "11"}}},
+      {"an entry moved to a free type stays in place", {"3", "11"}, "2", {{"1", "7"}, {"3", "11"}}},
+      {"an edited entry that is gone is stored anew", {"3", "7"}, "404", {{"1", "7"}, {"2", "11"}, {"3", "7"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Setting::put(listed, c.entry, QString::fromLatin1(c.replacing)), c.stored);
+  }
+  EXPECT_EQ(Setting::without(listed, "1"), (Entries{{"2", "11"}}));
+  EXPECT_EQ(Setting::without(listed, "3"), listed);
 
-  // A stored entry whose tax row is gone keeps its id; selecting it leaves the tax empty.
-  TaxesAndFeesSheet gone(R"([{"paymentid":"2","taxesandfeesid":"404"}])", {{"7", "VAT"}});
-  ASSERT_EQ(gone.entries().size(), 1u);
-  EXPECT_EQ(gone.entries()[0].taxId, "404");
-  gone.select(0);
-  EXPECT_EQ(gone.chosenPayment(), 1);
-  EXPECT_EQ(gone.chosenTax(), -1);
-  // What is not such a list opens empty.
-  EXPECT_TRUE(TaxesAndFeesSheet::decode("{}").empty());
-  EXPECT_TRUE(TaxesAndFeesSheet::decode(R"([{"paymentid":1}])").empty());
+  EXPECT_EQ(Setting::encode({{"1", "9"}}), R"([{"paymentid":"1","taxesandfeesid":"9"}])");
+  EXPECT_EQ(Setting::encode({}), "[]");
+  // Numbers read as their text; what is not such a list opens empty.
+  EXPECT_EQ(Setting::decode(R"([{"paymentid":1,"taxesandfeesid":"404"}])"), (Entries{{"1", "404"}}));
+  EXPECT_EQ(Setting::decode(Setting::encode(listed)), listed);
+  for (const char* bad : {"", "{}", "not json", R"([{"paymentid":1}])", R"([{"paymentid":"1","taxesandfeesid":"7"},2])"}) {
+    SCOPED_TRACE(bad);
+    EXPECT_TRUE(Setting::decode(QString::fromLatin1(bad)).empty());
+  }
+  EXPECT_EQ(Setting::paymentName("2"), "Card");
+  EXPECT_EQ(Setting::paymentName("8"), "8");
 }
 
 TEST_F(SettingsRulesTest, TheSearchTableMatchesInTableOrderAndLeadsToSectionsAndTabs) {

@@ -30,9 +30,6 @@ class GeneralSettingsPageTest : public GeneralSettingsFixture {
     s.dialogHost = [this]() -> KitDialogHost* { return host.get(); };
     s.clock = clock;
     s.restartViews = [this] { ++restarts; };
-    s.taxes = []() -> QCoro::Task<std::vector<TaxesAndFeesSheet::Choice>> {
-      co_return std::vector<TaxesAndFeesSheet::Choice>{{"5", "VAT"}, {"6", "VAT"}};
-    };
     return s;
   }
 
@@ -217,27 +214,6 @@ TEST_F(GeneralSettingsPageTest, TheValueDialogsSendWhatTheirChecksAllowAndThePin
   settle();
   EXPECT_EQ(controller.secondCurrencyText(), "-");
   EXPECT_EQ(window.text(QStringLiteral("secondCurrencyRowValue")), "-");
-}
-
-TEST_F(GeneralSettingsPageTest, TheTaxesSheetSavesTheChosenTaxsIdForCash) {
-  GeneralSettingsController controller(pageServices());
-  ScreenWindow window(kGeneralQml, &controller, QSize(800, 1600));
-  ASSERT_TRUE(window.loaded());
-  host = std::make_unique<WindowDialogHost>(window);
-  send(std::vector<GeneralSettingsEvent>{});
-  run(controller.openTaxesAndFeesFlow());
-  ASSERT_EQ(host->raised.size(), 1u);
-  auto* sheet = dynamic_cast<TaxesAndFeesDialog*>(host->raised.back().get());
-  ASSERT_NE(sheet, nullptr);
-  EXPECT_EQ(sheet->paymentNames(), (QStringList{"Cash", "Card", "Pembrix"}));
-  EXPECT_NE(window.raisedItem(QStringLiteral("taxesAndFeesSheet")), nullptr);
-  sheet->choosePayment(0);
-  sheet->chooseTax(1);
-  sheet->addOrUpdate();
-  EXPECT_NE(window.raisedItem(QStringLiteral("taxesEntry0")), nullptr);
-  sheet->save();
-  settle();
-  EXPECT_EQ(bloc->state().checkoutTaxesAndFeesConfig->keyValue, R"([{"paymentid":"1","taxesandfeesid":"6"}])");
 }
 
 // The frame over fake ports: this device's workplace, the table's workplaces.

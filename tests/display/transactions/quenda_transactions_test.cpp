@@ -326,16 +326,16 @@ TEST_F(QuendaTransactionsTest, EachActionReloadsAsItsLayoutSays) {
     int loaderReloads;
   };
   const Case cases[] = {
-      {QuendaTransactionAction::reprint, false, true, "", false, 0, 0},
-      {QuendaTransactionAction::reprint, true, true, "", true, 0, 0},
-      {QuendaTransactionAction::tips, false, true, "tips 1", false, 1, 1},
-      {QuendaTransactionAction::tips, true, true, "tips 1", true, 1, 0},
-      {QuendaTransactionAction::refund, false, true, "refund 1", false, 1, 0},
-      {QuendaTransactionAction::refund, true, true, "refund 1", false, 1, 0},
-      {QuendaTransactionAction::refund, true, false, "refund 1", true, 0, 0},
-      {QuendaTransactionAction::voidPayment, false, true, "void 1", false, 1, 1},
-      {QuendaTransactionAction::voidPayment, true, true, "void 1", true, 1, 0},
-      {QuendaTransactionAction::voidPayment, false, false, "void 1", true, 0, 0},
+      {QuendaTransactionActionKind::Reprint, false, true, "", false, 0, 0},
+      {QuendaTransactionActionKind::Reprint, true, true, "", true, 0, 0},
+      {QuendaTransactionActionKind::Tips, false, true, "tips 1", false, 1, 1},
+      {QuendaTransactionActionKind::Tips, true, true, "tips 1", true, 1, 0},
+      {QuendaTransactionActionKind::Refund, false, true, "refund 1", false, 1, 0},
+      {QuendaTransactionActionKind::Refund, true, true, "refund 1", false, 1, 0},
+      {QuendaTransactionActionKind::Refund, true, false, "refund 1", true, 0, 0},
+      {QuendaTransactionActionKind::VoidPayment, false, true, "void 1", false, 1, 1},
+      {QuendaTransactionActionKind::VoidPayment, true, true, "void 1", true, 1, 0},
+      {QuendaTransactionActionKind::VoidPayment, false, false, "void 1", true, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.kind) + (c.portrait ? " portrait" : " album") +
@@ -351,7 +351,7 @@ TEST_F(QuendaTransactionsTest, EachActionReloadsAsItsLayoutSays) {
     controller->runAction(c.kind, c.portrait);
     settle();
     if (!c.asked.isEmpty()) EXPECT_EQ(flows->asked, QStringList{c.asked});
-    if (c.kind == QuendaTransactionAction::reprint) EXPECT_EQ(reprinted, QStringList{"order-1 with payment"});
+    if (c.kind == QuendaTransactionActionKind::Reprint) EXPECT_EQ(reprinted, QStringList{"order-1 with payment"});
     EXPECT_EQ(controller->hasSelection(), c.keepsSelection);
     EXPECT_EQ(static_cast<int>(repository->queries.size() - asked), c.reloads);
     EXPECT_EQ(loaderLoads(), c.loaderReloads);
@@ -362,8 +362,8 @@ TEST_F(QuendaTransactionsTest, EachActionReloadsAsItsLayoutSays) {
   reprinted.clear();
   open({quendaWithChild(quendaRow("1", 10), -10)});
   controller->select(0);
-  controller->runAction(QuendaTransactionAction::reprint, false);
-  controller->runAction(QuendaTransactionAction::voidPayment, false);
+  controller->runAction(QuendaTransactionActionKind::Reprint, false);
+  controller->runAction(QuendaTransactionActionKind::VoidPayment, false);
   settle();
   EXPECT_EQ(reprinted, QStringList{"order-1 alone"});
   EXPECT_TRUE(flows->asked.isEmpty());
@@ -372,11 +372,11 @@ TEST_F(QuendaTransactionsTest, EachActionReloadsAsItsLayoutSays) {
   open({quendaRow("1", 10)});
   flows->fail = true;
   controller->select(0);
-  controller->runAction(QuendaTransactionAction::tips, true);
+  controller->runAction(QuendaTransactionActionKind::Tips, true);
   settle();
   EXPECT_FALSE(controller->busy());
   flows->fail = false;
-  controller->runAction(QuendaTransactionAction::tips, true);
+  controller->runAction(QuendaTransactionActionKind::Tips, true);
   settle();
   EXPECT_EQ(flows->asked.size(), 2);
 }

@@ -32,6 +32,7 @@
 namespace transaction_flows_pin_pad_test {
 
 using Action = QuendaTransactionAction;
+using ActionKind = QuendaTransactionActionKind::Kind;
 
 // The terminal screen as the payment entry opens it over the transactions
 // page: the real screen controller on the terminal state machine, its
@@ -373,9 +374,9 @@ TEST_F(TransactionFlowsPinPadTest, EachFlowAsksItsRightRunsOnThePadAndIsStoredWi
     int padType;
   };
   const Case cases[] = {
-      {"tip change", Action::tips, "pos.order.adjust_tips", 23},
-      {"refund", Action::refund, "pos.order.refund_payment", 21},
-      {"void", Action::voidPayment, "pos.order.void_payment", 20},
+      {"tip change", ActionKind::Tips, "pos.order.adjust_tips", 23},
+      {"refund", ActionKind::Refund, "pos.order.refund_payment", 21},
+      {"void", ActionKind::VoidPayment, "pos.order.void_payment", 20},
   };
   int n = 0;
   for (const Case& c : cases) {
@@ -399,10 +400,10 @@ TEST_F(TransactionFlowsPinPadTest, EachFlowAsksItsRightRunsOnThePadAndIsStoredWi
     EXPECT_TRUE(view->alerts.isEmpty()) << view->alerts.join(u';').toStdString();
     const QuendaTransactionRow* after = rowOf(paymentId);
     ASSERT_NE(after, nullptr);
-    if (c.kind == Action::tips) {
+    if (c.kind == ActionKind::Tips) {
       EXPECT_EQ(json::text(rowById(paymentId), "tip_id"), "3");
       EXPECT_TRUE(childrenOf(paymentId).empty());
-    } else if (c.kind == Action::refund) {
+    } else if (c.kind == ActionKind::Refund) {
       const Json children = childrenOf(paymentId);
       ASSERT_EQ(children.size(), 1u);
       EXPECT_DOUBLE_EQ(json::text(children[0], "sum").toDouble(), -5);
@@ -425,11 +426,11 @@ TEST_F(TransactionFlowsPinPadTest, RefusalsOfThePinOrOfThePadChangeNothing) {
     int padType;
   };
   const Case cases[] = {
-      {"tips without the right", Action::tips, false, false, 0},
-      {"refund without the right", Action::refund, false, false, 0},
-      {"void without the right", Action::voidPayment, false, false, 0},
-      {"refund declined", Action::refund, true, true, 21},
-      {"void declined", Action::voidPayment, true, true, 20},
+      {"tips without the right", ActionKind::Tips, false, false, 0},
+      {"refund without the right", ActionKind::Refund, false, false, 0},
+      {"void without the right", ActionKind::VoidPayment, false, false, 0},
+      {"refund declined", ActionKind::Refund, true, true, 21},
+      {"void declined", ActionKind::VoidPayment, true, true, 20},
   };
   refusal = true;
   int n = 0;

@@ -165,7 +165,7 @@ TEST_F(QuendaBackOfficeTest, AVoidReloadsTheListFromTheServerAndTheRowIsVoided) 
     const QString id = QString::fromLatin1(c.id);
     const qsizetype searches = server.requestsTo(QStringLiteral("/api/v1.9/orders/payments/search")).size();
     controller->select(rowOf(id));
-    run(controller->act(QuendaTransactionAction::voidPayment, c.portrait));
+    run(controller->act(QuendaTransactionActionKind::VoidPayment, c.portrait));
     // The list reloads from the server without the loader: wait for the
     // reversing row to come back.
     spinUntil([&] {

@@ -174,8 +174,8 @@ TEST(DravonScreenSizes, FontSizeFollowsTheWidthBands) {
 TEST(DravonScreenTheme, IsWhiteWithItsOwnColoursAndKeepsTheBrightnessOfItsFirstUse) {
   for (bool firstLight : {true, false}) {
     SCOPED_TRACE(firstLight ? "first used light" : "first used dark");
-    YirvUIConstants::resetForTests();
-    const VelmarThemeData& first = YirvUIConstants::dravonThemeData(firstLight);
+    YorvUIConstants::resetForTests();
+    const VelmarThemeData& first = YorvUIConstants::dravonThemeData(firstLight);
     EXPECT_EQ(first.scaffoldBackground, argbAppTheme(0xFFFFFFFF));
     EXPECT_EQ(first.appBarBackground, argbAppTheme(0xFFFFFFFF));
     EXPECT_EQ(first.hintColor, argbAppTheme(0xFFE0E0E0));
@@ -183,10 +183,10 @@ TEST(DravonScreenTheme, IsWhiteWithItsOwnColoursAndKeepsTheBrightnessOfItsFirstU
     EXPECT_EQ(first.dividerColor, argbAppTheme(0xFFB1B6B8));
     EXPECT_EQ(first.kitColors, VelmarTheme::fromBrightness(firstLight).kitColors);
     // A later switch of the brightness leaves the kept theme as it was.
-    const VelmarThemeData& later = YirvUIConstants::dravonThemeData(!firstLight);
+    const VelmarThemeData& later = YorvUIConstants::dravonThemeData(!firstLight);
     EXPECT_EQ(&later, &first);
     EXPECT_EQ(later.kitColors, VelmarTheme::fromBrightness(firstLight).kitColors);
     EXPECT_NE(later.kitColors, VelmarTheme::fromBrightness(!firstLight).kitColors);
   }
-  YirvUIConstants::resetForTests();
+  YorvUIConstants::resetForTests();
 }

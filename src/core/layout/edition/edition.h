@@ -54,6 +54,21 @@ enum class OrderListSearch {
   openOrClosedBetween,  // open and closed together, either time in the span
 };
 
+// Which PIN page the sign-in shows.
+enum class EditionPinPage { velmar, quenda, vantor, dravon };
+
+// Which clock-in page the clock screen shows.
+enum class EditionClockTimePage { main, vantor };
+
+// Which tables page (and guest count page) the tables show.
+enum class EditionTablesPage { velmar, quenda, vantor, yorv };
+
+// Which order list page the list shows.
+enum class EditionOrderListPage { velmar, quenda, vantor, dravon };
+
+// Which transactions page the transactions show.
+enum class EditionTransactionsPage { quenda, dravon };
+
 // One interface edition, described once: which layout its screens take,
 // where the PIN leads, its menu and the decisions its screens make
 // differently. Screens ask the description and never compare the edition.
@@ -68,14 +83,21 @@ struct Edition {
   EditionHome home = EditionHome::lastWorkMode;
   EditionMenu menu = EditionMenu::drawer;
 
+  struct StatusBar {
+    // The brand shows white, as on an edition drawn in colours of its own.
+    bool whiteBrand = false;
+  } statusBar;
+
   // Sign-in and the clock.
   struct Pin {
+    EditionPinPage page = EditionPinPage::velmar;
     // Taking the PIN waits for the clock state and may ask to clock in.
     bool signInByClock = true;
     // A reset of the sign-in machine loads the PIN page again while it shows.
     bool reloadsOnReset = true;
   } pin;
   struct ClockTime {
+    EditionClockTimePage page = EditionClockTimePage::main;
     // The edition clocks in and out on a screen of its own (the drawer's entry).
     bool screen = true;
     // "Open orders" of a refusal for paid orders leads to the transactions.
@@ -99,9 +121,18 @@ struct Edition {
     // The waiter picker lists every employee, not only those admitted.
     bool pickerListsEveryone = false;
     EditionWaiterPicker waiterPicker = EditionWaiterPicker::sheet;
+    // The custom dish form closes once its dish is added.
+    bool customDishClosesOnAdd = false;
   } order;
 
+  struct Tables {
+    EditionTablesPage page = EditionTablesPage::velmar;
+    // The guest count page of a table.
+    EditionTablesPage guestsPage = EditionTablesPage::velmar;
+  } tables;
+
   struct OrderList {
+    EditionOrderListPage page = EditionOrderListPage::velmar;
     OrderListFirstLoad firstLoad = OrderListFirstLoad::byFilter;
     OrderListSearch search = OrderListSearch::byList;
     // The open list also holds closed orders still waiting for tips.
@@ -111,6 +142,19 @@ struct Edition {
     // The list lives under the transactions page.
     bool inTransactions = false;
   } orderList;
+
+  struct Transactions {
+    EditionTransactionsPage page = EditionTransactionsPage::quenda;
+  } transactions;
+
+  struct Delivery {
+    // The board's app bar leads with a back arrow, not the menu button.
+    bool leadsBack = false;
+    // The board draws dark.
+    bool dark = false;
+    // The app bar offers the clients menu.
+    bool clientsMenu = true;
+  } delivery;
 
   struct Checkout {
     EditionCheckout page = EditionCheckout::velmar;

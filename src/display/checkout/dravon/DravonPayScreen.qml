@@ -348,7 +348,7 @@ Rectangle {
             text: screen.controller.fullScreen ? L10n.tr.format("dravonPaySplitCustomAmount")
                                                : L10n.tr.format("payScreenAppBarPayFullAmount")
         }
-        YirvCustomDivider {
+        YorvCustomDivider {
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
             lineColor: KitTheme.screenColors.hint
         }
@@ -366,7 +366,7 @@ Rectangle {
             width: screen.landscape ? screen.width * 0.35 : 0
             controller: screen.controller
         }
-        YirvCustomDivider {
+        YorvCustomDivider {
             id: panelLine
             horizontal: false
             anchors { left: pricePanel.right; top: parent.top; bottom: parent.bottom }

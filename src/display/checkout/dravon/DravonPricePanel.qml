@@ -50,7 +50,7 @@ Rectangle {
             }
         }
     }
-    YirvCustomDivider {
+    YorvCustomDivider {
         id: topLine
         anchors { left: parent.left; right: parent.right; top: head.bottom }
         lineColor: KitTheme.colors.surface
@@ -88,7 +88,7 @@ Rectangle {
                     text: line.value
                 }
             }
-            YirvCustomDivider {
+            YorvCustomDivider {
                 visible: line.dividerAfter
                 width: line.width
                 lineColor: KitTheme.colors.surface

@@ -102,7 +102,7 @@ Rectangle {
                 }
             }
         }
-        YirvCustomDivider {
+        YorvCustomDivider {
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         }
     }

@@ -35,12 +35,13 @@ Rectangle {
         }
     }
 
-    component Field: TextField {
+    component Field: CustomTextField {
         objectName: "dravonSendField"
         readOnly: view.dialog.phone
         inputMethodHints: view.dialog.phone ? Qt.ImhNoPredictiveText : Qt.ImhEmailCharactersOnly
+        showSuffix: false
         text: view.dialog.field
-        onTextEdited: view.dialog.field = text
+        changeAction: (text) => view.dialog.field = text
     }
 
     component FieldError: Text {
@@ -152,9 +153,11 @@ Rectangle {
             }
             Field {
                 width: leftPane.width
-                font.pixelSize: 30
-                placeholderText: view.dialog.phone ? "9876543210" : "name@example.com"
-                background: Rectangle { color: KitTheme.screenColors.fieldFill; radius: 6 }
+                fontSize: 30
+                hintFontSize: 30
+                hintText: view.dialog.phone ? "9876543210" : "name@example.com"
+                fillColor: KitTheme.screenColors.fieldFill
+                noBorder: true
             }
             FieldError {}
         }
@@ -215,16 +218,12 @@ Rectangle {
             }
             Field {
                 width: emailForm.width
-                font.pixelSize: 20
-                placeholderText: L10n.tr.format("dravonReceiptFormEmailHint")
-                background: Rectangle {
-                    color: "transparent"
-                    Rectangle {
-                        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-                        height: 2
-                        color: KitTheme.screenColors.link
-                    }
-                }
+                fontSize: 20
+                hintFontSize: 20
+                hintText: L10n.tr.format("dravonReceiptFormEmailHint")
+                fillColor: "transparent"
+                isUnderline: true
+                borderColor: KitTheme.screenColors.link
             }
             FieldError {}
             Consent { width: emailForm.width }
@@ -302,16 +301,12 @@ Rectangle {
             }
             Field {
                 width: phoneForm.width
-                font.pixelSize: 20
-                placeholderText: "+1"
-                background: Rectangle {
-                    color: KitTheme.colors.successContainer
-                    Rectangle {
-                        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-                        height: 2
-                        color: KitTheme.screenColors.positive
-                    }
-                }
+                fontSize: 20
+                hintFontSize: 20
+                hintText: "+1"
+                fillColor: KitTheme.colors.successContainer
+                isUnderline: true
+                borderColor: KitTheme.screenColors.positive
             }
             FieldError {}
             Consent { width: phoneForm.width }

@@ -31,7 +31,7 @@ struct DravonSplitRouteArgs {
 struct DravonCashReceivedRouteArgs {
   double dueAmount = 0;  // required
 
-  static constexpr const char* kRoute = "YirvCustomAmountRoute";
+  static constexpr const char* kRoute = "YorvCustomAmountRoute";
   static constexpr const char* kPath = "/yorv-custom-amount";
   static constexpr const char* kRecord = "DravonCashReceivedRouteArgs";
   static constexpr auto fields() {
@@ -44,7 +44,7 @@ struct DravonCashReceivedRouteArgs {
 struct DravonReceiptSendRouteArgs {
   bool isPhone = false;  // required
 
-  static constexpr const char* kRoute = "YirvEmailTextReceiptRoute";
+  static constexpr const char* kRoute = "YorvEmailTextReceiptRoute";
   static constexpr const char* kPath = "/yorv-email-text-receipt";
   static constexpr const char* kRecord = "DravonReceiptSendRouteArgs";
   static constexpr auto fields() {

@@ -24,7 +24,7 @@ using namespace DravonPayRules;
 
 namespace {
 
-const QString kDravonPayClass = QStringLiteral("YirvPayScreen");
+const QString kDravonPayClass = QStringLiteral("YorvPayScreen");
 
 QString dravonPayUiText(QStringView key) {
   return AppLocalizations::instance().text(key);

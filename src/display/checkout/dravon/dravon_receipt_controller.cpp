@@ -104,7 +104,7 @@ void DravonReceiptController::print() {
   receipt.splitCheck = DravonReceiptRules::activeCheck(shown_);
   auto print = services_.print;
   spawnGuarded([print, receipt]() -> QCoro::Task<> { co_await print(receipt); }, lcDisplayCheckout(),
-               QStringLiteral("YirvReceiptScreen"), QStringLiteral("print"));
+               QStringLiteral("YorvReceiptScreen"), QStringLiteral("print"));
 }
 
 void DravonReceiptController::openSend(bool phone) {

@@ -42,7 +42,7 @@ std::optional<TOrderPriceType> printedPayment(const NewOrderCheckoutState& state
 bool backShown(const QStringList& stack) {
   if (stack.size() <= 3) return true;
   const QString& current = stack.last();
-  return current == QLatin1String("TransactionsRoute") || current == QLatin1String("YirvDetailOrderRoute");
+  return current == QLatin1String("TransactionsRoute") || current == QLatin1String("YorvDetailOrderRoute");
 }
 
 QString emailError(const QString& field) {

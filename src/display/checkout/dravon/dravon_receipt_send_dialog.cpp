@@ -59,7 +59,7 @@ void DravonReceiptSendDialog::send() {
       [self, email, number, typed]() -> QCoro::Task<> {
         if (self) co_await self->run(email, number, typed);
       },
-      lcDisplayCheckout(), QStringLiteral("YirvEmailTextReceiptScreen"), QStringLiteral("send"));
+      lcDisplayCheckout(), QStringLiteral("YorvEmailTextReceiptScreen"), QStringLiteral("send"));
 }
 
 QCoro::Task<> DravonReceiptSendDialog::run(QString email, QString phone, QString shown) {

@@ -60,12 +60,12 @@ void VantorPartialPaymentController::setWindowSize(double width, double height) 
 
 void VantorPartialPaymentController::noReceipt() {
   spawnGuarded([this]() { return pay(false); }, lcDisplayCheckout(),
-               QStringLiteral("VantorOrderCheckoutPartial"), QStringLiteral("onNoRecieptTap"));
+               QStringLiteral("VantorOrderCheckoutPartial"), QStringLiteral("onNoReceiptTap"));
 }
 
 void VantorPartialPaymentController::printReceipt() {
   spawnGuarded([this]() { return pay(true); }, lcDisplayCheckout(),
-               QStringLiteral("VantorOrderCheckoutPartial"), QStringLiteral("onPrintRecieptTap"));
+               QStringLiteral("VantorOrderCheckoutPartial"), QStringLiteral("onPrintReceiptTap"));
 }
 
 void VantorPartialPaymentController::voidTap() {

@@ -39,7 +39,7 @@ QString VantorPaymentDoneController::workplace() const {
 
 void VantorPaymentDoneController::close() {
   spawnGuarded([this]() { return leave(); }, lcDisplayCheckout(),
-               QStringLiteral("VantorOrderCheckoutPartialDone"), QStringLiteral("onNorecieptTap"));
+               QStringLiteral("VantorOrderCheckoutPartialDone"), QStringLiteral("onNoReceiptTap"));
 }
 
 QCoro::Task<> VantorPaymentDoneController::leave() {

@@ -156,7 +156,7 @@ void DravonHomeController::showClock(const ClockTimeState& state) {
 
 void DravonHomeController::activate(int row) {
   if (row < 0 || row >= static_cast<int>(tileList_.size())) return;
-  spawnGuarded([this, row] { return run(row); }, lcDisplayDrawer(), QStringLiteral("YirvMainMenuScreen"),
+  spawnGuarded([this, row] { return run(row); }, lcDisplayDrawer(), QStringLiteral("YorvMainMenuScreen"),
                QStringLiteral("activate"));
 }
 
@@ -185,7 +185,7 @@ QCoro::Task<> DravonHomeController::run(int row) {
   if (!*alive) co_return;
   const PageRouteInfo route = d->route();
   if (!s.navigator->opensScreen(route.name)) {
-    qCWarning(lcDisplayDrawer) << "YirvMainMenuScreen: no screen is built for" << route.name;
+    qCWarning(lcDisplayDrawer) << "YorvMainMenuScreen: no screen is built for" << route.name;
     co_return;
   }
   const bool opened = d->go == DravonMainButtonData::Go::replace ? co_await s.navigator->replace(route)
@@ -294,7 +294,7 @@ QCoro::Task<> DravonHomeController::loadApps() {
   try {
     apps = co_await services_.installedApps();
   } catch (const std::exception& e) {
-    qCWarning(lcDisplayDrawer) << "YirvMainMenuScreen: the installed apps could not be read:" << e.what();
+    qCWarning(lcDisplayDrawer) << "YorvMainMenuScreen: the installed apps could not be read:" << e.what();
     co_return;
   }
   if (!*alive) co_return;

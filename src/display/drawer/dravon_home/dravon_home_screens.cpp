@@ -138,7 +138,7 @@ void registerDravonHomeScreens(ScreenRoutes& routes, DravonHomeScreenServices se
         auto controller = std::make_unique<DravonHomeController>(services.facts(), services.services());
         DravonHomeController* shown = controller.get();
         spawnGuarded([shown] { return shown->loadApps(); }, lcDisplayDrawer(),
-                     QStringLiteral("YirvMainMenuScreen"), QStringLiteral("loadApps"));
+                     QStringLiteral("YorvMainMenuScreen"), QStringLiteral("loadApps"));
         spawnGuarded([shown] { return shown->loadFigures(); }, lcDisplayDrawer(),
                      QStringLiteral("LandscapeRightColumnWidget"), QStringLiteral("loadFigures"));
         return controller;

@@ -187,7 +187,7 @@ QCoro::Task<> KioskMenuSelectedBloc::onOrderPrint(const KioskOrderPrintEvent& ev
   }
   if (error) {
     co_await ExceptionUtils::logRuntime(error, QString(), kReceiptBlocClass,
-                                        QStringLiteral("_onRecieptSend"));
+                                        QStringLiteral("_onReceiptSend"));
     if (out.isActive()) out(KioskMenuFailureState{ExceptionUtils::describe(error)});
   }
   if (!out.isActive()) co_return;
@@ -218,7 +218,7 @@ QCoro::Task<> KioskMenuSelectedBloc::onOrderPrint(const KioskOrderPrintEvent& ev
   }
   if (error) {
     co_await ExceptionUtils::logRuntime(error, QString(), kReceiptBlocClass,
-                                        QStringLiteral("_onRecieptPrint"));
+                                        QStringLiteral("_onReceiptPrint"));
     if (out.isActive()) out(KioskMenuFailureState{ExceptionUtils::describe(error)});
   }
 }
@@ -247,12 +247,12 @@ QCoro::Task<> KioskMenuSelectedBloc::sendReceiptLink(AOrder order, std::optional
 
 QCoro::Task<> KioskMenuSelectedBloc::onOrderSendEmail(const KioskOrderSendEmailEvent& event, Emit& out) {
   co_await sendReceiptLink(event.order, event.paymentId, ReceiptChannel::email, QString(), event.email,
-                           QStringLiteral("_onRecieptSendEmail"), out);
+                           QStringLiteral("_onReceiptSendEmail"), out);
 }
 
 QCoro::Task<> KioskMenuSelectedBloc::onOrderSendPhone(const KioskOrderSendPhoneEvent& event, Emit& out) {
   co_await sendReceiptLink(event.order, event.paymentId, ReceiptChannel::sms, event.phone, QString(),
-                           QStringLiteral("_onRecieptSendPhone"), out);
+                           QStringLiteral("_onReceiptSendPhone"), out);
 }
 
 QCoro::Task<> KioskMenuSelectedBloc::onClientChoosed(const KioskClientChoosed& event, Emit& out) {

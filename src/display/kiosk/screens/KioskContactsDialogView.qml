@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Velmar.UiKit
 import Velmar.Display.Kiosk
@@ -39,25 +38,23 @@ Rectangle {
             font.family: KioskLook.displayLarge.family
             font.pixelSize: KioskLook.displayLarge.size * frame.unit
         }
-        TextField {
+        CustomTextField {
             id: input
             objectName: "kioskContactInput" + field.kind
             Layout.fillWidth: true
-            Layout.preferredHeight: 110 * frame.unit
-            font.family: KioskLook.headlineSmall.family
-            font.pixelSize: KioskLook.headlineSmall.size * frame.unit
-            color: KioskLook.textColor
-            placeholderText: field.hint
-            inputMethodHints: field.kind === 1 ? Qt.ImhDialableCharactersOnly
-                                               : field.kind === 2 ? Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
+            boxHeight: 110 * frame.unit
+            fontFamily: KioskLook.headlineSmall.family
+            fontSize: KioskLook.headlineSmall.size * frame.unit
+            hintFontSize: KioskLook.headlineSmall.size * frame.unit
+            textColor: KioskLook.textColor
+            hintText: field.hint
+            fillColor: "transparent"
+            borderColor: field.needed ? KioskLook.primaryColor : KioskLook.borderColor
+            showSuffix: false
+            inputMethodHints: field.kind === KioskContactsDialog.Phone ? Qt.ImhDialableCharactersOnly
+                                               : field.kind === KioskContactsDialog.Email ? Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
                                                                   : Qt.ImhNone
-            background: Rectangle {
-                radius: 10
-                color: "transparent"
-                border.width: field.needed ? 2 : 1
-                border.color: field.needed ? KioskLook.primaryColor : KioskLook.borderColor
-            }
-            onTextEdited: {
+            changeAction: (text) => {
                 field.edited()
                 field.message = frame.dialog.messageFor(field.kind, input.text)
             }
@@ -66,7 +63,7 @@ Rectangle {
             objectName: "kioskContactMessage" + field.kind
             visible: field.message !== ""
             textFormat: Text.PlainText
-            text: field.kind === 0 ? field.message.toUpperCase() : field.message
+            text: field.kind === KioskContactsDialog.Name ? field.message.toUpperCase() : field.message
             color: KitTheme.screenColors.danger
             font.family: KioskLook.displaySmall.family
             font.pixelSize: KioskLook.displaySmall.size * frame.unit
@@ -88,7 +85,7 @@ Rectangle {
             ContactField {
                 id: name
                 visible: frame.dialog.showName
-                kind: 0
+                kind: KioskContactsDialog.Name
                 label: L10n.tr.format("kioskMessagesName")
                 needed: frame.dialog.needName
                 onEdited: {
@@ -99,7 +96,7 @@ Rectangle {
             ContactField {
                 id: phone
                 visible: frame.dialog.showPhone
-                kind: 1
+                kind: KioskContactsDialog.Phone
                 label: L10n.tr.format("kioskContactsPhone")
                 needed: frame.dialog.needPhone
                 hint: frame.dialog.phoneMask
@@ -111,7 +108,7 @@ Rectangle {
             ContactField {
                 id: email
                 visible: frame.dialog.showEmail
-                kind: 2
+                kind: KioskContactsDialog.Email
                 label: L10n.tr.format("kioskContactsEmail")
                 needed: frame.dialog.needEmail
                 onEdited: frame.dialog.typedEmail()

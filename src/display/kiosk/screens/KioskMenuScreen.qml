@@ -225,21 +225,23 @@ Rectangle {
                             }
                         }
                     }
-                    TextField {
+                    CustomTextField {
                         id: searchField
                         objectName: "kioskSearchField"
                         visible: screen.controller.showSearch
                         width: (topBar.width - 20 * screen.unit) * 2 / 3
-                        height: parent.height
-                        placeholderText: L10n.tr.format("kioskButtonsSearch").toUpperCase()
-                        font.family: screen.controller.fontFamily
-                        font.pixelSize: 24 * screen.textUnit
+                        boxHeight: parent.height
+                        hintText: L10n.tr.format("kioskButtonsSearch").toUpperCase()
+                        fontFamily: screen.controller.fontFamily
+                        fontSize: 24 * screen.textUnit
+                        hintFontSize: 24 * screen.textUnit
                         inputMethodHints: Qt.ImhNoAutoUppercase
+                        showSuffix: false
                         text: screen.controller.searchText
-                        onTextEdited: screen.controller.editSearch(searchField.text)
-                        onPressed: screen.searchActive = true
-                        onActiveFocusChanged: if (searchField.activeFocus) screen.searchActive = true
-                        onAccepted: {
+                        changeAction: (text) => screen.controller.editSearch(text)
+                        tapAction: () => screen.searchActive = true
+                        onHasFocusChanged: if (searchField.hasFocus) screen.searchActive = true
+                        submitAction: () => {
                             screen.controller.submitSearch()
                             screen.endSearch()
                         }

@@ -61,6 +61,9 @@ QUrl KioskContactsDialog::source() const {
   return kioskDialogView("KioskContactsDialogView.qml");
 }
 
+static_assert(static_cast<int>(KioskContactsDialog::Field::Email) ==
+              static_cast<int>(KioskPanelRules::KioskContactField::email));
+
 QString KioskContactsDialog::messageFor(int field, const QString& text) const {
   const QString key = KioskPanelRules::fieldMessage(
       static_cast<KioskPanelRules::KioskContactField>(std::clamp(field, 0, 2)), text, fields_, mask_);

@@ -59,6 +59,10 @@ class KioskContactsDialog : public KitOverlayDialog {
   Q_PROPERTY(QString phoneMask READ phoneMask CONSTANT)
 
  public:
+  // The fields, as QML names them (KioskContactsDialog.Phone).
+  enum class Field { Name, Phone, Email };
+  Q_ENUM(Field)
+
   KioskContactsDialog(std::vector<int> requiredOptions, QString phoneMask, std::function<void()> typed,
                       QObject* parent = nullptr);
   ~KioskContactsDialog() override;
@@ -74,7 +78,7 @@ class KioskContactsDialog : public KitOverlayDialog {
   // What the customer saved; none after the back button.
   const std::optional<KioskPanelRules::KioskContacts>& saved() const { return saved_; }
 
-  // 0 name, 1 phone, 2 e-mail: the message under the field, translated.
+  // The message under a Field, translated.
   Q_INVOKABLE QString messageFor(int field, const QString& text) const;
   // The name as typed: its first letter a capital.
   Q_INVOKABLE QString typedName(const QString& text);

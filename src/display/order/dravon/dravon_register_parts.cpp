@@ -25,11 +25,11 @@ void DravonConfirmDialog::yes() {
   if (onConfirm_) onConfirm_();
 }
 
-YirvSnackBar::YirvSnackBar(std::shared_ptr<Clock> clock, Undo undo, QObject* parent)
+YorvSnackBar::YorvSnackBar(std::shared_ptr<Clock> clock, Undo undo, QObject* parent)
     : QObject(parent),
       undo_(std::move(undo)),
       message_(
-          clock, kPlainMs, [this] { emit changed(); }, QStringLiteral("YirvSnackBar")),
+          clock, kPlainMs, [this] { emit changed(); }, QStringLiteral("YorvSnackBar")),
       flex_(
           clock, kFlexMs,
           [this] {
@@ -37,14 +37,14 @@ YirvSnackBar::YirvSnackBar(std::shared_ptr<Clock> clock, Undo undo, QObject* par
             if (flex_.text().isEmpty()) lineId_.reset();
             emit changed();
           },
-          QStringLiteral("YirvSnackBar")) {}
+          QStringLiteral("YorvSnackBar")) {}
 
-double YirvSnackBar::widthFor(double screenWidth, std::optional<double> margin) {
+double YorvSnackBar::widthFor(double screenWidth, std::optional<double> margin) {
   if (margin) return 0;
   return std::min(screenWidth, kMaxWidth);
 }
 
-void YirvSnackBar::show(const QString& text, double screenWidth, std::optional<double> margin) {
+void YorvSnackBar::show(const QString& text, double screenWidth, std::optional<double> margin) {
   width_ = widthFor(screenWidth, margin);
   margin_ = margin.value_or(0);
   lineId_.reset();
@@ -53,7 +53,7 @@ void YirvSnackBar::show(const QString& text, double screenWidth, std::optional<d
   emit changed();
 }
 
-void YirvSnackBar::showFlex(const QString& text, double screenWidth, std::optional<QString> lineId,
+void YorvSnackBar::showFlex(const QString& text, double screenWidth, std::optional<QString> lineId,
                             int seatIndex) {
   width_ = widthFor(screenWidth, std::nullopt);
   margin_ = 0;
@@ -64,12 +64,12 @@ void YirvSnackBar::showFlex(const QString& text, double screenWidth, std::option
   emit changed();
 }
 
-QString YirvSnackBar::text() const {
+QString YorvSnackBar::text() const {
   const QString flex = flex_.text();
   return flex.isEmpty() ? message_.text() : flex;
 }
 
-void YirvSnackBar::undo() {
+void YorvSnackBar::undo() {
   if (!undoable()) return;
   const OrderEventTOrderWeightDeleted event{*lineId_, seatIndex_};
   lineId_.reset();

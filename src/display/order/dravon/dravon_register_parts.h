@@ -43,7 +43,7 @@ class DravonConfirmDialog : public KitOverlayDialog {
 // added line with its UNDO. Screens keep one each and place its QML.
 //
 // Lives as long as the screen that shows it.
-class YirvSnackBar : public QObject {
+class YorvSnackBar : public QObject {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("Made by the Dravon register's controller")
@@ -60,7 +60,7 @@ class YirvSnackBar : public QObject {
 
   // Where the UNDO goes: the order engine, which removes the line.
   using Undo = std::function<void(OrderEventTOrderWeightDeleted)>;
-  YirvSnackBar(std::shared_ptr<Clock> clock, Undo undo, QObject* parent = nullptr);
+  YorvSnackBar(std::shared_ptr<Clock> clock, Undo undo, QObject* parent = nullptr);
 
   // The bar's width on a screen: the screen's, at most 400; none with a margin.
   static double widthFor(double screenWidth, std::optional<double> margin);

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import Velmar.UiKit
 import Velmar.Display.Order
 
@@ -312,21 +311,26 @@ Rectangle {
                 scale1: page.scale1
             }
 
-            TextField {
-                id: searchField
-                objectName: "quendaSearch"
+            // The search with its glyph and its clear mark over the field's box.
+            Item {
+                id: searchBox
                 anchors { left: parent.left; right: parent.right; top: seatStrip.bottom; margins: 16 * page.scale1 }
                 height: 70 * page.scale1
-                leftPadding: 64 * page.scale1
-                rightPadding: 64 * page.scale1
-                placeholderText: L10n.tr.format("quendaOrderSearch")
-                font.pixelSize: 26 * page.scale1
-                inputMethodHints: Qt.ImhNoAutoUppercase
-                text: page.controller.searchText
-                onTextEdited: page.controller.search(searchField.text)
-                background: Rectangle {
-                    radius: 8 * page.scale1
-                    color: KitTheme.screenColors.fieldFill
+                CustomTextField {
+                    id: searchField
+                    objectName: "quendaSearch"
+                    width: parent.width
+                    boxHeight: parent.height
+                    horizontalPadding: 64 * page.scale1
+                    fillColor: KitTheme.screenColors.fieldFill
+                    noBorder: true
+                    showSuffix: false
+                    hintText: L10n.tr.format("quendaOrderSearch")
+                    fontSize: 26 * page.scale1
+                    hintFontSize: 26 * page.scale1
+                    inputMethodHints: Qt.ImhNoAutoUppercase
+                    text: page.controller.searchText
+                    changeAction: (text) => page.controller.search(text)
                 }
                 KitIcon {
                     anchors { left: parent.left; leftMargin: 16 * page.scale1; verticalCenter: parent.verticalCenter }
@@ -346,7 +350,7 @@ Rectangle {
             }
 
             QuendaAlbumMenuGrid {
-                anchors { left: parent.left; right: parent.right; top: searchField.bottom; bottom: parent.bottom
+                anchors { left: parent.left; right: parent.right; top: searchBox.bottom; bottom: parent.bottom
                           margins: 16 * page.scale1 }
                 screen: page.controller
                 part: page.controller.menuGrid

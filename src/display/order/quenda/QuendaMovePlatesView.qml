@@ -50,9 +50,9 @@ ListView {
         readonly property real s: plates.scale1
         objectName: "quendaPlate" + entry.index
         width: plates.width
-        height: entry.kind === 0 ? 56 * s
-              : entry.kind === 2 ? 30 * s
-              : entry.kind === 3 ? 20 * s
+        height: entry.kind === QuendaPlateKind.Header ? 56 * s
+              : entry.kind === QuendaPlateKind.Placeholder ? 30 * s
+              : entry.kind === QuendaPlateKind.DropZone ? 20 * s
               : (entry.courseHeader ? 64 * s : 0) + 92 * s
 
         // Where the held line would go.
@@ -68,7 +68,7 @@ ListView {
         // ---- a seat's header ----
         Rectangle {
             objectName: "quendaPlateSection"
-            visible: entry.kind === 0
+            visible: entry.kind === QuendaPlateKind.Header
             anchors.fill: parent
             color: KitTheme.screenColors.darkFrame
             Text {
@@ -85,7 +85,7 @@ ListView {
             id: hold
             objectName: "quendaPlateHold"
             anchors.fill: parent
-            enabled: entry.kind === 1 && entry.draggable
+            enabled: entry.kind === QuendaPlateKind.Line && entry.draggable
             pressAndHoldInterval: 500
             property bool held: false
             drag.target: hold.held ? face : undefined
@@ -107,7 +107,7 @@ ListView {
         }
         Item {
             id: face
-            visible: entry.kind === 1
+            visible: entry.kind === QuendaPlateKind.Line
             width: entry.width
             height: entry.height
             property int rowIndex: entry.index

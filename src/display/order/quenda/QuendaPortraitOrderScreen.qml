@@ -354,23 +354,28 @@ Rectangle {
                 }
             }
 
-            TextField {
-                id: search
-                objectName: "quendaPortraitSearch"
+            // The search with its glyph and its clear mark over the field's box.
+            Item {
+                id: searchBox
                 anchors { left: parent.left; right: parent.right; top: handle.bottom; leftMargin: 10 * page.s
                           rightMargin: 10 * page.s }
                 height: 36 * page.s
-                leftPadding: 34 * page.s
-                rightPadding: 34 * page.s
-                placeholderText: L10n.tr.format("quendaOrderSearch")
-                font.pixelSize: 13 * page.s
-                inputMethodHints: Qt.ImhNoAutoUppercase
-                text: page.controller.searchText
-                onTextEdited: page.portrait.search(search.text)
-                onAccepted: page.portrait.submitSearch()
-                background: Rectangle {
-                    radius: 8 * page.s
-                    color: KitTheme.screenColors.fieldFill
+                CustomTextField {
+                    id: search
+                    objectName: "quendaPortraitSearch"
+                    width: parent.width
+                    boxHeight: parent.height
+                    horizontalPadding: 34 * page.s
+                    fillColor: KitTheme.screenColors.fieldFill
+                    noBorder: true
+                    showSuffix: false
+                    hintText: L10n.tr.format("quendaOrderSearch")
+                    fontSize: 13 * page.s
+                    hintFontSize: 13 * page.s
+                    inputMethodHints: Qt.ImhNoAutoUppercase
+                    text: page.controller.searchText
+                    changeAction: (text) => page.portrait.search(text)
+                    submitAction: () => page.portrait.submitSearch()
                 }
                 KitIcon {
                     anchors { left: parent.left; leftMargin: 8 * page.s; verticalCenter: parent.verticalCenter }
@@ -391,7 +396,7 @@ Rectangle {
             ListView {
                 id: categories
                 objectName: "quendaPortraitCategories"
-                anchors { left: parent.left; right: parent.right; top: search.bottom; margins: 10 * page.s }
+                anchors { left: parent.left; right: parent.right; top: searchBox.bottom; margins: 10 * page.s }
                 height: 44 * page.s
                 orientation: ListView.Horizontal
                 spacing: 8 * page.s

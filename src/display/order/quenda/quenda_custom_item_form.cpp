@@ -212,8 +212,8 @@ void QuendaCustomItemCreate::confirmQuantity(double value) {
   if (!isOpen() || !quantityOpen_) return;
   quantityOpen_ = false;
   emit changed();
-  const bool quenda = views_.quenda && views_.quenda();
-  views_.dishes->add(OrderCustomItemCreateEvent{QuendaCustomItemRules::quantityOf(value), quenda});
+  const bool closes = views_.closesOnAdd && views_.closesOnAdd();
+  views_.dishes->add(OrderCustomItemCreateEvent{QuendaCustomItemRules::quantityOf(value), closes});
 }
 
 void QuendaCustomItemCreate::closeQuantity() {

@@ -48,7 +48,7 @@ struct QuendaCustomItemViews {
   std::shared_ptr<OrderCustomItemBloc> dishes;
   KitDialogHostLookup dialogHost;
   std::function<int()> decimals;  // 2 when none
-  std::function<bool()> quenda;   // the Quenda edition closes the form on success
+  std::function<bool()> closesOnAdd;  // the form closes once its dish is added
 };
 
 class QuendaCustomItemCreate : public KitOverlayDialog {

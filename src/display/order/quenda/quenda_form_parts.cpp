@@ -31,7 +31,7 @@ QuendaFormParts quendaFormParts(ScreenPorts& ports, std::function<void()> popToT
     views.dishes = ports.machine<OrderCustomItemBloc>();
     views.dialogHost = ports.dialogHostLookup();
     views.decimals = [&ports] { return ports.settings().decimalDigits.digitsOrDefault(); };
-    views.quenda = [&ports] { return ports.edition().layout == EditionLayout::quenda; };
+    views.closesOnAdd = [&ports] { return ports.edition().order.customDishClosesOnAdd; };
     openQuendaCustomItemForm(std::move(views), std::move(selectedMenu), std::move(closed));
   };
   parts.closedOrder = [&ports, popToTables](const OrderStateCannotUpdate& state,

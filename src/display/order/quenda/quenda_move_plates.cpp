@@ -36,7 +36,7 @@ std::vector<QuendaPlateRow> rows(const OrderLoaded& state, bool allSeatsTab,
   std::vector<QuendaPlateRow> built;
   for (const QuendaLineRules::Section& section : QuendaLineRules::sections(state, allSeatsTab)) {
     QuendaPlateRow header;
-    header.kind = QuendaPlateRow::header;
+    header.kind = QuendaPlateKind::Header;
     header.seatIndex = section.seatIndex;
     // Each section keeps its header here, with a single seat too: it is
     // where a plate lands at the top of the seat.
@@ -44,7 +44,7 @@ std::vector<QuendaPlateRow> rows(const OrderLoaded& state, bool allSeatsTab,
     built.push_back(std::move(header));
     if (section.lines.empty()) {
       QuendaPlateRow empty;
-      empty.kind = QuendaPlateRow::placeholder;
+      empty.kind = QuendaPlateKind::Placeholder;
       empty.seatIndex = section.seatIndex;
       built.push_back(std::move(empty));
     }
@@ -52,7 +52,7 @@ std::vector<QuendaPlateRow> rows(const OrderLoaded& state, bool allSeatsTab,
     for (std::size_t i = 0; i < section.lines.size(); ++i) {
       const TOrder& line = section.lines[i];
       QuendaPlateRow row;
-      row.kind = QuendaPlateRow::line;
+      row.kind = QuendaPlateKind::Line;
       row.seatIndex = section.seatIndex;
       row.position = static_cast<int>(i);
       row.lineId = line.id;
@@ -83,7 +83,7 @@ std::vector<QuendaPlateRow> rows(const OrderLoaded& state, bool allSeatsTab,
       built.push_back(std::move(row));
     }
     QuendaPlateRow zone;
-    zone.kind = QuendaPlateRow::dropZone;
+    zone.kind = QuendaPlateKind::DropZone;
     zone.seatIndex = section.seatIndex;
     zone.position = static_cast<int>(section.lines.size());
     built.push_back(std::move(zone));
@@ -96,17 +96,17 @@ std::optional<OrderEventMovePlatesQuenda> drop(const OrderLoaded& state,
   const int count = static_cast<int>(rows.size());
   if (from < 0 || from >= count || to < 0 || to >= count) return std::nullopt;
   const QuendaPlateRow& held = rows[static_cast<std::size_t>(from)];
-  if (held.kind != QuendaPlateRow::line || !held.draggable) return std::nullopt;
+  if (held.kind != QuendaPlateKind::Line || !held.draggable) return std::nullopt;
   const QuendaPlateRow& target = rows[static_cast<std::size_t>(to)];
   int position =
-      target.kind == QuendaPlateRow::line || target.kind == QuendaPlateRow::dropZone ? target.position : 0;
+      target.kind == QuendaPlateKind::Line || target.kind == QuendaPlateKind::DropZone ? target.position : 0;
   const bool sameSeat = target.seatIndex == held.seatIndex;
   if (sameSeat && (position == held.position || position == held.position + 1)) return std::nullopt;
 
   // The lines of the target seat as shown once the held line has left.
   QStringList shown;
   for (const QuendaPlateRow& row : rows)
-    if (row.kind == QuendaPlateRow::line && row.seatIndex == target.seatIndex) shown << row.lineId;
+    if (row.kind == QuendaPlateKind::Line && row.seatIndex == target.seatIndex) shown << row.lineId;
   if (sameSeat) {
     shown.removeAll(held.lineId);
     if (position > held.position) --position;
@@ -168,7 +168,7 @@ void QuendaMovePlatesList::refresh() {
 
 bool QuendaMovePlatesList::endsWithEmptySeat() const {
   const auto& rows = rows_.records();
-  return rows.size() > 1 && rows[rows.size() - 2].kind == QuendaPlateRow::placeholder;
+  return rows.size() > 1 && rows[rows.size() - 2].kind == QuendaPlateKind::Placeholder;
 }
 
 bool QuendaMovePlatesList::dropAt(int from, int to) {

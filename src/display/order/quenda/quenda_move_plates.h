@@ -22,6 +22,15 @@
 
 class Clock;
 
+// What an entry of the plates list is; QML compares an entry's `kind` with
+// these (QuendaPlateKind.Line).
+namespace QuendaPlateKind {
+Q_NAMESPACE
+QML_ELEMENT
+enum Kind { Header = 0, Line = 1, Placeholder = 2, DropZone = 3 };
+Q_ENUM_NS(Kind)
+}  // namespace QuendaPlateKind
+
 // One entry of the list: a seat's header, a line (with the course header
 // above it when a run of a course starts there), the placeholder of an
 // empty seat or the drop zone that ends a section.
@@ -48,8 +57,7 @@ struct QuendaPlateRow {
   Q_PROPERTY(QString note MEMBER note)
 
  public:
-  enum Kind { header = 0, line = 1, placeholder = 2, dropZone = 3 };
-  int kind = header;
+  int kind = QuendaPlateKind::Header;
   int seatIndex = 0;
   int position = 0;  // a line's place among its section's lines; a zone's: the line count
   QString sectionTitle;

@@ -52,7 +52,7 @@ Rectangle {
             color: KitTheme.colors.onSurface
             text: L10n.tr.format("dravonTransactions")
         }
-        YirvCustomDivider { width: payments.width }
+        YorvCustomDivider { width: payments.width }
         Text {
             objectName: payments.prefix + "NoTransactions"
             visible: screen.controller.noTransactions
@@ -74,7 +74,7 @@ Rectangle {
                 objectName: "dravonPayment" + payment.index
                 width: payments.width
                 height: paymentRow.implicitHeight
-                YirvPastPaymentWidget {
+                YorvPastPaymentWidget {
                     id: paymentRow
                     width: payment.width
                     time: payment.time
@@ -222,7 +222,7 @@ Rectangle {
                         }
                     }
                 }
-                YirvCustomDivider { width: itemsColumn.width }
+                YorvCustomDivider { width: itemsColumn.width }
                 Repeater {
                     model: screen.controller.totals
                     delegate: Item {

@@ -11,7 +11,7 @@
 #include "display/order_list/dravon/dravon_void_dialog.h"
 #include "display/order_list/order_list_logging.h"
 #include "domain/navigation/navigator.h"
-#include "domain/order/yirv_shared_functions.h"
+#include "domain/order/yorv_shared_functions.h"
 #include "domain/order_list/order_void_sequence.h"
 #include "domain/rights/access_pin_port.h"
 #include "domain/rights/application_rights.h"
@@ -136,7 +136,7 @@ DravonPaymentRowItem DravonOrderDetailController::paymentItem(const TOrderPriceT
   item.date = format.date(at);
   // A type that is not in the list goes unnamed: calling it "Cash" would
   // tell the operator a card payment was taken in cash.
-  item.typeName = YirvSharedFunctions::paymentTypeName(payment, st.payments);
+  item.typeName = YorvSharedFunctions::paymentTypeName(payment, st.payments);
   const double sum = payment.sum.value_or(0);
   item.amount = s_.formatPrice ? s_.formatPrice(sum) : DecimalExtension::correctWithMark(sum);
   item.red = negativeRed && sum < 0;

@@ -108,26 +108,26 @@ Rectangle {
             required property string leftText
             required property string rightText
             width: ListView.view.width
-            height: line.kind === 0 ? 36 : 26
-            color: line.kind === 2 ? "transparent"
-                : line.tone === 0 ? KitTheme.screenColors.lineSent
-                : line.tone === 1 ? KitTheme.screenColors.lineDisabled
+            height: line.kind === VantorPanelLine.Line ? 36 : 26
+            color: line.kind === VantorPanelLine.SentLabel ? "transparent"
+                : line.tone === VantorPanelLine.SentTone ? KitTheme.screenColors.lineSent
+                : line.tone === VantorPanelLine.DisabledTone ? KitTheme.screenColors.lineDisabled
                 : KitTheme.screenColors.linePlain
             Text {
-                anchors { left: parent.left; leftMargin: line.kind === 1 ? 24 : 10; verticalCenter: parent.verticalCenter }
-                visible: line.kind !== 2
+                anchors { left: parent.left; leftMargin: line.kind === VantorPanelLine.Modifier ? 24 : 10; verticalCenter: parent.verticalCenter }
+                visible: line.kind !== VantorPanelLine.SentLabel
                 width: parent.width - 120
                 elide: Text.ElideRight
                 textFormat: Text.PlainText
                 text: line.leftText
-                font.pixelSize: line.kind === 1 ? 13 : 15
+                font.pixelSize: line.kind === VantorPanelLine.Modifier ? 13 : 15
                 color: "white"
             }
             Text {
                 anchors { right: parent.right; rightMargin: 10; verticalCenter: parent.verticalCenter }
                 textFormat: Text.PlainText
-                text: line.kind === 2 ? line.leftText : line.rightText
-                font.pixelSize: line.kind === 1 ? 13 : 15
+                text: line.kind === VantorPanelLine.SentLabel ? line.leftText : line.rightText
+                font.pixelSize: line.kind === VantorPanelLine.Modifier ? 13 : 15
                 color: "white"
             }
         }

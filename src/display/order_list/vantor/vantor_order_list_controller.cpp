@@ -18,6 +18,9 @@ namespace {
 
 using VantorButton = VantorOrderListRules::FooterButton;
 
+static_assert(static_cast<int>(VantorOrderListRules::LineKind::sent) == VantorPanelLine::SentLabel);
+static_assert(static_cast<int>(VantorOrderListRules::LineTone::plain) == VantorPanelLine::PlainTone);
+
 int vantorToneOf(VantorOrderListRules::LineTone tone) { return static_cast<int>(tone); }
 
 void vantorFillLeft(VantorCardPairRow& row, int index, const VantorOrderListRules::Card& card, bool selected) {

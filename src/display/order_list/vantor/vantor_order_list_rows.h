@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QMetaType>
+#include <QObject>
 #include <QString>
 
 // The rows of the Vantor order list's lists, as their delegates bind to them.
@@ -35,8 +37,19 @@ struct VantorCardPairRow {
   bool rightSelected = false;
 };
 
-// One row of the order panel: a line, a modifier or a "Sent" label; `tone`
-// 0 sent, 1 disabled, 2 plain.
+// What a row of the order panel is and how it is shaded; QML compares a
+// row's `kind` and `tone` with these (VantorPanelLine.Modifier).
+namespace VantorPanelLine {
+Q_NAMESPACE
+QML_ELEMENT
+enum Kind { Line, Modifier, SentLabel };
+Q_ENUM_NS(Kind)
+enum Tone { SentTone, DisabledTone, PlainTone };
+Q_ENUM_NS(Tone)
+}  // namespace VantorPanelLine
+
+// One row of the order panel: a line, a modifier or a "Sent" label (`kind`
+// a VantorPanelLine::Kind, `tone` a VantorPanelLine::Tone).
 struct VantorPanelLineRow {
   Q_GADGET
   Q_PROPERTY(int kind MEMBER kind)
@@ -45,8 +58,8 @@ struct VantorPanelLineRow {
   Q_PROPERTY(QString rightText MEMBER rightText)
 
  public:
-  int kind = 0;
-  int tone = 2;
+  int kind = VantorPanelLine::Line;
+  int tone = VantorPanelLine::PlainTone;
   QString leftText;
   QString rightText;
 };

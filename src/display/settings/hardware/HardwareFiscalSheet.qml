@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import Velmar.UiKit
 import Velmar.Display.Settings
 
@@ -20,9 +19,9 @@ HardwareSettingsDraggableScrollableSheet {
         font.pixelSize: 12
         color: KitTheme.colors.onSurfaceVariant
     }
-    // A title over a text field whose text is the sheet's; a refused edit
-    // puts the sheet's text back. A secret field hides its text until the
-    // eye shows it and says when a stored value stays behind it.
+    // A titled text field whose text is the sheet's. A secret field hides
+    // its text until the eye shows it and says when a stored value stays
+    // behind it.
     component FiscalField: Column {
         id: field
         property string title
@@ -36,24 +35,22 @@ HardwareSettingsDraggableScrollableSheet {
         Caption {
             text: field.title
         }
-        Item {
+        Row {
             width: field.width
-            height: input.implicitHeight
-            TextField {
-                id: input
+            spacing: 4
+            VelmarTextField {
                 objectName: field.objectName + "Input"
-                anchors { left: parent.left; right: eye.left }
-                placeholderText: field.title
+                width: parent.width - (eye.visible ? eye.width + 4 : 0)
+                hint: field.title
                 text: field.value
-                echoMode: field.secret && !field.shown ? TextInput.Password : TextInput.Normal
-                onTextEdited: field.edited(input.text)
+                obscureText: field.secret && !field.shown
+                changeAction: (text) => field.edited(text)
             }
             VelmarIconButton {
                 id: eye
                 objectName: field.objectName + "Eye"
-                anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                anchors.verticalCenter: parent.verticalCenter
                 visible: field.secret
-                width: field.secret ? implicitWidth : 0
                 iconCodePoint: field.shown ? 0xE905 : 0xE906
                 tapAction: () => field.eye()
             }
@@ -104,14 +101,13 @@ HardwareSettingsDraggableScrollableSheet {
             Caption {
                 text: L10n.tr.format("settingsHardwareSettingsLabelsFiscalService")
             }
-            ComboBox {
+            KitDropdownField {
                 objectName: "fiscalKind"
                 width: fields.width
-                model: sheet.fiscal.kinds
-                currentIndex: sheet.fiscal.kindIndex
-                displayText: currentIndex < 0 ? L10n.tr.format("settingsHardwareSettingsLabelsFiscalService")
-                                              : currentText
-                onActivated: (index) => sheet.fiscal.chooseKind(index)
+                items: sheet.fiscal.kinds
+                value: sheet.fiscal.kindIndex
+                hint: L10n.tr.format("settingsHardwareSettingsLabelsFiscalService")
+                changeAction: (index) => sheet.fiscal.chooseKind(index)
             }
         }
         FiscalField {

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import Velmar.UiKit
 import Velmar.Display.Settings
 
@@ -31,14 +30,14 @@ Column {
         text: L10n.tr.format(choiceBox.titleKey)
         color: KitTheme.colors.onSurface
     }
-    ComboBox {
+    KitDropdownField {
         objectName: "choice_" + choiceBox.name
         width: parent.width
-        model: choiceBox.model
+        items: choiceBox.model
         textRole: "label"
-        currentIndex: choiceBox.chosen
-        displayText: currentIndex < 0 ? L10n.tr.format(choiceBox.titleKey) : currentText
-        onActivated: index => {
+        value: choiceBox.chosen
+        hint: L10n.tr.format(choiceBox.titleKey)
+        changeAction: index => {
             if (choiceBox.name === "typeOfPayment") choiceBox.dialog.choosePaymentType(index);
             else if (choiceBox.name === "provider") choiceBox.dialog.chooseProvider(index);
             else if (choiceBox.name === "typeDevice") choiceBox.dialog.chooseDeviceType(index);

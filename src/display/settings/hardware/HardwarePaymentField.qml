@@ -24,27 +24,21 @@ Column {
     Row {
         width: parent.width
         spacing: 4
-        TextField {
+        VelmarTextField {
             id: input
             objectName: "field_" + fieldBox.name
+            anchors.verticalCenter: parent.verticalCenter
             width: parent.width - (eye.visible ? eye.width + 4 : 0) - (presets.visible ? presets.width + 4 : 0)
-            placeholderText: fieldBox.spec.stored ? L10n.tr.format("hardwarePaymentsSecretStored")
-                                                  : (fieldBox.spec.hint || "")
-            echoMode: fieldBox.spec.hidden && !fieldBox.shown ? TextInput.Password : TextInput.Normal
+            hint: fieldBox.spec.stored ? L10n.tr.format("hardwarePaymentsSecretStored") : (fieldBox.spec.hint || "")
+            obscureText: fieldBox.spec.hidden === true && !fieldBox.shown
+            formatter: (before, start, end, typed) => fieldBox.spec.noBlanks ? fieldBox.dialog.withoutBlanks(typed) : typed
+            changeAction: (text) => fieldBox.dialog.typed(fieldBox.name, text)
             Connections {
                 target: fieldBox.dialog
                 function onRefillsChanged() {
                     if (fieldBox.name === "port")
                         input.text = fieldBox.dialog.typedText(fieldBox.name);
                 }
-            }
-            onTextEdited: {
-                if (fieldBox.spec.noBlanks) {
-                    const kept = fieldBox.dialog.withoutBlanks(input.text);
-                    if (kept !== input.text)
-                        input.text = kept;
-                }
-                fieldBox.dialog.typed(fieldBox.name, input.text);
             }
         }
         ToolButton {

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import Velmar.UiKit
 import Velmar.Display.Settings
 
@@ -15,59 +14,28 @@ HardwareSettingsDraggableScrollableSheet {
     objectName: "hardwarePrinterEditor"
     contentHeight: fields.implicitHeight
 
-    component Caption: Text {
-        textFormat: Text.PlainText
-        font.pixelSize: 12
-        color: KitTheme.colors.onSurfaceVariant
-    }
-    // A title over a text field whose text is the editor's; a refused edit
-    // puts the editor's text back.
-    component EditorField: Column {
+    // A titled text field whose text is the editor's, with the editor's
+    // message under it.
+    component EditorField: VelmarTextField {
         id: field
-        property string title
-        property string hint: title
         property string value
         property string error
         signal edited(string text)
-        spacing: 4
-        Caption {
-            text: field.title
-        }
-        TextField {
-            id: input
-            objectName: field.objectName + "Input"
-            width: field.width
-            placeholderText: field.hint
-            text: field.value
-            onTextEdited: field.edited(input.text)
-        }
-        Text {
-            objectName: field.objectName + "Error"
-            visible: field.error !== ""
-            textFormat: Text.PlainText
-            text: field.error
-            font.pixelSize: 12
-            color: KitTheme.colors.error
-        }
+        hint: field.title
+        text: field.value
+        errorText: field.error
+        changeAction: (text) => field.edited(text)
     }
-    component EditorPicker: Column {
+    // A titled drop-down of the editor's options, chosen by position.
+    component EditorPicker: VelmarDropdownButtonFormField {
         id: picker
-        property string title
         property var options: []
         property int current: -1
         signal chosen(int index)
-        spacing: 4
-        Caption {
-            text: picker.title
-        }
-        ComboBox {
-            objectName: picker.objectName + "Box"
-            width: picker.width
-            model: picker.options
-            currentIndex: picker.current
-            displayText: picker.current < 0 ? picker.title : currentText
-            onActivated: (index) => picker.chosen(index)
-        }
+        items: picker.options
+        value: picker.current
+        hint: picker.title
+        changeAction: (index) => picker.chosen(index)
     }
 
     Column {
@@ -103,7 +71,7 @@ HardwareSettingsDraggableScrollableSheet {
             objectName: "printerName"
             width: fields.width
             title: L10n.tr.format("settingsHardwareSettingsLabelsPrinterName")
-            value: sheet.editor.name
+            value: sheet.editor.texts.name
             onEdited: (text) => sheet.editor.setName(text)
         }
         EditorPicker {
@@ -142,23 +110,23 @@ HardwareSettingsDraggableScrollableSheet {
                 visible: sheet.editor.showsCodePage
                 width: (fields.width - 16) / parent.cells
                 title: L10n.tr.format("settingsHardwareSettingsLabelsCodePage")
-                value: sheet.editor.codePage
-                onEdited: (text) => sheet.editor.codePage = text
+                value: sheet.editor.texts.codePage
+                onEdited: (text) => sheet.editor.setCodePage(text)
             }
             EditorField {
                 objectName: "printerCharacters"
                 width: (fields.width - 16) / parent.cells
                 title: L10n.tr.format("settingsHardwareSettingsLabelsTextSize")
-                value: sheet.editor.characters
-                onEdited: (text) => sheet.editor.characters = text
+                value: sheet.editor.texts.characters
+                onEdited: (text) => sheet.editor.setCharacters(text)
             }
             EditorField {
                 objectName: "printerFontSize"
                 width: (fields.width - 16) / parent.cells
                 title: sheet.editor.fontSizeTitle
                 hint: L10n.tr.format("settingsHardwareSettingsLabelsFontSize")
-                value: sheet.editor.fontSize
-                onEdited: (text) => sheet.editor.fontSize = text
+                value: sheet.editor.texts.fontSize
+                onEdited: (text) => sheet.editor.setFontSize(text)
             }
         }
 
@@ -180,43 +148,43 @@ HardwareSettingsDraggableScrollableSheet {
                 visible: parent.address
                 width: parent.cell
                 title: sheet.editor.addressLabel
-                value: sheet.editor.address
-                error: sheet.editor.addressError
-                onEdited: (text) => sheet.editor.address = text
+                value: sheet.editor.texts.address
+                error: sheet.editor.texts.addressError
+                onEdited: (text) => sheet.editor.setAddress(text)
             }
             EditorField {
                 objectName: "printerPort"
                 visible: parent.port
                 width: parent.cell
                 title: L10n.tr.format("settingsHardwareSettingsLabelsPort")
-                value: sheet.editor.port
-                error: sheet.editor.portError
-                onEdited: (text) => sheet.editor.port = text
+                value: sheet.editor.texts.port
+                error: sheet.editor.texts.portError
+                onEdited: (text) => sheet.editor.setPort(text)
             }
             EditorField {
                 objectName: "printerMac"
                 visible: sheet.editor.connection === HardwarePrinterEditor.AddressMac
                 width: parent.cell
                 title: L10n.tr.format("settingsHardwareSettingsLabelsAddressMac")
-                value: sheet.editor.mac
-                error: sheet.editor.macError
-                onEdited: (text) => sheet.editor.mac = text
+                value: sheet.editor.texts.mac
+                error: sheet.editor.texts.macError
+                onEdited: (text) => sheet.editor.setMac(text)
             }
             EditorField {
                 objectName: "printerVendorId"
                 visible: parent.ids
                 width: parent.cell
                 title: L10n.tr.format("settingsHardwareSettingsLabelsVendorId")
-                value: sheet.editor.vendorId
-                onEdited: (text) => sheet.editor.vendorId = text
+                value: sheet.editor.texts.vendorId
+                onEdited: (text) => sheet.editor.setVendorId(text)
             }
             EditorField {
                 objectName: "printerProductId"
                 visible: parent.ids
                 width: parent.cell
                 title: L10n.tr.format("settingsHardwareSettingsLabelsProductId")
-                value: sheet.editor.productId
-                onEdited: (text) => sheet.editor.productId = text
+                value: sheet.editor.texts.productId
+                onEdited: (text) => sheet.editor.setProductId(text)
             }
             VelmarIconButton {
                 objectName: "printerBridgeRefresh"
@@ -240,8 +208,8 @@ HardwareSettingsDraggableScrollableSheet {
             visible: sheet.editor.showsSysName && !sheet.editor.sysNameChoice
             width: fields.width
             title: L10n.tr.format("settingsHardwareSettingsLabelsPrinterSysName")
-            value: sheet.editor.sysName
-            onEdited: (text) => sheet.editor.sysName = text
+            value: sheet.editor.texts.sysName
+            onEdited: (text) => sheet.editor.setSysName(text)
         }
 
         HardwareSettingsPrimaryButton {

@@ -247,6 +247,11 @@ QString HardwarePrinterEditor::addressLabel() const {
                                                     : sheetTr("settingsHardwareSettingsLabelsAddressIp");
 }
 
+HardwarePrinterTexts HardwarePrinterEditor::texts() const {
+  return {name_.text, codePage_.text, characters_.text, fontSize_.text, address_.text, port_.text, mac_.text,
+          vendorId_.text, productId_.text, sysName_.text, addressError_, portError_, macError_};
+}
+
 void HardwarePrinterEditor::setName(const QString& text, int selectionStart, int selectionEnd) {
   if (text == name_.text) return;
   name_.text = text;

@@ -15,6 +15,32 @@
 
 class HardwareSettingsController;
 
+// What the printer editor's fields hold and the messages under them, as
+// one value: the sheet reads a field's text here and writes it through the
+// field's setter.
+struct HardwarePrinterTexts {
+  Q_GADGET
+  QML_VALUE_TYPE(hardwarePrinterTexts)
+  Q_PROPERTY(QString name MEMBER name)
+  Q_PROPERTY(QString codePage MEMBER codePage)
+  Q_PROPERTY(QString characters MEMBER characters)
+  Q_PROPERTY(QString fontSize MEMBER fontSize)
+  Q_PROPERTY(QString address MEMBER address)
+  Q_PROPERTY(QString port MEMBER port)
+  Q_PROPERTY(QString mac MEMBER mac)
+  Q_PROPERTY(QString vendorId MEMBER vendorId)
+  Q_PROPERTY(QString productId MEMBER productId)
+  Q_PROPERTY(QString sysName MEMBER sysName)
+  Q_PROPERTY(QString addressError MEMBER addressError)
+  Q_PROPERTY(QString portError MEMBER portError)
+  Q_PROPERTY(QString macError MEMBER macError)
+
+ public:
+  QString name, codePage, characters, fontSize, address, port, mac, vendorId, productId, sysName;
+  QString addressError, portError, macError;
+  friend bool operator==(const HardwarePrinterTexts&, const HardwarePrinterTexts&) = default;
+};
+
 // The printer editor: the fields the chosen kind needs, filled by their
 // rules from the hardware state, each change one event of the machine. The
 // sheet keeps only its fields' texts and whether each has been built; a
@@ -43,19 +69,7 @@ class HardwarePrinterEditor : public KitOverlayDialog {
   Q_PROPERTY(QStringList sysNames READ sysNames NOTIFY fieldsChanged)
   Q_PROPERTY(QString fontSizeTitle READ fontSizeTitle NOTIFY fieldsChanged)
   Q_PROPERTY(QString addressLabel READ addressLabel NOTIFY fieldsChanged)
-  Q_PROPERTY(QString name READ name NOTIFY fieldsChanged)
-  Q_PROPERTY(QString codePage READ codePage WRITE setCodePage NOTIFY fieldsChanged)
-  Q_PROPERTY(QString characters READ characters WRITE setCharacters NOTIFY fieldsChanged)
-  Q_PROPERTY(QString fontSize READ fontSize WRITE setFontSize NOTIFY fieldsChanged)
-  Q_PROPERTY(QString address READ address WRITE setAddress NOTIFY fieldsChanged)
-  Q_PROPERTY(QString port READ port WRITE setPort NOTIFY fieldsChanged)
-  Q_PROPERTY(QString mac READ mac WRITE setMac NOTIFY fieldsChanged)
-  Q_PROPERTY(QString vendorId READ vendorId WRITE setVendorId NOTIFY fieldsChanged)
-  Q_PROPERTY(QString productId READ productId WRITE setProductId NOTIFY fieldsChanged)
-  Q_PROPERTY(QString sysName READ sysName WRITE setSysName NOTIFY fieldsChanged)
-  Q_PROPERTY(QString addressError READ addressError NOTIFY fieldsChanged)
-  Q_PROPERTY(QString portError READ portError NOTIFY fieldsChanged)
-  Q_PROPERTY(QString macError READ macError NOTIFY fieldsChanged)
+  Q_PROPERTY(HardwarePrinterTexts texts READ texts NOTIFY fieldsChanged)
 
  public:
   enum class Connection { AddressPort, VendorProduct, AddressPortRefresh, AddressMac, None };
@@ -96,20 +110,21 @@ class HardwarePrinterEditor : public KitOverlayDialog {
   QString addressError() const { return addressError_; }
   QString portError() const { return portError_; }
   QString macError() const { return macError_; }
+  HardwarePrinterTexts texts() const;
 
   // The name field's text with its caret and selection.
   Q_INVOKABLE void setName(const QString& text, int selectionStart = -1, int selectionEnd = -1);
-  void setCodePage(const QString& text);
-  void setCharacters(const QString& text);
-  void setFontSize(const QString& text);
+  Q_INVOKABLE void setCodePage(const QString& text);
+  Q_INVOKABLE void setCharacters(const QString& text);
+  Q_INVOKABLE void setFontSize(const QString& text);
   // Address and MAC keep their text when an edit brings anything but
   // hexadecimal digits, "." and ":".
-  void setAddress(const QString& text);
-  void setPort(const QString& text);
-  void setMac(const QString& text);
-  void setVendorId(const QString& text);
-  void setProductId(const QString& text);
-  void setSysName(const QString& text);
+  Q_INVOKABLE void setAddress(const QString& text);
+  Q_INVOKABLE void setPort(const QString& text);
+  Q_INVOKABLE void setMac(const QString& text);
+  Q_INVOKABLE void setVendorId(const QString& text);
+  Q_INVOKABLE void setProductId(const QString& text);
+  Q_INVOKABLE void setSysName(const QString& text);
 
   Q_INVOKABLE void chooseKind(int position);
   Q_INVOKABLE void choosePrintType(int position);

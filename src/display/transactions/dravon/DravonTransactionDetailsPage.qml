@@ -171,7 +171,7 @@ Rectangle {
                         fillMode: Image.PreserveAspectFit
                         asynchronous: true
                     }
-                    YirvCustomDivider { width: content.width }
+                    YorvCustomDivider { width: content.width }
                     DetailLine { label: L10n.tr.format("transactionDetailsSubtotal"); value: page.d.amount }
                     DetailLine {
                         objectName: "transactionDetailsTips"
@@ -218,7 +218,7 @@ Rectangle {
             }
         }
 
-        YirvCustomDivider {
+        YorvCustomDivider {
             visible: !page.portrait
             horizontal: false
             anchors { left: detailsArea.right; top: parent.top; bottom: parent.bottom }

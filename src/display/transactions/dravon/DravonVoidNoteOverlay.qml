@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import Velmar.UiKit
 import Velmar.Display.Transactions
 
@@ -39,21 +38,23 @@ Rectangle {
             Row {
                 width: parent.width
                 spacing: 8
-                TextField {
+                CustomTextField {
                     id: note
                     objectName: "dravonVoidNote"
                     width: parent.width - clear.width - 8
-                    placeholderText: L10n.tr.format("orderOrderScreenActionsNoteTitle")
-                    color: KitTheme.screenColors.onPaper
-                    font.pixelSize: 18
-                    onTextEdited: frame.dialog.setNote(note.text)
+                    hintText: L10n.tr.format("orderOrderScreenActionsNoteTitle")
+                    textColor: KitTheme.screenColors.onPaper
+                    fontSize: 18
+                    hintFontSize: 18
+                    showSuffix: false
+                    changeAction: (text) => frame.dialog.setNote(text)
                 }
                 VelmarIconButton {
                     id: clear
                     objectName: "dravonVoidNoteClear"
                     anchors.verticalCenter: parent.verticalCenter
                     label: VelmarText { text: "\u2715"; color: KitTheme.screenColors.onPaper }
-                    tapAction: () => { note.clear(); frame.dialog.clearNote(); }
+                    tapAction: () => { note.text = ""; frame.dialog.clearNote(); }
                 }
             }
             Text {

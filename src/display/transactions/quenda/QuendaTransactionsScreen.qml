@@ -341,7 +341,7 @@ Rectangle {
                                     height: 44
                                     radius: 6
                                     opacity: screen.q.busy ? 0.5 : 1
-                                    color: button.kind === 0 ? KitTheme.screenColors.bar : KitTheme.screenColors.attention
+                                    color: button.kind === QuendaTransactionActionKind.Reprint ? KitTheme.screenColors.bar : KitTheme.screenColors.attention
                                     Text { anchors.centerIn: parent; textFormat: Text.PlainText; font.pixelSize: 15; color: KitTheme.colors.onPrimary; text: button.label }
                                     TapHandler { onTapped: screen.q.runAction(button.kind, true) }
                                 }

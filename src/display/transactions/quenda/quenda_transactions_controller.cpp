@@ -112,17 +112,17 @@ std::vector<QuendaTransactionAction> QuendaTransactionRules::actions(const Trans
   // A payment with child rows of any kind is past changing: reprint only.
   const bool adjustable = !cash && !vm.isVoided && vm.isBatchOpened && untouched;
   std::vector<QuendaTransactionAction> out;
-  out.push_back({QuendaTransactionAction::reprint, trQuenda("transactionsReprintCheck"), false});
+  out.push_back({QuendaTransactionActionKind::Reprint, trQuenda("transactionsReprintCheck"), false});
   if (adjustable) {
     const char* key = portrait ? "transactionsAdjustTipsButton"
                       : p.tip_id.value_or(QStringLiteral("0")) == QLatin1String("0")
                           ? "orderListButtonsAdjust"
                           : "orderListButtonsChangeTips";
-    out.push_back({QuendaTransactionAction::tips, trQuenda(key), false});
+    out.push_back({QuendaTransactionActionKind::Tips, trQuenda(key), false});
   }
-  if (adjustable) out.push_back({QuendaTransactionAction::refund, trQuenda("transactionsKindRefund"), false});
+  if (adjustable) out.push_back({QuendaTransactionActionKind::Refund, trQuenda("transactionsKindRefund"), false});
   const bool voidable = !vm.isVoided && untouched;
-  if (voidable) out.push_back({QuendaTransactionAction::voidPayment, trQuenda("transactionsVoid"), true});
+  if (voidable) out.push_back({QuendaTransactionActionKind::VoidPayment, trQuenda("transactionsVoid"), true});
   if (voidedNote) *voidedNote = !portrait && !voidable;
   return out;
 }
@@ -380,21 +380,21 @@ QCoro::Task<> QuendaTransactionsController::act(int kind, bool portrait) {
     if (self) self->clearSelection();
   };
   switch (kind) {
-    case QuendaTransactionAction::reprint: {
+    case QuendaTransactionActionKind::Reprint: {
       std::optional<TOrderPriceType> payment = vm.tOrderPriceType;
       if (!portrait && vm.isVoided) payment.reset();
       if (s_.reprint) co_await s_.reprint(vm.dOrder.id, std::move(payment));
       if (!portrait) clear();
       break;
     }
-    case QuendaTransactionAction::tips: {
+    case QuendaTransactionActionKind::Tips: {
       std::shared_ptr<TransactionPaymentFlows> flows = s_.flows;
       if (flows) co_await flows->adjustTip(vm.dOrder, vm.tOrderPriceType);
       if (!portrait) clear();
       reload(!portrait);
       break;
     }
-    case QuendaTransactionAction::refund: {
+    case QuendaTransactionActionKind::Refund: {
       std::shared_ptr<TransactionPaymentFlows> flows = s_.flows;
       if (flows)
         co_await flows->refund(
@@ -406,7 +406,7 @@ QCoro::Task<> QuendaTransactionsController::act(int kind, bool portrait) {
             vm.tOrderPriceType);
       break;
     }
-    case QuendaTransactionAction::voidPayment: {
+    case QuendaTransactionActionKind::VoidPayment: {
       std::shared_ptr<TransactionPaymentFlows> flows = s_.flows;
       if (flows)
         co_await flows->voidPayment(

@@ -85,6 +85,15 @@ struct QuendaTransactionLine {
   bool operator==(const QuendaTransactionLine&) const = default;
 };
 
+// What an action on the selected payment does; QML compares an action's
+// `kind` with these (QuendaTransactionActionKind.Reprint).
+namespace QuendaTransactionActionKind {
+Q_NAMESPACE
+QML_ELEMENT
+enum Kind { Reprint = 0, Tips = 1, Refund = 2, VoidPayment = 3 };
+Q_ENUM_NS(Kind)
+}  // namespace QuendaTransactionActionKind
+
 // An action offered on the selected payment.
 struct QuendaTransactionAction {
   Q_GADGET
@@ -93,8 +102,7 @@ struct QuendaTransactionAction {
   Q_PROPERTY(bool negative MEMBER negative)
 
  public:
-  enum Kind { reprint = 0, tips = 1, refund = 2, voidPayment = 3 };
-  int kind = reprint;
+  int kind = QuendaTransactionActionKind::Reprint;
   QString label;
   bool negative = false;
   bool operator==(const QuendaTransactionAction&) const = default;

@@ -193,13 +193,13 @@ TEST_F(DravonPayScreenTest, TheCashReceivedPageAnswersTheAmountPaidInCash) {
   load("9210");
   auto controller = screen({QStringLiteral("9210"), NavigateTo::orderList, true});
   controller->customCash();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return navigator.calls.contains("push YirvCustomAmountRoute"); }, 2000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return navigator.calls.contains("push YorvCustomAmountRoute"); }, 2000));
   EXPECT_DOUBLE_EQ(navigator.lastArgs<DravonCashReceivedRouteArgs>().dueAmount, 12.5);
   EXPECT_TRUE(host.raised.empty());
   QTest::qWait(20);
   EXPECT_TRUE(terminal.requests.empty());
 
-  navigator.answers[QStringLiteral("YirvCustomAmountRoute")] = QStringLiteral("20.00");
+  navigator.answers[QStringLiteral("YorvCustomAmountRoute")] = QStringLiteral("20.00");
   controller->customCash();
   controller.reset();
   ASSERT_TRUE(waitRequests(1));

@@ -100,7 +100,8 @@ TEST(DravonReceiptRulesTest, TheAddressIsCheckedAndTheNumberTakesTheMasksCountry
   const std::pair<QStringList, bool> stacks[] = {
       {{"TablesRoute", "OrderRoute", "YorvReceiptRoute"}, true},
       {{"TablesRoute", "OrderRoute", "OrderCheckoutRoute", "YorvReceiptRoute"}, false},
-      {{"TablesRoute", "A", "B", "TransactionsRoute"}, true}};
+      {{"TablesRoute", "A", "B", "TransactionsRoute"}, true},
+      {{"TablesRoute", "A", "B", "YorvDetailOrderRoute"}, true}};
   for (const auto& [stack, shown] : stacks)
     EXPECT_EQ(DravonReceiptRules::backShown(stack), shown) << stack.join(",").toStdString();
 }

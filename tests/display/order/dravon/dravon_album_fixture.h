@@ -16,7 +16,7 @@
 #include "display/order/dravon/register/dravon_album_screen.h"
 #include "display/order/dravon/register/dravon_album_void_dialog.h"
 #include "display/order/dravon/register_display_scope.h"
-#include "display/order/dravon/yirv_cubit.h"
+#include "display/order/dravon/yorv_cubit.h"
 #include "display/recording_access_pin.h"
 #include "display/recording_side_drawer.h"
 #include "display/screen_window.h"
@@ -205,7 +205,7 @@ class DravonAlbumRegisterTest : public OrderBlocTest {
 
   std::shared_ptr<OrderBloc> engine;
   std::shared_ptr<OrderItemsBloc> items;
-  std::shared_ptr<YirvCubit> sessionView = std::make_shared<YirvCubit>();
+  std::shared_ptr<YorvCubit> sessionView = std::make_shared<YorvCubit>();
   std::shared_ptr<QuickOrderBloc> quick;
   std::shared_ptr<RegisterDisplayScope> display;
   std::shared_ptr<RecordingAlbumParts> parts = std::make_shared<RecordingAlbumParts>();

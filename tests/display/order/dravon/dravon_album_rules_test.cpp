@@ -349,7 +349,7 @@ TEST_F(DravonAlbumRulesTest, AppBarLeadingButtonAndTitle) {
     EXPECT_EQ(leadingIcon(*c.state, c.mode), c.icon);
     EXPECT_EQ(leadingAction(*c.state, c.mode, c.type), c.action);
   }
-  YirvState view;
+  YorvState view;
   EXPECT_EQ(title(table, view, std::nullopt, QString()).text, QStringLiteral("T5"));
   const Title reg = title(quick, view, std::nullopt, QString());
   EXPECT_EQ(reg.text, QStringLiteral("Register"));

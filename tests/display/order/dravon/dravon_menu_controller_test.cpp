@@ -72,7 +72,7 @@ struct DravonRegister {
   std::optional<QString> stored;
   bool quickOptions = false;
   bool keepQuantity = false;
-  std::shared_ptr<YirvCubit> cubit = std::make_shared<YirvCubit>();
+  std::shared_ptr<YorvCubit> cubit = std::make_shared<YorvCubit>();
   std::shared_ptr<RecordingAccessPin> pin = std::make_shared<RecordingAccessPin>();
   std::shared_ptr<RegisterDisplayScope> display;
   std::unique_ptr<DravonMenuController> controller;
@@ -243,7 +243,7 @@ TEST(DravonMenuController, LongPressQuantityHoldsForItsOwnTapOnly) {
   cake.stock_quantity = 4;
   r.menu.items = {cake, dravonEntry(QStringLiteral("cola")),
                   dravonEntry(QStringLiteral("mains"), 0, QStringLiteral("1"))};
-  r.cubit->setModificationYirvItemProduct(ModificationProduct::homeGroup);
+  r.cubit->setModificationYorvItemProduct(ModificationProduct::homeGroup);
   r.controller->refresh();
   ASSERT_EQ(r.controller->goodsRows().size(), 3u);
   r.answers = {3};
@@ -528,11 +528,11 @@ TEST(DravonMenuController, SearchListFollowsTheMenuMachinesText) {
   ASSERT_EQ(r.controller->searchRowList().size(), 1u);
   EXPECT_TRUE(r.controller->goodsRows().empty());  // the list shows them over the menu
   // Under an opened category the list is not shown: the grid shows the results.
-  r.cubit->setModificationYirvItemProduct(ModificationProduct::homeGroup);
+  r.cubit->setModificationYorvItemProduct(ModificationProduct::homeGroup);
   r.controller->refresh();
   EXPECT_TRUE(r.controller->searchRowList().empty());
   EXPECT_EQ(r.controller->goodsRows().size(), 1u);
-  r.cubit->setModificationYirvItemProduct(ModificationProduct::off);
+  r.cubit->setModificationYorvItemProduct(ModificationProduct::off);
 
   // Typed here faster than the machine answers: an older state does not take
   // the newer text back, and the machine's answer to it changes nothing.

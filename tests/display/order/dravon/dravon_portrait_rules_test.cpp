@@ -59,20 +59,20 @@ TEST_F(DravonPortraitRulesTest, TitleByModeAndConfiguredProduct) {
   SItem burger;
   burger.name = QStringLiteral("Burger");
   burger.price = 9;
-  YirvState off;
-  YirvState group;
+  YorvState off;
+  YorvState group;
   group.mode = PortraitMode::homeGroup;
-  YirvState bare;
+  YorvState bare;
   bare.mode = PortraitMode::detailGroupProduct;
-  YirvState configured = bare;
+  YorvState configured = bare;
   configured.itemData = burger;
   configured.price = std::nullopt;
-  YirvState renamed = configured;
+  YorvState renamed = configured;
   renamed.name = QStringLiteral("Big Burger");
   renamed.price = 11;
   struct Case {
     const char* name;
-    YirvState view;
+    YorvState view;
     Title title;
   };
   const Case cases[] = {

@@ -9,7 +9,7 @@
 #include "display/order/dravon/dravon_register_parts.h"
 #include "display/order/dravon/quick_order/quick_order_bloc.h"
 #include "display/order/dravon/register_display_scope.h"
-#include "display/order/dravon/yirv_cubit.h"
+#include "display/order/dravon/yorv_cubit.h"
 #include "display/screen_window.h"
 #include "hardware/printer/printer_settings_fixture.h"
 #include "ui_kit/kit_theme.h"
@@ -34,22 +34,22 @@ SItem dravonItem(const QString& id) {
 }
 
 // A line tapped in the order's list, then a product or line under edit.
-YirvCubit& detailOf(YirvCubit& cubit, const QString& line) {
+YorvCubit& detailOf(YorvCubit& cubit, const QString& line) {
   cubit.setProductItemValues({QStringLiteral("Cheese")}, dravonLine(line),
                              {dravonItem(QStringLiteral("menu"))}, QStringLiteral("$12.00"),
                              QStringLiteral("Burger"), 12, 2, 13.2);
   return cubit;
 }
 
-TEST(YirvCubit, EachMethodKeepsAndDropsItsFields) {
-  YirvCubit cubit;
+TEST(YorvCubit, EachMethodKeepsAndDropsItsFields) {
+  YorvCubit cubit;
   EXPECT_EQ(cubit.state().mode, Mode::off);
   EXPECT_EQ(cubit.state().price, 0.0);
   EXPECT_EQ(cubit.state().quantity, 1);
   EXPECT_EQ(cubit.state().total, 0.0);
 
   detailOf(cubit, QStringLiteral("l1"));
-  const YirvState& detail = cubit.state();
+  const YorvState& detail = cubit.state();
   EXPECT_EQ(detail.mode, Mode::detailProduct);
   ASSERT_TRUE(detail.tOrder);
   EXPECT_EQ(detail.tOrder->id, QStringLiteral("l1"));
@@ -61,7 +61,7 @@ TEST(YirvCubit, EachMethodKeepsAndDropsItsFields) {
   EXPECT_FALSE(detail.editing());
 
   cubit.setTotalPrice(QStringLiteral("$20.00"), 22);
-  const YirvState& totals = cubit.state();
+  const YorvState& totals = cubit.state();
   EXPECT_EQ(totals.mode, Mode::detailProduct);
   ASSERT_TRUE(totals.tOrder);
   EXPECT_EQ(totals.tOrder->id, QStringLiteral("l1"));
@@ -73,8 +73,8 @@ TEST(YirvCubit, EachMethodKeepsAndDropsItsFields) {
   EXPECT_EQ(totals.total, 22.0);
   EXPECT_TRUE(totals.selectedNames.isEmpty());
 
-  cubit.setModificationYirvItemProduct(Mode::off);
-  const YirvState& back = cubit.state();
+  cubit.setModificationYorvItemProduct(Mode::off);
+  const YorvState& back = cubit.state();
   EXPECT_EQ(back.mode, Mode::off);
   EXPECT_EQ(back.quantity, 1);
   EXPECT_FALSE(back.tOrder);
@@ -87,13 +87,13 @@ TEST(YirvCubit, EachMethodKeepsAndDropsItsFields) {
 // A reload of the order refreshes the totals in the middle of an edit: the
 // edit goes on with its product, modifiers and line, or Done would add the
 // edited line again as a new one.
-TEST(YirvCubit, ATotalsRefreshKeepsTheProductModifiersAndLineUnderEdit) {
-  YirvCubit cubit;
+TEST(YorvCubit, ATotalsRefreshKeepsTheProductModifiersAndLineUnderEdit) {
+  YorvCubit cubit;
   detailOf(cubit, QStringLiteral("l1"));
   cubit.setProductModificationValue(Mode::detailGroupProduct, dravonItem(QStringLiteral("burger")), 12, 2,
                                     {dravonLine(QStringLiteral("m1"))}, dravonLine(QStringLiteral("l1")));
   cubit.setTotalPrice(QStringLiteral("$30.00"), 33);
-  const YirvState& s = cubit.state();
+  const YorvState& s = cubit.state();
   EXPECT_EQ(s.mode, Mode::detailGroupProduct);
   ASSERT_TRUE(s.itemData);
   EXPECT_EQ(s.itemData->id, QStringLiteral("burger"));
@@ -103,22 +103,22 @@ TEST(YirvCubit, ATotalsRefreshKeepsTheProductModifiersAndLineUnderEdit) {
   EXPECT_EQ(s.total, 33.0);
 }
 
-TEST(YirvCubit, ModeTransitionsOfTheRegister) {
+TEST(YorvCubit, ModeTransitionsOfTheRegister) {
   struct Case {
     const char* name;
     Mode from;
-    std::function<void(YirvCubit&)> by;
+    std::function<void(YorvCubit&)> by;
     Mode to;
   };
   const auto product = [](Mode mode) {
-    return [mode](YirvCubit& c) {
+    return [mode](YorvCubit& c) {
       c.setProductModificationValue(mode, dravonItem(QStringLiteral("burger")), 12, 1, {}, std::nullopt);
     };
   };
   const auto toMode = [](Mode mode) {
-    return [mode](YirvCubit& c) { c.setModificationYirvItemProduct(mode); };
+    return [mode](YorvCubit& c) { c.setModificationYorvItemProduct(mode); };
   };
-  const auto tapLine = [](YirvCubit& c) { detailOf(c, QStringLiteral("l9")); };
+  const auto tapLine = [](YorvCubit& c) { detailOf(c, QStringLiteral("l9")); };
   const Case cases[] = {
       {"a tapped line from the catalogue", Mode::off, tapLine, Mode::detailProduct},
       {"a tapped line from the selector", Mode::detailGroupProduct, tapLine, Mode::detailProduct},
@@ -134,13 +134,13 @@ TEST(YirvCubit, ModeTransitionsOfTheRegister) {
       {"saving closes the selector", Mode::detailGroupProduct, toMode(Mode::off), Mode::off},
   };
   for (const Case& c : cases) {
-    YirvCubit cubit;
+    YorvCubit cubit;
     if (c.from == Mode::detailProduct) {
       detailOf(cubit, QStringLiteral("l1"));
     } else if (c.from == Mode::detailGroupProduct) {
       product(Mode::detailGroupProduct)(cubit);
     } else {
-      cubit.setModificationYirvItemProduct(c.from);
+      cubit.setModificationYorvItemProduct(c.from);
     }
     ASSERT_EQ(cubit.state().mode, c.from) << c.name;
     int emitted = 0;
@@ -236,7 +236,7 @@ class DravonSnackBarTest : public ::testing::Test {
   void SetUp() override { AppLocalizations::instance().load(QStringLiteral("en")); }
   std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
   std::vector<OrderEventTOrderWeightDeleted> undone;
-  YirvSnackBar snack{clock, [this](OrderEventTOrderWeightDeleted e) { undone.push_back(e); }};
+  YorvSnackBar snack{clock, [this](OrderEventTOrderWeightDeleted e) { undone.push_back(e); }};
 };
 
 TEST_F(DravonSnackBarTest, TheBarIsAtMost400WideUnlessAMarginIsGiven) {
@@ -247,7 +247,7 @@ TEST_F(DravonSnackBarTest, TheBarIsAtMost400WideUnlessAMarginIsGiven) {
   };
   for (const Case& c : {Case{1920, std::nullopt, 400}, Case{400, std::nullopt, 400},
                         Case{320, std::nullopt, 320}, Case{1920, 24, 0}}) {
-    EXPECT_EQ(YirvSnackBar::widthFor(c.screen, c.margin), c.width) << c.screen;
+    EXPECT_EQ(YorvSnackBar::widthFor(c.screen, c.margin), c.width) << c.screen;
   }
   snack.show(QStringLiteral("Saved"), 1920, 16);
   EXPECT_EQ(snack.barWidth(), 0);
@@ -368,26 +368,26 @@ import Velmar.Display.Order
 
 Rectangle {
     id: page
-    required property YirvSnackBar controller
+    required property YorvSnackBar controller
     property int taps: 0
     color: KitTheme.colors.surface
     Column {
         width: 400
         spacing: 4
-        YirvLoader { objectName: "loader"; width: 400; height: 80; message: "Loading order" }
+        YorvLoader { objectName: "loader"; width: 400; height: 80; message: "Loading order" }
         TrianglePainter { objectName: "mark"; fillColor: KitTheme.screenColors.danger }
-        YirvVerticalCategoryItem { objectName: "category"; name: "Drinks"; colorButton: "#80112233" }
-        YirvDiscountSelector { objectName: "discount"; title: "staff"; percent: "10"; selected: true }
+        YorvVerticalCategoryItem { objectName: "category"; name: "Drinks"; colorButton: "#80112233" }
+        YorvDiscountSelector { objectName: "discount"; title: "staff"; percent: "10"; selected: true }
         RowSumWidget { objectName: "sum"; width: 400; label: "Subtotal"; value: "$10.00" }
         TextInput { id: typed; objectName: "typed"; width: 200; height: 20 }
         KeyPadGrid { objectName: "pad"; field: typed; width: 300; rowHeight: 40 }
-        YirvPastPaymentWidget {
+        YorvPastPaymentWidget {
             objectName: "payment"; width: 400; time: "2:05 PM"; date: "03/01/2026"; typeName: "Visa"
             amount: "$-5.00"; mark: "VOIDED"; voided: true; onTapped: page.taps++
         }
-        YirvCustomDivider { objectName: "divider"; width: 400 }
+        YorvCustomDivider { objectName: "divider"; width: 400 }
     }
-    YirvSnackBarView { snack: page.controller }
+    YorvSnackBarView { snack: page.controller }
 }
 )";
 
@@ -409,20 +409,20 @@ class DravonPartsPageTest : public ::testing::TestWithParam<bool> {
   QByteArray url;
   std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
   std::vector<OrderEventTOrderWeightDeleted> undone;
-  YirvSnackBar snack{clock, [this](OrderEventTOrderWeightDeleted e) { undone.push_back(e); }};
+  YorvSnackBar snack{clock, [this](OrderEventTOrderWeightDeleted e) { undone.push_back(e); }};
 };
 
 TEST_P(DravonPartsPageTest, ThePiecesLayOutAndBind) {
   ScreenWindow window(url.constData(), &snack, QSize(1280, 900));
   ASSERT_TRUE(window.loaded());
-  EXPECT_TRUE(window.shows(QStringLiteral("yirvLoaderMessage")));
+  EXPECT_TRUE(window.shows(QStringLiteral("yorvLoaderMessage")));
   EXPECT_EQ(window.item(QStringLiteral("mark"))->width(), 20);
   QQuickItem* category = window.item(QStringLiteral("category"));
   EXPECT_EQ(category->property("color").value<QColor>().alpha(), 0x80);
-  EXPECT_EQ(window.text(QStringLiteral("yirvDiscountTitle")), QStringLiteral("Staff"));
-  EXPECT_EQ(window.text(QStringLiteral("yirvDiscountPercent")), QStringLiteral("10%"));
-  EXPECT_EQ(window.text(QStringLiteral("yirvPastPaymentMark")), QStringLiteral("VOIDED"));
-  EXPECT_EQ(window.item(QStringLiteral("yirvPastPaymentMark"))->property("color").value<QColor>(),
+  EXPECT_EQ(window.text(QStringLiteral("yorvDiscountTitle")), QStringLiteral("Staff"));
+  EXPECT_EQ(window.text(QStringLiteral("yorvDiscountPercent")), QStringLiteral("10%"));
+  EXPECT_EQ(window.text(QStringLiteral("yorvPastPaymentMark")), QStringLiteral("VOIDED"));
+  EXPECT_EQ(window.item(QStringLiteral("yorvPastPaymentMark"))->property("color").value<QColor>(),
             KitTheme::instance().screenColors().danger);
   EXPECT_EQ(window.item(QStringLiteral("divider"))->height(), 1);
 
@@ -432,15 +432,15 @@ TEST_P(DravonPartsPageTest, ThePiecesLayOutAndBind) {
   ASSERT_TRUE(window.tap(QStringLiteral("payment")));
   EXPECT_EQ(window.view().rootObject()->property("taps").toInt(), 1);
 
-  EXPECT_FALSE(window.shows(QStringLiteral("yirvSnackBar")));
+  EXPECT_FALSE(window.shows(QStringLiteral("yorvSnackBar")));
   snack.showFlex(QStringLiteral("Added Burger"), 1280, QStringLiteral("line-1"), 1);
-  EXPECT_TRUE(window.shows(QStringLiteral("yirvSnackBar")));
-  EXPECT_EQ(window.item(QStringLiteral("yirvSnackBar"))->width(), 400);
-  EXPECT_EQ(window.text(QStringLiteral("yirvSnackBarUndo")), QStringLiteral("UNDO"));
-  ASSERT_TRUE(window.tap(QStringLiteral("yirvSnackBarUndo")));
+  EXPECT_TRUE(window.shows(QStringLiteral("yorvSnackBar")));
+  EXPECT_EQ(window.item(QStringLiteral("yorvSnackBar"))->width(), 400);
+  EXPECT_EQ(window.text(QStringLiteral("yorvSnackBarUndo")), QStringLiteral("UNDO"));
+  ASSERT_TRUE(window.tap(QStringLiteral("yorvSnackBarUndo")));
   ASSERT_EQ(undone.size(), 1u);
   EXPECT_EQ(undone[0].seatIndex, 1);
-  EXPECT_FALSE(window.shows(QStringLiteral("yirvSnackBar")));
+  EXPECT_FALSE(window.shows(QStringLiteral("yorvSnackBar")));
   EXPECT_TRUE(window.loaded());
 }
 

@@ -297,7 +297,7 @@ class QuendaFormsTest : public OrderBlocTest {
     QuendaCustomItemViews views;
     views.dishes = dishes;
     views.dialogHost = [this]() -> KitDialogHost* { return host.get(); };
-    views.quenda = [] { return true; };
+    views.closesOnAdd = [] { return true; };
     EXPECT_TRUE(openQuendaCustomItemForm(views, std::nullopt, [this] { ++closedForms; }));
     auto* form = qobject_cast<QuendaCustomItemCreate*>(host->raised.back().get());
     spinUntil([&] { return dishes->pending() == 0 && !form->categories().isEmpty(); });

@@ -218,7 +218,7 @@ TEST_F(QuendaPortraitRulesTest, TheMovePlatesListShowsEverySectionAndPicksUpOnly
   std::vector<QuendaPlateRow> rows =
       QuendaMovePlates::rows(single, true, {}, QDateTime::currentDateTime(), {});
   ASSERT_EQ(rows.size(), 3u);
-  EXPECT_EQ(rows[0].kind, QuendaPlateRow::header);
+  EXPECT_EQ(rows[0].kind, QuendaPlateKind::Header);
   EXPECT_EQ(rows[0].sectionTitle, "Center");
 
   const OrderLoaded order = portraitRuleOrder(
@@ -226,9 +226,9 @@ TEST_F(QuendaPortraitRulesTest, TheMovePlatesListShowsEverySectionAndPicksUpOnly
   rows = QuendaMovePlates::rows(order, true, {}, QDateTime::currentDateTime(), {});
   QStringList shape;
   for (const QuendaPlateRow& row : rows) {
-    shape << (row.kind == QuendaPlateRow::header        ? row.sectionTitle
-              : row.kind == QuendaPlateRow::line        ? row.lineId + (row.draggable ? "" : "(held fast)")
-              : row.kind == QuendaPlateRow::placeholder ? QStringLiteral("empty")
+    shape << (row.kind == QuendaPlateKind::Header        ? row.sectionTitle
+              : row.kind == QuendaPlateKind::Line        ? row.lineId + (row.draggable ? "" : "(held fast)")
+              : row.kind == QuendaPlateKind::Placeholder ? QStringLiteral("empty")
                                                         : QStringLiteral("zone"));
   }
   EXPECT_EQ(shape, (QStringList{"Center", "empty", "zone", "Seat # 1", "a", "z(held fast)", "zone",

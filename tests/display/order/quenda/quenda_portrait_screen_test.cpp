@@ -342,7 +342,7 @@ TEST_F(QuendaPortraitScreenTest, ADroppedPlateTakesTheSeatAndTheCourseOfItsPlace
   const auto rowOf = [&](const char* item) {
     const auto& rows = plates->rowRecords();
     for (std::size_t i = 0; i < rows.size(); ++i) {
-      if (rows[i].kind != QuendaPlateRow::line) continue;
+      if (rows[i].kind != QuendaPlateKind::Line) continue;
       for (const TOrder& line : loadedState()->tOrders)
         if (line.id == rows[i].lineId && line.itemid == QLatin1String(item)) return static_cast<int>(i);
     }
@@ -373,7 +373,7 @@ TEST_F(QuendaPortraitScreenTest, ADroppedPlateTakesTheSeatAndTheCourseOfItsPlace
   for (std::size_t i = 0; i < plates->rowRecords().size(); ++i)
     if (plates->rowRecords()[i].sectionTitle == QLatin1String("Seat # 2")) seat2 = static_cast<int>(i);
   ASSERT_GE(seat2, 0);
-  ASSERT_EQ(plates->rowRecords()[static_cast<std::size_t>(seat2 + 1)].kind, QuendaPlateRow::placeholder);
+  ASSERT_EQ(plates->rowRecords()[static_cast<std::size_t>(seat2 + 1)].kind, QuendaPlateKind::Placeholder);
   dropAndWait(rowOf("2013"), seat2 + 1);
   EXPECT_EQ(courseOf("2013"), "2/0");
   EXPECT_TRUE(window->loaded());

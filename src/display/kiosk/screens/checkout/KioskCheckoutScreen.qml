@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import Velmar.UiKit
 import Velmar.Display.Kiosk
 
@@ -251,19 +250,22 @@ Rectangle {
             Row {
                 width: parent.width
                 spacing: 20 * screen.unit
-                TextField {
+                CustomTextField {
                     id: noteField
                     objectName: "kioskCheckoutNote"
                     width: parent.width - (dining.width > 0 ? dining.width + 20 * screen.unit : 0)
-                    height: 80 * screen.unit
+                    boxHeight: 80 * screen.unit
                     text: screen.controller.note
-                    placeholderText: L10n.tr.format("kioskHintNotes")
-                    font.family: screen.controller.fontFamily
-                    font.pixelSize: 24 * screen.textUnit
-                    color: screen.controller.textColor
-                    placeholderTextColor: screen.controller.borderColor
-                    background: Rectangle { color: "transparent"; radius: 10; border.color: screen.controller.borderColor }
-                    onTextEdited: screen.controller.editNote(noteField.text)
+                    hintText: L10n.tr.format("kioskHintNotes")
+                    fontFamily: screen.controller.fontFamily
+                    fontSize: 24 * screen.textUnit
+                    hintFontSize: 24 * screen.textUnit
+                    textColor: screen.controller.textColor
+                    hintColor: screen.controller.borderColor
+                    fillColor: "transparent"
+                    borderColor: screen.controller.borderColor
+                    showSuffix: false
+                    changeAction: (text) => screen.controller.editNote(text)
                 }
                 Row {
                     id: dining

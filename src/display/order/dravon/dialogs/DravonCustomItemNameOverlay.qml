@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import Velmar.UiKit
 import Velmar.Display.Order
 
@@ -38,11 +37,12 @@ Item {
                 color: KitTheme.screenColors.onPaper
                 text: L10n.tr.format("dravonCustomItemNameTitle")
             }
-            TextField {
+            CustomTextField {
                 id: field
                 objectName: "dravonCustomItemNameField"
                 width: parent.width
-                placeholderText: L10n.tr.format("dravonCustomItemTitle")
+                hintText: L10n.tr.format("dravonCustomItemTitle")
+                showSuffix: false
                 Component.onCompleted: field.forceActiveFocus()
             }
             Row {

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import Velmar.UiKit
 import Velmar.Display.Order
 
@@ -97,14 +96,18 @@ Item {
             color: KitTheme.screenColors.muted
             text: pane.detail.modifiers
         }
-        TextField {
+        CustomTextField {
             id: noteField
             objectName: "dravonDetailNote"
             visible: pane.detail.noteShown
             width: parent.width
-            placeholderText: L10n.tr.format("dravonDetailAddNote")
+            hintText: L10n.tr.format("dravonDetailAddNote")
+            showSuffix: false
             text: pane.detail.note
-            onAccepted: if (pane.upright) pane.detail.submitNote(noteField.text)
+            submitAction: (text) => {
+                if (pane.upright)
+                    pane.detail.submitNote(text);
+            }
         }
         Rectangle {
             visible: pane.detail.noteShown

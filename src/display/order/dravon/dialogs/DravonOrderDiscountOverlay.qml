@@ -58,7 +58,7 @@ Item {
                         required property bool works
                         width: (grid.width - grid.spacing) / 2
                         height: 100
-                        YirvDiscountSelector {
+                        YorvDiscountSelector {
                             objectName: "dravonDiscountTile" + tile.index
                             anchors.fill: parent
                             opacity: tile.works ? 1 : 0.5

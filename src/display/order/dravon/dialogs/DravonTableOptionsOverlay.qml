@@ -54,7 +54,7 @@ Item {
                         required property bool works
                         width: (grid.width - grid.spacing) / 2
                         height: 100
-                        YirvDiscountSelector {
+                        YorvDiscountSelector {
                             objectName: "dravonOption" + option.index
                             anchors.fill: parent
                             title: option.title

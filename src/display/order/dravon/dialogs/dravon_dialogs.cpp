@@ -8,7 +8,7 @@
 #include "display/order/order_dialogs.h"
 #include "display/order/order_logging.h"
 #include "domain/order/order_states.h"
-#include "domain/order/yirv_shared_functions.h"
+#include "domain/order/yorv_shared_functions.h"
 #include "domain/rights/access_pin_port.h"
 #include "ui_kit/dialogs/dravon_amount_dialog.h"
 #include "ui_kit/dialogs/kit_alert_dialog.h"
@@ -313,12 +313,12 @@ QString DravonLineDetail::subtotal() const {
 
 bool DravonLineDetail::discounted() const {
   const std::optional<TOrder> shown = line();
-  return shown && YirvSharedFunctions::isDiscounted(*shown);
+  return shown && YorvSharedFunctions::isDiscounted(*shown);
 }
 
 QString DravonLineDetail::discount() const {
   const std::optional<TOrder> shown = line();
-  return shown ? QStringLiteral("- ") + money(YirvSharedFunctions::calculateTotalDiscount(*shown))
+  return shown ? QStringLiteral("- ") + money(YorvSharedFunctions::calculateTotalDiscount(*shown))
                : QString();
 }
 
@@ -329,7 +329,7 @@ bool DravonLineDetail::removeDiscountShown() const {
 
 QString DravonLineDetail::total() const {
   const std::optional<TOrder> shown = line();
-  return shown ? money(shown->sumWithModifiers - YirvSharedFunctions::calculateTotalDiscount(*shown))
+  return shown ? money(shown->sumWithModifiers - YorvSharedFunctions::calculateTotalDiscount(*shown))
                : QString();
 }
 

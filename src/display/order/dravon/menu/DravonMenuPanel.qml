@@ -32,15 +32,16 @@ Rectangle {
             text: L10n.tr.format("dravonMenuBack")
             MouseArea { anchors.fill: parent; onClicked: panel.menu.back() }
         }
-        TextField {
+        CustomTextField {
             id: search
             objectName: "dravonMenuSearch"
             anchors { right: display.left; rightMargin: 12; verticalCenter: parent.verticalCenter }
             width: Math.min(320, panel.width / 2)
-            placeholderText: L10n.tr.format("dravonMenuSearch")
+            hintText: L10n.tr.format("dravonMenuSearch")
+            showSuffix: false
             text: panel.menu.searchText
-            onTextEdited: panel.menu.searchText = text
-            onActiveFocusChanged: if (activeFocus) panel.menu.searchOpen = true
+            changeAction: (text) => panel.menu.searchText = text
+            onHasFocusChanged: if (search.hasFocus) panel.menu.searchOpen = true
         }
         Text {
             id: display

@@ -27,7 +27,7 @@ Item {
         anchors { left: lines.right; right: parent.right; top: parent.top; bottom: parent.bottom }
         menu: pane.menu
     }
-    YirvSnackBarView {
-        snack: pane.menu.snack as YirvSnackBar
+    YorvSnackBarView {
+        snack: pane.menu.snack as YorvSnackBar
     }
 }

@@ -6,7 +6,7 @@ Item {
     id: view
     required property DravonMenuController menu
     anchors.fill: parent
-    YirvSnackBarView {
-        snack: view.menu.snack as YirvSnackBar
+    YorvSnackBarView {
+        snack: view.menu.snack as YorvSnackBar
     }
 }

@@ -213,7 +213,7 @@ void DravonMenuController::tapCategory(int index, bool fromGrid) {
   }
   if (s_.toMenu) s_.toMenu(OrderItemsMenuTapped{category, true, false});
   // The split view keeps its mode: the items show beside the categories.
-  if (fromGrid && s_.cubit) s_.cubit->setModificationYirvItemProduct(ModificationProduct::homeGroup);
+  if (fromGrid && s_.cubit) s_.cubit->setModificationYorvItemProduct(ModificationProduct::homeGroup);
   refresh();
 }
 
@@ -299,7 +299,7 @@ void DravonMenuController::chooseDisplayType(int type) {
 }
 
 void DravonMenuController::back() {
-  if (s_.cubit) s_.cubit->setModificationYirvItemProduct(ModificationProduct::off);
+  if (s_.cubit) s_.cubit->setModificationYorvItemProduct(ModificationProduct::off);
   closeSelector();
   refresh();
 }
@@ -395,7 +395,7 @@ QCoro::Task<> DravonMenuController::runAdd(SItem item, double quantity) {
           if (alive.expired()) co_return;
         }
         if (decision.step == DravonMenuRules::AddStep::addDirect) {
-          if (s_.cubit) s_.cubit->setModificationYirvItemProduct(ModificationProduct::off);
+          if (s_.cubit) s_.cubit->setModificationYorvItemProduct(ModificationProduct::off);
         } else if (made) {
           showAdded(input.item.name, made->id);
         }
@@ -475,7 +475,7 @@ void DravonMenuController::openSelector(const SItem& item, double quantity, std:
   connect(selector_.get(), &DravonModifierSelector::closed, this, [this] {
     const bool category = s_.display && s_.display->type() == RegisterDisplayType::category;
     if (s_.cubit)
-      s_.cubit->setModificationYirvItemProduct(category ? ModificationProduct::homeGroup
+      s_.cubit->setModificationYorvItemProduct(category ? ModificationProduct::homeGroup
                                                         : ModificationProduct::off);
     // The selector is still on the stack that emitted: it goes afterwards.
     QMetaObject::invokeMethod(

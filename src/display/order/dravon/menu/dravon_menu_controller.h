@@ -142,7 +142,7 @@ struct DravonMenuServices {
   std::function<void(OrderEvent)> toOrder;
   std::function<void(QString lineId, double step)> incrementLine;
   std::function<QCoro::Task<std::vector<SModifier>>(SItem item)> modifiersOf;
-  std::shared_ptr<YirvCubit> cubit;
+  std::shared_ptr<YorvCubit> cubit;
   std::shared_ptr<RegisterDisplayScope> display;
   std::shared_ptr<AccessPinPort> accessPin;
   std::function<void(QString text)> alert;

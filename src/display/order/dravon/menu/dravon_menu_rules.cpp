@@ -5,7 +5,7 @@
 
 #include "core/l10n/app_localizations.h"
 #include "display/order/order_tile_rules.h"
-#include "domain/order/yirv_shared_functions.h"
+#include "domain/order/yorv_shared_functions.h"
 
 namespace DravonMenuRules {
 
@@ -143,7 +143,7 @@ LineView lineView(const TOrder& line) {
   if (line.discountpercent != 0) view.discountPercent = line.discountpercent;
   view.discountAmountRow = line.discountamount != 0;
   if (view.discountPercent || view.discountAmountRow)
-    view.discountTotal = YirvSharedFunctions::calculateTotalDiscount(line);
+    view.discountTotal = YorvSharedFunctions::calculateTotalDiscount(line);
   return view;
 }
 

@@ -10,7 +10,7 @@
 #include "data/models/order_line.h"
 #include "data/models/s_item.h"
 #include "display/order/dravon/register_display_scope.h"
-#include "display/order/dravon/yirv_cubit.h"
+#include "display/order/dravon/yorv_cubit.h"
 
 // What the Dravon register's menu, search list, order lines and quantity
 // strip show and what their taps do, decided without drawing.

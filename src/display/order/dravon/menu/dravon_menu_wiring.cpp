@@ -94,9 +94,9 @@ void dravonInform(KitDialogHostLookup host, const QString& title, const QString&
 std::unique_ptr<QObject> makeDravonMenu(ScreenPorts& ports, QObject* page) {
   const std::shared_ptr<OrderBloc> engine = ports.machine<OrderBloc>();
   const std::shared_ptr<OrderItemsBloc> items = ports.machine<OrderItemsBloc>(ScreenPorts::Scope::employee);
-  const std::shared_ptr<YirvCubit> cubit = ports.machine<YirvCubit>();
+  const std::shared_ptr<YorvCubit> cubit = ports.machine<YorvCubit>();
   const KitDialogHostLookup host = ports.dialogHostLookup();
-  auto snack = new YirvSnackBar(
+  auto snack = new YorvSnackBar(
       std::shared_ptr<Clock>(std::shared_ptr<void>(), &ports.clock()),
       [&ports, engine](OrderEventTOrderWeightDeleted undo) {
         // A line sent or saved meanwhile is no longer the operator's to take back.

@@ -211,13 +211,14 @@ Rectangle {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 8 }
         height: 56
         spacing: 8
-        TextField {
+        CustomTextField {
             objectName: "dravonModifierNote"
             width: parent.width - cancel.width - done.width - (view.selector.editing ? refire.width + 24 : 16)
-            height: parent.height
-            placeholderText: L10n.tr.format("dravonModifiersAddNote")
+            boxHeight: parent.height
+            hintText: L10n.tr.format("dravonModifiersAddNote")
+            showSuffix: false
             text: view.selector.note
-            onTextEdited: view.selector.note = text
+            changeAction: (text) => view.selector.note = text
         }
         Button {
             id: refire

@@ -172,7 +172,7 @@ Item {
                 onTapped: moreMenu.visible = !moreMenu.visible
             }
         }
-        YirvCustomDivider { anchors { left: parent.left; right: parent.right; bottom: parent.bottom } }
+        YorvCustomDivider { anchors { left: parent.left; right: parent.right; bottom: parent.bottom } }
     }
 
     // ---- Total bar ----
@@ -183,7 +183,7 @@ Item {
         height: frame.totalHeight
         visible: frame.portrait.totalBarShown
         color: KitTheme.screenColors.paper
-        YirvCustomDivider { anchors { left: parent.left; right: parent.right; top: parent.top } }
+        YorvCustomDivider { anchors { left: parent.left; right: parent.right; top: parent.top } }
         Row {
             anchors { left: parent.left; leftMargin: 16; verticalCenter: parent.verticalCenter }
             spacing: 14
@@ -297,7 +297,7 @@ Item {
                 font { pixelSize: 22; bold: true }
                 text: "\u22ee"
             }
-            YirvCustomDivider { anchors { left: parent.left; right: parent.right; bottom: parent.bottom } }
+            YorvCustomDivider { anchors { left: parent.left; right: parent.right; bottom: parent.bottom } }
         }
         Item {
             id: reviewHead
@@ -337,7 +337,7 @@ Item {
                 onClicked: frame.portrait.editNote()
             }
         }
-        YirvCustomDivider {
+        YorvCustomDivider {
             id: reviewDivider
             anchors { left: parent.left; right: parent.right; top: reviewHead.bottom; topMargin: 8 }
         }
@@ -363,12 +363,12 @@ Item {
             id: reviewFoot
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 12 }
             spacing: 8
-            YirvCustomDivider {}
+            YorvCustomDivider {}
             Figures {
                 width: reviewFoot.width
                 rows: frame.portrait.figures
             }
-            YirvCustomDivider {}
+            YorvCustomDivider {}
             Row {
                 width: parent.width
                 spacing: 12
@@ -444,7 +444,7 @@ Item {
                 font { pixelSize: 22; bold: true }
                 text: L10n.tr.format("orderOrderCheckoutScreenSubtotal")
             }
-            YirvCustomDivider { anchors { left: parent.left; right: parent.right; bottom: parent.bottom } }
+            YorvCustomDivider { anchors { left: parent.left; right: parent.right; bottom: parent.bottom } }
         }
         Column {
             anchors { left: parent.left; right: parent.right; top: subtotalBar.bottom; margins: 16 }
@@ -526,7 +526,7 @@ Item {
                     onClicked: if (lineDetail.shownDetail !== null) lineDetail.shownDetail.remove()
                 }
             }
-            YirvCustomDivider { anchors { left: parent.left; right: parent.right; bottom: parent.bottom } }
+            YorvCustomDivider { anchors { left: parent.left; right: parent.right; bottom: parent.bottom } }
         }
         Flickable {
             anchors { left: parent.left; right: parent.right; top: lineBar.bottom; bottom: parent.bottom; margins: 16 }

@@ -71,7 +71,7 @@ DravonPortraitController::DravonPortraitController(DravonAlbumRegisterController
   barChanges_ =
       connect(&page, &DravonAlbumRegisterController::barChanged, this, [this] { emit frameChanged(); });
   connect(&page, &DravonAlbumRegisterController::subtotalAsked, this, [this] { setPage(Page::Subtotal); });
-  if (YirvCubit* session = page.sessionView())
+  if (YorvCubit* session = page.sessionView())
     sessionChanges_ = connect(session, &BlocBase::stateChanged, this, [this] { refresh(); });
   refresh();
 }
@@ -83,9 +83,9 @@ DravonPortraitController::~DravonPortraitController() {
   disconnect(sessionChanges_);
 }
 
-YirvState DravonPortraitController::shownView() const {
-  YirvState shown = page_ref_.sessionView() ? page_ref_.sessionView()->state() : page_ref_.view().state();
-  const YirvState& own = page_ref_.view().state();
+YorvState DravonPortraitController::shownView() const {
+  YorvState shown = page_ref_.sessionView() ? page_ref_.sessionView()->state() : page_ref_.view().state();
+  const YorvState& own = page_ref_.view().state();
   if (own.mode != ModificationProduct::off) {
     shown.mode = own.mode;
     shown.tOrder = own.tOrder;

@@ -142,7 +142,7 @@ class DravonPortraitController : public QObject {
   std::function<QString(double)> price() const;
   // The menu side's view (the group, the product under configuration) with
   // the page's line detail over it.
-  YirvState shownView() const;
+  YorvState shownView() const;
 
   DravonAlbumRegisterController& page_ref_;
   std::function<QString(double)> formatPrice_;

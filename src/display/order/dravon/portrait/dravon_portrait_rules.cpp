@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/l10n/app_localizations.h"
-#include "domain/order/yirv_shared_functions.h"
+#include "domain/order/yorv_shared_functions.h"
 
 namespace DravonPortraitRules {
 
@@ -33,7 +33,7 @@ LeadingAction leadingAction(bool searchOpen, ModificationProduct mode, RegisterD
   return LeadingAction::toOff;
 }
 
-Title title(const YirvState& view, const QString& groupName, const FormatPrice& formatPrice) {
+Title title(const YorvState& view, const QString& groupName, const FormatPrice& formatPrice) {
   if (view.mode == ModificationProduct::off) return {portraitText(u"dravonAlbumRegister"), true};
   if (view.mode == ModificationProduct::homeGroup) return {groupName, false};
   if (!view.itemData) return {portraitText(u"dravonAlbumRegister"), true};
@@ -97,7 +97,7 @@ NoteLabel noteLabel(const QString& note) {
 double orderTax(const OrderLoaded& state) {
   double tax = 0;
   for (const auto& [seat, lines] : state.tabOrders)
-    tax += YirvSharedFunctions::calculateTotalTax(state.tabOrders, seat);
+    tax += YorvSharedFunctions::calculateTotalTax(state.tabOrders, seat);
   return tax;
 }
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "display/order/dravon/register_display_scope.h"
-#include "display/order/dravon/yirv_cubit.h"
+#include "display/order/dravon/yorv_cubit.h"
 #include "domain/order/order_states.h"
 
 // What the Dravon portrait register decides without drawing: its app bar
@@ -33,7 +33,7 @@ struct Title {
 };
 // "Register", the opened group's name, or the configured product's name
 // and price.
-Title title(const YirvState& view, const QString& groupName, const FormatPrice& formatPrice);
+Title title(const YorvState& view, const QString& groupName, const FormatPrice& formatPrice);
 
 // --- the more menu and the total bar ---
 

@@ -130,7 +130,7 @@ Rectangle {
         }
     }
 
-    YirvLoader {
+    YorvLoader {
         objectName: "dravonAlbumLoading"
         anchors.fill: parent
         z: 5
@@ -258,7 +258,7 @@ Rectangle {
                 onTapped: moreMenu.visible = !moreMenu.visible
             }
         }
-        YirvCustomDivider {
+        YorvCustomDivider {
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         }
     }
@@ -379,7 +379,7 @@ Rectangle {
             id: totalsBlock
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 12 }
             spacing: 4
-            YirvCustomDivider {}
+            YorvCustomDivider {}
             Repeater {
                 model: page.controller.totals
                 delegate: RowSumWidget {
@@ -392,7 +392,7 @@ Rectangle {
                     valueColor: model.negative ? KitTheme.screenColors.danger : KitTheme.colors.onSurface
                 }
             }
-            YirvCustomDivider {}
+            YorvCustomDivider {}
             Row {
                 width: parent.width
                 spacing: 12
@@ -446,7 +446,7 @@ Rectangle {
         }
     }
 
-    YirvCustomDivider {
+    YorvCustomDivider {
         horizontal: false
         visible: !page.upright
         anchors { left: column.right; top: appBar.bottom; bottom: parent.bottom }
@@ -610,7 +610,7 @@ Rectangle {
                             font { pixelSize: 20; bold: true }
                             text: L10n.tr.format(sheetColumn.modelData[1])
                         }
-                        YirvCustomDivider {}
+                        YorvCustomDivider {}
                         Repeater {
                             model: page.controller.sheet
                             delegate: Box {
@@ -630,8 +630,8 @@ Rectangle {
         }
     }
 
-    YirvSnackBarView {
+    YorvSnackBarView {
         z: 12
-        snack: page.controller.snackBar as YirvSnackBar
+        snack: page.controller.snackBar as YorvSnackBar
     }
 }

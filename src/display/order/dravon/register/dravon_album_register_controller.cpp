@@ -12,7 +12,7 @@
 #include "display/order/dravon/portrait/dravon_portrait_controller.h"
 #include "display/order/dravon/quick_order/quick_order_bloc.h"
 #include "display/order/dravon/register_display_scope.h"
-#include "display/order/dravon/yirv_cubit.h"
+#include "display/order/dravon/yorv_cubit.h"
 #include "display/order/move_order_bloc.h"
 #include "display/order/order_logging.h"
 #include "domain/checkout/new_order_checkout_bloc.h"
@@ -55,13 +55,13 @@ DravonAlbumRegisterController::DravonAlbumRegisterController(DravonAlbumServices
       s_(std::move(services)),
       args_(std::move(args)),
       shell_(args_, OrderScreenShell::Ports::of(s_)),
-      view_(std::make_shared<YirvCubit>()),
+      view_(std::make_shared<YorvCubit>()),
       argumentKind_(dravonAlbumArgumentKind(args_)),
       chosen_(argumentKind_),
       orderId_(OrderScreenRules::firstLoad(args_).orderId) {
   if (!s_.parts) s_.parts = std::make_shared<DravonAlbumParts>();
-  if (!s_.sessionView) s_.sessionView = std::make_shared<YirvCubit>();
-  snackBar_ = std::make_unique<YirvSnackBar>(
+  if (!s_.sessionView) s_.sessionView = std::make_shared<YorvCubit>();
+  snackBar_ = std::make_unique<YorvSnackBar>(
       s_.clock, [this](OrderEventTOrderWeightDeleted undo) { toOrder(std::move(undo)); });
   {
     OrderLineTools::Services tools = s_.lineTools;
@@ -273,7 +273,7 @@ void DravonAlbumRegisterController::refreshMenus() {
 
 DravonAlbumRegisterController::Panel DravonAlbumRegisterController::panel() const {
   const RegisterDisplayType type = s_.display ? s_.display->type() : RegisterDisplayType::categoryAndItem;
-  const YirvState& v = view_->state();
+  const YorvState& v = view_->state();
   return static_cast<Panel>(
       DravonAlbumRules::rightPanel(v.mode, type, loaded() != nullptr, v.tOrderEdit.has_value()));
 }
@@ -380,7 +380,7 @@ QObject* DravonAlbumRegisterController::snackBar() const {
 void DravonAlbumRegisterController::follow(const OrderState& state) {
   if (const OrderSubmittedSuccessfully* saved = state.as<OrderSubmittedSuccessfully>()) {
     if (s_.snack)
-      s_.snack(DravonAlbumRules::savedText(saved->orderNumber), static_cast<int>(YirvSnackBar::kPlainMs));
+      s_.snack(DravonAlbumRules::savedText(saved->orderNumber), static_cast<int>(YorvSnackBar::kPlainMs));
     return;
   }
   if (const OrderLoaded* order = state.as<OrderLoaded>()) {
@@ -438,7 +438,7 @@ void DravonAlbumRegisterController::followLoaded(const OrderLoaded& state) {
         }
         if (r.splitGuests && s_.splitChecks) s_.splitChecks(static_cast<int>(*r.splitGuests));
         if (!r.leave) co_return;
-        if (r.savedSnack && s_.snack) s_.snack(*r.savedSnack, static_cast<int>(YirvSnackBar::kPlainMs));
+        if (r.savedSnack && s_.snack) s_.snack(*r.savedSnack, static_cast<int>(YorvSnackBar::kPlainMs));
         if (r.kitchenTicket && s_.printKitchen) {
           co_await s_.printKitchen(shown->dOrder.id);
           if (alive.expired()) co_return;
@@ -503,7 +503,7 @@ void DravonAlbumRegisterController::save(DravonAlbumRules::PendingSave pending,
   if (!state) return;
   OrderLoaded shown = *state;
   shown.dOrder.order_type = DravonAlbumRules::savedKind(chosen_);
-  view_->setModificationYirvItemProduct(ModificationProduct::off);
+  view_->setModificationYorvItemProduct(ModificationProduct::off);
   options.note = args_.note;
   options.printBill = request_ == DravonAlbumRules::PrintRequest::entire;
   pending_ = pending;
@@ -514,7 +514,7 @@ void DravonAlbumRegisterController::save(DravonAlbumRules::PendingSave pending,
 void DravonAlbumRegisterController::hold() {
   const OrderLoaded* state = loaded();
   if (!state || !DravonAlbumRules::canSave(*state)) return;
-  s_.sessionView->setModificationYirvItemProduct(ModificationProduct::off);
+  s_.sessionView->setModificationYorvItemProduct(ModificationProduct::off);
   OrderScreenRules::SaveOptions options;
   options.createNewQuickOrder = chosen_ == DOrderType::quickOrder;
   options.isSend = !options.createNewQuickOrder;
@@ -598,10 +598,10 @@ void DravonAlbumRegisterController::leading() {
       if (s_.drawer) s_.drawer->open();
       return;
     case DravonAlbumRules::LeadingAction::toOff:
-      view_->setModificationYirvItemProduct(ModificationProduct::off);
+      view_->setModificationYorvItemProduct(ModificationProduct::off);
       return;
     case DravonAlbumRules::LeadingAction::toHomeGroup:
-      view_->setModificationYirvItemProduct(ModificationProduct::homeGroup);
+      view_->setModificationYorvItemProduct(ModificationProduct::homeGroup);
       return;
   }
 }
@@ -650,14 +650,14 @@ void DravonAlbumRegisterController::lock() {
 void DravonAlbumRegisterController::more(const QString& action) {
   if (action == QLatin1String("display")) {
     s_.parts->openRegisterDisplay();
-    view_->setModificationYirvItemProduct(ModificationProduct::off);
+    view_->setModificationYorvItemProduct(ModificationProduct::off);
   } else if (action == QLatin1String("custom")) {
     s_.parts->openCustomItem();
   } else if (action == QLatin1String("note")) {
     noteAction();
   } else if (action == QLatin1String("back")) {
     if (s_.popToTables) spawn(s_.popToTables, "back");
-    view_->setModificationYirvItemProduct(ModificationProduct::off);
+    view_->setModificationYorvItemProduct(ModificationProduct::off);
   }
 }
 
@@ -695,7 +695,7 @@ void DravonAlbumRegisterController::noteAction() {
 
 void DravonAlbumRegisterController::addGuest() {
   toOrder(OrderEventTabAdded{});
-  view_->setModificationYirvItemProduct(ModificationProduct::off);
+  view_->setModificationYorvItemProduct(ModificationProduct::off);
   std::weak_ptr<bool> alive = alive_;
   spawn(
       [this, alive]() -> QCoro::Task<> {
@@ -729,7 +729,7 @@ void DravonAlbumRegisterController::tapGuest(int seat) {
   const auto lines = state->tabOrders.find(seat);
   const int count = lines == state->tabOrders.end() ? 0 : static_cast<int>(lines->second.size());
   toOrder(OrderEventTabUpdated{seat});
-  view_->setModificationYirvItemProduct(ModificationProduct::off);
+  view_->setModificationYorvItemProduct(ModificationProduct::off);
   if (auto step = tracking_.forGuestSelection(seat, count, list_)) {
     scroll_ = *step;
     emit scrollChanged();
@@ -788,8 +788,8 @@ RegisterDisplayType DravonAlbumRegisterController::displayType() const {
 }
 
 void DravonAlbumRegisterController::setMode(ModificationProduct mode) {
-  view_->setModificationYirvItemProduct(mode);
-  s_.sessionView->setModificationYirvItemProduct(mode);
+  view_->setModificationYorvItemProduct(mode);
+  s_.sessionView->setModificationYorvItemProduct(mode);
 }
 
 void DravonAlbumRegisterController::openDrawer() {
@@ -798,181 +798,11 @@ void DravonAlbumRegisterController::openDrawer() {
 
 void DravonAlbumRegisterController::closeLineDetail() {
   if (view_->state().mode == ModificationProduct::detailProduct)
-    view_->setModificationYirvItemProduct(ModificationProduct::off);
+    view_->setModificationYorvItemProduct(ModificationProduct::off);
 }
 
 void DravonAlbumRegisterController::refireLine(const TOrder& line) {
   if (line.isDisabled) toOrder(OrderEventTapOnFire{line.id, -1});
-}
-
-// --- the table bar ---
-
-void DravonAlbumRegisterController::bar(const QString& action) {
-  const OrderLoaded* state = loaded();
-  if (!state) return;
-  const auto refused = [this](const DravonAlbumRules::Refusal& refusal) {
-    if (refusal) alert(*refusal);
-    return refusal.has_value();
-  };
-  if (action == QLatin1String("printIndividual") || action == QLatin1String("sheetPrintIndividual")) {
-    if (!refused(DravonAlbumRules::printIndividualRefusal(*state)))
-      printIndividualBills(action.startsWith(QLatin1String("sheet")));
-  } else if (action == QLatin1String("printEntire") || action == QLatin1String("sheetPrintEntire")) {
-    if (!refused(DravonAlbumRules::printEntireRefusal(*state)))
-      printEntireBill(action.startsWith(QLatin1String("sheet")));
-  } else if (action == QLatin1String("move") || action == QLatin1String("sheetMove")) {
-    if (action == QLatin1String("sheetMove")) emit sheetClosed();
-    spawn([this]() { return moveOrder(); }, "moveOrder");
-  } else if (action == QLatin1String("discounts")) {
-    spawn([this]() { return orderDiscount(true); }, "orderDiscount");
-  } else if (action == QLatin1String("sheetDiscount")) {
-    spawn(
-        [this]() -> QCoro::Task<> {
-          co_await orderDiscount(false);
-          emit sheetClosed();
-        },
-        "orderDiscount");
-  } else if (action == QLatin1String("taxExempt")) {
-    spawn([this]() { return taxExempt(); }, "taxExempt");
-  } else if (action == QLatin1String("transfer")) {
-    emit sheetClosed();
-    spawn([this]() { return transferServer(); }, "transferServer");
-  } else if (action == QLatin1String("note")) {
-    noteAction();
-  } else if (action == QLatin1String("void")) {
-    askVoid();
-  }
-}
-
-QCoro::Task<> DravonAlbumRegisterController::moveOrder() {
-  std::weak_ptr<bool> alive = alive_;
-  const OrderLoaded* state = loaded();
-  if (!state) co_return;
-  if (DravonAlbumRules::Refusal refusal = DravonAlbumRules::moveOrderRefusal(*state)) {
-    alert(*refusal);
-    co_return;
-  }
-  if (!co_await allowed(ApplicationRights::posOrderChangeTable) || alive.expired()) co_return;
-  state = loaded();
-  if (!state || !s_.pickTable) co_return;
-  s_.pickTable(state->tableName, [this, alive](const SObjectWithOrderId& table) {
-    if (!alive.expired()) moveTo(table);
-  });
-}
-
-void DravonAlbumRegisterController::moveTo(const SObjectWithOrderId& table) {
-  const OrderLoaded* state = loaded();
-  if (!state) return;
-  if (DravonAlbumRules::Refusal paid = DravonAlbumRules::movePaidRefusal(*state)) {
-    if (s_.snack) s_.snack(*paid, 5000);
-    return;
-  }
-  if (s_.move) s_.move->add(MoveDOrderEvent{table, state->dOrder});
-}
-
-QCoro::Task<> DravonAlbumRegisterController::orderDiscount(bool pushSubtotal) {
-  std::weak_ptr<bool> alive = alive_;
-  if (!loaded()) co_return;
-  if (!co_await allowed(ApplicationRights::posOrderAllowChangeDiscount) || alive.expired()) co_return;
-  const OrderLoaded* state = loaded();
-  if (!state) co_return;
-  if (pushSubtotal) s_.sessionView->setModificationYirvItemProduct(ModificationProduct::off);
-  if (DravonAlbumRules::discountOpensDialog(*state)) {
-    s_.parts->openOrderDiscount(*state, [this, alive, pushSubtotal](OrderEvent event) {
-      if (alive.expired()) return;
-      const auto* added = std::get_if<EventDOrderDiscountAdded>(&event);
-      const bool discounted = added && added->value != 0;
-      toOrder(std::move(event));
-      if (pushSubtotal && discounted && !s_.parts->openSubtotal()) emit subtotalAsked();
-    });
-    co_return;
-  }
-  for (EventDOrderDiscountAdded event : DravonAlbumRules::discountRemoval()) toOrder(event);
-}
-
-QCoro::Task<> DravonAlbumRegisterController::taxExempt() {
-  std::weak_ptr<bool> alive = alive_;
-  if (!co_await allowed(ApplicationRights::posOrderTaxExempt) || alive.expired()) co_return;
-  const OrderLoaded* state = loaded();
-  if (!state) co_return;
-  if (DravonAlbumRules::Refusal refusal = DravonAlbumRules::taxExemptRefusal(*state)) {
-    alert(*refusal);
-    co_return;
-  }
-  const DravonAlbumRules::Exemption current = DravonAlbumRules::currentExemption(state->rTableDetails);
-  s_.parts->openTaxExempt(current, [this, alive, current](OrderEvent event) {
-    if (alive.expired()) return;
-    // The dialog knows only the reason; the live row's id goes with edits and removals.
-    if (auto* updated = std::get_if<OrderTaxExemptUpdated>(&event)) updated->rTableDetailsId = current.id;
-    if (auto* removed = std::get_if<OrderTaxExemptRemoved>(&event)) removed->rTableDetailsId = current.id;
-    toOrder(std::move(event));
-  });
-}
-
-QCoro::Task<> DravonAlbumRegisterController::transferServer() {
-  std::weak_ptr<bool> alive = alive_;
-  const OrderLoaded* state = loaded();
-  if (!state) co_return;
-  if (DravonAlbumRules::Refusal refusal = DravonAlbumRules::transferRefusal(*state)) {
-    alert(*refusal);
-    co_return;
-  }
-  if (!co_await allowed(ApplicationRights::posOrderChangeEmployee) || alive.expired()) co_return;
-  state = loaded();
-  if (!state) co_return;
-  const DOrder header = state->dOrder;
-  s_.parts->openEmployeePicker(state->tableName, header, [this, alive, header] {
-    if (alive.expired()) return;
-    // The picker changed the order's waiter: the order is read again.
-    OrderEventLoaded reload = OrderScreenRules::firstLoad(args_);
-    reload.orderId = header.id;
-    toOrder(std::move(reload));
-  });
-}
-
-void DravonAlbumRegisterController::askVoid() {
-  const OrderLoaded* state = loaded();
-  if (!state) return;
-  if (state->dOrder.idout.value_or(QString()).isEmpty()) {
-    // Never saved: nothing to void, but its lines would be lost without the question.
-    guardUnsaved([this] {
-      if (s_.popToTables) spawn(s_.popToTables, "voidUnsaved");
-    });
-    return;
-  }
-  std::weak_ptr<bool> alive = alive_;
-  spawn(
-      [this, alive]() -> QCoro::Task<> {
-        if (!co_await allowed(ApplicationRights::posOrderAllowRemoveAllItems) || alive.expired()) co_return;
-        s_.parts->openVoid(portrait_, [this, alive](QString note) {
-          if (alive.expired()) return;
-          spawn([this, note]() { return voidOrder(note); }, "voidOrder");
-        });
-      },
-      "askVoid");
-}
-
-QCoro::Task<> DravonAlbumRegisterController::voidOrder(QString note) {
-  std::weak_ptr<bool> alive = alive_;
-  const OrderLoaded* shown = loaded();
-  const std::optional<AOrder> order = s_.checkout ? s_.checkout->state().aOrderReference : std::nullopt;
-  if (!order || !shown || order->dOrder.id != shown->dOrder.id) {
-    // The checkout engine does not hold this order yet: it reads it, and the
-    // void waits for the next try rather than voiding another order.
-    if (s_.loadCheckout && shown) s_.loadCheckout(shown->dOrder.id);
-    alert(dravonAlbumText(u"dravonAlbumTryLater"));
-    co_return;
-  }
-  const QString reason = note.trimmed();
-  const bool voided = co_await OrderVoidSequence::voidPayments(*order, reason, s_.voidPorts);
-  if (alive.expired()) co_return;
-  if (!voided) {
-    if (s_.snack) s_.snack(dravonAlbumText(u"dravonVoidStopped"), 4000);
-    if (s_.loadCheckout) s_.loadCheckout(order->dOrder.id);
-    co_return;
-  }
-  s_.checkout->add(VoidDorderEvent{reason});
-  if (s_.navigator) s_.navigator->replaceAll(OrderListRouteArgs{});
 }
 
 // --- helpers ---

@@ -60,8 +60,8 @@ class OrderBloc;
 class QuickOrderBloc;
 class RegisterDisplayScope;
 class SideDrawer;
-class YirvCubit;
-class YirvSnackBar;
+class YorvCubit;
+class YorvSnackBar;
 struct SObjectWithOrderId;
 
 // One row of the guest and line list.
@@ -171,7 +171,7 @@ struct DravonAlbumServices {
   std::function<void(QString orderId)> loadCheckout;
   std::function<void(int guests)> splitChecks;
   // The view state of the employee's session, which the other Dravon screens read.
-  std::shared_ptr<YirvCubit> sessionView;
+  std::shared_ptr<YorvCubit> sessionView;
   std::shared_ptr<QuickOrderBloc> quickOrder;
   std::shared_ptr<RegisterDisplayScope> display;
   std::shared_ptr<MoveOrderBloc> move;
@@ -303,7 +303,7 @@ class DravonAlbumRegisterController : public BlocController {
   QString categoryName() const;
   RegisterDisplayType displayType() const;
   // The employee's session view, which the menu side drives.
-  YirvCubit* sessionView() const { return s_.sessionView.get(); }
+  YorvCubit* sessionView() const { return s_.sessionView.get(); }
   // Both the page's view and the session's.
   void setMode(ModificationProduct mode);
   void openDrawer();
@@ -335,7 +335,7 @@ class DravonAlbumRegisterController : public BlocController {
   std::optional<DOrderType> chosenKind() const { return chosen_; }
   std::optional<DOrderType> argumentKind() const { return argumentKind_; }
   DravonAlbumRules::PrintRequest printRequest() const { return request_; }
-  const YirvCubit& view() const { return *view_; }
+  const YorvCubit& view() const { return *view_; }
   const OrderRouteArgs& args() const { return args_; }
 
   // The window's orientation, for the more menu.
@@ -414,7 +414,7 @@ class DravonAlbumRegisterController : public BlocController {
   DravonAlbumServices s_;
   OrderRouteArgs args_;
   OrderScreenShell shell_;
-  std::shared_ptr<YirvCubit> view_;
+  std::shared_ptr<YorvCubit> view_;
   std::optional<DOrderType> argumentKind_;
   std::optional<DOrderType> chosen_;
   QString orderId_;
@@ -436,7 +436,7 @@ class DravonAlbumRegisterController : public BlocController {
   RecordListModel<DravonAlbumMenuEntry> more_;
   RecordListModel<DravonAlbumMenuEntry> sheet_;
   RecordListModel<DravonAlbumMenuEntry> orderTypes_;
-  std::unique_ptr<YirvSnackBar> snackBar_;
+  std::unique_ptr<YorvSnackBar> snackBar_;
   std::unique_ptr<QObject> menu_;
   std::unique_ptr<QObject> detail_;
   std::unique_ptr<QObject> selector_;

@@ -342,7 +342,7 @@ LeadingAction leadingAction(const OrderLoaded& state, ModificationProduct mode, 
   return LeadingAction::toOff;
 }
 
-Title title(const OrderLoaded& state, const YirvState& view, const std::optional<SItem>& configured,
+Title title(const OrderLoaded& state, const YorvState& view, const std::optional<SItem>& configured,
             const QString& categoryName) {
   if (!state.tableName.isEmpty()) return {state.tableName, false, false};
   switch (view.mode) {

@@ -12,7 +12,7 @@
 
 #include "data/models/order_header.h"
 #include "display/order/dravon/register_display_scope.h"
-#include "display/order/dravon/yirv_cubit.h"
+#include "display/order/dravon/yorv_cubit.h"
 #include "domain/checkout/new_order_checkout_state.h"
 #include "domain/order/order_events.h"
 #include "domain/order/order_navigation.h"
@@ -153,7 +153,7 @@ struct Title {
   bool registerIcon = false;
   bool registerGreen = false;
 };
-Title title(const OrderLoaded& state, const YirvState& view, const std::optional<SItem>& configured,
+Title title(const OrderLoaded& state, const YorvState& view, const std::optional<SItem>& configured,
             const QString& categoryName);
 
 // A refusal's text, none when the action may go on.

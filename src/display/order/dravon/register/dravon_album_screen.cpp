@@ -13,7 +13,7 @@
 #include "display/order/dravon/quick_order/quick_order_bloc.h"
 #include "display/order/dravon/register/dravon_album_void_dialog.h"
 #include "display/order/dravon/register_display_scope.h"
-#include "display/order/dravon/yirv_cubit.h"
+#include "display/order/dravon/yorv_cubit.h"
 #include "display/order/employee_picker_bloc.h"
 #include "display/order/move_order_bloc.h"
 #include "display/order/order_actions_dialogs.h"
@@ -161,7 +161,7 @@ DravonAlbumServices dravonAlbumServices(
     checkout->add(LoadEvent{std::move(orderId), true, false, false});
   };
   s.splitChecks = [checkout = s.checkout](int guests) { checkout->add(SplitCheckEvent{guests}); };
-  s.sessionView = ports.machine<YirvCubit>();
+  s.sessionView = ports.machine<YorvCubit>();
   s.quickOrder = ports.machine<QuickOrderBloc>();
   s.display = ports.machine<RegisterDisplayScope>(ScreenPorts::Scope::device);
   s.move = ports.machine<MoveOrderBloc>(ScreenPorts::Scope::device);

@@ -19,7 +19,7 @@ Item {
 
     signal tapped()
 
-    objectName: "yirvPastPayment"
+    objectName: "yorvPastPayment"
     implicitHeight: 56
 
     Row {
@@ -34,14 +34,14 @@ Item {
         Column {
             anchors.verticalCenter: parent.verticalCenter
             Text {
-                objectName: "yirvPastPaymentTime"
+                objectName: "yorvPastPaymentTime"
                 textFormat: Text.PlainText
                 color: KitTheme.colors.onSurface
                 font.pixelSize: row.fontSize
                 text: row.time
             }
             Text {
-                objectName: "yirvPastPaymentDate"
+                objectName: "yorvPastPaymentDate"
                 textFormat: Text.PlainText
                 color: KitTheme.colors.onSurfaceVariant
                 font.pixelSize: row.fontSize - 2
@@ -55,7 +55,7 @@ Item {
             color: KitTheme.colors.onSurfaceVariant
         }
         Text {
-            objectName: "yirvPastPaymentType"
+            objectName: "yorvPastPaymentType"
             anchors.verticalCenter: parent.verticalCenter
             textFormat: Text.PlainText
             color: KitTheme.colors.onSurface
@@ -66,7 +66,7 @@ Item {
     Column {
         anchors { right: parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter }
         Text {
-            objectName: "yirvPastPaymentAmount"
+            objectName: "yorvPastPaymentAmount"
             anchors.right: parent.right
             textFormat: Text.PlainText
             color: row.voided ? KitTheme.screenColors.danger : KitTheme.colors.onSurface
@@ -74,7 +74,7 @@ Item {
             text: row.amount
         }
         Text {
-            objectName: "yirvPastPaymentMark"
+            objectName: "yorvPastPaymentMark"
             anchors.right: parent.right
             textFormat: Text.PlainText
             color: row.voided ? KitTheme.screenColors.danger : KitTheme.screenColors.muted
@@ -82,7 +82,7 @@ Item {
             text: row.mark
         }
     }
-    YirvCustomDivider {
+    YorvCustomDivider {
         anchors.bottom: parent.bottom
         width: row.width
     }

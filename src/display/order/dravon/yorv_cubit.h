@@ -24,7 +24,7 @@ enum class ModificationProduct { detailProduct, detailGroupProduct, off, homeGro
 
 // The register's view state: what the operator looks at, apart from the
 // order itself, which the order engine holds.
-struct YirvState {
+struct YorvState {
   std::optional<double> price = 0.0;
   double quantity = 1;
   QString subtotalText;
@@ -46,13 +46,13 @@ struct YirvState {
 // methods emit at once. One holder lives for the employee's session (the
 // portrait register and the screens that name it reach that one); the album
 // register makes one of its own per opening. Both run on the UI thread.
-class YirvCubit : public BlocBase {
+class YorvCubit : public BlocBase {
   Q_OBJECT
 
  public:
-  explicit YirvCubit(QObject* parent = nullptr);
+  explicit YorvCubit(QObject* parent = nullptr);
 
-  const YirvState& state() const { return state_; }
+  const YorvState& state() const { return state_; }
 
   // New totals. The mode, the price, quantity and name, the catalogue items,
   // the line shown, and a product or line under edit stay: a reload of the
@@ -64,7 +64,7 @@ class YirvCubit : public BlocBase {
                             QString subtotalText, QString name, std::optional<double> price, double quantity,
                             std::optional<double> total);
   // The mode alone, quantity 1: the line, product and modifiers are dropped.
-  void setModificationYirvItemProduct(ModificationProduct mode);
+  void setModificationYorvItemProduct(ModificationProduct mode);
   // A product being added (no line) or a line being edited in the selector.
   void setProductModificationValue(ModificationProduct mode, SItem item, std::optional<double> price,
                                    double quantity, std::vector<TOrder> modifiers,
@@ -72,35 +72,35 @@ class YirvCubit : public BlocBase {
 
   void close() override { closed_ = true; }
   bool isClosed() const override { return closed_; }
-  QString name() const override { return QStringLiteral("YirvCubit"); }
+  QString name() const override { return QStringLiteral("YorvCubit"); }
 
  private:
-  void emitState(YirvState next);
+  void emitState(YorvState next);
 
-  YirvState state_;
+  YorvState state_;
   bool closed_ = false;
 };
 
 // The per-selector state of the modifier selector: the chosen quantities of
 // the modifiers, per modifier id and per group, and the typed note.
-struct ModificationYirvState {
+struct ModificationYorvState {
   std::map<QString, double> selected;
   std::map<QString, double> byGroup;
   QString note;
 };
 
-class YirvModificationCubit : public BlocBase {
+class YorvModificationCubit : public BlocBase {
   Q_OBJECT
 
  public:
-  explicit YirvModificationCubit(QObject* parent = nullptr) : BlocBase(parent) {}
-  const ModificationYirvState& state() const { return state_; }
-  void set(ModificationYirvState next);
+  explicit YorvModificationCubit(QObject* parent = nullptr) : BlocBase(parent) {}
+  const ModificationYorvState& state() const { return state_; }
+  void set(ModificationYorvState next);
   void close() override { closed_ = true; }
   bool isClosed() const override { return closed_; }
-  QString name() const override { return QStringLiteral("YirvModificationCubit"); }
+  QString name() const override { return QStringLiteral("YorvModificationCubit"); }
 
  private:
-  ModificationYirvState state_;
+  ModificationYorvState state_;
   bool closed_ = false;
 };

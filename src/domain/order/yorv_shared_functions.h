@@ -19,7 +19,7 @@ struct NewOrderCheckoutState;
 // register, its checkout and the order list's detail reach them here, so
 // none of them links another's feature. Amounts are rounded with the
 // terminal's money rounding at the configured digits.
-namespace YirvSharedFunctions {
+namespace YorvSharedFunctions {
 
 // A line's discount with its modifiers' discounts: each percent taken of
 // price times quantity and rounded once, the discount amounts added.
@@ -58,4 +58,4 @@ PastPayment pastPayment(const TOrderPriceType& row, const std::vector<STypesPaym
                         const VenueDateTimeFormat& format, const QString& locale, const QDateTime& now,
                         const std::function<QString(double)>& formatPrice);
 
-}  // namespace YirvSharedFunctions
+}  // namespace YorvSharedFunctions

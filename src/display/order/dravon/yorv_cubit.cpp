@@ -1,15 +1,15 @@
-#include "display/order/dravon/yirv_cubit.h"
+#include "display/order/dravon/yorv_cubit.h"
 
-YirvCubit::YirvCubit(QObject* parent) : BlocBase(parent) {}
+YorvCubit::YorvCubit(QObject* parent) : BlocBase(parent) {}
 
-void YirvCubit::emitState(YirvState next) {
+void YorvCubit::emitState(YorvState next) {
   if (closed_) return;
   state_ = std::move(next);
   emit stateChanged();
 }
 
-void YirvCubit::setTotalPrice(const QString& subtotalText, std::optional<double> total) {
-  YirvState next;
+void YorvCubit::setTotalPrice(const QString& subtotalText, std::optional<double> total) {
+  YorvState next;
   next.price = state_.price;
   next.quantity = state_.quantity;
   next.name = state_.name;
@@ -24,11 +24,11 @@ void YirvCubit::setTotalPrice(const QString& subtotalText, std::optional<double>
   emitState(std::move(next));
 }
 
-void YirvCubit::setProductItemValues(QStringList selectedNames, TOrder line,
+void YorvCubit::setProductItemValues(QStringList selectedNames, TOrder line,
                                      std::vector<SItem> catalogueItems, QString subtotalText, QString name,
                                      std::optional<double> price, double quantity,
                                      std::optional<double> total) {
-  YirvState next;
+  YorvState next;
   next.mode = ModificationProduct::detailProduct;
   next.selectedNames = std::move(selectedNames);
   next.tOrder = std::move(line);
@@ -41,8 +41,8 @@ void YirvCubit::setProductItemValues(QStringList selectedNames, TOrder line,
   emitState(std::move(next));
 }
 
-void YirvCubit::setModificationYirvItemProduct(ModificationProduct mode) {
-  YirvState next;
+void YorvCubit::setModificationYorvItemProduct(ModificationProduct mode) {
+  YorvState next;
   next.price.reset();
   next.total.reset();
   next.mode = mode;
@@ -50,10 +50,10 @@ void YirvCubit::setModificationYirvItemProduct(ModificationProduct mode) {
   emitState(std::move(next));
 }
 
-void YirvCubit::setProductModificationValue(ModificationProduct mode, SItem item, std::optional<double> price,
+void YorvCubit::setProductModificationValue(ModificationProduct mode, SItem item, std::optional<double> price,
                                             double quantity, std::vector<TOrder> modifiers,
                                             std::optional<TOrder> tOrderEdit) {
-  YirvState next;
+  YorvState next;
   next.price = price;
   next.total.reset();
   next.mode = mode;
@@ -66,7 +66,7 @@ void YirvCubit::setProductModificationValue(ModificationProduct mode, SItem item
   emitState(std::move(next));
 }
 
-void YirvModificationCubit::set(ModificationYirvState next) {
+void YorvModificationCubit::set(ModificationYorvState next) {
   if (closed_) return;
   state_ = std::move(next);
   emit stateChanged();

@@ -10,7 +10,7 @@ Rectangle {
     property bool horizontal: true
     property color lineColor: KitTheme.screenColors.hairline
 
-    objectName: "yirvCustomDivider"
+    objectName: "yorvCustomDivider"
     implicitWidth: divider.horizontal ? (parent ? parent.width : 0) : 1
     implicitHeight: divider.horizontal ? 1 : (parent ? parent.height : 0)
     width: implicitWidth

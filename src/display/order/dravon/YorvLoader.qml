@@ -8,7 +8,7 @@ Rectangle {
 
     property string message
 
-    objectName: "yirvLoader"
+    objectName: "yorvLoader"
     color: KitTheme.screenColors.paper
 
     Column {
@@ -18,7 +18,7 @@ Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
         }
         Text {
-            objectName: "yirvLoaderMessage"
+            objectName: "yorvLoaderMessage"
             anchors.horizontalCenter: parent.horizontalCenter
             visible: loader.message !== ""
             textFormat: Text.PlainText

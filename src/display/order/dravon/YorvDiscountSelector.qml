@@ -13,7 +13,7 @@ Rectangle {
     property string percent
     signal tapped()
 
-    objectName: "yirvDiscountSelector"
+    objectName: "yorvDiscountSelector"
     implicitWidth: 180
     implicitHeight: 72
     radius: 8
@@ -28,7 +28,7 @@ Rectangle {
         width: parent.width - 16
         spacing: 4
         Text {
-            objectName: "yirvDiscountTitle"
+            objectName: "yorvDiscountTitle"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
@@ -38,7 +38,7 @@ Rectangle {
             text: DravonRegisterKit.discountTileTitle(tile.title)
         }
         Text {
-            objectName: "yirvDiscountPercent"
+            objectName: "yorvDiscountPercent"
             width: parent.width
             visible: tile.percent !== ""
             horizontalAlignment: Text.AlignHCenter

@@ -14,7 +14,7 @@ Rectangle {
     property color parsedColor
     signal tapped()
 
-    objectName: "yirvCategoryTile"
+    objectName: "yorvCategoryTile"
     implicitWidth: 160
     implicitHeight: 72
     radius: 8

@@ -8,9 +8,9 @@ import Velmar.Display.Order
 Rectangle {
     id: bar
 
-    required property YirvSnackBar snack
+    required property YorvSnackBar snack
 
-    objectName: "yirvSnackBar"
+    objectName: "yorvSnackBar"
     visible: bar.snack.text !== ""
     readonly property real areaWidth: parent ? parent.width : 0
     readonly property real areaHeight: parent ? parent.height : 0
@@ -22,7 +22,7 @@ Rectangle {
     color: KitTheme.screenColors.darkGround
 
     Text {
-        objectName: "yirvSnackBarText"
+        objectName: "yorvSnackBarText"
         anchors {
             left: parent.left
             right: bar.snack.undoable ? undo.left : parent.right
@@ -38,7 +38,7 @@ Rectangle {
     }
     Text {
         id: undo
-        objectName: "yirvSnackBarUndo"
+        objectName: "yorvSnackBarUndo"
         anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
         visible: bar.snack.undoable
         textFormat: Text.PlainText

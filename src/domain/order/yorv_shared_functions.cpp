@@ -1,4 +1,4 @@
-#include "domain/order/yirv_shared_functions.h"
+#include "domain/order/yorv_shared_functions.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,19 +13,19 @@ namespace {
 // One line's or modifier's percent discount. The percent is applied as it
 // stands: rounding the fraction first would take 0.33 for 33.3 % and 0.13
 // for 12.5 %, a discount other than the one the operator chose.
-double yirvOwnDiscount(const TOrder& x) {
+double yorvOwnDiscount(const TOrder& x) {
   return DecimalExtension::correct(x.discountpercent / 100 * x.price * x.quantity);
 }
 
 }  // namespace
 
-double YirvSharedFunctions::calculateTotalDiscount(const TOrder& line) {
+double YorvSharedFunctions::calculateTotalDiscount(const TOrder& line) {
   double modifiers = 0;
-  for (const TOrder& m : line.modifiers) modifiers += yirvOwnDiscount(m) + m.discountamount;
-  return DecimalExtension::correct(yirvOwnDiscount(line) + line.discountamount + modifiers);
+  for (const TOrder& m : line.modifiers) modifiers += yorvOwnDiscount(m) + m.discountamount;
+  return DecimalExtension::correct(yorvOwnDiscount(line) + line.discountamount + modifiers);
 }
 
-bool YirvSharedFunctions::isDiscounted(const TOrder& line) {
+bool YorvSharedFunctions::isDiscounted(const TOrder& line) {
   // A NaN compares unequal to 0, so it counts as a discount, as it should
   // for a value nobody can vouch for.
   if (line.discountamount != 0) return true;
@@ -38,7 +38,7 @@ bool YirvSharedFunctions::isDiscounted(const TOrder& line) {
   return any(&TOrder::discountpercent);
 }
 
-double YirvSharedFunctions::calculateTotalTax(const std::map<int, std::vector<TOrder>>& linesBySeat,
+double YorvSharedFunctions::calculateTotalTax(const std::map<int, std::vector<TOrder>>& linesBySeat,
                                               int seatIndex) {
   const auto found = linesBySeat.find(seatIndex);
   if (found == linesBySeat.end()) return 0;
@@ -52,11 +52,11 @@ double YirvSharedFunctions::calculateTotalTax(const std::map<int, std::vector<TO
   return total;
 }
 
-double YirvSharedFunctions::getBalanceDue(const NewOrderCheckoutState& state) {
+double YorvSharedFunctions::getBalanceDue(const NewOrderCheckoutState& state) {
   return state.totalDueSum;
 }
 
-std::vector<TOrderPriceType>& YirvSharedFunctions::sortTransactionsList(std::vector<TOrderPriceType>& rows,
+std::vector<TOrderPriceType>& YorvSharedFunctions::sortTransactionsList(std::vector<TOrderPriceType>& rows,
                                                                         const QDateTime& now) {
   const qint64 present = now.toMSecsSinceEpoch();
   const auto at = [present](const TOrderPriceType& row) {
@@ -67,16 +67,16 @@ std::vector<TOrderPriceType>& YirvSharedFunctions::sortTransactionsList(std::vec
   return rows;
 }
 
-bool YirvSharedFunctions::getIsTransactionVoided(const TOrderPriceType& row) {
+bool YorvSharedFunctions::getIsTransactionVoided(const TOrderPriceType& row) {
   if (!row.sum || std::isnan(*row.sum) || !std::signbit(*row.sum)) return false;
   return !row.note || *row.note != u"null";
 }
 
-double YirvSharedFunctions::lineDiscountSum(const DOrder& header) {
+double YorvSharedFunctions::lineDiscountSum(const DOrder& header) {
   return header.lineDiscountSum;
 }
 
-QString YirvSharedFunctions::paymentTypeName(const TOrderPriceType& row,
+QString YorvSharedFunctions::paymentTypeName(const TOrderPriceType& row,
                                              const std::vector<STypesPayment>& types) {
   if (!row.pricetypeid) return QString();
   for (const STypesPayment& type : types) {
@@ -85,7 +85,7 @@ QString YirvSharedFunctions::paymentTypeName(const TOrderPriceType& row,
   return QString();
 }
 
-YirvSharedFunctions::PastPayment YirvSharedFunctions::pastPayment(
+YorvSharedFunctions::PastPayment YorvSharedFunctions::pastPayment(
     const TOrderPriceType& row, const std::vector<STypesPayment>& types, bool voided,
     const VenueDateTimeFormat& format, const QString& locale, const QDateTime& now,
     const std::function<QString(double)>& formatPrice) {

@@ -1,0 +1,134 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <tuple>
+
+#include "core/json/json.h"
+#include "domain/navigation/route_record.h"
+
+// The catalogue's editors and pickers (items, categories, modifier groups
+// and modifiers, and the pickers that choose them for another record):
+// pages with no screen yet, kept by the route table (app_route_table.cpp).
+
+struct AddItemRouteArgs {
+  std::optional<QString> key;
+  std::optional<Json> item;
+  std::optional<QString> categoryId;
+
+  static constexpr const char* kRecord = "AddItemRouteArgs";
+  static constexpr auto fields() {
+    return std::tuple{field("key", &AddItemRouteArgs::key), field("item", &AddItemRouteArgs::item),
+                      field("categoryId", &AddItemRouteArgs::categoryId)};
+  }
+};
+
+struct AddCategoryRouteArgs {
+  std::optional<QString> key;
+  std::optional<Json> categoryModel;
+
+  static constexpr const char* kRecord = "AddCategoryRouteArgs";
+  static constexpr auto fields() {
+    return std::tuple{field("key", &AddCategoryRouteArgs::key),
+                      field("categoryModel", &AddCategoryRouteArgs::categoryModel)};
+  }
+};
+
+struct AddEditModifierGroupRouteArgs {
+  std::optional<QString> key;
+  bool showAddToItem = true;
+  std::optional<Json> modifier;
+  std::optional<Json> copiedModifier;
+
+  static constexpr const char* kRecord = "AddEditModifierGroupRouteArgs";
+  static constexpr auto fields() {
+    return std::tuple{field("key", &AddEditModifierGroupRouteArgs::key),
+                      field("showAddToItem", &AddEditModifierGroupRouteArgs::showAddToItem),
+                      field("modifier", &AddEditModifierGroupRouteArgs::modifier),
+                      field("copiedModifier", &AddEditModifierGroupRouteArgs::copiedModifier)};
+  }
+};
+
+struct AddUpdateModifierRouteArgs {
+  Json modifierGroup;  // required
+  std::optional<QString> key;
+  std::optional<Json> modifier;
+
+  static constexpr const char* kRecord = "AddUpdateModifierRouteArgs";
+  static constexpr auto fields() {
+    return std::tuple{field("modifierGroup", &AddUpdateModifierRouteArgs::modifierGroup),
+                      field("key", &AddUpdateModifierRouteArgs::key),
+                      field("modifier", &AddUpdateModifierRouteArgs::modifier)};
+  }
+};
+
+struct AddNewModifiersGroupIntoRouteArgs {
+  std::optional<QString> key;
+
+  static constexpr const char* kRecord = "AddNewModifiersGroupIntoRouteArgs";
+  static constexpr auto fields() { return std::tuple{field("key", &AddNewModifiersGroupIntoRouteArgs::key)}; }
+};
+
+struct AddNewModifiersIntoRouteArgs {
+  std::function<void(const Json&)> onAddNew;   // required
+  std::function<void(const Json&)> onEditNew;  // required
+  std::optional<QString> key;
+  std::optional<Json> newSItem;
+
+  static constexpr const char* kRecord = "AddNewModifiersIntoRouteArgs";
+  static constexpr auto fields() {
+    return std::tuple{field("onAddNew", &AddNewModifiersIntoRouteArgs::onAddNew),
+                      field("onEditNew", &AddNewModifiersIntoRouteArgs::onEditNew),
+                      field("key", &AddNewModifiersIntoRouteArgs::key),
+                      field("newSItem", &AddNewModifiersIntoRouteArgs::newSItem)};
+  }
+};
+
+struct ItemSelectionRouteArgs {
+  QString appBarTitle;                       // required
+  std::function<void(const Json&)> onApply;  // required
+  Json selectedItems = Json::array();        // required
+  std::optional<QString> key;
+  std::optional<QString> selectedCategoryId;
+
+  static constexpr const char* kRecord = "ItemSelectionRouteArgs";
+  static constexpr auto fields() {
+    return std::tuple{field("appBarTitle", &ItemSelectionRouteArgs::appBarTitle),
+                      field("onApply", &ItemSelectionRouteArgs::onApply),
+                      field("selectedItems", &ItemSelectionRouteArgs::selectedItems),
+                      field("key", &ItemSelectionRouteArgs::key),
+                      field("selectedCategoryId", &ItemSelectionRouteArgs::selectedCategoryId)};
+  }
+};
+
+struct CategoriesSelectionRouteArgs {
+  QString appBarTitle;                       // required
+  std::function<void(const Json&)> onApply;  // required
+  Json selectedCategories = Json::array();   // required
+  std::optional<QString> key;
+
+  static constexpr const char* kRecord = "CategoriesSelectionRouteArgs";
+  static constexpr auto fields() {
+    return std::tuple{field("appBarTitle", &CategoriesSelectionRouteArgs::appBarTitle),
+                      field("onApply", &CategoriesSelectionRouteArgs::onApply),
+                      field("selectedCategories", &CategoriesSelectionRouteArgs::selectedCategories),
+                      field("key", &CategoriesSelectionRouteArgs::key)};
+  }
+};
+
+struct ModifiersGroupSelectionRouteArgs {
+  QString appBarTitle;                       // required
+  Json selectedModifier = Json::array();     // required
+  std::function<void(const Json&)> onApply;  // required
+  std::optional<QString> key;
+
+  static constexpr const char* kRecord = "ModifiersGroupSelectionRouteArgs";
+  static constexpr auto fields() {
+    return std::tuple{field("appBarTitle", &ModifiersGroupSelectionRouteArgs::appBarTitle),
+                      field("selectedModifier", &ModifiersGroupSelectionRouteArgs::selectedModifier),
+                      field("onApply", &ModifiersGroupSelectionRouteArgs::onApply),
+                      field("key", &ModifiersGroupSelectionRouteArgs::key)};
+  }
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+#include <tuple>
+
+#include "core/json/json.h"
+#include "domain/navigation/route_record.h"
+
+// The dashboard of a restaurant and the page of one of its figures: pages
+// with no screen yet, kept by the route table (app_route_table.cpp).
+
+struct DashboardRouteArgs {
+  QString restaurantName;  // required
+  std::optional<QString> key;
+
+  static constexpr const char* kRecord = "DashboardRouteArgs";
+  static constexpr auto fields() {
+    return std::tuple{pathField("restaurantName", &DashboardRouteArgs::restaurantName, "restaurant_name"),
+                      field("key", &DashboardRouteArgs::key)};
+  }
+};
+
+struct DashboardDataRouteArgs {
+  QString restaurantName;  // required
+  QString dataToLoad;      // required
+  std::optional<QString> key;
+
+  static constexpr const char* kRecord = "DashboardDataRouteArgs";
+  static constexpr auto fields() {
+    return std::tuple{pathField("restaurantName", &DashboardDataRouteArgs::restaurantName, "restaurant_name"),
+                      pathField("dataToLoad", &DashboardDataRouteArgs::dataToLoad, "data_to_load"),
+                      field("key", &DashboardDataRouteArgs::key)};
+  }
+};

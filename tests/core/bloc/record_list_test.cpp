@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QTest>
+
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+#include "core/bloc/record_list.h"
+#include "core/clock.h"
+#include "core/errors/exceptions.h"
+#include "core/fake_clock.h"
+
+namespace {
+
+struct Dish {
+  QString id;
+  QString name;
+};
+
+// A source over a few dishes that records every query it is asked and takes
+// as long (on the fake clock) as the test says.
+struct DishSource {
+  std::vector<Dish> dishes;
+  std::vector<ListQuery> asked;
+  std::vector<qint64> delays;  // per read, in order; 0 when none left
+  bool failing = false;
+
+  RecordList<Dish>::Reader reader() {
+    return [this](ListQuery query) -> QCoro::Task<ListPage<Dish>> {
+      asked.push_back(query);
+      const qint64 delay = asked.size() <= delays.size() ? delays[asked.size() - 1] : 0;
+      // The page is what the source held when it was asked.
+      const bool fails = failing;
+      ListPage<Dish> page;
+      for (const Dish& dish : dishes) {
+        if (!query.search.isEmpty() && !dish.name.contains(query.search, Qt::CaseInsensitive)) continue;
+        if (static_cast<int>(page.records.size()) == query.limit()) {
+          page.more = true;
+          break;
+        }
+        page.records.push_back(dish);
+      }
+      if (delay > 0) co_await Clock::instance().sleep(delay);
+      if (fails) throw RemoteException(QStringLiteral("Connection error"), QStringLiteral("/get"));
+      co_return page;
+    };
+  }
+};
+
+QStringList namesOf(const RecordListState<Dish>& state) {
+  QStringList names;
+  for (const Dish& dish : state.records) names << dish.name;
+  return names;
+}
+
+class RecordListTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    clock = std::make_shared<FakeClock>(QDateTime::fromMSecsSinceEpoch(0, Qt::UTC));
+    Clock::install(clock);
+    source.dishes = {{"1", "Borscht"}, {"2", "Burger"}, {"3", "Caesar"}, {"4", "Bun"}, {"5", "Tea"}};
+  }
+  void TearDown() override { Clock::install(nullptr); }
+
+  std::unique_ptr<RecordList<Dish>> make(ListQuery query = {}) {
+    return std::make_unique<RecordList<Dish>>(source.reader(), QStringList{QStringLiteral("s_items")},
+                                              &changes, std::move(query));
+  }
+  // Lets the machine's handlers run until nothing is left for them to do.
+  void settle() {
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  }
+  void passMs(qint64 ms) {
+    clock->advance(ms);
+    settle();
+  }
+
+  std::shared_ptr<FakeClock> clock;
+  ChangeStreams changes;
+  DishSource source;
+};
+
+TEST_F(RecordListTest, AReadEndsReadyEmptyOrFailedWithTheSourcesMessage) {
+  auto list = make();
+  EXPECT_EQ(list->state().status, RecordListStatus::loading);
+  list->add(RecordListLoad{});
+  settle();
+  EXPECT_EQ(list->state().status, RecordListStatus::ready);
+  EXPECT_EQ(namesOf(list->state()).size(), 5);
+  EXPECT_FALSE(list->state().refreshing);
+
+  source.dishes.clear();
+  list->add(RecordListLoad{});
+  settle();
+  EXPECT_EQ(list->state().status, RecordListStatus::empty);
+
+  source.failing = true;
+  list->add(RecordListLoad{});
+  settle();
+  EXPECT_EQ(list->state().status, RecordListStatus::failed);
+  EXPECT_EQ(list->state().message, QStringLiteral("Connection error"));
+  EXPECT_TRUE(list->state().records.empty());
+
+  // The operator's retry after the failure reads again and clears the message.
+  source.failing = false;
+  source.dishes = {{"9", "Soup"}};
+  list->add(RecordListLoad{});
+  settle();
+  EXPECT_EQ(list->state().status, RecordListStatus::ready);
+  EXPECT_TRUE(list->state().message.isEmpty());
+}
+
+TEST_F(RecordListTest, ASearchWaitsForTheLastKeyAndStartsAgainFromTheFirstPage) {
+  ListQuery query;
+  query.pageSize = 2;
+  auto list = make(query);
+  list->add(RecordListLoad{});
+  settle();
+  ASSERT_TRUE(list->state().more);
+  list->add(RecordListMore{});
+  settle();
+  EXPECT_EQ(list->state().query.pages, 2);
+  EXPECT_EQ(namesOf(list->state()), (QStringList{"Borscht", "Burger", "Caesar", "Bun"}));
+  const std::size_t readsBefore = source.asked.size();
+
+  list->add(RecordListSearch{QStringLiteral("b")});
+  passMs(100);
+  list->add(RecordListSearch{QStringLiteral("bu")});
+  passMs(RecordList<Dish>::kSearchDelayMs - 1);
+  EXPECT_EQ(source.asked.size(), readsBefore) << "nothing is read while keys keep coming";
+  passMs(1);
+  ASSERT_EQ(source.asked.size(), readsBefore + 1);
+  EXPECT_EQ(source.asked.back().search, QStringLiteral("bu"));
+  EXPECT_EQ(source.asked.back().pages, 1);
+  EXPECT_EQ(namesOf(list->state()), (QStringList{"Burger", "Bun"}));
+  EXPECT_FALSE(list->state().more);
+
+  // A page more is asked only while the source said more lie past.
+  list->add(RecordListMore{});
+  settle();
+  EXPECT_EQ(source.asked.size(), readsBefore + 1);
+}
+
+TEST_F(RecordListTest, FiltersAndSortsGoToTheSourceOneFilterPerColumn) {
+  auto list = make();
+  list->add(RecordListFilter{QStringLiteral("category"), QStringLiteral("7")});
+  settle();
+  list->add(RecordListFilter{QStringLiteral("category"), QStringLiteral("8")});
+  settle();
+  list->add(RecordListSort{QStringLiteral("name"), true});
+  settle();
+  ASSERT_FALSE(source.asked.empty());
+  const ListQuery& last = source.asked.back();
+  ASSERT_EQ(last.filters.size(), 1u);
+  EXPECT_EQ(last.filters[0].value, QStringLiteral("8"));
+  EXPECT_EQ(last.sort, QStringLiteral("name"));
+  EXPECT_TRUE(last.descending);
+
+  list->add(RecordListFilter{QStringLiteral("category"), QString()});
+  settle();
+  EXPECT_TRUE(source.asked.back().filters.empty()) << "an empty value lifts the filter";
+}
+
+TEST_F(RecordListTest, OnlyTheNewestReadIsShown) {
+  auto list = make();
+  source.delays = {0, 200, 10};
+  list->add(RecordListLoad{});
+  settle();
+  source.dishes = {{"1", "Old"}};
+  list->add(RecordListLoad{});  // slow
+  settle();
+  source.dishes = {{"2", "New"}};
+  list->add(RecordListLoad{});  // quick
+  passMs(10);
+  EXPECT_EQ(namesOf(list->state()), QStringList{"New"});
+  passMs(200);
+  EXPECT_EQ(namesOf(list->state()), QStringList{"New"}) << "the slower, older read is dropped";
+  EXPECT_FALSE(list->state().refreshing);
+}
+
+TEST_F(RecordListTest, AChangeOfItsTableReadsTheListAgainAndKeepsTheSelectionWhileItLasts) {
+  auto list = make();
+  changes.addTables({QStringLiteral("s_items")});
+  settle();
+  EXPECT_TRUE(source.asked.empty()) << "before the first read nothing is read for a change";
+
+  list->add(RecordListLoad{});
+  settle();
+  list->add(RecordListSelect{QStringLiteral("3")});
+  settle();
+  ASSERT_NE(list->selectedRecord(), nullptr);
+  EXPECT_EQ(list->selectedRecord()->name, QStringLiteral("Caesar"));
+
+  changes.addTables({QStringLiteral("s_clients")});
+  settle();
+  EXPECT_EQ(source.asked.size(), 1u) << "another table's change reads nothing";
+
+  source.dishes.push_back({"6", "Pie"});
+  changes.addTables({QStringLiteral("s_clients"), QStringLiteral("S_ITEMS")});
+  settle();
+  EXPECT_EQ(source.asked.size(), 2u);
+  EXPECT_EQ(list->state().records.size(), 6u);
+  EXPECT_EQ(list->state().selected, QStringLiteral("3"));
+
+  source.dishes.erase(source.dishes.begin() + 2);
+  changes.addTables({QStringLiteral("s_items")});
+  settle();
+  EXPECT_TRUE(list->state().selected.isEmpty()) << "a record no longer listed is no longer selected";
+  EXPECT_EQ(list->selectedRecord(), nullptr);
+}
+
+}  // namespace

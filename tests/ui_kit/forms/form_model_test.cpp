@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+
+#include <memory>
+
+#include "core/validators/field_input_validator.h"
+#include "support/temp_profile.h"
+#include "ui_kit/forms/form_model.h"
+
+namespace {
+
+// A tip preset's editor, small but with one field of each rule.
+std::vector<FormFieldSpec> tipFields() {
+  using Kind = FormField::Kind;
+  return {
+      {.key = "name", .kind = Kind::Text, .labelKey = "formsSave", .required = true, .maximum = 10},
+      {.key = "percent", .kind = Kind::Number, .labelKey = "formsSave", .minimum = 0, .maximum = 100},
+      {.key = "amount", .kind = Kind::Money, .labelKey = "formsSave"},
+      {.key = "email",
+       .kind = Kind::Text,
+       .labelKey = "formsSave",
+       .validator = std::make_shared<FieldInputValidator::String::Email>()},
+      {.key = "type",
+       .kind = Kind::Choice,
+       .labelKey = "formsSave",
+       .required = true,
+       .choices = {{"1", "Percent"}, {"2", "Amount"}}},
+      {.key = "is_default", .kind = Kind::Flag, .labelKey = "formsSave"},
+      {.key = "day", .kind = Kind::Date, .labelKey = "formsSave"},
+  };
+}
+
+Json storedTip() {
+  return Json{{"id", "7"},
+              {"name", "Lunch"},
+              {"percent", 10},
+              {"amount", "2.50"},
+              {"email", ""},
+              {"type", 1},
+              {"is_default", "0"},
+              {"day", "2026-01-15 00:00:00"},
+              {"dtedit", "2026-01-15 11:00:00"},
+              {"wp_id", "3"}};
+}
+
+struct FieldCase {
+  const char* key;
+  const char* typed;
+  bool valid;
+};
+
+TEST(FormModelTest, EachFieldChecksItsKindItsBoundsAndItsValidator) {
+  FormModel form(tipFields());
+  form.load(storedTip());
+  ASSERT_TRUE(form.valid());
+  // clang-format off
+  const FieldCase cases[] = {
+      {"name", "", false}, {"name", "   ", false}, {"name", "Dinner", true}, {"name", "Sunday brunch", false},
+      {"percent", "", true}, {"percent", "abc", false}, {"percent", "inf", false}, {"percent", "1e3", false},
+      {"percent", "-1", false}, {"percent", "0", true}, {"percent", "100", true}, {"percent", "100.5", false},
+      {"percent", "12,5", true}, {"percent", ".5", true},
+      {"amount", "3.75", true}, {"amount", "3.7.5", false},
+      {"email", "", true}, {"email", "not an address", false}, {"email", "ada@example.com", true},
+      {"day", "2026-02-30", false}, {"day", "2026-02-28", true}, {"day", "", true},
+  };
+  // clang-format on
+  for (const FieldCase& c : cases) {
+    FormField* field = form.field(QString::fromUtf8(c.key));
+    ASSERT_NE(field, nullptr) << c.key;
+    field->setText(QString::fromUtf8(c.typed));
+    EXPECT_EQ(field->isValid(), c.valid) << c.key << " = \"" << c.typed << "\"";
+    EXPECT_EQ(field->error().isEmpty(), c.valid) << c.key << ": a failed check says why";
+  }
+  FormField* type = form.field("type");
+  type->choose(-1);
+  EXPECT_FALSE(type->isValid()) << "a required choice needs one";
+  type->choose(1);
+  EXPECT_EQ(type->value().toString(), QStringLiteral("2"));
+}
+
+TEST(FormModelTest, AnErrorShowsOnceTheFieldIsEditedOrASaveIsTried) {
+  FormModel form(tipFields());
+  form.load(Json::object());  // a new record: the required name is empty
+  FormField* name = form.field("name");
+  EXPECT_FALSE(form.valid());
+  EXPECT_TRUE(name->shownError().isEmpty()) << "a new form is not red before the operator did anything";
+  int saved = 0;
+  form.setSaver([&saved](Json) -> QCoro::Task<RowWriteOutcome> {
+    ++saved;
+    co_return RowWriteOutcome::storedAs(Json::object());
+  });
+  EXPECT_FALSE(run(form.saveNow()));
+  EXPECT_EQ(saved, 0) << "an invalid form is never handed on";
+  EXPECT_FALSE(name->shownError().isEmpty());
+  EXPECT_FALSE(form.error().isEmpty());
+}
+
+TEST(FormModelTest, DirtyRevertAndTheSavedRowKeepTheStoredFormOfEachColumn) {
+  FormModel form(tipFields());
+  QSignalSpy changed(&form, &FormModel::changed);
+  form.load(storedTip());
+  EXPECT_FALSE(form.dirty());
+  EXPECT_EQ(form.field("day")->text(), QStringLiteral("2026-01-15"));
+  EXPECT_EQ(form.row(), storedTip()) << "a clean form hands back the row as it was read";
+
+  form.field("percent")->setText("12,5");
+  form.field("amount")->setText("3");
+  form.field("type")->chooseId("2");
+  form.field("is_default")->setChecked(true);
+  EXPECT_TRUE(form.dirty());
+  EXPECT_GT(changed.size(), 0);
+  const Json row = form.row();
+  EXPECT_EQ(row["percent"], 12.5) << "a number column stays a number";
+  EXPECT_EQ(row["amount"], "3") << "a text column stays a text";
+  EXPECT_EQ(row["type"], 2);
+  EXPECT_EQ(row["is_default"], "1");
+  EXPECT_EQ(row["dtedit"], "2026-01-15 11:00:00") << "the change time read goes with the change";
+  EXPECT_EQ(row["wp_id"], "3") << "columns the form does not show are kept";
+
+  // Typing a value back makes the field clean again.
+  form.field("amount")->setText("2.50");
+  EXPECT_FALSE(form.field("amount")->dirty());
+
+  form.revert();
+  EXPECT_FALSE(form.dirty());
+  EXPECT_EQ(form.field("percent")->text(), QStringLiteral("10"));
+  EXPECT_EQ(form.row(), storedTip());
+}
+
+TEST(FormModelTest, ARefusalShowsOnTheFieldItNamesElseOnTheFormAndTheStoredRowIsHeldAfter) {
+  FormModel form(tipFields());
+  form.load(storedTip());
+  RowWriteOutcome next = RowWriteOutcome::refused("UNIQUE constraint failed: s_tips.name");
+  std::vector<Json> handed;
+  form.setSaver([&](Json row) -> QCoro::Task<RowWriteOutcome> {
+    handed.push_back(row);
+    co_return next;
+  });
+  form.field("name")->setText("Dinner");
+  EXPECT_FALSE(run(form.saveNow()));
+  ASSERT_EQ(handed.size(), 1u);
+  EXPECT_EQ(handed[0]["name"], "Dinner");
+  EXPECT_EQ(form.field("name")->shownError(), QStringLiteral("UNIQUE constraint failed: s_tips.name"));
+  EXPECT_TRUE(form.error().isEmpty());
+  EXPECT_TRUE(form.dirty()) << "a refused change stays as typed";
+  form.field("name")->setText("Dinner 2");
+  EXPECT_TRUE(form.field("name")->shownError().isEmpty()) << "the next edit clears the refusal";
+
+  next = RowWriteOutcome::refused("s_tips 7 changed since it was read");
+  EXPECT_FALSE(run(form.saveNow()));
+  EXPECT_EQ(form.error(), QStringLiteral("s_tips 7 changed since it was read"));
+  next = RowWriteOutcome::refused("");
+  EXPECT_FALSE(run(form.saveNow()));
+  EXPECT_FALSE(form.error().isEmpty()) << "a refusal without text still says the save failed";
+
+  Json stored = handed.back();
+  stored["dtedit"] = "2026-01-15 12:00:00";
+  next = RowWriteOutcome::storedAs(stored);
+  QSignalSpy saved(&form, &FormModel::saved);
+  EXPECT_TRUE(run(form.saveNow()));
+  EXPECT_EQ(saved.size(), 1);
+  EXPECT_FALSE(form.dirty());
+  EXPECT_TRUE(form.error().isEmpty());
+  EXPECT_EQ(form.row()["dtedit"], "2026-01-15 12:00:00") << "the next change starts from the stored row";
+}
+
+TEST(FormModelTest, ANewRecordIsCreatedAndOnlyAStoredOneCanBeRemoved) {
+  FormModel form(tipFields());
+  form.load(Json{{"name", "Tea"}, {"type", "1"}});
+  EXPECT_TRUE(form.creating());
+  int removals = 0;
+  form.setRemover([&](QString id) -> QCoro::Task<RowWriteOutcome> {
+    ++removals;
+    co_return id == "7" ? RowWriteOutcome::storedAs(Json{{"id", "7"}}) : RowWriteOutcome::refused("");
+  });
+  EXPECT_FALSE(run(form.removeNow()));
+  EXPECT_EQ(removals, 0);
+
+  form.load(storedTip());
+  EXPECT_FALSE(form.creating());
+  QSignalSpy removed(&form, &FormModel::removed);
+  EXPECT_TRUE(run(form.removeNow()));
+  EXPECT_EQ(removed.size(), 1);
+}
+
+}  // namespace
