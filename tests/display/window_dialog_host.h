@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QQmlComponent>
+#include <QPointer>
 #include <QQuickItem>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -12,9 +14,10 @@
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
 
 // The dialog host over a screen's test window, drawing as the shell's host
-// does: each raised dialog's view is made from its source over the page,
-// with the dialog as its `dialog`, and goes when the dialog closes. With
-// `up` false there is no window to show them in.
+// does: each raised dialog's view is made from its source in the kit's
+// dialog layer over the page, the layer's size, with the dialog as its
+// `dialog`, and goes when the dialog closes; the page takes no tap while one
+// is open. With `up` false there is no window to show them in.
 class WindowDialogHost : public KitDialogHost {
  public:
   explicit WindowDialogHost(ScreenWindow& window) : window_(window) {}
@@ -30,11 +33,20 @@ class WindowDialogHost : public KitDialogHost {
       delete made;
       return false;
     }
-    QQuickItem* page = window_.view().contentItem();
-    view->setParent(page);
-    view->setParentItem(page);
+    QQuickItem* over = layer();
+    if (!over) {
+      delete view;
+      return false;
+    }
+    view->setParent(over);
+    view->setParentItem(over);
+    view->setSize(over->size());
+    QObject::connect(over, &QQuickItem::widthChanged, view, [view, over] { view->setWidth(over->width()); });
+    QObject::connect(over, &QQuickItem::heightChanged, view, [view, over] { view->setHeight(over->height()); });
     QObject::connect(dialog.get(), &KitOverlayDialog::closed, view, &QObject::deleteLater);
+    QObject::connect(dialog.get(), &KitOverlayDialog::closed, &context_, [this] { followOpen(); });
     raised.push_back(std::move(dialog));
+    followOpen();
     return true;
   }
 
@@ -42,5 +54,27 @@ class WindowDialogHost : public KitDialogHost {
   std::vector<std::shared_ptr<KitOverlayDialog>> raised;
 
  private:
+  QQuickItem* layer() {
+    if (layer_) return layer_;
+    QQmlComponent component(window_.view().engine());
+    component.setData("import QtQuick\nimport Velmar.UiKit\nKitDialogLayer { anchors.fill: parent }", QUrl());
+    layer_ = qobject_cast<QQuickItem*>(component.create());
+    if (!layer_) {
+      ADD_FAILURE() << component.errorString().toStdString();
+      return nullptr;
+    }
+    QQuickItem* content = window_.view().contentItem();
+    layer_->setParent(content);
+    layer_->setParentItem(content);
+    layer_->setProperty("covers", QVariant::fromValue<QObject*>(window_.view().rootObject()));
+    return layer_;
+  }
+  void followOpen() {
+    const bool open = std::any_of(raised.begin(), raised.end(), [](const auto& d) { return d->isOpen(); });
+    if (layer_) layer_->setProperty("raised", open);
+  }
+
   ScreenWindow& window_;
+  QPointer<QQuickItem> layer_;
+  QObject context_;  // ends the host's connections with it
 };

@@ -348,3 +348,68 @@ TEST_F(KitAlerts, PicturePickerHandsValidAddressesAndBytesAndRefusesTheRest) {
 }
 
 }  // namespace
+
+// A dialog in the kit's dialog layer takes every tap on it: a key that
+// stays, a key that closes on its release and one that closes on its press
+// each leave the TapHandler of the tile beneath untouched (Qt offers a press
+// an item took to the handlers below as well); the page is covered until
+// the closing finger is up, and takes taps again once the dialog has gone.
+TEST_F(KitAlerts, ADialogInTheLayerTakesEveryTapAndTheTileBeneathNone) {
+  struct Case {
+    const char* key;
+    int keyTaps;
+    bool closes;
+  };
+  const Case cases[] = {{"stays", 1, false}, {"closesOnRelease", 1, true}, {"closesOnPress", 0, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    QQuickItem* scene = loadHost(R"(
+      Item {
+        id: scene
+        anchors.fill: parent
+        property int tileTaps: 0
+        property int keyTaps: 0
+        Item {
+          id: page
+          objectName: "page"
+          anchors.fill: parent
+          Item { objectName: "tile"; anchors.fill: parent; TapHandler { onTapped: scene.tileTaps++ } }
+        }
+        KitDialogLayer {
+          anchors.fill: parent
+          covers: page
+          raised: pad.visible
+          Item {
+            id: pad
+            anchors.fill: parent
+            MouseArea { anchors.fill: parent }
+            Column {
+              anchors.centerIn: parent
+              Item { objectName: "stays"; width: 80; height: 40; TapHandler { onTapped: scene.keyTaps++ } }
+              Item {
+                objectName: "closesOnRelease"; width: 80; height: 40
+                TapHandler { onTapped: { scene.keyTaps++; pad.visible = false } }
+              }
+              Item {
+                objectName: "closesOnPress"; width: 80; height: 40
+                MouseArea { anchors.fill: parent; onPressed: pad.visible = false }
+              }
+            }
+          }
+        }
+      })");
+    ASSERT_TRUE(scene);
+    settle();
+    QQuickItem* key = inWindow(c.key);
+    ASSERT_TRUE(key);
+    press(key);
+    EXPECT_FALSE(inWindow("page")->isEnabled()) << "the page is covered while the finger is down";
+    release(key);
+    EXPECT_EQ(scene->property("keyTaps").toInt(), c.keyTaps);
+    EXPECT_EQ(scene->property("tileTaps").toInt(), 0) << "the tap went through to the tile";
+    EXPECT_EQ(inWindow("page")->isEnabled(), c.closes);
+    if (!c.closes) continue;
+    tap(inWindow("tile"), QPointF(4, 4));
+    EXPECT_EQ(scene->property("tileTaps").toInt(), 1) << "the page takes taps again";
+  }
+}

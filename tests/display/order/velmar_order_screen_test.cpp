@@ -3,7 +3,9 @@
 #include <QFont>
 #include <QSignalSpy>
 
+#include "core/fake_clock.h"
 #include "core/l10n/app_localizations.h"
+#include "display/access_pin/access_pin_prompt.h"
 #include "display/order/velmar_order_screen_fixture.h"
 #include "domain/navigation/scanner_routes.h"
 
@@ -294,6 +296,40 @@ TEST_F(VelmarOrderScreenTest, AWeighedItemIsWeighedOnTheCalculatorAndRaisesTheSe
   spinUntil([&] { return host->raised.size() == 3; });
   lastDialog<OrderWeightDialog>()->enter(QString());
   EXPECT_EQ(tiles->increments.size(), 1);
+}
+
+// The access-PIN pad over the menu: the submit key hands the PIN on, the
+// check grants it once the finger is up and the prompt closes; that tap adds
+// nothing of the tile beneath it.
+TEST_F(VelmarOrderScreenTest, TheAccessPinsSubmitKeyOverATileAddsNoLine) {
+  openShift();
+  open();
+  openCategory(QStringLiteral("Mains"));
+  auto prompt = std::make_shared<AccessPinPrompt>(std::make_shared<FakeClock>());
+  prompt->ask(QStringLiteral("Discount"), QStringLiteral("PIN"), QString());
+  std::optional<QString> typed;
+  QObject::connect(prompt.get(), &AccessPinPrompt::settled, prompt.get(), [&] {
+    if (!typed) typed = prompt->takePin();
+  });
+  ASSERT_TRUE(host->raise(prompt));
+  for (const char* key : {"accessPinCell_1", "accessPinCell_1", "accessPinCell_1", "accessPinCell_1"})
+    ASSERT_TRUE(tapOverlay(QLatin1String(key))) << key;
+  QQuickItem* submit = overlayChild(window->view().contentItem(), QStringLiteral("accessPinCell_submit"));
+  ASSERT_NE(submit, nullptr);
+  const QPointF at = submit->mapToScene(QPointF(submit->width() / 2, submit->height() / 2));
+  QQuickItem* grid = window->item(QStringLiteral("orderGoodsGrid"));
+  ASSERT_NE(grid, nullptr);
+  const QPointF inGrid = grid->property("contentItem").value<QQuickItem*>()->mapFromScene(at);
+  int index = -1;
+  QMetaObject::invokeMethod(grid, "indexAt", Q_RETURN_ARG(int, index), Q_ARG(qreal, inGrid.x()),
+                            Q_ARG(qreal, inGrid.y()));
+  ASSERT_GE(index, 0) << "no tile beneath the submit key";
+  const QString beneath = controller->tileRows()[static_cast<std::size_t>(index)].name;
+  ASSERT_TRUE(tapOverlay(QStringLiteral("accessPinCell_submit")));
+  prompt->close();
+  EXPECT_EQ(typed, QStringLiteral("1111"));
+  EXPECT_FALSE(QTest::qWaitFor([&] { return !loadedState()->tOrders.empty(); }, 300))
+      << beneath.toStdString() << " was added";
 }
 
 // The route rebuilds the open page with other arguments: it loads the order

@@ -249,17 +249,24 @@ Window {
     // The dialog host's overlay dialogs, over everything: the QR code of a QR
     // payment, the instant deposit offer of a batch close, the device and
     // print-copy choices of the terminal flow, the checkout's notices and
-    // the shared message.
-    Loader {
-        objectName: "paymentDialog"
+    // the shared message. The page takes no tap while one is up.
+    KitDialogLayer {
+        objectName: "dialogLayer"
         anchors.fill: parent
         z: 2
-        property QtObject shown: ShellRoot.dialogHost.shown
-        onShownChanged: {
-            if (shown)
-                setSource(ShellRoot.dialogHost.source, { dialog: shown })
-            else
-                source = ""
+        covers: app
+        raised: ShellRoot.dialogHost.shown !== null
+
+        Loader {
+            objectName: "paymentDialog"
+            anchors.fill: parent
+            property QtObject shown: ShellRoot.dialogHost.shown
+            onShownChanged: {
+                if (shown)
+                    setSource(ShellRoot.dialogHost.source, { dialog: shown })
+                else
+                    source = ""
+            }
         }
     }
 }

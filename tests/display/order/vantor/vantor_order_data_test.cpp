@@ -12,6 +12,7 @@
 #include "display/order/vantor/data/vantor_calculator_dialog.h"
 #include "display/order/vantor/data/vantor_data_panels.h"
 #include "display/order/vantor/goods/vantor_goods_controller.h"
+#include "display/order/vantor/options/vantor_dining_option.h"
 #include "display/order/vantor/options/vantor_order_options.h"
 #include "display/recording_access_pin.h"
 #include "display/recording_side_drawer.h"
@@ -454,3 +455,57 @@ TEST_F(VantorOrderDataTest, TheOptionsButtonOpensTheMenuOnAPhoneAndOnATablet) {
 }
 
 }  // namespace
+
+// The name of the menu tile drawn under `item`'s centre, or empty.
+QString tileUnder(QQuickItem* page, QQuickItem* item) {
+  const QPointF at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+  std::function<QString(QQuickItem*)> find = [&](QQuickItem* under) -> QString {
+    for (QQuickItem* child : under->childItems()) {
+      if (!child->isVisible()) continue;
+      if (child->property("ownColour").isValid() && child->contains(child->mapFromScene(at)))
+        return child->property("name").toString();
+      if (QString name = find(child); !name.isEmpty()) return name;
+    }
+    return {};
+  };
+  return find(page);
+}
+
+// The price and weight pad and the dining option over the menu tiles: the
+// key or the row tapped answers the dialog and adds no line of the tile
+// beneath it.
+TEST_F(VantorOrderDataTest, APadKeyOrADiningOptionOverATileAddsNoLine) {
+  openShift();
+  open();
+  spinUntil([&] { return !goods()->topTiles().empty(); });
+  // The starters' products fill the grid under the dialogs.
+  const auto& tops = goods()->topTiles();
+  const auto starters = std::find_if(tops.begin(), tops.end(), [](const auto& t) { return t.name == "Starters"; });
+  ASSERT_NE(starters, tops.end());
+  goods()->tap(VantorGoodsController::TopLevel, static_cast<int>(starters - tops.begin()));
+  spinUntil([&] { return !goods()->productTiles().empty(); });
+  int picked = 0;
+  auto pad = std::make_shared<VantorCalculatorDialog>(QStringLiteral("Price"), [](VantorCalculatorDialog&) {}, false);
+  ASSERT_TRUE(host->raise(pad));
+  auto dining = std::make_shared<VantorDiningOptionDialog>(DOrderType::togo, [&](OrderEvent) { ++picked; });
+  const struct {
+    const char* item;
+    std::shared_ptr<KitOverlayDialog> dialog;
+  } cases[] = {{"vantorCalculatorKey5", pad}, {"vantorDiningOption0", dining}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.item);
+    if (c.dialog != pad) {
+      pad->close();
+      ASSERT_TRUE(host->raise(c.dialog));
+    }
+    QQuickItem* target = nullptr;
+    spinUntil([&] { return (target = window->raisedItem(QLatin1String(c.item))) && target->width() > 0; });
+    ASSERT_NE(target, nullptr);
+    (void)window->view().grabWindow();
+    ASSERT_FALSE(tileUnder(window->view().rootObject(), target).isEmpty()) << "no tile beneath";
+    for (int i = 0; i < 2 && c.dialog->isOpen(); ++i) window->tap(target);
+    EXPECT_FALSE(QTest::qWaitFor([&] { return !loaded()->tOrders.empty(); }, 300)) << "the tile beneath added a line";
+  }
+  EXPECT_EQ(pad->text(), QStringLiteral("55"));
+  EXPECT_EQ(picked, 1);
+}

@@ -1,0 +1,43 @@
+import QtQuick
+
+// The layer overlay dialogs stand in, over `covers` (what the window shows
+// beneath them). While a dialog is raised, and until the tap that closed it
+// is lifted, nothing in `covers` takes a press, a release or a touch.
+//
+// A scrim's MouseArea is not enough: Qt hands a press that an item accepted
+// on to the pointer handlers of the items below it as well, so a TapHandler
+// on a menu tile under a key pad took a passive grab and tapped on the
+// release. Items and handlers of a disabled subtree are not offered the
+// event at all. A dialog that closes on a press would hand the release back
+// to the page; the layer keeps it covered until that finger is up.
+Item {
+    id: layer
+
+    // What lies beneath the dialogs.
+    property Item covers: null
+    // A dialog stands in the layer.
+    property bool raised: false
+    readonly property bool holding: layer.raised || layer.closingTap
+    property bool closingTap: false
+
+    // Above the dialogs, so it sees a press before the dialog that the press
+    // may close; it takes only a passive grab and hands the press on.
+    Item {
+        anchors.fill: parent
+        z: 1e6
+        PointHandler {
+            id: tapWatch
+            enabled: layer.holding
+            acceptedButtons: Qt.AllButtons
+            onActiveChanged: layer.closingTap = tapWatch.active && layer.raised
+        }
+    }
+
+    Binding {
+        target: layer.covers
+        property: "enabled"
+        value: !layer.holding
+        when: layer.covers !== null
+        restoreMode: Binding.RestoreBindingOrValue
+    }
+}
