@@ -43,7 +43,12 @@ class WindowDialogHost : public KitDialogHost {
     view->setSize(over->size());
     QObject::connect(over, &QQuickItem::widthChanged, view, [view, over] { view->setWidth(over->width()); });
     QObject::connect(over, &QQuickItem::heightChanged, view, [view, over] { view->setHeight(over->height()); });
-    QObject::connect(dialog.get(), &KitOverlayDialog::closed, view, &QObject::deleteLater);
+    // Gone at once, as the shell's loader drops it: a view waiting for its
+    // deletion would still take the taps meant for the one below.
+    QObject::connect(dialog.get(), &KitOverlayDialog::closed, view, [view] {
+      view->setVisible(false);
+      view->deleteLater();
+    });
     QObject::connect(dialog.get(), &KitOverlayDialog::closed, &context_, [this] { followOpen(); });
     raised.push_back(std::move(dialog));
     followOpen();

@@ -174,6 +174,8 @@ TEST_F(ClockTimeScreenTest, MainLayoutShowsTheEmployeeAndTheRightAction) {
   EXPECT_EQ(lastDialog<ClockTimeReportDialog>()->employeeName(), QStringLiteral("Anna"));
   ASSERT_TRUE(waitCompleted());
   EXPECT_EQ(window->text("clockTimeClock"), QStringLiteral("Clock In"));
+  // The report takes every tap while it is up.
+  lastDialog<ClockTimeReportDialog>()->close();
 
   // Clocking in opens the side drawer, as the app bar's menu button does.
   ASSERT_TRUE(window->tap("clockTimeClock"));
