@@ -34,7 +34,7 @@ struct TableListSpec {
 };
 
 // The rows of one list query, at most its limit, and whether more follow.
-// Throws std::invalid_argument for a filter or sort the spec does not offer.
+// Throws std::invalid_argument for a filter or sort the list does not offer.
 class TableQueryRows {
  public:
   TableQueryRows(std::shared_ptr<DBRepository> repository, TableListSpec spec);
