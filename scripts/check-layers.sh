@@ -65,6 +65,12 @@
 #                         a number (row.kind === 2): compare with the Q_ENUM
 #                         value's name
 #
+# The rule that keeps the checkouts on one piece:
+#   checkout-effects      a checkout page (display/checkout/) that reads the
+#                         checkout engine's loading, error or closing effect
+#                         itself: its controller hands every listener to
+#                         CheckoutEffects (display/checkout/checkout_effects.h)
+#
 # --known FILE names findings that are still being removed: lines of
 # "<rule> <path>" (path under the source root, # starts a comment). A finding
 # whose rule and file are listed is reported as known and does not fail the
@@ -100,7 +106,7 @@ awk -v order="core data domain platform hardware server ui_kit display app" \
     -v kitBase="core platform ui_kit" \
     -v instanceFree="domain platform hardware server display" \
     -v instanceAllowed="SharedDB Clock AppLocalizations" \
-    -v rules="include-up include-data include-kit include-source include-gui feature-include app-display-include instance variantlist-property colour-literal qmllint-disable window-list misspelling long-file feature-logging remote-write-class overlay-text-properties edition-layout-decision qml-kind-number raw-control" \
+    -v rules="include-up include-data include-kit include-source include-gui feature-include app-display-include instance variantlist-property colour-literal qmllint-disable window-list misspelling long-file feature-logging remote-write-class overlay-text-properties edition-layout-decision qml-kind-number raw-control checkout-effects" \
     -v knownFile="$known" '
 BEGIN {
   n = split(order, names, " ")
@@ -247,6 +253,12 @@ own == "display" && path ~ /\.qml$/ && houseText ~ /(^|[^A-Za-z0-9_])(TextField|
   report("raw-control", "makes a raw Controls TextField or ComboBox: take a text field or drop-down of the kit")
 }
 # End of the back-office house.
+# The checkouts follow the loading, error and closing effects of the engine
+# through one piece; a page that reads them itself is a copy of it.
+own == "display" && cxx && path ~ /^display\/checkout\// && path !~ /^display\/checkout\/checkout_effects\.(h|cpp)$/ && \
+    houseText ~ /NewOrderCheckoutListener[ \t]*::[ \t]*(showLoading|hideLoading|showError|showClosing)([^A-Za-z0-9_]|$)/ {
+  report("checkout-effects", "follows the checkout engine'"'"'s loading, error or closing effect itself: hand the listener to CheckoutEffects")
+}
 !cxx { next }
 /^[ \t]*#[ \t]*include[ \t]*[<"]/ {
   line = $0

@@ -166,6 +166,16 @@ cases=(
   'display/order/Note.qml|        KitDropdownField {|0'
   'display/order/Note.qml|        // a TextField { once stood here|0'
   'ui_kit/inputs/KitInput.qml|    TextField {|0'
+  # A checkout page follows the engine's loading, error and closing effects
+  # through the one piece that does.
+  'display/checkout/vantor/a.cpp|  if (live.listener == NewOrderCheckoutListener::showLoading) return;|1|checkout-effects'
+  'display/checkout/a.cpp|  case NewOrderCheckoutListener :: showClosing:|1|checkout-effects'
+  'display/checkout/dravon/a.h|  bool failed() const { return state().listener == NewOrderCheckoutListener::showError; }|1|checkout-effects'
+  'display/checkout/checkout_effects.cpp|    case NewOrderCheckoutListener::hideLoading:|0'
+  'display/checkout/a.cpp|  if (effects_.take(listener, state)) return;|0'
+  'display/checkout/quenda/a.cpp|    case NewOrderCheckoutListener::showDiscountRestriction:|0'
+  'display/checkout/a.cpp|  // not NewOrderCheckoutListener::showError any more|0'
+  'display/order_list/a.cpp|  return state.listener == NewOrderCheckoutListener::showLoading;|0'
 )
 
 failures=0

@@ -3,15 +3,32 @@
 #include "domain/navigation/custom_status_route.h"
 #include "domain/navigation/navigator.h"
 
+void CheckoutEffects::open(const NewOrderCheckoutState& state) {
+  loading_ = state.listener == NewOrderCheckoutListener::showLoading;
+  failed_ = state.listener == NewOrderCheckoutListener::showError;
+  failure_ = failed_ ? state.errorMessage.value_or(QString()) : QString();
+}
+
 bool CheckoutEffects::take(NewOrderCheckoutListener listener, const NewOrderCheckoutState& state) {
   switch (listener) {
     case NewOrderCheckoutListener::showLoading:
+      failed_ = false;
       setLoading(true);
       return true;
     case NewOrderCheckoutListener::hideLoading:
+      failed_ = false;
       setLoading(false);
       return true;
     case NewOrderCheckoutListener::showError: {
+      failed_ = true;
+      failure_ = state.errorMessage.value_or(QString());
+      // A failed operation is over: the engine sends no hideLoading after
+      // it, and a page left loading would stay covered.
+      setLoading(false);
+      if (hooks_.failed) {
+        hooks_.failed(state);
+        return true;
+      }
       if (!hooks_.navigator) return true;
       CustomStatusRouteArgs status;
       status.status = CustomStatusType::failure;
@@ -20,6 +37,9 @@ bool CheckoutEffects::take(NewOrderCheckoutListener listener, const NewOrderChec
       return true;
     }
     case NewOrderCheckoutListener::showClosing:
+      // The load that closed the order ends its progress as well.
+      failed_ = false;
+      setLoading(false);
       // Set before leaving: the way out may bring the engine's next state
       // back here before it returns.
       if (left_) return true;

@@ -27,9 +27,21 @@ CheckoutPageController::CheckoutPageController(
       services_(std::move(services)),
       error_(
           services_.clock, kErrorMs, [this] { emit errorChanged(); },
-          QStringLiteral("CheckoutPageController")) {
-  // A failure the engine carried before the page opened is not this page's.
-  if (state().listener == NewOrderCheckoutListener::showError) engineError_ = state().errorMessage;
+          QStringLiteral("CheckoutPageController")),
+      effects_({services_.navigator, [] {},
+                [this](const NewOrderCheckoutState& closed) {
+                  if (!services_.navigator) return false;
+                  CheckoutClosing::leave(*services_.navigator, closed, navigateTo_);
+                  return true;
+                },
+                [this](const NewOrderCheckoutState&) {
+                  // A failure of an action on the loaded order is the
+                  // operator's to read; a failed load is the page's status.
+                  if (loaded() && !effects_.failure().isEmpty()) showError(effects_.failure());
+                }}) {
+  // A failure the engine carried before the page opened is not this page's
+  // to show again; without an order it is the page's status.
+  effects_.open(state());
   refresh();
   opened_ = true;
 }
@@ -66,12 +78,12 @@ double CheckoutPageController::cashDue() const {
 CheckoutPageController::Status CheckoutPageController::status() const {
   if (loaded()) return Status::Loaded;
   // Without an order to show, the engine's failure is the page's.
-  if (state().listener == NewOrderCheckoutListener::showError) return Status::Failure;
+  if (effects_.failed()) return Status::Failure;
   return Status::Loading;
 }
 
 QString CheckoutPageController::failureText() const {
-  return status() == Status::Failure ? state().errorMessage.value_or(QString()) : QString();
+  return status() == Status::Failure ? effects_.failure() : QString();
 }
 
 QString CheckoutPageController::cardDueText() const {
@@ -136,26 +148,9 @@ void CheckoutPageController::publish() {
   if (now.hasOtherPayments != was.hasOtherPayments) emit otherTypesChanged();
 }
 
-void CheckoutPageController::leaveWhenClosed() {
-  // A closing the engine carried before the page opened is not this page's.
-  if (!opened_ || left_ || state().listener != NewOrderCheckoutListener::showClosing) return;
-  if (!services_.navigator) return;
-  left_ = true;
-  CheckoutClosing::leave(*services_.navigator, state(), navigateTo_);
-}
-
 void CheckoutPageController::refresh() {
+  if (opened_) effects_.take(state().listener.value_or(NewOrderCheckoutListener::none), state());
   publish();
-  leaveWhenClosed();
-  // A failure of an action on the loaded order is the operator's to read;
-  // a failed load is the page's status instead.
-  const NewOrderCheckoutState& s = state();
-  const std::optional<QString> failure =
-      s.listener == NewOrderCheckoutListener::showError ? s.errorMessage : std::nullopt;
-  if (failure != engineError_) {
-    engineError_ = failure;
-    if (failure && !failure->isEmpty() && loaded()) showError(*failure);
-  }
   if (!loaded() || !services_.quickCash) return;
   const double amount = cashDue();
   if (quickCashFor_ == amount) return;

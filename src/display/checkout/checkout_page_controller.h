@@ -13,6 +13,7 @@
 
 #include "core/bloc/bloc.h"
 #include "core/layout/edition/edition.h"
+#include "display/checkout/checkout_effects.h"
 #include "display/checkout/checkout_list_rows.h"
 #include "domain/checkout/new_order_checkout_events.h"
 #include "domain/checkout/new_order_checkout_state.h"
@@ -148,8 +149,6 @@ class CheckoutPageController : public BlocController {
   // The payment row shown at `row`, when it offers actions.
   std::optional<TOrderPriceType> actionable(int row) const;
   QCoro::Task<> loadQuickCash(double amount);
-  // Leaves the checkout once the engine has closed the check.
-  void leaveWhenClosed();
   // The payment actions that ask for their right first.
   enum class PaymentAction { voidPayment, adjustTip };
   void spawnUnderRight(int row, PaymentAction action);
@@ -164,12 +163,8 @@ class CheckoutPageController : public BlocController {
   std::unique_ptr<OtherPaymentController> otherPayments_;
   Shown shown_;
   TimedMessage error_;
-  // The engine's last failure already shown, so that a later state that
-  // still carries it does not show it again.
-  std::optional<QString> engineError_;
+  CheckoutEffects effects_;
   // The page has read the state it opened on: later states are the engine's
   // answers to this page.
   bool opened_ = false;
-  // The page has taken the way out after the check was closed.
-  bool left_ = false;
 };

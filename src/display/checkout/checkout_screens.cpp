@@ -1,5 +1,10 @@
 #include "display/checkout/checkout_screens.h"
 
+#include <QFuture>
+#include <QPromise>
+
+#include <qcoro/qcorofuture.h>
+
 #include "core/async/guarded.h"
 #include "core/async/next_emission.h"
 #include "core/l10n/app_localizations.h"
@@ -78,21 +83,28 @@ DravonPayController::Services dravonPayServices(const CheckoutScreenServices& s,
 }
 
 // The enclosing order list's reopen, answered once its repository has
-// stored the order open (no text) or refused it (the failure's text).
+// stored the order open (no text) or refused it (the failure's text). A
+// reopen the list drops unanswered reads as refused.
 QCoro::Task<std::optional<QString>> checkoutReopenInOrderList(std::shared_ptr<OrderListBloc> list, AOrder order) {
-  if (!list) co_return AppLocalizations::instance().text(u"orderListOrderNotUpdated");
+  const QString refused = AppLocalizations::instance().text(u"orderListOrderNotUpdated");
+  if (!list) co_return refused;
   auto answer = std::make_shared<std::optional<std::optional<QString>>>();
-  auto ended = std::make_shared<QObject>();
+  auto promise = std::make_shared<QPromise<void>>();
+  QFuture<void> answered = promise->future();
+  promise->start();
   OrdersReopen reopen;
   reopen.order = std::move(order);
-  reopen.reopened = [answer, signal = std::weak_ptr<QObject>(ended)](std::optional<QString> failure) {
+  reopen.reopened = [answer, promise](std::optional<QString> failure) {
+    if (answer->has_value()) return;
     *answer = std::move(failure);
-    if (const std::shared_ptr<QObject> shown = signal.lock()) shown->setObjectName(QStringLiteral("ended"));
+    promise->finish();
   };
   list->add(std::move(reopen));
+  promise.reset();
   // The list is held meanwhile, so its reopen runs to its answer.
-  if (!answer->has_value()) co_await nextEmission(ended.get(), &QObject::objectNameChanged);
-  co_return answer->value_or(std::nullopt);
+  co_await answered;
+  if (!answer->has_value()) co_return refused;
+  co_return **answer;
 }
 
 // The screens hold the services; the refund by lines shares one state machine

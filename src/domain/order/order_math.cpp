@@ -567,6 +567,8 @@ QString OrderMath::typeLabel(const QString& name, double percent) {
   return name + QStringLiteral(" (") + json::doubleText(percent) + QStringLiteral("%)");
 }
 
+bool OrderMath::includedLabel(const QString& label) { return label.startsWith(kIncluded); }
+
 QString OrderMath::shownLabel(const QString& label) {
   if (!label.startsWith(kIncluded)) return label;
   return AppLocalizations::instance().format(u"orderTaxIncluded",

@@ -60,6 +60,47 @@ TEST(CheckoutEffectsTest, ErrorOpensTheFailurePageWithTheEnginesText) {
   EXPECT_TRUE(bare.navigator.calls.isEmpty());
 }
 
+// A page that shows the failure itself gets it instead of the failure page,
+// and keeps it as its status until the next load; a failure or a closing
+// ends the loading, for the engine sends no hideLoading after them.
+TEST(CheckoutEffectsTest, APageThatShowsTheFailureItselfKeepsItUntilTheNextLoad) {
+  EffectsRecorder r;
+  QStringList shown;
+  CheckoutEffects effects({&r.navigator, [&r] { ++r.loadingChanges; },
+                           [](const NewOrderCheckoutState&) { return true; },
+                           [&shown](const NewOrderCheckoutState& failed) {
+                             shown << failed.errorMessage.value_or(QString());
+                           }});
+  NewOrderCheckoutState state;
+  state.errorMessage = QStringLiteral("Order not found");
+  struct Step {
+    Listener listener;
+    bool loading, failed;
+  };
+  for (const Step& step : {Step{Listener::showLoading, true, false}, Step{Listener::showError, false, true},
+                           Step{Listener::none, false, true}, Step{Listener::showLoading, true, false},
+                           Step{Listener::showClosing, false, false}}) {
+    effects.take(step.listener, state);
+    EXPECT_EQ(effects.loading(), step.loading) << static_cast<int>(step.listener);
+    EXPECT_EQ(effects.failed(), step.failed) << static_cast<int>(step.listener);
+  }
+  EXPECT_EQ(shown, QStringList{"Order not found"});
+  EXPECT_EQ(effects.failure(), "Order not found");
+  EXPECT_TRUE(r.navigator.calls.isEmpty());
+
+  // A page that opens on a failed load shows it as its status, without the
+  // hook: the failure was shown before the page was there.
+  state.listener = Listener::showError;
+  state.errorMessage = QStringLiteral("No connection");
+  CheckoutEffects opened({&r.navigator, [] {}, [](const NewOrderCheckoutState&) { return true; },
+                          [&shown](const NewOrderCheckoutState&) { shown << QStringLiteral("again"); }});
+  opened.open(state);
+  EXPECT_TRUE(opened.failed());
+  EXPECT_FALSE(opened.loading());
+  EXPECT_EQ(opened.failure(), "No connection");
+  EXPECT_EQ(shown.size(), 1);
+}
+
 TEST(CheckoutEffectsTest, ClosingLeavesOnceAndTriesAgainAfterARefusal) {
   EffectsRecorder r;
   CheckoutEffects effects = r.effects(&r.navigator);

@@ -47,8 +47,11 @@ DravonReceiptController::DravonReceiptController(
       engine_(engine),
       args_(std::move(args)),
       services_(std::move(services)),
-      panel_(engine, dravonPanelArgs(args_), services_.pay) {
+      panel_(engine, dravonPanelArgs(args_), services_.pay),
+      effects_({nullptr, [] {}, [](const NewOrderCheckoutState&) { return true; },
+                [](const NewOrderCheckoutState&) {}}) {
   if (services_.stackNames) backShown_ = DravonReceiptRules::backShown(services_.stackNames());
+  effects_.open(live());
   engine_->add(LoadEvent{args_.order.dOrder.id, true, false, false});
   if (services_.loadReceiptOptions) services_.loadReceiptOptions(args_.order);
   refresh();
@@ -60,15 +63,14 @@ DravonReceiptController::~DravonReceiptController() {
 }
 
 DravonPayController::Status DravonReceiptController::status() const {
-  const NewOrderCheckoutState& state = live();
-  if (state.listener == NewOrderCheckoutListener::showLoading || !shown_.aOrderReference ||
-      shown_.builder != NewOrderCheckoutBuilder::loaded)
+  if (effects_.loading() || !shown_.aOrderReference || shown_.builder != NewOrderCheckoutBuilder::loaded)
     return DravonPayController::Status::Loading;
   return DravonPayController::Status::Ready;
 }
 
 void DravonReceiptController::refresh() {
   const NewOrderCheckoutState& state = live();
+  effects_.take(state.listener.value_or(NewOrderCheckoutListener::none), state);
   if (state.aOrderReference) shown_ = state;
   emit shownChanged();
 }

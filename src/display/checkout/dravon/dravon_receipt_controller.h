@@ -11,6 +11,7 @@
 
 #include "core/bloc/bloc.h"
 #include "core/json/json.h"
+#include "display/checkout/checkout_effects.h"
 #include "display/checkout/dravon/dravon_pay_controller.h"
 #include "display/checkout/dravon/dravon_receipt_rules.h"
 #include "hardware/printing/receipts/receipt_payment.h"
@@ -103,6 +104,9 @@ class DravonReceiptController : public BlocController {
   Args args_;
   Services services_;
   DravonPayController panel_;
+  // The engine's progress only: a failure or a closing is the pay page's,
+  // which opened this one.
+  CheckoutEffects effects_;
   NewOrderCheckoutState shown_;
   bool backShown_ = true;
   bool handedOver_ = false;

@@ -199,6 +199,16 @@ Item {
                         amount: orderData.controller.tax
                         struck: orderData.controller.taxStruck
                     }
+                    Repeater {
+                        model: orderData.controller.charges
+                        delegate: SummaryRow {
+                            id: charge
+                            required property var model
+                            objectName: "vantorSectionCharge"
+                            label: charge.model.label
+                            amount: charge.model.amount
+                        }
+                    }
                     SummaryRow {
                         visible: orderData.controller.discount.length > 0
                         label: L10n.tr.format("vantorCheckoutDiscount")

@@ -49,9 +49,15 @@ VantorCheckoutController::VantorCheckoutController(
       services_(std::move(services)),
       message_(
           services_.clock, kVantorMessageMs, [this] { emit messageChanged(); },
-          QStringLiteral("VantorCheckout")) {
+          QStringLiteral("VantorCheckout")),
+      effects_({services_.navigator, [] {}, [this](const NewOrderCheckoutState&) { return leaveClosed(); },
+                [this](const NewOrderCheckoutState& state) { showFailure(state); }}) {
   rebuildKeys();
+  // The progress page of a load started before the page opened; an effect
+  // the engine showed before is not shown again.
+  effects_.open(engine_->state());
   refresh();
+  opened_ = true;
 }
 
 VantorCheckoutController::~VantorCheckoutController() {
@@ -95,7 +101,7 @@ QString VantorCheckoutController::money(double amount) const {
 }
 
 QString VantorCheckoutController::errorText() const {
-  return shown_.errorMessage.value_or(QString());
+  return status_ == Status::Failed ? effects_.failure() : QString();
 }
 
 QString VantorCheckoutController::balanceDue() const {
@@ -128,20 +134,15 @@ QString VantorCheckoutController::cashDiscount() const {
 
 void VantorCheckoutController::refresh() {
   const NewOrderCheckoutState& live = engine_->state();
-  followClose(live);
-  const bool waiting = !live.listener || live.listener == NewOrderCheckoutListener::showLoading;
-  Status next = Status::Loaded;
-  if (waiting) {
-    next = Status::Loading;
-  } else if (!live.aOrderReference) {
+  if (opened_) effects_.take(live.listener.value_or(NewOrderCheckoutListener::none), live);
+  Status next = Status::Loading;
+  if (!effects_.loading() && live.aOrderReference) {
+    next = Status::Loaded;
+  } else if (!effects_.loading() && effects_.failed()) {
     next = Status::Failed;
   }
   const bool restarted = status_ != Status::Loaded && next == Status::Loaded;
   if (next == Status::Loaded || next == Status::Failed) shown_ = live;
-  // A later failure keeps the loaded check and says what went wrong.
-  if (next == Status::Loaded && live.listener == NewOrderCheckoutListener::showError && live.errorMessage) {
-    message_.show(*live.errorMessage);
-  }
   if (next != status_) {
     status_ = next;
     emit statusChanged();
@@ -149,15 +150,36 @@ void VantorCheckoutController::refresh() {
     emit statusChanged();
   }
   if (next != Status::Loaded) return;
-  figures_ = VantorCheckoutRules::figuresOf(shown_);
-  if (restarted) sums_ = VantorCheckoutRules::sectionSums(shown_);
-  section_ = VantorCheckoutRules::sectionOf(order(), sums_, figures_.paid, shown_.cashId);
+  figures_ = VantorCheckoutRules::figuresOf(shown_, digits());
+  section_ = VantorCheckoutRules::sectionOf(shown_, digits());
   if (restarted) startPad();
   rebuildSplits();
   rebuildLists();
   askQuickCash();
   emit amountsChanged();
   emit sectionChanged();
+}
+
+void VantorCheckoutController::showFailure(const NewOrderCheckoutState& state) {
+  closing_ = false;
+  // A later failure keeps the loaded check and says what went wrong; a
+  // first load that failed has no check to keep and shows the failure page.
+  if (state.aOrderReference && !effects_.failure().isEmpty()) message_.show(effects_.failure());
+}
+
+bool VantorCheckoutController::leaveClosed() {
+  closing_ = false;
+  // Outside an order list the closed check stays on the page until "Done".
+  if (!services_.insideOrderList || !services_.insideOrderList()) return true;
+  // Left after this state is drawn: the page goes with the route.
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        if (services_.reloadOrderList) services_.reloadOrderList();
+        if (services_.navigator) services_.navigator->pop();
+      },
+      Qt::QueuedConnection);
+  return true;
 }
 
 void VantorCheckoutController::startPad() {
@@ -200,13 +222,13 @@ void VantorCheckoutController::rebuildKeys() {
 }
 
 void VantorCheckoutController::rebuildSplits() {
-  // The tiles share what the engine says is still due, and show exactly
-  // what their tap enters.
+  // The tiles share the balance the pad shows, and show exactly what their
+  // tap enters.
   std::vector<VantorSplitRow> rows;
   for (int parts = 2; parts <= 9; ++parts) {
     VantorSplitRow row;
     row.parts = parts;
-    row.amount = money(VantorCheckoutRules::splitShare(figures_.totalDue, parts, digits()));
+    row.amount = money(VantorCheckoutRules::splitShare(figures_.balanceDue, parts, digits()));
     rows.push_back(row);
   }
   splits_.updateRecords(std::move(rows));
@@ -225,7 +247,7 @@ void VantorCheckoutController::rebuildLists() {
     VantorLineRow row;
     row.name = line.name;
     row.quantity = PriceFormat::formatQuantityInt(line.quantity);
-    row.amount = money(line.quantity * line.price);
+    row.amount = money(line.sum);
     row.sent = line.printed != 0;
     row.groupEnd = groupEnd && line.modifiers.empty();
     lines.push_back(row);
@@ -234,7 +256,7 @@ void VantorCheckoutController::rebuildLists() {
       VantorLineRow sub;
       sub.name = modifier.name;
       sub.quantity = PriceFormat::formatQuantityInt(modifier.quantity);
-      sub.amount = money(modifier.quantity * modifier.price);
+      sub.amount = money(modifier.sum);
       sub.modifier = true;
       sub.sent = row.sent;
       sub.groupEnd = groupEnd && i + 1 == line.modifiers.size();
@@ -255,10 +277,16 @@ void VantorCheckoutController::rebuildLists() {
     review.push_back(VantorReviewRow{line.quantity, line.name, money(line.amount), line.modifiers});
   }
   review_.updateRecords(std::move(review));
+
+  std::vector<VantorChargeRow> charges;
+  for (const VantorCheckoutRules::Charge& charge : section_.charges) {
+    charges.push_back(VantorChargeRow{charge.label, money(charge.amount)});
+  }
+  charges_.updateRecords(std::move(charges));
 }
 
 QString VantorCheckoutController::reviewTotal() const {
-  return money(VantorCheckoutRules::reviewTotal(VantorCheckoutRules::reviewLines(shown_.tOrdersToShow)));
+  return money(figures_.balanceDue);
 }
 
 QString VantorCheckoutController::waiter() const {
@@ -270,9 +298,7 @@ QString VantorCheckoutController::waiter() const {
 void VantorCheckoutController::askQuickCash() {
   if (!quickCashPending_ || quickCashAsked_ || !services_.quickCash || !shown_.aOrderReference) return;
   quickCashAsked_ = true;
-  const double base = mobile_
-                          ? VantorCheckoutRules::computedTotal(*shown_.aOrderReference, figures_.taxExempt)
-                          : figures_.balanceDue;
+  const double base = mobile_ ? figures_.cashTotal : figures_.balanceDue;
   const int generation = padGeneration_;
   std::weak_ptr<bool> alive = alive_;
   auto ask = services_.quickCash;
@@ -362,7 +388,7 @@ void VantorCheckoutController::toggleSplit() {
 void VantorCheckoutController::splitTile(int index) {
   if (index < 0 || index >= static_cast<int>(splits_.records().size())) return;
   const int parts = splits_.records()[static_cast<size_t>(index)].parts;
-  const double share = VantorCheckoutRules::splitShare(figures_.totalDue, parts, digits());
+  const double share = VantorCheckoutRules::splitShare(figures_.balanceDue, parts, digits());
   tendered_ = QString::number(share, 'f', digits());
   splitShown_ = false;
   emit amountsChanged();
@@ -392,8 +418,7 @@ void VantorCheckoutController::phoneCard() {
 }
 
 void VantorCheckoutController::phoneCash() {
-  openPartial(
-      VantorCheckoutRules::cashStep(VantorCheckoutRules::tenderedValue(tendered_), shown_.totalDueSum));
+  openPartial(VantorCheckoutRules::cashStep(VantorCheckoutRules::tenderedValue(tendered_), figures_.balanceDue));
 }
 
 void VantorCheckoutController::openPartial(const VantorCheckoutRules::CashStep& step) {
@@ -409,10 +434,11 @@ void VantorCheckoutController::openPartial(const VantorCheckoutRules::CashStep& 
 void VantorCheckoutController::card() {
   if (status_ != Status::Loaded || veiled() || figures_.fullyPaid) return;
   if (!services_.terminal || !shown_.aOrderReference) return;
-  // The card takes what is still owed, never more: the entered amount up
-  // to the balance, or the whole balance.
+  // The card takes what is still owed at the card's price (the cash
+  // discount is for cash), never more: the entered amount up to it, or all.
+  const double due = figures_.totalDue;
   const double t = VantorCheckoutRules::tenderedValue(tendered_);
-  const double amount = t > 0 && t < figures_.balanceDue ? t : figures_.balanceDue;
+  const double amount = t > 0 && t < due ? t : due;
   OrderCheckoutInterface::Context context;
   context.terminal = services_.terminal;
   context.navigator = services_.navigator;
@@ -420,7 +446,7 @@ void VantorCheckoutController::card() {
   OrderCheckoutInterface::CardTap tap;
   tap.navigateTo = NavigateTo::tables;
   OrderCheckoutInterface::ofEngine(engine_, shown_, std::move(context))
-      .onCardTap(*shown_.aOrderReference, amount, figures_.balanceDue, tap);
+      .onCardTap(*shown_.aOrderReference, amount, due, tap);
 }
 
 void VantorCheckoutController::payType(int index) {
@@ -431,6 +457,7 @@ void VantorCheckoutController::payType(int index) {
   const VantorCheckoutRules::PaymentTypeButton& button = buttons[static_cast<size_t>(index)];
   const double t = VantorCheckoutRules::tenderedValue(tendered_);
   const double balance = figures_.balanceDue;
+  // Only cash is paid at the cash price.
   if (button.name.toLower() == QStringLiteral("cash")) {
     if (t == 0 && button.left) {
       // Left silently in the field, as the next build shows it.
@@ -449,8 +476,8 @@ void VantorCheckoutController::payType(int index) {
   context.navigator = services_.navigator;
   context.formatPrice = services_.formatPrice;
   OrderCheckoutInterface::ofEngine(engine_, shown_, std::move(context))
-      .onOtherPaymentTap(*shown_.aOrderReference, button.id, t == 0 ? balance : t, balance, split,
-                         NavigateTo::tables);
+      .onOtherPaymentTap(*shown_.aOrderReference, button.id, t == 0 ? figures_.totalDue : t, figures_.totalDue,
+                         split, NavigateTo::tables);
 }
 
 void VantorCheckoutController::update() {
@@ -554,35 +581,12 @@ QCoro::Task<> VantorCheckoutController::runAdjust() {
 }
 
 void VantorCheckoutController::closeCheck() {
-  if (!footerFull() || closing_ != Closing::idle) return;
+  if (!footerFull() || closing_) return;
   // The list is reloaded and the checkout left only once the close is
-  // stored: a refused close stays here with its text.
-  closing_ = Closing::sent;
+  // stored (the engine's closing effect): a refused close stays here with
+  // its text.
+  closing_ = true;
   engine_->add(CloseEvent{});
-}
-
-void VantorCheckoutController::followClose(const NewOrderCheckoutState& live) {
-  if (closing_ == Closing::idle) return;
-  if (live.listener == NewOrderCheckoutListener::showLoading) {
-    closing_ = Closing::running;
-    return;
-  }
-  if (closing_ != Closing::running) return;
-  if (live.listener == NewOrderCheckoutListener::showError) {
-    closing_ = Closing::idle;
-    return;
-  }
-  if (live.listener != NewOrderCheckoutListener::showClosing) return;
-  closing_ = Closing::idle;
-  if (!services_.insideOrderList || !services_.insideOrderList()) return;
-  // Left after this state is drawn: the page goes with the route.
-  QMetaObject::invokeMethod(
-      this,
-      [this] {
-        if (services_.reloadOrderList) services_.reloadOrderList();
-        if (services_.navigator) services_.navigator->pop();
-      },
-      Qt::QueuedConnection);
 }
 
 void VantorCheckoutController::taxExempt() {

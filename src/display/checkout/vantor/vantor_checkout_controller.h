@@ -12,6 +12,7 @@
 #include <qcoro/qcorotask.h>
 
 #include "core/bloc/bloc.h"
+#include "display/checkout/checkout_effects.h"
 #include "display/checkout/vantor/vantor_checkout_rows.h"
 #include "display/checkout/vantor/vantor_checkout_rules.h"
 #include "domain/checkout/new_order_checkout_events.h"
@@ -74,6 +75,8 @@ class VantorCheckoutController : public BlocController {
   Q_PROPERTY(QString subtotal READ subtotal NOTIFY sectionChanged)
   Q_PROPERTY(QString tax READ tax NOTIFY sectionChanged)
   Q_PROPERTY(bool taxStruck READ taxStruck NOTIFY sectionChanged)
+  // The included taxes and the fees under the tax row.
+  Q_PROPERTY(QAbstractItemModel* charges READ chargesModel CONSTANT)
   // Empty when the order has no such discount: the row is left out.
   Q_PROPERTY(QString discount READ discount NOTIFY sectionChanged)
   Q_PROPERTY(QString cashDiscount READ cashDiscount NOTIFY sectionChanged)
@@ -151,8 +154,10 @@ class VantorCheckoutController : public BlocController {
   QString tenderedTotal() const { return money(VantorCheckoutRules::tenderedValue(tendered_)); }
   QString message() const { return message_.text(); }
   QAbstractItemModel* reviewModel() { return &review_; }
+  QAbstractItemModel* chargesModel() { return &charges_; }
+  const std::vector<VantorChargeRow>& chargeRows() const { return charges_.records(); }
   QString reviewTotal() const;
-  bool footerFull() const { return VantorCheckoutRules::footerOf(shown_).closeCheck; }
+  bool footerFull() const { return VantorCheckoutRules::footerOf(figures_).closeCheck; }
   QString waiter() const;
   bool taxExemptOpen() const { return taxExemptOpen_; }
   const std::vector<VantorReviewRow>& reviewRows() const { return review_.records(); }
@@ -224,8 +229,12 @@ class VantorCheckoutController : public BlocController {
   // Raises `file` over the window; null when no window can show it.
   std::shared_ptr<KitOverlayDialog> raise(const QString& file);
   void closeTaxExempt();
-  // The close's outcome: a stored close leaves for the enclosing list.
-  void followClose(const NewOrderCheckoutState& live);
+  // The engine's failure: a message over the loaded check, or the failure
+  // page of a first load.
+  void showFailure(const NewOrderCheckoutState& state);
+  // The engine closed the check: an enclosing order list is reloaded and
+  // the checkout left.
+  bool leaveClosed();
 
   std::shared_ptr<Bloc<NewOrderCheckoutEvent, NewOrderCheckoutState>> engine_;
   QString orderId_;
@@ -233,12 +242,8 @@ class VantorCheckoutController : public BlocController {
   NewOrderCheckoutState shown_;
   VantorCheckoutRules::Figures figures_;
   VantorCheckoutRules::Section section_;
-  // The subtotal and taxes, taken when the check shows after its progress
-  // page, not on every later state.
-  VantorCheckoutRules::Section sums_;
-  // "Close Check": sent, then under way once the engine shows its progress.
-  enum class Closing { idle, sent, running };
-  Closing closing_ = Closing::idle;
+  // "Close Check" sent and not yet answered by the engine.
+  bool closing_ = false;
   Status status_ = Status::Loading;
   bool mobile_ = false;
   QString tendered_;
@@ -257,10 +262,14 @@ class VantorCheckoutController : public BlocController {
   RecordListModel<VantorPaymentTypeRow> paymentTypes_;
   RecordListModel<VantorLineRow> lines_;
   RecordListModel<VantorReviewRow> review_;
+  RecordListModel<VantorChargeRow> charges_;
   bool taxExemptOpen_ = false;
   std::weak_ptr<KitOverlayDialog> taxExemptSheet_;
   // The dialogs raised and maybe still open: the page closes them as it goes.
   std::vector<std::weak_ptr<KitOverlayDialog>> raised_;
   TimedMessage message_;
+  CheckoutEffects effects_;
+  // Effects are followed from the first state after the page opened.
+  bool opened_ = false;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -76,7 +76,7 @@ struct VantorLineRow {
 };
 
 // One line of the check review: the quantity with its fraction, the name,
-// price times quantity, and the modifiers' names under it.
+// the line's sum, and the modifiers' names under it.
 struct VantorReviewRow {
   Q_GADGET
   Q_PROPERTY(QString quantity MEMBER quantity)
@@ -90,4 +90,17 @@ struct VantorReviewRow {
   QString amount;
   QStringList modifiers;
   bool operator==(const VantorReviewRow&) const = default;
+};
+
+// A tax or fee of the payment summary under its label: one included in the
+// prices, a fee added to them, or the payment fee.
+struct VantorChargeRow {
+  Q_GADGET
+  Q_PROPERTY(QString label MEMBER label)
+  Q_PROPERTY(QString amount MEMBER amount)
+
+ public:
+  QString label;
+  QString amount;
+  bool operator==(const VantorChargeRow&) const = default;
 };

@@ -10,6 +10,7 @@
 #include "core/money/price_format.h"
 #include "core/utils/old_utils.h"
 #include "domain/checkout/new_order_checkout_state.h"
+#include "domain/order/order_math.h"
 
 namespace VantorCheckoutRules {
 
@@ -37,29 +38,10 @@ QString vantorWhole(double value) {
   return QString::number(value, 'f', 0);
 }
 
-// The taxes of one line: its own rows, or the order's rows that name it.
-std::vector<TOrderTax> vantorTaxesOf(const TOrder& line, const AOrder& order) {
-  if (!line.t_order_tax.empty()) return line.t_order_tax;
-  std::vector<TOrderTax> rows;
-  for (const TOrderTax& tax : order.tOrderTaxes) {
-    if (!line.id.isEmpty() && tax.t_order_id == line.id) rows.push_back(tax);
-  }
-  return rows;
-}
-
-// The modifiers of a top-level line: the flat rows under it, else the
-// working list the engine attached.
-std::vector<TOrder> vantorModifiersOf(const TOrder& line, const AOrder& order) {
-  std::vector<TOrder> found;
-  for (const TOrder& row : order.tOrders) {
-    if (row.parentid != QStringLiteral("0") && row.parentid == line.id) found.push_back(row);
-  }
-  return found.empty() ? line.modifiers : found;
-}
-
 }  // namespace
 
-Figures figuresOf(const NewOrderCheckoutState& state) {
+Figures figuresOf(const NewOrderCheckoutState& state, int digits) {
+  const auto money = [digits](double amount) { return DecimalExtension::correctTo(amount, std::max(0, digits)); };
   Figures f;
   f.paid = state.paidSum.value_or(0);
   f.totalDue = state.totalDueSum;
@@ -67,10 +49,10 @@ Figures figuresOf(const NewOrderCheckoutState& state) {
   const DOrder* header = vantorHeaderOf(state);
   if (!header) return f;
   f.total = header->totalsum;
+  f.cashTotal = money(state.totalCashSum.value_or(f.total));
   f.fullyPaid = f.paid >= f.total;
   f.closed = header->closed == QStringLiteral("1");
-  const double balance = f.total - f.paid - header->cashDiscountSum;
-  f.balanceDue = balance < 0 ? 0 : balance;
+  f.balanceDue = std::max(0.0, money(state.totalCashDisplaySum.value_or(state.totalDueSum)));
   return f;
 }
 
@@ -118,16 +100,6 @@ QString quickCashEntry(const QString& label) {
   return label.mid(1);
 }
 
-double computedTotal(const AOrder& order, bool taxExempt) {
-  double total = 0;
-  for (const TOrder& line : order.tOrders) {
-    total += line.quantity * line.price;
-    if (taxExempt) continue;
-    for (const TOrderTax& tax : vantorTaxesOf(line, order)) total += tax.tax_amount;
-  }
-  return total - order.dOrder.discountsum - order.dOrder.cashDiscountSum;
-}
-
 bool veiled(const AOrder& order, const QString& slipId) {
   if (order.dOrder.closed != QStringLiteral("1")) return false;
   for (const TOrderPriceType& row : order.tOrderPriceTypes) {
@@ -169,57 +141,38 @@ std::vector<PaymentTypeButton> paymentTypeButtons(const NewOrderCheckoutState& s
   return buttons;
 }
 
-Section sectionOf(const AOrder& order, double paid, const QString& cashId) {
-  return sectionOf(order, sectionSums(order), paid, cashId);
-}
-
-Section sectionSums(const AOrder& order) {
+Section sectionOf(const NewOrderCheckoutState& state, int digits) {
   Section s;
-  const auto takeTaxes = [&](const TOrder& line) {
-    for (const TOrderTax& tax : vantorTaxesOf(line, order)) {
-      s.tax += tax.tax_amount;
-      if (tax.mark_deleted == QStringLiteral("1")) s.removedTax += tax.tax_amount;
-    }
-  };
-  for (const TOrder& line : order.tOrders) {
-    if (line.parentid != QStringLiteral("0")) continue;
-    s.subtotal += line.quantity * line.price;
-    for (const TOrder& modifier : vantorModifiersOf(line, order)) {
-      s.subtotal += modifier.quantity * modifier.price;
-      takeTaxes(modifier);
-    }
-    takeTaxes(line);
+  const DOrder* header = vantorHeaderOf(state);
+  if (!header) return s;
+  const auto money = [digits](double amount) { return DecimalExtension::correctTo(amount, std::max(0, digits)); };
+  const Figures figures = figuresOf(state, digits);
+  s.subtotal = header->subtotal;
+  s.tax = state.taxAmount.value_or(0);
+  s.taxStruck = figures.taxExempt;
+  // The added taxes are the tax row already; the included ones are shown
+  // as included and left out of the total, as every fee the engine labels.
+  for (const auto& [label, amount] : state.includedTaxes) {
+    if (OrderMath::includedLabel(label) && amount != 0) s.charges.push_back({OrderMath::shownLabel(label), amount});
   }
-  return s;
-}
-
-Section sectionSums(const NewOrderCheckoutState& state) {
-  if (!state.aOrderReference) return {};
-  if (state.itemsWithTaxes.empty()) return sectionSums(*state.aOrderReference);
-  AOrder worked;
-  worked.tOrderTaxes = state.aOrderReference->tOrderTaxes;
-  // The worked lines carry their modifiers with them.
-  for (const TOrder& line : state.itemsWithTaxes) {
-    if (line.parentid == QStringLiteral("0")) worked.tOrders.push_back(line);
+  for (const auto& [label, amount] : state.includedFees) {
+    if (amount != 0) s.charges.push_back({OrderMath::shownLabel(label), amount});
   }
-  return sectionSums(worked);
-}
-
-Section sectionOf(const AOrder& order, const Section& sums, double paid, const QString& cashId) {
-  Section s;
-  s.subtotal = sums.subtotal;
-  s.tax = sums.tax;
-  s.removedTax = sums.removedTax;
-  s.taxStruck = s.removedTax != 0 && s.tax == s.removedTax;
-  s.discount = order.dOrder.discountsum;
-  s.cashDiscount = order.dOrder.cashDiscountSum;
-  const double liveTax = std::max(0.0, s.tax - s.removedTax);
-  s.total = s.subtotal + liveTax - s.discount - s.cashDiscount;
-  s.balanceDue = DecimalExtension::correct(s.total - paid);
-  for (const TOrderPriceType& row : order.tOrderPriceTypes) {
-    if (!cashId.isEmpty() && row.pricetypeid == cashId) s.cashPayment += row.sum.value_or(0);
-    s.tip += row.tip_amount.value_or(0);
+  if (header->serviceFeeSum != 0) s.charges.push_back({header->feeSumTitle.value_or(QString()), header->serviceFeeSum});
+  s.discount = header->discountsum;
+  s.cashDiscount = std::max(0.0, money(figures.total - figures.cashTotal));
+  s.total = figures.cashTotal;
+  s.balanceDue = figures.balanceDue;
+  const std::vector<TOrderPriceType>& payments =
+      state.aOrderReference ? state.aOrderReference->tOrderPriceTypes : state.pricetypes;
+  for (const TOrderPriceType& row : payments) {
+    if (!state.cashId.isEmpty() && row.pricetypeid == state.cashId) s.cashPayment += row.sum.value_or(0);
   }
+  s.cashPayment = money(s.cashPayment);
+  if (state.tipsSum) {
+    for (double tip : *state.tipsSum) s.tip += tip;
+  }
+  s.tip = money(s.tip);
   return s;
 }
 
@@ -239,10 +192,9 @@ std::vector<std::pair<QString, std::vector<TOrder>>> groupByPrintTime(const std:
   return groups;
 }
 
-Footer footerOf(const NewOrderCheckoutState& state) {
+Footer footerOf(const Figures& figures) {
   Footer f;
-  const bool paid = figuresOf(state).fullyPaid && vantorHeaderOf(state) != nullptr;
-  f.receipt = f.refund = f.adjust = f.closeCheck = paid;
+  f.receipt = f.refund = f.adjust = f.closeCheck = figures.fullyPaid;
   return f;
 }
 
@@ -260,7 +212,7 @@ std::vector<ReviewLine> reviewLines(const std::vector<TOrder>& lines) {
     ReviewLine row;
     row.quantity = PriceFormat::formatQuantityInt(line.quantity);
     row.name = line.name;
-    row.amount = OldUtils::decimalMultiplyDivisionFunction(line.price, line.quantity);
+    row.amount = line.sum;
     for (const TOrder& modifier : line.modifiers) row.modifiers << modifier.name;
     for (const TOrder& flat : lines) {
       if (line.modifiers.empty() && flat.parentid == line.id && !line.id.isEmpty())
@@ -269,12 +221,6 @@ std::vector<ReviewLine> reviewLines(const std::vector<TOrder>& lines) {
     review.push_back(std::move(row));
   }
   return review;
-}
-
-double reviewTotal(const std::vector<ReviewLine>& lines) {
-  double total = 0;
-  for (const ReviewLine& line : lines) total = OldUtils::decimalAddSubtractFunction(total, line.amount);
-  return total;
 }
 
 Partial partialOf(double total, double tendered, double remaining) {

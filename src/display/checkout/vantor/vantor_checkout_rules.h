@@ -16,19 +16,25 @@ struct NewOrderCheckoutState;
 // engine's state without drawing anything.
 namespace VantorCheckoutRules {
 
-// The figures every column of the checkout reads from one state.
+// The figures every column of the checkout reads from one state, all of
+// them the checkout engine's: nothing here adds up lines or taxes again.
 struct Figures {
   double paid = 0;
+  // The order's total, and the same paid in cash (the cash discount taken
+  // off, as the engine prices cash).
   double total = 0;
-  // What is left to pay, the cash discount taken off; never below 0.
+  double cashTotal = 0;
+  // What is left to pay in cash; never below 0. The pad's header, its field
+  // and the payment summary all show this one figure.
   double balanceDue = 0;
-  // The engine's total minus all payments.
+  // What is left to pay by card or another payment type.
   double totalDue = 0;
   bool fullyPaid = false;
   bool closed = false;
   bool taxExempt = false;
 };
-Figures figuresOf(const NewOrderCheckoutState& state);
+// `digits`: the money digits the figures are rounded to.
+Figures figuresOf(const NewOrderCheckoutState& state, int digits);
 
 // The entered text as an amount; an empty text or one that is no number
 // reads as 0.
@@ -45,11 +51,6 @@ QString enterKey(const QString& text, const QString& key, int digits, bool& firs
 QStringList quickCashLabels(const std::vector<double>& amounts, int digits);
 // A quick-cash key's amount as the field takes it; empty for a blank key.
 QString quickCashEntry(const QString& label);
-
-// What the phone layout's quick cash is based on: the lines at their
-// prices with their taxes (none when exempt), less the order's discount and
-// cash discount.
-double computedTotal(const AOrder& order, bool taxExempt);
 
 // A closed order lies under a veil unless one of its card payments (of the
 // sales point's card type `slipId`) still takes a tip.
@@ -81,31 +82,32 @@ struct PaymentTypeButton {
 // row in their order.
 std::vector<PaymentTypeButton> paymentTypeButtons(const NewOrderCheckoutState& state);
 
-// The payment summary under the lines.
+// A row of the payment summary between the tax and the discounts.
+struct Charge {
+  QString label;
+  double amount = 0;
+};
+
+// The payment summary under the lines, as the engine worked the order out.
 struct Section {
   double subtotal = 0;
+  // The taxes added to the prices; struck through once the order is exempt.
   double tax = 0;
-  double removedTax = 0;
   bool taxStruck = false;
+  // The taxes and fees included in the prices (labelled so), the fees
+  // added to them and the payment fee, each under the engine's label.
+  std::vector<Charge> charges;
   double discount = 0;
+  // What paying in cash takes off the total.
   double cashDiscount = 0;
+  // The total in cash and what is left of it.
   double total = 0;
   double balanceDue = 0;
+  // The payments of the sales point's cash type, and every payment's tip.
   double cashPayment = 0;
   double tip = 0;
 };
-// `cashId`: the sales point's cash payment type.
-Section sectionOf(const AOrder& order, double paid, const QString& cashId);
-// The lines' subtotal and taxes alone (the rest left at 0).
-Section sectionSums(const AOrder& order);
-// The same over the lines as the checkout engine worked them out (their
-// taxes on what each line sells for after the discounts), which the
-// header's total and the balance due are made of; the order's stored lines
-// while the engine has none.
-Section sectionSums(const NewOrderCheckoutState& state);
-// The summary over subtotal and taxes taken earlier (`sums`); the discounts,
-// payments and tips are the order's own.
-Section sectionOf(const AOrder& order, const Section& sums, double paid, const QString& cashId);
+Section sectionOf(const NewOrderCheckoutState& state, int digits);
 
 // The lines sent to the kitchen grouped by the time of day they were sent
 // (the part of `dt` after its last space), groups in the order of their
@@ -120,14 +122,14 @@ struct Footer {
   bool closeCheck = false;
   bool done = true;
 };
-Footer footerOf(const NewOrderCheckoutState& state);
+Footer footerOf(const Figures& figures);
 
 // The waiter's name: the order's employee in the waiter list, else the
 // signed-in employee's.
 QString waiterName(const DOrder& header, const std::vector<SEmployee>& waiters, const QString& signedIn);
 
-// One line of the check review with its amount (price times the quantity
-// with its fraction).
+// One line of the check review with the engine's line sum (price times the
+// quantity with its fraction).
 struct ReviewLine {
   QString quantity;
   QString name;
@@ -135,7 +137,6 @@ struct ReviewLine {
   QStringList modifiers;
 };
 std::vector<ReviewLine> reviewLines(const std::vector<TOrder>& lines);
-double reviewTotal(const std::vector<ReviewLine>& lines);
 
 // The partial-payment screen's figures and its cash payment.
 struct Partial {

@@ -4,6 +4,7 @@
 
 #include "display/checkout/vantor/vantor_checkout_rules.h"
 #include "domain/checkout/new_order_checkout_state.h"
+#include "domain/order/order_math.h"
 
 namespace {
 
@@ -25,15 +26,9 @@ TOrder vantorCheckoutRulesLine(const QString& id, double price, double quantity 
   line.id = id;
   line.price = price;
   line.quantity = quantity;
+  line.sum = price * quantity;
   line.parentid = parent;
   return line;
-}
-
-TOrderTax vantorCheckoutRulesTax(double amount, bool deleted) {
-  TOrderTax tax;
-  tax.tax_amount = amount;
-  tax.mark_deleted = deleted ? QStringLiteral("1") : QStringLiteral("0");
-  return tax;
 }
 
 TOrderPriceType vantorPayment(const QString& type, double sum, double tip = 0, const QString& tipId = {}) {
@@ -124,21 +119,39 @@ TEST(VantorCheckoutOptionsTest, PaymentTypesGoTwoToARowWithoutCard) {
   EXPECT_TRUE(names({"CARD"}).isEmpty());
 }
 
-TEST(VantorCheckoutFiguresTest, BalanceDueTakesPaymentsAndTheCashDiscountOff) {
-  NewOrderCheckoutState state;
-  AOrder order;
-  order.dOrder.totalsum = 80;
-  order.dOrder.cashDiscountSum = 5;
-  state.aOrderReference = order;
-  state.paidSum = 30;
-  state.totalDueSum = 50;
-  VantorRules::Figures f = VantorRules::figuresOf(state);
-  EXPECT_DOUBLE_EQ(f.balanceDue, 45);
-  EXPECT_FALSE(f.fullyPaid);
-  state.paidSum = 90;
-  f = VantorRules::figuresOf(state);
-  EXPECT_DOUBLE_EQ(f.balanceDue, 0);
-  EXPECT_TRUE(f.fullyPaid);
+// The pad's figures are the engine's: the cash still due (the cash
+// discount off, rounded to the money digits and never below 0) and the due
+// by card; nothing is worked out from the header again.
+TEST(VantorCheckoutFiguresTest, TheBalanceIsTheEnginesCashDue) {
+  struct Case {
+    const char* name;
+    double paid;
+    std::optional<double> cashDue;
+    double cardDue, balance;
+    bool fullyPaid;
+  };
+  const std::vector<Case> cases = {
+      {"part paid, cash discount", 30, 46.004, 50, 46, false},
+      {"no cash figure: the card's", 30, std::nullopt, 50, 50, false},
+      {"overpaid", 90, -14.5, -10, 0, true},
+  };
+  for (const Case& c : cases) {
+    NewOrderCheckoutState state;
+    AOrder order;
+    order.dOrder.totalsum = 80;
+    order.dOrder.cashDiscountSum = 5;
+    state.aOrderReference = order;
+    state.paidSum = c.paid;
+    state.totalDueSum = c.cardDue;
+    state.totalCashSum = 76;
+    state.totalCashDisplaySum = c.cashDue;
+    const VantorRules::Figures f = VantorRules::figuresOf(state, 2);
+    EXPECT_DOUBLE_EQ(f.balanceDue, c.balance) << c.name;
+    EXPECT_DOUBLE_EQ(f.totalDue, c.cardDue) << c.name;
+    EXPECT_DOUBLE_EQ(f.cashTotal, 76) << c.name;
+    EXPECT_EQ(f.fullyPaid, c.fullyPaid) << c.name;
+    EXPECT_EQ(VantorRules::footerOf(f).closeCheck, c.fullyPaid) << c.name;
+  }
 }
 
 // A closed order is veiled unless a card payment of the sales point's card
@@ -171,80 +184,59 @@ TEST(VantorCheckoutSplitTest, ATileEntersWhatItShows) {
   EXPECT_DOUBLE_EQ(VantorRules::splitShare(10, 3, 0), 3);
 }
 
-TEST(VantorCheckoutSectionTest, SumsFollowTheLinesTaxesAndPayments) {
-  struct Case {
-    const char* name;
-    std::vector<bool> deleted;  // one tax row of 1.00 per entry on line "1"
-    double tax, removed, total;
-    bool struck;
-  };
-  const std::vector<Case> cases = {
-      {"no taxes", {}, 0, 0, 12, false},
-      {"all deleted", {true, true}, 2, 2, 12, true},
-      {"some deleted", {true, false}, 2, 1, 13, false},
-      {"none deleted", {false, false}, 2, 0, 14, false},
-  };
-  for (const Case& c : cases) {
-    AOrder order;
-    TOrder line = vantorCheckoutRulesLine("1", 10);
-    for (bool d : c.deleted) line.t_order_tax.push_back(vantorCheckoutRulesTax(1, d));
-    order.tOrders = {line, vantorCheckoutRulesLine("2", 0), vantorCheckoutRulesLine("3", 1, 2, "2")};
-    const VantorRules::Section s = VantorRules::sectionOf(order, 0, QStringLiteral("1"));
-    // The priced modifier of the free line counts.
-    EXPECT_DOUBLE_EQ(s.subtotal, 12) << c.name;
-    EXPECT_DOUBLE_EQ(s.tax, c.tax) << c.name;
-    EXPECT_DOUBLE_EQ(s.removedTax, c.removed) << c.name;
-    EXPECT_EQ(s.taxStruck, c.struck) << c.name;
-    EXPECT_DOUBLE_EQ(s.total, c.total) << c.name;
-  }
-  // Payments: the balance is what is left, the cash row only its own type,
-  // the tip the rows' tips.
-  AOrder order;
-  order.tOrders = {vantorCheckoutRulesLine("1", 50)};
-  order.dOrder.discountsum = 5;
-  order.tOrderPriceTypes = {vantorPayment("1", 10), vantorPayment("2", 10, 1.5)};
-  const VantorRules::Section s = VantorRules::sectionOf(order, 20, QStringLiteral("1"));
-  EXPECT_DOUBLE_EQ(s.total, 45);
-  EXPECT_DOUBLE_EQ(s.balanceDue, 25);
-  EXPECT_DOUBLE_EQ(s.cashPayment, 10);
-  EXPECT_DOUBLE_EQ(s.tip, 1.5);
-}
-
-// The order's stored tax was worked out before its 2.00 discount; the
-// engine taxes what the line sells for after it, and the header's total is
-// made of that. The summary under the lines and the balance say the same.
-TEST(VantorCheckoutSectionTest, TheSummaryAndTheBalanceBothFollowTheEnginesWorkedLines) {
-  TOrder stored = vantorCheckoutRulesLine("1", 14.5, 2.5);
-  stored.t_order_tax = {vantorCheckoutRulesTax(3.63, true), vantorCheckoutRulesTax(0.73, false)};
-  TOrder worked = stored;
-  worked.t_order_tax[1].tax_amount = 0.69;  // 2 % of 34.25
+// The summary shows the engine's figures: the header's subtotal and
+// discounts, the added taxes as the tax row, each included tax and each fee
+// under its label (an added tax is not shown twice), the cash total with
+// what cash takes off, and the pad's balance; its lines and tax rows are
+// not added up again.
+TEST(VantorCheckoutSectionTest, TheSummaryIsTheEnginesFigures) {
   NewOrderCheckoutState state;
   AOrder order;
-  order.tOrders = {stored};
+  TOrderTax stale;
+  stale.tax_amount = 9.99;
+  TOrder line = vantorCheckoutRulesLine("1", 14.5, 2.5);
+  line.t_order_tax = {stale};
+  order.tOrders = {line};
+  order.dOrder.subtotal = 36.25;
   order.dOrder.discountsum = 2;
   order.dOrder.totalsum = 34.94;
+  order.dOrder.serviceFeeSum = 1.25;
+  order.dOrder.feeSumTitle = QStringLiteral("Card fee");
+  order.tOrderPriceTypes = {vantorPayment("1", 10), vantorPayment("2", 5, 1.5)};
   state.aOrderReference = order;
-  state.paidSum = 0;
-  const VantorRules::Section before = VantorRules::sectionOf(order, VantorRules::sectionSums(state), 0, "1");
-  EXPECT_DOUBLE_EQ(before.balanceDue, 34.98) << "no worked lines yet: the stored ones";
-  state.itemsWithTaxes = {worked};
-  const VantorRules::Section s = VantorRules::sectionOf(order, VantorRules::sectionSums(state), 0, "1");
-  EXPECT_DOUBLE_EQ(s.subtotal, 36.25);
-  EXPECT_DOUBLE_EQ(s.removedTax, 3.63);
-  EXPECT_NEAR(s.total, 34.94, 1e-9);
-  EXPECT_DOUBLE_EQ(s.balanceDue, 34.94);
-  EXPECT_DOUBLE_EQ(s.balanceDue, VantorRules::figuresOf(state).balanceDue);
-}
+  state.cashId = QStringLiteral("1");
+  state.paidSum = 15;
+  state.taxAmount = 0.69;
+  state.includedTaxes = {{QStringLiteral("City tax (2.0%)"), 0.69}, {QStringLiteral("Included: VAT (10.0%)"), 3.11}};
+  state.includedFees = {{QStringLiteral("Gratuity (18.0%)"), 0}, {QStringLiteral("Service fee (5.0%)"), 1.71}};
+  state.totalCashSum = 33.9;
+  state.totalCashDisplaySum = 18.9;
+  state.totalDueSum = 19.94;
+  state.tipsSum = std::vector<double>{1.5, 0.25};
 
-TEST(VantorCheckoutComputedTotalTest, LinesTaxesAndDiscounts) {
-  AOrder order;
-  TOrder line = vantorCheckoutRulesLine("1", 4, 2.5);
-  line.t_order_tax.push_back(vantorCheckoutRulesTax(1, false));
-  order.tOrders = {line};
-  order.dOrder.discountsum = 2;
-  order.dOrder.cashDiscountSum = 0.5;
-  EXPECT_DOUBLE_EQ(VantorRules::computedTotal(order, false), 8.5);
-  EXPECT_DOUBLE_EQ(VantorRules::computedTotal(order, true), 7.5);
+  const VantorRules::Section s = VantorRules::sectionOf(state, 2);
+  EXPECT_DOUBLE_EQ(s.subtotal, 36.25);
+  EXPECT_DOUBLE_EQ(s.tax, 0.69);
+  EXPECT_FALSE(s.taxStruck);
+  QStringList charges;
+  for (const VantorRules::Charge& c : s.charges) charges << c.label + "=" + QString::number(c.amount);
+  EXPECT_EQ(charges, (QStringList{OrderMath::shownLabel("Included: VAT (10.0%)") + "=3.11",
+                                  "Service fee (5.0%)=1.71", "Card fee=1.25"}));
+  EXPECT_DOUBLE_EQ(s.discount, 2);
+  EXPECT_DOUBLE_EQ(s.cashDiscount, 1.04);
+  EXPECT_DOUBLE_EQ(s.total, 33.9);
+  EXPECT_DOUBLE_EQ(s.balanceDue, 18.9);
+  EXPECT_DOUBLE_EQ(s.balanceDue, VantorRules::figuresOf(state, 2).balanceDue);
+  EXPECT_DOUBLE_EQ(s.cashPayment, 10);
+  EXPECT_DOUBLE_EQ(s.tip, 1.75);
+
+  // An exempt order: the tax row is struck through and shows what the
+  // engine still adds.
+  state.taxExemptId = QStringLiteral("TX-1 School");
+  state.taxAmount = 0;
+  const VantorRules::Section exempt = VantorRules::sectionOf(state, 2);
+  EXPECT_TRUE(exempt.taxStruck);
+  EXPECT_DOUBLE_EQ(exempt.tax, 0);
 }
 
 TEST(VantorCheckoutPanelTest, SentLinesGroupByTheTimeOfDayTheyWereSent) {
@@ -273,10 +265,10 @@ TEST(VantorCheckoutPanelTest, TheFooterAndTheWaiter) {
   order.dOrder.employeeid = QStringLiteral("7");
   state.aOrderReference = order;
   state.paidSum = 10;
-  EXPECT_FALSE(VantorRules::footerOf(state).closeCheck);
-  EXPECT_TRUE(VantorRules::footerOf(state).done);
+  EXPECT_FALSE(VantorRules::footerOf(VantorRules::figuresOf(state, 2)).closeCheck);
+  EXPECT_TRUE(VantorRules::footerOf(VantorRules::figuresOf(state, 2)).done);
   state.paidSum = 20;
-  const VantorRules::Footer paid = VantorRules::footerOf(state);
+  const VantorRules::Footer paid = VantorRules::footerOf(VantorRules::figuresOf(state, 2));
   EXPECT_TRUE(paid.receipt && paid.refund && paid.adjust && paid.closeCheck && paid.done);
 
   SEmployee waiter;
@@ -303,8 +295,7 @@ TEST(VantorCheckoutPanelTest, TheCheckReviewCountsFractionalQuantities) {
   EXPECT_DOUBLE_EQ(review[0].amount, 10);
   EXPECT_TRUE(review[0].modifiers.isEmpty());
   EXPECT_EQ(review[1].modifiers, (QStringList{"Salt", "Ice", "Lemon"}));
-  EXPECT_DOUBLE_EQ(VantorRules::reviewTotal(review), 13);
-  EXPECT_DOUBLE_EQ(VantorRules::reviewTotal(VantorRules::reviewLines({})), 0);
+  EXPECT_DOUBLE_EQ(review[1].amount, 3);
 }
 
 TEST(VantorCheckoutPartialTest, ChangeAndRestOfACashPayment) {

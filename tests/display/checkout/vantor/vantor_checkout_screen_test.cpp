@@ -17,6 +17,7 @@
 #include "domain/checkout/checkout_functions.h"
 #include "domain/navigation/checkout_routes.h"
 #include "domain/navigation/order_routes.h"
+#include "domain/order/order_math.h"
 #include "domain/rights/application_rights.h"
 
 namespace {
@@ -414,10 +415,9 @@ TEST_F(VantorCheckoutScreenTest, TheDrawnFooterButtonsAskTheirRights) {
   }
 }
 
-// The payment section's subtotal and taxes are those of the check as it
-// showed after the progress page; a later state without it changes the
-// payments at once, and the next showing takes the new lines.
-TEST_F(VantorCheckoutScreenTest, ThePaymentSectionTakesItsSumsWhenTheCheckShows) {
+// The payment section shows the engine's figures of every state, with or
+// without the progress page before it: never those of an earlier check.
+TEST_F(VantorCheckoutScreenTest, ThePaymentSectionFollowsEveryStateOfTheEngine) {
   storeOrder("9311", {lineOf("93111", "9311", 20)});
   storeOrder("9312", {lineOf("93121", "9312", 30)}, {paymentOf("93129", 10, "1")});
   load("9311");
@@ -425,20 +425,69 @@ TEST_F(VantorCheckoutScreenTest, ThePaymentSectionTakesItsSumsWhenTheCheckShows)
   const auto money = [](double amount) { return DecimalExtension::correctWithMark(amount); };
   ASSERT_EQ(c->subtotal(), money(20));
   ASSERT_EQ(c->cashPayment(), money(0));
-  struct Case {
-    bool progress;
-    QString subtotal;
-  };
-  for (const Case& step : {Case{false, money(20)}, Case{true, money(30)}}) {
-    load("9312", step.progress);
+  for (bool progress : {false, true}) {
+    load(progress ? "9311" : "9312", progress);
+    const double subtotal = progress ? 20 : 30;
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-          return c->status() == VantorCheckoutController::Status::Loaded && c->cashPayment() == money(10);
-        },
+        [&] { return c->status() == VantorCheckoutController::Status::Loaded && c->subtotal() == money(subtotal); },
         2000))
-        << step.progress;
-    EXPECT_EQ(c->subtotal(), step.subtotal) << step.progress;
+        << progress;
+    EXPECT_EQ(c->cashPayment(), money(progress ? 0 : 10)) << progress;
+    EXPECT_EQ(c->sectionTotal(), money(bloc->state().aOrderReference->dOrder.totalsum)) << progress;
   }
+}
+
+// One check with an included VAT, an added city tax and an order discount,
+// part paid in cash: the tax row, the included tax, the total, the balance
+// under the lines, the pad's header and the review's total are the
+// engine's, and the two balances are one figure.
+TEST_F(VantorCheckoutScreenTest, EveryFigureOfTheCheckoutIsTheEngines) {
+  const auto taxOf = [](const QString& id, const QString& lineId, const QString& type, double percent,
+                        double amount, bool included) {
+    TOrderTax row;
+    row.id = id;
+    row.d_order_id = QStringLiteral("9314");
+    row.t_order_id = lineId;
+    row.tax_id = type;
+    row.tax_percent = percent;
+    row.tax_amount = amount;
+    row.included = included ? QStringLiteral("1") : QStringLiteral("0");
+    row.dt = QStringLiteral("now()");
+    row.mark_deleted = QStringLiteral("0");
+    return row;
+  };
+  TOrder line = lineOf("93141", "9314", 14.5, 2.5);
+  // The rows as they were stored before the discount: the engine works
+  // them out again on what the line sells for.
+  line.t_order_tax = {taxOf("93142", "93141", "1", 10, 3.63, true), taxOf("93143", "93141", "2", 2, 0.73, false)};
+  storeOrder("9314", {line}, {paymentOf("93149", 12.47, "1")}, 1, 2);
+  const NewOrderCheckoutState& engine = load("9314");
+  auto c = screen("9314");
+  ASSERT_EQ(c->status(), VantorCheckoutController::Status::Loaded);
+  const auto money = [](double amount) { return DecimalExtension::correctWithMark(amount); };
+  const double total = engine.aOrderReference->dOrder.totalsum;
+  ASSERT_DOUBLE_EQ(total, 34.94);
+  ASSERT_DOUBLE_EQ(engine.taxAmount.value_or(0), 0.69);
+  EXPECT_EQ(c->subtotal(), money(36.25));
+  EXPECT_EQ(c->tax(), money(0.69));
+  EXPECT_EQ(c->discount(), "-" + money(2));
+  QString included;
+  for (const auto& [label, amount] : engine.includedTaxes) {
+    if (OrderMath::includedLabel(label)) included = label;
+  }
+  ASSERT_FALSE(included.isEmpty());
+  ASSERT_DOUBLE_EQ(engine.includedTaxes.at(included), 3.11);
+  ASSERT_EQ(c->chargeRows().size(), 1u);
+  EXPECT_EQ(c->chargeRows()[0].label, OrderMath::shownLabel(included));
+  EXPECT_EQ(c->chargeRows()[0].amount, money(3.11));
+  EXPECT_EQ(c->sectionTotal(), money(34.94));
+  EXPECT_EQ(c->sectionBalance(), money(22.47));
+  EXPECT_EQ(c->balanceDue(), c->sectionBalance());
+  EXPECT_EQ(c->reviewTotal(), c->sectionBalance());
+  EXPECT_EQ(c->cashPayment(), money(12.47));
+  // The line shows the engine's line sum.
+  ASSERT_FALSE(c->lineRows().empty());
+  EXPECT_EQ(c->lineRows()[0].amount, money(36.25));
 }
 
 // Lines sent together stay together, in the order they were sent; the
