@@ -1,10 +1,6 @@
 #include "display/checkout/checkout_screens.h"
 
-#include <QFuture>
-#include <QPromise>
-
-#include <qcoro/qcorofuture.h>
-
+#include "core/async/callback_answer.h"
 #include "core/async/guarded.h"
 #include "core/async/next_emission.h"
 #include "core/l10n/app_localizations.h"
@@ -88,23 +84,15 @@ DravonPayController::Services dravonPayServices(const CheckoutScreenServices& s,
 QCoro::Task<std::optional<QString>> checkoutReopenInOrderList(std::shared_ptr<OrderListBloc> list, AOrder order) {
   const QString refused = AppLocalizations::instance().text(u"orderListOrderNotUpdated");
   if (!list) co_return refused;
-  auto answer = std::make_shared<std::optional<std::optional<QString>>>();
-  auto promise = std::make_shared<QPromise<void>>();
-  QFuture<void> answered = promise->future();
-  promise->start();
-  OrdersReopen reopen;
-  reopen.order = std::move(order);
-  reopen.reopened = [answer, promise](std::optional<QString> failure) {
-    if (answer->has_value()) return;
-    *answer = std::move(failure);
-    promise->finish();
-  };
-  list->add(std::move(reopen));
-  promise.reset();
   // The list is held meanwhile, so its reopen runs to its answer.
-  co_await answered;
-  if (!answer->has_value()) co_return refused;
-  co_return **answer;
+  const std::optional<std::optional<QString>> answer = co_await callbackAnswer<std::optional<QString>>(
+      [list, order = std::move(order)](std::function<void(std::optional<QString>)> done) mutable {
+        OrdersReopen reopen;
+        reopen.order = std::move(order);
+        reopen.reopened = std::move(done);
+        list->add(std::move(reopen));
+      });
+  co_return answer.value_or(refused);
 }
 
 // The screens hold the services; the refund by lines shares one state machine
