@@ -567,7 +567,9 @@ QString OrderMath::typeLabel(const QString& name, double percent) {
   return name + QStringLiteral(" (") + json::doubleText(percent) + QStringLiteral("%)");
 }
 
-bool OrderMath::includedLabel(const QString& label) { return label.startsWith(kIncluded); }
+bool OrderMath::includedLabel(const QString& label) {
+  return label.startsWith(kIncluded);
+}
 
 QString OrderMath::shownLabel(const QString& label) {
   if (!label.startsWith(kIncluded)) return label;

@@ -66,11 +66,9 @@ TEST(CheckoutEffectsTest, ErrorOpensTheFailurePageWithTheEnginesText) {
 TEST(CheckoutEffectsTest, APageThatShowsTheFailureItselfKeepsItUntilTheNextLoad) {
   EffectsRecorder r;
   QStringList shown;
-  CheckoutEffects effects({&r.navigator, [&r] { ++r.loadingChanges; },
-                           [](const NewOrderCheckoutState&) { return true; },
-                           [&shown](const NewOrderCheckoutState& failed) {
-                             shown << failed.errorMessage.value_or(QString());
-                           }});
+  CheckoutEffects effects(
+      {&r.navigator, [&r] { ++r.loadingChanges; }, [](const NewOrderCheckoutState&) { return true; },
+       [&shown](const NewOrderCheckoutState& failed) { shown << failed.errorMessage.value_or(QString()); }});
   NewOrderCheckoutState state;
   state.errorMessage = QStringLiteral("Order not found");
   struct Step {

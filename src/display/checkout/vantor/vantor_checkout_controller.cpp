@@ -418,7 +418,8 @@ void VantorCheckoutController::phoneCard() {
 }
 
 void VantorCheckoutController::phoneCash() {
-  openPartial(VantorCheckoutRules::cashStep(VantorCheckoutRules::tenderedValue(tendered_), figures_.balanceDue));
+  openPartial(
+      VantorCheckoutRules::cashStep(VantorCheckoutRules::tenderedValue(tendered_), figures_.balanceDue));
 }
 
 void VantorCheckoutController::openPartial(const VantorCheckoutRules::CashStep& step) {
@@ -476,8 +477,8 @@ void VantorCheckoutController::payType(int index) {
   context.navigator = services_.navigator;
   context.formatPrice = services_.formatPrice;
   OrderCheckoutInterface::ofEngine(engine_, shown_, std::move(context))
-      .onOtherPaymentTap(*shown_.aOrderReference, button.id, t == 0 ? figures_.totalDue : t, figures_.totalDue,
-                         split, NavigateTo::tables);
+      .onOtherPaymentTap(*shown_.aOrderReference, button.id, t == 0 ? figures_.totalDue : t,
+                         figures_.totalDue, split, NavigateTo::tables);
 }
 
 void VantorCheckoutController::update() {

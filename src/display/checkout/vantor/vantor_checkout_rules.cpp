@@ -38,10 +38,14 @@ QString vantorWhole(double value) {
   return QString::number(value, 'f', 0);
 }
 
+// An amount rounded to the money digits, as the engine rounds.
+double vantorMoney(double amount, int digits) {
+  return DecimalExtension::correctTo(amount, std::max(0, digits));
+}
+
 }  // namespace
 
 Figures figuresOf(const NewOrderCheckoutState& state, int digits) {
-  const auto money = [digits](double amount) { return DecimalExtension::correctTo(amount, std::max(0, digits)); };
   Figures f;
   f.paid = state.paidSum.value_or(0);
   f.totalDue = state.totalDueSum;
@@ -49,10 +53,10 @@ Figures figuresOf(const NewOrderCheckoutState& state, int digits) {
   const DOrder* header = vantorHeaderOf(state);
   if (!header) return f;
   f.total = header->totalsum;
-  f.cashTotal = money(state.totalCashSum.value_or(f.total));
+  f.cashTotal = vantorMoney(state.totalCashSum.value_or(f.total), digits);
   f.fullyPaid = f.paid >= f.total;
   f.closed = header->closed == QStringLiteral("1");
-  f.balanceDue = std::max(0.0, money(state.totalCashDisplaySum.value_or(state.totalDueSum)));
+  f.balanceDue = std::max(0.0, vantorMoney(state.totalCashDisplaySum.value_or(state.totalDueSum), digits));
   return f;
 }
 
@@ -145,7 +149,6 @@ Section sectionOf(const NewOrderCheckoutState& state, int digits) {
   Section s;
   const DOrder* header = vantorHeaderOf(state);
   if (!header) return s;
-  const auto money = [digits](double amount) { return DecimalExtension::correctTo(amount, std::max(0, digits)); };
   const Figures figures = figuresOf(state, digits);
   s.subtotal = header->subtotal;
   s.tax = state.taxAmount.value_or(0);
@@ -153,14 +156,16 @@ Section sectionOf(const NewOrderCheckoutState& state, int digits) {
   // The added taxes are the tax row already; the included ones are shown
   // as included and left out of the total, as every fee the engine labels.
   for (const auto& [label, amount] : state.includedTaxes) {
-    if (OrderMath::includedLabel(label) && amount != 0) s.charges.push_back({OrderMath::shownLabel(label), amount});
+    if (OrderMath::includedLabel(label) && amount != 0)
+      s.charges.push_back({OrderMath::shownLabel(label), amount});
   }
   for (const auto& [label, amount] : state.includedFees) {
     if (amount != 0) s.charges.push_back({OrderMath::shownLabel(label), amount});
   }
-  if (header->serviceFeeSum != 0) s.charges.push_back({header->feeSumTitle.value_or(QString()), header->serviceFeeSum});
+  if (header->serviceFeeSum != 0)
+    s.charges.push_back({header->feeSumTitle.value_or(QString()), header->serviceFeeSum});
   s.discount = header->discountsum;
-  s.cashDiscount = std::max(0.0, money(figures.total - figures.cashTotal));
+  s.cashDiscount = std::max(0.0, vantorMoney(figures.total - figures.cashTotal, digits));
   s.total = figures.cashTotal;
   s.balanceDue = figures.balanceDue;
   const std::vector<TOrderPriceType>& payments =
@@ -168,11 +173,11 @@ Section sectionOf(const NewOrderCheckoutState& state, int digits) {
   for (const TOrderPriceType& row : payments) {
     if (!state.cashId.isEmpty() && row.pricetypeid == state.cashId) s.cashPayment += row.sum.value_or(0);
   }
-  s.cashPayment = money(s.cashPayment);
+  s.cashPayment = vantorMoney(s.cashPayment, digits);
   if (state.tipsSum) {
     for (double tip : *state.tipsSum) s.tip += tip;
   }
-  s.tip = money(s.tip);
+  s.tip = vantorMoney(s.tip, digits);
   return s;
 }
 

@@ -207,8 +207,10 @@ TEST(VantorCheckoutSectionTest, TheSummaryIsTheEnginesFigures) {
   state.cashId = QStringLiteral("1");
   state.paidSum = 15;
   state.taxAmount = 0.69;
-  state.includedTaxes = {{QStringLiteral("City tax (2.0%)"), 0.69}, {QStringLiteral("Included: VAT (10.0%)"), 3.11}};
-  state.includedFees = {{QStringLiteral("Gratuity (18.0%)"), 0}, {QStringLiteral("Service fee (5.0%)"), 1.71}};
+  state.includedTaxes = {{QStringLiteral("City tax (2.0%)"), 0.69},
+                         {QStringLiteral("Included: VAT (10.0%)"), 3.11}};
+  state.includedFees = {{QStringLiteral("Gratuity (18.0%)"), 0},
+                        {QStringLiteral("Service fee (5.0%)"), 1.71}};
   state.totalCashSum = 33.9;
   state.totalCashDisplaySum = 18.9;
   state.totalDueSum = 19.94;

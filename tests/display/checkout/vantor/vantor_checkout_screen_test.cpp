@@ -8,6 +8,7 @@
 #include "core/fake_clock.h"
 #include "core/l10n/app_localizations.h"
 #include "core/money/decimal_extension.h"
+#include "data/db/shared_db.h"
 #include "display/checkout/checkout_recorders.h"
 #include "display/checkout/vantor/vantor_checkout_controller.h"
 #include "display/checkout/vantor/vantor_checkout_dialog.h"
@@ -429,7 +430,9 @@ TEST_F(VantorCheckoutScreenTest, ThePaymentSectionFollowsEveryStateOfTheEngine) 
     load(progress ? "9311" : "9312", progress);
     const double subtotal = progress ? 20 : 30;
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return c->status() == VantorCheckoutController::Status::Loaded && c->subtotal() == money(subtotal); },
+        [&] {
+          return c->status() == VantorCheckoutController::Status::Loaded && c->subtotal() == money(subtotal);
+        },
         2000))
         << progress;
     EXPECT_EQ(c->cashPayment(), money(progress ? 0 : 10)) << progress;
@@ -459,7 +462,8 @@ TEST_F(VantorCheckoutScreenTest, EveryFigureOfTheCheckoutIsTheEngines) {
   TOrder line = lineOf("93141", "9314", 14.5, 2.5);
   // The rows as they were stored before the discount: the engine works
   // them out again on what the line sells for.
-  line.t_order_tax = {taxOf("93142", "93141", "1", 10, 3.63, true), taxOf("93143", "93141", "2", 2, 0.73, false)};
+  line.t_order_tax = {taxOf("93142", "93141", "1", 10, 3.63, true),
+                      taxOf("93143", "93141", "2", 2, 0.73, false)};
   storeOrder("9314", {line}, {paymentOf("93149", 12.47, "1")}, 1, 2);
   const NewOrderCheckoutState& engine = load("9314");
   auto c = screen("9314");
@@ -488,6 +492,54 @@ TEST_F(VantorCheckoutScreenTest, EveryFigureOfTheCheckoutIsTheEngines) {
   // The line shows the engine's line sum.
   ASSERT_FALSE(c->lineRows().empty());
   EXPECT_EQ(c->lineRows()[0].amount, money(36.25));
+}
+
+// A sales point with a cash discount of 3 %.
+class VantorCheckoutCashDiscountTest : public VantorCheckoutScreenTest {
+ protected:
+  void prepareReferenceData() override {
+    account->putRows(
+        QStringLiteral("c_base_config"),
+        Json::array({Json{
+            {"id", "9901"},
+            {"key_name", "cash_discount_percent"},
+            {"key_value", "3"},
+            {"ap_id", json::utf8(SharedDB::instance().read(QStringLiteral("apid")).value_or(QString()))},
+            {"wp_id", "0"},
+            {"dtedit", "2026-01-15 10:00:00"},
+            {"input_type", ""},
+            {"name", "cash_discount_percent"},
+            {"mark_deleted", "0"}}}));
+  }
+};
+
+// The balance shown is what cash still pays, as the engine prices cash;
+// "Card" and the other payment types pay the card's price: the cash
+// discount is for cash alone.
+TEST_F(VantorCheckoutCashDiscountTest, CashPaysTheCashPriceAndEveryOtherTypeTheFullPrice) {
+  storeOrder("9315", {lineOf("93151", "9315", 100)});
+  const NewOrderCheckoutState& engine = load("9315");
+  auto c = screen("9315");
+  ASSERT_EQ(c->status(), VantorCheckoutController::Status::Loaded);
+  const auto money = [](double amount) { return DecimalExtension::correctWithMark(amount); };
+  const double cashDue = engine.totalCashDisplaySum.value_or(0);
+  const double cardDue = engine.totalDueSum;
+  ASSERT_DOUBLE_EQ(cardDue, 100);
+  ASSERT_DOUBLE_EQ(cashDue, 97);
+  EXPECT_EQ(c->balanceDue(), money(cashDue));
+  EXPECT_EQ(c->sectionBalance(), money(cashDue));
+  EXPECT_EQ(c->sectionTotal(), money(engine.totalCashSum.value_or(0)));
+  EXPECT_EQ(c->cashDiscount(), "-" + money(3));
+
+  c->card();
+  ASSERT_EQ(terminal.requests.size(), 1u);
+  EXPECT_DOUBLE_EQ(terminal.requests[0].amount, cardDue);
+  EXPECT_TRUE(terminal.requests[0].isFullyPaid);
+  c->payType(otherTypeIndex(*c));
+  ASSERT_EQ(terminal.requests.size(), 2u);
+  EXPECT_DOUBLE_EQ(terminal.requests[1].amount, cardDue);
+  c->payType(typeIndex(*c, QStringLiteral("cash")));
+  EXPECT_DOUBLE_EQ(navigator.lastArgs<VantorOrderCheckoutPartialRouteArgs>().total, cashDue);
 }
 
 // Lines sent together stay together, in the order they were sent; the
