@@ -1,7 +1,5 @@
 #include "display/order/dravon/register/dravon_album_register_controller.h"
 
-
-
 #include "core/async/guarded.h"
 #include "core/clock.h"
 #include "core/l10n/app_localizations.h"
@@ -157,6 +155,7 @@ void DravonAlbumRegisterController::start() {
 }
 
 void DravonAlbumRegisterController::resume() {
+  // Without a loaded order the register's own loads go again with the shell's.
   if (loaded()) {
     core_.resume(true);
   } else {
