@@ -125,6 +125,9 @@ TEST_F(DravonAlbumRegisterTest, WithoutAShiftTheRegisterAsksToOpenOneAndThenLoad
   EXPECT_FALSE(window->shows(QStringLiteral("dravonAlbumLoading")));
   EXPECT_EQ(window->text(QStringLiteral("dravonOpenShiftHint")),
             AppLocalizations::instance().text(u"orderOrderScreenHintsOpenShift"));
+  // The drawer stays the way elsewhere.
+  ASSERT_TRUE(window->tap(QStringLiteral("dravonShiftClosedDrawer")));
+  EXPECT_EQ(drawer.opens, 1);
 
   ASSERT_TRUE(window->tap(QStringLiteral("dravonOpenShift")));
   auto* question = lastDialog<KitConfirmDialog>();

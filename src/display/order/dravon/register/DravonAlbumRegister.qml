@@ -148,6 +148,14 @@ Rectangle {
         color: KitTheme.screenColors.paper
         // The page under it takes no tap meanwhile.
         MouseArea { anchors.fill: parent }
+        // The side drawer stays the way elsewhere while no shift is open.
+        Box {
+            objectName: "dravonShiftClosedDrawer"
+            anchors { left: parent.left; top: parent.top; margins: 8 }
+            width: 48
+            label: "\u2630"
+            onTapped: page.controller.openDrawer()
+        }
 
         Column {
             anchors.centerIn: parent

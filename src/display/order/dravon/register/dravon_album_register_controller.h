@@ -317,7 +317,7 @@ class DravonAlbumRegisterController : public BlocController {
   YorvCubit* sessionView() const { return s_.sessionView.get(); }
   // Both the page's view and the session's.
   void setMode(ModificationProduct mode);
-  void openDrawer();
+  Q_INVOKABLE void openDrawer();
   // The line at `position` of `seat` into the detail.
   void openLine(int seat, int position);
   QObject* lineRows() { return &lineRows_; }
