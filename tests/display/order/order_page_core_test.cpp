@@ -173,6 +173,24 @@ TEST_F(OrderPageCoreTest, OpenShiftLoadsTheOrderOnlyOnceTheShiftExists) {
   EXPECT_EQ(host.raised.size(), 1u);
 }
 
+// A page rebuilt with new arguments reloads and leaves for the checkout
+// with those, not with the ones it was made with.
+TEST_F(OrderPageCoreTest, AReloadAndTheCheckoutFollowTheRebuiltArguments) {
+  OrderPageCore core(tableArgs(), hooks());
+  OrderRouteArgs rebuilt;
+  rebuilt.navigateTo = NavigateTo::orderList;
+  rebuilt.dOrder = Json{{"id", "o-9"}};
+  rebuilt.dOrderType = DOrderType::togo;
+  core.argumentsChanged(rebuilt);
+  sent.clear();
+  core.reload();
+  ASSERT_EQ(loads().size(), 1u);
+  EXPECT_EQ(loads().front().orderId, QStringLiteral("o-9"));
+  EXPECT_EQ(loads().front().dOrderType, DOrderType::togo);
+  EXPECT_EQ(loads().front().navigateTo, NavigateTo::orderList);
+  EXPECT_EQ(core.checkoutOf(DOrder{}, core.kind()).navigateTo, NavigateTo::orderList);
+}
+
 TEST_F(OrderPageCoreTest, AShiftNotMadeIsSaidAndADeclinedQuestionAsksNothing) {
   {
     OrderPageCore core(tableArgs(), hooks());
