@@ -1,10 +1,8 @@
 #include "display/order/order_screen_controller.h"
 
 #include <QSet>
-#include <QTimer>
 
 #include <qcoro/qcorosignal.h>
-#include <qcoro/qcorotimer.h>
 
 #include "core/async/guarded.h"
 #include "core/l10n/app_localizations.h"
@@ -16,16 +14,13 @@
 #include "display/order/order_panel_actions.h"
 #include "display/order/order_price_change.h"
 #include "display/order/order_screen_rules.h"
-#include "display/order/order_screen_steps.h"
 #include "display/order/order_tile_ports.h"
 #include "display/order/order_tile_rules.h"
-#include "domain/navigation/custom_status_route.h"
 #include "domain/navigation/navigator.h"
 #include "domain/navigation/scanner_routes.h"
 #include "domain/navigation/side_drawer.h"
 #include "domain/order/order_bloc.h"
 #include "domain/settings/order_info.h"
-#include "ui_kit/dialogs/kit_alert_dialog.h"
 
 namespace {
 
@@ -47,10 +42,6 @@ int orderScreenRowToShow(const std::vector<OrderLineRow>& before, const std::vec
   }
   return fresh;
 }
-
-// The order pages alive: a page rebuilt with new arguments has its new
-// controller before the old one goes, and the old one must not close it.
-int orderScreenLiveCount = 0;
 
 QString orderScreenText(const char16_t* key) { return AppLocalizations::instance().text(key); }
 
@@ -109,6 +100,24 @@ OrderLineRow orderScreenLineRow(const TOrder& line, bool expanded) {
 }
 
 // What a tile shows of its item; the seat's count comes from the order.
+// What the page shares with every order page: the closed order's and the
+// shift's pages, and its question in the page's own dialog.
+OrderPageCore::Hooks velmarOrderPageHooks(const OrderScreenServices& s, std::function<DOrderType()> kind) {
+  OrderPageCore::Hooks hooks = OrderPageCore::Hooks::of(s, QStringLiteral("VelmarOrderScreen"));
+  hooks.pages.closed = true;
+  hooks.pages.shiftClosed = true;
+  hooks.kind = std::move(kind);
+  hooks.shiftQuestion = [](std::function<void()> accepted) -> std::shared_ptr<KitOverlayDialog> {
+    return std::make_shared<OrderQuestionDialog>(
+        orderScreenText(u"orderOrderScreenButtonsOpenShift"), orderScreenText(u"orderOrderScreenHintsOpenShiftQuestion"),
+        orderScreenText(u"buttonCancel"), orderScreenText(u"orderOrderScreenButtonsOpenShift"),
+        [accepted = std::move(accepted)](bool yes) {
+          if (yes) accepted();
+        });
+  };
+  return hooks;
+}
+
 OrderMenuTileRow orderScreenTileRow(const SItem& item) {
   OrderMenuTileRow row;
   row.name = item.name;
@@ -148,9 +157,8 @@ OrderScreenController::OrderScreenController(OrderScreenServices services, Order
     : BlocController(*services.order, parent),
       s_(std::move(services)),
       args_(args),
-      shell_(args, OrderScreenShell::Ports::of(s_)),
-      kind_(args.dOrderType) {
-  ++orderScreenLiveCount;
+      kind_(args.dOrderType),
+      core_(args, velmarOrderPageHooks(s_, [this] { return kind_; })) {
   lineTools_ = new OrderLineTools(orderScreenLineTools(s_), this);
   if (s_.dravonDialogs) dravonDialogs_ = s_.dravonDialogs(this);
   orderStates_ = s_.order->onState([this](const OrderState& state) { listen(state); });
@@ -159,9 +167,6 @@ OrderScreenController::OrderScreenController(OrderScreenServices services, Order
     menuShown_ = menuShown();
     emit menuChanged();
   });
-  if (s_.move) {
-    moveStates_ = s_.move->onState([this](const MoveOrderState& state) { shell_.moveStateChanged(state); });
-  }
   // The engine outlives its pages: the state it holds now may be the one
   // that led the last page away (a Send's way to the tables), which is no
   // errand of this page, so it is only shown.
@@ -201,24 +206,16 @@ void OrderScreenController::changePrice(const QString& lineId) {
 OrderScreenController::~OrderScreenController() {
   orderStates_.cancel();
   itemStates_.cancel();
-  moveStates_.cancel();
-  if (--orderScreenLiveCount > 0) return;
-  OrderScreenShell shell = shell_;
-  spawnGuarded([shell]() mutable -> QCoro::Task<> { co_await shell.close(); }, lcDisplayOrder(),
-               QStringLiteral("OrderScreen"), QStringLiteral("dispose"));
 }
 
-void OrderScreenController::start() { shell_.firstShow(); }
+void OrderScreenController::start() { core_.start(); }
 
-void OrderScreenController::resume() {
-  if (s_.order->state().as<OrderLoaded>()) shell_.resume();
-  else start();
-}
+void OrderScreenController::resume() { core_.resume(s_.order->state().is<OrderLoaded>()); }
 
 void OrderScreenController::argumentsChanged(OrderRouteArgs args) {
   args_ = args;
   kind_ = args.dOrderType;
-  shell_.argumentsChanged(std::move(args));
+  core_.argumentsChanged(std::move(args));
 }
 
 const std::vector<TOrder>& OrderScreenController::seatLines() const {
@@ -230,9 +227,8 @@ void OrderScreenController::refresh() {}
 
 void OrderScreenController::listen(const OrderState& state, bool follow) {
   const OrderLoaded* order = state.as<OrderLoaded>();
-  const bool toCheckout = order && order->navigateTo == NavigateTo::checkout;
   // The page stays as it was while the engine leads to the checkout.
-  if (!toCheckout) {
+  if (core_.show(state)) {
     if (order) {
       if (order->dOrder.order_type != kind_) kind_ = order->dOrder.order_type;
       PageView page;
@@ -255,8 +251,6 @@ void OrderScreenController::listen(const OrderState& state, bool follow) {
         page.seatLines = &kept->second;
       }
       page_ = std::move(page);
-      status_ = Status::Order;
-      statusMessage_.clear();
       std::vector<OrderSeatTabRow> tabs;
       const std::vector<OrderScreenRules::SeatTab> seatTabs = OrderScreenRules::seatTabs(
           order->seatLabels, order->seatTotals, orderScreenText(u"orderOrderScreenActionsAllSeats"));
@@ -269,21 +263,10 @@ void OrderScreenController::listen(const OrderState& state, bool follow) {
           order->animateToLast ? orderScreenRowToShow(lines_.records(), rows, order->addedTOrder) : -1;
       lines_.updateRecords(std::move(rows));
       if (order->animateToLast) emit showLine(shownRow);
-    } else if (const OrderInProgress* progress = state.as<OrderInProgress>()) {
-      status_ = Status::Loading;
-      statusMessage_ = progress->message;
     } else if (const OrderStateCannotUpdate* closed = state.as<OrderStateCannotUpdate>()) {
-      status_ = Status::Closed;
-      statusMessage_ = closed->message;
       // The view may still be bound to the one it replaces until the next frame.
       if (closedOrder_) closedOrder_.release()->deleteLater();
       closedOrder_ = std::make_unique<VelmarClosedOrder>(s_.closed, *closed);
-    } else if (state.is<ShiftIsClosedState>()) {
-      status_ = Status::ShiftClosed;
-      statusMessage_.clear();
-    } else {
-      status_ = Status::Loading;
-      statusMessage_.clear();
     }
     if (!order) page_.reset();
     refreshSeatCounts();
@@ -337,9 +320,7 @@ void OrderScreenController::listen(const OrderState& state, bool follow) {
     if (s_.popToDelivery) s_.popToDelivery();
     return;
   }
-  if (const OrderFailure* failure = state.as<OrderFailure>()) {
-    OrderScreenSteps::showFailure(s_.navigator, s_.order, *failure, QStringLiteral("VelmarOrderScreen"));
-  }
+  core_.follow(state);
 }
 
 QCoro::Task<> OrderScreenController::listenLoaded(LoadedReaction reaction) {
@@ -376,22 +357,7 @@ QCoro::Task<> OrderScreenController::listenLoaded(LoadedReaction reaction) {
 }
 
 QCoro::Task<> OrderScreenController::openCheckout(DOrder header, QString tableName) {
-  if (!s_.navigator) co_return;
-  // After the current frame, once.
-  QTimer frame;
-  frame.setSingleShot(true);
-  frame.start(0);
-  co_await frame;
-  OrderCheckoutRouteArgs args;
-  // An order the back office has not numbered yet goes as number 0, as the
-  // tables and the order list send it.
-  const QString idout = header.idout.value_or(QString());
-  args.idout = idout.isEmpty() ? QStringLiteral("0") : idout;
-  args.orderId = header.id;
-  args.navigateTo = args_.navigateTo;
-  args.dOrderType = kind_;
-  if (!tableName.isEmpty()) args.tableName = tableName;
-  co_await s_.navigator->open(routeTo(args));
+  co_await core_.openCheckout(core_.checkoutOf(header, kind_, tableName));
 }
 
 std::vector<OrderLineRow> OrderScreenController::lineRowsOf(const OrderLoaded& state) const {
@@ -806,44 +772,7 @@ void OrderScreenController::search(const QString& text) { toItems(OrderItemsSear
 
 void OrderScreenController::clearSearch() { toItems(OrderItemsClearSearchText{}); }
 
-void OrderScreenController::askToOpenShift() {
-  std::weak_ptr<bool> alive = alive_;
-  raise(std::make_shared<OrderQuestionDialog>(
-      orderScreenText(u"orderOrderScreenButtonsOpenShift"), orderScreenText(u"orderOrderScreenHintsOpenShiftQuestion"),
-      orderScreenText(u"buttonCancel"), orderScreenText(u"orderOrderScreenButtonsOpenShift"), [this, alive](bool yes) {
-        if (!yes) return;
-        spawnGuarded([this, alive]() -> QCoro::Task<> {
-          if (!alive.expired()) co_await openShiftAndReload();
-        }, lcDisplayOrder(), QStringLiteral("VelmarOrderScreen"), QStringLiteral("openShift"));
-      }));
-}
-
-QCoro::Task<> OrderScreenController::openShiftAndReload() {
-  std::weak_ptr<bool> alive = alive_;
-  const bool opened = s_.openShift ? co_await s_.openShift() : false;
-  if (alive.expired()) co_return;
-  if (!opened) {
-    alert(orderScreenText(u"orderScreenShiftNotOpened"));
-    co_return;
-  }
-  OrderRouteArgs args = args_;
-  args.dOrderType = kind_;
-  OrderEventLoaded load = OrderScreenRules::firstLoad(args);
-  load.createNewQuickOrder.reset();
-  toOrder(std::move(load));
-}
-
-void OrderScreenController::alert(const QString& message) {
-  raise(std::make_shared<KitAlertDialog>(orderScreenText(u"orderScreenErrorTitle"), message,
-                                         orderScreenText(u"orderScreenOk"), true));
-}
-
-void OrderScreenController::raise(std::shared_ptr<KitOverlayDialog> dialog) {
-  KitDialogHost* host = s_.dialogHost ? s_.dialogHost() : nullptr;
-  if (!host || !host->raise(std::move(dialog))) {
-    qCWarning(lcDisplayOrder) << "no window for the order screen's dialog";
-  }
-}
+void OrderScreenController::askToOpenShift() { core_.askToOpenShift(); }
 
 // --- the seat strip's long press and the quick-orders sheet ---
 

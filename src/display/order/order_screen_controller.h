@@ -21,9 +21,9 @@
 #include "display/order/order_items_bloc.h"
 #include "display/order/order_line_rows_model.h"
 #include "display/order/order_line_tools.h"
+#include "display/order/order_page_core.h"
 #include "display/order/order_screen_rows.h"
 #include "display/order/order_screen_rules.h"
-#include "display/order/order_screen_shell.h"
 #include "display/order/velmar_closed_order.h"
 #include "domain/navigation/payment_routes.h"
 #include "domain/order/order_states.h"
@@ -143,7 +143,13 @@ class OrderScreenController : public BlocController {
   Q_PROPERTY(bool priceTappable READ priceTappable CONSTANT)
 
  public:
-  enum class Status { Loading, Order, Closed, ShiftClosed, Nothing };
+  enum class Status {
+    Loading = static_cast<int>(OrderPageCore::Status::loading),
+    Order = static_cast<int>(OrderPageCore::Status::order),
+    Closed = static_cast<int>(OrderPageCore::Status::closed),
+    ShiftClosed = static_cast<int>(OrderPageCore::Status::shiftClosed),
+    Nothing
+  };
   Q_ENUM(Status)
   // The kinds of the line rows and the tiles' stop-list tags.
   enum LineKind { Line = OrderLineRowKind::Line, SeatHeader = OrderLineRowKind::SeatHeader,
@@ -164,8 +170,8 @@ class OrderScreenController : public BlocController {
   // The route rebuilt the page with new arguments.
   void argumentsChanged(OrderRouteArgs args);
 
-  Status status() const { return status_; }
-  QString statusMessage() const { return statusMessage_; }
+  Status status() const { return static_cast<Status>(core_.status()); }
+  QString statusMessage() const { return core_.message(); }
   VelmarClosedOrder* closedOrder() const { return closedOrder_.get(); }
   QString caption() const;
   QString totalText() const;
@@ -241,10 +247,6 @@ class OrderScreenController : public BlocController {
   bool priceTappable() const;
   Q_INVOKABLE void changePrice(const QString& lineId);
 
-  // The shift-closed page's accept: a new shift, and the order loads again
-  // once the back office has created it.
-  QCoro::Task<> openShiftAndReload();
-
  signals:
   void menuChanged();
   void linesShownChanged();
@@ -300,8 +302,8 @@ class OrderScreenController : public BlocController {
   void listen(const OrderState& state, bool follow = true);
   void refreshMenu();
   void refreshSeatCounts(bool menuChanged = false);
-  void alert(const QString& message);
-  void raise(std::shared_ptr<KitOverlayDialog> dialog);
+  void alert(const QString& message) { core_.alert(message); }
+  void raise(std::shared_ptr<KitOverlayDialog> dialog) { core_.raise(std::move(dialog)); }
   void saveOrSend(bool send);
   void toOrder(OrderEvent event);
   void toItems(OrderItemsEvent event);
@@ -314,10 +316,8 @@ class OrderScreenController : public BlocController {
 
   OrderScreenServices s_;
   OrderRouteArgs args_;
-  OrderScreenShell shell_;
   DOrderType kind_ = DOrderType::tableService;
-  Status status_ = Status::Loading;
-  QString statusMessage_;
+  OrderPageCore core_;
   std::optional<PageView> page_;
   bool linesShown_ = false;
   std::optional<MenuShown> menuShown_;
@@ -329,7 +329,6 @@ class OrderScreenController : public BlocController {
   std::vector<OrderMenuTileRow> tileBase_;  // the tiles without the seat's counts
   Subscription orderStates_;
   Subscription itemStates_;
-  Subscription moveStates_;
   bool previousShowSearch_ = false;
   // The table the page last showed the order on.
   QString tableName_;

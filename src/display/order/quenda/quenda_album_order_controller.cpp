@@ -5,7 +5,6 @@
 #include <QSet>
 #include <QTimer>
 
-#include <qcoro/qcorotimer.h>
 
 #include <cmath>
 
@@ -17,11 +16,9 @@
 #include "display/order/order_logging.h"
 #include "display/order/order_panel_actions.h"
 #include "display/order/order_screen_rules.h"
-#include "display/order/order_screen_steps.h"
 #include "display/order/quenda/quenda_closed_order.h"
 #include "display/order/quenda/quenda_portrait_order.h"
 #include "domain/navigation/checkout_routes.h"
-#include "domain/navigation/custom_status_route.h"
 #include "domain/navigation/delivery_routes.h"
 #include "domain/navigation/navigator.h"
 #include "domain/order/order_bloc.h"
@@ -30,15 +27,10 @@
 #include "domain/rights/access_pin_port.h"
 #include "domain/rights/application_rights.h"
 #include "ui_kit/dialogs/kit_action_sheet_dialog.h"
-#include "ui_kit/dialogs/kit_alert_dialog.h"
 #include "ui_kit/dialogs/kit_confirm_dialog.h"
 #include "ui_kit/dialogs/new_quenda_dialog.h"
 
 namespace {
-
-// The album pages alive: a page rebuilt with new arguments has its new
-// controller before the old one goes, and the old one must not close it.
-int quendaAlbumLiveCount = 0;
 
 QString quendaAlbumText(const char16_t* key) {
   return AppLocalizations::instance().text(key);
@@ -62,6 +54,20 @@ std::optional<double> quendaLimit(const QVariant& value) {
   return number;
 }
 
+// What the page shares with every order page: the closed order's and the
+// shift's pages, and its question in the edition's confirmation.
+OrderPageCore::Hooks quendaAlbumPageHooks(const QuendaAlbumServices& s) {
+  OrderPageCore::Hooks hooks = OrderPageCore::Hooks::of(s, QStringLiteral("QuendaAlbumOrderScreen"));
+  hooks.pages.closed = true;
+  hooks.pages.shiftClosed = true;
+  hooks.shiftQuestion = [](std::function<void()> accepted) -> std::shared_ptr<KitOverlayDialog> {
+    return std::make_shared<KitConfirmDialog>(
+        quendaAlbumText(u"quendaOrderOpenShiftTitle"), quendaAlbumText(u"orderOrderScreenHintsOpenShiftQuestion"),
+        quendaAlbumText(u"dialogButtonAccept"), quendaAlbumText(u"quendaOrderCancel"), std::move(accepted));
+  };
+  return hooks;
+}
+
 }  // namespace
 
 void QuendaAlbumNoParts::openCustomDish(std::optional<SItem>, std::function<void()>) {
@@ -73,17 +79,13 @@ QuendaAlbumOrderController::QuendaAlbumOrderController(QuendaAlbumServices servi
     : BlocController(*services.order, parent),
       s_(std::move(services)),
       args_(std::move(args)),
-      shell_(args_, OrderScreenShell::Ports::of(s_)) {
-  ++quendaAlbumLiveCount;
+      core_(args_, quendaAlbumPageHooks(s_)) {
   if (!s_.parts) s_.parts = std::make_shared<QuendaAlbumNoParts>();
   lineList_ = s_.parts->lineList(*this);
   menuGrid_ = s_.parts->menuGrid(*this);
   modifiersPanel_ = s_.parts->modifiersPanel(*this);
   orderStates_ = s_.order->onState([this](const OrderState& state) { listen(state, true); });
   itemStates_ = s_.items->onState([this](const OrderItemsState& state) { refreshMenu(state); });
-  if (s_.move) {
-    moveStates_ = s_.move->onState([this](const MoveOrderState& state) { shell_.moveStateChanged(state); });
-  }
   // The engine outlives its pages: the state it holds now may be the one
   // that led the last page away, which is no errand of this page.
   listen(s_.order->state(), false);
@@ -95,23 +97,14 @@ QuendaAlbumOrderController::~QuendaAlbumOrderController() {
   portrait_.reset();
   orderStates_.cancel();
   itemStates_.cancel();
-  moveStates_.cancel();
-  if (--quendaAlbumLiveCount > 0) return;
-  OrderScreenShell shell = shell_;
-  spawnGuarded([shell]() mutable -> QCoro::Task<> { co_await shell.close(); }, lcDisplayOrder(),
-               QStringLiteral("QuendaAlbumOrderScreen"), QStringLiteral("dispose"));
 }
 
 void QuendaAlbumOrderController::start() {
-  shell_.firstShow();
+  core_.start();
 }
 
 void QuendaAlbumOrderController::resume() {
-  if (loaded()) {
-    shell_.resume();
-  } else {
-    start();
-  }
+  core_.resume(loaded() != nullptr);
 }
 
 QObject* QuendaAlbumOrderController::portrait() const {
@@ -134,26 +127,14 @@ QString QuendaAlbumOrderController::price(double amount) const {
 
 void QuendaAlbumOrderController::listen(const OrderState& state, bool follow) {
   const OrderLoaded* order = state.as<OrderLoaded>();
-  // The page stays as it was while the engine leads to the checkout: that
-  // state carries the header alone.
-  if (!(order && order->navigateTo == NavigateTo::checkout)) {
+  // The page stays as it was while the engine leads to the checkout.
+  if (core_.show(state)) {
     if (order) {
       showLoaded(*order);
-    } else if (const OrderInProgress* progress = state.as<OrderInProgress>()) {
-      status_ = Status::Loading;
-      statusMessage_ = progress->message;
     } else if (const OrderStateCannotUpdate* closed = state.as<OrderStateCannotUpdate>()) {
-      status_ = Status::Closed;
-      statusMessage_ = closed->message;
       // The view may still be bound to the one it replaces until the next frame.
       if (closedOrder_) closedOrder_.release()->deleteLater();
       closedOrder_ = s_.parts->closedOrder(*closed, args_.navigateTo);
-    } else if (state.is<ShiftIsClosedState>()) {
-      status_ = Status::ShiftClosed;
-      statusMessage_.clear();
-    } else {
-      status_ = Status::Loading;
-      statusMessage_.clear();
     }
     emit stateChanged();
   }
@@ -162,15 +143,10 @@ void QuendaAlbumOrderController::listen(const OrderState& state, bool follow) {
     followLoaded(*order);
     return;
   }
-  if (const OrderFailure* failure = state.as<OrderFailure>()) {
-    OrderScreenSteps::showFailure(s_.navigator, s_.order, *failure, QStringLiteral("QuendaAlbumOrderScreen"),
-                                  true, alive_);
-  }
+  core_.follow(state);
 }
 
 void QuendaAlbumOrderController::showLoaded(const OrderLoaded& state) {
-  status_ = Status::Order;
-  statusMessage_.clear();
   std::vector<QuendaSeatTabRow> tabs;
   allSeats_.reset();
   for (int i = 0; i < state.seatLabels.size(); ++i) {
@@ -210,8 +186,7 @@ void QuendaAlbumOrderController::followLoaded(const OrderLoaded& state) {
     });
   }
   if (state.navigateTo == NavigateTo::checkout) {
-    if (checkoutPending_) return;
-    checkoutPending_ = true;
+    if (core_.checkoutOpening()) return;
     spawnGuarded(
         [this, alive, header = state.dOrder,
          table = portraitShown_ ? shownTable_ : QString()]() -> QCoro::Task<> {
@@ -235,27 +210,7 @@ void QuendaAlbumOrderController::followLoaded(const OrderLoaded& state) {
 }
 
 QCoro::Task<> QuendaAlbumOrderController::openCheckout(DOrder header, QString tableName) {
-  std::weak_ptr<bool> alive = alive_;
-  // After the current frame, and only while the page is still shown.
-  QTimer frame;
-  frame.setSingleShot(true);
-  frame.start(0);
-  co_await frame;
-  if (alive.expired()) co_return;
-  if (!s_.navigator) {
-    checkoutPending_ = false;
-    co_return;
-  }
-  OrderCheckoutRouteArgs args;
-  args.dOrderType = header.order_type;
-  // An order the back office has not numbered yet goes as number 0.
-  const QString idout = header.idout.value_or(QString());
-  args.idout = idout.isEmpty() ? QStringLiteral("0") : idout;
-  args.navigateTo = args_.navigateTo;
-  args.orderId = header.id;
-  if (!tableName.isEmpty()) args.tableName = tableName;
-  co_await s_.navigator->open(routeTo(args));
-  if (!alive.expired()) checkoutPending_ = false;
+  co_await core_.openCheckout(core_.checkoutOf(header, header.order_type, tableName));
 }
 
 void QuendaAlbumOrderController::refreshMenu(const OrderItemsState& state) {
@@ -352,18 +307,6 @@ void QuendaAlbumOrderController::toOrder(OrderEvent event) {
 
 void QuendaAlbumOrderController::toItems(OrderItemsEvent event) {
   s_.items->add(std::move(event));
-}
-
-void QuendaAlbumOrderController::raise(std::shared_ptr<KitOverlayDialog> dialog) {
-  KitDialogHost* host = s_.dialogHost ? s_.dialogHost() : nullptr;
-  if (!host || !host->raise(std::move(dialog))) {
-    qCWarning(lcDisplayOrder) << "no window for the album order page's dialog";
-  }
-}
-
-void QuendaAlbumOrderController::alert(const QString& message) {
-  raise(std::make_shared<KitAlertDialog>(quendaAlbumText(u"orderScreenErrorTitle"), message,
-                                         quendaAlbumText(u"orderScreenOk"), true));
 }
 
 void QuendaAlbumOrderController::setModes(QuendaOrderRules::Modes modes) {
@@ -603,28 +546,5 @@ void QuendaAlbumOrderController::clearSearch() {
 }
 
 void QuendaAlbumOrderController::askToOpenShift() {
-  std::weak_ptr<bool> alive = alive_;
-  raise(std::make_shared<KitConfirmDialog>(
-      quendaAlbumText(u"quendaOrderOpenShiftTitle"),
-      quendaAlbumText(u"orderOrderScreenHintsOpenShiftQuestion"), quendaAlbumText(u"dialogButtonAccept"),
-      quendaAlbumText(u"quendaOrderCancel"), [this, alive] {
-        spawnGuarded(
-            [this, alive]() -> QCoro::Task<> {
-              if (!alive.expired()) co_await openShiftAndReload();
-            },
-            lcDisplayOrder(), QStringLiteral("QuendaAlbumOrderScreen"), QStringLiteral("openShift"));
-      }));
-}
-
-QCoro::Task<> QuendaAlbumOrderController::openShiftAndReload() {
-  std::weak_ptr<bool> alive = alive_;
-  const bool opened = s_.openShift ? co_await s_.openShift() : false;
-  if (alive.expired()) co_return;
-  if (!opened) {
-    alert(quendaAlbumText(u"orderScreenShiftNotOpened"));
-    co_return;
-  }
-  OrderEventLoaded load = OrderScreenRules::firstLoad(args_);
-  load.createNewQuickOrder.reset();
-  toOrder(std::move(load));
+  core_.askToOpenShift();
 }

@@ -45,7 +45,7 @@
 #include "core/bloc/bloc_base.h"
 #include "core/layout/edition/edition.h"
 #include "display/order/order_items_bloc.h"
-#include "display/order/order_screen_shell.h"
+#include "display/order/order_page_core.h"
 #include "display/order/quenda/quenda_album_parts.h"
 #include "display/order/quenda/quenda_album_rows.h"
 #include "display/order/quenda/quenda_order_rules.h"
@@ -144,7 +144,12 @@ class QuendaAlbumOrderController : public BlocController {
   Q_PROPERTY(QObject* portrait READ portrait CONSTANT)
 
  public:
-  enum class Status { Loading, Order, Closed, ShiftClosed };
+  enum class Status {
+    Loading = static_cast<int>(OrderPageCore::Status::loading),
+    Order = static_cast<int>(OrderPageCore::Status::order),
+    Closed = static_cast<int>(OrderPageCore::Status::closed),
+    ShiftClosed = static_cast<int>(OrderPageCore::Status::shiftClosed)
+  };
   Q_ENUM(Status)
 
   QuendaAlbumOrderController(QuendaAlbumServices services, OrderRouteArgs args, QObject* parent = nullptr);
@@ -155,8 +160,8 @@ class QuendaAlbumOrderController : public BlocController {
   // Back from a page the order page opened: the engine's order stays.
   void resume();
 
-  Status status() const { return status_; }
-  QString statusMessage() const { return statusMessage_; }
+  Status status() const { return static_cast<Status>(core_.status()); }
+  QString statusMessage() const { return core_.message(); }
   QObject* closedOrder() const { return closedOrder_.get(); }
   QString employeeName() const;
   QString orderKindText() const;
@@ -235,9 +240,6 @@ class QuendaAlbumOrderController : public BlocController {
 
   // The re-order confirm: the stock check, then the engine's event.
   QCoro::Task<> confirmReorder();
-  // The shift-closed page's accept: a new shift, and the order loads again
-  // once the back office has created it.
-  QCoro::Task<> openShiftAndReload();
 
  signals:
   void orderChanged();
@@ -255,8 +257,8 @@ class QuendaAlbumOrderController : public BlocController {
   void setModes(QuendaOrderRules::Modes modes);
   void toOrder(OrderEvent event);
   void toItems(OrderItemsEvent event);
-  void raise(std::shared_ptr<KitOverlayDialog> dialog);
-  void alert(const QString& message);
+  void raise(std::shared_ptr<KitOverlayDialog> dialog) { core_.raise(std::move(dialog)); }
+  void alert(const QString& message) { core_.alert(message); }
   QString price(double amount) const;
   const Edition& edition() const;
   // `tableName`: the portrait layout names the table to the checkout.
@@ -264,9 +266,7 @@ class QuendaAlbumOrderController : public BlocController {
 
   QuendaAlbumServices s_;
   OrderRouteArgs args_;
-  OrderScreenShell shell_;
-  Status status_ = Status::Loading;
-  QString statusMessage_;
+  OrderPageCore core_;
   QuendaOrderRules::Modes modes_;
   QuendaOrderRules::Buttons buttons_;
   std::optional<QuendaSeatTabRow> allSeats_;
@@ -283,11 +283,9 @@ class QuendaAlbumOrderController : public BlocController {
   std::unique_ptr<QObject> modifiersPanel_;
   Subscription orderStates_;
   Subscription itemStates_;
-  Subscription moveStates_;
   // A send to the delivery board waits for the engine's reload, which
   // names the tables whatever the target was.
   bool sendingToDelivery_ = false;
-  bool checkoutPending_ = false;
   bool reorderChecking_ = false;
   bool localLinesAdded_ = false;  // the route's local lines went to the new order
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

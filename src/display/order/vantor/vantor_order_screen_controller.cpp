@@ -3,30 +3,21 @@
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QRectF>
-#include <QTimer>
 
-#include <qcoro/qcorotimer.h>
 
 #include "core/async/guarded.h"
 #include "core/l10n/app_localizations.h"
 #include "core/money/decimal_extension.h"
 #include "display/order/order_logging.h"
 #include "display/order/order_screen_rules.h"
-#include "display/order/order_screen_steps.h"
 #include "domain/navigation/checkout_routes.h"
-#include "domain/navigation/custom_status_route.h"
 #include "domain/navigation/navigator.h"
 #include "domain/navigation/side_drawer.h"
 #include "domain/order/order_bloc.h"
 #include "domain/order/order_operations.h"
 #include "ui_kit/dialogs/kit_alert_dialog.h"
-#include "ui_kit/dialogs/kit_confirm_dialog.h"
 
 namespace {
-
-// The Vantor pages alive: a page rebuilt with new arguments has its new
-// controller before the old one goes, and the old one must not close it.
-int vantorOrderLiveCount = 0;
 
 QString vantorOrderText(const char16_t* key) {
   return AppLocalizations::instance().text(key);
@@ -43,9 +34,8 @@ VantorOrderScreenController::VantorOrderScreenController(VantorOrderServices ser
     : BlocController(*services.order, parent),
       s_(std::move(services)),
       args_(std::move(args)),
-      shell_(args_, OrderScreenShell::Ports::of(s_)),
-      kind_(args_.dOrderType) {
-  ++vantorOrderLiveCount;
+      kind_(args_.dOrderType),
+      core_(args_, pageHooks()) {
   if (!s_.view) s_.view = std::make_shared<VantorOrderCubit>();
   if (!s_.panels) s_.panels = std::make_shared<VantorOrderPanels>();
   if (!s_.checkoutReturn) s_.checkoutReturn = std::make_shared<VantorCheckoutReturn>();
@@ -73,27 +63,30 @@ VantorOrderScreenController::VantorOrderScreenController(VantorOrderServices ser
 VantorOrderScreenController::~VantorOrderScreenController() {
   orderStates_.cancel();
   viewStates_.cancel();
-  if (--vantorOrderLiveCount > 0) return;
-  s_.view->resetForOrder();
-  OrderScreenShell shell = shell_;
-  spawnGuarded([shell]() mutable -> QCoro::Task<> { co_await shell.close(); }, lcDisplayOrder(),
-               QStringLiteral("VantorOrderScreen"), QStringLiteral("dispose"));
+}
+
+OrderPageCore::Hooks VantorOrderScreenController::pageHooks() {
+  OrderPageCore::Hooks hooks = OrderPageCore::Hooks::of(s_, QStringLiteral("VantorOrderScreen"));
+  hooks.pages.progress = true;
+  hooks.pages.shiftClosed = true;
+  hooks.kind = [this] { return kind_; };
+  // The lines chosen on the order go with the last page.
+  hooks.lastPageClosing = [this] {
+    if (s_.view) s_.view->resetForOrder();
+  };
+  return hooks;
 }
 
 void VantorOrderScreenController::start() {
-  shell_.firstShow();
+  core_.start();
 }
 
 void VantorOrderScreenController::resume() {
-  if (loaded()) {
-    shell_.resume();
-  } else {
-    start();
-  }
+  core_.resume(loaded() != nullptr);
 }
 
 void VantorOrderScreenController::returnFromCheckout(OrderEventLoaded reload) {
-  shell_.resume();
+  core_.shell().resume();
   toOrder(std::move(reload));
 }
 
@@ -107,19 +100,8 @@ void VantorOrderScreenController::listen(const OrderState& state, bool follow) {
   const OrderLoaded* order = state.as<OrderLoaded>();
   // The state that leads to the checkout carries the header alone: the page
   // stays as it was.
-  if (!(order && order->navigateTo == NavigateTo::checkout)) {
-    if (order) {
-      showLoaded(*order);
-    } else if (const OrderInProgress* progress = state.as<OrderInProgress>()) {
-      status_ = Status::Progress;
-      statusMessage_ = progress->message;
-    } else if (state.is<ShiftIsClosedState>()) {
-      status_ = Status::ShiftClosed;
-      statusMessage_.clear();
-    } else {
-      status_ = Status::Loading;
-      statusMessage_.clear();
-    }
+  if (core_.show(state)) {
+    if (order) showLoaded(*order);
     emit stateChanged();
   }
   if (!follow) return;
@@ -131,10 +113,7 @@ void VantorOrderScreenController::listen(const OrderState& state, bool follow) {
     followLoaded(*order);
     return;
   }
-  if (const OrderFailure* failure = state.as<OrderFailure>()) {
-    OrderScreenSteps::showFailure(s_.navigator, s_.order, *failure, QStringLiteral("VantorOrderScreen"));
-    return;
-  }
+  if (core_.follow(state)) return;
   if (const OrderStateCannotUpdate* closed = state.as<OrderStateCannotUpdate>()) {
     raise(std::make_shared<KitAlertDialog>(vantorOrderText(u"vantorOrderClosedTitle"), closed->message,
                                            vantorOrderText(u"dialogButtonAccept"), true));
@@ -142,8 +121,6 @@ void VantorOrderScreenController::listen(const OrderState& state, bool follow) {
 }
 
 void VantorOrderScreenController::showLoaded(const OrderLoaded& state) {
-  status_ = Status::Order;
-  statusMessage_.clear();
   kind_ = state.dOrder.order_type;
   footer_ = VantorOrderRules::footer(state, args_.navigateTo == NavigateTo::order, kind_, !sideBySide(),
                                      s_.formatPrice);
@@ -184,13 +161,7 @@ void VantorOrderScreenController::followLoaded(const OrderLoaded& state) {
 void VantorOrderScreenController::openCheckout(const OrderLoaded& state) {
   if (!s_.navigator) return;
   const DOrder& header = state.dOrder;
-  OrderCheckoutRouteArgs args;
-  args.dOrderType = kind_;
-  // An order the back office has not numbered yet goes as number 0.
-  const QString idout = header.idout.value_or(QString());
-  args.idout = idout.isEmpty() ? QStringLiteral("0") : idout;
-  args.navigateTo = args_.navigateTo;
-  args.orderId = header.id;
+  OrderCheckoutRouteArgs args = core_.checkoutOf(header, kind_);
   // A new order has its id once it was submitted: the reload reads that
   // order, not a fresh one.
   const QString reloaded = header.id.isEmpty() ? vantorRouteOrderId(args_) : header.id;
@@ -201,15 +172,14 @@ void VantorOrderScreenController::openCheckout(const OrderLoaded& state) {
   spawnGuarded(
       [this, alive, engine, navigator = s_.navigator, back = s_.checkoutReturn, args,
        reload = std::move(reload)]() mutable -> QCoro::Task<> {
-        // After the current frame, and only while the page still shows.
-        QTimer frame;
-        frame.setSingleShot(true);
-        frame.start(0);
-        co_await frame;
-        if (alive.expired()) co_return;
-        back->pending = std::move(reload);
-        if (!co_await navigator->open(routeTo(args))) {
-          back->pending.reset();
+        // The reload is owed from just before the checkout opens.
+        bool reloadOwed = false;
+        const bool opened = co_await core_.openCheckout(std::move(args), [back, &reloadOwed, &reload] {
+          back->pending = std::move(reload);
+          reloadOwed = true;
+        });
+        if (!opened) {
+          if (reloadOwed) back->pending.reset();
           if (!alive.expired()) mayOpenCheckout_ = true;
           co_return;
         }
@@ -277,13 +247,6 @@ void VantorOrderScreenController::toOrder(OrderEvent event) {
   s_.order->add(std::move(event));
 }
 
-void VantorOrderScreenController::raise(std::shared_ptr<KitOverlayDialog> dialog) {
-  KitDialogHost* host = s_.dialogHost ? s_.dialogHost() : nullptr;
-  if (!host || !host->raise(std::move(dialog))) {
-    qCWarning(lcDisplayOrder) << "no window for the Vantor order page's dialog";
-  }
-}
-
 void VantorOrderScreenController::setKeyboard(double height) {
   if (height == bottomInset_) return;
   bottomInset_ = height;
@@ -299,7 +262,7 @@ void VantorOrderScreenController::setWindow(double width, double height, double 
   emit layoutChanged();
   // The Pay label drops its count on a phone.
   if (wasSideBySide != sideBySide()) {
-    if (const OrderLoaded* state = loaded(); state && status_ == Status::Order) showLoaded(*state);
+    if (const OrderLoaded* state = loaded(); state && status() == Status::Order) showLoaded(*state);
   }
 }
 
@@ -369,33 +332,5 @@ void VantorOrderScreenController::openMenu() {
 }
 
 void VantorOrderScreenController::askToOpenShift() {
-  std::weak_ptr<bool> alive = alive_;
-  // Accepting closes this question alone; the order loads once the shift exists.
-  raise(std::make_shared<KitConfirmDialog>(
-      vantorOrderText(u"orderOrderScreenButtonsOpenShift"),
-      vantorOrderText(u"orderOrderScreenHintsOpenShiftQuestion"), vantorOrderText(u"dialogButtonAccept"),
-      vantorOrderText(u"buttonCancel"), [this, alive] {
-        spawnGuarded(
-            [this, alive]() -> QCoro::Task<> {
-              if (!alive.expired()) co_await openShiftAndReload();
-            },
-            lcDisplayOrder(), QStringLiteral("VantorOrderScreen"), QStringLiteral("openShift"));
-      }));
-}
-
-QCoro::Task<> VantorOrderScreenController::openShiftAndReload() {
-  std::weak_ptr<bool> alive = alive_;
-  const bool opened = s_.openShift ? co_await s_.openShift() : false;
-  if (alive.expired()) co_return;
-  if (!opened) {
-    raise(std::make_shared<KitAlertDialog>(vantorOrderText(u"orderScreenErrorTitle"),
-                                           vantorOrderText(u"orderScreenShiftNotOpened"),
-                                           vantorOrderText(u"orderScreenOk"), true));
-    co_return;
-  }
-  OrderRouteArgs args = args_;
-  args.dOrderType = kind_;
-  OrderEventLoaded load = OrderScreenRules::firstLoad(args);
-  load.createNewQuickOrder.reset();
-  toOrder(std::move(load));
+  core_.askToOpenShift();
 }

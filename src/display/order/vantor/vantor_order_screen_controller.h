@@ -36,7 +36,7 @@
 #include "core/bloc/bloc_base.h"
 #include "core/layout/edition/edition.h"
 #include "display/order/order_items_bloc.h"
-#include "display/order/order_screen_shell.h"
+#include "display/order/order_page_core.h"
 #include "display/order/vantor/vantor_order_cubit.h"
 #include "display/order/vantor/vantor_order_rules.h"
 #include "domain/navigation/order_routes.h"
@@ -126,7 +126,12 @@ class VantorOrderScreenController : public BlocController {
   Q_PROPERTY(QObject* discountPanel READ discountPanel CONSTANT)
 
  public:
-  enum class Status { Loading, Progress, Order, ShiftClosed };
+  enum class Status {
+    Loading = static_cast<int>(OrderPageCore::Status::loading),
+    Progress = static_cast<int>(OrderPageCore::Status::progress),
+    Order = static_cast<int>(OrderPageCore::Status::order),
+    ShiftClosed = static_cast<int>(OrderPageCore::Status::shiftClosed)
+  };
   Q_ENUM(Status)
   enum class Panel { Open, Mid, Close };
   Q_ENUM(Panel)
@@ -143,8 +148,8 @@ class VantorOrderScreenController : public BlocController {
   // Back from the checkout it opened: the reload it owed instead of a first load.
   void returnFromCheckout(OrderEventLoaded reload);
 
-  Status status() const { return status_; }
-  QString statusMessage() const { return statusMessage_; }
+  Status status() const { return static_cast<Status>(core_.status()); }
+  QString statusMessage() const { return core_.message(); }
   QString caption() const;
   int lineCount() const;
   bool holdStayShown() const { return footer_.holdStayShown; }
@@ -191,10 +196,6 @@ class VantorOrderScreenController : public BlocController {
   // The shift-closed page.
   Q_INVOKABLE void askToOpenShift();
 
-  // The shift-closed page's accept: a new shift, and the order loads again
-  // once the back office has created it.
-  QCoro::Task<> openShiftAndReload();
-
  signals:
   void orderChanged();
   void footerChanged();
@@ -202,21 +203,21 @@ class VantorOrderScreenController : public BlocController {
   void goodsChanged();
 
  private:
+  // What the page shares with every order page: its progress and shift pages.
+  OrderPageCore::Hooks pageHooks();
   void listen(const OrderState& state, bool follow);
   void showLoaded(const OrderLoaded& state);
   void followLoaded(const OrderLoaded& state);
   void followView(const VantorOrderState& state);
   void openCheckout(const OrderLoaded& state);
   void toOrder(OrderEvent event);
-  void raise(std::shared_ptr<KitOverlayDialog> dialog);
+  void raise(std::shared_ptr<KitOverlayDialog> dialog) { core_.raise(std::move(dialog)); }
   void holdOrStay(bool hold);
 
   VantorOrderServices s_;
   OrderRouteArgs args_;
-  OrderScreenShell shell_;
   DOrderType kind_;
-  Status status_ = Status::Loading;
-  QString statusMessage_;
+  OrderPageCore core_;
   VantorOrderRules::Footer footer_;
   QSizeF window_{1920, 1080};
   double topInset_ = 0;

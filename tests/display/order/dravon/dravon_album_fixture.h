@@ -135,6 +135,11 @@ class DravonAlbumRegisterTest : public OrderBlocTest {
     s.edition = []() -> const Edition& { return editionFor(AppInterface::yorv); };
     s.loadReasons = [] {};
     s.resetCustomerScreen = []() -> QCoro::Task<> { co_return; };
+    s.openShift = [this]() -> QCoro::Task<bool> {
+      ++shiftRequests;
+      openShift();
+      co_return true;
+    };
     s.loadItemsQuantitySettings = [this] { opened << QStringLiteral("quantities"); };
     s.loadCustomItem = [this] { opened << QStringLiteral("customItem"); };
     s.loadCheckout = [this](QString orderId) { checkoutLoads << orderId; };
@@ -167,7 +172,8 @@ class DravonAlbumRegisterTest : public OrderBlocTest {
     return s;
   }
 
-  void open(OrderRouteArgs args) {
+  // The register on its page, started; open() waits for its order.
+  void show(OrderRouteArgs args) {
     controller = std::make_unique<DravonAlbumRegisterController>(services(), args);
     window = std::make_unique<ScreenWindow>(
         "qrc:/qt/qml/Velmar/Display/Order/dravon/register/DravonAlbumRegister.qml", controller.get(),
@@ -175,6 +181,10 @@ class DravonAlbumRegisterTest : public OrderBlocTest {
     host = std::make_unique<WindowDialogHost>(*window);
     ASSERT_TRUE(window->loaded());
     controller->start();
+  }
+
+  void open(OrderRouteArgs args) {
+    show(std::move(args));
     spinUntil([&] { return controller->status() == DravonAlbumRegisterController::Status::Order; });
     ASSERT_EQ(controller->status(), DravonAlbumRegisterController::Status::Order);
   }
@@ -223,5 +233,6 @@ class DravonAlbumRegisterTest : public OrderBlocTest {
   QStringList exits;
   QStringList snacks;
   int syncs = 0;
+  int shiftRequests = 0;
   QTimer syncDone;
 };

@@ -6,6 +6,8 @@
 #include "display/order/dravon/register/dravon_album_screen.h"
 #include "display/order/dravon/register/dravon_album_void_dialog.h"
 #include "domain/rights/application_rights.h"
+#include "domain/navigation/custom_status_route.h"
+#include "ui_kit/dialogs/kit_confirm_dialog.h"
 
 namespace {
 
@@ -92,6 +94,51 @@ TEST_F(DravonAlbumRegisterTest, SaveSendsTheLinesAndLeavesForTheTables) {
   controller->bar(QStringLiteral("move"));
   spinUntil([&] { return !pin->asked.isEmpty(); });
   EXPECT_EQ(pin->asked, QStringList{"pos.order.change_table"});
+}
+
+// A save the back office refuses: the failure page, and once it closes the
+// register shows the order again rather than its loader for good.
+TEST_F(DravonAlbumRegisterTest, AFailedSaveShowsItsPageAndTheOrderComesBackOnceItCloses) {
+  open(tableOrder());
+  addLine(QStringLiteral("2013"));
+  navigator.answers[QString::fromLatin1(CustomStatusRouteArgs::kRoute)] = QVariant(true);
+  server.reply("/api/v1.9/addOrder", Json{{"error", true}, {"message", "Database is busy"}}, 500);
+  controller->hold();
+  spinUntil([&] { return navigator.calls.contains(QStringLiteral("push CustomStatusRoute")); });
+  ASSERT_TRUE(navigator.calls.contains(QStringLiteral("push CustomStatusRoute")));
+  EXPECT_EQ(navigator.lastArgs<CustomStatusRouteArgs>().status, CustomStatusType::failure);
+  spinUntil([&] { return controller->status() == DravonAlbumRegisterController::Status::Order; });
+  EXPECT_EQ(controller->status(), DravonAlbumRegisterController::Status::Order);
+  EXPECT_TRUE(window->shows(QStringLiteral("dravonAlbumSave")));
+  EXPECT_FALSE(window->shows(QStringLiteral("dravonAlbumLoading")));
+  EXPECT_TRUE(exits.isEmpty());
+}
+
+// No shift open: a new order shows the shift's page, whose question opens
+// one and loads the order, as the other editions' order pages do.
+TEST_F(DravonAlbumRegisterTest, WithoutAShiftTheRegisterAsksToOpenOneAndThenLoads) {
+  account->removeRows(QStringLiteral("d_changes"), QStringLiteral("1=1"));
+  show(tableOrder());
+  spinUntil([&] { return controller->status() == DravonAlbumRegisterController::Status::ShiftClosed; });
+  ASSERT_EQ(controller->status(), DravonAlbumRegisterController::Status::ShiftClosed);
+  EXPECT_TRUE(window->shows(QStringLiteral("dravonShiftClosedPage")));
+  EXPECT_FALSE(window->shows(QStringLiteral("dravonAlbumLoading")));
+  EXPECT_EQ(window->text(QStringLiteral("dravonOpenShiftHint")),
+            AppLocalizations::instance().text(u"orderOrderScreenHintsOpenShift"));
+  // The drawer stays the way elsewhere.
+  ASSERT_TRUE(window->tap(QStringLiteral("dravonShiftClosedDrawer")));
+  EXPECT_EQ(drawer.opens, 1);
+
+  ASSERT_TRUE(window->tap(QStringLiteral("dravonOpenShift")));
+  auto* question = lastDialog<KitConfirmDialog>();
+  ASSERT_NE(question, nullptr);
+  EXPECT_EQ(question->title(), AppLocalizations::instance().text(u"orderOrderScreenButtonsOpenShift"));
+  question->confirm();
+  spinUntil([&] { return controller->status() == DravonAlbumRegisterController::Status::Order; });
+  EXPECT_EQ(shiftRequests, 1);
+  EXPECT_EQ(controller->status(), DravonAlbumRegisterController::Status::Order);
+  ASSERT_NE(controller->loaded(), nullptr);
+  EXPECT_EQ(controller->loaded()->dOrder.objectid, QStringLiteral("101"));
 }
 
 // A stored order's checkout is read once for the page, not again when the

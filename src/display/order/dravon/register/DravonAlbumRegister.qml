@@ -15,6 +15,7 @@ Rectangle {
     required property DravonAlbumRegisterController controller
 
     readonly property bool orderShown: page.controller.status === DravonAlbumRegisterController.Order
+    readonly property bool shiftClosed: page.controller.status === DravonAlbumRegisterController.ShiftClosed
     // Upright the page keeps its panels and takes the portrait frame around
     // them: turning the screen loses nothing.
     readonly property bool upright: page.height > page.width
@@ -134,8 +135,61 @@ Rectangle {
         objectName: "dravonAlbumLoading"
         anchors.fill: parent
         z: 5
-        visible: !page.orderShown
+        visible: !page.orderShown && !page.shiftClosed
         message: page.controller.statusMessage
+    }
+
+    // ---- Shift closed: the hint and "Open Shift", which asks first ----
+    Rectangle {
+        objectName: "dravonShiftClosedPage"
+        anchors.fill: parent
+        z: 5
+        visible: page.shiftClosed
+        color: KitTheme.screenColors.paper
+        // The page under it takes no tap meanwhile.
+        MouseArea { anchors.fill: parent }
+        // The side drawer stays the way elsewhere while no shift is open.
+        Box {
+            objectName: "dravonShiftClosedDrawer"
+            anchors { left: parent.left; top: parent.top; margins: 8 }
+            width: 48
+            label: "\u2630"
+            onTapped: page.controller.openDrawer()
+        }
+
+        Column {
+            anchors.centerIn: parent
+            width: page.width / 2
+            spacing: 50
+            Text {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                textFormat: Text.PlainText
+                font { pixelSize: 22; bold: true }
+                color: KitTheme.screenColors.onPaper
+                text: L10n.tr.format("orderOrderScreenStopListShiftClosed")
+            }
+            Text {
+                objectName: "dravonOpenShiftHint"
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                maximumLineCount: 3
+                textFormat: Text.PlainText
+                font.pixelSize: 18
+                color: KitTheme.screenColors.onPaper
+                text: L10n.tr.format("orderOrderScreenHintsOpenShift")
+            }
+            Box {
+                objectName: "dravonOpenShift"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 240
+                height: 64
+                face: KitTheme.screenColors.positive
+                label: L10n.tr.format("orderOrderScreenButtonsOpenShift")
+                onTapped: page.controller.askToOpenShift()
+            }
+        }
     }
 
     // ---- App bar ----

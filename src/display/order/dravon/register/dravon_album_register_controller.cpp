@@ -1,9 +1,5 @@
 #include "display/order/dravon/register/dravon_album_register_controller.h"
 
-#include <QTimer>
-
-#include <qcoro/qcorotimer.h>
-
 #include "core/async/guarded.h"
 #include "core/clock.h"
 #include "core/l10n/app_localizations.h"
@@ -17,7 +13,6 @@
 #include "display/order/order_logging.h"
 #include "domain/checkout/new_order_checkout_bloc.h"
 #include "domain/navigation/checkout_routes.h"
-#include "domain/navigation/custom_status_route.h"
 #include "domain/navigation/navigator.h"
 #include "domain/navigation/order_list_routes.h"
 #include "domain/navigation/side_drawer.h"
@@ -42,6 +37,20 @@ std::optional<DOrderType> dravonAlbumArgumentKind(const OrderRouteArgs& args) {
   return args.dOrderType;
 }
 
+// What the register shares with every order page: its progress and shift
+// pages, and its alert without a title.
+OrderPageCore::Hooks dravonAlbumPageHooks(const DravonAlbumServices& s) {
+  OrderPageCore::Hooks hooks = OrderPageCore::Hooks::of(s, QStringLiteral("DravonAlbumRegister"));
+  // The move machine's own follower reloads the moved order.
+  hooks.move.reset();
+  hooks.pages.progress = true;
+  hooks.pages.shiftClosed = true;
+  hooks.alertDialog = [](QString text) -> std::shared_ptr<KitOverlayDialog> {
+    return std::make_shared<KitAlertDialog>(QString(), std::move(text), dravonAlbumText(u"dravonAlbumClose"), true);
+  };
+  return hooks;
+}
+
 DravonAlbumMenuEntry dravonAlbumEntry(const char16_t* key, const char* action, const char* column = "",
                                       bool enabled = true) {
   return {dravonAlbumText(key), QString::fromLatin1(action), enabled, QString::fromLatin1(column)};
@@ -54,7 +63,7 @@ DravonAlbumRegisterController::DravonAlbumRegisterController(DravonAlbumServices
     : BlocController(*services.order, parent),
       s_(std::move(services)),
       args_(std::move(args)),
-      shell_(args_, OrderScreenShell::Ports::of(s_)),
+      core_(args_, dravonAlbumPageHooks(s_)),
       view_(std::make_shared<YorvCubit>()),
       argumentKind_(dravonAlbumArgumentKind(args_)),
       chosen_(argumentKind_),
@@ -124,13 +133,10 @@ DravonAlbumRegisterController::~DravonAlbumRegisterController() {
   disconnect(viewChanges_);
   disconnect(displayChanges_);
   view_->close();
-  OrderScreenShell shell = shell_;
-  spawnGuarded([shell]() mutable -> QCoro::Task<> { co_await shell.close(); }, lcDisplayOrder(),
-               QStringLiteral("DravonAlbumRegister"), QStringLiteral("dispose"));
 }
 
 void DravonAlbumRegisterController::start() {
-  shell_.firstShow();
+  core_.start();
   if (s_.items) {
     s_.items->add(OrderItemsClearSearchText{});
     s_.items->add(OrderItemsLoaded{true});
@@ -149,36 +155,28 @@ void DravonAlbumRegisterController::start() {
 }
 
 void DravonAlbumRegisterController::resume() {
+  // Without a loaded order the register's own loads go again with the shell's.
   if (loaded()) {
-    shell_.resume();
+    core_.resume(true);
   } else {
     start();
   }
 }
 
 const OrderLoaded* DravonAlbumRegisterController::loaded() const {
-  const OrderLoaded* state = s_.order->state().as<OrderLoaded>();
   // The state that leads to the checkout carries the header alone.
-  if (state && state->navigateTo == NavigateTo::checkout && state->tabOrders.empty()) return nullptr;
-  return state;
+  if (OrderPageCore::leadsToCheckout(s_.order->state())) return nullptr;
+  return s_.order->state().as<OrderLoaded>();
 }
 
 // --- what the page shows ---
 
 void DravonAlbumRegisterController::listen(const OrderState& state) {
+  if (!core_.show(state)) return;
   if (const OrderLoaded* order = state.as<OrderLoaded>()) {
-    if (order->navigateTo == NavigateTo::checkout && order->tabOrders.empty()) return;
-    status_ = Status::Order;
-    statusMessage_.clear();
     if (!order->seatLabels.isEmpty())
       view_->setTotalPrice(QString::number(order->dOrder.subtotal, 'f', 2), order->dOrder.totalsum);
     showLoaded(*order);
-  } else if (const OrderInProgress* progress = state.as<OrderInProgress>()) {
-    status_ = Status::Progress;
-    statusMessage_ = progress->message;
-  } else {
-    status_ = Status::Loading;
-    statusMessage_.clear();
   }
   emit stateChanged();
   emit frameChanged();
@@ -387,15 +385,11 @@ void DravonAlbumRegisterController::follow(const OrderState& state) {
     followLoaded(*order);
     return;
   }
-  if (const OrderFailure* failure = state.as<OrderFailure>()) {
+  if (state.is<OrderFailure>()) {
     // A failed save prints nothing later.
     request_ = DravonAlbumRules::PrintRequest::non;
     pending_ = DravonAlbumRules::PendingSave::none;
-    if (!s_.navigator) return;
-    CustomStatusRouteArgs status;
-    status.status = failure->status;
-    status.data = failure->message;
-    s_.navigator->push(status);
+    core_.follow(state);
   }
 }
 
@@ -456,24 +450,8 @@ void DravonAlbumRegisterController::followCheckout() {
 }
 
 void DravonAlbumRegisterController::openCheckout(const OrderLoaded& state) {
-  if (!s_.navigator) return;
-  OrderCheckoutRouteArgs args;
-  args.dOrderType = state.dOrder.order_type;
-  args.idout = state.dOrder.idout.value_or(QString());
-  args.navigateTo = args_.navigateTo;
-  args.orderId = state.dOrder.id;
-  std::weak_ptr<bool> alive = alive_;
-  spawn(
-      [alive, navigator = s_.navigator, args]() -> QCoro::Task<> {
-        // After the current frame, and only while the page still shows.
-        QTimer frame;
-        frame.setSingleShot(true);
-        frame.start(0);
-        co_await frame;
-        if (alive.expired()) co_return;
-        navigator->push(args);
-      },
-      "checkout");
+  OrderCheckoutRouteArgs args = core_.checkoutOf(state.dOrder, state.dOrder.order_type);
+  spawn([this, args]() -> QCoro::Task<> { co_await core_.openCheckout(args); }, "checkout");
 }
 
 void DravonAlbumRegisterController::leave(DravonAlbumRules::LeaveTo target) {
@@ -647,6 +625,10 @@ void DravonAlbumRegisterController::lock() {
   });
 }
 
+void DravonAlbumRegisterController::askToOpenShift() {
+  core_.askToOpenShift();
+}
+
 void DravonAlbumRegisterController::more(const QString& action) {
   if (action == QLatin1String("display")) {
     s_.parts->openRegisterDisplay();
@@ -814,19 +796,6 @@ QCoro::Task<bool> DravonAlbumRegisterController::allowed(const ApplicationRightM
 
 void DravonAlbumRegisterController::toOrder(OrderEvent event) {
   s_.order->add(std::move(event));
-}
-
-void DravonAlbumRegisterController::alert(const QString& text) {
-  raise(std::make_shared<KitAlertDialog>(QString(), text, dravonAlbumText(u"dravonAlbumClose"), true));
-}
-
-bool DravonAlbumRegisterController::raise(std::shared_ptr<KitOverlayDialog> dialog) {
-  KitDialogHost* host = s_.dialogHost ? s_.dialogHost() : nullptr;
-  if (!host || !host->raise(std::move(dialog))) {
-    qCWarning(lcDisplayOrder) << "no window for the Dravon register's dialog";
-    return false;
-  }
-  return true;
 }
 
 void DravonAlbumRegisterController::spawn(std::function<QCoro::Task<>()> work, const char* what) {

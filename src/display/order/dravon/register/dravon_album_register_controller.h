@@ -11,7 +11,10 @@
 //
 // States of the page (status):
 //   Loading ──(OrderLoaded)──> Order ──(OrderInProgress)──> Progress ──(OrderLoaded)──> Order
-// Every other state of the engine shows Loading.
+//      │
+//      └──(ShiftIsClosedState)──> ShiftClosed ──Open Shift accepted, shift made──> Progress
+// Every other state of the engine shows Loading; a failure's page, once
+// closed, loads the order again.
 //
 // A save's answer: the next loaded state (or failure) after a Save, Pay or
 // bill print of this page. A hold's answer leaves (the order list, the
@@ -42,7 +45,7 @@
 #include "display/order/order_items_bloc.h"
 #include "display/order/order_line_tools.h"
 #include "display/order/order_screen_rules.h"
-#include "display/order/order_screen_shell.h"
+#include "display/order/order_page_core.h"
 #include "domain/navigation/order_routes.h"
 #include "domain/order_list/order_void_sequence.h"
 #include "ui_kit/bloc_controller.h"
@@ -183,6 +186,9 @@ struct DravonAlbumServices {
   EditionLookup edition;
   std::function<void()> loadReasons;
   std::function<QCoro::Task<>()> resetCustomerScreen;
+  // Opens a new shift; answers once the back office has answered, true
+  // when the shift exists.
+  std::function<QCoro::Task<bool>()> openShift;
   // The items-quantity setting and the custom item's load, sent on opening.
   std::function<void()> loadItemsQuantitySettings;
   std::function<void()> loadCustomItem;
@@ -262,7 +268,12 @@ class DravonAlbumRegisterController : public BlocController {
   Q_PROPERTY(QObject* portrait READ portrait CONSTANT)
 
  public:
-  enum class Status { Loading, Progress, Order };
+  enum class Status {
+    Loading = static_cast<int>(OrderPageCore::Status::loading),
+    Progress = static_cast<int>(OrderPageCore::Status::progress),
+    Order = static_cast<int>(OrderPageCore::Status::order),
+    ShiftClosed = static_cast<int>(OrderPageCore::Status::shiftClosed)
+  };
   Q_ENUM(Status)
   enum class Panel { None, ProductDetail, ModifierSelector, SplitView, CategoryTiles, CategoryItems };
   Q_ENUM(Panel)
@@ -275,8 +286,8 @@ class DravonAlbumRegisterController : public BlocController {
   // Back from a page the register opened: the engine's order stays.
   void resume();
 
-  Status status() const { return status_; }
-  QString statusMessage() const { return statusMessage_; }
+  Status status() const { return static_cast<Status>(core_.status()); }
+  QString statusMessage() const { return core_.message(); }
   Panel panel() const;
   bool tableBarShown() const;
   bool orderTypePanel() const;
@@ -306,7 +317,7 @@ class DravonAlbumRegisterController : public BlocController {
   YorvCubit* sessionView() const { return s_.sessionView.get(); }
   // Both the page's view and the session's.
   void setMode(ModificationProduct mode);
-  void openDrawer();
+  Q_INVOKABLE void openDrawer();
   // The line at `position` of `seat` into the detail.
   void openLine(int seat, int position);
   QObject* lineRows() { return &lineRows_; }
@@ -349,6 +360,8 @@ class DravonAlbumRegisterController : public BlocController {
   Q_INVOKABLE void reload();
   Q_INVOKABLE void lock();
   Q_INVOKABLE void more(const QString& action);
+  // The shift-closed page.
+  Q_INVOKABLE void askToOpenShift();
   // The totals column.
   Q_INVOKABLE void hold();
   Q_INVOKABLE void pay();
@@ -399,8 +412,8 @@ class DravonAlbumRegisterController : public BlocController {
   void refreshMenus();
   void save(DravonAlbumRules::PendingSave pending, OrderScreenRules::SaveOptions options);
   void toOrder(OrderEvent event);
-  void alert(const QString& text);
-  bool raise(std::shared_ptr<KitOverlayDialog> dialog);
+  void alert(const QString& text) { core_.alert(text); }
+  bool raise(std::shared_ptr<KitOverlayDialog> dialog) { return core_.raise(std::move(dialog)); }
   // Runs `act` at once, or after "Yes" when the order has unsaved changes.
   void guardUnsaved(std::function<void()> act);
   void spawn(std::function<QCoro::Task<>()> work, const char* what);
@@ -413,13 +426,11 @@ class DravonAlbumRegisterController : public BlocController {
 
   DravonAlbumServices s_;
   OrderRouteArgs args_;
-  OrderScreenShell shell_;
+  OrderPageCore core_;
   std::shared_ptr<YorvCubit> view_;
   std::optional<DOrderType> argumentKind_;
   std::optional<DOrderType> chosen_;
   QString orderId_;
-  Status status_ = Status::Loading;
-  QString statusMessage_;
   DravonAlbumRules::PrintRequest request_ = DravonAlbumRules::PrintRequest::non;
   DravonAlbumRules::PendingSave pending_ = DravonAlbumRules::PendingSave::none;
   bool portrait_ = false;

@@ -24,6 +24,7 @@
 #include "display/order/order_line_satellites.h"
 #include "display/order/order_logging.h"
 #include "display/order/order_reasons_bloc.h"
+#include "display/order/order_screens_parts.h"
 #include "display/screen_ports.h"
 #include "domain/checkout/new_order_checkout_bloc.h"
 #include "domain/navigation/navigator.h"
@@ -172,6 +173,7 @@ DravonAlbumServices dravonAlbumServices(
   s.clock = std::shared_ptr<Clock>(std::shared_ptr<void>(), &ports.clock());
   s.edition = ports.editionLookup();
   s.resetCustomerScreen = []() -> QCoro::Task<> { co_return; };
+  s.openShift = [&ports]() { return openOrderShift(ports); };
   s.loadCustomItem = [&ports] { ports.machine<OrderCustomItemBloc>()->add(OrderCustomItemLoadEvent{}); };
   s.printSavedOrder = [&ports]() -> QCoro::Task<bool> {
     const std::optional<CBaseConfig> row = co_await ports.use<GetLocalSettings>()->getSettingByNameConfig(

@@ -1,0 +1,322 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include "core/async/next_emission.h"
+#include "core/l10n/app_localizations.h"
+#include "display/checkout/checkout_recorders.h"
+#include "display/order/order_page_core.h"
+#include "display/recording_dialog_host.h"
+#include "domain/navigation/custom_status_route.h"
+#include "ui_kit/dialogs/kit_alert_dialog.h"
+#include "ui_kit/dialogs/kit_confirm_dialog.h"
+
+namespace {
+
+// A navigator that can refuse the checkout, as a guard would.
+class GuardedNavigator : public RecordingCheckoutNavigator {
+ public:
+  QCoro::Task<bool> open(PageRouteInfo route) override {
+    if (refuse) {
+      calls << QStringLiteral("refused ") + route.name;
+      co_return false;
+    }
+    co_return co_await RecordingCheckoutNavigator::open(std::move(route));
+  }
+  bool refuse = false;
+};
+
+void spinUntil(const std::function<bool()>& done) {
+  for (int i = 0; i < 200 && !done(); ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+// Starts the checkout's opening and leaves it running; `answer` takes its end.
+QCoro::Task<> openCheckoutInto(OrderPageCore* core, OrderCheckoutRouteArgs args, std::optional<bool>* answer,
+                               std::function<void()> opening = {}) {
+  *answer = co_await core->openCheckout(std::move(args), std::move(opening));
+}
+
+// A page's core over recorded ports: what it sends the engine, the dialogs
+// it raises and the pages it opens; the shift opens when `shiftAnswer` fires.
+class OrderPageCoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override { AppLocalizations::instance().load(QStringLiteral("en")); }
+
+  OrderPageCore::Hooks hooks() {
+    OrderPageCore::Hooks h;
+    h.shell.toOrder = [this](OrderEvent event) { sent.push_back(std::move(event)); };
+    h.navigator = &navigator;
+    h.dialogHost = [this]() -> KitDialogHost* { return windowShown ? &host : nullptr; };
+    h.openShift = [this]() -> QCoro::Task<bool> {
+      ++shiftRequests;
+      co_await nextEmission(&shiftAnswer, &QTimer::timeout);
+      co_return shiftMade;
+    };
+    h.pages = {true, true, true};
+    h.screen = QStringLiteral("TestOrderScreen");
+    return h;
+  }
+
+  static OrderRouteArgs tableArgs() {
+    OrderRouteArgs args;
+    args.navigateTo = NavigateTo::tables;
+    args.objectId = QStringLiteral("101");
+    args.numberOfGuests = 3;
+    args.dOrderType = DOrderType::tableService;
+    return args;
+  }
+
+  std::vector<OrderEventLoaded> loads() const {
+    std::vector<OrderEventLoaded> found;
+    for (const OrderEvent& event : sent) {
+      if (const auto* load = std::get_if<OrderEventLoaded>(&event)) found.push_back(*load);
+    }
+    return found;
+  }
+
+  // Taps "Open Shift", accepts the question and lets the back office answer.
+  void acceptShiftQuestion(OrderPageCore& core) {
+    core.askToOpenShift();
+    auto* question = host.last<KitConfirmDialog>();
+    ASSERT_NE(question, nullptr);
+    question->confirm();
+    spinUntil([&] { return shiftRequests == 1; });
+    ASSERT_EQ(shiftRequests, 1);
+  }
+
+  GuardedNavigator navigator;
+  RecordingDialogHost host;
+  bool windowShown = true;
+  std::vector<OrderEvent> sent;
+  QTimer shiftAnswer;
+  bool shiftMade = true;
+  int shiftRequests = 0;
+};
+
+OrderLoaded leadingToCheckout() {
+  OrderLoaded state;
+  state.navigateTo = NavigateTo::checkout;
+  state.dOrder.id = QStringLiteral("o-1");
+  return state;
+}
+
+TEST_F(OrderPageCoreTest, StatusFollowsTheEngineByThePagesTheEditionDraws) {
+  using S = OrderPageCore::Status;
+  OrderLoaded withLines = leadingToCheckout();
+  withLines.tabOrders[0].push_back(TOrder{});
+  struct Case {
+    const char* name;
+    OrderState state;
+    OrderPageCore::Pages pages;
+    S status;
+    QString message;
+  };
+  const OrderPageCore::Pages all{true, true, true};
+  const OrderPageCore::Pages none{};
+  const std::vector<Case> cases{
+      {"loaded", OrderLoaded{}, none, S::order, {}},
+      {"a load under way, own page", OrderInProgress{"Moving order..."}, all, S::progress, "Moving order..."},
+      {"a load under way, loading page", OrderInProgress{"Moving order..."}, none, S::loading, "Moving order..."},
+      {"closed, own page", OrderStateCannotUpdate{"Order 12 is closed"}, all, S::closed, "Order 12 is closed"},
+      {"closed, loading page", OrderStateCannotUpdate{"Order 12 is closed"}, none, S::loading, {}},
+      {"no shift, own page", ShiftIsClosedState{}, all, S::shiftClosed, {}},
+      {"no shift, loading page", ShiftIsClosedState{}, none, S::loading, {}},
+      {"a failure", OrderFailure{"Order not found"}, all, S::loading, {}},
+      {"a loaded state with lines on its way to the checkout", withLines, none, S::order, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    OrderPageCore::Hooks h = hooks();
+    h.pages = c.pages;
+    OrderPageCore core(tableArgs(), std::move(h));
+    // A progress text left from before never stays on the next page.
+    core.show(OrderInProgress{"Loading Order..."});
+    EXPECT_TRUE(core.show(c.state));
+    EXPECT_EQ(core.status(), c.status);
+    EXPECT_EQ(core.message(), c.message);
+  }
+
+  // The state that leads to the checkout carries the header alone: the
+  // page keeps what it showed.
+  OrderPageCore core(tableArgs(), hooks());
+  core.show(OrderInProgress{"Saving..."});
+  EXPECT_FALSE(core.show(leadingToCheckout()));
+  EXPECT_EQ(core.status(), S::progress);
+  EXPECT_EQ(core.message(), QStringLiteral("Saving..."));
+}
+
+// The open-shift question answered yes (the shift made, or not made) or no.
+TEST_F(OrderPageCoreTest, OpenShiftLoadsTheOrderOnlyOnceTheShiftExists) {
+  OrderPageCore::Hooks h = hooks();
+  DOrderType shown = DOrderType::togo;
+  h.kind = [&shown] { return shown; };
+  OrderRouteArgs args = tableArgs();
+  args.createNewQuickOrder = true;
+  OrderPageCore core(args, std::move(h));
+
+  acceptShiftQuestion(core);
+  // However long the back office takes, nothing loads before it answers.
+  for (int i = 0; i < 10; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  EXPECT_TRUE(sent.empty());
+  shiftAnswer.start(0);
+  spinUntil([&] { return !sent.empty(); });
+  ASSERT_EQ(loads().size(), 1u);
+  const OrderEventLoaded load = loads().front();
+  EXPECT_TRUE(load.firstLoad);
+  EXPECT_EQ(load.objectId, QStringLiteral("101"));
+  EXPECT_EQ(load.numberOfGuests, 3);
+  EXPECT_EQ(load.navigateTo, NavigateTo::tables);
+  // The kind the page shows now, and its own order rather than a fresh quick order.
+  EXPECT_EQ(load.dOrderType, DOrderType::togo);
+  EXPECT_FALSE(load.createNewQuickOrder.has_value());
+  EXPECT_EQ(host.raised.size(), 1u);
+}
+
+// A page rebuilt with new arguments reloads and leaves for the checkout
+// with those, not with the ones it was made with.
+TEST_F(OrderPageCoreTest, AReloadAndTheCheckoutFollowTheRebuiltArguments) {
+  OrderPageCore core(tableArgs(), hooks());
+  OrderRouteArgs rebuilt;
+  rebuilt.navigateTo = NavigateTo::orderList;
+  rebuilt.dOrder = Json{{"id", "o-9"}};
+  rebuilt.dOrderType = DOrderType::togo;
+  core.argumentsChanged(rebuilt);
+  sent.clear();
+  core.reload();
+  ASSERT_EQ(loads().size(), 1u);
+  EXPECT_EQ(loads().front().orderId, QStringLiteral("o-9"));
+  EXPECT_EQ(loads().front().dOrderType, DOrderType::togo);
+  EXPECT_EQ(loads().front().navigateTo, NavigateTo::orderList);
+  EXPECT_EQ(core.checkoutOf(DOrder{}, core.kind()).navigateTo, NavigateTo::orderList);
+}
+
+TEST_F(OrderPageCoreTest, AShiftNotMadeIsSaidAndADeclinedQuestionAsksNothing) {
+  {
+    OrderPageCore core(tableArgs(), hooks());
+    core.askToOpenShift();
+    auto* question = host.last<KitConfirmDialog>();
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->title(), AppLocalizations::instance().text(u"orderOrderScreenButtonsOpenShift"));
+    question->cancel();
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    EXPECT_EQ(shiftRequests, 0);
+    EXPECT_TRUE(sent.empty());
+  }
+
+  host.raised.clear();
+  shiftMade = false;
+  OrderPageCore core(tableArgs(), hooks());
+  acceptShiftQuestion(core);
+  shiftAnswer.start(0);
+  spinUntil([&] { return host.raised.size() == 2; });
+  auto* alert = host.last<KitAlertDialog>();
+  ASSERT_NE(alert, nullptr);
+  EXPECT_EQ(alert->message(), QStringLiteral("The shift could not be opened. Please try again."));
+  EXPECT_TRUE(sent.empty());
+}
+
+TEST_F(OrderPageCoreTest, APageGoneWhileTheShiftOpensLoadsNothing) {
+  auto core = std::make_unique<OrderPageCore>(tableArgs(), hooks());
+  acceptShiftQuestion(*core);
+  core.reset();
+  shiftAnswer.start(0);
+  for (int i = 0; i < 10; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  EXPECT_TRUE(loads().empty());
+  EXPECT_EQ(host.raised.size(), 1u);
+}
+
+// An edition's own question and alert replace the kit's; its accept is the
+// same step.
+TEST_F(OrderPageCoreTest, TheEditionsLookAsksAndAlerts) {
+  OrderPageCore::Hooks h = hooks();
+  std::function<void()> accept;
+  h.shiftQuestion = [&accept](std::function<void()> accepted) -> std::shared_ptr<KitOverlayDialog> {
+    accept = std::move(accepted);
+    return std::make_shared<KitAlertDialog>(QStringLiteral("Edition question"), QString(), QString(), true);
+  };
+  h.alertDialog = [](QString message) -> std::shared_ptr<KitOverlayDialog> {
+    return std::make_shared<KitAlertDialog>(QString(), QStringLiteral("edition: ") + message, QString(), true);
+  };
+  OrderPageCore core(tableArgs(), std::move(h));
+  core.askToOpenShift();
+  ASSERT_NE(host.last<KitAlertDialog>(), nullptr);
+  EXPECT_EQ(host.last<KitAlertDialog>()->title(), QStringLiteral("Edition question"));
+  ASSERT_TRUE(accept);
+  accept();
+  spinUntil([&] { return shiftRequests == 1; });
+  EXPECT_EQ(shiftRequests, 1);
+
+  core.alert(QStringLiteral("Out of stock"));
+  EXPECT_EQ(host.last<KitAlertDialog>()->message(), QStringLiteral("edition: Out of stock"));
+  // Without a window nothing is raised, and the page says so.
+  windowShown = false;
+  EXPECT_FALSE(core.raise(std::make_shared<KitAlertDialog>(QString(), QString(), QString(), true)));
+  EXPECT_EQ(host.raised.size(), 2u);
+}
+
+TEST_F(OrderPageCoreTest, AFailureShowsItsPageAndReloadsOnceItCloses) {
+  navigator.answers[QString::fromLatin1(CustomStatusRouteArgs::kRoute)] = QVariant(true);
+  OrderPageCore core(tableArgs(), hooks());
+  EXPECT_FALSE(core.follow(OrderLoaded{}));
+  EXPECT_TRUE(core.follow(OrderFailure{QStringLiteral("Order not found"), CustomStatusType::failure}));
+  spinUntil([&] { return !sent.empty(); });
+  ASSERT_TRUE(navigator.calls.contains(QStringLiteral("push CustomStatusRoute")));
+  EXPECT_EQ(navigator.lastArgs<CustomStatusRouteArgs>().data, QStringLiteral("Order not found"));
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_TRUE(std::holds_alternative<OrderEventReloaded>(sent.front()));
+}
+
+TEST_F(OrderPageCoreTest, CheckoutOpensOnceAtATimeAndMayBeTriedAgainAfterARefusal) {
+  navigator.stack = {QStringLiteral("TablesRoute"), QStringLiteral("OrderRoute")};
+  OrderPageCore core(tableArgs(), hooks());
+  DOrder header;
+  header.id = QStringLiteral("o-7");
+  const OrderCheckoutRouteArgs args = core.checkoutOf(header, DOrderType::togo, QStringLiteral("T4"));
+  // An order the back office has not numbered yet goes as number 0.
+  EXPECT_EQ(args.idout, QStringLiteral("0"));
+  EXPECT_EQ(args.orderId, QStringLiteral("o-7"));
+  EXPECT_EQ(args.navigateTo, NavigateTo::tables);
+  EXPECT_EQ(args.dOrderType, DOrderType::togo);
+  EXPECT_EQ(args.tableName, QStringLiteral("T4"));
+  header.idout = QStringLiteral("1042");
+  EXPECT_EQ(core.checkoutOf(header, DOrderType::togo).idout, QStringLiteral("1042"));
+  EXPECT_FALSE(core.checkoutOf(header, DOrderType::togo).tableName.has_value());
+
+  std::optional<bool> first;
+  std::optional<bool> second;
+  int openings = 0;
+  navigator.refuse = true;
+  QCoro::Task<> one = openCheckoutInto(&core, args, &first, [&openings] { ++openings; });
+  QCoro::Task<> two = openCheckoutInto(&core, args, &second);
+  spinUntil([&] { return first.has_value(); });
+  ASSERT_TRUE(first && second);
+  EXPECT_FALSE(*second);  // one was opening already
+  EXPECT_FALSE(*first);
+  EXPECT_EQ(openings, 1);
+  EXPECT_EQ(navigator.calls, QStringList{"refused OrderCheckoutRoute"});
+
+  navigator.refuse = false;
+  std::optional<bool> again;
+  QCoro::Task<> three = openCheckoutInto(&core, args, &again);
+  spinUntil([&] { return again.has_value(); });
+  ASSERT_TRUE(again);
+  EXPECT_TRUE(*again);
+  EXPECT_EQ(navigator.lastArgs<OrderCheckoutRouteArgs>().orderId, QStringLiteral("o-7"));
+}
+
+TEST_F(OrderPageCoreTest, APageGoneBeforeItsFrameEndsOpensNoCheckout) {
+  auto core = std::make_unique<OrderPageCore>(tableArgs(), hooks());
+  std::optional<bool> opened;
+  bool opening = false;
+  QCoro::Task<> task = openCheckoutInto(core.get(), core->checkoutOf(DOrder{}, DOrderType::tableService),
+                                        &opened, [&opening] { opening = true; });
+  core.reset();
+  spinUntil([&] { return opened.has_value(); });
+  ASSERT_TRUE(opened);
+  EXPECT_FALSE(*opened);
+  EXPECT_FALSE(opening);
+  EXPECT_TRUE(navigator.calls.isEmpty());
+}
+
+}  // namespace
