@@ -13,6 +13,7 @@
 #include "domain/navigation/checkout_routes.h"
 #include "domain/navigation/navigator.h"
 #include "domain/navigation/order_routes.h"
+#include "domain/payment/payment_requests.h"
 #include "domain/rights/access_pin_port.h"
 #include "domain/rights/application_rights.h"
 
@@ -431,7 +432,7 @@ void VantorCheckoutController::payType(int index) {
   const VantorCheckoutRules::PaymentTypeButton& button = buttons[static_cast<size_t>(index)];
   const double t = VantorCheckoutRules::tenderedValue(tendered_);
   const double balance = figures_.balanceDue;
-  if (button.name.toLower() == QStringLiteral("cash")) {
+  if (PaymentTypeChoice{shown_.cashId, PaymentTypeChoice::CashBy::name}.isCash(button.id, button.name)) {
     if (t == 0 && button.left) {
       // Left silently in the field, as the next build shows it.
       tendered_ = vantorShortest(balance);
