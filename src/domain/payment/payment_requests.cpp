@@ -27,7 +27,7 @@ TerminalPaymentInfo requestFor(For target) {
 }
 
 // A sale that is not cash: the card flow takes it.
-TerminalPaymentInfo sale(For target, const QString& typeId, double amount, double due) {
+TerminalPaymentInfo cardFlowSale(For target, const QString& typeId, double amount, double due) {
   TerminalPaymentInfo r = requestFor(std::move(target));
   r.pricetypeid = typeOrZero(typeId);
   r.amount = rounded(amount);
@@ -38,7 +38,8 @@ TerminalPaymentInfo sale(For target, const QString& typeId, double amount, doubl
 }
 
 // What reverses a stored payment names of it.
-TerminalPaymentInfo reversalOf(For target, const TOrderPriceType& payment, const PaymentTypeChoice& types) {
+TerminalPaymentInfo reversingRequest(For target, const TOrderPriceType& payment,
+                                     const PaymentTypeChoice& types) {
   TerminalPaymentInfo r = requestFor(std::move(target));
   r.pricetypeid = payment.pricetypeid.value_or(QString());
   r.paymentId = payment.id;
@@ -90,16 +91,16 @@ TerminalPaymentInfo cash(For target, const Cash& cash) {
 }
 
 TerminalPaymentInfo card(For target, const QString& cardTypeId, double amount, double due) {
-  return sale(std::move(target), cardTypeId, amount, due);
+  return cardFlowSale(std::move(target), cardTypeId, amount, due);
 }
 
 TerminalPaymentInfo other(For target, const QString& typeId, double amount, double due) {
-  return sale(std::move(target), typeId, amount, due);
+  return cardFlowSale(std::move(target), typeId, amount, due);
 }
 
 TerminalPaymentInfo voidPayment(For target, const TOrderPriceType& payment, const PaymentTypeChoice& types,
                                 std::optional<QString> note) {
-  TerminalPaymentInfo r = reversalOf(std::move(target), payment, types);
+  TerminalPaymentInfo r = reversingRequest(std::move(target), payment, types);
   r.amount = payment.sum.value_or(0);
   r.tipAmount = payment.tip_amount;
   r.tipId = payment.tip_id;
@@ -112,7 +113,7 @@ TerminalPaymentInfo voidPayment(For target, const TOrderPriceType& payment, cons
 
 TerminalPaymentInfo refund(For target, const TOrderPriceType& payment, const PaymentTypeChoice& types,
                            const Refund& refund) {
-  TerminalPaymentInfo r = reversalOf(std::move(target), payment, types);
+  TerminalPaymentInfo r = reversingRequest(std::move(target), payment, types);
   r.amount = rounded(refund.amount);
   r.tipAmount = payment.tip_amount;
   r.tipId = payment.tip_id;
@@ -123,7 +124,7 @@ TerminalPaymentInfo refund(For target, const TOrderPriceType& payment, const Pay
 
 TerminalPaymentInfo partRefund(For target, const TOrderPriceType& payment, const QString& typeId,
                                const PaymentTypeChoice& types) {
-  TerminalPaymentInfo r = reversalOf(std::move(target), payment, types);
+  TerminalPaymentInfo r = reversingRequest(std::move(target), payment, types);
   r.pricetypeid = typeId;
   r.isCash = types.isCash(typeId);
   r.amount = rounded(-r.aOrderReference.dOrder.totalsum);

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
 
 #include "data/models/order_aggregate.h"
 #include "domain/order/order_navigation.h"
@@ -31,6 +32,11 @@ namespace PaymentRequests {
 
 // What a request is made for and where the terminal screen goes after it.
 struct For {
+  For() = default;
+  For(AOrder order, std::optional<SplitCheck> check = std::nullopt,
+      NavigateTo navigateTo = NavigateTo::tables, bool last = false)
+      : order(std::move(order)), check(std::move(check)), navigateTo(navigateTo), last(last) {}
+
   AOrder order;
   // The check of a split the payment belongs to.
   std::optional<SplitCheck> check;

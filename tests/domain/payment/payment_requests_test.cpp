@@ -8,7 +8,7 @@
 
 namespace {
 
-using Kind = TerminalPaymentInfo::Kind;
+using RequestKind = TerminalPaymentInfo::Kind;
 
 class PaymentRequestsTest : public ::testing::Test {
  protected:
@@ -121,7 +121,7 @@ TEST_F(PaymentRequestsTest, CashPaysWhatIsOwedAndCarriesTheChange) {
     cash.totalCashSum = 34.94;
     cash.changeShown = c.changeShown;
     const TerminalPaymentInfo r = PaymentRequests::cash(target, cash);
-    EXPECT_EQ(r.kind(), Kind::cash);
+    EXPECT_EQ(r.kind(), RequestKind::cash);
     EXPECT_DOUBLE_EQ(r.amount, c.amount);
     EXPECT_DOUBLE_EQ(r.changeAmount.value_or(-1), c.change);
     EXPECT_DOUBLE_EQ(r.amount + r.changeAmount.value_or(0), c.tendered);
@@ -158,7 +158,7 @@ TEST_F(PaymentRequestsTest, TwoChecksPaidCashAndCardSumToTheOrder) {
   EXPECT_EQ(byCash.splitCheck->label(), first.label());
   EXPECT_EQ(byCard.splitCheck->label(), second.label());
   EXPECT_TRUE(byCard.isFullyPaid);
-  EXPECT_EQ(byCard.kind(), Kind::card);
+  EXPECT_EQ(byCard.kind(), RequestKind::card);
 }
 
 TEST_F(PaymentRequestsTest, CardAndOtherTypesPayTheRoundedAmountThroughTheCardFlow) {
@@ -190,7 +190,7 @@ TEST_F(PaymentRequestsTest, CardAndOtherTypesPayTheRoundedAmountThroughTheCardFl
     PaymentRequests::For target{order(12.35), std::nullopt, NavigateTo::customerScreen};
     const TerminalPaymentInfo r = c.other ? PaymentRequests::other(target, type, c.amount, c.due)
                                           : PaymentRequests::card(target, type, c.amount, c.due);
-    EXPECT_EQ(r.kind(), Kind::card);
+    EXPECT_EQ(r.kind(), RequestKind::card);
     EXPECT_EQ(r.pricetypeid, c.sentType);
     if (std::isnan(c.sent)) {
       EXPECT_TRUE(std::isnan(r.amount));
@@ -213,7 +213,7 @@ TEST_F(PaymentRequestsTest, AVoidTakesTheStoredPaymentBackTheWayItCame) {
     SCOPED_TRACE(c.type);
     const TerminalPaymentInfo r = PaymentRequests::voidPayment(
         {order(20), std::nullopt, NavigateTo::closedOrder}, stored(c.type), types, QStringLiteral("wrong"));
-    EXPECT_EQ(r.kind(), Kind::voidPayment);
+    EXPECT_EQ(r.kind(), RequestKind::voidPayment);
     EXPECT_EQ(r.isCash, c.cash);
     EXPECT_DOUBLE_EQ(r.amount, 20);
     EXPECT_EQ(r.pricetypeid, c.type);
@@ -249,7 +249,7 @@ TEST_F(PaymentRequestsTest, ARefundGoesBackByTheRoadOfItsPayment) {
     refund.withTip = c.withTip;
     const TerminalPaymentInfo r = PaymentRequests::refund({order(20), std::nullopt, NavigateTo::transactions},
                                                           stored(c.type), types, refund);
-    EXPECT_EQ(r.kind(), Kind::refund);
+    EXPECT_EQ(r.kind(), RequestKind::refund);
     EXPECT_EQ(r.isCash, c.cash);
     EXPECT_DOUBLE_EQ(r.amount, c.sent);
     EXPECT_EQ(r.withTips, c.tipBack);
@@ -273,7 +273,7 @@ TEST_F(PaymentRequestsTest, APartRefundReturnsTheRefundOrdersTotalOnItsType) {
     SCOPED_TRACE(type);
     const TerminalPaymentInfo r = PaymentRequests::partRefund(
         {refundOrder, std::nullopt, NavigateTo::orderList}, stored("2"), QString::fromLatin1(type), types);
-    EXPECT_EQ(r.kind(), Kind::partRefund);
+    EXPECT_EQ(r.kind(), RequestKind::partRefund);
     EXPECT_DOUBLE_EQ(r.amount, 7.5);
     EXPECT_EQ(r.pricetypeid, type);
     EXPECT_EQ(r.isCash, QString::fromLatin1(type) == "1");
@@ -292,7 +292,7 @@ TEST_F(PaymentRequestsTest, ATipAdjustGoesToTheTerminalThatHoldsThePayment) {
   tip.signature = QByteArray("sig");
   const TerminalPaymentInfo r =
       PaymentRequests::tipAdjust({order(20), std::nullopt, NavigateTo::tables, true}, payment, tip);
-  EXPECT_EQ(r.kind(), Kind::tips);
+  EXPECT_EQ(r.kind(), RequestKind::tips);
   EXPECT_DOUBLE_EQ(r.tipAmount.value_or(0), 1.85);
   EXPECT_DOUBLE_EQ(r.amount, 20);
   EXPECT_DOUBLE_EQ(r.changeAmount.value_or(0), 5);
@@ -302,7 +302,7 @@ TEST_F(PaymentRequestsTest, ATipAdjustGoesToTheTerminalThatHoldsThePayment) {
   // Without a preset a tip on the stored payment is refused, never charged
   // again as a sale.
   tip.tipId.reset();
-  EXPECT_EQ(PaymentRequests::tipAdjust({order(20)}, payment, tip).kind(), Kind::refused);
+  EXPECT_EQ(PaymentRequests::tipAdjust({order(20)}, payment, tip).kind(), RequestKind::refused);
 
   const TOrderPriceType row = PaymentRequests::tipRow(tip, payment.payment_data, QStringLiteral("5"));
   EXPECT_EQ(row.id.value_or(""), "41");
