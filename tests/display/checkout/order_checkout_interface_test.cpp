@@ -130,7 +130,8 @@ TEST_F(OrderCheckoutInterfaceTest, CardTapIsFullyPaidOnlyWhenItCoversTheDueAmoun
     bool fullyPaid;
   };
   const double nan = std::numeric_limits<double>::quiet_NaN();
-  const Case cases[] = {{12.35, 12.35, true}, {12.34, 12.35, false}, {12.345, 12.35, false}, {nan, 12.35, false}};
+  // 12.345 is charged as 12.35: it settles a due of 12.35.
+  const Case cases[] = {{12.35, 12.35, true}, {12.34, 12.35, false}, {12.345, 12.35, true}, {nan, 12.35, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.amount);
     terminal.requests.clear();

@@ -175,8 +175,9 @@ TEST_F(PaymentRequestsTest, CardAndOtherTypesPayTheRoundedAmountThroughTheCardFl
   const Case cases[] = {
       {"card, the whole due", false, "2", 12.35, 12.35, "2", 12.35, true},
       {"card, a part", false, "2", 12.34, 12.35, "2", 12.34, false},
-      {"card, beyond the digits, below the tie", false, "2", 12.345, 12.35, "2", 12.34, false},
-      {"card, beyond the digits, rounding to the due", false, "2", 12.346, 12.35, "2", 12.35, true},
+      {"card, beyond the digits, rounding down", false, "2", 12.344, 12.35, "2", 12.34, false},
+      // What settles the due is the amount the card is charged.
+      {"card, beyond the digits, rounding to the due", false, "2", 12.345, 12.35, "2", 12.35, true},
       {"card without a card type", false, "", 5, 5, "0", 5, true},
       {"card, an amount that is not a number", false, "2", nan, 12.35, "2", nan, false},
       {"card, nothing", false, "2", 0, 0, "2", 0, false},
