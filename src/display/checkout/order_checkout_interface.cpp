@@ -42,12 +42,14 @@ QCoro::Task<> OrderCheckoutInterface::onCashTap(AOrder order, std::optional<Spli
   cash.tendered = tendered;
   cash.due = dueAmount;
   cash.totalCashSum = cashTotal;
-  // However the notice closes, the guest has handed the cash over.
-  cash.changeShown = context_.edition.checkout.changeNotice;
+  // However the notice closes, the guest has handed the cash over. A page
+  // without dialogs leaves the change to what follows.
+  const bool notice = context_.edition.checkout.changeNotice && context_.dialogs;
+  cash.changeShown = notice;
   const TerminalPaymentInfo request =
       PaymentRequests::cash({std::move(order), std::move(splitCheck), navigateTo}, cash);
   const double change = request.changeAmount.value_or(0);
-  if (change > 0 && context_.edition.checkout.changeNotice) {
+  if (change > 0 && notice) {
     const AppLocalizations& l10n = AppLocalizations::instance();
     const QString content =
         l10n.text(u"orderOrderCheckoutScreenYouChange") + QLatin1Char(' ') + context_.formatPrice(change);
