@@ -71,6 +71,12 @@
 #                         itself: its controller hands every listener to
 #                         CheckoutEffects (display/checkout/checkout_effects.h)
 #
+# The rule that keeps a payment on one road:
+#   payment-request-built a TerminalPaymentInfo or TOrderPriceType made in
+#                         display C++: a variable of either given a field, or
+#                         one braced with its fields; the screens ask the
+#                         domain's PaymentRequests, which decides the fields
+#
 # --known FILE names findings that are still being removed: lines of
 # "<rule> <path>" (path under the source root, # starts a comment). A finding
 # whose rule and file are listed is reported as known and does not fail the
@@ -106,7 +112,7 @@ awk -v order="core data domain platform hardware server ui_kit display app" \
     -v kitBase="core platform ui_kit" \
     -v instanceFree="domain platform hardware server display" \
     -v instanceAllowed="SharedDB Clock AppLocalizations" \
-    -v rules="include-up include-data include-kit include-source include-gui feature-include app-display-include instance variantlist-property colour-literal qmllint-disable window-list misspelling long-file feature-logging remote-write-class overlay-text-properties edition-layout-decision qml-kind-number raw-control checkout-effects" \
+    -v rules="include-up include-data include-kit include-source include-gui feature-include app-display-include instance variantlist-property colour-literal qmllint-disable window-list misspelling long-file feature-logging remote-write-class overlay-text-properties edition-layout-decision qml-kind-number raw-control checkout-effects payment-request-built" \
     -v knownFile="$known" '
 BEGIN {
   n = split(order, names, " ")
@@ -189,6 +195,7 @@ FNR == 1 {
   ownFeature = own == "display" && parts[3] != "" ? parts[2] : ""
   cxx = path ~ /\.(h|hpp|cpp)$/
   inBlock = 0
+  split("", paymentVars)
 }
 # The guard rails (misspelling, long-file, feature-logging): every line of a
 # file of a layer, comments and QML too, before the rules below skip lines.
@@ -313,6 +320,29 @@ own == "display" && cxx && path ~ /^display\/checkout\// && path !~ /^display\/c
       text ~ /qRgba?[ \t]*\([ \t]*[0-9]/ ||
       text ~ ("\"#" hex hex hex hex hex hex "(" hex hex ")?\""))
     report("colour-literal", "writes a colour literal: name a theme role")
+  paymentBuilt(text)
+}
+# A payment request or row made or changed field by field in a screen. A
+# variable of either type is remembered for the rest of its file; the first
+# field given to it is the finding.
+function paymentBuilt(line,   name, v, pattern) {
+  if (line ~ /(^|[^A-Za-z0-9_])(TerminalPaymentInfo|TOrderPriceType)[ \t]*\{[ \t]*[^} \t]/) {
+    report("payment-request-built", "builds a payment request or row with its fields: ask PaymentRequests")
+    return
+  }
+  if (match(line, /(^|[^A-Za-z0-9_:<,])(TerminalPaymentInfo|TOrderPriceType)[ \t]+[A-Za-z_][A-Za-z0-9_]*[ \t]*[;{=(]/)) {
+    name = substr(line, RSTART, RLENGTH)
+    sub(/^.*(TerminalPaymentInfo|TOrderPriceType)[ \t]+/, "", name)
+    sub(/[^A-Za-z0-9_].*/, "", name)
+    paymentVars[name] = 1
+    return
+  }
+  for (v in paymentVars) {
+    pattern = "(^|[^A-Za-z0-9_.>])" v "[ \t]*\\.[A-Za-z_][A-Za-z0-9_]*[ \t]*=([^=]|$)"
+    if (line !~ pattern) continue
+    report("payment-request-built", sprintf("gives %s a field: ask PaymentRequests for the request or row", v))
+    delete paymentVars[v]
+  }
 }
 # --- guard rails: misspelling, long-file, feature-logging ---
 BEGIN {

@@ -176,6 +176,13 @@ cases=(
   'display/checkout/quenda/a.cpp|    case NewOrderCheckoutListener::showDiscountRestriction:|0'
   'display/checkout/a.cpp|  // not NewOrderCheckoutListener::showError any more|0'
   'display/order_list/a.cpp|  return state.listener == NewOrderCheckoutListener::showLoading;|0'
+  # A screen asks the domain for a payment request or row.
+  'display/checkout/a.cpp|  hand(TerminalPaymentInfo{.amount = 5, .isCash = true});|1|payment-request-built'
+  'display/tips/a.cpp|  write(TOrderPriceType{ .id = id });|1|payment-request-built'
+  'display/checkout/a.cpp|  hand(PaymentRequests::cash(target, cash));|0'
+  'display/order_list/a.cpp|  const TOrderPriceType first = rows.empty() ? TOrderPriceType{} : rows.front();|0'
+  'display/checkout/a.cpp|  // TerminalPaymentInfo{.amount = 5} was built here once|0'
+  'domain/payment/a.cpp|  TerminalPaymentInfo r{.amount = 5};|0'
 )
 
 failures=0
@@ -222,6 +229,14 @@ block_cases=(
   "display/settings/a.h|class PrinterEditor : public KitOverlayDialog {\n${props}};\nclass PrinterTexts : public QObject {\n  Q_PROPERTY(QString i READ i CONSTANT)\n};|0"
   "display/settings/a.h|class PrinterPage : public QObject {\n${props}  Q_PROPERTY(QString i READ i CONSTANT)\n};|0"
   "ui_kit/dialogs/a.h|class KitForm : public KitOverlayDialog {\n${props}  Q_PROPERTY(QString i READ i CONSTANT)\n};|0"
+  # A payment request or row declared empty in a screen and filled there.
+  "display/checkout/a.cpp|void pay() {\n  TerminalPaymentInfo request;\n  request.isCash = true;\n}|1|payment-request-built|4"
+  "display/tips/a.cpp|void save() {\n  TOrderPriceType row{};\n  save(row);\n  row.tip_amount = 2;\n}|1|payment-request-built|5"
+  "display/checkout/a.cpp|void pay() {\n  TerminalPaymentInfo request = PaymentRequests::card(target, id, 5, 5);\n  request.isCash = true;\n}|1|payment-request-built|4"
+  "display/checkout/a.cpp|void pay() {\n  const TerminalPaymentInfo request = PaymentRequests::card(target, id, 5, 5);\n  hand(request);\n}|0"
+  "display/checkout/a.h|struct Row {\n  TOrderPriceType payment;\n};\nvoid f(Row& r) { r.payment.sum = 5; }|0"
+  "display/checkout/a.cpp|void pay() {\n  TerminalPaymentInfo request;\n  if (request.amount == 5) hand(request);\n}|0"
+  "domain/payment/a.cpp|void pay() {\n  TerminalPaymentInfo request;\n  request.isCash = true;\n}|0"
 )
 for entry in "${block_cases[@]}"; do
   IFS='|' read -r file lines expected rule at <<<"$entry"
@@ -282,6 +297,7 @@ tree_cases=(
   'a feature with its category file|mkdir -p display/ai_chat && echo "int f();" >display/ai_chat/a.cpp && echo "Q_DECLARE_LOGGING_CATEGORY(lcDisplayAiChat)" >display/ai_chat/ai_chat_logging.h||0|every rule holds'
   'a feature whose category lives below it|mkdir -p display/pin && echo "#include \"domain/auth_pin/auth_pin_logging.h\"" >display/pin/a.cpp||0|every rule holds'
   'the shared files of display/|mkdir -p display && echo "int f();" >display/screen_ports.h||0|every rule holds'
+  'a payment row of another file|mkdir -p display/order && printf "#include \"a.h\"\nTOrderPriceType row;\n" >display/order/a.cpp && printf "#include \"b.h\"\nvoid f(SItem& row) { row.sum = 1; }\n" >display/order/b.cpp && echo "int g();" >display/order/order_logging.h||0|every rule holds'
 )
 for entry in "${tree_cases[@]}"; do
   IFS='|' read -r what command entries expected wanted <<<"$entry"

@@ -18,6 +18,7 @@
 #include "display/table_service/table_service_screens.h"
 #include "display/tips/tips_screens.h"
 #include "domain/payment/checkout_terminal.h"
+#include "domain/payment/payment_requests.h"
 #include "hardware/printing/reports/report_print.h"
 #include "server/socket_server.h"
 
@@ -128,22 +129,10 @@ OrderShellLinks orderShellLinks(AppRouter& router, ScreenPorts& ports,
   const CheckoutClosedOrderPayments payments = checkoutClosedOrderPayments(ports, terminal);
   links.closedCheckout = {payments.voidPayment, payments.refund, payments.adjustTips};
   links.voidOrderPayment = [terminal](AOrder order, TOrderPriceType payment, QString note) -> QCoro::Task<> {
-    TerminalPaymentInfo info;
-    info.pricetypeid = payment.pricetypeid.value_or(QString());
-    info.amount = payment.sum.value_or(0);
-    info.tipAmount = payment.tip_amount;
-    info.tipId = payment.tip_id;
-    info.paymentId = payment.id;
-    info.paymentData = payment.payment_data;
-    info.aOrderReference = std::move(order);
-    info.isVoid = true;
-    const QString cash = SharedDB::instance().read(QStringLiteral("cashid")).value_or(QString());
-    info.isCash = !cash.isEmpty() && info.pricetypeid == cash;
-    info.withTips = true;
-    info.reopenOrder = true;
-    info.last = true;
-    info.note = std::move(note);
-    info.navigateTo = NavigateTo::orderList;
+    const PaymentTypeChoice types{SharedDB::instance().read(QStringLiteral("cashid")).value_or(QString())};
+    PaymentRequests::For target{std::move(order), std::nullopt, NavigateTo::orderList, true};
+    TerminalPaymentInfo info =
+        PaymentRequests::voidPayment(std::move(target), payment, types, std::move(note));
     if (terminal) co_await terminal->run(std::move(info), false);
   };
   return links;

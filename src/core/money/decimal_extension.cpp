@@ -93,8 +93,8 @@ QString correctWithMark(double amount, std::optional<QString> secondCurrencySymb
   const MoneySettings& settings = MoneySettings::current();
   const int digits = displayDigits();
   checkDigits(digits);
-  const QString symbol = secondCurrencySymbol ? *secondCurrencySymbol
-                                              : settings.currencySymbol.value_or(QStringLiteral("$"));
+  const QString symbol =
+      secondCurrencySymbol ? *secondCurrencySymbol : MoneySettings::symbolOf(settings.currencySymbol);
   QString text = QString::number(correct(amount), 'f', digits);
   static const QRegularExpression negativeZero(QStringLiteral("^-0+(\\.0+)?$"));
   if (text.startsWith(QLatin1Char('-')) && negativeZero.match(text).hasMatch()) text.remove(0, 1);

@@ -19,4 +19,9 @@ struct MoneySettings {
   std::optional<QString> currencyPosition;
 
   static MoneySettings& current();
+
+  // The symbol amounts are shown with: `held`, or "$" while none is set.
+  static QString symbolOf(const std::optional<QString>& held) { return held.value_or(QStringLiteral("$")); }
+  // The current settings' symbol; what every screen, paper and field shows.
+  static QString currentSymbol() { return symbolOf(current().currencySymbol); }
 };

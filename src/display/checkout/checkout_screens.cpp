@@ -323,6 +323,7 @@ void registerCheckoutScreens(ScreenRoutes& routes, CheckoutScreenServices servic
         args.sum = route.sum;
         args.payment = TOrderPriceType::fromJson(route.tOrderPriceType);
         args.isCard = route.isCard;
+        if (screens->services.cashId) args.cashId = screens->services.cashId();
         args.order = orderOf(route.order);
         args.navigateTo = route.navigateTo;
         if (route.splitGuestModel && route.splitGuestModel->is_object()) {
@@ -461,7 +462,7 @@ CheckoutScreenServices checkoutScreenServices(ScreenPorts& ports, std::shared_pt
     }
     co_return QString();
   };
-  s.currency = [] { return MoneySettings::current().currencySymbol.value_or(QStringLiteral("$")); };
+  s.currency = [] { return MoneySettings::currentSymbol(); };
   // The default taxes the order engine read when it last loaded an order.
   s.defaultTaxes = [&ports] {
     return ports.holds<OrderBloc>() && !ports.machine<OrderBloc>()->addedOrder.defaultTaxes.empty();

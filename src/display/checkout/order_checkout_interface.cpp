@@ -12,17 +12,8 @@
 #include "domain/checkout/checkout_order_json.h"
 #include "domain/checkout/new_order_checkout_state.h"
 #include "domain/payment/checkout_terminal.h"
+#include "domain/payment/payment_requests.h"
 #include "domain/payment/terminal_payment_info.h"
-
-namespace {
-
-// A comparison that is not a number counts as "something is left to pay".
-bool covers(double dueAmount, double amount) {
-  const double left = dueAmount - amount;
-  return !std::isnan(left) && left <= 0;
-}
-
-}  // namespace
 
 OrderCheckoutInterface::OrderCheckoutInterface(Context context) : context_(std::move(context)) {}
 
@@ -40,62 +31,39 @@ void OrderCheckoutInterface::hand(const TerminalPaymentInfo& request, bool isPay
 
 void OrderCheckoutInterface::onCardTap(const AOrder& order, double amount, double dueAmount,
                                        const CardTap& options) {
-  TerminalPaymentInfo request;
-  request.isFullyPaid = covers(dueAmount, amount);
-  request.pricetypeid = orZero(context_.slipId);
-  request.amount = DecimalExtension::correct(amount);
-  request.aOrderReference = order;
-  request.navigateTo = options.navigateTo;
-  request.splitCheck = options.splitCheck;
-  hand(request, options.isPayHere);
+  PaymentRequests::For target{order, options.splitCheck, options.navigateTo};
+  hand(PaymentRequests::card(std::move(target), context_.slipId, amount, dueAmount), options.isPayHere);
 }
 
 QCoro::Task<> OrderCheckoutInterface::onCashTap(AOrder order, std::optional<SplitCheck> splitCheck, double tendered,
                                                 double dueAmount, double cashTotal, NavigateTo navigateTo) {
-  const double rounded = DecimalExtension::correct(tendered);
-  const double reference = splitCheck ? splitCheck->cashTotal : dueAmount;
-  const double change = rounded - reference > 0 ? DecimalExtension::correct(rounded - reference) : 0;
-  TerminalPaymentInfo request;
-  request.pricetypeid = orZero(context_.cashId);
-  request.amount = DecimalExtension::correct(rounded - change);
-  request.aOrderReference = std::move(order);
-  request.paymentId = QStringLiteral("0");
-  request.changeAmount = change;
-  request.totalCashSum = cashTotal;
-  request.navigateTo = navigateTo;
-  request.splitCheck = std::move(splitCheck);
-  request.isCash = true;
-  if (change > 0 && context_.edition.checkout.changeNotice) {
+  PaymentRequests::Cash cash;
+  cash.typeId = context_.cashId;
+  cash.tendered = tendered;
+  cash.due = dueAmount;
+  cash.totalCashSum = cashTotal;
+  // However the notice closes, the guest has handed the cash over. A page
+  // without dialogs leaves the change to what follows.
+  const bool notice = context_.edition.checkout.changeNotice && context_.dialogs;
+  cash.changeShown = notice;
+  const TerminalPaymentInfo request =
+      PaymentRequests::cash({std::move(order), std::move(splitCheck), navigateTo}, cash);
+  const double change = request.changeAmount.value_or(0);
+  if (change > 0 && notice) {
     const AppLocalizations& l10n = AppLocalizations::instance();
     const QString content =
         l10n.text(u"orderOrderCheckoutScreenYouChange") + QLatin1Char(' ') + context_.formatPrice(change);
-    // However the notice closes, the guest has handed the cash over.
     co_await context_.dialogs->showNotice(l10n.text(u"orderOrderCheckoutScreenAmountChange"), content);
-    request.isFullyPaid = true;
-  } else {
-    request.isFullyPaid = covers(dueAmount, tendered);
   }
   hand(request, false);
 }
 
 void OrderCheckoutInterface::onVoidTap(const AOrder& order, NavigateTo navigateTo, const TOrderPriceType& payment,
                                        std::optional<QString> note, std::optional<SplitCheck> splitCheck) {
-  TerminalPaymentInfo request;
-  request.pricetypeid = payment.pricetypeid.value_or(QString());
-  request.amount = payment.sum.value_or(0);
-  request.aOrderReference = order;
-  request.paymentId = payment.id;
-  request.paymentData = payment.payment_data;
-  request.changeAmount = 0;
-  request.note = std::move(note);
-  request.navigateTo = navigateTo;
-  request.splitCheck = std::move(splitCheck);
-  request.isCash = !context_.cashId.isEmpty() && payment.pricetypeid == context_.cashId;
-  request.isVoid = true;
-  request.withTips = true;
-  request.reopenOrder = true;
-  request.isFullyPaid = true;
-  hand(request, false);
+  PaymentRequests::For target{order, std::move(splitCheck), navigateTo};
+  hand(PaymentRequests::voidPayment(std::move(target), payment, PaymentTypeChoice{context_.cashId},
+                                    std::move(note)),
+       false);
 }
 
 void OrderCheckoutInterface::onAdjustTap(const AOrder& order, NavigateTo navigateTo, const TOrderPriceType& payment) {
@@ -147,15 +115,7 @@ void OrderCheckoutInterface::onCloseTap(const AOrder& order) {
 void OrderCheckoutInterface::onOtherPaymentTap(const AOrder& order, const QString& paymentTypeId, double amount,
                                                double dueAmount, const std::optional<SplitCheck>& splitCheck,
                                                NavigateTo navigateTo) {
-  TerminalPaymentInfo request;
-  request.pricetypeid = paymentTypeId;
-  request.amount = DecimalExtension::correct(amount);
-  request.aOrderReference = order;
-  request.paymentId = QStringLiteral("0");
-  request.navigateTo = navigateTo;
-  request.splitCheck = splitCheck;
-  request.isFullyPaid = covers(dueAmount, request.amount);
-  hand(request, false);
+  hand(PaymentRequests::other({order, splitCheck, navigateTo}, paymentTypeId, amount, dueAmount), false);
 }
 
 CheckoutShown::Subtotal OrderCheckoutInterface::getSubtotal(const NewOrderCheckoutState& state) {

@@ -76,7 +76,6 @@ class OrderCheckoutInterface {
   static std::vector<CheckoutShown::ShownPayment> tOrderPriceTypesToShow(const NewOrderCheckoutState& state);
 
  private:
-  QString orZero(const QString& id) const { return id.isEmpty() ? QStringLiteral("0") : id; }
   void hand(const TerminalPaymentInfo& request, bool isPayHere);
 
   Context context_;

@@ -4,7 +4,7 @@
 #include "core/l10n/app_localizations.h"
 #include "display/checkout/checkout_screen_ports.h"
 #include "domain/payment/checkout_terminal.h"
-#include "domain/payment/terminal_payment_info.h"
+#include "domain/payment/payment_requests.h"
 
 using CalculatorActionFunctions::onCalculatorButtonTappedDecimalFormatting;
 
@@ -56,18 +56,10 @@ void OrderRefundAmount::enter() {
     error_ = QStringLiteral("Refund amount is more than the order sum");
     return;
   }
-  TerminalPaymentInfo request;
-  request.pricetypeid = args_.payment.pricetypeid.value_or(QStringLiteral("0"));
-  request.amount = amount;
-  request.aOrderReference = args_.order;
-  request.paymentId = args_.payment.id;
-  request.paymentData = args_.payment.payment_data;
-  request.tipAmount = args_.payment.tip_amount;
-  request.tipId = args_.payment.tip_id;
-  request.navigateTo = args_.navigateTo;
-  request.splitCheck = args_.splitCheck;
-  request.isRefund = true;
-  request.isFullyPaid = true;
-  request.isCash = !args_.isCard;
-  terminal_.handle(request, false);
+  PaymentRequests::For target{args_.order, args_.splitCheck, args_.navigateTo};
+  PaymentRequests::Refund refund;
+  refund.amount = amount;
+  terminal_.handle(
+      PaymentRequests::refund(std::move(target), args_.payment, PaymentTypeChoice{args_.cashId}, refund),
+      false);
 }

@@ -20,6 +20,8 @@ class OrderRefundAmount {
     double sum = 0;  // the most that may be refunded
     TOrderPriceType payment;
     bool isCard = false;
+    // The sales point's cash type: a cash payment goes back without a card terminal.
+    QString cashId;
     AOrder order;
     NavigateTo navigateTo = NavigateTo::tables;
     std::optional<SplitCheck> splitCheck;

@@ -12,7 +12,7 @@
 #include "domain/order/order_math.h"
 #include "domain/order/order_rights_gate.h"
 #include "domain/payment/checkout_terminal.h"
-#include "domain/payment/terminal_payment_info.h"
+#include "domain/payment/payment_requests.h"
 #include "domain/rights/application_rights.h"
 #include "domain/usecases/devices/reference_lists.h"
 #include "domain/usecases/devices/taxes_and_links.h"
@@ -260,17 +260,10 @@ QCoro::Task<> PartRefundBloc::onRefund(PartRefundInitRefund event, Emit& out) {
     co_await withdraw(refund);
     co_return;
   }
-  TerminalPaymentInfo request;
-  request.pricetypeid = event.paymentType.id;
-  request.isCash = event.paymentType.id == services_.cashId();
-  request.amount = -refund.dOrder.totalsum;
-  request.aOrderReference = refund;
-  request.paymentId = payment->id;
-  request.paymentData = payment->payment_data;
-  request.isPartRefund = true;
-  request.isFullyPaid = true;
-  request.navigateTo = NavigateTo::orderList;
-  services_.terminal->handle(request, false);
+  PaymentRequests::For target{refund, std::nullopt, NavigateTo::orderList};
+  services_.terminal->handle(PaymentRequests::partRefund(std::move(target), *payment, event.paymentType.id,
+                                                         PaymentTypeChoice{services_.cashId()}),
+                             false);
 }
 
 QCoro::Task<> PartRefundBloc::onTerminalDone(Emit& out) {

@@ -6,7 +6,7 @@
 #include "domain/order/calculate_order_model.h"
 #include "domain/order/line_list_operations.h"
 #include "domain/order/order_math.h"
-#include "domain/payment/terminal_payment_info.h"
+#include "domain/payment/payment_requests.h"
 
 namespace CustomerScreenMessages {
 
@@ -102,13 +102,8 @@ TerminalPaymentInfo cardPayment(const AOrder& order, const QString& insertedAmou
   double paid = 0;
   for (const TOrderPriceType& payment : order.tOrderPriceTypes) paid += payment.sum.value_or(0);
   const double due = DecimalExtension::correct(order.dOrder.totalsum - paid);
-  TerminalPaymentInfo request;
-  request.amount = DecimalExtension::correct(amount(json::utf8(insertedAmount)));
-  request.isFullyPaid = request.amount > 0 && due - request.amount <= 0;
-  request.pricetypeid = cardTypeId.isEmpty() ? QStringLiteral("0") : cardTypeId;
-  request.aOrderReference = order;
-  request.navigateTo = NavigateTo::customerScreen;
-  return request;
+  PaymentRequests::For target{order, std::nullopt, NavigateTo::customerScreen};
+  return PaymentRequests::card(std::move(target), cardTypeId, amount(json::utf8(insertedAmount)), due);
 }
 
 std::optional<std::pair<QString, QString>> cardPaymentRequest(const Json& details) {

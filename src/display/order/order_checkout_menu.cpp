@@ -134,7 +134,7 @@ QCoro::Task<std::optional<VelmarCheckoutPorts::DiscountChoice>> OrderCheckoutMen
   setup.orderDiscounts = std::move(discounts);
   setup.maximumAmount = most;
   setup.offered = co_await ports_.use<GetLocalDiscounts>()->handle();
-  const QString currency = MoneySettings::current().currencySymbol.value_or(QStringLiteral("$"));
+  const QString currency = MoneySettings::currentSymbol();
   co_return co_await checkoutPortsAsk<DiscountChoice>(
       ports_, [&setup, currency](KitDialogHostLookup host, std::function<void(DiscountChoice)> answered) {
         OrderDiscountsDialog::Actions actions;

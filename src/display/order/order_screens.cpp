@@ -409,7 +409,7 @@ OrderActionsFlows::Ports orderActionsPorts(ScreenPorts& ports) {
   p.reasonNotes = [&ports] {
     return ports.machine<OrderReasonsBloc>(ScreenPorts::Scope::device)->state().notes;
   };
-  p.currencySymbol = [] { return MoneySettings::current().currencySymbol.value_or(QStringLiteral("$")); };
+  p.currencySymbol = [] { return MoneySettings::currentSymbol(); };
   p.pickTable = [&ports](bool movingLines, std::function<void(const SObjectWithOrderId&)> picked) {
     openTablePick(ports.navigator(), movingLines, std::move(picked));
   };
@@ -527,7 +527,7 @@ OrderFeatureServices orderFeatureServices(ScreenPorts& ports, OrderShellLinks li
     };
     s.closed.accessPin = orderAccessPin(ports);
     s.closed.checkout = links.closedCheckout;
-    s.closed.currency = [] { return MoneySettings::current().currencySymbol.value_or(QStringLiteral("$")); };
+    s.closed.currency = [] { return MoneySettings::currentSymbol(); };
     s.closed.context = [&ports] {
       ClosedOrderRules::PaymentContext context;
       context.cardTypeId = orderPreference("slipid");
@@ -540,7 +540,7 @@ OrderFeatureServices orderFeatureServices(ScreenPorts& ports, OrderShellLinks li
     };
     s.actions.context = [] {
       OrderActionsRules::MenuContext context;
-      context.currencySymbol = MoneySettings::current().currencySymbol.value_or(QStringLiteral("$"));
+      context.currencySymbol = MoneySettings::currentSymbol();
       return context;
     };
     // The flows join the entries set above (the client and custom dishes)

@@ -5,8 +5,9 @@
 #include "core/money/decimal_extension.h"
 #include "display/order_list/order_list_logging.h"
 #include "display/transaction_payment_flows.h"
-#include "domain/order/transfer_order_bloc.h"
 #include "domain/order/order_reasons_writer.h"
+#include "domain/order/transfer_order_bloc.h"
+#include "domain/payment/payment_requests.h"
 #include "domain/rights/access_pin_port.h"
 
 namespace {
@@ -63,22 +64,9 @@ QCoro::Task<> OrderFunctions::quendaShowVoidDialog(AOrder order, NavigateTo navi
   if (!co_await orderFunctionsAllowed(s.accessPin, ApplicationRights::posOrderVoidPayment)) co_return;
   const std::optional<QString> reason = co_await s.view->pickVoidReason();
   if (!reason) co_return;
-  TerminalPaymentInfo info;
-  info.pricetypeid = payment.pricetypeid.value_or(QString());
-  info.aOrderReference = std::move(order);
-  info.amount = payment.sum.value_or(0);
-  info.tipAmount = payment.tip_amount;
-  info.tipId = payment.tip_id;
-  info.paymentId = payment.id;
-  info.paymentData = payment.payment_data;
-  info.isVoid = true;
-  const QString cash = s.cashTypeId();
-  info.isCash = !cash.isEmpty() && info.pricetypeid == cash;
-  info.withTips = true;
-  info.reopenOrder = true;
-  info.last = true;
-  info.note = reason;
-  info.navigateTo = navigateTo;
+  PaymentRequests::For target{std::move(order), std::nullopt, navigateTo, true};
+  TerminalPaymentInfo info =
+      PaymentRequests::voidPayment(std::move(target), payment, PaymentTypeChoice{s.cashTypeId()}, reason);
   co_await s.view->startTerminal(std::move(info));
   if (done) done();
 }
@@ -112,15 +100,11 @@ QCoro::Task<> OrderFunctions::quendaShowRefundDialog(AOrder order, NavigateTo na
                                                   orderFunctionsText(u"orderListHintsCancel"),
                                                   orderFunctionsText(u"orderListButtonsOk"));
   if (!confirmed || !payment.sum) co_return;
-  TerminalPaymentInfo info;
-  info.pricetypeid = payment.pricetypeid.value_or(QString());
-  info.aOrderReference = std::move(order);
-  info.amount = *amount;
-  info.paymentId = payment.id;
-  info.paymentData = payment.payment_data;
-  info.isRefund = true;
-  info.isCash = info.pricetypeid != card;
-  info.navigateTo = navigateTo;
+  PaymentRequests::For target{std::move(order), std::nullopt, navigateTo};
+  PaymentRequests::Refund refund;
+  refund.amount = *amount;
+  TerminalPaymentInfo info =
+      PaymentRequests::refund(std::move(target), payment, PaymentTypeChoice{s.cashTypeId()}, refund);
   co_await s.view->startTerminal(std::move(info));
   if (done) done();
 }

@@ -14,10 +14,11 @@
 #include "data/repositories/orders_repository.h"
 #include "display/order_list/order_functions.h"
 #include "display/order_list/order_list_logging.h"
+#include "display/transaction_payment_flows.h"
 #include "domain/checkout/checkout_order_json.h"
+#include "domain/navigation/checkout_routes.h"
 #include "domain/navigation/drawer_order_bloc.h"
 #include "domain/navigation/navigator.h"
-#include "domain/navigation/checkout_routes.h"
 #include "domain/navigation/payment_routes.h"
 #include "domain/navigation/side_drawer.h"
 #include "domain/order/order_operation_ports.h"
@@ -25,6 +26,7 @@
 #include "domain/order/remove_operations.h"
 #include "domain/order/transfer_order_bloc.h"
 #include "domain/payment/checkout_terminal.h"
+#include "domain/payment/payment_requests.h"
 #include "domain/rights/access_pin_port.h"
 #include "domain/rights/application_rights.h"
 #include "domain/settings/date_format_utils.h"
@@ -39,7 +41,6 @@
 #include "domain/usecases/orders/update_remote_order.h"
 #include "domain/usecases/staff/staff.h"
 #include "domain/usecases/venue/rooms_and_tables.h"
-#include "display/transaction_payment_flows.h"
 #include "hardware/printing/receipts/receipt_payment.h"
 #include "hardware/printing/receipts/receipt_payment_maker.h"
 #include "ui_kit/dialogs/kit_alert_dialog.h"
@@ -345,22 +346,10 @@ OrderListScreensServices orderListScreensServices(ScreenPorts& ports,
       co_await receipt->handle();
     };
     s.voidPayment = [terminal](AOrder order, TOrderPriceType payment, QString note) -> QCoro::Task<> {
-      TerminalPaymentInfo info;
-      info.pricetypeid = payment.pricetypeid.value_or(QString());
-      info.amount = payment.sum.value_or(0);
-      info.tipAmount = payment.tip_amount;
-      info.tipId = payment.tip_id;
-      info.paymentId = payment.id;
-      info.paymentData = payment.payment_data;
-      info.aOrderReference = std::move(order);
-      info.isVoid = true;
-      const QString cash = orderListPreference(QStringLiteral("cashid")).value_or(QString());
-      info.isCash = !cash.isEmpty() && info.pricetypeid == cash;
-      info.withTips = true;
-      info.reopenOrder = true;
-      info.last = true;
-      info.note = std::move(note);
-      info.navigateTo = NavigateTo::orderList;
+      const PaymentTypeChoice types{orderListPreference(QStringLiteral("cashid")).value_or(QString())};
+      PaymentRequests::For target{std::move(order), std::nullopt, NavigateTo::orderList, true};
+      TerminalPaymentInfo info =
+          PaymentRequests::voidPayment(std::move(target), payment, types, std::move(note));
       if (terminal) co_await terminal->run(std::move(info), false);
     };
     s.snack = [&ports](QString text) { ports.showSnackBar(text, 1000); };

@@ -5,6 +5,7 @@
 #include "core/errors/exception_utils.h"
 #include "core/l10n/app_localizations.h"
 #include "display/tips/order_tips_repository.h"
+#include "domain/payment/payment_requests.h"
 #include "domain/payment/terminal_ports.h"
 #include "domain/usecases/devices/get_payment_devices.h"
 #include "hardware/terminal/provider_description.h"
@@ -96,12 +97,12 @@ QCoro::Task<> OrderTipsBloc::onSave(OrderTipsSave event, Emit& out) {
   std::exception_ptr error;
   std::optional<AOrder> updated;
   try {
-    TOrderPriceType row;
-    row.id = event.tOrderPriceTypeId;
-    row.tip_id = event.tipId;
-    row.tip_amount = event.tipAmount;
-    row.payment_data = event.paymentData;
-    row.payment_device_id = deviceIdOf(event.paymentData);
+    PaymentRequests::Tip tip;
+    tip.paymentId = event.tOrderPriceTypeId;
+    tip.amount = event.tipAmount;
+    tip.tipId = event.tipId;
+    const TOrderPriceType row =
+        PaymentRequests::tipRow(tip, event.paymentData, deviceIdOf(event.paymentData));
     updated = co_await services_.repository->updateOrder(event.order.dOrder, row);
     const QString orderoutId = services_.orderoutId ? services_.orderoutId() : QString();
     if (!orderoutId.isEmpty() && event.order.dOrder.closed == QStringLiteral("1")) {
@@ -156,18 +157,13 @@ QCoro::Task<OrderTipsPayStep> OrderTipsBloc::payStep(OrderTipsState pay, OrderTi
     save.paymentData = payment.payment_data;
     co_return save;
   }
-  TerminalPaymentInfo info;
-  info.pricetypeid = payment.pricetypeid.value_or(QString());
-  info.amount = payment.sum.value_or(0);
-  info.aOrderReference = screen.order;
-  info.last = screen.last;
-  info.navigateTo = screen.navigateTo;
-  info.needToShelterPrinting = screen.needToShelterPrinting;
-  info.paymentId = screen.tOrderPriceTypeId;
-  info.changeAmount = payment.sum_client.value_or(0) - payment.sum.value_or(0);
-  info.paymentData = payment.payment_data;
-  info.tipAmount = pay.tipAmount;
-  info.tipId = pay.tipId;
-  info.signature = pay.signature;
+  PaymentRequests::For target{screen.order, std::nullopt, screen.navigateTo, screen.last};
+  PaymentRequests::Tip tip;
+  tip.paymentId = screen.tOrderPriceTypeId;
+  tip.amount = pay.tipAmount;
+  tip.tipId = pay.tipId;
+  tip.signature = pay.signature;
+  tip.needToShelterPrinting = screen.needToShelterPrinting;
+  TerminalPaymentInfo info = PaymentRequests::tipAdjust(std::move(target), payment, tip);
   co_return info;
 }

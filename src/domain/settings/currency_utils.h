@@ -6,6 +6,8 @@
 
 #include <qcoro/qcorotask.h>
 
+#include "core/money/money_settings.h"
+
 // The sales point's currency symbol ("currency.symbol"). Amounts are shown
 // with it (MoneySettings).
 class CurrencyUtils {
@@ -13,7 +15,7 @@ class CurrencyUtils {
   // Reads the setting; a missing one is created as "₸" and held.
   QCoro::Task<> init();
   // The held symbol, "$" while none is held.
-  QString currency() const { return symbol_.value_or(QStringLiteral("$")); }
+  QString currency() const { return MoneySettings::symbolOf(symbol_); }
 
  private:
   void hold(const QString& symbol);

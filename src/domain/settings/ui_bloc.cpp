@@ -185,7 +185,7 @@ QString UIBloc::formatPrice(const QString& value, bool forPrinter) const {
   const MoneySettings& money = MoneySettings::current();
   PriceFormat::Style style;
   style.digits = money.decimalDigits.value_or(2);
-  style.symbol = money.currencySymbol.value_or(QStringLiteral("$"));
+  style.symbol = MoneySettings::symbolOf(money.currencySymbol);
   style.symbolAfter = currencyPosition_ && currencyPosition_->keyValue != QLatin1String("0");
   return PriceFormat::formatPrice(value, style, forPrinter);
 }

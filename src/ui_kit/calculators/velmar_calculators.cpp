@@ -9,7 +9,7 @@
 VelmarCalculators* VelmarCalculators::create(QQmlEngine*, QJSEngine*) { return new VelmarCalculators; }
 
 QString VelmarCalculators::currencySymbol() {
-  return MoneySettings::current().currencySymbol.value_or(QStringLiteral("$"));
+  return MoneySettings::currentSymbol();
 }
 
 QString VelmarCalculators::testKey(const QString& path) { return UiTestKeys::getKey(path); }

@@ -124,13 +124,35 @@ TEST_F(OrderCheckoutInterfaceTest, CashTaps) {
   }
 }
 
+// A page that has no dialogs (the Vantor checkout's) still pays cash with
+// change; only the order's due then settles a check.
+TEST_F(OrderCheckoutInterfaceTest, CashWithoutDialogsPaysWithoutTheNotice) {
+  OrderCheckoutInterface::Context c;
+  c.terminal = &terminal;
+  c.cashId = QStringLiteral("1");
+  c.edition = editionFor(AppInterface::velmarpos);
+  SplitCheck check;
+  check.name = QStringLiteral("Check 1 of 2");
+  check.cashTotal = 8;
+  run(OrderCheckoutInterface(c).onCashTap(order(12.35), std::nullopt, 20, 12.35, 12.35));
+  run(OrderCheckoutInterface(c).onCashTap(order(12.35), check, 10, 12.35, 12.35));
+  ASSERT_EQ(terminal.requests.size(), 2u);
+  EXPECT_DOUBLE_EQ(terminal.requests[0].changeAmount.value_or(-1), 7.65);
+  EXPECT_TRUE(terminal.requests[0].isFullyPaid);
+  EXPECT_DOUBLE_EQ(terminal.requests[1].amount, 8);
+  EXPECT_DOUBLE_EQ(terminal.requests[1].changeAmount.value_or(-1), 2);
+  EXPECT_FALSE(terminal.requests[1].isFullyPaid);
+  EXPECT_TRUE(dialogs.notices.isEmpty());
+}
+
 TEST_F(OrderCheckoutInterfaceTest, CardTapIsFullyPaidOnlyWhenItCoversTheDueAmount) {
   struct Case {
     double amount, due;
     bool fullyPaid;
   };
   const double nan = std::numeric_limits<double>::quiet_NaN();
-  const Case cases[] = {{12.35, 12.35, true}, {12.34, 12.35, false}, {12.345, 12.35, false}, {nan, 12.35, false}};
+  // 12.345 is charged as 12.35: it settles a due of 12.35.
+  const Case cases[] = {{12.35, 12.35, true}, {12.34, 12.35, false}, {12.345, 12.35, true}, {nan, 12.35, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.amount);
     terminal.requests.clear();

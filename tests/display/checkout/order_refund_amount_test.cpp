@@ -10,15 +10,17 @@ class OrderRefundAmountTest : public ::testing::Test {
  protected:
   void SetUp() override { AppLocalizations::instance().load(QStringLiteral("en")); }
 
-  OrderRefundAmount keypad(bool isCard = true, double tip = 0) {
+  // The sales point's cash type is "1" and its card type "2".
+  OrderRefundAmount keypad(const char* type = "2", double tip = 0) {
     OrderRefundAmount::Args args;
     args.sum = 25.00;
     args.payment.id = QStringLiteral("31");
-    args.payment.pricetypeid = isCard ? QStringLiteral("2") : QStringLiteral("5");
+    args.payment.pricetypeid = QString::fromLatin1(type);
     args.payment.sum = 25.00;
     args.payment.tip_amount = tip;
     args.payment.tip_id = QStringLiteral("4");
-    args.isCard = isCard;
+    args.isCard = args.payment.pricetypeid == QStringLiteral("2");
+    args.cashId = QStringLiteral("1");
     args.navigateTo = NavigateTo::transactions;
     return OrderRefundAmount(args, terminal, [this](QString text) { snacks << text; });
   }
@@ -63,15 +65,17 @@ TEST_F(OrderRefundAmountTest, AnAmountAboveThePaymentIsRefusedUntilTheNextKey) {
   EXPECT_TRUE(pad.error().isEmpty());
 }
 
+// A payment goes back the way it came: only a cash payment skips the card
+// terminal; one of another type, taken through the terminal, returns there.
 TEST_F(OrderRefundAmountTest, TheRefundRequestCarriesThePaymentAndItsTip) {
   struct Case {
-    bool isCard;
+    const char* type;
     bool cash;
   };
-  for (const Case c : {Case{true, false}, Case{false, true}}) {
-    SCOPED_TRACE(c.isCard);
+  for (const Case c : {Case{"2", false}, Case{"1", true}, Case{"5", false}}) {
+    SCOPED_TRACE(c.type);
     terminal.requests.clear();
-    OrderRefundAmount pad = keypad(c.isCard, 3.00);
+    OrderRefundAmount pad = keypad(c.type, 3.00);
     EXPECT_TRUE(pad.hasTip());
     for (const char* key : {"1", "0", ".00", "E"}) pad.press(QString::fromLatin1(key));
     ASSERT_EQ(terminal.requests.size(), 1u);

@@ -180,6 +180,11 @@ TEST_F(OrderFunctionsTest, RefundNeedsItsRightTheCardTypeAndTheConfirmation) {
   refund(5);
   ASSERT_EQ(view->terminal.size(), 1u);
   EXPECT_TRUE(view->terminal[0].isCash);
+  // One of another type goes back through the terminal that took it.
+  payment.pricetypeid = QStringLiteral("7");
+  refund(5);
+  ASSERT_EQ(view->terminal.size(), 2u);
+  EXPECT_FALSE(view->terminal[1].isCash);
 }
 
 TEST_F(OrderFunctionsTest, VoidAsksAReasonAndSendsThePaymentRow) {

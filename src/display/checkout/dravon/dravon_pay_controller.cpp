@@ -317,7 +317,6 @@ std::function<void(double)> DravonPayController::cashPayer() const {
   context.formatPrice = [format = services_.formatPrice](double amount) {
     return format ? format(amount) : DecimalExtension::correctWithMark(amount);
   };
-  if (!context.dialogs) context.edition.checkout.changeNotice = false;
   const bool fixedView = fixed();
   AOrder order = *shown_.aOrderReference;
   std::optional<SplitCheck> check = splitCheckFor(shown_, fixedView);

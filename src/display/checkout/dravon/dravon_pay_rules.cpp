@@ -8,6 +8,7 @@
 #include "core/money/decimal_extension.h"
 #include "domain/order/core_order_functions.h"
 #include "domain/order/order_states.h"
+#include "domain/payment/payment_requests.h"
 
 namespace DravonPayRules {
 
@@ -21,12 +22,6 @@ const SplitCheck* dravonActiveCheck(const NewOrderCheckoutState& state) {
   if (state.splitChecks.empty()) return nullptr;
   const int index = std::clamp(state.activeSplitCheck, 0, state.splitChecks.size() - 1);
   return &state.splitChecks.at(index);
-}
-
-// A comparison that is not a number counts as "something is left to pay".
-bool dravonCovers(double due, double amount) {
-  const double left = due - amount;
-  return !std::isnan(left) && left <= 0;
 }
 
 }  // namespace
@@ -92,17 +87,12 @@ std::vector<STypesPayment> otherTypes(const NewOrderCheckoutState& state) {
 TerminalPaymentInfo otherPayment(const NewOrderCheckoutState& state, const STypesPayment& type, double amount,
                                  NavigateTo screenTarget, bool fixedView) {
   (void)fixedView;
-  TerminalPaymentInfo request;
-  request.pricetypeid = type.id;
-  request.paymentId = type.id;
-  request.amount = DecimalExtension::correct(amount);
-  request.aOrderReference = state.aOrderReference.value_or(AOrder{});
-  request.changeAmount = 0;
-  if (const SplitCheck* check = dravonActiveCheck(state)) request.splitCheck = *check;
+  PaymentRequests::For target;
+  target.order = state.aOrderReference.value_or(AOrder{});
+  if (const SplitCheck* check = dravonActiveCheck(state)) target.check = *check;
   const bool atTable = state.tableName && !state.tableName->isEmpty();
-  request.navigateTo = atTable && screenTarget != NavigateTo::orderList ? NavigateTo::tables : screenTarget;
-  request.isFullyPaid = dravonCovers(state.totalDueSum, request.amount);
-  return request;
+  target.navigateTo = atTable && screenTarget != NavigateTo::orderList ? NavigateTo::tables : screenTarget;
+  return PaymentRequests::other(std::move(target), type.id, amount, state.totalDueSum);
 }
 
 QString splitCaption(int selection) {

@@ -20,6 +20,7 @@
 #include "domain/navigation/navigator.h"
 #include "domain/navigation/payment_routes.h"
 #include "domain/payment/checkout_terminal.h"
+#include "domain/payment/payment_requests.h"
 #include "domain/payment/terminal_payment_info.h"
 #include "domain/rights/application_rights.h"
 #include "ui_kit/dialogs/kit_action_sheet_dialog.h"
@@ -122,6 +123,17 @@ QString QuendaCheckoutController::money(double amount) const {
 }
 
 AOrder QuendaCheckoutController::orderOrEmpty() const { return shown_.aOrderReference.value_or(AOrder{}); }
+
+// Every payment of this checkout is its last step, made for the check active in `checks`.
+PaymentRequests::For QuendaCheckoutController::paymentFor(AOrder order, const NewOrderCheckoutState& checks,
+                                                          NavigateTo navigateTo) {
+  PaymentRequests::For target;
+  target.order = std::move(order);
+  if (const SplitCheck* active = activeCheck(checks)) target.check = *active;
+  target.navigateTo = navigateTo;
+  target.last = true;
+  return target;
+}
 
 void QuendaCheckoutController::refresh() {
   handleEffect();
@@ -367,18 +379,13 @@ QCoro::Task<> QuendaCheckoutController::cashPayment(double owed, QString field, 
                                            u"quendaCheckoutYourChange", {{QStringLiteral("amount"), money(pay->change)}}));
   if (!self) co_return;
   const NewOrderCheckoutState& state = live();
-  TerminalPaymentInfo request;
-  request.pricetypeid = shown_.cashId;
-  request.amount = pay->amount;
-  request.aOrderReference = orderOrEmpty();
-  request.isCash = true;
-  request.last = true;
-  request.changeAmount = pay->change;
-  if (const SplitCheck* active = activeCheck(state)) request.splitCheck = *active;
-  request.totalCashSum = state.totalCashSum;
-  request.navigateTo = navigateTo_;
-  request.isFullyPaid = pay->amount >= DecimalExtension::correct(owed);
-  handPayment(request);
+  PaymentRequests::Cash cash;
+  cash.typeId = shown_.cashId;
+  cash.tendered = pay->tendered;
+  cash.due = owed;
+  cash.totalCashSum = state.totalCashSum;
+  cash.changeShown = true;
+  handPayment(PaymentRequests::cash(paymentFor(orderOrEmpty(), state, navigateTo_), cash));
 }
 
 void QuendaCheckoutController::payQuickCash(int index) {
@@ -407,19 +414,16 @@ QCoro::Task<> QuendaCheckoutController::quickCashPayment(double sum) {
   }
   // The panel left the screen while the change was shown: nothing is paid.
   if (!self) co_return;
-  TerminalPaymentInfo request;
-  request.pricetypeid = state.cashId;
-  request.amount = pay.amount;
-  request.aOrderReference = state.aOrderReference.value_or(AOrder{});
-  request.isCash = true;
-  request.last = true;
-  if (pay.change > 0) request.changeAmount = pay.change;
-  if (const SplitCheck* active = activeCheck(state)) request.splitCheck = *active;
-  request.totalCashSum = state.totalCashSum;
+  const SplitCheck* active = activeCheck(state);
+  PaymentRequests::Cash cash;
+  cash.typeId = state.cashId;
+  cash.tendered = pay.tendered;
+  cash.due = active ? active->cashTotal : state.totalCashDisplaySum.value_or(0);
+  cash.totalCashSum = state.totalCashSum;
+  cash.changeShown = true;
   // Whatever page the checkout came from, quick cash returns to the tables.
-  request.navigateTo = NavigateTo::tables;
-  request.isFullyPaid = true;
-  handPayment(request);
+  handPayment(PaymentRequests::cash(
+      paymentFor(state.aOrderReference.value_or(AOrder{}), state, NavigateTo::tables), cash));
 }
 
 void QuendaCheckoutController::credit() {
@@ -487,17 +491,8 @@ QCoro::Task<> QuendaCheckoutController::cardPayment(std::shared_ptr<QuendaNumber
   }
   dialog->close();
   if (!self) co_return;
-  const NewOrderCheckoutState& state = live();
-  TerminalPaymentInfo request;
-  request.pricetypeid = pricetypeid.isEmpty() ? QStringLiteral("0") : pricetypeid;
-  request.amount = pay->amount;
-  request.aOrderReference = orderOrEmpty();
-  request.last = true;
-  request.changeAmount = 0;
-  if (const SplitCheck* active = activeCheck(state)) request.splitCheck = *active;
-  request.navigateTo = navigateTo_;
-  request.isFullyPaid = pay->amount >= DecimalExtension::correct(maximum);
-  handPayment(request);
+  handPayment(PaymentRequests::card(paymentFor(orderOrEmpty(), live(), navigateTo_), pricetypeid, pay->amount,
+                                    maximum));
 }
 
 void QuendaCheckoutController::portraitPay(int kind) {

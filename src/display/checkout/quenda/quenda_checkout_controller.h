@@ -21,6 +21,7 @@
 #include "domain/checkout/new_order_checkout_events.h"
 #include "domain/checkout/new_order_checkout_state.h"
 #include "domain/order/order_navigation.h"
+#include "domain/payment/payment_requests.h"
 #include "ui_kit/bloc_controller.h"
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
 #include "ui_kit/record_list_model.h"
@@ -201,6 +202,8 @@ class QuendaCheckoutController : public BlocController {
   void handPayment(const TerminalPaymentInfo& request);
   QString money(double amount) const;
   AOrder orderOrEmpty() const;
+  static PaymentRequests::For paymentFor(AOrder order, const NewOrderCheckoutState& checks,
+                                         NavigateTo navigateTo);
 
   QCoro::Task<> leave(NewOrderCheckoutState state);
   QCoro::Task<> cashPayment(double owed, QString field, std::weak_ptr<QuendaNumberDialog> dialog);

@@ -6,7 +6,7 @@
 #include "core/json/json.h"
 #include "core/l10n/app_localizations.h"
 #include "core/money/decimal_extension.h"
-#include "core/utils/old_utils.h"
+#include "domain/payment/payment_requests.h"
 #include "domain/rights/application_rights.h"
 
 namespace QuendaCheckoutRules {
@@ -133,22 +133,17 @@ RightPanel rightPanel(const NewOrderCheckoutState& state, const Views& views) {
 }
 
 CashPayment quickCash(double quickCashSum, const NewOrderCheckoutState& state) {
-  const double tendered = DecimalExtension::correct(quickCashSum);
   const SplitCheck* active = activeCheck(state);
   const double owed = active ? active->cashTotal : state.totalCashDisplaySum.value_or(0);
-  if (tendered > DecimalExtension::correct(owed)) {
-    return {owed, OldUtils::decimalAddSubtractFunction(tendered, owed, false)};
-  }
-  return {tendered, 0};
+  const PaymentRequests::Tender t = PaymentRequests::tender(quickCashSum, owed);
+  return {t.paid, t.change, quickCashSum};
 }
 
 std::optional<CashPayment> cashDialog(const QString& field, double amount) {
   const std::optional<double> typed = quendaFieldAmount(field);
   if (!typed) return std::nullopt;
-  const double tendered = DecimalExtension::correct(*typed);
-  const double owed = DecimalExtension::correct(amount);
-  if (tendered > owed) return CashPayment{owed, OldUtils::decimalAddSubtractFunction(*typed, amount, false)};
-  return CashPayment{tendered, 0};
+  const PaymentRequests::Tender t = PaymentRequests::tender(*typed, amount);
+  return CashPayment{t.paid, t.change, *typed};
 }
 
 std::vector<double> cashDialogQuickCash(const std::vector<double>& list) {

@@ -81,6 +81,8 @@ RightPanel rightPanel(const NewOrderCheckoutState& state, const Views& views);
 struct CashPayment {
   double amount = 0;
   double change = 0;
+  // What the guest handed over.
+  double tendered = 0;
 };
 // A quick-cash amount against the cash amount due.
 CashPayment quickCash(double quickCashSum, const NewOrderCheckoutState& state);

@@ -13,6 +13,7 @@
 #include "domain/navigation/checkout_routes.h"
 #include "domain/navigation/navigator.h"
 #include "domain/navigation/order_routes.h"
+#include "domain/payment/payment_requests.h"
 #include "domain/rights/access_pin_port.h"
 #include "domain/rights/application_rights.h"
 
@@ -459,7 +460,7 @@ void VantorCheckoutController::payType(int index) {
   const double t = VantorCheckoutRules::tenderedValue(tendered_);
   const double balance = figures_.balanceDue;
   // Only cash is paid at the cash price.
-  if (button.name.toLower() == QStringLiteral("cash")) {
+  if (PaymentTypeChoice{shown_.cashId, PaymentTypeChoice::CashBy::name}.isCash(button.id, button.name)) {
     if (t == 0 && button.left) {
       // Left silently in the field, as the next build shows it.
       tendered_ = vantorShortest(balance);

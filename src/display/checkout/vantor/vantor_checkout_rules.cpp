@@ -11,6 +11,7 @@
 #include "core/utils/old_utils.h"
 #include "domain/checkout/new_order_checkout_state.h"
 #include "domain/order/order_math.h"
+#include "domain/payment/payment_requests.h"
 
 namespace VantorCheckoutRules {
 
@@ -229,12 +230,14 @@ std::vector<ReviewLine> reviewLines(const std::vector<TOrder>& lines) {
 }
 
 Partial partialOf(double total, double tendered, double remaining) {
+  // The change shown is the change the payment records.
+  const PaymentRequests::Tender t = PaymentRequests::tender(tendered, total);
   Partial p;
   p.remainingShown = remaining > 0;
-  p.changeShown = total < tendered;
-  p.change = p.changeShown ? DecimalExtension::correct(tendered - total) : 0;
-  p.amount = tendered > total ? total : tendered;
-  p.paidChange = p.change;
+  p.changeShown = t.change > 0;
+  p.change = t.change;
+  p.amount = t.paid;
+  p.paidChange = t.change;
   return p;
 }
 

@@ -7,6 +7,7 @@
 #include "domain/checkout/checkout_order_json.h"
 #include "domain/navigation/checkout_routes.h"
 #include "domain/navigation/navigator.h"
+#include "domain/payment/payment_requests.h"
 
 VantorPartialPaymentController::VantorPartialPaymentController(Args args, Services services, QObject* parent)
     : QObject(parent), args_(std::move(args)), services_(std::move(services)) {
@@ -39,15 +40,14 @@ bool VantorPartialPaymentController::changeShown() const {
 }
 
 TerminalPaymentCash VantorPartialPaymentController::payment() const {
-  const VantorCheckoutRules::Partial p =
-      VantorCheckoutRules::partialOf(args_.total, args_.tendered, args_.remaining);
+  PaymentRequests::Cash tender;
+  tender.typeId = cashType();
+  tender.tendered = args_.tendered;
+  tender.due = args_.total;
+  tender.totalCashSum = args_.total;
   TerminalPaymentCash cash;
-  cash.order = args_.order;
-  cash.amount = p.amount;
-  cash.changeAmount = p.paidChange;
-  cash.pricetypeid = cashType();
-  cash.totalCashSum = args_.total;
-  cash.isCash = true;
+  static_cast<TerminalPaymentRequest&>(cash) =
+      PaymentRequests::cash({args_.order}, tender).request(std::nullopt);
   return cash;
 }
 

@@ -234,9 +234,8 @@ std::optional<QString> payText(const AOrder& order, OrderStatusType status) {
   switch (status) {
     case OrderStatusType::closed: return std::nullopt;
     case OrderStatusType::pendingTips:
-      return AppLocalizations::instance().format(
-          u"vantorListPayTips",
-          {{QStringLiteral("mark"), MoneySettings::current().currencySymbol.value_or(QStringLiteral("$"))}});
+      return AppLocalizations::instance().format(u"vantorListPayTips",
+                                                 {{QStringLiteral("mark"), MoneySettings::currentSymbol()}});
     case OrderStatusType::open:
       return AppLocalizations::instance().format(
           u"vantorListPay", {{QStringLiteral("amount"), DecimalExtension::correctWithMark(order.dOrder.totalsum)}});

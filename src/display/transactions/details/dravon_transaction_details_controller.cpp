@@ -100,9 +100,12 @@ QString DravonTransactionDetailsController::errorText() const {
   }
 }
 
+PaymentTypeChoice DravonTransactionDetailsController::cashChoice() const {
+  return PaymentTypeChoice{s_.cashTypeId ? s_.cashTypeId() : QString()};
+}
+
 bool DravonTransactionDetailsController::isCash(const TOrderPriceType& payment) const {
-  const QString cash = s_.cashTypeId ? s_.cashTypeId() : QString();
-  return !cash.isEmpty() && payment.pricetypeid.value_or(QString()) == cash;
+  return cashChoice().isCash(payment.pricetypeid.value_or(QString()));
 }
 
 void DravonTransactionDetailsController::refresh() {
@@ -218,7 +221,7 @@ QCoro::Task<> DravonTransactionDetailsController::runRefund(bool portrait) {
   }
   const AOrder order = d->order;
   const TOrderPriceType payment = d->transaction;
-  const bool cash = isCash(payment);
+  const PaymentTypeChoice types = cashChoice();
   QPointer<DravonTransactionDetailsController> self(this);
   if (!co_await s_.accessPin->showAccessToFeatureDialog({&ApplicationRights::posOrderRefundPayment}))
     co_return;
@@ -228,17 +231,11 @@ QCoro::Task<> DravonTransactionDetailsController::runRefund(bool portrait) {
     co_return;
   }
   if (!payment.sum) co_return;
-  TerminalPaymentInfo request;
-  request.isRefund = true;
-  request.pricetypeid = payment.pricetypeid.value_or(QString());
-  request.amount = *payment.sum;
-  request.aOrderReference = order;
-  request.tipAmount = payment.tip_amount.value_or(0);
-  request.withTips = payment.tip_amount.value_or(0) > 0;
-  request.paymentId = payment.id;
-  request.paymentData = payment.payment_data;
-  request.navigateTo = s_.navigateTo;
-  request.isCash = cash;
+  PaymentRequests::Refund refund;
+  refund.amount = *payment.sum;
+  refund.withTip = true;
+  TerminalPaymentInfo request =
+      PaymentRequests::refund({order, std::nullopt, s_.navigateTo}, payment, types, refund);
   s_.actions->startTerminal(std::move(request));
 }
 
@@ -247,7 +244,7 @@ QCoro::Task<> DravonTransactionDetailsController::runVoid() {
   if (!d || !shown_.showActions) co_return;
   const AOrder order = d->order;
   const TOrderPriceType payment = d->transaction;
-  const bool cash = isCash(payment);
+  const PaymentTypeChoice types = cashChoice();
   const NavigateTo navigateTo = s_.navigateTo;
   std::shared_ptr<TransactionDetailsActions> actions = s_.actions;
   KitDialogHostLookup hostLookup = s_.dialogHost;
@@ -260,20 +257,8 @@ QCoro::Task<> DravonTransactionDetailsController::runVoid() {
   }
   if (dialog->isOpen()) co_await qCoro(dialog.get(), &KitOverlayDialog::closed);
   if (!dialog->applied()) co_return;
-  TerminalPaymentInfo request;
-  request.pricetypeid = payment.pricetypeid.value_or(QString());
-  request.amount = payment.sum.value_or(0);
-  request.aOrderReference = order;
-  request.paymentId = payment.id;
-  request.paymentData = payment.payment_data;
-  request.changeAmount = 0;
-  request.note = *dialog->applied();
-  request.navigateTo = navigateTo;
-  request.isCash = cash;
-  request.isVoid = true;
-  request.withTips = true;
-  request.reopenOrder = true;
-  request.isFullyPaid = true;
+  TerminalPaymentInfo request =
+      PaymentRequests::voidPayment({order, std::nullopt, navigateTo}, payment, types, *dialog->applied());
   actions->startTerminal(std::move(request));
 }
 

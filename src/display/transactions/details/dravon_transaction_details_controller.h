@@ -12,6 +12,7 @@
 
 #include "display/transactions/details/transaction_details_actions.h"
 #include "display/transactions/details/transaction_details_bloc.h"
+#include "domain/payment/payment_requests.h"
 #include "ui_kit/bloc_controller.h"
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
 
@@ -166,6 +167,7 @@ class DravonTransactionDetailsController : public BlocController {
     bool crossed = false, showActions = false, tipInColumn = false, tipInBar = false;
   };
   const TransactionDetailsReponseModel* details() const;
+  PaymentTypeChoice cashChoice() const;
   bool isCash(const TOrderPriceType& payment) const;
   void spawn(std::function<QCoro::Task<>()> run, const char* method);
   void setBusy(bool busy);

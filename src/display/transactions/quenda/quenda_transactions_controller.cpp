@@ -9,6 +9,7 @@
 #include "data/models/payment_data_sale_info.h"
 #include "display/transaction_payment_flows.h"
 #include "display/transactions/transactions_logging.h"
+#include "domain/payment/payment_requests.h"
 
 namespace {
 
@@ -107,7 +108,7 @@ std::vector<QuendaTransactionAction> QuendaTransactionRules::actions(const Trans
                                                                      const QString& cashTypeId, bool portrait,
                                                                      bool* voidedNote) {
   const TOrderPriceType& p = vm.tOrderPriceType;
-  const bool cash = !cashTypeId.isEmpty() && p.pricetypeid.value_or(QString()) == cashTypeId;
+  const bool cash = PaymentTypeChoice{cashTypeId}.isCash(p.pricetypeid.value_or(QString()));
   const bool untouched = vm.childPaymentsSum == 0;
   // A payment with child rows of any kind is past changing: reprint only.
   const bool adjustable = !cash && !vm.isVoided && vm.isBatchOpened && untouched;

@@ -13,7 +13,7 @@ const QString kDailySubject = QStringLiteral("Daily Report");
 
 // The expander's zero amounts carry the venue's currency symbol.
 GeneratorText generator(int width) {
-  return GeneratorText(width, MoneySettings::current().currencySymbol.value_or(QStringLiteral("$")));
+  return GeneratorText(width, MoneySettings::currentSymbol());
 }
 
 }  // namespace

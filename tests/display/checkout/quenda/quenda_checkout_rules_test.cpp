@@ -159,6 +159,12 @@ TEST_F(QuendaCheckoutRulesTest, CashPaysAtMostTheAmountDueAndHandsBackTheChange)
     EXPECT_DOUBLE_EQ(typed->change, c.change) << c.tendered;
   }
   EXPECT_FALSE(cashDialog(QString(), 12.5));
+  // A cash amount due beyond the cents is paid as the cents it shows, and
+  // paid plus change is what was handed over.
+  const CashPayment beyond = quickCash(20, unsplit(12.504, 12.504, 12.504));
+  EXPECT_DOUBLE_EQ(beyond.amount, 12.5);
+  EXPECT_DOUBLE_EQ(beyond.change, 7.5);
+  EXPECT_DOUBLE_EQ(beyond.tendered, 20);
   // A split part pays its cash amount.
   const CashPayment part = quickCash(20, split(10, 25));
   EXPECT_DOUBLE_EQ(part.amount, 9.5);

@@ -310,6 +310,8 @@ TEST(VantorCheckoutPartialTest, ChangeAndRestOfACashPayment) {
       {32.4, 50, 0, false, true, 17.6, 32.4},
       {32.4, 20, 12.4, true, false, 0, 20},
       {32.4, 32.4, 0, false, false, 0, 32.4},
+      // A total beyond the cents: what is paid and the change add up to what was handed over.
+      {32.404, 50, 0, false, true, 17.6, 32.4},
   };
   for (const Case& c : cases) {
     const VantorRules::Partial p = VantorRules::partialOf(c.total, c.tendered, c.remaining);
