@@ -6,6 +6,7 @@
 #include "core/fake_clock.h"
 #include "core/l10n/app_localizations.h"
 #include "kit_qml_fixture.h"
+#include "ui_kit/dialogs/kit_confirm_dialog.h"
 #include "ui_kit/dialogs/need_update_dialog.h"
 #include "ui_kit/dialogs/update_installed_dialog.h"
 #include "ui_kit/kit_components.h"
@@ -411,5 +412,69 @@ TEST_F(KitAlerts, ADialogInTheLayerTakesEveryTapAndTheTileBeneathNone) {
     if (!c.closes) continue;
     tap(inWindow("tile"), QPointF(4, 4));
     EXPECT_EQ(scene->property("tileTaps").toInt(), 1) << "the page takes taps again";
+  }
+}
+
+// Every edition's question is the kit's one panel: its look decides which
+// answer stands first and which is drawn full, and what a tap beside the
+// card means; an answer is heard once.
+TEST_F(KitAlerts, AQuestionDrawsItsAnswersAsItsLookSaysAndHearsOneAnswer) {
+  using Look = KitConfirmDialog::Look;
+  using E = KitConfirmDialog::Emphasis;
+  using B = KitConfirmDialog::Beside;
+  struct Case {
+    const char* name;
+    Look look;
+    const char* full;
+    std::optional<bool> beside;  // the answer a tap beside gives; none when it closes without one
+    bool besideCloses;
+  };
+  const Case cases[] = {
+      {"plain", Look{}, "kitConfirmAccept", false, true},
+      {"order question", Look{E::Confirm, true, B::Closes}, "kitConfirmAccept", std::nullopt, true},
+      {"update prompt", Look{E::Cancel, true, B::Closes}, "kitConfirmCancel", std::nullopt, true},
+      {"destructive", Look{E::Danger, true, B::Ignored, 300}, "kitConfirmAccept", std::nullopt, false},
+  };
+  for (const Case& c : cases) {
+    for (const bool answerByTap : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (answerByTap ? " answered" : " beside"));
+      QList<bool> answers;
+      auto dialog = std::make_shared<KitConfirmDialog>(QStringLiteral("Leave?"), QString(), QStringLiteral("Yes"),
+                                                       QStringLiteral("No"), c.look,
+                                                       [&answers](bool yes) { answers << yes; });
+      QQuickItem* host = loadHost(R"(
+        Item {
+          anchors.fill: parent
+          Loader { id: shown; anchors.fill: parent }
+          function show(d) { shown.setSource("qrc:/qt/qml/Velmar/UiKit/dialogs/KitConfirmOverlay.qml", {dialog: d}) }
+        })");
+      ASSERT_TRUE(host);
+      QMetaObject::invokeMethod(host, "show", Q_ARG(QVariant, QVariant::fromValue<QObject*>(dialog.get())));
+      settle();
+      QQuickItem* accept = inWindow("kitConfirmAccept");
+      QQuickItem* cancel = inWindow("kitConfirmCancel");
+      ASSERT_TRUE(accept && cancel && inWindow("kitConfirm"));
+      EXPECT_FALSE(shown(inWindow("kitConfirmMessage")));
+      EXPECT_LE(inWindow("kitConfirm")->width(), c.look.cardWidth);
+      const bool acceptFirst = accept->mapToScene({0, 0}).x() < cancel->mapToScene({0, 0}).x();
+      EXPECT_EQ(acceptFirst, !c.look.cancelFirst);
+      EXPECT_TRUE(inWindow(c.full)->property("full").toBool());
+      EXPECT_EQ(accept->property("full").toBool() + cancel->property("full").toBool(), 1);
+      if (c.look.emphasis == E::Danger) EXPECT_DOUBLE_EQ(accept->width(), cancel->width());
+      if (answerByTap) {
+        tap(accept);
+        tap(accept);
+        EXPECT_FALSE(dialog->isOpen());
+        EXPECT_TRUE(dialog->confirmed());
+        EXPECT_EQ(answers, QList<bool>{true});
+        root.reset();  // the view goes before its dialog
+        continue;
+      }
+      tap(inWindow("kitConfirm")->parentItem(), QPointF(4, 4));
+      EXPECT_EQ(dialog->isOpen(), !c.besideCloses);
+      EXPECT_FALSE(dialog->confirmed());
+      EXPECT_EQ(answers, c.beside ? QList<bool>{*c.beside} : QList<bool>{});
+      root.reset();
+    }
   }
 }
