@@ -166,6 +166,17 @@ cases=(
   'display/order/Note.qml|        KitDropdownField {|0'
   'display/order/Note.qml|        // a TextField { once stood here|0'
   'ui_kit/inputs/KitInput.qml|    TextField {|0'
+  # A screen's own popups are the kit's, which take every tap on them.
+  'display/order/Pad.qml|    Popup {|1|raw-popup'
+  'display/settings/Tile.qml|    Menu{|1|raw-popup'
+  'display/order/Sheet.qml|    component Side: T.Drawer {|1|raw-popup'
+  'display/order/Ask.qml|        Dialog {|1|raw-popup'
+  'display/order/Pad.qml|    KitModalPopup {|0'
+  'display/settings/Tile.qml|    KitMenu {|0'
+  'display/order/Pad.qml|    VelmarPopupMenu {|0'
+  'display/order/Ask.qml|        CupertinoAlertDialog {|0'
+  'display/order/Pad.qml|        closePolicy: Popup.NoAutoClose|0'
+  'ui_kit/popup/KitMenu.qml|Menu {|0'
 )
 
 failures=0

@@ -478,3 +478,72 @@ TEST_F(KitAlerts, AQuestionDrawsItsAnswersAsItsLookSaysAndHearsOneAnswer) {
     }
   }
 }
+
+// What a screen opens itself (a key pad, a menu, a picker's list, an alert
+// over it) takes every tap on it and the tap that closes it: the menu tile
+// under it adds nothing, and takes taps again once it is gone.
+TEST_F(KitAlerts, APopupInAScreenTakesEveryTapAndTheTileBeneathNone) {
+  struct Case {
+    const char* name;
+    const char* piece;
+    const char* open;
+    const char* tapped;  // none: a tap beside it, over the tile
+    int keyTaps;
+    bool closes;
+  };
+  const Case cases[] = {
+      {"a key that closes its pad",
+       "KitModalPopup { id: shown; x: 300; y: 250; width: 200; height: 100; closePolicy: Popup.NoAutoClose\n"
+       "  Item { objectName: 'key'; anchors.fill: parent; TapHandler { onTapped: { scene.keyTaps++; shown.close() } } } }",
+       "shown.open()", "key", 1, true},
+      {"a key of a pad that stays",
+       "KitModalPopup { id: shown; x: 300; y: 250; width: 200; height: 100; closePolicy: Popup.NoAutoClose\n"
+       "  Item { objectName: 'key'; anchors.fill: parent; TapHandler { onTapped: scene.keyTaps++ } } }",
+       "shown.open()", "key", 1, false},
+      {"a press that closes it beside the pad",
+       "KitModalPopup { id: shown; x: 300; y: 250; width: 200; height: 100 }", "shown.open()", nullptr, 0, true},
+      {"a menu's entry",
+       "KitMenu { id: shown; x: 300; y: 250\n"
+       "  MenuItem { objectName: 'key'; text: 'Void'; onTriggered: scene.keyTaps++ } }",
+       "shown.open()", "key", 1, true},
+      {"a press beside the menu", "KitMenu { id: shown; x: 300; y: 250; MenuItem { text: 'Void' } }", "shown.open()",
+       nullptr, 0, true},
+      {"an entry of the kit's list",
+       "VelmarPopupMenu { id: shown; x: 300; y: 250\n"
+       "  entries: [{text: 'Edit', tapAction: () => scene.keyTaps++}] }",
+       "shown.open()", "popupMenuEntry", 1, true},
+      {"an alert's action over the screen", "Item {}", "CoreBase.iShowAlert(scene, 'Saved', {alertType: 1})",
+       "alertAction", 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QQuickItem* scene = loadHost(QByteArray("import QtQuick.Controls\n") + R"(
+      Item {
+        id: scene
+        anchors.fill: parent
+        property int tileTaps: 0
+        property int keyTaps: 0
+        function openIt() { )" + c.open + R"( }
+        Item { objectName: "tile"; anchors.fill: parent; TapHandler { onTapped: scene.tileTaps++ } }
+        )" + c.piece + R"(
+      })");
+    ASSERT_TRUE(scene);
+    QMetaObject::invokeMethod(scene, "openIt");
+    settle();
+    EXPECT_FALSE(scene->isEnabled()) << "the screen is covered while it is open";
+    if (c.tapped) {
+      QQuickItem* target = inWindow(c.tapped);
+      ASSERT_TRUE(shown(target));
+      tap(target);
+    } else {
+      tap(inWindow("tile"), QPointF(8, 8));
+    }
+    settle();
+    EXPECT_EQ(scene->property("keyTaps").toInt(), c.keyTaps);
+    EXPECT_EQ(scene->property("tileTaps").toInt(), 0) << "the tap went through to the tile";
+    EXPECT_EQ(scene->isEnabled(), c.closes);
+    if (!c.closes) continue;
+    tap(inWindow("tile"), QPointF(8, 8));
+    EXPECT_EQ(scene->property("tileTaps").toInt(), 1) << "the screen takes taps again";
+  }
+}
