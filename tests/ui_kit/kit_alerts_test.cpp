@@ -480,8 +480,9 @@ TEST_F(KitAlerts, AQuestionDrawsItsAnswersAsItsLookSaysAndHearsOneAnswer) {
 }
 
 // What a screen opens itself (a key pad, a menu, a picker's list, an alert
-// over it) takes every tap on it and the tap that closes it: the menu tile
-// under it adds nothing, and takes taps again once it is gone.
+// over it, a sheet it draws itself) takes every tap on it and the tap that
+// closes it: the menu tile under it adds nothing, and takes taps again once
+// it is gone.
 TEST_F(KitAlerts, APopupInAScreenTakesEveryTapAndTheTileBeneathNone) {
   struct Case {
     const char* name;
@@ -514,6 +515,12 @@ TEST_F(KitAlerts, APopupInAScreenTakesEveryTapAndTheTileBeneathNone) {
        "shown.open()", "popupMenuEntry", 1, true},
       {"an alert's action over the screen", "Item {}", "CoreBase.iShowAlert(scene, 'Saved', {alertType: 1})",
        "alertAction", 0, true},
+      {"a key of a sheet drawn inside the screen",
+       "Rectangle { id: shown; anchors.fill: parent; visible: false; MouseArea { anchors.fill: parent }\n"
+       "  KitTapCover { target: shown; beside: true; holding: shown.visible }\n"
+       "  Item { objectName: 'key'; x: 300; y: 250; width: 200; height: 100\n"
+       "    TapHandler { onTapped: { scene.keyTaps++; shown.visible = false } } } }",
+       "shown.visible = true", "key", 1, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -530,20 +537,22 @@ TEST_F(KitAlerts, APopupInAScreenTakesEveryTapAndTheTileBeneathNone) {
     ASSERT_TRUE(scene);
     QMetaObject::invokeMethod(scene, "openIt");
     settle();
-    EXPECT_FALSE(scene->isEnabled()) << "the screen is covered while it is open";
+    QQuickItem* tile = inWindow("tile");
+    ASSERT_TRUE(tile);
+    EXPECT_FALSE(tile->isEnabled()) << "the screen is covered while it is open";
     if (c.tapped) {
       QQuickItem* target = inWindow(c.tapped);
       ASSERT_TRUE(shown(target));
       tap(target);
     } else {
-      tap(inWindow("tile"), QPointF(8, 8));
+      tap(tile, QPointF(8, 8));
     }
     settle();
     EXPECT_EQ(scene->property("keyTaps").toInt(), c.keyTaps);
     EXPECT_EQ(scene->property("tileTaps").toInt(), 0) << "the tap went through to the tile";
-    EXPECT_EQ(scene->isEnabled(), c.closes);
+    EXPECT_EQ(tile->isEnabled(), c.closes);
     if (!c.closes) continue;
-    tap(inWindow("tile"), QPointF(8, 8));
+    tap(tile, QPointF(8, 8));
     EXPECT_EQ(scene->property("tileTaps").toInt(), 1) << "the screen takes taps again";
   }
 }

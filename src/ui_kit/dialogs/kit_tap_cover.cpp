@@ -1,6 +1,8 @@
 #include "ui_kit/dialogs/kit_tap_cover.h"
 
 #include <QHash>
+#include <QList>
+#include <utility>
 #include <QQuickWindow>
 
 namespace {
@@ -40,7 +42,9 @@ void tapCoverGive(QQuickItem* item) {
 }  // namespace
 
 KitTapCover::~KitTapCover() {
-  if (held_) tapCoverGive(held_);
+  for (const QPointer<QQuickItem>& item : std::as_const(held_)) {
+    if (item) tapCoverGive(item);
+  }
 }
 
 void KitTapCover::setTarget(QQuickItem* target) {
@@ -57,6 +61,13 @@ void KitTapCover::setPage(bool page) {
   emit changed();
 }
 
+void KitTapCover::setBeside(bool beside) {
+  if (beside == beside_) return;
+  beside_ = beside;
+  follow();
+  emit changed();
+}
+
 void KitTapCover::setHolding(bool holding) {
   if (holding == holding_) return;
   holding_ = holding;
@@ -68,27 +79,39 @@ int KitTapCover::holdersOf(const QQuickItem* item) {
   return tapCoverHolds().value(item).count;
 }
 
-QQuickItem* KitTapCover::coveredNow() const {
-  if (!holding_ || !target_) return nullptr;
-  if (!page_) return target_;
+QList<QQuickItem*> KitTapCover::coveredNow() const {
+  if (!holding_ || !target_) return {};
+  if (!page_ && !beside_) return {target_};
   QQuickWindow* window = target_->window();
   QQuickItem* content = window ? window->contentItem() : nullptr;
+  if (!content) return {};
   QQuickItem* top = target_;
   while (top->parentItem() && top->parentItem() != content) top = top->parentItem();
-  // Not yet in a window, the window's own content or its popups' overlay
-  // (a popup placed there itself): nothing of a page to cover.
-  if (!content || top == content || top->inherits("QQuickOverlay")) return nullptr;
-  return top;
+  // The window's own content or its popups' overlay (a popup placed there
+  // itself): nothing of a screen to cover.
+  if (top == content || top->inherits("QQuickOverlay")) return {};
+  if (page_) return {top};
+  // Beside: each level's other items, from the target up to the screen.
+  QList<QQuickItem*> beside;
+  for (QQuickItem* branch = target_; branch != top; branch = branch->parentItem()) {
+    for (QQuickItem* sibling : branch->parentItem()->childItems()) {
+      if (sibling != branch) beside << sibling;
+    }
+  }
+  return beside;
 }
 
 void KitTapCover::follow() {
-  QQuickItem* now = coveredNow();
+  QList<QPointer<QQuickItem>> now;
+  for (QQuickItem* item : coveredNow()) now << item;
   if (now == held_) return;
   // Held first: enabling or disabling an item runs its bindings, which may
   // move this cover again before the change is done.
-  const QPointer<QQuickItem> was = held_;
-  const QPointer<QQuickItem> next = now;
-  held_ = now;
-  if (was) tapCoverGive(was);
-  if (next && held_ == next) tapCoverTake(next);
+  const QList<QPointer<QQuickItem>> was = std::exchange(held_, now);
+  for (const QPointer<QQuickItem>& item : was) {
+    if (item && !now.contains(item)) tapCoverGive(item);
+  }
+  for (const QPointer<QQuickItem>& item : now) {
+    if (item && !was.contains(item) && held_.contains(item)) tapCoverTake(item);
+  }
 }

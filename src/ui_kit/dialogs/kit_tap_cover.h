@@ -16,6 +16,10 @@
 // Covers count: an item stays covered until every cover over it lets go, so
 // a popup opened from a sheet, or a dialog raised over a popup, does not
 // hand the page back early.
+//
+// An overlay drawn inside its screen (a sheet or selector over the page)
+// cannot disable the screen that holds it: with `beside` it covers
+// everything of the screen but the branch that leads to it.
 class KitTapCover : public QObject {
   Q_OBJECT
   QML_ELEMENT
@@ -23,6 +27,7 @@ class KitTapCover : public QObject {
   // that holds it (the screen itself) is covered instead.
   Q_PROPERTY(QQuickItem* target READ target WRITE setTarget NOTIFY changed)
   Q_PROPERTY(bool page READ page WRITE setPage NOTIFY changed)
+  Q_PROPERTY(bool beside READ beside WRITE setBeside NOTIFY changed)
   Q_PROPERTY(bool holding READ holding WRITE setHolding NOTIFY changed)
 
  public:
@@ -33,6 +38,8 @@ class KitTapCover : public QObject {
   void setTarget(QQuickItem* target);
   bool page() const { return page_; }
   void setPage(bool page);
+  bool beside() const { return beside_; }
+  void setBeside(bool beside);
   bool holding() const { return holding_; }
   void setHolding(bool holding);
 
@@ -43,12 +50,13 @@ class KitTapCover : public QObject {
   void changed();
 
  private:
-  QQuickItem* coveredNow() const;
+  QList<QQuickItem*> coveredNow() const;
   void follow();
 
   QPointer<QQuickItem> target_;
   bool page_ = false;
+  bool beside_ = false;
   bool holding_ = false;
-  // The item this cover holds now, if any.
-  QPointer<QQuickItem> held_;
+  // The items this cover holds now.
+  QList<QPointer<QQuickItem>> held_;
 };
