@@ -55,22 +55,20 @@ void KitTapCover::setTarget(QQuickItem* target) {
 }
 
 void KitTapCover::setPage(bool page) {
-  if (page == page_) return;
-  page_ = page;
-  follow();
-  emit changed();
+  setFlag(page_, page);
 }
 
 void KitTapCover::setBeside(bool beside) {
-  if (beside == beside_) return;
-  beside_ = beside;
-  follow();
-  emit changed();
+  setFlag(beside_, beside);
 }
 
 void KitTapCover::setHolding(bool holding) {
-  if (holding == holding_) return;
-  holding_ = holding;
+  setFlag(holding_, holding);
+}
+
+void KitTapCover::setFlag(bool& flag, bool value) {
+  if (flag == value) return;
+  flag = value;
   follow();
   emit changed();
 }

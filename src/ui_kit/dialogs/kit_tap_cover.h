@@ -51,6 +51,7 @@ class KitTapCover : public QObject {
 
  private:
   QList<QQuickItem*> coveredNow() const;
+  void setFlag(bool& flag, bool value);
   void follow();
 
   QPointer<QQuickItem> target_;
