@@ -61,6 +61,10 @@
 #   raw-control           a Qt Quick Controls TextField or ComboBox in display
 #                         QML: the screens take the kit's inputs, which wrap
 #                         them
+#   raw-popup             a Popup, Menu, Drawer or Dialog made in display QML:
+#                         a screen's own popup is the kit's KitModalPopup or
+#                         KitMenu, which take every tap on them and keep the
+#                         screen under them from taking any
 #   qml-kind-number       display QML that compares a kind, type or mode with
 #                         a number (row.kind === 2): compare with the Q_ENUM
 #                         value's name
@@ -112,7 +116,7 @@ awk -v order="core data domain platform hardware server ui_kit display app" \
     -v kitBase="core platform ui_kit" \
     -v instanceFree="domain platform hardware server display" \
     -v instanceAllowed="SharedDB Clock AppLocalizations" \
-    -v rules="include-up include-data include-kit include-source include-gui feature-include app-display-include instance variantlist-property colour-literal qmllint-disable window-list misspelling long-file feature-logging remote-write-class overlay-text-properties edition-layout-decision qml-kind-number raw-control checkout-effects payment-request-built" \
+    -v rules="include-up include-data include-kit include-source include-gui feature-include app-display-include instance variantlist-property colour-literal qmllint-disable window-list misspelling long-file feature-logging remote-write-class overlay-text-properties edition-layout-decision qml-kind-number raw-control checkout-effects payment-request-built raw-popup" \
     -v knownFile="$known" '
 BEGIN {
   n = split(order, names, " ")
@@ -258,6 +262,9 @@ own == "display" && path ~ /\.qml$/ && \
 }
 own == "display" && path ~ /\.qml$/ && houseText ~ /(^|[^A-Za-z0-9_])(TextField|ComboBox)[ \t]*\{/ {
   report("raw-control", "makes a raw Controls TextField or ComboBox: take a text field or drop-down of the kit")
+}
+own == "display" && path ~ /\.qml$/ && houseText ~ /(^|[^A-Za-z0-9_])(Popup|Menu|Drawer|Dialog)[ \t]*\{/ {
+  report("raw-popup", "makes a raw Popup, Menu, Drawer or Dialog: take the kit KitModalPopup or KitMenu, or raise a dialog through the dialog host")
 }
 # End of the back-office house.
 # The checkouts follow the loading, error and closing effects of the engine

@@ -183,6 +183,17 @@ cases=(
   'display/order_list/a.cpp|  const TOrderPriceType first = rows.empty() ? TOrderPriceType{} : rows.front();|0'
   'display/checkout/a.cpp|  // TerminalPaymentInfo{.amount = 5} was built here once|0'
   'domain/payment/a.cpp|  TerminalPaymentInfo r{.amount = 5};|0'
+  # A screen's own popups are the kit's, which take every tap on them.
+  'display/order/Pad.qml|    Popup {|1|raw-popup'
+  'display/settings/Tile.qml|    Menu{|1|raw-popup'
+  'display/order/Sheet.qml|    component Side: T.Drawer {|1|raw-popup'
+  'display/order/Ask.qml|        Dialog {|1|raw-popup'
+  'display/order/Pad.qml|    KitModalPopup {|0'
+  'display/settings/Tile.qml|    KitMenu {|0'
+  'display/order/Pad.qml|    VelmarPopupMenu {|0'
+  'display/order/Ask.qml|        CupertinoAlertDialog {|0'
+  'display/order/Pad.qml|        closePolicy: Popup.NoAutoClose|0'
+  'ui_kit/popup/KitMenu.qml|Menu {|0'
 )
 
 failures=0

@@ -6,6 +6,7 @@
 #include "core/fake_clock.h"
 #include "core/l10n/app_localizations.h"
 #include "kit_qml_fixture.h"
+#include "ui_kit/dialogs/kit_confirm_dialog.h"
 #include "ui_kit/dialogs/need_update_dialog.h"
 #include "ui_kit/dialogs/update_installed_dialog.h"
 #include "ui_kit/kit_components.h"
@@ -411,5 +412,147 @@ TEST_F(KitAlerts, ADialogInTheLayerTakesEveryTapAndTheTileBeneathNone) {
     if (!c.closes) continue;
     tap(inWindow("tile"), QPointF(4, 4));
     EXPECT_EQ(scene->property("tileTaps").toInt(), 1) << "the page takes taps again";
+  }
+}
+
+// Every edition's question is the kit's one panel: its look decides which
+// answer stands first and which is drawn full, and what a tap beside the
+// card means; an answer is heard once.
+TEST_F(KitAlerts, AQuestionDrawsItsAnswersAsItsLookSaysAndHearsOneAnswer) {
+  using Look = KitConfirmDialog::Look;
+  using E = KitConfirmDialog::Emphasis;
+  using B = KitConfirmDialog::Beside;
+  struct Case {
+    const char* name;
+    Look look;
+    const char* full;
+    std::optional<bool> beside;  // the answer a tap beside gives; none when it closes without one
+    bool besideCloses;
+  };
+  const Case cases[] = {
+      {"plain", Look{}, "kitConfirmAccept", false, true},
+      {"order question", Look{E::Confirm, true, B::Closes}, "kitConfirmAccept", std::nullopt, true},
+      {"update prompt", Look{E::Cancel, true, B::Closes}, "kitConfirmCancel", std::nullopt, true},
+      {"destructive", Look{E::Danger, true, B::Ignored, 300}, "kitConfirmAccept", std::nullopt, false},
+  };
+  for (const Case& c : cases) {
+    for (const bool answerByTap : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (answerByTap ? " answered" : " beside"));
+      QList<bool> answers;
+      auto dialog = std::make_shared<KitConfirmDialog>(QStringLiteral("Leave?"), QString(), QStringLiteral("Yes"),
+                                                       QStringLiteral("No"), c.look,
+                                                       [&answers](bool yes) { answers << yes; });
+      QQuickItem* host = loadHost(R"(
+        Item {
+          anchors.fill: parent
+          Loader { id: shown; anchors.fill: parent }
+          function show(d) { shown.setSource("qrc:/qt/qml/Velmar/UiKit/dialogs/KitConfirmOverlay.qml", {dialog: d}) }
+        })");
+      ASSERT_TRUE(host);
+      QMetaObject::invokeMethod(host, "show", Q_ARG(QVariant, QVariant::fromValue<QObject*>(dialog.get())));
+      settle();
+      QQuickItem* accept = inWindow("kitConfirmAccept");
+      QQuickItem* cancel = inWindow("kitConfirmCancel");
+      ASSERT_TRUE(accept && cancel && inWindow("kitConfirm"));
+      EXPECT_FALSE(shown(inWindow("kitConfirmMessage")));
+      EXPECT_LE(inWindow("kitConfirm")->width(), c.look.cardWidth);
+      const bool acceptFirst = accept->mapToScene({0, 0}).x() < cancel->mapToScene({0, 0}).x();
+      EXPECT_EQ(acceptFirst, !c.look.cancelFirst);
+      EXPECT_TRUE(inWindow(c.full)->property("full").toBool());
+      EXPECT_EQ(accept->property("full").toBool() + cancel->property("full").toBool(), 1);
+      if (c.look.emphasis == E::Danger) EXPECT_DOUBLE_EQ(accept->width(), cancel->width());
+      if (answerByTap) {
+        tap(accept);
+        tap(accept);
+        EXPECT_FALSE(dialog->isOpen());
+        EXPECT_TRUE(dialog->confirmed());
+        EXPECT_EQ(answers, QList<bool>{true});
+        root.reset();  // the view goes before its dialog
+        continue;
+      }
+      tap(inWindow("kitConfirm")->parentItem(), QPointF(4, 4));
+      EXPECT_EQ(dialog->isOpen(), !c.besideCloses);
+      EXPECT_FALSE(dialog->confirmed());
+      EXPECT_EQ(answers, c.beside ? QList<bool>{*c.beside} : QList<bool>{});
+      root.reset();
+    }
+  }
+}
+
+// What a screen opens itself (a key pad, a menu, a picker's list, an alert
+// over it, a sheet it draws itself) takes every tap on it and the tap that
+// closes it: the menu tile under it adds nothing, and takes taps again once
+// it is gone.
+TEST_F(KitAlerts, APopupInAScreenTakesEveryTapAndTheTileBeneathNone) {
+  struct Case {
+    const char* name;
+    const char* piece;
+    const char* open;
+    const char* tapped;  // none: a tap beside it, over the tile
+    int keyTaps;
+    bool closes;
+  };
+  const Case cases[] = {
+      {"a key that closes its pad",
+       "KitModalPopup { id: shown; x: 300; y: 250; width: 200; height: 100; closePolicy: Popup.NoAutoClose\n"
+       "  Item { objectName: 'key'; anchors.fill: parent; TapHandler { onTapped: { scene.keyTaps++; shown.close() } } } }",
+       "shown.open()", "key", 1, true},
+      {"a key of a pad that stays",
+       "KitModalPopup { id: shown; x: 300; y: 250; width: 200; height: 100; closePolicy: Popup.NoAutoClose\n"
+       "  Item { objectName: 'key'; anchors.fill: parent; TapHandler { onTapped: scene.keyTaps++ } } }",
+       "shown.open()", "key", 1, false},
+      {"a press that closes it beside the pad",
+       "KitModalPopup { id: shown; x: 300; y: 250; width: 200; height: 100 }", "shown.open()", nullptr, 0, true},
+      {"a menu's entry",
+       "KitMenu { id: shown; x: 300; y: 250\n"
+       "  MenuItem { objectName: 'key'; text: 'Void'; onTriggered: scene.keyTaps++ } }",
+       "shown.open()", "key", 1, true},
+      {"a press beside the menu", "KitMenu { id: shown; x: 300; y: 250; MenuItem { text: 'Void' } }", "shown.open()",
+       nullptr, 0, true},
+      {"an entry of the kit's list",
+       "VelmarPopupMenu { id: shown; x: 300; y: 250\n"
+       "  entries: [{text: 'Edit', tapAction: () => scene.keyTaps++}] }",
+       "shown.open()", "popupMenuEntry", 1, true},
+      {"an alert's action over the screen", "Item {}", "CoreBase.iShowAlert(scene, 'Saved', {alertType: 1})",
+       "alertAction", 0, true},
+      {"a key of a sheet drawn inside the screen",
+       "Rectangle { id: shown; anchors.fill: parent; visible: false; MouseArea { anchors.fill: parent }\n"
+       "  KitTapCover { target: shown; beside: true; holding: shown.visible }\n"
+       "  Item { objectName: 'key'; x: 300; y: 250; width: 200; height: 100\n"
+       "    TapHandler { onTapped: { scene.keyTaps++; shown.visible = false } } } }",
+       "shown.visible = true", "key", 1, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QQuickItem* scene = loadHost(QByteArray("import QtQuick.Controls\n") + R"(
+      Item {
+        id: scene
+        anchors.fill: parent
+        property int tileTaps: 0
+        property int keyTaps: 0
+        function openIt() { )" + c.open + R"( }
+        Item { objectName: "tile"; anchors.fill: parent; TapHandler { onTapped: scene.tileTaps++ } }
+        )" + c.piece + R"(
+      })");
+    ASSERT_TRUE(scene);
+    QMetaObject::invokeMethod(scene, "openIt");
+    settle();
+    QQuickItem* tile = inWindow("tile");
+    ASSERT_TRUE(tile);
+    EXPECT_FALSE(tile->isEnabled()) << "the screen is covered while it is open";
+    if (c.tapped) {
+      QQuickItem* target = inWindow(c.tapped);
+      ASSERT_TRUE(shown(target));
+      tap(target);
+    } else {
+      tap(tile, QPointF(8, 8));
+    }
+    settle();
+    EXPECT_EQ(scene->property("keyTaps").toInt(), c.keyTaps);
+    EXPECT_EQ(scene->property("tileTaps").toInt(), 0) << "the tap went through to the tile";
+    EXPECT_EQ(tile->isEnabled(), c.closes);
+    if (!c.closes) continue;
+    tap(tile, QPointF(8, 8));
+    EXPECT_EQ(scene->property("tileTaps").toInt(), 1) << "the screen takes taps again";
   }
 }

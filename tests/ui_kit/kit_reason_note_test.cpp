@@ -2,6 +2,7 @@
 
 #include "core/l10n/app_localizations.h"
 #include "kit_qml_fixture.h"
+#include "ui_kit/dialogs/kit_void_reason_dialog.h"
 #include "ui_kit/dialogs/quenda_reason_dialog.h"
 #include "ui_kit/dialogs/reason_picker_state.h"
 
@@ -155,6 +156,31 @@ TEST_F(KitReasonNote, ReasonsLoadedLaterDoNotLeaveOwnReasonMode) {
   state->setProperty("notes", QVariantList{QVariantMap{{"name", "Burnt"}, {"itemid", "-1"}}});
   EXPECT_EQ(state->property("reasons").toStringList(), QStringList{"Burnt"});
   EXPECT_TRUE(state->property("customMode").toBool());
+}
+
+// The void's question keeps itself open on an empty note and on one of
+// blanks alone, which would void with no reason once trimmed, and hands a
+// note on as typed, once.
+TEST(KitVoidReasonDialogTest, ANoteOfBlanksIsNoReasonAndATypedNoteGoesOnOnce) {
+  AppLocalizations::instance().load(QStringLiteral("en"));
+  for (const bool portrait : {false, true}) {
+    QStringList confirmed;
+    KitVoidReasonDialog dialog(portrait, [&](QString note) { confirmed << note; });
+    EXPECT_EQ(dialog.title(), portrait ? QStringLiteral("Void Order") : QStringLiteral("Void"));
+    for (const char* blank : {"", "   ", "\t \n"}) {
+      dialog.setNote(QLatin1String(blank));
+      dialog.yes();
+      EXPECT_EQ(dialog.refusal(), QStringLiteral("Note cannot be empty")) << blank;
+      EXPECT_TRUE(dialog.isOpen()) << blank;
+      dialog.dismissRefusal();
+      EXPECT_TRUE(dialog.refusal().isEmpty());
+    }
+    dialog.setNote(QStringLiteral(" spilt "));
+    dialog.yes();
+    dialog.yes();
+    EXPECT_FALSE(dialog.isOpen());
+    EXPECT_EQ(confirmed, QStringList{" spilt "}) << portrait;
+  }
 }
 
 TEST_F(KitReasonNote, NoteDialogsApplyOnlyANonBlankTrimmedNote) {

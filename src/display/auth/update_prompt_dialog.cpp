@@ -1,11 +1,10 @@
 #include "display/auth/update_prompt_dialog.h"
 
-QUrl UpdatePromptDialog::source() const {
-  return QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/Auth/UpdatePromptPanel.qml"));
-}
+#include "core/l10n/app_localizations.h"
 
-void UpdatePromptDialog::answerWith(bool value) {
-  if (!isOpen()) return;
-  answer_ = value;
-  close();
-}
+UpdatePromptDialog::UpdatePromptDialog(QObject* parent)
+    : KitConfirmDialog(AppLocalizations::instance().text(u"authPinNeedToUpdate"), QString(),
+                       AppLocalizations::instance().text(u"dialogButtonAccept"),
+                       AppLocalizations::instance().text(u"dialogButtonDeny"),
+                       Look{.emphasis = Emphasis::Cancel, .cancelFirst = true, .beside = Beside::Closes},
+                       [this](bool accepted) { answer_ = accepted; }, parent) {}

@@ -12,23 +12,9 @@ bool raiseOrderDialog(const KitDialogHostLookup& lookup, std::shared_ptr<KitOver
 
 OrderQuestionDialog::OrderQuestionDialog(QString title, QString message, QString noText, QString yesText,
                                          std::function<void(bool)> answered, QObject* parent)
-    : KitOverlayDialog(parent),
-      title_(std::move(title)),
-      message_(std::move(message)),
-      noText_(std::move(noText)),
-      yesText_(std::move(yesText)),
-      answered_(std::move(answered)) {}
-
-QUrl OrderQuestionDialog::source() const {
-  return QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/Order/velmar/OrderQuestionPanel.qml"));
-}
-
-void OrderQuestionDialog::answer(bool yes) {
-  if (!isOpen()) return;
-  const std::function<void(bool)> answered = answered_;
-  close();
-  if (answered) answered(yes);
-}
+    : KitConfirmDialog(std::move(title), std::move(message), std::move(yesText), std::move(noText),
+                       Look{.emphasis = Emphasis::Confirm, .cancelFirst = true, .beside = Beside::Closes},
+                       std::move(answered), parent) {}
 
 OrderWeightDialog::OrderWeightDialog(QString title, std::function<void(QString)> entered, QString startText, bool weight,
                                      QObject* parent)

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "ui_kit/dialogs/kit_confirm_dialog.h"
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
 
 // Raises `dialog` on the window `lookup` finds; without one it logs that
@@ -14,36 +15,21 @@
 bool raiseOrderDialog(const KitDialogHostLookup& lookup, std::shared_ptr<KitOverlayDialog> dialog, const char* what);
 
 // A question of the order screen with two answers ("Do you want to save the
-// changes?", "Open Shift"). A tap beside it closes it with no answer.
-class OrderQuestionDialog : public KitOverlayDialog {
+// changes?", "Open Shift"): "no" first, "yes" drawn full. A tap beside it
+// closes it with no answer.
+class OrderQuestionDialog : public KitConfirmDialog {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("Raised by the order screen")
-  Q_PROPERTY(QString title READ title CONSTANT)
-  Q_PROPERTY(QString message READ message CONSTANT)
-  Q_PROPERTY(QString noText READ noText CONSTANT)
-  Q_PROPERTY(QString yesText READ yesText CONSTANT)
 
  public:
   OrderQuestionDialog(QString title, QString message, QString noText, QString yesText,
                       std::function<void(bool yes)> answered, QObject* parent = nullptr);
 
-  QUrl source() const override;
-  void dismiss() override { close(); }
+  QString noText() const { return cancelText(); }
+  QString yesText() const { return confirmText(); }
 
-  QString title() const { return title_; }
-  QString message() const { return message_; }
-  QString noText() const { return noText_; }
-  QString yesText() const { return yesText_; }
-
-  Q_INVOKABLE void answer(bool yes);
-
- private:
-  QString title_;
-  QString message_;
-  QString noText_;
-  QString yesText_;
-  std::function<void(bool)> answered_;
+  Q_INVOKABLE void answer(bool yes) { yes ? confirm() : cancel(); }
 };
 
 // The weight of a weighed item on the calculator, from "1.0", or a line's

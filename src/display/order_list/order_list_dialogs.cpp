@@ -44,17 +44,9 @@ void OrderListDeletionMenuDialog::deleteOrders() {
 }
 
 OrderListDeletionConfirmDialog::OrderListDeletionConfirmDialog(bool markDeleted, QObject* parent)
-    : KitOverlayDialog(parent), markDeleted_(markDeleted) {}
-
-QUrl OrderListDeletionConfirmDialog::source() const {
-  return QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/OrderList/OrderListDeletionConfirm.qml"));
-}
-
-QString OrderListDeletionConfirmDialog::question() const {
-  return AppLocalizations::instance().text(markDeleted_ ? u"confirmOrdersMarkDeleted" : u"confirmOrdersDeletion");
-}
-
-void OrderListDeletionConfirmDialog::yes() {
-  confirmed_ = true;
-  close();
-}
+    : KitConfirmDialog(
+          AppLocalizations::instance().text(markDeleted ? u"confirmOrdersMarkDeleted" : u"confirmOrdersDeletion"),
+          QString(), AppLocalizations::instance().text(u"orderListButtonsYes"),
+          AppLocalizations::instance().text(u"kioskButtonsNo"),
+          Look{.emphasis = Emphasis::Danger, .cancelFirst = true, .beside = Beside::Ignored, .cardWidth = 300},
+          {}, parent) {}

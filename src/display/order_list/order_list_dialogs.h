@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "ui_kit/dialogs/kit_confirm_dialog.h"
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
 
 // The order list's own dialogs, raised through the dialog host.
@@ -70,26 +71,20 @@ class OrderListDeletionMenuDialog : public KitOverlayDialog {
   Choice choice_ = Choice::none;
 };
 
-// The question before orders are marked deleted or purged: "No" only
-// closes, "Yes" closes and confirms.
-class OrderListDeletionConfirmDialog : public KitOverlayDialog {
+// The question before orders are marked deleted or purged: the question
+// alone, "No" (outlined) and "Yes" (red) side by side on a narrow card; a
+// tap beside it changes nothing. "No" only closes, "Yes" closes and
+// confirms.
+class OrderListDeletionConfirmDialog : public KitConfirmDialog {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("Raised by the order list's deletion screens")
-  Q_PROPERTY(QString question READ question CONSTANT)
 
  public:
   explicit OrderListDeletionConfirmDialog(bool markDeleted, QObject* parent = nullptr);
 
-  QUrl source() const override;
-  void dismiss() override { close(); }
-  QString question() const;
-  bool confirmed() const { return confirmed_; }
+  QString question() const { return title(); }
 
-  Q_INVOKABLE void yes();
-  Q_INVOKABLE void no() { close(); }
-
- private:
-  bool markDeleted_ = false;
-  bool confirmed_ = false;
+  Q_INVOKABLE void yes() { confirm(); }
+  Q_INVOKABLE void no() { cancel(); }
 };

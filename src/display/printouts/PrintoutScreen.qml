@@ -183,7 +183,7 @@ Rectangle {
                         anchors.margins: -8
                         onClicked: menu.open()
                     }
-                    Menu {
+                    KitMenu {
                         id: menu
                         MenuItem { text: L10n.tr.format("printoutsRemove"); onTriggered: screen.controller.remove(rowBox.printoutId) }
                         MenuItem { text: L10n.tr.format("printoutsReprint"); onTriggered: screen.controller.reprint(rowBox.printoutId) }
@@ -207,7 +207,7 @@ Rectangle {
     }
 
     // One row's stored picture or text.
-    Popup {
+    KitModalPopup {
         id: imageView
         objectName: "printoutImageView"
         x: 16

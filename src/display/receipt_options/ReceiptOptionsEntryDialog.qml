@@ -4,7 +4,7 @@ import Velmar.UiKit
 
 // The frame of the phone and e-mail dialogs: a title with a close button
 // over one field and "Accept", which closes the dialog whatever it sends.
-Popup {
+KitModalPopup {
     id: dialog
 
     property string title

@@ -253,7 +253,7 @@ Item {
                     palette.buttonText: KitTheme.colors.onSurface
                     text: L10n.tr.format("settingsGeneralSettingsCheckUpdate")
                     onClicked: tracks.open()
-                    Menu {
+                    KitMenu {
                         id: tracks
                         y: 0
                         MenuItem {

@@ -78,7 +78,7 @@ Rectangle {
                     visible: frame.dialog.menu.length > 0
                     text: "▾"
                     onClicked: choices.open()
-                    Menu {
+                    KitMenu {
                         id: choices
                         Repeater {
                             model: frame.dialog.menu

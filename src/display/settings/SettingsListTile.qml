@@ -50,7 +50,7 @@ Item {
         text: tile.entry.levelLabel
         tapAction: () => levels.open()
     }
-    Menu {
+    KitMenu {
         id: levels
         objectName: tile.objectName + "Levels"
         x: level.x

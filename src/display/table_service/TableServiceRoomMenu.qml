@@ -73,7 +73,7 @@ Item {
         onClicked: rooms.visible ? rooms.close() : rooms.open()
     }
 
-    Menu {
+    KitMenu {
         id: rooms
         objectName: "roomMenuList"
         y: roomMenu.height

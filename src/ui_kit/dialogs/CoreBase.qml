@@ -51,6 +51,7 @@ QtObject {
         };
         return _make("CupertinoAlertDialog.qml", layerHost(host), {
             destroyOnClose: true,
+            covers: host,
             title: KitComponents.alertTitle(type, o.title),
             titleStyle: KitComponents.alertTitleStyle(type),
             message: message,
@@ -65,6 +66,7 @@ QtObject {
         const o = options ? options : {};
         const sheet = _make("ModalBottomSheet.qml", layerHost(host), {
             destroyOnClose: true,
+            covers: host,
             maxWidth: isPortrait(host) ? -1 : 450,
             content: Qt.createComponent("CustomDialogSheetContent.qml")
         });

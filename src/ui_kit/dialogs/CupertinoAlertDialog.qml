@@ -21,6 +21,9 @@ Item {
     // them up by names of their own.
     property string titleName: "alertTitle"
     property string messageName: "alertMessage"
+    // The screen the alert was raised over, which takes no tap while the
+    // alert is up (KitTapCover); none for an alert drawn inside a dialog.
+    property Item covers: null
     property var result
     readonly property QtObject contentItem: contentLoader.item
     signal closed(var result)
@@ -41,6 +44,12 @@ Item {
 
     anchors.fill: parent
     z: 1000
+
+    KitTapCover {
+        target: dialog.covers
+        page: true
+        holding: dialog.visible && dialog.isOpen
+    }
 
     Rectangle {
         objectName: "alertBarrier"

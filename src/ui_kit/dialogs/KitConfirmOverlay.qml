@@ -1,25 +1,75 @@
 import QtQuick
 import Velmar.UiKit
 
-// A question raised through the dialog host: its title, message, the
-// confirming and the cancelling action; a tap beside it cancels.
+// A question raised through the dialog host (kit_confirm_dialog.h): its
+// title, message, the confirming and the cancelling action in the order and
+// emphasis of its look; a tap beside the card goes to the dialog, which
+// decides what it means.
 Rectangle {
     id: frame
 
     required property KitConfirmDialog dialog
+    readonly property bool danger: frame.dialog.emphasis === KitConfirmDialog.Danger
+    readonly property bool cancelFull: frame.dialog.emphasis === KitConfirmDialog.Cancel
 
+    width: parent ? parent.width : 0
+    height: parent ? parent.height : 0
     color: KitTheme.screenColors.scrim
     visible: frame.dialog.open
 
     MouseArea {
         anchors.fill: parent
-        onClicked: frame.dialog.cancel()
+        onClicked: frame.dialog.tapBeside()
+    }
+
+    // One answer: the kit's filled or outlined button, or, for an answer
+    // that destroys, a full face in the danger role beside an outlined one
+    // of the same width.
+    component Answer: Item {
+        id: answer
+        property string text
+        property bool full: false
+        property var tapAction: null
+        implicitWidth: frame.danger ? (answers.width - answers.spacing) / 2
+                                    : (answer.full ? filled.implicitWidth : outlined.implicitWidth)
+        implicitHeight: frame.danger ? 48 : (answer.full ? filled.implicitHeight : outlined.implicitHeight)
+        visible: answer.text !== ""
+
+        VelmarFilledButton {
+            id: filled
+            anchors.fill: parent
+            visible: !frame.danger && answer.full
+            text: answer.text
+            tapAction: answer.tapAction
+        }
+        VelmarOutlinedButton {
+            id: outlined
+            anchors.fill: parent
+            visible: !frame.danger && !answer.full
+            text: answer.text
+            tapAction: answer.tapAction
+        }
+        Rectangle {
+            anchors.fill: parent
+            visible: frame.danger
+            radius: 8
+            color: answer.full ? KitTheme.screenColors.danger : "transparent"
+            border.width: answer.full ? 0 : 2
+            border.color: KitTheme.screenColors.primary
+            VelmarText {
+                anchors.centerIn: parent
+                text: answer.text
+                textStyle: KitTheme.text.titleSmall
+                color: answer.full ? KitTheme.screenColors.onAction : KitTheme.screenColors.primary
+            }
+            TapHandler { onTapped: answer.tapAction() }
+        }
     }
 
     Rectangle {
         objectName: "kitConfirm"
         anchors.centerIn: parent
-        width: Math.min(parent.width - 32, 420)
+        width: Math.min(parent.width - 32, frame.dialog.cardWidth)
         height: content.implicitHeight + 32
         radius: 12
         color: KitTheme.colors.surface
@@ -34,6 +84,7 @@ Rectangle {
             VelmarText {
                 objectName: "kitConfirmTitle"
                 width: parent.width
+                visible: frame.dialog.title !== ""
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
                 text: frame.dialog.title
@@ -50,18 +101,22 @@ Rectangle {
                 color: KitTheme.colors.onSurface
             }
             Row {
+                id: answers
                 anchors.horizontalCenter: parent.horizontalCenter
+                width: frame.danger ? parent.width : implicitWidth
                 spacing: 16
-                VelmarFilledButton {
+                layoutDirection: frame.dialog.cancelFirst ? Qt.RightToLeft : Qt.LeftToRight
+                Answer {
                     objectName: "kitConfirmAccept"
                     text: frame.dialog.confirmText
+                    full: !frame.cancelFull
                     tapAction: () => frame.dialog.confirm()
                 }
-                VelmarOutlinedButton {
+                // Without a second action it is an alert whose one action answers.
+                Answer {
                     objectName: "kitConfirmCancel"
-                    // Without a second action it is an alert whose one action answers.
-                    visible: frame.dialog.cancelText !== ""
                     text: frame.dialog.cancelText
+                    full: frame.cancelFull
                     tapAction: () => frame.dialog.cancel()
                 }
             }

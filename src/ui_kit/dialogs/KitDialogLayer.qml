@@ -1,15 +1,14 @@
 import QtQuick
+import Velmar.UiKit
 
 // The layer overlay dialogs stand in, over `covers` (what the window shows
 // beneath them). While a dialog is raised, and until the tap that closed it
 // is lifted, nothing in `covers` takes a press, a release or a touch.
 //
-// A scrim's MouseArea is not enough: Qt hands a press that an item accepted
-// on to the pointer handlers of the items below it as well, so a TapHandler
-// on a menu tile under a key pad took a passive grab and tapped on the
-// release. Items and handlers of a disabled subtree are not offered the
-// event at all. A dialog that closes on a press would hand the release back
-// to the page; the layer keeps it covered until that finger is up.
+// The page is covered as a popup inside a screen covers it (KitTapCover,
+// KitModalPopup): a scrim's MouseArea is not enough. A dialog that closes on
+// a press would hand the release back to the page; the layer keeps it
+// covered until that finger is up.
 Item {
     id: layer
 
@@ -33,11 +32,8 @@ Item {
         }
     }
 
-    Binding {
+    KitTapCover {
         target: layer.covers
-        property: "enabled"
-        value: !layer.holding
-        when: layer.covers !== null
-        restoreMode: Binding.RestoreBindingOrValue
+        holding: layer.holding
     }
 }

@@ -14,6 +14,9 @@ Item {
     property bool destroyOnClose: false
     property bool isOpen: true
     property var result
+    // The screen the sheet was raised over, which takes no tap while the
+    // sheet is up (KitTapCover).
+    property Item covers: null
     readonly property QtObject contentItem: loader.item
     readonly property alias sheet: sheet
     readonly property alias drag: drag
@@ -31,6 +34,12 @@ Item {
         closeAnimation.duration = Math.max(1, 200 * drag.value);
         closeAnimation.start();
     }
+    KitTapCover {
+        target: route.covers
+        page: true
+        holding: route.visible && route.isOpen
+    }
+
     function _finish() {
         visible = false;
         closed(result);

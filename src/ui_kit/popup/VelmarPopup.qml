@@ -4,7 +4,10 @@ import Velmar.UiKit
 
 // A list in the overlay attached to its anchor: under it at the chosen
 // alignment, flipped when it would leave the window, closed by Escape, by a
-// tap outside and by a scroll of the list that holds the anchor.
+// tap outside and by a scroll of the list that holds the anchor. The tap
+// outside that closes it goes nowhere else, and while it is open nothing of
+// the screen under it takes a tap (KitTapCover): a choice made over a menu
+// tile never adds the tile.
 Item {
     id: popup
 
@@ -66,7 +69,8 @@ Item {
         objectName: "popupOverlay"
         parent: T.Overlay.overlay
         padding: 0
-        modal: false
+        modal: true
+        dim: false
         // Takes the keyboard while open, so Escape reaches it.
         focus: true
         closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside
@@ -76,6 +80,11 @@ Item {
             wantedHeight, parent ? parent.width : 0, parent ? parent.height : 0, popup.followerAnchor,
             popup.enforceLeaderWidth)
         onPlacedChanged: popup.placements++
+        readonly property KitTapCover tapCover: KitTapCover {
+            target: popup
+            page: true
+            holding: overlay.visible
+        }
         onAboutToShow: popup._scrollable = popup._findScrollable()
         x: placed.x
         y: placed.y

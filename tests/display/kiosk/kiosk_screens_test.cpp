@@ -5,12 +5,15 @@
 
 #include "core/fake_clock.h"
 #include "display/checkout/checkout_recorders.h"
+#include "display/kiosk/screens/checkout/kiosk_cancel_payment_dialog.h"
+#include "display/kiosk/screens/controls/kiosk_look.h"
 #include "display/kiosk/screens/kiosk_menu_controller.h"
 #include "display/kiosk/screens/kiosk_routes.h"
 #include "display/kiosk/screens/kiosk_screen_rules.h"
 #include "display/kiosk/screens/kiosk_start_controller.h"
 #include "display/screen_window.h"
 #include "domain/rights/access_pin_port.h"
+#include "domain/settings/kiosk_interface_settings.h"
 #include "kiosk_engine_fixture.h"
 
 namespace {
@@ -475,6 +478,30 @@ TEST_F(KioskScreensTest, ThePagesLoadUprightAndAcross) {
     ScreenWindow first("qrc:/qt/qml/Velmar/Display/Kiosk/screens/KioskStartScreen.qml", start.get(), size);
     EXPECT_TRUE(first.loaded());
   }
+}
+
+// The options read again while a page is shown: the page, and a dialog
+// raised over it, draw the new colours at once.
+TEST_F(KioskScreensTest, AnOptionsReloadRecoloursThePageOnScreen) {
+  auto menu = menuScreen();
+  ScreenWindow page("qrc:/qt/qml/Velmar/Display/Kiosk/screens/KioskMenuScreen.qml", menu.get(), QSize(1920, 1080));
+  ASSERT_TRUE(page.loaded());
+  KioskCancelPaymentDialog cancel([] {});
+  ScreenWindow dialog("qrc:/qt/qml/Velmar/Display/Kiosk/screens/checkout/KioskCancelPaymentOverlay.qml",
+                      QStringLiteral("dialog"), &cancel, QSize(1920, 1080));
+  ASSERT_TRUE(dialog.loaded());
+  QQuickItem* shown = page.view().rootObject();
+  QQuickItem* box = dialog.item(QStringLiteral("kioskCancelPayment"));
+  ASSERT_TRUE(shown && box);
+  EXPECT_EQ(shown->property("color").value<QColor>(), KioskLook::backgroundColor());
+
+  KioskInterfaceSettings::apply(Json{{"background_color", "#102030"}});
+  KioskLook::optionsApplied();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(shown->property("color").value<QColor>().name(), QStringLiteral("#102030"));
+  EXPECT_EQ(box->property("color").value<QColor>().name(), QStringLiteral("#102030"));
+  KioskInterfaceSettings::resetForTests();
+  KioskLook::optionsApplied();
 }
 
 // The order panel folds away while the order is empty, removes a line at

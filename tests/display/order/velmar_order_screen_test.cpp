@@ -196,7 +196,7 @@ TEST_F(VelmarOrderScreenTest, TheBackArrowFromTheTablesClearsTheMarkAndAsksWhenC
   ASSERT_NE(question, nullptr);
   EXPECT_EQ(question->title(), "Do you want to save the changes?");
   EXPECT_TRUE(exits.isEmpty());
-  ASSERT_TRUE(tapOverlay(QStringLiteral("orderQuestionNo")));
+  ASSERT_TRUE(tapOverlay(QStringLiteral("kitConfirmCancel")));
   spinUntil([&] { return !exits.isEmpty(); });
   EXPECT_EQ(exits, QStringList{"pushToTables"});
   EXPECT_FALSE(question->isOpen());
@@ -211,7 +211,7 @@ TEST_F(VelmarOrderScreenTest, OpenShiftReloadsTheOrderOnlyOnceTheShiftHasBeenCre
 
   ASSERT_TRUE(window->tap(QStringLiteral("orderOpenShift")));
   ASSERT_NE(lastDialog<OrderQuestionDialog>(), nullptr);
-  ASSERT_TRUE(tapOverlay(QStringLiteral("orderQuestionYes")));
+  ASSERT_TRUE(tapOverlay(QStringLiteral("kitConfirmAccept")));
   spinUntil([&] { return shiftRequests == 1; });
   ASSERT_EQ(shiftRequests, 1);
   // However long the back office takes, nothing loads before it answers.
@@ -231,7 +231,7 @@ TEST_F(VelmarOrderScreenTest, AShiftThatCouldNotBeOpenedIsSaidAndLoadsNothing) {
   open(tableOrder(), false);
   spinUntil([&] { return controller->status() == OrderScreenController::Status::ShiftClosed; });
   ASSERT_TRUE(window->tap(QStringLiteral("orderOpenShift")));
-  ASSERT_TRUE(tapOverlay(QStringLiteral("orderQuestionYes")));
+  ASSERT_TRUE(tapOverlay(QStringLiteral("kitConfirmAccept")));
   shiftAnswer.start(0);
   spinUntil([&] { return !alerts().isEmpty(); });
   EXPECT_EQ(alerts(), QStringList{"The shift could not be opened. Please try again."});

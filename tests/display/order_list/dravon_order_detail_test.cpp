@@ -8,12 +8,12 @@
 #include "core/l10n/app_localizations.h"
 #include "display/checkout/checkout_recorders.h"
 #include "display/order_list/dravon/dravon_order_detail.h"
-#include "display/order_list/dravon/dravon_void_dialog.h"
 #include "display/order_list/order_list_pin.h"
 #include "display/screen_window.h"
 #include "domain/checkout/checkout_fixture.h"
 #include "domain/navigation/payment_routes.h"
 #include "domain/rights/application_rights.h"
+#include "ui_kit/dialogs/kit_void_reason_dialog.h"
 #include "ui_kit/kit_theme.h"
 
 namespace {
@@ -330,26 +330,30 @@ TEST_F(DravonOrderDetailTest, AnEmptyNoteIsRefusedAndTheVoidVoidsEveryPaymentOnT
     ops->calls.clear();
     QCoro::waitFor(detail->runAction(DravonOrderRules::Action::cancelOrder, c.portrait));
     ASSERT_EQ(host.raised.size(), 1u) << c.title;
-    auto* dialog = dynamic_cast<DravonVoidDialog*>(host.raised.front().get());
+    auto* dialog = dynamic_cast<KitVoidReasonDialog*>(host.raised.front().get());
     ASSERT_NE(dialog, nullptr) << c.title;
     EXPECT_EQ(dialog->title(), QString::fromLatin1(c.title));
     {
-      ScreenWindow window("qrc:/qt/qml/Velmar/Display/OrderList/dravon/DravonVoidPanel.qml", QStringLiteral("dialog"),
+      ScreenWindow window("qrc:/qt/qml/Velmar/UiKit/dialogs/KitVoidReasonPanel.qml", QStringLiteral("dialog"),
                           dialog, QSize(1280, 800));
       ASSERT_TRUE(window.loaded()) << c.title;
       EXPECT_EQ(window.text(QStringLiteral("alertTitle")), QString::fromLatin1(c.title));
-      EXPECT_EQ(window.text(QStringLiteral("dravonVoidPrompt")), QStringLiteral("Are you sure to void this order?"));
-      EXPECT_TRUE(window.shows(QStringLiteral("dravonVoidNote")));
-      // "Yes" with an empty note: the refusal over the open dialog, then OK.
-      dialog->yes();
-      QCoreApplication::processEvents();
-      EXPECT_EQ(dialog->refusal(), QStringLiteral("Note cannot be empty"));
-      ASSERT_TRUE(window.raisedItem(QStringLiteral("dravonVoidRefusal"))) << c.title;
-      EXPECT_TRUE(dialog->isOpen());
-      EXPECT_TRUE(terminal.isEmpty());
-      dialog->dismissRefusal();
-      QCoreApplication::processEvents();
-      EXPECT_FALSE(window.raisedItem(QStringLiteral("dravonVoidRefusal"))) << c.title;
+      EXPECT_EQ(window.text(QStringLiteral("voidReasonPrompt")), QStringLiteral("Are you sure to void this order?"));
+      EXPECT_TRUE(window.shows(QStringLiteral("voidReasonNote")));
+      // "Yes" with an empty note or one of blanks, which would void with no
+      // reason: the refusal over the open dialog, then OK.
+      for (const char* blank : {"", "   "}) {
+        dialog->setNote(QLatin1String(blank));
+        dialog->yes();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(dialog->refusal(), QStringLiteral("Note cannot be empty")) << blank;
+        ASSERT_TRUE(window.raisedItem(QStringLiteral("voidReasonRefusal"))) << c.title;
+        EXPECT_TRUE(dialog->isOpen());
+        EXPECT_TRUE(terminal.isEmpty());
+        dialog->dismissRefusal();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(window.raisedItem(QStringLiteral("voidReasonRefusal"))) << c.title;
+      }
     }
     approved = {QStringLiteral("p1"), QStringLiteral("p2")};
     dialog->setNote(QStringLiteral("  wrong table "));
@@ -368,7 +372,7 @@ TEST_F(DravonOrderDetailTest, CancelInTheVoidQuestionVoidsNothing) {
   auto detail = open(argsFor("8107", "T1", {}));
   QCoro::waitFor(detail->runAction(DravonOrderRules::Action::voidOrder, true));
   ASSERT_EQ(host.raised.size(), 1u);
-  auto* dialog = dynamic_cast<DravonVoidDialog*>(host.raised.front().get());
+  auto* dialog = dynamic_cast<KitVoidReasonDialog*>(host.raised.front().get());
   ASSERT_NE(dialog, nullptr);
   dialog->setNote(QStringLiteral("wrong table"));
   dialog->close();

@@ -39,7 +39,7 @@ Rectangle {
                 panel.controller.refreshExempt();
                 menu.open();
             }
-            Menu {
+            KitMenu {
                 id: menu
                 MenuItem {
                     objectName: "dravonExemptEntry"

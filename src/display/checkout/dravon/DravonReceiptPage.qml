@@ -93,7 +93,7 @@ Rectangle {
             text: "\u22EE"
             font.pixelSize: 24
             onClicked: helpMenu.open()
-            Menu {
+            KitMenu {
                 id: helpMenu
                 MenuItem {
                     objectName: "dravonReceiptHelp"

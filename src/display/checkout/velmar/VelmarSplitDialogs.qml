@@ -14,6 +14,13 @@ Item {
 
     visible: dialogs.controller.splitOpen
 
+    // Nothing of the checkout beside the dialog takes a tap while it is up.
+    KitTapCover {
+        target: dialogs
+        beside: true
+        holding: dialogs.visible
+    }
+
     Rectangle {
         anchors.fill: parent
         color: KitTheme.screenColors.scrim

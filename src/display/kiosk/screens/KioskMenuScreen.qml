@@ -15,10 +15,10 @@ Rectangle {
     required property KioskMenuController controller
     readonly property bool portrait: screen.width <= screen.height
     readonly property real unit: screen.width / (screen.portrait ? 1080 : 1920)
-    readonly property real textUnit: screen.unit * screen.controller.fontScale
+    readonly property real textUnit: screen.unit * KioskLook.fontScale
     readonly property real hUnit: screen.height / (screen.portrait ? 1920 : 1080)
 
-    color: screen.controller.backgroundColor
+    color: KioskLook.backgroundColor
     focus: true
     Keys.onPressed: (event) => {
         screen.controller.keyEvent(true, event.key, event.text)
@@ -59,18 +59,18 @@ Rectangle {
 
     component KioskText: Text {
         textFormat: Text.PlainText
-        font.family: screen.controller.fontFamily
-        color: screen.controller.textColor
+        font.family: KioskLook.fontFamily
+        color: KioskLook.textColor
         elide: Text.ElideRight
     }
 
     Image {
         objectName: "kioskMenuBackground"
         anchors.fill: parent
-        visible: screen.controller.menuImageUrl !== ""
-        source: screen.controller.menuImageUrl || ""
+        visible: KioskLook.menuImageUrl !== ""
+        source: KioskLook.menuImageUrl || ""
         fillMode: Image.Stretch
-        opacity: screen.controller.menuImageOpacity
+        opacity: KioskLook.menuImageOpacity
         asynchronous: true
     }
 
@@ -136,9 +136,9 @@ Rectangle {
                         width: ListView.view.width - (row.level === 0 ? 10 : 20) * screen.unit
                         height: (row.level === 0 ? 110 : 80) * screen.unit
                         radius: row.level === 0 ? 10 : 0
-                        color: Qt.rgba(screen.controller.primaryColor.r, screen.controller.primaryColor.g,
-                                       screen.controller.primaryColor.b, row.shade)
-                        border.color: screen.controller.borderColor
+                        color: Qt.rgba(KioskLook.primaryColor.r, KioskLook.primaryColor.g,
+                                       KioskLook.primaryColor.b, row.shade)
+                        border.color: KioskLook.borderColor
                         Row {
                             anchors { fill: parent; margins: 8 * screen.unit }
                             spacing: 10 * screen.unit
@@ -150,7 +150,7 @@ Rectangle {
                                     visible: row.arrow
                                     size: 30 * screen.unit
                                     name: row.arrowUp ? "keyboard_arrow_up" : "keyboard_arrow_down"
-                                    color: row.selected ? screen.controller.primaryTextColor : screen.controller.textColor
+                                    color: row.selected ? KioskLook.primaryTextColor : KioskLook.textColor
                                 }
                                 Image {
                                     anchors.fill: parent
@@ -171,7 +171,7 @@ Rectangle {
                                 minimumPixelSize: 10
                                 horizontalAlignment: row.picture === "" && row.level === 0 ? Text.AlignHCenter : Text.AlignLeft
                                 font.pixelSize: 30 * screen.textUnit
-                                color: row.selected ? screen.controller.primaryTextColor : screen.controller.textColor
+                                color: row.selected ? KioskLook.primaryTextColor : KioskLook.textColor
                             }
                         }
                         MouseArea { anchors.fill: parent; onClicked: screen.controller.tapCategory(row.index) }
@@ -212,13 +212,13 @@ Rectangle {
                                     width: 70 * screen.unit
                                     height: parent.height
                                     radius: 5
-                                    color: chip.current ? "transparent" : screen.controller.primaryColor
+                                    color: chip.current ? "transparent" : KioskLook.primaryColor
                                     Behavior on color { ColorAnimation { duration: 400 } }
                                     KioskText {
                                         anchors.centerIn: parent
                                         text: chip.code
                                         font.pixelSize: 26 * screen.textUnit
-                                        color: chip.current ? screen.controller.textColor : screen.controller.primaryTextColor
+                                        color: chip.current ? KioskLook.textColor : KioskLook.primaryTextColor
                                     }
                                     MouseArea { anchors.fill: parent; onClicked: screen.controller.tapLanguage(chip.index) }
                                 }
@@ -232,7 +232,7 @@ Rectangle {
                         width: (topBar.width - 20 * screen.unit) * 2 / 3
                         boxHeight: parent.height
                         hintText: L10n.tr.format("kioskButtonsSearch").toUpperCase()
-                        fontFamily: screen.controller.fontFamily
+                        fontFamily: KioskLook.fontFamily
                         fontSize: 24 * screen.textUnit
                         hintFontSize: 24 * screen.textUnit
                         inputMethodHints: Qt.ImhNoAutoUppercase
@@ -275,9 +275,9 @@ Rectangle {
                     columns: screen.controller.columns(screen.portrait)
                     unit: screen.unit
                     textUnit: screen.textUnit
-                    fontFamily: screen.controller.fontFamily
-                    textColor: screen.controller.textColor
-                    borderColor: screen.controller.borderColor
+                    fontFamily: KioskLook.fontFamily
+                    textColor: KioskLook.textColor
+                    borderColor: KioskLook.borderColor
                     model: screen.controller.products
                     onProductTapped: (row) => {
                         screen.endSearch()
@@ -318,26 +318,26 @@ Rectangle {
                 height: !orderBar.hasLines ? 0 : screen.controller.panelOpen ? 1540 * screen.hUnit : 430 * screen.hUnit
                 Behavior on height { NumberAnimation { duration: 300; easing.type: Easing.InOutQuad } }
                 clip: true
-                color: screen.controller.backgroundColor
+                color: KioskLook.backgroundColor
 
                 Rectangle {
                     id: panelHeader
                     objectName: "kioskOrderHeader"
                     width: parent.width
                     height: 90 * screen.hUnit
-                    color: KioskLook.faded(screen.controller.primaryColor, 0.9)
+                    color: KioskLook.faded(KioskLook.primaryColor, 0.9)
                     KioskText {
                         objectName: "kioskOrderSummary"
                         anchors { left: parent.left; leftMargin: 30 * screen.unit; verticalCenter: parent.verticalCenter }
                         text: L10n.tr.format("kioskMyOrder").toUpperCase()
-                        color: screen.controller.primaryTextColor
+                        color: KioskLook.primaryTextColor
                         font.pixelSize: 34 * screen.textUnit
                     }
                     KioskText {
                         objectName: "kioskOrderTotal"
                         anchors { right: parent.right; rightMargin: 30 * screen.unit; verticalCenter: parent.verticalCenter }
                         text: L10n.tr.format("kioskTotal").toUpperCase() + " " + screen.controller.totalText
-                        color: screen.controller.primaryTextColor
+                        color: KioskLook.primaryTextColor
                         font.pixelSize: 34 * screen.textUnit
                     }
                     MouseArea { anchors.fill: parent; onClicked: screen.controller.togglePanel() }
@@ -375,7 +375,7 @@ Rectangle {
                             height: parent.height * 0.7
                             radius: 10
                             color: "transparent"
-                            border.color: screen.controller.borderColor
+                            border.color: KioskLook.borderColor
                             Row {
                                 anchors { fill: parent; margins: 8 * screen.unit }
                                 spacing: 8 * screen.unit
@@ -424,12 +424,12 @@ Rectangle {
                                 width: 60 * screen.unit
                                 height: 60 * screen.unit
                                 radius: 4
-                                color: screen.controller.primaryColor
+                                color: KioskLook.primaryColor
                                 KitIcon {
                                     anchors.centerIn: parent
                                     name: tile.removes ? "delete_outline" : "remove"
                                     size: 40 * screen.unit
-                                    color: screen.controller.primaryTextColor
+                                    color: KioskLook.primaryTextColor
                                 }
                                 MouseArea { anchors.fill: parent; onClicked: screen.controller.decreaseLine(tile.index) }
                             }
@@ -444,12 +444,12 @@ Rectangle {
                                 width: 60 * screen.unit
                                 height: 60 * screen.unit
                                 radius: 4
-                                color: tile.canMore ? screen.controller.primaryColor : KioskLook.faded(screen.controller.primaryColor, 0.6)
+                                color: tile.canMore ? KioskLook.primaryColor : KioskLook.faded(KioskLook.primaryColor, 0.6)
                                 KitIcon {
                                     anchors.centerIn: parent
                                     name: "add"
                                     size: 40 * screen.unit
-                                    color: tile.canMore ? screen.controller.primaryTextColor : KioskLook.faded(screen.controller.primaryTextColor, 0.6)
+                                    color: tile.canMore ? KioskLook.primaryTextColor : KioskLook.faded(KioskLook.primaryTextColor, 0.6)
                                 }
                                 MouseArea { anchors.fill: parent; onClicked: screen.controller.increaseLine(tile.index) }
                             }
@@ -477,7 +477,7 @@ Rectangle {
                     Layout.preferredHeight: 100 * screen.hUnit
                     backgroundColor: "transparent"
                     bordered: true
-                    captionColor: screen.controller.textColor
+                    captionColor: KioskLook.textColor
                     caption: L10n.tr.format("kioskCaptionCancel").toUpperCase()
                     onTapped: screen.controller.cancelOrder()
                 }
@@ -505,7 +505,7 @@ Rectangle {
         objectName: "kioskMenuFailure"
         anchors.fill: parent
         visible: screen.controller.status === KioskMenuController.Failure
-        color: screen.controller.primaryColor
+        color: KioskLook.primaryColor
         Column {
             anchors.centerIn: parent
             width: parent.width * 0.8

@@ -63,7 +63,7 @@ Item {
             width: 230 * screen.unit
             height: 230 * screen.unit
             running: parent.visible
-            palette.dark: screen.controller.primaryColor
+            palette.dark: KioskLook.primaryColor
         }
     }
 

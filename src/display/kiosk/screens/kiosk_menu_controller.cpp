@@ -7,7 +7,6 @@
 #include "core/l10n/app_localizations.h"
 #include "display/kiosk/kiosk_logging.h"
 #include "display/kiosk/screens/controls/item_not_found_dialog.h"
-#include "display/kiosk/screens/controls/kiosk_look.h"
 #include "display/kiosk/screens/kiosk_panel_rules.h"
 #include "display/kiosk/screens/kiosk_routes.h"
 #include "domain/navigation/navigator.h"
@@ -62,36 +61,6 @@ QCoro::Task<> KioskMenuController::chooseFirstLanguage() {
 KioskMenuController::~KioskMenuController() {
   watching_.cancel();
   if (services_.bloc) services_.bloc->sessionTimer.reset();
-}
-
-QColor KioskMenuController::backgroundColor() const {
-  return KioskLook::backgroundColor();
-}
-QColor KioskMenuController::primaryColor() const {
-  return KioskLook::primaryColor();
-}
-QColor KioskMenuController::primaryTextColor() const {
-  return KioskLook::primaryTextColor();
-}
-QColor KioskMenuController::textColor() const {
-  return KioskLook::textColor();
-}
-QColor KioskMenuController::borderColor() const {
-  return KioskLook::borderColor();
-}
-QString KioskMenuController::fontFamily() const {
-  return KioskLook::fontFamily();
-}
-double KioskMenuController::fontScale() const {
-  return KioskLook::fontScale();
-}
-
-QString KioskMenuController::menuImageUrl() const {
-  return KioskLook::menuImageUrl();
-}
-
-double KioskMenuController::menuImageOpacity() const {
-  return KioskLook::menuImageOpacity();
 }
 
 bool KioskMenuController::showSearch() const {

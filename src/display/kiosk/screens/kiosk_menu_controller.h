@@ -2,7 +2,6 @@
 
 #include <QtQml/qqmlregistration.h>
 #include <QAbstractItemModel>
-#include <QColor>
 #include <QHash>
 #include <QObject>
 #include <QString>
@@ -56,16 +55,6 @@ class KioskMenuController : public QObject {
   QML_UNCREATABLE("Made by the route table for the kiosk menu page")
   Q_PROPERTY(Status status READ status NOTIFY statusChanged)
   Q_PROPERTY(QString failureMessage READ failureMessage NOTIFY statusChanged)
-  // The kiosk's look, from its options.
-  Q_PROPERTY(QColor backgroundColor READ backgroundColor NOTIFY optionsChanged)
-  Q_PROPERTY(QColor primaryColor READ primaryColor NOTIFY optionsChanged)
-  Q_PROPERTY(QColor primaryTextColor READ primaryTextColor NOTIFY optionsChanged)
-  Q_PROPERTY(QColor textColor READ textColor NOTIFY optionsChanged)
-  Q_PROPERTY(QColor borderColor READ borderColor NOTIFY optionsChanged)
-  Q_PROPERTY(QString fontFamily READ fontFamily NOTIFY optionsChanged)
-  Q_PROPERTY(double fontScale READ fontScale NOTIFY optionsChanged)
-  Q_PROPERTY(QString menuImageUrl READ menuImageUrl NOTIFY optionsChanged)
-  Q_PROPERTY(double menuImageOpacity READ menuImageOpacity NOTIFY optionsChanged)
   Q_PROPERTY(bool showSearch READ showSearch NOTIFY optionsChanged)
   Q_PROPERTY(QString logoUrl READ logoUrl NOTIFY menuChanged)
   // Rows of KioskCategoryRow, KioskProductRow and KioskLanguageRow.
@@ -117,15 +106,6 @@ class KioskMenuController : public QObject {
 
   Status status() const { return status_; }
   QString failureMessage() const { return failure_; }
-  QColor backgroundColor() const;
-  QColor primaryColor() const;
-  QColor primaryTextColor() const;
-  QColor textColor() const;
-  QColor borderColor() const;
-  QString fontFamily() const;
-  double fontScale() const;
-  QString menuImageUrl() const;
-  double menuImageOpacity() const;
   bool showSearch() const;
   QString logoUrl() const;
   QAbstractItemModel* categories() { return &categoryRows_; }

@@ -13,14 +13,6 @@
 #include "domain/rights/access_pin_port.h"
 #include "domain/settings/kiosk_interface_settings.h"
 
-namespace {
-
-QColor kioskStartColour(const HexColor& colour) {
-  return QColor::fromRgba(colour.argb);
-}
-
-}  // namespace
-
 KioskStartController::KioskStartController(Services services, QObject* parent)
     : QObject(parent), services_(std::move(services)) {
   if (services_.bloc)
@@ -36,10 +28,6 @@ QString KioskStartController::imageUrl() const {
   QString url = KioskInterfaceSettings::mainImageUrl;
   url.remove(QLatin1Char(' '));
   return url;
-}
-
-QColor KioskStartController::primaryColor() const {
-  return kioskStartColour(KioskInterfaceSettings::primaryColor);
 }
 
 QString KioskStartController::loadingFamily() const {

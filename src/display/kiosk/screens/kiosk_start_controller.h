@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
-#include <QColor>
 #include <QObject>
 #include <QString>
 
@@ -28,7 +27,6 @@ class KioskStartController : public QObject {
   QML_ELEMENT
   QML_UNCREATABLE("Made by the route table for the kiosk start page")
   Q_PROPERTY(QString imageUrl READ imageUrl NOTIFY optionsChanged)
-  Q_PROPERTY(QColor primaryColor READ primaryColor NOTIFY optionsChanged)
   Q_PROPERTY(QString loadingFamily READ loadingFamily NOTIFY optionsChanged)
   Q_PROPERTY(double loadingSize READ loadingSize NOTIFY optionsChanged)
   Q_PROPERTY(QString typedText READ typedText NOTIFY typedTextChanged)
@@ -58,7 +56,6 @@ class KioskStartController : public QObject {
   ~KioskStartController() override;
 
   QString imageUrl() const;
-  QColor primaryColor() const;
   QString loadingFamily() const;
   double loadingSize() const;
   QString typedText() const { return typed_; }

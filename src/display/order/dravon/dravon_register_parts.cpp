@@ -5,25 +5,15 @@
 #include "ui_kit/theme/role_palette.h"
 
 DravonConfirmDialog::DravonConfirmDialog(std::function<void()> onConfirm, QObject* parent)
-    : KitOverlayDialog(parent), onConfirm_(std::move(onConfirm)) {}
-
-QUrl DravonConfirmDialog::source() const {
-  return QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/Order/dravon/DravonConfirmOverlay.qml"));
-}
-
-QString DravonConfirmDialog::message() const {
-  return AppLocalizations::instance().text(u"dravonUnsavedOrderQuestion");
-}
-
-void DravonConfirmDialog::no() {
-  if (isOpen()) close();
-}
-
-void DravonConfirmDialog::yes() {
-  if (!isOpen()) return;
-  close();
-  if (onConfirm_) onConfirm_();
-}
+    : KitConfirmDialog(AppLocalizations::instance().text(u"dravonUnsavedOrderQuestion"), QString(),
+                       AppLocalizations::instance().text(u"dravonYes"),
+                       AppLocalizations::instance().text(u"dravonNo"),
+                       Look{.emphasis = Emphasis::Danger, .cancelFirst = true, .beside = Beside::Ignored,
+                            .cardWidth = 300},
+                       [act = std::move(onConfirm)](bool yes) {
+                         if (yes && act) act();
+                       },
+                       parent) {}
 
 YorvSnackBar::YorvSnackBar(std::shared_ptr<Clock> clock, Undo undo, QObject* parent)
     : QObject(parent),

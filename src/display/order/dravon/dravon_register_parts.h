@@ -10,33 +10,26 @@
 #include <optional>
 
 #include "domain/order/order_events.h"
-#include "ui_kit/dialogs/kit_overlay_dialog.h"
+#include "ui_kit/dialogs/kit_confirm_dialog.h"
 #include "ui_kit/theme/color_role.h"
 #include "ui_kit/timed_message.h"
 
 class Clock;
 
-// The question that guards leaving a register with an unsaved order. "No"
-// closes it and changes nothing; "Yes" closes it first and then acts, so
-// that what the action opens is not covered by the question.
-class DravonConfirmDialog : public KitOverlayDialog {
+// The question that guards leaving a register with an unsaved order: the
+// question alone, "No" (outlined) and "Yes" (red) side by side on a narrow
+// card; a tap beside it changes nothing. "No" closes it and changes
+// nothing; "Yes" closes it first and then acts.
+class DravonConfirmDialog : public KitConfirmDialog {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("Raised through the application window's dialog host")
-  Q_PROPERTY(QString message READ message CONSTANT)
 
  public:
   explicit DravonConfirmDialog(std::function<void()> onConfirm, QObject* parent = nullptr);
 
-  QUrl source() const override;
-  void dismiss() override { no(); }
-  QString message() const;
-
-  Q_INVOKABLE void no();
-  Q_INVOKABLE void yes();
-
- private:
-  std::function<void()> onConfirm_;
+  Q_INVOKABLE void no() { cancel(); }
+  Q_INVOKABLE void yes() { confirm(); }
 };
 
 // The Dravon register's snack bars: a plain message, and the message of an

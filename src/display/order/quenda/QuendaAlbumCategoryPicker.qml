@@ -94,10 +94,11 @@ Item {
         }
     }
 
-    Popup {
+    KitModalPopup {
         id: menus
         objectName: "quendaMenuDropDown"
         padding: 0
+        dim: false
         function openBelow(item) {
             const at = item.mapToItem(picker, 0, item.height);
             menus.x = at.x;

@@ -49,10 +49,11 @@ Rectangle {
         }
     }
 
-    Popup {
+    KitModalPopup {
         id: closedDialog
         objectName: "quendaPortraitClosedDialog"
         parent: Overlay.overlay
+        covers: page
         anchors.centerIn: parent
         width: page.width * 0.94
         height: page.height * 0.9

@@ -15,6 +15,12 @@ Rectangle {
 
     color: KitTheme.screenColors.scrim
 
+    // Nothing of the panel beside the selector takes a tap while it is up.
+    KitTapCover {
+        target: selector
+        beside: true
+        holding: selector.visible
+    }
     MouseArea {
         anchors.fill: parent
         onClicked: selector.panel.closeSelector()

@@ -326,7 +326,7 @@ Rectangle {
             visible: menuRepeater.count > 0
             label: VelmarText { text: "\u22EE"; color: KitTheme.colors.onSurface; textStyle: KitTheme.text.titleLarge }
             tapAction: () => menu.open()
-            Menu {
+            KitMenu {
                 id: menu
                 y: -implicitHeight
                 Repeater {

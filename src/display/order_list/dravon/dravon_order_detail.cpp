@@ -8,13 +8,13 @@
 #include "core/money/decimal_extension.h"
 #include "display/order_list/order_functions.h"
 #include "display/order_list/order_list_actions.h"
-#include "display/order_list/dravon/dravon_void_dialog.h"
 #include "display/order_list/order_list_logging.h"
 #include "domain/navigation/navigator.h"
 #include "domain/order/yorv_shared_functions.h"
 #include "domain/order_list/order_void_sequence.h"
 #include "domain/rights/access_pin_port.h"
 #include "domain/rights/application_rights.h"
+#include "ui_kit/dialogs/kit_void_reason_dialog.h"
 
 namespace {
 
@@ -276,7 +276,7 @@ QCoro::Task<> DravonOrderDetailController::runAction(DravonOrderRules::Action ac
     case A::voidOrder: {
       if (!co_await allowed(ApplicationRights::posOrderVoidPayment)) co_return;
       if (!self) co_return;
-      auto dialog = std::make_shared<DravonVoidDialog>(portrait, [self](QString note) {
+      auto dialog = std::make_shared<KitVoidReasonDialog>(portrait, [self](QString note) {
         if (!self) return;
         spawnGuarded([self, note]() -> QCoro::Task<> { if (self) co_await self->voidWithNote(note); },
                      lcDisplayOrderList(), QStringLiteral("DravonOrderDetail"), QStringLiteral("void"));

@@ -348,7 +348,7 @@ Rectangle {
         }
     }
 
-    Menu {
+    KitMenu {
         id: actionsMenu
         objectName: "quendaActionsMenu"
         property int row: -1

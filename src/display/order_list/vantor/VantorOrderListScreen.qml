@@ -91,7 +91,7 @@ Rectangle {
                 font.pixelSize: 24
                 color: "white"
                 TapHandler { onTapped: options.open() }
-                Menu {
+                KitMenu {
                     id: options
                     MenuItem { text: L10n.tr.format("vantorListNewOrder"); onTriggered: screen.controller.newOrder() }
                     MenuItem { text: L10n.tr.format("vantorMenuSwitchUser"); onTriggered: screen.controller.switchUser() }

@@ -54,7 +54,7 @@ Column {
             visible: fieldBox.name === "port"
             text: "▾"
             onClicked: presetMenu.open()
-            Menu {
+            KitMenu {
                 id: presetMenu
                 Repeater {
                     model: fieldBox.dialog.portPresets()

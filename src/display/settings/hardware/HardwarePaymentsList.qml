@@ -123,7 +123,7 @@ Flickable {
                             width: 48
                             text: "⋮"
                             onClicked: menu.open()
-                            Menu {
+                            KitMenu {
                                 id: menu
                                 onAboutToShow: tab.controller.openMenu(device.index)
                                 MenuItem {

@@ -14,7 +14,6 @@
 #include "display/order/dravon/quick_order/quick_order_bloc.h"
 #include "display/order/dravon/register/dravon_album_register_controller.h"
 #include "display/order/dravon/register/dravon_album_screen.h"
-#include "display/order/dravon/register/dravon_album_void_dialog.h"
 #include "display/order/dravon/register_display_scope.h"
 #include "display/order/dravon/yorv_cubit.h"
 #include "display/recording_access_pin.h"

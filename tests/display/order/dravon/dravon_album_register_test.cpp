@@ -4,7 +4,8 @@
 
 #include "display/order/dravon/dialogs/dravon_dialogs_port.h"
 #include "display/order/dravon/register/dravon_album_screen.h"
-#include "display/order/dravon/register/dravon_album_void_dialog.h"
+#include "app/registry/register_checkout_services.h"
+#include "domain/checkout/new_order_checkout_bloc.h"
 #include "domain/rights/application_rights.h"
 #include "domain/navigation/custom_status_route.h"
 #include "ui_kit/dialogs/kit_confirm_dialog.h"
@@ -207,6 +208,50 @@ TEST_F(DravonAlbumRegisterTest, TableBarActionsAskTheirRightsAndRefuseUnsavedOrd
   EXPECT_EQ(host->raised.size(), raised);
 }
 
+// The void of a paid order gives its card payments back, which the removal's
+// right alone does not allow: the payment void's right is asked before any
+// payment is touched, and a refusal voids nothing.
+TEST_F(DravonAlbumRegisterTest, APaidOrdersVoidAsksThePaymentVoidsRightBeforeAnyPayment) {
+  AddOrderArgs stored;
+  stored.dOrder = newHeader(QStringLiteral("d80"), DOrderType::tableService);
+  stored.dOrder.idout = QStringLiteral("80");
+  stored.tOrders = {newLine(QStringLiteral("d801"), QStringLiteral("d80"))};
+  TOrderPriceType card;
+  card.id = QStringLiteral("p1");
+  card.pricetypeid = QStringLiteral("2");
+  card.sum = 5;
+  card.operation_type = PriceTypeOperation::sale;
+  stored.tOrderPriceTypes = {card};
+  ASSERT_FALSE(run(sl<CreateRemoteOrder>()->handle(stored)).isFailure());
+  auto checkout = std::make_shared<NewOrderCheckoutBloc>(checkoutDependencies());
+  checkout->add(LoadEvent{QStringLiteral("d80"), true, false, false});
+  spinUntil([&] { return checkout->state().aOrderReference.has_value(); });
+  ASSERT_TRUE(checkout->state().aOrderReference);
+
+  for (const bool granted : {false, true}) {
+    SCOPED_TRACE(granted);
+    QStringList voided;
+    DravonAlbumServices s = services();
+    s.checkout = checkout;
+    s.voidPorts.voidPayment = [&voided](AOrder, TOrderPriceType payment, QString note) -> QCoro::Task<> {
+      voided << payment.id.value_or(QString()) + QStringLiteral("|") + note;
+      co_return;
+    };
+    s.voidPorts.readOrder = [](QString) -> QCoro::Task<std::optional<AOrder>> { co_return std::nullopt; };
+    OrderRouteArgs args = tableOrder();
+    args.dOrder = stored.dOrder.toJson();
+    controller = std::make_unique<DravonAlbumRegisterController>(s, args);
+    controller->start();
+    spinUntil([&] { return controller->loaded() && controller->loaded()->dOrder.id == QStringLiteral("d80"); });
+    ASSERT_TRUE(controller->loaded());
+    pin->asked.clear();
+    pin->grant = granted;
+    QCoro::waitFor(controller->voidOrder(QStringLiteral(" spilt ")));
+    EXPECT_EQ(pin->asked, QStringList{"pos.order.void_payment"});
+    EXPECT_EQ(voided, granted ? QStringList{"p1|spilt"} : QStringList{});
+  }
+}
+
 // "Back" in the more menu leaves for the tables whatever panel was open,
 // and the view state is back on the catalogue.
 TEST_F(DravonAlbumRegisterTest, BackLeavesForTheTablesWithTheCatalogueShown) {
@@ -216,25 +261,6 @@ TEST_F(DravonAlbumRegisterTest, BackLeavesForTheTablesWithTheCatalogueShown) {
   spinUntil([&] { return !exits.isEmpty(); });
   EXPECT_EQ(exits, QStringList{"tables"});
   EXPECT_EQ(controller->view().state().mode, ModificationProduct::off);
-}
-
-// The void question keeps itself open on an empty or blank note and hands a
-// note on as typed.
-TEST_F(DravonAlbumRegisterTest, VoidQuestionNeedsANote) {
-  QStringList confirmed;
-  DravonAlbumVoidDialog dialog(false, [&](QString note) { confirmed << note; });
-  EXPECT_EQ(dialog.title(), QStringLiteral("Void"));
-  for (const char* blank : {"", "   "}) {
-    dialog.setNote(QLatin1String(blank));
-    dialog.yes();
-    EXPECT_EQ(dialog.refusal(), QStringLiteral("Note cannot be empty"));
-    EXPECT_TRUE(dialog.isOpen());
-    dialog.dismissRefusal();
-  }
-  dialog.setNote(QStringLiteral(" spilt "));
-  dialog.yes();
-  EXPECT_FALSE(dialog.isOpen());
-  EXPECT_EQ(confirmed, QStringList{" spilt "});
 }
 
 }  // namespace

@@ -295,7 +295,7 @@ TEST(DravonConfirmDialog, NoChangesNothingAndYesClosesBeforeItActs) {
   };
   DravonConfirmDialog no(act);
   seen = &no;
-  EXPECT_EQ(no.message(), QStringLiteral("Unsaved order will be lost, continue?"));
+  EXPECT_EQ(no.title(), QStringLiteral("Unsaved order will be lost, continue?"));
   no.no();
   EXPECT_FALSE(no.isOpen());
   no.yes();
@@ -452,14 +452,18 @@ INSTANTIATE_TEST_SUITE_P(BothBrightnesses, DravonPartsPageTest, ::testing::Bool(
 TEST(DravonConfirmDialogPage, NoAndYesAnswerOnTheDialog) {
   AppLocalizations::instance().load(QStringLiteral("en"));
   int acted = 0;
-  for (const char* answer : {"dravonConfirmNo", "dravonConfirmYes"}) {
+  for (const char* answer : {"kitConfirmCancel", "kitConfirmAccept"}) {
     DravonConfirmDialog dialog([&acted] { ++acted; });
-    ScreenWindow window("qrc:/qt/qml/Velmar/Display/Order/dravon/DravonConfirmOverlay.qml",
-                        QStringLiteral("dialog"), &dialog, QSize(800, 600));
+    ScreenWindow window("qrc:/qt/qml/Velmar/UiKit/dialogs/KitConfirmOverlay.qml", QStringLiteral("dialog"), &dialog,
+                        QSize(800, 600));
     ASSERT_TRUE(window.loaded());
-    EXPECT_EQ(window.text(QStringLiteral("dravonConfirmMessage")),
-              QStringLiteral("Unsaved order will be lost, continue?"));
-    EXPECT_LE(window.item(QStringLiteral("dravonConfirm"))->width(), 300);
+    EXPECT_EQ(window.text(QStringLiteral("kitConfirmTitle")), QStringLiteral("Unsaved order will be lost, continue?"));
+    EXPECT_LE(window.item(QStringLiteral("kitConfirm"))->width(), 300);
+    // "No" stands first; a tap beside the card changes nothing.
+    EXPECT_LT(window.item(QStringLiteral("kitConfirmCancel"))->mapToScene({0, 0}).x(),
+              window.item(QStringLiteral("kitConfirmAccept"))->mapToScene({0, 0}).x());
+    QTest::mouseClick(&window.view(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_TRUE(dialog.isOpen());
     ASSERT_TRUE(window.tap(QString::fromLatin1(answer)));
     EXPECT_FALSE(dialog.isOpen());
   }

@@ -23,17 +23,17 @@ Rectangle {
         width: (parent.width - 30 * frame.unit) / 2
         height: 100 * frame.unit
         radius: 10
-        color: button.framed ? "transparent" : frame.dialog.primaryColor
-        border.color: frame.dialog.borderColor
+        color: button.framed ? "transparent" : KioskLook.primaryColor
+        border.color: KioskLook.borderColor
         border.width: button.framed ? 2 : 0
         Text {
             anchors.centerIn: parent
             textFormat: Text.PlainText
             text: button.caption.toUpperCase()
-            font.family: frame.dialog.fontFamily
+            font.family: KioskLook.fontFamily
             font.pixelSize: 32 * frame.unit
             font.weight: Font.DemiBold
-            color: button.framed ? frame.dialog.textColor : frame.dialog.primaryTextColor
+            color: button.framed ? KioskLook.textColor : KioskLook.primaryTextColor
         }
         MouseArea { anchors.fill: parent; onClicked: button.tapped() }
     }
@@ -46,7 +46,7 @@ Rectangle {
         width: Math.min(900 * frame.unit, frame.width - 40)
         height: 500 * frame.unit
         radius: 10
-        color: frame.dialog.backgroundColor
+        color: KioskLook.backgroundColor
 
         Column {
             anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: 40 * frame.unit }
@@ -57,10 +57,10 @@ Rectangle {
                 wrapMode: Text.Wrap
                 textFormat: Text.PlainText
                 text: L10n.tr.format("kioskMessagesCancelOrder").toUpperCase()
-                font.family: frame.dialog.fontFamily
+                font.family: KioskLook.fontFamily
                 font.pixelSize: 40 * frame.unit
                 font.weight: Font.Bold
-                color: frame.dialog.textColor
+                color: KioskLook.textColor
             }
             Row {
                 width: parent.width

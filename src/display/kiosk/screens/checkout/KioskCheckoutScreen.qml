@@ -14,26 +14,26 @@ Rectangle {
     required property KioskCheckoutController controller
     readonly property bool portrait: screen.width <= screen.height
     readonly property real unit: screen.width / (screen.portrait ? 1080 : 1920)
-    readonly property real textUnit: screen.unit * screen.controller.fontScale
+    readonly property real textUnit: screen.unit * KioskLook.fontScale
     readonly property real columnWidth: screen.portrait ? screen.width - 120 * screen.unit : 1320 * screen.unit
     readonly property int view: screen.controller.view
 
-    color: screen.controller.backgroundColor
+    color: KioskLook.backgroundColor
 
     component KioskText: Text {
         textFormat: Text.PlainText
-        font.family: screen.controller.fontFamily
+        font.family: KioskLook.fontFamily
         font.pixelSize: 28 * screen.textUnit
-        color: screen.controller.textColor
+        color: KioskLook.textColor
         elide: Text.ElideRight
     }
     // A wide captioned button: filled, or framed on a transparent ground.
     component KioskWideButton: OrderButton {
         property bool framed: false
         height: 100 * screen.unit
-        backgroundColor: framed ? "transparent" : screen.controller.primaryColor
+        backgroundColor: framed ? "transparent" : KioskLook.primaryColor
         bordered: framed
-        captionColor: framed ? screen.controller.textColor : screen.controller.primaryTextColor
+        captionColor: framed ? KioskLook.textColor : KioskLook.primaryTextColor
     }
     // A centred column of the full-screen views.
     component KioskMessage: KioskText {
@@ -57,10 +57,10 @@ Rectangle {
 
     Image {
         anchors.fill: parent
-        visible: screen.controller.menuImageUrl !== ""
-        source: screen.controller.menuImageUrl || ""
+        visible: KioskLook.menuImageUrl !== ""
+        source: KioskLook.menuImageUrl || ""
         fillMode: Image.Stretch
-        opacity: screen.controller.menuImageOpacity
+        opacity: KioskLook.menuImageOpacity
         asynchronous: true
     }
 
@@ -88,7 +88,7 @@ Rectangle {
                 height: 70 * screen.unit
                 radius: 10
                 color: "transparent"
-                border.color: screen.controller.borderColor
+                border.color: KioskLook.borderColor
                 KioskText {
                     id: backText
                     anchors.centerIn: parent
@@ -183,7 +183,7 @@ Rectangle {
                                 }
                             }
                         }
-                        Rectangle { width: parent.width; height: 1; visible: line.note !== ""; color: screen.controller.borderColor }
+                        Rectangle { width: parent.width; height: 1; visible: line.note !== ""; color: KioskLook.borderColor }
                         KioskText {
                             width: parent.width
                             visible: line.note !== ""
@@ -200,12 +200,12 @@ Rectangle {
                                 Rectangle {
                                     objectName: "remove"
                                     width: 64 * screen.unit; height: 64 * screen.unit; radius: width / 2
-                                    color: screen.controller.primaryColor
+                                    color: KioskLook.primaryColor
                                     KitIcon {
                                         anchors.centerIn: parent
                                         size: 40 * screen.unit
                                         name: line.minusRemoves ? "delete_outline" : "remove"
-                                        color: screen.controller.primaryTextColor
+                                        color: KioskLook.primaryTextColor
                                     }
                                     MouseArea { anchors.fill: parent; onClicked: screen.controller.decrease(line.index) }
                                 }
@@ -217,13 +217,13 @@ Rectangle {
                                 Rectangle {
                                     objectName: "kioskCheckoutPlus"
                                     width: 64 * screen.unit; height: 64 * screen.unit; radius: width / 2
-                                    color: screen.controller.primaryColor
+                                    color: KioskLook.primaryColor
                                     opacity: line.plusEnabled ? 1 : 0.6
                                     KitIcon {
                                         anchors.centerIn: parent
                                         size: 40 * screen.unit
                                         name: "add"
-                                        color: screen.controller.primaryTextColor
+                                        color: KioskLook.primaryTextColor
                                     }
                                     MouseArea { anchors.fill: parent; enabled: line.plusEnabled; onClicked: screen.controller.increase(line.index) }
                                 }
@@ -236,7 +236,7 @@ Rectangle {
                         }
                     }
                 }
-                Rectangle { width: parent.width; height: 1; color: screen.controller.borderColor }
+                Rectangle { width: parent.width; height: 1; color: KioskLook.borderColor }
             }
         }
 
@@ -257,13 +257,13 @@ Rectangle {
                     boxHeight: 80 * screen.unit
                     text: screen.controller.note
                     hintText: L10n.tr.format("kioskHintNotes")
-                    fontFamily: screen.controller.fontFamily
+                    fontFamily: KioskLook.fontFamily
                     fontSize: 24 * screen.textUnit
                     hintFontSize: 24 * screen.textUnit
-                    textColor: screen.controller.textColor
-                    hintColor: screen.controller.borderColor
+                    textColor: KioskLook.textColor
+                    hintColor: KioskLook.borderColor
                     fillColor: "transparent"
-                    borderColor: screen.controller.borderColor
+                    borderColor: KioskLook.borderColor
                     showSuffix: false
                     changeAction: (text) => screen.controller.editNote(text)
                 }
@@ -281,13 +281,13 @@ Rectangle {
                             width: 220 * screen.unit
                             height: 80 * screen.unit
                             radius: 10
-                            color: choice.chosen ? screen.controller.primaryColor : "transparent"
-                            border.color: screen.controller.borderColor
+                            color: choice.chosen ? KioskLook.primaryColor : "transparent"
+                            border.color: KioskLook.borderColor
                             Behavior on color { ColorAnimation { duration: 500 } }
                             KioskText {
                                 anchors.centerIn: parent
                                 text: L10n.tr.format(choice.modelData ? "kioskMessagesDinein" : "kioskMessagesTogo").toUpperCase()
-                                color: choice.chosen ? screen.controller.primaryTextColor : screen.controller.textColor
+                                color: choice.chosen ? KioskLook.primaryTextColor : KioskLook.textColor
                                 font.pixelSize: 24 * screen.textUnit
                             }
                             MouseArea { anchors.fill: parent; onClicked: screen.controller.chooseDining(choice.modelData) }
@@ -321,7 +321,7 @@ Rectangle {
                         height: ListView.view.height
                         radius: 10
                         color: "transparent"
-                        border.color: screen.controller.borderColor
+                        border.color: KioskLook.borderColor
                         Image {
                             anchors { left: parent.left; right: parent.right; top: parent.top; bottom: cardName.top; margins: 6 * screen.unit }
                             source: card.picture
@@ -376,7 +376,7 @@ Rectangle {
                             KioskText {
                                 anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                                 text: amountRow.amount
-                                color: amountRow.isTotal ? screen.controller.primaryColor : screen.controller.textColor
+                                color: amountRow.isTotal ? KioskLook.primaryColor : KioskLook.textColor
                                 font.weight: amountRow.isTotal ? Font.Bold : Font.Normal
                                 font.pixelSize: (amountRow.isTotal ? 36 : 28) * screen.textUnit
                             }
@@ -404,7 +404,7 @@ Rectangle {
                         width: 360 * screen.unit
                         height: 170 * screen.unit
                         radius: 10
-                        color: screen.controller.primaryColor
+                        color: KioskLook.primaryColor
                         Column {
                             anchors.centerIn: parent
                             spacing: 10 * screen.unit
@@ -412,12 +412,12 @@ Rectangle {
                                 anchors.horizontalCenter: parent.horizontalCenter
                                 size: 35 * screen.textUnit * 1.6
                                 name: tile.modelData ? "point_of_sale" : "credit_card"
-                                color: screen.controller.primaryTextColor
+                                color: KioskLook.primaryTextColor
                             }
                             KioskText {
                                 anchors.horizontalCenter: parent.horizontalCenter
                                 text: L10n.tr.format(tile.modelData ? "kioskPayAtCounter" : "kioskPayHere").toUpperCase()
-                                color: screen.controller.primaryTextColor
+                                color: KioskLook.primaryTextColor
                                 font.weight: Font.Bold
                             }
                         }
@@ -459,7 +459,7 @@ Rectangle {
                 y: (arrowBox.height - height) / 2
                 size: 200
                 name: "arrow_forward"
-                color: screen.controller.primaryColor
+                color: KioskLook.primaryColor
                 SequentialAnimation on x {
                     running: arrowBox.visible
                     loops: Animation.Infinite
@@ -577,8 +577,8 @@ Rectangle {
         anchors { right: parent.right; bottom: parent.bottom; margins: 30 * screen.unit }
         visible: screen.controller.voiceShown && screen.view === KioskCheckoutController.Checkout
         width: 100 * screen.unit; height: width; radius: width / 2
-        color: screen.controller.primaryColor
-        KitIcon { anchors.centerIn: parent; size: 56 * screen.unit; name: "mic"; color: screen.controller.primaryTextColor }
+        color: KioskLook.primaryColor
+        KitIcon { anchors.centerIn: parent; size: 56 * screen.unit; name: "mic"; color: KioskLook.primaryTextColor }
         MouseArea { anchors.fill: parent; onClicked: screen.controller.listen() }
     }
 }

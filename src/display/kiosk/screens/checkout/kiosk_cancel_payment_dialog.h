@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
-#include <QColor>
 
 #include <functional>
 
@@ -16,12 +15,6 @@ class KioskCancelPaymentDialog : public KitOverlayDialog {
   QML_ELEMENT
   QML_UNCREATABLE("Raised by the kiosk's wait view")
   Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
-  Q_PROPERTY(QColor backgroundColor MEMBER backgroundColor CONSTANT)
-  Q_PROPERTY(QColor primaryColor MEMBER primaryColor CONSTANT)
-  Q_PROPERTY(QColor primaryTextColor MEMBER primaryTextColor CONSTANT)
-  Q_PROPERTY(QColor textColor MEMBER textColor CONSTANT)
-  Q_PROPERTY(QColor borderColor MEMBER borderColor CONSTANT)
-  Q_PROPERTY(QString fontFamily MEMBER fontFamily CONSTANT)
 
  public:
   explicit KioskCancelPaymentDialog(std::function<void()> submit, QObject* parent = nullptr)
@@ -34,13 +27,6 @@ class KioskCancelPaymentDialog : public KitOverlayDialog {
   void setBusy(bool busy);
 
   Q_INVOKABLE void submit();
-
-  QColor backgroundColor;
-  QColor primaryColor;
-  QColor primaryTextColor;
-  QColor textColor;
-  QColor borderColor;
-  QString fontFamily;
 
  signals:
   void busyChanged();

@@ -7,7 +7,6 @@
 #include "display/kiosk/kiosk_logging.h"
 #include "display/kiosk/screens/checkout/kiosk_cancel_payment_dialog.h"
 #include "display/kiosk/screens/checkout/kiosk_checkout_pending_steps.h"
-#include "display/kiosk/screens/controls/kiosk_look.h"
 #include "display/kiosk/screens/kiosk_routes.h"
 #include "domain/navigation/navigator.h"
 #include "domain/navigation/work_routes.h"
@@ -45,34 +44,6 @@ KioskCheckoutController::~KioskCheckoutController() {
   } else {
     services_.bloc->sessionTimer.reset();
   }
-}
-
-QColor KioskCheckoutController::backgroundColor() const {
-  return KioskLook::backgroundColor();
-}
-QColor KioskCheckoutController::primaryColor() const {
-  return KioskLook::primaryColor();
-}
-QColor KioskCheckoutController::primaryTextColor() const {
-  return KioskLook::primaryTextColor();
-}
-QColor KioskCheckoutController::textColor() const {
-  return KioskLook::textColor();
-}
-QColor KioskCheckoutController::borderColor() const {
-  return KioskLook::borderColor();
-}
-QString KioskCheckoutController::fontFamily() const {
-  return KioskLook::fontFamily();
-}
-double KioskCheckoutController::fontScale() const {
-  return KioskLook::fontScale();
-}
-QString KioskCheckoutController::menuImageUrl() const {
-  return KioskLook::menuImageUrl();
-}
-double KioskCheckoutController::menuImageOpacity() const {
-  return KioskLook::menuImageOpacity();
 }
 
 bool KioskCheckoutController::dineInChosen() const {
@@ -328,12 +299,6 @@ void KioskCheckoutController::cancelPayment() {
     spawnGuarded([this] { return submitCancel(); }, lcDisplayKiosk(),
                  QStringLiteral("CancelOrderPaymentDialog"), QStringLiteral("submit"));
   });
-  dialog->backgroundColor = backgroundColor();
-  dialog->primaryColor = primaryColor();
-  dialog->primaryTextColor = primaryTextColor();
-  dialog->textColor = textColor();
-  dialog->borderColor = borderColor();
-  dialog->fontFamily = fontFamily();
   KitDialogHost* host = services_.dialogHost ? services_.dialogHost() : nullptr;
   if (!host) return;
   cancelDialog_ = dialog;

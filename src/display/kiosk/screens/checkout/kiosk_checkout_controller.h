@@ -2,7 +2,6 @@
 
 #include <QtQml/qqmlregistration.h>
 #include <QAbstractItemModel>
-#include <QColor>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -95,15 +94,6 @@ class KioskCheckoutController : public QObject {
   QML_ELEMENT
   QML_UNCREATABLE("Made by the route table for the kiosk checkout page")
   Q_PROPERTY(View view READ view NOTIFY viewChanged)
-  Q_PROPERTY(QColor backgroundColor READ backgroundColor CONSTANT)
-  Q_PROPERTY(QColor primaryColor READ primaryColor CONSTANT)
-  Q_PROPERTY(QColor primaryTextColor READ primaryTextColor CONSTANT)
-  Q_PROPERTY(QColor textColor READ textColor CONSTANT)
-  Q_PROPERTY(QColor borderColor READ borderColor CONSTANT)
-  Q_PROPERTY(QString fontFamily READ fontFamily CONSTANT)
-  Q_PROPERTY(double fontScale READ fontScale CONSTANT)
-  Q_PROPERTY(QString menuImageUrl READ menuImageUrl CONSTANT)
-  Q_PROPERTY(double menuImageOpacity READ menuImageOpacity CONSTANT)
   Q_PROPERTY(bool voiceShown READ voiceShown CONSTANT)
   // The summary: rows of KioskCheckoutLineRow, KioskCheckoutAmountRow and
   // KioskCheckoutSuggestionRow.
@@ -161,15 +151,6 @@ class KioskCheckoutController : public QObject {
   ~KioskCheckoutController() override;
 
   View view() const { return view_; }
-  QColor backgroundColor() const;
-  QColor primaryColor() const;
-  QColor primaryTextColor() const;
-  QColor textColor() const;
-  QColor borderColor() const;
-  QString fontFamily() const;
-  double fontScale() const;
-  QString menuImageUrl() const;
-  double menuImageOpacity() const;
   bool voiceShown() const { return voice_; }
   QAbstractItemModel* lines() { return &lineRows_; }
   QAbstractItemModel* amounts() { return &amountRows_; }

@@ -26,8 +26,10 @@ struct KioskLookStyle {
 };
 
 // The kiosk's colours and text styles from its options, for every kiosk
-// page and control: never the application theme. The options load on the
-// start screen; each load tells every instance to re-read.
+// page, dialog and control, which bind to it and to nothing else: never the
+// application theme, never a copy in a controller. The options load on the
+// start screen; each load tells every instance to re-read, so a page on
+// screen follows a reload.
 class KioskLook : public QObject {
   Q_OBJECT
   QML_ELEMENT
@@ -38,6 +40,8 @@ class KioskLook : public QObject {
   Q_PROPERTY(QColor textColor READ textColor NOTIFY changed)
   Q_PROPERTY(QColor borderColor READ borderColor NOTIFY changed)
   Q_PROPERTY(double fontScale READ fontScale NOTIFY changed)
+  // The family of the kiosk's body text.
+  Q_PROPERTY(QString fontFamily READ fontFamily NOTIFY changed)
   // The menu's picture behind the kiosk pages and its opacity.
   Q_PROPERTY(QString menuImageUrl READ menuImageUrl NOTIFY changed)
   Q_PROPERTY(double menuImageOpacity READ menuImageOpacity NOTIFY changed)
@@ -60,8 +64,7 @@ class KioskLook : public QObject {
   static void optionsApplied();
   static KioskLookStyle style(KioskTextRole role);
 
-  // The values alone, for the kiosk pages' controllers that hand them to
-  // their views.
+  // The values as the options hold them now.
   static QColor backgroundColor();
   static QColor primaryColor();
   static QColor primaryTextColor();

@@ -12,12 +12,12 @@ Rectangle {
     readonly property bool portrait: panel.width <= panel.height
     readonly property real unit: panel.width / (panel.portrait ? 1080 : 1920)
 
-    color: panel.controller.backgroundColor
+    color: KioskLook.backgroundColor
 
     component KioskText: Text {
         textFormat: Text.PlainText
-        font.family: panel.controller.fontFamily
-        color: panel.controller.textColor
+        font.family: KioskLook.fontFamily
+        color: KioskLook.textColor
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
     }
@@ -28,12 +28,12 @@ Rectangle {
         width: column.width
         height: 110 * panel.unit
         radius: 8
-        color: panel.controller.primaryColor
+        color: KioskLook.primaryColor
         KioskText {
             anchors.centerIn: parent
             width: parent.width - 20 * panel.unit
             text: button.label.toUpperCase()
-            color: panel.controller.primaryTextColor
+            color: KioskLook.primaryTextColor
             font.pixelSize: 34 * panel.unit
             font.bold: true
         }
@@ -101,10 +101,10 @@ Rectangle {
             errorText: channel.error
             formatter: (before, start, end, typed) => channel.edit(typed)
             submitAction: () => channel.send()
-            borderColor: panel.controller.borderColor
-            enabledBorderColor: panel.controller.borderColor
-            textColor: panel.controller.textColor
-            fillColor: panel.controller.backgroundColor
+            borderColor: KioskLook.borderColor
+            enabledBorderColor: KioskLook.borderColor
+            textColor: KioskLook.textColor
+            fillColor: KioskLook.backgroundColor
             onVisibleChanged: channel.grabKeyboard()
         }
         // The send button, inside the field's box at its end.
@@ -115,20 +115,20 @@ Rectangle {
             width: 220 * panel.unit
             height: 80 * panel.unit
             radius: 6
-            color: panel.controller.primaryColor
+            color: KioskLook.primaryColor
             Row {
                 anchors.centerIn: parent
                 spacing: 10 * panel.unit
                 KioskText {
                     text: L10n.tr.format("kioskButtonsSend").toUpperCase()
-                    color: panel.controller.primaryTextColor
+                    color: KioskLook.primaryTextColor
                     font.pixelSize: 28 * panel.unit
                     font.bold: true
                 }
                 KitIcon {
                     name: "send"
                     size: 32 * panel.unit
-                    color: panel.controller.primaryTextColor
+                    color: KioskLook.primaryTextColor
                 }
             }
             MouseArea { anchors.fill: parent; onClicked: channel.send() }

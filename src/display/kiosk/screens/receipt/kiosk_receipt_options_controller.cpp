@@ -3,7 +3,6 @@
 #include "core/formats/mask_input_formatter.h"
 #include "core/l10n/app_localizations.h"
 #include "display/kiosk/engine/kiosk_menu_selected_bloc.h"
-#include "display/kiosk/screens/controls/kiosk_look.h"
 #include "domain/navigation/navigator.h"
 #include "domain/navigation/route.h"
 #include "domain/navigation/work_routes.h"
@@ -55,26 +54,6 @@ KioskReceiptOptionsController::Form KioskReceiptOptionsController::emailForm() c
 QString KioskReceiptOptionsController::phoneError() const {
   if (!KioskReceiptOptionsRules::phoneRefused(phone_, services_.phoneMask)) return {};
   return AppLocalizations::instance().text(u"kioskMessagesCorrectPhone");
-}
-
-QColor KioskReceiptOptionsController::backgroundColor() const {
-  return KioskLook::backgroundColor();
-}
-QColor KioskReceiptOptionsController::primaryColor() const {
-  return KioskLook::primaryColor();
-}
-QColor KioskReceiptOptionsController::primaryTextColor() const {
-  return KioskLook::primaryTextColor();
-}
-QColor KioskReceiptOptionsController::textColor() const {
-  return KioskLook::textColor();
-}
-QColor KioskReceiptOptionsController::borderColor() const {
-  return KioskLook::borderColor();
-}
-
-QString KioskReceiptOptionsController::fontFamily() const {
-  return KioskLook::fontFamily();
 }
 
 void KioskReceiptOptionsController::openSms() {

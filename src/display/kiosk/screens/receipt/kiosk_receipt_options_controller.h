@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
-#include <QColor>
 #include <QObject>
 #include <QString>
 
@@ -37,12 +36,6 @@ class KioskReceiptOptionsController : public QObject {
   Q_PROPERTY(QString phone READ phone NOTIFY entriesChanged)
   Q_PROPERTY(QString email READ email NOTIFY entriesChanged)
   Q_PROPERTY(QString phoneError READ phoneError NOTIFY entriesChanged)
-  Q_PROPERTY(QColor backgroundColor READ backgroundColor CONSTANT)
-  Q_PROPERTY(QColor primaryColor READ primaryColor CONSTANT)
-  Q_PROPERTY(QColor primaryTextColor READ primaryTextColor CONSTANT)
-  Q_PROPERTY(QColor textColor READ textColor CONSTANT)
-  Q_PROPERTY(QColor borderColor READ borderColor CONSTANT)
-  Q_PROPERTY(QString fontFamily READ fontFamily CONSTANT)
 
  public:
   enum class Form { Button, Field, Sent };
@@ -69,12 +62,6 @@ class KioskReceiptOptionsController : public QObject {
   QString phone() const { return phone_; }
   QString email() const { return email_; }
   QString phoneError() const;
-  QColor backgroundColor() const;
-  QColor primaryColor() const;
-  QColor primaryTextColor() const;
-  QColor textColor() const;
-  QColor borderColor() const;
-  QString fontFamily() const;
 
   Q_INVOKABLE void openSms();
   Q_INVOKABLE void openEmail();

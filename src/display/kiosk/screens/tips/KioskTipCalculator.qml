@@ -27,17 +27,17 @@ Rectangle {
         signal tapped()
         width: 200 * frame.unit
         height: (frame.portrait ? 110 : 86) * frame.unit
-        color: key.highlighted ? frame.dialog.primaryColor : "transparent"
-        border.color: frame.dialog.borderColor
+        color: key.highlighted ? KioskLook.primaryColor : "transparent"
+        border.color: KioskLook.borderColor
         border.width: 2
         Text {
             anchors.centerIn: parent
             textFormat: Text.PlainText
-            font.family: frame.dialog.fontFamily
+            font.family: KioskLook.fontFamily
             text: key.label
             font.pixelSize: 40 * frame.unit
             font.bold: true
-            color: key.highlighted ? frame.dialog.primaryTextColor : frame.dialog.textColor
+            color: key.highlighted ? KioskLook.primaryTextColor : KioskLook.textColor
         }
         MouseArea { anchors.fill: parent; onClicked: key.tapped() }
     }
@@ -47,7 +47,7 @@ Rectangle {
         anchors.centerIn: parent
         width: content.width + 80 * frame.unit
         height: content.height + 80 * frame.unit
-        color: frame.dialog.backgroundColor
+        color: KioskLook.backgroundColor
 
         Column {
             id: content
@@ -57,11 +57,11 @@ Rectangle {
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
                 textFormat: Text.PlainText
-                font.family: frame.dialog.fontFamily
+                font.family: KioskLook.fontFamily
                 text: L10n.tr.format("kioskButtonsCustomTips").toUpperCase()
                 font.pixelSize: 44 * frame.unit
                 font.bold: true
-                color: frame.dialog.textColor
+                color: KioskLook.textColor
             }
             Row {
                 spacing: 20 * frame.unit
@@ -69,17 +69,17 @@ Rectangle {
                     width: keypad.width - 130 * frame.unit
                     height: (frame.portrait ? 110 : 86) * frame.unit
                     color: "transparent"
-                    border.color: frame.dialog.borderColor
+                    border.color: KioskLook.borderColor
                     border.width: 2
                     Text {
                         objectName: "kioskTipCalculatorField"
                         anchors { fill: parent; leftMargin: 20 * frame.unit }
                         verticalAlignment: Text.AlignVCenter
                         textFormat: Text.PlainText
-                        font.family: frame.dialog.fontFamily
+                        font.family: KioskLook.fontFamily
                         text: frame.dialog.fieldText
                         font.pixelSize: 44 * frame.unit
-                        color: frame.dialog.textColor
+                        color: KioskLook.textColor
                     }
                 }
                 Key {
@@ -91,7 +91,7 @@ Rectangle {
                         anchors.centerIn: parent
                         name: "backspace"
                         size: 48 * frame.unit
-                        color: frame.dialog.textColor
+                        color: KioskLook.textColor
                     }
                 }
             }
@@ -99,10 +99,10 @@ Rectangle {
                 objectName: "kioskTipCalculatorHint"
                 visible: frame.dialog.percentMode
                 textFormat: Text.PlainText
-                font.family: frame.dialog.fontFamily
+                font.family: KioskLook.fontFamily
                 text: frame.dialog.hint
                 font.pixelSize: 36 * frame.unit
-                color: frame.dialog.textColor
+                color: KioskLook.textColor
             }
             Row {
                 spacing: 20 * frame.unit

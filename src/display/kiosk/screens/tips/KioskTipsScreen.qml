@@ -15,12 +15,12 @@ Rectangle {
     readonly property real unit: screen.width / (screen.portrait ? 1080 : 1920)
     readonly property int view: screen.controller.view
 
-    color: screen.controller.backgroundColor
+    color: KioskLook.backgroundColor
 
     component KioskText: Text {
         textFormat: Text.PlainText
-        font.family: screen.controller.fontFamily
-        color: screen.controller.textColor
+        font.family: KioskLook.fontFamily
+        color: KioskLook.textColor
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
     }
@@ -29,17 +29,17 @@ Rectangle {
         property bool filled: true
         height: 110 * screen.unit
         caption: label.toUpperCase()
-        backgroundColor: filled ? screen.controller.primaryColor : "transparent"
+        backgroundColor: filled ? KioskLook.primaryColor : "transparent"
         bordered: !filled
-        captionColor: filled ? screen.controller.primaryTextColor : screen.controller.textColor
+        captionColor: filled ? KioskLook.primaryTextColor : KioskLook.textColor
     }
 
     Image {
         anchors.fill: parent
-        visible: screen.controller.menuImageUrl !== ""
-        source: screen.controller.menuImageUrl || ""
+        visible: KioskLook.menuImageUrl !== ""
+        source: KioskLook.menuImageUrl || ""
         fillMode: Image.Stretch
-        opacity: screen.controller.menuImageOpacity
+        opacity: KioskLook.menuImageOpacity
         asynchronous: true
     }
 
@@ -100,10 +100,10 @@ Rectangle {
                     width: tilesFlow.tileWidth
                     height: (screen.portrait ? 180 : 220) * screen.unit
                     radius: 8
-                    color: tile.selected ? Qt.rgba(screen.controller.primaryColor.r, screen.controller.primaryColor.g,
-                                                   screen.controller.primaryColor.b, 0.8) : "transparent"
+                    color: tile.selected ? Qt.rgba(KioskLook.primaryColor.r, KioskLook.primaryColor.g,
+                                                   KioskLook.primaryColor.b, 0.8) : "transparent"
                     border.width: 2
-                    border.color: tile.selected ? screen.controller.primaryColor : screen.controller.borderColor
+                    border.color: tile.selected ? KioskLook.primaryColor : KioskLook.borderColor
                     Column {
                         anchors.centerIn: parent
                         width: parent.width - 20 * screen.unit
@@ -114,14 +114,14 @@ Rectangle {
                             elide: Text.ElideRight
                             font.pixelSize: 40 * screen.unit
                             font.bold: true
-                            color: tile.selected ? screen.controller.primaryTextColor : screen.controller.textColor
+                            color: tile.selected ? KioskLook.primaryTextColor : KioskLook.textColor
                         }
                         KioskText {
                             width: parent.width
                             visible: tile.amount !== ""
                             text: tile.amount
                             font.pixelSize: 32 * screen.unit
-                            color: tile.selected ? screen.controller.primaryTextColor : screen.controller.textColor
+                            color: tile.selected ? KioskLook.primaryTextColor : KioskLook.textColor
                         }
                     }
                     MouseArea { anchors.fill: parent; onClicked: screen.controller.tapTile(tile.index) }
@@ -160,8 +160,8 @@ Rectangle {
         objectName: "kioskTipsOutcome"
         anchors.fill: parent
         visible: screen.view > KioskTipsController.Progress && screen.view < KioskTipsController.ReceiptOptions
-        color: screen.view === KioskTipsController.OrderComplete ? screen.controller.primaryColor
-                                                                 : screen.controller.backgroundColor
+        color: screen.view === KioskTipsController.OrderComplete ? KioskLook.primaryColor
+                                                                 : KioskLook.backgroundColor
         Column {
             anchors.centerIn: parent
             width: Math.min(parent.width - 80 * screen.unit, 800 * screen.unit)
@@ -182,8 +182,8 @@ Rectangle {
                 text: parent.titles[screen.view] ? L10n.tr.format(parent.titles[screen.view]).toUpperCase() : ""
                 font.pixelSize: 48 * screen.unit
                 font.bold: true
-                color: screen.view === KioskTipsController.OrderComplete ? screen.controller.primaryTextColor
-                                                                         : screen.controller.textColor
+                color: screen.view === KioskTipsController.OrderComplete ? KioskLook.primaryTextColor
+                                                                         : KioskLook.textColor
             }
             KioskText {
                 objectName: "keys.kiosk.order_number"
@@ -192,8 +192,8 @@ Rectangle {
                 text: screen.controller.orderNumber
                 font.pixelSize: 96 * screen.unit
                 font.bold: true
-                color: screen.view === KioskTipsController.OrderComplete ? screen.controller.primaryTextColor
-                                                                         : screen.controller.textColor
+                color: screen.view === KioskTipsController.OrderComplete ? KioskLook.primaryTextColor
+                                                                         : KioskLook.textColor
             }
             KioskText {
                 objectName: "kioskTipsOutcomeMessage"
@@ -233,7 +233,7 @@ Rectangle {
             height: 110 * screen.unit
             backgroundColor: "transparent"
             bordered: true
-            captionColor: screen.controller.textColor
+            captionColor: KioskLook.textColor
             caption: L10n.tr.format("kioskButtonsCancelOrder").toUpperCase()
             onTapped: screen.controller.cancelOrder()
         }

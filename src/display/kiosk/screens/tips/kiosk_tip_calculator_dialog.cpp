@@ -2,7 +2,6 @@
 
 #include <QUrl>
 
-#include "display/kiosk/screens/controls/kiosk_look.h"
 
 namespace {
 
@@ -16,26 +15,6 @@ KioskTipCalculatorDialog::KioskTipCalculatorDialog(KioskTipCalculator calculator
 
 QUrl KioskTipCalculatorDialog::source() const {
   return QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/Kiosk/screens/tips/KioskTipCalculator.qml"));
-}
-
-QColor KioskTipCalculatorDialog::backgroundColor() const {
-  return KioskLook::backgroundColor();
-}
-QColor KioskTipCalculatorDialog::primaryColor() const {
-  return KioskLook::primaryColor();
-}
-QColor KioskTipCalculatorDialog::primaryTextColor() const {
-  return KioskLook::primaryTextColor();
-}
-QColor KioskTipCalculatorDialog::textColor() const {
-  return KioskLook::textColor();
-}
-QColor KioskTipCalculatorDialog::borderColor() const {
-  return KioskLook::borderColor();
-}
-
-QString KioskTipCalculatorDialog::fontFamily() const {
-  return KioskLook::fontFamily();
 }
 
 void KioskTipCalculatorDialog::kept() {

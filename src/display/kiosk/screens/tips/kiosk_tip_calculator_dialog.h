@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
-#include <QColor>
 #include <QString>
 
 #include <functional>
@@ -21,12 +20,6 @@ class KioskTipCalculatorDialog : public KitOverlayDialog {
   Q_PROPERTY(QString hint READ hint NOTIFY entryChanged)
   Q_PROPERTY(bool percentMode READ percentMode NOTIFY entryChanged)
   Q_PROPERTY(QString currencySymbol READ currencySymbol CONSTANT)
-  Q_PROPERTY(QColor backgroundColor READ backgroundColor CONSTANT)
-  Q_PROPERTY(QColor primaryColor READ primaryColor CONSTANT)
-  Q_PROPERTY(QColor primaryTextColor READ primaryTextColor CONSTANT)
-  Q_PROPERTY(QColor textColor READ textColor CONSTANT)
-  Q_PROPERTY(QColor borderColor READ borderColor CONSTANT)
-  Q_PROPERTY(QString fontFamily READ fontFamily CONSTANT)
 
  public:
   struct Hooks {
@@ -46,12 +39,6 @@ class KioskTipCalculatorDialog : public KitOverlayDialog {
   QString hint() const { return calculator_.hint(); }
   bool percentMode() const { return calculator_.percentMode(); }
   QString currencySymbol() const { return currency_; }
-  QColor backgroundColor() const;
-  QColor primaryColor() const;
-  QColor primaryTextColor() const;
-  QColor textColor() const;
-  QColor borderColor() const;
-  QString fontFamily() const;
   const KioskTipCalculator& calculator() const { return calculator_; }
 
   // A keypad key by its label: "1" to "9", "0", ".00", "clear".

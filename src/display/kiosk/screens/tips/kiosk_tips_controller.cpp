@@ -8,7 +8,6 @@
 #include "display/kiosk/kiosk_logging.h"
 #include "display/kiosk/screens/checkout/kiosk_checkout_pending_steps.h"
 #include "display/kiosk/screens/checkout/kiosk_checkout_rules.h"
-#include "display/kiosk/screens/controls/kiosk_look.h"
 #include "domain/navigation/navigator.h"
 #include "domain/navigation/route.h"
 #include "domain/navigation/work_routes.h"
@@ -55,31 +54,6 @@ QCoro::Task<> KioskTipsController::open() {
   services_.bloc->tipsWithTaxes = withTaxes;
   const bool tipUse = services_.tipUse && services_.tipUse();
   co_await services_.bloc->tipsScreenOpened(lines_, order_, tipUse, services_.chooseDevice);
-}
-
-QColor KioskTipsController::backgroundColor() const {
-  return KioskLook::backgroundColor();
-}
-QColor KioskTipsController::primaryColor() const {
-  return KioskLook::primaryColor();
-}
-QColor KioskTipsController::primaryTextColor() const {
-  return KioskLook::primaryTextColor();
-}
-QColor KioskTipsController::textColor() const {
-  return KioskLook::textColor();
-}
-QColor KioskTipsController::borderColor() const {
-  return KioskLook::borderColor();
-}
-QString KioskTipsController::fontFamily() const {
-  return KioskLook::fontFamily();
-}
-QString KioskTipsController::menuImageUrl() const {
-  return KioskLook::menuImageUrl();
-}
-double KioskTipsController::menuImageOpacity() const {
-  return KioskLook::menuImageOpacity();
 }
 
 QString KioskTipsController::money(double amount) const {

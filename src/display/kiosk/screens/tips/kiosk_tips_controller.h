@@ -2,7 +2,6 @@
 
 #include <QtQml/qqmlregistration.h>
 #include <QAbstractItemModel>
-#include <QColor>
 #include <QObject>
 #include <QString>
 
@@ -53,15 +52,6 @@ class KioskTipsController : public QObject {
   Q_PROPERTY(QString totalsLine READ totalsLine NOTIFY tipsChanged)
   // The retry view offers paying at the counter.
   Q_PROPERTY(bool payAtCounterShown READ payAtCounterShown CONSTANT)
-  // The kiosk's look, from its options.
-  Q_PROPERTY(QColor backgroundColor READ backgroundColor CONSTANT)
-  Q_PROPERTY(QColor primaryColor READ primaryColor CONSTANT)
-  Q_PROPERTY(QColor primaryTextColor READ primaryTextColor CONSTANT)
-  Q_PROPERTY(QColor textColor READ textColor CONSTANT)
-  Q_PROPERTY(QColor borderColor READ borderColor CONSTANT)
-  Q_PROPERTY(QString fontFamily READ fontFamily CONSTANT)
-  Q_PROPERTY(QString menuImageUrl READ menuImageUrl CONSTANT)
-  Q_PROPERTY(double menuImageOpacity READ menuImageOpacity CONSTANT)
 
  public:
   enum class View {
@@ -115,14 +105,6 @@ class KioskTipsController : public QObject {
   QString totalText() const;
   QString totalsLine() const;
   bool payAtCounterShown() const;
-  QColor backgroundColor() const;
-  QColor primaryColor() const;
-  QColor primaryTextColor() const;
-  QColor textColor() const;
-  QColor borderColor() const;
-  QString fontFamily() const;
-  QString menuImageUrl() const;
-  double menuImageOpacity() const;
 
   // The base every tip amount is taken of, and the tip Next charges.
   double tipBase() const;

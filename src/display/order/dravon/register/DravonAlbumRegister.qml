@@ -634,10 +634,17 @@ Rectangle {
 
     // ---- The table bar's sheet ----
     Rectangle {
+        id: tableBarSheet
         anchors.fill: parent
         z: 8
         visible: page.sheetOpen
         color: KitTheme.screenColors.scrim
+        // Nothing of the register beside the sheet takes a tap while it is up.
+        KitTapCover {
+            target: tableBarSheet
+            beside: true
+            holding: tableBarSheet.visible
+        }
         MouseArea {
             anchors.fill: parent
             onClicked: page.sheetOpen = false

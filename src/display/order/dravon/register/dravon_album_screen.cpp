@@ -11,7 +11,6 @@
 #include "display/order/dravon/menu/dravon_menu_controller.h"
 #include "display/order/dravon/menu/dravon_menu_wiring.h"
 #include "display/order/dravon/quick_order/quick_order_bloc.h"
-#include "display/order/dravon/register/dravon_album_void_dialog.h"
 #include "display/order/dravon/register_display_scope.h"
 #include "display/order/dravon/yorv_cubit.h"
 #include "display/order/employee_picker_bloc.h"
@@ -36,6 +35,7 @@
 #include "domain/usecases/sync/sync_table.h"
 #include "hardware/printing/receipts/receipt_payment.h"
 #include "hardware/printing/receipts/receipt_payment_maker.h"
+#include "ui_kit/dialogs/kit_void_reason_dialog.h"
 
 namespace {
 
@@ -74,7 +74,7 @@ class DravonAlbumKnownParts : public DravonAlbumParts {
   }
 
   bool openVoid(bool portrait, std::function<void(QString)> confirmed) override {
-    return raise(std::make_shared<DravonAlbumVoidDialog>(portrait, std::move(confirmed)));
+    return raise(std::make_shared<KitVoidReasonDialog>(portrait, std::move(confirmed)));
   }
 
   bool openTaxExempt(const DravonAlbumRules::Exemption& current,

@@ -8,6 +8,7 @@
 #include "domain/navigation/navigator.h"
 #include "domain/navigation/order_list_routes.h"
 #include "domain/order/order_bloc.h"
+#include "domain/order_list/dravon_order_rules.h"
 #include "domain/rights/application_rights.h"
 #include "ui_kit/dialogs/kit_alert_dialog.h"
 
@@ -169,6 +170,13 @@ QCoro::Task<> DravonAlbumRegisterController::voidOrder(QString note) {
     // void waits for the next try rather than voiding another order.
     if (s_.loadCheckout && shown) s_.loadCheckout(shown->dOrder.id);
     alert(AppLocalizations::instance().text(u"dravonAlbumTryLater"));
+    co_return;
+  }
+  // Removing the lines was allowed before the question; voiding the card
+  // payments with them moves money back and asks its own right, as the
+  // order list's void does.
+  if (!DravonOrderRules::paymentsToVoid(*order).empty() &&
+      (!co_await allowed(ApplicationRights::posOrderVoidPayment) || alive.expired())) {
     co_return;
   }
   const QString reason = note.trimmed();

@@ -7,21 +7,24 @@
 
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
 
-// The register's void question: "Void" (portrait "Void Order") asking "Are
-// you sure to void this order?" with a note field, "Yes" and "Cancel".
-// "Yes" with an empty note says "Note cannot be empty" over it and keeps it
-// open; with a note it closes and hands the note on.
-class DravonAlbumVoidDialog : public KitOverlayDialog {
+// The question before an order is voided: "Void" ("Void Order" where the
+// portrait layout names the whole order) asking "Are you sure to void this
+// order?" with a note field, "Yes" and "Cancel". "Yes" with an empty note,
+// or one of blanks alone (the void stores its reason trimmed), says "Note
+// cannot be empty" over it and keeps it open; with a note it closes and
+// hands the note on as typed. "Cancel" closes it and hands nothing on.
+// Whoever raises it has asked for the void's right first.
+class KitVoidReasonDialog : public KitOverlayDialog {
   Q_OBJECT
   QML_ELEMENT
-  QML_UNCREATABLE("Raised by the Dravon register")
+  QML_UNCREATABLE("Raised by the screens that void an order")
   Q_PROPERTY(QString title READ title CONSTANT)
   Q_PROPERTY(QString note READ note WRITE setNote NOTIFY changed)
+  // The refusal shown over the dialog; empty when none.
   Q_PROPERTY(QString refusal READ refusal NOTIFY changed)
 
  public:
-  DravonAlbumVoidDialog(bool portrait, std::function<void(QString note)> confirmed,
-                        QObject* parent = nullptr);
+  KitVoidReasonDialog(bool portrait, std::function<void(QString note)> confirmed, QObject* parent = nullptr);
 
   QUrl source() const override;
   void dismiss() override { close(); }

@@ -1,27 +1,27 @@
-#include "display/order_list/dravon/dravon_void_dialog.h"
+#include "ui_kit/dialogs/kit_void_reason_dialog.h"
 
 #include <utility>
 
 #include "core/l10n/app_localizations.h"
 
-DravonVoidDialog::DravonVoidDialog(bool portrait, std::function<void(QString)> confirmed, QObject* parent)
+KitVoidReasonDialog::KitVoidReasonDialog(bool portrait, std::function<void(QString)> confirmed, QObject* parent)
     : KitOverlayDialog(parent),
       title_(AppLocalizations::instance().text(portrait ? u"dravonVoidOrder" : u"dravonVoid")),
       confirmed_(std::move(confirmed)) {}
 
-QUrl DravonVoidDialog::source() const {
-  return QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/OrderList/dravon/DravonVoidPanel.qml"));
+QUrl KitVoidReasonDialog::source() const {
+  return QUrl(QStringLiteral("qrc:/qt/qml/Velmar/UiKit/dialogs/KitVoidReasonPanel.qml"));
 }
 
-void DravonVoidDialog::setNote(const QString& note) {
+void KitVoidReasonDialog::setNote(const QString& note) {
   if (note == note_) return;
   note_ = note;
   emit changed();
 }
 
-void DravonVoidDialog::yes() {
+void KitVoidReasonDialog::yes() {
   if (!isOpen()) return;
-  if (note_.isEmpty()) {
+  if (note_.trimmed().isEmpty()) {
     refusal_ = AppLocalizations::instance().text(u"voidReasonCannotBeEmpty");
     emit changed();
     return;
@@ -32,7 +32,7 @@ void DravonVoidDialog::yes() {
   if (confirmed) confirmed(note);
 }
 
-void DravonVoidDialog::dismissRefusal() {
+void KitVoidReasonDialog::dismissRefusal() {
   if (refusal_.isEmpty()) return;
   refusal_.clear();
   emit changed();

@@ -1,28 +1,27 @@
 import QtQuick
 import Velmar.UiKit
-import Velmar.Display.Order
 
-// The view of a DravonAlbumVoidDialog (see dravon_album_void_dialog.h): the second
-// edition's alert with the question, the note field, "Yes" and "Cancel";
-// the refusal of an empty note as an alert over it.
+// The view of a KitVoidReasonDialog (see kit_void_reason_dialog.h): the
+// alert with the question, the note field, "Yes" and "Cancel"; the refusal
+// of an empty note as an alert over it.
 Item {
     id: overlay
 
-    required property DravonAlbumVoidDialog dialog
+    required property KitVoidReasonDialog dialog
 
     anchors.fill: parent
     visible: overlay.dialog.open
     z: 1000
 
     CupertinoAlertDialog {
-        objectName: "dravonAlbumVoidDialog"
+        objectName: "voidReasonDialog"
         title: overlay.dialog.title
         barrierDismissible: false
         contentView: Component {
             Column {
                 spacing: 8
                 VelmarText {
-                    objectName: "dravonAlbumVoidPrompt"
+                    objectName: "voidReasonPrompt"
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
@@ -30,7 +29,7 @@ Item {
                     text: L10n.tr.format("voidPrompt")
                 }
                 CustomTextField {
-                    objectName: "dravonAlbumVoidNote"
+                    objectName: "voidReasonNote"
                     width: parent.width
                     label: L10n.tr.format("orderOrderScreenActionsNoteTitle")
                     changeAction: text => overlay.dialog.note = text
@@ -39,14 +38,14 @@ Item {
             }
         }
         actions: [
-            { text: L10n.tr.format("dravonAlbumYes"), onPressed: () => overlay.dialog.yes() },
+            { text: L10n.tr.format("orderListButtonsYes"), onPressed: () => overlay.dialog.yes() },
             { text: L10n.tr.format("buttonCancel"), isDestructive: true, onPressed: () => overlay.dialog.close() }
         ]
     }
 
     // Never closed itself: OK clears the refusal, which hides it again.
     CupertinoAlertDialog {
-        objectName: "dravonAlbumVoidRefusal"
+        objectName: "voidReasonRefusal"
         z: 1
         visible: overlay.dialog.refusal !== ""
         barrierDismissible: false
