@@ -30,28 +30,32 @@ Rectangle {
         property string text
         property bool full: false
         property var tapAction: null
-        implicitWidth: frame.danger ? (answers.width - answers.spacing) / 2
-                                    : (answer.full ? filled.implicitWidth : outlined.implicitWidth)
-        implicitHeight: frame.danger ? 48 : (answer.full ? filled.implicitHeight : outlined.implicitHeight)
+        // An inline component sees none of the file's ids: the card hands
+        // down its look and the width of half its row.
+        property bool danger: false
+        property real halfWidth: 0
+        implicitWidth: answer.danger ? answer.halfWidth
+                                     : (answer.full ? filled.implicitWidth : outlined.implicitWidth)
+        implicitHeight: answer.danger ? 48 : (answer.full ? filled.implicitHeight : outlined.implicitHeight)
         visible: answer.text !== ""
 
         VelmarFilledButton {
             id: filled
             anchors.fill: parent
-            visible: !frame.danger && answer.full
+            visible: !answer.danger && answer.full
             text: answer.text
             tapAction: answer.tapAction
         }
         VelmarOutlinedButton {
             id: outlined
             anchors.fill: parent
-            visible: !frame.danger && !answer.full
+            visible: !answer.danger && !answer.full
             text: answer.text
             tapAction: answer.tapAction
         }
         Rectangle {
             anchors.fill: parent
-            visible: frame.danger
+            visible: answer.danger
             radius: 8
             color: answer.full ? KitTheme.screenColors.danger : "transparent"
             border.width: answer.full ? 0 : 2
@@ -62,7 +66,12 @@ Rectangle {
                 textStyle: KitTheme.text.titleSmall
                 color: answer.full ? KitTheme.screenColors.onAction : KitTheme.screenColors.primary
             }
-            TapHandler { onTapped: answer.tapAction() }
+            TapHandler {
+                onTapped: {
+                    const action = answer.tapAction
+                    if (typeof action === "function") action()
+                }
+            }
         }
     }
 
@@ -110,6 +119,8 @@ Rectangle {
                     objectName: "kitConfirmAccept"
                     text: frame.dialog.confirmText
                     full: !frame.cancelFull
+                    danger: frame.danger
+                    halfWidth: (answers.width - answers.spacing) / 2
                     tapAction: () => frame.dialog.confirm()
                 }
                 // Without a second action it is an alert whose one action answers.
@@ -117,6 +128,8 @@ Rectangle {
                     objectName: "kitConfirmCancel"
                     text: frame.dialog.cancelText
                     full: frame.cancelFull
+                    danger: frame.danger
+                    halfWidth: (answers.width - answers.spacing) / 2
                     tapAction: () => frame.dialog.cancel()
                 }
             }
