@@ -8,6 +8,7 @@
 #include "core/money/decimal_extension.h"
 #include "domain/order/core_order_functions.h"
 #include "domain/order/order_states.h"
+#include "domain/order/tax_exempt_policy.h"
 
 namespace DravonPayRules {
 
@@ -261,16 +262,8 @@ ExemptStep exemptStepAfterPin(const OrderLoaded& loaded) {
 }
 
 QString exemptAuditId(const OrderLoaded& loaded) {
-  const bool live =
-      std::any_of(loaded.rTableDetails.begin(), loaded.rTableDetails.end(), [](const RTableDetail& r) {
-        return r.key_name == QLatin1String("tax_exempt") && r.mark_deleted == QLatin1String("0");
-      });
-  if (!live) return QString();
-  QString id;
-  for (const RTableDetail& row : loaded.rTableDetails) {
-    if (row.key_name == QLatin1String("tax_exempt")) id = row.id;
-  }
-  return id;
+  const std::optional<TaxExemptPolicy::Exemption> live = TaxExemptPolicy::live(loaded.rTableDetails);
+  return live ? live->row.id : QString();
 }
 
 }  // namespace DravonPayRules

@@ -187,7 +187,7 @@ class VantorCheckoutController : public BlocController {
   // The header's options pop-up and the phone layout's check review.
   Q_INVOKABLE void openOptions();
   Q_INVOKABLE void openReview();
-  // The tax-exempt form's "Accept" (both fields needed) and "Deny".
+  // The open tax-exempt sheet's "Accept" (both fields needed) and "Deny".
   Q_INVOKABLE bool acceptTaxExempt(const QString& name, const QString& id);
   Q_INVOKABLE void denyTaxExempt();
 
@@ -223,7 +223,6 @@ class VantorCheckoutController : public BlocController {
   QCoro::Task<> runTaxExempt();
   // Raises `file` over the window; null when no window can show it.
   std::shared_ptr<KitOverlayDialog> raise(const QString& file);
-  void closeTaxExempt();
   // The close's outcome: a stored close leaves for the enclosing list.
   void followClose(const NewOrderCheckoutState& live);
 
