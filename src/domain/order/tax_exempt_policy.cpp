@@ -1,6 +1,7 @@
 #include "domain/order/tax_exempt_policy.h"
 
 #include "core/json/json.h"
+#include "core/money/decimal_extension.h"
 
 namespace {
 
@@ -19,6 +20,12 @@ QString taxExemptReasonIn(const RTableDetail& row) {
 namespace TaxExemptPolicy {
 
 const ApplicationRightModel& right() { return ApplicationRights::posOrderTaxExempt; }
+
+bool refusedForPayments(const std::vector<TOrderPriceType>& payments) {
+  double paid = 0;
+  for (const TOrderPriceType& row : payments) paid = DecimalExtension::correct(paid + row.sum.value_or(0));
+  return paid != 0;
+}
 
 std::optional<QString> reason(Asks asks, const QString& id, const QString& name) {
   const QString number = id.trimmed();

@@ -20,6 +20,11 @@ namespace TaxExemptPolicy {
 // access PIN, in the screen and again in the engine that stores it.
 const ApplicationRightModel& right();
 
+// An order that holds a payment keeps its taxes: the payments taken with
+// them are voided before it is exempted. Payments that cancel each other
+// out leave nothing paid.
+bool refusedForPayments(const std::vector<TOrderPriceType>& payments);
+
 // What a sheet asks of the exempt customer: the ID card number alone, or the
 // number and the customer's name.
 enum class Asks { id, idAndName };

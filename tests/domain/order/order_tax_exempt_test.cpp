@@ -287,6 +287,23 @@ TEST(TaxExemptPolicyTest, TheAuditRowsAndTheUndoNameTheLiveRow) {
   EXPECT_FALSE(TaxExemptPolicy::removed("77", QString()));
 }
 
+TEST(TaxExemptPolicyTest, AnOrderThatHoldsAPaymentIsRefused) {
+  auto paid = [](std::vector<std::optional<double>> sums) {
+    std::vector<TOrderPriceType> rows;
+    for (const std::optional<double>& sum : sums) {
+      TOrderPriceType row;
+      row.sum = sum;
+      rows.push_back(row);
+    }
+    return TaxExemptPolicy::refusedForPayments(rows);
+  };
+  EXPECT_FALSE(paid({}));
+  EXPECT_TRUE(paid({5.0}));
+  EXPECT_FALSE(paid({5.0, -5.0}));         // a payment and its void
+  EXPECT_FALSE(paid({0.1, 0.2, -0.3}));    // nothing left once rounded
+  EXPECT_FALSE(paid({std::nullopt}));
+}
+
 TEST(TaxExemptPolicyTest, TheOrderRowsAnExemptionReverses) {
   auto row = [](const char* line, const char* type, const char* mark) {
     TOrderTax tax;

@@ -248,10 +248,7 @@ ExemptEntry exemptEntry(const OrderLoaded* loaded, bool viewRight, bool taxedLin
 }
 
 bool exemptRefusedBeforePin(const OrderLoaded& loaded) {
-  double paid = 0;
-  for (const TOrderPriceType& row : loaded.tOrderPriceTypes)
-    paid = DecimalExtension::correct(paid + row.sum.value_or(0));
-  return paid != 0;
+  return TaxExemptPolicy::refusedForPayments(loaded.tOrderPriceTypes);
 }
 
 ExemptStep exemptStepAfterPin(const OrderLoaded& loaded) {

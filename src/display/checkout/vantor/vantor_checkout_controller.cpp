@@ -593,6 +593,10 @@ void VantorCheckoutController::taxExempt() {
 
 QCoro::Task<> VantorCheckoutController::runTaxExempt() {
   std::weak_ptr<bool> alive = alive_;
+  if (TaxExemptPolicy::refusedForPayments(shown_.pricetypes)) {
+    message_.show(AppLocalizations::instance().text(u"orderOrderScreenActionsVoidAllForTaxExempt"));
+    co_return;
+  }
   const bool allowed = co_await granted(TaxExemptPolicy::right());
   if (alive.expired() || !allowed || taxExemptOpen_) co_return;
   KitDialogHost* host = services_.dialogHost ? services_.dialogHost() : nullptr;

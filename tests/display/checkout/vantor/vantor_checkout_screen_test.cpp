@@ -482,6 +482,21 @@ TEST_F(VantorCheckoutScreenTest, LinesGroupByTheirSendingAndTaxExemptionAsksItsR
   EXPECT_EQ(bloc->state().taxExemptId, "TX-1 School");
 }
 
+// As in the other editions, an order that holds a payment keeps its taxes:
+// the operator is told to void the payments, and no sheet or PIN comes up.
+TEST_F(VantorCheckoutScreenTest, AnOrderWithAPaymentIsNotExempted) {
+  storeOrder("9311", {lineOf("93111", "9311", 20)}, {paymentOf("93119", 5)});
+  load("9311");
+  auto c = screen("9311");
+  const size_t raised = host.raised.size();
+  c->taxExempt();
+  QTest::qWait(20);
+  EXPECT_FALSE(c->taxExemptOpen());
+  EXPECT_EQ(host.raised.size(), raised);
+  EXPECT_TRUE(pin.asked.isEmpty());
+  EXPECT_EQ(c->message(), AppLocalizations::instance().text(u"orderOrderScreenActionsVoidAllForTaxExempt"));
+}
+
 // The options pop-up, the check review and the tax-exempt sheet rise over
 // the window, not inside the page; a sheet dismissed over the window is a
 // "Deny", no window means no sheet, and the page closes what it left open.
