@@ -5,6 +5,7 @@
 #include "ui_kit/dialogs/kit_void_reason_dialog.h"
 #include "ui_kit/dialogs/quenda_reason_dialog.h"
 #include "ui_kit/dialogs/reason_picker_state.h"
+#include "ui_kit/dialogs/tax_exempt_sheet.h"
 
 namespace {
 
@@ -332,6 +333,137 @@ TEST_F(QuendaReasonDialogTest, AKindWithoutReasonsTakesTheTypedReasonTrimmed) {
   settle();
   EXPECT_EQ(answersAtClose, QStringList{"late"});
   EXPECT_FALSE(dialog->isOpen());
+}
+
+}  // namespace
+
+namespace {
+
+// The one tax-exemption sheet as the dialog host draws it, in the look that
+// asks the name and the number at the window's foot and in the card whose
+// calculator takes the number.
+class TaxExemptSheetTest : public KitReasonNote {
+ protected:
+  void TearDown() override {
+    root.reset();
+    sheet.reset();
+    KitReasonNote::TearDown();
+  }
+  void show(bool asksName, bool exists) {
+    root.reset();
+    TaxExemptSheet::Options options;
+    options.asksName = asksName;
+    options.exists = exists;
+    options.look = asksName ? TaxExemptSheet::Look::foot : TaxExemptSheet::Look::card;
+    options.applied = [this](QString id, QString name) { sent << "apply " + id + "|" + name; };
+    options.edited = [this](QString id, QString name) { sent << "edit " + id + "|" + name; };
+    options.removed = [this] { sent << QStringLiteral("remove"); };
+    sheet = std::make_unique<TaxExemptSheet>(std::move(options));
+    QQuickItem* page = load(R"(
+      Item {
+        id: page
+        anchors.fill: parent
+        property TaxExemptSheet dlg: null
+        Loader {
+          anchors.fill: parent
+          active: page.dlg !== null
+          sourceComponent: Component { TaxExemptSheetView { dialog: page.dlg } }
+        }
+      })");
+    ASSERT_TRUE(page);
+    page->setProperty("dlg", QVariant::fromValue<QObject*>(sheet.get()));
+    settle();
+  }
+  QString error(const char* field) const { return find(field)->property("errorText").toString(); }
+  std::unique_ptr<TaxExemptSheet> sheet;
+  QStringList sent;
+};
+
+TEST_F(TaxExemptSheetTest, TheNameAndNumberAreBothNeededAndHandedOnTrimmedOnce) {
+  struct Case {
+    const char* name;
+    const char* id;
+    bool nameRefused;
+    bool idRefused;
+  };
+  for (const Case& c : std::vector<Case>{{"Ann Lee", "", false, true}, {" ", "ID-7", true, false}, {"", "", true, true}}) {
+    sent.clear();
+    show(true, false);
+    sheet->accept(QLatin1String(c.name), QLatin1String(c.id));
+    settle();
+    EXPECT_TRUE(sheet->isOpen()) << c.name << "|" << c.id;
+    EXPECT_TRUE(sent.isEmpty());
+    EXPECT_EQ(error("taxExemptName") == "Field is empty", c.nameRefused) << c.name << "|" << c.id;
+    EXPECT_EQ(error("taxExemptId") == "Field is empty", c.idRefused) << c.name << "|" << c.id;
+  }
+  // Typed into the fields, the messages go as the text comes; Accept hands
+  // both on and closes.
+  sent.clear();
+  show(true, false);
+  ASSERT_TRUE(shown(find("taxExemptName")));
+  EXPECT_FALSE(shown(find("taxExemptCalculator")));
+  EXPECT_TRUE(findIn(find("taxExemptName"), "fieldInput")->hasActiveFocus());
+  type(find("taxExemptName"), QStringLiteral(" Ann Lee "));
+  type(find("taxExemptId"), QStringLiteral("ID-7 "));
+  settle();
+  EXPECT_EQ(error("taxExemptName"), QString());
+  EXPECT_EQ(error("taxExemptId"), QString());
+  tap(find("taxExemptAccept"));
+  settle();
+  EXPECT_FALSE(sheet->isOpen());
+  EXPECT_EQ(sent, QStringList{"apply ID-7|Ann Lee"});
+  sheet->accept(QStringLiteral("Bo"), QStringLiteral("ID-8"));
+  EXPECT_EQ(sent.size(), 1);
+}
+
+TEST_F(TaxExemptSheetTest, DenyATapBesideItAndADismissalHandNothingOnAndTheSheetTakesItsTaps) {
+  struct Case {
+    const char* name;
+    std::function<void()> close;
+  };
+  const std::vector<Case> cases = {
+      {"deny", [this] { tap(find("taxExemptDeny")); }},
+      {"beside it", [this] { tap(root.get(), QPointF(10, 10)); }},
+      {"dismissed", [this] { sheet->dismiss(); }},
+  };
+  for (const Case& c : cases) {
+    show(true, false);
+    // A tap on the sheet itself, between its fields, closes nothing.
+    QQuickItem* panel = find("taxExemptSheet");
+    ASSERT_TRUE(panel);
+    tap(panel, QPointF(panel->width() - 4, 4));
+    EXPECT_TRUE(sheet->isOpen()) << c.name;
+    c.close();
+    settle();
+    EXPECT_FALSE(sheet->isOpen()) << c.name;
+  }
+  EXPECT_TRUE(sent.isEmpty());
+}
+
+TEST_F(TaxExemptSheetTest, AnExemptionThereIsEditedOnTheCalculatorOrRemoved) {
+  show(false, true);
+  ASSERT_TRUE(shown(find("taxExemptQuestion")));
+  EXPECT_FALSE(shown(find("taxExemptCalculator")));
+  tap(find("taxExemptEdit"));
+  settle();
+  EXPECT_TRUE(sheet->isOpen());
+  EXPECT_FALSE(shown(find("taxExemptQuestion")));
+  EXPECT_TRUE(shown(find("taxExemptCalculator")));
+  EXPECT_FALSE(shown(find("taxExemptName")));
+  sheet->accept(QString(), QStringLiteral(" 0071 "));
+  EXPECT_FALSE(sheet->isOpen());
+
+  show(false, true);
+  sheet->accept(QString(), QStringLiteral("0072"));  // no entry shown yet
+  EXPECT_TRUE(sheet->isOpen());
+  tap(find("taxExemptRemove"));
+  settle();
+  EXPECT_FALSE(sheet->isOpen());
+  // On the calculator a blank number closes it with nothing.
+  show(false, false);
+  sheet->accept(QString(), QStringLiteral(" "));
+  EXPECT_FALSE(sheet->isOpen());
+  EXPECT_EQ(sent, (QStringList{"edit 0071|", "remove"}));
 }
 
 }  // namespace

@@ -125,38 +125,6 @@ void OrderDiscountsDialog::remove() {
   if (!host || !host->raise(question)) close();
 }
 
-// --- tax exemption ---
-
-OrderTaxExemptDialog::OrderTaxExemptDialog(bool exists, Actions actions, bool editing, QObject* parent)
-    : KitOverlayDialog(parent), exists_(exists), actions_(std::move(actions)), editing_(editing) {}
-
-QUrl OrderTaxExemptDialog::source() const { return orderActionsDialogView("VelmarTaxExemptDialog.qml"); }
-
-void OrderTaxExemptDialog::enter(const QString& text) {
-  if (!isOpen()) return;
-  close();
-  const QString id = text.trimmed();
-  if (id.isEmpty()) return;
-  if (editing_) {
-    if (actions_.edit) actions_.edit(id);
-  } else if (!exists_ && actions_.apply) {
-    actions_.apply(id);
-  }
-}
-
-void OrderTaxExemptDialog::remove() {
-  if (!isOpen() || !exists()) return;
-  close();
-  if (actions_.remove) actions_.remove();
-}
-
-void OrderTaxExemptDialog::edit() {
-  if (!isOpen() || !exists()) return;
-  close();
-  KitDialogHost* host = actions_.dialogHost ? actions_.dialogHost() : nullptr;
-  if (host) host->raise(std::make_shared<OrderTaxExemptDialog>(true, actions_, true));
-}
-
 // --- calculator ---
 
 OrderCalculatorDialog::OrderCalculatorDialog(QString title, QString start, bool percentSwitch,

@@ -108,41 +108,6 @@ class OrderDiscountsDialog : public KitOverlayDialog {
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
-// The order's tax exemption: without one, the calculator takes the
-// exemption's id; with one, "Remove" or "Edit", which opens the calculator
-// for the new id. An empty id hands nothing on; every step closes the
-// dialog before its action.
-class OrderTaxExemptDialog : public KitOverlayDialog {
-  Q_OBJECT
-  QML_ELEMENT
-  QML_UNCREATABLE("Raised by the order actions")
-  Q_PROPERTY(bool exists READ exists CONSTANT)
-
- public:
-  struct Actions {
-    std::function<void(QString id)> apply;
-    std::function<void(QString id)> edit;
-    std::function<void()> remove;
-    KitDialogHostLookup dialogHost;  // the edit's calculator
-  };
-
-  // `editing`: the calculator of an edit of the existing exemption.
-  OrderTaxExemptDialog(bool exists, Actions actions, bool editing = false, QObject* parent = nullptr);
-
-  QUrl source() const override;
-  void dismiss() override { close(); }
-  bool exists() const { return exists_ && !editing_; }
-
-  Q_INVOKABLE void enter(const QString& text);
-  Q_INVOKABLE void remove();
-  Q_INVOKABLE void edit();
-
- private:
-  bool exists_ = false;
-  Actions actions_;
-  bool editing_ = false;
-};
-
 // A number on the Velmar calculator, for a line's price or the order's
 // auto-gratuity: it starts from `start`; with `percentSwitch` the choice of
 // percent or amount shows, percent chosen first. The result hands the text

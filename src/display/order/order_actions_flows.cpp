@@ -12,6 +12,7 @@
 #include "display/order/order_line_dialogs.h"
 #include "display/order/order_logging.h"
 #include "display/order/order_price_change.h"
+#include "display/tax_exempt_flow.h"
 #include "domain/order/order_bloc.h"
 #include "domain/order/order_reasons_writer.h"
 #include "ui_kit/dialogs/kit_confirm_dialog.h"
@@ -193,17 +194,15 @@ QCoro::Task<> orderFlowsEmployee(Ports ports, OrderLoaded state) {
 }
 
 QCoro::Task<> orderFlowsTaxExempt(Ports ports, OrderLoaded state) {
-  OrderTaxExemptDialog::Actions actions;
-  actions.dialogHost = ports.dialogHost;
-  actions.apply = [ports](QString id) {
-    if (auto event = OrderActionsRules::taxExemptApply(id)) orderFlowsSend(ports, std::move(*event));
+  const std::optional<TaxExemptPolicy::Exemption> live = TaxExemptPolicy::live(state.rTableDetails);
+  const QString liveId = live ? live->row.id : QString();
+  TaxExemptFlow flow;
+  flow.apply = [ports](QString reason) { orderFlowsSend(ports, OrderTaxExemptApplied{std::move(reason)}); };
+  flow.edit = [ports, liveId](QString reason) {
+    orderFlowsSend(ports, OrderTaxExemptUpdated{liveId, std::move(reason)});
   };
-  actions.edit = [ports, state](QString id) {
-    if (auto event = OrderActionsRules::taxExemptEdit(state, id)) orderFlowsSend(ports, std::move(*event));
-  };
-  actions.remove = [ports, state] { orderFlowsSend(ports, OrderActionsRules::taxExemptRemove(state)); };
-  orderFlowsRaise(ports, std::make_shared<OrderTaxExemptDialog>(OrderActionsRules::taxExemptExists(state),
-                                                                std::move(actions)));
+  flow.remove = [ports, liveId] { orderFlowsSend(ports, OrderTaxExemptRemoved{liveId}); };
+  orderFlowsRaise(ports, taxExemptSheet(std::move(flow), live.has_value()));
   co_return;
 }
 

@@ -288,35 +288,10 @@ bool movesWholeOrder(const std::vector<TOrder>& moved, const std::vector<TOrder>
   return moved.size() == everyLine.size();
 }
 
-QString taxExemptAuditId(const OrderLoaded& state) {
-  const auto live = std::any_of(state.rTableDetails.begin(), state.rTableDetails.end(), [](const RTableDetail& row) {
-    return row.key_name == QLatin1String("tax_exempt") && row.mark_deleted == QLatin1String("0");
-  });
-  if (!live) return QString();
-  QString id;
-  for (const RTableDetail& row : state.rTableDetails)
-    if (row.key_name == QLatin1String("tax_exempt")) id = row.id;
-  return id;
-}
-
 std::optional<QString> autoGratuityAuditId(const OrderLoaded& state) {
   const std::optional<RTableDetail> change = orderActionsActiveAutoGratuity(state);
   if (!change) return std::nullopt;
   return change->id;
 }
-
-bool taxExemptExists(const OrderLoaded& state) { return !state.taxExemptId.isEmpty(); }
-
-std::optional<OrderTaxExemptApplied> taxExemptApply(const QString& typed) {
-  if (typed.trimmed().isEmpty()) return std::nullopt;
-  return OrderTaxExemptApplied{typed.trimmed()};
-}
-
-std::optional<OrderTaxExemptUpdated> taxExemptEdit(const OrderLoaded& state, const QString& typed) {
-  if (typed.trimmed().isEmpty()) return std::nullopt;
-  return OrderTaxExemptUpdated{taxExemptAuditId(state), typed.trimmed()};
-}
-
-OrderTaxExemptRemoved taxExemptRemove(const OrderLoaded& state) { return OrderTaxExemptRemoved{taxExemptAuditId(state)}; }
 
 }  // namespace OrderActionsRules

@@ -126,19 +126,7 @@ std::vector<TOrder> moveList(const std::vector<TOrder>& candidates, const std::s
 // order's lines.
 bool movesWholeOrder(const std::vector<TOrder>& moved, const std::vector<TOrder>& everyLine);
 
-// The id of the exemption's audit row: the last "tax_exempt" row when a live
-// one exists, else empty.
-QString taxExemptAuditId(const OrderLoaded& state);
-
 // The id of the live auto-gratuity change's audit row, if any.
 std::optional<QString> autoGratuityAuditId(const OrderLoaded& state);
-
-// The tax-exemption dialog offers editing or removing when the order has an
-// exemption, else a new one. A typed id that is empty (or blank) sends
-// nothing; an edit or a removal names the exemption's audit row.
-bool taxExemptExists(const OrderLoaded& state);
-std::optional<OrderTaxExemptApplied> taxExemptApply(const QString& typed);
-std::optional<OrderTaxExemptUpdated> taxExemptEdit(const OrderLoaded& state, const QString& typed);
-OrderTaxExemptRemoved taxExemptRemove(const OrderLoaded& state);
 
 }  // namespace OrderActionsRules

@@ -19,6 +19,7 @@
 #include "display/order/order_log_report.h"
 #include "display/order/order_logging.h"
 #include "display/order/order_reasons_bloc.h"
+#include "display/tax_exempt_flow.h"
 #include "domain/checkout/new_order_checkout_bloc.h"
 #include "domain/navigation/navigator.h"
 #include "domain/navigation/payment_routes.h"
@@ -213,13 +214,12 @@ QCoro::Task<std::optional<DOrderType>> OrderCheckoutMenu::pickOrderType(DOrderTy
 QCoro::Task<std::optional<VelmarCheckoutPorts::ExemptChoice>> OrderCheckoutMenu::taxExempt(
     QString currentId) {
   co_return co_await checkoutPortsAsk<ExemptChoice>(
-      ports_, [currentId](KitDialogHostLookup host, std::function<void(ExemptChoice)> answered) {
-        OrderTaxExemptDialog::Actions actions;
-        actions.dialogHost = host;
-        actions.apply = [answered](QString id) { answered(ApplyExempt{std::move(id)}); };
-        actions.edit = [answered](QString id) { answered(EditExempt{std::move(id)}); };
-        actions.remove = [answered] { answered(RemoveExempt{}); };
-        return std::make_shared<OrderTaxExemptDialog>(!currentId.isEmpty(), std::move(actions));
+      ports_, [currentId](KitDialogHostLookup, std::function<void(ExemptChoice)> answered) {
+        TaxExemptFlow flow;
+        flow.apply = [answered](QString reason) { answered(ApplyExempt{std::move(reason)}); };
+        flow.edit = [answered](QString reason) { answered(EditExempt{std::move(reason)}); };
+        flow.remove = [answered] { answered(RemoveExempt{}); };
+        return taxExemptSheet(std::move(flow), !currentId.isEmpty());
       });
 }
 

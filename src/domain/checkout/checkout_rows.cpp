@@ -14,11 +14,6 @@ std::optional<RTableDetail> CheckoutRows::live(const std::vector<RTableDetail>& 
   return std::nullopt;
 }
 
-QString CheckoutRows::reasonOf(const RTableDetail& detail) {
-  const Json value = json::parseOrNull(detail.key_value);
-  return value.is_object() && value.contains("reason") ? json::textForm(value["reason"]) : QString();
-}
-
 void CheckoutRows::mergeTaxRows(std::vector<TOrderTax>& stored, const std::vector<TOrderTax>& calculated) {
   for (const TOrderTax& row : calculated) {
     const auto same = std::find_if(stored.begin(), stored.end(), [&](const TOrderTax& held) {

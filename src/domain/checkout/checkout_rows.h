@@ -11,13 +11,10 @@
 // Reading and merging the order rows the checkout handlers share.
 namespace CheckoutRows {
 
-inline const QString kTaxExempt = QStringLiteral("tax_exempt");
 inline const QString kAutoGratuityChange = QStringLiteral("change_autogratuity_tax");
 
 // The first row of `keyName` that is not marked deleted ("0").
 std::optional<RTableDetail> live(const std::vector<RTableDetail>& details, const QString& keyName);
-// The "reason" of a row's JSON value; "" when it has none.
-QString reasonOf(const RTableDetail& detail);
 // Each calculated row lends its fee amount to the stored row of the same
 // tax and source fee; one without a partner is appended.
 void mergeTaxRows(std::vector<TOrderTax>& stored, const std::vector<TOrderTax>& calculated);

@@ -15,6 +15,7 @@
 #include "domain/order/auto_gratuity_operations.h"
 #include "domain/order/line_list_operations.h"
 #include "domain/order/order_math.h"
+#include "domain/order/tax_exempt_policy.h"
 #include "domain/usecases/catalogue/s_item_operations.h"
 #include "domain/usecases/devices/reference_lists.h"
 #include "domain/usecases/devices/taxes_and_links.h"
@@ -223,10 +224,9 @@ QCoro::Task<> NewOrderCheckoutBloc::loadOrder(const LoadEvent& event, Emit& out)
   for (const TOrderDiscounts& row : order.tOrderDiscounts) {
     if (row.discount_id == QStringLiteral("-1")) cashDiscountGiven += r(row.discount_amount);
   }
-  const std::optional<RTableDetail> exemption =
-      CheckoutRows::live(order.rTableDetails, CheckoutRows::kTaxExempt);
-  const QString taxExemptId = exemption ? CheckoutRows::reasonOf(*exemption) : QString();
-  const QString rTableDetailsId = exemption ? exemption->id : QString();
+  const std::optional<TaxExemptPolicy::Exemption> exemption = TaxExemptPolicy::live(order.rTableDetails);
+  const QString taxExemptId = exemption ? exemption->reason : QString();
+  const QString rTableDetailsId = exemption ? exemption->row.id : QString();
 
   std::optional<SNDSType> autoGratuity;
   QString autoGratuityOrderTypes;

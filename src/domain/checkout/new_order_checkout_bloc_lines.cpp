@@ -8,6 +8,7 @@
 #include "domain/checkout/new_order_checkout_bloc.h"
 #include "domain/order/line_list_operations.h"
 #include "domain/order/order_math.h"
+#include "domain/order/tax_exempt_policy.h"
 #include "domain/rights/application_rights.h"
 #include "domain/usecases/orders/order_use_cases.h"
 #include "domain/usecases/orders/update_remote_order.h"
@@ -245,7 +246,7 @@ QCoro::Task<> NewOrderCheckoutBloc::onTaxExempt(const TaxExemptEvent& event, Emi
   co_await guarded(QStringLiteral("_onTaxExempt"), out, [&]() -> QCoro::Task<> {
     const NewOrderCheckoutState& state = out.state();
     if (!state.dOrder || state.originalTOrders.empty()) co_return;
-    if (!co_await permitted(ApplicationRights::posOrderTaxExempt, out)) co_return;
+    if (!co_await permitted(TaxExemptPolicy::right(), out)) co_return;
     out(state.next(NewOrderCheckoutBuilder::loaded, NewOrderCheckoutListener::showLoading));
     const DOrder header = *out.state().dOrder;
     std::vector<TOrderTax> taxes = taxesOf(out.state());
@@ -260,7 +261,7 @@ QCoro::Task<> NewOrderCheckoutBloc::onRemoveTaxExempt(const RemoveTaxExemptEvent
   co_await guarded(QStringLiteral("_onRemoveTaxExempt"), out, [&]() -> QCoro::Task<> {
     const NewOrderCheckoutState& state = out.state();
     if (!state.dOrder || state.originalTOrders.empty()) co_return;
-    if (!co_await permitted(ApplicationRights::posOrderTaxExempt, out)) co_return;
+    if (!co_await permitted(TaxExemptPolicy::right(), out)) co_return;
     out(state.next(NewOrderCheckoutBuilder::loaded, NewOrderCheckoutListener::showLoading));
     const DOrder header = *out.state().dOrder;
     std::vector<TOrderTax> taxes = taxesOf(out.state());
@@ -274,7 +275,7 @@ QCoro::Task<> NewOrderCheckoutBloc::onRemoveTaxExempt(const RemoveTaxExemptEvent
 QCoro::Task<> NewOrderCheckoutBloc::onUpdateTaxExempt(const UpdateTaxExemptEvent& event, Emit& out) {
   co_await guarded(QStringLiteral("_updateTaxExempt"), out, [&]() -> QCoro::Task<> {
     if (!out.state().dOrder) co_return;
-    if (!co_await permitted(ApplicationRights::posOrderTaxExempt, out)) co_return;
+    if (!co_await permitted(TaxExemptPolicy::right(), out)) co_return;
     out(out.state().next(NewOrderCheckoutBuilder::loaded, NewOrderCheckoutListener::showLoading));
     const QString orderId = out.state().dOrder->id;
     co_await d_.taxExemptOperations->updateTaxExemptForDOrder(orderId, event.reason,

@@ -24,6 +24,7 @@
 #include "domain/order/order_rows.h"
 #include "domain/order/stock_limits.h"
 #include "domain/order/tax_exempt_operations.h"
+#include "domain/order/tax_exempt_policy.h"
 #include "domain/usecases/catalogue/s_item_operations.h"
 #include "domain/usecases/clients/clients.h"
 #include "domain/usecases/devices/reference_lists.h"
@@ -37,7 +38,6 @@
 namespace {
 
 const QString kOrderBlocClass = QStringLiteral("OrderBloc");
-const QString kTaxExempt = QStringLiteral("tax_exempt");
 const QString kAutoGratuityChange = QStringLiteral("change_autogratuity_tax");
 const QString kPartyTooSmall = QStringLiteral("Changed order type or seat removed, minimum party size is more");
 
@@ -406,7 +406,7 @@ QCoro::Task<bool> OrderBloc::loadStored(const OrderEventLoaded& event, Emit& out
     OrderMath::CalcArgs args;
     args.tOrders = &lines;
     args.calcCashDiscount = true;
-    args.calcTax = !liveDetail(stored.rTableDetails, kTaxExempt).has_value();
+    args.calcTax = !TaxExemptPolicy::live(stored.rTableDetails).has_value();
     args.autogratuityDetails = liveDetail(stored.rTableDetails, kAutoGratuityChange);
     const CalculateOrderModel model = co_await d_.orderMath->calc(header, args);
     if (!out.isActive()) co_return false;
@@ -521,8 +521,8 @@ QCoro::Task<> OrderBloc::emitLoaded(const OrderEventReloaded& event, Emit& out) 
   askQuantity = session.preference(QStringLiteral("ask_quantity")) == QStringLiteral("1");
 
   QString taxExemptId;
-  if (const auto exempt = liveDetail(rTableDetails, kTaxExempt)) {
-    taxExemptId = exempt->key_value;
+  if (const auto exempt = TaxExemptPolicy::live(rTableDetails)) {
+    taxExemptId = exempt->row.key_value;
     co_await d_.taxExemptOperations->applyTaxExempt(tabs.allOrderRefs(), tOrderTaxes);
     if (!out.isActive()) co_return;
   }
@@ -766,7 +766,7 @@ QCoro::Task<CalculateOrderModel> OrderBloc::recalculate(bool calcTax, std::optio
   // never holds up the frame of a tap, and only when the order's checked
   // values, or what the check reads besides the order, changed since its
   // last check.
-  const bool exempt = liveDetail(rTableDetails, kTaxExempt).has_value();
+  const bool exempt = TaxExemptPolicy::live(rTableDetails).has_value();
   QByteArray& checkKey = orderBlocCheckKeyScratch();
   orderBlocCheckKey(checkKey, dOrder, tabs.seatOrders, tOrderPriceTypes, tOrderTaxes, exempt, changeRow);
   if (d_.mathInputs) checkKey += d_.mathInputs();
@@ -788,7 +788,7 @@ void OrderBloc::scheduleMathCheck(const std::optional<RTableDetail>& changeRow) 
     for (const TOrder& line : lines) count += 1 + line.modifiers.size();
   }
   MathOrderRecords records = MathOrderRecords::of(dOrder, {}, tOrderPriceTypes, tOrderTaxes, QString(),
-                                                  liveDetail(rTableDetails, kTaxExempt).has_value(), changeRow, true);
+                                                  TaxExemptPolicy::live(rTableDetails).has_value(), changeRow, true);
   records.lines.reserve(count);
   for (const auto& [index, lines] : tabs.seatOrders) {
     for (const TOrder& line : lines) {

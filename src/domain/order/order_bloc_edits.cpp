@@ -8,6 +8,7 @@
 #include "domain/order/order_bloc.h"
 #include "domain/order/order_bloc_support.h"
 #include "domain/order/order_operations.h"
+#include "domain/order/tax_exempt_policy.h"
 #include "domain/usecases/clients/clients.h"
 
 using order_bloc::kClass;
@@ -93,7 +94,7 @@ QCoro::Task<> OrderBloc::onTOrderDecremented(const OrderEventTOrderDecremented& 
     centre->second.push_back(voidLine);
 
     std::optional<RTableDetail> changeRow = order_bloc::autoGratuityChange(rTableDetails);
-    co_await recalculate(!order_bloc::liveDetail(rTableDetails, QStringLiteral("tax_exempt")), changeRow);
+    co_await recalculate(!TaxExemptPolicy::live(rTableDetails), changeRow);
     if (!out.isActive()) co_return;
     TOrder& made = tabs.seatOrders.at(0).back();
     made.note = event.reason;

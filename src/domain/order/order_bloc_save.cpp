@@ -13,6 +13,7 @@
 #include "domain/order/order_bloc_support.h"
 #include "domain/order/order_math.h"
 #include "domain/order/payment_fee_rows.h"
+#include "domain/order/tax_exempt_policy.h"
 #include "domain/usecases/orders/create_remote_order.h"
 #include "domain/usecases/orders/update_remote_order.h"
 #include "domain/usecases/sync/sync_table.h"
@@ -239,7 +240,7 @@ QCoro::Task<> OrderBloc::store(const StoreRequest& r, Emit& out) {
 
   std::optional<RTableDetail> changeRow = order_bloc::autoGratuityChange(rTableDetails);
   const CalculateOrderModel model =
-      co_await recalculate(!order_bloc::liveDetail(rTableDetails, QStringLiteral("tax_exempt")), changeRow);
+      co_await recalculate(!TaxExemptPolicy::live(rTableDetails), changeRow);
   if (!out.isActive()) co_return;
 
   UploadLines upload;

@@ -7,7 +7,7 @@
 #include "domain/order/order_handler_guard.h"
 #include "domain/order/order_rights_gate.h"
 #include "domain/order/tax_exempt_operations.h"
-#include "domain/rights/application_rights.h"
+#include "domain/order/tax_exempt_policy.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ void OrderBloc::loadAgain() {
 QCoro::Task<> OrderBloc::onTaxExemptApplied(const OrderTaxExemptApplied& event, Emit& out) {
   co_await guardedHandler(kOrderBlocTaxExemptClass, QStringLiteral("TaxExemptApplied"), out,
                           [&]() -> QCoro::Task<> {
-                            if (!co_await mayChange(ApplicationRights::posOrderTaxExempt, out)) co_return;
+                            if (!co_await mayChange(TaxExemptPolicy::right(), out)) co_return;
                             std::vector<TOrderTax> taxes = tOrderTaxes;
                             co_await d_.taxExemptOperations->applyTaxExemptAndUpdateDOrder(
                                 event.reason, getAllOrders(), dOrder, taxes, rTableDetails);
@@ -42,7 +42,7 @@ QCoro::Task<> OrderBloc::onTaxExemptRemoved(const OrderTaxExemptRemoved& event, 
   if (event.rTableDetailsId.isEmpty()) co_return;
   co_await guardedHandler(kOrderBlocTaxExemptClass, QStringLiteral("TaxExemptRemoved"), out,
                           [&]() -> QCoro::Task<> {
-                            if (!co_await mayChange(ApplicationRights::posOrderTaxExempt, out)) co_return;
+                            if (!co_await mayChange(TaxExemptPolicy::right(), out)) co_return;
                             std::vector<TOrderTax> taxes = tOrderTaxes;
                             co_await d_.taxExemptOperations->removeTaxExemptForDOrder(
                                 getAllOrders(), dOrder, taxes, event.rTableDetailsId, rTableDetails);
@@ -58,7 +58,7 @@ QCoro::Task<> OrderBloc::onTaxExemptUpdated(const OrderTaxExemptUpdated& event, 
       kOrderBlocTaxExemptClass, QStringLiteral("TaxExemptUpdated"), out, [&]() -> QCoro::Task<> {
         // Named before the test: g++ 12 loses the frame of a coroutine that awaits
         // in a condition and declares no variable (docs/coroutines.md).
-        const bool allowed = co_await mayChange(ApplicationRights::posOrderTaxExempt, out);
+        const bool allowed = co_await mayChange(TaxExemptPolicy::right(), out);
         if (!allowed) co_return;
         co_await d_.taxExemptOperations->updateTaxExemptForDOrder(dOrder.id, event.reason,
                                                                   event.rTableDetailsId);

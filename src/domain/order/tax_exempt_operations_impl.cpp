@@ -5,6 +5,7 @@
 #include "domain/order/auto_gratuity_operations.h"
 #include "domain/order/order_math.h"
 #include "domain/order/order_rows.h"
+#include "domain/order/tax_exempt_policy.h"
 #include "domain/usecases/orders/update_remote_order.h"
 #include "domain/usecases/settings/get_local_settings.h"
 
@@ -118,16 +119,12 @@ QCoro::Task<> TaxExemptOperationsImpl::apply(QString reason, std::vector<TOrder>
                                              std::vector<TOrderTax>& orderTaxes,
                                              std::vector<RTableDetail> details) {
   // A second exemption would reverse the order-level rows twice.
-  if (OrderRows::liveDetail(details, QStringLiteral("tax_exempt"))) co_return;
+  if (TaxExemptPolicy::live(details)) co_return;
   const std::optional<QString> gratuity = co_await autoGratuityTypeId();
   const QString fee = co_await paymentFeeTypeId();
   std::vector<Json> sent;
   for (const TOrderTax& row : orderTaxes) {
-    // A deleted row counts for nothing, so it has nothing to reverse.
-    if (!isOrderLevel(row) || row.mark_deleted == kTaxExemptDeleted || row.tax_id == gratuity ||
-        (!fee.isEmpty() && row.tax_id == fee)) {
-      continue;
-    }
+    if (!TaxExemptPolicy::exemptsOrderRow(row, gratuity, fee)) continue;
     TOrderTax reversal = TOrderTax::copy(row, d_.newId());
     reversal.tax_amount = -reversal.tax_amount;
     reversal.fee_amount = -reversal.fee_amount;
@@ -151,8 +148,7 @@ QCoro::Task<> TaxExemptOperationsImpl::apply(QString reason, std::vector<TOrder>
     }
   }
   // Named first: a braced temporary handed to a coroutine does not survive g++ 12.
-  OrderReasonCreateRTableDetail request{
-      .type = RTableDetailType::taxExempt, .rowId = header.id, .reason = reason};
+  OrderReasonCreateRTableDetail request = TaxExemptPolicy::applied(header.id, reason);
   co_await record(std::move(request));
   co_await store(header, std::move(grouped), std::move(sent), changeRow);
 }
@@ -170,6 +166,9 @@ QCoro::Task<> TaxExemptOperationsImpl::removeTaxExemptForDOrder(std::vector<TOrd
 QCoro::Task<> TaxExemptOperationsImpl::remove(std::vector<TOrder> lines, DOrder header,
                                               std::vector<TOrderTax>& orderTaxes, QString rTableDetailsId,
                                               std::vector<RTableDetail> details) {
+  // Without the live row there is no exemption to end: the order is left as it is.
+  std::optional<OrderReasonCreateRTableDetail> request = TaxExemptPolicy::removed(header.id, rTableDetailsId);
+  if (!request) co_return;
   std::vector<TOrder> grouped = OrderRows::linesWithModifiers(lines);
   markLineTaxes(grouped, kTaxExemptLive);
   const std::optional<RTableDetail> changeRow = OrderRows::autoGratuityChange(details);
@@ -187,21 +186,16 @@ QCoro::Task<> TaxExemptOperationsImpl::remove(std::vector<TOrder> lines, DOrder 
   OrderRows::refreshAutoGratuity(model, orderTaxes);
   // The fee grows with the taxes back: its row is replaced, not doubled.
   OrderRows::refreshPaymentFee(model, orderTaxes, d_.newId);
-  OrderReasonCreateRTableDetail request{.type = RTableDetailType::removeTaxExempt,
-                                        .rowId = header.id,
-                                        .reason = QStringLiteral("Remove tax exempt"),
-                                        .rTableDetailsId = rTableDetailsId};
-  co_await record(std::move(request));
+  co_await record(std::move(*request));
   co_await store(header, std::move(grouped), orderLevelRows(orderTaxes), changeRow);
 }
 
 QCoro::Task<> TaxExemptOperationsImpl::updateTaxExemptForDOrder(QString orderId, QString reason,
                                                                 QString rTableDetailsId) {
   co_await logged(kTaxExemptClass, QStringLiteral("UpdateTaxExemptForDOrder"), [&]() -> QCoro::Task<> {
-    OrderReasonCreateRTableDetail request{.type = RTableDetailType::updateTaxExempt,
-                                          .rowId = orderId,
-                                          .reason = reason,
-                                          .rTableDetailsId = rTableDetailsId};
-    co_await record(std::move(request));
+    std::optional<OrderReasonCreateRTableDetail> request =
+        TaxExemptPolicy::edited(orderId, reason, rTableDetailsId);
+    if (!request) co_return;
+    co_await record(std::move(*request));
   });
 }

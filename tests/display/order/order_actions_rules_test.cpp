@@ -280,29 +280,3 @@ TEST_F(OrderActionsRulesTest, TheAutoGratuityEntryNamesTheRateInForceOrTheLastCh
   state.rTableDetails.clear();
   EXPECT_EQ(OrderActionsRules::autoGratuityText(state, price), QStringLiteral("Disabled"));
 }
-
-TEST_F(OrderActionsRulesTest, TheTaxExemptionSendsNothingForABlankIdAndNamesItsLastAuditRow) {
-  OrderLoaded state;
-  EXPECT_FALSE(OrderActionsRules::taxExemptExists(state));
-  for (const char* blank : {"", "   "}) EXPECT_FALSE(OrderActionsRules::taxExemptApply(QString::fromLatin1(blank)));
-  ASSERT_TRUE(OrderActionsRules::taxExemptApply(QStringLiteral(" TX-9 ")));
-  EXPECT_EQ(OrderActionsRules::taxExemptApply(QStringLiteral(" TX-9 "))->reason, QStringLiteral("TX-9"));
-
-  state.taxExemptId = QStringLiteral("TX-9");
-  const auto row = [](const char* id, const char* key, const char* deleted) {
-    RTableDetail r;
-    r.id = QString::fromLatin1(id);
-    r.key_name = QString::fromLatin1(key);
-    r.mark_deleted = QString::fromLatin1(deleted);
-    return r;
-  };
-  // The last exemption row counts once a live one exists.
-  state.rTableDetails = {row("r1", "tax_exempt", "0"), row("r2", "custom_price", "0"), row("r3", "tax_exempt", "1")};
-  EXPECT_TRUE(OrderActionsRules::taxExemptExists(state));
-  EXPECT_FALSE(OrderActionsRules::taxExemptEdit(state, QString()));
-  ASSERT_TRUE(OrderActionsRules::taxExemptEdit(state, QStringLiteral("TX-10")));
-  EXPECT_EQ(OrderActionsRules::taxExemptEdit(state, QStringLiteral("TX-10"))->rTableDetailsId, QStringLiteral("r3"));
-  EXPECT_EQ(OrderActionsRules::taxExemptRemove(state).rTableDetailsId, QStringLiteral("r3"));
-  state.rTableDetails = {row("r3", "tax_exempt", "1")};
-  EXPECT_EQ(OrderActionsRules::taxExemptRemove(state).rTableDetailsId, QString());
-}

@@ -9,6 +9,7 @@
 #include "display/order/order_split_state.h"
 #include "domain/order_list/order_list_reasons.h"
 #include "display/recording_access_pin.h"
+#include "display/tax_exempt_flow.h"
 #include "domain/usecases/orders/update_remote_order.h"
 #include "domain/usecases/staff/staff.h"
 #include "ui_kit/dialogs/kit_confirm_dialog.h"
@@ -244,50 +245,54 @@ TEST_F(VelmarOrderActionDialogsTest, ACustomDiscountNeedsAReasonAndRemovingClose
   EXPECT_DOUBLE_EQ(loadedState()->dOrder.discountamount, 2.5);
 }
 
-TEST_F(VelmarOrderActionDialogsTest, TheTaxExemptDialogAsksTheIdOrOffersEditAndRemoveAndAnEmptyIdSendsNothing) {
+// The main edition's exemption over the order page: the ID card number on
+// the calculator (a blank one sends nothing), or, for an order with one,
+// close, edit (the calculator again) and remove.
+TEST_F(VelmarOrderActionDialogsTest, TheTaxExemptSheetAsksTheIdOrOffersEditAndRemoveAndABlankIdSendsNothing) {
   openWith({}, false);
   QStringList sent;
-  OrderTaxExemptDialog::Actions handed;
-  handed.dialogHost = [this]() -> KitDialogHost* { return host.get(); };
-  handed.apply = [&](QString id) { sent << QStringLiteral("apply ") + id; };
-  handed.edit = [&](QString id) { sent << QStringLiteral("edit ") + id; };
-  handed.remove = [&] { sent << QStringLiteral("remove"); };
+  auto sheet = [&](bool exists) {
+    TaxExemptFlow flow;
+    flow.apply = [&](QString reason) { sent << QStringLiteral("apply ") + reason; };
+    flow.edit = [&](QString reason) { sent << QStringLiteral("edit ") + reason; };
+    flow.remove = [&] { sent << QStringLiteral("remove"); };
+    std::shared_ptr<TaxExemptSheet> made = taxExemptSheet(std::move(flow), exists);
+    return host->raise(made) ? made : nullptr;
+  };
 
-  // No exemption yet: the calculator; blank sends nothing, an id applies.
-  auto fresh = std::make_shared<OrderTaxExemptDialog>(false, handed);
-  ASSERT_TRUE(host->raise(fresh));
-  QQuickItem* calculator = overlayChild(window->view().contentItem(), QStringLiteral("orderTaxExemptCalculator"));
+  auto fresh = sheet(false);
+  ASSERT_TRUE(fresh);
+  QQuickItem* calculator = overlayChild(window->view().contentItem(), QStringLiteral("taxExemptCalculator"));
   ASSERT_NE(calculator, nullptr);
   EXPECT_TRUE(calculator->isVisible());
-  fresh->enter(QStringLiteral("  "));
+  EXPECT_FALSE(overlayChild(window->view().contentItem(), QStringLiteral("taxExemptName"))->isVisible());
+  fresh->accept(QString(), QStringLiteral("  "));
   EXPECT_FALSE(fresh->isOpen());
-  auto second = std::make_shared<OrderTaxExemptDialog>(false, handed);
-  ASSERT_TRUE(host->raise(second));
-  second->enter(QStringLiteral(" EX-7 "));
+  auto second = sheet(false);
+  ASSERT_TRUE(second);
+  second->accept(QString(), QStringLiteral(" EX-7 "));
   EXPECT_EQ(sent, QStringList{QStringLiteral("apply EX-7")});
 
-  // One exists: closing changes nothing; Edit opens the calculator, where a
-  // blank keeps the exemption; Remove removes it.
   sent.clear();
-  auto exists = std::make_shared<OrderTaxExemptDialog>(true, handed);
-  ASSERT_TRUE(host->raise(exists));
-  ASSERT_TRUE(tapShown(QStringLiteral("orderTaxExemptClose")));
+  auto exists = sheet(true);
+  ASSERT_TRUE(exists);
+  ASSERT_TRUE(tapShown(QStringLiteral("taxExemptClose")));
   EXPECT_FALSE(exists->isOpen());
-  auto edited = std::make_shared<OrderTaxExemptDialog>(true, handed);
-  ASSERT_TRUE(host->raise(edited));
-  ASSERT_TRUE(tapShown(QStringLiteral("orderTaxExemptEdit")));
-  OrderTaxExemptDialog* editing = shown<OrderTaxExemptDialog>();
-  ASSERT_NE(editing, nullptr);
-  EXPECT_FALSE(editing->exists());
-  editing->enter(QString());
+  auto edited = sheet(true);
+  ASSERT_TRUE(edited);
+  ASSERT_TRUE(tapShown(QStringLiteral("taxExemptEdit")));
+  EXPECT_TRUE(edited->isOpen());
+  EXPECT_FALSE(edited->question());
+  edited->accept(QString(), QString());
+  EXPECT_FALSE(edited->isOpen());
   EXPECT_TRUE(sent.isEmpty());
-  auto edit = std::make_shared<OrderTaxExemptDialog>(true, handed);
-  ASSERT_TRUE(host->raise(edit));
+  auto edit = sheet(true);
+  ASSERT_TRUE(edit);
   edit->edit();
-  shown<OrderTaxExemptDialog>()->enter(QStringLiteral("EX-8"));
-  auto removed = std::make_shared<OrderTaxExemptDialog>(true, handed);
-  ASSERT_TRUE(host->raise(removed));
-  ASSERT_TRUE(tapShown(QStringLiteral("orderTaxExemptRemove")));
+  edit->accept(QString(), QStringLiteral("EX-8"));
+  auto removed = sheet(true);
+  ASSERT_TRUE(removed);
+  ASSERT_TRUE(tapShown(QStringLiteral("taxExemptRemove")));
   EXPECT_EQ(sent, (QStringList{QStringLiteral("edit EX-8"), QStringLiteral("remove")}));
 }
 

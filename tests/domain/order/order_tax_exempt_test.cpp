@@ -3,6 +3,7 @@
 #include "domain/order/line_list_operations.h"
 #include "domain/order/order_operations_fixture.h"
 #include "domain/order/order_rows.h"
+#include "domain/order/tax_exempt_policy.h"
 
 namespace {
 
@@ -190,6 +191,146 @@ TEST_F(OrderTaxExemptTest, ModifiersPassedBothInsideTheirLineAndAsEntriesCountOn
   EXPECT_EQ(both["t_order"].size(), 2u);
   EXPECT_EQ(both["d_order"]["subtotal"], nested["d_order"]["subtotal"]);
   EXPECT_EQ(both["d_order"]["subtotal"].get<double>(), 12);
+}
+
+}  // namespace
+
+namespace {
+
+RTableDetail exemptRow(const char* id, const char* mark, const char* keyValue = R"({"reason":"R"})",
+                       const char* key = "tax_exempt") {
+  RTableDetail row;
+  row.id = QLatin1String(id);
+  row.key_name = QLatin1String(key);
+  row.key_value = QLatin1String(keyValue);
+  row.mark_deleted = QLatin1String(mark);
+  return row;
+}
+
+TEST(TaxExemptPolicyTest, TheReasonCarriesTheNumberAndTheNameWhereTheSheetAsksForBoth) {
+  using TaxExemptPolicy::Asks;
+  struct Case {
+    Asks asks;
+    const char* id;
+    const char* name;
+    std::optional<QString> reason;
+  };
+  const std::vector<Case> cases = {
+      {Asks::id, " 007 ", "", QStringLiteral("007")},
+      {Asks::id, "007", "Ann Lee", QStringLiteral("007")},  // a name the sheet did not ask is not stored
+      {Asks::id, "  ", "", std::nullopt},
+      {Asks::idAndName, " ID-7 ", " Ann Lee ", QStringLiteral("ID-7 Ann Lee")},
+      {Asks::idAndName, "ID-7", " ", std::nullopt},
+      {Asks::idAndName, "", "Ann Lee", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(TaxExemptPolicy::reason(c.asks, QLatin1String(c.id), QLatin1String(c.name)), c.reason)
+        << c.id << "|" << c.name;
+  }
+}
+
+// The one reading of "the order's exemption" both engines and every screen
+// use: the newest live row, whatever follows it.
+TEST(TaxExemptPolicyTest, TheLiveExemptionIsTheNewestRowNotDeleted) {
+  struct Case {
+    const char* name;
+    std::vector<RTableDetail> rows;
+    QString id;  // empty: none
+    QString reason;
+  };
+  const std::vector<Case> cases = {
+      {"none", {}, {}, {}},
+      {"removed", {exemptRow("1", "1")}, {}, {}},
+      {"another kind", {exemptRow("1", "0", "{}", "change_autogratuity_tax")}, {}, {}},
+      {"one", {exemptRow("1", "0", R"({"reason":"ID-7 Ann Lee","employee_id":"3"})")}, "1", "ID-7 Ann Lee"},
+      {"removed then applied", {exemptRow("1", "1"), exemptRow("2", "0")}, "2", "R"},
+      // The removed row after it is not the one to edit or remove.
+      {"live then removed", {exemptRow("1", "0"), exemptRow("2", "1")}, "1", "R"},
+      {"two live", {exemptRow("1", "0"), exemptRow("2", "0", R"({"reason":"new"})")}, "2", "new"},
+      {"a value that is not JSON", {exemptRow("1", "0", "ID-7")}, "1", ""},
+  };
+  for (const Case& c : cases) {
+    const std::optional<TaxExemptPolicy::Exemption> live = TaxExemptPolicy::live(c.rows);
+    EXPECT_EQ(live.has_value(), !c.id.isEmpty()) << c.name;
+    if (!live) continue;
+    EXPECT_EQ(live->row.id, c.id) << c.name;
+    EXPECT_EQ(live->reason, c.reason) << c.name;
+  }
+}
+
+TEST(TaxExemptPolicyTest, TheAuditRowsAndTheUndoNameTheLiveRow) {
+  const OrderReasonCreateRTableDetail applied = TaxExemptPolicy::applied("77", "ID-7 Ann Lee");
+  EXPECT_EQ(applied.type, RTableDetailType::taxExempt);
+  EXPECT_EQ(applied.rowId, "77");
+  EXPECT_EQ(applied.reason, "ID-7 Ann Lee");
+  EXPECT_FALSE(applied.rTableDetailsId.has_value());
+
+  struct Case {
+    const char* name;
+    std::optional<OrderReasonCreateRTableDetail> row;
+    RTableDetailType type;
+    QString reason;
+  };
+  const std::vector<Case> cases = {
+      {"edit", TaxExemptPolicy::edited("77", "ID-8", "r1"), RTableDetailType::updateTaxExempt, "ID-8"},
+      {"undo", TaxExemptPolicy::removed("77", "r1"), RTableDetailType::removeTaxExempt, "Remove tax exempt"},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(c.row) << c.name;
+    EXPECT_EQ(c.row->type, c.type) << c.name;
+    EXPECT_EQ(c.row->rowId, "77") << c.name;
+    EXPECT_EQ(c.row->reason, c.reason) << c.name;
+    EXPECT_EQ(c.row->rTableDetailsId, QStringLiteral("r1")) << c.name;
+  }
+  // Without a live row an edit or undo would write a row that names nothing.
+  EXPECT_FALSE(TaxExemptPolicy::edited("77", "ID-8", QString()));
+  EXPECT_FALSE(TaxExemptPolicy::removed("77", QString()));
+}
+
+TEST(TaxExemptPolicyTest, AnOrderThatHoldsAPaymentIsRefused) {
+  auto paid = [](std::vector<std::optional<double>> sums) {
+    std::vector<TOrderPriceType> rows;
+    for (const std::optional<double>& sum : sums) {
+      TOrderPriceType row;
+      row.sum = sum;
+      rows.push_back(row);
+    }
+    return TaxExemptPolicy::refusedForPayments(rows);
+  };
+  EXPECT_FALSE(paid({}));
+  EXPECT_TRUE(paid({5.0}));
+  EXPECT_FALSE(paid({5.0, -5.0}));         // a payment and its void
+  EXPECT_FALSE(paid({0.1, 0.2, -0.3}));    // nothing left once rounded
+  EXPECT_FALSE(paid({std::nullopt}));
+}
+
+TEST(TaxExemptPolicyTest, TheOrderRowsAnExemptionReverses) {
+  auto row = [](const char* line, const char* type, const char* mark) {
+    TOrderTax tax;
+    tax.t_order_id = QLatin1String(line);
+    tax.tax_id = QLatin1String(type);
+    tax.mark_deleted = QLatin1String(mark);
+    return tax;
+  };
+  struct Case {
+    const char* name;
+    TOrderTax row;
+    QString fee;
+    bool reversed;
+  };
+  const std::optional<QString> gratuity = QStringLiteral("9");
+  const std::vector<Case> cases = {
+      {"city tax of the order", row("0", "2", "0"), "5", true},
+      {"deleted", row("0", "2", "1"), "5", false},
+      {"a line's tax (the line drops its own)", row("41", "2", "0"), "5", false},
+      {"auto-gratuity", row("0", "9", "0"), "5", false},
+      {"payment fee", row("0", "5", "0"), "5", false},
+      {"no fee in the venue", row("0", "5", "0"), "", true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(TaxExemptPolicy::exemptsOrderRow(c.row, gratuity, c.fee), c.reversed) << c.name;
+  }
+  EXPECT_TRUE(TaxExemptPolicy::exemptsOrderRow(row("0", "9", "0"), std::nullopt, ""));
 }
 
 }  // namespace

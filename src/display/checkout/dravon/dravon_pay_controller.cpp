@@ -14,6 +14,7 @@
 #include "display/checkout/dravon/dravon_checkout_routes.h"
 #include "display/checkout/order_checkout_interface.h"
 #include "domain/navigation/navigator.h"
+#include "domain/order/tax_exempt_policy.h"
 #include "domain/payment/checkout_terminal.h"
 #include "domain/payment/terminal_payment_info.h"
 #include "domain/rights/application_rights.h"
@@ -221,7 +222,7 @@ void DravonPayController::publishSplit() {
 void DravonPayController::refreshExempt() {
   const std::optional<OrderLoaded> loaded = services_.orderLoaded ? services_.orderLoaded() : std::nullopt;
   const ExemptEntry entry =
-      exemptEntry(loaded ? &*loaded : nullptr, ApplicationRights::posOrderTaxExempt.view,
+      exemptEntry(loaded ? &*loaded : nullptr, TaxExemptPolicy::right().view,
                   services_.taxedLine && services_.taxedLine());
   if (entry.shown == exempt_.shown && entry.enabled == exempt_.enabled && entry.applied == exempt_.applied)
     return;
@@ -467,7 +468,7 @@ QCoro::Task<> DravonPayController::runTaxExempt() {
     co_return;
   }
   if (!services_.allows) co_return;
-  const bool granted = co_await services_.allows(ApplicationRights::posOrderTaxExempt);
+  const bool granted = co_await services_.allows(TaxExemptPolicy::right());
   if (!self || !granted) co_return;
   // The order as it stands once the PIN was given.
   loaded = services_.orderLoaded ? services_.orderLoaded() : std::nullopt;

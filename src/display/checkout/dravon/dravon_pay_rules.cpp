@@ -9,6 +9,7 @@
 #include "domain/order/core_order_functions.h"
 #include "domain/order/order_states.h"
 #include "domain/payment/payment_requests.h"
+#include "domain/order/tax_exempt_policy.h"
 
 namespace DravonPayRules {
 
@@ -237,10 +238,7 @@ ExemptEntry exemptEntry(const OrderLoaded* loaded, bool viewRight, bool taxedLin
 }
 
 bool exemptRefusedBeforePin(const OrderLoaded& loaded) {
-  double paid = 0;
-  for (const TOrderPriceType& row : loaded.tOrderPriceTypes)
-    paid = DecimalExtension::correct(paid + row.sum.value_or(0));
-  return paid != 0;
+  return TaxExemptPolicy::refusedForPayments(loaded.tOrderPriceTypes);
 }
 
 ExemptStep exemptStepAfterPin(const OrderLoaded& loaded) {
@@ -251,16 +249,8 @@ ExemptStep exemptStepAfterPin(const OrderLoaded& loaded) {
 }
 
 QString exemptAuditId(const OrderLoaded& loaded) {
-  const bool live =
-      std::any_of(loaded.rTableDetails.begin(), loaded.rTableDetails.end(), [](const RTableDetail& r) {
-        return r.key_name == QLatin1String("tax_exempt") && r.mark_deleted == QLatin1String("0");
-      });
-  if (!live) return QString();
-  QString id;
-  for (const RTableDetail& row : loaded.rTableDetails) {
-    if (row.key_name == QLatin1String("tax_exempt")) id = row.id;
-  }
-  return id;
+  const std::optional<TaxExemptPolicy::Exemption> live = TaxExemptPolicy::live(loaded.rTableDetails);
+  return live ? live->row.id : QString();
 }
 
 }  // namespace DravonPayRules

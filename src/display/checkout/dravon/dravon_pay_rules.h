@@ -115,8 +115,7 @@ enum class ExemptStep { voidAll, saveFirst, remove, apply };
 // What a tap does before the PIN (voidAll) or after it.
 bool exemptRefusedBeforePin(const OrderLoaded& loaded);
 ExemptStep exemptStepAfterPin(const OrderLoaded& loaded);
-// The id of the last "tax_exempt" audit row while one is live; empty
-// otherwise.
+// The id of the order's live exemption row; empty without one.
 QString exemptAuditId(const OrderLoaded& loaded);
 
 }  // namespace DravonPayRules

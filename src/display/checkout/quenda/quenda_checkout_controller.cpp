@@ -16,6 +16,7 @@
 #include "display/checkout/checkout_logging.h"
 #include "display/checkout/quenda/quenda_check_panel.h"
 #include "display/checkout/quenda/quenda_checkout_dialogs.h"
+#include "display/tax_exempt_flow.h"
 #include "domain/navigation/custom_status_route.h"
 #include "domain/navigation/navigator.h"
 #include "domain/navigation/payment_routes.h"
@@ -532,33 +533,12 @@ void QuendaCheckoutController::taxExempt() {
       "taxExempt");
 }
 
-void QuendaCheckoutController::enterNumber(QString title, QString hint, std::function<void(QString)> then) {
-  QuendaNumberDialog::Options options;
-  options.title = std::move(title);
-  options.hint = std::move(hint);
-  options.confirmed = [then](QuendaNumberDialog& dialog, QString field) {
-    dialog.close();
-    if (then) then(field.trimmed());
-  };
-  raise(std::make_shared<QuendaNumberDialog>(std::move(options)));
-}
-
 QCoro::Task<> QuendaCheckoutController::runTaxExempt() {
   QPointer<QuendaCheckoutController> self(this);
-  if (!co_await granted(&ApplicationRights::posOrderTaxExempt) || !self) co_return;
+  if (!co_await granted(&TaxExemptPolicy::right()) || !self) co_return;
   const NewOrderCheckoutState state = shown_;
-  const auto ask = [self](bool update) {
-    self->enterNumber(quendaText(u"quendaCheckoutTaxExempt"), quendaText(u"quendaCheckoutEnterNumber"),
-                      [self, update](QString reason) {
-                        if (!self || reason.isEmpty()) return;
-                        if (update) {
-                          self->send(UpdateTaxExemptEvent{reason});
-                        } else {
-                          self->send(TaxExemptEvent{reason});
-                        }
-                      });
-  };
-  switch (taxExemptStep(state)) {
+  const QuendaCheckoutRules::ExemptStep step = taxExemptStep(state);
+  switch (step) {
     case QuendaCheckoutRules::ExemptStep::seatPaid:
       co_await notice(quendaText(u"quendaCheckoutWarning"), quendaText(u"quendaCheckoutSeatPaid"));
       co_return;
@@ -566,19 +546,20 @@ QCoro::Task<> QuendaCheckoutController::runTaxExempt() {
       co_await notice(quendaText(u"quendaCheckoutWarning"), quendaText(u"quendaCheckoutPaymentExists"));
       co_return;
     case QuendaCheckoutRules::ExemptStep::editOrRemove:
-      card(quendaText(u"quendaCheckoutExemptExists"), quendaText(u"quendaCheckoutExemptQuestion"),
-           {quendaText(u"quendaCheckoutRemove"), quendaText(u"quendaCheckoutEdit")},
-           {[self] {
-              if (self) self->send(RemoveTaxExemptEvent{});
-            },
-            [ask, self] {
-              if (self) ask(true);
-            }});
-      co_return;
     case QuendaCheckoutRules::ExemptStep::enter:
-      ask(false);
-      co_return;
+      break;
   }
+  TaxExemptFlow flow;
+  flow.apply = [self](QString reason) {
+    if (self) self->send(TaxExemptEvent{std::move(reason)});
+  };
+  flow.edit = [self](QString reason) {
+    if (self) self->send(UpdateTaxExemptEvent{std::move(reason)});
+  };
+  flow.remove = [self] {
+    if (self) self->send(RemoveTaxExemptEvent{});
+  };
+  raise(taxExemptSheet(std::move(flow), step == QuendaCheckoutRules::ExemptStep::editOrRemove));
 }
 
 void QuendaCheckoutController::adjustService() {

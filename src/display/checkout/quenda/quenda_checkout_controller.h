@@ -222,7 +222,6 @@ class QuendaCheckoutController : public BlocController {
   QCoro::Task<> yourReason(bool discountForOrder, bool voidForOrder);
   QCoro::Task<> stopListWarning(QString reason, bool voidForOrder);
   void removeDiscount();
-  void enterNumber(QString title, QString hint, std::function<void(QString)> then);
 
   std::shared_ptr<Bloc<NewOrderCheckoutEvent, NewOrderCheckoutState>> engine_;
   QString orderId_;

@@ -9,6 +9,7 @@
 #include "display/checkout/checkout_logging.h"
 #include "display/checkout/order_checkout_interface.h"
 #include "display/checkout/vantor/vantor_checkout_dialog.h"
+#include "display/tax_exempt_flow.h"
 #include "domain/checkout/checkout_order_json.h"
 #include "domain/navigation/checkout_routes.h"
 #include "domain/navigation/navigator.h"
@@ -598,12 +599,26 @@ void VantorCheckoutController::taxExempt() {
 
 QCoro::Task<> VantorCheckoutController::runTaxExempt() {
   std::weak_ptr<bool> alive = alive_;
-  const bool allowed = co_await granted(ApplicationRights::posOrderTaxExempt);
+  if (TaxExemptPolicy::refusedForPayments(shown_.pricetypes)) {
+    message_.show(AppLocalizations::instance().text(u"orderOrderScreenActionsVoidAllForTaxExempt"));
+    co_return;
+  }
+  const bool allowed = co_await granted(TaxExemptPolicy::right());
   if (alive.expired() || !allowed || taxExemptOpen_) co_return;
-  std::shared_ptr<KitOverlayDialog> sheet = raise(QStringLiteral("VantorTaxExemptSheet.qml"));
-  if (!sheet) co_return;
+  KitDialogHost* host = services_.dialogHost ? services_.dialogHost() : nullptr;
+  if (!host) co_return;
+  // The sheet asks the name and the ID card number: both go into the reason.
+  TaxExemptFlow flow;
+  flow.asks = TaxExemptPolicy::Asks::idAndName;
+  flow.look = TaxExemptSheet::Look::foot;
+  flow.apply = [this, alive](QString reason) {
+    if (!alive.expired()) engine_->add(TaxExemptEvent{std::move(reason)});
+  };
+  std::shared_ptr<TaxExemptSheet> sheet = taxExemptSheet(std::move(flow), false);
+  if (!host->raise(sheet)) co_return;
+  raised_.push_back(sheet);
   taxExemptSheet_ = sheet;
-  // Dismissed over the window (the window going away) as a "Deny".
+  // Closed by its own buttons or dismissed over the window (a "Deny").
   connect(sheet.get(), &KitOverlayDialog::closed, this, [this] {
     if (!taxExemptOpen_) return;
     taxExemptOpen_ = false;
@@ -613,20 +628,13 @@ QCoro::Task<> VantorCheckoutController::runTaxExempt() {
   emit taxExemptChanged();
 }
 
-void VantorCheckoutController::closeTaxExempt() {
-  taxExemptOpen_ = false;
-  emit taxExemptChanged();
-  if (std::shared_ptr<KitOverlayDialog> sheet = taxExemptSheet_.lock()) sheet->close();
-}
-
 bool VantorCheckoutController::acceptTaxExempt(const QString& name, const QString& id) {
-  if (!taxExemptOpen_ || name.trimmed().isEmpty() || id.trimmed().isEmpty()) return false;
-  closeTaxExempt();
-  engine_->add(TaxExemptEvent{name.trimmed()});
-  return true;
+  const auto sheet = std::static_pointer_cast<TaxExemptSheet>(taxExemptSheet_.lock());
+  if (!taxExemptOpen_ || !sheet) return false;
+  sheet->accept(name, id);
+  return !sheet->isOpen();
 }
 
 void VantorCheckoutController::denyTaxExempt() {
-  if (!taxExemptOpen_) return;
-  closeTaxExempt();
+  if (const std::shared_ptr<KitOverlayDialog> sheet = taxExemptSheet_.lock()) sheet->close();
 }

@@ -192,7 +192,7 @@ class VantorCheckoutController : public BlocController {
   // The header's options pop-up and the phone layout's check review.
   Q_INVOKABLE void openOptions();
   Q_INVOKABLE void openReview();
-  // The tax-exempt form's "Accept" (both fields needed) and "Deny".
+  // The open tax-exempt sheet's "Accept" (both fields needed) and "Deny".
   Q_INVOKABLE bool acceptTaxExempt(const QString& name, const QString& id);
   Q_INVOKABLE void denyTaxExempt();
 
@@ -228,7 +228,6 @@ class VantorCheckoutController : public BlocController {
   QCoro::Task<> runTaxExempt();
   // Raises `file` over the window; null when no window can show it.
   std::shared_ptr<KitOverlayDialog> raise(const QString& file);
-  void closeTaxExempt();
   // The engine's failure: a message over the loaded check, or the failure
   // page of a first load.
   void showFailure(const NewOrderCheckoutState& state);

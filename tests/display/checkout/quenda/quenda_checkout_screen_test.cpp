@@ -23,6 +23,7 @@
 #include "ui_kit/dialogs/kit_action_sheet_dialog.h"
 #include "ui_kit/dialogs/kit_alert_dialog.h"
 #include "ui_kit/dialogs/new_quenda_dialog.h"
+#include "ui_kit/dialogs/tax_exempt_sheet.h"
 
 namespace {
 
@@ -520,11 +521,12 @@ TEST_F(QuendaCheckoutScreenTest, TheTaxExemptNumberIsPassedOnAsTyped) {
   load("9111");
   auto controller = screen();
   controller->taxExempt();
-  auto dialog = waitDialog<QuendaNumberDialog>();
+  auto dialog = waitDialog<TaxExemptSheet>();
   ASSERT_TRUE(dialog);
   EXPECT_EQ(asked, QStringList{"pos.order.tax_exempt"});
-  dialog->field()->setText(QStringLiteral("007"));
-  dialog->confirm();
+  EXPECT_FALSE(dialog->asksName());
+  EXPECT_FALSE(dialog->question());
+  dialog->accept(QString(), QStringLiteral(" 007 "));
   ASSERT_TRUE(QTest::qWaitFor([&] { return bloc->state().taxExemptId == "007"; }, 3000)) << bloc->state().taxExemptId.toStdString();
 }
 

@@ -20,6 +20,7 @@
 #include "domain/navigation/order_routes.h"
 #include "domain/order/order_math.h"
 #include "domain/rights/application_rights.h"
+#include "ui_kit/dialogs/tax_exempt_sheet.h"
 
 namespace {
 
@@ -543,7 +544,8 @@ TEST_F(VantorCheckoutCashDiscountTest, CashPaysTheCashPriceAndEveryOtherTypeTheF
 }
 
 // Lines sent together stay together, in the order they were sent; the
-// tax-exempt form opens after its right and needs both fields.
+// tax-exempt sheet opens after its right, needs both fields and stores the
+// ID card number with the name, so the exemption can be traced.
 TEST_F(VantorCheckoutScreenTest, LinesGroupByTheirSendingAndTaxExemptionAsksItsRight) {
   TOrder first = lineOf("93091", "9309", 5);
   first.printed = 1;
@@ -572,11 +574,28 @@ TEST_F(VantorCheckoutScreenTest, LinesGroupByTheirSendingAndTaxExemptionAsksItsR
   ASSERT_TRUE(QTest::qWaitFor([&] { return c->taxExemptOpen(); }, 2000));
   EXPECT_FALSE(c->acceptTaxExempt(QStringLiteral("School"), QString()));
   EXPECT_TRUE(c->taxExemptOpen());
-  EXPECT_TRUE(c->acceptTaxExempt(QStringLiteral("School"), QStringLiteral("TX-1")));
+  EXPECT_TRUE(c->acceptTaxExempt(QStringLiteral(" School "), QStringLiteral(" TX-1 ")));
   EXPECT_FALSE(c->taxExemptOpen());
   // The accepted sheet leaves the window.
-  ASSERT_EQ(host.lastFile(), "VantorTaxExemptSheet.qml");
+  ASSERT_NE(qobject_cast<TaxExemptSheet*>(host.raised.back().get()), nullptr);
   EXPECT_FALSE(host.raised.back()->isOpen());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !bloc->state().taxExemptId.isEmpty(); }, 3000));
+  EXPECT_EQ(bloc->state().taxExemptId, "TX-1 School");
+}
+
+// As in the other editions, an order that holds a payment keeps its taxes:
+// the operator is told to void the payments, and no sheet or PIN comes up.
+TEST_F(VantorCheckoutScreenTest, AnOrderWithAPaymentIsNotExempted) {
+  storeOrder("9311", {lineOf("93111", "9311", 20)}, {paymentOf("93119", 5)});
+  load("9311");
+  auto c = screen("9311");
+  const size_t raised = host.raised.size();
+  c->taxExempt();
+  QTest::qWait(20);
+  EXPECT_FALSE(c->taxExemptOpen());
+  EXPECT_EQ(host.raised.size(), raised);
+  EXPECT_TRUE(pin.asked.isEmpty());
+  EXPECT_EQ(c->message(), AppLocalizations::instance().text(u"orderOrderScreenActionsVoidAllForTaxExempt"));
 }
 
 // The options pop-up, the check review and the tax-exempt sheet rise over
@@ -592,7 +611,7 @@ TEST_F(VantorCheckoutScreenTest, TheCheckoutsDialogsRiseOverTheWindow) {
     ScreenWindow page("qrc:/qt/qml/Velmar/Display/Checkout/vantor/VantorCheckoutScreen.qml", c.get(),
                       QSize(900, 599));
     ASSERT_TRUE(page.loaded());
-    for (const char* inside : {"vantorCheckoutMenu", "vantorCheckoutReview", "vantorTaxExemptSheet"}) {
+    for (const char* inside : {"vantorCheckoutMenu", "vantorCheckoutReview", "taxExemptSheet"}) {
       EXPECT_EQ(page.item(QString::fromLatin1(inside)), nullptr) << inside;
     }
   }
@@ -626,39 +645,25 @@ TEST_F(VantorCheckoutScreenTest, TheCheckoutsDialogsRiseOverTheWindow) {
   host.up = true;
   c->taxExempt();
   ASSERT_TRUE(QTest::qWaitFor([&] { return c->taxExemptOpen(); }, 2000));
-  ASSERT_EQ(host.lastFile(), "VantorTaxExemptSheet.qml");
-  {
-    ScreenWindow sheet(host.raised.back()->source().toString().toUtf8().constData(), QStringLiteral("dialog"),
-                       host.raised.back().get(), QSize(900, 600));
-    ASSERT_TRUE(sheet.loaded());
-    EXPECT_TRUE(sheet.shows("vantorTaxExemptName"));
-    // Each empty field says what it asks for; typing hides it.
-    struct Hint {
-      QString field;
-      QString hint;
-      const char16_t* key;
-    };
-    for (const Hint& h : {Hint{"vantorTaxExemptName", "vantorTaxExemptNameHint",
-                               u"orderOrderCheckoutScreenActionsTaxExemptTypeInName"},
-                          Hint{"vantorTaxExemptId", "vantorTaxExemptIdHint",
-                               u"orderOrderCheckoutScreenActionsTaxExemptId"}}) {
-      EXPECT_TRUE(sheet.shows(h.hint)) << h.hint.toStdString();
-      EXPECT_EQ(sheet.text(h.hint), AppLocalizations::instance().text(h.key));
-      ASSERT_NE(sheet.item(h.field), nullptr);
-      sheet.item(h.field)->setProperty("text", QStringLiteral("X"));
-      EXPECT_FALSE(sheet.shows(h.hint)) << h.hint.toStdString();
-    }
-  }
+  auto* sheet = qobject_cast<TaxExemptSheet*>(host.raised.back().get());
+  ASSERT_NE(sheet, nullptr);
+  // The edition's look: the name and the number, at the window's foot.
+  EXPECT_TRUE(sheet->asksName());
+  EXPECT_TRUE(sheet->atFoot());
+  EXPECT_FALSE(sheet->question());
   host.raised.back()->dismiss();
   EXPECT_FALSE(c->taxExemptOpen());
   EXPECT_FALSE(c->acceptTaxExempt(QStringLiteral("School"), QStringLiteral("TX-1")));
 
+  c->openOptions();
+  std::shared_ptr<KitOverlayDialog> menuLeftOpen = host.raised.back();
   c->taxExempt();
   ASSERT_TRUE(QTest::qWaitFor([&] { return c->taxExemptOpen(); }, 2000));
-  std::shared_ptr<KitOverlayDialog> leftOpen = host.raised.back();
+  std::shared_ptr<KitOverlayDialog> sheetLeftOpen = host.raised.back();
   c.reset();
-  EXPECT_FALSE(leftOpen->isOpen());
-  EXPECT_EQ(qobject_cast<VantorCheckoutDialog*>(leftOpen.get())->controller(), nullptr);
+  EXPECT_FALSE(menuLeftOpen->isOpen());
+  EXPECT_FALSE(sheetLeftOpen->isOpen());
+  EXPECT_EQ(qobject_cast<VantorCheckoutDialog*>(menuLeftOpen.get())->controller(), nullptr);
 }
 
 }  // namespace

@@ -434,7 +434,8 @@ TEST_F(DravonAlbumRulesTest, CurrentExemptionIsTheLastLiveRow) {
        "1",
        "church"},
       {"value not JSON", {row("3", "0", "church")}, "3", ""},
-      {"reason not text", {row("4", "0", R"({"reason":5})")}, "4", ""},
+      // Read as the checkout engine reads it.
+      {"a number as the reason", {row("4", "0", R"({"reason":5})")}, "4", "5"},
       {"another key", {row("5", "0", R"({"reason":"x"})", "change_autogratuity_tax")}, "", ""},
   };
   for (const Case& c : cases) {

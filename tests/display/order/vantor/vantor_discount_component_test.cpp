@@ -9,7 +9,6 @@
 #include "display/order/vantor/options/vantor_dining_option.h"
 #include "display/order/vantor/options/vantor_discount_component.h"
 #include "display/order/vantor/options/vantor_order_options.h"
-#include "display/order/vantor/options/vantor_tax_exempt_sheet.h"
 #include "display/order/vantor/vantor_order_cubit.h"
 #include "display/recording_access_pin.h"
 #include "domain/order/order_operations.h"
@@ -190,46 +189,6 @@ TEST_F(VantorDiscountComponentTest, SwitchingTheKindEmptiesTheField) {
   component->setCash(true);
   EXPECT_TRUE(component->cash());
   EXPECT_NE(component->fieldGeneration(), before);
-}
-
-}  // namespace
-
-namespace {
-
-TEST(VantorTaxExemptSheetTest, AcceptNeedsBothFieldsAndSendsTheIdAndTheName) {
-  struct Case {
-    const char* name;
-    const char* id;
-    bool sent;
-    bool nameRefused;
-    bool idRefused;
-  };
-  AppLocalizations::instance().load(QStringLiteral("en"));
-  for (const Case& c : std::vector<Case>{{"Ann Lee", "", false, false, true},
-                                         {" ", "ID-7", false, true, false},
-                                         {" Ann Lee ", " ID-7 ", true, false, false}}) {
-    QStringList reasons;
-    VantorTaxExemptSheet sheet([&reasons](TaxExemptEvent e) { reasons << e.reason; });
-    sheet.accept(QLatin1String(c.name), QLatin1String(c.id));
-    EXPECT_EQ(sheet.isOpen(), !c.sent) << c.name;
-    EXPECT_EQ(reasons, c.sent ? QStringList{"ID-7 Ann Lee"} : QStringList{}) << c.name;
-    EXPECT_EQ(sheet.nameError() == QStringLiteral("Field is empty"), c.nameRefused) << c.name;
-    EXPECT_EQ(sheet.idError() == QStringLiteral("Field is empty"), c.idRefused) << c.name;
-  }
-  // Deny after typing sends nothing.
-  QStringList reasons;
-  VantorTaxExemptSheet sheet([&reasons](TaxExemptEvent e) { reasons << e.reason; });
-  sheet.typed(QStringLiteral("Ann"), QStringLiteral("ID"));
-  sheet.deny();
-  EXPECT_FALSE(sheet.isOpen());
-  EXPECT_TRUE(reasons.isEmpty());
-}
-
-TEST(VantorTaxExemptSheetTest, TheSheetOpensOnlyWithTheTaxExemptRight) {
-  auto pin = std::make_shared<RecordingAccessPin>();
-  pin->grant = false;
-  QCoro::waitFor(openVantorTaxExempt({}, pin, {}));
-  EXPECT_EQ(pin->asked, (QStringList{"pos.order.tax_exempt"}));
 }
 
 }  // namespace

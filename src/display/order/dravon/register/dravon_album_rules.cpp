@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/json/json.h"
 #include "core/l10n/app_localizations.h"
 #include "core/money/decimal_extension.h"
 #include "display/order/vantor/data/vantor_order_data_rules.h"
+#include "domain/order/tax_exempt_policy.h"
 
 namespace DravonAlbumRules {
 
@@ -397,20 +397,8 @@ Refusal transferRefusal(const OrderLoaded& state) {
 }
 
 Exemption currentExemption(const std::vector<RTableDetail>& rows) {
-  Exemption found;
-  for (const RTableDetail& row : rows) {
-    if (row.key_name != QLatin1String("tax_exempt") || row.mark_deleted != QLatin1String("0")) continue;
-    found.id = row.id;
-    found.reason.clear();
-    try {
-      const Json value = Json::parse(row.key_value.toStdString());
-      if (value.is_object() && value.contains("reason") && value["reason"].is_string())
-        found.reason = QString::fromStdString(value["reason"].get<std::string>());
-    } catch (const std::exception&) {
-      // A value that is not JSON carries no reason.
-    }
-  }
-  return found;
+  const std::optional<TaxExemptPolicy::Exemption> live = TaxExemptPolicy::live(rows);
+  return live ? Exemption{live->row.id, live->reason} : Exemption{};
 }
 
 QString discountLabel(const DOrder& header) {

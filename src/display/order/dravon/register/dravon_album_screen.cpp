@@ -25,6 +25,7 @@
 #include "display/order/order_reasons_bloc.h"
 #include "display/order/order_screens_parts.h"
 #include "display/screen_ports.h"
+#include "display/tax_exempt_flow.h"
 #include "domain/checkout/new_order_checkout_bloc.h"
 #include "domain/navigation/navigator.h"
 #include "domain/order/order_bloc.h"
@@ -79,14 +80,11 @@ class DravonAlbumKnownParts : public DravonAlbumParts {
 
   bool openTaxExempt(const DravonAlbumRules::Exemption& current,
                      std::function<void(OrderEvent)> send) override {
-    OrderTaxExemptDialog::Actions actions;
-    actions.apply = [send](QString reason) { send(OrderTaxExemptApplied{std::move(reason)}); };
-    actions.edit = [send, id = current.id](QString reason) {
-      send(OrderTaxExemptUpdated{id, std::move(reason)});
-    };
-    actions.remove = [send, id = current.id] { send(OrderTaxExemptRemoved{id}); };
-    actions.dialogHost = ports_.dialogHostLookup();
-    return raise(std::make_shared<OrderTaxExemptDialog>(!current.id.isEmpty(), std::move(actions)));
+    TaxExemptFlow flow;
+    flow.apply = [send](QString reason) { send(OrderTaxExemptApplied{std::move(reason)}); };
+    flow.edit = [send, id = current.id](QString reason) { send(OrderTaxExemptUpdated{id, std::move(reason)}); };
+    flow.remove = [send, id = current.id] { send(OrderTaxExemptRemoved{id}); };
+    return raise(taxExemptSheet(std::move(flow), !current.id.isEmpty()));
   }
 
   bool openEmployeePicker(const QString& tableName, const DOrder& header,

@@ -9,6 +9,7 @@
 #include "domain/navigation/order_list_routes.h"
 #include "domain/order/order_bloc.h"
 #include "domain/order_list/dravon_order_rules.h"
+#include "domain/order/tax_exempt_policy.h"
 #include "domain/rights/application_rights.h"
 #include "ui_kit/dialogs/kit_alert_dialog.h"
 
@@ -101,7 +102,7 @@ QCoro::Task<> DravonAlbumRegisterController::orderDiscount(bool pushSubtotal) {
 
 QCoro::Task<> DravonAlbumRegisterController::taxExempt() {
   std::weak_ptr<bool> alive = alive_;
-  if (!co_await allowed(ApplicationRights::posOrderTaxExempt) || alive.expired()) co_return;
+  if (!co_await allowed(TaxExemptPolicy::right()) || alive.expired()) co_return;
   const OrderLoaded* state = loaded();
   if (!state) co_return;
   if (DravonAlbumRules::Refusal refusal = DravonAlbumRules::taxExemptRefusal(*state)) {
