@@ -567,6 +567,10 @@ QString OrderMath::typeLabel(const QString& name, double percent) {
   return name + QStringLiteral(" (") + json::doubleText(percent) + QStringLiteral("%)");
 }
 
+bool OrderMath::isIncludedLabel(const QString& label) {
+  return label.startsWith(kIncluded);
+}
+
 QString OrderMath::shownLabel(const QString& label) {
   if (!label.startsWith(kIncluded)) return label;
   return AppLocalizations::instance().format(u"orderTaxIncluded",

@@ -87,6 +87,8 @@ class OrderMath {
   // "Included: " in English, as receipts and peers read them; the screen
   // says it in the interface language.
   static QString shownLabel(const QString& label);
+  // A label of a tax or fee that the prices already hold.
+  static bool isIncludedLabel(const QString& label);
 
  private:
   class Run;
