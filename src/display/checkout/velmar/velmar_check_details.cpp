@@ -100,11 +100,14 @@ std::vector<VelmarDetailRow> detailRows(const NewOrderCheckoutState& state, cons
                                   sums.orderPercentDiscountSum));
     }
   }
+  // A check made before its split worked out its own figures shows its
+  // share of the order's, in the proportion of its subtotal to the order's.
+  const double share = !own && check && header.subtotal != 0 ? check->subtotal / header.subtotal : 1;
   for (const auto* labelled : own ? std::initializer_list<const std::map<QString, double>*>{&own->taxes, &own->fees}
                                   : std::initializer_list<const std::map<QString, double>*>{
                                         &state.includedTaxes, &state.includedFees}) {
     for (const auto& [name, whole] : *labelled) {
-      const double amount = DecimalExtension::correct(whole);
+      const double amount = DecimalExtension::correct(whole * share);
       if (amount > 0) rows.push_back(velmarFigure(OrderMath::shownLabel(name), amount));
     }
   }
