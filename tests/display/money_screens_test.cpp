@@ -192,6 +192,21 @@ TEST_F(MoneyScreensTest, TheVantorEditionShowsTheEnginesFigures) {
   EXPECT_DOUBLE_EQ(list.at(moneyText(u"vantorListTotal")), figures.total);
   EXPECT_DOUBLE_EQ(list.at(moneyText(u"vantorListBalanceDue")), figures.due);
 
+  // A line voided in full, with its void, charges nothing: the list shows
+  // the line struck and its void not at all, and counts neither's taxes.
+  AOrder withVoid = stored();
+  TOrder voided = withVoid.tOrders.back();
+  voided.id = QStringLiteral("mf-voided");
+  TOrder cancel = voided;
+  cancel.id = QStringLiteral("mf-void");
+  cancel.refuse_id = voided.id;
+  cancel.quantity = -voided.quantity;
+  for (TOrderTax& row : cancel.t_order_tax) row.tax_amount = -row.tax_amount;
+  withVoid.tOrders.push_back(voided);
+  withVoid.tOrders.push_back(cancel);
+  const std::vector<TOrder> shown = OrderListEntries::getOrdersToDisplay(withVoid.tOrders);
+  EXPECT_DOUBLE_EQ(OrderFiguresOf::storedAddedTax(withVoid, shown), figures.addedTax);
+
   const VantorOrderRules::Footer footer = VantorOrderRules::footer(
       loaded(), false, DOrderType::tableService, true, [](double v) { return DecimalExtension::correctWithMark(v); });
   EXPECT_DOUBLE_EQ(shownMoney(footer.tax), figures.addedTax) << "order screen";

@@ -51,6 +51,8 @@ double storedAddedTax(const AOrder& order, const std::vector<TOrder>& lines) {
     tax = DecimalExtension::correct(tax + row.tax_amount);
   };
   for (const TOrder& line : lines) {
+    // A line voided in full is shown without its void line: neither counts.
+    if (line.isVoided) continue;
     for (const TOrderTax& row : line.t_order_tax) add(row);
     for (const TOrder& modifier : line.modifiers) {
       for (const TOrderTax& row : modifier.t_order_tax) add(row);

@@ -52,7 +52,8 @@ OrderFigures of(const OrderLoaded& state);
 // The added tax a stored order carries, for a list that shows a stored
 // order without calculating it again: the amounts the calculation wrote on
 // the live added tax rows of `lines` (the order's lines and their modifiers
-// as the list shows them) and on the order's rows of taxes charged on fees.
+// as the list shows them, a line voided in full marked so and its void line
+// left out) and on the order's rows of taxes charged on fees.
 double storedAddedTax(const AOrder& order, const std::vector<TOrder>& lines);
 
 }  // namespace OrderFiguresOf

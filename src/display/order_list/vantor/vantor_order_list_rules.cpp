@@ -252,6 +252,8 @@ namespace {
 template <typename F>
 void vantorEachTaxRow(const std::vector<TOrder>& lines, F f) {
   for (const TOrder& line : lines) {
+    // A line voided in full is shown without its void line: it charges nothing.
+    if (line.isVoided) continue;
     for (const TOrderTax& tax : line.t_order_tax) f(line, tax);
     for (const TOrder& modifier : line.modifiers) {
       for (const TOrderTax& tax : modifier.t_order_tax) f(modifier, tax);
