@@ -20,6 +20,7 @@
 #include "domain/navigation/scanner_routes.h"
 #include "domain/navigation/side_drawer.h"
 #include "domain/order/order_bloc.h"
+#include "domain/order/item_sale_price.h"
 #include "domain/settings/order_info.h"
 
 namespace {
@@ -123,7 +124,7 @@ OrderMenuTileRow orderScreenTileRow(const SItem& item) {
   row.name = item.name;
   row.category = item.isgroup != QLatin1String("0");
   if (item.isgroup != QLatin1String("1")) {
-    const double shown = item.temp_price.value_or(item.price);
+    const double shown = itemSalePrice(item);
     row.price = shown == -1 ? orderScreenText(u"reportsContentOpenPrice") : DecimalExtension::correctWithMark(shown);
   }
   row.picture = item.picture.value_or(QString());

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "domain/order/item_sale_price.h"
+
 namespace {
 
-double tileShownPrice(const SItem& item) { return item.temp_price.value_or(item.price); }
+double tileShownPrice(const SItem& item) { return itemSalePrice(item); }
 
 double tileGroupMinimum(const SModifier& modifier) {
   bool ok = false;

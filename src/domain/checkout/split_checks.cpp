@@ -113,6 +113,20 @@ void spreadRoundingDifference(SplitChecks& checks, double cash, double card, int
     *field = rSplitChecks(*field + card);
 }
 
+// The n-th of `count` equal checks' share of the order's discount, taxes
+// and fees: each an equal part, the last check taking what rounding left.
+SplitCheckFigures equalShareOf(double discount, const CalculateOrderModel& order, int n, int count) {
+  const auto share = [n, count](double whole) {
+    const double part = rSplitChecks(whole / count);
+    return n == count ? rSplitChecks(whole - part * (count - 1)) : part;
+  };
+  SplitCheckFigures figures;
+  figures.discount = share(discount);
+  for (const auto& [label, amount] : order.includedTaxes) figures.taxes[label] = share(amount);
+  for (const auto& [label, amount] : order.includedFees) figures.fees[label] = share(amount);
+  return figures;
+}
+
 }  // namespace
 
 QCoro::Task<SplitChecks> NewOrderCheckoutBlocInterface::splitBySeats(OrderMath& math, SplitInputs in) {
@@ -221,6 +235,7 @@ QCoro::Task<SplitChecks> NewOrderCheckoutBlocInterface::splitBySeats(OrderMath& 
     check.priceDifference = cash.cashDiscountSum != 0 ? cash.cashDiscountSum : cashPrice.paymentFeeSum;
     check.subtotal = card.subtotal;
     check.paid = paid > 0 ? paid : rSplitChecks(in.unlabelledPayments / count);
+    check.figures = SplitCheckFigures{card.discountsum, cardPrice.includedTaxes, cardPrice.includedFees};
     checks.put(check);
     orderCard = rSplitChecks(orderCard - card.totalsum);
     orderCash = rSplitChecks(orderCash - cash.totalsum);
@@ -246,7 +261,7 @@ QCoro::Task<SplitChecks> NewOrderCheckoutBlocInterface::fullSplitChecks(OrderMat
   first.calcTax = in.calcTax;
   first.autogratuityDetails = in.autoGratuityDetail;
   first.forceTaxAutoGratuity = in.forceTaxAutoGratuity;
-  co_await math.calc(card, first);
+  const CalculateOrderModel cardPrice = co_await math.calc(card, first);
   OrderMath::CalcArgs second = first;
   second.tOrders = &cashLines;
   second.calcCashDiscount = true;
@@ -308,6 +323,7 @@ QCoro::Task<SplitChecks> NewOrderCheckoutBlocInterface::fullSplitChecks(OrderMat
     check.priceDifference = discountShare != 0 ? discountShare : rSplitChecks(due - cashShare);
     check.subtotal = subtotalShare;
     check.paid = paid > 0 ? rSplitChecks(paid + unlabelledShare) : unlabelledShare;
+    check.figures = equalShareOf(card.discountsum, cardPrice, n, count);
     checks.put(check);
   }
 

@@ -552,6 +552,13 @@ QCoro::Task<> OrderBloc::emitLoaded(const OrderEventReloaded& event, Emit& out) 
     if (!out.isActive()) co_return;
     includedTaxes = model.includedTaxes;
     includedFees = model.includedFees;
+    shownLabels_ = ShownLabels{dOrder.id, dOrder.subtotal, dOrder.totalsum, includedTaxes, includedFees};
+  } else if (shownLabels_.orderId == dOrder.id && shownLabels_.subtotal == dOrder.subtotal &&
+             shownLabels_.totalsum == dOrder.totalsum) {
+    // A reload that only shows (a line opened, a seat chosen) keeps the
+    // taxes and fees of the totals it shows, so no row of them drops out.
+    includedTaxes = shownLabels_.taxes;
+    includedFees = shownLabels_.fees;
   }
 
   // Netting void lines into the lines they cancel, on copies.

@@ -166,6 +166,16 @@ class OrderBloc : public Bloc<OrderEvent, OrderState> {
   bool askQuantity = false;
   std::optional<SNDSType> autoGratuity;
   bool orderTypeChanged = false;
+  // The label maps of the last calculation and the header sums they belong
+  // to: a reload without a calculation shows them while the sums are the same.
+  struct ShownLabels {
+    QString orderId;
+    double subtotal = 0;
+    double totalsum = 0;
+    std::map<QString, double> taxes;
+    std::map<QString, double> fees;
+  };
+  ShownLabels shownLabels_;
 
   // The main lines of all tabs, tab after tab.
   std::vector<TOrder> getAllOrders() const { return tabs.allOrders(); }

@@ -13,6 +13,7 @@
 #include "domain/order/order_bloc.h"
 #include "domain/order/order_bloc_support.h"
 #include "domain/order/item_pictures.h"
+#include "domain/order/item_sale_price.h"
 #include "domain/order/stock_limits.h"
 #include "domain/usecases/catalogue/get_local_modifiers.h"
 #include "domain/usecases/catalogue/s_item_operations.h"
@@ -149,7 +150,7 @@ QCoro::Task<std::optional<TOrder>> OrderBloc::addTOrder(QString employeeId, Fact
       line.name = item.name;
       line.idlink = item.idlink;
       line.parentItemId = item.parentid;
-      line.price = item.price;
+      line.price = itemSalePrice(item);
       line.quantity = a.customQuantity.value_or(1);
       line.cooking_priority = a.cookingPriority.value_or(QStringLiteral("0"));
       line.printerid = item.i_printer;
@@ -279,7 +280,7 @@ QCoro::Task<> OrderBloc::onTOrderAdded(const EventTOrderAdded& event, Emit& out)
       if (tab != tabs.seatOrders.end()) {
         for (const TOrder& line : tab->second) {
           // A line not stored yet still holds "now()" as its time.
-          if (line.itemid == item.id && line.dt.size() < 6 && line.price == item.price &&
+          if (line.itemid == item.id && line.dt.size() < 6 && line.price == itemSalePrice(item) &&
               line.discountSumWithModifiers == 0 && line.note.isEmpty() && pairsOf(line.modifiers) == wanted) {
             incrementTOrder(line.id, 1);
             co_return;
@@ -331,6 +332,7 @@ QCoro::Task<> OrderBloc::onTOrdersAddedFromQuenda(const OrderEventTOrdersAddedFr
     ModifierSelection selection = event.selectedItemCountMap;
     if (event.price && *event.price != item.price && item.price != -1) {
       item.price = *event.price;
+      item.temp_price.reset();
       // The typed price is the price of the whole line, modifiers included.
       ModifierSelection free;
       for (const auto& entry : selection.entries()) {

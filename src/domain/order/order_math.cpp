@@ -8,6 +8,7 @@
 
 #include "core/l10n/app_localizations.h"
 #include "core/money/decimal_extension.h"
+#include "data/models/order_utils.h"
 #include "data/models/s_nds_type.h"
 #include "data/models/s_picture.h"
 #include "data/models/t_links.h"
@@ -87,7 +88,8 @@ class OrderMath::Run {
 
   QCoro::Task<std::optional<SNDSType>> type(const QString& id);
   void lineSums(const std::vector<SUnitMeasurement>& units);
-  void cashDiscount(const std::optional<CBaseConfig>& row);
+  // `priceFactor`: what the menu's prices were raised by for card.
+  void cashDiscount(const std::optional<CBaseConfig>& row, double priceFactor);
   void spread();
   std::pair<double, double> discountParts(TOrder& x, bool isLast, TOrder* line);
   void giveRemainder(TOrder& x, double own, double& share, TOrder* line);
@@ -173,9 +175,13 @@ void OrderMath::Run::lineSums(const std::vector<SUnitMeasurement>& units) {
   if (L_ > h_.subtotal && h_.subtotal == 0) L_ = 0;
 }
 
-void OrderMath::Run::cashDiscount(const std::optional<CBaseConfig>& row) {
-  if (!args_.calcCashDiscount || !row) return;
-  const double percent = json::toDouble(row->keyValue);
+void OrderMath::Run::cashDiscount(const std::optional<CBaseConfig>& row, double priceFactor) {
+  if (!args_.calcCashDiscount) return;
+  double percent = row ? json::toDouble(row->keyValue) : 0;
+  // The menu's prices carry the sales point's increase for card: without a
+  // cash discount of its own, cash pays the prices before that increase.
+  if (!(percent > 0) && std::isfinite(priceFactor) && priceFactor > 1) percent = (1 - 1 / priceFactor) * 100;
+  if (!row && !(percent > 0)) return;
   h_.cashDiscountPercent = percent;
   const double c = r((h_.subtotal - L_) * percent / 100);
   h_.cashDiscountSum = c;
@@ -503,7 +509,7 @@ QCoro::Task<CalculateOrderModel> OrderMath::Run::calculate() {
   refreshDigits();
 
   lineSums(units);
-  cashDiscount(cashRow);
+  cashDiscount(cashRow, OrderUtils::priceIncreaseFactor());
   spread();
 
   CalculateOrderModel model;
@@ -567,7 +573,7 @@ QString OrderMath::typeLabel(const QString& name, double percent) {
   return name + QStringLiteral(" (") + json::doubleText(percent) + QStringLiteral("%)");
 }
 
-bool OrderMath::includedLabel(const QString& label) {
+bool OrderMath::isIncludedLabel(const QString& label) {
   return label.startsWith(kIncluded);
 }
 

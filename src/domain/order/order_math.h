@@ -87,8 +87,8 @@ class OrderMath {
   // "Included: " in English, as receipts and peers read them; the screen
   // says it in the interface language.
   static QString shownLabel(const QString& label);
-  // Whether a label of those maps names a tax or fee included in the prices.
-  static bool includedLabel(const QString& label);
+  // A label of a tax or fee that the prices already hold.
+  static bool isIncludedLabel(const QString& label);
 
  private:
   class Run;

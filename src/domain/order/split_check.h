@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <map>
 #include <optional>
 
 // The seven texts of a split label: what ties a payment row to one check of
@@ -22,6 +23,17 @@ struct SplitLabel {
   bool operator==(const SplitLabel&) const = default;
 };
 
+// What one check's own calculation gave, for the screens that show the
+// check: its discounts (its lines' and its share of the order's) and its
+// taxes and fees by the calculation's labels.
+struct SplitCheckFigures {
+  double discount = 0;
+  std::map<QString, double> taxes;
+  std::map<QString, double> fees;
+
+  bool operator==(const SplitCheckFigures&) const = default;
+};
+
 // One check of a split order, kept in memory by the checkout; the split code
 // changes its amounts in place.
 struct SplitCheck {
@@ -34,6 +46,8 @@ struct SplitCheck {
   double subtotal = 0;
   double paid = 0;
   double remaining = 0;
+  // None for a check made before its split worked them out.
+  std::optional<SplitCheckFigures> figures;
 
   // The label text: compact JSON of seven string members in a fixed order.
   // Other readers find a check's payments by searching the stored labels

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "domain/order/item_sale_price.h"
 #include "domain/order/order_line_operations_fixture.h"
 
 namespace {
@@ -34,6 +35,24 @@ TEST_F(OrderLinesTest, TwoTapsMergeIntoOneUnsavedLineOnlyWhenQuantitiesAreAsked)
     const std::vector<double> expected = ask ? std::vector<double>{2} : std::vector<double>{1, 1};
     EXPECT_EQ(quantitiesOf(linesOfTab(0)), expected);
   }
+}
+
+// A tile shows the time price in force; the line its tap adds is charged
+// the same, and a second tap of it finds that line again.
+TEST_F(OrderLinesTest, ATappedTileChargesTheTimePriceItShows) {
+  setPref(QStringLiteral("ask_quantity"), QStringLiteral("1"));
+  bloc = makeOperationsBloc();
+  openNewOrder();
+  SItem cola = item(QStringLiteral("2000"));
+  cola.price = 3.00;
+  cola.temp_price = 2.20;
+  tap(cola);
+  tap(cola);
+  const std::vector<TOrder> lines = linesOfTab(0);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_DOUBLE_EQ(lines.front().price, itemSalePrice(cola));
+  EXPECT_DOUBLE_EQ(lines.front().price, 2.20);
+  EXPECT_DOUBLE_EQ(lines.front().quantity, 2);
 }
 
 TEST_F(OrderLinesTest, OnceTheOrderIsStoredATapMakesANewLine) {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "data/models/order_utils.h"
 #include "order_math_fixture.h"
 
 namespace {
@@ -165,6 +166,38 @@ TEST_F(OrderMathTest, CashDiscountSharesOfNoCashAreZero) {
   args.totalCashSum = 10.0;
   calc(header, lines, args);
   EXPECT_DOUBLE_EQ(header.cashDiscountSum, 1);  // half of 10 % of 20.00
+}
+
+// The menu's prices carry the sales point's increase for card: a cash
+// payment does not pay it, unless the venue set a cash discount of its own.
+TEST_F(OrderMathTest, CashPaysThePricesBeforeTheCardIncrease) {
+  struct Case {
+    const char* name;
+    const char* cashDiscount;  // none when null
+    double cashPrice;
+  };
+  const Case cases[] = {
+      {"the increase alone: cash pays the price before it", nullptr, 10.00},
+      {"a cash discount of the venue's own wins", "3", 10.09},
+  };
+  OrderUtils::setPriceIncreaseFactor(1.04);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.cashDiscount) setting("cash_discount_percent", QString::fromLatin1(c.cashDiscount));
+    std::vector<TOrder> lines = {line("a", 10.40)};  // 10.00 raised by 4 %
+    DOrder card;
+    calc(card, lines);
+    EXPECT_DOUBLE_EQ(card.totalsum, 10.40);
+    DOrder cash;
+    calc(cash, lines, {.calcCashDiscount = true, .applyCashDiscount = true});
+    EXPECT_DOUBLE_EQ(cash.totalsum, c.cashPrice);
+  }
+  OrderUtils::setPriceIncreaseFactor(1);
+  std::vector<TOrder> lines = {line("a", 10)};
+  DOrder plain;
+  run(LocalDB::instance().rawUpdate(QStringLiteral("DELETE FROM c_base_config")));
+  calc(plain, lines, {.calcCashDiscount = true, .applyCashDiscount = true});
+  EXPECT_DOUBLE_EQ(plain.totalsum, 10) << "no increase and no cash discount: one price";
 }
 
 TEST_F(OrderMathTest, AnIncludedTaxIsFiledUnderItsLabelWhileTheRowKeepsItsAmount) {

@@ -108,6 +108,23 @@ TEST_F(OrderReloadTest, ALiveTaxExemptionRemovesTheLineTaxesAndNamesItsRow) {
   EXPECT_EQ(reload().taxExemptId, "");
 }
 
+// A reload that only shows (a line opened, a seat chosen) keeps the taxes
+// of the totals it shows; another order's reload does not take them.
+TEST_F(OrderReloadTest, AReloadWithoutACalculationKeepsTheTaxRowsOfItsTotals) {
+  TOrder line = lineOf("30", "", "2001", 1);
+  line.price = 10;
+  line.t_order_tax = {taxOf("2")};
+  bloc->tabs.seatOrders[0] = {line};
+  OrderEventReloaded recalculate;
+  recalculate.recalculate = true;
+  const std::map<QString, double> calculated = reload(recalculate).includedTaxes;
+  ASSERT_FALSE(calculated.empty());
+  EXPECT_EQ(reload().includedTaxes, calculated);
+
+  bloc->dOrder.id = QStringLiteral("another-order");
+  EXPECT_TRUE(reload().includedTaxes.empty());
+}
+
 TEST_F(OrderReloadTest, TheEventsValuesPassThroughAndNavigationOnlyWhenClosing) {
   setPref(QStringLiteral("ask_quantity"), QStringLiteral("1"));
   OrderEventReloaded plain;

@@ -180,10 +180,20 @@ std::vector<QuendaCheckRow> rows(const NewOrderCheckoutState& state, const QStri
   }
   out.push_back(quendaHeading(quendaPanelText(isSplit ? u"quendaCheckoutGuestTotal" : u"quendaCheckoutOrderTotal")));
   out.push_back(quendaRowOf(QuendaCheckRow::Kind::Divider));
-  out.push_back(quendaFigure(quendaPanelText(u"quendaCheckoutSubtotal"), subtotal.subtotal, true));
+  // A guest's check shows its own subtotal, discount and taxes, as its
+  // calculation gave them, under its own total.
+  const SplitCheck* check = QuendaCheckoutRules::activeCheck(state);
+  const SplitCheckFigures* own = isSplit && check && check->figures ? &*check->figures : nullptr;
+  out.push_back(quendaFigure(quendaPanelText(u"quendaCheckoutSubtotal"), own ? check->subtotal : subtotal.subtotal,
+                             true));
 
   const CheckoutDiscountSums& d = state.discountSums;
-  if (d.itemsDiscountSum != 0 || d.orderDiscountSum != 0) {
+  if (own) {
+    if (own->discount != 0) {
+      out.push_back(quendaHeading(quendaPanelText(u"quendaCheckoutDiscounts")));
+      out.push_back(quendaFigure(quendaPanelText(u"quendaCheckoutTotal"), own->discount, false, true));
+    }
+  } else if (d.itemsDiscountSum != 0 || d.orderDiscountSum != 0) {
     out.push_back(quendaHeading(quendaPanelText(u"quendaCheckoutDiscounts")));
     const QString symbol = currencySymbol.isEmpty() ? QStringLiteral("$") : currencySymbol;
     if (d.itemsAmountDiscountSum > 0) {
@@ -207,9 +217,12 @@ std::vector<QuendaCheckRow> rows(const NewOrderCheckoutState& state, const QStri
   }
 
   const double fee = header.feeSum.value_or(0);
-  if (!state.includedTaxes.empty() || fee != 0) {
+  const std::map<QString, double>& taxes = own ? own->taxes : state.includedTaxes;
+  if (!taxes.empty() || fee != 0) {
     out.push_back(quendaHeading(quendaPanelText(u"quendaCheckoutTaxes")));
-    if (isSplit) {
+    if (own) {
+      for (const auto& [name, amount] : taxes) out.push_back(quendaFigure(OrderMath::shownLabel(name), amount));
+    } else if (isSplit) {
       out.push_back(quendaFigure(
           quendaPanelFormat(u"quendaCheckoutSalesTax", QStringLiteral("percent"), subtotal.taxPercent),
           subtotal.taxesAndFees));
@@ -227,7 +240,7 @@ std::vector<QuendaCheckRow> rows(const NewOrderCheckoutState& state, const QStri
                                  active ? active->priceDifference : fee));
     }
   }
-  for (const auto& [name, amount] : state.includedFees) {
+  for (const auto& [name, amount] : own ? own->fees : state.includedFees) {
     if (amount <= 0) continue;
     out.push_back(quendaHeading(quendaPanelText(u"quendaCheckoutFees")));
     out.push_back(quendaFigure(OrderMath::shownLabel(name), amount));

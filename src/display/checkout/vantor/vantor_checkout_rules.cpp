@@ -157,7 +157,7 @@ Section sectionOf(const NewOrderCheckoutState& state, int digits) {
   // The added taxes are the tax row already; the included ones are shown
   // as included and left out of the total, as every fee the engine labels.
   for (const auto& [label, amount] : state.includedTaxes) {
-    if (OrderMath::includedLabel(label) && amount != 0)
+    if (OrderMath::isIncludedLabel(label) && amount != 0)
       s.charges.push_back({OrderMath::shownLabel(label), amount});
   }
   for (const auto& [label, amount] : state.includedFees) {

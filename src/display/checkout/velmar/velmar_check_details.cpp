@@ -66,10 +66,18 @@ std::vector<VelmarDetailRow> detailRows(const NewOrderCheckoutState& state, cons
                      state.activeSplitCheck < state.splitChecks.size();
   const SplitCheck* check = split ? &state.splitChecks.at(state.activeSplitCheck) : nullptr;
 
-  if (header.totalsum != header.subtotal) {
+  // A check of a split shows its own subtotal, discount, taxes and fees, as
+  // its calculation gave them, under its own total.
+  const SplitCheckFigures* own = check && check->figures ? &*check->figures : nullptr;
+  if (own) {
+    if (check->total != check->subtotal) {
+      rows.push_back(velmarFigure(velmarDetailsText(u"orderOrderCheckoutScreenSubtotal"), check->subtotal));
+    }
+    if (own->discount != 0) rows.push_back(velmarFigure(velmarDetailsText(u"reportsContentDiscounts"), own->discount));
+  } else if (header.totalsum != header.subtotal) {
     rows.push_back(velmarFigure(velmarDetailsText(u"orderOrderCheckoutScreenSubtotal"), header.subtotal));
   }
-  if (sums.itemsDiscountSum != 0 || sums.orderDiscountSum != 0) {
+  if (!own && (sums.itemsDiscountSum != 0 || sums.orderDiscountSum != 0)) {
     VelmarDetailRow heading;
     heading.kind = VelmarDetailRow::Kind::Heading;
     heading.label = velmarDetailsText(u"reportsContentDiscounts");
@@ -92,10 +100,12 @@ std::vector<VelmarDetailRow> detailRows(const NewOrderCheckoutState& state, cons
                                   sums.orderPercentDiscountSum));
     }
   }
-  // The maps hold the whole order's taxes and fees: a split check shows its
-  // share, in the proportion of its subtotal to the order's.
-  const double share = check && header.subtotal != 0 ? check->subtotal / header.subtotal : 1;
-  for (const auto* labelled : {&state.includedTaxes, &state.includedFees}) {
+  // A check made before its split worked out its own figures shows its
+  // share of the order's, in the proportion of its subtotal to the order's.
+  const double share = !own && check && header.subtotal != 0 ? check->subtotal / header.subtotal : 1;
+  for (const auto* labelled : own ? std::initializer_list<const std::map<QString, double>*>{&own->taxes, &own->fees}
+                                  : std::initializer_list<const std::map<QString, double>*>{
+                                        &state.includedTaxes, &state.includedFees}) {
     for (const auto& [name, whole] : *labelled) {
       const double amount = DecimalExtension::correct(whole * share);
       if (amount > 0) rows.push_back(velmarFigure(OrderMath::shownLabel(name), amount));

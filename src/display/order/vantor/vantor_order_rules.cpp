@@ -8,6 +8,7 @@
 #include "core/l10n/app_localizations.h"
 #include "core/layout/velmar_ui_constants.h"
 #include "core/money/decimal_extension.h"
+#include "domain/order/order_figures.h"
 
 namespace VantorOrderRules {
 
@@ -56,36 +57,30 @@ bool goodsFollow(const VantorOrderState& state) {
 FooterFigures footerFigures(const OrderLoaded& state) {
   FooterFigures figures;
   // A modifier line may stand both in its seat's list and under its line:
-  // each line's taxes count once.
+  // each line's taxes count once. Only what the exemption took off is read
+  // from the rows; every charged figure is the engine's.
   QSet<QString> counted;
-  const auto taxesOf = [&figures, &counted](const TOrder& line) {
+  const auto removedOf = [&figures, &counted](const TOrder& line) {
     if (!line.id.isEmpty() && counted.contains(line.id)) return;
     counted.insert(line.id);
     for (const TOrderTax& tax : line.t_order_tax) {
-      // A tax included in the price is already in the subtotal.
-      if (!vantorTaxFlag(tax.included, u'0')) continue;
-      if (vantorTaxFlag(tax.mark_deleted, u'1')) {
+      if (vantorTaxFlag(tax.included, u'0') && vantorTaxFlag(tax.mark_deleted, u'1'))
         figures.removedTax += tax.tax_amount;
-      } else {
-        figures.tax += tax.tax_amount;
-      }
     }
   };
   for (const auto& [seat, lines] : state.tabOrders) {
     for (const TOrder& line : lines) {
       if (line.parentid == QLatin1String("0")) figures.itemCount += line.quantity;
-      taxesOf(line);
-      for (const TOrder& modifier : line.modifiers) taxesOf(modifier);
+      removedOf(line);
+      for (const TOrder& modifier : line.modifiers) removedOf(modifier);
     }
   }
-  figures.tax = DecimalExtension::correct(figures.tax);
   figures.removedTax = DecimalExtension::correct(figures.removedTax);
-  const DOrder& header = state.dOrder;
-  figures.subtotal = header.subtotal;
-  figures.discount = header.discountsum;
-  double paid = 0;
-  for (const TOrderPriceType& payment : state.tOrderPriceTypes) paid += payment.sum.value_or(0);
-  figures.due = std::max(0.0, DecimalExtension::correct(header.totalsum - paid));
+  const OrderFigures f = OrderFiguresOf::of(state);
+  figures.subtotal = f.subtotal;
+  figures.tax = f.addedTax;
+  figures.discount = f.discount;
+  figures.due = f.due;
   return figures;
 }
 

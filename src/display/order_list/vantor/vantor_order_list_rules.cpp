@@ -7,6 +7,7 @@
 #include "core/l10n/app_localizations.h"
 #include "core/money/decimal_extension.h"
 #include "core/money/money_settings.h"
+#include "domain/order/order_figures.h"
 #include "domain/order/order_math.h"
 #include "domain/order/order_operations.h"
 
@@ -250,6 +251,8 @@ namespace {
 template <typename F>
 void vantorEachTaxRow(const std::vector<TOrder>& lines, F f) {
   for (const TOrder& line : lines) {
+    // A line voided in full is shown without its void line: it charges nothing.
+    if (line.isVoided) continue;
     for (const TOrderTax& tax : line.t_order_tax) f(line, tax);
     for (const TOrder& modifier : line.modifiers) {
       for (const TOrderTax& tax : modifier.t_order_tax) f(modifier, tax);
@@ -262,14 +265,6 @@ bool vantorTaxIncluded(const TOrderTax& tax) {
 }
 
 }  // namespace
-
-double taxTotal(const std::vector<TOrder>& lines) {
-  double total = 0;
-  vantorEachTaxRow(lines, [&total](const TOrder&, const TOrderTax& tax) {
-    if (!vantorTaxIncluded(tax) && tax.fee_amount == 0) total += tax.tax_amount;
-  });
-  return DecimalExtension::correct(total);
-}
 
 std::vector<std::pair<QString, QString>> totals(const AOrder& order, const std::vector<TOrder>& lines) {
   const DOrder& header = order.dOrder;
@@ -296,7 +291,7 @@ std::vector<std::pair<QString, QString>> totals(const AOrder& order, const std::
   });
   std::vector<std::pair<QString, QString>> rows{
       {vantorListText(u"vantorListSubtotal"), DecimalExtension::correctWithMark(header.subtotal)},
-      {vantorListText(u"vantorListTax"), DecimalExtension::correctWithMark(taxTotal(lines))}};
+      {vantorListText(u"vantorListTax"), DecimalExtension::correctWithMark(OrderFiguresOf::storedAddedTax(order, lines))}};
   for (const auto& [name, amount] : included) {
     const QString label = AppLocalizations::instance().format(
         u"orderTaxIncluded",

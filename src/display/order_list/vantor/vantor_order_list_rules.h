@@ -81,9 +81,6 @@ QString closedText(const QString& dtclose);
 // "Tax:" (which counts only the taxes added on top), one row per tax, named
 // as included, as the checkout names them.
 std::vector<std::pair<QString, QString>> totals(const AOrder& order, const std::vector<TOrder>& lines);
-// The amounts of the lines' and their modifiers' tax rows (fees left out)
-// that are added to the prices.
-double taxTotal(const std::vector<TOrder>& lines);
 
 // What the card shows of its entry.
 struct Card {

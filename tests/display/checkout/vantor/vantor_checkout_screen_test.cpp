@@ -478,7 +478,7 @@ TEST_F(VantorCheckoutScreenTest, EveryFigureOfTheCheckoutIsTheEngines) {
   EXPECT_EQ(c->discount(), "-" + money(2));
   QString included;
   for (const auto& [label, amount] : engine.includedTaxes) {
-    if (OrderMath::includedLabel(label)) included = label;
+    if (OrderMath::isIncludedLabel(label)) included = label;
   }
   ASSERT_FALSE(included.isEmpty());
   ASSERT_DOUBLE_EQ(engine.includedTaxes.at(included), 3.11);

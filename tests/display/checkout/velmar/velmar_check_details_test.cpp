@@ -170,6 +170,19 @@ TEST_F(VelmarCheckDetailsTest, ASplitCheckShowsItsShareOfTheIncludedTaxes) {
     const QStringList half = detailsShown(state);
     EXPECT_TRUE(half.contains(vat + QLatin1Char('=') + money(1.09))) << half.join(u'|').toStdString();
     EXPECT_FALSE(half.contains(whole));
+
+    // A check its split worked out shows its own figures, not a share:
+    // its subtotal, its discount and the VAT of its own lines.
+    SplitCheck own = withSubtotal(detailsSplit("Check 2 of 2", 12, 12, 12), 13.2);
+    own.figures = SplitCheckFigures{1.5, {{QStringLiteral("Included: VAT (10.0%)"), 1.2}}, {}};
+    state.splitChecks.put(own);
+    const QStringList ownRows = detailsShown(state);
+    EXPECT_TRUE(ownRows.contains(vat + QLatin1Char('=') + money(1.2))) << ownRows.join(u'|').toStdString();
+    const auto figure = [](const char16_t* key, double amount) {
+      return AppLocalizations::instance().text(key) + QLatin1Char('=') + money(amount);
+    };
+    EXPECT_TRUE(ownRows.contains(figure(u"orderOrderCheckoutScreenSubtotal", 13.2)));
+    EXPECT_TRUE(ownRows.contains(figure(u"reportsContentDiscounts", 1.5)));
   }
   AppLocalizations::instance().load(QStringLiteral("en"));
 }

@@ -181,9 +181,9 @@ TEST_F(DravonAlbumRulesTest, TotalsRowsShowDiscountTaxesFeesAndASignedTotal) {
   discounted.discountamount = 1;
   OrderLoaded state = albumOrder(2, {{1, {discounted}}}, 30);
   state.dOrder.subtotal = 25;
+  state.dOrder.lineDiscountSum = 3;  // the engine's, as its calculation took it off
   state.includedTaxes = {{QStringLiteral("VAT"), 2.5}, {QStringLiteral("Zero tax"), 0}};
   state.includedFees = {{QStringLiteral("Service"), 1.25}};
-  EXPECT_DOUBLE_EQ(lineDiscountSum(state.tOrders), 3);
 
   std::vector<TotalRow> rows = totalRows(state, formatted);
   ASSERT_EQ(rows.size(), 4u);

@@ -118,19 +118,14 @@ TEST_F(DravonPortraitRulesTest, TotalBarAndMoreMenu) {
 }
 
 // The review lists the current seat's lines left standing; its tax and the
-// subtotal page's figures cover the whole order.
+// subtotal page's figures are the whole order's, as the engine's
+// calculation gave them.
 TEST_F(DravonPortraitRulesTest, ReviewAndSubtotalFigures) {
   OrderLoaded state;
   state.currentTab = 1;
-  const auto taxed = [](const char* id, double amount) {
-    TOrder line = portraitLine(id);
-    TOrderTax tax;
-    tax.tax_amount = amount;
-    line.t_order_tax.push_back(tax);
-    return line;
-  };
-  state.tabOrders[0] = {taxed("a", 1.25)};
-  state.tabOrders[1] = {taxed("b", 0.5), portraitLine("struck", 0, true), portraitLine("c", 3)};
+  state.tabOrders[0] = {portraitLine("a")};
+  state.tabOrders[1] = {portraitLine("b"), portraitLine("struck", 0, true), portraitLine("c", 3)};
+  state.includedTaxes = {{QStringLiteral("City (8%)"), 1.75}};
   std::vector<QString> ids;
   for (const TOrder& line : reviewLines(state)) ids.push_back(line.id);
   EXPECT_EQ(ids, (std::vector<QString>{"b", "c"}));
@@ -152,6 +147,34 @@ TEST_F(DravonPortraitRulesTest, ReviewAndSubtotalFigures) {
   EXPECT_EQ(review[1].label, QStringLiteral("Tax "));
   EXPECT_EQ(review[1].amount, QStringLiteral("$1.75"));  // both seats, not the current one alone
   EXPECT_EQ(review[2].amount, QStringLiteral("$-2.00"));
+
+  // A VAT the prices hold shows as included, as the pay and receipt pages
+  // show it, not as a tax of 0; an added tax beside it keeps its row.
+  struct TaxCase {
+    const char* name;
+    std::map<QString, double> taxes;
+    std::vector<QString> labels;
+    std::vector<QString> amounts;
+  };
+  const TaxCase taxCases[] = {
+      {"only included", {{"Included: VAT (10%)", 1.04}}, {"Included: VAT (10%)"}, {"$1.04"}},
+      {"included and added",
+       {{"Included: VAT (10%)", 1.04}, {"City (8%)", 0.69}},
+       {"Tax ", "Included: VAT (10%)"},
+       {"$0.69", "$1.04"}},
+      {"untaxed", {}, {"Tax "}, {"$0.00"}},
+  };
+  for (const TaxCase& c : taxCases) {
+    SCOPED_TRACE(c.name);
+    state.includedTaxes = c.taxes;
+    const std::vector<FigureRow> rows = reviewFigures(state, portraitPrice);
+    ASSERT_EQ(rows.size(), c.labels.size() + 2);
+    for (size_t i = 0; i < c.labels.size(); ++i) {
+      EXPECT_EQ(rows[i + 1].label, c.labels[i]);
+      EXPECT_EQ(rows[i + 1].amount, c.amounts[i]);
+    }
+  }
+  state.includedTaxes = {{QStringLiteral("City (8%)"), 1.75}};
 
   struct Case {
     const char* name;

@@ -298,13 +298,17 @@ TOrderTax vantorTax(double amount, const char* deleted, const char* included = "
 }
 
 // The footer reads the engine's figures of the loaded order and writes them
-// with the configured mark.
+// with the configured mark: the tax is the calculation's added tax (a tax
+// charged on a fee among it), never a sum of the lines' rows; only what an
+// exemption struck is read from them.
 TEST(VantorOrderRulesTest, FooterFiguresAndTexts) {
   AppLocalizations::instance().load(QStringLiteral("en"));
   const auto price = [](double amount) { return QStringLiteral("$ ") + QString::number(amount, 'f', 2); };
+  using Labels = std::map<QString, double>;
   struct Case {
     const char* name;
     std::vector<TOrderTax> taxes;
+    Labels charged;
     double discount;
     bool mobile;
     QString tax;
@@ -315,6 +319,7 @@ TEST(VantorOrderRulesTest, FooterFiguresAndTexts) {
   const Case cases[] = {
       {"all of the tax exempted",
        {vantorTax(3, "1"), vantorTax(2, "1")},
+       {},
        0,
        false,
        "$ 5.00",
@@ -323,23 +328,34 @@ TEST(VantorOrderRulesTest, FooterFiguresAndTexts) {
        "2 items . Pay $ 20.00"},
       {"part of the tax exempted",
        {vantorTax(3, "1"), vantorTax(2, "0")},
+       {{"City (8%)", 2}},
        0,
        false,
        "$ 2.00",
        false,
        false,
        "2 items . Pay $ 20.00"},
-      {"no tax at all", {}, 0, false, "$ 0.00", false, false, "2 items . Pay $ 20.00"},
+      {"no tax at all", {}, {}, 0, false, "$ 0.00", false, false, "2 items . Pay $ 20.00"},
       {"an included tax is in the price",
        {vantorTax(1.5, "0", "1")},
+       {{"Included: VAT (10%)", 1.5}},
        0,
        false,
        "$ 0.00",
        false,
        false,
        "2 items . Pay $ 20.00"},
-      {"a discount shows its row", {}, 4, false, "$ 0.00", false, true, "2 items . Pay $ 20.00"},
-      {"a phone leaves the count out", {}, 0, true, "$ 0.00", false, false, " Pay $ 20.00"},
+      {"a tax on a fee is charged though no line row carries it",
+       {vantorTax(2, "0")},
+       {{"City (8%)", 2.69}},
+       0,
+       false,
+       "$ 2.69",
+       false,
+       false,
+       "2 items . Pay $ 20.00"},
+      {"a discount shows its row", {}, {}, 4, false, "$ 0.00", false, true, "2 items . Pay $ 20.00"},
+      {"a phone leaves the count out", {}, {}, 0, true, "$ 0.00", false, false, " Pay $ 20.00"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -350,6 +366,7 @@ TEST(VantorOrderRulesTest, FooterFiguresAndTexts) {
     state.tabOrders[0] = {line};
     state.tabOrders[0].front().modifiers = {modifier};
     state.tabOrders[1] = {modifier};  // a modifier line counts no item
+    state.includedTaxes = c.charged;
     state.dOrder.subtotal = 24;
     state.dOrder.discountsum = c.discount;
     state.dOrder.totalsum = 25;

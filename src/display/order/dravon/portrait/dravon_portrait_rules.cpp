@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/l10n/app_localizations.h"
-#include "domain/order/yorv_shared_functions.h"
+#include "domain/order/order_figures.h"
 
 namespace DravonPortraitRules {
 
@@ -94,31 +94,38 @@ NoteLabel noteLabel(const QString& note) {
   return {note, true};
 }
 
-double orderTax(const OrderLoaded& state) {
-  double tax = 0;
-  for (const auto& [seat, lines] : state.tabOrders)
-    tax += YorvSharedFunctions::calculateTotalTax(state.tabOrders, seat);
-  return tax;
+namespace {
+
+// The tax rows of both pages: what is added under "Tax", then each tax the
+// prices hold under its own label; "Tax" stays, at 0, for an untaxed order.
+void portraitTaxRows(const OrderFigures& f, std::vector<FigureRow>& rows, const FormatPrice& formatPrice) {
+  bool anyIncluded = false;
+  for (const OrderFigures::Labelled& tax : f.taxes) anyIncluded = anyIncluded || tax.included;
+  if (f.addedTax != 0 || !anyIncluded) rows.push_back({portraitText(u"dravonPortraitTax"), formatPrice(f.addedTax)});
+  for (const OrderFigures::Labelled& tax : f.taxes) {
+    if (tax.included) rows.push_back({tax.label, formatPrice(tax.amount)});
+  }
 }
 
+}  // namespace
+
 std::vector<FigureRow> reviewFigures(const OrderLoaded& state, const FormatPrice& formatPrice) {
-  return {
-      {portraitText(u"orderOrderCheckoutScreenSubtotal") + QStringLiteral("  "),
-       formatPrice(state.dOrder.subtotal)},
-      {portraitText(u"dravonPortraitTax"), formatPrice(orderTax(state))},
-      {portraitText(u"dravonPortraitTotal"), formatPrice(shownTotal(state.dOrder)), false, true},
-  };
+  const OrderFigures f = OrderFiguresOf::of(state);
+  std::vector<FigureRow> rows{
+      {portraitText(u"orderOrderCheckoutScreenSubtotal") + QStringLiteral("  "), formatPrice(f.subtotal)}};
+  portraitTaxRows(f, rows, formatPrice);
+  rows.push_back({portraitText(u"dravonPortraitTotal"), formatPrice(shownTotal(state.dOrder)), false, true});
+  return rows;
 }
 
 std::vector<FigureRow> subtotalFigures(const OrderLoaded& state, const FormatPrice& formatPrice) {
+  const OrderFigures f = OrderFiguresOf::of(state);
   std::vector<FigureRow> rows{
-      {portraitText(u"orderOrderCheckoutScreenSubtotal") + QStringLiteral("  "),
-       formatPrice(state.dOrder.subtotal)},
-      {portraitText(u"dravonPortraitTax"), formatPrice(orderTax(state))},
-  };
-  if (state.dOrder.discountsum != 0)
+      {portraitText(u"orderOrderCheckoutScreenSubtotal") + QStringLiteral("  "), formatPrice(f.subtotal)}};
+  portraitTaxRows(f, rows, formatPrice);
+  if (f.discount != 0)
     rows.push_back({portraitText(u"orderOrderScreenActionsDiscountTitle"),
-                    QStringLiteral("-") + formatPrice(state.dOrder.discountsum), true, false});
+                    QStringLiteral("-") + formatPrice(f.discount), true, false});
   rows.push_back(
       {portraitText(u"dravonPortraitTotal"), formatPrice(std::abs(shownTotal(state.dOrder))), false, true});
   return rows;

@@ -63,8 +63,6 @@ struct NoteLabel {
   bool operator==(const NoteLabel&) const = default;
 };
 NoteLabel noteLabel(const QString& note);
-// The whole order's tax, as its totals count it.
-double orderTax(const OrderLoaded& state);
 
 struct FigureRow {
   QString label;
@@ -73,7 +71,9 @@ struct FigureRow {
   bool total = false;     // on the grey band
   bool operator==(const FigureRow&) const = default;
 };
-// "Subtotal  ", "Tax ", then "Total".
+// "Subtotal  ", "Tax " (the whole order's added tax, from the engine's
+// figures), each tax the prices include under its label, then "Total".
+// "Tax " is left out when the order's taxes are all included.
 std::vector<FigureRow> reviewFigures(const OrderLoaded& state, const FormatPrice& formatPrice);
 // The same with "Discount" between them while the order has one; the
 // total is shown without a sign.

@@ -7,6 +7,7 @@
 #include "core/money/decimal_extension.h"
 #include "display/order/vantor/data/vantor_order_data_rules.h"
 #include "domain/order/tax_exempt_policy.h"
+#include "domain/order/order_figures.h"
 
 namespace DravonAlbumRules {
 
@@ -132,39 +133,29 @@ DOrderType savedKind(std::optional<DOrderType> chosen) {
 
 // --- the totals column ---
 
-double lineDiscountSum(const std::vector<TOrder>& lines) {
-  double sum = 0;
-  for (const TOrder& line : lines) {
-    const double share = DecimalExtension::correct(line.discountpercent / 100);
-    const double off = DecimalExtension::correct(share * line.price * line.quantity);
-    sum = DecimalExtension::correct(sum + DecimalExtension::correct(off + line.discountamount));
-  }
-  return sum;
-}
-
 bool hasOrderDiscount(const DOrder& header) {
   return header.discountamount != 0 || header.discountpercent != 0;
 }
 
 std::vector<TotalRow> totalRows(const OrderLoaded& state, const FormatPrice& formatPrice) {
-  const DOrder& h = state.dOrder;
-  const double lineDiscounts = lineDiscountSum(state.tOrders);
+  const OrderFigures f = OrderFiguresOf::of(state);
   auto unsigned_ = [&](double amount) { return formatPrice(amount).remove(QLatin1Char('-')); };
   std::vector<TotalRow> rows;
+  // The column's subtotal is net of the lines' own discounts; the order
+  // discount follows on its own row.
   rows.push_back({albumText(u"orderOrderCheckoutScreenSubtotal") + QStringLiteral("  "),
-                  unsigned_(DecimalExtension::correct(h.subtotal - lineDiscounts)), false, false});
-  if (hasOrderDiscount(h)) {
-    rows.push_back({albumText(u"dravonAlbumDiscount"),
-                    unsigned_(DecimalExtension::correct(h.discountsum - lineDiscounts)), true, false});
+                  unsigned_(DecimalExtension::correct(f.subtotal - f.lineDiscounts)), false, false});
+  if (hasOrderDiscount(state.dOrder)) {
+    rows.push_back({albumText(u"dravonAlbumDiscount"), unsigned_(f.orderDiscount), true, false});
   }
-  for (const auto* included : {&state.includedTaxes, &state.includedFees}) {
-    for (const auto& [name, amount] : *included) {
-      if (amount > 0) rows.push_back({name, unsigned_(amount), false, false});
+  for (const auto* labelled : {&f.taxes, &f.fees}) {
+    for (const OrderFigures::Labelled& row : *labelled) {
+      if (row.amount > 0) rows.push_back({row.label, unsigned_(row.amount), false, false});
     }
   }
   // A refund or an over-comped order owes money back: the sign stays.
   rows.push_back({albumText(u"dravonAlbumTotal"),
-                  formatPrice(DecimalExtension::correct(h.totalsum - h.cashDiscountSum)), false, true});
+                  formatPrice(DecimalExtension::correct(f.total - f.cashDiscount)), false, true});
   return rows;
 }
 

@@ -81,7 +81,6 @@ DOrderType savedKind(std::optional<DOrderType> chosen);
 
 // --- the totals column ---
 
-double lineDiscountSum(const std::vector<TOrder>& lines);
 bool hasOrderDiscount(const DOrder& header);
 
 struct TotalRow {
@@ -90,6 +89,8 @@ struct TotalRow {
   bool negative = false;  // drawn red with a "-" before it
   bool total = false;
 };
+// The engine's figures of the loaded order: the subtotal less the lines'
+// discounts, the order discount, each tax and fee with an amount, the total.
 std::vector<TotalRow> totalRows(const OrderLoaded& state, const FormatPrice& formatPrice);
 
 // "2 GUESTS": the seats other than the whole table, at least 1.

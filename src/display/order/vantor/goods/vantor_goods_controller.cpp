@@ -11,6 +11,7 @@
 #include "display/order/vantor/goods/vantor_custom_item_dialog.h"
 #include "display/order/vantor/vantor_order_cubit.h"
 #include "domain/order/order_bloc.h"
+#include "domain/order/item_sale_price.h"
 #include "ui_kit/dialogs/kit_alert_dialog.h"
 #include "ui_kit/dialogs/kit_confirm_dialog.h"
 
@@ -76,7 +77,7 @@ VantorGoodsTile VantorGoodsController::tileOf(const SItem& item, int palette, bo
   VantorGoodsTile tile;
   tile.name = item.name;
   if (item.isgroup != QLatin1String("1")) {
-    const double price = item.temp_price.value_or(item.price);
+    const double price = itemSalePrice(item);
     tile.price = price == -1 ? vantorGoodsText(u"vantorGoodsOpenPrice") : s_.formatPrice(price);
   }
   tile.palette = palette;
