@@ -24,8 +24,8 @@ constexpr qint64 kCustomerCopyMs = 10000;
 
 bool hasTip(const TerminalPaymentInfo& request) { return request.tipAmount.has_value(); }
 
-// The copies the payment flow's order settings hold now, when a settings
-// provider handed it some; else the ones the screen was opened with.
+// The copies the payment flow's order settings hold now, when it holds
+// some; else the ones the screen was opened with.
 std::pair<ReceiptPrintOption, ReceiptPrintOption> terminalCopyOptions(const TerminalBloc& bloc,
                                                                       const TerminalScreenSettings& opened) {
   const std::shared_ptr<SettingsOrder>& order = bloc.orderSettings();
