@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Velmar.UiKit
-import Velmar.Display.AppSettings
 import Velmar.Display.Terminal
 
 // The terminal payment screen: one page per state of the payment flow. No
@@ -23,13 +22,8 @@ Rectangle {
         backVisible: false
     }
 
-    // The payment starts once the workplace's order settings are in the
-    // payment flow, so the copies it prints follow them.
-    AppSettingsProvider {
-        objectName: "terminalSettings"
+    TerminalScreenPage {
         anchors { left: parent.left; right: parent.right; top: bar.bottom; bottom: parent.bottom }
-        controller: AppSettingsProviderController {}
-        source: Qt.resolvedUrl("TerminalScreenPage.qml")
-        properties: ({controller: screen.controller})
+        controller: screen.controller
     }
 }

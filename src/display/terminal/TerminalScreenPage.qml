@@ -3,14 +3,14 @@ import QtQuick
 import Velmar.UiKit
 import Velmar.Display.Terminal
 
-// The terminal payment screen's page once the workplace's settings are in:
-// the page of the payment flow's state, its mark, texts and buttons.
+// The terminal payment screen's page: the page of the payment flow's
+// state, its mark, texts and buttons. It only shows the run its screen
+// started.
 Item {
     id: body
 
     required property TerminalScreenController controller
 
-    Component.onCompleted: body.controller.start()
     readonly property int page: body.controller.page
     readonly property int mark: body.controller.mark
 

@@ -7,6 +7,7 @@
 
 #include "core/async/guarded.h"
 #include "core/clock.h"
+#include "core/errors/exception_utils.h"
 #include "core/l10n/app_localizations.h"
 #include "display/terminal/terminal_logging.h"
 #include "domain/settings/app_settings.h"
@@ -23,31 +24,8 @@ constexpr qint64 kCustomerCopyMs = 10000;
 
 bool hasTip(const TerminalPaymentInfo& request) { return request.tipAmount.has_value(); }
 
-// The event of a request: its fields, and the event's own flags as they start.
-template <typename Event>
-Event eventFor(const TerminalPaymentInfo& r, const std::optional<SPaymentDevice>& device) {
-  Event e;
-  static_cast<TerminalPaymentRequest&>(e) = r.request(device);
-  return e;
-}
-
-TerminalTips tipsOf(const TerminalPaymentInfo& r, const std::optional<SPaymentDevice>& device) {
-  TerminalTips e = eventFor<TerminalTips>(r, device);
-  // A tip for a payment not stored yet: the placeholders the state machine expects.
-  if (e.paymentId.isEmpty()) e.paymentId = QStringLiteral("0");
-  if (e.paymentData.value_or(QString()).isEmpty()) e.paymentData = QStringLiteral("{}");
-  return e;
-}
-
-TerminalPaymentCard cardOf(const TerminalPaymentInfo& r, const std::optional<SPaymentDevice>& device,
-                           bool isPayHere) {
-  TerminalPaymentCard e = eventFor<TerminalPaymentCard>(r, device);
-  e.isPayHere = isPayHere;
-  return e;
-}
-
-// The copies the payment flow's order settings hold now, when a settings
-// provider handed it some; else the ones the screen was opened with.
+// The copies the payment flow's order settings hold now, when it holds
+// some; else the ones the screen was opened with.
 std::pair<ReceiptPrintOption, ReceiptPrintOption> terminalCopyOptions(const TerminalBloc& bloc,
                                                                       const TerminalScreenSettings& opened) {
   const std::shared_ptr<SettingsOrder>& order = bloc.orderSettings();
@@ -77,13 +55,16 @@ TerminalScreenController::TerminalScreenController(std::shared_ptr<TerminalBloc>
                                                    Services services, QObject* parent)
     : BlocController(*bloc, parent), bloc_(std::move(bloc)), request_(std::move(request)), services_(std::move(services)) {
   if (!services_.clock) services_.clock = std::shared_ptr<Clock>(&Clock::instance(), [](Clock*) {});
-  view_ = viewOf(bloc_->state());
+  if (!services_.runner) services_.runner = std::make_shared<TerminalPaymentRunner>(bloc_);
+  // Until the run begins the flow's state is an earlier operation's.
+  view_ = viewOf(TerminalState{});
   subscription_ = bloc_->onState([this](const TerminalState& state) { react(state); });
 }
 
 TerminalScreenController::~TerminalScreenController() {
   *alive_ = false;
   subscription_.cancel();
+  services_.runner->abandon();
 }
 
 TerminalScreenController::View TerminalScreenController::viewOf(const TerminalState& state) {
@@ -133,7 +114,7 @@ TerminalScreenController::View TerminalScreenController::viewOf(const TerminalSt
 }
 
 void TerminalScreenController::refresh() {
-  const View next = viewOf(bloc_->state());
+  const View next = viewOf(begun_ ? bloc_->state() : TerminalState{});
   const bool pageMoved = next.page != view_.page || next.mark != view_.mark || next.canSkip != view_.canSkip;
   const bool textsMoved = next.title != view_.title || next.text != view_.text ||
                           next.errorMessage != view_.errorMessage || next.terminalType != view_.terminalType;
@@ -145,15 +126,7 @@ void TerminalScreenController::refresh() {
 TerminalEvent TerminalScreenController::eventOf(const TerminalRouteArgs& request,
                                                 const std::vector<SPaymentDevice>& skipList) {
   const std::optional<SPaymentDevice>& device = request.paymentDevice;
-  if (request.paymentData) {
-    const TerminalPaymentInfo& r = *request.paymentData;
-    if (r.isRefund) return eventFor<TerminalRefund>(r, device);
-    if (r.isPartRefund) return eventFor<TerminalPartRefund>(r, device);
-    if (r.isVoid) return eventFor<TerminalVoid>(r, device);
-    if (r.tipAmount && r.tipId) return tipsOf(r, device);
-    if (r.isCash) return eventFor<TerminalPaymentCash>(r, device);
-    return cardOf(r, device, request.isPayHere);
-  }
+  if (request.paymentData) return terminalPaymentEvent({*request.paymentData, device, request.isPayHere});
   if (request.reportData) {
     switch (request.reportData->reportType) {
       case TerminalReportType::reportX:
@@ -242,8 +215,79 @@ TerminalScreenExit TerminalScreenController::exitOf(const TerminalPaymentInfo& r
 void TerminalScreenController::start() {
   if (started_) return;
   started_ = true;
+  if (request_.paymentData) {
+    spawnGuarded([this]() { return runPayment(); }, lcDisplayTerminal(), QStringLiteral("TerminalScreen"),
+                 QStringLiteral("run"));
+    return;
+  }
+  begun_ = true;
   bloc_->add(TerminalInit{});
   bloc_->add(eventOf(request_, skipList_));
+}
+
+QCoro::Task<> TerminalScreenController::runPayment() {
+  std::shared_ptr<bool> alive = alive_;
+  std::shared_ptr<TerminalBloc> bloc = bloc_;
+  if (services_.orderSettings) {
+    std::function<QCoro::Task<std::shared_ptr<SettingsOrder>>()> read = services_.orderSettings;
+    std::shared_ptr<SettingsOrder> order;
+    std::exception_ptr error;
+    try {
+      order = co_await read();
+    } catch (...) {
+      error = std::current_exception();
+    }
+    // Money is not held back for the copies: they follow what the flow holds.
+    if (error) {
+      qCWarning(lcDisplayTerminal).noquote() << "the order settings did not load:" << ExceptionUtils::describe(error);
+    }
+    if (order) bloc->setOrderSettings(std::move(order));
+    if (!*alive || left_) co_return;
+  }
+  begun_ = true;
+  std::shared_ptr<PaymentRunner> runner = services_.runner;
+  const PaymentOutcome outcome =
+      co_await runner->run({*request_.paymentData, request_.paymentDevice, request_.isPayHere});
+  if (!*alive) co_return;
+  finish(outcome);
+}
+
+void TerminalScreenController::finish(const PaymentOutcome& outcome) {
+  if (left_) return;
+  if (outcome.onCustomerDisplay) {
+    if (outcome.stored()) {
+      if (!outcome.order) return;
+      TerminalScreenExit exit;
+      exit.kind = Exit::noReceipt;
+      exit.navigateTo = request_.paymentData->navigateTo;
+      exit.order = outcome.order;
+      services_.shell->go(std::move(exit));
+      return;
+    }
+    bloc_->add(TerminalCancel{});
+    leaveAndReload();
+    return;
+  }
+  if (outcome.stored()) {
+    complete(bloc_->state());
+    return;
+  }
+  // A cancel goes straight back; any other failure stays on its page, whose
+  // Cancel (or the time-out) goes back to the checkout.
+  if (outcome.failure->kind == PaymentFailureKind::cancelled) {
+    leave();
+    return;
+  }
+  startFailureTimer();
+}
+
+QCoro::Task<std::shared_ptr<SettingsOrder>> TerminalScreenController::readOrderSettings(
+    std::shared_ptr<SettingsRepository> repository) {
+  SettingsOrder read = co_await SettingsOrder::create(std::move(repository));
+  co_return std::shared_ptr<SettingsOrder>(new SettingsOrder(std::move(read)), [](SettingsOrder* order) {
+    order->close();
+    delete order;
+  });
 }
 
 void TerminalScreenController::cancel() { leaveAndReload(); }
@@ -257,7 +301,9 @@ void TerminalScreenController::skip() {
 
 void TerminalScreenController::payHere() {
   if (bloc_->state().status != S::waitCustomerScreen || !request_.paymentData) return;
-  bloc_->add(cardOf(*request_.paymentData, request_.paymentDevice, true));
+  TerminalPaymentCard card = terminalEventFor<TerminalPaymentCard>(*request_.paymentData, request_.paymentDevice);
+  card.isPayHere = true;
+  bloc_->add(std::move(card));
 }
 
 void TerminalScreenController::dismiss() {
@@ -272,11 +318,11 @@ void TerminalScreenController::confirm() {
   if (bloc_->state().status != S::dialog || !request_.paymentData) return;
   const TerminalPaymentInfo& r = *request_.paymentData;
   if (r.isVoid) {
-    TerminalVoid e = eventFor<TerminalVoid>(r, request_.paymentDevice);
+    TerminalVoid e = terminalEventFor<TerminalVoid>(r, request_.paymentDevice);
     e.isDialogSuccess = true;
     bloc_->add(std::move(e));
   } else if (r.isRefund) {
-    TerminalRefund e = eventFor<TerminalRefund>(r, request_.paymentDevice);
+    TerminalRefund e = terminalEventFor<TerminalRefund>(r, request_.paymentDevice);
     e.isDialogSuccess = true;
     bloc_->add(std::move(e));
   }
@@ -288,18 +334,18 @@ void TerminalScreenController::skipWarning() {
   // Going past a closed batch or shift moves money outside the day it
   // belongs to: a void or tip change needs its right confirmed by PIN.
   if (r.isVoid) {
-    TerminalVoid e = eventFor<TerminalVoid>(r, request_.paymentDevice);
+    TerminalVoid e = terminalEventFor<TerminalVoid>(r, request_.paymentDevice);
     e.isDialogSuccess = true;
     e.isDialogSkip = true;
     RightRefs rights{&ApplicationRights::posOrderVoidPayment};
     spawnGuarded([this, event = TerminalEvent(std::move(e)), rights]() { return skipWarningAfterAccess(event, rights); },
                  lcDisplayTerminal(), QStringLiteral("TerminalScreenWarningDialog"), QStringLiteral("skip"));
   } else if (r.isRefund) {
-    TerminalRefund e = eventFor<TerminalRefund>(r, request_.paymentDevice);
+    TerminalRefund e = terminalEventFor<TerminalRefund>(r, request_.paymentDevice);
     e.isDialogSuccess = true;
     bloc_->add(std::move(e));
   } else if (r.tipAmount && r.tipId) {
-    TerminalTips e = tipsOf(r, request_.paymentDevice);
+    TerminalTips e = terminalTipsFor(r, request_.paymentDevice);
     e.isDialogSkip = true;
     RightRefs rights{&ApplicationRights::posOrderAdjustTips};
     spawnGuarded([this, event = TerminalEvent(std::move(e)), rights]() { return skipWarningAfterAccess(event, rights); },
@@ -316,27 +362,15 @@ QCoro::Task<> TerminalScreenController::skipWarningAfterAccess(TerminalEvent eve
   bloc_->add(std::move(event));
 }
 
+// A report's flow; a payment's ends through its run.
 void TerminalScreenController::react(const TerminalState& state) {
+  if (request_.paymentData || !begun_) return;
   switch (state.status) {
     case S::failed:
       startFailureTimer();
       return;
     case S::cancel:
       leave();
-      return;
-    case S::customerScreenPayCompleted:
-      if (state.order && request_.paymentData) {
-        TerminalScreenExit exit;
-        exit.kind = Exit::noReceipt;
-        exit.navigateTo = request_.paymentData->navigateTo;
-        exit.order = state.order;
-        services_.shell->go(std::move(exit));
-      }
-      return;
-    case S::customerScreenPaymentFailed:
-      if (left_) return;
-      bloc_->add(TerminalCancel{});
-      leaveAndReload();
       return;
     case S::completed:
       break;
@@ -345,12 +379,13 @@ void TerminalScreenController::react(const TerminalState& state) {
   }
   if (left_) return;
   QPointer<TerminalScreenController> self(this);
-  if (!request_.paymentData) {
-    QTimer::singleShot(0, this, [self] {
-      if (self) self->leave();
-    });
-    return;
-  }
+  QTimer::singleShot(0, this, [self] {
+    if (self) self->leave();
+  });
+}
+
+void TerminalScreenController::complete(const TerminalState& state) {
+  QPointer<TerminalScreenController> self(this);
   if (state.order && !state.fromRefund && state.pricetypeid == services_.settings.cardPaymentType) {
     AOrder order = *state.order;
     std::shared_ptr<TerminalScreenShell> shell = services_.shell;

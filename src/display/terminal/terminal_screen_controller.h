@@ -3,19 +3,24 @@
 #include <QtQml/qqmlregistration.h>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "core/bloc/bloc.h"
 #include "domain/navigation/payment_routes.h"
 #include "display/terminal/terminal_screen_shell.h"
+#include "domain/payment/payment_runner.h"
 #include "domain/payment/terminal_bloc.h"
 #include "ui_kit/bloc_controller.h"
 
 class Clock;
+class SettingsRepository;
+struct SettingsOrder;
 
-// The terminal payment screen ("/terminal"): turns its request into the
-// terminal state machine's event, shows one page per state, prints the card
+// The terminal payment screen ("/terminal"): runs its payment request
+// through the payment runner (a report through the terminal state machine)
+// once it is opened, shows one page per state of the flow, prints the card
 // slip copies the settings ask for and decides where the operator goes when
 // the operation is over.
 //
@@ -63,6 +68,12 @@ class TerminalScreenController : public BlocController {
     TerminalScreenSettings settings;
     // Times the failure page's close; the process clock without one.
     std::shared_ptr<Clock> clock;
+    // Runs the payment; one over the terminal state machine without one.
+    std::shared_ptr<PaymentRunner> runner = nullptr;
+    // The workplace's order settings, read before the payment runs so the
+    // slip copies follow them; without it (or when the read fails) the
+    // copies follow what the payment flow holds, else `settings`.
+    std::function<QCoro::Task<std::shared_ptr<SettingsOrder>>()> orderSettings = nullptr;
   };
 
   TerminalScreenController(std::shared_ptr<TerminalBloc> bloc, TerminalRouteArgs request, Services services,
@@ -77,8 +88,8 @@ class TerminalScreenController : public BlocController {
   QString errorMessage() const { return view_.errorMessage; }
   QString terminalType() const { return view_.terminalType; }
 
-  // The request's event, once, after TerminalInit.
-  Q_INVOKABLE void start();
+  // Runs the request, once: the route starts it as the screen opens.
+  void start();
   // Failure page.
   Q_INVOKABLE void cancel();
   Q_INVOKABLE void skip();
@@ -99,6 +110,11 @@ class TerminalScreenController : public BlocController {
 
   const std::vector<SPaymentDevice>& skipList() const { return skipList_; }
 
+  // This workplace's order settings from `repository`, closed once the last
+  // holder lets them go.
+  static QCoro::Task<std::shared_ptr<SettingsOrder>> readOrderSettings(
+      std::shared_ptr<SettingsRepository> repository);
+
  signals:
   void pageChanged();
   void textsChanged();
@@ -107,6 +123,9 @@ class TerminalScreenController : public BlocController {
   void refresh() override;
 
  private:
+  QCoro::Task<> runPayment();
+  void finish(const PaymentOutcome& outcome);
+  void complete(const TerminalState& state);
   void react(const TerminalState& state);
   void leave();
   void leaveAndReload();
@@ -120,6 +139,8 @@ class TerminalScreenController : public BlocController {
   std::vector<SPaymentDevice> skipList_;
   View view_;
   bool started_ = false;
+  // The flow's pages are this request's once its run has begun.
+  bool begun_ = false;
   bool left_ = false;
   // Counts the failure pages shown: a timer fires only for its own page.
   int failures_ = 0;

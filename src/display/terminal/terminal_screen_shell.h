@@ -68,8 +68,9 @@ class TerminalScreenShell {
 
 // What the terminal screen reads of the settings when it opens.
 struct TerminalScreenSettings {
-  // The slip copies used while no settings provider has handed the payment
-  // flow its order settings; once one has, the copies follow those.
+  // The slip copies used while the payment flow holds no order settings of
+  // the workplace (their read failed); once it holds some, the copies follow
+  // those.
   ReceiptPrintOption merchantCopy = ReceiptPrintOption::doNotPrint;
   ReceiptPrintOption customerCopy = ReceiptPrintOption::doNotPrint;
   // The sales point's card payment type ("slipid").

@@ -1,6 +1,7 @@
 #include "display/terminal/terminal_screens.h"
 
 #include "core/json/json.h"
+#include "data/repositories/settings_repository.h"
 #include "data/db/shared_db.h"
 #include "display/terminal/instant_funding_prompt.h"
 #include "display/terminal/terminal_payment_entry.h"
@@ -10,6 +11,7 @@
 #include "domain/checkout/new_order_checkout_bloc.h"
 #include "domain/navigation/terminal_routes.h"
 #include "domain/payment/terminal_bloc.h"
+#include "domain/settings/app_settings.h"
 #include "domain/settings/customer_screen_utils.h"
 #include "domain/settings/device_utils.h"
 #include "domain/settings/interface_settings.h"
@@ -55,13 +57,17 @@ void registerTerminalScreens(ScreenRoutes& routes, TerminalScreenServices servic
                              TerminalPayments payments) {
   routes.add(screenRoute<TerminalRouteArgs>(
       "qrc:/qt/qml/Velmar/Display/Terminal/TerminalScreen.qml", RecordRule::fromPath, {},
-      [flow = payments.flow, bloc = services.bloc,
-       settings = services.settings](const TerminalRouteArgs& request) -> std::unique_ptr<QObject> {
+      [flow = payments.flow, bloc = services.bloc, settings = services.settings,
+       orderSettings = services.orderSettings](const TerminalRouteArgs& request) -> std::unique_ptr<QObject> {
         // A page reached by its path carries no request; one shown again has run its request.
         if (!request.paymentData && !request.reportData) return nullptr;
         if (!flow->firstShowing()) return nullptr;
         TerminalScreenController::Services screen{flow->screenShell(), settings(), nullptr};
-        return std::make_unique<TerminalScreenController>(bloc(), request, std::move(screen));
+        screen.orderSettings = orderSettings;
+        auto controller = std::make_unique<TerminalScreenController>(bloc(), request, std::move(screen));
+        // The screen opens on its request: the run starts here, not from its page.
+        controller->start();
+        return controller;
       }));
 }
 
@@ -77,6 +83,10 @@ TerminalScreenServices terminalScreenServices(ScreenPorts& ports, TerminalNoRece
   s.bloc = [&ports] { return ports.machine<TerminalBloc>(ScreenPorts::Scope::device); };
   s.paymentDevices = [&ports] { return ports.use<GetPaymentDevices>(); };
   s.settings = [&ports] { return terminalScreenSettings(ports); };
+  s.orderSettings = [&ports]() -> QCoro::Task<std::shared_ptr<SettingsOrder>> {
+    if (!ports.offers<SettingsRepository>()) co_return std::shared_ptr<SettingsOrder>();
+    co_return co_await TerminalScreenController::readOrderSettings(ports.use<SettingsRepository>());
+  };
   s.exits = terminalExits(ports, std::move(noReceipt));
   return s;
 }

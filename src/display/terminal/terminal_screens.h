@@ -14,6 +14,7 @@ class GetPaymentDevices;
 class InstantFundingDialog;
 class Navigator;
 class QrPaymentDialog;
+struct SettingsOrder;
 class TerminalBloc;
 class TerminalScreenFlow;
 
@@ -31,6 +32,9 @@ struct TerminalScreenServices {
   std::function<std::shared_ptr<GetPaymentDevices>()> paymentDevices;
   // What the screen reads of the settings and the interface when it opens.
   std::function<TerminalScreenSettings()> settings;
+  // The workplace's order settings, read as a payment starts; none: the
+  // copies follow what the payment flow holds.
+  std::function<QCoro::Task<std::shared_ptr<SettingsOrder>>()> orderSettings;
   // What the screen's ways out need beyond the navigator (the print-copy
   // dialog is the feature's own).
   NavigatorTerminalScreenShell::Hooks exits;

@@ -28,6 +28,7 @@ TerminalState TerminalState::next(TerminalBlocStatus nextStatus) const {
   s.error.reset();
   s.errorMessage.reset();
   s.loadingText.reset();
+  s.failure.reset();
   return s;
 }
 
@@ -177,6 +178,7 @@ QCoro::Task<bool> TerminalBloc::terminalRefused(const TerminalResult& result,
   TerminalState s = out.state().next(TerminalBlocStatus::failed);
   s.error = message;
   s.errorMessage = result.errorMessage;
+  s.failure = paymentFailureOf(result);
   s.terminalType = ParseToString::toName(result.provider);
   s.terminalName = deviceName;
   out(std::move(s));
@@ -199,6 +201,7 @@ bool TerminalBloc::fiscalRefused(Emit& out, const FiscalResult& fiscal) {
   }
   TerminalState s = out.state().next(TerminalBlocStatus::failed);
   s.error = fiscal.text;
+  s.failure = PaymentFailureKind::declined;
   s.terminalType = s.terminalName = fiscalNameText(fiscal.fiscalName);
   out(std::move(s));
   return true;

@@ -16,6 +16,7 @@
 #include "data/models/s_payment_device.h"
 #include "domain/order/split_check.h"
 #include "domain/payment/fiscal_types.h"
+#include "domain/payment/payment_failure.h"
 #include "domain/payment/terminal_operation.h"
 #include "domain/payment/terminal_payment_request.h"
 #include "domain/payment/terminal_ports.h"
@@ -97,10 +98,12 @@ struct TerminalState {
   TerminalBlocStatus status = TerminalBlocStatus::initial;
   std::optional<QString> terminalType;
   std::optional<QString> terminalName;
-  // error, errorMessage and loadingText belong to one emission only.
+  // error, errorMessage, loadingText and failure belong to one emission only.
   std::optional<QString> error;
   std::optional<QString> errorMessage;
   std::optional<QString> loadingText;
+  // Why a failed or cancelled operation ended, when a device said why.
+  std::optional<PaymentFailureKind> failure;
   bool autoPrintCheck = false;
   bool isFiscalization = false;
   QString paymendId;

@@ -2,9 +2,9 @@
 
 #include "core/l10n/app_localizations.h"
 #include "core/money/decimal_extension.h"
-#include "data/models/payment_data_sale_info.h"
 #include "domain/order/line_list_operations.h"
 #include "domain/order/order_math.h"
+#include "domain/payment/payment_rows.h"
 #include "domain/payment/terminal_bloc.h"
 #include "domain/usecases/devices/get_local_fiscalization.h"
 
@@ -21,24 +21,6 @@ std::optional<RTableDetail> autoGratuityChange(const AOrder& order) {
     if (d.key_name == QStringLiteral("change_autogratuity_tax") && d.mark_deleted == QStringLiteral("0")) return d;
   }
   return std::nullopt;
-}
-
-void closeWhenPaid(AOrder& order, int digits) {
-  if (!OrderMath::getClosed(order.dOrder, order.tOrderPriceTypes, digits)) return;
-  const DOrderType kind = order.dOrder.order_type;
-  if (kind == DOrderType::quickOrder || kind == DOrderType::kiosk) {
-    for (auto& line : order.tOrders) {
-      if (line.printed == 0) line.printed = 1;
-    }
-  }
-  order.dOrder.closed = QStringLiteral("1");
-  order.dOrder.dtclose = QStringLiteral("now()");
-  order.dOrder.last_action_dt.reset();
-}
-
-std::optional<QString> cardBrand(const std::optional<Json>& data) {
-  if (!data || !data->is_object()) return std::nullopt;
-  return PaymentDataSaleInfo::fromJson(*data).brand;
 }
 
 }  // namespace
@@ -160,6 +142,7 @@ QCoro::Task<> TerminalBloc::cardPayment(TerminalPaymentCard event, Emit& out) {
     TerminalState s = out.state().next(TerminalBlocStatus::failed);
     s.error = result.error;
     s.errorMessage = result.errorMessage;
+    s.failure = paymentFailureOf(result);
     s.terminalType = ParseToString::toName(result.provider);
     s.terminalName = deviceName;
     s.paymentDevice = device;
@@ -169,22 +152,17 @@ QCoro::Task<> TerminalBloc::cardPayment(TerminalPaymentCard event, Emit& out) {
   }
 
   showApproved(out, result, deviceName);
-  TOrderPriceType row;
-  row.id = paymentId;
-  row.operation_type = PriceTypeOperation::sale;
-  row.pricetypeid = event.pricetypeid;
-  row.sum = event.amount;
-  row.sum_client = round(event.amount + event.changeAmount);
-  if (result.amount > 0 && services_.terminalTipId) row.tip_id = co_await services_.terminalTipId();
-  row.tip_amount = result.amount;
-  row.orderid = order.dOrder.id;
-  row.payment_data = result.data ? std::optional<QString>(json::dump(*result.data)) : std::nullopt;
-  row.payment_device_id = device ? device->id : QStringLiteral("0");
-  row.type_card = cardBrand(result.data);
-  row.label = splitLabel(event.splitCheck, event.amount);
-  row.discount_id = QStringLiteral("0");
-  order.tOrderPriceTypes.push_back(row);
-  closeWhenPaid(order, digits);
+  SaleRowArgs sale;
+  sale.id = paymentId;
+  sale.pricetypeid = event.pricetypeid;
+  sale.amount = event.amount;
+  sale.change = event.changeAmount;
+  sale.tip = result.amount;
+  if (result.amount > 0 && services_.terminalTipId) sale.tipId = co_await services_.terminalTipId();
+  sale.paymentData = result.data;
+  sale.deviceId = device ? device->id : QString();
+  sale.label = splitLabel(event.splitCheck, event.amount);
+  TOrderPriceType row = PaymentRows::recordSale(order, sale, digits);
 
   FiscalResult fiscal;
   fiscal.result = TransactionKassaResult::success;
@@ -208,8 +186,7 @@ QCoro::Task<> TerminalBloc::cardPayment(TerminalPaymentCard event, Emit& out) {
     co_return;
   }
   if (fiscalName && fiscalNow) showDone(out, fiscalNameText(*fiscalName));
-  row.payment_data = fiscal.data ? std::optional<QString>(json::dump(*fiscal.data)) : row.payment_data;
-  order.tOrderPriceTypes.back() = row;
+  PaymentRows::takeFiscal(order, row, fiscal);
   TailArgs tail;
   tail.payments = {row};
   tail.pricetypeid = event.pricetypeid;
@@ -241,17 +218,14 @@ QCoro::Task<> TerminalBloc::cashPayment(TerminalPaymentCash event, Emit& out) {
   const int digits = session.digits();
 
   AOrder order = event.order;
-  TOrderPriceType row;
-  row.id = session.newId();
-  row.operation_type = PriceTypeOperation::sale;
-  row.pricetypeid = event.pricetypeid;
-  row.sum = event.amount;
-  row.sum_client = round(event.changeAmount + event.amount);
-  row.tip_amount = event.tipAmount.value_or(0);
-  row.orderid = order.dOrder.id;
-  row.label = splitLabel(event.splitCheck, event.amount);
-  row.payment_device_id = QStringLiteral("0");
-  row.discount_id = QStringLiteral("0");
+  SaleRowArgs sale;
+  sale.id = session.newId();
+  sale.pricetypeid = event.pricetypeid;
+  sale.amount = event.amount;
+  sale.change = event.changeAmount;
+  sale.tip = event.tipAmount.value_or(0);
+  sale.label = splitLabel(event.splitCheck, event.amount);
+  TOrderPriceType row = PaymentRows::saleRow(order.dOrder.id, sale, digits);
   order.tOrderPriceTypes.push_back(row);
 
   double cashTotal = 0;
@@ -326,7 +300,7 @@ QCoro::Task<> TerminalBloc::cashPayment(TerminalPaymentCash event, Emit& out) {
     order.tOrderTaxes.push_back(fee);
   }
   order.tOrderPriceTypes.back() = row;
-  closeWhenPaid(order, digits);
+  PaymentRows::closeWhenPaid(order, digits);
 
   const bool afterPayment = co_await services_.fiscalization->getAfterPayment();
   const std::optional<AppFiscalName> fiscalName = co_await services_.fiscalization->defaultFiscal();
@@ -337,8 +311,7 @@ QCoro::Task<> TerminalBloc::cashPayment(TerminalPaymentCash event, Emit& out) {
   if (!out.isActive()) co_return;
   if (fiscalRefused(out, fiscal)) co_return;
   if (fiscalName && fiscalNow) showDone(out, fiscalNameText(*fiscalName));
-  if (fiscal.data) row.payment_data = json::dump(*fiscal.data);
-  order.tOrderPriceTypes.back() = row;
+  PaymentRows::takeFiscal(order, row, fiscal);
   TailArgs tail;
   tail.orderOutAtOnce = true;
   tail.payments = {row};

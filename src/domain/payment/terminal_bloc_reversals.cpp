@@ -2,8 +2,8 @@
 
 #include "core/l10n/app_localizations.h"
 #include "core/money/decimal_extension.h"
-#include "data/models/payment_data_sale_info.h"
 #include "domain/order/order_reasons_writer.h"
+#include "domain/payment/payment_rows.h"
 #include "domain/payment/terminal_bloc.h"
 #include "domain/usecases/devices/get_local_fiscalization.h"
 #include "domain/usecases/orders/get_remote_batch.h"
@@ -23,11 +23,6 @@ std::optional<Json> decodeObject(const std::optional<QString>& data) {
   const Json parsed = json::parseOrNull(data.value_or(QStringLiteral("{}")));
   if (!parsed.is_object()) return std::nullopt;
   return parsed;
-}
-
-std::optional<QString> cardBrandTerminalBlocReversals(const std::optional<Json>& data) {
-  if (!data || !data->is_object()) return std::nullopt;
-  return PaymentDataSaleInfo::fromJson(*data).brand;
 }
 
 std::optional<QString> dumped(const std::optional<Json>& data) {
@@ -148,7 +143,7 @@ QCoro::Task<bool> TerminalBloc::voidPayment(TerminalVoid event, Emit& out) {
   row.label = event.splitCheck ? splitLabel(event.splitCheck, event.amount) : voided->label;
   row.discount_id = discountId;
   row.payment_device_id = device ? device->id : QStringLiteral("0");
-  row.type_card = cardBrandTerminalBlocReversals(result.data);
+  row.type_card = PaymentRows::cardBrand(result.data);
   if (event.withTips && voided->tip_id) {
     row.tip_id = voided->tip_id;
     row.tip_amount = -voided->tip_amount.value_or(0);
@@ -300,7 +295,7 @@ QCoro::Task<bool> TerminalBloc::refundPayment(TerminalRefund event, Emit& out) {
   row.payment_data = dumped(fiscal.data);
   row.discount_id = reversePaymentDiscount(order, *refunded, session.newId());
   row.payment_device_id = device ? device->id : QStringLiteral("0");
-  row.type_card = cardBrandTerminalBlocReversals(result.data);
+  row.type_card = PaymentRows::cardBrand(result.data);
   if (event.withTips && refunded->tip_id) {
     row.tip_id = refunded->tip_id;
     row.tip_amount = -refunded->tip_amount.value_or(0);

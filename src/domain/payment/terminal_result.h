@@ -20,6 +20,8 @@ struct TerminalResult {
   AppTerminalTypeProvider provider = AppTerminalTypeProvider::none;
   // A tip the customer added on the device.
   double amount = 0;
+  // The terminal or its connection gave no answer within its limit.
+  bool timedOut = false;
 
   static TerminalResult failure(AppTerminalTypeProvider provider, QString error = QString()) {
     TerminalResult r;

@@ -4,6 +4,7 @@
 
 #include "core/errors/exception_utils.h"
 #include "core/l10n/app_localizations.h"
+#include "data/db/dio_client_errors.h"
 #include "hardware/terminal/provider_description.h"
 
 namespace {
@@ -12,6 +13,16 @@ using P = AppTerminalTypeProvider;
 
 QString hintTerminal(QStringView key) {
   return AppLocalizations::instance().text(key);
+}
+
+bool terminalTimedOut(const std::exception_ptr& error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const RequestTimeoutException&) {
+    return true;
+  } catch (...) {
+    return false;
+  }
 }
 
 }  // namespace
@@ -41,7 +52,9 @@ QCoro::Task<TerminalResult> Terminal::send() {
   co_await ExceptionUtils::logRuntime(
       error, QString(), QStringLiteral("Terminal"),
       QStringLiteral("AppTerminalTypeProvider.") + providerKey(provider) + QStringLiteral(".send"), options);
-  co_return TerminalResult::failure(provider, ExceptionUtils::describe(error));
+  TerminalResult failed = TerminalResult::failure(provider, ExceptionUtils::describe(error));
+  failed.timedOut = terminalTimedOut(error);
+  co_return failed;
 }
 
 QCoro::Task<TerminalResult> Terminal::dispatch(P provider) {

@@ -146,13 +146,14 @@ class KioskCheckoutTest : public KioskEngineTest {
     return Json();
   }
 
-  void checkoutAndPayByCard(double tip = 0) {
+  void checkoutAndPayByCard(double tip = 0, std::optional<SPaymentDevice> device = std::nullopt) {
     send(checkout({kioskLine("L1", "2005", "Salad", 5, 5)}));
     const auto* ready = last<KioskCheckoutScreenReadyState>();
     ASSERT_NE(ready, nullptr);
     KioskOrderSubmittedEvent pay = checkout({kioskLine("L1", "2005", "Salad", 5, 5)}, tip, true);
     pay.type = OrderSubmitType::payCard;
     pay.order = ready->order;
+    pay.paymentDevice = std::move(device);
     server.clearRequests();
     bloc->add(pay);
     spinUntil([&] {
@@ -384,9 +385,14 @@ TEST_F(KioskCheckoutTest, ACounterPaymentWithoutAnOrderOrRefusedSaysSoAndKeepsTh
   EXPECT_NE(bloc->networkRequestType, NetworkRequestType::addOrder);
 }
 
+// The payment row is the one every payment writes: the sale with its tip on
+// the device that took it, the order closed and stamped when it closes.
 TEST_F(KioskCheckoutTest, AnApprovedCardClosesTheOrderWithOnePaymentRowAndItsFiscalReceipt) {
   bloc->tipId = QStringLiteral("1");
-  checkoutAndPayByCard(2);
+  SPaymentDevice counter;
+  counter.id = QStringLiteral("31");
+  counter.name = QStringLiteral("Kiosk pad");
+  checkoutAndPayByCard(2, counter);
   const auto* paid = last<KioskOrderPaymentSuccessState>();
   ASSERT_NE(paid, nullptr);
   ASSERT_TRUE(last<KioskWaitingForPaymentState>()) << "the customer was asked to pay on the device first";
@@ -400,6 +406,7 @@ TEST_F(KioskCheckoutTest, AnApprovedCardClosesTheOrderWithOnePaymentRowAndItsFis
   const Json stored = updatedOrder();
   ASSERT_TRUE(stored.is_object());
   EXPECT_EQ(json::textForm(stored["d_order"]["closed"]), QStringLiteral("1"));
+  EXPECT_EQ(json::textForm(stored["d_order"]["dtclose"]), QStringLiteral("now()"));
   const Json rows = stored["t_order_price_type"];
   ASSERT_TRUE(rows.is_array());
   ASSERT_EQ(rows.size(), 1u);
@@ -407,7 +414,10 @@ TEST_F(KioskCheckoutTest, AnApprovedCardClosesTheOrderWithOnePaymentRowAndItsFis
   EXPECT_EQ(json::textForm(row["pricetypeid"]), QStringLiteral("1"));
   EXPECT_DOUBLE_EQ(row["sum"].get<double>(), 25);
   EXPECT_DOUBLE_EQ(row["sum_client"].get<double>(), 25);
+  EXPECT_DOUBLE_EQ(row["tip_amount"].get<double>(), 2);
   EXPECT_EQ(json::textForm(row["tip_id"]), QStringLiteral("1"));
+  EXPECT_EQ(json::textForm(row["payment_device_id"]), QStringLiteral("31")) << "the device that took it";
+  EXPECT_EQ(json::textForm(row["discount_id"]), QStringLiteral("0"));
   EXPECT_NE(json::textForm(row["payment_data"]).indexOf(QStringLiteral("F-1")), -1) << "the fiscal section";
   EXPECT_EQ(paid->paymentId, json::textForm(row["id"]));
   EXPECT_EQ(kitchen.size(), 1) << "the kitchen ticket follows the stored payment";

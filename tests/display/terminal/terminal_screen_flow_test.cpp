@@ -125,8 +125,9 @@ TEST_F(TerminalScreenFlowTest, EachFinishedOperationEndsOnTheScreenItsRequestNam
 
 // The payment entry opens the terminal screen with its request as the
 // route's arguments; the screen is made from them the first time its page
-// shows, and not again when the page shows once more (the request has run).
-// A page reached by its path has no request to run.
+// shows and runs the request then, with no page drawn, and is not made again
+// when the page shows once more (the request has run). A page reached by its
+// path has no request to run.
 TEST_F(TerminalScreenFlowTest, TheScreenRunsTheRequestItsRouteCarriesOnce) {
   AppRouter table([] { return layoutForWidth(1280); });
   TerminalScreenServices services;
@@ -158,6 +159,9 @@ TEST_F(TerminalScreenFlowTest, TheScreenRunsTheRequestItsRouteCarriesOnce) {
 
   std::unique_ptr<QObject> first = table.currentController();
   ASSERT_NE(qobject_cast<TerminalScreenController*>(first.get()), nullptr);
+  spinUntil([&] { return bloc->state().status == S::completed; });
+  ASSERT_EQ(storedPayments().size(), 1u);
+  EXPECT_EQ(json::toDouble(json::textForm(storedPayments().front()["sum"])), 20);
   EXPECT_EQ(table.currentController(), nullptr);
 
   table.pop();

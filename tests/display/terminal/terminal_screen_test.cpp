@@ -2,6 +2,7 @@
 
 #include "core/fake_clock.h"
 #include "core/l10n/app_localizations.h"
+#include "data/db/dio_client_errors.h"
 #include "display/app_settings/app_settings_screens_fixture.h"
 #include "display/screen_window.h"
 #include "display/terminal/terminal_screen_controller.h"
@@ -43,20 +44,11 @@ class RecordingTerminalShell : public TerminalScreenShell {
 
 class TerminalScreenTest : public TerminalBlocTest {
  protected:
-  // The screen's settings provider loads from the layered store and hands its
-  // order settings to the payment flow, as on the terminal.
   void SetUp() override {
     TerminalBlocTest::SetUp();
     store = std::make_unique<OrderSettingsStore>();
-    installed.emplace(
-        [this]() -> std::shared_ptr<SettingsRepository> {
-          if (gated) return gated;
-          return storeThere ? store->repository : nullptr;
-        },
-                      [this](std::shared_ptr<SettingsOrder> order) { bloc->setOrderSettings(std::move(order)); });
   }
   void TearDown() override {
-    installed.reset();
     store.reset();
     TerminalBlocTest::TearDown();
   }
@@ -66,8 +58,16 @@ class TerminalScreenTest : public TerminalBlocTest {
     return shared;
   }
 
+  // The screen reads the workplace's order settings from the layered store
+  // before it pays, as on the terminal.
   std::unique_ptr<TerminalScreenController> screen(TerminalRouteArgs request) {
     TerminalScreenController::Services s{shell, settings, clock};
+    s.orderSettings = [this]() -> QCoro::Task<std::shared_ptr<SettingsOrder>> {
+      if (!storeThere) throw std::runtime_error("no settings store");
+      std::shared_ptr<SettingsRepository> from = store->repository;
+      if (gated) from = gated;
+      co_return co_await TerminalScreenController::readOrderSettings(from);
+    };
     return std::make_unique<TerminalScreenController>(sharedBloc(), std::move(request), s);
   }
 
@@ -103,9 +103,8 @@ class TerminalScreenTest : public TerminalBlocTest {
                                   QStringLiteral("2"), false, false};
   std::shared_ptr<TerminalBloc> shared;
   std::unique_ptr<OrderSettingsStore> store;
-  bool storeThere = true;  // else the load fails
+  bool storeThere = true;  // else the read fails
   std::shared_ptr<GatedSettingsRepository> gated;  // when set, the store behind a gate
-  std::optional<InstalledAppSettings> installed;
   SPaymentDevice demo =
       device(QStringLiteral("8"), AppTerminalTypeProvider::virtualTerminal, QStringLiteral("Demo"));
   SPaymentDevice gateway =
@@ -327,6 +326,7 @@ TEST_F(TerminalScreenTest, ACardPaymentPrintsTheMerchantCopyAtOnceAndAsksForTheC
   auto controller = screen(paying(info, demo));
   ScreenWindow window(kTerminalScreen, QStringLiteral("controller"), controller.get());
   ASSERT_TRUE(window.loaded());
+  controller->start();
   spinUntil([&] { return !shell->exits.empty(); });
   ASSERT_EQ(shell->exits.size(), 1u);
   EXPECT_EQ(static_cast<int>(shell->exits.front().kind), static_cast<int>(Exit::tips));
@@ -342,7 +342,7 @@ TEST_F(TerminalScreenTest, ACardPaymentPrintsTheMerchantCopyAtOnceAndAsksForTheC
   EXPECT_NE(json::text(rows.back(), "payment_data").indexOf(QStringLiteral("1234")), -1);
 }
 
-TEST_F(TerminalScreenTest, TheCopiesFollowTheOrderSettingsTheProviderHandedThePaymentFlow) {
+TEST_F(TerminalScreenTest, TheCopiesFollowTheWorkplacesOrderSettingsReadAsThePaymentStarts) {
   // The screen was opened asking for the merchant copy and printing none for
   // the customer; this workplace's stored settings say the opposite, and its
   // own row wins over the account's.
@@ -358,6 +358,7 @@ TEST_F(TerminalScreenTest, TheCopiesFollowTheOrderSettingsTheProviderHandedThePa
   auto controller = screen(paying(info, demo));
   ScreenWindow window(kTerminalScreen, QStringLiteral("controller"), controller.get());
   ASSERT_TRUE(window.loaded());
+  controller->start();
   spinUntil([&] { return !shell->exits.empty(); });
   EXPECT_EQ(shell->calls, QStringList({"merchantCopy:502"}));
   ASSERT_NE(bloc->orderSettings(), nullptr);
@@ -367,25 +368,25 @@ TEST_F(TerminalScreenTest, TheCopiesFollowTheOrderSettingsTheProviderHandedThePa
   EXPECT_EQ(shell->calls, QStringList({"merchantCopy:502", "ask:customer"}));
 }
 
-// The payment starts only once the settings are in the payment flow: until
-// then the screen shows the provider's progress; a failed load shows the
-// error view, and its Reload loads again and then pays.
-TEST_F(TerminalScreenTest, ThePaymentWaitsForTheSettingsBehindTheProgressOrTheErrorViewsReload) {
+// The screen pays once it has read the workplace's order settings, without
+// its page: until then it shows its progress. A failed read does not hold
+// the money back; the copies then follow what the screen was opened with.
+TEST_F(TerminalScreenTest, TheRunStartsOnOpeningOnceTheSettingsAreReadOrFailedToBe) {
   const AOrder order = storeOrder(QStringLiteral("505"), 20);
   TerminalPaymentInfo info = cardPayment(order, 20);
   info.isFullyPaid = true;
   {
     gated = std::make_shared<GatedSettingsRepository>(store->repository);
     auto controller = screen(paying(info, demo));
-    ScreenWindow window(kTerminalScreen, QStringLiteral("controller"), controller.get());
-    ASSERT_TRUE(window.loaded());
-    EXPECT_TRUE(window.shows(QStringLiteral("appSettingsProgress")));
-    EXPECT_EQ(window.item(QStringLiteral("terminalPage")), nullptr);
+    controller->start();
+    QTest::qWait(20);
+    EXPECT_EQ(controller->page(), TerminalScreenController::LoadingPage);
     EXPECT_EQ(bloc->state().status, S::initial);
+    EXPECT_TRUE(storedPayments().empty());
     gated->open();
     spinUntil([&] { return !shell->exits.empty(); });
     EXPECT_NE(bloc->orderSettings(), nullptr);
-    EXPECT_FALSE(window.shows(QStringLiteral("appSettingsProgress")));
+    EXPECT_EQ(storedPayments().size(), 1u);
   }
 
   shell = std::make_shared<RecordingTerminalShell>();
@@ -393,21 +394,66 @@ TEST_F(TerminalScreenTest, ThePaymentWaitsForTheSettingsBehindTheProgressOrTheEr
   shared.reset();
   gated.reset();
   storeThere = false;
+  settings.merchantCopy = ReceiptPrintOption::alwaysPrint;
   const AOrder second = storeOrder(QStringLiteral("506"), 20);
   info = cardPayment(second, 20);
   info.isFullyPaid = true;
   auto controller = screen(paying(info, demo));
-  ScreenWindow window(kTerminalScreen, QStringLiteral("controller"), controller.get());
-  ASSERT_TRUE(window.loaded());
-  spinUntil([&] { return window.shows(QStringLiteral("appSettingsError")); });
-  EXPECT_EQ(window.text(QStringLiteral("errorMessage")), "Unknown error");
-  EXPECT_EQ(window.item(QStringLiteral("terminalPage")), nullptr);
-  EXPECT_EQ(bloc->state().status, S::initial);
-  storeThere = true;
-  ASSERT_TRUE(window.tap(QStringLiteral("errorReload")));
+  controller->start();
   spinUntil([&] { return !shell->exits.empty(); });
-  EXPECT_FALSE(window.shows(QStringLiteral("appSettingsError")));
-  EXPECT_NE(bloc->orderSettings(), nullptr);
+  EXPECT_EQ(bloc->orderSettings(), nullptr);
+  EXPECT_EQ(shell->calls, QStringList({"merchantCopy:506"}));
+}
+
+// Each way a payment fails ends on its page with a way back: a cancel
+// leaves at once; a refusal, no device or a time-out shows the failure,
+// whose Cancel goes back to the checkout and reloads it.
+TEST_F(TerminalScreenTest, EachFailureOfTheRunEndsOnItsPageWithAWayBack) {
+  struct Case {
+    const char* name;
+    std::function<void()> arrange;
+    bool withDevice;
+    TerminalScreenController::Page page;
+    bool offersCancel;
+  };
+  const std::vector<Case> cases = {
+      {"declined",
+       [this] {
+         script->answers.push_back(
+             TerminalResult::failure(AppTerminalTypeProvider::netevia, QStringLiteral("Declined")));
+       },
+       true, TerminalScreenController::FailedPage, true},
+      {"no device", [] {}, false, TerminalScreenController::FailedPage, true},
+      {"time-out",
+       [this] {
+         script->raises.push_back(std::make_exception_ptr(RequestTimeoutException(QStringLiteral("/pay"))));
+       },
+       true, TerminalScreenController::FailedPage, true},
+      {"cancelled",
+       [this] { script->answers.push_back(TerminalResult::failure(AppTerminalTypeProvider::netevia)); }, true,
+       TerminalScreenController::NoPage, false},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    shell = std::make_shared<RecordingTerminalShell>();
+    const QString id = QStringLiteral("52") + QString::number(++n);
+    const AOrder order = storeOrder(id, 20);
+    c.arrange();
+    auto controller = screen(paying(cardPayment(order, 20), c.withDevice ? std::optional(gateway) : std::nullopt));
+    controller->start();
+    spinUntil([&] { return !shell->calls.isEmpty() || controller->page() == TerminalScreenController::FailedPage; });
+    EXPECT_EQ(controller->page(), c.page);
+    if (c.offersCancel) {
+      EXPECT_FALSE(controller->text().isEmpty());
+      EXPECT_TRUE(shell->calls.isEmpty());
+      controller->cancel();
+      EXPECT_EQ(shell->calls, QStringList({QStringLiteral("leave"), QStringLiteral("reload:") + id}));
+    } else {
+      EXPECT_EQ(shell->calls, QStringList({"leave"}));
+    }
+    EXPECT_TRUE(shell->exits.empty());
+  }
 }
 
 TEST_F(TerminalScreenTest, ACashPaymentThatSettlesTheCheckGoesToTheReceiptOptionsAndPrintsNoCopy) {
@@ -436,6 +482,7 @@ TEST_F(TerminalScreenTest, AFailurePageClosesTheScreenAfterFiveSecondsAndCancels
       TerminalResult::failure(AppTerminalTypeProvider::netevia, QStringLiteral("Declined")));
   ScreenWindow window(kTerminalScreen, QStringLiteral("controller"), controller.get());
   ASSERT_TRUE(window.loaded());
+  controller->start();
   waitFor(S::failed);
   EXPECT_EQ(window.item("terminalPage")->property("page").toInt(), TerminalScreenController::FailedPage);
   EXPECT_EQ(window.text("terminalText"), "Declined");
@@ -465,6 +512,7 @@ TEST_F(TerminalScreenTest, AShiftCloseFailureOffersSkipWhichClosesTheShiftWithou
   auto controller = screen(request);
   ScreenWindow window(kTerminalScreen, QStringLiteral("controller"), controller.get());
   ASSERT_TRUE(window.loaded());
+  controller->start();
   waitFor(S::failed);
   ASSERT_TRUE(window.tap("skipButton"));
   ASSERT_EQ(controller->skipList().size(), 1u);
@@ -537,6 +585,7 @@ TEST_F(TerminalScreenTest, TheWaitCustomerPagePaysHereOnThisTerminal) {
   auto controller = screen(paying(cardPayment(order, 20), demo));
   ScreenWindow window(kTerminalScreen, QStringLiteral("controller"), controller.get());
   ASSERT_TRUE(window.loaded());
+  controller->start();
   waitFor(S::waitCustomerScreen);
   EXPECT_EQ(window.text("terminalText"), "Wait for customer to pay");
   EXPECT_EQ(window.item("terminalPage")->property("page").toInt(),

@@ -49,6 +49,8 @@ class InstantClock : public SystemClock {
 struct ScriptedTerminal {
   std::vector<TerminalData> sent;
   std::deque<TerminalResult> answers;
+  // Thrown by the next requests before any answer, as a transport failure is.
+  std::deque<std::exception_ptr> raises;
 
   static TerminalResult approved(AppTerminalTypeProvider provider, Json data = Json::object()) {
     TerminalResult r;
@@ -67,6 +69,11 @@ class ScriptedSource : public TerminalSource {
       : data_(data), script_(std::move(script)), provider_(provider) {}
   QCoro::Task<TerminalResult> send() override {
     script_->sent.push_back(data_);
+    if (!script_->raises.empty()) {
+      const std::exception_ptr raised = script_->raises.front();
+      script_->raises.pop_front();
+      std::rethrow_exception(raised);
+    }
     if (!script_->answers.empty()) {
       TerminalResult r = script_->answers.front();
       script_->answers.pop_front();

@@ -222,6 +222,22 @@ TEST_F(TerminalPaymentsTest, AnApprovedSaleIsStoredOnASecondTryWithoutAskingTheC
   EXPECT_EQ(server.requestsTo(QStringLiteral("/api/v1.9/updateOrder")).size(), 2);
 }
 
+// The card is charged once the terminal approves: an answer whose card
+// details cannot be read is stored all the same, without a brand.
+TEST_F(TerminalPaymentsTest, AnApprovedSaleWhoseAnswerCannotBeReadIsStillStored) {
+  AOrder order = storeOrder(QStringLiteral("535"), 20);
+  script->answers.push_back(ScriptedTerminal::approved(AppTerminalTypeProvider::netevia,
+                                                       Json{{"netevia", "garbled"}}));
+  TerminalPaymentCard event = card(order, 20);
+  event.paymentDevice = device(QStringLiteral("6"), AppTerminalTypeProvider::netevia, QStringLiteral("Bar"));
+  drive(event, {S::completed, S::failed});
+  EXPECT_EQ(bloc->state().status, S::completed) << bloc->state().error.value_or(QString()).toStdString();
+  const std::vector<Json> rows = storedPayments();
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(json::text(rows.front(), "payment_device_id"), "6");
+  EXPECT_NE(json::text(rows.front(), "payment_data").indexOf(QStringLiteral("garbled")), -1);
+}
+
 // Reliability: the flow dies between the terminal's approval and the store;
 // the next start finds the approval in the request log and records it once.
 TEST_F(TerminalPaymentsTest, AnApprovalWhoseStoreNeverFinishedIsRecordedOnceAtTheNextStart) {

@@ -9,6 +9,7 @@
 #include "display/kiosk/kiosk_logging.h"
 #include "domain/order/order_math.h"
 #include "domain/order/order_operation_ports.h"
+#include "domain/payment/payment_rows.h"
 #include "domain/payment/terminal_data.h"
 #include "domain/payment/terminal_result.h"
 #include "domain/usecases/catalogue/get_local_pictures.h"
@@ -393,20 +394,15 @@ QCoro::Task<> KioskMenuSelectedBloc::chargeCard(AOrder created, double tip,
     co_return;
   }
   networkRequestType = NetworkRequestType::terminal;
-  TOrderPriceType row;
-  row.id = s_.newId();
-  row.orderid = created.dOrder.id;
-  row.pricetypeid = slipId;
-  row.sum = created.dOrder.totalsum;
-  row.sum_client = created.dOrder.totalsum;
-  row.operation_type = PriceTypeOperation::sale;
-  if (result.data) row.payment_data = json::qs(result.data->dump());
-  row.tip_amount = DecimalExtension::correct(tip);
-  row.tip_id = tipId;
-  for (TOrder& line : created.tOrders) line.printed = 1;
-  created.tOrderPriceTypes.push_back(row);
-  created.dOrder.closed = QStringLiteral("1");
-  created.dOrder.dtclose = QStringLiteral("now()");
+  SaleRowArgs sale;
+  sale.id = s_.newId();
+  sale.pricetypeid = slipId;
+  sale.amount = created.dOrder.totalsum;
+  sale.tip = tip;
+  sale.tipId = tipId;
+  sale.paymentData = result.data;
+  sale.deviceId = device ? device->id : QString();
+  auto row = PaymentRows::recordSale(created, sale, DecimalExtension::configuredDigits());
   if (s_.fiscal) {
     const FiscalResult fiscal =
         co_await s_.fiscal(TFiscalOperation::sale, created, result.data, created.dOrder.totalsum);
@@ -422,8 +418,7 @@ QCoro::Task<> KioskMenuSelectedBloc::chargeCard(AOrder created, double tip,
       out(KioskPaymentFailureByCardState{fiscal.text, stored.value_or(created), tip});
       co_return;
     }
-    if (fiscal.data) row.payment_data = json::qs(fiscal.data->dump());
-    created.tOrderPriceTypes.back() = row;
+    PaymentRows::takeFiscal(created, row, fiscal);
   }
   co_await storePaidOrder(std::move(created), std::move(row), tip, provider, out);
 }

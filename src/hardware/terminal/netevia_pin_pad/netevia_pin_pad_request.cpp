@@ -117,7 +117,10 @@ QCoro::Task<TerminalResult> NeteviaPinPadRequest::send() {
     if (!answer) break;
     co_await handleResponse(std::move(*answer), result, row);
   }
-  if (*timedOut) result.error = QStringLiteral("waiting time is up");
+  if (*timedOut) {
+    result.error = QStringLiteral("waiting time is up");
+    result.timedOut = true;
+  }
   if (!connection->failure().isEmpty()) {
     result.error = QStringLiteral("is not reachable");
     row.response = json::utf8(connection->failure());
