@@ -123,7 +123,9 @@ double computedTotal(const AOrder& order, bool taxExempt) {
   for (const TOrder& line : order.tOrders) {
     total += line.quantity * line.price;
     if (taxExempt) continue;
-    for (const TOrderTax& tax : vantorTaxesOf(line, order)) total += tax.tax_amount;
+    for (const TOrderTax& tax : vantorTaxesOf(line, order)) {
+      if (tax.included != QStringLiteral("1")) total += tax.tax_amount;
+    }
   }
   return total - order.dOrder.discountsum - order.dOrder.cashDiscountSum;
 }
@@ -177,6 +179,7 @@ Section sectionSums(const AOrder& order) {
   Section s;
   const auto takeTaxes = [&](const TOrder& line) {
     for (const TOrderTax& tax : vantorTaxesOf(line, order)) {
+      if (tax.included == QStringLiteral("1")) continue;
       s.tax += tax.tax_amount;
       if (tax.mark_deleted == QStringLiteral("1")) s.removedTax += tax.tax_amount;
     }
