@@ -7,6 +7,7 @@
 #include "core/money/decimal_extension.h"
 #include "domain/order/line_list_operations.h"
 #include "domain/order/order_math.h"
+#include "domain/order/split_figures.h"
 
 namespace {
 
@@ -119,14 +120,14 @@ QCoro::Task<SplitChecks> NewOrderCheckoutBlocInterface::splitBySeats(OrderMath& 
   SplitChecks checks;
   const int count = in.count;
   if (count <= 0) co_return checks;
-  double discountLeft = in.orderDiscount.value_or(0);
   for (TOrder& line : in.lines) {
     line.discountsum = 0;
     if (line.label == kSplitCenterSeat && line.discountamount != 0)
       line.discountamount = rSplitChecks(line.discountamount / count);
   }
   const std::vector<TOrder> grouped = getTOrdersWithModifiers(in.lines);
-  const double allLines = sumOf(grouped);
+  // The same weights the paper of each check shares the order's figures by.
+  const std::vector<double> weights = SplitShares::seatWeights(grouped, count);
 
   std::vector<std::vector<TOrder>> seats(static_cast<size_t>(count));
   int filled = 0;
@@ -143,6 +144,19 @@ QCoro::Task<SplitChecks> NewOrderCheckoutBlocInterface::splitBySeats(OrderMath& 
     if (!seats[n - 1].empty() && sumOf(seats[n - 1]) > 0) ++filled;
   }
 
+  // The checks' card figures are the order's own, seat by seat, so that the
+  // checks and their papers add up to the order.
+  std::vector<CheckFigures> figures;
+  if (in.header) {
+    OrderCalcArgs byGroup;
+    byGroup.calcTax = in.calcTax;
+    byGroup.autogratuityDetails = in.autoGratuityDetail;
+    byGroup.forceTaxAutoGratuity = in.forceTaxAutoGratuity;
+    DOrder header = *in.header;
+    header.discountamount = in.orderDiscount.value_or(0);
+    figures = co_await SplitShares::seatChecks(math, header, in.lines, count, byGroup);
+  }
+
   double orderCard = in.orderCardTotal;
   double orderCash = in.orderCashTotal;
   for (int n = 1; n <= count; ++n) {
@@ -150,10 +164,7 @@ QCoro::Task<SplitChecks> NewOrderCheckoutBlocInterface::splitBySeats(OrderMath& 
     const QString name = checkName(n, count);
     // Weighed by line sums: a line of three portions carries three times
     // the discount of a single one.
-    const double share =
-        n == count ? discountLeft
-                   : (allLines != 0 ? rSplitChecks(sumOf(seatLines) / allLines * in.orderDiscount.value_or(0)) : 0);
-    discountLeft = rSplitChecks(discountLeft - share);
+    const double share = SplitShares::shareOf(in.orderDiscount.value_or(0), weights, n);
 
     DOrder card = blankHeader();
     DOrder cash = blankHeader();
@@ -220,9 +231,13 @@ QCoro::Task<SplitChecks> NewOrderCheckoutBlocInterface::splitBySeats(OrderMath& 
     check.cashTotal = rSplitChecks(cash.totalsum);
     check.priceDifference = cash.cashDiscountSum != 0 ? cash.cashDiscountSum : cashPrice.paymentFeeSum;
     check.subtotal = card.subtotal;
+    if (static_cast<int>(figures.size()) == count) {
+      check.total = check.cardTotal = check.remaining = figures[n - 1].total;
+      check.subtotal = figures[n - 1].subtotal;
+    }
     check.paid = paid > 0 ? paid : rSplitChecks(in.unlabelledPayments / count);
     checks.put(check);
-    orderCard = rSplitChecks(orderCard - card.totalsum);
+    orderCard = rSplitChecks(orderCard - check.cardTotal);
     orderCash = rSplitChecks(orderCash - cash.totalsum);
   }
   spreadFixedGratuity(checks, in.autoGratuityDetail, orderCard, orderCash);
@@ -257,7 +272,7 @@ QCoro::Task<SplitChecks> NewOrderCheckoutBlocInterface::fullSplitChecks(OrderMat
   double cashLeft = rSplitChecks(cash.totalsum - cashPrice.paymentFeeSum);
   double discountLeft = cash.cashDiscountSum;
   double unlabelledLeft = in.unlabelledPayments;
-  const double subtotalShare = rSplitChecks(card.subtotal / count);
+  const std::vector<double> equal = SplitShares::equalWeights(count);
   for (int n = 1; n <= count; ++n) {
     const QString name = checkName(n, count);
     const bool last = n == count;
@@ -306,7 +321,7 @@ QCoro::Task<SplitChecks> NewOrderCheckoutBlocInterface::fullSplitChecks(OrderMat
     check.total = check.cardTotal = check.remaining = due;
     check.cashTotal = rSplitChecks(cashExtra + cashShare);
     check.priceDifference = discountShare != 0 ? discountShare : rSplitChecks(due - cashShare);
-    check.subtotal = subtotalShare;
+    check.subtotal = SplitShares::shareOf(card.subtotal, equal, n);
     check.paid = paid > 0 ? rSplitChecks(paid + unlabelledShare) : unlabelledShare;
     checks.put(check);
   }

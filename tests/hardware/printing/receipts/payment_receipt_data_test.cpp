@@ -110,15 +110,62 @@ INSTANTIATE_TEST_SUITE_P(
                       d.payment->label = SplitCheck::decodeLabel("Split", "1", "3", "Card:11.00", "0", "22", "10");
                       d.order.tOrderPriceTypes = {*d.payment};
                     },
-                    {{"/content/includedTaxes/VAT (10.0%)", "$ 1.00"},
+                    {{"/content/notIncludedTaxes/VAT (10.0%)", "$ 1.00"},
                      {"/content/paymentLabel", "Check 1 of 3"},
                      {"/content/totalSum", "$ 11.00"},
                      {"/labels/totalSumTitle", "Split total"}}},
         ReceiptCase{"wholeOrderListsItsTax",
                     [](PaymentReceiptData& d) { d.order.tOrders[0].t_order_tax = {tax("5", 10)}; },
-                    {{"/content/includedTaxes/VAT (10.0%)", "$ 3.00"},
+                    {{"/content/notIncludedTaxes/VAT (10.0%)", "$ 3.00"},
+                     {"/content/isNotIncludedTaxes", true},
+                     {"/content/includedTaxes", Json::object()},
                      {"/content/totalSum", "$ 33.00"},
                      {"/content/subtotal", "$ 30.00"}}},
+        // 10 % inside 33.00 is 3.00 of it: the subtotal is the price, the tax
+        // is shown as included and takes nothing off it.
+        ReceiptCase{"includedTaxIsShownAsIncludedAndStaysInTheSubtotal",
+                    [](PaymentReceiptData& d) {
+                      d.order.tOrders[0].price = 33;
+                      d.order.tOrders[0].t_order_tax = {tax("5", 10, true)};
+                    },
+                    {{"/content/includedTaxes/Included: VAT (10.0%)", "$ 3.00"},
+                     {"/content/notIncludedTaxes", Json::object()},
+                     {"/content/totalSum", "$ 33.00"},
+                     {"/content/subtotal", "$ 33.00"}}},
+        ReceiptCase{"discountIsPrintedAsWhatItTakesOff",
+                    [](PaymentReceiptData& d) { d.order.dOrder.discountamount = 4.5; },
+                    {{"/content/showDiscountSum", true},
+                     {"/content/discountSum", "-$ 4.50"},
+                     {"/content/subtotal", "$ 30.00"},
+                     {"/content/totalSum", "$ 25.50"}}},
+        ReceiptCase{"theOrdersPaperListsEveryPayment",
+                    [](PaymentReceiptData& d) {
+                      d.typesOfPayment.push_back(STypesPayment{.id = "1", .name = "Cash"});
+                      TOrderPriceType cash = paymentRow("p0", 12, 20);
+                      cash.pricetypeid = QStringLiteral("1");
+                      pay(d, 18, 18);
+                      d.payment->tip_amount = 2;
+                      d.order.tOrderPriceTypes = {cash, *d.payment};
+                    },
+                    {{"/content/paymentItem/0/name", "Cash"},
+                     {"/content/paymentItem/0/sum", "$ 12.00"},
+                     {"/content/paymentItem/1/name", "Card"},
+                     {"/content/paymentItem/1/sum", "$ 18.00"},
+                     {"/content/tipsSum", "$ 2.00"},
+                     {"/content/totalPaid", "$ 32.00"},
+                     {"/content/isRemainingBalance", false}}},
+        // 4.00 of tax over three checks: 1.33, 1.33 and what they leave, 1.34.
+        ReceiptCase{"theLastCheckOfAnEqualSplitTakesWhatRoundingLeft",
+                    [](PaymentReceiptData& d) {
+                      d.order.tOrders[0].price = 40;
+                      d.order.tOrders[0].t_order_tax = {tax("5", 10)};
+                      pay(d, 14.66, 14.66);
+                      d.payment->label = SplitCheck::decodeLabel("Split", "3", "3", "Card:14.66", "0", "14.66", "13.34");
+                      d.order.tOrderPriceTypes = {*d.payment};
+                    },
+                    {{"/content/notIncludedTaxes/VAT (10.0%)", "$ 1.34"},
+                     {"/content/subtotal", "$ 13.32"},
+                     {"/content/totalSum", "$ 14.66"}}},
         ReceiptCase{"freeOrderOnASeatCheckDividesNothingByZero",
                     [](PaymentReceiptData& d) {
                       d.order.tOrders = {item("1", "Water", 0)};
