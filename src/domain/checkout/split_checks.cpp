@@ -120,14 +120,14 @@ QCoro::Task<SplitChecks> NewOrderCheckoutBlocInterface::splitBySeats(OrderMath& 
   SplitChecks checks;
   const int count = in.count;
   if (count <= 0) co_return checks;
+  double discountLeft = in.orderDiscount.value_or(0);
   for (TOrder& line : in.lines) {
     line.discountsum = 0;
     if (line.label == kSplitCenterSeat && line.discountamount != 0)
       line.discountamount = rSplitChecks(line.discountamount / count);
   }
   const std::vector<TOrder> grouped = getTOrdersWithModifiers(in.lines);
-  // The same weights the paper of each check shares the order's figures by.
-  const std::vector<double> weights = SplitShares::seatWeights(grouped, count);
+  const double allLines = sumOf(grouped);
 
   std::vector<std::vector<TOrder>> seats(static_cast<size_t>(count));
   int filled = 0;
@@ -164,7 +164,10 @@ QCoro::Task<SplitChecks> NewOrderCheckoutBlocInterface::splitBySeats(OrderMath& 
     const QString name = checkName(n, count);
     // Weighed by line sums: a line of three portions carries three times
     // the discount of a single one.
-    const double share = SplitShares::shareOf(in.orderDiscount.value_or(0), weights, n);
+    const double share =
+        n == count ? discountLeft
+                   : (allLines != 0 ? rSplitChecks(sumOf(seatLines) / allLines * in.orderDiscount.value_or(0)) : 0);
+    discountLeft = rSplitChecks(discountLeft - share);
 
     DOrder card = blankHeader();
     DOrder cash = blankHeader();
@@ -232,7 +235,8 @@ QCoro::Task<SplitChecks> NewOrderCheckoutBlocInterface::splitBySeats(OrderMath& 
     check.priceDifference = cash.cashDiscountSum != 0 ? cash.cashDiscountSum : cashPrice.paymentFeeSum;
     check.subtotal = card.subtotal;
     if (static_cast<int>(figures.size()) == count) {
-      check.total = check.cardTotal = check.remaining = figures[n - 1].total;
+      // A cash discount given on the seat's payments stays the seat's own.
+      check.total = check.cardTotal = check.remaining = rSplitChecks(figures[n - 1].total - paymentDiscounts);
       check.subtotal = figures[n - 1].subtotal;
     }
     check.paid = paid > 0 ? paid : rSplitChecks(in.unlabelledPayments / count);

@@ -380,7 +380,7 @@ QCoro::Task<Json> PaymentReceiptData::toJson() {
   // The order's paper lists every payment that makes up its total paid; a
   // check's lists the payment it is printed for.
   std::vector<TOrderPriceType> paymentRows;
-  if (kind == Kind::wholeOrder && !isBill) paymentRows = order.tOrderPriceTypes;
+  if (kind == Kind::wholeOrder && !isBill && listsOrderPayments) paymentRows = order.tOrderPriceTypes;
   if (hasPayment && (kind != Kind::wholeOrder || !paymentListed)) paymentRows.push_back(*payment);
   Json paymentItem = Json::array();
   for (const TOrderPriceType& row : paymentRows) {

@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 
+#include "core/money/decimal_extension.h"
 #include "domain/checkout/split_checks.h"
 #include "receipt_fixture.h"
 
