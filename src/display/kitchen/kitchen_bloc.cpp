@@ -258,9 +258,10 @@ KitchenBloc::Lists KitchenBloc::buildLists(std::vector<AOrder> orders, const std
     if (client != clients.end()) order.client = *client;
     // The order engine's rule: a closed order is paid (a cash price below the
     // card total included), an open one once its rounded payments reach its total.
-    order.isPaid = header.closed == QLatin1String("1") ||
-                   (std::isfinite(header.totalsum) &&
-                    OrderMath::getClosed(header, source.tOrderPriceTypes, DecimalExtension::configuredDigits()));
+    order.isPaid =
+        header.closed == QLatin1String("1") ||
+        (std::isfinite(header.totalsum) &&
+         OrderMath::getClosed(header, source.tOrderPriceTypes, DecimalExtension::configuredDigits()));
     order.cookingStatus = KitchenUtils::orderStatus(order.items);
     order.cookingTime = order.items.front().cookingTime;
     (order.cookingStatus == KitchenCookingStatus::done ? lists.done : lists.inProgress)

@@ -7,7 +7,9 @@
 
 namespace {
 
-double rSplitFigures(double amount) { return DecimalExtension::correct(amount); }
+double rSplitFigures(double amount) {
+  return DecimalExtension::correct(amount);
+}
 
 double addedOf(const std::map<QString, double>& byLabel) {
   double sum = 0;
@@ -18,7 +20,8 @@ double addedOf(const std::map<QString, double>& byLabel) {
 }
 
 // For each label of the order, what its groups leave of it: the order-level part.
-std::map<QString, double> restOf(const std::map<QString, double>& order, const std::vector<GroupFigures>& groups,
+std::map<QString, double> restOf(const std::map<QString, double>& order,
+                                 const std::vector<GroupFigures>& groups,
                                  std::map<QString, double> GroupFigures::*field) {
   std::map<QString, double> rest;
   for (const auto& [label, amount] : order) {
@@ -53,7 +56,9 @@ std::vector<double> SplitShares::equalWeights(int count) {
   return std::vector<double>(static_cast<size_t>(std::max(count, 0)), 1.0);
 }
 
-bool SplitShares::isIncludedLabel(const QString& label) { return label.startsWith(QLatin1String("Included: ")); }
+bool SplitShares::isIncludedLabel(const QString& label) {
+  return label.startsWith(QLatin1String("Included: "));
+}
 
 QCoro::Task<std::vector<CheckFigures>> SplitShares::seatChecks(OrderMath& math, DOrder header,
                                                                std::vector<TOrder> lines, int count,
@@ -89,8 +94,9 @@ QCoro::Task<std::vector<CheckFigures>> SplitShares::seatChecks(OrderMath& math, 
   }
   const std::map<QString, double> taxRest = restOf(model.includedTaxes, g, &GroupFigures::taxes);
   const std::map<QString, double> feeRest = restOf(model.includedFees, g, &GroupFigures::fees);
-  const double charges = rSplitFigures(header.totalsum - (header.subtotal - header.discountsum + header.servicesum) -
-                                       addedOf(model.includedTaxes) - addedOf(model.includedFees));
+  const double charges =
+      rSplitFigures(header.totalsum - (header.subtotal - header.discountsum + header.servicesum) -
+                    addedOf(model.includedTaxes) - addedOf(model.includedFees));
 
   std::vector<double> weights;
   for (int n = 1; n <= count; ++n)
@@ -100,16 +106,20 @@ QCoro::Task<std::vector<CheckFigures>> SplitShares::seatChecks(OrderMath& math, 
     const GroupFigures& own = seats[n - 1];
     CheckFigures check;
     check.subtotal = weights[n - 1];
-    check.discount = rSplitFigures(own.discount + shareOf(shared.discount, equal, n) + shareOf(discountRest, weights, n));
-    check.service = rSplitFigures(own.service + shareOf(shared.service, equal, n) + shareOf(serviceRest, weights, n));
-    const auto labelled = [&](std::map<QString, double> GroupFigures::*field, const std::map<QString, double>& rest) {
+    check.discount =
+        rSplitFigures(own.discount + shareOf(shared.discount, equal, n) + shareOf(discountRest, weights, n));
+    check.service =
+        rSplitFigures(own.service + shareOf(shared.service, equal, n) + shareOf(serviceRest, weights, n));
+    const auto labelled = [&](std::map<QString, double> GroupFigures::*field,
+                              const std::map<QString, double>& rest) {
       std::map<QString, double> byLabel;
       for (const auto& [label, left] : rest) {
         const auto mine = (own.*field).find(label);
         const auto theirs = (shared.*field).find(label);
-        const double amount = (mine != (own.*field).end() ? rSplitFigures(mine->second) : 0) +
-                              shareOf(theirs != (shared.*field).end() ? rSplitFigures(theirs->second) : 0, equal, n) +
-                              shareOf(left, weights, n);
+        const double amount =
+            (mine != (own.*field).end() ? rSplitFigures(mine->second) : 0) +
+            shareOf(theirs != (shared.*field).end() ? rSplitFigures(theirs->second) : 0, equal, n) +
+            shareOf(left, weights, n);
         if (rSplitFigures(amount) != 0) byLabel[label] = rSplitFigures(amount);
       }
       return byLabel;

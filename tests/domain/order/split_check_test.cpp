@@ -3,8 +3,8 @@
 #include <memory>
 #include <stdexcept>
 
-#include "core/money/money_settings.h"
 #include "core/money/decimal_extension.h"
+#include "core/money/money_settings.h"
 #include "domain/order/split_check.h"
 #include "domain/order/split_figures.h"
 #include "support/registered_terminal.h"

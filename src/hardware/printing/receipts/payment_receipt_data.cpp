@@ -159,8 +159,9 @@ QCoro::Task<Json> PaymentReceiptData::toJson() {
     allTips = r(allTips + p.tip_amount.value_or(0));
   }
   // The payment just made may not be among the order's rows yet.
-  const bool paymentListed = hasPayment && std::any_of(order.tOrderPriceTypes.begin(), order.tOrderPriceTypes.end(),
-                                                       [&](const TOrderPriceType& p) { return p.id == payment->id; });
+  const bool paymentListed =
+      hasPayment && std::any_of(order.tOrderPriceTypes.begin(), order.tOrderPriceTypes.end(),
+                                [&](const TOrderPriceType& p) { return p.id == payment->id; });
   if (hasPayment && !paymentListed && !split) {
     allPaid += paymentSum;
     allTips = r(allTips + payment->tip_amount.value_or(0));
@@ -269,8 +270,9 @@ QCoro::Task<Json> PaymentReceiptData::toJson() {
     listed.push_back(Listed{shown, amount, SplitShares::isIncludedLabel(label)});
   };
   const double checkAmount = !split ? 0
-                             : splitCheck ? r(splitCheck->cashTotal + splitCheck->priceDifference + splitCheck->paid)
-                                          : r(split->payment + split->partially);
+                             : splitCheck
+                                 ? r(splitCheck->cashTotal + splitCheck->priceDifference + splitCheck->paid)
+                                 : r(split->payment + split->partially);
   // The paper speaks the interface language, "Included: " as well.
   for (const auto& [name, amount] : seatFigures ? seatFigures->taxes : totals.includedTaxes)
     put(name, seatFigures ? amount : shareOfCheck(amount));

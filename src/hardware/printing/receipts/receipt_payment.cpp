@@ -128,12 +128,14 @@ QCoro::Task<> ReceiptPayment::run() {
   }
 }
 
-QCoro::Task<Json> ReceiptPayment::getPaymentData(std::optional<TOrderPriceType> payment, bool listsOrderPayments) {
+QCoro::Task<Json> ReceiptPayment::getPaymentData(std::optional<TOrderPriceType> payment,
+                                                 bool listsOrderPayments) {
   co_return co_await logged(kReceiptPaymentClass, QStringLiteral("getPaymentData"), Json::object(),
                             [&]() { return paymentData(payment, listsOrderPayments); });
 }
 
-QCoro::Task<Json> ReceiptPayment::paymentData(std::optional<TOrderPriceType> payment, bool listsOrderPayments) {
+QCoro::Task<Json> ReceiptPayment::paymentData(std::optional<TOrderPriceType> payment,
+                                              bool listsOrderPayments) {
   PaymentReceiptData data;
   data.order = *order_;
   data.order.sortById();

@@ -31,7 +31,9 @@ std::vector<PrintedRow> printedRows(const QStringList& lines) {
   return rows;
 }
 
-double paperCents(double amount) { return DecimalExtension::correct(amount); }
+double paperCents(double amount) {
+  return DecimalExtension::correct(amount);
+}
 
 // One paper's figures as printed.
 struct Paper {
@@ -130,7 +132,8 @@ class OrderPapersTest : public ReceiptFixture, public ::testing::WithParamInterf
     in.orderCashTotal = total;
     in.cashTypeId = QStringLiteral("1");
     in.cardTypeId = QStringLiteral("2");
-    if (GetParam().bySeats) return run(NewOrderCheckoutBlocInterface::splitBySeats(*orderMath, std::move(in)));
+    if (GetParam().bySeats)
+      return run(NewOrderCheckoutBlocInterface::splitBySeats(*orderMath, std::move(in)));
     in.checkCardSum = false;
     return run(NewOrderCheckoutBlocInterface::fullSplitChecks(*orderMath, std::move(in)));
   }
@@ -141,7 +144,8 @@ class OrderPapersTest : public ReceiptFixture, public ::testing::WithParamInterf
     data.order = order();
     data.order.tOrderPriceTypes = payments;
     data.salesPoint = venue();
-    data.typesOfPayment = {STypesPayment{.id = "1", .name = "Cash"}, STypesPayment{.id = "2", .name = "Card"}};
+    data.typesOfPayment = {STypesPayment{.id = "1", .name = "Cash"},
+                           STypesPayment{.id = "2", .name = "Card"}};
     data.context = context();
     data.orderMath = orderMath;
     data.payment = std::move(payment);
@@ -167,7 +171,8 @@ TEST_P(OrderPapersTest, EveryPaperAndTheUploadShowTheEnginesFigures) {
   for (const TOrder& line : lines) {
     for (const TOrderTax& row : line.t_order_tax) {
       const Json wire = row.toJsonWithID();
-      if (row.included == QLatin1String("1")) includedVat = paperCents(includedVat + wire["tax_amount"].get<double>());
+      if (row.included == QLatin1String("1"))
+        includedVat = paperCents(includedVat + wire["tax_amount"].get<double>());
       if (row.tax_id == QLatin1String("2")) cityTax = paperCents(cityTax + wire["tax_amount"].get<double>());
       if (row.tax_id == QLatin1String("3")) fee = paperCents(fee + wire["fee_amount"].get<double>());
     }

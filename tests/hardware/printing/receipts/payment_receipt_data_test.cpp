@@ -51,7 +51,8 @@ void pay(PaymentReceiptData& d, double sum, std::optional<double> tendered) {
 INSTANTIATE_TEST_SUITE_P(
     Kinds, PaymentReceiptDataTest,
     ::testing::Values(
-        ReceiptCase{"tenderedAboveTheSumGivesChange", [](PaymentReceiptData& d) { pay(d, 30, 50); },
+        ReceiptCase{"tenderedAboveTheSumGivesChange",
+                    [](PaymentReceiptData& d) { pay(d, 30, 50); },
                     {{"/content/tendedSum", "$ 50.00"},
                      {"/content/showTendedSum", true},
                      {"/content/changeSum", "$ 20.00"},
@@ -59,7 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
                      {"/content/paymentItem/0/name", "Card"},
                      {"/content/orderId", "Order # 77"},
                      {"/content/note", "Sale"}}},
-        ReceiptCase{"tenderedEqualToTheSumIsHidden", [](PaymentReceiptData& d) { pay(d, 30, 30.001); },
+        ReceiptCase{"tenderedEqualToTheSumIsHidden",
+                    [](PaymentReceiptData& d) { pay(d, 30, 30.001); },
                     {{"/content/showTendedSum", false}, {"/content/showChangeSum", false}}},
         ReceiptCase{"refundHasNoChangeAndNoTipSuggestions",
                     [](PaymentReceiptData& d) {
@@ -94,14 +96,10 @@ INSTANTIATE_TEST_SUITE_P(
                      {"/content/totalSum", "$ 30.00"},
                      {"/content/note", ""}}},
         ReceiptCase{"salesPointsCashClientIsNoCustomer",
-                    [](PaymentReceiptData& d) {
-                      d.client = SClient{.id = "900", .name = "Walk-in"};
-                    },
+                    [](PaymentReceiptData& d) { d.client = SClient{.id = "900", .name = "Walk-in"}; },
                     {{"/content/customer", ""}}},
         ReceiptCase{"namedClientIsTheCustomer",
-                    [](PaymentReceiptData& d) {
-                      d.client = SClient{.id = "5", .name = "Bob"};
-                    },
+                    [](PaymentReceiptData& d) { d.client = SClient{.id = "5", .name = "Bob"}; },
                     {{"/content/customer", "Bob"}}},
         ReceiptCase{"equalSplitOfThreeListsAThirdOfTheTax",
                     [](PaymentReceiptData& d) {
@@ -160,7 +158,8 @@ INSTANTIATE_TEST_SUITE_P(
                       d.order.tOrders[0].price = 40;
                       d.order.tOrders[0].t_order_tax = {tax("5", 10)};
                       pay(d, 14.66, 14.66);
-                      d.payment->label = SplitCheck::decodeLabel("Split", "3", "3", "Card:14.66", "0", "14.66", "13.34");
+                      d.payment->label =
+                          SplitCheck::decodeLabel("Split", "3", "3", "Card:14.66", "0", "14.66", "13.34");
                       d.order.tOrderPriceTypes = {*d.payment};
                     },
                     {{"/content/notIncludedTaxes/VAT (10.0%)", "$ 1.34"},
@@ -189,7 +188,8 @@ INSTANTIATE_TEST_SUITE_P(
                      {"/content/isFiscal", true},
                      {"/content/qrData", "https://q/1"},
                      {"/content/qrImage", "QRPNG"}}},
-        ReceiptCase{"copyBanner", [](PaymentReceiptData& d) { d.isCopy = true; },
+        ReceiptCase{"copyBanner",
+                    [](PaymentReceiptData& d) { d.isCopy = true; },
                     {{"/labels/copyTitle", "***** COPY *****"}, {"/labels/license", "Velmar365"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 

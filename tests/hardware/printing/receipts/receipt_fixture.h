@@ -64,7 +64,8 @@ class ReceiptFixture : public PrintingFixture {
   }
 
   // A tax (kind "0") or fee (kind "1") type, added to the price or included in it.
-  void taxType(const char* id, const char* name, double value, const char* kind = "0", const char* included = "0") {
+  void taxType(const char* id, const char* name, double value, const char* kind = "0",
+               const char* included = "0") {
     run(LocalDB::instance().insertManyBatch("s_nds_type",
                                             Rows{Json{{"id", id},
                                                       {"name", name},
