@@ -169,7 +169,7 @@ QString lineText(const TOrder& line) {
 double taxOf(const AOrder& order) {
   double sum = 0;
   for (const TOrderTax& tax : order.tOrderTaxes)
-    if (tax.mark_deleted != QLatin1String("1")) sum += tax.tax_amount;
+    if (tax.mark_deleted != QLatin1String("1") && tax.included != QLatin1String("1")) sum += tax.tax_amount;
   return sum;
 }
 

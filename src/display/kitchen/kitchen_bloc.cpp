@@ -9,7 +9,9 @@
 
 #include "core/async/guarded.h"
 #include "core/errors/exception_utils.h"
+#include "core/money/decimal_extension.h"
 #include "display/kitchen/kitchen_logging.h"
+#include "domain/order/order_math.h"
 
 namespace {
 
@@ -254,9 +256,12 @@ KitchenBloc::Lists KitchenBloc::buildLists(std::vector<AOrder> orders, const std
     const auto client = std::find_if(clients.begin(), clients.end(),
                                      [&](const SClient& c) { return c.id == header.clientid; });
     if (client != clients.end()) order.client = *client;
-    double paid = 0;
-    for (const TOrderPriceType& payment : source.tOrderPriceTypes) paid += payment.sum.value_or(0);
-    order.isPaid = std::isfinite(header.totalsum) && header.totalsum <= paid + 1e-9;
+    // The order engine's rule: a closed order is paid (a cash price below the
+    // card total included), an open one once its rounded payments reach its total.
+    order.isPaid =
+        header.closed == QLatin1String("1") ||
+        (std::isfinite(header.totalsum) &&
+         OrderMath::getClosed(header, source.tOrderPriceTypes, DecimalExtension::configuredDigits()));
     order.cookingStatus = KitchenUtils::orderStatus(order.items);
     order.cookingTime = order.items.front().cookingTime;
     (order.cookingStatus == KitchenCookingStatus::done ? lists.done : lists.inProgress)

@@ -16,7 +16,9 @@ QString orderListCardMoney(double amount) { return DecimalExtension::correctWith
 // The modifier's price as the card shows it: its sale sum with its taxes.
 double orderListCardModifierPrice(const TOrder& modifier) {
   double price = modifier.salesum;
-  for (const TOrderTax& tax : modifier.t_order_tax) price += tax.tax_amount;
+  for (const TOrderTax& tax : modifier.t_order_tax) {
+    if (tax.included != QLatin1String("1")) price += tax.tax_amount;
+  }
   return price;
 }
 

@@ -49,6 +49,7 @@ CheckoutShown::Subtotal CheckoutShown::getSubtotal(const NewOrderCheckoutState& 
     auto share = [&](double amount) { return shared ? DecimalExtension::correct(amount / checks) : amount; };
     auto addTaxes = [&](const TOrder& row) {
       for (const TOrderTax& tax : row.t_order_tax) {
+        if (tax.included == QLatin1String("1")) continue;
         result.taxesAndFees += share(tax.tax_amount) + share(tax.fee_amount);
         lastPercent = tax.tax_percent;
       }

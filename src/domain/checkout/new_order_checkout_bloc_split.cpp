@@ -54,6 +54,7 @@ QCoro::Task<> NewOrderCheckoutBloc::onSplitCheckBySeats(const SplitCheckBySeatEv
     const int count = event.count == 1 ? 0 : event.count;
     SplitInputs in = splitInputs(out.state());
     in.count = count;
+    in.header = DOrder::fromJson(DOrder(*out.state().dOrder).toJson());
     in.orderCashTotal = out.state().totalCashSum.value_or(0);
     in.orderCardTotal = out.state().totalCardSum.value_or(0) + out.state().paidSum.value_or(0);
     in.paymentRows = out.state().aOrderReference->tOrderPriceTypes;

@@ -7,6 +7,7 @@
 #include "core/money/decimal_extension.h"
 #include "domain/order/line_list_operations.h"
 #include "domain/order/order_math.h"
+#include "domain/order/split_figures.h"
 
 namespace {
 
@@ -157,6 +158,19 @@ QCoro::Task<SplitChecks> NewOrderCheckoutBlocInterface::splitBySeats(OrderMath& 
     if (!seats[n - 1].empty() && sumOf(seats[n - 1]) > 0) ++filled;
   }
 
+  // The checks' card figures are the order's own, seat by seat, so that the
+  // checks and their papers add up to the order.
+  std::vector<CheckFigures> figures;
+  if (in.header) {
+    OrderCalcArgs byGroup;
+    byGroup.calcTax = in.calcTax;
+    byGroup.autogratuityDetails = in.autoGratuityDetail;
+    byGroup.forceTaxAutoGratuity = in.forceTaxAutoGratuity;
+    DOrder header = *in.header;
+    header.discountamount = in.orderDiscount.value_or(0);
+    figures = co_await SplitShares::seatChecks(math, header, in.lines, count, byGroup);
+  }
+
   double orderCard = in.orderCardTotal;
   double orderCash = in.orderCashTotal;
   for (int n = 1; n <= count; ++n) {
@@ -234,10 +248,15 @@ QCoro::Task<SplitChecks> NewOrderCheckoutBlocInterface::splitBySeats(OrderMath& 
     check.cashTotal = rSplitChecks(cash.totalsum);
     check.priceDifference = cash.cashDiscountSum != 0 ? cash.cashDiscountSum : cashPrice.paymentFeeSum;
     check.subtotal = card.subtotal;
+    if (static_cast<int>(figures.size()) == count) {
+      // A cash discount given on the seat's payments stays the seat's own.
+      check.total = check.cardTotal = check.remaining = rSplitChecks(figures[n - 1].total - paymentDiscounts);
+      check.subtotal = figures[n - 1].subtotal;
+    }
     check.paid = paid > 0 ? paid : rSplitChecks(in.unlabelledPayments / count);
     check.figures = SplitCheckFigures{card.discountsum, cardPrice.includedTaxes, cardPrice.includedFees};
     checks.put(check);
-    orderCard = rSplitChecks(orderCard - card.totalsum);
+    orderCard = rSplitChecks(orderCard - check.cardTotal);
     orderCash = rSplitChecks(orderCash - cash.totalsum);
   }
   spreadFixedGratuity(checks, in.autoGratuityDetail, orderCard, orderCash);
@@ -272,7 +291,7 @@ QCoro::Task<SplitChecks> NewOrderCheckoutBlocInterface::fullSplitChecks(OrderMat
   double cashLeft = rSplitChecks(cash.totalsum - cashPrice.paymentFeeSum);
   double discountLeft = cash.cashDiscountSum;
   double unlabelledLeft = in.unlabelledPayments;
-  const double subtotalShare = rSplitChecks(card.subtotal / count);
+  const std::vector<double> equal = SplitShares::equalWeights(count);
   for (int n = 1; n <= count; ++n) {
     const QString name = checkName(n, count);
     const bool last = n == count;
@@ -321,7 +340,7 @@ QCoro::Task<SplitChecks> NewOrderCheckoutBlocInterface::fullSplitChecks(OrderMat
     check.total = check.cardTotal = check.remaining = due;
     check.cashTotal = rSplitChecks(cashExtra + cashShare);
     check.priceDifference = discountShare != 0 ? discountShare : rSplitChecks(due - cashShare);
-    check.subtotal = subtotalShare;
+    check.subtotal = SplitShares::shareOf(card.subtotal, equal, n);
     check.paid = paid > 0 ? rSplitChecks(paid + unlabelledShare) : unlabelledShare;
     check.figures = equalShareOf(card.discountsum, cardPrice, n, count);
     checks.put(check);

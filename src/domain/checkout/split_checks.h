@@ -26,7 +26,7 @@ struct SplitInputs {
   std::vector<TOrderPriceType> paymentRows;
   std::vector<TOrder> lines;  // flat copies; the split changes only these
   std::vector<TOrderTax> taxRows;
-  std::optional<DOrder> header;  // equal split: a copy of the header
+  std::optional<DOrder> header;  // a copy of the order's header
   QString cashTypeId;
   QString cardTypeId;
   bool checkCardSum = true;

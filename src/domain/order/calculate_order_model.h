@@ -13,12 +13,28 @@
 // An order's lines grouped by seat tab, in tab order ("center", "1", ...).
 using SeatGroups = std::vector<std::pair<QString, std::vector<TOrder>>>;
 
+// One seat group's part of the order's figures, from its lines as the
+// calculation left them: the order discount's share on them included, the
+// order-level fees and their taxes left out.
+struct GroupFigures {
+  double subtotal = 0;
+  double discount = 0;
+  double service = 0;
+  double addedTaxes = 0;
+  double addedFees = 0;
+  // The lines' taxes and fees by label, as in the model's maps.
+  std::map<QString, double> taxes;
+  std::map<QString, double> fees;
+};
+
 // What one totals calculation gives: the recalculated header and lines with
 // the sums that screens, receipts and payments show.
 struct CalculateOrderModel {
   DOrder dOrder;
   // Per group, the sale sums of its lines and their modifiers.
   std::vector<double> guestTotals;
+  // Per group, in the same order, when the caller asks for them.
+  std::vector<GroupFigures> groupFigures;
   // Amounts by label: "VAT (10.0%)", "Included: VAT (10.0%)".
   std::map<QString, double> includedTaxes;
   // Fees by label, and the auto-gratuity as "Gratuity (18.0%)" or, for a

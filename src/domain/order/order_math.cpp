@@ -124,6 +124,7 @@ class OrderMath::Run {
   std::vector<int> rowEntries_;  // per filed row, in filing order
   std::vector<LabelSum> taxSums_;
   std::vector<LabelSum> feeSums_;
+  GroupFigures* group_ = nullptr;  // the group whose rows are being filed, when asked for
 
   int digits_ = 2;
   double L_ = 0;  // the lines' own discounts
@@ -342,25 +343,35 @@ void OrderMath::Run::fileRow(const TOrder& x, const TOrderTax& row, RowType& ent
   const int slot = included ? entry.includedSlot : entry.plainSlot;
   if (entry.type->type == NdsType::tax) {
     LabelSum& sum = taxSums_[slot];
-    sum.amount += included ? includedShare(x.salesum, row.tax_percent) : row.tax_amount;
+    const double amount = included ? includedShare(x.salesum, row.tax_percent) : row.tax_amount;
+    sum.amount += amount;
     sum.used = true;
+    if (group_) group_->taxes[sum.label] += amount;
     return;
   }
   const double amount = included ? includedShare(x.salesum, row.fee_percent.value_or(0)) : row.fee_amount;
   LabelSum& sum = feeSums_[slot];
   sum.amount += amount;
   sum.used = true;
+  if (group_) group_->fees[sum.label] += amount;
   entry.feeSum += amount;
   entry.hasFee = true;
 }
 
 void OrderMath::Run::lineTaxes(CalculateOrderModel& model) {
   size_t next = 0;
-  for (auto* group : groups_) {
+  if (args_.figuresByGroup) model.groupFigures.resize(groups_.size());
+  for (size_t g = 0; g < groups_.size(); ++g) {
+    auto* group = groups_[g];
+    group_ = args_.figuresByGroup ? &model.groupFigures[g] : nullptr;
     double groupTotal = 0;
     for (TOrder& line : *group) {
       const auto taxesOf = [&](TOrder& x) {
         groupTotal += x.salesum;
+        if (group_) {
+          group_->subtotal = r(group_->subtotal + x.sum);
+          group_->service += x.servicesum;
+        }
         for (TOrderTax& row : x.t_order_tax) {
           if (!countsInTotals(row)) continue;
           row.t_order_id = x.id;
@@ -369,6 +380,16 @@ void OrderMath::Run::lineTaxes(CalculateOrderModel& model) {
             row.fee_amount = r(x.salesum * row.fee_percent.value_or(0) / 100);
             T_ += row.tax_amount;
             F_ += row.fee_amount;
+            if (group_) {
+              group_->addedTaxes += row.tax_amount;
+              group_->addedFees += row.fee_amount;
+            }
+          } else if (isFlag(row.included, u'1')) {
+            // The stored row carries the part of the price it makes up, so the
+            // back office and the tax reports see the tax the receipt prints;
+            // it stays out of T and F, since the price holds it already.
+            row.tax_amount = includedShare(x.salesum, row.tax_percent);
+            row.fee_amount = includedShare(x.salesum, row.fee_percent.value_or(0));
           }
           if (args_.calcTax) fileRow(x, row, rowTypes_[rowEntries_[next++]]);
         }
@@ -377,7 +398,15 @@ void OrderMath::Run::lineTaxes(CalculateOrderModel& model) {
       for (TOrder& m : line.modifiers) taxesOf(m);
     }
     model.guestTotals.push_back(groupTotal);
+    if (group_) {
+      // What the group's sale sums leave of its prices and service is its discount.
+      group_->service = r(group_->service);
+      group_->discount = r(group_->subtotal + group_->service - groupTotal);
+      group_->addedTaxes = r(group_->addedTaxes);
+      group_->addedFees = r(group_->addedFees);
+    }
   }
+  group_ = nullptr;
   for (const LabelSum& sum : taxSums_) {
     if (sum.used) taxesByLabel_[sum.label] += sum.amount;
   }

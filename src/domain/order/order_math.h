@@ -54,6 +54,9 @@ struct OrderCalcArgs {
   // {"isPercent": "true"|"false", "value": text}.
   std::optional<RTableDetail> autogratuityDetails = std::nullopt;
   bool forceTaxAutoGratuity = false;
+  // Fills the model's figures of each seat group (the checks of a split by
+  // seats are made of them).
+  bool figuresByGroup = false;
 };
 
 // The one totals calculation of the terminal. It rewrites, in place, every

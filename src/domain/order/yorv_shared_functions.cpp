@@ -17,6 +17,12 @@ double yorvOwnDiscount(const TOrder& x) {
   return DecimalExtension::correct(x.discountpercent / 100 * x.price * x.quantity);
 }
 
+// A tax included in the price is already in the price: its row's amount says
+// how much of it is tax, not what comes on top.
+double addedTaxYorv(const TOrderTax& tax) {
+  return tax.included == QLatin1String("1") ? 0 : tax.tax_amount;
+}
+
 }  // namespace
 
 double YorvSharedFunctions::calculateTotalDiscount(const TOrder& line) {
@@ -44,9 +50,9 @@ double YorvSharedFunctions::calculateTotalTax(const std::map<int, std::vector<TO
   if (found == linesBySeat.end()) return 0;
   double total = 0;
   for (const TOrder& line : found->second) {
-    for (const TOrderTax& tax : line.t_order_tax) total += tax.tax_amount;
+    for (const TOrderTax& tax : line.t_order_tax) total += addedTaxYorv(tax);
     for (const TOrder& m : line.modifiers) {
-      for (const TOrderTax& tax : m.t_order_tax) total += tax.tax_amount;
+      for (const TOrderTax& tax : m.t_order_tax) total += addedTaxYorv(tax);
     }
   }
   return total;

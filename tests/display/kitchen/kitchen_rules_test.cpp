@@ -226,6 +226,36 @@ TEST(KitchenRulesTest, OrderButtonsByStatusAndSwitches) {
   EXPECT_TRUE(none.allDone);
 }
 
+// The tile says paid as the order engine does: a closed order is paid even
+// when its cash price stayed below the card total it carries, and payments
+// count by their rounded sum.
+TEST(KitchenRulesTest, PaidFollowsTheOrderEnginesClosedRule) {
+  struct Case {
+    const char* name;
+    const char* closed;
+    std::vector<double> sums;
+    bool paid;
+  };
+  const Case cases[] = {
+      {"closedAfterACashDiscount", "1", {9.70}, true},
+      {"openAndShortByACent", "0", {9.99}, false},
+      {"openAndPaidInThreeParts", "0", {3.34, 3.33, 3.33}, true},
+      {"openWithoutPayments", "0", {}, false},
+  };
+  for (const Case& c : cases) {
+    AOrder order = kitchenRulesOrder("5", "2026-01-15 11:40:00", {kitchenRulesLine("51", 1)});
+    order.dOrder.closed = QString::fromLatin1(c.closed);
+    for (const double sum : c.sums) {
+      TOrderPriceType row;
+      row.sum = sum;
+      order.tOrderPriceTypes.push_back(row);
+    }
+    const auto lists = KitchenBloc::buildLists({order}, {}, KitchenSortType::desc, kKitchenRulesNow);
+    ASSERT_EQ(lists.inProgress.size(), 1u) << c.name;
+    EXPECT_EQ(lists.inProgress[0].isPaid, c.paid) << c.name;
+  }
+}
+
 TEST(KitchenRulesTest, RecordsOfTheServersOrders) {
   // Voids: in full the line goes and the void stays done; in part both stay.
   TOrder v2 = kitchenRulesLine("19", -2);

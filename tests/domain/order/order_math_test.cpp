@@ -200,18 +200,31 @@ TEST_F(OrderMathTest, CashPaysThePricesBeforeTheCardIncrease) {
   EXPECT_DOUBLE_EQ(plain.totalsum, 10) << "no increase and no cash discount: one price";
 }
 
-TEST_F(OrderMathTest, AnIncludedTaxIsFiledUnderItsLabelWhileTheRowKeepsItsAmount) {
+// The row of an included tax is made with no amount; the back office and the
+// tax reports read the tax from it, so the calculation gives it its share,
+// and a new quantity a new share, while the total stays the price.
+TEST_F(OrderMathTest, AnIncludedTaxIsFiledUnderItsLabelAndItsRowCarriesItsShare) {
   type("vat", "VAT", 10, "0", "1");
+  type("svc", "Service", 5, "1", "1");
   std::vector<TOrder> lines = {line("a", 11)};
-  lines[0].t_order_tax.push_back(taxRow("vat", 10, "1", std::nullopt, 1.0));
+  lines[0].t_order_tax.push_back(taxRow("vat", 10, "1"));
+  lines[0].t_order_tax.push_back(taxRow("svc", 0, "1", 5.0));
   DOrder header;
   const CalculateOrderModel model = calc(header, lines);
   ASSERT_EQ(model.includedTaxes.size(), 1u);
-  EXPECT_DOUBLE_EQ(model.includedTaxes.at("Included: VAT (10.0%)"), 1.00);  // the share inside 11.00, as the row says
-  EXPECT_DOUBLE_EQ(lines[0].t_order_tax[0].tax_amount, 1.0);
+  EXPECT_DOUBLE_EQ(model.includedTaxes.at("Included: VAT (10.0%)"), 1.00);  // the share inside 11.00
+  EXPECT_DOUBLE_EQ(lines[0].t_order_tax[0].tax_amount, 1.00);
+  EXPECT_DOUBLE_EQ(lines[0].t_order_tax[0].fee_amount, 0);
+  EXPECT_DOUBLE_EQ(lines[0].t_order_tax[1].fee_amount, 0.52);
+  EXPECT_DOUBLE_EQ(lines[0].t_order_tax[1].tax_amount, 0);
   EXPECT_EQ(lines[0].t_order_tax[0].t_order_id, "a");
   EXPECT_DOUBLE_EQ(header.totalsum, 11);
   EXPECT_EQ(header.includedTaxes, model.includedTaxes);
+
+  lines[0].quantity = 3;
+  calc(header, lines);
+  EXPECT_DOUBLE_EQ(lines[0].t_order_tax[0].tax_amount, 3.00);
+  EXPECT_DOUBLE_EQ(header.totalsum, 33);
 }
 
 // Types are read once per run and kept; a type met again and again (here the

@@ -51,6 +51,24 @@ TEST_F(OrderStoreTest, ANewOrderIsCreatedAndSentToTheKitchen) {
   EXPECT_EQ(bloc->dOrder.id, id);
 }
 
+// Item 2000 (6.50) carries the venue's VAT of 10 % included in its price:
+// the row the back office stores must say how much of the price is tax.
+TEST_F(OrderStoreTest, AnIncludedTaxReachesTheBackOfficeWithItsShareOfThePrice) {
+  openWithLine();
+  add(submitOf());
+  ASSERT_EQ(waitFor<OrderSubmittedSuccessfully>().size(), 1u);
+  waitFor<OrderLoaded>();
+  settle();
+  ASSERT_EQ(creates().size(), 1);
+  const Json body = creates().front().json();
+  ASSERT_EQ(body["t_order"].size(), 1u);
+  const Json& line = body["t_order"][0];
+  ASSERT_EQ(line["t_order_tax"].size(), 1u);
+  const Json& tax = line["t_order_tax"][0];
+  EXPECT_EQ(tax["included"], "1");
+  EXPECT_DOUBLE_EQ(tax["tax_amount"].get<double>(), 0.59);  // 6.50 * 10 / 110
+}
+
 TEST_F(OrderStoreTest, APrintThatClosesSendsEveryLineAndLeavesForTheTables) {
   openWithLine();
   add(OrderEventPrint{QStringLiteral("101"), DOrderType::tableService, true, true, std::nullopt});

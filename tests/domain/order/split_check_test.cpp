@@ -3,8 +3,10 @@
 #include <memory>
 #include <stdexcept>
 
+#include "core/money/decimal_extension.h"
 #include "core/money/money_settings.h"
 #include "domain/order/split_check.h"
+#include "domain/order/split_figures.h"
 #include "support/registered_terminal.h"
 
 namespace {
@@ -106,6 +108,39 @@ TEST_F(SplitLabelTest, APaymentLabelNamesItsCheckAndIsFoundByItsNumberOnly) {
   const QString search = SplitCheck::currentNumberSearchText("1");
   EXPECT_TRUE(first.label().contains(search));
   EXPECT_FALSE(eleventh.label().contains(search));
+}
+
+}  // namespace
+
+namespace {
+
+// The checks of a split carry the order's figures to the cent: each its
+// rounded part by weight, the last what the others leave.
+TEST(SplitSharesTest, ChecksAddUpToTheOrderAndTheLastTakesTheRemainder) {
+  struct Case {
+    const char* name;
+    double amount;
+    std::vector<double> weights;
+    std::vector<double> shares;
+  };
+  const Case cases[] = {
+      {"equalThirds", 4.00, SplitShares::equalWeights(3), {1.33, 1.33, 1.34}},
+      {"tenPercentOffTwoSeats", 4.75, {41.75, 5.75}, {4.17, 0.58}},
+      {"noWeightSharesEqually", 1.01, {0, 0}, {0.51, 0.50}},
+      {"negativeAmount", -0.10, SplitShares::equalWeights(3), {-0.03, -0.03, -0.04}},
+      {"oneCheck", 7.77, {2}, {7.77}},
+  };
+  for (const Case& c : cases) {
+    double sum = 0;
+    for (size_t n = 1; n <= c.weights.size(); ++n) {
+      const double share = SplitShares::shareOf(c.amount, c.weights, static_cast<int>(n));
+      EXPECT_DOUBLE_EQ(share, c.shares[n - 1]) << c.name << " check " << n;
+      sum = DecimalExtension::correct(sum + share);
+    }
+    EXPECT_DOUBLE_EQ(sum, c.amount) << c.name;
+    EXPECT_EQ(SplitShares::shareOf(c.amount, c.weights, 0), 0) << c.name;
+    EXPECT_EQ(SplitShares::shareOf(c.amount, c.weights, static_cast<int>(c.weights.size()) + 1), 0) << c.name;
+  }
 }
 
 }  // namespace

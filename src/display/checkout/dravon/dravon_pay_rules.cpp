@@ -150,7 +150,9 @@ std::vector<ItemRow> itemRows(const NewOrderCheckoutState& state) {
         ItemModifier m;
         m.name = modifier.name;
         double price = modifier.salesum;
-        for (const TOrderTax& tax : modifier.t_order_tax) price += tax.tax_amount;
+        for (const TOrderTax& tax : modifier.t_order_tax) {
+          if (tax.included != QLatin1String("1")) price += tax.tax_amount;
+        }
         if (price > 0) m.price = price;
         row.modifiers.push_back(std::move(m));
       }

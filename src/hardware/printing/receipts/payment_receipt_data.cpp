@@ -9,6 +9,7 @@
 #include "core/money/decimal_extension.h"
 #include "domain/order/line_list_operations.h"
 #include "domain/order/order_math.h"
+#include "domain/order/split_figures.h"
 #include "hardware/printing/receipts/payment_data_parse.h"
 
 namespace {
@@ -29,13 +30,6 @@ QString printerPrice(double amount) {
 }
 
 double numberOf(const QString& text) { return json::toDouble(text.trimmed(), 0); }
-
-// The share `part / whole` of `amount`; 0 when there is no whole to divide by.
-double share(double amount, double part, double whole) {
-  if (whole == 0) return 0;
-  const double value = amount * part / whole;
-  return std::isfinite(value) ? value : 0;
-}
 
 Json textOrNull(const std::optional<QString>& text) { return text ? Json(json::utf8(*text)) : Json(); }
 
@@ -152,20 +146,28 @@ QCoro::Task<Json> PaymentReceiptData::toJson() {
   // Common figures.
   const bool hasPayment = payment.has_value();
   const double paymentSum = hasPayment ? payment->sum.value_or(0) : 0;
-  const double tip = hasPayment ? payment->tip_amount.value_or(0) : 0;
   const bool sameTendered = !hasPayment || (!payment->sum_client && !payment->sum) ||
                             r(payment->sum_client.value_or(0)) == r(paymentSum);
   const double tendered = sameTendered ? 0 : payment->sum_client.value_or(0);
   const bool negativePayment = hasPayment && paymentSum < 0;
   double allTendered = 0;
   double allPaid = 0;
+  double allTips = 0;
   for (const TOrderPriceType& p : order.tOrderPriceTypes) {
     allTendered += p.sum_client.value_or(0);
     allPaid += p.sum.value_or(0);
+    allTips = r(allTips + p.tip_amount.value_or(0));
+  }
+  // The payment just made may not be among the order's rows yet.
+  const bool paymentListed =
+      hasPayment && std::any_of(order.tOrderPriceTypes.begin(), order.tOrderPriceTypes.end(),
+                                [&](const TOrderPriceType& p) { return p.id == payment->id; });
+  if (hasPayment && !paymentListed && !split) {
+    allPaid += paymentSum;
+    allTips = r(allTips + payment->tip_amount.value_or(0));
   }
   double checkDiscountRows = 0;
   double paymentDiscountFee = 0;
-  double orderDiscountShares = 0;
   if (split) {
     for (const TOrderDiscounts& d : order.tOrderDiscounts) {
       if (d.discount_id == QLatin1String("-1") && d.mark_deleted == QLatin1String("0") &&
@@ -176,11 +178,6 @@ QCoro::Task<Json> PaymentReceiptData::toJson() {
     for (const TOrderTax& t : order.tOrderTaxes) {
       if (!discountId.isEmpty() && t.id == discountId) paymentDiscountFee += t.fee_amount;
     }
-    const double s = r(split->subtotal);
-    if (cashHeader.discountpercent != 0)
-      orderDiscountShares = r(orderDiscountShares + r(share(cash.orderDiscountPercentSum, s, cashHeader.subtotal)));
-    if (cashHeader.discountamount != 0)
-      orderDiscountShares = r(orderDiscountShares + r(share(cashHeader.discountamount, s, cashHeader.subtotal)));
   }
 
   // Figures by kind.
@@ -188,17 +185,38 @@ QCoro::Task<Json> PaymentReceiptData::toJson() {
                     : split->splitType == QLatin1String("Seat")  ? Kind::seat
                     : split->splitType == QLatin1String("Split") ? Kind::split
                                                                  : Kind::wholeOrder;
+  // A check carries its share of each of the order's figures, the last
+  // check what the others leave, so that the checks add up to the order.
+  const int checks = split ? NewOrderCheckoutBlocInterface::extractMaxNumber(split->paymentLabel) : 0;
+  const int checkNumber = split ? split->currentNumber.toInt() : 0;
+  // A check by seats has its seat's figures as the checkout made them; an
+  // equal check an equal share of each.
+  std::optional<CheckFigures> seatFigures;
+  if (kind == Kind::seat) {
+    DOrder seatHeader = DOrder::copy(header);
+    seatHeader.discountamount = r(header.discountamount - discountRowsSum);
+    OrderCalcArgs seatArgs;
+    seatArgs.autogratuityDetails = autogratuity;
+    const std::vector<CheckFigures> all =
+        co_await SplitShares::seatChecks(*orderMath, seatHeader, order.tOrders, checks, seatArgs);
+    if (checkNumber >= 1 && checkNumber <= static_cast<int>(all.size())) seatFigures = all[checkNumber - 1];
+  }
+  const std::vector<double> weights = SplitShares::equalWeights(checks);
+  auto shareOfCheck = [&](double amount) {
+    return kind == Kind::wholeOrder ? amount : SplitShares::shareOf(amount, weights, checkNumber);
+  };
+  // The order's paper counts every payment's tip, as its total paid does.
+  const double tip = kind == Kind::wholeOrder ? allTips : hasPayment ? payment->tip_amount.value_or(0) : 0;
   const bool pricesDiffer = split && r(split->payment) != r(split->cashPayment);
   const bool cashRules = cashDiscount > 0 || fee != 0;
   double total = orderTotal, cardTotal = 0, cashTotalShown = 0, change = 0, discount = 0, cashDiscountShown = 0;
-  double discountRows = 0, paid = 0, remaining = 0, tipBase = 0;
+  double paid = 0, remaining = 0, tipBase = 0;
   if (kind == Kind::wholeOrder) {
     cardTotal = cashRules ? orderTotal : 0;
     cashTotalShown = cashDiscount > 0 ? cashTotal : fee != 0 ? cashTotal - fee + feeCashShare : 0;
     change = cashRules ? r(allTendered - cashTotal) : r(allTendered - allPaid);
-    discount = cashDiscount != 0 ? 0 : header.discountsum;
+    discount = header.discountsum;
     cashDiscountShown = cashDiscount;
-    discountRows = discountRowsSum;
     paid = allPaid;
     remaining = total - allPaid - feeCashShare;
     tipBase = hasPayment ? paymentSum : orderTotal;
@@ -218,9 +236,12 @@ QCoro::Task<Json> PaymentReceiptData::toJson() {
     }
     const double allOrCheck = kind == Kind::seat ? checkTendered : allTendered;
     change = cashTotalShown > 0 ? r(allOrCheck - cashTotalShown) : r(checkTendered - split->payment);
-    discount = r(checkDiscountRows + orderDiscountShares);
+    // The cash discounts given are the checks' own; the other discounts are shared.
+    discount = r(checkDiscountRows + (seatFigures ? seatFigures->discount
+                                                  : shareOfCheck(r(header.discountsum - discountRowsSum))));
     paid = paymentSum + split->partially;
-    remaining = r(split->remaining + paymentDiscountFee - paymentSum - discount);
+    // The check's total is net of its share of the order's discounts already.
+    remaining = r(split->remaining + paymentDiscountFee - paymentSum - checkDiscountRows);
     tipBase = hasPayment ? paymentSum : checkTotal;
   }
   if (hasPayment) change = r(payment->sum_client.value_or(0) - paymentSum);
@@ -228,44 +249,55 @@ QCoro::Task<Json> PaymentReceiptData::toJson() {
   const bool isFullyPaid = paid != 0 && tip != 0;
   const bool isRemaining = paid > 0 && r(remaining) > 0;
   const double totalPaid = paid > 0 ? paid + tip : 0;
-  double subtotal = r(total + discount + discountRows);
+  const double serviceShown = seatFigures ? seatFigures->service : shareOfCheck(header.servicesum);
 
-  // Listed taxes and fees.
-  std::vector<std::pair<QString, double>> listed;
-  auto put = [&](const QString& name, double amount) {
-    for (auto& entry : listed) {
-      if (entry.first == name) {
-        entry.second = amount;
+  // Listed taxes and fees: the added ones make the total, the included ones
+  // are shown as included, being part of the prices already.
+  struct Listed {
+    QString label;
+    double amount = 0;
+    bool included = false;
+  };
+  std::vector<Listed> listed;
+  auto put = [&](const QString& label, double amount) {
+    const QString shown = OrderMath::shownLabel(label);
+    for (Listed& entry : listed) {
+      if (entry.label == shown) {
+        entry.amount = amount;
         return;
       }
     }
-    listed.emplace_back(name, amount);
+    listed.push_back(Listed{shown, amount, SplitShares::isIncludedLabel(label)});
   };
-  const int checks = split ? NewOrderCheckoutBlocInterface::extractMaxNumber(split->paymentLabel) : 0;
   const double checkAmount = !split ? 0
-                             : splitCheck ? r(splitCheck->cashTotal + splitCheck->priceDifference + splitCheck->paid)
-                                          : r(split->payment + split->partially);
-  auto scaled = [&](double amount) {
-    if (kind == Kind::seat) return r(share(amount, checkAmount, orderTotal));
-    if (kind == Kind::split) return checks > 0 ? r(amount / checks) : 0.0;
-    return amount;
-  };
+                             : splitCheck
+                                 ? r(splitCheck->cashTotal + splitCheck->priceDifference + splitCheck->paid)
+                                 : r(split->payment + split->partially);
   // The paper speaks the interface language, "Included: " as well.
-  for (const auto& [name, amount] : totals.includedTaxes) put(OrderMath::shownLabel(name), scaled(amount));
-  for (const auto& [name, amount] : totals.includedFees) put(OrderMath::shownLabel(name), scaled(amount));
+  for (const auto& [name, amount] : seatFigures ? seatFigures->taxes : totals.includedTaxes)
+    put(name, seatFigures ? amount : shareOfCheck(amount));
+  for (const auto& [name, amount] : seatFigures ? seatFigures->fees : totals.includedFees)
+    put(name, seatFigures ? amount : shareOfCheck(amount));
   if (fee != 0) {
     const QString feeName = cashHeader.feeSumTitle.value_or(QString()) + QStringLiteral(" (") +
                             json::doubleText(cash.paymentFeePercent) + QStringLiteral("%)");
-    if (kind == Kind::seat) subtotal = r(checkAmount + discount + discountRows);
-    put(feeName, scaled(fee));
+    put(feeName, seatFigures ? seatFigures->orderCharges : shareOfCheck(fee));
   }
   Json includedTaxes = Json::object();
-  for (const auto& [name, amount] : listed) {
-    subtotal -= amount;
-    if (r(amount) <= 0) continue;
-    includedTaxes[json::utf8(name)] = json::utf8(moneyPaymentReceiptData(amount));
+  Json addedTaxes = Json::object();
+  double added = 0;
+  for (const Listed& entry : listed) {
+    if (!entry.included) added = r(added + entry.amount);
+    if (r(entry.amount) <= 0) continue;
+    (entry.included ? includedTaxes : addedTaxes)[json::utf8(entry.label)] =
+        json::utf8(moneyPaymentReceiptData(entry.amount));
   }
-  subtotal = r(subtotal);
+  // The order's subtotal is the engine's; a check's is what its total leaves
+  // once its discount is given back and its added taxes and fees taken off,
+  // so that the paper adds up as printed.
+  const double checkBase = kind == Kind::seat && fee != 0 ? checkAmount : total;
+  const double subtotal =
+      kind == Kind::wholeOrder ? header.subtotal : r(checkBase + discount - serviceShown - added);
 
   // Cash discount line.
   double svc = 0;
@@ -347,11 +379,16 @@ QCoro::Task<Json> PaymentReceiptData::toJson() {
   if (salesPoint && !salesPoint->logo_image_url.isEmpty())
     logo = QUrl(salesPoint->logo_image_url).path().section(QLatin1Char('/'), -1);
 
+  // The order's paper lists every payment that makes up its total paid; a
+  // check's lists the payment it is printed for.
+  std::vector<TOrderPriceType> paymentRows;
+  if (kind == Kind::wholeOrder && !isBill && listsOrderPayments) paymentRows = order.tOrderPriceTypes;
+  if (hasPayment && (kind != Kind::wholeOrder || !paymentListed)) paymentRows.push_back(*payment);
   Json paymentItem = Json::array();
-  if (hasPayment) {
-    Json row{{"name", json::utf8(paymentTypeName(payment->pricetypeid.value_or(QStringLiteral("0"))))}};
-    if (payment->sum) row["sum"] = json::utf8(moneyPaymentReceiptData(*payment->sum));
-    paymentItem.push_back(row);
+  for (const TOrderPriceType& row : paymentRows) {
+    Json item{{"name", json::utf8(paymentTypeName(row.pricetypeid.value_or(QStringLiteral("0"))))}};
+    if (row.sum) item["sum"] = json::utf8(moneyPaymentReceiptData(*row.sum));
+    paymentItem.push_back(item);
   }
 
   Json c = Json::object();
@@ -385,10 +422,11 @@ QCoro::Task<Json> PaymentReceiptData::toJson() {
   c["feeSum"] = json::utf8(printerPrice(0));
   c["subtotal"] = json::utf8(moneyPaymentReceiptData(subtotal));
   c["showDiscountSum"] = discount > 0;
-  c["discountSum"] = json::utf8(moneyPaymentReceiptData(discount));
+  // Printed as what it takes off, so that the column adds up to the total.
+  c["discountSum"] = json::utf8(QStringLiteral("-") + moneyPaymentReceiptData(discount));
   c["cashDiscountSum"] = json::utf8(printerPrice(cashDiscountShown));
   c["showCashDiscount"] = cashDiscountShown > 0;
-  c["serviceSum"] = json::utf8(printerPrice(header.servicesum));
+  c["serviceSum"] = json::utf8(printerPrice(serviceShown));
   c["showTaxExempt"] = std::any_of(order.rTableDetails.begin(), order.rTableDetails.end(), [](const RTableDetail& d) {
     return d.key_name == QLatin1String("tax_exempt") && d.mark_deleted == QLatin1String("0") && !d.key_value.isEmpty();
   });
@@ -412,8 +450,8 @@ QCoro::Task<Json> PaymentReceiptData::toJson() {
   c["isTaxes"] = !header.includedTaxes.empty();
   c["isIncludedTaxes"] = !includedTaxes.empty();
   c["includedTaxes"] = includedTaxes;
-  c["isNotIncludedTaxes"] = false;
-  c["notIncludedTaxes"] = 0.0;
+  c["isNotIncludedTaxes"] = !addedTaxes.empty();
+  c["notIncludedTaxes"] = addedTaxes;
   c["paymentItem"] = paymentItem;
   c["tipsSum"] = json::utf8(moneyPaymentReceiptData(tip));
   c["showTipsSum"] = tip > 0;

@@ -86,6 +86,9 @@ class PaymentReceiptData {
   bool isKiosk = false;
   std::vector<STip> tips;
   std::optional<TOrderPriceType> payment;
+  // The order's paper lists every payment of the order; a paper asked for a
+  // check whose payment is not found lists none.
+  bool listsOrderPayments = true;
   std::optional<SplitCheck> splitCheck;
   ReceiptContext context;
   std::shared_ptr<OrderMath> orderMath;

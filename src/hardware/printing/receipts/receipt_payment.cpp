@@ -113,7 +113,8 @@ QCoro::Task<> ReceiptPayment::run() {
       co_return;
     }
     std::optional<TOrderPriceType> chosen = args_.payment;
-    if (args_.splitLabel && !args_.splitLabel->isEmpty()) {
+    const bool forCheck = args_.splitLabel && !args_.splitLabel->isEmpty();
+    if (forCheck) {
       chosen.reset();
       for (const TOrderPriceType& row : order_->tOrderPriceTypes) {
         if (row.label == args_.splitLabel) {
@@ -122,17 +123,19 @@ QCoro::Task<> ReceiptPayment::run() {
         }
       }
     }
-    const Json data = co_await getPaymentData(chosen);
+    const Json data = co_await getPaymentData(chosen, !forCheck || chosen.has_value());
     co_await print(printer, data);
   }
 }
 
-QCoro::Task<Json> ReceiptPayment::getPaymentData(std::optional<TOrderPriceType> payment) {
+QCoro::Task<Json> ReceiptPayment::getPaymentData(std::optional<TOrderPriceType> payment,
+                                                 bool listsOrderPayments) {
   co_return co_await logged(kReceiptPaymentClass, QStringLiteral("getPaymentData"), Json::object(),
-                            [&]() { return paymentData(payment); });
+                            [&]() { return paymentData(payment, listsOrderPayments); });
 }
 
-QCoro::Task<Json> ReceiptPayment::paymentData(std::optional<TOrderPriceType> payment) {
+QCoro::Task<Json> ReceiptPayment::paymentData(std::optional<TOrderPriceType> payment,
+                                              bool listsOrderPayments) {
   PaymentReceiptData data;
   data.order = *order_;
   data.order.sortById();
@@ -151,6 +154,7 @@ QCoro::Task<Json> ReceiptPayment::paymentData(std::optional<TOrderPriceType> pay
   data.isBill = args_.isBill;
   data.isKiosk = args_.isKiosk;
   data.payment = std::move(payment);
+  data.listsOrderPayments = listsOrderPayments;
   data.splitCheck = args_.splitCheck;
   co_return co_await data.toJson();
 }

@@ -85,8 +85,8 @@ class ReceiptPayment {
   // The bill printers, with the order loaded; none (and the bar told) when
   // either is missing.
   QCoro::Task<std::vector<SPrinter>> printersWithOrder();
-  QCoro::Task<Json> getPaymentData(std::optional<TOrderPriceType> payment);
-  QCoro::Task<Json> paymentData(std::optional<TOrderPriceType> payment);
+  QCoro::Task<Json> getPaymentData(std::optional<TOrderPriceType> payment, bool listsOrderPayments = true);
+  QCoro::Task<Json> paymentData(std::optional<TOrderPriceType> payment, bool listsOrderPayments);
   QCoro::Task<> print(SPrinter printer, Json data);
 
   Services services_;

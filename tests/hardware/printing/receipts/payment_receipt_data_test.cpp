@@ -51,7 +51,8 @@ void pay(PaymentReceiptData& d, double sum, std::optional<double> tendered) {
 INSTANTIATE_TEST_SUITE_P(
     Kinds, PaymentReceiptDataTest,
     ::testing::Values(
-        ReceiptCase{"tenderedAboveTheSumGivesChange", [](PaymentReceiptData& d) { pay(d, 30, 50); },
+        ReceiptCase{"tenderedAboveTheSumGivesChange",
+                    [](PaymentReceiptData& d) { pay(d, 30, 50); },
                     {{"/content/tendedSum", "$ 50.00"},
                      {"/content/showTendedSum", true},
                      {"/content/changeSum", "$ 20.00"},
@@ -59,7 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
                      {"/content/paymentItem/0/name", "Card"},
                      {"/content/orderId", "Order # 77"},
                      {"/content/note", "Sale"}}},
-        ReceiptCase{"tenderedEqualToTheSumIsHidden", [](PaymentReceiptData& d) { pay(d, 30, 30.001); },
+        ReceiptCase{"tenderedEqualToTheSumIsHidden",
+                    [](PaymentReceiptData& d) { pay(d, 30, 30.001); },
                     {{"/content/showTendedSum", false}, {"/content/showChangeSum", false}}},
         ReceiptCase{"refundHasNoChangeAndNoTipSuggestions",
                     [](PaymentReceiptData& d) {
@@ -94,14 +96,10 @@ INSTANTIATE_TEST_SUITE_P(
                      {"/content/totalSum", "$ 30.00"},
                      {"/content/note", ""}}},
         ReceiptCase{"salesPointsCashClientIsNoCustomer",
-                    [](PaymentReceiptData& d) {
-                      d.client = SClient{.id = "900", .name = "Walk-in"};
-                    },
+                    [](PaymentReceiptData& d) { d.client = SClient{.id = "900", .name = "Walk-in"}; },
                     {{"/content/customer", ""}}},
         ReceiptCase{"namedClientIsTheCustomer",
-                    [](PaymentReceiptData& d) {
-                      d.client = SClient{.id = "5", .name = "Bob"};
-                    },
+                    [](PaymentReceiptData& d) { d.client = SClient{.id = "5", .name = "Bob"}; },
                     {{"/content/customer", "Bob"}}},
         ReceiptCase{"equalSplitOfThreeListsAThirdOfTheTax",
                     [](PaymentReceiptData& d) {
@@ -110,15 +108,63 @@ INSTANTIATE_TEST_SUITE_P(
                       d.payment->label = SplitCheck::decodeLabel("Split", "1", "3", "Card:11.00", "0", "22", "10");
                       d.order.tOrderPriceTypes = {*d.payment};
                     },
-                    {{"/content/includedTaxes/VAT (10.0%)", "$ 1.00"},
+                    {{"/content/notIncludedTaxes/VAT (10.0%)", "$ 1.00"},
                      {"/content/paymentLabel", "Check 1 of 3"},
                      {"/content/totalSum", "$ 11.00"},
                      {"/labels/totalSumTitle", "Split total"}}},
         ReceiptCase{"wholeOrderListsItsTax",
                     [](PaymentReceiptData& d) { d.order.tOrders[0].t_order_tax = {tax("5", 10)}; },
-                    {{"/content/includedTaxes/VAT (10.0%)", "$ 3.00"},
+                    {{"/content/notIncludedTaxes/VAT (10.0%)", "$ 3.00"},
+                     {"/content/isNotIncludedTaxes", true},
+                     {"/content/includedTaxes", Json::object()},
                      {"/content/totalSum", "$ 33.00"},
                      {"/content/subtotal", "$ 30.00"}}},
+        // 10 % inside 33.00 is 3.00 of it: the subtotal is the price, the tax
+        // is shown as included and takes nothing off it.
+        ReceiptCase{"includedTaxIsShownAsIncludedAndStaysInTheSubtotal",
+                    [](PaymentReceiptData& d) {
+                      d.order.tOrders[0].price = 33;
+                      d.order.tOrders[0].t_order_tax = {tax("5", 10, true)};
+                    },
+                    {{"/content/includedTaxes/Included: VAT (10.0%)", "$ 3.00"},
+                     {"/content/notIncludedTaxes", Json::object()},
+                     {"/content/totalSum", "$ 33.00"},
+                     {"/content/subtotal", "$ 33.00"}}},
+        ReceiptCase{"discountIsPrintedAsWhatItTakesOff",
+                    [](PaymentReceiptData& d) { d.order.dOrder.discountamount = 4.5; },
+                    {{"/content/showDiscountSum", true},
+                     {"/content/discountSum", "-$ 4.50"},
+                     {"/content/subtotal", "$ 30.00"},
+                     {"/content/totalSum", "$ 25.50"}}},
+        ReceiptCase{"theOrdersPaperListsEveryPayment",
+                    [](PaymentReceiptData& d) {
+                      d.typesOfPayment.push_back(STypesPayment{.id = "1", .name = "Cash"});
+                      TOrderPriceType cash = paymentRow("p0", 12, 20);
+                      cash.pricetypeid = QStringLiteral("1");
+                      pay(d, 18, 18);
+                      d.payment->tip_amount = 2;
+                      d.order.tOrderPriceTypes = {cash, *d.payment};
+                    },
+                    {{"/content/paymentItem/0/name", "Cash"},
+                     {"/content/paymentItem/0/sum", "$ 12.00"},
+                     {"/content/paymentItem/1/name", "Card"},
+                     {"/content/paymentItem/1/sum", "$ 18.00"},
+                     {"/content/tipsSum", "$ 2.00"},
+                     {"/content/totalPaid", "$ 32.00"},
+                     {"/content/isRemainingBalance", false}}},
+        // 4.00 of tax over three checks: 1.33, 1.33 and what they leave, 1.34.
+        ReceiptCase{"theLastCheckOfAnEqualSplitTakesWhatRoundingLeft",
+                    [](PaymentReceiptData& d) {
+                      d.order.tOrders[0].price = 40;
+                      d.order.tOrders[0].t_order_tax = {tax("5", 10)};
+                      pay(d, 14.66, 14.66);
+                      d.payment->label =
+                          SplitCheck::decodeLabel("Split", "3", "3", "Card:14.66", "0", "14.66", "13.34");
+                      d.order.tOrderPriceTypes = {*d.payment};
+                    },
+                    {{"/content/notIncludedTaxes/VAT (10.0%)", "$ 1.34"},
+                     {"/content/subtotal", "$ 13.32"},
+                     {"/content/totalSum", "$ 14.66"}}},
         ReceiptCase{"freeOrderOnASeatCheckDividesNothingByZero",
                     [](PaymentReceiptData& d) {
                       d.order.tOrders = {item("1", "Water", 0)};
@@ -142,7 +188,8 @@ INSTANTIATE_TEST_SUITE_P(
                      {"/content/isFiscal", true},
                      {"/content/qrData", "https://q/1"},
                      {"/content/qrImage", "QRPNG"}}},
-        ReceiptCase{"copyBanner", [](PaymentReceiptData& d) { d.isCopy = true; },
+        ReceiptCase{"copyBanner",
+                    [](PaymentReceiptData& d) { d.isCopy = true; },
                     {{"/labels/copyTitle", "***** COPY *****"}, {"/labels/license", "Velmar365"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 

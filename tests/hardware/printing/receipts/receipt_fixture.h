@@ -29,13 +29,15 @@ inline TOrder item(const char* id, const char* name, double price, double quanti
   return l;
 }
 
-inline TOrderTax tax(const char* typeId, double percent) {
+// A line's row of a tax, or with `fee` set of a fee, added or included.
+inline TOrderTax tax(const char* typeId, double percent, bool included = false, bool fee = false) {
   TOrderTax t;
   t.id = QStringLiteral("row-") + QString::fromLatin1(typeId);
   t.tax_id = QString::fromLatin1(typeId);
-  t.included = QStringLiteral("0");
+  t.included = included ? QStringLiteral("1") : QStringLiteral("0");
   t.mark_deleted = QStringLiteral("0");
-  t.tax_percent = percent;
+  t.tax_percent = fee ? 0 : percent;
+  if (fee) t.fee_percent = percent;
   return t;
 }
 
@@ -61,13 +63,15 @@ class ReceiptFixture : public PrintingFixture {
       run(LocalDB::instance().rawUpdate(QStringLiteral("DELETE FROM ") + QString::fromLatin1(table)));
   }
 
-  void taxType(const char* id, const char* name, double value) {
+  // A tax (kind "0") or fee (kind "1") type, added to the price or included in it.
+  void taxType(const char* id, const char* name, double value, const char* kind = "0",
+               const char* included = "0") {
     run(LocalDB::instance().insertManyBatch("s_nds_type",
                                             Rows{Json{{"id", id},
                                                       {"name", name},
                                                       {"value", json::utf8(json::doubleText(value))},
-                                                      {"type", "0"},
-                                                      {"included", "0"},
+                                                      {"type", kind},
+                                                      {"included", included},
                                                       {"is_default", "0"},
                                                       {"guid", ""},
                                                       {"extra", ""},

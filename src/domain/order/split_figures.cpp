@@ -1,0 +1,135 @@
+#include "domain/order/split_figures.h"
+
+#include <algorithm>
+
+#include "core/money/decimal_extension.h"
+#include "domain/order/line_list_operations.h"
+
+namespace {
+
+double rSplitFigures(double amount) {
+  return DecimalExtension::correct(amount);
+}
+
+double addedOf(const std::map<QString, double>& byLabel) {
+  double sum = 0;
+  for (const auto& [label, amount] : byLabel) {
+    if (!SplitShares::isIncludedLabel(label)) sum = rSplitFigures(sum + rSplitFigures(amount));
+  }
+  return sum;
+}
+
+// For each label of the order, what its groups leave of it: the order-level part.
+std::map<QString, double> restOf(const std::map<QString, double>& order,
+                                 const std::vector<GroupFigures>& groups,
+                                 std::map<QString, double> GroupFigures::*field) {
+  std::map<QString, double> rest;
+  for (const auto& [label, amount] : order) {
+    double left = rSplitFigures(amount);
+    for (const GroupFigures& group : groups) {
+      const auto it = (group.*field).find(label);
+      if (it != (group.*field).end()) left = rSplitFigures(left - rSplitFigures(it->second));
+    }
+    rest[label] = left;
+  }
+  return rest;
+}
+
+}  // namespace
+
+double SplitShares::shareOf(double amount, const std::vector<double>& weights, int number) {
+  const int count = static_cast<int>(weights.size());
+  if (number < 1 || number > count) return 0;
+  double whole = 0;
+  for (const double weight : weights) whole += weight;
+  const auto part = [&](int n) {
+    const double weight = whole != 0 ? weights[n - 1] / whole : 1.0 / count;
+    return rSplitFigures(amount * weight);
+  };
+  if (number < count) return part(number);
+  double left = amount;
+  for (int n = 1; n < count; ++n) left = rSplitFigures(left - part(n));
+  return rSplitFigures(left);
+}
+
+std::vector<double> SplitShares::equalWeights(int count) {
+  return std::vector<double>(static_cast<size_t>(std::max(count, 0)), 1.0);
+}
+
+bool SplitShares::isIncludedLabel(const QString& label) {
+  return label.startsWith(QLatin1String("Included: "));
+}
+
+QCoro::Task<std::vector<CheckFigures>> SplitShares::seatChecks(OrderMath& math, DOrder header,
+                                                               std::vector<TOrder> lines, int count,
+                                                               OrderCalcArgs args) {
+  std::vector<CheckFigures> checks;
+  if (count <= 0) co_return checks;
+  // The first group is what the seats share, then the seats in their order,
+  // so that the last seat's last line takes the discount's remainder.
+  SeatGroups groups;
+  groups.emplace_back(QStringLiteral("center"), std::vector<TOrder>{});
+  for (int n = 1; n <= count; ++n) groups.emplace_back(QString::number(n), std::vector<TOrder>{});
+  for (TOrder& line : NewOrderCheckoutBlocInterface::getTOrdersWithModifiers(lines)) {
+    bool ok = false;
+    const int seat = line.label.toInt(&ok);
+    auto& group = ok && seat >= 1 && seat <= count ? groups[seat].second : groups.front().second;
+    group.push_back(std::move(line));
+  }
+  args.tOrders = nullptr;
+  args.tOrdersWithGuests = &groups;
+  args.figuresByGroup = true;
+  const CalculateOrderModel model = co_await math.calc(header, args);
+  const std::vector<GroupFigures>& g = model.groupFigures;
+  if (g.size() != groups.size()) co_return checks;
+  const GroupFigures& shared = g.front();
+  const std::vector<GroupFigures> seats(g.begin() + 1, g.end());
+  const std::vector<double> equal = equalWeights(count);
+
+  double discountRest = rSplitFigures(header.discountsum);
+  double serviceRest = rSplitFigures(header.servicesum);
+  for (const GroupFigures& group : g) {
+    discountRest = rSplitFigures(discountRest - group.discount);
+    serviceRest = rSplitFigures(serviceRest - group.service);
+  }
+  const std::map<QString, double> taxRest = restOf(model.includedTaxes, g, &GroupFigures::taxes);
+  const std::map<QString, double> feeRest = restOf(model.includedFees, g, &GroupFigures::fees);
+  const double charges =
+      rSplitFigures(header.totalsum - (header.subtotal - header.discountsum + header.servicesum) -
+                    addedOf(model.includedTaxes) - addedOf(model.includedFees));
+
+  std::vector<double> weights;
+  for (int n = 1; n <= count; ++n)
+    weights.push_back(rSplitFigures(seats[n - 1].subtotal + shareOf(shared.subtotal, equal, n)));
+
+  for (int n = 1; n <= count; ++n) {
+    const GroupFigures& own = seats[n - 1];
+    CheckFigures check;
+    check.subtotal = weights[n - 1];
+    check.discount =
+        rSplitFigures(own.discount + shareOf(shared.discount, equal, n) + shareOf(discountRest, weights, n));
+    check.service =
+        rSplitFigures(own.service + shareOf(shared.service, equal, n) + shareOf(serviceRest, weights, n));
+    const auto labelled = [&](std::map<QString, double> GroupFigures::*field,
+                              const std::map<QString, double>& rest) {
+      std::map<QString, double> byLabel;
+      for (const auto& [label, left] : rest) {
+        const auto mine = (own.*field).find(label);
+        const auto theirs = (shared.*field).find(label);
+        const double amount =
+            (mine != (own.*field).end() ? rSplitFigures(mine->second) : 0) +
+            shareOf(theirs != (shared.*field).end() ? rSplitFigures(theirs->second) : 0, equal, n) +
+            shareOf(left, weights, n);
+        if (rSplitFigures(amount) != 0) byLabel[label] = rSplitFigures(amount);
+      }
+      return byLabel;
+    };
+    check.taxes = labelled(&GroupFigures::taxes, taxRest);
+    check.fees = labelled(&GroupFigures::fees, feeRest);
+    check.orderCharges = shareOf(charges, weights, n);
+    check.total = rSplitFigures(check.subtotal - check.discount + check.service + addedOf(check.taxes) +
+                                addedOf(check.fees) + check.orderCharges);
+    checks.push_back(std::move(check));
+  }
+  co_return checks;
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+
+#include <map>
+#include <vector>
+
+#include <qcoro/qcorotask.h>
+
+#include "data/models/order_header.h"
+#include "data/models/order_line.h"
+#include "domain/order/order_math.h"
+
+// One check's part of an order's figures. Its labels are the engine's
+// ("VAT (10.0%)", "Included: VAT (10.0%)").
+struct CheckFigures {
+  double subtotal = 0;
+  double discount = 0;
+  double service = 0;
+  std::map<QString, double> taxes;
+  std::map<QString, double> fees;
+  // What the order charges beyond its lines and their taxes and fees (the
+  // payment fee, less its cash share): the check's part of it.
+  double orderCharges = 0;
+  double total = 0;
+};
+
+// How an order's figures are shared over the checks of a split, so that the
+// checks add up to the order to the cent.
+namespace SplitShares {
+
+// The part of `amount` that check `number` (from 1) of `weights.size()`
+// carries, by its weight: every check but the last its part rounded, the
+// last what the others leave. Weights that are all 0 share equally; a number
+// outside the checks carries nothing.
+double shareOf(double amount, const std::vector<double>& weights, int number);
+// `count` checks of equal weight.
+std::vector<double> equalWeights(int count);
+
+// Whether the engine's label names a tax or fee included in the price.
+bool isIncludedLabel(const QString& label);
+
+// The checks of a split by seats, from one calculation of the whole order
+// by seat: each check has its seat's lines as the order's calculation left
+// them (the order discount's share on them included), an equal part of the
+// shared lines (seat "center" and any seat beyond the count), and, by its
+// seat's prices, its part of the order-level fees, taxes on fees and
+// charges. `header` is the order's; `lines` its flat lines (modifiers as
+// lines of their own). `args` gives the calculation's switches; its lists
+// are set here.
+QCoro::Task<std::vector<CheckFigures>> seatChecks(OrderMath& math, DOrder header, std::vector<TOrder> lines,
+                                                  int count, OrderCalcArgs args = {});
+
+}  // namespace SplitShares
