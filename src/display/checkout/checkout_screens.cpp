@@ -273,12 +273,19 @@ void registerCheckoutScreens(ScreenRoutes& routes, CheckoutScreenServices servic
         args.order = orderOf(route.aorder);
         VantorPartialPaymentController::Services p;
         p.navigator = s.navigator;
-        auto pay = s.payCash;
-        if (pay) {
+        auto run = s.runPayment;
+        if (run) {
           p.payCash =
-              [pay](TerminalPaymentCash cash) -> QCoro::Task<VantorPartialPaymentController::CashOutcome> {
-            const auto [order, failure] = co_await pay(std::move(cash));
-            co_return VantorPartialPaymentController::CashOutcome{order, failure};
+              [run](TerminalPaymentInfo cash) -> QCoro::Task<VantorPartialPaymentController::CashOutcome> {
+            PaymentRun request;
+            request.payment = std::move(cash);
+            const PaymentOutcome outcome = co_await run(std::move(request));
+            if (outcome.failure) co_return VantorPartialPaymentController::CashOutcome{std::nullopt,
+                                                                                       outcome.failure->message};
+            if (!outcome.order)
+              co_return VantorPartialPaymentController::CashOutcome{
+                  std::nullopt, QStringLiteral("Order saving error, payment is empty")};
+            co_return VantorPartialPaymentController::CashOutcome{outcome.order, QString()};
           };
         }
         p.cashId = s.cashId;
@@ -410,31 +417,11 @@ CheckoutScreenServices checkoutScreenServices(ScreenPorts& ports, std::shared_pt
     std::shared_ptr<ReceiptPayment> receipt = ports.use<ReceiptPaymentMaker>()->make(args);
     co_await receipt->handle();
   };
-  // The cash payment through the terminal flow's machine, answered once it
-  // has stored the row or refused it.
-  s.payCash = [&ports](TerminalPaymentCash cash) -> QCoro::Task<std::pair<std::optional<AOrder>, QString>> {
-    std::shared_ptr<TerminalBloc> terminal = ports.machine<TerminalBloc>(ScreenPorts::Scope::device);
-    QObject ended;
-    bool done = false;
-    std::optional<AOrder> stored;
-    QString failure;
-    auto subscription = terminal->onState([&](const TerminalState& state) {
-      if (done) return;
-      if (state.status == TerminalBlocStatus::completed) {
-        stored = state.order;
-        if (!stored) failure = QStringLiteral("Order saving error, payment is empty");
-      } else if (state.status == TerminalBlocStatus::failed || state.status == TerminalBlocStatus::cancel) {
-        failure = state.error.value_or(state.errorMessage.value_or(QString()));
-      } else {
-        return;
-      }
-      done = true;
-      ended.setObjectName(QStringLiteral("ended"));
-    });
-    terminal->add(std::move(cash));
-    if (!done) co_await nextEmission(&ended, &QObject::objectNameChanged);
-    subscription.cancel();
-    co_return std::pair{stored, failure};
+  // A payment through the device's terminal flow, awaited to its stored
+  // order or its failure.
+  s.runPayment = [&ports](PaymentRun run) -> QCoro::Task<PaymentOutcome> {
+    TerminalPaymentRunner runner(ports.machine<TerminalBloc>(ScreenPorts::Scope::device));
+    co_return co_await runner.run(std::move(run));
   };
   s.formatPrice = [](double amount) { return DecimalExtension::correctWithMark(amount); };
   // The order screen's first load of the order, as it is stored now.

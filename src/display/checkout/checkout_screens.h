@@ -20,6 +20,7 @@
 #include "domain/navigation/screen_routes.h"
 #include "domain/order/order_bloc_ports.h"
 #include "domain/order/order_states.h"
+#include "domain/payment/payment_runner.h"
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
 
 class AccessPinPort;
@@ -80,7 +81,7 @@ struct CheckoutScreenServices {
   std::function<void()> submitReceiptOptions;
   std::function<QCoro::Task<>(AOrder, std::optional<TOrderPriceType>, std::optional<SplitCheck>)>
       printCashReceipt;
-  std::function<QCoro::Task<std::pair<std::optional<AOrder>, QString>>(TerminalPaymentCash)> payCash;
+  std::function<QCoro::Task<PaymentOutcome>(PaymentRun)> runPayment;
   std::function<QString()> cashId;
   std::function<QCoro::Task<QString>()> workplaceName;
   std::function<QString()> signedInName;

@@ -39,16 +39,13 @@ bool VantorPartialPaymentController::changeShown() const {
   return VantorCheckoutRules::partialOf(args_.total, args_.tendered, args_.remaining).changeShown;
 }
 
-TerminalPaymentCash VantorPartialPaymentController::payment() const {
+TerminalPaymentInfo VantorPartialPaymentController::payment() const {
   PaymentRequests::Cash tender;
   tender.typeId = cashType();
   tender.tendered = args_.tendered;
   tender.due = args_.total;
   tender.totalCashSum = args_.total;
-  TerminalPaymentCash cash;
-  static_cast<TerminalPaymentRequest&>(cash) =
-      PaymentRequests::cash({args_.order}, tender).request(std::nullopt);
-  return cash;
+  return PaymentRequests::cash({args_.order}, tender);
 }
 
 void VantorPartialPaymentController::setWindowSize(double width, double height) {

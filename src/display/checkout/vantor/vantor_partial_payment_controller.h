@@ -12,7 +12,7 @@
 
 #include "data/models/order_aggregate.h"
 #include "domain/order/split_check.h"
-#include "domain/payment/terminal_bloc.h"
+#include "domain/payment/terminal_payment_info.h"
 
 class Navigator;
 
@@ -54,7 +54,7 @@ class VantorPartialPaymentController : public QObject {
   };
   struct Services {
     Navigator* navigator = nullptr;
-    std::function<QCoro::Task<CashOutcome>(TerminalPaymentCash)> payCash;
+    std::function<QCoro::Task<CashOutcome>(TerminalPaymentInfo)> payCash;
     // The sales point's cash payment type; "0" stands in when empty.
     std::function<QString()> cashId;
     // The receipt options for the order's cash payment as the page opens,
@@ -82,7 +82,7 @@ class VantorPartialPaymentController : public QObject {
   Status status() const { return status_; }
   QString error() const { return error_; }
   // The payment this page records.
-  TerminalPaymentCash payment() const;
+  TerminalPaymentInfo payment() const;
 
   Q_INVOKABLE void setWindowSize(double width, double height);
   Q_INVOKABLE void noReceipt();

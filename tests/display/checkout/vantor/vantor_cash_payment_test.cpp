@@ -42,13 +42,13 @@ class VantorPartialPaymentTest : public ::testing::Test {
     VantorPartialPaymentController::Args args{total, tendered, remaining, vantorCashOrder(total)};
     VantorPartialPaymentController::Services s;
     s.navigator = &navigator;
-    s.payCash = [this](TerminalPaymentCash cash) -> QCoro::Task<VantorPartialPaymentController::CashOutcome> {
+    s.payCash = [this](TerminalPaymentInfo cash) -> QCoro::Task<VantorPartialPaymentController::CashOutcome> {
       paid.push_back(cash);
       calls << QStringLiteral("pay");
       if (!refusal.isEmpty()) co_return VantorPartialPaymentController::CashOutcome{std::nullopt, refusal};
-      AOrder stored = cash.order;
+      AOrder stored = cash.aOrderReference;
       TOrderPriceType row = vantorCashRow(cash.amount);
-      row.sum_client = cash.amount + cash.changeAmount;
+      row.sum_client = cash.amount + cash.changeAmount.value_or(0);
       stored.tOrderPriceTypes.push_back(row);
       co_return VantorPartialPaymentController::CashOutcome{stored, QString()};
     };
@@ -67,7 +67,7 @@ class VantorPartialPaymentTest : public ::testing::Test {
   }
 
   RecordingCheckoutNavigator navigator;
-  std::vector<TerminalPaymentCash> paid;
+  std::vector<TerminalPaymentInfo> paid;
   QStringList calls;
   QString refusal;
   QString cashId = QStringLiteral("1");
@@ -90,7 +90,7 @@ TEST_F(VantorPartialPaymentTest, CashPaysTheTotalAndHandsTheRestBackAsChange) {
         [&] { return navigator.currentName() == "VantorOrderCheckoutPartialDoneRoute"; }, 2000));
     ASSERT_EQ(paid.size(), 1u);
     EXPECT_DOUBLE_EQ(paid[0].amount, c.amount);
-    EXPECT_DOUBLE_EQ(paid[0].changeAmount, c.change);
+    EXPECT_DOUBLE_EQ(paid[0].changeAmount.value_or(0), c.change);
     EXPECT_EQ(paid[0].pricetypeid, "1");
     EXPECT_DOUBLE_EQ(paid[0].totalCashSum.value_or(0), 32.4);
     EXPECT_FALSE(paid[0].splitCheck.has_value());
