@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
@@ -88,6 +89,21 @@ class ScreenWindow {
     return true;
   }
   QQuickView& view() { return view_; }
+  // A tile under everything else of `parent` that counts the taps its tap
+  // handler hears, as a menu tile beneath a dialog would.
+  QQuickItem* tileBeneath(QQuickItem* parent) {
+    QQmlComponent component(view_.engine());
+    component.setData(
+        "import QtQuick\nItem { id: tile; property int taps: 0; z: -1000\n"
+        "  TapHandler { onTapped: tile.taps++ } }",
+        QUrl());
+    auto* tile = qobject_cast<QQuickItem*>(component.create());
+    if (!tile) return nullptr;
+    tile->setParent(parent);
+    tile->setParentItem(parent);
+    tile->setSize(parent->size());
+    return tile;
+  }
   // A named item of the visual tree under `parent`.
   static QQuickItem* child(QQuickItem* parent, const QString& name) { return visualChild(parent, name); }
 

@@ -156,11 +156,19 @@ Item {
 
     // The other payment types, over the page.
     Rectangle {
+        id: otherPaymentsLayer
         objectName: "checkoutOtherPaymentsLayer"
         anchors.fill: parent
         visible: page.controller.otherPayments !== null
         color: KitTheme.screenColors.scrim
         MouseArea { anchors.fill: parent }
+        // Nothing of the page beside the list takes a tap while it is up,
+        // nor the tap that closes it.
+        KitTapCover {
+            target: otherPaymentsLayer
+            beside: true
+            holding: otherPaymentsLayer.visible
+        }
         Loader {
             anchors.centerIn: parent
             active: page.controller.otherPayments !== null

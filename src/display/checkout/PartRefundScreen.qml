@@ -111,10 +111,19 @@ Rectangle {
 
     // The confirmation: which payments were made, and the type to refund by.
     Rectangle {
+        id: refundDialog
         objectName: "partRefundDialog"
         anchors.fill: parent
         visible: screen.controller.dialogOpen
         color: KitTheme.screenColors.scrim
+
+        // Nothing of the page beside the dialog takes a tap while it is up,
+        // nor the tap that closes it.
+        KitTapCover {
+            target: refundDialog
+            beside: true
+            holding: refundDialog.visible
+        }
 
         MouseArea {
             anchors.fill: parent

@@ -109,9 +109,13 @@ TEST_F(CheckoutPlainPageTest, OtherPaymentTypesCloseAndTheUnpaidAlert) {
   auto controller = shell();
   ScreenWindow window(kShell, controller.get());
   ASSERT_TRUE(window.loaded());
+  QQuickItem* beneath = window.tileBeneath(window.view().rootObject());
+  ASSERT_NE(beneath, nullptr);
 
   ASSERT_TRUE(window.tap("checkoutOtherPayments"));
   ASSERT_TRUE(window.shows("checkoutOtherPaymentsLayer"));
+  beneath->setProperty("taps", 0);
+  EXPECT_FALSE(beneath->isEnabled()) << "the page is covered while the list is up";
   QQuickItem* first = window.item("otherPayment0");
   ASSERT_NE(first, nullptr);
   window.tapItem(first);
@@ -122,6 +126,8 @@ TEST_F(CheckoutPlainPageTest, OtherPaymentTypesCloseAndTheUnpaidAlert) {
   ASSERT_TRUE(window.tap("otherPaymentsClose"));
   QTest::qWait(20);
   EXPECT_FALSE(window.shows("checkoutOtherPaymentsLayer"));
+  EXPECT_EQ(beneath->property("taps").toInt(), 0) << "a tap on the list went through to the page";
+  EXPECT_TRUE(beneath->isEnabled()) << "the page takes taps again";
 
   ASSERT_TRUE(window.tap("checkoutClose"));
   ASSERT_EQ(dialogs.alerts.size(), 1);

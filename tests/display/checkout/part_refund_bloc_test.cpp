@@ -336,13 +336,18 @@ TEST_F(PartRefundBlocTest, TheRefundPageCountsWithinWhatIsLeftAndConfirmsOnTheCh
     EXPECT_FALSE(window.shows("partRefundDialog"));
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(window.tap("partRefundPlus76011"));
     EXPECT_EQ(window.text("partRefundCount76011"), "2");  // 3 sold, 1 refunded before
+    QQuickItem* beneath = window.tileBeneath(window.view().rootObject());
+    ASSERT_NE(beneath, nullptr);
     ASSERT_TRUE(window.tap("partRefundAction"));
     ASSERT_TRUE(window.shows("partRefundDialog"));
+    beneath->setProperty("taps", 0);
+    EXPECT_FALSE(beneath->isEnabled()) << "the page is covered while the dialog is up";
     EXPECT_EQ(controller->chosenType(), "Card");
     EXPECT_TRUE(window.text("partRefundDialogTitle").contains("Card: 13.5, "));
     ASSERT_TRUE(window.tap("partRefundConfirm"));
     spinUntil([&] { return !terminal->requests.empty(); });
     EXPECT_DOUBLE_EQ(terminal->requests[0].amount, 9.00);
+    EXPECT_EQ(beneath->property("taps").toInt(), 0) << "the confirming tap went through to the page";
   }
   controller.reset();
   QTest::qWait(20);

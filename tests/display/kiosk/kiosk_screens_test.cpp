@@ -533,6 +533,24 @@ TEST_F(KioskScreensTest, TheOrderPanelFollowsTheLinesAndTheirStock) {
   EXPECT_NEAR(lines->height(), 430, 1);
   EXPECT_TRUE(page.shows(QStringLiteral("kioskOrderCancel")));
 
+  // The tap on the dimming layer that folds the open panel reaches nothing
+  // of the menu under it.
+  QQuickItem* grid = page.item(QStringLiteral("kioskProducts"))->parentItem();
+  QQuickItem* beneath = page.tileBeneath(grid);
+  ASSERT_NE(beneath, nullptr);
+  menu->togglePanel();
+  ASSERT_TRUE(menu->panelOpen());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return lines->height() > 1000; }));
+  EXPECT_FALSE(grid->isEnabled()) << "the menu is covered while the panel is open";
+  const QPointF overGrid = grid->mapToScene(QPointF(grid->width() / 2, 10));
+  QTest::mouseClick(&page.view(), Qt::LeftButton, Qt::NoModifier, overGrid.toPoint());
+  EXPECT_FALSE(menu->panelOpen());
+  EXPECT_EQ(beneath->property("taps").toInt(), 0) << "the folding tap went through to the menu";
+  EXPECT_TRUE(grid->isEnabled());
+  QTest::mouseClick(&page.view(), Qt::LeftButton, Qt::NoModifier, overGrid.toPoint());
+  EXPECT_EQ(beneath->property("taps").toInt(), 1) << "the menu takes taps again";
+  EXPECT_TRUE(QTest::qWaitFor([&] { return std::abs(lines->height() - 430) < 1; }));
+
   menu->increaseLine(0);
   spinUntil([&] { return menu->orderLineRows().front().quantity == 2; });
   EXPECT_FALSE(menu->orderLineRows()[0].removes);

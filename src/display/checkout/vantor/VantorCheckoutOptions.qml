@@ -94,4 +94,9 @@ Item {
         color: KitTheme.screenColors.scrim
         MouseArea { anchors.fill: parent }
     }
+    // The buttons' tap handlers would still hear a press the veil took.
+    KitTapCover {
+        target: column
+        holding: options.controller.veiled
+    }
 }

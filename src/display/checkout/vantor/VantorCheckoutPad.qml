@@ -244,4 +244,9 @@ Item {
         color: KitTheme.screenColors.scrim
         MouseArea { anchors.fill: parent }
     }
+    // The keys' tap handlers would still hear a press the veil took.
+    KitTapCover {
+        target: body
+        holding: pad.controller.veiled
+    }
 }

@@ -145,11 +145,19 @@ Item {
 
     // The other payment types, over the screen.
     Rectangle {
+        id: otherPaymentsLayer
         objectName: "velmarCheckoutOtherPayments"
         anchors.fill: parent
         visible: screen.controller.otherPayments !== null
         color: KitTheme.screenColors.scrim
         MouseArea { anchors.fill: parent }
+        // Nothing of the checkout beside the list takes a tap while it is
+        // up, nor the tap that closes it.
+        KitTapCover {
+            target: otherPaymentsLayer
+            beside: true
+            holding: otherPaymentsLayer.visible
+        }
         // Made from its file with the open list handed in: a loader cannot
         // make a component bound to this file's context.
         Loader {

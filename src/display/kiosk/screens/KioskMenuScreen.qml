@@ -299,6 +299,16 @@ Rectangle {
                     onClicked: screen.controller.togglePanel()
                 }
             }
+            // The column and the grid under the layer take no tap while the
+            // panel is open, nor the tap that folds it.
+            KitTapCover {
+                target: column
+                holding: screen.controller.panelOpen
+            }
+            KitTapCover {
+                target: grid
+                holding: screen.controller.panelOpen
+            }
         }
 
         // The order panel: the lines as tiles under a header with the total,

@@ -417,6 +417,37 @@ TEST_F(VantorCheckoutScreenTest, TheDrawnFooterButtonsAskTheirRights) {
   }
 }
 
+// The veil over a closed order's pad and options takes every tap: the keys
+// and buttons under it are covered and hear none.
+TEST_F(VantorCheckoutScreenTest, TheVeilOfAClosedOrderTakesEveryTapOverThePadAndTheOptions) {
+  AddOrderArgs args;
+  args.dOrder = newHeader(QStringLiteral("9321"), DOrderType::tableService);
+  args.dOrder.objectid = QStringLiteral("101");
+  args.dOrder.closed = QStringLiteral("1");
+  args.tOrders = {lineOf("93211", "9321", 20)};
+  args.tOrderPriceTypes = {paymentOf("93219", 20, "1")};
+  ASSERT_FALSE(run(sl<CreateRemoteOrder>()->handle(args)).isFailure());
+  load("9321");
+  auto c = screen("9321");
+  ASSERT_TRUE(c->veiled());
+  ASSERT_TRUE(c->fullyPaid());
+  ScreenWindow window("qrc:/qt/qml/Velmar/Display/Checkout/vantor/VantorCheckoutScreen.qml", c.get(),
+                      QSize(1280, 800));
+  ASSERT_TRUE(window.loaded());
+  ASSERT_TRUE(window.shows("vantorPadVeil") && window.shows("vantorOptionsVeil"));
+  const QString tip = c->tip();
+  for (const char* under : {"vantorSplitEvenly", "vantorKey_5", "vantorOptionUpdate"}) {
+    SCOPED_TRACE(under);
+    QQuickItem* item = window.item(QString::fromLatin1(under));
+    ASSERT_NE(item, nullptr);
+    EXPECT_FALSE(item->isEnabled()) << "the veil leaves it uncovered";
+    window.tap(item);
+    QTest::qWait(20);
+    EXPECT_FALSE(c->splitShown()) << "the split tiles opened on a closed order";
+    EXPECT_EQ(c->tip(), tip);
+  }
+}
+
 // The payment section shows the engine's figures of every state, with or
 // without the progress page before it: never those of an earlier check.
 TEST_F(VantorCheckoutScreenTest, ThePaymentSectionFollowsEveryStateOfTheEngine) {

@@ -397,6 +397,7 @@ TEST_F(VelmarCheckoutScreenTest, TheScreenLaysItselfOutForTheWindow) {
 
 // "Other payment" draws its list over the checkout inside the shell; its
 // close button and Escape close the list, and only the next Escape leaves.
+// The checkout under the list hears none of the taps on it.
 TEST_F(VelmarCheckoutScreenTest, OtherPaymentShowsItsListOverTheCheckoutAndEscapeClosesItFirst) {
   storeOrder("8210", {lineOf("82101", "8210", 12.35)});
   load("8210");
@@ -414,6 +415,8 @@ TEST_F(VelmarCheckoutScreenTest, OtherPaymentShowsItsListOverTheCheckoutAndEscap
   ScreenWindow window("qrc:/qt/qml/Velmar/Display/Checkout/OrderCheckoutScreen.qml", shell.get(), QSize(1280, 800));
   ASSERT_TRUE(window.loaded());
   ASSERT_TRUE(QTest::qWaitFor([&] { return window.shows("velmarWideCash"); }, 2000));
+  QQuickItem* beneath = window.tileBeneath(window.view().rootObject());
+  ASSERT_NE(beneath, nullptr);
 
   for (bool byEscape : {false, true}) {
     SCOPED_TRACE(byEscape ? "escape" : "close button");
@@ -421,6 +424,7 @@ TEST_F(VelmarCheckoutScreenTest, OtherPaymentShowsItsListOverTheCheckoutAndEscap
     ASSERT_NE(velmar->otherPayments(), nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.shows("otherPaymentsList"); }, 2000));
     EXPECT_EQ(window.item("otherPaymentsList")->property("count").toInt(), 1);
+    EXPECT_FALSE(beneath->isEnabled()) << "the checkout is covered while the list is up";
     if (byEscape)
       QTest::keyClick(&window.view(), Qt::Key_Escape);
     else
@@ -428,6 +432,8 @@ TEST_F(VelmarCheckoutScreenTest, OtherPaymentShowsItsListOverTheCheckoutAndEscap
     EXPECT_EQ(velmar->otherPayments(), nullptr);
     EXPECT_FALSE(window.shows("otherPaymentsList"));
     EXPECT_TRUE(left.isEmpty());
+    EXPECT_EQ(beneath->property("taps").toInt(), 0) << "the closing tap went through to the checkout";
+    EXPECT_TRUE(beneath->isEnabled());
   }
   QTest::keyClick(&window.view(), Qt::Key_Escape);
   EXPECT_EQ(left, (QStringList{"reload 8210", "pop"}));
