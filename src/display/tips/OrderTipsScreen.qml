@@ -54,6 +54,13 @@ Rectangle {
         color: KitTheme.screenColors.scrim
 
         MouseArea { anchors.fill: parent }
+        // Nothing of the page beside the pad takes a tap while it is up, nor
+        // the confirming tap that closes it.
+        KitTapCover {
+            target: pad
+            beside: true
+            holding: pad.visible
+        }
 
         Rectangle {
             id: padBox

@@ -95,8 +95,12 @@ TEST_F(OrderTipsScreenTest, ACustomTipOfZeroShakesThePadAndATypedOneHighlightsTh
   EXPECT_FALSE(controller->continueEnabled());
   EXPECT_EQ(window.text("tipsTotal"), DecimalExtension::correctWithMark(50));
 
+  QQuickItem* beneath = window.tileBeneath(window.view().rootObject());
+  ASSERT_NE(beneath, nullptr);
   ASSERT_TRUE(window.tap("tipsCustom"));
   EXPECT_TRUE(window.shows("tipsPad"));
+  beneath->setProperty("taps", 0);
+  EXPECT_FALSE(beneath->isEnabled()) << "the page is covered while the pad is up";
   QSignalSpy shakes(controller.get(), &OrderTipsController::shake);
   ASSERT_TRUE(window.tap("tipsPadKey0"));
   ASSERT_TRUE(window.tap("tipsPadConfirm"));
@@ -107,6 +111,8 @@ TEST_F(OrderTipsScreenTest, ACustomTipOfZeroShakesThePadAndATypedOneHighlightsTh
   EXPECT_EQ(controller->padText(), "12.50");
   ASSERT_TRUE(window.tap("tipsPadConfirm"));
   EXPECT_FALSE(window.shows("tipsPad"));
+  EXPECT_EQ(beneath->property("taps").toInt(), 0) << "a tap on the pad went through to the page";
+  EXPECT_TRUE(beneath->isEnabled());
   EXPECT_EQ(shakes.count(), 1);
   EXPECT_TRUE(window.item("tipsCustom")->property("selected").toBool());
   EXPECT_FALSE(window.item("tipsNoTips")->property("selected").toBool());
