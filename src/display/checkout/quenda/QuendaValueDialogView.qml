@@ -19,27 +19,29 @@ Rectangle {
         anchors.fill: parent
         onClicked: view.dialog.tapOutside()
     }
-    MouseArea {
-        anchors.fill: calculators
-    }
-    Loader {
+    // Both calculators are made up front, the one the dialog asks for
+    // shown: a Loader cannot make a bound component of this file.
+    Item {
         id: calculators
         anchors.centerIn: parent
-        sourceComponent: view.dialog.discount ? discountCalculator : serviceCalculator
-    }
-    Component {
-        id: discountCalculator
+        width: view.dialog.discount ? discountCalculator.width : serviceCalculator.width
+        height: view.dialog.discount ? discountCalculator.height : serviceCalculator.height
+
+        MouseArea {
+            anchors.fill: parent
+        }
         QuendaDiscountCalculator {
+            id: discountCalculator
             objectName: "quendaDiscountCalculator"
+            visible: view.dialog.discount
             percentAction: value => view.dialog.choose(value, true)
             amountAction: value => view.dialog.choose(value, false)
             closeAction: () => {}
         }
-    }
-    Component {
-        id: serviceCalculator
         QuendaCheckoutCalculatorWidget {
+            id: serviceCalculator
             objectName: "quendaServiceCalculator"
+            visible: !view.dialog.discount
             title: view.dialog.title
             percentAction: value => view.dialog.choose(value, true)
             amountAction: value => view.dialog.choose(value, false)

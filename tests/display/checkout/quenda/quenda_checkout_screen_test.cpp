@@ -604,6 +604,43 @@ TEST_F(QuendaCheckoutScreenTest, ATapBesideTheDiscountOfferClosesItUnansweredBut
   EXPECT_FALSE(navigator.calls.contains("replace OrderCheckoutRoute"));
 }
 
+// The discount and the service calculators are drawn over the check, the
+// one the dialog asks for; a tap on it keeps it open, one beside closes it
+// unanswered.
+TEST_F(QuendaCheckoutScreenTest, TheValueDialogDrawsTheCalculatorItAsksFor) {
+  storeOrder("9119", {lineOf("91191", "9119", 20)});
+  load("9119");
+  auto controller = screen();
+  ScreenWindow album("qrc:/qt/qml/Velmar/Display/Checkout/quenda/QuendaCheckoutScreen.qml", controller.get(),
+                     QSize(1280, 800));
+  ASSERT_TRUE(album.loaded());
+  WindowDialogHost drawn(album);
+  const struct {
+    bool discount;
+    const char* shown;
+    const char* hidden;
+  } cases[] = {{true, "quendaDiscountCalculator", "quendaServiceCalculator"},
+               {false, "quendaServiceCalculator", "quendaDiscountCalculator"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shown);
+    int answers = 0;
+    auto dialog = std::make_shared<QuendaValueDialog>(c.discount, QStringLiteral("Service"),
+                                                      [&](double, bool) { ++answers; });
+    ASSERT_TRUE(drawn.raise(dialog));
+    QQuickItem* calculator = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (calculator = album.raisedItem(c.shown)) != nullptr; }, 2000));
+    EXPECT_EQ(album.raisedItem(c.hidden), nullptr);
+    EXPECT_GT(calculator->height(), 0);
+    (void)album.view().grabWindow();
+    const QPointF top = calculator->mapToScene(QPointF(calculator->width() / 2, 2));
+    QTest::mouseClick(&album.view(), Qt::LeftButton, Qt::NoModifier, top.toPoint());
+    EXPECT_TRUE(dialog->isOpen());
+    QTest::mouseClick(&album.view(), Qt::LeftButton, Qt::NoModifier, QPoint(6, 6));
+    EXPECT_FALSE(dialog->isOpen());
+    EXPECT_EQ(answers, 0);
+  }
+}
+
 // The landscape strip beside the check is the split-by-seat panel: one
 // card per seat check with its number, total, paid and due amounts, a paid
 // seat done, the active one marked; a tap makes a seat active and "Bill"

@@ -5,6 +5,7 @@
 #include <qcoro/qcorotask.h>
 
 #include "core/l10n/app_localizations.h"
+#include "core/money/decimal_extension.h"
 #include "display/order/vantor/lines/vantor_modify_panel.h"
 #include "display/order/vantor/options/vantor_dining_option.h"
 #include "display/order/vantor/options/vantor_discount_component.h"
@@ -94,6 +95,12 @@ TEST(VantorDiscountRulesTest, DoneSendsTheCheckOrTheLinesDiscountInItsOrder) {
     std::optional<QString> refusal;
   };
   const SDiscount fifteen = vdcPreset("p15", "Staff", "15");
+  SDiscount voucher = vdcPreset("v5", "Voucher", "0");
+  voucher.usesumdiscount = QStringLiteral("1");
+  voucher.sumvalue = QStringLiteral("5");
+  // An amount preset shows its amount, not its empty percentage.
+  EXPECT_EQ(VantorModifyRules::discountTiles({fifteen, voucher}),
+            (QStringList{"Staff 15%", "Voucher " + DecimalExtension::correctWithMark(5)}));
   const std::vector<Case> cases{
       {"typed percent on the check", {false, {}, std::nullopt, "10", false}, {"check 10 % "}, std::nullopt},
       {"typed amount, then the preset as a percentage",
@@ -112,6 +119,10 @@ TEST(VantorDiscountRulesTest, DoneSendsTheCheckOrTheLinesDiscountInItsOrder) {
        {true, {vdcLine("a")}, std::nullopt, "", false},
        {},
        QStringLiteral("vantorDiscountChoosePreset")},
+      {"an amount preset takes its sum off the check", {false, {}, voucher, "", false}, {"check 5 $ Voucher"},
+       std::nullopt},
+      {"an amount preset on a line", {true, {vdcLine("a")}, voucher, "", false}, {"select a", "lines -1 sum v5"},
+       std::nullopt},
       {"a preset that is no number gives 0",
        {false, {}, vdcPreset("x", "Odd", "ten"), "", false},
        {"check 0 % Odd"},

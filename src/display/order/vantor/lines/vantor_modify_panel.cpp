@@ -403,8 +403,9 @@ void VantorModifyPanel::tapDiscount(int index) {
     if (!cubit || !state || !ports.toOrder) return;
     const int chosen = cubit->selectedDiscountIndex();
     if (chosen < 0 || chosen >= static_cast<int>(state->discounts.size())) return;
-    ports.toOrder(EventTOrderDiscountAdded{lineId, VantorModifyRules::percentOf(state->discounts[chosen]),
-                                           DiscountType::percent, QString()});
+    const SDiscount& discount = state->discounts[chosen];
+    ports.toOrder(EventTOrderDiscountAdded{lineId, VantorModifyRules::valueOf(discount),
+                                           VantorModifyRules::typeOf(discount), QString()});
   });
 }
 

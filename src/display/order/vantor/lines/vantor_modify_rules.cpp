@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "core/l10n/app_localizations.h"
+#include "core/money/decimal_extension.h"
 
 namespace {
 
@@ -298,12 +299,23 @@ std::vector<OrderEventMovePlatesQuenda> moves(const std::vector<MoveLine>& lines
 
 QStringList discountTiles(const std::vector<SDiscount>& discounts) {
   QStringList tiles;
-  for (const SDiscount& d : discounts) tiles << d.name + QLatin1Char(' ') + d.percentvalue + QLatin1Char('%');
+  for (const SDiscount& d : discounts) {
+    tiles << d.name + QLatin1Char(' ') +
+                 (takesSum(d) ? DecimalExtension::correctWithMark(valueOf(d)) : d.percentvalue + QLatin1Char('%'));
+  }
   return tiles;
 }
 
-double percentOf(const SDiscount& discount) {
-  return vantorModifyNumber(discount.percentvalue);
+bool takesSum(const SDiscount& discount) {
+  return discount.usesumdiscount == QLatin1String("1");
+}
+
+double valueOf(const SDiscount& discount) {
+  return vantorModifyNumber(takesSum(discount) ? discount.sumvalue : discount.percentvalue);
+}
+
+DiscountType typeOf(const SDiscount& discount) {
+  return takesSum(discount) ? DiscountType::cash : DiscountType::percent;
 }
 
 std::optional<EventTOrderAdded> weightAdd(const SItem& item, const QString& text) {

@@ -21,7 +21,10 @@ Plan done(const Input& input) {
     for (const TOrder& line : input.selected)
       plan.steps.emplace_back(NewOrderCheckoutEvent{SelectTOrderEvent{line.id}});
     UpdateDiscountForTOrdersEvent update;
-    update.percent = VantorModifyRules::percentOf(*input.preset);
+    if (VantorModifyRules::takesSum(*input.preset))
+      update.sum = VantorModifyRules::valueOf(*input.preset);
+    else
+      update.percent = VantorModifyRules::valueOf(*input.preset);
     update.reason = input.preset->name;
     update.discountId = input.preset->id;
     plan.steps.emplace_back(NewOrderCheckoutEvent{std::move(update)});
@@ -37,8 +40,9 @@ Plan done(const Input& input) {
     }
   }
   if (input.preset) {
-    plan.steps.emplace_back(OrderEvent{EventDOrderDiscountAdded{VantorModifyRules::percentOf(*input.preset),
-                                                                DiscountType::percent, input.preset->name}});
+    plan.steps.emplace_back(OrderEvent{EventDOrderDiscountAdded{VantorModifyRules::valueOf(*input.preset),
+                                                                VantorModifyRules::typeOf(*input.preset),
+                                                                input.preset->name}});
   }
   return plan;
 }
