@@ -70,6 +70,7 @@ class MoneyFixtureOrder : public OrderMathFixture {
     }
     SplitInputs in;
     in.count = 2;
+    in.header = header;
     in.lines = lines;
     in.orderCardTotal = header.totalsum;
     in.orderCashTotal = header.totalsum;

@@ -81,10 +81,24 @@ TEST_F(MoneyScreensTest, TheOrderCarriesEveryKindOfFigure) {
   EXPECT_GT(figures.paid, 0);
   EXPECT_GT(figures.due, 0);
   ASSERT_EQ(checks.size(), 2);
+  // The checks add up to the order to the cent, figure by figure.
+  const auto cents = [](double v) { return DecimalExtension::correct(v); };
+  double subtotal = 0, discount = 0, total = 0;
+  std::map<QString, double> taxes;
   for (const auto& [name, check] : checks) {
     ASSERT_TRUE(check.figures) << name.toStdString();
     EXPECT_GT(check.figures->discount, 0) << name.toStdString();
     EXPECT_FALSE(check.figures->taxes.empty()) << name.toStdString();
+    subtotal = cents(subtotal + check.figures->subtotal);
+    discount = cents(discount + check.figures->discount);
+    total = cents(total + check.figures->total);
+    for (const auto& [label, amount] : check.figures->taxes) taxes[label] = cents(taxes[label] + amount);
+  }
+  EXPECT_DOUBLE_EQ(subtotal, figures.subtotal);
+  EXPECT_DOUBLE_EQ(discount, cents(figures.lineDiscounts + figures.orderDiscount));
+  EXPECT_DOUBLE_EQ(total, figures.total);
+  for (const auto& [label, amount] : model.includedTaxes) {
+    EXPECT_DOUBLE_EQ(taxes[label], cents(amount)) << label.toStdString();
   }
   // A list that reads the stored order finds the tax the engine charged, the
   // tax on the fee among it.

@@ -15,6 +15,7 @@
 #include "domain/order/auto_gratuity_operations.h"
 #include "domain/order/line_list_operations.h"
 #include "domain/order/order_math.h"
+#include "domain/order/seat_tabs.h"
 #include "domain/order/tax_exempt_policy.h"
 #include "domain/usecases/catalogue/s_item_operations.h"
 #include "domain/usecases/devices/reference_lists.h"
@@ -250,7 +251,8 @@ QCoro::Task<> NewOrderCheckoutBloc::loadOrder(const LoadEvent& event, Emit& out)
 
   const std::optional<RTableDetail> agRow =
       CheckoutRows::live(order.rTableDetails, CheckoutRows::kAutoGratuityChange);
-  std::vector<TOrder> lines = NewOrderCheckoutBlocInterface::getTOrdersWithModifiers(order.tOrders);
+  std::vector<TOrder> lines =
+      SeatTabs::inTabOrder(NewOrderCheckoutBlocInterface::getTOrdersWithModifiers(order.tOrders));
   OrderMath::CalcArgs first;
   first.tOrders = &lines;
   first.calcCashDiscount = true;
@@ -268,7 +270,8 @@ QCoro::Task<> NewOrderCheckoutBloc::loadOrder(const LoadEvent& event, Emit& out)
                                    cashDiscountGiven, otherPaid);
 
   DOrder cashHeader = DOrder::fromJson(DOrder(order.dOrder).toJson());
-  std::vector<TOrder> cashLines = NewOrderCheckoutBlocInterface::getTOrdersWithModifiers(order.tOrders);
+  std::vector<TOrder> cashLines =
+      SeatTabs::inTabOrder(NewOrderCheckoutBlocInterface::getTOrdersWithModifiers(order.tOrders));
   OrderMath::CalcArgs second;
   second.tOrders = &cashLines;
   second.calcCashDiscount = true;
@@ -318,6 +321,8 @@ QCoro::Task<> NewOrderCheckoutBloc::loadOrder(const LoadEvent& event, Emit& out)
     const bool bySeats = needSplit == NeedSplit::needSeatSplit && order.dOrder.guestcount > 1;
     if (bySeats) {
       in.count = static_cast<int>(order.dOrder.guestcount);
+      // As the split made them: the seats' parts of the order's own figures.
+      in.header = DOrder::fromJson(DOrder(order.dOrder).toJson());
       splitChecks = co_await NewOrderCheckoutBlocInterface::splitBySeats(*d_.orderMath, std::move(in));
     } else if (needSplit == NeedSplit::needGuestsSplit) {
       in.count = splitOf;

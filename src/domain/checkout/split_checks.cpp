@@ -114,20 +114,6 @@ void spreadRoundingDifference(SplitChecks& checks, double cash, double card, int
     *field = rSplitChecks(*field + card);
 }
 
-// The n-th of `count` equal checks' share of the order's discount, taxes
-// and fees: each an equal part, the last check taking what rounding left.
-SplitCheckFigures equalShareOf(double discount, const CalculateOrderModel& order, int n, int count) {
-  const auto share = [n, count](double whole) {
-    const double part = rSplitChecks(whole / count);
-    return n == count ? rSplitChecks(whole - part * (count - 1)) : part;
-  };
-  SplitCheckFigures figures;
-  figures.discount = share(discount);
-  for (const auto& [label, amount] : order.includedTaxes) figures.taxes[label] = share(amount);
-  for (const auto& [label, amount] : order.includedFees) figures.fees[label] = share(amount);
-  return figures;
-}
-
 }  // namespace
 
 QCoro::Task<SplitChecks> NewOrderCheckoutBlocInterface::splitBySeats(OrderMath& math, SplitInputs in) {
@@ -248,13 +234,20 @@ QCoro::Task<SplitChecks> NewOrderCheckoutBlocInterface::splitBySeats(OrderMath& 
     check.cashTotal = rSplitChecks(cash.totalsum);
     check.priceDifference = cash.cashDiscountSum != 0 ? cash.cashDiscountSum : cashPrice.paymentFeeSum;
     check.subtotal = card.subtotal;
+    check.figures = CheckFigures{.subtotal = card.subtotal,
+                                 .discount = card.discountsum,
+                                 .service = card.servicesum,
+                                 .taxes = cardPrice.includedTaxes,
+                                 .fees = cardPrice.includedFees,
+                                 .total = card.totalsum};
     if (static_cast<int>(figures.size()) == count) {
-      // A cash discount given on the seat's payments stays the seat's own.
+      // The seat's part of the order's own figures, which its paper prints
+      // too; a cash discount given on the seat's payments stays the seat's own.
+      check.figures = figures[n - 1];
       check.total = check.cardTotal = check.remaining = rSplitChecks(figures[n - 1].total - paymentDiscounts);
       check.subtotal = figures[n - 1].subtotal;
     }
     check.paid = paid > 0 ? paid : rSplitChecks(in.unlabelledPayments / count);
-    check.figures = SplitCheckFigures{card.discountsum, cardPrice.includedTaxes, cardPrice.includedFees};
     checks.put(check);
     orderCard = rSplitChecks(orderCard - check.cardTotal);
     orderCash = rSplitChecks(orderCash - cash.totalsum);
@@ -342,7 +335,7 @@ QCoro::Task<SplitChecks> NewOrderCheckoutBlocInterface::fullSplitChecks(OrderMat
     check.priceDifference = discountShare != 0 ? discountShare : rSplitChecks(due - cashShare);
     check.subtotal = SplitShares::shareOf(card.subtotal, equal, n);
     check.paid = paid > 0 ? rSplitChecks(paid + unlabelledShare) : unlabelledShare;
-    check.figures = equalShareOf(card.discountsum, cardPrice, n, count);
+    check.figures = SplitShares::equalCheck(card, cardPrice.includedTaxes, cardPrice.includedFees, n, count);
     checks.put(check);
   }
 

@@ -82,3 +82,19 @@ QStringList SeatTabs::ordered(QStringList labels) {
   if (hasCenter) labels.prepend(kCenter);
   return labels;
 }
+
+std::vector<TOrder> SeatTabs::inTabOrder(std::vector<TOrder> lines) {
+  // An order loaded with a "null" seat shows its lines on the first seat.
+  const auto labelOf = [](const TOrder& line) {
+    return line.label == QLatin1String("null") ? QStringLiteral("1") : line.label;
+  };
+  QStringList labels;
+  for (const TOrder& line : lines) {
+    if (!labels.contains(labelOf(line))) labels.append(labelOf(line));
+  }
+  labels = ordered(labels);
+  std::stable_sort(lines.begin(), lines.end(), [&](const TOrder& a, const TOrder& b) {
+    return labels.indexOf(labelOf(a)) < labels.indexOf(labelOf(b));
+  });
+  return lines;
+}

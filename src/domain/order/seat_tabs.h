@@ -39,4 +39,9 @@ struct SeatTabs {
   // "center" first when present, the seats by integer value (a label that
   // is no number counts as 0).
   static QStringList ordered(QStringList labels);
+  // `lines` in the order the order screen calculates them: tab by tab as
+  // `ordered` places their labels, each tab's lines as they came. The order
+  // discount's last cent then lands on the same line wherever the order is
+  // calculated, and with it the same included taxes.
+  static std::vector<TOrder> inTabOrder(std::vector<TOrder> lines);
 };

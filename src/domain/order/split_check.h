@@ -23,15 +23,21 @@ struct SplitLabel {
   bool operator==(const SplitLabel&) const = default;
 };
 
-// What one check's own calculation gave, for the screens that show the
-// check: its discounts (its lines' and its share of the order's) and its
-// taxes and fees by the calculation's labels.
-struct SplitCheckFigures {
+// One check's part of an order's figures, as every screen, paper and row
+// that shows the check reads them. Its labels are the engine's
+// ("VAT (10.0%)", "Included: VAT (10.0%)").
+struct CheckFigures {
+  double subtotal = 0;
   double discount = 0;
+  double service = 0;
   std::map<QString, double> taxes;
   std::map<QString, double> fees;
+  // What the order charges beyond its lines and their taxes and fees (the
+  // payment fee, less its cash share): the check's part of it.
+  double orderCharges = 0;
+  double total = 0;
 
-  bool operator==(const SplitCheckFigures&) const = default;
+  bool operator==(const CheckFigures&) const = default;
 };
 
 // One check of a split order, kept in memory by the checkout; the split code
@@ -47,7 +53,7 @@ struct SplitCheck {
   double paid = 0;
   double remaining = 0;
   // None for a check made before its split worked them out.
-  std::optional<SplitCheckFigures> figures;
+  std::optional<CheckFigures> figures;
 
   // The label text: compact JSON of seven string members in a fixed order.
   // Other readers find a check's payments by searching the stored labels

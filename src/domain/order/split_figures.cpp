@@ -56,6 +56,22 @@ std::vector<double> SplitShares::equalWeights(int count) {
   return std::vector<double>(static_cast<size_t>(std::max(count, 0)), 1.0);
 }
 
+CheckFigures SplitShares::equalCheck(const DOrder& header, const std::map<QString, double>& taxes,
+                                     const std::map<QString, double>& fees, int number, int count) {
+  const std::vector<double> equal = equalWeights(count);
+  const auto share = [&](double amount) { return shareOf(rSplitFigures(amount), equal, number); };
+  CheckFigures check;
+  check.subtotal = share(header.subtotal);
+  check.discount = share(header.discountsum);
+  check.service = share(header.servicesum);
+  for (const auto& [label, amount] : taxes) check.taxes[label] = share(amount);
+  for (const auto& [label, amount] : fees) check.fees[label] = share(amount);
+  check.orderCharges = share(header.totalsum - (header.subtotal - header.discountsum + header.servicesum) -
+                             addedOf(taxes) - addedOf(fees));
+  check.total = share(header.totalsum);
+  return check;
+}
+
 bool SplitShares::isIncludedLabel(const QString& label) {
   return label.startsWith(QLatin1String("Included: "));
 }

@@ -10,20 +10,7 @@
 #include "data/models/order_header.h"
 #include "data/models/order_line.h"
 #include "domain/order/order_math.h"
-
-// One check's part of an order's figures. Its labels are the engine's
-// ("VAT (10.0%)", "Included: VAT (10.0%)").
-struct CheckFigures {
-  double subtotal = 0;
-  double discount = 0;
-  double service = 0;
-  std::map<QString, double> taxes;
-  std::map<QString, double> fees;
-  // What the order charges beyond its lines and their taxes and fees (the
-  // payment fee, less its cash share): the check's part of it.
-  double orderCharges = 0;
-  double total = 0;
-};
+#include "domain/order/split_check.h"
 
 // How an order's figures are shared over the checks of a split, so that the
 // checks add up to the order to the cent.
@@ -36,6 +23,12 @@ namespace SplitShares {
 double shareOf(double amount, const std::vector<double>& weights, int number);
 // `count` checks of equal weight.
 std::vector<double> equalWeights(int count);
+
+// Check `number` (from 1) of `count` equal checks: an equal share of each
+// of the order's figures in `header` (as the engine left it) and of its
+// taxes and fees by label, the last check what the others leave.
+CheckFigures equalCheck(const DOrder& header, const std::map<QString, double>& taxes,
+                        const std::map<QString, double>& fees, int number, int count);
 
 // Whether the engine's label names a tax or fee included in the price.
 bool isIncludedLabel(const QString& label);

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include <vector>
 
 #include "data/models/order_utils.h"
+#include "domain/order/seat_tabs.h"
 #include "order_math_fixture.h"
 
 namespace {
@@ -431,6 +434,92 @@ TEST_F(OrderMathTest, AmountsRoundToTheConfiguredDigits) {
   EXPECT_DOUBLE_EQ(lines[1].discountsum, 3);
   EXPECT_DOUBLE_EQ(lines[2].discountsum, 4);
   EXPECT_DOUBLE_EQ(header.totalsum, 21);
+}
+
+// The demo venue's table orders reach the tiles and lists with the totals
+// and tax rows stored beside them, and the order screen with the engine's:
+// what is stored must be what the engine makes of the same lines. (Only the
+// orders whose money is their header and lines: the others carry discount
+// rows, compliments or delivery fees this reading leaves out.)
+TEST_F(OrderMathTest, TheDemoTableOrdersStoreTheEnginesTotalsAndTaxRows) {
+  const auto fixture = [](const char* name) {
+    QFile file(QStringLiteral(":/support/fixtures/demo/") + QString::fromLatin1(name));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+    return Json::parse(file.readAll().toStdString());
+  };
+  for (const char* table : {"s_nds_type", "t_tax_relations"}) {
+    const Json rows = fixture((std::string("tables/") + table + ".json").c_str());
+    put(table, Rows(rows.begin(), rows.end()));
+  }
+  const Json lineRows = fixture("orders/t_order.json");
+  const Json taxRows = fixture("orders/t_order_tax.json");
+  int checked = 0;
+  for (const Json& row : fixture("orders/d_order.json")) {
+    DOrder header = DOrder::fromJson(row);
+    if (!QStringList{"9001", "9004", "30001"}.contains(header.id)) continue;
+    SCOPED_TRACE(header.id.toStdString());
+    std::vector<TOrder> lines;
+    for (const Json& l : lineRows) {
+      if (json::text(l, "orderid") != header.id) continue;
+      TOrder line = TOrder::fromJson(l);
+      for (const Json& t : taxRows) {
+        if (json::text(t, "t_order_id") == line.id) line.t_order_tax.push_back(TOrderTax::fromJson(t));
+      }
+      lines.push_back(std::move(line));
+    }
+    if (lines.empty()) continue;
+    const double stored = header.totalsum;
+    std::vector<TOrder> storedLines = lines;
+    calc(header, lines);
+    EXPECT_DOUBLE_EQ(stored, header.totalsum);
+    for (size_t i = 0; i < lines.size(); ++i) {
+      for (size_t t = 0; t < lines[i].t_order_tax.size(); ++t) {
+        const TOrderTax& engine = lines[i].t_order_tax[t];
+        if (engine.mark_deleted != QLatin1String("0")) continue;
+        SCOPED_TRACE(engine.id.toStdString());
+        EXPECT_DOUBLE_EQ(storedLines[i].t_order_tax[t].tax_amount, engine.tax_amount);
+      }
+    }
+    ++checked;
+  }
+  EXPECT_EQ(checked, 3);
+}
+
+// The order screen calculates an order seat by seat and the checkout its
+// stored lines; the order discount's last cent must land on the same line
+// in both, or the VAT inside the prices differs by a cent between them.
+TEST_F(OrderMathTest, StoredLinesInTabOrderGiveTheOrderScreensIncludedTax) {
+  type("tab-vat", "VAT", 10, "0", "1");
+  const auto seatLine = [](const char* id, const char* seat, double price, double quantity) {
+    TOrder l = line(QString::fromLatin1(id), price, quantity);
+    l.label = QString::fromLatin1(seat);
+    l.t_order_tax = {taxRow("tab-vat", 10, "1")};
+    return l;
+  };
+  // As stored: the second guest's line was ordered first.
+  const std::vector<TOrder> stored = {seatLine("a", "2", 9.67, 1), seatLine("b", "1", 5.46, 3),
+                                      seatLine("c", "1", 3.13, 3)};
+  SeatGroups groups{{QStringLiteral("center"), {}}, {QStringLiteral("1"), {}}, {QStringLiteral("2"), {}}};
+  for (const TOrder& l : stored) groups[l.label.toInt()].second.push_back(l);
+  const auto includedVat = [&](OrderCalcArgs args) {
+    DOrder header;
+    header.discountpercent = 8;
+    const CalculateOrderModel model = run(math.calc(header, args));
+    EXPECT_DOUBLE_EQ(header.totalsum, 32.6);
+    return model.includedTaxes.empty() ? 0 : DecimalExtension::correct(model.includedTaxes.begin()->second);
+  };
+  OrderCalcArgs bySeats;
+  bySeats.tOrdersWithGuests = &groups;
+  const double screen = includedVat(bySeats);
+  std::vector<TOrder> asStored = stored;
+  OrderCalcArgs flat;
+  flat.tOrders = &asStored;
+  ASSERT_NE(includedVat(flat), screen) << "the case no longer shows the difference";
+  std::vector<TOrder> inTabs = SeatTabs::inTabOrder(stored);
+  flat.tOrders = &inTabs;
+  EXPECT_DOUBLE_EQ(includedVat(flat), screen);
+  EXPECT_EQ(inTabs.front().id, "b");
+  EXPECT_EQ(inTabs.back().id, "a");
 }
 
 }  // namespace

@@ -183,9 +183,9 @@ std::vector<QuendaCheckRow> rows(const NewOrderCheckoutState& state, const QStri
   // A guest's check shows its own subtotal, discount and taxes, as its
   // calculation gave them, under its own total.
   const SplitCheck* check = QuendaCheckoutRules::activeCheck(state);
-  const SplitCheckFigures* own = isSplit && check && check->figures ? &*check->figures : nullptr;
-  out.push_back(quendaFigure(quendaPanelText(u"quendaCheckoutSubtotal"), own ? check->subtotal : subtotal.subtotal,
-                             true));
+  const CheckFigures* own = isSplit && check && check->figures ? &*check->figures : nullptr;
+  out.push_back(quendaFigure(quendaPanelText(u"quendaCheckoutSubtotal"),
+                             own ? own->subtotal : subtotal.subtotal, true));
 
   const CheckoutDiscountSums& d = state.discountSums;
   if (own) {

@@ -68,10 +68,10 @@ std::vector<VelmarDetailRow> detailRows(const NewOrderCheckoutState& state, cons
 
   // A check of a split shows its own subtotal, discount, taxes and fees, as
   // its calculation gave them, under its own total.
-  const SplitCheckFigures* own = check && check->figures ? &*check->figures : nullptr;
+  const CheckFigures* own = check && check->figures ? &*check->figures : nullptr;
   if (own) {
-    if (check->total != check->subtotal) {
-      rows.push_back(velmarFigure(velmarDetailsText(u"orderOrderCheckoutScreenSubtotal"), check->subtotal));
+    if (check->total != own->subtotal) {
+      rows.push_back(velmarFigure(velmarDetailsText(u"orderOrderCheckoutScreenSubtotal"), own->subtotal));
     }
     if (own->discount != 0) rows.push_back(velmarFigure(velmarDetailsText(u"reportsContentDiscounts"), own->discount));
   } else if (header.totalsum != header.subtotal) {

@@ -189,9 +189,9 @@ QCoro::Task<Json> PaymentReceiptData::toJson() {
   // check what the others leave, so that the checks add up to the order.
   const int checks = split ? NewOrderCheckoutBlocInterface::extractMaxNumber(split->paymentLabel) : 0;
   const int checkNumber = split ? split->currentNumber.toInt() : 0;
-  // A check by seats has its seat's figures as the checkout made them; an
-  // equal check an equal share of each.
-  std::optional<CheckFigures> seatFigures;
+  // A check has its figures as the checkout made them: by seats its seat's,
+  // an equal check an equal share of each.
+  std::optional<CheckFigures> checkFigures;
   if (kind == Kind::seat) {
     DOrder seatHeader = DOrder::copy(header);
     seatHeader.discountamount = r(header.discountamount - discountRowsSum);
@@ -199,7 +199,12 @@ QCoro::Task<Json> PaymentReceiptData::toJson() {
     seatArgs.autogratuityDetails = autogratuity;
     const std::vector<CheckFigures> all =
         co_await SplitShares::seatChecks(*orderMath, seatHeader, order.tOrders, checks, seatArgs);
-    if (checkNumber >= 1 && checkNumber <= static_cast<int>(all.size())) seatFigures = all[checkNumber - 1];
+    if (checkNumber >= 1 && checkNumber <= static_cast<int>(all.size())) checkFigures = all[checkNumber - 1];
+  } else if (kind == Kind::split) {
+    DOrder shared = DOrder::copy(header);
+    shared.discountsum = r(header.discountsum - discountRowsSum);
+    checkFigures =
+        SplitShares::equalCheck(shared, totals.includedTaxes, totals.includedFees, checkNumber, checks);
   }
   const std::vector<double> weights = SplitShares::equalWeights(checks);
   auto shareOfCheck = [&](double amount) {
@@ -237,8 +242,8 @@ QCoro::Task<Json> PaymentReceiptData::toJson() {
     const double allOrCheck = kind == Kind::seat ? checkTendered : allTendered;
     change = cashTotalShown > 0 ? r(allOrCheck - cashTotalShown) : r(checkTendered - split->payment);
     // The cash discounts given are the checks' own; the other discounts are shared.
-    discount = r(checkDiscountRows + (seatFigures ? seatFigures->discount
-                                                  : shareOfCheck(r(header.discountsum - discountRowsSum))));
+    discount = r(checkDiscountRows + (checkFigures ? checkFigures->discount
+                                                   : shareOfCheck(r(header.discountsum - discountRowsSum))));
     paid = paymentSum + split->partially;
     // The check's total is net of its share of the order's discounts already.
     remaining = r(split->remaining + paymentDiscountFee - paymentSum - checkDiscountRows);
@@ -249,7 +254,7 @@ QCoro::Task<Json> PaymentReceiptData::toJson() {
   const bool isFullyPaid = paid != 0 && tip != 0;
   const bool isRemaining = paid > 0 && r(remaining) > 0;
   const double totalPaid = paid > 0 ? paid + tip : 0;
-  const double serviceShown = seatFigures ? seatFigures->service : shareOfCheck(header.servicesum);
+  const double serviceShown = checkFigures ? checkFigures->service : shareOfCheck(header.servicesum);
 
   // Listed taxes and fees: the added ones make the total, the included ones
   // are shown as included, being part of the prices already.
@@ -274,14 +279,14 @@ QCoro::Task<Json> PaymentReceiptData::toJson() {
                                  ? r(splitCheck->cashTotal + splitCheck->priceDifference + splitCheck->paid)
                                  : r(split->payment + split->partially);
   // The paper speaks the interface language, "Included: " as well.
-  for (const auto& [name, amount] : seatFigures ? seatFigures->taxes : totals.includedTaxes)
-    put(name, seatFigures ? amount : shareOfCheck(amount));
-  for (const auto& [name, amount] : seatFigures ? seatFigures->fees : totals.includedFees)
-    put(name, seatFigures ? amount : shareOfCheck(amount));
+  for (const auto& [name, amount] : checkFigures ? checkFigures->taxes : totals.includedTaxes)
+    put(name, checkFigures ? amount : shareOfCheck(amount));
+  for (const auto& [name, amount] : checkFigures ? checkFigures->fees : totals.includedFees)
+    put(name, checkFigures ? amount : shareOfCheck(amount));
   if (fee != 0) {
     const QString feeName = cashHeader.feeSumTitle.value_or(QString()) + QStringLiteral(" (") +
                             json::doubleText(cash.paymentFeePercent) + QStringLiteral("%)");
-    put(feeName, seatFigures ? seatFigures->orderCharges : shareOfCheck(fee));
+    put(feeName, kind == Kind::seat && checkFigures ? checkFigures->orderCharges : shareOfCheck(fee));
   }
   Json includedTaxes = Json::object();
   Json addedTaxes = Json::object();

@@ -174,7 +174,8 @@ TEST_F(VelmarCheckDetailsTest, ASplitCheckShowsItsShareOfTheIncludedTaxes) {
     // A check its split worked out shows its own figures, not a share:
     // its subtotal, its discount and the VAT of its own lines.
     SplitCheck own = withSubtotal(detailsSplit("Check 2 of 2", 12, 12, 12), 13.2);
-    own.figures = SplitCheckFigures{1.5, {{QStringLiteral("Included: VAT (10.0%)"), 1.2}}, {}};
+    own.figures = CheckFigures{
+        .subtotal = 13.2, .discount = 1.5, .taxes = {{QStringLiteral("Included: VAT (10.0%)"), 1.2}}};
     state.splitChecks.put(own);
     const QStringList ownRows = detailsShown(state);
     EXPECT_TRUE(ownRows.contains(vat + QLatin1Char('=') + money(1.2))) << ownRows.join(u'|').toStdString();

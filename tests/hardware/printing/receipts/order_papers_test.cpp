@@ -197,11 +197,20 @@ TEST_P(OrderPapersTest, EveryPaperAndTheUploadShowTheEnginesFigures) {
   const std::vector<TOrderPriceType> payments = {cash, card};
   EXPECT_TRUE(OrderMath::getClosed(header, payments, 2));  // nothing is due
 
-  // Each check's paper adds up, and the checks' papers add up to the order.
+  // Each check's paper adds up, prints the figures its check shows on the
+  // checkout screens, and the checks' papers add up to the order.
   double subtotals = 0, discounts = 0, totals = 0, vat = 0, city = 0, fees = 0;
-  for (const TOrderPriceType& payment : payments) {
+  for (const auto& [payment, shown] : {std::pair{cash, &cashCheck}, std::pair{card, &cardCheck}}) {
     const Paper check = paper(orderMath, payments, payment);
     SCOPED_TRACE(check.dump());
+    ASSERT_TRUE(shown->figures);
+    EXPECT_EQ(check.of(QStringLiteral("Split subtotal")), shown->figures->subtotal);
+    EXPECT_EQ(check.startingWith(QStringLiteral("Discount")), -shown->figures->discount);
+    for (const auto* labelled : {&shown->figures->taxes, &shown->figures->fees}) {
+      for (const auto& [label, amount] : *labelled) {
+        EXPECT_EQ(check.of(OrderMath::shownLabel(label)), amount) << label.toStdString();
+      }
+    }
     const std::optional<double> total = check.of(QStringLiteral("Split total"));
     ASSERT_TRUE(total);
     EXPECT_DOUBLE_EQ(*total, payment.sum.value_or(0));
