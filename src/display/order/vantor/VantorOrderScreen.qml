@@ -281,6 +281,31 @@ Rectangle {
                             color: KitTheme.screenColors.onDarkGround
                         }
                     }
+                    Repeater {
+                        model: page.controller.includedTaxLabels
+                        delegate: Item {
+                            id: includedRow
+                            required property int index
+                            required property string modelData
+                            objectName: "vantorIncludedTaxRow"
+                            width: parent ? parent.width : 0
+                            height: 22
+                            Text {
+                                anchors { left: parent.left; verticalCenter: parent.verticalCenter }
+                                textFormat: Text.PlainText
+                                text: includedRow.modelData
+                                font.pixelSize: 15
+                                color: KitTheme.screenColors.onDarkGround
+                            }
+                            Text {
+                                anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                                textFormat: Text.PlainText
+                                text: page.controller.includedTaxAmounts[includedRow.index] ?? ""
+                                font.pixelSize: 15
+                                color: KitTheme.screenColors.onDarkGround
+                            }
+                        }
+                    }
                     Item {
                         objectName: "vantorDiscountRow"
                         visible: page.controller.discountShown

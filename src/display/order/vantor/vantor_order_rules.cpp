@@ -81,6 +81,9 @@ FooterFigures footerFigures(const OrderLoaded& state) {
   figures.tax = f.addedTax;
   figures.discount = f.discount;
   figures.due = f.due;
+  for (const OrderFigures::Labelled& tax : f.taxes) {
+    if (tax.included) figures.included.push_back(tax);
+  }
   return figures;
 }
 
@@ -98,6 +101,10 @@ Footer footer(const OrderLoaded& state, bool quickOrderRoute, DOrderType orderTy
   made.tax = price(made.taxStruck ? figures.removedTax : figures.tax);
   made.discountShown = figures.discount > 0;
   made.discount = QStringLiteral("- ") + price(figures.discount);
+  for (const OrderFigures::Labelled& tax : figures.included) {
+    made.includedLabels << tax.label;
+    made.includedAmounts << price(tax.amount);
+  }
   const QString amount = price(figures.due);
   if (figures.itemCount > 0 && !mobile) {
     made.payLabel = AppLocalizations::instance().format(

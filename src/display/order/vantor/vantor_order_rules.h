@@ -2,6 +2,7 @@
 
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -9,6 +10,7 @@
 #include "data/models/order_header.h"
 #include "display/order/vantor/vantor_order_cubit.h"
 #include "domain/order/order_events.h"
+#include "domain/order/order_figures.h"
 #include "domain/order/order_states.h"
 
 // What the Vantor order screen decides without drawing: its layout by the
@@ -49,6 +51,9 @@ struct FooterFigures {
   double removedTax = 0;  // the added tax taken off by exemption
   double discount = 0;    // order and line discounts
   double due = 0;         // what the checkout asks
+  // The taxes the prices already hold, each under its shown label: the
+  // checkout and the receipt name them, so the order screen does too.
+  std::vector<OrderFigures::Labelled> included;
 };
 FooterFigures footerFigures(const OrderLoaded& state);
 
@@ -62,6 +67,9 @@ struct Footer {
   bool discountShown = false;
   QString discount;
   QString payLabel;
+  // One row per included tax: its label and its amount, side by side.
+  QStringList includedLabels;
+  QStringList includedAmounts;
 };
 // `quickOrderRoute`: the screen was opened as the quick order's page;
 // `formatPrice` writes an amount with the configured mark and decimals.

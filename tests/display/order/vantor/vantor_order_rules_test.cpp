@@ -381,6 +381,11 @@ TEST(VantorOrderRulesTest, FooterFiguresAndTexts) {
     EXPECT_EQ(footer.discountShown, c.discountShown);
     if (c.discountShown) EXPECT_EQ(footer.discount, QStringLiteral("- $ 4.00"));
     EXPECT_EQ(footer.payLabel, c.pay);
+    // An included tax is named as the checkout and the receipt name it, and
+    // only an included one.
+    const bool included = c.charged.size() == 1 && c.charged.begin()->first.startsWith(QStringLiteral("Included: "));
+    EXPECT_EQ(footer.includedLabels.size(), included ? 1 : 0);
+    if (included) EXPECT_EQ(footer.includedAmounts, QStringList{QStringLiteral("$ 1.50")});
   }
 }
 
