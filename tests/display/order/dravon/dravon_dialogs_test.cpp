@@ -21,6 +21,7 @@
 #include "ui_kit/dialogs/dravon_amount_dialog.h"
 #include "ui_kit/dialogs/kit_alert_dialog.h"
 #include "ui_kit/dialogs/kit_confirm_dialog.h"
+#include "ui_kit/dialogs/kit_void_reason_dialog.h"
 
 namespace {
 
@@ -383,7 +384,7 @@ TEST(DravonLineDetail, MinusAndDeleteTakeOffWhatTheLineAllowsAfterItsRight) {
     bool orderDiscount;
     bool remove;  // Delete rather than minus
     QString right;
-    QString shown;       // what the detail raised: "", "alert", "confirm"
+    QString shown;       // what the detail raised: "", "alert", "confirm", "void"
     QStringList events;  // after a confirmation when one was asked
     bool closed;
   } cases[] = {
@@ -394,8 +395,8 @@ TEST(DravonLineDetail, MinusAndDeleteTakeOffWhatTheLineAllowsAfterItsRight) {
        false,
        false,
        "pos.order.allow_remove_items",
-       "",
-       {"decrement a 1 Remove item"},
+       "void",
+       {"decrement a 1 Cold soup"},
        true},
       {"minus on an unsent line above one unit",
        false,
@@ -444,8 +445,8 @@ TEST(DravonLineDetail, MinusAndDeleteTakeOffWhatTheLineAllowsAfterItsRight) {
        true,
        true,
        "pos.order.allow_remove_items",
-       "",
-       {"decrement a 3 Remove item"},
+       "void",
+       {"decrement a 3 Cold soup"},
        true},
       {"Delete on an unsent line under an order discount asks first",
        false,
@@ -488,6 +489,12 @@ TEST(DravonLineDetail, MinusAndDeleteTakeOffWhatTheLineAllowsAfterItsRight) {
       ASSERT_NE(bench.host.last<KitConfirmDialog>(), nullptr);
       EXPECT_TRUE(bench.sent.empty()) << "nothing goes before the answer";
       bench.host.last<KitConfirmDialog>()->confirm();
+    } else if (c.shown == "void") {
+      ASSERT_NE(bench.host.last<KitVoidReasonDialog>(), nullptr);
+      EXPECT_TRUE(bench.sent.empty()) << "nothing goes before the reason";
+      EXPECT_FALSE(closed);
+      bench.host.last<KitVoidReasonDialog>()->setNote(QStringLiteral("  Cold soup "));
+      bench.host.last<KitVoidReasonDialog>()->yes();
     } else {
       EXPECT_TRUE(bench.host.raised.empty());
     }
@@ -506,6 +513,28 @@ TEST(DravonLineDetail, MinusAndDeleteTakeOffWhatTheLineAllowsAfterItsRight) {
     }
     EXPECT_EQ(events, c.events);
     EXPECT_EQ(closed, c.closed);
+  }
+}
+
+TEST(DravonLineDetail, CancellingTheVoidReasonOfASentLineKeepsIt) {
+  for (const bool remove : {true, false}) {
+    SCOPED_TRACE(remove ? "Delete" : "minus");
+    DravonDialogsBench bench;
+    TOrder line = dravonDialogLine("a", 3);
+    line.isDisabled = true;
+    bench.order.tabOrders[1] = {line};
+    bool closed = false;
+    DravonLineDetail detail(bench.services, {[&closed] { closed = true; }, {}, {}}, 1, 0, line, 5);
+    remove ? detail.remove() : detail.minus();
+    bench.settle();
+    KitVoidReasonDialog* const reason = bench.host.last<KitVoidReasonDialog>();
+    ASSERT_NE(reason, nullptr);
+    reason->yes();  // no reason typed: refused, the dialog stays
+    EXPECT_FALSE(reason->refusal().isEmpty());
+    reason->close();
+    bench.settle();
+    EXPECT_TRUE(bench.sent.empty());
+    EXPECT_FALSE(closed);
   }
 }
 

@@ -13,6 +13,7 @@
 #include "ui_kit/dialogs/dravon_amount_dialog.h"
 #include "ui_kit/dialogs/kit_alert_dialog.h"
 #include "ui_kit/dialogs/kit_confirm_dialog.h"
+#include "ui_kit/dialogs/kit_void_reason_dialog.h"
 
 using namespace DravonDialogRules;
 
@@ -366,6 +367,22 @@ void DravonLineDetail::takeOff(const TOrder& line, std::optional<double> count) 
     services_.toOrder(OrderEventTOrderDecremented{line, count, QStringLiteral("Remove item")});
 }
 
+void DravonLineDetail::voidSent(const TOrder& line, std::optional<double> count) {
+  // The kitchen has the line already: its void keeps the operator's reason,
+  // and a cancel leaves the line as it was.
+  QPointer<DravonLineDetail> self(this);
+  raiseOrderDialog(services_.dialogHost,
+                   std::make_shared<KitVoidReasonDialog>(
+                       false,
+                       [self, line, count](QString note) {
+                         if (!self) return;
+                         const auto toOrder = self->services_.toOrder;
+                         self->closeDetail();
+                         if (toOrder) toOrder(OrderEventTOrderDecremented{line, count, note.trimmed()});
+                       }),
+                   "the void reason");
+}
+
 void DravonLineDetail::dropLine(const TOrder& line, bool clearDiscount) {
   const auto toOrder = services_.toOrder;
   const int seat = seat_;
@@ -404,14 +421,11 @@ void DravonLineDetail::minus() {
   guarded(takeOffRight(target), [self, step, target] {
     if (!self) return;
     switch (step) {
-      case MinusStep::voidOne: {
-        // One unit, with its reason: voiding the whole line on a minus
-        // would take more than the operator asked for.
-        const auto toOrder = self->services_.toOrder;
-        self->closeDetail();
-        if (toOrder) toOrder(OrderEventTOrderDecremented{target, 1.0, QStringLiteral("Remove item")});
+      case MinusStep::voidOne:
+        // One unit: voiding the whole line on a minus would take more than
+        // the operator asked for.
+        self->voidSent(target, 1.0);
         break;
-      }
       case MinusStep::decrement:
         self->takeOff(target, std::nullopt);
         break;
@@ -458,12 +472,9 @@ void DravonLineDetail::remove() {
   guarded(takeOffRight(target), [self, step, target, count] {
     if (!self) return;
     switch (step) {
-      case DeleteStep::voidAll: {
-        const auto toOrder = self->services_.toOrder;
-        self->closeDetail();
-        if (toOrder) toOrder(OrderEventTOrderDecremented{target, count, QStringLiteral("Remove item")});
+      case DeleteStep::voidAll:
+        self->voidSent(target, count);
         break;
-      }
       case DeleteStep::confirmRemove:
         self->askRemoval([self, target] {
           if (self) self->dropLine(target, true);

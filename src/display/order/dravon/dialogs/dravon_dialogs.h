@@ -282,6 +282,7 @@ class DravonLineDetail : public QObject {
   void askRemoval(std::function<void()> then);
   void takeOff(const TOrder& line, std::optional<double> count);
   void dropLine(const TOrder& line, bool clearOrderDiscount);
+  void voidSent(const TOrder& line, std::optional<double> count);
   void clearOrderDiscount();
   void closeDetail();
 
