@@ -6,6 +6,7 @@
 
 #include "core/fake_clock.h"
 #include "core/l10n/app_localizations.h"
+#include "core/money/decimal_extension.h"
 #include "data/db/shared_db.h"
 #include "data/models/order_utils.h"
 #include "display/checkout/checkout_recorders.h"
@@ -340,6 +341,36 @@ TEST(DravonOrderDiscount, ThePresetsAndCustomEntriesSendTheirDiscountOnceTheRigh
     EXPECT_EQ(added[0].value, 10);
     EXPECT_EQ(added[0].type, DiscountType::percent);
     EXPECT_EQ(added[0].reason, QString());
+  }
+  {
+    SCOPED_TRACE("an amount preset shows its amount and takes it off the order or the line as a sum");
+    SDiscount voucher;
+    voucher.name = QStringLiteral("Voucher 5");
+    voucher.percentvalue = QStringLiteral("0");
+    voucher.usesumdiscount = QStringLiteral("1");
+    voucher.sumvalue = QStringLiteral("5");
+    for (const bool onLine : {false, true}) {
+      DravonDialogsBench bench;
+      bench.order.discounts = {ten, voucher};
+      DravonOrderDiscountDialog dialog(
+          bench.services, onLine ? std::optional<TOrder>(dravonDialogLine("a", 1, 20)) : std::nullopt, 20);
+      EXPECT_EQ(dialog.tiles()->get(0)["value"], QStringLiteral("10%"));
+      EXPECT_EQ(dialog.tiles()->get(1)["value"], DecimalExtension::correctWithMark(5.0));
+      EXPECT_TRUE(dialog.tiles()->get(1)["works"].toBool());
+      dialog.tapTile(1);
+      EXPECT_FALSE(dialog.isOpen());
+      if (onLine) {
+        const auto added = bench.sentOf<EventTOrderDiscountAdded>();
+        ASSERT_EQ(added.size(), 1u);
+        EXPECT_EQ(added[0].value, 5);
+        EXPECT_EQ(added[0].type, DiscountType::cash);
+      } else {
+        const auto added = bench.sentOf<EventDOrderDiscountAdded>();
+        ASSERT_EQ(added.size(), 1u);
+        EXPECT_EQ(added[0].value, 5);
+        EXPECT_EQ(added[0].type, DiscountType::cash);
+      }
+    }
   }
   {
     SCOPED_TRACE("a line: the amount stops at the line's sum");

@@ -6,6 +6,7 @@
 #include "core/l10n/app_localizations.h"
 #include "core/money/decimal_extension.h"
 #include "display/order/order_dialogs.h"
+#include "display/order/order_discount_presets.h"
 #include "display/order/order_logging.h"
 #include "domain/order/order_states.h"
 #include "domain/order/yorv_shared_functions.h"
@@ -18,6 +19,10 @@
 using namespace DravonDialogRules;
 
 namespace {
+
+QString formatAmount(const DravonDialogServices& services, double amount) {
+  return services.formatPrice ? services.formatPrice(amount) : DecimalExtension::correctWithMark(amount);
+}
 
 QString dravonText(const char16_t* key) {
   return AppLocalizations::instance().text(key);
@@ -217,8 +222,15 @@ QUrl DravonOrderDiscountDialog::source() const {
 
 void DravonOrderDiscountDialog::showTiles() {
   std::vector<DravonDiscountTileRow> tiles;
-  for (const SDiscount& preset : presets_)
-    tiles.push_back({preset.name, preset.percentvalue, false, presetValue(preset.percentvalue).has_value()});
+  for (const SDiscount& preset : presets_) {
+    const std::optional<double> value = presetValue(OrderDiscountPresets::valueText(preset));
+    QString shown = OrderDiscountPresets::valueText(preset);
+    if (OrderDiscountPresets::takesSum(preset))
+      shown = value ? formatAmount(services_, *value) : QString();
+    else if (!shown.isEmpty())
+      shown += QLatin1Char('%');
+    tiles.push_back({preset.name, shown, false, value.has_value()});
+  }
   tiles.push_back(
       {dravonText(u"dravonDiscountCustomPercent"), QString(), kind_ == DiscountType::percent, true});
   tiles.push_back({dravonText(u"dravonDiscountCustomAmount"), QString(), kind_ == DiscountType::cash, true});
@@ -230,8 +242,9 @@ void DravonOrderDiscountDialog::tapTile(int index) {
   const int presets = static_cast<int>(presets_.size());
   if (index < presets) {
     // A preset that is not a number above 0 would send nothing sensible.
-    const std::optional<double> value = presetValue(presets_[static_cast<std::size_t>(index)].percentvalue);
-    if (value) send(*value, DiscountType::percent);
+    const SDiscount& preset = presets_[static_cast<std::size_t>(index)];
+    const std::optional<double> value = presetValue(OrderDiscountPresets::valueText(preset));
+    if (value) send(*value, OrderDiscountPresets::typeOf(preset));
     return;
   }
   if (index > presets + 1) return;
@@ -285,7 +298,7 @@ std::optional<TOrder> DravonLineDetail::line() const {
 }
 
 QString DravonLineDetail::money(double amount) const {
-  return services_.formatPrice ? services_.formatPrice(amount) : DecimalExtension::correctWithMark(amount);
+  return formatAmount(services_, amount);
 }
 
 bool DravonLineDetail::orderDiscounted() const {

@@ -163,9 +163,10 @@ class DravonMoveItemsDialog : public KitOverlayDialog {
 struct DravonDiscountTileRow {
   Q_GADGET
   Q_PROPERTY(QString title MEMBER title)
+  // The preset's figure as shown: "10%", or the amount of an amount preset.
   Q_PROPERTY(QString value MEMBER value)
   Q_PROPERTY(bool highlighted MEMBER highlighted)
-  // False for a preset that is not a percentage above 0: it sends nothing.
+  // False for a preset whose figure is not a number above 0: it sends nothing.
   Q_PROPERTY(bool works MEMBER works)
  public:
   QString title;
