@@ -3,14 +3,14 @@ import QtQuick
 import Velmar.UiKit
 import Velmar.Display.Order
 
-// A discount tile: the title (first letter raised) and, when given, the
-// percent under it; a blue frame when selected, a grey one otherwise.
+// A discount tile: the title (first letter raised) and, when given, its
+// figure ("10%", or the amount of an amount preset) under it; a blue frame when selected, a grey one otherwise.
 Rectangle {
     id: tile
 
     property bool selected: false
     property string title
-    property string percent
+    property string value
     signal tapped()
 
     objectName: "yorvDiscountSelector"
@@ -40,11 +40,11 @@ Rectangle {
         Text {
             objectName: "yorvDiscountPercent"
             width: parent.width
-            visible: tile.percent !== ""
+            visible: tile.value !== ""
             horizontalAlignment: Text.AlignHCenter
             textFormat: Text.PlainText
             color: KitTheme.screenColors.muted
-            text: DravonRegisterKit.capitalizeFirst(tile.percent) + "%"
+            text: DravonRegisterKit.capitalizeFirst(tile.value)
         }
     }
     MouseArea {

@@ -6,6 +6,7 @@
 
 #include "core/fake_clock.h"
 #include "core/l10n/app_localizations.h"
+#include "core/money/decimal_extension.h"
 #include "data/db/shared_db.h"
 #include "data/models/order_utils.h"
 #include "display/checkout/checkout_recorders.h"
@@ -21,6 +22,7 @@
 #include "ui_kit/dialogs/dravon_amount_dialog.h"
 #include "ui_kit/dialogs/kit_alert_dialog.h"
 #include "ui_kit/dialogs/kit_confirm_dialog.h"
+#include "ui_kit/dialogs/kit_void_reason_dialog.h"
 
 namespace {
 
@@ -341,6 +343,36 @@ TEST(DravonOrderDiscount, ThePresetsAndCustomEntriesSendTheirDiscountOnceTheRigh
     EXPECT_EQ(added[0].reason, QString());
   }
   {
+    SCOPED_TRACE("an amount preset shows its amount and takes it off the order or the line as a sum");
+    SDiscount voucher;
+    voucher.name = QStringLiteral("Voucher 5");
+    voucher.percentvalue = QStringLiteral("0");
+    voucher.usesumdiscount = QStringLiteral("1");
+    voucher.sumvalue = QStringLiteral("5");
+    for (const bool onLine : {false, true}) {
+      DravonDialogsBench bench;
+      bench.order.discounts = {ten, voucher};
+      DravonOrderDiscountDialog dialog(
+          bench.services, onLine ? std::optional<TOrder>(dravonDialogLine("a", 1, 20)) : std::nullopt, 20);
+      EXPECT_EQ(dialog.tiles()->get(0)["value"], QStringLiteral("10%"));
+      EXPECT_EQ(dialog.tiles()->get(1)["value"], DecimalExtension::correctWithMark(5.0));
+      EXPECT_TRUE(dialog.tiles()->get(1)["works"].toBool());
+      dialog.tapTile(1);
+      EXPECT_FALSE(dialog.isOpen());
+      if (onLine) {
+        const auto added = bench.sentOf<EventTOrderDiscountAdded>();
+        ASSERT_EQ(added.size(), 1u);
+        EXPECT_EQ(added[0].value, 5);
+        EXPECT_EQ(added[0].type, DiscountType::cash);
+      } else {
+        const auto added = bench.sentOf<EventDOrderDiscountAdded>();
+        ASSERT_EQ(added.size(), 1u);
+        EXPECT_EQ(added[0].value, 5);
+        EXPECT_EQ(added[0].type, DiscountType::cash);
+      }
+    }
+  }
+  {
     SCOPED_TRACE("a line: the amount stops at the line's sum");
     DravonDialogsBench bench;
     DravonOrderDiscountDialog dialog(bench.services, dravonDialogLine("a", 1, 20), 20);
@@ -383,7 +415,7 @@ TEST(DravonLineDetail, MinusAndDeleteTakeOffWhatTheLineAllowsAfterItsRight) {
     bool orderDiscount;
     bool remove;  // Delete rather than minus
     QString right;
-    QString shown;       // what the detail raised: "", "alert", "confirm"
+    QString shown;       // what the detail raised: "", "alert", "confirm", "void"
     QStringList events;  // after a confirmation when one was asked
     bool closed;
   } cases[] = {
@@ -394,8 +426,8 @@ TEST(DravonLineDetail, MinusAndDeleteTakeOffWhatTheLineAllowsAfterItsRight) {
        false,
        false,
        "pos.order.allow_remove_items",
-       "",
-       {"decrement a 1 Remove item"},
+       "void",
+       {"decrement a 1 Cold soup"},
        true},
       {"minus on an unsent line above one unit",
        false,
@@ -444,8 +476,8 @@ TEST(DravonLineDetail, MinusAndDeleteTakeOffWhatTheLineAllowsAfterItsRight) {
        true,
        true,
        "pos.order.allow_remove_items",
-       "",
-       {"decrement a 3 Remove item"},
+       "void",
+       {"decrement a 3 Cold soup"},
        true},
       {"Delete on an unsent line under an order discount asks first",
        false,
@@ -488,6 +520,12 @@ TEST(DravonLineDetail, MinusAndDeleteTakeOffWhatTheLineAllowsAfterItsRight) {
       ASSERT_NE(bench.host.last<KitConfirmDialog>(), nullptr);
       EXPECT_TRUE(bench.sent.empty()) << "nothing goes before the answer";
       bench.host.last<KitConfirmDialog>()->confirm();
+    } else if (c.shown == "void") {
+      ASSERT_NE(bench.host.last<KitVoidReasonDialog>(), nullptr);
+      EXPECT_TRUE(bench.sent.empty()) << "nothing goes before the reason";
+      EXPECT_FALSE(closed);
+      bench.host.last<KitVoidReasonDialog>()->setNote(QStringLiteral("  Cold soup "));
+      bench.host.last<KitVoidReasonDialog>()->yes();
     } else {
       EXPECT_TRUE(bench.host.raised.empty());
     }
@@ -506,6 +544,28 @@ TEST(DravonLineDetail, MinusAndDeleteTakeOffWhatTheLineAllowsAfterItsRight) {
     }
     EXPECT_EQ(events, c.events);
     EXPECT_EQ(closed, c.closed);
+  }
+}
+
+TEST(DravonLineDetail, CancellingTheVoidReasonOfASentLineKeepsIt) {
+  for (const bool remove : {true, false}) {
+    SCOPED_TRACE(remove ? "Delete" : "minus");
+    DravonDialogsBench bench;
+    TOrder line = dravonDialogLine("a", 3);
+    line.isDisabled = true;
+    bench.order.tabOrders[1] = {line};
+    bool closed = false;
+    DravonLineDetail detail(bench.services, {[&closed] { closed = true; }, {}, {}}, 1, 0, line, 5);
+    remove ? detail.remove() : detail.minus();
+    bench.settle();
+    KitVoidReasonDialog* const reason = bench.host.last<KitVoidReasonDialog>();
+    ASSERT_NE(reason, nullptr);
+    reason->yes();  // no reason typed: refused, the dialog stays
+    EXPECT_FALSE(reason->refusal().isEmpty());
+    reason->close();
+    bench.settle();
+    EXPECT_TRUE(bench.sent.empty());
+    EXPECT_FALSE(closed);
   }
 }
 

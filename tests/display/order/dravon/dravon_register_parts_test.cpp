@@ -377,7 +377,7 @@ Rectangle {
         YorvLoader { objectName: "loader"; width: 400; height: 80; message: "Loading order" }
         TrianglePainter { objectName: "mark"; fillColor: KitTheme.screenColors.danger }
         YorvVerticalCategoryItem { objectName: "category"; name: "Drinks"; colorButton: "#80112233" }
-        YorvDiscountSelector { objectName: "discount"; title: "staff"; percent: "10"; selected: true }
+        YorvDiscountSelector { objectName: "discount"; title: "staff"; value: "10%"; selected: true }
         RowSumWidget { objectName: "sum"; width: 400; label: "Subtotal"; value: "$10.00" }
         TextInput { id: typed; objectName: "typed"; width: 200; height: 20 }
         KeyPadGrid { objectName: "pad"; field: typed; width: 300; rowHeight: 40 }

@@ -63,7 +63,7 @@ Item {
                             anchors.fill: parent
                             opacity: tile.works ? 1 : 0.5
                             title: tile.title
-                            percent: tile.value
+                            value: tile.value
                             selected: tile.highlighted
                             onTapped: overlay.dialog.tapTile(tile.index)
                         }

@@ -6,6 +6,7 @@
 #include "core/l10n/app_localizations.h"
 #include "core/money/decimal_extension.h"
 #include "display/order/order_dialogs.h"
+#include "display/order/order_discount_presets.h"
 #include "display/order/order_logging.h"
 #include "domain/order/order_states.h"
 #include "domain/order/yorv_shared_functions.h"
@@ -13,10 +14,15 @@
 #include "ui_kit/dialogs/dravon_amount_dialog.h"
 #include "ui_kit/dialogs/kit_alert_dialog.h"
 #include "ui_kit/dialogs/kit_confirm_dialog.h"
+#include "ui_kit/dialogs/kit_void_reason_dialog.h"
 
 using namespace DravonDialogRules;
 
 namespace {
+
+QString formatAmount(const DravonDialogServices& services, double amount) {
+  return services.formatPrice ? services.formatPrice(amount) : DecimalExtension::correctWithMark(amount);
+}
 
 QString dravonText(const char16_t* key) {
   return AppLocalizations::instance().text(key);
@@ -216,8 +222,15 @@ QUrl DravonOrderDiscountDialog::source() const {
 
 void DravonOrderDiscountDialog::showTiles() {
   std::vector<DravonDiscountTileRow> tiles;
-  for (const SDiscount& preset : presets_)
-    tiles.push_back({preset.name, preset.percentvalue, false, presetValue(preset.percentvalue).has_value()});
+  for (const SDiscount& preset : presets_) {
+    const std::optional<double> value = presetValue(OrderDiscountPresets::valueText(preset));
+    QString shown = OrderDiscountPresets::valueText(preset);
+    if (OrderDiscountPresets::takesSum(preset))
+      shown = value ? formatAmount(services_, *value) : QString();
+    else if (!shown.isEmpty())
+      shown += QLatin1Char('%');
+    tiles.push_back({preset.name, shown, false, value.has_value()});
+  }
   tiles.push_back(
       {dravonText(u"dravonDiscountCustomPercent"), QString(), kind_ == DiscountType::percent, true});
   tiles.push_back({dravonText(u"dravonDiscountCustomAmount"), QString(), kind_ == DiscountType::cash, true});
@@ -229,8 +242,9 @@ void DravonOrderDiscountDialog::tapTile(int index) {
   const int presets = static_cast<int>(presets_.size());
   if (index < presets) {
     // A preset that is not a number above 0 would send nothing sensible.
-    const std::optional<double> value = presetValue(presets_[static_cast<std::size_t>(index)].percentvalue);
-    if (value) send(*value, DiscountType::percent);
+    const SDiscount& preset = presets_[static_cast<std::size_t>(index)];
+    const std::optional<double> value = presetValue(OrderDiscountPresets::valueText(preset));
+    if (value) send(*value, OrderDiscountPresets::typeOf(preset));
     return;
   }
   if (index > presets + 1) return;
@@ -284,7 +298,7 @@ std::optional<TOrder> DravonLineDetail::line() const {
 }
 
 QString DravonLineDetail::money(double amount) const {
-  return services_.formatPrice ? services_.formatPrice(amount) : DecimalExtension::correctWithMark(amount);
+  return formatAmount(services_, amount);
 }
 
 bool DravonLineDetail::orderDiscounted() const {
@@ -366,6 +380,22 @@ void DravonLineDetail::takeOff(const TOrder& line, std::optional<double> count) 
     services_.toOrder(OrderEventTOrderDecremented{line, count, QStringLiteral("Remove item")});
 }
 
+void DravonLineDetail::voidSent(const TOrder& line, std::optional<double> count) {
+  // The kitchen has the line already: its void keeps the operator's reason,
+  // and a cancel leaves the line as it was.
+  QPointer<DravonLineDetail> self(this);
+  raiseOrderDialog(services_.dialogHost,
+                   std::make_shared<KitVoidReasonDialog>(
+                       false,
+                       [self, line, count](QString note) {
+                         if (!self) return;
+                         const auto toOrder = self->services_.toOrder;
+                         self->closeDetail();
+                         if (toOrder) toOrder(OrderEventTOrderDecremented{line, count, note.trimmed()});
+                       }),
+                   "the void reason");
+}
+
 void DravonLineDetail::dropLine(const TOrder& line, bool clearDiscount) {
   const auto toOrder = services_.toOrder;
   const int seat = seat_;
@@ -404,14 +434,11 @@ void DravonLineDetail::minus() {
   guarded(takeOffRight(target), [self, step, target] {
     if (!self) return;
     switch (step) {
-      case MinusStep::voidOne: {
-        // One unit, with its reason: voiding the whole line on a minus
-        // would take more than the operator asked for.
-        const auto toOrder = self->services_.toOrder;
-        self->closeDetail();
-        if (toOrder) toOrder(OrderEventTOrderDecremented{target, 1.0, QStringLiteral("Remove item")});
+      case MinusStep::voidOne:
+        // One unit: voiding the whole line on a minus would take more than
+        // the operator asked for.
+        self->voidSent(target, 1.0);
         break;
-      }
       case MinusStep::decrement:
         self->takeOff(target, std::nullopt);
         break;
@@ -458,12 +485,9 @@ void DravonLineDetail::remove() {
   guarded(takeOffRight(target), [self, step, target, count] {
     if (!self) return;
     switch (step) {
-      case DeleteStep::voidAll: {
-        const auto toOrder = self->services_.toOrder;
-        self->closeDetail();
-        if (toOrder) toOrder(OrderEventTOrderDecremented{target, count, QStringLiteral("Remove item")});
+      case DeleteStep::voidAll:
+        self->voidSent(target, count);
         break;
-      }
       case DeleteStep::confirmRemove:
         self->askRemoval([self, target] {
           if (self) self->dropLine(target, true);

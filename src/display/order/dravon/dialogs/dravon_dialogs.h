@@ -163,9 +163,10 @@ class DravonMoveItemsDialog : public KitOverlayDialog {
 struct DravonDiscountTileRow {
   Q_GADGET
   Q_PROPERTY(QString title MEMBER title)
+  // The preset's figure as shown: "10%", or the amount of an amount preset.
   Q_PROPERTY(QString value MEMBER value)
   Q_PROPERTY(bool highlighted MEMBER highlighted)
-  // False for a preset that is not a percentage above 0: it sends nothing.
+  // False for a preset whose figure is not a number above 0: it sends nothing.
   Q_PROPERTY(bool works MEMBER works)
  public:
   QString title;
@@ -282,6 +283,7 @@ class DravonLineDetail : public QObject {
   void askRemoval(std::function<void()> then);
   void takeOff(const TOrder& line, std::optional<double> count);
   void dropLine(const TOrder& line, bool clearOrderDiscount);
+  void voidSent(const TOrder& line, std::optional<double> count);
   void clearOrderDiscount();
   void closeDetail();
 

@@ -1,3 +1,4 @@
+#include "display/order/order_discount_presets.h"
 #include "display/order/vantor/lines/vantor_modify_panel.h"
 
 #include <algorithm>
@@ -404,8 +405,8 @@ void VantorModifyPanel::tapDiscount(int index) {
     const int chosen = cubit->selectedDiscountIndex();
     if (chosen < 0 || chosen >= static_cast<int>(state->discounts.size())) return;
     const SDiscount& discount = state->discounts[chosen];
-    ports.toOrder(EventTOrderDiscountAdded{lineId, VantorModifyRules::valueOf(discount),
-                                           VantorModifyRules::typeOf(discount), QString()});
+    ports.toOrder(EventTOrderDiscountAdded{lineId, OrderDiscountPresets::valueOf(discount),
+                                           OrderDiscountPresets::typeOf(discount), QString()});
   });
 }
 

@@ -7,6 +7,7 @@
 
 #include "core/l10n/app_localizations.h"
 #include "core/money/decimal_extension.h"
+#include "display/order/order_discount_presets.h"
 
 namespace {
 
@@ -301,21 +302,11 @@ QStringList discountTiles(const std::vector<SDiscount>& discounts) {
   QStringList tiles;
   for (const SDiscount& d : discounts) {
     tiles << d.name + QLatin1Char(' ') +
-                 (takesSum(d) ? DecimalExtension::correctWithMark(valueOf(d)) : d.percentvalue + QLatin1Char('%'));
+                 (OrderDiscountPresets::takesSum(d)
+                      ? DecimalExtension::correctWithMark(OrderDiscountPresets::valueOf(d))
+                      : d.percentvalue + QLatin1Char('%'));
   }
   return tiles;
-}
-
-bool takesSum(const SDiscount& discount) {
-  return discount.usesumdiscount == QLatin1String("1");
-}
-
-double valueOf(const SDiscount& discount) {
-  return vantorModifyNumber(takesSum(discount) ? discount.sumvalue : discount.percentvalue);
-}
-
-DiscountType typeOf(const SDiscount& discount) {
-  return takesSum(discount) ? DiscountType::cash : DiscountType::percent;
 }
 
 std::optional<EventTOrderAdded> weightAdd(const SItem& item, const QString& text) {

@@ -114,11 +114,6 @@ std::vector<OrderEventMovePlatesQuenda> moves(const std::vector<MoveLine>& lines
 
 // The discount view's tiles: "name 10%", or "name $ 5.00" for an amount.
 QStringList discountTiles(const std::vector<SDiscount>& discounts);
-// A preset's percentage, or its amount where it takes a sum off; 0 when its
-// value is no number.
-double valueOf(const SDiscount& discount);
-bool takesSum(const SDiscount& discount);
-DiscountType typeOf(const SDiscount& discount);
 
 // The weight entry's add: none for an empty or unreadable text.
 std::optional<EventTOrderAdded> weightAdd(const SItem& item, const QString& text);

@@ -1,3 +1,4 @@
+#include "display/order/order_discount_presets.h"
 #include "display/order/vantor/options/vantor_discount_component.h"
 
 #include <algorithm>
@@ -21,10 +22,10 @@ Plan done(const Input& input) {
     for (const TOrder& line : input.selected)
       plan.steps.emplace_back(NewOrderCheckoutEvent{SelectTOrderEvent{line.id}});
     UpdateDiscountForTOrdersEvent update;
-    if (VantorModifyRules::takesSum(*input.preset))
-      update.sum = VantorModifyRules::valueOf(*input.preset);
+    if (OrderDiscountPresets::takesSum(*input.preset))
+      update.sum = OrderDiscountPresets::valueOf(*input.preset);
     else
-      update.percent = VantorModifyRules::valueOf(*input.preset);
+      update.percent = OrderDiscountPresets::valueOf(*input.preset);
     update.reason = input.preset->name;
     update.discountId = input.preset->id;
     plan.steps.emplace_back(NewOrderCheckoutEvent{std::move(update)});
@@ -40,8 +41,8 @@ Plan done(const Input& input) {
     }
   }
   if (input.preset) {
-    plan.steps.emplace_back(OrderEvent{EventDOrderDiscountAdded{VantorModifyRules::valueOf(*input.preset),
-                                                                VantorModifyRules::typeOf(*input.preset),
+    plan.steps.emplace_back(OrderEvent{EventDOrderDiscountAdded{OrderDiscountPresets::valueOf(*input.preset),
+                                                                OrderDiscountPresets::typeOf(*input.preset),
                                                                 input.preset->name}});
   }
   return plan;
