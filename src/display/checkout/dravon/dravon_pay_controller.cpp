@@ -57,6 +57,18 @@ DravonPayController::DravonPayController(
   splitOptions_.setRecords(std::move(options));
   if (services_.followOrder) orderStates_ = services_.followOrder([this] { refreshExempt(); });
   effects_.open(live());
+  if (args_.followsEffects) {
+    awaitingLoad_ = true;
+    const NewOrderCheckoutState& held = live();
+    if (held.listener == NewOrderCheckoutListener::showLoading) {
+      loadUnderWay_ = true;
+    } else if (held.aOrderReference || !loadRequested_) {
+      // The opener skips its load when the engine holds this order already,
+      // and what it holds may predate the last edit.
+      loadRequested_ = true;
+      send(LoadEvent{args_.orderId, true, false, false});
+    }
+  }
   refresh();
   refreshExempt();
 }
@@ -115,6 +127,7 @@ QString DravonPayController::exemptText() const {
 void DravonPayController::refresh() {
   const NewOrderCheckoutState& state = live();
   if (args_.followsEffects) effects_.take(state.listener.value_or(NewOrderCheckoutListener::none), state);
+  if (awaitingLoad_ && state.listener == NewOrderCheckoutListener::showLoading) loadUnderWay_ = true;
   if (!state.aOrderReference) {
     if (!loadRequested_) {
       loadRequested_ = true;
@@ -122,6 +135,16 @@ void DravonPayController::refresh() {
     }
     emit loadingChanged();
     return;
+  }
+  if (awaitingLoad_) {
+    const bool answered = loadUnderWay_ && state.listener != NewOrderCheckoutListener::showLoading &&
+                          state.listener != NewOrderCheckoutListener::showError &&
+                          state.aOrderReference->dOrder.id == args_.orderId;
+    if (!answered) {
+      emit loadingChanged();
+      return;
+    }
+    awaitingLoad_ = false;
   }
   shown_ = state;
   publish();
