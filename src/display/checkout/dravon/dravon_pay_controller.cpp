@@ -59,12 +59,10 @@ DravonPayController::DravonPayController(
   effects_.open(live());
   if (args_.followsEffects) {
     awaitingLoad_ = true;
-    const NewOrderCheckoutState& held = live();
-    if (held.listener == NewOrderCheckoutListener::showLoading) {
-      loadUnderWay_ = true;
-    } else if (held.aOrderReference || !loadRequested_) {
-      // The opener skips its load when the engine holds this order already,
-      // and what it holds may predate the last edit.
+    effects_.awaitLoad();
+    // The opener skips its load when the engine holds this order already,
+    // and what it holds may predate the last edit.
+    if (!effects_.loading() && (live().aOrderReference || !loadRequested_)) {
       loadRequested_ = true;
       send(LoadEvent{args_.orderId, true, false, false});
     }
@@ -127,7 +125,6 @@ QString DravonPayController::exemptText() const {
 void DravonPayController::refresh() {
   const NewOrderCheckoutState& state = live();
   if (args_.followsEffects) effects_.take(state.listener.value_or(NewOrderCheckoutListener::none), state);
-  if (awaitingLoad_ && state.listener == NewOrderCheckoutListener::showLoading) loadUnderWay_ = true;
   if (!state.aOrderReference) {
     if (!loadRequested_) {
       loadRequested_ = true;
@@ -137,10 +134,7 @@ void DravonPayController::refresh() {
     return;
   }
   if (awaitingLoad_) {
-    const bool answered = loadUnderWay_ && state.listener != NewOrderCheckoutListener::showLoading &&
-                          state.listener != NewOrderCheckoutListener::showError &&
-                          state.aOrderReference->dOrder.id == args_.orderId;
-    if (!answered) {
+    if (effects_.awaitingLoad() || state.aOrderReference->dOrder.id != args_.orderId) {
       emit loadingChanged();
       return;
     }

@@ -209,9 +209,6 @@ class DravonPayController : public BlocController {
   // order as it was before an edit on the register: its figures are not
   // shown and nothing can be paid from them.
   bool awaitingLoad_ = false;
-  // That load has begun (the engine showed its progress since this page
-  // opened): the next state of this order after it is its answer.
-  bool loadUnderWay_ = false;
   bool landscape_ = true;
   DravonPayRules::Fixed fixed_;
   // The quick-cash amounts of the current basis, all of them.
