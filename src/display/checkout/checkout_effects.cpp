@@ -13,10 +13,12 @@ bool CheckoutEffects::take(NewOrderCheckoutListener listener, const NewOrderChec
   switch (listener) {
     case NewOrderCheckoutListener::showLoading:
       failed_ = false;
+      if (awaiting_) begun_ = true;
       setLoading(true);
       return true;
     case NewOrderCheckoutListener::hideLoading:
       failed_ = false;
+      if (begun_) awaiting_ = false;
       setLoading(false);
       return true;
     case NewOrderCheckoutListener::showError: {
@@ -39,6 +41,7 @@ bool CheckoutEffects::take(NewOrderCheckoutListener listener, const NewOrderChec
     case NewOrderCheckoutListener::showClosing:
       // The load that closed the order ends its progress as well.
       failed_ = false;
+      if (begun_) awaiting_ = false;
       setLoading(false);
       // Set before leaving: the way out may bring the engine's next state
       // back here before it returns.

@@ -34,6 +34,14 @@ class CheckoutEffects {
   // Follows `listener`; false when it is none of these effects.
   bool take(NewOrderCheckoutListener listener, const NewOrderCheckoutState& state);
   bool loading() const { return loading_; }
+  // From now on, a page waits for the answer of a load (the one under way or
+  // the next one): until it comes, the engine's states may still be those of
+  // the order before an edit elsewhere.
+  void awaitLoad() {
+    awaiting_ = true;
+    begun_ = loading_;
+  }
+  bool awaitingLoad() const { return awaiting_; }
   // The last of these effects was a failure, with its text: a page without
   // a check to show shows its failure page until the next load.
   bool failed() const { return failed_; }
@@ -47,4 +55,6 @@ class CheckoutEffects {
   bool failed_ = false;
   QString failure_;
   bool left_ = false;
+  bool awaiting_ = false;
+  bool begun_ = false;
 };

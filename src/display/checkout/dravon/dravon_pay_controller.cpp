@@ -57,6 +57,16 @@ DravonPayController::DravonPayController(
   splitOptions_.setRecords(std::move(options));
   if (services_.followOrder) orderStates_ = services_.followOrder([this] { refreshExempt(); });
   effects_.open(live());
+  if (args_.followsEffects) {
+    awaitingLoad_ = true;
+    effects_.awaitLoad();
+    // The opener skips its load when the engine holds this order already,
+    // and what it holds may predate the last edit.
+    if (!effects_.loading() && (live().aOrderReference || !loadRequested_)) {
+      loadRequested_ = true;
+      send(LoadEvent{args_.orderId, true, false, false});
+    }
+  }
   refresh();
   refreshExempt();
 }
@@ -122,6 +132,13 @@ void DravonPayController::refresh() {
     }
     emit loadingChanged();
     return;
+  }
+  if (awaitingLoad_) {
+    if (effects_.awaitingLoad() || state.aOrderReference->dOrder.id != args_.orderId) {
+      emit loadingChanged();
+      return;
+    }
+    awaitingLoad_ = false;
   }
   shown_ = state;
   publish();

@@ -205,6 +205,10 @@ class DravonPayController : public BlocController {
   Services services_;
   NewOrderCheckoutState shown_;
   bool loadRequested_ = false;
+  // Until the load of this order answers, the engine may still hold the
+  // order as it was before an edit on the register: its figures are not
+  // shown and nothing can be paid from them.
+  bool awaitingLoad_ = false;
   bool landscape_ = true;
   DravonPayRules::Fixed fixed_;
   // The quick-cash amounts of the current basis, all of them.

@@ -67,7 +67,9 @@ class DravonPayScreenTest : public CheckoutTest {
     CheckoutTest::TearDown();
   }
 
-  std::unique_ptr<DravonPayController> screen(DravonPayController::Args args = {}) {
+  // A page opened with its load asked for by the opener comes up ready,
+  // unless `untilReady` is off.
+  std::unique_ptr<DravonPayController> screen(DravonPayController::Args args = {}, bool untilReady = true) {
     using Engine = Bloc<NewOrderCheckoutEvent, NewOrderCheckoutState>;
     std::shared_ptr<Engine> engine(bloc.get(), [](Engine*) {});
     if (args.orderId.isEmpty()) args.orderId = QStringLiteral("9201");
@@ -89,7 +91,11 @@ class DravonPayScreenTest : public CheckoutTest {
     s.applyExempt = [this](QString reason) { exemptEvents << QStringLiteral("apply ") + reason; };
     s.removeExempt = [this](QString id) { exemptEvents << QStringLiteral("remove ") + id; };
     s.back = [this] { navigator.calls << QStringLiteral("shell back"); };
-    return std::make_unique<DravonPayController>(engine, args, std::move(s));
+    auto controller = std::make_unique<DravonPayController>(engine, args, std::move(s));
+    if (args.loadRequested && untilReady) {
+      EXPECT_TRUE(QTest::qWaitFor([&] { return controller->status() == DravonPayController::Status::Ready; }, 3000));
+    }
+    return controller;
   }
   bool waitRequests(size_t count) {
     return QTest::qWaitFor([&] { return terminal.requests.size() >= count; }, 3000);
@@ -135,7 +141,40 @@ TEST_F(DravonPayScreenTest, TheFirstBuildLoadsOnceAndTheItemsTabFollowsThePaymen
   load("9202");
   auto paid = screen({QStringLiteral("9202"), NavigateTo::orderList, true});
   EXPECT_FALSE(paid->splitByItemsOffered());
-  EXPECT_EQ(loadsShown(), 2u);
+  // The engine held the order already: the page reads it once more.
+  EXPECT_EQ(loadsShown(), 3u);
+}
+
+// The register stores an edit that the engine, holding the order from
+// before, has not seen: the page opened on that state waits for the order
+// as stored and never shows or charges the amount from before the edit.
+TEST_F(DravonPayScreenTest, APageOpenedOnAnOrderHeldFromBeforeAnEditOffersTheStoredAmount) {
+  storeOrder("9211", {lineOf("92111", "9211", 12.48), lineOf("92112", "9211", 9.26)});
+  load("9211");
+  ASSERT_DOUBLE_EQ(bloc->state().totalDueSum, 21.74);
+  account->removeRows(QStringLiteral("t_order"), QStringLiteral("id = '92112'"));
+
+  auto controller = screen({QStringLiteral("9211"), NavigateTo::tables, true}, false);
+  EXPECT_EQ(controller->status(), DravonPayController::Status::Loading);
+  EXPECT_NE(controller->chargeText(), "Charge $21.74 on card");
+  controller->payCard();
+  EXPECT_TRUE(terminal.requests.empty());
+
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return controller->status() == DravonPayController::Status::Ready; }, 3000));
+  EXPECT_EQ(controller->chargeText(), "Charge $12.48 on card");
+  controller->payCard();
+  ASSERT_EQ(terminal.requests.size(), 1u);
+  EXPECT_DOUBLE_EQ(terminal.requests[0].amount, 12.48);
+
+  // A load of another order that fails leaves the page without figures
+  // to pay from.
+  controller.reset();
+  auto failed = screen({QStringLiteral("9299"), NavigateTo::tables, true}, false);
+  settle();
+  EXPECT_EQ(failed->status(), DravonPayController::Status::Loading);
+  failed->payCard();
+  EXPECT_EQ(terminal.requests.size(), 1u);
 }
 
 // The full amount: the card charges the balance, quick cash only picks an
