@@ -195,6 +195,7 @@ std::shared_ptr<VantorOrderPanels> vantorDataPanels(ScreenPorts& ports, const Or
     g.items = page.items;
     g.view = page.view;
     g.customItem = ports.machine<OrderCustomItemBloc>();
+    g.accessPin = orderAccessPin(ports);
     g.modifiersOf = [&ports](QString itemId, QString parentId) {
       return ports.use<GetLocalModifiers>()->getModifiersByItemId(std::move(itemId), std::move(parentId));
     };

@@ -46,6 +46,10 @@ class RecordingAlbumParts : public DravonAlbumParts {
     asked << QStringLiteral("discount");
     return true;
   }
+  bool openClients(const QString& clientId) override {
+    asked << QStringLiteral("clients ") + clientId;
+    return true;
+  }
   std::unique_ptr<QObject> productDetail(DravonAlbumRegisterController& page) override {
     return detailPiece ? detailPiece(page) : nullptr;
   }

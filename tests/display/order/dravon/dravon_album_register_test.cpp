@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "display/order/dravon/dialogs/dravon_dialogs.h"
 #include "display/order/dravon/dialogs/dravon_dialogs_port.h"
+#include "display/order/dravon/register_display_scope.h"
 #include "display/order/dravon/register/dravon_album_screen.h"
 #include "app/registry/register_checkout_services.h"
 #include "domain/checkout/new_order_checkout_bloc.h"
@@ -206,6 +208,48 @@ TEST_F(DravonAlbumRegisterTest, TableBarActionsAskTheirRightsAndRefuseUnsavedOrd
   EXPECT_EQ(pin->asked, QStringList{"pos.order.tax_exempt"});
   QCoreApplication::processEvents();
   EXPECT_EQ(host->raised.size(), raised);
+}
+
+// "Add Customer" changes the order's client: behind its right, the clients
+// sheet over the order's client. "Register Display" raises the choice of the
+// display type, which the register follows at once and which stays shown
+// until it is closed.
+TEST_F(DravonAlbumRegisterTest, TheClientEntryAsksItsRightAndTheDisplayChoiceIsKeptAtOnce) {
+  open(tableOrder());
+  pin->grant = false;
+  controller->option(QStringLiteral("client"));
+  spinUntil([&] { return !pin->asked.isEmpty(); });
+  EXPECT_EQ(pin->asked, QStringList{"pos.order.change_client"});
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(parts->asked.isEmpty());
+  pin->grant = true;
+  controller->option(QStringLiteral("client"));
+  spinUntil([&] { return !parts->asked.isEmpty(); });
+  EXPECT_EQ(parts->asked, QStringList{"clients " + engine->state().as<OrderLoaded>()->dOrder.clientid});
+
+  std::map<QString, QString> device;
+  RegisterDisplayScope::Store store;
+  store.read = [&](const QString& key) -> std::optional<QString> {
+    const auto found = device.find(key);
+    return found == device.end() ? std::nullopt : std::optional<QString>(found->second);
+  };
+  store.write = [&](const QString& key, const QString& value) { device[key] = value; };
+  auto scope = std::make_shared<RegisterDisplayScope>(store);
+  ASSERT_TRUE(raiseRegisterDisplay([this]() -> KitDialogHost* { return host.get(); }, scope));
+  auto* choice = lastDialog<DravonRegisterDisplayDialog>();
+  ASSERT_NE(choice, nullptr);
+  QQuickItem* categories = window->raisedItem(QStringLiteral("dravonDisplayType0"));
+  ASSERT_NE(categories, nullptr);
+  EXPECT_FALSE(categories->property("checked").toBool());
+  window->tapItem(categories);
+  spinUntil([&] { return scope->type() == RegisterDisplayType::category; });
+  EXPECT_EQ(device[QString::fromLatin1(RegisterDisplayScope::kKey)], QStringLiteral("category"));
+  EXPECT_TRUE(categories->property("checked").toBool());
+  EXPECT_TRUE(choice->isOpen());
+  QQuickItem* close = window->raisedItem(QStringLiteral("dravonRegisterDisplayClose"));
+  ASSERT_NE(close, nullptr);
+  window->tapItem(close);
+  EXPECT_FALSE(choice->isOpen());
 }
 
 // The void of a paid order gives its card payments back, which the removal's

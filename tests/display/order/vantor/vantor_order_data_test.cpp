@@ -11,6 +11,8 @@
 #include "display/order/order_satellite_machines.h"
 #include "display/order/vantor/data/vantor_calculator_dialog.h"
 #include "display/order/vantor/data/vantor_data_panels.h"
+#include "display/order/order_custom_item_bloc.h"
+#include "display/order/vantor/goods/vantor_custom_item_dialog.h"
 #include "display/order/vantor/goods/vantor_goods_controller.h"
 #include "display/order/vantor/options/vantor_dining_option.h"
 #include "display/order/vantor/options/vantor_order_options.h"
@@ -60,6 +62,10 @@ class VantorOrderDataTest : public OrderBlocTest {
     };
     picker = std::make_shared<EmployeePickerBloc>(std::move(p));
     clients = std::make_shared<OrderClientsBloc>(orderClientsMachine([this] { return engine.get(); }));
+    customItem = std::make_shared<OrderCustomItemBloc>(
+        orderCustomItemMachine(std::shared_ptr<AccessPinPort>(std::shared_ptr<void>(), &pin), [this] {
+          return engine.get();
+        }));
   }
 
   void TearDown() override {
@@ -70,6 +76,7 @@ class VantorOrderDataTest : public OrderBlocTest {
     // Handlers still waiting on the database would wake in the next test.
     (void)QTest::qWaitFor([&] { return (!engine || engine->isIdle()) && (!items || items->isIdle()); }, 5'000);
     items.reset();
+    customItem.reset();
     clients.reset();
     picker.reset();
     engine.reset();
@@ -131,6 +138,8 @@ class VantorOrderDataTest : public OrderBlocTest {
       g.order = engine;
       g.items = items;
       g.view = view;
+      g.customItem = customItem;
+      g.accessPin = std::shared_ptr<AccessPinPort>(std::shared_ptr<void>(), &pin);
       g.modifiersOf = [](QString, QString) -> QCoro::Task<std::vector<SModifier>> { co_return {}; };
       g.increment = [this](QString lineId) { increments << lineId; };
       g.dialogHost = [this]() -> KitDialogHost* { return host.get(); };
@@ -205,6 +214,7 @@ class VantorOrderDataTest : public OrderBlocTest {
   std::shared_ptr<OrderItemsBloc> items;
   std::shared_ptr<EmployeePickerBloc> picker;
   std::shared_ptr<OrderClientsBloc> clients;
+  std::shared_ptr<OrderCustomItemBloc> customItem;
   QString required = QStringLiteral("0,1,2");  // the order settings' required client fields
   std::shared_ptr<VantorOrderCubit> view = std::make_shared<VantorOrderCubit>();
   RecordingCheckoutNavigator navigator;
@@ -432,6 +442,40 @@ TEST_F(VantorOrderDataTest, TheTabNameTakesTheRequiredEmailAndNamesTheTab) {
   EXPECT_EQ(header()->clientName(), QStringLiteral("Bob"));
   EXPECT_FALSE(dialog->isOpen());
   EXPECT_FALSE(loaded()->dOrder.clientid.isEmpty());
+}
+
+// The open item makes a catalogue item and its line, and the tab name
+// attaches a client to the order: each asks its right before its dialog
+// shows, and a refusal shows nothing.
+TEST_F(VantorOrderDataTest, TheOpenItemAndTheTabNameOpenOnlyBehindTheirRights) {
+  openShift();
+  open();
+  addLine(QStringLiteral("2013"));
+  const struct {
+    const char* right;
+    std::function<void()> tap;
+    std::function<bool()> shown;
+  } cases[] = {
+      {"pos.order.custom_item", [this] { goods()->openItem(); },
+       [this] { return lastDialog<VantorCustomItemDialog>() != nullptr; }},
+      {"pos.order.change_client", [this] { header()->openTabName(); },
+       [this] { return lastDialog<FormEditorDialog>() != nullptr; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.right);
+    pin.asked.clear();
+    pin.grant = false;
+    c.tap();
+    spinUntil([&] { return !pin.asked.isEmpty(); });
+    EXPECT_EQ(pin.asked, QStringList{QLatin1String(c.right)});
+    EXPECT_FALSE(QTest::qWaitFor(c.shown, 200)) << "the dialog opened without the right";
+    pin.grant = true;
+    c.tap();
+    spinUntil(c.shown);
+    EXPECT_TRUE(c.shown());
+    for (const auto& dialog : host->raised) dialog->dismiss();
+    host->raised.clear();
+  }
 }
 
 TEST_F(VantorOrderDataTest, TheOptionsButtonOpensTheMenuOnAPhoneAndOnATablet) {

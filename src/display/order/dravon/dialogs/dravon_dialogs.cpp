@@ -5,6 +5,7 @@
 #include "core/async/guarded.h"
 #include "core/l10n/app_localizations.h"
 #include "core/money/decimal_extension.h"
+#include "display/order/dravon/register_display_scope.h"
 #include "display/order/order_dialogs.h"
 #include "display/order/order_discount_presets.h"
 #include "display/order/order_logging.h"
@@ -536,4 +537,18 @@ DravonLineDetailDialog::DravonLineDetailDialog(DravonDialogServices services, Dr
 
 QUrl DravonLineDetailDialog::source() const {
   return QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/Order/dravon/dialogs/DravonLineDetailOverlay.qml"));
+}
+
+DravonRegisterDisplayDialog::DravonRegisterDisplayDialog(std::shared_ptr<RegisterDisplayScope> display,
+                                                         QObject* parent)
+    : KitOverlayDialog(parent), display_(std::move(display)) {}
+
+QUrl DravonRegisterDisplayDialog::source() const {
+  return QUrl(
+      QStringLiteral("qrc:/qt/qml/Velmar/Display/Order/dravon/dialogs/DravonRegisterDisplayOverlay.qml"));
+}
+
+bool raiseRegisterDisplay(const KitDialogHostLookup& host, std::shared_ptr<RegisterDisplayScope> display) {
+  KitDialogHost* shown = host ? host() : nullptr;
+  return display && shown && shown->raise(std::make_shared<DravonRegisterDisplayDialog>(std::move(display)));
 }

@@ -19,6 +19,7 @@
 #include "ui_kit/record_list_model.h"
 
 class AccessPinPort;
+class RegisterDisplayScope;
 struct OrderLoaded;
 
 // What the Dravon dialogs, the discount component and the line detail reach:
@@ -313,3 +314,26 @@ class DravonLineDetailDialog : public KitOverlayDialog {
  private:
   DravonLineDetail* detail_ = nullptr;
 };
+
+// "Select Register View": the register's two display types, categories and
+// items side by side or category tiles first. A choice is kept for the
+// device at once and every register follows it; the dialog stays open
+// until it is closed.
+class DravonRegisterDisplayDialog : public KitOverlayDialog {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("Raised by the register's more menu")
+  Q_PROPERTY(RegisterDisplayScope* display READ display CONSTANT)
+
+ public:
+  explicit DravonRegisterDisplayDialog(std::shared_ptr<RegisterDisplayScope> display, QObject* parent = nullptr);
+  QUrl source() const override;
+  void dismiss() override { close(); }
+  RegisterDisplayScope* display() const { return display_.get(); }
+
+ private:
+  std::shared_ptr<RegisterDisplayScope> display_;
+};
+
+// Raises the display type choice; false when no window can show it.
+bool raiseRegisterDisplay(const KitDialogHostLookup& host, std::shared_ptr<RegisterDisplayScope> display);

@@ -6,8 +6,8 @@ import Velmar.Display.Order
 
 // The Dravon register's right-hand panel by its view state: the split view
 // or the category grid, the quantity strip over the goods of a category,
-// the modifier selector, or "EMPTY"; with the search field, its results
-// and the display-type page over it.
+// the modifier selector, or "EMPTY"; with the search field and its results
+// over it, and the button that raises the display-type choice.
 Rectangle {
     id: panel
 
@@ -51,7 +51,7 @@ Rectangle {
             font.pixelSize: 16
             color: DravonMenuTones.accent
             text: L10n.tr.format("dravonMenuRegisterDisplay")
-            MouseArea { anchors.fill: parent; onClicked: settings.visible = true }
+            MouseArea { anchors.fill: parent; onClicked: panel.menu.openDisplaySettings() }
         }
     }
 
@@ -251,50 +251,6 @@ Rectangle {
                             panel.menu.tapSearchRow(result.index);
                         }
                     }
-                }
-            }
-        }
-    }
-
-    // "Select Register View": the two display types; the page stays open.
-    Rectangle {
-        id: settings
-        objectName: "dravonRegisterDisplaySettings"
-        anchors.fill: parent
-        visible: false
-        color: KitTheme.screenColors.paper
-        Column {
-            anchors { fill: parent; margins: 24 }
-            spacing: 16
-            Row {
-                spacing: 16
-                Text {
-                    objectName: "dravonRegisterDisplayClose"
-                    textFormat: Text.PlainText
-                    font { pixelSize: 22; bold: true }
-                    color: DravonMenuTones.accent
-                    text: "\u2190"
-                    MouseArea { anchors.fill: parent; onClicked: settings.visible = false }
-                }
-                Text {
-                    textFormat: Text.PlainText
-                    font { pixelSize: 22; bold: true }
-                    text: L10n.tr.format("dravonMenuSelectRegisterView")
-                }
-            }
-            Repeater {
-                model: [
-                    { title: "dravonMenuCategoriesAndItems", hint: "dravonMenuCategoriesAndItemsHint", type: 1 },
-                    { title: "dravonMenuCategories", hint: "dravonMenuCategoriesHint", type: 0 }
-                ]
-                delegate: RadioButton {
-                    id: choice
-                    required property var modelData
-                    objectName: "dravonDisplayType" + choice.modelData.type
-                    checked: panel.menu.displayType === choice.modelData.type
-                    text: L10n.tr.format(choice.modelData.title) + "\n" + L10n.tr.format(choice.modelData.hint)
-                    font.pixelSize: 18
-                    onClicked: panel.menu.chooseDisplayType(choice.modelData.type)
                 }
             }
         }

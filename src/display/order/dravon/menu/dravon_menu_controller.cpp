@@ -298,6 +298,10 @@ void DravonMenuController::chooseDisplayType(int type) {
   if (s_.display) s_.display->choose(type);
 }
 
+void DravonMenuController::openDisplaySettings() {
+  if (s_.openDisplaySettings) s_.openDisplaySettings();
+}
+
 void DravonMenuController::back() {
   if (s_.cubit) s_.cubit->setModificationYorvItemProduct(ModificationProduct::off);
   closeSelector();

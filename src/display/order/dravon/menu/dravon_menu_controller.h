@@ -146,6 +146,8 @@ struct DravonMenuServices {
   std::shared_ptr<RegisterDisplayScope> display;
   std::shared_ptr<AccessPinPort> accessPin;
   std::function<void(QString text)> alert;
+  // Raises the choice of the display type over the register.
+  std::function<void()> openDisplaySettings;
   // A passing message of the register's snack bar.
   std::function<void(QString text)> notice;
   // The entry, or none when the keypad closed without one.
@@ -246,6 +248,7 @@ class DravonMenuController : public QObject {
   Q_INVOKABLE void tapStrip(int index);
   Q_INVOKABLE void tapLineQuantity(const QString& lineId);
   Q_INVOKABLE void chooseDisplayType(int type);
+  Q_INVOKABLE void openDisplaySettings();
   Q_INVOKABLE void back();
   // The modifier selector over a line already on the order: its modifiers
   // and note change in place, and a saved line may be refired there.

@@ -9,6 +9,7 @@
 #include "core/money/decimal_extension.h"
 #include "data/db/shared_db.h"
 #include "data/repositories/catalogue_repository.h"
+#include "display/order/dravon/dialogs/dravon_dialogs.h"
 #include "display/order/dravon/dravon_register_parts.h"
 #include "display/order/dravon/menu/dravon_menu_controller.h"
 #include "display/order/dravon/modifiers/dravon_modifier_selector.h"
@@ -129,6 +130,7 @@ std::unique_ptr<QObject> makeDravonMenu(ScreenPorts& ports, QObject* page) {
   s.display = ports.machine<RegisterDisplayScope>();
   s.accessPin = std::shared_ptr<AccessPinPort>(std::shared_ptr<void>(), &ports.accessPin());
   s.alert = [host](QString text) { dravonInform(host, QString(), text); };
+  s.openDisplaySettings = [host, display = s.display] { raiseRegisterDisplay(host, display); };
   s.warn = [host](QString title, QString message) { dravonInform(host, title, message); };
   s.askNumber = [host](DravonNumberQuestion question) { return dravonAsk(host, std::move(question)); };
   s.addLine = [engine](EventTOrderAdded add) {

@@ -663,7 +663,14 @@ void DravonAlbumRegisterController::option(const QString& action) {
   } else if (action == QLatin1String("discount")) {
     spawn([this]() { return orderDiscount(false); }, "discount");
   } else if (action == QLatin1String("client")) {
-    s_.parts->openClients(state->dOrder.clientid);
+    // The order's client changes behind the same right as in the other layouts.
+    std::weak_ptr<bool> alive = alive_;
+    spawn(
+        [this, alive]() -> QCoro::Task<> {
+          if (!co_await allowed(ApplicationRights::posOrderChangeClient) || alive.expired()) co_return;
+          if (const OrderLoaded* shown = loaded()) s_.parts->openClients(shown->dOrder.clientid);
+        },
+        "changeClient");
   }
 }
 

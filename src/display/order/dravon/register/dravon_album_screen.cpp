@@ -6,6 +6,7 @@
 #include "core/money/decimal_extension.h"
 #include "core/utils/employee_utils.h"
 #include "data/models/s_employee.h"
+#include "display/order/dravon/dialogs/dravon_dialogs.h"
 #include "display/order/dravon/dialogs/dravon_dialogs_port.h"
 #include "display/order/dravon/dialogs/dravon_dialogs_screens.h"
 #include "display/order/dravon/menu/dravon_menu_controller.h"
@@ -18,6 +19,7 @@
 #include "display/order/order_actions_dialogs.h"
 #include "display/order/order_checkout_menu.h"
 #include "display/order/order_clients_bloc.h"
+#include "display/order/order_clients_dialogs.h"
 #include "display/order/order_custom_item_bloc.h"
 #include "display/order/order_line_dialogs.h"
 #include "display/order/order_line_satellites.h"
@@ -67,6 +69,21 @@ class DravonAlbumKnownParts : public DravonAlbumParts {
   bool openSeatOptions(int, int) override { return dialogs()->tableOptions(); }
   bool openCustomItem() override {
     dialogs()->customItem();
+    return true;
+  }
+
+  bool openRegisterDisplay() override {
+    return raiseRegisterDisplay(ports_.dialogHostLookup(), ports_.machine<RegisterDisplayScope>(ScreenPorts::Scope::device));
+  }
+
+  // The clients sheet over the order's client; the one picked is the order's.
+  bool openClients(const QString& clientId) override {
+    if (!ports_.dialogHost()) return false;
+    spawnGuarded(
+        [views = orderScreenClients(ports_), clientId]() -> QCoro::Task<> {
+          co_await pickOrderClient(views, clientId);
+        },
+        lcDisplayOrder(), QStringLiteral("DravonAlbumRegister"), QStringLiteral("clients"));
     return true;
   }
 

@@ -15,6 +15,7 @@
 #include "domain/navigation/work_routes.h"
 #include "domain/order/order_bloc.h"
 #include "domain/rights/access_pin_port.h"
+#include "domain/rights/application_rights.h"
 #include "ui_kit/dialogs/kit_confirm_dialog.h"
 
 namespace {
@@ -203,7 +204,17 @@ void VantorOrderHeaderController::goToMenuOrBack(bool canPop) {
 // --- tab name, guests, dining option, waiter ---
 
 void VantorOrderHeaderController::openTabName() {
-  if (!loaded() || !s_.clients.clients || !s_.clients.editor) return;
+  if (!loaded() || !s_.clients.clients || !s_.clients.editor || !s_.accessPin) return;
+  // Naming the tab attaches a client: the same right as the options menu's change of client.
+  spawnGuarded(
+      [this, alive = std::weak_ptr<bool>(alive_), pin = s_.accessPin]() -> QCoro::Task<> {
+        if (!co_await pin->showAccessToFeatureDialog(RightRefs{&ApplicationRights::posOrderChangeClient})) co_return;
+        if (!alive.expired() && loaded()) editTabName();
+      },
+      lcDisplayOrder(), QStringLiteral("OrderDataHeader"), QStringLiteral("tabName"));
+}
+
+void VantorOrderHeaderController::editTabName() {
   OrderClientsViews views = s_.clients;
   views.editor = [base = s_.clients.editor] {
     ClientEditorSetup setup = base();

@@ -88,9 +88,10 @@ class VantorOrderHeaderController : public QObject {
 
   Q_INVOKABLE void setWindow(double width, double height);
   Q_INVOKABLE void leave();
-  // The tab name: the one client editor over a new client with its name and
-  // phone (and the e-mail when the order's settings require one); once the
-  // client is stored it names the tab and the order is saved.
+  // The tab name: behind the right to change the order's client, the one
+  // client editor over a new client with its name and phone (and the e-mail
+  // when the order's settings require one); once the client is stored it
+  // names the tab and the order is saved.
   Q_INVOKABLE void openTabName();
   Q_INVOKABLE void openGuests();
   Q_INVOKABLE void openDining();
@@ -110,6 +111,7 @@ class VantorOrderHeaderController : public QObject {
   void followClients(const OrderClientsState& state);
   void showClientName(const OrderClientsState& state);
   void showWaiter();
+  void editTabName();
   void discardAndLeave();
   void goToMenuOrBack(bool canPop);
   void raise(std::shared_ptr<KitOverlayDialog> dialog);

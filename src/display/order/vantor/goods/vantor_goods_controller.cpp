@@ -12,6 +12,8 @@
 #include "display/order/vantor/vantor_order_cubit.h"
 #include "domain/order/order_bloc.h"
 #include "domain/order/item_sale_price.h"
+#include "domain/rights/access_pin_port.h"
+#include "domain/rights/application_rights.h"
 #include "ui_kit/dialogs/kit_alert_dialog.h"
 #include "ui_kit/dialogs/kit_confirm_dialog.h"
 
@@ -365,9 +367,15 @@ void VantorGoodsController::deviceStatus() {
 }
 
 void VantorGoodsController::openItem() {
-  if (!s_.customItem || mobile()) return;
-  openingItem_ = true;
-  s_.customItem->add(OrderCustomItemLoadEvent{});
+  if (!s_.customItem || !s_.accessPin || mobile()) return;
+  spawnGuarded(
+      [this, alive = std::weak_ptr<bool>(alive_), pin = s_.accessPin]() -> QCoro::Task<> {
+        if (!co_await pin->showAccessToFeatureDialog({&ApplicationRights::posOrderCustomItem})) co_return;
+        if (alive.expired()) co_return;
+        openingItem_ = true;
+        s_.customItem->add(OrderCustomItemLoadEvent{});
+      },
+      lcDisplayOrder(), QStringLiteral("VantorGoods"), QStringLiteral("openItem"));
 }
 
 void VantorGoodsController::followCustomItem(const OrderCustomItemState& state) {

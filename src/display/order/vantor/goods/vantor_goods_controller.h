@@ -19,6 +19,7 @@
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
 #include "ui_kit/record_list_model.h"
 
+class AccessPinPort;
 class OrderBloc;
 class OrderCustomItemBloc;
 class OrderItemsBloc;
@@ -61,6 +62,8 @@ struct VantorGoodsServices {
   std::shared_ptr<OrderItemsBloc> items;
   std::shared_ptr<VantorOrderCubit> view;
   std::shared_ptr<OrderCustomItemBloc> customItem;
+  // The open item makes a catalogue item: it asks its right first.
+  std::shared_ptr<AccessPinPort> accessPin;
   std::function<QCoro::Task<std::vector<SModifier>>(QString itemId, QString parentId)> modifiersOf;
   // One more of a line that is on the order.
   std::function<void(QString lineId)> increment;
