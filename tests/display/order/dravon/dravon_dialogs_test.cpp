@@ -646,6 +646,24 @@ TEST(DravonLineDetail, ASubmittedNoteGoesWhenItChanges) {
   }
 }
 
+// A note typed on the upright page and not submitted goes as the page is
+// left, but never to the line that took a removed line's place.
+TEST(DravonLineDetail, ATypedNoteGoesWhenThePageIsLeft) {
+  DravonDialogsBench bench;
+  bench.order.tabOrders[1] = {dravonDialogLine("a")};
+  DravonLineDetail detail(bench.services, {[] {}, {}, {}}, 1, 0, bench.order.tabOrders[1][0], 5);
+  detail.typeNote(QStringLiteral(" no ice "));
+  detail.leave();
+  EXPECT_EQ(bench.notes, QStringList{"a=no ice"});
+  detail.leave();
+  EXPECT_EQ(bench.notes, QStringList{"a=no ice"}) << "a note goes once";
+
+  detail.typeNote(QStringLiteral("mild"));
+  bench.order.tabOrders[1] = {dravonDialogLine("b")};
+  detail.keepTypedNote();
+  EXPECT_EQ(bench.notes, QStringList{"a=no ice"}) << "the note was typed for another line";
+}
+
 // ---- the custom item screen -------------------------------------------------------
 
 // The screen over the custom-item machine and a real order engine against the

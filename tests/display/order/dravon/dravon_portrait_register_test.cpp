@@ -158,7 +158,7 @@ TEST_F(DravonAlbumRegisterTest, PortraitReviewSaveIsTheRegistersSave) {
 // guest: its minus lowers a new line of 2, at 1 removes it from that guest
 // and the review shows again; Delete does the same at once; the order
 // discount entry asks its right and the page stays; the note goes as it is
-// submitted; the modifiers leave for the selector, not the review.
+// submitted, and a typed one with Done; the modifiers leave for the selector, not the review.
 TEST_F(DravonAlbumRegisterTest, PortraitLineDetailPageWorksOnTheCurrentGuest) {
   QStringList notes;
   parts->detailPiece = [this, &notes](DravonAlbumRegisterController& page) {
@@ -234,9 +234,19 @@ TEST_F(DravonAlbumRegisterTest, PortraitLineDetailPageWorksOnTheCurrentGuest) {
   engine->add(EventTOrderAdded{*item, {}, 1.0});
   spinUntil([&] { return secondGuest().size() == 1; });
   openFirstLine();
+  // A note typed without the keyboard's done key goes with the page's Done.
+  QQuickItem* noteField = window->item(QStringLiteral("dravonDetailNote"));
+  ASSERT_NE(noteField, nullptr);
+  QQuickItem* noteInput = noteField->findChild<QQuickItem*>(QStringLiteral("fieldInput"));
+  ASSERT_NE(noteInput, nullptr);
+  noteInput->forceActiveFocus();
+  for (const char typed : {'n', 'o', ' ', 'i', 'c', 'e'}) QTest::keyClick(&window->view(), typed);
+  const QString lineId = secondGuest().front().id;
+  notes.clear();
   ASSERT_TRUE(window->tap(QStringLiteral("dravonDetailDone")));
   EXPECT_EQ(portrait->page(), DravonPortraitController::Page::Review);
-  EXPECT_EQ(secondGuest().size(), 1u) << "Done sends nothing";
+  EXPECT_EQ(notes, QStringList{lineId + "=no ice"});
+  EXPECT_EQ(secondGuest().size(), 1u) << "Done changes no line";
   openFirstLine();
   portrait->editLineModifiers();
   EXPECT_EQ(portrait->page(), DravonPortraitController::Page::Register);

@@ -104,6 +104,10 @@ Item {
             hintText: L10n.tr.format("dravonDetailAddNote")
             showSuffix: false
             text: pane.detail.note
+            changeAction: (text) => {
+                if (pane.upright)
+                    pane.detail.typeNote(text);
+            }
             submitAction: (text) => {
                 if (pane.upright)
                     pane.detail.submitNote(text);

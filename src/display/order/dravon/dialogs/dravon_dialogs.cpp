@@ -510,7 +510,21 @@ void DravonLineDetail::done(const QString& note) {
   if (shown && !trimmed.isEmpty() && setNote) setNote(EventSetTOrderNote{shown->id, trimmed});
 }
 
+void DravonLineDetail::keepTypedNote() {
+  if (!typedNote_) return;
+  // A removed line leaves its place to the next one, which the note is not for.
+  const std::optional<TOrder> shown = line();
+  if (shown && shown->id == viewLine_.id) submitNote(*typedNote_);
+  typedNote_.reset();
+}
+
+void DravonLineDetail::leave() {
+  keepTypedNote();
+  closeDetail();
+}
+
 void DravonLineDetail::submitNote(const QString& note) {
+  typedNote_.reset();
   const std::optional<TOrder> shown = line();
   const QString trimmed = note.trimmed();
   if (shown && trimmed != shown->note && services_.setNote)

@@ -268,9 +268,14 @@ class DravonLineDetail : public QObject {
   Q_INVOKABLE void remove();
   Q_INVOKABLE void done(const QString& note);
   // The upright page's note field, sent as it is submitted (an emptied
-  // field clears the note there); its Done then only closes.
+  // field clears the note there).
   Q_INVOKABLE void submitNote(const QString& note);
-  Q_INVOKABLE void leave() { closeDetail(); }
+  // What the upright field holds while it is typed: the page's Done, its
+  // back arrow or another line sends it as a submit would, so a note typed
+  // without the keyboard's done key is not lost.
+  Q_INVOKABLE void typeNote(const QString& note) { typedNote_ = note; }
+  void keepTypedNote();
+  Q_INVOKABLE void leave();
   Q_INVOKABLE void refire();
 
  signals:
@@ -294,6 +299,7 @@ class DravonLineDetail : public QObject {
   int position_ = 0;
   TOrder viewLine_;
   std::optional<double> price_;
+  std::optional<QString> typedNote_;
 };
 
 // The line detail in a dialog of its own, while the register has no work

@@ -50,6 +50,7 @@ bool DravonDialogsPort::showLine(int seat, int position) {
   }
   if (detail_ && detail_->line() && detail_->line()->id == line->id) return true;
   DravonLineDetail* previous = detail_;
+  if (previous) previous->keepTypedNote();
   detail_ = new DravonLineDetail(s_.dialogs, s_.detail, seat, position, *line, line->price, this);
   emit detailChanged();
   if (previous) previous->deleteLater();
@@ -59,6 +60,7 @@ bool DravonDialogsPort::showLine(int seat, int position) {
 void DravonDialogsPort::clearLine() {
   if (!detail_) return;
   DravonLineDetail* previous = detail_;
+  previous->keepTypedNote();
   detail_ = nullptr;
   emit detailChanged();
   previous->deleteLater();
