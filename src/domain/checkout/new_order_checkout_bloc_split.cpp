@@ -53,6 +53,10 @@ QCoro::Task<> NewOrderCheckoutBloc::onSplitCheckBySeats(const SplitCheckBySeatEv
   co_await guarded(QStringLiteral("_onSplitCheckBySeats"), out, [&]() -> QCoro::Task<> {
     const int count = event.count == 1 ? 0 : event.count;
     SplitInputs in = splitInputs(out.state());
+    for (TOrder& line : in.lines) {
+      const auto check = event.checkOfLine.find(line.parentid == QLatin1String("0") ? line.id : line.parentid);
+      if (check != event.checkOfLine.end()) line.label = QString::number(check->second);
+    }
     in.count = count;
     in.header = DOrder::fromJson(DOrder(*out.state().dOrder).toJson());
     in.orderCashTotal = out.state().totalCashSum.value_or(0);
@@ -73,7 +77,7 @@ QCoro::Task<> NewOrderCheckoutBloc::onSplitCheckBySeats(const SplitCheckBySeatEv
     const QString orderId = next.aOrderReference->dOrder.id;
     const std::optional<QString> replaced = firstCountRow(next.aOrderReference->rTableDetails);
     out(std::move(next));
-    if (count > 1) {
+    if (count > 1 && event.checkOfLine.empty()) {
       co_await logged(QStringLiteral("NewOrderCheckoutBloc"), QStringLiteral("createRTableRecord"),
                       [&]() -> QCoro::Task<> {
                         // Named first: g++ 12 destroys a braced argument of a coroutine twice.

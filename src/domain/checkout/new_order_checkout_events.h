@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <map>
 #include <optional>
 #include <variant>
 #include <vector>
@@ -109,6 +110,11 @@ struct SplitCheckEvent {
 
 struct SplitCheckBySeatEvent {
   int count = 0;
+  // Checks the operator made of lines: a main line's id to the check (1 to
+  // count) it is paid in, its modifiers going with it. The lines are split
+  // as if each check were a seat, and the split is not stored as one by
+  // seats, which a reload would rebuild from the real seats.
+  std::map<QString, int> checkOfLine;
 };
 
 struct UpdateCurrentCheckEvent {

@@ -94,6 +94,27 @@ TEST_F(CheckoutHandlersTest, ASeatSplitChargesEachSeatItsShareOfTheCentreLine) {
   }
 }
 
+// Checks the operator made of lines: each check holds its own lines, a
+// shared line among them, whatever seat they sat on; the split is not kept
+// as one by seats, which a later load would rebuild from the seats.
+TEST_F(CheckoutHandlersTest, ChecksOfLinesHoldTheirOwnLinesWhateverTheirSeats) {
+  storeOrder("7119",
+             {lineOf("71191", "7119", 10, 1, "1"), lineOf("71192", "7119", 5, 1, "1"),
+              lineOf("71193", "7119", 7, 1, "center")},
+             {}, 2);
+  load("7119");
+  SplitCheckBySeatEvent byLines{2};
+  byLines.checkOfLine = {{"71191", 1}, {"71193", 1}, {"71192", 2}};
+  add(byLines);
+  spinUntil([&] { return bloc->state().splitChecks.size() == 2; });
+  settle();
+  const NewOrderCheckoutState& state = bloc->state();
+  ASSERT_EQ(state.splitChecks.size(), 2);
+  EXPECT_DOUBLE_EQ(state.splitChecks.at(0).total, 17);
+  EXPECT_DOUBLE_EQ(state.splitChecks.at(1).total, 5);
+  EXPECT_TRUE(reasons->of(RTableDetailType::splitOrderBySeats).empty());
+}
+
 TEST_F(CheckoutHandlersTest, ASeatRoundingCentOfAtMostOneCentPerSeatLandsOnTheLastCheck) {
   storeOrder("7117", {lineOf("71171", "7117", 10, 1, "center")}, {}, 3);
   load("7117");

@@ -139,7 +139,12 @@ void VantorOrderCubit::clearSelectedSplitOrderItems() {
 }
 
 std::function<void()> VantorOrderCubit::takePendingAction() {
-  return std::exchange(pendingAction_, nullptr);
+  if (pending_.empty()) return nullptr;
+  return [actions = std::exchange(pending_, {})] {
+    for (const auto& [kind, action] : actions) {
+      if (action) action();
+    }
+  };
 }
 
 QString VantorOrderCubit::takeSpecialRequest() {
@@ -147,7 +152,7 @@ QString VantorOrderCubit::takeSpecialRequest() {
 }
 
 void VantorOrderCubit::cancelPending() {
-  pendingAction_ = nullptr;
+  pending_.clear();
   specialRequest_.clear();
 }
 

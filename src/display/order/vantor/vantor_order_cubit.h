@@ -105,13 +105,17 @@ class VantorOrderCubit {
   void removeFromSelectedSplitOrderItems(const TOrder& line);
   void clearSelectedSplitOrderItems();
 
-  // The confirm button takes the action and the request once: each returns
+  // The changes a line's views leave for its confirm, one of each kind: a
+  // seat chosen and then a discount both go, the seat's move last, since
+  // it moves the line by its position.
+  enum class PendingKind { note, discount, seat };
+  // The confirm button takes the actions and the request once: each returns
   // to empty as it is taken, so the next line's confirm cannot replay them.
   std::function<void()> takePendingAction();
   QString takeSpecialRequest();
-  void setPendingAction(std::function<void()> action) { pendingAction_ = std::move(action); }
+  void setPendingAction(PendingKind kind, std::function<void()> action) { pending_[kind] = std::move(action); }
   void setSpecialRequest(const QString& text) { specialRequest_ = text.trimmed(); }
-  bool hasPendingAction() const { return static_cast<bool>(pendingAction_); }
+  bool hasPendingAction() const { return !pending_.empty(); }
   // The panel's Cancel: the action and the request left for it go.
   void cancelPending();
   // A new order or the screen's close: the selection, the pending action,
@@ -142,7 +146,7 @@ class VantorOrderCubit {
   QString selectedGroupId_;
   int selectedDiscountIndex_ = -1;
   int selectedDiscountType_ = 0;
-  std::function<void()> pendingAction_;
+  std::map<PendingKind, std::function<void()>> pending_;
   std::map<QString, double> modifierGroupCountMap_;
   std::map<QString, std::pair<double, double>> allModifierGroupCountMap_;
   std::vector<TOrder> selectedOrderItems_;

@@ -534,6 +534,37 @@ TEST_F(VantorModifyPanelTest, SeatViewMarksTheLinesSeatAndDoneMovesToTheLastChoi
   EXPECT_EQ(sent, (QStringList{"seat added", "menu seat added"}));
 }
 
+// The line's seat and then its discount or a kitchen note: Done sends every
+// change made in the line view, the seat's move after the others.
+TEST_F(VantorModifyPanelTest, ASeatChosenBeforeADiscountOrANoteIsKeptForDone) {
+  SDiscount ten;
+  ten.name = QStringLiteral("Staff");
+  ten.percentvalue = QStringLiteral("10");
+  order.discounts = {ten};
+  const TOrder a = vmpLine("a", 1, 0, "1");
+  const TOrder sent1 = vmpLine("s", 1, 1, "1");
+  order.tabOrders = {{0, {}}, {1, {vmpLine("z", 1, 0, "1"), a, sent1}}, {2, {}}};
+  struct Case {
+    const char* name;
+    TOrder line;
+    const char* other;
+    QStringList sent;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"a discount", a, "vantorLinesDiscountItem", {"discount a 10", "move 1:1>2:end"}},
+           {"a note to the kitchen", sent1, "vantorLinesSpecialRequest", {"note s No salt", "move 1:2>2:end"}}}) {
+    SCOPED_TRACE(c.name);
+    sent.clear();
+    openLine(c.line, {}, 1);
+    panel->tapFixed(fixedIndex("vantorLinesSeatNumber"));
+    panel->tapSeat(2);
+    panel->tapFixed(fixedIndex(c.other));
+    if (panel->openAction() == VantorModifyPanel::Action::Discount) panel->tapDiscount(0);
+    panel->done();
+    EXPECT_EQ(sent, c.sent);
+  }
+}
+
 TEST_F(VantorModifyPanelTest, ABatchOfSeatMovesNamesThePositionsLeftByTheMovesBefore) {
   const TOrder a = vmpLine("a", 1, 0, "1");
   const TOrder b = vmpLine("b", 1, 0, "1");

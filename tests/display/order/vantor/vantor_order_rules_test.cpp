@@ -220,7 +220,7 @@ TEST(VantorOrderCubitTest, PendingActionAndRequestAreUsedOnceAndDroppedForAnothe
     VantorOrderCubit cubit;
     cubit.showVantorItemModifier("a", {}, "", vantorLine("a"), true, 0);
     int runs = 0;
-    cubit.setPendingAction([&runs] { ++runs; });
+    cubit.setPendingAction(VantorOrderCubit::PendingKind::note, [&runs] { ++runs; });
     cubit.setSpecialRequest(QStringLiteral("  no onions "));
     EXPECT_EQ(cubit.specialRequest(), QStringLiteral("no onions"));
     c.between(cubit);

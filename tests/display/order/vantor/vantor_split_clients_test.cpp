@@ -51,6 +51,20 @@ QString vscText(const VantorSplitChecks& checks) {
   return parts.join('|');
 }
 
+// The split handed to the checkout as "even N", "seats N" or, for checks
+// of lines, "lines N id:check,...".
+std::function<void(NewOrderCheckoutEvent)> vscRecordSplit(QStringList& sent) {
+  return [&sent](NewOrderCheckoutEvent event) {
+    if (const auto* even = std::get_if<SplitCheckEvent>(&event)) sent << "even " + QString::number(even->count);
+    const auto* seats = std::get_if<SplitCheckBySeatEvent>(&event);
+    if (!seats) return;
+    QStringList lines;
+    for (const auto& [id, check] : seats->checkOfLine) lines << id + ':' + QString::number(check);
+    sent << (lines.isEmpty() ? "seats " : "lines ") + QString::number(seats->count) +
+                (lines.isEmpty() ? QString() : ' ' + lines.join(','));
+  };
+}
+
 class VscRecordingHost : public KitDialogHost {
  public:
   bool raise(std::shared_ptr<KitOverlayDialog> dialog) override {
@@ -117,12 +131,13 @@ TEST(VantorSplitChecksTest, TicksStayOnOneCheckAndDropsMoveOnlyTheTickedLines) {
   }
 }
 
+// An order without a number counts its checks from one.
 TEST(VantorSplitChecksTest, TheCardHeaderCountsOnFromTheOrderNumber) {
   AppLocalizations::instance().load(QStringLiteral("en"));
   const std::vector<std::pair<const char*, const char*>> cases{
       {"12", "#12, Tab: Any Client|#13, Tab: Any Client"},
-      {"", "#0, Tab: Any Client|#1, Tab: Any Client"},
-      {"12a", "#0, Tab: Any Client|#1, Tab: Any Client"},
+      {"", "#1, Tab: Any Client|#2, Tab: Any Client"},
+      {"12a", "#1, Tab: Any Client|#2, Tab: Any Client"},
   };
   for (const auto& [idout, headers] : cases) {
     SCOPED_TRACE(idout);
@@ -140,6 +155,11 @@ TEST(VantorSplitChecksTest, TheCardHeaderCountsOnFromTheOrderNumber) {
 }
 
 TEST(VantorSplitChecksTest, ALineOfQuantityZeroHasNoRowAndARowTicksItsOwnLine) {
+  OrderLoaded weighed = vscOrder();
+  weighed.tabOrders[0][0].quantity = 0.25;
+  VantorSplitChecksController part({}, weighed);
+  EXPECT_EQ(part.linesOf(0)->index(0, 0).data(part.linesOf(0)->roleNames().key("quantity")).toString(), "0.25");
+
   VantorSplitChecksController page({}, vscOrder());
   QAbstractItemModel* lines = page.linesOf(0);
   ASSERT_NE(lines, nullptr);
@@ -178,17 +198,15 @@ TEST(VantorSplitChecksTest, SplitButtonsHandTheCheckoutItsSplitAndClosingAskedBe
       {"split by seat", false, &VantorSplitChecksController::splitBySeat, "seats 3"},
       {"unsaved changes come first", true, &VantorSplitChecksController::splitEvenly,
        "notice Please, save the order before processing"},
+      {"Done on one card is the order unsplit", false, &VantorSplitChecksController::done, "even 1"},
+      {"Done on an unsaved order", true, &VantorSplitChecksController::done,
+       "notice Please, save the order before processing"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     QStringList sent;
     VantorSplitChecksServices s;
-    s.toCheckout = [&sent](NewOrderCheckoutEvent event) {
-      if (const auto* even = std::get_if<SplitCheckEvent>(&event))
-        sent << "even " + QString::number(even->count);
-      if (const auto* seats = std::get_if<SplitCheckBySeatEvent>(&event))
-        sent << "seats " + QString::number(seats->count);
-    };
+    s.toCheckout = vscRecordSplit(sent);
     s.notice = [&sent](const QString&, const QString& text) { sent << "notice " + text; };
     s.leave = [&sent] { sent << "leave"; };
     OrderLoaded order = vscOrder();
@@ -197,6 +215,34 @@ TEST(VantorSplitChecksTest, SplitButtonsHandTheCheckoutItsSplitAndClosingAskedBe
     (page.*c.button)();
     (page.*c.button)();
     EXPECT_EQ(sent.join('/'), c.changed ? QString("%1/%1").arg(c.sent) : QString(c.sent));
+  }
+
+  // Done on cards: each card a check, in card order; an empty card is no
+  // check; a line of no quantity goes with the first; an order with a
+  // payment keeps its lines where they are.
+  for (const bool paid : {false, true}) {
+    SCOPED_TRACE(paid ? "paid" : "unpaid");
+    QStringList sent;
+    VantorSplitChecksServices s;
+    s.toCheckout = vscRecordSplit(sent);
+    s.notice = [&sent](const QString&, const QString& text) { sent << "notice " + text; };
+    OrderLoaded order = vscOrder();
+    if (paid) {
+      TOrderPriceType payment;
+      payment.sum = 5;
+      order.tOrderPriceTypes.push_back(payment);
+    }
+    VantorSplitChecksController page(std::move(s), order);
+    page.tick(0, 0, true);
+    page.moveTicked(-1);  // A to check 1
+    page.tick(0, 1, true);
+    page.moveTicked(-1);  // C to check 2
+    page.tick(2, 0, true);
+    page.moveTicked(1);   // C onto check 1; check 2 is left empty
+    ASSERT_EQ(vscText(page.checks()), "0:b,z|1:a,c|2:");
+    page.done();
+    EXPECT_EQ(sent.join('/'), paid ? QStringLiteral("notice This order has payments: split it evenly or by seat")
+                                   : QStringLiteral("lines 2 a:2,b:1,c:2,z:1"));
   }
 
   VscRecordingHost host;
@@ -232,8 +278,8 @@ TEST(VantorSplitChecksTest, SplitButtonsHandTheCheckoutItsSplitAndClosingAskedBe
   EXPECT_EQ(left, QStringList{"leave"});
 }
 
-// The page drawn at phone and tablet widths: the cards, the disabled
-// Done, a tick by touch and a drag of it onto New Check.
+// The page drawn at phone and tablet widths: the cards, Done, a tick by
+// touch and a drag of it onto New Check, and a ticked line tapped onto it.
 TEST(VantorSplitChecksTest, ThePageTicksAndDragsByTouchAtPhoneAndTabletWidths) {
   AppLocalizations::instance().load(QStringLiteral("en"));
   for (const QSize size : {QSize(599, 900), QSize(1280, 800)}) {
@@ -245,7 +291,7 @@ TEST(VantorSplitChecksTest, ThePageTicksAndDragsByTouchAtPhoneAndTabletWidths) {
     EXPECT_TRUE(window.shows("vantorSplitCard0"));
     EXPECT_TRUE(window.shows("vantorSplitNewCheck"));
     EXPECT_TRUE(window.shows("vantorSplitLookUp"));
-    EXPECT_FALSE(window.item("vantorSplitDone")->property("enabled").toBool());
+    EXPECT_TRUE(window.item("vantorSplitDone")->property("enabled").toBool());
 
     QQuickItem* first = window.item("vantorSplitLine0_0");
     ASSERT_NE(first, nullptr);
@@ -263,6 +309,15 @@ TEST(VantorSplitChecksTest, ThePageTicksAndDragsByTouchAtPhoneAndTabletWidths) {
     QCoreApplication::processEvents();
     EXPECT_EQ(vscText(page.checks()), "0:b,z,c|1:a");
     EXPECT_TRUE(window.shows("vantorSplitCard1"));
+
+    QQuickItem* second = window.item("vantorSplitLine0_0");
+    ASSERT_NE(second, nullptr);
+    window.tap(second->childItems().front());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(page.checks().dragged(0).size(), 1u);
+    window.tap(window.item("vantorSplitNewCheck"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(vscText(page.checks()), "0:z,c|1:a|2:b");
   }
 }
 

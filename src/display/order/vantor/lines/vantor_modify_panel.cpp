@@ -350,7 +350,7 @@ QCoro::Task<> VantorModifyPanel::askRequest() {
   if (text && !text->trimmed().isEmpty()) {
     if (VantorModifyRules::sentOrDisabled(line)) {
       // The kitchen has the line: its note changes only with "Done".
-      p_.view->setPendingAction([setNote = p_.setNote, id = line.id, note = text->trimmed()] {
+      p_.view->setPendingAction(VantorOrderCubit::PendingKind::note, [setNote = p_.setNote, id = line.id, note = text->trimmed()] {
         if (setNote) setNote(EventSetTOrderNote{id, note});
       });
     } else {
@@ -372,7 +372,7 @@ void VantorModifyPanel::tapSeat(int index) {
   chosenSeat_ = index;
   // The move reads the selection and the engine's seats when "Done" runs it.
   std::weak_ptr<VantorOrderCubit> view = p_.view;
-  p_.view->setPendingAction([view, ports = p_, line = *line_, index] {
+  p_.view->setPendingAction(VantorOrderCubit::PendingKind::seat, [view, ports = p_, line = *line_, index] {
     std::shared_ptr<VantorOrderCubit> cubit = view.lock();
     if (!cubit || !ports.toOrder || !ports.liveSeats) return;
     const OrderLoaded* state = ports.loaded ? ports.loaded() : nullptr;
@@ -398,7 +398,7 @@ void VantorModifyPanel::tapDiscount(int index) {
   if (index < 0 || index >= static_cast<int>(state->discounts.size())) return;
   p_.view->updateSelectedDiscount(index);
   std::weak_ptr<VantorOrderCubit> view = p_.view;
-  p_.view->setPendingAction([view, ports = p_, lineId = line_->id] {
+  p_.view->setPendingAction(VantorOrderCubit::PendingKind::discount, [view, ports = p_, lineId = line_->id] {
     std::shared_ptr<VantorOrderCubit> cubit = view.lock();
     const OrderLoaded* state = ports.loaded ? ports.loaded() : nullptr;
     if (!cubit || !state || !ports.toOrder) return;

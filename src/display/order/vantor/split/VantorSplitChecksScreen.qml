@@ -5,7 +5,8 @@ import Velmar.Display.Order
 
 // "Split checks and items": the close cross, the title and the split
 // buttons above a row of check cards, "New Check" and "Look up Check".
-// A card's lines are ticked and dragged onto another card or "New Check".
+// A card's lines are ticked and dragged (or, once ticked, tapped over) onto
+// another card or "New Check"; "Done" takes the cards to the checkout.
 Rectangle {
     id: frame
 
@@ -63,18 +64,16 @@ Rectangle {
                 text: L10n.tr.format("vantorSplitBySeat")
                 tapAction: () => frame.controller.splitBySeat()
             }
-            // No engine step takes the cards as checks: drawn, never live.
             VantorOrderDataButton {
                 objectName: "vantorSplitDone"
                 width: buttons.buttonWidth
                 height: 50
-                opacity: 0.4
-                enabled: false
                 icon: "check"
                 fill: KitTheme.screenColors.switchActive
                 iconColor: KitTheme.screenColors.darkPanel
                 textColor: KitTheme.screenColors.darkPanel
                 text: L10n.tr.format("vantorSplitDone")
+                tapAction: () => frame.controller.done()
             }
         }
     }
@@ -115,6 +114,12 @@ Rectangle {
                         height: 48
                         radius: 6
                         color: KitTheme.screenColors.darkPanel
+                        // A tap on another card's head moves the ticked lines to it.
+                        MouseArea {
+                            objectName: "vantorSplitCardHead" + card.number
+                            anchors.fill: parent
+                            onClicked: frame.controller.moveTicked(card.number)
+                        }
                         Text {
                             anchors { fill: parent; leftMargin: 12; rightMargin: 12 }
                             verticalAlignment: Text.AlignVCenter
@@ -258,6 +263,10 @@ Rectangle {
                 radius: 6
                 color: newTarget.containsDrag ? KitTheme.screenColors.translucentPanel : "transparent"
                 KitDottedBorder { anchors.fill: parent; color: KitTheme.screenColors.muted }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: frame.controller.moveTicked(-1)
+                }
                 Column {
                     anchors.centerIn: parent
                     spacing: 8

@@ -2,7 +2,11 @@
 
 #include <QPointer>
 
+#include <algorithm>
+
 #include "core/l10n/app_localizations.h"
+#include "core/money/decimal_extension.h"
+#include "display/order/order_actions_rules.h"
 #include "display/order/vantor/vantor_order_cubit.h"
 #include "ui_kit/dialogs/kit_confirm_dialog.h"
 
@@ -18,7 +22,7 @@ std::vector<VantorSplitLineRow> vantorSplitRows(const VantorSplitChecks& checks,
   for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
     const TOrder& line = lines[static_cast<std::size_t>(i)];
     if (onlyShown && line.quantity <= 0) continue;
-    rows.push_back({line.name, QString::number(line.quantity, 'f', 0), checks.ticked(line), i});
+    rows.push_back({line.name, DecimalExtension::formatQuantityInt(line.quantity), checks.ticked(line), i});
   }
   return rows;
 }
@@ -48,7 +52,8 @@ void VantorSplitChecksController::refresh() {
   const qint64 first = VantorSplitChecks::orderNumber(state_.dOrder);
   std::vector<VantorSplitCardRow> cards;
   for (const auto& [check, lines] : checks_.checks()) {
-    const QString shown = QString::number(first + check);
+    // An order without a number yet counts its checks from one.
+    const QString shown = QString::number(first > 0 ? first + check : check + 1);
     cards.push_back({check, AppLocalizations::instance().format(u"vantorSplitCheckHeader",
                                                                 {{QStringLiteral("number"), shown}})});
     modelOf(check).updateRecords(vantorSplitRows(checks_, lines, true));
@@ -91,6 +96,46 @@ void VantorSplitChecksController::dropOnNew() {
   const bool made = dragSource_ >= 0 && checks_.dropOnNew(dragSource_).has_value();
   endDrag();
   if (made) refresh();
+}
+
+void VantorSplitChecksController::moveTicked(int target) {
+  const int source = checks_.selectingCheck();
+  if (checks_.dragged(source).empty()) return;
+  const bool moved = target < 0 ? checks_.dropOnNew(source).has_value()
+                                : source != target && checks_.drop(source, target);
+  if (moved) refresh();
+}
+
+void VantorSplitChecksController::done() {
+  if (leaving_) return;
+  std::map<QString, int> checkOf;
+  std::vector<const TOrder*> unshown;
+  int count = 0;
+  for (const auto& [number, lines] : checks_.checks()) {
+    const bool shown = std::any_of(lines.begin(), lines.end(), [](const TOrder& line) { return line.quantity > 0; });
+    if (shown) ++count;
+    for (const TOrder& line : lines) {
+      if (shown) checkOf[line.id] = count;
+      else unshown.push_back(&line);
+    }
+  }
+  // Lines of no quantity carry no money; they go with the first check.
+  for (const TOrder* line : unshown) checkOf[line->id] = 1;
+  // One check is the order unsplit.
+  if (count < 2) {
+    split(SplitCheckEvent{1});
+    return;
+  }
+  // A payment names the check it paid: checks made anew would leave it on
+  // lines it did not pay.
+  if (OrderActionsRules::hasPayments(state_)) {
+    if (s_.notice)
+      s_.notice(vantorSplitText(u"vantorSplitChecksTitle"), vantorSplitText(u"vantorSplitPaidOrder"));
+    return;
+  }
+  SplitCheckBySeatEvent byLines{count};
+  byLines.checkOfLine = std::move(checkOf);
+  split(std::move(byLines));
 }
 
 void VantorSplitChecksController::split(NewOrderCheckoutEvent event) {

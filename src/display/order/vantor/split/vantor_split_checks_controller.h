@@ -6,10 +6,12 @@
 // so the order screen's selection is untouched.
 //
 // "Split evenly" and "Split by seat" hand the checkout engine the split
-// into the guest count or by seats and open the checkout; an order with
-// unsaved changes is refused first, since the checkout reads the stored
-// order. "Done" has no engine event to carry the cards and is drawn
-// disabled. Closing after lines were moved asks before dropping the cards.
+// into the guest count or by seats and open the checkout; "Done" hands it
+// the cards as checks (one card: the order unsplit). An order with unsaved
+// changes is refused first, since the checkout reads the stored order, and
+// cards are refused on an order with payments. A tap on "New Check" or on a
+// card moves the ticked lines there, as a drag does. Closing after lines
+// were moved asks before dropping the cards.
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
@@ -47,7 +49,7 @@ struct VantorSplitLineRow {
 
  public:
   QString name;
-  QString quantity;  // a whole number
+  QString quantity;
   bool ticked = false;
   int position = 0;  // in the check's lines
 
@@ -100,6 +102,9 @@ class VantorSplitChecksController : public QObject {
   Q_INVOKABLE void drop(int target);
   Q_INVOKABLE void dropOnNew();
   Q_INVOKABLE void endDrag();
+  // The ticked lines to check `target`, or to a new check when it is -1.
+  Q_INVOKABLE void moveTicked(int target);
+  Q_INVOKABLE void done();
   Q_INVOKABLE void splitEvenly();
   Q_INVOKABLE void splitBySeat();
   Q_INVOKABLE void close();
