@@ -311,6 +311,7 @@ void registerCheckoutScreens(ScreenRoutes& routes, CheckoutScreenServices servic
         args.tendered = route.tendered;
         args.remaining = route.remaining;
         args.order = orderOf(route.aOrder);
+        args.total = route.total;
         VantorPaymentDoneController::Services d;
         d.navigator = s.navigator;
         d.workplaceName = s.workplaceName;

@@ -43,13 +43,24 @@ Rectangle {
             color: KitTheme.screenColors.onDarkGround
         }
         Text {
+            objectName: "vantorDonePaid"
             anchors.horizontalCenter: parent.horizontalCenter
             textFormat: Text.PlainText
-            text: screen.controller.tendered
+            text: screen.controller.paid
             font.pixelSize: 28
             font.weight: Font.DemiBold
             color: KitTheme.screenColors.onDarkGround
         }
+        Text {
+            objectName: "vantorDoneChange"
+            visible: screen.controller.changeShown
+            anchors.horizontalCenter: parent.horizontalCenter
+            textFormat: Text.PlainText
+            text: L10n.tr.format("vantorCheckoutChange") + " " + screen.controller.change
+            font.pixelSize: 22
+            color: KitTheme.screenColors.onDarkGround
+        }
+        Item { width: 1; height: 12 }
         Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             width: 80

@@ -9,6 +9,7 @@
 #include "domain/navigation/navigator.h"
 #include "domain/navigation/order_routes.h"
 #include "domain/order/order_math.h"
+#include "domain/payment/payment_requests.h"
 
 VantorPaymentDoneController::VantorPaymentDoneController(Args args, Services services, QObject* parent)
     : QObject(parent), args_(std::move(args)), services_(std::move(services)) {
@@ -28,6 +29,21 @@ VantorPaymentDoneController::VantorPaymentDoneController(Args args, Services ser
 VantorPaymentDoneController::~VantorPaymentDoneController() {
   *alive_ = false;
 }
+
+namespace {
+
+PaymentRequests::Tender vantorDoneTender(const VantorPaymentDoneController::Args& args) {
+  if (args.total <= 0) return {args.tendered, 0, true};
+  return PaymentRequests::tender(args.tendered, args.total);
+}
+
+}  // namespace
+
+QString VantorPaymentDoneController::paid() const { return money(vantorDoneTender(args_).paid); }
+
+QString VantorPaymentDoneController::change() const { return money(vantorDoneTender(args_).change); }
+
+bool VantorPaymentDoneController::changeShown() const { return vantorDoneTender(args_).change > 0; }
 
 QString VantorPaymentDoneController::money(double amount) const {
   return services_.formatPrice ? services_.formatPrice(amount) : QString::number(amount, 'f', 2);

@@ -14,8 +14,8 @@
 class Navigator;
 
 // The thank-you page after a recorded cash payment
-// ("/checkout-partial-done"): the cash received and the rest, or "Please
-// come again"; its close leads out of the order once it is paid, else back
+// ("/checkout-partial-done"): what the payment paid (not the cash handed
+// over), the change apart, and the rest, or "Please come again"; its close leads out of the order once it is paid, else back
 // to the checkout, which loads the new balance.
 //
 // Lives per screen: made by the route table each time the page opens.
@@ -25,6 +25,9 @@ class VantorPaymentDoneController : public QObject {
   QML_UNCREATABLE("Made by the application shell with the recorded payment")
   Q_PROPERTY(QString workplace READ workplace NOTIFY workplaceChanged)
   Q_PROPERTY(QString tendered READ tendered CONSTANT)
+  Q_PROPERTY(QString paid READ paid CONSTANT)
+  Q_PROPERTY(QString change READ change CONSTANT)
+  Q_PROPERTY(bool changeShown READ changeShown CONSTANT)
   Q_PROPERTY(QString remaining READ remaining CONSTANT)
   Q_PROPERTY(bool remainingShown READ remainingShown CONSTANT)
 
@@ -33,6 +36,9 @@ class VantorPaymentDoneController : public QObject {
     double tendered = 0;
     double remaining = 0;
     AOrder order;
+    // What was owed when the cash was handed over; 0 when not known, and
+    // the whole tender counts as paid.
+    double total = 0;
   };
   struct Services {
     Navigator* navigator = nullptr;
@@ -52,6 +58,9 @@ class VantorPaymentDoneController : public QObject {
 
   QString workplace() const;
   QString tendered() const { return money(args_.tendered); }
+  QString paid() const;
+  QString change() const;
+  bool changeShown() const;
   QString remaining() const { return money(args_.remaining); }
   bool remainingShown() const { return args_.remaining > 0; }
 

@@ -186,6 +186,24 @@ TEST(VantorPaymentDoneTest, CloseLeadsByTheOrdersKindOnceItIsPaid) {
     EXPECT_EQ(reloads, c.paid < 20 ? QStringList{"9401"} : QStringList{});
     EXPECT_EQ(page.remainingShown(), c.paid < 20);
   }
+  // $40 handed over for $32.50: the page thanks for what was paid and
+  // shows the change apart; an exact tender has no change line.
+  AOrder owed = vantorCashOrder(32.5);
+  const struct {
+    double tendered;
+    const char* paid;
+    const char* change;
+  } tenders[] = {{40, "32.50", "7.50"}, {32.5, "32.50", ""}, {20, "20.00", ""}};
+  for (const auto& t : tenders) {
+    SCOPED_TRACE(t.tendered);
+    VantorPaymentDoneController::Args args{t.tendered, 0, owed};
+    args.total = 32.5;
+    VantorPaymentDoneController page(std::move(args), {});
+    EXPECT_EQ(page.paid(), QLatin1String(t.paid));
+    EXPECT_EQ(page.changeShown(), *t.change != 0);
+    if (page.changeShown()) EXPECT_EQ(page.change(), QLatin1String(t.change));
+  }
+
   // No workplace loaded: the heading says so.
   VantorPaymentDoneController bare({1, 0, vantorCashOrder(1)}, {});
   EXPECT_EQ(bare.workplace(), "Workplace");

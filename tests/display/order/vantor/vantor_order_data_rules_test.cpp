@@ -63,9 +63,9 @@ TEST_F(VantorOrderDataRulesTest, ALineShowsItsModifiersDiscountAndSentTime) {
     double sum;
     const char* text;
   };
-  for (const Discount d : {Discount{2.5, "- $2.5"}, Discount{3, "- $3.0"}, Discount{0, ""}}) {
+  for (const Discount d : {Discount{1.8, "- $1.80"}, Discount{3, "- $3.00"}, Discount{0, ""}}) {
     line.discountsum = d.sum;
-    EXPECT_EQ(VDR::discountText(line), QLatin1String(d.text)) << d.sum;
+    EXPECT_EQ(VDR::discountText(line, vantorRulesPrice), QLatin1String(d.text)) << d.sum;
   }
 
   struct Sent {

@@ -20,13 +20,6 @@ bool vantorDataOpenLine(const TOrder& line) {
   return line.printed == 0 && !line.isDisabled;
 }
 
-// The shortest decimal form of an amount, with at least one decimal.
-QString vantorDataPlainDecimal(double amount) {
-  QString text = QString::number(amount, 'g', 15);
-  if (!text.contains(QLatin1Char('.')) && !text.contains(QLatin1Char('e'))) text += QStringLiteral(".0");
-  return text;
-}
-
 }  // namespace
 
 QString seatHead(const QString& label) {
@@ -65,9 +58,9 @@ std::vector<ModifierRow> modifierRows(const TOrder& line, const std::function<QS
   return rows;
 }
 
-QString discountText(const TOrder& line) {
+QString discountText(const TOrder& line, const std::function<QString(double)>& formatPrice) {
   if (!(line.discountsum > 0)) return {};
-  return QStringLiteral("- $") + vantorDataPlainDecimal(line.discountsum);
+  return QStringLiteral("- ") + formatPrice(line.discountsum);
 }
 
 QString sentText(const TOrder& line) {
@@ -192,7 +185,7 @@ std::vector<VantorOrderPanelRow> panelRows(const QStringList& seatLabels,
           row.modifierTexts << modifier.text;
           row.modifierAmounts << modifier.amount;
         }
-        row.discount = discountText(line);
+        row.discount = discountText(line, formatPrice);
         row.note = line.note;
         row.sent = sentText(line);
         rows.push_back(std::move(row));

@@ -45,8 +45,9 @@ struct ModifierRow {
 };
 std::vector<ModifierRow> modifierRows(const TOrder& line, const std::function<QString(double)>& formatPrice);
 
-// "- $2.5" for a line discount of 2.5; empty when there is none.
-QString discountText(const TOrder& line);
+// "- $ 2.50" for a line discount of 2.5, as the venue writes money; empty
+// when there is none.
+QString discountText(const TOrder& line, const std::function<QString(double)>& formatPrice);
 // "Sent 18:42" for a sent line added at "… 18:42:07"; empty for a line not
 // sent or whose time does not read.
 QString sentText(const TOrder& line);
