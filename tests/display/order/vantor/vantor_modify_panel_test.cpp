@@ -52,10 +52,10 @@ TOrder vmpModifierLine(const SModifier& modifier, double perPiece) {
 // The panel's questions, answered as the test says.
 class RecordingLinePrompts : public VantorLinePrompts {
  public:
-  QCoro::Task<std::optional<int>> voidCount(double quantity) override {
+  QCoro::Task<std::optional<double>> voidCount(double quantity) override {
     asked << QStringLiteral("count %1").arg(quantity);
     // Copies: an answer handed back is moved from.
-    std::optional<int> answer = count;
+    std::optional<double> answer = count;
     co_return answer;
   }
   QCoro::Task<std::optional<QString>> voidReason(QString, QString message, QString) override {
@@ -72,7 +72,7 @@ class RecordingLinePrompts : public VantorLinePrompts {
     asked << title + QLatin1Char('|') + description;
   }
 
-  std::optional<int> count = 2;
+  std::optional<double> count = 2;
   std::optional<QString> reason = QStringLiteral("Burnt");
   std::optional<QString> requestText = QStringLiteral("No salt");
   QStringList asked;
@@ -338,18 +338,61 @@ TEST_F(VantorModifyPanelTest, DeleteAndVoidTakeOffByTheLinesState) {
        {},
        {"This item has been sent to kitchen. Do you want to void this item?"},
        {"pos.order.allow_remove_items"}},
+      {"a sent line of 2.5 voids the part typed",
+       vmpLine("a", 2.5, 1),
+       QStringLiteral("Burnt"),
+       {"note a Burnt", "decrement a 1.5 Burnt"},
+       {"count 2.5", "This item has been sent to kitchen. Do you want to void this item?"},
+       {"pos.order.allow_remove_items"}},
+      {"a sent line of half a unit goes whole",
+       vmpLine("a", 0.5, 1),
+       QStringLiteral("Burnt"),
+       {"note a Burnt", "decrement a 0.5 Burnt"},
+       {"This item has been sent to kitchen. Do you want to void this item?"},
+       {"pos.order.allow_remove_items"}},
   };
   for (const Case& c : cases) {
     sent.clear();
     prompts->asked.clear();
     pin->asked.clear();
     prompts->reason = c.reason;
+    prompts->count = c.line.quantity == 2.5 ? 1.5 : 2;
     openLine(c.line);
     panel->voidOrDelete();
     EXPECT_EQ(sent, c.sent) << c.name;
     EXPECT_EQ(prompts->asked, c.asked) << c.name;
     EXPECT_EQ(pin->asked, c.rights) << c.name;
     view->clearSelectedOrderItems();
+  }
+}
+
+// An order discount keeps every line on the order: the void and the
+// delete say so at once, before any PIN or question.
+TEST_F(VantorModifyPanelTest, UnderAnOrderDiscountNothingIsAskedAndNothingTakenOff) {
+  order.dOrder.discountamount = 5;
+  for (const TOrder& line : {vmpLine("a", 3, 1), vmpLine("b", 1)}) {
+    SCOPED_TRACE(line.id.toStdString());
+    snacks.clear();
+    openLine(line);
+    panel->voidOrDelete();
+    EXPECT_TRUE(sent.isEmpty());
+    EXPECT_TRUE(prompts->asked.isEmpty());
+    EXPECT_TRUE(pin->asked.isEmpty());
+    EXPECT_EQ(snacks.size(), 1u);
+    view->clearSelectedOrderItems();
+  }
+}
+
+// A weighed line's void count takes a part of a unit and nothing beyond the line.
+TEST(VantorModifyRulesTest, AVoidCountIsAPositivePartOfTheLineAtMost) {
+  const struct {
+    const char* typed;
+    std::optional<double> count;
+  } cases[] = {{"1.5", 1.5}, {"2.5", 2.5}, {"2.6", std::nullopt}, {"0", std::nullopt}, {"", std::nullopt},
+               {".", std::nullopt}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    EXPECT_EQ(VantorModifyRules::voidCountOf(QLatin1String(c.typed), 2.5), c.count);
   }
 }
 

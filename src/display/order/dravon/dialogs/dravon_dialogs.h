@@ -13,13 +13,13 @@
 #include "data/models/order_line.h"
 #include "data/models/s_types_payment.h"
 #include "display/order/dravon/dialogs/dravon_dialog_rules.h"
+#include "display/order/dravon/register_display_scope.h"
 #include "display/order/order_line_satellites.h"
 #include "domain/order/order_events.h"
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
 #include "ui_kit/record_list_model.h"
 
 class AccessPinPort;
-class RegisterDisplayScope;
 struct OrderLoaded;
 
 // What the Dravon dialogs, the discount component and the line detail reach:

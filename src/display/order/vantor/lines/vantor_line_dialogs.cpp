@@ -2,8 +2,12 @@
 
 #include <qcoro/qcorosignal.h>
 
+#include <cmath>
+
 #include "core/l10n/app_localizations.h"
 #include "display/order/order_line_dialogs.h"
+#include "display/order/vantor/data/vantor_calculator_dialog.h"
+#include "display/order/vantor/lines/vantor_modify_rules.h"
 #include "ui_kit/dialogs/kit_confirm_dialog.h"
 
 namespace {
@@ -62,10 +66,26 @@ QCoro::Task<bool> VantorDialogPrompts::shown(std::shared_ptr<KitOverlayDialog> d
   co_return true;
 }
 
-QCoro::Task<std::optional<int>> VantorDialogPrompts::voidCount(double quantity) {
-  auto count = std::make_shared<std::optional<int>>();
-  auto dialog = std::make_shared<OrderVoidCountDialog>(quantity, [count](int typed) { *count = typed; });
-  if (!co_await shown(dialog)) co_return std::nullopt;
+QCoro::Task<std::optional<double>> VantorDialogPrompts::voidCount(double quantity) {
+  auto count = std::make_shared<std::optional<double>>();
+  if (quantity == std::floor(quantity)) {
+    auto dialog = std::make_shared<OrderVoidCountDialog>(quantity, [count](int typed) { *count = typed; });
+    if (!co_await shown(dialog)) co_return std::nullopt;
+    co_return *count;
+  }
+  // A line sold by weight: the pad takes a point, and a count beyond the
+  // line keeps the pad open.
+  auto pad = std::make_shared<VantorCalculatorDialog>(
+      vantorDialogText(u"orderOrderScreenOrderItemNumber"),
+      [count, quantity](VantorCalculatorDialog& shown) {
+        if (const std::optional<double> typed = VantorModifyRules::voidCountOf(shown.text(), quantity)) {
+          *count = typed;
+          shown.close();
+        }
+      },
+      false);
+  pad->setDecimalPoint(true);
+  if (!co_await shown(pad)) co_return std::nullopt;
   co_return *count;
 }
 

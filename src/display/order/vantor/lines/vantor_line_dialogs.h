@@ -81,7 +81,7 @@ class VantorDialogPrompts : public VantorLinePrompts {
  public:
   explicit VantorDialogPrompts(KitDialogHostLookup host) : host_(std::move(host)) {}
 
-  QCoro::Task<std::optional<int>> voidCount(double quantity) override;
+  QCoro::Task<std::optional<double>> voidCount(double quantity) override;
   QCoro::Task<std::optional<QString>> voidReason(QString title, QString message, QString confirm) override;
   QCoro::Task<std::optional<QString>> request() override;
   void details(QString title, QString picture, QString description) override;

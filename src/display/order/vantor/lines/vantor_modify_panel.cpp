@@ -450,8 +450,18 @@ void VantorModifyPanel::voidOrDelete() {
       "voidOrDelete");
 }
 
+bool VantorModifyPanel::orderDiscountRefuses() {
+  // The engine takes nothing off an order with an order discount: say so
+  // before any question rather than after them.
+  const OrderLoaded* state = loaded();
+  if (!state || state->dOrder.discountamount == 0) return false;
+  if (p_.snack) p_.snack(vantorPanelText(u"removeOrderDiscountToMakeRemoveItems"));
+  return true;
+}
+
 QCoro::Task<> VantorModifyPanel::deleteLine(TOrder line) {
   std::weak_ptr<bool> alive = alive_;
+  if (orderDiscountRefuses()) co_return;
   // As on the main order page: taking off the last piece of a line asks its right.
   if (const ApplicationRightModel* right = OrderLineRules::removeKeyRight(line, false)) {
     if (!p_.accessPin) co_return;
@@ -466,15 +476,16 @@ QCoro::Task<bool> VantorModifyPanel::voidLine(TOrder line, std::optional<double>
   std::weak_ptr<bool> alive = alive_;
   std::shared_ptr<AccessPinPort> pin = p_.accessPin;
   std::shared_ptr<VantorLinePrompts> prompts = p_.prompts;
-  if (!pin || !prompts) co_return false;
+  if (!pin || !prompts || orderDiscountRefuses()) co_return false;
   if (!co_await pin->showAccessToFeatureDialog({&ApplicationRights::posOrderAllowRemoveItems}) ||
       alive.expired()) {
     co_return false;
   }
   if (!count) {
-    count = 1;
+    // A line of one piece or less goes whole.
+    count = std::max(line.quantity, 0.0);
     if (line.quantity > 1) {
-      const std::optional<int> typed = co_await prompts->voidCount(line.quantity);
+      const std::optional<double> typed = co_await prompts->voidCount(line.quantity);
       if (alive.expired() || !typed) co_return false;
       count = *typed;
     }

@@ -46,8 +46,9 @@ struct OrderState;
 class VantorLinePrompts {
  public:
   virtual ~VantorLinePrompts() = default;
-  // How many pieces of a line of `quantity` to void; none when cancelled.
-  virtual QCoro::Task<std::optional<int>> voidCount(double quantity) = 0;
+  // How much of a line of `quantity` to void (a part of a unit for a line
+  // sold by weight); none when cancelled.
+  virtual QCoro::Task<std::optional<double>> voidCount(double quantity) = 0;
   // The void's warning, then its reason (never empty); none when either is cancelled.
   virtual QCoro::Task<std::optional<QString>> voidReason(QString title, QString message, QString confirm) = 0;
   // The "New Request" text (never empty); none when cancelled.
@@ -193,6 +194,8 @@ class VantorModifyPanel : public QObject {
   const VantorModifyRules::Group* shownGroup() const;
   QCoro::Task<> askDiscount();
   QCoro::Task<> askRequest();
+  // True (and the operator told) when the order discount keeps lines on.
+  bool orderDiscountRefuses();
   QCoro::Task<> deleteLine(TOrder line);
   QCoro::Task<bool> voidLine(TOrder line, std::optional<double> count);
   QCoro::Task<> confirm();

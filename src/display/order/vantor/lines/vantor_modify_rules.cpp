@@ -309,6 +309,13 @@ QStringList discountTiles(const std::vector<SDiscount>& discounts) {
   return tiles;
 }
 
+std::optional<double> voidCountOf(const QString& text, double quantity) {
+  bool ok = false;
+  const double count = text.trimmed().toDouble(&ok);
+  if (!ok || count <= 0 || count > quantity) return std::nullopt;
+  return count;
+}
+
 std::optional<EventTOrderAdded> weightAdd(const SItem& item, const QString& text) {
   bool ok = false;
   const double weight = text.trimmed().toDouble(&ok);

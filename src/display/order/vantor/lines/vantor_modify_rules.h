@@ -118,4 +118,8 @@ QStringList discountTiles(const std::vector<SDiscount>& discounts);
 // The weight entry's add: none for an empty or unreadable text.
 std::optional<EventTOrderAdded> weightAdd(const SItem& item, const QString& text);
 
+// The typed part of a line of `quantity` to void: none unless it is more
+// than 0 and no more than the line.
+std::optional<double> voidCountOf(const QString& text, double quantity);
+
 }  // namespace VantorModifyRules
