@@ -11,9 +11,14 @@ Rectangle {
     required property VantorPartialPaymentController controller
 
     color: KitTheme.screenColors.darkGround
-    onWidthChanged: screen.controller.setWindowSize(screen.width, screen.height)
-    onHeightChanged: screen.controller.setWindowSize(screen.width, screen.height)
-    Component.onCompleted: screen.controller.setWindowSize(screen.width, screen.height)
+    // The page is resized as it is taken down, after its controller went.
+    function followSize() {
+        if (screen.controller !== null)
+            screen.controller.setWindowSize(screen.width, screen.height);
+    }
+    onWidthChanged: screen.followSize()
+    onHeightChanged: screen.followSize()
+    Component.onCompleted: screen.followSize()
 
     component AmountRow: Item {
         id: row

@@ -236,7 +236,7 @@ namespace {
 // The void's warning and reason as the operator answers them.
 class VooRecordingPrompts : public VantorLinePrompts {
  public:
-  QCoro::Task<std::optional<int>> voidCount(double) override { co_return std::nullopt; }
+  QCoro::Task<std::optional<double>> voidCount(double) override { co_return std::nullopt; }
   QCoro::Task<std::optional<QString>> voidReason(QString title, QString message, QString confirm) override {
     asked << title + " | " + message + " | " + confirm;
     if (log) *log << QStringLiteral("reason");
