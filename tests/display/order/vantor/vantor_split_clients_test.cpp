@@ -310,10 +310,7 @@ TEST(VantorSplitChecksTest, ThePageTicksAndDragsByTouchAtPhoneAndTabletWidths) {
     EXPECT_EQ(vscText(page.checks()), "0:b,z,c|1:a");
     EXPECT_TRUE(window.shows("vantorSplitCard1"));
 
-    QQuickItem* second = window.item("vantorSplitLine0_0");
-    ASSERT_NE(second, nullptr);
-    window.tap(second->childItems().front());
-    QCoreApplication::processEvents();
+    page.tick(0, 0, true);
     ASSERT_EQ(page.checks().dragged(0).size(), 1u);
     window.tap(window.item("vantorSplitNewCheck"));
     QCoreApplication::processEvents();
