@@ -479,6 +479,35 @@ TEST_F(KitAlerts, AQuestionDrawsItsAnswersAsItsLookSaysAndHearsOneAnswer) {
   }
 }
 
+// Answers longer than the card's width widen the card rather than spill
+// over its edges.
+TEST_F(KitAlerts, LongAnswersStayInsideTheirCard) {
+  auto dialog = std::make_shared<KitConfirmDialog>(QString(), QStringLiteral("You have unsaved changes"),
+                                                   QStringLiteral("Discard changes and exit"),
+                                                   QStringLiteral("Stay here"));
+  QQuickItem* host = loadHost(R"(
+    Item {
+      anchors.fill: parent
+      Loader { id: shown; anchors.fill: parent }
+      function show(d) { shown.setSource("qrc:/qt/qml/Velmar/UiKit/dialogs/KitConfirmOverlay.qml", {dialog: d}) }
+    })");
+  ASSERT_TRUE(host);
+  QMetaObject::invokeMethod(host, "show", Q_ARG(QVariant, QVariant::fromValue<QObject*>(dialog.get())));
+  settle();
+  QQuickItem* card = inWindow("kitConfirm");
+  QQuickItem* accept = inWindow("kitConfirmAccept");
+  QQuickItem* cancel = inWindow("kitConfirmCancel");
+  ASSERT_TRUE(card && accept && cancel);
+  const double left = card->mapToScene({0, 0}).x();
+  const double right = left + card->width();
+  for (QQuickItem* answer : {accept, cancel}) {
+    const double from = answer->mapToScene({0, 0}).x();
+    EXPECT_GE(from, left);
+    EXPECT_LE(from + answer->width(), right);
+  }
+  root.reset();
+}
+
 // What a screen opens itself (a key pad, a menu, a picker's list, an alert
 // over it, a sheet it draws itself) takes every tap on it and the tap that
 // closes it: the menu tile under it adds nothing, and takes taps again once

@@ -78,7 +78,9 @@ Rectangle {
     Rectangle {
         objectName: "kitConfirm"
         anchors.centerIn: parent
-        width: Math.min(parent.width - 32, frame.dialog.cardWidth)
+        // Wide enough for its answers in any language, within the window.
+        width: Math.min(parent.width - 32,
+                        Math.max(frame.dialog.cardWidth, frame.danger ? 0 : answers.implicitWidth + 32))
         height: content.implicitHeight + 32
         radius: 12
         color: KitTheme.colors.surface

@@ -147,6 +147,7 @@ class VantorOrderDataTest : public OrderBlocTest {
       g.menuCategoriesGrid = [] { return 0; };
       g.openOrderList = [this] { exits << QStringLiteral("orders"); };
       g.switchUser = [this] { exits << QStringLiteral("pin"); };
+      g.openDiagnostics = [this] { exits << QStringLiteral("status"); };
       return g;
     };
     return std::make_shared<VantorDataPanels>(std::move(makers));
@@ -476,6 +477,25 @@ TEST_F(VantorOrderDataTest, TheOpenItemAndTheTabNameOpenOnlyBehindTheirRights) {
     for (const auto& dialog : host->raised) dialog->dismiss();
     host->raised.clear();
   }
+}
+
+// "Device Status" from the goods' more menu: the menu closes behind it,
+// and the tap reaches nothing under the menu ("Open Item" is there).
+TEST_F(VantorOrderDataTest, TheDeviceStatusEntryClosesItsMenuAndTakesTheTapAlone) {
+  openShift();
+  open(QSize(1280, 800));
+  ASSERT_TRUE(window->tap(QStringLiteral("vantorMore")));
+  QQuickItem* entry = nullptr;
+  spinUntil([&] { return (entry = window->raisedItem(QStringLiteral("vantorDeviceStatus"))) && entry->width() > 0; });
+  ASSERT_NE(entry, nullptr);
+  window->tapItem(entry);
+  spinUntil([&] { return !exits.isEmpty(); });
+  EXPECT_EQ(exits, QStringList{"status"});
+  spinUntil([&] { return window->raisedItem(QStringLiteral("vantorDeviceStatus")) == nullptr; });
+  EXPECT_EQ(window->raisedItem(QStringLiteral("vantorDeviceStatus")), nullptr) << "the menu stayed open";
+  QTest::qWait(100);
+  EXPECT_TRUE(pin.asked.isEmpty()) << "the tap reached the open item beneath";
+  EXPECT_EQ(lastDialog<VantorCustomItemDialog>(), nullptr);
 }
 
 TEST_F(VantorOrderDataTest, TheOptionsButtonOpensTheMenuOnAPhoneAndOnATablet) {

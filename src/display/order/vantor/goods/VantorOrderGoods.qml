@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Controls
 import Velmar.UiKit
 import Velmar.Display.Order
 
@@ -206,12 +207,13 @@ Item {
                 tapAction: () => goods.controller.switchUser()
             }
             VantorOrderDataButton {
+                id: moreButton
                 objectName: "vantorMore"
                 width: 40
                 icon: ""
                 text: "\u22EE"
                 textColor: KitTheme.screenColors.onDarkGround
-                tapAction: () => moreMenu.visible = !moreMenu.visible
+                tapAction: () => moreMenu.open()
             }
         }
         Row {
@@ -314,29 +316,18 @@ Item {
         }
     }
 
-    Rectangle {
+    // A press beside it closes it, and neither that press nor its entry's
+    // tap reaches the search or "Open Item" under it.
+    KitMenu {
         id: moreMenu
         objectName: "vantorMoreMenu"
-        visible: false
-        anchors { right: parent.right; rightMargin: 12; top: head.top; topMargin: 40 }
-        z: 11
-        width: 180
-        height: 44
-        radius: 6
-        color: KitTheme.screenColors.darkMenu
-        Text {
+        parent: moreButton
+        x: moreButton.width - moreMenu.width
+        y: moreButton.height
+        MenuItem {
             objectName: "vantorDeviceStatus"
-            anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.verticalCenter }
-            textFormat: Text.PlainText
             text: L10n.tr.format("vantorGoodsDeviceStatus")
-            font.pixelSize: 15
-            color: KitTheme.screenColors.onDarkGround
-        }
-        TapHandler {
-            onTapped: {
-                moreMenu.visible = false;
-                goods.controller.deviceStatus();
-            }
+            onTriggered: goods.controller.deviceStatus()
         }
     }
 }
