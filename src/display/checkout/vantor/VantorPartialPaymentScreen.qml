@@ -48,6 +48,8 @@ Rectangle {
     component Tile: Rectangle {
         id: tile
         property string label
+        // Each answer its own sign: only the void crosses anything out.
+        property string icon: "check"
         signal tapped()
         height: 70
         radius: 5
@@ -59,7 +61,7 @@ Rectangle {
             KitIcon {
                 anchors.verticalCenter: parent.verticalCenter
                 size: 25
-                name: "close"
+                name: tile.icon
                 color: KitTheme.screenColors.onDarkGround
             }
             Text {
@@ -127,6 +129,7 @@ Rectangle {
                 objectName: "vantorPartialVoid"
                 visible: !screen.controller.mobile
                 width: tiles.tileWidth
+                icon: "close"
                 label: L10n.tr.format("vantorCheckoutVoid")
                 onTapped: screen.controller.voidTap()
             }
@@ -134,18 +137,21 @@ Rectangle {
                 objectName: "vantorPartialPrintFirst"
                 visible: screen.controller.mobile
                 width: tiles.tileWidth
+                icon: "print"
                 label: L10n.tr.format("vantorCheckoutPrintReceipt")
                 onTapped: screen.controller.printReceipt()
             }
             Tile {
                 objectName: screen.controller.mobile ? "vantorPartialVoidMiddle" : "vantorPartialNoReceipt"
                 width: tiles.tileWidth
+                icon: screen.controller.mobile ? "close" : "check"
                 label: screen.controller.mobile ? L10n.tr.format("vantorCheckoutVoid") : L10n.tr.format("vantorCheckoutNoReceipt")
                 onTapped: screen.controller.mobile ? screen.controller.voidTap() : screen.controller.noReceipt()
             }
             Tile {
                 objectName: screen.controller.mobile ? "vantorPartialNoReceiptLast" : "vantorPartialPrint"
                 width: tiles.tileWidth
+                icon: screen.controller.mobile ? "check" : "print"
                 label: screen.controller.mobile ? L10n.tr.format("vantorCheckoutNoReceipt") : L10n.tr.format("vantorCheckoutPrintReceipt")
                 onTapped: screen.controller.mobile ? screen.controller.noReceipt() : screen.controller.printReceipt()
             }

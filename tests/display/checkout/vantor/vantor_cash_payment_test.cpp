@@ -132,7 +132,7 @@ TEST_F(VantorPartialPaymentTest, ARefusedPaymentStaysOnThePage) {
 }
 
 // Narrow screens stack the tiles with "Print receipt" first; wide ones put
-// them in a row with "Void" first.
+// them in a row with "Void" first. Only the void carries a cross.
 TEST_F(VantorPartialPaymentTest, TheTilesFollowTheWidth) {
   auto page = screen(32.4, 50, 0);
   for (const auto& [size, first] : {std::pair{QSize(599, 900), "vantorPartialPrintFirst"},
@@ -141,6 +141,21 @@ TEST_F(VantorPartialPaymentTest, TheTilesFollowTheWidth) {
                         page.get(), size);
     ASSERT_TRUE(window.loaded());
     EXPECT_TRUE(window.shows(QString::fromLatin1(first))) << first;
+    for (const char* tile : {"vantorPartialVoid", "vantorPartialPrintFirst", "vantorPartialVoidMiddle",
+                             "vantorPartialNoReceipt", "vantorPartialNoReceiptLast", "vantorPartialPrint"}) {
+      QQuickItem* shown = window.item(QLatin1String(tile));
+      if (!shown || !shown->isVisible()) continue;
+      QString icon;
+      std::function<void(QQuickItem*)> find = [&](QQuickItem* under) {
+        for (QQuickItem* child : under->childItems()) {
+          if (icon.isEmpty() && child->property("name").isValid() && child->property("size").isValid())
+            icon = child->property("name").toString();
+          find(child);
+        }
+      };
+      find(shown);
+      EXPECT_EQ(icon == QLatin1String("close"), QString::fromLatin1(tile).contains("Void")) << tile;
+    }
     EXPECT_TRUE(window.shows("vantorPartialChange"));
     EXPECT_FALSE(window.shows("vantorPartialRemaining"));
   }
