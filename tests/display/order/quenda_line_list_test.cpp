@@ -275,16 +275,20 @@ TEST_F(QuendaLineListTest, ALineShowsItsStateColourTitleTimeAndMarks) {
   struct Title {
     double quantity;
     const char* unit;
+    bool weighed;
     const char* expected;
     bool dimmed;
   };
-  for (const Title& t : std::vector<Title>{{1, nullptr, "SOUP A", false},
-                                           {3, "kg", "SOUP A 3.0 kg", false},
-                                           {0.5, "null", "SOUP A 0.5", false},
-                                           {0, nullptr, "SOUP A", true},
-                                           {-1, nullptr, "SOUP A", true}}) {
+  for (const Title& t : std::vector<Title>{{1, nullptr, false, "SOUP A", false},
+                                           {3, "kg", true, "SOUP A 3.0 kg", false},
+                                           {0.5, "null", true, "SOUP A 0.5", false},
+                                           {1, "pcs", false, "SOUP A", false},
+                                           {2, "pcs", false, "SOUP A 2.0", false},
+                                           {0, nullptr, false, "SOUP A", true},
+                                           {-1, nullptr, false, "SOUP A", true}}) {
     TOrder line = lineListLine("a", "0", 0, t.quantity);
     if (t.unit) line.measurementName = QString::fromLatin1(t.unit);
+    line.isWeight = t.weighed;
     EXPECT_EQ(QuendaLineRules::title(line), t.expected) << t.quantity;
     EXPECT_EQ(QuendaLineRules::dimmed(line, false), t.dimmed) << t.quantity;
     EXPECT_FALSE(QuendaLineRules::dimmed(line, true));

@@ -104,6 +104,9 @@ QString title(const TOrder& line) {
     while (quantity.endsWith(QLatin1Char('0')) && !quantity.endsWith(QLatin1String(".0"))) quantity.chop(1);
     text += QLatin1Char(' ') + quantity;
   }
+  // Counted items all carry the venue's piece unit; naming it on every line
+  // says nothing, a weight's unit does.
+  if (!line.isWeight) return text;
   const QString unit = line.measurementName.value_or(QString());
   if (!unit.isEmpty() && unit != QLatin1String("null")) text += QLatin1Char(' ') + unit;
   return text;

@@ -56,7 +56,7 @@ TOrderType lineState(TOrder line, const QDateTime& now);
 ColorRole lineColor(TOrderType state, bool selected, bool movePlates);
 // Half opacity below quantity 0 and at it, unless selected.
 bool dimmed(const TOrder& line, bool selected);
-// "NAME", "NAME 3.0", "NAME 3.0 kg".
+// "NAME", "NAME 3.0", "NAME 3.0 kg" (a unit only on a weighed line).
 QString title(const TOrder& line);
 // The line's time as "Hm" (14:05), the current time when `dt` does not read.
 QString timeText(const QString& dt, const QDateTime& now);
