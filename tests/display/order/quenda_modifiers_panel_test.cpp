@@ -535,6 +535,24 @@ TEST_F(QuendaModifiersPanelTest, TheSeatSelectorSetsSeatCourseAndPriority) {
   settle();
   EXPECT_EQ(panel->priorityIndex(), 0);
   EXPECT_EQ(panel->courseLabels(), QStringList{QStringLiteral("New course")});
+  // Cancel puts back the seat and the priority it was opened with.
+  EXPECT_TRUE(view->shows(QStringLiteral("quendaSeatSelectorOk")));
+  ASSERT_TRUE(view->tap(QStringLiteral("quendaSeatSelectorCancel")));
+  spinUntil([&] { return modifiers->state().selectedSeatName == QStringLiteral("Seat 1"); });
+  EXPECT_FALSE(panel->selectorOpen());
+  EXPECT_EQ(modifiers->state().selectedSeat, 1);
+  EXPECT_EQ(panel->priorityIndex(), 1);
+  // OK keeps what was chosen.
+  ASSERT_TRUE(view->tap(QStringLiteral("quendaModifiersSeat")));
+  settle();
+  ASSERT_TRUE(view->tap(QStringLiteral("quendaSeatButton2")));
+  ASSERT_TRUE(view->tap(QStringLiteral("quendaPriority0")));
+  spinUntil([&] { return modifiers->state().selectedSeatName == QStringLiteral("Seat 2"); });
+  ASSERT_TRUE(view->tap(QStringLiteral("quendaSeatSelectorOk")));
+  settle();
+  EXPECT_FALSE(panel->selectorOpen());
+  EXPECT_EQ(modifiers->state().selectedSeat, 2);
+  EXPECT_EQ(panel->priorityIndex(), 0);
   // While the order reloads the selector shows nothing.
   engine->add(OrderShowLoading{});
   spinUntil([&] { return loadedState() == nullptr; });

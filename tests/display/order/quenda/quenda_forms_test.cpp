@@ -420,6 +420,24 @@ TEST_F(QuendaFormsTest, TheCustomDishFormChecksAsksTheQuantityAndClosesOnceTheDi
   }
 }
 
+TEST_F(QuendaFormsTest, TheCustomDishFormsCancelClosesItWithoutAddingADish) {
+  openShift();
+  engine->add(loadOf(QString()));
+  spinUntil([&] { return engine->state().is<OrderLoaded>(); });
+  QuendaCustomItemCreate* form = openForm(QSize(1920, 1080));
+  ASSERT_TRUE(window->loaded());
+  form->setName(QStringLiteral("Chef's special"));
+  spinUntil([&] { return dishes->pending() == 0; });
+  const size_t before = orderLines().size();
+  window->tap(window->raisedItem(QStringLiteral("quendaCustomItemCancel")));
+  spinUntil([&] { return !form->isOpen(); });
+  EXPECT_FALSE(form->isOpen());
+  EXPECT_EQ(closedForms, 1);
+  EXPECT_EQ(orderLines().size(), before);
+  dishes->add(OrderCustomItemCreateDispose{});
+  spinUntil([&] { return dishes->pending() == 0; });
+}
+
 TEST_F(QuendaFormsTest, TheStopListEditorSendsItsEditOnlyOnApply) {
   for (QSize size : {QSize(1920, 1080), QSize(1080, 1920)}) {
     SCOPED_TRACE(size.width());
