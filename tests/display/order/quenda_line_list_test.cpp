@@ -242,8 +242,8 @@ TEST_F(QuendaLineListTest, ALineShowsItsStateColourTitleTimeAndMarks) {
   const std::vector<Case> cases{
       {"new", false, 0, false, 0xFFF5F3FC, false, ""},
       {"saved", true, 0, false, 0xFFFFF3E0, true, ""},
-      {"sent", true, 1, false, 0xFFC2E5F2, true, "14:05"},
-      {"cooked", true, 1, true, 0xFFCEF4AA, true, "14:05"},
+      {"sent", true, 1, false, 0xFFC2E5F2, true, "02:05 PM"},
+      {"cooked", true, 1, true, 0xFFCEF4AA, true, "02:05 PM"},
   };
   for (const Case& c : cases) {
     TOrder line = lineListLine("a");
@@ -269,8 +269,11 @@ TEST_F(QuendaLineListTest, ALineShowsItsStateColourTitleTimeAndMarks) {
   EXPECT_EQ(
       RolePalette::steady(QuendaLineRules::lineColor(TOrderType::saved, true, true), ThemeFamily::quenda),
       QColor::fromRgba(0xFFF99227));
+  // Times read in the venue's form, 12-hour unless it says otherwise.
   EXPECT_EQ(QuendaLineRules::timeText(QStringLiteral("later"), QDateTime(QDate(2026, 1, 1), QTime(9, 7))),
-            "09:07");
+            "09:07 AM");
+  EXPECT_EQ(QuendaLineRules::timeText(QStringLiteral("2026-01-15 14:05:00"), QDateTime(), QStringLiteral("HH:mm")),
+            "14:05");
 
   struct Title {
     double quantity;

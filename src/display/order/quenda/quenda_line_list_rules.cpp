@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/formats/venue_date_time_format.h"
 #include "core/l10n/app_localizations.h"
 #include "core/money/decimal_extension.h"
 #include "display/order/order_line_rules.h"
@@ -112,11 +113,11 @@ QString title(const TOrder& line) {
   return text;
 }
 
-QString timeText(const QString& dt, const QDateTime& now) {
+QString timeText(const QString& dt, const QDateTime& now, const QString& timePattern) {
   QDateTime time = QDateTime::fromString(dt, Qt::ISODate);
   if (!time.isValid()) time = QDateTime::fromString(dt, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
   if (!time.isValid()) time = now;
-  return time.toString(QStringLiteral("HH:mm"));
+  return VenueDateTimeFormat(QString(), timePattern).time(time);
 }
 
 bool priceEdited(const TOrder& line, const std::vector<RTableDetail>& auditRows) {

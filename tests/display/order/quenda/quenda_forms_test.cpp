@@ -494,6 +494,7 @@ TEST_F(QuendaFormsTest, TheClosedViewAsksTheRightsOfReopenAndReorderAndReordersT
   order.dOrder.idout = QStringLiteral("17");
   order.dOrder.guestcount = 3;
   order.dOrder.order_type = DOrderType::tableService;
+  order.dOrder.totalsum = 41.5;
   order.tOrders = formsClosedLines();
   RecordingCheckoutNavigator navigator;
   auto access = std::make_shared<RecordingAccessPin>();
@@ -518,6 +519,8 @@ TEST_F(QuendaFormsTest, TheClosedViewAsksTheRightsOfReopenAndReorderAndReordersT
                                             QStringLiteral("closed"), closedView.get(), size);
     ASSERT_TRUE(window->loaded());
     EXPECT_EQ(window->text(QStringLiteral("quendaClosedOrderTitle")), "Order 17 is closed");
+    // The closed order shows what it came to, as the engine stored it.
+    EXPECT_EQ(window->text(QStringLiteral("quendaClosedOrderTotal")), "41.50");
     const std::vector<QuendaClosedLineRow>& rows = closedView->rows();
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0].quantity, "2");
