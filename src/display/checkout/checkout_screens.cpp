@@ -39,6 +39,7 @@
 #include "domain/order_list/order_list_bloc.h"
 #include "domain/payment/terminal_bloc.h"
 #include "domain/rights/application_rights.h"
+#include "domain/settings/date_format_utils.h"
 #include "domain/settings/phone_format_utils.h"
 #include "domain/usecases/clients/clients.h"
 #include "domain/usecases/devices/reference_lists.h"
@@ -161,6 +162,7 @@ void registerCheckoutScreens(ScreenRoutes& routes, CheckoutScreenServices servic
           quenda.countedItem = s.countedItem;
           quenda.returnToStock = s.returnToStock;
           quenda.clock = s.clock;
+          quenda.dateTimeFormat = s.dateTimeFormat;
           OrderCheckoutScreenController* shell = controller.get();
           quenda.back = [shell] { shell->back(); };
           controller->setQuenda(std::make_unique<QuendaCheckoutController>(
@@ -388,6 +390,10 @@ CheckoutScreenServices checkoutScreenServices(ScreenPorts& ports, std::shared_pt
     co_return co_await CheckoutFunctions::getQuickCashList(*ports.use<GetLocalSettings>(), amount);
   };
   s.edition = ports.editionLookup();
+  s.dateTimeFormat = [&ports] {
+    const SettingHolders holders = ports.settings();
+    return venueDateTimeFormat(holders.dateFormat, holders.timeFormat);
+  };
   s.accessPin = &ports.accessPin();
   s.digits = [] { return MoneySettings::current().decimalDigits.value_or(2); };
   s.saveTip = std::move(links.saveTip);

@@ -10,6 +10,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include "core/formats/venue_date_time_format.h"
 #include "core/layout/edition/edition.h"
 #include "core/values/reason_type.h"
 #include "data/models/order_aggregate.h"
@@ -53,6 +54,8 @@ struct CheckoutScreenServices {
   std::function<QCoro::Task<std::vector<double>>(double)> quickCashSums;
   EditionLookup edition;
   std::function<QString(double)> formatPrice;
+  // The venue's date and time forms.
+  std::function<VenueDateTimeFormat()> dateTimeFormat;
   // The order engine's first load of the order (the order screen below).
   std::function<void(QString)> reloadOrder;
   // What the refund by lines is built from, asked for when it first opens.

@@ -308,9 +308,11 @@ QCoro::Task<> OrderItemsBloc::reload(const OrderItemsReload& event, Emit& emitte
         if ((!category || category->id == QLatin1String("0")) && !bottom.empty() && !plainItem) {
           category = bottom.front();
         }
-        if (strip && !bottom.empty()) {
-          const QString parent = category ? category->id : bottom.front().id;
-          entries = co_await services_.items->getItemsWithPictureJoin(parent);
+        // A level with items of its own shows them beside its sub-categories
+        // until one of those is chosen.
+        const bool categoryChosen = category && category->id != QLatin1String("0");
+        if (strip && categoryChosen) {
+          entries = co_await services_.items->getItemsWithPictureJoin(category->id);
           if (!emitter.isActive()) co_return;
         }
         if (strip) {
@@ -389,6 +391,11 @@ QCoro::Task<> OrderItemsBloc::menuTapped(const OrderItemsMenuTapped& event, Emit
   if (event.isCategory) {
     category = item;
     co_await SharedDB::instance().write(kOrderItemsCategoryKey, item.id);
+    if (!emitter.isActive()) co_return;
+  } else if (event.isMenu && edition().order.remembersMenu) {
+    // A top-row tap asks for that level itself: the sub-category remembered
+    // from an earlier visit would hide the level's own items.
+    co_await SharedDB::instance().remove(kOrderItemsCategoryKey);
     if (!emitter.isActive()) co_return;
   }
 

@@ -88,6 +88,25 @@ TEST_F(RootViewTest, TheTopBarGoesOnTheCustomerDisplayRouteAndTheBottomBarStays)
   EXPECT_FALSE(item("statusBar")->isVisible());
 }
 
+// The clock and the brand stay readable on the bar in every edition: an
+// edition whose brand is white gets a dark bar.
+TEST_F(RootViewTest, TheStatusBarTextsStandOutFromTheBarInEveryEdition) {
+  const auto luminance = [](const QColor& c) { return 0.2126 * c.redF() + 0.7152 * c.greenF() + 0.0722 * c.blueF(); };
+  for (const AppInterface edition : {AppInterface::velmarpos, AppInterface::quenda, AppInterface::tovel,
+                                     AppInterface::yorv}) {
+    SCOPED_TRACE(static_cast<int>(edition));
+    InterfaceState::instance().setEdition(edition);
+    settle();
+    ASSERT_NE(item("statusBar"), nullptr);
+    const double bar = luminance(item("statusBar")->property("color").value<QColor>());
+    for (const char* text : {"statusBarClock", "statusBarBrand"}) {
+      ASSERT_NE(item(text), nullptr) << text;
+      const double shown = luminance(item(text)->property("color").value<QColor>());
+      EXPECT_GT(std::abs(bar - shown), 0.5) << text;
+    }
+  }
+}
+
 // The drawer slides in over the open page with its panel, and a change of
 // page closes it.
 TEST_F(RootViewTest, TheSideDrawerOpensOverThePageAndAPageChangeClosesIt) {

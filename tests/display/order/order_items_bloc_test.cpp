@@ -148,6 +148,38 @@ TEST_F(OrderItemsTest, PathFollowsTapsAndSurvivesInTheStoredPreferences) {
   EXPECT_TRUE(log->entries.isEmpty()) << log->entries.join(QLatin1Char('\n')).toStdString();
 }
 
+// A category holding items and a sub-category offers its own items in every
+// edition; the category strip lists the sub-category beside them, and a
+// second tap on the category comes back to its items.
+TEST_F(OrderItemsTest, ACategoryShowsItsOwnItemsBesideItsSubCategories) {
+  const QStringList ownDrinks = {"Still water", "Cola",       "Lemonade", "House wine",
+                                 "Draft beer",  "Orange juice", "Iced tea"};
+  for (const AppInterface shown : {AppInterface::velmarpos, AppInterface::quenda}) {
+    SCOPED_TRACE(static_cast<int>(shown));
+    edition = shown;
+    load();
+    const SItem drinks = *byName(bloc->state().topMenuItems, QStringLiteral("Drinks"));
+    bloc->add(OrderItemsMenuTapped{drinks, true, false});
+    settle();
+    for (const QString& name : ownDrinks) EXPECT_NE(byName(bloc->state().items, name), nullptr) << name.toStdString();
+    if (shown != AppInterface::quenda) continue;
+    EXPECT_EQ(names(bloc->state().bottomMenuItems), QStringList{"Soft drinks"});
+    EXPECT_EQ(byName(bloc->state().items, QStringLiteral("Soft drinks")), nullptr);
+
+    const SItem soft = bloc->state().bottomMenuItems.front();
+    bloc->add(OrderItemsMenuTapped{soft, false, true});
+    settle();
+    EXPECT_NE(byName(bloc->state().items, QStringLiteral("Ginger ale")), nullptr);
+    EXPECT_EQ(byName(bloc->state().items, QStringLiteral("Cola")), nullptr);
+
+    bloc->add(OrderItemsMenuTapped{drinks, true, false});
+    settle();
+    EXPECT_NE(byName(bloc->state().items, QStringLiteral("Cola")), nullptr);
+    EXPECT_EQ(byName(bloc->state().items, QStringLiteral("Ginger ale")), nullptr);
+  }
+  EXPECT_TRUE(log->entries.isEmpty()) << log->entries.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(OrderItemsTest, GridsAndSearchesNeverShowCustomOrModifierItemsAndCarryTheStock) {
   load();
   EXPECT_EQ(byName(bloc->state().items, QStringLiteral("Modifiers")), nullptr);

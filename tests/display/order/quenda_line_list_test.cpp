@@ -242,8 +242,8 @@ TEST_F(QuendaLineListTest, ALineShowsItsStateColourTitleTimeAndMarks) {
   const std::vector<Case> cases{
       {"new", false, 0, false, 0xFFF5F3FC, false, ""},
       {"saved", true, 0, false, 0xFFFFF3E0, true, ""},
-      {"sent", true, 1, false, 0xFFC2E5F2, true, "14:05"},
-      {"cooked", true, 1, true, 0xFFCEF4AA, true, "14:05"},
+      {"sent", true, 1, false, 0xFFC2E5F2, true, "02:05 PM"},
+      {"cooked", true, 1, true, 0xFFCEF4AA, true, "02:05 PM"},
   };
   for (const Case& c : cases) {
     TOrder line = lineListLine("a");
@@ -269,22 +269,29 @@ TEST_F(QuendaLineListTest, ALineShowsItsStateColourTitleTimeAndMarks) {
   EXPECT_EQ(
       RolePalette::steady(QuendaLineRules::lineColor(TOrderType::saved, true, true), ThemeFamily::quenda),
       QColor::fromRgba(0xFFF99227));
+  // Times read in the venue's form, 12-hour unless it says otherwise.
   EXPECT_EQ(QuendaLineRules::timeText(QStringLiteral("later"), QDateTime(QDate(2026, 1, 1), QTime(9, 7))),
-            "09:07");
+            "09:07 AM");
+  EXPECT_EQ(QuendaLineRules::timeText(QStringLiteral("2026-01-15 14:05:00"), QDateTime(), QStringLiteral("HH:mm")),
+            "14:05");
 
   struct Title {
     double quantity;
     const char* unit;
+    bool weighed;
     const char* expected;
     bool dimmed;
   };
-  for (const Title& t : std::vector<Title>{{1, nullptr, "SOUP A", false},
-                                           {3, "kg", "SOUP A 3.0 kg", false},
-                                           {0.5, "null", "SOUP A 0.5", false},
-                                           {0, nullptr, "SOUP A", true},
-                                           {-1, nullptr, "SOUP A", true}}) {
+  for (const Title& t : std::vector<Title>{{1, nullptr, false, "SOUP A", false},
+                                           {3, "kg", true, "SOUP A 3.0 kg", false},
+                                           {0.5, "null", true, "SOUP A 0.5", false},
+                                           {1, "pcs", false, "SOUP A", false},
+                                           {2, "pcs", false, "SOUP A 2.0", false},
+                                           {0, nullptr, false, "SOUP A", true},
+                                           {-1, nullptr, false, "SOUP A", true}}) {
     TOrder line = lineListLine("a", "0", 0, t.quantity);
     if (t.unit) line.measurementName = QString::fromLatin1(t.unit);
+    line.isWeight = t.weighed;
     EXPECT_EQ(QuendaLineRules::title(line), t.expected) << t.quantity;
     EXPECT_EQ(QuendaLineRules::dimmed(line, false), t.dimmed) << t.quantity;
     EXPECT_FALSE(QuendaLineRules::dimmed(line, true));

@@ -423,7 +423,9 @@ class QuendaModifiersPanelTest : public VelmarOrderScreenTest {
     ASSERT_NE(loadedState(), nullptr);
   }
 
-  void openPanel(const char* itemId, QSize size, std::optional<TOrder> edited = std::nullopt) {
+  // `pageLayout`: the layout the opening page asks for, else the window's.
+  void openPanel(const char* itemId, QSize size, std::optional<TOrder> edited = std::nullopt,
+                 std::optional<bool> pageLayout = std::nullopt) {
     if (!loadedState()) ASSERT_NO_FATAL_FAILURE(loadOrder());
     QuendaModifiersInput input;
     if (edited) {
@@ -436,7 +438,7 @@ class QuendaModifiersPanelTest : public VelmarOrderScreenTest {
     input.currentSeat = 1;
     input.seatCount = static_cast<int>(loadedState()->seatLabels.size());
     input.courses = QStringList{QStringLiteral("1")};
-    input.portrait = size.height() > size.width();
+    input.portrait = pageLayout.value_or(size.height() > size.width());
     QuendaModifiersServices s{modifiers, engine, [this](const QString& text) { snacks << text; },
                               [](double v) { return QString::number(v, 'f', 2); }};
     panel = std::make_shared<QuendaModifiersPanel>(std::move(s), std::move(input));
@@ -535,6 +537,24 @@ TEST_F(QuendaModifiersPanelTest, TheSeatSelectorSetsSeatCourseAndPriority) {
   settle();
   EXPECT_EQ(panel->priorityIndex(), 0);
   EXPECT_EQ(panel->courseLabels(), QStringList{QStringLiteral("New course")});
+  // Cancel puts back the seat and the priority it was opened with.
+  EXPECT_TRUE(view->shows(QStringLiteral("quendaSeatSelectorOk")));
+  ASSERT_TRUE(view->tap(QStringLiteral("quendaSeatSelectorCancel")));
+  spinUntil([&] { return modifiers->state().selectedSeatName == QStringLiteral("Seat 1"); });
+  EXPECT_FALSE(panel->selectorOpen());
+  EXPECT_EQ(modifiers->state().selectedSeat, 1);
+  EXPECT_EQ(panel->priorityIndex(), 1);
+  // OK keeps what was chosen.
+  ASSERT_TRUE(view->tap(QStringLiteral("quendaModifiersSeat")));
+  settle();
+  ASSERT_TRUE(view->tap(QStringLiteral("quendaSeatButton2")));
+  ASSERT_TRUE(view->tap(QStringLiteral("quendaPriority0")));
+  spinUntil([&] { return modifiers->state().selectedSeatName == QStringLiteral("Seat 2"); });
+  ASSERT_TRUE(view->tap(QStringLiteral("quendaSeatSelectorOk")));
+  settle();
+  EXPECT_FALSE(panel->selectorOpen());
+  EXPECT_EQ(modifiers->state().selectedSeat, 2);
+  EXPECT_EQ(panel->priorityIndex(), 0);
   // While the order reloads the selector shows nothing.
   engine->add(OrderShowLoading{});
   spinUntil([&] { return loadedState() == nullptr; });
@@ -552,6 +572,32 @@ TEST_F(QuendaModifiersPanelTest, PortraitHasTabsInARowAndBackResetsTheMachine) {
   spinUntil([&] { return modifiers->state().status == OrderModifiersBlocStatus::initial; });
   EXPECT_FALSE(panel->isOpen());
   EXPECT_TRUE(linesOf("2008").empty());
+}
+
+// The portrait order page opens the panel as the landscape page does; in an
+// upright window it is drawn upright, and Apply adds the item with the
+// ticked modifier and closes the panel, leading nowhere else.
+TEST_F(QuendaModifiersPanelTest, AnUprightWindowDrawsTheUprightPanelAndApplyAddsTheTickedItem) {
+  ASSERT_NO_FATAL_FAILURE(openPanel("2008", QSize(1080, 1920), std::nullopt, false));
+  QQuickItem* tabs = view->item(QStringLiteral("quendaModifiersTabs"));
+  ASSERT_NE(tabs, nullptr);
+  EXPECT_EQ(tabs->property("orientation").toInt(), 1);  // ListView.Horizontal
+  EXPECT_FALSE(view->shows(QStringLiteral("quendaModifiersUp")));
+  int avocado = -1;
+  for (std::size_t i = 0; i < panel->buttonRows().size(); ++i)
+    if (panel->buttonRows()[i].name == QStringLiteral("Avocado")) avocado = static_cast<int>(i);
+  ASSERT_GE(avocado, 0);
+  ASSERT_NE(button(avocado), nullptr);
+  view->tap(button(avocado));
+  settle();
+  ASSERT_TRUE(panel->buttonRows()[static_cast<std::size_t>(avocado)].selected);
+  ASSERT_TRUE(view->tap(QStringLiteral("quendaModifiersApply")));
+  spinUntil([&] { return !linesOf("2008").empty(); });
+  ASSERT_EQ(linesOf("2008").size(), 1u);
+  ASSERT_EQ(linesOf("2008").front()->modifiers.size(), 1u);
+  EXPECT_EQ(linesOf("2008").front()->modifiers.front().name, QStringLiteral("Avocado"));
+  EXPECT_FALSE(panel->isOpen());
+  EXPECT_FALSE(loadedState()->navigateTo == NavigateTo::checkout);
 }
 
 TEST_F(QuendaModifiersPanelTest, EditingALineStartsFromItsOwnQuantityPriorityAndNoteAndReplacesIt) {

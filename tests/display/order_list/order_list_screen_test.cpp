@@ -1,6 +1,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "core/money/decimal_extension.h"
 #include "display/edition_fixture.h"
 #include "display/order_list/order_list_printing.h"
 
@@ -779,8 +780,14 @@ TEST_F(OrderListScreenTest, TheQuendaTabsWaitForTheLoadAndTheAlbumSortHoldsOverE
   quenda.tapTab(1);
   EXPECT_EQ(quenda.tabIndex(), 0);
   settle(*controller);
-  EXPECT_EQ(quenda.rowList().rowCount(), 1);
+  ASSERT_EQ(quenda.rowList().rowCount(), 1);
   EXPECT_EQ(quenda.version(), QStringLiteral("7.3.1"));
+  // A row reads in the venue's time form (here 24-hour) and shows the
+  // order's total.
+  const QuendaOrderRow first = quenda.rowList().records().front();
+  EXPECT_EQ(first.time, QStringLiteral("09:00"));
+  EXPECT_EQ(first.date, QStringLiteral("03/02/2026"));
+  EXPECT_EQ(first.total, DecimalExtension::correctWithMark(20));
   server.clearRequests();
   quenda.tapTab(1);
   settle(*controller);
@@ -813,6 +820,10 @@ TEST_F(OrderListScreenTest, TheQuendaTabsWaitForTheLoadAndTheAlbumSortHoldsOverE
     EXPECT_EQ(window.shows(QStringLiteral("quendaAlbum")), !portrait);
     EXPECT_EQ(window.shows(QStringLiteral("quendaPortrait")), portrait);
     EXPECT_TRUE(window.shows(QStringLiteral("quendaRange")));
+    // The rows are drawn without a warning and each shows its total.
+    EXPECT_TRUE(window.loaded());
+    EXPECT_EQ(window.text(portrait ? QStringLiteral("quendaCardTotal") : QStringLiteral("quendaAlbumCell4")),
+              DecimalExtension::correctWithMark(20));
   }
 }
 
@@ -864,6 +875,38 @@ TEST_F(OrderListScreenTest, TheQuendaSearchChecksOnlyTheAlbumTextAndTheVoidAsksI
   QCoro::waitFor(quenda.voidOrder(unpaid));
   ASSERT_TRUE(QTest::qWaitFor([&] { return !voids.isEmpty(); }, 5000));
   EXPECT_EQ(voids, QStringList{QStringLiteral("401|Spilled")});
+}
+
+// An order opened from a row or from a card's menu may be paid before it
+// closes: once it has gone the list is read again, so a paid order leaves
+// the opened orders in either layout.
+TEST_F(OrderListScreenTest, TheQuendaListsReadTheOrdersAgainOnceAnOpenedOrderHasClosed) {
+  edition = AppInterface::quenda;
+  auto controller = open(OrderListRouteArgs{});
+  settle(*controller);
+  QuendaOrderListController& quenda = *controller->quenda();
+  for (const bool fromCard : {false, true}) {
+    SCOPED_TRACE(fromCard);
+    serverOrder("401", "0", "2026-03-02 09:00:00");
+    controller->bloc().add(OrderListLoad{});
+    settle(*controller);
+    ASSERT_EQ(quenda.rowList().rowCount(), 1);
+    navigator.answers[QString::fromLatin1(OrderRouteArgs::kRoute)] = true;
+    // Paid while the order screen was up.
+    serverOrder("401", "1", "2026-03-02 09:00:00", "2026-03-02 12:00:00", {{"1", 20}});
+    if (fromCard) {
+      quenda.runAction(0, static_cast<int>(QuendaOrderListRules::Action::openOrder), true);
+    } else {
+      quenda.openRow(0);
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return navigator.currentName() == QStringLiteral("OrderListRoute"); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+          clock->advance(100);
+          return quenda.completed() && quenda.rowList().rowCount() == 0;
+        },
+        5000));
+  }
 }
 
 TEST_F(OrderListScreenTest, TheQuendaRangeRefusesAnEndBeforeItsStartAndCancelPutsTheLoadedDatesBack) {

@@ -10,10 +10,12 @@ Rectangle {
     id: bar
     objectName: "statusBar"
     readonly property var model: ShellRoot.statusBar
-    readonly property color brandColor: model.brandWhite ? "#ffffff" : KitTheme.colors.onSurface
+    // An edition whose brand shows white draws the bar dark beneath it, or
+    // the clock and the brand would vanish into the surface.
+    readonly property color brandColor: model.brandWhite ? KitTheme.screenColors.onDarkGround : KitTheme.colors.onSurface
 
     height: 32
-    color: KitTheme.colors.surface
+    color: model.brandWhite ? KitTheme.screenColors.darkFrame : KitTheme.colors.surface
     clip: true
 
     Text {

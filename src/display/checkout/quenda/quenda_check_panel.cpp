@@ -6,6 +6,7 @@
 #include "display/checkout/quenda/quenda_checkout_rules.h"
 #include "domain/checkout/checkout_shown.h"
 #include "domain/order/order_math.h"
+#include "domain/order_list/order_list_time.h"
 
 namespace QuendaCheckPanel {
 
@@ -48,7 +49,11 @@ void quendaLineRows(const NewOrderCheckoutState& state, const TOrder& line, std:
   QuendaCheckRow main;
   main.kind = QuendaCheckRow::Kind::Line;
   main.text = voided ? line.name.toUpper() : quendaLineTitle(line);
-  main.amount = quendaMoney(line.sumWithModifiers);
+  // The modifiers stand under the line with their own amounts: the line
+  // shows what is left of its sum without them, so the rows add up to it.
+  double base = line.sumWithModifiers;
+  for (const TOrder& modifier : line.modifiers) base = DecimalExtension::correct(base - modifier.sum);
+  main.amount = quendaMoney(base);
   main.bold = true;
   main.struck = voided;
   main.faded = voided;
@@ -122,9 +127,12 @@ QString headerLeft(const NewOrderCheckoutState& state) {
   return orderLine;
 }
 
-QString headerRight(const NewOrderCheckoutState& state) {
+QString headerRight(const NewOrderCheckoutState& state, const VenueDateTimeFormat& format) {
+  const QString stored = state.dOrder ? state.dOrder->creationdt : QString();
+  const QDateTime created = OrderListTime::parse(stored);
+  // A time that does not read is shown as it was stored rather than dropped.
   return quendaPanelFormat(u"quendaCheckoutDateLine", QStringLiteral("date"),
-                           state.dOrder ? state.dOrder->creationdt : QString());
+                           created.isValid() ? format.dateTime(created) : stored);
 }
 
 QString discountName(const NewOrderCheckoutState& state, const TOrder& line) {

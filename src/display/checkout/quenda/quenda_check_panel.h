@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "core/formats/venue_date_time_format.h"
 #include "display/checkout/quenda/quenda_checkout_rows.h"
 #include "domain/checkout/new_order_checkout_state.h"
 
@@ -12,9 +13,9 @@
 namespace QuendaCheckPanel {
 
 // The header's left part ("Table: …" or "TO GO", then "Order: …") and its
-// right part ("Date: …").
+// right part ("Date: …", the order's creation in the venue's forms).
 QString headerLeft(const NewOrderCheckoutState& state);
-QString headerRight(const NewOrderCheckoutState& state);
+QString headerRight(const NewOrderCheckoutState& state, const VenueDateTimeFormat& format);
 
 std::vector<QuendaCheckRow> rows(const NewOrderCheckoutState& state, const QString& currencySymbol);
 std::vector<QuendaFooterRow> footer(const NewOrderCheckoutState& state);

@@ -117,7 +117,9 @@ bool QuendaCheckoutController::splitCheckGreen() const {
 }
 
 QString QuendaCheckoutController::headerLeft() const { return QuendaCheckPanel::headerLeft(shown_); }
-QString QuendaCheckoutController::headerRight() const { return QuendaCheckPanel::headerRight(shown_); }
+QString QuendaCheckoutController::headerRight() const {
+  return QuendaCheckPanel::headerRight(shown_, services_.dateTimeFormat ? services_.dateTimeFormat() : VenueDateTimeFormat());
+}
 
 QString QuendaCheckoutController::money(double amount) const {
   return services_.formatPrice ? services_.formatPrice(amount) : DecimalExtension::correctWithMark(amount);

@@ -12,6 +12,7 @@
 #include <qcoro/qcorotask.h>
 
 #include "core/bloc/bloc.h"
+#include "core/formats/venue_date_time_format.h"
 #include "core/values/reason_type.h"
 #include "data/models/order_aggregate.h"
 #include "display/checkout/checkout_effects.h"
@@ -107,6 +108,8 @@ class QuendaCheckoutController : public BlocController {
     std::function<QCoro::Task<bool>(QString itemId)> countedItem;
     std::function<QCoro::Task<>(TOrder line)> returnToStock;
     std::shared_ptr<Clock> clock;
+    // The venue's date and time forms; unset: the US forms.
+    std::function<VenueDateTimeFormat()> dateTimeFormat;
   };
 
   QuendaCheckoutController(std::shared_ptr<Bloc<NewOrderCheckoutEvent, NewOrderCheckoutState>> engine, QString orderId,

@@ -50,6 +50,10 @@ Item {
         orientation: ListView.Horizontal
         clip: true
         model: picker.controller.topCategories
+        function shiftBy(distance) {
+            const last = Math.max(topRow.originX, topRow.originX + topRow.contentWidth - topRow.width);
+            topRow.contentX = Math.max(topRow.originX, Math.min(last, topRow.contentX + distance));
+        }
         delegate: Item {
             id: entry
             required property int index
@@ -91,6 +95,35 @@ Item {
                     }
                 }
             }
+        }
+    }
+
+    // More categories than the row holds: a chevron on each side with more
+    // of them shows so and moves the row that way; a wheel turns it too.
+    WheelHandler {
+        target: null
+        parent: topRow
+        onWheel: event => topRow.shiftBy(-(event.angleDelta.y !== 0 ? event.angleDelta.y : event.angleDelta.x))
+    }
+    Repeater {
+        model: [false, true]
+        delegate: Rectangle {
+            id: chevron
+            required property bool modelData
+            objectName: chevron.modelData ? "quendaTopMore" : "quendaTopBefore"
+            visible: chevron.modelData ? !topRow.atXEnd : !topRow.atXBeginning
+            anchors { verticalCenter: topRow.verticalCenter }
+            x: chevron.modelData ? topRow.x + topRow.width - width : topRow.x
+            width: 56 * picker.scale1
+            height: topRow.height
+            color: KitTheme.screenColors.darkFrame
+            KitIcon {
+                anchors.centerIn: parent
+                name: chevron.modelData ? "keyboard_arrow_right" : "keyboard_arrow_left"
+                size: 48 * picker.scale1
+                color: KitTheme.screenColors.onDarkGround
+            }
+            TapHandler { onTapped: topRow.shiftBy((chevron.modelData ? 1 : -1) * topRow.width * 0.8) }
         }
     }
 

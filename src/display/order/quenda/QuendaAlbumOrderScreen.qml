@@ -126,10 +126,14 @@ Rectangle {
             }
         }
 
+        // Without categories of the chosen menu the strip gives its room to
+        // the order and the menu.
         QuendaBottomCategoryPicker {
             id: bottomStrip
+            objectName: "quendaBottomStrip"
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-            height: 220 * page.scale1
+            visible: page.controller.bottomRowShown
+            height: visible ? 220 * page.scale1 : 0
             controller: page.controller
             scale1: page.scale1
         }

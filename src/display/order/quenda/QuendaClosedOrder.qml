@@ -4,7 +4,7 @@ import Velmar.UiKit
 import Velmar.Display.Order
 
 // The view of a QuendaClosedOrderController over a dark ground: the shown
-// lines in a white panel on the left; on the right the information mark,
+// lines over the order's total in a white panel on the left; on the right the information mark,
 // "Order N is closed", "Tap Back button to return", "Back" and "Reopen", and
 // "Reorder" under them. The album page fills its closed-order slot with it;
 // a portrait page hosts it in a dialog, `portrait` stacking the halves.
@@ -53,9 +53,37 @@ Rectangle {
             height: view.portrait ? parent.height * 0.6 : parent.height
             radius: 16 * view.scale1
             color: KitTheme.screenColors.paper
+            Item {
+                id: totalRow
+                anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 16 * view.scale1 }
+                height: 44 * view.scale1
+                Rectangle {
+                    width: parent.width
+                    height: 1
+                    color: KitTheme.screenColors.divider
+                }
+                Text {
+                    anchors { left: parent.left; verticalCenter: parent.verticalCenter }
+                    textFormat: Text.PlainText
+                    text: L10n.tr.format("quendaClosedOrderTotal")
+                    font.pixelSize: 22 * view.scale1
+                    font.bold: true
+                    color: KitTheme.screenColors.onPaper
+                }
+                Text {
+                    objectName: "quendaClosedOrderTotal"
+                    anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                    textFormat: Text.PlainText
+                    text: view.closed.totalText
+                    font.pixelSize: 22 * view.scale1
+                    font.bold: true
+                    color: KitTheme.screenColors.onPaper
+                }
+            }
             ListView {
                 objectName: "quendaClosedOrderLines"
-                anchors { fill: parent; margins: 16 * view.scale1 }
+                anchors { left: parent.left; right: parent.right; top: parent.top; bottom: totalRow.top
+                          margins: 16 * view.scale1 }
                 clip: true
                 spacing: 5 * view.scale1
                 model: view.closed.lines

@@ -4,8 +4,8 @@ import Velmar.UiKit
 import Velmar.Display.Order
 
 // The view of a QuendaCustomItemCreate: a centred card at most 70% of the
-// window wide and 65% high with the header ("Custom Item" and "Add", or a
-// progress indicator while the machine works), the name, the price, the
+// window wide and 65% high with the header ("Custom Item", "Cancel" and
+// "Add", or a progress indicator while the machine works), the name, the price, the
 // category, taxes and printers pickers, and "Save as default". The price
 // keypad and the quantity keypad open over it.
 Rectangle {
@@ -142,7 +142,24 @@ Rectangle {
                 font.bold: true
                 color: KitTheme.screenColors.onPaper
             }
+            // Cancel leaves the order as it was; the form's values stay with
+            // the custom dish machine until the page disposes it.
             Text {
+                objectName: "quendaCustomItemCancel"
+                visible: !overlay.dialog.loading
+                anchors { right: addButton.left; rightMargin: 36 * overlay.scale1; verticalCenter: parent.verticalCenter }
+                textFormat: Text.PlainText
+                text: L10n.tr.format("quendaOrderCancel")
+                font.pixelSize: 20 * overlay.scale1 * 1.3
+                font.weight: Font.Medium
+                color: KitTheme.screenColors.onPaper
+                MouseArea {
+                    anchors { fill: parent; margins: -12 }
+                    onClicked: overlay.dialog.close()
+                }
+            }
+            Text {
+                id: addButton
                 objectName: "quendaCustomItemAdd"
                 visible: !overlay.dialog.loading
                 anchors { right: parent.right; verticalCenter: parent.verticalCenter }

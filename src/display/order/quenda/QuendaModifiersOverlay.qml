@@ -12,7 +12,9 @@ Rectangle {
     id: overlay
 
     required property QuendaModifiersPanel dialog
-    readonly property bool portrait: overlay.dialog.portrait
+    // The portrait order page opens the same panel as the landscape one: an
+    // upright window gets the upright layout whoever opened it.
+    readonly property bool portrait: overlay.dialog.portrait || overlay.height > overlay.width
     readonly property real scale1: overlay.portrait ? overlay.width / 1080 : Math.min(overlay.width / 1920, overlay.height / 1080)
     property bool keypadOpen: false
 

@@ -4,8 +4,9 @@ import Velmar.UiKit
 import Velmar.Display.Order
 
 // The seat selector of the modifiers panel: quantity, seat, course, print
-// priority and note, each taking effect at once; a tap beside it closes it.
-// It stays empty while the order reloads.
+// priority and note, each taking effect at once; OK or a tap beside it
+// closes it with them, Cancel puts back what it was opened with. It stays
+// empty while the order reloads.
 Rectangle {
     id: selector
 
@@ -30,13 +31,15 @@ Rectangle {
         objectName: "quendaSeatSelector"
         anchors.centerIn: parent
         width: Math.min(parent.width - 40 * selector.scale1, 1100 * selector.scale1)
-        height: Math.min(parent.height - 40 * selector.scale1, sections.implicitHeight + 40 * selector.scale1)
+        height: Math.min(parent.height - 40 * selector.scale1,
+                         sections.implicitHeight + closeRow.height + 60 * selector.scale1)
         radius: 12 * selector.scale1
         color: KitTheme.screenColors.sheet
         MouseArea { anchors.fill: parent }
 
         Flickable {
-            anchors { fill: parent; margins: 20 * selector.scale1 }
+            anchors { left: parent.left; right: parent.right; top: parent.top; bottom: closeRow.top
+                      margins: 20 * selector.scale1 }
             contentHeight: sections.implicitHeight
             clip: true
             Column {
@@ -154,6 +157,36 @@ Rectangle {
                         font.pixelSize: 20 * selector.scale1
                         text: selector.panel.note
                         onTextChanged: selector.panel.setNote(text)
+                    }
+                }
+            }
+        }
+        Row {
+            id: closeRow
+            anchors { right: parent.right; bottom: parent.bottom; margins: 20 * selector.scale1 }
+            height: 70 * selector.scale1
+            spacing: 16 * selector.scale1
+            Repeater {
+                model: [{ "name": "quendaSeatSelectorCancel", "key": "quendaOrderCancel", "ok": false },
+                        { "name": "quendaSeatSelectorOk", "key": "quendaOrderOk", "ok": true }]
+                delegate: Rectangle {
+                    id: closeButton
+                    required property var modelData
+                    objectName: closeButton.modelData.name
+                    width: 220 * selector.scale1
+                    height: closeRow.height
+                    radius: 8 * selector.scale1
+                    color: closeButton.modelData.ok ? KitTheme.screenColors.confirm : KitTheme.screenColors.restTab
+                    Text {
+                        anchors.centerIn: parent
+                        textFormat: Text.PlainText
+                        text: L10n.tr.format(closeButton.modelData.key)
+                        font.pixelSize: 24 * selector.scale1
+                        font.bold: true
+                        color: closeButton.modelData.ok ? KitTheme.screenColors.onAction : KitTheme.screenColors.onRestTab
+                    }
+                    TapHandler {
+                        onTapped: closeButton.modelData.ok ? selector.panel.closeSelector() : selector.panel.cancelSelector()
                     }
                 }
             }

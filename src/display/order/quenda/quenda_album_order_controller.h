@@ -134,6 +134,8 @@ class QuendaAlbumOrderController : public BlocController {
   // the drop-down's menus and the search text.
   Q_PROPERTY(QAbstractItemModel* topCategories READ topCategories CONSTANT)
   Q_PROPERTY(QAbstractItemModel* bottomCategories READ bottomCategories CONSTANT)
+  // The bottom strip takes room only while it has categories to offer.
+  Q_PROPERTY(bool bottomRowShown READ bottomRowShown NOTIFY menuChanged)
   Q_PROPERTY(QStringList dropDownMenus READ dropDownMenus NOTIFY menuChanged)
   Q_PROPERTY(QString searchText READ searchText NOTIFY searchTextChanged)
   // The pieces made apart (see the header comment); null until built.
@@ -196,6 +198,7 @@ class QuendaAlbumOrderController : public BlocController {
   QAbstractItemModel* bottomCategories() { return &bottom_; }
   const std::vector<QuendaCategoryRow>& topRows() const { return top_.records(); }
   const std::vector<QuendaCategoryRow>& bottomRows() const { return bottom_.records(); }
+  bool bottomRowShown() const { return !bottom_.records().empty(); }
   QStringList dropDownMenus() const;
   QString searchText() const { return searchText_; }
   QObject* lineList() const { return lineList_.get(); }

@@ -139,6 +139,7 @@ std::shared_ptr<QuendaAlbumParts> quendaAlbumParts(ScreenPorts& ports, const Que
       co_await ports.machine<StopListBloc>()->onReturnToStopList(std::move(line));
     };
     s.formatPrice = [](double amount) { return DecimalExtension::correctWithMark(amount); };
+    s.timePattern = [&ports] { return ports.settings().timeFormat.timeFormat(); };
     s.clock = &ports.clock();
     return s;
   };

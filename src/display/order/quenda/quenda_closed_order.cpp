@@ -4,6 +4,7 @@
 
 #include "core/async/guarded.h"
 #include "core/clock.h"
+#include "core/formats/venue_date_time_format.h"
 #include "core/l10n/app_localizations.h"
 #include "core/money/decimal_extension.h"
 #include "display/order/order_logging.h"
@@ -150,7 +151,8 @@ QuendaClosedOrderController::QuendaClosedOrderController(QuendaClosedOrderServic
     const TOrderType type = CoreMath::getTOrderType(line, now);
     row.clock = type != TOrderType::notFinished;
     if (row.clock && type != TOrderType::saved)
-      row.time = closedLineTime(shown.line.dt, now).toString(QStringLiteral("HH:mm"));
+      row.time = VenueDateTimeFormat(QString(), s_.timePattern ? s_.timePattern() : QString())
+                     .time(closedLineTime(shown.line.dt, now));
     for (const TOrder& modifier : shown.modifiers) {
       row.modifierNames << DecimalExtension::formatQuantityInt(modifier.quantity) + QStringLiteral("x ") +
                                modifier.name;

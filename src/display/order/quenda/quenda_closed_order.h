@@ -75,7 +75,7 @@ struct QuendaClosedLineRow {
   bool active = true;  // net quantity above 0; else half opacity, struck
   bool dot = true;     // not disabled
   bool clock = false;
-  QString time;                // "HH:mm", empty for a saved line
+  QString time;                // in the venue's time form, empty for a saved line
   QStringList modifierNames;   // "2x Cheese"
   QStringList modifierPrices;  // price times quantity
 
@@ -90,6 +90,7 @@ struct QuendaClosedOrderServices {
   std::function<void(OrderReasonCreateRTableDetail)> toReasons;
   std::function<QString()> employeeName;  // the signed-in employee's full name
   std::function<QString(double)> formatPrice;
+  std::function<QString()> timePattern;  // the venue's; unset: "hh:mm a"
   Clock* clock = nullptr;  // the system clock when none
 };
 
@@ -98,6 +99,8 @@ class QuendaClosedOrderController : public QObject {
   QML_ELEMENT
   QML_UNCREATABLE("Made by the order page for a closed order")
   Q_PROPERTY(QString title READ title CONSTANT)
+  // The order's total as the engine stored it when the order closed.
+  Q_PROPERTY(QString totalText READ totalText CONSTANT)
   Q_PROPERTY(QAbstractItemModel* lines READ lines CONSTANT)
   Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
 
@@ -107,6 +110,7 @@ class QuendaClosedOrderController : public QObject {
   ~QuendaClosedOrderController() override;
 
   QString title() const;
+  QString totalText() const { return price(order_.dOrder.totalsum); }
   QAbstractItemModel* lines() { return &lines_; }
   const std::vector<QuendaClosedLineRow>& rows() const { return lines_.records(); }
   bool busy() const { return busy_; }

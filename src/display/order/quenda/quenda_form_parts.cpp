@@ -11,6 +11,7 @@
 #include "display/screen_ports.h"
 #include "domain/order/order_bloc.h"
 #include "domain/settings/decimal_digits_utils.h"
+#include "domain/settings/time_format_utils.h"
 
 namespace {
 
@@ -49,6 +50,7 @@ QuendaFormParts quendaFormParts(ScreenPorts& ports, std::function<void()> popToT
     };
     s.employeeName = [&ports] { return json::text(ports.signedIn().employee(), "fio"); };
     s.formatPrice = quendaFormsPrice;
+    s.timePattern = [&ports] { return ports.settings().timeFormat.timeFormat(); };
     s.clock = &ports.clock();
     return std::make_unique<QuendaClosedOrderController>(std::move(s), state.aOrder, navigateTo);
   };

@@ -80,6 +80,7 @@ void QuendaLineListController::refresh() {
                  state->seatLabels.at(state->currentTab) == QLatin1String("center");
   const std::vector<QuendaLineRules::Section> sections = QuendaLineRules::sections(*state, allSeatsTab_);
   const QDateTime now = quendaLineListNow(s_.clock);
+  const QString timePattern = s_.timePattern ? s_.timePattern() : QString();
   const QuendaLineRules::ActionRights rights = s_.rights ? s_.rights() : QuendaLineRules::ActionRights{};
   const bool payments = hasPayments();
   const auto price = [this](double amount) {
@@ -117,7 +118,7 @@ void QuendaLineListController::refresh() {
       row.title = QuendaLineRules::title(line);
       row.unsaved = !line.isDisabled;
       row.clockShown = kind != TOrderType::notFinished;
-      if (row.clockShown && kind != TOrderType::saved) row.timeText = QuendaLineRules::timeText(line.dt, now);
+      if (row.clockShown && kind != TOrderType::saved) row.timeText = QuendaLineRules::timeText(line.dt, now, timePattern);
       row.cooked = kind == TOrderType::cooked;
       row.priceEdited = QuendaLineRules::priceEdited(line, state->rTableDetails);
       row.priceText = price(QuendaLineRules::unitTotal(line));

@@ -80,6 +80,8 @@ struct QuendaLineListServices {
   std::function<bool()> priceTappable;
   std::function<void(const QString& lineId, double price)> tapPrice;
   std::function<QString(double)> formatPrice;
+  // The venue's time pattern of the lines' times; unset: "hh:mm a".
+  std::function<QString()> timePattern;
   Clock* clock = nullptr;  // the system clock when none
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/formats/venue_date_time_format.h"
 #include "core/l10n/app_localizations.h"
 #include "core/money/decimal_extension.h"
 #include "display/order/order_line_rules.h"
@@ -104,16 +105,19 @@ QString title(const TOrder& line) {
     while (quantity.endsWith(QLatin1Char('0')) && !quantity.endsWith(QLatin1String(".0"))) quantity.chop(1);
     text += QLatin1Char(' ') + quantity;
   }
+  // Counted items all carry the venue's piece unit; naming it on every line
+  // says nothing, a weight's unit does.
+  if (!line.isWeight) return text;
   const QString unit = line.measurementName.value_or(QString());
   if (!unit.isEmpty() && unit != QLatin1String("null")) text += QLatin1Char(' ') + unit;
   return text;
 }
 
-QString timeText(const QString& dt, const QDateTime& now) {
+QString timeText(const QString& dt, const QDateTime& now, const QString& timePattern) {
   QDateTime time = QDateTime::fromString(dt, Qt::ISODate);
   if (!time.isValid()) time = QDateTime::fromString(dt, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
   if (!time.isValid()) time = now;
-  return time.toString(QStringLiteral("HH:mm"));
+  return VenueDateTimeFormat(QString(), timePattern).time(time);
 }
 
 bool priceEdited(const TOrder& line, const std::vector<RTableDetail>& auditRows) {

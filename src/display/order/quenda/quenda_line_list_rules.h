@@ -56,10 +56,11 @@ TOrderType lineState(TOrder line, const QDateTime& now);
 ColorRole lineColor(TOrderType state, bool selected, bool movePlates);
 // Half opacity below quantity 0 and at it, unless selected.
 bool dimmed(const TOrder& line, bool selected);
-// "NAME", "NAME 3.0", "NAME 3.0 kg".
+// "NAME", "NAME 3.0", "NAME 3.0 kg" (a unit only on a weighed line).
 QString title(const TOrder& line);
-// The line's time as "Hm" (14:05), the current time when `dt` does not read.
-QString timeText(const QString& dt, const QDateTime& now);
+// The line's time in the venue's time form ("hh:mm a" when it has none),
+// the current time when `dt` does not read.
+QString timeText(const QString& dt, const QDateTime& now, const QString& timePattern = QString());
 // The price was changed by hand: the order's audit rows hold its "custom_price".
 bool priceEdited(const TOrder& line, const std::vector<RTableDetail>& auditRows);
 // The unit price the line shows: its price plus each modifier's price times its quantity.

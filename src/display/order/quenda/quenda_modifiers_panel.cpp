@@ -3,6 +3,7 @@
 #include <QUrl>
 
 #include <cmath>
+#include <utility>
 
 #include <qcoro/qcorosignal.h>
 
@@ -292,11 +293,34 @@ bool QuendaModifiersPanel::enterQuantity(double value) {
 }
 
 void QuendaModifiersPanel::openSelector() {
+  const OrderModifiersState& state = s_.modifiers->state();
+  beforeSelector_ = SelectorChoices{state.selectedSeat, state.selectedSeatName, state.selectedQuantity,
+                                    quantityTouched_, seatChoice_, priorityIndex_, course_, note_};
   selectorOpen_ = true;
   emit selectorChanged();
 }
 
 void QuendaModifiersPanel::closeSelector() {
+  beforeSelector_.reset();
+  selectorOpen_ = false;
+  emit selectorChanged();
+}
+
+void QuendaModifiersPanel::cancelSelector() {
+  if (const std::optional<SelectorChoices> before = std::exchange(beforeSelector_, std::nullopt)) {
+    const OrderModifiersState& state = s_.modifiers->state();
+    if (state.selectedSeat != before->seat || state.selectedSeatName != before->seatCaption) {
+      s_.modifiers->add(OrderModifiersSelectSeat{before->seat, before->seatCaption});
+    }
+    if (state.selectedQuantity != before->quantity) {
+      s_.modifiers->add(OrderModifiersSelectQuantity{before->quantity, std::nullopt});
+    }
+    quantityTouched_ = before->quantityTouched;
+    seatChoice_ = before->seatChoice;
+    priorityIndex_ = before->priorityIndex;
+    course_ = before->course;
+    note_ = before->note;
+  }
   selectorOpen_ = false;
   emit selectorChanged();
 }

@@ -195,7 +195,10 @@ class QuendaModifiersPanel : public KitOverlayDialog {
   // The keypad's value; false when it is refused (the keypad shakes).
   Q_INVOKABLE bool enterQuantity(double value);
   Q_INVOKABLE void openSelector();
+  // A tap beside the selector and its OK keep what was chosen in it; its
+  // Cancel puts back the choices it was opened with.
   Q_INVOKABLE void closeSelector();
+  Q_INVOKABLE void cancelSelector();
   Q_INVOKABLE void selectAllSeats();
   Q_INVOKABLE void selectSeatButton(int button);
   Q_INVOKABLE void selectCourse(int index);
@@ -210,6 +213,16 @@ class QuendaModifiersPanel : public KitOverlayDialog {
   void selectorChanged();
 
  private:
+  struct SelectorChoices {
+    int seat = 1;
+    QString seatCaption;
+    int quantity = 0;
+    bool quantityTouched = false;
+    std::optional<QString> seatChoice;
+    std::optional<int> priorityIndex;
+    QString course;
+    QString note;
+  };
   void takeIn(const OrderModifiersState& state);
   void rebuild();
   void finish();
@@ -229,6 +242,7 @@ class QuendaModifiersPanel : public KitOverlayDialog {
   std::optional<int> priorityIndex_ = 1;
   QString course_ = QStringLiteral("0");
   QString note_;
+  std::optional<SelectorChoices> beforeSelector_;
 };
 
 // The panel for a new line of the menu grid's add flow.

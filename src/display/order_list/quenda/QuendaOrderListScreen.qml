@@ -177,14 +177,14 @@ Rectangle {
         objectName: "quendaAlbum"
         visible: !screen.portrait && !screen.controller.loading
         anchors { left: parent.left; right: parent.right; top: filters.bottom; topMargin: 16; bottom: parent.bottom }
-        readonly property real cell: width / 6
+        readonly property real cell: width / 7
 
         Row {
             id: head
             width: parent.width
             height: 40
             Repeater {
-                model: 6
+                model: 7
                 delegate: Item {
                     id: headCell
                     required property int index
@@ -198,9 +198,9 @@ Rectangle {
                         color: KitTheme.colors.onSurface
                         text: {
                             const keys = ["quendaOrderListTime", "quendaOrderListOrderNumber", "quendaOrderListTableType",
-                                          "quendaOrderListCustomer", "quendaOrderListServer"];
+                                          "quendaOrderListCustomer", "quendaOrderListServer", "quendaOrderListTotal"];
                             const mark = headCell.index < 5 ? screen.controller.marks[headCell.index] : 0;
-                            return headCell.index < 5
+                            return headCell.index < 6
                                 ? L10n.tr.format(keys[headCell.index]) + (mark === 1 ? " \u25B2" : mark === 2 ? " \u25BC" : "") : "";
                         }
                     }
@@ -229,6 +229,7 @@ Rectangle {
                 required property string client
                 required property string server
                 required property bool voided
+                required property string total
                 objectName: "quendaAlbumRow" + albumRow.index
                 width: ListView.view.width
                 height: 56
@@ -238,28 +239,35 @@ Rectangle {
                 Row {
                     anchors.fill: parent
                     Column {
-                        width: table.width / 6
+                        width: album.cell
                         anchors.verticalCenter: parent.verticalCenter
                         leftPadding: 8
                         Text { textFormat: Text.PlainText; text: albumRow.time }
                         Text { textFormat: Text.PlainText; color: KitTheme.colors.onSurfaceVariant; text: albumRow.date }
                     }
+                    // A repeated cell takes the row's height rather than anchoring to
+                    // its parent, which it has not yet while it is being made.
                     Repeater {
-                        model: [albumRow.number, albumRow.tableOrType, albumRow.client === "" ? "-" : albumRow.client, albumRow.server]
+                        model: [albumRow.number, albumRow.tableOrType, albumRow.client === "" ? "-" : albumRow.client, albumRow.server,
+                                albumRow.total]
                         delegate: Text {
+                            id: albumCell
+                            required property int index
                             required property string modelData
-                            width: table.width / 6
-                            anchors.verticalCenter: parent.verticalCenter
+                            objectName: "quendaAlbumCell" + albumCell.index
+                            width: album.cell
+                            height: albumRow.height
+                            verticalAlignment: Text.AlignVCenter
                             leftPadding: 8
                             elide: Text.ElideRight
                             textFormat: Text.PlainText
-                            text: modelData
+                            text: albumCell.modelData
                         }
                     }
                     VelmarOutlinedButton {
                         objectName: "quendaActions" + albumRow.index
                         anchors.verticalCenter: parent.verticalCenter
-                        width: table.width / 6 - 16
+                        width: album.cell - 16
                         text: L10n.tr.format("orderListLabelsTitle")
                         tapAction: () => { actionsMenu.row = albumRow.index; actionsMenu.entries = screen.controller.albumActions(albumRow.index); actionsMenu.popup(); }
                     }
@@ -305,6 +313,7 @@ Rectangle {
             required property bool hasTable
             required property string client
             required property string server
+            required property string total
             objectName: "quendaCard" + card.index
             width: ListView.view.width
             height: 96
@@ -335,6 +344,11 @@ Rectangle {
                 anchors { left: parent.left; leftMargin: 8; top: strip.bottom; topMargin: 8 }
                 Text { textFormat: Text.PlainText; color: KitTheme.colors.onSurfaceVariant; text: L10n.tr.format("quendaOrderListServerLabel") }
                 Text { textFormat: Text.PlainText; text: card.server }
+            }
+            Column {
+                anchors { horizontalCenter: parent.horizontalCenter; top: strip.bottom; topMargin: 8 }
+                Text { textFormat: Text.PlainText; color: KitTheme.colors.onSurfaceVariant; text: L10n.tr.format("quendaOrderListTotalLabel") }
+                Text { objectName: "quendaCardTotal"; textFormat: Text.PlainText; font.bold: true; text: card.total }
             }
             Column {
                 anchors { right: parent.right; rightMargin: 8; top: strip.bottom; topMargin: 8 }

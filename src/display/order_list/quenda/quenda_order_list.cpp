@@ -6,6 +6,8 @@
 
 #include "core/async/guarded.h"
 #include "core/formats/icu_date_format.h"
+#include "core/formats/venue_date_time_format.h"
+#include "core/money/decimal_extension.h"
 #include "core/l10n/app_localizations.h"
 #include "display/order_list/order_functions.h"
 #include "display/order_list/order_list_actions.h"
@@ -72,16 +74,15 @@ void QuendaOrderListController::resort() {
   if (sort_) order = QuendaOrderListRules::sorted(entries, *sort_);
   const QString locale = s_.locale ? s_.locale() : QStringLiteral("en");
   const QString datePattern = s_.datePattern ? s_.datePattern() : QString();
-  const IcuDateFormat time(QStringLiteral("h:mm a"), locale);
-  const IcuDateFormat date(datePattern.isEmpty() ? QStringLiteral("MM/dd/yyyy") : datePattern, locale);
+  const VenueDateTimeFormat format(datePattern, s_.timePattern ? s_.timePattern() : QString(), locale);
   std::vector<QuendaOrderRow> rows;
   rows.reserve(order.size());
   for (size_t i : order) {
     const SOrderList& e = entries[i];
     const QDateTime at = OrderListTime::parse(e.aOrder.dOrder.creationdt);
     QuendaOrderRow row;
-    row.time = time.format(at);
-    row.date = date.format(at);
+    row.time = format.time(at);
+    row.date = format.date(at);
     const QString idout = e.aOrder.dOrder.idout.value_or(QString());
     row.number = idout.isEmpty() ? QStringLiteral("-") : idout;
     row.tableOrType = QuendaOrderListRules::tableOrType(e);
@@ -89,6 +90,7 @@ void QuendaOrderListController::resort() {
     row.client = e.clientName;
     row.server = e.employee.fio;
     row.voided = !e.canRefund;
+    row.total = DecimalExtension::correctWithMark(e.aOrder.dOrder.totalsum);
     row.entry = i;
     rows.push_back(std::move(row));
   }
@@ -130,8 +132,9 @@ QString QuendaOrderListController::rangeDates() const {
 
 QString QuendaOrderListController::rangeTimes() const {
   if (!completed()) return {};
-  const IcuDateFormat time(QStringLiteral("HH:mm"), s_.locale ? s_.locale() : QStringLiteral("en"));
-  return time.format(start()) + QStringLiteral(" - ") + time.format(end());
+  const VenueDateTimeFormat format(QString(), s_.timePattern ? s_.timePattern() : QString(),
+                                   s_.locale ? s_.locale() : QStringLiteral("en"));
+  return format.time(start()) + QStringLiteral(" - ") + format.time(end());
 }
 
 QString QuendaOrderListController::rangeText(const QDateTime& at) const {
@@ -161,17 +164,24 @@ void QuendaOrderListController::tapHeader(int column) {
 
 void QuendaOrderListController::openRow(int row) {
   const SOrderList* entry = entryAt(row);
-  if (!entry || !s_.navigator) return;
+  if (!entry) return;
   Navigator* navigator = s_.navigator;
   std::weak_ptr<OrderListBloc> bloc = s_.bloc;
   const OrderRouteArgs args = OrderListActions::orderScreen(entry->aOrder, false);
-  spawnGuarded(
-      [navigator, bloc, args]() -> QCoro::Task<> {
-        if (!co_await navigator->open(routeTo(args))) co_return;
-        co_await navigator->closed(QString::fromLatin1(OrderRouteArgs::kRoute));
-        if (const auto held = bloc.lock()) held->add(OrderListLoad{});
-      },
-      lcDisplayOrderList(), QStringLiteral("QuendaOrderList"), QStringLiteral("openRow"));
+  spawnGuarded([navigator, bloc, args]() { return openOrder(navigator, bloc, args); }, lcDisplayOrderList(),
+               QStringLiteral("QuendaOrderList"), QStringLiteral("openRow"));
+}
+
+// An order opened from the list may be paid, voided or moved before it
+// closes: the list is read again once it has gone, or it keeps showing the
+// order where it no longer is.
+QCoro::Task<> QuendaOrderListController::openOrder(Navigator* navigator, std::weak_ptr<OrderListBloc> bloc,
+                                                   OrderRouteArgs args) {
+  if (!navigator) co_return;
+  const bool opened = co_await navigator->open(routeTo(args));
+  if (!opened) co_return;
+  co_await navigator->closed(QString::fromLatin1(OrderRouteArgs::kRoute));
+  if (const auto held = bloc.lock()) held->add(OrderListLoad{});
 }
 
 namespace {
@@ -218,7 +228,7 @@ QCoro::Task<> QuendaOrderListController::run(const SOrderList& entry, QuendaOrde
   };
   switch (action) {
     case A::openOrder:
-      if (s.navigator) s.navigator->push(OrderListActions::orderScreen(entry.aOrder, false));
+      co_await openOrder(s.navigator, bloc, OrderListActions::orderScreen(entry.aOrder, false));
       co_return;
     case A::voidOrder:
       co_await voidOrder(entry);

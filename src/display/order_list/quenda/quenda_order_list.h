@@ -13,6 +13,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include "domain/navigation/order_routes.h"
 #include "domain/order_list/order_list_bloc.h"
 #include "display/order_list/order_list_rows.h"
 #include "display/order_list/quenda/quenda_order_list_rules.h"
@@ -36,6 +37,7 @@ struct QuendaOrderRow {
   Q_PROPERTY(QString client MEMBER client)
   Q_PROPERTY(QString server MEMBER server)
   Q_PROPERTY(bool voided MEMBER voided)
+  Q_PROPERTY(QString total MEMBER total)
 
  public:
   QString time;
@@ -46,6 +48,7 @@ struct QuendaOrderRow {
   QString client;  // "" without a client; the layouts draw their own dash
   QString server;
   bool voided = false;
+  QString total;  // the order's total as the engine stored it
   size_t entry = 0;
 };
 
@@ -187,6 +190,7 @@ class QuendaOrderListController : public BlocController {
   void refresh() override;
 
  private:
+  static QCoro::Task<> openOrder(Navigator* navigator, std::weak_ptr<OrderListBloc> bloc, OrderRouteArgs args);
   const OrderListState& state() const { return s_.bloc->state(); }
   void send(OrderListEvent event) { s_.bloc->add(std::move(event)); }
   void resort();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include "core/l10n/app_localizations.h"
 #include "core/money/decimal_extension.h"
 #include "display/checkout/quenda/quenda_check_panel.h"
@@ -462,6 +464,61 @@ TEST_F(QuendaCheckoutRulesTest, TheCheckNamesDiscountsAndZeroPricesFromTheirOwnR
   EXPECT_EQ(QuendaCheckPanel::zeroPriceReason(state, line), "Spilled");
   state.rTableDetails.pop_back();
   EXPECT_TRUE(QuendaCheckPanel::zeroPriceReason(state, line).isEmpty());
+}
+
+// A line's modifiers stand under it with their own amounts, so the line
+// row shows its sum without them: the rows add up to the line's sum once.
+TEST_F(QuendaCheckoutRulesTest, TheCheckCountsAModifiersPriceOnceUnderItsLine) {
+  NewOrderCheckoutState state;
+  state.dOrder = DOrder{};
+  TOrder burger = line("L1", 29.0, 12.5, 2);
+  TOrder avocado;
+  avocado.id = QStringLiteral("M1");
+  avocado.name = QStringLiteral("Avocado");
+  avocado.price = 2.0;
+  avocado.quantity = 2;
+  avocado.sum = 4.0;
+  burger.name = QStringLiteral("Cheeseburger");
+  burger.label = QStringLiteral("1");
+  burger.sum = 25.0;
+  burger.modifiers = {avocado};
+  state.tOrdersToShow = {burger, avocado};
+  double shown = 0;
+  QStringList lineTexts;
+  for (const QuendaCheckRow& row : QuendaCheckPanel::rows(state, QStringLiteral("$"))) {
+    if (row.kind != QuendaCheckRow::Kind::Line && row.kind != QuendaCheckRow::Kind::Modifier) continue;
+    lineTexts << row.text + QLatin1Char('=') + row.amount;
+    QString digits = row.amount;
+    digits.remove(QRegularExpression(QStringLiteral("[^0-9.\\-]")));
+    shown = DecimalExtension::correct(shown + digits.toDouble());
+  }
+  const auto money = [](double v) { return DecimalExtension::correctWithMark(v); };
+  EXPECT_EQ(lineTexts, (QStringList{"CHEESEBURGER=" + money(25), "AVOCADO=" + money(4)}));
+  EXPECT_DOUBLE_EQ(shown, burger.sumWithModifiers);
+}
+
+// The check's date reads in the venue's forms, whatever form it was stored in.
+TEST_F(QuendaCheckoutRulesTest, TheCheckDateFollowsTheVenuesFormats) {
+  NewOrderCheckoutState state;
+  state.dOrder = DOrder{};
+  struct Case {
+    const char* stored;
+    const char* date;
+    const char* time;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"2026-12-28 15:04:05", "MM/dd/yyyy", "hh:mm a", "Date: 12/28/2026 03:04 PM"},
+      {"2026-12-28T15:04:05", "dd.MM.yyyy", "HH:mm", "Date: 28.12.2026 15:04"},
+      {"not a time", "MM/dd/yyyy", "hh:mm a", "Date: not a time"},
+  };
+  for (const Case& c : cases) {
+    state.dOrder->creationdt = QString::fromLatin1(c.stored);
+    EXPECT_EQ(QuendaCheckPanel::headerRight(
+                  state, VenueDateTimeFormat(QString::fromLatin1(c.date), QString::fromLatin1(c.time))),
+              c.shown)
+        << c.stored;
+  }
 }
 
 }  // namespace

@@ -100,6 +100,16 @@ TEST_F(QuendaAlbumPageTest, ShowsTheOrderPageWithItsSlotsAndTheCategoryRows) {
   EXPECT_EQ(items->state().selectedCategory->id, category);
   spinUntil([&] { return colourOf(tile) == QColor(Qt::white); });
   EXPECT_EQ(colourOf(tile), QColor(Qt::white));
+  EXPECT_TRUE(window->shows(QStringLiteral("quendaBottomStrip")));
+
+  // A menu without categories of its own leaves no empty strip: the order
+  // column reaches down to the window's bottom edge.
+  window->tap(window->row(QStringLiteral("quendaTopCategories"), topIndex("Starters")));
+  spinUntil([&] { return controller->bottomRows().empty(); });
+  EXPECT_FALSE(window->shows(QStringLiteral("quendaBottomStrip")));
+  QQuickItem* send = window->item(QStringLiteral("quendaSend"));
+  ASSERT_NE(send, nullptr);
+  EXPECT_GT(send->mapToScene(QPointF(0, send->height())).y(), 1080 - 40);
   EXPECT_TRUE(window->loaded());
 }
 

@@ -420,6 +420,24 @@ TEST_F(QuendaFormsTest, TheCustomDishFormChecksAsksTheQuantityAndClosesOnceTheDi
   }
 }
 
+TEST_F(QuendaFormsTest, TheCustomDishFormsCancelClosesItWithoutAddingADish) {
+  openShift();
+  engine->add(loadOf(QString()));
+  spinUntil([&] { return engine->state().is<OrderLoaded>(); });
+  QuendaCustomItemCreate* form = openForm(QSize(1920, 1080));
+  ASSERT_TRUE(window->loaded());
+  form->setName(QStringLiteral("Chef's special"));
+  spinUntil([&] { return dishes->pending() == 0; });
+  const size_t before = orderLines().size();
+  window->tap(window->raisedItem(QStringLiteral("quendaCustomItemCancel")));
+  spinUntil([&] { return !form->isOpen(); });
+  EXPECT_FALSE(form->isOpen());
+  EXPECT_EQ(closedForms, 1);
+  EXPECT_EQ(orderLines().size(), before);
+  dishes->add(OrderCustomItemCreateDispose{});
+  spinUntil([&] { return dishes->pending() == 0; });
+}
+
 TEST_F(QuendaFormsTest, TheStopListEditorSendsItsEditOnlyOnApply) {
   for (QSize size : {QSize(1920, 1080), QSize(1080, 1920)}) {
     SCOPED_TRACE(size.width());
@@ -476,6 +494,7 @@ TEST_F(QuendaFormsTest, TheClosedViewAsksTheRightsOfReopenAndReorderAndReordersT
   order.dOrder.idout = QStringLiteral("17");
   order.dOrder.guestcount = 3;
   order.dOrder.order_type = DOrderType::tableService;
+  order.dOrder.totalsum = 41.5;
   order.tOrders = formsClosedLines();
   RecordingCheckoutNavigator navigator;
   auto access = std::make_shared<RecordingAccessPin>();
@@ -500,6 +519,8 @@ TEST_F(QuendaFormsTest, TheClosedViewAsksTheRightsOfReopenAndReorderAndReordersT
                                             QStringLiteral("closed"), closedView.get(), size);
     ASSERT_TRUE(window->loaded());
     EXPECT_EQ(window->text(QStringLiteral("quendaClosedOrderTitle")), "Order 17 is closed");
+    // The closed order shows what it came to, as the engine stored it.
+    EXPECT_EQ(window->text(QStringLiteral("quendaClosedOrderTotal")), "41.50");
     const std::vector<QuendaClosedLineRow>& rows = closedView->rows();
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0].quantity, "2");
