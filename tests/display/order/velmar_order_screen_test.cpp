@@ -466,7 +466,7 @@ TEST_F(VelmarOrderScreenTest, TheGridTakesItsColumnsFromTheSettingsAndTheSearchI
   for (const char c : std::string("zzz")) QTest::keyClick(&window->view(), c);
   spinUntil([&] { return controller->searchText() == "zzz" && controller->noItems(); });
   EXPECT_TRUE(inGoods("orderNoItems")->isVisible());
-  EXPECT_EQ(inGoods("orderNoItems")->property("text").toString(), "There is no items");
+  EXPECT_EQ(inGoods("orderNoItems")->property("text").toString(), "There are no items");
 
   window->tap(inGoods("orderSearchClear"));
   spinUntil([&] { return controller->searchText().isEmpty() && !controller->noItems(); });
