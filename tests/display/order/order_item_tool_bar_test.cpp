@@ -378,7 +378,11 @@ TEST_F(OrderItemToolBarTest, AVoidOfAPrintedCountedLineReturnsItsStockOnlyOnceIt
   wasteOrSave->answer(true);
   OrderReasonDialog* reason = lastDialog<OrderReasonDialog>();
   ASSERT_NE(reason, nullptr);
-  ASSERT_TRUE(tapOverlay(QStringLiteral("orderReasonDeny")));
+  QQuickItem* cancel = nullptr;
+  QTest::qWaitFor([&] { return (cancel = overlayChild(window->view().contentItem(), QStringLiteral("orderReasonCancel"))); });
+  ASSERT_NE(cancel, nullptr);
+  EXPECT_EQ(cancel->property("text").toString(), QStringLiteral("Cancel")) << "the void reason is cancelled, not denied";
+  ASSERT_TRUE(tapOverlay(QStringLiteral("orderReasonCancel")));
   EXPECT_FALSE(reason->isOpen());
   QTest::qWait(100);
   EXPECT_EQ(stockOf("2013"), std::optional<double>(5));
