@@ -17,6 +17,8 @@ Rectangle {
     height: 60
     radius: 4
     visible: kind !== ""
+    enabled: key.rules !== null && !key.rules.disabledKeys.includes(key.kind)
+    opacity: key.enabled ? 1 : 0.38
     color: touch.pressed ? KitTheme.theme.hoverColor : "transparent"
 
     Behavior on color {

@@ -379,8 +379,8 @@ TEST_F(OrderItemToolBarTest, AVoidOfAPrintedCountedLineReturnsItsStockOnlyOnceIt
   OrderReasonDialog* reason = lastDialog<OrderReasonDialog>();
   ASSERT_NE(reason, nullptr);
   QQuickItem* cancel = nullptr;
-  QTest::qWaitFor([&] { return (cancel = overlayChild(window->view().contentItem(), QStringLiteral("orderReasonCancel"))); });
-  ASSERT_NE(cancel, nullptr);
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return (cancel = overlayChild(window->view().contentItem(), QStringLiteral("orderReasonCancel"))) != nullptr; }));
   EXPECT_EQ(cancel->property("text").toString(), QStringLiteral("Cancel")) << "the void reason is cancelled, not denied";
   ASSERT_TRUE(tapOverlay(QStringLiteral("orderReasonCancel")));
   EXPECT_FALSE(reason->isOpen());
