@@ -174,7 +174,7 @@ TEST_F(AccessPinFormView, TypesMaskedOnPointerDownAndSubmitsThroughItsKey) {
   for (const char* cell : {"accessPinCell_backspace", "accessPinCell_clear", "accessPinCell_submit"}) {
     QQuickItem* key = findIn(find(cell), cell == std::string("accessPinCell_submit") ? "pin_log_in" : "accessPinKey");
     ASSERT_TRUE(shown(key)) << cell;
-    EXPECT_FALSE(key->isEnabled()) << cell;
+    EXPECT_FALSE(key->property("active").toBool()) << cell;
   }
   tap(find("pin_log_in"));
   settle();
@@ -192,7 +192,7 @@ TEST_F(AccessPinFormView, TypesMaskedOnPointerDownAndSubmitsThroughItsKey) {
   settle();
   EXPECT_FALSE(shown(find("accessPinHint")));
   EXPECT_EQ(find("accessPinText")->property("text").toString(), QStringLiteral("•••"));
-  EXPECT_TRUE(find("pin_log_in")->isEnabled());
+  EXPECT_TRUE(find("pin_log_in")->property("active").toBool());
 
   tap(find("pin_icon"));
   EXPECT_EQ(find("accessPinText")->property("text").toString(), QStringLiteral("004"));
@@ -203,7 +203,7 @@ TEST_F(AccessPinFormView, TypesMaskedOnPointerDownAndSubmitsThroughItsKey) {
   settle();
   EXPECT_EQ(root->property("got").toString(), QStringLiteral("004"));
   EXPECT_EQ(find("accessPinText")->property("text").toString(), QString());
-  EXPECT_FALSE(find("pin_log_in")->isEnabled());
+  EXPECT_FALSE(find("pin_log_in")->property("active").toBool());
 }
 
 TEST_F(AccessPinFormView, ShowsTheOwnersFailureOnlyWithShowErrors) {
@@ -227,8 +227,8 @@ TEST_F(AccessPinFormView, ALongPressOnBackspaceEmptiesTheField) {
   release(backspace);
   settle();
   EXPECT_EQ(find("accessPinText")->property("text").toString(), QString());
-  EXPECT_FALSE(findIn(find("accessPinCell_backspace"), "accessPinKey")->isEnabled());
-  EXPECT_FALSE(findIn(find("accessPinCell_clockTime"), "accessPinKey")->isEnabled());
+  EXPECT_FALSE(findIn(find("accessPinCell_backspace"), "accessPinKey")->property("active").toBool());
+  EXPECT_FALSE(findIn(find("accessPinCell_clockTime"), "accessPinKey")->property("active").toBool());
 }
 
 }  // namespace
