@@ -26,9 +26,12 @@ void tap(AccessPinFormState& form, const QString& key) {
   form.keyUp(key);
 }
 
-const QString kDigitsOnly = QStringLiteral("1,2,3,|4,5,6,|7,8,9,|,0,,");
-const QString kWithInput = QStringLiteral("1,2,3,backspace|4,5,6,|7,8,9,|clear,0,,submit");
-const QString kWithClockTime = QStringLiteral("1,2,3,backspace|4,5,6,|7,8,9,clockTime|clear,0,,submit");
+// Every key stands from the start; only what it does follows the text.
+const QString kPad = QStringLiteral("1,2,3,backspace|4,5,6,|7,8,9,|clear,0,,submit");
+const QString kPadWithClockTime = QStringLiteral("1,2,3,backspace|4,5,6,|7,8,9,clockTime|clear,0,,submit");
+const QString kNoneDisabled;
+const QString kEmptyDisabled = QStringLiteral("backspace,clear,submit");
+const QString kEmptyDisabledWithClockTime = QStringLiteral("backspace,clear,submit,clockTime");
 
 struct KeyCase {
   const char* name;
@@ -36,6 +39,7 @@ struct KeyCase {
   std::vector<const char*> taps;  // "hold:<key>" for a long press after the pointer went down
   const char* text;
   QString keys;
+  QString disabled;
 };
 
 class AccessPinFormKeys : public ::testing::TestWithParam<KeyCase> {};
@@ -58,23 +62,26 @@ TEST_P(AccessPinFormKeys, LeaveTheTextAndTheKeysShown) {
   EXPECT_EQ(form.text(), QString::fromLatin1(c.text));
   EXPECT_EQ(form.hasInput(), !form.text().isEmpty());
   EXPECT_EQ(shownKeys(form), c.keys);
+  EXPECT_EQ(form.disabledKeys().join(QLatin1Char(',')), c.disabled);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Sequences, AccessPinFormKeys,
     ::testing::Values(
-        KeyCase{"nothingTyped", false, {}, "", kDigitsOnly},
-        KeyCase{"nothingTypedWithClockTime", true, {}, "", kDigitsOnly},
-        // Extra keys that are not shown do nothing.
-        KeyCase{"hiddenKeysIgnored", true, {"backspace", "clear", "submit", "clockTime"}, "", kDigitsOnly},
-        KeyCase{"firstDigit", false, {"5"}, "5", kWithInput},
-        KeyCase{"firstDigitWithClockTime", true, {"5"}, "5", kWithClockTime},
-        KeyCase{"leadingZeros", false, {"0", "0", "7"}, "007", kWithInput},
-        KeyCase{"backspaceOne", false, {"1", "2", "backspace"}, "1", kWithInput},
-        KeyCase{"backspaceToEmpty", true, {"1", "backspace"}, "", kDigitsOnly},
-        KeyCase{"clear", false, {"1", "2", "3", "clear"}, "", kDigitsOnly},
-        KeyCase{"longPressBackspace", true, {"1", "2", "3", "hold:backspace"}, "", kDigitsOnly},
-        KeyCase{"typingAfterClear", false, {"9", "clear", "4"}, "4", kWithInput}),
+        KeyCase{"nothingTyped", false, {}, "", kPad, kEmptyDisabled},
+        KeyCase{"nothingTypedWithClockTime", true, {}, "", kPadWithClockTime, kEmptyDisabledWithClockTime},
+        // Extra keys that would act on nothing do nothing.
+        KeyCase{"disabledKeysIgnored", true, {"backspace", "clear", "submit", "clockTime"}, "", kPadWithClockTime,
+                kEmptyDisabledWithClockTime},
+        KeyCase{"firstDigit", false, {"5"}, "5", kPad, kNoneDisabled},
+        KeyCase{"firstDigitWithClockTime", true, {"5"}, "5", kPadWithClockTime, kNoneDisabled},
+        KeyCase{"leadingZeros", false, {"0", "0", "7"}, "007", kPad, kNoneDisabled},
+        KeyCase{"backspaceOne", false, {"1", "2", "backspace"}, "1", kPad, kNoneDisabled},
+        KeyCase{"backspaceToEmpty", true, {"1", "backspace"}, "", kPadWithClockTime, kEmptyDisabledWithClockTime},
+        KeyCase{"clear", false, {"1", "2", "3", "clear"}, "", kPad, kEmptyDisabled},
+        KeyCase{"longPressBackspace", true, {"1", "2", "3", "hold:backspace"}, "", kPadWithClockTime,
+                kEmptyDisabledWithClockTime},
+        KeyCase{"typingAfterClear", false, {"9", "clear", "4"}, "4", kPad, kNoneDisabled}),
     [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
 
 TEST(AccessPinFormKeyFeel, AHeldKeyTypesOnceUntilReleased) {
@@ -123,6 +130,22 @@ TEST(AccessPinFormKeyFeel, ClockTimeSignsInByClockAndEmptiesTheForm) {
   EXPECT_EQ(form.text(), QString());
 }
 
+TEST(AccessPinFormKeyFeel, CancelStandsBesideTheDigitsAndAlwaysActs) {
+  AccessPinFormState form;
+  EXPECT_FALSE(form.cells().contains(QStringLiteral("cancel"))) << "only an owner that can close offers it";
+  form.setCancellable(true);
+  EXPECT_EQ(shownKeys(form), QStringLiteral("1,2,3,backspace|4,5,6,cancel|7,8,9,|clear,0,,submit"));
+  QSignalSpy cancelled(&form, &AccessPinFormState::cancelled);
+  QSignalSpy submitted(&form, &AccessPinFormState::submitted);
+  tap(form, QStringLiteral("cancel"));
+  EXPECT_EQ(cancelled.count(), 1) << "nothing typed yet";
+  tap(form, QStringLiteral("4"));
+  tap(form, QStringLiteral("cancel"));
+  EXPECT_EQ(cancelled.count(), 2);
+  EXPECT_EQ(submitted.count(), 0);
+  EXPECT_EQ(form.text(), QString()) << "a cancelled PIN is not kept";
+}
+
 TEST(AccessPinFormKeyFeel, TheFieldMasksUntilTheEyeShowsIt) {
   AccessPinFormState form;
   for (const char* key : {"1", "2", "3"}) tap(form, QString::fromLatin1(key));
@@ -147,8 +170,15 @@ TEST_F(AccessPinFormView, TypesMaskedOnPointerDownAndSubmitsThroughItsKey) {
   ASSERT_TRUE(load(R"(AccessPinForm { title: "PIN"; property string got; onSubmitted: pin => got = pin })"));
   EXPECT_EQ(find("accessPinHint")->property("text").toString(), QStringLiteral("PIN"));
   EXPECT_TRUE(shown(find("accessPinHint")));
-  EXPECT_EQ(find("pin_log_in"), nullptr);
-  EXPECT_EQ(find("accessPinCell_backspace"), nullptr);
+  // The keys stand before a digit is typed, disabled until one is.
+  for (const char* cell : {"accessPinCell_backspace", "accessPinCell_clear", "accessPinCell_submit"}) {
+    QQuickItem* key = findIn(find(cell), cell == std::string("accessPinCell_submit") ? "pin_log_in" : "accessPinKey");
+    ASSERT_TRUE(shown(key)) << cell;
+    EXPECT_FALSE(key->property("active").toBool()) << cell;
+  }
+  tap(find("pin_log_in"));
+  settle();
+  EXPECT_EQ(root->property("got").toString(), QString()) << "an empty PIN is not submitted";
 
   // A pressed key has typed before it is released.
   QQuickItem* zero = findIn(find("accessPinCell_0"), "accessPinKey");
@@ -162,6 +192,7 @@ TEST_F(AccessPinFormView, TypesMaskedOnPointerDownAndSubmitsThroughItsKey) {
   settle();
   EXPECT_FALSE(shown(find("accessPinHint")));
   EXPECT_EQ(find("accessPinText")->property("text").toString(), QStringLiteral("•••"));
+  EXPECT_TRUE(find("pin_log_in")->property("active").toBool());
 
   tap(find("pin_icon"));
   EXPECT_EQ(find("accessPinText")->property("text").toString(), QStringLiteral("004"));
@@ -172,7 +203,7 @@ TEST_F(AccessPinFormView, TypesMaskedOnPointerDownAndSubmitsThroughItsKey) {
   settle();
   EXPECT_EQ(root->property("got").toString(), QStringLiteral("004"));
   EXPECT_EQ(find("accessPinText")->property("text").toString(), QString());
-  EXPECT_EQ(find("pin_log_in"), nullptr);
+  EXPECT_FALSE(find("pin_log_in")->property("active").toBool());
 }
 
 TEST_F(AccessPinFormView, ShowsTheOwnersFailureOnlyWithShowErrors) {
@@ -196,8 +227,8 @@ TEST_F(AccessPinFormView, ALongPressOnBackspaceEmptiesTheField) {
   release(backspace);
   settle();
   EXPECT_EQ(find("accessPinText")->property("text").toString(), QString());
-  EXPECT_EQ(find("accessPinCell_backspace"), nullptr);
-  EXPECT_EQ(find("accessPinCell_clockTime"), nullptr);
+  EXPECT_FALSE(findIn(find("accessPinCell_backspace"), "accessPinKey")->property("active").toBool());
+  EXPECT_FALSE(findIn(find("accessPinCell_clockTime"), "accessPinKey")->property("active").toBool());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "core/build/build_utils.h"
 #include "core/clock.h"
 #include "core/formats/icu_date_format.h"
+#include "core/l10n/app_localizations.h"
 #include "core/status/status_notifier.h"
 #include "data/db/server_pinger.h"
 #include "domain/settings/time_format_utils.h"
@@ -18,6 +19,8 @@ VelmarStatusBar::VelmarStatusBar(std::shared_ptr<AddressOpener> opener, QObject*
   connect(&StatusNotifierRestart::instance(), &StatusNotifierRestart::changed, this, notify);
   connect(&InterfaceState::instance(), &InterfaceState::changed, this, notify);
   connect(&ServerPinger::instance(), &ServerPinger::reading, this, &VelmarStatusBar::onReading);
+  // A new language shows at once, not with the next minute.
+  connect(&AppLocalizations::instance(), &AppLocalizations::tableChanged, this, &VelmarStatusBar::tick);
   tick();
   armClock();
 }
@@ -80,7 +83,10 @@ bool VelmarStatusBar::openUpdate() {
 }
 
 void VelmarStatusBar::tick() {
-  const QString text = IcuDateFormat(AppSettings::timeFormat().timeFormat()).format(Clock::instance().now());
+  // The venue's pattern in the terminal's language: "a" reads "PM" in
+  // English and "p. m." in Spanish.
+  const QString text = IcuDateFormat(AppSettings::timeFormat().timeFormat(), AppLocalizations::instance().language())
+                           .format(Clock::instance().now());
   if (text == clockText_) return;
   clockText_ = text;
   Q_EMIT clockChanged();

@@ -15,6 +15,7 @@
 #include "app/startup/old_platform_info.h"
 #include "core/async/guarded.h"
 #include "core/build/build_utils.h"
+#include "core/formats/venue_date_time_format.h"
 #include "data/db/shared_db.h"
 #include "domain/settings/address_utils.h"
 #include "domain/usecases/sync/sync_local_server.h"
@@ -25,7 +26,9 @@
 #include "display/access_pin/access_pin_screens.h"
 #include "domain/auth_pin/auth_pin_bloc.h"
 #include "domain/rights/application_rights.h"
+#include "domain/settings/date_format_utils.h"
 #include "domain/settings/drawer_info.h"
+#include "domain/settings/time_format_utils.h"
 #include "domain/usecases/staff/change_access_pin.h"
 #include "ui_kit/dialogs/kit_alert_dialog.h"
 
@@ -58,7 +61,14 @@ DrawerLinks drawerLinks(ServiceRegistry& registry, AppRouter& router) {
     const PreferenceStore& store = PreferenceStore::instance();
     return store.text(QStringLiteral("apid")).isEmpty() && store.text(QStringLiteral("wpid")).isEmpty();
   };
-  links.lastSyncTime = [] { return OldPlatformInfo().lastSyncTime(); };
+  // Stored as the sync stamped it; shown in the venue's date and time forms.
+  links.lastSyncTime = [] {
+    const QString stored = OldPlatformInfo().lastSyncTime();
+    QDateTime at = QDateTime::fromString(stored, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (!at.isValid()) at = QDateTime::fromString(stored, Qt::ISODate);
+    if (!at.isValid()) return stored;
+    return venueDateTimeFormat(AppSettings::dateFormat(), AppSettings::timeFormat()).dateTime(at);
+  };
   links.saveLastScreen = [](QString screen) {
     spawnGuarded([screen] { return NavigationUtils::saveLastNavigation(screen); }, QStringLiteral("DrawerController"),
                  QStringLiteral("saveLastNavigation"));

@@ -3,7 +3,8 @@ import Velmar.UiKit
 import Velmar.Display.AccessPin
 
 // The access-PIN dialog: the rights asked for above the PIN pad. A refused
-// PIN shows its reason under the pad; a tap beside the panel dismisses it.
+// PIN shows its reason under the pad; its Cancel key or a tap beside the
+// panel dismisses it.
 Rectangle {
     id: frame
 
@@ -48,8 +49,10 @@ Rectangle {
                 objectName: "accessPinForm"
                 title: frame.dialog.pinLabel
                 showErrors: true
+                cancellable: true
                 failure: frame.dialog.error
                 onSubmitted: pin => frame.dialog.submit(pin)
+                onCancelled: frame.dialog.close()
             }
         }
     }

@@ -54,6 +54,7 @@ ModifierSelector::ModifierSelector(std::vector<SModifier> modifiers, std::option
     group.requiredSingle = OrderUtils::isOneOfManyModifier(group.modifiers.front());
     group.optionalSingle = !group.requiredSingle && OrderUtils::isOneOfManyOrNothingModifier(group.modifiers.front());
     preselect(group);
+    preselectDefaults(group);
   }
 }
 
@@ -72,6 +73,26 @@ void ModifierSelector::preselect(Group& group) {
   }
   group.recordedMinimum = modifierLimit(only.groupmin, 1);
   if (std::floor(group.recordedMinimum) >= 1) OrderUtils::onModifierIncrement(only, selection_);
+}
+
+void ModifierSelector::preselectDefaults(const Group& group) {
+  // An edited line keeps its own choices: the defaults are for new lines,
+  // and a group the rule above already filled keeps what it chose.
+  if (editedLine_ || groupTotal(group) > 0) return;
+  const double maximum = modifierLimit(group.modifiers.front().groupmax, 0);
+  for (const SModifier& modifier : group.modifiers) {
+    if (modifier.is_default.value_or(QString()).trimmed() != QLatin1String("1")) continue;
+    if (!modifierLimitIsOpen(maximum) && groupTotal(group) >= maximum) return;
+    if (group.requiredSingle) {
+      OrderUtils::isOneOfManyModifierOnTap(modifier, selection_);
+      return;
+    }
+    if (group.optionalSingle) {
+      OrderUtils::isOneOfManyOrNothingModifierOnTap(modifier, selection_);
+      return;
+    }
+    OrderUtils::onModifierIncrement(modifier, selection_);
+  }
 }
 
 double ModifierSelector::groupTotal(const Group& group) const { return selection_.groupTotal(group.id); }

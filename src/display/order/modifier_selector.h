@@ -64,6 +64,7 @@ class ModifierSelector {
 
  private:
   void preselect(Group& group);
+  void preselectDefaults(const Group& group);
   double groupTotal(const Group& group) const;
 
   std::vector<Group> groups_;

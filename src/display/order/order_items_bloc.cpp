@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "core/errors/exception_utils.h"
+#include "core/l10n/app_localizations.h"
 #include "data/db/shared_db.h"
 #include "domain/usecases/catalogue/get_local_menus.h"
 #include "domain/usecases/catalogue/s_item_operations.h"
@@ -200,7 +201,8 @@ QCoro::Task<> OrderItemsBloc::loaded(const OrderItemsLoaded& event, Emit& emitte
     }
     if (app.mainMenuEntry) {
       if (!rootSetting || *rootSetting == QLatin1String("0")) {
-        top.push_back(SItem::empty(QStringLiteral("Main menu"), QStringLiteral("0"), QStringLiteral("menu")));
+        top.push_back(SItem::empty(AppLocalizations::instance().text(u"orderMenuMainMenu"), QStringLiteral("0"),
+                                   QStringLiteral("menu")));
       }
     } else if (!menuList.empty()) {
       top.push_back(SItem::empty(menus.front().name, QStringLiteral("0"), QStringLiteral("menu")));
@@ -250,7 +252,9 @@ QCoro::Task<> OrderItemsBloc::reload(const OrderItemsReload& event, Emit& emitte
       std::vector<SItem> list;
       if (!start.menus.empty()) {
         const QString root = setting("root_items_category", QStringLiteral("0"));
-        const SItem mainMenu = SItem::empty(QStringLiteral("Main menu"), QStringLiteral("0"), QStringLiteral("main_menu"));
+        // The catalogue's own root: no record names it, the terminal does.
+        const SItem mainMenu = SItem::empty(AppLocalizations::instance().text(u"orderMenuMainMenu"), QStringLiteral("0"),
+                                            QStringLiteral("main_menu"));
         if (app.mainMenuEntry) {
           if (root == QLatin1String("0")) list.push_back(mainMenu);
           if (root == QLatin1String("0") || root == QLatin1String("-1")) {

@@ -90,7 +90,7 @@ class OrderItemsBloc : public Bloc<std::variant<std::shared_ptr<const OrderItems
     std::function<Json()> orderSettings;                 // the "interface.order" section
     EditionLookup edition;                               // the interface edition
     std::function<void(OrderEvent)> toOrder;             // the order engine
-    std::function<void()> showNoItems;                   // the "Error" / "There is no items" dialog
+    std::function<void()> showNoItems;                   // the "Error" / "There are no items" dialog
   };
 
   explicit OrderItemsBloc(Services services, QObject* parent = nullptr);

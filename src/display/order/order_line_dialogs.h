@@ -102,7 +102,7 @@ struct OrderChoiceRow {
 // Why an operation is done: one of the back office's reasons of its kind,
 // or an own reason. Without reasons of the kind, or once "Your reason" is
 // picked, it takes the typed reason. "Add" hands the typed text on when
-// there is one, else the picked reason, else does nothing; "Deny" closes it
+// there is one, else the picked reason, else does nothing; "Cancel" closes it
 // and hands nothing on.
 class OrderReasonDialog : public KitOverlayDialog {
   Q_OBJECT

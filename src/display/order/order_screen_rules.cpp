@@ -206,7 +206,9 @@ PathKeys pathKeys(int pathLength) {
   PathKeys keys;
   keys.home = pathLength > 3;
   keys.back = pathLength > 0;
-  keys.backClears = pathLength <= 2;
+  // Only the first level goes back to the root: a category opened from a
+  // menu, or a sub-category, steps back to the level it was opened from.
+  keys.backClears = pathLength <= 1;
   return keys;
 }
 

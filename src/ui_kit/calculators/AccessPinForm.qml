@@ -4,9 +4,10 @@ import QtQuick
 import Velmar.UiKit
 
 // The PIN pad wherever a PIN is typed: a read-only masked field with its
-// eye button above a four-by-four pad whose extra keys appear once
-// something is typed. The owner receives the typed text through
-// `submitted`; the form then empties itself. It checks nothing itself.
+// eye button above a four-by-four pad whose keys all stand from the start,
+// the extra ones disabled until something is typed. The owner receives the
+// typed text through `submitted` (the form then empties itself) and, with
+// `cancellable`, the Cancel key through `cancelled`. It checks nothing itself.
 Column {
     id: form
 
@@ -19,12 +20,14 @@ Column {
     // The hint over the empty white field.
     property color hintColor: KitTheme.theme.hintColor
     property bool showErrors: false
+    property bool cancellable: false
     // The owner's current failure, shown only with showErrors.
     property string failure
     readonly property alias logic: pinRules
     readonly property color labelColor: keyColor !== undefined ? keyColor : KitTheme.colors.onSurface
 
     signal submitted(string pin)
+    signal cancelled()
 
     width: 300
     spacing: 16
@@ -34,8 +37,10 @@ Column {
         objectName: "accessPinFormState"
         showClockTime: form.showClockTime
         showErrors: form.showErrors
+        cancellable: form.cancellable
         failure: form.failure
         onSubmitted: pin => form.submitted(pin)
+        onCancelled: form.cancelled()
     }
     Rectangle {
         objectName: "accessPinField"
@@ -109,6 +114,7 @@ Column {
                     labelColor: form.labelColor
                     caption: cell.kind === "clear" ? "C"
                            : cell.kind === "clockTime" ? L10n.tr.format("authPinClockTime")
+                           : cell.kind === "cancel" ? L10n.tr.format("buttonCancel")
                            : cell.kind.length === 1 ? cell.kind : ""
                     iconCodePoint: ({backspace: 0xE90F, submit: 0xE910})[cell.kind] || 0
                 }

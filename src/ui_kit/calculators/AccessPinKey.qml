@@ -17,6 +17,11 @@ Rectangle {
     height: 60
     radius: 4
     visible: kind !== ""
+    // Shown dimmed while it would do nothing; the state ignores its press
+    // then. Not `enabled`: a key that the press itself turns off would keep
+    // the grab of that press and miss the next one.
+    readonly property bool active: key.rules !== null && !key.rules.disabledKeys.includes(key.kind)
+    opacity: key.active ? 1 : 0.38
     color: touch.pressed ? KitTheme.theme.hoverColor : "transparent"
 
     Behavior on color {

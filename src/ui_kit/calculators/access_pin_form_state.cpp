@@ -20,14 +20,25 @@ void AccessPinFormState::setShowClockTime(bool on) {
   emit cellsChanged();
 }
 
+void AccessPinFormState::setCancellable(bool on) {
+  if (cancellable_ == on) return;
+  cancellable_ = on;
+  emit cellsChanged();
+}
+
 QStringList AccessPinFormState::cells() const {
-  const auto extra = [this](const char* key, bool shown = true) {
-    return hasInput_ && shown ? QString::fromLatin1(key) : QString();
-  };
-  return {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), extra("backspace"),
-          QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"), QString(),
-          QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("9"), extra("clockTime", showClockTime_),
-          extra("clear"),      QStringLiteral("0"), QString(),           extra("submit")};
+  const auto shownIf = [](const char* key, bool shown) { return shown ? QString::fromLatin1(key) : QString(); };
+  return {QStringLiteral("1"),      QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("backspace"),
+          QStringLiteral("4"),      QStringLiteral("5"), QStringLiteral("6"), shownIf("cancel", cancellable_),
+          QStringLiteral("7"),      QStringLiteral("8"), QStringLiteral("9"), shownIf("clockTime", showClockTime_),
+          QStringLiteral("clear"),  QStringLiteral("0"), QString(),           QStringLiteral("submit")};
+}
+
+QStringList AccessPinFormState::disabledKeys() const {
+  if (hasInput_) return {};
+  QStringList keys{QStringLiteral("backspace"), QStringLiteral("clear"), QStringLiteral("submit")};
+  if (showClockTime_) keys << QStringLiteral("clockTime");
+  return keys;
 }
 
 void AccessPinFormState::setShowErrors(bool on) {
@@ -50,7 +61,8 @@ void AccessPinFormState::setText(const QString& text) {
   const bool has = !text_.isEmpty();
   if (has == hasInput_) return;
   hasInput_ = has;
-  // A key that disappears with its cell cannot be released by its pointer.
+  // A key disabled under its finger is free again, so that it acts on the
+  // next press once the text is back.
   const qsizetype held = pressed_.size();
   if (!hasInput_) pressed_.removeIf([](const QString& key) { return !isDigitKey(key); });
   emit cellsChanged();
@@ -58,7 +70,7 @@ void AccessPinFormState::setText(const QString& text) {
 }
 
 void AccessPinFormState::keyDown(const QString& key) {
-  if (key.isEmpty() || !cells().contains(key) || pressed_.contains(key)) return;
+  if (key.isEmpty() || !cells().contains(key) || disabledKeys().contains(key) || pressed_.contains(key)) return;
   pressed_.insert(key);
   emit pressedChanged();
   act(key);
@@ -88,6 +100,9 @@ void AccessPinFormState::act(const QString& key) {
     const QString pin = text_;
     setText(QString());
     emit submitted(pin);
+  } else if (key == QLatin1String("cancel")) {
+    setText(QString());
+    emit cancelled();
   } else if (key == QLatin1String("clockTime")) {
     const QString pin = text_;
     setText(QString());

@@ -11,8 +11,9 @@
 #include "ui_kit/calculators/pin_submit_sink.h"
 
 // What the PIN pad of the access dialog and the PIN screens does with its
-// keys. The extra keys (backspace, "C", submit, clock time) follow the
-// has-input flag, not the text. Keys act when the pointer goes down; a key
+// keys. Every key stands in its place from the start, so the finger learns
+// one pad; the extra keys (backspace, "C", submit, clock time) are disabled
+// while nothing is typed, and Cancel, where the owner offers it, always acts. Keys act when the pointer goes down; a key
 // held down acts once until it is released, so a resting finger cannot
 // type a digit twice. The typed PIN is handed on as typed and never kept
 // after submit.
@@ -25,9 +26,13 @@ class AccessPinFormState : public QObject {
   Q_PROPERTY(bool hasInput READ hasInput NOTIFY cellsChanged)
   Q_PROPERTY(bool masked READ masked NOTIFY textChanged)
   Q_PROPERTY(bool showClockTime READ showClockTime WRITE setShowClockTime NOTIFY cellsChanged)
+  Q_PROPERTY(bool cancellable READ cancellable WRITE setCancellable NOTIFY cellsChanged)
   // The sixteen cells of the four-by-four pad in reading order: "0".."9",
-  // "backspace", "clockTime", "clear", "submit", or "" for an empty cell.
+  // "backspace", "cancel", "clockTime", "clear", "submit", or "" for an
+  // empty cell.
   Q_PROPERTY(QStringList cells READ cells NOTIFY cellsChanged)
+  // The shown keys that would do nothing now.
+  Q_PROPERTY(QStringList disabledKeys READ disabledKeys NOTIFY cellsChanged)
   Q_PROPERTY(bool showErrors READ showErrors WRITE setShowErrors NOTIFY messageChanged)
   // The owner's current failure; shown as `message` only with showErrors.
   Q_PROPERTY(QString failure READ failure WRITE setFailure NOTIFY messageChanged)
@@ -44,7 +49,10 @@ class AccessPinFormState : public QObject {
   bool masked() const { return masked_; }
   bool showClockTime() const { return showClockTime_; }
   void setShowClockTime(bool on);
+  bool cancellable() const { return cancellable_; }
+  void setCancellable(bool on);
   QStringList cells() const;
+  QStringList disabledKeys() const;
   bool showErrors() const { return showErrors_; }
   void setShowErrors(bool on);
   QString failure() const { return failure_; }
@@ -54,7 +62,7 @@ class AccessPinFormState : public QObject {
   // Where the clock-time key sends the typed PIN: the PIN sign-in.
   void setSink(std::shared_ptr<PinSubmitSink> sink) { sink_ = std::move(sink); }
 
-  // Pointer down on a shown key; ignored while that key is held.
+  // Pointer down on a shown, enabled key; ignored while that key is held.
   Q_INVOKABLE void keyDown(const QString& key);
   // Pointer up or cancel.
   Q_INVOKABLE void keyUp(const QString& key);
@@ -70,6 +78,8 @@ class AccessPinFormState : public QObject {
   void pressedChanged();
   // The submit key: the text as typed.
   void submitted(const QString& pin);
+  // The cancel key: the owner closes the pad; the typed text is dropped.
+  void cancelled();
 
  private:
   void act(const QString& key);
@@ -79,6 +89,7 @@ class AccessPinFormState : public QObject {
   bool hasInput_ = false;
   bool masked_ = true;
   bool showClockTime_ = false;
+  bool cancellable_ = false;
   bool showErrors_ = false;
   QString failure_;
   QSet<QString> pressed_;

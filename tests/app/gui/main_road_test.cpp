@@ -508,11 +508,11 @@ TEST_F(MainRoadTest, AWaiterServesATablePaysCashPrintsTheReceiptAndTheTableIsFre
   ASSERT_TRUE(waitForRoute("OrderRoute")) << route().toStdString();
   ASSERT_TRUE(tapTile(QStringLiteral("Main menu")));
   ASSERT_TRUE(tapTile(QStringLiteral("Mains")));
-  // The steak's doneness is required: Apply waits for it.
+  // The steak's doneness is required, and the venue's default, Medium, is
+  // chosen as the selector opens: Apply takes it at once.
   ASSERT_TRUE(tapTile(QStringLiteral("Ribeye steak")));
   ASSERT_TRUE(QTest::qWaitFor([&] { return item(QStringLiteral("orderModifyApply")) != nullptr; }, 5'000));
-  EXPECT_TRUE(item(QStringLiteral("orderModifyApply"))->property("disabled").toBool());
-  ASSERT_TRUE(tapNamed(QStringLiteral("orderModifyTileName"), QStringLiteral("Medium")));
+  EXPECT_FALSE(item(QStringLiteral("orderModifyApply"))->property("disabled").toBool());
   ASSERT_TRUE(tap(QStringLiteral("orderModifyApply")));
   ASSERT_TRUE(tapTile(QStringLiteral("Margherita pizza")));
   ASSERT_TRUE(tap(QStringLiteral("orderSend")));

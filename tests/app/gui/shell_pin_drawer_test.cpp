@@ -124,6 +124,23 @@ TEST_F(ShellPinDrawerTest, WithoutSalesPointAndWorkplaceTheDrawerStaysShut) {
   EXPECT_FALSE(root->sideDrawer()->isOpen());
 }
 
+// The open drawer dims the page beside it, and a tap there closes it.
+TEST_F(ShellPinDrawerTest, TheOpenDrawerDimsThePageAndATapBesideItClosesIt) {
+  run(SharedDB::instance().write(QStringLiteral("apid"), QStringLiteral("3")));
+  run(SharedDB::instance().write(QStringLiteral("wpid"), QStringLiteral("4")));
+  run(openPinScreen().openLastWorkMode());
+  settle();
+  ASSERT_TRUE(root->sideDrawer()->isOpen());
+  QQuickItem* scrim = nullptr;
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return (scrim = item("sideDrawerScrim")) != nullptr && scrim->isVisible() && scrim->opacity() > 0.9; },
+      5'000));
+  EXPECT_GT(scrim->property("color").value<QColor>().alpha(), 0) << "a scrim that dims";
+  EXPECT_GE(scrim->width(), window->width() - 1);
+  QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, QPoint(window->width() - 20, window->height() / 2));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !root->sideDrawer()->isOpen(); }, 5'000));
+}
+
 // An access-PIN question that a drawer entry raises stands over the open
 // drawer: its first tap answers it instead of closing the drawer beneath.
 TEST_F(ShellPinDrawerTest, ADialogRaisedFromTheOpenDrawerTakesItsTaps) {

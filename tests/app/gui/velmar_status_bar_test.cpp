@@ -5,6 +5,7 @@
 #include "app/gui/velmar_status_bar.h"
 #include "core/clock.h"
 #include "core/fake_clock.h"
+#include "core/l10n/app_localizations.h"
 #include "core/status/status_notifier.h"
 #include "core/status/upper_status_bar_notifications_stream.h"
 #include "data/db/server_pinger.h"
@@ -88,6 +89,25 @@ TEST(VelmarStatusBarTest, PingTextFollowsTheReadingsAndTheClockTicksEverySecond)
     EXPECT_EQ(bar.clockText(), "02:06 PM");
   }
   clock->advance(1000);  // a bar that is gone stops ticking
+  Clock::install(nullptr);
+}
+
+// The clock speaks the terminal's language as soon as it is chosen.
+TEST(VelmarStatusBarTest, TheClockFollowsTheLanguage) {
+  auto clock = std::make_shared<FakeClock>(QDateTime(QDate(2026, 3, 2), QTime(14, 5, 10)));
+  Clock::install(clock);
+  const struct {
+    const char* language;
+    const char* shown;
+  } cases[] = {{"es", "02:05 p.\u00a0m."}, {"zh", "02:05 下午"}, {"en", "02:05 PM"}};
+  {
+    VelmarStatusBar bar(nullptr);
+    for (const auto& c : cases) {
+      AppLocalizations::instance().load(QString::fromLatin1(c.language));
+      EXPECT_EQ(bar.clockText(), QString::fromUtf8(c.shown)) << c.language;
+    }
+  }
+  AppLocalizations::instance().load(QStringLiteral("en"));
   Clock::install(nullptr);
 }
 

@@ -87,6 +87,15 @@ TEST_F(DrawerServicesTest, LastSyncTapSynchronisesQuietlyAndTheEmployeeLongPress
   for (const AuthPinState& state : states) EXPECT_FALSE(state.ongoingFullDataSync);
 }
 
+// The last sync is stored as the pull stamped it and read as the venue
+// writes dates and times (here the US forms a venue has before its own).
+TEST_F(DrawerServicesTest, LastSyncShowsInTheVenuesDateAndTimeForms) {
+  run(SharedDB::instance().write(QStringLiteral("last_sync_time"), QStringLiteral("2026-03-01 14:07:00")));
+  EXPECT_EQ(openDrawer(true)->lastSyncTime(), QStringLiteral("03/01/2026 02:07 PM"));
+  run(SharedDB::instance().remove(QStringLiteral("last_sync_time")));
+  EXPECT_EQ(openDrawer(true)->lastSyncTime(), QString());
+}
+
 TEST_F(DrawerServicesTest, LongPressBeforeSignInResynchronisesFully) {
   auto device = openDrawer(false);
   device->fullSync();

@@ -229,6 +229,15 @@ TEST(AccessPinPanel, ShowsTheRightsOverThePadAndTheRefusalUntilTheNextPin) {
   QCoreApplication::processEvents();
   EXPECT_FALSE(panel.shows(QStringLiteral("custom_snack_bar_error_alert")));
   EXPECT_TRUE(prompt.isOpen());
+
+  // Cancel stands on the pad from the start and closes it with no PIN.
+  (void)prompt.takePin();
+  EXPECT_EQ(panel.text(QStringLiteral("accessPinText")), QString());
+  ASSERT_TRUE(panel.shows(QStringLiteral("accessPinCell_cancel")));
+  EXPECT_TRUE(panel.tap(QStringLiteral("accessPinCell_cancel")));
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(prompt.isOpen());
+  EXPECT_EQ(prompt.takePin(), std::nullopt);
 }
 
 }  // namespace

@@ -132,6 +132,47 @@ TEST(ModifierSelectorTest, SingleChoiceTapsReplaceOrEmptyTheChoice) {
   EXPECT_DOUBLE_EQ(optional.selection().groupTotal("g2"), 0);
 }
 
+SModifier byDefault(SModifier modifier) {
+  modifier.is_default = QStringLiteral("1");
+  return modifier;
+}
+
+// A modifier the back office marks default is chosen when a new line's
+// selector opens, within its group's rule; an edited line keeps its own.
+TEST(ModifierSelectorTest, DefaultModifiersStartChosenOnANewLineOnly) {
+  const struct Case {
+    const char* name;
+    const char* groupMin;
+    const char* groupMax;
+    bool firstDefault;
+    bool secondDefault;
+    double first;
+    double second;
+  } cases[] = {
+      {"requiredSingleTakesItsDefault", "1", "1", false, true, 0, 1},
+      {"optionalSingleTakesItsDefault", "0", "1", false, true, 0, 1},
+      {"singleGroupTakesOneOfTwoDefaults", "1", "1", true, true, 1, 0},
+      {"openGroupTakesEveryDefault", "0", "0", true, true, 1, 1},
+      {"groupMaximumHoldsTheDefaults", "0", "1.0", true, true, 1, 0},
+      {"noDefaultNoChoice", "0", "3", false, false, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SModifier small = modifierIn("sm", "g1", "Size", c.groupMin, c.groupMax);
+    SModifier medium = modifierIn("md", "g1", "Size", c.groupMin, c.groupMax);
+    if (c.firstDefault) small = byDefault(small);
+    if (c.secondDefault) medium = byDefault(medium);
+    ModifierSelector fresh({small, medium});
+    EXPECT_DOUBLE_EQ(fresh.selection().countOf(small), c.first);
+    EXPECT_DOUBLE_EQ(fresh.selection().countOf(medium), c.second);
+
+    TOrder edited;
+    edited.id = QStringLiteral("L1");
+    ModifierSelector editing({small, medium}, edited);
+    EXPECT_DOUBLE_EQ(editing.selection().groupTotal(QStringLiteral("g1")), 0) << "an edited line keeps its choice";
+  }
+}
+
 TEST(ModifierSelectorTest, ApplyRaisesAMatchingLineElseAddsOneAndAnEditKeepsTheLine) {
   const SModifier a = modifierIn("a", "g1", "Toppings", "0", "0");
   const SModifier b = modifierIn("b", "g1", "Toppings", "0", "0");

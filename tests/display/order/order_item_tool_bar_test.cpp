@@ -273,6 +273,24 @@ TEST_P(OrderItemToolBarSizeTest, HoldTimeSetsTheTypedWholeMinutesAndZeroForAnyth
     QQuickItem* delay = key(QStringLiteral("orderLineDelay"));
     return delay && delay->isVisible() && delay->property("chosen").toBool() == chosen;
   };
+  // Every key of the bar is named from the message tables; the signs that
+  // say nothing on their own carry their word.
+  spinUntil([&] { return delayKeyShows(false); });
+  const struct {
+    const char* key;
+    const char* word;
+  } words[] = {{"orderLineFire", "Fire"}, {"orderLineHold", "Hold"}, {"orderLineDelay", "Delay"}};
+  for (const auto& w : words) {
+    QQuickItem* shown = key(QLatin1String(w.key));
+    ASSERT_TRUE(shown && shown->isVisible()) << w.key;
+    EXPECT_EQ(shown->property("caption").toString(), QLatin1String(w.word)) << w.key;
+  }
+  const QList<QQuickItem*> bar = key(QStringLiteral("orderLineFire"))->parentItem()->childItems();
+  for (QQuickItem* toolKey : bar) {
+    if (!toolKey->isVisible() || !toolKey->property("caption").isValid()) continue;
+    EXPECT_FALSE(toolKey->property("caption").toString().isEmpty() && toolKey->property("hint").toString().isEmpty())
+        << qPrintable(toolKey->objectName()) << " has no name";
+  }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
     // A set delay's tap clears it; the dialog opens from none.
@@ -378,7 +396,11 @@ TEST_F(OrderItemToolBarTest, AVoidOfAPrintedCountedLineReturnsItsStockOnlyOnceIt
   wasteOrSave->answer(true);
   OrderReasonDialog* reason = lastDialog<OrderReasonDialog>();
   ASSERT_NE(reason, nullptr);
-  ASSERT_TRUE(tapOverlay(QStringLiteral("orderReasonDeny")));
+  QQuickItem* cancel = nullptr;
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return (cancel = overlayChild(window->view().contentItem(), QStringLiteral("orderReasonCancel"))) != nullptr; }));
+  EXPECT_EQ(cancel->property("text").toString(), QStringLiteral("Cancel")) << "the void reason is cancelled, not denied";
+  ASSERT_TRUE(tapOverlay(QStringLiteral("orderReasonCancel")));
   EXPECT_FALSE(reason->isOpen());
   QTest::qWait(100);
   EXPECT_EQ(stockOf("2013"), std::optional<double>(5));

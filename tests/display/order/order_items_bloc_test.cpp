@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include "core/l10n/app_localizations.h"
 #include "display/order/order_items_fixture.h"
 
 namespace {
@@ -256,6 +257,13 @@ TEST_F(OrderItemsTest, TopLevelFollowsTheRootCategorySettingWhenMenusAreInForce)
     EXPECT_EQ(byName(grid, inForce.front().name) != nullptr, !c.rootCategories);
     EXPECT_EQ(byName(grid, QStringLiteral("Starters")) != nullptr, c.rootCategories);
   }
+  // The catalogue's root is the terminal's word, in its language.
+  settings["root_items_category"] = "0";
+  AppLocalizations::instance().load(QStringLiteral("zh"));
+  bloc->add(OrderItemsLoaded{false});
+  settle();
+  EXPECT_NE(byName(bloc->state().items, QStringLiteral("主菜单")), nullptr);
+  AppLocalizations::instance().load(QStringLiteral("en"));
 }
 
 TEST_F(OrderItemsTest, DisposeForgetsTheChoicesAndAnEmptyCatalogueLoadsAnEmptyGrid) {

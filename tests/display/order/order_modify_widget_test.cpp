@@ -143,10 +143,35 @@ TEST_F(OrderModifyWidgetTest, ApplyAddsTheLineWithItsModifiersTheSameChoiceRaise
   EXPECT_TRUE(window->loaded());
 }
 
-TEST_F(OrderModifyWidgetTest, ARequiredGroupKeepsApplyGreyUntilItsChoiceAndTheNoteDropsRefusedCharacters) {
+// A required group opens on the venue's default (the steak's Medium), so
+// Apply takes it at once; one without a default keeps Apply grey until its
+// choice is made.
+TEST_F(OrderModifyWidgetTest, ARequiredGroupOpensOnItsDefaultElseKeepsApplyGreyAndTheNoteDropsRefusedCharacters) {
   openWithSelector();
-  openCategory(QStringLiteral("Mains"));
+  openCategory(QStringLiteral("Bowls"));
+  QPointer<OrderModifyDialog> bowl = selectorFor(QStringLiteral("Build your bowl"));
+  ASSERT_NE(bowl, nullptr);
+  ASSERT_GE(rowOf(*bowl, QStringLiteral("Medium")), 0);
+  EXPECT_TRUE(bowl->rowRecords()[static_cast<std::size_t>(rowOf(*bowl, QStringLiteral("Medium")))].selected);
+  QQuickItem* apply = overlayChild(window->view().contentItem(), QStringLiteral("orderModifyApply"));
+  ASSERT_NE(apply, nullptr);
+  EXPECT_FALSE(bowl->applyEnabled()) << "two sides are required and none is a default";
+  EXPECT_TRUE(apply->property("disabled").toBool());
+  window->tap(apply);
+  QTest::qWait(50);
+  EXPECT_TRUE(bowl->isOpen()) << "a grey Apply does nothing";
+  EXPECT_EQ(linesOf(QStringLiteral("2046")), 0);
+  EXPECT_TRUE(tapModifier(*bowl, QStringLiteral("Fries")));
+  EXPECT_TRUE(tapModifier(*bowl, QStringLiteral("Rice")));
+  EXPECT_TRUE(bowl->applyEnabled());
+  bowl->close();
+  // A closed selector is deleted, and its page with it.
+  spinUntil([&] {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return bowl.isNull() && !overlayChild(window->view().contentItem(), QStringLiteral("orderModifyApply"));
+  });
 
+  openCategory(QStringLiteral("Mains"));
   OrderModifyDialog* dialog = selectorFor(QStringLiteral("Ribeye steak"));
   ASSERT_NE(dialog, nullptr);
   ASSERT_FALSE(dialog->rowRecords().empty());
@@ -157,15 +182,10 @@ TEST_F(OrderModifyWidgetTest, ARequiredGroupKeepsApplyGreyUntilItsChoiceAndTheNo
   QQuickItem* star = overlayChild(window->view().contentItem(), QStringLiteral("orderModifyRequired"));
   ASSERT_NE(star, nullptr);
   EXPECT_TRUE(star->isVisible());
-
-  QQuickItem* apply = overlayChild(window->view().contentItem(), QStringLiteral("orderModifyApply"));
+  apply = overlayChild(window->view().contentItem(), QStringLiteral("orderModifyApply"));
   ASSERT_NE(apply, nullptr);
-  EXPECT_FALSE(dialog->applyEnabled());
-  EXPECT_TRUE(apply->property("disabled").toBool());
-  window->tap(apply);
-  QTest::qWait(50);
-  EXPECT_TRUE(dialog->isOpen()) << "a grey Apply does nothing";
-  EXPECT_EQ(linesOf(QStringLiteral("2012")), 0);
+  EXPECT_TRUE(dialog->applyEnabled()) << "Medium, the default, is chosen as the selector opens";
+  EXPECT_FALSE(apply->property("disabled").toBool());
 
   // Typing a, ",", b, "." in the note leaves "ab".
   QQuickItem* note = overlayChild(window->view().contentItem(), QStringLiteral("fieldInput"));
@@ -175,12 +195,12 @@ TEST_F(OrderModifyWidgetTest, ARequiredGroupKeepsApplyGreyUntilItsChoiceAndTheNo
   EXPECT_EQ(dialog->note(), QStringLiteral("ab"));
   EXPECT_EQ(note->property("text").toString(), QStringLiteral("ab"));
 
-  EXPECT_TRUE(tapModifier(*dialog, QStringLiteral("Medium")));
+  // The one choice of the group moves from the default to the tapped one.
+  EXPECT_TRUE(tapModifier(*dialog, QStringLiteral("Well done")));
   EXPECT_TRUE(dialog->applyEnabled());
-  EXPECT_FALSE(apply->property("disabled").toBool());
   dialog->apply();
-  spinUntil([&] { return linesWithModifiers(QStringLiteral("2012")) == QStringList{"1 Medium"}; });
-  EXPECT_EQ(linesWithModifiers(QStringLiteral("2012")), QStringList{"1 Medium"});
+  spinUntil([&] { return linesWithModifiers(QStringLiteral("2012")) == QStringList{"1 Well done"}; });
+  EXPECT_EQ(linesWithModifiers(QStringLiteral("2012")), QStringList{"1 Well done"});
   EXPECT_EQ(notesOf(QStringLiteral("2012")), QStringList{"ab"});
 }
 

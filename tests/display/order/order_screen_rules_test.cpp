@@ -259,7 +259,8 @@ TEST(OrderScreenRulesTest, ActionKeysAndPathKeys) {
     EXPECT_EQ(keys.pay, c.pay);
   }
   EXPECT_FALSE(OrderScreenRules::pathKeys(0).back);
-  EXPECT_TRUE(OrderScreenRules::pathKeys(2).backClears);   // root and category: back to the root
+  EXPECT_TRUE(OrderScreenRules::pathKeys(1).backClears);   // a first level: back to the root
+  EXPECT_FALSE(OrderScreenRules::pathKeys(2).backClears);  // a menu's category: back to the menu
   EXPECT_FALSE(OrderScreenRules::pathKeys(3).backClears);  // a sub-category: back to its category
   EXPECT_FALSE(OrderScreenRules::pathKeys(3).home);
   EXPECT_TRUE(OrderScreenRules::pathKeys(4).home);

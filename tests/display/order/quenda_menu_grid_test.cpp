@@ -595,7 +595,7 @@ TEST_P(QuendaMenuGridViewTest, LaysOutThreeColumnsOfTiles) {
   items->add(OrderItemsSearched{QStringLiteral("no such dish")});
   spinUntil([&] { return grid->empty(); });
   EXPECT_TRUE(view.shows(QStringLiteral("quendaMenuNoItems")));
-  EXPECT_EQ(view.text(QStringLiteral("quendaMenuNoItems")), QStringLiteral("There is no items"));
+  EXPECT_EQ(view.text(QStringLiteral("quendaMenuNoItems")), QStringLiteral("There are no items"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Orientations, QuendaMenuGridViewTest,

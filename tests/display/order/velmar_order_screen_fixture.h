@@ -195,8 +195,10 @@ class VelmarOrderScreenTest : public OrderBlocTest {
       controller->menuHome();
       spinUntil([&] { return !controller->showMenuBack(); });
     }
-    tapTile(QStringLiteral("Main menu"));
-    spinUntil([&] { return controller->pathTitle() == QStringLiteral("Main menu"); });
+    // The catalogue's root is named in the terminal's language.
+    const QString mainMenu = AppLocalizations::instance().text(u"orderMenuMainMenu");
+    tapTile(mainMenu);
+    spinUntil([&] { return controller->pathTitle() == mainMenu; });
     tapTile(name);
     spinUntil([&] { return controller->pathTitle() == name; });
     ASSERT_EQ(controller->pathTitle(), name);

@@ -47,6 +47,29 @@ TEST_F(VelmarOrderScreenTest, TileTapsAddLinesAndTheStopListRefusesOnlyAnEmptySt
   EXPECT_TRUE(controller->lineRows().back().expanded);
 }
 
+// The back arrow climbs one level at a time: sub-category, category, menu, root.
+TEST_F(VelmarOrderScreenTest, TheMenuBackArrowStepsUpToTheParentLevel) {
+  openShift();
+  open();
+  openCategory(QStringLiteral("Drinks"));
+  tapTile(QStringLiteral("Soft drinks"));
+  spinUntil([&] { return controller->pathTitle() == QStringLiteral("Soft drinks"); });
+  const struct {
+    const char* title;
+    const char* tile;
+  } steps[] = {{"Drinks", "Still water"}, {"Main menu", "Mains"}};
+  for (const auto& step : steps) {
+    controller->menuBack();
+    spinUntil([&] { return controller->pathTitle() == QLatin1String(step.title) && tileIndex(QLatin1String(step.tile)) >= 0; });
+    EXPECT_EQ(controller->pathTitle(), QLatin1String(step.title));
+    EXPECT_GE(tileIndex(QLatin1String(step.tile)), 0) << step.title;
+  }
+  controller->menuBack();
+  spinUntil([&] { return !controller->showMenuBack() && tileIndex(QStringLiteral("Main menu")) >= 0; });
+  EXPECT_FALSE(controller->showMenuBack());
+  EXPECT_GE(tileIndex(QStringLiteral("Main menu")), 0);
+}
+
 TEST_F(VelmarOrderScreenTest, SeatTabsMoveTheEngineAndTheMenuAndTheAllSeatsListHeadsEachSeat) {
   openShift();
   open();
@@ -466,7 +489,7 @@ TEST_F(VelmarOrderScreenTest, TheGridTakesItsColumnsFromTheSettingsAndTheSearchI
   for (const char c : std::string("zzz")) QTest::keyClick(&window->view(), c);
   spinUntil([&] { return controller->searchText() == "zzz" && controller->noItems(); });
   EXPECT_TRUE(inGoods("orderNoItems")->isVisible());
-  EXPECT_EQ(inGoods("orderNoItems")->property("text").toString(), "There is no items");
+  EXPECT_EQ(inGoods("orderNoItems")->property("text").toString(), "There are no items");
 
   window->tap(inGoods("orderSearchClear"));
   spinUntil([&] { return controller->searchText().isEmpty() && !controller->noItems(); });

@@ -82,7 +82,7 @@ TEST_F(QuendaTablesClockTest, AClockInIsWelcomedByNameWithItsTimeAndEachRefusalO
                        QStringLiteral("dialog"), welcome.get(), QSize(1280, 800));
     ASSERT_TRUE(drawn.loaded());
     EXPECT_EQ(drawn.text("clockedInWelcomeName"), QStringLiteral("Welcome Anna!"));
-    EXPECT_EQ(drawn.text("clockedInWelcomeTime"), QStringLiteral("You have clocked at ") + welcome->clockInTime());
+    EXPECT_EQ(drawn.text("clockedInWelcomeTime"), QStringLiteral("You clocked in at ") + welcome->clockInTime());
     ASSERT_TRUE(drawn.tap("clockedInWelcomeOk"));
     EXPECT_FALSE(welcome->isOpen());
   }

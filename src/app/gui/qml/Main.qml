@@ -204,6 +204,12 @@ Window {
                 dim: !sideDrawer.dialogUp
                 closePolicy: sideDrawer.dialogUp ? T.Popup.NoAutoClose
                                                  : T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside
+                // The page beside the open drawer is dimmed, and a tap on it
+                // closes the drawer (the close policy above).
+                T.Overlay.modal: Rectangle {
+                    objectName: "sideDrawerScrim"
+                    color: KitTheme.screenColors.scrim
+                }
                 onWantedChanged: wanted ? open() : close()
                 onClosed: ShellRoot.sideDrawer.hide()
                 Component.onCompleted: if (wanted) open()

@@ -4,7 +4,7 @@ import Velmar.UiKit
 import Velmar.Display.Order
 
 // The menu side: the catalogue navigation, the search field while it is
-// open, and the grid of menu tiles ("There is no items" when empty).
+// open, and the grid of menu tiles ("There are no items" when empty).
 Rectangle {
     id: goods
 

@@ -5,7 +5,10 @@ import Velmar.Display.Order
 // The keys under an expanded order line: the cooking priority (fire, hold,
 // delay), the modifier editor, the line discount, the note and the quantity
 // counter, whose quantity opens the quantity calculator while the line is
-// not printed. What each key does is decided by the line tools.
+// not printed. A key's sign alone does not say what it does to someone new
+// on the floor, so each sign carries its word (the counter's − and + are
+// named for assistive reading only). What each key does is decided by the
+// line tools.
 Flickable {
     id: bar
 
@@ -36,6 +39,10 @@ Flickable {
         id: key
 
         property string label
+        // The word after the sign; also the key's name when read aloud.
+        property string caption: ""
+        // The key's name when it shows no word.
+        property string hint: ""
         // A sign of the kit's icon set before the label, by its name.
         property string icon: ""
         property bool chosen: false
@@ -47,6 +54,8 @@ Flickable {
 
         implicitWidth: Math.max(32, keyContent.implicitWidth + 16)
         implicitHeight: 32
+        Accessible.role: Accessible.Button
+        Accessible.name: key.caption !== "" ? key.caption : key.hint
         radius: 6
         color: key.chosen ? KitTheme.screenColors.primary : KitTheme.colors.surface
         border.width: 1
@@ -73,6 +82,15 @@ Flickable {
                 font.pixelSize: 14
                 color: key.ink
             }
+            Text {
+                objectName: "orderLineKeyCaption"
+                visible: key.caption !== ""
+                anchors.verticalCenter: parent.verticalCenter
+                textFormat: Text.PlainText
+                text: key.caption
+                font.pixelSize: 13
+                color: key.ink
+            }
         }
         // A mouse area takes the tap for itself, so the line under the key
         // does not fold.
@@ -92,6 +110,7 @@ Flickable {
             objectName: "orderLineFire"
             visible: bar.priorityKeys
             label: "\u2668"
+            caption: L10n.tr.format("orderLineKeyFire")
             chosen: bar.priority === -1
             tapAction: () => bar.tools.priorityKey(bar.lineId, -1)
         }
@@ -99,15 +118,17 @@ Flickable {
             objectName: "orderLineHold"
             visible: bar.priorityKeys
             label: "\u2016"
+            caption: L10n.tr.format("orderLineKeyHold")
             chosen: bar.priority === -2
             tapAction: () => bar.tools.priorityKey(bar.lineId, -2)
         }
         ToolKey {
             objectName: "orderLineDelay"
             visible: bar.priorityKeys
-            width: bar.delayText === "" ? 32 : 96
             icon: "schedule"
             label: bar.delayText
+            caption: bar.delayText === "" ? L10n.tr.format("orderLineKeyDelay") : ""
+            hint: L10n.tr.format("orderLineKeyDelay")
             chosen: bar.delayText !== ""
             tapAction: bar.printed ? null : () => bar.tools.delayKey(bar.lineId)
         }
@@ -115,12 +136,14 @@ Flickable {
             objectName: "orderLineModify"
             visible: bar.modifyKey
             label: "\u270E"
+            caption: L10n.tr.format("orderLineKeyModify")
             tapAction: () => bar.tools.modify(bar.lineId)
         }
         ToolKey {
             objectName: VelmarCalculators.testKey("keys.order.order_item.discount_button")
             visible: bar.discountKey
             label: "%"
+            caption: L10n.tr.format("orderLineKeyDiscount")
             tapAction: () => bar.tools.discountKey(bar.lineId)
         }
         ToolKey {
@@ -134,6 +157,8 @@ Flickable {
             visible: bar.removeKey
             danger: bar.removeIsTrash
             label: bar.removeIsTrash ? "\u2715" : "\u2212"
+            caption: bar.removeIsTrash ? L10n.tr.format("orderLineKeyVoid") : ""
+            hint: L10n.tr.format("orderLineKeyLess")
             tapAction: () => bar.tools.removeKey(bar.lineId, false)
             doubleTapAction: () => bar.tools.removeKey(bar.lineId, true)
         }
@@ -158,6 +183,7 @@ Flickable {
             objectName: "orderLinePlus"
             visible: bar.plusKey
             label: "+"
+            hint: L10n.tr.format("orderLineKeyMore")
             tapAction: () => bar.tools.plus(bar.lineId)
         }
     }

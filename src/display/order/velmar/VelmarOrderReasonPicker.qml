@@ -4,7 +4,7 @@ import Velmar.UiKit
 import Velmar.Display.Order
 
 // Why an operation is done: the reasons of its kind with "Your reason", or
-// a field for an own reason; "Deny" and "Add".
+// a field for an own reason; "Cancel" and "Add".
 Rectangle {
     id: frame
 
@@ -110,8 +110,8 @@ Rectangle {
                 spacing: 12
 
                 VelmarTextButton {
-                    objectName: "orderReasonDeny"
-                    text: L10n.tr.format("dialogButtonDeny")
+                    objectName: "orderReasonCancel"
+                    text: L10n.tr.format("buttonCancel")
                     tapAction: () => frame.dialog.close()
                 }
                 VelmarFilledButton {

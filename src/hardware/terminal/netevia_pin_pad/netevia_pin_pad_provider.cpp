@@ -41,7 +41,7 @@ const ReceiptRows::Field kPinPadReceiptFields[] = {
     {"Pan", {"pan"}, ReceiptRows::hidden},
     {"cardType", {"cardSystem"}, pinPadCardSystemName},
     {"AuthCode", {"platformAuthCode"}, orEmpty},
-    {"ReferenceNumber", {"platformReferenceNumber"}, orEmpty},
+    {"Reference number", {"platformReferenceNumber"}, orEmpty},
 };
 
 Json pinPadReceiptRows(const Json& record, bool isVoidOrRefund) {

@@ -262,7 +262,7 @@ TEST_F(DravonAlbumRulesTest, LineColumnRowsKeepTheGuestsOfTheTable) {
       {VantorOrderPanelRow::head, 0, "Whole Table", false, -1},
       {VantorOrderPanelRow::line, 0, "a", false, 3},
       {VantorOrderPanelRow::head, 1, "Guest: 1", false, -1},
-      {VantorOrderPanelRow::empty, 1, "There is no items", false, -1},
+      {VantorOrderPanelRow::empty, 1, "There are no items", false, -1},
       {VantorOrderPanelRow::head, 2, "Guest: 2", true, -1},
       {VantorOrderPanelRow::line, 2, "b", true, 0},  // the line under edit
       {VantorOrderPanelRow::line, 2, "c", true, 1},  // sent
