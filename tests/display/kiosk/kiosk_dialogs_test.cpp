@@ -227,7 +227,7 @@ TEST(KioskDialogViews, TheCustomTipTakesAKeyboardAsItsKeypad) {
         KioskTipCalculator(QStringLiteral("$"), QStringLiteral("$"), 40), std::move(hooks));
     ASSERT_TRUE(window.raise(dialog));
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.shown("kioskTipCalculator"); }));
-    QTest::keyClicks(window.window(), QStringLiteral("12a5"));
+    for (char key : {'1', '2', 'a', '5'}) QTest::keyClick(window.window(), key);
     EXPECT_EQ(dialog->fieldText(), QStringLiteral("$  1.25"));
     QTest::keyClick(window.window(), Qt::Key_Backspace);
     EXPECT_EQ(dialog->fieldText(), QStringLiteral("$  1.2"));
