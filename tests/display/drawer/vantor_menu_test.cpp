@@ -225,7 +225,6 @@ class VantorMenuTest : public ::testing::Test {
 
 TEST_F(VantorMenuTest, FromThePinScreenEveryTileButTheKioskResetsThePinMachineAfterNavigating) {
   VantorMenuRights rights(everyVantorMenuRight());
-  serverFlag = false;
   auto controller = menu(true);
   tap(*controller, 2);   // quick order, unguarded
   tap(*controller, 1);   // table service, guarded
@@ -273,7 +272,6 @@ TEST_F(VantorMenuTest, ARefusedPinLeavesTheMenuAndTheSetupKeepsOneMenuTileAcross
 
 TEST_F(VantorMenuTest, TheScreenShowsItsSectionsInEnglishAndSpanish) {
   VantorMenuRights rights({&Rights::posInterfaceReports});
-  serverFlag = false;
   for (const char* language : {"en", "es"}) {
     AppLocalizations::instance().load(QString::fromLatin1(language));
     auto controller = menu(false);
@@ -314,19 +312,12 @@ TEST_F(VantorMenuTest, TheKioskButtonShowsOnlyForThePlainWorkModePartAndStartsTh
     EXPECT_TRUE(window.shows(QStringLiteral("vantorMenuServerMark")));
     EXPECT_FALSE(window.shows(QStringLiteral("vantorMenuClientMark")));
     if (flag) {
-      // The signed-in form has no kiosk to start, by the button or the tile.
+      // The signed-in form has no kiosk to start.
       controller->startKiosk();
       QTest::qWait(20);
       EXPECT_TRUE(navigator.calls.isEmpty());
-      EXPECT_EQ(rowOf(*controller, 6), -1);
-      VantorMenuTile kioskTile;
-      kioskTile.kiosk = true;
-      QCoro::waitFor(controller->run(kioskTile));
-      EXPECT_TRUE(navigator.calls.isEmpty());
-      EXPECT_TRUE(events.isEmpty());
       continue;
     }
-    EXPECT_GE(rowOf(*controller, 6), 0);
     ASSERT_TRUE(window.tap(QStringLiteral("kiosk_button")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !navigator.calls.isEmpty(); }, 2'000));
     EXPECT_EQ(navigator.calls, QStringList{QStringLiteral("replace KioskNewStartRoute")});

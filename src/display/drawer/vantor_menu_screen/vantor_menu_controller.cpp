@@ -39,8 +39,6 @@ QString VantorMenuController::workplaceText() const {
 void VantorMenuController::rebuild() {
   const VantorMenuConditions conditions = facts_.conditions ? facts_.conditions() : VantorMenuConditions{};
   mode_ = VantorMenuRules::modeTiles(conditions);
-  // The tile starts the same kiosk as "KIOSK", so it is hidden where that is.
-  if (!showKiosk()) std::erase_if(mode_, [](const VantorMenuTile& tile) { return tile.kiosk; });
   setup_ = VantorMenuRules::setupTiles(conditions);
   modeRows_.setRecords(vantorMenuRowsOf(mode_));
   setupRows_.setRecords(vantorMenuRowsOf(setup_));
@@ -82,7 +80,6 @@ void VantorMenuController::startKiosk() {
 }
 
 QCoro::Task<> VantorMenuController::kiosk() {
-  if (!showKiosk()) co_return;
   // Copied: the menu, and this controller, go once the kiosk replaces it.
   const Services services = services_;
   Navigator* navigator = services.drawer.navigator;
