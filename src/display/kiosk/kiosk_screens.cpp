@@ -5,7 +5,6 @@
 #include "core/async/guarded.h"
 #include "core/l10n/app_localizations.h"
 #include "core/l10n/localization.h"
-#include "core/status/bottom_status_bar_stream.h"
 #include "core/utils/old_utils.h"
 #include "data/db/shared_db.h"
 #include "data/models/c_base_config.h"
@@ -212,10 +211,10 @@ QQmlNetworkAccessManagerFactory& kioskPictureCache() {
   return KioskPictureCache::terminal();
 }
 
-void registerKioskScreens(ScreenRoutes& routes, ScreenPorts& ports) {
+void registerKioskScreens(ScreenRoutes& routes, ScreenPorts& ports, std::function<void(bool)> guestFacing) {
   routes.add(screenRoute<KioskNewStartRouteArgs>(
       "qrc:/qt/qml/Velmar/Display/Kiosk/screens/KioskStartScreen.qml", RecordRule::fromPath, {},
-      [&ports](const KioskNewStartRouteArgs&) {
+      [&ports, guestFacing](const KioskNewStartRouteArgs&) {
         KioskStartController::Services s;
         s.bloc = kioskMenuSelected(ports);
         s.navigator = &ports.navigator();
@@ -223,7 +222,7 @@ void registerKioskScreens(ScreenRoutes& routes, ScreenPorts& ports) {
         s.enterFullScreen = [](QObject* window) { KioskWindow::platform().enter(window); };
         s.leaveFullScreen = [](QObject* window) { KioskWindow::platform().leave(window); };
         s.stopKioskMode = [] { qCInfo(lcDisplayKiosk) << "kiosk mode stopped"; };
-        s.guestFacing = [](bool guest) { BottomStatusBarStream::instance().setGuestFacing(guest); };
+        s.guestFacing = guestFacing;
         s.prefetch = [](QStringList addresses) { KioskPictureCache::terminal().fetchAhead(addresses); };
         std::shared_ptr<GetLocalSettings> settings = ports.use<GetLocalSettings>();
         s.workplaceLanguage = [settings]() -> QCoro::Task<std::optional<QString>> {
