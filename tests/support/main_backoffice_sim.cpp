@@ -236,6 +236,53 @@ FakePinPad::Reply demoPinPadApproves(const Json& message) {
       {QByteArray::fromStdString(Json{{"success", true}, {"payload", {{"tx", tx}}}}.dump())}, false};
 }
 
+// The kiosk's start picture, served here and named by the kiosk's settings
+// unless the day names one of its own, so that the demo kiosk opens on a
+// picture rather than a blank page. No words: it is the venue's picture in
+// every language.
+void serveDemoKioskPicture(SimulatedBackOffice& server) {
+  static const QByteArray picture = QByteArrayLiteral(
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1080\" height=\"1920\" viewBox=\"0 0 1080 1920\">"
+      "<defs><linearGradient id=\"g\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\">"
+      "<stop offset=\"0\" stop-color=\"#4DB6AC\"/><stop offset=\"1\" stop-color=\"#00695C\"/>"
+      "</linearGradient></defs>"
+      "<rect width=\"1080\" height=\"1920\" fill=\"url(#g)\"/>"
+      "<circle cx=\"540\" cy=\"860\" r=\"330\" fill=\"#FFFFFF\" opacity=\"0.95\"/>"
+      "<circle cx=\"540\" cy=\"860\" r=\"250\" fill=\"none\" stroke=\"#B2DFDB\" stroke-width=\"18\"/>"
+      "<rect x=\"130\" y=\"600\" width=\"26\" height=\"520\" rx=\"13\" fill=\"#FFFFFF\"/>"
+      "<rect x=\"100\" y=\"600\" width=\"86\" height=\"170\" rx=\"20\" fill=\"#FFFFFF\"/>"
+      "<rect x=\"924\" y=\"600\" width=\"30\" height=\"520\" rx=\"15\" fill=\"#FFFFFF\"/>"
+      "<ellipse cx=\"939\" cy=\"700\" rx=\"46\" ry=\"110\" fill=\"#FFFFFF\"/>"
+      "<circle cx=\"540\" cy=\"1540\" r=\"90\" fill=\"#FFFFFF\" opacity=\"0.35\"/>"
+      "<circle cx=\"540\" cy=\"1540\" r=\"48\" fill=\"#FFFFFF\"/>"
+      "</svg>");
+  const QString path = QStringLiteral("/demo/kiosk-start.svg");
+  server.on(path, [](const RecordedRequest&) {
+    ScriptedReply reply;
+    reply.body = picture;
+    reply.contentType = "image/svg+xml";
+    return reply;
+  });
+  BackOfficeAccount* account = server.account();
+  if (!account) return;
+  const std::string address = (server.baseUrl() + path).toStdString();
+  Json rows = account->rows(QStringLiteral("c_base_config"), QStringLiteral("key_name = 'interface.kiosk'"));
+  Json changed = Json::array();
+  for (Json& row : rows) {
+    Json options = Json::parse(row.value("key_value", std::string()), nullptr, false);
+    if (!options.is_object()) continue;
+    const std::string named = options.value("main_image_url", std::string());
+    // A kept day may name this picture on another port.
+    if (!named.empty() && named.find(path.toStdString()) == std::string::npos) continue;
+    if (named == address) continue;
+    options["main_image_url"] = address;
+    row["key_value"] = options.dump();
+    row["dtedit"] = BackOfficeAccount::now().toStdString();
+    changed.push_back(row);
+  }
+  if (!changed.empty()) account->putRows(QStringLiteral("c_base_config"), changed);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -390,6 +437,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   server.serveStoreApps();
+  serveDemoKioskPicture(server);
   QTextStream(stdout) << "Simulated back office at " << server.apiBase() << ", its WebSocket channel at "
                       << server.socketEndpoint().url() << ", its card terminal at 127.0.0.1:" << pinPadPort
                       << " (demo login: demo.bistro / demo)" << Qt::endl;

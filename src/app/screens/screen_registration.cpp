@@ -25,6 +25,7 @@
 #include "data/sources/remote/session_reset.h"
 #include "data/repositories/settings_repository.h"
 #include "core/async/guarded.h"
+#include "core/status/bottom_status_bar_stream.h"
 #include "data/repositories/app_store_repository.h"
 #include "display/access_pin/access_pin_screens.h"
 #include "display/ai_chat/ai_chat_screens.h"
@@ -211,7 +212,8 @@ std::shared_ptr<CheckoutTerminal> registerScreens(AppRouter& router, ServiceRegi
     return QObject::connect(&SocketData::instance(), &SocketData::received, context, std::move(onMessage));
   };
   registerCustomerScreenScreens(router, ports, payments.entry, std::move(customerScreen));
-  registerKioskScreens(router, ports);
+  registerKioskScreens(router, ports,
+                       [](bool guest) { BottomStatusBarStream::instance().setGuestFacing(guest); });
   registerDeliveryScreens(router, ports);
   QObject::connect(&ChangeStreams::instance(), &ChangeStreams::changed, &router,
                    [&ports](const QString& notice) { takeDeliveryChangeNotice(ports, notice); });

@@ -35,11 +35,26 @@ QString Localization::storedLocale() const {
 
 QCoro::Task<> Localization::setLocale(QString locale) {
   const QString code = l10n::normalizeLanguageCode(locale);
-  if (code == current_ || !l10n::supportedLanguages().contains(code)) co_return;
+  if (!l10n::supportedLanguages().contains(code)) co_return;
+  // A language only shown (showLocale) is still stored when chosen.
+  if (code == current_ && code == ownLocale()) co_return;
   // Read the table first: a broken table leaves language and preference as they were.
   MessageTable table = MessageTables::load(code);
   co_await entry_.write(code);
   AppLocalizations::instance().install(std::move(table));
   current_ = code;
   emit localeChanged(current_);
+}
+
+void Localization::showLocale(const QString& locale) {
+  const QString code = l10n::normalizeLanguageCode(locale);
+  if (code == current_ || !l10n::supportedLanguages().contains(code)) return;
+  AppLocalizations::instance().install(MessageTables::load(code));
+  current_ = code;
+  emit localeChanged(current_);
+}
+
+QString Localization::ownLocale() const {
+  const QString stored = storedLocale();
+  return stored.isEmpty() ? defaultLocale() : stored;
 }

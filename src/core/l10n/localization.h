@@ -30,6 +30,12 @@ class Localization : public QObject {
   // from the current one: installs its table, stores its code under "locale"
   // and signals. Anything else changes nothing and signals nothing.
   QCoro::Task<> setLocale(QString locale);
+  // Installs `locale` as setLocale does but stores nothing: a language for
+  // the moment, such as a kiosk guest's, which a restart or ownLocale()
+  // must not hand on to the staff.
+  void showLocale(const QString& locale);
+  // The terminal's own language: the stored one, else the device default.
+  QString ownLocale() const;
 
  signals:
   void localeChanged(QString language);

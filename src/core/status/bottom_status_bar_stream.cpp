@@ -122,8 +122,15 @@ void BottomStatusBarStream::show(const BottomStatus& status) {
   Q_EMIT statusChanged();
 }
 
+void BottomStatusBarStream::setGuestFacing(bool guestFacing) {
+  if (guestFacing_ == guestFacing) return;
+  guestFacing_ = guestFacing;
+  Q_EMIT statusChanged();
+}
+
 void BottomStatusBarStream::resetForTests() {
   open_ = false;
+  guestFacing_ = false;
   current_ = BottomStatus::empty();
   cancelHide();
 }

@@ -76,7 +76,12 @@ class BottomStatusBarStream : public QObject {
   QString panelColor() const;
   bool danger() const;
   bool print() const { return current_.type.print; }
-  bool visible() const { return current_.type.display; }
+  bool visible() const { return current_.type.display && !guestFacing_; }
+
+  // While a guest faces the terminal (the kiosk) the panel shows nothing:
+  // printer retries and failed calls are for the staff. Entries still
+  // arrive, and the latest shows again once the staff are back.
+  void setGuestFacing(bool guestFacing);
 
   // Closes the stream and forgets the current entry (tests).
   void resetForTests();
@@ -97,6 +102,7 @@ class BottomStatusBarStream : public QObject {
   void show(const BottomStatus& status);
 
   bool open_ = false;
+  bool guestFacing_ = false;
   BottomStatus current_;
   std::uint64_t hideGeneration_ = 0;
   // The one pending hide: a newer entry or a closed bar releases it, so no

@@ -87,11 +87,13 @@ KioskMenuSelectedBloc::Services kioskMenuSelectedServices(ScreenPorts& ports) {
   s.newId = [] { return OldUtils::getUniqueID(); };
   s.preference = [](const QString& key) { return SharedDB::instance().read(key); };
   s.stopList = ports.use<OrderStopList>();
-  // The customer's language is the whole application's while they order.
+  // The customer's language is the whole application's while they order,
+  // and never the terminal's stored one.
   std::shared_ptr<Localization> localization =
       ports.offers<Localization>() ? ports.use<Localization>() : nullptr;
   s.setLocale = [localization](QString code) -> QCoro::Task<> {
-    if (localization) co_await localization->setLocale(code);
+    if (localization) localization->showLocale(code);
+    co_return;
   };
   std::shared_ptr<OrderKitchenTicket> kitchen = ports.use<OrderKitchenTicket>();
   s.printKitchenTicket = [kitchen](QString orderId) -> QCoro::Task<> {
@@ -168,8 +170,7 @@ void setKioskLanguage(ScreenPorts& ports, QString code) {
   std::shared_ptr<Localization> localization =
       ports.offers<Localization>() ? ports.use<Localization>() : nullptr;
   if (!localization) return;
-  spawnGuarded([localization, code]() -> QCoro::Task<> { co_await localization->setLocale(code); },
-               lcDisplayKiosk(), QStringLiteral("KioskMenuSelectedBloc"), QStringLiteral("setLocale"));
+  localization->showLocale(code);
 }
 
 // The customer's choice among the card devices, the dialog the summary also
@@ -210,10 +211,10 @@ QQmlNetworkAccessManagerFactory& kioskPictureCache() {
   return KioskPictureCache::terminal();
 }
 
-void registerKioskScreens(ScreenRoutes& routes, ScreenPorts& ports) {
+void registerKioskScreens(ScreenRoutes& routes, ScreenPorts& ports, std::function<void(bool)> guestFacing) {
   routes.add(screenRoute<KioskNewStartRouteArgs>(
       "qrc:/qt/qml/Velmar/Display/Kiosk/screens/KioskStartScreen.qml", RecordRule::fromPath, {},
-      [&ports](const KioskNewStartRouteArgs&) {
+      [&ports, guestFacing](const KioskNewStartRouteArgs&) {
         KioskStartController::Services s;
         s.bloc = kioskMenuSelected(ports);
         s.navigator = &ports.navigator();
@@ -221,6 +222,7 @@ void registerKioskScreens(ScreenRoutes& routes, ScreenPorts& ports) {
         s.enterFullScreen = [](QObject* window) { KioskWindow::platform().enter(window); };
         s.leaveFullScreen = [](QObject* window) { KioskWindow::platform().leave(window); };
         s.stopKioskMode = [] { qCInfo(lcDisplayKiosk) << "kiosk mode stopped"; };
+        s.guestFacing = guestFacing;
         s.prefetch = [](QStringList addresses) { KioskPictureCache::terminal().fetchAhead(addresses); };
         std::shared_ptr<GetLocalSettings> settings = ports.use<GetLocalSettings>();
         s.workplaceLanguage = [settings]() -> QCoro::Task<std::optional<QString>> {
@@ -232,10 +234,11 @@ void registerKioskScreens(ScreenRoutes& routes, ScreenPorts& ports) {
         std::shared_ptr<Localization> localization =
             ports.offers<Localization>() ? ports.use<Localization>() : nullptr;
         s.setLocale = [localization](QString code) -> QCoro::Task<> {
-          if (localization) co_await localization->setLocale(code);
+          if (localization) localization->showLocale(code);
+          co_return;
         };
         s.terminalLanguage = [localization] {
-          return localization ? localization->defaultLocale() : QStringLiteral("en");
+          return localization ? localization->ownLocale() : QStringLiteral("en");
         };
         s.writePreference = [](QString key, QString value) {
           spawnGuarded([key, value] { return SharedDB::instance().write(key, value); }, lcDisplayKiosk(),

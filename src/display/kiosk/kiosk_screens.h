@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "display/kiosk/engine/kiosk_menu_selected_bloc.h"
@@ -13,8 +14,11 @@ KioskMenuSelectedBloc::Services kioskMenuSelectedServices(ScreenPorts& ports);
 // and kept for the device: a kiosk session outlives any employee's.
 std::shared_ptr<KioskMenuSelectedBloc> kioskMenuSelected(ScreenPorts& ports);
 
-// The kiosk's start, menu and tips pages.
-void registerKioskScreens(ScreenRoutes& routes, ScreenPorts& ports);
+// The kiosk's start, menu and tips pages. `guestFacing` is told when a
+// guest starts and stops facing the terminal, so that the shell keeps its
+// staff notices off the screen meanwhile.
+void registerKioskScreens(ScreenRoutes& routes, ScreenPorts& ports,
+                          std::function<void(bool guestFacing)> guestFacing = {});
 
 // The disk cache the shell's engine reads web pictures through, the one the
 // kiosk start screen fetches the menu's pictures ahead into.

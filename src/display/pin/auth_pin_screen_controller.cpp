@@ -71,6 +71,10 @@ AuthPinScreenController::AuthPinScreenController(std::shared_ptr<AuthPinBloc> bl
       message_(services_.clock, kMessageMs, [this] { emit messageChanged(); }, kPinScreenClass) {
   if (services_.watchAppearance) services_.watchAppearance(this, [this] { emit stateChanged(); });
   bloc_->pinScreenOpened();
+  // A synchronisation that went on without this page (the kiosk a restart
+  // reopened took its place) applied no interface; without one the sign-in
+  // would open the main edition's pages half loaded.
+  if (services_.uiCompleted && !services_.uiCompleted()) bloc_->add(AuthPinApplyAppThemeEvent{});
 }
 
 AuthPinScreenController::~AuthPinScreenController() { bloc_->add(AuthPinReset{}); }

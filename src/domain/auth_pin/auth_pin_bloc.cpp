@@ -368,7 +368,7 @@ QCoro::Task<> AuthPinBloc::onCheckPin(const EventCheckPin&, Emit& emitter) {
 }
 
 QCoro::Task<> AuthPinBloc::onApplyTheme(const AuthPinApplyAppThemeEvent&, Emit& emitter) {
-  if (!salesPointId_ || !workplaceId_) co_return;
+  if (!salesPointId_ || !workplaceId_ || !services_.settings) co_return;
   QPointer<AuthPinBloc> self(this);
   const QString workplace = *workplaceId_;
   std::exception_ptr error;

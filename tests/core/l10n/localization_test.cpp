@@ -74,6 +74,29 @@ TEST_F(LocalizationTest, ChosenLocaleIsStoredAndSurvivesRestart) {
   EXPECT_EQ(reopened.value(), QStringLiteral("kk"));
 }
 
+// A guest's language (the kiosk's) is shown, never stored: a restart and
+// ownLocale() give the terminal's own back; choosing it later stores it.
+TEST_F(LocalizationTest, AShownLocaleIsNotStoredAndARestartKeepsTheTerminalsOwn) {
+  store().set(QStringLiteral("locale"), Json("en"));
+  {
+    Localization localization(SharedPreferencesStorage(), QLocale(QStringLiteral("ru_RU")));
+    QSignalSpy changed(&localization, &Localization::localeChanged);
+    localization.showLocale(QStringLiteral("es_ES"));
+    localization.showLocale(QStringLiteral("fr"));
+    EXPECT_EQ(localization.value(), QStringLiteral("es"));
+    EXPECT_EQ(AppLocalizations::instance().language(), QStringLiteral("es"));
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(store().text(QStringLiteral("locale")), QStringLiteral("en"));
+    EXPECT_EQ(localization.ownLocale(), QStringLiteral("en"));
+  }
+  restart();
+  Localization reopened(SharedPreferencesStorage(), QLocale(QStringLiteral("ru_RU")));
+  EXPECT_EQ(reopened.value(), QStringLiteral("en"));
+  reopened.showLocale(QStringLiteral("es"));
+  run(reopened.setLocale(QStringLiteral("es")));
+  EXPECT_EQ(store().text(QStringLiteral("locale")), QStringLiteral("es"));
+}
+
 TEST_F(LocalizationTest, UnsupportedOrCurrentLocaleChangesNothing) {
   Localization localization(SharedPreferencesStorage(), QLocale(QStringLiteral("ru_RU")));
   QSignalSpy changed(&localization, &Localization::localeChanged);

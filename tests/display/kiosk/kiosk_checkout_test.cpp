@@ -318,6 +318,10 @@ TEST_F(KioskCheckoutTest, AChosenTipPricesTheCheckoutAgainAndATypedOneDropsThePr
 TEST_F(KioskCheckoutTest, AtTheCounterTheOrderIsStoredOpenWithItsStopListAndOneAuditRow) {
   bloc->orderNote = QStringLiteral("a");
   bloc->customerName = QStringLiteral("Ann");
+  // The note reaches the kitchen: the name for the pick-up call, never the
+  // guest's contacts.
+  bloc->phone = QStringLiteral("+15550199");
+  bloc->email = QStringLiteral("ann@my-shop.kz");
   // A checkout seen twice before paying adds nothing to the note.
   TOrder salad = kioskLine("L0", "2005", "Salad", 5, 1);
   send(checkout({salad}));

@@ -13,6 +13,7 @@
 #include "display/kiosk/screens/controls/item_not_found_dialog.h"
 #include "display/kiosk/screens/kiosk_dialogs.h"
 #include "display/kiosk/screens/kiosk_menu_steps.h"
+#include "display/kiosk/screens/tips/kiosk_tip_calculator_dialog.h"
 #include "domain/payment/terminal_operation.h"
 #include "kiosk_engine_fixture.h"
 #include "ui_kit/qml_import_path.h"
@@ -79,6 +80,7 @@ class KioskDialogWindow : public KitDialogHost {
   KitDialogHostLookup lookup() {
     return [this]() -> KitDialogHost* { return this; };
   }
+  QQuickWindow* window() const { return window_; }
   std::vector<std::shared_ptr<KitOverlayDialog>> raised;
   QStringList warnings;
 
@@ -211,6 +213,32 @@ class KioskStoppingTerminal : public TerminalOperation {
   std::vector<bool> answers;
   size_t asked = 0;
 };
+
+// A keyboard types the custom tip as the keypad does; a key that means
+// nothing there changes nothing.
+TEST(KioskDialogViews, TheCustomTipTakesAKeyboardAsItsKeypad) {
+  for (const QSize& screen : kioskDialogScreens) {
+    SCOPED_TRACE(screen.width() > screen.height() ? "landscape" : "portrait");
+    KioskDialogWindow window(screen);
+    std::optional<KioskTipCalculator::Tip> chosen;
+    KioskTipCalculatorDialog::Hooks hooks;
+    hooks.chosen = [&](KioskTipCalculator::Tip tip) { chosen = tip; };
+    auto dialog = std::make_shared<KioskTipCalculatorDialog>(
+        KioskTipCalculator(QStringLiteral("$"), QStringLiteral("$"), 40), std::move(hooks));
+    ASSERT_TRUE(window.raise(dialog));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.shown("kioskTipCalculator"); }));
+    for (char key : {'1', '2', 'a', '5'}) QTest::keyClick(window.window(), key);
+    EXPECT_EQ(dialog->fieldText(), QStringLiteral("$  1.25"));
+    QTest::keyClick(window.window(), Qt::Key_Backspace);
+    EXPECT_EQ(dialog->fieldText(), QStringLiteral("$  1.2"));
+    QTest::keyClick(window.window(), Qt::Key_Return);
+    EXPECT_FALSE(dialog->isOpen());
+    ASSERT_TRUE(chosen);
+    EXPECT_DOUBLE_EQ(chosen->value, 1.2);
+    EXPECT_TRUE(chosen->isAmount);
+    EXPECT_TRUE(window.warnings.isEmpty()) << window.warnings.join(u'\n').toStdString();
+  }
+}
 
 TEST(KioskTimeoutDialogs, NoOrTheCountdownEndsTheSessionOnceTheTerminalLetsGo) {
   struct Case {

@@ -227,7 +227,8 @@ TEST_F(KioskReceiptTest, TheReceiptsCustomerIsFoundOrMadeAndLinked) {
   const Case cases[] = {
       {"stored client, padded name", "Dine in, \nName: Jane Doe \nPhone: +15550111 ", "+15550111",
        "jane@example.test", "2", nullptr},
-      {"no name in the note", "Dine in", "+15550111", "jane@example.test", "2", nullptr},
+      // Jane's contacts without her name identify no one: a record of its own.
+      {"no name in the note", "Dine in", "+15550111", "jane@example.test", "", "+15550111"},
       {"new contact named by the note", "Take out, \nName: Ann \nEmail: ann@my-shop.kz ", "",
        "ann@my-shop.kz", "", "Ann"},
       {"new contact named by the phone", "Take out", "+15550177", "", "", "+15550177"},

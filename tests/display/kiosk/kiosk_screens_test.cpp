@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "core/fake_clock.h"
+#include "core/status/bottom_status_bar_stream.h"
 #include "display/checkout/checkout_recorders.h"
 #include "display/kiosk/screens/checkout/kiosk_cancel_payment_dialog.h"
 #include "display/kiosk/screens/controls/kiosk_look.h"
@@ -161,6 +162,7 @@ class KioskScreensTest : public KioskEngineTest {
     s.accessPin = &pin;
     s.leaveFullScreen = [this](QObject*) { window << QStringLiteral("leave"); };
     s.stopKioskMode = [this] { window << QStringLiteral("stop"); };
+    s.guestFacing = [](bool guest) { BottomStatusBarStream::instance().setGuestFacing(guest); };
     s.workplaceLanguage = [this]() -> QCoro::Task<std::optional<QString>> { co_return workplace; };
     s.terminalLanguage = [] { return QStringLiteral("kk"); };
     s.setLocale = [this](QString code) -> QCoro::Task<> {
@@ -245,6 +247,25 @@ TEST_F(KioskScreensTest, LeavingKioskModeTakesTheExitPinEveryTime) {
   EXPECT_EQ(navigator.calls,
             (QStringList{QStringLiteral("popUntilRoot"), QStringLiteral("replaceAll AuthRoute")}));
   EXPECT_EQ(window, (QStringList{QStringLiteral("leave"), QStringLiteral("stop")}));
+}
+
+// A printer retrying while a guest orders is the staff's business: the
+// bottom panel keeps it until the kiosk is left.
+TEST_F(KioskScreensTest, TheGuestSeesNoStaffNoticeUntilKioskModeIsLeft) {
+  BottomStatusBarStream& bar = BottomStatusBarStream::instance();
+  bar.resetForTests();
+  bar.open();
+  auto start = startScreen();
+  start->shown(nullptr);
+  BottomStatus retry;
+  retry.type = BottomStatusType::printed(QStringLiteral("attempt 2 Kitchen"), true);
+  bar.add(retry);
+  EXPECT_FALSE(bar.visible());
+  EXPECT_EQ(bar.text(), QString());
+  run(start->leaveKiosk());
+  EXPECT_TRUE(bar.visible());
+  EXPECT_EQ(bar.text(), QStringLiteral("attempt 2 Kitchen"));
+  bar.resetForTests();
 }
 
 // Whatever the last customer chose, staff get the workplace's language back,

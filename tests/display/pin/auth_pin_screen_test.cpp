@@ -243,6 +243,10 @@ class AuthPinScreenTest : public AuthPinFixture {
     s.clock = clock;
     s.signOut = [this] { ++signOuts; };
     s.uiCompleted = [this] { return uiCompleted; };
+    s.applyTheme = [this](QString mode, AppBrightness) {
+      appliedThemes << mode;
+      uiCompleted = true;
+    };
     s.edition = [this]() -> const Edition& { return editionFor(edition); };
     s.watchAppearance = [this](QObject*, std::function<void()> changed) { appearanceChanged = std::move(changed); };
     s.read = [](const QString& key) { return SharedDB::instance().read(key); };
@@ -263,6 +267,7 @@ class AuthPinScreenTest : public AuthPinFixture {
   std::unique_ptr<AuthPinScreenController> screen;
   int signOuts = 0;
   bool uiCompleted = true;
+  QStringList appliedThemes;
   QString quickAccessPin;
   VenueDateTimeFormat venueFormat;
   std::function<void()> appearanceChanged;
@@ -319,6 +324,27 @@ TEST_F(AuthPinScreenTest, AKioskModeStoredByAnEarlierRunOpensOnlyWithItsScreen) 
         [&] { return navigator.calls.contains(QStringLiteral("replace KioskNewStartRoute")); }, 3'000);
     EXPECT_EQ(opened, built) << navigator.calls.join(u',').toStdString();
   }
+}
+
+// A kiosk that a restart reopened takes the PIN page's place before the
+// synchronisation applies the interface. Leaving it opens a PIN page of its
+// own, which applies the interface, so the sign-in reaches the edition's home
+// rather than the main edition's drawer.
+TEST_F(AuthPinScreenTest, APinPageOpenedWithoutTheInterfaceAppliesItBeforeTheSignIn) {
+  edition = AppInterface::tovel;
+  openShiftOnServer("501");
+  uiCompleted = false;
+  open();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !appliedThemes.isEmpty(); }, 5'000)) << "no interface applied";
+  screen->submit(AuthPinScreenController::Control::VelmarPad, QStringLiteral("1111"));
+  waitForNavigation(1);
+  EXPECT_EQ(navigator.calls, QStringList{QStringLiteral("replace VantorMenuEmployeeRoute")});
+  EXPECT_EQ(drawer.opened, 0);
+  // With the interface in place, a new page asks for nothing again.
+  screen.reset();
+  open();
+  QTest::qWait(50);
+  EXPECT_EQ(appliedThemes.size(), 1);
 }
 
 // The Dravon clock shows the time and the date in the venue's forms.

@@ -190,14 +190,11 @@ QString KioskMenuSelectedBloc::paymentNote() const {
   note += AppLocalizations::instance().text(orderType == kiosk::OrderType::dineIn ? u"kioskMessagesDinein"
                                                                                   : u"kioskMessagesTogo");
   note += QStringLiteral(", ");
-  // The receipt finds the customer's name by these labels: they stay in
-  // English whatever the kiosk's language.
-  const std::pair<const char*, const QString*> contacts[] = {
-      {"Name", &customerName}, {"Phone", &phone}, {"Email", &email}};
-  for (const auto& [label, value] : contacts) {
-    if (value->isEmpty()) continue;
-    note += QLatin1Char('\n') + QLatin1String(label) + QStringLiteral(": ") + *value + QLatin1Char(' ');
-  }
+  // The note goes to the kitchen ticket and display, where the name serves
+  // the pick-up call; the guest's phone and e-mail stay with their client
+  // record. The receipt finds the name by this label, so it stays in English
+  // whatever the kiosk's language.
+  if (!customerName.isEmpty()) note += QStringLiteral("\nName: ") + customerName + QLatin1Char(' ');
   return note;
 }
 

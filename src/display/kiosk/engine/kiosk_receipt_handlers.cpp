@@ -90,7 +90,9 @@ QCoro::Task<bool> KioskMenuSelectedBloc::linkReceiptClient(AOrder& order, Receip
           channel == ReceiptChannel::print   ? sameReceiptText(c.phone, phone) && sameReceiptText(c.email, email)
           : channel == ReceiptChannel::email ? c.phone.isEmpty() && sameReceiptText(c.email, email)
                                              : sameReceiptText(c.phone, phone) && c.email.isEmpty();
-      return contacts && (name.isEmpty() || c.name == name);
+      // Contacts alone are no identification: a guest who typed someone
+      // else's number must not put their order on that person's record.
+      return contacts && !name.isEmpty() && c.name == name;
     };
     const auto it = std::find_if(clients.begin(), clients.end(), matches);
     if (it != clients.end()) found = *it;

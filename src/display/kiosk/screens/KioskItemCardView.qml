@@ -367,6 +367,7 @@ Rectangle {
                         }
                     }
                     Flow {
+                        id: tileFlow
                         width: parent.width
                         spacing: 20
                         Repeater {
@@ -384,7 +385,7 @@ Rectangle {
                                 required property bool dimmed
                                 objectName: "kioskTile" + tile.group + "_" + tile.slot
                                 visible: tile.group === section.index
-                                width: Math.min((parent.width - 20) / 2, card.width * 2 / 3)
+                                width: Math.min((tileFlow.width - 20) / 2, card.width * 2 / 3)
                                 height: Math.max(150 * card.h, tileRow.implicitHeight + 20)
                                 radius: 10
                                 color: "transparent"

@@ -45,6 +45,7 @@ void KioskStartController::openingSteps() {
 void KioskStartController::shown(QObject* window) {
   window_ = window;
   if (services_.enterFullScreen) services_.enterFullScreen(window);
+  if (services_.guestFacing) services_.guestFacing(true);
 }
 
 void KioskStartController::built() {
@@ -158,5 +159,6 @@ QCoro::Task<> KioskStartController::leaveKiosk() {
     services.navigator->replaceAll(AuthPage{});
   }
   if (services.leaveFullScreen) services.leaveFullScreen(window);
+  if (services.guestFacing) services.guestFacing(false);
   if (services.stopKioskMode) services.stopKioskMode();
 }

@@ -40,6 +40,9 @@ class KioskStartController : public QObject {
     std::function<void(QObject* window)> enterFullScreen;
     std::function<void(QObject* window)> leaveFullScreen;
     std::function<void()> stopKioskMode;
+    // On while a guest faces the terminal: the staff's notices (printer
+    // retries, failed calls) stay off the screen.
+    std::function<void(bool guestFacing)> guestFacing;
     // This workplace's "app.language", none when unset.
     std::function<QCoro::Task<std::optional<QString>>()> workplaceLanguage;
     // The terminal's own default language, taken back on leaving kiosk

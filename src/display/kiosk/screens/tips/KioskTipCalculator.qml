@@ -16,6 +16,10 @@ Rectangle {
     anchors.fill: parent
     color: KitTheme.screenColors.scrim
     visible: frame.dialog.open
+    // A keyboard types into the field as the keypad does.
+    focus: true
+    Keys.onPressed: (event) => { event.accepted = frame.dialog.typed(event.key, event.text) }
+    Component.onCompleted: frame.forceActiveFocus()
 
     // A tap beside the calculator changes nothing.
     MouseArea { anchors.fill: parent }

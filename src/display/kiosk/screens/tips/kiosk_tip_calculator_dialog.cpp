@@ -2,11 +2,6 @@
 
 #include <QUrl>
 
-
-namespace {
-
-}  // namespace
-
 KioskTipCalculatorDialog::KioskTipCalculatorDialog(KioskTipCalculator calculator, Hooks hooks,
                                                    QObject* parent)
     : KitOverlayDialog(parent), calculator_(std::move(calculator)), hooks_(std::move(hooks)) {
@@ -61,4 +56,19 @@ void KioskTipCalculatorDialog::next() {
   const std::optional<KioskTipCalculator::Tip> tip = calculator_.next();
   close();
   if (tip && hooks_.chosen) hooks_.chosen(*tip);
+}
+
+bool KioskTipCalculatorDialog::typed(int key, const QString& text) {
+  if (!isOpen()) return false;
+  if (key == Qt::Key_Backspace) {
+    backspace();
+    return true;
+  }
+  if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+    next();
+    return true;
+  }
+  if (text.size() != 1 || text.at(0) < QLatin1Char('0') || text.at(0) > QLatin1Char('9')) return false;
+  press(text);
+  return true;
 }

@@ -46,6 +46,9 @@ class KioskTipCalculatorDialog : public KitOverlayDialog {
   Q_INVOKABLE void chooseMode(const QString& symbol);
   Q_INVOKABLE void backspace();
   Q_INVOKABLE void next();
+  // A key from a keyboard (Qt's key code and text): digits as on the
+  // keypad, Backspace, Enter as Next. False when the key means nothing here.
+  Q_INVOKABLE bool typed(int key, const QString& text);
 
  signals:
   void entryChanged();
