@@ -269,12 +269,16 @@ TEST_F(AppStoreBlocTest, AWideStoreShowsTheSelectedDetailsBesideTheListAndAsksBe
   shown = &host;
   ASSERT_TRUE(window.loaded());
   ASSERT_TRUE(QTest::qWaitFor([&] { return page.status() == AppStoreScreenController::Status::Loaded; }, 10'000));
-  EXPECT_FALSE(window.shows(QStringLiteral("appStoreDetails")));  // the wide window's right pane is empty
+  EXPECT_FALSE(window.shows(QStringLiteral("appStoreDetails")));
+  // The wide window's right pane holds no details, and says what it is for.
+  EXPECT_TRUE(window.shows(QStringLiteral("appStoreChooseHint")));
+  EXPECT_EQ(window.text(QStringLiteral("appStoreChooseHint")), "Choose an application to see its details");
 
   ASSERT_TRUE(window.tap(QStringLiteral("appStoreTile1")));
   ASSERT_NE(page.details(), nullptr);
   ASSERT_TRUE(QTest::qWaitFor([&] { return page.details()->name() == "Loyalty Cards"; }, 10'000));
   EXPECT_TRUE(window.shows(QStringLiteral("appStoreDetails")));
+  EXPECT_FALSE(window.shows(QStringLiteral("appStoreChooseHint")));
   EXPECT_TRUE(window.shows(QStringLiteral("appStoreListPane")));
   EXPECT_EQ(window.text(QStringLiteral("appStoreInstallOrOpen")), "Install");
   EXPECT_EQ(window.item(QStringLiteral("appStoreDetailsClose"))->property("iconCodePoint").toInt(), 0xE912);
