@@ -130,6 +130,7 @@ TEST_F(AiChatBlocTest, TheChatPageHandsOverOnOpeningAndListsTheConversation) {
   EXPECT_FALSE(page.send(QStringLiteral("   ")));
   EXPECT_TRUE(page.send(QStringLiteral("hello")));
   EXPECT_TRUE(page.waiting());
+  EXPECT_TRUE(window.shows(QStringLiteral("aiChatWaiting")));
   ASSERT_TRUE(QTest::qWaitFor([&] { return page.messages()->rowCount() == 2; }, 10'000));
   EXPECT_FALSE(window.shows(QStringLiteral("aiChatEmpty")));
   // A short conversation sits at the bottom, just above the field.
