@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -92,6 +93,11 @@ class BackOfficeAccount {
   // applications are the live rows of its `apps` table.
   void setStoreOffer(Json offer) { storeOffer_ = std::move(offer); }
   Json storeOffer() const;
+  // The account's assistant service ("/AIDataUpload", "/AIChat"), which
+  // answers each question with `answer`. Without one (the demo's account)
+  // both paths are not served, as a back office that runs no assistant for
+  // the account answers them.
+  void setAssistant(std::function<QString(const QString& question)> answer) { assistant_ = std::move(answer); }
   // Splits a multipart/form-data body; empty when it is not one.
   static Form parseMultipart(const QByteArray& contentType, const QByteArray& body);
 
@@ -153,4 +159,5 @@ class BackOfficeAccount {
   Json supportMessages_ = Json::array();
   Json callRequests_ = Json::array();
   Json storeOffer_;
+  std::function<QString(const QString&)> assistant_;
 };

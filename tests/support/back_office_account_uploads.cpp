@@ -165,9 +165,10 @@ std::optional<ScriptedReply> BackOfficeAccount::handleUploads(const QString& end
     const bool known = hashKeys_.contains(textOf(body.value("hashkey", Json())));
     return ScriptedReply::ofJson(message(known ? "success" : "Invalid hash key"));
   }
+  if (!assistant_) return std::nullopt;
   if (endpoint == QLatin1String("AIChat")) {
     Json reply = Json::object();
-    reply["response"] = "You asked: " + textOf(body.value("message", Json())).toStdString();
+    reply["response"] = assistant_(textOf(body.value("message", Json()))).toStdString();
     return ScriptedReply::ofJson(reply);
   }
   if (endpoint == QLatin1String("AIDataUpload")) return ScriptedReply::ofJson(message("success"));

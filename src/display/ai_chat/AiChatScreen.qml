@@ -72,13 +72,14 @@ Rectangle {
                 // the field, a long one fills the page and scrolls up.
                 readonly property real room: inputRow.y - 10
                 anchors { left: parent.left; right: parent.right; bottom: inputRow.top; bottomMargin: 10 }
-                height: Math.min(conversation.contentHeight, conversation.room)
+                height: Math.min(conversation.contentHeight + conversation.bottomMargin, conversation.room)
+                bottomMargin: page.controller.waiting ? 55 : 0
                 clip: true
                 spacing: 10
                 model: page.controller.messages
                 // Every change brings the newest message back into sight.
                 onCountChanged: toEnd.restart()
-                onFooterItemChanged: toEnd.restart()
+                onBottomMarginChanged: toEnd.restart()
                 // Once the list has laid the new rows out.
                 Timer {
                     id: toEnd
@@ -119,9 +120,15 @@ Rectangle {
                         }
                     }
                 }
-                footer: Item {
-                    width: ListView.view ? ListView.view.width : 0
-                    height: page.controller.waiting ? 55 : 0
+                // The waiting bubble lies in the list's content after the
+                // rows: this Qt makes a list's footer in a context of its own,
+                // which a bound component refuses.
+                Item {
+                    id: waitingRow
+                    parent: conversation.contentItem
+                    y: conversation.originY + conversation.contentHeight
+                    width: conversation.width
+                    height: conversation.bottomMargin
                     Rectangle {
                         objectName: "aiChatWaiting"
                         visible: page.controller.waiting

@@ -71,9 +71,13 @@ QCoro::Task<> AiChatBloc::upload(const UploadDataToAIEvent&, Emit& emitter) {
   }
   if (!emitter.isActive()) co_return;
   AiChatState done = emitter.state();
+  done.noService = !error && result.noService;
   if (error) {
     done.status = AiChatState::Status::failure;
     done.errorMessage = ExceptionUtils::describe(error);
+  } else if (result.noService) {
+    done.status = AiChatState::Status::failure;
+    done.errorMessage.clear();
   } else if (result.ok) {
     done.status = done.pending > 0 ? AiChatState::Status::waitingForResponse : AiChatState::Status::success;
     done.errorMessage.clear();
@@ -82,7 +86,8 @@ QCoro::Task<> AiChatBloc::upload(const UploadDataToAIEvent&, Emit& emitter) {
     done.errorMessage = result.error;
   }
   emitter(std::move(done));
-  if (!error && !result.ok) qCWarning(lcDisplayAiChat).noquote() << "the upload was refused:" << result.error;
+  if (done.noService) qCInfo(lcDisplayAiChat) << "the account has no assistant service";
+  if (!error && !result.ok && !result.noService) qCWarning(lcDisplayAiChat).noquote() << "the upload was refused:" << result.error;
   if (error) {
     qCWarning(lcDisplayAiChat).noquote() << "the upload failed:" << ExceptionUtils::describe(error);
     co_await ExceptionUtils::logRuntime(error, QString(), QStringLiteral("AiChatBloc"),

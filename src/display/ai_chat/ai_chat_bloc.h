@@ -34,6 +34,7 @@ struct AiChatState {
   QString errorMessage;
   int pending = 0;       // questions still out
   int exchanges = 0;     // questions sent so far
+  bool noService = false;  // the account has no assistant: told so, nothing to ask
 
   bool operator==(const AiChatState&) const = default;
 };

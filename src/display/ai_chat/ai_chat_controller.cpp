@@ -23,6 +23,7 @@ AiChatScreenController::Status AiChatScreenController::status() const {
 QString AiChatScreenController::errorText() const {
   const QString& error = bloc_->state().errorMessage;
   const AppLocalizations& texts = AppLocalizations::instance();
+  if (bloc_->state().noService) return texts.text(u"aiChatNoService");
   if (error.isEmpty()) return texts.text(u"aiChatFailure");
   if (error == AiChatBloc::noAnswerText()) return texts.text(u"aiChatNoAnswer");
   return error;
@@ -31,7 +32,7 @@ QString AiChatScreenController::errorText() const {
 void AiChatScreenController::start() { bloc_->add(UploadDataToAIEvent{}); }
 
 bool AiChatScreenController::send(const QString& typed) {
-  if (!AiChatBloc::sendable(typed, bloc_->state().status)) return false;
+  if (bloc_->state().noService || !AiChatBloc::sendable(typed, bloc_->state().status)) return false;
   bloc_->add(SendMessageToAIEvent{typed});
   return true;
 }

@@ -152,6 +152,20 @@ Rectangle {
         }
     }
 
+    // A wide window with no application chosen says what its right side is for.
+    Text {
+        objectName: "appStoreChooseHint"
+        anchors { left: listPane.right; right: parent.right; verticalCenter: parent.verticalCenter; margins: 32 }
+        visible: page.wide && page.controller.details === null
+                 && page.controller.status === AppStoreScreenController.Loaded && list.count > 0
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        textFormat: Text.PlainText
+        text: L10n.tr.format("appStoreChooseApplication")
+        font.pixelSize: KitTheme.text.titleMedium.pixelSize
+        color: KitTheme.colors.onSurfaceVariant
+    }
+
     // The details page of the selected tile, beside the list or, on a
     // window that narrowed since, over it.
     Item {

@@ -81,6 +81,35 @@ Rectangle {
             visible: screen.controller.loading
         }
 
+        Column {
+            objectName: "areaConstructorEmpty"
+            anchors.centerIn: parent
+            width: Math.min(parent.width - 32, 480)
+            spacing: 16
+            visible: screen.controller.emptyText !== "" && !screen.controller.fitToScreen
+            z: 1
+
+            Text {
+                objectName: "areaConstructorEmptyText"
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                textFormat: Text.PlainText
+                text: screen.controller.emptyText
+                font.pixelSize: KitTheme.text.titleMedium.pixelSize
+                color: KitTheme.colors.onSurfaceVariant
+            }
+            VelmarOutlinedButton {
+                objectName: "areaConstructorEmptyPick"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 240
+                buttonHeight: 44
+                visible: screen.controller.roomCount > 0
+                text: L10n.tr.format("areaConstructorButtonsSelectLocation")
+                tapAction: () => screen.controller.pickRoom()
+            }
+        }
+
         Flickable {
             id: flick
             objectName: "areaConstructorFlick"

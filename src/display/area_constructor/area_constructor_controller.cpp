@@ -93,6 +93,17 @@ QString AreaConstructorController::roomName() const {
   return room ? room->name : QString();
 }
 
+QString AreaConstructorController::emptyText() const {
+  const IAreaConstructorScreenState& s = state();
+  if (s.selectedLocationIndex || s.status == IAreaConstructorScreenStatus::loading ||
+      s.status == IAreaConstructorScreenStatus::init)
+    return QString();
+  if (!s.locations.empty()) return areaConstructorScreenText("areaConstructorChooseLocation");
+  // A failed read of the rooms is told by its own alert.
+  return s.status == IAreaConstructorScreenStatus::error ? QString()
+                                                        : areaConstructorScreenText("areaConstructorNoLocations");
+}
+
 QStringList AreaConstructorController::typeNames() const {
   return {QStringLiteral("square"), QStringLiteral("circle"), QStringLiteral("rhombus"),
           QStringLiteral("barrier"), QStringLiteral("area"),   QStringLiteral("labeledArea")};

@@ -143,6 +143,10 @@ class AreaConstructorController : public BlocController {
   Q_PROPERTY(QString selectedLabel READ selectedLabel NOTIFY stateChanged)
   Q_PROPERTY(QString caption READ caption NOTIFY stateChanged)
   Q_PROPERTY(QString roomName READ roomName NOTIFY stateChanged)
+  // What the workspace says while it has no plan to show: no room chosen
+  // yet, or none to choose; empty once a room is open or while loading.
+  Q_PROPERTY(QString emptyText READ emptyText NOTIFY stateChanged)
+  Q_PROPERTY(int roomCount READ roomCount NOTIFY stateChanged)
   Q_PROPERTY(bool active READ active NOTIFY stateChanged)
   Q_PROPERTY(QStringList typeNames READ typeNames CONSTANT)
   // The plan-size fields: the plan's size rounded up, until a value is typed;
@@ -171,6 +175,8 @@ class AreaConstructorController : public BlocController {
   QString selectedLabel() const;
   QString caption() const { return state().caption; }
   QString roomName() const;
+  QString emptyText() const;
+  int roomCount() const { return static_cast<int>(state().locations.size()); }
   bool active() const { return state().isActive; }
   QStringList typeNames() const;
   QString widthText() const;

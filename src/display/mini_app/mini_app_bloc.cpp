@@ -1,5 +1,6 @@
 #include "display/mini_app/mini_app_bloc.h"
 
+#include <QRegularExpression>
 #include <QUrl>
 
 #include "core/errors/exception_utils.h"
@@ -19,12 +20,27 @@ MiniAppEvent MiniAppBloc::openingEvent(const std::optional<QString>& application
   return MiniAppNothingToLoad{};
 }
 
+namespace {
+
+// A page served on the terminal's own machine (a service of the venue's
+// computer, the demo's back office) has no public name and listens on a port
+// of its own. It cannot reach past the machine, so it is shown as a named
+// address is; nothing else with a number for a host or with a port is.
+bool onThisDevice(const QString& url) {
+  static const QRegularExpression pattern(
+      QRegularExpression::anchoredPattern(QStringLiteral(R"(https?://(127\.0\.0\.1|localhost|\[::1\])(:[0-9]{1,5})?(/\S*)?)")));
+  return pattern.match(url).hasMatch();
+}
+
+}  // namespace
+
 bool MiniAppBloc::showable(const QString& url) {
-  if (!UrlRules::isValidUrl(url)) return false;
+  const bool local = onThisDevice(url);
+  if (!local && !UrlRules::isValidUrl(url)) return false;
   const QUrl parsed(url, QUrl::StrictMode);
   const QString scheme = parsed.scheme();
   return parsed.isValid() && (scheme == QLatin1String("https") || scheme == QLatin1String("http")) &&
-         !parsed.host().isEmpty() && parsed.port() == -1;
+         !parsed.host().isEmpty() && (local || parsed.port() == -1);
 }
 
 QCoro::Task<> MiniAppBloc::loadApp(const MiniAppLoadApp& event, Emit& emitter) {

@@ -43,7 +43,7 @@ class MiniAppBloc : public Bloc<MiniAppEvent, MiniAppState> {
   // The event the page opens with.
   static MiniAppEvent openingEvent(const std::optional<QString>& applicationId, const std::optional<QString>& url);
   // Only an http or https address with a dotted host name, no port and no
-  // blanks is shown.
+  // blanks is shown; or one on this device's loopback, port and all.
   static bool showable(const QString& url);
 
  private:

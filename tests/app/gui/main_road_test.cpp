@@ -85,8 +85,9 @@ class QmlWarningRecorder {
   static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     const QLatin1String category(context.category ? context.category : "");
     // The engine names the file and line of the QML that warns.
+    // A component that cannot be made says so without naming its file.
     const bool fromQml = category == QLatin1String("qml") || category == QLatin1String("js") ||
-                         message.contains(QLatin1String(".qml:"));
+                         message.contains(QLatin1String(".qml:")) || message.startsWith(QLatin1String("QQmlComponent:"));
     if (current_ && type != QtDebugMsg && type != QtInfoMsg && fromQml) current_->warnings << message;
     if (current_ && current_->previous_) current_->previous_(type, context, message);
   }
@@ -431,6 +432,8 @@ class MainRoadTest : public TempProfile {
         {"OrderRoute", routeTo(order)},
         {"VantorMenuEmployeeRoute", routeTo(VantorMenuEmployeeRouteArgs::withParts(false, false))},
         {"SettingsRoute", routeTo(SettingsRouteArgs{})},
+        {"AiChatRoute", routeTo(AiChatPage{})},
+        {"IAreaConstructorRoute", routeTo(IAreaConstructorPage{})},
     };
     for (AppInterface edition :
          {AppInterface::velmarpos, AppInterface::quenda, AppInterface::tovel, AppInterface::yorv}) {

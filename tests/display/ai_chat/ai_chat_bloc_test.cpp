@@ -23,6 +23,7 @@ class AiChatBlocTest : public BackOfficeFixture {
     BackOfficeFixture::SetUp();
     AppLocalizations::instance().load(QStringLiteral("en"));
     signInDirectly();
+    account->setAssistant([](const QString& question) { return QStringLiteral("Answer to") + question; });
     bloc = std::make_unique<AiChatBloc>(
         std::make_shared<AIChatRepositoryImpl>(std::make_shared<AIChatRemoteSourceImpl>()));
   }
@@ -50,7 +51,7 @@ TEST_F(AiChatBlocTest, EachOpeningHandsTheDataOverAndTheConversationOutlivesIt) 
   EXPECT_EQ(bloc->state().status, ChatStatus::waitingForResponse);
   ASSERT_TRUE(reaches(ChatStatus::success));
   using Shown = std::vector<std::pair<QString, bool>>;
-  EXPECT_EQ(conversation(), (Shown{{"  sales today?  ", true}, {"You asked:   sales today?  ", false}}));
+  EXPECT_EQ(conversation(), (Shown{{"  sales today?  ", true}, {"Answer to  sales today?  ", false}}));
 
   server.reply(QStringLiteral("/api/v1.9/AIDataUpload"), Json::parse(R"({"message": "Assistant is off"})"));
   bloc->add(UploadDataToAIEvent{});
@@ -129,6 +130,7 @@ TEST_F(AiChatBlocTest, TheChatPageHandsOverOnOpeningAndListsTheConversation) {
   EXPECT_FALSE(page.send(QStringLiteral("   ")));
   EXPECT_TRUE(page.send(QStringLiteral("hello")));
   EXPECT_TRUE(page.waiting());
+  EXPECT_TRUE(window.shows(QStringLiteral("aiChatWaiting")));
   ASSERT_TRUE(QTest::qWaitFor([&] { return page.messages()->rowCount() == 2; }, 10'000));
   EXPECT_FALSE(window.shows(QStringLiteral("aiChatEmpty")));
   // A short conversation sits at the bottom, just above the field.
@@ -150,6 +152,40 @@ TEST_F(AiChatBlocTest, TheChatPageHandsOverOnOpeningAndListsTheConversation) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return page.status() == AiChatScreenController::Status::Failure; }, 10'000));
   EXPECT_EQ(window.text(QStringLiteral("aiChatError")), "Soemethind went wrong, please try again later!");
   bloc = nullptr;
+}
+
+// The demo's account runs no assistant: the chat says so in the operator's
+// language, offers no field to ask in and sends nothing; once the account
+// has one, the next opening is the chat.
+TEST_F(AiChatBlocTest, AnAccountWithoutAnAssistantIsToldSoPlainlyAndAsksNothing) {
+  account->setAssistant(nullptr);
+  std::shared_ptr<AiChatBloc> chat(std::move(bloc));
+  QStringList shown;
+  for (const char* language : {"en", "es"}) {
+    AppLocalizations::instance().load(QString::fromLatin1(language));
+    AiChatScreenController page(AiChatScreenServices{[chat] { return chat; }, {}});
+    ScreenWindow window("qrc:/qt/qml/Velmar/Display/AiChat/AiChatScreen.qml", &page);
+    ASSERT_TRUE(window.loaded());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.status() == AiChatScreenController::Status::Failure; }, 10'000));
+    shown << window.text(QStringLiteral("aiChatError"));
+    EXPECT_EQ(shown.last(), AppLocalizations::instance().text(u"aiChatNoService"));
+    EXPECT_TRUE(window.shows(QStringLiteral("aiChatError")));
+    EXPECT_FALSE(window.shows(QStringLiteral("aiChatField")));
+    EXPECT_FALSE(page.send(QStringLiteral("sales today?")));
+  }
+  AppLocalizations::instance().load(QStringLiteral("en"));
+  EXPECT_EQ(shown.first(), "The AI assistant is not set up for this account. It can be turned on in the back office.");
+  EXPECT_NE(shown.first(), shown.last());
+  EXPECT_TRUE(server.requestsTo(QStringLiteral("/api/v1.9/AIChat")).isEmpty());
+  EXPECT_TRUE(chat->state().messages.empty());
+
+  account->setAssistant([](const QString&) { return QStringLiteral("Pasta"); });
+  AiChatScreenController page(AiChatScreenServices{[chat] { return chat; }, {}});
+  page.start();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return page.status() == AiChatScreenController::Status::Chat; }, 10'000));
+  EXPECT_TRUE(page.send(QStringLiteral("best seller?")));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return chat->state().messages.size() == 2; }, 10'000));
+  EXPECT_EQ(chat->state().messages.back().text, "Pasta");
 }
 
 }  // namespace

@@ -205,7 +205,18 @@ TEST_F(AppStoreBlocTest, AMiniAppOpensOnlyAShowableAddressAndTheStoresIdWinsOver
       {std::nullopt, QStringLiteral("https://app.example.test/"),
        {MiniAppState::Status::loaded, QStringLiteral("https://app.example.test/")}},
       {std::nullopt, QStringLiteral("file:///etc/passwd"), error},
-      {std::nullopt, QStringLiteral("http://127.0.0.1/"), error},
+      {std::nullopt, QStringLiteral("http://10.0.0.5:8080/"), error},
+      {std::nullopt, QStringLiteral("http://192.168.1.20/"), error},
+      {std::nullopt, QStringLiteral("ftp://127.0.0.1:21/"), error},
+      {std::nullopt, QStringLiteral("http://user@127.0.0.1:80/"), error},
+      {std::nullopt, QStringLiteral("http://127.0.0.1.example.test:80/"), error},
+      {std::nullopt, QStringLiteral("http://127.0.0.1:8080/a b"), error},
+      {std::nullopt, QStringLiteral("http://127.0.0.1:99999/"), error},
+      // A page on the terminal's own machine, as the demo's back office serves one.
+      {std::nullopt, QStringLiteral("http://127.0.0.1:36660/apps/reservations/"),
+       {MiniAppState::Status::loaded, QStringLiteral("http://127.0.0.1:36660/apps/reservations/")}},
+      {std::nullopt, QStringLiteral("http://localhost:8080"),
+       {MiniAppState::Status::loaded, QStringLiteral("http://localhost:8080")}},
       {std::nullopt, std::nullopt, error},
   };
   for (const Case& c : cases) {
@@ -227,6 +238,22 @@ TEST_F(AppStoreBlocTest, AMiniAppOpensOnlyAShowableAddressAndTheStoresIdWinsOver
   ASSERT_TRUE(QTest::qWaitFor([&] { return notAnObject.state().status == MiniAppState::Status::error; }, 10'000));
 }
 
+// The demo's back office serves each application's page itself: the
+// installed one opens from the drawer by its id and shows that page.
+TEST_F(AppStoreBlocTest, EachApplicationTheBackOfficeServesOnLoopbackOpensAsAMiniApp) {
+  server.serveStoreApps();
+  for (const Json& app : account->storeOffer()) {
+    const QString id = QString::fromStdString(app.value("id", std::string()));
+    SCOPED_TRACE(id.toStdString());
+    MiniAppBloc bloc([store = repository](QString applicationId) -> QCoro::Task<QString> {
+      co_return (co_await store->getRemoteApplication(applicationId)).domain;
+    });
+    bloc.add(MiniAppLoadApp{id});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bloc.state().status == MiniAppState::Status::loaded || bloc.state().status == MiniAppState::Status::error; }, 10'000));
+    EXPECT_EQ(bloc.state(), (MiniAppState{MiniAppState::Status::loaded, server.baseUrl() + "/apps/" + id + "/"}));
+  }
+}
+
 TEST_F(AppStoreBlocTest, AWideStoreShowsTheSelectedDetailsBesideTheListAndAsksBeforeDeleting) {
   WindowDialogHost* shown = nullptr;
   RecordingCheckoutNavigator navigator;
@@ -242,12 +269,16 @@ TEST_F(AppStoreBlocTest, AWideStoreShowsTheSelectedDetailsBesideTheListAndAsksBe
   shown = &host;
   ASSERT_TRUE(window.loaded());
   ASSERT_TRUE(QTest::qWaitFor([&] { return page.status() == AppStoreScreenController::Status::Loaded; }, 10'000));
-  EXPECT_FALSE(window.shows(QStringLiteral("appStoreDetails")));  // the wide window's right pane is empty
+  EXPECT_FALSE(window.shows(QStringLiteral("appStoreDetails")));
+  // The wide window's right pane holds no details, and says what it is for.
+  EXPECT_TRUE(window.shows(QStringLiteral("appStoreChooseHint")));
+  EXPECT_EQ(window.text(QStringLiteral("appStoreChooseHint")), "Choose an application to see its details");
 
   ASSERT_TRUE(window.tap(QStringLiteral("appStoreTile1")));
   ASSERT_NE(page.details(), nullptr);
   ASSERT_TRUE(QTest::qWaitFor([&] { return page.details()->name() == "Loyalty Cards"; }, 10'000));
   EXPECT_TRUE(window.shows(QStringLiteral("appStoreDetails")));
+  EXPECT_FALSE(window.shows(QStringLiteral("appStoreChooseHint")));
   EXPECT_TRUE(window.shows(QStringLiteral("appStoreListPane")));
   EXPECT_EQ(window.text(QStringLiteral("appStoreInstallOrOpen")), "Install");
   EXPECT_EQ(window.item(QStringLiteral("appStoreDetailsClose"))->property("iconCodePoint").toInt(), 0xE912);

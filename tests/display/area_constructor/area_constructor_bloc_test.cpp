@@ -608,6 +608,37 @@ TEST_F(AreaConstructorScreenTest, TheSizeFieldsKeepATypedValueUntilOkAndTablesAl
             (QStringList{"square", "circle", "rhombus", "barrier", "area", "labeledArea"}));
 }
 
+// An editor opened before any room is chosen says so and offers the rooms
+// in the workspace itself; a venue without rooms is told there are none.
+TEST_F(AreaConstructorScreenTest, AnEditorWithoutARoomSaysWhatToDoInItsWorkspace) {
+  const Json rooms = account->rows(QStringLiteral("s_location"), QStringLiteral("mark_deleted = '0'"));
+  ASSERT_FALSE(rooms.empty());
+  Json gone = rooms;
+  for (Json& row : gone) row["mark_deleted"] = "1";
+  account->putRows(QStringLiteral("s_location"), gone);
+  auto c = screen();
+  ScreenWindow window("qrc:/qt/qml/Velmar/Display/AreaConstructor/AreaConstructorScreen.qml", c.get(),
+                      QSize(1280, 800));
+  ASSERT_TRUE(window.loaded());
+  wait([&] { return now().status == EditorStatus::locationsLoaded; });
+  EXPECT_TRUE(window.shows("areaConstructorEmpty"));
+  EXPECT_EQ(window.text("areaConstructorEmptyText"),
+            "There are no locations yet. Add one in the back office to lay out its tables.");
+  EXPECT_FALSE(window.shows("areaConstructorEmptyPick"));
+
+  account->putRows(QStringLiteral("s_location"), rooms);
+  c->start();
+  wait([&] { return now().status == EditorStatus::locationsLoaded && !now().locations.empty(); });
+  EXPECT_EQ(window.text("areaConstructorEmptyText"), "Choose a location to edit its table layout");
+  host.pick = 1;
+  ASSERT_TRUE(window.tap("areaConstructorEmptyPick"));
+  wait([&] { return now().status == EditorStatus::locationSelected; });
+  EXPECT_EQ(c->roomName(), "Terrace");
+  EXPECT_FALSE(window.shows("areaConstructorEmpty"));
+  EXPECT_TRUE(c->emptyText().isEmpty());
+  host.pick = -1;
+}
+
 TEST_F(AreaConstructorScreenTest, TheCanvasDrawsOnGridPaperAndItsGesturesSelectMoveRemoveAndFit) {
   auto c = screen();
   openRoom(*c, 0);

@@ -74,7 +74,7 @@ TEST_F(HardwarePrintersPageTest, RowsShowTheirRolesOnlineDotsAndLastOnline) {
                {"name", "Kitchen"},
                {"mac", "00:11:22:33"},
                {"last_dt_online", lastOnlineAgo(301).toStdString()}});
-  seedPrinter({{"id", "P3"}, {"name", "Terrace <b>"}, {"paper_size", "mm58"}, {"type", "star"}});
+  seedPrinter({{"id", "P3"}, {"name", "Terrace <b>"}, {"paper_size", "mm58"}, {"type", "star"}, {"port", ""}});
   pullPrinters();
   seed(
       "s1", "printers.settings",
@@ -91,6 +91,9 @@ TEST_F(HardwarePrintersPageTest, RowsShowTheirRolesOnlineDotsAndLastOnline) {
   EXPECT_EQ(rows[2].title, "Terrace <b> mm58 star");
 
   EXPECT_EQ(window->text(QStringLiteral("hardwarePrinterTitle2")), "Terrace <b> mm58 star");
+  // Each row says where its printer is reached, port and all.
+  EXPECT_EQ(window->text(QStringLiteral("hardwarePrinterIp0")), "10.0.0.9:9100");
+  EXPECT_EQ(window->text(QStringLiteral("hardwarePrinterIp2")), "10.0.0.9");
   EXPECT_TRUE(window->shows(QStringLiteral("badgeBill")));
   EXPECT_FALSE(window->shows(QStringLiteral("hardwarePrinterMac0")));
   EXPECT_TRUE(window->shows(QStringLiteral("hardwarePrinterMac1")));

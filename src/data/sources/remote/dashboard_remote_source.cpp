@@ -6,6 +6,7 @@
 #include "core/errors/exception_utils.h"
 #include "core/errors/logged.h"
 #include "data/db/dio_client.h"
+#include "data/db/dio_client_errors.h"
 #include "data/sources/remote/remote_db.h"
 #include "data/sources/remote/remote_target.h"
 
@@ -167,6 +168,15 @@ QCoro::Task<AIUploadResult> AIChatRemoteSourceImpl::uploadDataAI() {
     if (!message.is_string()) failDashboardRemoteSource(QStringLiteral("The upload reply holds no message"));
     result.ok = message == "success";
     if (!result.ok) result.error = json::qs(message.get<std::string>());
+  } catch (const DioException& failure) {
+    // Not found or not implemented: the back office offers no assistant to
+    // this account, which is a setting of the account and not a fault.
+    if (failure.kind() == DioException::Kind::badResponse &&
+        (failure.statusCode() == 404 || failure.statusCode() == 501)) {
+      result.noService = true;
+    } else {
+      error = std::current_exception();
+    }
   } catch (...) {
     error = std::current_exception();
   }

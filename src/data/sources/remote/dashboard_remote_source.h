@@ -46,10 +46,13 @@ class MasterWizardRemoteSourceImpl : public MasterWizardRemoteSource {
   static Json registrationBody(const RegistrationModel& model);
 };
 
-// What the assistant data upload gives: true, or the error text.
+// What the assistant data upload gives: true, or the error text. A back
+// office that runs no assistant for the account answers the upload as a
+// path it does not serve; that is told apart from a failed upload.
 struct AIUploadResult {
   bool ok = false;
   QString error;
+  bool noService = false;
 };
 
 // The AI assistant chat.

@@ -154,7 +154,7 @@ Flickable {
                                 objectName: "hardwarePrinterLastOnline" + row.index
                                 textFormat: Text.PlainText
                                 text: row.lastOnline
-                                color: "black"
+                                color: KitTheme.colors.onSurface
                             }
                         }
                     }

@@ -96,7 +96,7 @@ void HardwareSettingsController::refresh() {
   for (const SPrinter& printer : s.printers) {
     HardwarePrinterRow row;
     row.title = HardwareSettingsRules::printerTitle(printer);
-    row.ip = printer.ip;
+    row.ip = HardwareSettingsRules::printerAddress(printer);
     // The record reads a missing MAC as the text "null": no MAC line for it.
     row.mac = printer.mac == QLatin1String("null") ? QString() : printer.mac;
     row.online = printer.isOnline;

@@ -197,6 +197,12 @@ QString printerTitle(const SPrinter& printer) {
   return printer.name + QLatin1Char(' ') + printer.paperSize + QLatin1Char(' ') + printer.type;
 }
 
+QString printerAddress(const SPrinter& printer) {
+  const QString port = printer.port.trimmed();
+  if (port.isEmpty() || port == QLatin1String("0")) return printer.ip;
+  return printer.ip + QLatin1Char(':') + port;
+}
+
 std::optional<QString> lastOnline(const SPrinter& printer) {
   return printer.lastDtOnline;
 }

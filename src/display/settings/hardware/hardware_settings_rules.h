@@ -94,6 +94,9 @@ PrinterRoles rolesOf(const std::optional<CBaseConfig>& printersSettings, const Q
 bool printServerOn(const std::optional<CBaseConfig>& printQueueConfig);
 // "<name> <paper_size> <type>".
 QString printerTitle(const SPrinter& printer);
+// Where the printer is reached, as stored: "<ip>:<port>", the ip alone
+// without a port (or port 0), the port alone without an ip.
+QString printerAddress(const SPrinter& printer);
 // The last-online time as stored; none when never seen.
 std::optional<QString> lastOnline(const SPrinter& printer);
 

@@ -291,8 +291,18 @@ TEST_F(RegistrationTest, FailuresCarryTheServersMessage) {
 
 TEST_F(RegistrationTest, AssistantAnswersAndUploads) {
   AIChatRepositoryImpl chat(std::make_shared<AIChatRemoteSourceImpl>());
-  EXPECT_EQ(run(chat.sendMessage(QStringLiteral("Best seller?"))), "You asked: Best seller?");
-  EXPECT_TRUE(run(chat.uploadDataAI()).ok);
+  // An account without an assistant: the upload says so, and is no failure.
+  const AIUploadResult none = run(chat.uploadDataAI());
+  EXPECT_TRUE(none.noService);
+  EXPECT_FALSE(none.ok);
+  account->setAssistant([](const QString& question) { return QStringLiteral("Pasta, for ") + question; });
+  EXPECT_EQ(run(chat.sendMessage(QStringLiteral("Best seller?"))), "Pasta, for Best seller?");
+  const AIUploadResult served = run(chat.uploadDataAI());
+  EXPECT_TRUE(served.ok);
+  EXPECT_FALSE(served.noService);
+  // A back office that fails is not one without an assistant.
+  server.reply("/api/v1.9/AIDataUpload", Json{{"message", "down"}}, 500);
+  EXPECT_THROW(run(chat.uploadDataAI()), std::exception);
   server.reply("/api/v1.9/AIChat", Json::object());
   EXPECT_FALSE(run(chat.sendMessage(QStringLiteral("?"))).has_value());
   server.reply("/api/v1.9/AIDataUpload", Json{{"message", "Quota exceeded"}});
