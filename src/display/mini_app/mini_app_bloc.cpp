@@ -7,7 +7,8 @@
 #include "display/mini_app/mini_app_logging.h"
 #include "ui_kit/dialogs/url_rules.h"
 
-MiniAppBloc::MiniAppBloc(DomainOf domainOf) : Bloc(MiniAppState{}), domainOf_(std::move(domainOf)) {
+MiniAppBloc::MiniAppBloc(DomainOf domainOf, BackOfficeHost backOfficeHost)
+    : Bloc(MiniAppState{}), domainOf_(std::move(domainOf)), backOfficeHost_(std::move(backOfficeHost)) {
   on<MiniAppLoadApp>(&MiniAppBloc::loadApp);
   on<MiniAppLoadUrl>(&MiniAppBloc::loadUrl);
   on<MiniAppNothingToLoad>(&MiniAppBloc::nothing);
@@ -22,10 +23,13 @@ MiniAppEvent MiniAppBloc::openingEvent(const std::optional<QString>& application
 
 namespace {
 
-// A page served on the terminal's own machine (a service of the venue's
-// computer, the demo's back office) has no public name and listens on a port
-// of its own. It cannot reach past the machine, so it is shown as a named
-// address is; nothing else with a number for a host or with a port is.
+bool loopbackHost(const QString& host) {
+  return host == QLatin1String("127.0.0.1") || host == QLatin1String("localhost") || host == QLatin1String("::1") ||
+         host == QLatin1String("[::1]");
+}
+
+// A page served on the terminal's own machine has no public name and listens
+// on a port of its own.
 bool onThisDevice(const QString& url) {
   static const QRegularExpression pattern(
       QRegularExpression::anchoredPattern(QStringLiteral(R"(https?://(127\.0\.0\.1|localhost|\[::1\])(:[0-9]{1,5})?(/\S*)?)")));
@@ -34,8 +38,8 @@ bool onThisDevice(const QString& url) {
 
 }  // namespace
 
-bool MiniAppBloc::showable(const QString& url) {
-  const bool local = onThisDevice(url);
+bool MiniAppBloc::showable(const QString& url, const QString& backOfficeHost) {
+  const bool local = loopbackHost(backOfficeHost) && onThisDevice(url);
   if (!local && !UrlRules::isValidUrl(url)) return false;
   const QUrl parsed(url, QUrl::StrictMode);
   const QString scheme = parsed.scheme();
@@ -50,9 +54,10 @@ QCoro::Task<> MiniAppBloc::loadApp(const MiniAppLoadApp& event, Emit& emitter) {
   std::exception_ptr error;
   try {
     const QString domain = co_await domainOf(id);
-    if (!showable(domain))
+    const QString backOffice = backOfficeHost_ ? backOfficeHost_() : QString();
+    if (!showable(domain, backOffice))
       qCWarning(lcDisplayMiniApp) << "the application" << id << "has no address to show:" << domain;
-    emitter(showable(domain) ? MiniAppState{MiniAppState::Status::loaded, domain}
+    emitter(showable(domain, backOffice) ? MiniAppState{MiniAppState::Status::loaded, domain}
                           : MiniAppState{MiniAppState::Status::error, {}});
   } catch (...) {
     error = std::current_exception();
@@ -66,8 +71,9 @@ QCoro::Task<> MiniAppBloc::loadApp(const MiniAppLoadApp& event, Emit& emitter) {
 
 QCoro::Task<> MiniAppBloc::loadUrl(const MiniAppLoadUrl& event, Emit& emitter) {
   emitter(MiniAppState{MiniAppState::Status::loading, {}});
-  if (!showable(event.url)) qCWarning(lcDisplayMiniApp) << "the address cannot be shown:" << event.url;
-  emitter(showable(event.url) ? MiniAppState{MiniAppState::Status::loaded, event.url}
+  const QString backOffice = backOfficeHost_ ? backOfficeHost_() : QString();
+  if (!showable(event.url, backOffice)) qCWarning(lcDisplayMiniApp) << "the address cannot be shown:" << event.url;
+  emitter(showable(event.url, backOffice) ? MiniAppState{MiniAppState::Status::loaded, event.url}
                            : MiniAppState{MiniAppState::Status::error, {}});
   co_return;
 }

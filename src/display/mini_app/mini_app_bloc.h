@@ -38,13 +38,19 @@ class MiniAppBloc : public Bloc<MiniAppEvent, MiniAppState> {
   // the store does not know the id.
   using DomainOf = std::function<QCoro::Task<QString>(QString applicationId)>;
 
-  explicit MiniAppBloc(DomainOf domainOf);
+  // The host of the back office the terminal talks to, read when a page
+  // opens (empty when unknown).
+  using BackOfficeHost = std::function<QString()>;
+
+  explicit MiniAppBloc(DomainOf domainOf, BackOfficeHost backOfficeHost = {});
 
   // The event the page opens with.
   static MiniAppEvent openingEvent(const std::optional<QString>& applicationId, const std::optional<QString>& url);
   // Only an http or https address with a dotted host name, no port and no
-  // blanks is shown; or one on this device's loopback, port and all.
-  static bool showable(const QString& url);
+  // blanks is shown; a loopback address with its port only while the back
+  // office itself is on this device's loopback (the demo and a developer's
+  // machine): a venue's terminal never opens its own local services.
+  static bool showable(const QString& url, const QString& backOfficeHost = {});
 
  private:
   QCoro::Task<> loadApp(const MiniAppLoadApp& event, Emit& emitter);
@@ -52,4 +58,5 @@ class MiniAppBloc : public Bloc<MiniAppEvent, MiniAppState> {
   QCoro::Task<> nothing(const MiniAppNothingToLoad& event, Emit& emitter);
 
   DomainOf domainOf_;
+  BackOfficeHost backOfficeHost_;
 };

@@ -4,7 +4,7 @@
 
 MiniAppScreenController::MiniAppScreenController(const MiniAppRouteArgs& args, MiniAppScreenServices services,
                                                  QObject* parent)
-    : MiniAppScreenController(args.title, services, std::make_shared<MiniAppBloc>(services.domainOf), parent) {
+    : MiniAppScreenController(args.title, services, std::make_shared<MiniAppBloc>(services.domainOf, services.backOfficeHost), parent) {
   bloc_->add(MiniAppBloc::openingEvent(args.applicationId, args.url));
 }
 

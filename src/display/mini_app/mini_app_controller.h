@@ -17,6 +17,7 @@ class Navigator;
 struct MiniAppScreenServices {
   Navigator* navigator = nullptr;
   MiniAppBloc::DomainOf domainOf;
+  MiniAppBloc::BackOfficeHost backOfficeHost;
 };
 
 // The mini app page ("/mini-apps"), one per opening. The web view keeps

@@ -1,6 +1,7 @@
 #include "display/mini_app/mini_app_screens.h"
 
 #include "data/repositories/app_store_repository.h"
+#include "data/db/dio_client.h"
 #include "display/mini_app/mini_app_controller.h"
 #include "domain/navigation/navigator.h"
 #include "domain/rights/application_rights.h"
@@ -16,6 +17,7 @@ void registerMiniAppScreens(ScreenRoutes& routes, ScreenPorts& ports) {
           const ApplicationModelExtended app = co_await store->getRemoteApplication(std::move(id));
           co_return app.domain;
         };
+        s.backOfficeHost = [&ports] { return ports.use<DioClient>()->baseUrl().host(); };
         return std::make_unique<MiniAppScreenController>(args, std::move(s));
       }));
 }

@@ -194,8 +194,10 @@ TEST_F(AppStoreBlocTest, AMiniAppOpensOnlyAShowableAddressAndTheStoresIdWinsOver
     std::optional<QString> id;
     std::optional<QString> url;
     MiniAppState expected;
+    QString backOffice = QStringLiteral("api.example.test");  // the host the terminal talks to
   };
   const MiniAppState error{MiniAppState::Status::error, {}};
+  const QString onLoopback = QStringLiteral("127.0.0.1");
   const Case cases[] = {
       {QStringLiteral("good"), QStringLiteral("https://other.example.test/"),
        {MiniAppState::Status::loaded, QStringLiteral("https://good.example.test/app")}},
@@ -212,19 +214,26 @@ TEST_F(AppStoreBlocTest, AMiniAppOpensOnlyAShowableAddressAndTheStoresIdWinsOver
       {std::nullopt, QStringLiteral("http://127.0.0.1.example.test:80/"), error},
       {std::nullopt, QStringLiteral("http://127.0.0.1:8080/a b"), error},
       {std::nullopt, QStringLiteral("http://127.0.0.1:99999/"), error},
-      // A page on the terminal's own machine, as the demo's back office serves one.
+      // A page on the terminal's own machine opens only while the back office
+      // is there too, as the demo's serves one; a venue's terminal talking to
+      // its cloud never opens a service of its own machine.
       {std::nullopt, QStringLiteral("http://127.0.0.1:36660/apps/reservations/"),
-       {MiniAppState::Status::loaded, QStringLiteral("http://127.0.0.1:36660/apps/reservations/")}},
+       {MiniAppState::Status::loaded, QStringLiteral("http://127.0.0.1:36660/apps/reservations/")}, onLoopback},
       {std::nullopt, QStringLiteral("http://localhost:8080"),
-       {MiniAppState::Status::loaded, QStringLiteral("http://localhost:8080")}},
+       {MiniAppState::Status::loaded, QStringLiteral("http://localhost:8080")}, onLoopback},
+      {std::nullopt, QStringLiteral("http://127.0.0.1:36500/api/v1.9/get"), error},
+      {std::nullopt, QStringLiteral("http://localhost:8080"), error},
+      {std::nullopt, QStringLiteral("http://10.0.0.5:8080/"), error, onLoopback},
       {std::nullopt, std::nullopt, error},
   };
   for (const Case& c : cases) {
     std::shared_ptr<AppStoreRemoteRepository> store = repository;
-    MiniAppBloc bloc([store](QString id) -> QCoro::Task<QString> {
-      const ApplicationModelExtended app = co_await store->getRemoteApplication(id);
-      co_return app.domain;
-    });
+    MiniAppBloc bloc(
+        [store](QString id) -> QCoro::Task<QString> {
+          const ApplicationModelExtended app = co_await store->getRemoteApplication(id);
+          co_return app.domain;
+        },
+        [host = c.backOffice] { return host; });
     bloc.add(MiniAppBloc::openingEvent(c.id, c.url));
     ASSERT_TRUE(QTest::qWaitFor([&] { return bloc.state().status == c.expected.status; }, 10'000))
         << c.id.value_or("-").toStdString() << " " << c.url.value_or("-").toStdString();
@@ -245,9 +254,11 @@ TEST_F(AppStoreBlocTest, EachApplicationTheBackOfficeServesOnLoopbackOpensAsAMin
   for (const Json& app : account->storeOffer()) {
     const QString id = QString::fromStdString(app.value("id", std::string()));
     SCOPED_TRACE(id.toStdString());
-    MiniAppBloc bloc([store = repository](QString applicationId) -> QCoro::Task<QString> {
-      co_return (co_await store->getRemoteApplication(applicationId)).domain;
-    });
+    MiniAppBloc bloc(
+        [store = repository](QString applicationId) -> QCoro::Task<QString> {
+          co_return (co_await store->getRemoteApplication(applicationId)).domain;
+        },
+        [] { return QStringLiteral("127.0.0.1"); });
     bloc.add(MiniAppLoadApp{id});
     ASSERT_TRUE(QTest::qWaitFor([&] { return bloc.state().status == MiniAppState::Status::loaded || bloc.state().status == MiniAppState::Status::error; }, 10'000));
     EXPECT_EQ(bloc.state(), (MiniAppState{MiniAppState::Status::loaded, server.baseUrl() + "/apps/" + id + "/"}));
