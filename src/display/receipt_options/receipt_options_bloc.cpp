@@ -30,7 +30,11 @@ ReceiptOptionsState failed(ReceiptOptionsState state, QString error) {
   return state;
 }
 
+// A send that went through carries no other send's refusal with it: the two
+// run side by side and either may end first.
 ReceiptOptionsState sentTo(ReceiptOptionsState state, QString address) {
+  if (state.status == ReceiptOptionsBlocStatus::failed) state.status = ReceiptOptionsBlocStatus::initial;
+  state.error.reset();
   state.sentTo = std::move(address);
   ++state.sends;
   return state;
