@@ -1,5 +1,10 @@
 #include "app/rights/access_pin_utils.h"
 
+#include <algorithm>
+#include <utility>
+
+#include "core/clock.h"
+
 #include "core/errors/exception_utils.h"
 #include "core/l10n/app_localizations.h"
 #include "domain/rights/access_pin_check.h"
@@ -8,6 +13,14 @@
 AccessPinUtils& AccessPinUtils::instance() {
   static AccessPinUtils utils;
   return utils;
+}
+
+bool AccessPinUtils::takeJustGranted(const RightRefs& rights) {
+  const std::optional<Grant> grant = std::exchange(justGranted_, std::nullopt);
+  if (!grant || grant->at.msecsTo(Clock::instance().now()) > kJustGrantedMs) return false;
+  return std::all_of(rights.begin(), rights.end(), [&](const ApplicationRightModel* right) {
+    return std::find(grant->rights.begin(), grant->rights.end(), right) != grant->rights.end();
+  });
 }
 
 QString AccessPinUtils::dialogTitle(const RightRefs& rights) {
@@ -19,6 +32,10 @@ QString AccessPinUtils::dialogTitle(const RightRefs& rights) {
 
 QCoro::Task<bool> AccessPinUtils::showAccessToFeatureDialog(RightRefs rights, Options options) {
   if (rights.empty() || (!options.askPassowrd && ApplicationRights::allEdit(rights))) {
+    if (options.method) options.method();
+    co_return true;
+  }
+  if (options.takesJustGranted && takeJustGranted(rights)) {
     if (options.method) options.method();
     co_return true;
   }
@@ -39,6 +56,7 @@ QCoro::Task<bool> AccessPinUtils::showAccessToFeatureDialog(RightRefs rights, Op
     const AccessPinResult result = co_await AccessPinCheck::check(*pin, rights, settingsPasswordAlsoApplies);
     if (result.allowed) {
       dialog->close();
+      justGranted_ = Grant{rights, Clock::instance().now()};
       if (grantListener_) grantListener_(result.employeeId.value_or(QString()), *pin, options.logInEmployee);
       // The settings password names no employee to sign in.
       if (options.logInEmployee && result.employeeId && signIn_) signIn_(*pin);

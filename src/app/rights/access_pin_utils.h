@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include <qcoro/qcorotask.h>
 
@@ -28,8 +30,12 @@ class AccessPinUtils : public AccessPinPort {
   static AccessPinUtils& instance();
   AccessPinUtils() = default;
 
-  // Null while no view can show the dialog.
-  void setDialog(std::shared_ptr<AccessPinDialog> dialog) { dialog_ = std::move(dialog); }
+  // Null while no view can show the dialog. A grant typed in another view
+  // opens nothing in this one.
+  void setDialog(std::shared_ptr<AccessPinDialog> dialog) {
+    dialog_ = std::move(dialog);
+    justGranted_.reset();
+  }
   const std::shared_ptr<AccessPinDialog>& dialog() const { return dialog_; }
   void setGrantListener(GrantListener listener) { grantListener_ = std::move(listener); }
   // Signs the granting employee in by the PIN they typed, when the guarded
@@ -43,7 +49,18 @@ class AccessPinUtils : public AccessPinPort {
   // "Rights: " followed by the captions of the rights joined by ",".
   static QString dialogTitle(const RightRefs& rights);
 
+  // How long a typed PIN still opens the page its action leads to.
+  static constexpr qint64 kJustGrantedMs = 10'000;
+
  private:
+  struct Grant {
+    RightRefs rights;
+    QDateTime at;
+  };
+  // Takes the last grant when it covers `rights` and is recent enough.
+  bool takeJustGranted(const RightRefs& rights);
+
+  std::optional<Grant> justGranted_;
   std::shared_ptr<AccessPinDialog> dialog_;
   GrantListener grantListener_;
   SignIn signIn_;

@@ -6,6 +6,7 @@ QCoro::Task<GuardResult> AppRouterRightsGuard::onNavigation(NavigationRequest re
   if (ApplicationRights::allEdit(rights_)) co_return GuardResult::next();
   AccessPinUtils::Options options;
   options.logInEmployee = request.currentPath.contains(QLatin1String("/pin"));
+  options.takesJustGranted = true;
   const bool granted = co_await AccessPinUtils::instance().showAccessToFeatureDialog(rights_, options);
   co_return granted ? GuardResult::next() : GuardResult::refuse();
 }

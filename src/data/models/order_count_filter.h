@@ -19,6 +19,9 @@ struct OrderCountFilter {
   std::optional<QString> priceTypeId;
   // Only orders of no total.
   bool zeroTotal = false;
+  // Open orders count only while something is left to pay on them: one
+  // voided to nothing or paid in full holds no money back.
+  bool owingOnly = false;
   std::optional<QString> idout;
   DOrderType orderType = DOrderType::allTypes;
   std::optional<QString> shiftId;

@@ -9,11 +9,17 @@ Rectangle {
     required property OrderRefundController controller
 
     color: KitTheme.colors.surface
+    focus: true
+    Keys.onEscapePressed: (event) => { event.accepted = true; screen.controller.back() }
+    Keys.onBackPressed: (event) => { event.accepted = true; screen.controller.back() }
 
     VelmarAppBar {
         id: bar
         anchors { left: parent.left; right: parent.right; top: parent.top }
         title: L10n.tr.format("checkoutScreensOrderRefund")
+        // Leaving refunds nothing: the payment stays as it was.
+        routeCanPop: true
+        onBackRequested: screen.controller.back()
     }
 
     Column {

@@ -39,7 +39,8 @@ Rectangle {
                 objectName: "otherPayment" + parent.index
                 width: parent.width
                 title: parent.modelData
-                leading: VelmarIcon { codePoint: 0xE911 }
+                // A row leads on to its payment; a tick would read as chosen.
+                trailing: VelmarIcon { objectName: "otherPaymentGo"; codePoint: 0xE929 }
                 tapAction: function() { dialog.controller.pay(parent.index) }
             }
             Rectangle {

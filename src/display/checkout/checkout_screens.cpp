@@ -342,8 +342,9 @@ void registerCheckoutScreens(ScreenRoutes& routes, CheckoutScreenServices servic
           args.splitCheck->splitType =
               QString::fromStdString(route.splitGuestModel->value("splitType", std::string()));
         }
-        return std::make_unique<OrderRefundController>(args, *screens->services.terminal,
-                                                       screens->services.clock);
+        Navigator* navigator = screens->services.navigator;
+        return std::make_unique<OrderRefundController>(args, *screens->services.terminal, screens->services.clock,
+                                                       [navigator] { navigator->pop(); });
       }));
   routes.add(screenRoute<OrderPartiallyRefundRouteArgs>(
       "qrc:/qt/qml/Velmar/Display/Checkout/PartRefundScreen.qml", RecordRule::required,

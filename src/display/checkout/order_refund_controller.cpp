@@ -4,12 +4,14 @@
 #include "core/json/json.h"
 
 OrderRefundController::OrderRefundController(OrderRefundAmount::Args args, CheckoutTerminal& terminal,
-                                             std::shared_ptr<Clock> clock, QObject* parent)
+                                             std::shared_ptr<Clock> clock, std::function<void()> leave,
+                                             QObject* parent)
     : QObject(parent),
       message_(
           std::move(clock), kMessageMs, [this] { emit messageChanged(); },
           QStringLiteral("OrderRefundController")),
-      keypad_(std::move(args), terminal, [this](QString text) { showMessage(text); }) {}
+      keypad_(std::move(args), terminal, [this](QString text) { showMessage(text); }),
+      leave_(std::move(leave)) {}
 
 QString OrderRefundController::sumText() const {
   return json::doubleText(keypad_.args().payment.sum.value_or(0));
@@ -22,6 +24,10 @@ QString OrderRefundController::tipText() const {
 void OrderRefundController::press(const QString& key) {
   keypad_.press(key);
   emit changed();
+}
+
+void OrderRefundController::back() {
+  if (leave_) leave_();
 }
 
 void OrderRefundController::showMessage(const QString& text) {

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 #include "display/checkout/order_refund_amount.h"
@@ -34,9 +35,11 @@ class OrderRefundController : public QObject {
   // How long a message stays in the snack bar.
   static constexpr qint64 kMessageMs = 4000;
 
-  // `clock` times the messages; the process clock without one.
+  // `clock` times the messages; the process clock without one. `leave`
+  // goes back to where the refund was asked from, nothing refunded.
   OrderRefundController(OrderRefundAmount::Args args, CheckoutTerminal& terminal,
-                        std::shared_ptr<Clock> clock = nullptr, QObject* parent = nullptr);
+                        std::shared_ptr<Clock> clock = nullptr, std::function<void()> leave = {},
+                        QObject* parent = nullptr);
 
   QString amount() const { return keypad_.amount(); }
   QString error() const { return keypad_.error(); }
@@ -47,6 +50,7 @@ class OrderRefundController : public QObject {
   QString message() const { return message_.text(); }
 
   Q_INVOKABLE void press(const QString& key);
+  Q_INVOKABLE void back();
 
  signals:
   void changed();
@@ -58,4 +62,5 @@ class OrderRefundController : public QObject {
 
   TimedMessage message_;
   OrderRefundAmount keypad_;
+  std::function<void()> leave_;
 };

@@ -152,14 +152,10 @@ QCoro::Task<> OrderListActions::removeAll(const SOrderList& entry) {
 
 QCoro::Task<> OrderListActions::refund(const SOrderList& entry, bool fromClosedBar) {
   const AOrder& order = entry.aOrder;
+  // A manager's access PIN grants the refund to an employee without the
+  // right of her own, as it does every other sensitive operation.
   const bool granted = co_await allowed(RightRefs{&ApplicationRights::posOrderRefundPayment});
   if (!granted) co_return;
-  // An access PIN lets the action through; the refund itself still needs
-  // the signed-in employee's own flag.
-  if (!ApplicationRights::posOrderRefundPayment.edit) {
-    s_.snack(orderListActionText(u"orderListMessagesAccess"));
-    co_return;
-  }
   if (!orderListActionSingle(entry)) {
     co_await closedView(order);
     co_return;

@@ -113,7 +113,7 @@ Rectangle {
         objectName: "emailDialog"
         parent: body
         title: L10n.tr.format("orderOrderCheckoutScreenOrderReceiptTypeEmail")
-        label: L10n.tr.format("orderOrderCheckoutScreenOrderReceiptTypeEmail")
+        label: L10n.tr.format("orderOrderCheckoutScreenOrderReceiptEmail")
         inputMethodHints: Qt.ImhEmailCharactersOnly
         changeAction: function(text) { body.controller.changeEmail(text.trim()) }
         acceptAction: function(typed) { body.controller.acceptEmail(typed) }

@@ -30,6 +30,16 @@ ReceiptOptionsState failed(ReceiptOptionsState state, QString error) {
   return state;
 }
 
+// A send that went through carries no other send's refusal with it: the two
+// run side by side and either may end first.
+ReceiptOptionsState sentTo(ReceiptOptionsState state, QString address) {
+  if (state.status == ReceiptOptionsBlocStatus::failed) state.status = ReceiptOptionsBlocStatus::initial;
+  state.error.reset();
+  state.sentTo = std::move(address);
+  ++state.sends;
+  return state;
+}
+
 // Modifiers hang under the line they belong to, for the printed receipt.
 void attachModifiers(std::vector<TOrder>& lines) {
   std::map<QString, std::vector<TOrder>> modifiersOf;
@@ -199,13 +209,24 @@ QCoro::Task<QString> ReceiptOptionsBloc::sendSms(ReceiptOptionsState state) {
 QCoro::Task<> ReceiptOptionsBloc::onSendEmail(const ReceiptOptionsSendEmail&, Emit& out) {
   const ReceiptOptionsState state = out.state();
   const QString failure = co_await sendEmail(state);
-  if (!failure.isEmpty() && out.isActive()) out(failed(out.state(), failure));
+  if (!out.isActive()) co_return;
+  if (!failure.isEmpty()) {
+    out(failed(out.state(), failure));
+    co_return;
+  }
+  out(sentTo(out.state(), state.email));
 }
 
 QCoro::Task<> ReceiptOptionsBloc::onSendSms(const ReceiptOptionsSendSms&, Emit& out) {
   const ReceiptOptionsState state = out.state();
   const QString failure = co_await sendSms(state);
-  if (!failure.isEmpty() && out.isActive()) out(failed(out.state(), failure));
+  if (!out.isActive()) co_return;
+  if (!failure.isEmpty()) {
+    out(failed(out.state(), failure));
+    co_return;
+  }
+  // An empty phone sends nothing.
+  if (!state.phone.isEmpty()) out(sentTo(out.state(), state.phone));
 }
 
 QCoro::Task<> ReceiptOptionsBloc::onFiscalize(const ReceiptOptionsFiscalize&, Emit& out) {

@@ -31,6 +31,10 @@ struct ReceiptOptionsState {
   bool fiscalized = false;
   QString link;
   QString paymentId;
+  // Where the last receipt went, and how many have gone, so that the page
+  // says so after each one.
+  QString sentTo;
+  int sends = 0;
 };
 
 struct ReceiptOptionsLoad {

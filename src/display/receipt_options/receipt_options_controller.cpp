@@ -177,7 +177,11 @@ QVariantMap ReceiptOptionsController::buttonLayout(double width, double height) 
 }
 
 ReceiptOptionsController::Shown ReceiptOptionsController::shownNow() const {
-  return {.status = status(), .email = email(), .phone = phone(), .submitEnabled = submitEnabled()};
+  return {.status = status(),
+          .email = email(),
+          .phone = phone(),
+          .submitEnabled = submitEnabled(),
+          .sends = bloc_->state().sends};
 }
 
 void ReceiptOptionsController::refresh() {
@@ -186,6 +190,10 @@ void ReceiptOptionsController::refresh() {
   if (now.status != was.status) emit statusChanged();
   if (std::tie(now.email, now.phone, now.submitEnabled) != std::tie(was.email, was.phone, was.submitEnabled))
     emit entriesChanged();
+  if (now.sends > was.sends) {
+    showMessage(AppLocalizations::instance().format(u"orderOrderCheckoutScreenOrderReceiptSent",
+                                                    {{QStringLiteral("to"), bloc_->state().sentTo}}));
+  }
 }
 
 void ReceiptOptionsController::showMessage(const QString& text) {

@@ -107,6 +107,7 @@ class ReceiptOptionsController : public BlocController {
     QString email;
     QString phone;
     bool submitEnabled = false;
+    int sends = 0;
   };
 
   Shown shownNow() const;

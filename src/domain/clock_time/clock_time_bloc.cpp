@@ -40,12 +40,15 @@ QCoro::Task<> reportFailure(std::exception_ptr failure, QString method, Emitter<
   failWith(emitter, text);
 }
 
-// The counts of the employee's own orders at the sales point.
+// The counts of the employee's own orders at the sales point. An open
+// order with nothing left to pay (voided to nothing, or paid in full) does
+// not keep the employee at work.
 GetOrderTypeCount::Args employeeOrders(const QString& pointId, const QString& employeeId) {
   GetOrderTypeCount::Args args;
   args.pointId = pointId;
   args.allEmployees = false;
   args.employeeId = employeeId;
+  args.owingOnly = true;
   return args;
 }
 

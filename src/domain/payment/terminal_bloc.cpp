@@ -262,6 +262,14 @@ QCoro::Task<TerminalResult> TerminalBloc::sendTerminal(TerminalData data) {
   co_return result;
 }
 
+bool TerminalBloc::takenByHand(const TerminalPaymentRequest& request) const {
+  if (request.isCash) return true;
+  if (request.paymentDevice || request.pricetypeid.isEmpty()) return false;
+  if (request.pricetypeid == QLatin1String("0") || request.pricetypeid == services_.session->slipId()) return false;
+  const QString data = request.paymentData.value_or(QString()).trimmed();
+  return data.isEmpty() || data == QLatin1String("{}") || data == QLatin1String("null");
+}
+
 QCoro::Task<FiscalResult> TerminalBloc::sendFiscal(TFiscalOperation operation, std::optional<AOrder> order,
                                                    std::optional<Json> paymentData, double amount) {
   FiscalResult result =

@@ -245,6 +245,10 @@ class TerminalBloc : public Bloc<TerminalEvent, TerminalState> {
   QCoro::Task<std::optional<AOrder>> store(AOrder& order, const TailArgs& args);
 
   QCoro::Task<TerminalResult> sendTerminal(TerminalData data);
+  // A payment type that is not the card type and has no device of its own
+  // (a voucher, a check) is taken on the operator's word, as cash is; its
+  // reversal likewise, unless a device's data is stored with it.
+  bool takenByHand(const TerminalPaymentRequest& request) const;
   QCoro::Task<FiscalResult> sendFiscal(TFiscalOperation operation, std::optional<AOrder> order,
                                        std::optional<Json> paymentData, double amount);
   QCoro::Task<DOrder> freshHeader(QString orderId);

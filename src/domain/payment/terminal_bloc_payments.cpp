@@ -23,6 +23,12 @@ std::optional<RTableDetail> autoGratuityChange(const AOrder& order) {
   return std::nullopt;
 }
 
+TerminalResult handTakenSale() {
+  TerminalResult r;
+  r.result = TransactionResult::success;
+  return r;
+}
+
 }  // namespace
 
 QCoro::Task<> TerminalBloc::onPaymentCard(const TerminalPaymentCard& event, Emit& out) {
@@ -129,7 +135,8 @@ QCoro::Task<> TerminalBloc::cardPayment(TerminalPaymentCard event, Emit& out) {
   request.svcLabel = feeTitle;
   request.transactionUniqueId = paymentId;
   TerminalData followUp = request;
-  const TerminalResult result = co_await sendTerminal(std::move(request));
+  const bool byHand = takenByHand(event);
+  const TerminalResult result = byHand ? handTakenSale() : co_await sendTerminal(std::move(request));
   if (!out.isActive()) co_return;
 
   if (!result.succeeded()) {
@@ -172,6 +179,10 @@ QCoro::Task<> TerminalBloc::cardPayment(TerminalPaymentCard event, Emit& out) {
 
   followUp.paymentData = result.data;
   followUp.transactionUniqueId.reset();
+  if (!fiscal.succeeded() && byHand) {
+    fiscalRefused(out, fiscal);
+    co_return;
+  }
   if (!fiscal.succeeded()) {
     followUp.transactionType = TransactionType::closeAll;
     followUp.svcAmt = svcWithoutGratuity;

@@ -91,7 +91,7 @@ QCoro::Task<bool> TerminalBloc::voidPayment(TerminalVoid event, Emit& out) {
   }
   const std::optional<SPaymentDevice>& device = event.paymentDevice;
   TerminalResult result;
-  if (event.isCash) {
+  if (takenByHand(event)) {
     out(out.state().next(TerminalBlocStatus::loading));
     result = noDeviceSuccess();
   } else {
@@ -224,7 +224,8 @@ QCoro::Task<bool> TerminalBloc::refundPayment(TerminalRefund event, Emit& out) {
   showWaiting(out, u"terminalScreenContentWait", QString(), QString());
   const std::optional<SPaymentDevice>& device = event.paymentDevice;
   const std::optional<Json> paymentData = decodeObject(event.paymentData);
-  if (!event.isCash) {
+  const bool byHand = takenByHand(event);
+  if (!byHand) {
     const std::string provider = json::utf8(device ? device->typeProvider : QString());
     if (!paymentData || !paymentData->contains(provider)) {
       fail(out, QStringLiteral("This transaction was not performed with this device"));
@@ -254,7 +255,7 @@ QCoro::Task<bool> TerminalBloc::refundPayment(TerminalRefund event, Emit& out) {
   request.mainAmt = round(amount);
   request.tipAmt = event.withTips ? event.tipAmount.value_or(0) : 0;
   request.paymentData = paymentData;
-  if (event.isCash) {
+  if (byHand) {
     out(out.state().next(TerminalBlocStatus::loading));
     result = noDeviceSuccess();
   } else {
@@ -274,7 +275,7 @@ QCoro::Task<bool> TerminalBloc::refundPayment(TerminalRefund event, Emit& out) {
   const FiscalResult fiscal =
       co_await sendFiscal(TFiscalOperation::returnSale, event.order, result.data, round(amount));
   if (!out.isActive()) co_return false;
-  if (!fiscal.succeeded() && !event.isCash) {
+  if (!fiscal.succeeded() && !byHand) {
     followUp.transactionType = TransactionType::closeAll;
     co_await sendTerminal(followUp);
     if (!out.isActive()) co_return false;
@@ -318,7 +319,7 @@ QCoro::Task<bool> TerminalBloc::refundPayment(TerminalRefund event, Emit& out) {
   receipt.orderId = orderId;
   receipt.payment = row;
   co_await services_.printing->paymentReceipt(receipt);
-  if (!event.isCash) {
+  if (!byHand) {
     followUp.transactionType = TransactionType::closeDoc;
     followUp.paymentData = result.data;
     co_await sendTerminal(followUp);

@@ -11,6 +11,9 @@ struct AccessPinOptions {
   bool askPassowrd = false;
   // The granting employee is signed in (the action started on the PIN screen).
   bool logInEmployee = false;
+  // A page's guard: a PIN typed a moment ago for these rights by the action
+  // that opens the page lets it through once, without asking a second time.
+  bool takesJustGranted = false;
   // Runs once access is granted.
   std::function<void()> method;
 };

@@ -210,9 +210,11 @@ TEST_F(DemoVenueServerTest, AServingTerminalsOwnSynchronisationGoesToTheDemoBack
 
 namespace {
 
-// Whether the demo's employee of `pin` holds `right` with edit through one
-// of her live roles, as the terminal's rights query reads the same tables.
-bool demoGrantsEdit(const BackOfficeAccount& account, const char* pin, const ApplicationRightModel& right) {
+// Whether the demo's employee of `pin` holds `right` with `flag` (edit, or
+// view: the action is offered) through one of her live roles, as the
+// terminal's rights query reads the same tables.
+bool demoGrantsEdit(const BackOfficeAccount& account, const char* pin, const ApplicationRightModel& right,
+                    const char* flag = "edit") {
   const Json staff =
       account.rows(QStringLiteral("s_employee"), QStringLiteral("password = '") +
                                                      PinEncoding::encodePin(QString::fromLatin1(pin)) +
@@ -224,10 +226,10 @@ bool demoGrantsEdit(const BackOfficeAccount& account, const char* pin, const App
   const QString employee = QString::fromStdString(staff[0]["id"].get<std::string>());
   const Json grants = account.rows(
       QStringLiteral("z_rights"),
-      QStringLiteral("mark_deleted = '0' AND edit = '1' AND rightid IN (SELECT id FROM z_rights_category "
+      QStringLiteral("mark_deleted = '0' AND \"%3\" = '1' AND rightid IN (SELECT id FROM z_rights_category "
                      "WHERE rightname = '%1' AND mark_deleted = '0') AND groupid IN (SELECT rollid FROM "
                      "t_employee_role WHERE employeeid = '%2' AND mark_deleted = '0')")
-          .arg(right.rightname, employee));
+          .arg(right.rightname, employee, QString::fromLatin1(flag)));
   return !grants.empty();
 }
 
@@ -258,6 +260,15 @@ TEST(DemoBackOfficeRightsTest, TheDemoStaffHoldTheRightsTheTerminalAsksFor) {
                          {"waiter", "2222", ApplicationRights::posInterfaceClocktime, true}}) {
     EXPECT_EQ(demoGrantsEdit(account, c.pin, c.right), c.edit)
         << c.who << " " << c.right.rightname.toStdString();
+  }
+  // The waiter is offered taking a payment back, and a manager's access PIN
+  // grants it, as for the other sensitive order operations.
+  for (const ApplicationRightModel* right :
+       {&ApplicationRights::posOrderRefundPayment, &ApplicationRights::posOrderVoidPayment}) {
+    SCOPED_TRACE(right->rightname.toStdString());
+    EXPECT_TRUE(demoGrantsEdit(account, "2222", *right, "view"));
+    EXPECT_FALSE(demoGrantsEdit(account, "2222", *right));
+    EXPECT_TRUE(demoGrantsEdit(account, "1111", *right));
   }
 }
 

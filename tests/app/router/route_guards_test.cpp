@@ -74,6 +74,29 @@ TEST_F(RightsGuardTest, DismissedDialogOrNoViewRefusesAndLeavesTheStack) {
   EXPECT_TRUE(openReports());
 }
 
+// The action that opens a guarded page asks its PIN first; the page's guard
+// takes that grant once instead of asking again, and only while it is fresh.
+TEST_F(RightsGuardTest, APinJustTypedForTheActionOpensItsPageWithoutAskingAgain) {
+  auto clock = std::make_shared<FakeClock>();
+  Clock::install(clock);
+  const RightRefs reports{&Rights::posInterfaceReports};
+  pinDialog->answers = {QStringLiteral("1234")};
+  ASSERT_TRUE(run(AccessPinUtils::instance().showAccessToFeatureDialog(reports)));
+  EXPECT_TRUE(openReports());
+  EXPECT_EQ(pinDialog->prompts.size(), 1u);
+  EXPECT_FALSE(Rights::posInterfaceReports.edit);
+
+  EXPECT_FALSE(openReports()) << "a grant opens one page";
+  EXPECT_EQ(pinDialog->prompts.size(), 2u);
+
+  pinDialog->answers = {QStringLiteral("1234")};
+  ASSERT_TRUE(run(AccessPinUtils::instance().showAccessToFeatureDialog(reports)));
+  clock->advance(AccessPinUtils::kJustGrantedMs + 1);
+  EXPECT_FALSE(openReports()) << "a stale grant asks again";
+  EXPECT_EQ(pinDialog->prompts.size(), 4u);
+  Clock::install(nullptr);
+}
+
 TEST_F(RightsGuardTest, GrantFromThePinScreenSignsTheGrantingEmployeeIn) {
   run(router->replaceAll({AuthPinRoute()}));
   pinDialog->answers = {QStringLiteral("1234")};

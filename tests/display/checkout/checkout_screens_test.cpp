@@ -154,7 +154,8 @@ TEST_F(CheckoutScreensTest, TheRefundKeypadTypesTheAmountAndShowsTheTooLargeMess
   args.payment.sum = 25.00;
   args.payment.tip_amount = 2.5;
   args.isCard = true;
-  OrderRefundController controller(args, terminal);
+  int left = 0;
+  OrderRefundController controller(args, terminal, nullptr, [&left] { ++left; });
   ScreenWindow window(kRefund, &controller);
   ASSERT_TRUE(window.loaded());
   EXPECT_EQ(window.text("refundAmount"), "25.00");
@@ -170,6 +171,12 @@ TEST_F(CheckoutScreensTest, TheRefundKeypadTypesTheAmountAndShowsTheTooLargeMess
   EXPECT_EQ(window.text("refundError"), "Refund amount is more than the order sum");
   EXPECT_TRUE(terminal.requests.empty());
   EXPECT_FALSE(window.shows("refundKey7"));  // an empty cell
+
+  // Back leaves the page and refunds nothing.
+  ASSERT_TRUE(window.shows("appBarBack"));
+  ASSERT_TRUE(window.tap("appBarBack"));
+  EXPECT_EQ(left, 1);
+  EXPECT_TRUE(terminal.requests.empty());
 }
 
 // A key's label must have room in its cell: ".00" is the widest.

@@ -196,17 +196,20 @@ TEST_F(OrderListActionsTest, RefundsOpenTheCalculatorWithTheTipFromTheClosedBarA
   EXPECT_EQ(pin->asked, (QStringList{"pos.order.refund_payment", "pos.order.refund_payment"}));
 }
 
-TEST_F(OrderListActionsTest, AClosedBarRefundOfAnOpenBatchOnlySaysSoAndOneWithoutTheEditFlagOnlyWarns) {
+TEST_F(OrderListActionsTest, AClosedBarRefundOfAnOpenBatchOnlySaysSoAndAManagersPinOpensTheRefund) {
   batchOpen = true;
   press(OrderListButton::refund, entry(OrderStatusType::closed));
   EXPECT_TRUE(navigator.calls.isEmpty());
   EXPECT_EQ(alerts, QStringList{QStringLiteral("Refund is available only after the current shift is closed|Cancel")});
 
-  // A PIN lets the check through, but the refund needs the employee's own flag.
+  // A waiter without the right of her own: the access PIN that grants it
+  // opens the refund.
+  batchOpen = false;
   ApplicationRights::posOrderRefundPayment.edit = false;
   press(OrderListButton::refund, entry(OrderStatusType::closed));
-  EXPECT_EQ(snacks, QStringList{QStringLiteral("Access is restricted. Please, call administrator")});
-  EXPECT_TRUE(navigator.calls.isEmpty());
+  EXPECT_TRUE(snacks.isEmpty());
+  EXPECT_EQ(navigator.calls, QStringList{QStringLiteral("push OrderRefundRoute")});
+  EXPECT_EQ(pin->asked.last(), "pos.order.refund_payment");
 }
 
 TEST_F(OrderListActionsTest, ARefusedAccessCheckDoesNothing) {

@@ -235,6 +235,30 @@ TEST_F(ReceiptOptionsScreensTest, VelmarDialogsTakeDigitsOnlyAndSayWhatIsMissing
   EXPECT_TRUE(shown("snackBar"));
 }
 
+// The e-mail dialog asks once (its field is labelled, not asked again), and
+// a receipt that went says where.
+TEST_F(ReceiptOptionsScreensTest, AnEmailedReceiptSaysWhereItWent) {
+  open();
+  tap("emailButton");
+  QObject* dialog = object("emailDialog");
+  ASSERT_TRUE(dialog->property("visible").toBool());
+  QQuickItem* field = dialog->findChild<QQuickItem*>(QStringLiteral("dialogField"));
+  ASSERT_NE(field, nullptr);
+  EXPECT_EQ(field->property("label").toString(), QStringLiteral("Email"));
+  EXPECT_NE(field->property("label").toString(), dialog->property("title").toString());
+  QQuickItem* typed = field->findChild<QQuickItem*>(QStringLiteral("fieldInput"));
+  ASSERT_NE(typed, nullptr);
+  typed->forceActiveFocus();
+  keys(QStringLiteral("ann@example.test"));
+  spinUntil([&] { return receipts->state().email == QStringLiteral("ann@example.test"); });
+  const qsizetype mailsBefore = orders().emails().size();
+  tap(dialog->findChild<QQuickItem*>(QStringLiteral("dialogAccept")));
+  spinUntil([&] { return !controller->message().isEmpty(); });
+  EXPECT_EQ(controller->message(), QStringLiteral("Receipt sent to ann@example.test"));
+  EXPECT_EQ(orders().emails().size(), mailsBefore + 1);
+  EXPECT_TRUE(shown("snackBar"));
+}
+
 TEST_F(ReceiptOptionsScreensTest, TheWaitingPanelShowsOnTheTillNeverOnTheDisplay) {
   paired = true;
   for (const bool onDisplay : {false, true}) {

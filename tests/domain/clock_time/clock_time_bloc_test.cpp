@@ -219,6 +219,31 @@ TEST_F(ClockTimeBlocTest, OpenOrdersHoldOffTheClockOut) {
   }
 }
 
+TEST_F(ClockTimeBlocTest, OpenOrdersWithNothingLeftToPayLetTheWaiterClockOut) {
+  // 6003 voided to $0.00 and 6004 paid in full both stay open; 6005 owes
+  // what its partial payment left.
+  Json voided = employeeOrder("6003", "0");
+  voided["totalsum"] = "0";
+  account->putRows("d_order", Json::array({voided, employeeOrder("6004", "0"), employeeOrder("6005", "0")}));
+  const auto cashRow = [](const char* id, const char* orderId, const char* sum) {
+    return Json{{"id", id},         {"orderid", orderId}, {"pricetypeid", "1"}, {"parentid", "0"},
+                {"tip_id", "0"},    {"sum", sum},         {"tip_amount", "0"},  {"mark_deleted", "0"}};
+  };
+  account->putRows("t_order_price_type", Json::array({cashRow("1", "6004", "10"), cashRow("2", "6005", "3")}));
+  onServer("7", "1", "0", 3600);
+  loaded("7");
+  settle(ClockTimeClockOut{});
+  ASSERT_GE(seen.size(), 2u);
+  EXPECT_EQ(seen[1].error, "You have 1 unpaid orders. Please close all orders before clocking out!");
+  EXPECT_TRUE(writes().isEmpty());
+
+  account->putRows("t_order_price_type", Json::array({cashRow("3", "6005", "7")}));
+  seen.clear();
+  const ClockTimeState& state = settle(ClockTimeClockOut{});
+  EXPECT_EQ(state.clockStatus, ClockTimeStatus::clockedOut);
+  EXPECT_EQ(writes().size(), 1);
+}
+
 TEST_F(ClockTimeBlocTest, AFailedWriteEndsFailedWithoutMarkOrStamp) {
   struct Case {
     const char* name;

@@ -195,6 +195,32 @@ TEST_F(TerminalPaymentsTest, CashStoresTheAmountDueAndWhatWasHandedOverThenOpens
   EXPECT_EQ(printing->calls, (QStringList{"kitchen:520", "drawer"}));
 }
 
+TEST_F(TerminalPaymentsTest, ATypeWithoutADevicePaysAtOnceAndTheCardTypeStillNeedsOne) {
+  // A voucher: no device of its own, not the card type.
+  AOrder order = storeOrder(QStringLiteral("522"), 25);
+  TerminalPaymentCard voucher = card(order, 25);
+  voucher.pricetypeid = QStringLiteral("33001");
+  voucher.paymentDevice.reset();
+  drive(voucher, {S::completed, S::failed, S::cancel});
+  ASSERT_EQ(bloc->state().status, S::completed) << bloc->state().error.value_or(QString()).toStdString();
+  EXPECT_TRUE(script->sent.empty()) << "no terminal is asked";
+  const std::vector<Json> rows = storedPayments();
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_DOUBLE_EQ(json::toDouble(json::textForm(rows[0]["sum"])), 25);
+  EXPECT_EQ(json::text(rows[0], "pricetypeid"), "33001");
+  EXPECT_EQ(json::text(orders().order(QStringLiteral("522"))["d_order"], "closed"), "1");
+  EXPECT_EQ(printing->calls.count(QStringLiteral("drawer")), 0) << "the drawer is for cash";
+
+  // The card type still needs its terminal: without one nothing is stored.
+  TerminalPaymentCard bare = card(storeOrder(QStringLiteral("523"), 25), 25);
+  bare.paymentDevice.reset();
+  drive(bare, {S::completed, S::failed, S::cancel});
+  EXPECT_EQ(bloc->state().status, S::failed);
+  EXPECT_EQ(bloc->state().error.value_or(QString()),
+            "To make a payment by card, you need to configure the terminal in the settings");
+  EXPECT_EQ(storedPayments().size(), 1u);
+}
+
 TEST_F(TerminalPaymentsTest, TheDrawerStaysShutWhenTheCashPaymentIsNotStored) {
   AOrder order = storeOrder(QStringLiteral("521"), 10);
   server.reply(QStringLiteral("/api/v1.9/updateOrder"), Json{{"error", "down"}}, 500);

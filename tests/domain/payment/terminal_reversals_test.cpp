@@ -127,6 +127,35 @@ TEST_F(TerminalReversalsTest, ACashRefundReopensTheOrderWithoutATerminalAndNever
   EXPECT_TRUE(script->sent.empty());
 }
 
+TEST_F(TerminalReversalsTest, APaymentTakenWithoutADeviceGoesBackWithoutOne) {
+  const AOrder voided = storeOrder(QStringLiteral("721"), 20,
+                                   {payment(QStringLiteral("7219"), 20, QStringLiteral("33001"))}, QStringLiteral("1"));
+  TerminalVoid v = voidOf(voided, QStringLiteral("7219"), true);
+  v.pricetypeid = QStringLiteral("33001");
+  v.paymentData.reset();
+  v.paymentDevice.reset();
+  drive(v, {S::completed, S::failed, S::cancel});
+  ASSERT_EQ(bloc->state().status, S::completed) << bloc->state().error.value_or(QString()).toStdString();
+
+  const AOrder refunded = storeOrder(QStringLiteral("722"), 20,
+                                     {payment(QStringLiteral("7229"), 20, QStringLiteral("33001"))}, QStringLiteral("1"));
+  TerminalRefund r;
+  r.order = refunded;
+  r.amount = 20;
+  r.pricetypeid = QStringLiteral("33001");
+  r.paymentId = QStringLiteral("7229");
+  r.isDialogSuccess = true;
+  drive(r, {S::completed, S::failed});
+  ASSERT_EQ(bloc->state().status, S::completed) << bloc->state().error.value_or(QString()).toStdString();
+  EXPECT_EQ(json::text(orders().order(QStringLiteral("722"))["d_order"], "closed"), "0");
+  const std::vector<Json> rows = storedPayments();
+  const auto reversals = std::count_if(rows.begin(), rows.end(), [](const Json& row) {
+    return json::toDouble(json::textForm(row["sum"])) == -20 && json::text(row, "parentid") != "0";
+  });
+  EXPECT_EQ(reversals, 2);
+  EXPECT_TRUE(script->sent.empty());
+}
+
 TEST_F(TerminalReversalsTest, AGatewayTipAfterTheBatchClosedWarnsAndSkipSendsTheRoundedTip) {
   closeBatchOf(QStringLiteral("6"));
   struct Case {

@@ -46,6 +46,7 @@ struct Conditions {
   QString orderNumber;
   QString orderType;
   QString shift;
+  QString owing;
 };
 
 Conditions conditionsOf(const OrderCountFilter& f) {
@@ -61,6 +62,12 @@ Conditions conditionsOf(const OrderCountFilter& f) {
         QStringLiteral("AND d_order.order_type = ") + QString::number(DOrderTypes::code(f.orderType));
   }
   if (f.shiftId) c.shift = QStringLiteral("AND d_order.changeid = ") + numberReportsRemoteSource(*f.shiftId);
+  // Half a cent: what is left after rounding the payments is nothing.
+  if (f.owingOnly) {
+    c.owing = QStringLiteral(
+        "AND d_order.totalsum - COALESCE((SELECT SUM(paid.sum) FROM t_order_price_type paid "
+        "WHERE paid.orderid = d_order.id AND paid.mark_deleted = 0), 0) > 0.005");
+  }
   return c;
 }
 
@@ -76,7 +83,7 @@ Json orderCountQueries(const OrderCountFilter& f) {
               QStringLiteral("ON t_order_price_type.orderid = d_order.id"),
               QStringLiteral("WHERE d_order.closed = 0"), c.paymentType, c.zeroTotal, point,
               QStringLiteral("AND d_order.mark_deleted != 1"), c.employee, c.table, c.orderNumber,
-              c.orderType, c.shift});
+              c.orderType, c.shift, c.owing});
   const QString query1 =
       joined({QStringLiteral("SELECT"),
               QStringLiteral("d_order.id AS orderid,"),

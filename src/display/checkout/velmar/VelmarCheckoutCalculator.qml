@@ -117,7 +117,7 @@ Rectangle {
                 }
                 MouseArea {
                     anchors.fill: parent
-                    onClicked: calculator.controller.payQuickCash(chip.amount)
+                    onClicked: calculator.controller.enterQuickCash(chip.amount)
                 }
             }
         }

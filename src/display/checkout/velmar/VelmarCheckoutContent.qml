@@ -27,7 +27,8 @@ Item {
             required property bool paid
             required property int index
             objectName: "velmarSplitCard" + card.index
-            width: Math.max(120, cardColumn.implicitWidth + 16)
+            // Room beside the texts for the paid mark in the corner.
+            width: Math.max(120, cardColumn.implicitWidth + 56)
             height: 80
             radius: 8
             color: card.active ? KitTheme.colors.primary : KitTheme.colors.surface
@@ -36,12 +37,14 @@ Item {
                 id: cardColumn
                 anchors.centerIn: parent
                 Text {
+                    objectName: "velmarSplitTitle" + card.index
                     textFormat: Text.PlainText
                     text: card.title
                     font.pixelSize: VelmarCheckoutStyle.body
                     color: card.active ? VelmarCheckoutStyle.onAction : KitTheme.colors.onSurface
                 }
                 Text {
+                    objectName: "velmarSplitRemaining" + card.index
                     textFormat: Text.PlainText
                     text: card.remainingText
                     font.pixelSize: VelmarCheckoutStyle.body
@@ -49,11 +52,12 @@ Item {
                 }
             }
             VelmarIcon {
-                anchors.centerIn: parent
+                objectName: "velmarSplitPaid" + card.index
+                anchors { right: parent.right; top: parent.top; margins: 6 }
                 visible: card.paid
                 codePoint: 0xE911
-                size: 72
-                color: VelmarCheckoutStyle.card
+                size: 20
+                color: card.active ? VelmarCheckoutStyle.onAction : VelmarCheckoutStyle.card
             }
             MouseArea {
                 anchors.fill: parent

@@ -32,7 +32,8 @@ double velmarChipPercent(const TOrderTax& tax) {
 QStringList velmarLineChips(const TOrder& line) {
   QStringList chips;
   for (const TOrderTax& tax : line.t_order_tax) {
-    if (!tax.showTax) continue;
+    // A tax taken off the line is not on it any more, and not charged.
+    if (!tax.showTax || tax.mark_deleted == QLatin1String("1")) continue;
     chips << tax.name.value_or(QStringLiteral("Tax")) + QStringLiteral(": +") +
                  json::doubleText(velmarChipPercent(tax)) + QLatin1Char('%');
   }

@@ -352,9 +352,10 @@ void VelmarCheckoutController::runStep(const VelmarPaymentStep& step) {
   if (step.closesKeypad) closeKeypad();
 }
 
-void VelmarCheckoutController::payQuickCash(double amount) {
-  if (!hasOrder() || !services_.terminal || amounts().cashToPay() <= 0) return;
-  cash(amount);
+void VelmarCheckoutController::enterQuickCash(double amount) {
+  if (!hasOrder() || amounts().cashToPay() <= 0) return;
+  keypad_.enter(amount);
+  emit keypadChanged();
 }
 
 void VelmarCheckoutController::closeOtherPayments() {
@@ -434,7 +435,7 @@ void VelmarCheckoutController::selectCheck(int index) {
 void VelmarCheckoutController::openSplit() {
   if (!hasOrder()) return;
   splitOpen_ = true;
-  splitChoice_.reset();
+  splitChoice_ = VelmarSplitCheck::current(shown_);
   countOpen_ = false;
   countText_.clear();
   emit splitChanged();

@@ -132,7 +132,9 @@ class VelmarCheckoutController : public BlocController {
   bool closeOnly() const { return hasOrder() && shown_.totalDueSum <= 0; }
   bool payEnabled() const { return amounts().due > 0; }
   bool otherEnabled() const { return payEnabled() && !otherTypes().empty(); }
-  bool hasPayments() const { return !shown_.pricetypes.empty(); }
+  // The payments the list shows: those of the active split check, so that a
+  // check with none of its own gives the details the whole card.
+  bool hasPayments() const { return !payments_.records().empty(); }
   QAbstractItemModel* quickCashModel() { return &quickCash_; }
   QAbstractItemModel* detailsModel() { return &details_; }
   QAbstractItemModel* itemsModel() { return &items_; }
@@ -172,7 +174,9 @@ class VelmarCheckoutController : public BlocController {
   // filled with that mode's amount due; Cancel closes it.
   Q_INVOKABLE void openKeypad(bool cardMode);
   Q_INVOKABLE void closeKeypad();
-  Q_INVOKABLE void payQuickCash(double amount);
+  // A quick-cash chip puts its amount in the field, with its change shown;
+  // the cash button pays it, as it pays a typed amount.
+  Q_INVOKABLE void enterQuickCash(double amount);
   Q_INVOKABLE void closeOtherPayments();
 
   // The payment list's menu on the row shown at `row`.

@@ -35,6 +35,9 @@ class VelmarCheckoutKeypad {
   // Opens a closed keypad or closes an open one, in the given mode, filled
   // with `amount` (zero when none).
   void toggle(std::optional<double> amount, bool cardMode);
+  // Puts `amount` in the field as if typed (a quick-cash chip): the payment
+  // button then takes it, and the next digit starts a new amount.
+  void enter(double amount) { fill(amount); }
   // A new checkout state drops what was typed; an open keypad is filled
   // again with its mode's amount due. When the active split check moved to
   // one with nothing due, an open keypad closes. True when the open flag

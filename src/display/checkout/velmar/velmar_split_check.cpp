@@ -49,6 +49,12 @@ std::vector<Choice> choices(const NewOrderCheckoutState& state) {
   return list;
 }
 
+SplitVariant current(const NewOrderCheckoutState& state) {
+  if (state.splitChecks.empty()) return SplitVariant::bill;
+  const bool bySeat = state.splitChecks.at(0).splitType == QLatin1String("Seat");
+  return bySeat ? SplitVariant::guests : SplitVariant::count;
+}
+
 Next next(std::optional<SplitVariant> chosen, const NewOrderCheckoutState& state) {
   Next step;
   if (!chosen) return step;

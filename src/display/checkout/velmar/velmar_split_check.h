@@ -31,6 +31,10 @@ QString localize(SplitVariant variant);
 // by category, which are listed but cannot be chosen.
 std::vector<Choice> choices(const NewOrderCheckoutState& state);
 
+// The way the check is split now, chosen when the dialog opens: the whole
+// bill, by guests for seat checks, by count for equal ones.
+SplitVariant current(const NewOrderCheckoutState& state);
+
 // What Next does with the chosen variant.
 struct Next {
   // Sent to the checkout engine; then the dialog closes.

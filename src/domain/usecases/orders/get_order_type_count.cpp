@@ -65,6 +65,7 @@ QCoro::Task<std::vector<int>> GetOrderTypeCount::handle(Args args) {
   if (byTable) filter.tableId = args.tableId;
   if (byPaymentType) filter.priceTypeId = args.priceTypeId;
   filter.zeroTotal = args.priceTypeId == QLatin1String("-1");
+  filter.owingOnly = args.owingOnly;
   if (!args.idout.isEmpty()) filter.idout = args.idout;
   filter.orderType = args.orderType;
   if (!shiftId.isEmpty()) filter.shiftId = shiftId;

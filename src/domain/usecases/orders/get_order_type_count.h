@@ -35,6 +35,8 @@ class GetOrderTypeCount {
     QString tableId = QStringLiteral("0");
     std::optional<QDateTime> startDate;
     std::optional<QDateTime> endDate;
+    // The open count leaves out orders with nothing left to pay.
+    bool owingOnly = false;
   };
 
   explicit GetOrderTypeCount(Services services) : services_(std::move(services)) {}

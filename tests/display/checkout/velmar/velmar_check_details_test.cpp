@@ -214,7 +214,11 @@ TEST_F(VelmarCheckDetailsTest, TheOrderedItemsShowSeatsModifiersChipsAndVoids) {
   hidden.name = QStringLiteral("Hidden");
   hidden.tax_percent = 5;
   hidden.showTax = false;
-  burger.t_order_tax = {tax, fee, hidden};
+  TOrderTax removed;
+  removed.name = QStringLiteral("City tax");
+  removed.tax_percent = 8;
+  removed.mark_deleted = QStringLiteral("1");
+  burger.t_order_tax = {tax, fee, hidden, removed};
   burger.discountpercent = 10;
   TOrder cheese;
   cheese.name = QStringLiteral("Cheese");

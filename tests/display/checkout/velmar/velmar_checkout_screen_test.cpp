@@ -236,6 +236,24 @@ TEST_F(VelmarCheckoutScreenTest, ThePaymentButtonsHandTheirPaymentsToTheTerminal
   EXPECT_EQ(controller->otherPayments()->names().size(), 1);
 }
 
+// A quick-cash chip only fills the amount, with the change it gives; the
+// cash button confirms it.
+TEST_F(VelmarCheckoutScreenTest, AQuickCashChipWaitsForTheCashButton) {
+  storeOrder("8211", {lineOf("82111", "8211", 12.35)});
+  load("8211");
+  auto controller = screen();
+  controller->enterQuickCash(20);
+  QTest::qWait(20);
+  EXPECT_TRUE(terminal.requests.empty());
+  EXPECT_EQ(controller->amountText(), "20.00");
+  EXPECT_EQ(controller->changeText(), "Change: " + DecimalExtension::correctWithMark(7.65));
+  controller->pay(static_cast<int>(CalculatorButtonPaymentAction::cashPayment));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return terminal.requests.size() == 1; }, 2000));
+  EXPECT_TRUE(terminal.requests[0].isCash);
+  EXPECT_DOUBLE_EQ(terminal.requests[0].amount, 12.35);
+  EXPECT_DOUBLE_EQ(terminal.requests[0].changeAmount.value_or(0), 7.65);
+}
+
 TEST_F(VelmarCheckoutScreenTest, APaymentRowActsOnlyAfterItsRightIsGranted) {
   storeOrder("8205", {lineOf("82051", "8205", 30)}, {paymentOf("82059", 20, "2")});
   ApplicationRights::posOrderVoidPayment.view = true;
@@ -274,10 +292,12 @@ TEST_F(VelmarCheckoutScreenTest, TheSplitDialogsSplitTheCheckThroughTheEngine) {
   auto controller = screen();
   controller->openSplit();
   ASSERT_TRUE(controller->splitOpen());
-  controller->splitNext();
-  EXPECT_TRUE(controller->splitOpen());
+  // The way the check stands is chosen at first: the whole bill.
+  ASSERT_TRUE(controller->splitChosen());
+  EXPECT_TRUE(controller->splitChoiceRows()[0].selected);
   controller->chooseSplit(3);  // by items: never chosen
-  EXPECT_FALSE(controller->splitChosen());
+  EXPECT_TRUE(controller->splitChoiceRows()[0].selected);
+  EXPECT_FALSE(controller->splitChoiceRows()[3].selected);
   controller->chooseSplit(2);
   controller->splitNext();
   ASSERT_TRUE(controller->countOpen());
@@ -299,6 +319,7 @@ TEST_F(VelmarCheckoutScreenTest, TheSplitDialogsSplitTheCheckThroughTheEngine) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return controller->splitCardRows()[1].active; }, 3000));
 
   controller->openSplit();
+  EXPECT_TRUE(controller->splitChoiceRows()[2].selected) << "split by count, as it stands";
   controller->chooseSplit(0);
   controller->splitNext();
   ASSERT_TRUE(QTest::qWaitFor([&] { return controller->splitCardRows().empty(); }, 3000));
@@ -393,6 +414,42 @@ TEST_F(VelmarCheckoutScreenTest, TheScreenLaysItselfOutForTheWindow) {
       EXPECT_FALSE(controller->keypadOpen());
     }
   }
+}
+
+// After one check of a split is paid the next one is shown: its figures
+// take the whole card while it has no payments of its own, and the paid
+// check's mark keeps clear of its name and amount.
+TEST_F(VelmarCheckoutScreenTest, APaidSplitCheckLeavesTheNextCheckItsWholeCard) {
+  storeOrder("8212", {lineOf("82121", "8212", 30)}, {paymentOf("82129", 15, "1", labelOf(1, 2))});
+  storeDetail("9212", "8212", "split_order_by_count", "{\"reason\":\"2\"}");
+  load("8212");
+  auto controller = screen();
+  ASSERT_EQ(controller->splitCardRows().size(), 2u);
+  ASSERT_TRUE(controller->splitCardRows()[0].paid);
+  ASSERT_TRUE(controller->splitCardRows()[1].active);
+  EXPECT_FALSE(controller->hasPayments());
+  ScreenWindow window("qrc:/qt/qml/Velmar/Display/Checkout/velmar/VelmarCheckoutScreen.qml", controller.get(),
+                      QSize(1280, 800));
+  ASSERT_TRUE(window.loaded());
+  if (qEnvironmentVariableIsSet("VELMAR_GRAB")) window.view().grabWindow().save(QStringLiteral("/tmp/velmar-split-paid.png"));
+  EXPECT_FALSE(window.shows("velmarPaymentListSide"));
+  QQuickItem* details = window.item("velmarCheckDetails");
+  ASSERT_NE(details, nullptr);
+  EXPECT_DOUBLE_EQ(details->width(), details->parentItem()->width());
+  const auto sceneRect = [](QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); };
+  QQuickItem* mark = window.item("velmarSplitPaid0");
+  ASSERT_NE(mark, nullptr);
+  ASSERT_TRUE(mark->isVisible());
+  for (const char* text : {"velmarSplitTitle0", "velmarSplitRemaining0"}) {
+    QQuickItem* shown = window.item(text);
+    ASSERT_NE(shown, nullptr) << text;
+    EXPECT_FALSE(sceneRect(mark).intersects(sceneRect(shown))) << text;
+  }
+
+  // The paid check lists its payment beside its figures again.
+  controller->selectCheck(0);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return controller->hasPayments(); }, 3000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return window.shows("velmarPaymentListSide"); }, 2000));
 }
 
 // "Other payment" draws its list over the checkout inside the shell; its

@@ -87,6 +87,20 @@ TEST_F(VelmarCheckoutMenusTest, NextSendsTheSplitOfTheChosenWay) {
   EXPECT_FALSE(VelmarSplitCheck::next(SplitVariant::guests, menuCheck(DOrderType::tableService, 1)).event);
 }
 
+TEST_F(VelmarCheckoutMenusTest, TheDialogOpensOnTheWayTheCheckIsSplit) {
+  NewOrderCheckoutState state = menuCheck();
+  EXPECT_EQ(VelmarSplitCheck::current(state), SplitVariant::bill);
+  for (const auto& [type, way] : {std::pair{"Seat", SplitVariant::guests}, std::pair{"Split", SplitVariant::count}}) {
+    SCOPED_TRACE(type);
+    state.splitChecks.clear();
+    SplitCheck check;
+    check.name = QStringLiteral("Check 1 of 2");
+    check.splitType = QString::fromLatin1(type);
+    state.splitChecks.put(check);
+    EXPECT_EQ(VelmarSplitCheck::current(state), way);
+  }
+}
+
 TEST_F(VelmarCheckoutMenusTest, TheCountEntryIsCappedAtTwenty) {
   using Key = CalculatorButtonAction;
   struct Case {

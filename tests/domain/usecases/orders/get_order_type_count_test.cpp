@@ -115,6 +115,27 @@ TEST_F(GetOrderTypeCountTest, FiltersNarrowTheCounts) {
   }
 }
 
+TEST_F(GetOrderTypeCountTest, AnOpenOrderWithNothingLeftToPayIsNotOwing) {
+  // 6004 voided to nothing; 6005 paid in full in two rows; 6006 owes 6;
+  // 6007's payment was voided (its child row cancels it) and owes it all;
+  // 6008's deleted payment pays nothing; 6009 owes less than a cent.
+  account->putRows("d_order", Json::array({header("6004", "0", "", "0"), header("6005", "0", "", "10"),
+                                           header("6006", "0", "", "10"), header("6007", "0", "", "10"),
+                                           header("6008", "0", "", "10"), header("6009", "0", "", "10.004")}));
+  Json deleted = payment("15", "6008", "1");
+  deleted["mark_deleted"] = "1";
+  account->putRows("t_order_price_type",
+                   Json::array({payment("10", "6005", "1", "0", "6"), payment("11", "6005", "2", "0", "4"),
+                                payment("12", "6006", "1", "0", "4"), payment("13", "6007", "2"),
+                                payment("14", "6007", "2", "13", "-10"), deleted, payment("16", "6009", "1")}));
+  GetOrderTypeCount::Args everyOpen = forPoint();
+  EXPECT_EQ(count(everyOpen).at(0), 8);
+  GetOrderTypeCount::Args owing = forPoint();
+  owing.owingOnly = true;
+  // 6001, 6002, 6006, 6007, 6008; the closed counters are not narrowed.
+  EXPECT_EQ(count(owing), (std::vector<int>{5, 1, 3}));
+}
+
 TEST_F(GetOrderTypeCountTest, AValueThatIsNotANumberSendsNothing) {
   struct Case {
     const char* name;
