@@ -226,6 +226,8 @@ TEST_F(PrintQueueClaimTest, AWorkplacePrintingItsOwnTicketThroughTheVenueServerI
         return !online.isEmpty() && online != QLatin1String("null");
       },
       5000));
+  // The run is done with the terminal once its busy flag is down.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !till->busy.isPrinting(); }, 5000));
 }
 
 }  // namespace
