@@ -70,9 +70,11 @@ int main(int argc, char* argv[]) {
   StartupFailureWindow failureWindow(LogFile::path());
   AppStartup::Steps steps = AppStartup::terminalSteps(
       []() { return configureDependencies(); }, std::make_shared<ProcessPrintBridgeLauncher>(),
-      [&root, window = windowSizeFromArguments(app.arguments())] {
+      [&root, window = windowSizeFromArguments(app.arguments()),
+       place = windowPositionFromArguments(app.arguments())] {
         root.show();
         if (window) root.resizeWindow(*window);
+        if (place) root.moveWindow(*place);
       });
   steps.loadFonts = [] { return VelmarFontLoader::loadFontFamilies(); };
   steps.showFailures = [&failureWindow](const QStringList& failures) { failureWindow.show(failures); };

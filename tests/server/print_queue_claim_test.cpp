@@ -187,4 +187,47 @@ TEST_F(PrintQueueClaimTest, APlainChangeNeitherForgesAClaimNorMarksAnUnclaimedJo
             "success");
 }
 
+// A workplace that prints its own queue, signed in to the venue's server
+// under a waiter's token, prints a kitchen ticket at once on Send: its run
+// claims the job, marks it printed and stamps the printer that answered,
+// and the server refuses none of it.
+TEST_F(PrintQueueClaimTest, AWorkplacePrintingItsOwnTicketThroughTheVenueServerIsRefusedNothing) {
+  insert(QStringLiteral("c_base_config"),
+         Json::array({Json{{"id", "pq1"},
+                           {"key_name", "print_queue_config"},
+                           {"key_value", R"({"this_wp_print_queue":"1"})"},
+                           {"ap_id", "0"},
+                           {"wp_id", "1"},
+                           {"mark_deleted", "0"}}}));
+  auto till = terminal(QStringLiteral("SN-T"));
+  const Rows printers = query(QStringLiteral("SELECT * FROM s_printers WHERE id = '7'"));
+  ASSERT_EQ(printers.size(), 1u);
+  PrintJobArgs args;
+  args.sourceTxt = QStringList{QStringLiteral("Tomato soup")};
+
+  EXPECT_TRUE(run(till->queue->handle(SPrinter::fromJson(printers.front()), TemplateType::kitchenReceipt, args)));
+
+  ASSERT_TRUE(fake.waitForClosedConnections(1));
+  EXPECT_TRUE(fake.received(0).contains("Tomato soup"));
+  const Rows jobs = query(QStringLiteral("SELECT * FROM print_queue WHERE printer_id = '7'"));
+  ASSERT_EQ(jobs.size(), 1u);
+  const QString id = json::text(jobs.front(), "id");
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return json::text(job(id), "last_result") == QLatin1String("Printing is done"); }, 5000))
+      << job(id).dump();
+  const Row printed = job(id);
+  EXPECT_FALSE(json::text(printed, "printed_dt").isEmpty());
+  EXPECT_EQ(json::text(printed, PrintQueue::claimedByColumn), QStringLiteral("SN-T"));
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        const QString online =
+            json::text(query(QStringLiteral("SELECT last_dt_online FROM s_printers WHERE id = '7'")).front(),
+                       "last_dt_online");
+        return !online.isEmpty() && online != QLatin1String("null");
+      },
+      5000));
+  // The run is done with the terminal once its busy flag is down.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !till->busy.isPrinting(); }, 5000));
+}
+
 }  // namespace

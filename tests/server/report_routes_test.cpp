@@ -249,6 +249,11 @@ TEST_F(ReportLoadTest, OneCallOverLongTextsAnswersWellInsideTheLimit) {
 // Endless reports of one caller take at most a few places, and those of all
 // callers a bounded queue: past it a read is answered busy at once.
 TEST_F(ReportLoadTest, ACallerQueuesAFewReadsAndTheRestAreAnsweredBusy) {
+  // Fewer places than the HTTP client's six connections to one host, so
+  // that the reads past them reach the server at once.
+  ClientSqlLimits limits = services->reader->limits();
+  limits.maxPendingPerCaller = 3;
+  services->reader->setLimits(limits);
   std::vector<QNetworkReply*> endless;
   for (int i = 0; i < 6; ++i) endless.push_back(startReport(kEndless, bearer()));
   ASSERT_TRUE(QTest::qWaitFor(
@@ -267,6 +272,23 @@ TEST_F(ReportLoadTest, ACallerQueuesAFewReadsAndTheRestAreAnsweredBusy) {
   EXPECT_LE(services->reader->pending(), 3);
   for (QNetworkReply* reply : endless) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return reply->isFinished(); }, 10'000));
+    reply->deleteLater();
+  }
+}
+
+// One terminal reads several lists at once on one change (its floor twice,
+// the open orders and their counts): the venue's server terminal, a client
+// of its own local server, gets every one of them answered, none busy.
+TEST_F(ReportLoadTest, OneTerminalsReadsOfOneChangeAreNotAnsweredBusy) {
+  ClientSqlLimits limits = services->reader->limits();
+  limits.timeLimitMs = 300;
+  services->reader->setLimits(limits);
+  std::vector<QNetworkReply*> burst;
+  for (int i = 0; i < 6; ++i) burst.push_back(startReport(kEndless, bearer()));
+  for (QNetworkReply* reply : burst) {
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reply->isFinished(); }, 10'000));
+    const Json answer = json::parseOrNull(QString::fromUtf8(reply->readAll()));
+    EXPECT_FALSE(json::text(answer, "message").contains(QLatin1String("busy"))) << answer.dump();
     reply->deleteLater();
   }
 }

@@ -254,6 +254,45 @@ TEST_F(WriteRightsTest, NoTableOutsideTheDailyWorkTakesARowFromATokenWithoutRigh
   }
 }
 
+// A client terminal's print run stamps the printer that answered, under
+// the token of whoever sent the job: that time is taken from every
+// terminal, and nothing else of the printer changes without the right.
+TEST_F(WriteRightsTest, APrinterThatAnsweredIsStampedByEveryTerminalAndNothingElseOfIt) {
+  insert(QStringLiteral("t_workplace"),
+         Json::array(
+             {Json{{"id", "3"}, {"login", "bar"}, {"cookie_key", kWorkplaceToken}, {"mark_deleted", "0"}}}));
+  insert(QStringLiteral("s_printers"),
+         Json::array({Json{{"id", "pk"}, {"name", "Kitchen"}, {"ip", "10.0.0.20"}, {"mark_deleted", "0"}}}));
+  const std::string refusal = "Bad Request no right to change s_printers";
+  const auto stamp = [](const char* at) {
+    return Json{{"table", "s_printers"}, {"data", Json{{"id", "pk"}, {"last_dt_online", at}}}};
+  };
+  EXPECT_EQ(write(waiterToken, "PUT", "/update", stamp("2026-12-28 12:00:00.000"))["message"], "success");
+  EXPECT_EQ(write(QLatin1String(kWorkplaceToken), "PUT", "/update", stamp("2026-12-28 12:05:00.000"))["message"],
+            "success");
+  EXPECT_EQ(json::text(query(QStringLiteral("SELECT last_dt_online FROM s_printers WHERE id = 'pk'")).front(),
+                       "last_dt_online"),
+            QStringLiteral("2026-12-28 12:05:00.000"));
+
+  const Json moved = Json{{"table", "s_printers"},
+                          {"data", Json{{"id", "pk"}, {"last_dt_online", "2026-12-28 12:06:00.000"}, {"ip", "10.6.6.6"}}}};
+  const Json several = Json{{"table", "s_printers"},
+                            {"data", Json::array({Json{{"id", "pk"}, {"last_dt_online", "x"}},
+                                                  Json{{"id", "pk"}, {"name", "Bar"}}})}};
+  for (const Json& edit : {moved, several}) {
+    EXPECT_EQ(write(waiterToken, "PUT", "/update", edit)["message"], refusal) << edit;
+  }
+  EXPECT_EQ(write(waiterToken, "POST", "/create", Json{{"table", "s_printers"}, {"data", Json{{"id", "p2"}, {"last_dt_online", "x"}}}})["message"],
+            refusal);
+  EXPECT_EQ(write(waiterToken, "PUT", "/delete", Json{{"table", "s_printers"}, {"id", "pk"}})["message"], refusal);
+  const Row kept = query(QStringLiteral("SELECT ip, name FROM s_printers WHERE id = 'pk'")).front();
+  EXPECT_EQ(json::text(kept, "ip"), QStringLiteral("10.0.0.20"));
+  EXPECT_EQ(json::text(kept, "name"), QStringLiteral("Kitchen"));
+  // Whoever holds no token of this server stamps nothing.
+  EXPECT_NE(write(QStringLiteral("not-a-token"), "PUT", "/update", stamp("2026-12-28 13:00:00.000"))["message"],
+            "success");
+}
+
 TEST_F(WriteRightsTest, ANewPasswordEndsTheTokenIssuedWithTheOldOne) {
   const QString pin = PinEncoding::encodePin(QStringLiteral("4321"));
   // Saving the same password again keeps the token.

@@ -212,6 +212,13 @@ void ShellRoot::resizeWindow(QSize size) {
   shown->setProperty("height", size.height());
 }
 
+void ShellRoot::moveWindow(QPoint place) {
+  QObject* shown = window();
+  if (!shown) return;
+  shown->setProperty("x", place.x());
+  shown->setProperty("y", place.y());
+}
+
 ShellRoot* ShellRoot::of(QQmlEngine* engine) {
   return engine ? qobject_cast<ShellRoot*>(engine->parent()) : nullptr;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPoint>
 #include <QSize>
 #include <QString>
 #include <QVariantMap>
@@ -93,6 +94,8 @@ class ShellRoot : public QObject {
   QObject* window() const;
   // Gives the shown window this size (the layouts follow its width).
   void resizeWindow(QSize size);
+  // Puts the shown window's top left corner there.
+  void moveWindow(QPoint place);
 
   QString screen() const { return screen_; }
   QObject* screenController() const { return controller_.get(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -22,6 +23,12 @@ EntryPoint entryPointFromArguments(const QStringList& arguments);
 // starts ("--window 1080x1920"); none without the switch, and none for a
 // size that is not two whole numbers from 200 to 8000.
 std::optional<QSize> windowSizeFromArguments(const QStringList& arguments);
+
+// Where the window's top left corner goes, from "--window-position X,Y" (or
+// "--window-position=X,Y"), so that two terminals on one desktop (a venue
+// server and its client) open side by side; none without the switch, and
+// none for a place that is not two whole numbers from 0 to 16000.
+std::optional<QPoint> windowPositionFromArguments(const QStringList& arguments);
 
 // What an entry point sets before the start-up runs: the customer display
 // marks the process as the customer's side of the pairing.

@@ -1,5 +1,7 @@
 #include "display/order_list/order_list_screen_controller.h"
 
+#include "core/utils/old_utils.h"
+
 #include "core/async/guarded.h"
 #include "core/clock.h"
 #include "display/order_list/dravon/dravon_order_list.h"
@@ -143,7 +145,25 @@ OrderListScreenController::OrderListScreenController(OrderListScreenServices ser
     q.version = s_.appVersion;
     quenda_ = std::make_unique<QuendaOrderListController>(std::move(q));
   }
+  followOrderChanges();
   refresh();
+}
+
+void OrderListScreenController::followOrderChanges() {
+  if (!s_.changes) return;
+  // An order taken or paid on another terminal of the venue shows here
+  // without a tap on refresh; the machine's debounce makes one load of a
+  // burst of notices.
+  std::weak_ptr<OrderListBloc> weak = bloc_;
+  const auto reload = [weak] {
+    if (const std::shared_ptr<OrderListBloc> bloc = weak.lock()) bloc->add(OrderListLoad{});
+  };
+  connect(s_.changes, &ChangeStreams::changed, this, [reload](const QString& notice) {
+    if (notice.startsWith(QLatin1String("TableService"))) reload();
+  });
+  connect(s_.changes, &ChangeStreams::tablesChanged, this, [reload](const QStringList& tables) {
+    if (tables.contains(QStringLiteral("d_order"))) reload();
+  });
 }
 
 OrderListScreenController::~OrderListScreenController() {

@@ -23,6 +23,7 @@
 #include "ui_kit/record_list_model.h"
 
 class AccessPinPort;
+class ChangeStreams;
 class Clock;
 class Navigator;
 class OrderFunctions;
@@ -70,6 +71,9 @@ struct OrderListScreenServices {
   std::function<int()> listPosition;
   std::shared_ptr<OrderListKeptMachine> kept;
   std::function<QString(double)> formatPrice;
+  // The change notices of the venue's orders (this server's own, or the
+  // push channel's on a client); without them the list changes on a load.
+  ChangeStreams* changes = nullptr;
   // The Quenda lists' dialogs, and the receipt with its bill (one per
   // payment row when asked).
   std::function<std::shared_ptr<OrderFunctionsView>()> quendaViews;
@@ -166,6 +170,7 @@ class OrderListScreenController : public BlocController {
   int count(int position) const;
   void raise(std::shared_ptr<KitOverlayDialog> dialog);
   void showVoidDialog(AOrder order, OrderListType listType, bool paymentMode);
+  void followOrderChanges();
 
   OrderListScreenServices s_;
   OrderListRouteArgs args_;

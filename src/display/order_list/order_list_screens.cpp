@@ -1,5 +1,7 @@
 #include "display/order_list/order_list_screens.h"
 
+#include "core/utils/old_utils.h"
+
 #include <QGuiApplication>
 
 #include <qcoro/qcorosignal.h>
@@ -308,6 +310,7 @@ OrderListScreensServices orderListScreensServices(ScreenPorts& ports,
     s.navigator = navigator;
     s.dialogHost = ports.dialogHostLookup();
     s.drawer = ports.sideDrawer();
+    if (ports.offers<ChangeStreams>()) s.changes = ports.use<ChangeStreams>().get();
     s.accessPin = std::shared_ptr<AccessPinPort>(&ports.accessPin(), [](AccessPinPort*) {});
     s.functions = [&ports, links, terminal, accessPin = s.accessPin] {
       OrderFunctions::Services f;

@@ -124,6 +124,11 @@ QCoro::Task<bool> PrintingQueue::enqueue(SPrinter printer, TemplateType type, Pr
     // The stored row carries the server's id; the dispatch records on it.
     PrintQueue queued = job;
     queued.id = stored->id.isEmpty() ? job.id : stored->id;
+    // The job printed here is claimed first, as a drain claims what it
+    // prints: the venue's server takes a print result only from the job's
+    // claimant, and a drain elsewhere that holds it already prints it alone.
+    if (services_.remoteQueue && !co_await services_.remoteQueue->claim(queued.id, services_.deviceSn))
+      co_return true;
     Printer dispatch = makePrinter(config);
     const bool drawer = args.drawerNeedOpen == QLatin1String("1");
     // The flag comes down even when the dispatch finds no printer to print on.

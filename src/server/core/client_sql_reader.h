@@ -18,13 +18,15 @@ struct sqlite3;
 // its result may hold. A statement over any of them is interrupted and
 // refused. And how many reads may run or wait at once, in all and per
 // caller: past them a read is answered busy at once, so that no client
-// queues the others out.
+// queues the others out. One terminal reads several lists at once on one
+// change (its floor twice, the open orders and their counts, the kitchen):
+// the venue's server terminal, a client of its own server, among them.
 struct ClientSqlLimits {
   int timeLimitMs = 5'000;
   qint64 maxRows = 200'000;
   qint64 maxBytes = 64LL * 1024 * 1024;
   int maxPending = 32;
-  int maxPendingPerCaller = 3;
+  int maxPendingPerCaller = 8;
 };
 
 // The rows of a client's statement written as JSON text (see readAsText).

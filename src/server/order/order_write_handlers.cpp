@@ -144,6 +144,9 @@ class OrderWriter {
   }
 
   Rows query(const QString& sql, const Json& args) { return txn_.rawQuery(sql, args); }
+  bool hasColumn(const QString& table, const QString& column) const {
+    return columns_.value(table).contains(column);
+  }
 
  private:
   LocalTransaction& txn_;
@@ -216,6 +219,24 @@ QString orderNumber(OrderWriter& writer, const OrderBody& body, bool startDay) {
   return QString::number(count + 1);
 }
 
+// A header the client sent without a deletion mark is a live order, as the
+// back office's column default makes it: the order lists and their counts
+// look for "mark_deleted != 1", which a missing mark never meets. A held
+// header keeps the mark it has unless the request sends one.
+void markLive(OrderWriter& writer, Json& header, const Json& sent, bool storedUnmarked) {
+  if (!writer.hasColumn(kHeaders, QStringLiteral("mark_deleted"))) return;
+  const Json mark = sent.is_object() ? sent.value("mark_deleted", Json()) : Json();
+  if (!ObjectExtension::isNullOrEmpty(mark)) {
+    header["mark_deleted"] = mark;
+  } else if (storedUnmarked) {
+    header["mark_deleted"] = "0";
+  }
+}
+
+bool unmarked(const Rows& held) {
+  return held.empty() || ObjectExtension::isNullOrEmpty(held.front().value("mark_deleted", Json()));
+}
+
 // The delivery row of the body; one without its order is refused.
 Json deliveryRow(OrderWriter& writer, const Json& delivery) {
   if (!delivery.is_object()) throw std::invalid_argument("d_order_delivery must be an object");
@@ -225,12 +246,15 @@ Json deliveryRow(OrderWriter& writer, const Json& delivery) {
 
 void addWrites(OrderWriter& writer, const OrderBody& body, bool startDay) {
   const std::string id = json::utf8(body.id);
-  const Rows held = writer.query(QStringLiteral("SELECT idlink FROM d_order WHERE id = ? LIMIT 1"),
-                                 CoreServerFunctions::idArgs(body.id));
+  const QString heldSql = writer.hasColumn(kHeaders, QStringLiteral("mark_deleted"))
+                              ? QStringLiteral("SELECT idlink, mark_deleted FROM d_order WHERE id = ? LIMIT 1")
+                              : QStringLiteral("SELECT idlink FROM d_order WHERE id = ? LIMIT 1");
+  const Rows held = writer.query(heldSql, CoreServerFunctions::idArgs(body.id));
   if (held.empty()) {
     Json header = body.header;
     header["idout"] = json::utf8(orderNumber(writer, body, startDay));
     header["idlink"] = "0";
+    markLive(writer, header, body.sent["d_order"], true);
     writer.replace(kHeaders, header);
   } else {
     // An order the server holds changes only in what the request sends; an
@@ -240,6 +264,7 @@ void addWrites(OrderWriter& writer, const OrderBody& body, bool startDay) {
     header["id"] = id;
     header["idout"] = json::utf8(orderNumber(writer, body, startDay));
     header["idlink"] = idlink.is_null() || json::textForm(idlink) == QLatin1String("0") ? "0" : "-1";
+    markLive(writer, header, body.sent["d_order"], unmarked(held));
     writer.update(kHeaders, header, body.id);
   }
 
@@ -369,14 +394,17 @@ void mergeRow(OrderWriter& writer, const QString& table, const Json& sent, const
 
 void updateWrites(OrderWriter& writer, const OrderBody& body) {
   const std::string id = json::utf8(body.id);
-  const Rows stored = writer.query(QStringLiteral("SELECT idlink FROM d_order WHERE id = ? LIMIT 1"),
-                                   CoreServerFunctions::idArgs(body.id));
+  const QString storedSql = writer.hasColumn(kHeaders, QStringLiteral("mark_deleted"))
+                                ? QStringLiteral("SELECT idlink, mark_deleted FROM d_order WHERE id = ? LIMIT 1")
+                                : QStringLiteral("SELECT idlink FROM d_order WHERE id = ? LIMIT 1");
+  const Rows stored = writer.query(storedSql, CoreServerFunctions::idArgs(body.id));
   if (stored.empty() || stored.front().value("idlink", Json()).is_null()) {
     throw std::runtime_error("the server holds no order with the id " + id);
   }
   const bool neverUploaded = json::textForm(stored.front()["idlink"]) == QLatin1String("0");
   Json header = writer.asSent(kHeaders, body.sent["d_order"]);
   header["idlink"] = neverUploaded ? "0" : "-1";
+  markLive(writer, header, body.sent["d_order"], unmarked(stored));
   writer.update(kHeaders, header, body.id);
 
   for (const Json& sentLine : sentList(body.sent, "t_order")) updateLine(writer, sentLine, id);

@@ -191,6 +191,24 @@ TEST(EntryPoints, SwitchesOfTheOneExecutable) {
   for (const auto& [arguments, size] : sizes) {
     EXPECT_EQ(windowSizeFromArguments(arguments), size) << arguments.join(' ').toStdString();
   }
+  // The window's place: a second terminal on the same desktop opens beside
+  // the first; the place leaves the size alone and a place that is no
+  // place is left out.
+  const std::pair<QStringList, std::optional<QPoint>> places[] = {
+      {{"velmar-pos"}, std::nullopt},
+      {{"velmar-pos", "--window", "1280x800"}, std::nullopt},
+      {{"velmar-pos", "--window-position", "1280,0"}, QPoint(1280, 0)},
+      {{"velmar-pos", "--window", "1080x1920", "--window-position=1080,40"}, QPoint(1080, 40)},
+      {{"velmar-pos", "--window-position", "-10,0"}, std::nullopt},
+      {{"velmar-pos", "--window-position", "1280x0"}, std::nullopt},
+      {{"velmar-pos", "--window-position", "99999,0"}, std::nullopt},
+      {{"velmar-pos", "--window-position"}, std::nullopt},
+  };
+  for (const auto& [arguments, place] : places) {
+    EXPECT_EQ(windowPositionFromArguments(arguments), place) << arguments.join(' ').toStdString();
+  }
+  EXPECT_EQ(windowSizeFromArguments({"velmar-pos", "--window", "1080x1920", "--window-position=1080,40"}),
+            QSize(1080, 1920));
 
   AppSettings::device() = DeviceUtils{};
   prepareEntryPoint(EntryPoint::terminal);

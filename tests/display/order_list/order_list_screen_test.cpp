@@ -16,6 +16,7 @@
 #include "domain/order_list/order_list_reasons.h"
 #include "display/order_list/order_list_screen_controller.h"
 #include "display/order_list/order_list_screens.h"
+#include "core/utils/old_utils.h"
 #include "display/screen_window.h"
 #include "display/window_dialog_host.h"
 #include "display/order_list/dravon/dravon_filters_dialog.h"
@@ -458,6 +459,35 @@ TEST_F(OrderListScreenTest, TappingTheActiveTabSendsNothingAndAnotherTabOneLoad)
   settle(*controller);
   EXPECT_EQ(searches(), 1);
   EXPECT_EQ(controller->tabIndex(), 2);
+}
+
+// An order taken on another terminal of the venue reaches the list without
+// a tap on refresh: the server terminal's own notice or, on a client, the
+// push channel's pulled tables load it again, a burst of them once; a
+// notice about anything else loads nothing.
+TEST_F(OrderListScreenTest, AnOrderChangedOnAnotherTerminalLoadsTheListAgainOnce) {
+  ChangeStreams changes;
+  OrderListScreenServices s = screenServices();
+  s.changes = &changes;
+  auto controller = std::make_unique<OrderListScreenController>(s, OrderListRouteArgs{});
+  controller->start();
+  settle(*controller);
+  EXPECT_EQ(controller->cardCount(), 1);
+
+  server.clearRequests();
+  changes.addChange(QStringLiteral("HardwareSettings"));
+  changes.addTables({QStringLiteral("s_clients")});
+  clock->advance(200);
+  QTest::qWait(50);
+  EXPECT_EQ(searches(), 0);
+
+  serverOrder("404", "0", "2026-03-02 11:00:00");
+  server.clearRequests();
+  changes.addChange(QStringLiteral("TableService"));
+  changes.addTables({QStringLiteral("d_order"), QStringLiteral("t_order")});
+  settle(*controller);
+  EXPECT_EQ(searches(), 1);
+  EXPECT_EQ(controller->cardCount(), 2);
 }
 
 TEST_F(OrderListScreenTest, TheScreenShowsTabsCountsAndCardsAndItsButtonsRunTheirFlows) {

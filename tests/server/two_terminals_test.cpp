@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QTest>
+
+#include <algorithm>
+#include <memory>
+
+#include "core/utils/old_utils.h"
+#include "data/repositories/orders_repository.h"
+#include "data/sources/local/orders_local_source_impl.h"
+#include "data/sources/remote/orders_remote_source_impl.h"
+#include "data/sources/remote/remote_db.h"
+#include "domain/order_list/order_list_conditions.h"
+#include "domain/usecases/orders/create_remote_order.h"
+#include "server/order_tables_fixture.h"
+
+namespace {
+
+// The venue's server terminal (workplace 1) and a client terminal
+// (workplace 2) of one shift, over loopback: the server terminal's own
+// orders go through its local server, as its server settings point it
+// there, and the client's come over the same routes; the client hears of
+// every change on the push channel, the server terminal through its own
+// change notices. Both read their floor and their list of open orders with
+// the conditions those screens build.
+class TwoTerminalsTest : public OrderTablesFixture {
+ protected:
+  void SetUp() override {
+    OrderTablesFixture::SetUp();
+    CreateRemoteOrder::resetForTests();
+    setPref(QStringLiteral("host"), QStringLiteral("127.0.0.1"));
+    setPref(QStringLiteral("port"), QString::number(httpPort()));
+    setPref(QStringLiteral("hostDBType"), QStringLiteral("sqlite"));
+    setPref(QStringLiteral("token"), token);
+    RemoteDB::resetForTests();
+    QObject::connect(&ChangeStreams::instance(), &ChangeStreams::changed, &receiver,
+                     [this](const QString& notice) { serverNotices << notice; });
+  }
+  void TearDown() override {
+    CreateRemoteOrder::resetForTests();
+    OrderTablesFixture::TearDown();
+  }
+
+  static AddOrderArgs orderAt(const QString& id, const QString& table, const QString& workplace) {
+    AddOrderArgs args;
+    args.dOrder = DOrder::empty();
+    args.dOrder.id = id;
+    args.dOrder.idautomated_point = QStringLiteral("1");
+    args.dOrder.wpid = workplace;
+    args.dOrder.employeeid = QStringLiteral("5");
+    args.dOrder.changeid = QStringLiteral("shift-1");
+    args.dOrder.objectid = table;
+    args.dOrder.order_type = DOrderType::tableService;
+    args.dOrder.totalsum = args.dOrder.subtotal = 6.5;
+    TOrder soup;
+    soup.id = id + QStringLiteral("-1");
+    soup.orderid = id;
+    soup.itemid = QStringLiteral("11");
+    soup.name = QStringLiteral("Tomato soup");
+    soup.price = soup.sum = soup.salesum = 6.5;
+    args.tOrders = {soup};
+    return args;
+  }
+
+  // The tables that a terminal shows taken, by table id: the open table
+  // orders of the shared shift, as the floor asks for them.
+  std::string takenTables() {
+    GetOrdersArgs args;
+    args.condition = QStringLiteral("closed=0 and changeid='shift-1' and objectid!=0 and order_type=1");
+    QStringList tables;
+    for (const AOrder& order : run(repository->getOrders(args))) tables << order.dOrder.objectid;
+    tables.sort();
+    return tables.join(u',').toStdString();
+  }
+  // The open orders of the sales point as the order list asks for them.
+  std::string openOrderNumbers() {
+    OrderListConditions::DOrderInputs inputs;
+    inputs.mayViewOthers = true;
+    GetOrdersArgs args;
+    args.condition = OrderListConditions::dOrder(inputs);
+    args.apId = QStringLiteral("1");
+    QStringList numbers;
+    for (const AOrder& order : run(repository->getOrders(args)))
+      numbers << order.dOrder.idout.value_or(QStringLiteral("?"));
+    numbers.sort();
+    return numbers.join(u',').toStdString();
+  }
+
+  std::shared_ptr<OrdersRepository> repository = std::make_shared<OrdersRepositoryImpl>(
+      std::make_shared<OrdersLocalSourceImpl>(), std::make_shared<OrdersRemoteSourceImpl>());
+  QObject receiver;
+  QStringList serverNotices;
+};
+
+TEST_F(TwoTerminalsTest, AnOrderTakenOnEitherTerminalShowsOnTheOthersFloorAndListWithinASecond) {
+  auto client = connectPushClient();
+  CreateRemoteOrder create(repository);
+
+  // The server terminal seats T2: the client hears of it at once.
+  QElapsedTimer clock;
+  clock.start();
+  const Outcome<AOrder> onServer = run(create.handle(orderAt(QStringLiteral("8001"), QStringLiteral("102"), "1")));
+  ASSERT_FALSE(onServer.isFailure()) << onServer.failure->toStdString();
+  const Json notice = nextMessage(*client);
+  EXPECT_LT(clock.elapsed(), 1000);
+  ASSERT_TRUE(notice.is_object());
+  EXPECT_EQ(notice["status"], "created");
+  EXPECT_NE(std::find(notice["data"].begin(), notice["data"].end(), Json("d_order")), notice["data"].end())
+      << notice.dump();
+  EXPECT_EQ(takenTables(), "102");
+
+  // The client seats T6 with the venue's next number: the server terminal's
+  // floor is told at once.
+  serverNotices.clear();
+  clock.restart();
+  const Outcome<AOrder> onClient = run(create.handle(orderAt(QStringLiteral("8002"), QStringLiteral("106"), "2")));
+  ASSERT_FALSE(onClient.isFailure()) << onClient.failure->toStdString();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return serverNotices.contains(QStringLiteral("TableService")); }, 1000))
+      << serverNotices.join(u',').toStdString();
+  EXPECT_LT(clock.elapsed(), 1000);
+  EXPECT_EQ(onServer.value->dOrder.idout.value_or(QString()), QStringLiteral("1"));
+  EXPECT_EQ(onClient.value->dOrder.idout.value_or(QString()), QStringLiteral("2"));
+
+  // One floor and one list of open orders on both.
+  EXPECT_EQ(takenTables(), "102,106");
+  EXPECT_EQ(openOrderNumbers(), "1,2");
+  EXPECT_EQ(json::text(row("d_order", "8002"), "mark_deleted").toStdString(), "0");
+}
+
+}  // namespace
