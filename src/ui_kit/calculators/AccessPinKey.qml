@@ -20,7 +20,8 @@ Rectangle {
     // Shown dimmed while it would do nothing; the state ignores its press
     // then. Not `enabled`: a key that the press itself turns off would keep
     // the grab of that press and miss the next one.
-    readonly property bool active: key.rules !== null && !key.rules.disabledKeys.includes(key.kind)
+    readonly property var disabledKinds: key.rules !== null ? key.rules.disabledKeys : []
+    readonly property bool active: key.rules !== null && key.disabledKinds.indexOf(key.kind) < 0
     opacity: key.active ? 1 : 0.38
     color: touch.pressed ? KitTheme.theme.hoverColor : "transparent"
 
