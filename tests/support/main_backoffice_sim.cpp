@@ -384,18 +384,31 @@ int main(int argc, char** argv) {
                       {"dtedit", BackOfficeAccount::now().toStdString()},
                       {"mark_deleted", "0"}});
       // The Yorv register shows a card price and a percent preset among
-      // its order discounts.
-      if (code == QLatin1String("3")) {
-        // The sales point's own row, which the demo holds at 0.
-        rows.push_back({{"id", "8"},
-                        {"key_name", "increase_price_percent"},
-                        {"name", "increase_price_percent"},
-                        {"key_value", "4"},
-                        {"ap_id", "1"},
-                        {"wp_id", "0"},
-                        {"input_type", ""},
-                        {"dtedit", BackOfficeAccount::now().toStdString()},
-                        {"mark_deleted", "0"}});
+      // its order discounts. A kept day runs the editions one after another,
+      // so the other editions get the sales point's own 0 and no preset
+      // back rather than what the last Yorv run left.
+      const bool yorv = code == QLatin1String("3");
+      rows.push_back({{"id", "8"},
+                      {"key_name", "increase_price_percent"},
+                      {"name", "increase_price_percent"},
+                      {"key_value", yorv ? "4" : "0"},
+                      {"ap_id", "1"},
+                      {"wp_id", "0"},
+                      {"input_type", ""},
+                      {"dtedit", BackOfficeAccount::now().toStdString()},
+                      {"mark_deleted", "0"}});
+      if (!yorv) {
+        account->putRows(QStringLiteral("t_discount_ap"),
+                         Json::array({Json{{"id", "3"},
+                                           {"idlink", ""},
+                                           {"parentid", "0"},
+                                           {"isgroup", "0"},
+                                           {"dtedit", BackOfficeAccount::now().toStdString()},
+                                           {"mark_deleted", "1"},
+                                           {"discountid", "3"},
+                                           {"apid", "1"}}}));
+      }
+      if (yorv) {
         account->putRows(QStringLiteral("s_discount"),
                          Json::array({Json{{"id", "3"},
                                            {"idlink", ""},

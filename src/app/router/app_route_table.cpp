@@ -166,6 +166,7 @@ std::vector<RouteEntry> AppRouter::buildRoutes() {
           .guardedBy({rights(ApplicationRights::sEmployee)}),
       page<InventoryImportRoute>(InventoryImportPage::kPath).guardedBy({rights(ApplicationRights::sItems)}),
       page<DravonInventoryRoute>("/dravon-inventory")
+          .guardedBy({rights(ApplicationRights::sItems)})
           .withChildren({page<DravonInventoryItemsRoute>("items").asInitial().withChildren(
                              {page<InventoryItemsCatalogRoute>("")}),
                          page<DravonCategoriesRoute>("categories")

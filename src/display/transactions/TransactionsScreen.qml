@@ -30,7 +30,7 @@ Rectangle {
         }
     }
 
-    // The snack bar: the load's failure, a refused search, what is not offered yet.
+    // The snack bar: the load's failure, a refused search.
     Rectangle {
         objectName: "transactionsNotice"
         visible: screen.controller.notice.length > 0

@@ -143,10 +143,7 @@ void TransactionsScreenController::tapSort(int field) {
 void TransactionsScreenController::openRow(int row) {
   const TransactionsState& st = s_.bloc->state();
   if (!st.loaded() || row < 0 || row >= static_cast<int>(st.tOrderPriceTypeAOrderList->size())) return;
-  if (!s_.openDetails && !s_.makeDetails) {
-    notice_.show(AppLocalizations::instance().format(QStringLiteral("transactionsDetailsLater")));
-    return;
-  }
+  if (!s_.openDetails && !s_.makeDetails) return;
   TransactionViewModel vm = (*st.tOrderPriceTypeAOrderList)[static_cast<size_t>(row)];
   QPointer<TransactionsScreenController> self(this);
   spawnGuarded(
@@ -177,11 +174,7 @@ QCoro::Task<> TransactionsScreenController::showDetails(TransactionViewModel vm)
 }
 
 void TransactionsScreenController::openFilters() {
-  if (!s_.openFilters) {
-    notice_.show(AppLocalizations::instance().format(QStringLiteral("transactionsFiltersLater")));
-    return;
-  }
-  s_.openFilters(s_.bloc);
+  if (s_.openFilters) s_.openFilters(s_.bloc);
 }
 
 void TransactionsScreenController::openDrawer() {

@@ -86,6 +86,7 @@ QCoro::Task<> OrderBloc::onReopenOrderType(const OrderEventReopenOrderType& even
                        CustomStatusType::failure});
       co_return;
     }
+    postRTableRecord(d_.reasons, reopenAuditRow(order.dOrder.id, d_.session->employeeName()));
     OrderEventLoaded load;
     load.orderId = order.dOrder.id;
     load.navigateTo = event.navigateTo;

@@ -2,6 +2,14 @@
 
 #include "core/async/guarded.h"
 
+OrderReasonCreateRTableDetail reopenAuditRow(const QString& orderId, const QString& employeeName) {
+  OrderReasonCreateRTableDetail detail;
+  detail.type = RTableDetailType::reopen;
+  detail.rowId = orderId;
+  detail.reason = QStringLiteral("Reopened by ") + employeeName;
+  return detail;
+}
+
 void postRTableRecord(const std::shared_ptr<OrderReasonsWriter>& writer,
                       OrderReasonCreateRTableDetail request) {
   if (!writer) return;

@@ -35,6 +35,10 @@ class OrderReasonsWriter {
   virtual QCoro::Task<std::optional<QString>> createRTableRecord(OrderReasonCreateRTableDetail request) = 0;
 };
 
+// The audit row of a closed order opened again, "Reopened by <name>": every
+// road that reopens an order writes this one, once the order is stored open.
+OrderReasonCreateRTableDetail reopenAuditRow(const QString& orderId, const QString& employeeName);
+
 // Hands the request to the writer without waiting for it: the sender goes on
 // while the row is stored.
 void postRTableRecord(const std::shared_ptr<OrderReasonsWriter>& writer,

@@ -254,9 +254,5 @@ QCoro::Task<> OrderListRepository::reopenOrder(AOrder order, std::optional<SEmpl
   args.tOrderPriceTypes = order.tOrderPriceTypes;
   const std::optional<AOrder> stored = co_await s.updateRemoteOrder->handle(std::move(args));
   if (!stored) throw std::runtime_error(AppLocalizations::instance().text(u"orderListOrderNotUpdated").toStdString());
-  OrderReasonCreateRTableDetail detail;
-  detail.type = RTableDetailType::reopen;
-  detail.rowId = order.dOrder.id;
-  detail.reason = QStringLiteral("Reopened by ") + (employee ? employee->fio : QString());
-  postRTableRecord(s.reasons, std::move(detail));
+  postRTableRecord(s.reasons, reopenAuditRow(order.dOrder.id, employee ? employee->fio : QString()));
 }

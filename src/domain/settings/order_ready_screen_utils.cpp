@@ -6,12 +6,6 @@
 
 #include "domain/usecases/settings/get_local_settings.h"
 
-namespace {
-
-constexpr qint64 kOrderReadyDaySeconds = 24 * 3600;
-
-}  // namespace
-
 Json OrderReadyScreenUtils::getOrderReadyDefaultSettings() {
   Json options = Json::object();
   options["background_in_progress_color"] = "#FFA500";
@@ -49,7 +43,9 @@ qint64 OrderReadyScreenUtils::windowSeconds(const Json& orderSettings) {
     if (!ok || part < 0) throw std::runtime_error("timeout_interval is not HH:mm:ss");
     seconds = seconds * 60 + part;
   }
-  return seconds % kOrderReadyDaySeconds;
+  // A time-out of a day or more keeps that long on the board, as the
+  // kitchen display keeps it: wrapping it at 24 h emptied a "24:00:00" board.
+  return seconds;
 }
 
 QCoro::Task<> OrderReadyScreenUtils::init(std::shared_ptr<GetLocalSettings> settings) {

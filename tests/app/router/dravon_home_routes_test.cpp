@@ -17,12 +17,13 @@ TEST_F(DravonHomeTileRoutesTest, AdminTilesAreRefusedWithoutTheirRightExceptTheP
     const char* key;
     bool guarded;
   };
-  // Inventory and transactions have no guard of their own: their pages
-  // check the employee's rights themselves; diagnostics has no page yet.
+  // The transactions list is open to every employee: what moves money on
+  // it asks its own right. The diagnostics tile asks its right before the
+  // navigation (the home's own test).
   const Case cases[] = {
       {"employees", true},  {"access_types", true},    {"sales_points", true}, {"taxes_and_fees", true},
       {"reporting", true},  {"kitchen_display", true}, {"settings", true},     {"app_store", true},
-      {"inventory", false}, {"transactions", false},
+      {"inventory", true},  {"transactions", false},
   };
   for (const Case& c : cases) {
     const DravonMainButtonData* tile = DravonHomeTiles::find(QString::fromLatin1(c.key));

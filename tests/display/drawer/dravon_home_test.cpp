@@ -155,7 +155,7 @@ TEST(DravonButtonBlocTest, SwapExchangesTwoTilesAndStoresTheWholeListButNeverMov
   }
 }
 
-TEST(DravonHomeTilesTest, EveryKeyHasItsTileAndTheClockTimeAsksItsRight) {
+TEST(DravonHomeTilesTest, EveryKeyHasItsTileAndTheClockTimeAndDiagnosticsAskTheirRights) {
   AppLocalizations::instance().load(QStringLiteral("en"));
   const QStringList keys = DravonHomeTiles::dravonMainButtonsList();
   EXPECT_EQ(keys.size(), 15);
@@ -163,9 +163,11 @@ TEST(DravonHomeTilesTest, EveryKeyHasItsTileAndTheClockTimeAsksItsRight) {
     const DravonMainButtonData* d = DravonHomeTiles::find(key);
     ASSERT_TRUE(d) << key.toStdString();
     EXPECT_FALSE(AppLocalizations::instance().text(d->labelKey).isEmpty()) << key.toStdString();
-    EXPECT_EQ(d->guard != nullptr, key == QStringLiteral("clock_time")) << key.toStdString();
+    EXPECT_EQ(d->guard != nullptr, key == QStringLiteral("clock_time") || key == QStringLiteral("diagnostics"))
+        << key.toStdString();
   }
   EXPECT_EQ(DravonHomeTiles::find(QStringLiteral("clock_time"))->guard->rightname, "pos.interface.clocktime");
+  EXPECT_EQ(DravonHomeTiles::find(QStringLiteral("diagnostics"))->guard->rightname, "pos.interface.settings");
   EXPECT_EQ(DravonHomeTiles::find(QStringLiteral("gone")), nullptr);
 }
 
@@ -280,7 +282,7 @@ class DravonHomeFixture : public ::testing::Test {
     return f;
   }
   DravonHomeController::Services services() {
-    device.stored = QStringList{"clock_time", "inventory", "employees", "register"};
+    device.stored = QStringList{"clock_time", "inventory", "employees", "register", "diagnostics"};
     device.preferences = {{"wpid", "1"}};
     buttons = std::make_shared<DravonButtonBloc>(device.services());
     DravonHomeController::Services s;
@@ -358,6 +360,8 @@ TEST_F(DravonHomeFixture, TilesOpenTheirPagesByReplaceOrPushAndTheClockTimeAsksI
       {"clock_time", false, "", {}, {"pos.interface.clocktime"}},
       {"clock_time", true, "replace ClockTimeRoute", {"pinReset"}, {"pos.interface.clocktime"}},
       {"inventory", true, "push DravonInventoryRoute", {"pinReset", "last Items"}, {}},
+      {"diagnostics", false, "", {}, {"pos.interface.settings"}},
+      {"diagnostics", true, "push DiagnosticsRoute", {}, {"pos.interface.settings"}},
       {"employees", true, "replace EmployeesDashboardRoute", {}, {}},
       {"register", true, "replace OrderRoute", {}, {}},
   };
@@ -376,12 +380,15 @@ TEST_F(DravonHomeFixture, TilesOpenTheirPagesByReplaceOrPushAndTheClockTimeAsksI
   EXPECT_EQ(order.initialOrderType, DOrderType::quickOrder);
 }
 
-TEST_F(DravonHomeFixture, ATileWhosePageHasNoScreenOpensNothing) {
-  navigator.withoutScreens = {QStringLiteral("DravonInventoryRoute")};
+TEST_F(DravonHomeFixture, ATileWhosePageHasNoScreenIsLeftOutAndTheOthersKeepTheirOrder) {
+  navigator.withoutScreens = {QStringLiteral("DravonInventoryRoute"), QStringLiteral("EmployeesDashboardRoute")};
   auto home = make();
-  run(home->run(rowOf(*home, QStringLiteral("inventory"))));
-  EXPECT_TRUE(navigator.calls.isEmpty());
-  EXPECT_TRUE(steps.isEmpty());
+  EXPECT_EQ(rowOf(*home, QStringLiteral("inventory")), -1);
+  EXPECT_EQ(rowOf(*home, QStringLiteral("employees")), -1);
+  ASSERT_GE(rowOf(*home, QStringLiteral("clock_time")), 0);
+  EXPECT_LT(rowOf(*home, QStringLiteral("clock_time")), rowOf(*home, QStringLiteral("register")));
+  run(home->run(rowOf(*home, QStringLiteral("register"))));
+  EXPECT_EQ(navigator.calls, QStringList{"replace OrderRoute"});
 }
 
 TEST_F(DravonHomeFixture, CloseBatchAsksTheAccessPinThenChecksTheOpenTipsBeforeTheRequest) {

@@ -257,16 +257,19 @@ TEST_F(TransactionsScreenTest, ReturningFromADetailReloadsWithoutTheLoader) {
   EXPECT_EQ(std::count(seen.begin(), seen.end(), TransactionsStatus::loading), 0);
 }
 
-TEST_F(TransactionsScreenTest, WhatIsNotOfferedYetIsSaid) {
+// A terminal builds the detail page and the filters with the screen; a
+// screen made without them opens nothing and has nothing to say about it.
+TEST_F(TransactionsScreenTest, WithoutADetailPageOrFiltersARowAndTheFilterButtonDoNothing) {
   withDetails = false;
   repository->rows = {transactionRow("880000000001", 20)};
   open(AppInterface::yorv);
   controller->openRow(0);
-  EXPECT_FALSE(controller->notice().isEmpty());
   controller->openFilters();
-  EXPECT_FALSE(controller->notice().isEmpty());
-  settle(TransactionsScreenController::kNoticeMs);
+  settle(1000);
   EXPECT_TRUE(controller->notice().isEmpty());
+  EXPECT_TRUE(opened.isEmpty());
+  EXPECT_EQ(repository->queries.size(), 1u) << "no return from a detail page reloads the list";
+  EXPECT_EQ(controller->details(), nullptr);
 }
 
 TEST_F(TransactionsScreenTest, PortraitClearHidesTheSearchAndReloadsWithoutIt) {

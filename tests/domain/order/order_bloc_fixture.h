@@ -115,6 +115,7 @@ class OrderBlocTest : public OrdersBackOfficeTest {
     d.menuItems = menu;
     d.customerScreen = screen;
     d.afterFrame = afterFrame;
+    if (reasonsWriter) d.reasons = reasonsWriter;
     auto made = std::make_unique<OrderBloc>(std::move(d));
     if (recordStates) subscription = made->onState([this](const OrderState& state) { states.push_back(state); });
     return made;
@@ -191,6 +192,8 @@ class OrderBlocTest : public OrdersBackOfficeTest {
   std::shared_ptr<RecordingOrderSession> session = std::make_shared<RecordingOrderSession>();
   std::shared_ptr<OrderMenuItems> menu = std::make_shared<OrderMenuItems>();
   std::shared_ptr<RecordingCustomerScreen> screen = std::make_shared<RecordingCustomerScreen>();
+  // In place of the terminal's audit writer when set before makeBloc().
+  std::shared_ptr<OrderReasonsWriter> reasonsWriter;
   std::unique_ptr<OrderBloc> bloc;
   Subscription subscription;
   // Where the engine's check waits for its frame (none: the event loop).

@@ -3,6 +3,7 @@
 #include "app/state/bloc_utils.h"
 #include "core/l10n/app_localizations.h"
 #include "domain/order/order_bloc_fixture.h"
+#include "domain/order/order_line_operations_fixture.h"
 
 namespace {
 
@@ -67,7 +68,10 @@ TEST_F(OrderHeaderEventsTest, LastActionIsStampedAndClearedOnlyForAStoredOrder) 
   EXPECT_TRUE(orders().order(QStringLiteral("5501"))["d_order"]["last_action_dt"].is_null());
 }
 
-TEST_F(OrderHeaderEventsTest, ReopeningStoresTheOrderOpenBeforeItIsLoaded) {
+TEST_F(OrderHeaderEventsTest, ReopeningStoresTheOrderOpenBeforeItIsLoadedAndWritesItsAudit) {
+  auto audits = std::make_shared<RecordingReasons>();
+  reasonsWriter = audits;
+  bloc = makeBloc();
   storeOrder(QStringLiteral("5601"), DOrderType::tableService, "1", {}, "1");
   const std::optional<AOrder> closed = run(sl<GetRemoteOrder>()->handle(QStringLiteral("5601"))).order;
   ASSERT_TRUE(closed.has_value());
@@ -82,6 +86,11 @@ TEST_F(OrderHeaderEventsTest, ReopeningStoresTheOrderOpenBeforeItIsLoaded) {
   ASSERT_FALSE(updates.isEmpty());
   EXPECT_EQ(updates.front().json()["d_order"]["closed"], "0");
   EXPECT_EQ(orders().order(QStringLiteral("5601"))["d_order"]["closed"], "0");
+  settle();
+  ASSERT_EQ(audits->rows.size(), 1u);
+  EXPECT_EQ(audits->rows[0].type, RTableDetailType::reopen);
+  EXPECT_EQ(audits->rows[0].rowId, "5601");
+  EXPECT_EQ(audits->rows[0].reason, "Reopened by Anna Waiter");
 }
 
 // A paid order opened again keeps its payments: they go back with the
@@ -110,6 +119,9 @@ TEST_F(OrderHeaderEventsTest, ReopeningAPaidOrderSendsItsPaymentRowsAndTheServer
 
 TEST_F(OrderHeaderEventsTest, AReopenTheServerDoesNotStoreIsShownAndChangesNothing) {
   AppLocalizations::instance().load(QStringLiteral("en"));
+  auto audits = std::make_shared<RecordingReasons>();
+  reasonsWriter = audits;
+  bloc = makeBloc();
   storeOrder(QStringLiteral("5602"), DOrderType::tableService, "1", {}, "1");
   const std::optional<AOrder> closed = run(sl<GetRemoteOrder>()->handle(QStringLiteral("5602"))).order;
   ASSERT_TRUE(closed.has_value());
@@ -128,6 +140,7 @@ TEST_F(OrderHeaderEventsTest, AReopenTheServerDoesNotStoreIsShownAndChangesNothi
   EXPECT_TRUE(of<OrderLoaded>().empty());
   EXPECT_TRUE(of<OrderInProgress>().empty());
   EXPECT_EQ(orders().order(QStringLiteral("5602"))["d_order"]["closed"], "1");
+  EXPECT_TRUE(audits->rows.empty());
 }
 
 TEST_F(OrderHeaderEventsTest, DisposingForgetsTheOrderAndEmitsNothing) {

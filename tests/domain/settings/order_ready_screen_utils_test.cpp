@@ -37,14 +37,14 @@ TEST(OrderReadyScreenUtilsTest, TheDrawerOffersTheBoardOnlyForShowInDrawerOne) {
   EXPECT_THROW(ORSU::decode(QStringLiteral("[1]")), std::runtime_error);
 }
 
-TEST(OrderReadyScreenUtilsTest, TheWindowIsTheOrderTimeoutAsATimeOfDay) {
+TEST(OrderReadyScreenUtilsTest, TheWindowIsTheWholeOrderTimeoutEvenPastADay) {
   struct Case {
     const char* timeout;  // none: the key is missing
     qint64 seconds;
   };
   const Case cases[] = {
       {nullptr, 3 * 3600}, {"00:30:00", 1800}, {"00:90:00", 5400},
-      {"25:00:00", 3600},  {"24:00:00", 0},    {"02:30:15", 9015},
+      {"24:00:00", 86400}, {"25:00:00", 90000}, {"02:30:15", 9015}, {"48:00:01", 172801},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.timeout ? c.timeout : "missing");

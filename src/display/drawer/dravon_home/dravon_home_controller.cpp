@@ -105,7 +105,11 @@ void DravonHomeController::rebuildTiles() {
     for (const QString& key : *keys_) {
       DravonHomeTileRow row;
       row.key = key;
-      if (const DravonMainButtonData* d = DravonHomeTiles::find(key)) {
+      const DravonMainButtonData* d = DravonHomeTiles::find(key);
+      // Until its screen is built a tile is left out, as the drawer leaves
+      // out its entries: it would only log that nothing opened.
+      if (d && services_.navigator && !services_.navigator->opensScreen(d->route().name)) continue;
+      if (d) {
         row.label = AppLocalizations::instance().text(d->labelKey);
         row.icon = d->icon;
         row.iconColour =

@@ -93,8 +93,12 @@ std::vector<DravonMainButtonData> dravonTileTable() {
   t.push_back(std::move(inventory));
   t.push_back(dravonTile("settings", "dravonHomeSettings", "settings", std::nullopt,
                          dravonTilePage<SettingsRouteArgs>(), Go::push));
-  t.push_back(dravonTile("diagnostics", "dravonHomeDiagnostics", "health_and_safety", std::nullopt,
-                         dravonTileNamed<"DiagnosticsRoute">(), Go::push));
+  // The diagnostics page has no right of its own: elsewhere it is reached
+  // only through the settings, which ask theirs, so this tile asks the same.
+  DravonMainButtonData diagnostics = dravonTile("diagnostics", "dravonHomeDiagnostics", "health_and_safety",
+                                                std::nullopt, dravonTileNamed<"DiagnosticsRoute">(), Go::push);
+  diagnostics.guard = &ApplicationRights::posInterfaceSettings;
+  t.push_back(std::move(diagnostics));
   t.push_back(dravonTile("sales_points", "dravonHomeSalesPoints", "storefront", std::nullopt,
                          dravonTileSalesPoints, Go::push));
   t.push_back(dravonTile("taxes_and_fees", "taxesAndFees", "percent", std::nullopt,
