@@ -200,6 +200,7 @@ QCoro::Task<bool> OrderPageCore::openCheckout(OrderCheckoutRouteArgs args, std::
   const std::shared_ptr<OrderPageReturn> back = hooks_.pageReturn;
   const bool owes = back && !args.orderId.isEmpty();
   if (owes) back->owe(args.orderId);
+  const QString screen = hooks_.screen;
   // The page may go while the checkout opens over it.
   const bool opened = co_await navigator->open(routeTo(std::move(args)));
   if (!alive.expired()) checkoutOpening_ = false;
@@ -215,6 +216,6 @@ QCoro::Task<bool> OrderPageCore::openCheckout(OrderCheckoutRouteArgs args, std::
         co_await navigator->closed(QString::fromLatin1(OrderCheckoutRouteArgs::kRoute));
         back->drop();
       },
-      lcDisplayOrder(), hooks_.screen, QStringLiteral("checkoutClosed"));
+      lcDisplayOrder(), screen, QStringLiteral("checkoutClosed"));
   co_return true;
 }
