@@ -2,6 +2,8 @@
 
 #include <QTimer>
 
+#include <utility>
+
 #include <qcoro/qcorotimer.h>
 
 #include "core/async/guarded.h"
@@ -31,6 +33,15 @@ QCoro::Task<> orderPageNextFrame() {
 }
 
 }  // namespace
+
+OrderRouteArgs OrderPageReturn::pageArgs(OrderRouteArgs args) {
+  if (!owed_) return args;
+  Json header = args.dOrder && args.dOrder->is_object() ? *args.dOrder : Json::object();
+  header["id"] = std::exchange(owed_, std::nullopt)->toStdString();
+  args.dOrder = std::move(header);
+  args.createNewQuickOrder.reset();
+  return args;
+}
 
 OrderPageCore::OrderPageCore(OrderRouteArgs args, Hooks hooks)
     : args_(std::move(args)), hooks_(std::move(hooks)), shell_(args_, hooks_.shell) {
@@ -185,8 +196,26 @@ QCoro::Task<bool> OrderPageCore::openCheckout(OrderCheckoutRouteArgs args, std::
   co_await orderPageNextFrame();
   if (alive.expired()) co_return false;
   if (opening) opening();
+  // Owed from before the checkout opens: the page goes as it opens.
+  const std::shared_ptr<OrderPageReturn> back = hooks_.pageReturn;
+  const bool owes = back && !args.orderId.isEmpty();
+  if (owes) back->owe(args.orderId);
+  const QString screen = hooks_.screen;
   // The page may go while the checkout opens over it.
   const bool opened = co_await navigator->open(routeTo(std::move(args)));
   if (!alive.expired()) checkoutOpening_ = false;
-  co_return opened;
+  if (!owes) co_return opened;
+  if (!opened) {
+    back->drop();
+    co_return false;
+  }
+  // A checkout that led elsewhere (the tables after a payment) leaves no
+  // page to take the order: the next order page is a new one again.
+  spawnGuarded(
+      [navigator, back]() -> QCoro::Task<> {
+        co_await navigator->closed(QString::fromLatin1(OrderCheckoutRouteArgs::kRoute));
+        back->drop();
+      },
+      lcDisplayOrder(), screen, QStringLiteral("checkoutClosed"));
+  co_return true;
 }

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include <qcoro/qcorotask.h>
 
@@ -16,6 +17,26 @@
 
 class MoveOrderBloc;
 class Navigator;
+
+// The stored order a page took to the checkout. The order route keeps it: the
+// page goes while the checkout over it shows, and the page made when the
+// checkout closes back onto it must open that order, which the route of a
+// new order does not name (it would start another order beside it).
+class OrderPageReturn {
+ public:
+  // The checkout opened over `orderId`.
+  void owe(const QString& orderId) { owed_ = orderId; }
+  // The checkout closed and no page took the order.
+  void drop() { owed_.reset(); }
+  bool owes() const { return owed_.has_value(); }
+  // The arguments of the page made now: `args` naming the owed order (taken
+  // once, a fresh quick order no longer asked for); `args` as they are when
+  // nothing is owed.
+  OrderRouteArgs pageArgs(OrderRouteArgs args);
+
+ private:
+  std::optional<QString> owed_;
+};
 
 // What every edition's order page does alike, as `CheckoutEffects` is for the
 // checkouts: the page's life around the engine (its first show, its return,
@@ -64,6 +85,9 @@ class OrderPageCore {
     std::function<void()> lastPageClosing;
     // The name the page's steps are logged under.
     QString screen;
+    // Where the checkout leaves the order for the page made when it closes;
+    // none: the route's arguments alone make that page.
+    std::shared_ptr<OrderPageReturn> pageReturn;
 
     // The hooks over an edition page's services: its engine and menu side,
     // move machine, navigator, dialog host and, when it has one, its shift's
@@ -76,6 +100,7 @@ class OrderPageCore {
       hooks.navigator = s.navigator;
       hooks.dialogHost = s.dialogHost;
       if constexpr (requires { s.openShift; }) hooks.openShift = s.openShift;
+      if constexpr (requires { s.pageReturn; }) hooks.pageReturn = s.pageReturn;
       hooks.screen = std::move(screen);
       return hooks;
     }

@@ -44,6 +44,9 @@ struct OrderScreenServices {
   // The moves of lines and orders; a move that changed the order reloads it.
   std::shared_ptr<MoveOrderBloc> move;
   Navigator* navigator = nullptr;
+  // The order the checkout leaves for the page made when it closes; the
+  // order route shares one between its pages.
+  std::shared_ptr<OrderPageReturn> pageReturn;
   KitDialogHostLookup dialogHost;
   SideDrawer* drawer = nullptr;
   std::shared_ptr<OrderTilePorts> tiles;

@@ -214,14 +214,18 @@ void registerOrderScreens(ScreenRoutes& routes, OrderFeatureServices services) {
   // The Vantor page goes while the checkout it opened shows; the page made
   // when the checkout closes sends the reload it owed.
   auto vantorReturn = std::make_shared<VantorCheckoutReturn>();
+  // The other pages go the same way: the page made when the checkout closes
+  // opens the order the checkout had, stored by then, even when its route
+  // named a new order.
+  auto pageReturn = std::make_shared<OrderPageReturn>();
   routes.add(screenRoute<OrderRouteArgs>(
       "qrc:/qt/qml/Velmar/Display/Order/OrderScreen.qml", RecordRule::required, {},
-      [services, backFromSplit, vantorReturn](const OrderRouteArgs& args) -> std::unique_ptr<QObject> {
+      [services, backFromSplit, vantorReturn, pageReturn](const OrderRouteArgs& route) -> std::unique_ptr<QObject> {
         const Edition& shown = services.edition ? services.edition() : mainEdition();
         if (shown.layout == EditionLayout::vantor && services.vantor) {
           VantorOrderServices vantor = services.vantor();
           vantor.checkoutReturn = vantorReturn;
-          auto page = std::make_unique<VantorOrderScreenController>(std::move(vantor), args);
+          auto page = std::make_unique<VantorOrderScreenController>(std::move(vantor), route);
           const bool fromSplit = std::exchange(*backFromSplit, false);
           if (vantorReturn->pending) {
             OrderEventLoaded reload = std::move(*vantorReturn->pending);
@@ -234,8 +238,11 @@ void registerOrderScreens(ScreenRoutes& routes, OrderFeatureServices services) {
           }
           return page;
         }
+        const OrderRouteArgs args = pageReturn->pageArgs(route);
         if (shown.layout == EditionLayout::dravon && services.dravonAlbum) {
-          auto album = std::make_unique<DravonAlbumRegisterController>(services.dravonAlbum(), args);
+          DravonAlbumServices dravon = services.dravonAlbum();
+          dravon.pageReturn = pageReturn;
+          auto album = std::make_unique<DravonAlbumRegisterController>(std::move(dravon), args);
           if (std::exchange(*backFromSplit, false))
             album->resume();
           else
@@ -243,14 +250,18 @@ void registerOrderScreens(ScreenRoutes& routes, OrderFeatureServices services) {
           return album;
         }
         if (shown.layout == EditionLayout::quenda && services.quendaAlbum) {
-          auto album = std::make_unique<QuendaAlbumOrderController>(services.quendaAlbum(), args);
+          QuendaAlbumServices quenda = services.quendaAlbum();
+          quenda.pageReturn = pageReturn;
+          auto album = std::make_unique<QuendaAlbumOrderController>(std::move(quenda), args);
           if (std::exchange(*backFromSplit, false))
             album->resume();
           else
             album->start();
           return album;
         }
-        auto controller = std::make_unique<OrderScreenController>(services.screen(), args);
+        OrderScreenServices screen = services.screen();
+        screen.pageReturn = pageReturn;
+        auto controller = std::make_unique<OrderScreenController>(std::move(screen), args);
         if (shown.layout == EditionLayout::dravon && services.dravonMenu)
           controller->setDravonMenu(services.dravonMenu(controller.get()));
         if (std::exchange(*backFromSplit, false))

@@ -103,3 +103,25 @@ class RecordingCheckoutNavigator : public Navigator {
   QStringList calls;
   PageRouteInfo last;
 };
+
+// A navigator whose pages stay until popped: `closed` waits, as the router's
+// does, until no page of the route is left on the stack.
+class StackedCheckoutNavigator : public RecordingCheckoutNavigator {
+ public:
+  StackedCheckoutNavigator() {
+    stack = QStringList{QStringLiteral("TablesRoute"), QStringLiteral("OrderRoute")};
+    popped.setSingleShot(true);
+  }
+  void pop() override {
+    RecordingCheckoutNavigator::pop();
+    popped.start(0);
+  }
+  QCoro::Task<> popToTableService() override {
+    co_await RecordingCheckoutNavigator::popToTableService();
+    popped.start(0);
+  }
+  QCoro::Task<> closed(QString name) override {
+    while (stack.contains(name)) co_await nextEmission(&popped, &QTimer::timeout);
+  }
+  QTimer popped;
+};

@@ -7,6 +7,7 @@
 #include "core/l10n/app_localizations.h"
 #include "display/checkout/checkout_recorders.h"
 #include "display/order/order_page_core.h"
+#include "display/order/order_screen_rules.h"
 #include "display/recording_dialog_host.h"
 #include "domain/navigation/custom_status_route.h"
 #include "ui_kit/dialogs/kit_alert_dialog.h"
@@ -317,6 +318,61 @@ TEST_F(OrderPageCoreTest, APageGoneBeforeItsFrameEndsOpensNoCheckout) {
   EXPECT_FALSE(*opened);
   EXPECT_FALSE(opening);
   EXPECT_TRUE(navigator.calls.isEmpty());
+}
+
+// A new order's route names no order: the page made when the checkout closes
+// back onto it opens the order the checkout had, once; a checkout that led
+// elsewhere or never opened leaves nothing for the next page.
+TEST_F(OrderPageCoreTest, ThePageMadeWhenTheCheckoutClosesOpensTheOrderItHad) {
+  StackedCheckoutNavigator stacked;
+  auto pageReturn = std::make_shared<OrderPageReturn>();
+  OrderPageCore::Hooks h = hooks();
+  h.navigator = &stacked;
+  h.pageReturn = pageReturn;
+  auto core = std::make_unique<OrderPageCore>(tableArgs(), h);
+  DOrder header;
+  header.id = QStringLiteral("o-7");
+  std::optional<bool> opened;
+  QCoro::Task<> task = openCheckoutInto(core.get(), core->checkoutOf(header, DOrderType::tableService), &opened);
+  spinUntil([&] { return opened.has_value(); });
+  ASSERT_TRUE(opened && *opened);
+  core.reset();  // the page goes while the checkout shows
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(pageReturn->owes());
+
+  OrderRouteArgs route = tableArgs();
+  route.createNewQuickOrder = true;
+  stacked.pop();
+  const OrderRouteArgs made = pageReturn->pageArgs(route);
+  const OrderEventLoaded load = OrderScreenRules::firstLoad(made);
+  EXPECT_EQ(load.orderId, QStringLiteral("o-7"));
+  EXPECT_EQ(load.objectId, QStringLiteral("101"));
+  EXPECT_EQ(load.dOrderType, DOrderType::tableService);
+  EXPECT_FALSE(load.createNewQuickOrder.value_or(false));
+  // Taken once: the next new order at a table is a new order again.
+  EXPECT_TRUE(OrderScreenRules::firstLoad(pageReturn->pageArgs(tableArgs())).orderId.isEmpty());
+
+  // The checkout led to the tables: no order page took the order.
+  core = std::make_unique<OrderPageCore>(tableArgs(), h);
+  opened.reset();
+  QCoro::Task<> again = openCheckoutInto(core.get(), core->checkoutOf(header, DOrderType::tableService), &opened);
+  spinUntil([&] { return opened.has_value(); });
+  ASSERT_TRUE(pageReturn->owes());
+  QCoro::Task<> tables = stacked.popToTableService();
+  spinUntil([&] { return !pageReturn->owes(); });
+  EXPECT_FALSE(pageReturn->owes());
+
+  // A refused checkout owes nothing.
+  GuardedNavigator guarded;
+  guarded.refuse = true;
+  h.navigator = &guarded;
+  core = std::make_unique<OrderPageCore>(tableArgs(), h);
+  opened.reset();
+  QCoro::Task<> refused = openCheckoutInto(core.get(), core->checkoutOf(header, DOrderType::tableService), &opened);
+  spinUntil([&] { return opened.has_value(); });
+  ASSERT_TRUE(opened);
+  EXPECT_FALSE(*opened);
+  EXPECT_FALSE(pageReturn->owes());
 }
 
 }  // namespace

@@ -69,6 +69,9 @@ struct QuendaAlbumServices {
   // The moves of lines and orders; a move that changed the order reloads it.
   std::shared_ptr<MoveOrderBloc> move;
   Navigator* navigator = nullptr;
+  // The order the checkout leaves for the page made when it closes; the
+  // order route shares one between its pages.
+  std::shared_ptr<OrderPageReturn> pageReturn;
   KitDialogHostLookup dialogHost;
   std::shared_ptr<AccessPinPort> accessPin;
   Clock* clock = nullptr;  // the system clock when none

@@ -102,7 +102,8 @@ class QuendaAlbumScreenTest : public OrderBlocTest {
     QuendaAlbumServices s;
     s.order = engine;
     s.items = items;
-    s.navigator = &navigator;
+    s.navigator = pageNavigator ? pageNavigator : &navigator;
+    s.pageReturn = pageReturn;
     s.dialogHost = [this]() -> KitDialogHost* { return host.get(); };
     s.accessPin = accessPin;
     s.edition = []() -> const Edition& { return editionFor(AppInterface::quenda); };
@@ -168,6 +169,9 @@ class QuendaAlbumScreenTest : public OrderBlocTest {
   std::shared_ptr<RecordingQuendaAlbumParts> parts = std::make_shared<RecordingQuendaAlbumParts>();
   std::shared_ptr<RecordingAccessPin> accessPin = std::make_shared<RecordingAccessPin>();
   RecordingCheckoutNavigator navigator;
+  // The page's navigator and the order route's return when a test gives them.
+  Navigator* pageNavigator = nullptr;
+  std::shared_ptr<OrderPageReturn> pageReturn;
   Json orderSettings = InterfaceSettings::defaultOrderSettings();
   std::unique_ptr<QuendaAlbumOrderController> controller;
   std::unique_ptr<ScreenWindow> window;

@@ -276,6 +276,45 @@ TEST_F(QuendaAlbumPageTest, SaveSendAndPaymentFollowTheOrder) {
   EXPECT_EQ(navigator.calls.count(QStringLiteral("push OrderCheckoutRoute")), 1);
 }
 
+// A new order taken to the checkout and brought back by its Back: the page
+// made when the checkout closes shows the stored order with its line, and a
+// line added then joins that order rather than a new one.
+TEST_F(QuendaAlbumPageTest, BackFromTheCheckoutShowsTheStoredNewOrderAndAddsToIt) {
+  StackedCheckoutNavigator stacked;
+  pageNavigator = &stacked;
+  pageReturn = std::make_shared<OrderPageReturn>();
+  openShift();
+  open();
+  addLine(QStringLiteral("2013"));
+  ASSERT_TRUE(window->tap(QStringLiteral("quendaProcessPayment")));
+  spinUntil([&] { return stacked.calls.contains(QStringLiteral("push OrderCheckoutRoute")); });
+  ASSERT_TRUE(stacked.calls.contains(QStringLiteral("push OrderCheckoutRoute")));
+  const QString stored = stacked.lastArgs<OrderCheckoutRouteArgs>().orderId;
+  ASSERT_FALSE(stored.isEmpty());
+
+  // The page goes while the checkout shows; the checkout's Back reloads the
+  // order and pops, and the route makes the page again.
+  host.reset();
+  window.reset();
+  controller.reset();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  OrderEventLoaded reload;
+  reload.orderId = stored;
+  reload.firstLoad = true;
+  engine->add(std::move(reload));
+  stacked.pop();
+  open(pageReturn->pageArgs(tableOrder()));
+  spinUntil([&] { return engine->isIdle() && linesOf(QStringLiteral("2013")) == 1; });
+  ASSERT_TRUE(loadedState());
+  EXPECT_EQ(loadedState()->dOrder.id, stored);
+  EXPECT_EQ(linesOf(QStringLiteral("2013")), 1u);
+
+  addLine(QStringLiteral("2013"));
+  EXPECT_EQ(engine->dOrder.id, stored);
+  EXPECT_EQ(engine->operationType, OrderOperationType::update);
+  EXPECT_EQ(linesOf(QStringLiteral("2013")), 2u);
+}
+
 TEST_F(QuendaAlbumPageTest, SendingADeliveryOrderReturnsToTheDeliveryBoard) {
   openShift();
   OrderRouteArgs args = tableOrder();

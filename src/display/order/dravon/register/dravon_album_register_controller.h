@@ -179,6 +179,9 @@ struct DravonAlbumServices {
   std::shared_ptr<RegisterDisplayScope> display;
   std::shared_ptr<MoveOrderBloc> move;
   Navigator* navigator = nullptr;
+  // The order the checkout leaves for the page made when it closes; the
+  // order route shares one between its pages.
+  std::shared_ptr<OrderPageReturn> pageReturn;
   KitDialogHostLookup dialogHost;
   SideDrawer* drawer = nullptr;
   std::shared_ptr<AccessPinPort> accessPin;
