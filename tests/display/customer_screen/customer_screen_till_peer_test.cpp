@@ -10,11 +10,14 @@
 #include "app/router/app_router.h"
 #include "app/router/velmar_layout.h"
 #include "app/screens/screen_registration.h"
+#include "app/screens/shell_screen_ports.h"
 #include "app/startup/local_servers.h"
 #include "core/l10n/app_localizations.h"
 #include "data/db/local_db.h"
 #include "data/sources/socket/socket_client.h"
 #include "display/customer_screen/customer_screen_controller.h"
+#include "display/order/dravon/register/dravon_album_register_controller.h"
+#include "display/order/dravon/register/dravon_album_screen.h"
 #include "display/terminal/terminal_screen_controller.h"
 #include "domain/navigation/receipt_options_routes.h"
 #include "domain/navigation/work_routes.h"
@@ -525,6 +528,24 @@ TEST_F(CustomerScreenBackOfficeChannelTest, TheChannelRelaysToTheSameAccountOnly
   EXPECT_EQ(strangerHeard, QStringList({QStringLiteral(R"({"data":["Pong"]})")}));
   for (const QString& text : tillHeard) EXPECT_FALSE(text.contains(QLatin1String("Burger"))) << "echoed to the sender";
   stranger.close();
+}
+
+
+// The Yorv register, like the other editions' order screens, sends the
+// display back to its welcome page when the till leaves the order.
+TEST_F(CustomerScreenBackOfficeChannelTest, LeavingTheYorvRegisterResetsTheDisplay) {
+  QStringList heard;
+  QObject::connect(&till, &QWebSocket::textMessageReceived, [&](const QString& t) { heard << t; });
+  const auto resets = [&] {
+    int n = 0;
+    for (const QString& t : heard) n += t.contains(QLatin1String(R"(["customer_screen","reset"])")) ? 1 : 0;
+    return n;
+  };
+  ScreenPorts& ports = ShellScreenPorts::of(ServiceRegistry::instance(), *router);
+  const DravonAlbumServices services = dravonAlbumServices(ports, nullptr, nullptr, nullptr);
+  ASSERT_TRUE(services.resetCustomerScreen);
+  run(services.resetCustomerScreen());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return resets() == 1; }, 5000)) << heard.join(u'\n').toStdString();
 }
 
 }  // namespace customer_screen_back_office_channel_test
