@@ -92,6 +92,7 @@ void SimulatedBackOffice::serveStoreApps() {
 bool SimulatedBackOffice::openDemoChannel(quint16 port) {
   if (!startSocketEndpoint(port)) return false;
   socket_->answerPings(true);
+  socket_->relayBetweenClients(true);
   if (!account_) return true;
   // A kept day may hold rows of these keys already (a terminal writes the
   // built-in address when it finds none): they name this server too.

@@ -63,7 +63,9 @@ class SimulatedBackOffice : public QAbstractHttpServer {
   bool startSocketEndpoint(quint16 port);
   // The channel as the back office runs it: on `port`, answering the
   // terminals' pings, and named by the served account's account-wide
-  // "websocket.url" setting, so that terminals connect to it and stay. The
+  // "websocket.url" setting, so that terminals connect to it and stay; it
+  // hands each terminal's messages to the others (a till's to its customer
+  // display). The
   // account's "api.url" names this server too, so that a venue server's own
   // synchronisation reaches it and not the built-in address.
   bool openDemoChannel(quint16 port);

@@ -2,6 +2,7 @@
 
 #include <QHostAddress>
 #include <QNetworkRequest>
+#include <QUrlQuery>
 #include <QWebSocket>
 #include <QWebSocketServer>
 
@@ -22,7 +23,9 @@ bool SimulatedSocketEndpoint::start(quint16 port) {
       clients_ << QPointer<QWebSocket>(client);
       QObject::connect(client, &QWebSocket::textMessageReceived, this, [this, client](const QString& text) {
         received_ << text;
-        if (answerPings_ && text.contains(QLatin1String("Ping"))) client->sendTextMessage(pong_);
+        const bool ping = text.contains(QLatin1String("Ping"));
+        if (answerPings_ && ping) client->sendTextMessage(pong_);
+        if (relay_ && !ping) relayFrom(client, text);
       });
       QObject::connect(client, &QWebSocket::disconnected, client, &QObject::deleteLater);
     }
@@ -62,6 +65,18 @@ void SimulatedSocketEndpoint::push(const QString& text) {
 }
 
 void SimulatedSocketEndpoint::push(const Json& message) { push(json::dump(message)); }
+
+void SimulatedSocketEndpoint::relayFrom(QWebSocket* sender, const QString& text) {
+  const auto account = [](const QWebSocket* client) {
+    return QUrlQuery(client->requestUrl()).queryItemValue(QStringLiteral("accid"));
+  };
+  const QString from = account(sender);
+  for (const QPointer<QWebSocket>& client : clients_) {
+    if (client && client != sender && client->state() == QAbstractSocket::ConnectedState &&
+        account(client) == from)
+      client->sendTextMessage(text);
+  }
+}
 
 void SimulatedSocketEndpoint::answerPings(bool on, QString pong) {
   answerPings_ = on;

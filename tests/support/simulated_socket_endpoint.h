@@ -41,6 +41,10 @@ class SimulatedSocketEndpoint : public QObject {
 
   // Answers every text containing "Ping" with `pong`.
   void answerPings(bool on, QString pong = QStringLiteral("{\"data\":[\"Pong\"]}"));
+  // Hands every text but a ping on to the other clients of the sender's
+  // account (the "accid" of the address each connected to), as the back
+  // office's channel does: a till's messages reach the venue's displays.
+  void relayBetweenClients(bool on) { relay_ = on; }
 
  private:
   std::unique_ptr<QWebSocketServer> server_;
@@ -50,5 +54,8 @@ class SimulatedSocketEndpoint : public QObject {
   QList<QByteArray> authorizations_;
   quint16 port_ = 0;
   bool answerPings_ = false;
+  bool relay_ = false;
   QString pong_;
+
+  void relayFrom(QWebSocket* sender, const QString& text);
 };

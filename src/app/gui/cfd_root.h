@@ -7,7 +7,8 @@
 class QQmlApplicationEngine;
 
 // The one-screen application of a payment device's customer-facing display.
-// It runs without the terminal's services, localization or error zone.
+// It runs without the terminal's services or error zone, in the device's
+// language.
 class CfdRoot {
  public:
   CfdRoot();

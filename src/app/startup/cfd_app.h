@@ -10,7 +10,8 @@ inline constexpr char kInitialRoute[] = "cdf-valor";
 
 struct Page {
   bool known = false;  // the waiting screen
-  QString text;        // what a plain page shows
+  QString text;        // the waiting line in the language in force, or what a plain page shows
+  QString icon;        // the icon set's name above the text, "" for none
 };
 
 // Never fails: an unknown name gets the page "No route defined for <name>".

@@ -1,3 +1,5 @@
+#include <QColor>
+#include <QFont>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -301,13 +303,28 @@ TEST(ShellRootPaymentEntry, FindsThePaymentDevicesRegisteredAfterTheRootView) {
   ExceptionUtils::setSink(nullptr);
 }
 
-TEST(CfdRoot, ShowsTheWaitingRouteOrNamesAnUnknownOne) {
+TEST(CfdRoot, ShowsTheWaitingPageOrNamesAnUnknownRoute) {
+  AppLocalizations::instance().load(QStringLiteral("en"));
   CfdRoot waiting;
   waiting.show(QStringLiteral("cdf-valor"));
-  EXPECT_EQ(textOf(waiting.engine().rootObjects().front(), "cfdPage"), "cdf-valor");
+  QObject* window = waiting.engine().rootObjects().front();
+  EXPECT_EQ(textOf(window, "cfdPage"), "Please wait for customer pay");
+  QObject* line = window->findChild<QObject*>(QStringLiteral("cfdPage"));
+  ASSERT_NE(line, nullptr);
+  EXPECT_EQ(line->property("font").value<QFont>().pixelSize(), 32);
+  QObject* icon = window->findChild<QObject*>(QStringLiteral("cfdIcon"));
+  ASSERT_NE(icon, nullptr);
+  EXPECT_TRUE(icon->property("visible").toBool());
+  EXPECT_EQ(icon->property("size").toDouble(), 64);
+  EXPECT_NE(icon->property("glyph").toString(), "") << "the icon set has no such icon";
+  EXPECT_EQ(icon->property("color").value<QColor>(), QColor(0xFB, 0x8C, 0x00));
+  EXPECT_NE(window->property("color").value<QColor>(), icon->property("color").value<QColor>());
+
   CfdRoot other;
   other.show(QStringLiteral("settings"));
-  EXPECT_EQ(textOf(other.engine().rootObjects().front(), "cfdPage"), "No route defined for settings");
+  QObject* plain = other.engine().rootObjects().front();
+  EXPECT_EQ(textOf(plain, "cfdPage"), "No route defined for settings");
+  EXPECT_FALSE(plain->findChild<QObject*>(QStringLiteral("cfdIcon"))->property("visible").toBool());
 }
 
 }  // namespace

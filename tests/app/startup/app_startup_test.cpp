@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <utility>
 
 #include "core/async/next_emission.h"
 #include "app/registry/app_settings.h"
@@ -13,6 +14,7 @@
 #include "app/startup/entry_point.h"
 #include "app/startup/guarded_zone.h"
 #include "core/errors/exception_utils.h"
+#include "core/l10n/app_localizations.h"
 #include "domain/settings/device_utils.h"
 #include "platform/print_bridge/print_bridge_launcher.h"
 #include "support/temp_profile.h"
@@ -218,13 +220,22 @@ TEST(EntryPoints, SwitchesOfTheOneExecutable) {
   AppSettings::device() = DeviceUtils{};
 }
 
-TEST(CfdApp, ShowsTheOneRouteAndNamesAnyOther) {
-  const CfdApp::Page waiting = CfdApp::generateRoute(QString::fromLatin1(CfdApp::kInitialRoute));
-  EXPECT_TRUE(waiting.known);
-  EXPECT_EQ(waiting.text, "cdf-valor");
+TEST(CfdApp, AsksTheCustomerToWaitInTheLanguageInForceAndNamesAnyOtherRoute) {
+  const QString before = AppLocalizations::instance().language();
+  const std::pair<const char*, const char*> languages[] = {
+      {"en", "Please wait for customer pay"}, {"es", "Espere a que el cliente pague"}};
+  for (const auto& [language, line] : languages) {
+    AppLocalizations::instance().load(QString::fromLatin1(language));
+    const CfdApp::Page waiting = CfdApp::generateRoute(QString::fromLatin1(CfdApp::kInitialRoute));
+    EXPECT_TRUE(waiting.known) << language;
+    EXPECT_EQ(waiting.text, QString::fromUtf8(line)) << language;
+    EXPECT_EQ(waiting.icon, "cached") << language;
+  }
   const CfdApp::Page other = CfdApp::generateRoute("/order");
   EXPECT_FALSE(other.known);
   EXPECT_EQ(other.text, "No route defined for /order");
+  EXPECT_EQ(other.icon, "");
+  AppLocalizations::instance().load(before.isEmpty() ? QStringLiteral("en") : before);
 }
 
 }  // namespace

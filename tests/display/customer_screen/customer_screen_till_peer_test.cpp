@@ -10,18 +10,24 @@
 #include "app/router/app_router.h"
 #include "app/router/velmar_layout.h"
 #include "app/screens/screen_registration.h"
+#include "app/screens/shell_screen_ports.h"
 #include "app/startup/local_servers.h"
 #include "core/l10n/app_localizations.h"
 #include "data/db/local_db.h"
+#include "data/sources/socket/socket_client.h"
 #include "display/customer_screen/customer_screen_controller.h"
+#include "display/order/dravon/register/dravon_album_register_controller.h"
+#include "display/order/dravon/register/dravon_album_screen.h"
 #include "display/terminal/terminal_screen_controller.h"
 #include "domain/navigation/receipt_options_routes.h"
 #include "domain/navigation/work_routes.h"
 #include "domain/settings/customer_screen_utils.h"
+#include "domain/settings/device_utils.h"
 #include "domain/usecases/orders/create_remote_order.h"
 #include "server/socket_server.h"
 #include "support/fake_pin_pad.h"
 #include "support/registered_terminal.h"
+#include "support/simulated_socket_endpoint.h"
 
 // The customer display as the terminal opens it, fed by a till on its push
 // channel: the till's messages go over the real push server, the order it
@@ -397,3 +403,149 @@ TEST_F(CustomerScreenTillPeerTest, TheReceiptChoiceOpensTheReceiptStepOnceAndClo
 }
 
 }  // namespace customer_screen_till_peer_test
+
+namespace customer_screen_back_office_channel_test {
+
+// The demo's way: the till and its customer display are two terminals of
+// the same workplace, each connected to the back office's channel, with
+// no venue server between them. The display pairs with its own workplace
+// and follows what the till sends there, line by line.
+class CustomerScreenBackOfficeChannelTest : public RegisteredTerminal {
+ protected:
+  void SetUp() override {
+    RegisteredTerminal::SetUp();
+    AppLocalizations::instance().load(QStringLiteral("en"));
+    ASSERT_TRUE(server.openDemoChannel(0));
+    const Json rows[] = {
+        {{"id", "44902"},
+         {"key_name", "interface.customer_screen"},
+         {"key_value", R"({"connections":"","show_in_drawer":"1"})"},
+         {"ap_id", "1"},
+         {"wp_id", "1"},
+         {"input_type", "text"},
+         {"name", "interface.customer_screen"},
+         {"dtedit", "2026-01-01 10:00:00"},
+         {"mark_deleted", "0"}},
+        {{"id", "44903"},
+         {"key_name", "websocket.url"},
+         {"key_value", json::utf8(server.socketEndpoint().url())},
+         {"ap_id", "0"},
+         {"wp_id", "0"},
+         {"input_type", ""},
+         {"name", "websocket.url"},
+         {"dtedit", "2026-01-01 10:00:00"},
+         {"mark_deleted", "0"}}};
+    for (const Json& row : rows) {
+      account->putRows(QStringLiteral("c_base_config"), Json::array({row}));
+      run(LocalDB::instance().insertManyBatch(QStringLiteral("c_base_config"), {row}));
+    }
+    AppSettings::device().isCustomerDisplay = true;
+    ServiceRegistry::instance().resetForTests();
+    run(configureDependencies());
+    run(AppSettings::customerScreen().init());
+    run(SocketClient::instance().init(QStringLiteral("1")));
+    ASSERT_TRUE(QTest::qWaitFor([] { return SocketClient::instance().isOpen(); }, 5000));
+
+    router = std::make_unique<AppRouter>([] { return layoutForWidth(1280); });
+    registerScreens(*router, ServiceRegistry::instance());
+    ASSERT_TRUE(run(router->push(routeTo(CustomerScreenPage{}))));
+    std::unique_ptr<QObject> made = router->currentController();
+    display.reset(qobject_cast<CustomerScreenController*>(made.release()));
+    ASSERT_NE(display, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return display->view() == CustomerScreenController::View::Welcome; }, 5000));
+    ASSERT_EQ(AppSettings::customerScreen().pairedPos(), QStringLiteral("1"));
+
+    till.open(QUrl(server.socketEndpoint().url() + QStringLiteral("/?accid=1")));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return till.state() == QAbstractSocket::ConnectedState && server.socketEndpoint().openClients() == 2; },
+        5000));
+  }
+  void TearDown() override {
+    till.close();
+    display.reset();
+    router.reset();
+    run(SocketClient::instance().disconnect());
+    AppSettings::device() = DeviceUtils{};
+    RegisteredTerminal::TearDown();
+  }
+
+  // What the till's order engine sends after a change of its lines.
+  void tillSends(Json orders, const char* total) {
+    const Json details{{"orders", std::move(orders)}, {"includedTaxes", Json::object()},
+                       {"includedFees", Json::object()}, {"discountSum", 0},
+                       {"totalCardSum", total},         {"totalCashSum", total},
+                       {"subtotal", total}};
+    till.sendTextMessage(json::dump(Json{{"accid", "1"},
+                                         {"apid", "1"},
+                                         {"wpid", "1"},
+                                         {"employeeid", "1"},
+                                         {"data", Json::array({"customer_screen"})},
+                                         {"details", details},
+                                         {"status", "for_customer_screen"}}));
+  }
+  static Json line(const char* id, const char* name, double price) {
+    return Json{{"id", id}, {"name", name}, {"quantity", 1}, {"price", price}, {"sum", price}, {"parentid", "0"}};
+  }
+  QStringList items() const {
+    QStringList out;
+    for (const CustomerScreenAmountRow& row : display->itemRows()) out << row.label;
+    return out;
+  }
+
+  std::unique_ptr<AppRouter> router;
+  std::unique_ptr<CustomerScreenController> display;
+  QWebSocket till;
+};
+
+TEST_F(CustomerScreenBackOfficeChannelTest, EachLineTheTillAddsReachesTheDisplaysList) {
+  tillSends(Json::array({line("l1", "Burger", 12)}), "12");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return display->view() == CustomerScreenController::View::Order; }, 5000));
+  EXPECT_EQ(items(), QStringList({"1.0* Burger"}));
+  EXPECT_EQ(display->totalCard(), QStringLiteral("$ 12.00"));
+
+  tillSends(Json::array({line("l1", "Burger", 12), line("l2", "Lemonade", 3)}), "15");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return display->totalCard() == QStringLiteral("$ 15.00"); }, 5000))
+      << display->totalCard().toStdString();
+  EXPECT_EQ(items(), QStringList({"1.0* Burger", "1.0* Lemonade"}));
+}
+
+// The channel hands a message on to the other terminals of the sender's
+// account only, and keeps pings between each terminal and itself.
+TEST_F(CustomerScreenBackOfficeChannelTest, TheChannelRelaysToTheSameAccountOnly) {
+  QWebSocket stranger;
+  stranger.open(QUrl(server.socketEndpoint().url() + QStringLiteral("/?accid=2")));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return stranger.state() == QAbstractSocket::ConnectedState; }, 5000));
+  QStringList strangerHeard;
+  QStringList tillHeard;
+  QObject::connect(&stranger, &QWebSocket::textMessageReceived, [&](const QString& t) { strangerHeard << t; });
+  QObject::connect(&till, &QWebSocket::textMessageReceived, [&](const QString& t) { tillHeard << t; });
+  stranger.sendTextMessage(QStringLiteral(R"({"accid":"2","wpid":"1","data":["Ping"]})"));
+  tillSends(Json::array({line("l1", "Burger", 12)}), "12");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return display->view() == CustomerScreenController::View::Order; }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !strangerHeard.isEmpty(); }, 5000));
+  QTest::qWait(100);
+  EXPECT_EQ(strangerHeard, QStringList({QStringLiteral(R"({"data":["Pong"]})")}));
+  for (const QString& text : tillHeard) EXPECT_FALSE(text.contains(QLatin1String("Burger"))) << "echoed to the sender";
+  stranger.close();
+}
+
+
+// The Yorv register, like the other editions' order screens, sends the
+// display back to its welcome page when the till leaves the order.
+TEST_F(CustomerScreenBackOfficeChannelTest, LeavingTheYorvRegisterResetsTheDisplay) {
+  QStringList heard;
+  QObject::connect(&till, &QWebSocket::textMessageReceived, [&](const QString& t) { heard << t; });
+  const auto resets = [&] {
+    int n = 0;
+    for (const QString& t : heard) n += t.contains(QLatin1String(R"(["customer_screen","reset"])")) ? 1 : 0;
+    return n;
+  };
+  ScreenPorts& ports = ShellScreenPorts::of(ServiceRegistry::instance(), *router);
+  const DravonAlbumServices services = dravonAlbumServices(ports, nullptr, nullptr, nullptr);
+  ASSERT_TRUE(services.resetCustomerScreen);
+  run(services.resetCustomerScreen());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return resets() == 1; }, 5000)) << heard.join(u'\n').toStdString();
+}
+
+}  // namespace customer_screen_back_office_channel_test

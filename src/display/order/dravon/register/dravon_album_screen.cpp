@@ -5,6 +5,7 @@
 #include "core/async/guarded.h"
 #include "core/money/decimal_extension.h"
 #include "core/utils/employee_utils.h"
+#include "data/sources/socket/socket_client.h"
 #include "data/models/s_employee.h"
 #include "display/order/dravon/dialogs/dravon_dialogs.h"
 #include "display/order/dravon/dialogs/dravon_dialogs_port.h"
@@ -187,7 +188,12 @@ DravonAlbumServices dravonAlbumServices(
   s.accessPin = std::shared_ptr<AccessPinPort>(std::shared_ptr<void>(), &ports.accessPin());
   s.clock = std::shared_ptr<Clock>(std::shared_ptr<void>(), &ports.clock());
   s.edition = ports.editionLookup();
-  s.resetCustomerScreen = []() -> QCoro::Task<> { co_return; };
+  // Leaving the register brings the paired customer display back to its
+  // welcome page, as the other editions' order screens do.
+  s.resetCustomerScreen = []() -> QCoro::Task<> {
+    co_await SocketClient::sendMessageToSocket({QStringLiteral("customer_screen"), QStringLiteral("reset")},
+                                               QStringLiteral("for_customer_screen"));
+  };
   s.openShift = [&ports]() { return openOrderShift(ports); };
   s.loadCustomItem = [&ports] { ports.machine<OrderCustomItemBloc>()->add(OrderCustomItemLoadEvent{}); };
   s.printSavedOrder = [&ports]() -> QCoro::Task<bool> {
