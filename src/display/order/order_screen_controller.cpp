@@ -2,9 +2,10 @@
 
 #include <QSet>
 
-#include <qcoro/qcorosignal.h>
+#include <qcoro/qcorotimer.h>
 
 #include "core/async/guarded.h"
+#include "core/async/next_emission.h"
 #include "core/l10n/app_localizations.h"
 #include "core/money/decimal_extension.h"
 #include "display/order/move_order_bloc.h"
@@ -689,6 +690,7 @@ void OrderScreenController::back() {
 
 QCoro::Task<> OrderScreenController::leave(bool saveFirst) {
   std::weak_ptr<bool> alive = alive_;
+  const NavigateTo from = args_.navigateTo;
   if (saveFirst) {
     const OrderLoaded* state = s_.order->state().as<OrderLoaded>();
     OrderRouteArgs args = args_;
@@ -696,16 +698,21 @@ QCoro::Task<> OrderScreenController::leave(bool saveFirst) {
     std::optional<OrderEvent> event =
         state ? OrderScreenRules::saveHook(*state, args, false, false, false) : std::nullopt;
     if (event) {
-      // The save has answered once the engine leaves its progress.
+      // The save has answered once the engine leaves its progress. Heard
+      // directly, once: a queued awaiter is called again for every state
+      // the engine says before it runs, by then on a wait that has ended.
       QPointer<OrderScreenController> self(this);
       toOrder(std::move(*event));
       while (self && !alive.expired() && s_.order->state().is<OrderInProgress>()) {
-        co_await qCoro(this, &OrderScreenController::stateChanged);
+        co_await nextEmission(this, &OrderScreenController::stateChanged);
       }
       if (!self || alive.expired()) co_return;
     }
   }
-  const NavigateTo from = args_.navigateTo;
+  // The page goes from the event loop, not from inside the question's
+  // answer or the engine's word, which both still run on it.
+  co_await QCoro::sleepFor(std::chrono::milliseconds(0));
+  if (alive.expired()) co_return;
   if (OrderScreenRules::backResets(from, saveFirst)) toOrder(OrderEventDOrderLastActionChanged{true});
   if (from == NavigateTo::tables && s_.pushToTables) s_.pushToTables();
   if (from == NavigateTo::delivery && s_.backToDelivery) s_.backToDelivery();

@@ -225,6 +225,37 @@ TEST_F(VelmarOrderScreenTest, TheBackArrowFromTheTablesClearsTheMarkAndAsksWhenC
   EXPECT_FALSE(question->isOpen());
 }
 
+// "Yes" stores the order and the page leaves for the tables: the engine's
+// states that follow the save (each heard by the page) and the page going as
+// the shell lets it go leave nothing behind to run.
+TEST_F(VelmarOrderScreenTest, YesToTheSaveQuestionStoresTheOrderAndLeavesForTheTables) {
+  openShift();
+  open();
+  openCategory(QStringLiteral("Mains"));
+  tapTile(QStringLiteral("Cheeseburger"));
+  spinUntil([&] { return loadedState() && loadedState()->isChanged; });
+  QSignalSpy states(controller.get(), &OrderScreenController::stateChanged);
+
+  ASSERT_TRUE(window->tap(QStringLiteral("orderBackArrow")));
+  ASSERT_NE(lastDialog<OrderQuestionDialog>(), nullptr);
+  ASSERT_TRUE(tapOverlay(QStringLiteral("kitConfirmAccept")));
+  spinUntil([&] { return exits.contains(QStringLiteral("pushToTables")); });
+  for (int i = 0; i < 20; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  // The save's own way back, then the back arrow's.
+  const QStringList left{"popToTables", "pushToTables"};
+  EXPECT_EQ(exits, left);
+  EXPECT_GE(states.count(), 2);
+  // The shell drops the page once the tables show; the engine may still
+  // say something to it meanwhile.
+  host.reset();
+  window.reset();
+  controller.release()->deleteLater();
+  engine->add(OrderEventDOrderLastActionChanged{true});
+  for (int i = 0; i < 20; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(exits, left);
+}
+
 TEST_F(VelmarOrderScreenTest, OpenShiftReloadsTheOrderOnlyOnceTheShiftHasBeenCreated) {
   // No shift is open: a new order shows the shift-closed page.
   open(tableOrder(), false);
