@@ -11,6 +11,7 @@
 #include "app/startup/local_servers.h"
 #include "app/startup/old_platform_info.h"
 #include "core/async/guarded.h"
+#include "core/async/next_emission.h"
 #include "core/utils/employee_utils.h"
 #include "core/utils/old_utils.h"
 #include "data/db/shared_db.h"
@@ -66,7 +67,7 @@ CheckoutShellLinks checkoutShellLinks(ScreenPorts& ports) {
     bloc->add(ReceiptOptionsEmailChanged{std::move(email)});
     bloc->add(ReceiptOptionsPhoneChanged{std::move(phone)});
     bloc->add(ReceiptOptionsSubmit{});
-    while (!ended && !bloc->isClosed()) co_await qCoro(bloc.get(), &BlocBase::stateChanged);
+    while (!ended && !bloc->isClosed()) co_await nextEmission(bloc.get(), &BlocBase::stateChanged);
     watch.cancel();
     co_return ended && !failed;
   };

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "core/async/guarded.h"
+#include "core/async/next_emission.h"
 #include "core/json/json.h"
 #include "core/money/decimal_extension.h"
 #include "data/db/shared_db.h"
@@ -50,7 +51,7 @@ QCoro::Task<std::optional<TOrder>> dravonAwaitAdded(std::shared_ptr<OrderBloc> e
   engine->add(std::move(add));
   // The engine may have answered before this waits: look first, then wait.
   for (int states = 0; states <= 8; ++states) {
-    if (states > 0) co_await qCoro(engine.get(), &BlocBase::stateChanged);
+    if (states > 0) co_await nextEmission(engine.get(), &BlocBase::stateChanged);
     const OrderLoaded* now = engine->state().as<OrderLoaded>();
     if (!now) continue;
     for (const auto& [seat, lines] : now->tabOrders) {
