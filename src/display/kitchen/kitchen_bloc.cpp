@@ -11,6 +11,7 @@
 #include "core/errors/exception_utils.h"
 #include "core/money/decimal_extension.h"
 #include "display/kitchen/kitchen_logging.h"
+#include "domain/order/line_quantity_text.h"
 #include "domain/order/order_math.h"
 
 namespace {
@@ -183,6 +184,22 @@ QCoro::Task<std::vector<AOrder>> KitchenBloc::restrictToPrinters(std::vector<AOr
   co_return orders;
 }
 
+QCoro::Task<> KitchenBloc::nameUnits(std::vector<AOrder>& orders) {
+  if (!s_.item || !s_.units) co_return;
+  const std::vector<SUnitMeasurement> units = co_await s_.units();
+  // Read once per item for the whole load, as the printers above.
+  QHash<QString, std::optional<SItem>> items;
+  for (AOrder& order : orders) {
+    for (TOrder& line : order.tOrders) {
+      if (line.parentid != QLatin1String("0")) continue;
+      if (!items.contains(line.itemid)) items.insert(line.itemid, co_await s_.item(line.itemid));
+      const std::optional<SItem>& item = items[line.itemid];
+      const QString unit = item ? LineQuantityText::measuredUnit(*item, line.measure_id, units) : QString();
+      line.measurementName = unit.isEmpty() ? std::nullopt : std::optional<QString>(unit);
+    }
+  }
+}
+
 KitchenBloc::Lists KitchenBloc::buildLists(std::vector<AOrder> orders, const std::vector<SClient>& clients,
                                            KitchenSortType sort, const QDateTime& now) {
   std::vector<TOrder> voids;
@@ -223,6 +240,7 @@ KitchenBloc::Lists KitchenBloc::buildLists(std::vector<AOrder> orders, const std
       item.name = line.name;
       item.printPriority = line.print_priority;
       item.quantity = line.quantity;
+      item.unit = line.measurementName.value_or(QString());
       item.refuseId = line.refuse_id;
       item.cookingTimes = line.t_order_cookingtime.value_or(std::vector<TOrderCookingTime>());
       item.isRefused = kitchenIsVoid(line);
@@ -294,6 +312,7 @@ QCoro::Task<KitchenBloc::Lists> KitchenBloc::loadOrders(Json kitchen, Json order
     });
   }
   orders = co_await restrictToPrinters(std::move(orders), kitchen);
+  co_await nameUnits(orders);
   co_return buildLists(std::move(orders), clients, sort, s_.now());
 }
 
