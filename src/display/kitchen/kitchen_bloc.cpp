@@ -184,17 +184,18 @@ QCoro::Task<std::vector<AOrder>> KitchenBloc::restrictToPrinters(std::vector<AOr
   co_return orders;
 }
 
-QCoro::Task<> KitchenBloc::nameUnits(std::vector<AOrder>& orders) {
-  if (!s_.item || !s_.units) co_return;
-  const std::vector<SUnitMeasurement> units = co_await s_.units();
+QCoro::Task<> KitchenBloc::nameUnits(std::vector<AOrder>& orders, Services::ItemRead item,
+                                     Services::UnitsRead readUnits) {
+  if (!item || !readUnits) co_return;
+  const std::vector<SUnitMeasurement> units = co_await readUnits();
   // Read once per item for the whole load, as the printers above.
   QHash<QString, std::optional<SItem>> items;
   for (AOrder& order : orders) {
     for (TOrder& line : order.tOrders) {
       if (line.parentid != QLatin1String("0")) continue;
-      if (!items.contains(line.itemid)) items.insert(line.itemid, co_await s_.item(line.itemid));
-      const std::optional<SItem>& item = items[line.itemid];
-      const QString unit = item ? LineQuantityText::measuredUnit(*item, line.measure_id, units) : QString();
+      if (!items.contains(line.itemid)) items.insert(line.itemid, co_await item(line.itemid));
+      const std::optional<SItem>& found = items[line.itemid];
+      const QString unit = found ? LineQuantityText::measuredUnit(*found, line.measure_id, units) : QString();
       line.measurementName = unit.isEmpty() ? std::nullopt : std::optional<QString>(unit);
     }
   }
@@ -305,6 +306,10 @@ KitchenBloc::Lists KitchenBloc::buildLists(std::vector<AOrder> orders, const std
 QCoro::Task<KitchenBloc::Lists> KitchenBloc::loadOrders(Json kitchen, Json order, KitchenSortType sort,
                                                         std::vector<SClient> clients) {
   const QString timeout = KitchenUtils::getTimeDifference(order);
+  // Copies: the display may have gone by the time the orders come back.
+  const auto item = s_.item;
+  const auto units = s_.units;
+  const auto now = s_.now;
   std::vector<AOrder> orders = co_await s_.orders(sort, timeout);
   if (const auto kinds = KitchenUtils::orderTypesOf(KitchenUtils::setting(kitchen, "order_types"))) {
     std::erase_if(orders, [&](const AOrder& o) {
@@ -312,8 +317,8 @@ QCoro::Task<KitchenBloc::Lists> KitchenBloc::loadOrders(Json kitchen, Json order
     });
   }
   orders = co_await restrictToPrinters(std::move(orders), kitchen);
-  co_await nameUnits(orders);
-  co_return buildLists(std::move(orders), clients, sort, s_.now());
+  co_await nameUnits(orders, item, units);
+  co_return buildLists(std::move(orders), clients, sort, now());
 }
 
 // --- handlers ---------------------------------------------------------------
