@@ -35,6 +35,7 @@
 #include "hardware/printer/app_printer_functions.h"
 #include "hardware/printer/device_print.h"
 #include "hardware/printer/print_busy_flag.h"
+#include "hardware/printer/printer_outages.h"
 #include "hardware/printer/printing_web_view.h"
 #include "hardware/printer/templates.h"
 #include "hardware/printing/get_remote_print_queue.h"
@@ -83,6 +84,9 @@ Printer::Options printerOptions() {
   };
   options.deviceSn = OldUtils::getDeviceID();
   options.requestLog = [](ApiRequest row) { return LoggingMethods::logApiRequest(std::move(row)); };
+  // One memory of absent printers for every dispatch of the process.
+  static const auto outages = std::make_shared<PrinterOutages>();
+  options.outages = outages;
   return options;
 }
 
