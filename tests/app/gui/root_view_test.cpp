@@ -173,6 +173,9 @@ TEST_F(RootViewTest, APrinterFailureIsRedWholeLocalizedAndLiesOverAPageThatDoesN
     const double pageBottom = page->mapToScene(QPointF(0, page->height())).y();
     const double panelTop = panel->mapToScene(QPointF(0, 0)).y();
     EXPECT_GT(pageBottom, panelTop) << c.language;
+    // The page's own bottom bar stays clear of it.
+    const double panelBottom = panel->mapToScene(QPointF(0, panel->height())).y();
+    EXPECT_LE(panelBottom, pageBottom - 80 + 0.5) << c.language;
     EXPECT_EQ(page->height(), fullHeight) << c.language;
     EXPECT_EQ(page->mapToScene(QPointF(0, 0)).y(), pageTop) << c.language;
     EXPECT_GT(bar->z(), 0) << c.language;

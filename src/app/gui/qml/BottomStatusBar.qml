@@ -22,13 +22,6 @@ Item {
         radius: 16
         color: bar.stream.danger ? KitTheme.screenColors.danger : bar.stream.panelColor
 
-        // Square bottom corners.
-        Rectangle {
-            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-            height: parent.radius
-            color: parent.color
-        }
-
         // A tap on the panel is its own, never the page's.
         MouseArea {
             objectName: "bottomStatusTaps"

@@ -178,10 +178,12 @@ Window {
             }
             }
 
-            // Over the page, never a row below it.
+            // Over the page, never a row below it, and above the page's own
+            // bottom bar, as the shared snack bar stands: the page's main
+            // actions stay in sight and in reach while a message shows.
             BottomStatusBar {
                 id: bottomBar
-                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 80 }
                 z: 1
             }
 
