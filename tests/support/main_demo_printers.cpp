@@ -1,7 +1,8 @@
 // The demo venue's network printers on 127.0.0.1: each receives ESC/POS jobs
 // as a LAN printer would and keeps every job under the output folder as its
 // bytes, its readable text and a picture of the paper. Used by scripts/run.
-//   velmar-demo-printers --out <folder> [--printer kitchen=36520] [--printer receipt=36521] [--paper 576]
+//   velmar-demo-printers --out <folder> [--printer name=port ...] [--paper 576]
+// Without --printer it serves the demo venue's own printers (demo_printers.h).
 #include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QTextStream>
@@ -10,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "support/demo_printers.h"
 #include "support/fake_network_printer.h"
 #include "support/printout_folder.h"
 
@@ -34,7 +36,10 @@ int main(int argc, char** argv) {
     return 1;
   }
   QStringList printers = parser.values(QStringLiteral("printer"));
-  if (printers.isEmpty()) printers = {QStringLiteral("kitchen=36520"), QStringLiteral("receipt=36521")};
+  if (printers.isEmpty()) {
+    for (const DemoPrinterPort& printer : kDemoPrinterPorts)
+      printers << QString::fromLatin1(printer.name) + QLatin1Char('=') + QString::number(printer.port);
+  }
   const int paper = parser.value(QStringLiteral("paper")).toInt();
   if (paper < 96 || paper > 2048) {
     QTextStream(stderr) << "--paper takes a width of 96 to 2048 dots" << Qt::endl;

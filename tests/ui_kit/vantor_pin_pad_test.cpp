@@ -131,12 +131,17 @@ TEST_F(VantorPinPadView, TimeclockWithoutTheRightShowsTheRestriction) {
   auto sink = std::make_shared<RecordingPinSink>();
   state->setSink(sink);
   tap(findIn(find("vantorCell_digit1"), "vantorKey"));
+  const double padHeight = root->height();
+  const double keyTop = find("vantorCell_timeclock")->mapToScene(QPointF(0, 0)).y();
   tap(findIn(find("vantorCell_timeclock"), "vantorKey"));
   EXPECT_TRUE(sink->submissions.empty());
   EXPECT_EQ(find("vantorEntryInput")->property("text").toString(), QString());
   QQuickItem* alert = find("custom_snack_bar_error_alert");
   ASSERT_TRUE(shown(alert));
   EXPECT_FALSE(alert->property("text").toString().isEmpty());
+  // The message takes room kept for it: the pad neither grows nor moves.
+  EXPECT_EQ(root->height(), padHeight);
+  EXPECT_EQ(find("vantorCell_timeclock")->mapToScene(QPointF(0, 0)).y(), keyTop);
 }
 
 TEST_F(VantorPinPadView, ProgressIndicatorIsABlackPageWithAWhiteSpinner) {

@@ -19,6 +19,7 @@
 #include "domain/settings/date_format_utils.h"
 #include "domain/settings/order_info.h"
 #include "domain/settings/time_format_utils.h"
+#include "domain/usecases/catalogue/get_local_pictures.h"
 #include "domain/usecases/catalogue/s_item_operations.h"
 #include "domain/usecases/clients/clients.h"
 #include "domain/usecases/devices/get_local_printers.h"
@@ -27,12 +28,14 @@
 #include "domain/usecases/orders/update_remote_order.h"
 #include "domain/usecases/settings/get_local_print_queue_config.h"
 #include "domain/usecases/settings/get_local_settings.h"
+#include "domain/usecases/staff/staff.h"
 #include "domain/usecases/venue/rooms_and_tables.h"
 #include "domain/usecases/venue/sales_points.h"
 #include "domain/usecases/venue/workplaces.h"
 #include "hardware/printer/app_printer_functions.h"
 #include "hardware/printer/device_print.h"
 #include "hardware/printer/print_busy_flag.h"
+#include "hardware/printer/printer_outages.h"
 #include "hardware/printer/printing_web_view.h"
 #include "hardware/printer/templates.h"
 #include "hardware/printing/get_remote_print_queue.h"
@@ -81,6 +84,9 @@ Printer::Options printerOptions() {
   };
   options.deviceSn = OldUtils::getDeviceID();
   options.requestLog = [](ApiRequest row) { return LoggingMethods::logApiRequest(std::move(row)); };
+  // One memory of absent printers for every dispatch of the process.
+  static const auto outages = std::make_shared<PrinterOutages>();
+  options.outages = outages;
   return options;
 }
 
@@ -94,8 +100,8 @@ PrintingQueue::Services queueServices() {
   s.searchOrders = sl<SearchRemoteOrders>();
   s.updateOrder = sl<UpdateRemoteOrder>();
   s.sendEmail = sl<SendEmail>();
-  s.printKitchen = [](QString orderId) -> QCoro::Task<> {
-    std::shared_ptr<ReceiptKitchen> kitchen = sl<ReceiptKitchenFactory>()->make(orderId);
+  s.printKitchen = [](QString orderId, QStringList releasedLineIds) -> QCoro::Task<> {
+    std::shared_ptr<ReceiptKitchen> kitchen = sl<ReceiptKitchenFactory>()->makeReleased(orderId, releasedLineIds);
     co_await kitchen->handle();
   };
   s.workplaceId = [] { return preference("wpid"); };
@@ -133,6 +139,12 @@ ReceiptKitchen::Services kitchenServices() {
   s.table = [](QString id) { return sl<GetLocalObjects>()->getTableByObjectId(std::move(id)); };
   s.salesPoint = []() { return sl<GetAutomatedPoints>()->handle(preference("apid").value_or(QString())); };
   s.ticketBase = kitchenTicketBase;
+  s.units = [] { return sl<GetLocalSUnitMeaseruments>()->handle(); };
+  s.employeeName = [](QString id) -> QCoro::Task<std::optional<QString>> {
+    const std::optional<SEmployee> employee = co_await sl<GetLocalEmployees>()->getEmployeeById(std::move(id));
+    if (!employee) co_return std::nullopt;
+    co_return employee->fio;
+  };
   return s;
 }
 
@@ -145,6 +157,11 @@ std::unique_ptr<PrintingQueue> PrintingQueueFactory::make() const {
 
 std::shared_ptr<ReceiptKitchen> ReceiptKitchenFactory::make(const QString& orderId) const {
   return std::make_shared<ReceiptKitchen>(kitchenServices(), orderId);
+}
+
+std::shared_ptr<ReceiptKitchen> ReceiptKitchenFactory::makeReleased(const QString& orderId,
+                                                                    const QStringList& releasedLineIds) const {
+  return std::make_shared<ReceiptKitchen>(kitchenServices(), orderId, releasedLineIds);
 }
 
 namespace {

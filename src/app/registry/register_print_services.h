@@ -7,6 +7,7 @@ class ServiceRegistry;
 void registerPrintServices(ServiceRegistry& r);
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -36,6 +37,8 @@ class PrintingQueueFactory {
 class ReceiptKitchenFactory {
  public:
   std::shared_ptr<ReceiptKitchen> make(const QString& orderId) const;
+  // The run for the lines of the order a timer released.
+  std::shared_ptr<ReceiptKitchen> makeReleased(const QString& orderId, const QStringList& releasedLineIds) const;
 };
 
 // The report of a closed or queried card batch; `dialog` is the screen's

@@ -11,6 +11,7 @@
 #include "core/errors/exception_utils.h"
 #include "core/money/decimal_extension.h"
 #include "display/kitchen/kitchen_logging.h"
+#include "domain/order/line_quantity_text.h"
 #include "domain/order/order_math.h"
 
 namespace {
@@ -183,6 +184,23 @@ QCoro::Task<std::vector<AOrder>> KitchenBloc::restrictToPrinters(std::vector<AOr
   co_return orders;
 }
 
+QCoro::Task<> KitchenBloc::nameUnits(std::vector<AOrder>& orders, Services::ItemRead item,
+                                     Services::UnitsRead readUnits) {
+  if (!item || !readUnits) co_return;
+  const std::vector<SUnitMeasurement> units = co_await readUnits();
+  // Read once per item for the whole load, as the printers above.
+  QHash<QString, std::optional<SItem>> items;
+  for (AOrder& order : orders) {
+    for (TOrder& line : order.tOrders) {
+      if (line.parentid != QLatin1String("0")) continue;
+      if (!items.contains(line.itemid)) items.insert(line.itemid, co_await item(line.itemid));
+      const std::optional<SItem>& found = items[line.itemid];
+      const QString unit = found ? LineQuantityText::measuredUnit(*found, line.measure_id, units) : QString();
+      line.measurementName = unit.isEmpty() ? std::nullopt : std::optional<QString>(unit);
+    }
+  }
+}
+
 KitchenBloc::Lists KitchenBloc::buildLists(std::vector<AOrder> orders, const std::vector<SClient>& clients,
                                            KitchenSortType sort, const QDateTime& now) {
   std::vector<TOrder> voids;
@@ -223,6 +241,7 @@ KitchenBloc::Lists KitchenBloc::buildLists(std::vector<AOrder> orders, const std
       item.name = line.name;
       item.printPriority = line.print_priority;
       item.quantity = line.quantity;
+      item.unit = line.measurementName.value_or(QString());
       item.refuseId = line.refuse_id;
       item.cookingTimes = line.t_order_cookingtime.value_or(std::vector<TOrderCookingTime>());
       item.isRefused = kitchenIsVoid(line);
@@ -287,6 +306,10 @@ KitchenBloc::Lists KitchenBloc::buildLists(std::vector<AOrder> orders, const std
 QCoro::Task<KitchenBloc::Lists> KitchenBloc::loadOrders(Json kitchen, Json order, KitchenSortType sort,
                                                         std::vector<SClient> clients) {
   const QString timeout = KitchenUtils::getTimeDifference(order);
+  // Copies: the display may have gone by the time the orders come back.
+  const auto item = s_.item;
+  const auto units = s_.units;
+  const auto now = s_.now;
   std::vector<AOrder> orders = co_await s_.orders(sort, timeout);
   if (const auto kinds = KitchenUtils::orderTypesOf(KitchenUtils::setting(kitchen, "order_types"))) {
     std::erase_if(orders, [&](const AOrder& o) {
@@ -294,7 +317,8 @@ QCoro::Task<KitchenBloc::Lists> KitchenBloc::loadOrders(Json kitchen, Json order
     });
   }
   orders = co_await restrictToPrinters(std::move(orders), kitchen);
-  co_return buildLists(std::move(orders), clients, sort, s_.now());
+  co_await nameUnits(orders, item, units);
+  co_return buildLists(std::move(orders), clients, sort, now());
 }
 
 // --- handlers ---------------------------------------------------------------

@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "core/bloc/bloc.h"
+#include "data/models/s_item.h"
 #include "data/models/s_notification.h"
+#include "data/models/s_picture.h"
 #include "data/models/t_links.h"
 #include "data/sources/remote/deliveries_remote_source.h"
 #include "data/sources/remote/outcome.h"
@@ -88,6 +90,12 @@ class KitchenBloc : public Bloc<KitchenEvent, KitchenState> {
     // An item's category id (its `parentid`); none for an unknown item.
     std::function<QCoro::Task<std::optional<QString>>(QString)> itemParent;
     std::function<QCoro::Task<std::vector<TItemPrinter>>(QString)> itemPrinterLinks;
+    // The catalogue's item and units: a line of an item sold by weight shows
+    // its unit beside the quantity. Either may be left out (no units shown).
+    using ItemRead = std::function<QCoro::Task<std::optional<SItem>>(QString)>;
+    using UnitsRead = std::function<QCoro::Task<std::vector<SUnitMeasurement>>()>;
+    ItemRead item;
+    UnitsRead units;
     std::function<QCoro::Task<std::optional<AOrder>>(UpdateOrderArgs)> updateOrder;
     std::function<void(Json message)> sendSocket;
     std::function<QCoro::Task<>(QString apId, QString text, QString title, QString wpId)> sendPush;
@@ -144,6 +152,9 @@ class KitchenBloc : public Bloc<KitchenEvent, KitchenState> {
   QCoro::Task<Json> orderSettings();
   QCoro::Task<Lists> loadOrders(Json kitchen, Json order, KitchenSortType sort, std::vector<SClient> clients);
   QCoro::Task<std::vector<AOrder>> restrictToPrinters(std::vector<AOrder> orders, const Json& kitchen);
+  // Names the unit of every line of a measured item (its `measurementName`),
+  // through copies of the reads: it touches no member of the bloc.
+  static QCoro::Task<> nameUnits(std::vector<AOrder>& orders, Services::ItemRead item, Services::UnitsRead units);
   // Writes the rows; a refused write throws.
   QCoro::Task<> writeRows(const KitchenOrder& order, std::vector<CookingStatus> rows);
   // The socket message, the push and the notification of a change.

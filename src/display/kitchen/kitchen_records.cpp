@@ -1,5 +1,6 @@
 #include "display/kitchen/kitchen_records.h"
 
+#include "domain/order/line_quantity_text.h"
 #include "domain/settings/kds_default_settings.h"
 
 #include <algorithm>
@@ -13,8 +14,11 @@ const char* const kKitchenColorKeys[5] = {"first_color", "second_color", "third_
 const char* const kKitchenIntervalKeys[4] = {"first_interval", "second_interval", "third_interval",
                                              "fourth_interval"};
 
-qint64 kitchenWholeQuantity(double quantity) {
-  return static_cast<qint64>(std::trunc(quantity));
+// The amount before a line's name: a counted item's number and "*", a
+// measured item's number and unit ("0.25 kg"), which needs no sign.
+QString kitchenAmount(double quantity, const QString& unit) {
+  if (unit.isEmpty()) return LineQuantityText::number(quantity) + QStringLiteral(" *");
+  return LineQuantityText::withUnit(quantity, unit);
 }
 
 QString kitchenPriorityPrefix(qint64 priority) {
@@ -188,8 +192,8 @@ QString orderLabel(const KitchenOrder& order, const std::vector<SObject>& tables
 }
 
 QString itemTitle(const KitchenOrderItem& item) {
-  return kitchenPriorityPrefix(item.printPriority) + QLatin1Char(' ') +
-         QString::number(kitchenWholeQuantity(item.quantity)) + QStringLiteral(" * ") + item.name;
+  return kitchenPriorityPrefix(item.printPriority) + QLatin1Char(' ') + kitchenAmount(item.quantity, item.unit) +
+         QLatin1Char(' ') + item.name;
 }
 
 QString itemsText(const KitchenOrder& order) {
@@ -199,22 +203,24 @@ QString itemsText(const KitchenOrder& order) {
 }
 
 QString progressLineTitle(const KitchenOrderItem& item) {
-  const qint64 q = kitchenWholeQuantity(item.quantity);
   if (item.isRefused)
-    return QStringLiteral("VOID ") + QString::number(-q) + QStringLiteral(" * ") + item.name;
-  const QString prefix = q < 2 ? QStringLiteral(" ") : QString::number(q) + QStringLiteral(" *");
+    return QStringLiteral("VOID ") + kitchenAmount(-item.quantity, item.unit) + QLatin1Char(' ') + item.name;
+  // One portion goes without a number; anything else, a part of a portion
+  // or a weight included, says how much.
+  const bool single = item.unit.isEmpty() && item.quantity == 1;
+  const QString prefix = single ? QStringLiteral(" ") : kitchenAmount(item.quantity, item.unit);
   return prefix + QLatin1Char(' ') + item.name;
 }
 
 QString doneLineTitle(const KitchenOrderItem& item) {
   QString title = kitchenPriorityPrefix(item.printPriority) + QLatin1Char(' ') +
-                  QString::number(kitchenWholeQuantity(item.quantity)) + QStringLiteral(" * ") + item.name;
+                  kitchenAmount(item.quantity, item.unit) + QLatin1Char(' ') + item.name;
   if (shownNote(item.note)) title += QStringLiteral(" (") + item.note + QLatin1Char(')');
   return title;
 }
 
 QString modifierTitle(const TOrder& modifier) {
-  return json::doubleText(modifier.quantity) + QStringLiteral(" * ") + modifier.name;
+  return LineQuantityText::number(modifier.quantity) + QStringLiteral(" * ") + modifier.name;
 }
 
 bool shownNote(const QString& note) {

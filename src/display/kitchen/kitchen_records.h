@@ -27,6 +27,9 @@ struct KitchenOrderItem {
   QString name;
   qint64 printPriority = 0;  // 0 none, -1 fire, -2 hold, n: hold for n minutes
   double quantity = 1;
+  // The unit of an item sold by weight or volume ("kg"); empty for one
+  // counted in portions.
+  QString unit;
   QString refuseId;
   std::vector<TOrderCookingTime> cookingTimes;
   std::vector<TOrder> modifiers;
@@ -118,15 +121,16 @@ std::vector<KitchenItemGroup> groupByDate(const KitchenOrder& order);
 
 // "#1024 Table - 5" (the table part only when the table is known).
 QString orderLabel(const KitchenOrder& order, const std::vector<SObject>& tables, const QString& tableWord);
-// "FIRE 1 * Soup", "10 MIN + HOLD 2 * Steak", " 2 * Burger".
+// "FIRE 1 * Soup", "10 MIN + HOLD 2 * Steak", " 2.5 * Curry", " 0.25 kg Parmesan".
 QString itemTitle(const KitchenOrderItem& item);
 // The names of the order's lines joined with ", ".
 QString itemsText(const KitchenOrder& order);
-// The in-progress tile's line: "  Soup", "2 * Steak", "VOID 2 * Soup".
+// The in-progress tile's line: "  Soup", "2 * Steak", "0.25 kg Parmesan",
+// "VOID 2 * Soup".
 QString progressLineTitle(const KitchenOrderItem& item);
 // The done tile's line: "15 MIN + HOLD 1 * Steak (no salt)".
 QString doneLineTitle(const KitchenOrderItem& item);
-// A modifier's row: "1.0 * Cheese".
+// A modifier's row: "1 * Cheese", "0.5 * Sauce".
 QString modifierTitle(const TOrder& modifier);
 // A note worth showing: neither empty nor "null".
 bool shownNote(const QString& note);

@@ -18,6 +18,7 @@
 #include "domain/rights/application_rights.h"
 #include "domain/settings/date_format_utils.h"
 #include "domain/settings/time_format_utils.h"
+#include "domain/usecases/catalogue/get_local_pictures.h"
 #include "domain/usecases/catalogue/s_item_operations.h"
 #include "domain/usecases/clients/clients.h"
 #include "domain/usecases/deliveries/get_remote_deliveries.h"
@@ -50,6 +51,7 @@ std::shared_ptr<KitchenBloc> kitchenMachine(ScreenPorts& ports, const KitchenShe
   u.defaultPrinters = ports.use<GetLocalDefaultPrinters>();
   u.itemPrinters = ports.use<GetLocalItemPrinters>();
   u.items = ports.use<SItemOperations>();
+  u.units = ports.use<GetLocalSUnitMeaseruments>();
   u.updateOrder = ports.use<UpdateRemoteOrder>();
   u.sendSms = ports.use<SendSMS>();
   u.repository = ports.use<DBRepository>();

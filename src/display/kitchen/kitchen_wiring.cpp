@@ -8,6 +8,7 @@
 #include "data/repositories/db_repository.h"
 #include "data/sources/socket/socket_client.h"
 #include "display/kitchen/kitchen_logging.h"
+#include "domain/usecases/catalogue/get_local_pictures.h"
 #include "domain/usecases/catalogue/s_item_operations.h"
 #include "domain/usecases/clients/clients.h"
 #include "domain/usecases/deliveries/get_remote_deliveries.h"
@@ -55,6 +56,8 @@ KitchenBloc::Services kitchenServicesOf(const KitchenUseCases& u) {
     if (!item) co_return std::nullopt;
     co_return item->parentid;
   };
+  s.item = [items = u.items](QString id) { return items->getItemById(std::move(id)); };
+  if (u.units) s.units = [units = u.units] { return units->handle(); };
   s.itemPrinterLinks = [links = u.itemPrinters](QString id) -> QCoro::Task<std::vector<TItemPrinter>> {
     TItemPrinters found = co_await links->getItemsPrintersByItemId(std::move(id));
     co_return std::move(found.list);

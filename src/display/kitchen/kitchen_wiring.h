@@ -14,6 +14,7 @@ class GetLocalItemPrinters;
 class GetLocalObjects;
 class GetLocalPrinters;
 class GetLocalSettings;
+class GetLocalSUnitMeaseruments;
 class GetRemoteKitchenOrders;
 class SItemOperations;
 class SendSMS;
@@ -31,6 +32,7 @@ struct KitchenUseCases {
   std::shared_ptr<GetLocalDefaultPrinters> defaultPrinters;
   std::shared_ptr<GetLocalItemPrinters> itemPrinters;
   std::shared_ptr<SItemOperations> items;
+  std::shared_ptr<GetLocalSUnitMeaseruments> units;
   std::shared_ptr<UpdateRemoteOrder> updateOrder;
   std::shared_ptr<SendSMS> sendSms;
   std::shared_ptr<DBRepository> repository;  // the push

@@ -8,6 +8,7 @@
 #include "hardware/printer/forte_sunmi_printer.h"
 #include "hardware/printer/print_queue_lines.h"
 #include "hardware/printer/printer_extra.h"
+#include "hardware/printer/printer_outages.h"
 #include "hardware/printer/printer_ostrevan.h"
 #include "hardware/printer/printer_pax.h"
 #include "hardware/printer/printer_star.h"
@@ -148,6 +149,12 @@ QCoro::Task<> Printer::devicePrint(QString tag, PrintQueue job) {
   // The flag comes down however the dispatch ends, so that the queue
   // drains never stall behind a failed job.
   const PrintBusyHold busy(busy_);
+  const std::shared_ptr<PrinterOutages> outages = options_.outages;
+  const bool retried = tag != QLatin1String("addPrintQueue");
+  if (outages && retried && outages->isDown(printer->id) && probeable(*printer)) {
+    // A quiet knock first: no panel and no attempt spent while it is away.
+    if (!co_await probe(*printer)) co_return;
+  }
   Dispatch d{.job = std::move(job), .printer = *printer, .description = description(*printer)};
   postPrinterStatus(statusBar_, {PrinterStatusType::connect, d.description});
   std::exception_ptr failure;
@@ -157,7 +164,30 @@ QCoro::Task<> Printer::devicePrint(QString tag, PrintQueue job) {
     failure = std::current_exception();
   }
   if (failure) co_await recordFailure(d, failure, QStringLiteral("devicePrint"));
+  if (outages) {
+    if (d.job.lastResult == printerStatusMessage(PrinterStatusType::success)) {
+      outages->worked(d.printer.id);
+    } else {
+      outages->failed(d.printer.id);
+    }
+  }
   co_await record(d, true);
+}
+
+bool Printer::probeable(const SPrinter& printer) {
+  const auto kind = printerTypeByName(printer.type);
+  if (!kind) return false;
+  switch (*kind) {
+    case AppPrinterType::lan:
+    case AppPrinterType::starMatrix:
+    case AppPrinterType::uSB:
+    case AppPrinterType::star:
+    case AppPrinterType::starUsb:
+    case AppPrinterType::windows:
+      return true;
+    default:
+      return false;
+  }
 }
 
 QCoro::Task<> Printer::printByKind(Dispatch& d, const QString& tag) {
@@ -457,6 +487,7 @@ QCoro::Task<> Printer::testConnectDevices() {
   try {
     for (SPrinter printer : co_await GetLocalPrinters(repository_).handle()) {
       if (!co_await probe(printer)) continue;
+      if (options_.outages) options_.outages->worked(printer.id);
       printer.lastDtOnline = onlineStamp();
       co_await UpdateRemotePrinters(repository_).handle(printer.toLastDtJson(), printer.id);
     }

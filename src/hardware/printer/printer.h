@@ -19,6 +19,7 @@
 class BinaryMessenger;
 class BottomStatusBarStream;
 class DevicesRepository;
+class PrinterOutages;
 class PrinterStar;
 class ThermalPrinterPort;
 
@@ -40,6 +41,9 @@ class Printer {
     BuiltInPrinterDevice device;
     // Where the built-in printers' SDK calls leave their request-log rows.
     ApiRequestLog requestLog;
+    // Shared by every dispatch of the process; without it every retry of a
+    // job on an absent printer is tried and told again.
+    std::shared_ptr<PrinterOutages> outages;
   };
 
   // Each step's progress and failure show on `statusBar`.
@@ -50,6 +54,9 @@ class Printer {
   Printer(std::shared_ptr<DevicesRepository> repository, std::shared_ptr<PrintBusyFlag> busy,
           BottomStatusBarStream& statusBar, Options options);
 
+  // A job the queue retries (any tag but "addPrintQueue") on a printer in an
+  // outage already told waits, untried and unannounced, until the printer
+  // answers again.
   QCoro::Task<> devicePrint(QString tag, PrintQueue job);
   QCoro::Task<> openCashDrawer(PrintQueue job);
   // Stamps as online every printer that answers, one after the other.
@@ -71,6 +78,8 @@ class Printer {
   QCoro::Task<bool> printBuiltIn(Dispatch& d, AppPrinterType kind, int codePage,
                                  const std::optional<QByteArray>& picture, const QStringList& lines);
   QCoro::Task<bool> probe(const SPrinter& printer);
+  // Whether `probe` can tell that the printer answers.
+  static bool probeable(const SPrinter& printer);
   PrinterStar star() const;
   QCoro::Task<> drawerByKind(Dispatch& d);
   QCoro::Task<> updateResultSuccess(Dispatch& d);

@@ -6,6 +6,7 @@
 
 #include "core/l10n/app_localizations.h"
 #include "core/money/decimal_extension.h"
+#include "domain/order/line_quantity_text.h"
 #include "domain/order/order_operations.h"
 
 namespace {
@@ -96,6 +97,10 @@ KitchenTicketTexts KitchenTicketTexts::localized() {
   t.printedTimeTitle = message(u"printingPaymentReceiptPrintedTime");
   t.hold = message(u"printingKitchenReceiptStatusHold");
   t.fire = message(u"printingKitchenReceiptStatusFire");
+  t.holdFor = [](qint64 minutes) {
+    return AppLocalizations::instance().format(u"printingKitchenReceiptStatusHoldFor",
+                                               {{QStringLiteral("minutes"), minutes}});
+  };
   t.nameColumn = message(u"printingKitchenReceiptNameColumn");
   t.priceColumn = message(u"printingKitchenReceiptPriceColumn");
   t.orderType = [](DOrderType type) { return OrderOperations::typeName(type); };
@@ -106,7 +111,8 @@ QString KitchenReceiptData::priorityLabel(qint64 printPriority, const KitchenTic
   if (printPriority == 0) return QString();
   if (printPriority == -2) return texts.hold;
   if (printPriority == -1) return texts.fire;
-  return texts.hold + QString::number(printPriority) + QStringLiteral("min");
+  if (texts.holdFor) return texts.holdFor(printPriority);
+  return texts.hold + QLatin1Char(' ') + QString::number(printPriority) + QStringLiteral(" min");
 }
 
 QString KitchenReceiptData::noteForReceipt() const {
@@ -165,18 +171,25 @@ Json KitchenReceiptData::toJson() const {
     const QString notePart =
         note.isEmpty() ? QString() : QStringLiteral(" #r(") + note + QStringLiteral(")#b");
     const QString label = priorityLabel(line.print_priority, texts).toUpper();
-    const int repeats = options.groupItemsKitchen ? 1 : int(std::ceil(std::abs(line.quantity)));
+    const auto unitFound = units.find(line.itemid);
+    const QString unit = unitFound != units.end() ? unitFound->second : QString();
+    // Without grouping every whole portion is an entry of its own; a part of
+    // one or a weight is one entry with its amount.
+    const bool portions = unit.isEmpty() && line.quantity == std::trunc(line.quantity);
+    const bool onePerPortion = !options.groupItemsKitchen && portions;
+    const int repeats = onePerPortion ? int(std::abs(line.quantity)) : 1;
     const auto alternative = alternativeNames.find(line.itemid);
     const QString baseName = alternative != alternativeNames.end() && !alternative->second.isEmpty()
                                  ? alternative->second
                                  : line.name;
     for (int r = 0; r < repeats; ++r) {
       QString name = baseName + notePart;
-      // Without grouping every entry stands for one unit and says so.
-      if (!options.groupItemsKitchen) {
+      if (onePerPortion) {
         name = QStringLiteral("1 X ") + name;
-      } else if (line.quantity != 1 || options.printItemCount) {
-        name = DecimalExtension::formatQuantityInt(line.quantity) + QStringLiteral(" X ") + name;
+      } else if (!unit.isEmpty()) {
+        name = LineQuantityText::withUnit(line.quantity, unit) + QLatin1Char(' ') + name;
+      } else if (line.quantity != 1 || options.printItemCount || !options.groupItemsKitchen) {
+        name = LineQuantityText::number(line.quantity) + QStringLiteral(" X ") + name;
       }
       Json entry = Json::object();
       entry["#"] = "";
@@ -206,7 +219,7 @@ Json KitchenReceiptData::toJson() const {
         const TOrder& modifier = line.modifiers[m];
         QString text = modifier.name;
         if (modifier.quantity != 1 || options.printModifierCount) {
-          text = DecimalExtension::formatQuantityInt(modifier.quantity) + QStringLiteral(" X ") + text;
+          text = LineQuantityText::number(modifier.quantity) + QStringLiteral(" X ") + text;
         }
         if (options.highlightModifiersKitchen) text = QStringLiteral("#u+") + text + QStringLiteral("#u-");
         Json mod = Json::object();

@@ -39,6 +39,8 @@ struct KitchenTicketTexts {
   QString printedTimeTitle;
   QString hold;
   QString fire;
+  // A hold of some minutes: "Hold 10 min".
+  std::function<QString(qint64 minutes)> holdFor;
   std::function<QString(DOrderType)> orderType;
 
   // From the message tables, the order type's name included.
@@ -58,6 +60,8 @@ struct KitchenReceiptData {
   QString deviceSn;
   // Item id to the item's name for the kitchen, for items that have one.
   std::map<QString, QString> alternativeNames;
+  // Item id to the unit of an item sold by weight or volume ("kg").
+  std::map<QString, QString> units;
   std::optional<QString> employeeName;
   QString printedDate;
   QString printedTime;
@@ -70,8 +74,8 @@ struct KitchenReceiptData {
   // Equal lines (item, course and note, the same unit price and modifiers)
   // as one line with the summed quantity and amounts.
   static std::vector<TOrder> groupingItems(const std::vector<TOrder>& lines);
-  // The print-priority label: empty, the hold or fire text, or the hold
-  // text with the delay in minutes.
+  // The print-priority label: empty, the hold or fire text, or the hold of
+  // so many minutes.
   static QString priorityLabel(qint64 printPriority, const KitchenTicketTexts& texts);
   QString noteForReceipt() const;
 };

@@ -1,5 +1,7 @@
 #include "hardware/printing/printing_queue.h"
 
+#include <cmath>
+
 #include "core/async/guarded.h"
 #include "core/errors/logged.h"
 #include "data/models/order_aggregate.h"
@@ -210,24 +212,61 @@ QCoro::Task<> PrintingQueue::releaseDelayedLines() {
   ids.removeIf([](const QString& id) { return !PrintQueueIds::isWholeNumber(id); });
   if (ids.isEmpty()) co_return;
   const QString list = ids.join(QStringLiteral(", "));
+  // The void rows of the due lines come along: a line voided in full is
+  // nothing to cook any more.
   const std::vector<AOrder> orders = co_await services_.searchOrders->handle(
-      QStringLiteral("id in (") + list + QStringLiteral(") or parentid in (") + list + QLatin1Char(')'));
+      QStringLiteral("id in (") + list + QStringLiteral(") or parentid in (") + list +
+      QStringLiteral(") or refuse_id in (") + list + QLatin1Char(')'));
+  const QSet<QString> due(ids.begin(), ids.end());
   for (const AOrder& order : orders) {
-    if (order.tOrders.empty()) continue;
-    std::vector<Json> maps;
-    for (TOrder line : order.tOrders) {
-      if (line.print_priority > 0) {
-        line.print_priority = -1;
-        line.printed = 1;
-      }
-      maps.push_back(line.toJsonPrinted());
-    }
+    const DelayedRelease release = releaseOf(order.tOrders, due);
+    if (release.rows.empty()) continue;
     UpdateOrderArgs update;
     update.orderId = order.dOrder.id;
-    update.tOrderMaps = std::move(maps);
+    update.tOrderMaps = release.rows;
     co_await services_.updateOrder->handle(std::move(update));
-    if (services_.printKitchen) co_await services_.printKitchen(order.dOrder.id);
+    if (!release.released.isEmpty() && services_.printKitchen)
+      co_await services_.printKitchen(order.dOrder.id, release.released);
   }
+}
+
+PrintingQueue::DelayedRelease PrintingQueue::releaseOf(const std::vector<TOrder>& lines, const QSet<QString>& due) {
+  const auto voidedInFull = [&](const TOrder& line) {
+    double voided = 0;
+    for (const TOrder& row : lines) {
+      if (row.refuse_id == line.id && row.parentid == QLatin1String("0")) voided += std::abs(row.quantity);
+    }
+    return voided > 0 && voided >= std::abs(line.quantity);
+  };
+  DelayedRelease release;
+  QSet<QString> settled;
+  for (TOrder line : lines) {
+    if (line.parentid != QLatin1String("0") || !due.contains(line.id) || line.print_priority <= 0) continue;
+    // A void row carries the delay of the line it voids: its ticket went out
+    // when the void was sent, and the void of a line never cooked is none.
+    if (line.refuse_id != QLatin1String("0") || voidedInFull(line)) {
+      line.print_priority = 0;
+      settled.insert(line.id);
+    } else {
+      line.print_priority = -1;
+      line.printed = 1;
+      release.released << line.id;
+    }
+    release.rows.push_back(line.toJsonPrinted());
+  }
+  for (TOrder modifier : lines) {
+    if (modifier.print_priority <= 0) continue;
+    if (release.released.contains(modifier.parentid)) {
+      modifier.print_priority = -1;
+      modifier.printed = 1;
+    } else if (settled.contains(modifier.parentid)) {
+      modifier.print_priority = 0;
+    } else {
+      continue;
+    }
+    release.rows.push_back(modifier.toJsonPrinted());
+  }
+  return release;
 }
 
 QCoro::Task<> PrintingQueue::sendEmail(QStringList lines, TemplateType type) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -11,7 +12,8 @@
 #include <qcoro/qcorotask.h>
 
 #include "core/clock.h"
-#include "core/json/json_fwd.h"
+#include "core/json/json.h"
+#include "data/models/order_line.h"
 #include "data/models/print_queue.h"
 #include "data/models/s_printer.h"
 #include "hardware/printer/print_busy_flag.h"
@@ -54,8 +56,9 @@ class PrintingQueue {
     std::shared_ptr<SearchRemoteOrders> searchOrders;
     std::shared_ptr<UpdateRemoteOrder> updateOrder;
     std::shared_ptr<SendEmail> sendEmail;
-    // The kitchen tickets of one order, run after its delayed lines are released.
-    std::function<QCoro::Task<>(QString orderId)> printKitchen;
+    // The kitchen tickets of the lines of one order whose delay was released
+    // (their ids), run after the release is stored.
+    std::function<QCoro::Task<>(QString orderId, QStringList releasedLineIds)> printKitchen;
     // The preference "wpid".
     std::function<std::optional<QString>()> workplaceId;
     QString deviceSn;
@@ -74,8 +77,9 @@ class PrintingQueue {
   // One drain of the queue: a socket drain prints the jobs of workplaces that
   // do not print themselves; a timer drain also retries this workplace's own.
   QCoro::Task<> printTimerOrSocket(bool socket = false);
-  // Releases the kitchen lines whose print delay has passed and prints them.
-  // Always false.
+  // Releases the kitchen lines whose print delay has passed and prints them:
+  // only those, never a void row or a line voided in full, whose delay ends
+  // without a ticket. Always false.
   QCoro::Task<bool> printOrderPriority();
   // Mails the lines to the employees of this workplace who asked for report copies.
   QCoro::Task<> sendEmail(QStringList lines, TemplateType type);
@@ -90,6 +94,17 @@ class PrintingQueue {
   // The e-mail body of printed lines: each line escaped for HTML, its blanks
   // kept as non-breaking spaces, each after a line break.
   static QString emailBody(const QStringList& lines);
+
+  // What one order's release writes: the short maps of its changed rows and
+  // the ids of the lines that go to the kitchen now.
+  struct DelayedRelease {
+    std::vector<Json> rows;
+    QStringList released;
+  };
+  // The release of an order's rows among `due` (the lines whose delay has
+  // passed): each is fired, or, as a void row or a line voided in full, its
+  // delay simply ends; their modifiers follow them.
+  static DelayedRelease releaseOf(const std::vector<TOrder>& lines, const QSet<QString>& due);
 
  private:
   QCoro::Task<bool> enqueue(SPrinter printer, TemplateType type, PrintJobArgs args);

@@ -6,6 +6,7 @@
 #include "core/errors/logged.h"
 #include "data/models/t_links.h"
 #include "domain/order/line_list_operations.h"
+#include "domain/order/line_quantity_text.h"
 #include "domain/usecases/devices/get_local_printers.h"
 #include "domain/usecases/devices/taxes_and_links.h"
 #include "domain/usecases/orders/order_use_cases.h"
@@ -27,6 +28,9 @@ bool hasPrinter(const std::vector<SPrinter>& printers, const QString& id) {
 ReceiptKitchen::ReceiptKitchen(Services services, QString orderId)
     : services_(std::move(services)), orderId_(std::move(orderId)) {}
 
+ReceiptKitchen::ReceiptKitchen(Services services, QString orderId, QStringList releasedLineIds)
+    : services_(std::move(services)), orderId_(std::move(orderId)), released_(std::move(releasedLineIds)) {}
+
 QCoro::Task<> ReceiptKitchen::handle() {
   co_await logged(kReceiptKitchenClass, QStringLiteral("handle"), [&]() { return run(); });
 }
@@ -47,6 +51,8 @@ QCoro::Task<> ReceiptKitchen::run() {
     if (line.refuse_id != QLatin1String("0") && line.printed == 4) voidedBeforeSent.insert(line.refuse_id);
   }
   for (const TOrder& line : topLevel) {
+    // A released run leaves every other due line to the send it belongs to.
+    if (released_ && !released_->contains(line.id)) continue;
     if (line.printed == 1 && !voidedBeforeSent.contains(line.id)) fresh.push_back(line);
     if (line.printed == 3) resend.push_back(line);
   }
@@ -56,6 +62,9 @@ QCoro::Task<> ReceiptKitchen::run() {
   co_await printOrders(freshTickets);
   co_await printOrders(resendTickets);
   if (!freshTickets.empty() || !resendTickets.empty()) co_return;
+  // Settling the unsent lines is for a person's send; lines still being
+  // taken at another terminal are not the timer's to settle.
+  if (released_) co_return;
 
   std::vector<Json> maps;
   for (TOrder row : allRows) {
@@ -124,6 +133,8 @@ QCoro::Task<Json> ReceiptKitchen::kitchenData(std::vector<TOrder> lines, QString
   if (!clientId.isEmpty() && clientId != QLatin1String("0")) data.client = co_await services_.client(clientId);
   const QString objectId = data.order.objectid == QLatin1String("0") ? QStringLiteral("-1") : data.order.objectid;
   data.table = co_await services_.table(objectId);
+  const std::vector<SUnitMeasurement> units =
+      services_.units ? co_await services_.units() : std::vector<SUnitMeasurement>{};
   for (const TOrder& line : lines) {
     if (data.alternativeNames.contains(line.itemid)) continue;
     const auto item = co_await services_.item(line.itemid);
@@ -131,10 +142,22 @@ QCoro::Task<Json> ReceiptKitchen::kitchenData(std::vector<TOrder> lines, QString
     // ticket then prints the line's own name.
     const bool named = item && item->alternative_name != QLatin1String("null");
     data.alternativeNames[line.itemid] = named ? item->alternative_name : QString();
+    const QString unit = item ? LineQuantityText::measuredUnit(*item, line.measure_id, units) : QString();
+    if (!unit.isEmpty()) data.units[line.itemid] = unit;
   }
+  if (released_) data.employeeName = co_await senderName(lines);
   data.lines = std::move(lines);
   data.subdivision = std::move(printerName);
   co_return data.toJson();
+}
+
+QCoro::Task<std::optional<QString>> ReceiptKitchen::senderName(const std::vector<TOrder>& lines) {
+  if (!services_.employeeName) co_return std::nullopt;
+  for (const TOrder& line : lines) {
+    if (line.employeeid.isEmpty() || line.employeeid == QLatin1String("0")) continue;
+    co_return co_await services_.employeeName(line.employeeid);
+  }
+  co_return std::nullopt;
 }
 
 QCoro::Task<> ReceiptKitchen::printOrders(KitchenTickets tickets) {

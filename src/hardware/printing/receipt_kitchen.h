@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <map>
@@ -15,6 +16,7 @@
 #include "data/models/s_client.h"
 #include "data/models/s_item.h"
 #include "data/models/s_location.h"
+#include "data/models/s_picture.h"
 #include "data/models/s_printer.h"
 #include "hardware/printing/kitchen_receipt_data.h"
 
@@ -52,9 +54,20 @@ class ReceiptKitchen {
     std::function<QCoro::Task<std::optional<SAutomatedPoint>>()> salesPoint;
     // The ticket's settings and the texts around the lines, read per ticket.
     std::function<KitchenReceiptData()> ticketBase;
+    // The units of measure, for the unit of an item sold by weight; without
+    // them the ticket prints bare quantities.
+    std::function<QCoro::Task<std::vector<SUnitMeasurement>>()> units;
+    // An employee's name as a ticket prints it; none for an unknown id.
+    std::function<QCoro::Task<std::optional<QString>>(QString)> employeeName;
   };
 
+  // A run for what a person just did to the order: every due line prints,
+  // under the employee signed in.
   ReceiptKitchen(Services services, QString orderId);
+  // A run for the lines whose delay a timer released: those lines alone
+  // print, and the ticket names the employee who sent them, since no one
+  // acted at this terminal.
+  ReceiptKitchen(Services services, QString orderId, QStringList releasedLineIds);
 
   QCoro::Task<> handle();
 
@@ -69,8 +82,11 @@ class ReceiptKitchen {
   QCoro::Task<> queueTickets(KitchenTickets tickets);
   QCoro::Task<Json> kitchenData(std::vector<TOrder> lines, QString printerName);
   QCoro::Task<bool> queueTicket(const SPrinter& printer, const Json& data);
+  // The name of the employee who sent the first of the lines that says.
+  QCoro::Task<std::optional<QString>> senderName(const std::vector<TOrder>& lines);
 
   Services services_;
   QString orderId_;
+  std::optional<QStringList> released_;
   std::optional<AOrder> order_;
 };

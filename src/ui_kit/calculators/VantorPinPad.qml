@@ -87,12 +87,19 @@ Column {
             }
         }
     }
-    SnackBar {
-        objectName: VelmarCalculators.testKey("keys.pin_pad.alert")
-        anchors.left: undefined
-        anchors.right: undefined
-        anchors.bottom: undefined
+    // The message has its room kept, so that the pad never grows or moves
+    // under the finger when a refusal comes and goes.
+    Item {
         width: grid.width
-        text: pad.message
+        height: 64
+        SnackBar {
+            objectName: VelmarCalculators.testKey("keys.pin_pad.alert")
+            anchors.left: undefined
+            anchors.right: undefined
+            anchors.bottom: undefined
+            anchors.margins: 0
+            width: parent.width
+            text: pad.message
+        }
     }
 }

@@ -1,3 +1,4 @@
+#include <QDirIterator>
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -6,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 
@@ -17,6 +19,7 @@
 #include "hardware/terminal/netevia_pin_pad/netevia_pin_pad.h"
 #include "support/back_office_account.h"
 #include "support/back_office_orders.h"
+#include "support/demo_printers.h"
 #include "support/registered_terminal.h"
 #include "support/simulated_back_office.h"
 #include "support/simulated_socket_endpoint.h"
@@ -59,6 +62,56 @@ std::string number(const Json& order) {
 }
 
 }  // namespace
+
+namespace demo_fixture_rows {
+
+// The rows of every table file `name` under the demo's fixtures, and those
+// of the table of that name in the day's orders.
+std::vector<Json> demoRows(const QString& name) {
+  std::vector<Json> rows;
+  const auto take = [&rows](const Json& table) {
+    if (table.is_array()) rows.insert(rows.end(), table.begin(), table.end());
+  };
+  QDirIterator files(QStringLiteral(":/support/fixtures/demo"), {name + QStringLiteral(".json")}, QDir::Files,
+                     QDirIterator::Subdirectories);
+  while (files.hasNext()) {
+    QFile file(files.next());
+    if (file.open(QIODevice::ReadOnly)) take(Json::parse(file.readAll().toStdString(), nullptr, false));
+  }
+  QFile day(QStringLiteral(":/support/fixtures/demo/demo_orders.json"));
+  if (day.open(QIODevice::ReadOnly)) {
+    const Json tables = Json::parse(day.readAll().toStdString(), nullptr, false);
+    if (tables.is_object()) take(tables.value(name.toStdString(), Json()));
+  }
+  return rows;
+}
+
+}  // namespace demo_fixture_rows
+
+// What the demo venue lists is there: each network printer has a name and
+// is one the demo printers serve, and each line it seeds went to the kitchen
+// before the day began, so nothing is due to print when no one acted.
+TEST(DemoFixturesTest, EveryListedPrinterIsServedAndNoSeededLineIsDueForTheKitchen) {
+  const std::vector<Json> printers = demo_fixture_rows::demoRows(QStringLiteral("s_printers"));
+  ASSERT_GE(printers.size(), 3u);
+  for (const Json& printer : printers) {
+    const std::string id = printer.value("id", "");
+    EXPECT_NE(printer.value("name", Json("")), Json("")) << "printer " << id;
+    if (printer.value("type", "") != "lan") continue;
+    EXPECT_EQ(printer.value("ip", ""), "127.0.0.1") << "printer " << id;
+    const int port = std::stoi(printer.value("port", std::string("0")));
+    EXPECT_TRUE(std::any_of(std::begin(kDemoPrinterPorts), std::end(kDemoPrinterPorts),
+                            [port](const DemoPrinterPort& served) { return served.port == port; }))
+        << "printer " << id << " on port " << port << " is served by nothing";
+  }
+  const std::vector<Json> lines = demo_fixture_rows::demoRows(QStringLiteral("t_order"));
+  ASSERT_GE(lines.size(), 30u);
+  for (const Json& line : lines) {
+    const std::string printed = line.value("printed", "0");
+    EXPECT_TRUE(printed == "0" || printed == "2" || printed == "4")
+        << "line " << line.value("id", "") << " is left due for the kitchen (" << printed << ")";
+  }
+}
 
 TEST(DemoBackOfficeDayTest, OrdersPaymentsAndTokensOutliveARestartOnTheSameFolder) {
   QTemporaryDir data;

@@ -150,14 +150,15 @@ TEST_F(RootViewTest, TheBottomPanelShowsDisplayedEntriesAndItsCloseHidesIt) {
 }
 
 // A printer's failure reads whole in the danger colour, in the interface
-// language, and the page stands above it: it hides no action of the page
-// and takes the taps that land on it.
-TEST_F(RootViewTest, APrinterFailureIsRedWholeLocalizedAndKeepsThePageAboveIt) {
+// language, over the page: the page keeps its place and size, so nothing on
+// it moves from under the finger, and the panel takes the taps on it.
+TEST_F(RootViewTest, APrinterFailureIsRedWholeLocalizedAndLiesOverAPageThatDoesNotMove) {
   BottomStatusBarStream& stream = BottomStatusBarStream::instance();
   QQuickItem* page = item("page");
   ASSERT_NE(page, nullptr);
   settle();
   const double fullHeight = page->height();
+  const double pageTop = page->mapToScene(QPointF(0, 0)).y();
   ASSERT_GT(fullHeight, 0);
   const struct {
     const char* language;
@@ -187,11 +188,16 @@ TEST_F(RootViewTest, APrinterFailureIsRedWholeLocalizedAndKeepsThePageAboveIt) {
     EXPECT_FALSE(text->property("truncated").toBool()) << c.language;
     EXPECT_LE(text->property("contentHeight").toDouble(), panel->height()) << c.language;
     EXPECT_LE(text->property("contentWidth").toDouble(), text->width() + 0.5) << c.language;
-    // The page ends where the panel begins.
+    // The page reaches under the panel and has not moved.
     const double pageBottom = page->mapToScene(QPointF(0, page->height())).y();
     const double panelTop = panel->mapToScene(QPointF(0, 0)).y();
-    EXPECT_LE(pageBottom, panelTop + 0.5) << c.language;
-    EXPECT_LT(page->height(), fullHeight) << c.language;
+    EXPECT_GT(pageBottom, panelTop) << c.language;
+    // The page's own bottom bar stays clear of it.
+    const double panelBottom = panel->mapToScene(QPointF(0, panel->height())).y();
+    EXPECT_LE(panelBottom, pageBottom - 80 + 0.5) << c.language;
+    EXPECT_EQ(page->height(), fullHeight) << c.language;
+    EXPECT_EQ(page->mapToScene(QPointF(0, 0)).y(), pageTop) << c.language;
+    EXPECT_GT(bar->z(), 0) << c.language;
     // The panel takes its own taps.
     QQuickItem* taps = item("bottomStatusTaps");
     ASSERT_NE(taps, nullptr);
@@ -200,7 +206,7 @@ TEST_F(RootViewTest, APrinterFailureIsRedWholeLocalizedAndKeepsThePageAboveIt) {
     EXPECT_EQ(taps->height(), panel->height());
     stream.closePanel();
     settle();
-    EXPECT_EQ(page->height(), fullHeight) << "the page takes its room back";
+    EXPECT_EQ(page->height(), fullHeight);
   }
   AppLocalizations::instance().load(QStringLiteral("en"));
 }

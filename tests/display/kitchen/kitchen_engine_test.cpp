@@ -18,6 +18,7 @@
 #include "display/kitchen/kitchen_screen_controller.h"
 #include "display/kitchen/kitchen_wiring.h"
 #include "display/screen_window.h"
+#include "domain/usecases/catalogue/get_local_pictures.h"
 #include "domain/usecases/catalogue/s_item_operations.h"
 #include "domain/usecases/clients/clients.h"
 #include "domain/usecases/deliveries/get_remote_deliveries.h"
@@ -157,6 +158,7 @@ class KitchenEngineTest : public OrdersBackOfficeTest {
     u.defaultPrinters = sl<GetLocalDefaultPrinters>();
     u.itemPrinters = sl<GetLocalItemPrinters>();
     u.items = sl<SItemOperations>();
+    u.units = sl<GetLocalSUnitMeaseruments>();
     u.updateOrder = sl<UpdateRemoteOrder>();
     u.sendSms = sl<SendSMS>();
     u.repository = sl<DBRepository>();
@@ -237,6 +239,29 @@ TEST_F(KitchenEngineTest, OpeningReadsEveryPageOfTheRecentOrdersIntoTiles) {
   settle(KitchenFetchEvent{});
   spinUntil([&] { return state().ttl.has_value(); });
   EXPECT_EQ(state().ttl, 10200);
+}
+
+// The tile reads a line as the order holds it: a part of a portion keeps
+// its decimals, an item sold by weight its unit.
+TEST_F(KitchenEngineTest, LinesShowTheirQuantityAsOrderedWithTheUnitOfAWeighedItem) {
+  sql(QStringLiteral("DELETE FROM s_units_of_measurement"));
+  put("s_units_of_measurement", {Json{{"id", "1"}, {"name", "pcs"}, {"parentid", "0"}, {"mark_deleted", "0"}},
+                                 Json{{"id", "2"}, {"name", "kg"}, {"parentid", "0"}, {"mark_deleted", "0"}}});
+  put("s_items", {Json{{"id", "13"}, {"parentid", "10"}, {"name", "Parmesan"}, {"isgroup", "0"},
+                       {"mark_deleted", "0"}, {"price", "40"}, {"sortindex", "1"}, {"i_useInMenu", "1"},
+                       {"idlink", ""}, {"i_printer", "0"}, {"weight", "1"}, {"measurement", "2"},
+                       {"dtedit", "2026-01-10 09:00:00"}}});
+  sql(QStringLiteral("UPDATE s_items SET measurement = '1' WHERE id = '11'"));
+  storeOrder("8101", {{"81011", "11", "Burger", 2.5}, {"81012", "13", "Parmesan", 0.25}});
+  start();
+  init();
+  ASSERT_EQ(state().ordersInProgress.size(), 1u);
+  const std::vector<KitchenOrderItem>& items = state().ordersInProgress[0].items;
+  ASSERT_EQ(items.size(), 2u);
+  QStringList titles;
+  for (const KitchenOrderItem& item : items) titles << KitchenUtils::progressLineTitle(item);
+  titles.sort();
+  EXPECT_EQ(titles, (QStringList{"0.25 kg Parmesan", "2.5 * Burger"}));
 }
 
 TEST_F(KitchenEngineTest, AFailedStartShowsItsFailure) {

@@ -128,12 +128,14 @@ TEST(KitchenRulesTest, TimeTextsOfTheChipTheWindowAndTheDeadline) {
 }
 
 TEST(KitchenRulesTest, LineTitlesOnTilesAndInMessages) {
-  const auto item = [](qint64 priority, double quantity, const char* name, bool isVoid = false) {
+  const auto item = [](qint64 priority, double quantity, const char* name, bool isVoid = false,
+                       const char* unit = "") {
     KitchenOrderItem i;
     i.printPriority = priority;
     i.quantity = quantity;
     i.name = QString::fromUtf8(name);
     i.isRefused = isVoid;
+    i.unit = QString::fromUtf8(unit);
     return i;
   };
   struct Case {
@@ -146,7 +148,12 @@ TEST(KitchenRulesTest, LineTitlesOnTilesAndInMessages) {
       {item(-1, 1, "Soup"), "FIRE 1 * Soup", "  Soup", "FIRE 1 * Soup"},
       {item(10, 2, "Steak"), "10 MIN + HOLD 2 * Steak", "2 * Steak", "10 MIN + HOLD 2 * Steak"},
       {item(0, 2, "Burger"), " 2 * Burger", "2 * Burger", " 2 * Burger"},
-      {item(0, 2.5, "Tea"), " 2 * Tea", "2 * Tea", " 2 * Tea"},
+      // Parts of a portion and weights read as the line holds them.
+      {item(0, 2.5, "Curry"), " 2.5 * Curry", "2.5 * Curry", " 2.5 * Curry"},
+      {item(0, 0.5, "Tea"), " 0.5 * Tea", "0.5 * Tea", " 0.5 * Tea"},
+      {item(0, 0.25, "Parmesan", false, "kg"), " 0.25 kg Parmesan", "0.25 kg Parmesan", " 0.25 kg Parmesan"},
+      {item(0, 1, "Ham", false, "kg"), " 1 kg Ham", "1 kg Ham", " 1 kg Ham"},
+      {item(0, -0.125, "Ham", true, "kg"), " -0.125 kg Ham", "VOID 0.125 kg Ham", " -0.125 kg Ham"},
       {item(-2, -2, "Cake", true), "HOLD -2 * Cake", "VOID 2 * Cake", "HOLD -2 * Cake"},
       {item(15, 1, "Ribs"), "15 MIN + HOLD 1 * Ribs", "  Ribs", "15 MIN + HOLD 1 * Ribs"},
   };
@@ -158,7 +165,9 @@ TEST(KitchenRulesTest, LineTitlesOnTilesAndInMessages) {
   TOrder modifier;
   modifier.name = QStringLiteral("Cheese");
   modifier.quantity = 1;
-  EXPECT_EQ(KitchenUtils::modifierTitle(modifier), "1.0 * Cheese");
+  EXPECT_EQ(KitchenUtils::modifierTitle(modifier), "1 * Cheese");
+  modifier.quantity = 0.5;
+  EXPECT_EQ(KitchenUtils::modifierTitle(modifier), "0.5 * Cheese");
 
   KitchenOrder order;
   order.idout = QStringLiteral("1024");

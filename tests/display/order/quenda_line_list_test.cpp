@@ -319,9 +319,9 @@ TEST_F(QuendaLineListTest, PriorityTextsTheTapCycleAndTheWheelStart) {
   for (const Case& c : std::vector<Case>{{0, "Fire", "", false, -1, 0},
                                          {-1, "Fire", "Fire", true, -2, 1},
                                          {-2, "Hold", "Hold", true, 0, 0},
-                                         {15, "Hold 15 min", "Hold15min", true, -1, 3},
-                                         {30, "Hold 30 min", "Hold30min", true, -1, 4},
-                                         {20, "Hold 20 min", "Hold20min", true, -1, 0}}) {
+                                         {15, "Hold 15 min", "Hold 15 min", true, -1, 3},
+                                         {30, "Hold 30 min", "Hold 30 min", true, -1, 4},
+                                         {20, "Hold 20 min", "Hold 20 min", true, -1, 0}}) {
     EXPECT_EQ(QuendaLineRules::statusPriority(c.priority), c.button) << c.priority;
     EXPECT_EQ(QuendaLineRules::printingPriority(c.priority), c.ticket) << c.priority;
     EXPECT_EQ(QuendaLineRules::priorityOrange(c.priority), c.orange) << c.priority;

@@ -1,3 +1,4 @@
+#include "hardware/printer/printer_outages.h"
 #include "printer_dispatch_fixture.h"
 
 namespace {
@@ -47,6 +48,40 @@ TEST_F(PrinterDispatchTest, UnreachablePrinterStoresTheTimeoutOnceAndThenOnlyCou
   EXPECT_EQ(json::text(serverJob(job), "last_result"), "Connection timeout");
   EXPECT_TRUE(printerStamps().empty());
   EXPECT_FALSE(busy.isPrinting());
+}
+
+// A printer that is away is told of when the outage begins: the queue's
+// retries knock quietly, show nothing and spend no attempt until it answers
+// again; once it came back, the next outage is told anew.
+TEST_F(PrinterDispatchTest, RetriesOnAnAbsentPrinterAreQuietUntilItAnswersAgain) {
+  printerOptions.outages = std::make_shared<PrinterOutages>();
+  addPrinter("7", "lan", lanPort());
+  fake.setMode(FakeNetworkPrinter::Mode::refuse);
+  PrintQueue job = storedJob("7");
+  Printer dispatch = printer();
+  runPastRetryPause([&] { return dispatch.devicePrint(QStringLiteral("addPrintQueue"), job); });
+  EXPECT_TRUE(shown.contains("Connection timeout " + description("lan")));
+  EXPECT_TRUE(printerOptions.outages->isDown(QStringLiteral("7")));
+
+  job.lastResult = QStringLiteral("Connection timeout");
+  job.attemptCount = QStringLiteral("1");
+  shown.clear();
+  for (int minute = 0; minute < 3; ++minute)
+    run(dispatch.devicePrint(QStringLiteral("PrintingQueue.print_server&wpid"), job));
+  EXPECT_TRUE(shown.isEmpty()) << shown.join(" | ").toStdString();
+  EXPECT_EQ(json::text(serverJob(job), "attempt_count"), "1");
+  EXPECT_FALSE(busy.isPrinting());
+
+  fake.setMode(FakeNetworkPrinter::Mode::accept);
+  run(dispatch.devicePrint(QStringLiteral("PrintingQueue.print_server&wpid"), job));
+  ASSERT_TRUE(fake.waitForClosedConnections(1));
+  EXPECT_TRUE(shown.contains("Printing is done "));
+  EXPECT_FALSE(printerOptions.outages->isDown(QStringLiteral("7")));
+
+  fake.setMode(FakeNetworkPrinter::Mode::refuse);
+  shown.clear();
+  runPastRetryPause([&] { return dispatch.devicePrint(QStringLiteral("PrintingQueue.print_server&wpid"), job); });
+  EXPECT_TRUE(shown.contains("Connect " + description("lan"))) << "a new outage is told";
 }
 
 // Every way a print can fail leaves a failure on the job, counts the

@@ -165,5 +165,5 @@ class PrintingFixture : public BackOfficeFixture {
   std::shared_ptr<GetLocalSettings>& settings = wiring.settings;
   std::shared_ptr<GetLocalPrintQueueConfig>& config = wiring.config;
   std::shared_ptr<GetRemotePrintQueue>& remoteQueue = wiring.remoteQueue;
-  std::function<QCoro::Task<>(QString)> printKitchen;
+  std::function<QCoro::Task<>(QString, QStringList)> printKitchen;
 };

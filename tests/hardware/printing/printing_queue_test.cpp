@@ -299,8 +299,8 @@ TEST_F(PrintingQueueTest, DelayedKitchenLineIsReleasedAndItsOrderPrinted) {
                                                                 {"dt", json::utf8(sixMinutesAgo)},
                                                                 {"mark_deleted", "0"}}}));
   QStringList printedOrders;
-  printKitchen = [&](QString orderId) -> QCoro::Task<> {
-    printedOrders << orderId;
+  printKitchen = [&](QString orderId, QStringList lines) -> QCoro::Task<> {
+    printedOrders << orderId + QLatin1Char(':') + lines.join(QLatin1Char(','));
     co_return;
   };
   EXPECT_FALSE(run(queue()->printOrderPriority()));
@@ -309,7 +309,7 @@ TEST_F(PrintingQueueTest, DelayedKitchenLineIsReleasedAndItsOrderPrinted) {
   EXPECT_EQ(json::text(line, "printed"), "1");
   EXPECT_EQ(json::text(account->rows(QStringLiteral("t_order"), QStringLiteral("id = '702'"))[0], "printed"),
             "2");
-  EXPECT_EQ(printedOrders, QStringList{"700"});
+  EXPECT_EQ(printedOrders, QStringList{"700:701"});
 
   // Nothing delayed any more: nothing is searched.
   const auto searches = bodiesTo("searchOrders").size();

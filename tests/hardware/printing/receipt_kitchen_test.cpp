@@ -33,13 +33,13 @@ class ReceiptKitchenTest : public PrintingFixture {
   void SetUp() override {
     PrintingFixture::SetUp();
     AppLocalizations::instance().load(QStringLiteral("en"));
-    printKitchen = [this](QString orderId) -> QCoro::Task<> {
-      ReceiptKitchen run = kitchen(orderId);
+    printKitchen = [this](QString orderId, QStringList released) -> QCoro::Task<> {
+      ReceiptKitchen run = kitchen(orderId, released);
       co_await run.handle();
     };
   }
 
-  ReceiptKitchen kitchen(const QString& orderId) {
+  ReceiptKitchen kitchen(const QString& orderId, std::optional<QStringList> released = std::nullopt) {
     ReceiptKitchen::Services s;
     s.getOrder = std::make_shared<GetRemoteOrder>(orders, devices);
     s.updateOrder = std::make_shared<UpdateRemoteOrder>(orders);
@@ -68,6 +68,12 @@ class ReceiptKitchenTest : public PrintingFixture {
       co_return point;
     };
     s.ticketBase = ticketBase;
+    s.units = [this]() -> QCoro::Task<std::vector<SUnitMeasurement>> { co_return units; };
+    s.employeeName = [](QString id) -> QCoro::Task<std::optional<QString>> {
+      if (id != QLatin1String("5")) co_return std::nullopt;
+      co_return QStringLiteral("Bo Chen");
+    };
+    if (released) return ReceiptKitchen(std::move(s), orderId, *released);
     return ReceiptKitchen(std::move(s), orderId);
   }
 
@@ -134,6 +140,7 @@ class ReceiptKitchenTest : public PrintingFixture {
   }
 
   std::map<QString, SItem> items;
+  std::vector<SUnitMeasurement> units;
   std::shared_ptr<PrintingWebView> webView = std::make_shared<PrintingWebView>();
 };
 
@@ -269,6 +276,74 @@ TEST_F(ReceiptKitchenTest, DelayedLineIsReleasedAndPrintedOnTheNextTicket) {
   EXPECT_EQ(printedState("801"), "2");
 }
 
+// The timer's release is no one's action at this terminal: it prints the
+// lines whose delay ran out and nothing else of the order, names the one
+// who sent them, and leaves voided lines and other workplaces' orders alone.
+TEST_F(ReceiptKitchenTest, DelayReleasePrintsOnlyTheHeldLinesUnderTheirSender) {
+  addPrinter("7", "Kitchen");
+  for (const char* id : {"11", "12", "13"}) item(id);
+  link("1", "11", "7", "1");
+  link("2", "12", "7", "1");
+  link("3", "13", "7", "1");
+  order("800");
+  account->putRows(QStringLiteral("d_order"), Json::array({Json{{"id", "900"},
+                                                                {"order_type", "1"},
+                                                                {"wpid", "2"},
+                                                                {"idout", "18"},
+                                                                {"objectid", "0"},
+                                                                {"clientid", "0"},
+                                                                {"mark_deleted", "0"},
+                                                                {"closed", "0"}}}));
+  const QString sixMinutesAgo = clock->now().addSecs(-6 * 60).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+  const auto put = [&](const char* id, const char* orderId, const char* itemId, const char* name,
+                       const char* quantity, const char* printed, const char* delay, const char* voids) {
+    account->putRows(QStringLiteral("t_order"), Json::array({Json{{"id", id},
+                                                                  {"orderid", orderId},
+                                                                  {"parentid", "0"},
+                                                                  {"itemid", itemId},
+                                                                  {"name", name},
+                                                                  {"quantity", quantity},
+                                                                  {"printed", printed},
+                                                                  {"print_priority", delay},
+                                                                  {"refuse_id", voids},
+                                                                  {"employeeid", "5"},
+                                                                  {"cooking_priority", "0"},
+                                                                  {"label", "1"},
+                                                                  {"dt", json::utf8(sixMinutesAgo)},
+                                                                  {"mark_deleted", "0"}}}));
+  };
+  put("801", "800", "11", "Steak", "1", "2", "5", "0");    // held 5 minutes, its ticket out
+  put("802", "800", "12", "Soup", "1", "1", "0", "0");     // due with another send
+  put("803", "800", "13", "Salmon", "2", "2", "5", "0");   // held, then voided in full
+  put("804", "800", "13", "Salmon", "-2", "2", "5", "803");
+  put("901", "900", "11", "Steak", "1", "2", "5", "0");    // another workplace's
+
+  run(queue()->printOrderPriority());
+
+  ASSERT_TRUE(waitForPrints(1));
+  const QString ticket = QString::fromLatin1(fake.received(0));
+  EXPECT_TRUE(ticket.contains(QLatin1String("FIRE"))) << ticket.toStdString();
+  EXPECT_TRUE(ticket.contains(QLatin1String("Steak")));
+  EXPECT_TRUE(ticket.contains(QLatin1String("Bo Chen")));
+  for (const char* absent : {"Ann Lee", "Soup", "Salmon", "VOID"})
+    EXPECT_FALSE(ticket.contains(QLatin1String(absent))) << absent;
+  EXPECT_EQ(bodiesTo("create").size(), 1u);
+  const auto row = [&](const char* id) {
+    return account->rows(QStringLiteral("t_order"), QStringLiteral("id = '") + id + "'")[0];
+  };
+  EXPECT_EQ(json::text(row("801"), "printed"), "2");
+  EXPECT_EQ(json::text(row("802"), "printed"), "1");
+  for (const char* id : {"803", "804"}) {
+    EXPECT_EQ(json::text(row(id), "print_priority"), "0") << id;
+    EXPECT_EQ(json::text(row(id), "printed"), "2") << id;
+  }
+  EXPECT_EQ(json::text(row("901"), "print_priority"), "5");
+
+  // Nothing is left to release: a minute later nothing more prints.
+  run(queue()->printOrderPriority());
+  EXPECT_EQ(bodiesTo("create").size(), 1u);
+}
+
 class KitchenReceiptDataTest : public ::testing::Test {
  protected:
   void SetUp() override { AppLocalizations::instance().load(QStringLiteral("en")); }
@@ -340,6 +415,49 @@ TEST_F(KitchenReceiptDataTest, EqualLinesMergeOnlyWithGroupingOn) {
   withModifier.modifiers = {modifier};
   data.lines = {line("1"), withModifier};
   EXPECT_EQ(names(data.toJson()), (QStringList{"Soup", "Soup", "    Croutons"}));
+}
+
+// A ticket says how much as the line holds it: a part of a portion keeps its
+// decimals, a weighed item its unit, grouped or one entry per portion.
+TEST_F(KitchenReceiptDataTest, QuantitiesPrintAsOrderedWithTheUnitOfAWeighedItem) {
+  struct Case {
+    double quantity;
+    const char* unit;
+    bool grouped;
+    QStringList names;
+  };
+  const Case cases[] = {
+      {2.5, "", true, {"2.5 X Soup"}},
+      {2.5, "", false, {"2.5 X Soup"}},
+      {2, "", false, {"1 X Soup", "1 X Soup"}},
+      {0.25, "kg", true, {"0.25 kg Soup"}},
+      {0.25, "kg", false, {"0.25 kg Soup"}},
+      {1, "kg", true, {"1 kg Soup"}},
+      {-0.5, "kg", false, {"-0.5 kg Soup"}},
+  };
+  for (const Case& c : cases) {
+    KitchenReceiptData data = ticketBase();
+    data.options.groupItemsKitchen = c.grouped;
+    if (*c.unit) data.units[QStringLiteral("11")] = QString::fromLatin1(c.unit);
+    data.lines = {line("1", c.quantity)};
+    EXPECT_EQ(names(data.toJson()), c.names) << c.quantity << c.unit << c.grouped;
+  }
+}
+
+// A hold of some minutes reads as words of the printing language.
+TEST_F(KitchenReceiptDataTest, TimedHoldReadsInThePrintingLanguage) {
+  const std::pair<const char*, const char*> cases[] = {{"en", "#rHOLD 10 MIN#b "},
+                                                       {"es", "#rEN ESPERA 10 MIN#b "}};
+  for (const auto& [language, label] : cases) {
+    AppLocalizations::instance().load(QString::fromLatin1(language));
+    KitchenReceiptData data = ticketBase();
+    data.texts = KitchenTicketTexts::localized();
+    TOrder held = line("1");
+    held.print_priority = 10;
+    data.lines = {held};
+    EXPECT_EQ(data.toJson()["content"]["items"][0]["printPriority"], label) << language;
+  }
+  AppLocalizations::instance().load(QStringLiteral("en"));
 }
 
 TEST_F(KitchenReceiptDataTest, HeadingsNumbersAndVoidMarks) {

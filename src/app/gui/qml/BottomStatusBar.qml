@@ -3,8 +3,8 @@ import Velmar.UiKit
 import Velmar.Shell
 
 // The bottom status panel: the latest displayed entry of the bottom stream.
-// It grows with its text, so that a long failure reads whole; the frame
-// keeps the page above it, and it takes the taps that land on it.
+// It grows with its text, so that a long failure reads whole; it lies over
+// the page, which never moves for it, and takes the taps that land on it.
 Item {
     id: bar
     objectName: "bottomStatusBar"
@@ -21,13 +21,6 @@ Item {
         height: Math.max(56, message.implicitHeight + 24)
         radius: 16
         color: bar.stream.danger ? KitTheme.screenColors.danger : bar.stream.panelColor
-
-        // Square bottom corners.
-        Rectangle {
-            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-            height: parent.radius
-            color: parent.color
-        }
 
         // A tap on the panel is its own, never the page's.
         MouseArea {

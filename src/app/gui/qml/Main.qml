@@ -53,10 +53,11 @@ Window {
                 height: visible ? 32 : 0
             }
 
-            // The page stands above the bottom status panel, which thus never
-            // covers its actions.
+            // The page keeps the whole height below the top bar: the bottom
+            // status panel comes and goes over it, so that no key or dialog
+            // of the page moves from under the finger when a message shows.
             Item {
-                anchors { left: parent.left; right: parent.right; top: topBar.bottom; bottom: bottomBar.top }
+                anchors { left: parent.left; right: parent.right; top: topBar.bottom; bottom: parent.bottom }
 
             Loader {
                 id: page
@@ -177,9 +178,13 @@ Window {
             }
             }
 
+            // Over the page, never a row below it, and above the page's own
+            // bottom bar, as the shared snack bar stands: the page's main
+            // actions stay in sight and in reach while a message shows.
             BottomStatusBar {
                 id: bottomBar
-                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 80 }
+                z: 1
             }
 
             StatusBarNotificationCard {}

@@ -126,7 +126,11 @@ QString printPriorityQuery(ConnectionType type, const QString& wpId, const QStri
   const QString head =
       QStringLiteral("SELECT t_order.id FROM d_order JOIN t_order ON t_order.orderid = d_order.id WHERE ");
   if (type == ConnectionType::remoteSqlite) {
-    return head + QStringLiteral("((strftime('%s', now()) - strftime('%s', t_order.dt)) / 60 < ") +
+    // This workplace's lines only, as on the back office: every terminal of
+    // the venue asks, and one releasing another's lines would print them
+    // twice, under its own signed-in employee.
+    return head + QStringLiteral("(d_order.wpid=") + wholeNumber(wpId) +
+           QStringLiteral(" AND (strftime('%s', now()) - strftime('%s', t_order.dt)) / 60 < ") +
            wholeNumber(minutes) +
            QStringLiteral(
                ") AND (t_order.print_priority>0 AND t_order.printed != 0 AND "

@@ -10,6 +10,7 @@
 #include "domain/order/order_math.h"
 #include "hardware/printing/receipts/json_fields.h"
 #include "hardware/printing/receipts/payment_data_parse.h"
+#include "hardware/printing/receipts/receipt_rate_text.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ Json centerItem(const TOrder& line) {
   fullName += line.quantity == 1 ? line.name : QStringLiteral("X") + quantity + QLatin1Char(' ') + line.name;
   if (line.discountpercent > 0)
     fullName += QLatin1Char(' ') + AppLocalizations::instance().text(u"printingPaymentReceiptDiscountTitle") +
-                QLatin1Char('(') + json::doubleText(line.discountpercent) + QLatin1Char(')');
+                QLatin1Char(' ') + receiptRateText(line.discountpercent);
   Json modifiers = Json::array();
   for (const TOrder& m : line.modifiers) {
     modifiers.push_back(Json{{"name", u(m.name)},

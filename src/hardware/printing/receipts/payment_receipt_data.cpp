@@ -11,6 +11,7 @@
 #include "domain/order/order_math.h"
 #include "domain/order/split_figures.h"
 #include "hardware/printing/receipts/payment_data_parse.h"
+#include "hardware/printing/receipts/receipt_rate_text.h"
 
 namespace {
 
@@ -284,8 +285,8 @@ QCoro::Task<Json> PaymentReceiptData::toJson() {
   for (const auto& [name, amount] : checkFigures ? checkFigures->fees : totals.includedFees)
     put(name, checkFigures ? amount : shareOfCheck(amount));
   if (fee != 0) {
-    const QString feeName = cashHeader.feeSumTitle.value_or(QString()) + QStringLiteral(" (") +
-                            json::doubleText(cash.paymentFeePercent) + QStringLiteral("%)");
+    const QString feeName =
+        cashHeader.feeSumTitle.value_or(QString()) + QLatin1Char(' ') + receiptRateText(cash.paymentFeePercent);
     put(feeName, kind == Kind::seat && checkFigures ? checkFigures->orderCharges : shareOfCheck(fee));
   }
   Json includedTaxes = Json::object();
@@ -487,7 +488,7 @@ QCoro::Task<Json> PaymentReceiptData::toJson() {
     break;
   }
   if (header.discountpercent != 0)
-    discountTitle += QLatin1Char('(') + json::doubleText(header.discountpercent) + QStringLiteral(")%");
+    discountTitle += QLatin1Char(' ') + receiptRateText(header.discountpercent);
 
   Json l = Json::object();
   auto text = [&](const char16_t* key) { return json::utf8(l10n.text(key)); };

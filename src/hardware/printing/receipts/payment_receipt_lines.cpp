@@ -6,6 +6,7 @@
 #include "core/l10n/app_localizations.h"
 #include "core/money/decimal_extension.h"
 #include "hardware/printing/receipts/payment_receipt_data.h"
+#include "hardware/printing/receipts/receipt_rate_text.h"
 
 namespace {
 
@@ -175,7 +176,7 @@ Json PaymentReceiptData::itemsToJson(std::vector<TOrder> lines) const {
           continue;
         QString discountTitle = l10n.text(u"printingPaymentReceiptDiscountTitle") + QLatin1Char(' ') + discount.comment;
         if (discount.discount_percent > 0)
-          discountTitle += QStringLiteral(" (") + json::doubleText(discount.discount_percent) + QStringLiteral("%)");
+          discountTitle += QLatin1Char(' ') + receiptRateText(discount.discount_percent);
         add(discountTitle, moneyPaymentReceiptLines(discount.discount_amount));
         break;
       }

@@ -152,7 +152,8 @@ TEST_F(TypedCallsTest, DelayedKitchenPrintsOfTheLocalServerDialect) {
   const QString query = json::qs(lastBody("getReport")["query"].get<std::string>());
   EXPECT_TRUE(query.contains(QStringLiteral("/ 60 < 60) AND"))) << query.toStdString();
   EXPECT_TRUE(query.contains(QStringLiteral("DATETIME(t_order.dt, '+' || t_order.print_priority || ' minutes')")));
-  EXPECT_FALSE(query.contains(QStringLiteral("d_order.wpid")));  // every workplace on the venue's server
+  // Only this workplace's lines: another terminal of the venue releases its own.
+  EXPECT_TRUE(query.contains(QStringLiteral("(d_order.wpid=12 AND "))) << query.toStdString();
 
   // A window that is not a whole number never reaches the statement text.
   run(remote.getOrderListToPrintPriority(QStringLiteral("1); DROP TABLE t_order; --")));

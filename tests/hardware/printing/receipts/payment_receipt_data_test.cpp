@@ -188,6 +188,13 @@ INSTANTIATE_TEST_SUITE_P(
                      {"/content/isFiscal", true},
                      {"/content/qrData", "https://q/1"},
                      {"/content/qrImage", "QRPNG"}}},
+        // A rate reads as a number and its sign, with no brackets or ".0".
+        ReceiptCase{"orderDiscountNamesItsRate",
+                    [](PaymentReceiptData& d) { d.order.dOrder.discountpercent = 10; },
+                    {{"/labels/discountSumTitle", "Discount 10%"}}},
+        ReceiptCase{"orderDiscountOfAFractionalRate",
+                    [](PaymentReceiptData& d) { d.order.dOrder.discountpercent = 8.875; },
+                    {{"/labels/discountSumTitle", "Discount 8.875%"}}},
         ReceiptCase{"copyBanner",
                     [](PaymentReceiptData& d) { d.isCopy = true; },
                     {{"/labels/copyTitle", "***** COPY *****"}, {"/labels/license", "Velmar365"}}}),
