@@ -111,9 +111,15 @@ TEST_F(WorkLoopWiringTest, EveryOnlineRunAsksTheInterfaceForANewerBuildAndANoneK
   // The next run starts its 300 s once this one has ended, and the first
   // run's work takes real time: the clock moves on until the second asks,
   // for as long as a slow machine needs, not for a fixed number of steps
-  // (a sanitized build on a busy machine needs more than a minute).
+  // (a sanitized build on a busy machine needs more than a minute). Each
+  // step gives the work 50 ms: at 5 ms a slow first run let the clock run
+  // past the three days after which a run stops at "connect and sync", and
+  // the second never asked.
   QDeadlineTimer deadline(300'000);
-  while (asked < 2 && !deadline.hasExpired()) pass(10'000);
+  while (asked < 2 && !deadline.hasExpired()) {
+    clock->advance(10'000);
+    QTest::qWait(50);
+  }
   ASSERT_EQ(asked, 2);
   EXPECT_EQ(ui->state().buildVersion, QStringLiteral("https://updates.example/velmar.exe"));
   EXPECT_EQ(ui->state().status, UIBlocStatus::completed);
