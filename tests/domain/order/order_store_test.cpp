@@ -227,6 +227,10 @@ TEST_F(OrderStoreTest, ADeliveryOrderTakesTheHandedOverClientOnceAndKeepsItWhenS
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.note.toStdString());
+    // Each case waits for its own engine's states and requests, not for
+    // those the case before left behind.
+    states.clear();
+    server.clearRequests();
     auto handOver = std::make_shared<DeliveryHandOver>();
     bloc = makeOperationsBloc([&](OrderBlocDependencies& d) { d.deliveryBoard = handOver; });
     handOver->choose(c.chosen);
@@ -254,6 +258,7 @@ TEST_F(OrderStoreTest, ADeliveryOrderTakesTheHandedOverClientOnceAndKeepsItWhenS
     server.clearRequests();
     states.clear();
     addAndReload(EventTOrderAdded{item(QStringLiteral("2000")), {}, std::nullopt});
+    states.clear();
     add(submit);
     // The store's whole header, not the partial one of a last-action stamp.
     const auto stored = [&] {

@@ -312,7 +312,17 @@ TEST(VantorSplitChecksTest, ThePageTicksAndDragsByTouchAtPhoneAndTabletWidths) {
 
     page.tick(0, 0, true);
     ASSERT_EQ(page.checks().dragged(0).size(), 1u);
-    window.tap(window.item("vantorSplitNewCheck"));
+    // With the second card laid out, a phone's strip runs past the window:
+    // the waiter swipes it along to reach New Check.
+    QQuickItem* newCheck = window.item("vantorSplitNewCheck");
+    newCheck->parentItem()->ensurePolished();
+    QQuickItem* strip = window.item("vantorSplitStrip");
+    auto* stripContent = strip->property("contentItem").value<QQuickItem*>();
+    const qreal right = newCheck->mapToItem(stripContent, QPointF(newCheck->width(), 0)).x();
+    ASSERT_GT(right, 2 * window.item("vantorSplitCard1")->width()) << "New Check stands after both cards";
+    strip->setProperty("contentX", std::max<qreal>(0, right - strip->width()));
+    QCoreApplication::processEvents();
+    window.tap(newCheck);
     QCoreApplication::processEvents();
     EXPECT_EQ(vscText(page.checks()), "0:z,c|1:a|2:b");
   }
