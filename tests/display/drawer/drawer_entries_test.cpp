@@ -241,6 +241,7 @@ class DrawerActionsTest : public ::testing::Test {
     facts.hasSalesPoint = true;
     facts.orderReadyInDrawer = true;
     facts.kioskInDrawer = true;
+    facts.customerScreenInDrawer = true;
     facts.conditions.atWorkplace = true;
     DrawerController::Services services;
     services.navigator = &navigator;
@@ -340,6 +341,35 @@ TEST_F(DrawerActionsTest, SyncButtonAndSwitches) {
   modes.clear();
   run(device->runOrderReady());
   EXPECT_TRUE(modes.isEmpty());
+}
+
+// The customer display is offered after a sign-in too; there it turns the
+// till over to the guests only past the settings right.
+TEST_F(DrawerActionsTest, TheCustomerDisplayOpensBeforeASignInAndPastTheSettingsRightAfterIt) {
+  struct Case {
+    const char* name;
+    bool employee;
+    bool grant;
+    QStringList asked;
+    bool opens;
+  };
+  const QStringList settingsRight{QStringLiteral("pos.interface.settings")};
+  for (const Case& c : {Case{"device", false, false, {}, true}, Case{"employee, granted", true, true, settingsRight, true},
+                        Case{"employee, refused", true, false, settingsRight, false}}) {
+    SCOPED_TRACE(c.name);
+    pin.asked.clear();
+    pin.grant = c.grant;
+    navigator.calls.clear();
+    modes.clear();
+    drawer.shown = true;
+    auto controller = drawerFor({}, c.employee);
+    EXPECT_TRUE(controller->showCustomerScreen());
+    run(controller->runCustomerScreen());
+    EXPECT_EQ(pin.asked, c.asked);
+    EXPECT_EQ(navigator.calls, c.opens ? QStringList{QStringLiteral("replace CustomerRoute")} : QStringList{});
+    EXPECT_EQ(modes, c.opens ? QStringList{QStringLiteral("CUSOTOMER_SCREEN")} : QStringList{});
+    EXPECT_EQ(drawer.isOpen(), !c.opens);
+  }
 }
 
 TEST_F(DrawerActionsTest, SettingsSynchroniseQuietlyOnlyAfterAnAcceptedClose) {
