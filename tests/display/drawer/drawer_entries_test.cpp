@@ -50,7 +50,7 @@ std::vector<Id> drawerIdsOf(const EmployeeDrawerLayout& layout) {
 
 const std::vector<Id> kEveryWorkEntry = {
     Id::changePin,  Id::tableService,    Id::quickOrder,   Id::delivery,     Id::kitchenDisplay, Id::clockTime,
-    Id::orderList,  Id::inventoryImport, Id::reports,      Id::aiChat,       Id::employees,      Id::accessTypes,
+    Id::orderList,  Id::transactions,    Id::inventoryImport, Id::reports,      Id::aiChat,       Id::employees,      Id::accessTypes,
     Id::items,      Id::tips,            Id::categories,   Id::modifiers,    Id::menuRotation,   Id::salesPoints,
     Id::typesOfPayments, Id::taxesAndFees, Id::priceChecker, Id::tableLayouts, Id::appStore,     Id::installedApp,
     Id::settings,   Id::exit};
@@ -98,7 +98,7 @@ TEST(DrawerEntryRulesTest, EntriesFollowRightsClockGateWorkplaceAndEdition) {
        everyDrawerRight(),
        {.atWorkplace = false, .accountOnly = true, .apps = oneApp},
        withoutDrawerIds(kEveryWorkEntry, {Id::tableService, Id::quickOrder, Id::delivery, Id::kitchenDisplay,
-                                          Id::clockTime, Id::orderList, Id::exit}),
+                                          Id::clockTime, Id::orderList, Id::transactions, Id::exit}),
        true},
       {"the Quenda tables clock in themselves",
        everyDrawerRight(),
@@ -182,6 +182,8 @@ TEST(DrawerEntryRulesTest, EntriesCarryTheirTextsKeysAndRoutes) {
       {Id::clockTime, "clockTimeTitle", "clock_time_button", "ClockTimeRoute", "ClockTime",
        &Rights::posInterfaceClocktime},
       {Id::orderList, "orderListTitle", "order_list_button", "OrderListRoute", "OrderList", nullptr},
+      {Id::transactions, "drawerTransactions", "transactions_button", "TransactionsRoute", "",
+       &Rights::posInterfaceOrderList},
       {Id::inventoryImport, "inventoryImportLabel", "", "InventoryImportRoute", "", nullptr},
       {Id::reports, "drawerReports", "reports_button", "ReportsRoute", "Reports", &Rights::posInterfaceReports},
       {Id::items, "drawerItems", "", "ItemsDashboardRoute", "Items", nullptr},
