@@ -99,7 +99,7 @@ const std::vector<DrawerWorkRow>& drawerWorkRows() {
       // and each void or refund there still asks its own.
       {DrawerEntryId::transactions, "drawerTransactions", "", 0, "transactions_button",
        &Rights::posInterfaceOrderList, true, DrawerGo::push, &Rights::posInterfaceOrderList, "",
-       drawerPageRoute<TransactionsRouteArgs>(), "receipt_long"},
+       drawerPageRoute<TransactionsRouteArgs>(), "list_alt"},
       // The import writes the catalogue, so it follows the catalogue's right
       // like "Items" and "Categories".
       {DrawerEntryId::inventoryImport, "inventoryImportLabel", "", 0, "", &Rights::sItems, false, DrawerGo::push,
