@@ -175,8 +175,10 @@ void ClockTimeScreenController::react(const ClockTimeState& state) {
     case ClockTimeReaction::failed:
       notify(clockScreenText(u"statusError"), error, clockScreenText(u"dialogButtonAccept"));
       return;
-    case ClockTimeReaction::openDrawer:
-      if (services_.drawer) services_.drawer->open();
+    case ClockTimeReaction::openMenu:
+      // A clock-in from the PIN leads on as the menu button does, so Tovel
+      // reaches its employee menu rather than the drawer it does not use.
+      openMenu();
       return;
     case ClockTimeReaction::showReport:
       showReport(0);

@@ -56,7 +56,7 @@ ClockTimeReaction reactionOf(const ClockTimeState& state, bool afterBreakStart) 
     case ClockTimeBlocStatus::failed:
       return ClockTimeReaction::failed;
     case ClockTimeBlocStatus::clockedIn:
-      return ClockTimeReaction::openDrawer;
+      return ClockTimeReaction::openMenu;
     case ClockTimeBlocStatus::clockedOut:
       if (afterBreakStart || state.clockTimeData.empty()) return ClockTimeReaction::none;
       return ClockTimeReaction::showReport;

@@ -17,7 +17,7 @@ enum class ClockTimeReaction {
   refusedForOrders,  // "Clock out" with "Open orders" and "Cancel"
   refused,           // "Clock out" with only "Ok"
   failed,            // "Error" with "Accept"
-  openDrawer,        // clocked in
+  openMenu,          // clocked in: the edition's menu, as the menu button opens it
   showReport,        // clocked out of an interval: the interval's report
 };
 

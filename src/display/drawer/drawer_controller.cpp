@@ -79,7 +79,7 @@ bool DrawerController::showKiosk() const {
 }
 
 bool DrawerController::showCustomerScreen() const {
-  return facts_.hasSalesPoint && !facts_.employeeMode && facts_.customerScreenInDrawer;
+  return facts_.hasSalesPoint && facts_.customerScreenInDrawer;
 }
 
 bool DrawerController::showOrderReady() const { return facts_.hasSalesPoint && facts_.orderReadyInDrawer; }
@@ -177,13 +177,24 @@ void DrawerController::startKiosk() {
 }
 
 void DrawerController::openCustomerScreen() {
-  if (services_.switchMode) services_.switchMode(QStringLiteral("CUSOTOMER_SCREEN"));
-  services_.drawer->close();
-  spawnGuarded(
-      [navigator = services_.navigator]() -> QCoro::Task<> {
-        co_await navigator->replace(routeTo(CustomerScreenPage{}));
-      },
-      lcDisplayDrawer(), QStringLiteral("DrawerController"), QStringLiteral("openCustomerScreen"));
+  spawnGuarded([this] { return runCustomerScreen(); }, lcDisplayDrawer(), QStringLiteral("DrawerController"),
+               QStringLiteral("openCustomerScreen"));
+}
+
+QCoro::Task<> DrawerController::runCustomerScreen() {
+  // Copied: the drawer may close, and this controller go, while the access
+  // PIN is asked.
+  const Services services = services_;
+  // A signed-in till that turns into the guests' display leaves staff work
+  // at this device, as the display's own settings key does: the settings
+  // right decides. Before a sign-in the device is set up, not staffed.
+  if (facts_.employeeMode && (!services.accessPin || !co_await services.accessPin->showAccessToFeatureDialog(
+                                                         RightRefs{&ApplicationRights::posInterfaceSettings}))) {
+    co_return;
+  }
+  if (services.switchMode) services.switchMode(QStringLiteral("CUSOTOMER_SCREEN"));
+  services.drawer->close();
+  co_await services.navigator->replace(routeTo(CustomerScreenPage{}));
 }
 
 void DrawerController::openOrderReady() {

@@ -150,6 +150,7 @@ class DrawerController : public QObject {
   // The entry run; completes when its action has (tests await it).
   QCoro::Task<> run(DrawerEntry entry);
   QCoro::Task<> runOrderReady();
+  QCoro::Task<> runCustomerScreen();
   // Fetches the installed applications and lists them after the app store entry.
   QCoro::Task<> loadInstalledApps();
   // Reads the kiosk's and the order-ready board's drawer options.

@@ -95,6 +95,11 @@ const std::vector<DrawerWorkRow>& drawerWorkRows() {
       {DrawerEntryId::orderList, "orderListTitle", "assets/images/icons/note.svg", 0, "order_list_button",
        &Rights::posInterfaceOrderList, true, DrawerGo::navigateOrClose, nullptr, "OrderList",
        drawerOrderListRoute},
+      // The payments of the orders in the list: the list's right opens them,
+      // and each void or refund there still asks its own.
+      {DrawerEntryId::transactions, "drawerTransactions", "", 0, "transactions_button",
+       &Rights::posInterfaceOrderList, true, DrawerGo::push, &Rights::posInterfaceOrderList, "",
+       drawerPageRoute<TransactionsRouteArgs>(), "list_alt"},
       // The import writes the catalogue, so it follows the catalogue's right
       // like "Items" and "Categories".
       {DrawerEntryId::inventoryImport, "inventoryImportLabel", "", 0, "", &Rights::sItems, false, DrawerGo::push,

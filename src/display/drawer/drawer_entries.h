@@ -23,6 +23,7 @@ enum class DrawerEntryId {
   kitchenDisplay,
   clockTime,
   orderList,
+  transactions,
   inventoryImport,
   reports,
   aiChat,

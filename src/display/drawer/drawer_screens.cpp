@@ -11,6 +11,7 @@
 #include "core/l10n/app_localizations.h"
 #include "data/repositories/db_repository.h"
 #include "domain/auth_pin/auth_pin_bloc.h"
+#include "domain/navigation/delivery_routes.h"
 #include "domain/clock_time/clock_time_bloc.h"
 #include "domain/navigation/drawer_order_bloc.h"
 #include "domain/navigation/navigator.h"
@@ -153,6 +154,8 @@ DrawerScreenServices drawerScreenServices(ScreenPorts& ports, SideDrawer& drawer
     f.dining = current == QLatin1String("TablesRoute") || current == QLatin1String("IAreaConstructorRoute");
     f.partnerToken = DrawerInfo::getIsMerchantLogin();
     f.taxesVisible = ApplicationRights::sNdsType.view;
+    f.deliveryVisible = ApplicationRights::posInterfaceDelivery.view;
+    f.orderReadyVisible = ApplicationRights::posInterfaceOrderReadyScreen.view;
     if (!info.login.isEmpty()) f.login = info.login;
     if (info.workplace) f.workplace = info.workplace->name;
     f.opensScreen = [navigator](const QString& name) { return navigator->opensScreen(name); };
@@ -162,6 +165,7 @@ DrawerScreenServices drawerScreenServices(ScreenPorts& ports, SideDrawer& drawer
     YorvDrawerController::Services y;
     y.navigator = navigator;
     y.drawer = &drawer;
+    y.accessPin = &ports.accessPin();
     y.baseline = drawerDeviceMachine<DrawerOrderBloc>(ports);
     y.dialogHost = ports.dialogHostLookup();
     y.order = [&ports, navigator]() -> std::optional<YorvDrawerOrder> {
@@ -192,6 +196,10 @@ DrawerScreenServices drawerScreenServices(ScreenPorts& ports, SideDrawer& drawer
           return PageRouteInfo(routeTo(OrderListRouteArgs{}));
         case Entry::transactions:
           return PageRouteInfo(routeTo(TransactionsRouteArgs{}));
+        case Entry::delivery:
+          return PageRouteInfo(routeTo(DeliveryPage{}));
+        case Entry::orderReady:
+          return PageRouteInfo(routeTo(OrderReadyPage{}));
         case Entry::taxesAndFees:
           return PageRouteInfo(QStringLiteral("TaxesAndFeesWrapperRoute"));
         case Entry::settings:

@@ -87,7 +87,7 @@ TEST(ClockTimeScreenRulesTest, ReactionsByState) {
        ClockTimeReaction::refused},
       {"repeated clock in", ClockTimeBlocStatus::restricted, std::nullopt, true, false, ClockTimeReaction::refused},
       {"failed", ClockTimeBlocStatus::failed, std::nullopt, true, false, ClockTimeReaction::failed},
-      {"clocked in", ClockTimeBlocStatus::clockedIn, std::nullopt, true, false, ClockTimeReaction::openDrawer},
+      {"clocked in", ClockTimeBlocStatus::clockedIn, std::nullopt, true, false, ClockTimeReaction::openMenu},
       {"clocked out", ClockTimeBlocStatus::clockedOut, std::nullopt, true, false, ClockTimeReaction::showReport},
       {"clocked out of nothing", ClockTimeBlocStatus::clockedOut, std::nullopt, false, false,
        ClockTimeReaction::none},
@@ -231,6 +231,29 @@ TEST_F(ClockTimeScreenTest, VantorLayoutShowsTheOpenIntervalAndTheBreakButton) {
             IcuDateFormat(QStringLiteral("hh:mm a")).format(Clock::instance().now()));
   EXPECT_TRUE(window->shows("clockTimeVantor"));
   EXPECT_TRUE(window->shows("clockTimeBreak"));
+}
+
+// A clock-in (the first PIN of a shift lands here) leads on to the edition's
+// own menu: Tovel has no drawer to slide in.
+TEST_F(ClockTimeScreenTest, ClockingInOpensTheEditionsMenu) {
+  struct Case {
+    AppInterface edition;
+    int drawerOpens;
+    int vantorMenus;
+  };
+  for (const Case& c : {Case{AppInterface::velmarpos, 1, 0}, Case{AppInterface::tovel, 0, 1}}) {
+    SCOPED_TRACE(static_cast<int>(c.edition));
+    drawer.opens = 0;
+    vantorMenus = 0;
+    clock->advance(60'000);  // after the clock-in of the case before
+    onServer("7", "0", "0", 0);
+    auto controller = screenFor(c.edition);
+    ASSERT_TRUE(window->loaded());
+    controller->clockIn();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return drawer.opens + vantorMenus > 0; }, 10'000));
+    EXPECT_EQ(drawer.opens, c.drawerOpens);
+    EXPECT_EQ(vantorMenus, c.vantorMenus);
+  }
 }
 
 TEST_F(ClockTimeScreenTest, ARefusalForOpenOrdersLeadsToThatEmployeesOrders) {

@@ -50,7 +50,7 @@ std::vector<Id> drawerIdsOf(const EmployeeDrawerLayout& layout) {
 
 const std::vector<Id> kEveryWorkEntry = {
     Id::changePin,  Id::tableService,    Id::quickOrder,   Id::delivery,     Id::kitchenDisplay, Id::clockTime,
-    Id::orderList,  Id::inventoryImport, Id::reports,      Id::aiChat,       Id::employees,      Id::accessTypes,
+    Id::orderList,  Id::transactions,    Id::inventoryImport, Id::reports,      Id::aiChat,       Id::employees,      Id::accessTypes,
     Id::items,      Id::tips,            Id::categories,   Id::modifiers,    Id::menuRotation,   Id::salesPoints,
     Id::typesOfPayments, Id::taxesAndFees, Id::priceChecker, Id::tableLayouts, Id::appStore,     Id::installedApp,
     Id::settings,   Id::exit};
@@ -98,7 +98,7 @@ TEST(DrawerEntryRulesTest, EntriesFollowRightsClockGateWorkplaceAndEdition) {
        everyDrawerRight(),
        {.atWorkplace = false, .accountOnly = true, .apps = oneApp},
        withoutDrawerIds(kEveryWorkEntry, {Id::tableService, Id::quickOrder, Id::delivery, Id::kitchenDisplay,
-                                          Id::clockTime, Id::orderList, Id::exit}),
+                                          Id::clockTime, Id::orderList, Id::transactions, Id::exit}),
        true},
       {"the Quenda tables clock in themselves",
        everyDrawerRight(),
@@ -182,6 +182,8 @@ TEST(DrawerEntryRulesTest, EntriesCarryTheirTextsKeysAndRoutes) {
       {Id::clockTime, "clockTimeTitle", "clock_time_button", "ClockTimeRoute", "ClockTime",
        &Rights::posInterfaceClocktime},
       {Id::orderList, "orderListTitle", "order_list_button", "OrderListRoute", "OrderList", nullptr},
+      {Id::transactions, "drawerTransactions", "transactions_button", "TransactionsRoute", "",
+       &Rights::posInterfaceOrderList},
       {Id::inventoryImport, "inventoryImportLabel", "", "InventoryImportRoute", "", nullptr},
       {Id::reports, "drawerReports", "reports_button", "ReportsRoute", "Reports", &Rights::posInterfaceReports},
       {Id::items, "drawerItems", "", "ItemsDashboardRoute", "Items", nullptr},
@@ -241,6 +243,7 @@ class DrawerActionsTest : public ::testing::Test {
     facts.hasSalesPoint = true;
     facts.orderReadyInDrawer = true;
     facts.kioskInDrawer = true;
+    facts.customerScreenInDrawer = true;
     facts.conditions.atWorkplace = true;
     DrawerController::Services services;
     services.navigator = &navigator;
@@ -340,6 +343,35 @@ TEST_F(DrawerActionsTest, SyncButtonAndSwitches) {
   modes.clear();
   run(device->runOrderReady());
   EXPECT_TRUE(modes.isEmpty());
+}
+
+// The customer display is offered after a sign-in too; there it turns the
+// till over to the guests only past the settings right.
+TEST_F(DrawerActionsTest, TheCustomerDisplayOpensBeforeASignInAndPastTheSettingsRightAfterIt) {
+  struct Case {
+    const char* name;
+    bool employee;
+    bool grant;
+    QStringList asked;
+    bool opens;
+  };
+  const QStringList settingsRight{QStringLiteral("pos.interface.settings")};
+  for (const Case& c : {Case{"device", false, false, {}, true}, Case{"employee, granted", true, true, settingsRight, true},
+                        Case{"employee, refused", true, false, settingsRight, false}}) {
+    SCOPED_TRACE(c.name);
+    pin.asked.clear();
+    pin.grant = c.grant;
+    navigator.calls.clear();
+    modes.clear();
+    drawer.shown = true;
+    auto controller = drawerFor({}, c.employee);
+    EXPECT_TRUE(controller->showCustomerScreen());
+    run(controller->runCustomerScreen());
+    EXPECT_EQ(pin.asked, c.asked);
+    EXPECT_EQ(navigator.calls, c.opens ? QStringList{QStringLiteral("replace CustomerRoute")} : QStringList{});
+    EXPECT_EQ(modes, c.opens ? QStringList{QStringLiteral("CUSOTOMER_SCREEN")} : QStringList{});
+    EXPECT_EQ(drawer.isOpen(), !c.opens);
+  }
 }
 
 TEST_F(DrawerActionsTest, SettingsSynchroniseQuietlyOnlyAfterAnAcceptedClose) {

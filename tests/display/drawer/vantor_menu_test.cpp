@@ -57,7 +57,7 @@ TEST(VantorMenuRulesTest, TilesFollowTheClockGateTheWorkplaceAndEachTilesViewFla
     std::vector<int> shown;
   };
   const Case cases[] = {
-      {"every right at a workplace", everyVantorMenuRight(), {true, true}, vantorMenuRange(1, 22)},
+      {"every right at a workplace", everyVantorMenuRight(), {true, true}, vantorMenuRange(1, 23)},
       {"clock gate closed", everyVantorMenuRight(), {false, true}, {}},
       {"no workplace: no tiles 1 to 5 and no sales points",
        everyVantorMenuRight(),
@@ -74,13 +74,17 @@ TEST(VantorMenuRulesTest, TilesFollowTheClockGateTheWorkplaceAndEachTilesViewFla
        {5, 6, 10, 20}},
       {"the items right: items and categories", {&Rights::sItems}, {true, false}, {6, 14, 16}},
       {"the settings right", {&Rights::posInterfaceSettings}, {true, true}, {6, 22}},
+      {"the order list right: the payment terminal and the transactions",
+       {&Rights::posInterfaceOrderList},
+       {true, true},
+       {4, 6, 23}},
       // A tile never opens a page that would only show its path; the kiosk
       // opens none and stays.
       {"pages without a screen are not offered",
        everyVantorMenuRight(),
        {true, true,
         [](const QString& route) { return route != "EmployeesDashboardRoute" && route != "AiChatRoute"; }},
-       vantorMenuRange(1, 22, {12, 13})},
+       vantorMenuRange(1, 23, {12, 13})},
       {"no page has a screen",
        everyVantorMenuRight(),
        {true, true, [](const QString&) { return false; }},
@@ -167,7 +171,7 @@ TEST(VantorMenuRulesTest, GridsAndHeaderTexts) {
 TEST(VantorMenuRulesTest, EveryTileShowsAnIconOfTheIconSetAndThePaymentTerminalTheSettingsOne) {
   VantorMenuRights rights(everyVantorMenuRight());
   const std::vector<VantorMenuTile> tiles = VantorMenuRules::modeTiles({true, true});
-  ASSERT_EQ(tiles.size(), 22u);
+  ASSERT_EQ(tiles.size(), 23u);
   for (const VantorMenuTile& tile : tiles) {
     const QString name = KitIconSet::nameOfAsset(tile.icon);
     EXPECT_FALSE(name.isEmpty()) << tile.position << " " << tile.icon.toStdString();
@@ -244,6 +248,10 @@ TEST_F(VantorMenuTest, FromThePinScreenEveryTileButTheKioskResetsThePinMachineAf
   tap(*plain, 4);
   EXPECT_EQ(navigator.calls.last(), QStringLiteral("push OrderListRoute"));
   EXPECT_FALSE(navigator.lastArgs<OrderListRouteArgs>().isTableService);
+  // The transactions, past the order list's right.
+  tap(*plain, 23);
+  EXPECT_EQ(navigator.calls.last(), QStringLiteral("push TransactionsRoute"));
+  EXPECT_EQ(pin.asked.last(), QStringLiteral("pos.interface.order_list"));
   EXPECT_TRUE(events.isEmpty());
 }
 

@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "../checkout/checkout_recorders.h"
+#include "../order_list/order_list_pin.h"
 #include "../recording_side_drawer.h"
 #include "core/l10n/app_localizations.h"
 #include "display/drawer/yorv/yorv_drawer.h"
@@ -79,6 +80,7 @@ class YorvDrawerTest : public ::testing::Test {
     YorvDrawerController::Services s;
     s.navigator = &navigator;
     s.drawer = &drawer;
+    s.accessPin = &pin;
     s.baseline = baseline;
     s.dialogHost = [this] { return &host; };
     s.order = [this] { return order; };
@@ -106,6 +108,7 @@ class YorvDrawerTest : public ::testing::Test {
 
   RecordingCheckoutNavigator navigator;
   RecordingSideDrawer drawer;
+  OrderListRecordingPin pin;
   YorvAnsweringHost host;
   std::shared_ptr<DrawerOrderBloc> baseline = std::make_shared<DrawerOrderBloc>();
   std::optional<YorvDrawerOrder> order;
@@ -191,6 +194,43 @@ TEST_F(YorvDrawerTest, AnEntryWhosePageHasNoScreenIsNotOffered) {
                   }});
     EXPECT_EQ(controller->shownEntries(), c.shown);
     EXPECT_EQ(controller->entries()->rowCount(), static_cast<int>(c.shown.size()));
+  }
+}
+
+// The two boards have their road here, each behind its own right.
+TEST_F(YorvDrawerTest, TheDeliveryAndOrderReadyBoardsOpenPastTheirRights) {
+  auto both = drawerOf({.deliveryVisible = true, .orderReadyVisible = true});
+  EXPECT_EQ(both->shownEntries(),
+            (std::vector<YorvEntry>{YorvEntry::home, YorvEntry::yorvDining, YorvEntry::reg, YorvEntry::orders,
+                                    YorvEntry::transactions, YorvEntry::delivery, YorvEntry::orderReady,
+                                    YorvEntry::settings, YorvEntry::help, YorvEntry::logout}));
+  const auto noBoards = drawerOf({});
+  EXPECT_EQ(std::count(noBoards->shownEntries().begin(), noBoards->shownEntries().end(), YorvEntry::delivery), 0);
+  EXPECT_EQ(std::count(noBoards->shownEntries().begin(), noBoards->shownEntries().end(), YorvEntry::orderReady), 0);
+  const auto partner = drawerOf({.partnerToken = true, .deliveryVisible = true, .orderReadyVisible = true});
+  EXPECT_EQ(std::count(partner->shownEntries().begin(), partner->shownEntries().end(), YorvEntry::delivery), 0);
+
+  struct Case {
+    YorvEntry entry;
+    bool grant;
+    const char* right;
+    const char* opened;  // empty: nothing opens
+  };
+  const Case cases[] = {
+      {YorvEntry::delivery, true, "pos.interface.delivery", "DeliveryRoute"},
+      {YorvEntry::delivery, false, "pos.interface.delivery", ""},
+      {YorvEntry::orderReady, true, "pos.interface.order_ready_screen", "OrderReadyRoute"},
+      {YorvEntry::orderReady, false, "pos.interface.order_ready_screen", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.right) + (c.grant ? " granted" : " refused"));
+    navigator.stack = {QStringLiteral("YorvMainMenuRoute")};
+    navigator.calls.clear();
+    pin.asked.clear();
+    pin.grant = c.grant;
+    runEntry(*both, c.entry);
+    EXPECT_EQ(pin.asked, QStringList{QString::fromLatin1(c.right)});
+    EXPECT_EQ(navigator.calls, *c.opened ? QStringList{QStringLiteral("replace ") + c.opened} : QStringList{});
   }
 }
 

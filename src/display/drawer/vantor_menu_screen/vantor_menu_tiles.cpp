@@ -104,6 +104,10 @@ const std::vector<VantorMenuRow>& vantorMenuRows() {
        nullptr, vantorMenuPage<IAreaConstructorPage>(), ""},
       {"drawerSettings", nullptr, "assets/images/icons/setting-2.svg", &Rights::posInterfaceSettings, false,
        &Rights::posInterfaceSettings, vantorMenuPage<SettingsRouteArgs>(), ""},
+      // The payments of the listed orders, after the fixed tiles so that each
+      // keeps its place; a void or refund there still asks its own right.
+      {"drawerTransactions", nullptr, "assets/images/icons/note.svg", &Rights::posInterfaceOrderList, true,
+       &Rights::posInterfaceOrderList, vantorMenuPage<TransactionsRouteArgs>(), ""},
   };
   return rows;
 }

@@ -16,7 +16,7 @@ struct ApplicationRightModel;
 // place in the table, never by its title, so that the same tiles show in
 // every language.
 struct VantorMenuTile {
-  int position = 0;      // 1 to 22 in the mode table; 0 for the setup tile
+  int position = 0;      // 1 to 23 in the mode table; 0 for the setup tile
   QString titleKey;      // message key, or empty when `title` is the text
   QString title;         // the fixed title, the same in every language
   QString icon;          // SVG asset path

@@ -12,6 +12,8 @@
 #include "domain/navigation/drawer_order_bloc.h"
 #include "domain/navigation/navigator.h"
 #include "domain/navigation/side_drawer.h"
+#include "domain/rights/access_pin_port.h"
+#include "domain/rights/application_rights.h"
 #include "ui_kit/dialogs/kit_confirm_dialog.h"
 #include "ui_kit/theme/role_palette.h"
 
@@ -36,6 +38,8 @@ const char* yorvEntryKey(Entry entry) {
     case Entry::reg: return "yorvDrawerRegister";
     case Entry::orders: return "yorvDrawerOrders";
     case Entry::transactions: return "yorvDrawerTransactions";
+    case Entry::delivery: return "drawerDelivery";
+    case Entry::orderReady: return "orderReadyScreenTitle";
     case Entry::taxesAndFees: return "taxesAndFees";
     case Entry::settings: return "drawerSettings";
     case Entry::help: return "yorvDrawerHelp";
@@ -98,6 +102,8 @@ QString YorvDrawerController::routeName(Entry entry) {
     case Entry::viewAllOrders:
     case Entry::orders: return QStringLiteral("OrderListRoute");
     case Entry::transactions: return QStringLiteral("TransactionsRoute");
+    case Entry::delivery: return QStringLiteral("DeliveryRoute");
+    case Entry::orderReady: return QStringLiteral("OrderReadyRoute");
     case Entry::taxesAndFees: return QStringLiteral("TaxesAndFeesWrapperRoute");
     case Entry::settings: return QStringLiteral("SettingsRoute");
     case Entry::help: return QStringLiteral("YorvHelpRoute");
@@ -116,7 +122,10 @@ YorvDrawerController::YorvDrawerController(Facts facts, Services services, QObje
     if (!facts_.partnerToken) {
       shown_.insert(shown_.end(), {Entry::yorvDining, Entry::reg, Entry::orders, Entry::transactions});
     }
-    // As in the main drawer, the taxes follow the view flag of their right.
+    // As in the main drawer, the boards and the taxes follow the view flags
+    // of their rights.
+    if (!facts_.partnerToken && facts_.deliveryVisible) shown_.push_back(Entry::delivery);
+    if (!facts_.partnerToken && facts_.orderReadyVisible) shown_.push_back(Entry::orderReady);
     if (facts_.taxesVisible) shown_.push_back(Entry::taxesAndFees);
   }
   shown_.insert(shown_.end(), {Entry::settings, Entry::help, facts_.partnerToken ? Entry::accountLogOut : Entry::logout});
@@ -225,6 +234,14 @@ QCoro::Task<> YorvDrawerController::run(Entry entry) {
     case Entry::accountLogOut:
       if (s.accountLogOut) s.accountLogOut();
       co_return;
+    case Entry::delivery:
+    case Entry::orderReady: {
+      const ApplicationRightModel* right = entry == Entry::delivery ? &ApplicationRights::posInterfaceDelivery
+                                                                    : &ApplicationRights::posInterfaceOrderReadyScreen;
+      if (!s.accessPin || !co_await s.accessPin->showAccessToFeatureDialog(RightRefs{right})) co_return;
+      co_await navigate(s, entry);
+      co_return;
+    }
     default:
       co_await navigate(s, entry);
       co_return;

@@ -20,6 +20,7 @@
 class DrawerOrderBloc;
 class Navigator;
 class SideDrawer;
+class AccessPinPort;
 
 // The order of the register screen that owns the drawer, as the drawer
 // reads it from the order engine.
@@ -94,6 +95,8 @@ class YorvDrawerController : public QObject {
     reg,
     orders,
     transactions,
+    delivery,
+    orderReady,
     taxesAndFees,
     settings,
     help,
@@ -107,6 +110,9 @@ class YorvDrawerController : public QObject {
     bool partnerToken = false;
     // The view flag of "s_nds_type".
     bool taxesVisible = false;
+    // The view flags of the delivery board's and the order-ready board's rights.
+    bool deliveryVisible = false;
+    bool orderReadyVisible = false;
     std::optional<QString> login;
     std::optional<QString> workplace;
     QString versionLine;
@@ -118,6 +124,8 @@ class YorvDrawerController : public QObject {
   struct Services {
     Navigator* navigator = nullptr;
     SideDrawer* drawer = nullptr;
+    // Asks the right of a guarded entry (the two boards); none: they stay shut.
+    AccessPinPort* accessPin = nullptr;
     std::shared_ptr<DrawerOrderBloc> baseline;
     KitDialogHostLookup dialogHost;
     // The register's order, when the drawer belongs to one.
