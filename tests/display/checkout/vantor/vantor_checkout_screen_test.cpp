@@ -13,6 +13,7 @@
 #include "display/checkout/vantor/vantor_checkout_controller.h"
 #include "display/checkout/vantor/vantor_checkout_dialog.h"
 #include "display/order/vantor/split/vantor_split_checks_controller.h"
+#include "display/order/vantor/split/vantor_split_screens.h"
 #include "display/recording_access_pin.h"
 #include "display/screen_window.h"
 #include "domain/checkout/checkout_fixture.h"
@@ -536,12 +537,14 @@ TEST_F(VantorCheckoutScreenTest, ChecksMadeOnTheSplitPageArePaidOneAtATime) {
   TOrder tea = lineOf("93202", "9320", 5);
   tea.name = QStringLiteral("Tea");
   storeOrder("9320", {soup, tea}, {}, 2);
-  const NewOrderCheckoutState& engine = load("9320");
+  // The order page works without the checkout engine: it holds no order.
+  ASSERT_FALSE(bloc->state().aOrderReference.has_value());
   OrderLoaded order;
-  order.dOrder = engine.aOrderReference->dOrder;
+  order.dOrder.id = QStringLiteral("9320");
+  order.dOrder.guestcount = 2;
   order.tabOrders[1] = {soup, tea};
   VantorSplitChecksServices s;
-  s.toCheckout = [this](NewOrderCheckoutEvent split) { bloc->add(std::move(split)); };
+  s.toCheckout = [this](NewOrderCheckoutEvent split) { vantorHandSplit(*bloc, QStringLiteral("9320"), std::move(split)); };
   VantorSplitChecksController page(std::move(s), order);
   page.tick(1, 1, true);
   page.moveTicked(-1);
