@@ -542,14 +542,21 @@ TEST_F(VantorCheckoutScreenTest, ChecksMadeOnTheSplitPageArePaidOneAtATime) {
   OrderLoaded order;
   order.dOrder.id = QStringLiteral("9320");
   order.dOrder.guestcount = 2;
-  order.tabOrders[1] = {soup, tea};
+  order.tabOrders[0] = {soup, tea};
   VantorSplitChecksServices s;
-  s.toCheckout = [this](NewOrderCheckoutEvent split) { vantorHandSplit(*bloc, QStringLiteral("9320"), std::move(split)); };
+  int handed = -1;
+  s.toCheckout = [this, &handed](NewOrderCheckoutEvent split) {
+    if (const auto* byLines = std::get_if<SplitCheckBySeatEvent>(&split)) handed = byLines->count;
+    vantorHandSplit(*bloc, QStringLiteral("9320"), std::move(split));
+  };
   VantorSplitChecksController page(std::move(s), order);
-  page.tick(1, 1, true);
+  page.tick(0, 1, true);
   page.moveTicked(-1);
   page.done();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return bloc->state().splitChecks.size() == 2; }, 3000));
+  ASSERT_EQ(handed, 2) << "Done hands the engine two checks of lines";
+  ASSERT_TRUE(QTest::qWaitFor([&] { return bloc->state().splitChecks.size() == 2; }, 3000))
+      << bloc->state().errorMessage.value_or(QStringLiteral("no error")).toStdString() << " checks "
+      << bloc->state().splitChecks.size() << " held " << bloc->state().aOrderReference.has_value();
   settle();
   auto c = screen("9320");
   ASSERT_EQ(c->status(), VantorCheckoutController::Status::Loaded);
