@@ -4,6 +4,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <map>
 #include <stdexcept>
 
 #include "core/errors/exception_utils.h"
@@ -368,6 +369,22 @@ QCoro::Task<> NewOrderCheckoutBloc::loadOrder(const LoadEvent& event, Emit& out)
   }
 
   std::vector<TOrder> shown = NewOrderCheckoutBlocInterface::handleByRefuseId(lines);
+  // A kept split keeps the checks its lines were put on.
+  if (event.keepSplitChecks && !splitChecks.empty()) {
+    std::map<QString, QString> checkOf;
+    for (const TOrder& line : out.state().tOrdersToShow) {
+      checkOf[line.id] = line.label;
+      for (const TOrder& modifier : line.modifiers) checkOf[modifier.id] = modifier.label;
+    }
+    const auto keep = [&](TOrder& line) {
+      const auto held = checkOf.find(line.id);
+      if (held != checkOf.end()) line.label = held->second;
+    };
+    for (TOrder& line : shown) {
+      keep(line);
+      for (TOrder& modifier : line.modifiers) keep(modifier);
+    }
+  }
   for (TOrder& line : shown) {
     for (TOrderTax& tax : line.t_order_tax) {
       if (tax.isDefault) tax.showTax = false;

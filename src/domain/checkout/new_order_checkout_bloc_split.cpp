@@ -74,6 +74,18 @@ QCoro::Task<> NewOrderCheckoutBloc::onSplitCheckBySeats(const SplitCheckBySeatEv
     NewOrderCheckoutState next = state.next(NewOrderCheckoutBuilder::loaded, NewOrderCheckoutListener::none);
     next.splitChecks = std::move(checks);
     if (open) next.activeSplitCheck = *open;
+    // The checkout shows a check's lines by their label: checks of lines
+    // put each line on its check, whatever its seat.
+    if (!event.checkOfLine.empty()) {
+      const auto relabel = [&](TOrder& line, const QString& owner) {
+        const auto check = event.checkOfLine.find(owner);
+        if (check != event.checkOfLine.end()) line.label = QString::number(check->second);
+      };
+      for (TOrder& line : next.tOrdersToShow) {
+        relabel(line, line.id);
+        for (TOrder& modifier : line.modifiers) relabel(modifier, line.id);
+      }
+    }
     const QString orderId = next.aOrderReference->dOrder.id;
     const std::optional<QString> replaced = firstCountRow(next.aOrderReference->rTableDetails);
     out(std::move(next));

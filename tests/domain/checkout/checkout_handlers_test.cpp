@@ -4,6 +4,7 @@
 
 #include "core/l10n/app_localizations.h"
 #include "domain/checkout/checkout_fixture.h"
+#include "domain/checkout/checkout_shown.h"
 
 namespace {
 
@@ -113,6 +114,17 @@ TEST_F(CheckoutHandlersTest, ChecksOfLinesHoldTheirOwnLinesWhateverTheirSeats) {
   EXPECT_DOUBLE_EQ(state.splitChecks.at(0).total, 17);
   EXPECT_DOUBLE_EQ(state.splitChecks.at(1).total, 5);
   EXPECT_TRUE(reasons->of(RTableDetailType::splitOrderBySeats).empty());
+  // The checkout shows each check with its own lines, after the reload too.
+  const auto shownIds = [&] {
+    std::vector<QString> ids;
+    for (const TOrder& line : CheckoutShown::getSubtotal(bloc->state()).lines) ids.push_back(line.id);
+    std::sort(ids.begin(), ids.end());
+    return ids;
+  };
+  ASSERT_EQ(bloc->state().activeSplitCheck, 0);
+  EXPECT_EQ(shownIds(), (std::vector<QString>{"71191", "71193"}));
+  add(UpdateCurrentCheckEvent{1});
+  EXPECT_EQ(shownIds(), (std::vector<QString>{"71192"}));
 }
 
 TEST_F(CheckoutHandlersTest, ASeatRoundingCentOfAtMostOneCentPerSeatLandsOnTheLastCheck) {

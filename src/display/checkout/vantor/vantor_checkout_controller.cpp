@@ -11,6 +11,7 @@
 #include "display/checkout/vantor/vantor_checkout_dialog.h"
 #include "display/tax_exempt_flow.h"
 #include "domain/checkout/checkout_order_json.h"
+#include "domain/checkout/checkout_shown.h"
 #include "domain/navigation/checkout_routes.h"
 #include "domain/navigation/navigator.h"
 #include "domain/navigation/order_routes.h"
@@ -265,17 +266,20 @@ void VantorCheckoutController::rebuildLists() {
       lines.push_back(std::move(sub));
     }
   };
+  // A split order shows the active check's lines only.
+  const std::vector<TOrder> checkLines =
+      shown_.splitChecks.empty() ? shown_.tOrdersToShow : CheckoutShown::getSubtotal(shown_).lines;
   // The lines sent together first, a group at a time, then the rest.
-  for (const auto& group : VantorCheckoutRules::groupByPrintTime(shown_.tOrdersToShow)) {
+  for (const auto& group : VantorCheckoutRules::groupByPrintTime(checkLines)) {
     for (size_t i = 0; i < group.second.size(); ++i) add(group.second[i], i + 1 == group.second.size());
   }
-  for (const TOrder& line : shown_.tOrdersToShow) {
+  for (const TOrder& line : checkLines) {
     if (line.printed == 0) add(line, false);
   }
   lines_.updateRecords(std::move(lines));
 
   std::vector<VantorReviewRow> review;
-  for (const VantorCheckoutRules::ReviewLine& line : VantorCheckoutRules::reviewLines(shown_.tOrdersToShow)) {
+  for (const VantorCheckoutRules::ReviewLine& line : VantorCheckoutRules::reviewLines(checkLines)) {
     review.push_back(VantorReviewRow{line.quantity, line.name, money(line.amount), line.modifiers});
   }
   review_.updateRecords(std::move(review));

@@ -23,6 +23,14 @@ const DOrder* vantorHeaderOf(const NewOrderCheckoutState& state) {
   return nullptr;
 }
 
+// The check of a split the page works on; none for an order unsplit.
+const SplitCheck* vantorActiveCheck(const NewOrderCheckoutState& state) {
+  if (state.splitChecks.empty() || state.activeSplitCheck < 0 ||
+      state.activeSplitCheck >= state.splitChecks.size())
+    return nullptr;
+  return &state.splitChecks.at(state.activeSplitCheck);
+}
+
 bool vantorIsDigits(const QString& key) {
   if (key.isEmpty()) return false;
   return std::all_of(key.begin(), key.end(), [](QChar c) { return c.isDigit(); });
@@ -58,6 +66,16 @@ Figures figuresOf(const NewOrderCheckoutState& state, int digits) {
   f.fullyPaid = f.paid >= f.total;
   f.closed = header->closed == QStringLiteral("1");
   f.balanceDue = std::max(0.0, vantorMoney(state.totalCashDisplaySum.value_or(state.totalDueSum), digits));
+  // A split order is paid a check at a time: the page shows the active
+  // check's figures, not the order's.
+  if (const SplitCheck* check = vantorActiveCheck(state)) {
+    f.paid = check->paid;
+    f.total = check->total;
+    f.cashTotal = vantorMoney(check->cashTotal, digits);
+    f.totalDue = check->remaining;
+    f.fullyPaid = check->remaining <= 0;
+    f.balanceDue = f.fullyPaid ? 0 : std::max(0.0, vantorMoney(std::min(check->cashTotal, check->remaining), digits));
+  }
   return f;
 }
 
@@ -146,6 +164,24 @@ std::vector<PaymentTypeButton> paymentTypeButtons(const NewOrderCheckoutState& s
   return buttons;
 }
 
+namespace {
+
+std::vector<Charge> sectionCharges(const NewOrderCheckoutState& state, const DOrder& header) {
+  std::vector<Charge> charges;
+  // The added taxes are the tax row already; the included ones are shown
+  // as included and left out of the total, as every fee the engine labels.
+  for (const auto& [label, amount] : state.includedTaxes) {
+    if (OrderMath::isIncludedLabel(label) && amount != 0) charges.push_back({OrderMath::shownLabel(label), amount});
+  }
+  for (const auto& [label, amount] : state.includedFees) {
+    if (amount != 0) charges.push_back({OrderMath::shownLabel(label), amount});
+  }
+  if (header.serviceFeeSum != 0) charges.push_back({header.feeSumTitle.value_or(QString()), header.serviceFeeSum});
+  return charges;
+}
+
+}  // namespace
+
 Section sectionOf(const NewOrderCheckoutState& state, int digits) {
   Section s;
   const DOrder* header = vantorHeaderOf(state);
@@ -154,18 +190,28 @@ Section sectionOf(const NewOrderCheckoutState& state, int digits) {
   s.subtotal = header->subtotal;
   s.tax = state.taxAmount.value_or(0);
   s.taxStruck = figures.taxExempt;
-  // The added taxes are the tax row already; the included ones are shown
-  // as included and left out of the total, as every fee the engine labels.
-  for (const auto& [label, amount] : state.includedTaxes) {
-    if (OrderMath::isIncludedLabel(label) && amount != 0)
-      s.charges.push_back({OrderMath::shownLabel(label), amount});
+  const SplitCheck* check = vantorActiveCheck(state);
+  if (check && check->figures) {
+    const CheckFigures& own = *check->figures;
+    s.subtotal = own.subtotal;
+    s.tax = 0;
+    for (const auto& [label, amount] : own.taxes) {
+      if (OrderMath::isIncludedLabel(label)) {
+        if (amount != 0) s.charges.push_back({OrderMath::shownLabel(label), amount});
+      } else {
+        s.tax += amount;
+      }
+    }
+    s.tax = vantorMoney(s.tax, digits);
+    for (const auto& [label, amount] : own.fees) {
+      if (amount != 0) s.charges.push_back({OrderMath::shownLabel(label), amount});
+    }
+    if (own.service != 0) s.charges.push_back({header->feeSumTitle.value_or(QString()), own.service});
+    s.discount = own.discount;
+  } else {
+    s.charges = sectionCharges(state, *header);
+    s.discount = header->discountsum;
   }
-  for (const auto& [label, amount] : state.includedFees) {
-    if (amount != 0) s.charges.push_back({OrderMath::shownLabel(label), amount});
-  }
-  if (header->serviceFeeSum != 0)
-    s.charges.push_back({header->feeSumTitle.value_or(QString()), header->serviceFeeSum});
-  s.discount = header->discountsum;
   s.cashDiscount = std::max(0.0, vantorMoney(figures.total - figures.cashTotal, digits));
   s.total = figures.cashTotal;
   s.balanceDue = figures.balanceDue;

@@ -12,6 +12,8 @@
 #include "display/checkout/checkout_recorders.h"
 #include "display/checkout/vantor/vantor_checkout_controller.h"
 #include "display/checkout/vantor/vantor_checkout_dialog.h"
+#include "display/order/vantor/split/vantor_split_checks_controller.h"
+#include "display/order/vantor/split/vantor_split_screens.h"
 #include "display/recording_access_pin.h"
 #include "display/screen_window.h"
 #include "domain/checkout/checkout_fixture.h"
@@ -524,6 +526,63 @@ TEST_F(VantorCheckoutScreenTest, EveryFigureOfTheCheckoutIsTheEngines) {
   // The line shows the engine's line sum.
   ASSERT_FALSE(c->lineRows().empty());
   EXPECT_EQ(c->lineRows()[0].amount, money(36.25));
+}
+
+// The checks made on the split page reach the checkout one at a time: Done
+// hands the engine the checks of their lines and the page shows the active
+// check's lines and balance, the next check's once it is the active one.
+TEST_F(VantorCheckoutScreenTest, ChecksMadeOnTheSplitPageArePaidOneAtATime) {
+  TOrder soup = lineOf("93201", "9320", 10);
+  soup.name = QStringLiteral("Soup");
+  TOrder tea = lineOf("93202", "9320", 5);
+  tea.name = QStringLiteral("Tea");
+  storeOrder("9320", {soup, tea}, {}, 2);
+  // The order page works without the checkout engine: it holds no order.
+  ASSERT_FALSE(bloc->state().aOrderReference.has_value());
+  OrderLoaded order;
+  order.dOrder.id = QStringLiteral("9320");
+  order.dOrder.guestcount = 2;
+  order.tabOrders[0] = {soup, tea};
+  VantorSplitChecksServices s;
+  int handed = -1;
+  s.toCheckout = [this, &handed](NewOrderCheckoutEvent split) {
+    if (const auto* byLines = std::get_if<SplitCheckBySeatEvent>(&split)) handed = byLines->count;
+    vantorHandSplit(*bloc, QStringLiteral("9320"), std::move(split));
+  };
+  VantorSplitChecksController page(std::move(s), order);
+  page.tick(0, 1, true);
+  page.moveTicked(-1);
+  page.done();
+  ASSERT_EQ(handed, 2) << "Done hands the engine two checks of lines";
+  ASSERT_TRUE(QTest::qWaitFor([&] { return bloc->state().splitChecks.size() == 2; }, 3000))
+      << bloc->state().errorMessage.value_or(QStringLiteral("no error")).toStdString() << " checks "
+      << bloc->state().splitChecks.size() << " held " << bloc->state().aOrderReference.has_value();
+  settle();
+  auto c = screen("9320");
+  ASSERT_EQ(c->status(), VantorCheckoutController::Status::Loaded);
+  const auto money = [](double amount) { return DecimalExtension::correctWithMark(amount); };
+  struct Shown {
+    QStringList lines;
+    QString balance;
+    QString total;
+  };
+  const auto shown = [&] {
+    Shown now;
+    for (const VantorLineRow& row : c->lineRows()) now.lines << row.name + " " + row.amount;
+    now.balance = c->balanceDue();
+    now.total = c->sectionTotal();
+    return now;
+  };
+  const Shown first = shown();
+  EXPECT_EQ(first.lines, QStringList{"Soup " + money(10)});
+  EXPECT_EQ(first.balance, money(10));
+  EXPECT_EQ(first.total, money(10));
+  bloc->add(UpdateCurrentCheckEvent{1});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return bloc->state().activeSplitCheck == 1; }, 2000));
+  const Shown second = shown();
+  EXPECT_EQ(second.lines, QStringList{"Tea " + money(5)});
+  EXPECT_EQ(second.balance, money(5));
+  EXPECT_EQ(second.total, money(5));
 }
 
 // A sales point with a cash discount of 3 %.

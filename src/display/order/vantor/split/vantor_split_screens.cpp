@@ -12,6 +12,27 @@
 #include "domain/order/order_bloc.h"
 #include "ui_kit/dialogs/kit_alert_dialog.h"
 
+void vantorHandSplit(Bloc<NewOrderCheckoutEvent, NewOrderCheckoutState>& engine, const QString& orderId,
+                     NewOrderCheckoutEvent split) {
+  auto link = std::make_shared<QMetaObject::Connection>();
+  auto pending = std::make_shared<NewOrderCheckoutEvent>(std::move(split));
+  Bloc<NewOrderCheckoutEvent, NewOrderCheckoutState>* held = &engine;
+  *link = QObject::connect(&engine, &BlocBase::stateChanged, &engine, [held, link, pending, orderId] {
+    const NewOrderCheckoutState& state = held->state();
+    // A load that failed has no order to split: the checkout shows why.
+    if (state.listener == NewOrderCheckoutListener::showError) {
+      QObject::disconnect(*link);
+      return;
+    }
+    const bool loaded = state.builder == NewOrderCheckoutBuilder::loaded && state.aOrderReference &&
+                        state.dOrder && state.dOrder->id == orderId;
+    if (!loaded) return;
+    QObject::disconnect(*link);
+    held->add(std::move(*pending));
+  });
+  engine.add(LoadEvent{orderId, false, false, false});
+}
+
 void registerVantorSplitScreens(ScreenRoutes& routes, ScreenPorts& ports, std::shared_ptr<bool> backToOrder) {
   routes.attach(screenRoute<SplitChecksRouteArgs>(
       "qrc:/qt/qml/Velmar/Display/Order/vantor/split/VantorSplitChecksScreen.qml", RecordRule::required, {},
@@ -27,12 +48,12 @@ void registerVantorSplitScreens(ScreenRoutes& routes, ScreenPorts& ports, std::s
         s.dialogHost = ports.dialogHostLookup();
         s.leave = leave;
         s.toCheckout = [&ports, leave](NewOrderCheckoutEvent split) {
-          // The checkout engine holds the stored order since the order page
-          // opened it; the page made on the way back opens the checkout once
-          // the engine answers the submit.
-          ports.machine<NewOrderCheckoutBloc>()->add(std::move(split));
-          leave();
+          // The page made on the way back opens the checkout once the
+          // engine answers the submit.
           std::shared_ptr<OrderBloc> order = ports.machine<OrderBloc>();
+          const OrderLoaded* held = order->state().as<OrderLoaded>();
+          if (held) vantorHandSplit(*ports.machine<NewOrderCheckoutBloc>(), held->dOrder.id, std::move(split));
+          leave();
           const OrderLoaded* now = order->state().as<OrderLoaded>();
           if (!now) return;
           if (auto submit = VantorOrderRules::pay(*now, now->dOrder.objectid, now->dOrder.order_type))
