@@ -731,3 +731,65 @@ TEST_F(KitchenEngineTest, NoticesReloadTheShownDisplay) {
 }
 
 }  // namespace
+
+// Every read of a load answers late; the display closes while one is pending.
+// A load that went on after the close would call a further read.
+struct ClosedDisplayProbe {
+  bool closed = false;
+  int callsAfterClose = 0;
+};
+
+template <typename R, typename... A>
+QCoro::Task<R> answerLate(std::function<QCoro::Task<R>(A...)> real, A... args) {
+  co_await QCoro::sleepFor(std::chrono::milliseconds(20));
+  co_return co_await real(std::move(args)...);
+}
+
+template <typename R, typename... A>
+void slowDown(std::function<QCoro::Task<R>(A...)>& read, std::shared_ptr<ClosedDisplayProbe> probe) {
+  read = [real = read, probe](A... args) {
+    if (probe->closed) ++probe->callsAfterClose;
+    return answerLate<R, A...>(real, std::move(args)...);
+  };
+}
+
+TEST_F(KitchenEngineTest, ADisplayClosedDuringALoadReadsNothingMore) {
+  storeOrder("8201", {{"82011", "11", "Burger"}, {"82012", "12", "Salad"}});
+  kitchenSettings(Json{{"subdivision_types", "31"}});
+  struct Case {
+    const char* load;
+    bool opening;
+    int closeAfterMs;
+  };
+  // The times fall within the settings, the orders and the printer reads in turn.
+  const Case cases[] = {{"opening, staff read", true, 5},  {"opening, settings read", true, 70},
+                        {"opening, orders read", true, 110}, {"reload, settings read", false, 5},
+                        {"reload, orders read", false, 50},  {"reload, printer links", false, 110}};
+  for (const Case& c : cases) {
+    auto probe = std::make_shared<ClosedDisplayProbe>();
+    KitchenBloc::Services s = services();
+    slowDown(s.employees, probe);
+    slowDown(s.tables, probe);
+    slowDown(s.clients, probe);
+    slowDown(s.setting, probe);
+    slowDown(s.orders, probe);
+    slowDown(s.livePrinters, probe);
+    slowDown(s.defaultKitchenPrinters, probe);
+    slowDown(s.itemParent, probe);
+    slowDown(s.itemPrinterLinks, probe);
+    slowDown(s.item, probe);
+    slowDown(s.units, probe);
+    start(std::move(s));
+    if (!c.opening) {
+      send(KitchenInitEvent{}, [](const KitchenState& st) { return st.status != KitchenBlocStatus::loading; });
+      ASSERT_EQ(state().status, KitchenBlocStatus::completed) << c.load;
+    }
+    bloc->add(c.opening ? KitchenEvent{KitchenInitEvent{}} : KitchenEvent{KitchenFetchEvent{}});
+    QTest::qWait(c.closeAfterMs);
+    watching.cancel();
+    bloc.reset();
+    probe->closed = true;
+    QTest::qWait(400);
+    EXPECT_EQ(probe->callsAfterClose, 0) << c.load;
+  }
+}
