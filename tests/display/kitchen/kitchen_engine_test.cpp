@@ -32,6 +32,7 @@
 #include "domain/usecases/staff/staff.h"
 #include "domain/usecases/sync/sync_table.h"
 #include "domain/usecases/venue/rooms_and_tables.h"
+#include "support/late_answers.h"
 #include "support/orders_back_office_fixture.h"
 
 namespace {
@@ -730,62 +731,42 @@ TEST_F(KitchenEngineTest, NoticesReloadTheShownDisplay) {
   EXPECT_EQ(searches(), before);
 }
 
-}  // namespace
-
-// Every read of a load answers late; the display closes while one is pending.
-// A load that went on after the close would call a further read.
-struct ClosedDisplayProbe {
-  bool closed = false;
-  int callsAfterClose = 0;
-};
-
-template <typename R, typename... A>
-QCoro::Task<R> answerLate(std::function<QCoro::Task<R>(A...)> real, A... args) {
-  co_await QCoro::sleepFor(std::chrono::milliseconds(20));
-  co_return co_await real(std::move(args)...);
-}
-
-template <typename R, typename... A>
-void slowDown(std::function<QCoro::Task<R>(A...)>& read, std::shared_ptr<ClosedDisplayProbe> probe) {
-  read = [real = read, probe](A... args) {
-    if (probe->closed) ++probe->callsAfterClose;
-    return answerLate<R, A...>(real, std::move(args)...);
-  };
-}
-
+// Every read answers late; the display closes while one is pending.
 TEST_F(KitchenEngineTest, ADisplayClosedDuringALoadReadsNothingMore) {
   storeOrder("8201", {{"82011", "11", "Burger"}, {"82012", "12", "Salad"}});
   kitchenSettings(Json{{"subdivision_types", "31"}});
   struct Case {
     const char* load;
     bool opening;
-    int closeAfterMs;
+    int closeAtCall;  // the display closes while this read is pending
   };
-  // The times fall within the settings, the orders and the printer reads in turn.
-  const Case cases[] = {{"opening, staff read", true, 5},  {"opening, settings read", true, 70},
-                        {"opening, orders read", true, 110}, {"reload, settings read", false, 5},
-                        {"reload, orders read", false, 50},  {"reload, printer links", false, 110}};
+  const Case cases[] = {{"opening, staff", true, 1},          {"opening, kitchen settings", true, 4},
+                        {"opening, orders", true, 6},         {"opening, item category", true, 9},
+                        {"reload, kitchen settings", false, 1}, {"reload, orders", false, 2},
+                        {"reload, live printers", false, 3},  {"reload, item printers", false, 6}};
   for (const Case& c : cases) {
-    auto probe = std::make_shared<ClosedDisplayProbe>();
+    auto probe = std::make_shared<LateAnswers>();
     KitchenBloc::Services s = services();
-    slowDown(s.employees, probe);
-    slowDown(s.tables, probe);
-    slowDown(s.clients, probe);
-    slowDown(s.setting, probe);
-    slowDown(s.orders, probe);
-    slowDown(s.livePrinters, probe);
-    slowDown(s.defaultKitchenPrinters, probe);
-    slowDown(s.itemParent, probe);
-    slowDown(s.itemPrinterLinks, probe);
-    slowDown(s.item, probe);
-    slowDown(s.units, probe);
+    LateAnswers::slow(s.employees, probe);
+    LateAnswers::slow(s.tables, probe);
+    LateAnswers::slow(s.clients, probe);
+    LateAnswers::slow(s.setting, probe);
+    LateAnswers::slow(s.orders, probe);
+    LateAnswers::slow(s.livePrinters, probe);
+    LateAnswers::slow(s.defaultKitchenPrinters, probe);
+    LateAnswers::slow(s.itemParent, probe);
+    LateAnswers::slow(s.itemPrinterLinks, probe);
+    LateAnswers::slow(s.item, probe);
+    LateAnswers::slow(s.units, probe);
     start(std::move(s));
     if (!c.opening) {
       send(KitchenInitEvent{}, [](const KitchenState& st) { return st.status != KitchenBlocStatus::loading; });
       ASSERT_EQ(state().status, KitchenBlocStatus::completed) << c.load;
     }
+    QTest::qWait(100);  // the time-out reads that follow a load
+    probe->calls = 0;
     bloc->add(c.opening ? KitchenEvent{KitchenInitEvent{}} : KitchenEvent{KitchenFetchEvent{}});
-    QTest::qWait(c.closeAfterMs);
+    spinUntil([&] { return probe->calls >= c.closeAtCall; });
     watching.cancel();
     bloc.reset();
     probe->closed = true;
@@ -793,3 +774,5 @@ TEST_F(KitchenEngineTest, ADisplayClosedDuringALoadReadsNothingMore) {
     EXPECT_EQ(probe->callsAfterClose, 0) << c.load;
   }
 }
+
+}  // namespace
