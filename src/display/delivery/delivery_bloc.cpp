@@ -118,6 +118,7 @@ QCoro::Task<> DeliveryBloc::onFetch(const DeliveryEventFetch& event, Emit& out) 
         std::exception_ptr printFailure;
         try {
           if (services_.printReceipt) co_await services_.printReceipt(id);
+          if (!out.isActive()) co_return;
           if (services_.printKitchen) co_await services_.printKitchen(id);
         } catch (...) {
           printFailure = std::current_exception();

@@ -143,14 +143,15 @@ QCoro::Task<Json> KitchenBloc::orderSettings() {
 // --- loading ----------------------------------------------------------------
 
 QCoro::Task<std::vector<AOrder>> KitchenBloc::restrictToPrinters(std::vector<AOrder> orders,
-                                                                 const Json& kitchen) {
+                                                                 const Json& kitchen, const Emit& emitter) {
   const QString wanted = KitchenUtils::setting(kitchen, "subdivision_types");
   if (wanted.isEmpty()) co_return orders;
   const std::vector<QString> live =
       co_await s_.livePrinters(wanted.split(QLatin1Char(','), Qt::SkipEmptyParts));
-  if (live.empty()) co_return orders;
+  if (!emitter.isActive() || live.empty()) co_return orders;
   const QSet<QString> kept(live.begin(), live.end());
   const std::vector<QString> defaults = co_await s_.defaultKitchenPrinters();
+  if (!emitter.isActive()) co_return orders;
   // Read once per item for the whole load: most items repeat across tickets.
   QHash<QString, bool> printsThere;
   QHash<QString, std::vector<TItemPrinter>> categoryLinks;
@@ -167,13 +168,20 @@ QCoro::Task<std::vector<AOrder>> KitchenBloc::restrictToPrinters(std::vector<AOr
     for (TOrder& line : order.tOrders) {
       if (!printsThere.contains(line.itemid)) {
         QStringList printers(defaults.begin(), defaults.end());
-        if (const std::optional<QString> parent = co_await s_.itemParent(line.itemid)) {
+        const std::optional<QString> parent = co_await s_.itemParent(line.itemid);
+        if (!emitter.isActive()) co_return orders;
+        if (parent) {
           // A category is shared by many items: its links are read once too.
-          if (!categoryLinks.contains(*parent))
-            categoryLinks.insert(*parent, co_await s_.itemPrinterLinks(*parent));
+          if (!categoryLinks.contains(*parent)) {
+            std::vector<TItemPrinter> links = co_await s_.itemPrinterLinks(*parent);
+            if (!emitter.isActive()) co_return orders;
+            categoryLinks.insert(*parent, std::move(links));
+          }
           apply(printers, categoryLinks.value(*parent));
         }
-        apply(printers, co_await s_.itemPrinterLinks(line.itemid));
+        const std::vector<TItemPrinter> own = co_await s_.itemPrinterLinks(line.itemid);
+        if (!emitter.isActive()) co_return orders;
+        apply(printers, own);
         printsThere.insert(line.itemid, std::any_of(printers.begin(), printers.end(),
                                                     [&](const QString& id) { return kept.contains(id); }));
       }
@@ -185,15 +193,20 @@ QCoro::Task<std::vector<AOrder>> KitchenBloc::restrictToPrinters(std::vector<AOr
 }
 
 QCoro::Task<> KitchenBloc::nameUnits(std::vector<AOrder>& orders, Services::ItemRead item,
-                                     Services::UnitsRead readUnits) {
+                                     Services::UnitsRead readUnits, const Emit& emitter) {
   if (!item || !readUnits) co_return;
   const std::vector<SUnitMeasurement> units = co_await readUnits();
+  if (!emitter.isActive()) co_return;
   // Read once per item for the whole load, as the printers above.
   QHash<QString, std::optional<SItem>> items;
   for (AOrder& order : orders) {
     for (TOrder& line : order.tOrders) {
       if (line.parentid != QLatin1String("0")) continue;
-      if (!items.contains(line.itemid)) items.insert(line.itemid, co_await item(line.itemid));
+      if (!items.contains(line.itemid)) {
+        std::optional<SItem> read = co_await item(line.itemid);
+        if (!emitter.isActive()) co_return;
+        items.insert(line.itemid, std::move(read));
+      }
       const std::optional<SItem>& found = items[line.itemid];
       const QString unit = found ? LineQuantityText::measuredUnit(*found, line.measure_id, units) : QString();
       line.measurementName = unit.isEmpty() ? std::nullopt : std::optional<QString>(unit);
@@ -304,20 +317,23 @@ KitchenBloc::Lists KitchenBloc::buildLists(std::vector<AOrder> orders, const std
 }
 
 QCoro::Task<KitchenBloc::Lists> KitchenBloc::loadOrders(Json kitchen, Json order, KitchenSortType sort,
-                                                        std::vector<SClient> clients) {
+                                                        std::vector<SClient> clients, const Emit& emitter) {
   const QString timeout = KitchenUtils::getTimeDifference(order);
   // Copies: the display may have gone by the time the orders come back.
   const auto item = s_.item;
   const auto units = s_.units;
   const auto now = s_.now;
   std::vector<AOrder> orders = co_await s_.orders(sort, timeout);
+  if (!emitter.isActive()) co_return Lists{};
   if (const auto kinds = KitchenUtils::orderTypesOf(KitchenUtils::setting(kitchen, "order_types"))) {
     std::erase_if(orders, [&](const AOrder& o) {
       return std::find(kinds->begin(), kinds->end(), o.dOrder.order_type) == kinds->end();
     });
   }
-  orders = co_await restrictToPrinters(std::move(orders), kitchen);
-  co_await nameUnits(orders, item, units);
+  orders = co_await restrictToPrinters(std::move(orders), kitchen, emitter);
+  if (!emitter.isActive()) co_return Lists{};
+  co_await nameUnits(orders, item, units, emitter);
+  if (!emitter.isActive()) co_return Lists{};
   co_return buildLists(std::move(orders), clients, sort, now());
 }
 
@@ -332,13 +348,19 @@ QCoro::Task<> KitchenBloc::onInit(const KitchenInitEvent&, Emit& emitter) {
   }
   std::exception_ptr error;
   try {
+    // Each read may come back after the display closed: the next one waits for an open display.
     std::vector<SEmployee> employees = co_await s_.employees();
+    if (!emitter.isActive()) co_return;
     std::vector<SObject> tables = co_await s_.tables();
+    if (!emitter.isActive()) co_return;
     std::vector<SClient> clients = co_await s_.clients();
+    if (!emitter.isActive()) co_return;
     Json kitchen = co_await kitchenSettings();
+    if (!emitter.isActive()) co_return;
     Json order = co_await orderSettings();
+    if (!emitter.isActive()) co_return;
     const KitchenSortType sort = emitter.state().sortType;
-    Lists lists = co_await loadOrders(kitchen, order, sort, clients);
+    Lists lists = co_await loadOrders(kitchen, order, sort, clients, emitter);
     if (!emitter.isActive() || generation_ != mine) co_return;
     KitchenState next = with(emitter.state());
     next.employees = std::move(employees);
@@ -369,8 +391,11 @@ QCoro::Task<> KitchenBloc::onFetch(const KitchenFetchEvent&, Emit& emitter) {
   std::exception_ptr error;
   try {
     Json kitchen = co_await kitchenSettings();
+    if (!emitter.isActive()) co_return;
     Json order = emitter.state().orderSettings ? *emitter.state().orderSettings : co_await orderSettings();
-    Lists lists = co_await loadOrders(kitchen, order, emitter.state().sortType, emitter.state().clients);
+    if (!emitter.isActive()) co_return;
+    Lists lists =
+        co_await loadOrders(kitchen, order, emitter.state().sortType, emitter.state().clients, emitter);
     if (!emitter.isActive() || generation_ != mine) co_return;
     if (s_.shown && s_.shown() && KitchenUtils::setting(kitchen, "is_play_sound") == QLatin1String("1") &&
         newOrderArrived(emitter.state().ordersInProgress, lists.inProgress) && s_.playSound) {
@@ -466,8 +491,10 @@ QCoro::Task<> KitchenBloc::writeRows(const KitchenOrder& order, std::vector<Cook
   args.employeeid = order.employeeId;
   args.wpid = order.wpId;
   args.cookingStatuses = std::move(rows);
+  // Worded before the write: the display may be gone when the answer comes.
+  const std::string refused = s_.tr(QStringLiteral("kitchenUpdateRefused"), {}).toStdString();
   const std::optional<AOrder> saved = co_await s_.updateOrder(std::move(args));
-  if (!saved) throw std::runtime_error(s_.tr(QStringLiteral("kitchenUpdateRefused"), {}).toStdString());
+  if (!saved) throw std::runtime_error(refused);
 }
 
 void KitchenBloc::announce(const KitchenOrder& order, const Json& kitchen, const QString& label,
@@ -684,8 +711,9 @@ QCoro::Task<> KitchenBloc::onReturn(const KitchenReturnOrder& event, Emit& emitt
                    lcDisplayKitchen(), kKitchenBlocClass, QStringLiteral("sendPush"));
     }
     const Json order = at.orderSettings ? *at.orderSettings : co_await orderSettings();
+    if (!emitter.isActive()) co_return;
     Lists lists =
-        co_await loadOrders(*at.kitchenSettings, order, emitter.state().sortType, emitter.state().clients);
+        co_await loadOrders(*at.kitchenSettings, order, emitter.state().sortType, emitter.state().clients, emitter);
     if (!emitter.isActive() || generation_ != mine) co_return;
     KitchenState st = with(emitter.state());
     st.status = KitchenBlocStatus::completed;

@@ -150,11 +150,15 @@ class KitchenBloc : public Bloc<KitchenEvent, KitchenState> {
   QCoro::Task<std::optional<Json>> settingObject(QString key);
   QCoro::Task<Json> kitchenSettings();
   QCoro::Task<Json> orderSettings();
-  QCoro::Task<Lists> loadOrders(Json kitchen, Json order, KitchenSortType sort, std::vector<SClient> clients);
-  QCoro::Task<std::vector<AOrder>> restrictToPrinters(std::vector<AOrder> orders, const Json& kitchen);
+  // The loads stop at the first answer that comes after the display closed.
+  QCoro::Task<Lists> loadOrders(Json kitchen, Json order, KitchenSortType sort, std::vector<SClient> clients,
+                                const Emit& emitter);
+  QCoro::Task<std::vector<AOrder>> restrictToPrinters(std::vector<AOrder> orders, const Json& kitchen,
+                                                      const Emit& emitter);
   // Names the unit of every line of a measured item (its `measurementName`),
   // through copies of the reads: it touches no member of the bloc.
-  static QCoro::Task<> nameUnits(std::vector<AOrder>& orders, Services::ItemRead item, Services::UnitsRead units);
+  static QCoro::Task<> nameUnits(std::vector<AOrder>& orders, Services::ItemRead item, Services::UnitsRead units,
+                                 const Emit& emitter);
   // Writes the rows; a refused write throws.
   QCoro::Task<> writeRows(const KitchenOrder& order, std::vector<CookingStatus> rows);
   // The socket message, the push and the notification of a change.

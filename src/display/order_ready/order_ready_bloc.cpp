@@ -142,18 +142,24 @@ QCoro::Task<> OrderReadyBloc::onFetch(const OrderReadyFetchData&, Emit& emitter)
   OrderReadyState done;
   try {
     const QString apid = s.preference(QStringLiteral("apid")).value_or(QString());
+    // A closed board reads no further.
     const std::optional<SAutomatedPoint> point = co_await s.settings->getAP();
+    if (!emitter.isActive()) co_return;
     const std::optional<CBaseConfig> orderRow =
         co_await s.settings->getSettingByNameConfig(QStringLiteral("interface.order"));
+    if (!emitter.isActive()) co_return;
     const Json orderSettings = orderRow
                                    ? InterfaceSettings::decodeSection(orderRow->keyValue, "interface.order")
                                    : InterfaceSettings::defaultOrderSettings();
     const Json boardSettings = OrderReadyScreenUtils::decode(
         co_await orderReadySection(s.settings, QStringLiteral("interface.orderready")));
+    if (!emitter.isActive()) co_return;
     const qint64 window = OrderReadyScreenUtils::windowSeconds(orderSettings);
     const QString orderTypes = json::textForm(boardSettings.value("order_types", Json("")));
     const ConnectionType dialect = co_await s.endpoint();
+    if (!emitter.isActive()) co_return;
     const std::optional<Json> data = co_await s.report(OrderReadyQuery::build(apid, window, dialect));
+    if (!emitter.isActive()) co_return;
     std::vector<OrderReadyOrderModel> orders;
     if (data && data->is_array()) {
       const std::optional<QString> cashClient =

@@ -4,10 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <qcoro/qcorosignal.h>
-
 #include <memory>
 
+#include "core/async/next_emission.h"
 #include "core/fake_clock.h"
 #include "core/l10n/app_localizations.h"
 #include "data/sources/socket/mes_socket.h"
@@ -96,7 +95,7 @@ class CustomerScreenPageTest : public ::testing::Test {
     s.workplaces = [this]() -> QCoro::Task<std::vector<CustomerScreenWorkplaceModel>> {
       if (holdWelcome) {
         holdWelcome = false;
-        co_await qCoro(&held, &QTimer::timeout);
+        co_await nextEmission(&held, &QTimer::timeout);
       }
       co_return std::vector<CustomerScreenWorkplaceModel>{{"7", "Register 1"}, {"8", "Bar"}};
     };
@@ -105,7 +104,7 @@ class CustomerScreenPageTest : public ::testing::Test {
     s.orderInfo = [this](QString id) -> QCoro::Task<std::optional<CustomerScreenMessages::OrderInfo>> {
       if (holdInfo) {
         holdInfo = false;
-        co_await qCoro(&held, &QTimer::timeout);
+        co_await nextEmission(&held, &QTimer::timeout);
       }
       if (id != QLatin1String("o1")) co_return std::nullopt;
       CustomerScreenMessages::OrderInfo info;

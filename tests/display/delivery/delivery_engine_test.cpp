@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QLocale>
+#include <QTest>
 
 #include <memory>
 
@@ -8,6 +9,7 @@
 #include "display/delivery/delivery_bloc.h"
 #include "display/delivery/delivery_board_rules.h"
 #include "domain/settings/delivery_interface_settings.h"
+#include "support/late_answers.h"
 
 namespace {
 
@@ -422,6 +424,35 @@ TEST_F(DeliveryEngineTest, AZeroReminderIntervalTicksOnceASecond) {
   engine().add(DeliveryEventFetch{});
   doubles.clock->advance(3'000);
   EXPECT_EQ(doubles.sounds.size(), 3);
+}
+
+// Every read answers late; the board closes while one is pending.
+TEST_F(DeliveryEngineTest, ABoardClosedDuringALoadReadsAndPrintsNothingMore) {
+  doubles.options = Json{{"print_new_delivery_switch", "1"}};
+  doubles.served = {deliveryOrder("10", "3")};
+  const struct {
+    const char* load;
+    int closeAtCall;  // the board closes while this read is pending
+  } cases[] = {{"settings read", 1}, {"orders read", 2}, {"receipt print", 3}};
+  for (const auto& c : cases) {
+    auto probe = std::make_shared<LateAnswers>();
+    DeliveryBloc::Services s = doubles.services();
+    LateAnswers::slow(s.readOptions, probe);
+    LateAnswers::slow(s.fetch, probe);
+    LateAnswers::slow(s.itemName, probe);
+    LateAnswers::slow(s.clients, probe);
+    LateAnswers::slow(s.printReceipt, probe);
+    LateAnswers::slow(s.printKitchen, probe);
+    doubles.kitchens.clear();
+    bloc = std::make_unique<DeliveryBloc>(std::move(s));
+    bloc->add(DeliveryEventFetch{true});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return probe->calls >= c.closeAtCall; }, 2'000)) << c.load;
+    bloc.reset();
+    probe->closed = true;
+    QTest::qWait(200);
+    EXPECT_EQ(probe->callsAfterClose, 0) << c.load;
+    EXPECT_TRUE(doubles.kitchens.isEmpty()) << c.load;
+  }
 }
 
 }  // namespace

@@ -2,8 +2,7 @@
 
 #include <QQuickItem>
 
-#include <qcoro/qcorosignal.h>
-
+#include "core/async/next_emission.h"
 #include "display/checkout/checkout_recorders.h"
 #include "display/kiosk/screens/checkout/kiosk_cancel_payment_dialog.h"
 #include "display/kiosk/screens/checkout/kiosk_checkout_controller.h"
@@ -249,7 +248,7 @@ TEST(KioskCheckoutLines, PriceAndTotalShowWhereTheyTellSomething) {
 class KioskSummaryTerminal : public TerminalOperation {
  public:
   QCoro::Task<TerminalResult> send() override {
-    if (held) co_await qCoro(gate.get(), &QObject::objectNameChanged);
+    if (held) co_await nextEmission(gate.get(), &QObject::objectNameChanged);
     co_return answer;
   }
   QCoro::Task<bool> disconnection() override {

@@ -32,6 +32,7 @@
 #include "domain/usecases/staff/staff.h"
 #include "domain/usecases/sync/sync_table.h"
 #include "domain/usecases/venue/rooms_and_tables.h"
+#include "support/late_answers.h"
 #include "support/orders_back_office_fixture.h"
 
 namespace {
@@ -728,6 +729,50 @@ TEST_F(KitchenEngineTest, NoticesReloadTheShownDisplay) {
   clock->advance(30'000);
   QTest::qWait(50);
   EXPECT_EQ(searches(), before);
+}
+
+// Every read answers late; the display closes while one is pending.
+TEST_F(KitchenEngineTest, ADisplayClosedDuringALoadReadsNothingMore) {
+  storeOrder("8201", {{"82011", "11", "Burger"}, {"82012", "12", "Salad"}});
+  kitchenSettings(Json{{"subdivision_types", "31"}});
+  struct Case {
+    const char* load;
+    bool opening;
+    int closeAtCall;  // the display closes while this read is pending
+  };
+  const Case cases[] = {{"opening, staff", true, 1},          {"opening, kitchen settings", true, 4},
+                        {"opening, orders", true, 6},         {"opening, item category", true, 9},
+                        {"reload, kitchen settings", false, 1}, {"reload, orders", false, 2},
+                        {"reload, live printers", false, 3},  {"reload, item printers", false, 6}};
+  for (const Case& c : cases) {
+    auto probe = std::make_shared<LateAnswers>();
+    KitchenBloc::Services s = services();
+    LateAnswers::slow(s.employees, probe);
+    LateAnswers::slow(s.tables, probe);
+    LateAnswers::slow(s.clients, probe);
+    LateAnswers::slow(s.setting, probe);
+    LateAnswers::slow(s.orders, probe);
+    LateAnswers::slow(s.livePrinters, probe);
+    LateAnswers::slow(s.defaultKitchenPrinters, probe);
+    LateAnswers::slow(s.itemParent, probe);
+    LateAnswers::slow(s.itemPrinterLinks, probe);
+    LateAnswers::slow(s.item, probe);
+    LateAnswers::slow(s.units, probe);
+    start(std::move(s));
+    if (!c.opening) {
+      send(KitchenInitEvent{}, [](const KitchenState& st) { return st.status != KitchenBlocStatus::loading; });
+      ASSERT_EQ(state().status, KitchenBlocStatus::completed) << c.load;
+    }
+    QTest::qWait(100);  // the time-out reads that follow a load
+    probe->calls = 0;
+    bloc->add(c.opening ? KitchenEvent{KitchenInitEvent{}} : KitchenEvent{KitchenFetchEvent{}});
+    spinUntil([&] { return probe->calls >= c.closeAtCall; });
+    watching.cancel();
+    bloc.reset();
+    probe->closed = true;
+    QTest::qWait(400);
+    EXPECT_EQ(probe->callsAfterClose, 0) << c.load;
+  }
 }
 
 }  // namespace

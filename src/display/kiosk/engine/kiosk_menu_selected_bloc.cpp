@@ -150,8 +150,10 @@ QCoro::Task<> KioskMenuSelectedBloc::onItemsLoaded(const KioskMenuLoadEvent& eve
   out(KioskMenuFailureState{ExceptionUtils::describe(error)});
 }
 
-QCoro::Task<> KioskMenuSelectedBloc::loadTopCategories() {
+QCoro::Task<> KioskMenuSelectedBloc::loadTopCategories(const Emit& out) {
+  // The kiosk may close while a read is pending: nothing of it is touched then.
   SMenus loaded = co_await s_.getLocalMenus->handle();
+  if (!out.isActive()) co_return;
   menus.list.clear();
   for (SMenu& menu : loaded.list) {
     const bool seen = std::any_of(menus.list.begin(), menus.list.end(),
@@ -159,6 +161,7 @@ QCoro::Task<> KioskMenuSelectedBloc::loadTopCategories() {
     if (!seen) menus.list.push_back(std::move(menu));
   }
   co_await KioskInterfaceSettings::init(s_.getLocalSettings);
+  if (!out.isActive()) co_return;
   const QString itemsGroup = KioskInterfaceSettings::itemsGroup;
   std::vector<SItem> top;
   if (!itemsGroup.isEmpty()) {
@@ -168,6 +171,7 @@ QCoro::Task<> KioskMenuSelectedBloc::loadTopCategories() {
     } else if (itemsGroup.contains(QLatin1Char('c'))) {
       rows = co_await s_.sItemOperations->getItemsWithPictureJoin(itemsGroup.mid(1));
     }
+    if (!out.isActive()) co_return;
     for (SItem& row : rows) {
       if (row.i_useInMenu == QLatin1String("1") && row.isgroup == QLatin1String("1"))
         top.push_back(std::move(row));
@@ -177,6 +181,7 @@ QCoro::Task<> KioskMenuSelectedBloc::loadTopCategories() {
     std::vector<SItem> candidates;
     for (const SMenu& menu : menus.list) candidates.push_back(menuCategory(menu));
     std::vector<SItem> root = co_await s_.sItemOperations->getItemsWithPictureJoin(QStringLiteral("0"));
+    if (!out.isActive()) co_return;
     for (SItem& row : root) candidates.push_back(std::move(row));
     for (SItem& row : candidates) {
       const bool inMenu = row.i_useInMenu == QLatin1String("1") || row.i_useInMenu.isEmpty();
@@ -195,9 +200,10 @@ QCoro::Task<> KioskMenuSelectedBloc::loadMenu(const KioskMenuLoadEvent& event, E
     selectedCategory.reset();
     tOrders.clear();
     isPaymentCanceled = false;
-    co_await loadTopCategories();
+    co_await loadTopCategories(out);
     if (!out.isActive()) co_return;
     tips = co_await s_.getLocalTips->handle();
+    if (!out.isActive()) co_return;
     apid = s_.preference(QStringLiteral("apid")).value_or(QString());
     automatedPoint = co_await s_.getLocalSettings->getAP();
     if (!out.isActive()) co_return;
@@ -223,6 +229,7 @@ QCoro::Task<> KioskMenuSelectedBloc::loadMenu(const KioskMenuLoadEvent& event, E
       } else {
         const std::vector<SItem> catalogs =
             co_await s_.sItemOperations->getCatalogsById(kioskGroupId(KioskInterfaceSettings::itemsGroup));
+        if (!out.isActive()) co_return;
         if (!catalogs.empty()) selectedCategory = catalogs.front();
       }
     }
@@ -235,8 +242,13 @@ QCoro::Task<> KioskMenuSelectedBloc::loadMenu(const KioskMenuLoadEvent& event, E
     if (row.isgroup != QLatin1String("1") && row.price >= 0) items.push_back(row);
   }
   if (event.isInit) {
-    if (!itemsRecommended) itemsRecommended = co_await s_.getLocalSItemsRecommends->handle();
+    if (!itemsRecommended) {
+      auto recommended = co_await s_.getLocalSItemsRecommends->handle();
+      if (!out.isActive()) co_return;
+      itemsRecommended = std::move(recommended);
+    }
     std::vector<SItem> every = co_await s_.sItemOperations->getItems();
+    if (!out.isActive()) co_return;
     std::erase_if(every, [](const SItem& row) { return row.price < 0; });
     // The stop list and the in-menu rule depend only on what this full load
     // read, so the list is filtered once here rather than at every tap.

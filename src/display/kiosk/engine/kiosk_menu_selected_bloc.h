@@ -301,7 +301,7 @@ class KioskMenuSelectedBloc : public Bloc<KioskMenuSelectedEvent, KioskMenuState
   QCoro::Task<Lists> getItemsFromInnerCategory(std::vector<SItem> second);
   QCoro::Task<Lists> getItemsFromInnerInnerCategory(std::vector<SItem> second, std::vector<SItem> third);
   QCoro::Task<Lists> descendFromTop();
-  QCoro::Task<> loadTopCategories();
+  QCoro::Task<> loadTopCategories(const Emit& out);
 
   QCoro::Task<> selectItem(const KioskItemSelectEvent& event, Emit& out);
   // Items recommended with an item (or, without rows of its own, its
