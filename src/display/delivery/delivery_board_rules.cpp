@@ -48,12 +48,15 @@ std::vector<DeliveryStageButton> stageButtons(const QString& code, bool pickup) 
   using A = DeliveryButtonAction;
   const int n = deliveryCodeNumber(code);
   std::vector<DeliveryStageButton> buttons;
-  if (code == QLatin1String("4")) {
+  // A card already out of the kitchen still needs its last step, or it
+  // stays in progress for good: a courier's order is handed over (8), a
+  // pickup is given to the guest (7).
+  if (code == QLatin1String("4") || code == QLatin1String("5")) {
     if (pickup)
       buttons.push_back({u"deliveryButtonsGive", ColorRole::deliveryInk, A::send, QStringLiteral("7")});
     else
       buttons.push_back(
-          {u"deliveryButtonsGiveDelivery", ColorRole::deliveryInk, A::send, QStringLiteral("5")});
+          {u"deliveryButtonsGiveDelivery", ColorRole::deliveryInk, A::send, QStringLiteral("8")});
   }
   if (code == QLatin1String("6"))
     buttons.push_back({u"deliveryLabelsNew", ColorRole::primary, A::confirmNew, QStringLiteral("0")});
@@ -63,7 +66,7 @@ std::vector<DeliveryStageButton> stageButtons(const QString& code, bool pickup) 
         {u"deliveryButtonsCooking", ColorRole::attention, A::chooseCookingTime, QStringLiteral("3")});
   if (n < 4)
     buttons.push_back({u"deliveryBoardReady", ColorRole::deliveryReady, A::send, QStringLiteral("4")});
-  if (n < 5) {
+  if (n < 5 && !(pickup && code == QLatin1String("4"))) {
     if (pickup)
       buttons.push_back({u"deliveryButtonsTakeOut", ColorRole::deliveryInk, A::send, QStringLiteral("7")});
     else

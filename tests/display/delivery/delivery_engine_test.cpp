@@ -91,11 +91,14 @@ TEST(DeliveryBoardRulesTest, EachStageOffersItsButtons) {
         {"deliveryButtonsTakeOut", A::send, "7"},
         {"deliveryBoardCancel", A::cancelWithNote, "6"}}},
       {"3", false, {{"deliveryBoardReady", A::send, "4"}, {"deliveryHintsDelivery", A::send, "5"}}},
-      {"4", true, {{"deliveryButtonsGive", A::send, "7"}, {"deliveryButtonsTakeOut", A::send, "7"}}},
-      {"4", false, {{"deliveryButtonsGiveDelivery", A::send, "5"}, {"deliveryHintsDelivery", A::send, "5"}}},
-      {"5", false, {}},
+      {"3", true, {{"deliveryBoardReady", A::send, "4"}, {"deliveryButtonsTakeOut", A::send, "7"}}},
+      {"4", true, {{"deliveryButtonsGive", A::send, "7"}}},
+      {"4", false, {{"deliveryButtonsGiveDelivery", A::send, "8"}, {"deliveryHintsDelivery", A::send, "5"}}},
+      {"5", false, {{"deliveryButtonsGiveDelivery", A::send, "8"}}},
+      {"5", true, {{"deliveryButtonsGive", A::send, "7"}}},
       {"6", false, {{"deliveryLabelsNew", A::confirmNew, "0"}}},
       {"7", true, {}},
+      {"8", false, {}},
   };
   for (const ButtonCase& c : cases) {
     SCOPED_TRACE(std::string(c.code) + (c.pickup ? " pickup" : " delivery"));
@@ -108,6 +111,23 @@ TEST(DeliveryBoardRulesTest, EachStageOffersItsButtons) {
       EXPECT_EQ(got[i].code, c.buttons[i].code);
     }
   }
+}
+
+// Following the last button a card offers must end every in-progress card
+// on the done tab, for couriers and pickups alike.
+TEST(DeliveryBoardRulesTest, EveryCardInProgressReachesDone) {
+  for (const bool pickup : {false, true})
+    for (const char* start : {"0", "3", "4", "5"}) {
+      SCOPED_TRACE(std::string(start) + (pickup ? " pickup" : " delivery"));
+      QString code = QString::fromLatin1(start);
+      for (int step = 0; step < 8 && DeliveryRules::tabOf(code) == DeliveryTab::inProgress; ++step) {
+        std::vector<DeliveryStageButton> buttons = DeliveryRules::stageButtons(code, pickup);
+        std::erase_if(buttons, [](const DeliveryStageButton& b) { return b.action != DeliveryButtonAction::send; });
+        ASSERT_FALSE(buttons.empty()) << code.toStdString();
+        code = buttons.front().code;
+      }
+      EXPECT_EQ(DeliveryRules::tabOf(code), DeliveryTab::done);
+    }
 }
 
 TEST(DeliveryBoardRulesTest, CardTextsReadTheOrder) {
