@@ -1,7 +1,5 @@
 #include "domain/payment/terminal_bloc.h"
 
-#include <QHash>
-
 #include <exception>
 
 #include "core/clock.h"
@@ -373,40 +371,6 @@ QCoro::Task<bool> TerminalBloc::shiftOrBatchClosed(const std::optional<TOrderPri
 
 // ---- the shared order tail ----
 
-// The checkout's copy of the lines may be older than the kitchen's last run:
-// a line Send already printed still reads "to print" there, and storing that
-// back would make the kitchen run after the payment print it a second time.
-// Paying only ever sends lines that were never sent, so a line the server
-// already has as sent keeps the server's state.
-QCoro::Task<> TerminalBloc::keepKitchenMarks(AOrder& order) {
-  if (!services_.getOrder || order.dOrder.id.isEmpty()) co_return;
-  std::optional<AOrder> current;
-  std::exception_ptr error;
-  try {
-    current = (co_await services_.getOrder->handle(order.dOrder.id)).order;
-  } catch (...) {
-    error = std::current_exception();
-  }
-  if (error) co_await log(error, "keepKitchenMarks");
-  if (!current) co_return;
-  QHash<QString, int> sent;
-  const auto note = [&sent](const TOrder& line) {
-    if (line.printed != 0) sent.insert(line.id, line.printed);
-  };
-  for (const TOrder& line : current->tOrders) {
-    note(line);
-    for (const TOrder& modifier : line.modifiers) note(modifier);
-  }
-  const auto keep = [&sent](TOrder& line) {
-    const auto it = sent.constFind(line.id);
-    if (it != sent.constEnd()) line.printed = *it;
-  };
-  for (TOrder& line : order.tOrders) {
-    keep(line);
-    for (TOrder& modifier : line.modifiers) keep(modifier);
-  }
-}
-
 QCoro::Task<std::optional<AOrder>> TerminalBloc::store(AOrder& order, const TailArgs& args) {
   std::vector<Json> taxMaps;
   for (const auto& t : order.tOrderTaxes) taxMaps.push_back(t.toJsonWithID());
@@ -418,7 +382,6 @@ QCoro::Task<std::optional<AOrder>> TerminalBloc::store(AOrder& order, const Tail
       }
     }
   }
-  co_await keepKitchenMarks(order);
   Json deliveryMap = Json::object();
   if (order.dOrderDelivery) {
     double paid = 0;

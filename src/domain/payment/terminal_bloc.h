@@ -243,7 +243,6 @@ class TerminalBloc : public Bloc<TerminalEvent, TerminalState> {
   QCoro::Task<bool> runTail(AOrder& order, const TailArgs& args, Emit& out);
   QCoro::Task<> pushOrderOut(AOrder order);
   QCoro::Task<std::optional<AOrder>> store(AOrder& order, const TailArgs& args);
-  QCoro::Task<> keepKitchenMarks(AOrder& order);
 
   QCoro::Task<TerminalResult> sendTerminal(TerminalData data);
   // A payment type that is not the card type and has no device of its own

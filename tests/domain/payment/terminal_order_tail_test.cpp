@@ -82,55 +82,6 @@ TEST_F(TerminalOrderTailTest, AClosedOrderGoesToTheOrderOutChannelOnceItsTipIsKn
   }
 }
 
-// The checkout may hold its lines from before the kitchen's run marked them
-// printed; paying must not hand them back as still to print, or the kitchen
-// run after the payment prints them again.
-TEST_F(TerminalOrderTailTest, PayingKeepsTheKitchenStateTheServerHas) {
-  struct Case {
-    const char* name;
-    int onServer;
-    int inCheckout;
-    const char* stored;
-  };
-  const Case cases[] = {
-      {"printed by Send, stale in the checkout", 2, 1, "2"},
-      {"waiting to be printed again", 3, 1, "3"},
-      {"never sent, the payment sends it", 0, 1, "1"},
-  };
-  int n = 0;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const QString id = QStringLiteral("95") + QString::number(++n);
-    AddOrderArgs args;
-    args.dOrder = newHeader(id);
-    args.dOrder.totalsum = args.dOrder.subtotal = 10;
-    TOrder line = newLine(id + QStringLiteral("1"), id);
-    line.price = line.sum = line.salesum = 10;
-    line.quantity = 1;
-    line.parentid = QStringLiteral("0");
-    line.printed = c.onServer;
-    args.tOrders = {line};
-    ASSERT_FALSE(run(sl<CreateRemoteOrder>()->handle(args)).isFailure());
-    AOrder order;
-    order.dOrder = args.dOrder;
-    line.printed = c.inCheckout;
-    order.tOrders = {line};
-    server.clearRequests();
-    TerminalPaymentCash cash;
-    cash.order = order;
-    cash.amount = 10;
-    cash.pricetypeid = QStringLiteral("1");
-    drive(cash, {S::completed, S::failed});
-    ASSERT_EQ(bloc->state().status, S::completed) << bloc->state().error.value_or(QString()).toStdString();
-    const auto requests = server.requestsTo(QStringLiteral("/api/v1.9/updateOrder"));
-    ASSERT_FALSE(requests.empty());
-    const Json body = requests.back().json();
-    ASSERT_EQ(body.value("t_order", Json::array()).size(), 1u);
-    EXPECT_EQ(json::text(body["t_order"][0], "printed"), c.stored);
-    EXPECT_TRUE(printing->calls.contains(QStringLiteral("kitchen:") + id));
-  }
-}
-
 TEST_F(TerminalOrderTailTest, ACashVoidFromTheCheckoutReopensTheOrderAndOpensTheDrawer) {
   const QString id = QStringLiteral("910");
   const AOrder order =
