@@ -222,3 +222,23 @@ TEST_F(MessageTablesConsistency, KeysSharedByAreasHaveOneText) {
   }
   expectNone(findings, "Shared keys");
 }
+
+// The layouts' and editions' code names are the code's own: a guest or an
+// operator reads the venue's and the product's captions, never them.
+TEST_F(MessageTablesConsistency, NoTextShowsACodeName) {
+  const QStringList codeNames{"Dravon", "Vantor", "Yirv", "Yorv"};
+  QStringList findings;
+  for (const QString& area : areas_) {
+    for (const QString& language : l10n::supportedLanguages()) {
+      const Table& messages = table(area, language);
+      for (auto it = messages.cbegin(); it != messages.cend(); ++it) {
+        for (const QString& name : codeNames) {
+          if (it.value().contains(name, Qt::CaseInsensitive)) {
+            findings << area + "." + language + " " + it.key() + ": " + it.value();
+          }
+        }
+      }
+    }
+  }
+  expectNone(findings, "Code names in texts");
+}

@@ -57,7 +57,7 @@ TEST(YorvDrawerRulesTest, AnOrderCountsAsUnsavedByItsEngineOrItsRoundedTotal) {
 
 TEST(YorvDrawerRulesTest, TheHeaderNamesTheOpenScreenAndTheWorkplaceLineHasAFallback) {
   AppLocalizations::instance().load(QStringLiteral("en"));
-  EXPECT_EQ(YorvDrawerRules::header("TablesRoute").title, "Yorv Dining");
+  EXPECT_EQ(YorvDrawerRules::header("TablesRoute").title, "Dining");
   EXPECT_EQ(YorvDrawerRules::header("OrderRoute").title, "Register");
   EXPECT_EQ(YorvDrawerRules::header("SettingsRoute").title, "Menu");
   EXPECT_EQ(YorvDrawerRules::header("SettingsRoute").icon, YorvDrawerRules::header("Elsewhere").icon);
@@ -253,7 +253,7 @@ TEST_F(YorvDrawerTest, TheEntriesFollowThePartnerTokenAndTheTaxRightAndTheVersio
   runEntry(*dining, YorvEntry::viewAllOrders);
   EXPECT_EQ(navigator.stack, (QStringList{"TablesRoute", "OrderListRoute"}));
 
-  // "Yorv Dining" from home opens the tables; on the tables it only closes.
+  // "Dining" from home opens the tables; on the tables it only closes.
   navigator.stack = {QStringLiteral("YorvMainMenuRoute")};
   runEntry(*full, YorvEntry::yorvDining);
   EXPECT_EQ(navigator.currentName(), "TablesRoute");

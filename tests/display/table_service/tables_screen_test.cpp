@@ -839,7 +839,7 @@ TEST_F(TablesScreenTest, TheYorvTablesShowRoundTilesUnderTheDravonBarAndTellTheD
     EXPECT_TRUE(window.shows("yorvGrid"));
     EXPECT_FALSE(window.shows("tablesGrid"));
     EXPECT_FALSE(window.shows("exit_button"));
-    EXPECT_EQ(window.text("yorvTablesTitle"), "Yorv Dining");
+    EXPECT_EQ(window.text("yorvTablesTitle"), "Dining");
     // The restaurant icon is a glyph of the icon set, not an escape's text.
     QQuickItem* icon = window.item(QStringLiteral("yorvTablesIcon"));
     ASSERT_NE(icon, nullptr);
