@@ -5,6 +5,7 @@
 #include <qcoro/qcorofuture.h>
 
 #include <map>
+#include <set>
 
 #include "core/l10n/app_localizations.h"
 #include "display/order/dravon/menu/dravon_menu_controller.h"
@@ -283,6 +284,26 @@ TEST(DravonMenuController, LongPressQuantityHoldsForItsOwnTapOnly) {
     EXPECT_EQ(static_cast<int>(r.adds.size()), c.adds);
     EXPECT_FALSE(r.controller->busy());
   }
+}
+
+// A goods tile keeps its corner colour through every redraw, and the
+// tiles of a menu do not all share one.
+TEST(DravonMenuController, AGoodsTileKeepsItsCornerColour) {
+  DravonRegister r;
+  for (int i = 0; i < 12; ++i) r.menu.items.push_back(dravonEntry(QStringLiteral("item%1").arg(i)));
+  r.cubit->setModificationYorvItemProduct(ModificationProduct::homeGroup);
+  r.controller->refresh();
+  std::vector<int> first;
+  for (const DravonEntryRow& row : r.controller->goodsRows()) first.push_back(row.corner);
+  ASSERT_EQ(first.size(), 12u);
+  for (int redraw = 0; redraw < 3; ++redraw) {
+    r.controller->refresh();
+    std::vector<int> again;
+    for (const DravonEntryRow& row : r.controller->goodsRows()) again.push_back(row.corner);
+    EXPECT_EQ(again, first) << "redraw " << redraw;
+  }
+  EXPECT_GT(std::set<int>(first.begin(), first.end()).size(), 1u);
+  for (int corner : first) EXPECT_TRUE(corner >= 0 && corner < DravonMenuRules::kCornerTones);
 }
 
 TEST(DravonMenuController, PortraitTellsOfTheAddedLineAndTheStripResets) {

@@ -1,6 +1,5 @@
 #include "display/order/dravon/menu/dravon_menu_controller.h"
 
-#include <QRandomGenerator>
 
 #include <algorithm>
 
@@ -121,11 +120,9 @@ void DravonMenuController::refresh() {
     const ModificationProduct shownMode = s_.cubit ? s_.cubit->state().mode : ModificationProduct::off;
     if (searchText_.isEmpty() || shownMode != ModificationProduct::off) {
       for (const SItem& item : menu->items) {
-        // The corner mark takes a new colour with every build.
         goods.push_back({item.id, item.name,
                          DravonMenuRules::tileNote(item, [this](double v) { return price(v); }),
-                         item.isgroup != QLatin1String("0"),
-                         QRandomGenerator::global()->bounded(DravonMenuRules::kCornerTones)});
+                         item.isgroup != QLatin1String("0"), DravonMenuRules::cornerTone(item.id)});
         goodsItems_.push_back(item);
       }
     }

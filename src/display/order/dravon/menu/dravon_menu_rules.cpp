@@ -169,6 +169,17 @@ QString tileNote(const SItem& item, const std::function<QString(double)>& format
   return formatPrice(item.price);
 }
 
+int cornerTone(const QString& itemId) {
+  // A hash of the id's own characters (FNV-1a), free of the process's hash
+  // seed, so the mark is the same on every terminal and after a restart.
+  quint32 hash = 2166136261u;
+  for (const QChar c : itemId) {
+    hash ^= c.unicode();
+    hash *= 16777619u;
+  }
+  return static_cast<int>(hash % kCornerTones);
+}
+
 std::optional<HoldQuestion> holdQuestion(const SItem& item) {
   if (item.isgroup != QLatin1String("0")) return std::nullopt;
   HoldQuestion question;

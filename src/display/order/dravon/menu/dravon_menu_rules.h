@@ -116,6 +116,9 @@ struct HoldQuestion {
 std::optional<HoldQuestion> holdQuestion(const SItem& item);
 // The six corner marks, drawn at half strength.
 constexpr int kCornerTones = 6;
+// A goods tile's corner mark, one of the six, taken from the item's id so
+// that the tile keeps its colour through every redraw and every run.
+int cornerTone(const QString& itemId);
 
 // One order line as its row shows it.
 struct ModifierRow {
