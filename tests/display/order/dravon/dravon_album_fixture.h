@@ -164,7 +164,10 @@ class DravonAlbumRegisterTest : public OrderBlocTest {
       exits << QStringLiteral("tables");
       co_return;
     };
-    s.snack = [this](QString text, int) { snacks << text; };
+    s.snack = [this](QString text, int, DravonAlbumServices::SnackTone tone) {
+      snacks << text;
+      snackTones.push_back(tone);
+    };
     s.formatPrice = [](double amount) { return QStringLiteral("$") + QString::number(amount, 'f', 2); };
     s.employeeName = [] { return QStringLiteral("Ann Lee"); };
     s.syncTables = [this]() -> QCoro::Task<> {
@@ -235,6 +238,7 @@ class DravonAlbumRegisterTest : public OrderBlocTest {
   QStringList printed;
   QStringList exits;
   QStringList snacks;
+  std::vector<DravonAlbumServices::SnackTone> snackTones;
   int syncs = 0;
   int shiftRequests = 0;
   QTimer syncDone;

@@ -378,7 +378,8 @@ QObject* DravonAlbumRegisterController::snackBar() const {
 void DravonAlbumRegisterController::follow(const OrderState& state) {
   if (const OrderSubmittedSuccessfully* saved = state.as<OrderSubmittedSuccessfully>()) {
     if (s_.snack)
-      s_.snack(DravonAlbumRules::savedText(saved->orderNumber), static_cast<int>(YorvSnackBar::kPlainMs));
+      s_.snack(DravonAlbumRules::savedText(saved->orderNumber), static_cast<int>(YorvSnackBar::kPlainMs),
+               DravonAlbumServices::SnackTone::success);
     return;
   }
   if (const OrderLoaded* order = state.as<OrderLoaded>()) {
@@ -432,7 +433,8 @@ void DravonAlbumRegisterController::followLoaded(const OrderLoaded& state) {
         }
         if (r.splitGuests && s_.splitChecks) s_.splitChecks(static_cast<int>(*r.splitGuests));
         if (!r.leave) co_return;
-        if (r.savedSnack && s_.snack) s_.snack(*r.savedSnack, static_cast<int>(YorvSnackBar::kPlainMs));
+        if (r.savedSnack && s_.snack)
+          s_.snack(*r.savedSnack, static_cast<int>(YorvSnackBar::kPlainMs), DravonAlbumServices::SnackTone::success);
         if (r.kitchenTicket && s_.printKitchen) {
           co_await s_.printKitchen(shown->dOrder.id);
           if (alive.expired()) co_return;

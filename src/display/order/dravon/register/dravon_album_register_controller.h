@@ -203,8 +203,10 @@ struct DravonAlbumServices {
   std::function<void(QString note)> setOrderNote;
   std::function<QCoro::Task<>()> popToAuthPin;
   std::function<QCoro::Task<>()> popToTables;
-  // The root view's snack bar.
-  std::function<void(QString text, int milliseconds)> snack;
+  // The root view's snack bar: a saved order's message looks like the
+  // success it is, a refused step like a refusal.
+  enum class SnackTone { success, refusal };
+  std::function<void(QString text, int milliseconds, SnackTone tone)> snack;
   std::function<QString(double)> formatPrice;
   // The full name (else the name) of a client of the local list.
   std::function<std::optional<QString>(QString clientId)> clientName;

@@ -218,7 +218,11 @@ DravonAlbumServices dravonAlbumServices(
   };
   s.popToAuthPin = [&ports] { return ports.popToAuthPin(); };
   s.popToTables = std::move(popToTables);
-  s.snack = [&ports](QString text, int ms) { ports.showSnackBar(text, ms); };
+  s.snack = [&ports](QString text, int ms, DravonAlbumServices::SnackTone tone) {
+    ports.showSnackBar(text, ms,
+                       tone == DravonAlbumServices::SnackTone::success ? ScreenPorts::SnackKind::success
+                                                                       : ScreenPorts::SnackKind::refusal);
+  };
   s.formatPrice = [](double amount) { return DecimalExtension::correctWithMark(amount); };
   s.clientName = [&ports](QString clientId) -> std::optional<QString> {
     for (const SClient& client : ports.machine<OrderClientsBloc>()->state().clients) {

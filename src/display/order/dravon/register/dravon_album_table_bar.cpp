@@ -74,7 +74,7 @@ void DravonAlbumRegisterController::moveTo(const SObjectWithOrderId& table) {
   const OrderLoaded* state = loaded();
   if (!state) return;
   if (DravonAlbumRules::Refusal paid = DravonAlbumRules::movePaidRefusal(*state)) {
-    if (s_.snack) s_.snack(*paid, 5000);
+    if (s_.snack) s_.snack(*paid, 5000, DravonAlbumServices::SnackTone::refusal);
     return;
   }
   if (s_.move) s_.move->add(MoveDOrderEvent{table, state->dOrder});
@@ -184,7 +184,8 @@ QCoro::Task<> DravonAlbumRegisterController::voidOrder(QString note) {
   const bool voided = co_await OrderVoidSequence::voidPayments(*order, reason, s_.voidPorts);
   if (alive.expired()) co_return;
   if (!voided) {
-    if (s_.snack) s_.snack(AppLocalizations::instance().text(u"dravonVoidStopped"), 4000);
+    if (s_.snack)
+      s_.snack(AppLocalizations::instance().text(u"dravonVoidStopped"), 4000, DravonAlbumServices::SnackTone::refusal);
     if (s_.loadCheckout) s_.loadCheckout(order->dOrder.id);
     co_return;
   }
