@@ -10,6 +10,7 @@
 #include "domain/checkout/new_order_checkout_bloc.h"
 #include "domain/rights/application_rights.h"
 #include "domain/navigation/custom_status_route.h"
+#include "ui_kit/kit_theme.h"
 #include "ui_kit/dialogs/kit_confirm_dialog.h"
 
 namespace {
@@ -82,6 +83,8 @@ TEST_F(DravonAlbumRegisterTest, SaveSendsTheLinesAndLeavesForTheTables) {
   EXPECT_TRUE(navigator.calls.contains(QStringLiteral("replaceAll TablesRoute")));
   ASSERT_FALSE(snacks.isEmpty());
   EXPECT_TRUE(snacks.last().endsWith(QStringLiteral(" saved to the order list")));
+  // A saved order is a success, and its message looks like one.
+  EXPECT_EQ(snackTones.back(), DravonAlbumServices::SnackTone::success);
   EXPECT_TRUE(printed.filter(QStringLiteral("kitchen")).isEmpty());
   EXPECT_EQ(sessionView->state().mode, ModificationProduct::off);
 
@@ -345,8 +348,9 @@ TEST_F(DravonAlbumRegisterTest, ATappedLineShowsInTheDetailSlotAndItsActionsReac
     spinUntil([&] { return slotView->property("item").value<QQuickItem*>() != nullptr; });
     EXPECT_NE(slotView->property("item").value<QQuickItem*>(), nullptr);
   }
-  // The column draws the second edition's line list: a tap on its first
-  // line opens that line, and a guest's menu glyph shows at a table.
+  // The column draws its lines on the page's light ground, not on a dark
+  // box: a tap on its first line opens that line, and a guest's menu glyph
+  // shows at a table.
   const auto* drawn = static_cast<RecordListModel<VantorOrderPanelRow>*>(controller->lineRows());
   int firstDrawn = -1;
   for (int i = 0; i < drawn->rowCount() && firstDrawn < 0; ++i) {
@@ -356,13 +360,16 @@ TEST_F(DravonAlbumRegisterTest, ATappedLineShowsInTheDetailSlotAndItsActionsReac
   controller->tapLine(lineRows[1]);
   QQuickItem* drawnRow = window->row(QStringLiteral("dravonAlbumLines"), firstDrawn);
   ASSERT_NE(drawnRow, nullptr);
-  QQuickItem* card = ScreenWindow::child(drawnRow, QStringLiteral("vantorLine%1").arg(firstDrawn));
+  QQuickItem* card = ScreenWindow::child(drawnRow, QStringLiteral("dravonLine%1").arg(firstDrawn));
   ASSERT_NE(card, nullptr);
   window->tapItem(card);
   ASSERT_NE(port->detail(), nullptr);
   EXPECT_EQ(port->detail()->line()->id, drawn->records().at(static_cast<size_t>(firstDrawn)).lineId);
   EXPECT_EQ(port->detail()->line()->id, model->records().at(static_cast<size_t>(lineRows[0])).lineId);
-  EXPECT_TRUE(window->shows(QStringLiteral("vantorSeatMenu0")));
+  EXPECT_TRUE(window->shows(QStringLiteral("dravonGuestMenu0")));
+  ASSERT_NE(window->item(QStringLiteral("dravonAlbumLinesGround")), nullptr);
+  EXPECT_EQ(window->item(QStringLiteral("dravonAlbumLinesGround"))->property("color").value<QColor>(),
+            KitTheme::instance().screenColors().paper);
   EXPECT_TRUE(port->detail()->canEditModifiers());
   EXPECT_TRUE(port->detail()->canRefire());
   // Without a menu side the edit has no selector to open: the detail closes.

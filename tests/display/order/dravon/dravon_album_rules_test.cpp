@@ -321,8 +321,15 @@ TEST_F(DravonAlbumRulesTest, MenusAndOrderTypes) {
   QStringList names;
   for (DOrderType kind : orderTypeChoices()) names << orderTypeName(kind);
   EXPECT_EQ(names, (QStringList{"Other", "Take out", "Delivery", "Pick up", "Quick order"}));
-  EXPECT_EQ(orderTypeHeader(DOrderType::pickUp), QStringLiteral("Pick up Order"));
   EXPECT_EQ(orderTypeHeader(std::nullopt), QString());
+  // Each header names "order" once, the quick order's too.
+  QStringList headers;
+  for (DOrderType kind : orderTypeChoices()) headers << orderTypeHeader(kind);
+  EXPECT_EQ(headers,
+            (QStringList{"Other Order", "Take out Order", "Delivery Order", "Pick up Order", "Quick Order"}));
+  AppLocalizations::instance().load(QStringLiteral("ru"));
+  EXPECT_EQ(orderTypeHeader(DOrderType::quickOrder), QStringLiteral("Быстрый заказ"));
+  AppLocalizations::instance().load(QStringLiteral("en"));
 }
 
 TEST_F(DravonAlbumRulesTest, AppBarLeadingButtonAndTitle) {

@@ -383,13 +383,15 @@ Rectangle {
             }
         }
 
-        // The seats and lines as the second edition's line list draws them.
+        // The guests and their lines, on the column's own light ground.
         Rectangle {
             id: linesGround
+            objectName: "dravonAlbumLinesGround"
             anchors { left: parent.left; right: parent.right; top: head.bottom; bottom: addGuest.top; margins: 12 }
             radius: 6
-            color: KitTheme.screenColors.darkGround
-            VantorOrderLines {
+            color: KitTheme.screenColors.paper
+            border.color: KitTheme.screenColors.hairline
+            DravonAlbumLines {
                 id: lines
                 objectName: "dravonAlbumLines"
                 anchors { fill: parent; margins: 4 }

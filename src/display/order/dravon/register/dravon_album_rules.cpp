@@ -259,6 +259,8 @@ QString orderTypeName(std::optional<DOrderType> kind) {
 
 QString orderTypeHeader(std::optional<DOrderType> kind) {
   if (!kind) return QString();
+  // A quick order's name says "order" already: its header has no second one.
+  if (*kind == DOrderType::quickOrder) return albumText(u"dravonAlbumTypeHeaderQuickOrder");
   return albumFormat(u"dravonAlbumTypeHeader", {{QStringLiteral("type"), orderTypeName(kind)}});
 }
 
