@@ -7,8 +7,9 @@ import Velmar.Display.Checkout
 
 // The Yorv pay screen: the price panel beside the three ways to pay (the
 // full amount, a split by amount or equal parts, a split by items), or the
-// one view that pays a chosen split amount. Portrait leaves out the panel
-// and the tab bar. Everything it shows and does is the controller's.
+// one view that pays a chosen split amount. Portrait leaves out the panel;
+// its tabs span the whole width. Everything it shows and does is the
+// controller's.
 Rectangle {
     id: screen
 
@@ -379,7 +380,7 @@ Rectangle {
                 id: tabs
                 objectName: "dravonPayTabs"
                 anchors { left: parent.left; right: parent.right; top: parent.top }
-                visible: screen.landscape && !screen.controller.fixed && !screen.controller.fullScreen
+                visible: !screen.controller.fixed && !screen.controller.fullScreen
                 height: visible ? 56 : 0
                 readonly property int shown: screen.controller.splitByItemsOffered ? 3 : 2
                 TabButton {
@@ -413,8 +414,7 @@ Rectangle {
                 anchors { left: parent.left; right: parent.right; top: tabs.bottom; bottom: parent.bottom }
                 visible: !screen.controller.fixed
                 currentIndex: screen.controller.fullScreen ? 1
-                              : (screen.landscape ? Math.min(tabs.currentIndex,
-                                                             screen.controller.splitByItemsOffered ? 2 : 1) : 0)
+                              : Math.min(tabs.currentIndex, screen.controller.splitByItemsOffered ? 2 : 1)
                 PayPage {}
                 SplitPage {}
                 ItemsPage {}

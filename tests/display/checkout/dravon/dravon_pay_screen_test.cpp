@@ -451,8 +451,8 @@ TEST_F(DravonPayScreenTest, TheTaxExemptionAsksItsRightAndCarriesAReason) {
 }
 
 // Drawn in both orientations: landscape shows the panel and the tabs,
-// portrait only the first page.
-TEST_F(DravonPayScreenTest, LandscapeShowsThePanelAndTabsPortraitOnlyThePayPage) {
+// portrait the tabs without the panel, each tab opening its page.
+TEST_F(DravonPayScreenTest, LandscapeShowsThePanelAndTabsPortraitTheTabsAlone) {
   storeOrder("9210", {lineOf("92101", "9210", 12.3)});
   load("9210");
   auto controller = screen({QStringLiteral("9210"), NavigateTo::orderList, true});
@@ -470,7 +470,16 @@ TEST_F(DravonPayScreenTest, LandscapeShowsThePanelAndTabsPortraitOnlyThePayPage)
   ScreenWindow phone(kDravonPayScreenQml, controller.get(), QSize(720, 1280));
   ASSERT_TRUE(phone.loaded());
   EXPECT_FALSE(phone.shows("dravonPricePanel"));
-  EXPECT_FALSE(phone.shows("dravonPayTabs"));
+  EXPECT_TRUE(phone.shows("dravonPayTabs"));
   EXPECT_TRUE(phone.shows("dravonChargeCard"));
   EXPECT_EQ(controller->quickCashRows().size(), 3u);
+  struct Tab {
+    const char* tab;
+    const char* page;
+  };
+  for (const Tab& t : {Tab{"dravonTabSplit", "dravonSplitPage"}, Tab{"dravonTabItems", "dravonItemsPage"},
+                       Tab{"dravonTabFull", "dravonPayPage"}}) {
+    ASSERT_TRUE(phone.tap(t.tab)) << t.tab;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return phone.shows(t.page); }, 2000)) << t.page;
+  }
 }
