@@ -1,29 +1,30 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Velmar.UiKit
-import Velmar.Display.Order
 
-// The Dravon key pad over a text field: "1" to "9", then backspace, "0"
-// and "00", each row 9 % of the window's height. A digit appends and puts
-// the cursor at the end; backspace takes the last character off.
+// The Dravon key pad of a phone number typed by touch: "1" to "9", then
+// "+" (an international number starts with it), "0" and backspace. The pad
+// only tells which key was pressed; the host owns the text.
 Grid {
     id: pad
 
-    required property TextInput field
     property real rowHeight: 60
     property real fontSize: 20
+
+    // A digit key's text or "+".
+    signal keyPressed(string key)
+    signal erasePressed()
 
     objectName: "keyPadGrid"
     columns: 3
     spacing: 8
 
     Repeater {
-        model: ["1", "2", "3", "4", "5", "6", "7", "8", "9", "", "0", "00"]
+        model: ["1", "2", "3", "4", "5", "6", "7", "8", "9", "+", "0", ""]
         delegate: Rectangle {
             id: key
             required property string modelData
-            required property int index
-            objectName: "keyPadKey" + key.index
+            objectName: "keyPadKey" + (key.modelData === "" ? "Erase" : key.modelData)
             width: (pad.width - pad.spacing * 2) / 3
             height: pad.rowHeight
             radius: 6
@@ -45,10 +46,7 @@ Grid {
             }
             MouseArea {
                 anchors.fill: parent
-                onClicked: {
-                    pad.field.text = DravonRegisterKit.keyPadPressed(pad.field.text, key.modelData);
-                    pad.field.cursorPosition = pad.field.text.length;
-                }
+                onClicked: key.modelData === "" ? pad.erasePressed() : pad.keyPressed(key.modelData)
             }
         }
     }

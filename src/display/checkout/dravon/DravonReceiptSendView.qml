@@ -14,7 +14,6 @@ Rectangle {
 
     required property DravonReceiptSendDialog dialog
     readonly property bool wide: view.width > view.height
-    readonly property var keys: ["1", "2", "3", "4", "5", "6", "7", "8", "9", "00", "0", "<"]
 
     anchors.fill: parent
     color: KitTheme.colors.surface
@@ -79,35 +78,11 @@ Rectangle {
         }
     }
 
-    component Keys: Grid {
-        id: pad
-        property real keyWidth: 120
-        objectName: "dravonSendKeys"
-        columns: 3
-        spacing: 8
-        Repeater {
-            model: view.keys
-            delegate: Rectangle {
-                id: key
-                required property string modelData
-                objectName: "dravonSendKey" + key.modelData
-                width: pad.keyWidth
-                height: 64
-                radius: 8
-                color: KitTheme.screenColors.keyFace
-                Text {
-                    anchors.centerIn: parent
-                    textFormat: Text.PlainText
-                    font.pixelSize: 26
-                    color: KitTheme.colors.onSurface
-                    text: key.modelData === "<" ? "\u232B" : key.modelData
-                }
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: key.modelData === "<" ? view.dialog.erase() : view.dialog.key(key.modelData)
-                }
-            }
-        }
+    component Keys: KeyPadGrid {
+        rowHeight: 64
+        fontSize: 26
+        onKeyPressed: (key) => view.dialog.key(key)
+        onErasePressed: view.dialog.erase()
     }
 
     component SendButton: Rectangle {
@@ -174,7 +149,7 @@ Rectangle {
             spacing: 24
             Keys {
                 visible: view.dialog.phone
-                keyWidth: (rightPane.width - 16) / 3
+                width: rightPane.width
             }
             SendButton { width: rightPane.width }
         }
@@ -320,7 +295,7 @@ Rectangle {
             }
             Keys {
                 anchors.horizontalCenter: parent.horizontalCenter
-                keyWidth: Math.min(160, (phoneForm.width - 16) / 3)
+                width: Math.min(496, phoneForm.width)
             }
             SendButton { width: phoneForm.width }
         }

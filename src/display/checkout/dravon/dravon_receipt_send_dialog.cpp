@@ -35,6 +35,7 @@ void DravonReceiptSendDialog::setConsent(bool consent) {
 }
 
 void DravonReceiptSendDialog::key(const QString& key) {
+  if (key == QLatin1String("+") && !field_.trimmed().isEmpty()) return;
   setField(field_ + key);
 }
 

@@ -50,7 +50,8 @@ class DravonReceiptSendDialog : public KitOverlayDialog,
   void setConsent(bool consent);
   bool sending() const { return sending_; }
 
-  // The phone form's key pad: "0".."9", "00", and the backspace.
+  // The phone form's key pad: "0".."9", "+" and the backspace. The "+" of
+  // an international number is taken only as the number's first sign.
   Q_INVOKABLE void key(const QString& key);
   Q_INVOKABLE void erase();
   Q_INVOKABLE void send();

@@ -79,18 +79,9 @@ ShownColour DravonRegisterParts::categoryColour(const std::optional<QString>& te
   return static_cast<QRgb>(static_cast<quint32>(value));
 }
 
-QString DravonRegisterParts::keyPadPressed(const QString& typed, const QString& key) {
-  if (key.isEmpty()) return typed.left(std::max<qsizetype>(0, typed.size() - 1));
-  return typed + key;
-}
-
 QString DravonRegisterParts::discountTileTitle(const QString& title) {
   if (title.size() < 2) return title.toUpper();
   return title.left(1).toUpper() + title.mid(1);
-}
-
-QColor DravonRegisterKit::categoryColor(const QString& text, bool light) const {
-  return RolePalette::color(DravonRegisterParts::categoryColour(text), ThemeFamily::yorv, light);
 }
 
 QString DravonRegisterKit::capitalizeFirst(const QString& text) const {

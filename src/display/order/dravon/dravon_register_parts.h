@@ -94,11 +94,6 @@ namespace DravonRegisterParts {
 // colour of a category without one.
 ShownColour categoryColour(const std::optional<QString>& text);
 
-// What a key of the key pad makes of the typed text: a digit key ("0" to
-// "9", "00") appends, the backspace key (an empty text) takes the last
-// character off.
-QString keyPadPressed(const QString& typed, const QString& key);
-
 // The discount tile's title: its first letter raised, a title shorter than
 // two characters raised whole.
 QString discountTileTitle(const QString& title);
@@ -113,10 +108,6 @@ class DravonRegisterKit : public QObject {
 
  public:
   explicit DravonRegisterKit(QObject* parent = nullptr) : QObject(parent) {}
-  Q_INVOKABLE QColor categoryColor(const QString& text, bool light) const;
-  Q_INVOKABLE QString keyPadPressed(const QString& typed, const QString& key) const {
-    return DravonRegisterParts::keyPadPressed(typed, key);
-  }
   Q_INVOKABLE QString discountTileTitle(const QString& title) const {
     return DravonRegisterParts::discountTileTitle(title);
   }

@@ -150,6 +150,15 @@ TEST(DravonReceiptRulesTest, TheSendFormSendsOneChannelAndClosesOnlyOnceSent) {
   text->send();
   QTest::qWait(10);
   EXPECT_EQ(sent.last(), "|+75550");
+
+  // An international number: its "+" comes first and only first, and the
+  // number goes as typed, without the mask's country code.
+  auto abroad = std::make_shared<DravonReceiptSendDialog>(true, s);
+  for (const char* key : {"+", "4", "+", "2", "1"}) abroad->key(QString::fromLatin1(key));
+  EXPECT_EQ(abroad->field(), "+421");
+  abroad->send();
+  QTest::qWait(10);
+  EXPECT_EQ(sent.last(), "|+421");
 }
 
 // The e-mail and text form and the cash pad are pages of their own: the
@@ -192,6 +201,17 @@ TEST(DravonReceiptRulesTest, TheFormAndTheCashPadArePagesInBothOrientations) {
     }
     if (QLatin1String(l.text) == QLatin1String("dravonSendTitle")) {
       EXPECT_EQ(window.text(QString::fromLatin1(l.text)), AppLocalizations::instance().text(l.key));
+    }
+    if (l.phone) {
+      // The phone form's pad offers the "+" of an international number.
+      for (const char* key : {"keyPadKey+", "keyPadKey4", "keyPadKey2", "keyPadKeyErase", "keyPadKey0"}) {
+        QQuickItem* shown = nullptr;
+        for (QQuickItem* found : window.view().rootObject()->findChildren<QQuickItem*>(QLatin1String(key)))
+          if (found->isVisible()) shown = found;
+        ASSERT_NE(shown, nullptr) << key << " " << l.shown;
+        window.tapItem(shown);
+      }
+      EXPECT_EQ(page.form()->field(), "+40") << l.shown;
     }
   }
   EXPECT_EQ(leaves, 0);

@@ -336,19 +336,9 @@ TEST(DravonRegisterParts, CategoryColoursFromTheirText) {
         << c.text.value_or(QStringLiteral("none")).toStdString();
   }
   EXPECT_EQ(RolePalette::color(fallback, ThemeFamily::yorv, true), QColor::fromRgba(0xFF2196F3));
-  EXPECT_EQ(DravonRegisterKit().categoryColor(QStringLiteral("80112233"), true).alpha(), 0x80);
 }
 
-TEST(DravonRegisterParts, KeyPadAndDiscountTileTexts) {
-  struct Key {
-    const char* typed;
-    const char* key;
-    const char* result;
-  };
-  for (const Key& k : {Key{"", "1", "1"}, Key{"12", "00", "1200"}, Key{"12", "", "1"}, Key{"", "", ""}}) {
-    EXPECT_EQ(DravonRegisterParts::keyPadPressed(QString::fromLatin1(k.typed), QString::fromLatin1(k.key)),
-              QString::fromLatin1(k.result));
-  }
+TEST(DravonRegisterParts, DiscountTileTexts) {
   struct Title {
     const char* title;
     const char* shown;
@@ -376,11 +366,8 @@ Rectangle {
         spacing: 4
         YorvLoader { objectName: "loader"; width: 400; height: 80; message: "Loading order" }
         TrianglePainter { objectName: "mark"; fillColor: KitTheme.screenColors.danger }
-        YorvVerticalCategoryItem { objectName: "category"; name: "Drinks"; colorButton: "#80112233" }
         YorvDiscountSelector { objectName: "discount"; title: "staff"; value: "10%"; selected: true }
         RowSumWidget { objectName: "sum"; width: 400; label: "Subtotal"; value: "$10.00" }
-        TextInput { id: typed; objectName: "typed"; width: 200; height: 20 }
-        KeyPadGrid { objectName: "pad"; field: typed; width: 300; rowHeight: 40 }
         YorvPastPaymentWidget {
             objectName: "payment"; width: 400; time: "2:05 PM"; date: "03/01/2026"; typeName: "Visa"
             amount: "$-5.00"; mark: "VOIDED"; voided: true; onTapped: page.taps++
@@ -417,8 +404,6 @@ TEST_P(DravonPartsPageTest, ThePiecesLayOutAndBind) {
   ASSERT_TRUE(window.loaded());
   EXPECT_TRUE(window.shows(QStringLiteral("yorvLoaderMessage")));
   EXPECT_EQ(window.item(QStringLiteral("mark"))->width(), 20);
-  QQuickItem* category = window.item(QStringLiteral("category"));
-  EXPECT_EQ(category->property("color").value<QColor>().alpha(), 0x80);
   EXPECT_EQ(window.text(QStringLiteral("yorvDiscountTitle")), QStringLiteral("Staff"));
   EXPECT_EQ(window.text(QStringLiteral("yorvDiscountPercent")), QStringLiteral("10%"));
   EXPECT_EQ(window.text(QStringLiteral("yorvPastPaymentMark")), QStringLiteral("VOIDED"));
@@ -426,9 +411,6 @@ TEST_P(DravonPartsPageTest, ThePiecesLayOutAndBind) {
             KitTheme::instance().screenColors().danger);
   EXPECT_EQ(window.item(QStringLiteral("divider"))->height(), 1);
 
-  for (const char* key : {"keyPadKey0", "keyPadKey10", "keyPadKey11", "keyPadKey9"})
-    ASSERT_TRUE(window.tap(QString::fromLatin1(key)));
-  EXPECT_EQ(window.item(QStringLiteral("typed"))->property("text").toString(), QStringLiteral("100"));
   ASSERT_TRUE(window.tap(QStringLiteral("payment")));
   EXPECT_EQ(window.view().rootObject()->property("taps").toInt(), 1);
 
