@@ -5,23 +5,12 @@
 
 #include <optional>
 
-#include "ui_kit/theme/velmar_theme_data.h"
-
 // Text sizes of the Dravon and Yorv screens by the window's width: narrow
 // (below 700), middle (700 up to 1400) and wide (1400 on).
 namespace DravonResponsiveUtils {
 // 14, 17 and 20; a custom size S gives S x 0.8, S x 0.9 and S.
 double getResponsiveFontSize(double screenWidth, std::optional<double> customFontSize = std::nullopt);
 }  // namespace DravonResponsiveUtils
-
-// The light theme the Yorv edition's own pages wrap themselves in (the
-// register's menus, the display settings, the clock-time and help pages).
-// It is built at its first use and kept for the run: its kit extensions are
-// those of the brightness of that first use.
-namespace YorvUIConstants {
-const VelmarThemeData& dravonThemeData(bool lightAtFirstUse);
-void resetForTests();
-}  // namespace YorvUIConstants
 
 // The font-size rule for QML, as the singleton DravonSizes.
 class DravonSizes : public QObject {

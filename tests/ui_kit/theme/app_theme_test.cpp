@@ -170,23 +170,3 @@ TEST(DravonScreenSizes, FontSizeFollowsTheWidthBands) {
     EXPECT_DOUBLE_EQ(DravonSizes().fontSize(c.width, 30), c.custom30) << c.width;
   }
 }
-
-TEST(DravonScreenTheme, IsWhiteWithItsOwnColoursAndKeepsTheBrightnessOfItsFirstUse) {
-  for (bool firstLight : {true, false}) {
-    SCOPED_TRACE(firstLight ? "first used light" : "first used dark");
-    YorvUIConstants::resetForTests();
-    const VelmarThemeData& first = YorvUIConstants::dravonThemeData(firstLight);
-    EXPECT_EQ(first.scaffoldBackground, argbAppTheme(0xFFFFFFFF));
-    EXPECT_EQ(first.appBarBackground, argbAppTheme(0xFFFFFFFF));
-    EXPECT_EQ(first.hintColor, argbAppTheme(0xFFE0E0E0));
-    EXPECT_EQ(first.primaryColor, argbAppTheme(0xFF56B7E2));
-    EXPECT_EQ(first.dividerColor, argbAppTheme(0xFFB1B6B8));
-    EXPECT_EQ(first.kitColors, VelmarTheme::fromBrightness(firstLight).kitColors);
-    // A later switch of the brightness leaves the kept theme as it was.
-    const VelmarThemeData& later = YorvUIConstants::dravonThemeData(!firstLight);
-    EXPECT_EQ(&later, &first);
-    EXPECT_EQ(later.kitColors, VelmarTheme::fromBrightness(firstLight).kitColors);
-    EXPECT_NE(later.kitColors, VelmarTheme::fromBrightness(!firstLight).kitColors);
-  }
-  YorvUIConstants::resetForTests();
-}

@@ -15,7 +15,6 @@ import Velmar.Display.Order
 // takes this page's controller as `screen` and its own object as `part`:
 // - QuendaAlbumLineList.qml: the line panel inside the totals box;
 // - QuendaAlbumMenuGrid.qml: under the search field of the right column;
-// - QuendaAlbumModifiersPanel.qml: over the right column;
 // - the closed order's view: `controller.closedOrder`, under "quendaClosedOrder".
 Rectangle {
     id: page
@@ -358,13 +357,6 @@ Rectangle {
                           margins: 16 * page.scale1 }
                 screen: page.controller
                 part: page.controller.menuGrid
-                scale1: page.scale1
-            }
-
-            QuendaAlbumModifiersPanel {
-                anchors.fill: parent
-                screen: page.controller
-                part: page.controller.modifiersPanel
                 scale1: page.scale1
             }
         }

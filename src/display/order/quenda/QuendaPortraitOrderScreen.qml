@@ -443,12 +443,5 @@ Rectangle {
                 scale1: page.pieceScale
             }
         }
-
-        QuendaAlbumModifiersPanel {
-            anchors.fill: parent
-            screen: page.controller
-            part: page.controller.modifiersPanel
-            scale1: page.pieceScale
-        }
     }
 }

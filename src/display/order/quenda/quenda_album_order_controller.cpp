@@ -83,7 +83,6 @@ QuendaAlbumOrderController::QuendaAlbumOrderController(QuendaAlbumServices servi
   if (!s_.parts) s_.parts = std::make_shared<QuendaAlbumNoParts>();
   lineList_ = s_.parts->lineList(*this);
   menuGrid_ = s_.parts->menuGrid(*this);
-  modifiersPanel_ = s_.parts->modifiersPanel(*this);
   orderStates_ = s_.order->onState([this](const OrderState& state) { listen(state, true); });
   itemStates_ = s_.items->onState([this](const OrderItemsState& state) { refreshMenu(state); });
   // The engine outlives its pages: the state it holds now may be the one

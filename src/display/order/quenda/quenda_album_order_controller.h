@@ -15,7 +15,6 @@
 //   QuendaAlbumLineList.qml; it reads the modes below and calls tapLine();
 // - the menu grid of the right column: `menuGrid`, QuendaAlbumMenuGrid.qml;
 //   it reads currentSeat;
-// - the modifiers panel: `modifiersPanel`, QuendaAlbumModifiersPanel.qml;
 // - the closed order's view: `closedOrder` while the status is Closed;
 // - the custom dish form: QuendaAlbumParts::openCustomDish.
 // Each slot is an empty stub until its maker answers an object.
@@ -144,7 +143,6 @@ class QuendaAlbumOrderController : public BlocController {
   // The pieces made apart (see the header comment); null until built.
   Q_PROPERTY(QObject* lineList READ lineList CONSTANT)
   Q_PROPERTY(QObject* menuGrid READ menuGrid CONSTANT)
-  Q_PROPERTY(QObject* modifiersPanel READ modifiersPanel CONSTANT)
   // What the portrait layout adds over this page (QuendaPortraitOrderController).
   Q_PROPERTY(QObject* portrait READ portrait CONSTANT)
 
@@ -206,7 +204,6 @@ class QuendaAlbumOrderController : public BlocController {
   QString searchText() const { return searchText_; }
   QObject* lineList() const { return lineList_.get(); }
   QObject* menuGrid() const { return menuGrid_.get(); }
-  QObject* modifiersPanel() const { return modifiersPanel_.get(); }
   QObject* portrait() const;
   QuendaPortraitOrderController& portraitPage() const { return *portrait_; }
   const OrderRouteArgs& args() const { return args_; }
@@ -286,7 +283,6 @@ class QuendaAlbumOrderController : public BlocController {
   std::unique_ptr<QObject> closedOrder_;
   std::unique_ptr<QObject> lineList_;
   std::unique_ptr<QObject> menuGrid_;
-  std::unique_ptr<QObject> modifiersPanel_;
   Subscription orderStates_;
   Subscription itemStates_;
   // A send to the delivery board waits for the engine's reload, which

@@ -23,8 +23,6 @@ class QuendaAlbumOrderController;
 //   QuendaAlbumLineList.qml.
 // - menuGrid: the menu items of the menu side with the add-line flow, for
 //   the page's current seat. QML slot QuendaAlbumMenuGrid.qml.
-// - modifiersPanel: the modifiers of a line or an item being added. QML slot
-//   QuendaAlbumModifiersPanel.qml.
 // - closedOrder: the view of an order the engine cannot update, with the
 //   page's way back (navigateTo). Shown instead of the order page.
 // - openCustomDish: the custom dish form over the menu's chosen menu, as a
@@ -34,7 +32,6 @@ class QuendaAlbumParts {
   virtual ~QuendaAlbumParts() = default;
   virtual std::unique_ptr<QObject> lineList(QuendaAlbumOrderController& page) = 0;
   virtual std::unique_ptr<QObject> menuGrid(QuendaAlbumOrderController& page) = 0;
-  virtual std::unique_ptr<QObject> modifiersPanel(QuendaAlbumOrderController& page) = 0;
   virtual std::unique_ptr<QObject> closedOrder(const OrderStateCannotUpdate& state,
                                                NavigateTo navigateTo) = 0;
   virtual void openCustomDish(std::optional<SItem> selectedMenu, std::function<void()> closed) = 0;
@@ -46,7 +43,6 @@ class QuendaAlbumNoParts : public QuendaAlbumParts {
  public:
   std::unique_ptr<QObject> lineList(QuendaAlbumOrderController&) override { return nullptr; }
   std::unique_ptr<QObject> menuGrid(QuendaAlbumOrderController&) override { return nullptr; }
-  std::unique_ptr<QObject> modifiersPanel(QuendaAlbumOrderController&) override { return nullptr; }
   std::unique_ptr<QObject> closedOrder(const OrderStateCannotUpdate&, NavigateTo) override { return nullptr; }
   void openCustomDish(std::optional<SItem> selectedMenu, std::function<void()> closed) override;
 };

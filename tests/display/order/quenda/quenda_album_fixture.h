@@ -26,9 +26,6 @@ class RecordingQuendaAlbumParts : public QuendaAlbumParts {
  public:
   std::unique_ptr<QObject> lineList(QuendaAlbumOrderController&) override { return made("lineList"); }
   std::unique_ptr<QObject> menuGrid(QuendaAlbumOrderController&) override { return made("menuGrid"); }
-  std::unique_ptr<QObject> modifiersPanel(QuendaAlbumOrderController&) override {
-    return made("modifiersPanel");
-  }
   std::unique_ptr<QObject> closedOrder(const OrderStateCannotUpdate& state, NavigateTo navigateTo) override {
     closedOrders.push_back({state.aOrder.dOrder.id, navigateTo});
     return made("closedOrder");

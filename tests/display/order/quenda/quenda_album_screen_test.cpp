@@ -51,10 +51,10 @@ TEST_F(QuendaAlbumPageTest, ShowsTheOrderPageWithItsSlotsAndTheCategoryRows) {
   open();
   EXPECT_TRUE(window->loaded());
   EXPECT_TRUE(window->shows(QStringLiteral("quendaOrderPage")));
-  for (const char* slot : {"quendaAlbumLineList", "quendaAlbumMenuGrid", "quendaAlbumModifiersPanel"}) {
+  for (const char* slot : {"quendaAlbumLineList", "quendaAlbumMenuGrid"}) {
     EXPECT_NE(window->item(QLatin1String(slot)), nullptr) << slot;
   }
-  EXPECT_EQ(parts->madeSlots, (QStringList{"lineList", "menuGrid", "modifiersPanel"}));
+  EXPECT_EQ(parts->madeSlots, (QStringList{"lineList", "menuGrid"}));
   EXPECT_EQ(window->item(QStringLiteral("quendaAlbumLineList"))->property("part").value<QObject*>(),
             controller->lineList());
   EXPECT_EQ(window->text(QStringLiteral("quendaEmployeeName")), loadedState()->employeeName);
