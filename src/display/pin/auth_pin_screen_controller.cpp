@@ -182,7 +182,9 @@ void AuthPinScreenController::drawerClosed() {
   if (known(bloc_->salesPointId()) && known(bloc_->workplaceId())) bloc_->add(AuthPinReset{});
 }
 
-void AuthPinScreenController::dravonLayoutShown() { bloc_->add(EventCheckPin{}); }
+void AuthPinScreenController::dravonLayoutShown() {
+  QMetaObject::invokeMethod(this, [this] { bloc_->add(EventCheckPin{}); }, Qt::QueuedConnection);
+}
 
 void AuthPinScreenController::attachPad(QObject* pad) {
   if (!padSink_) padSink_ = std::make_shared<AuthPinScreenPadSink>(this);

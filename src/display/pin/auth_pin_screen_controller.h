@@ -133,7 +133,9 @@ class AuthPinScreenController : public BlocController {
   Q_INVOKABLE void dismissStatusSheet();
   // The layout's drawer closed: a placed terminal starts the PIN afresh.
   Q_INVOKABLE void drawerClosed();
-  // The Dravon layout came up: it offers the quick access.
+  // The Dravon layout came up: it offers the quick access. The offer waits
+  // for the page to finish showing the layout, whose visibility follows
+  // this controller's state.
   Q_INVOKABLE void dravonLayoutShown();
   // A kit PIN pad of a layout (the Dravon PIN entry form, the Vantor pad)
   // hands its submissions here.

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QQuickItem>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <memory>
 #include <optional>
@@ -191,6 +193,35 @@ TEST_F(DravonInventoryFixture, ScreenShowsABarBelow600AndASideListFrom600WithThe
   QTest::mouseClick(&window.view(), Qt::LeftButton, Qt::NoModifier, QPoint(120, 78));  // the bare app bar
   EXPECT_FALSE(tabs->searchOpen());
   EXPECT_FALSE(field->hasActiveFocus());
+}
+
+// The shell's page loader sizes a screen before it hands the screen its
+// controller: the screen waits for it rather than calling a null one.
+TEST_F(DravonInventoryFixture, ASizeBeforeTheControllerAsksNothingOfIt) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  QFile host(dir.filePath(QStringLiteral("InventoryHost.qml")));
+  ASSERT_TRUE(host.open(QIODevice::WriteOnly));
+  host.write(R"(
+import QtQuick
+Item {
+    id: host
+    required property QtObject controller
+    Loader {
+        objectName: "page"
+        anchors.fill: parent
+        Component.onCompleted: setSource("qrc:/qt/qml/Velmar/Display/Inventory/dravon/DravonInventoryScreen.qml",
+                                         { controller: host.controller })
+    }
+}
+)");
+  host.close();
+  const QByteArray url = QUrl::fromLocalFile(host.fileName()).toString().toUtf8();
+  auto tabs = make();
+  ScreenWindow window(url.constData(), tabs.get(), QSize(1024, 800));
+  ASSERT_TRUE(window.loaded());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window.shows(QStringLiteral("dravonInventorySideList")); }, 2000));
+  EXPECT_TRUE(window.loaded());
 }
 
 }  // namespace

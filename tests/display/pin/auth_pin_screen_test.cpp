@@ -561,6 +561,13 @@ TEST_F(AuthPinScreenTest, AnEditionLearnedWhileTheScreenShowsSwitchesItsLayout) 
   appearanceChanged();
   EXPECT_TRUE(QTest::qWaitFor([&] { return window.shows(QStringLiteral("pinQuenda")); }, 2'000));
   EXPECT_FALSE(window.shows(QStringLiteral("pinVelmar")));
+  // The Dravon layout offers its quick access once it shows, and the offer
+  // does not loop back into the layout's own visibility.
+  edition = AppInterface::yorv;
+  appearanceChanged();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return window.shows(QStringLiteral("pinDravon")); }, 2'000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return bloc->state().showQuickAccess.value_or(false); }, 2'000));
+  EXPECT_TRUE(window.loaded());
 }
 
 TEST_F(AuthPinScreenTest, TheDravonLayoutIsLegibleUnderTheDravonThemeInEitherBrightness) {

@@ -14,7 +14,8 @@ Rectangle {
 
     color: KitTheme.colors.surface
 
-    onWidthChanged: screen.controller.setWidth(screen.width)
+    // The page outlives its controller for a moment when it is closed.
+    onWidthChanged: if (screen.controller !== null) screen.controller.setWidth(screen.width)
     Component.onCompleted: screen.controller.setWidth(screen.width)
 
     // Taps that no control takes end the editing of a field.
