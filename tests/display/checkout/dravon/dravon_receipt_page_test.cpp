@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "core/l10n/app_localizations.h"
@@ -205,9 +206,13 @@ TEST(DravonReceiptRulesTest, TheFormAndTheCashPadArePagesInBothOrientations) {
     if (l.phone) {
       // The phone form's pad offers the "+" of an international number.
       for (const char* key : {"keyPadKey+", "keyPadKey4", "keyPadKey2", "keyPadKeyErase", "keyPadKey0"}) {
+        // The form holds a pad per orientation: the one on screen is tapped.
         QQuickItem* shown = nullptr;
-        for (QQuickItem* found : window.view().rootObject()->findChildren<QQuickItem*>(QLatin1String(key)))
-          if (found->isVisible()) shown = found;
+        std::function<void(QQuickItem*)> find = [&](QQuickItem* item) {
+          if (item->objectName() == QLatin1String(key) && item->isVisible()) shown = item;
+          for (QQuickItem* child : item->childItems()) find(child);
+        };
+        find(window.view().rootObject());
         ASSERT_NE(shown, nullptr) << key << " " << l.shown;
         window.tapItem(shown);
       }

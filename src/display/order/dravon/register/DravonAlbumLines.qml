@@ -41,16 +41,18 @@ ListView {
         required property string note
         required property string sent
 
-        readonly property bool isLine: row.kind === 1
+        readonly property bool isLine: row.kind === DravonAlbumRegisterController.Line
 
         width: ListView.view.width
-        height: row.kind === 0 ? 44 : row.kind === 1 ? line.height : row.kind === 2 ? 36 : 0
-        visible: row.kind !== 3
+        height: row.kind === DravonAlbumRegisterController.Head ? 44
+              : row.isLine ? line.height
+              : row.kind === DravonAlbumRegisterController.Empty ? 36 : 0
+        visible: row.kind !== DravonAlbumRegisterController.AddSeat
 
         // A guest's head.
         Rectangle {
-            objectName: row.kind === 0 ? "dravonGuestHead" + row.tab : ""
-            visible: row.kind === 0
+            objectName: row.kind === DravonAlbumRegisterController.Head ? "dravonGuestHead" + row.tab : ""
+            visible: row.kind === DravonAlbumRegisterController.Head
             anchors.fill: parent
             color: row.framed ? KitTheme.screenColors.darkGround : KitTheme.colors.surfaceContainerHigh
             TapHandler { onTapped: list.headTapped(row.tab) }
@@ -69,7 +71,7 @@ ListView {
                 color: row.framed ? KitTheme.screenColors.onDarkGround : KitTheme.screenColors.onPaper
             }
             Text {
-                objectName: row.kind === 0 ? "dravonGuestMenu" + row.tab : ""
+                objectName: row.kind === DravonAlbumRegisterController.Head ? "dravonGuestMenu" + row.tab : ""
                 visible: list.headMenus
                 anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
                 textFormat: Text.PlainText
@@ -86,7 +88,7 @@ ListView {
 
         // A guest without lines yet.
         Text {
-            visible: row.kind === 2
+            visible: row.kind === DravonAlbumRegisterController.Empty
             anchors { left: parent.left; leftMargin: 16; verticalCenter: parent.verticalCenter }
             textFormat: Text.PlainText
             text: row.title

@@ -282,6 +282,14 @@ class DravonAlbumRegisterController : public BlocController {
   Q_ENUM(Status)
   enum class Panel { None, ProductDetail, ModifierSelector, SplitView, CategoryTiles, CategoryItems };
   Q_ENUM(Panel)
+  // The kinds of the line column's rows (VantorOrderPanelRow::Kind), by name.
+  enum class LineRowKind {
+    Head = VantorOrderPanelRow::head,
+    Line = VantorOrderPanelRow::line,
+    Empty = VantorOrderPanelRow::empty,
+    AddSeat = VantorOrderPanelRow::addSeat
+  };
+  Q_ENUM(LineRowKind)
 
   DravonAlbumRegisterController(DravonAlbumServices services, OrderRouteArgs args, QObject* parent = nullptr);
   ~DravonAlbumRegisterController() override;
