@@ -195,7 +195,7 @@ TEST_F(DravonInventoryFixture, ScreenShowsABarBelow600AndASideListFrom600WithThe
   EXPECT_FALSE(field->hasActiveFocus());
 }
 
-// The shell's page loader sizes a screen before it hands the screen its
+// A loader of a sized page sizes a screen before it hands the screen its
 // controller: the screen waits for it rather than calling a null one.
 TEST_F(DravonInventoryFixture, ASizeBeforeTheControllerAsksNothingOfIt) {
   QTemporaryDir dir;
@@ -209,7 +209,8 @@ Item {
     required property QtObject controller
     Loader {
         objectName: "page"
-        anchors.fill: parent
+        width: 1024
+        height: 800
         Component.onCompleted: setSource("qrc:/qt/qml/Velmar/Display/Inventory/dravon/DravonInventoryScreen.qml",
                                          { controller: host.controller })
     }
