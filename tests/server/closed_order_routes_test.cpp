@@ -373,3 +373,87 @@ TEST_F(ClosedOrderRoutesTest, NumbersOfTheWrongSignOrFormAreRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// A paid order (a kiosk stores its orders paid and closed) is still cooked:
+// the kitchen writes its cooking times, and nothing that was sold or paid.
+TEST_F(ClosedOrderRoutesTest, TheKitchenBumpsAPaidOrderAndChangesNothingElse) {
+  insert(QStringLiteral("t_workplace"),
+         Json::array({Json{{"id", "5"},
+                           {"login", "kitchen"},
+                           {"password", json::utf8(PinEncoding::encodePin(QStringLiteral("66")))},
+                           {"apid", "1"},
+                           {"mark_deleted", "0"}}}));
+  insert(QStringLiteral("s_employee"),
+         Json::array({Json{{"id", "40"},
+                           {"name", "Cook"},
+                           {"isuser", "1"},
+                           {"mark_deleted", "0"},
+                           {"password", json::utf8(PinEncoding::encodePin(QStringLiteral("88")))}}}));
+  grantRights(QStringLiteral("40"), {QStringLiteral("pos.interface.kds")});
+  const auto signIn = [this](const char* login, const char* password) {
+    return json::text(call("POST", QStringLiteral("/api/v1.9/getToken"),
+                           json::dump(Json{{"login", login}, {"password", password}}).toUtf8(), {})
+                          .json(),
+                      "token");
+  };
+  const QString waiter = token;
+  const QString display = signIn("kitchen.cafe", "66");
+  const QString cook = signIn("cook.cafe", "88");
+  ASSERT_FALSE(display.isEmpty());
+  ASSERT_FALSE(cook.isEmpty());
+
+  const auto bump = [](const char* rowId, const char* status) {
+    Json cooking = Json{{"id", rowId}, {"d_order_id", "r1"}, {"t_order_id", "l1"}, {"cooking_status", status}};
+    return Json{{"d_order", Json{{"id", "r1"}}},
+                {"t_order", Json::array({Json{{"id", "l1"}, {"t_order_cookingtime", Json::array({cooking})}}})}};
+  };
+  // The waiter holds no kitchen right: the paid order stays as it was.
+  EXPECT_EQ(put(QStringLiteral("/updateOrder"), bump("c0", "1")).json()["message"],
+            "Bad Request no right to change the closed order r1");
+  EXPECT_EQ(count("t_order_cookingtime"), 0);
+
+  struct Case {
+    const char* name;
+    QString token;
+    const char* rowId;
+  };
+  const Case kitchens[] = {{"a kitchen display's workplace token", display, "c1"},
+                           {"an employee with the kitchen display's right", cook, "c2"}};
+  for (const Case& c : kitchens) {
+    SCOPED_TRACE(c.name);
+    token = c.token;
+    EXPECT_EQ(put(QStringLiteral("/updateOrder"), bump(c.rowId, "2")).json()["message"], "success");
+    EXPECT_EQ(text("t_order_cookingtime", c.rowId, "cooking_status"), QStringLiteral("2"));
+    EXPECT_EQ(send("PUT", QStringLiteral("/update"),
+                   Json::parse(std::string(R"({"table":"t_order_cookingtime","data":{"id":")") + c.rowId +
+                               R"(","cooking_status":"3"}})"))
+                  .json()["message"],
+              "success");
+    EXPECT_EQ(text("t_order_cookingtime", c.rowId, "cooking_status"), QStringLiteral("3"));
+
+    // What was sold and paid stays sealed for the kitchen.
+    const RouteWrite sealed[] = {
+        {"reprice a line", "PUT", "/updateOrder",
+         R"({"d_order":{"id":"r1"},"t_order":[{"id":"l1","price":"0.01","sum":"0.01"}]})"},
+        {"void a line", "PUT", "/update", R"({"table":"t_order","data":{"id":"l1","mark_deleted":"1"}})"},
+        {"reopen", "PUT", "/update", R"({"table":"d_order","data":{"id":"r1","closed":"0"}})"},
+        {"change a payment", "PUT", "/update", R"({"table":"t_order_price_type","data":{"id":"p1","sum":"1"}})"},
+        {"add a discount", "POST", "/addOrder",
+         R"({"d_order":{"id":"r1"},"t_order_discount":[{"id":"d9","discount_amount":"5"}]})"},
+    };
+    for (const RouteWrite& s : sealed) {
+      SCOPED_TRACE(s.name);
+      EXPECT_EQ(send(s.method, QLatin1String(s.path), Json::parse(s.body)).json()["error"], "400");
+    }
+  }
+  token = waiter;
+  EXPECT_EQ(text("d_order", "r1", "closed"), QStringLiteral("1"));
+  EXPECT_EQ(text("t_order", "l1", "price"), QStringLiteral("10"));
+  EXPECT_NE(text("t_order", "l1", "mark_deleted"), QStringLiteral("1"));
+  EXPECT_EQ(text("t_order_price_type", "p1", "sum"), QStringLiteral("12.50"));
+  EXPECT_EQ(count("t_order_discount"), 0);
+}
+
+}  // namespace

@@ -199,3 +199,101 @@ TEST_F(OrderUpdateRouteTest, OnlyAnOrderSavedClosedStartsTheUpload) {
 }
 
 }  // namespace
+
+namespace {
+
+// A delivery board changes a delivery's status alone: the phone and the
+// address the order was taken with stay, and the order's one delivery row
+// has an id whichever route stored it.
+TEST_F(OrderUpdateRouteTest, ADeliveryRowKeepsWhatAnUpdateLeavesOutAndHasAnId) {
+  const Json taken = Json::parse(R"({"d_order":{"id":"o1"},
+    "d_order_delivery":{"d_order_id":"o1","tel":"+1 207 555 0101","adress":"12 Harbour Street","status_id":"1"}})");
+  ASSERT_EQ(put(QStringLiteral("/updateOrder"), taken).json()["message"], "success");
+  ASSERT_EQ(post(QStringLiteral("/addOrder"), Json::parse(R"({"d_order":{"id":"o9"},
+    "d_order_delivery":{"d_order_id":"o9","tel":"555","adress":"Pier 2"}})"))
+                .json()["message"],
+            "success");
+  const auto delivery = [this](const char* orderId) {
+    Json args = Json::array();
+    args.push_back(orderId);
+    const Rows rows = query(QStringLiteral("SELECT * FROM d_order_delivery WHERE d_order_id = ?"), args);
+    return rows.size() == 1 ? rows.front() : Json();
+  };
+  const QString firstId = json::text(delivery("o1"), "id");
+  EXPECT_FALSE(firstId.isEmpty());
+  EXPECT_FALSE(json::text(delivery("o9"), "id").isEmpty());
+  EXPECT_NE(json::text(delivery("o9"), "id"), firstId);
+
+  struct Case {
+    const char* name;
+    QByteArray method;
+    const char* path;
+  };
+  const Case routes[] = {{"update", "PUT", "/updateOrder"}, {"add of a held order", "POST", "/addOrder"}};
+  int status = 2;
+  for (const Case& c : routes) {
+    SCOPED_TRACE(c.name);
+    Json change = Json::object();
+    change["d_order"] = Json{{"id", "o1"}};
+    change["d_order_delivery"] = Json{{"d_order_id", "o1"}, {"status_id", std::to_string(++status)}};
+    ASSERT_EQ(send(c.method, QLatin1String(c.path), change).json()["message"], "success");
+    const Json stored = delivery("o1");
+    EXPECT_EQ(json::text(stored, "status_id"), QString::number(status));
+    EXPECT_EQ(json::text(stored, "tel"), QStringLiteral("+1 207 555 0101"));
+    EXPECT_EQ(json::text(stored, "adress"), QStringLiteral("12 Harbour Street"));
+    EXPECT_EQ(json::text(stored, "id"), firstId);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A cooking status is one of the four the kitchen knows and an order's
+// times are dates and times, on every route that writes them.
+TEST_F(OrderUpdateRouteTest, AStatusOrATimeOfTheWrongFormIsRefused) {
+  struct Case {
+    const char* name;
+    QByteArray method;
+    const char* path;
+    const char* body;
+    const char* message;
+  };
+  const Case refused[] = {
+      {"a status that is no number", "PUT", "/updateOrder",
+       R"({"d_order":{"id":"o1"},"t_order":[{"id":"l1","t_order_cookingtime":[{"id":"c1","cooking_status":"abc"}]}]})",
+       "t_order_cookingtime: cooking_status must be a whole number not below zero"},
+      {"a status past done", "PUT", "/update",
+       R"({"table":"t_order_cookingtime","data":{"id":"c1","cooking_status":"7"}})",
+       "t_order_cookingtime: cooking_status must be 0, 1, 2 or 3"},
+      {"a line's time", "PUT", "/updateOrder", R"({"d_order":{"id":"o1"},"t_order":[{"id":"l1","dt":"x"}]})",
+       "t_order: dt must be a date and time (yyyy-MM-dd HH:mm:ss)"},
+      {"the close time", "PUT", "/update", R"({"table":"d_order","data":{"id":"o1","dtclose":"yesterday"}})",
+       "d_order: dtclose must be a date and time (yyyy-MM-dd HH:mm:ss)"},
+      {"a new cooking row", "POST", "/create",
+       R"({"table":"t_order_cookingtime","data":{"id":"c9","d_order_id":"o1","t_order_id":"l1","dt":"2025-13-40 25:00:00"}})",
+       "t_order_cookingtime: dt must be a date and time (yyyy-MM-dd HH:mm:ss)"},
+  };
+  for (const Case& c : refused) {
+    SCOPED_TRACE(c.name);
+    const Json reply = send(c.method, QLatin1String(c.path), Json::parse(c.body)).json();
+    EXPECT_NE(reply.value("message", Json()), "success") << reply.dump();
+    EXPECT_NE(json::text(reply, "message").indexOf(QLatin1String(c.message)), -1) << reply.dump();
+  }
+  EXPECT_EQ(text("t_order_cookingtime", "c1", "cooking_status"), QStringLiteral("0"));
+  EXPECT_EQ(text("t_order_cookingtime", "c1", "dt"), QStringLiteral("2025-03-02 09:00:00"));
+  EXPECT_TRUE(row("t_order_cookingtime", "c9").is_null());
+
+  // The forms the terminals write pass.
+  for (const char* time : {"2025-03-02 09:05:03", "2025-03-02T09:05:03.120", "2025-03-02", "now()"}) {
+    SCOPED_TRACE(time);
+    Json change = Json::object();
+    change["d_order"] = Json{{"id", "o1"}};
+    change["t_order"] = Json::array({Json{{"id", "l1"}, {"dt", time}}});
+    change["t_order"][0]["t_order_cookingtime"] = Json::array({Json{{"id", "c1"}, {"cooking_status", "3"}}});
+    EXPECT_EQ(put(QStringLiteral("/updateOrder"), change).json()["message"], "success");
+  }
+  EXPECT_EQ(text("t_order_cookingtime", "c1", "cooking_status"), QStringLiteral("3"));
+}
+
+}  // namespace

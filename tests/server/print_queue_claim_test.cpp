@@ -5,6 +5,7 @@
 #include "core/status/bottom_status_bar_stream.h"
 #include "data/models/print_queue.h"
 #include "data/sources/local/sync_local_source.h"
+#include "domain/rights/pin_encoding.h"
 #include "server/core/print_queue_claim.h"
 #include "server/local_server_fixture.h"
 #include "support/fake_network_printer.h"
@@ -65,6 +66,11 @@ class PrintQueueClaimTest : public LocalServerFixture {
     insert(QStringLiteral("print_queue"), Json::array({job}));
   }
 
+  // The claim of `device` as the server stores it under `holder`'s token.
+  QString claimOf(const QString& holder, const QString& device) {
+    return run(PrintQueueClaim::claimantOf(LocalDB::instance(), holder, device));
+  }
+
   Row job(const QString& id) {
     const Rows rows =
         query(QStringLiteral("SELECT * FROM print_queue WHERE id = ?"), Json::array({json::utf8(id)}));
@@ -111,7 +117,8 @@ TEST_F(PrintQueueClaimTest, TwoPrintServersDrainingTogetherPrintAKitchenTicketOn
   EXPECT_EQ(json::text(printed, "attempt_count"), "1");
   EXPECT_EQ(json::text(printed, "last_result"), "Printing is done");
   const QString holder = json::text(printed, PrintQueue::claimedByColumn);
-  EXPECT_TRUE(holder == QLatin1String("SN-A") || holder == QLatin1String("SN-B")) << holder.toStdString();
+  EXPECT_TRUE(holder.endsWith(QLatin1String("/SN-A")) || holder.endsWith(QLatin1String("/SN-B")))
+      << holder.toStdString();
 }
 
 // A terminal that stopped while printing keeps its claim only until the
@@ -141,7 +148,9 @@ TEST_F(PrintQueueClaimTest, ClaimOfAStoppedTerminalIsTakenOverOnlyAfterTheTimeOu
     QTest::qWait(300);
     EXPECT_EQ(fake.connectionCount(), before + (c.printed ? 1 : 0));
     const Row row = job(id);
-    EXPECT_EQ(json::text(row, PrintQueue::claimedByColumn), c.printed ? "SN-A" : "SN-GONE");
+    const QString holder = json::text(row, PrintQueue::claimedByColumn);
+    EXPECT_TRUE(c.printed ? holder.endsWith(QLatin1String("/SN-A")) : holder == QLatin1String("SN-GONE"))
+        << holder.toStdString();
     EXPECT_EQ(json::text(row, "attempt_count"), c.printed ? "1" : "0");
   }
 }
@@ -154,7 +163,7 @@ namespace {
 // unclaimed job printed: the claim and its holder's print result alone do.
 TEST_F(PrintQueueClaimTest, APlainChangeNeitherForgesAClaimNorMarksAnUnclaimedJobPrinted) {
   kitchenJob(QStringLiteral("701"));
-  kitchenJob(QStringLiteral("702"), QStringLiteral("SN-A"), 5);
+  kitchenJob(QStringLiteral("702"), claimOf(token, QStringLiteral("SN-A")), 5);
   const Row claimed = job(QStringLiteral("702"));
   struct Case {
     const char* name;
@@ -217,7 +226,7 @@ TEST_F(PrintQueueClaimTest, AWorkplacePrintingItsOwnTicketThroughTheVenueServerI
       << job(id).dump();
   const Row printed = job(id);
   EXPECT_FALSE(json::text(printed, "printed_dt").isEmpty());
-  EXPECT_EQ(json::text(printed, PrintQueue::claimedByColumn), QStringLiteral("SN-T"));
+  EXPECT_TRUE(json::text(printed, PrintQueue::claimedByColumn).endsWith(QLatin1String("/SN-T")));
   ASSERT_TRUE(QTest::qWaitFor(
       [&] {
         const QString online =
@@ -228,6 +237,85 @@ TEST_F(PrintQueueClaimTest, AWorkplacePrintingItsOwnTicketThroughTheVenueServerI
       5000));
   // The run is done with the terminal once its busy flag is down.
   ASSERT_TRUE(QTest::qWaitFor([&] { return !till->busy.isPrinting(); }, 5000));
+}
+
+}  // namespace
+
+namespace {
+
+// The server, not the caller, says who holds a claim: a waiter's terminal
+// can neither claim in the print server's name nor hold a job for good, nor
+// mark another's job printed, nor change what a job prints.
+TEST_F(PrintQueueClaimTest, AClaimIsTheCallersOwnAndOnlyItsHolderWritesTheResult) {
+  insert(QStringLiteral("t_workplace"),
+         Json::array({Json{{"id", "8"},
+                           {"login", "printserver"},
+                           {"password", json::utf8(PinEncoding::encodePin(QStringLiteral("66")))},
+                           {"apid", "1"},
+                           {"mark_deleted", "0"}}}));
+  const QString waiter = token;
+  const QString printServer = json::text(
+      call("POST", QStringLiteral("/api/v1.9/getToken"),
+           json::dump(Json{{"login", "printserver.cafe"}, {"password", "66"}}).toUtf8(), {})
+          .json(),
+      "token");
+  ASSERT_FALSE(printServer.isEmpty());
+  const auto claim = [this](const QString& as, const char* jobId, const char* device) {
+    token = as;
+    return put(QStringLiteral("/update"),
+               Json{{"table", "print_queue"}, {"data", Json{{"id", jobId}, {PrintQueue::claimedByColumn, device}}}})
+        .json();
+  };
+  const auto change = [this](const QString& as, Json data) {
+    token = as;
+    return put(QStringLiteral("/update"), Json{{"table", "print_queue"}, {"data", std::move(data)}}).json();
+  };
+
+  // The waiter claims in the print server's device name: the claim is the
+  // waiter's, and the print server's own claim of another job is its own.
+  kitchenJob(QStringLiteral("801"));
+  kitchenJob(QStringLiteral("802"));
+  EXPECT_FALSE(claim(waiter, "801", "SN-PS")["data"].empty());
+  EXPECT_EQ(json::text(job(QStringLiteral("801")), PrintQueue::claimedByColumn), claimOf(waiter, QStringLiteral("SN-PS")));
+  EXPECT_NE(claimOf(waiter, QStringLiteral("SN-PS")), claimOf(printServer, QStringLiteral("SN-PS")));
+  EXPECT_TRUE(claim(printServer, "801", "SN-PS")["data"].empty());
+  EXPECT_FALSE(claim(printServer, "802", "SN-PS")["data"].empty());
+
+  // Claiming again does not date the claim anew: it still runs out.
+  const QString claimedAt = json::text(job(QStringLiteral("801")), PrintQueue::claimedAtColumn);
+  clock->setNow(Clock::instance().now().addSecs(60));
+  EXPECT_FALSE(claim(waiter, "801", "SN-PS")["data"].empty());
+  EXPECT_EQ(json::text(job(QStringLiteral("801")), PrintQueue::claimedAtColumn), claimedAt);
+  clock->setNow(Clock::instance().now().addSecs(PrintQueueClaim::kTimeoutSeconds));
+  EXPECT_FALSE(claim(printServer, "801", "SN-PS")["data"].empty());
+
+  // The waiter marks neither job printed; nobody rewrites what a job prints.
+  struct Case {
+    const char* name;
+    Json data;
+  };
+  const Case refused[] = {
+      {"printed", Json{{"id", "802"}, {"printed_dt", "2025-03-02 10:00:00"}}},
+      {"a failed attempt", Json{{"id", "802"}, {"attempt_count", "5"}, {"last_result", "Paper out"}}},
+      {"the text", Json{{"id", "802"}, {"print_data_text", "[FREE BEER]"}}},
+      {"the printer", Json{{"id", "801"}, {"printer_id", "9"}}},
+  };
+  for (const Case& c : refused) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(change(waiter, c.data)["error"], "400");
+  }
+  EXPECT_EQ(change(printServer, Json{{"id", "802"}, {"print_data_text", "[FREE BEER]"}})["error"], "400");
+  EXPECT_EQ(json::text(job(QStringLiteral("802")), "print_data_text"), QStringLiteral("[Soup]"));
+  EXPECT_EQ(json::text(job(QStringLiteral("802")), "attempt_count"), QStringLiteral("0"));
+  // The holder's result, sent with the job as it stands, is taken.
+  EXPECT_EQ(change(printServer, Json{{"id", "802"},
+                                     {"print_data_text", "[Soup]"},
+                                     {"printed_dt", "2025-03-02 10:00:00"},
+                                     {"attempt_count", "1"},
+                                     {"last_result", "Printing is done"}})["message"],
+            "success");
+  EXPECT_EQ(json::text(job(QStringLiteral("802")), "last_result"), QStringLiteral("Printing is done"));
+  token = waiter;
 }
 
 }  // namespace

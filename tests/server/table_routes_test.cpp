@@ -264,7 +264,9 @@ TEST_F(TableRoutesTest, ADeleteMarksStampsAndQueuesTheRowForUpload) {
   const Json notice = nextMessage(*listener);
   EXPECT_EQ(notice["status"], "deleted");
   EXPECT_EQ(notice["details"], Json::parse(R"({"s_clients":{"delete":[{"id":"7"}]}})"));
-  EXPECT_EQ(put(QStringLiteral("/delete"), Json::parse(R"({"table":"s_clients","id":"none"})")).body, R"({"message":"success"})");
+  // Deleting a row the server does not hold is no success.
+  EXPECT_EQ(put(QStringLiteral("/delete"), Json::parse(R"({"table":"s_clients","id":"none"})")).body,
+            R"({"error":"400","message":"Bad Request not found: s_clients none"})");
   EXPECT_EQ(put(QStringLiteral("/delete"), Json::parse(R"({"table":"nothing","id":"1"})")).json()["error"], "123");
   // The pull by date finds the deletion.
   EXPECT_EQ(post(QStringLiteral("/getSyncListByDate"), Json::parse(R"({"s_clients":"2025-03-01 00:00:00"})")).body,

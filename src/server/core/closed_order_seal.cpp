@@ -13,6 +13,7 @@ const QString kSealHeaders = QStringLiteral("d_order");
 const QString kSealLines = QStringLiteral("t_order");
 const QString kSealPayments = QStringLiteral("t_order_price_type");
 const QString kSealAudit = QStringLiteral("r_table_details");
+const QString kSealCooking = QStringLiteral("t_order_cookingtime");
 
 // Values that say nothing about what was sold or paid: the upload mark, the
 // change time, the print mark and the header's note.
@@ -78,6 +79,12 @@ const char* ClosedOrderSeal::orderColumn(const QString& table) {
   return nullptr;
 }
 
+bool ClosedOrderSeal::allowedOnClosed(const QString& table) const {
+  if (table == kSealPayments) return grant.payments;
+  if (table == kSealCooking && grant.kitchen) return true;
+  return grant.reopen;
+}
+
 void ClosedOrderSeal::refuse(BadResponseType type, const QString& text) {
   refused = BadResponseError{type, text};
   throw LocalException(text, QStringLiteral("transaction"));
@@ -120,8 +127,7 @@ void ClosedOrderSeal::checkChange(LocalTransaction& txn, const QString& table, c
   const QString orderId = orderOf(txn, name, stored);
   noteReferences(name, sealText(stored.value("id", Json())), values, orderId);
   if (!closedAtStart(txn, orderId)) return;
-  const bool allowed = name == kSealPayments ? grant.payments : grant.reopen;
-  if (allowed) return;
+  if (allowedOnClosed(name)) return;
   for (auto it = values.begin(); it != values.end(); ++it) {
     const QString key = json::qs(it.key());
     if (sealFree(name, key) || !stored.contains(it.key())) continue;
@@ -168,7 +174,7 @@ void ClosedOrderSeal::checkInsert(LocalTransaction& txn, const QString& table, c
   }
   noteReferences(name, id, row, orderId);
   if (!closedAtStart(txn, orderId)) return;
-  if (!(name == kSealPayments ? grant.payments : grant.reopen))
+  if (!allowedOnClosed(name))
     refuse(BadResponseType::badRequest, QStringLiteral("no right to change the closed order ") + orderId);
 }
 

@@ -13,10 +13,13 @@
 // What the caller's rights let one write request change of orders that are
 // closed: their header, lines, taxes, cooking times, discounts and audit
 // rows with the reopen right, their payments with the refund or the void
-// right.
+// right, and their cooking times alone as the kitchen (a workplace's token,
+// which kitchen displays and order boards sign in with, or an employee with
+// the kitchen display's right): a paid order is still cooked and served.
 struct ClosedOrderGrant {
   bool reopen = false;
   bool payments = false;
+  bool kitchen = false;
 };
 
 // The one check, at the store, of every write to the rows of an order,
@@ -51,6 +54,9 @@ class ClosedOrderSeal {
 
  private:
   bool closedAtStart(LocalTransaction& txn, const QString& orderId);
+  // Whether the grant lets rows of `table` (lower case) change on a closed
+  // order.
+  bool allowedOnClosed(const QString& table) const;
   QString orderOf(LocalTransaction& txn, const QString& table, const Row& row);
   void checkChange(LocalTransaction& txn, const QString& table, const Row& stored, const Row& values);
   [[noreturn]] void refuse(BadResponseType type, const QString& text);

@@ -1,5 +1,8 @@
 #include "server/core/server_writes.h"
 
+#include <QDateTime>
+#include <QSet>
+
 #include <cmath>
 #include <optional>
 
@@ -69,6 +72,43 @@ void checkNumbers(const QString& table, const Row& row) {
   } else if (name == QLatin1String("t_order_tax")) {
     require("tax_amount", false, true);
     require("tax_percent", false, true);
+  } else if (name == QLatin1String("t_order_cookingtime")) {
+    require("cooking_status", true, false);
+    const auto status = row.find("cooking_status");
+    if (status != row.end() && !emptyValue(*status) && numberOf(*status).value_or(0) > 3) {
+      throw LocalException(table + QStringLiteral(": cooking_status must be 0, 1, 2 or 3"),
+                           QStringLiteral("transaction"));
+    }
+  }
+}
+
+// A date and time as the terminals write them: "yyyy-MM-dd HH:mm:ss", with
+// or without a fraction of a second or the "T" of ISO 8601, a date alone, or
+// the zero date.
+bool dateTimeText(const Json& value) {
+  if (!value.is_string()) return false;
+  QString text = json::qs(value.get<std::string>()).trimmed();
+  // The zero date and "null" stand for "not yet" (an order not closed).
+  if (text.startsWith(QLatin1String("0000-00-00")) || text == QLatin1String("null")) return true;
+  if (text.size() == 10) return QDate::fromString(text, Qt::ISODate).isValid();
+  if (text.size() > 10 && text.at(10) == QLatin1Char(' ')) text[10] = QLatin1Char('T');
+  return QDateTime::fromString(text, Qt::ISODateWithMs).isValid();
+}
+
+// The times of an order's rows are dates and times: a text that is none
+// would sort, filter and report the order wrongly everywhere it is read.
+void checkTimes(const QString& table, const Row& row) {
+  static const QSet<QString> orderTables = {
+      QStringLiteral("d_order"),          QStringLiteral("t_order"),         QStringLiteral("t_order_cookingtime"),
+      QStringLiteral("t_order_price_type"), QStringLiteral("t_order_discount"), QStringLiteral("t_order_tax"),
+      QStringLiteral("d_order_delivery"),  QStringLiteral("d_changes")};
+  if (!orderTables.contains(table.toLower())) return;
+  for (const char* column : {"dt", "dtclose", "dtopen", "create_dt", "asap_dt", "last_action_dt", "dtedit"}) {
+    const auto found = row.find(column);
+    if (found == row.end() || emptyValue(*found) || dateTimeText(*found)) continue;
+    throw LocalException(table + QStringLiteral(": ") + QLatin1String(column) +
+                             QStringLiteral(" must be a date and time (yyyy-MM-dd HH:mm:ss)"),
+                         QStringLiteral("transaction"));
   }
 }
 
@@ -100,6 +140,7 @@ void checkRow(const QString& table, const Row& row, const QSet<QString>& columns
     }
   }
   checkNumbers(table, row);
+  checkTimes(table, row);
 }
 
 std::optional<qint64> customInsert(LocalTransaction& txn, SocketNotice& notice, const QString& table,

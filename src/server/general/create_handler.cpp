@@ -38,7 +38,7 @@ QCoro::Task<LocalServerReply> CreateHandler::handle(const LocalServerServices& s
   co_await ClosedOrders::require(services, request.bearerToken(), closing, QString());
   SocketNotice notice;
   notice.seal.grant = co_await ClosedOrders::grantOf(services, request.bearerToken(), closing);
-  co_await PrintQueueClaim::checkJobWrite(services.db(), table, rows, true);
+  co_await PrintQueueClaim::checkJobWrite(services.db(), table, rows, true, request.bearerToken());
   const QSet<QString> columns = co_await CoreServerFunctions::tableColumns(services.db(), table);
   const bool hasIdout = columns.contains(QStringLiteral("idout"));
   if (static_cast<int>(rows.size()) > kMaxRows) co_return badResponse(BadResponseType::maxRecords, table);

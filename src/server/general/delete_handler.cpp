@@ -5,6 +5,7 @@
 #include "core/clock.h"
 #include "core/json/json.h"
 #include "data/db/local_db.h"
+#include "server/core/bad_response.h"
 #include "server/core/core_server_functions.h"
 #include "server/core/local_server_services.h"
 #include "server/core/server_writes.h"
@@ -39,6 +40,17 @@ QCoro::Task<LocalServerReply> DeleteHandler::handle(const LocalServerServices& s
   if (CoreServerFunctions::isUploadTable(table)) values["idlink"] = "-1";
   if (columns.contains(QStringLiteral("dtedit"))) values["dtedit"] = json::utf8(Clock::instance().nowText());
   ServerWrites::checkRow(table, values, columns);
+
+  // Deleting what the server does not hold is no success: the caller named
+  // a row that is not there.
+  Json idArgs = Json::array();
+  idArgs.push_back(json::utf8(id));
+  if ((co_await services.db().rawQuery(QStringLiteral("SELECT 1 FROM ") + CoreServerFunctions::quoted(table) +
+                                           QStringLiteral(" WHERE id = ? LIMIT 1"),
+                                       idArgs))
+          .empty()) {
+    throw BadResponseError{BadResponseType::badRequest, QStringLiteral("not found: ") + table + QLatin1Char(' ') + id};
+  }
 
   std::exception_ptr failed;
   try {

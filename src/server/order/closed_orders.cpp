@@ -127,7 +127,11 @@ QCoro::Task<ClosedOrderGrant> grantOf(const LocalServerServices& services, QStri
   ClosedOrderGrant grant;
   if (!change.closedOrder) co_return grant;
   const QString employee = co_await LocalServerTokens::employeeOf(services.db(), token);
-  if (employee.isEmpty()) co_return grant;
+  if (employee.isEmpty()) {
+    grant.kitchen = !(co_await LocalServerTokens::workplaceOf(services.db(), token)).isEmpty();
+    co_return grant;
+  }
+  grant.kitchen = co_await WriteRights::employeeHolds(employee, &ApplicationRights::posInterfaceKds);
   grant.reopen = co_await WriteRights::employeeHolds(employee, &ApplicationRights::posOrderReopen);
   grant.payments = co_await WriteRights::employeeHolds(employee, &ApplicationRights::posOrderRefundPayment) ||
                    co_await WriteRights::employeeHolds(employee, &ApplicationRights::posOrderVoidPayment);

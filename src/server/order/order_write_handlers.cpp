@@ -6,6 +6,7 @@
 
 #include "core/clock.h"
 #include "core/json/json.h"
+#include "core/utils/old_utils.h"
 #include "core/utils/extensions.h"
 #include "data/db/local_db.h"
 #include "data/models/order_header.h"
@@ -244,6 +245,29 @@ Json deliveryRow(OrderWriter& writer, const Json& delivery) {
   return DOrderDelivery::fromJson(delivery).toJson();
 }
 
+// An order has one delivery row. The one the server holds changes only in
+// what the request sends (a status change keeps the phone and the address),
+// and keeps its id; a new one is stored in its read form under the id it
+// was sent with, or a new one.
+void writeDelivery(OrderWriter& writer, const Json& delivery) {
+  Json row = deliveryRow(writer, delivery);
+  const QString orderId = json::text(row, "d_order_id");
+  const Rows held = writer.query(QStringLiteral("SELECT id FROM d_order_delivery WHERE d_order_id = ? LIMIT 1"),
+                                 CoreServerFunctions::idArgs(orderId));
+  if (!held.empty()) {
+    Json changed = writer.asSent(kDelivery, delivery);
+    changed.erase("id");
+    if (ObjectExtension::isNullOrEmpty(held.front().value("id", Json())))
+      changed["id"] = json::utf8(OldUtils::getUniqueID());
+    writer.update(kDelivery, changed, orderId, "d_order_id");
+    return;
+  }
+  const Json sentId = delivery.value("id", Json());
+  const QString newId = ObjectExtension::isNullOrEmpty(sentId) ? OldUtils::getUniqueID() : json::textForm(sentId);
+  row["id"] = json::utf8(newId);
+  writer.insert(kDelivery, row, std::nullopt, "d_order_id");
+}
+
 void addWrites(OrderWriter& writer, const OrderBody& body, bool startDay) {
   const std::string id = json::utf8(body.id);
   const QString heldSql = writer.hasColumn(kHeaders, QStringLiteral("mark_deleted"))
@@ -311,10 +335,7 @@ void addWrites(OrderWriter& writer, const OrderBody& body, bool startDay) {
     writer.upsert(kAudit, audit, sent, Json{{"table_row_id", id}});
   }
   const Json delivery = body.sent.value("d_order_delivery", Json());
-  if (!delivery.is_null()) {
-    const Json row = deliveryRow(writer, delivery);
-    writer.replace(kDelivery, row, "d_order_id");
-  }
+  if (!delivery.is_null()) writeDelivery(writer, delivery);
   for (const Json& sent : sentList(body.sent, "t_order_discount")) {
     Json discount = TOrderDiscountRemote::fromJson(sent);
     writer.requireId(discount, kDiscounts);
@@ -428,15 +449,7 @@ void updateWrites(OrderWriter& writer, const OrderBody& body) {
     mergeRow(writer, kStopList, sent, SStopListRemote::fromJson(sent), true);
   }
   const Json delivery = body.sent.value("d_order_delivery", Json());
-  if (!delivery.is_null()) {
-    const Json row = deliveryRow(writer, delivery);
-    const QString orderId = json::text(row, "d_order_id");
-    if (writer.exists(kDelivery, orderId, "d_order_id")) {
-      writer.update(kDelivery, row, orderId, "d_order_id");
-    } else {
-      writer.insert(kDelivery, row, std::nullopt, "d_order_id");
-    }
-  }
+  if (!delivery.is_null()) writeDelivery(writer, delivery);
   for (const Json& sent : sentList(body.sent, "t_order_tax")) {
     Json tax = TOrderTaxRemote::fromJson(sent);
     tax["d_order_id"] = id;

@@ -285,7 +285,9 @@ QCoro::Task<std::optional<bool>> DBRemoteSourceImpl::claimPrintQueue(QString id,
         const Json stored = reply->data.value("data", Json());
         if (stored.is_array() && stored.empty()) co_return false;
         if (!stored.is_object() || !stored.contains(PrintQueue::claimedByColumn)) co_return std::nullopt;
-        co_return json::textForm(stored[PrintQueue::claimedByColumn]) == claimant;
+        // The server answers the row only to the terminal whose claim it took
+        // (it stores the claim under the caller's sign-in).
+        co_return true;
       });
 }
 
