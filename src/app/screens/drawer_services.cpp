@@ -30,6 +30,7 @@
 #include "domain/settings/drawer_info.h"
 #include "domain/settings/time_format_utils.h"
 #include "domain/usecases/staff/change_access_pin.h"
+#include "domain/usecases/staff/staff.h"
 #include "ui_kit/dialogs/kit_alert_dialog.h"
 
 namespace {
@@ -133,12 +134,13 @@ VantorMenuScreenServices vantorMenuScreenServices(ServiceRegistry& registry, App
       }
       Navigator* navigator = &ports->navigator();
       c.opensScreen = [navigator](const QString& name) { return navigator->opensScreen(name); };
+      c.customerScreenOffered = drawerCustomerScreenOffered(*ports);
       return c;
     };
     f.headerFlag = headerFlag;
     if (info.employee) {
       f.fullName = info.employee->fio;
-      f.position = info.employee->position;
+      f.positionId = info.employee->position;
     }
     if (info.workplace) f.workplace = info.workplace->name;
     f.login = info.login;
@@ -152,6 +154,15 @@ VantorMenuScreenServices vantorMenuScreenServices(ServiceRegistry& registry, App
     v.drawer = drawerPorts(*ports, drawerLinks(registry, *shown));
     v.pinReset = [ports] {
       if (const std::shared_ptr<AuthPinBloc> pin = drawerDeviceMachine<AuthPinBloc>(*ports)) pin->add(AuthPinReset{});
+    };
+    std::shared_ptr<GetLocalEmployeePositions> positions;
+    if (registry.isRegistered<GetLocalEmployeePositions>()) positions = registry.get<GetLocalEmployeePositions>();
+    v.positionName = [positions](QString id) -> QCoro::Task<std::optional<QString>> {
+      if (!positions) co_return std::nullopt;
+      for (const SPosition& position : co_await positions->handle()) {
+        if (position.id == id && !position.name.isEmpty()) co_return position.name;
+      }
+      co_return std::nullopt;
     };
     v.switchUser = [shown] {
       if (NavigationUtils::hooks().deliveryStopTimer) NavigationUtils::hooks().deliveryStopTimer();

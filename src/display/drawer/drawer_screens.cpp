@@ -56,6 +56,11 @@ bool drawerClockGate(ScreenPorts& ports) {
                                          state.status == ClockTimeBlocStatus::completed, idle);
 }
 
+bool drawerCustomerScreenOffered(ScreenPorts& ports) {
+  const std::shared_ptr<AuthPinBloc> pin = drawerDeviceMachine<AuthPinBloc>(ports);
+  return pin && drawerHasText(pin->salesPointId()) && ports.settings().customerScreen.showInDrawer();
+}
+
 namespace {
 
 DrawerController::Facts drawerFacts(ScreenPorts& ports, const DrawerLinks& links, bool employeeMode) {
@@ -156,6 +161,7 @@ DrawerScreenServices drawerScreenServices(ScreenPorts& ports, SideDrawer& drawer
     f.taxesVisible = ApplicationRights::sNdsType.view;
     f.deliveryVisible = ApplicationRights::posInterfaceDelivery.view;
     f.orderReadyVisible = ApplicationRights::posInterfaceOrderReadyScreen.view;
+    f.customerScreenOffered = drawerCustomerScreenOffered(ports);
     if (!info.login.isEmpty()) f.login = info.login;
     if (info.workplace) f.workplace = info.workplace->name;
     f.opensScreen = [navigator](const QString& name) { return navigator->opensScreen(name); };
@@ -200,6 +206,8 @@ DrawerScreenServices drawerScreenServices(ScreenPorts& ports, SideDrawer& drawer
           return PageRouteInfo(routeTo(DeliveryPage{}));
         case Entry::orderReady:
           return PageRouteInfo(routeTo(OrderReadyPage{}));
+        case Entry::customerScreen:
+          return PageRouteInfo(routeTo(CustomerScreenPage{}));
         case Entry::taxesAndFees:
           return PageRouteInfo(QStringLiteral("TaxesAndFeesWrapperRoute"));
         case Entry::settings:
@@ -210,6 +218,7 @@ DrawerScreenServices drawerScreenServices(ScreenPorts& ports, SideDrawer& drawer
           return std::nullopt;
       }
     };
+    y.switchMode = links.switchMode;
     y.leaveFloorPlan = links.leaveFloorPlan;
     y.popToAuthPin = [&ports] {
       spawnGuarded([&ports] { return ports.popToAuthPin(); }, QStringLiteral("YorvDrawerController"),

@@ -42,6 +42,9 @@ DrawerController::Services drawerPorts(ScreenPorts& ports, const DrawerLinks& li
 // Closed only while clocking in is a condition of work and the employee,
 // whose clock rows have been read, is not working.
 bool drawerClockGate(ScreenPorts& ports);
+// Whether a menu offers the customer display: the PIN machine knows the
+// sales point and the display's options show it in the drawer.
+bool drawerCustomerScreenOffered(ScreenPorts& ports);
 // The device's machine of type T, or none while the shell cannot make it
 // yet (before start-up registered what it is made from): the drawer then
 // opens with what it knows.

@@ -402,6 +402,28 @@ Rectangle {
         }
     }
 
+    // Every layout offers the side drawer: its sync, settings and the
+    // device's switches (kiosk, customer display, order-ready board). The
+    // Quenda layout keeps it at the end of its title row.
+    Item {
+        objectName: "pinDrawerButton"
+        visible: layout.visible
+        anchors { top: parent.top; topMargin: 4 }
+        x: page.controller.layout === AuthPinScreenController.Quenda ? page.width - width - 4 : 4
+        width: 48
+        height: 48
+        Accessible.role: Accessible.Button
+        Accessible.name: L10n.tr.format("yorvDrawerMenu")
+        KitIcon {
+            anchors.centerIn: parent
+            size: 28
+            name: "menu"
+            color: page.controller.layout === AuthPinScreenController.Velmar ? KitTheme.colors.onSurface
+                                                                           : KitTheme.screenColors.onDarkGround
+        }
+        TapHandler { onTapped: page.controller.openDrawer() }
+    }
+
     Rectangle {
         objectName: "pinSnackBar"
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 24 }

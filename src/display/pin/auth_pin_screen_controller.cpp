@@ -177,6 +177,10 @@ void AuthPinScreenController::dismissStatusSheet() {
   emit statusSheetChanged();
 }
 
+void AuthPinScreenController::openDrawer() {
+  if (SideDrawer* drawer = services_.drawer ? services_.drawer() : nullptr) drawer->open();
+}
+
 void AuthPinScreenController::drawerClosed() {
   const auto known = [](const std::optional<QString>& id) { return id && !id->isEmpty(); };
   if (known(bloc_->salesPointId()) && known(bloc_->workplaceId())) bloc_->add(AuthPinReset{});

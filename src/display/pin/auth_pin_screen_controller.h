@@ -131,6 +131,9 @@ class AuthPinScreenController : public BlocController {
   Q_INVOKABLE void back();
   // The user swiped the progress sheet away.
   Q_INVOKABLE void dismissStatusSheet();
+  // The layout's menu button: the side drawer, in the form for the device
+  // or for the signed-in employee.
+  Q_INVOKABLE void openDrawer();
   // The layout's drawer closed: a placed terminal starts the PIN afresh.
   Q_INVOKABLE void drawerClosed();
   // The Dravon layout came up: it offers the quick access. The offer waits

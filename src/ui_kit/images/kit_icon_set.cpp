@@ -32,6 +32,7 @@ constexpr std::pair<const char16_t*, const char16_t*> kKitIconSetAssets[] = {
     {u"tick-square.svg", u"check_box"},
     {u"scan-barcode.svg", u"qr_code_scanner"},
     {u"online_chat_icon.svg", u"forum"},
+    {u"screenmirroring.svg", u"connected_tv"},
     // The back-office editors.
     {u"people.svg", u"people"},
     {u"frame-7.svg", u"inventory_2"},

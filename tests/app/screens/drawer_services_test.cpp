@@ -8,10 +8,12 @@
 #include "app/gui/interface_state.h"
 #include "app/router/router_fixture.h"
 #include "app/screens/drawer_services.h"
+#include "app/screens/shell_screen_ports.h"
 #include "app/state/bloc_utils.h"
 #include "core/async/guarded.h"
 #include "data/db/shared_db.h"
 #include "data/sources/remote/session_reset.h"
+#include "display/drawer/dravon_home/dravon_home_tiles.h"
 #include "display/drawer/vantor_menu_screen/vantor_menu_screens.h"
 #include "display/drawer/yorv/yorv_drawer.h"
 #include "display/recording_side_drawer.h"
@@ -19,6 +21,7 @@
 #include "domain/auth_pin/auth_pin_bloc.h"
 #include "domain/navigation/settings_result.h"
 #include "domain/navigation/table_service_routes.h"
+#include "domain/navigation/work_routes.h"
 #include "domain/rights/application_rights.h"
 
 namespace {
@@ -265,6 +268,197 @@ TEST_F(DrawerRoadsTest, TheQuendaOptionsPanelOpensOnlyPagesWithAScreen) {
   for (int a = 0; a <= static_cast<int>(QuendaTablesRules::MenuAction::settings); ++a) {
     const QString page = QuendaTablesRules::pageOf(static_cast<QuendaTablesRules::MenuAction>(a));
     if (!page.isEmpty()) EXPECT_TRUE(names.contains(page)) << page.toStdString();
+  }
+}
+
+// The walk of every menu: each tile, drawer entry and menu entry an
+// edition's menu shows is run as the menu runs it, with every right held,
+// from the menu's own page. It must land on its page, which has a screen,
+// and leave a way back: the back key returns to the menu's page, or, for a
+// page that took the whole stack, the edition's drawer leads on from it. A
+// mode the terminal turns into (the kiosk, the customer display) is left by
+// its own exit instead. An entry whose page has no screen is hidden by its
+// menu, so it never shows here.
+class MenuWalkTest : public DrawerRoadsTest {
+ protected:
+  // The menu's page, under which the entry runs.
+  void standOn(const PageRouteInfo& menuPage) {
+    ASSERT_TRUE(run(router->replaceAll({PageRouteInfo(AuthPinRoute()), menuPage})));
+    drawer.shown = true;
+  }
+
+  // Runs `action` from `menuPage` and checks where it led.
+  void walk(const QString& where, const PageRouteInfo& menuPage, const std::function<QCoro::Task<>()>& action) {
+    SCOPED_TRACE(where.toStdString());
+    standOn(menuPage);
+    const QStringList before = router->stackNames();
+    run(action());
+    // Some switches start their navigation on their own.
+    (void)QTest::qWaitFor([&] { return router->stackNames() != before; }, 2'000);
+    walked << where;
+    ASSERT_NE(router->stackNames().join(u'/').toStdString(), before.join(u'/').toStdString()) << "opened nothing";
+    const QString top = router->currentName();
+    EXPECT_TRUE(router->hasScreen(top)) << top.toStdString() << " has no screen";
+    EXPECT_FALSE(router->currentScreen().isEmpty()) << top.toStdString();
+    if (modes.contains(top)) return;
+    if (router->stackContains(menuPage.name)) {
+      // The back key returns to the menu's page.
+      ASSERT_TRUE(router->canGoBack()) << top.toStdString();
+      router->back();
+      EXPECT_EQ(router->currentName(), menuPage.name) << "back from " << top.toStdString();
+      return;
+    }
+    // The page took the menu's place: the edition's drawer leads on from it.
+    EXPECT_FALSE(drawerRoads().isEmpty()) << top.toStdString() << " is a dead end";
+  }
+
+  // What the drawer opened over the current page offers.
+  QStringList drawerRoads() {
+    const DrawerScreenServices built = drawerScreenServices(ServiceRegistry::instance(), *router, drawer);
+    QStringList roads;
+    if (std::unique_ptr<YorvDrawerController> yorv = built.yorv ? built.yorv() : nullptr) {
+      for (YorvDrawerController::Entry entry : yorv->shownEntries()) roads << YorvDrawerController::routeName(entry);
+    } else {
+      DrawerController::Facts facts = built.facts(true);
+      facts.conditions.atWorkplace = true;
+      DrawerController controller(std::move(facts), built.services());
+      for (const DrawerEntry& entry : controller.shownEntries()) {
+        if (entry.route) roads << entry.route->name;
+      }
+    }
+    roads.removeAll(QString());
+    return roads;
+  }
+
+  const QStringList modes{QStringLiteral("KioskNewStartRoute"), QStringLiteral("CustomerRoute")};
+  QStringList walked;
+};
+
+TEST_F(MenuWalkTest, EveryEntryOfEveryEditionsMenuOpensAScreenWithAWayBack) {
+  // The side drawer of the Velmar and Quenda editions: its entries and the
+  // three switches of its server part.
+  for (AppInterface edition : {AppInterface::velmarpos, AppInterface::quenda}) {
+    InterfaceState::instance().setEdition(edition);
+    const QString name = QStringLiteral("drawer of edition %1: ").arg(static_cast<int>(edition));
+    // The drawer over a page that none of its entries opens.
+    const PageRouteInfo under = routeTo(LogsPage{});
+    const DrawerScreenServices built = drawerScreenServices(ServiceRegistry::instance(), *router, drawer);
+    const auto drawerController = [&] {
+      DrawerController::Facts facts = built.facts(true);
+      facts.conditions.atWorkplace = true;
+      return std::make_shared<DrawerController>(std::move(facts), built.services());
+    };
+    const std::shared_ptr<DrawerController> shown = drawerController();
+    for (const DrawerEntry& entry : shown->shownEntries()) {
+      if (!entry.route) continue;  // change PIN and exit open no page
+      walk(name + entry.route->name, under, [&] {
+        return [](std::shared_ptr<DrawerController> c, DrawerEntry e) -> QCoro::Task<> { co_await c->run(e); }(
+                   drawerController(), entry);
+      });
+    }
+    walk(name + "kiosk", under, [&]() -> QCoro::Task<> {
+      drawerController()->startKiosk();
+      co_return;
+    });
+    walk(name + "customer display", under, [&] {
+      return [](std::shared_ptr<DrawerController> c) -> QCoro::Task<> { co_await c->runCustomerScreen(); }(
+                 drawerController());
+    });
+    walk(name + "order ready", under, [&] {
+      return [](std::shared_ptr<DrawerController> c) -> QCoro::Task<> { co_await c->runOrderReady(); }(
+                 drawerController());
+    });
+  }
+
+  // The Quenda tables screen's options panel: the entries that open a page.
+  InterfaceState::instance().setEdition(AppInterface::quenda);
+  {
+    const PageRouteInfo tables = routeTo(TablesRouteArgs{});
+    const auto panel = [&] {
+      QuendaTablesMenus::Services services;
+      services.rights = QuendaTablesRules::liveRights();
+      services.navigator = &router->navigator();
+      services.accessPin = &ShellScreenPorts::of(ServiceRegistry::instance(), *router).accessPin();
+      return std::make_shared<QuendaTablesMenus>(std::move(services), false);
+    };
+    const std::vector<QuendaMenuRow> rows = panel()->panelRows();
+    for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
+      if (rows[row].heading || QuendaTablesRules::pageOf(rows[row].entry.action).isEmpty()) continue;
+      walk(QStringLiteral("Quenda options: ") + QuendaTablesRules::pageOf(rows[row].entry.action), tables,
+           [&]() -> QCoro::Task<> {
+             const std::shared_ptr<QuendaTablesMenus> menus = panel();
+             menus->tapPanel(row);
+             // A guarded entry opens once its access PIN has passed.
+             (void)QTest::qWaitFor([&] { return router->currentName() != tables.name; }, 2'000);
+             co_return;
+           });
+    }
+  }
+
+  // The Tovel edition's Vantor menu: its mode and setup tiles.
+  InterfaceState::instance().setEdition(AppInterface::tovel);
+  {
+    const PageRouteInfo menuPage = routeTo(VantorMenuEmployeeRouteArgs::withParts(true, false));
+    const VantorMenuScreenServices built = vantorMenuScreenServices(ServiceRegistry::instance(), *router);
+    const auto menuController = [&] {
+      VantorMenuController::Facts facts = built.facts(true);
+      const std::function<VantorMenuConditions()> read = facts.conditions;
+      facts.conditions = [read] {
+        VantorMenuConditions conditions = read();
+        conditions.atWorkplace = true;
+        conditions.customerScreenOffered = true;
+        return conditions;
+      };
+      return std::make_shared<VantorMenuController>(std::move(facts), built.services(), false);
+    };
+    const std::shared_ptr<VantorMenuController> shown = menuController();
+    for (const VantorMenuTile& tile : shown->shownModeTiles()) {
+      walk(QStringLiteral("Vantor menu tile %1").arg(tile.position), menuPage, [&] {
+        return [](std::shared_ptr<VantorMenuController> c, VantorMenuTile t) -> QCoro::Task<> { co_await c->run(t); }(
+                   menuController(), tile);
+      });
+    }
+    for (int row = 0; row < static_cast<int>(shown->shownSetupTiles().size()); ++row) {
+      walk(QStringLiteral("Vantor menu setup %1").arg(row), menuPage, [&]() -> QCoro::Task<> {
+        menuController()->openSetup(row);
+        co_return;
+      });
+    }
+  }
+
+  // The Yorv edition: its drawer over the home, and the home's tiles.
+  InterfaceState::instance().setEdition(AppInterface::yorv);
+  const PageRouteInfo home = routeTo(YorvMainMenuPage{});
+  const PageRouteInfo logs = routeTo(LogsPage{});
+  standOn(logs);
+  const DrawerScreenServices built = drawerScreenServices(ServiceRegistry::instance(), *router, drawer);
+  const std::unique_ptr<YorvDrawerController> yorvDrawer = built.yorv();
+  ASSERT_TRUE(yorvDrawer);
+  for (YorvDrawerController::Entry entry : yorvDrawer->shownEntries()) {
+    if (YorvDrawerController::routeName(entry).isEmpty()) continue;  // the sign-outs
+    walk(QStringLiteral("Yorv drawer: ") + YorvDrawerController::routeName(entry), logs, [&] {
+      return [](std::shared_ptr<YorvDrawerController> c, YorvDrawerController::Entry e) -> QCoro::Task<> {
+        co_await c->run(e);
+      }(std::shared_ptr<YorvDrawerController>(built.yorv()), entry);
+    });
+  }
+  for (const DravonMainButtonData& tile : DravonHomeTiles::dravonMainButtonsMap()) {
+    // The home leaves out a tile whose page has no screen.
+    if (!router->hasScreen(tile.route().name)) continue;
+    walk(QStringLiteral("Yorv home tile ") + tile.key, home, [&]() -> QCoro::Task<> {
+      Navigator& navigator = router->navigator();
+      if (tile.go == DravonMainButtonData::Go::replace) {
+        co_await navigator.replace(tile.route());
+      } else {
+        co_await navigator.open(tile.route());
+      }
+    });
+  }
+  // Every menu had entries to walk (the Vantor setup's one tile waits for
+  // its page).
+  for (const char* menu : {"drawer of edition 0", "drawer of edition 1", "Quenda options", "Vantor menu tile",
+                           "Yorv drawer", "Yorv home"}) {
+    EXPECT_FALSE(walked.filter(QString::fromLatin1(menu)).isEmpty()) << menu;
   }
 }
 

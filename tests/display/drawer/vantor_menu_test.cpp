@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QHash>
 #include <QQuickItem>
 #include <QStringList>
 
@@ -89,6 +90,8 @@ TEST(VantorMenuRulesTest, TilesFollowTheClockGateTheWorkplaceAndEachTilesViewFla
        everyVantorMenuRight(),
        {true, true, [](const QString&) { return false; }},
        {6}},
+      {"the customer display offered: its tile last, whatever the rights", {}, {true, false, nullptr, true}, {6, 24}},
+      {"the customer display offered, clock gate closed", {}, {false, true, nullptr, true}, {}},
   };
   for (const Case& c : cases) {
     VantorMenuRights rights(c.viewed);
@@ -190,7 +193,8 @@ class VantorMenuTest : public ::testing::Test {
     VantorMenuController::Facts f;
     f.conditions = [this] { return conditions; };
     f.headerFlag = true;
-    f.serverFlag = serverFlag;
+    f.workModeSignedIn = serverFlag;
+    f.positionId = positionId;
     f.isServer = true;
     f.fullName = QStringLiteral("Anna Berg");
     f.workplace = QStringLiteral("Bar");
@@ -202,6 +206,9 @@ class VantorMenuTest : public ::testing::Test {
     s.drawer.switchMode = [this](QString mode) { events << QStringLiteral("mode ") + mode; };
     s.pinReset = [this] { events << QStringLiteral("reset after ") + navigator.currentName(); };
     s.switchUser = [this] { events << QStringLiteral("switch user"); };
+    s.positionName = [this](QString id) -> QCoro::Task<std::optional<QString>> {
+      co_return positions.contains(id) ? std::optional(positions.value(id)) : std::nullopt;
+    };
     navigator.stack = QStringList{QStringLiteral("VantorMenuEmployeeRoute")};
     return std::make_unique<VantorMenuController>(f, s, fromLogin);
   }
@@ -224,6 +231,8 @@ class VantorMenuTest : public ::testing::Test {
   OrderListRecordingPin pin;
   VantorMenuConditions conditions{true, true};
   bool serverFlag = true;
+  std::optional<QString> positionId;
+  QHash<QString, QString> positions;
   QStringList events;
 };
 
@@ -331,6 +340,98 @@ TEST_F(VantorMenuTest, TheKioskButtonShowsOnlyForThePlainWorkModePartAndStartsTh
     EXPECT_EQ(navigator.calls, QStringList{QStringLiteral("replace KioskNewStartRoute")});
     // Even when the menu came from the PIN screen, the kiosk resets nothing.
     EXPECT_EQ(events, QStringList{QStringLiteral("mode KIOSK")});
+  }
+}
+
+// The Kiosk tile and the "KIOSK" button start the same kiosk under one
+// rule: the open clock gate. The signed-in form of the work-mode part only
+// leaves the button out, where the tile stands for it.
+TEST_F(VantorMenuTest, TheKioskTileAndTheKioskButtonFollowOneRule) {
+  VantorMenuRights rights({});
+  struct Case {
+    const char* name;
+    bool clockGateOpen;
+    bool signedInForm;
+    bool tile;
+    bool button;
+  };
+  const Case cases[] = {
+      {"signed in", true, true, true, false},
+      {"the plain work-mode part", true, false, true, true},
+      {"clocked out, plain part", false, false, false, false},
+      {"clocked out, signed in", false, true, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    conditions.clockGateOpen = c.clockGateOpen;
+    serverFlag = c.signedInForm;
+    auto controller = menu(true);
+    ScreenWindow window("qrc:/qt/qml/Velmar/Display/Drawer/vantor_menu_screen/VantorMenuScreen.qml",
+                        controller.get(), QSize(1280, 800));
+    ASSERT_TRUE(window.loaded());
+    EXPECT_EQ(rowOf(*controller, 6) >= 0, c.tile);
+    EXPECT_EQ(window.shows(QStringLiteral("kiosk_button")), c.button);
+    const QStringList started{QStringLiteral("replace KioskNewStartRoute")};
+    // Neither way starts a kiosk the rule does not allow.
+    navigator.calls.clear();
+    controller->startKiosk();
+    QTest::qWait(20);
+    EXPECT_EQ(navigator.calls, c.button ? started : QStringList{});
+    navigator.calls.clear();
+    VantorMenuTile kioskTile;
+    kioskTile.kiosk = true;
+    QCoro::waitFor(controller->run(kioskTile));
+    EXPECT_EQ(navigator.calls, c.tile ? started : QStringList{});
+  }
+}
+
+// The till turns into the customer display from the menu too, past the
+// settings right, and keeps that mode for the next start.
+TEST_F(VantorMenuTest, TheCustomerDisplayTileOpensTheDisplayPastTheSettingsRight) {
+  VantorMenuRights rights({});
+  conditions.customerScreenOffered = true;
+  for (bool grant : {true, false}) {
+    SCOPED_TRACE(grant ? "granted" : "refused");
+    pin.grant = grant;
+    pin.asked.clear();
+    navigator.calls.clear();
+    events.clear();
+    auto controller = menu(true);
+    ASSERT_GE(rowOf(*controller, 24), 0);
+    const VantorMenuTile& tile = controller->shownModeTiles()[rowOf(*controller, 24)];
+    EXPECT_EQ(VantorMenuRules::titleOf(tile), AppLocalizations::instance().text(u"drawerFooterCustomerScreen"));
+    EXPECT_NE(KitIconSet::codePoint(KitIconSet::nameOfAsset(tile.icon)), 0u);
+    tap(*controller, 24);
+    EXPECT_EQ(pin.asked, QStringList{QStringLiteral("pos.interface.settings")});
+    EXPECT_EQ(navigator.calls, grant ? QStringList{QStringLiteral("replace CustomerRoute")} : QStringList{});
+    EXPECT_EQ(events, grant ? QStringList{QStringLiteral("mode CUSOTOMER_SCREEN")} : QStringList{});
+  }
+  conditions.customerScreenOffered = false;
+  EXPECT_EQ(rowOf(*menu(false), 24), -1);
+}
+
+// The employee record holds the id of the position; the header names it.
+TEST_F(VantorMenuTest, TheHeaderNamesThePositionNeverItsId) {
+  positions = {{QStringLiteral("3"), QStringLiteral("Manager")}};
+  struct Case {
+    std::optional<QString> id;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {QStringLiteral("3"), "Manager"},
+      {QStringLiteral("9"), "Position"},  // no live position has it
+      {std::nullopt, "Position"},
+  };
+  for (const Case& c : cases) {
+    positionId = c.id;
+    auto controller = menu(true);
+    ScreenWindow window("qrc:/qt/qml/Velmar/Display/Drawer/vantor_menu_screen/VantorMenuScreen.qml",
+                        controller.get(), QSize(1280, 800));
+    ASSERT_TRUE(window.loaded());
+    QCoro::waitFor(controller->loadPosition());
+    EXPECT_EQ(window.text(QStringLiteral("vantorMenuHeaderSecond")), QString::fromLatin1(c.shown))
+        << (c.id ? c.id->toStdString() : "none");
+    EXPECT_EQ(window.text(QStringLiteral("vantorMenuHeaderName")), QStringLiteral("Anna Berg"));
   }
 }
 

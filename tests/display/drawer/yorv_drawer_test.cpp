@@ -88,6 +88,7 @@ class YorvDrawerTest : public ::testing::Test {
       return PageRouteInfo(YorvDrawerController::routeName(entry));
     };
     s.popToAuthPin = [this] { ++pinReturns; };
+    s.switchMode = [this](const QString& mode) { modes << mode; };
     s.copyToClipboard = [this](const QString& text) { copied = text; };
     s.showMessage = [this](const QString& text) { messages << text; };
     return std::make_unique<YorvDrawerController>(std::move(facts), std::move(s));
@@ -113,6 +114,7 @@ class YorvDrawerTest : public ::testing::Test {
   std::shared_ptr<DrawerOrderBloc> baseline = std::make_shared<DrawerOrderBloc>();
   std::optional<YorvDrawerOrder> order;
   int pinReturns = 0;
+  QStringList modes;
   QString copied;
   QStringList messages;
 };
@@ -276,6 +278,45 @@ TEST_F(YorvDrawerTest, TheEntriesFollowThePartnerTokenAndTheTaxRightAndTheVersio
   EXPECT_EQ(copied, "Version: v1.2.3.2026-12-17");
   EXPECT_EQ(messages, QStringList{"Copied to clipboard"});
   EXPECT_EQ(full->accountLine(), "Account");
+}
+
+// The till goes over to the guests from the Yorv drawer as from the main
+// one: offered by the display's option, past the settings right, and the
+// mode kept only once the display is open.
+TEST_F(YorvDrawerTest, TheCustomerDisplayOpensPastTheSettingsRightWhenItIsOffered) {
+  auto offered = drawerOf({.customerScreenOffered = true});
+  EXPECT_EQ(std::count(offered->shownEntries().begin(), offered->shownEntries().end(), YorvEntry::customerScreen), 1);
+  for (const auto& facts : {YorvDrawerController::Facts{}, YorvDrawerController::Facts{.partnerToken = true,
+                                                                                       .customerScreenOffered = true}}) {
+    const auto hidden = drawerOf(facts);
+    EXPECT_EQ(std::count(hidden->shownEntries().begin(), hidden->shownEntries().end(), YorvEntry::customerScreen), 0);
+  }
+  struct Case {
+    const char* name;
+    bool grant;
+    bool unsavedAnsweredNo;
+    bool opens;
+  };
+  const Case cases[] = {
+      {"granted", true, false, true},
+      {"refused", false, false, false},
+      {"granted, the unsaved order kept", true, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    navigator.stack = {QStringLiteral("OrderRoute")};
+    navigator.calls.clear();
+    pin.asked.clear();
+    modes.clear();
+    pin.grant = c.grant;
+    order = c.unsavedAnsweredNo ? std::optional(YorvDrawerOrder{false, 12, false}) : std::nullopt;
+    host.yes = !c.unsavedAnsweredNo;
+    runEntry(*offered, YorvEntry::customerScreen);
+    EXPECT_EQ(pin.asked, QStringList{QStringLiteral("pos.interface.settings")});
+    EXPECT_EQ(navigator.calls, c.opens ? QStringList{QStringLiteral("replace CustomerRoute")} : QStringList{});
+    EXPECT_EQ(modes, c.opens ? QStringList{QStringLiteral("CUSOTOMER_SCREEN")} : QStringList{});
+  }
+  order.reset();
 }
 
 }  // namespace

@@ -537,6 +537,23 @@ TEST_F(AuthPinScreenTest, EachEditionDrawsItsLayoutOffscreenAndTheVelmarBodyWait
   EXPECT_FALSE(window.shows(QStringLiteral("pinVelmarLoading")));
 }
 
+// Before a PIN, the side drawer holds the device's switches (the kiosk,
+// the customer display, the order-ready board): every edition's layout
+// leads to it by its menu button.
+TEST_F(AuthPinScreenTest, EveryEditionsLayoutOpensTheSideDrawerFromItsMenuButton) {
+  for (AppInterface shown : {AppInterface::velmarpos, AppInterface::quenda, AppInterface::tovel, AppInterface::yorv}) {
+    SCOPED_TRACE(static_cast<int>(shown));
+    edition = shown;
+    drawer.opened = 0;
+    screen.reset();
+    open();
+    ScreenWindow window("qrc:/qt/qml/Velmar/Display/Pin/AuthPinScreen.qml", screen.get());
+    ASSERT_TRUE(window.loaded());
+    ASSERT_TRUE(window.tap(QStringLiteral("pinDrawerButton")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return drawer.opened == 1; }, 2'000));
+  }
+}
+
 // The interface of the Yorv edition in a chosen brightness.
 class YorvPinLook : public UiAppearance {
  public:

@@ -1,5 +1,7 @@
 #include "display/drawer/vantor_menu_screen/vantor_menu_controller.h"
 
+#include <QPointer>
+
 #include "core/async/guarded.h"
 #include "core/l10n/app_localizations.h"
 #include "core/layout/velmar_ui_constants.h"
@@ -23,8 +25,20 @@ std::vector<DrawerEntryRow> vantorMenuRowsOf(const std::vector<VantorMenuTile>& 
 
 VantorMenuController::VantorMenuController(Facts facts, Services services, bool fromLogin, QObject* parent)
     : QObject(parent), facts_(std::move(facts)), services_(std::move(services)), fromLogin_(fromLogin) {
-  header_ = VantorMenuRules::headerTexts(facts_.headerFlag, facts_.fullName, facts_.position, facts_.workplace);
+  // The position stays "Position" until its name is read: its id means
+  // nothing to the employee.
+  header_ = VantorMenuRules::headerTexts(facts_.headerFlag, facts_.fullName, std::nullopt, facts_.workplace);
   rebuild();
+}
+
+QCoro::Task<> VantorMenuController::loadPosition() {
+  if (!facts_.headerFlag || !facts_.positionId || facts_.positionId->isEmpty() || !services_.positionName) co_return;
+  QPointer<VantorMenuController> self(this);
+  const auto positionName = services_.positionName;
+  const std::optional<QString> name = co_await positionName(*facts_.positionId);
+  if (!self || !name) co_return;
+  header_ = VantorMenuRules::headerTexts(facts_.headerFlag, facts_.fullName, name, facts_.workplace);
+  emit headerChanged();
 }
 
 QString VantorMenuController::accountText() const {
@@ -40,6 +54,10 @@ void VantorMenuController::rebuild() {
   const VantorMenuConditions conditions = facts_.conditions ? facts_.conditions() : VantorMenuConditions{};
   mode_ = VantorMenuRules::modeTiles(conditions);
   setup_ = VantorMenuRules::setupTiles(conditions);
+  if (kioskMayStart_ != VantorMenuRules::kioskMayStart(conditions)) {
+    kioskMayStart_ = !kioskMayStart_;
+    emit kioskChanged();
+  }
   modeRows_.setRecords(vantorMenuRowsOf(mode_));
   setupRows_.setRecords(vantorMenuRowsOf(setup_));
 }
@@ -80,6 +98,7 @@ void VantorMenuController::startKiosk() {
 }
 
 QCoro::Task<> VantorMenuController::kiosk() {
+  if (!kioskMayStart_) co_return;
   // Copied: the menu, and this controller, go once the kiosk replaces it.
   const Services services = services_;
   Navigator* navigator = services.drawer.navigator;
@@ -101,6 +120,13 @@ QCoro::Task<> VantorMenuController::run(VantorMenuTile tile) {
   }
   if (tile.guard && (!services.drawer.accessPin ||
                      !co_await services.drawer.accessPin->showAccessToFeatureDialog(RightRefs{tile.guard}))) {
+    co_return;
+  }
+  if (tile.customerScreen) {
+    // The display takes the device over: it replaces the menu, and the next
+    // start reopens it.
+    if (services.drawer.switchMode) services.drawer.switchMode(QStringLiteral("CUSOTOMER_SCREEN"));
+    co_await navigator->replace(*tile.route);
     co_return;
   }
   // The work screen opens over the menu, so that its back arrow returns here.

@@ -32,27 +32,30 @@ class VantorMenuController : public QObject {
   Q_PROPERTY(int setupColumns READ setupColumns NOTIFY layoutChanged)
   Q_PROPERTY(bool compact READ compact NOTIFY layoutChanged)
   // The header: the name, the second line, the account and the workplace.
-  Q_PROPERTY(QString headerName READ headerName CONSTANT)
-  Q_PROPERTY(QString headerSecond READ headerSecond CONSTANT)
+  Q_PROPERTY(QString headerName READ headerName NOTIFY headerChanged)
+  Q_PROPERTY(QString headerSecond READ headerSecond NOTIFY headerChanged)
   Q_PROPERTY(QString accountText READ accountText CONSTANT)
   Q_PROPERTY(QString workplaceText READ workplaceText CONSTANT)
   // The header's server and client indicators.
   Q_PROPERTY(bool isServer READ isServer CONSTANT)
   Q_PROPERTY(bool isClient READ isClient CONSTANT)
   // The work-mode part: the "KIOSK" button, unless it was given in its
-  // signed-in form.
-  Q_PROPERTY(bool showKiosk READ showKiosk CONSTANT)
+  // signed-in form or the kiosk may not start from here.
+  Q_PROPERTY(bool showKiosk READ showKiosk NOTIFY kioskChanged)
 
  public:
   // What the menu reads each time it builds, and its header's facts.
   struct Facts {
     std::function<VantorMenuConditions()> conditions;
     bool headerFlag = false;
-    bool serverFlag = false;
+    // The work-mode part came in its signed-in form, which shows no
+    // "KIOSK" button (the Kiosk tile stands for it there).
+    bool workModeSignedIn = false;
     bool isServer = false;
     bool isClient = false;
     std::optional<QString> fullName;
-    std::optional<QString> position;
+    // The id of the employee's position; the header shows its name.
+    std::optional<QString> positionId;
     std::optional<QString> workplace;
     QString login;
   };
@@ -64,6 +67,8 @@ class VantorMenuController : public QObject {
     std::function<void()> pinReset;
     // Stops the delivery board's refresh and goes back to the PIN screen.
     std::function<void()> switchUser;
+    // The name of the position with this id, or none when no live one has it.
+    std::function<QCoro::Task<std::optional<QString>>(QString positionId)> positionName;
   };
 
   VantorMenuController(Facts facts, Services services, bool fromLogin, QObject* parent = nullptr);
@@ -81,7 +86,7 @@ class VantorMenuController : public QObject {
   QString workplaceText() const;
   bool isServer() const { return facts_.isServer; }
   bool isClient() const { return facts_.isClient; }
-  bool showKiosk() const { return !facts_.serverFlag; }
+  bool showKiosk() const { return !facts_.workModeSignedIn && kioskMayStart_; }
 
   // Each build: the lists afresh from the rights, the clock gate and the workplace.
   Q_INVOKABLE void rebuild();
@@ -91,6 +96,8 @@ class VantorMenuController : public QObject {
   Q_INVOKABLE void switchUser();
   // The work-mode part's "KIOSK": the kiosk start action.
   Q_INVOKABLE void startKiosk();
+  // Reads the name of the employee's position for the header.
+  QCoro::Task<> loadPosition();
 
   // The tile's action; completes when it has (tests await it).
   QCoro::Task<> run(VantorMenuTile tile);
@@ -99,6 +106,8 @@ class VantorMenuController : public QObject {
 
  signals:
   void layoutChanged();
+  void headerChanged();
+  void kioskChanged();
 
  private:
   Facts facts_;
@@ -107,6 +116,7 @@ class VantorMenuController : public QObject {
   bool vantorMobile_ = false;
   bool velmarMobile_ = false;
   std::pair<QString, QString> header_;
+  bool kioskMayStart_ = false;
   std::vector<VantorMenuTile> mode_;
   std::vector<VantorMenuTile> setup_;
   RecordListModel<DrawerEntryRow> modeRows_;

@@ -1,5 +1,8 @@
 #include "display/drawer/vantor_menu_screen/vantor_menu_screens.h"
 
+#include "core/async/guarded.h"
+#include "display/drawer/drawer_logging.h"
+
 namespace {
 
 // A part's flag as its caller gave it: {"flag": true}, or a bare true.
@@ -23,7 +26,12 @@ void registerVantorMenuScreens(ScreenRoutes& routes, VantorMenuScreenServices se
       "qrc:/qt/qml/Velmar/Display/Drawer/vantor_menu_screen/VantorMenuScreen.qml", RecordRule::required, {},
       [services](const VantorMenuEmployeeRouteArgs& args) {
         VantorMenuController::Facts facts = services.facts(vantorMenuHeaderFlag(args));
-        facts.serverFlag = vantorMenuServerFlag(args);
-        return std::make_unique<VantorMenuController>(std::move(facts), services.services(), args.fromLogin);
+        facts.workModeSignedIn = vantorMenuServerFlag(args);
+        auto controller =
+            std::make_unique<VantorMenuController>(std::move(facts), services.services(), args.fromLogin);
+        VantorMenuController* shown = controller.get();
+        spawnGuarded([shown] { return shown->loadPosition(); }, lcDisplayDrawer(),
+                     QStringLiteral("VantorMenuEmployeeScreen"), QStringLiteral("loadPosition"));
+        return controller;
       }));
 }

@@ -21,6 +21,8 @@ struct VantorMenuRow {
   const ApplicationRightModel* guard;
   std::function<std::optional<PageRouteInfo>()> route;  // none: the kiosk
   const char* lastScreen;
+  // The till turns into the guests' display, when the venue offers it.
+  bool customerScreen = false;
 };
 
 template <RouteName Name>
@@ -108,6 +110,10 @@ const std::vector<VantorMenuRow>& vantorMenuRows() {
       // keeps its place; a void or refund there still asks its own right.
       {"drawerTransactions", nullptr, "assets/images/icons/note.svg", &Rights::posInterfaceOrderList, true,
        &Rights::posInterfaceOrderList, vantorMenuPage<TransactionsRouteArgs>(), ""},
+      // As in the side drawer: offered by the display's own option, and the
+      // settings right lets a signed-in till go over to the guests.
+      {"drawerFooterCustomerScreen", nullptr, "assets/images/icons/screenmirroring.svg", nullptr, false,
+       &Rights::posInterfaceSettings, vantorMenuPage<CustomerScreenPage>(), "", true},
   };
   return rows;
 }
@@ -120,6 +126,8 @@ bool vantorMenuOffers(const VantorMenuConditions& conditions, const VantorMenuTi
 
 namespace VantorMenuRules {
 
+bool kioskMayStart(const VantorMenuConditions& conditions) { return conditions.clockGateOpen; }
+
 std::vector<VantorMenuTile> modeTiles(const VantorMenuConditions& conditions) {
   std::vector<VantorMenuTile> tiles;
   if (!conditions.clockGateOpen) return tiles;
@@ -128,6 +136,7 @@ std::vector<VantorMenuTile> modeTiles(const VantorMenuConditions& conditions) {
     const VantorMenuRow& row = rows[i];
     if (row.needsWorkplace && !conditions.atWorkplace) continue;
     if (row.shownBy && !row.shownBy->view) continue;
+    if (row.customerScreen && !conditions.customerScreenOffered) continue;
     VantorMenuTile tile;
     tile.position = static_cast<int>(i) + 1;
     if (row.titleKey) tile.titleKey = QString::fromLatin1(row.titleKey);
@@ -137,9 +146,11 @@ std::vector<VantorMenuTile> modeTiles(const VantorMenuConditions& conditions) {
     if (row.route) {
       tile.route = row.route();
     } else {
+      if (!kioskMayStart(conditions)) continue;
       tile.kiosk = true;
     }
     tile.lastScreen = QString::fromLatin1(row.lastScreen);
+    tile.customerScreen = row.customerScreen;
     if (vantorMenuOffers(conditions, tile)) tiles.push_back(std::move(tile));
   }
   return tiles;

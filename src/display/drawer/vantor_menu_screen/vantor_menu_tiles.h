@@ -16,13 +16,14 @@ struct ApplicationRightModel;
 // place in the table, never by its title, so that the same tiles show in
 // every language.
 struct VantorMenuTile {
-  int position = 0;      // 1 to 23 in the mode table; 0 for the setup tile
+  int position = 0;      // 1 to 24 in the mode table; 0 for the setup tile
   QString titleKey;      // message key, or empty when `title` is the text
   QString title;         // the fixed title, the same in every language
   QString icon;          // SVG asset path
   const ApplicationRightModel* guard = nullptr;  // asked through the access PIN first
   std::optional<PageRouteInfo> route;            // none for the kiosk
   bool kiosk = false;                            // the kiosk start action
+  bool customerScreen = false;                   // the till becomes the customer display
   QString lastScreen;                            // recorded as the employee's last screen, or empty
 };
 
@@ -35,6 +36,9 @@ struct VantorMenuConditions {
   // Whether the page of a route class has a screen; a tile whose page has
   // none is left out. Unset: every page has one.
   std::function<bool(const QString& routeName)> opensScreen;
+  // The customer display is offered: a sales point is known and the
+  // display's options show it in the drawer.
+  bool customerScreenOffered = false;
 };
 
 namespace VantorMenuRules {
@@ -42,6 +46,10 @@ namespace VantorMenuRules {
 // The "Mode" tiles in their order, under the signed-in employee's view
 // flags as they stand.
 std::vector<VantorMenuTile> modeTiles(const VantorMenuConditions& conditions);
+// Whether the kiosk may start from the menu: the one rule of the Kiosk tile
+// and of the "KIOSK" button. It needs no right, no drawer option and no
+// particular terminal, only the open clock gate.
+bool kioskMayStart(const VantorMenuConditions& conditions);
 // The "Setup" tiles: the display options' "Menu", once its page has a screen.
 std::vector<VantorMenuTile> setupTiles(const VantorMenuConditions& conditions = {});
 // The title as shown: the fixed one or the localized one.

@@ -40,6 +40,7 @@ const char* yorvEntryKey(Entry entry) {
     case Entry::transactions: return "yorvDrawerTransactions";
     case Entry::delivery: return "drawerDelivery";
     case Entry::orderReady: return "orderReadyScreenTitle";
+    case Entry::customerScreen: return "drawerFooterCustomerScreen";
     case Entry::taxesAndFees: return "taxesAndFees";
     case Entry::settings: return "drawerSettings";
     case Entry::help: return "yorvDrawerHelp";
@@ -104,6 +105,7 @@ QString YorvDrawerController::routeName(Entry entry) {
     case Entry::transactions: return QStringLiteral("TransactionsRoute");
     case Entry::delivery: return QStringLiteral("DeliveryRoute");
     case Entry::orderReady: return QStringLiteral("OrderReadyRoute");
+    case Entry::customerScreen: return QStringLiteral("CustomerRoute");
     case Entry::taxesAndFees: return QStringLiteral("TaxesAndFeesWrapperRoute");
     case Entry::settings: return QStringLiteral("SettingsRoute");
     case Entry::help: return QStringLiteral("YorvHelpRoute");
@@ -126,6 +128,8 @@ YorvDrawerController::YorvDrawerController(Facts facts, Services services, QObje
     // of their rights.
     if (!facts_.partnerToken && facts_.deliveryVisible) shown_.push_back(Entry::delivery);
     if (!facts_.partnerToken && facts_.orderReadyVisible) shown_.push_back(Entry::orderReady);
+    // The display's own option offers it, as in the main drawer.
+    if (!facts_.partnerToken && facts_.customerScreenOffered) shown_.push_back(Entry::customerScreen);
     if (facts_.taxesVisible) shown_.push_back(Entry::taxesAndFees);
   }
   shown_.insert(shown_.end(), {Entry::settings, Entry::help, facts_.partnerToken ? Entry::accountLogOut : Entry::logout});
@@ -240,6 +244,18 @@ QCoro::Task<> YorvDrawerController::run(Entry entry) {
                                                                     : &ApplicationRights::posInterfaceOrderReadyScreen;
       if (!s.accessPin || !co_await s.accessPin->showAccessToFeatureDialog(RightRefs{right})) co_return;
       co_await navigate(s, entry);
+      co_return;
+    }
+    case Entry::customerScreen: {
+      // The till goes over to the guests past the settings right, as from
+      // the main drawer; the mode is kept once the display has opened.
+      if (!s.accessPin ||
+          !co_await s.accessPin->showAccessToFeatureDialog(RightRefs{&ApplicationRights::posInterfaceSettings})) {
+        co_return;
+      }
+      co_await navigate(s, entry);
+      if (s.navigator && s.navigator->currentName() == routeName(entry) && s.switchMode)
+        s.switchMode(QStringLiteral("CUSOTOMER_SCREEN"));
       co_return;
     }
     default:

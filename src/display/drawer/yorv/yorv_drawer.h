@@ -97,6 +97,7 @@ class YorvDrawerController : public QObject {
     transactions,
     delivery,
     orderReady,
+    customerScreen,
     taxesAndFees,
     settings,
     help,
@@ -113,6 +114,9 @@ class YorvDrawerController : public QObject {
     // The view flags of the delivery board's and the order-ready board's rights.
     bool deliveryVisible = false;
     bool orderReadyVisible = false;
+    // The customer display is offered (a sales point, and the display's
+    // options show it in the drawer).
+    bool customerScreenOffered = false;
     std::optional<QString> login;
     std::optional<QString> workplace;
     QString versionLine;
@@ -124,7 +128,8 @@ class YorvDrawerController : public QObject {
   struct Services {
     Navigator* navigator = nullptr;
     SideDrawer* drawer = nullptr;
-    // Asks the right of a guarded entry (the two boards); none: they stay shut.
+    // Asks the right of a guarded entry (the two boards, the customer
+    // display); none: they stay shut.
     AccessPinPort* accessPin = nullptr;
     std::shared_ptr<DrawerOrderBloc> baseline;
     KitDialogHostLookup dialogHost;
@@ -134,6 +139,8 @@ class YorvDrawerController : public QObject {
     std::function<std::optional<PageRouteInfo>(Entry entry)> routeOf;
     // The floor-plan editor's own leave test, run before "View Floor Plan".
     std::function<QCoro::Task<>()> leaveFloorPlan;
+    // Records the device's work mode for the next start.
+    std::function<void(const QString& mode)> switchMode;
     std::function<void()> popToAuthPin;
     std::function<void()> accountLogOut;
     std::function<void(const QString& text)> copyToClipboard;
