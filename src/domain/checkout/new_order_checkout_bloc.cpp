@@ -302,7 +302,7 @@ QCoro::Task<> NewOrderCheckoutBloc::loadOrder(const LoadEvent& event, Emit& out)
   std::map<QString, int> checksOfLines;
   int checksOfLinesCount = 0;
   if (const NewOrderCheckoutState& held = out.state();
-      held.checksOfLinesCount > 1 && held.dOrder && held.dOrder->id == order.dOrder.id) {
+      held.checksOfLinesCount > 1 && held.checksOfLinesOrder == order.dOrder.id) {
     checksOfLines = held.checksOfLines;
     checksOfLinesCount = held.checksOfLinesCount;
   }
@@ -427,7 +427,8 @@ QCoro::Task<> NewOrderCheckoutBloc::loadOrder(const LoadEvent& event, Emit& out)
     loaded.listener = NewOrderCheckoutListener::none;
   }
   // Checks of lines belong to their order alone.
-  if (!current.dOrder || current.dOrder->id != order.dOrder.id) {
+  if (current.checksOfLinesOrder != order.dOrder.id) {
+    loaded.checksOfLinesOrder.clear();
     loaded.checksOfLines.clear();
     loaded.checksOfLinesCount = 0;
   }
@@ -498,6 +499,10 @@ QCoro::Task<> NewOrderCheckoutBloc::onUpdateCurrentCheck(const UpdateCurrentChec
 }
 
 QCoro::Task<> NewOrderCheckoutBloc::onDispose(const DisposeEvent&, Emit& out) {
-  out(NewOrderCheckoutState{});
+  NewOrderCheckoutState fresh;
+  fresh.checksOfLinesOrder = out.state().checksOfLinesOrder;
+  fresh.checksOfLines = out.state().checksOfLines;
+  fresh.checksOfLinesCount = out.state().checksOfLinesCount;
+  out(std::move(fresh));
   co_return;
 }

@@ -74,6 +74,7 @@ QCoro::Task<> NewOrderCheckoutBloc::onSplitCheckBySeats(const SplitCheckBySeatEv
     // The checkout shows a check's lines by their label: checks of lines
     // put each line on its check, whatever its seat.
     NewOrderCheckoutBlocInterface::labelShownByCheckOfLine(next.tOrdersToShow, event.checkOfLine);
+    next.checksOfLinesOrder = event.checkOfLine.empty() ? QString() : next.aOrderReference->dOrder.id;
     next.checksOfLines = event.checkOfLine;
     next.checksOfLinesCount = event.checkOfLine.empty() ? 0 : count;
     const QString orderId = next.aOrderReference->dOrder.id;
@@ -121,6 +122,7 @@ QCoro::Task<> NewOrderCheckoutBloc::onSplitCheck(const SplitCheckEvent& event, E
         out.state().next(NewOrderCheckoutBuilder::loaded, NewOrderCheckoutListener::none);
     const bool split = !checks.empty();
     next.splitChecks = std::move(checks);
+    next.checksOfLinesOrder.clear();
     next.checksOfLines.clear();
     next.checksOfLinesCount = 0;
     if (open) next.activeSplitCheck = *open;

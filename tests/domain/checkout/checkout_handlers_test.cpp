@@ -129,19 +129,22 @@ TEST_F(CheckoutHandlersTest, ChecksOfLinesHoldTheirOwnLinesWhateverTheirSeats) {
 
 // Nothing stores checks of lines, so a full load of the order that comes
 // after them (the checkout page asking for its order, the reload after a
-// check was paid) makes them again from the stored lines, with the payment
-// on the check it was made for.
+// check was paid, the page made again after the cash page that covered it)
+// makes them again from the stored lines, with the payment on the check it
+// was made for.
 TEST_F(CheckoutHandlersTest, ChecksOfLinesOutlastTheOrdersNextFullLoad) {
   struct Case {
     const char* name;
+    bool pageTakenDown;
     bool firstCheckPaid;
     double firstRemaining;
     int active;
     std::vector<QString> activeLines;
   };
   const Case cases[] = {
-      {"a plain reload", false, 17, 0, {"71191", "71193"}},
-      {"the reload after the first check was paid", true, 0, 1, {"71192"}},
+      {"a plain reload", false, false, 17, 0, {"71191", "71193"}},
+      {"the page taken down and made again", true, false, 17, 0, {"71191", "71193"}},
+      {"the reload after the first check was paid", true, true, 0, 1, {"71192"}},
   };
   const std::vector<TOrder> lines = {lineOf("71191", "7119", 10, 1, "1"), lineOf("71192", "7119", 5, 1, "1"),
                                      lineOf("71193", "7119", 7, 1, "center")};
@@ -155,8 +158,9 @@ TEST_F(CheckoutHandlersTest, ChecksOfLinesOutlastTheOrdersNextFullLoad) {
     spinUntil([&] { return bloc->state().splitChecks.size() == 2; });
     settle();
     ASSERT_EQ(bloc->state().splitChecks.size(), 2);
+    const SplitCheck first = bloc->state().splitChecks.at(0);
+    if (c.pageTakenDown) add(DisposeEvent{});
     if (c.firstCheckPaid) {
-      const SplitCheck first = bloc->state().splitChecks.at(0);
       Json paid = paymentOf("71199", first.total, "1", first.label()).toJson();
       paid["orderid"] = "7119";
       account->putRows(QStringLiteral("t_order_price_type"), Json::array({paid}));

@@ -435,6 +435,10 @@ void VantorCheckoutController::openPartial(const VantorCheckoutRules::CashStep& 
   args.tendered = step.tendered;
   args.remaining = step.remaining;
   args.aorder = CheckoutOrderJson::write(*shown_.aOrderReference);
+  if (!shown_.splitChecks.empty() && shown_.activeSplitCheck >= 0 &&
+      shown_.activeSplitCheck < shown_.splitChecks.size()) {
+    args.splitCheck = VantorCheckoutRules::checkForm(shown_.splitChecks.at(shown_.activeSplitCheck));
+  }
   services_.navigator->push(std::move(args));
 }
 

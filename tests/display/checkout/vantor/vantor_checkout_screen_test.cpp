@@ -577,6 +577,22 @@ TEST_F(VantorCheckoutScreenTest, ChecksMadeOnTheSplitPageArePaidOneAtATime) {
   EXPECT_EQ(first.lines, QStringList{"Soup " + money(10)});
   EXPECT_EQ(first.balance, money(10));
   EXPECT_EQ(first.total, money(10));
+  // Cash opens its page with the check it pays: the checkout below is taken
+  // down (its engine disposed) while that page shows, and made again after.
+  const int cash = typeIndex(*c, QStringLiteral("cash"));
+  ASSERT_GE(cash, 0);
+  c->payType(cash);
+  const std::optional<SplitCheck> paying =
+      VantorCheckoutRules::checkOfForm(navigator.lastArgs<VantorOrderCheckoutPartialRouteArgs>().splitCheck);
+  ASSERT_TRUE(paying.has_value());
+  EXPECT_EQ(paying->name, bloc->state().splitChecks.at(0).name);
+  EXPECT_DOUBLE_EQ(paying->cashTotal, 10);
+  c.reset();
+  bloc->add(DisposeEvent{});
+  load("9320");
+  ASSERT_EQ(bloc->state().splitChecks.size(), 2);
+  c = screen("9320");
+  EXPECT_EQ(shown().lines, first.lines);
   bloc->add(UpdateCurrentCheckEvent{1});
   ASSERT_TRUE(QTest::qWaitFor([&] { return bloc->state().activeSplitCheck == 1; }, 2000));
   const Shown second = shown();
