@@ -128,11 +128,12 @@ int VantorCheckoutController::guests() const {
 }
 
 QString VantorCheckoutController::discount() const {
-  return section_.discount != 0 ? QStringLiteral("-") + money(section_.discount) : QString();
+  // Written as the order page and the order list write a discount.
+  return section_.discount != 0 ? QStringLiteral("- ") + money(section_.discount) : QString();
 }
 
 QString VantorCheckoutController::cashDiscount() const {
-  return section_.cashDiscount != 0 ? QStringLiteral("-") + money(section_.cashDiscount) : QString();
+  return section_.cashDiscount != 0 ? QStringLiteral("- ") + money(section_.cashDiscount) : QString();
 }
 
 void VantorCheckoutController::refresh() {

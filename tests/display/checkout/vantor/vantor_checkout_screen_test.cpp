@@ -508,7 +508,7 @@ TEST_F(VantorCheckoutScreenTest, EveryFigureOfTheCheckoutIsTheEngines) {
   ASSERT_DOUBLE_EQ(engine.taxAmount.value_or(0), 0.69);
   EXPECT_EQ(c->subtotal(), money(36.25));
   EXPECT_EQ(c->tax(), money(0.69));
-  EXPECT_EQ(c->discount(), "-" + money(2));
+  EXPECT_EQ(c->discount(), "- " + money(2));
   QString included;
   for (const auto& [label, amount] : engine.includedTaxes) {
     if (OrderMath::isIncludedLabel(label)) included = label;
@@ -636,7 +636,7 @@ TEST_F(VantorCheckoutCashDiscountTest, CashPaysTheCashPriceAndEveryOtherTypeTheF
   EXPECT_EQ(c->balanceDue(), money(cashDue));
   EXPECT_EQ(c->sectionBalance(), money(cashDue));
   EXPECT_EQ(c->sectionTotal(), money(engine.totalCashSum.value_or(0)));
-  EXPECT_EQ(c->cashDiscount(), "-" + money(3));
+  EXPECT_EQ(c->cashDiscount(), "- " + money(3));
 
   c->card();
   ASSERT_EQ(terminal.requests.size(), 1u);

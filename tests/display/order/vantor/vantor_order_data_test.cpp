@@ -29,6 +29,7 @@
 #include "ui_kit/dialogs/kit_confirm_dialog.h"
 #include "ui_kit/forms/form_editor_dialog.h"
 #include "ui_kit/forms/form_model.h"
+#include "ui_kit/theme/velmar_screen_colors.h"
 
 namespace {
 
@@ -551,6 +552,11 @@ TEST_F(VantorOrderDataTest, TheOptionsButtonOpensTheMenuOnAPhoneAndOnATablet) {
     QQuickItem* first = window->raisedItem(QStringLiteral("menuItemText"));
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->property("text").toString(), QStringLiteral("Split"));
+    // The menu takes the layout's dark look.
+    QQuickItem* surface = window->raisedItem(QStringLiteral("popupMenuSurface"));
+    ASSERT_NE(surface, nullptr);
+    EXPECT_EQ(surface->property("color").value<QColor>(), VelmarScreenColors::light().darkMenu);
+    EXPECT_EQ(first->property("color").value<QColor>(), VelmarScreenColors::light().onDarkGround);
     window->tapItem(window->raisedItem(QStringLiteral("popupMenuEntry")));
     spinUntil([&] { return !snacks.isEmpty(); });
     EXPECT_EQ(snacks, QStringList{"You have to add some items first"});
