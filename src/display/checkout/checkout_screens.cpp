@@ -294,14 +294,8 @@ void registerCheckoutScreens(ScreenRoutes& routes, CheckoutScreenServices servic
         p.loadReceiptOptions = s.loadCashReceiptOptions;
         p.submitReceiptOptions = s.submitReceiptOptions;
         p.printReceipt = s.printCashReceipt;
-        auto engine = s.engine;
-        p.activeSplitCheck = [engine]() -> std::optional<SplitCheck> {
-          if (!engine) return std::nullopt;
-          const NewOrderCheckoutState& state = engine()->state();
-          if (state.splitChecks.empty() || state.activeSplitCheck >= state.splitChecks.size())
-            return std::nullopt;
-          return state.splitChecks.at(state.activeSplitCheck);
-        };
+        const std::optional<SplitCheck> check = VantorCheckoutRules::checkOfForm(route.splitCheck);
+        p.activeSplitCheck = [check] { return check; };
         p.formatPrice = s.formatPrice;
         return std::make_unique<VantorPartialPaymentController>(std::move(args), std::move(p));
       }));

@@ -296,7 +296,17 @@ QCoro::Task<> NewOrderCheckoutBloc::loadOrder(const LoadEvent& event, Emit& out)
 
   SplitChecks splitChecks;
   int activeSplitCheck = out.state().activeSplitCheck;
-  if (event.keepSplitChecks) {
+  // Checks of lines are made again from the lines as they are stored now, so
+  // a load that was asked for before the split came, or the one after a
+  // payment, still shows each check with its own lines and what it paid.
+  std::map<QString, int> checksOfLines;
+  int checksOfLinesCount = 0;
+  if (const NewOrderCheckoutState& held = out.state();
+      held.checksOfLinesCount > 1 && held.checksOfLinesOrder == order.dOrder.id) {
+    checksOfLines = held.checksOfLines;
+    checksOfLinesCount = held.checksOfLinesCount;
+  }
+  if (event.keepSplitChecks && checksOfLines.empty()) {
     splitChecks = out.state().splitChecks;
   } else {
     SplitInputs in;
@@ -319,8 +329,14 @@ QCoro::Task<> NewOrderCheckoutBloc::loadOrder(const LoadEvent& event, Emit& out)
     in.taxRows = order.tOrderTaxes;
     in.cashTypeId = cashId;
     in.cardTypeId = slipId;
-    const bool bySeats = needSplit == NeedSplit::needSeatSplit && order.dOrder.guestcount > 1;
-    if (bySeats) {
+    const bool byLines = !checksOfLines.empty();
+    const bool bySeats = byLines || (needSplit == NeedSplit::needSeatSplit && order.dOrder.guestcount > 1);
+    if (byLines) {
+      NewOrderCheckoutBlocInterface::labelByCheckOfLine(in.lines, checksOfLines);
+      in.count = checksOfLinesCount;
+      in.header = DOrder::fromJson(DOrder(order.dOrder).toJson());
+      splitChecks = co_await NewOrderCheckoutBlocInterface::splitBySeats(*d_.orderMath, std::move(in));
+    } else if (bySeats) {
       in.count = static_cast<int>(order.dOrder.guestcount);
       // As the split made them: the seats' parts of the order's own figures.
       in.header = DOrder::fromJson(DOrder(order.dOrder).toJson());
@@ -369,8 +385,10 @@ QCoro::Task<> NewOrderCheckoutBloc::loadOrder(const LoadEvent& event, Emit& out)
   }
 
   std::vector<TOrder> shown = NewOrderCheckoutBlocInterface::handleByRefuseId(lines);
-  // A kept split keeps the checks its lines were put on.
-  if (event.keepSplitChecks && !splitChecks.empty()) {
+  if (!checksOfLines.empty()) {
+    NewOrderCheckoutBlocInterface::labelShownByCheckOfLine(shown, checksOfLines);
+  } else if (event.keepSplitChecks && !splitChecks.empty()) {
+    // A kept split keeps the checks its lines were put on.
     std::map<QString, QString> checkOf;
     for (const TOrder& line : out.state().tOrdersToShow) {
       checkOf[line.id] = line.label;
@@ -407,6 +425,12 @@ QCoro::Task<> NewOrderCheckoutBloc::loadOrder(const LoadEvent& event, Emit& out)
     loaded.listener = NewOrderCheckoutListener::hideLoading;
   } else {
     loaded.listener = NewOrderCheckoutListener::none;
+  }
+  // Checks of lines belong to their order alone.
+  if (current.checksOfLinesOrder != order.dOrder.id) {
+    loaded.checksOfLinesOrder.clear();
+    loaded.checksOfLines.clear();
+    loaded.checksOfLinesCount = 0;
   }
   loaded.dOrder = order.dOrder;
   loaded.originalTOrders = NewOrderCheckoutBlocInterface::getTOrdersAndModifiers(lines);
@@ -475,6 +499,10 @@ QCoro::Task<> NewOrderCheckoutBloc::onUpdateCurrentCheck(const UpdateCurrentChec
 }
 
 QCoro::Task<> NewOrderCheckoutBloc::onDispose(const DisposeEvent&, Emit& out) {
-  out(NewOrderCheckoutState{});
+  NewOrderCheckoutState fresh;
+  fresh.checksOfLinesOrder = out.state().checksOfLinesOrder;
+  fresh.checksOfLines = out.state().checksOfLines;
+  fresh.checksOfLinesCount = out.state().checksOfLinesCount;
+  out(std::move(fresh));
   co_return;
 }

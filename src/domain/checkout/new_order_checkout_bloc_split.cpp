@@ -53,10 +53,7 @@ QCoro::Task<> NewOrderCheckoutBloc::onSplitCheckBySeats(const SplitCheckBySeatEv
   co_await guarded(QStringLiteral("_onSplitCheckBySeats"), out, [&]() -> QCoro::Task<> {
     const int count = event.count == 1 ? 0 : event.count;
     SplitInputs in = splitInputs(out.state());
-    for (TOrder& line : in.lines) {
-      const auto check = event.checkOfLine.find(line.parentid == QLatin1String("0") ? line.id : line.parentid);
-      if (check != event.checkOfLine.end()) line.label = QString::number(check->second);
-    }
+    NewOrderCheckoutBlocInterface::labelByCheckOfLine(in.lines, event.checkOfLine);
     in.count = count;
     in.header = DOrder::fromJson(DOrder(*out.state().dOrder).toJson());
     in.orderCashTotal = out.state().totalCashSum.value_or(0);
@@ -76,16 +73,10 @@ QCoro::Task<> NewOrderCheckoutBloc::onSplitCheckBySeats(const SplitCheckBySeatEv
     if (open) next.activeSplitCheck = *open;
     // The checkout shows a check's lines by their label: checks of lines
     // put each line on its check, whatever its seat.
-    if (!event.checkOfLine.empty()) {
-      const auto relabel = [&](TOrder& line, const QString& owner) {
-        const auto check = event.checkOfLine.find(owner);
-        if (check != event.checkOfLine.end()) line.label = QString::number(check->second);
-      };
-      for (TOrder& line : next.tOrdersToShow) {
-        relabel(line, line.id);
-        for (TOrder& modifier : line.modifiers) relabel(modifier, line.id);
-      }
-    }
+    NewOrderCheckoutBlocInterface::labelShownByCheckOfLine(next.tOrdersToShow, event.checkOfLine);
+    next.checksOfLinesOrder = event.checkOfLine.empty() ? QString() : next.aOrderReference->dOrder.id;
+    next.checksOfLines = event.checkOfLine;
+    next.checksOfLinesCount = event.checkOfLine.empty() ? 0 : count;
     const QString orderId = next.aOrderReference->dOrder.id;
     const std::optional<QString> replaced = firstCountRow(next.aOrderReference->rTableDetails);
     out(std::move(next));
@@ -131,6 +122,9 @@ QCoro::Task<> NewOrderCheckoutBloc::onSplitCheck(const SplitCheckEvent& event, E
         out.state().next(NewOrderCheckoutBuilder::loaded, NewOrderCheckoutListener::none);
     const bool split = !checks.empty();
     next.splitChecks = std::move(checks);
+    next.checksOfLinesOrder.clear();
+    next.checksOfLines.clear();
+    next.checksOfLinesCount = 0;
     if (open) next.activeSplitCheck = *open;
     const std::optional<DOrder> header = next.dOrder;
     std::vector<RTableDetail> details =

@@ -142,6 +142,8 @@ bool NewOrderCheckoutState::operator==(const NewOrderCheckoutState& o) const {
          autoGratuityOrderTypes == o.autoGratuityOrderTypes && quickCash == o.quickCash &&
          includedTaxes == o.includedTaxes && includedFees == o.includedFees && employees == o.employees &&
          discountSums == o.discountSums && splitChecks == o.splitChecks &&
+         checksOfLinesOrder == o.checksOfLinesOrder && checksOfLines == o.checksOfLines &&
+         checksOfLinesCount == o.checksOfLinesCount &&
          samePaymentTypes(payments, o.payments) && sameDiscounts(discounts, o.discounts) &&
          sameLines(originalTOrders, o.originalTOrders) && sameLines(tOrdersToShow, o.tOrdersToShow) &&
          sameLines(itemsWithTaxes, o.itemsWithTaxes) &&

@@ -93,6 +93,14 @@ struct NewOrderCheckoutState {
   std::optional<double> feeAmount;
   SplitChecks splitChecks;
   int activeSplitCheck = 0;
+  // Checks the operator made of lines for the order `checksOfLinesOrder`: a
+  // main line's id to its check, and how many checks there are. Nothing
+  // stores such a split, so every load of that order puts its lines on these
+  // checks again, with the payments made since on theirs; they outlast the
+  // page that is taken down while another one pays a check.
+  QString checksOfLinesOrder;
+  std::map<QString, int> checksOfLines;
+  int checksOfLinesCount = 0;
   QString rTableDetailsId;
   QString taxExemptId;
   std::optional<SNDSType> autoGratuity;

@@ -423,3 +423,23 @@ std::optional<int> NewOrderCheckoutBlocInterface::spreadPayments(SplitChecks& ch
   }
   return std::nullopt;
 }
+
+void NewOrderCheckoutBlocInterface::labelByCheckOfLine(std::vector<TOrder>& lines,
+                                                       const std::map<QString, int>& checkOfLine) {
+  for (TOrder& line : lines) {
+    const auto check = checkOfLine.find(line.parentid == QLatin1String("0") ? line.id : line.parentid);
+    if (check != checkOfLine.end()) line.label = QString::number(check->second);
+  }
+}
+
+void NewOrderCheckoutBlocInterface::labelShownByCheckOfLine(std::vector<TOrder>& shown,
+                                                            const std::map<QString, int>& checkOfLine) {
+  const auto relabel = [&](TOrder& line, const QString& owner) {
+    const auto check = checkOfLine.find(owner);
+    if (check != checkOfLine.end()) line.label = QString::number(check->second);
+  };
+  for (TOrder& line : shown) {
+    relabel(line, line.id);
+    for (TOrder& modifier : line.modifiers) relabel(modifier, line.id);
+  }
+}

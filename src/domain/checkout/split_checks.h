@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -45,5 +46,12 @@ QCoro::Task<SplitChecks> fullSplitChecks(OrderMath& math, SplitInputs in);
 // The index of the first check with something due, none when all are paid.
 std::optional<int> spreadPayments(SplitChecks& checks, const std::vector<TOrderPriceType>& payments,
                                   bool bySeats, qint64 guestCount);
+
+// Checks of lines (a main line's id to its check): labels each of the flat
+// `lines` with its check, a modifier with its main line's, as splitBySeats
+// reads a seat; lines on no check keep their label.
+void labelByCheckOfLine(std::vector<TOrder>& lines, const std::map<QString, int>& checkOfLine);
+// The same for lines as the checkout shows them, their modifiers inside.
+void labelShownByCheckOfLine(std::vector<TOrder>& shown, const std::map<QString, int>& checkOfLine);
 
 }  // namespace NewOrderCheckoutBlocInterface

@@ -77,6 +77,8 @@ struct VantorOrderCheckoutPartialRouteArgs {
   double tendered = 0;   // required
   double remaining = 0;  // required
   Json aorder;           // required
+  // The check of a split the cash pays.
+  std::optional<Json> splitCheck;
   std::optional<QString> key;
 
   static constexpr const char* kRoute = "VantorOrderCheckoutPartialRoute";
@@ -87,6 +89,7 @@ struct VantorOrderCheckoutPartialRouteArgs {
                       field("tendered", &VantorOrderCheckoutPartialRouteArgs::tendered),
                       field("remaining", &VantorOrderCheckoutPartialRouteArgs::remaining),
                       field("aorder", &VantorOrderCheckoutPartialRouteArgs::aorder),
+                      field("splitCheck", &VantorOrderCheckoutPartialRouteArgs::splitCheck),
                       field("key", &VantorOrderCheckoutPartialRouteArgs::key)};
   }
 };

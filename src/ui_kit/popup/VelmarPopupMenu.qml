@@ -9,6 +9,9 @@ VelmarPopup {
     id: menu
 
     property var entries: []
+    // The list's ground and its entries' text; a dark layout sets its own.
+    property color surfaceColor: KitTheme.colors.surfaceContainer
+    property color entryTextColor: KitTheme.theme.colorScheme.onSurface
 
     anchor: Component {
         VelmarIconButton {
@@ -40,7 +43,7 @@ VelmarPopup {
             implicitWidth: list.implicitWidth
             implicitHeight: surface.entries.reduce((sum, e) => sum + KitFields.menuItemHeight(e.dense || 0), 0) + 16
             radius: 4
-            color: KitTheme.colors.surfaceContainer
+            color: surface.menu ? surface.menu.surfaceColor : KitTheme.colors.surfaceContainer
             clip: true
             Flickable {
                 id: list
@@ -77,7 +80,8 @@ VelmarPopup {
                             width: parent ? parent.width : 0
                             text: modelData.text || ""
                             textColor: modelData.textColor !== undefined ? modelData.textColor
-                                                                         : KitTheme.theme.colorScheme.onSurface
+                                       : entry.menu ? entry.menu.entryTextColor
+                                                    : KitTheme.theme.colorScheme.onSurface
                             selected: !!modelData.selected
                             dense: modelData.dense || 0
                             tapAction: () => {

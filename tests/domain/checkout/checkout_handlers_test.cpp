@@ -127,6 +127,57 @@ TEST_F(CheckoutHandlersTest, ChecksOfLinesHoldTheirOwnLinesWhateverTheirSeats) {
   EXPECT_EQ(shownIds(), (std::vector<QString>{"71192"}));
 }
 
+// Nothing stores checks of lines, so a full load of the order that comes
+// after them (the checkout page asking for its order, the reload after a
+// check was paid, the page made again after the cash page that covered it)
+// makes them again from the stored lines, with the payment on the check it
+// was made for.
+TEST_F(CheckoutHandlersTest, ChecksOfLinesOutlastTheOrdersNextFullLoad) {
+  struct Case {
+    const char* name;
+    bool pageTakenDown;
+    bool firstCheckPaid;
+    double firstRemaining;
+    int active;
+    std::vector<QString> activeLines;
+  };
+  const Case cases[] = {
+      {"a plain reload", false, false, 17, 0, {"71191", "71193"}},
+      {"the page taken down and made again", true, false, 17, 0, {"71191", "71193"}},
+      {"the reload after the first check was paid", true, true, 0, 1, {"71192"}},
+  };
+  const std::vector<TOrder> lines = {lineOf("71191", "7119", 10, 1, "1"), lineOf("71192", "7119", 5, 1, "1"),
+                                     lineOf("71193", "7119", 7, 1, "center")};
+  storeOrder("7119", lines, {}, 2);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    load("7119");
+    SplitCheckBySeatEvent byLines{2};
+    byLines.checkOfLine = {{"71191", 1}, {"71193", 1}, {"71192", 2}};
+    add(byLines);
+    spinUntil([&] { return bloc->state().splitChecks.size() == 2; });
+    settle();
+    ASSERT_EQ(bloc->state().splitChecks.size(), 2);
+    const SplitCheck first = bloc->state().splitChecks.at(0);
+    if (c.pageTakenDown) add(DisposeEvent{});
+    if (c.firstCheckPaid) {
+      Json paid = paymentOf("71199", first.total, "1", first.label()).toJson();
+      paid["orderid"] = "7119";
+      account->putRows(QStringLiteral("t_order_price_type"), Json::array({paid}));
+    }
+    load("7119");
+    const NewOrderCheckoutState& state = bloc->state();
+    ASSERT_EQ(state.splitChecks.size(), 2);
+    EXPECT_DOUBLE_EQ(state.splitChecks.at(0).remaining, c.firstRemaining);
+    EXPECT_DOUBLE_EQ(state.splitChecks.at(1).remaining, 5);
+    EXPECT_EQ(state.activeSplitCheck, c.active);
+    std::vector<QString> shown;
+    for (const TOrder& line : CheckoutShown::getSubtotal(state).lines) shown.push_back(line.id);
+    std::sort(shown.begin(), shown.end());
+    EXPECT_EQ(shown, c.activeLines);
+  }
+}
+
 TEST_F(CheckoutHandlersTest, ASeatRoundingCentOfAtMostOneCentPerSeatLandsOnTheLastCheck) {
   storeOrder("7117", {lineOf("71171", "7117", 10, 1, "center")}, {}, 3);
   load("7117");

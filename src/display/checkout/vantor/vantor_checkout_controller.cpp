@@ -128,11 +128,12 @@ int VantorCheckoutController::guests() const {
 }
 
 QString VantorCheckoutController::discount() const {
-  return section_.discount != 0 ? QStringLiteral("-") + money(section_.discount) : QString();
+  // Written as the order page and the order list write a discount.
+  return section_.discount != 0 ? QStringLiteral("- ") + money(section_.discount) : QString();
 }
 
 QString VantorCheckoutController::cashDiscount() const {
-  return section_.cashDiscount != 0 ? QStringLiteral("-") + money(section_.cashDiscount) : QString();
+  return section_.cashDiscount != 0 ? QStringLiteral("- ") + money(section_.cashDiscount) : QString();
 }
 
 void VantorCheckoutController::refresh() {
@@ -435,6 +436,10 @@ void VantorCheckoutController::openPartial(const VantorCheckoutRules::CashStep& 
   args.tendered = step.tendered;
   args.remaining = step.remaining;
   args.aorder = CheckoutOrderJson::write(*shown_.aOrderReference);
+  if (!shown_.splitChecks.empty() && shown_.activeSplitCheck >= 0 &&
+      shown_.activeSplitCheck < shown_.splitChecks.size()) {
+    args.splitCheck = VantorCheckoutRules::checkForm(shown_.splitChecks.at(shown_.activeSplitCheck));
+  }
   services_.navigator->push(std::move(args));
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "core/json/json.h"
 #include "core/money/decimal_extension.h"
 #include "core/money/price_format.h"
 #include "core/utils/old_utils.h"
@@ -299,6 +300,33 @@ DoneWay doneWayOf(DOrderType type) {
     default:
       return DoneWay::tableService;
   }
+}
+
+Json checkForm(const SplitCheck& check) {
+  return Json{{"name", json::utf8(check.name)},         {"splitType", json::utf8(check.splitType)},
+              {"total", check.total},                   {"cashTotal", check.cashTotal},
+              {"cardTotal", check.cardTotal},           {"priceDifference", check.priceDifference},
+              {"subtotal", check.subtotal},             {"paid", check.paid},
+              {"remaining", check.remaining}};
+}
+
+std::optional<SplitCheck> checkOfForm(const std::optional<Json>& form) {
+  if (!form || !form->is_object()) return std::nullopt;
+  const auto number = [&](const char* key) {
+    const auto found = form->find(key);
+    return found != form->end() && found->is_number() ? found->get<double>() : 0.0;
+  };
+  SplitCheck check;
+  check.name = json::qs(form->value("name", std::string()));
+  check.splitType = json::qs(form->value("splitType", std::string()));
+  check.total = number("total");
+  check.cashTotal = number("cashTotal");
+  check.cardTotal = number("cardTotal");
+  check.priceDifference = number("priceDifference");
+  check.subtotal = number("subtotal");
+  check.paid = number("paid");
+  check.remaining = number("remaining");
+  return check;
 }
 
 }  // namespace VantorCheckoutRules

@@ -7,8 +7,10 @@
 #include <utility>
 #include <vector>
 
+#include "core/json/json_fwd.h"
 #include "data/models/order_aggregate.h"
 #include "data/models/s_employee.h"
+#include "domain/order/split_check.h"
 
 struct NewOrderCheckoutState;
 
@@ -68,6 +70,10 @@ struct CashStep {
 };
 // The cash payment of `tendered` (0: nothing entered) on what is due.
 CashStep cashStep(double tendered, double due);
+// The check being paid as the cash page's route carries it: the checkout
+// page below is taken down while the cash page shows, its engine with it.
+Json checkForm(const SplitCheck& check);
+std::optional<SplitCheck> checkOfForm(const std::optional<Json>& form);
 
 // A payment-type button of the options column.
 struct PaymentTypeButton {

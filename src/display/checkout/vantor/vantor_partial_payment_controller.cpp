@@ -45,7 +45,10 @@ TerminalPaymentInfo VantorPartialPaymentController::payment() const {
   tender.tendered = args_.tendered;
   tender.due = args_.total;
   tender.totalCashSum = args_.total;
-  return PaymentRequests::cash({args_.order}, tender);
+  // A check of a split is paid as that check, so its payment stays on it.
+  std::optional<SplitCheck> check =
+      services_.activeSplitCheck ? services_.activeSplitCheck() : std::optional<SplitCheck>();
+  return PaymentRequests::cash({args_.order, std::move(check)}, tender);
 }
 
 void VantorPartialPaymentController::setWindowSize(double width, double height) {

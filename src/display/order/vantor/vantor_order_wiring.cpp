@@ -36,6 +36,11 @@
 
 namespace {
 
+// The menu the operator last picked on the Vantor goods' menu row.
+struct VantorPickedMenu {
+  QString id;
+};
+
 // The Vantor modifier panel's ports: the engine, its line machines, the menu
 // side and the view state of the page.
 std::shared_ptr<VantorOrderPanels> vantorLinePanels(ScreenPorts& ports) {
@@ -204,6 +209,9 @@ std::shared_ptr<VantorOrderPanels> vantorDataPanels(ScreenPorts& ports, const Or
     };
     g.formatPrice = page.formatPrice;
     g.dialogHost = page.dialogHost;
+    const std::shared_ptr<VantorPickedMenu> picked = ports.keep<VantorPickedMenu>(ScreenPorts::Scope::device)(
+        [] { return std::make_shared<VantorPickedMenu>(); });
+    g.pickedMenu = std::shared_ptr<QString>(picked, &picked->id);
     g.snack = [&ports](const QString& text, int ms) { ports.showSnackBar(text, ms); };
     g.menuCategoriesGrid = [&ports] {
       return ports.use<TovelGoodsUtil>()->tovelMenuCategoriesGrid().value_or(0);

@@ -62,6 +62,7 @@ class VantorPartialPaymentTest : public ::testing::Test {
       calls << QStringLiteral("print:") + (row ? row->id.value_or(QString()) : QStringLiteral("none"));
       co_return;
     };
+    s.activeSplitCheck = [this] { return activeCheck; };
     s.formatPrice = [](double amount) { return DecimalExtension::correctWithMark(amount); };
     return std::make_unique<VantorPartialPaymentController>(std::move(args), std::move(s));
   }
@@ -71,6 +72,7 @@ class VantorPartialPaymentTest : public ::testing::Test {
   QStringList calls;
   QString refusal;
   QString cashId = QStringLiteral("1");
+  std::optional<SplitCheck> activeCheck;
 };
 
 TEST_F(VantorPartialPaymentTest, CashPaysTheTotalAndHandsTheRestBackAsChange) {
@@ -112,6 +114,22 @@ TEST_F(VantorPartialPaymentTest, TheReceiptIsPrintedAfterThePaymentIsStored) {
       [&] { return navigator.currentName() == "VantorOrderCheckoutPartialDoneRoute"; }, 2000));
   EXPECT_EQ(calls, (QStringList{"load:0", "pay", "submit", "print:none"}));
   EXPECT_EQ(paid[0].pricetypeid, "0");
+}
+
+// Cash on a check of a split is that check's payment: the request carries
+// the check, which labels the stored row, so a later load finds it paid.
+TEST_F(VantorPartialPaymentTest, CashOnACheckOfASplitIsThatChecksPayment) {
+  SplitCheck second;
+  second.name = QStringLiteral("Seat 2 of 2");
+  second.splitType = QStringLiteral("Seat");
+  second.total = second.cashTotal = second.remaining = 12.4;
+  auto page = screen(12.4, 12.4, 0);
+  activeCheck = second;
+  page->noReceipt();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !paid.empty(); }, 2000));
+  ASSERT_TRUE(paid[0].splitCheck.has_value());
+  EXPECT_EQ(paid[0].splitCheck->name, second.name);
+  EXPECT_DOUBLE_EQ(paid[0].amount, 12.4);
 }
 
 // A refused payment says why; the page stays and nothing is printed.

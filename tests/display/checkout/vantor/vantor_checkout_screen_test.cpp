@@ -508,7 +508,7 @@ TEST_F(VantorCheckoutScreenTest, EveryFigureOfTheCheckoutIsTheEngines) {
   ASSERT_DOUBLE_EQ(engine.taxAmount.value_or(0), 0.69);
   EXPECT_EQ(c->subtotal(), money(36.25));
   EXPECT_EQ(c->tax(), money(0.69));
-  EXPECT_EQ(c->discount(), "-" + money(2));
+  EXPECT_EQ(c->discount(), "- " + money(2));
   QString included;
   for (const auto& [label, amount] : engine.includedTaxes) {
     if (OrderMath::isIncludedLabel(label)) included = label;
@@ -577,6 +577,22 @@ TEST_F(VantorCheckoutScreenTest, ChecksMadeOnTheSplitPageArePaidOneAtATime) {
   EXPECT_EQ(first.lines, QStringList{"Soup " + money(10)});
   EXPECT_EQ(first.balance, money(10));
   EXPECT_EQ(first.total, money(10));
+  // Cash opens its page with the check it pays: the checkout below is taken
+  // down (its engine disposed) while that page shows, and made again after.
+  const int cash = typeIndex(*c, QStringLiteral("cash"));
+  ASSERT_GE(cash, 0);
+  c->payType(cash);
+  const std::optional<SplitCheck> paying =
+      VantorCheckoutRules::checkOfForm(navigator.lastArgs<VantorOrderCheckoutPartialRouteArgs>().splitCheck);
+  ASSERT_TRUE(paying.has_value());
+  EXPECT_EQ(paying->name, bloc->state().splitChecks.at(0).name);
+  EXPECT_DOUBLE_EQ(paying->cashTotal, 10);
+  c.reset();
+  bloc->add(DisposeEvent{});
+  load("9320");
+  ASSERT_EQ(bloc->state().splitChecks.size(), 2);
+  c = screen("9320");
+  EXPECT_EQ(shown().lines, first.lines);
   bloc->add(UpdateCurrentCheckEvent{1});
   ASSERT_TRUE(QTest::qWaitFor([&] { return bloc->state().activeSplitCheck == 1; }, 2000));
   const Shown second = shown();
@@ -620,7 +636,7 @@ TEST_F(VantorCheckoutCashDiscountTest, CashPaysTheCashPriceAndEveryOtherTypeTheF
   EXPECT_EQ(c->balanceDue(), money(cashDue));
   EXPECT_EQ(c->sectionBalance(), money(cashDue));
   EXPECT_EQ(c->sectionTotal(), money(engine.totalCashSum.value_or(0)));
-  EXPECT_EQ(c->cashDiscount(), "-" + money(3));
+  EXPECT_EQ(c->cashDiscount(), "- " + money(3));
 
   c->card();
   ASSERT_EQ(terminal.requests.size(), 1u);

@@ -29,6 +29,7 @@
 #include "ui_kit/dialogs/kit_confirm_dialog.h"
 #include "ui_kit/forms/form_editor_dialog.h"
 #include "ui_kit/forms/form_model.h"
+#include "ui_kit/theme/velmar_screen_colors.h"
 
 namespace {
 
@@ -148,6 +149,7 @@ class VantorOrderDataTest : public OrderBlocTest {
       g.openOrderList = [this] { exits << QStringLiteral("orders"); };
       g.switchUser = [this] { exits << QStringLiteral("pin"); };
       g.openDiagnostics = [this] { exits << QStringLiteral("status"); };
+      g.pickedMenu = pickedMenu;
       return g;
     };
     return std::make_shared<VantorDataPanels>(std::move(makers));
@@ -218,6 +220,7 @@ class VantorOrderDataTest : public OrderBlocTest {
   std::shared_ptr<OrderCustomItemBloc> customItem;
   QString required = QStringLiteral("0,1,2");  // the order settings' required client fields
   std::shared_ptr<VantorOrderCubit> view = std::make_shared<VantorOrderCubit>();
+  std::shared_ptr<QString> pickedMenu = std::make_shared<QString>();
   RecordingCheckoutNavigator navigator;
   RecordingSideDrawer drawer;
   RecordingAccessPin pin;
@@ -387,6 +390,45 @@ TEST_F(VantorOrderDataTest, TilesAndSearchResultsAddByTheTileRules) {
   EXPECT_FALSE(window->shows(QStringLiteral("vantorOpenItem")));
 }
 
+// The menu picked on the menu row is where the page made again (after the
+// checkout, a reload) opens, not the first entry or the top level; the home
+// tile picks the top level again.
+TEST_F(VantorOrderDataTest, ThePageMadeAgainOpensOnThePickedMenu) {
+  openShift();
+  open();
+  spinUntil([&] { return items->state().menuItemsList.size() >= 2; });
+  ASSERT_GE(items->state().menuItemsList.size(), 2u);
+  const SItem second = items->state().menuItemsList.at(1);
+  goods()->tap(VantorGoodsController::MenuRow, 2);
+  spinUntil([&] { return items->state().selectedMenu && items->state().selectedMenu->id == second.id; });
+  struct Case {
+    const char* name;
+    int homeTap;  // -1: none before leaving
+    std::optional<QString> opensOn;
+  };
+  const Case cases[] = {{"the picked menu", -1, second.id}, {"the top level again", 0, std::nullopt}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.homeTap >= 0) goods()->tap(VantorGoodsController::MenuRow, c.homeTap);
+    close();
+    open();
+    if (c.opensOn) {
+      spinUntil([&] { return items->state().selectedMenu && items->state().selectedMenu->id == *c.opensOn; });
+    } else {
+      settle();
+    }
+    const std::optional<SItem>& shown = items->state().selectedMenu;
+    if (c.opensOn) {
+      ASSERT_TRUE(shown.has_value());
+      EXPECT_EQ(shown->id, *c.opensOn);
+      EXPECT_FALSE(goods()->topShown());
+    } else {
+      EXPECT_TRUE(goods()->topShown());
+      EXPECT_FALSE(shown && shown->id == second.id);
+    }
+  }
+}
+
 TEST_F(VantorOrderDataTest, AllChecksAndSwitchUserAskBeforeUnsavedLinesAreLost) {
   openShift();
   open();
@@ -510,6 +552,11 @@ TEST_F(VantorOrderDataTest, TheOptionsButtonOpensTheMenuOnAPhoneAndOnATablet) {
     QQuickItem* first = window->raisedItem(QStringLiteral("menuItemText"));
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->property("text").toString(), QStringLiteral("Split"));
+    // The menu takes the layout's dark look.
+    QQuickItem* surface = window->raisedItem(QStringLiteral("popupMenuSurface"));
+    ASSERT_NE(surface, nullptr);
+    EXPECT_EQ(surface->property("color").value<QColor>(), VelmarScreenColors::light().darkMenu);
+    EXPECT_EQ(first->property("color").value<QColor>(), VelmarScreenColors::light().onDarkGround);
     window->tapItem(window->raisedItem(QStringLiteral("popupMenuEntry")));
     spinUntil([&] { return !snacks.isEmpty(); });
     EXPECT_EQ(snacks, QStringList{"You have to add some items first"});

@@ -99,7 +99,9 @@ void VantorGoodsController::show(const OrderItemsState& state) {
     }
     bottomItems_ = state.bottomMenuItems;
     if (!state.topMenuItems.empty()) {
-      if (state.bottomMenuItems.empty() && isFirstLoad_) {
+      if (isFirstLoad_ && reopenPickedMenu(state)) {
+        isFirstLoad_ = false;
+      } else if (state.bottomMenuItems.empty() && isFirstLoad_) {
         isFirstLoad_ = false;
         if (auto first = VantorGoodsRules::firstMenu(state.topMenuItems))
           s_.items->add(OrderItemsMenuTapped{*first, true, false});
@@ -175,6 +177,18 @@ void VantorGoodsController::alertOutOfStock() {
                                          vantorGoodsText(u"dialogButtonAccept"), true));
 }
 
+bool VantorGoodsController::reopenPickedMenu(const OrderItemsState& state) {
+  if (!s_.pickedMenu || s_.pickedMenu->isEmpty()) return false;
+  const auto picked = std::find_if(menuItems_.begin(), menuItems_.end(),
+                                   [&](const SItem& menu) { return menu.id == *s_.pickedMenu; });
+  // A menu no longer offered at this hour leaves the page as it opens.
+  if (picked == menuItems_.end()) return false;
+  showTopMenu_ = false;
+  if (!state.selectedMenu || state.selectedMenu->id != picked->id)
+    s_.items->add(OrderItemsMenuTapped{*picked, true, false});
+  return true;
+}
+
 // --- taps ---
 
 void VantorGoodsController::tap(int section, int index) {
@@ -191,6 +205,7 @@ void VantorGoodsController::tap(int section, int index) {
       item = index == 0 ? state.topMenuItems.front() : menuItems_[static_cast<size_t>(index - 1)];
       // The home tile shows the top level again; a menu hides it.
       showTopMenu_ = index == 0;
+      if (s_.pickedMenu) *s_.pickedMenu = index == 0 ? QString() : item.id;
       emit shownChanged();
       break;
     case TopLevel:

@@ -75,6 +75,10 @@ struct VantorGoodsServices {
   std::function<void()> openOrderList;
   std::function<void()> switchUser;
   std::function<void()> openDiagnostics;
+  // The menu the operator last picked on the menu row (its id; empty for the
+  // top level), kept while the terminal runs: the page made again after the
+  // checkout or a reload opens on it, not on the first entry.
+  std::shared_ptr<QString> pickedMenu;
 };
 
 // The goods of the Vantor order page: the menu row, the top level (a strip
@@ -170,6 +174,8 @@ class VantorGoodsController : public QObject {
   RecordListModel<VantorGoodsTile> products_;
   RecordListModel<VantorGoodsResult> results_;
   QString searchText_;
+  // On a page's first load: opens the menu picked on an earlier page.
+  bool reopenPickedMenu(const OrderItemsState& state);
   bool isFirstLoad_ = true;
   bool showTopMenu_ = true;
   int pageIndex_ = 0;

@@ -12,6 +12,9 @@ VelmarPopupMenu {
 
     objectName: "vantorOrderOptionsMenu"
     visible: optionsMenu.options !== null && optionsMenu.options.shown
+    // The layout's dark look, as its checkout's menu.
+    surfaceColor: KitTheme.screenColors.darkMenu
+    entryTextColor: KitTheme.screenColors.onDarkGround
     // Light on the panel's dark ground.
     anchor: Component {
         Item {
