@@ -14,6 +14,7 @@
 #include <stdexcept>
 
 #include "core/async/guarded.h"
+#include "core/json/json.h"
 #include "core/utils/old_utils.h"
 #include "data/sources/socket/socket_failures.h"
 #include "server/gated_tcp_server.h"
@@ -108,9 +109,56 @@ void SocketServer::deliver(QWebSocket* client, const QString& message) {
   }, QStringLiteral("SocketServer"), QStringLiteral("deliver"));
 }
 
-void SocketServer::handTo(const QString& sender, const QString& message) {
-  qDebug().noquote() << "Received message from client:" << message;
-  if (handler_) handler_(message, QString::fromLatin1(kClientSource), sender);
+namespace {
+
+QString envelopeText(const Json& envelope, const char* key) {
+  const auto found = envelope.find(key);
+  if (found == envelope.end() || found->is_null()) return QString();
+  return json::textForm(*found);
+}
+
+// The employee a sign-in notice names ("... id:<employee>").
+QString signedInEmployee(const Json& envelope) {
+  const auto data = envelope.find("data");
+  if (data == envelope.end() || !data->is_array() || data->empty()) return QString();
+  const QString item = json::textForm(data->front());
+  const int at = item.lastIndexOf(QLatin1String("id:"));
+  return at < 0 ? QString() : item.mid(at + 3).trimmed();
+}
+
+}  // namespace
+
+QString SocketServer::admitted(const Admission& from, const QString& message) {
+  Json envelope = json::parseOrNull(message);
+  if (!envelope.is_object()) return message;  // the handler counts it as a bad message
+  const QString status = envelopeText(envelope, "status");
+  if (!from.workplace.isEmpty()) {
+    for (const char* key : {"wpid", "from_wpid"}) {
+      const QString named = envelopeText(envelope, key);
+      if (!named.isEmpty() && named != from.workplace) return QString();
+    }
+  }
+  if (!from.employee.isEmpty()) {
+    const QString named = envelopeText(envelope, "employeeid");
+    if (!named.isEmpty() && named != QLatin1String("0") && named != from.employee) return QString();
+    if (status == QLatin1String("login") && signedInEmployee(envelope) != from.employee) return QString();
+  }
+  Json stamp = Json::object();
+  stamp["token_kind"] = from.workplace.isEmpty() ? (from.employee.isEmpty() ? "" : "employee") : "workplace";
+  stamp["wpid"] = json::utf8(from.workplace);
+  stamp["employeeid"] = json::utf8(from.employee);
+  envelope["sender"] = std::move(stamp);
+  return json::dump(envelope);
+}
+
+void SocketServer::handTo(const Admission& from, const QString& message) {
+  const QString passed = admitted(from, message);
+  if (passed.isEmpty()) {
+    qDebug().noquote() << "Socket server dropped a message that speaks for another sender";
+    return;
+  }
+  qDebug().noquote() << "Received message from client:" << passed;
+  if (handler_) handler_(passed, QString::fromLatin1(kClientSource), from.token);
 }
 
 QCoro::Task<> SocketServer::handOn(QPointer<QWebSocket> client, quint64 generation) {
@@ -132,7 +180,9 @@ QCoro::Task<> SocketServer::handOn(QPointer<QWebSocket> client, quint64 generati
       co_return;
     }
     const QString message = unchecked_[client.data()].takeFirst();
-    handTo(sender, message);
+    // Looked up again: the hash may have changed during the check.
+    const auto current = admissions_.constFind(client.data());
+    handTo(current == admissions_.constEnd() ? Admission{sender, {}, {}} : *current, message);
   }
   if (client) unchecked_.remove(client.data());
 }
@@ -177,9 +227,11 @@ QCoro::Task<> SocketServer::admit(QPointer<QWebSocket> client, quint64 generatio
   const QString token = client ? bearerToken(client.data()) : QString();
   bool ok = false;
   QString workplace;
+  QString employee;
   try {
     ok = co_await accepted(token);
     if (ok) workplace = co_await LocalServerTokens::workplaceOf(db_, token);
+    if (ok) employee = co_await LocalServerTokens::employeeOf(db_, token);
   } catch (...) {
     ok = false;  // a check that fails lets nobody in
   }
@@ -191,11 +243,12 @@ QCoro::Task<> SocketServer::admit(QPointer<QWebSocket> client, quint64 generatio
   }
   qDebug().noquote() << "WebSocket client connected";
   clients_ << client;
-  admissions_.insert(client.data(), Admission{token, workplace});
+  const Admission admission{token, workplace, employee};
+  admissions_.insert(client.data(), admission);
   QObject::connect(client.data(), qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), client.data(),
                    [](QAbstractSocket::SocketError) { SocketFailures::count(); });
   // What the client sent while its token was checked goes on at once.
-  for (const QString& message : waiting) handTo(token, message);
+  for (const QString& message : waiting) handTo(admission, message);
 }
 
 void SocketServer::stopServer() {

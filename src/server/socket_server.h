@@ -87,13 +87,24 @@ class SocketServer {
   void setTokenValidator(TokenValidator validator) { validator_ = std::move(validator); }
 
  private:
+  // What each client in `clients_` was admitted with.
+  struct Admission {
+    QString token;
+    QString workplace;
+    QString employee;
+  };
+  // A client's message as the server passes it on: stamped with who sent it
+  // (its admission) under "sender", or empty when the envelope speaks for
+  // another workplace or employee than the one its token names.
+  static QString admitted(const Admission& from, const QString& message);
+
   void handleRequest(QTcpSocket* socket);
   void handleClient(QWebSocket* client);
   QCoro::Task<> admit(QPointer<QWebSocket> client, quint64 generation);
   QCoro::Task<bool> accepted(QString token) const;
   void deliver(QWebSocket* client, const QString& message);
   QCoro::Task<> handOn(QPointer<QWebSocket> client, quint64 generation);
-  void handTo(const QString& sender, const QString& message);
+  void handTo(const Admission& from, const QString& message);
 
   // The port is held by a plain listener that hands upgrade requests to
   // the WebSocket server and answers any other request with 400.
@@ -102,11 +113,6 @@ class SocketServer {
   std::unique_ptr<GatedTcpServer> listener_;
   std::unique_ptr<QWebSocketServer> server_;
   QList<QPointer<QWebSocket>> clients_;
-  // What each client in `clients_` was admitted with.
-  struct Admission {
-    QString token;
-    QString workplace;
-  };
   QHash<QWebSocket*, Admission> admissions_;
   // Clients whose token is being checked, with what they sent meanwhile.
   QHash<QWebSocket*, QStringList> pending_;

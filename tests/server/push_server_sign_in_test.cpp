@@ -149,6 +149,68 @@ TEST_F(PushServerSignInTest, WhatTheTerminalSendsOnItsSocketReachesTheSignedInCl
   EXPECT_TRUE(refused.received.isEmpty());
 }
 
+// The server says who speaks on its channel: an envelope that names another
+// workplace or employee than its token holds is dropped, and every other is
+// passed on stamped with the sender its token names, whatever it claimed.
+TEST_F(PushServerSignInTest, AnEnvelopeSpeakingForAnotherSenderIsDroppedAndTheRestAreStamped) {
+  QStringList handed;
+  LocalServers::pushServer().setMessageHandler(
+      [&handed](QString message, QString, QString) { handed << message; });
+  Client& till = connectClient(QByteArray("Bearer ") + kWorkplaceToken);
+  Client& waiter = connectClient(QByteArray("Bearer ") + kEmployeeToken);
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        return LocalServers::pushServer().clientCount() == 2 &&
+               till.socket->state() == QAbstractSocket::ConnectedState &&
+               waiter.socket->state() == QAbstractSocket::ConnectedState;
+      },
+      5000));
+  struct Case {
+    const char* name;
+    Client* from;
+    const char* envelope;
+    const char* stampedWorkplace;  // null: dropped
+    const char* stampedEmployee;
+  };
+  const Case cases[] = {
+      {"the till speaks for itself", &till, R"({"status":"for_customer_screen","wpid":"1","data":["customer_screen"]})",
+       "1", ""},
+      {"the till names another workplace", &till,
+       R"({"status":"for_customer_screen","wpid":"2","data":["customer_screen"]})", nullptr, nullptr},
+      {"the till names another sender workplace", &till,
+       R"({"status":"updated","wpid":"1","from_wpid":"2","data":["d_order"]})", nullptr, nullptr},
+      {"a forged stamp is replaced", &till,
+       R"({"status":"updated","wpid":"1","sender":{"token_kind":"workplace","wpid":"2"},"data":["d_order"]})", "1",
+       ""},
+      {"a waiter signs in another employee", &waiter, R"({"status":"login","wpid":"2","data":["signed in id:2"]})",
+       nullptr, nullptr},
+      {"a waiter's own sign-in", &waiter, R"({"status":"login","wpid":"2","data":["signed in id:1"]})", "", "1"},
+      {"a waiter speaks as another employee", &waiter, R"({"status":"updated","employeeid":"3","data":["d_order"]})",
+       nullptr, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    handed.clear();
+    c.from->socket->sendTextMessage(QString::fromUtf8(c.envelope));
+    // A marker from the same client follows: once it is handed on, the
+    // message before it was handed on or dropped.
+    c.from->socket->sendTextMessage(QStringLiteral(R"({"status":"marker","data":["marker"]})"));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !handed.isEmpty() && json::parseOrNull(handed.back())["status"] == "marker"; }, 5000));
+    if (!c.stampedWorkplace) {
+      EXPECT_EQ(handed.size(), 1);
+      continue;
+    }
+    ASSERT_EQ(handed.size(), 2);
+    const Json passed = json::parseOrNull(handed.front());
+    EXPECT_EQ(passed["data"], json::parseOrNull(QString::fromUtf8(c.envelope))["data"]);
+    EXPECT_EQ(passed["sender"]["wpid"], c.stampedWorkplace);
+    EXPECT_EQ(passed["sender"]["employeeid"], c.stampedEmployee);
+    EXPECT_EQ(passed["sender"]["token_kind"], *c.stampedWorkplace ? "workplace" : "employee");
+  }
+  LocalServers::pushServer().setMessageHandler(nullptr);
+}
+
 TEST(LocalServerTokenForm, OnlyTheIssuedFormCounts) {
   const std::pair<QString, bool> cases[] = {
       {QString::fromLatin1(kEmployeeToken), true},

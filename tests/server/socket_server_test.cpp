@@ -14,6 +14,7 @@
 
 #include "app/startup/local_servers.h"
 #include "core/fake_clock.h"
+#include "core/json/json.h"
 #include "core/status/status_notifier.h"
 #include "core/utils/old_utils.h"
 #include "data/sources/socket/socket_failures.h"
@@ -220,7 +221,7 @@ TEST_F(PushServerTest, WhatAClientSendsWhileItsTokenIsCheckedWaitsForTheAnswer) 
   clock->advance(100);
   ASSERT_TRUE(QTest::qWaitFor([&] { return !handed.isEmpty() && !wrong.closeCodes.isEmpty(); }, 5000));
   ASSERT_EQ(handed.size(), 1);
-  EXPECT_EQ(handed.front().first, "{\"data\":[\"early\"]}");
+  EXPECT_EQ(json::parseOrNull(handed.front().first)["data"], Json::array({"early"}));
   EXPECT_EQ(senders.front(), kToken);
   EXPECT_EQ(push.clientCount(), 1);
   Clock::install(nullptr);
@@ -265,7 +266,7 @@ TEST_F(PushServerTest, AMessageOverTheLimitClosesItsChannelWith1009) {
   other.socket->sendTextMessage(QStringLiteral("{\"data\":[\"x\"]}"));
   ASSERT_TRUE(QTest::qWaitFor([&] { return !handed.isEmpty(); }, 5000));
   ASSERT_EQ(handed.size(), 1);
-  EXPECT_EQ(handed.front().first, QStringLiteral("{\"data\":[\"x\"]}"));
+  EXPECT_EQ(json::parseOrNull(handed.front().first)["data"], Json::array({"x"}));
   EXPECT_EQ(push.clientCount(), 1);
 }
 
