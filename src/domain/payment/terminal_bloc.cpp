@@ -470,10 +470,12 @@ QCoro::Task<bool> TerminalBloc::runTail(AOrder& order, const TailArgs& args, Emi
   const bool tipUse = session->tipUse();
   const bool tipAsk = session->tipAsk();
   const QString orderoutId = session->orderoutId();
+
+  // The store reads the bloc before its first wait: it comes first.
+  const std::optional<AOrder> stored = co_await store(order, args);
+  if (!out.isActive()) co_return stored.has_value();
   const std::optional<AppFiscalName> fiscalName = co_await fiscalization->defaultFiscal();
   const bool afterPayment = co_await fiscalization->getAfterPayment();
-
-  const std::optional<AOrder> stored = co_await store(order, args);
   if (!out.isActive()) co_return stored.has_value();
   if (!stored) {
     fail(out, QStringLiteral("Order is not updated!"));
