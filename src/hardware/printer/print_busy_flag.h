@@ -30,7 +30,6 @@ class PrintBusyFlag {
     }
     if (!afterPrints_) afterPrints_ = std::move(work);
   }
-  bool hasWorkAfterPrints() const { return static_cast<bool>(afterPrints_); }
 
  private:
   int running_ = 0;

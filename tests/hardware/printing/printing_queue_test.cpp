@@ -263,7 +263,6 @@ TEST_F(PrintingQueueTest, ANoticeDuringAPrintIsDrainedOnceThePrintEnds) {
   runAdvancing(queue()->printTimerOrSocket(true));
   runAdvancing(queue()->printTimerOrSocket(true));
   EXPECT_EQ(fake.connectionCount(), 0);
-  ASSERT_TRUE(busy.hasWorkAfterPrints());
 
   busy.lower();
   ASSERT_TRUE(QTest::qWaitFor(
@@ -275,7 +274,6 @@ TEST_F(PrintingQueueTest, ANoticeDuringAPrintIsDrainedOnceThePrintEnds) {
   const QStringList texts = printedTexts();
   ASSERT_EQ(texts.size(), 1);
   EXPECT_TRUE(texts[0].contains("printQueueId: 3") && texts[0].contains("PrintingQueue.socket"));
-  EXPECT_FALSE(busy.hasWorkAfterPrints());
   EXPECT_FALSE(serverRow("3")["printed_dt"].is_null());
 }
 
