@@ -170,14 +170,16 @@ TEST_F(TerminalOrderTailTest, AScreenClosedWhileThePaymentWaitsTouchesNothingAft
     ASSERT_FALSE(server.requestsTo(path).empty());
     subscription.cancel();
     bloc.reset();
+    ApprovedPaymentJournal journal([](ApiRequest row) { return LoggingMethods::logApiRequest(std::move(row)); },
+                                   sl<ApiRequestRepository>());
+    // A store under way ends with the payment marked stored.
+    if (c.stored) spinUntil([&] { return run(journal.pending()).empty(); });
     QTest::qWait(400);
     server.removeHandler(path);
     const std::optional<AOrder> stored = run(sl<GetRemoteOrder>()->handle(id)).order;
     ASSERT_TRUE(stored.has_value());
     EXPECT_EQ(stored->tOrderPriceTypes.size(), c.stored ? 1u : 0u);
     EXPECT_EQ(server.requestsTo(QStringLiteral("/api/v1.9/updateOrder")).size(), c.stored ? 1 : 0);
-    ApprovedPaymentJournal journal([](ApiRequest row) { return LoggingMethods::logApiRequest(std::move(row)); },
-                                   sl<ApiRequestRepository>());
     EXPECT_TRUE(run(journal.pending()).empty());
     EXPECT_EQ(printing->calls, c.stored ? QStringList{QStringLiteral("drawer")} : QStringList{});
   }
