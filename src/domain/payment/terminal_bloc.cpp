@@ -136,7 +136,7 @@ QCoro::Task<> TerminalBloc::guarded(Emit& out, const char* method, std::function
     error = std::current_exception();
   }
   if (!error) co_return;
-  if (onFailure) co_await onFailure();
+  if (onFailure && out.isActive()) co_await onFailure();
   co_await log(error, method);
   if (out.isActive()) fail(out, ExceptionUtils::describe(error));
 }
@@ -147,7 +147,7 @@ QCoro::Task<> TerminalBloc::reverseOnce(Emit& out, QString key, const char* meth
   bool done = false;
   auto run = [&work, &done]() -> QCoro::Task<> { done = co_await work(); };
   co_await guarded(out, method, run);
-  if (!done) release(key);
+  if (!done && out.isActive()) release(key);
 }
 
 void TerminalBloc::askConfirmation(Emit& out, std::u16string_view question) {
@@ -228,8 +228,9 @@ QCoro::Task<bool> TerminalBloc::fiscalDayReport(TFiscalOperation operation, QStr
     co_return false;
   }
   showDone(out, name);
+  const std::shared_ptr<TerminalReports> reports = services_.reports;
   co_await wait(1000);
-  co_await services_.reports->fiscalReport(result.fiscalName, result.data.value_or(Json::object()));
+  co_await reports->fiscalReport(result.fiscalName, result.data.value_or(Json::object()));
   co_return out.isActive();
 }
 
@@ -341,14 +342,15 @@ void TerminalBloc::mergeTaxes(AOrder& order, const CalculateOrderModel& model) {
 
 QCoro::Task<QString> TerminalBloc::notConfiguredText(QString errorText, std::optional<SPaymentDevice> device) {
   const QString id = device ? device->id : QStringLiteral("0");
-  const std::optional<SPaymentDevice> known = co_await services_.paymentDevices->getDefaultDeviceById(id);
+  const std::shared_ptr<GetPaymentDevices> devices = services_.paymentDevices;
+  const std::optional<SPaymentDevice> known = co_await devices->getDefaultDeviceById(id);
   if (known) co_return errorText;
   QString text = errorText + QLatin1Char('\n') + (device ? device->name : QString()) +
                  QStringLiteral(" terminal is not configured on this workstation.");
   QStringList names;
   std::exception_ptr error;
   try {
-    names = co_await services_.paymentDevices->getWorkplaceNameByPaymentDeviceId(id);
+    names = co_await devices->getWorkplaceNameByPaymentDeviceId(id);
   } catch (...) {
     error = std::current_exception();
   }
@@ -372,49 +374,72 @@ QCoro::Task<bool> TerminalBloc::shiftOrBatchClosed(const std::optional<TOrderPri
 // ---- the shared order tail ----
 
 QCoro::Task<std::optional<AOrder>> TerminalBloc::store(AOrder& order, const TailArgs& args) {
+  // An approved payment is stored even when its screen closes meanwhile:
+  // the store holds what it uses and touches the bloc before its first
+  // wait only.
+  const std::shared_ptr<ApprovedPaymentJournal> journal = services_.journal;
+  const std::shared_ptr<UpdateRemoteOrder> updateOrder = services_.updateOrder;
+  const int digits = services_.session->digits();
+  const int storeAttempts = services_.storeAttempts;
+
   std::vector<Json> taxMaps;
   for (const auto& t : order.tOrderTaxes) taxMaps.push_back(t.toJsonWithID());
+  // The paying screen's copy of the lines may be older than the kitchen's
+  // last run: a line that Send printed can still read "to print" there.
+  // The payment writes the kitchen state only of the lines it releases
+  // itself; every other line keeps the state the server has, so the
+  // kitchen run after the payment never prints a sent line again.
+  QSet<QString> released;
   if (order.dOrder.order_type == DOrderType::kiosk) {
     for (auto& line : order.tOrders) {
       if (line.print_priority == -2) {
         line.print_priority = -1;
         line.printed = 1;
+        released.insert(line.id);
       }
     }
+  }
+  const auto note = [&](const TOrder& line) {
+    if (line.printed != 0 && args.unsent.contains(line.id)) released.insert(line.id);
+  };
+  for (const TOrder& line : order.tOrders) {
+    note(line);
+    for (const TOrder& modifier : line.modifiers) note(modifier);
   }
   Json deliveryMap = Json::object();
   if (order.dOrderDelivery) {
     double paid = 0;
-    for (const auto& p : order.tOrderPriceTypes) paid = round(paid + p.sum.value_or(0));
+    for (const auto& p : order.tOrderPriceTypes) paid = DecimalExtension::correctTo(paid + p.sum.value_or(0), digits);
     if (paid >= order.dOrder.totalsum) order.dOrderDelivery->is_payed = QStringLiteral("1");
     deliveryMap = Json{{"is_payed", json::utf8(order.dOrderDelivery->is_payed)}};
   }
-  const bool approved = services_.journal && !args.payments.empty() && !args.fromTips;
+  const bool approved = journal && !args.payments.empty() && !args.fromTips;
   const QString paymentId = args.payments.empty() ? QString() : args.payments.back().id.value_or(QString());
   if (approved) {
     ApprovedPaymentJournal::Entry entry{paymentId, order.dOrder, args.payments, args.discounts, taxMaps};
-    co_await services_.journal->approved(entry);
+    co_await journal->approved(entry);
   }
   std::optional<AOrder> stored;
-  const int attempts = approved ? std::max(1, services_.storeAttempts) : 1;
+  const int attempts = approved ? std::max(1, storeAttempts) : 1;
   for (int attempt = 0; attempt < attempts && !stored; ++attempt) {
     UpdateOrderArgs update;
     update.dOrder = order.dOrder;
     update.tOrderPriceTypes = args.payments;
     update.tOrders = order.tOrders;
+    update.kitchenStateOf = released;
     update.tOrderDiscounts = args.discounts;
     update.taxMaps = taxMaps;
     update.rTableDetails = args.rTableDetails;
     update.dOrderDeliveryMap = deliveryMap;
     std::exception_ptr error;
     try {
-      stored = co_await services_.updateOrder->handle(std::move(update));
+      stored = co_await updateOrder->handle(std::move(update));
     } catch (...) {
       error = std::current_exception();
     }
     if (error) co_await log(error, "_onUpdatingOrder");
   }
-  if (stored && approved) co_await services_.journal->stored(paymentId, order.dOrder.id);
+  if (stored && approved) co_await journal->stored(paymentId, order.dOrder.id);
   if (!stored && approved) {
     qCWarning(lcPayment).noquote() << "approved payment" << paymentId << "of order" << order.dOrder.id
                                    << "not stored after" << attempts << "attempts; the next start records it";
@@ -437,14 +462,20 @@ QCoro::Task<bool> TerminalBloc::updatingOrder(AOrder order, TailArgs args, Emit&
 }
 
 QCoro::Task<bool> TerminalBloc::runTail(AOrder& order, const TailArgs& args, Emit& out) {
-  TerminalSession& session = *services_.session;
-  const bool tipUse = session.tipUse();
-  const bool tipAsk = session.tipAsk();
-  const QString orderoutId = session.orderoutId();
-  const std::optional<AppFiscalName> fiscalName = co_await services_.fiscalization->defaultFiscal();
-  const bool afterPayment = co_await services_.fiscalization->getAfterPayment();
+  // Held here: the order is stored, and its kitchen run made, even when the
+  // screen closes while they wait.
+  const std::shared_ptr<TerminalSession> session = services_.session;
+  const std::shared_ptr<GetLocalFiscalization> fiscalization = services_.fiscalization;
+  const std::shared_ptr<TerminalPrinting> printing = services_.printing;
+  const bool tipUse = session->tipUse();
+  const bool tipAsk = session->tipAsk();
+  const QString orderoutId = session->orderoutId();
 
+  // The store reads the bloc before its first wait: it comes first.
   const std::optional<AOrder> stored = co_await store(order, args);
+  if (!out.isActive()) co_return stored.has_value();
+  const std::optional<AppFiscalName> fiscalName = co_await fiscalization->defaultFiscal();
+  const bool afterPayment = co_await fiscalization->getAfterPayment();
   if (!out.isActive()) co_return stored.has_value();
   if (!stored) {
     fail(out, QStringLiteral("Order is not updated!"));
@@ -467,7 +498,7 @@ QCoro::Task<bool> TerminalBloc::runTail(AOrder& order, const TailArgs& args, Emi
     } else {
       const TOrderPriceType& last = order.tOrderPriceTypes.back();
       TerminalState s = out.state().next(TerminalBlocStatus::completed);
-      s.autoPrintCheck = session.autoPrintCheck();
+      s.autoPrintCheck = session->autoPrintCheck();
       s.withRouteToTips = tipUse && tipAsk;
       s.fromRefund = args.fromRefund;
       s.fromTips = args.fromTips;
@@ -481,16 +512,18 @@ QCoro::Task<bool> TerminalBloc::runTail(AOrder& order, const TailArgs& args, Emi
       out(std::move(s));
     }
   }
-  co_await services_.printing->kitchenTicket(order.dOrder.id);
+  co_await printing->kitchenTicket(order.dOrder.id);
   co_return stored.has_value();
 }
 
 QCoro::Task<> TerminalBloc::pushOrderOut(AOrder order) {
+  const auto client = services_.client;
+  const std::shared_ptr<OrderOutChannel> orderOut = services_.orderOut;
   std::exception_ptr error;
   try {
-    std::optional<SClient> client;
-    if (services_.client) client = co_await services_.client(order.dOrder.clientid);
-    co_await services_.orderOut->create(order, client);
+    std::optional<SClient> found;
+    if (client) found = co_await client(order.dOrder.clientid);
+    co_await orderOut->create(order, found);
   } catch (...) {
     error = std::current_exception();
   }

@@ -206,6 +206,9 @@ class TerminalBloc : public Bloc<TerminalEvent, TerminalState> {
     QString pricetypeid;
     std::vector<TOrderDiscounts> discounts;
     std::vector<Json> rTableDetails;
+    // The lines the paying screen had as never sent to the kitchen: of
+    // these alone the payment may change the kitchen state.
+    QSet<QString> unsent;
   };
 
   QCoro::Task<> onInit(const TerminalInit& event, Emit& out);
@@ -263,7 +266,7 @@ class TerminalBloc : public Bloc<TerminalEvent, TerminalState> {
   static void mergeTaxes(AOrder& order, const CalculateOrderModel& model);
   double round(double amount) const;
   void fail(Emit& out, const QString& message);
-  QCoro::Task<> log(std::exception_ptr error, const char* method);
+  static QCoro::Task<> log(std::exception_ptr error, const char* method);
   // Runs one handler's work; a failure is logged under `method` and shown
   // as the failed state, after `onFailure` when one is given.
   QCoro::Task<> guarded(Emit& out, const char* method, std::function<QCoro::Task<>()> work,

@@ -94,12 +94,12 @@ QCoro::Task<> TerminalBloc::adjustTips(TerminalTips event, Emit& out) {
   std::vector<Json> details;
   if (event.signature) {
     const ImageUploadResult upload = co_await services_.addImage->handle(*event.signature);
+    if (!out.isActive()) co_return;
     details.push_back(Json{{"id", json::utf8(session.newId())},
                            {"table_name", "t_order_price_type"},
                            {"table_row_id", json::utf8(event.paymentId)},
                            {"key_name", "payment.signature"},
                            {"key_value", upload.ok ? json::utf8(upload.value) : std::string()}});
-    if (!out.isActive()) co_return;
   }
   AOrder order = event.order;
   order.tOrderPriceTypes.push_back(row);

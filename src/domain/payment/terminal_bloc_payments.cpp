@@ -23,6 +23,18 @@ std::optional<RTableDetail> autoGratuityChange(const AOrder& order) {
   return std::nullopt;
 }
 
+QSet<QString> unsentLines(const AOrder& order) {
+  QSet<QString> ids;
+  const auto note = [&ids](const TOrder& line) {
+    if (line.printed == 0) ids.insert(line.id);
+  };
+  for (const TOrder& line : order.tOrders) {
+    note(line);
+    for (const TOrder& modifier : line.modifiers) note(modifier);
+  }
+  return ids;
+}
+
 TerminalResult handTakenSale() {
   TerminalResult r;
   r.result = TransactionResult::success;
@@ -93,12 +105,16 @@ QCoro::Task<> TerminalBloc::cardPayment(TerminalPaymentCard event, Emit& out) {
   args.allCashFromClient = cashTotal;
   args.autogratuityDetails = autoGratuityChange(order);
   const CalculateOrderModel model = co_await services_.orderMath->calc(order.dOrder, args);
+  if (!out.isActive()) co_return;
   order.tOrders = nested;
   mergeTaxes(order, model);
   const QString feeTitle = services_.feesName ? co_await services_.feesName(order.tOrders) : QString();
+  if (!out.isActive()) co_return;
 
   const bool afterPayment = co_await services_.fiscalization->getAfterPayment();
+  if (!out.isActive()) co_return;
   const std::optional<AppFiscalName> fiscalName = co_await services_.fiscalization->defaultFiscal();
+  if (!out.isActive()) co_return;
   // Compared after rounding: 0.1 + 0.2 settles 0.3.
   const bool fiscalNow = afterPayment && round(cashTotal + otherTotal + event.amount) == round(order.dOrder.totalsum);
 
@@ -165,7 +181,10 @@ QCoro::Task<> TerminalBloc::cardPayment(TerminalPaymentCard event, Emit& out) {
   sale.amount = event.amount;
   sale.change = event.changeAmount;
   sale.tip = result.amount;
-  if (result.amount > 0 && services_.terminalTipId) sale.tipId = co_await services_.terminalTipId();
+  if (result.amount > 0 && services_.terminalTipId) {
+    sale.tipId = co_await services_.terminalTipId();
+    if (!out.isActive()) co_return;
+  }
   sale.paymentData = result.data;
   sale.deviceId = device ? device->id : QString();
   sale.label = splitLabel(event.splitCheck, event.amount);
@@ -201,12 +220,15 @@ QCoro::Task<> TerminalBloc::cardPayment(TerminalPaymentCard event, Emit& out) {
   TailArgs tail;
   tail.payments = {row};
   tail.pricetypeid = event.pricetypeid;
+  tail.unsent = unsentLines(event.order);
   const bool closed = OrderMath::getClosed(order.dOrder, order.tOrderPriceTypes, digits);
   const QString orderId = order.dOrder.id;
   co_await updatingOrder(order, tail, out);
+  if (!out.isActive()) co_return;
   const Json completed = Json::array({"customer_screen_pay_completed"});
   const Json details{{"orderid", json::utf8(orderId)}, {"is_close", closed}};
   co_await services_.socket->send(completed, QStringLiteral("from_customer_screen"), details);
+  if (!out.isActive()) co_return;
   if (providerText == QStringLiteral("HalykPaxTerminal") || providerText == QStringLiteral("forteSunmiTerminal")) {
     followUp.transactionType = TransactionType::closeDoc;
     followUp.svcAmt = svcWithoutGratuity;
@@ -224,6 +246,7 @@ QCoro::Task<> TerminalBloc::cashPayment(TerminalPaymentCash event, Emit& out) {
   TerminalSession& session = *services_.session;
   showWaiting(out, u"terminalScreenContentWait", QString(), QString());
   const DOrder fresh = co_await freshHeader(event.order.dOrder.id);
+  if (!out.isActive()) co_return;
   if (fresh.closed == QStringLiteral("1")) throw std::runtime_error("order closed payment not possible");
   const QString cashId = session.cashId();
   const int digits = session.digits();
@@ -270,6 +293,7 @@ QCoro::Task<> TerminalBloc::cashPayment(TerminalPaymentCash event, Emit& out) {
   args.totalCashSum = round(event.totalCashSum.value_or(0) - otherTotal);
   args.autogratuityDetails = autoGratuityChange(order);
   const CalculateOrderModel model = co_await services_.orderMath->calc(header, args);
+  if (!out.isActive()) co_return;
   order.dOrder = header;
   order.tOrders = lines;
   mergeTaxes(order, model);
@@ -314,7 +338,9 @@ QCoro::Task<> TerminalBloc::cashPayment(TerminalPaymentCash event, Emit& out) {
   PaymentRows::closeWhenPaid(order, digits);
 
   const bool afterPayment = co_await services_.fiscalization->getAfterPayment();
+  if (!out.isActive()) co_return;
   const std::optional<AppFiscalName> fiscalName = co_await services_.fiscalization->defaultFiscal();
+  if (!out.isActive()) co_return;
   const bool fiscalNow = afterPayment && round(cashTotal + otherTotal) == round(order.dOrder.totalsum);
   FiscalResult fiscal;
   fiscal.result = TransactionKassaResult::success;
@@ -326,9 +352,12 @@ QCoro::Task<> TerminalBloc::cashPayment(TerminalPaymentCash event, Emit& out) {
   TailArgs tail;
   tail.orderOutAtOnce = true;
   tail.payments = {row};
+  tail.unsent = unsentLines(event.order);
   tail.pricetypeid = event.pricetypeid;
   tail.discounts = discounts;
+  // The drawer opens for money that is on record, also when the screen
+  // closed while the order was stored.
+  const std::shared_ptr<TerminalPrinting> printing = services_.printing;
   const bool stored = co_await updatingOrder(order, tail, out);
-  // The drawer opens for money that is on record.
-  if (stored) co_await services_.printing->openCashDrawer();
+  if (stored) co_await printing->openCashDrawer();
 }

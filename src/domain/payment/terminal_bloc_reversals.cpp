@@ -114,6 +114,7 @@ QCoro::Task<bool> TerminalBloc::voidPayment(TerminalVoid event, Emit& out) {
     request.mainAmt = event.amount;
     request.paymentData = decodeObject(event.paymentData);
     request.isBatchOpened = co_await services_.batch->checkBatchOpenedForPriceType(*voided);
+    if (!out.isActive()) co_return false;
     request.transactionUniqueId = session.newId();
     result = co_await sendTerminal(std::move(request));
   }
@@ -197,12 +198,15 @@ QCoro::Task<bool> TerminalBloc::voidPayment(TerminalVoid event, Emit& out) {
   tail.pricetypeid = event.pricetypeid;
   tail.discounts = cashReversals;
   const QString orderId = order.dOrder.id;
+  // The receipt and the drawer follow a stored reversal also when the
+  // screen closed meanwhile.
+  const std::shared_ptr<TerminalPrinting> printing = services_.printing;
   const bool stored = co_await updatingOrder(order, tail, out);
   PaymentReceiptRequest receipt;
   receipt.orderId = orderId;
   receipt.payment = row;
-  co_await services_.printing->paymentReceipt(receipt);
-  if (event.isCash && stored) co_await services_.printing->openCashDrawer();
+  co_await printing->paymentReceipt(receipt);
+  if (event.isCash && stored) co_await printing->openCashDrawer();
   co_return true;
 }
 
@@ -262,6 +266,7 @@ QCoro::Task<bool> TerminalBloc::refundPayment(TerminalRefund event, Emit& out) {
     showWaiting(out, u"terminalScreenContentWait", device ? device->typeProvider : QString(),
                 device ? device->name : QString());
     request.isBatchOpened = co_await services_.batch->checkBatchOpenedForPriceType(*refunded);
+    if (!out.isActive()) co_return false;
     request.transactionUniqueId = session.newId();
     result = co_await sendTerminal(request);
   }
@@ -314,11 +319,13 @@ QCoro::Task<bool> TerminalBloc::refundPayment(TerminalRefund event, Emit& out) {
   tail.payments = {row};
   tail.pricetypeid = event.pricetypeid;
   const QString orderId = order.dOrder.id;
+  const std::shared_ptr<TerminalPrinting> printing = services_.printing;
   co_await updatingOrder(order, tail, out);
   PaymentReceiptRequest receipt;
   receipt.orderId = orderId;
   receipt.payment = row;
-  co_await services_.printing->paymentReceipt(receipt);
+  co_await printing->paymentReceipt(receipt);
+  if (!out.isActive()) co_return true;
   if (!byHand) {
     followUp.transactionType = TransactionType::closeDoc;
     followUp.paymentData = result.data;
@@ -353,6 +360,7 @@ QCoro::Task<bool> TerminalBloc::partRefund(TerminalPartRefund event, Emit& out) 
     const QString stored = refunded->payment_data.value_or(QString());
     request.paymentData = decodeObject(stored.isEmpty() ? QStringLiteral("{}") : stored);
     request.isBatchOpened = co_await services_.batch->checkBatchOpenedForPriceType(*refunded);
+    if (!out.isActive()) co_return false;
     request.transactionUniqueId = session.newId();
     result = co_await sendTerminal(std::move(request));
   } else {
@@ -383,6 +391,7 @@ QCoro::Task<bool> TerminalBloc::partRefund(TerminalPartRefund event, Emit& out) 
   if (!out.isActive()) co_return false;
   if (fiscalRefused(out, fiscal)) co_return false;
   const std::optional<AppFiscalName> fiscalName = co_await services_.fiscalization->defaultFiscal();
+  if (!out.isActive()) co_return false;
   if (fiscalName) {
     showDone(out, fiscalNameText(*fiscalName));
     co_await wait(2000);

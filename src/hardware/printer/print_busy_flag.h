@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QTimer>
+
+#include <functional>
 #include <utility>
 
 // Whether a print is running: raised when a job is queued or a drain or
@@ -13,10 +16,24 @@ class PrintBusyFlag {
   void raise() { ++running_; }
   void lower() {
     if (running_ > 0) --running_;
+    if (running_ > 0 || !afterPrints_) return;
+    // Started from the event loop: the flag often comes down in the middle
+    // of the print that ends.
+    QTimer::singleShot(0, std::exchange(afterPrints_, {}));
+  }
+  // Runs `work` once the prints running now have ended (at once when none
+  // runs). Work already waiting is kept: one run serves every notice.
+  void afterPrints(std::function<void()> work) {
+    if (!isPrinting()) {
+      work();
+      return;
+    }
+    if (!afterPrints_) afterPrints_ = std::move(work);
   }
 
  private:
   int running_ = 0;
+  std::function<void()> afterPrints_;
 };
 
 // One print's share of the flag: raised while the holder lives, lowered at

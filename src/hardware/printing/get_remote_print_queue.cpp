@@ -34,10 +34,14 @@ QString GetRemotePrintQueue::condition(ConnectionType dialect, const QString& ti
   const QString minutes = PrintQueueIds::isWholeNumber(timeQueue) ? timeQueue : QStringLiteral("60");
   if (dialect == ConnectionType::remoteSqlite) {
     const QString age = QStringLiteral("(strftime(\"%s\", CURRENT_TIMESTAMP) - strftime(\"%s\", dt))");
-    return QStringLiteral(
-               "drawer_need_open=0 AND printed_dt IS NULL AND attempt_count < 5 AND mark_deleted = 0 AND ") +
-           age + QStringLiteral(" / 60 < ") + minutes + QStringLiteral(" AND ") + age +
-           QStringLiteral(" > 30");
+    QString text =
+        QStringLiteral(
+            "drawer_need_open=0 AND printed_dt IS NULL AND attempt_count < 5 AND mark_deleted = 0 AND ") +
+        age + QStringLiteral(" / 60 < ") + minutes;
+    // A notice's drain takes the young jobs too: a workplace that does not
+    // print itself has no immediate print to wait for.
+    if (olderThan30Seconds) text += QStringLiteral(" AND ") + age + QStringLiteral(" > 30");
+    return text;
   }
   QString text =
       QStringLiteral(

@@ -164,8 +164,28 @@ QCoro::Task<bool> PrintingQueue::enqueue(SPrinter printer, TemplateType type, Pr
   co_return true;
 }
 
+void PrintingQueue::drainAfterPrints() {
+  auto drain = [services = services_, held = busyHeld_, busy = &busy_, statusBar = &statusBar_]() {
+    spawnGuarded(
+        [services, held, busy, statusBar]() -> QCoro::Task<> {
+          const std::unique_ptr<PrintingQueue> queue = held
+                                                           ? std::make_unique<PrintingQueue>(services, held, *statusBar)
+                                                           : std::make_unique<PrintingQueue>(services, *busy, *statusBar);
+          co_await queue->printTimerOrSocket(true);
+        },
+        kPrintingQueueClass, QStringLiteral("printTimerOrSocket"));
+  };
+  busy_.afterPrints(std::move(drain));
+}
+
 QCoro::Task<> PrintingQueue::printTimerOrSocket(bool socket) {
-  if (busy_.isPrinting() || wpId().isEmpty()) co_return;
+  if (wpId().isEmpty()) co_return;
+  if (busy_.isPrinting()) {
+    // A notice that comes while a print runs is kept, and one drain follows
+    // the print: the jobs it told of do not wait for the minute's timer.
+    if (socket) drainAfterPrints();
+    co_return;
+  }
   std::optional<PrintBusyHold> hold;
   if (socket) hold.emplace(busy_);
   co_await logged(kPrintingQueueClass, QStringLiteral("printTimerOrSocket"), [&]() { return drain(socket); });

@@ -108,6 +108,8 @@ class PrintingQueue {
 
  private:
   QCoro::Task<bool> enqueue(SPrinter printer, TemplateType type, PrintJobArgs args);
+  // One socket drain once the prints running now have ended.
+  void drainAfterPrints();
   QCoro::Task<> drain(bool socket);
   QCoro::Task<> releaseDelayedLines();
   QCoro::Task<> mailCopies(QStringList lines, TemplateType type);

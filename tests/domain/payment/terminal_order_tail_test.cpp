@@ -82,6 +82,109 @@ TEST_F(TerminalOrderTailTest, AClosedOrderGoesToTheOrderOutChannelOnceItsTipIsKn
   }
 }
 
+// The checkout may hold its lines from before the kitchen's run marked them
+// printed. The payment changes the kitchen state only of the lines it sends
+// itself, so the kitchen run after it finds nothing of the sent lines due.
+TEST_F(TerminalOrderTailTest, PayingLeavesTheKitchenStateOfLinesItDoesNotSend) {
+  struct Case {
+    const char* name;
+    DOrderType kind;
+    int onServer;
+    int inCheckout;
+    int afterPayment;
+  };
+  const Case cases[] = {
+      {"printed by Send, stale in the checkout", DOrderType::tableService, 2, 1, 2},
+      {"fired again, stale in the checkout", DOrderType::tableService, 3, 2, 3},
+      {"still due from Send", DOrderType::tableService, 1, 1, 1},
+      {"a quick order's line the payment sends", DOrderType::quickOrder, 0, 0, 1},
+      {"a quick order's line printed before the payment", DOrderType::quickOrder, 2, 1, 2},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString id = QStringLiteral("95") + QString::number(++n);
+    AddOrderArgs args;
+    args.dOrder = newHeader(id, c.kind);
+    args.dOrder.totalsum = args.dOrder.subtotal = 10;
+    TOrder line = newLine(id + QStringLiteral("1"), id);
+    line.price = line.sum = line.salesum = 10;
+    line.quantity = 1;
+    line.parentid = QStringLiteral("0");
+    line.printed = c.onServer;
+    args.tOrders = {line};
+    ASSERT_FALSE(run(sl<CreateRemoteOrder>()->handle(args)).isFailure());
+    AOrder order;
+    order.dOrder = args.dOrder;
+    line.printed = c.inCheckout;
+    order.tOrders = {line};
+    TerminalPaymentCash cash;
+    cash.order = order;
+    cash.amount = 10;
+    cash.pricetypeid = QStringLiteral("1");
+    drive(cash, {S::completed, S::failed});
+    ASSERT_EQ(bloc->state().status, S::completed) << bloc->state().error.value_or(QString()).toStdString();
+    const std::optional<AOrder> stored = run(sl<GetRemoteOrder>()->handle(id)).order;
+    ASSERT_TRUE(stored.has_value());
+    ASSERT_EQ(stored->tOrders.size(), 1u);
+    EXPECT_EQ(stored->dOrder.closed, "1");
+    EXPECT_EQ(stored->tOrders.front().printed, c.afterPayment);
+    EXPECT_TRUE(printing->calls.contains(QStringLiteral("kitchen:") + id));
+  }
+}
+
+// The payment screen closes while the payment waits on the back office. A
+// payment closed before anything was stored stores nothing; one whose store
+// was under way is stored once, marked stored and its drawer opens for the
+// money on record; the closed screen's kitchen run does not follow.
+TEST_F(TerminalOrderTailTest, AScreenClosedWhileThePaymentWaitsTouchesNothingAfter) {
+  struct Case {
+    const char* name;
+    const char* pendingPath;  // answered late; the screen closes meanwhile
+    bool stored;
+  };
+  const Case cases[] = {
+      {"the order header read", "/api/v1.9/get", false},
+      {"the order's store", "/api/v1.9/updateOrder", true},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    makeBloc();
+    printing->calls.clear();
+    const QString id = QStringLiteral("96") + QString::number(++n);
+    const AOrder order = storeOrder(id, 10);
+    const QString path = QString::fromLatin1(c.pendingPath);
+    server.on(path, [this](const RecordedRequest& request) {
+      ScriptedReply reply = server.account()->handle(request).value_or(ScriptedReply{});
+      reply.delayMs = 150;
+      return reply;
+    });
+    server.clearRequests();
+    TerminalPaymentCash cash;
+    cash.order = order;
+    cash.amount = 10;
+    cash.pricetypeid = QStringLiteral("1");
+    add(cash);
+    spinUntil([&] { return !server.requestsTo(path).empty(); });
+    ASSERT_FALSE(server.requestsTo(path).empty());
+    subscription.cancel();
+    bloc.reset();
+    ApprovedPaymentJournal journal([](ApiRequest row) { return LoggingMethods::logApiRequest(std::move(row)); },
+                                   sl<ApiRequestRepository>());
+    // A store under way ends with the payment marked stored.
+    if (c.stored) spinUntil([&] { return run(journal.pending()).empty(); });
+    QTest::qWait(400);
+    server.removeHandler(path);
+    const std::optional<AOrder> stored = run(sl<GetRemoteOrder>()->handle(id)).order;
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(stored->tOrderPriceTypes.size(), c.stored ? 1u : 0u);
+    EXPECT_EQ(server.requestsTo(QStringLiteral("/api/v1.9/updateOrder")).size(), c.stored ? 1 : 0);
+    EXPECT_TRUE(run(journal.pending()).empty());
+    EXPECT_EQ(printing->calls, c.stored ? QStringList{QStringLiteral("drawer")} : QStringList{});
+  }
+}
+
 TEST_F(TerminalOrderTailTest, ACashVoidFromTheCheckoutReopensTheOrderAndOpensTheDrawer) {
   const QString id = QStringLiteral("910");
   const AOrder order =

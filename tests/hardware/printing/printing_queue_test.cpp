@@ -180,11 +180,15 @@ TEST(PrintQueueConditionTest, DrainConditionsOfBothServerDialects) {
       {ConnectionType::remoteMysql, "5 OR 1=1", false,
        "drawer_need_open=0 and printed_dt IS NULL AND attempt_count < 5 AND mark_deleted = 0 AND "
        "TIMESTAMPDIFF(MINUTE, dt, CURRENT_TIMESTAMP)<60 "},
-      // The SQLite server leaves the youngest jobs to the immediate print on both drains.
-      {ConnectionType::remoteSqlite, "60", false,
+      // The timer leaves the youngest jobs to the immediate print; a notice
+      // drains a job of a workplace that does not print itself at once.
+      {ConnectionType::remoteSqlite, "60", true,
        "drawer_need_open=0 AND printed_dt IS NULL AND attempt_count < 5 AND mark_deleted = 0 AND "
        "(strftime(\"%s\", CURRENT_TIMESTAMP) - strftime(\"%s\", dt)) / 60 < 60 AND "
        "(strftime(\"%s\", CURRENT_TIMESTAMP) - strftime(\"%s\", dt)) > 30"},
+      {ConnectionType::remoteSqlite, "60", false,
+       "drawer_need_open=0 AND printed_dt IS NULL AND attempt_count < 5 AND mark_deleted = 0 AND "
+       "(strftime(\"%s\", CURRENT_TIMESTAMP) - strftime(\"%s\", dt)) / 60 < 60"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(GetRemotePrintQueue::condition(c.dialect, c.timeQueue, c.older).toStdString(),
@@ -247,6 +251,30 @@ TEST_F(PrintingQueueTest, SocketDrainPrintsOnlyTheJobsOfWorkplacesThatDoNotPrint
   serverJob("9", "2", "0", 200);
   runAdvancing(queue()->printTimerOrSocket(true));
   EXPECT_EQ(fake.connectionCount(), 1);
+}
+
+// A notice that comes while this terminal prints is not lost: the jobs it
+// told of print as soon as the running print ends, without a timer drain.
+TEST_F(PrintingQueueTest, ANoticeDuringAPrintIsDrainedOnceThePrintEnds) {
+  queueConfig(R"({"print_debug":"1"})");
+  addPrinter("7", "Bar");
+  serverJob("3", "2", "0", 200);
+  busy.raise();
+  runAdvancing(queue()->printTimerOrSocket(true));
+  runAdvancing(queue()->printTimerOrSocket(true));
+  EXPECT_EQ(fake.connectionCount(), 0);
+
+  busy.lower();
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        if (pauseClock->sleepers() > 0) pauseClock->advance(1000);
+        return fake.connectionCount() >= 1 && !busy.isPrinting();
+      },
+      5000));
+  const QStringList texts = printedTexts();
+  ASSERT_EQ(texts.size(), 1);
+  EXPECT_TRUE(texts[0].contains("printQueueId: 3") && texts[0].contains("PrintingQueue.socket"));
+  EXPECT_FALSE(serverRow("3")["printed_dt"].is_null());
 }
 
 TEST_F(PrintingQueueTest, DrawerJobsGoToEveryCashDrawerPrinterInNameOrder) {

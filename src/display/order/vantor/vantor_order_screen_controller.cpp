@@ -300,8 +300,10 @@ void VantorOrderScreenController::stay() {
 void VantorOrderScreenController::send() {
   const OrderLoaded* state = loaded();
   if (!state || !footer_.sendEnabled) return;
+  // Send is the kitchen's: its lines print at once, not with a later step.
   OrderScreenRules::SaveOptions options;
   options.close = true;
+  options.isSend = true;
   toOrder(OrderScreenRules::onTapSave(args_.objectId.value_or(QString()), *state, options,
                                       s_.edition ? s_.edition() : mainEdition()));
 }

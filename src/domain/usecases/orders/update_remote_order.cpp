@@ -4,7 +4,14 @@
 
 namespace {
 
-Json lineForm(const TOrder& line) { return line.id.isEmpty() ? line.toJson() : line.toJsonWithID(); }
+Json lineForm(const TOrder& line, const std::optional<QSet<QString>>& kitchenStateOf) {
+  Json form = line.id.isEmpty() ? line.toJson() : line.toJsonWithID();
+  if (kitchenStateOf && !kitchenStateOf->contains(line.id)) {
+    form.erase("printed");
+    form.erase("print_priority");
+  }
+  return form;
+}
 
 Json partialHeader(const UpdateOrderArgs& args) {
   Json header = Json::object();
@@ -44,9 +51,9 @@ Json lines(const UpdateOrderArgs& args, const QString& orderId) {
   } else if (args.tOrderMaps) {
     for (const Json& line : *args.tOrderMaps) result.push_back(line);
   } else if (args.tOrders) {
-    for (const TOrder& line : *args.tOrders) result.push_back(lineForm(line));
+    for (const TOrder& line : *args.tOrders) result.push_back(lineForm(line, args.kitchenStateOf));
     for (const TOrder& line : *args.tOrders) {
-      for (const TOrder& modifier : line.modifiers) result.push_back(lineForm(modifier));
+      for (const TOrder& modifier : line.modifiers) result.push_back(lineForm(modifier, args.kitchenStateOf));
     }
   }
   return result;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QSet>
+#include <QString>
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -23,6 +26,11 @@ struct UpdateOrderArgs {
   std::optional<std::vector<CookingStatus>> cookingStatuses;
   std::optional<std::vector<Json>> tOrderMaps;
   std::optional<std::vector<TOrder>> tOrders;  // each followed later by its modifiers
+  // When set, only the lines (and modifiers) named here carry their kitchen
+  // state ("printed", "print_priority"); every other line of `tOrders` keeps
+  // the state the server has. A writer whose copy of the lines may be older
+  // than the kitchen's last run names only the lines it changed.
+  std::optional<QSet<QString>> kitchenStateOf;
   std::optional<Json> dOrderDeliveryMap;
   std::optional<DOrderDelivery> dOrderDelivery;
   std::optional<std::vector<TOrderDiscounts>> tOrderDiscounts;

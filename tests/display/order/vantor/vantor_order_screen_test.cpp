@@ -380,7 +380,8 @@ TEST_F(VantorOrderScreenTest, PayOpensTheCheckoutOnceAndItsCloseReloadsTheOrder)
   EXPECT_EQ(loadedState()->dOrder.id, args.orderId);
 }
 
-TEST_F(VantorOrderScreenTest, SendSavesAndFollowsTheEngineToTheTables) {
+// Send hands the new lines to the kitchen at once, as its name says.
+TEST_F(VantorOrderScreenTest, SendSendsTheLinesToTheKitchenAndFollowsTheEngineToTheTables) {
   openShift();
   open();
   controller->send();
@@ -391,6 +392,11 @@ TEST_F(VantorOrderScreenTest, SendSavesAndFollowsTheEngineToTheTables) {
   spinUntil([&] { return !exits.isEmpty(); });
   EXPECT_EQ(exits, QStringList{"tables"});
   EXPECT_FALSE(loadedState()->isChanged);
+  const Json lines = account->rows(QStringLiteral("t_order"), QStringLiteral("orderid = '") +
+                                                                  loadedState()->dOrder.id +
+                                                                  QStringLiteral("' AND parentid = '0'"));
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(json::text(lines[0], "printed"), "0");
 }
 
 TEST_F(VantorOrderScreenTest, OpenShiftClosesOnlyItsQuestionAndReloadsOnceTheShiftExists) {
