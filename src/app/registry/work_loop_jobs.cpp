@@ -11,6 +11,7 @@
 #include "data/db/shared_db.h"
 #include "data/repositories/db_repository.h"
 #include "data/repositories/devices_repository.h"
+#include "domain/clock_time/kept_clock_events.h"
 #include "domain/settings/layered_setting.h"
 #include "domain/settings/ui_bloc.h"
 #include "domain/usecases/settings/get_local_settings.h"
@@ -68,6 +69,9 @@ WorkLoop::Jobs workLoopJobs() {
   };
   jobs.upload = [](bool display) -> QCoro::Task<> {
     // The upload keeps its own order-upload flag: one object per run.
+    // Clock events tapped while the back office was away go first: their
+    // send keeps its own failures, so the upload's never hold them back.
+    if (ServiceRegistry::instance().isRegistered<KeptClockEvents>()) co_await sl<KeptClockEvents>()->send();
     auto upload = sl<SyncLocalServer>();
     co_await upload->handle(display);
   };
