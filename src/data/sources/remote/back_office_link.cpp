@@ -101,6 +101,17 @@ QString BackOfficeLink::sentenceFor(const std::exception& error) const {
        {QStringLiteral("cause"), causeFor(*failure)}});
 }
 
+QString BackOfficeLink::sentenceFor(std::exception_ptr error) const {
+  if (!error) return QString();
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::exception& failure) {
+    return sentenceFor(failure);
+  } catch (...) {
+  }
+  return QString();
+}
+
 bool BackOfficeLink::isUnreachable(const std::exception& error) { return transportFailureOf(error).has_value(); }
 
 std::optional<ServerUnreachableException> BackOfficeLink::unreachableOf(const std::exception& error) const {

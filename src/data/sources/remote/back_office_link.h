@@ -66,6 +66,7 @@ class BackOfficeLink : public QObject {
   // the connection."), naming the server of the current state; none for
   // any other failure.
   QString sentenceFor(const std::exception& error) const;
+  QString sentenceFor(std::exception_ptr error) const;
   // For a transport failure, the error a user may read; none for any other.
   std::optional<ServerUnreachableException> unreachableOf(const std::exception& error) const;
   // The failure to hand on: the unreachable error for a transport failure,

@@ -17,12 +17,14 @@ std::shared_ptr<DioClient>& slot() {
   return client;
 }
 
-// The venue's server when `base` is its address, else the back office.
+// The venue's server when this terminal is its client and `base` is its
+// address, else the back office.
 void tellLink(const DioOutcome& outcome) {
   const SharedDB& prefs = SharedDB::instance();
   const QString host = prefs.read(QStringLiteral("host")).value_or(QString());
   const QString port = prefs.read(QStringLiteral("port")).value_or(QString());
-  const bool venue = RemoteDB::pointsAtLocalServer() &&
+  const bool client = prefs.read(QStringLiteral("is_client_on")) == QStringLiteral("true");
+  const bool venue = client && RemoteDB::pointsAtLocalServer() &&
                      outcome.base.adjusted(QUrl::StripTrailingSlash) ==
                          QUrl(RemoteDB::localServerBase(host, port)).adjusted(QUrl::StripTrailingSlash);
   const QString address = outcome.base.port() > 0 ? outcome.base.host() + QLatin1Char(':') +

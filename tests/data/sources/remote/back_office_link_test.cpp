@@ -34,24 +34,27 @@ class BackOfficeLinkTest : public BackOfficeFixture {
   }
 };
 
-// Which server the state names follows the address the call went to.
+// The state names the venue server when this terminal is its client and the
+// call went to its address; any other call went to the back office.
 TEST_F(BackOfficeLinkTest, AServerThatStopsAnsweringMakesTheLinkOfflineUntilItsFirstAnswer) {
   struct Case {
     const char* name;
-    bool viaVenueServer;
+    bool client;
+    bool ownBase;  // the call names a base of its own, not the stored server's
     QString headline;
   };
   run(RemoteDB::setEndpoint());
   const QString address = QStringLiteral("127.0.0.1:%1").arg(server.port());
   const Case cases[] = {
-      {"venue server", true, "Cannot reach the venue server (" + address + ")"},
-      {"back office", false, "Cannot reach the back office"},
+      {"the venue server, as its client", true, false, "Cannot reach the venue server (" + address + ")"},
+      {"the stored server of a plain terminal", false, false, "Cannot reach the back office"},
+      {"another address, as a client", true, true, "Cannot reach the back office"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    // A base given by the caller that is not the stored venue server's is the back office.
+    setPref(QStringLiteral("is_client_on"), c.client ? QStringLiteral("true") : QStringLiteral("false"));
     const std::optional<QUrl> base =
-        c.viaVenueServer ? std::nullopt : std::optional<QUrl>(QUrl(server.baseUrl() + "/api/v1.9/"));
+        c.ownBase ? std::optional<QUrl>(QUrl(server.baseUrl() + "/api/v1.9/")) : std::nullopt;
     QSignalSpy wentOffline(&link(), &BackOfficeLink::wentOffline);
     QSignalSpy cameBack(&link(), &BackOfficeLink::cameBack);
     ASSERT_TRUE(call(base));
@@ -65,10 +68,10 @@ TEST_F(BackOfficeLinkTest, AServerThatStopsAnsweringMakesTheLinkOfflineUntilItsF
     EXPECT_TRUE(link().offline());
     EXPECT_EQ(wentOffline.count(), 1);
     EXPECT_EQ(link().since(), cut);
-    EXPECT_EQ(link().venueServer(), c.viaVenueServer);
+    EXPECT_EQ(link().venueServer(), c.client && !c.ownBase);
     EXPECT_EQ(link().headline(), c.headline);
     EXPECT_EQ(link().cause(), "the server refused the connection");
-    EXPECT_FALSE(link().sinceText().isEmpty());
+    EXPECT_TRUE(link().sinceText().startsWith(QStringLiteral("Offline since 12:00"))) << link().sinceText().toStdString();
     EXPECT_FALSE(link().limits().isEmpty());
 
     ASSERT_TRUE(server.restart());
@@ -103,6 +106,7 @@ TEST_F(BackOfficeLinkTest, AnErrorAnswerIsAnAnswerAndAnotherHostsSilenceIsNotThe
 }
 
 TEST_F(BackOfficeLinkTest, ATransportFailureReadsAsWhichServerAndWhy) {
+  setPref(QStringLiteral("is_client_on"), QStringLiteral("true"));
   run(RemoteDB::setEndpoint());
   server.kill();
   try {
