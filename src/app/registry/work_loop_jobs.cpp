@@ -10,6 +10,7 @@
 #include "core/status/status_notifier.h"
 #include "data/db/shared_db.h"
 #include "data/repositories/db_repository.h"
+#include "data/sources/remote/back_office_link.h"
 #include "data/repositories/devices_repository.h"
 #include "domain/clock_time/kept_clock_events.h"
 #include "domain/settings/layered_setting.h"
@@ -52,6 +53,18 @@ QCoro::Task<> runCodePushCheck(std::shared_ptr<CodePushUpdater> updater, std::fu
   if (!patched) co_return;
   StatusNotifierRestart::instance().setRestartRequired();
   if (installed) installed();
+}
+
+QMetaObject::Connection installKeptClockRetries() {
+  static QMetaObject::Connection retries;
+  QObject::disconnect(retries);
+  retries = QObject::connect(&BackOfficeLink::instance(), &BackOfficeLink::cameBack, [] {
+    if (!ServiceRegistry::instance().isRegistered<KeptClockEvents>()) return;
+    std::shared_ptr<KeptClockEvents> kept = sl<KeptClockEvents>();
+    spawnGuarded([kept]() -> QCoro::Task<> { co_await kept->send(); }, QStringLiteral("WorkLoop"),
+                 QStringLiteral("keptClockEvents"));
+  });
+  return retries;
 }
 
 void setCodePushInstalledNotice(std::function<void()> notice) { workLoopUpdateNotice() = std::move(notice); }

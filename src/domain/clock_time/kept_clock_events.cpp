@@ -2,8 +2,8 @@
 
 #include "core/errors/exception_utils.h"
 #include "core/json/json.h"
-#include "data/db/dio_client_errors.h"
 #include "data/sources/local/kept_records_local_source.h"
+#include "data/sources/remote/back_office_link.h"
 #include "domain/clock_time/clock_time_action.h"
 #include "domain/clock_time/clock_time_conditions.h"
 #include "domain/clock_time/clock_time_logging.h"
@@ -35,10 +35,8 @@ bool KeptClockEvents::unreachable(std::exception_ptr failure) {
   if (!failure) return false;
   try {
     std::rethrow_exception(failure);
-  } catch (const DioException& e) {
-    return e.kind() == DioException::Kind::connectionError;
-  } catch (const RequestTimeoutException&) {
-    return true;
+  } catch (const std::exception& e) {
+    return BackOfficeLink::isUnreachable(e);
   } catch (...) {
     return false;
   }
