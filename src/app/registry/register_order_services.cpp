@@ -18,7 +18,7 @@
 #include "data/repositories/shifts_repository.h"
 #include "data/repositories/sync_repository.h"
 #include "data/repositories/time_clock_repositories.h"
-#include "data/sources/local/kept_records_local_source.h"
+#include "data/repositories/kept_records_repository.h"
 #include "data/sources/local/orders_local_source_impl.h"
 #include "data/sources/remote/orders_remote_source_impl.h"
 #include "domain/clock_time/kept_clock_events.h"
@@ -110,7 +110,7 @@ OrderBlocDependencies orderBlocDependencies() {
   d.deliveryBoard = sl<DeliveryHandOver>();
   d.dialogs = std::make_shared<AppOrderScreenDialogs>();
   d.itemPictures = std::make_shared<ItemPictures>(sl<DBRepository>(), [] { return OldUtils::getUniqueID(); });
-  d.keptLines = std::make_shared<KeptOrderLines>(std::make_shared<KeptRecordsLocalSource>());
+  d.keptLines = std::make_shared<KeptOrderLines>(std::make_shared<KeptRecordsRepository>());
   d.mathInputs = [] { return SystemDataChecker::instance().mathInputs(); };
   // The stock writes of the screens' stop-list machine; an engine without
   // screens (the engine's own tests) has none.
@@ -201,7 +201,7 @@ void registerOrderServices(ServiceRegistry& r) {
   r.registerFactory<KeptClockEvents>([held = std::make_shared<std::shared_ptr<KeptClockEvents>>()]() {
     if (!*held) {
       *held = std::make_shared<KeptClockEvents>(KeptClockEvents::Services{
-          .source = std::make_shared<KeptRecordsLocalSource>(),
+          .source = std::make_shared<KeptRecordsRepository>(),
           .createTransaction = sl<CreateRemoteTransaction>(),
           .transactions = sl<GetRemoteTransactions>(),
       });

@@ -2,8 +2,9 @@
 
 #include "core/errors/exception_utils.h"
 #include "core/json/json.h"
-#include "data/sources/local/kept_records_local_source.h"
-#include "data/sources/remote/back_office_link.h"
+#include "core/errors/server_unreachable.h"
+#include "data/db/dio_client_errors.h"
+#include "data/repositories/kept_records_repository.h"
 #include "domain/clock_time/clock_time_action.h"
 #include "domain/clock_time/clock_time_conditions.h"
 #include "domain/clock_time/clock_time_logging.h"
@@ -35,8 +36,12 @@ bool KeptClockEvents::unreachable(std::exception_ptr failure) {
   if (!failure) return false;
   try {
     std::rethrow_exception(failure);
-  } catch (const std::exception& e) {
-    return BackOfficeLink::isUnreachable(e);
+  } catch (const ServerUnreachableException&) {
+    return true;
+  } catch (const RequestTimeoutException&) {
+    return true;
+  } catch (const DioException& e) {
+    return e.kind() == DioException::Kind::connectionError;
   } catch (...) {
     return false;
   }

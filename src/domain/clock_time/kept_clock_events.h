@@ -12,7 +12,7 @@
 
 class CreateRemoteTransaction;
 class GetRemoteTransactions;
-class KeptRecordsLocalSource;
+class KeptRecordsRepository;
 
 // Clock events that could not reach the back office when they were tapped,
 // kept in the local database with their own id and the time of the tap, and
@@ -24,7 +24,7 @@ class KeptRecordsLocalSource;
 class KeptClockEvents {
  public:
   struct Services {
-    std::shared_ptr<KeptRecordsLocalSource> source;
+    std::shared_ptr<KeptRecordsRepository> source;
     std::shared_ptr<CreateRemoteTransaction> createTransaction;
     std::shared_ptr<GetRemoteTransactions> transactions;
   };

@@ -1,7 +1,7 @@
 #include "domain/order/kept_order_lines.h"
 
 #include "core/json/json.h"
-#include "data/sources/local/kept_records_local_source.h"
+#include "data/repositories/kept_records_repository.h"
 
 namespace {
 
@@ -77,7 +77,7 @@ std::optional<KeptOrder> keptOrderOf(const QString& text) {
 
 }  // namespace
 
-KeptOrderLines::KeptOrderLines(std::shared_ptr<KeptRecordsLocalSource> source) : source_(std::move(source)) {}
+KeptOrderLines::KeptOrderLines(std::shared_ptr<KeptRecordsRepository> records) : source_(std::move(records)) {}
 
 QCoro::Task<> KeptOrderLines::keep(KeptOrder order) {
   if (order.lines.empty()) {

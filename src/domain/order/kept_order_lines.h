@@ -12,7 +12,7 @@
 #include "data/models/order_header.h"
 #include "data/models/order_line.h"
 
-class KeptRecordsLocalSource;
+class KeptRecordsRepository;
 
 // The lines of an order that a store could not get to the back office,
 // with the header they were typed under.
@@ -30,7 +30,7 @@ struct KeptOrder {
 // floor plan knows no id for it.
 class KeptOrderLines {
  public:
-  explicit KeptOrderLines(std::shared_ptr<KeptRecordsLocalSource> source);
+  explicit KeptOrderLines(std::shared_ptr<KeptRecordsRepository> records);
 
   // Replaces what was kept of the order; no lines: forgets the order.
   QCoro::Task<> keep(KeptOrder order);
@@ -41,5 +41,5 @@ class KeptOrderLines {
   QCoro::Task<> drop(QString orderId);
 
  private:
-  std::shared_ptr<KeptRecordsLocalSource> source_;
+  std::shared_ptr<KeptRecordsRepository> source_;
 };

@@ -8,7 +8,7 @@
 #include "display/clock_time/clock_time_screen_controller.h"
 #include "display/clock_time/clock_time_screen_rules.h"
 #include "display/clock_time/time_cards_controller.h"
-#include "data/sources/local/kept_records_local_source.h"
+#include "data/repositories/kept_records_repository.h"
 #include "domain/clock_time/kept_clock_events.h"
 #include "display/edition_fixture.h"
 #include "display/recording_side_drawer.h"
@@ -212,7 +212,7 @@ TEST_F(ClockTimeScreenTest, AClockOutTheBackOfficeCannotStoreShowsPendingAndTheE
   recording.cancel();
   ClockTimeBloc::Services s = services();
   s.kept = std::make_shared<KeptClockEvents>(KeptClockEvents::Services{
-      .source = std::make_shared<KeptRecordsLocalSource>(),
+      .source = std::make_shared<KeptRecordsRepository>(),
       .createTransaction = s.createTransaction,
       .transactions = s.transactions,
   });

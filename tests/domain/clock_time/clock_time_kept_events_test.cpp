@@ -1,6 +1,6 @@
 #include "domain/clock_time/clock_time_fixture.h"
 
-#include "data/sources/local/kept_records_local_source.h"
+#include "data/repositories/kept_records_repository.h"
 #include "domain/clock_time/kept_clock_events.h"
 
 namespace {
@@ -21,7 +21,7 @@ class ClockTimeKeptEventsTest : public ClockTimeBlocTest {
     recording.cancel();
     ClockTimeBloc::Services s = services();
     kept = std::make_shared<KeptClockEvents>(KeptClockEvents::Services{
-        .source = std::make_shared<KeptRecordsLocalSource>(),
+        .source = std::make_shared<KeptRecordsRepository>(),
         .createTransaction = s.createTransaction,
         .transactions = s.transactions,
     });

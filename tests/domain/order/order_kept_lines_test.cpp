@@ -2,7 +2,7 @@
 
 #include <QSet>
 
-#include "data/sources/local/kept_records_local_source.h"
+#include "data/repositories/kept_records_repository.h"
 #include "domain/order/kept_order_lines.h"
 #include "domain/order/order_line_operations_fixture.h"
 
@@ -127,7 +127,7 @@ TEST_F(OrderKeptLinesTest, AKeptLineTheBackOfficeAlreadyHasIsNotAddedAgain) {
   TOrder stored = lineOf(QStringLiteral("62021"), QStringLiteral("6202"), QStringLiteral("2013"), 1);
   TOrder fresh = lineOf(QStringLiteral("62029"), QStringLiteral("6202"), QStringLiteral("2000"), 1);
   kept.lines = {stored, fresh};
-  KeptOrderLines lines(std::make_shared<KeptRecordsLocalSource>());
+  KeptOrderLines lines(std::make_shared<KeptRecordsRepository>());
   run(lines.keep(kept));
 
   reopen(QStringLiteral("6202"));
