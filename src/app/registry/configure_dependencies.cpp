@@ -223,6 +223,7 @@ QCoro::Task<> configureDependencies() {
       });
   SocketEnvironment::install(appRouter);
   WorkLoop::install(workLoopJobs());
+  installKeptClockRetries();
   co_await prefs.write(QStringLiteral("isKeyboard"), QStringLiteral("0"));
   const QString serverOn = prefs.read(QStringLiteral("is_server_on")).value_or(QStringLiteral("false"));
   co_await isFirstLaunch();

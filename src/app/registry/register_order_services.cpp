@@ -18,14 +18,17 @@
 #include "data/repositories/shifts_repository.h"
 #include "data/repositories/sync_repository.h"
 #include "data/repositories/time_clock_repositories.h"
+#include "data/repositories/kept_records_repository.h"
 #include "data/sources/local/orders_local_source_impl.h"
 #include "data/sources/remote/orders_remote_source_impl.h"
+#include "domain/clock_time/kept_clock_events.h"
 #include "domain/order/auto_gratuity_operations.h"
 #include "domain/order/compliment_operations.h"
 #include "domain/order/core_order_functions.h"
 #include "domain/order/delivery_hand_over.h"
 #include "domain/order/discount_operations.h"
 #include "domain/order/item_pictures.h"
+#include "domain/order/kept_order_lines.h"
 #include "domain/order/order_bloc.h"
 #include "domain/order/order_math.h"
 #include "domain/order/order_operations.h"
@@ -107,6 +110,7 @@ OrderBlocDependencies orderBlocDependencies() {
   d.deliveryBoard = sl<DeliveryHandOver>();
   d.dialogs = std::make_shared<AppOrderScreenDialogs>();
   d.itemPictures = std::make_shared<ItemPictures>(sl<DBRepository>(), [] { return OldUtils::getUniqueID(); });
+  d.keptLines = std::make_shared<KeptOrderLines>(std::make_shared<KeptRecordsRepository>());
   d.mathInputs = [] { return SystemDataChecker::instance().mathInputs(); };
   // The stock writes of the screens' stop-list machine; an engine without
   // screens (the engine's own tests) has none.
@@ -192,6 +196,18 @@ void registerOrderServices(ServiceRegistry& r) {
   useCaseOf<GetDChanges, ShiftsRepository>(r);
   useCaseOf<GetRemoteTimeCards, ShiftsRepository>(r);
   useCaseOf<CreateRemoteTransaction, DUrvTransactionsRepositoryImpl>(r);
+  // One per device: the clock-time machine keeps events in it and the
+  // retries send them, never two sends at once.
+  r.registerFactory<KeptClockEvents>([held = std::make_shared<std::shared_ptr<KeptClockEvents>>()]() {
+    if (!*held) {
+      *held = std::make_shared<KeptClockEvents>(KeptClockEvents::Services{
+          .source = std::make_shared<KeptRecordsRepository>(),
+          .createTransaction = sl<CreateRemoteTransaction>(),
+          .transactions = sl<GetRemoteTransactions>(),
+      });
+    }
+    return *held;
+  });
   useCaseOf<GetWorkplaceInfo, Auth>(r);
   useCaseOf<GetDBDateTime, DBRepository>(r);
   useCaseOf<GetLastActionDifference, TableServiceRepositoryImpl>(r);

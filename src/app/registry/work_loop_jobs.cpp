@@ -10,7 +10,9 @@
 #include "core/status/status_notifier.h"
 #include "data/db/shared_db.h"
 #include "data/repositories/db_repository.h"
+#include "data/sources/remote/back_office_link.h"
 #include "data/repositories/devices_repository.h"
+#include "domain/clock_time/kept_clock_events.h"
 #include "domain/settings/layered_setting.h"
 #include "domain/settings/ui_bloc.h"
 #include "domain/usecases/settings/get_local_settings.h"
@@ -53,6 +55,18 @@ QCoro::Task<> runCodePushCheck(std::shared_ptr<CodePushUpdater> updater, std::fu
   if (installed) installed();
 }
 
+QMetaObject::Connection installKeptClockRetries() {
+  static QMetaObject::Connection retries;
+  QObject::disconnect(retries);
+  retries = QObject::connect(&BackOfficeLink::instance(), &BackOfficeLink::cameBack, [] {
+    if (!ServiceRegistry::instance().isRegistered<KeptClockEvents>()) return;
+    std::shared_ptr<KeptClockEvents> kept = sl<KeptClockEvents>();
+    spawnGuarded([kept]() -> QCoro::Task<> { co_await kept->send(); }, QStringLiteral("WorkLoop"),
+                 QStringLiteral("keptClockEvents"));
+  });
+  return retries;
+}
+
 void setCodePushInstalledNotice(std::function<void()> notice) { workLoopUpdateNotice() = std::move(notice); }
 
 WorkLoop::Jobs workLoopJobs() {
@@ -68,6 +82,9 @@ WorkLoop::Jobs workLoopJobs() {
   };
   jobs.upload = [](bool display) -> QCoro::Task<> {
     // The upload keeps its own order-upload flag: one object per run.
+    // Clock events tapped while the back office was away go first: their
+    // send keeps its own failures, so the upload's never hold them back.
+    if (ServiceRegistry::instance().isRegistered<KeptClockEvents>()) co_await sl<KeptClockEvents>()->send();
     auto upload = sl<SyncLocalServer>();
     co_await upload->handle(display);
   };

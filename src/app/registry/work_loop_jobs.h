@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QObject>
+
 #include <functional>
 #include <memory>
 
@@ -14,6 +16,12 @@ class CodePushUpdater;
 // code-push check, the age of the last pull, the server time, the printers'
 // test, the print runs and the dump.
 WorkLoop::Jobs workLoopJobs();
+
+// Clock events kept while the back office was away are sent as soon as it
+// answers again, not only with the next upload run. Called once at start-up;
+// a second call replaces the first. The connection is handed back so that a
+// test can end it.
+QMetaObject::Connection installKeptClockRetries();
 
 // What the periodic code-push check does once it installed a patch, beside
 // the status bar's restart offer: the shell shows its notice.

@@ -46,6 +46,7 @@
 #include "data/sources/remote/session_reset.h"
 #include "data/sources/socket/socket_client.h"
 #include "domain/clock_time/clock_time_logging.h"
+#include "domain/clock_time/kept_clock_events.h"
 #include "domain/checkout/checkout_functions.h"
 #include "domain/navigation/side_drawer.h"
 #include "domain/navigation/work_routes.h"
@@ -132,6 +133,7 @@ ClockTimeBloc::Services clockTimeMachine(ServiceRegistry& registry) {
   s.createTransaction = registry.get<CreateRemoteTransaction>();
   s.orderCounts = registry.get<GetOrderTypeCount>();
   s.employees = registry.get<GetLocalEmployees>();
+  if (registry.isRegistered<KeptClockEvents>()) s.kept = registry.get<KeptClockEvents>();
   s.serverTime = [serverTime = registry.get<GetDBDateTime>()] { return serverTime->handle(); };
   s.connectionType = [] { return RemoteDB::setEndpoint(); };
   s.signedInEmployeeId = [] { return EmployeeUtils::instance().employeeId(); };

@@ -204,6 +204,25 @@ QHttpMultiPart* multipartOf(const std::vector<MultipartField>& fields) {
   return multiPart;
 }
 
+TransportFailure failureOf(QNetworkReply::NetworkError error) {
+  switch (error) {
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::ProxyConnectionRefusedError:
+      return TransportFailure::refused;
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::ProxyNotFoundError:
+      return TransportFailure::hostNotFound;
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::ProxyTimeoutError:
+      return TransportFailure::timedOut;
+    case QNetworkReply::RemoteHostClosedError:
+    case QNetworkReply::ProxyConnectionClosedError:
+      return TransportFailure::closed;
+    default:
+      return TransportFailure::unreachable;
+  }
+}
+
 // Resumes its caller when the reply finishes, or when it is destroyed
 // unfinished, as when its client goes while the request is under way: a
 // caller left waiting on a reply that no longer exists would never resume
@@ -347,13 +366,26 @@ QCoro::Task<std::optional<DioResponse>> DioClient::request(QByteArray method, QS
   if (!inFlight->reply) throw RequestCancelledException(path);
   std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> owned(reply, [](QNetworkReply* r) { r->deleteLater(); });
 
-  if (inFlight->abort == DioInFlight::Abort::timeout) throw RequestTimeoutException(path);
   if (inFlight->abort == DioInFlight::Abort::cancel) throw RequestCancelledException(path);
+  const auto tell = [&](TransportFailure failure, const QString& detail) {
+    if (atBase && outcomeObserver_) outcomeObserver_(DioOutcome{base, failure, detail});
+  };
+  if (inFlight->abort == DioInFlight::Abort::timeout) {
+    tell(TransportFailure::timedOut, RequestTimeoutException::text());
+    throw RequestTimeoutException(path);
+  }
 
   DioResponse response;
   response.path = path;
   response.url = url;
   response.statusCode = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+  if (response.statusCode == 0) {
+    const TransportFailure failure = failureOf(reply->error());
+    const QString detail = reply->errorString();
+    tell(failure, detail);
+    throw DioException(failure, detail, path);
+  }
+  tell(TransportFailure::none, QString());
   response.headers = reply->rawHeaderPairs();
   const QByteArray raw = reply->readAll();
   if (options.takeBody && response.statusCode >= 200 && response.statusCode <= 299 && options.takeBody(raw)) {
@@ -361,9 +393,6 @@ QCoro::Task<std::optional<DioResponse>> DioClient::request(QByteArray method, QS
   }
   response.data = decodeBody(raw, reply->header(QNetworkRequest::ContentTypeHeader).toByteArray());
 
-  if (response.statusCode == 0) {
-    throw DioException(DioException::Kind::connectionError, reply->errorString(), path);
-  }
   if (response.statusCode < 200 || response.statusCode > 299) {
     throw DioException(DioException::Kind::badResponse,
                        QStringLiteral("The request returned an invalid status code of %1").arg(response.statusCode),

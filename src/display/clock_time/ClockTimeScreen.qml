@@ -106,6 +106,17 @@ Rectangle {
                     color: KitTheme.colors.onSurface
                 }
             }
+            // Taps the back office has not stored yet: the status above is
+            // what it holds, these follow once it answers.
+            VelmarText {
+                objectName: "clockTimePending"
+                visible: screen.controller.pending !== ""
+                width: parent.width
+                wrapMode: Text.Wrap
+                text: screen.controller.pending
+                textStyle: KitTheme.text.titleSmall
+                color: KitTheme.screenColors.warning
+            }
             ListView {
                 objectName: "clockTimeIntervals"
                 width: parent.width
@@ -183,6 +194,15 @@ Rectangle {
                 text: screen.controller.employeeName
                 textStyle: KitTheme.text.titleMedium
                 color: KitTheme.colors.onSurface
+            }
+            VelmarText {
+                objectName: "clockTimeVantorPending"
+                visible: screen.controller.pending !== ""
+                width: parent.width
+                wrapMode: Text.Wrap
+                text: screen.controller.pending
+                textStyle: KitTheme.text.titleSmall
+                color: KitTheme.screenColors.warning
             }
             Row {
                 id: vantorHead

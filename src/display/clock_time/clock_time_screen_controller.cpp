@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/async/guarded.h"
+#include "core/formats/icu_date_format.h"
 #include "core/l10n/app_localizations.h"
 #include "domain/clock_time/clock_time_bloc.h"
 #include "display/clock_time/clock_time_screen_rules.h"
@@ -91,6 +92,13 @@ ClockTimeScreenController::Standing ClockTimeScreenController::standing() const 
       return Standing::ClockedOut;
   }
   return Standing::ClockedOut;
+}
+
+QString ClockTimeScreenController::pending() const {
+  const QString language = AppLocalizations::instance().language();
+  return ClockTimeScreenRules::pendingText(services_.bloc->state(), [&language](const QDateTime& time) {
+    return IcuDateFormat(QStringLiteral("hh:mm a"), language).format(time);
+  });
 }
 
 void ClockTimeScreenController::refresh() {

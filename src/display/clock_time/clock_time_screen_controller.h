@@ -41,6 +41,8 @@ class ClockTimeScreenController : public BlocController {
   // Rows of ClockTimeIntervalRow, newest first.
   Q_PROPERTY(QAbstractItemModel* intervals READ intervals CONSTANT)
   Q_PROPERTY(Standing standing READ standing NOTIFY stateChanged)
+  // The shown employee's events not stored by the back office yet, a line each.
+  Q_PROPERTY(QString pending READ pending NOTIFY stateChanged)
 
  public:
   // In the order of ClockTimeShown.
@@ -76,6 +78,7 @@ class ClockTimeScreenController : public BlocController {
   QAbstractItemModel* intervals() { return &rows_; }
   const std::vector<ClockTimeIntervalRow>& intervalRows() const { return rows_.records(); }
   Standing standing() const;
+  QString pending() const;
 
   Q_INVOKABLE void load();
   Q_INVOKABLE void clockIn();

@@ -2,9 +2,27 @@
 
 #include <cmath>
 
+#include "core/l10n/app_localizations.h"
 #include "core/utils/extensions.h"
+#include "domain/clock_time/clock_time_action.h"
 
 namespace ClockTimeScreenRules {
+
+QString pendingText(const ClockTimeState& state, const std::function<QString(const QDateTime&)>& formatTime) {
+  QStringList lines;
+  for (const DURVTransaction& row : state.pending) {
+    const char16_t* key = u"clockTimePendingClockOut";
+    switch (ClockTimeActions::actionOf(row)) {
+      case ClockTimeAction::clockIn: key = u"clockTimePendingClockIn"; break;
+      case ClockTimeAction::clockOut: key = u"clockTimePendingClockOut"; break;
+      case ClockTimeAction::breakStart: key = u"clockTimePendingBreakStart"; break;
+      case ClockTimeAction::breakEnd: key = u"clockTimePendingBreakEnd"; break;
+    }
+    const QString time = row.dateTime ? formatTime(*row.dateTime) : row.dt;
+    lines << AppLocalizations::instance().format(key, {{QStringLiteral("time"), time}});
+  }
+  return lines.join(QLatin1Char('\n'));
+}
 
 ClockTimeStanding standingOf(const ClockTimeState& state) {
   if (state.lastState.value_or(QString()) == QLatin1String("1")) return ClockTimeStanding::working;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
+
+#include <functional>
 
 #include <optional>
 
@@ -39,6 +42,9 @@ std::optional<QString> roleNameOf(const ClockTimeState& state);
 // The sum of every interval, in the total-hours form ("4:30").
 QString totalHours(const ClockTimeState& state);
 ClockTimeLayout layoutOf(const Edition& edition);
+// One line for each of the shown employee's events that the back office has
+// not stored yet (what, and when it was tapped); empty when there is none.
+QString pendingText(const ClockTimeState& state, const std::function<QString(const QDateTime&)>& formatTime);
 // `afterBreakStart`: the state follows this screen's own break start, which
 // also ends in `clockedOut` but is no clock out, so it shows no report.
 ClockTimeReaction reactionOf(const ClockTimeState& state, bool afterBreakStart);

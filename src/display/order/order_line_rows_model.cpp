@@ -29,6 +29,7 @@ const std::array kOrderLineFields = {
     ORDER_LINE_FIELD(weighed),        ORDER_LINE_FIELD(title),
     ORDER_LINE_FIELD(editMark),       ORDER_LINE_FIELD(modifierChips),
     ORDER_LINE_FIELD(modifierPrices), ORDER_LINE_FIELD(taxChips),
+    ORDER_LINE_FIELD(kept),
 };
 
 #undef ORDER_LINE_FIELD

@@ -412,6 +412,7 @@ std::vector<OrderLineRow> OrderScreenController::lineRowsOf(const OrderLoaded& s
     }
     OrderLineRow made = orderScreenLineRow(line, line.isWrapped || (positive == 1 && !anyExpanded));
     OrderLineTools::describe(made, line, kind_, state.rTableDetails);
+    made.kept = state.keptLineIds.contains(line.id);
     rows.push_back(std::move(made));
     --positive;
   }

@@ -60,6 +60,7 @@ struct OrderLineRow {
   Q_PROPERTY(QStringList modifierChips MEMBER modifierChips)
   Q_PROPERTY(QStringList modifierPrices MEMBER modifierPrices)
   Q_PROPERTY(QStringList taxChips MEMBER taxChips)
+  Q_PROPERTY(bool kept MEMBER kept)
 
  public:
   int kind = OrderLineRowKind::Line;
@@ -88,6 +89,7 @@ struct OrderLineRow {
   QStringList modifierChips;
   QStringList modifierPrices;  // beside each chip; empty for a free modifier
   QStringList taxChips;
+  bool kept = false;  // not sent: held on the terminal since a store failed
 
   bool operator==(const OrderLineRow&) const = default;
 };

@@ -14,6 +14,12 @@ DURVTransaction ClockTimeActions::transactionOf(ClockTimeAction action, const QS
   return row;
 }
 
+ClockTimeAction ClockTimeActions::actionOf(const DURVTransaction& row) {
+  const bool starts = row.state == QLatin1String("1");
+  if (row.event == QLatin1String("1")) return starts ? ClockTimeAction::breakEnd : ClockTimeAction::breakStart;
+  return starts ? ClockTimeAction::clockIn : ClockTimeAction::clockOut;
+}
+
 bool ClockTimeActions::repeats(ClockTimeAction action, const std::vector<DURVTransaction>& newestFirst) {
   // More than the one row asked for: the server's answer cannot be trusted.
   if (newestFirst.size() > 1) return true;

@@ -15,6 +15,9 @@ namespace ClockTimeActions {
 // server's own ("now()"), so that every terminal's rows share one clock.
 DURVTransaction transactionOf(ClockTimeAction action, const QString& employeeId, const QString& roleId);
 
+// The action a row records (the reverse of transactionOf).
+ClockTimeAction actionOf(const DURVTransaction& row);
+
 // Whether `action` would repeat where the employee already stands, read from
 // the newest row: a clock in while working, a clock out while not working, a
 // break start unless working, a break end unless on a break. A break

@@ -7,10 +7,12 @@
 #include "core/errors/exception_utils.h"
 #include "core/formats/icu_date_format.h"
 #include "core/l10n/app_localizations.h"
+#include "core/utils/old_utils.h"
 #include "domain/clock_time/clock_time_conditions.h"
 #include "domain/clock_time/clock_time_intervals.h"
 #include "domain/clock_time/clock_time_logging.h"
 #include "domain/clock_time/clock_time_open_orders.h"
+#include "domain/clock_time/kept_clock_events.h"
 #include "domain/usecases/orders/get_order_type_count.h"
 #include "domain/usecases/shifts/get_remote_transactions.h"
 #include "domain/usecases/shifts/shift_use_cases.h"
@@ -156,7 +158,11 @@ QCoro::Task<bool> ClockTimeBloc::loadTransactions(std::optional<QString> employe
       failWith(emitter, employeeNotLoaded());
       co_return false;
     }
+    // What waited for the back office goes first, so that the load shows it stored.
+    if (s.kept) co_await s.kept->send();
     Loaded loaded = co_await load(s, id, roles);
+    std::vector<DURVTransaction> pending;
+    if (s.kept) pending = co_await s.kept->ofEmployee(loaded.employeeId);
     const std::optional<DURVTransaction> newest =
         loaded.rows.empty() ? std::nullopt : std::optional<DURVTransaction>(loaded.rows.front());
     ClockTimeState next = emitter.state().copyWith(ClockTimeBlocStatus::completed);
@@ -168,6 +174,7 @@ QCoro::Task<bool> ClockTimeBloc::loadTransactions(std::optional<QString> employe
     next.employeeId = loaded.employeeId;
     next.roles = std::move(roles);
     next.clockTimeData = std::move(loaded.intervals);
+    next.pending = std::move(pending);
     emitter(std::move(next));
     co_return true;
   } catch (...) {
@@ -213,15 +220,52 @@ QCoro::Task<> ClockTimeBloc::onBreakOut(const ClockTimeBreakOut&, Emit& emitter)
 
 QCoro::Task<> ClockTimeBloc::write(ClockTimeAction action, std::optional<ReportQvndEntity> report,
                                    Emit& emitter) {
+  const QDateTime tapped = Clock::instance().now();
   emitter(emitter.state().copyWith(ClockTimeBlocStatus::loading));
   std::exception_ptr failure;
   try {
-    co_await runWrite(action, std::move(report), emitter);
+    co_await runWrite(action, report, emitter);
     co_return;
   } catch (...) {
     failure = std::current_exception();
   }
+  if (services_.kept && KeptClockEvents::unreachable(failure) && emitter.isActive()) {
+    // The raw cause stays in the log; the screen lists the event as pending.
+    qCWarning(lcDisplayClockTime).noquote() << kClockTimeClass << "_addJob kept for later:"
+                                            << ExceptionUtils::describe(failure);
+    co_await ExceptionUtils::logRuntime(failure, QString(), kClockTimeClass, QStringLiteral("_addJob"));
+    if (!emitter.isActive()) co_return;
+    if (co_await keepForLater(action, std::move(report), tapped, emitter)) co_return;
+  }
   co_await reportFailure(failure, QStringLiteral("_addJob"), emitter);
+}
+
+QCoro::Task<bool> ClockTimeBloc::keepForLater(ClockTimeAction action, std::optional<ReportQvndEntity> report,
+                                              QDateTime tapped, Emit& emitter) {
+  const Services s = services_;
+  const ClockTimeState shown = emitter.state();
+  const QString employeeId = report ? report->employeeId : shown.employeeId;
+  if (employeeId.isEmpty()) co_return false;
+  const QString roleId = report ? report->positionId : clockTimeRoleOf(shown, employeeId);
+  DURVTransaction row = ClockTimeActions::transactionOf(action, employeeId, roleId);
+  row.id = OldUtils::getUniqueID();
+  row.dt = tapped.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+  std::vector<DURVTransaction> pending;
+  bool kept = false;
+  try {
+    co_await s.kept->keep(row);
+    kept = true;
+    pending = co_await s.kept->ofEmployee(shown.employeeId);
+  } catch (...) {
+    qCWarning(lcDisplayClockTime).noquote() << kClockTimeClass << "the clock event could not be kept:"
+                                            << ExceptionUtils::describe(std::current_exception());
+  }
+  if (!kept) co_return false;
+  if (!emitter.isActive()) co_return true;
+  ClockTimeState next = emitter.state().copyWith(ClockTimeBlocStatus::completed);
+  next.pending = std::move(pending);
+  emitter(std::move(next));
+  co_return true;
 }
 
 QCoro::Task<> ClockTimeBloc::runWrite(ClockTimeAction action, std::optional<ReportQvndEntity> report,

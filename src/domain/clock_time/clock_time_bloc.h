@@ -23,6 +23,7 @@ class GetLocalEmployees;
 class GetOrderTypeCount;
 class GetRemoteTimeCards;
 class GetRemoteTransactions;
+class KeptClockEvents;
 
 // Without an employee id: the signed-in employee.
 struct ClockTimeLoadTransactions {
@@ -49,6 +50,7 @@ using ClockTimeEvent = std::variant<ClockTimeLoadTransactions, ClockTimeLoadAllT
 //   break start / end:  loading -> clockedOut | clockedIn -> completed -> (sent load)
 //   refused:            loading -> restricted -> (sent load)
 //   failed write:       loading -> failed
+//   back office away:   loading -> completed, the event kept and listed as pending
 //
 // A refusal reloads the employee, so that the screen shows what the server
 // holds. Every write re-reads the newest row right before it is made, which
@@ -76,6 +78,9 @@ class ClockTimeBloc : public Bloc<ClockTimeEvent, ClockTimeState> {
     std::shared_ptr<CreateRemoteTransaction> createTransaction;
     std::shared_ptr<GetOrderTypeCount> orderCounts;
     std::shared_ptr<GetLocalEmployees> employees;
+    // Where a write that cannot reach the back office waits, with the time of
+    // its tap; none: such a write only fails.
+    std::shared_ptr<KeptClockEvents> kept;
     std::function<QCoro::Task<QDateTime>()> serverTime;
     // The dialect of the server the reads go to.
     std::function<QCoro::Task<ConnectionType>()> connectionType;
@@ -116,6 +121,10 @@ class ClockTimeBloc : public Bloc<ClockTimeEvent, ClockTimeState> {
   // machine, so that it may finish after the machine is gone.
   static QCoro::Task<Loaded> load(Services s, QString employeeId, std::vector<SPosition> roles);
   QCoro::Task<> write(ClockTimeAction action, std::optional<ReportQvndEntity> report, Emit& emitter);
+  // Keeps the action of a write that could not reach the back office, timed
+  // at the tap; false when it could not be kept.
+  QCoro::Task<bool> keepForLater(ClockTimeAction action, std::optional<ReportQvndEntity> report, QDateTime tapped,
+                                 Emit& emitter);
   QCoro::Task<> runWrite(ClockTimeAction action, std::optional<ReportQvndEntity> report, Emit& emitter);
   // True when the employee's orders refused the action (and it was shown).
   static QCoro::Task<bool> refusedForOrders(Services s, ClockTimeAction action, QString employeeId,

@@ -12,6 +12,11 @@ bool sameEmployees(const std::vector<SEmployee>& a, const std::vector<SEmployee>
                     [](const SEmployee& x, const SEmployee& y) { return x.toJson() == y.toJson(); });
 }
 
+bool samePending(const std::vector<DURVTransaction>& a, const std::vector<DURVTransaction>& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [](const DURVTransaction& x, const DURVTransaction& y) { return x.id == y.id; });
+}
+
 }  // namespace
 
 ClockTimeState ClockTimeState::copyWith(ClockTimeBlocStatus next) const {
@@ -28,5 +33,6 @@ bool ClockTimeState::operator==(const ClockTimeState& other) const {
          employeeRoleId == other.employeeRoleId && timeCardsClockedIn == other.timeCardsClockedIn &&
          timeCardsClockedOut == other.timeCardsClockedOut && clockStatus == other.clockStatus &&
          employeeId == other.employeeId && transactionEmployeeId == other.transactionEmployeeId &&
-         error == other.error && errorType == other.errorType && sameEmployees(employees, other.employees);
+         error == other.error && errorType == other.errorType && sameEmployees(employees, other.employees) &&
+         samePending(pending, other.pending);
 }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "data/models/d_change.h"
 #include "data/models/s_employee.h"
 #include "domain/clock_time/clock_time_model.h"
 #include "domain/clock_time/clock_time_status.h"
@@ -37,6 +38,9 @@ struct ClockTimeState {
   QString transactionEmployeeId;
   std::optional<QString> error;  // of `restricted` and `failed`
   std::optional<ClockTimeErrorType> errorType;
+  // The shown employee's events that the back office has not stored yet,
+  // kept on this terminal with the time of the tap, oldest first.
+  std::vector<DURVTransaction> pending;
 
   // The state with `next` as its status and no message: a message lives for
   // exactly one state.

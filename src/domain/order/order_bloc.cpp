@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QPointer>
 #include <QHash>
+#include <QSet>
 #include <QTimer>
 
 #include <algorithm>
@@ -18,6 +19,7 @@
 #include "core/l10n/app_localizations.h"
 #include "domain/checks/math_order_checker.h"
 #include "domain/order/auto_gratuity_operations.h"
+#include "domain/order/kept_order_lines.h"
 #include "domain/order/line_list_operations.h"
 #include "domain/order/order_handler_guard.h"
 #include "domain/order/order_math.h"
@@ -270,6 +272,7 @@ QCoro::Task<> OrderBloc::onLoaded(const OrderEventLoaded& event, Emit& out) {
     tabs.seatOrders.clear();
     tabs.seatTotals.clear();
     tabs.tabCount = 0;
+    keptLineIds_.clear();
     dOrder = DOrder::empty();
     dOrder.id = event.orderId;
 
@@ -357,6 +360,18 @@ QCoro::Task<> OrderBloc::onLoaded(const OrderEventLoaded& event, Emit& out) {
 
     tabs.createTabs(event.numberOfGuests, false, orderType == OrderType::remote);
     currentTab = 0;
+    // Lines typed at this table in this shift that never reached the back
+    // office come back as they were; the shift was open when they were typed.
+    const bool restored = co_await restoreKeptNewOrder(event);
+    if (!out.isActive()) co_return;
+    if (restored) {
+      OrderEventReloaded reload;
+      reload.navigateTo = event.navigateTo;
+      reload.recalculate = true;
+      reload.animateToLast = event.firstLoad;
+      add(std::move(reload));
+      co_return;
+    }
     const bool shiftOpen = co_await d_.checkShiftIsOpen->handle(wpId);
     if (!out.isActive()) co_return;
     if (!shiftOpen) {
@@ -472,9 +487,59 @@ QCoro::Task<bool> OrderBloc::loadStored(const OrderEventLoaded& event, Emit& out
     tabs.seatOrders[tabs.positionOf(line.label)].push_back(std::move(line));
   }
 
+  co_await mergeKeptLines();
+  if (!out.isActive()) co_return false;
   add(OrderEventDOrderLastActionChanged{false});
   tabs.createTabs(tabs.seatOrders.empty() ? 1 : static_cast<int>(tabs.seatOrders.size()), true, true);
   co_return true;
+}
+
+QCoro::Task<bool> OrderBloc::restoreKeptNewOrder(const OrderEventLoaded& event) {
+  if (!d_.keptLines || event.dOrderType != DOrderType::tableService || isEmptyId(event.objectId)) co_return false;
+  const QString shiftId = d_.session->preference(QStringLiteral("changeid")).value_or(QString());
+  const std::optional<KeptOrder> kept = co_await logged(
+      kOrderBlocClass, QStringLiteral("restoreKeptNewOrder"), std::optional<KeptOrder>(),
+      [&]() { return d_.keptLines->newOrderOfTable(event.objectId, shiftId); });
+  if (!kept) co_return false;
+  dOrder = kept->header;
+  QStringList labels = SeatTabs::ordered(kept->seatLabels);
+  if (labels.isEmpty()) labels << QStringLiteral("1");
+  tabs.clear();
+  for (const QString& label : labels) tabs.fill(label);
+  for (const TOrder& line : kept->lines) {
+    keptLineIds_.insert(line.id);
+    tabs.seatOrders[tabs.positionOf(line.label)].push_back(line);
+  }
+  isChanged = true;
+  co_return true;
+}
+
+QCoro::Task<> OrderBloc::mergeKeptLines() {
+  if (!d_.keptLines) co_return;
+  const QString orderId = dOrder.id;
+  const std::optional<KeptOrder> kept = co_await logged(
+      kOrderBlocClass, QStringLiteral("mergeKeptLines"), std::optional<KeptOrder>(),
+      [&]() { return d_.keptLines->ofOrder(orderId); });
+  if (!kept) co_return;
+  QSet<QString> onServer;
+  for (const TOrder* line : tabs.allOrderRefs()) onServer.insert(line->id);
+  bool merged = false;
+  for (const TOrder& line : kept->lines) {
+    // A line the back office already has went through after all: its stored
+    // form wins, and it is never added twice.
+    if (onServer.contains(line.id)) continue;
+    TOrder back = line;
+    // A seat the stored order no longer has: the line waits on the first one.
+    if (!tabs.seatLabels.contains(back.label) && !tabs.seatLabels.isEmpty()) back.label = tabs.seatLabels.front();
+    keptLineIds_.insert(back.id);
+    tabs.seatOrders[tabs.positionOf(back.label)].push_back(std::move(back));
+    merged = true;
+  }
+  if (merged) {
+    isChanged = true;
+    co_return;
+  }
+  co_await logged(kOrderBlocClass, QStringLiteral("mergeKeptLines"), [&]() { return d_.keptLines->drop(orderId); });
 }
 
 // --- reload ---
@@ -726,6 +791,7 @@ QCoro::Task<> OrderBloc::emitLoaded(const OrderEventReloaded& event, Emit& out) 
   loaded.animateToLast = event.animateToLast;
   loaded.includedTaxes = std::move(includedTaxes);
   loaded.includedFees = std::move(includedFees);
+  loaded.keptLineIds = keptLineIds_;
   out(std::move(loaded));
   if (customerHeader) {
     customerScreenPending_ = CustomerScreenPending{changeRow, std::move(*customerHeader)};

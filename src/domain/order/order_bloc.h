@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QSet>
 #include <QString>
 #include <QTimer>
 
@@ -32,6 +33,7 @@ class GetDiscountEnabledByItemId;
 class GetLastActionDifference;
 class GetLocalAddresses;
 class ItemPictures;
+class KeptOrderLines;
 class GetLocalClients;
 class GetLocalDiscounts;
 class GetLocalMenus;
@@ -98,6 +100,9 @@ struct OrderBlocDependencies {
   std::shared_ptr<OrderStopList> stopList;
   std::shared_ptr<OrderScreenDialogs> dialogs;
   std::shared_ptr<ItemPictures> itemPictures;
+  // Where unsent lines wait while the back office cannot store them; none:
+  // a failed store keeps them only while the engine holds the order.
+  std::shared_ptr<KeptOrderLines> keptLines;
   // The stamp of what the math check reads besides the order (digits, tax
   // and fee types, tips, settings), read at each reload; none: only the
   // order's own changes run the check again.
@@ -176,6 +181,10 @@ class OrderBloc : public Bloc<OrderEvent, OrderState> {
     std::map<QString, double> fees;
   };
   ShownLabels shownLabels_;
+
+  // The unsent lines of the order that wait on this terminal since a store
+  // failed, by id.
+  const QSet<QString>& keptLineIds() const { return keptLineIds_; }
 
   // The main lines of all tabs, tab after tab.
   std::vector<TOrder> getAllOrders() const { return tabs.allOrders(); }
@@ -292,6 +301,16 @@ class OrderBloc : public Bloc<OrderEvent, OrderState> {
 
   // The load of a stored order, from the lock test on (false: stop).
   QCoro::Task<bool> loadStored(const OrderEventLoaded& event, Emit& out);
+  // A new order at the event's table whose lines were kept after a failed
+  // store, put in place of the empty one; false when there is none.
+  QCoro::Task<bool> restoreKeptNewOrder(const OrderEventLoaded& event);
+  // The kept lines of the loaded stored order that the back office does not
+  // have yet, added to their seats; a kept record with none left is dropped.
+  QCoro::Task<> mergeKeptLines();
+  // Keeps the lines not sent yet after a store that did not go through, and
+  // marks them; forgotten again by the next store that does.
+  QCoro::Task<> keepUnsent();
+  QCoro::Task<> forgetKept();
   // Caps the working lines of stocked items so that, per item, they sell no
   // more than its stock; true when a quantity changed.
   QCoro::Task<bool> capToStock();
@@ -326,6 +345,7 @@ class OrderBloc : public Bloc<OrderEvent, OrderState> {
   void loadAgain();
 
   OrderBlocDependencies d_;
+  QSet<QString> keptLineIds_;
   // What the last temporary order-math check was given, laid end to end.
   QByteArray lastCheckKey_;
   // The checks of the values a reload computed, posted once the state that

@@ -6,8 +6,10 @@
 #include <algorithm>
 
 #include "core/async/guarded.h"
+#include "core/errors/logged.h"
 #include "core/l10n/app_localizations.h"
 #include "core/money/decimal_extension.h"
+#include "domain/order/kept_order_lines.h"
 #include "domain/order/line_list_operations.h"
 #include "domain/order/order_bloc.h"
 #include "domain/order/order_bloc_support.h"
@@ -344,6 +346,8 @@ QCoro::Task<> OrderBloc::store(const StoreRequest& r, Emit& out) {
     if (!stored) {
       // The order stays on the screen as it is, to be stored again.
       restoreMarks();
+      co_await keepUnsent();
+      if (!out.isActive()) co_return;
       out(OrderFailure{QStringLiteral("Order is not updated!"), CustomStatusType::failure});
       co_return;
     }
@@ -365,6 +369,8 @@ QCoro::Task<> OrderBloc::store(const StoreRequest& r, Emit& out) {
     if (!out.isActive()) co_return;
     if (created.isFailure() || !created.value) {
       restoreMarks();
+      co_await keepUnsent();
+      if (!out.isActive()) co_return;
       out(OrderFailure{created.failure.value_or(QStringLiteral("Order is not created!")), CustomStatusType::failure});
       co_return;
     }
@@ -380,6 +386,8 @@ QCoro::Task<> OrderBloc::store(const StoreRequest& r, Emit& out) {
     }
   }
   isChanged = false;
+  co_await forgetKept();
+  if (!out.isActive()) co_return;
   if (handedOver) d_.deliveryBoard->orderStored();
   if (d_.reasons) {
     for (const OrderReasonCreateRTableDetail& row : r.auditRows) postRTableRecord(d_.reasons, row);
@@ -465,4 +473,27 @@ QCoro::Task<> OrderBloc::store(const StoreRequest& r, Emit& out) {
     load.rejectedOrders = std::move(rejected);
   }
   add(std::move(load));
+}
+
+QCoro::Task<> OrderBloc::keepUnsent() {
+  if (!d_.keptLines) co_return;
+  KeptOrder kept;
+  kept.header = dOrder;
+  kept.stored = operationType == OrderOperationType::update;
+  kept.seatLabels = tabs.seatLabels;
+  for (TOrder* line : tabs.allOrderRefs()) {
+    // A stored line (sent or saved) is the back office's already.
+    if (line->isDisabled || line->printed != 0 || line->mark_deleted != 0) continue;
+    keptLineIds_.insert(line->id);
+    kept.lines.push_back(*line);
+  }
+  co_await logged(kClass, QStringLiteral("keepUnsent"),
+                  [&]() { return d_.keptLines->keep(std::move(kept)); });
+}
+
+QCoro::Task<> OrderBloc::forgetKept() {
+  keptLineIds_.clear();
+  if (!d_.keptLines) co_return;
+  const QString orderId = dOrder.id;
+  co_await logged(kClass, QStringLiteral("forgetKept"), [&]() { return d_.keptLines->drop(orderId); });
 }

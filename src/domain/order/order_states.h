@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -59,6 +60,8 @@ struct OrderLoaded {
   bool animateToLast = false;
   std::map<QString, double> includedTaxes;
   std::map<QString, double> includedFees;
+  // The lines not sent yet that wait on this terminal since a store failed.
+  QSet<QString> keptLineIds;
 };
 
 struct OrderFailure {

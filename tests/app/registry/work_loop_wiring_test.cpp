@@ -15,6 +15,10 @@
 #include "data/db/local_db.h"
 #include "data/sources/socket/socket_client.h"
 #include "data/sources/socket/socket_failures.h"
+#include "data/sources/remote/back_office_link.h"
+#include "domain/clock_time/clock_time_action.h"
+#include "domain/clock_time/kept_clock_events.h"
+#include "domain/usecases/shifts/get_remote_transactions.h"
 #include "domain/settings/ui_bloc.h"
 #include "domain/usecases/sync/sync_tables.h"
 #include "support/registered_terminal.h"
@@ -175,6 +179,32 @@ TEST_F(WorkLoopWiringTest, TheCodePushSwitchAtTheWorkplaceDecidesBeforeTheAccoun
     EXPECT_EQ(notices, c.runs ? 1 : 0);
   }
   StatusNotifierRestart::instance().resetForTests();
+}
+
+// A clock event kept while the back office was away does not wait for the
+// next upload run: the first call that gets an answer again sends it.
+TEST_F(WorkLoopWiringTest, AKeptClockEventGoesAsSoonAsTheBackOfficeAnswersAgain) {
+  DURVTransaction row =
+      ClockTimeActions::transactionOf(ClockTimeAction::clockOut, QStringLiteral("7"), QStringLiteral("2"));
+  row.id = QStringLiteral("kept-7");
+  row.dt = QStringLiteral("2026-01-15 11:30:00");
+  std::shared_ptr<KeptClockEvents> kept = sl<KeptClockEvents>();
+  run(kept->keep(row));
+  server.kill();
+  EXPECT_EQ(run(kept->send()), 0);
+  ASSERT_TRUE(BackOfficeLink::instance().offline());
+
+  ASSERT_TRUE(server.restart());
+  try {
+    (void)run(sl<GetRemoteTransactions>()->handle(std::nullopt, 1));
+  } catch (...) {
+  }
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] { return !account->rows(QStringLiteral("d_urv_transactions"), QStringLiteral("id = 'kept-7'")).empty(); },
+      10'000));
+  QTest::qWait(50);
+  EXPECT_EQ(account->rows(QStringLiteral("d_urv_transactions"), QStringLiteral("id = 'kept-7'")).size(), 1u);
+  EXPECT_TRUE(run(kept->ofEmployee(QStringLiteral("7"))).empty());
 }
 
 }  // namespace

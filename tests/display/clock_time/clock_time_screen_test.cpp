@@ -8,6 +8,8 @@
 #include "display/clock_time/clock_time_screen_controller.h"
 #include "display/clock_time/clock_time_screen_rules.h"
 #include "display/clock_time/time_cards_controller.h"
+#include "data/repositories/kept_records_repository.h"
+#include "domain/clock_time/kept_clock_events.h"
 #include "display/edition_fixture.h"
 #include "display/recording_side_drawer.h"
 #include "display/screen_window.h"
@@ -203,6 +205,39 @@ TEST_F(ClockTimeScreenTest, ABreakShowsNoReportAndTheMainLayoutEndsIt) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return writes().size() == 2; }, 10'000));
   EXPECT_TRUE(QTest::qWaitFor([&] { return controller->standing() == ClockTimeScreenController::Standing::Working; },
                               10'000));
+}
+
+TEST_F(ClockTimeScreenTest, AClockOutTheBackOfficeCannotStoreShowsPendingAndTheEmployeeStillWorking) {
+  onServer("7", "1", "0", 3600);
+  recording.cancel();
+  ClockTimeBloc::Services s = services();
+  s.kept = std::make_shared<KeptClockEvents>(KeptClockEvents::Services{
+      .source = std::make_shared<KeptRecordsRepository>(),
+      .createTransaction = s.createTransaction,
+      .transactions = s.transactions,
+  });
+  bloc = std::make_unique<ClockTimeBloc>(std::move(s));
+  auto controller = screenFor(AppInterface::velmarpos);
+  ASSERT_TRUE(window->loaded());
+  EXPECT_FALSE(window->shows("clockTimePending"));
+
+  server.kill();
+  ASSERT_TRUE(window->tap("clockTimeClock"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window->shows("clockTimePending"); }, 10'000));
+  EXPECT_EQ(window->text("clockTimePending"),
+            QStringLiteral("Clock out at 12:00 PM is not stored yet: it is sent when the back office answers again."));
+  EXPECT_EQ(controller->standing(), ClockTimeScreenController::Standing::Working);
+  EXPECT_EQ(window->text("clockTimeClock"), QStringLiteral("Clock Out"));
+  EXPECT_EQ(lastDialog<ClockTimeReportDialog>(), nullptr);
+
+  // Once the back office answers, opening the screen again sends it and
+  // shows the employee clocked out.
+  ASSERT_TRUE(server.restart());
+  controller->load();
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return controller->standing() == ClockTimeScreenController::Standing::ClockedOut; }, 10'000));
+  EXPECT_FALSE(window->shows("clockTimePending"));
+  EXPECT_EQ(writes().size(), 1);
 }
 
 TEST_F(ClockTimeScreenTest, VantorLayoutShowsTheOpenIntervalAndTheBreakButton) {

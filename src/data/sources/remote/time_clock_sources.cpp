@@ -16,7 +16,9 @@ namespace {
 
 Json transactionBody(const DURVTransaction& event) {
   Json row = Json::object();
-  row["id"] = json::utf8(OldUtils::getUniqueID());
+  // A row kept while the back office was away brings its own id, so that
+  // sending it again can be told from a second event.
+  row["id"] = json::utf8(event.id.isEmpty() ? OldUtils::getUniqueID() : event.id);
   row["id_employee"] = json::utf8(event.id_employee);
   row["state"] = json::utf8(event.state);
   row["name"] = json::utf8(event.name);

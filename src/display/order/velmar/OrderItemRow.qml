@@ -27,6 +27,8 @@ Rectangle {
     required property bool discountKey
     required property bool expanded
     required property bool stored
+    // Not sent: held on the terminal since a store did not go through.
+    required property bool kept
     // The tool bar's keys, and what they do.
     required property bool plusKey
     required property bool removeKey
@@ -111,7 +113,7 @@ Rectangle {
             objectName: "orderLineName"
             x: count.x + count.width
             y: 8
-            width: Math.max(0, (row.editMark ? editMark.x : sum.x) - 8 - x)
+            width: Math.max(0, (row.kept ? keptMark.x : row.editMark ? editMark.x : sum.x) - 8 - x)
             elide: Text.ElideRight
             maximumLineCount: 2
             wrapMode: Text.Wrap
@@ -120,6 +122,18 @@ Rectangle {
             font.pixelSize: 15
             font.bold: row.expanded
             color: KitTheme.colors.onSurface
+        }
+        Text {
+            id: keptMark
+            objectName: "orderLineNotSent"
+            visible: row.kept
+            x: (row.editMark ? editMark.x : sum.x) - 8 - width
+            y: 8
+            textFormat: Text.PlainText
+            text: row.kept ? L10n.tr.format("orderScreenLineNotSent") : ""
+            font.pixelSize: 13
+            font.bold: true
+            color: KitTheme.screenColors.warning
         }
         Text {
             id: editMark

@@ -1,0 +1,124 @@
+#include "domain/clock_time/clock_time_fixture.h"
+
+#include "data/repositories/kept_records_repository.h"
+#include "domain/clock_time/kept_clock_events.h"
+
+namespace {
+
+using KtStatus = ClockTimeBlocStatus;
+
+// A clock event the back office cannot store when it is tapped waits on the
+// terminal with the time of the tap, and reaches it once when it answers.
+class ClockTimeKeptEventsTest : public ClockTimeBlocTest {
+ protected:
+  void SetUp() override {
+    ClockTimeBlocTest::SetUp();
+    restartMachine();
+  }
+
+  // A new machine and store over the same local database, as a restart makes them.
+  void restartMachine() {
+    recording.cancel();
+    ClockTimeBloc::Services s = services();
+    kept = std::make_shared<KeptClockEvents>(KeptClockEvents::Services{
+        .source = std::make_shared<KeptRecordsRepository>(),
+        .createTransaction = s.createTransaction,
+        .transactions = s.transactions,
+    });
+    s.kept = kept;
+    bloc = std::make_unique<ClockTimeBloc>(std::move(s));
+    recording = bloc->onState([this](const ClockTimeState& state) { seen.push_back(state); });
+  }
+
+  QString stamp(const QDateTime& time) const { return time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
+
+  // The employee's rows on the back office as "name dt", oldest first.
+  QStringList storedRows(const char* employee) const {
+    QStringList rows;
+    for (const Json& row : account->rows(QStringLiteral("d_urv_transactions"),
+                                         QStringLiteral("id_employee = '%1' ORDER BY dt").arg(QString::fromLatin1(employee)))) {
+      rows << json::text(row, "name") + QLatin1Char(' ') + json::text(row, "dt");
+    }
+    return rows;
+  }
+
+  std::shared_ptr<KeptClockEvents> kept;
+};
+
+TEST_F(ClockTimeKeptEventsTest, AClockOutDuringAnOutageReachesTheBackOfficeOnceWithItsTapTime) {
+  onServer("7", "1", "0", 3600);
+  const QString clockedIn = stamp(clock->now().addSecs(-3600));
+  loaded("7");
+  const QDateTime tapped = clock->now();
+  server.kill();
+
+  const ClockTimeState& state = settle(ClockTimeClockOut{});
+  EXPECT_EQ(statuses(), (std::vector<KtStatus>{KtStatus::loading, KtStatus::completed}));
+  // Shown as pending, never as done: the employee still stands clocked in.
+  ASSERT_EQ(state.pending.size(), 1u);
+  EXPECT_EQ(state.pending.front().name, "clockout");
+  EXPECT_EQ(state.pending.front().dt, stamp(tapped));
+  EXPECT_EQ(state.lastState, "1");
+  EXPECT_TRUE(stamps.empty());
+
+  clock->advance(10 * 60 * 1000);
+  EXPECT_EQ(run(kept->send()), 0);  // still away: it waits
+  ASSERT_TRUE(server.restart());
+  EXPECT_EQ(run(kept->send()), 1);
+  EXPECT_EQ(run(kept->send()), 0);
+  EXPECT_EQ(storedRows("7"), (QStringList{"clockin " + clockedIn, "clockout " + stamp(tapped)}));
+  EXPECT_EQ(writes().size(), 1);
+
+  loaded("7");
+  EXPECT_EQ(bloc->state().lastState, "0");
+  EXPECT_TRUE(bloc->state().pending.empty());
+}
+
+TEST_F(ClockTimeKeptEventsTest, AKeptEventSurvivesARestartAndTheNextLoadSendsIt) {
+  onServer("7", "1", "0", 3600);
+  loaded("7");
+  const QDateTime tapped = clock->now();
+  server.kill();
+  settle(ClockTimeClockOut{});
+  ASSERT_EQ(bloc->state().pending.size(), 1u);
+
+  restartMachine();
+  clock->advance(5 * 60 * 1000);
+  ASSERT_TRUE(server.restart());
+  loaded("7");
+  EXPECT_TRUE(bloc->state().pending.empty());
+  EXPECT_EQ(bloc->state().lastState, "0");
+  const QStringList rows = storedRows("7");
+  ASSERT_EQ(rows.size(), 2);
+  EXPECT_EQ(rows.last(), "clockout " + stamp(tapped));
+}
+
+// A write whose answer was lost may have been stored: the row the back office
+// holds as the newest is this very one, and it is not written a second time.
+TEST_F(ClockTimeKeptEventsTest, ARowTheBackOfficeAlreadyHoldsIsNotWrittenAgain) {
+  onServer("7", "1", "0", 3600);
+  DURVTransaction row = ClockTimeActions::transactionOf(ClockTimeAction::clockOut, QStringLiteral("7"), QStringLiteral("2"));
+  row.id = QStringLiteral("kept-1");
+  row.dt = stamp(clock->now());
+  account->putRows(QStringLiteral("d_urv_transactions"),
+                   Json::array({Json{{"id", "kept-1"}, {"id_employee", "7"}, {"name", "clockout"}, {"state", "0"},
+                                     {"event", "0"}, {"roleid", "2"}, {"dt", row.dt.toStdString()}}}));
+  run(kept->keep(row));
+  EXPECT_EQ(run(kept->send()), 1);
+  EXPECT_TRUE(writes().isEmpty());
+  EXPECT_TRUE(run(kept->ofEmployee(QStringLiteral("7"))).empty());
+}
+
+// Only a back office that does not answer keeps the event; one that answers
+// and refuses fails it, and nothing waits.
+TEST_F(ClockTimeKeptEventsTest, ARefusedWriteFailsAndKeepsNothing) {
+  onServer("7", "0", "0", 3600);
+  loaded("7");
+  server.reply(kClockCreate, Json{{"message", "database is down"}}, 500);
+  const ClockTimeState& state = settle(ClockTimeClockIn{});
+  EXPECT_EQ(state.status, KtStatus::failed);
+  EXPECT_TRUE(state.pending.empty());
+  EXPECT_TRUE(run(kept->ofEmployee(QStringLiteral("7"))).empty());
+}
+
+}  // namespace

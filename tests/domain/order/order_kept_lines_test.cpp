@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <QSet>
+
+#include "data/repositories/kept_records_repository.h"
+#include "domain/order/kept_order_lines.h"
+#include "domain/order/order_line_operations_fixture.h"
+
+namespace {
+
+// Lines typed while the back office is away stay on the terminal until a
+// store reaches it: through the failure, leaving the order, a restart of the
+// engine over the same local database, and the outage itself.
+class OrderKeptLinesTest : public OrderLineOperationsTest {
+ protected:
+  OrderEventSubmitted submitOf() {
+    OrderEventSubmitted event;
+    event.tableId = QStringLiteral("101");
+    event.orderType = DOrderType::tableService;
+    return event;
+  }
+
+  // A new engine, as a restart makes it; the order screen opens `id` (empty:
+  // the table's new order).
+  void reopen(const QString& id = QString()) {
+    bloc = makeOperationsBloc();
+    states.clear();
+    add(loadOf(id));
+    waitFor<OrderLoaded>();
+    settle();
+  }
+
+  void submitAndFail() {
+    states.clear();
+    add(submitOf());
+    ASSERT_EQ(waitFor<OrderFailure>().size(), 1u);
+    settle();
+  }
+
+  void submitAndStore() {
+    states.clear();
+    add(submitOf());
+    spinUntil([&] { return !of<OrderFailure>().empty() || of<OrderLoaded>().size() >= 1; });
+    settle();
+    ASSERT_TRUE(of<OrderFailure>().empty()) << of<OrderFailure>().front()->message.toStdString();
+  }
+
+  // The shown main lines as "item kept", tab after tab.
+  QStringList shownLines() {
+    QStringList shown;
+    for (const TOrder& line : bloc->getAllOrders()) {
+      shown << line.itemid + (bloc->keptLineIds().contains(line.id) ? QStringLiteral(" kept") : QString());
+    }
+    return shown;
+  }
+
+  static QStringList storedItems(const Json& order) {
+    QStringList items;
+    for (const Json& line : order["t_order"]) {
+      if (json::text(line, "parentid") == QLatin1String("0")) items << json::text(line, "itemid");
+    }
+    items.sort();
+    return items;
+  }
+};
+
+TEST_F(OrderKeptLinesTest, ANewOrderTypedDuringAnOutageSurvivesBackARestartAndIsCreatedOnce) {
+  openNewOrder();
+  addAndReload(EventTOrderAdded{item(QStringLiteral("2000")), {}, std::nullopt});
+  addAndReload(EventTOrderAdded{item(QStringLiteral("2001")), {}, std::nullopt});
+  server.kill();
+  submitAndFail();
+  const QString orderId = bloc->dOrder.id;
+  // The failure page's Back reloads what the engine holds: the lines are
+  // still there, each marked as not sent.
+  addAndReload(OrderEventReloaded{});
+  EXPECT_EQ(shownLines(), (QStringList{"2000 kept", "2001 kept"}));
+
+  // Back to the floor plan and a restart, all while the back office is away.
+  reopen();
+  EXPECT_EQ(shownLines(), (QStringList{"2000 kept", "2001 kept"}));
+  EXPECT_EQ(bloc->dOrder.id, orderId);
+  EXPECT_TRUE(kitchen->tickets.isEmpty());
+
+  ASSERT_TRUE(server.restart());
+  submitAndStore();
+  ASSERT_EQ(creates().size(), 1);
+  EXPECT_EQ(storedItems(orders().order(orderId)), (QStringList{"2000", "2001"}));
+  EXPECT_EQ(kitchen->tickets, QStringList{orderId});
+
+  // Once stored, the table opens empty again and the order holds no mark.
+  reopen(orderId);
+  EXPECT_EQ(shownLines(), (QStringList{"2000", "2001"}));
+  reopen();
+  EXPECT_TRUE(shownLines().isEmpty());
+  EXPECT_EQ(creates().size(), 1);
+}
+
+TEST_F(OrderKeptLinesTest, LinesAddedToAStoredOrderDuringAnOutageAreSentOnceItIsBack) {
+  openStored(QStringLiteral("6201"));
+  addAndReload(EventTOrderAdded{item(QStringLiteral("2000")), {}, std::nullopt});
+  server.kill();
+  submitAndFail();
+  EXPECT_EQ(shownLines(), (QStringList{"11", "2000 kept"}));
+
+  ASSERT_TRUE(server.restart());
+  reopen(QStringLiteral("6201"));
+  EXPECT_EQ(shownLines(), (QStringList{"11", "2000 kept"}));
+  server.clearRequests();
+  submitAndStore();
+  EXPECT_EQ(storedItems(orders().order(QStringLiteral("6201"))), (QStringList{"11", "2000"}));
+  EXPECT_EQ(kitchen->tickets, QStringList{"6201"});
+
+  reopen(QStringLiteral("6201"));
+  EXPECT_EQ(shownLines(), (QStringList{"11", "2000"}));
+  EXPECT_EQ(storedItems(orders().order(QStringLiteral("6201"))), (QStringList{"11", "2000"}));
+}
+
+// A store whose answer was lost may have gone through: a kept line that the
+// back office has is shown as it has it, never beside itself.
+TEST_F(OrderKeptLinesTest, AKeptLineTheBackOfficeAlreadyHasIsNotAddedAgain) {
+  storeOrder(QStringLiteral("6202"));
+  KeptOrder kept;
+  kept.header = newHeader(QStringLiteral("6202"));
+  kept.stored = true;
+  kept.seatLabels = QStringList{"1"};
+  TOrder stored = lineOf(QStringLiteral("62021"), QStringLiteral("6202"), QStringLiteral("2013"), 1);
+  TOrder fresh = lineOf(QStringLiteral("62029"), QStringLiteral("6202"), QStringLiteral("2000"), 1);
+  kept.lines = {stored, fresh};
+  KeptOrderLines lines(std::make_shared<KeptRecordsRepository>());
+  run(lines.keep(kept));
+
+  reopen(QStringLiteral("6202"));
+  EXPECT_EQ(shownLines(), (QStringList{"11", "2000 kept"}));
+
+  // Only the line it already has left: the record goes.
+  kept.lines = {stored};
+  run(lines.keep(kept));
+  reopen(QStringLiteral("6202"));
+  EXPECT_EQ(shownLines(), QStringList{"11"});
+  EXPECT_FALSE(run(lines.ofOrder(QStringLiteral("6202"))).has_value());
+}
+
+}  // namespace
