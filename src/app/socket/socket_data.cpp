@@ -125,6 +125,11 @@ void SocketData::install(CustomerScreenUtils& customerScreen, DeviceUtils& devic
     dispatch(std::move(message), std::move(source), QString());
   });
   LocalServers::pushServer().setMessageHandler(dispatch);
+  // Once, however often the shell installs the dispatcher.
+  static QMetaObject::Connection catchUp;
+  QObject::disconnect(catchUp);
+  catchUp = QObject::connect(&SocketClient::instance(), &SocketClient::reconnected, &instance(),
+                             []() { SocketData::instance().ordersMayHaveChanged(); });
   // A rejected token closes the channel on request: no reconnect follows.
   SessionReset::instance().setSocketDisconnect([]() {
     spawnGuarded([]() { return SocketClient::instance().disconnect(); }, QStringLiteral("SocketClient"),
@@ -232,6 +237,14 @@ QCoro::Task<> SocketData::pull(QStringList tables) {
   }
   pulling_ = false;
   if (failure) std::rethrow_exception(failure);
+}
+
+void SocketData::ordersMayHaveChanged() {
+  ChangeStreams& changes = ChangeStreams::instance();
+  changes.addTables({QStringLiteral("d_order")});
+  const QString path = env_.currentPath ? env_.currentPath() : QString();
+  if (path == QLatin1String("/kds")) changes.addChange(QStringLiteral("KDS"));
+  if (announcingPaths().contains(path)) changes.addChange(QStringLiteral("TableService"));
 }
 
 QCoro::Task<> SocketData::changedTables(const MesSocket& message, const Json& map) {

@@ -5,12 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include "app/registry/app_settings.h"
 #include "app/socket/socket_data.h"
 #include "app/startup/local_servers.h"
 #include "core/l10n/app_localizations.h"
 #include "core/utils/employee_utils.h"
 #include "core/utils/old_utils.h"
 #include "data/db/local_db.h"
+#include "data/sources/socket/socket_client.h"
 #include "data/sources/socket/socket_failures.h"
 #include "server/socket_server.h"
 #include "support/back_office_fixture.h"
@@ -97,6 +99,33 @@ TEST_F(SocketDataTest, TheKitchenDisplayHearsOfOrdersOfOtherWorkplacesOnly) {
              "}");
     EXPECT_EQ(changes, c.expected) << c.fromWpid;
   }
+}
+
+// The notices of orders changed while the channel was down never come: once
+// it is open again the lists and the floor read the orders again, and the
+// kitchen display its tickets.
+TEST_F(SocketDataTest, AReconnectedChannelHasTheOrdersReadAgain) {
+  SocketData::install(AppSettings::customerScreen(), AppSettings::device());
+  QStringList tables;
+  QObject::connect(&ChangeStreams::instance(), &ChangeStreams::tablesChanged, &dispatcher,
+                   [&tables](const QStringList& named) { tables << named; });
+  const struct {
+    const char* path;
+    QStringList changes;
+  } cases[] = {
+      {"/table-service", {"TableService"}},
+      {"/kds", {"KDS", "TableService"}},
+      {"/settings", {}},
+  };
+  for (const auto& c : cases) {
+    path = QString::fromLatin1(c.path);
+    changes.clear();
+    tables.clear();
+    Q_EMIT SocketClient::instance().reconnected();
+    EXPECT_EQ(changes, c.changes) << c.path;
+    EXPECT_EQ(tables, QStringList({"d_order"})) << c.path;
+  }
+  SocketClient::instance().resetForTests();
 }
 
 TEST_F(SocketDataTest, ANoticeOfThisWorkplaceIsPublishedButChangesNothing) {

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <stdexcept>
+#include <utility>
 
 #include <qcoro/qcorosignal.h>
 
@@ -112,6 +113,7 @@ QCoro::Task<QString> SocketClient::addressFor(QString accountId) {
 QCoro::Task<> SocketClient::init(QString accountId) {
   try {
     closedOnRequest_ = false;
+    wasOpen_ = false;
     accountId_ = accountId;
     co_await connectTo(accountId);
     if (connection_ && connection_->state() != QAbstractSocket::UnconnectedState) {
@@ -163,6 +165,7 @@ void SocketClient::onStateChanged(QWebSocket* socket, int state) {
   if (socketState == QAbstractSocket::ConnectedState) {
     reconnecting_ = false;
     startPingTimer();
+    if (std::exchange(wasOpen_, true)) Q_EMIT reconnected();
   }
 }
 
@@ -391,6 +394,7 @@ void SocketClient::resetForTests() {
   accountId_.clear();
   reconnecting_ = false;
   closedOnRequest_ = false;
+  wasOpen_ = false;
   lastMessage_.reset();
   handler_ = nullptr;
   snackBar_ = nullptr;

@@ -79,6 +79,11 @@ class SocketClient : public QObject {
   // Drops the connection and every timer without a reconnect (tests).
   void resetForTests();
 
+ Q_SIGNALS:
+  // Open again after the connection was lost since the last init: the
+  // notices sent meanwhile never came.
+  void reconnected();
+
  private:
   SocketClient();
   QCoro::Task<> connectTo(QString accountId);
@@ -99,6 +104,8 @@ class SocketClient : public QObject {
   QString accountId_;
   bool reconnecting_ = false;
   bool closedOnRequest_ = false;
+  // A connection was open since the last init.
+  bool wasOpen_ = false;
   std::optional<QString> lastMessage_;
   // The next ping and the wait for its answer go with the client.
   AlarmSlot pingAlarm_;
