@@ -5,6 +5,7 @@
 #include "core/utils/employee_utils.h"
 #include "data/db/local_db.h"
 #include "data/db/shared_db.h"
+#include "data/sources/remote/back_office_link.h"
 #include "data/sources/remote/remote_db.h"
 #include "data/sources/remote/session_reset.h"
 
@@ -15,6 +16,7 @@ void BackOfficeFixture::SetUp() {
   SharedDB::instance().resetForTests();
   run(SharedDB::instance().init());
   RemoteDB::resetForTests();
+  BackOfficeLink::instance().resetForTests();
   SessionReset::instance().resetForTests();
   EmployeeUtils::instance().reset();
   BottomStatusBarStream::instance().resetForTests();

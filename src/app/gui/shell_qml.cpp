@@ -15,6 +15,8 @@ T* keptByCpp(T* object) {
 
 ShellRoot* ShellRootQml::create(QQmlEngine* engine, QJSEngine*) { return keptByCpp(ShellRoot::of(engine)); }
 
+BackOfficeLink* BackOfficeLinkQml::create(QQmlEngine*, QJSEngine*) { return keptByCpp(&BackOfficeLink::instance()); }
+
 AppRouter* AppRouterQml::create(QQmlEngine* engine, QJSEngine*) {
   ShellRoot* shell = ShellRoot::of(engine);
   return keptByCpp(shell ? &shell->router() : nullptr);

@@ -11,6 +11,7 @@
 #include "core/status/upper_status_bar_notifications_stream.h"
 #include "app/router/app_router.h"
 #include "app/router/velmar_layout.h"
+#include "data/sources/remote/back_office_link.h"
 
 class QJSEngine;
 class QQmlEngine;
@@ -39,6 +40,18 @@ struct AppRouterQml {
 
  public:
   static AppRouter* create(QQmlEngine* engine, QJSEngine* js);
+};
+
+// BackOfficeLink.offline, .headline, .cause, .sinceText, .limits: the
+// terminal's one offline state, for the banner every screen shows.
+struct BackOfficeLinkQml {
+  Q_GADGET
+  QML_FOREIGN(BackOfficeLink)
+  QML_NAMED_ELEMENT(BackOfficeLink)
+  QML_SINGLETON
+
+ public:
+  static BackOfficeLink* create(QQmlEngine* engine, QJSEngine* js);
 };
 
 struct VelmarLayoutNotifierQml {

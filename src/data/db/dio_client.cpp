@@ -242,6 +242,25 @@ std::optional<qint64> retryPauseOf(QNetworkReply& reply) {
   return std::min(seconds * 1000, DioClient::kLongestRetryPauseMs);
 }
 
+TransportFailure failureOf(QNetworkReply::NetworkError error) {
+  switch (error) {
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::ProxyConnectionRefusedError:
+      return TransportFailure::refused;
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::ProxyNotFoundError:
+      return TransportFailure::hostNotFound;
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::ProxyTimeoutError:
+      return TransportFailure::timedOut;
+    case QNetworkReply::RemoteHostClosedError:
+    case QNetworkReply::ProxyConnectionClosedError:
+      return TransportFailure::closed;
+    default:
+      return TransportFailure::unreachable;
+  }
+}
+
 // Resumes its caller when the reply finishes, or when it is destroyed
 // unfinished, as when its client goes while the request is under way: a
 // caller left waiting on a reply that no longer exists would never resume
@@ -398,6 +417,10 @@ QCoro::Task<std::optional<DioResponse>> DioClient::request(QByteArray method, QS
     if (isUnder(url, server)) gate = bounded;
   }
 
+  const auto tell = [&](TransportFailure failure, const QString& detail) {
+    if (atBase && outcomeObserver_) outcomeObserver_(DioOutcome{base, failure, detail});
+  };
+
   QNetworkReply* reply = nullptr;
   for (int refusals = 0;; ++refusals) {
     std::shared_ptr<RequestGate::Place> place;
@@ -425,10 +448,13 @@ QCoro::Task<std::optional<DioResponse>> DioClient::request(QByteArray method, QS
     if (!inFlight->reply) throw RequestCancelledException(path);
     if (inFlight->abort != DioInFlight::Abort::none) {
       reply->deleteLater();
+      if (inFlight->abort == DioInFlight::Abort::timeout)
+        tell(TransportFailure::timedOut, RequestTimeoutException::text());
       throwStopped(*inFlight, path);
     }
     const std::optional<qint64> pause = atBase && refusals < kRefusedRetries ? retryPauseOf(*reply) : std::nullopt;
     if (!pause) break;
+    tell(TransportFailure::none, QString());  // a refusal is an answer
     // Refused before it was served: sent again once the server's pause is over.
     inFlight->reply = nullptr;
     reply->deleteLater();
@@ -448,6 +474,13 @@ QCoro::Task<std::optional<DioResponse>> DioClient::request(QByteArray method, QS
   response.path = path;
   response.url = url;
   response.statusCode = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+  if (response.statusCode == 0) {
+    const TransportFailure failure = failureOf(reply->error());
+    const QString detail = reply->errorString();
+    tell(failure, detail);
+    throw DioException(failure, detail, path);
+  }
+  tell(TransportFailure::none, QString());
   response.headers = reply->rawHeaderPairs();
   const QByteArray raw = reply->readAll();
   if (options.takeBody && response.statusCode >= 200 && response.statusCode <= 299 && options.takeBody(raw)) {
@@ -455,9 +488,6 @@ QCoro::Task<std::optional<DioResponse>> DioClient::request(QByteArray method, QS
   }
   response.data = decodeBody(raw, reply->header(QNetworkRequest::ContentTypeHeader).toByteArray());
 
-  if (response.statusCode == 0) {
-    throw DioException(DioException::Kind::connectionError, reply->errorString(), path);
-  }
   if (response.statusCode == 503 && atBase && retryPauseOf(*reply)) {
     // Refused each time it was sent: the server's own words name no cause
     // a user can act on.

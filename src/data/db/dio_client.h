@@ -15,6 +15,7 @@
 #include <qcoro/qcorotask.h>
 
 #include "core/json/json.h"
+#include "data/db/dio_client_errors.h"
 
 class QNetworkAccessManager;
 class RequestGate;
@@ -96,6 +97,15 @@ struct BadTokenFailure {
   DioResponse response;
 };
 
+// What became of one request to the client's server (the back office or the
+// venue's server, not a printer or card terminal at another address): an
+// answer of any status (`failure` none), or none at all and why.
+struct DioOutcome {
+  QUrl base;
+  TransportFailure failure = TransportFailure::none;
+  QString detail;  // the transport's own words
+};
+
 // The one HTTP client of the terminal, shared by every remote source. It
 // joins relative paths to the base address of the back office or of the
 // venue's local server, runs the interceptors, applies the time limits
@@ -157,6 +167,9 @@ class DioClient {
   const std::vector<std::shared_ptr<RequestInterceptor>>& interceptors() const { return interceptors_; }
 
   void setBadTokenHandler(BadTokenHandler handler) { badTokenHandler_ = std::move(handler); }
+  // Told the outcome of every request to the server; a cancelled request
+  // tells nothing.
+  void setOutcomeObserver(std::function<void(const DioOutcome&)> observer) { outcomeObserver_ = std::move(observer); }
 
   // The JSON text of a body with the value of every key that names a
   // password replaced by "***": what may appear in a log or a crash report.
@@ -178,4 +191,5 @@ class DioClient {
   std::shared_ptr<CancelToken> cancelToken_;
   std::vector<std::shared_ptr<RequestInterceptor>> interceptors_;
   BadTokenHandler badTokenHandler_;
+  std::function<void(const DioOutcome&)> outcomeObserver_;
 };

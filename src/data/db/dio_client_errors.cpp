@@ -5,7 +5,13 @@ DioException::DioException(Kind kind, QString message, QString path, int statusC
       message_(std::move(message)),
       path_(std::move(path)),
       statusCode_(statusCode),
-      responseBody_(std::move(responseBody)) {}
+      responseBody_(std::move(responseBody)),
+      failure_(kind == Kind::connectionError ? TransportFailure::unreachable : TransportFailure::none) {}
+
+DioException::DioException(TransportFailure failure, QString message, QString path)
+    : DioException(Kind::connectionError, std::move(message), std::move(path)) {
+  failure_ = failure == TransportFailure::none ? TransportFailure::unreachable : failure;
+}
 
 QString DioException::toString() const {
   const QString kind = kind_ == Kind::badResponse ? QStringLiteral("bad response") : QStringLiteral("connection error");

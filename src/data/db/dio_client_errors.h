@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "core/errors/exceptions.h"
+#include "core/errors/server_unreachable.h"
 #include "core/json/json.h"
 
 // A failed HTTP exchange as the client reports it: the server answered with
@@ -12,12 +13,16 @@ class DioException : public AppException {
   enum class Kind { badResponse, connectionError };
 
   DioException(Kind kind, QString message, QString path, int statusCode = 0, Json responseBody = Json());
+  // A connection error with why no answer came.
+  DioException(TransportFailure failure, QString message, QString path);
 
   Kind kind() const { return kind_; }
   const QString& message() const { return message_; }
   const QString& path() const { return path_; }
   int statusCode() const { return statusCode_; }
   const Json& responseBody() const { return responseBody_; }
+  // None for a bad response; for a connection error, why no answer came.
+  TransportFailure transportFailure() const { return failure_; }
 
   // "DioException [bad response]: <message>. Path: <path>"
   QString toString() const override;
@@ -32,6 +37,7 @@ class DioException : public AppException {
   QString path_;
   int statusCode_;
   Json responseBody_;
+  TransportFailure failure_ = TransportFailure::none;
 };
 
 // No answer within the request's time. The request was aborted, so nothing

@@ -7,6 +7,7 @@
 #include "data/db/shared_db.h"
 #include "data/models/c_base_config.h"
 #include "data/sources/local/db_local_source_impl.h"
+#include "data/sources/remote/back_office_link.h"
 #include "data/sources/remote/bad_token_sign_out.h"
 
 namespace {
@@ -14,6 +15,23 @@ namespace {
 std::shared_ptr<DioClient>& slot() {
   static std::shared_ptr<DioClient> client;
   return client;
+}
+
+// The venue's server when this terminal is its client and `base` is its
+// address, else the back office.
+void tellLink(const DioOutcome& outcome) {
+  const SharedDB& prefs = SharedDB::instance();
+  const QString host = prefs.read(QStringLiteral("host")).value_or(QString());
+  const QString port = prefs.read(QStringLiteral("port")).value_or(QString());
+  const bool client = prefs.read(QStringLiteral("is_client_on")) == QStringLiteral("true");
+  const bool venue = client && RemoteDB::pointsAtLocalServer() &&
+                     outcome.base.adjusted(QUrl::StripTrailingSlash) ==
+                         QUrl(RemoteDB::localServerBase(host, port)).adjusted(QUrl::StripTrailingSlash);
+  const QString address = outcome.base.port() > 0 ? outcome.base.host() + QLatin1Char(':') +
+                                                        QString::number(outcome.base.port())
+                                                  : outcome.base.host();
+  BackOfficeLink::instance().report(venue ? BackOfficeLink::Target::venueServer : BackOfficeLink::Target::backOffice,
+                                    address, outcome.failure, outcome.detail);
 }
 
 std::shared_ptr<DioClient> create() {
@@ -25,6 +43,7 @@ std::shared_ptr<DioClient> create() {
   DioClient* raw = client.get();
   client->setBadTokenHandler(
       [raw](BadTokenFailure failure) { return BadTokenSignOut::handle(*raw, std::move(failure)); });
+  client->setOutcomeObserver(tellLink);
   return client;
 }
 

@@ -1,0 +1,135 @@
+#include <QSignalSpy>
+#include <QTcpServer>
+
+#include <gtest/gtest.h>
+
+#include "core/l10n/app_localizations.h"
+#include "data/db/dio_client.h"
+#include "data/sources/remote/back_office_link.h"
+#include "data/sources/remote/remote_db.h"
+#include "support/back_office_fixture.h"
+
+namespace {
+
+class BackOfficeLinkTest : public BackOfficeFixture {
+ protected:
+  void SetUp() override {
+    BackOfficeFixture::SetUp();
+    AppLocalizations::instance().load(QStringLiteral("en"));
+    server.reply("/api/v1.9/get", Json{{"data", Json::array()}});
+  }
+
+  BackOfficeLink& link() { return BackOfficeLink::instance(); }
+
+  // One call to the server; whether it threw.
+  bool call(std::optional<QUrl> base = std::nullopt) {
+    RequestOptions options;
+    options.baseUrl = std::move(base);
+    try {
+      run(RemoteDB::instance().post(QStringLiteral("/get"), Json::object(), options));
+      return true;
+    } catch (const std::exception&) {
+      return false;
+    }
+  }
+};
+
+// The state names the venue server when this terminal is its client and the
+// call went to its address; any other call went to the back office.
+TEST_F(BackOfficeLinkTest, AServerThatStopsAnsweringMakesTheLinkOfflineUntilItsFirstAnswer) {
+  struct Case {
+    const char* name;
+    bool client;
+    bool ownBase;  // the call names a base of its own, not the stored server's
+    QString headline;
+  };
+  run(RemoteDB::setEndpoint());
+  const QString address = QStringLiteral("127.0.0.1:%1").arg(server.port());
+  const Case cases[] = {
+      {"the venue server, as its client", true, false, "Cannot reach the venue server (" + address + ")"},
+      {"the stored server of a plain terminal", false, false, "Cannot reach the back office"},
+      {"another address, as a client", true, true, "Cannot reach the back office"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    setPref(QStringLiteral("is_client_on"), c.client ? QStringLiteral("true") : QStringLiteral("false"));
+    const std::optional<QUrl> base =
+        c.ownBase ? std::optional<QUrl>(QUrl(server.baseUrl() + "/api/v1.9/")) : std::nullopt;
+    QSignalSpy wentOffline(&link(), &BackOfficeLink::wentOffline);
+    QSignalSpy cameBack(&link(), &BackOfficeLink::cameBack);
+    ASSERT_TRUE(call(base));
+    EXPECT_FALSE(link().offline());
+
+    clock->advance(1000);
+    const QDateTime cut = clock->now();
+    server.kill();
+    EXPECT_FALSE(call(base));
+    EXPECT_FALSE(call(base));
+    EXPECT_TRUE(link().offline());
+    EXPECT_EQ(wentOffline.count(), 1);
+    EXPECT_EQ(link().since(), cut);
+    EXPECT_EQ(link().venueServer(), c.client && !c.ownBase);
+    EXPECT_EQ(link().headline(), c.headline);
+    EXPECT_EQ(link().cause(), "the server refused the connection");
+    EXPECT_TRUE(link().sinceText().startsWith(QStringLiteral("Offline since 12:00"))) << link().sinceText().toStdString();
+    EXPECT_FALSE(link().limits().isEmpty());
+
+    ASSERT_TRUE(server.restart());
+    EXPECT_TRUE(call(base));
+    EXPECT_FALSE(link().offline());
+    EXPECT_EQ(cameBack.count(), 1);
+    EXPECT_TRUE(link().headline().isEmpty());
+  }
+}
+
+TEST_F(BackOfficeLinkTest, AnErrorAnswerIsAnAnswerAndAnotherHostsSilenceIsNotTheServers) {
+  run(RemoteDB::setEndpoint());
+  server.kill();
+  EXPECT_FALSE(call());
+  ASSERT_TRUE(link().offline());
+  ASSERT_TRUE(server.restart());
+  server.reply("/api/v1.9/get", Json{{"error", "1"}, {"message", "Shift table is locked"}});
+  call();
+  EXPECT_FALSE(link().offline()) << "a refusal with an error body came from a server that answers";
+
+  server.on("/api/v1.9/get", [](const RecordedRequest&) { return ScriptedReply::ofJson(Json{{"message", "boom"}}, 500); });
+  EXPECT_FALSE(call());
+  EXPECT_FALSE(link().offline());
+
+  // A printer or card terminal at another address that does not answer.
+  QTcpServer closed;
+  ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+  const QString elsewhere = QStringLiteral("http://127.0.0.1:%1/status").arg(closed.serverPort());
+  closed.close();
+  EXPECT_THROW(run(RemoteDB::instance().get(elsewhere)), DioException);
+  EXPECT_FALSE(link().offline());
+}
+
+TEST_F(BackOfficeLinkTest, ATransportFailureReadsAsWhichServerAndWhy) {
+  setPref(QStringLiteral("is_client_on"), QStringLiteral("true"));
+  run(RemoteDB::setEndpoint());
+  server.kill();
+  try {
+    run(RemoteDB::instance().post(QStringLiteral("/addOrder"), Json::object()));
+    FAIL() << "no answer expected";
+  } catch (const DioException& error) {
+    EXPECT_EQ(BackOfficeLink::transportFailureOf(error), TransportFailure::refused);
+    const QString sentence = link().sentenceFor(error);
+    EXPECT_EQ(sentence, QStringLiteral("Cannot reach the venue server (127.0.0.1:%1): the server refused the connection.")
+                            .arg(server.port()));
+    EXPECT_FALSE(sentence.contains("DioException"));
+    const auto unreachable = link().unreachableOf(error);
+    ASSERT_TRUE(unreachable.has_value());
+    EXPECT_EQ(unreachable->operatorText(), sentence);
+    EXPECT_TRUE(unreachable->toString().contains(error.toString())) << "the log keeps the transport's text";
+    EXPECT_TRUE(BackOfficeLink::isUnreachable(*unreachable));
+  }
+  const DioException answered(DioException::Kind::badResponse, "invalid status", "/addOrder", 500);
+  EXPECT_FALSE(BackOfficeLink::transportFailureOf(answered).has_value());
+  EXPECT_TRUE(link().sentenceFor(answered).isEmpty());
+  EXPECT_FALSE(link().unreachableOf(answered).has_value());
+  EXPECT_FALSE(BackOfficeLink::isUnreachable(RequestCancelledException("/get")));
+  EXPECT_EQ(BackOfficeLink::transportFailureOf(RequestTimeoutException("/get")), TransportFailure::timedOut);
+}
+
+}  // namespace
