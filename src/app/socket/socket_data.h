@@ -68,6 +68,10 @@ class SocketData : public QObject {
  private:
   SocketData();
   SyncTables& syncTables();
+  // A client terminal's offline state follows its push channel to the venue
+  // server, and a return of the server reconnects the channel and reads
+  // the orders again.
+  void followVenueServer();
   QCoro::Task<> signInElsewhere(const MesSocket& message);
   QCoro::Task<> changedTables(const MesSocket& message, const Json& map);
   // Pulls the tables, once each: tables named while a pull runs wait for

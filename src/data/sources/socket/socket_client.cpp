@@ -135,9 +135,12 @@ QCoro::Task<> SocketClient::connectTo(QString accountId) {
     QObject::connect(raw, &QWebSocket::stateChanged, this,
                      [this, raw](QAbstractSocket::SocketState state) { onStateChanged(raw, state); });
     QObject::connect(raw, &QWebSocket::textMessageReceived, this, [this](const QString& m) { onData(m); });
-    QObject::connect(raw, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this, [](QAbstractSocket::SocketError) {
-      StatusNotifier::instance().setError();
-    });
+    QObject::connect(raw, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
+                     [this, raw](QAbstractSocket::SocketError error) {
+                       lastError_ = error;
+                       lastErrorText_ = raw->errorString();
+                       StatusNotifier::instance().setError();
+                     });
     QNetworkRequest request{QUrl(address)};
     // The venue's server keeps only the clients that show a token it issued.
     if (isClientMode()) request.setRawHeader("Authorization", "Bearer " + prefSocketClient("token").toUtf8());
@@ -157,6 +160,7 @@ void SocketClient::onStateChanged(QWebSocket* socket, int state) {
   const auto socketState = static_cast<QAbstractSocket::SocketState>(state);
   qDebug().noquote() << "[WSS] - State change:" << stateName(socketState);
   if (socketState == QAbstractSocket::UnconnectedState) {
+    if (!closedOnRequest_) Q_EMIT lost(std::exchange(lastError_, -1), std::exchange(lastErrorText_, QString()));
     if (!reconnecting_ && !closedOnRequest_) {
       spawnGuarded([this]() { return reconnect(); }, kSocketClientClass, QStringLiteral("reconnect"));
     }
@@ -235,6 +239,17 @@ QCoro::Task<> SocketClient::reconnect() {
     SocketFailures::count();
   }
   co_return;
+}
+
+bool SocketClient::atVenueServer() {
+  return isClientMode();
+}
+
+void SocketClient::reconnectNow() {
+  if (!reconnecting_ || closedOnRequest_ || !reconnectAlarm_.pending()) return;
+  reconnectAlarm_.clear();
+  const quint64 life = lifeGeneration_;
+  spawnGuarded([this, life]() { return reconnectAfterPause(life); }, kSocketClientClass, QStringLiteral("reconnect"));
 }
 
 QCoro::Task<> SocketClient::reconnectAfterPause(quint64 life) {

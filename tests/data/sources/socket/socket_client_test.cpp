@@ -140,6 +140,24 @@ TEST_F(SocketClientTest, AnUnexpectedCloseReconnectsOnceAndACloseOnRequestNever)
   EXPECT_EQ(reconnected.count(), 1);
 }
 
+// The server answers again before the pause is over: the channel connects
+// at once; an open channel is left as it is.
+TEST_F(SocketClientTest, ReconnectingNowEndsThePauseBeforeTheNextConnection) {
+  connectToEndpoint();
+  client.reconnectNow();
+  settle();
+  EXPECT_EQ(endpoint->connections().size(), 1);
+  const quint16 port = endpoint->port();
+  endpoint->kill();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return client.isReconnecting(); }, 5000));
+  ASSERT_TRUE(endpoint->start(port));
+  client.reconnectNow();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return client.isOpen(); }, 5000));
+  clock->advance(SocketClient::kReconnectDelayMs);
+  settle();
+  EXPECT_EQ(endpoint->connections().size(), 2);
+}
+
 TEST_F(SocketClientTest, TheFifthFailedSendRaisesTheErrorBadge) {
   // The back office's channel is away: the connection exists but is closed.
   setWebsocketUrl(QStringLiteral("ws://127.0.0.1:1"));
