@@ -143,10 +143,16 @@ TEST_F(ClientReadsTest, ABurstOfOneTerminalsReadsIsNeverRefused) {
 
   std::vector<QCoro::Task<RemoteOrderRead>> orders;
   std::vector<QCoro::Task<std::vector<AOrder>>> floors;
-  for (int i = 0; i < 4; ++i) {
-    orders.push_back(repository->getOrder(QStringLiteral("7002")));
-    floors.push_back(repository->getOrders(floorOfTheShift()));
-  }
+  for (int i = 0; i < 2; ++i) orders.push_back(repository->getOrder(QStringLiteral("7002")));
+  for (int i = 0; i < 8; ++i) floors.push_back(repository->getOrders(floorOfTheShift()));
+  // A refused read would wait out its pause on the test's clock: the reads
+  // end, or one is refused.
+  const auto allRead = [&] {
+    return std::all_of(orders.begin(), orders.end(), [](const auto& t) { return t.isReady(); }) &&
+           std::all_of(floors.begin(), floors.end(), [](const auto& t) { return t.isReady(); });
+  };
+  ASSERT_TRUE(QTest::qWaitFor([&] { return allRead() || refusals() > 0; }, 30'000));
+  ASSERT_EQ(refusals(), 0) << log.join(u'\n').toStdString();
   for (auto& order : orders) {
     const RemoteOrderRead read = run(std::move(order));
     ASSERT_FALSE(read.failed()) << read.failure->toStdString();
@@ -158,7 +164,6 @@ TEST_F(ClientReadsTest, ABurstOfOneTerminalsReadsIsNeverRefused) {
     ASSERT_EQ(taken.size(), 1u);
     EXPECT_EQ(taken.front().dOrder.objectid, QStringLiteral("102"));
   }
-  EXPECT_EQ(refusals(), 0) << log.join(u'\n').toStdString();
   for (QNetworkReply* report : reports) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return report->isFinished(); }, 10'000));
     report->deleteLater();
