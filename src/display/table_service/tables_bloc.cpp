@@ -1,11 +1,15 @@
 #include "display/table_service/tables_bloc.h"
 
+#include <QPointer>
 #include <QVariantMap>
 
+#include <algorithm>
 #include <set>
 
+#include "core/async/growing_delay.h"
 #include "core/async/guarded.h"
 #include "core/clock.h"
+#include "core/errors/server_unreachable.h"
 #include "core/l10n/app_localizations.h"
 #include "core/money/decimal_extension.h"
 #include "core/utils/old_utils.h"
@@ -114,12 +118,37 @@ void TablesBloc::refreshAfterQuiet() {
 QCoro::Task<> TablesBloc::fail(Emit& emitter, std::exception_ptr error, QString method) {
   const QString text = ExceptionUtils::describe(error);
   qCWarning(lcDisplayTableService).noquote() << kTablesBlocClass << method << text;
+  QString shown = text;
+  bool unanswered = false;
+  try {
+    std::rethrow_exception(error);
+  } catch (const ServerUnreachableException& e) {
+    shown = e.operatorText();
+    unanswered = true;
+  } catch (...) {
+  }
+  QPointer<TablesBloc> self(this);
   co_await ExceptionUtils::logRuntime(error, QString(), kTablesBlocClass, method);
-  if (!emitter.isActive()) co_return;
+  if (!self || !emitter.isActive()) co_return;
   TablesState next = emitter.state();
   next.status = TablesBlocStatus::failure;
-  next.error = text;
+  next.error = shown;
   emitter(std::move(next));
+  if (unanswered) retryLater();
+}
+
+qint64 TablesBloc::retryDelayMs(int failures) { return growingDelayMs(failures, 2000, 30'000); }
+
+// A floor that could not be read because no server answered is read again
+// by itself while the tables show, later after each failure.
+void TablesBloc::retryLater() {
+  ++unanswered_;
+  retryAlarm_.set(services_.clock ? *services_.clock : Clock::instance(), retryDelayMs(unanswered_), [this] {
+    if (isClosed() || state().status != TablesBlocStatus::failure) return;
+    const QString path = services_.currentPath ? services_.currentPath() : QString();
+    if (path != kTablesPage) return;
+    add(TablesChangesSubEmittedEvent{});
+  });
 }
 
 QCoro::Task<TablesBloc::Floor> TablesBloc::readFloor(Services s) {
@@ -183,6 +212,7 @@ QCoro::Task<> TablesBloc::onLoad(const TablesLoadEvent& event, Emit& emitter) {
     co_return;
   }
   if (!emitter.isActive()) co_return;
+  unanswered_ = 0;
   TablesState next = refreshed(emitter.state(), s, floor);
   next.backgroundImage = background;
   next.employees = std::move(floor.employees);
@@ -230,6 +260,7 @@ QCoro::Task<> TablesBloc::onChangeSub(const TablesChangesSubEmittedEvent& event,
     co_return;
   }
   if (!emitter.isActive()) co_return;
+  unanswered_ = 0;
   emitter(refreshed(emitter.state(), s, floor));
 }
 
