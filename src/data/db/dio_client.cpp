@@ -204,7 +204,7 @@ QHttpMultiPart* multipartOf(const std::vector<MultipartField>& fields) {
   return multiPart;
 }
 
-TransportFailure failureOf(QNetworkReply::NetworkError error) {
+TransportFailure transportFailureOfReply(QNetworkReply::NetworkError error) {
   switch (error) {
     case QNetworkReply::ConnectionRefusedError:
     case QNetworkReply::ProxyConnectionRefusedError:
@@ -380,7 +380,7 @@ QCoro::Task<std::optional<DioResponse>> DioClient::request(QByteArray method, QS
   response.url = url;
   response.statusCode = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
   if (response.statusCode == 0) {
-    const TransportFailure failure = failureOf(reply->error());
+    const TransportFailure failure = transportFailureOfReply(reply->error());
     const QString detail = reply->errorString();
     tell(failure, detail);
     throw DioException(failure, detail, path);

@@ -1,6 +1,5 @@
 #include "display/table_service/tables_bloc.h"
 
-#include <QPointer>
 #include <QVariantMap>
 
 #include <algorithm>
@@ -115,7 +114,7 @@ void TablesBloc::refreshAfterQuiet() {
   add(refresh);
 }
 
-QCoro::Task<> TablesBloc::fail(Emit& emitter, std::exception_ptr error, QString method) {
+QCoro::Task<bool> TablesBloc::fail(Emit& emitter, std::exception_ptr error, QString method) {
   const QString text = ExceptionUtils::describe(error);
   qCWarning(lcDisplayTableService).noquote() << kTablesBlocClass << method << text;
   QString shown = text;
@@ -127,14 +126,13 @@ QCoro::Task<> TablesBloc::fail(Emit& emitter, std::exception_ptr error, QString 
     unanswered = true;
   } catch (...) {
   }
-  QPointer<TablesBloc> self(this);
   co_await ExceptionUtils::logRuntime(error, QString(), kTablesBlocClass, method);
-  if (!self || !emitter.isActive()) co_return;
+  if (!emitter.isActive()) co_return false;
   TablesState next = emitter.state();
   next.status = TablesBlocStatus::failure;
   next.error = shown;
   emitter(std::move(next));
-  if (unanswered) retryLater();
+  co_return unanswered;
 }
 
 qint64 TablesBloc::retryDelayMs(int failures) { return growingDelayMs(failures, 2000, 30'000); }
@@ -208,7 +206,8 @@ QCoro::Task<> TablesBloc::onLoad(const TablesLoadEvent& event, Emit& emitter) {
     error = std::current_exception();
   }
   if (error) {
-    co_await fail(emitter, error, QStringLiteral("_load"));
+    // Only an active emitter vouches that the bloc is still there.
+    if (co_await fail(emitter, error, QStringLiteral("_load")) && emitter.isActive()) retryLater();
     co_return;
   }
   if (!emitter.isActive()) co_return;
@@ -256,7 +255,8 @@ QCoro::Task<> TablesBloc::onChangeSub(const TablesChangesSubEmittedEvent& event,
     error = std::current_exception();
   }
   if (error) {
-    co_await fail(emitter, error, QStringLiteral("_changeSub"));
+    // Only an active emitter vouches that the bloc is still there.
+    if (co_await fail(emitter, error, QStringLiteral("_changeSub")) && emitter.isActive()) retryLater();
     co_return;
   }
   if (!emitter.isActive()) co_return;

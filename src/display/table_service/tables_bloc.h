@@ -169,7 +169,8 @@ class TablesBloc : public Bloc<TablesEvent, TablesState> {
   // The move itself; false when it was refused for payments (shown).
   static QCoro::Task<bool> moveOrder(Services s, SObjectWithOrderId from, SObjectWithOrderId to);
   void refreshAfterQuiet();
-  QCoro::Task<> fail(Emit& emitter, std::exception_ptr error, QString method);
+  // Shows the failure; true when it was a read that got no answer.
+  static QCoro::Task<bool> fail(Emit& emitter, std::exception_ptr error, QString method);
   void retryLater();
 
   void renewSubscription();

@@ -163,6 +163,10 @@ TablesScreenController::Status TablesScreenController::status() const {
   switch (s_.tables->state().status) {
     case TablesBlocStatus::loading: return Status::Loading;
     case TablesBlocStatus::completed: return Status::Completed;
+    // A floor that could not be read again keeps the one read before, with
+    // its keys and drawer, while it is tried again.
+    case TablesBlocStatus::failure:
+      return s_.tables->state().locationNameTableMap.empty() ? Status::Empty : Status::Completed;
     default: break;
   }
   return Status::Empty;

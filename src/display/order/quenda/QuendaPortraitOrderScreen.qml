@@ -83,19 +83,6 @@ Rectangle {
         type: CustomScaffold.Employee
         hasDrawer: true
         title: L10n.tr.format("orderOrderScreenStopListShiftClosed")
-        leading: Component {
-            VelmarIconButton {
-                objectName: "quendaShiftClosedBack"
-                width: 48
-                height: 48
-                label: VelmarText {
-                    text: "\u2190"
-                    color: KitTheme.colors.onSurface
-                    textStyle: KitTheme.text.titleLarge
-                }
-                tapAction: () => page.controller.back()
-            }
-        }
 
         Column {
             anchors.centerIn: parent
