@@ -152,6 +152,47 @@ TEST_F(TableRoutesTest, ACreateNumbersItsRowsMarksThemForUploadAndTellsTheClient
   EXPECT_EQ(notice["details"], Json::parse(R"({"s_clients":{"insert":[{"id":"17"},{"id":"18"},{"id":"19"}]}})"));
 }
 
+// The venue's server keeps one open shift per sales point (per workplace
+// when the point keeps shifts per workplace): a second one is refused and
+// nothing of it is stored.
+TEST_F(TableRoutesTest, ASecondOpenShiftOfASalesPointIsRefused) {
+  const auto shift = [](const char* id, const char* workplace, const char* closedAt = nullptr) {
+    Json row = Json::object();
+    row["id"] = id;
+    row["idautomated_point"] = "1";
+    row["idworkplace"] = workplace;
+    row["dtopen"] = "2026-01-15 08:00:00";
+    row["dtclosed"] = closedAt ? Json(closedAt) : Json();
+    return row;
+  };
+  struct Case {
+    const char* name;
+    const char* perWorkplace;
+    Json row;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"an open shift beside the open one", "0", shift("s2", "2"), true},
+      {"a closed shift beside the open one", "0", shift("s3", "1", "2026-01-15 07:00:00"), false},
+      {"another workplace's shift, shifts per workplace", "1", shift("s4", "2"), false},
+      {"this workplace's second shift, shifts per workplace", "1", shift("s5", "1"), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    exec(QStringLiteral("DELETE FROM d_changes"));
+    exec(QStringLiteral("DELETE FROM s_automated_point WHERE id = '1'"));
+    insert(QStringLiteral("s_automated_point"), Json::array({Json{{"id", "1"}, {"divChangeWorkplace", c.perWorkplace}}}));
+    insert(QStringLiteral("d_changes"), Json::array({shift("s1", "1")}));
+    const Json reply = post(QStringLiteral("/create"), body("d_changes", c.row)).json();
+    if (c.refused) {
+      EXPECT_EQ(reply, Json::parse(R"({"error":"400","message":"A shift is already open for this sales point"})"));
+    } else {
+      EXPECT_EQ(reply["message"], "success") << reply.dump();
+    }
+    EXPECT_EQ(count(QStringLiteral("d_changes")), c.refused ? 1 : 2);
+  }
+}
+
 TEST_F(TableRoutesTest, ACreateIsWholeOrNothing) {
   const auto many = [](int n) {
     Json rows = Json::array();

@@ -582,11 +582,36 @@ Json BackOfficeAccount::storeRow(const QString& table, Json row, bool update) {
   return run(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE id=?"), idArg)[0];
 }
 
+// Whether `row` of d_changes opens a shift while its sales point (its
+// workplace, when the point keeps shifts per workplace) has one open: the
+// back office keeps one open shift per sales point.
+bool BackOfficeAccount::opensSecondShift(const Json& row) const {
+  if (!row.is_object()) return false;
+  const QString closedAt = accountText(row.value("dtclosed", Json()));
+  if (!closedAt.isEmpty() && closedAt != QLatin1String("null")) return false;
+  Json args = Json::array();
+  args.push_back(accountText(row.value("idautomated_point", Json())).toStdString());
+  args.push_back(accountText(row.value("id", Json())).toStdString());
+  args.push_back(accountText(row.value("idworkplace", Json())).toStdString());
+  const Json open = run(QStringLiteral(
+      "SELECT c.id FROM d_changes c WHERE c.idautomated_point = ? AND c.id <> ? "
+      "AND coalesce(c.mark_deleted, '0') <> '1' AND (c.dtclosed IS NULL OR c.dtclosed IN ('', 'null')) "
+      "AND (coalesce(CAST((SELECT p.divChangeWorkplace FROM s_automated_point p WHERE p.id = c.idautomated_point) "
+      "AS INTEGER), 0) <> 1 OR c.idworkplace = ?) LIMIT 1"), args);
+  return open.is_array() && !open.empty();
+}
+
 Json BackOfficeAccount::create(const Json& body, bool update) {
   const QString table = accountText(body.value("table", Json()));
   if (!isIdentifier(table) || !tableExists(table))
     return errorReply("105", QStringLiteral("Unknown table ") + table);
   const Json data = body.value("data", Json());
+  if (!update && table == QLatin1String("d_changes")) {
+    const Json rows = data.is_array() ? data : Json::array({data});
+    for (const Json& row : rows) {
+      if (opensSecondShift(row)) return errorReply("400", QStringLiteral("A shift is already open for this sales point"));
+    }
+  }
   Json reply = Json::object();
   reply["message"] = "success";
   if (data.is_array()) {

@@ -107,6 +107,7 @@ class BackOfficeAccount {
   Json run(const QString& sql, const Json& args = Json::array(), bool readOnly = false) const;
   bool tableExists(const QString& table) const;
   Json storeRow(const QString& table, Json row, bool update);
+  bool opensSecondShift(const Json& row) const;
 
   // A new token with the ids of the terminal `login` (an entry of "logins").
   Json signedIn(const Json& login);

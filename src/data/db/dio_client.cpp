@@ -242,7 +242,7 @@ std::optional<qint64> retryPauseOf(QNetworkReply& reply) {
   return std::min(seconds * 1000, DioClient::kLongestRetryPauseMs);
 }
 
-TransportFailure failureOfReply(QNetworkReply::NetworkError error) {
+TransportFailure transportFailureOfReply(QNetworkReply::NetworkError error) {
   switch (error) {
     case QNetworkReply::ConnectionRefusedError:
     case QNetworkReply::ProxyConnectionRefusedError:
@@ -475,7 +475,7 @@ QCoro::Task<std::optional<DioResponse>> DioClient::request(QByteArray method, QS
   response.url = url;
   response.statusCode = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
   if (response.statusCode == 0) {
-    const TransportFailure failure = failureOfReply(reply->error());
+    const TransportFailure failure = transportFailureOfReply(reply->error());
     const QString detail = reply->errorString();
     tell(failure, detail);
     throw DioException(failure, detail, path);

@@ -154,6 +154,16 @@ Rectangle {
                 font.pixelSize: 16
                 color: KitTheme.colors.onSurface
             }
+            Text {
+                objectName: "failureRetryNote"
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                textFormat: Text.PlainText
+                text: L10n.tr.format("linkRetryingByItself")
+                font.pixelSize: 14
+                color: KitTheme.colors.onSurface
+            }
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: 16

@@ -54,6 +54,7 @@ AuthBloc::AuthBloc(Services services, QObject* parent)
   on<AuthReset>([this](const AuthReset& e, Emit& emitter) { return enqueue(e, emitter); });
   on<AuthSubmitted>([this](const AuthSubmitted& e, Emit& emitter) { return enqueue(e, emitter); });
   on<AuthVerified>([this](const AuthVerified& e, Emit& emitter) { return enqueue(e, emitter); });
+  on<AuthCancelled>([this](const AuthCancelled& e, Emit& emitter) { return enqueue(e, emitter); });
 }
 
 bool AuthBloc::isEmail(const QString& login) {
@@ -81,6 +82,11 @@ QCoro::Task<> AuthBloc::run(AuthEvent event, Emit& emitter) {
   if (std::holds_alternative<AuthReset>(event)) co_await onAuthReset(emitter);
   if (auto* e = std::get_if<AuthSubmitted>(&event)) co_await onAuthSubmitted(*e, emitter);
   if (auto* e = std::get_if<AuthVerified>(&event)) co_await onAuthVerified(*e, emitter);
+  if (std::holds_alternative<AuthCancelled>(event)) {
+    AuthState form;
+    form.failureCount = emitter.state().failureCount;
+    emitter(std::move(form));
+  }
 }
 
 std::optional<QString> AuthBloc::read(const char* key) const {

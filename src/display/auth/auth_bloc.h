@@ -29,7 +29,7 @@ class CodePushUpdater;
 //   every failure of a step ──> Failure
 //
 // One instance lives as long as the application; the shell turns its states
-// into routes. All five events go through one queue: each runs after the one
+// into routes. All six events go through one queue: each runs after the one
 // before it has finished, and an event a handler adds runs after that handler.
 
 struct LoginWithVelmarUser {
@@ -44,7 +44,9 @@ struct AuthSubmitted {
 struct AuthVerified {
   bool firstLaunch = false;
 };
-using AuthEvent = std::variant<LoginWithVelmarUser, AuthInit, AuthReset, AuthSubmitted, AuthVerified>;
+// Leaves a start-up that could not reach the server for the sign-in form.
+struct AuthCancelled {};
+using AuthEvent = std::variant<LoginWithVelmarUser, AuthInit, AuthReset, AuthSubmitted, AuthVerified, AuthCancelled>;
 
 struct AuthState {
   enum class Status {

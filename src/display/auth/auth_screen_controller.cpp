@@ -1,5 +1,8 @@
 #include "display/auth/auth_screen_controller.h"
 
+#include <algorithm>
+
+#include "core/async/growing_delay.h"
 #include "core/async/guarded.h"
 #include "core/clock.h"
 #include "display/auth/auth_form.h"
@@ -58,6 +61,11 @@ void AuthScreenController::refresh() {
     if (state.status == AuthState::Status::failure || state.status == AuthState::Status::verifiedFailure) {
       error_.show(state.message);
     }
+    if (state.status == AuthState::Status::verifiedFailure) retryLater();
+  }
+  if (state.status != AuthState::Status::verifiedFailure && state.status != AuthState::Status::inProgress) {
+    unreachedStarts_ = 0;
+    retry_.clear();
   }
   const bool accessList = state.status == AuthState::Status::accessList;
   if (accessList && !accessListOffered_) showAccessList(state);
@@ -103,12 +111,25 @@ void AuthScreenController::signIn() {
   bloc_->add(AuthSubmitted{login_, password_});
 }
 
+qint64 AuthScreenController::retryDelayMs(int failures) { return growingDelayMs(failures, 2000, 60'000); }
+
+void AuthScreenController::retryLater() {
+  ++unreachedStarts_;
+  Clock& clock = services_.clock ? *services_.clock : Clock::instance();
+  retry_.set(clock, retryDelayMs(unreachedStarts_), [this] {
+    if (view() == View::Failure) bloc_->add(AuthVerified{false});
+  });
+}
+
 void AuthScreenController::tryAgain() {
+  retry_.clear();
   bloc_->add(AuthVerified{false});
 }
 
 void AuthScreenController::cancel() {
-  bloc_->add(AuthInit{});
+  retry_.clear();
+  unreachedStarts_ = 0;
+  bloc_->add(AuthCancelled{});
 }
 
 void AuthScreenController::logOut() {

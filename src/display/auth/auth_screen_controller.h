@@ -8,6 +8,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include "core/alarm_slot.h"
 #include "display/auth/auth_bloc.h"
 #include "ui_kit/bloc_controller.h"
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
@@ -75,6 +76,9 @@ class AuthScreenController : public BlocController {
   // Shows every field's message; sends the texts as typed when none fails.
   Q_INVOKABLE void signIn();
   Q_INVOKABLE void tryAgain();
+  // The wait before the next try by itself after `failures` start-ups in a
+  // row could not reach the server.
+  static qint64 retryDelayMs(int failures);
   Q_INVOKABLE void cancel();
   Q_INVOKABLE void logOut();
   Q_INVOKABLE void openServerSettings();
@@ -93,6 +97,8 @@ class AuthScreenController : public BlocController {
  private:
   void showAccessList(const AuthState& state);
   void validate();
+  // A start-up that could not reach the server tries again by itself.
+  void retryLater();
 
   std::shared_ptr<AuthBloc> bloc_;
   Services services_;
@@ -109,4 +115,7 @@ class AuthScreenController : public BlocController {
   int failuresSeen_ = 0;
   // The access list already offered, so that a state equal to it opens no second dialog.
   bool accessListOffered_ = false;
+  // Start-ups in a row that could not reach the server, and the next try.
+  int unreachedStarts_ = 0;
+  AlarmSlot retry_;
 };

@@ -2,11 +2,14 @@
 
 #include <QTimer>
 
+#include <algorithm>
 #include <utility>
 
 #include <qcoro/qcorotimer.h>
 
+#include "core/async/growing_delay.h"
 #include "core/async/guarded.h"
+#include "core/errors/exceptions.h"
 #include "core/l10n/app_localizations.h"
 #include "display/order/move_order_bloc.h"
 #include "display/order/order_logging.h"
@@ -88,10 +91,31 @@ bool OrderPageCore::show(const OrderState& state) {
     if (hooks_.pages.closed) message_ = closed->message;
   } else if (state.is<ShiftIsClosedState>()) {
     status_ = hooks_.pages.shiftClosed ? Status::shiftClosed : Status::loading;
+  } else if (const OrderServerUnreachable* unreachable = state.as<OrderServerUnreachable>()) {
+    status_ = hooks_.pages.progress ? Status::progress : Status::loading;
+    message_ = unreachable->message;
+    retryLater();
+    return true;
   } else {
     status_ = Status::loading;
   }
+  if (!state.is<OrderInProgress>()) {
+    unanswered_ = 0;
+    retry_.clear();
+  }
   return true;
+}
+
+qint64 OrderPageCore::retryDelayMs(int failures) { return growingDelayMs(failures, 2000, 30'000); }
+
+void OrderPageCore::retryLater() {
+  ++unanswered_;
+  retry_.set(Clock::instance(), retryDelayMs(unanswered_), [this, alive = std::weak_ptr<bool>(alive_)] {
+    if (alive.expired()) return;
+    // Only while the page still shows the failure: the waiter may have moved on.
+    if (status_ != Status::loading && status_ != Status::progress) return;
+    reload();
+  });
 }
 
 bool OrderPageCore::follow(const OrderState& state) {
@@ -158,10 +182,19 @@ void OrderPageCore::askToOpenShift() {
 
 QCoro::Task<> OrderPageCore::openShiftAndReload() {
   std::weak_ptr<bool> alive = alive_;
-  const bool opened = hooks_.openShift ? co_await hooks_.openShift() : false;
+  bool opened = false;
+  QString why;
+  try {
+    opened = hooks_.openShift ? co_await hooks_.openShift() : false;
+  } catch (const AppException& e) {
+    why = e.operatorText();
+  } catch (const std::exception& e) {
+    why = QString::fromUtf8(e.what());
+  }
   if (alive.expired()) co_return;
   if (!opened) {
-    alert(orderPageText(u"orderScreenShiftNotOpened"));
+    const QString notOpened = orderPageText(u"orderScreenShiftNotOpened");
+    alert(why.isEmpty() ? notOpened : notOpened + QLatin1Char('\n') + why);
     co_return;
   }
   reload();

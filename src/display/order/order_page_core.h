@@ -9,6 +9,7 @@
 #include <qcoro/qcorotask.h>
 
 #include "core/bloc/bloc_base.h"
+#include "core/alarm_slot.h"
 #include "display/order/order_screen_shell.h"
 #include "domain/navigation/checkout_routes.h"
 #include "domain/navigation/order_routes.h"
@@ -123,7 +124,11 @@ class OrderPageCore {
 
   // Takes `state` into the status; false for the state that leads to the
   // checkout, which carries the header alone: the page stays as it was.
+  // A read that got no answer shows its message on the loading page and
+  // loads again by itself, after a delay that grows with each failure.
   bool show(const OrderState& state);
+  // The wait before the load after `failures` reads in a row got no answer.
+  static qint64 retryDelayMs(int failures);
   Status status() const { return status_; }
   const QString& message() const { return message_; }
   static bool leadsToCheckout(const OrderState& state);
@@ -157,6 +162,7 @@ class OrderPageCore {
 
  private:
   void showFailure(const OrderFailure& failure);
+  void retryLater();
 
   OrderRouteArgs args_;
   Hooks hooks_;
@@ -164,6 +170,8 @@ class OrderPageCore {
   Status status_ = Status::loading;
   QString message_;
   bool checkoutOpening_ = false;
+  int unanswered_ = 0;
+  AlarmSlot retry_;
   Subscription moves_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

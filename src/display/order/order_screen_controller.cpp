@@ -721,7 +721,9 @@ QCoro::Task<> OrderScreenController::leave(bool saveFirst) {
 }
 
 void OrderScreenController::openDrawer() {
-  if (s_.drawer && showDrawer()) s_.drawer->open();
+  // The shift page offers the drawer beside its back key; the order page
+  // shows its drawer key only where it has no back arrow.
+  if (s_.drawer) s_.drawer->open();
 }
 
 void OrderScreenController::createNewQuickOrder() {

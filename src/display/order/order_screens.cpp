@@ -91,13 +91,6 @@ QString orderPreference(const char* key) {
   return SharedDB::instance().read(QString::fromLatin1(key)).value_or(QString());
 }
 
-QString orderShiftId(const Json& reply) {
-  if (!reply.is_object()) return QString();
-  const auto data = reply.find("data");
-  if (data == reply.end() || !data->is_object() || !data->contains("id")) return QString();
-  return json::textForm((*data)["id"]);
-}
-
 OrderItemsBloc::Services orderItemsMachine(ScreenPorts& ports) {
   OrderItemsBloc::Services s;
   s.items = ports.use<SItemOperations>();
@@ -123,9 +116,8 @@ OrderItemsBloc::Services orderItemsMachine(ScreenPorts& ports) {
 
 QCoro::Task<bool> openOrderShift(ScreenPorts& ports) {
   const QString employee = ports.signedIn().employeeId().value_or(QString());
-  CreateDChanges create(ports.use<ShiftsRepository>());
-  const Json reply = co_await create.handle(orderPreference("apid"), employee, orderPreference("wpid"));
-  const QString shift = orderShiftId(reply);
+  OpenShift open(ports.use<ShiftsRepository>(), ports.use<DBRepository>());
+  const QString shift = co_await open.handle(orderPreference("apid"), employee, orderPreference("wpid"));
   if (shift.isEmpty()) co_return false;
   co_await SharedDB::instance().write(QStringLiteral("changeid"), shift);
   co_return true;

@@ -2,10 +2,13 @@
 
 #include <QVariantMap>
 
+#include <algorithm>
 #include <set>
 
+#include "core/async/growing_delay.h"
 #include "core/async/guarded.h"
 #include "core/clock.h"
+#include "core/errors/server_unreachable.h"
 #include "core/l10n/app_localizations.h"
 #include "core/money/decimal_extension.h"
 #include "core/utils/old_utils.h"
@@ -111,15 +114,39 @@ void TablesBloc::refreshAfterQuiet() {
   add(refresh);
 }
 
-QCoro::Task<> TablesBloc::fail(Emit& emitter, std::exception_ptr error, QString method) {
+QCoro::Task<bool> TablesBloc::fail(Emit& emitter, std::exception_ptr error, QString method) {
   const QString text = ExceptionUtils::describe(error);
   qCWarning(lcDisplayTableService).noquote() << kTablesBlocClass << method << text;
+  QString shown = text;
+  bool unanswered = false;
+  try {
+    std::rethrow_exception(error);
+  } catch (const ServerUnreachableException& e) {
+    shown = e.operatorText();
+    unanswered = true;
+  } catch (...) {
+  }
   co_await ExceptionUtils::logRuntime(error, QString(), kTablesBlocClass, method);
-  if (!emitter.isActive()) co_return;
+  if (!emitter.isActive()) co_return false;
   TablesState next = emitter.state();
   next.status = TablesBlocStatus::failure;
-  next.error = text;
+  next.error = shown;
   emitter(std::move(next));
+  co_return unanswered;
+}
+
+qint64 TablesBloc::retryDelayMs(int failures) { return growingDelayMs(failures, 2000, 30'000); }
+
+// A floor that could not be read because no server answered is read again
+// by itself while the tables show, later after each failure.
+void TablesBloc::retryLater() {
+  ++unanswered_;
+  retryAlarm_.set(services_.clock ? *services_.clock : Clock::instance(), retryDelayMs(unanswered_), [this] {
+    if (isClosed() || state().status != TablesBlocStatus::failure) return;
+    const QString path = services_.currentPath ? services_.currentPath() : QString();
+    if (path != kTablesPage) return;
+    add(TablesChangesSubEmittedEvent{});
+  });
 }
 
 QCoro::Task<TablesBloc::Floor> TablesBloc::readFloor(Services s) {
@@ -179,10 +206,12 @@ QCoro::Task<> TablesBloc::onLoad(const TablesLoadEvent& event, Emit& emitter) {
     error = std::current_exception();
   }
   if (error) {
-    co_await fail(emitter, error, QStringLiteral("_load"));
+    // Only an active emitter vouches that the bloc is still there.
+    if (co_await fail(emitter, error, QStringLiteral("_load")) && emitter.isActive()) retryLater();
     co_return;
   }
   if (!emitter.isActive()) co_return;
+  unanswered_ = 0;
   TablesState next = refreshed(emitter.state(), s, floor);
   next.backgroundImage = background;
   next.employees = std::move(floor.employees);
@@ -226,10 +255,12 @@ QCoro::Task<> TablesBloc::onChangeSub(const TablesChangesSubEmittedEvent& event,
     error = std::current_exception();
   }
   if (error) {
-    co_await fail(emitter, error, QStringLiteral("_changeSub"));
+    // Only an active emitter vouches that the bloc is still there.
+    if (co_await fail(emitter, error, QStringLiteral("_changeSub")) && emitter.isActive()) retryLater();
     co_return;
   }
   if (!emitter.isActive()) co_return;
+  unanswered_ = 0;
   emitter(refreshed(emitter.state(), s, floor));
 }
 

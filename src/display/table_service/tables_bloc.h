@@ -169,11 +169,20 @@ class TablesBloc : public Bloc<TablesEvent, TablesState> {
   // The move itself; false when it was refused for payments (shown).
   static QCoro::Task<bool> moveOrder(Services s, SObjectWithOrderId from, SObjectWithOrderId to);
   void refreshAfterQuiet();
-  static QCoro::Task<> fail(Emit& emitter, std::exception_ptr error, QString method);
+  // Shows the failure; true when it was a read that got no answer.
+  static QCoro::Task<bool> fail(Emit& emitter, std::exception_ptr error, QString method);
+  void retryLater();
 
   void renewSubscription();
 
   Services services_;
   QMetaObject::Connection notices_;
   AlarmSlot quietAlarm_;
+  // Reads in a row that got no answer, and the next read.
+  int unanswered_ = 0;
+  AlarmSlot retryAlarm_;
+
+ public:
+  // The wait before the floor is read again after `failures` reads in a row got no answer.
+  static qint64 retryDelayMs(int failures);
 };

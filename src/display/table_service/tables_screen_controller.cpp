@@ -159,10 +159,23 @@ void TablesScreenController::start() {
   loadVantorDetails();
 }
 
+namespace {
+
+// A floor that could not be read again keeps the one read before, with its
+// keys and drawer, while it is tried again.
+bool tablesScreenShowsFloor(const TablesState& state) {
+  return state.status == TablesBlocStatus::completed ||
+         (state.status == TablesBlocStatus::failure && !state.locationNameTableMap.empty());
+}
+
+}  // namespace
+
 TablesScreenController::Status TablesScreenController::status() const {
   switch (s_.tables->state().status) {
     case TablesBlocStatus::loading: return Status::Loading;
     case TablesBlocStatus::completed: return Status::Completed;
+    case TablesBlocStatus::failure:
+      return tablesScreenShowsFloor(s_.tables->state()) ? Status::Completed : Status::Empty;
     default: break;
   }
   return Status::Empty;
@@ -245,7 +258,7 @@ void TablesScreenController::refresh() {
   if (quenda_) quenda_->setModes(state.isMergeTables, state.isTransferOrder);
   std::vector<TablesScreenTableRow> rows;
   const int tab = tabIndex();
-  if (state.status == TablesBlocStatus::completed && tab < static_cast<int>(state.locationNameTableMap.size())) {
+  if (tablesScreenShowsFloor(state) && tab < static_cast<int>(state.locationNameTableMap.size())) {
     TableDisplay::DisplayContext context;
     if (state.employee) context.employeeId = state.employee->id;
     for (const SObjectWithOrderId& picked : s_.merge->state().mergeTables) context.mergeSelection.insert(picked.id);
@@ -324,7 +337,7 @@ void TablesScreenController::refresh() {
   rows_.setRecords(std::move(rows));
   refreshVantorCards();
   std::vector<FloorPlanObjectRow> decor;
-  if (state.status == TablesBlocStatus::completed && tab < static_cast<int>(state.locationNameTableMap.size())) {
+  if (tablesScreenShowsFloor(state) && tab < static_cast<int>(state.locationNameTableMap.size())) {
     const auto found = state.miscObjects.find(state.locationNameTableMap[static_cast<size_t>(tab)].name);
     if (found != state.miscObjects.end()) {
       for (const IAreaObject& object : found->second) {
@@ -347,7 +360,7 @@ void TablesScreenController::chooseRoom(int index) { s_.tables->add(TablesChange
 
 std::optional<SObjectWithOrderId> TablesScreenController::shownTable(int index) const {
   const TablesState& state = s_.tables->state();
-  if (state.status != TablesBlocStatus::completed) return std::nullopt;
+  if (!tablesScreenShowsFloor(state)) return std::nullopt;
   return TableServiceMethods::tableAt(state.locationNameTableMap, tabIndex(), index);
 }
 
@@ -611,7 +624,7 @@ void TablesScreenController::refreshVantorCards() {
   std::vector<VantorOrderCardRow> mine;
   std::vector<VantorOrderCardRow> others;
   const int tab = tabIndex();
-  if (state.status == TablesBlocStatus::completed && tab < static_cast<int>(state.locationNameTableMap.size())) {
+  if (tablesScreenShowsFloor(state) && tab < static_cast<int>(state.locationNameTableMap.size())) {
     const QDateTime now = s_.clock ? s_.clock->now() : QDateTime::currentDateTime();
     const std::optional<QString> employeeId = state.employee ? std::optional<QString>(state.employee->id) : std::nullopt;
     const AppLocalizations& l10n = AppLocalizations::instance();

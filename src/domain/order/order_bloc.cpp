@@ -16,6 +16,7 @@
 #include "core/async/after_frame_port.h"
 #include "core/errors/exception_utils.h"
 #include "core/errors/logged.h"
+#include "core/errors/server_unreachable.h"
 #include "core/l10n/app_localizations.h"
 #include "domain/checks/math_order_checker.h"
 #include "domain/order/auto_gratuity_operations.h"
@@ -372,8 +373,19 @@ QCoro::Task<> OrderBloc::onLoaded(const OrderEventLoaded& event, Emit& out) {
       add(std::move(reload));
       co_return;
     }
-    const bool shiftOpen = co_await d_.checkShiftIsOpen->handle(wpId);
+    // A read that got no answer says nothing of the shift: never offer to open one for it.
+    std::optional<QString> unreachable;
+    bool shiftOpen = false;
+    try {
+      shiftOpen = co_await d_.checkShiftIsOpen->handle(wpId);
+    } catch (const ServerUnreachableException& e) {
+      unreachable = e.operatorText();
+    }
     if (!out.isActive()) co_return;
+    if (unreachable) {
+      out(OrderServerUnreachable{*unreachable});
+      co_return;
+    }
     if (!shiftOpen) {
       out(ShiftIsClosedState{});
       co_return;
@@ -403,7 +415,8 @@ QCoro::Task<bool> OrderBloc::loadStored(const OrderEventLoaded& event, Emit& out
   if (read.failed()) {
     // Unknown is not absent: opening an empty order under a new id would
     // leave the stored one and start a second order at the same table.
-    out(OrderFailure{*read.failure, CustomStatusType::failure});
+    if (read.unreachable) out(OrderServerUnreachable{*read.failure});
+    else out(OrderFailure{*read.failure, CustomStatusType::failure});
     co_return false;
   }
   if (!read.order) {

@@ -81,6 +81,12 @@ struct OrderStateCannotUpdate {
 // A new order was asked for while no shift is open.
 struct ShiftIsClosedState {};
 
+// The order or its shift could not be read: the server gave no answer. The
+// message names the server and why; the page tries again by itself.
+struct OrderServerUnreachable {
+  QString message;
+};
+
 // A new order was stored: its number and where the screen goes.
 struct OrderSubmittedSuccessfully {
   QString orderNumber;
@@ -102,8 +108,8 @@ struct OrderNavigateToDelivery {
 // states in a row are two reloads, and each must reach the screens.
 struct OrderState {
   using Kinds = std::variant<OrderScreenInitial, OrderInProgress, OrderLoaded, OrderFailure, OrderStateCannotUpdate,
-                             ShiftIsClosedState, OrderSubmittedSuccessfully, OrderNavigateToTables,
-                             OrderNavigateToDelivery>;
+                             ShiftIsClosedState, OrderServerUnreachable, OrderSubmittedSuccessfully,
+                             OrderNavigateToTables, OrderNavigateToDelivery>;
 
   template <typename S>
   OrderState(S state) : kind(std::move(state)) {}  // NOLINT: every state converts implicitly

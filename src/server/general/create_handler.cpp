@@ -22,6 +22,32 @@ Rows rowsOf(const Json& data) {
   return Rows(data.begin(), data.end());
 }
 
+// An open shift of the same sales point (of the same workplace when the
+// point keeps shifts per workplace), other than the row itself.
+const char* const kOpenShiftQuery =
+    "SELECT c.id FROM d_changes c WHERE c.idautomated_point = ? AND c.id <> ? "
+    "AND coalesce(c.mark_deleted, '0') <> '1' AND (c.dtclosed IS NULL OR c.dtclosed IN ('', 'null')) "
+    "AND (coalesce(CAST((SELECT p.divChangeWorkplace FROM s_automated_point p WHERE p.id = c.idautomated_point) "
+    "AS INTEGER), 0) <> 1 OR c.idworkplace = ?) LIMIT 1";
+
+bool opensShift(const Row& row) {
+  const auto closedAt = row.find("dtclosed");
+  if (closedAt == row.end() || closedAt->is_null()) return true;
+  const QString text = json::textForm(*closedAt);
+  return text.isEmpty() || text == QLatin1String("null");
+}
+
+// One sales point has one open shift: a second one would take the floor's
+// open orders out of sight.
+bool secondOpenShift(LocalTransaction& txn, const Row& row) {
+  if (!opensShift(row)) return false;
+  Json args = Json::array();
+  args.push_back(json::text(row, "idautomated_point").toStdString());
+  args.push_back(json::text(row, "id").toStdString());
+  args.push_back(json::text(row, "idworkplace").toStdString());
+  return !txn.rawQuery(QString::fromLatin1(kOpenShiftQuery), args).empty();
+}
+
 }  // namespace
 
 QCoro::Task<LocalServerReply> CreateHandler::handle(const LocalServerServices& services,
@@ -56,11 +82,16 @@ QCoro::Task<LocalServerReply> CreateHandler::handle(const LocalServerServices& s
 
   const QString quotedTable = CoreServerFunctions::quoted(table);
   Row first;
+  bool shiftRefused = false;
   std::exception_ptr failed;
   try {
     first = co_await services.db().transaction<Row>([&](LocalTransaction& txn) -> QCoro::Task<Row> {
       std::optional<Row> firstRow;
       for (Row& row : rows) {
+        if (table == QLatin1String("d_changes") && secondOpenShift(txn, row)) {
+          shiftRefused = true;
+          throw LocalException(QStringLiteral("a second open shift"), QStringLiteral("transaction"));
+        }
         if (hasIdout) {
           // An empty table starts at 1.
           const Rows next =
@@ -83,6 +114,7 @@ QCoro::Task<LocalServerReply> CreateHandler::handle(const LocalServerServices& s
   } catch (...) {
     failed = std::current_exception();
   }
+  if (shiftRefused) co_return badResponse(BadResponseType::exception, QStringLiteral("A shift is already open for this sales point"));
   if (failed) {
     ServerWrites::throwIfRefused(notice);
     std::rethrow_exception(failed);

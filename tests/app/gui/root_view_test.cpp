@@ -24,6 +24,7 @@
 #include "core/status/bottom_status_bar_stream.h"
 #include "core/status/upper_status_bar_notifications_stream.h"
 #include "data/models/s_printer.h"
+#include "data/sources/remote/back_office_link.h"
 #include "domain/navigation/custom_status_route.h"
 #include "domain/rights/application_rights.h"
 #include "hardware/printer/printer.h"
@@ -86,6 +87,43 @@ TEST_F(RootViewTest, TheTopBarGoesOnTheCustomerDisplayRouteAndTheBottomBarStays)
 
   InterfaceState::instance().setCustomerDisplay(true);
   EXPECT_FALSE(item("statusBar")->isVisible());
+}
+
+// While the server does not answer every terminal page shows the one offline strip
+// under the top bar, with which server, why and since when; the page moves
+// down under it and back once the server answers.
+TEST_F(RootViewTest, TheOfflineBannerShowsOverEveryPageWhileTheServerDoesNotAnswer) {
+  AppLocalizations::instance().load(QStringLiteral("en"));
+  BackOfficeLink& link = BackOfficeLink::instance();
+  link.resetForTests();
+  settle();
+  QQuickItem* banner = item("offlineBanner");
+  ASSERT_NE(banner, nullptr);
+  EXPECT_FALSE(banner->isVisible());
+  ASSERT_NE(item("page"), nullptr);
+  const qreal pageTop = item("page")->mapToScene(QPointF(0, 0)).y();
+
+  link.report(BackOfficeLink::Target::venueServer, QStringLiteral("10.0.0.5:36500"), TransportFailure::refused);
+  settle();
+  EXPECT_TRUE(banner->isVisible());
+  EXPECT_TRUE(item("offlineBannerHeadline")->property("text").toString().startsWith(
+      QStringLiteral("Cannot reach the venue server (10.0.0.5:36500) · Offline since ")));
+  EXPECT_TRUE(item("offlineBannerDetails")->property("text").toString().startsWith(
+      QStringLiteral("the server refused the connection. ")));
+  EXPECT_GE(item("page")->mapToScene(QPointF(0, 0)).y(), pageTop + banner->height());
+
+  // The customers' screen shows no terminal strips.
+  ASSERT_TRUE(run(root->router().push(CustomerRoute())));
+  settle();
+  EXPECT_FALSE(item("offlineBanner")->isVisible());
+  root->router().goBack();
+  settle();
+  EXPECT_TRUE(item("offlineBanner")->isVisible());
+
+  link.report(BackOfficeLink::Target::venueServer, QStringLiteral("10.0.0.5:36500"), TransportFailure::none);
+  settle();
+  EXPECT_FALSE(item("offlineBanner")->isVisible());
+  EXPECT_EQ(item("page")->mapToScene(QPointF(0, 0)).y(), pageTop);
 }
 
 // The clock and the brand stay readable on the bar in every edition: an

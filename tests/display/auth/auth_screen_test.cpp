@@ -239,6 +239,48 @@ TEST_F(AuthScreenTest, AnUnreachableServerOffersTryAgainCancelAndALogOutBehindTh
   EXPECT_TRUE(progressTexts().contains(QStringLiteral("Init")));
 }
 
+// The start-up that could not reach the server tries again by itself, each
+// time a little later, and goes on once the server answers; "Cancel" ends
+// the tries on the sign-in form.
+TEST_F(AuthScreenTest, AnUnreachableStartUpTriesAgainByItselfAndCancelLeadsToTheSignIn) {
+  storeSignIn();
+  server.kill();
+  open();
+  ASSERT_EQ(controller->view(), AuthScreenController::View::Failure);
+  for (const qint64 delay : {2000, 4000}) {
+    SCOPED_TRACE(delay);
+    const int failures = bloc->state().failureCount;
+    clock->advance(delay - 1);
+    QTest::qWait(20);
+    EXPECT_EQ(bloc->state().failureCount, failures) << "no try before its time";
+    const size_t before = states.size();
+    clock->advance(1);
+    settle(before);
+    EXPECT_EQ(bloc->state().failureCount, failures + 1);
+    EXPECT_EQ(controller->view(), AuthScreenController::View::Failure);
+  }
+  EXPECT_EQ(AuthScreenController::retryDelayMs(20), 60'000) << "the wait has a ceiling";
+
+  ASSERT_TRUE(server.restart());
+  const size_t before = states.size();
+  clock->advance(8000);
+  settle(before);
+  EXPECT_EQ(bloc->state().status, AuthState::Status::success) << "the start-up goes on by itself";
+
+  server.kill();
+  send(AuthVerified{false});
+  ASSERT_EQ(controller->view(), AuthScreenController::View::Failure);
+  ASSERT_TRUE(window->tap(QStringLiteral("cancelButton")));
+  QTest::qWait(20);
+  EXPECT_EQ(controller->view(), AuthScreenController::View::Form);
+  EXPECT_TRUE(window->shows(QStringLiteral("authForm")));
+  const size_t onForm = states.size();
+  clock->advance(120'000);
+  QTest::qWait(20);
+  EXPECT_EQ(states.size(), onForm) << "no try after Cancel";
+  EXPECT_EQ(controller->view(), AuthScreenController::View::Form);
+}
+
 TEST_F(AuthScreenTest, TheLinksLeadToTheirPages) {
   struct Case {
     const char* button;

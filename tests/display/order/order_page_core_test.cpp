@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "core/async/next_emission.h"
+#include "core/fake_clock.h"
 #include "core/l10n/app_localizations.h"
 #include "display/checkout/checkout_recorders.h"
 #include "display/order/order_page_core.h"
@@ -124,6 +125,10 @@ TEST_F(OrderPageCoreTest, StatusFollowsTheEngineByThePagesTheEditionDraws) {
       {"no shift, own page", ShiftIsClosedState{}, all, S::shiftClosed, {}},
       {"no shift, loading page", ShiftIsClosedState{}, none, S::loading, {}},
       {"a failure", OrderFailure{"Order not found"}, all, S::loading, {}},
+      {"no answer, own page", OrderServerUnreachable{"Cannot reach the back office"}, all, S::progress,
+       "Cannot reach the back office"},
+      {"no answer, loading page", OrderServerUnreachable{"Cannot reach the back office"}, none, S::loading,
+       "Cannot reach the back office"},
       {"a loaded state with lines on its way to the checkout", withLines, none, S::order, {}},
   };
   for (const Case& c : cases) {
@@ -145,6 +150,42 @@ TEST_F(OrderPageCoreTest, StatusFollowsTheEngineByThePagesTheEditionDraws) {
   EXPECT_FALSE(core.show(leadingToCheckout()));
   EXPECT_EQ(core.status(), S::progress);
   EXPECT_EQ(core.message(), QStringLiteral("Saving..."));
+}
+
+// A read that got no answer loads again by itself, later after each
+// failure, and stops trying once the page shows something else.
+TEST_F(OrderPageCoreTest, AnUnansweredReadLoadsAgainByItselfWithAGrowingDelay) {
+  auto clock = std::make_shared<FakeClock>();
+  Clock::install(clock);
+  OrderPageCore core(tableArgs(), hooks());
+  const OrderServerUnreachable unanswered{"Cannot reach the back office: the server refused the connection."};
+  const qint64 delays[] = {2000, 4000, 8000};
+  for (const qint64 delay : delays) {
+    SCOPED_TRACE(delay);
+    const size_t before = loads().size();
+    core.show(unanswered);
+    EXPECT_NE(core.status(), OrderPageCore::Status::shiftClosed);
+    clock->advance(delay - 1);
+    EXPECT_EQ(loads().size(), before) << "no load before its time";
+    clock->advance(1);
+    ASSERT_EQ(loads().size(), before + 1);
+    EXPECT_EQ(loads().back().objectId, QStringLiteral("101"));
+    core.show(OrderInProgress{"Loading Order..."});
+  }
+  EXPECT_EQ(OrderPageCore::retryDelayMs(10), 30'000) << "the wait has a ceiling";
+
+  // An answer ends the failures: the next one waits the shortest time again,
+  // and a page that moved on loads nothing.
+  core.show(OrderLoaded{});
+  core.show(unanswered);
+  core.show(ShiftIsClosedState{});
+  const size_t before = loads().size();
+  clock->advance(60'000);
+  EXPECT_EQ(loads().size(), before);
+  core.show(unanswered);
+  clock->advance(2000);
+  EXPECT_EQ(loads().size(), before + 1);
+  Clock::install(nullptr);
 }
 
 // The open-shift question answered yes (the shift made, or not made) or no.

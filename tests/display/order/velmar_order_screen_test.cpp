@@ -292,6 +292,35 @@ TEST_F(VelmarOrderScreenTest, AShiftThatCouldNotBeOpenedIsSaidAndLoadsNothing) {
   EXPECT_EQ(controller->status(), OrderScreenController::Status::ShiftClosed);
 }
 
+// The shift page is no trap: its back key leads to the tables and the drawer
+// key stays beside it.
+TEST_F(VelmarOrderScreenTest, TheShiftClosedPageHasItsBackKeyAndTheDrawer) {
+  open(tableOrder(), false);
+  spinUntil([&] { return controller->status() == OrderScreenController::Status::ShiftClosed; });
+  ASSERT_EQ(controller->status(), OrderScreenController::Status::ShiftClosed);
+  EXPECT_TRUE(window->shows(QStringLiteral("orderShiftClosedDrawer")));
+  ASSERT_TRUE(window->tap(QStringLiteral("orderShiftClosedBack")));
+  spinUntil([&] { return !exits.isEmpty(); });
+  EXPECT_EQ(exits, QStringList{"pushToTables"});
+}
+
+// A shift read that gets no answer shows which server cannot be reached,
+// never the shift page, and the page can be left.
+TEST_F(VelmarOrderScreenTest, AnUnansweredShiftReadIsNoClosedShift) {
+  AppLocalizations::instance().load(QStringLiteral("en"));
+  openShift();
+  server.kill();
+  open(tableOrder(), false);
+  spinUntil([&] { return controller->statusMessage().startsWith(QStringLiteral("Cannot reach")); });
+  EXPECT_EQ(window->text(QStringLiteral("orderStatusMessage")),
+            QStringLiteral("Cannot reach the back office: the server refused the connection."));
+  EXPECT_FALSE(window->shows(QStringLiteral("orderShiftClosedPage")));
+  EXPECT_FALSE(window->shows(QStringLiteral("orderOpenShift")));
+  ASSERT_TRUE(window->tap(QStringLiteral("orderStatusBack")));
+  spinUntil([&] { return !exits.isEmpty(); });
+  EXPECT_EQ(exits, QStringList{"pushToTables"});
+}
+
 TEST_F(VelmarOrderScreenTest, AnOpenPriceThatIsNoNumberIsAskedAgainAndNeverAddedAtZero) {
   openShift();
   open();

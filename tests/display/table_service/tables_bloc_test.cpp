@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/l10n/app_localizations.h"
 #include "core/utils/old_utils.h"
 #include "data/db/shared_db.h"
 #include "display/table_service/table_service_fixture.h"
@@ -81,6 +82,32 @@ TEST_F(TablesBlocTest, ChangeNoticesRefreshWithoutLoadingOnTheTablesOrderAndTerm
     EXPECT_EQ(searchConditions().size(), refreshes ? 1 : 0) << page;
     for (TablesBlocStatus status : tablesSeen) EXPECT_NE(status, TablesBlocStatus::loading) << page;
   }
+}
+
+// A floor whose open orders could not be read because the server gave no
+// answer says so in words and is read again by itself, later each time,
+// while the tables show.
+TEST_F(TablesBlocTest, AFloorReadThatGetsNoAnswerIsReadAgainByItself) {
+  AppLocalizations::instance().load(QStringLiteral("en"));
+  storeOrder(QStringLiteral("7001"), QStringLiteral("202"));
+  makeTables();
+  server.kill();
+  const TablesState& failed = loaded();
+  ASSERT_EQ(failed.status, TablesBlocStatus::failure);
+  EXPECT_EQ(failed.error.value_or(QString()),
+            QStringLiteral("Cannot reach the back office: the server refused the connection."));
+
+  clock->advance(2000);
+  QTest::qWait(100);
+  EXPECT_EQ(tables->state().status, TablesBlocStatus::failure) << "tried again, still no answer";
+  ASSERT_TRUE(server.restart());
+  clock->advance(3999);
+  QTest::qWait(50);
+  EXPECT_EQ(tables->state().status, TablesBlocStatus::failure) << "the second wait is longer";
+  clock->advance(1);
+  spinUntil([&] { return tables->state().status == TablesBlocStatus::completed; });
+  ASSERT_EQ(tables->state().status, TablesBlocStatus::completed);
+  EXPECT_EQ(shown("202")->order_id.value_or(QString()), "7001");
 }
 
 TEST_F(TablesBlocTest, OneTimerRefreshesThirtySecondsAfterTheLastNoticeWhileTheTablesPageIsShown) {

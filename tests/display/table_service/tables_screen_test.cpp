@@ -201,6 +201,19 @@ TEST_F(TablesScreenTest, ThePageLoadsUnlessThePinScreenDidAndStopsTheKioskCountd
   EXPECT_FALSE(ids.contains(QStringLiteral("201"))) << ids.join(u',').toStdString();
 }
 
+// A refresh that got no answer leaves the floor read before on the page,
+// with its keys, while the floor is read again.
+TEST_F(TablesScreenTest, AFloorThatCouldNotBeReadAgainStaysWithItsKeys) {
+  const auto controller = open();
+  ASSERT_EQ(controller->status(), TablesScreenController::Status::Completed);
+  server.kill();
+  tablesMachine->add(TablesChangesSubEmittedEvent{});
+  spinUntil([&] { return tablesMachine->state().status == TablesBlocStatus::failure; });
+  ASSERT_EQ(tablesMachine->state().status, TablesBlocStatus::failure);
+  EXPECT_EQ(controller->status(), TablesScreenController::Status::Completed);
+  EXPECT_GE(indexOf(*controller, QStringLiteral("201")), 0);
+}
+
 TEST_F(TablesScreenTest, TheBottomBarFollowsTheRightsAndThePickModes) {
   struct Case {
     const char* name;

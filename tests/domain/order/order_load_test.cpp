@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/l10n/app_localizations.h"
 #include "domain/order/order_bloc_fixture.h"
 
 namespace {
@@ -59,6 +60,38 @@ TEST_F(OrderLoadTest, ClosedOrderAndClosedShiftAreRefusedWhileAStoredOrderSkipsT
   for (const RecordedRequest& r : server.requestsTo("/api/v1.9/get")) {
     EXPECT_NE(r.json().value("table", ""), "d_changes");
   }
+}
+
+// A read of the shift or of the stored order that got no answer tells
+// nothing: the page says which server cannot be reached and why, and never
+// offers to open a shift.
+TEST_F(OrderLoadTest, AReadThatGetsNoAnswerIsNoClosedShiftAndNoFailedOrder) {
+  AppLocalizations::instance().load(QStringLiteral("en"));
+  openShift();
+  storeOrder(QStringLiteral("5301"));
+  struct Case {
+    const char* name;
+    QString orderId;
+  };
+  const Case cases[] = {{"a new order: the shift read", QString()}, {"a stored order: its read", "5301"}};
+  server.kill();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    states.clear();
+    add(loadOf(c.orderId));
+    const OrderServerUnreachable& unanswered = *waitFor<OrderServerUnreachable>().front();
+    EXPECT_EQ(unanswered.message, QStringLiteral("Cannot reach the back office: the server refused the connection."));
+    settle();
+    EXPECT_TRUE(of<ShiftIsClosedState>().empty());
+    EXPECT_TRUE(of<OrderFailure>().empty());
+    EXPECT_TRUE(of<OrderLoaded>().empty());
+  }
+  // The same load once the server answers again.
+  ASSERT_TRUE(server.restart());
+  states.clear();
+  add(loadOf(QString()));
+  EXPECT_FALSE(waitFor<OrderLoaded>().empty());
+  EXPECT_TRUE(of<ShiftIsClosedState>().empty());
 }
 
 TEST_F(OrderLoadTest, AQuickOrderTouchedByAnotherEmployeeWithinThirtySecondsShowsTheLockAndStillLoads) {

@@ -53,11 +53,16 @@ Window {
                 height: visible ? 32 : 0
             }
 
+            OfflineBanner {
+                id: offlineBanner
+                anchors { left: parent.left; right: parent.right; top: topBar.bottom }
+            }
+
             // The page keeps the whole height below the top bar: the bottom
             // status panel comes and goes over it, so that no key or dialog
             // of the page moves from under the finger when a message shows.
             Item {
-                anchors { left: parent.left; right: parent.right; top: topBar.bottom; bottom: parent.bottom }
+                anchors { left: parent.left; right: parent.right; top: offlineBanner.bottom; bottom: parent.bottom }
 
             Loader {
                 id: page

@@ -8,6 +8,7 @@
 #include "core/errors/logged.h"
 #include "core/utils/old_utils.h"
 #include "data/db/dio_client.h"
+#include "data/sources/remote/back_office_link.h"
 #include "data/sources/remote/remote_db.h"
 #include "data/sources/remote/remote_target.h"
 #include "data/sources/remote/request_bodies.h"
@@ -90,7 +91,9 @@ QCoro::Task<Json> DBRemoteSourceImpl::createDChanges(QString apId, QString emplo
 }
 
 QCoro::Task<std::optional<DChange>> DBRemoteSourceImpl::getDChange(QString condition) {
-  co_return co_await loggedRethrow(
+  std::exception_ptr error;
+  try {
+    co_return co_await loggedRethrow(
       kDbRemoteSourceImplShiftsClass, QStringLiteral("getDChanges"),
       [&]() -> QCoro::Task<std::optional<DChange>> {
         const RemoteTarget target = co_await RemoteTarget::select();
@@ -99,6 +102,10 @@ QCoro::Task<std::optional<DChange>> DBRemoteSourceImpl::getDChange(QString condi
         co_return newestShift(reply);
       },
       quietDbRemoteSourceImplShifts());
+  } catch (...) {
+    error = std::current_exception();
+  }
+  std::rethrow_exception(BackOfficeLink::instance().readable(error));
 }
 
 QCoro::Task<std::vector<DURVTransaction>> DBRemoteSourceImpl::getTimeCards() {

@@ -44,6 +44,8 @@ struct GetOrdersArgs {
 struct RemoteOrderRead {
   std::optional<AOrder> order;
   std::optional<QString> failure;
+  // The server gave no answer (the failure names it and why): worth trying again.
+  bool unreachable = false;
 
   bool failed() const { return failure.has_value(); }
 };
@@ -67,7 +69,9 @@ class OrdersRemoteSource {
   // The order carrying `guid`, none when the server has none. Throws when
   // the server cannot be asked, so that a caller never takes "unknown" for "absent".
   virtual QCoro::Task<std::optional<AOrder>> findOrderByGuid(QString guid) = 0;
-  // False on any failure.
+  // Whether the newest shift of the sales point (of the workplace too when
+  // shifts are kept per workplace) is open. A failed read throws (a
+  // ServerUnreachableException when no answer came): it tells nothing.
   virtual QCoro::Task<bool> checkIsShiftOpen(QString wpId, bool shiftsPerWorkplace) = 0;
   // Every page; a failure is logged and thrown.
   virtual QCoro::Task<std::vector<AOrder>> getOrders(GetOrdersArgs args) = 0;

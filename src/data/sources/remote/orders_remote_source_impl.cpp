@@ -8,6 +8,7 @@
 #include "core/utils/extensions.h"
 #include "data/db/dio_client.h"
 #include "data/db/dio_client_errors.h"
+#include "data/sources/remote/back_office_link.h"
 #include "data/db/shared_db.h"
 #include "data/db/sql_value.h"
 #include "data/models/check_math_order.h"
@@ -267,16 +268,20 @@ QCoro::Task<RemoteOrderRead> OrdersRemoteSourceImpl::getOrder(QString id) {
   if (error) {
     QString response;
     QString failure;
+    QString unreachable;
     try {
       std::rethrow_exception(error);
     } catch (const DioException& e) {
       response = json::dump(e.responseBody());
       failure = e.message();
+      unreachable = BackOfficeLink::instance().sentenceFor(e);
     } catch (const std::exception& e) {
       failure = QString::fromUtf8(e.what());
+      unreachable = BackOfficeLink::instance().sentenceFor(e);
     } catch (...) {
     }
     co_await logError(error, QStringLiteral("getOrder"), withExchange(QString(), json::dump(body), response));
+    if (!unreachable.isEmpty()) co_return RemoteOrderRead{std::nullopt, unreachable, true};
     co_return RemoteOrderRead{std::nullopt, failure.isEmpty() ? QStringLiteral("getOrder failed") : failure};
   }
   auto order = co_await parseOrder(bodyOfOrdersRemoteSource(reply));
@@ -310,6 +315,9 @@ QCoro::Task<Outcome<AOrder>> OrdersRemoteSourceImpl::addOrder(AddOrderArgs args)
   }
   if (timedOut) co_return failureOf(timeoutText());
   if (transport) co_await logError(error, QStringLiteral("addOrder()"), exchange);
+  // No answer at all: the user reads which server and why; the log has the transport's words.
+  if (const QString unanswered = BackOfficeLink::instance().sentenceFor(error); !unanswered.isEmpty())
+    co_return failureOf(unanswered);
   co_return failureOf(ExceptionUtils::describe(error));
 }
 
@@ -407,8 +415,11 @@ QCoro::Task<std::optional<AOrder>> OrdersRemoteSourceImpl::findOrderByGuid(QStri
 }
 
 QCoro::Task<bool> OrdersRemoteSourceImpl::checkIsShiftOpen(QString wpId, bool shiftsPerWorkplace) {
-  co_return co_await logged(
-      kOrdersRemoteSourceImplClass, QStringLiteral("checkIsShiftOpen"), false, [&]() -> QCoro::Task<bool> {
+  // A read that got no answer is no closed shift: it reaches the caller.
+  std::exception_ptr error;
+  try {
+    co_return co_await loggedRethrow(
+      kOrdersRemoteSourceImplClass, QStringLiteral("checkIsShiftOpen"), [&]() -> QCoro::Task<bool> {
         const auto apId = SharedDB::instance().read(QStringLiteral("apid"));
         if (!apId) failOrdersRemoteSourceImpl(QStringLiteral("No sales point"));
         QString condition = QStringLiteral("idautomated_point = ") + SqlValue::id(*apId);
@@ -419,10 +430,16 @@ QCoro::Task<bool> OrdersRemoteSourceImpl::checkIsShiftOpen(QString wpId, bool sh
         if (!reply) failOrdersRemoteSourceImpl(QStringLiteral("No reply to the shift read"));
         co_return shiftIsOpen(reply->data);
       });
+  } catch (...) {
+    error = std::current_exception();
+  }
+  std::rethrow_exception(BackOfficeLink::instance().readable(error));
 }
 
 QCoro::Task<std::vector<AOrder>> OrdersRemoteSourceImpl::getOrders(GetOrdersArgs args) {
-  co_return co_await loggedRethrow(
+  std::exception_ptr error;
+  try {
+    co_return co_await loggedRethrow(
       kOrdersRemoteSourceImplClass, QStringLiteral("getOrders"), [&]() -> QCoro::Task<std::vector<AOrder>> {
         Json body = getOrdersBody(args);
         std::vector<AOrder> orders;
@@ -443,6 +460,10 @@ QCoro::Task<std::vector<AOrder>> OrdersRemoteSourceImpl::getOrders(GetOrdersArgs
         }
         co_return orders;
       });
+  } catch (...) {
+    error = std::current_exception();
+  }
+  std::rethrow_exception(BackOfficeLink::instance().readable(error));
 }
 
 QCoro::Task<> OrdersRemoteSourceImpl::removeDeletedOrders() {

@@ -2,7 +2,9 @@ import QtQuick
 import Velmar.UiKit
 import Velmar.Display.Order
 
-// "Shift is Closed": the hint and the "Open Shift" key, which asks first.
+// "Shift is Closed": the bar with the back key (to the page the order came
+// from) and the drawer key, the hint and the "Open Shift" key, which asks
+// first.
 Rectangle {
     id: page
 
@@ -10,14 +12,49 @@ Rectangle {
 
     color: KitTheme.colors.surface
 
-    Text {
-        id: title
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 20 }
-        textFormat: Text.PlainText
-        text: L10n.tr.format("orderOrderScreenStopListShiftClosed")
-        font.pixelSize: 20
-        font.weight: Font.DemiBold
-        color: KitTheme.colors.onSurface
+    Item {
+        id: bar
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        height: 56
+
+        Row {
+            id: lead
+            anchors { left: parent.left; leftMargin: 8; verticalCenter: parent.verticalCenter }
+            spacing: 4
+
+            VelmarIconButton {
+                objectName: "orderShiftClosedBack"
+                visible: page.controller.showBackArrow
+                width: 48
+                height: 48
+                label: VelmarText {
+                    text: "\u2190"
+                    color: KitTheme.colors.onSurface
+                    textStyle: KitTheme.text.titleLarge
+                }
+                tapAction: () => page.controller.back()
+            }
+            VelmarIconButton {
+                objectName: "orderShiftClosedDrawer"
+                width: 48
+                height: 48
+                label: VelmarText {
+                    text: "\u2630"
+                    color: KitTheme.colors.onSurface
+                    textStyle: KitTheme.text.titleLarge
+                }
+                tapAction: () => page.controller.openDrawer()
+            }
+        }
+        Text {
+            id: title
+            anchors.centerIn: parent
+            textFormat: Text.PlainText
+            text: L10n.tr.format("orderOrderScreenStopListShiftClosed")
+            font.pixelSize: 20
+            font.weight: Font.DemiBold
+            color: KitTheme.colors.onSurface
+        }
     }
 
     Column {

@@ -28,6 +28,20 @@ Rectangle {
             anchors.fill: parent
             visible: screen.controller.status === OrderScreenController.Loading
 
+            // A load that waits for a server that does not answer can be left.
+            VelmarIconButton {
+                objectName: "orderStatusBack"
+                anchors { left: parent.left; top: parent.top; margins: 8 }
+                visible: screen.controller.showBackArrow
+                width: 48
+                height: 48
+                label: VelmarText {
+                    text: "\u2190"
+                    color: KitTheme.colors.onSurface
+                    textStyle: KitTheme.text.titleLarge
+                }
+                tapAction: () => screen.controller.back()
+            }
             VelmarCircularLoadingIndicator {
                 anchors.centerIn: parent
                 visible: screen.controller.status === OrderScreenController.Loading

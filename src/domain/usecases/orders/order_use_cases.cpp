@@ -70,15 +70,15 @@ QCoro::Task<QString> GetLocalOrderService::handle(QString tableId) {
 QCoro::Task<std::vector<SDiscount>> GetLocalDiscounts::handle() { co_return co_await repository_->getDiscounts(); }
 
 QCoro::Task<bool> CheckShiftIsOpen::handle(QString wpId) {
-  // None when the sales point cannot be read: the shift then counts as closed.
-  const std::optional<bool> perWorkplace =
-      co_await logged(QStringLiteral("OrdersRemoteSourceImpl"), QStringLiteral("checkIsShiftOpen"),
-                      std::optional<bool>{}, [&]() -> QCoro::Task<std::optional<bool>> {
-                        // The terminal's sales point is the first local row.
-                        const Rows points = co_await settings_->getLocalTable(QStringLiteral("s_automated_point"));
-                        co_return !points.empty() &&
-                            json::text(points.front(), "divChangeWorkplace").trimmed().toInt() == 1;
-                      });
-  if (!perWorkplace) co_return false;
-  co_return co_await repository_->checkIsShiftOpen(std::move(wpId), *perWorkplace);
+  // A sales point that cannot be read tells nothing of the shift: the failure reaches the caller.
+  const bool perWorkplace =
+      co_await loggedRethrow(QStringLiteral("OrdersRemoteSourceImpl"), QStringLiteral("checkIsShiftOpen"),
+                             [&]() -> QCoro::Task<bool> {
+                               // The terminal's sales point is the first local row.
+                               const Rows points =
+                                   co_await settings_->getLocalTable(QStringLiteral("s_automated_point"));
+                               co_return !points.empty() &&
+                                   json::text(points.front(), "divChangeWorkplace").trimmed().toInt() == 1;
+                             });
+  co_return co_await repository_->checkIsShiftOpen(std::move(wpId), perWorkplace);
 }

@@ -9,8 +9,28 @@
 #include "core/json/json_fwd.h"
 #include "data/models/d_change.h"
 
+class DBRepository;
 class ShiftsRepository;
 class DUrvTransactionsRepositoryImpl;
+
+// Opens the shift of the sales point (of the workplace too when the sales
+// point keeps shifts per workplace), unless the server keeps one open
+// already: that one is then the terminal's, never a second one beside it.
+// Answers the shift's id. A read that fails throws, so no shift is opened on
+// a guess; a refusal with no open shift to take throws its message.
+class OpenShift {
+ public:
+  OpenShift(std::shared_ptr<ShiftsRepository> shifts, std::shared_ptr<DBRepository> settings)
+      : shifts_(std::move(shifts)), settings_(std::move(settings)) {}
+  QCoro::Task<QString> handle(QString apId, QString employeeId, QString wpId);
+
+ private:
+  // The id of the open shift that `condition` finds; empty when none is open.
+  QCoro::Task<QString> openOne(QString condition);
+
+  std::shared_ptr<ShiftsRepository> shifts_;
+  std::shared_ptr<DBRepository> settings_;
+};
 
 // Opens a shift on the server; the reply (the new row under "data"), an
 // empty map on failure.

@@ -22,11 +22,9 @@ class BackOfficeLinkTest : public BackOfficeFixture {
   BackOfficeLink& link() { return BackOfficeLink::instance(); }
 
   // One call to the server; whether it threw.
-  bool call(std::optional<QUrl> base = std::nullopt) {
-    RequestOptions options;
-    options.baseUrl = std::move(base);
+  bool call() {
     try {
-      run(RemoteDB::instance().post(QStringLiteral("/get"), Json::object(), options));
+      run(RemoteDB::instance().post(QStringLiteral("/get"), Json::object()));
       return true;
     } catch (const std::exception&) {
       return false;
@@ -34,48 +32,44 @@ class BackOfficeLinkTest : public BackOfficeFixture {
   }
 };
 
-// The state names the venue server when this terminal is its client and the
-// call went to its address; any other call went to the back office.
+// The state names the venue server when this terminal is its client, else
+// the back office.
 TEST_F(BackOfficeLinkTest, AServerThatStopsAnsweringMakesTheLinkOfflineUntilItsFirstAnswer) {
   struct Case {
     const char* name;
     bool client;
-    bool ownBase;  // the call names a base of its own, not the stored server's
     QString headline;
   };
   run(RemoteDB::setEndpoint());
   const QString address = QStringLiteral("127.0.0.1:%1").arg(server.port());
   const Case cases[] = {
-      {"the venue server, as its client", true, false, "Cannot reach the venue server (" + address + ")"},
-      {"the stored server of a plain terminal", false, false, "Cannot reach the back office"},
-      {"another address, as a client", true, true, "Cannot reach the back office"},
+      {"the venue server, as its client", true, "Cannot reach the venue server (" + address + ")"},
+      {"the stored server of a plain terminal", false, "Cannot reach the back office"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     setPref(QStringLiteral("is_client_on"), c.client ? QStringLiteral("true") : QStringLiteral("false"));
-    const std::optional<QUrl> base =
-        c.ownBase ? std::optional<QUrl>(QUrl(server.baseUrl() + "/api/v1.9/")) : std::nullopt;
     QSignalSpy wentOffline(&link(), &BackOfficeLink::wentOffline);
     QSignalSpy cameBack(&link(), &BackOfficeLink::cameBack);
-    ASSERT_TRUE(call(base));
+    ASSERT_TRUE(call());
     EXPECT_FALSE(link().offline());
 
     clock->advance(1000);
     const QDateTime cut = clock->now();
     server.kill();
-    EXPECT_FALSE(call(base));
-    EXPECT_FALSE(call(base));
+    EXPECT_FALSE(call());
+    EXPECT_FALSE(call());
     EXPECT_TRUE(link().offline());
     EXPECT_EQ(wentOffline.count(), 1);
     EXPECT_EQ(link().since(), cut);
-    EXPECT_EQ(link().venueServer(), c.client && !c.ownBase);
+    EXPECT_EQ(link().venueServer(), c.client);
     EXPECT_EQ(link().headline(), c.headline);
     EXPECT_EQ(link().cause(), "the server refused the connection");
     EXPECT_TRUE(link().sinceText().startsWith(QStringLiteral("Offline since 12:00"))) << link().sinceText().toStdString();
     EXPECT_FALSE(link().limits().isEmpty());
 
     ASSERT_TRUE(server.restart());
-    EXPECT_TRUE(call(base));
+    EXPECT_TRUE(call());
     EXPECT_FALSE(link().offline());
     EXPECT_EQ(cameBack.count(), 1);
     EXPECT_TRUE(link().headline().isEmpty());

@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "core/errors/server_unreachable.h"
+#include "core/l10n/app_localizations.h"
 #include "data/sources/remote/orders_remote_source_impl.h"
 #include "support/orders_back_office_fixture.h"
 
@@ -105,6 +107,33 @@ TEST_F(OrdersRemoteSourceTest, CreateTransportErrorIsLoggedWithTheExchange) {
   EXPECT_EQ(log->details.front().request, "/addOrder");
   EXPECT_EQ(log->details.front().response, R"({"message":"boom"})");
   EXPECT_TRUE(log->details.front().details.startsWith("message : "));
+}
+
+// A call that got no answer tells the user which server and why in words,
+// while the log keeps the transport's own text.
+TEST_F(OrdersRemoteSourceTest, AnUnansweredCallSaysWhichServerAndWhyAndTheLogKeepsTheTransportText) {
+  AppLocalizations::instance().load(QStringLiteral("en"));
+  const QString sentence =
+      QStringLiteral("Cannot reach the back office: the server refused the connection.");
+  server.kill();
+  AddOrderArgs args;
+  args.dOrder = newHeader(QStringLiteral("5004"));
+  const Outcome<AOrder> sent = run(source.addOrder(args));
+  ASSERT_TRUE(sent.isFailure());
+  EXPECT_EQ(*sent.failure, sentence);
+  ASSERT_EQ(log->entries.size(), 1);
+  EXPECT_TRUE(log->entries.front().contains("DioException [connection error]")) << log->entries.front().toStdString();
+
+  const RemoteOrderRead read = run(source.getOrder(QStringLiteral("5004")));
+  EXPECT_TRUE(read.unreachable);
+  EXPECT_EQ(read.failure.value_or(QString()), sentence);
+  try {
+    run(source.checkIsShiftOpen(QStringLiteral("1"), false));
+    ADD_FAILURE() << "an unanswered shift read is no answer";
+  } catch (const ServerUnreachableException& e) {
+    EXPECT_EQ(e.operatorText(), sentence);
+  }
+  EXPECT_THROW(run(source.getOrders(GetOrdersArgs{})), ServerUnreachableException);
 }
 
 TEST_F(OrdersRemoteSourceTest, ReadAfterWriteAndMissingOrders) {

@@ -5,6 +5,9 @@
 #include "core/status/bottom_status_bar_stream.h"
 #include "data/db/local_db.h"
 #include "data/db/shared_db.h"
+#include "core/errors/server_unreachable.h"
+#include "core/l10n/app_localizations.h"
+#include "data/repositories/db_repository_impl.h"
 #include "data/repositories/shifts_repository_impl.h"
 #include "data/repositories/orders_repository.h"
 #include "data/repositories/time_clock_repositories.h"
@@ -50,6 +53,59 @@ class ShiftsTest : public OrdersBackOfficeTest {
   std::shared_ptr<OrdersRepository> ordersRepository = std::make_shared<OrdersRepositoryImpl>(
       std::make_shared<OrdersLocalSourceImpl>(), std::make_shared<OrdersRemoteSourceImpl>());
 };
+
+// One sales point keeps one open shift (one per workplace when it keeps
+// shifts per workplace): opening takes the one the server has, and the
+// server refuses a second one beside it.
+TEST_F(ShiftsTest, OpeningTakesTheShiftTheServerHasOpenAndTheServerRefusesASecond) {
+  struct Case {
+    const char* name;
+    bool perWorkplace;
+    const char* workplace;  // of the shift on the server
+    Json closedAt;
+    bool taken;
+  };
+  const Case cases[] = {
+      {"open for the sales point", false, "2", nullptr, true},
+      {"open for this workplace", true, "1", nullptr, true},
+      {"open for another workplace, shifts per workplace", true, "2", nullptr, false},
+      {"closed", false, "1", "2026-01-15 07:00:00", false},
+  };
+  const auto settings = std::make_shared<DBRepositoryImpl>(std::make_shared<DBLocalSourceImpl>(), remote);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    account->removeRows(QStringLiteral("d_changes"), QStringLiteral("1=1"));
+    salesPointKeepsShiftsPerWorkplace(c.perWorkplace);
+    account->putRows(QStringLiteral("s_automated_point"),
+                     Json::array({Json{{"id", "1"}, {"divChangeWorkplace", c.perWorkplace ? "1" : "0"}}}));
+    shiftOnServer("700", c.workplace, c.closedAt, "2026-01-15 08:00:00");
+    server.clearRequests();
+    const QString id = run(OpenShift(tables, settings).handle("1", "7", "1"));
+    if (c.taken) {
+      EXPECT_EQ(id, "700");
+      EXPECT_TRUE(server.requestsTo("/api/v1.9/create").empty());
+    } else {
+      EXPECT_FALSE(id.isEmpty());
+      EXPECT_NE(id, "700");
+      EXPECT_EQ(server.requestsTo("/api/v1.9/create").size(), 1);
+    }
+    // A second open shift sent all the same is refused and not stored.
+    const Json refused = run(CreateDChanges(tables).handle("1", "8", "1"));
+    EXPECT_FALSE(refused.contains("data")) << refused.dump();
+    EXPECT_EQ(account->rows(QStringLiteral("d_changes"), QStringLiteral("employeeid = '8'")).size(), 0u);
+  }
+}
+
+TEST_F(ShiftsTest, OpeningAShiftWhileTheServerDoesNotAnswerOpensNone) {
+  AppLocalizations::instance().load(QStringLiteral("en"));
+  const auto settings = std::make_shared<DBRepositoryImpl>(std::make_shared<DBLocalSourceImpl>(), remote);
+  salesPointKeepsShiftsPerWorkplace(false);
+  server.kill();
+  EXPECT_THROW(run(OpenShift(tables, settings).handle("1", "7", "1")), ServerUnreachableException);
+  ASSERT_TRUE(server.restart());
+  EXPECT_TRUE(server.requestsTo("/api/v1.9/create").empty());
+  EXPECT_EQ(account->rows(QStringLiteral("d_changes")).size(), 0u);
+}
 
 TEST_F(ShiftsTest, OpenedShiftIsReadBackAsTheCurrentOne) {
   const Json reply = run(CreateDChanges(tables).handle("1", "7", "1"));
@@ -114,8 +170,9 @@ TEST_F(ShiftsTest, ShiftOpenRule) {
   server.reply("/api/v1.9/get", Json{{"data", false}});
   EXPECT_FALSE(run(check.handle(QStringLiteral("1"))));
   server.removeHandler("/api/v1.9/get");
+  // A read that cannot be made tells nothing of the shift: it fails, logged.
   run(SharedDB::instance().remove(QStringLiteral("apid")));
-  EXPECT_FALSE(run(check.handle(QStringLiteral("1"))));
+  EXPECT_THROW(run(check.handle(QStringLiteral("1"))), std::exception);
   ASSERT_EQ(log->entries.size(), 1);
   EXPECT_TRUE(log->entries.front().startsWith("OrdersRemoteSourceImpl/checkIsShiftOpen: "));
 }
