@@ -91,9 +91,7 @@ QCoro::Task<ConnectionType> RemoteDB::setEndpoint() {
   if (pointsAtLocalServer()) {
     const QString host = prefs.read(QStringLiteral("host")).value_or(QString());
     const QString port = prefs.read(QStringLiteral("port")).value_or(QString());
-    const QUrl server(localServerBase(host, port));
-    instance().setBaseUrl(server);
-    instance().boundRequests(server, kVenueServerRequests);
+    instance().setBaseUrl(QUrl(localServerBase(host, port)));
     ServerPinger::instance().setHost(ServerPinger::hostOf(host));
     const auto type = prefs.read(QStringLiteral("hostDBType"));
     co_return !type || *type == QLatin1String("mysql") ? ConnectionType::remoteMysql
