@@ -675,7 +675,7 @@ TEST_F(KioskEngineTest, CancelEmptiesTheSessionAndKeepsTheDiningOptionAndTheMenu
 
 // What the machine keeps of a session, as text: a handler that went on
 // after the machine closed would change it.
-QStringList sessionOf(const KioskMenuSelectedBloc& b) {
+std::string sessionOf(const KioskMenuSelectedBloc& b) {
   QStringList kept;
   for (const auto& [id, rows] : b.categoryItems) kept << QStringLiteral("items %1: %2").arg(id).arg(rows.size());
   for (const auto& [id, rows] : b.subCategories) kept << QStringLiteral("groups %1: %2").arg(id).arg(rows.size());
@@ -700,7 +700,7 @@ QStringList sessionOf(const KioskMenuSelectedBloc& b) {
               .arg(b.mergeSameItems)
               .arg(b.locale.value_or(QStringLiteral("-")))
               .arg(b.aiApiKey ? 1 : 0);
-  return kept;
+  return kept.join(u'\n').toStdString();
 }
 
 // Holds of the local database, one after the other: while one holds it,
@@ -818,7 +818,7 @@ TEST_F(KioskEngineTest, AKioskClosedWhileAReadIsPendingKeepsItsSessionAsItWas) {
         holds.releaseAll();
         break;
       }
-      const QStringList atClose = sessionOf(*bloc);
+      const std::string atClose = sessionOf(*bloc);
       const size_t statesAtClose = states.size();
       bloc->close();
       holds.releaseAll();

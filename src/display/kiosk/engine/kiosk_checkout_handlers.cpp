@@ -105,8 +105,11 @@ QCoro::Task<> KioskMenuSelectedBloc::onOrderSubmitted(const KioskOrderSubmittedE
   std::exception_ptr error;
   try {
     if (event.showProgress) out(KioskMenuInProgressState{});
-    if (tips.empty()) tips = co_await s_.getLocalTips->handle();
-    if (!out.isActive()) co_return;
+    if (tips.empty()) {
+      std::vector<STip> read = co_await s_.getLocalTips->handle();
+      if (!out.isActive()) co_return;
+      tips = std::move(read);
+    }
     isOrderOpen = false;
     tOrders = event.tOrders;
     order = event.order;

@@ -202,11 +202,14 @@ QCoro::Task<> KioskMenuSelectedBloc::loadMenu(const KioskMenuLoadEvent& event, E
     isPaymentCanceled = false;
     co_await loadTopCategories(out);
     if (!out.isActive()) co_return;
-    tips = co_await s_.getLocalTips->handle();
+    // Each answer is kept only when the machine is still there to keep it.
+    std::vector<STip> readTips = co_await s_.getLocalTips->handle();
     if (!out.isActive()) co_return;
+    tips = std::move(readTips);
     apid = s_.preference(QStringLiteral("apid")).value_or(QString());
-    automatedPoint = co_await s_.getLocalSettings->getAP();
+    std::optional<SAutomatedPoint> point = co_await s_.getLocalSettings->getAP();
     if (!out.isActive()) co_return;
+    automatedPoint = std::move(point);
   }
   std::vector<SItem> top;
   if (const auto it = subCategories.find(QStringLiteral("0")); it != subCategories.end()) top = it->second;
@@ -508,8 +511,9 @@ QCoro::Task<> KioskMenuSelectedBloc::selectItem(const KioskItemSelectEvent& even
   groupedModifiers = std::make_shared<GroupedModifiers>();
 
   if (!event.isModifiersSelected) {
-    modifiers = co_await s_.getLocalModifiers->getModifiersByItemId(item.id, item.parentid);
+    std::vector<SModifier> offered = co_await s_.getLocalModifiers->getModifiersByItemId(item.id, item.parentid);
     if (!out.isActive()) co_return;
+    modifiers = std::move(offered);
     if (modifiers.empty()) {
       const bool addAtOnce =
           (automatedPoint && automatedPoint->askCount == QLatin1String("0")) || event.addDirectly;
@@ -698,8 +702,9 @@ QCoro::Task<> KioskMenuSelectedBloc::onOrderChanged(const KioskOrderChangeEvent&
       const QString parentId = line.parentItemId.value_or(QStringLiteral("0"));
       const std::vector<SItem> recommendations = co_await recommendationsOf(line.itemid, parentId, out);
       if (!out.isActive()) co_return;
-      modifiers = co_await s_.getLocalModifiers->getModifiersByItemId(line.itemid, parentId);
+      std::vector<SModifier> offered = co_await s_.getLocalModifiers->getModifiersByItemId(line.itemid, parentId);
       if (!out.isActive()) co_return;
+      modifiers = std::move(offered);
       if (modifiers.empty()) {
         groupedModifiers = std::make_shared<GroupedModifiers>();
         co_return;
