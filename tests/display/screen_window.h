@@ -116,7 +116,8 @@ class ScreenWindow {
     return nullptr;
   }
 
-  QQuickView view_;
+  // Before the view: the view's teardown can still report a warning.
   QStringList warnings_;
+  QQuickView view_;
   bool loaded_ = false;
 };

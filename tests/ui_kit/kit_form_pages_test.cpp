@@ -417,8 +417,11 @@ class ListPageTest : public ::testing::Test {
     Clock::install(clock);
   }
   void TearDown() override {
-    close();
+    // A read still asleep wakes as the clock goes: it goes while the list
+    // and the guests it reads are still there.
     Clock::install(nullptr);
+    clock.reset();
+    close();
   }
   void close() {
     if (window) EXPECT_TRUE(window->loaded());

@@ -6,6 +6,7 @@
 #include "display/delivery/delivery_dialogs.h"
 #include "display/delivery/delivery_logging.h"
 #include "display/delivery/delivery_sort_panel.h"
+#include "domain/order/order_operations.h"
 #include "domain/settings/delivery_interface_settings.h"
 #include "ui_kit/dialogs/kit_confirm_dialog.h"
 #include "ui_kit/theme/role_palette.h"
@@ -128,7 +129,8 @@ DeliveryCardRow DeliveryBoardController::cardOf(const AOrder& order) const {
   row.paid = d.is_payed != QLatin1String("0");
   row.paidText = deliveryBoardText(row.paid ? u"deliveryBoardPaid" : u"deliveryLabelsNotPaid");
   row.paidColour = RolePalette::steady(row.paid ? ColorRole::primary : ColorRole::cancel);
-  row.kindText = deliveryBoardText(pickup ? u"deliveryLabelsPickup" : u"deliveryBoardDelivery");
+  // The order's kind by the name every order list gives it.
+  row.kindText = OrderOperations::typeName(order.dOrder.order_type);
   row.timeText = R::timeText(d.dt, services_.engine->state().dateFormat, services_.locale);
   const QString client = services_.engine->state().clientNames.value(d.client_id);
   row.client = client.isEmpty() ? deliveryBoardText(u"deliveryBoardNoClient") : client;

@@ -8,10 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <set>
 
 #include "data/db/local_db.h"
+#include "data/models/order_header.h"
 #include "data/sources/remote/db_remote_source_impl.h"
 #include "data/sources/remote/remote_target.h"
 #include "domain/rights/application_rights.h"
@@ -110,6 +112,24 @@ TEST(DemoFixturesTest, EveryListedPrinterIsServedAndNoSeededLineIsDueForTheKitch
     const std::string printed = line.value("printed", "0");
     EXPECT_TRUE(printed == "0" || printed == "2" || printed == "4")
         << "line " << line.value("id", "") << " is left due for the kitchen (" << printed << ")";
+  }
+}
+
+// Each seeded delivery order is of the kind its delivery record says: a
+// courier's order a delivery, the others a pick-up, so that the delivery
+// board and the order lists name it alike.
+TEST(DemoFixturesTest, EachDeliveryOrderIsOfTheKindItsDeliveryRecordSays) {
+  std::map<std::string, Json> headers;
+  for (const Json& header : demo_fixture_rows::demoRows(QStringLiteral("d_order")))
+    headers[header.value("id", "")] = header;
+  const std::vector<Json> records = demo_fixture_rows::demoRows(QStringLiteral("d_order_delivery"));
+  ASSERT_FALSE(records.empty());
+  for (const Json& record : records) {
+    const std::string id = record.value("d_order_id", "");
+    ASSERT_TRUE(headers.count(id)) << id;
+    const DOrderType kind = DOrderTypes::fromStored(headers[id]["order_type"]);
+    const bool courier = record.value("use_delivery", Json("0")) == Json("1");
+    EXPECT_EQ(kind, courier ? DOrderType::delivery : DOrderType::pickUp) << id;
   }
 }
 

@@ -11,6 +11,7 @@
 #include "display/edition_fixture.h"
 #include "display/screen_window.h"
 #include "display/window_dialog_host.h"
+#include "domain/order/order_operations.h"
 #include "domain/settings/delivery_interface_settings.h"
 #include "ui_kit/dialogs/kit_confirm_dialog.h"
 #include "ui_kit/kit_theme.h"
@@ -118,6 +119,29 @@ TEST_F(DeliveryBoardPageTest, TheCardsOfEachTabShowTheirOrderAndTheirButtons) {
   EXPECT_EQ(card.lineTexts, QStringList{"2 * Soup"});
   EXPECT_EQ(card.buttonLabels.size(), 4);
   EXPECT_TRUE(card.sums.contains(QStringLiteral("0.00")));  // no tax rows: no tax
+}
+
+// A card names its order's kind as the order list does, whatever the
+// delivery record says of a courier.
+TEST_F(DeliveryBoardPageTest, EachCardNamesItsOrdersKindAsTheOrderListDoes) {
+  const struct {
+    DOrderType kind;
+    bool pickup;
+  } cases[] = {{DOrderType::delivery, false}, {DOrderType::togo, true}, {DOrderType::pickUp, true},
+               {DOrderType::kiosk, true}};
+  served.clear();
+  int id = 0;
+  for (const auto& c : cases) {
+    AOrder order = boardPageOrder(std::to_string(++id).c_str(), "0", c.pickup);
+    order.dOrder.order_type = c.kind;
+    served.push_back(order);
+  }
+  auto board = controller();
+  ASSERT_EQ(board->cardRows().size(), std::size(cases));
+  for (const DeliveryCardRow& card : board->cardRows()) {
+    const auto& c = cases[card.orderId.toInt() - 1];
+    EXPECT_EQ(card.kindText, OrderOperations::typeName(c.kind)) << card.orderId.toStdString();
+  }
 }
 
 TEST_F(DeliveryBoardPageTest, APeriodIsShownEvenWhenNoOrderIsOpenAndResetGoesBackToTheBoard) {

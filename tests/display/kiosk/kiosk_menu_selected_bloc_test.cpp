@@ -671,6 +671,166 @@ TEST_F(KioskEngineTest, CancelEmptiesTheSessionAndKeepsTheDiningOptionAndTheMenu
   EXPECT_TRUE(bloc->sessionTimer);
 }
 
+// --- closing while a read is pending ---
+
+// What the machine keeps of a session, as text: a handler that went on
+// after the machine closed would change it.
+std::string sessionOf(const KioskMenuSelectedBloc& b) {
+  QStringList kept;
+  for (const auto& [id, rows] : b.categoryItems) kept << QStringLiteral("items %1: %2").arg(id).arg(rows.size());
+  for (const auto& [id, rows] : b.subCategories) kept << QStringLiteral("groups %1: %2").arg(id).arg(rows.size());
+  const auto idOf = [](const std::optional<SItem>& row) { return row ? row->id : QStringLiteral("-"); };
+  kept << QStringLiteral("selected %1/%2/%3 item %4")
+              .arg(idOf(b.selectedCategory), idOf(b.selectedInnerCategory), idOf(b.selectedInnerInnerCategory),
+                   idOf(b.selectedItem));
+  kept << QStringLiteral("title %1").arg(b.categoryTitle.value_or(QStringLiteral("-")));
+  kept << QStringLiteral("menus %1 tips %2 point %3 apid %4")
+              .arg(b.menus.list.size())
+              .arg(b.tips.size())
+              .arg(b.automatedPoint ? 1 : 0)
+              .arg(b.apid);
+  kept << QStringLiteral("all items %1 recommended %2")
+              .arg(b.allItems ? qsizetype(b.allItems->size()) : -1)
+              .arg(b.itemsRecommended ? qsizetype(b.itemsRecommended->list.size()) : -1);
+  for (const TOrder& line : b.tOrders) kept << QStringLiteral("line %1 x%2").arg(line.name).arg(line.quantity);
+  kept << QStringLiteral("order %1 tip %2 fees %3 merge %4 locale %5 key %6")
+              .arg(b.order ? b.order->dOrder.id : QStringLiteral("-"))
+              .arg(b.tipAmount)
+              .arg(b.feesAmount)
+              .arg(b.mergeSameItems)
+              .arg(b.locale.value_or(QStringLiteral("-")))
+              .arg(b.aiApiKey ? 1 : 0);
+  return kept.join(u'\n').toStdString();
+}
+
+// Holds of the local database, one after the other: while one holds it,
+// every read waits behind it in turn.
+struct DatabaseHolds {
+  explicit DatabaseHolds(FakeClock& c) : clock(c) {}
+  struct Hold {
+    bool started = false;
+    std::optional<QCoro::Task<>> task;
+  };
+  void hold() {
+    auto& next = holds.emplace_back(std::make_unique<Hold>());
+    Hold* h = next.get();
+    FakeClock* c = &clock;
+    h->task.emplace(LocalDB::instance().transaction<void>([h, c](LocalTransaction&) -> QCoro::Task<> {
+      h->started = true;
+      co_await c->sleep(1);
+    }));
+  }
+  // The holding one lets go; the next one holds once the read queued
+  // before it has run.
+  void passOn() {
+    hold();
+    clock.advance(1);
+    (void)QTest::qWaitFor([&] { return holds.back()->started; }, 5'000);
+  }
+  void releaseAll() {
+    clock.advance(1);
+    // Each read of this test's own goes behind every read queued before it.
+    for (int i = 0; i < 64; ++i) run(LocalDB::instance().rawQuery(QStringLiteral("SELECT 1")));
+  }
+  FakeClock& clock;
+  std::vector<std::unique_ptr<Hold>> holds;
+};
+
+template <typename S>
+bool seen(const std::vector<KioskMenuState>& states) {
+  return std::any_of(states.begin(), states.end(), [](const KioskMenuState& s) { return s.is<S>(); });
+}
+
+// The kiosk closes while each read of a handler is pending in turn: the
+// handler touches nothing of the machine after that, whatever it was reading.
+TEST_F(KioskEngineTest, AKioskClosedWhileAReadIsPendingKeepsItsSessionAsItWas) {
+  kioskOptions(Json{{"divide_on_add", "0"}});
+  struct Case {
+    const char* name;
+    std::function<void()> before;
+    std::function<KioskMenuSelectedEvent()> event;
+    bool (*done)(const std::vector<KioskMenuState>&);  // the handler came to its end
+  };
+  const auto loaded = [this] { fullLoad(); };
+  const auto withFries = [this] {
+    fullLoad();
+    tap("2002");
+  };
+  const Case cases[] = {
+      {"the whole menu", [] {},
+       [] {
+         KioskMenuLoadEvent load;
+         load.isInit = true;
+         return KioskMenuSelectedEvent{load};
+       },
+       &seen<KioskMenuLoadedState>},
+      {"a category tapped", loaded,
+       [this] {
+         KioskMenuLoadEvent tap;
+         tap.category = category("100");
+         return KioskMenuSelectedEvent{tap};
+       },
+       &seen<KioskMenuLoadedState>},
+      {"an item with recommendations", loaded,
+       [this] {
+         KioskItemSelectEvent fries;
+         fries.item = *item("2002");
+         return KioskMenuSelectedEvent{fries};
+       },
+       &seen<KioskItemSelectedState>},
+      {"a recommendation added as the card closes", loaded,
+       [this] {
+         KioskModifiersSelectCancelEvent close;
+         close.recommendedItems = std::vector<SItem>{*item("1201")};
+         return KioskMenuSelectedEvent{close};
+       },
+       &seen<KioskItemModifiersSelecteCanceledState>},
+      {"the checkout with a tip", withFries,
+       [this] {
+         KioskOrderSubmittedEvent checkout;
+         checkout.tOrders = bloc->tOrders;
+         checkout.tip = 10;
+         checkout.isTipAmount = false;
+         return KioskMenuSelectedEvent{checkout};
+       },
+       &seen<KioskCheckoutScreenReadyState>},
+      {"the kiosk options", [] {}, [] { return KioskMenuSelectedEvent{KioskGetSettingsEvent{}}; },
+       &seen<KioskSettingsLoadedState>},
+      {"the guest's language", withFries,
+       [] { return KioskMenuSelectedEvent{KioskLanguageChanged{QStringLiteral("es")}}; },
+       &seen<KioskItemSelectedState>},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    int closes = 0;
+    for (int closeAt = 1; closeAt <= 80; ++closeAt) {
+      watching.cancel();
+      bloc = std::make_unique<KioskMenuSelectedBloc>(services());
+      watching = bloc->onState([this](const KioskMenuState& state) { states.push_back(state); });
+      c.before();
+      states.clear();
+      const KioskMenuSelectedEvent event = c.event();
+      DatabaseHolds holds(*clock);
+      holds.hold();
+      bloc->add(event);
+      for (int read = 1; read < closeAt && !c.done(states); ++read) holds.passOn();
+      if (c.done(states)) {
+        holds.releaseAll();
+        break;
+      }
+      const std::string atClose = sessionOf(*bloc);
+      const size_t statesAtClose = states.size();
+      bloc->close();
+      holds.releaseAll();
+      ++closes;
+      EXPECT_EQ(sessionOf(*bloc), atClose) << "closed at read " << closeAt;
+      EXPECT_EQ(states.size(), statesAtClose) << "closed at read " << closeAt;
+    }
+    EXPECT_GT(closes, 1) << "the handler reads more than once";
+    EXPECT_LT(closes, 80) << "the handler came to its end";
+  }
+}
+
 }  // namespace
 
 namespace {

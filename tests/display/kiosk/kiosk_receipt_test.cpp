@@ -139,18 +139,32 @@ TEST_F(KioskReceiptTest, TheLinkGoesBySmsOrEmailAndARefusalIsShown) {
   }
 }
 
+// The kiosk's own words follow the guest's language; the server's reason
+// stays as the server gave it.
 TEST_F(KioskReceiptTest, ARefusedSmsIsShownAndOrdersWithoutALinkSendNothing) {
-  const AOrder order = storedOrder();
-  deliver(KioskOrderSendPhoneEvent{order, QStringLiteral("   "), std::nullopt});
-  EXPECT_EQ(failures(), QStringList{QStringLiteral("menu: Sms is not sent. Invalid phone number.")});
+  const struct {
+    const char* language;
+    const char* refused;
+    const char* noLink;
+  } cases[] = {{"en", "menu: Sms is not sent. Invalid phone number.", "payment: Link is empty"},
+               {"es", "menu: El SMS no se ha enviado. Invalid phone number.", "payment: El enlace está vacío"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.language);
+    AppLocalizations::instance().load(QString::fromLatin1(c.language));
+    states.clear();
+    const AOrder order = storedOrder();
+    deliver(KioskOrderSendPhoneEvent{order, QStringLiteral("   "), std::nullopt});
+    EXPECT_EQ(failures(), QStringList{QString::fromUtf8(c.refused)});
 
-  states.clear();
-  AOrder unknown = order;
-  unknown.dOrder.id = QStringLiteral("nowhere");
-  const int before = orders().textMessages().size();
-  deliver(KioskOrderSendPhoneEvent{unknown, QStringLiteral("+15550199"), std::nullopt});
-  EXPECT_EQ(failures(), QStringList{QStringLiteral("payment: Link is empty")});
-  EXPECT_EQ(orders().textMessages().size(), before);
+    states.clear();
+    AOrder unknown = order;
+    unknown.dOrder.id = QStringLiteral("nowhere");
+    const int before = orders().textMessages().size();
+    deliver(KioskOrderSendPhoneEvent{unknown, QStringLiteral("+15550199"), std::nullopt});
+    EXPECT_EQ(failures(), QStringList{QString::fromUtf8(c.noLink)});
+    EXPECT_EQ(orders().textMessages().size(), before);
+  }
+  AppLocalizations::instance().load(QStringLiteral("en"));
 }
 
 TEST_F(KioskReceiptTest, PrintingSendsWhatTheOptionsAllowThenPrints) {

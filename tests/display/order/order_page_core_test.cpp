@@ -295,6 +295,11 @@ TEST_F(OrderPageCoreTest, TheEditionsLookAsksAndAlerts) {
   windowShown = false;
   EXPECT_FALSE(core.raise(std::make_shared<KitAlertDialog>(QString(), QString(), QString(), true)));
   EXPECT_EQ(host.raised.size(), 2u);
+  // The shift request is answered: nothing of the page waits on past the test.
+  shiftMade = false;
+  shiftAnswer.start(0);
+  spinUntil([&] { return !shiftAnswer.isActive(); });
+  for (int i = 0; i < 10; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
 TEST_F(OrderPageCoreTest, AFailureShowsItsPageAndReloadsOnceItCloses) {

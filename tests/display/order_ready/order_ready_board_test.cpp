@@ -19,6 +19,7 @@
 #include "domain/navigation/work_routes.h"
 #include "domain/usecases/settings/get_local_settings.h"
 #include "server/socket_server.h"
+#include "support/late_answers.h"
 #include "support/registered_terminal.h"
 
 namespace {
@@ -94,6 +95,7 @@ class OrderReadyBoardTest : public RegisteredTerminal {
     s.currentName = [this] { return navigator.shown; };
     s.changes = &changes;
     bloc = std::make_shared<OrderReadyBloc>(s);
+    boardServices = s;
     held.setSingleShot(true);
   }
   void TearDown() override {
@@ -161,6 +163,7 @@ class OrderReadyBoardTest : public RegisteredTerminal {
   std::shared_ptr<DBRepository> repository;
   ChangeStreams changes;
   OrderReadyNavigator navigator;
+  OrderReadyBloc::Services boardServices;
   std::shared_ptr<OrderReadyBloc> bloc;
   ConnectionType dialect = ConnectionType::remoteMysql;
   int reports = 0;
@@ -238,6 +241,29 @@ TEST_F(OrderReadyBoardTest, OnlyTheNewestFetchIsApplied) {
   EXPECT_EQ(reports, 2);
   EXPECT_EQ(bloc->state().status, OrderReadyBlocStatus::completed);
   EXPECT_EQ(ids(bloc->state().newOrders), (QStringList{"41", "42"})) << "the older answer came last";
+}
+
+// The back office answers late; the board closes while one of its reads is
+// pending.
+TEST_F(OrderReadyBoardTest, ABoardClosedDuringALoadReadsNothingMore) {
+  put({{"51", {1}}});
+  const struct {
+    const char* load;
+    int closeAtCall;  // the board closes while this read is pending
+  } cases[] = {{"server choice", 1}, {"report", 2}};
+  for (const auto& c : cases) {
+    auto probe = std::make_shared<LateAnswers>();
+    OrderReadyBloc::Services s = boardServices;
+    LateAnswers::slow(s.endpoint, probe);
+    LateAnswers::slow(s.report, probe);
+    bloc = std::make_shared<OrderReadyBloc>(s);
+    bloc->add(OrderReadyFetchData{});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return probe->calls >= c.closeAtCall; }, 2'000)) << c.load;
+    bloc.reset();
+    probe->closed = true;
+    QTest::qWait(200);
+    EXPECT_EQ(probe->callsAfterClose, 0) << c.load;
+  }
 }
 
 TEST_F(OrderReadyBoardTest, ATablesNoticeFetchesAtOnceAndAfterAQuietSpell) {

@@ -302,6 +302,7 @@ TEST_F(QuendaTransactionsTest, TheRangeReloadsAtOnceInTheAlbumAndWaitsInPortrait
   EXPECT_TRUE(controller->hasSelection()) << "and the selection";
   EXPECT_EQ(controller->rangeFrom(), from);
   EXPECT_EQ(controller->dateLine(), QStringLiteral("01/01/2026 - 01/02/2026"));
+  EXPECT_EQ(controller->timeLine(), QStringLiteral("08:00 AM - 08:00 PM")) << "the venue's 12-hour clock";
   controller->tapChip(0);
   settle();
   ASSERT_EQ(repository->queries.size(), asked + 1);

@@ -216,6 +216,32 @@ TEST_F(TransactionsScreenTest, BothLayoutsLoadInBothOrientations) {
   }
 }
 
+// The "Voided" marker of an album row sits above the row's captions, not
+// over its first one.
+TEST_F(TransactionsScreenTest, TheQuendaVoidedMarkerLeavesTheCaptionsClear) {
+  TransactionViewModel voided = transactionRow("880000000001", 20);
+  voided.isVoided = true;
+  repository->rows = {voided, transactionRow("880000000002", 12)};
+  open(AppInterface::quenda);
+  ScreenWindow window("qrc:/qt/qml/Velmar/Display/Transactions/TransactionsScreen.qml", controller.get(),
+                      QSize(1280, 800));
+  ASSERT_TRUE(window.loaded());
+  ASSERT_NE(window.row("quendaTransactionsRows", 1), nullptr);
+  for (int index : {0, 1}) {
+    SCOPED_TRACE(index == 0 ? "voided" : "paid");
+    QQuickItem* marker = window.item(QStringLiteral("quendaTransactionsVoided%1").arg(index));
+    QQuickItem* cells = window.item(QStringLiteral("quendaTransactionsCells%1").arg(index));
+    ASSERT_NE(marker, nullptr);
+    ASSERT_NE(cells, nullptr);
+    EXPECT_EQ(marker->isVisible(), index == 0);
+    const QRectF markerBox = marker->mapRectToScene(QRectF(0, 0, marker->width(), marker->height()));
+    const QRectF cellsBox = cells->mapRectToScene(QRectF(0, 0, cells->width(), cells->height()));
+    if (marker->isVisible()) EXPECT_FALSE(markerBox.intersects(cellsBox));
+    QQuickItem* row = window.row("quendaTransactionsRows", index);
+    EXPECT_LE(cells->y() + cells->height(), row->height()) << "the row holds its captions";
+  }
+}
+
 TEST_F(TransactionsScreenTest, AnEmptyListSaysSoAndAFailureShowsItsMessage) {
   open(AppInterface::yorv);
   {

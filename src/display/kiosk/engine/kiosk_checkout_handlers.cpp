@@ -27,6 +27,11 @@ namespace {
 // dialog over them.
 const LogOptions kKioskQuietLog{.disableDialog = true};
 
+// "Terminal: <provider>" under a card failure, in the guest's language.
+QString terminalNamed(const QString& provider) {
+  return AppLocalizations::instance().format(u"kioskTerminalNamed", {{QStringLiteral("name"), provider}});
+}
+
 // A selected line as the checkout prices it: a fresh line of the kiosk's
 // first seat that keeps what the customer chose and drops every mark of the
 // session (selection, shown modifiers, discounts, audit rows).
@@ -100,13 +105,16 @@ QCoro::Task<> KioskMenuSelectedBloc::onOrderSubmitted(const KioskOrderSubmittedE
   std::exception_ptr error;
   try {
     if (event.showProgress) out(KioskMenuInProgressState{});
-    if (tips.empty()) tips = co_await s_.getLocalTips->handle();
-    if (!out.isActive()) co_return;
+    if (tips.empty()) {
+      std::vector<STip> read = co_await s_.getLocalTips->handle();
+      if (!out.isActive()) co_return;
+      tips = std::move(read);
+    }
     isOrderOpen = false;
     tOrders = event.tOrders;
     order = event.order;
     const std::vector<SItem> recommended =
-        co_await recommendationsOf(QStringLiteral("0"), QStringLiteral("0"));
+        co_await recommendationsOf(QStringLiteral("0"), QStringLiteral("0"), out);
     if (!out.isActive()) co_return;
     co_await priceCheckout(event, recommended, out);
   } catch (...) {
@@ -141,15 +149,18 @@ QCoro::Task<> KioskMenuSelectedBloc::priceCheckout(const KioskOrderSubmittedEven
   header.order_type = DOrderType::kiosk;
   bool ok = false;
   const double service = (co_await s_.getLocalOrderService->handle(header.id)).toDouble(&ok);
+  if (!out.isActive()) co_return;
   header.servicepercent = ok ? service : 0;
 
   const CalculateOrderModel first =
       co_await s_.orderMath->calc(header, OrderMath::CalcArgs{.tOrders = &lines});
+  if (!out.isActive()) co_return;
   // The tip is priced on the base the tips screen shows and charges.
   const double tipBase = first.dOrder.subtotal + (tipsWithTaxes ? first.taxSum : 0);
   tipAmount = tipOf(event.tip, event.isTipAmount.value_or(false), tipBase);
   const CalculateOrderModel priced =
       co_await s_.orderMath->calc(header, OrderMath::CalcArgs{.tOrders = &lines, .tips = tipAmount});
+  if (!out.isActive()) co_return;
   feesAmount = priced.paymentFeeSum;
   feesPercent = priced.paymentFeePercent;
   taxesAndFeesId = priced.dOrder.taxesandfeesid.value_or(QString());
@@ -232,6 +243,7 @@ QCoro::Task<std::optional<AOrder>> KioskMenuSelectedBloc::createPaymentOrder(
   std::vector<TOrder> sent = order->tOrders;
   const CalculateOrderModel priced = co_await s_.orderMath->calc(
       order->dOrder, OrderMath::CalcArgs{.tOrders = &order->tOrders, .tips = tipAmount});
+  if (!out.isActive()) co_return std::nullopt;
   order->dOrder = priced.dOrder;
   sent = order->tOrders;
   sent.insert(sent.end(), modifiers.begin(), modifiers.end());
@@ -267,6 +279,7 @@ QCoro::Task<std::optional<AOrder>> KioskMenuSelectedBloc::createPaymentOrder(
   audit.mark_deleted = QStringLiteral("0");
   args.changePriceCauseData = std::vector<Json>{audit.toJson()};
   const Outcome<AOrder> created = co_await s_.createRemoteOrder->handle(std::move(args));
+  if (!out.isActive()) co_return std::nullopt;
   // The sold quantities are known to the back office now, or were not sold:
   // either way the stop list is read again.
   co_await s_.syncTable->handle(QStringLiteral("s_stop_list"));
@@ -326,7 +339,7 @@ QCoro::Task<> KioskMenuSelectedBloc::payByCard(const KioskOrderSubmittedEvent& e
     tOrders = event.tOrders;
     if (event.order) order = event.order;
     created = co_await createPaymentOrder(event, out);
-    if (created) tOrders.clear();
+    if (created && out.isActive()) tOrders.clear();
   } catch (...) {
     error = std::current_exception();
   }
@@ -354,6 +367,7 @@ QCoro::Task<> KioskMenuSelectedBloc::chargeCard(AOrder created, double tip,
                                                 bool isRetry) {
   const CalculateOrderModel priced = co_await s_.orderMath->calc(
       created.dOrder, OrderMath::CalcArgs{.tOrders = &created.tOrders, .tips = tipAmount});
+  if (!out.isActive()) co_return;
   const QString slipId = s_.preference(QStringLiteral("slipid")).value_or(QStringLiteral("1"));
   if (!device && s_.getPaymentDevices) {
     const std::optional<SPaymentDevices> devices =
@@ -387,7 +401,7 @@ QCoro::Task<> KioskMenuSelectedBloc::chargeCard(AOrder created, double tip,
       out(KioskPaymentFailureByCardState{message, created, tip});
       co_return;
     }
-    out(KioskPaymentFailureByCardState{message + QStringLiteral("\nTerminal: ") + provider, created, tip});
+    out(KioskPaymentFailureByCardState{message + QLatin1Char('\n') + terminalNamed(provider), created, tip});
     co_return;
   }
   networkRequestType = NetworkRequestType::terminal;
@@ -438,7 +452,7 @@ QCoro::Task<> KioskMenuSelectedBloc::storePaidOrder(AOrder paid, TOrderPriceType
                                         QStringLiteral("KioskMenuSelectedBloc"),
                                         QStringLiteral("onOrderSubmitted -> else"), kKioskQuietLog);
     out(KioskPaymentFailureByCardState{
-        AppLocalizations::instance().text(u"kioskPaymentError") + QStringLiteral("\nTerminal: ") + provider,
+        AppLocalizations::instance().text(u"kioskPaymentError") + QLatin1Char('\n') + terminalNamed(provider),
         paid, tip});
     co_return;
   }

@@ -202,11 +202,14 @@ QCoro::Task<> KioskMenuSelectedBloc::loadMenu(const KioskMenuLoadEvent& event, E
     isPaymentCanceled = false;
     co_await loadTopCategories(out);
     if (!out.isActive()) co_return;
-    tips = co_await s_.getLocalTips->handle();
+    // Each answer is kept only when the machine is still there to keep it.
+    std::vector<STip> readTips = co_await s_.getLocalTips->handle();
     if (!out.isActive()) co_return;
+    tips = std::move(readTips);
     apid = s_.preference(QStringLiteral("apid")).value_or(QString());
-    automatedPoint = co_await s_.getLocalSettings->getAP();
+    std::optional<SAutomatedPoint> point = co_await s_.getLocalSettings->getAP();
     if (!out.isActive()) co_return;
+    automatedPoint = std::move(point);
   }
   std::vector<SItem> top;
   if (const auto it = subCategories.find(QStringLiteral("0")); it != subCategories.end()) top = it->second;
@@ -215,12 +218,13 @@ QCoro::Task<> KioskMenuSelectedBloc::loadMenu(const KioskMenuLoadEvent& event, E
   selectedInnerCategory = event.innerCategory;
   selectedInnerInnerCategory = event.innerInnerCategory;
   if (selectedInnerInnerCategory) {
-    lists = co_await getItemsFromInnerInnerCategory(lists.second, lists.third);
+    lists = co_await getItemsFromInnerInnerCategory(lists.second, lists.third, out);
   } else if (selectedInnerCategory) {
-    lists = co_await getItemsFromInnerCategory(lists.second);
+    lists = co_await getItemsFromInnerCategory(lists.second, out);
+    if (!out.isActive()) co_return;
     if (hasNoItems(lists.entries) && !lists.third.empty()) {
       selectedInnerInnerCategory = lists.third.front();
-      lists = co_await getItemsFromInnerInnerCategory(lists.second, lists.third);
+      lists = co_await getItemsFromInnerInnerCategory(lists.second, lists.third, out);
     }
   } else {
     if (!selectedCategory) {
@@ -233,7 +237,7 @@ QCoro::Task<> KioskMenuSelectedBloc::loadMenu(const KioskMenuLoadEvent& event, E
         if (!catalogs.empty()) selectedCategory = catalogs.front();
       }
     }
-    lists = co_await descendFromTop();
+    lists = co_await descendFromTop(out);
   }
   if (!out.isActive()) co_return;
 
@@ -294,20 +298,23 @@ QCoro::Task<> KioskMenuSelectedBloc::loadMenu(const KioskMenuLoadEvent& event, E
   out(std::move(loaded));
 }
 
-QCoro::Task<KioskMenuSelectedBloc::Lists> KioskMenuSelectedBloc::descendFromTop() {
-  Lists lists = co_await getItemsFromCategory();
+QCoro::Task<KioskMenuSelectedBloc::Lists> KioskMenuSelectedBloc::descendFromTop(const Emit& out) {
+  Lists lists = co_await getItemsFromCategory(out);
+  if (!out.isActive()) co_return Lists{};
   if (hasNoItems(lists.entries) && !lists.second.empty()) {
     selectedInnerCategory = lists.second.front();
-    lists = co_await getItemsFromInnerCategory(lists.second);
+    lists = co_await getItemsFromInnerCategory(lists.second, out);
+    if (!out.isActive()) co_return Lists{};
     if (hasNoItems(lists.entries) && !lists.third.empty()) {
       selectedInnerInnerCategory = lists.third.front();
-      lists = co_await getItemsFromInnerInnerCategory(lists.second, lists.third);
+      lists = co_await getItemsFromInnerInnerCategory(lists.second, lists.third, out);
     }
   }
   co_return lists;
 }
 
-QCoro::Task<std::vector<SItem>> KioskMenuSelectedBloc::onCategoryCheckItems(std::optional<SItem> category) {
+QCoro::Task<std::vector<SItem>> KioskMenuSelectedBloc::onCategoryCheckItems(std::optional<SItem> category,
+                                                                           const Emit& out) {
   if (!category) co_return std::vector<SItem>{};
   if (const auto it = categoryItems.find(category->id); it != categoryItems.end() && !it->second.empty()) {
     co_return it->second;
@@ -315,59 +322,64 @@ QCoro::Task<std::vector<SItem>> KioskMenuSelectedBloc::onCategoryCheckItems(std:
   std::vector<SItem> entries = category->description == QLatin1String("menu")
                                    ? co_await s_.sItemOperations->getItemsFromMenu(category->id)
                                    : co_await s_.sItemOperations->getItemsWithPictureJoin(category->id);
+  if (!out.isActive()) co_return std::vector<SItem>{};
   categoryItems[category->id] = entries;
   co_return entries;
 }
 
 QCoro::Task<std::vector<SItem>> KioskMenuSelectedBloc::onCategoryCheckCategory(
-    std::optional<SItem> category) {
+    std::optional<SItem> category, const Emit& out) {
   if (!category) co_return std::vector<SItem>{};
   if (const auto it = subCategories.find(category->id); it != subCategories.end() && !it->second.empty()) {
     co_return it->second;
   }
-  std::vector<SItem> groups = co_await onCategoryCheckItems(category);
+  std::vector<SItem> groups = co_await onCategoryCheckItems(category, out);
+  if (!out.isActive()) co_return std::vector<SItem>{};
   std::erase_if(groups, [](const SItem& row) { return row.isgroup != QLatin1String("1"); });
   subCategories[category->id] = groups;
   co_return groups;
 }
 
-QCoro::Task<KioskMenuSelectedBloc::Lists> KioskMenuSelectedBloc::getItemsFromCategory() {
+QCoro::Task<KioskMenuSelectedBloc::Lists> KioskMenuSelectedBloc::getItemsFromCategory(const Emit& out) {
   selectedInnerCategory.reset();
   selectedInnerInnerCategory.reset();
   Lists lists;
-  lists.entries = co_await onCategoryCheckItems(selectedCategory);
+  lists.entries = co_await onCategoryCheckItems(selectedCategory, out);
+  if (!out.isActive()) co_return Lists{};
   categoryTitle = selectedCategory ? selectedCategory->name : QString();
   const QString key = selectedCategory ? selectedCategory->id : QStringLiteral("0");
   if (const auto it = subCategories.find(key); it != subCategories.end() && !it->second.empty()) {
     lists.second = it->second;
   } else {
-    lists.second = co_await onCategoryCheckCategory(selectedCategory);
+    lists.second = co_await onCategoryCheckCategory(selectedCategory, out);
   }
   co_return lists;
 }
 
 QCoro::Task<KioskMenuSelectedBloc::Lists> KioskMenuSelectedBloc::getItemsFromInnerCategory(
-    std::vector<SItem> second) {
+    std::vector<SItem> second, const Emit& out) {
   selectedInnerInnerCategory.reset();
   Lists lists;
   const QString topKey = selectedCategory ? selectedCategory->id : QStringLiteral("0");
   const auto topIt = subCategories.find(topKey);
   lists.second = topIt != subCategories.end() ? topIt->second : std::move(second);
-  lists.entries = co_await onCategoryCheckItems(selectedInnerCategory);
+  lists.entries = co_await onCategoryCheckItems(selectedInnerCategory, out);
+  if (!out.isActive()) co_return Lists{};
   categoryTitle = selectedInnerCategory ? selectedInnerCategory->name : QString();
   const QString innerKey = selectedInnerCategory ? selectedInnerCategory->id : QStringLiteral("0");
   if (const auto it = subCategories.find(innerKey); it != subCategories.end()) {
     lists.third = it->second;
   } else {
-    lists.third = co_await onCategoryCheckCategory(selectedInnerCategory);
+    lists.third = co_await onCategoryCheckCategory(selectedInnerCategory, out);
   }
   co_return lists;
 }
 
 QCoro::Task<KioskMenuSelectedBloc::Lists> KioskMenuSelectedBloc::getItemsFromInnerInnerCategory(
-    std::vector<SItem> second, std::vector<SItem> third) {
+    std::vector<SItem> second, std::vector<SItem> third, const Emit& out) {
   Lists lists;
-  lists.entries = co_await onCategoryCheckItems(selectedInnerInnerCategory);
+  lists.entries = co_await onCategoryCheckItems(selectedInnerInnerCategory, out);
+  if (!out.isActive()) co_return Lists{};
   categoryTitle = selectedInnerInnerCategory ? selectedInnerInnerCategory->name : QString();
   const QString topKey = selectedCategory ? selectedCategory->id : QStringLiteral("0");
   const QString innerKey = selectedInnerCategory ? selectedInnerCategory->id : QStringLiteral("0");
@@ -392,19 +404,22 @@ QCoro::Task<> KioskMenuSelectedBloc::onItemsSelected(const KioskItemSelectEvent&
   out(KioskMenuFailureState{ExceptionUtils::describe(error)});
 }
 
-QCoro::Task<std::vector<SNDSType>> KioskMenuSelectedBloc::typesOrDefaults(QString itemId) {
+QCoro::Task<std::vector<SNDSType>> KioskMenuSelectedBloc::typesOrDefaults(QString itemId, const Emit& out) {
   std::vector<SNDSType> types = co_await s_.taxesAndFeesOperations->handle(itemId);
+  if (!out.isActive()) co_return std::vector<SNDSType>{};
   if (types.empty()) types = co_await s_.taxesAndFeesOperations->getDefaultNDSTypes();
   co_return types;
 }
 
-QCoro::Task<> KioskMenuSelectedBloc::addRecommended(const SItem& item, const QString& note) {
+QCoro::Task<> KioskMenuSelectedBloc::addRecommended(const SItem& item, const QString& note, const Emit& out) {
   const QString lineId = s_.newId();
   const QString orderId = s_.newId();
   std::vector<SNDSType> types = co_await s_.taxesAndFeesOperations->handle(item.id);
+  if (!out.isActive()) co_return;
   TaxRule rule = TaxRule::recommendedOwn;
   if (types.empty()) {
     types = co_await s_.taxesAndFeesOperations->getDefaultNDSTypes();
+    if (!out.isActive()) co_return;
     rule = TaxRule::defaults;
   }
   TOrder line = itemLine(item, {.id = lineId,
@@ -423,8 +438,13 @@ QCoro::Task<> KioskMenuSelectedBloc::addRecommended(const SItem& item, const QSt
   }
 }
 
-QCoro::Task<std::vector<SItem>> KioskMenuSelectedBloc::recommendationsOf(QString itemId, QString parentId) {
-  if (!itemsRecommended) itemsRecommended = co_await s_.getLocalSItemsRecommends->handle();
+QCoro::Task<std::vector<SItem>> KioskMenuSelectedBloc::recommendationsOf(QString itemId, QString parentId,
+                                                                        const Emit& out) {
+  if (!itemsRecommended) {
+    SItemsRecommended read = co_await s_.getLocalSItemsRecommends->handle();
+    if (!out.isActive()) co_return std::vector<SItem>{};
+    itemsRecommended = std::move(read);
+  }
   std::vector<SItemRecommended> rows;
   for (const SItemRecommended& row : itemsRecommended->list) {
     if (row.dst_s_item_id == itemId) rows.push_back(row);
@@ -437,16 +457,20 @@ QCoro::Task<std::vector<SItem>> KioskMenuSelectedBloc::recommendationsOf(QString
   std::vector<SItem> recommended;
   for (const SItemRecommended& row : rows) {
     const std::optional<SItem> item = co_await s_.sItemOperations->getItemById(row.src_s_item_id);
+    if (!out.isActive()) co_return std::vector<SItem>{};
     if (item) {
-      if ((co_await s_.getLocalModifiers->getModifiersByItemId(item->id, item->parentid)).empty()) {
-        recommended.push_back(*item);
-      }
+      const bool plain = (co_await s_.getLocalModifiers->getModifiersByItemId(item->id, item->parentid)).empty();
+      if (!out.isActive()) co_return std::vector<SItem>{};
+      if (plain) recommended.push_back(*item);
       continue;
     }
-    for (const SItem& inCatalog : co_await s_.sItemOperations->getItemsByParentId(row.src_s_item_id)) {
-      if ((co_await s_.getLocalModifiers->getModifiersByItemId(inCatalog.id, inCatalog.parentid)).empty()) {
-        recommended.push_back(inCatalog);
-      }
+    const std::vector<SItem> inCatalog = co_await s_.sItemOperations->getItemsByParentId(row.src_s_item_id);
+    if (!out.isActive()) co_return std::vector<SItem>{};
+    for (const SItem& candidate : inCatalog) {
+      const bool plain =
+          (co_await s_.getLocalModifiers->getModifiersByItemId(candidate.id, candidate.parentid)).empty();
+      if (!out.isActive()) co_return std::vector<SItem>{};
+      if (plain) recommended.push_back(candidate);
     }
   }
   co_return recommended;
@@ -461,6 +485,7 @@ QCoro::Task<> KioskMenuSelectedBloc::selectItem(const KioskItemSelectEvent& even
     for (TOrder& line : chosen) line.dt = QStringLiteral("now()");
   }
   const std::vector<SNDSType> itemTypes = co_await s_.taxesAndFeesOperations->handle(item.id);
+  if (!out.isActive()) co_return;
   const std::vector<SNDSType> defaultTypes = co_await s_.taxesAndFeesOperations->getDefaultNDSTypes();
   if (!out.isActive()) co_return;
   const QString lineId = s_.newId();
@@ -470,12 +495,12 @@ QCoro::Task<> KioskMenuSelectedBloc::selectItem(const KioskItemSelectEvent& even
   if (event.addDirectly) {
     if (!(event.recommendedItems && event.recommendedItems->empty())) {
       for (const SItem& recommended : event.recommendedItems.value_or(std::vector<SItem>{})) {
-        co_await addRecommended(recommended, note);
+        co_await addRecommended(recommended, note, out);
         if (!out.isActive()) co_return;
       }
     }
   } else {
-    recommendations = co_await recommendationsOf(item.id, item.parentid);
+    recommendations = co_await recommendationsOf(item.id, item.parentid, out);
     if (!out.isActive()) co_return;
   }
   const std::vector<TOrderTax> taxes =
@@ -486,8 +511,9 @@ QCoro::Task<> KioskMenuSelectedBloc::selectItem(const KioskItemSelectEvent& even
   groupedModifiers = std::make_shared<GroupedModifiers>();
 
   if (!event.isModifiersSelected) {
-    modifiers = co_await s_.getLocalModifiers->getModifiersByItemId(item.id, item.parentid);
+    std::vector<SModifier> offered = co_await s_.getLocalModifiers->getModifiersByItemId(item.id, item.parentid);
     if (!out.isActive()) co_return;
+    modifiers = std::move(offered);
     if (modifiers.empty()) {
       const bool addAtOnce =
           (automatedPoint && automatedPoint->askCount == QLatin1String("0")) || event.addDirectly;
@@ -555,7 +581,7 @@ QCoro::Task<> KioskMenuSelectedBloc::onModifiersOrderChange(const KioskModifiers
   std::vector<TOrder>& lines = *event.selectedModifiers;
   SModifier modifier = event.modifier;
   const QString typesOf = modifier.itemid.isEmpty() ? QStringLiteral("0") : modifier.itemid;
-  const std::vector<SNDSType> types = co_await typesOrDefaults(typesOf);
+  const std::vector<SNDSType> types = co_await typesOrDefaults(typesOf, out);
   if (!out.isActive()) co_return;
   const QString lineId = s_.newId();
   TOrder fresh = modifierLine(modifier, lineId,
@@ -674,10 +700,11 @@ QCoro::Task<> KioskMenuSelectedBloc::onOrderChanged(const KioskOrderChangeEvent&
       }
       const TOrder& line = *event.tOrder;
       const QString parentId = line.parentItemId.value_or(QStringLiteral("0"));
-      const std::vector<SItem> recommendations = co_await recommendationsOf(line.itemid, parentId);
+      const std::vector<SItem> recommendations = co_await recommendationsOf(line.itemid, parentId, out);
       if (!out.isActive()) co_return;
-      modifiers = co_await s_.getLocalModifiers->getModifiersByItemId(line.itemid, parentId);
+      std::vector<SModifier> offered = co_await s_.getLocalModifiers->getModifiersByItemId(line.itemid, parentId);
       if (!out.isActive()) co_return;
+      modifiers = std::move(offered);
       if (modifiers.empty()) {
         groupedModifiers = std::make_shared<GroupedModifiers>();
         co_return;
@@ -747,7 +774,7 @@ QCoro::Task<> KioskMenuSelectedBloc::onOrderChanged(const KioskOrderChangeEvent&
 QCoro::Task<> KioskMenuSelectedBloc::onModifiersSelectCancel(const KioskModifiersSelectCancelEvent& event,
                                                              Emit& out) {
   for (const SItem& recommended : event.recommendedItems.value_or(std::vector<SItem>{})) {
-    co_await addRecommended(recommended, event.note.value_or(QString()));
+    co_await addRecommended(recommended, event.note.value_or(QString()), out);
     if (!out.isActive()) co_return;
   }
   if (event.tOrder) {

@@ -295,21 +295,25 @@ class KioskMenuSelectedBloc : public Bloc<KioskMenuSelectedEvent, KioskMenuState
     std::vector<SItem> third;
   };
   QCoro::Task<> loadMenu(const KioskMenuLoadEvent& event, Emit& out);
-  QCoro::Task<std::vector<SItem>> onCategoryCheckItems(std::optional<SItem> category);
-  QCoro::Task<std::vector<SItem>> onCategoryCheckCategory(std::optional<SItem> category);
-  QCoro::Task<Lists> getItemsFromCategory();
-  QCoro::Task<Lists> getItemsFromInnerCategory(std::vector<SItem> second);
-  QCoro::Task<Lists> getItemsFromInnerInnerCategory(std::vector<SItem> second, std::vector<SItem> third);
-  QCoro::Task<Lists> descendFromTop();
+  // The helpers below read on the handler's behalf and, like it, touch
+  // nothing of the machine once `out` is no longer active: what they give
+  // back then is empty and goes unused.
+  QCoro::Task<std::vector<SItem>> onCategoryCheckItems(std::optional<SItem> category, const Emit& out);
+  QCoro::Task<std::vector<SItem>> onCategoryCheckCategory(std::optional<SItem> category, const Emit& out);
+  QCoro::Task<Lists> getItemsFromCategory(const Emit& out);
+  QCoro::Task<Lists> getItemsFromInnerCategory(std::vector<SItem> second, const Emit& out);
+  QCoro::Task<Lists> getItemsFromInnerInnerCategory(std::vector<SItem> second, std::vector<SItem> third,
+                                                    const Emit& out);
+  QCoro::Task<Lists> descendFromTop(const Emit& out);
   QCoro::Task<> loadTopCategories(const Emit& out);
 
   QCoro::Task<> selectItem(const KioskItemSelectEvent& event, Emit& out);
   // Items recommended with an item (or, without rows of its own, its
   // catalog): only items without modifiers.
-  QCoro::Task<std::vector<SItem>> recommendationsOf(QString itemId, QString parentId);
+  QCoro::Task<std::vector<SItem>> recommendationsOf(QString itemId, QString parentId, const Emit& out);
   // A recommended item's line, or one more of its line when the order has one.
-  QCoro::Task<> addRecommended(const SItem& item, const QString& note);
-  QCoro::Task<std::vector<SNDSType>> typesOrDefaults(QString itemId);
+  QCoro::Task<> addRecommended(const SItem& item, const QString& note, const Emit& out);
+  QCoro::Task<std::vector<SNDSType>> typesOrDefaults(QString itemId, const Emit& out);
 
   void postSubmission();
   void post(KioskMenuSelectedEvent event);

@@ -1,4 +1,6 @@
 // What each kiosk screen asks of the machine as it opens.
+#include <QPointer>
+
 #include "display/kiosk/engine/kiosk_menu_selected_bloc.h"
 #include "display/kiosk/engine/kiosk_setup.h"
 #include "domain/usecases/devices/get_payment_devices.h"
@@ -48,17 +50,25 @@ QCoro::Task<> KioskMenuSelectedBloc::tipsScreenOpened(std::vector<TOrder> lines,
 
 QCoro::Task<> KioskMenuSelectedBloc::choosePayment(std::vector<TOrder> lines, AOrder shown,
                                                    DeviceChooser choose, double tip) {
+  // The screen's call is no handler: a machine that closed or went while it
+  // waited is left alone.
+  QPointer<KioskMenuSelectedBloc> self(this);
+  const auto gone = [&self] { return !self || self->isClosed(); };
   const QString slipId = s_.preference ? s_.preference(QStringLiteral("slipid")).value_or(QStringLiteral("1"))
                                        : QStringLiteral("1");
   std::vector<SPaymentDevice> devices;
   if (s_.getPaymentDevices) {
     const std::optional<SPaymentDevices> found =
         co_await s_.getPaymentDevices->getDeviceByPriceTypeId(slipId);
+    if (gone()) co_return;
     if (found) devices = found->list;
   }
   std::optional<SPaymentDevice> device;
   // With one device or none the payment takes the type's own device.
-  if (KioskSetup::mustChooseDevice(devices) && choose) device = co_await choose(devices);
+  if (KioskSetup::mustChooseDevice(devices) && choose) {
+    device = co_await choose(devices);
+    if (gone()) co_return;
+  }
   KioskOrderSubmittedEvent submission;
   submission.tOrders = std::move(lines);
   submission.type = OrderSubmitType::payCard;

@@ -130,9 +130,8 @@ QCoro::Task<std::optional<QString>> KioskMenuSelectedBloc::receiptMessage(
   const Json answer = co_await s_.getOrderShortlink->handle(order.dOrder.id);
   QString link = receiptLinkOf(answer);
   if (link.isEmpty()) {
-    const QString empty = QStringLiteral("Link is empty");
-    qCWarning(lcDisplayKiosk) << empty;
-    if (out.isActive()) out(KioskPaymentFailureState{empty});
+    qCWarning(lcDisplayKiosk) << "Link is empty";
+    if (out.isActive()) out(KioskPaymentFailureState{AppLocalizations::instance().text(u"kioskLinkEmpty")});
     co_return std::nullopt;
   }
   if (!out.isActive()) co_return std::nullopt;
@@ -148,7 +147,8 @@ QCoro::Task<std::optional<QString>> KioskMenuSelectedBloc::receiptMessage(
 QCoro::Task<bool> KioskMenuSelectedBloc::smsReceipt(const QString& phone, const QString& message, Emit& out) {
   const auto [sent, text] = co_await sendSms(phone, message);
   if (!out.isActive()) co_return false;
-  if (!sent) out(KioskMenuFailureState{QStringLiteral("Sms is not sent. ") + text + QLatin1Char('.')});
+  if (!sent)
+    out(KioskMenuFailureState{AppLocalizations::instance().format(u"kioskSmsNotSent", {{QStringLiteral("reason"), text}})});
   co_return sent;
 }
 
@@ -160,7 +160,8 @@ QCoro::Task<bool> KioskMenuSelectedBloc::emailReceipt(const QString& email, cons
   // A refused e-mail is said as plainly as a refused SMS: the customer
   // would otherwise wait for a receipt that never comes.
   if (sent.isFailure() && out.isActive())
-    out(KioskMenuFailureState{QStringLiteral("Email is not sent. ") + *sent.failure + QLatin1Char('.')});
+    out(KioskMenuFailureState{
+        AppLocalizations::instance().format(u"kioskEmailNotSent", {{QStringLiteral("reason"), *sent.failure}})});
   co_return !sent.isFailure();
 }
 

@@ -72,7 +72,9 @@ void KioskMenuSelectedBloc::sessionExpired() {
 
 QCoro::Task<> KioskMenuSelectedBloc::onLanguageChanged(const KioskLanguageChanged& event, Emit& out) {
   const double subtotal = co_await checkOrder(tOrders);
+  if (!out.isActive()) co_return;
   if (s_.setLocale) co_await s_.setLocale(event.locale);
+  if (!out.isActive()) co_return;
   locale = event.locale;
   // The same lines again, so that every screen rebuilds its texts.
   out(KioskItemSelectedState{tOrders, isOrderOpen, subtotal});
@@ -82,12 +84,16 @@ QCoro::Task<> KioskMenuSelectedBloc::onGetKioskUiSettings(const KioskGetSettings
   std::exception_ptr error;
   try {
     const Json options = co_await KioskInterfaceSettings::init(s_.getLocalSettings);
+    if (!out.isActive()) co_return;
     const std::optional<CBaseConfig> position =
         co_await s_.getLocalSettings->getSettingByNameConfigWithoutWpId(QStringLiteral("currency.position"));
+    if (!out.isActive()) co_return;
     const std::optional<CBaseConfig> symbol =
         co_await s_.getLocalSettings->getSettingByNameConfigWithoutWpId(QStringLiteral("currency.symbol"));
+    if (!out.isActive()) co_return;
     const std::optional<CBaseConfig> ai =
         co_await s_.getLocalSettings->getSettingByNameConfig(QStringLiteral("interface.ai"));
+    if (!out.isActive()) co_return;
     const auto divide = options.find("divide_on_add");
     if (divide != options.end() && divide->is_string() && divide->get<std::string>() == "0")
       mergeSameItems = false;

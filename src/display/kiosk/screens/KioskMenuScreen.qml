@@ -532,7 +532,7 @@ Rectangle {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
-                text: "ERROR_MESSAGE: " + screen.controller.failureMessage
+                text: L10n.tr.format("kioskCheckoutErrorMessage", {message: screen.controller.failureMessage})
                 color: KitTheme.screenColors.danger
                 font.pixelSize: 30 * screen.textUnit
             }

@@ -262,7 +262,7 @@ Rectangle {
 
                 objectName: "quendaTransactionsRow" + row.index
                 width: ListView.view.width
-                height: screen.portrait ? card.implicitHeight + 16 : cells.implicitHeight + 20
+                height: screen.portrait ? card.implicitHeight + 16 : cells.y + cells.implicitHeight + 10
                 radius: screen.portrait ? 8 : 4
                 color: row.shade === 2 ? KitTheme.screenColors.sheetButton
                        : Qt.rgba(KitTheme.screenColors.confirm.r, KitTheme.screenColors.confirm.g, KitTheme.screenColors.confirm.b, row.shade === 1 ? 0.6 : 0.3)
@@ -271,9 +271,12 @@ Rectangle {
 
                 Flow {
                     id: cells
+                    objectName: "quendaTransactionsCells" + row.index
                     visible: !screen.portrait
                     x: 12
-                    y: 10
+                    // A voided row's marker sits in the top left corner: the
+                    // captions start below it.
+                    y: row.voided ? voidedMarker.height + 6 : 10
                     width: parent.width - 24
                     spacing: 12
                     Cell { caption: L10n.tr.format("transactionsTime"); value: row.time; width: 200 }
@@ -365,6 +368,8 @@ Rectangle {
                     }
                 }
                 Marker {
+                    id: voidedMarker
+                    objectName: "quendaTransactionsVoided" + row.index
                     visible: row.voided
                     anchors { top: parent.top; left: screen.portrait ? undefined : parent.left; horizontalCenter: screen.portrait ? parent.horizontalCenter : undefined }
                 }

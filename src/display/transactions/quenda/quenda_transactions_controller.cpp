@@ -329,8 +329,9 @@ QString QuendaTransactionsController::dateLine() const {
 }
 
 QString QuendaTransactionsController::timeLine() const {
-  const QString f = QStringLiteral("HH:mm");
-  return rangeFrom().toString(f) + QStringLiteral(" - ") + rangeTo().toString(f);
+  // In the venue's own clock, as every time of the list shows.
+  const QuendaTransactionRules::Context c = context();
+  return c.format.time(rangeFrom()) + QStringLiteral(" - ") + c.format.time(rangeTo());
 }
 
 void QuendaTransactionsController::setBusy(bool busy) {
