@@ -11,6 +11,10 @@ Rectangle {
     required property KitConfirmDialog dialog
     readonly property bool danger: frame.dialog.emphasis === KitConfirmDialog.Danger
     readonly property bool cancelFull: frame.dialog.emphasis === KitConfirmDialog.Cancel
+    // Over a screen drawn dark, the dark card of that screen and light text.
+    readonly property color cardColor: frame.dialog.overDark ? KitTheme.screenColors.darkCard : KitTheme.colors.surface
+    readonly property color textColor: frame.dialog.overDark ? KitTheme.screenColors.onDarkGround
+                                                             : KitTheme.colors.onSurface
 
     width: parent ? parent.width : 0
     height: parent ? parent.height : 0
@@ -83,7 +87,7 @@ Rectangle {
                         Math.max(frame.dialog.cardWidth, frame.danger ? 0 : answers.implicitWidth + 32))
         height: content.implicitHeight + 32
         radius: 12
-        color: KitTheme.colors.surface
+        color: frame.cardColor
 
         MouseArea { anchors.fill: parent }
 
@@ -100,7 +104,7 @@ Rectangle {
                 wrapMode: Text.Wrap
                 text: frame.dialog.title
                 textStyle: KitTheme.text.titleMedium
-                color: KitTheme.colors.onSurface
+                color: frame.textColor
             }
             VelmarText {
                 objectName: "kitConfirmMessage"
@@ -109,7 +113,7 @@ Rectangle {
                 wrapMode: Text.Wrap
                 horizontalAlignment: Text.AlignHCenter
                 text: frame.dialog.message
-                color: KitTheme.colors.onSurface
+                color: frame.textColor
             }
             Row {
                 id: answers
