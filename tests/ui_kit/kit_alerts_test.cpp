@@ -492,12 +492,13 @@ TEST_F(KitAlerts, ADialogOverADarkLayoutDrawsADarkCardWithLightText) {
     const char* message;
     const char* lightCard;  // the theme colours a dialog elsewhere keeps
     const char* lightText;
+    const char* outlined;  // an answer drawn as an outline, if any
   };
   const Case cases[] = {
       {"alert", "KitAlertOverlay.qml", "alertBox", "alertTitle", "alertMessage", "KitTheme.screenColors.sheet",
-       "KitTheme.screenColors.onDialogCard"},
+       "KitTheme.screenColors.onDialogCard", nullptr},
       {"question", "KitConfirmOverlay.qml", "kitConfirm", "kitConfirmTitle", "kitConfirmMessage",
-       "KitTheme.colors.surface", "KitTheme.colors.onSurface"},
+       "KitTheme.colors.surface", "KitTheme.colors.onSurface", "kitConfirmCancel"},
   };
   for (const Case& c : cases) {
     for (const bool dark : {false, true}) {
@@ -532,7 +533,14 @@ TEST_F(KitAlerts, ADialogOverADarkLayoutDrawsADarkCardWithLightText) {
       QQuickItem* message = inWindow(c.message);
       ASSERT_TRUE(card && title && message);
       const QColor cardColor = card->property("color").value<QColor>();
-      for (QQuickItem* text : {title, message}) {
+      QList<QQuickItem*> texts{title, message};
+      if (dark && c.outlined) {
+        QQuickItem* answer = findIn(inWindow(c.outlined), "answerText");
+        ASSERT_TRUE(answer);
+        EXPECT_TRUE(answer->isVisible());
+        texts << answer;
+      }
+      for (QQuickItem* text : texts) {
         const QColor textColor = text->property("color").value<QColor>();
         if (dark) {
           EXPECT_LT(cardColor.lightnessF(), 0.25);

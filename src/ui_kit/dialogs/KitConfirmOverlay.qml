@@ -28,7 +28,7 @@ Rectangle {
 
     // One answer: the kit's filled or outlined button, or, for an answer
     // that destroys, a full face in the danger role beside an outlined one
-    // of the same width.
+    // of the same width. On a dark card an outlined answer is drawn light.
     component Answer: Item {
         id: answer
         property string text
@@ -37,7 +37,11 @@ Rectangle {
         // An inline component sees none of the file's ids: the card hands
         // down its look and the width of half its row.
         property bool danger: false
+        property bool onDark: false
         property real halfWidth: 0
+        readonly property bool ownFace: answer.danger || (answer.onDark && !answer.full)
+        readonly property color outline: answer.onDark ? KitTheme.screenColors.onDarkGround
+                                                       : KitTheme.screenColors.primary
         implicitWidth: answer.danger ? answer.halfWidth
                                      : (answer.full ? filled.implicitWidth : outlined.implicitWidth)
         implicitHeight: answer.danger ? 48 : (answer.full ? filled.implicitHeight : outlined.implicitHeight)
@@ -53,22 +57,23 @@ Rectangle {
         VelmarOutlinedButton {
             id: outlined
             anchors.fill: parent
-            visible: !answer.danger && !answer.full
+            visible: !answer.ownFace && !answer.full
             text: answer.text
             tapAction: answer.tapAction
         }
         Rectangle {
             anchors.fill: parent
-            visible: answer.danger
+            visible: answer.ownFace
             radius: 8
             color: answer.full ? KitTheme.screenColors.danger : "transparent"
             border.width: answer.full ? 0 : 2
-            border.color: KitTheme.screenColors.primary
+            border.color: answer.outline
             VelmarText {
+                objectName: "answerText"
                 anchors.centerIn: parent
                 text: answer.text
                 textStyle: KitTheme.text.titleSmall
-                color: answer.full ? KitTheme.screenColors.onAction : KitTheme.screenColors.primary
+                color: answer.full ? KitTheme.screenColors.onAction : answer.outline
             }
             TapHandler {
                 onTapped: {
@@ -126,6 +131,7 @@ Rectangle {
                     text: frame.dialog.confirmText
                     full: !frame.cancelFull
                     danger: frame.danger
+                    onDark: frame.dialog.overDark
                     halfWidth: (answers.width - answers.spacing) / 2
                     tapAction: () => frame.dialog.confirm()
                 }
@@ -135,6 +141,7 @@ Rectangle {
                     text: frame.dialog.cancelText
                     full: frame.cancelFull
                     danger: frame.danger
+                    onDark: frame.dialog.overDark
                     halfWidth: (answers.width - answers.spacing) / 2
                     tapAction: () => frame.dialog.cancel()
                 }
