@@ -37,10 +37,10 @@ Rectangle {
         // An inline component sees none of the file's ids: the card hands
         // down its look and the width of half its row.
         property bool danger: false
-        property bool onDark: false
+        property bool darkCard: false
         property real halfWidth: 0
-        readonly property bool ownFace: answer.danger || (answer.onDark && !answer.full)
-        readonly property color outline: answer.onDark ? KitTheme.screenColors.onDarkGround
+        readonly property bool ownFace: answer.danger || (answer.darkCard && !answer.full)
+        readonly property color outline: answer.darkCard ? KitTheme.screenColors.onDarkGround
                                                        : KitTheme.screenColors.primary
         implicitWidth: answer.danger ? answer.halfWidth
                                      : (answer.full ? filled.implicitWidth : outlined.implicitWidth)
@@ -72,7 +72,8 @@ Rectangle {
                 objectName: "answerText"
                 anchors.centerIn: parent
                 text: answer.text
-                textStyle: KitTheme.text.titleSmall
+                // Beside a filled kit button, in the size of the kit's own outlined one.
+                textStyle: answer.danger ? KitTheme.text.titleSmall : outlined.style.textStyle
                 color: answer.full ? KitTheme.screenColors.onAction : answer.outline
             }
             TapHandler {
@@ -131,7 +132,7 @@ Rectangle {
                     text: frame.dialog.confirmText
                     full: !frame.cancelFull
                     danger: frame.danger
-                    onDark: frame.dialog.overDark
+                    darkCard: frame.dialog.overDark
                     halfWidth: (answers.width - answers.spacing) / 2
                     tapAction: () => frame.dialog.confirm()
                 }
@@ -141,7 +142,7 @@ Rectangle {
                     text: frame.dialog.cancelText
                     full: frame.cancelFull
                     danger: frame.danger
-                    onDark: frame.dialog.overDark
+                    darkCard: frame.dialog.overDark
                     halfWidth: (answers.width - answers.spacing) / 2
                     tapAction: () => frame.dialog.cancel()
                 }
