@@ -6,6 +6,7 @@
 #include "core/fake_clock.h"
 #include "core/l10n/app_localizations.h"
 #include "kit_qml_fixture.h"
+#include "ui_kit/dialogs/kit_alert_dialog.h"
 #include "ui_kit/dialogs/kit_confirm_dialog.h"
 #include "ui_kit/dialogs/need_update_dialog.h"
 #include "ui_kit/dialogs/update_installed_dialog.h"
@@ -477,6 +478,83 @@ TEST_F(KitAlerts, AQuestionDrawsItsAnswersAsItsLookSaysAndHearsOneAnswer) {
       root.reset();
     }
   }
+}
+
+// A message or a question raised over a layout drawn dark draws that
+// layout's dark card with light text; any other keeps the light card it
+// always had.
+TEST_F(KitAlerts, ADialogOverADarkLayoutDrawsADarkCardWithLightText) {
+  struct Case {
+    const char* name;
+    const char* file;
+    const char* card;
+    const char* title;
+    const char* message;
+    const char* lightCard;  // the theme colours a dialog elsewhere keeps
+    const char* lightText;
+    const char* outlined;  // an answer drawn as an outline, if any
+  };
+  const Case cases[] = {
+      {"alert", "KitAlertOverlay.qml", "alertBox", "alertTitle", "alertMessage", "KitTheme.screenColors.sheet",
+       "KitTheme.screenColors.onDialogCard", nullptr},
+      {"question", "KitConfirmOverlay.qml", "kitConfirm", "kitConfirmTitle", "kitConfirmMessage",
+       "KitTheme.colors.surface", "KitTheme.colors.onSurface", "kitConfirmCancel"},
+  };
+  for (const Case& c : cases) {
+    for (const bool dark : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (dark ? " over a dark layout" : " elsewhere"));
+      std::shared_ptr<KitOverlayDialog> dialog;
+      if (QByteArray(c.file) == "KitAlertOverlay.qml")
+        dialog = std::make_shared<KitAlertDialog>(QStringLiteral("Order"), QStringLiteral("Save it first"),
+                                                  QStringLiteral("OK"), true);
+      else
+        dialog = std::make_shared<KitConfirmDialog>(QStringLiteral("Checks"), QStringLiteral("They will be lost"),
+                                                    QStringLiteral("Close"), QStringLiteral("Cancel"));
+      struct Capture : KitDialogHost {
+        bool raise(std::shared_ptr<KitOverlayDialog>) override { return true; }
+      } capture;
+      KitDialogHostLookup lookup = [&capture]() -> KitDialogHost* { return &capture; };
+      if (dark) lookup = darkDialogHost(lookup);
+      KitDialogHost* host = lookup();
+      ASSERT_TRUE(host && host->raise(dialog));
+      QQuickItem* view = loadHost(QByteArray(R"(
+        Item {
+          anchors.fill: parent
+          readonly property color lightCard: )") + c.lightCard + R"(
+          readonly property color lightText: )" + c.lightText + R"(
+          Loader { id: shown; anchors.fill: parent }
+          function show(d) { shown.setSource("qrc:/qt/qml/Velmar/UiKit/dialogs/)" + c.file + R"(", {dialog: d}) }
+        })");
+      ASSERT_TRUE(view);
+      QMetaObject::invokeMethod(view, "show", Q_ARG(QVariant, QVariant::fromValue<QObject*>(dialog.get())));
+      settle();
+      QQuickItem* card = inWindow(c.card);
+      QQuickItem* title = inWindow(c.title);
+      QQuickItem* message = inWindow(c.message);
+      ASSERT_TRUE(card && title && message);
+      const QColor cardColor = card->property("color").value<QColor>();
+      QList<QQuickItem*> texts{title, message};
+      if (dark && c.outlined) {
+        QQuickItem* answer = findIn(inWindow(c.outlined), "answerText");
+        ASSERT_TRUE(answer);
+        EXPECT_TRUE(answer->isVisible());
+        texts << answer;
+      }
+      for (QQuickItem* text : texts) {
+        const QColor textColor = text->property("color").value<QColor>();
+        if (dark) {
+          EXPECT_LT(cardColor.lightnessF(), 0.25);
+          EXPECT_GT(textColor.lightnessF() - cardColor.lightnessF(), 0.6);
+        } else {
+          EXPECT_EQ(cardColor, view->property("lightCard").value<QColor>());
+          EXPECT_EQ(textColor, view->property("lightText").value<QColor>());
+        }
+      }
+      root.reset();
+    }
+  }
+  // Without a window there is no host to raise over, dark or not.
+  EXPECT_EQ(darkDialogHost([]() -> KitDialogHost* { return nullptr; })(), nullptr);
 }
 
 // Answers longer than the card's width widen the card rather than spill

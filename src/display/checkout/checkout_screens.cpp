@@ -188,7 +188,7 @@ void registerCheckoutScreens(ScreenRoutes& routes, CheckoutScreenServices servic
           vantor.saveTip = s.saveTip;
           vantor.clock = s.clock;
           vantor.signedInName = s.signedInName;
-          vantor.dialogHost = s.dialogHost;
+          vantor.dialogHost = darkDialogHost(s.dialogHost);
           const auto list = s.enclosingOrderList;
           vantor.insideOrderList = [list] { return list && list() != nullptr; };
           vantor.reopen = [list](AOrder order) {

@@ -21,6 +21,10 @@ Item {
     // them up by names of their own.
     property string titleName: "alertTitle"
     property string messageName: "alertMessage"
+    // The box and the text on it: light with dark text, unless the screen it
+    // is raised over is drawn dark.
+    property color boxColor: KitTheme.screenColors.sheet
+    property color textColor: KitTheme.screenColors.onDialogCard
     // The screen the alert was raised over, which takes no tap while the
     // alert is up (KitTapCover); none for an alert drawn inside a dialog.
     property Item covers: null
@@ -73,7 +77,7 @@ Item {
         // Opaque: without the platform's blur a translucent box lets the lines
         // of the page behind show through faintly. The shade is what the
         // translucent one gave over the dimmed page.
-        color: KitTheme.screenColors.sheet
+        color: dialog.boxColor
         clip: true
 
         MouseArea { anchors.fill: parent }
@@ -90,8 +94,7 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
                 textStyle: dialog.titleStyle
-                // The box is light in either brightness: so is its text dark.
-                color: KitTheme.screenColors.onDialogCard
+                color: dialog.textColor
                 text: dialog.title
             }
             Item { width: 1; height: dialog.title !== "" ? 8 : 0 }
@@ -103,7 +106,7 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
                 textStyle: dialog.messageStyle
-                color: KitTheme.screenColors.onDialogCard
+                color: dialog.textColor
                 text: dialog.message
             }
             Loader {

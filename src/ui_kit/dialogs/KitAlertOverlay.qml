@@ -11,6 +11,8 @@ CupertinoAlertDialog {
     title: alert.dialog.title
     message: alert.dialog.message
     barrierDismissible: true
+    boxColor: alert.dialog.overDark ? KitTheme.screenColors.darkCard : KitTheme.screenColors.sheet
+    textColor: alert.dialog.overDark ? KitTheme.screenColors.onDarkGround : KitTheme.screenColors.onDialogCard
     actions: [{
         text: alert.dialog.actionText,
         isDefault: alert.dialog.actionIsDefault,

@@ -11,6 +11,10 @@ Rectangle {
     required property KitConfirmDialog dialog
     readonly property bool danger: frame.dialog.emphasis === KitConfirmDialog.Danger
     readonly property bool cancelFull: frame.dialog.emphasis === KitConfirmDialog.Cancel
+    // Over a screen drawn dark, the dark card of that screen and light text.
+    readonly property color cardColor: frame.dialog.overDark ? KitTheme.screenColors.darkCard : KitTheme.colors.surface
+    readonly property color textColor: frame.dialog.overDark ? KitTheme.screenColors.onDarkGround
+                                                             : KitTheme.colors.onSurface
 
     width: parent ? parent.width : 0
     height: parent ? parent.height : 0
@@ -24,7 +28,7 @@ Rectangle {
 
     // One answer: the kit's filled or outlined button, or, for an answer
     // that destroys, a full face in the danger role beside an outlined one
-    // of the same width.
+    // of the same width. On a dark card an outlined answer is drawn light.
     component Answer: Item {
         id: answer
         property string text
@@ -33,7 +37,11 @@ Rectangle {
         // An inline component sees none of the file's ids: the card hands
         // down its look and the width of half its row.
         property bool danger: false
+        property bool darkCard: false
         property real halfWidth: 0
+        readonly property bool ownFace: answer.danger || (answer.darkCard && !answer.full)
+        readonly property color outline: answer.darkCard ? KitTheme.screenColors.onDarkGround
+                                                       : KitTheme.screenColors.primary
         implicitWidth: answer.danger ? answer.halfWidth
                                      : (answer.full ? filled.implicitWidth : outlined.implicitWidth)
         implicitHeight: answer.danger ? 48 : (answer.full ? filled.implicitHeight : outlined.implicitHeight)
@@ -49,22 +57,24 @@ Rectangle {
         VelmarOutlinedButton {
             id: outlined
             anchors.fill: parent
-            visible: !answer.danger && !answer.full
+            visible: !answer.ownFace && !answer.full
             text: answer.text
             tapAction: answer.tapAction
         }
         Rectangle {
             anchors.fill: parent
-            visible: answer.danger
+            visible: answer.ownFace
             radius: 8
             color: answer.full ? KitTheme.screenColors.danger : "transparent"
             border.width: answer.full ? 0 : 2
-            border.color: KitTheme.screenColors.primary
+            border.color: answer.outline
             VelmarText {
+                objectName: "answerText"
                 anchors.centerIn: parent
                 text: answer.text
-                textStyle: KitTheme.text.titleSmall
-                color: answer.full ? KitTheme.screenColors.onAction : KitTheme.screenColors.primary
+                // Beside a filled kit button, in the size of the kit's own outlined one.
+                textStyle: answer.danger ? KitTheme.text.titleSmall : outlined.style.textStyle
+                color: answer.full ? KitTheme.screenColors.onAction : answer.outline
             }
             TapHandler {
                 onTapped: {
@@ -83,7 +93,7 @@ Rectangle {
                         Math.max(frame.dialog.cardWidth, frame.danger ? 0 : answers.implicitWidth + 32))
         height: content.implicitHeight + 32
         radius: 12
-        color: KitTheme.colors.surface
+        color: frame.cardColor
 
         MouseArea { anchors.fill: parent }
 
@@ -100,7 +110,7 @@ Rectangle {
                 wrapMode: Text.Wrap
                 text: frame.dialog.title
                 textStyle: KitTheme.text.titleMedium
-                color: KitTheme.colors.onSurface
+                color: frame.textColor
             }
             VelmarText {
                 objectName: "kitConfirmMessage"
@@ -109,7 +119,7 @@ Rectangle {
                 wrapMode: Text.Wrap
                 horizontalAlignment: Text.AlignHCenter
                 text: frame.dialog.message
-                color: KitTheme.colors.onSurface
+                color: frame.textColor
             }
             Row {
                 id: answers
@@ -122,6 +132,7 @@ Rectangle {
                     text: frame.dialog.confirmText
                     full: !frame.cancelFull
                     danger: frame.danger
+                    darkCard: frame.dialog.overDark
                     halfWidth: (answers.width - answers.spacing) / 2
                     tapAction: () => frame.dialog.confirm()
                 }
@@ -131,6 +142,7 @@ Rectangle {
                     text: frame.dialog.cancelText
                     full: frame.cancelFull
                     danger: frame.danger
+                    darkCard: frame.dialog.overDark
                     halfWidth: (answers.width - answers.spacing) / 2
                     tapAction: () => frame.dialog.cancel()
                 }

@@ -17,6 +17,9 @@ class KitOverlayDialog : public QObject {
   QML_UNCREATABLE("Raised through the application window's dialog host")
   Q_PROPERTY(bool open READ isOpen NOTIFY closed)
   Q_PROPERTY(QUrl source READ source CONSTANT)
+  // Raised over a layout drawn dark: a dialog that draws a card of its own
+  // draws the dark card and light text of that layout.
+  Q_PROPERTY(bool overDark READ overDark CONSTANT)
 
  public:
   explicit KitOverlayDialog(QObject* parent = nullptr) : QObject(parent) {}
@@ -29,11 +32,16 @@ class KitOverlayDialog : public QObject {
   bool isOpen() const { return open_; }
   Q_INVOKABLE void close();
 
+  bool overDark() const { return overDark_; }
+  // Before it is raised.
+  void setOverDark(bool dark) { overDark_ = dark; }
+
  signals:
   void closed();
 
  private:
   bool open_ = true;
+  bool overDark_ = false;
 };
 
 // Where overlay dialogs appear: the application window, as the shell
@@ -48,3 +56,7 @@ class KitDialogHost {
 
 // The host of the moment, or null when no window is shown.
 using KitDialogHostLookup = std::function<KitDialogHost*()>;
+
+// The host of `host`'s moment, raising every dialog over a layout drawn
+// dark; null while `host` has none.
+KitDialogHostLookup darkDialogHost(KitDialogHostLookup host);

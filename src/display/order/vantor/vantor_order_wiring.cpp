@@ -58,7 +58,7 @@ std::shared_ptr<VantorOrderPanels> vantorLinePanels(ScreenPorts& ports) {
     p.setNote = [&ports](EventSetTOrderNote event) { ports.machine<OrderNoteBloc>()->add(std::move(event)); };
     p.seatAdded = [&ports] { orderMenuSide(ports)->add(OrderItemsTabAdded{}); };
     p.accessPin = orderAccessPin(ports);
-    p.prompts = std::make_shared<VantorDialogPrompts>(ports.dialogHostLookup());
+    p.prompts = std::make_shared<VantorDialogPrompts>(darkDialogHost(ports.dialogHostLookup()));
     p.snack = [&ports](const QString& text) { ports.showSnackBar(text, 3000); };
     p.formatPrice = [](double amount) { return DecimalExtension::correctWithMark(amount); };
     return p;
@@ -240,7 +240,8 @@ VantorOrderServices vantorOrderServices(ScreenPorts& ports, const OrderShellLink
   s.view = ports.keep<VantorOrderCubit>(ScreenPorts::Scope::device)(
       [] { return std::make_shared<VantorOrderCubit>(); });
   s.navigator = &ports.navigator();
-  s.dialogHost = ports.dialogHostLookup();
+  // The page is drawn dark: so are the cards of its dialogs.
+  s.dialogHost = darkDialogHost(ports.dialogHostLookup());
   s.drawer = ports.sideDrawer();
   s.edition = ports.editionLookup();
   s.loadReasons = [&ports] {

@@ -45,7 +45,7 @@ void registerVantorSplitScreens(ScreenRoutes& routes, ScreenPorts& ports, std::s
         };
         VantorSplitChecksServices s;
         s.view = std::make_shared<VantorOrderCubit>();
-        s.dialogHost = ports.dialogHostLookup();
+        s.dialogHost = darkDialogHost(ports.dialogHostLookup());
         s.leave = leave;
         s.toCheckout = [&ports, leave](NewOrderCheckoutEvent split) {
           // The page made on the way back opens the checkout once the
@@ -59,7 +59,7 @@ void registerVantorSplitScreens(ScreenRoutes& routes, ScreenPorts& ports, std::s
           if (auto submit = VantorOrderRules::pay(*now, now->dOrder.objectid, now->dOrder.order_type))
             order->add(std::move(*submit));
         };
-        s.notice = [host = ports.dialogHostLookup()](const QString& title, const QString& text) {
+        s.notice = [host = darkDialogHost(ports.dialogHostLookup())](const QString& title, const QString& text) {
           if (KitDialogHost* shown = host ? host() : nullptr)
             shown->raise(std::make_shared<KitAlertDialog>(
                 title, text, AppLocalizations::instance().text(u"orderListButtonsOk"), true));
