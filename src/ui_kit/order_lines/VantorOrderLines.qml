@@ -44,12 +44,13 @@ ListView {
         required property string discount
         required property string note
         required property string sent
+        required property bool kept
 
         readonly property bool isLine: row.kind === 1
         readonly property color frameColor: KitTheme.screenColors.switchActive
 
         width: ListView.view.width
-        height: row.kind === 0 ? 40 : row.kind === 3 ? 48 : row.kind === 2 ? 44 : lineCard.height + 6 + (row.sent !== "" ? 20 : 0)
+        height: row.kind === 0 ? 40 : row.kind === 3 ? 48 : row.kind === 2 ? 44 : lineCard.height + 6 + (row.sent !== "" || row.kept ? 20 : 0)
 
         // The current seat's frame, drawn by each of its rows.
         Rectangle { visible: row.framed; x: 0; width: 2; height: parent.height; color: row.frameColor }
@@ -258,6 +259,16 @@ ListView {
             text: row.sent
             font.pixelSize: 12
             color: KitTheme.screenColors.muted
+        }
+        // A line held on the terminal since its Send failed.
+        Text {
+            objectName: row.isLine ? "vantorLineNotSent" : ""
+            visible: row.isLine && row.kept
+            anchors { right: parent.right; rightMargin: 8; bottom: parent.bottom }
+            textFormat: Text.PlainText
+            text: row.kept ? L10n.tr.format("orderScreenLineNotSent") : ""
+            font { pixelSize: 12; bold: true }
+            color: KitTheme.screenColors.warning
         }
     }
 }

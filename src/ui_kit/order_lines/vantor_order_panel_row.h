@@ -27,6 +27,7 @@ struct VantorOrderPanelRow {
   Q_PROPERTY(QString discount MEMBER discount)
   Q_PROPERTY(QString note MEMBER note)
   Q_PROPERTY(QString sent MEMBER sent)
+  Q_PROPERTY(bool kept MEMBER kept)
 
  public:
   enum Kind { head = 0, line = 1, empty = 2, addSeat = 3 };
@@ -47,6 +48,7 @@ struct VantorOrderPanelRow {
   QString discount;
   QString note;
   QString sent;
+  bool kept = false;  // not sent: held on the terminal since a store failed
   QString lineId;
 
   bool operator==(const VantorOrderPanelRow&) const = default;

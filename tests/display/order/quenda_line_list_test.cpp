@@ -127,6 +127,20 @@ class QuendaLineListTest : public ::testing::Test {
     return QStringLiteral("other");
   }
 
+  // The list drawn in a window of its own, as the album page draws it.
+  std::unique_ptr<ScreenWindow> draw(QuendaLineListController& list) {
+    const QString file = folder.filePath(QStringLiteral("LineListHost.qml"));
+    QFile qml(file);
+    if (!qml.open(QIODevice::WriteOnly)) return nullptr;
+    qml.write(
+        "import QtQuick\nimport Velmar.Display.Order\n"
+        "Item {\n  required property QtObject list\n"
+        "  QuendaAlbumLineList { anchors.fill: parent; screen: null; part: parent.list; scale1: 0.6 }\n}\n");
+    qml.close();
+    const QByteArray url = QUrl::fromLocalFile(file).toString().toUtf8();
+    return std::make_unique<ScreenWindow>(url.constData(), QStringLiteral("list"), &list, QSize(820, 600));
+  }
+
   int rowOf(const QuendaLineListController& list, const QString& id) const {
     const auto& rows = list.rowRecords();
     for (std::size_t i = 0; i < rows.size(); ++i)
@@ -134,6 +148,7 @@ class QuendaLineListTest : public ::testing::Test {
     return -1;
   }
 
+  QTemporaryDir folder;
   OrderLoaded state = lineListOrder({"center"}, {});
   QuendaOrderRules::Modes modes;
   LineListSent sent;
@@ -670,25 +685,37 @@ TEST_F(QuendaLineListTest, AnAddedLineScrollsTheListUnlessInReorderModeAndReason
   EXPECT_TRUE(failure->barrierDismissible());
 }
 
+// A line held on the terminal after a store that failed shows "Not sent";
+// the others do not.
+TEST_F(QuendaLineListTest, ALineKeptAfterAFailedStoreIsMarkedNotSent) {
+  state = lineListOrder({"center"}, {{0, {lineListLine("kept"), lineListLine("plain")}}});
+  state.keptLineIds = {QStringLiteral("kept")};
+  auto list = make();
+  const std::unique_ptr<ScreenWindow> drawn = draw(*list);
+  ASSERT_TRUE(drawn && drawn->loaded());
+  ScreenWindow& window = *drawn;
+  for (const auto& [id, shown] : {std::pair{"kept", true}, std::pair{"plain", false}}) {
+    SCOPED_TRACE(id);
+    const int index = rowOf(*list, QString::fromLatin1(id));
+    ASSERT_GE(index, 0);
+    QQuickItem* row = window.row(QStringLiteral("quendaLines"), index);
+    ASSERT_TRUE(row);
+    QQuickItem* mark = ScreenWindow::child(row, QStringLiteral("quendaLineNotSent"));
+    ASSERT_TRUE(mark);
+    EXPECT_EQ(mark->isVisible(), shown);
+    if (shown) EXPECT_EQ(mark->property("text").toString(), QStringLiteral("Not sent"));
+  }
+}
+
 TEST_F(QuendaLineListTest, TheListDrawsItsRowsLazilyAndTapsReachTheEngine) {
   std::vector<TOrder> many;
   for (int i = 0; i < 60; ++i)
     many.push_back(lineListLine(QByteArray::number(i).constData(), i < 2 ? "1" : "0"));
   state = lineListOrder({"center", "1"}, {{0, many}, {1, {lineListLine("z")}}});
   auto list = make();
-  QTemporaryDir folder;
-  const QString file = folder.filePath(QStringLiteral("LineListHost.qml"));
-  {
-    QFile qml(file);
-    ASSERT_TRUE(qml.open(QIODevice::WriteOnly));
-    qml.write(
-        "import QtQuick\nimport Velmar.Display.Order\n"
-        "Item {\n  required property QtObject list\n"
-        "  QuendaAlbumLineList { anchors.fill: parent; screen: null; part: parent.list; scale1: 0.6 }\n}\n");
-  }
-  const QByteArray url = QUrl::fromLocalFile(file).toString().toUtf8();
-  ScreenWindow window(url.constData(), QStringLiteral("list"), list.get(), QSize(820, 600));
-  ASSERT_TRUE(window.loaded());
+  const std::unique_ptr<ScreenWindow> drawn = draw(*list);
+  ASSERT_TRUE(drawn && drawn->loaded());
+  ScreenWindow& window = *drawn;
   QQuickItem* lines = window.item(QStringLiteral("quendaLines"));
   ASSERT_TRUE(lines);
   // 62 rows, but only those in view are made.

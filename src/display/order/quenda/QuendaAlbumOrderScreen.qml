@@ -95,6 +95,16 @@ Rectangle {
         }
     }
 
+    // The shift page's way back and its drawer, over the page's bar.
+    OrderShiftKeys {
+        anchors { left: parent.left; top: parent.top; leftMargin: 8; topMargin: 4 }
+        z: 1
+        visible: page.controller.status === QuendaAlbumOrderController.ShiftClosed
+        prefix: "quenda"
+        backAction: () => page.controller.back()
+        drawerAction: () => page.controller.openDrawer()
+    }
+
     // ---- The order page ----
     Item {
         objectName: "quendaOrderPage"

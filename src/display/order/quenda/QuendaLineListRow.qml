@@ -24,6 +24,7 @@ Item {
     required property bool dimmed
     required property bool struck
     required property bool unsaved
+    required property bool kept
     required property bool clockShown
     required property string timeText
     required property bool cooked
@@ -221,6 +222,15 @@ Item {
                     elide: Text.ElideRight
                     font { pixelSize: 24 * row.scale1; bold: true; strikeout: row.struck }
                     color: row.ink
+                }
+                // A line held on the terminal since its Send failed.
+                Text {
+                    objectName: "quendaLineNotSent"
+                    visible: row.kept
+                    textFormat: Text.PlainText
+                    text: row.kept ? L10n.tr.format("orderScreenLineNotSent") : ""
+                    font { pixelSize: 18 * row.scale1; bold: true }
+                    color: KitTheme.screenColors.negative
                 }
                 Row {
                     visible: row.clockShown

@@ -21,6 +21,7 @@
 #include "domain/navigation/checkout_routes.h"
 #include "domain/navigation/delivery_routes.h"
 #include "domain/navigation/navigator.h"
+#include "domain/navigation/side_drawer.h"
 #include "domain/order/order_bloc.h"
 #include "domain/order/order_operations.h"
 #include "domain/order/seat_removal.h"
@@ -546,4 +547,8 @@ void QuendaAlbumOrderController::clearSearch() {
 
 void QuendaAlbumOrderController::askToOpenShift() {
   core_.askToOpenShift();
+}
+
+void QuendaAlbumOrderController::openDrawer() {
+  if (s_.drawer) s_.drawer->open();
 }

@@ -58,6 +58,7 @@ class AccessPinPort;
 class Clock;
 class MoveOrderBloc;
 class Navigator;
+class SideDrawer;
 class OrderBloc;
 class QuendaPortraitOrderController;
 
@@ -68,6 +69,7 @@ struct QuendaAlbumServices {
   // The moves of lines and orders; a move that changed the order reloads it.
   std::shared_ptr<MoveOrderBloc> move;
   Navigator* navigator = nullptr;
+  SideDrawer* drawer = nullptr;
   // The order the checkout leaves for the page made when it closes; the
   // order route shares one between its pages.
   std::shared_ptr<OrderPageReturn> pageReturn;
@@ -235,8 +237,9 @@ class QuendaAlbumOrderController : public BlocController {
   Q_INVOKABLE void tapBottomCategory(int index);
   Q_INVOKABLE void search(const QString& text);
   Q_INVOKABLE void clearSearch();
-  // The shift-closed page.
+  // The shift-closed page: its question, and the drawer beside its back key.
   Q_INVOKABLE void askToOpenShift();
+  Q_INVOKABLE void openDrawer();
   // The counter's limits text ("(1.0/3.0)"), for the modifier buttons;
   // a negative-infinite value stands for an absent limit.
   Q_INVOKABLE QString counterLimits(const QVariant& minimum, const QVariant& maximum) const;

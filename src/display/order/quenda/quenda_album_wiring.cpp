@@ -155,6 +155,7 @@ QuendaAlbumServices quendaAlbumServices(ScreenPorts& ports, const OrderShellLink
   s.order = ports.machine<OrderBloc>();
   s.items = orderMenuSide(ports);
   s.navigator = &ports.navigator();
+  s.drawer = ports.sideDrawer();
   s.dialogHost = ports.dialogHostLookup();
   s.accessPin = orderAccessPin(ports);
   s.clock = &ports.clock();

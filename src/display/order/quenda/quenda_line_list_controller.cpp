@@ -117,6 +117,7 @@ void QuendaLineListController::refresh() {
       row.struck = line.quantity <= 0;
       row.title = QuendaLineRules::title(line);
       row.unsaved = !line.isDisabled;
+      row.kept = state->keptLineIds.contains(line.id);
       row.clockShown = kind != TOrderType::notFinished;
       if (row.clockShown && kind != TOrderType::saved) row.timeText = QuendaLineRules::timeText(line.dt, now, timePattern);
       row.cooked = kind == TOrderType::cooked;

@@ -24,6 +24,7 @@ struct QuendaLineRow {
   Q_PROPERTY(bool dimmed MEMBER dimmed)
   Q_PROPERTY(bool struck MEMBER struck)
   Q_PROPERTY(bool unsaved MEMBER unsaved)
+  Q_PROPERTY(bool kept MEMBER kept)
   Q_PROPERTY(bool clockShown MEMBER clockShown)
   Q_PROPERTY(QString timeText MEMBER timeText)
   Q_PROPERTY(bool cooked MEMBER cooked)
@@ -57,6 +58,7 @@ struct QuendaLineRow {
   bool dimmed = false;
   bool struck = false;
   bool unsaved = false;     // the red dot
+  bool kept = false;        // not sent: held on the terminal since a store failed
   bool clockShown = false;  // saved, sent or cooked
   QString timeText;         // empty for a saved line
   bool cooked = false;

@@ -97,6 +97,16 @@ Rectangle {
         }
     }
 
+    // The shift page's way back and its drawer, over the page's bar.
+    OrderShiftKeys {
+        anchors { left: parent.left; top: parent.top; leftMargin: 8; topMargin: 4 }
+        z: 1
+        visible: page.controller.status === VantorOrderScreenController.ShiftClosed
+        prefix: "vantor"
+        backAction: () => page.controller.leaveShiftPage()
+        drawerAction: () => page.controller.openMenu()
+    }
+
     // ---- The order page ----
     Item {
         id: orderPage

@@ -336,3 +336,8 @@ void VantorOrderScreenController::openMenu() {
 void VantorOrderScreenController::askToOpenShift() {
   core_.askToOpenShift();
 }
+
+void VantorOrderScreenController::leaveShiftPage() {
+  // Only the shift page has this key; a loaded order leaves by its own ways.
+  if (!loaded() && s_.popToTables) s_.popToTables();
+}

@@ -197,8 +197,9 @@ class VantorOrderScreenController : public BlocController {
   Q_INVOKABLE void closeCover();
   // The placeholder header's menu button: the side drawer.
   Q_INVOKABLE void openMenu();
-  // The shift-closed page.
+  // The shift-closed page: its question, and its back key to the tables.
   Q_INVOKABLE void askToOpenShift();
+  Q_INVOKABLE void leaveShiftPage();
 
  signals:
   void orderChanged();

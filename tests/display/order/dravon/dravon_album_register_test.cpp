@@ -102,6 +102,21 @@ TEST_F(DravonAlbumRegisterTest, SaveSendsTheLinesAndLeavesForTheTables) {
   EXPECT_EQ(pin->asked, QStringList{"pos.order.change_table"});
 }
 
+// A store that cannot reach the back office leaves its line on the register,
+// marked not sent.
+TEST_F(DravonAlbumRegisterTest, ALineAStoreCouldNotSendIsMarkedNotSent) {
+  open(tableOrder());
+  addLine(QStringLiteral("2013"));
+  spinUntil([&] { return window->item(QStringLiteral("dravonLineNotSent")) != nullptr; });
+  EXPECT_FALSE(window->shows(QStringLiteral("dravonLineNotSent")));
+  navigator.answers[QString::fromLatin1(CustomStatusRouteArgs::kRoute)] = QVariant(true);
+  server.kill();
+  controller->hold();
+  spinUntil([&] { return window->shows(QStringLiteral("dravonLineNotSent")); });
+  EXPECT_TRUE(window->shows(QStringLiteral("dravonLineNotSent")));
+  EXPECT_EQ(window->text(QStringLiteral("dravonLineNotSent")), QStringLiteral("Not sent"));
+}
+
 // A save the back office refuses: the failure page, and once it closes the
 // register shows the order again rather than its loader for good.
 TEST_F(DravonAlbumRegisterTest, AFailedSaveShowsItsPageAndTheOrderComesBackOnceItCloses) {
@@ -145,6 +160,17 @@ TEST_F(DravonAlbumRegisterTest, WithoutAShiftTheRegisterAsksToOpenOneAndThenLoad
   EXPECT_EQ(controller->status(), DravonAlbumRegisterController::Status::Order);
   ASSERT_NE(controller->loaded(), nullptr);
   EXPECT_EQ(controller->loaded()->dOrder.objectid, QStringLiteral("101"));
+}
+
+// The shift page is no trap: its back key leads to the tables.
+TEST_F(DravonAlbumRegisterTest, TheShiftClosedPageHasItsBackKey) {
+  account->removeRows(QStringLiteral("d_changes"), QStringLiteral("1=1"));
+  show(tableOrder());
+  spinUntil([&] { return controller->status() == DravonAlbumRegisterController::Status::ShiftClosed; });
+  ASSERT_EQ(controller->status(), DravonAlbumRegisterController::Status::ShiftClosed);
+  ASSERT_TRUE(window->tap(QStringLiteral("dravonShiftClosedBack")));
+  spinUntil([&] { return !exits.isEmpty(); });
+  EXPECT_EQ(exits, QStringList{"tables"});
 }
 
 // A stored order's checkout is read once for the page, not again when the

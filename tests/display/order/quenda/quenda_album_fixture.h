@@ -11,6 +11,7 @@
 #include "display/order/order_items_fixture.h"
 #include "display/order/quenda/quenda_album_order_controller.h"
 #include "display/recording_access_pin.h"
+#include "display/recording_side_drawer.h"
 #include "display/screen_window.h"
 #include "display/window_dialog_host.h"
 #include "domain/order/order_bloc_fixture.h"
@@ -103,6 +104,7 @@ class QuendaAlbumScreenTest : public OrderBlocTest {
     s.pageReturn = pageReturn;
     s.dialogHost = [this]() -> KitDialogHost* { return host.get(); };
     s.accessPin = accessPin;
+    s.drawer = &drawer;
     s.edition = []() -> const Edition& { return editionFor(AppInterface::quenda); };
     s.loadReasons = [] {};
     s.resetCustomerScreen = []() -> QCoro::Task<> { co_return; };
@@ -165,6 +167,7 @@ class QuendaAlbumScreenTest : public OrderBlocTest {
   std::shared_ptr<OrderItemsBloc> items;
   std::shared_ptr<RecordingQuendaAlbumParts> parts = std::make_shared<RecordingQuendaAlbumParts>();
   std::shared_ptr<RecordingAccessPin> accessPin = std::make_shared<RecordingAccessPin>();
+  RecordingSideDrawer drawer;
   RecordingCheckoutNavigator navigator;
   // The page's navigator and the order route's return when a test gives them.
   Navigator* pageNavigator = nullptr;

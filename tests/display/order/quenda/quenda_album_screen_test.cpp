@@ -361,6 +361,18 @@ TEST_F(QuendaAlbumPageTest, OpenShiftReloadsOnlyOnceTheShiftHasBeenCreated) {
   EXPECT_EQ(controller->status(), QuendaAlbumOrderController::Status::Order);
 }
 
+// The shift page is no trap: its back key leads to the tables and the
+// drawer key stays beside it.
+TEST_F(QuendaAlbumPageTest, TheShiftClosedPageHasItsBackKeyAndTheDrawer) {
+  open(tableOrder(), false);
+  spinUntil([&] { return controller->status() == QuendaAlbumOrderController::Status::ShiftClosed; });
+  ASSERT_EQ(controller->status(), QuendaAlbumOrderController::Status::ShiftClosed);
+  ASSERT_TRUE(window->tap(QStringLiteral("quendaShiftClosedDrawer")));
+  EXPECT_EQ(drawer.opens, 1);
+  ASSERT_TRUE(window->tap(QStringLiteral("quendaShiftClosedBack")));
+  EXPECT_EQ(exits, QStringList{"tables"});
+}
+
 TEST_F(QuendaAlbumPageTest, ALoadedFailureKeepsTheOrderUnderItsAlert) {
   openShift();
   open();

@@ -247,6 +247,17 @@ TEST_F(QuendaPortraitScreenTest, AQuickOrderOpenedTowardsTheOrderGoesBackToTheTa
   EXPECT_EQ(exits, QStringList{"tables"});
 }
 
+// The upright shift page has the same back key and drawer key.
+TEST_F(QuendaPortraitScreenTest, TheShiftClosedPageHasItsBackKeyAndTheDrawer) {
+  openPortrait(tableOrder(), false);
+  spinUntil([&] { return controller->status() == QuendaAlbumOrderController::Status::ShiftClosed; });
+  ASSERT_TRUE(window->shows(QStringLiteral("quendaShiftClosedPage")));
+  ASSERT_TRUE(window->tap(QStringLiteral("quendaShiftClosedDrawer")));
+  EXPECT_EQ(drawer.opens, 1);
+  ASSERT_TRUE(window->tap(QStringLiteral("quendaShiftClosedBack")));
+  EXPECT_EQ(exits, QStringList{"tables"});
+}
+
 // The other pages by the engine's state, and the ways out of a send and a
 // payment, as on the landscape page.
 TEST_F(QuendaPortraitScreenTest, TheShiftTheClosedOrderAndTheWaysOutFollowTheEngine) {

@@ -270,6 +270,21 @@ TEST_F(VantorOrderDataTest, ALineTappedSelectsItAndOpensTheModifierPanelAndASeco
   }
 }
 
+// A Send that cannot reach the back office leaves its line in the panel,
+// marked not sent.
+TEST_F(VantorOrderDataTest, ALineASendCouldNotStoreIsMarkedNotSent) {
+  openShift();
+  open();
+  addLine(QStringLiteral("2013"));
+  spinUntil([&] { return window->item(QStringLiteral("vantorLineNotSent")) != nullptr; });
+  EXPECT_FALSE(window->shows(QStringLiteral("vantorLineNotSent")));
+  server.kill();
+  page->send();
+  spinUntil([&] { return window->shows(QStringLiteral("vantorLineNotSent")); });
+  EXPECT_TRUE(window->shows(QStringLiteral("vantorLineNotSent")));
+  EXPECT_EQ(window->text(QStringLiteral("vantorLineNotSent")), QStringLiteral("Not sent"));
+}
+
 TEST_F(VantorOrderDataTest, AddSeatAndTheGuestsPadChangeTheSeats) {
   openShift();
   open();

@@ -399,6 +399,18 @@ TEST_F(VantorOrderScreenTest, SendSendsTheLinesToTheKitchenAndFollowsTheEngineTo
   EXPECT_NE(json::text(lines[0], "printed"), "0");
 }
 
+// The shift page is no trap: its back key leads to the tables and the
+// drawer key stays beside it.
+TEST_F(VantorOrderScreenTest, TheShiftClosedPageHasItsBackKeyAndTheDrawer) {
+  open(tableOrder(), QSize(1051, 800), false);
+  spinUntil([&] { return controller->status() == VantorOrderScreenController::Status::ShiftClosed; });
+  ASSERT_EQ(controller->status(), VantorOrderScreenController::Status::ShiftClosed);
+  ASSERT_TRUE(window->tap(QStringLiteral("vantorShiftClosedDrawer")));
+  EXPECT_EQ(drawer.opens, 1);
+  ASSERT_TRUE(window->tap(QStringLiteral("vantorShiftClosedBack")));
+  EXPECT_EQ(exits, QStringList{"tables"});
+}
+
 TEST_F(VantorOrderScreenTest, OpenShiftClosesOnlyItsQuestionAndReloadsOnceTheShiftExists) {
   open(tableOrder(), QSize(1051, 800), false);
   spinUntil([&] { return controller->status() == VantorOrderScreenController::Status::ShiftClosed; });

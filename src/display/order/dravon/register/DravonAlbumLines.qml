@@ -40,6 +40,7 @@ ListView {
         required property string discount
         required property string note
         required property string sent
+        required property bool kept
 
         readonly property bool isLine: row.kind === DravonAlbumRegisterController.Line
 
@@ -203,6 +204,17 @@ ListView {
                     text: row.sent
                     font.pixelSize: 12
                     color: KitTheme.screenColors.muted
+                }
+                // A line held on the terminal since its Send failed.
+                Text {
+                    objectName: row.isLine ? "dravonLineNotSent" : ""
+                    visible: row.kept
+                    width: parent.width
+                    horizontalAlignment: Text.AlignRight
+                    textFormat: Text.PlainText
+                    text: row.kept ? L10n.tr.format("orderScreenLineNotSent") : ""
+                    font { pixelSize: 12; bold: true }
+                    color: KitTheme.screenColors.warning
                 }
             }
             Rectangle {

@@ -148,13 +148,23 @@ Rectangle {
         color: KitTheme.screenColors.paper
         // The page under it takes no tap meanwhile.
         MouseArea { anchors.fill: parent }
-        // The side drawer stays the way elsewhere while no shift is open.
-        Box {
-            objectName: "dravonShiftClosedDrawer"
+        // The way back to the tables and the side drawer stay while no shift
+        // is open.
+        Row {
             anchors { left: parent.left; top: parent.top; margins: 8 }
-            width: 48
-            label: "\u2630"
-            onTapped: page.controller.openDrawer()
+            spacing: 12
+            Box {
+                objectName: "dravonShiftClosedBack"
+                width: 48
+                label: "\u2190"
+                onTapped: page.controller.leaveShiftPage()
+            }
+            Box {
+                objectName: "dravonShiftClosedDrawer"
+                width: 48
+                label: "\u2630"
+                onTapped: page.controller.openDrawer()
+            }
         }
 
         Column {

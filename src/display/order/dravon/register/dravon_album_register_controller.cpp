@@ -787,6 +787,10 @@ void DravonAlbumRegisterController::openDrawer() {
   if (s_.drawer) s_.drawer->open();
 }
 
+void DravonAlbumRegisterController::leaveShiftPage() {
+  if (!loaded() && s_.popToTables) spawn(s_.popToTables, "leaveShiftPage");
+}
+
 void DravonAlbumRegisterController::closeLineDetail() {
   if (view_->state().mode == ModificationProduct::detailProduct)
     view_->setModificationYorvItemProduct(ModificationProduct::off);

@@ -331,6 +331,8 @@ class DravonAlbumRegisterController : public BlocController {
   // Both the page's view and the session's.
   void setMode(ModificationProduct mode);
   Q_INVOKABLE void openDrawer();
+  // The shift-closed page's back key: to the tables.
+  Q_INVOKABLE void leaveShiftPage();
   // The line at `position` of `seat` into the detail.
   void openLine(int seat, int position);
   QObject* lineRows() { return &lineRows_; }

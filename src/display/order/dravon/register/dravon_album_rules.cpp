@@ -219,6 +219,7 @@ std::vector<VantorOrderPanelRow> lineColumnRows(const OrderLoaded& state, const 
   };
   std::vector<VantorOrderPanelRow> rows = VantorOrderDataRules::panelRows(
       labels, state.tabOrders, table ? state.currentTab : -1, selected, formatPrice, false);
+  VantorOrderDataRules::markKept(rows, state.keptLineIds);
   if (!table) {
     std::erase_if(rows, [](const VantorOrderPanelRow& r) { return r.kind != VantorOrderPanelRow::line; });
     return rows;

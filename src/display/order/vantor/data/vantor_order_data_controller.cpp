@@ -52,9 +52,11 @@ void VantorOrderDataController::refresh() {
 }
 
 void VantorOrderDataController::show(const OrderLoaded& state) {
-  rows_.updateRecords(VantorOrderDataRules::panelRows(
+  std::vector<VantorOrderPanelRow> rows = VantorOrderDataRules::panelRows(
       state.seatLabels, state.tabOrders, state.currentTab,
-      [this](const QString& lineId) { return vantorDataSelected(*s_.view, lineId); }, s_.formatPrice, true));
+      [this](const QString& lineId) { return vantorDataSelected(*s_.view, lineId); }, s_.formatPrice, true);
+  VantorOrderDataRules::markKept(rows, state.keptLineIds);
+  rows_.updateRecords(std::move(rows));
 }
 
 void VantorOrderDataController::tapHead(int tab) {

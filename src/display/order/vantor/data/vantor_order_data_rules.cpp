@@ -210,6 +210,11 @@ std::vector<VantorOrderPanelRow> panelRows(const QStringList& seatLabels,
   return rows;
 }
 
+void markKept(std::vector<VantorOrderPanelRow>& rows, const QSet<QString>& keptLineIds) {
+  for (VantorOrderPanelRow& row : rows)
+    row.kept = row.kind == VantorOrderPanelRow::line && keptLineIds.contains(row.lineId);
+}
+
 std::pair<QStringList, std::map<int, std::vector<TOrder>>> seatsOfLines(const std::vector<TOrder>& lines) {
   const auto labelOf = [](const TOrder& line) {
     return line.label.isEmpty() ? SeatTabs::kCenter : line.label;

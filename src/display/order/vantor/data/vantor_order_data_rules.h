@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -94,6 +95,9 @@ std::vector<VantorOrderPanelRow> panelRows(const QStringList& seatLabels,
                                            const std::function<bool(const QString& lineId)>& selected,
                                            const std::function<QString(double)>& formatPrice,
                                            bool withAddSeat);
+
+// Marks the lines held on the terminal after a store that failed.
+void markKept(std::vector<VantorOrderPanelRow>& rows, const QSet<QString>& keptLineIds);
 
 // The seats of a flat list of lines, as the order engine groups them: the
 // labels ("center" for a line without one) in seat order, each seat's
