@@ -274,6 +274,7 @@ QCoro::Task<> OrderBloc::onLoaded(const OrderEventLoaded& event, Emit& out) {
     tabs.seatTotals.clear();
     tabs.tabCount = 0;
     keptLineIds_.clear();
+    storedKitchenState_.clear();
     dOrder = DOrder::empty();
     dOrder.id = event.orderId;
 
@@ -456,6 +457,7 @@ QCoro::Task<bool> OrderBloc::loadStored(const OrderEventLoaded& event, Emit& out
     if (line.print_priority == -2) canHoldSend = true;
   }
   operationType = OrderOperationType::update;
+  noteKitchenState(stored.tOrders);
   dOrder = stored.dOrder;
   tOrderTaxes = stored.tOrderTaxes;
   dOrderDelivery = stored.dOrderDelivery;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QSet>
 #include <QString>
 #include <QTimer>
@@ -8,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/bloc/bloc.h"
@@ -346,6 +348,14 @@ class OrderBloc : public Bloc<OrderEvent, OrderState> {
 
   OrderBlocDependencies d_;
   QSet<QString> keptLineIds_;
+  // The kitchen state ("printed", "print_priority") of each stored line and
+  // modifier as this engine last read or wrote it. The server's state moves
+  // on when the kitchen runs; a store writes the state only of the lines
+  // whose state the engine changed since, so a stale copy of a sent line
+  // never makes it due again.
+  QHash<QString, std::pair<qint64, qint64>> storedKitchenState_;
+  QSet<QString> changedKitchenState(const std::vector<TOrder>& rows) const;
+  void noteKitchenState(const std::vector<TOrder>& rows);
   // What the last temporary order-math check was given, laid end to end.
   QByteArray lastCheckKey_;
   // The checks of the values a reload computed, posted once the state that

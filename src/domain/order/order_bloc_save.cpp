@@ -77,6 +77,24 @@ class UploadLines {
 
 }  // namespace
 
+QSet<QString> OrderBloc::changedKitchenState(const std::vector<TOrder>& rows) const {
+  QSet<QString> changed;
+  for (const TOrder& row : rows) {
+    const auto known = storedKitchenState_.constFind(row.id);
+    if (known == storedKitchenState_.constEnd() || *known != std::pair{row.printed, row.print_priority}) {
+      changed.insert(row.id);
+    }
+  }
+  return changed;
+}
+
+void OrderBloc::noteKitchenState(const std::vector<TOrder>& rows) {
+  for (const TOrder& row : rows) {
+    storedKitchenState_.insert(row.id, {row.printed, row.print_priority});
+    for (const TOrder& modifier : row.modifiers) storedKitchenState_.insert(modifier.id, {modifier.printed, modifier.print_priority});
+  }
+}
+
 QCoro::Task<> OrderBloc::onSubmitted(const OrderEventSubmitted& event, Emit& out) {
   StoreRequest request;
   request.kind = Store::submit;
@@ -336,6 +354,7 @@ QCoro::Task<> OrderBloc::store(const StoreRequest& r, Emit& out) {
     UpdateOrderArgs args;
     args.dOrder = dOrder;
     args.tOrders = upload.lines();
+    args.kitchenStateOf = changedKitchenState(upload.lines());
     if (!stopRows.empty()) args.stopList = stopRows;
     if (!taxMaps.empty()) args.taxMaps = std::move(taxMaps);
     if (!tOrderDiscounts.empty()) args.tOrderDiscounts = tOrderDiscounts;
@@ -386,6 +405,7 @@ QCoro::Task<> OrderBloc::store(const StoreRequest& r, Emit& out) {
     }
   }
   isChanged = false;
+  noteKitchenState(upload.lines());
   co_await forgetKept();
   if (!out.isActive()) co_return;
   if (handedOver) d_.deliveryBoard->orderStored();

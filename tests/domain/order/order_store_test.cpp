@@ -276,4 +276,76 @@ TEST_F(OrderStoreTest, ADeliveryOrderTakesTheHandedOverClientOnceAndKeepsItWhenS
   }
 }
 
+// The kitchen run marks a sent line printed while the order is open here, so
+// the engine's copy of it (read before the run, or handed back by the
+// checkout) still reads "to print". Sending the next line writes the kitchen
+// state only of the lines the engine itself changed: a sent line is never
+// made due again, and a line fired here still goes.
+TEST_F(OrderStoreTest, ASendWritesTheKitchenStateOnlyOfTheLinesItChanged) {
+  struct Case {
+    const char* name;
+    qint64 whenOpened;    // the sent line's mark as the engine read it
+    qint64 kitchenSince;  // the mark the kitchen run left on the server
+    bool backFromCheckout;
+    bool firedHere;
+    qint64 afterSend;  // the sent line's mark on the server after the send
+  };
+  const Case cases[] = {
+      {"printed by the kitchen after the engine read it", 1, 2, false, false, 2},
+      {"the same, back from the checkout with its copy", 1, 2, true, false, 2},
+      {"still due: the kitchen has not run yet", 1, 1, false, false, 1},
+      {"printed, then fired again here", 2, 2, false, true, 3},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    bloc = makeOperationsBloc();
+    const QString id = QStringLiteral("64") + QString::number(++n);
+    const QString sentId = id + QStringLiteral("1");
+    TOrder sent = lineOf(sentId, id, QStringLiteral("2000"), 1);
+    sent.parentid = QStringLiteral("0");
+    sent.printed = c.whenOpened;
+    openStored(id, {sent});
+    if (c.backFromCheckout) {
+      OrderEventLoaded back = loadOf(id);
+      back.firstLoad = false;
+      back.fromCheckout = true;
+      back.aOrder = run(sl<GetRemoteOrder>()->handle(id)).order;
+      ASSERT_TRUE(back.aOrder.has_value());
+      add(std::move(back));
+      waitFor<OrderLoaded>();
+      settle();
+      states.clear();
+    }
+    Json row = account->rows(QStringLiteral("t_order"), QStringLiteral("id = '") + sentId + QStringLiteral("'"))[0];
+    row["printed"] = std::to_string(c.kitchenSince);
+    account->putRows(QStringLiteral("t_order"), Json::array({row}));
+    if (c.firedHere) {
+      for (TOrder& line : bloc->tabs.seatOrders[0]) {
+        if (line.id != sentId) continue;
+        line.print_priority = 2;
+        line.printed = 3;
+      }
+    }
+    addAndReload(EventTOrderAdded{item(QStringLiteral("2000")), {}, std::nullopt});
+    server.clearRequests();
+    states.clear();
+    add(submitOf());
+    spinUntil([&] { return !updates().isEmpty(); });
+    waitFor<OrderLoaded>();
+    settle();
+    std::map<QString, qint64> marks;
+    const Json stored = orders().order(id);
+    for (const Json& line : stored["t_order"]) {
+      marks[json::text(line, "id")] = json::text(line, "printed").toLongLong();
+    }
+    ASSERT_EQ(marks.size(), 2u);
+    EXPECT_EQ(marks[sentId], c.afterSend);
+    for (const auto& [lineId, mark] : marks) {
+      if (lineId != sentId) EXPECT_EQ(mark, 1) << "the new line is sent";
+    }
+    EXPECT_TRUE(kitchen->tickets.contains(id));
+  }
+}
+
 }  // namespace

@@ -1,7 +1,10 @@
 #include "display/checkout/vantor/vantor_payment_done_controller.h"
 
+#include <algorithm>
+
 #include "core/async/guarded.h"
 #include "core/l10n/app_localizations.h"
+#include "core/money/decimal_extension.h"
 #include "display/checkout/checkout_logging.h"
 #include "display/checkout/vantor/vantor_checkout_rules.h"
 #include "domain/navigation/checkout_routes.h"
@@ -44,6 +47,16 @@ QString VantorPaymentDoneController::paid() const { return money(vantorDoneTende
 QString VantorPaymentDoneController::change() const { return money(vantorDoneTender(args_).change); }
 
 bool VantorPaymentDoneController::changeShown() const { return vantorDoneTender(args_).change > 0; }
+
+double VantorPaymentDoneController::rest() const {
+  if (args_.remaining > 0) return args_.remaining;
+  const int digits = services_.digits ? services_.digits() : 2;
+  const AOrder& order = args_.order;
+  if (OrderMath::getClosed(order.dOrder, order.tOrderPriceTypes, digits)) return 0;
+  double paid = 0;
+  for (const TOrderPriceType& payment : order.tOrderPriceTypes) paid += payment.sum.value_or(0);
+  return std::max(0.0, DecimalExtension::correctTo(order.dOrder.totalsum - paid, digits));
+}
 
 QString VantorPaymentDoneController::money(double amount) const {
   return services_.formatPrice ? services_.formatPrice(amount) : QString::number(amount, 'f', 2);

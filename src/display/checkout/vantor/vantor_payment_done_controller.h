@@ -15,8 +15,10 @@ class Navigator;
 
 // The thank-you page after a recorded cash payment
 // ("/checkout-partial-done"): what the payment paid (not the cash handed
-// over), the change apart, and the rest, or "Please come again"; its close leads out of the order once it is paid, else back
-// to the checkout, which loads the new balance.
+// over), the change apart, and what the order still owes (after a check of a
+// split, the other checks' rest), or "Please come again" once it is paid; its
+// close leads out of the order once it is paid, else back to the checkout,
+// which loads the new balance.
 //
 // Lives per screen: made by the route table each time the page opens.
 class VantorPaymentDoneController : public QObject {
@@ -61,8 +63,8 @@ class VantorPaymentDoneController : public QObject {
   QString paid() const;
   QString change() const;
   bool changeShown() const;
-  QString remaining() const { return money(args_.remaining); }
-  bool remainingShown() const { return args_.remaining > 0; }
+  QString remaining() const { return money(rest()); }
+  bool remainingShown() const { return rest() > 0; }
 
   Q_INVOKABLE void close();
   // The close's way; a failure is logged and the page stays.
@@ -73,6 +75,9 @@ class VantorPaymentDoneController : public QObject {
 
  private:
   QString money(double amount) const;
+  // What the order still owes: the rest of this tender, or, when it paid its
+  // check of a split in full, what the other checks still owe.
+  double rest() const;
 
   Args args_;
   Services services_;

@@ -242,4 +242,33 @@ TEST(VantorPaymentDoneTest, CloseLeadsByTheOrdersKindOnceItIsPaid) {
   EXPECT_EQ(bare.workplace(), "Workplace");
 }
 
+// Cash that pays one check of a split in full leaves nothing of that
+// tender, but the order still owes its other checks: the page says what is
+// left, and thanks for the visit only once the order is paid.
+TEST(VantorPaymentDoneTest, ThePageSaysWhatTheOrderStillOwesAfterACheckOfASplit) {
+  AppLocalizations::instance().load(QStringLiteral("en"));
+  struct Case {
+    const char* name;
+    double tenderRest;  // what this tender left of what it was to pay
+    std::vector<double> payments;
+    const char* shown;  // empty: "Please come again"
+  };
+  const Case cases[] = {
+      {"the first check of two paid", 0, {12.4}, "7.60"},
+      {"the second check of three paid", 0, {5, 7.5}, "7.50"},
+      {"the last check paid", 0, {12.4, 7.6}, ""},
+      {"part of a check paid", 2, {10.4}, "2.00"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    AOrder order = vantorCashOrder(20);
+    for (double sum : c.payments) order.tOrderPriceTypes.push_back(vantorCashRow(sum));
+    VantorPaymentDoneController::Services s;
+    s.digits = [] { return 2; };
+    VantorPaymentDoneController page({c.payments.back(), c.tenderRest, order}, std::move(s));
+    EXPECT_EQ(page.remainingShown(), *c.shown != 0);
+    if (*c.shown != 0) EXPECT_EQ(page.remaining(), QLatin1String(c.shown));
+  }
+}
+
 }  // namespace
