@@ -174,8 +174,9 @@ TablesScreenController::Status TablesScreenController::status() const {
   switch (s_.tables->state().status) {
     case TablesBlocStatus::loading: return Status::Loading;
     case TablesBlocStatus::completed: return Status::Completed;
-    case TablesBlocStatus::failure:
-      return tablesScreenShowsFloor(s_.tables->state()) ? Status::Completed : Status::Empty;
+    // A read that failed keeps the page with its keys and drawer, over the
+    // floor last read or none, while it is tried again: never a blank page.
+    case TablesBlocStatus::failure: return Status::Completed;
     default: break;
   }
   return Status::Empty;

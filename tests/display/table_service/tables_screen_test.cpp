@@ -214,6 +214,19 @@ TEST_F(TablesScreenTest, AFloorThatCouldNotBeReadAgainStaysWithItsKeys) {
   EXPECT_GE(indexOf(*controller, QStringLiteral("201")), 0);
 }
 
+TEST_F(TablesScreenTest, AFloorNeverReadKeepsItsKeysAndDrawerWhileItIsTriedAgain) {
+  server.kill();
+  auto controller = std::make_unique<TablesScreenController>(screenServices(), TablesRouteArgs{});
+  controller->start();
+  spinUntil([&] { return tablesMachine->state().status == TablesBlocStatus::failure; });
+  ASSERT_EQ(tablesMachine->state().status, TablesBlocStatus::failure);
+  EXPECT_EQ(controller->status(), TablesScreenController::Status::Completed);
+  ScreenWindow window("qrc:/qt/qml/Velmar/Display/TableService/VelmarTablesScreen.qml", controller.get());
+  ASSERT_TRUE(window.loaded());
+  EXPECT_TRUE(window.shows(QStringLiteral("tablesDrawerButton")));
+  EXPECT_TRUE(window.shows(QStringLiteral("exit_button")));
+}
+
 TEST_F(TablesScreenTest, TheBottomBarFollowsTheRightsAndThePickModes) {
   struct Case {
     const char* name;
