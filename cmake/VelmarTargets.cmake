@@ -145,8 +145,12 @@ set(VELMAR_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per unity batch")
 # The test programs compile without optimization, so most of a batch's time
 # is parsing and instantiating what every test file shares (the fixtures,
 # gtest, the engines' headers): twice the files a batch cost a fifth less
-# of the ui tests' compile time (431 against 544 CPU seconds).
-set(VELMAR_UNITY_TEST_BATCH_SIZE 16 CACHE STRING "Sources per unity batch of a test program")
+# of the ui tests' compile time (431 against 544 CPU seconds), and twice
+# again (32) a further 30 % of two batches (51 against 73 CPU seconds, 1.3 GB
+# at most). The optimized libraries gain nothing from larger batches (two
+# data batches cost 66 CPU seconds together against 60 apart): theirs stay
+# at 8, which keeps a rebuild after a change small.
+set(VELMAR_UNITY_TEST_BATCH_SIZE 32 CACHE STRING "Sources per unity batch of a test program")
 
 # Turns on the unity build of a target: its own sources, in their listed
 # order, fill batches of VELMAR_UNITY_BATCH_SIZE (of
