@@ -1,0 +1,44 @@
+#include "server/core/secret_columns.h"
+
+#include <sqlite3.h>
+
+namespace {
+
+bool secretToken(const char* table, const char* column) {
+  if (sqlite3_stricmp(column, "smartpay_token") == 0 || sqlite3_stricmp(column, "firebase_token") == 0)
+    return true;
+  return sqlite3_stricmp(column, "cookie_key") == 0 &&
+         (sqlite3_stricmp(table, "s_employee") == 0 || sqlite3_stricmp(table, "t_workplace") == 0 ||
+          sqlite3_stricmp(table, "s_automated_point") == 0);
+}
+
+bool secretHash(const char* table, const char* column) {
+  if (sqlite3_stricmp(table, "s_employee") == 0 || sqlite3_stricmp(table, "t_workplace") == 0)
+    return sqlite3_stricmp(column, "password") == 0;
+  if (sqlite3_stricmp(table, "s_automated_point") != 0) return false;
+  return sqlite3_stricmp(column, "password") == 0 || sqlite3_strnicmp(column, "pwd", 3) == 0;
+}
+
+}  // namespace
+
+namespace SecretColumns {
+
+bool isSecret(const char* table, const char* column) {
+  if (!table || !column) return false;
+  return secretToken(table, column) || secretHash(table, column);
+}
+
+bool isSecret(const QString& table, const QString& column) {
+  return isSecret(table.toUtf8().constData(), column.toUtf8().constData());
+}
+
+Row withoutSecrets(const QString& table, Row row) {
+  if (!row.is_object()) return row;
+  const QByteArray name = table.toUtf8();
+  for (auto it = row.begin(); it != row.end(); ++it) {
+    if (isSecret(name.constData(), it.key().c_str())) *it = nullptr;
+  }
+  return row;
+}
+
+}  // namespace SecretColumns

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+#include "data/db/local_db.h"
+
+// The columns whose values never leave this terminal, whoever asks and by
+// whatever route: the sign-in tokens of employees, workplaces and sales
+// points, the tokens of other services, and the hashes of PINs and
+// passwords. Client terminals have their PINs checked here instead.
+namespace SecretColumns {
+
+// Table and column names compare without regard to case.
+bool isSecret(const char* table, const char* column);
+bool isSecret(const QString& table, const QString& column);
+
+// The row of `table` with every secret column's value null.
+Row withoutSecrets(const QString& table, Row row);
+
+}  // namespace SecretColumns
