@@ -115,6 +115,25 @@ TEST_F(PinRoutesTest, NoRouteAnswersAHashOrATokenForAnyToken) {
   EXPECT_TRUE(created["data"]["password"].is_null());
 }
 
+// A client writes back the whole row it read, secrets as null: the stored
+// PIN hash and token stay, while what it changed is written.
+TEST_F(PinRoutesTest, ARowWrittenBackAsReadKeepsItsHashAndToken) {
+  token = managerToken;
+  Json waiter = post(QStringLiteral("/get"), Json{{"table", "s_employee"}, {"condition", "id = '5'"}}).json()["data"][0];
+  ASSERT_TRUE(waiter["password"].is_null());
+  waiter["name"] = "Head waiter";
+  EXPECT_EQ(put(QStringLiteral("/update"), Json{{"table", "s_employee"}, {"data", waiter}}).json()["message"],
+            "success");
+  const Row stored = query(QStringLiteral("SELECT name, password, cookie_key FROM s_employee WHERE id = '5'")).front();
+  EXPECT_EQ(json::text(stored, "name"), QStringLiteral("Head waiter"));
+  EXPECT_EQ(json::text(stored, "password"), PinEncoding::encodePin(QStringLiteral("1234")));
+  EXPECT_EQ(json::text(stored, "cookie_key"), waiterToken);
+  // A PIN sent is a change.
+  waiter["password"] = json::utf8(PinEncoding::encodePin(QStringLiteral("4321")));
+  put(QStringLiteral("/update"), Json{{"table", "s_employee"}, {"data", waiter}});
+  EXPECT_EQ(checkPin(managerToken, "4321")["employee"]["id"], "5");
+}
+
 // A client terminal's PIN names a live employee only by the server's
 // check; guesses from a terminal are braked, and a right PIN hands none of
 // them back.

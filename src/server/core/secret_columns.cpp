@@ -41,4 +41,16 @@ Row withoutSecrets(const QString& table, Row row) {
   return row;
 }
 
+void dropNullSecrets(const QString& table, Row& row) {
+  if (!row.is_object()) return;
+  const QByteArray name = table.toUtf8();
+  for (auto it = row.begin(); it != row.end();) {
+    if (it->is_null() && isSecret(name.constData(), it.key().c_str())) {
+      it = row.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
 }  // namespace SecretColumns

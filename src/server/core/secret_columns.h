@@ -17,4 +17,9 @@ bool isSecret(const QString& table, const QString& column);
 // The row of `table` with every secret column's value null.
 Row withoutSecrets(const QString& table, Row row);
 
+// Takes out of a row sent to be written the secret columns it sends as
+// null: they read as null to every client, so such a null is what was read,
+// not a change, and the stored hash or token stays.
+void dropNullSecrets(const QString& table, Row& row);
+
 }  // namespace SecretColumns

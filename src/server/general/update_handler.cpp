@@ -54,6 +54,7 @@ QCoro::Task<LocalServerReply> UpdateHandler::handle(const LocalServerServices& s
     if (!row.is_object() || !row.contains("id") || row["id"].is_null()) {
       throw LocalException(table + QStringLiteral(". id is invalid"), QStringLiteral("update"));
     }
+    SecretColumns::dropNullSecrets(table, row);
     const Json sentVersion = row.value("dtedit", Json());
     readAt.push_back(sentVersion.is_string() ? json::qs(sentVersion.get<std::string>()).trimmed()
                                              : QString());
