@@ -28,10 +28,6 @@ bool isSecret(const char* table, const char* column) {
   return secretToken(table, column) || secretHash(table, column);
 }
 
-bool isSecret(const QString& table, const QString& column) {
-  return isSecret(table.toUtf8().constData(), column.toUtf8().constData());
-}
-
 Row withoutSecrets(const QString& table, Row row) {
   if (!row.is_object()) return row;
   const QByteArray name = table.toUtf8();

@@ -12,7 +12,6 @@ namespace SecretColumns {
 
 // Table and column names compare without regard to case.
 bool isSecret(const char* table, const char* column);
-bool isSecret(const QString& table, const QString& column);
 
 // The row of `table` with every secret column's value null.
 Row withoutSecrets(const QString& table, Row row);
