@@ -25,6 +25,7 @@
 #include "server/order/report_handlers.h"
 #include "server/token/auth_handler.h"
 #include "server/token/get_workplace_token_handler.h"
+#include "server/token/pin_check_handler.h"
 
 namespace {
 
@@ -146,6 +147,8 @@ void init(AppLocalServer& server, Services given) {
   add(server, "POST", "/AIDataUpload", forwarded(services, "AiDataUploadHandler"));
   add(server, "POST", "/account/info", bound(services, "GetInfoHanlder", &GetInfoHandler::handle));
   add(server, "POST", "/paymentGateway", forwarded(services, "PaymentGatewayHandler"));
+  // Client terminals have their PINs checked here: the hashes stay on this terminal.
+  add(server, "POST", "/employeeByPin", bound(services, "PinCheckHandler", &PinCheckHandler::handle));
 }
 
 }  // namespace LocalServerRouter

@@ -104,7 +104,7 @@ TEST_F(LocalServerPipelineTest, EachRequestWritesOneLogLine) {
       << lines[2].toStdString();
 }
 
-TEST_F(LocalServerPipelineTest, TheRouteTableHoldsThirtySixRowsAndOnlyTwoGoWithoutAToken) {
+TEST_F(LocalServerPipelineTest, TheRouteTableHoldsThirtySevenRowsAndOnlyTwoGoWithoutAToken) {
   struct Row {
     QByteArray method;
     const char* path;
@@ -147,6 +147,7 @@ TEST_F(LocalServerPipelineTest, TheRouteTableHoldsThirtySixRowsAndOnlyTwoGoWitho
       {"POST", "/AIDataUpload", true},
       {"POST", "/account/info", true},
       {"POST", "/paymentGateway", true},
+      {"POST", "/employeeByPin", true},
   };
   const auto& rows = LocalServers::httpServer().routes().rows();
   ASSERT_EQ(rows.size(), std::size(table));

@@ -368,10 +368,9 @@ TEST_F(ReportLoadTest, TheStatementsOfOneAnswerShareItsLimits) {
 
 namespace {
 
-// Tokens and hashes never leave the terminal through a client's SQL; the
-// pull of the staff table alone hands on the PIN hashes that a client
-// terminal's own sign-in checks.
-TEST_F(ReportRoutesTest, TokensAndHashesReadAsNullOutsideThePull) {
+// Tokens and hashes never leave the terminal through a client's SQL, the
+// pull of a table included: client terminals have their PINs checked here.
+TEST_F(ReportRoutesTest, TokensAndHashesReadAsNullOnEveryRead) {
   insert(QStringLiteral("t_workplace"),
          Json::parse(
              R"([{"id":"w7","password":"wp-hash","cookie_key":"wp-token","smartpay_token":"sp-token"}])"));
@@ -398,7 +397,7 @@ TEST_F(ReportRoutesTest, TokensAndHashesReadAsNullOutsideThePull) {
            Json{{"table", "s_employee"}, {"field", "password,cookie_key"}, {"condition", "id = '5'"}})
           .json();
   ASSERT_EQ(staff["data"].size(), 1u);
-  EXPECT_FALSE(staff["data"][0]["password"].is_null());
+  EXPECT_TRUE(staff["data"][0]["password"].is_null());
   EXPECT_TRUE(staff["data"][0]["cookie_key"].is_null());
   const Json tills =
       post(QStringLiteral("/get"), Json{{"table", "t_workplace"}, {"condition", "id = 'w7'"}}).json();

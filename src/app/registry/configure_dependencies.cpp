@@ -49,8 +49,10 @@
 #include "data/sources/remote/auth_remote_source_impl.h"
 #include "data/sources/remote/db_remote_source_impl.h"
 #include "data/sources/remote/remote_db.h"
+#include "data/sources/remote/venue_pin_source.h"
 #include "data/sources/remote/settings_remote_source.h"
 #include "data/sources/remote/upload_remote_source.h"
+#include "domain/rights/employee_pin_lookup.h"
 #include "domain/rights/rights_access.h"
 #include "domain/settings/customer_screen_utils.h"
 #include "domain/settings/device_utils.h"
@@ -86,6 +88,22 @@ void registerSingletons(ServiceRegistry& r) {
   registerSettingHolders(r);
 }
 
+// A client terminal's PINs are checked by the venue's server, which keeps
+// the hashes; any other terminal checks its own copy.
+QCoro::Task<std::optional<PinMatch>> checkPinAtVenueServer(QString pin) {
+  if (!VenuePinSource::applies()) co_return std::nullopt;
+  const std::optional<VenuePinAnswer> answer = co_await VenuePinSource::check(std::move(pin));
+  if (!answer) co_return std::nullopt;
+  PinMatch match;
+  match.employee = answer->employee;
+  switch (answer->kind) {
+    case VenuePinAnswer::Kind::none: match.kind = PinMatch::Kind::none; break;
+    case VenuePinAnswer::Kind::one: match.kind = PinMatch::Kind::one; break;
+    case VenuePinAnswer::Kind::several: match.kind = PinMatch::Kind::several; break;
+  }
+  co_return match;
+}
+
 // A repository over the local and the remote source of reference data.
 template <typename Interface, typename Impl>
 void overSources(ServiceRegistry& r) {
@@ -117,6 +135,7 @@ void registerSourcesAndRepositories(ServiceRegistry& r) {
                                                 std::make_shared<UploadRemoteSource>());
   });
   RightsAccess::installRepository([]() { return sl<DBRepository>(); });
+  RightsAccess::pinLookup().setServerCheck(&checkPinAtVenueServer);
   r.registerFactory<AuthRemoteSource>([]() { return std::make_shared<AuthRemoteSourceImpl>(); });
   r.registerFactory<AuthRepository>(
       []() { return std::make_shared<AuthRepositoryImpl>(sl<AuthRemoteSource>()); });

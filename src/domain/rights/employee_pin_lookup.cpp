@@ -47,6 +47,12 @@ qint64 EmployeePinLookup::nextPauseMs() const {
 QCoro::Task<PinMatch> EmployeePinLookup::find(QString pin) {
   const qint64 pause = nextPauseMs();
   if (pause > 0) co_await Clock::instance().sleep(pause);
+  if (serverCheck_) {
+    if (std::optional<PinMatch> checked = co_await serverCheck_(pin)) {
+      failures_ = checked->kind == PinMatch::Kind::one ? 0 : failures_ + 1;
+      co_return *std::move(checked);
+    }
+  }
   const Rows rows = co_await liveEmployeesWithPin(PinEncoding::encodePin(pin));
   PinMatch match;
   if (rows.size() == 1) {

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 #include <qcoro/qcorotask.h>
@@ -26,15 +27,21 @@ struct PinMatch {
 // wrong PINs on this terminal each further check waits a growing pause
 // (1 s, doubling, up to a cap) before it answers; a right PIN ends the run.
 // The run length and the cap are device preferences with these defaults.
+//
+// A terminal that is a client of the venue's server has its PINs checked
+// there (`setServerCheck`): the server keeps the hashes. The check answers
+// none when it does not apply, and the terminal's own copy is asked.
 class EmployeePinLookup {
  public:
+  using ServerCheck = std::function<QCoro::Task<std::optional<PinMatch>>(QString pin)>;
+
   static constexpr int kDefaultFailuresBeforePause = 5;
   static constexpr int kDefaultMaxPauseSeconds = 30;
   inline static const QString kFailuresPreference = QStringLiteral("pin_failures_before_pause");
   inline static const QString kMaxPausePreference = QStringLiteral("pin_max_pause_seconds");
 
-  // Throws what the local database throws; a failed read counts as no
-  // attempt.
+  // Throws what the local database or the server check throws; a failed
+  // read counts as no attempt.
   QCoro::Task<PinMatch> find(QString pin);
 
   // The pause the next check waits, in ms (0 while under the threshold).
@@ -42,6 +49,9 @@ class EmployeePinLookup {
   int failuresInARow() const { return failures_; }
   void reset() { failures_ = 0; }
 
+  void setServerCheck(ServerCheck check) { serverCheck_ = std::move(check); }
+
  private:
   int failures_ = 0;
+  ServerCheck serverCheck_;
 };

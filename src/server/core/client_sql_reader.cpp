@@ -33,6 +33,7 @@
 #include "core/json/json_text_writer.h"
 #include "data/db/sqlite_row_reader.h"
 #include "server/core/core_server_functions.h"
+#include "server/core/secret_columns.h"
 
 namespace {
 
@@ -52,27 +53,6 @@ constexpr int kClientSqlMaxCompoundSelect = 50;
 
 [[noreturn]] void clientSqlFail(const QString& message) {
   throw LocalException(message, kClientSqlOperation);
-}
-
-// Tokens never leave the terminal: the sign-in tokens of employees,
-// workplaces and sales points, and the tokens of other services.
-bool clientSqlTokenColumn(const char* table, const char* column) {
-  if (!table || !column) return false;
-  if (sqlite3_stricmp(column, "smartpay_token") == 0 || sqlite3_stricmp(column, "firebase_token") == 0)
-    return true;
-  if (sqlite3_stricmp(table, "t_workplace") == 0 && sqlite3_stricmp(column, "password") == 0) return true;
-  return sqlite3_stricmp(column, "cookie_key") == 0 &&
-         (sqlite3_stricmp(table, "s_employee") == 0 || sqlite3_stricmp(table, "t_workplace") == 0 ||
-          sqlite3_stricmp(table, "s_automated_point") == 0);
-}
-
-// The hashes of PINs and passwords, which a client terminal's own sign-in
-// checks against its copy: only the pull of the table hands them on.
-bool clientSqlHashColumn(const char* table, const char* column) {
-  if (!table || !column) return false;
-  if (sqlite3_stricmp(table, "s_employee") == 0) return sqlite3_stricmp(column, "password") == 0;
-  if (sqlite3_stricmp(table, "s_automated_point") != 0) return false;
-  return sqlite3_stricmp(column, "password") == 0 || sqlite3_strnicmp(column, "pwd", 3) == 0;
 }
 
 // What a statement may read: the authorizer's context.
@@ -110,16 +90,14 @@ bool clientSqlPlainFunction(const char* name) {
                      [name](const char* plain) { return sqlite3_stricmp(name, plain) == 0; });
 }
 
-int clientSqlAuthorize(void* pull, int action, const char* first, const char* second, const char*,
+int clientSqlAuthorize(void*, int action, const char* first, const char* second, const char*,
                        const char*) {
   switch (action) {
     case SQLITE_SELECT:
     case SQLITE_RECURSIVE:
       return SQLITE_OK;
     case SQLITE_READ:
-      if (clientSqlTokenColumn(first, second)) return SQLITE_IGNORE;
-      if (!*static_cast<const bool*>(pull) && clientSqlHashColumn(first, second)) return SQLITE_IGNORE;
-      return SQLITE_OK;
+      return SecretColumns::isSecret(first, second) ? SQLITE_IGNORE : SQLITE_OK;
     case SQLITE_FUNCTION:
       return clientSqlPlainFunction(second) ? SQLITE_OK : SQLITE_DENY;
     default:

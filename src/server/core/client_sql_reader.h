@@ -63,9 +63,9 @@ class ClientSqlReader {
   // LocalException with the operation "rawQuery" for a refused or failing
   // statement, one over a limit, or when no database is open; and with the
   // message "busy" when too many reads run or wait already, in all or for
-  // `caller` (the client's token, when the route knows it). Tokens read as
-  // null; so do the hashes of PINs and passwords, except to the pull of a
-  // table (`pull`), which a client terminal's own sign-in needs them from.
+  // `caller` (the client's token, when the route knows it). Tokens and the
+  // hashes of PINs and passwords read as null (SecretColumns), to the pull
+  // of a table (`pull`) as to any other read.
   QCoro::Task<Rows> read(QString sql, Json args = Json::array(), QString caller = QString(),
                          bool pull = false);
   // The rows of the statement read as `read` reads them, written on the

@@ -7,6 +7,7 @@
 #include "data/db/local_db.h"
 #include "server/core/bad_response.h"
 #include "server/core/core_server_functions.h"
+#include "server/core/secret_columns.h"
 #include "server/core/local_server_services.h"
 #include "server/core/print_queue_claim.h"
 #include "server/core/server_writes.h"
@@ -123,6 +124,6 @@ QCoro::Task<LocalServerReply> CreateHandler::handle(const LocalServerServices& s
   co_await services.notify(notice.dataSocket, QStringLiteral("created"), notice.detailSocket);
   Json reply = Json::object();
   reply["message"] = "success";
-  reply["data"] = first;
+  reply["data"] = SecretColumns::withoutSecrets(table, std::move(first));
   co_return LocalServerReply::json(reply);
 }

@@ -8,6 +8,7 @@
 #include "data/db/local_db.h"
 #include "server/core/bad_response.h"
 #include "server/core/core_server_functions.h"
+#include "server/core/secret_columns.h"
 #include "server/core/local_server_services.h"
 #include "server/core/print_queue_claim.h"
 #include "server/core/server_writes.h"
@@ -53,6 +54,7 @@ QCoro::Task<LocalServerReply> UpdateHandler::handle(const LocalServerServices& s
     if (!row.is_object() || !row.contains("id") || row["id"].is_null()) {
       throw LocalException(table + QStringLiteral(". id is invalid"), QStringLiteral("update"));
     }
+    SecretColumns::dropNullSecrets(table, row);
     const Json sentVersion = row.value("dtedit", Json());
     readAt.push_back(sentVersion.is_string() ? json::qs(sentVersion.get<std::string>()).trimmed()
                                              : QString());
@@ -126,6 +128,6 @@ QCoro::Task<LocalServerReply> UpdateHandler::handle(const LocalServerServices& s
   co_await services.notify(notice.dataSocket, QStringLiteral("updated"), notice.detailSocket);
   Json reply = Json::object();
   reply["message"] = "success";
-  reply["data"] = first;
+  reply["data"] = SecretColumns::withoutSecrets(table, std::move(first));
   co_return LocalServerReply::json(reply);
 }

@@ -1,6 +1,5 @@
 #include "server/token/auth_handler.h"
 
-#include <QHostAddress>
 #include <QRegularExpression>
 
 #include <stdexcept>
@@ -61,13 +60,6 @@ QCoro::Task<QString> storeToken(const LocalServerServices& services, QString tab
       QStringLiteral("UPDATE ") + table + QStringLiteral(" SET cookie_key = ? WHERE id = ?"), values);
   co_await LocalServerTokens::noteIssued(table, json::textForm(id));
   co_return token;
-}
-
-// An IPv4 peer reads the same whether it came over IPv4 or IPv6.
-QString peerText(const QHostAddress& peer) {
-  bool mapped = false;
-  const quint32 v4 = peer.toIPv4Address(&mapped);
-  return mapped ? QHostAddress(v4).toString() : peer.toString();
 }
 
 // The part of a login after its first dot names the account: that of this
@@ -150,7 +142,7 @@ QCoro::Task<LocalServerReply> AuthHandler::login(const LocalServerServices& serv
   // Guesses are slowed per address and per login; one made while its wait
   // runs is refused without its password being looked at.
   SignInThrottle& throttle = services.throttle();
-  const QString address = peerText(request.peer);
+  const QString address = SignInThrottle::addressOf(request.peer);
   if (!throttle.allows(address, login)) co_return badResponse(BadResponseType::incorrectLogin);
   std::optional<QString> reply;
   const bool ofThisAccount = sameAccount(login.mid(dot + 1), services.pref(QStringLiteral("login")));

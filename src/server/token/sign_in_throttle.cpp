@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include <QHostAddress>
+
 #include "core/clock.h"
 
 namespace {
@@ -22,6 +24,14 @@ QString throttleLoginKey(const QString& login) {
   return QStringLiteral("l:") + login.toUpper();
 }
 
+QString throttlePinAddressKey(const QString& address) {
+  return QStringLiteral("pa:") + address;
+}
+
+QString throttlePinHolderKey(const QString& holder) {
+  return QStringLiteral("ph:") + holder;
+}
+
 }  // namespace
 
 bool SignInThrottle::open(const QString& key, qint64 nowMs) const {
@@ -36,7 +46,12 @@ bool SignInThrottle::allows(const QString& address, const QString& login) const 
 
 void SignInThrottle::count(const QString& key, qint64 nowMs) {
   Entry& entry = entries_[key];
-  if (entry.failures > 0 && nowMs - entry.lastFailureMs > kThrottleRestMs) entry = Entry{0, 0, 0, entry.kept};
+  if (entry.failures > 0 && nowMs - entry.lastFailureMs > kThrottleRestMs)
+    entry = Entry{0, 0, 0, entry.kept, entry.forgiving};
+  if (entry.forgiving && entry.failures > 0) {
+    const qint64 eased = (nowMs - entry.lastFailureMs) / kPinForgiveMs;
+    entry.failures = static_cast<int>(std::max<qint64>(0, entry.failures - eased));
+  }
   ++entry.failures;
   entry.lastFailureMs = nowMs;
   if (entry.failures <= kFreeFailures) return;
@@ -90,4 +105,32 @@ void SignInThrottle::failed(const QString& address, const QString& login, bool k
 void SignInThrottle::succeeded(const QString& address, const QString& login) {
   entries_.remove(throttleAddressKey(address));
   entries_.remove(throttleLoginKey(login));
+}
+
+bool SignInThrottle::allowsPin(const QString& address, const QString& holder) const {
+  const qint64 now = throttleNowMs();
+  return open(counted(throttlePinAddressKey(address)), now) &&
+         open(counted(throttlePinHolderKey(holder), true), now);
+}
+
+// The holders are as many as the staff and workplaces: their counters are
+// kept like those of known logins.
+void SignInThrottle::pinFailed(const QString& address, const QString& holder) {
+  const qint64 now = throttleNowMs();
+  makeRoom(now);
+  const QString addressKey = counted(throttlePinAddressKey(address));
+  entries_[addressKey].forgiving = addressKey != kOverflowKey;
+  count(addressKey, now);
+  makeRoom(now);
+  const QString holderKey = counted(throttlePinHolderKey(holder), true);
+  Entry& entry = entries_[holderKey];
+  entry.kept = true;
+  entry.forgiving = true;
+  count(holderKey, now);
+}
+
+QString SignInThrottle::addressOf(const QHostAddress& peer) {
+  bool mapped = false;
+  const quint32 v4 = peer.toIPv4Address(&mapped);
+  return mapped ? QHostAddress(v4).toString() : peer.toString();
 }

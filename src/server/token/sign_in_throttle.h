@@ -3,6 +3,8 @@
 #include <QHash>
 #include <QString>
 
+class QHostAddress;
+
 // The brake on guessing passwords at the local server's sign-in. Failed
 // attempts are counted per source address and per login; from the fifth
 // failure of either, the next attempt must wait 1 s, then 2 s, 4 s and so on
@@ -31,6 +33,20 @@ class SignInThrottle {
   void failed(const QString& address, const QString& login, bool known = false);
   void succeeded(const QString& address, const QString& login);
 
+  // PIN checks of client terminals, counted per address and per token holder
+  // apart from the sign-in's counters. A PIN names nobody before it is
+  // checked, and whoever knows one PIN passes a check at will: a right PIN
+  // therefore clears nothing. Their counters ease with time alone, by one
+  // failure for every kPinForgiveMs without a failure (and start over after
+  // the same day's rest); the waits grow as the sign-in's do.
+  static constexpr qint64 kPinForgiveMs = 10 * 60 * 1'000;
+  bool allowsPin(const QString& address, const QString& holder) const;
+  void pinFailed(const QString& address, const QString& holder);
+
+  // The address as the counters key it: an IPv4 peer reads the same
+  // whether it came over IPv4 or IPv6.
+  static QString addressOf(const QHostAddress& peer);
+
   void clear() { entries_.clear(); }
   // The counters remembered now.
   int counters() const { return static_cast<int>(entries_.size()); }
@@ -41,6 +57,7 @@ class SignInThrottle {
     qint64 lastFailureMs = 0;
     qint64 blockedUntilMs = 0;
     bool kept = false;  // a known login's
+    bool forgiving = false;  // a PIN check's: eases with time
   };
   bool open(const QString& key, qint64 nowMs) const;
   void count(const QString& key, qint64 nowMs);

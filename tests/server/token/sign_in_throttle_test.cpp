@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "core/fake_clock.h"
 #include "server/token/sign_in_throttle.h"
 
 namespace {
@@ -66,6 +69,57 @@ TEST(SignInThrottleTest, AKnownLoginsFreeFailuresAreNeverHandedBackByAFlood) {
   // Its fifth failure, from yet another address, blocks it.
   throttle.failed(address(99'997), QStringLiteral("WAITER.cafe"), true);
   EXPECT_FALSE(throttle.allows(address(99'999), QStringLiteral("waiter.cafe")));
+}
+
+// PIN checks count per address and per token holder apart from the
+// sign-ins. Whoever knows one PIN passes a check at will, so no success
+// hands guesses back: only quiet time does, one failure per ten minutes.
+TEST(SignInThrottleTest, PinGuessesAreBrakedUntilQuietTimeEasesThem) {
+  auto clock = std::make_shared<FakeClock>();
+  Clock::install(clock);
+  SignInThrottle throttle;
+  const QString till = QStringLiteral("10.0.0.7");
+  const QString holder = QStringLiteral("w:3");
+  for (int i = 0; i < SignInThrottle::kFreeFailures; ++i) throttle.pinFailed(till, holder);
+  EXPECT_TRUE(throttle.allowsPin(till, holder));
+  throttle.pinFailed(till, holder);
+  struct Step {
+    const char* name;
+    qint64 advanceMs;
+    const char* address;
+    const char* holder;
+    bool allowed;
+  };
+  const Step blocked[] = {
+      {"the wait runs", 999, "10.0.0.7", "w:3", false},
+      {"another holder from the same address", 0, "10.0.0.7", "e:5", false},
+      {"the same holder from another address", 0, "10.0.0.8", "w:3", false},
+      {"another holder from another address", 0, "10.0.0.8", "e:5", true},
+      {"the wait ran out", 1, "10.0.0.7", "w:3", true},
+  };
+  for (const Step& step : blocked) {
+    SCOPED_TRACE(step.name);
+    clock->advance(step.advanceMs);
+    EXPECT_EQ(throttle.allowsPin(QLatin1String(step.address), QLatin1String(step.holder)), step.allowed);
+  }
+  // A sign-in's success from the address and a wrong PIN's count are apart.
+  throttle.succeeded(till, QStringLiteral("waiter.cafe"));
+  EXPECT_TRUE(throttle.allows(till, QStringLiteral("manager.cafe")));
+  throttle.pinFailed(till, holder);
+  clock->advance(1'999);
+  EXPECT_FALSE(throttle.allowsPin(till, holder));
+  clock->advance(1);
+  EXPECT_TRUE(throttle.allowsPin(till, holder));
+  // Six failures counted; three quiet periods ease three: the next failure
+  // is the fourth, still free, and the one after it waits 1 s again.
+  clock->advance(3 * SignInThrottle::kPinForgiveMs);
+  throttle.pinFailed(till, holder);
+  EXPECT_TRUE(throttle.allowsPin(till, holder));
+  throttle.pinFailed(till, holder);
+  EXPECT_FALSE(throttle.allowsPin(till, holder));
+  clock->advance(1'000);
+  EXPECT_TRUE(throttle.allowsPin(till, holder));
+  Clock::install(nullptr);
 }
 
 }  // namespace

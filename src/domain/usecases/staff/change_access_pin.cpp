@@ -7,7 +7,9 @@
 #include "core/errors/exceptions.h"
 #include "core/utils/employee_utils.h"
 #include "domain/order/order_reasons_writer.h"
+#include "domain/rights/employee_pin_lookup.h"
 #include "domain/rights/pin_encoding.h"
+#include "domain/rights/rights_access.h"
 #include "domain/usecases/staff/staff.h"
 #include "domain/usecases/sync/sync_table.h"
 
@@ -63,13 +65,23 @@ QCoro::Task<ChangeAccessPinResult> ChangeAccessPin::change(ChangeAccessPinEvent 
                            QStringLiteral("_changeAccessPinEvent"));
   }
   const std::vector<SEmployee> employees = co_await d_.employees->handle();
-  if (PinEncoding::encodePin(event.currentPassword) != storedPinOf(employees, *employeeId, held)) {
-    co_return outcomeOf(PinChange::wrongCurrentPin);
-  }
+  const QString stored = storedPinOf(employees, *employeeId, held);
   const QString encoded = PinEncoding::encodePin(event.password);
-  const bool occupied = std::any_of(employees.begin(), employees.end(),
-                                    [&encoded](const SEmployee& e) { return e.password == encoded; });
-  if (occupied) co_return outcomeOf(PinChange::occupied);
+  if (stored.isEmpty() || stored == QLatin1String("null")) {
+    // This terminal holds no PIN hashes (a client of the venue's server):
+    // the shared PIN check says whose both PINs are.
+    EmployeePinLookup& lookup = RightsAccess::pinLookup();
+    const PinMatch current = co_await lookup.find(event.currentPassword);
+    if (current.kind != PinMatch::Kind::one || current.employee->id != *employeeId)
+      co_return outcomeOf(PinChange::wrongCurrentPin);
+    if ((co_await lookup.find(event.password)).kind != PinMatch::Kind::none)
+      co_return outcomeOf(PinChange::occupied);
+  } else {
+    if (PinEncoding::encodePin(event.currentPassword) != stored) co_return outcomeOf(PinChange::wrongCurrentPin);
+    const bool occupied = std::any_of(employees.begin(), employees.end(),
+                                      [&encoded](const SEmployee& e) { return e.password == encoded; });
+    if (occupied) co_return outcomeOf(PinChange::occupied);
+  }
 
   Row values = held;
   values["password"] = json::utf8(encoded);

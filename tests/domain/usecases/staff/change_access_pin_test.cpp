@@ -3,7 +3,9 @@
 #include "app/registry/service_registry.h"
 #include "core/utils/employee_utils.h"
 #include "data/db/local_db.h"
+#include "domain/rights/employee_pin_lookup.h"
 #include "domain/rights/pin_encoding.h"
+#include "domain/rights/rights_access.h"
 #include "domain/usecases/staff/change_access_pin.h"
 #include "domain/usecases/sync/sync_table.h"
 #include "support/registered_terminal.h"
@@ -101,6 +103,41 @@ TEST_F(ChangeAccessPinTest, RefusalsChangeNothing) {
   }
   EXPECT_TRUE(server.requestsTo(QStringLiteral("/api/v1.9/update")).isEmpty());
   EXPECT_TRUE(server.requestsTo(QStringLiteral("/api/v1.9/create")).isEmpty());
+}
+
+// A client terminal of a venue server holds no PIN hashes: the shared PIN
+// check, which asks the server, says whose the current and the new PIN are.
+TEST_F(ChangeAccessPinTest, WithoutHashesHereThePinCheckDecides) {
+  run(LocalDB::instance().rawUpdate(QStringLiteral("UPDATE s_employee SET password = NULL")));
+  QStringList asked;
+  RightsAccess::pinLookup().setServerCheck([&asked](QString pin) -> QCoro::Task<std::optional<PinMatch>> {
+    asked << pin;
+    PinMatch match;
+    if (pin == QLatin1String("1111") || pin == QLatin1String("2222")) {
+      match.kind = PinMatch::Kind::one;
+      match.employee = SEmployee();
+      match.employee->id = pin == QLatin1String("1111") ? QStringLiteral("1") : QStringLiteral("2");
+    }
+    co_return match;
+  });
+  const struct {
+    const char* current;
+    const char* next;
+    PinChange outcome;
+  } cases[] = {
+      {"2222", "4321", PinChange::wrongCurrentPin},  // another employee's
+      {"9999", "4321", PinChange::wrongCurrentPin},
+      {"1111", "2222", PinChange::occupied},
+      {"1111", "4321", PinChange::changed},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.current + std::string(" -> ") + c.next);
+    RightsAccess::pinLookup().reset();
+    EXPECT_EQ(change(c.current, c.next).outcome, c.outcome);
+  }
+  EXPECT_EQ(asked, (QStringList{"2222", "9999", "1111", "2222", "1111", "4321"}));
+  EXPECT_EQ(backOfficePin("1"), PinEncoding::encodePin(QStringLiteral("4321")));
+  RightsAccess::pinLookup().setServerCheck({});
 }
 
 TEST_F(ChangeAccessPinTest, WithoutASignedInEmployeeItFailsWithItsReason) {

@@ -1,0 +1,74 @@
+#include "data/sources/remote/venue_pin_source.h"
+
+#include <stdexcept>
+
+#include "core/l10n/app_localizations.h"
+#include "data/db/dio_client.h"
+#include "data/db/shared_db.h"
+#include "data/sources/remote/remote_db.h"
+#include "data/sources/remote/remote_target.h"
+
+namespace {
+
+constexpr int kRouteUnknown = 404;
+
+[[noreturn]] void unreachable(TransportFailure failure) {
+  throw ServerUnreachableException(AppLocalizations::instance().text(u"authPinServerUnreachable"), failure,
+                                   QString());
+}
+
+[[noreturn]] void refused(const QString& text) {
+  throw std::runtime_error(text.toStdString());
+}
+
+VenuePinAnswer answerOf(const Json& body) {
+  if (!body.is_object()) refused(AppLocalizations::instance().text(u"authPinErrorsWithApi"));
+  if (body.contains("error") && !body["error"].is_null()) {
+    const QString message = json::text(body, "message");
+    refused(message.isEmpty() ? AppLocalizations::instance().text(u"authPinNotAllowedToLogin") : message);
+  }
+  const QString match = json::text(body, "match");
+  VenuePinAnswer answer;
+  if (match == QLatin1String("one") && body.value("employee", Json()).is_object()) {
+    answer.kind = VenuePinAnswer::Kind::one;
+    answer.employee = SEmployee::fromJson(body["employee"]);
+  } else if (match == QLatin1String("several")) {
+    answer.kind = VenuePinAnswer::Kind::several;
+  } else if (match == QLatin1String("wait")) {
+    refused(AppLocalizations::instance().text(u"authPinTooManyTries"));
+  } else if (match != QLatin1String("none")) {
+    refused(AppLocalizations::instance().text(u"authPinErrorsWithApi"));
+  }
+  return answer;
+}
+
+}  // namespace
+
+namespace VenuePinSource {
+
+bool applies() {
+  return SharedDB::instance().read(QStringLiteral("is_client_on")) == QStringLiteral("true") &&
+         RemoteDB::pointsAtLocalServer();
+}
+
+QCoro::Task<std::optional<VenuePinAnswer>> check(QString pin) {
+  const RemoteTarget target = co_await RemoteTarget::select();
+  Json body = Json::object();
+  body["pin"] = json::utf8(pin);  // the client's log masks it
+  std::optional<DioResponse> reply;
+  try {
+    reply = co_await RemoteDB::instance().post(QStringLiteral("/employeeByPin"), body, target.options());
+  } catch (const DioException& failed) {
+    if (failed.kind() == DioException::Kind::connectionError) unreachable(failed.transportFailure());
+    if (failed.statusCode() == kRouteUnknown) co_return std::nullopt;
+    throw;
+  } catch (const RequestTimeoutException&) {
+    unreachable(TransportFailure::timedOut);
+  }
+  // No reply: the server refused this terminal's token, and the sign-out
+  // that follows is under way.
+  if (!reply) refused(AppLocalizations::instance().text(u"authPinNotAllowedToLogin"));
+  co_return answerOf(reply->data);
+}
+
+}  // namespace VenuePinSource

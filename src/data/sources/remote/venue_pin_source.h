@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+#include <qcoro/qcorotask.h>
+
+#include "data/models/s_employee.h"
+
+// Who a PIN names, as the venue's server answers a terminal that is its
+// client: the server keeps the PIN hashes and brakes guessing; the terminal
+// learns the employee or a refusal, never a hash.
+struct VenuePinAnswer {
+  enum class Kind { none, one, several };
+  Kind kind = Kind::none;
+  std::optional<SEmployee> employee;  // set when `kind` is one
+};
+
+namespace VenuePinSource {
+
+// Whether this terminal is a client of the venue's server ("is_client_on"
+// "true" and the server's address stored).
+bool applies();
+
+// Asks the venue's server. None when the server checks no PINs (one that
+// knows no such route), so that the terminal checks against its own copy
+// as before. Throws, with a text the operator reads: ServerUnreachableException
+// when no answer came in time, std::runtime_error when the server brakes
+// the guesses of this terminal for now, refuses the request or answers
+// something else.
+QCoro::Task<std::optional<VenuePinAnswer>> check(QString pin);
+
+}  // namespace VenuePinSource

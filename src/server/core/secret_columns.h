@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+#include "data/db/local_db.h"
+
+// The columns whose values never leave this terminal, whoever asks and by
+// whatever route: the sign-in tokens of employees, workplaces and sales
+// points, the tokens of other services, and the hashes of PINs and
+// passwords. Client terminals have their PINs checked here instead.
+namespace SecretColumns {
+
+// Table and column names compare without regard to case.
+bool isSecret(const char* table, const char* column);
+
+// The row of `table` with every secret column's value null.
+Row withoutSecrets(const QString& table, Row row);
+
+// Takes out of a row sent to be written the secret columns it sends as
+// null: they read as null to every client, so such a null is what was read,
+// not a change, and the stored hash or token stays.
+void dropNullSecrets(const QString& table, Row& row);
+
+}  // namespace SecretColumns

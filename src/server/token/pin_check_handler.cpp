@@ -1,0 +1,73 @@
+#include "server/token/pin_check_handler.h"
+
+#include <stdexcept>
+
+#include "core/json/json.h"
+#include "data/db/local_db.h"
+#include "domain/rights/pin_encoding.h"
+#include "server/core/core_server_functions.h"
+#include "server/core/local_server_services.h"
+#include "server/core/secret_columns.h"
+#include "server/local_server_tokens.h"
+#include "server/token/sign_in_throttle.h"
+
+namespace {
+
+LocalServerReply matchReply(const char* match, Json employee = Json()) {
+  Json reply = Json::object();
+  reply["match"] = match;
+  if (!employee.is_null()) reply["employee"] = std::move(employee);
+  return LocalServerReply::json(reply);
+}
+
+// The employee or workplace whose token asks: the route admits only tokens
+// this server holds, and every holder's checks count apart.
+QCoro::Task<QString> holderOf(LocalDB& db, QString token) {
+  const QString employee = co_await LocalServerTokens::employeeOf(db, token);
+  if (!employee.isEmpty()) co_return QStringLiteral("e:") + employee;
+  co_return QStringLiteral("w:") + co_await LocalServerTokens::workplaceOf(db, token);
+}
+
+// The live employees of an encoded PIN, as every terminal's own check finds
+// them.
+QCoro::Task<Rows> liveEmployeesWithPin(LocalDB& db, QString encoded) {
+  const bool marked =
+      co_await CoreServerFunctions::checkFieldExistence(db, QStringLiteral("s_employee"), QStringLiteral("mark_deleted"));
+  Json args = Json::array();
+  args.push_back(json::utf8(encoded));
+  co_return co_await db.rawQuery(
+      QStringLiteral("SELECT * FROM s_employee WHERE password = ?") +
+          (marked ? QStringLiteral(" AND CAST(mark_deleted AS TEXT) != '1'") : QString()) +
+          QStringLiteral(" LIMIT 2"),
+      args);
+}
+
+}  // namespace
+
+QCoro::Task<LocalServerReply> PinCheckHandler::handle(const LocalServerServices& services,
+                                                      LocalServerRequest request) {
+  Json body;
+  try {
+    body = CoreServerFunctions::decode(request.body);
+  } catch (const Json::parse_error&) {
+    // The decoder quotes what it last read, which may be the PIN.
+    throw std::invalid_argument("the PIN body is not JSON");
+  }
+  if (!body.is_object() || !body.contains("pin") || !body["pin"].is_string())
+    throw std::invalid_argument("pin must be a text");
+  LocalDB& db = services.db();
+  SignInThrottle& throttle = services.throttle();
+  const QString address = SignInThrottle::addressOf(request.peer);
+  const QString holder = co_await holderOf(db, request.bearerToken());
+  if (!throttle.allowsPin(address, holder)) co_return matchReply("wait");
+
+  const QString encoded = PinEncoding::encodePin(json::qs(body["pin"].get<std::string>()));
+  const Rows rows = co_await liveEmployeesWithPin(db, encoded);
+  if (rows.size() == 1) {
+    co_return matchReply(
+        "one", SecretColumns::withoutSecrets(QStringLiteral("s_employee"),
+                                             CoreServerFunctions::dataQueryConvert(rows).front()));
+  }
+  throttle.pinFailed(address, holder);
+  co_return matchReply(rows.empty() ? "none" : "several");
+}

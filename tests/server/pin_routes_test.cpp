@@ -1,0 +1,230 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "app/startup/local_servers.h"
+#include "core/l10n/app_localizations.h"
+#include "data/sources/remote/remote_db.h"
+#include "domain/rights/access_pin_check.h"
+#include "domain/rights/employee_pin_lookup.h"
+#include "domain/rights/pin_encoding.h"
+#include "domain/rights/rights_access.h"
+#include "server/local_server_fixture.h"
+
+namespace {
+
+// The waiter (employee 5, PIN "1234", the fixture's token), a manager
+// (employee 8, PIN "55") with the staff editor's right and a workplace of
+// its own token; employee 6 was deleted, employees 9 and 10 share a PIN.
+class PinRoutesTest : public LocalServerFixture {
+ protected:
+  void SetUp() override {
+    LocalServerFixture::SetUp();
+    insert(QStringLiteral("s_employee"),
+           Json::array({employee("8", "Manager", "55", "0"), employee("6", "Gone", "66", "1"),
+                        employee("9", "Twin", "99", "0"), employee("10", "Twin too", "99", "0")}));
+    grantRights(QStringLiteral("8"), {"s_employee", "pos.interface.settings"});
+    insert(QStringLiteral("t_workplace"),
+           Json::array({Json{{"id", "3"},
+                             {"login", "bar"},
+                             {"password", json::utf8(PinEncoding::encodePin(QStringLiteral("77")))},
+                             {"cookie_key", kWorkplaceToken},
+                             {"mark_deleted", "0"}}}));
+    waiterToken = token;
+    managerToken = signIn("manager.cafe", "55");
+    ASSERT_FALSE(managerToken.isEmpty());
+  }
+
+  static Json employee(const char* id, const char* name, const char* pin, const char* deleted) {
+    return Json{{"id", id},
+                {"name", name},
+                {"isuser", "1"},
+                {"mark_deleted", deleted},
+                {"password", json::utf8(PinEncoding::encodePin(QString::fromUtf8(pin)))}};
+  }
+  QString signIn(const char* login, const char* password) {
+    const Json body{{"login", login}, {"password", password}};
+    return json::text(call("POST", QStringLiteral("/api/v1.9/getToken"), json::dump(body).toUtf8(), {}).json(),
+                      "token");
+  }
+  Json checkPin(const QString& as, const char* pin) {
+    token = as;
+    return post(QStringLiteral("/employeeByPin"), Json{{"pin", pin}}).json();
+  }
+
+  QString waiterToken;
+  QString managerToken;
+  static constexpr const char* kWorkplaceToken =
+      "zz3vEjRWeJCrze8SNFZ4kAq83vEjRWeJCrze8SNFZ4k=|ZmVkY2JhOTg3NjU0MzIxMA==";
+};
+
+// No route hands out a PIN or password hash or a token, whatever token
+// asks: table reads, free reports, the answers of writes and the PIN check.
+TEST_F(PinRoutesTest, NoRouteAnswersAHashOrATokenForAnyToken) {
+  const QString till = QLatin1String(kWorkplaceToken);
+  const QStringList secrets = {PinEncoding::encodePin(QStringLiteral("1234")),
+                               PinEncoding::encodePin(QStringLiteral("55")),
+                               PinEncoding::encodePin(QStringLiteral("77")),
+                               PinEncoding::encodePin(QStringLiteral("42")),
+                               waiterToken,
+                               managerToken,
+                               till};
+  struct Route {
+    QByteArray method;
+    const char* path;
+    const char* body;
+  };
+  const Route routes[] = {
+      {"POST", "/get", R"({"table":"s_employee"})"},
+      {"POST", "/get", R"({"table":"s_employee","field":"id,password,cookie_key","condition":"password IS NOT NULL"})"},
+      {"POST", "/get", R"({"table":"t_workplace"})"},
+      {"POST", "/getReport", R"({"q":"SELECT * FROM s_employee"})"},
+      {"POST", "/getReport",
+       R"({"q":"SELECT (SELECT group_concat(password || cookie_key) FROM s_employee) AS p, (SELECT password FROM t_workplace) AS w"})"},
+      {"POST", "/getReports", R"({"a":"SELECT * FROM s_employee","b":"SELECT * FROM t_workplace"})"},
+      {"PUT", "/update", R"({"table":"s_employee","data":{"id":"5","name":"Waiter"}})"},
+      {"PUT", "/update", R"({"table":"t_workplace","data":{"id":"3","login":"bar"}})"},
+      {"POST", "/create", R"({"table":"s_employee","data":{"id":"e42","name":"New","isuser":"1","password":"@42"}})"},
+      {"POST", "/employeeByPin", R"({"pin":"1234"})"},
+  };
+  const std::pair<const char*, QString> tokens[] = {
+      {"waiter", waiterToken}, {"manager", managerToken}, {"workplace", till}};
+  for (const auto& [kind, as] : tokens) {
+    for (const Route& route : routes) {
+      SCOPED_TRACE(std::string(kind) + " " + route.path + " " + route.body);
+      QByteArray body(route.body);
+      body.replace("@42", PinEncoding::encodePin(QStringLiteral("42")).toUtf8());
+      const Answer answer =
+          call(route.method, QStringLiteral("/api/v1.9") + QLatin1String(route.path), body,
+               QByteArray("Bearer ") + as.toUtf8());
+      EXPECT_EQ(answer.status, 200);
+      for (const QString& secret : secrets)
+        EXPECT_FALSE(answer.body.contains(secret.toUtf8())) << answer.body.toStdString();
+    }
+    // The reads did answer rows, only without their secrets.
+    token = as;
+    const Json staff = post(QStringLiteral("/get"), Json{{"table", "s_employee"}}).json();
+    EXPECT_GE(staff["data"].size(), 5u) << kind;
+  }
+  // The manager's writes went through and answered their rows.
+  token = managerToken;
+  const Json created =
+      post(QStringLiteral("/create"), Json{{"table", "s_employee"}, {"data", Json{{"id", "e43"}, {"name", "Another"}}}}).json();
+  EXPECT_EQ(created["message"], "success");
+  EXPECT_EQ(created["data"]["name"], "Another");
+  EXPECT_TRUE(created["data"]["password"].is_null());
+}
+
+// A client writes back the whole row it read, secrets as null: the stored
+// PIN hash and token stay, while what it changed is written.
+TEST_F(PinRoutesTest, ARowWrittenBackAsReadKeepsItsHashAndToken) {
+  token = managerToken;
+  Json waiter = post(QStringLiteral("/get"), Json{{"table", "s_employee"}, {"condition", "id = '5'"}}).json()["data"][0];
+  ASSERT_TRUE(waiter["password"].is_null());
+  waiter["name"] = "Head waiter";
+  EXPECT_EQ(put(QStringLiteral("/update"), Json{{"table", "s_employee"}, {"data", waiter}}).json()["message"],
+            "success");
+  const Row stored = query(QStringLiteral("SELECT name, password, cookie_key FROM s_employee WHERE id = '5'")).front();
+  EXPECT_EQ(json::text(stored, "name"), QStringLiteral("Head waiter"));
+  EXPECT_EQ(json::text(stored, "password"), PinEncoding::encodePin(QStringLiteral("1234")));
+  EXPECT_EQ(json::text(stored, "cookie_key"), waiterToken);
+  // A PIN sent is a change.
+  waiter["password"] = json::utf8(PinEncoding::encodePin(QStringLiteral("4321")));
+  put(QStringLiteral("/update"), Json{{"table", "s_employee"}, {"data", waiter}});
+  EXPECT_EQ(checkPin(managerToken, "4321")["employee"]["id"], "5");
+}
+
+// A client terminal's PIN names a live employee only by the server's
+// check; guesses from a terminal are braked, and a right PIN hands none of
+// them back.
+TEST_F(PinRoutesTest, TheServerChecksAClientsPinAndBrakesTheGuesses) {
+  struct Case {
+    const char* pin;
+    const char* match;
+    const char* id;
+  };
+  const Case cases[] = {
+      {"1234", "one", "5"}, {"55", "one", "8"}, {"66", "none", nullptr},  // deleted
+      {"99", "several", nullptr},                                        // shared
+      {"", "none", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pin);
+    const Json reply = checkPin(QLatin1String(kWorkplaceToken), c.pin);
+    EXPECT_EQ(reply["match"], c.match);
+    if (c.id) {
+      EXPECT_EQ(reply["employee"]["id"], c.id);
+      EXPECT_TRUE(reply["employee"]["password"].is_null());
+      EXPECT_TRUE(reply["employee"]["cookie_key"].is_null());
+    } else {
+      EXPECT_FALSE(reply.contains("employee"));
+    }
+  }
+  // Three failures so far; the fifth starts a wait of 1 s, then 2 s.
+  for (const char* pin : {"0000", "0001"}) EXPECT_EQ(checkPin(waiterToken, pin)["match"], "none");
+  struct Step {
+    const char* name;
+    qint64 advanceMs;
+    const char* pin;
+    const char* match;
+  };
+  const Step steps[] = {
+      {"the right PIN while the wait runs", 999, "1234", "wait"},
+      {"once it ran out", 1, "1234", "one"},
+      {"a wrong PIN after the right one waits longer", 0, "0002", "none"},
+      {"within the doubled wait", 1999, "55", "wait"},
+      {"after it", 1, "55", "one"},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    clock->advance(step.advanceMs);
+    EXPECT_EQ(checkPin(waiterToken, step.pin)["match"], step.match);
+  }
+  // A request without a PIN is refused, not counted.
+  token = waiterToken;
+  EXPECT_EQ(post(QStringLiteral("/employeeByPin"), Json{{"pin", 1234}}).json()["error"], "400");
+}
+
+// The client terminal's own PIN checks (the sign-in and the access PIN of a
+// rights prompt) ask the server, whose copy alone holds the hashes; an
+// unreachable server is said to be so.
+TEST_F(PinRoutesTest, AClientTerminalsPinChecksGoThroughTheServer) {
+  setPref(QStringLiteral("is_client_on"), QStringLiteral("true"));
+  setPref(QStringLiteral("host"), QStringLiteral("127.0.0.1"));
+  setPref(QStringLiteral("port"), QString::number(httpPort()));
+  setPref(QStringLiteral("hostDBType"), QStringLiteral("sqlite"));
+  setPref(QStringLiteral("token"), QLatin1String(kWorkplaceToken));
+  RemoteDB::resetForTests();
+  EmployeePinLookup& lookup = RightsAccess::pinLookup();
+  lookup.reset();
+  const PinMatch waiter = run(lookup.find(QStringLiteral("1234")));
+  ASSERT_EQ(waiter.kind, PinMatch::Kind::one);
+  EXPECT_EQ(waiter.employee->id, QStringLiteral("5"));
+  EXPECT_EQ(waiter.employee->name, QStringLiteral("Waiter"));
+  EXPECT_EQ(run(lookup.find(QStringLiteral("99"))).kind, PinMatch::Kind::several);
+  EXPECT_EQ(run(lookup.find(QStringLiteral("4321"))).kind, PinMatch::Kind::none);
+
+  const AccessPinResult manager =
+      run(AccessPinCheck::check(QStringLiteral("55"), {&ApplicationRights::posInterfaceSettings}, false));
+  EXPECT_TRUE(manager.allowed) << manager.error.toStdString();
+  EXPECT_EQ(manager.employeeId, QStringLiteral("8"));
+  const AccessPinResult waiterAsks =
+      run(AccessPinCheck::check(QStringLiteral("1234"), {&ApplicationRights::posInterfaceSettings}, false));
+  EXPECT_FALSE(waiterAsks.allowed);
+
+  // Braked guesses and a server that is away both come as the operator's text.
+  for (const char* pin : {"0000", "0001", "0002"}) run(lookup.find(QLatin1String(pin)));
+  lookup.reset();
+  const AccessPinResult braked =
+      run(AccessPinCheck::check(QStringLiteral("55"), {&ApplicationRights::posInterfaceSettings}, false));
+  EXPECT_FALSE(braked.allowed);
+  EXPECT_EQ(braked.error, AppLocalizations::instance().text(u"authPinTooManyTries"));
+  LocalServers::stop();
+  const AccessPinResult away =
+      run(AccessPinCheck::check(QStringLiteral("55"), {&ApplicationRights::posInterfaceSettings}, false));
+  EXPECT_FALSE(away.allowed);
+  EXPECT_EQ(away.error, AppLocalizations::instance().text(u"authPinServerUnreachable"));
+  lookup.reset();
+}
+
+}  // namespace
