@@ -22,7 +22,7 @@ LocalServerReply matchReply(const char* match, Json employee = Json()) {
 
 // The employee or workplace whose token asks: the route admits only tokens
 // this server holds, and every holder's checks count apart.
-QCoro::Task<QString> holderOf(LocalDB& db, QString token) {
+QCoro::Task<QString> pinCheckHolderOf(LocalDB& db, QString token) {
   const QString employee = co_await LocalServerTokens::employeeOf(db, token);
   if (!employee.isEmpty()) co_return QStringLiteral("e:") + employee;
   co_return QStringLiteral("w:") + co_await LocalServerTokens::workplaceOf(db, token);
@@ -58,7 +58,7 @@ QCoro::Task<LocalServerReply> PinCheckHandler::handle(const LocalServerServices&
   LocalDB& db = services.db();
   SignInThrottle& throttle = services.throttle();
   const QString address = SignInThrottle::addressOf(request.peer);
-  const QString holder = co_await holderOf(db, request.bearerToken());
+  const QString holder = co_await pinCheckHolderOf(db, request.bearerToken());
   if (!throttle.allowsPin(address, holder)) co_return matchReply("wait");
 
   const QString encoded = PinEncoding::encodePin(json::qs(body["pin"].get<std::string>()));
