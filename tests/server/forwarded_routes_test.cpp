@@ -28,7 +28,7 @@ class ForwardedRoutesTest : public LocalServerFixture {
     insert(QStringLiteral("s_employee"),
            Json::array({Json{{"id", "8"}, {"name", "Manager"}, {"isuser", "1"}, {"mark_deleted", "0"},
                              {"cookie_key", json::utf8(managerToken)}},
-                        Json{{"id", "9"}, {"name", "Cook"}, {"email", " Cook@Venue.test"}, {"mark_deleted", "0"}},
+                        Json{{"id", "9"}, {"name", "Cook"}, {"email", " Cook@Venue.test, chef@venue.test"}, {"mark_deleted", "0"}},
                         Json{{"id", "10"}, {"name", "Gone"}, {"email", "gone@venue.test"}, {"mark_deleted", "1"}}}));
     grantRights(QStringLiteral("8"), {"pos.interface.settings", "pos.interface.ai_assistant"});
     insert(QStringLiteral("t_workplace"),
@@ -180,6 +180,11 @@ TEST_F(ForwardedRoutesTest, MessagesGoToTheVenuesStaffAndCustomersOrCarryOneOfIt
   const Case cases[] = {
       {"a customer", "/sendEmail", R"({"email":" GUEST@mail.test","message":"any text"})", true},
       {"a member of staff", "/sendEmail", R"({"email":"cook@venue.test","message":"<br>report"})", true},
+      {"both addresses of a member of staff", "/sendEmail",
+       R"({"email":"chef@venue.test; cook@venue.test","message":"report"})", true},
+      {"a member of staff and an outsider", "/sendEmail", R"({"email":"chef@venue.test, x@evil.test","message":"report"})",
+       false},
+      {"a part of a staff address", "/sendEmail", R"({"email":"venue.test","message":"report"})", false},
       {"a deleted member of staff", "/sendEmail", R"({"email":"gone@venue.test","message":"report"})", false},
       {"an outsider", "/sendEmail", R"({"email":"x@evil.test","message":"win at http://evil.test"})", false},
       {"an outsider's receipt", "/sendEmail", R"({"email":"x@guest.test","message":"https://v.example/r/abc&ptid=5"})",

@@ -1,5 +1,7 @@
 #include "server/forward/forward_checks.h"
 
+#include <QRegularExpression>
+
 #include "data/db/local_db.h"
 #include "server/core/bad_response.h"
 #include "server/core/core_server_functions.h"
@@ -33,18 +35,33 @@ QString sqlDigits(const QString& column) {
   return expression;
 }
 
-// Whether a live row of `table` holds `wanted` in `column` as `form` writes
-// it; a table or column this database lacks holds nothing.
-QCoro::Task<bool> heldIn(LocalDB& db, QString table, QString column, QString form, QString wanted) {
+// Whether a live row of `table` meets `condition` on `column` (its "%1")
+// with `wanted` (its one "?"); a table or column this database lacks holds
+// nothing.
+QCoro::Task<bool> heldIn(LocalDB& db, QString table, QString column, QString condition, QString wanted) {
   const QSet<QString> columns = co_await CoreServerFunctions::tableColumns(db, table);
   if (!columns.contains(column)) co_return false;
-  QString sql = QStringLiteral("SELECT 1 FROM ") + table + QStringLiteral(" WHERE ") + form.arg(column) +
-                QStringLiteral(" = ?");
+  QString sql = QStringLiteral("SELECT 1 FROM ") + table + QStringLiteral(" WHERE ") + condition.arg(column);
   if (columns.contains(QStringLiteral("mark_deleted"))) sql += QStringLiteral(" AND NOT coalesce(mark_deleted, 0)");
   Json args = Json::array();
   args.push_back(json::utf8(wanted));
   co_return !(co_await db.rawQuery(sql + QStringLiteral(" LIMIT 1"), args)).empty();
 }
+
+// The addresses of an e-mail's recipient field, which may list several
+// (as an employee's address field does), without blanks and in lower case.
+QStringList addressesOf(const QString& field) {
+  QStringList addresses;
+  for (QString part : field.toLower().split(QRegularExpression(QStringLiteral("[,;]")))) {
+    part.remove(QLatin1Char(' '));
+    if (!part.isEmpty()) addresses << part;
+  }
+  return addresses;
+}
+
+// An address among those that a stored address field lists.
+const char* const kListedAddress =
+    "instr(',' || replace(replace(lower(%1), ' ', ''), ';', ',') || ',', ',' || ? || ',') > 0";
 
 struct Holder {
   const char* table;
@@ -80,15 +97,24 @@ bool ReceiptLinks::isReceipt(const QString& message) const {
 namespace ForwardChecks {
 
 QCoro::Task<> emailRecipient(const LocalServerServices& services, QString, Json body) {
-  const QString address = bodyText(body, "email").trimmed().toLower();
+  const QStringList addresses = addressesOf(bodyText(body, "email"));
   LocalDB& db = services.db();
-  if (!address.isEmpty()) {
+  bool known = !addresses.isEmpty();
+  for (const QString& address : addresses) {
+    bool listed = false;
     for (const Holder& holder : kEmailHolders) {
       if (co_await heldIn(db, QLatin1String(holder.table), QLatin1String(holder.column),
-                        QStringLiteral("lower(trim(%1))"), address))
-        co_return;
+                          QLatin1String(kListedAddress), address)) {
+        listed = true;
+        break;
+      }
+    }
+    if (!listed) {
+      known = false;
+      break;
     }
   }
+  if (known) co_return;
   if (services.receiptLinks && services.receiptLinks->isReceipt(bodyText(body, "message"))) co_return;
   recipientRefused(QStringLiteral("the address is not one of the venue's staff or customers"));
 }
@@ -98,8 +124,8 @@ QCoro::Task<> smsRecipient(const LocalServerServices& services, QString, Json bo
   LocalDB& db = services.db();
   if (!digits.isEmpty()) {
     for (const Holder& holder : kPhoneHolders) {
-      if (co_await heldIn(db, QLatin1String(holder.table), QLatin1String(holder.column), sqlDigits(QStringLiteral("%1")),
-                        digits))
+      if (co_await heldIn(db, QLatin1String(holder.table), QLatin1String(holder.column),
+                          sqlDigits(QStringLiteral("%1")) + QStringLiteral(" = ?"), digits))
         co_return;
     }
   }
