@@ -11,6 +11,7 @@
 #include "server/delivery/get_delivery_handler.h"
 #include "server/delivery/search_delivery_handler.h"
 #include "server/delivery/set_delivery_order_status_handler.h"
+#include "server/forward/forward_checks.h"
 #include "server/forward/forward_handler.h"
 #include "server/forward/get_info_handler.h"
 #include "server/general/create_handler.h"
@@ -80,6 +81,7 @@ void init(AppLocalServer& server, Services given) {
   auto served = std::make_shared<LocalServerServices>(*given);
   served->localDb = &server.localDb();
   served->signInThrottle = &server.signInThrottle();
+  if (!served->receiptLinks) served->receiptLinks = std::make_shared<ReceiptLinks>();
   const Services services = std::move(served);
   // The setting lists the browser origins, separated by commas.
   QStringList origins;

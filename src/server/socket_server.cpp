@@ -17,6 +17,7 @@
 #include "core/json/json.h"
 #include "core/utils/old_utils.h"
 #include "data/sources/socket/socket_failures.h"
+#include "server/customer_display_pairing.h"
 #include "server/gated_tcp_server.h"
 #include "server/local_server_tokens.h"
 
@@ -143,12 +144,55 @@ QString SocketServer::admitted(const Admission& from, const QString& message) {
     if (!named.isEmpty() && named != QLatin1String("0") && named != from.employee) return QString();
     if (status == QLatin1String("login") && signedInEmployee(envelope) != from.employee) return QString();
   }
+  const char* kind = from.workplace.isEmpty() ? (from.employee.isEmpty() ? "" : kEmployeeSender) : kWorkplaceSender;
+  return json::dump(stamped(std::move(envelope), kind, from.workplace, from.employee));
+}
+
+Json SocketServer::stamped(Json envelope, const char* kind, const QString& workplace, const QString& employee) {
+  if (!envelope.is_object()) return envelope;
   Json stamp = Json::object();
-  stamp["token_kind"] = from.workplace.isEmpty() ? (from.employee.isEmpty() ? "" : "employee") : "workplace";
-  stamp["wpid"] = json::utf8(from.workplace);
-  stamp["employeeid"] = json::utf8(from.employee);
+  stamp["token_kind"] = kind;
+  stamp["wpid"] = json::utf8(workplace);
+  stamp["employeeid"] = json::utf8(employee);
   envelope["sender"] = std::move(stamp);
-  return json::dump(envelope);
+  return envelope;
+}
+
+void SocketServer::relay(Json message) {
+  relays_.push_back(std::move(message));
+  if (relaying_) return;  // the running drain takes it in turn
+  relaying_ = true;
+  spawnGuarded([this]() { return drainRelays(); }, QStringLiteral("SocketServer"), QStringLiteral("relay"));
+}
+
+QCoro::Task<> SocketServer::drainRelays() {
+  while (!relays_.empty()) {
+    const Json message = std::move(relays_.front());
+    relays_.pop_front();
+    const QString status = message.is_object() ? envelopeText(message, "status") : QString();
+    if (!CustomerDisplayPairing::isDisplayMessage(status)) {
+      sendToClients(message, nullptr);
+      continue;
+    }
+    const auto sender = message.find("sender");
+    const Json stamp = sender != message.end() && sender->is_object() ? *sender : Json::object();
+    const QString kind = envelopeText(stamp, "token_kind");
+    const QString from = envelopeText(stamp, "wpid");
+    QString to;
+    if (kind == QLatin1String(kWorkplaceSender) || kind == QLatin1String(kServerSender)) {
+      try {
+        to = co_await CustomerDisplayPairing::otherEnd(db_, from);
+      } catch (...) {
+        to.clear();
+      }
+    }
+    if (to.isEmpty()) {
+      qDebug().noquote() << "Socket server dropped a customer display message of no pairing it holds";
+      continue;
+    }
+    sendToClients(message, &to);
+  }
+  relaying_ = false;
 }
 
 void SocketServer::handTo(const Admission& from, const QString& message) {
@@ -346,6 +390,10 @@ void SocketServer::watchDrain(QPointer<QWebSocket> client, bool timer) {
 }
 
 void SocketServer::sendMessageToClients(const Json& message) {
+  sendToClients(message, nullptr);
+}
+
+void SocketServer::sendToClients(const Json& message, const QString* workplace) {
   try {
     const auto data = message.is_object() ? message.find("data") : message.end();
     if (!message.is_object() || data == message.end() || !data->is_array()) {
@@ -361,6 +409,7 @@ void SocketServer::sendMessageToClients(const Json& message) {
     const QList<QPointer<QWebSocket>> receivers = clients_;
     for (const QPointer<QWebSocket>& client : receivers) {
       if (!client || client->state() != QAbstractSocket::ConnectedState) continue;
+      if (workplace && admissions_.value(client.data()).workplace != *workplace) continue;
       if (client->sendTextMessage(text) <= 0 && !text.isEmpty()) failed = true;
       // A client that does not read is dropped rather than buffered
       // without end; the others keep receiving.

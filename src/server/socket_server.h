@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <deque>
 #include <functional>
 #include <memory>
 
@@ -79,6 +80,22 @@ class SocketServer {
   // and "CustomerScreen" here. A failure is counted, never passed on.
   void sendMessageToClients(const Json& message);
 
+  // The kinds of sender that a stamp names: a client's token, this terminal
+  // itself, and the back office's channel of this terminal.
+  static constexpr const char* kWorkplaceSender = "workplace";
+  static constexpr const char* kEmployeeSender = "employee";
+  static constexpr const char* kServerSender = "server";
+  static constexpr const char* kBackOfficeSender = "back_office";
+  // The envelope with its sender under "sender" ({"token_kind", "wpid",
+  // "employeeid"}), in place of whatever it said there.
+  static Json stamped(Json envelope, const char* kind, const QString& workplace, const QString& employee);
+  // Passes a stamped envelope on to the clients, in the order given: a
+  // message between a till and its customer display only to the client of
+  // the other end of the pairing that the server holds (none when its
+  // sender is no workplace of the venue: an employee's token, the back
+  // office), every other message to every client.
+  void relay(Json message);
+
   // Where the messages of the clients go (the socket dispatcher).
   void setMessageHandler(MessageHandler handler) { handler_ = std::move(handler); }
   // The local server's check of its tokens; without one every client is
@@ -105,6 +122,9 @@ class SocketServer {
   void deliver(QWebSocket* client, const QString& message);
   QCoro::Task<> handOn(QPointer<QWebSocket> client, quint64 generation);
   void handTo(const Admission& from, const QString& message);
+  // Sends to every client, or to those of `workplace` only when given.
+  void sendToClients(const Json& message, const QString* workplace);
+  QCoro::Task<> drainRelays();
 
   // The port is held by a plain listener that hands upgrade requests to
   // the WebSocket server and answers any other request with 400.
@@ -123,6 +143,9 @@ class SocketServer {
   MessageHandler handler_;
   TokenValidator validator_;
   ListenerLimits limits_;
+  // Envelopes waiting to be relayed, in order; one drain at a time.
+  std::deque<Json> relays_;
+  bool relaying_ = false;
 
  public:
   // How many messages a client may send: a burst, then so many a second;

@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <vector>
 
 #include "app/registry/configure_dependencies.h"
+#include "app/socket/socket_data.h"
 #include "app/registry/service_registry.h"
 #include "app/startup/local_servers.h"
+#include "core/async/guarded.h"
 #include "data/db/local_db.h"
 #include "data/sources/socket/socket_client.h"
 #include "server/local_server_tokens.h"
@@ -182,6 +185,10 @@ TEST_F(PushServerSignInTest, AnEnvelopeSpeakingForAnotherSenderIsDroppedAndTheRe
       {"a forged stamp is replaced", &till,
        R"({"status":"updated","wpid":"1","sender":{"token_kind":"workplace","wpid":"2"},"data":["d_order"]})", "1",
        ""},
+      {"the till answers as another display", &till,
+       R"({"status":"from_customer_screen","wpid":"2","data":["customer_screen_pay_completed"]})", nullptr, nullptr},
+      {"the till reports another display's status", &till,
+       R"({"status":"customer_screen_work_status","wpid":"2","data":["opened"]})", nullptr, nullptr},
       {"a waiter signs in another employee", &waiter, R"({"status":"login","wpid":"2","data":["signed in id:2"]})",
        nullptr, nullptr},
       {"a waiter's own sign-in", &waiter, R"({"status":"login","wpid":"2","data":["signed in id:1"]})", "", "1"},
@@ -208,6 +215,97 @@ TEST_F(PushServerSignInTest, AnEnvelopeSpeakingForAnotherSenderIsDroppedAndTheRe
     EXPECT_EQ(passed["sender"]["employeeid"], c.stampedEmployee);
     EXPECT_EQ(passed["sender"]["token_kind"], *c.stampedWorkplace ? "workplace" : "employee");
   }
+  LocalServers::pushServer().setMessageHandler(nullptr);
+}
+
+// A message between a till and its customer display goes only to the other
+// end of a pairing that the server holds (the display's own setting); one of
+// a sender that no pairing names (another workplace, an employee's token,
+// the back office) goes to nobody. Everything else goes to every client.
+TEST_F(PushServerSignInTest, ACustomerDisplayMessageTravelsOnlyBetweenTheEndsOfAPairing) {
+  const char* displayToken = "yy3vEjRWeJCrze8SNFZ4kAq83vEjRWeJCrze8SNFZ4k=|ZmVkY2JhOTg3NjU0MzIxMA==";
+  const char* kioskToken = "xx3vEjRWeJCrze8SNFZ4kAq83vEjRWeJCrze8SNFZ4k=|ZmVkY2JhOTg3NjU0MzIxMA==";
+  insert("t_workplace",
+         Json::array({Json{{"id", "5"}, {"login", "display"}, {"cookie_key", displayToken}, {"mark_deleted", "0"}},
+                      Json{{"id", "6"}, {"login", "kiosk"}, {"cookie_key", kioskToken}, {"mark_deleted", "0"}}}));
+  insert("c_base_config",
+         Json::array({Json{{"id", "cs5"}, {"key_name", "interface.customer_screen"}, {"wp_id", "5"}, {"mark_deleted", "0"},
+                           {"key_value", R"({"connections":{"pos_wpid":"1","customer_screen_wpid":"5"}})"}},
+                      // The kiosk's own setting cannot pair it with the display.
+                      Json{{"id", "cs6"}, {"key_name", "interface.customer_screen"}, {"wp_id", "6"}, {"mark_deleted", "0"},
+                           {"key_value", R"({"connections":{"pos_wpid":"6","customer_screen_wpid":"5"}})"}}}));
+  LocalServers::pushServer().setMessageHandler(nullptr);
+  Client& till = connectClient(QByteArray("Bearer ") + kWorkplaceToken);
+  Client& display = connectClient(QByteArray("Bearer ") + displayToken);
+  Client& kiosk = connectClient(QByteArray("Bearer ") + kioskToken);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return LocalServers::pushServer().clientCount() == 3; }, 5000));
+
+  struct Case {
+    const char* kind;
+    const char* from;
+    const char* status;
+    const char* heardBy;  // "till", "display", "all" or none
+  };
+  const Case cases[] = {
+      {"workplace", "1", "for_customer_screen", "display"},
+      {"workplace", "5", "from_customer_screen", "till"},
+      {"workplace", "1", "customer_screen_work_status", "display"},
+      {"workplace", "5", "customer_screen_work_status", "till"},
+      {"server", "1", "for_customer_screen", "display"},
+      {"workplace", "6", "for_customer_screen", nullptr},
+      {"workplace", "6", "from_customer_screen", nullptr},
+      {"employee", "", "for_customer_screen", nullptr},
+      {"back_office", "1", "for_customer_screen", nullptr},
+      {"workplace", "1", "customer_screen_update", "all"},
+      {"workplace", "6", "updated", "all"},
+  };
+  std::map<Client*, QStringList> expected;
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    const std::string mark = std::to_string(i);
+    const Json envelope{{"status", c.status}, {"wpid", c.from}, {"data", {"customer_screen"}}, {"details", {{"case", mark}}}};
+    const char* kind = c.kind;
+    LocalServers::pushServer().relay(SocketServer::stamped(envelope, kind, QLatin1String(c.from), QString()));
+    for (Client* client : {&till, &display, &kiosk}) {
+      const bool hears = c.heardBy && (std::string(c.heardBy) == "all" || (std::string(c.heardBy) == "till" && client == &till) ||
+                                       (std::string(c.heardBy) == "display" && client == &display));
+      if (hears) expected[client] << QString::fromStdString(mark);
+    }
+  }
+  // The relay keeps its order: once the last broadcast is heard everywhere,
+  // everything before it was heard.
+  LocalServers::pushServer().relay(Json{{"status", "end"}, {"data", Json::array()}, {"details", {{"case", "end"}}}});
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        for (Client* client : {&till, &display, &kiosk}) {
+          if (client->received.isEmpty() || !client->received.back().contains(QLatin1String("\"end\""))) return false;
+        }
+        return true;
+      },
+      5000));
+  const std::pair<Client*, const char*> named[] = {{&till, "till"}, {&display, "display"}, {&kiosk, "kiosk"}};
+  for (const auto& [client, name] : named) {
+    SCOPED_TRACE(name);
+    QStringList heard;
+    for (const QString& text : client->received) heard << json::text(json::parseOrNull(text)["details"], "case");
+    heard.removeLast();
+    EXPECT_EQ(heard, expected[client]);
+  }
+
+  // A till's own message over its channel reaches its display, stamped.
+  LocalServers::pushServer().setMessageHandler(
+      [](QString message, QString source, QString sender) {
+        spawnGuarded([message, source, sender]() { return SocketData::instance().onDataSocket(message, source, sender); },
+                     QStringLiteral("test"), QStringLiteral("onDataSocket"));
+      });
+  display.received.clear();
+  till.socket->sendTextMessage(QString::fromUtf8(json::dump(
+      Json{{"accid", json::utf8(pref("accid"))}, {"status", "for_customer_screen"}, {"wpid", "1"},
+           {"data", {"customer_screen", "reset"}}, {"details", Json::object()}}).toUtf8()));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !display.received.isEmpty(); }, 5000));
+  const Json heard = json::parseOrNull(display.received.front());
+  EXPECT_EQ(heard["status"], "for_customer_screen");
+  EXPECT_EQ(heard["sender"], Json({{"token_kind", "workplace"}, {"wpid", "1"}, {"employeeid", ""}}));
   LocalServers::pushServer().setMessageHandler(nullptr);
 }
 

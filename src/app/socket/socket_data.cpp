@@ -52,6 +52,19 @@ void repairSignInIds(Json& map) {
   }
 }
 
+// Through a venue's server a message speaks for the sender that the server's
+// push server admitted, whatever its envelope says: the stamp's workplace
+// and employee take the place of the envelope's own (none when the stamp
+// names none, an employee's token or no stamp at all).
+void speakAsStamped(Json& map) {
+  const auto stamp = map.find("sender");
+  const Json sender = stamp != map.end() && stamp->is_object() ? *stamp : Json::object();
+  for (const char* key : {"wpid", "employeeid"}) {
+    const auto named = sender.find(key);
+    map[key] = named == sender.end() || named->is_null() ? std::string() : json::utf8(json::textForm(*named));
+  }
+}
+
 QString builtInSocketOrigin() {
   const QUrl url(RemoteDBConstants::releaseSocketEndpoint());
   return url.scheme() + QStringLiteral("://") + url.host();
@@ -147,6 +160,15 @@ QCoro::Task<> SocketData::onDataSocket(QString text, QString source, QString sen
     Json map = json::parseOrNull(text);
     if (!map.is_object()) throw std::invalid_argument("A socket message that is not a JSON object");
     repairSignInIds(map);
+    if (!sender.isEmpty() || (!isServerOn() && SocketClient::toVenueServer())) {
+      speakAsStamped(map);
+    } else if (isServerOn()) {
+      // The back office's channel: it vouches for its own senders, which
+      // this server cannot check.
+      const QString workplace = json::text(map, "wpid");
+      const QString employee = json::text(map, "employeeid");
+      map = SocketServer::stamped(std::move(map), SocketServer::kBackOfficeSender, workplace, employee);
+    }
     const MesSocket message = MesSocket::fromJson(map);
     const QString ownAccount = prefSocketData("accid");
     if (ownAccount.isEmpty() || message.accid != ownAccount) {
@@ -188,7 +210,7 @@ QCoro::Task<> SocketData::onDataSocket(QString text, QString source, QString sen
     }
 
     Q_EMIT received(message);
-    if (isServerOn()) LocalServers::pushServer().sendMessageToClients(map);
+    if (isServerOn()) LocalServers::pushServer().relay(map);
     SocketFailures::reportSuccess();
   } catch (const std::exception& e) {
     qDebug().noquote() << "[WSS] - message failed:" << e.what();

@@ -6,6 +6,8 @@
 #include "app/router/app_router.h"
 #include "app/startup/local_servers.h"
 #include "core/async/guarded.h"
+#include "core/json/json.h"
+#include "data/db/shared_db.h"
 #include "data/sources/socket/socket_client.h"
 #include "hardware/printing/printing_queue.h"
 #include "server/socket_server.h"
@@ -55,8 +57,12 @@ void install(RouterAccess router) {
     if (AppDialogs* dialogs = AppDialogs::current())
       dialogs->showSnackBar(text, durationMs, AppDialogs::SnackKind::warning);
   });
-  SocketClient::instance().setServerRelay(
-      [](const Json& message) { LocalServers::pushServer().sendMessageToClients(message); });
+  // This terminal's own messages speak for its workplace.
+  SocketClient::instance().setServerRelay([](const Json& message) {
+    const QString workplace = SharedDB::instance().read(QStringLiteral("wpid")).value_or(QString());
+    LocalServers::pushServer().relay(SocketServer::stamped(message, SocketServer::kServerSender, workplace,
+                                                           json::text(message, "employeeid")));
+  });
 }
 
 }  // namespace SocketEnvironment

@@ -14,6 +14,7 @@
 #include "server/core/client_sql_reader.h"
 
 class LocalDB;
+class ReceiptLinks;
 class SignInThrottle;
 
 // What the local server's handlers reach, handed in by the shell; the local
@@ -31,6 +32,9 @@ struct LocalServerServices {
   // the reply, or none after a rejected token. Throws as DioClient does.
   std::function<QCoro::Task<std::optional<DioResponse>>(QString path, Json body)> forward;
   std::shared_ptr<ClientSqlReader> reader;
+  // The receipt links handed out, by which a receipt to a guest's own
+  // address is told from any other message (the router makes it).
+  std::shared_ptr<ReceiptLinks> receiptLinks;
   // The account's setting that order numbers start again each day.
   std::function<bool()> orderNumbersStartDay;
   // Starts the upload of the orders awaiting it, without waiting for it.

@@ -12,7 +12,7 @@ namespace {
 
 using Operation = WriteRights::Operation;
 
-enum Ops : unsigned { kCreate = 1, kUpdate = 2, kRemove = 4, kAllOps = 7 };
+enum Ops : unsigned { kCreate = 1, kUpdate = 2, kRemove = 4, kAllOps = 7, kCall = 8 };
 enum Holders : unsigned { kEmployee = 1, kWorkplace = 2, kAnyHolder = 3 };
 
 struct WriteRule {
@@ -30,6 +30,8 @@ unsigned writeRightsBit(Operation operation) {
       return kUpdate;
     case Operation::remove:
       return kRemove;
+    case Operation::call:
+      return kCall;
   }
   return 0;
 }
@@ -39,6 +41,15 @@ unsigned writeRightsBit(Operation operation) {
 // are guarded by their own check. Reference data (menu, taxes, payments,
 // staff, devices, settings) changes only in its editor, behind that
 // editor's right. Logs are only ever added.
+//
+// The calls that the server makes to the back office for a caller are rows
+// of the same table, under their path: the lookups (barcode, application
+// store, the assistant's answers) are open to every terminal; a kitchen
+// display's notice to an order's workplace, messages (whose recipients the
+// forwarding checks) and the card payments (only from the workplace whose
+// payment settings name the device) are a terminal's daily work too;
+// changing the account's applications needs the settings right and sending
+// the venue's data to the assistant its right, both held by an employee.
 const QHash<QString, WriteRule>& writeRules() {
   static const QHash<QString, WriteRule> rules = [] {
     QHash<QString, WriteRule> r;
@@ -73,6 +84,16 @@ const QHash<QString, WriteRule>& writeRules() {
             "s_objects", "s_location", "s_subdivision"},
            ApplicationRights::sAutomatedPoint);
     edited({"c_base_config"}, ApplicationRights::posInterfaceSettings);
+
+    const auto called = [&r](std::initializer_list<const char*> routes, unsigned holders,
+                             const ApplicationRightModel* right) {
+      for (const char* route : routes) r.insert(QLatin1String(route), WriteRule{kCall, holders, right});
+    };
+    called({"/searchGDBI", "/appList", "/getApp", "/account/apps", "/AIChat"}, kAnyHolder, nullptr);
+    called({"/push", "/sendSMS", "/sendEmail"}, kAnyHolder, nullptr);
+    called({"/paymentGateway"}, kWorkplace, nullptr);
+    called({"/account/apps/install", "/account/apps/delete"}, kEmployee, &ApplicationRights::posInterfaceSettings);
+    called({"/AIDataUpload"}, kEmployee, &ApplicationRights::posInterfaceAiAssistant);
     return r;
   }();
   return rules;
@@ -80,6 +101,15 @@ const QHash<QString, WriteRule>& writeRules() {
 
 [[noreturn]] void writeRefused(const QString& table) {
   throw BadResponseError{BadResponseType::badRequest, QStringLiteral("no right to change ") + table};
+}
+
+// Whether the holder of `token` is of a kind the rule names, with its right.
+QCoro::Task<bool> ruleAllows(LocalDB& db, QString token, WriteRule rule) {
+  const QString employee = co_await LocalServerTokens::employeeOf(db, token);
+  if (!employee.isEmpty())
+    co_return (rule.holders & kEmployee) && (!rule.right || co_await WriteRights::employeeHolds(employee, rule.right));
+  if (!(rule.holders & kWorkplace)) co_return false;
+  co_return !(co_await LocalServerTokens::workplaceOf(db, token)).isEmpty();
 }
 
 // The keys of the settings rows written: the sent key, and for a row the
@@ -156,14 +186,7 @@ QCoro::Task<> require(const LocalServerServices& services, QString token, QStrin
     writeRefused(table);
   const WriteRule rule = *found;
   LocalDB& db = services.db();
-  bool allowed = false;
-  const QString employee = co_await LocalServerTokens::employeeOf(db, token);
-  if (!employee.isEmpty()) {
-    allowed = (rule.holders & kEmployee) && (!rule.right || co_await employeeHolds(employee, rule.right));
-  } else if (rule.holders & kWorkplace) {
-    allowed = !(co_await LocalServerTokens::workplaceOf(db, token)).isEmpty();
-  }
-  if (!allowed) writeRefused(table);
+  if (!co_await ruleAllows(db, token, rule)) writeRefused(table);
   if (name == QLatin1String("c_base_config")) {
     for (const QString& key : co_await writtenSettingKeys(db, std::move(rows))) {
       if (redirectsTerminal(key)) {
@@ -172,6 +195,15 @@ QCoro::Task<> require(const LocalServerServices& services, QString token, QStrin
             QStringLiteral("the setting ") + key + QStringLiteral(" comes only from the back office")};
       }
     }
+  }
+}
+
+QCoro::Task<> requireCall(const LocalServerServices& services, QString token, QString route) {
+  const auto found = writeRules().constFind(route);
+  const bool listed = route.startsWith(QLatin1Char('/')) && found != writeRules().constEnd() &&
+                      (found->operations & kCall);
+  if (!listed || !co_await ruleAllows(services.db(), token, *found)) {
+    throw BadResponseError{BadResponseType::badRequest, QStringLiteral("no right to call ") + route};
   }
 }
 

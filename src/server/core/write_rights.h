@@ -13,10 +13,11 @@ struct LocalServerServices;
 // table and operation, the kinds of token (an employee's, a workplace's)
 // and the right that allow it. A table that the list does not name is
 // refused to every caller; so is every operation the list does not name for
-// its table.
+// its table. The same list names, by their paths, the calls that the server
+// passes on to the back office and who may have them made.
 namespace WriteRights {
 
-enum class Operation { create, update, remove };
+enum class Operation { create, update, remove, call };
 
 // Whether the employee holds `right` with its edit flag (read from the
 // rights tables of the local database; a failed read grants nothing).
@@ -32,5 +33,11 @@ bool redirectsTerminal(const QString& keyName);
 // holds.
 QCoro::Task<> require(const LocalServerServices& services, QString token, QString table, Operation operation,
                       Rows rows);
+
+// Throws BadResponseError ("no right to call <route>") unless the holder of
+// `token` may have the server make the forwarded call `route` (its path
+// under the back office's API base, "/sendEmail"); a path the list does not
+// name is refused to every caller.
+QCoro::Task<> requireCall(const LocalServerServices& services, QString token, QString route);
 
 }  // namespace WriteRights

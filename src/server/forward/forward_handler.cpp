@@ -4,6 +4,8 @@
 #include "server/core/bad_response.h"
 #include "server/core/core_server_functions.h"
 #include "server/core/local_server_services.h"
+#include "server/core/write_rights.h"
+#include "server/forward/forward_checks.h"
 
 namespace {
 
@@ -57,8 +59,8 @@ Json pushBody(const Json& body) {
 const std::vector<ForwardRoute>& ForwardHandler::routes() {
   static const std::vector<ForwardRoute> list = {
       {"PushHandler", "/push", &pushBody, "message", false},
-      {"SendSmsHandler", "/sendSMS", asReceived({"phone", "text"}), "phone", false},
-      {"SendEmailHandler", "/sendEmail", &emailBody, "email", false},
+      {"SendSmsHandler", "/sendSMS", asReceived({"phone", "text"}), "phone", false, &ForwardChecks::smsRecipient},
+      {"SendEmailHandler", "/sendEmail", &emailBody, "email", false, &ForwardChecks::emailRecipient},
       {"SearchGDBIHandler", "/searchGDBI", asReceived({"barcode"}), "barcode", false},
       {"GetAppListHandler", "/appList", nullptr},
       {"GetAppHandler", "/getApp", withText("app_id")},
@@ -67,17 +69,21 @@ const std::vector<ForwardRoute>& ForwardHandler::routes() {
       {"DeleteAppHandler", "/account/apps/delete", withText("app_id")},
       {"AiChatHandler", "/AIChat", withText("message")},
       {"AiDataUploadHandler", "/AIDataUpload", nullptr},
-      {"PaymentGatewayHandler", "/paymentGateway", [](const Json& body) { return body; }},
+      {"PaymentGatewayHandler", "/paymentGateway", [](const Json& body) { return body; }, nullptr, true,
+       &ForwardChecks::paymentDevice},
   };
   return list;
 }
 
 QCoro::Task<LocalServerReply> ForwardHandler::handle(const LocalServerServices& services, ForwardRoute route,
                                                      LocalServerRequest request) {
+  const QString token = request.bearerToken();
+  co_await WriteRights::requireCall(services, token, QString::fromLatin1(route.path));
   Json sent;
   if (route.buildBody) {
     const Json body = CoreServerFunctions::decode(request.body);
     if (route.required && valueOf(body, route.required).is_null()) co_return badResponse(BadResponseType::badRequest);
+    if (route.admits) co_await route.admits(services, token, body);
     sent = route.buildBody(body);
   }
   std::optional<DioResponse> reply;

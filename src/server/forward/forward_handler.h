@@ -11,8 +11,9 @@
 struct LocalServerServices;
 
 // A route that the local server passes on to the back office under its own
-// synchronisation token; the caller's token never leaves the server. A
-// guarded route answers "Bad Request " when the back office yields no reply
+// synchronisation token; the caller's token never leaves the server. Who may
+// have it made is a row of the write rights (WriteRights::requireCall),
+// checked before the body is read. A guarded route answers "Bad Request " when the back office yields no reply
 // or a status other than 200; a passed-on route answers the back office's
 // body as it came, null when there was none.
 struct ForwardRoute {
@@ -24,6 +25,9 @@ struct ForwardRoute {
   // A key without which nothing is sent ("Bad Request "); none when empty.
   const char* required = nullptr;
   bool guarded = true;
+  // What the body must hold beyond the required key (its recipient, its
+  // device); throws BadResponseError when the call must not be made.
+  QCoro::Task<> (*admits)(const LocalServerServices& services, QString token, Json body) = nullptr;
 };
 
 class ForwardHandler {

@@ -10,6 +10,7 @@
 #include "server/core/client_sql_reader.h"
 #include "server/core/core_server_functions.h"
 #include "server/core/local_server_services.h"
+#include "server/forward/forward_checks.h"
 
 namespace {
 
@@ -128,5 +129,12 @@ QCoro::Task<LocalServerReply> GetOrderShortLinkHandler::handle(const LocalServer
   sent["id"] = id;
   const std::optional<DioResponse> reply =
       co_await services.forward(QStringLiteral("/getOrderShortlink"), sent);
+  // The link may go to the guest's own address by e-mail or text message.
+  if (reply && reply->data.is_object() && services.receiptLinks) {
+    for (const char* key : {"url", "link"}) {
+      const auto link = reply->data.find(key);
+      if (link != reply->data.end() && link->is_string()) services.receiptLinks->note(json::qs(link->get<std::string>()));
+    }
+  }
   co_return LocalServerReply::json(reply ? reply->data : Json());
 }

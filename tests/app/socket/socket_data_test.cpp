@@ -137,6 +137,42 @@ TEST_F(SocketDataTest, TheSignedInEmployeeLoggingInElsewhereReturnsThisTerminalT
   }
 }
 
+// On a client terminal of a venue's server, a message speaks for the sender
+// that the server stamped, whatever its envelope says: a notice claiming to
+// come from this workplace is another's when the stamp says so, and one
+// without a stamp or from an employee's token names no workplace.
+TEST_F(SocketDataTest, ThroughAVenueServerReceiversTakeTheSenderFromTheServersStamp) {
+  setPref("is_client_on", "true");
+  setPref("host", "192.168.1.10");
+  EmployeeUtils::instance().setEmployee(QStringLiteral("5"));
+  struct Case {
+    const char* name;
+    const char* envelope;
+    const char* workplace;  // as the receivers read it
+    const char* warning;    // none: stays signed in
+  };
+  const Case cases[] = {
+      {"this workplace by its envelope, the bar by the stamp",
+       R"({"accid":"1","wpid":"1","data":["id:5"],"status":"login","sender":{"token_kind":"workplace","wpid":"2","employeeid":""}})",
+       "2", "Employee logged in on Bar workplace!"},
+      {"the bar by its envelope, this workplace by the stamp",
+       R"({"accid":"1","wpid":"2","data":["id:5"],"status":"login","sender":{"token_kind":"workplace","wpid":"1","employeeid":""}})",
+       "1", nullptr},
+      {"an employee's token", R"({"accid":"1","wpid":"2","employeeid":"9","data":["id:5"],"status":"login","sender":{"token_kind":"employee","wpid":"","employeeid":"5"}})",
+       "", "Employee logged in on unknown workplace!"},
+      {"no stamp", R"({"accid":"1","wpid":"2","data":["id:5"],"status":"login"})", "", "Employee logged in on unknown workplace!"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    published.clear();
+    warnings.clear();
+    dispatch(c.envelope, QStringLiteral("ws://192.168.1.10:36501"));
+    ASSERT_EQ(published.size(), 1u);
+    EXPECT_EQ(published.front()["wpid"], c.workplace);
+    EXPECT_EQ(warnings, c.warning ? QStringList({QString::fromLatin1(c.warning)}) : QStringList());
+  }
+}
+
 TEST_F(SocketDataTest, OnTheLocalServerALoginFromTheBackOfficeIsNoSignOutButOneFromAClientIs) {
   EmployeeUtils::instance().setEmployee(QStringLiteral("5"));
   setPref("is_server_on", "true");
@@ -239,10 +275,13 @@ TEST_F(SocketDataTest, OnTheLocalServerEveryHandledMessageReachesTheClientTermin
   terminal.open(request);
   ASSERT_TRUE(QTest::qWaitFor([&] { return push.clientCount() == 1; }, 5000));
 
-  // A notice of the back office: pulled, published, then relayed as decoded.
+  // A notice of the back office: pulled, published, then relayed as decoded,
+  // stamped as the back office's with the sender it names.
   dispatch(kOrderNotice);
   ASSERT_TRUE(QTest::qWaitFor([&] { return heard.size() == 1; }, 5000));
-  EXPECT_EQ(json::parseOrNull(heard.front()), Json::parse(kOrderNotice));
+  Json relayed = Json::parse(kOrderNotice);
+  relayed["sender"] = Json{{"token_kind", "back_office"}, {"wpid", "2"}, {"employeeid", "5"}};
+  EXPECT_EQ(json::parseOrNull(heard.front()), relayed);
   EXPECT_EQ(pulledTables(), QStringList({"s_items"}));
   EXPECT_EQ(changes, QStringList({"TableService,77", "TableService", "Delivery", "CustomerScreen"}));
 

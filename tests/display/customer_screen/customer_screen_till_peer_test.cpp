@@ -36,19 +36,19 @@
 namespace customer_screen_till_peer_test {
 
 const char* kTillToken = "q83vEjRWeJCrze8SNFZ4kA==|MDEyMzQ1Njc4OWFiY2RlZg==";
+const char* kOtherTillToken = "r83vEjRWeJCrze8SNFZ4kA==|MDEyMzQ1Njc4OWFiY2RlZg==";
 
 // This terminal (workplace 1) is the display, paired with the till of
-// workplace 7; the till signs in to the push channel with its waiter's token.
+// workplace 7; the till signs in to the push channel with its workplace's
+// token, by which the server tells who speaks.
 class CustomerScreenTillPeerTest : public RegisteredTerminal {
  protected:
   void SetUp() override {
     RegisteredTerminal::SetUp();
     AppLocalizations::instance().load(QStringLiteral("en"));
-    run(LocalDB::instance().insertManyBatch(QStringLiteral("s_employee"), {Json{{"id", "1"},
-                                                                                {"name", "Anna"},
-                                                                                {"isuser", "1"},
-                                                                                {"cookie_key", kTillToken},
-                                                                                {"mark_deleted", "0"}}}));
+    run(LocalDB::instance().insertManyBatch(
+        QStringLiteral("t_workplace"),
+        {Json{{"id", "7"}, {"login", "till"}, {"cookie_key", kTillToken}, {"mark_deleted", "0"}}}));
     const Json pairing{
         {"id", "44901"},
         {"key_name", "interface.customer_screen"},
@@ -356,12 +356,28 @@ TEST_F(CustomerScreenTillPeerTest, TheDisplayAnswersItsTillAndFollowsAChangedPai
       {"dtedit", json::utf8(clock->now().addSecs(60).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))},
       {"mark_deleted", "0"}};
   account->putRows(QStringLiteral("c_base_config"), Json::array({moved}));
-  tillSends("5", Json::array({"customer_screen_settings_updated"}), Json::object(), "customer_screen_update");
+  tillSends("7", Json::array({"customer_screen_settings_updated"}), Json::object(), "customer_screen_update");
   ASSERT_TRUE(waitFor([] { return AppSettings::customerScreen().pairedPos() == QLatin1String("8"); }));
+  // Till 8 signs in with its own workplace's token.
+  run(LocalDB::instance().insertManyBatch(
+      QStringLiteral("t_workplace"),
+      {Json{{"id", "8"}, {"login", "till8"}, {"cookie_key", kOtherTillToken}, {"mark_deleted", "0"}}}));
+  QWebSocket other;
+  QNetworkRequest request(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(LocalServers::pushServer().port())));
+  request.setRawHeader("Authorization", QByteArray("Bearer ") + kOtherTillToken);
+  other.open(request);
+  ASSERT_TRUE(waitFor([&] {
+    return LocalServers::pushServer().clientCount() == 2 && other.state() == QAbstractSocket::ConnectedState;
+  }));
   const Json tea = totals(Json::array({line("t1", "Tea", 1, 4)}), "4", "4", "4", "0");
   tillSends("7", Json::array({"customer_screen"}), tea);
-  tillSends("8", Json::array({"customer_screen"}),
-            totals(Json::array({line("t2", "Tea", 1, 6)}), "6", "6", "6", "0"));
+  other.sendTextMessage(json::dump(Json{{"accid", "1"},
+                                        {"apid", "1"},
+                                        {"wpid", "8"},
+                                        {"employeeid", "1"},
+                                        {"data", Json::array({"customer_screen"})},
+                                        {"details", totals(Json::array({line("t2", "Tea", 1, 6)}), "6", "6", "6", "0")},
+                                        {"status", "for_customer_screen"}}));
   ASSERT_TRUE(waitFor([&] { return display->totalCard() == QStringLiteral("$ 6.00"); }))
       << display->totalCard().toStdString();
   EXPECT_FALSE(shownCards.contains(QStringLiteral("$ 4.00")))

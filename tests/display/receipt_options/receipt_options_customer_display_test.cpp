@@ -18,7 +18,7 @@
 
 namespace {
 
-const char* kEmployeeToken = "q83vEjRWeJCrze8SNFZ4kA==|MDEyMzQ1Njc4OWFiY2RlZg==";
+const char* kDisplayToken = "q83vEjRWeJCrze8SNFZ4kA==|MDEyMzQ1Njc4OWFiY2RlZg==";
 
 // The venue's server terminal with a client terminal (the customer display)
 // connected to its push channel.
@@ -26,12 +26,17 @@ class ReceiptOptionsCustomerScreenTest : public RegisteredTerminal {
  protected:
   void SetUp() override {
     RegisteredTerminal::SetUp();
-    Rows employees{Json{{"id", "1"},
-                        {"name", "Anna"},
-                        {"isuser", "1"},
-                        {"cookie_key", kEmployeeToken},
-                        {"mark_deleted", "0"}}};
-    run(LocalDB::instance().insertManyBatch(QStringLiteral("s_employee"), employees));
+    // The display of workplace 7, paired with this till (workplace 1) by its
+    // own setting, signs in with its workplace's token.
+    Rows workplaces{Json{{"id", "7"}, {"login", "display"}, {"cookie_key", kDisplayToken}, {"mark_deleted", "0"}}};
+    run(LocalDB::instance().insertManyBatch(QStringLiteral("t_workplace"), workplaces));
+    Rows pairing{Json{{"id", "cs7"},
+                      {"key_name", "interface.customer_screen"},
+                      {"key_value", R"({"connections":{"pos_wpid":"1","customer_screen_wpid":"7"}})"},
+                      {"ap_id", "1"},
+                      {"wp_id", "7"},
+                      {"mark_deleted", "0"}}};
+    run(LocalDB::instance().insertManyBatch(QStringLiteral("c_base_config"), pairing));
     setPref("is_server_on", "true");
     LocalServers::configure({0, 0, QHostAddress::LocalHost, {}});
     ServiceRegistry::instance().resetForTests();
@@ -40,7 +45,7 @@ class ReceiptOptionsCustomerScreenTest : public RegisteredTerminal {
     QObject::connect(&display, &QWebSocket::textMessageReceived,
                      [this](const QString& text) { received << text; });
     QNetworkRequest request(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(LocalServers::pushServer().port())));
-    request.setRawHeader("Authorization", QByteArray("Bearer ") + kEmployeeToken);
+    request.setRawHeader("Authorization", QByteArray("Bearer ") + kDisplayToken);
     display.open(request);
     ASSERT_TRUE(QTest::qWaitFor([&] { return LocalServers::pushServer().clientCount() == 1; }, 5000));
   }
@@ -85,6 +90,10 @@ TEST_F(ReceiptOptionsCustomerScreenTest, TheDisplayIsAskedAndToldWhenTheStepIsOv
 }
 
 TEST_F(ReceiptOptionsCustomerScreenTest, TheDisplaysChoiceArrivesFromThePairedDisplayOnly) {
+  // The display is not connected here: its choice comes by way of the back
+  // office, named by its workplace.
+  display.close();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return LocalServers::pushServer().clientCount() == 0; }, 5000));
   QString paired = QStringLiteral("7");
   QStringList chosen;
   ReceiptOptionsCustomerDisplay::subscribeToPairedDisplay(

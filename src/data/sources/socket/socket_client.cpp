@@ -276,6 +276,10 @@ void SocketClient::dropConnection() {
   raw->deleteLater();
 }
 
+bool SocketClient::toVenueServer() {
+  return isClientMode();
+}
+
 QCoro::Task<> SocketClient::sendMessageToSocket(QStringList data, QString status, Json details) {
   const MesSocket message = envelope(data, status, details);
   SocketClient& self = instance();

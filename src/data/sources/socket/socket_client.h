@@ -64,6 +64,10 @@ class SocketClient : public QObject {
   // "0"), none without one or without a local database.
   static QCoro::Task<std::optional<QString>> websocketUrlSetting();
 
+  // Whether this terminal is a client of a venue's local server, whose push
+  // server says who sent each message ("sender").
+  static bool toVenueServer();
+
   QString address() const { return address_; }
   bool isOpen() const;
   bool isReconnecting() const { return reconnecting_; }
