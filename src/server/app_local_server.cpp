@@ -1,6 +1,5 @@
 #include "server/app_local_server.h"
 
-#include <QCoreApplication>
 #include <QDebug>
 #include <QLoggingCategory>
 #include <QTcpSocket>
@@ -204,7 +203,7 @@ void AppLocalServer::logRequest(const LocalServerRequest& request, int status) {
   const double ms = request.elapsed.isValid() ? request.elapsed.nsecsElapsed() / 1e6 : 0.0;
   if (tally_.requests == 0) {
     if (!summaryTimer_) {
-      summaryTimer_ = new QTimer(QCoreApplication::instance());
+      summaryTimer_ = new QTimer(listener_.get());
       summaryTimer_->setSingleShot(true);
       QObject::connect(summaryTimer_, &QTimer::timeout, summaryTimer_, [this] { logSummary(); });
     }

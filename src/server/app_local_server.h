@@ -111,7 +111,7 @@ class AppLocalServer {
     QString slowestPath;
   };
   RequestTally tally_;
-  // Ends with the application at the latest, this server being static.
+  // Ends with the listener at the latest.
   QPointer<QTimer> summaryTimer_;
   int summaryMs_ = 60'000;
   QStringList allowedOrigins_;

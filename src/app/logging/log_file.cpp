@@ -174,11 +174,9 @@ void handle(QtMsgType type, const QMessageLogContext& context, const QString& me
     writeLine(type, context, message);
     writing = false;
   }
-  // The console shows warnings and worse; the file has the rest.
-  if (type == QtDebugMsg || type == QtInfoMsg) return;
   if (QtMessageHandler previous = state().previous) {
     previous(type, context, message);
-  } else {
+  } else if (type != QtDebugMsg) {
     fprintf(stderr, "%s\n", qPrintable(message));
   }
 }

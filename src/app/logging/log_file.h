@@ -11,8 +11,7 @@
 // never fills the disk.
 // Debug and info lines wait in memory for a moment and go to the disk
 // together; a warning or worse goes at once, with every line before it, so
-// that a crash after it still finds it in the file. Only warnings and worse
-// are handed on to the console.
+// that a crash after it still finds it in the file.
 namespace LogFile {
 
 struct Limits {
@@ -27,8 +26,9 @@ struct Limits {
 // preferences.
 QString defaultPath(const QString& name);
 
-// Writes every message to `path`, and hands warnings and worse on to the
-// handler that was installed (the console's). False when the file cannot be
+// Writes every message to `path` before handing it to the handler that was
+// installed (the console's, which still decides what it shows: the
+// terminal's shows warnings and worse). False when the file cannot be
 // opened; the terminal then runs with the console alone.
 bool install(const QString& path, Limits limits = {});
 // The file being written; empty when none is.

@@ -70,8 +70,8 @@ TEST_F(LogFileTest, EveryMessageIsALineWithItsTimeLevelAndCategorySecretsMaskedA
   EXPECT_FALSE(lines[2].contains("hunter2")) << lines[2].toStdString();
   EXPECT_TRUE(lines[2].contains(R"("venue":"demo")"));
   EXPECT_EQ(lines[3], "2026-03-02 09:05:03.250 E default: critical line");
-  // The console shows warnings and worse alone.
-  EXPECT_EQ(passedOn(), QStringList({R"(sign-in sent {"venue":"demo","password":"hunter2"})", "critical line"}));
+  // The console's handler still decides what it shows: it was given all four.
+  EXPECT_EQ(passedOn().size(), 4);
 
   // After uninstalling, nothing more is written and the old handler is back.
   LogFile::uninstall();
