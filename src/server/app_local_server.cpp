@@ -201,7 +201,9 @@ void AppLocalServer::write(const QPointer<LocalHttpConnection>& connection, quin
 
 void AppLocalServer::logRequest(const LocalServerRequest& request, int status) {
   const double ms = request.elapsed.isValid() ? request.elapsed.nsecsElapsed() / 1e6 : 0.0;
-  if (tally_.requests == 0) {
+  // The interval begins with its first request (a stopped listener took
+  // its timer along).
+  if (!summaryTimer_ || !summaryTimer_->isActive()) {
     if (!summaryTimer_) {
       summaryTimer_ = new QTimer(listener_.get());
       summaryTimer_->setSingleShot(true);
