@@ -4,7 +4,10 @@
 // the terminal between. Both run inside one coroutine on the running event
 // loop, as the terminal's print jobs do, taking turns job by job so that a
 // busy moment falls on both alike; each job ends when the printer has seen
-// the connection close. Run it from the build tree:
+// the connection close. A third write, blocking and without the event loop
+// (plain socket calls: connect, send, close), is printed beside as the
+// floor of the write itself; the event loop's own turns make up most of the
+// difference between it and the bare socket. Run it from the build tree:
 //   bench/escpos_stream_bench
 // Goals: the build under 1 ms; a job through the driver within 1.3 times the
 // bare write (medians of every job). The program fails when one is missed.
@@ -16,6 +19,10 @@
 #include <qcoro/qcorotask.h>
 #include <qcoro/qcoroabstractsocket.h>
 #include <qcoro/qcorotimer.h>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -100,6 +107,25 @@ QCoro::Task<bool> bareJob(quint16 port, const QByteArray& stream) {
   co_return true;
 }
 
+// Connects, sends every byte and closes with plain blocking calls; the
+// printer's accept and read wait for the event loop afterwards.
+bool blockingJob(quint16 port, const QByteArray& stream) {
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  if (fd < 0) return false;
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(port);
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  bool ok = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+  for (qsizetype sent = 0; ok && sent < stream.size();) {
+    const ssize_t n = ::send(fd, stream.constData() + sent, size_t(stream.size() - sent), MSG_NOSIGNAL);
+    ok = n > 0;
+    sent += n;
+  }
+  ::close(fd);
+  return ok;
+}
+
 qint64 median(std::vector<qint64> values) {
   std::sort(values.begin(), values.end());
   return values[values.size() / 2];
@@ -108,6 +134,7 @@ qint64 median(std::vector<qint64> values) {
 struct Figures {
   qint64 driverNs = 0;
   qint64 bareNs = 0;
+  qint64 blockingNs = 0;
   bool ok = false;
 };
 
@@ -116,7 +143,7 @@ QCoro::Task<Figures> jobs() {
   const EscPosStream::TextJob receipt = job();
   PrinterLan lan(BottomStatusBarStream::instance(), {.printedDateTime = receipt.printedDateTime});
   const QByteArray stream = EscPosStream::textJob(receipt);
-  std::vector<qint64> driver, bare;
+  std::vector<qint64> driver, bare, blocking;
   Figures figures;
   int closed = 0;
   for (int i = -20; i < kJobs; ++i) {  // the first twenty warm up
@@ -136,11 +163,22 @@ QCoro::Task<Figures> jobs() {
       co_return figures;
     }
     const qint64 bareTime = timer.nsecsElapsed();
+    timer.restart();
+    if (!blockingJob(printer.port(), stream)) {
+      std::fprintf(stderr, "the printer did not take the blocking write\n");
+      co_return figures;
+    }
+    const qint64 blockingTime = timer.nsecsElapsed();
+    if (!co_await printer.closedReaches(++closed) || printer.last() != stream) {
+      std::fprintf(stderr, "the printer did not get the blocking write\n");
+      co_return figures;
+    }
     if (i < 0) continue;
     driver.push_back(driverTime);
     bare.push_back(bareTime);
+    blocking.push_back(blockingTime);
   }
-  figures = {median(driver), median(bare), true};
+  figures = {median(driver), median(bare), median(blocking), true};
   co_return figures;
 }
 
@@ -166,7 +204,9 @@ int main(int argc, char** argv) {
               static_cast<long long>(receipt.lines.size()), static_cast<long long>(bytes), kBuilds, kJobs);
   std::printf("build alone          %9.1f us  (goal under 1000 us)%s\n", build / 1e3,
               build < 1'000'000 ? "" : "  MISSED");
-  std::printf("bare write           %9.1f us\n", f.bareNs / 1e3);
+  std::printf("blocking bare write  %9.1f us  (no event loop; the driver against it %.2f)\n", f.blockingNs / 1e3,
+              static_cast<double>(f.driverNs) / f.blockingNs);
+  std::printf("bare write           %9.1f us  (on the event loop, as the driver)\n", f.bareNs / 1e3);
   std::printf("through the driver   %9.1f us  ratio %.2f (goal at most 1.30)%s\n", f.driverNs / 1e3, ratio,
               ratio <= 1.3 ? "" : "  MISSED");
   return build < 1'000'000 && ratio <= 1.3 ? 0 : 1;

@@ -11,7 +11,13 @@
 // that a busy moment falls on both alike. A second run measures the status
 // probe and the table read while a report query runs on to its time limit:
 // the status rate stays at least half of what it is with no report running.
+// A third run measures the status probe with the terminal's own log as it
+// starts (the log file in front of the console, info and debug messages on):
+// at least 65 % of the bare rate, and the burst of requests leaves the
+// file's earlier lines where they were.
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QLoggingCategory>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -30,7 +36,9 @@
 
 #include <QTest>
 
+#include "app/logging/log_file.h"
 #include "app/registry/register_local_server.h"
+#include "app/startup/guarded_zone.h"
 #include "app/startup/local_servers.h"
 #include "server/core/client_sql_reader.h"
 #include "server/core/local_server_services.h"
@@ -365,6 +373,46 @@ TEST_F(LocalServerBenchmark, RequestsPerSecondOnLoopback) {
               "POST get, read", static_cast<long long>(served.size()), byHandRate, serverRate,
               serverRate / byHandRate, table.goal);
   EXPECT_GE(serverRate, byHandRate * table.goal) << "POST get against a read by hand";
+}
+
+TEST_F(LocalServerBenchmark, TheStatusProbeWithTheTerminalsOwnLog) {
+  // As the terminal starts: no sink of the server's own, every message on,
+  // the log file in front of the console, which drops debug lines.
+  LocalServers::httpServer().setRequestLog(nullptr);
+  QLoggingCategory::setFilterRules(QString());
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString logPath = dir.filePath(QStringLiteral("logs/velmar-pos.log"));
+  GuardedZone::silenceDebugOutput();
+  ASSERT_TRUE(LogFile::install(logPath));
+  qInfo("a line from before the burst");
+
+  const QByteArray status = "GET /api/v1.9/getStatus HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+  BareServer bare;
+  bare.answer = answerOf(httpPort(), status);
+  ASSERT_TRUE(bare.answer.startsWith("HTTP/1.1 200")) << bare.answer.left(300).toStdString();
+  ASSERT_TRUE(bare.listen(QHostAddress::LocalHost));
+  rate(bare.serverPort(), status);  // warm-up
+  rate(httpPort(), status);
+  std::vector<double> bareRates, serverRates;
+  for (int round = 0; round < 5; ++round) {
+    bareRates.push_back(rate(bare.serverPort(), status));
+    serverRates.push_back(rate(httpPort(), status));
+  }
+  LogFile::uninstall();
+  qInstallMessageHandler(nullptr);
+
+  const double bareRate = median(bareRates);
+  const double serverRate = median(serverRates);
+  std::printf("%-20s %8lld %12.0f %12.0f %8.2f %6.2f  (median of 5; the terminal's own log on, file %lld bytes)\n",
+              "GET getStatus, log", static_cast<long long>(bare.answer.size()), bareRate, serverRate,
+              serverRate / bareRate, 0.65, static_cast<long long>(QFile(logPath).size()));
+  EXPECT_GE(serverRate, bareRate * 0.65);
+  // The burst did not rotate the earlier line away.
+  EXPECT_FALSE(QFile::exists(logPath + QStringLiteral(".1")));
+  QFile log(logPath);
+  ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(log.readAll().contains("a line from before the burst"));
 }
 
 }  // namespace

@@ -1,14 +1,20 @@
 // The money and quantity texts that every visible row and printed line asks
 // the interface state for: formatPrice, formatPriceText and formatQuantityInt
 // over 100,000 mixed values, beside a bare QString::number of the same
-// values. "per_call" is the mean time of one call; the goal is under 1 us.
+// values. "per_call" is the mean time of one call; the goals: under 1 us, and
+// formatPrice at most three times the bare QString::number, as the median of
+// five rounds of each taken in turns after the runs (the program fails when
+// it is missed).
 // The currency-position row is read once by a load before the runs; the
 // "setting_reads" counter shows that no call reads it again.
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QLoggingCategory>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -132,6 +138,38 @@ void BM_BareQStringNumber(benchmark::State& state) {
   priceBenchCounters(state, before);
 }
 
+template <typename Body>
+qint64 priceBenchRoundNs(Body body) {
+  QElapsedTimer timer;
+  timer.start();
+  body();
+  return timer.nsecsElapsed();
+}
+
+// formatPrice against QString::number, both over the same values.
+bool priceBenchGoalMet() {
+  PriceBenchInterface& bench = priceBenchInterface();
+  std::vector<qint64> formatted, bare;
+  for (int round = -1; round < 5; ++round) {  // the first warms up
+    const qint64 f = priceBenchRoundNs([&] {
+      for (const QString& text : priceBenchTexts()) benchmark::DoNotOptimize(bench.ui->formatPrice(text));
+    });
+    const qint64 b = priceBenchRoundNs([&] {
+      for (const double x : priceBenchNumbers()) benchmark::DoNotOptimize(QString::number(x, 'f', 2));
+    });
+    if (round < 0) continue;
+    formatted.push_back(f);
+    bare.push_back(b);
+  }
+  std::sort(formatted.begin(), formatted.end());
+  std::sort(bare.begin(), bare.end());
+  const double ratio = double(formatted[2]) / double(bare[2]);
+  std::printf("formatPrice %.0f ns a call, QString::number %.0f ns: ratio %.2f (goal at most 3.00)%s\n",
+              double(formatted[2]) / kPriceBenchValues, double(bare[2]) / kPriceBenchValues, ratio,
+              ratio <= 3.0 ? "" : "  MISSED");
+  return ratio <= 3.0;
+}
+
 }  // namespace
 
 BENCHMARK(BM_FormatPrice)->Unit(benchmark::kMillisecond);
@@ -145,5 +183,5 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  return 0;
+  return priceBenchGoalMet() ? 0 : 1;
 }

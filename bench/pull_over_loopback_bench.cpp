@@ -4,14 +4,13 @@
 // Goals:
 // - the event loop is never blocked more than 16 ms while the pull runs
 //   (a 1 ms timer watches the loop's latency through whole pulls);
-// - the terminal's decoding and writing at most 1.5 times the transfer
-//   (a goal below what its parts take at the least: the bare insert loop
-//   alone takes several times the transfer, and the line "the floor"
-//   prints simdjson's pass and the bare loop against the transfer);
 // - its write at most 1.15 times a bare C insert loop of the same rows into
 //   the same emptied table (same schema and indexes, same journal mode);
 // - its decoding at most 1.35 times the parser's own pass over the bodies
 //   that reads every value and keeps nothing.
+// Decoding and writing against the transfer is printed beside, not held to
+// a goal: the bare insert loop alone takes several times the transfer, and
+// the line "the floor" prints simdjson's pass and the bare loop against it.
 // The transfer is timed on the stored page bodies (the simulated back office
 // does not build them again), taken as they arrive and not decoded. Every
 // figure is the median of five runs after one warm-up; the write's and the
@@ -360,7 +359,7 @@ TEST_F(PullBenchmark, TwentyThousandRowsOverLoopback) {
               longestBlock, median(blockUs));
   std::printf("  transfer %.0f; decoding %.0f (nlohmann's lexer %.0f); write %.0f\n", transfer, decode, lexer,
               write);
-  std::printf("  decoding + write against the transfer: %.2f (goal <= 1.5); the floor, simdjson's pass + the bare "
+  std::printf("  decoding + write against the transfer: %.2f; the floor, simdjson's pass + the bare "
               "loop, against the transfer: %.2f\n",
               (decode + write) / transfer, (simdPass + bareWrite) / transfer);
   const double writeRatio = median(writeRatios);
@@ -374,7 +373,6 @@ TEST_F(PullBenchmark, TwentyThousandRowsOverLoopback) {
       "lexer's reading against its own pass (%.0f): %.2f\n",
       simdPass, decodeRatio, lexerPass, lexer / lexerPass);
   EXPECT_LT(longestBlock, 16'000);
-  EXPECT_LE((decode + write) / transfer, 1.5);
   EXPECT_LE(writeRatio, 1.15);
   EXPECT_LE(decodeRatio, 1.35);
 }

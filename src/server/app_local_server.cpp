@@ -5,6 +5,7 @@
 #include <QTcpSocket>
 
 #include <exception>
+#include <utility>
 
 #include "core/async/guarded.h"
 #include "core/clock.h"
@@ -13,6 +14,9 @@
 #include "server/local_http_connection.h"
 
 namespace {
+
+// Debug lines (one a request) off unless the logging rules ask for them.
+Q_LOGGING_CATEGORY(lcRequests, "velmar.server.requests", QtInfoMsg)
 
 QByteArray reasonPhrase(int status) {
   switch (status) {
@@ -68,7 +72,9 @@ const QByteArray& headerBlock() {
 }  // namespace
 
 AppLocalServer::AppLocalServer(LocalDB& db) : db_(db) {}
-AppLocalServer::~AppLocalServer() = default;
+AppLocalServer::~AppLocalServer() {
+  delete summaryTimer_.data();
+}
 
 QCoro::Task<bool> AppLocalServer::init(quint16 port, QHostAddress address, ListenerLimits limits) {
   // One listener per process: a second start keeps the one that listens.
@@ -148,7 +154,7 @@ QCoro::Task<> AppLocalServer::answer(const LocalServerRoute* route, LocalServerR
   }
   write(connection, ticket, request, result);
   if (error) {
-    logLine(QStringLiteral("[ERROR] ") + ExceptionUtils::describe(error));
+    logLine(QStringLiteral("[ERROR] ") + ExceptionUtils::describe(error), true);
     std::rethrow_exception(error);
   }
 }
@@ -193,11 +199,28 @@ void AppLocalServer::write(const QPointer<LocalHttpConnection>& connection, quin
   if (!close && connection->idle() && listener_) listener_->wait(socket);
 }
 
-void AppLocalServer::logRequest(const LocalServerRequest& request, int status) const {
+void AppLocalServer::logRequest(const LocalServerRequest& request, int status) {
+  const double ms = request.elapsed.isValid() ? request.elapsed.nsecsElapsed() / 1e6 : 0.0;
+  // The interval begins with its first request (a stopped listener took
+  // its timer along).
+  if (!summaryTimer_ || !summaryTimer_->isActive()) {
+    if (!summaryTimer_) {
+      summaryTimer_ = new QTimer(listener_.get());
+      summaryTimer_->setSingleShot(true);
+      QObject::connect(summaryTimer_, &QTimer::timeout, summaryTimer_, [this] { logSummary(); });
+    }
+    summaryTimer_->start(summaryMs_);
+  }
+  ++tally_.requests;
+  if (status >= 400) ++tally_.failed;
+  if (ms > tally_.slowestMs) {
+    tally_.slowestMs = ms;
+    tally_.slowestMethod = request.method;
+    tally_.slowestPath = request.path;
+  }
   // The line (a formatted date and padded fields) costs a good part of a
   // short request: it is built only for a sink that takes it.
-  if (!requestLog_ && !QLoggingCategory::defaultCategory()->isInfoEnabled()) return;
-  const double ms = request.elapsed.isValid() ? request.elapsed.nsecsElapsed() / 1e6 : 0.0;
+  if (!requestLog_ && !lcRequests().isDebugEnabled()) return;
   const QDateTime arrived = QDateTime::fromMSecsSinceEpoch(request.arrivedMicros / 1000);
   QString line = arrived.toString(Qt::ISODateWithMs) + QLatin1Char(' ') +
                  (QString::number(ms, 'f', 3) + QStringLiteral("ms")).rightJustified(15) + QLatin1Char(' ') +
@@ -205,12 +228,33 @@ void AppLocalServer::logRequest(const LocalServerRequest& request, int status) c
                  QString::number(status) + QStringLiteral("] ") + request.path;
   // A query string may carry a token or a customer's details: the log
   // names only the path.
-  logLine(line);
-}
-
-void AppLocalServer::logLine(const QString& line) const {
   if (requestLog_)
     requestLog_(line);
   else
-    qInfo().noquote() << line;
+    qCDebug(lcRequests).noquote() << line;
+}
+
+void AppLocalServer::logLine(const QString& line, bool failure) const {
+  if (requestLog_)
+    requestLog_(line);
+  else if (failure)
+    qCWarning(lcRequests).noquote() << line;
+  else
+    qCInfo(lcRequests).noquote() << line;
+}
+
+void AppLocalServer::setRequestSummaryInterval(int ms) {
+  if (summaryTimer_) summaryTimer_->stop();
+  if (tally_.requests > 0) logSummary();
+  summaryMs_ = ms;
+}
+
+void AppLocalServer::logSummary() {
+  const RequestTally tally = std::exchange(tally_, {});
+  qCInfo(lcRequests).noquote() << QStringLiteral("%1 requests in %2 s, %3 failed (status 400 or above), slowest %4 ms: %5 %6")
+                                      .arg(tally.requests)
+                                      .arg(summaryMs_ / 1000.0)
+                                      .arg(tally.failed)
+                                      .arg(tally.slowestMs, 0, 'f', 3)
+                                      .arg(QString::fromLatin1(tally.slowestMethod), tally.slowestPath);
 }

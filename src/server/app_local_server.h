@@ -3,6 +3,7 @@
 #include <QHostAddress>
 #include <QPointer>
 #include <QStringList>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -69,10 +70,16 @@ class AppLocalServer {
   // call the server from a browser.
   void setAllowedOrigins(QStringList origins) { allowedOrigins_ = std::move(origins); }
 
-  // Where the request log's lines go (the console's info output unless told
-  // otherwise): one per request when its reply is written. Without a sink
-  // and with the console's info output off, no line is made.
+  // Where the request log's lines go: one per request when its reply is
+  // written. Without a sink they are debug messages of the category
+  // "velmar.server.requests", off unless the logging rules turn them on
+  // (QT_LOGGING_RULES="velmar.server.requests.debug=true"), and no line is
+  // made; the log has a summary a minute instead (requests, how many failed,
+  // the slowest), an info message of that category.
   void setRequestLog(std::function<void(const QString& line)> log) { requestLog_ = std::move(log); }
+  // The summary's interval (a minute; tests take less). The requests so
+  // far have their summary at once.
+  void setRequestSummaryInterval(int ms);
 
   // Called by the HTTP layer with each complete request or refusal (its
   // HTTP status; 0 for a request to answer).
@@ -84,8 +91,9 @@ class AppLocalServer {
   QCoro::Task<LocalServerReply> reply(const LocalServerRoute& route, const LocalServerRequest& request) const;
   void write(const QPointer<LocalHttpConnection>& connection, quint64 ticket, const LocalServerRequest& request,
              const LocalServerReply& reply, bool close = false);
-  void logRequest(const LocalServerRequest& request, int status) const;
-  void logLine(const QString& line) const;
+  void logRequest(const LocalServerRequest& request, int status);
+  void logLine(const QString& line, bool failure = false) const;
+  void logSummary();
 
   LocalDB& db_;
   SignInThrottle throttle_;
@@ -94,5 +102,17 @@ class AppLocalServer {
   LocalServerRoutes routes_;
   TokenValidator validator_;
   std::function<void(const QString&)> requestLog_;
+  // The requests since the last summary.
+  struct RequestTally {
+    qint64 requests = 0;
+    qint64 failed = 0;
+    double slowestMs = -1;
+    QByteArray slowestMethod;
+    QString slowestPath;
+  };
+  RequestTally tally_;
+  // Ends with the listener at the latest.
+  QPointer<QTimer> summaryTimer_;
+  int summaryMs_ = 60'000;
   QStringList allowedOrigins_;
 };

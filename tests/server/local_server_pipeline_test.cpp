@@ -1,4 +1,6 @@
+#include <QLoggingCategory>
 #include <QNetworkAccessManager>
+#include <QRegularExpression>
 #include <QNetworkReply>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -102,6 +104,61 @@ TEST_F(LocalServerPipelineTest, EachRequestWritesOneLogLine) {
   EXPECT_TRUE(lines[1].endsWith(QStringLiteral(" OPTIONS [200] /x"))) << lines[1].toStdString();
   EXPECT_TRUE(lines[2].endsWith(QStringLiteral(" POST    [404] /api/v1.9/nothing")))
       << lines[2].toStdString();
+}
+
+// The request log's messages, by their category.
+struct LoggedMessage {
+  QtMsgType type;
+  QString text;
+};
+std::vector<LoggedMessage>& requestMessages() {
+  static std::vector<LoggedMessage> messages;
+  return messages;
+}
+void recordRequestMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (context.category && QLatin1String(context.category) == QLatin1String("velmar.server.requests"))
+    requestMessages().push_back({type, text});
+}
+
+// Without a sink the log has no line per request, only a summary of the
+// interval: how many, how many failed and the slowest.
+TEST_F(LocalServerPipelineTest, WithoutASinkTheLogHasASummaryOfTheRequestsAndNoLineForEach) {
+  LocalServers::httpServer().setRequestLog(nullptr);
+  LocalServers::httpServer().setRequestSummaryInterval(200);
+  requestMessages().clear();
+  const QtMessageHandler previous = qInstallMessageHandler(recordRequestMessage);
+  call("GET", QStringLiteral("/api/v1.9/getStatus?token=secret"), {}, {});
+  call("GET", QStringLiteral("/api/v1.9/getStatus"), {}, {});
+  call("POST", QStringLiteral("/api/v1.9/nothing"), "{}", {});
+  static const QRegularExpression summary(
+      QStringLiteral("^(\\d+) requests in 0.2 s, (\\d+) failed \\(status 400 or above\\), slowest \\d+\\.\\d{3} ms: "
+                     "(GET|POST) (/api/v1\\.9/getStatus|/api/v1\\.9/nothing)$"));
+  // A busy moment may put the three in two intervals.
+  int requests = 0;
+  int failed = 0;
+  const bool summed = QTest::qWaitFor(
+      [&] {
+        requests = failed = 0;
+        for (const LoggedMessage& message : requestMessages()) {
+          const QRegularExpressionMatch match = summary.match(message.text);
+          if (!match.hasMatch()) continue;
+          requests += match.captured(1).toInt();
+          failed += match.captured(2).toInt();
+        }
+        return requests >= 3;
+      },
+      5000);
+  qInstallMessageHandler(previous);
+  LocalServers::httpServer().setRequestSummaryInterval(60'000);
+  ASSERT_TRUE(summed) << requestMessages().size() << " messages, first: "
+                      << (requestMessages().empty() ? std::string() : requestMessages().front().text.toStdString());
+  EXPECT_EQ(requests, 3);
+  EXPECT_EQ(failed, 1);
+  for (const LoggedMessage& message : requestMessages()) {
+    EXPECT_EQ(message.type, QtInfoMsg) << message.text.toStdString();
+    EXPECT_TRUE(summary.match(message.text).hasMatch()) << message.text.toStdString();
+    EXPECT_FALSE(message.text.contains(QLatin1String("secret")));
+  }
 }
 
 TEST_F(LocalServerPipelineTest, TheRouteTableHoldsThirtySevenRowsAndOnlyTwoGoWithoutAToken) {

@@ -14,7 +14,7 @@ QtMessageHandler& previousHandler() {
 }
 
 void dropDebug(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  if (type == QtDebugMsg) return;
+  if (type == QtDebugMsg || type == QtInfoMsg) return;
   if (QtMessageHandler previous = previousHandler()) previous(type, context, message);
 }
 

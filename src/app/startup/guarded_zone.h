@@ -24,8 +24,9 @@ bool deliverGuarded(const std::function<bool()>& deliver);
 // are written to the console before the process ends.
 void installTerminateHandler();
 
-// The terminal prints nothing of its own to the console: debug lines are
-// dropped, warnings and worse still reach it.
+// The terminal prints nothing of its own to the console: debug and info
+// lines are dropped (the log file still has them), warnings and worse still
+// reach it.
 void silenceDebugOutput();
 
 }  // namespace GuardedZone

@@ -52,4 +52,8 @@ QString maskText(const QString& text) {
   return maskMatches(out, plainPair, 1, 2, false);
 }
 
+bool mayHoldSecret(const QString& text) {
+  return Masking::mayHoldSecret(text) || text.contains(QLatin1String("basic"), Qt::CaseInsensitive);
+}
+
 }  // namespace SecretMasker

@@ -14,5 +14,7 @@ namespace SecretMasker {
 
 Json maskJson(const Json& value);
 QString maskText(const QString& text);
+// False only for a text that maskText would certainly leave as it is.
+bool mayHoldSecret(const QString& text);
 
 }  // namespace SecretMasker

@@ -50,10 +50,18 @@ double correctTo(double amount, int digits) {
         const double rounded = fraction > 0.5 ? whole + 1 : whole;
         return std::copysign(rounded / scale, amount);
       }
+      // Near a tie the product's own rounding error decides: the power of
+      // ten is exact, so magnitude + error is the exact scaled value, and
+      // (fraction - 0.5), exact this close to the tie, plus the error has
+      // that value's sign against the tie.
+      const double error = std::fma(std::fabs(amount), scale, -magnitude);
+      const double above = (fraction - 0.5) + error;
+      const double rounded = above >= 0 ? whole + 1 : whole;
+      return std::copysign(rounded / scale, amount);
     }
   }
-  // Near a tie, or beyond the fast range: Qt's fixed formatting rounds the
-  // exact binary value, ties away from zero.
+  // Beyond the fast range: Qt's fixed formatting rounds the exact binary
+  // value, ties away from zero.
   return QString::number(amount, 'f', digits).toDouble();
 }
 

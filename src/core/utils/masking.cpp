@@ -42,6 +42,26 @@ bool isSecretKey(const QString& key) {
   return false;
 }
 
+bool mayHoldSecret(const QString& text) {
+  int digits = 0;
+  for (const QChar c : text) {
+    // Other scripts have letters that match ASCII ones without regard to
+    // case; such a text takes the whole masking.
+    if (c.unicode() >= 0x80) return true;
+    if (c.isDigit() && ++digits >= 13) return true;
+  }
+  // A JSON escape can spell any key or digit.
+  if (text.contains(QLatin1String("\\u"))) return true;
+  if (text.contains(QLatin1String("bearer"), Qt::CaseInsensitive)) return true;
+  // Every secret key contains one of the parts or names ("...key" the name
+  // "key").
+  for (const QString& part : secretParts())
+    if (text.contains(part, Qt::CaseInsensitive)) return true;
+  for (const QString& name : secretNames())
+    if (text.contains(name, Qt::CaseInsensitive)) return true;
+  return false;
+}
+
 QString maskCardNumbers(const QString& text) {
   // 13 to 19 digits, optionally split by single blanks or dashes, as printed on a card.
   static const QRegularExpression card(QStringLiteral("(?<![0-9])[0-9](?:[ -]?[0-9]){12,18}(?![0-9])"));

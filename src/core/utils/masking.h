@@ -22,6 +22,12 @@ Json maskJson(const Json& value);
 // any other text has its card-number-like digit runs masked.
 QString maskText(const QString& text);
 
+// False only for a text that maskText (and SecretMasker::maskText) would
+// certainly leave as it is: plain ASCII without a secret key's name, a
+// bearer token or a card number's 13 digits. A cheap test before the
+// masking's regular expressions, for texts written by the thousand.
+bool mayHoldSecret(const QString& text);
+
 // "4111111111111111" gives "************1111"; shorter runs are left alone.
 QString maskCardNumbers(const QString& text);
 

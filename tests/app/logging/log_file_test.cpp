@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -141,6 +142,99 @@ TEST_F(LogFileTest, AFolderThatCannotBeMadeLeavesTheConsoleAlone) {
   EXPECT_TRUE(LogFile::path().isEmpty());
   qWarning("still shown");
   EXPECT_EQ(passedOn().last(), "still shown");
+}
+
+// Secrets in each form they take in a message are masked; a line without one
+// is written as it came.
+TEST_F(LogFileTest, EveryFormOfSecretIsMaskedAndOtherLinesAreWrittenAsTheyCame) {
+  ASSERT_TRUE(LogFile::install(logPath()));
+  struct Case {
+    const char* message;
+    const char* secret;  // nullptr: the line is written unchanged
+  };
+  const Case cases[] = {
+      {R"(sign-in sent {"venue":"demo","password":"hunter2"})", "hunter2"},
+      {R"({"user":"ann","api_key":"k-123-xyz"})", "k-123-xyz"},
+      {"GET /x?venue=1&token=abc123secret", "abc123secret"},
+      {"Authorization: Bearer eyJhbGciOi.payload", "eyJhbGciOi.payload"},
+      {"Authorization: Basic dXNlcjpwYXNz", "dXNlcjpwYXNz"},
+      {"card 4111 1111 1111 1111 declined", "4111 1111 1111"},
+      {"paid with 4111111111111111", "411111111111"},
+      {R"(reply {"pin":"8841"})", "8841"},
+      {R"({"p\u0061ssword":"s3cr3t"})", "s3cr3t"},
+      {"order 1042 sent to the kitchen printer 192.168.1.20:9100", nullptr},
+      {R"(reply {"status":"ok","items":3})", nullptr},
+      {"total 12.50 for table 7, 3 lines", nullptr},
+  };
+  for (const Case& c : cases) qCInfo(lcLogFileTest).noquote() << c.message;
+  LogFile::uninstall();
+  const QStringList lines = linesOf(logPath());
+  ASSERT_EQ(lines.size(), int(std::size(cases)));
+  for (int i = 0; i < lines.size(); ++i) {
+    const QString written = lines[i].section(QStringLiteral(": "), 1);
+    SCOPED_TRACE(cases[i].message);
+    if (cases[i].secret) {
+      EXPECT_FALSE(written.contains(QLatin1String(cases[i].secret))) << written.toStdString();
+      EXPECT_TRUE(written.contains(QLatin1String("***")) || written.contains(QLatin1String("1111")))
+          << written.toStdString();
+    } else {
+      EXPECT_EQ(written, QLatin1String(cases[i].message));
+    }
+  }
+}
+
+// Debug and info lines wait (here longer than the test runs); a warning
+// takes them to the disk at once, in their order, before anything else.
+TEST_F(LogFileTest, AWarningReachesTheDiskAtOnceWithEveryLineBeforeIt) {
+  ASSERT_TRUE(LogFile::install(logPath(), {.flushMs = 600'000}));
+  qDebug("first");
+  qCInfo(lcLogFileTest, "second");
+  EXPECT_TRUE(linesOf(logPath()).isEmpty());
+  qCWarning(lcLogFileTest, "third");
+  const QStringList lines = linesOf(logPath());
+  ASSERT_EQ(lines.size(), 3) << lines.join('\n').toStdString();
+  EXPECT_TRUE(lines[0].endsWith(" D default: first"));
+  EXPECT_TRUE(lines[1].endsWith(" I velmar.test.logfile: second"));
+  EXPECT_TRUE(lines[2].endsWith(" W velmar.test.logfile: third"));
+  qCritical("fourth");
+  EXPECT_EQ(linesOf(logPath()).size(), 4);
+}
+
+// A line that waits is written once its time is up, without another
+// message or the log's end.
+TEST_F(LogFileTest, AWaitingLineIsWrittenWhenItsTimeIsUp) {
+  ASSERT_TRUE(LogFile::install(logPath(), {.flushMs = 20}));
+  qCInfo(lcLogFileTest, "waits a moment");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return linesOf(logPath()).size() == 1; }, 5000));
+  EXPECT_TRUE(linesOf(logPath()).first().endsWith("waits a moment"));
+  qDebug("and another");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return linesOf(logPath()).size() == 2; }, 5000));
+}
+
+// The size is counted, lines that still wait in memory and a file found
+// from an earlier run included: the caps hold while nothing is on the disk
+// yet, and no line is lost between the files.
+TEST_F(LogFileTest, TheCapCountsWaitingLinesAndTheFileFoundFromAnEarlierRun) {
+  QDir().mkpath(QFileInfo(logPath()).absolutePath());
+  {
+    QFile earlier(logPath());
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write(QByteArray(150, 'x') + '\n');
+  }
+  ASSERT_TRUE(LogFile::install(logPath(), {.maxBytes = 200, .keptFiles = 2, .flushMs = 600'000}));
+  // Each line is 66 bytes: three fit in a file.
+  for (int i = 0; i < 5; ++i) qCInfo(lcLogFileTest, "line %02d of the log", i);
+  LogFile::uninstall();
+  // The earlier file had no room for a line: it moved up before the first.
+  ASSERT_TRUE(QFile::exists(logPath() + ".2"));
+  EXPECT_EQ(QFile(logPath() + ".2").size(), 151);
+  QStringList written;
+  for (const QString& name : {logPath() + ".1", logPath()}) {
+    EXPECT_LE(QFile(name).size(), 200) << name.toStdString();
+    written << linesOf(name);
+  }
+  ASSERT_EQ(written.size(), 5) << written.join('\n').toStdString();
+  for (int i = 0; i < 5; ++i) EXPECT_TRUE(written[i].endsWith(QString::asprintf("line %02d of the log", i)));
 }
 
 }  // namespace

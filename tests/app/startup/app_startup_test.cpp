@@ -168,6 +168,26 @@ TEST_F(AppStartupTest, AnErrorEscapingAnEventHandlerIsLoggedNotFatal) {
   EXPECT_EQ(log->entries[0], "runZonedGuarded/main: handler failed");
 }
 
+QStringList& consoleShown() {
+  static QStringList shown;
+  return shown;
+}
+
+// The terminal's console shows warnings and worse only; debug and info
+// lines are for its log file.
+TEST(SilencedConsole, ShowsWarningsAndWorseOnly) {
+  consoleShown().clear();
+  const QtMessageHandler previous = qInstallMessageHandler(
+      [](QtMsgType, const QMessageLogContext&, const QString& message) { consoleShown() << message; });
+  GuardedZone::silenceDebugOutput();
+  qDebug("debug");
+  qInfo("info");
+  qWarning("warning");
+  qCritical("critical");
+  qInstallMessageHandler(previous);
+  EXPECT_EQ(consoleShown(), QStringList({"warning", "critical"}));
+}
+
 TEST(EntryPoints, SwitchesOfTheOneExecutable) {
   const std::pair<QStringList, EntryPoint> cases[] = {
       {{"velmar-pos"}, EntryPoint::terminal},

@@ -1,9 +1,14 @@
 #include <QCoreApplication>
+#include <QLocale>
+#include <QRandomGenerator>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/errors/exception_utils.h"
 #include "core/errors/exceptions.h"
+#include "core/money/decimal_extension.h"
 #include "core/money/price_format.h"
 #include "support/temp_profile.h"
 
@@ -33,6 +38,12 @@ TEST(PriceFormatTest, PricesAreRoundedToTheDigitsAndJoinedToTheSymbol) {
       {"2.675", 2, false, false, "$ 2.67"},
       {"0.125", 2, false, false, "$ 0.13"},
       {"2.5", 0, false, false, "$ 3"},
+      {"-2.675", 2, false, false, "$ -2.67"},
+      {"-0.004", 2, false, false, "$ 0.00"},
+      {"-0.005", 2, true, false, "-0.01 $"},
+      {"1234567.891", 3, true, false, "1234567.891 $"},
+      {"1e3", 2, false, false, "$ 1000.00"},
+      {" 7.5 ", 1, false, false, "$ 7.5"},
   };
   for (const Case& c : cases) {
     PriceFormat::Style style;
@@ -41,6 +52,54 @@ TEST(PriceFormatTest, PricesAreRoundedToTheDigitsAndJoinedToTheSymbol) {
     EXPECT_EQ(PriceFormat::formatPrice(QString::fromLatin1(c.value), style, c.printer), QLatin1String(c.text))
         << c.value << " digits " << c.digits << (c.printer ? " printer" : "");
   }
+}
+
+// The price's text as Qt reads and writes numbers, the way every price was
+// written before: the reference for every value, symbol and position.
+QString priceByQt(const QString& value, const PriceFormat::Style& style) {
+  bool ok = false;
+  const double number = value.trimmed().toDouble(&ok);
+  QString text = QStringLiteral("0.00");
+  if (ok && std::isfinite(number)) {
+    text = QString::number(DecimalExtension::correctTo(number, style.digits), 'f', style.digits);
+    if (text.startsWith(QLatin1Char('-')) && text.toDouble() == 0) text.remove(0, 1);
+  }
+  return style.symbolAfter ? text + QLatin1Char(' ') + style.symbol : style.symbol + QLatin1Char(' ') + text;
+}
+
+TEST(PriceFormatTest, EveryPriceTextIsTheOneQtsReadingAndWritingGive) {
+  QStringList values = {
+      "12.5",   "  12.5 ", "+3",    "007.5", "0.5",      ".5",     "5.",     "1e3",     "-0",
+      "-0.001", "-0.005",  "-0.004", "12,5", "0.125",    "1.005",  "2.675",  "-2.675",  "0.0000001",
+      "999999999999.995", "1e15",  "123456789012.345",    "4503599627370.497",  "45035996273704.97",
+      "123456789012345678901234567890", "-98765432109876543.21", "nan", "inf", "-inf", "", "-", ".", "1.",
+      "\u0663", "1 000", "0x10", "12.50\u20b8"};
+  // Every step of half a cent across zero, and numbers of every size.
+  for (int i = -2000; i <= 2000; ++i) values << QString::number(i * 0.005, 'f', 3);
+  QRandomGenerator random(150);
+  for (int i = 0; i < 1000; ++i) {
+    const double magnitude = std::pow(10.0, random.bounded(-4, 16));
+    const double x = (random.generateDouble() - 0.5) * magnitude;
+    values << QString::number(x, 'g', 17) << QString::number(x, 'f', random.bounded(0, 6));
+  }
+  const QString symbols[] = {QStringLiteral("$"), QString::fromUtf8("\u20b8"), QString::fromUtf8("\u0440\u0443\u0431"),
+                             QStringLiteral("EUR")};
+  for (const QLocale& locale : {QLocale::c(), QLocale(QLocale::German), QLocale(QLocale::Arabic, QLocale::Egypt)}) {
+    QLocale::setDefault(locale);
+    for (const int digits : {0, 1, 2, 3, 4, 9}) {
+      for (const bool after : {false, true}) {
+        PriceFormat::Style style;
+        style.digits = digits;
+        style.symbolAfter = after;
+        for (qsizetype i = 0; i < values.size(); ++i) {
+          style.symbol = symbols[i % std::size(symbols)];
+          ASSERT_EQ(PriceFormat::formatPrice(values[i], style), priceByQt(values[i], style))
+              << values[i].toStdString() << " digits " << digits << " locale " << locale.name().toStdString();
+        }
+      }
+    }
+  }
+  QLocale::setDefault(QLocale::c());
 }
 
 TEST(PriceFormatTest, QuantitiesShowTheirDecimalsWithoutTrailingZeros) {
