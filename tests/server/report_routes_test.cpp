@@ -1,6 +1,7 @@
 #include <QElapsedTimer>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QTcpSocket>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -467,6 +468,56 @@ TEST_F(ReportRoutesTest, AReportsValuesStayWithinTheLimitAndAPullTakesTheStoredO
       post(QStringLiteral("/get"), Json{{"table", "s_clients"}, {"condition", "id = 'c-long'"}}).json();
   ASSERT_EQ(pulled["data"].size(), 1u) << pulled.dump().substr(0, 300);
   EXPECT_EQ(json::text(pulled["data"][0], "name").size(), 100'000);
+}
+
+// A report's body holds queries, never data: one over its bound is refused
+// before it is sent; big bodies pipelined on several connections are
+// decoded off the event loop, and the status answers while they are.
+TEST_F(ReportRoutesTest, ReportBodiesAreBoundedAndDecodedOffTheEventLoop) {
+  const auto head = [this](qint64 length) {
+    return "POST /api/v1.9/getReport HTTP/1.1\r\nHost: a\r\nAuthorization: " + bearer() +
+           "\r\nContent-Type: application/json\r\nContent-Length: " + QByteArray::number(length) + "\r\n\r\n";
+  };
+  QTcpSocket over;
+  over.connectToHost(QHostAddress::LocalHost, httpPort());
+  ASSERT_TRUE(over.waitForConnected(5000));
+  over.write(head(300 * 1024));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return over.bytesAvailable() > 0; }, 5000));
+  EXPECT_TRUE(over.readAll().startsWith("HTTP/1.1 413 "));
+
+  // Words the filter looks for are searched through all of each body.
+  QByteArray padding;
+  while (padding.size() < 240 * 1024) padding += "selected tables were counted ";
+  const QByteArray body = R"({"a":"SELECT 1 AS one","b":")" + padding + R"("})";
+  QByteArray pipelined;
+  constexpr int kEach = 8;
+  for (int i = 0; i < kEach; ++i) pipelined += head(body.size()) + body;
+  std::vector<std::unique_ptr<QTcpSocket>> peers;
+  for (int c = 0; c < 8; ++c) {
+    peers.push_back(std::make_unique<QTcpSocket>());
+    peers.back()->connectToHost(QHostAddress::LocalHost, httpPort());
+    ASSERT_TRUE(peers.back()->waitForConnected(5000));
+    peers.back()->write(pipelined);
+  }
+  QElapsedTimer clock;
+  clock.start();
+  const Answer status = call("GET", QStringLiteral("/api/v1.9/getStatus"), {}, {});
+  const qint64 statusMs = clock.elapsed();
+  EXPECT_EQ(status.body, R"({"dbtype":"sqlite"})");
+  std::vector<QByteArray> replies(peers.size());
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        int answered = 0;
+        for (size_t c = 0; c < peers.size(); ++c) {
+          replies[c] += peers[c]->readAll();
+          answered += static_cast<int>(replies[c].count(R"([{"one":"1"}])"));
+        }
+        return answered == kEach * static_cast<int>(peers.size());
+      },
+      20'000));
+  // The status waits for none of the bodies to be decoded: it is answered
+  // in a small part of the time they take, however fast the machine is.
+  EXPECT_LT(statusMs * 8, clock.elapsed()) << statusMs << " ms of " << clock.elapsed();
 }
 
 // The limits of one statement hold for the whole answer of several.
