@@ -400,8 +400,11 @@ TEST_F(ReportRoutesTest, PatternCallsAnswerAsTheDatabasesOwn) {
 // limit, not when its calls are done; the table reads of a client terminal
 // are answered meanwhile, even with every report thread taken.
 TEST_F(ReportLoadTest, AChainOfPatternCallsEndsAtTheTimeLimitWhileTableReadsAnswer) {
+  // Over texts of the length a pull may hold, one row's calls would run
+  // for minutes.
   ClientSqlLimits limits = services->reader->limits();
   limits.timeLimitMs = 1'000;
+  limits.maxValueBytes = 4LL * 1024 * 1024;
   services->reader->setLimits(limits);
   insert(QStringLiteral("s_clients"), Json::parse(R"([{"id":"c-beside"}])"));
   // A pattern the database's own LIKE takes a power of the text's length
@@ -411,7 +414,7 @@ TEST_F(ReportLoadTest, AChainOfPatternCallsEndsAtTheTimeLimitWhileTableReadsAnsw
   std::string chain;
   for (int i = 0; i < 40; ++i) chain += std::string(i ? " OR " : "") + "h LIKE '" + (i % 2 ? longOne : runs) + "'";
   const std::string sql = "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n), "
-                          "t(h) AS (SELECT printf('%.*c', 60000 - i % 2, 'a') FROM n) "
+                          "t(h) AS (SELECT printf('%.*c', 2000000 - i % 2, 'a') FROM n) "
                           "SELECT count(*) AS c FROM t WHERE " +
                           chain;
   const QByteArray body = json::dump(Json{{"q", sql}}).toUtf8();
