@@ -73,16 +73,15 @@ void LocalHttpConnection::account() {
   // A dropped connection holds nothing more that it could let go of.
   const qint64 now = closed_ && stopped_ && socket_->state() == QAbstractSocket::UnconnectedState
                          ? 0
-                         : buffer_.size() + socket_->bytesAvailable() + socket_->bytesToWrite() + readyBytes_ +
-                               heldBodyBytes_;
+                         : buffer_.size() + socket_->bytesAvailable() + socket_->bytesToWrite() +
+                               readyBytes_ + heldBodyBytes_;
   gHeldBytes += now - held_;
   held_ = now;
   while (gHeldBytes > limits_.maxHeldBytes) {
     const std::vector<LocalHttpConnection*>& live = liveConnections();
-    const auto most = std::max_element(live.begin(), live.end(), [](const LocalHttpConnection* a,
-                                                                     const LocalHttpConnection* b) {
-      return a->held_ < b->held_;
-    });
+    const auto most = std::max_element(
+        live.begin(), live.end(),
+        [](const LocalHttpConnection* a, const LocalHttpConnection* b) { return a->held_ < b->held_; });
     if (most == live.end() || (*most)->held_ <= 0) break;
     (*most)->drop();
   }

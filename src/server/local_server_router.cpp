@@ -68,7 +68,8 @@ LocalServerRoute::Handler forwarded(const Services& services, const char* classN
 
 void add(AppLocalServer& server, const char* method, const char* path, LocalServerRoute::Handler handler,
          bool token = true, qint64 maxBodyBytes = 0) {
-  server.routes().add({QByteArray(method), kApi + QLatin1String(path), std::move(handler), token, maxBodyBytes});
+  server.routes().add(
+      {QByteArray(method), kApi + QLatin1String(path), std::move(handler), token, maxBodyBytes});
 }
 
 }  // namespace

@@ -82,6 +82,17 @@ class ListenerLimitsTest : public ::testing::Test {
     return all + socket.readAll();
   }
 
+  // A GET route of the listener that answers `body` at once.
+  void answerAt(const QString& path, const QByteArray& body) {
+    http.routes().add({"GET", path,
+                       [body](LocalServerRequest) -> QCoro::Task<LocalServerReply> {
+                         LocalServerReply reply;
+                         reply.body = body;
+                         co_return reply;
+                       },
+                       false});
+  }
+
   static bool closedByServer(QTcpSocket& socket) {
     return QTest::qWaitFor([&] { return socket.state() == QAbstractSocket::UnconnectedState; }, 5000);
   }
@@ -345,13 +356,7 @@ TEST_F(ListenerLimitsTest, AnswersPiledUpBehindASlowOneEndTheirConnectionAndAreL
                      },
                      false});
   const QByteArray big(100 * 1024, 'b');
-  http.routes().add({"GET", QStringLiteral("/big"),
-                     [big](LocalServerRequest) -> QCoro::Task<LocalServerReply> {
-                       LocalServerReply reply;
-                       reply.body = big;
-                       co_return reply;
-                     },
-                     false});
+  answerAt(QStringLiteral("/big"), big);
   QByteArray pipelined = "GET /slow HTTP/1.1\r\nHost: a\r\n\r\n";
   for (int i = 0; i < 30; ++i) pipelined += "GET /big HTTP/1.1\r\nHost: a\r\n\r\n";
   QTcpSocket& piling = open(Listener::Http, pipelined);
@@ -385,13 +390,7 @@ TEST_F(ListenerLimitsTest, ConnectionsThatNeverReadStayWithinTheBudgetAndAnother
   const ListenerLimits limits = budgetLimits();
   ASSERT_TRUE(run(http.init(0, QHostAddress::LocalHost, limits)));
   const QByteArray answer(64 * 1024, 'a');
-  http.routes().add({"GET", QStringLiteral("/answer"),
-                     [answer](LocalServerRequest) -> QCoro::Task<LocalServerReply> {
-                       LocalServerReply reply;
-                       reply.body = answer;
-                       co_return reply;
-                     },
-                     false});
+  answerAt(QStringLiteral("/answer"), answer);
   QByteArray pipelined;
   for (int i = 0; i < 200; ++i) pipelined += "GET /answer HTTP/1.1\r\nHost: a\r\n\r\n";
   constexpr int kPeers = 24;

@@ -359,26 +359,63 @@ TEST_F(ReportLoadTest, TheQueueOfAllCallersIsBoundedAndAnswersBusyAtOnce) {
 // sets, escapes and the text's first zero byte included.
 TEST_F(ReportRoutesTest, PatternCallsAnswerAsTheDatabasesOwn) {
   const char* const calls[] = {
-      "'abc' LIKE 'ABC'",        "'abc' LIKE 'a_c'",         "'abc' LIKE 'a%'",       "'abc' LIKE '%c'",
-      "'abc' LIKE '%b%'",        "'abc' LIKE 'b%'",          "'' LIKE '%'",           "'' LIKE '_'",
-      "'ÄBC' LIKE 'äbc'",        "'äbc' LIKE '_bc'",         "'a%c' LIKE 'a!%c' ESCAPE '!'",
-      "'abc' LIKE 'a!%c' ESCAPE '!'", "'a_c' LIKE 'a%_c' ESCAPE '%'", "'abc' LIKE 'a%' ESCAPE '%'",
-      "'abc' LIKE 'abc!' ESCAPE '!'", "'aXb' LIKE '%x%'",    "'mississippi' LIKE '%iss%ipp_'",
-      "'mississippi' LIKE 'm%s%s%z'", "12 LIKE '1%'",        "NULL LIKE 'a'",          "'a' LIKE NULL",
-      "'a' LIKE 'a' ESCAPE NULL", "'abc' GLOB 'a*'",         "'abc' GLOB 'A*'",       "'abc' GLOB '?b?'",
-      "'abc' GLOB '[a-c]bc'",    "'dbc' GLOB '[^a-c]bc'",    "'-' GLOB '[a-]'",       "']' GLOB '[]]'",
-      "']' GLOB '[^]]'",         "'b' GLOB '[]-c]'",         "'x' GLOB '[x'",         "'ab' GLOB '*[b'",
-      "'a*' GLOB 'a[*]'",        "'abc' GLOB '*'",           "'' GLOB '?'",           "'é' GLOB '[à-ê]'",
-      "'a' || char(0) || 'b' LIKE 'a'", "'a' || char(0) || 'b' GLOB 'a*b'", "x'616263' LIKE 'a_c'", "'abc' GLOB x'612a'",
+      "'abc' LIKE 'ABC'",
+      "'abc' LIKE 'a_c'",
+      "'abc' LIKE 'a%'",
+      "'abc' LIKE '%c'",
+      "'abc' LIKE '%b%'",
+      "'abc' LIKE 'b%'",
+      "'' LIKE '%'",
+      "'' LIKE '_'",
+      "'ÄBC' LIKE 'äbc'",
+      "'äbc' LIKE '_bc'",
+      "'a%c' LIKE 'a!%c' ESCAPE '!'",
+      "'abc' LIKE 'a!%c' ESCAPE '!'",
+      "'a_c' LIKE 'a%_c' ESCAPE '%'",
+      "'abc' LIKE 'a%' ESCAPE '%'",
+      "'abc' LIKE 'abc!' ESCAPE '!'",
+      "'aXb' LIKE '%x%'",
+      "'mississippi' LIKE '%iss%ipp_'",
+      "'mississippi' LIKE 'm%s%s%z'",
+      "12 LIKE '1%'",
+      "NULL LIKE 'a'",
+      "'a' LIKE NULL",
+      "'a' LIKE 'a' ESCAPE NULL",
+      "'abc' GLOB 'a*'",
+      "'abc' GLOB 'A*'",
+      "'abc' GLOB '?b?'",
+      "'abc' GLOB '[a-c]bc'",
+      "'dbc' GLOB '[^a-c]bc'",
+      "'-' GLOB '[a-]'",
+      "']' GLOB '[]]'",
+      "']' GLOB '[^]]'",
+      "'b' GLOB '[]-c]'",
+      "'x' GLOB '[x'",
+      "'ab' GLOB '*[b'",
+      "'a*' GLOB 'a[*]'",
+      "'abc' GLOB '*'",
+      "'' GLOB '?'",
+      "'é' GLOB '[à-ê]'",
+      "'a' || char(0) || 'b' LIKE 'a'",
+      "'a' || char(0) || 'b' GLOB 'a*b'",
+      "x'616263' LIKE 'a_c'",
+      "'abc' GLOB x'612a'",
+      "'aaab' LIKE '%a_b'",
+      "'abcabd' LIKE '%ab_'",
+      "'aab' LIKE '%ab%b'",
+      "'xaybzc' GLOB '*a*b*c'",
+      "'abc' GLOB '*[bc]'",
+      "'abab' LIKE 'a%b%b'",
   };
   for (const char* call : calls) {
     SCOPED_TRACE(call);
     const QString select = QStringLiteral("SELECT ") + QLatin1String(call) + QStringLiteral(" AS m");
     const Rows own = query(select);
     ASSERT_EQ(own.size(), 1u);
-    const Json expected = Json::array({Json{{"m", own.front().value("m", Json()).is_null()
-                                                      ? Json()
-                                                      : Json(json::textForm(own.front().value("m", Json())).toStdString())}}});
+    const Json expected =
+        Json::array({Json{{"m", own.front().value("m", Json()).is_null()
+                                    ? Json()
+                                    : Json(json::textForm(own.front().value("m", Json())).toStdString())}}});
     EXPECT_EQ(report("/getReport", json::dump(Json{{"q", select.toStdString()}}).toUtf8()).json(), expected);
   }
   const struct {
@@ -391,7 +428,8 @@ TEST_F(ReportRoutesTest, PatternCallsAnswerAsTheDatabasesOwn) {
   for (const auto& r : refused) {
     SCOPED_TRACE(r.call);
     const Json answer =
-        report("/getReport", json::dump(Json{{"q", std::string("SELECT ") + r.call + " AS m"}}).toUtf8()).json();
+        report("/getReport", json::dump(Json{{"q", std::string("SELECT ") + r.call + " AS m"}}).toUtf8())
+            .json();
     EXPECT_NE(json::text(answer, "message").indexOf(QLatin1String(r.refusal)), -1) << answer.dump();
   }
 }
@@ -412,11 +450,13 @@ TEST_F(ReportLoadTest, AChainOfPatternCallsEndsAtTheTimeLimitWhileTableReadsAnsw
   const std::string runs = "%a%a%a%a%a%a%a%b";
   const std::string longOne = "%" + std::string(200, 'a') + "b";
   std::string chain;
-  for (int i = 0; i < 40; ++i) chain += std::string(i ? " OR " : "") + "h LIKE '" + (i % 2 ? longOne : runs) + "'";
-  const std::string sql = "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n), "
-                          "t(h) AS (SELECT printf('%.*c', 2000000 - i % 2, 'a') FROM n) "
-                          "SELECT count(*) AS c FROM t WHERE " +
-                          chain;
+  for (int i = 0; i < 40; ++i)
+    chain += std::string(i ? " OR " : "") + "h LIKE '" + (i % 2 ? longOne : runs) + "'";
+  const std::string sql =
+      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n), "
+      "t(h) AS (SELECT printf('%.*c', 2000000 - i % 2, 'a') FROM n) "
+      "SELECT count(*) AS c FROM t WHERE " +
+      chain;
   const QByteArray body = json::dump(Json{{"q", sql}}).toUtf8();
   QElapsedTimer clock;
   clock.start();
@@ -430,7 +470,8 @@ TEST_F(ReportLoadTest, AChainOfPatternCallsEndsAtTheTimeLimitWhileTableReadsAnsw
   for (QNetworkReply* reply : reports) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return reply->isFinished(); }, 10'000));
     const Json answer = json::parseOrNull(QString::fromUtf8(reply->readAll()));
-    EXPECT_NE(json::text(answer, "message").indexOf(QLatin1String("longer than 1000 ms")), -1) << answer.dump();
+    EXPECT_NE(json::text(answer, "message").indexOf(QLatin1String("longer than 1000 ms")), -1)
+        << answer.dump();
     reply->deleteLater();
   }
   EXPECT_LT(clock.elapsed(), 4'000);
@@ -449,7 +490,8 @@ TEST_F(ReportRoutesTest, AStatementWithTooManyFunctionCallsIsRefused) {
   EXPECT_EQ(json::text(within[0], "u"), QString(64, QLatin1Char('A')));
   const Json refused = report("/getReport", calls(65)).json();
   EXPECT_EQ(refused["error"], "400");
-  EXPECT_NE(json::text(refused, "message").indexOf(QLatin1String("more than 64 functions")), -1) << refused.dump();
+  EXPECT_NE(json::text(refused, "message").indexOf(QLatin1String("more than 64 functions")), -1)
+      << refused.dump();
 }
 
 // A report's values stay within the client's value limit, however they are
@@ -457,8 +499,9 @@ TEST_F(ReportRoutesTest, AStatementWithTooManyFunctionCallsIsRefused) {
 TEST_F(ReportRoutesTest, AReportsValuesStayWithinTheLimitAndAPullTakesTheStoredOnes) {
   const std::string stored(100'000, 's');
   insert(QStringLiteral("s_clients"), Json::array({Json{{"id", "c-long"}, {"name", stored}}}));
-  for (const char* made : {"SELECT length(printf('%.*c', 70000, 'a')) AS n", "SELECT length(zeroblob(70000)) AS n",
-                           "SELECT length(name) AS n FROM s_clients WHERE id = 'c-long'"}) {
+  for (const char* made :
+       {"SELECT length(printf('%.*c', 70000, 'a')) AS n", "SELECT length(zeroblob(70000)) AS n",
+        "SELECT length(name) AS n FROM s_clients WHERE id = 'c-long'"}) {
     SCOPED_TRACE(made);
     const Json answer = report("/getReport", json::dump(Json{{"q", made}}).toUtf8()).json();
     EXPECT_FALSE(answer.is_array() && !answer.empty() && json::text(answer[0], "n") == QLatin1String("70000"))

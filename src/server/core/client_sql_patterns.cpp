@@ -28,12 +28,18 @@ const ClientPatternKind kClientPatternGlob{true};
 uint32_t clientPatternCharacter(const unsigned char*& at, const unsigned char* end) {
   uint32_t c = *at++;
   if (c < 0xC0) return c;
-  if (c < 0xE0) c -= 0xC0;
-  else if (c < 0xF0) c -= 0xE0;
-  else if (c < 0xF8) c -= 0xF0;
-  else if (c < 0xFC) c -= 0xF8;
-  else if (c < 0xFE) c -= 0xFC;
-  else c = 0;
+  if (c < 0xE0)
+    c -= 0xC0;
+  else if (c < 0xF0)
+    c -= 0xE0;
+  else if (c < 0xF8)
+    c -= 0xF0;
+  else if (c < 0xFC)
+    c -= 0xF8;
+  else if (c < 0xFE)
+    c -= 0xFC;
+  else
+    c = 0;
   while (at < end && (*at & 0xC0) == 0x80) c = (c << 6) + (0x3F & *at++);
   if (c < 0x80 || (c & 0xFFFFF800) == 0xD800 || (c & 0xFFFFFFFE) == 0xFFFE) c = 0xFFFD;
   return c;
@@ -43,7 +49,7 @@ uint32_t clientPatternLower(uint32_t c) {
   return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c;
 }
 
-// A pattern cut into what each place of it clientPatternTakes: any run of characters,
+// A pattern cut into what each place of it takes: any run of characters,
 // one character, a given character, or one of a set.
 struct ClientPatternToken {
   enum Kind { anyRun, one, literal, oneOf } kind;
@@ -62,7 +68,8 @@ struct ClientPattern {
 
 // The tokens of a pattern; none when no text can match it (an escape at its
 // end, a set left open), as SQLite answers no match whenever it gets there.
-std::optional<ClientPattern> clientPatternParse(const unsigned char* at, const unsigned char* end, bool glob, uint32_t escape) {
+std::optional<ClientPattern> clientPatternParse(const unsigned char* at, const unsigned char* end, bool glob,
+                                                uint32_t escape) {
   ClientPattern pattern;
   pattern.noCase = !glob;
   const uint32_t anyRun = glob ? '*' : '%';
@@ -118,7 +125,8 @@ bool clientPatternTakes(const ClientPattern& pattern, const ClientPatternToken& 
     case ClientPatternToken::one:
       return true;
     case ClientPatternToken::literal:
-      return c == token.c || (pattern.noCase && c < 0x80 && token.c < 0x80 && clientPatternLower(c) == clientPatternLower(token.c));
+      return c == token.c || (pattern.noCase && c < 0x80 && token.c < 0x80 &&
+                              clientPatternLower(c) == clientPatternLower(token.c));
     case ClientPatternToken::oneOf: {
       const ClientPatternSet& set = pattern.sets[token.set];
       bool seen = false;
@@ -133,10 +141,11 @@ bool clientPatternTakes(const ClientPattern& pattern, const ClientPatternToken& 
 
 enum class ClientPatternMatch { no, yes, expired };
 
-// Every place but a run clientPatternTakes exactly one character, so a failed place goes
+// Every place but a run takes exactly one character, so a failed place goes
 // back only to the last run, one character further: at most the product of
 // the lengths in steps.
-ClientPatternMatch clientPatternMatch(const ClientPattern& pattern, const unsigned char* text, const unsigned char* end) {
+ClientPatternMatch clientPatternMatch(const ClientPattern& pattern, const unsigned char* text,
+                                      const unsigned char* end) {
   const std::vector<ClientPatternToken>& tokens = pattern.tokens;
   bool (*const expired)() = gClientPatternExpired.load();
   size_t place = 0;

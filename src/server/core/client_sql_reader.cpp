@@ -42,7 +42,7 @@ const QString kClientSqlOperation = QStringLiteral("rawQuery");
 // own. The pulls of tables run on threads of their own, so that however many
 // reports run, a client terminal's table reads never wait behind them.
 constexpr int kClientSqlThreads = 4;
-constexpr int kClientSqlTableThreads = 3;
+constexpr int kClientSqlTableThreads = 4;
 // SQLite calls the time check after this many virtual machine steps.
 constexpr int kClientSqlProgressSteps = 1000;
 // What one value, a LIKE or GLOB pattern, an expression's depth and a
@@ -343,7 +343,8 @@ void clientSqlClose(ClientSqlConnection& connection) {
 // a pull or a read of the server's own, the client's limit for the others.
 int clientSqlValueLimit(const ClientSqlLimits& limits, bool storedValues) {
   const qint64 bound = std::min<qint64>(limits.maxBytes, kClientSqlMaxValueBytes);
-  return static_cast<int>(std::clamp<qint64>(storedValues ? bound : std::min(bound, limits.maxValueBytes), 1, INT_MAX));
+  return static_cast<int>(
+      std::clamp<qint64>(storedValues ? bound : std::min(bound, limits.maxValueBytes), 1, INT_MAX));
 }
 
 ClientSqlConnection clientSqlOpen(const QString& path, const ClientSqlLimits& limits) {
@@ -777,10 +778,11 @@ QCoro::Task<> ClientSqlReader::onWorker(QString caller, bool tables,
 QCoro::Task<Rows> ClientSqlReader::read(QString sql, Json args, QString caller, bool pull) {
   // Filled on the worker thread; the read awaits it.
   auto rows = std::make_shared<Rows>();
-  co_await onWorker(std::move(caller), pull, [rows, text = sql.toUtf8(), args = std::move(args), pull](
-                                           sqlite3* db, const ClientSqlLimits& limits) {
-    *rows = clientSqlRun(db, text, args, limits, pull);
-  });
+  co_await onWorker(
+      std::move(caller), pull,
+      [rows, text = sql.toUtf8(), args = std::move(args), pull](sqlite3* db, const ClientSqlLimits& limits) {
+        *rows = clientSqlRun(db, text, args, limits, pull);
+      });
   co_return std::move(*rows);
 }
 
@@ -789,18 +791,19 @@ QCoro::Task<ClientSqlText> ClientSqlReader::readAsText(QString sql, Json args, Q
   auto answer = std::make_shared<ClientSqlText>();
   co_await onWorker(std::move(caller), pull,
                     [answer, text = sql.toUtf8(), args = std::move(args), pull, maxText](
-                                           sqlite3* db, const ClientSqlLimits& limits) {
-    *answer = clientSqlRunAsText(db, text, args, limits, pull, maxText);
-  });
+                        sqlite3* db, const ClientSqlLimits& limits) {
+                      *answer = clientSqlRunAsText(db, text, args, limits, pull, maxText);
+                    });
   co_return std::move(*answer);
 }
 
 QCoro::Task<> ClientSqlReader::session(std::function<void(const LocalDB::RowStepper&)> work, QString caller) {
-  co_await onWorker(std::move(caller), false, [work = std::move(work)](sqlite3* db, const ClientSqlLimits& limits) {
-    const LocalDB::RowStepper step = [db, &limits](const QString& sql, const Json& args,
-                                                   const std::function<void(const LocalRowView&)>& each) {
-      clientSqlStep(db, sql.toUtf8(), args, limits, each);
-    };
-    work(step);
-  });
+  co_await onWorker(
+      std::move(caller), false, [work = std::move(work)](sqlite3* db, const ClientSqlLimits& limits) {
+        const LocalDB::RowStepper step = [db, &limits](const QString& sql, const Json& args,
+                                                       const std::function<void(const LocalRowView&)>& each) {
+          clientSqlStep(db, sql.toUtf8(), args, limits, each);
+        };
+        work(step);
+      });
 }

@@ -53,7 +53,10 @@ struct ClientSqlText {
 // control, schema change, extension loading and any function outside the
 // list is refused when the statement is prepared, and tokens and hashes
 // read as null (see read). Only one statement runs per call: text after the
-// first statement is refused too.
+// first statement is refused too. The functions whose cost grows with their
+// texts (instr, replace, like, glob) are the reader's own, in linear or
+// product time, and like and glob stop at the time limit as they go. The
+// pulls of tables run on worker threads of their own, beside the reports.
 // Every statement is finalized, however its reading ends, so that a failed
 // read never keeps a lock on the file.
 class ClientSqlReader {
@@ -111,7 +114,8 @@ class ClientSqlReader {
   // Runs `work` on a worker thread with a connection taken for it, holding
   // a place among the pending reads of `caller`; rethrows what it throws.
   // The pulls of tables (`tables`) run on threads of their own.
-  QCoro::Task<> onWorker(QString caller, bool tables, std::function<void(sqlite3*, const ClientSqlLimits&)> work);
+  QCoro::Task<> onWorker(QString caller, bool tables,
+                         std::function<void(sqlite3*, const ClientSqlLimits&)> work);
 
   std::function<QString()> databasePath_;
   // Shared with the reads on the worker threads, which may outlive the reader.
