@@ -93,9 +93,15 @@ QCoro::Task<bool> AppLocalServer::init(quint16 port, QHostAddress address, Liste
       socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
       // A closed connection goes, with the reading of its requests.
       QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-      new LocalHttpConnection(socket, limits,
-                              [this](LocalHttpConnection& connection, quint64 ticket, LocalServerRequest request,
-                                     int refusal) { serve(std::move(request), connection, ticket, refusal); });
+      new LocalHttpConnection(
+          socket, limits,
+          [this](LocalHttpConnection& connection, quint64 ticket, LocalServerRequest request, int refusal) {
+            serve(std::move(request), connection, ticket, refusal);
+          },
+          [this](const LocalServerRequest& head) -> qint64 {
+            const LocalServerRoute* route = routes_.find(head.method, head.path);
+            return route ? route->maxBodyBytes : 0;
+          });
     }
   });
   port_ = listener->serverPort();

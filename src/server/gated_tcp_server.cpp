@@ -23,6 +23,25 @@ void GatedTcpServer::incomingConnection(qintptr descriptor) {
     delete socket;
     return;
   }
+  Waiting& waiting = *waiting_;
+  const QHostAddress peer = socket->peerAddress();
+  const int fromPeer = waiting.openByPeer.value(peer);
+  if (waiting.open >= std::max(1, waiting.limits.maxConnections) ||
+      fromPeer >= std::max(1, waiting.limits.maxConnectionsPerPeer)) {
+    socket->abort();
+    delete socket;
+    return;
+  }
+  ++waiting.open;
+  waiting.openByPeer.insert(peer, fromPeer + 1);
+  // However the connection goes, and wherever it is handed on to.
+  QObject::connect(socket, &QObject::destroyed, [state = std::weak_ptr<Waiting>(waiting_), peer]() {
+    const auto held = state.lock();
+    if (!held) return;
+    --held->open;
+    const auto found = held->openByPeer.find(peer);
+    if (found != held->openByPeer.end() && --found.value() <= 0) held->openByPeer.erase(found);
+  });
   wait(socket);
   addPendingConnection(socket);
 }
@@ -83,4 +102,8 @@ void GatedTcpServer::pass(QTcpSocket* socket) {
 
 int GatedTcpServer::waitingConnections() const {
   return static_cast<int>(waiting_->byAge.size());
+}
+
+int GatedTcpServer::connections() const {
+  return waiting_->open;
 }

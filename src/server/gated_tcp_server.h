@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QHostAddress>
 #include <QPointer>
 #include <QSet>
 #include <QTcpServer>
@@ -21,6 +22,9 @@ class QTcpSocket;
 // its place without speaking is pushed out). The server that reads the
 // connection calls pass() when the handshake or request is complete, and
 // wait() again when it waits for the next one.
+//
+// It keeps no more connections than the limits allow from one peer address
+// and in all: a new connection past them is closed at once.
 class GatedTcpServer : public QTcpServer {
  public:
   explicit GatedTcpServer(ListenerLimits limits, QObject* parent = nullptr);
@@ -29,6 +33,8 @@ class GatedTcpServer : public QTcpServer {
   void wait(QTcpSocket* socket);
   void pass(QTcpSocket* socket);
   int waitingConnections() const;
+  // The connections that are open now.
+  int connections() const;
 
  protected:
   void incomingConnection(qintptr descriptor) override;
@@ -43,6 +49,9 @@ class GatedTcpServer : public QTcpServer {
     // a connection that passes, closes or goes releases it, so no timer
     // outlives the wait it limits.
     std::map<QTcpSocket*, std::unique_ptr<Clock::Alarm>> deadlines;
+    // The open connections, in all and per peer address.
+    int open = 0;
+    QHash<QHostAddress, int> openByPeer;
     void drop(QTcpSocket* socket);
   };
   void watch(QTcpSocket* socket);

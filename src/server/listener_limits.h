@@ -19,6 +19,14 @@
 // connection may hold that wait behind an earlier one still being made,
 // which only a peer that pipelines its requests can pile up (past it, the
 // connection is closed).
+//
+// And what all connections of the process together may hold: their read
+// buffers, unsent answers, answers waiting behind an earlier one and the
+// request bodies they hold, against one budget (past it, the connection
+// holding most is dropped); and how many connections a listener keeps, from
+// one peer address and in all (past them, a new connection is closed at
+// once). A terminal holds a few connections: its HTTP client's six and its
+// push channel.
 struct ListenerLimits {
   int requestTimeoutMs = 10'000;
   int maxWaitingConnections = 64;
@@ -28,4 +36,7 @@ struct ListenerLimits {
   qint64 maxUnsentBytes = 16LL * 1024 * 1024;
   qint64 maxHeldBodyBytes = 64LL * 1024 * 1024;
   qint64 maxWaitingAnswerBytes = 128LL * 1024 * 1024;
+  qint64 maxHeldBytes = 256LL * 1024 * 1024;
+  int maxConnections = 256;
+  int maxConnectionsPerPeer = 32;
 };

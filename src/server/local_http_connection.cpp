@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <vector>
 
 #include "core/clock.h"
 
@@ -34,6 +35,12 @@ std::optional<qint64> httpContentLength(const QByteArray& value) {
 
 qint64 gHeldBodyBytes = 0;
 qint64 gWaitingAnswerBytes = 0;
+qint64 gHeldBytes = 0;
+// Every connection of the process (main thread only).
+std::vector<LocalHttpConnection*>& liveConnections() {
+  static std::vector<LocalHttpConnection*> live;
+  return live;
+}
 // The connections that wait for body room (main thread only).
 QList<QPointer<LocalHttpConnection>>& bodyWaiters() {
   static QList<QPointer<LocalHttpConnection>> waiters;
@@ -50,15 +57,55 @@ qint64 LocalHttpConnection::waitingAnswerBytes() {
   return gWaitingAnswerBytes;
 }
 
+qint64 LocalHttpConnection::heldBytes() {
+  return gHeldBytes;
+}
+
 LocalHttpConnection::~LocalHttpConnection() {
   for (const auto& [ticket, bytes] : heldBodies_) gHeldBodyBytes -= bytes;
   gWaitingAnswerBytes -= readyBytes_;
+  gHeldBytes -= held_;
+  std::vector<LocalHttpConnection*>& live = liveConnections();
+  live.erase(std::remove(live.begin(), live.end(), this), live.end());
+}
+
+void LocalHttpConnection::account() {
+  // A dropped connection holds nothing more that it could let go of.
+  const qint64 now = closed_ && stopped_ && socket_->state() == QAbstractSocket::UnconnectedState
+                         ? 0
+                         : buffer_.size() + socket_->bytesAvailable() + socket_->bytesToWrite() +
+                               readyBytes_ + heldBodyBytes_;
+  gHeldBytes += now - held_;
+  held_ = now;
+  while (gHeldBytes > limits_.maxHeldBytes) {
+    const std::vector<LocalHttpConnection*>& live = liveConnections();
+    const auto most = std::max_element(
+        live.begin(), live.end(),
+        [](const LocalHttpConnection* a, const LocalHttpConnection* b) { return a->held_ < b->held_; });
+    if (most == live.end() || (*most)->held_ <= 0) break;
+    (*most)->drop();
+  }
+}
+
+void LocalHttpConnection::drop() {
+  gWaitingAnswerBytes -= readyBytes_;
+  readyBytes_ = 0;
+  ready_.clear();
+  buffer_ = QByteArray();
+  head_.reset();
+  closed_ = true;
+  stopped_ = true;
+  gHeldBytes -= held_;
+  held_ = 0;
+  // Qt lets go of what it read and what it has not sent.
+  socket_->abort();
 }
 
 void LocalHttpConnection::release(quint64 ticket) {
   const auto held = heldBodies_.find(ticket);
   if (held == heldBodies_.end()) return;
   gHeldBodyBytes -= held->second;
+  heldBodyBytes_ -= held->second;
   heldBodies_.erase(held);
   QList<QPointer<LocalHttpConnection>> waiters;
   waiters.swap(bodyWaiters());
@@ -67,15 +114,22 @@ void LocalHttpConnection::release(quint64 ticket) {
   }
 }
 
-LocalHttpConnection::LocalHttpConnection(QTcpSocket* socket, ListenerLimits limits, Handler handler)
-    : QObject(socket), socket_(socket), limits_(limits), handler_(std::move(handler)) {
-  // Qt holds no more of a peer's bytes than one request may have; the rest
-  // waits in the network until the connection reads on.
-  socket_->setReadBufferSize(std::max<qint64>(limits_.maxBodyBytes + limits_.maxHeaderBytes, 64 * 1024));
+LocalHttpConnection::LocalHttpConnection(QTcpSocket* socket, ListenerLimits limits, Handler handler,
+                                         BodyLimit bodyLimit)
+    : QObject(socket),
+      socket_(socket),
+      limits_(limits),
+      handler_(std::move(handler)),
+      bodyLimit_(std::move(bodyLimit)) {
+  liveConnections().push_back(this);
+  // Qt holds no more of a peer's bytes than a head may have; the rest waits
+  // in the network until the connection reads on.
+  socket_->setReadBufferSize(std::max<qint64>(limits_.maxHeaderBytes, 1));
   connect(socket_, &QTcpSocket::readyRead, this, &LocalHttpConnection::readMore);
   // A peer that takes its answers lets the connection read on.
   connect(socket_, &QTcpSocket::bytesWritten, this, [this]() {
     if (socket_->bytesToWrite() + readyBytes_ <= kMaxUnsentBytes) readMore();
+    account();
   });
   readMore();
 }
@@ -87,13 +141,15 @@ void LocalHttpConnection::readMore() {
   while (!stopped_ && nextTicket_ - nextToWrite_ < static_cast<quint64>(kMaxOutstanding) &&
          socket_->bytesToWrite() + readyBytes_ <= kMaxUnsentBytes) {
     if (socket_->bytesAvailable() > 0) {
-      // Only as much as the request being read may still take.
-      const qint64 room = limits_.maxBodyBytes + limits_.maxHeaderBytes - buffer_.size();
+      // Only as much as the request being read may still take: a head, or
+      // the body its head admitted.
+      const qint64 room = (head_ ? bodyLength_ : limits_.maxHeaderBytes) - buffer_.size();
       if (room > 0) buffer_ += socket_->read(std::min(room, socket_->bytesAvailable()));
     }
     if (!takeOne()) break;
   }
   reading_ = false;
+  account();
 }
 
 bool LocalHttpConnection::takeOne() {
@@ -111,6 +167,7 @@ bool LocalHttpConnection::takeOne() {
   if (bodyLength_ > 0) {
     heldBodies_[nextTicket_] = bodyLength_;
     gHeldBodyBytes += bodyLength_;
+    heldBodyBytes_ += bodyLength_;
   }
   hand(std::move(request), 0);
   return true;
@@ -121,7 +178,9 @@ bool LocalHttpConnection::takeHead() {
   while (buffer_.startsWith("\r\n")) buffer_.remove(0, 2);
   const qsizetype end = buffer_.indexOf("\r\n\r\n");
   if (end < 0) {
-    if (buffer_.size() > limits_.maxHeaderBytes) refuse(431);
+    // The buffer holds no more than a head may be: a full one without its
+    // end is over the limit.
+    if (buffer_.size() >= limits_.maxHeaderBytes) refuse(431);
     return false;
   }
   if (end + 4 > limits_.maxHeaderBytes) {
@@ -181,7 +240,9 @@ bool LocalHttpConnection::takeHead() {
     return false;
   }
   bodyLength_ = length.value_or(0);
-  if (bodyLength_ > limits_.maxBodyBytes) {
+  const qint64 routeLimit = bodyLimit_ && bodyLength_ > 0 ? bodyLimit_(request) : 0;
+  const qint64 allowed = routeLimit > 0 ? std::min(limits_.maxBodyBytes, routeLimit) : limits_.maxBodyBytes;
+  if (bodyLength_ > allowed) {
     head_ = std::move(request);
     refuse(413);
     return false;
@@ -228,6 +289,7 @@ void LocalHttpConnection::reply(quint64 ticket, QByteArray head, QByteArray body
     closed_ = true;
     stopped_ = true;
     socket_->abort();
+    account();
     return;
   }
   readMore();

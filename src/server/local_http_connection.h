@@ -20,6 +20,13 @@ class QTcpSocket;
 // malformed head, a Content-Length that is not a number or comes twice, and
 // a body sent without one are answered 400. After such a refusal the
 // connection reads nothing more and closes once its replies are written.
+// Until a request's head is read, the connection holds no more of it than a
+// head may be; only the length of an admitted body is read beyond.
+//
+// What every connection holds (what Qt and it have read, the answers not
+// sent or waiting, the bodies of its requests not answered) counts against
+// the budget of all of them in the process: past it, the connection holding
+// most is dropped.
 class LocalHttpConnection : public QObject {
  public:
   // A complete request under `ticket`, or a refusal (`refusal` is its HTTP
@@ -27,8 +34,11 @@ class LocalHttpConnection : public QObject {
   // once with reply().
   using Handler = std::function<void(LocalHttpConnection& connection, quint64 ticket, LocalServerRequest request,
                                      int refusal)>;
+  // The body a request may have, asked once its head is read; the
+  // listener's limit bounds it, and holds when this answers 0.
+  using BodyLimit = std::function<qint64(const LocalServerRequest& head)>;
   // With the socket as its parent, so it goes with the connection.
-  LocalHttpConnection(QTcpSocket* socket, ListenerLimits limits, Handler handler);
+  LocalHttpConnection(QTcpSocket* socket, ListenerLimits limits, Handler handler, BodyLimit bodyLimit = {});
 
   QTcpSocket* socket() const { return socket_; }
   // The bytes of the reply to `ticket`, its head then its body (a large body
@@ -53,6 +63,10 @@ class LocalHttpConnection : public QObject {
   // not made yet (bounded per connection by
   // ListenerLimits::maxWaitingAnswerBytes).
   static qint64 waitingAnswerBytes();
+  // What all connections hold together (bounded by
+  // ListenerLimits::maxHeldBytes), and what this one holds.
+  static qint64 heldBytes();
+  qint64 held() const { return held_; }
 
  private:
   void readMore();
@@ -66,11 +80,17 @@ class LocalHttpConnection : public QObject {
   // Gives back the body bytes of an answered request, and lets the
   // connections that waited for room read on.
   void release(quint64 ticket);
+  // Counts what the connection holds now, and drops the connection holding
+  // most while all of them hold more than the budget.
+  void account();
+  // Lets go of everything the connection holds and closes it at once.
+  void drop();
   ~LocalHttpConnection() override;
 
   QTcpSocket* socket_;
   ListenerLimits limits_;
   Handler handler_;
+  BodyLimit bodyLimit_;
   QByteArray buffer_;
   // The request whose head is read and whose body is awaited.
   std::optional<LocalServerRequest> head_;
@@ -85,6 +105,8 @@ class LocalHttpConnection : public QObject {
   std::map<quint64, Ready> ready_;
   qint64 readyBytes_ = 0;  // of ready_
   std::map<quint64, qint64> heldBodies_;
+  qint64 heldBodyBytes_ = 0;  // of heldBodies_
+  qint64 held_ = 0;           // as last counted
   bool reading_ = false;
   bool stopped_ = false;  // reads nothing more
   bool closed_ = false;   // writes nothing more

@@ -34,6 +34,7 @@ using Services = std::shared_ptr<const LocalServerServices>;
 using Handle = QCoro::Task<LocalServerReply> (*)(const LocalServerServices&, LocalServerRequest);
 
 const QString kApi = QStringLiteral("/api/v1.9");
+constexpr qint64 kReportBodyBytes = 256 * 1024;
 
 LocalServerRoute::Handler bound(const Services& services, const char* className, Handle handle) {
   return guardedHandler(QString::fromLatin1(className), [services, handle](LocalServerRequest request) {
@@ -68,8 +69,9 @@ LocalServerRoute::Handler forwarded(const Services& services, const char* classN
 }
 
 void add(AppLocalServer& server, const char* method, const char* path, LocalServerRoute::Handler handler,
-         bool token = true) {
-  server.routes().add({QByteArray(method), kApi + QLatin1String(path), std::move(handler), token});
+         bool token = true, qint64 maxBodyBytes = 0) {
+  server.routes().add(
+      {QByteArray(method), kApi + QLatin1String(path), std::move(handler), token, maxBodyBytes});
 }
 
 }  // namespace
@@ -124,8 +126,11 @@ void init(AppLocalServer& server, Services given) {
       bound(services, "OrdersPaymentsSearchVoidedHandler", &OrdersPaymentsSearchVoidedHandler::handle));
   add(server, "POST", "/getOrderShortlink",
       bound(services, "GetOrderShortLinkHandler", &GetOrderShortLinkHandler::handle));
-  add(server, "POST", "/getReport", bound(services, "GetReportHandler", &GetReportHandler::handle));
-  add(server, "POST", "/getReports", bound(services, "GetReportsHandler", &GetReportsHandler::handle));
+  // A report's body holds its queries, never data: far less than a write's.
+  add(server, "POST", "/getReport", bound(services, "GetReportHandler", &GetReportHandler::handle), true,
+      kReportBodyBytes);
+  add(server, "POST", "/getReports", bound(services, "GetReportsHandler", &GetReportsHandler::handle), true,
+      kReportBodyBytes);
   add(server, "POST", "/getDeliveryOrder",
       bound(services, "GetDeliveryHandler", &GetDeliveryHandler::handle));
   add(server, "POST", "/addDeliveryOrder",

@@ -22,6 +22,9 @@ struct LocalServerRoute {
   // The handler runs only for a bearer token that this server issued and
   // still holds; otherwise the caller hears why.
   bool tokenRequired = true;
+  // The body a request of the route may have; 0 for the listener's limit.
+  // A larger one is refused before it is read.
+  qint64 maxBodyBytes = 0;
 };
 
 // The local server's routes, in the order they were added: when two rows

@@ -82,6 +82,17 @@ class ListenerLimitsTest : public ::testing::Test {
     return all + socket.readAll();
   }
 
+  // A GET route of the listener that answers `body` at once.
+  void answerAt(const QString& path, const QByteArray& body) {
+    http.routes().add({"GET", path,
+                       [body](LocalServerRequest) -> QCoro::Task<LocalServerReply> {
+                         LocalServerReply reply;
+                         reply.body = body;
+                         co_return reply;
+                       },
+                       false});
+  }
+
   static bool closedByServer(QTcpSocket& socket) {
     return QTest::qWaitFor([&] { return socket.state() == QAbstractSocket::UnconnectedState; }, 5000);
   }
@@ -345,13 +356,7 @@ TEST_F(ListenerLimitsTest, AnswersPiledUpBehindASlowOneEndTheirConnectionAndAreL
                      },
                      false});
   const QByteArray big(100 * 1024, 'b');
-  http.routes().add({"GET", QStringLiteral("/big"),
-                     [big](LocalServerRequest) -> QCoro::Task<LocalServerReply> {
-                       LocalServerReply reply;
-                       reply.body = big;
-                       co_return reply;
-                     },
-                     false});
+  answerAt(QStringLiteral("/big"), big);
   QByteArray pipelined = "GET /slow HTTP/1.1\r\nHost: a\r\n\r\n";
   for (int i = 0; i < 30; ++i) pipelined += "GET /big HTTP/1.1\r\nHost: a\r\n\r\n";
   QTcpSocket& piling = open(Listener::Http, pipelined);
@@ -361,6 +366,104 @@ TEST_F(ListenerLimitsTest, AnswersPiledUpBehindASlowOneEndTheirConnectionAndAreL
   for (int i = 0; i < 3; ++i) {
     QTcpSocket& one = open(Listener::Http, "GET /big HTTP/1.1\r\nHost: a\r\nConnection: close\r\n\r\n");
     EXPECT_TRUE(readToClose(one).endsWith(big));
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The listener again, with `limits` in place of the fixture's.
+ListenerLimits budgetLimits() {
+  ListenerLimits limits{kLimitMs, 64};
+  limits.maxBodyBytes = kBodyLimit;
+  limits.maxHeaderBytes = kHeadLimit;
+  limits.maxHeldBytes = 4LL * 1024 * 1024;
+  return limits;
+}
+
+// Peers that pipeline requests and never read their answers hold, all
+// together, no more than the budget: the one holding most is let go, and
+// another client is served as before.
+TEST_F(ListenerLimitsTest, ConnectionsThatNeverReadStayWithinTheBudgetAndAnotherClientIsServed) {
+  http.stop();
+  const ListenerLimits limits = budgetLimits();
+  ASSERT_TRUE(run(http.init(0, QHostAddress::LocalHost, limits)));
+  const QByteArray answer(64 * 1024, 'a');
+  answerAt(QStringLiteral("/answer"), answer);
+  QByteArray pipelined;
+  for (int i = 0; i < 200; ++i) pipelined += "GET /answer HTTP/1.1\r\nHost: a\r\n\r\n";
+  constexpr int kPeers = 24;
+  for (int i = 0; i < kPeers; ++i) {
+    auto socket = std::make_unique<QTcpSocket>();
+    socket->connectToHost(QHostAddress::LocalHost, http.port());
+    ASSERT_TRUE(socket->waitForConnected(5000));
+    // Takes next to nothing into the network, so that the answers stay
+    // with the server.
+    socket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 4096);
+    socket->write(pipelined);
+    socket->flush();
+    sockets.push_back(std::move(socket));
+  }
+  qint64 most = 0;
+  for (int round = 0; round < 20; ++round) {
+    QTest::qWait(50);
+    most = std::max(most, LocalHttpConnection::heldBytes());
+    EXPECT_LE(LocalHttpConnection::heldBytes(), limits.maxHeldBytes);
+  }
+  // The peers would hold more than the budget: some of them were let go.
+  EXPECT_GT(most, limits.maxHeldBytes / 2);
+  const auto dropped = std::count_if(sockets.begin(), sockets.end(), [](const auto& socket) {
+    return socket->state() == QAbstractSocket::UnconnectedState;
+  });
+  EXPECT_GE(dropped, 1);
+  EXPECT_LT(dropped, kPeers);
+
+  QTcpSocket& served = open(Listener::Http, "GET /answer HTTP/1.1\r\nHost: a\r\nConnection: close\r\n\r\n");
+  EXPECT_TRUE(readToClose(served).endsWith(answer));
+  sockets.clear();
+  EXPECT_TRUE(QTest::qWaitFor([] { return LocalHttpConnection::heldBytes() == 0; }, 5000));
+}
+
+// A listener keeps a bounded number of connections from one peer address
+// and in all; a new one past them is closed at once, and one from another
+// peer still gets in.
+TEST_F(ListenerLimitsTest, ConnectionsPastTheirBoundPerPeerAndInAllAreClosed) {
+  constexpr int kPerPeer = 3;
+  constexpr int kInAll = 5;
+  ListenerLimits limits = budgetLimits();
+  limits.maxConnectionsPerPeer = kPerPeer;
+  limits.maxConnections = kInAll;
+  for (const Listener listener : {Listener::Http, Listener::Push}) {
+    SCOPED_TRACE(listener == Listener::Push ? "push" : "http");
+    sockets.clear();
+    if (listener == Listener::Http) {
+      http.stop();
+      ASSERT_TRUE(run(http.init(0, QHostAddress::LocalHost, limits)));
+    } else {
+      push.stopServer();
+      ASSERT_TRUE(run(push.startServer(0, QHostAddress::LocalHost, limits)));
+    }
+    const auto from = [&](const char* address) -> QTcpSocket& {
+      auto socket = std::make_unique<QTcpSocket>();
+      EXPECT_TRUE(socket->bind(QHostAddress(QLatin1String(address))));
+      socket->connectToHost(QHostAddress::LocalHost, port(listener));
+      EXPECT_TRUE(socket->waitForConnected(5000));
+      sockets.push_back(std::move(socket));
+      return *sockets.back();
+    };
+    for (int i = 0; i < kPerPeer; ++i) from("127.0.0.1");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return waiting(listener) == kPerPeer; }, 5000));
+    EXPECT_TRUE(closedByServer(from("127.0.0.1")));
+    for (int i = 0; i < kInAll - kPerPeer; ++i) from("127.0.0.2");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return waiting(listener) == kInAll; }, 5000));
+    EXPECT_TRUE(closedByServer(from("127.0.0.3")));
+    // A place given back is taken again.
+    sockets.front()->abort();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return waiting(listener) == kInAll - 1; }, 5000));
+    QTcpSocket& again = from("127.0.0.3");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return waiting(listener) == kInAll; }, 5000));
+    EXPECT_EQ(again.state(), QAbstractSocket::ConnectedState);
   }
 }
 

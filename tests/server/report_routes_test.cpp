@@ -1,6 +1,7 @@
 #include <QElapsedTimer>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QTcpSocket>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -225,6 +226,10 @@ TEST_F(ReportLoadTest, AWriteLandsWhileALongReportRuns) {
 // One function call over long texts is one step of a statement: it must
 // not run long in itself, and a text beyond the value limit is refused.
 TEST_F(ReportLoadTest, OneCallOverLongTextsAnswersWellInsideTheLimit) {
+  // Texts of the length a pull may hold, far over a report's value limit.
+  ClientSqlLimits limits = services->reader->limits();
+  limits.maxValueBytes = 4LL * 1024 * 1024;
+  services->reader->setLimits(limits);
   QElapsedTimer clock;
   clock.start();
   const Answer found =
@@ -348,6 +353,217 @@ TEST_F(ReportLoadTest, TheQueueOfAllCallersIsBoundedAndAnswersBusyAtOnce) {
   }
   EXPECT_EQ(services->reader->pending(), 0);
   EXPECT_EQ(report("/getReport", R"({"q":"SELECT 1 AS one"})").body, R"([{"one":"1"}])");
+}
+
+// The server's own like() and glob() answer as SQLite's do, case folding,
+// sets, escapes and the text's first zero byte included.
+TEST_F(ReportRoutesTest, PatternCallsAnswerAsTheDatabasesOwn) {
+  const char* const calls[] = {
+      "'abc' LIKE 'ABC'",
+      "'abc' LIKE 'a_c'",
+      "'abc' LIKE 'a%'",
+      "'abc' LIKE '%c'",
+      "'abc' LIKE '%b%'",
+      "'abc' LIKE 'b%'",
+      "'' LIKE '%'",
+      "'' LIKE '_'",
+      "'ÄBC' LIKE 'äbc'",
+      "'äbc' LIKE '_bc'",
+      "'a%c' LIKE 'a!%c' ESCAPE '!'",
+      "'abc' LIKE 'a!%c' ESCAPE '!'",
+      "'a_c' LIKE 'a%_c' ESCAPE '%'",
+      "'abc' LIKE 'a%' ESCAPE '%'",
+      "'abc' LIKE 'abc!' ESCAPE '!'",
+      "'aXb' LIKE '%x%'",
+      "'mississippi' LIKE '%iss%ipp_'",
+      "'mississippi' LIKE 'm%s%s%z'",
+      "12 LIKE '1%'",
+      "NULL LIKE 'a'",
+      "'a' LIKE NULL",
+      "'a' LIKE 'a' ESCAPE NULL",
+      "'abc' GLOB 'a*'",
+      "'abc' GLOB 'A*'",
+      "'abc' GLOB '?b?'",
+      "'abc' GLOB '[a-c]bc'",
+      "'dbc' GLOB '[^a-c]bc'",
+      "'-' GLOB '[a-]'",
+      "']' GLOB '[]]'",
+      "']' GLOB '[^]]'",
+      "'b' GLOB '[]-c]'",
+      "'x' GLOB '[x'",
+      "'ab' GLOB '*[b'",
+      "'a*' GLOB 'a[*]'",
+      "'abc' GLOB '*'",
+      "'' GLOB '?'",
+      "'é' GLOB '[à-ê]'",
+      "'a' || char(0) || 'b' LIKE 'a'",
+      "'a' || char(0) || 'b' GLOB 'a*b'",
+      "x'616263' LIKE 'a_c'",
+      "'abc' GLOB x'612a'",
+      "'aaab' LIKE '%a_b'",
+      "'abcabd' LIKE '%ab_'",
+      "'aab' LIKE '%ab%b'",
+      "'xaybzc' GLOB '*a*b*c'",
+      "'abc' GLOB '*[bc]'",
+      "'abab' LIKE 'a%b%b'",
+  };
+  for (const char* call : calls) {
+    SCOPED_TRACE(call);
+    const QString select = QStringLiteral("SELECT ") + QLatin1String(call) + QStringLiteral(" AS m");
+    const Rows own = query(select);
+    ASSERT_EQ(own.size(), 1u);
+    const Json expected =
+        Json::array({Json{{"m", own.front().value("m", Json()).is_null()
+                                    ? Json()
+                                    : Json(json::textForm(own.front().value("m", Json())).toStdString())}}});
+    EXPECT_EQ(report("/getReport", json::dump(Json{{"q", select.toStdString()}}).toUtf8()).json(), expected);
+  }
+  const struct {
+    const char* call;
+    const char* refusal;
+  } refused[] = {
+      {"'a' LIKE 'a' ESCAPE 'ab'", "ESCAPE expression must be a single character"},
+      {"'a' LIKE printf('%.*c', 300, '%')", "pattern too complex"},
+  };
+  for (const auto& r : refused) {
+    SCOPED_TRACE(r.call);
+    const Json answer =
+        report("/getReport", json::dump(Json{{"q", std::string("SELECT ") + r.call + " AS m"}}).toUtf8())
+            .json();
+    EXPECT_NE(json::text(answer, "message").indexOf(QLatin1String(r.refusal)), -1) << answer.dump();
+  }
+}
+
+// A chain of pattern calls over long texts in one row ends at the time
+// limit, not when its calls are done; the table reads of a client terminal
+// are answered meanwhile, even with every report thread taken.
+TEST_F(ReportLoadTest, AChainOfPatternCallsEndsAtTheTimeLimitWhileTableReadsAnswer) {
+  // Over texts of the length a pull may hold, one row's calls would run
+  // for minutes.
+  ClientSqlLimits limits = services->reader->limits();
+  limits.timeLimitMs = 1'000;
+  limits.maxValueBytes = 4LL * 1024 * 1024;
+  services->reader->setLimits(limits);
+  insert(QStringLiteral("s_clients"), Json::parse(R"([{"id":"c-beside"}])"));
+  // A pattern the database's own LIKE takes a power of the text's length
+  // for, and one the server's takes the product of the two lengths for.
+  const std::string runs = "%a%a%a%a%a%a%a%b";
+  const std::string longOne = "%" + std::string(200, 'a') + "b";
+  std::string chain;
+  for (int i = 0; i < 40; ++i)
+    chain += std::string(i ? " OR " : "") + "h LIKE '" + (i % 2 ? longOne : runs) + "'";
+  const std::string sql =
+      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n), "
+      "t(h) AS (SELECT printf('%.*c', 2000000 - i % 2, 'a') FROM n) "
+      "SELECT count(*) AS c FROM t WHERE " +
+      chain;
+  const QByteArray body = json::dump(Json{{"q", sql}}).toUtf8();
+  QElapsedTimer clock;
+  clock.start();
+  std::vector<QNetworkReply*> reports;
+  for (int i = 0; i < 4; ++i) reports.push_back(startReport(body, bearer()));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return services->reader->running() == 4; }, 5'000));
+  const Answer beside =
+      post(QStringLiteral("/get"), Json{{"table", "s_clients"}, {"condition", "id = 'c-beside'"}});
+  EXPECT_EQ(beside.json()["data"].size(), 1u) << beside.body.toStdString();
+  for (QNetworkReply* reply : reports) EXPECT_FALSE(reply->isFinished());
+  for (QNetworkReply* reply : reports) {
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reply->isFinished(); }, 10'000));
+    const Json answer = json::parseOrNull(QString::fromUtf8(reply->readAll()));
+    EXPECT_NE(json::text(answer, "message").indexOf(QLatin1String("longer than 1000 ms")), -1)
+        << answer.dump();
+    reply->deleteLater();
+  }
+  EXPECT_LT(clock.elapsed(), 4'000);
+}
+
+// A statement that piles up function calls is refused before it runs; one
+// within the bound runs.
+TEST_F(ReportRoutesTest, AStatementWithTooManyFunctionCallsIsRefused) {
+  const auto calls = [](int count) {
+    std::string sql = "SELECT ";
+    for (int i = 0; i < count; ++i) sql += std::string(i ? " || " : "") + "upper('a')";
+    return json::dump(Json{{"q", sql + " AS u"}}).toUtf8();
+  };
+  const Json within = report("/getReport", calls(64)).json();
+  ASSERT_TRUE(within.is_array()) << within.dump();
+  EXPECT_EQ(json::text(within[0], "u"), QString(64, QLatin1Char('A')));
+  const Json refused = report("/getReport", calls(65)).json();
+  EXPECT_EQ(refused["error"], "400");
+  EXPECT_NE(json::text(refused, "message").indexOf(QLatin1String("more than 64 functions")), -1)
+      << refused.dump();
+}
+
+// A report's values stay within the client's value limit, however they are
+// made; a pull of a table hands on a stored value longer than it.
+TEST_F(ReportRoutesTest, AReportsValuesStayWithinTheLimitAndAPullTakesTheStoredOnes) {
+  const std::string stored(100'000, 's');
+  insert(QStringLiteral("s_clients"), Json::array({Json{{"id", "c-long"}, {"name", stored}}}));
+  for (const char* made :
+       {"SELECT length(printf('%.*c', 70000, 'a')) AS n", "SELECT length(zeroblob(70000)) AS n",
+        "SELECT length(name) AS n FROM s_clients WHERE id = 'c-long'"}) {
+    SCOPED_TRACE(made);
+    const Json answer = report("/getReport", json::dump(Json{{"q", made}}).toUtf8()).json();
+    EXPECT_FALSE(answer.is_array() && !answer.empty() && json::text(answer[0], "n") == QLatin1String("70000"))
+        << answer.dump();
+    EXPECT_FALSE(answer.dump().find("100000") != std::string::npos) << answer.dump();
+  }
+  EXPECT_EQ(report("/getReport", R"({"q":"SELECT length(printf('%.*c', 60000, 'a')) AS n"})").body,
+            R"([{"n":"60000"}])");
+  const Json pulled =
+      post(QStringLiteral("/get"), Json{{"table", "s_clients"}, {"condition", "id = 'c-long'"}}).json();
+  ASSERT_EQ(pulled["data"].size(), 1u) << pulled.dump().substr(0, 300);
+  EXPECT_EQ(json::text(pulled["data"][0], "name").size(), 100'000);
+}
+
+// A report's body holds queries, never data: one over its bound is refused
+// before it is sent; big bodies pipelined on several connections are
+// decoded off the event loop, and the status answers while they are.
+TEST_F(ReportRoutesTest, ReportBodiesAreBoundedAndDecodedOffTheEventLoop) {
+  const auto head = [this](qint64 length) {
+    return "POST /api/v1.9/getReport HTTP/1.1\r\nHost: a\r\nAuthorization: " + bearer() +
+           "\r\nContent-Type: application/json\r\nContent-Length: " + QByteArray::number(length) + "\r\n\r\n";
+  };
+  QTcpSocket over;
+  over.connectToHost(QHostAddress::LocalHost, httpPort());
+  ASSERT_TRUE(over.waitForConnected(5000));
+  over.write(head(300 * 1024));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return over.bytesAvailable() > 0; }, 5000));
+  EXPECT_TRUE(over.readAll().startsWith("HTTP/1.1 413 "));
+
+  // Words the filter looks for are searched through all of each body.
+  QByteArray padding;
+  while (padding.size() < 240 * 1024) padding += "selected tables were counted ";
+  const QByteArray body = R"({"a":"SELECT 1 AS one","b":")" + padding + R"("})";
+  QByteArray pipelined;
+  constexpr int kEach = 8;
+  for (int i = 0; i < kEach; ++i) pipelined += head(body.size()) + body;
+  std::vector<std::unique_ptr<QTcpSocket>> peers;
+  for (int c = 0; c < 8; ++c) {
+    peers.push_back(std::make_unique<QTcpSocket>());
+    peers.back()->connectToHost(QHostAddress::LocalHost, httpPort());
+    ASSERT_TRUE(peers.back()->waitForConnected(5000));
+    peers.back()->write(pipelined);
+  }
+  QElapsedTimer clock;
+  clock.start();
+  const Answer status = call("GET", QStringLiteral("/api/v1.9/getStatus"), {}, {});
+  const qint64 statusMs = clock.elapsed();
+  EXPECT_EQ(status.body, R"({"dbtype":"sqlite"})");
+  std::vector<QByteArray> replies(peers.size());
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        int answered = 0;
+        for (size_t c = 0; c < peers.size(); ++c) {
+          replies[c] += peers[c]->readAll();
+          answered += static_cast<int>(replies[c].count(R"([{"one":"1"}])"));
+        }
+        return answered == kEach * static_cast<int>(peers.size());
+      },
+      20'000));
+  // The status waits for none of the bodies to be decoded: it is answered
+  // in a small part of the time they take, however fast the machine is.
+  EXPECT_LT(statusMs * 8, clock.elapsed()) << statusMs << " ms of " << clock.elapsed();
 }
 
 // The limits of one statement hold for the whole answer of several.

@@ -37,31 +37,30 @@ void require(qint64 bytes, qint64 limit) {
   if (bytes > limit) refuse();
 }
 
+QCoro::Task<> offLoop(std::function<void()> work) {
+  auto promise = std::make_shared<QPromise<std::exception_ptr>>();
+  QFuture<std::exception_ptr> future = promise->future();
+  promise->start();
+  QThreadPool::globalInstance()->start([promise, work = std::move(work)]() {
+    std::exception_ptr error;
+    try {
+      work();
+    } catch (...) {
+      error = std::current_exception();
+    }
+    promise->addResult(error);
+    promise->finish();
+  });
+  const std::exception_ptr error = co_await future;
+  if (error) std::rethrow_exception(error);
+}
+
 QCoro::Task<LocalServerReply> built(std::function<Json()> build, bool large, qint64 limit) {
   LocalServerReply reply;
   if (!large) {
     reply = LocalServerReply::json(build());
   } else {
-    struct Outcome {
-      LocalServerReply reply;
-      std::exception_ptr error;
-    };
-    auto promise = std::make_shared<QPromise<std::shared_ptr<Outcome>>>();
-    QFuture<std::shared_ptr<Outcome>> future = promise->future();
-    promise->start();
-    QThreadPool::globalInstance()->start([promise, build = std::move(build)]() {
-      auto outcome = std::make_shared<Outcome>();
-      try {
-        outcome->reply = LocalServerReply::json(build());
-      } catch (...) {
-        outcome->error = std::current_exception();
-      }
-      promise->addResult(std::move(outcome));
-      promise->finish();
-    });
-    const std::shared_ptr<Outcome> outcome = co_await future;
-    if (outcome->error) std::rethrow_exception(outcome->error);
-    reply = std::move(outcome->reply);
+    co_await offLoop([&reply, &build]() { reply = LocalServerReply::json(build()); });
   }
   require(reply.body.size(), limit);
   co_return reply;

@@ -31,4 +31,8 @@ void require(qint64 bytes, qint64 limit);
 // require() refuses it. `build` must touch nothing the event loop uses.
 QCoro::Task<LocalServerReply> built(std::function<Json()> build, bool large, qint64 limit);
 
+// Runs `work` on a worker thread and rethrows what it throws. `work` must
+// touch nothing the event loop uses.
+QCoro::Task<> offLoop(std::function<void()> work);
+
 }  // namespace AnswerLimits

@@ -32,6 +32,7 @@
 #include "core/json/json.h"
 #include "core/json/json_text_writer.h"
 #include "data/db/sqlite_row_reader.h"
+#include "server/core/client_sql_patterns.h"
 #include "server/core/core_server_functions.h"
 #include "server/core/secret_columns.h"
 
@@ -39,15 +40,20 @@ namespace {
 
 const QString kClientSqlOperation = QStringLiteral("rawQuery");
 // Reads of different clients run side by side, each on a connection of its
-// own: a long report does not hold a table read behind it.
+// own. The pulls of tables run on threads of their own, so that however many
+// reports run, a client terminal's table reads never wait behind them.
 constexpr int kClientSqlThreads = 4;
+constexpr int kClientSqlTableThreads = 4;
 // SQLite calls the time check after this many virtual machine steps.
 constexpr int kClientSqlProgressSteps = 1000;
 // What one value, a LIKE or GLOB pattern, an expression's depth and a
 // compound select may be in a client's statement: far below what a whole
-// answer may hold, so that no single function call runs long.
+// answer may hold, so that no single function call runs long. A pull of a
+// table and the server's own reads take the stored values as they are, up
+// to the larger bound; the other statements of a client are held to the
+// value limit of ClientSqlLimits.
 constexpr int kClientSqlMaxValueBytes = 4 * 1024 * 1024;
-constexpr int kClientSqlMaxPatternBytes = 1000;
+constexpr int kClientSqlMaxPatternBytes = 256;
 constexpr int kClientSqlMaxExpressionDepth = 100;
 constexpr int kClientSqlMaxCompoundSelect = 50;
 
@@ -55,9 +61,18 @@ constexpr int kClientSqlMaxCompoundSelect = 50;
   throw LocalException(message, kClientSqlOperation);
 }
 
-// What a statement may read: the authorizer's context.
-const bool kClientSqlPullReads = true;
-const bool kClientSqlOtherReads = false;
+// What the statement being prepared on this thread may read, and the
+// functions it calls so far: the authorizer's context. A connection runs one
+// statement at a time, on the thread that prepares and steps it.
+struct ClientSqlAuthority {
+  bool pull = false;
+  // Counted while the statement is prepared; a statement prepared again
+  // after a schema change was counted already.
+  bool counting = false;
+  int functions = 0;
+  int maxFunctions = 0;
+};
+thread_local ClientSqlAuthority tClientSqlAuthority;
 
 // The functions a client's statement may call: SQLite's own core, date,
 // aggregate, window, math and JSON functions, none of which reaches outside
@@ -90,8 +105,8 @@ bool clientSqlPlainFunction(const char* name) {
                      [name](const char* plain) { return sqlite3_stricmp(name, plain) == 0; });
 }
 
-int clientSqlAuthorize(void*, int action, const char* first, const char* second, const char*,
-                       const char*) {
+int clientSqlAuthorize(void*, int action, const char* first, const char* second, const char*, const char*) {
+  ClientSqlAuthority& authority = tClientSqlAuthority;
   switch (action) {
     case SQLITE_SELECT:
     case SQLITE_RECURSIVE:
@@ -99,7 +114,11 @@ int clientSqlAuthorize(void*, int action, const char* first, const char* second,
     case SQLITE_READ:
       return SecretColumns::isSecret(first, second) ? SQLITE_IGNORE : SQLITE_OK;
     case SQLITE_FUNCTION:
-      return clientSqlPlainFunction(second) ? SQLITE_OK : SQLITE_DENY;
+      if (!clientSqlPlainFunction(second)) return SQLITE_DENY;
+      // Each call may take a value of the length limit; a statement that
+      // piles up calls in one row is refused before it runs.
+      if (authority.counting && ++authority.functions > authority.maxFunctions) return SQLITE_DENY;
+      return SQLITE_OK;
     default:
       return SQLITE_DENY;
   }
@@ -141,6 +160,15 @@ struct ClientSqlDeadline {
   std::chrono::steady_clock::time_point at;
   bool passed = false;
 };
+
+// The deadline of the statement that runs on this thread, for the functions
+// that look at it as they go.
+thread_local const ClientSqlDeadline* tClientSqlDeadline = nullptr;
+
+bool clientSqlDeadlinePassed() {
+  const ClientSqlDeadline* deadline = tClientSqlDeadline;
+  return deadline && std::chrono::steady_clock::now() >= deadline->at;
+}
 
 int clientSqlProgress(void* context) {
   auto* deadline = static_cast<ClientSqlDeadline*>(context);
@@ -289,6 +317,14 @@ void clientSqlClose(ClientSqlConnection& connection) {
   connection.db = nullptr;
 }
 
+// The length of one value in a statement: the stored values as they are for
+// a pull or a read of the server's own, the client's limit for the others.
+int clientSqlValueLimit(const ClientSqlLimits& limits, bool storedValues) {
+  const qint64 bound = std::min<qint64>(limits.maxBytes, kClientSqlMaxValueBytes);
+  return static_cast<int>(
+      std::clamp<qint64>(storedValues ? bound : std::min(bound, limits.maxValueBytes), 1, INT_MAX));
+}
+
 ClientSqlConnection clientSqlOpen(const QString& path, const ClientSqlLimits& limits) {
   ClientSqlConnection connection;
   const int rc = sqlite3_open_v2(path.toUtf8().constData(), &connection.db,
@@ -304,10 +340,8 @@ ClientSqlConnection clientSqlOpen(const QString& path, const ClientSqlLimits& li
   sqlite3_busy_timeout(connection.db, 0);
   sqlite3_db_config(connection.db, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
   sqlite3_db_config(connection.db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
-  sqlite3_set_authorizer(connection.db, &clientSqlAuthorize, const_cast<bool*>(&kClientSqlOtherReads));
-  const qint64 length =
-      std::clamp<qint64>(std::min<qint64>(limits.maxBytes, kClientSqlMaxValueBytes), 1, INT_MAX);
-  sqlite3_limit(connection.db, SQLITE_LIMIT_LENGTH, static_cast<int>(length));
+  sqlite3_set_authorizer(connection.db, &clientSqlAuthorize, nullptr);
+  sqlite3_limit(connection.db, SQLITE_LIMIT_LENGTH, clientSqlValueLimit(limits, true));
   sqlite3_limit(connection.db, SQLITE_LIMIT_LIKE_PATTERN_LENGTH, kClientSqlMaxPatternBytes);
   sqlite3_limit(connection.db, SQLITE_LIMIT_EXPR_DEPTH, kClientSqlMaxExpressionDepth);
   sqlite3_limit(connection.db, SQLITE_LIMIT_COMPOUND_SELECT, kClientSqlMaxCompoundSelect);
@@ -316,18 +350,24 @@ ClientSqlConnection clientSqlOpen(const QString& path, const ClientSqlLimits& li
                              nullptr);
   sqlite3_create_function_v2(connection.db, "replace", 3, flags, nullptr, &clientSqlReplace, nullptr, nullptr,
                              nullptr);
+  ClientSqlPatterns::install(connection.db, &clientSqlDeadlinePassed);
   connection.path = path;
   connection.file = clientSqlFileIdentity(path);
   return connection;
 }
 
-QThreadPool& clientSqlThreads() {
+QThreadPool& clientSqlThreads(bool tables) {
   static QThreadPool* const pool = [] {
     auto* threads = new QThreadPool;
     threads->setMaxThreadCount(kClientSqlThreads);
     return threads;
   }();
-  return *pool;
+  static QThreadPool* const tablePool = [] {
+    auto* threads = new QThreadPool;
+    threads->setMaxThreadCount(kClientSqlTableThreads);
+    return threads;
+  }();
+  return tables ? *tablePool : *pool;
 }
 
 // The time limit of the statement that runs on a connection: checked
@@ -338,8 +378,10 @@ struct ClientSqlTimeLimit {
         deadline{std::chrono::steady_clock::now() + std::chrono::milliseconds(limits.timeLimitMs)} {
     sqlite3_progress_handler(db, kClientSqlProgressSteps, &clientSqlProgress, &deadline);
     watched = clientSqlWatchdog().watch(db, deadline.at);
+    tClientSqlDeadline = &deadline;
   }
   ~ClientSqlTimeLimit() {
+    tClientSqlDeadline = nullptr;
     clientSqlWatchdog().forget(watched);
     sqlite3_progress_handler(db, 0, nullptr, nullptr);
   }
@@ -352,13 +394,29 @@ struct ClientSqlTimeLimit {
   quint64 watched = 0;
 };
 
+// What a statement is: a pull of a table (hashes read, stored values of any
+// length), a read of the server's own (stored values of any length), or
+// another statement of a client (values within the client's limit).
+enum class ClientSqlKind { pull, own, client };
+
 // The one reading statement of the text, its arguments bound, read through
-// the authorizer as `pull` says.
-ClientSqlStatement clientSqlReading(sqlite3* db, const QByteArray& text, const Json& args, bool pull) {
-  sqlite3_set_authorizer(db, &clientSqlAuthorize,
-                         const_cast<bool*>(pull ? &kClientSqlPullReads : &kClientSqlOtherReads));
+// the authorizer as `kind` says.
+ClientSqlStatement clientSqlReading(sqlite3* db, const QByteArray& text, const Json& args, ClientSqlKind kind,
+                                    const ClientSqlLimits& limits) {
+  sqlite3_limit(db, SQLITE_LIMIT_LENGTH, clientSqlValueLimit(limits, kind != ClientSqlKind::client));
+  ClientSqlAuthority& authority = tClientSqlAuthority;
+  authority = {kind == ClientSqlKind::pull, true, 0, std::max(1, limits.maxFunctionCalls)};
   const char* tail = nullptr;
-  ClientSqlStatement stmt = clientSqlPrepare(db, text, &tail);
+  ClientSqlStatement stmt;
+  try {
+    stmt = clientSqlPrepare(db, text, &tail);
+  } catch (const LocalException&) {
+    authority.counting = false;
+    if (authority.functions > authority.maxFunctions)
+      clientSqlFail(QStringLiteral("the query calls more than %1 functions").arg(authority.maxFunctions));
+    throw;
+  }
+  authority.counting = false;
   if (!clientSqlOnlySpaceOrSemicolons(tail) || !sqlite3_stmt_readonly(stmt.get())) {
     clientSqlFail(QStringLiteral("only one reading statement is allowed"));
   }
@@ -370,7 +428,7 @@ ClientSqlStatement clientSqlReading(sqlite3* db, const QByteArray& text, const J
 // One reading statement of the server's own, each row handed on as it is stepped.
 void clientSqlStep(sqlite3* db, const QByteArray& text, const Json& args, const ClientSqlLimits& limits,
                    const std::function<void(const LocalRowView&)>& each) {
-  const ClientSqlStatement stmt = clientSqlReading(db, text, args, false);
+  const ClientSqlStatement stmt = clientSqlReading(db, text, args, ClientSqlKind::own, limits);
   const ClientSqlTimeLimit timed(db, limits);
   const LocalRowView row(stmt.get());
   int rc = SQLITE_OK;
@@ -383,7 +441,8 @@ void clientSqlStep(sqlite3* db, const QByteArray& text, const Json& args, const 
 
 Rows clientSqlRun(sqlite3* db, const QByteArray& text, const Json& args, const ClientSqlLimits& limits,
                   bool pull) {
-  const ClientSqlStatement stmt = clientSqlReading(db, text, args, pull);
+  const ClientSqlStatement stmt =
+      clientSqlReading(db, text, args, pull ? ClientSqlKind::pull : ClientSqlKind::client, limits);
   const ClientSqlTimeLimit timed(db, limits);
 
   qint64 rows = 0;
@@ -415,7 +474,8 @@ Rows clientSqlRun(sqlite3* db, const QByteArray& text, const Json& args, const C
 // does. Stops with `tooLarge` once the text passes `maxText`.
 ClientSqlText clientSqlRunAsText(sqlite3* db, const QByteArray& text, const Json& args,
                                  const ClientSqlLimits& limits, bool pull, qint64 maxText) {
-  const ClientSqlStatement stmt = clientSqlReading(db, text, args, pull);
+  const ClientSqlStatement stmt =
+      clientSqlReading(db, text, args, pull ? ClientSqlKind::pull : ClientSqlKind::client, limits);
   const ClientSqlTimeLimit timed(db, limits);
   sqlite3_stmt* row = stmt.get();
 
@@ -554,7 +614,7 @@ struct ClientSqlReader::Connections {
   void giveBack(ClientSqlConnection connection) {
     {
       QMutexLocker lock(&mutex);
-      if (static_cast<int>(idle.size()) < kClientSqlThreads + 1) {
+      if (static_cast<int>(idle.size()) < kClientSqlThreads + kClientSqlTableThreads + 1) {
         idle.push_back(connection);
         return;
       }
@@ -668,14 +728,14 @@ ClientSqlPlace::~ClientSqlPlace() {
   if (--found.value() <= 0) connections_->pendingByCaller.erase(found);
 }
 
-QCoro::Task<> ClientSqlReader::onWorker(QString caller,
+QCoro::Task<> ClientSqlReader::onWorker(QString caller, bool tables,
                                         std::function<void(sqlite3*, const ClientSqlLimits&)> work) {
   const QString path = currentPath();
   const ClientSqlPlace place(connections_, std::move(caller));
   auto promise = std::make_shared<QPromise<std::exception_ptr>>();
   QFuture<std::exception_ptr> future = promise->future();
   promise->start();
-  clientSqlThreads().start([promise, connections = connections_, path, work = std::move(work)]() {
+  clientSqlThreads(tables).start([promise, connections = connections_, path, work = std::move(work)]() {
     std::exception_ptr error;
     ++connections->running;
     try {
@@ -696,29 +756,32 @@ QCoro::Task<> ClientSqlReader::onWorker(QString caller,
 QCoro::Task<Rows> ClientSqlReader::read(QString sql, Json args, QString caller, bool pull) {
   // Filled on the worker thread; the read awaits it.
   auto rows = std::make_shared<Rows>();
-  co_await onWorker(std::move(caller), [rows, text = sql.toUtf8(), args = std::move(args), pull](
-                                           sqlite3* db, const ClientSqlLimits& limits) {
-    *rows = clientSqlRun(db, text, args, limits, pull);
-  });
+  co_await onWorker(
+      std::move(caller), pull,
+      [rows, text = sql.toUtf8(), args = std::move(args), pull](sqlite3* db, const ClientSqlLimits& limits) {
+        *rows = clientSqlRun(db, text, args, limits, pull);
+      });
   co_return std::move(*rows);
 }
 
 QCoro::Task<ClientSqlText> ClientSqlReader::readAsText(QString sql, Json args, QString caller, bool pull,
                                                        qint64 maxText) {
   auto answer = std::make_shared<ClientSqlText>();
-  co_await onWorker(std::move(caller), [answer, text = sql.toUtf8(), args = std::move(args), pull, maxText](
-                                           sqlite3* db, const ClientSqlLimits& limits) {
-    *answer = clientSqlRunAsText(db, text, args, limits, pull, maxText);
-  });
+  co_await onWorker(std::move(caller), pull,
+                    [answer, text = sql.toUtf8(), args = std::move(args), pull, maxText](
+                        sqlite3* db, const ClientSqlLimits& limits) {
+                      *answer = clientSqlRunAsText(db, text, args, limits, pull, maxText);
+                    });
   co_return std::move(*answer);
 }
 
 QCoro::Task<> ClientSqlReader::session(std::function<void(const LocalDB::RowStepper&)> work, QString caller) {
-  co_await onWorker(std::move(caller), [work = std::move(work)](sqlite3* db, const ClientSqlLimits& limits) {
-    const LocalDB::RowStepper step = [db, &limits](const QString& sql, const Json& args,
-                                                   const std::function<void(const LocalRowView&)>& each) {
-      clientSqlStep(db, sql.toUtf8(), args, limits, each);
-    };
-    work(step);
-  });
+  co_await onWorker(
+      std::move(caller), false, [work = std::move(work)](sqlite3* db, const ClientSqlLimits& limits) {
+        const LocalDB::RowStepper step = [db, &limits](const QString& sql, const Json& args,
+                                                       const std::function<void(const LocalRowView&)>& each) {
+          clientSqlStep(db, sql.toUtf8(), args, limits, each);
+        };
+        work(step);
+      });
 }

@@ -21,10 +21,17 @@ struct sqlite3;
 // queues the others out. One terminal reads several lists at once on one
 // change (its floor twice, the open orders and their counts, the kitchen):
 // the venue's server terminal, a client of its own server, among them.
+//
+// Within a statement, what one value may be (a stored value too) unless the
+// statement is a pull of a table or a read of the server's own, and how
+// many function calls it may hold: each call costs up to a value's length,
+// and calls in one row run between two checks of the time limit.
 struct ClientSqlLimits {
   int timeLimitMs = 5'000;
   qint64 maxRows = 200'000;
   qint64 maxBytes = 64LL * 1024 * 1024;
+  qint64 maxValueBytes = 64LL * 1024;
+  int maxFunctionCalls = 64;
   int maxPending = 32;
   int maxPendingPerCaller = 8;
 };
@@ -46,7 +53,10 @@ struct ClientSqlText {
 // control, schema change, extension loading and any function outside the
 // list is refused when the statement is prepared, and tokens and hashes
 // read as null (see read). Only one statement runs per call: text after the
-// first statement is refused too.
+// first statement is refused too. The functions whose cost grows with their
+// texts (instr, replace, like, glob) are the reader's own, in linear or
+// product time, and like and glob stop at the time limit as they go. The
+// pulls of tables run on worker threads of their own, beside the reports.
 // Every statement is finalized, however its reading ends, so that a failed
 // read never keeps a lock on the file.
 class ClientSqlReader {
@@ -103,7 +113,9 @@ class ClientSqlReader {
   QString currentPath() const;
   // Runs `work` on a worker thread with a connection taken for it, holding
   // a place among the pending reads of `caller`; rethrows what it throws.
-  QCoro::Task<> onWorker(QString caller, std::function<void(sqlite3*, const ClientSqlLimits&)> work);
+  // The pulls of tables (`tables`) run on threads of their own.
+  QCoro::Task<> onWorker(QString caller, bool tables,
+                         std::function<void(sqlite3*, const ClientSqlLimits&)> work);
 
   std::function<QString()> databasePath_;
   // Shared with the reads on the worker threads, which may outlive the reader.

@@ -47,10 +47,11 @@ QCoro::Task<LocalServerReply> GetHandler::handle(const LocalServerServices& serv
       co_await services.reader->readAsText(sql, Json::array(), request.bearerToken(), true, answerLimit);
   if (rows.tooLarge) AnswerLimits::refuse();
 
-  // The pages are those of the rows the condition selects.
+  // The pages are those of the rows the condition selects, counted as a
+  // part of the pull: beside it, never behind the reports of other clients.
   const QString countSql = QStringLiteral("select count() as \"count\" from ") +
                            CoreServerFunctions::quoted(table) + where;
-  const Rows counted = co_await services.reader->read(countSql, Json::array(), request.bearerToken());
+  const Rows counted = co_await services.reader->read(countSql, Json::array(), request.bearerToken(), true);
   const qint64 count = counted.empty() ? 0 : counted.front().value("count", 0);
   qint64 lastPage = 0;
   if (limit && *limit != 0) lastPage = static_cast<qint64>(std::ceil(static_cast<double>(count) / *limit));

@@ -44,6 +44,14 @@ Json reportBody(const LocalServerRequest& request, bool single) {
   return body;
 }
 
+// The report body as reportBody() makes it, decoded and filtered on a
+// worker thread: a large body does not hold the event loop.
+QCoro::Task<Json> parsedReportBody(const LocalServerRequest& request, bool single) {
+  Json body;
+  co_await AnswerLimits::offLoop([&body, &request, single]() { body = reportBody(request, single); });
+  co_return body;
+}
+
 // What the statements of one answer may still add, together: the limits of
 // one statement apply to the whole answer.
 struct ReportBudget {
@@ -84,7 +92,7 @@ Json reportList(Rows rows) {
 
 QCoro::Task<LocalServerReply> GetReportHandler::handle(const LocalServerServices& services,
                                                        LocalServerRequest request) {
-  const Json body = reportBody(request, true);
+  const Json body = co_await parsedReportBody(request, true);
   if (body.empty()) throw std::invalid_argument("the body holds no report query");
   ReportBudget budget = wholeAnswer(services);
   Rows rows = co_await reportRows(services, body.begin().value(), request.bearerToken(), budget);
@@ -96,7 +104,7 @@ QCoro::Task<LocalServerReply> GetReportHandler::handle(const LocalServerServices
 
 QCoro::Task<LocalServerReply> GetReportsHandler::handle(const LocalServerServices& services,
                                                         LocalServerRequest request) {
-  const Json body = reportBody(request, false);
+  const Json body = co_await parsedReportBody(request, false);
   if (body.empty()) co_return LocalServerReply::json(Json::array());
   ReportBudget budget = wholeAnswer(services);
   std::vector<std::pair<std::string, Rows>> named;
