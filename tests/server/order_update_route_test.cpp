@@ -18,8 +18,8 @@ class OrderUpdateRouteTest : public OrderTablesFixture {
   void SetUp() override {
     OrderTablesFixture::SetUp();
     const Json stored = Json::parse(R"({
-      "d_order": {"id":"o1","changeid":"s1","name":"Table 4"},
-      "t_order": [{"id":"l1","itemid":"i1","quantity":"1",
+      "d_order": {"id":"o1","changeid":"s1","name":"Table 4","totalsum":"5"},
+      "t_order": [{"id":"l1","itemid":"i1","quantity":"1","price":"5","sum":"5","salesum":"5",
                    "t_order_tax":[{"id":"t1","tax_amount":"1"}],
                    "t_order_cookingtime":[{"id":"c1","cooking_status":"0","dt":"2025-03-02 09:00:00"}]}],
       "t_order_price_type": [{"id":"p1","sum":5}],
@@ -36,9 +36,9 @@ class OrderUpdateRouteTest : public OrderTablesFixture {
 TEST_F(OrderUpdateRouteTest, RowsAreMergedByIdAndMarkedForTheUploadByKind) {
   auto listener = connectPushClient();
   const Json change = Json::parse(R"({
-    "d_order": {"id":"o1","name":"Moved","idlink":"123","client_side":true},
+    "d_order": {"id":"o1","name":"Moved","idlink":"123","client_side":true,"totalsum":"15.5"},
     "t_order": [
-      {"id":"l1","quantity":"3","idlink":"9","client_side":1,
+      {"id":"l1","quantity":"3","sum":"15","salesum":"15","idlink":"9","client_side":1,
        "t_order_tax":[{"id":"t1","tax_amount":"9"},{"id":"t2","tax_amount":"2"}],
        "t_order_cookingtime":[{"id":"c1","cooking_status":"2"}],
        "t_order_discount":[{"id":"dz","discount_amount":4}]},
@@ -101,6 +101,50 @@ TEST_F(OrderUpdateRouteTest, RowsAreMergedByIdAndMarkedForTheUploadByKind) {
   exec(QStringLiteral("UPDATE d_order SET idlink = '777' WHERE id = 'o1'"));
   put(QStringLiteral("/updateOrder"), Json::parse(R"({"d_order":{"id":"o1","idlink":"0"}})"));
   EXPECT_EQ(text("d_order", "o1", "idlink"), QStringLiteral("-1"));
+}
+
+// Every row an order route writes carries the time of the write as its
+// version; a terminal that names the version it read is refused once
+// another one wrote the order since.
+TEST_F(OrderUpdateRouteTest, EveryOrderWriteStampsItsVersionAndAChangeToAnOlderOneIsRefused) {
+  const QString added = text("d_order", "o1", "dtedit");
+  ASSERT_FALSE(added.isEmpty());
+  const std::pair<const char*, const char*> rows[] = {{"t_order", "l1"},          {"t_order_tax", "t1"},
+                                                      {"t_order_cookingtime", "c1"}, {"t_order_price_type", "p1"},
+                                                      {"r_table_details", "a1"},  {"t_order_discount", "dc1"},
+                                                      {"s_stop_list", "st1"},     {"t_order_tax", "tx9"}};
+  for (const auto& [table, id] : rows) {
+    SCOPED_TRACE(table);
+    EXPECT_EQ(text(table, id, "dtedit"), added);
+  }
+  clock->setNow(QDateTime::fromString(added, QStringLiteral("yyyy-MM-dd HH:mm:ss")).addSecs(60));
+  const auto change = [&](const char* name, const QString& version) {
+    Json header = Json{{"id", "o1"}, {"name", name}};
+    if (!version.isNull()) header["dtedit"] = json::utf8(version);
+    return put(QStringLiteral("/updateOrder"), Json{{"d_order", header}}).json();
+  };
+  EXPECT_EQ(change("Moved", added)["message"], "success");
+  const QString changed = text("d_order", "o1", "dtedit");
+  EXPECT_GT(changed, added);
+  // A terminal that still holds the first version.
+  EXPECT_EQ(change("Stale", added)["message"], "Bad Request d_order o1 changed since it was read");
+  EXPECT_EQ(post(QStringLiteral("/addOrder"), Json::parse(R"({"d_order":{"id":"o1","name":"Stale","dtedit":")" +
+                                                          json::utf8(added) + R"("}})"))
+                .json()["message"],
+            "Bad Request d_order o1 changed since it was read");
+  EXPECT_EQ(text("d_order", "o1", "name"), QStringLiteral("Moved"));
+  // A line the add route wrote is versioned for the table route too.
+  clock->setNow(QDateTime::fromString(added, QStringLiteral("yyyy-MM-dd HH:mm:ss")).addSecs(120));
+  EXPECT_EQ(put(QStringLiteral("/updateOrder"), Json::parse(R"({"d_order":{"id":"o1"},"t_order":[{"id":"l1","note":"now"}]})"))
+                .json()["message"],
+            "success");
+  const Json stale = send("PUT", QStringLiteral("/update"),
+                          Json{{"table", "t_order"}, {"data", Json{{"id", "l1"}, {"note", "old"}, {"dtedit", json::utf8(added)}}}})
+                         .json();
+  EXPECT_EQ(stale["error"], "400") << stale.dump();
+  EXPECT_EQ(text("t_order", "l1", "note"), QStringLiteral("now"));
+  // The current version goes through.
+  EXPECT_EQ(change("Current", text("d_order", "o1", "dtedit"))["message"], "success");
 }
 
 TEST_F(OrderUpdateRouteTest, AnUpdateThatCannotBeWrittenWholeChangesNothing) {

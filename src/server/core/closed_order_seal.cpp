@@ -24,6 +24,12 @@ bool sealFree(const QString& table, const QString& column) {
   return table == kSealHeaders && column == QLatin1String("note");
 }
 
+// What the kitchen marks on a line of a paid order: cooked. (The print
+// mark is free to everyone.)
+bool kitchenFree(const QString& table, const QString& column) {
+  return table == kSealLines && column == QLatin1String("coocked");
+}
+
 QString sealText(const Json& value) {
   return value.is_null() ? QString() : json::textForm(value);
 }
@@ -130,7 +136,7 @@ void ClosedOrderSeal::checkChange(LocalTransaction& txn, const QString& table, c
   if (allowedOnClosed(name)) return;
   for (auto it = values.begin(); it != values.end(); ++it) {
     const QString key = json::qs(it.key());
-    if (sealFree(name, key) || !stored.contains(it.key())) continue;
+    if (sealFree(name, key) || (grant.kitchen && kitchenFree(name, key)) || !stored.contains(it.key())) continue;
     if (!sealSame(name, key, *it, stored[it.key()]))
       refuse(BadResponseType::badRequest, QStringLiteral("no right to change the closed order ") + orderId);
   }

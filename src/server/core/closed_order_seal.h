@@ -13,9 +13,10 @@
 // What the caller's rights let one write request change of orders that are
 // closed: their header, lines, taxes, cooking times, discounts and audit
 // rows with the reopen right, their payments with the refund or the void
-// right, and their cooking times alone as the kitchen (a workplace's token,
-// which kitchen displays and order boards sign in with, or an employee with
-// the kitchen display's right): a paid order is still cooked and served.
+// right, and their cooking times and their lines' cooked marks alone as the
+// kitchen (a workplace's token, which kitchen displays and order boards sign
+// in with, or an employee with the kitchen display's right): a paid order is
+// still cooked and served.
 struct ClosedOrderGrant {
   bool reopen = false;
   bool payments = false;
