@@ -147,6 +147,45 @@ TEST_F(OrderUpdateRouteTest, EveryOrderWriteStampsItsVersionAndAChangeToAnOlderO
   EXPECT_EQ(change("Current", text("d_order", "o1", "dtedit"))["message"], "success");
 }
 
+// A row the server holds changes only in what a write sends, by either
+// route and for every kind of row.
+TEST_F(OrderUpdateRouteTest, AWriteOfAHeldRowKeepsWhatItLeavesOut) {
+  struct Case {
+    const char* route;
+    const char* first;   // sets the value that must stay
+    const char* second;  // leaves it out
+    const char* table;
+    const char* id;
+    const char* key;
+    const char* value;
+  };
+  const Case cases[] = {
+      {"/addOrder", R"({"d_order":{"id":"o1"},"s_stop_list":[{"id":"st1","apid":"7"}]})",
+       R"({"d_order":{"id":"o1"},"s_stop_list":[{"id":"st1","mon":"1"}]})", "s_stop_list", "st1", "apid", "7"},
+      {"/updateOrder", R"({"d_order":{"id":"o1"},"t_order_tax":[{"id":"tx9","name":"VAT"}]})",
+       R"({"d_order":{"id":"o1"},"t_order_tax":[{"id":"tx9","dt":"2025-03-02 10:00:00"}]})", "t_order_tax", "tx9",
+       "name", "VAT"},
+      {"/updateOrder", R"({"d_order":{"id":"o1"},"t_order_discount":[{"id":"dc1","comment":"regular"}]})",
+       R"({"d_order":{"id":"o1"},"t_order_discount":[{"id":"dc1","dt":"2025-03-02 10:00:00"}]})",
+       "t_order_discount", "dc1", "comment", "regular"},
+      {"/addOrder", R"({"d_order":{"id":"o1"},"t_order_price_type":[{"id":"p1","note":"card"}]})",
+       R"({"d_order":{"id":"o1"},"t_order_price_type":[{"id":"p1","label":"x"}]})", "t_order_price_type", "p1",
+       "note", "card"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.route) + " " + c.table);
+    const QString route = QLatin1String(c.route);
+    const bool adds = route == QLatin1String("/addOrder");
+    const auto write = [&](const char* body) {
+      return (adds ? post(route, Json::parse(body)) : put(route, Json::parse(body))).json()["message"];
+    };
+    ASSERT_EQ(write(c.first), "success");
+    ASSERT_EQ(write(c.second), "success");
+    EXPECT_EQ(text(c.table, c.id, c.key), QString::fromLatin1(c.value));
+  }
+  EXPECT_EQ(text("s_stop_list", "st1", "menu_item_id"), QStringLiteral("i1"));
+}
+
 TEST_F(OrderUpdateRouteTest, AnUpdateThatCannotBeWrittenWholeChangesNothing) {
   struct Case {
     const char* name;
