@@ -170,4 +170,22 @@ TEST_F(OrderAmountsTest, AnUpdateKeepsTheOrderAddingUpAndAPaidOrderMayBeRefunded
             "success");
 }
 
+// The table routes close an order on the same terms.
+TEST_F(OrderAmountsTest, ATableRouteClosesOnlyAnOrderItsPaymentsCover) {
+  Json open = paidOrder("t1");
+  open["d_order"]["closed"] = "0";
+  open["t_order_price_type"] = Json::parse(R"([{"id":"t1-p1","sum":"0.01"}])");
+  ASSERT_EQ(add(open)["message"], "success");
+  const Json close = Json::parse(R"({"table":"d_order","data":{"id":"t1","closed":"1"}})");
+  const Json refused = send("PUT", QStringLiteral("/update"), close).json();
+  EXPECT_EQ(refused["message"], "Bad Request d_order t1: the payments 0.01 do not cover the total 19.80") << refused.dump();
+  EXPECT_EQ(json::text(row("d_order", "t1"), "closed"), QStringLiteral("0"));
+  ASSERT_EQ(send("PUT", QStringLiteral("/update"),
+                 Json::parse(R"({"table":"t_order_price_type","data":{"id":"t1-p1","sum":"19.80"}})"))
+                .json()["message"],
+            "success");
+  EXPECT_EQ(send("PUT", QStringLiteral("/update"), close).json()["message"], "success");
+  EXPECT_EQ(json::text(row("d_order", "t1"), "closed"), QStringLiteral("1"));
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include "core/json/json.h"
 #include "server/core/amount_columns.h"
 #include "server/core/core_server_functions.h"
+#include "server/core/order_amounts.h"
 
 namespace {
 
@@ -132,6 +133,7 @@ void ClosedOrderSeal::checkChange(LocalTransaction& txn, const QString& table, c
   }
   const QString orderId = orderOf(txn, name, stored);
   noteReferences(name, sealText(stored.value("id", Json())), values, orderId);
+  noteClose(name, stored, values);
   if (!closedAtStart(txn, orderId)) return;
   if (allowedOnClosed(name)) return;
   for (auto it = values.begin(); it != values.end(); ++it) {
@@ -165,6 +167,7 @@ void ClosedOrderSeal::checkInsert(LocalTransaction& txn, const QString& table, c
     }
   }
   if (name == kSealHeaders) {
+    noteClose(name, Json::object(), row);
     // A new order is open to the rest of the request that creates it.
     if (!id.isEmpty()) {
       closed_.insert(id, false);
@@ -199,6 +202,23 @@ void ClosedOrderSeal::noteReferences(const QString& table, const QString& rowId,
     if (found == values.end() || sealNoReference(*found)) continue;
     references_.push_back(
         Reference{table, rowId, reference.column, reference.target, sealText(*found), orderId});
+  }
+}
+
+void ClosedOrderSeal::noteClose(const QString& table, const Row& stored, const Row& values) {
+  if (table != kSealHeaders || !values.contains("closed")) return;
+  if (sealText(values["closed"]).trimmed() != QLatin1String("1")) return;
+  if (sealText(stored.value("closed", Json())).trimmed() == QLatin1String("1")) return;
+  const QString id = sealText(values.contains("id") ? values["id"] : stored.value("id", Json()));
+  if (!id.isEmpty()) closing_.insert(id);
+}
+
+void ClosedOrderSeal::checkCloses(LocalTransaction& txn) {
+  QSet<QString> closing;
+  closing.swap(closing_);
+  for (const QString& orderId : closing) {
+    if (const std::optional<QString> wrong = OrderAmounts::disagreement(txn, orderId, Json::object(), false))
+      refuse(BadResponseType::badRequest, *wrong);
   }
 }
 

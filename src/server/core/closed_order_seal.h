@@ -52,6 +52,9 @@ class ClosedOrderSeal {
   // After the request's last write, before its transaction ends: every
   // reference written names a row of the same order.
   void checkReferences(LocalTransaction& txn);
+  // After the request's last write: every order the request closed, by
+  // whichever route, adds up and is paid (OrderAmounts).
+  void checkCloses(LocalTransaction& txn);
 
  private:
   bool closedAtStart(LocalTransaction& txn, const QString& orderId);
@@ -73,6 +76,9 @@ class ClosedOrderSeal {
     QString targetId;
     QString orderId;
   };
+  void noteClose(const QString& table, const Row& stored, const Row& values);
+
+  QSet<QString> closing_;
   QHash<QString, bool> closed_;
   QSet<QString> existing_;
   std::vector<Reference> references_;

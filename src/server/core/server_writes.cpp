@@ -200,6 +200,7 @@ int customUpdate(LocalTransaction& txn, SocketNotice& notice, const QString& tab
 
 void finish(LocalTransaction& txn, SocketNotice& notice) {
   notice.seal.checkReferences(txn);
+  notice.seal.checkCloses(txn);
 }
 
 void throwIfRefused(const SocketNotice& notice) {
