@@ -21,13 +21,14 @@ class ClosedOrderRoutesTest : public OrderTablesFixture {
     OrderTablesFixture::SetUp();
     ASSERT_EQ(post(QStringLiteral("/addOrder"), Json::parse(R"({
       "d_order": {"id":"r1","guid":"g-r1","closed":"1","totalsum":"12.50","dtclose":"2025-03-02 10:00:00"},
-      "t_order": [{"id":"l1","quantity":"1","price":"10","sum":"10"},{"id":"l2","quantity":"1","price":"2.5","sum":"2.5"}],
+      "t_order": [{"id":"l1","quantity":"1","price":"10","sum":"10","salesum":"10"},
+                  {"id":"l2","quantity":"1","price":"2.5","sum":"2.5","salesum":"2.5"}],
       "t_order_price_type": [{"id":"p1","sum":"12.50"}]})"))
                   .json()["message"],
               "success");
     ASSERT_EQ(post(QStringLiteral("/addOrder"), Json::parse(R"({
       "d_order": {"id":"o2","guid":"g-o2","closed":"0","totalsum":"4"},
-      "t_order": [{"id":"m1","quantity":"1","price":"4","sum":"4"}]})"))
+      "t_order": [{"id":"m1","quantity":"1","price":"4","sum":"4","salesum":"4"}]})"))
                   .json()["message"],
               "success");
     exec(QStringLiteral("UPDATE d_order SET idlink = 'r1-uploaded' WHERE id = 'r1'"));
@@ -43,8 +44,11 @@ TEST_F(ClosedOrderRoutesTest, ChangingAPaidOrderNeedsTheRightForIt) {
     const char* right;  // the right that lets it through
   };
   const Case cases[] = {
-      {"reopen and reprice", R"({"d_order":{"id":"r1","closed":"0","totalsum":"1.00"}})", "pos.order.reopen"},
-      {"reprice a line", R"({"d_order":{"id":"r1"},"t_order":[{"id":"l1","price":"0.01","sum":"0.01"}]})",
+      {"reopen and reprice",
+       R"({"d_order":{"id":"r1","closed":"0","totalsum":"2.51"},"t_order":[{"id":"l1","price":"0.01","sum":"0.01","salesum":"0.01"}]})",
+       "pos.order.reopen"},
+      {"reprice a line",
+       R"({"d_order":{"id":"r1","totalsum":"2.51"},"t_order":[{"id":"l1","price":"0.01","sum":"0.01","salesum":"0.01"}]})",
        "pos.order.reopen"},
       {"a new payment", R"({"d_order":{"id":"r1"},"t_order_price_type":[{"id":"p9","sum":"-12.50"}]})",
        "pos.order.refund_payment"},
@@ -78,7 +82,7 @@ TEST_F(ClosedOrderRoutesTest, ChangingAPaidOrderNeedsTheRightForIt) {
     token = waiter;
     // Back to the paid order for the next case.
     exec(QStringLiteral("UPDATE d_order SET closed = '1', totalsum = '12.50' WHERE id = 'r1'"));
-    exec(QStringLiteral("UPDATE t_order SET price = '10', sum = '10' WHERE id = 'l1'"));
+    exec(QStringLiteral("UPDATE t_order SET price = '10', sum = '10', salesum = '10' WHERE id = 'l1'"));
     exec(QStringLiteral("DELETE FROM t_order_price_type WHERE id <> 'p1'"));
     exec(QStringLiteral("UPDATE t_order_price_type SET sum = '12.50' WHERE id = 'p1'"));
   }
@@ -177,7 +181,7 @@ TEST_F(ClosedOrderRoutesTest, AnAmountMustBeAFiniteNumberAndTheRefusalNamesItsCo
     EXPECT_NE(json::text(reply, "message").indexOf(QLatin1String(column)), -1) << reply.dump();
   }
   EXPECT_EQ(text("d_order", "o2", "totalsum"), QStringLiteral("4"));
-  EXPECT_EQ(update(R"({"d_order":{"id":"o2","totalsum":"4.5"}})")["message"], "success");
+  EXPECT_EQ(update(R"({"d_order":{"id":"o2","totalsum":"4.0"}})")["message"], "success");
 }
 
 }  // namespace
@@ -286,9 +290,9 @@ namespace {
 TEST_F(ClosedOrderRoutesTest, AReferenceToARowOfAnotherOrderOrOfNoneIsRefused) {
   const RouteWrite refused[] = {
       {"voids a line of another order", "PUT", "/updateOrder",
-       R"({"d_order":{"id":"o2"},"t_order":[{"id":"m3","refuse_id":"l1","quantity":"-1","price":"10"}]})"},
+       R"({"d_order":{"id":"o2","totalsum":"-6"},"t_order":[{"id":"m3","refuse_id":"l1","quantity":"-1","price":"10","sum":"-10","salesum":"-10"}]})"},
       {"voids a line that is nowhere", "POST", "/addOrder",
-       R"({"d_order":{"id":"o2"},"t_order":[{"id":"m3","refuse_id":"ghost","quantity":"-1","price":"4"}]})"},
+       R"({"d_order":{"id":"o2","totalsum":"0"},"t_order":[{"id":"m3","refuse_id":"ghost","quantity":"-1","price":"4","sum":"-4","salesum":"-4"}]})"},
       {"a tax of another order's line", "POST", "/create",
        R"({"table":"t_order_tax","data":{"id":"x1","d_order_id":"o2","t_order_id":"l1","tax_amount":"1"}})"},
       {"a discount of a line that is nowhere", "POST", "/create",
@@ -312,9 +316,9 @@ TEST_F(ClosedOrderRoutesTest, AReferenceToARowOfAnotherOrderOrOfNoneIsRefused) {
   EXPECT_NE(text("t_order", "m1", "refuse_id"), QStringLiteral("l2"));
 
   // Rows of the order itself, the voiding line sent before the line it voids.
-  const Json stored = update(R"({"d_order":{"id":"o2"},
-      "t_order":[{"id":"m5","refuse_id":"m4","quantity":"-1","price":"4"},
-                 {"id":"m4","quantity":"1","price":"4","t_order_tax":[{"id":"x2","tax_amount":"1"}]}],
+  const Json stored = update(R"({"d_order":{"id":"o2","totalsum":"5"},
+      "t_order":[{"id":"m5","refuse_id":"m4","quantity":"-1","price":"4","sum":"-4","salesum":"-4"},
+                 {"id":"m4","quantity":"1","price":"4","sum":"4","salesum":"4","t_order_tax":[{"id":"x2","tax_amount":"1"}]}],
       "t_order_price_type":[{"id":"q2","sum":"4"},{"id":"q3","parentid":"q2","sum":"-4"}],
       "t_order_tax":[{"id":"x3","t_order_id":"0","tax_amount":"1"}]})");
   EXPECT_EQ(stored["message"], "success") << stored.dump();
@@ -367,7 +371,7 @@ TEST_F(ClosedOrderRoutesTest, NumbersOfTheWrongSignOrFormAreRefused) {
   // A voiding line counts its quantity back; a refund is a negative payment.
   EXPECT_EQ(
       update(
-          R"({"d_order":{"id":"o2","guestcount":"3"},"t_order":[{"id":"m2","refuse_id":"m1","quantity":"-1","price":"4"}]})")
+          R"({"d_order":{"id":"o2","guestcount":"3","totalsum":"0"},"t_order":[{"id":"m2","refuse_id":"m1","quantity":"-1","price":"4","sum":"-4","salesum":"-4"}]})")
           ["message"],
       "success");
 }
@@ -413,6 +417,10 @@ TEST_F(ClosedOrderRoutesTest, TheKitchenBumpsAPaidOrderAndChangesNothingElse) {
   EXPECT_EQ(put(QStringLiteral("/updateOrder"), bump("c0", "1")).json()["message"],
             "Bad Request no right to change the closed order r1");
   EXPECT_EQ(count("t_order_cookingtime"), 0);
+  const Json cooked = Json::parse(R"({"d_order":{"id":"r1"},"t_order":[{"id":"l1","coocked":"1","printed":"1"}]})");
+  EXPECT_EQ(put(QStringLiteral("/updateOrder"), cooked).json()["message"],
+            "Bad Request no right to change the closed order r1");
+  EXPECT_NE(text("t_order", "l1", "coocked"), QStringLiteral("1"));
 
   struct Case {
     const char* name;
@@ -432,6 +440,16 @@ TEST_F(ClosedOrderRoutesTest, TheKitchenBumpsAPaidOrderAndChangesNothingElse) {
                   .json()["message"],
               "success");
     EXPECT_EQ(text("t_order_cookingtime", c.rowId, "cooking_status"), QStringLiteral("3"));
+    // The line's cooked and printed marks, by either route.
+    exec(QStringLiteral("UPDATE t_order SET coocked = '0', printed = '0' WHERE id = 'l1'"));
+    EXPECT_EQ(put(QStringLiteral("/updateOrder"), cooked).json()["message"], "success");
+    EXPECT_EQ(text("t_order", "l1", "coocked"), QStringLiteral("1"));
+    EXPECT_EQ(text("t_order", "l1", "printed"), QStringLiteral("1"));
+    EXPECT_EQ(send("PUT", QStringLiteral("/update"),
+                   Json::parse(R"({"table":"t_order","data":{"id":"l2","coocked":"1"}})"))
+                  .json()["message"],
+              "success");
+    EXPECT_EQ(text("t_order", "l2", "coocked"), QStringLiteral("1"));
 
     // What was sold and paid stays sealed for the kitchen.
     const RouteWrite sealed[] = {

@@ -41,9 +41,10 @@ class OrderRoutesTest : public OrderTablesFixture {
 TEST_F(OrderRoutesTest, AnAddStoresEveryRowOfTheOrderAndAnswersItAsStored) {
   auto listener = connectPushClient();
   const Json body = Json::parse(R"J({
-    "d_order": {"id":"o1","changeid":"s1","name":"Table 4","note":"seated now()","clientid":"","idlink":"55"},
+    "d_order": {"id":"o1","changeid":"s1","name":"Table 4","note":"seated now()","clientid":"","idlink":"55",
+                "totalsum":"7.70"},
     "t_order": [
-      {"id":"l1","itemid":"i1","quantity":2,"price":"3.50",
+      {"id":"l1","itemid":"i1","quantity":2,"price":"3.50","sum":"7","salesum":"7",
        "t_order_tax":[{"id":"tx1","t_order_id":"elsewhere","tax_amount":0.35}],
        "t_order_cookingtime":[{"id":"c1","cooking_status":"1"}]},
       {"id":"l2","itemid":"i2","quantity":"1"}],
@@ -89,7 +90,8 @@ TEST_F(OrderRoutesTest, AnAddStoresEveryRowOfTheOrderAndAnswersItAsStored) {
   EXPECT_EQ(reply["s_stop_list"][0]["source"], "back");
   // The line's quantity is stored in the form it was sent: 2, not 2.0.
   EXPECT_EQ(row("t_order", "l1")["quantity"], "2");
-  EXPECT_TRUE(row("r_table_details", "a1")["dtedit"].is_null());
+  // Every row written carries the time of the write as its version.
+  EXPECT_EQ(row("r_table_details", "a1")["dtedit"], "2025-03-02 09:05:03");
 
   const Json notice = nextMessage(*listener);
   EXPECT_EQ(notice["status"], "created") << notice.dump();

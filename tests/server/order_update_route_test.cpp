@@ -18,8 +18,8 @@ class OrderUpdateRouteTest : public OrderTablesFixture {
   void SetUp() override {
     OrderTablesFixture::SetUp();
     const Json stored = Json::parse(R"({
-      "d_order": {"id":"o1","changeid":"s1","name":"Table 4"},
-      "t_order": [{"id":"l1","itemid":"i1","quantity":"1",
+      "d_order": {"id":"o1","changeid":"s1","name":"Table 4","totalsum":"5"},
+      "t_order": [{"id":"l1","itemid":"i1","quantity":"1","price":"5","sum":"5","salesum":"5",
                    "t_order_tax":[{"id":"t1","tax_amount":"1"}],
                    "t_order_cookingtime":[{"id":"c1","cooking_status":"0","dt":"2025-03-02 09:00:00"}]}],
       "t_order_price_type": [{"id":"p1","sum":5}],
@@ -36,9 +36,9 @@ class OrderUpdateRouteTest : public OrderTablesFixture {
 TEST_F(OrderUpdateRouteTest, RowsAreMergedByIdAndMarkedForTheUploadByKind) {
   auto listener = connectPushClient();
   const Json change = Json::parse(R"({
-    "d_order": {"id":"o1","name":"Moved","idlink":"123","client_side":true},
+    "d_order": {"id":"o1","name":"Moved","idlink":"123","client_side":true,"totalsum":"15.5"},
     "t_order": [
-      {"id":"l1","quantity":"3","idlink":"9","client_side":1,
+      {"id":"l1","quantity":"3","sum":"15","salesum":"15","idlink":"9","client_side":1,
        "t_order_tax":[{"id":"t1","tax_amount":"9"},{"id":"t2","tax_amount":"2"}],
        "t_order_cookingtime":[{"id":"c1","cooking_status":"2"}],
        "t_order_discount":[{"id":"dz","discount_amount":4}]},
@@ -101,6 +101,89 @@ TEST_F(OrderUpdateRouteTest, RowsAreMergedByIdAndMarkedForTheUploadByKind) {
   exec(QStringLiteral("UPDATE d_order SET idlink = '777' WHERE id = 'o1'"));
   put(QStringLiteral("/updateOrder"), Json::parse(R"({"d_order":{"id":"o1","idlink":"0"}})"));
   EXPECT_EQ(text("d_order", "o1", "idlink"), QStringLiteral("-1"));
+}
+
+// Every row an order route writes carries the time of the write as its
+// version; a terminal that names the version it read is refused once
+// another one wrote the order since.
+TEST_F(OrderUpdateRouteTest, EveryOrderWriteStampsItsVersionAndAChangeToAnOlderOneIsRefused) {
+  const QString added = text("d_order", "o1", "dtedit");
+  ASSERT_FALSE(added.isEmpty());
+  const std::pair<const char*, const char*> rows[] = {{"t_order", "l1"},          {"t_order_tax", "t1"},
+                                                      {"t_order_cookingtime", "c1"}, {"t_order_price_type", "p1"},
+                                                      {"r_table_details", "a1"},  {"t_order_discount", "dc1"},
+                                                      {"s_stop_list", "st1"},     {"t_order_tax", "tx9"}};
+  for (const auto& [table, id] : rows) {
+    SCOPED_TRACE(table);
+    EXPECT_EQ(text(table, id, "dtedit"), added);
+  }
+  clock->setNow(QDateTime::fromString(added, QStringLiteral("yyyy-MM-dd HH:mm:ss")).addSecs(60));
+  const auto change = [&](const char* name, const QString& version) {
+    Json header = Json{{"id", "o1"}, {"name", name}};
+    if (!version.isNull()) header["dtedit"] = json::utf8(version);
+    return put(QStringLiteral("/updateOrder"), Json{{"d_order", header}}).json();
+  };
+  EXPECT_EQ(change("Moved", added)["message"], "success");
+  const QString changed = text("d_order", "o1", "dtedit");
+  EXPECT_GT(changed, added);
+  // A terminal that still holds the first version.
+  EXPECT_EQ(change("Stale", added)["message"], "Bad Request d_order o1 changed since it was read");
+  EXPECT_EQ(post(QStringLiteral("/addOrder"), Json::parse(R"({"d_order":{"id":"o1","name":"Stale","dtedit":")" +
+                                                          json::utf8(added) + R"("}})"))
+                .json()["message"],
+            "Bad Request d_order o1 changed since it was read");
+  EXPECT_EQ(text("d_order", "o1", "name"), QStringLiteral("Moved"));
+  // A line the add route wrote is versioned for the table route too.
+  clock->setNow(QDateTime::fromString(added, QStringLiteral("yyyy-MM-dd HH:mm:ss")).addSecs(120));
+  EXPECT_EQ(put(QStringLiteral("/updateOrder"), Json::parse(R"({"d_order":{"id":"o1"},"t_order":[{"id":"l1","note":"now"}]})"))
+                .json()["message"],
+            "success");
+  const Json stale = send("PUT", QStringLiteral("/update"),
+                          Json{{"table", "t_order"}, {"data", Json{{"id", "l1"}, {"note", "old"}, {"dtedit", json::utf8(added)}}}})
+                         .json();
+  EXPECT_EQ(stale["error"], "400") << stale.dump();
+  EXPECT_EQ(text("t_order", "l1", "note"), QStringLiteral("now"));
+  // The current version goes through.
+  EXPECT_EQ(change("Current", text("d_order", "o1", "dtedit"))["message"], "success");
+}
+
+// A row the server holds changes only in what a write sends, by either
+// route and for every kind of row.
+TEST_F(OrderUpdateRouteTest, AWriteOfAHeldRowKeepsWhatItLeavesOut) {
+  struct Case {
+    const char* route;
+    const char* first;   // sets the value that must stay
+    const char* second;  // leaves it out
+    const char* table;
+    const char* id;
+    const char* key;
+    const char* value;
+  };
+  const Case cases[] = {
+      {"/addOrder", R"({"d_order":{"id":"o1"},"s_stop_list":[{"id":"st1","apid":"7"}]})",
+       R"({"d_order":{"id":"o1"},"s_stop_list":[{"id":"st1","mon":"1"}]})", "s_stop_list", "st1", "apid", "7"},
+      {"/updateOrder", R"({"d_order":{"id":"o1"},"t_order_tax":[{"id":"tx9","name":"VAT"}]})",
+       R"({"d_order":{"id":"o1"},"t_order_tax":[{"id":"tx9","dt":"2025-03-02 10:00:00"}]})", "t_order_tax", "tx9",
+       "name", "VAT"},
+      {"/updateOrder", R"({"d_order":{"id":"o1"},"t_order_discount":[{"id":"dc1","comment":"regular"}]})",
+       R"({"d_order":{"id":"o1"},"t_order_discount":[{"id":"dc1","dt":"2025-03-02 10:00:00"}]})",
+       "t_order_discount", "dc1", "comment", "regular"},
+      {"/addOrder", R"({"d_order":{"id":"o1"},"t_order_price_type":[{"id":"p1","note":"card"}]})",
+       R"({"d_order":{"id":"o1"},"t_order_price_type":[{"id":"p1","label":"x"}]})", "t_order_price_type", "p1",
+       "note", "card"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.route) + " " + c.table);
+    const QString route = QLatin1String(c.route);
+    const bool adds = route == QLatin1String("/addOrder");
+    const auto write = [&](const char* body) {
+      return (adds ? post(route, Json::parse(body)) : put(route, Json::parse(body))).json()["message"];
+    };
+    ASSERT_EQ(write(c.first), "success");
+    ASSERT_EQ(write(c.second), "success");
+    EXPECT_EQ(text(c.table, c.id, c.key), QString::fromLatin1(c.value));
+  }
+  EXPECT_EQ(text("s_stop_list", "st1", "menu_item_id"), QStringLiteral("i1"));
 }
 
 TEST_F(OrderUpdateRouteTest, AnUpdateThatCannotBeWrittenWholeChangesNothing) {

@@ -6,6 +6,7 @@
 #include "core/json/json.h"
 #include "server/core/amount_columns.h"
 #include "server/core/core_server_functions.h"
+#include "server/core/order_amounts.h"
 
 namespace {
 
@@ -22,6 +23,12 @@ bool sealFree(const QString& table, const QString& column) {
       column == QLatin1String("printed"))
     return true;
   return table == kSealHeaders && column == QLatin1String("note");
+}
+
+// What the kitchen marks on a line of a paid order: cooked. (The print
+// mark is free to everyone.)
+bool kitchenFree(const QString& table, const QString& column) {
+  return table == kSealLines && column == QLatin1String("coocked");
 }
 
 QString sealText(const Json& value) {
@@ -126,11 +133,12 @@ void ClosedOrderSeal::checkChange(LocalTransaction& txn, const QString& table, c
   }
   const QString orderId = orderOf(txn, name, stored);
   noteReferences(name, sealText(stored.value("id", Json())), values, orderId);
+  noteClose(name, stored, values);
   if (!closedAtStart(txn, orderId)) return;
   if (allowedOnClosed(name)) return;
   for (auto it = values.begin(); it != values.end(); ++it) {
     const QString key = json::qs(it.key());
-    if (sealFree(name, key) || !stored.contains(it.key())) continue;
+    if (sealFree(name, key) || (grant.kitchen && kitchenFree(name, key)) || !stored.contains(it.key())) continue;
     if (!sealSame(name, key, *it, stored[it.key()]))
       refuse(BadResponseType::badRequest, QStringLiteral("no right to change the closed order ") + orderId);
   }
@@ -159,6 +167,7 @@ void ClosedOrderSeal::checkInsert(LocalTransaction& txn, const QString& table, c
     }
   }
   if (name == kSealHeaders) {
+    noteClose(name, Json::object(), row);
     // A new order is open to the rest of the request that creates it.
     if (!id.isEmpty()) {
       closed_.insert(id, false);
@@ -193,6 +202,23 @@ void ClosedOrderSeal::noteReferences(const QString& table, const QString& rowId,
     if (found == values.end() || sealNoReference(*found)) continue;
     references_.push_back(
         Reference{table, rowId, reference.column, reference.target, sealText(*found), orderId});
+  }
+}
+
+void ClosedOrderSeal::noteClose(const QString& table, const Row& stored, const Row& values) {
+  if (table != kSealHeaders || !values.contains("closed")) return;
+  if (sealText(values["closed"]).trimmed() != QLatin1String("1")) return;
+  if (sealText(stored.value("closed", Json())).trimmed() == QLatin1String("1")) return;
+  const QString id = sealText(values.contains("id") ? values["id"] : stored.value("id", Json()));
+  if (!id.isEmpty()) closing_.insert(id);
+}
+
+void ClosedOrderSeal::checkCloses(LocalTransaction& txn) {
+  QSet<QString> closing;
+  closing.swap(closing_);
+  for (const QString& orderId : closing) {
+    if (const std::optional<QString> wrong = OrderAmounts::disagreement(txn, orderId, Json::object(), false))
+      refuse(BadResponseType::badRequest, *wrong);
   }
 }
 

@@ -13,9 +13,10 @@
 // What the caller's rights let one write request change of orders that are
 // closed: their header, lines, taxes, cooking times, discounts and audit
 // rows with the reopen right, their payments with the refund or the void
-// right, and their cooking times alone as the kitchen (a workplace's token,
-// which kitchen displays and order boards sign in with, or an employee with
-// the kitchen display's right): a paid order is still cooked and served.
+// right, and their cooking times and their lines' cooked marks alone as the
+// kitchen (a workplace's token, which kitchen displays and order boards sign
+// in with, or an employee with the kitchen display's right): a paid order is
+// still cooked and served.
 struct ClosedOrderGrant {
   bool reopen = false;
   bool payments = false;
@@ -51,6 +52,9 @@ class ClosedOrderSeal {
   // After the request's last write, before its transaction ends: every
   // reference written names a row of the same order.
   void checkReferences(LocalTransaction& txn);
+  // After the request's last write: every order the request closed, by
+  // whichever route, adds up and is paid (OrderAmounts).
+  void checkCloses(LocalTransaction& txn);
 
  private:
   bool closedAtStart(LocalTransaction& txn, const QString& orderId);
@@ -72,6 +76,9 @@ class ClosedOrderSeal {
     QString targetId;
     QString orderId;
   };
+  void noteClose(const QString& table, const Row& stored, const Row& values);
+
+  QSet<QString> closing_;
   QHash<QString, bool> closed_;
   QSet<QString> existing_;
   std::vector<Reference> references_;

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "server/core/amount_columns.h"
+#include "server/core/order_amounts.h"
 
 #include "core/errors/exceptions.h"
 #include "core/json/json.h"
@@ -59,16 +60,36 @@ void checkNumbers(const QString& table, const Row& row) {
                            QStringLiteral("transaction"));
     }
   };
+  // A number that lies within -limit..limit, or 0..limit.
+  const auto bounded = [&](const char* column, double limit, bool negativeAllowed) {
+    const auto found = row.find(column);
+    if (found == row.end() || emptyValue(*found)) return;
+    const double number = numberOf(*found).value_or(0);
+    if (number <= limit && number >= (negativeAllowed ? -limit : 0)) return;
+    throw LocalException(table + QStringLiteral(": ") + QLatin1String(column) + QStringLiteral(" must lie within ") +
+                             (negativeAllowed ? QStringLiteral("-") : QStringLiteral("0..")) +
+                             (negativeAllowed ? QString::number(limit) + QStringLiteral("..") : QString()) +
+                             QString::number(limit),
+                         QStringLiteral("transaction"));
+  };
   if (name == QLatin1String("t_order")) {
     const auto refused = row.find("refuse_id");
     const bool voids =
         refused != row.end() && !emptyValue(*refused) && json::textForm(*refused) != QLatin1String("0");
     require("quantity", false, voids);
     require("price", false, false);
+    bounded("quantity", OrderAmounts::kMaxQuantity, true);
+    bounded("discountpercent", 100, false);
+    bounded("servicepercent", 100, false);
   } else if (name == QLatin1String("t_order_price_type") || name == QLatin1String("d_order_delivery")) {
     require("tip_amount", false, false);
   } else if (name == QLatin1String("d_order")) {
     require("guestcount", true, false);
+    bounded("discountpercent", 100, false);
+    bounded("servicepercent", 100, false);
+  } else if (name == QLatin1String("t_order_discount")) {
+    require("discount_amount", false, false);
+    bounded("discount_percent", 100, false);
   } else if (name == QLatin1String("t_order_tax")) {
     require("tax_amount", false, true);
     require("tax_percent", false, true);
@@ -179,6 +200,7 @@ int customUpdate(LocalTransaction& txn, SocketNotice& notice, const QString& tab
 
 void finish(LocalTransaction& txn, SocketNotice& notice) {
   notice.seal.checkReferences(txn);
+  notice.seal.checkCloses(txn);
 }
 
 void throwIfRefused(const SocketNotice& notice) {

@@ -35,7 +35,8 @@ int customUpdate(LocalTransaction& txn, SocketNotice& notice, const QString& tab
                  const QString& condition, const Json& args, const QSet<QString>& columns, const char* idKey = "id");
 
 // After the request's last write inside its transaction: the references its
-// rows make hold (ClosedOrderSeal::checkReferences).
+// rows make hold (ClosedOrderSeal::checkReferences) and the orders it closed
+// add up and are paid (ClosedOrderSeal::checkCloses).
 void finish(LocalTransaction& txn, SocketNotice& notice);
 
 // The seal's refusal, when it is what ended the request's transaction.

@@ -10,9 +10,11 @@
 #include "core/utils/extensions.h"
 #include "data/db/local_db.h"
 #include "data/models/order_header.h"
+#include "server/core/amount_columns.h"
 #include "server/core/bad_response.h"
 #include "server/core/core_server_functions.h"
 #include "server/core/local_server_services.h"
+#include "server/core/order_amounts.h"
 #include "server/core/server_writes.h"
 
 #include "server/model/order_records.h"
@@ -109,7 +111,7 @@ class OrderWriter {
 
   void insert(const QString& table, const Json& row, std::optional<ConflictAlgorithm> conflict,
               const char* idKey = "id") {
-    ServerWrites::customInsert(txn_, notice_, table, row, columns_.value(table), conflict, idKey);
+    ServerWrites::customInsert(txn_, notice_, table, stamped(table, row), columns_.value(table), conflict, idKey);
   }
   void replace(const QString& table, const Json& row, const char* idKey = "id") {
     insert(table, row, ConflictAlgorithm::replace, idKey);
@@ -129,8 +131,23 @@ class OrderWriter {
     update(table, row, rowId);
   }
   void update(const QString& table, const Json& row, const QString& id, const char* column = "id") {
-    ServerWrites::customUpdate(txn_, notice_, table, row, QLatin1String(column) + QStringLiteral(" = ?"),
+    ServerWrites::customUpdate(txn_, notice_, table, stamped(table, row), QLatin1String(column) + QStringLiteral(" = ?"),
                                CoreServerFunctions::idArgs(id), columns_.value(table), column);
+  }
+
+  // Refuses the request when it names the version of the order it read and
+  // the server holds a newer one: another terminal wrote the order since.
+  void requireCurrent(const QString& orderId, const Json& headerSent) {
+    const Json named = headerSent.is_object() ? headerSent.value("dtedit", Json()) : Json();
+    const QString readAt = named.is_string() ? json::qs(named.get<std::string>()).trimmed() : QString();
+    if (readAt.isEmpty() || !hasColumn(kHeaders, QStringLiteral("dtedit"))) return;
+    const Rows held = txn_.rawQuery(QStringLiteral("SELECT dtedit FROM d_order WHERE id = ? LIMIT 1"),
+                                    CoreServerFunctions::idArgs(orderId));
+    const QString stored = held.empty() ? QString() : json::text(held.front(), "dtedit");
+    if (stored.isEmpty() || stored == QLatin1String("null") || !(readAt < stored)) return;
+    refused_ = BadResponseError{BadResponseType::badRequest,
+                                kHeaders + QStringLiteral(" ") + orderId + QStringLiteral(" changed since it was read")};
+    throw std::runtime_error("the order changed since it was read");
   }
 
   // An object as the client sent it, without the keys that are no column of
@@ -144,7 +161,30 @@ class OrderWriter {
     return row;
   }
 
+  // Refuses the request when the order's money, as the request leaves it,
+  // does not add up.
+  void requireAmounts(const QString& orderId, const Json& headerSent, bool wasClosed) {
+    const std::optional<QString> wrong = OrderAmounts::disagreement(txn_, orderId, headerSent, wasClosed);
+    if (!wrong) return;
+    refused_ = BadResponseError{BadResponseType::badRequest, *wrong};
+    throw std::runtime_error("the order's amounts do not add up");
+  }
+
+  // Whether the server holds the order closed.
+  bool closed(const QString& orderId) {
+    const Rows held = txn_.rawQuery(QStringLiteral("SELECT closed FROM d_order WHERE id = ? LIMIT 1"),
+                                    CoreServerFunctions::idArgs(orderId));
+    return !held.empty() && ClosedOrders::savedClosed(held.front());
+  }
+
   Rows query(const QString& sql, const Json& args) { return txn_.rawQuery(sql, args); }
+
+  // Every row the request writes carries the time of the write as its
+  // version, whatever the client sent there.
+  Json stamped(const QString& table, Json row) const {
+    if (columns_.value(table).contains(QStringLiteral("dtedit")) && row.is_object()) row["dtedit"] = now_;
+    return row;
+  }
   bool hasColumn(const QString& table, const QString& column) const {
     return columns_.value(table).contains(column);
   }
@@ -154,6 +194,7 @@ class OrderWriter {
   SocketNotice& notice_;
   const QHash<QString, QSet<QString>>& columns_;
   std::optional<BadResponseError>& refused_;
+  const std::string now_ = json::utf8(Clock::instance().nowText());
 };
 
 QCoro::Task<QHash<QString, QSet<QString>>> orderColumns(LocalDB& db) {
@@ -270,6 +311,8 @@ void writeDelivery(OrderWriter& writer, const Json& delivery) {
 
 void addWrites(OrderWriter& writer, const OrderBody& body, bool startDay) {
   const std::string id = json::utf8(body.id);
+  const bool wasClosed = writer.closed(body.id);
+  writer.requireCurrent(body.id, body.sent["d_order"]);
   const QString heldSql = writer.hasColumn(kHeaders, QStringLiteral("mark_deleted"))
                               ? QStringLiteral("SELECT idlink, mark_deleted FROM d_order WHERE id = ? LIMIT 1")
                               : QStringLiteral("SELECT idlink FROM d_order WHERE id = ? LIMIT 1");
@@ -345,7 +388,7 @@ void addWrites(OrderWriter& writer, const OrderBody& body, bool startDay) {
   for (const Json& sent : sentList(body.sent, "s_stop_list")) {
     const Json stop = SStopListRemote::fromJson(sent);
     writer.requireId(stop, kStopList);
-    writer.replace(kStopList, stop);
+    writer.upsert(kStopList, stop, sent, Json::object());
   }
   for (const Json& sent : sentList(body.sent, "t_order_tax")) {
     Json tax = TOrderTaxRemote::fromJson(sent);
@@ -353,6 +396,38 @@ void addWrites(OrderWriter& writer, const OrderBody& body, bool startDay) {
     tax["d_order_id"] = id;
     writer.upsert(kTaxes, tax, sent, Json{{"d_order_id", id}});
   }
+  writer.requireAmounts(body.id, body.sent["d_order"], wasClosed);
+}
+
+bool sendsAmounts(const QString& table, const Json& row) {
+  if (!row.is_object()) return false;
+  for (auto it = row.begin(); it != row.end(); ++it) {
+    if (AmountColumns::isAmount(table, json::qs(it.key()))) return true;
+  }
+  return false;
+}
+
+bool sendsRows(const Json& body, const char* key) {
+  const auto found = body.find(key);
+  return found != body.end() && found->is_array() && !found->empty();
+}
+
+// Whether an update changes what the order costs or what was paid. The
+// kitchen's and the printer's marks alone leave the money as it is, so an
+// order stored before its amounts were held to each other is still cooked
+// and printed.
+bool changesMoney(const Json& sent) {
+  const Json header = sent.value("d_order", Json::object());
+  if (sendsAmounts(kHeaders, header) || (header.is_object() && header.contains("closed"))) return true;
+  for (const char* key : {"t_order_price_type", "t_order_discount", "t_order_tax"}) {
+    if (sendsRows(sent, key)) return true;
+  }
+  const Json lines = sent.value("t_order", Json::array());
+  if (!lines.is_array()) return false;
+  for (const Json& line : lines) {
+    if (sendsAmounts(kLines, line) || (line.is_object() && sendsRows(line, "t_order_tax"))) return true;
+  }
+  return false;
 }
 
 Json withIdlink(Json row, const char* mark) {
@@ -415,6 +490,8 @@ void mergeRow(OrderWriter& writer, const QString& table, const Json& sent, const
 
 void updateWrites(OrderWriter& writer, const OrderBody& body) {
   const std::string id = json::utf8(body.id);
+  const bool wasClosed = writer.closed(body.id);
+  writer.requireCurrent(body.id, body.sent["d_order"]);
   const QString storedSql = writer.hasColumn(kHeaders, QStringLiteral("mark_deleted"))
                                 ? QStringLiteral("SELECT idlink, mark_deleted FROM d_order WHERE id = ? LIMIT 1")
                                 : QStringLiteral("SELECT idlink FROM d_order WHERE id = ? LIMIT 1");
@@ -455,11 +532,14 @@ void updateWrites(OrderWriter& writer, const OrderBody& body) {
     tax["d_order_id"] = id;
     const QString taxId = writer.requireId(tax, kTaxes);
     if (writer.exists(kTaxes, taxId)) {
-      writer.update(kTaxes, withIdlink(tax, "-1"), taxId);
+      Json changed = writer.asSent(kTaxes, sent);
+      changed["d_order_id"] = id;
+      writer.update(kTaxes, withIdlink(changed, "-1"), taxId);
     } else {
       writer.insert(kTaxes, tax, std::nullopt);
     }
   }
+  if (changesMoney(body.sent)) writer.requireAmounts(body.id, body.sent["d_order"], wasClosed);
 }
 
 // Refuses a change of a closed order unless the caller's employee holds the

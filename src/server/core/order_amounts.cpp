@@ -1,0 +1,212 @@
+#include "server/core/order_amounts.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+#include "core/json/json.h"
+#include "core/money/decimal_extension.h"
+#include "server/core/core_server_functions.h"
+
+namespace {
+
+double amountOf(const Json& row, const char* key) {
+  const auto found = row.find(key);
+  if (found == row.end() || found->is_null()) return 0;
+  if (found->is_number()) return found->get<double>();
+  if (!found->is_string()) return 0;
+  bool ok = false;
+  const double value = json::qs(found->get<std::string>()).trimmed().toDouble(&ok);
+  return ok && std::isfinite(value) ? value : 0;
+}
+
+QString flagOf(const Json& row, const char* key) {
+  const auto found = row.find(key);
+  if (found == row.end() || found->is_null()) return QString();
+  return json::textForm(*found).trimmed();
+}
+
+bool deleted(const Json& row) { return flagOf(row, "mark_deleted") == QLatin1String("1"); }
+
+// An order-level row names no line.
+bool ofTheOrder(const Json& tax) {
+  const QString line = flagOf(tax, "t_order_id");
+  return line.isEmpty() || line == QLatin1String("0") || line == QLatin1String("null");
+}
+
+QString money(double value) { return QString::number(value, 'f', 2); }
+
+// The money digits of the venue, as the terminal's calculation rounds.
+int moneyDigits() {
+  try {
+    return std::clamp(DecimalExtension::configuredDigits(), 0, 6);
+  } catch (const std::exception&) {
+    return 2;
+  }
+}
+
+class OrderAmountRules {
+ public:
+  explicit OrderAmountRules(int digits) : digits_(digits), unit_(std::pow(10.0, -digits)) {}
+
+  double r(double value) const { return DecimalExtension::correctTo(value, digits_); }
+  // Equal but for the rounding of one figure.
+  bool near(double a, double b) const { return std::fabs(a - b) <= unit_ * 1.0001; }
+  // Equal but for the rounding of a sum over `count` lines.
+  bool nearSum(double a, double b, size_t count) const {
+    return std::fabs(a - b) <= unit_ * (1.0001 + 0.1 * static_cast<double>(count));
+  }
+  // `part` lies between zero and `whole`, on the side of `sign`.
+  bool within(double part, double whole, double sign) const {
+    return sign * part >= -unit_ && sign * part <= sign * whole + unit_;
+  }
+
+ private:
+  int digits_;
+  double unit_;
+};
+
+std::optional<QString> lineDisagreement(const OrderAmountRules& rules, const Json& line, const Rows& taxes,
+                                        double& added) {
+  const QString id = flagOf(line, "id");
+  const double quantity = amountOf(line, "quantity");
+  const double price = amountOf(line, "price");
+  const double sum = amountOf(line, "sum");
+  const double discount = amountOf(line, "discountsum");
+  const double service = amountOf(line, "servicesum");
+  const double sale = amountOf(line, "salesum");
+  const double sign = sum < 0 || (sum == 0 && quantity < 0) ? -1 : 1;
+  const QString what = QStringLiteral("t_order ") + id + QStringLiteral(": ");
+  if (!(std::fabs(quantity) <= OrderAmounts::kMaxQuantity))
+    return what + QStringLiteral("quantity is beyond ") + QString::number(OrderAmounts::kMaxQuantity);
+  if (!rules.near(sum, rules.r(price * quantity)))
+    return what + QStringLiteral("sum ") + money(sum) + QStringLiteral(" is not price times quantity ") +
+           money(rules.r(price * quantity));
+  if (!rules.within(discount, sum, sign) || !rules.within(amountOf(line, "discountamount"), sum, sign))
+    return what + QStringLiteral("the discount is more than the sum");
+  const double servicePercent = amountOf(line, "servicepercent");
+  if (!rules.within(service, sign * 1e300, sign) ||
+      !rules.near(service, rules.r((sum - discount) * servicePercent / 100)))
+    return what + QStringLiteral("servicesum ") + money(service) + QStringLiteral(" is not its percent");
+  if (!rules.near(sale, rules.r(sum - discount + service)))
+    return what + QStringLiteral("salesum ") + money(sale) + QStringLiteral(" is not sum less discount plus service");
+  for (const Json& tax : taxes) {
+    if (deleted(tax) || flagOf(tax, "included") != QLatin1String("0")) continue;
+    const double taxAmount = amountOf(tax, "tax_amount");
+    const double feeAmount = amountOf(tax, "fee_amount");
+    const double taxPercent = amountOf(tax, "tax_percent");
+    const double feePercent = amountOf(tax, "fee_percent");
+    if (taxPercent < 0 || taxPercent > 100 || feePercent < 0 || feePercent > 100 ||
+        !rules.near(taxAmount, rules.r(sale * taxPercent / 100)) ||
+        !rules.near(feeAmount, rules.r(sale * feePercent / 100)))
+      return QStringLiteral("t_order_tax ") + flagOf(tax, "id") +
+             QStringLiteral(": the amount is not its percent of the line");
+    added += taxAmount + feeAmount;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+namespace OrderAmounts {
+
+std::optional<QString> disagreement(LocalTransaction& txn, const QString& orderId, const Json& headerSent,
+                                    bool wasClosed) {
+  const Json args = CoreServerFunctions::idArgs(orderId);
+  const Rows headers = txn.rawQuery(QStringLiteral("SELECT * FROM d_order WHERE id = ? LIMIT 1"), args);
+  if (headers.empty()) return std::nullopt;
+  const Json& header = headers.front();
+  const OrderAmountRules rules(moneyDigits());
+
+  const Rows lines = txn.rawQuery(QStringLiteral("SELECT * FROM t_order WHERE orderid = ?"), args);
+  Json twice = Json::array({json::utf8(orderId), json::utf8(orderId)});
+  const Rows taxes = txn.rawQuery(
+      QStringLiteral("SELECT * FROM t_order_tax WHERE d_order_id = ? OR t_order_id IN "
+                     "(SELECT id FROM t_order WHERE orderid = ?)"),
+      twice);
+  QHash<QString, Rows> taxesOfLine;
+  Rows orderTaxes;
+  for (const Json& tax : taxes) {
+    if (ofTheOrder(tax))
+      orderTaxes.push_back(tax);
+    else
+      taxesOfLine[flagOf(tax, "t_order_id")].push_back(tax);
+  }
+
+  double subtotal = 0, discounts = 0, service = 0, added = 0;
+  QHash<QString, double> sumOfLine;
+  for (const Json& line : lines) {
+    if (auto wrong = lineDisagreement(rules, line, taxesOfLine.value(flagOf(line, "id")), added)) return wrong;
+    subtotal += amountOf(line, "sum");
+    discounts += amountOf(line, "discountsum");
+    service += amountOf(line, "servicesum");
+    sumOfLine.insert(flagOf(line, "id"), amountOf(line, "sum"));
+  }
+  const double sign = subtotal < 0 ? -1 : 1;
+
+  // The order's own taxes and fees (the automatic gratuity, the payment
+  // fee, the taxes on fees) are charged, never given back.
+  double orderCharges = 0, orderFees = 0;
+  for (const Json& tax : orderTaxes) {
+    if (deleted(tax)) continue;
+    const double taxAmount = amountOf(tax, "tax_amount");
+    const double feeAmount = amountOf(tax, "fee_amount");
+    if (!rules.within(taxAmount, sign * 1e300, sign) || !rules.within(feeAmount, sign * 1e300, sign))
+      return QStringLiteral("t_order_tax ") + flagOf(tax, "id") + QStringLiteral(": an order's charge is below zero");
+    orderCharges += taxAmount + feeAmount;
+    orderFees += feeAmount;
+  }
+
+  const size_t count = lines.size();
+  const auto headerChecked = [&](const char* key) {
+    return (headerSent.is_object() && headerSent.contains(key)) || amountOf(header, key) != 0;
+  };
+  const std::pair<const char*, double> sums[] = {
+      {"subtotal", subtotal}, {"discountsum", discounts}, {"servicesum", service}};
+  for (const auto& [key, expected] : sums) {
+    if (headerChecked(key) && !rules.nearSum(amountOf(header, key), expected, count))
+      return QStringLiteral("d_order ") + orderId + QStringLiteral(": ") + QLatin1String(key) + QLatin1Char(' ') +
+             money(amountOf(header, key)) + QStringLiteral(" is not that of its lines ") + money(expected);
+  }
+  const double total = amountOf(header, "totalsum");
+  const double expected = subtotal - discounts + service + added + orderCharges;
+  // What cash leaves of the payment fee is not charged.
+  const double low = std::min(expected, expected - orderFees);
+  const double high = std::max(expected, expected - orderFees);
+  if (!rules.nearSum(total, std::clamp(total, low, high), count))
+    return QStringLiteral("d_order ") + orderId + QStringLiteral(": totalsum ") + money(total) +
+           QStringLiteral(" is not that of its lines ") + money(rules.r(expected));
+
+  const Rows discountRows =
+      txn.rawQuery(QStringLiteral("SELECT * FROM t_order_discount WHERE d_order_id = ?"), args);
+  for (const Json& row : discountRows) {
+    if (deleted(row)) continue;
+    const QString line = flagOf(row, "t_order_id");
+    const bool ofLine = sumOfLine.contains(line);
+    const double base = ofLine ? sumOfLine.value(line) : subtotal;
+    const double percent = amountOf(row, "discount_percent");
+    if (percent < 0 || percent > 100 || !rules.within(amountOf(row, "discount_amount"), base, base < 0 ? -1 : 1))
+      return QStringLiteral("t_order_discount ") + flagOf(row, "id") +
+             QStringLiteral(": the discount is more than what it discounts");
+  }
+
+  const Rows payments = txn.rawQuery(QStringLiteral("SELECT * FROM t_order_price_type WHERE orderid = ?"), args);
+  double paid = 0, tips = 0;
+  for (const Json& payment : payments) {
+    if (deleted(payment)) continue;
+    paid += amountOf(payment, "sum");
+    tips += amountOf(payment, "tip_amount");
+  }
+  if (tips > kMaxTipsPerTotal * std::fabs(total) + 0.0001)
+    return QStringLiteral("d_order ") + orderId + QStringLiteral(": the tips ") + money(tips) +
+           QStringLiteral(" are more than twice the total");
+  const double totalSign = total < 0 ? -1 : 1;
+  if (!wasClosed && flagOf(header, "closed") == QLatin1String("1") && !rules.near(std::min(totalSign * (paid - total), 0.0), 0))
+    return QStringLiteral("d_order ") + orderId + QStringLiteral(": the payments ") + money(paid) +
+           QStringLiteral(" do not cover the total ") + money(total);
+  return std::nullopt;
+}
+
+}  // namespace OrderAmounts

@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "server/order_tables_fixture.h"
+
+namespace {
+
+// A paid order as a kiosk stores it: one line of 1 x 20.00 with a 2.00
+// discount and a 10 % tax added to what the discount leaves, paid with a
+// tip.
+Json paidOrder(const char* id) {
+  Json body = Json::parse(R"({
+    "d_order": {"closed":"1","subtotal":"20.00","discountsum":"2.00","servicesum":"0","totalsum":"19.80"},
+    "t_order": [{"id":"l1","quantity":"1","price":"20.00","sum":"20.00","discountamount":"2","discountsum":"2.00",
+                 "servicesum":"0","salesum":"18.00",
+                 "t_order_tax":[{"id":"tx1","included":"0","tax_percent":"10","tax_amount":"1.80"}]}],
+    "t_order_price_type": [{"id":"p1","sum":"19.80","tip_amount":"2.00"}],
+    "t_order_discount": [{"id":"d1","t_order_id":"l1","discount_amount":"2"}]
+  })");
+  const std::string prefix = std::string(id) + "-";
+  body["d_order"]["id"] = id;
+  // Row ids of their own, so that every case stores a new order.
+  body["t_order"][0]["id"] = prefix + "l1";
+  body["t_order"][0]["t_order_tax"][0]["id"] = prefix + "tx1";
+  body["t_order_price_type"][0]["id"] = prefix + "p1";
+  body["t_order_discount"][0]["id"] = prefix + "d1";
+  body["t_order_discount"][0]["t_order_id"] = prefix + "l1";
+  return body;
+}
+
+class OrderAmountsTest : public OrderTablesFixture {
+ protected:
+  Json add(const Json& body) { return post(QStringLiteral("/addOrder"), body).json(); }
+  Json update(const Json& body) { return put(QStringLiteral("/updateOrder"), body).json(); }
+};
+
+TEST_F(OrderAmountsTest, AnOrderWhoseAmountsDoNotAddUpIsRefusedWhole) {
+  ASSERT_EQ(add(paidOrder("ok"))["message"], "success");
+
+  struct Case {
+    const char* name;
+    std::function<void(Json&)> change;
+    const char* refusal;  // a part of the message
+  };
+  const auto line = [](Json& body) -> Json& { return body["t_order"][0]; };
+  const Case cases[] = {
+      {"paid 0.01 for a 20.00 line", [](Json& b) { b["t_order_price_type"][0]["sum"] = "0.01"; },
+       "do not cover the total"},
+      {"a line sum of 0.01 for 1 x 20.00", [&](Json& b) { line(b)["sum"] = "0.01"; }, "is not price times quantity"},
+      {"a quantity of 1e9", [&](Json& b) { line(b)["quantity"] = "1e9"; }, "quantity must lie within"},
+      {"a quantity of 1e308", [&](Json& b) { line(b)["quantity"] = 1e308; }, "quantity must lie within"},
+      {"a discount row of 100,000 on 20.00", [](Json& b) { b["t_order_discount"][0]["discount_amount"] = "100000"; },
+       "more than what it discounts"},
+      {"a line discount of 100,000 on 20.00", [&](Json& b) { line(b)["discountsum"] = "100000"; },
+       "the discount is more than the sum"},
+      {"a discount of 150 %", [&](Json& b) { line(b)["discountpercent"] = "150"; }, "discountpercent must lie within"},
+      {"a tip of 1,000,000", [](Json& b) { b["t_order_price_type"][0]["tip_amount"] = "1000000"; },
+       "more than twice the total"},
+      {"a total of 0.01, paid 0.01",
+       [](Json& b) {
+         b["d_order"]["totalsum"] = "0.01";
+         b["t_order_price_type"][0]["sum"] = "0.01";
+       },
+       "totalsum 0.01 is not that of its lines"},
+      {"an order charge below zero that brings the total to 0.01",
+       [](Json& b) {
+         b["d_order"]["totalsum"] = "0.01";
+         b["t_order_price_type"][0]["sum"] = "0.01";
+         b["t_order_tax"] = Json::parse(R"([{"id":"neg","t_order_id":"0","tax_amount":"-19.79"}])");
+       },
+       "an order's charge is below zero"},
+      {"an added tax that is not its percent", [&](Json& b) { line(b)["t_order_tax"][0]["tax_amount"] = "0"; },
+       "is not its percent of the line"},
+      {"a sale sum that is not the sum less the discount", [&](Json& b) { line(b)["salesum"] = "20.00"; },
+       "salesum 20.00 is not"},
+      {"a service that is not its percent", [&](Json& b) { line(b)["servicesum"] = "-5"; }, "servicesum"},
+      {"a subtotal that is not the lines'", [](Json& b) { b["d_order"]["subtotal"] = "2"; },
+       "subtotal 2.00 is not that of its lines 20.00"},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string id = "bad" + std::to_string(++n);
+    Json body = paidOrder(id.c_str());
+    c.change(body);
+    const Json reply = add(body);
+    EXPECT_EQ(reply["error"], "400") << reply.dump();
+    EXPECT_NE(json::text(reply, "message").indexOf(QLatin1String(c.refusal)), -1) << reply.dump();
+    EXPECT_TRUE(row("d_order", id.c_str()).is_null());
+    EXPECT_TRUE(row("t_order", (id + "-l1").c_str()).is_null());
+  }
+  EXPECT_EQ(count("d_order"), 1);
+}
+
+TEST_F(OrderAmountsTest, WhatTheTerminalsCalculationGivesIsStored) {
+  struct Case {
+    const char* name;
+    std::function<void(Json&)> change;
+  };
+  const Case cases[] = {
+      {"as calculated", [](Json&) {}},
+      // What cash leaves of a payment fee of 1.00 is not charged.
+      {"a payment fee charged",
+       [](Json& b) {
+         b["t_order_tax"] = Json::parse(R"([{"id":"fee1","t_order_id":"0","fee_amount":"1.00"}])");
+         b["d_order"]["totalsum"] = "20.80";
+         b["t_order_price_type"][0]["sum"] = "20.80";
+       }},
+      {"the cash share of the payment fee left out",
+       [](Json& b) { b["t_order_tax"] = Json::parse(R"([{"id":"fee2","t_order_id":"0","fee_amount":"1.00"}])"); }},
+      {"an open order not yet paid",
+       [](Json& b) {
+         b["d_order"]["closed"] = "0";
+         b["t_order_price_type"] = Json::array();
+       }},
+      {"a weighed line rounded to the cent",
+       [](Json& b) {
+         Json& line = b["t_order"][0];
+         line["quantity"] = "0.347";
+         line["price"] = "12.99";
+         line["sum"] = "4.51";
+         line["discountamount"] = "0";
+         line["discountsum"] = "0";
+         line["salesum"] = "4.51";
+         line["t_order_tax"][0]["tax_amount"] = "0.45";
+         b["t_order_discount"] = Json::array();
+         b["d_order"]["subtotal"] = "4.51";
+         b["d_order"]["discountsum"] = "0";
+         b["d_order"]["totalsum"] = "4.96";
+         b["t_order_price_type"][0]["sum"] = "5.00";
+       }},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string id = "good" + std::to_string(++n);
+    Json body = paidOrder(id.c_str());
+    c.change(body);
+    const Json reply = add(body);
+    EXPECT_EQ(reply["message"], "success") << reply.dump();
+  }
+}
+
+TEST_F(OrderAmountsTest, AnUpdateKeepsTheOrderAddingUpAndAPaidOrderMayBeRefundedLater) {
+  Json open = paidOrder("o1");
+  open["d_order"]["closed"] = "0";
+  open["t_order_price_type"] = Json::array();
+  ASSERT_EQ(add(open)["message"], "success");
+
+  // A repriced line with the old total, and a close that pays too little.
+  const Json refused[] = {
+      Json::parse(R"({"d_order":{"id":"o1"},"t_order":[{"id":"o1-l1","price":"0.01","sum":"0.01","discountamount":"0",
+                       "discountsum":"0","salesum":"0.01","t_order_tax":[{"id":"o1-tx1","tax_amount":"0"}]}]})"),
+      Json::parse(R"({"d_order":{"id":"o1","closed":"1"},"t_order_price_type":[{"id":"o1-p1","sum":"0.01"}]})"),
+  };
+  for (const Json& body : refused) {
+    SCOPED_TRACE(body.dump());
+    EXPECT_EQ(update(body)["error"], "400");
+    EXPECT_EQ(json::text(row("t_order", "o1-l1"), "sum"), QStringLiteral("20.00"));
+    EXPECT_EQ(json::text(row("d_order", "o1"), "closed"), QStringLiteral("0"));
+  }
+  EXPECT_EQ(update(Json::parse(R"({"d_order":{"id":"o1","closed":"1"},
+                                   "t_order_price_type":[{"id":"o1-p1","sum":"19.80"}]})"))["message"],
+            "success");
+  // A refund of the paid order leaves its payments short of its total.
+  grantRights(QStringLiteral("5"), {"pos.order.refund_payment"});
+  EXPECT_EQ(update(Json::parse(R"({"d_order":{"id":"o1"},
+                                   "t_order_price_type":[{"id":"o1-r1","parentid":"o1-p1","sum":"-19.80"}]})"))["message"],
+            "success");
+}
+
+// The table routes close an order on the same terms.
+TEST_F(OrderAmountsTest, ATableRouteClosesOnlyAnOrderItsPaymentsCover) {
+  Json open = paidOrder("t1");
+  open["d_order"]["closed"] = "0";
+  open["t_order_price_type"] = Json::parse(R"([{"id":"t1-p1","sum":"0.01"}])");
+  ASSERT_EQ(add(open)["message"], "success");
+  const Json close = Json::parse(R"({"table":"d_order","data":{"id":"t1","closed":"1"}})");
+  const Json refused = send("PUT", QStringLiteral("/update"), close).json();
+  EXPECT_EQ(refused["message"], "Bad Request d_order t1: the payments 0.01 do not cover the total 19.80") << refused.dump();
+  EXPECT_EQ(json::text(row("d_order", "t1"), "closed"), QStringLiteral("0"));
+  ASSERT_EQ(send("PUT", QStringLiteral("/update"),
+                 Json::parse(R"({"table":"t_order_price_type","data":{"id":"t1-p1","sum":"19.80"}})"))
+                .json()["message"],
+            "success");
+  EXPECT_EQ(send("PUT", QStringLiteral("/update"), close).json()["message"], "success");
+  EXPECT_EQ(json::text(row("d_order", "t1"), "closed"), QStringLiteral("1"));
+}
+
+}  // namespace
