@@ -120,6 +120,16 @@ ClockTimeBloc::ClockTimeBloc(Services services, QObject* parent)
   on<ClockTimeClockOut>(&ClockTimeBloc::onClockOut);
   on<ClockTimeBreakIn>(&ClockTimeBloc::onBreakIn);
   on<ClockTimeBreakOut>(&ClockTimeBloc::onBreakOut);
+  // Rows listed as pending that a send in the background stored: the
+  // screen shows where the employee stands now.
+  if (services_.kept) {
+    keptSent_ = services_.kept->whenSent([this] {
+      if (ownSend_ || state().pending.empty()) return;
+      ClockTimeLoadTransactions load;
+      if (!state().employeeId.isEmpty()) load.employeeId = state().employeeId;
+      add(load);
+    });
+  }
 }
 
 QCoro::Task<> ClockTimeBloc::onLoadTransactions(const ClockTimeLoadTransactions& event, Emit& emitter) {
@@ -159,7 +169,12 @@ QCoro::Task<bool> ClockTimeBloc::loadTransactions(std::optional<QString> employe
       co_return false;
     }
     // What waited for the back office goes first, so that the load shows it stored.
-    if (s.kept) co_await s.kept->send();
+    if (s.kept) {
+      // This load reads what it sends: no second load for it.
+      ownSend_ = true;
+      co_await s.kept->send();
+      ownSend_ = false;
+    }
     Loaded loaded = co_await load(s, id, roles);
     std::vector<DURVTransaction> pending;
     if (s.kept) pending = co_await s.kept->ofEmployee(loaded.employeeId);

@@ -9,9 +9,18 @@
 
 #include <qcoro/qcorotask.h>
 
+#include "core/errors/exceptions.h"
 #include "data/db/local_db.h"
 
 struct sqlite3;
+
+// The refusal of a read that found no free place among the pending reads:
+// it never ran, so asking again later is safe. Its text form is that of
+// LocalException "busy".
+class ClientSqlBusy : public LocalException {
+ public:
+  ClientSqlBusy();
+};
 
 // How much one statement of a client may cost the terminal: how long it may
 // run, and how many rows and bytes (the text and blob bytes of its values)
@@ -62,8 +71,9 @@ class ClientSqlReader {
   // The rows of the statement as column name -> value. Throws
   // LocalException with the operation "rawQuery" for a refused or failing
   // statement, one over a limit, or when no database is open; and with the
-  // message "busy" when too many reads run or wait already, in all or for
-  // `caller` (the client's token, when the route knows it). Tokens read as
+  // message "busy" (as ClientSqlBusy) when too many reads run or wait
+  // already, in all or for `caller` (the client's token, when the route
+  // knows it). Tokens read as
   // null; so do the hashes of PINs and passwords, except to the pull of a
   // table (`pull`), which a client terminal's own sign-in needs them from.
   QCoro::Task<Rows> read(QString sql, Json args = Json::array(), QString caller = QString(),

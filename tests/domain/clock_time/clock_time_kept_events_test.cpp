@@ -1,5 +1,7 @@
 #include "domain/clock_time/clock_time_fixture.h"
 
+#include <QTest>
+
 #include "data/repositories/kept_records_repository.h"
 #include "domain/clock_time/kept_clock_events.h"
 
@@ -65,13 +67,14 @@ TEST_F(ClockTimeKeptEventsTest, AClockOutDuringAnOutageReachesTheBackOfficeOnceW
   EXPECT_EQ(run(kept->send()), 0);  // still away: it waits
   ASSERT_TRUE(server.restart());
   EXPECT_EQ(run(kept->send()), 1);
+  // The screen follows a send in the background by itself: it reads where
+  // the employee stands now, without waiting for its next load.
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] { return bloc->state().pending.empty() && bloc->state().status == KtStatus::completed; }, 5'000));
+  EXPECT_EQ(bloc->state().lastState, "0");
   EXPECT_EQ(run(kept->send()), 0);
   EXPECT_EQ(storedRows("7"), (QStringList{"clockin " + clockedIn, "clockout " + stamp(tapped)}));
   EXPECT_EQ(writes().size(), 1);
-
-  loaded("7");
-  EXPECT_EQ(bloc->state().lastState, "0");
-  EXPECT_TRUE(bloc->state().pending.empty());
 }
 
 TEST_F(ClockTimeKeptEventsTest, AKeptEventSurvivesARestartAndTheNextLoadSendsIt) {
