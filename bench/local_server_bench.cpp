@@ -15,6 +15,8 @@
 // starts (the log file in front of the console, info and debug messages on):
 // at least 65 % of the bare rate, and the burst of requests leaves the
 // file's earlier lines where they were.
+// Every rate counts full answers only; reads the server refused for want of
+// a place (503) are printed apart.
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -177,15 +179,25 @@ double median(std::vector<double> values) {
   return values.empty() ? 0 : values[values.size() / 2];
 }
 
+// What one run of a request answered: full answers a second, and apart
+// from them the refusals ("503" with "Retry-After": the reader had no place)
+// and any other failure. A refusal is no answer and never counts as one.
+struct Rate {
+  double perSecond = 0;
+  int refused = 0;
+  int failed = 0;
+};
+
 // Sends kRequests copies of one request over kInFlight keep-alive
 // connections, each waiting for its reply before the next, and answers the
-// rate. A plain socket client: Qt's own HTTP client reads reply headers in
-// small pieces and would measure itself.
-double rate(quint16 port, const QByteArray& request) {
+// rate of full answers. A plain socket client: Qt's own HTTP client reads
+// reply headers in small pieces and would measure itself.
+Rate rate(quint16 port, const QByteArray& request) {
   QEventLoop loop;
   int sent = 0;
+  int replies = 0;
   int answered = 0;
-  int failed = 0;
+  Rate result;
   std::vector<std::unique_ptr<QTcpSocket>> sockets;
   std::vector<QByteArray> buffers(kInFlight);
   QElapsedTimer timer;
@@ -200,9 +212,15 @@ double rate(quint16 port, const QByteArray& request) {
         const QByteArray head = buffer->left(end);
         const qsizetype length = lengthOf(head);
         if (buffer->size() < end + 4 + length) return;
-        if (!head.startsWith("HTTP/1.1 200")) ++failed;
+        if (head.startsWith("HTTP/1.1 200")) {
+          ++answered;
+        } else if (head.startsWith("HTTP/1.1 503")) {
+          ++result.refused;
+        } else {
+          ++result.failed;
+        }
         buffer->remove(0, end + 4 + length);
-        if (++answered == kRequests) loop.quit();
+        if (++replies == kRequests) loop.quit();
         if (sent < kRequests) {
           ++sent;
           raw->write(request);
@@ -219,9 +237,20 @@ double rate(quint16 port, const QByteArray& request) {
     socket->write(request);
   }
   loop.exec();
-  EXPECT_EQ(failed, 0);
-  return answered * 1e9 / std::max<qint64>(1, timer.nsecsElapsed());
+  EXPECT_EQ(result.failed, 0);
+  result.perSecond = answered * 1e9 / std::max<qint64>(1, timer.nsecsElapsed());
+  return result;
 }
+
+// The median of five runs' full-answer rates, and the refusals of all five.
+struct Runs {
+  std::vector<double> rates;
+  int refused = 0;
+  void add(const Rate& run) {
+    rates.push_back(run.perSecond);
+    refused += run.refused;
+  }
+};
 
 class LocalServerBenchmark : public LocalServerFixture {
  protected:
@@ -258,13 +287,13 @@ TEST_F(LocalServerBenchmark, TheStatusAndTableReadGoOnWhileAReportRunsToItsTimeL
   const QByteArray read = tableRead();
 
   const auto medianRate = [this](const QByteArray& request) {
-    std::vector<double> rates;
-    for (int round = 0; round < 5; ++round) rates.push_back(rate(httpPort(), request));
-    return median(rates);
+    Runs runs;
+    for (int round = 0; round < 5; ++round) runs.add(rate(httpPort(), request));
+    return std::pair<double, int>(median(runs.rates), runs.refused);
   };
   rate(httpPort(), status);  // warm-up
-  const double idleStatus = medianRate(status);
-  const double idleRead = medianRate(read);
+  const auto [idleStatus, idleStatusRefused] = medianRate(status);
+  const auto [idleRead, idleReadRefused] = medianRate(read);
 
   // One report that runs until the reader stops it, asked again whenever
   // it is refused, so that one always runs.
@@ -285,12 +314,14 @@ TEST_F(LocalServerBenchmark, TheStatusAndTableReadGoOnWhileAReportRunsToItsTimeL
   reporter.write(report);
   ASSERT_TRUE(QTest::qWaitFor([&] { return services->reader->running() == 1; }, 5000));
 
-  const double busyStatus = medianRate(status);
-  const double busyRead = medianRate(read);
+  const auto [busyStatus, busyStatusRefused] = medianRate(status);
+  const auto [busyRead, busyReadRefused] = medianRate(read);
   EXPECT_EQ(services->reader->running(), 1);  // the report ran throughout
-  std::printf("GET getStatus       %8.0f requests/s idle, %8.0f with a report running (%.0f%%, medians of 5)\n", idleStatus,
-              busyStatus, 100.0 * busyStatus / idleStatus);
-  std::printf("POST get, 100 rows  %8.0f requests/s idle, %8.0f with a report running\n", idleRead, busyRead);
+  std::printf("GET getStatus       %8.0f answers/s idle, %8.0f with a report running (%.0f%%, medians of 5)"
+              "; refused %d idle, %d busy\n",
+              idleStatus, busyStatus, 100.0 * busyStatus / idleStatus, idleStatusRefused, busyStatusRefused);
+  std::printf("POST get, 100 rows  %8.0f answers/s idle, %8.0f with a report running; refused %d idle, %d busy\n",
+              idleRead, busyRead, idleReadRefused, busyReadRefused);
   EXPECT_GE(busyStatus, idleStatus / 2);
   reporter.abort();
 }
@@ -322,7 +353,7 @@ TEST_F(LocalServerBenchmark, RequestsPerSecondOnLoopback) {
     const char* name;
     QByteArray request;
     double goal;  // of the bare rate
-    std::vector<double> bare, server;
+    Runs bare, server;
     qsizetype bytes = 0;
   };
   std::vector<Path> paths = {{"GET getStatus", status, 0.65, {}, {}}, {"POST get, 100 rows", read, 0.8, {}, {}}};
@@ -335,8 +366,8 @@ TEST_F(LocalServerBenchmark, RequestsPerSecondOnLoopback) {
     rate(bare.serverPort(), path.request);  // warm-up
     rate(httpPort(), path.request);
     for (int round = 0; round < 5; ++round) {
-      path.bare.push_back(rate(bare.serverPort(), path.request));
-      path.server.push_back(rate(httpPort(), path.request));
+      path.bare.add(rate(bare.serverPort(), path.request));
+      path.server.add(rate(httpPort(), path.request));
     }
   }
   // The table read beside a server that reads the same rows by hand.
@@ -350,28 +381,29 @@ TEST_F(LocalServerBenchmark, RequestsPerSecondOnLoopback) {
   ASSERT_EQ(byHand.mid(byHand.indexOf("\"data\":")), served.mid(served.indexOf("\"data\":")));
   ASSERT_TRUE(reading.listen(QHostAddress::LocalHost));
   rate(reading.serverPort(), table.request);  // warm-up
-  std::vector<double> readingRates, serverRates;
+  Runs readingRuns, serverRuns;
   for (int round = 0; round < 5; ++round) {
-    readingRates.push_back(rate(reading.serverPort(), table.request));
-    serverRates.push_back(rate(httpPort(), table.request));
+    readingRuns.add(rate(reading.serverPort(), table.request));
+    serverRuns.add(rate(httpPort(), table.request));
   }
   QLoggingCategory::setFilterRules(QString());
-  std::printf("%-20s %8s %12s %12s %8s %6s\n", "path", "bytes", "bare req/s", "server req/s", "ratio", "goal");
+  std::printf("%-20s %8s %12s %12s %8s %6s %8s\n", "path", "bytes", "bare ans/s", "server ans/s", "ratio", "goal",
+              "refused");
   for (const Path& path : paths) {
-    const double bareRate = median(path.bare);
-    const double serverRate = median(path.server);
+    const double bareRate = median(path.bare.rates);
+    const double serverRate = median(path.server.rates);
     const bool asserted = &path != &table;
-    std::printf("%-20s %8lld %12.0f %12.0f %8.2f %6s  (median of 5; %.1f us a request on the server%s)\n",
+    std::printf("%-20s %8lld %12.0f %12.0f %8.2f %6s %8d  (median of 5 of full answers; %.1f us a request on the server%s)\n",
                 path.name, static_cast<long long>(path.bytes), bareRate, serverRate, serverRate / bareRate,
-                asserted ? QByteArray::number(path.goal, 'f', 2).constData() : "-", 1e6 / serverRate,
-                asserted ? "" : "; the bare server replays its bytes");
+                asserted ? QByteArray::number(path.goal, 'f', 2).constData() : "-", path.server.refused,
+                1e6 / serverRate, asserted ? "" : "; the bare server replays its bytes");
     if (asserted) EXPECT_GE(serverRate, bareRate * path.goal) << path.name;
   }
-  const double byHandRate = median(readingRates);
-  const double serverRate = median(serverRates);
-  std::printf("%-20s %8lld %12.0f %12.0f %8.2f %6.2f  (median of 5; the bare server reads the rows by hand)\n",
+  const double byHandRate = median(readingRuns.rates);
+  const double serverRate = median(serverRuns.rates);
+  std::printf("%-20s %8lld %12.0f %12.0f %8.2f %6.2f %8d  (median of 5 of full answers; the bare server reads the rows by hand)\n",
               "POST get, read", static_cast<long long>(served.size()), byHandRate, serverRate,
-              serverRate / byHandRate, table.goal);
+              serverRate / byHandRate, table.goal, serverRuns.refused);
   EXPECT_GE(serverRate, byHandRate * table.goal) << "POST get against a read by hand";
 }
 

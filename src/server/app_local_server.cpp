@@ -32,6 +32,8 @@ QByteArray reasonPhrase(int status) {
       return "Request Header Fields Too Large";
     case 500:
       return "Internal Server Error";
+    case 503:
+      return "Service Unavailable";
     default:
       return "Status";
   }
@@ -185,6 +187,7 @@ void AppLocalServer::write(const QPointer<LocalHttpConnection>& connection, quin
   close = close || request.header("connection").trimmed().compare("close", Qt::CaseInsensitive) == 0;
   QByteArray out = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reasonPhrase(reply.status) + "\r\n";
   out += headerBlock();
+  for (const auto& [name, value] : reply.headers) out += name + ": " + value + "\r\n";
   const QByteArray origin = request.header("origin").trimmed();
   if (!origin.isEmpty() && allowedOrigins_.contains(QString::fromLatin1(origin), Qt::CaseInsensitive)) {
     out += "Access-Control-Allow-Origin: " + origin + "\r\nVary: Origin\r\n";

@@ -37,6 +37,8 @@ struct LocalServerReply {
   // Every reply goes out as "application/json; charset=utf-8", as the
   // clients expect even of the plain not-found text.
   QByteArray body;
+  // Header lines of this reply alone, after those of every reply.
+  QList<QPair<QByteArray, QByteArray>> headers;
 
   static LocalServerReply json(const Json& body);
   // The answer to a path and method that no route serves.

@@ -42,6 +42,14 @@ LocalServerRoute::Handler bound(const Services& services, const char* className,
   });
 }
 
+// A route that only reads: a read refused for want of a place is answered
+// 503 with "Retry-After".
+LocalServerRoute::Handler boundRead(const Services& services, const char* className, Handle handle) {
+  return guardedReadHandler(QString::fromLatin1(className), [services, handle](LocalServerRequest request) {
+    return handle(*services, std::move(request));
+  });
+}
+
 // Client terminals probe with it; the one answer is written once.
 QCoro::Task<LocalServerReply> status(LocalServerRequest) {
   LocalServerReply reply;
@@ -112,33 +120,33 @@ void init(AppLocalServer& server, Services given) {
       bound(services, "GetSyncListByDateHanlder", &GetSyncListByDateHandler::handle));
   add(server, "POST", "/getWorkplaceToken",
       bound(services, "GetWorkplaceTokenHandler", &GetWorkplaceTokenHandler::handle));
-  add(server, "POST", "/get", bound(services, "GetHandler", &GetHandler::handle));
+  add(server, "POST", "/get", boundRead(services, "GetHandler", &GetHandler::handle));
   add(server, "POST", "/create", bound(services, "CreateHandler", &CreateHandler::handle));
   add(server, "PUT", "/update", bound(services, "UpdateHandler", &UpdateHandler::handle));
   add(server, "PUT", "/delete", bound(services, "DeleteHandler", &DeleteHandler::handle));
-  add(server, "POST", "/getOrder", bound(services, "GetOrderHandler", &GetOrderHandler::handle));
+  add(server, "POST", "/getOrder", boundRead(services, "GetOrderHandler", &GetOrderHandler::handle));
   add(server, "POST", "/addOrder", bound(services, "AddOrderHandler", &AddOrderHandler::handle));
   add(server, "PUT", "/updateOrder", bound(services, "UpdateOrderHandler", &UpdateOrderHandler::handle));
-  add(server, "POST", "/searchOrders", bound(services, "SearchOrdersHandler", &SearchOrdersHandler::handle));
+  add(server, "POST", "/searchOrders", boundRead(services, "SearchOrdersHandler", &SearchOrdersHandler::handle));
   add(server, "POST", "/orders/payments/search",
-      bound(services, "OrdersPaymentsSearchHandler", &OrdersPaymentsSearchHandler::handle));
+      boundRead(services, "OrdersPaymentsSearchHandler", &OrdersPaymentsSearchHandler::handle));
   add(server, "POST", "/orders/payments/search/voided",
-      bound(services, "OrdersPaymentsSearchVoidedHandler", &OrdersPaymentsSearchVoidedHandler::handle));
+      boundRead(services, "OrdersPaymentsSearchVoidedHandler", &OrdersPaymentsSearchVoidedHandler::handle));
   add(server, "POST", "/getOrderShortlink",
       bound(services, "GetOrderShortLinkHandler", &GetOrderShortLinkHandler::handle));
   // A report's body holds its queries, never data: far less than a write's.
-  add(server, "POST", "/getReport", bound(services, "GetReportHandler", &GetReportHandler::handle), true,
+  add(server, "POST", "/getReport", boundRead(services, "GetReportHandler", &GetReportHandler::handle), true,
       kReportBodyBytes);
-  add(server, "POST", "/getReports", bound(services, "GetReportsHandler", &GetReportsHandler::handle), true,
+  add(server, "POST", "/getReports", boundRead(services, "GetReportsHandler", &GetReportsHandler::handle), true,
       kReportBodyBytes);
   add(server, "POST", "/getDeliveryOrder",
-      bound(services, "GetDeliveryHandler", &GetDeliveryHandler::handle));
+      boundRead(services, "GetDeliveryHandler", &GetDeliveryHandler::handle));
   add(server, "POST", "/addDeliveryOrder",
       bound(services, "AddDeliveryHandler", &AddDeliveryHandler::handle));
   add(server, "PUT", "/updateDeliveryOrder",
       bound(services, "UpdateDelvieryHandler", &UpdateDeliveryHandler::handle));
   add(server, "POST", "/searchDeliveryOrder",
-      bound(services, "SearchDeliveryHandler", &SearchDeliveryHandler::handle));
+      boundRead(services, "SearchDeliveryHandler", &SearchDeliveryHandler::handle));
   add(server, "PUT", "/setDeliveryOrderStatus",
       bound(services, "SetDeliveryOrderStatusHandler", &SetDeliveryOrderStatusHandler::handle));
   add(server, "POST", "/push", forwarded(services, "PushHandler"));

@@ -24,10 +24,7 @@ class ClientOrderTest : public OrderTablesFixture {
     CreateRemoteOrder::resetForTests();
     // The client's venue server is the serving terminal's local server,
     // which gave it the waiter's token at its sign-in.
-    setPref(QStringLiteral("host"), QStringLiteral("127.0.0.1"));
-    setPref(QStringLiteral("port"), QString::number(httpPort()));
-    setPref(QStringLiteral("token"), token);
-    RemoteDB::resetForTests();
+    becomeItsClient();
   }
   void TearDown() override {
     CreateRemoteOrder::resetForTests();
@@ -35,31 +32,15 @@ class ClientOrderTest : public OrderTablesFixture {
   }
 
   static AddOrderArgs newOrder(const QString& id, const QString& table) {
-    AddOrderArgs args;
-    args.dOrder = DOrder::empty();
-    args.dOrder.id = id;
-    args.dOrder.idautomated_point = QStringLiteral("1");
-    args.dOrder.wpid = QStringLiteral("2");
-    args.dOrder.employeeid = QStringLiteral("5");
-    args.dOrder.changeid = QStringLiteral("shift-1");
-    args.dOrder.objectid = table;
-    args.dOrder.order_type = DOrderType::tableService;
-    args.dOrder.totalsum = 24.5;
-    args.dOrder.subtotal = 24.5;
-    TOrder steak;
-    steak.id = id + QStringLiteral("-1");
-    steak.orderid = id;
-    steak.itemid = QStringLiteral("11");
-    steak.name = QStringLiteral("Ribeye steak");
-    steak.price = steak.sum = steak.salesum = 24.5;
+    AddOrderArgs args = tableOrder(id, table, QStringLiteral("2"), QStringLiteral("Ribeye steak"), 24.5);
     TOrder medium;
     medium.id = id + QStringLiteral("-2");
     medium.orderid = id;
-    medium.parentid = steak.id;
+    medium.parentid = args.tOrders.front().id;
     medium.itemid = QStringLiteral("31");
     medium.name = QStringLiteral("Medium");
     // A modifier goes as a line of its own under its dish.
-    args.tOrders = {steak, medium};
+    args.tOrders.push_back(medium);
     return args;
   }
 

@@ -3,6 +3,8 @@
 #include <QStringList>
 
 #include "data/models/order_header.h"
+#include "data/sources/remote/orders_remote_source.h"
+#include "data/sources/remote/remote_db.h"
 #include "server/local_server_fixture.h"
 #include "server/model/order_records.h"
 
@@ -24,6 +26,39 @@ class OrderTablesFixture : public LocalServerFixture {
     if (!editTime) columns << QStringLiteral("dtedit TEXT");
     exec(QStringLiteral("DROP TABLE IF EXISTS ") + table);
     exec(QStringLiteral("CREATE TABLE ") + table + QStringLiteral(" (") + columns.join(QStringLiteral(", ")) + QLatin1Char(')'));
+  }
+
+  // This process's client side reaches this local server with the waiter's
+  // token, as a client terminal does after its sign-in there.
+  void becomeItsClient() {
+    setPref(QStringLiteral("host"), QStringLiteral("127.0.0.1"));
+    setPref(QStringLiteral("port"), QString::number(httpPort()));
+    setPref(QStringLiteral("token"), token);
+    RemoteDB::resetForTests();
+  }
+
+  // A table order of sales point 1 in the shift "shift-1", taken by the
+  // employee 5 on `workplace`, of one dish (item 11).
+  static AddOrderArgs tableOrder(const QString& id, const QString& table, const QString& workplace,
+                                 const QString& dish, double price) {
+    AddOrderArgs args;
+    args.dOrder = DOrder::empty();
+    args.dOrder.id = id;
+    args.dOrder.idautomated_point = QStringLiteral("1");
+    args.dOrder.wpid = workplace;
+    args.dOrder.employeeid = QStringLiteral("5");
+    args.dOrder.changeid = QStringLiteral("shift-1");
+    args.dOrder.objectid = table;
+    args.dOrder.order_type = DOrderType::tableService;
+    args.dOrder.totalsum = args.dOrder.subtotal = price;
+    TOrder line;
+    line.id = id + QStringLiteral("-1");
+    line.orderid = id;
+    line.itemid = QStringLiteral("11");
+    line.name = dish;
+    line.price = line.sum = line.salesum = price;
+    args.tOrders = {line};
+    return args;
   }
 
   int count(const char* table) {

@@ -29,11 +29,8 @@ class TwoTerminalsTest : public OrderTablesFixture {
   void SetUp() override {
     OrderTablesFixture::SetUp();
     CreateRemoteOrder::resetForTests();
-    setPref(QStringLiteral("host"), QStringLiteral("127.0.0.1"));
-    setPref(QStringLiteral("port"), QString::number(httpPort()));
     setPref(QStringLiteral("hostDBType"), QStringLiteral("sqlite"));
-    setPref(QStringLiteral("token"), token);
-    RemoteDB::resetForTests();
+    becomeItsClient();
     QObject::connect(&ChangeStreams::instance(), &ChangeStreams::changed, &receiver,
                      [this](const QString& notice) { serverNotices << notice; });
   }
@@ -43,24 +40,7 @@ class TwoTerminalsTest : public OrderTablesFixture {
   }
 
   static AddOrderArgs orderAt(const QString& id, const QString& table, const QString& workplace) {
-    AddOrderArgs args;
-    args.dOrder = DOrder::empty();
-    args.dOrder.id = id;
-    args.dOrder.idautomated_point = QStringLiteral("1");
-    args.dOrder.wpid = workplace;
-    args.dOrder.employeeid = QStringLiteral("5");
-    args.dOrder.changeid = QStringLiteral("shift-1");
-    args.dOrder.objectid = table;
-    args.dOrder.order_type = DOrderType::tableService;
-    args.dOrder.totalsum = args.dOrder.subtotal = 6.5;
-    TOrder soup;
-    soup.id = id + QStringLiteral("-1");
-    soup.orderid = id;
-    soup.itemid = QStringLiteral("11");
-    soup.name = QStringLiteral("Tomato soup");
-    soup.price = soup.sum = soup.salesum = 6.5;
-    args.tOrders = {soup};
-    return args;
+    return tableOrder(id, table, workplace, QStringLiteral("Tomato soup"), 6.5);
   }
 
   // The tables that a terminal shows taken, by table id: the open table

@@ -38,20 +38,27 @@ class CustomStatusScreenTest : public KitQmlFixture {
   QStringList steps;
 };
 
+// In every edition a failure says what failed and leads back (Tovel once
+// showed only its spinner, with no way off the page).
 TEST_F(CustomStatusScreenTest, TheBackButtonAppearsOnlyAfterThreeSeconds) {
-  show(CustomStatusType::failure, "Table is busy", AppInterface::velmarpos);
-  EXPECT_EQ(find("statusHeadline")->property("text").toString(), "Failure");
-  EXPECT_EQ(find("statusMessage")->property("text").toString(), "Message: Table is busy");
-  QQuickItem* back = find("statusBackButton");
-  EXPECT_FALSE(shown(back));
-  controller->back();  // not reachable yet
-  clock->advance(2999);
-  EXPECT_FALSE(shown(back));
-  clock->advance(1);
-  settle();
-  EXPECT_TRUE(shown(back));
-  tap(back);
-  EXPECT_EQ(steps, QStringList{"back"});
+  for (const AppInterface edition : {AppInterface::velmarpos, AppInterface::tovel}) {
+    SCOPED_TRACE(static_cast<int>(edition));
+    steps.clear();
+    show(CustomStatusType::failure, "Table is busy", edition);
+    EXPECT_TRUE(shown(find("statusBody")));
+    EXPECT_EQ(find("statusHeadline")->property("text").toString(), "Failure");
+    EXPECT_EQ(find("statusMessage")->property("text").toString(), "Message: Table is busy");
+    QQuickItem* back = find("statusBackButton");
+    EXPECT_FALSE(shown(back));
+    controller->back();  // not reachable yet
+    clock->advance(2999);
+    EXPECT_FALSE(shown(back));
+    clock->advance(1);
+    settle();
+    EXPECT_TRUE(shown(back));
+    tap(back);
+    EXPECT_EQ(steps, QStringList{"back"});
+  }
 }
 
 TEST_F(CustomStatusScreenTest, EachEditionShowsItsOwnContent) {
@@ -63,7 +70,8 @@ TEST_F(CustomStatusScreenTest, EachEditionShowsItsOwnContent) {
   };
   const Case cases[] = {
       {CustomStatusType::inProgress, AppInterface::tovel, "vantor", ""},
-      {CustomStatusType::failure, AppInterface::tovel, "vantor", ""},
+      {CustomStatusType::failure, AppInterface::tovel, "status", "Failure"},
+      {CustomStatusType::warning, AppInterface::tovel, "status", "Failure"},
       {CustomStatusType::inProgress, AppInterface::quenda, "quenda", ""},
       {CustomStatusType::warning, AppInterface::quenda, "status", "Failure"},
       {CustomStatusType::inProgress, AppInterface::velmarpos, "status", "Loading"},

@@ -39,6 +39,7 @@
 #include "data/db/dio_client_interceptor.h"
 #include "data/db/shared_db.h"
 #include "data/repositories/auth_repository.h"
+#include "data/sources/remote/back_office_link.h"
 #include "data/repositories/db_repository.h"
 #include "data/repositories/devices_repository.h"
 #include "data/repositories/shifts_repository.h"
@@ -230,6 +231,7 @@ AuthLinks authLinks(ServiceRegistry& registry, AppRouter& router) {
     spawnGuarded([localization, code]() { return localization->setLocale(code); },
                  QStringLiteral("AuthScreen"), QStringLiteral("setLocale"));
   };
+  links.setRetrying = [](bool retrying) { BackOfficeLink::instance().setRetrying(retrying); };
   links.restart = [] { restartEntryPoint(); };
   links.restartRequired = [] { StatusNotifierRestart::instance().setRestartRequired(); };
   // A refusal before this sign-in has been read; it is not carried onto

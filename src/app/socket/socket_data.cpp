@@ -1,5 +1,6 @@
 #include "app/socket/socket_data.h"
 
+#include <QAbstractSocket>
 #include <QDebug>
 #include <QUrl>
 
@@ -19,6 +20,7 @@
 #include "data/repositories/sync_repository.h"
 #include "data/sources/local/db_local_source_impl.h"
 #include "data/sources/local/sync_local_source.h"
+#include "data/sources/remote/back_office_link.h"
 #include "data/sources/remote/db_remote_source_impl.h"
 #include "data/sources/remote/remote_db.h"
 #include "data/sources/remote/session_reset.h"
@@ -138,6 +140,7 @@ void SocketData::install(CustomerScreenUtils& customerScreen, DeviceUtils& devic
     dispatch(std::move(message), std::move(source), QString());
   });
   LocalServers::pushServer().setMessageHandler(dispatch);
+  instance().followVenueServer();
   // A rejected token closes the channel on request: no reconnect follows.
   SessionReset::instance().setSocketDisconnect([]() {
     spawnGuarded([]() { return SocketClient::instance().disconnect(); }, QStringLiteral("SocketClient"),
@@ -254,6 +257,70 @@ QCoro::Task<> SocketData::pull(QStringList tables) {
   }
   pulling_ = false;
   if (failure) std::rethrow_exception(failure);
+}
+
+namespace {
+
+// The venue server as the offline state names it: the address of its HTTP
+// server, which the push server shares.
+QString venueServerAddress() {
+  return prefSocketData("host") + QLatin1Char(':') + prefSocketData("port");
+}
+
+TransportFailure failureOfChannel(int error) {
+  switch (static_cast<QAbstractSocket::SocketError>(error)) {
+    case QAbstractSocket::ConnectionRefusedError:
+      return TransportFailure::refused;
+    case QAbstractSocket::RemoteHostClosedError:
+      return TransportFailure::closed;
+    case QAbstractSocket::HostNotFoundError:
+      return TransportFailure::hostNotFound;
+    case QAbstractSocket::SocketTimeoutError:
+      return TransportFailure::timedOut;
+    default:
+      return TransportFailure::unreachable;
+  }
+}
+
+}  // namespace
+
+void SocketData::followVenueServer() {
+  // Once, however often the shell installs the dispatcher.
+  static QMetaObject::Connection lost;
+  static QMetaObject::Connection reconnected;
+  static QMetaObject::Connection cameBack;
+  for (const auto& connection : {lost, reconnected, cameBack}) QObject::disconnect(connection);
+  SocketClient& channel = SocketClient::instance();
+  BackOfficeLink& link = BackOfficeLink::instance();
+  // A client terminal hears at once when its venue server goes: the push
+  // channel drops before any request fails.
+  lost = QObject::connect(&channel, &SocketClient::lost, this, [&link](int error, const QString& detail) {
+    if (SocketClient::atVenueServer())
+      link.report(BackOfficeLink::Target::venueServer, venueServerAddress(), failureOfChannel(error), detail);
+  });
+  // What changed while the channel was down is read again, once: through
+  // the link's return when the channel brings the server back.
+  reconnected = QObject::connect(&channel, &SocketClient::reconnected, this, [this, &link]() {
+    if (SocketClient::atVenueServer() && link.offline()) {
+      link.report(BackOfficeLink::Target::venueServer, venueServerAddress(), TransportFailure::none);
+      return;
+    }
+    ordersMayHaveChanged();
+  });
+  // The server answers again: the channel does not wait out its pause.
+  cameBack = QObject::connect(&link, &BackOfficeLink::cameBack, this, [this, &channel]() {
+    if (!SocketClient::atVenueServer()) return;
+    channel.reconnectNow();
+    ordersMayHaveChanged();
+  });
+}
+
+void SocketData::ordersMayHaveChanged() {
+  ChangeStreams& changes = ChangeStreams::instance();
+  changes.addTables({QStringLiteral("d_order")});
+  const QString path = env_.currentPath ? env_.currentPath() : QString();
+  if (path == QLatin1String("/kds")) changes.addChange(QStringLiteral("KDS"));
+  if (announcingPaths().contains(path)) changes.addChange(QStringLiteral("TableService"));
 }
 
 QCoro::Task<> SocketData::changedTables(const MesSocket& message, const Json& map) {

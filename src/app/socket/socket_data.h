@@ -48,9 +48,15 @@ class SocketData : public QObject {
   // The holders that customer-display messages update; without them those
   // messages change nothing here.
   void setHolders(CustomerScreenUtils& customerScreen, DeviceUtils& device);
+  // What a notice of changed orders raises, for the notices that may have
+  // been missed while the channel was down: the lists and the floor read
+  // the orders again as the server holds them.
+  void ordersMayHaveChanged();
+
   // Hands every message of the socket client and of the push server to this
   // dispatcher, lets the customer-display pairing send through the client,
-  // and lets a rejected token close the channel.
+  // lets a rejected token close the channel, and catches up with what a
+  // reconnected channel missed.
   static void install(CustomerScreenUtils& customerScreen, DeviceUtils& device);
 
   void setSyncTablesForTests(std::shared_ptr<SyncTables> tables) { tables_ = std::move(tables); }
@@ -62,6 +68,10 @@ class SocketData : public QObject {
  private:
   SocketData();
   SyncTables& syncTables();
+  // A client terminal's offline state follows its push channel to the venue
+  // server, and a return of the server reconnects the channel and reads
+  // the orders again.
+  void followVenueServer();
   QCoro::Task<> signInElsewhere(const MesSocket& message);
   QCoro::Task<> changedTables(const MesSocket& message, const Json& map);
   // Pulls the tables, once each: tables named while a pull runs wait for

@@ -7,18 +7,22 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
+#include <QTimer>
 #include <QUrlQuery>
 
+#include <algorithm>
 #include <coroutine>
 #include <memory>
 
 #include <QCoroNetworkReply>
 
 #include "core/clock.h"
+#include "core/l10n/app_localizations.h"
 #include "core/errors/exception_utils.h"
 #include "core/errors/exceptions.h"
 #include "data/db/dio_client_errors.h"
 #include "data/db/dio_client_interceptor.h"
+#include "data/db/request_gate.h"
 #include "data/db/shared_db.h"
 
 // ---------------------------------------------------------------------------
@@ -64,11 +68,27 @@ struct DioInFlight {
   QPointer<QNetworkReply> reply;
   bool done = false;
   Abort abort = Abort::none;
+  // Waiting out the pause a refusal asked for.
+  bool pausing = false;
+  // Resumes the request while it waits without a reply: for a place, or
+  // out the pause before it is sent again.
+  std::function<void()> wake;
 
   void stop(Abort why) {
     if (done || abort != Abort::none) return;
     abort = why;
     if (reply) reply->abort();
+    else wakeUp();
+  }
+  // The request goes on from the event loop, never inside the caller of
+  // this (a request handing its place over, a token cancelled from a
+  // page's teardown, the client's destructor): those frames are still
+  // running and may be gone once the request goes on. One wake-up at most
+  // per wait; a later one finds nothing to resume.
+  void wakeUp() {
+    std::function<void()> resume = std::exchange(wake, nullptr);
+    if (!resume) return;
+    QTimer::singleShot(0, [resume = std::move(resume)]() { resume(); });
   }
 };
 
@@ -204,6 +224,60 @@ QHttpMultiPart* multipartOf(const std::vector<MultipartField>& fields) {
   return multiPart;
 }
 
+// Suspends a request without a reply until it is woken (a place handed to
+// it, its pause over) or stopped.
+struct DioWake {
+  std::shared_ptr<DioInFlight> request;
+  bool await_ready() const noexcept { return request->abort != DioInFlight::Abort::none; }
+  void await_suspend(std::coroutine_handle<> handle) {
+    request->wake = [handle]() { handle.resume(); };
+  }
+  void await_resume() const noexcept {}
+};
+
+// A request's place at its server's gate, left however the request ends
+// (answered, stopped, or failing on its way).
+struct DioGatePass {
+  std::shared_ptr<RequestGate> gate;
+  std::shared_ptr<RequestGate::Place> place;
+
+  DioGatePass() = default;
+  DioGatePass(const DioGatePass&) = delete;
+  DioGatePass& operator=(const DioGatePass&) = delete;
+  ~DioGatePass() { leave(); }
+
+  void enter(std::shared_ptr<RequestGate> at, const std::shared_ptr<DioInFlight>& request) {
+    gate = std::move(at);
+    place = gate->enter([weak = std::weak_ptr<DioInFlight>(request)] {
+      const std::shared_ptr<DioInFlight> waiting = weak.lock();
+      // A stopped request or one whose caller is gone takes no place.
+      if (!waiting || waiting->abort != DioInFlight::Abort::none) return false;
+      waiting->wakeUp();
+      return true;
+    });
+  }
+  bool admitted() const { return place && place->admitted; }
+  void leave() {
+    if (gate) gate->leave(place);
+    place.reset();
+  }
+};
+
+[[noreturn]] void throwStopped(const DioInFlight& request, const QString& path) {
+  if (request.abort == DioInFlight::Abort::timeout) throw RequestTimeoutException(path);
+  throw RequestCancelledException(path);
+}
+
+// The pause a refusal asks for ("Retry-After" in seconds), none when the
+// reply is no refusal or names none.
+std::optional<qint64> retryPauseOf(QNetworkReply& reply) {
+  if (reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 503) return std::nullopt;
+  bool ok = false;
+  const qint64 seconds = reply.rawHeader("Retry-After").trimmed().toLongLong(&ok);
+  if (!ok || seconds < 0) return std::nullopt;
+  return std::min(seconds * 1000, DioClient::kLongestRetryPauseMs);
+}
+
 TransportFailure transportFailureOfReply(QNetworkReply::NetworkError error) {
   switch (error) {
     case QNetworkReply::ConnectionRefusedError:
@@ -259,7 +333,22 @@ DioClient::DioClient()
 // of reaching members already gone.
 DioClient::~DioClient() {
   closing_ = true;
+  // Those without a reply (in line, or pausing) are woken here; the others
+  // end as their replies go with the network.
+  const auto snapshot = requests_;
+  for (const auto& weak : snapshot) {
+    if (auto request = weak.lock(); request && !request->reply) request->stop(DioInFlight::Abort::cancel);
+  }
   network_.reset();
+}
+
+void DioClient::boundRequests(const QUrl& server, int places) {
+  for (auto& [bounded, gate] : gates_) {
+    if (bounded != server) continue;
+    if (gate->places() != places) gate = std::make_shared<RequestGate>(places);
+    return;
+  }
+  gates_.emplace_back(server, std::make_shared<RequestGate>(places));
 }
 
 QString DioClient::maskedText(const Json& body) {
@@ -281,6 +370,13 @@ void DioClient::cancelAllRequests() {
 }
 
 int DioClient::requestsInFlight() const { return cancelToken_->live(); }
+
+int DioClient::requestsPausing() const {
+  return static_cast<int>(std::count_if(requests_.begin(), requests_.end(), [](const auto& weak) {
+    const std::shared_ptr<DioInFlight> request = weak.lock();
+    return request && request->pausing;
+  }));
+}
 
 void DioClient::addInterceptor(std::shared_ptr<RequestInterceptor> interceptor) {
   interceptors_.push_back(std::move(interceptor));
@@ -340,40 +436,72 @@ QCoro::Task<std::optional<DioResponse>> DioClient::request(QByteArray method, QS
   }
 
   auto inFlight = std::make_shared<DioInFlight>();
-  QNetworkReply* reply = nullptr;
-  if (!form.empty()) {
-    // The multipart object sets its own content type with the boundary.
-    QHttpMultiPart* multiPart = multipartOf(form);
-    reply = network_->sendCustomRequest(networkRequest, method, multiPart);
-    multiPart->setParent(reply);
-  } else {
-    reply = network_->sendCustomRequest(networkRequest, method, body);
-  }
-  inFlight->reply = reply;
   auto token = options.cancelToken ? options.cancelToken : cancelToken_;
   token->add(inFlight);
+  std::erase_if(requests_, [](const auto& weak) { return weak.expired(); });
+  requests_.push_back(inFlight);
   const qint64 limit =
       options.timeoutMs.value_or(isLongTimeoutRequired ? kLongTimeoutMs : kTimeoutMs);
-  // The limit goes with the request: an answered request stops its timer.
+  // The limit goes with the request, its wait for a place and its pauses
+  // included: an answered request stops its timer.
   std::unique_ptr<Clock::Alarm> deadline =
       Clock::instance().alarm(limit, [weak = std::weak_ptr<DioInFlight>(inFlight)] {
         if (std::shared_ptr<DioInFlight> request = weak.lock()) request->stop(DioInFlight::Abort::timeout);
       });
+  std::shared_ptr<RequestGate> gate;
+  for (const auto& [server, bounded] : gates_) {
+    if (isUnder(url, server)) gate = bounded;
+  }
 
-  co_await DioReplyEnd{reply};
-  deadline.reset();
-  inFlight->done = true;
-  if (!inFlight->reply) throw RequestCancelledException(path);
-  std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> owned(reply, [](QNetworkReply* r) { r->deleteLater(); });
-
-  if (inFlight->abort == DioInFlight::Abort::cancel) throw RequestCancelledException(path);
   const auto tell = [&](TransportFailure failure, const QString& detail) {
     if (atBase && outcomeObserver_) outcomeObserver_(DioOutcome{base, failure, detail});
   };
-  if (inFlight->abort == DioInFlight::Abort::timeout) {
-    tell(TransportFailure::timedOut, RequestTimeoutException::text());
-    throw RequestTimeoutException(path);
+
+  QNetworkReply* reply = nullptr;
+  for (int refusals = 0;; ++refusals) {
+    DioGatePass pass;
+    if (gate) {
+      pass.enter(gate, inFlight);
+      if (!pass.admitted()) co_await DioWake{inFlight};
+      // Woken stopped: the client may be gone already, so nothing of it is
+      // touched on the way out.
+      if (inFlight->abort != DioInFlight::Abort::none) throwStopped(*inFlight, path);
+    }
+    if (!form.empty()) {
+      // The multipart object sets its own content type with the boundary.
+      QHttpMultiPart* multiPart = multipartOf(form);
+      reply = network_->sendCustomRequest(networkRequest, method, multiPart);
+      multiPart->setParent(reply);
+    } else {
+      reply = network_->sendCustomRequest(networkRequest, method, body);
+    }
+    inFlight->reply = reply;
+    co_await DioReplyEnd{reply};
+    pass.leave();
+    if (!inFlight->reply) throw RequestCancelledException(path);
+    if (inFlight->abort != DioInFlight::Abort::none) {
+      reply->deleteLater();
+      if (inFlight->abort == DioInFlight::Abort::timeout)
+        tell(TransportFailure::timedOut, RequestTimeoutException::text());
+      throwStopped(*inFlight, path);
+    }
+    const std::optional<qint64> pause = atBase && refusals < kRefusedRetries ? retryPauseOf(*reply) : std::nullopt;
+    if (!pause) break;
+    tell(TransportFailure::none, QString());  // a refusal is an answer
+    // Refused before it was served: sent again once the server's pause is over.
+    inFlight->reply = nullptr;
+    reply->deleteLater();
+    const std::unique_ptr<Clock::Alarm> over = Clock::instance().alarm(*pause, [weak = std::weak_ptr<DioInFlight>(inFlight)] {
+      if (std::shared_ptr<DioInFlight> request = weak.lock()) request->wakeUp();
+    });
+    inFlight->pausing = true;
+    co_await DioWake{inFlight};
+    inFlight->pausing = false;
+    if (inFlight->abort != DioInFlight::Abort::none) throwStopped(*inFlight, path);
   }
+  deadline.reset();
+  inFlight->done = true;
+  std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> owned(reply, [](QNetworkReply* r) { r->deleteLater(); });
 
   DioResponse response;
   response.path = path;
@@ -393,6 +521,14 @@ QCoro::Task<std::optional<DioResponse>> DioClient::request(QByteArray method, QS
   }
   response.data = decodeBody(raw, reply->header(QNetworkRequest::ContentTypeHeader).toByteArray());
 
+  if (response.statusCode == 503 && atBase && retryPauseOf(*reply)) {
+    // Refused each time it was sent: the server's own words name no cause
+    // a user can act on.
+    throw DioException(DioException::Kind::badResponse,
+                       AppLocalizations::instance().format(QStringLiteral("serverBusy"),
+                                                           {{QStringLiteral("count"), kRefusedRetries + 1}}),
+                       path, response.statusCode);
+  }
   if (response.statusCode < 200 || response.statusCode > 299) {
     throw DioException(DioException::Kind::badResponse,
                        QStringLiteral("The request returned an invalid status code of %1").arg(response.statusCode),

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include <qcoro/qcorotask.h>
@@ -17,6 +18,7 @@
 #include "data/db/dio_client_errors.h"
 
 class QNetworkAccessManager;
+class RequestGate;
 class RequestInterceptor;
 struct DioInFlight;
 
@@ -110,13 +112,19 @@ struct DioOutcome {
 // (through Clock) and the cancel token, and maps error replies: a rejected
 // token ("error" "102"/"103" from the base address) goes to the bad-token
 // handler and yields no reply, any other "error" reply is shown on the bottom
-// status stream and returned.
+// status stream and returned. A request of a server that names when to ask
+// again (503 with "Retry-After" in seconds, as the venue's server refuses a
+// read it has no place for) is sent again after that pause, a few times.
 class DioClient {
  public:
   using BadTokenHandler = std::function<QCoro::Task<>(BadTokenFailure)>;
 
   static constexpr qint64 kTimeoutMs = 120'000;
   static constexpr qint64 kLongTimeoutMs = 300'000;
+  // How often a refused request is sent again, and the longest pause the
+  // server may ask for before it.
+  static constexpr int kRefusedRetries = 3;
+  static constexpr qint64 kLongestRetryPauseMs = 10'000;
 
   DioClient();
   ~DioClient();
@@ -143,10 +151,16 @@ class DioClient {
   // and reply checks of the other calls. Throws DioException on failure.
   QCoro::Task<> download(QString url, QString filePath);
 
+  // At most `places` requests at once to the server at `server` (and the
+  // paths under it); the others wait in line, within their time limits.
+  void boundRequests(const QUrl& server, int places);
+
   // Every request in flight without a token of its own fails as cancelled;
   // later requests use a fresh token.
   void cancelAllRequests();
   int requestsInFlight() const;
+  // Requests refused by their server that wait out its pause.
+  int requestsPausing() const;
 
   void addInterceptor(std::shared_ptr<RequestInterceptor> interceptor);
   void removeQueryParamsInterceptors();
@@ -169,6 +183,10 @@ class DioClient {
   std::unique_ptr<QNetworkAccessManager> network_;
   // Set while the client is destroyed: its requests are ending.
   bool closing_ = false;
+  std::vector<std::pair<QUrl, std::shared_ptr<RequestGate>>> gates_;
+  // Every request sent, so that one waiting without a reply (for a place,
+  // or out a pause) is woken when the client goes.
+  std::vector<std::weak_ptr<DioInFlight>> requests_;
   QUrl baseUrl_;
   std::shared_ptr<CancelToken> cancelToken_;
   std::vector<std::shared_ptr<RequestInterceptor>> interceptors_;

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QRegularExpression>
+#include <QUrl>
 
 #include "core/async/guarded.h"
 #include "core/errors/exception_utils.h"
@@ -137,8 +138,17 @@ QCoro::Task<> AuthBloc::onAuthVerified(AuthVerified event, Emit& emitter) {
       const bool reachable = co_await services_.checkConnection();
       if (!emitter.isActive()) co_return;
       if (!reachable) {
+        // The server in words, with its address: the venue's server when
+        // the terminal is a client of one, else the back office.
+        const bool venue = read("is_client_on") == QStringLiteral("true") && present(read("host")) &&
+                           present(read("port"));
+        const QUrl server(base);
+        const QString address = server.host().isEmpty() ? base
+                                : server.port() > 0 ? server.host() + QLatin1Char(':') + QString::number(server.port())
+                                                    : server.host();
         fail(emitter, Status::verifiedFailure,
-             base + QLatin1Char(' ') + AppLocalizations::instance().text(u"authPinErrorNoServerConnection"));
+             AppLocalizations::instance().format(venue ? u"authStartNoVenueServer" : u"authStartNoBackOffice",
+                                                 {{QStringLiteral("address"), address}}));
         co_return;
       }
       if (accid && services_.addQueryParams) services_.addQueryParams(*accid, wpid);

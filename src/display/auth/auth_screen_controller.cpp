@@ -116,6 +116,7 @@ qint64 AuthScreenController::retryDelayMs(int failures) { return growingDelayMs(
 void AuthScreenController::retryLater() {
   ++unreachedStarts_;
   Clock& clock = services_.clock ? *services_.clock : Clock::instance();
+  if (services_.setRetrying) services_.setRetrying(true);
   retry_.set(clock, retryDelayMs(unreachedStarts_), [this] {
     if (view() == View::Failure) bloc_->add(AuthVerified{false});
   });
@@ -129,6 +130,7 @@ void AuthScreenController::tryAgain() {
 void AuthScreenController::cancel() {
   retry_.clear();
   unreachedStarts_ = 0;
+  if (services_.setRetrying) services_.setRetrying(false);
   bloc_->add(AuthCancelled{});
 }
 

@@ -55,6 +55,9 @@ class AuthScreenController : public BlocController {
     // employee holds it; true when granted.
     std::function<QCoro::Task<bool>()> askSettingsAccess;
     std::function<void(QString code)> setLanguage;
+    // Tells the terminal's offline state whether it tries the server again
+    // by itself: no longer after "Cancel", again at the next try.
+    std::function<void(bool)> setRetrying;
     // Times the snack bar; the process clock without one.
     std::shared_ptr<Clock> clock;
   };

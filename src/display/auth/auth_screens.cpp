@@ -125,6 +125,7 @@ AuthMachine registerAuthScreens(ScreenRoutes& routes, AuthScreenServices service
                                      page.isServer = s.isServer;
                                      page.askSettingsAccess = s.askSettingsAccess;
                                      page.setLanguage = s.setLanguage;
+                                     page.setRetrying = s.setRetrying;
                                      page.clock = s.clock;
                                      return std::make_unique<AuthScreenController>(screens->authBloc(), page);
                                    }));
@@ -159,6 +160,7 @@ AuthScreenServices authScreenServices(ScreenPorts& ports, AuthLinks links) {
                                                        std::move(options));
   };
   s.setLanguage = std::move(links.setLanguage);
+  s.setRetrying = std::move(links.setRetrying);
   s.restart = std::move(links.restart);
   s.restartRequired = std::move(links.restartRequired);
   s.signInWentThrough = std::move(links.signInWentThrough);

@@ -36,6 +36,7 @@ struct AuthScreenServices {
   // The access PIN for the settings right, always asked; true when granted.
   std::function<QCoro::Task<bool>()> askSettingsAccess;
   std::function<void(QString code)> setLanguage;
+  std::function<void(bool)> setRetrying;
   // Starts the terminal anew, so that an installed update takes effect.
   std::function<void()> restart;
   // Has the status bar offer the restart from now on.
@@ -61,6 +62,8 @@ AuthMachine registerAuthScreens(ScreenRoutes& routes, AuthScreenServices service
 struct AuthLinks {
   std::function<AuthBloc::Services()> machine;
   std::function<void(QString code)> setLanguage;
+  // Whether the offline state says that the terminal tries again by itself.
+  std::function<void(bool)> setRetrying;
   std::function<void()> restart;
   std::function<void()> restartRequired;
   std::function<void()> signInWentThrough;

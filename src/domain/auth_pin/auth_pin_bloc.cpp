@@ -217,9 +217,23 @@ QCoro::Task<> AuthPinBloc::submit(EventPinSubmitted event, Emit& emitter) {
   const QString condition = co_await shiftCondition(apid, wpid);
   if (!self || !emitter.isActive()) co_return;
   if (event.openShift) {
-    const Json reply = co_await services_.createShift->handle(apid, employee.id, wpid);
+    // The shift the server holds open is taken (another terminal may have
+    // opened it since the question): the servers refuse a second one. A
+    // read that fails opens none and says why.
+    const auto openOnServer = [this, condition]() -> QCoro::Task<QString> {
+      const std::optional<DChange> shift = co_await services_.shifts->handle(condition);
+      co_return shift && !shiftClosed(*shift) ? shift->id : QString();
+    };
+    QString shiftId = co_await openOnServer();
     if (!self || !emitter.isActive()) co_return;
-    const QString shiftId = shiftIdOf(reply);
+    if (shiftId.isEmpty()) {
+      const Json reply = co_await services_.createShift->handle(apid, employee.id, wpid);
+      if (!self || !emitter.isActive()) co_return;
+      shiftId = shiftIdOf(reply);
+      // Refused: another terminal opened one between the read and the create.
+      if (shiftId.isEmpty()) shiftId = co_await openOnServer();
+      if (!self || !emitter.isActive()) co_return;
+    }
     if (shiftId.isEmpty()) {
       closeAndFail(emitter, text(u"authPinErrorsWithApi"));
       co_return;

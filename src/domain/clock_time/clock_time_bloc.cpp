@@ -120,6 +120,16 @@ ClockTimeBloc::ClockTimeBloc(Services services, QObject* parent)
   on<ClockTimeClockOut>(&ClockTimeBloc::onClockOut);
   on<ClockTimeBreakIn>(&ClockTimeBloc::onBreakIn);
   on<ClockTimeBreakOut>(&ClockTimeBloc::onBreakOut);
+  // Rows listed as pending that a send in the background stored: the
+  // screen shows where the employee stands now.
+  if (services_.kept) {
+    keptSent_ = services_.kept->whenSent([this] {
+      if (ownSend_ || state().pending.empty()) return;
+      ClockTimeLoadTransactions load;
+      if (!state().employeeId.isEmpty()) load.employeeId = state().employeeId;
+      add(load);
+    });
+  }
 }
 
 QCoro::Task<> ClockTimeBloc::onLoadTransactions(const ClockTimeLoadTransactions& event, Emit& emitter) {
@@ -159,7 +169,12 @@ QCoro::Task<bool> ClockTimeBloc::loadTransactions(std::optional<QString> employe
       co_return false;
     }
     // What waited for the back office goes first, so that the load shows it stored.
-    if (s.kept) co_await s.kept->send();
+    if (s.kept) {
+      // This load reads what it sends: no second load for it.
+      ownSend_ = true;
+      co_await s.kept->send();
+      ownSend_ = false;
+    }
     Loaded loaded = co_await load(s, id, roles);
     std::vector<DURVTransaction> pending;
     if (s.kept) pending = co_await s.kept->ofEmployee(loaded.employeeId);
@@ -279,7 +294,26 @@ QCoro::Task<> ClockTimeBloc::runWrite(ClockTimeAction action, std::optional<Repo
     co_return;
   }
   if (action == ClockTimeAction::clockOut || action == ClockTimeAction::breakStart) {
-    const bool refused = co_await refusedForOrders(s, action, employeeId, emitter);
+    bool refused = false;
+    std::exception_ptr unchecked;
+    try {
+      refused = co_await refusedForOrders(s, action, employeeId, emitter);
+    } catch (...) {
+      unchecked = std::current_exception();
+    }
+    if (unchecked) {
+      if (!KeptClockEvents::unreachable(unchecked)) std::rethrow_exception(unchecked);
+      // Kept for later, the event would pass the open-orders rule unchecked
+      // (or be refused when nobody is there to read why): it is refused at
+      // the tap, and the employee still stands as before.
+      qCWarning(lcDisplayClockTime).noquote() << kClockTimeClass << "open orders could not be read:"
+                                              << ExceptionUtils::describe(unchecked);
+      ClockTimeState unread = emitter.state().copyWith(ClockTimeBlocStatus::restricted);
+      unread.error = AppLocalizations::instance().text(u"clockTimeOpenOrdersUnread");
+      unread.errorType.reset();
+      emitter(std::move(unread));
+      co_return;
+    }
     if (refused) {
       reloadLater(emitter, ownId);
       co_return;

@@ -136,4 +136,7 @@ class ClockTimeBloc : public Bloc<ClockTimeEvent, ClockTimeState> {
   void reloadLater(Emit& emitter, const QString& employeeId);
 
   Services services_;
+  // The kept rows' sends in the background, while this machine lives.
+  std::shared_ptr<std::function<void()>> keptSent_;
+  bool ownSend_ = false;
 };

@@ -91,5 +91,18 @@ QCoro::Task<int> KeptClockEvents::send() {
   if (failure) {
     qCInfo(lcDisplayClockTime).noquote() << kKeptClockClass << "kept clock events wait:" << ExceptionUtils::describe(failure);
   }
+  if (sent > 0) {
+    std::erase_if(listeners_, [](const auto& weak) { return weak.expired(); });
+    const auto snapshot = listeners_;  // a listener may add or drop listeners
+    for (const auto& weak : snapshot) {
+      if (const auto listener = weak.lock()) (*listener)();
+    }
+  }
   co_return sent;
+}
+
+std::shared_ptr<std::function<void()>> KeptClockEvents::whenSent(std::function<void()> listener) {
+  auto held = std::make_shared<std::function<void()>>(std::move(listener));
+  listeners_.push_back(held);
+  return held;
 }

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <exception>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -44,7 +45,13 @@ class KeptClockEvents {
   // that left the terminal. A call while one is under way sends nothing.
   QCoro::Task<int> send();
 
+  // Called after a send that stored at least one row, whoever ran it (a
+  // screen's load, the work loop, the back office's return), while the
+  // returned handle is held.
+  std::shared_ptr<std::function<void()>> whenSent(std::function<void()> listener);
+
  private:
   Services s_;
   bool sending_ = false;
+  std::vector<std::weak_ptr<std::function<void()>>> listeners_;
 };

@@ -42,3 +42,10 @@ LocalServerReply badResponse(BadResponseType type, const QString& text) {
   }
   return errorReply("400", text);
 }
+
+LocalServerReply busyResponse(const QString& text) {
+  LocalServerReply reply = badResponse(BadResponseType::exception, text);
+  reply.status = 503;
+  reply.headers.append({QByteArrayLiteral("Retry-After"), QByteArray::number(kBusyRetryAfterSeconds)});
+  return reply;
+}

@@ -22,6 +22,14 @@ enum class BadResponseType {
 // take one (the table's name, the failure's text form).
 LocalServerReply badResponse(BadResponseType type, const QString& text = QString());
 
+// The seconds after which a client may send a refused read again.
+constexpr int kBusyRetryAfterSeconds = 1;
+
+// The answer to a read refused because every place among the pending reads
+// was taken: the failure reply of `text` with status 503 and "Retry-After",
+// so that a client tells a refusal from an answer and asks again.
+LocalServerReply busyResponse(const QString& text);
+
 // A failure that a handler meets on its way, answered with its error reply
 // by the handler's catch instead of the failure reply.
 struct BadResponseError {

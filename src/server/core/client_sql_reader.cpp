@@ -642,6 +642,8 @@ class ClientSqlLease {
 
 }  // namespace
 
+ClientSqlBusy::ClientSqlBusy() : LocalException(QStringLiteral("busy"), kClientSqlOperation) {}
+
 ClientSqlReader::ClientSqlReader(std::function<QString()> databasePath, ClientSqlLimits limits)
     : databasePath_(std::move(databasePath)), connections_(std::make_shared<Connections>()) {
   connections_->limits = limits;
@@ -714,8 +716,7 @@ ClientSqlPlace::ClientSqlPlace(std::shared_ptr<ClientSqlReader::Connections> con
     : connections_(std::move(connections)), caller_(std::move(caller)) {
   const int mine = caller_.isEmpty() ? 0 : connections_->pendingByCaller.value(caller_);
   const ClientSqlLimits limits = connections_->currentLimits();
-  if (connections_->pending >= limits.maxPending || mine >= limits.maxPendingPerCaller)
-    clientSqlFail(QStringLiteral("busy"));
+  if (connections_->pending >= limits.maxPending || mine >= limits.maxPendingPerCaller) throw ClientSqlBusy();
   ++connections_->pending;
   if (!caller_.isEmpty()) connections_->pendingByCaller[caller_] = mine + 1;
 }

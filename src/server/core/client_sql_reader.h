@@ -9,9 +9,18 @@
 
 #include <qcoro/qcorotask.h>
 
+#include "core/errors/exceptions.h"
 #include "data/db/local_db.h"
 
 struct sqlite3;
+
+// The refusal of a read that found no free place among the pending reads:
+// it never ran, so asking again later is safe. Its text form is that of
+// LocalException "busy".
+class ClientSqlBusy : public LocalException {
+ public:
+  ClientSqlBusy();
+};
 
 // How much one statement of a client may cost the terminal: how long it may
 // run, and how many rows and bytes (the text and blob bytes of its values)
@@ -72,10 +81,10 @@ class ClientSqlReader {
   // The rows of the statement as column name -> value. Throws
   // LocalException with the operation "rawQuery" for a refused or failing
   // statement, one over a limit, or when no database is open; and with the
-  // message "busy" when too many reads run or wait already, in all or for
-  // `caller` (the client's token, when the route knows it). Tokens and the
-  // hashes of PINs and passwords read as null (SecretColumns), to the pull
-  // of a table (`pull`) as to any other read.
+  // message "busy" (as ClientSqlBusy) when too many reads run or wait
+  // already, in all or for `caller` (the client's token, when the route
+  // knows it). Tokens and the hashes of PINs and passwords read as null
+  // (SecretColumns), to the pull of a table (`pull`) as to any other read.
   QCoro::Task<Rows> read(QString sql, Json args = Json::array(), QString caller = QString(),
                          bool pull = false);
   // The rows of the statement read as `read` reads them, written on the

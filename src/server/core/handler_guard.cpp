@@ -4,14 +4,18 @@
 
 #include "core/errors/exception_utils.h"
 #include "server/core/bad_response.h"
+#include "server/core/client_sql_reader.h"
 
 namespace {
 
 QCoro::Task<LocalServerReply> runGuarded(QString className, LocalServerRoute::Handler handle,
-                                         LocalServerRequest request) {
+                                         LocalServerRequest request, bool readsOnly) {
   std::exception_ptr error;
   try {
     co_return co_await handle(std::move(request));
+  } catch (const ClientSqlBusy& busy) {
+    if (readsOnly) co_return busyResponse(busy.toString());
+    error = std::current_exception();
   } catch (const BadResponseError& bad) {
     co_return badResponse(bad.type, bad.text);
   } catch (...) {
@@ -26,6 +30,12 @@ QCoro::Task<LocalServerReply> runGuarded(QString className, LocalServerRoute::Ha
 
 LocalServerRoute::Handler guardedHandler(QString className, LocalServerRoute::Handler handle) {
   return [className = std::move(className), handle = std::move(handle)](LocalServerRequest request) {
-    return runGuarded(className, handle, std::move(request));
+    return runGuarded(className, handle, std::move(request), false);
+  };
+}
+
+LocalServerRoute::Handler guardedReadHandler(QString className, LocalServerRoute::Handler handle) {
+  return [className = std::move(className), handle = std::move(handle)](LocalServerRequest request) {
+    return runGuarded(className, handle, std::move(request), true);
   };
 }

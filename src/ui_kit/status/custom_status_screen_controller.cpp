@@ -29,7 +29,8 @@ QString CustomStatusScreenController::titleKeyOf(CustomStatusType status) {
 }
 
 QString CustomStatusScreenController::contentOf(CustomStatusType status, AppInterface edition) {
-  if (edition == AppInterface::tovel) return QStringLiteral("vantor");
+  // A failure or warning is read in every edition: its words and the way back.
+  if (edition == AppInterface::tovel && status == CustomStatusType::inProgress) return QStringLiteral("vantor");
   if (edition == AppInterface::quenda && status == CustomStatusType::inProgress) return QStringLiteral("quenda");
   return QStringLiteral("status");
 }

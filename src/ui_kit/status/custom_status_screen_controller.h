@@ -18,8 +18,9 @@ class CustomStatusScreenController : public QObject {
   QML_ELEMENT
   QML_UNCREATABLE("Made by the shell for the status page")
   Q_PROPERTY(bool backVisible READ backVisible NOTIFY backVisibleChanged)
-  // "vantor": only the Tovel progress indicator; "quenda": only the Quenda
-  // activity indicator; "status": title, icon, message and back button.
+  // "vantor": only the Tovel progress indicator, while in progress;
+  // "quenda": only the Quenda activity indicator, while in progress;
+  // "status": title, icon, message and back button.
   Q_PROPERTY(QString content READ content CONSTANT)
   Q_PROPERTY(int status READ statusIndex CONSTANT)
   Q_PROPERTY(QString titleKey READ titleKey CONSTANT)

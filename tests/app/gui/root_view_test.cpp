@@ -109,7 +109,7 @@ TEST_F(RootViewTest, TheOfflineBannerShowsOverEveryPageWhileTheServerDoesNotAnsw
   EXPECT_TRUE(item("offlineBannerHeadline")->property("text").toString().startsWith(
       QStringLiteral("Cannot reach the venue server (10.0.0.5:36500) · Offline since ")));
   EXPECT_TRUE(item("offlineBannerDetails")->property("text").toString().startsWith(
-      QStringLiteral("the server refused the connection. ")));
+      QStringLiteral("The server refused the connection. ")));
   EXPECT_GE(item("page")->mapToScene(QPointF(0, 0)).y(), pageTop + banner->height());
 
   // The customers' screen shows no terminal strips.

@@ -5,12 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include "app/registry/app_settings.h"
 #include "app/socket/socket_data.h"
 #include "app/startup/local_servers.h"
 #include "core/l10n/app_localizations.h"
 #include "core/utils/employee_utils.h"
 #include "core/utils/old_utils.h"
 #include "data/db/local_db.h"
+#include "data/sources/remote/back_office_link.h"
+#include "data/sources/socket/socket_client.h"
 #include "data/sources/socket/socket_failures.h"
 #include "server/socket_server.h"
 #include "support/back_office_fixture.h"
@@ -97,6 +100,63 @@ TEST_F(SocketDataTest, TheKitchenDisplayHearsOfOrdersOfOtherWorkplacesOnly) {
              "}");
     EXPECT_EQ(changes, c.expected) << c.fromWpid;
   }
+}
+
+// The notices of orders changed while the channel was down never come: once
+// it is open again the lists and the floor read the orders again, and the
+// kitchen display its tickets.
+TEST_F(SocketDataTest, AReconnectedChannelHasTheOrdersReadAgain) {
+  SocketData::install(AppSettings::customerScreen(), AppSettings::device());
+  QStringList tables;
+  QObject::connect(&ChangeStreams::instance(), &ChangeStreams::tablesChanged, &dispatcher,
+                   [&tables](const QStringList& named) { tables << named; });
+  const struct {
+    const char* path;
+    QStringList changes;
+  } cases[] = {
+      {"/table-service", {"TableService"}},
+      {"/kds", {"KDS", "TableService"}},
+      {"/settings", {}},
+  };
+  for (const auto& c : cases) {
+    path = QString::fromLatin1(c.path);
+    changes.clear();
+    tables.clear();
+    Q_EMIT SocketClient::instance().reconnected();
+    EXPECT_EQ(changes, c.changes) << c.path;
+    EXPECT_EQ(tables, QStringList({"d_order"})) << c.path;
+  }
+  SocketClient::instance().resetForTests();
+}
+
+// A client terminal's venue server goes: its push channel drops before any
+// request fails, and the terminal is offline at once, naming the server.
+// The channel open again brings it back and the orders are read once more.
+TEST_F(SocketDataTest, AClientTerminalIsOfflineWhileItsChannelToTheVenueServerIsDown) {
+  SocketData::install(AppSettings::customerScreen(), AppSettings::device());
+  setPref("is_client_on", "true");
+  setPref("host", "127.0.0.1");
+  setPref("port", "36500");
+  BackOfficeLink& link = BackOfficeLink::instance();
+  link.resetForTests();
+  Q_EMIT SocketClient::instance().lost(QAbstractSocket::RemoteHostClosedError, QStringLiteral("closed"));
+  ASSERT_TRUE(link.offline());
+  EXPECT_TRUE(link.venueServer());
+  EXPECT_EQ(link.address(), QStringLiteral("127.0.0.1:36500"));
+  EXPECT_EQ(link.failure(), TransportFailure::closed);
+  Q_EMIT SocketClient::instance().lost(QAbstractSocket::ConnectionRefusedError, QStringLiteral("refused"));
+  EXPECT_EQ(link.failure(), TransportFailure::refused);
+  changes.clear();
+  Q_EMIT SocketClient::instance().reconnected();
+  EXPECT_FALSE(link.offline());
+  EXPECT_EQ(changes, QStringList({"TableService"}));
+
+  // The back office's channel is no venue server.
+  setPref("is_client_on", "false");
+  Q_EMIT SocketClient::instance().lost(QAbstractSocket::ConnectionRefusedError, QStringLiteral("refused"));
+  EXPECT_FALSE(link.offline());
+  link.resetForTests();
+  SocketClient::instance().resetForTests();
 }
 
 TEST_F(SocketDataTest, ANoticeOfThisWorkplaceIsPublishedButChangesNothing) {

@@ -4,6 +4,8 @@
 #include <QTcpServer>
 #include <QUrlQuery>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "core/errors/exception_utils.h"
@@ -478,6 +480,28 @@ TEST_F(DioClientTest, PasswordsAreMaskedInLoggableText) {
 
 }  // namespace
 
+namespace {
+
+// How one "/get" of a test ended, and what its caller does next.
+struct CallOutcome {
+  bool finished = false;
+  bool cancelled = false;
+  std::function<void()> then;
+};
+
+QCoro::Task<> startCall(DioClient& client, RequestOptions options, CallOutcome* outcome) {
+  try {
+    co_await client.post(QStringLiteral("/get"), Json::object(), std::move(options));
+  } catch (const RequestCancelledException&) {
+    outcome->cancelled = true;
+  } catch (...) {
+  }
+  outcome->finished = true;
+  if (outcome->then) outcome->then();
+}
+
+}  // namespace
+
 TEST_F(DioClientTest, CancellingARequestsOwnTokenStopsThatRequestOnly) {
   run(RemoteDB::setEndpoint());
   server.on("/api/v1.9/get", [](const RecordedRequest&) {
@@ -485,19 +509,8 @@ TEST_F(DioClientTest, CancellingARequestsOwnTokenStopsThatRequestOnly) {
     reply.delayMs = 1'000;
     return reply;
   });
-  struct Outcome {
-    bool finished = false;
-    bool cancelled = false;
-  };
-  auto start = [](DioClient& client, RequestOptions options, Outcome* outcome) -> QCoro::Task<> {
-    try {
-      co_await client.post(QStringLiteral("/get"), Json::object(), std::move(options));
-    } catch (const RequestCancelledException&) {
-      outcome->cancelled = true;
-    } catch (...) {
-    }
-    outcome->finished = true;
-  };
+  using Outcome = CallOutcome;
+  const auto start = startCall;
   auto token = std::make_shared<CancelToken>();
   RequestOptions own;
   own.cancelToken = token;
@@ -519,4 +532,88 @@ TEST_F(DioClientTest, CancellingARequestsOwnTokenStopsThatRequestOnly) {
   spinUntil([&] { return late.finished; });
   EXPECT_TRUE(late.cancelled);
   EXPECT_EQ(server.requests().size(), 2);
+}
+
+// A terminal's requests to a bounded server wait in line for a place. A
+// place handed over, and a stop of a request in line, never run that
+// request inside the frame that hands or stops (a request ending, a page
+// cancelling its calls as it goes, the client's destructor): it goes on
+// from the event loop, and one that no longer waits takes no place.
+TEST_F(DioClientTest, ARequestInLineGoesOnFromTheEventLoopAndAStoppedOneTakesNoPlace) {
+  run(RemoteDB::setEndpoint());
+  server.on("/api/v1.9/get", [](const RecordedRequest&) {
+    ScriptedReply reply = ScriptedReply::ofJson(Json{{"data", Json::array()}});
+    reply.delayMs = 1'000;
+    return reply;
+  });
+  using Outcome = CallOutcome;
+  const auto start = startCall;
+  client().boundRequests(client().baseUrl(), 1);
+  auto stoppedToken = std::make_shared<CancelToken>();
+  RequestOptions stoppedOptions;
+  stoppedOptions.cancelToken = stoppedToken;
+  Outcome first, stopped, second, third;
+  auto firstTask = start(client(), RequestOptions(), &first);
+  auto stoppedTask = start(client(), stoppedOptions, &stopped);
+  auto secondTask = start(client(), RequestOptions(), &second);
+  spinUntil([&] { return server.requests().size() == 1; });
+
+  stoppedToken->cancel();
+  EXPECT_FALSE(stopped.finished) << "resumed inside the cancel";
+  spinUntil([&] { return stopped.finished; });
+  EXPECT_TRUE(stopped.cancelled);
+
+  // The first answer's caller sends again: it waits behind the one still
+  // in line, which the stopped one did not hold up.
+  std::optional<QCoro::Task<>> thirdTask;
+  first.then = [&] { thirdTask.emplace(start(client(), RequestOptions(), &third)); };
+  clock->advance(1'000);
+  spinUntil([&] { return first.finished && server.requests().size() == 2; });
+  EXPECT_FALSE(third.finished);
+  EXPECT_FALSE(first.cancelled);
+  clock->advance(1'000);
+  spinUntil([&] { return second.finished && server.requests().size() == 3; });
+  EXPECT_FALSE(second.cancelled);
+  clock->advance(1'000);
+  spinUntil([&] { return third.finished; });
+  EXPECT_FALSE(third.cancelled);
+  EXPECT_EQ(server.requests().size(), 3);
+
+  // A page that goes on an answer cancels its calls: the one just handed
+  // the place is stopped before it is sent.
+  Outcome answered, handed;
+  answered.then = [&] { client().cancelAllRequests(); };
+  auto answeredTask = start(client(), RequestOptions(), &answered);
+  auto handedTask = start(client(), RequestOptions(), &handed);
+  spinUntil([&] { return server.requests().size() == 4; });
+  clock->advance(1'000);
+  spinUntil([&] { return answered.finished && handed.finished; });
+  EXPECT_FALSE(answered.cancelled);
+  EXPECT_TRUE(handed.cancelled);
+  QTest::qWait(50);
+  EXPECT_EQ(server.requests().size(), 4);
+}
+
+// A client that goes with requests in line ends them cancelled from the
+// event loop, after its destructor, without sending them.
+TEST_F(DioClientTest, RequestsInLineEndCancelledAfterTheirClientWent) {
+  run(RemoteDB::setEndpoint());
+  server.on("/api/v1.9/get", [](const RecordedRequest&) {
+    ScriptedReply reply = ScriptedReply::ofJson(Json{{"data", Json::array()}});
+    reply.delayMs = 60'000;
+    return reply;
+  });
+  auto own = std::make_unique<DioClient>();
+  own->setBaseUrl(client().baseUrl());
+  own->boundRequests(client().baseUrl(), 1);
+  CallOutcome underWay, inLine;
+  auto underWayTask = startCall(*own, RequestOptions(), &underWay);
+  auto inLineTask = startCall(*own, RequestOptions(), &inLine);
+  spinUntil([&] { return server.requests().size() == 1; });
+  own.reset();
+  EXPECT_TRUE(underWay.cancelled);
+  EXPECT_FALSE(inLine.finished);
+  spinUntil([&] { return inLine.finished; });
+  EXPECT_TRUE(inLine.cancelled);
+  EXPECT_EQ(server.requests().size(), 1);
 }

@@ -6,6 +6,7 @@
 #include "app/registry/app_settings.h"
 #include "app/state/employee_session.h"
 #include "domain/settings/ui_bloc.h"
+#include "core/l10n/app_localizations.h"
 #include "core/l10n/localization.h"
 #include "core/utils/employee_utils.h"
 #include "data/db/shared_db.h"
@@ -160,21 +161,32 @@ TEST_F(AuthBlocTest, VerifyingAtStartUpLeadsByWhatTheDeviceHolds) {
   }
 }
 
+// The page names the server it cannot reach in words, with its address:
+// the back office, or the venue server of a client terminal.
 TEST_F(AuthBlocTest, AStoredSignInThatCannotReachTheServerOffersTryAgain) {
+  AppLocalizations::instance().load(QStringLiteral("en"));
   storeSignIn();
   make();
   server.kill();
   send(AuthVerified{false});
 
   ASSERT_EQ(bloc->state().status, AuthStatus::verifiedFailure);
-  EXPECT_TRUE(bloc->state().message.startsWith(QStringLiteral("http://127.0.0.1:%1").arg(server.port())))
-      << bloc->state().message.toStdString();
-  EXPECT_TRUE(bloc->state().message.endsWith(
-      QStringLiteral(" unavailable or no internet connection. \nCheck the network and try again.")));
+  EXPECT_EQ(bloc->state().message,
+            QStringLiteral("Cannot reach the back office at 127.0.0.1:%1. Check the network and try again.")
+                .arg(server.port()));
 
   ASSERT_TRUE(server.restart());
   send(AuthVerified{false});
   EXPECT_EQ(bloc->state().status, AuthStatus::success);
+
+  // A client terminal of a venue server that does not answer.
+  server.kill();
+  setPref(QStringLiteral("is_client_on"), QStringLiteral("true"));
+  send(AuthVerified{false});
+  ASSERT_EQ(bloc->state().status, AuthStatus::verifiedFailure);
+  EXPECT_EQ(bloc->state().message,
+            QStringLiteral("Cannot reach the venue server at 127.0.0.1:%1. Check the network and try again.")
+                .arg(server.port()));
 }
 
 TEST_F(AuthBlocTest, AnEmailLoginOpensWhatItsAccessListOffers) {

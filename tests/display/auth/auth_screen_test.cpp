@@ -19,6 +19,7 @@
 #include "core/status/bottom_status_bar_stream.h"
 #include "core/status/status_notifier.h"
 #include "data/db/shared_db.h"
+#include "data/sources/remote/back_office_link.h"
 #include "display/auth/auth_fixture.h"
 #include "display/auth/auth_form.h"
 #include "display/auth/auth_screen_controller.h"
@@ -49,6 +50,7 @@ class AuthScreenTest : public AuthFixture {
       co_return accessGranted;
     };
     services.setLanguage = [this](QString code) { languages << code; };
+    services.setRetrying = [](bool retrying) { BackOfficeLink::instance().setRetrying(retrying); };
     services.clock = clock;
     controller = std::make_unique<AuthScreenController>(bloc, services);
     window = std::make_unique<ScreenWindow>(kAuthScreen, controller.get());
@@ -270,10 +272,14 @@ TEST_F(AuthScreenTest, AnUnreachableStartUpTriesAgainByItselfAndCancelLeadsToThe
   server.kill();
   send(AuthVerified{false});
   ASSERT_EQ(controller->view(), AuthScreenController::View::Failure);
+  ASSERT_TRUE(BackOfficeLink::instance().offline());
+  EXPECT_TRUE(BackOfficeLink::instance().retrying());
   ASSERT_TRUE(window->tap(QStringLiteral("cancelButton")));
   QTest::qWait(20);
   EXPECT_EQ(controller->view(), AuthScreenController::View::Form);
   EXPECT_TRUE(window->shows(QStringLiteral("authForm")));
+  // The banner no longer says that the terminal keeps trying.
+  EXPECT_FALSE(BackOfficeLink::instance().retrying());
   const size_t onForm = states.size();
   clock->advance(120'000);
   QTest::qWait(20);

@@ -160,7 +160,8 @@ TEST_F(AuthPinBlocTest, WithoutAnOpenShiftTheConfirmationOpensOneAndKeepsItsId) 
     EXPECT_EQ(pref(QStringLiteral("changeid")), created);
     EXPECT_EQ(account->rows(QStringLiteral("d_changes"), QStringLiteral("id = '") + created + "'").size(),
               1u);
-    EXPECT_TRUE(shiftReads().isEmpty());
+    // Read first, on the server that stores it.
+    EXPECT_FALSE(shiftReads().isEmpty());
     // The next case starts with every shift closed.
     states.clear();
     for (const Json& row : account->rows(QStringLiteral("d_changes"))) {
@@ -171,6 +172,24 @@ TEST_F(AuthPinBlocTest, WithoutAnOpenShiftTheConfirmationOpensOneAndKeepsItsId) 
       account->putRows(QStringLiteral("d_changes"), list);
     }
   }
+}
+
+// Another terminal opened the shift while the question was asked: the
+// confirmation takes that shift and opens no second one.
+TEST_F(AuthPinBlocTest, TheConfirmationTakesAShiftOpenedMeanwhileAndOpensNone) {
+  make();
+  submit("1111");
+  ASSERT_EQ(bloc->state().status, PinStatus::loginWithDialog);
+  openShiftOnServer("801");
+  server.clearRequests();
+  EventPinSubmitted confirmed;
+  confirmed.pin = QStringLiteral("1111");
+  confirmed.openShift = true;
+  submit(confirmed);
+  EXPECT_EQ(bloc->state().status, PinStatus::login);
+  EXPECT_EQ(pref(QStringLiteral("changeid")), QStringLiteral("801"));
+  EXPECT_TRUE(server.requestsTo(kPinCreate).isEmpty());
+  EXPECT_EQ(account->rows(QStringLiteral("d_changes")).size(), 1u);
 }
 
 TEST_F(AuthPinBlocTest, EmptyPinRefusesWithoutProgressAndASecondShowsNothingNew) {

@@ -35,7 +35,7 @@ Rectangle {
             wrapMode: Text.WordWrap
             maximumLineCount: 2
             elide: Text.ElideRight
-            text: BackOfficeLink.cause + ". " + BackOfficeLink.limits
+            text: BackOfficeLink.details
             color: KitTheme.colors.onErrorContainer
             font.pixelSize: 13
         }

@@ -1,5 +1,7 @@
 #include "data/sources/remote/back_office_link.h"
 
+#include <QLocale>
+
 #include "core/clock.h"
 #include "core/formats/icu_date_format.h"
 #include "core/l10n/app_localizations.h"
@@ -21,6 +23,7 @@ void BackOfficeLink::report(Target target, const QString& address, TransportFail
     since_ = QDateTime();
     failure_ = TransportFailure::none;
     detail_.clear();
+    retrying_ = true;
     Q_EMIT changed();
     Q_EMIT cameBack();
     return;
@@ -54,6 +57,22 @@ QString BackOfficeLink::sinceText() const {
 
 QString BackOfficeLink::limits() const {
   return offline_ ? AppLocalizations::instance().text(u"linkOfflineLimits") : QString();
+}
+
+QString BackOfficeLink::details() const {
+  if (!offline_) return QString();
+  const AppLocalizations& l10n = AppLocalizations::instance();
+  QString cause = causeFor(failure_);
+  // The cause stands first in a sentence of its own here.
+  if (!cause.isEmpty()) cause.replace(0, 1, QLocale(l10n.language()).toUpper(cause.left(1)));
+  return l10n.format(retrying_ ? u"linkOfflineDetailsRetrying" : u"linkOfflineDetails",
+                     {{QStringLiteral("cause"), cause}, {QStringLiteral("limits"), limits()}});
+}
+
+void BackOfficeLink::setRetrying(bool retrying) {
+  if (retrying_ == retrying) return;
+  retrying_ = retrying;
+  if (offline_) Q_EMIT changed();
 }
 
 QString BackOfficeLink::headlineFor(Target target, const QString& address) {
@@ -141,4 +160,5 @@ void BackOfficeLink::resetForTests() {
   address_.clear();
   failure_ = TransportFailure::none;
   detail_.clear();
+  retrying_ = true;
 }

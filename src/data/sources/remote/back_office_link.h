@@ -32,6 +32,9 @@ class BackOfficeLink : public QObject {
   Q_PROPERTY(QString sinceText READ sinceText NOTIFY changed)
   // What cannot be done until the server answers.
   Q_PROPERTY(QString limits READ limits NOTIFY changed)
+  // The banner's second line: the cause as a sentence of its own, what
+  // cannot be done, and that the terminal tries again while it does.
+  Q_PROPERTY(QString details READ details NOTIFY changed)
 
  public:
   enum class Target { backOffice, venueServer };
@@ -50,6 +53,12 @@ class BackOfficeLink : public QObject {
   QString cause() const;
   QString sinceText() const;
   QString limits() const;
+  QString details() const;
+  // Whether the terminal tries the server again by itself (true unless a
+  // user stopped it, as "Cancel" on the start-up page does; the server's
+  // return or the next try makes it true again).
+  bool retrying() const { return retrying_; }
+  void setRetrying(bool retrying);
 
   // The localized sentences of an unreachable server and of a cause.
   static QString headlineFor(Target target, const QString& address);
@@ -89,4 +98,5 @@ class BackOfficeLink : public QObject {
   QString address_;
   TransportFailure failure_ = TransportFailure::none;
   QString detail_;
+  bool retrying_ = true;
 };

@@ -178,7 +178,11 @@ QCoro::Task<Outcome<AOrder>> sendNewOrder(Json body, bool inSync) {
 
 }  // namespace
 
-QString OrdersRemoteSourceImpl::timeoutText() { return QStringLiteral("Please, check your connection to internet"); }
+// The sentence of every other call that got no answer in time, naming the
+// server the terminal is offline from.
+QString OrdersRemoteSourceImpl::timeoutText() {
+  return BackOfficeLink::instance().sentenceFor(RequestTimeoutException(QStringLiteral("/addOrder")));
+}
 
 Json OrdersRemoteSourceImpl::addOrderBody(AddOrderArgs& args) {
   Json body = Json::object();

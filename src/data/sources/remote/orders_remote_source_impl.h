@@ -8,7 +8,7 @@ class OrdersRemoteSourceImpl : public OrdersRemoteSource {
   // "/addOrder" is given this long as a whole.
   static constexpr qint64 kAddOrderTimeoutMs = 5'000;
 
-  static QString timeoutText();  // "Please, check your connection to internet"
+  static QString timeoutText();  // "Cannot reach ...: the server did not answer in time."
 
   QCoro::Task<RemoteOrderRead> getOrder(QString id) override;
   QCoro::Task<Outcome<AOrder>> addOrder(AddOrderArgs args) override;

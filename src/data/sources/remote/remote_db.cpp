@@ -91,7 +91,9 @@ QCoro::Task<ConnectionType> RemoteDB::setEndpoint() {
   if (pointsAtLocalServer()) {
     const QString host = prefs.read(QStringLiteral("host")).value_or(QString());
     const QString port = prefs.read(QStringLiteral("port")).value_or(QString());
-    instance().setBaseUrl(QUrl(localServerBase(host, port)));
+    const QUrl server(localServerBase(host, port));
+    instance().setBaseUrl(server);
+    instance().boundRequests(server, kVenueServerRequests);
     ServerPinger::instance().setHost(ServerPinger::hostOf(host));
     const auto type = prefs.read(QStringLiteral("hostDBType"));
     co_return !type || *type == QLatin1String("mysql") ? ConnectionType::remoteMysql

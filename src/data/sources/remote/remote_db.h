@@ -15,6 +15,12 @@ class DioClient;
 // Holder of the shared HTTP client and of the choice of its base address.
 class RemoteDB {
  public:
+  // The requests one terminal has at the venue's server at once: fewer than
+  // the reads the server holds for one caller, so that a terminal's own
+  // burst (its floor, its open orders and their counts on one change) is
+  // never refused.
+  static constexpr int kVenueServerRequests = 4;
+
   // The shared client, created at the first call: with a query-parameter
   // interceptor when "accid" and "wpid" are stored, and the bad-token
   // sign-out as its handler.
@@ -23,8 +29,9 @@ class RemoteDB {
 
   // Whether `setEndpoint` chooses the venue's local server ("host" and "port" stored).
   static bool pointsAtLocalServer();
-  // The venue's server when "host" and "port" are stored, else the account's
-  // "api.url" setting, else the built-in address. Its dialect is the result.
+  // The venue's server when "host" and "port" are stored (its requests
+  // bounded to kVenueServerRequests), else the account's "api.url" setting,
+  // else the built-in address. Its dialect is the result.
   static QCoro::Task<ConnectionType> setEndpoint();
   // The back office (the "api.url" setting or the built-in address), whatever
   // local-server address is stored.

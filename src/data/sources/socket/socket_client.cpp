@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <stdexcept>
+#include <utility>
 
 #include <qcoro/qcorosignal.h>
 
@@ -112,6 +113,7 @@ QCoro::Task<QString> SocketClient::addressFor(QString accountId) {
 QCoro::Task<> SocketClient::init(QString accountId) {
   try {
     closedOnRequest_ = false;
+    wasOpen_ = false;
     accountId_ = accountId;
     co_await connectTo(accountId);
     if (connection_ && connection_->state() != QAbstractSocket::UnconnectedState) {
@@ -133,9 +135,12 @@ QCoro::Task<> SocketClient::connectTo(QString accountId) {
     QObject::connect(raw, &QWebSocket::stateChanged, this,
                      [this, raw](QAbstractSocket::SocketState state) { onStateChanged(raw, state); });
     QObject::connect(raw, &QWebSocket::textMessageReceived, this, [this](const QString& m) { onData(m); });
-    QObject::connect(raw, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this, [](QAbstractSocket::SocketError) {
-      StatusNotifier::instance().setError();
-    });
+    QObject::connect(raw, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
+                     [this, raw](QAbstractSocket::SocketError error) {
+                       lastError_ = error;
+                       lastErrorText_ = raw->errorString();
+                       StatusNotifier::instance().setError();
+                     });
     QNetworkRequest request{QUrl(address)};
     // The venue's server keeps only the clients that show a token it issued.
     if (isClientMode()) request.setRawHeader("Authorization", "Bearer " + prefSocketClient("token").toUtf8());
@@ -155,6 +160,7 @@ void SocketClient::onStateChanged(QWebSocket* socket, int state) {
   const auto socketState = static_cast<QAbstractSocket::SocketState>(state);
   qDebug().noquote() << "[WSS] - State change:" << stateName(socketState);
   if (socketState == QAbstractSocket::UnconnectedState) {
+    if (!closedOnRequest_) Q_EMIT lost(std::exchange(lastError_, -1), std::exchange(lastErrorText_, QString()));
     if (!reconnecting_ && !closedOnRequest_) {
       spawnGuarded([this]() { return reconnect(); }, kSocketClientClass, QStringLiteral("reconnect"));
     }
@@ -163,6 +169,7 @@ void SocketClient::onStateChanged(QWebSocket* socket, int state) {
   if (socketState == QAbstractSocket::ConnectedState) {
     reconnecting_ = false;
     startPingTimer();
+    if (std::exchange(wasOpen_, true)) Q_EMIT reconnected();
   }
 }
 
@@ -232,6 +239,17 @@ QCoro::Task<> SocketClient::reconnect() {
     SocketFailures::count();
   }
   co_return;
+}
+
+bool SocketClient::atVenueServer() {
+  return isClientMode();
+}
+
+void SocketClient::reconnectNow() {
+  if (!reconnecting_ || closedOnRequest_ || !reconnectAlarm_.pending()) return;
+  reconnectAlarm_.clear();
+  const quint64 life = lifeGeneration_;
+  spawnGuarded([this, life]() { return reconnectAfterPause(life); }, kSocketClientClass, QStringLiteral("reconnect"));
 }
 
 QCoro::Task<> SocketClient::reconnectAfterPause(quint64 life) {
@@ -395,6 +413,7 @@ void SocketClient::resetForTests() {
   accountId_.clear();
   reconnecting_ = false;
   closedOnRequest_ = false;
+  wasOpen_ = false;
   lastMessage_.reset();
   handler_ = nullptr;
   snackBar_ = nullptr;

@@ -69,6 +69,11 @@ class SocketClient : public QObject {
   static bool toVenueServer();
 
   QString address() const { return address_; }
+  // A client terminal's channel to its venue server's push server.
+  static bool atVenueServer();
+  // Ends the pause before the next connection when one is waiting: the
+  // server answers again.
+  void reconnectNow();
   bool isOpen() const;
   bool isReconnecting() const { return reconnecting_; }
   bool isClosedOnRequest() const { return closedOnRequest_; }
@@ -82,6 +87,14 @@ class SocketClient : public QObject {
 
   // Drops the connection and every timer without a reconnect (tests).
   void resetForTests();
+
+ Q_SIGNALS:
+  // Open again after the connection was lost since the last init: the
+  // notices sent meanwhile never came.
+  void reconnected();
+  // The connection closed, or could not be made, without a close on
+  // request; `error` is the QAbstractSocket::SocketError it met.
+  void lost(int error, const QString& detail);
 
  private:
   SocketClient();
@@ -103,6 +116,10 @@ class SocketClient : public QObject {
   QString accountId_;
   bool reconnecting_ = false;
   bool closedOnRequest_ = false;
+  // A connection was open since the last init.
+  bool wasOpen_ = false;
+  int lastError_ = -1;  // QAbstractSocket::UnknownSocketError
+  QString lastErrorText_;
   std::optional<QString> lastMessage_;
   // The next ping and the wait for its answer go with the client.
   AlarmSlot pingAlarm_;

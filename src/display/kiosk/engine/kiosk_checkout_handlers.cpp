@@ -5,6 +5,7 @@
 #include "core/l10n/app_localizations.h"
 #include "core/money/decimal_extension.h"
 #include "core/utils/terminal_provider.h"
+#include "data/repositories/orders_repository.h"
 #include "display/kiosk/engine/kiosk_menu_selected_bloc.h"
 #include "display/kiosk/kiosk_logging.h"
 #include "domain/order/order_math.h"
@@ -285,7 +286,7 @@ QCoro::Task<std::optional<AOrder>> KioskMenuSelectedBloc::createPaymentOrder(
   co_await s_.syncTable->handle(QStringLiteral("s_stop_list"));
   if (!out.isActive()) co_return std::nullopt;
   if (created.failure) {
-    if (*created.failure == QLatin1String("Please, check your connection to internet")) {
+    if (*created.failure == OrdersRepository::timeoutText()) {
       out(KioskPaymentFailureState{AppLocalizations::instance().text(u"kioskNoConnection")});
     } else {
       co_await ExceptionUtils::logRuntime(

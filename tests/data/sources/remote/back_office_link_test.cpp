@@ -76,6 +76,41 @@ TEST_F(BackOfficeLinkTest, AServerThatStopsAnsweringMakesTheLinkOfflineUntilItsF
   }
 }
 
+// The banner's second line opens with the cause as a sentence of its own,
+// in the language's own punctuation, and says that the terminal tries
+// again only while it does.
+TEST_F(BackOfficeLinkTest, TheDetailsOpenWithTheCauseAsASentenceAndSayWhetherTheTerminalKeepsTrying) {
+  struct Case {
+    const char* language;
+    bool retrying;
+    QString details;
+  };
+  const Case cases[] = {
+      {"en", true,
+       "The server refused the connection. Orders cannot be opened, sent or paid and shifts cannot be opened until "
+       "it answers. The terminal keeps trying by itself."},
+      {"en", false,
+       "The server refused the connection. Orders cannot be opened, sent or paid and shifts cannot be opened until "
+       "it answers."},
+      {"ru", true,
+       "Сервер отклонил соединение. Пока сервер не ответит, нельзя открывать, отправлять и оплачивать заказы и "
+       "открывать смены. Терминал повторяет попытки сам."},
+      {"zh", false, "服务器拒绝了连接。在服务器响应之前，无法打开、发送或支付订单，也无法开班。"},
+  };
+  link().report(BackOfficeLink::Target::backOffice, QString(), TransportFailure::refused);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    AppLocalizations::instance().load(QString::fromLatin1(c.language));
+    link().setRetrying(c.retrying);
+    EXPECT_EQ(link().details(), c.details);
+  }
+  // The server's return ends the stop: the next outage is tried again.
+  link().setRetrying(false);
+  link().report(BackOfficeLink::Target::backOffice, QString(), TransportFailure::none);
+  EXPECT_TRUE(link().details().isEmpty());
+  EXPECT_TRUE(link().retrying());
+}
+
 TEST_F(BackOfficeLinkTest, AnErrorAnswerIsAnAnswerAndAnotherHostsSilenceIsNotTheServers) {
   run(RemoteDB::setEndpoint());
   server.kill();

@@ -72,7 +72,9 @@ TEST_F(OrdersRemoteSourceTest, CreateFailuresAreTextsAndNoMathCheckRuns) {
   EXPECT_EQ(orders().orderCount(), 1);
 }
 
-TEST_F(OrdersRemoteSourceTest, CreateThatStallsPastItsLimitAsksToCheckTheConnection) {
+// Its words are those of every other call that got no answer.
+TEST_F(OrdersRemoteSourceTest, CreateThatStallsPastItsLimitSaysTheServerDidNotAnswerInTime) {
+  AppLocalizations::instance().load(QStringLiteral("en"));
   orders().stall(QStringLiteral("addOrder"), 60'000);
   AddOrderArgs args;
   args.dOrder = newHeader(QStringLiteral("5002"));
@@ -89,7 +91,7 @@ TEST_F(OrdersRemoteSourceTest, CreateThatStallsPastItsLimitAsksToCheckTheConnect
   spinUntil([&] { return outcome.has_value(); });
   ASSERT_TRUE(outcome.has_value());
   ASSERT_TRUE(outcome->isFailure());
-  EXPECT_EQ(*outcome->failure, "Please, check your connection to internet");
+  EXPECT_EQ(*outcome->failure, "Cannot reach the back office: the server did not answer in time.");
   EXPECT_TRUE(log->entries.isEmpty());
   // The server may well have stored it: that is what the retry must respect.
   EXPECT_EQ(orders().orderCount(), 1);

@@ -1,3 +1,4 @@
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -109,8 +110,13 @@ TEST_F(SocketClientTest, ASilentPingReconnects30sLater) {
   EXPECT_FALSE(client.isReconnecting());
 }
 
+// What was sent while the channel was down never came: the connection open
+// again is announced, the first one of a sign-in is not.
 TEST_F(SocketClientTest, AnUnexpectedCloseReconnectsOnceAndACloseOnRequestNever) {
+  QSignalSpy reconnected(&client, &SocketClient::reconnected);
   connectToEndpoint();
+  settle();
+  EXPECT_EQ(reconnected.count(), 0);
   const quint16 port = endpoint->port();
   endpoint->kill();
   ASSERT_TRUE(QTest::qWaitFor([&] { return client.isReconnecting(); }, 5000));
@@ -119,6 +125,7 @@ TEST_F(SocketClientTest, AnUnexpectedCloseReconnectsOnceAndACloseOnRequestNever)
   ASSERT_TRUE(QTest::qWaitFor([&] { return client.isOpen(); }, 5000));
   settle();
   EXPECT_EQ(endpoint->connections().size(), 2);  // one reconnect, not two
+  EXPECT_EQ(reconnected.count(), 1);
 
   run(client.disconnect());
   ASSERT_TRUE(QTest::qWaitFor([&] { return endpoint->openClients() == 0; }, 5000));
@@ -126,6 +133,29 @@ TEST_F(SocketClientTest, AnUnexpectedCloseReconnectsOnceAndACloseOnRequestNever)
   settle();
   EXPECT_EQ(endpoint->connections().size(), 2);
   EXPECT_FALSE(client.isReconnecting());
+
+  run(client.init(QStringLiteral("1")));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return client.isOpen(); }, 5000));
+  settle();
+  EXPECT_EQ(reconnected.count(), 1);
+}
+
+// The server answers again before the pause is over: the channel connects
+// at once; an open channel is left as it is.
+TEST_F(SocketClientTest, ReconnectingNowEndsThePauseBeforeTheNextConnection) {
+  connectToEndpoint();
+  client.reconnectNow();
+  settle();
+  EXPECT_EQ(endpoint->connections().size(), 1);
+  const quint16 port = endpoint->port();
+  endpoint->kill();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return client.isReconnecting(); }, 5000));
+  ASSERT_TRUE(endpoint->start(port));
+  client.reconnectNow();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return client.isOpen(); }, 5000));
+  clock->advance(SocketClient::kReconnectDelayMs);
+  settle();
+  EXPECT_EQ(endpoint->connections().size(), 2);
 }
 
 TEST_F(SocketClientTest, TheFifthFailedSendRaisesTheErrorBadge) {

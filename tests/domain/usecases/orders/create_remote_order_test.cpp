@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/l10n/app_localizations.h"
 #include "data/repositories/orders_repository.h"
 #include "data/sources/local/orders_local_source_impl.h"
 #include "data/sources/remote/orders_remote_source_impl.h"
@@ -54,10 +55,12 @@ class CreateRemoteOrderTest : public OrdersBackOfficeTest {
 };
 
 TEST_F(CreateRemoteOrderTest, RetryOfATimedOutCreateThatWasStoredMakesNoSecondOrder) {
+  AppLocalizations::instance().load(QStringLiteral("en"));
   orders().stall(QStringLiteral("addOrder"), 60'000);
   const Outcome<AOrder> first = createTimingOut(order(QStringLiteral("6001")));
   ASSERT_TRUE(first.isFailure());
-  EXPECT_EQ(*first.failure, "Please, check your connection to internet");
+  EXPECT_EQ(*first.failure, OrdersRepository::timeoutText());
+  EXPECT_TRUE(first.failure->contains("did not answer in time")) << first.failure->toStdString();
   ASSERT_EQ(orders().orderCount(), 1);  // the server stored it all the same
 
   orders().unstall(QStringLiteral("addOrder"));
