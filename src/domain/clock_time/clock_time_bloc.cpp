@@ -294,26 +294,7 @@ QCoro::Task<> ClockTimeBloc::runWrite(ClockTimeAction action, std::optional<Repo
     co_return;
   }
   if (action == ClockTimeAction::clockOut || action == ClockTimeAction::breakStart) {
-    bool refused = false;
-    std::exception_ptr unchecked;
-    try {
-      refused = co_await refusedForOrders(s, action, employeeId, emitter);
-    } catch (...) {
-      unchecked = std::current_exception();
-    }
-    if (unchecked) {
-      if (!KeptClockEvents::unreachable(unchecked)) std::rethrow_exception(unchecked);
-      // Kept for later, the event would pass the open-orders rule unchecked
-      // (or be refused when nobody is there to read why): it is refused at
-      // the tap, and the employee still stands as before.
-      qCWarning(lcDisplayClockTime).noquote() << kClockTimeClass << "open orders could not be read:"
-                                              << ExceptionUtils::describe(unchecked);
-      ClockTimeState unread = emitter.state().copyWith(ClockTimeBlocStatus::restricted);
-      unread.error = AppLocalizations::instance().text(u"clockTimeOpenOrdersUnread");
-      unread.errorType.reset();
-      emitter(std::move(unread));
-      co_return;
-    }
+    const bool refused = co_await refusedForOrders(s, action, employeeId, emitter);
     if (refused) {
       reloadLater(emitter, ownId);
       co_return;

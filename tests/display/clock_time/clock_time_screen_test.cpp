@@ -207,8 +207,8 @@ TEST_F(ClockTimeScreenTest, ABreakShowsNoReportAndTheMainLayoutEndsIt) {
                               10'000));
 }
 
-TEST_F(ClockTimeScreenTest, AClockInTheBackOfficeCannotStoreShowsPendingAndTheEmployeeNotWorkingYet) {
-  onServer("7", "0", "0", 3600);
+TEST_F(ClockTimeScreenTest, AClockOutTheBackOfficeCannotStoreShowsPendingAndTheEmployeeStillWorking) {
+  onServer("7", "1", "0", 3600);
   recording.cancel();
   ClockTimeBloc::Services s = services();
   s.kept = std::make_shared<KeptClockEvents>(KeptClockEvents::Services{
@@ -225,17 +225,17 @@ TEST_F(ClockTimeScreenTest, AClockInTheBackOfficeCannotStoreShowsPendingAndTheEm
   ASSERT_TRUE(window->tap("clockTimeClock"));
   ASSERT_TRUE(QTest::qWaitFor([&] { return window->shows("clockTimePending"); }, 10'000));
   EXPECT_EQ(window->text("clockTimePending"),
-            QStringLiteral("Clock in at 12:00 PM is not stored yet: it is sent when the back office answers again."));
-  EXPECT_EQ(controller->standing(), ClockTimeScreenController::Standing::ClockedOut);
-  EXPECT_EQ(window->text("clockTimeClock"), QStringLiteral("Clock In"));
+            QStringLiteral("Clock out at 12:00 PM is not stored yet: it is sent when the back office answers again."));
+  EXPECT_EQ(controller->standing(), ClockTimeScreenController::Standing::Working);
+  EXPECT_EQ(window->text("clockTimeClock"), QStringLiteral("Clock Out"));
   EXPECT_EQ(lastDialog<ClockTimeReportDialog>(), nullptr);
 
   // Once the back office answers, opening the screen again sends it and
-  // shows the employee working.
+  // shows the employee clocked out.
   ASSERT_TRUE(server.restart());
   controller->load();
   ASSERT_TRUE(QTest::qWaitFor(
-      [&] { return controller->standing() == ClockTimeScreenController::Standing::Working; }, 10'000));
+      [&] { return controller->standing() == ClockTimeScreenController::Standing::ClockedOut; }, 10'000));
   EXPECT_FALSE(window->shows("clockTimePending"));
   EXPECT_EQ(writes().size(), 1);
 }

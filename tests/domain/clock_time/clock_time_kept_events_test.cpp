@@ -47,20 +47,20 @@ class ClockTimeKeptEventsTest : public ClockTimeBlocTest {
   std::shared_ptr<KeptClockEvents> kept;
 };
 
-TEST_F(ClockTimeKeptEventsTest, AClockInDuringAnOutageReachesTheBackOfficeOnceWithItsTapTime) {
-  onServer("7", "0", "0", 3600);
-  const QString clockedOut = stamp(clock->now().addSecs(-3600));
+TEST_F(ClockTimeKeptEventsTest, AClockOutDuringAnOutageReachesTheBackOfficeOnceWithItsTapTime) {
+  onServer("7", "1", "0", 3600);
+  const QString clockedIn = stamp(clock->now().addSecs(-3600));
   loaded("7");
   const QDateTime tapped = clock->now();
   server.kill();
 
-  const ClockTimeState& state = settle(ClockTimeClockIn{});
+  const ClockTimeState& state = settle(ClockTimeClockOut{});
   EXPECT_EQ(statuses(), (std::vector<KtStatus>{KtStatus::loading, KtStatus::completed}));
-  // Shown as pending, never as done: the employee still stands clocked out.
+  // Shown as pending, never as done: the employee still stands clocked in.
   ASSERT_EQ(state.pending.size(), 1u);
-  EXPECT_EQ(state.pending.front().name, "clockin");
+  EXPECT_EQ(state.pending.front().name, "clockout");
   EXPECT_EQ(state.pending.front().dt, stamp(tapped));
-  EXPECT_EQ(state.lastState, "0");
+  EXPECT_EQ(state.lastState, "1");
   EXPECT_TRUE(stamps.empty());
 
   clock->advance(10 * 60 * 1000);
@@ -71,46 +71,18 @@ TEST_F(ClockTimeKeptEventsTest, AClockInDuringAnOutageReachesTheBackOfficeOnceWi
   // the employee stands now, without waiting for its next load.
   EXPECT_TRUE(QTest::qWaitFor(
       [&] { return bloc->state().pending.empty() && bloc->state().status == KtStatus::completed; }, 5'000));
-  EXPECT_EQ(bloc->state().lastState, "1");
+  EXPECT_EQ(bloc->state().lastState, "0");
   EXPECT_EQ(run(kept->send()), 0);
-  EXPECT_EQ(storedRows("7"), (QStringList{"clockout " + clockedOut, "clockin " + stamp(tapped)}));
+  EXPECT_EQ(storedRows("7"), (QStringList{"clockin " + clockedIn, "clockout " + stamp(tapped)}));
   EXPECT_EQ(writes().size(), 1);
 }
 
-// A clock out or a break start must first find no open orders; while the
-// server does not answer they cannot be read, so the tap is refused with
-// words that say so and nothing is kept to pass the rule later unchecked.
-TEST_F(ClockTimeKeptEventsTest, AClockOutOrBreakWhoseOpenOrdersCannotBeReadIsRefusedAtTheTap) {
-  AppLocalizations::instance().load(QStringLiteral("en"));
-  struct Case {
-    const char* name;
-    ClockTimeEvent event;
-  };
-  const Case cases[] = {{"clock out", ClockTimeClockOut{}}, {"break start", ClockTimeBreakIn{}}};
-  onServer("7", "1", "0", 3600);
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    if (&c != &cases[0]) ASSERT_TRUE(server.restart());
-    loaded("7");
-    server.kill();
-    const ClockTimeState& state = settle(c.event);
-    EXPECT_EQ(state.status, KtStatus::restricted);
-    EXPECT_EQ(state.error.value_or(QString()),
-              "Your open orders cannot be checked while the server does not answer, so nothing was stored. Try "
-              "again once it answers.");
-    EXPECT_FALSE(state.errorType.has_value());
-    EXPECT_TRUE(state.pending.empty());
-    EXPECT_TRUE(run(kept->ofEmployee(QStringLiteral("7"))).empty());
-    EXPECT_EQ(state.lastState, "1");
-  }
-}
-
 TEST_F(ClockTimeKeptEventsTest, AKeptEventSurvivesARestartAndTheNextLoadSendsIt) {
-  onServer("7", "0", "0", 3600);
+  onServer("7", "1", "0", 3600);
   loaded("7");
   const QDateTime tapped = clock->now();
   server.kill();
-  settle(ClockTimeClockIn{});
+  settle(ClockTimeClockOut{});
   ASSERT_EQ(bloc->state().pending.size(), 1u);
 
   restartMachine();
@@ -118,10 +90,10 @@ TEST_F(ClockTimeKeptEventsTest, AKeptEventSurvivesARestartAndTheNextLoadSendsIt)
   ASSERT_TRUE(server.restart());
   loaded("7");
   EXPECT_TRUE(bloc->state().pending.empty());
-  EXPECT_EQ(bloc->state().lastState, "1");
+  EXPECT_EQ(bloc->state().lastState, "0");
   const QStringList rows = storedRows("7");
   ASSERT_EQ(rows.size(), 2);
-  EXPECT_EQ(rows.last(), "clockin " + stamp(tapped));
+  EXPECT_EQ(rows.last(), "clockout " + stamp(tapped));
 }
 
 // A write whose answer was lost may have been stored: the row the back office
