@@ -428,8 +428,8 @@ TEST_F(LocalServerBenchmark, TheStatusProbeWithTheTerminalsOwnLog) {
   rate(httpPort(), status);
   std::vector<double> bareRates, serverRates;
   for (int round = 0; round < 5; ++round) {
-    bareRates.push_back(rate(bare.serverPort(), status));
-    serverRates.push_back(rate(httpPort(), status));
+    bareRates.push_back(rate(bare.serverPort(), status).perSecond);
+    serverRates.push_back(rate(httpPort(), status).perSecond);
   }
   LogFile::uninstall();
   qInstallMessageHandler(nullptr);
