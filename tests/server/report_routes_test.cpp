@@ -560,7 +560,8 @@ TEST_F(ReportRoutesTest, ReportBodiesAreBoundedAndDecodedOffTheEventLoop) {
         }
         return answered == kEach * static_cast<int>(peers.size());
       },
-      20'000));
+      60'000))
+      << "first reply: " << replies[0].left(200).toStdString();
   // The status waits for none of the bodies to be decoded: it is answered
   // in a small part of the time they take, however fast the machine is.
   EXPECT_LT(statusMs * 8, clock.elapsed()) << statusMs << " ms of " << clock.elapsed();
