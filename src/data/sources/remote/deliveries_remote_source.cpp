@@ -190,12 +190,15 @@ QCoro::Task<std::vector<AOrder>> KitchenRemoteSourceImpl::getOrders(KitchenSortT
                               // Every page: a busy kitchen has more than one page of tickets.
                               std::vector<AOrder> orders;
                               for (int page = 0;; ++page) {
+                                OrderReply::Orders fromBytes;
+                                bool taken = false;
                                 auto reply = co_await RemoteDB::instance().post(
                                     QStringLiteral("/searchOrders"), kitchenBody(apId, condition, sort, page),
-                                    target.options());
-                                std::vector<AOrder> read = readOrders(reply, false);
+                                    readingOrders(target.options(), false, fromBytes, taken));
+                                std::vector<AOrder> read = taken ? std::move(fromBytes.orders) : readOrders(reply, false);
                                 std::move(read.begin(), read.end(), std::back_inserter(orders));
-                                if (page >= kitchenLastPage(reply) || page >= kKitchenMaxPages) break;
+                                const int lastPage = taken ? fromBytes.lastPage : kitchenLastPage(reply);
+                                if (page >= lastPage || page >= kKitchenMaxPages) break;
                               }
                               co_return orders;
                             });
