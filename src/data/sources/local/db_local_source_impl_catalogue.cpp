@@ -70,6 +70,31 @@ QCoro::Task<std::vector<SItem>> itemsFromColumns(const QString& sql, Json args) 
   co_return items;
 }
 
+// Every row of a table as an item read straight from its columns, at its
+// stored price. A row that cannot be read is logged under `method` and left
+// out, as appendReadableItems leaves it; a failed read is logged as the
+// table reads log it and reaches the caller.
+QCoro::Task<std::vector<SItem>> readableItemsFromColumns(QString table, const char* method) {
+  std::vector<SItem> items;
+  std::vector<std::exception_ptr> unreadable;
+  co_await loggedRethrow(kDbLocalSourceImplCatalogueClass, QStringLiteral("getTable"), [&]() -> QCoro::Task<> {
+    ColumnPositions columns;
+    co_await LocalDB::instance().readEach(QStringLiteral("SELECT * FROM ") + table, Json(),
+                                          [&](const LocalRowView& row) {
+                                            if (columns.empty()) columns = SItem::columnsIn(row);
+                                            try {
+                                              items.push_back(SItem::fromColumns(row, columns));
+                                            } catch (...) {
+                                              unreadable.push_back(std::current_exception());
+                                            }
+                                          });
+  });
+  for (const std::exception_ptr& error : unreadable) {
+    ExceptionUtils::logRuntime(error, QString(), kDbLocalSourceImplCatalogueClass, QLatin1String(method));
+  }
+  co_return items;
+}
+
 QCoro::Task<std::vector<SModifier>> modifiersFromColumns(const QString& sql, Json args) {
   std::vector<SModifier> modifiers;
   ColumnPositions columns;
@@ -392,18 +417,15 @@ QCoro::Task<std::vector<SItem>> DBLocalSourceImpl::getAllCatalogItems() {
 
 QCoro::Task<std::vector<SItem>> DBLocalSourceImpl::getItems() {
   // The four reads are started together; each task is eager.
-  auto itemsTask = getLocalTable(QStringLiteral("s_items"));
+  auto itemsTask = readableItemsFromColumns(QStringLiteral("s_items"), "getItems");
   auto stopTask = getLocalTable(QStringLiteral("s_stop_list"));
   auto picturesTask = getLocalTable(QStringLiteral("s_pictures"));
   auto barcodesTask = getLocalTable(QStringLiteral("s_shtrih"));
-  const Rows itemRows = co_await itemsTask;
+  std::vector<SItem> items = co_await itemsTask;
   const Rows stopRows = co_await stopTask;
   const Rows pictureRows = co_await picturesTask;
   const Rows barcodeRows = co_await barcodesTask;
 
-  std::vector<SItem> items;
-  items.reserve(itemRows.size());
-  appendReadableItems(itemRows, items, "getItems");
   std::map<QString, size_t> byId;
   for (size_t i = 0; i < items.size(); ++i) byId.emplace(items[i].id, i);
 
