@@ -137,6 +137,7 @@ std::optional<OrderReply::Orders> OrderReply::read(const QByteArray& body,
     if (!reply.isObject() || !reply.get("error").absentOrNull()) return std::nullopt;
     Orders read;
     const auto last = reply.get("lastPage");
+    read.namesLastPage = last.kind != Kind::absent;
     if (last.kind == Kind::integer) {
       read.lastPage = static_cast<int>(last.integer);
     } else if (last.kind == Kind::unsignedInteger) {
@@ -155,15 +156,20 @@ std::optional<OrderReply::Orders> OrderReply::read(const QByteArray& body,
           read.orders.push_back(std::move(*order));
       });
       if (options.registerLines) {
-        reply.forEach(data, [](const SimdFields& entry) {
-          const auto lines = entry.get("d_order").kind == Kind::absent ? FieldValue<SimdFields::Node>{}
-                                                                       : entry.get("t_order");
+        // Every line's snapshot is made before any is handed on: a line the
+        // checker cannot read leaves the reply to the tree, with nothing
+        // handed twice.
+        std::vector<DtoCheckOrderInUpdate> snapshots;
+        reply.forEach(data, [&snapshots](const SimdFields& entry) {
+          if (!entry.isObject() || entry.get("d_order").kind == Kind::absent) return;
+          const auto lines = entry.get("t_order");
           if (lines.kind != Kind::list) return;
-          entry.forEach(lines, [](const SimdFields& line) {
-            SystemDataChecker::instance().orderInUpdateChecker().addOrderToCache(
-                DtoCheckOrderInUpdate::fromJson(line.tree()));
+          entry.forEach(lines, [&snapshots](const SimdFields& line) {
+            snapshots.push_back(DtoCheckOrderInUpdate::fromJson(line.tree()));
           });
         });
+        OrderInUpdateChecker& checker = SystemDataChecker::instance().orderInUpdateChecker();
+        for (const DtoCheckOrderInUpdate& snapshot : snapshots) checker.addOrderToCache(snapshot);
       }
     }
     return read;
@@ -172,4 +178,14 @@ std::optional<OrderReply::Orders> OrderReply::read(const QByteArray& body,
     orderReplyMembers().resize(depth);
     return std::nullopt;
   }
+}
+
+std::function<bool(const QByteArray& body)> OrderReply::taking(OrderReader::Options options, Orders& read,
+                                                               bool& taken) {
+  return [options, &read, &taken](const QByteArray& body) {
+    std::optional<Orders> orders = OrderReply::read(body, options);
+    taken = orders.has_value();
+    if (taken) read = std::move(*orders);
+    return taken;
+  };
 }

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -19,6 +20,8 @@ struct Orders {
   std::vector<AOrder> orders;
   // The reply's "lastPage" as a page number; 0 when it names none.
   int lastPage = 0;
+  // Whether the reply has a "lastPage" at all.
+  bool namesLastPage = false;
 };
 
 // None where the body is not a JSON object without an "error", or where
@@ -26,5 +29,9 @@ struct Orders {
 // simdjson does not keep as nlohmann does, an entry whose read throws): the
 // caller then decodes it and reads the tree as before, which reports it alike.
 std::optional<Orders> read(const QByteArray& body, const OrderReader::Options& options);
+
+// A request's takeBody (RequestOptions) that reads the reply into `read` and
+// sets `taken` where it can; any other reply it leaves to be decoded.
+std::function<bool(const QByteArray& body)> taking(OrderReader::Options options, Orders& read, bool& taken);
 
 }  // namespace OrderReply

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/checks/system_data_checker.h"
 #include "data/models/order_reader.h"
 #include "data/models/order_reply.h"
 
@@ -400,6 +401,34 @@ TEST(OrderReplyFromBytes, LeavesToTheTreeWhatItCouldReadOtherwise) {
   EXPECT_TRUE(text->orders.empty());
 }
 
+// The order-data checker is handed the lines of every order read, as the
+// tree's read hands them; a reply left to the tree hands it none.
+TEST(OrderReplyFromBytes, HandsTheReadLinesToTheOrderDataChecker) {
+  OrderInUpdateChecker& checker = SystemDataChecker::instance().orderInUpdateChecker();
+  const QByteArray body(R"({"data": [
+      {"d_order": {"id": "1", "order_type": 1}, "t_order": [{"id": "5", "orderid": "1", "name": "Suppe"},
+                                                           {"id": "6", "orderid": "1", "quantity": "2"}]},
+      {"no_order": {"id": "2"}, "t_order": [{"id": "7"}]},
+      {"d_order": {"id": "3", "order_type": "4"}, "t_order": [{"id": "8", "orderid": "3"}]}]})");
+  OrderReader::Options options;  // lines handed on, as the order searches read them
+  checker.clear();
+  fromTree(body, options);
+  const int byTree = checker.size();
+  ASSERT_EQ(byTree, 3);
+  checker.clear();
+  ASSERT_TRUE(OrderReply::read(body, options).has_value());
+  EXPECT_EQ(checker.size(), byTree);
+  for (const char* line : {"5", "6", "8"})
+    EXPECT_TRUE(checker.cached(QString::fromLatin1(line)).has_value()) << line;
+  // A line the checker cannot read, after one it can: none handed on.
+  checker.clear();
+  const QByteArray unreadable(R"({"data": [{"d_order": {"id": "1", "order_type": 1},
+      "t_order": [{"id": "5"}, {"id": 6}]}]})");
+  EXPECT_FALSE(OrderReply::read(unreadable, options).has_value());
+  EXPECT_EQ(checker.size(), 0);
+  checker.clear();
+}
+
 TEST(OrderReplyFromBytes, TheLastPageAsTheKitchenReadReadsIt) {
   const std::pair<const char*, int> cases[] = {
       {R"({"lastPage": 3})", 3},    {R"({"lastPage": "4"})", 4},  {R"({"lastPage": 2.0})", 0},
@@ -409,6 +438,7 @@ TEST(OrderReplyFromBytes, TheLastPageAsTheKitchenReadReadsIt) {
     const std::optional<OrderReply::Orders> read = OrderReply::read(QByteArray(body), OrderReader::Options{});
     ASSERT_TRUE(read.has_value()) << body;
     EXPECT_EQ(read->lastPage, page) << body;
+    EXPECT_EQ(read->namesLastPage, std::string_view(body) != "{}") << body;
   }
 }
 

@@ -48,12 +48,7 @@ std::vector<AOrder> readOrders(const std::optional<DioResponse>& reply, bool rea
 // where it can be (`taken` then set); any other reply is decoded and read
 // from its tree by readOrders.
 RequestOptions readingOrders(RequestOptions options, bool readDelivery, OrderReply::Orders& read, bool& taken) {
-  options.takeBody = [readDelivery, &read, &taken](const QByteArray& body) {
-    std::optional<OrderReply::Orders> orders = OrderReply::read(body, readerOptions(readDelivery));
-    taken = orders.has_value();
-    if (taken) read = std::move(*orders);
-    return taken;
-  };
+  options.takeBody = OrderReply::taking(readerOptions(readDelivery), read, taken);
   return options;
 }
 
