@@ -281,6 +281,7 @@ std::vector<Record> readList(const Fields& object, const char* key, Read read) {
   std::vector<Record> records;
   const auto list = object.get(key);
   if (list.kind != Kind::list) return records;
+  records.reserve(object.count(list));
   object.forEach(list, [&records, &read](const Fields& row) { records.push_back(read(row)); });
   return records;
 }
@@ -294,6 +295,7 @@ std::optional<AOrder> readOrder(const Fields& object, const OrderReader::Options
   AOrder order;
   order.tOrderTaxes = readList<TOrderTax>(object, "t_order_tax", [](const Fields& r) { return readTax(r); });
   if (const auto lines = object.get("t_order"); lines.kind == Kind::list) {
+    order.tOrders.reserve(object.count(lines));
     object.forEach(lines, [&order, &options](const Fields& line) {
       if (options.registerLines) {
         SystemDataChecker::instance().orderInUpdateChecker().addOrderToCache(

@@ -61,6 +61,7 @@ class SimdFields {
   void forEach(const FieldValue<Node>& list, Each each) const {
     for (const Node element : list.node.get_array().value_unsafe()) each(SimdFields(element));
   }
+  size_t count(const FieldValue<Node>& list) const { return list.node.get_array().value_unsafe().size(); }
   template <class Each>
   void forValue(const FieldValue<Node>& value, Each each) const {
     each(SimdFields(value.node));

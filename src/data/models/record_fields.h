@@ -18,6 +18,7 @@
 //   FieldValue<Node> get(std::string_view key) const;  // the key's last value
 //   template <class Each> void forEach(const FieldValue<Node>& list, Each each) const;
 //                                        // each element of a list, as fields
+//   size_t count(const FieldValue<Node>& list) const;  // a list's elements
 //   template <class Each> void forValue(const FieldValue<Node>& value, Each each) const;
 //                                        // one value, as fields
 //   decltype(auto) tree() const;         // the whole value as nlohmann's tree
@@ -165,6 +166,7 @@ class TreeFields {
   void forEach(const FieldValue<Node>& list, Each each) const {
     for (const Json& element : *list.node) each(TreeFields(element));
   }
+  size_t count(const FieldValue<Node>& list) const { return list.node->size(); }
   template <class Each>
   void forValue(const FieldValue<Node>& value, Each each) const {
     each(TreeFields(*value.node));

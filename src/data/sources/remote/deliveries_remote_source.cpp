@@ -47,7 +47,8 @@ std::vector<AOrder> readOrders(const std::optional<DioResponse>& reply, bool rea
 // The options of a search whose reply is read straight from its bytes
 // where it can be (`taken` then set); any other reply is decoded and read
 // from its tree by readOrders.
-RequestOptions readingOrders(RequestOptions options, bool readDelivery, OrderReply::Orders& read, bool& taken) {
+RequestOptions readingDeliveryOrders(RequestOptions options, bool readDelivery, OrderReply::Orders& read,
+                                     bool& taken) {
   options.takeBody = OrderReply::taking(readerOptions(readDelivery), read, taken);
   return options;
 }
@@ -122,8 +123,8 @@ QCoro::Task<std::vector<AOrder>> search(QString path, std::function<Json()> make
     const Json body = makeBody();
     OrderReply::Orders read;
     bool taken = false;
-    auto reply =
-        co_await RemoteDB::instance().post(path, body, readingOrders(target.options(), readDelivery, read, taken));
+    auto reply = co_await RemoteDB::instance().post(path, body,
+                                                    readingDeliveryOrders(target.options(), readDelivery, read, taken));
     if (taken) co_return std::move(read.orders);
     co_return readOrders(reply, readDelivery);
   });
@@ -189,7 +190,7 @@ QCoro::Task<std::vector<AOrder>> KitchenRemoteSourceImpl::getOrders(KitchenSortT
                                 bool taken = false;
                                 auto reply = co_await RemoteDB::instance().post(
                                     QStringLiteral("/searchOrders"), kitchenBody(apId, condition, sort, page),
-                                    readingOrders(target.options(), false, fromBytes, taken));
+                                    readingDeliveryOrders(target.options(), false, fromBytes, taken));
                                 std::vector<AOrder> read = taken ? std::move(fromBytes.orders) : readOrders(reply, false);
                                 std::move(read.begin(), read.end(), std::back_inserter(orders));
                                 const int lastPage = taken ? fromBytes.lastPage : kitchenLastPage(reply);

@@ -57,7 +57,8 @@ OrderReader::Options checkedReader() { return OrderReader::Options(); }
 // The options of an order search whose reply is read straight from its
 // bytes where it can be (`taken` then set); any other reply is decoded and
 // read order by order as before.
-RequestOptions readingOrders(const RemoteTarget& target, OrderReply::Orders& read, bool& taken) {
+RequestOptions readingOrdersRemoteSource(const RemoteTarget& target, OrderReply::Orders& read,
+                                         bool& taken) {
   RequestOptions options = target.options();
   options.takeBody = OrderReply::taking(checkedReader(), read, taken);
   return options;
@@ -404,9 +405,9 @@ QCoro::Task<std::vector<AOrder>> OrdersRemoteSourceImpl::searchOrders(QString li
                               const RemoteTarget target = co_await RemoteTarget::select();
                               OrderReply::Orders read;
                               bool taken = false;
-                              auto reply = co_await RemoteDB::instance().post(QStringLiteral("/searchOrders"),
-                                                                              lineSearchBody(lineCondition),
-                                                                              readingOrders(target, read, taken));
+                              auto reply = co_await RemoteDB::instance().post(
+                                  QStringLiteral("/searchOrders"), lineSearchBody(lineCondition),
+                                  readingOrdersRemoteSource(target, read, taken));
                               if (taken) co_return std::move(read.orders);
                               co_return co_await parseOrders(memberOrdersRemoteSource(bodyOfOrdersRemoteSource(reply), "data"));
                             });
@@ -462,8 +463,8 @@ QCoro::Task<std::vector<AOrder>> OrdersRemoteSourceImpl::getOrders(GetOrdersArgs
           const RemoteTarget target = co_await RemoteTarget::select();
           OrderReply::Orders read;
           bool taken = false;
-          auto reply = co_await RemoteDB::instance().post(QStringLiteral("/searchOrders"), body,
-                                                          readingOrders(target, read, taken));
+          auto reply = co_await RemoteDB::instance().post(
+              QStringLiteral("/searchOrders"), body, readingOrdersRemoteSource(target, read, taken));
           if (!reply) failOrdersRemoteSourceImpl(QStringLiteral("No reply to the order search"));
           std::vector<AOrder> pageOrders;
           if (taken) {
