@@ -281,7 +281,7 @@ TEST_F(KitchenDisplayBenchmark, NoticeToStateAndOneTickOfTheTiles) {
   std::printf("notice to completed state:         %.2f ms\n", noticeMedian / 1e3);
   std::printf("its bare replay (%zu requests, %zu SQL statements): %.2f ms\n", replay.requests(),
               replay.statements(), bare / 1e3);
-  std::printf("notice / bare replay:              %.2fx; beyond it %.2f ms (goal < 300 ms)\n",
+  std::printf("notice / bare replay:              %.2fx (goal <= 1.5x); beyond it %.2f ms (goal < 300 ms)\n",
               noticeMedian / bare, (noticeMedian - bare) / 1e3);
   std::printf("one tick of %d tile clocks:        %.0f us (goal < 5000 us); rows redrawn %d of %d\n",
               kKdsBenchOrders, tick, tickRows.back(), kKdsBenchOrders);

@@ -8,9 +8,8 @@
 #include <new>
 #include <optional>
 
-#include <simdjson.h>
-
 #include "core/json/json.h"
+#include "data/db/simd_document.h"
 
 RowBatch::RowBatch() = default;
 RowBatch::~RowBatch() = default;
@@ -503,7 +502,7 @@ class RowBatchSimdReader {
         continue;
       }
       Json value;
-      if (!toJson(field.value, value)) return false;
+      if (!simddocument::toJson(field.value, value)) return false;
       envelope[std::string(field.key)] = std::move(value);
     }
     return seenData;
@@ -569,75 +568,78 @@ class RowBatchSimdReader {
         return true;
       default: {
         Json nested;
-        if (!toJson(value, nested)) return false;
+        if (!simddocument::toJson(value, nested)) return false;
         batch_.setValue(cell, nested);
         return true;
       }
     }
   }
 
-  // The value as the lexer decodes it: an object keeps its keys in their
-  // first order, a repeated key taking the later value.
-  static bool toJson(Element value, Json& out) {
-    switch (value.type()) {
-      case Type::NULL_VALUE:
-        out = nullptr;
-        return true;
-      case Type::BOOL:
-        out = value.get_bool().value_unsafe();
-        return true;
-      case Type::INT64: {
-        const std::int64_t integer = value.get_int64().value_unsafe();
-        if (integer >= 0)
-          out = static_cast<std::uint64_t>(integer);
-        else
-          out = integer;
-        return true;
-      }
-      case Type::UINT64:
-        out = value.get_uint64().value_unsafe();
-        return true;
-      case Type::DOUBLE: {
-        const double real = value.get_double().value_unsafe();
-        if (real == 0 && std::signbit(real)) return false;
-        out = real;
-        return true;
-      }
-      case Type::STRING:
-        out = std::string(value.get_string().value_unsafe());
-        return true;
-      case Type::ARRAY:
-        out = Json::array();
-        for (const Element item : value.get_array().value_unsafe()) {
-          Json child;
-          if (!toJson(item, child)) return false;
-          out.push_back(std::move(child));
-        }
-        return true;
-      case Type::OBJECT:
-        out = Json::object();
-        for (const auto field : value.get_object().value_unsafe()) {
-          Json child;
-          if (!toJson(field.value, child)) return false;
-          out[std::string(field.key)] = std::move(child);
-        }
-        return true;
-    }
-    return false;
-  }
-
   RowBatch& batch_;
 };
 
-namespace {
-
-// Its buffers serve every page of the thread's pulls.
-simdjson::dom::parser& rowBatchPageParser() {
-  thread_local simdjson::dom::parser parser;
-  return parser;
+bool simddocument::toJson(simdjson::dom::element value, Json& out) {
+  using Element = simdjson::dom::element;
+  using Type = simdjson::dom::element_type;
+  switch (value.type()) {
+    case Type::NULL_VALUE:
+      out = nullptr;
+      return true;
+    case Type::BOOL:
+      out = value.get_bool().value_unsafe();
+      return true;
+    case Type::INT64: {
+      const std::int64_t integer = value.get_int64().value_unsafe();
+      if (integer >= 0)
+        out = static_cast<std::uint64_t>(integer);
+      else
+        out = integer;
+      return true;
+    }
+    case Type::UINT64:
+      out = value.get_uint64().value_unsafe();
+      return true;
+    case Type::DOUBLE: {
+      const double real = value.get_double().value_unsafe();
+      if (real == 0 && std::signbit(real)) return false;
+      out = real;
+      return true;
+    }
+    case Type::STRING:
+      out = std::string(value.get_string().value_unsafe());
+      return true;
+    case Type::ARRAY:
+      out = Json::array();
+      for (const Element item : value.get_array().value_unsafe()) {
+        Json child;
+        if (!toJson(item, child)) return false;
+        out.push_back(std::move(child));
+      }
+      return true;
+    case Type::OBJECT:
+      out = Json::object();
+      for (const auto field : value.get_object().value_unsafe()) {
+        Json child;
+        if (!toJson(field.value, child)) return false;
+        out[std::string(field.key)] = std::move(child);
+      }
+      return true;
+  }
+  return false;
 }
 
-}  // namespace
+bool simddocument::parse(const QByteArray& body, simdjson::dom::element& root) {
+  thread_local simdjson::dom::parser parser;
+  const size_t size = static_cast<size_t>(body.size());
+  // The room after the bytes, not the capacity: a body whose front was
+  // cut off keeps that space before its bytes, and capacity counts it.
+  // (Qt offers the data pointer only to a non-const array; reading its
+  // free space changes nothing.)
+  const bool padded =
+      const_cast<QByteArray&>(body).data_ptr().freeSpaceAtEnd() >= qsizetype(simdjson::SIMDJSON_PADDING);
+  return parser.parse(body.constData(), size, !padded).get(root) == simdjson::SUCCESS;
+}
+
 
 bool RowBatch::appendPage(const QByteArray& body, Json& envelope, Reader reader) {
   const Mark before = mark();
@@ -647,19 +649,8 @@ bool RowBatch::appendPage(const QByteArray& body, Json& envelope, Reader reader)
   };
   bool taken = false;
   if (reader == Reader::fastest) {
-    // A body with room for the parser's padding after its bytes (as a
-    // reply read from the network mostly has) is parsed where it lies; any
-    // other is copied into the parser's own padded buffer first.
-    const size_t size = static_cast<size_t>(body.size());
-    // The room after the bytes, not the capacity: a body whose front was
-    // cut off keeps that space before its bytes, and capacity counts it.
-    // (Qt offers the data pointer only to a non-const array; reading its
-    // free space changes nothing.)
-    const bool padded = const_cast<QByteArray&>(body).data_ptr().freeSpaceAtEnd() >=
-                        qsizetype(simdjson::SIMDJSON_PADDING);
     simdjson::dom::element root;
-    taken = rowBatchPageParser().parse(body.constData(), size, !padded).get(root) == simdjson::SUCCESS &&
-            RowBatchSimdReader(*this).page(root, envelope);
+    taken = simddocument::parse(body, root) && RowBatchSimdReader(*this).page(root, envelope);
     if (!taken) restore();
   }
   if (!taken) {

@@ -4,27 +4,12 @@
 
 #include <stdexcept>
 
+#include "data/models/order_fields.h"
 #include "data/models/order_record_helpers.h"
 
-using json::optText;
-using json::text;
 using json::utf8;
-using orderjson::integer;
 using orderjson::nullable;
-using orderjson::number;
 using orderjson::zeroAsNull;
-
-namespace {
-
-// A delivery field: a text, the empty text when absent or null; any other
-// JSON type is a type error of the whole read.
-QString deliveryText(const Json& row, const char* key, const char* fallback = "") {
-  auto it = row.find(key);
-  if (it == row.end() || it->is_null()) return QString::fromUtf8(fallback);
-  return json::qs(it->get<std::string>());
-}
-
-}  // namespace
 
 namespace DOrderTypes {
 
@@ -65,8 +50,9 @@ DOrderType fromCode(qint64 code) {
   }
 }
 
-DOrderType fromStored(const Json& value) {
-  const QString text = json::textForm(value);
+DOrderType fromStored(const Json& value) { return fromStoredText(json::textForm(value)); }
+
+DOrderType fromStoredText(const QString& text) {
   bool ok = false;
   const qint64 parsed = text.toLongLong(&ok);
   if (!ok) throw std::invalid_argument("Invalid order_type: " + utf8(text));
@@ -76,40 +62,7 @@ DOrderType fromStored(const Json& value) {
 }  // namespace DOrderTypes
 
 DOrder DOrder::fromJson(const Json& row) {
-  DOrder o;
-  o.id = text(row, "id");
-  o.guid = text(row, "guid");
-  o.idlink = text(row, "idlink");
-  o.clientid = text(row, "clientid");
-  o.employeeid = text(row, "employeeid");
-  o.idautomated_point = text(row, "idautomated_point");
-  o.wpid = text(row, "wpid");
-  o.objectid = text(row, "objectid");
-  o.paymentid = text(row, "paymentid");
-  o.changeid = text(row, "changeid");
-  o.guestcount = integer(row, "guestcount");
-  o.creationdt = text(row, "creationdt");
-  o.dtclose = text(row, "dtclose");
-  // Not numbered yet: no number at all, never the text of a null.
-  o.idout = optText(row, "idout");
-  o.conducted = text(row, "conducted");
-  o.closed = text(row, "closed");
-  o.note = text(row, "note");
-  o.printed = text(row, "printed");
-  o.totalsum = number(row, "totalsum");
-  o.subtotal = number(row, "subtotal");
-  o.servicepercent = number(row, "servicepercent");
-  o.servicesum = number(row, "servicesum");
-  o.discountpercent = number(row, "discountpercent");
-  o.discountamount = number(row, "discountamount");
-  o.discountsum = number(row, "discountsum");
-  o.discountid = text(row, "discountid");
-  const auto kind = row.is_object() ? row.find("order_type") : row.end();
-  o.order_type = DOrderTypes::fromStored(kind == row.end() ? Json() : *kind);
-  o.last_action_dt = text(row, "last_action_dt");
-  o.parentid = text(row, "parentid");
-  o.mark_deleted = text(row, "mark_deleted");
-  return o;
+  return orderfields::readHeader(recordfields::TreeFields(row));
 }
 
 DOrder DOrder::empty() {
@@ -179,33 +132,7 @@ Json DOrder::toJson(bool isCheckMath) {
 }
 
 DOrderDelivery DOrderDelivery::fromJson(const Json& row) {
-  DOrderDelivery d;
-  d.d_order_id = text(row, "d_order_id");
-  d.client_id = deliveryText(row, "client_id");
-  d.create_ap_id = deliveryText(row, "create_ap_id");
-  d.idlink_order_id = deliveryText(row, "idlink_order_id");
-  d.request_type_id = deliveryText(row, "request_type_id");
-  d.foreign_order_id = deliveryText(row, "foreign_order_id");
-  d.courier_id = deliveryText(row, "courier_id");
-  d.status_id = deliveryText(row, "status_id", "0");
-  d.create_dt = deliveryText(row, "create_dt");
-  d.dtedit = deliveryText(row, "dtedit");
-  d.dt = deliveryText(row, "dt");
-  d.asap_dt = deliveryText(row, "asap_dt");
-  d.delivery_sum = deliveryText(row, "delivery_sum");
-  d.tip_amount = deliveryText(row, "tip_amount");
-  d.paymentid_order = deliveryText(row, "paymentid_order");
-  d.paymentid_delivery = deliveryText(row, "paymentid_delivery");
-  d.tel = deliveryText(row, "tel");
-  d.adress = deliveryText(row, "adress");
-  d.cooktime = deliveryText(row, "cooktime");
-  d.cancel_reason = deliveryText(row, "cancel_reason");
-  d.tracking_url = deliveryText(row, "tracking_url");
-  d.use_delivery = deliveryText(row, "use_delivery");
-  d.is_payed = deliveryText(row, "is_payed");
-  d.foreign_system_name = deliveryText(row, "foreign_system_name");
-  d.source_name = deliveryText(row, "source_name");
-  return d;
+  return orderfields::readDelivery(recordfields::TreeFields(row));
 }
 
 Json DOrderDelivery::toJson() const {

@@ -21,6 +21,8 @@ DOrderType fromCode(qint64 code);
 // The stored value (a JSON number 3 or the text "3") to a kind. Throws
 // std::invalid_argument when the value's text is not a decimal integer.
 DOrderType fromStored(const Json& value);
+// The same from the value's text form.
+DOrderType fromStoredText(const QString& text);
 }  // namespace DOrderTypes
 
 // One order header (table `d_order`).

@@ -7,29 +7,15 @@
 #include "core/formats/seat_label.h"
 #include "core/money/decimal_extension.h"
 #include "core/utils/old_utils.h"
+#include "data/models/order_fields.h"
 #include "data/models/order_record_helpers.h"
 
 using json::doubleText;
-using json::text;
 using json::utf8;
-using orderjson::integer;
 using orderjson::nullable;
-using orderjson::number;
 using orderjson::zeroAsNull;
 
 namespace {
-
-// The elements of a nested list; absent or null gives none.
-const Json* nestedList(const Json& row, const char* key) {
-  if (!row.is_object()) return nullptr;
-  auto it = row.find(key);
-  if (it == row.end() || it->is_null()) return nullptr;
-  if (!it->is_array()) throw std::invalid_argument(std::string("TOrder: ") + key + " is not a list");
-  for (const Json& element : *it) {
-    if (!element.is_object()) throw std::invalid_argument(std::string("TOrder: ") + key + " holds a non-map");
-  }
-  return &*it;
-}
 
 // The UTF-8 form of a field. Nearly every field is plain ASCII, which is
 // copied across without the intermediate buffer of a general conversion.
@@ -142,30 +128,7 @@ void writeLine(Json& j, const TOrder& l, bool withIds) {
 }  // namespace
 
 TOrderTax TOrderTax::fromJson(const Json& row) {
-  TOrderTax t;
-  if (row.is_object()) {
-    auto it = row.find("name");
-    if (it != row.end() && !it->is_null()) {
-      if (!it->is_string()) throw std::invalid_argument("TOrderTax: name is not a text");
-      t.name = json::qs(it->get<std::string>());
-    }
-  }
-  t.id = text(row, "id");
-  t.idlink = text(row, "idlink");
-  t.d_order_id = text(row, "d_order_id");
-  t.t_order_id = text(row, "t_order_id");
-  t.tax_id = text(row, "tax_id");
-  t.tax_amount = number(row, "tax_amount");
-  t.tax_percent = number(row, "tax_percent");
-  t.included = text(row, "included");
-  t.dt = text(row, "dt");
-  t.mark_deleted = text(row, "mark_deleted");
-  t.src_tax_fee_id = text(row, "src_tax_fee_id");
-  t.fee_amount = number(row, "fee_amount");
-  bool ok = false;
-  const double feePercent = text(row, "fee_percent").trimmed().toDouble(&ok);
-  if (ok) t.fee_percent = feePercent;
-  return t;
+  return orderfields::readTax(recordfields::TreeFields(row));
 }
 
 Json TOrderTax::toJsonWithID() const { return taxJson(*this, "d_order_id", "t_order_id"); }
@@ -181,14 +144,7 @@ TOrderTax TOrderTax::copy(const TOrderTax& other, const std::optional<QString>& 
 }
 
 TOrderCookingTime TOrderCookingTime::fromJson(const Json& row) {
-  TOrderCookingTime c;
-  c.id = text(row, "id");
-  c.d_order_id = text(row, "d_order_id");
-  c.t_order_id = text(row, "t_order_id");
-  c.cooking_status = integer(row, "cooking_status");
-  c.dt = text(row, "dt");
-  c.mark_deleted = text(row, "mark_deleted");
-  return c;
+  return orderfields::readCookingTime(recordfields::TreeFields(row));
 }
 
 Json TOrderCookingTime::toJson() const {
@@ -203,55 +159,7 @@ Json TOrderCookingTime::toJson() const {
 }
 
 TOrder TOrder::fromJson(const Json& row) {
-  TOrder l;
-  l.id = text(row, "id");
-  l.idlink = text(row, "idlink");
-  l.parentid = text(row, "parentid");
-  l.name = text(row, "name");
-  l.label = text(row, "label");
-  l.orderid = text(row, "orderid");
-  // A line without a void link is an ordinary line, not a refusal of "null".
-  l.refuse_id = json::optText(row, "refuse_id").value_or(QStringLiteral("0"));
-  l.note = text(row, "note");
-  if (const Json* taxes = nestedList(row, "t_order_tax")) {
-    for (const Json& t : *taxes) l.t_order_tax.push_back(TOrderTax::fromJson(t));
-  }
-  l.t_order_cookingtime.emplace();
-  if (const Json* rows = nestedList(row, "t_order_cookingtime")) {
-    for (const Json& c : *rows) {
-      // Only live rows count; the deleted flag must be the text "0".
-      auto flag = c.find("mark_deleted");
-      if (flag != c.end() && flag->is_string() && flag->get<std::string>() == "0") {
-        l.t_order_cookingtime->push_back(TOrderCookingTime::fromJson(c));
-      }
-    }
-  }
-  l.itemid = text(row, "itemid");
-  l.quantity = number(row, "quantity", 1);
-  l.unit_quantity = number(row, "unit_quantity", 1);
-  l.dt = text(row, "dt");
-  l.printerid = text(row, "printerid");
-  l.printed = integer(row, "printed");
-  l.print_priority = integer(row, "print_priority");
-  l.mark_deleted = integer(row, "mark_deleted");
-  l.employeeid = text(row, "employeeid");
-  l.discountid = text(row, "discountid");
-  l.measure_id = text(row, "measure_id");
-  l.price = number(row, "price");
-  l.sum = number(row, "sum");
-  l.servicepercent = number(row, "servicepercent");
-  l.servicesum = number(row, "servicesum");
-  l.discountpercent = number(row, "discountpercent");
-  l.discountamount = number(row, "discountamount");
-  l.discountsum = number(row, "discountsum");
-  l.salesum = number(row, "salesum");
-  l.isgroup = text(row, "isgroup");
-  l.cooking_priority = json::optText(row, "cooking_priority").value_or(QStringLiteral("0"));
-  l.t_order_discount.emplace();
-  if (const Json* rows = nestedList(row, "t_order_discount")) {
-    for (const Json& d : *rows) l.t_order_discount->push_back(TOrderDiscounts::fromJson(d));
-  }
-  return l;
+  return orderfields::readLine(recordfields::TreeFields(row));
 }
 
 Json TOrder::toJson() const {

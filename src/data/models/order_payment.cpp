@@ -2,25 +2,14 @@
 
 #include <stdexcept>
 
+#include "data/models/order_fields.h"
 #include "data/models/order_record_helpers.h"
 
-using json::optText;
-using json::text;
 using json::utf8;
-using orderjson::number;
 
 namespace {
 
 const QString kDateTimeFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
-
-// A field that must be a text when present.
-std::optional<QString> strictText(const Json& row, const char* key) {
-  if (!row.is_object()) return std::nullopt;
-  auto it = row.find(key);
-  if (it == row.end() || it->is_null()) return std::nullopt;
-  if (!it->is_string()) throw std::invalid_argument(std::string("TOrderPriceType: ") + key + " is not a text");
-  return json::qs(it->get<std::string>());
-}
 
 // The stored form "yyyy-MM-dd HH:mm:ss" read by hand: Qt's format parser
 // costs several microseconds a row, and thousands of payment rows come with
@@ -51,7 +40,9 @@ std::optional<QDateTime> orderPaymentStoredDateTime(const QString& text) {
   return dt;
 }
 
-std::optional<QDateTime> parseDateTime(const QString& text) {
+}  // namespace
+
+std::optional<QDateTime> orderfields::paymentDateTime(const QString& text) {
   if (text.isEmpty() || text == u"null") return std::nullopt;
   if (std::optional<QDateTime> stored = orderPaymentStoredDateTime(text)) return stored;
   QDateTime dt = QDateTime::fromString(text, kDateTimeFormat);
@@ -60,6 +51,8 @@ std::optional<QDateTime> parseDateTime(const QString& text) {
   if (!dt.isValid()) return std::nullopt;
   return dt;
 }
+
+namespace {
 
 void putIfPresent(Json& j, const char* key, const std::optional<QString>& value) {
   if (value) j[key] = utf8(*value);
@@ -114,26 +107,7 @@ QString label(PriceTypeOperation operation) {
 }  // namespace PriceTypeOperations
 
 TOrderPriceType TOrderPriceType::fromJson(const Json& row) {
-  TOrderPriceType p;
-  p.id = text(row, "id");
-  p.pricetypeid = text(row, "pricetypeid");
-  p.sum = number(row, "sum");
-  p.dt = parseDateTime(text(row, "dt"));
-  // A top-level row has no parent: a null or absent one stays absent rather
-  // than becoming the text "null", which would read as a parent's id.
-  p.parentid = optText(row, "parentid");
-  p.payment_device_id = text(row, "payment_device_id");
-  p.type_card = strictText(row, "type_card");
-  p.operation_type = PriceTypeOperations::fromStored(text(row, "operation_type"));
-  p.payment_data = strictText(row, "payment_data");
-  p.sum_client = number(row, "sum_client");
-  p.tip_id = text(row, "tip_id");
-  p.tip_amount = number(row, "tip_amount");
-  p.orderid = text(row, "orderid");
-  p.note = text(row, "note");
-  p.label = strictText(row, "label");
-  p.discount_id = text(row, "discount_id");
-  return p;
+  return orderfields::readPriceType(recordfields::TreeFields(row));
 }
 
 std::optional<QString> TOrderPriceType::dtString() const {
@@ -165,23 +139,7 @@ Json TOrderPriceType::toJsonWithoutID() const {
 }
 
 TOrderDiscounts TOrderDiscounts::fromJson(const Json& row) {
-  TOrderDiscounts d;
-  d.id = text(row, "id");
-  d.guid = text(row, "guid");
-  d.idout = text(row, "idout");
-  d.idlink = text(row, "idlink");
-  d.parentid = text(row, "parentid");
-  d.isgroup = text(row, "isgroup");
-  d.d_order_id = text(row, "d_order_id");
-  d.t_order_id = text(row, "t_order_id");
-  d.discount_amount = number(row, "discount_amount");
-  d.discount_percent = number(row, "discount_percent");
-  d.discount_id = text(row, "discount_id");
-  d.comment = text(row, "comment");
-  d.dt = text(row, "dt");
-  d.dtedit = text(row, "dtedit");
-  d.mark_deleted = text(row, "mark_deleted");
-  return d;
+  return orderfields::readDiscount(recordfields::TreeFields(row));
 }
 
 Json TOrderDiscounts::toJson() const {
@@ -205,15 +163,7 @@ Json TOrderDiscounts::toJson() const {
 }
 
 RTableDetail RTableDetail::fromJson(const Json& row) {
-  RTableDetail r;
-  r.id = text(row, "id");
-  r.table_name = text(row, "table_name");
-  r.table_row_id = text(row, "table_row_id");
-  r.key_name = text(row, "key_name");
-  r.key_value = text(row, "key_value");
-  r.dtedit = text(row, "dtedit");
-  r.mark_deleted = text(row, "mark_deleted");
-  return r;
+  return orderfields::readTableDetail(recordfields::TreeFields(row));
 }
 
 Json RTableDetail::toJson() const {

@@ -3,7 +3,10 @@
 #include <QDebug>
 #include <QLoggingCategory>
 
+#include <algorithm>
+#include <array>
 #include <map>
+#include <string_view>
 
 #include "core/clock.h"
 #include "core/errors/exception_utils.h"
@@ -68,6 +71,57 @@ QCoro::Task<std::vector<SItem>> itemsFromColumns(const QString& sql, Json args) 
     OrderUtils::appendItem(items, row, columns);
   });
   co_return items;
+}
+
+// Every row of a table as an item read straight from its columns, at its
+// stored price. A row that cannot be read is logged under `method` and left
+// out, as appendReadableItems leaves it; a failed read is logged as the
+// table reads log it and reaches the caller.
+QCoro::Task<std::vector<SItem>> readableItemsFromColumns(QString table, const char* method) {
+  std::vector<SItem> items;
+  std::vector<std::exception_ptr> unreadable;
+  co_await loggedRethrow(kDbLocalSourceImplCatalogueClass, QStringLiteral("getTable"), [&]() -> QCoro::Task<> {
+    // Room for every row at once: a menu of thousands of items would
+    // otherwise be moved to larger storage a dozen times as it grows.
+    co_await LocalDB::instance().readEach(QStringLiteral("SELECT count(*) FROM ") + table, Json(),
+                                          [&](const LocalRowView& row) {
+                                            items.reserve(static_cast<size_t>(std::max<qint64>(0, row.integer(0))));
+                                          });
+    ColumnPositions columns;
+    co_await LocalDB::instance().readEach(QStringLiteral("SELECT * FROM ") + table, Json(),
+                                          [&](const LocalRowView& row) {
+                                            if (columns.empty()) columns = SItem::columnsIn(row);
+                                            try {
+                                              items.push_back(SItem::fromColumns(row, columns));
+                                            } catch (...) {
+                                              unreadable.push_back(std::current_exception());
+                                            }
+                                          });
+  });
+  for (const std::exception_ptr& error : unreadable) {
+    ExceptionUtils::logRuntime(error, QString(), kDbLocalSourceImplCatalogueClass, QLatin1String(method));
+  }
+  co_return items;
+}
+
+// The named columns of every row of a table, each in the text form a JSON
+// row's json::text gives it ("null" for a column the table lacks), read
+// straight from the statement. A failed read is logged as the table reads
+// log it and reaches the caller.
+template <size_t N>
+QCoro::Task<std::vector<std::array<QString, N>>> columnTexts(QString sql, std::array<std::string_view, N> names) {
+  std::vector<std::array<QString, N>> rows;
+  co_await loggedRethrow(kDbLocalSourceImplCatalogueClass, QStringLiteral("getTable"), [&]() -> QCoro::Task<> {
+    ColumnPositions columns;
+    co_await LocalDB::instance().readEach(std::move(sql), Json(), [&](const LocalRowView& row) {
+      if (columns.empty()) columns = row.positionsOf(names.data(), N);
+      std::array<QString, N>& texts = rows.emplace_back();
+      for (size_t n = 0; n < N; ++n) {
+        texts[n] = columns[n] < 0 ? QStringLiteral("null") : row.textForm(columns[n]);
+      }
+    });
+  });
+  co_return rows;
 }
 
 QCoro::Task<std::vector<SModifier>> modifiersFromColumns(const QString& sql, Json args) {
@@ -392,29 +446,30 @@ QCoro::Task<std::vector<SItem>> DBLocalSourceImpl::getAllCatalogItems() {
 
 QCoro::Task<std::vector<SItem>> DBLocalSourceImpl::getItems() {
   // The four reads are started together; each task is eager.
-  auto itemsTask = getLocalTable(QStringLiteral("s_items"));
-  auto stopTask = getLocalTable(QStringLiteral("s_stop_list"));
-  auto picturesTask = getLocalTable(QStringLiteral("s_pictures"));
-  auto barcodesTask = getLocalTable(QStringLiteral("s_shtrih"));
-  const Rows itemRows = co_await itemsTask;
-  const Rows stopRows = co_await stopTask;
-  const Rows pictureRows = co_await picturesTask;
-  const Rows barcodeRows = co_await barcodesTask;
+  auto itemsTask = readableItemsFromColumns(QStringLiteral("s_items"), "getItems");
+  // As the table reads: every stop-list row and barcode, the live pictures.
+  enum StopColumn { stopItem, stopEdited, stopId, stopDeleted, stopQuantity };
+  auto stopTask = columnTexts<5>(QStringLiteral("SELECT * FROM s_stop_list"),
+                                 {"menu_item_id", "dtedit", "id", "mark_deleted", "stock_quantity"});
+  auto picturesTask =
+      columnTexts<2>(QStringLiteral("SELECT * FROM s_pictures WHERE mark_deleted = 0"), {"items_id", "name"});
+  auto barcodesTask = columnTexts<2>(QStringLiteral("SELECT * FROM s_shtrih"), {"itemid", "shtrih"});
+  std::vector<SItem> items = co_await itemsTask;
+  const auto stopRows = co_await stopTask;
+  const auto pictureRows = co_await picturesTask;
+  const auto barcodeRows = co_await barcodesTask;
 
-  std::vector<SItem> items;
-  items.reserve(itemRows.size());
-  appendReadableItems(itemRows, items, "getItems");
   std::map<QString, size_t> byId;
   for (size_t i = 0; i < items.size(); ++i) byId.emplace(items[i].id, i);
 
   const QDateTime startedAt = Clock::instance().now();
-  auto editTime = [&startedAt](const Row& row) {
-    const QDateTime t = QDateTime::fromString(json::text(row, "dtedit"), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+  auto editTime = [&startedAt](const std::array<QString, 5>& row) {
+    const QDateTime t = QDateTime::fromString(row[stopEdited], QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     return t.isValid() ? t : startedAt;
   };
-  std::map<QString, const Row*> newestStop;
-  for (const Row& row : stopRows) {
-    const QString itemId = json::text(row, "menu_item_id");
+  std::map<QString, const std::array<QString, 5>*> newestStop;
+  for (const auto& row : stopRows) {
+    const QString& itemId = row[stopItem];
     auto it = newestStop.find(itemId);
     if (it == newestStop.end()) {
       newestStop.emplace(itemId, &row);
@@ -422,25 +477,21 @@ QCoro::Task<std::vector<SItem>> DBLocalSourceImpl::getItems() {
       it->second = &row;
     }
   }
-  for (const Row& row : pictureRows) {
-    auto it = byId.find(json::text(row, "items_id"));
-    if (it != byId.end()) items[it->second].picture = json::text(row, "name");
+  for (const auto& [itemId, name] : pictureRows) {
+    auto it = byId.find(itemId);
+    if (it != byId.end()) items[it->second].picture = name;
   }
-  for (const Row& row : barcodeRows) {
-    auto it = byId.find(json::text(row, "itemid"));
-    if (it != byId.end()) items[it->second].shtrih.append(json::text(row, "shtrih"));
+  for (const auto& [itemId, code] : barcodeRows) {
+    auto it = byId.find(itemId);
+    if (it != byId.end()) items[it->second].shtrih.append(code);
   }
   for (const auto& [itemId, row] : newestStop) {
     auto it = byId.find(itemId);
     if (it == byId.end()) continue;
     SItem& item = items[it->second];
-    if (!item.s_stop_list_id) item.s_stop_list_id = json::text(*row, "id");
-    if (item.s_stop_list_mark_deleted == QLatin1String("null")) {
-      item.s_stop_list_mark_deleted = json::text(*row, "mark_deleted");
-    }
-    if (!item.stock_quantity) {
-      item.stock_quantity = static_cast<int>(json::toDouble(json::text(*row, "stock_quantity"), 0.0));
-    }
+    if (!item.s_stop_list_id) item.s_stop_list_id = (*row)[stopId];
+    if (item.s_stop_list_mark_deleted == QLatin1String("null")) item.s_stop_list_mark_deleted = (*row)[stopDeleted];
+    if (!item.stock_quantity) item.stock_quantity = static_cast<int>(json::toDouble((*row)[stopQuantity], 0.0));
   }
   co_return items;
 }

@@ -12,6 +12,7 @@
 #include "data/db/shared_db.h"
 #include "data/db/sql_value.h"
 #include "data/models/order_reader.h"
+#include "data/models/order_reply.h"
 #include "data/sources/remote/remote_db.h"
 #include "data/sources/remote/remote_target.h"
 
@@ -41,6 +42,15 @@ std::vector<AOrder> readOrders(const std::optional<DioResponse>& reply, bool rea
     if (auto order = OrderReader::read(entry, readerOptions(readDelivery))) orders.push_back(std::move(*order));
   }
   return orders;
+}
+
+// The options of a search whose reply is read straight from its bytes
+// where it can be (`taken` then set); any other reply is decoded and read
+// from its tree by readOrders.
+RequestOptions readingDeliveryOrders(RequestOptions options, bool readDelivery, OrderReply::Orders& read,
+                                     bool& taken) {
+  options.takeBody = OrderReply::taking(readerOptions(readDelivery), read, taken);
+  return options;
 }
 
 Json sortList(std::initializer_list<const char*> entries) {
@@ -111,7 +121,11 @@ QCoro::Task<std::vector<AOrder>> search(QString path, std::function<Json()> make
   co_return co_await logged(className, method, std::vector<AOrder>(), [&]() -> QCoro::Task<std::vector<AOrder>> {
     const RemoteTarget target = co_await RemoteTarget::select();
     const Json body = makeBody();
-    auto reply = co_await RemoteDB::instance().post(path, body, target.options());
+    OrderReply::Orders read;
+    bool taken = false;
+    auto reply = co_await RemoteDB::instance().post(path, body,
+                                                    readingDeliveryOrders(target.options(), readDelivery, read, taken));
+    if (taken) co_return std::move(read.orders);
     co_return readOrders(reply, readDelivery);
   });
 }
@@ -172,12 +186,15 @@ QCoro::Task<std::vector<AOrder>> KitchenRemoteSourceImpl::getOrders(KitchenSortT
                               // Every page: a busy kitchen has more than one page of tickets.
                               std::vector<AOrder> orders;
                               for (int page = 0;; ++page) {
+                                OrderReply::Orders fromBytes;
+                                bool taken = false;
                                 auto reply = co_await RemoteDB::instance().post(
                                     QStringLiteral("/searchOrders"), kitchenBody(apId, condition, sort, page),
-                                    target.options());
-                                std::vector<AOrder> read = readOrders(reply, false);
+                                    readingDeliveryOrders(target.options(), false, fromBytes, taken));
+                                std::vector<AOrder> read = taken ? std::move(fromBytes.orders) : readOrders(reply, false);
                                 std::move(read.begin(), read.end(), std::back_inserter(orders));
-                                if (page >= kitchenLastPage(reply) || page >= kKitchenMaxPages) break;
+                                const int lastPage = taken ? fromBytes.lastPage : kitchenLastPage(reply);
+                                if (page >= lastPage || page >= kKitchenMaxPages) break;
                               }
                               co_return orders;
                             });

@@ -13,6 +13,7 @@
 #include "data/db/sql_value.h"
 #include "data/models/check_math_order.h"
 #include "data/models/order_reader.h"
+#include "data/models/order_reply.h"
 #include "data/sources/remote/remote_db.h"
 #include "data/sources/remote/remote_target.h"
 #include "data/sources/remote/request_bodies.h"
@@ -52,6 +53,16 @@ QString memberText(const Json& body, const char* key) {
 }
 
 OrderReader::Options checkedReader() { return OrderReader::Options(); }
+
+// The options of an order search whose reply is read straight from its
+// bytes where it can be (`taken` then set); any other reply is decoded and
+// read order by order as before.
+RequestOptions readingOrdersRemoteSource(const RemoteTarget& target, OrderReply::Orders& read,
+                                         bool& taken) {
+  RequestOptions options = target.options();
+  options.takeBody = OrderReply::taking(checkedReader(), read, taken);
+  return options;
+}
 
 // The reader of this source: a malformed object is logged and gives none.
 QCoro::Task<std::optional<AOrder>> parseOrder(Json object) {
@@ -396,9 +407,12 @@ QCoro::Task<std::vector<AOrder>> OrdersRemoteSourceImpl::searchOrders(QString li
   co_return co_await logged(kOrdersRemoteSourceImplClass, QStringLiteral("searchOrders"),
                             std::vector<AOrder>(), [&]() -> QCoro::Task<std::vector<AOrder>> {
                               const RemoteTarget target = co_await RemoteTarget::select();
-                              auto reply = co_await RemoteDB::instance().post(QStringLiteral("/searchOrders"),
-                                                                              lineSearchBody(lineCondition),
-                                                                              target.options());
+                              OrderReply::Orders read;
+                              bool taken = false;
+                              auto reply = co_await RemoteDB::instance().post(
+                                  QStringLiteral("/searchOrders"), lineSearchBody(lineCondition),
+                                  readingOrdersRemoteSource(target, read, taken));
+                              if (taken) co_return std::move(read.orders);
                               co_return co_await parseOrders(memberOrdersRemoteSource(bodyOfOrdersRemoteSource(reply), "data"));
                             });
 }
@@ -451,12 +465,19 @@ QCoro::Task<std::vector<AOrder>> OrdersRemoteSourceImpl::getOrders(GetOrdersArgs
         int lastPage = 0;
         while (true) {
           const RemoteTarget target = co_await RemoteTarget::select();
-          auto reply =
-              co_await RemoteDB::instance().post(QStringLiteral("/searchOrders"), body, target.options());
+          OrderReply::Orders read;
+          bool taken = false;
+          auto reply = co_await RemoteDB::instance().post(
+              QStringLiteral("/searchOrders"), body, readingOrdersRemoteSource(target, read, taken));
           if (!reply) failOrdersRemoteSourceImpl(QStringLiteral("No reply to the order search"));
-          lastPage = lastOrdersPageOf(reply->data, lastPage);
-          std::vector<AOrder> pageOrders =
-              co_await parseOrders(takeMemberOrdersRemoteSource(reply->data, "data"));
+          std::vector<AOrder> pageOrders;
+          if (taken) {
+            if (read.namesLastPage) lastPage = read.lastPage;
+            pageOrders = std::move(read.orders);
+          } else {
+            lastPage = lastOrdersPageOf(reply->data, lastPage);
+            pageOrders = co_await parseOrders(takeMemberOrdersRemoteSource(reply->data, "data"));
+          }
           orders.reserve(orders.size() + pageOrders.size());
           for (AOrder& order : pageOrders) orders.push_back(std::move(order));
           if (page >= lastPage) break;

@@ -1,0 +1,192 @@
+#include "data/models/order_reply.h"
+
+#include <cmath>
+#include <cstring>
+#include <string_view>
+
+#include "core/json/json.h"
+#include "data/db/simd_document.h"
+#include "data/models/order_fields.h"
+
+namespace {
+
+using recordfields::FieldValue;
+using recordfields::Kind;
+
+// Thrown where the bytes could read otherwise than the decoded reply.
+struct OrderReplyUnlike {};
+
+struct OrderReplyMember {
+  std::string_view key;
+  simdjson::dom::element value;
+};
+
+// The members of every object being read, innermost last: an object's
+// fields are read before the next object beside it is opened.
+std::vector<OrderReplyMember>& orderReplyMembers() {
+  thread_local std::vector<OrderReplyMember> members;
+  return members;
+}
+
+// The members of one value of the parsed reply.
+class SimdFields {
+ public:
+  using Node = simdjson::dom::element;
+
+  explicit SimdFields(Node value) : value_(value), from_(orderReplyMembers().size()) {
+    if (value.type() != simdjson::dom::element_type::OBJECT) return;
+    isObject_ = true;
+    std::vector<OrderReplyMember>& members = orderReplyMembers();
+    for (const auto field : value.get_object().value_unsafe()) members.push_back({field.key, field.value});
+  }
+  ~SimdFields() { orderReplyMembers().resize(from_); }
+  SimdFields(const SimdFields&) = delete;
+  SimdFields& operator=(const SimdFields&) = delete;
+
+  bool isObject() const { return isObject_; }
+
+  // The last member of the key, which the decoded object keeps.
+  FieldValue<Node> get(std::string_view key) const {
+    if (!isObject_) return {};
+    const std::vector<OrderReplyMember>& members = orderReplyMembers();
+    for (size_t i = members.size(); i > from_; --i) {
+      const OrderReplyMember& m = members[i - 1];
+      if (m.key.size() == key.size() && std::memcmp(m.key.data(), key.data(), key.size()) == 0)
+        return of(m.value);
+    }
+    return {};
+  }
+
+  template <class Each>
+  void forEach(const FieldValue<Node>& list, Each each) const {
+    for (const Node element : list.node.get_array().value_unsafe()) each(SimdFields(element));
+  }
+  size_t count(const FieldValue<Node>& list) const { return list.node.get_array().value_unsafe().size(); }
+  template <class Each>
+  void forValue(const FieldValue<Node>& value, Each each) const {
+    each(SimdFields(value.node));
+  }
+  Json tree() const { return treeOf(value_); }
+  QString dumped(const FieldValue<Node>& value) const { return json::qs(treeOf(value.node).dump()); }
+  QString stringOf(const FieldValue<Node>& value) const {
+    if (value.kind != Kind::text) throw OrderReplyUnlike{};  // the tree's read throws its own error
+    return QString::fromUtf8(value.text.data(), static_cast<qsizetype>(value.text.size()));
+  }
+
+  static FieldValue<Node> of(Node value) {
+    using Type = simdjson::dom::element_type;
+    FieldValue<Node> v;
+    v.node = value;
+    switch (value.type()) {
+      case Type::NULL_VALUE:
+        v.kind = Kind::null;
+        break;
+      case Type::BOOL:
+        v.kind = Kind::boolean;
+        v.boolean = value.get_bool().value_unsafe();
+        break;
+      case Type::INT64:
+        v.kind = Kind::integer;
+        v.integer = value.get_int64().value_unsafe();
+        break;
+      case Type::UINT64:
+        v.kind = Kind::unsignedInteger;
+        v.unsignedInteger = value.get_uint64().value_unsafe();
+        break;
+      case Type::DOUBLE:
+        v.kind = Kind::real;
+        v.real = value.get_double().value_unsafe();
+        // "-0" decodes as the integer 0, "-0.0" as the real: simdjson
+        // tells them not apart.
+        if (v.real == 0 && std::signbit(v.real)) throw OrderReplyUnlike{};
+        break;
+      case Type::STRING:
+        v.kind = Kind::text;
+        v.text = value.get_string().value_unsafe();
+        break;
+      case Type::ARRAY:
+        v.kind = Kind::list;
+        break;
+      case Type::OBJECT:
+        v.kind = Kind::object;
+        break;
+    }
+    return v;
+  }
+
+ private:
+  static Json treeOf(Node value) {
+    Json tree;
+    if (!simddocument::toJson(value, tree)) throw OrderReplyUnlike{};
+    return tree;
+  }
+
+  Node value_;
+  size_t from_;
+  bool isObject_ = false;
+};
+
+}  // namespace
+
+std::optional<OrderReply::Orders> OrderReply::read(const QByteArray& body,
+                                                   const OrderReader::Options& options) {
+  simdjson::dom::element root;
+  if (!simddocument::parse(body, root)) return std::nullopt;
+  const size_t depth = orderReplyMembers().size();
+  try {
+    const SimdFields reply(root);
+    if (!reply.isObject() || !reply.get("error").absentOrNull()) return std::nullopt;
+    Orders read;
+    const auto last = reply.get("lastPage");
+    read.namesLastPage = last.kind != Kind::absent;
+    if (last.kind == Kind::integer) {
+      read.lastPage = static_cast<int>(last.integer);
+    } else if (last.kind == Kind::unsignedInteger) {
+      read.lastPage = static_cast<int>(static_cast<qint64>(last.unsignedInteger));
+    } else if (last.kind != Kind::absent) {
+      read.lastPage = recordfields::textForm(reply, last).toInt();
+    }
+    // Lines are handed to the order-data checker only once the whole reply
+    // has been read, so that a reply left to the tree is not handed twice.
+    OrderReader::Options unregistered = options;
+    unregistered.registerLines = false;
+    const auto data = reply.get("data");
+    if (data.kind == Kind::list) {
+      reply.forEach(data, [&](const SimdFields& entry) {
+        if (auto order = orderfields::readOrder(entry, unregistered))
+          read.orders.push_back(std::move(*order));
+      });
+      if (options.registerLines) {
+        // Every line's snapshot is made before any is handed on: a line the
+        // checker cannot read leaves the reply to the tree, with nothing
+        // handed twice.
+        std::vector<DtoCheckOrderInUpdate> snapshots;
+        reply.forEach(data, [&snapshots](const SimdFields& entry) {
+          if (!entry.isObject() || entry.get("d_order").kind == Kind::absent) return;
+          const auto lines = entry.get("t_order");
+          if (lines.kind != Kind::list) return;
+          entry.forEach(lines, [&snapshots](const SimdFields& line) {
+            snapshots.push_back(DtoCheckOrderInUpdate::fromJson(line.tree()));
+          });
+        });
+        OrderInUpdateChecker& checker = SystemDataChecker::instance().orderInUpdateChecker();
+        for (const DtoCheckOrderInUpdate& snapshot : snapshots) checker.addOrderToCache(snapshot);
+      }
+    }
+    return read;
+  } catch (...) {
+    // Whatever the bytes' read could not take, the tree's read reports.
+    orderReplyMembers().resize(depth);
+    return std::nullopt;
+  }
+}
+
+std::function<bool(const QByteArray& body)> OrderReply::taking(OrderReader::Options options, Orders& read,
+                                                               bool& taken) {
+  return [options, &read, &taken](const QByteArray& body) {
+    std::optional<Orders> orders = OrderReply::read(body, options);
+    taken = orders.has_value();
+    if (taken) read = std::move(*orders);
+    return taken;
+  };
+}
