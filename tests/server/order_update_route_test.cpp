@@ -380,3 +380,32 @@ TEST_F(OrderUpdateRouteTest, AStatusOrATimeOfTheWrongFormIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// A payment sends the order's delivery state without naming the order: an
+// empty object for an order that is no delivery, only `is_payed` for one that
+// is. Both are written to the order of the request; neither is refused.
+TEST_F(OrderUpdateRouteTest, APaymentsDeliveryStateIsThatOfTheOrderItPays) {
+  const auto deliveries = [this](const char* orderId) {
+    Json args = Json::array();
+    args.push_back(orderId);
+    return query(QStringLiteral("SELECT * FROM d_order_delivery WHERE d_order_id = ?"), args);
+  };
+  const Json paid = Json::parse(R"({"d_order":{"id":"o1","name":"Paid"},"d_order_delivery":{}})");
+  ASSERT_EQ(put(QStringLiteral("/updateOrder"), paid).json()["message"], "success");
+  EXPECT_EQ(text("d_order", "o1", "name"), QStringLiteral("Paid"));
+  EXPECT_TRUE(deliveries("o1").empty());
+
+  const Json taken = Json::parse(R"({"d_order":{"id":"o1"},
+    "d_order_delivery":{"d_order_id":"o1","tel":"+1 207 555 0101","adress":"12 Harbour Street","is_payed":"0"}})");
+  ASSERT_EQ(put(QStringLiteral("/updateOrder"), taken).json()["message"], "success");
+  const Json payment = Json::parse(R"({"d_order":{"id":"o1"},"d_order_delivery":{"is_payed":"1"}})");
+  ASSERT_EQ(put(QStringLiteral("/updateOrder"), payment).json()["message"], "success");
+  const Rows held = deliveries("o1");
+  ASSERT_EQ(held.size(), 1u);
+  EXPECT_EQ(json::text(held.front(), "is_payed"), QStringLiteral("1"));
+  EXPECT_EQ(json::text(held.front(), "tel"), QStringLiteral("+1 207 555 0101"));
+}
+
+}  // namespace

@@ -309,6 +309,25 @@ void writeDelivery(OrderWriter& writer, const Json& delivery) {
   writer.insert(kDelivery, row, std::nullopt, "d_order_id");
 }
 
+// A payment sends the order's delivery state without naming the order: an
+// empty object for an order that is no delivery, only `is_payed` for one that
+// is. The first changes nothing; the second is a change of the delivery row
+// the server holds for the order of the request. Any other delivery that
+// names no order is refused as before.
+void writeDeliveryOf(OrderWriter& writer, const QString& orderId, const Json& delivery) {
+  if (delivery.is_null()) return;
+  if (delivery.is_object() && ObjectExtension::isNullOrEmpty(delivery.value("d_order_id", Json()))) {
+    if (delivery.empty()) return;
+    if (writer.exists(kDelivery, orderId, "d_order_id")) {
+      Json ofTheOrder = delivery;
+      ofTheOrder["d_order_id"] = json::utf8(orderId);
+      writeDelivery(writer, ofTheOrder);
+      return;
+    }
+  }
+  writeDelivery(writer, delivery);
+}
+
 void addWrites(OrderWriter& writer, const OrderBody& body, bool startDay) {
   const std::string id = json::utf8(body.id);
   const bool wasClosed = writer.closed(body.id);
@@ -377,8 +396,7 @@ void addWrites(OrderWriter& writer, const OrderBody& body, bool startDay) {
     audit["table_row_id"] = id;
     writer.upsert(kAudit, audit, sent, Json{{"table_row_id", id}});
   }
-  const Json delivery = body.sent.value("d_order_delivery", Json());
-  if (!delivery.is_null()) writeDelivery(writer, delivery);
+  writeDeliveryOf(writer, body.id, body.sent.value("d_order_delivery", Json()));
   for (const Json& sent : sentList(body.sent, "t_order_discount")) {
     Json discount = TOrderDiscountRemote::fromJson(sent);
     writer.requireId(discount, kDiscounts);
@@ -525,8 +543,7 @@ void updateWrites(OrderWriter& writer, const OrderBody& body) {
   for (const Json& sent : sentList(body.sent, "s_stop_list")) {
     mergeRow(writer, kStopList, sent, SStopListRemote::fromJson(sent), true);
   }
-  const Json delivery = body.sent.value("d_order_delivery", Json());
-  if (!delivery.is_null()) writeDelivery(writer, delivery);
+  writeDeliveryOf(writer, body.id, body.sent.value("d_order_delivery", Json()));
   for (const Json& sent : sentList(body.sent, "t_order_tax")) {
     Json tax = TOrderTaxRemote::fromJson(sent);
     tax["d_order_id"] = id;
