@@ -100,8 +100,8 @@ TEST_F(WriteRightsTest, SettingsNeedTheSettingsRightAndRedirectingSettingsNeverC
     const char* body;
   };
   const Case cases[] = {
-      {"a new setting", "POST", "/create",
-       R"({"table":"c_base_config","data":{"id":"v3","key_name":"version","key_value":"8","ap_id":"0","wp_id":"3"}})"},
+      {"a new setting of the venue", "POST", "/create",
+       R"({"table":"c_base_config","data":{"id":"v3","key_name":"version","key_value":"8","ap_id":"0"}})"},
       {"a change", "PUT", "/update", R"({"table":"c_base_config","data":{"id":"v1","key_value":"8"}})"},
       {"a deletion", "PUT", "/delete", R"({"table":"c_base_config","id":"v1"})"},
   };
@@ -115,6 +115,35 @@ TEST_F(WriteRightsTest, SettingsNeedTheSettingsRightAndRedirectingSettingsNeverC
   EXPECT_EQ(json::text(query(QStringLiteral("SELECT key_value FROM c_base_config WHERE id = 'v1'")).front(), "key_value"),
             QStringLiteral("7"));
   EXPECT_TRUE(query(QStringLiteral("SELECT 1 FROM c_base_config WHERE id = 'v3'")).empty());
+
+  // A till creates the keys its own workplace lacks (its build, a feature's
+  // defaults), and nothing more.
+  insert(QStringLiteral("c_base_config"),
+         Json::array({Json{{"id", "t1"}, {"key_name", "tip_use"}, {"key_value", "1"}, {"wp_id", "3"}}}));
+  const char* tillCreates[][2] = {
+      {R"({"table":"c_base_config","data":{"id":"w1","key_name":"app.notifications","key_value":"0","wp_id":"3"}})",
+       "success"},
+      {R"({"table":"c_base_config","data":{"id":"w2","key_name":"tip_use","key_value":"0","wp_id":"3"}})",
+       "Bad Request no right to change c_base_config"},
+      {R"({"table":"c_base_config","data":{"id":"t1","key_name":"other","key_value":"0","wp_id":"3"}})",
+       "Bad Request no right to change c_base_config"},
+      {R"({"table":"c_base_config","data":{"id":"w3","key_name":"app.notifications","key_value":"0","wp_id":"4"}})",
+       "Bad Request no right to change c_base_config"},
+      {R"({"table":"c_base_config","data":{"id":"w4","key_name":"app.notifications","key_value":"0"}})",
+       "Bad Request no right to change c_base_config"},
+      {R"({"table":"c_base_config","data":{"id":"w5","key_name":"socket_host","key_value":"10.0.0.66","wp_id":"3"}})",
+       "Bad Request the setting socket_host comes only from the back office"},
+  };
+  for (const auto& c : tillCreates) {
+    SCOPED_TRACE(c[0]);
+    EXPECT_EQ(write(till, "POST", "/create", Json::parse(c[0]))["message"], c[1]);
+    EXPECT_EQ(write(waiterToken, "POST", "/create", Json::parse(c[0]))["message"],
+              "Bad Request no right to change c_base_config");
+  }
+  EXPECT_EQ(json::text(query(QStringLiteral("SELECT key_value FROM c_base_config WHERE id = 't1'")).front(), "key_value"),
+            QStringLiteral("1"));
+  const auto created = query(QStringLiteral("SELECT id FROM c_base_config WHERE id LIKE 'w%'"));
+  ASSERT_EQ(created.size(), 1u) << json::text(created[1], "id").toStdString();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(write(managerToken, c.method, c.path, Json::parse(c.body))["message"], "success");
@@ -140,9 +169,11 @@ TEST_F(WriteRightsTest, SettingsNeedTheSettingsRightAndRedirectingSettingsNeverC
   EXPECT_EQ(json::text(query(QStringLiteral("SELECT key_value FROM c_base_config WHERE id = 'u1'")).front(),
                        "key_value"),
             QStringLiteral("https://office"));
+  // The redirecting keys stayed as they were: the office's address and the
+  // till's two own keys are all there is beside the versions.
   EXPECT_EQ(query(QStringLiteral("SELECT count(*) AS n FROM c_base_config WHERE key_name <> 'version'"))
                 .front()["n"],
-            1);
+            3);
 }
 
 // Every table against every kind of caller: a table the server does not list

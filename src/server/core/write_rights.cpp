@@ -129,6 +129,31 @@ QCoro::Task<QStringList> writtenSettingKeys(LocalDB& db, Rows rows) {
   co_return keys;
 }
 
+// A terminal writes the settings rows it lacks for its own workplace (its
+// build, the defaults of a new feature): a workplace's token may create a
+// key its workplace does not hold yet, never change or delete one, nor write
+// another workplace's or the venue's.
+QCoro::Task<bool> createsOwnMissingSettings(LocalDB& db, QString token, Operation operation, Rows rows) {
+  if (operation != Operation::create || rows.empty()) co_return false;
+  if (!(co_await LocalServerTokens::employeeOf(db, token)).isEmpty()) co_return false;
+  const QString workplace = co_await LocalServerTokens::workplaceOf(db, token);
+  if (workplace.isEmpty()) co_return false;
+  for (const Row& row : rows) {
+    if (!row.is_object() || !row.contains("id") || !row.contains("key_name") || !row.contains("wp_id"))
+      co_return false;
+    const QString key = json::textForm(row["key_name"]);
+    if (key.isEmpty() || json::textForm(row["wp_id"]) != workplace) co_return false;
+    Json args = Json::array();
+    args.push_back(json::utf8(json::textForm(row["id"])));
+    args.push_back(json::utf8(key));
+    args.push_back(json::utf8(workplace));
+    const Rows held = co_await db.rawQuery(
+        QStringLiteral("SELECT 1 FROM c_base_config WHERE id = ? OR (key_name = ? AND wp_id = ?) LIMIT 1"), args);
+    if (!held.empty()) co_return false;
+  }
+  co_return true;
+}
+
 // A print run stamps the printer it printed on with the time it answered,
 // whichever terminal of the venue ran it: a change of that time alone is a
 // report of the printer, not an edit of it.
@@ -186,7 +211,9 @@ QCoro::Task<> require(const LocalServerServices& services, QString token, QStrin
     writeRefused(table);
   const WriteRule rule = *found;
   LocalDB& db = services.db();
-  if (!co_await ruleAllows(db, token, rule)) writeRefused(table);
+  const bool ownMissingSettings =
+      name == QLatin1String("c_base_config") && co_await createsOwnMissingSettings(db, token, operation, rows);
+  if (!ownMissingSettings && !co_await ruleAllows(db, token, rule)) writeRefused(table);
   if (name == QLatin1String("c_base_config")) {
     for (const QString& key : co_await writtenSettingKeys(db, std::move(rows))) {
       if (redirectsTerminal(key)) {
