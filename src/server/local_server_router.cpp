@@ -14,6 +14,7 @@
 #include "server/forward/forward_checks.h"
 #include "server/forward/forward_handler.h"
 #include "server/forward/get_info_handler.h"
+#include "server/token/pin_vouchers.h"
 #include "server/general/create_handler.h"
 #include "server/general/delete_handler.h"
 #include "server/general/get_handler.h"
@@ -92,6 +93,7 @@ void init(AppLocalServer& server, Services given) {
   served->localDb = &server.localDb();
   served->signInThrottle = &server.signInThrottle();
   if (!served->receiptLinks) served->receiptLinks = std::make_shared<ReceiptLinks>();
+  if (!served->pinVouchers) served->pinVouchers = std::make_shared<PinVouchers>();
   const Services services = std::move(served);
   // The setting lists the browser origins, separated by commas.
   QStringList origins;

@@ -475,3 +475,38 @@ TEST_F(ClosedOrderRoutesTest, TheKitchenBumpsAPaidOrderAndChangesNothingElse) {
 }
 
 }  // namespace
+
+// A client terminal writes under its workplace's token: a refund it sends is
+// made in the name of the employee whose PIN it had the server check last,
+// with that employee's rights, and in nobody's without a PIN.
+TEST_F(ClosedOrderRoutesTest, AWorkplacesRefundIsMadeInTheNameOfThePinItHadChecked) {
+  static constexpr const char* kTill = "tt3vEjRWeJCrze8SNFZ4kAq83vEjRWeJCrze8SNFZ4k=|ZmVkY2JhOTg3NjU0MzIxMA==";
+  insert(QStringLiteral("t_workplace"),
+         Json::array({Json{{"id", "3"}, {"login", "bar"}, {"cookie_key", kTill}, {"mark_deleted", "0"}}}));
+  insert(QStringLiteral("s_employee"),
+         Json::array({Json{{"id", "40"}, {"name", "Manager"}, {"isuser", "1"}, {"mark_deleted", "0"},
+                           {"password", json::utf8(PinEncoding::encodePin(QStringLiteral("4040")))}}}));
+  grantRights(QStringLiteral("40"), {QStringLiteral("pos.order.refund_payment")});
+  const QString waiter = token;
+  const char* refund = R"({"d_order":{"id":"r1"},"t_order_price_type":[{"id":"p9","sum":"-12.50"}]})";
+  const auto checkPin = [this](const char* pin) {
+    return json::text(post(QStringLiteral("/employeeByPin"), Json{{"pin", pin}}).json(), "match");
+  };
+  const std::string refused = "Bad Request no right to change the closed order r1";
+
+  token = QLatin1String(kTill);
+  EXPECT_EQ(update(refund)["message"], refused);
+  EXPECT_EQ(checkPin("1234"), "one");  // the waiter, without the right
+  EXPECT_EQ(update(refund)["message"], refused);
+  EXPECT_EQ(checkPin("9999"), "none");  // a wrong PIN leaves the waiter's
+  EXPECT_EQ(update(refund)["message"], refused);
+  EXPECT_EQ(count("t_order_price_type"), 1);
+  EXPECT_EQ(checkPin("4040"), "one");
+  EXPECT_EQ(update(refund)["message"], "success");
+  EXPECT_EQ(count("t_order_price_type"), 2);
+
+  // Another workplace's PIN check vouches for nothing here, nor does the
+  // till's for an employee's own token.
+  token = waiter;
+  EXPECT_EQ(update(R"({"d_order":{"id":"r1"},"t_order_price_type":[{"id":"p10","sum":"-1"}]})")["message"], refused);
+}

@@ -14,6 +14,7 @@
 #include "server/core/client_sql_reader.h"
 
 class LocalDB;
+class PinVouchers;
 class ReceiptLinks;
 class SignInThrottle;
 
@@ -35,6 +36,9 @@ struct LocalServerServices {
   // The receipt links handed out, by which a receipt to a guest's own
   // address is told from any other message (the router makes it).
   std::shared_ptr<ReceiptLinks> receiptLinks;
+  // The employees whose PIN each workplace's terminal had checked last, in
+  // whose name its closed-order changes are made (the router makes it).
+  std::shared_ptr<PinVouchers> pinVouchers;
   // The account's setting that order numbers start again each day.
   std::function<bool()> orderNumbersStartDay;
   // Starts the upload of the orders awaiting it, without waiting for it.

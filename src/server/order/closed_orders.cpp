@@ -10,6 +10,7 @@
 #include "server/core/local_server_services.h"
 #include "server/core/write_rights.h"
 #include "server/local_server_tokens.h"
+#include "server/token/pin_vouchers.h"
 
 namespace {
 
@@ -123,15 +124,28 @@ QCoro::Task<Change> ofRows(LocalDB& db, QString table, Rows rows, bool deleting)
   co_return change;
 }
 
+// The employee in whose name the holder of `token` changes a paid order:
+// an employee's own token, or, for a workplace's terminal, the employee
+// whose PIN it had the server check last (a client terminal asks the PIN of
+// whoever refunds or reopens, and writes under its workplace's token).
+QCoro::Task<QString> closedOrderActorOf(const LocalServerServices& services, QString token) {
+  const QString employee = co_await LocalServerTokens::employeeOf(services.db(), token);
+  if (!employee.isEmpty() || !services.pinVouchers) co_return employee;
+  const QString workplace = co_await LocalServerTokens::workplaceOf(services.db(), token);
+  co_return services.pinVouchers->employeeFor(workplace);
+}
+
 QCoro::Task<ClosedOrderGrant> grantOf(const LocalServerServices& services, QString token, Change change) {
   ClosedOrderGrant grant;
   if (!change.closedOrder) co_return grant;
-  const QString employee = co_await LocalServerTokens::employeeOf(services.db(), token);
+  const QString own = co_await LocalServerTokens::employeeOf(services.db(), token);
+  const bool workplace = own.isEmpty() && !(co_await LocalServerTokens::workplaceOf(services.db(), token)).isEmpty();
+  const QString employee = co_await closedOrderActorOf(services, token);
   if (employee.isEmpty()) {
-    grant.kitchen = !(co_await LocalServerTokens::workplaceOf(services.db(), token)).isEmpty();
+    grant.kitchen = workplace;
     co_return grant;
   }
-  grant.kitchen = co_await WriteRights::employeeHolds(employee, &ApplicationRights::posInterfaceKds);
+  grant.kitchen = workplace || co_await WriteRights::employeeHolds(employee, &ApplicationRights::posInterfaceKds);
   grant.reopen = co_await WriteRights::employeeHolds(employee, &ApplicationRights::posOrderReopen);
   grant.payments = co_await WriteRights::employeeHolds(employee, &ApplicationRights::posOrderRefundPayment) ||
                    co_await WriteRights::employeeHolds(employee, &ApplicationRights::posOrderVoidPayment);
@@ -140,7 +154,7 @@ QCoro::Task<ClosedOrderGrant> grantOf(const LocalServerServices& services, QStri
 
 QCoro::Task<> require(const LocalServerServices& services, QString token, Change change, QString what) {
   if (!change.reopensOrReprices && !change.changesPayments) co_return;
-  const QString employee = co_await LocalServerTokens::employeeOf(services.db(), token);
+  const QString employee = co_await closedOrderActorOf(services, token);
   bool allowed = true;
   if (change.reopensOrReprices)
     allowed = co_await WriteRights::employeeHolds(employee, &ApplicationRights::posOrderReopen);

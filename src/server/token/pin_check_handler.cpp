@@ -9,6 +9,7 @@
 #include "server/core/local_server_services.h"
 #include "server/core/secret_columns.h"
 #include "server/local_server_tokens.h"
+#include "server/token/pin_vouchers.h"
 #include "server/token/sign_in_throttle.h"
 
 namespace {
@@ -64,6 +65,10 @@ QCoro::Task<LocalServerReply> PinCheckHandler::handle(const LocalServerServices&
   const QString encoded = PinEncoding::encodePin(json::qs(body["pin"].get<std::string>()));
   const Rows rows = co_await liveEmployeesWithPin(db, encoded);
   if (rows.size() == 1) {
+    // A workplace's terminal checks the PIN of the employee about to act on
+    // it: its next changes of paid orders are made in that employee's name.
+    if (services.pinVouchers && holder.startsWith(QLatin1String("w:")))
+      services.pinVouchers->vouch(holder.mid(2), json::textForm(rows.front()["id"]));
     co_return matchReply(
         "one", SecretColumns::withoutSecrets(QStringLiteral("s_employee"),
                                              CoreServerFunctions::dataQueryConvert(rows).front()));
