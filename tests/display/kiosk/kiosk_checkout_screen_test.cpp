@@ -352,6 +352,14 @@ class KioskCheckoutScreenTest : public KioskEngineTest {
   }
   void TearDown() override {
     summary.reset();
+    // The pages the steps opened watch the machine: they go before it does.
+    steps.reset();
+    // A payment still waiting on a held device is answered, so that its
+    // work ends (and frees what it holds) before the machine goes.
+    for (const auto& terminal : charged) {
+      if (terminal->held) terminal->release();
+    }
+    spinUntil([&] { return bloc->isIdle(); });
     KioskEngineTest::TearDown();
   }
 

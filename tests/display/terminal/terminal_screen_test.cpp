@@ -49,6 +49,10 @@ class TerminalScreenTest : public TerminalBlocTest {
     store = std::make_unique<OrderSettingsStore>();
   }
   void TearDown() override {
+    // A failure page's timer keeps the clock while it sleeps, so the clock
+    // never goes and wakes it: its time is let run on, as the system
+    // clock's would, and the timer (its screen gone) ends.
+    clock->advance(60'000);
     store.reset();
     TerminalBlocTest::TearDown();
   }

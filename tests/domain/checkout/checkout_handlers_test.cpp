@@ -154,8 +154,11 @@ TEST_F(CheckoutHandlersTest, ChecksOfLinesOutlastTheOrdersNextFullLoad) {
     load("7119");
     SplitCheckBySeatEvent byLines{2};
     byLines.checkOfLine = {{"71191", 1}, {"71193", 1}, {"71192", 2}};
+    // The split shows its checks and then reloads the order: the load below
+    // must not take that reload's state for its own (the checks of the case
+    // before are on show already).
     add(byLines);
-    spinUntil([&] { return bloc->state().splitChecks.size() == 2; });
+    spinUntil([&] { return bloc->isIdle() && bloc->state().splitChecks.size() == 2; });
     settle();
     ASSERT_EQ(bloc->state().splitChecks.size(), 2);
     const SplitCheck first = bloc->state().splitChecks.at(0);

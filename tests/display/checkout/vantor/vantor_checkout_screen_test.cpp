@@ -554,7 +554,10 @@ TEST_F(VantorCheckoutScreenTest, ChecksMadeOnTheSplitPageArePaidOneAtATime) {
   page.moveTicked(-1);
   page.done();
   ASSERT_EQ(handed, 2) << "Done hands the engine two checks of lines";
-  ASSERT_TRUE(QTest::qWaitFor([&] { return bloc->state().splitChecks.size() == 2; }, 3000))
+  // The split reloads the order after it: the load below must not take
+  // that reload's state for its own.
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return bloc->isIdle() && bloc->state().splitChecks.size() == 2; }, 3000))
       << bloc->state().errorMessage.value_or(QStringLiteral("no error")).toStdString() << " checks "
       << bloc->state().splitChecks.size() << " held " << bloc->state().aOrderReference.has_value();
   settle();
