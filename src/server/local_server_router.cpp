@@ -91,6 +91,7 @@ void init(AppLocalServer& server, Services given) {
   auto served = std::make_shared<LocalServerServices>(*given);
   served->localDb = &server.localDb();
   served->signInThrottle = &server.signInThrottle();
+  served->pinSignIns = &server.pinSignIns();
   if (!served->receiptLinks) served->receiptLinks = std::make_shared<ReceiptLinks>();
   const Services services = std::move(served);
   // The setting lists the browser origins, separated by commas.

@@ -110,7 +110,7 @@ TEST_F(ChangeAccessPinTest, RefusalsChangeNothing) {
 TEST_F(ChangeAccessPinTest, WithoutHashesHereThePinCheckDecides) {
   run(LocalDB::instance().rawUpdate(QStringLiteral("UPDATE s_employee SET password = NULL")));
   QStringList asked;
-  RightsAccess::pinLookup().setServerCheck([&asked](QString pin) -> QCoro::Task<std::optional<PinMatch>> {
+  RightsAccess::pinLookup().setServerCheck([&asked](QString pin, bool) -> QCoro::Task<std::optional<PinMatch>> {
     asked << pin;
     PinMatch match;
     if (pin == QLatin1String("1111") || pin == QLatin1String("2222")) {
