@@ -58,11 +58,13 @@ class PinRoutesTest : public LocalServerFixture {
   // The account's settings password, "2468", beside a plain setting.
   void storeSettingsPassword() {
     const auto setting = [](const char* id, const char* key, std::string value) {
-      return Json{{"id", id},     {"key_name", key},     {"key_value", std::move(value)}, {"ap_id", "0"},
-                  {"wp_id", "0"}, {"mark_deleted", "0"}, {"name", key}};
+      return Json{{"id", id},     {"key_name", key}, {"key_value", std::move(value)},
+                  {"ap_id", "0"}, {"wp_id", "0"},    {"mark_deleted", "0"},
+                  {"name", key}};
     };
     insert(QStringLiteral("c_base_config"),
-           Json::array({setting("sp", "settings_password", json::utf8(PinEncoding::encodePin(QStringLiteral("2468")))),
+           Json::array({setting("sp", "settings_password",
+                                json::utf8(PinEncoding::encodePin(QStringLiteral("2468")))),
                         setting("lang", "app.language", "en")}));
   }
   // This terminal as a client of its own server, signed in as the workplace.
@@ -258,7 +260,8 @@ TEST_F(PinRoutesTest, TheSettingsPasswordNeverLeavesTheServer) {
   };
   const Route routes[] = {
       {"POST", "/get", R"({"table":"c_base_config"})"},
-      {"POST", "/get", R"({"table":"c_base_config","field":"key_value","condition":"key_name = 'settings_password'"})"},
+      {"POST", "/get",
+       R"({"table":"c_base_config","field":"key_value","condition":"key_name = 'settings_password'"})"},
       {"POST", "/getReport", R"({"q":"SELECT * FROM c_base_config"})"},
       {"POST", "/getReport", R"({"q":"SELECT group_concat(key_value) AS v FROM temp.c_base_config"})"},
       {"POST", "/getReport", R"({"q":"SELECT key_value FROM main.c_base_config"})"},
@@ -266,7 +269,8 @@ TEST_F(PinRoutesTest, TheSettingsPasswordNeverLeavesTheServer) {
        R"({"q":"SELECT (SELECT key_value FROM \"main\".\"c_base_config\" WHERE key_name LIKE 'settings%') AS v"})"},
       {"POST", "/getReport",
        R"({"q":"WITH c_base_config AS (SELECT * FROM main.c_base_config) SELECT key_value FROM c_base_config"})"},
-      {"POST", "/getReports", R"({"a":"SELECT * FROM c_base_config","b":"SELECT * FROM main.c_base_config"})"},
+      {"POST", "/getReports",
+       R"({"a":"SELECT * FROM c_base_config","b":"SELECT * FROM main.c_base_config"})"},
       {"PUT", "/update", R"({"table":"c_base_config","data":{"id":"sp","name":"settings password"}})"},
   };
   const std::pair<const char*, QString> tokens[] = {
@@ -285,11 +289,13 @@ TEST_F(PinRoutesTest, TheSettingsPasswordNeverLeavesTheServer) {
     for (const Json& row : settings) ids << json::text(row, "id");
     EXPECT_TRUE(ids.contains(QStringLiteral("lang"))) << kind;
     EXPECT_FALSE(ids.contains(QStringLiteral("sp"))) << kind;
-    const Json direct = post(QStringLiteral("/getReport"), Json{{"q", "SELECT key_value FROM main.c_base_config"}}).json();
+    const Json direct =
+        post(QStringLiteral("/getReport"), Json{{"q", "SELECT key_value FROM main.c_base_config"}}).json();
     EXPECT_FALSE(direct.contains("data") && direct["data"].is_array() && !direct["data"].empty()) << kind;
   }
   // The manager's rename went through; the value stays as it was.
-  const Row stored = query(QStringLiteral("SELECT name, key_value FROM c_base_config WHERE id = 'sp'")).front();
+  const Row stored =
+      query(QStringLiteral("SELECT name, key_value FROM c_base_config WHERE id = 'sp'")).front();
   EXPECT_EQ(json::text(stored, "name"), QStringLiteral("settings password"));
   EXPECT_EQ(json::text(stored, "key_value").toUtf8(), secret);
 }
@@ -312,7 +318,8 @@ TEST_F(PinRoutesTest, TheServerChecksTheSettingsPasswordThroughTheBrake) {
       {"not asked for", Json{{"pin", "2468"}}, "none", Json()},  // a failure
       {"an employee's PIN", Json{{"pin", "1234"}, {"settingsPassword", true}}, "one", false},
       {"neither", Json{{"pin", "1357"}, {"settingsPassword", true}}, "none", false},  // a failure
-      {"asked for as false", Json{{"pin", "2468"}, {"settingsPassword", false}}, "none", Json()},  // a failure
+      {"asked for as false", Json{{"pin", "2468"}, {"settingsPassword", false}}, "none",
+       Json()},  // a failure
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -320,10 +327,12 @@ TEST_F(PinRoutesTest, TheServerChecksTheSettingsPasswordThroughTheBrake) {
     EXPECT_EQ(reply["match"], c.match);
     EXPECT_EQ(reply.contains("settingsPassword") ? reply["settingsPassword"] : Json(), c.settingsPassword);
   }
-  EXPECT_EQ(post(QStringLiteral("/employeeByPin"), Json{{"pin", "2468"}, {"settingsPassword", "yes"}}).json()["error"],
+  EXPECT_EQ(post(QStringLiteral("/employeeByPin"), Json{{"pin", "2468"}, {"settingsPassword", "yes"}})
+                .json()["error"],
             "400");
   // Three failures so far: the fifth starts the wait.
-  for (const char* pin : {"0000", "0001"}) EXPECT_EQ(ask(Json{{"pin", pin}, {"settingsPassword", true}})["match"], "none");
+  for (const char* pin : {"0000", "0001"})
+    EXPECT_EQ(ask(Json{{"pin", pin}, {"settingsPassword", true}})["match"], "none");
   EXPECT_EQ(ask(Json{{"pin", "2468"}, {"settingsPassword", true}})["match"], "wait");
   clock->advance(1000);
   EXPECT_EQ(ask(Json{{"pin", "2468"}, {"settingsPassword", true}})["settingsPassword"], true);
@@ -355,10 +364,12 @@ TEST_F(PinRoutesTest, AClientTerminalsSettingsPasswordIsCheckedByTheServer) {
 // whose PIN that workplace had checked by the server lately.
 TEST_F(PinRoutesTest, AWorkplacesSignInNoticePassesOnlyForAnEmployeeItSignedIn) {
   QStringList handed;
-  LocalServers::pushServer().setMessageHandler([&handed](QString message, QString, QString) { handed << message; });
+  LocalServers::pushServer().setMessageHandler(
+      [&handed](QString message, QString, QString) { handed << message; });
   token = QLatin1String(kWorkplaceToken);
   const std::unique_ptr<PushClient> till = connectPushClient();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return till->socket->state() == QAbstractSocket::ConnectedState; }, 5000));
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return till->socket->state() == QAbstractSocket::ConnectedState; }, 5000));
   // Whether the notice for `employee` was handed on: a marker from the same
   // client follows it.
   const auto passes = [&](const char* employee) {

@@ -93,7 +93,8 @@ void registerSingletons(ServiceRegistry& r) {
 // copy.
 QCoro::Task<std::optional<PinMatch>> checkPinAtVenueServer(QString pin, bool settingsPassword) {
   if (!VenuePinSource::applies()) co_return std::nullopt;
-  const std::optional<VenuePinAnswer> answer = co_await VenuePinSource::check(std::move(pin), settingsPassword);
+  const std::optional<VenuePinAnswer> answer =
+      co_await VenuePinSource::check(std::move(pin), settingsPassword);
   if (!answer) co_return std::nullopt;
   PinMatch match;
   match.employee = answer->employee;

@@ -61,7 +61,8 @@ QCoro::Task<PinMatch> EmployeePinLookup::find(QString pin, bool settingsPassword
     if (std::optional<PinMatch> checked = co_await serverCheck_(pin, settingsPassword)) {
       // A server that checks no settings password still hands its row to
       // its clients.
-      if (settingsPassword && !checked->settingsPassword) checked->settingsPassword = co_await isSettingsPassword(encoded);
+      if (settingsPassword && !checked->settingsPassword)
+        checked->settingsPassword = co_await isSettingsPassword(encoded);
       const bool right = checked->kind == PinMatch::Kind::one || checked->settingsPassword.value_or(false);
       failures_ = right ? 0 : failures_ + 1;
       co_return *std::move(checked);

@@ -443,7 +443,8 @@ void clientSqlCopySecretRows(sqlite3* db, const QByteArray& text) {
     authority.copying = true;
     const int rc = sqlite3_exec(db, copy.constData(), nullptr, nullptr, nullptr);
     authority.copying = false;
-    if (rc != SQLITE_OK && !sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK && !sqlite3_get_autocommit(db))
+      sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
   }
 }
 

@@ -74,7 +74,8 @@ QCoro::Task<LocalServerReply> PinCheckHandler::handle(const LocalServerServices&
   if (!body.is_object() || !body.contains("pin") || !body["pin"].is_string())
     throw std::invalid_argument("pin must be a text");
   const auto asked = body.find("settingsPassword");
-  if (asked != body.end() && !asked->is_boolean()) throw std::invalid_argument("settingsPassword must be true or false");
+  if (asked != body.end() && !asked->is_boolean())
+    throw std::invalid_argument("settingsPassword must be true or false");
   const bool settingsPassword = asked != body.end() && asked->get<bool>();
   LocalDB& db = services.db();
   SignInThrottle& throttle = services.throttle();
@@ -83,7 +84,8 @@ QCoro::Task<LocalServerReply> PinCheckHandler::handle(const LocalServerServices&
   if (!throttle.allowsPin(address, holder)) co_return matchReply("wait");
 
   const QString encoded = PinEncoding::encodePin(json::qs(body["pin"].get<std::string>()));
-  if (settingsPassword && co_await isSettingsPassword(db, encoded)) co_return matchReply("none", Json(), true);
+  if (settingsPassword && co_await isSettingsPassword(db, encoded))
+    co_return matchReply("none", Json(), true);
   const Rows rows = co_await liveEmployeesWithPin(db, encoded);
   if (rows.size() == 1) {
     const Row employee = SecretColumns::withoutSecrets(QStringLiteral("s_employee"),
