@@ -13,6 +13,7 @@
 #include "server/listener_limits.h"
 #include "server/local_server_request.h"
 #include "server/local_server_routes.h"
+#include "server/token/pin_sign_ins.h"
 #include "server/token/sign_in_throttle.h"
 
 class GatedTcpServer;
@@ -46,6 +47,8 @@ class AppLocalServer {
   // The brake on password guessing at this server's sign-in; its counters
   // live as long as the server, across restarts.
   SignInThrottle& signInThrottle() { return throttle_; }
+  // The employees whose PIN this server checked for a workplace lately.
+  PinSignIns& pinSignIns() { return pinSignIns_; }
 
   // True once listening; false after logging the failure (class
   // "AppLocalServer", method "init"). Port 0 takes a free port.
@@ -97,6 +100,7 @@ class AppLocalServer {
 
   LocalDB& db_;
   SignInThrottle throttle_;
+  PinSignIns pinSignIns_;
   std::unique_ptr<GatedTcpServer> listener_;
   quint16 port_ = 0;
   LocalServerRoutes routes_;

@@ -92,6 +92,7 @@ void init(AppLocalServer& server, Services given) {
   auto served = std::make_shared<LocalServerServices>(*given);
   served->localDb = &server.localDb();
   served->signInThrottle = &server.signInThrottle();
+  served->pinSignIns = &server.pinSignIns();
   if (!served->receiptLinks) served->receiptLinks = std::make_shared<ReceiptLinks>();
   if (!served->pinVouchers) served->pinVouchers = std::make_shared<PinVouchers>();
   const Services services = std::move(served);

@@ -129,7 +129,7 @@ QString signedInEmployee(const Json& envelope) {
 
 }  // namespace
 
-QString SocketServer::admitted(const Admission& from, const QString& message) {
+QString SocketServer::admitted(const Admission& from, const QString& message) const {
   Json envelope = json::parseOrNull(message);
   if (!envelope.is_object()) return message;  // the handler counts it as a bad message
   const QString status = envelopeText(envelope, "status");
@@ -137,6 +137,12 @@ QString SocketServer::admitted(const Admission& from, const QString& message) {
     for (const char* key : {"wpid", "from_wpid"}) {
       const QString named = envelopeText(envelope, key);
       if (!named.isEmpty() && named != from.workplace) return QString();
+    }
+    // The notice sends the named employee's other terminals back to their
+    // PIN screens: only a sign-in the server checked may say so.
+    if (status == QLatin1String("login") &&
+        !(signInCheck_ && signInCheck_(from.workplace, signedInEmployee(envelope)))) {
+      return QString();
     }
   }
   if (!from.employee.isEmpty()) {

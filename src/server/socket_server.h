@@ -96,6 +96,13 @@ class SocketServer {
   // office), every other message to every client.
   void relay(Json message);
 
+  // Answers whether `employee` signed in by PIN at `workplace` through this
+  // terminal's local server (PinSignIns).
+  using SignInCheck = std::function<bool(const QString& workplace, const QString& employee)>;
+  // A workplace's sign-in notice ("login") passes only for an employee this
+  // check knows; without one, none passes.
+  void setSignInCheck(SignInCheck check) { signInCheck_ = std::move(check); }
+
   // Where the messages of the clients go (the socket dispatcher).
   void setMessageHandler(MessageHandler handler) { handler_ = std::move(handler); }
   // The local server's check of its tokens; without one every client is
@@ -112,8 +119,9 @@ class SocketServer {
   };
   // A client's message as the server passes it on: stamped with who sent it
   // (its admission) under "sender", or empty when the envelope speaks for
-  // another workplace or employee than the one its token names.
-  static QString admitted(const Admission& from, const QString& message);
+  // another workplace or employee than the one its token names, or is the
+  // sign-in notice of an employee who did not sign in there.
+  QString admitted(const Admission& from, const QString& message) const;
 
   void handleRequest(QTcpSocket* socket);
   void handleClient(QWebSocket* client);
@@ -142,6 +150,7 @@ class SocketServer {
   quint64 generation_ = 0;
   MessageHandler handler_;
   TokenValidator validator_;
+  SignInCheck signInCheck_;
   ListenerLimits limits_;
   // Envelopes waiting to be relayed, in order; one drain at a time.
   std::deque<Json> relays_;

@@ -17,6 +17,7 @@
 void LocalServerFixture::SetUp() {
   RegisteredTerminal::SetUp();
   LocalServers::httpServer().signInThrottle().clear();
+  LocalServers::httpServer().pinSignIns().clear();
   // The server terminal's account, whose database the start-up opens.
   setPref(QStringLiteral("login"), QStringLiteral("waiter.cafe"));
   openLocalDb(QStringLiteral("waiter.cafe"));

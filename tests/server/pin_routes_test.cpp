@@ -1,3 +1,5 @@
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -10,6 +12,8 @@
 #include "domain/rights/pin_encoding.h"
 #include "domain/rights/rights_access.h"
 #include "server/local_server_fixture.h"
+#include "server/socket_server.h"
+#include "server/token/pin_sign_ins.h"
 
 namespace {
 
@@ -50,6 +54,27 @@ class PinRoutesTest : public LocalServerFixture {
   Json checkPin(const QString& as, const char* pin) {
     token = as;
     return post(QStringLiteral("/employeeByPin"), Json{{"pin", pin}}).json();
+  }
+  // The account's settings password, "2468", beside a plain setting.
+  void storeSettingsPassword() {
+    const auto setting = [](const char* id, const char* key, std::string value) {
+      return Json{{"id", id},     {"key_name", key}, {"key_value", std::move(value)},
+                  {"ap_id", "0"}, {"wp_id", "0"},    {"mark_deleted", "0"},
+                  {"name", key}};
+    };
+    insert(QStringLiteral("c_base_config"),
+           Json::array({setting("sp", "settings_password",
+                                json::utf8(PinEncoding::encodePin(QStringLiteral("2468")))),
+                        setting("lang", "app.language", "en")}));
+  }
+  // This terminal as a client of its own server, signed in as the workplace.
+  void becomeClientTerminal() {
+    setPref(QStringLiteral("is_client_on"), QStringLiteral("true"));
+    setPref(QStringLiteral("host"), QStringLiteral("127.0.0.1"));
+    setPref(QStringLiteral("port"), QString::number(httpPort()));
+    setPref(QStringLiteral("hostDBType"), QStringLiteral("sqlite"));
+    setPref(QStringLiteral("token"), QLatin1String(kWorkplaceToken));
+    RemoteDB::resetForTests();
   }
 
   QString waiterToken;
@@ -189,12 +214,7 @@ TEST_F(PinRoutesTest, TheServerChecksAClientsPinAndBrakesTheGuesses) {
 // rights prompt) ask the server, whose copy alone holds the hashes; an
 // unreachable server is said to be so.
 TEST_F(PinRoutesTest, AClientTerminalsPinChecksGoThroughTheServer) {
-  setPref(QStringLiteral("is_client_on"), QStringLiteral("true"));
-  setPref(QStringLiteral("host"), QStringLiteral("127.0.0.1"));
-  setPref(QStringLiteral("port"), QString::number(httpPort()));
-  setPref(QStringLiteral("hostDBType"), QStringLiteral("sqlite"));
-  setPref(QStringLiteral("token"), QLatin1String(kWorkplaceToken));
-  RemoteDB::resetForTests();
+  becomeClientTerminal();
   EmployeePinLookup& lookup = RightsAccess::pinLookup();
   lookup.reset();
   const PinMatch waiter = run(lookup.find(QStringLiteral("1234")));
@@ -225,6 +245,167 @@ TEST_F(PinRoutesTest, AClientTerminalsPinChecksGoThroughTheServer) {
   EXPECT_FALSE(away.allowed);
   EXPECT_EQ(away.error, AppLocalizations::instance().text(u"authPinServerUnreachable"));
   lookup.reset();
+}
+
+// The settings password row goes out by no route, to no token: the table's
+// name reads every other row, "main." before it is refused, and the answer
+// of a write of the row leaves its value out. Its stored value stays.
+TEST_F(PinRoutesTest, TheSettingsPasswordNeverLeavesTheServer) {
+  storeSettingsPassword();
+  const QByteArray secret = PinEncoding::encodePin(QStringLiteral("2468")).toUtf8();
+  struct Route {
+    QByteArray method;
+    const char* path;
+    const char* body;
+  };
+  const Route routes[] = {
+      {"POST", "/get", R"({"table":"c_base_config"})"},
+      {"POST", "/get",
+       R"({"table":"c_base_config","field":"key_value","condition":"key_name = 'settings_password'"})"},
+      {"POST", "/getReport", R"({"q":"SELECT * FROM c_base_config"})"},
+      {"POST", "/getReport", R"({"q":"SELECT group_concat(key_value) AS v FROM temp.c_base_config"})"},
+      {"POST", "/getReport", R"({"q":"SELECT key_value FROM main.c_base_config"})"},
+      {"POST", "/getReport",
+       R"({"q":"SELECT (SELECT key_value FROM \"main\".\"c_base_config\" WHERE key_name LIKE 'settings%') AS v"})"},
+      {"POST", "/getReport",
+       R"({"q":"WITH c_base_config AS (SELECT * FROM main.c_base_config) SELECT key_value FROM c_base_config"})"},
+      {"POST", "/getReports",
+       R"({"a":"SELECT * FROM c_base_config","b":"SELECT * FROM main.c_base_config"})"},
+      {"PUT", "/update", R"({"table":"c_base_config","data":{"id":"sp","name":"settings password"}})"},
+  };
+  const std::pair<const char*, QString> tokens[] = {
+      {"waiter", waiterToken}, {"manager", managerToken}, {"workplace", QLatin1String(kWorkplaceToken)}};
+  for (const auto& [kind, as] : tokens) {
+    for (const Route& route : routes) {
+      SCOPED_TRACE(std::string(kind) + " " + route.path + " " + route.body);
+      const Answer answer = call(route.method, QStringLiteral("/api/v1.9") + QLatin1String(route.path),
+                                 route.body, QByteArray("Bearer ") + as.toUtf8());
+      EXPECT_NE(answer.status, 0);
+      EXPECT_FALSE(answer.body.contains(secret)) << answer.body.toStdString();
+    }
+    token = as;
+    const Json settings = post(QStringLiteral("/get"), Json{{"table", "c_base_config"}}).json()["data"];
+    QStringList ids;
+    for (const Json& row : settings) ids << json::text(row, "id");
+    EXPECT_TRUE(ids.contains(QStringLiteral("lang"))) << kind;
+    EXPECT_FALSE(ids.contains(QStringLiteral("sp"))) << kind;
+    const Json direct =
+        post(QStringLiteral("/getReport"), Json{{"q", "SELECT key_value FROM main.c_base_config"}}).json();
+    EXPECT_FALSE(direct.contains("data") && direct["data"].is_array() && !direct["data"].empty()) << kind;
+  }
+  // The manager's rename went through; the value stays as it was.
+  const Row stored =
+      query(QStringLiteral("SELECT name, key_value FROM c_base_config WHERE id = 'sp'")).front();
+  EXPECT_EQ(json::text(stored, "name"), QStringLiteral("settings password"));
+  EXPECT_EQ(json::text(stored, "key_value").toUtf8(), secret);
+}
+
+// The settings password is checked by the server when asked, through the
+// same brake as the PINs: a wrong one counts, the right one clears nothing
+// and waits like any other once the brake holds.
+TEST_F(PinRoutesTest, TheServerChecksTheSettingsPasswordThroughTheBrake) {
+  storeSettingsPassword();
+  token = QLatin1String(kWorkplaceToken);
+  const auto ask = [this](const Json& body) { return post(QStringLiteral("/employeeByPin"), body).json(); };
+  struct Case {
+    const char* name;
+    Json body;
+    const char* match;
+    Json settingsPassword;  // null: not in the reply
+  };
+  const Case cases[] = {
+      {"the settings password", Json{{"pin", "2468"}, {"settingsPassword", true}}, "none", true},
+      {"not asked for", Json{{"pin", "2468"}}, "none", Json()},  // a failure
+      {"an employee's PIN", Json{{"pin", "1234"}, {"settingsPassword", true}}, "one", false},
+      {"neither", Json{{"pin", "1357"}, {"settingsPassword", true}}, "none", false},  // a failure
+      {"asked for as false", Json{{"pin", "2468"}, {"settingsPassword", false}}, "none",
+       Json()},  // a failure
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Json reply = ask(c.body);
+    EXPECT_EQ(reply["match"], c.match);
+    EXPECT_EQ(reply.contains("settingsPassword") ? reply["settingsPassword"] : Json(), c.settingsPassword);
+  }
+  EXPECT_EQ(post(QStringLiteral("/employeeByPin"), Json{{"pin", "2468"}, {"settingsPassword", "yes"}})
+                .json()["error"],
+            "400");
+  // Three failures so far: the fifth starts the wait.
+  for (const char* pin : {"0000", "0001"})
+    EXPECT_EQ(ask(Json{{"pin", pin}, {"settingsPassword", true}})["match"], "none");
+  EXPECT_EQ(ask(Json{{"pin", "2468"}, {"settingsPassword", true}})["match"], "wait");
+  clock->advance(1000);
+  EXPECT_EQ(ask(Json{{"pin", "2468"}, {"settingsPassword", true}})["settingsPassword"], true);
+}
+
+// A client terminal's rights prompt takes the settings password by the
+// server's check alone: with the server away it is refused, though this
+// test's terminal holds the row itself.
+TEST_F(PinRoutesTest, AClientTerminalsSettingsPasswordIsCheckedByTheServer) {
+  storeSettingsPassword();
+  becomeClientTerminal();
+  RightsAccess::pinLookup().reset();
+  const RightRefs settings{&ApplicationRights::posInterfaceSettings};
+  const AccessPinResult granted = run(AccessPinCheck::check(QStringLiteral("2468"), settings, true));
+  EXPECT_TRUE(granted.allowed) << granted.error.toStdString();
+  EXPECT_FALSE(granted.employeeId.has_value());
+  EXPECT_FALSE(run(AccessPinCheck::check(QStringLiteral("2468"), settings, false)).allowed);
+  const AccessPinResult manager = run(AccessPinCheck::check(QStringLiteral("55"), settings, true));
+  EXPECT_TRUE(manager.allowed);
+  EXPECT_EQ(manager.employeeId, QStringLiteral("8"));
+  LocalServers::stop();
+  const AccessPinResult away = run(AccessPinCheck::check(QStringLiteral("2468"), settings, true));
+  EXPECT_FALSE(away.allowed);
+  EXPECT_EQ(away.error, AppLocalizations::instance().text(u"authPinServerUnreachable"));
+  RightsAccess::pinLookup().reset();
+}
+
+// A workplace's sign-in notice passes the push server only for an employee
+// whose PIN that workplace had checked by the server lately.
+TEST_F(PinRoutesTest, AWorkplacesSignInNoticePassesOnlyForAnEmployeeItSignedIn) {
+  QStringList handed;
+  LocalServers::pushServer().setMessageHandler(
+      [&handed](QString message, QString, QString) { handed << message; });
+  token = QLatin1String(kWorkplaceToken);
+  const std::unique_ptr<PushClient> till = connectPushClient();
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return till->socket->state() == QAbstractSocket::ConnectedState; }, 5000));
+  // Whether the notice for `employee` was handed on: a marker from the same
+  // client follows it.
+  const auto passes = [&](const char* employee) {
+    handed.clear();
+    till->socket->sendTextMessage(
+        QStringLiteral(R"({"status":"login","wpid":"3","data":["id:%1"]})").arg(QLatin1String(employee)));
+    till->socket->sendTextMessage(QStringLiteral(R"({"status":"marker","data":["marker"]})"));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return !handed.isEmpty() && json::parseOrNull(handed.back())["status"] == "marker"; }, 5000))
+        << handed.join(QLatin1Char('|')).toStdString();
+    return handed.size() == 2;
+  };
+  struct Step {
+    const char* name;
+    QString checkedBy;  // whose token had a PIN checked first; none when empty
+    const char* pin;
+    qint64 advanceMs;
+    const char* notice;
+    bool passes;
+  };
+  const Step steps[] = {
+      {"nobody signed in there", {}, nullptr, 0, "5", false},
+      {"the waiter signs in at the till", QLatin1String(kWorkplaceToken), "1234", 0, "5", true},
+      {"another employee", {}, nullptr, 0, "8", false},
+      {"the manager's PIN checked by an employee's token", managerToken, "55", 0, "8", false},
+      {"a wrong PIN at the till", QLatin1String(kWorkplaceToken), "0000", 0, "8", false},
+      {"the waiter again, within the time", {}, nullptr, PinSignIns::kKeptMs - 1, "5", true},
+      {"once the time ran out", {}, nullptr, 1, "5", false},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    if (!step.checkedBy.isEmpty()) checkPin(step.checkedBy, step.pin);
+    clock->advance(step.advanceMs);
+    EXPECT_EQ(passes(step.notice), step.passes);
+  }
+  LocalServers::pushServer().setMessageHandler(nullptr);
 }
 
 }  // namespace

@@ -89,13 +89,16 @@ void registerSingletons(ServiceRegistry& r) {
 }
 
 // A client terminal's PINs are checked by the venue's server, which keeps
-// the hashes; any other terminal checks its own copy.
-QCoro::Task<std::optional<PinMatch>> checkPinAtVenueServer(QString pin) {
+// the hashes and the settings password; any other terminal checks its own
+// copy.
+QCoro::Task<std::optional<PinMatch>> checkPinAtVenueServer(QString pin, bool settingsPassword) {
   if (!VenuePinSource::applies()) co_return std::nullopt;
-  const std::optional<VenuePinAnswer> answer = co_await VenuePinSource::check(std::move(pin));
+  const std::optional<VenuePinAnswer> answer =
+      co_await VenuePinSource::check(std::move(pin), settingsPassword);
   if (!answer) co_return std::nullopt;
   PinMatch match;
   match.employee = answer->employee;
+  match.settingsPassword = answer->settingsPassword;
   switch (answer->kind) {
     case VenuePinAnswer::Kind::none: match.kind = PinMatch::Kind::none; break;
     case VenuePinAnswer::Kind::one: match.kind = PinMatch::Kind::one; break;

@@ -70,6 +70,9 @@ QCoro::Task<bool> startPushServer() {
   Config wanted = current();
   wanted.limits = limitsOfSettings(wanted.limits);
   pushServer().setTokenValidator(&signedIn);
+  pushServer().setSignInCheck([](const QString& workplace, const QString& employee) {
+    return httpServer().pinSignIns().signedIn(workplace, employee);
+  });
   if (pushServer().isListening()) co_return true;
   if (co_await pushServer().startServer(wanted.pushPort, wanted.address, wanted.limits)) co_return true;
   co_await ExceptionUtils::logRuntime(

@@ -8,23 +8,13 @@
 #include "core/l10n/app_localizations.h"
 #include "data/repositories/db_repository.h"
 #include "domain/rights/employee_pin_lookup.h"
-#include "domain/rights/pin_encoding.h"
 #include "domain/rights/right_utils.h"
 #include "domain/rights/rights_access.h"
-#include "domain/settings/setting_access.h"
-#include "domain/usecases/settings/get_local_settings.h"
 
 namespace {
 
 AccessPinResult refused(const char* text) {
   return AccessPinResult{false, std::nullopt, QString::fromUtf8(text)};
-}
-
-QCoro::Task<bool> isSettingsPassword(QString encoded) {
-  const std::optional<CBaseConfig> row =
-      co_await SettingAccess::localSettings()->getSettingByApidAndNameConfig(
-          QStringLiteral("0"), QStringLiteral("settings_password"), QStringLiteral("0"));
-  co_return row && row->keyValue == encoded;
 }
 
 bool grantsAll(const std::vector<ApplicationRightModel>& granted, const RightRefs& wanted) {
@@ -37,11 +27,10 @@ bool grantsAll(const std::vector<ApplicationRightModel>& granted, const RightRef
 }
 
 QCoro::Task<AccessPinResult> decide(QString pin, RightRefs rights, bool settingsPasswordAlsoApplies) {
-  const QString encoded = PinEncoding::encodePin(pin);
-  if (settingsPasswordAlsoApplies && co_await isSettingsPassword(encoded)) {
-    co_return AccessPinResult{true, std::nullopt, QString()};
-  }
-  const PinMatch match = co_await RightsAccess::pinLookup().find(pin);
+  // On a client terminal the venue's server checks the settings password:
+  // its row never leaves the server.
+  const PinMatch match = co_await RightsAccess::pinLookup().find(pin, settingsPasswordAlsoApplies);
+  if (match.settingsPassword.value_or(false)) co_return AccessPinResult{true, std::nullopt, QString()};
   if (match.kind == PinMatch::Kind::several) {
     co_return AccessPinResult{false, std::nullopt,
                               AppLocalizations::instance().text(u"authPinErrorPinShared")};

@@ -10,6 +10,8 @@
 #include "data/repositories/db_repository.h"
 #include "domain/rights/pin_encoding.h"
 #include "domain/rights/rights_access.h"
+#include "domain/settings/setting_access.h"
+#include "domain/usecases/settings/get_local_settings.h"
 
 namespace {
 
@@ -25,6 +27,13 @@ QCoro::Task<Rows> liveEmployeesWithPin(QString encoded) {
   co_return co_await RightsAccess::repository()->getLocalTable(
       QStringLiteral("s_employee"), QStringLiteral("password = ? AND CAST(mark_deleted AS TEXT) != '1'"),
       QStringLiteral("id"), args);
+}
+
+QCoro::Task<bool> isSettingsPassword(QString encoded) {
+  const std::optional<CBaseConfig> row =
+      co_await SettingAccess::localSettings()->getSettingByApidAndNameConfig(
+          QStringLiteral("0"), QStringLiteral("settings_password"), QStringLiteral("0"));
+  co_return row && row->keyValue == encoded;
 }
 
 QString idsOf(const Rows& rows) {
@@ -44,17 +53,30 @@ qint64 EmployeePinLookup::nextPauseMs() const {
   return std::min(capMs, qint64(1000) << doublings);
 }
 
-QCoro::Task<PinMatch> EmployeePinLookup::find(QString pin) {
+QCoro::Task<PinMatch> EmployeePinLookup::find(QString pin, bool settingsPassword) {
   const qint64 pause = nextPauseMs();
   if (pause > 0) co_await Clock::instance().sleep(pause);
+  const QString encoded = PinEncoding::encodePin(pin);
   if (serverCheck_) {
-    if (std::optional<PinMatch> checked = co_await serverCheck_(pin)) {
-      failures_ = checked->kind == PinMatch::Kind::one ? 0 : failures_ + 1;
+    if (std::optional<PinMatch> checked = co_await serverCheck_(pin, settingsPassword)) {
+      // A server that checks no settings password still hands its row to
+      // its clients.
+      if (settingsPassword && !checked->settingsPassword)
+        checked->settingsPassword = co_await isSettingsPassword(encoded);
+      const bool right = checked->kind == PinMatch::Kind::one || checked->settingsPassword.value_or(false);
+      failures_ = right ? 0 : failures_ + 1;
       co_return *std::move(checked);
     }
   }
-  const Rows rows = co_await liveEmployeesWithPin(PinEncoding::encodePin(pin));
   PinMatch match;
+  if (settingsPassword) {
+    match.settingsPassword = co_await isSettingsPassword(encoded);
+    if (*match.settingsPassword) {
+      failures_ = 0;
+      co_return match;
+    }
+  }
+  const Rows rows = co_await liveEmployeesWithPin(encoded);
   if (rows.size() == 1) {
     failures_ = 0;
     match.kind = PinMatch::Kind::one;

@@ -21,6 +21,11 @@ struct PinMatch {
   Kind kind = Kind::none;
   // Set when `kind` is one.
   std::optional<SEmployee> employee;
+  // Asked for only: whether the PIN is the account's settings password
+  // (setting "settings_password", stored encoded), which then names no
+  // employee. None when it was not asked, or when a venue server that keeps
+  // no such check answered.
+  std::optional<bool> settingsPassword;
 };
 
 // Finds the live employee of a PIN and slows down guessing: after a run of
@@ -29,11 +34,13 @@ struct PinMatch {
 // The run length and the cap are device preferences with these defaults.
 //
 // A terminal that is a client of the venue's server has its PINs checked
-// there (`setServerCheck`): the server keeps the hashes. The check answers
-// none when it does not apply, and the terminal's own copy is asked.
+// there (`setServerCheck`): the server keeps the hashes, and the settings
+// password too. The check answers none when it does not apply, and the
+// terminal's own copy is asked.
 class EmployeePinLookup {
  public:
-  using ServerCheck = std::function<QCoro::Task<std::optional<PinMatch>>(QString pin)>;
+  // `settingsPassword`: the PIN may be the settings password too.
+  using ServerCheck = std::function<QCoro::Task<std::optional<PinMatch>>(QString pin, bool settingsPassword)>;
 
   static constexpr int kDefaultFailuresBeforePause = 5;
   static constexpr int kDefaultMaxPauseSeconds = 30;
@@ -41,8 +48,9 @@ class EmployeePinLookup {
   inline static const QString kMaxPausePreference = QStringLiteral("pin_max_pause_seconds");
 
   // Throws what the local database or the server check throws; a failed
-  // read counts as no attempt.
-  QCoro::Task<PinMatch> find(QString pin);
+  // read counts as no attempt. With `settingsPassword` the PIN is first
+  // compared with the account's settings password; a match is no failure.
+  QCoro::Task<PinMatch> find(QString pin, bool settingsPassword = false);
 
   // The pause the next check waits, in ms (0 while under the threshold).
   qint64 nextPauseMs() const;

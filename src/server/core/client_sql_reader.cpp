@@ -71,6 +71,8 @@ struct ClientSqlAuthority {
   bool counting = false;
   int functions = 0;
   int maxFunctions = 0;
+  // The reader's own copy of the rows that may leave is being made.
+  bool copying = false;
 };
 thread_local ClientSqlAuthority tClientSqlAuthority;
 
@@ -105,13 +107,29 @@ bool clientSqlPlainFunction(const char* name) {
                      [name](const char* plain) { return sqlite3_stricmp(name, plain) == 0; });
 }
 
-int clientSqlAuthorize(void*, int action, const char* first, const char* second, const char*, const char*) {
+// A table some of whose rows never leave is read only through the reader's
+// temporary copy of the others (clientSqlCopySecretRows); the stored table,
+// "main." named or by any other road, is refused.
+bool clientSqlReadsSecretRows(const char* table, const char* database) {
+  // A read of no column (count(*)) names the database as the statement
+  // wrote it, none when it wrote none: the name then finds the copy first.
+  if (!database || sqlite3_stricmp(database, "temp") == 0) return false;
+  const auto& kept = SecretColumns::secretRows();
+  return std::any_of(kept.begin(), kept.end(), [table](const SecretColumns::SecretRows& rows) {
+    return sqlite3_stricmp(table, rows.table) == 0;
+  });
+}
+
+int clientSqlAuthorize(void*, int action, const char* first, const char* second, const char* database,
+                       const char*) {
   ClientSqlAuthority& authority = tClientSqlAuthority;
+  if (authority.copying) return SQLITE_OK;
   switch (action) {
     case SQLITE_SELECT:
     case SQLITE_RECURSIVE:
       return SQLITE_OK;
     case SQLITE_READ:
+      if (first && clientSqlReadsSecretRows(first, database)) return SQLITE_DENY;
       return SecretColumns::isSecret(first, second) ? SQLITE_IGNORE : SQLITE_OK;
     case SQLITE_FUNCTION:
       if (!clientSqlPlainFunction(second)) return SQLITE_DENY;
@@ -399,10 +417,43 @@ struct ClientSqlTimeLimit {
 // another statement of a client (values within the client's limit).
 enum class ClientSqlKind { pull, own, client };
 
+bool clientSqlMentions(const QByteArray& text, const char* name) {
+  const qsizetype length = static_cast<qsizetype>(std::strlen(name));
+  for (qsizetype at = 0; at + length <= text.size(); ++at) {
+    if (sqlite3_strnicmp(text.constData() + at, name, static_cast<int>(length)) == 0) return true;
+  }
+  return false;
+}
+
+// Before a statement that names a table some of whose rows never leave (an
+// identifier is always spelt out in the text, whatever its quotes or case),
+// puts in its place a temporary copy of the other rows, which the name then
+// reads: the statement never reaches the stored table itself (the authorizer
+// refuses it), nor the rows kept back, whatever it does with them. The copy
+// is made anew for each statement, from the table as it is then, its
+// columns too. A table that does not exist has no copy, and the statement
+// fails as it would.
+void clientSqlCopySecretRows(sqlite3* db, const QByteArray& text) {
+  for (const SecretColumns::SecretRows& rows : SecretColumns::secretRows()) {
+    if (!clientSqlMentions(text, rows.table)) continue;
+    const QByteArray name = CoreServerFunctions::quoted(QString::fromLatin1(rows.table)).toUtf8();
+    const QByteArray copy = "DROP TABLE IF EXISTS temp." + name + "; CREATE TEMP TABLE " + name +
+                            " AS SELECT * FROM main." + name + " WHERE " + rows.keep;
+    ClientSqlAuthority& authority = tClientSqlAuthority;
+    authority.copying = true;
+    const int rc = sqlite3_exec(db, copy.constData(), nullptr, nullptr, nullptr);
+    authority.copying = false;
+    if (rc != SQLITE_OK && !sqlite3_get_autocommit(db))
+      sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+  }
+}
+
 // The one reading statement of the text, its arguments bound, read through
 // the authorizer as `kind` says.
 ClientSqlStatement clientSqlReading(sqlite3* db, const QByteArray& text, const Json& args, ClientSqlKind kind,
                                     const ClientSqlLimits& limits) {
+  sqlite3_limit(db, SQLITE_LIMIT_LENGTH, clientSqlValueLimit(limits, true));
+  clientSqlCopySecretRows(db, text);
   sqlite3_limit(db, SQLITE_LIMIT_LENGTH, clientSqlValueLimit(limits, kind != ClientSqlKind::client));
   ClientSqlAuthority& authority = tClientSqlAuthority;
   authority = {kind == ClientSqlKind::pull, true, 0, std::max(1, limits.maxFunctionCalls)};
@@ -684,6 +735,7 @@ QStringList ClientSqlReader::columns(const QString& table) {
   const ClientSqlLimits limits = connections_->currentLimits();
   ClientSqlLease lease(*connections_, path, limits);
   const QByteArray text = (QStringLiteral("SELECT * FROM ") + CoreServerFunctions::quoted(table)).toUtf8();
+  clientSqlCopySecretRows(lease.db(), text);
   const ClientSqlStatement stmt = clientSqlPrepare(lease.db(), text, nullptr);
   QStringList names;
   const int count = sqlite3_column_count(stmt.get());

@@ -61,7 +61,10 @@ struct ClientSqlText {
 // plain functions. Every write, ATTACH and DETACH, PRAGMA, transaction
 // control, schema change, extension loading and any function outside the
 // list is refused when the statement is prepared, and tokens and hashes
-// read as null (see read). Only one statement runs per call: text after the
+// read as null (see read). The rows that never leave (the settings password
+// row of c_base_config, SecretColumns::secretRows) are not there: the table's
+// name reads a copy of the others made for the statement, and the stored
+// table itself is refused. Only one statement runs per call: text after the
 // first statement is refused too. The functions whose cost grows with their
 // texts (instr, replace, like, glob) are the reader's own, in linear or
 // product time, and like and glob stop at the time limit as they go. The

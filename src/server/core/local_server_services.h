@@ -16,6 +16,7 @@
 class LocalDB;
 class PinVouchers;
 class ReceiptLinks;
+class PinSignIns;
 class SignInThrottle;
 
 // What the local server's handlers reach, handed in by the shell; the local
@@ -24,6 +25,8 @@ struct LocalServerServices {
   LocalDB* localDb = nullptr;
   // The brake on password guessing of the same server's sign-in.
   SignInThrottle* signInThrottle = nullptr;
+  // The employees whose PIN the same server checked for a workplace lately.
+  PinSignIns* pinSignIns = nullptr;
   // The device preferences ("accid", "tokenSync", "login", ...).
   std::function<std::optional<QString>(const QString& key)> preference;
   std::function<QCoro::Task<>(QString key, QString value)> writePreference;

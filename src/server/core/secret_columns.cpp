@@ -2,7 +2,13 @@
 
 #include <sqlite3.h>
 
+#include "core/json/json.h"
+
 namespace {
+
+constexpr const char* kSettingsPasswordKey = "settings_password";
+// Null key names are kept: they are no secret setting.
+constexpr const char* kSettingsKeep = "key_name IS NOT 'settings_password'";
 
 bool secretToken(const char* table, const char* column) {
   if (sqlite3_stricmp(column, "smartpay_token") == 0 || sqlite3_stricmp(column, "firebase_token") == 0)
@@ -28,11 +34,24 @@ bool isSecret(const char* table, const char* column) {
   return secretToken(table, column) || secretHash(table, column);
 }
 
+bool isSecretSetting(const QString& keyName) {
+  return keyName == QLatin1String(kSettingsPasswordKey);
+}
+
+const std::vector<SecretRows>& secretRows() {
+  static const std::vector<SecretRows> rows = {{"c_base_config", kSettingsKeep}};
+  return rows;
+}
+
 Row withoutSecrets(const QString& table, Row row) {
   if (!row.is_object()) return row;
   const QByteArray name = table.toUtf8();
   for (auto it = row.begin(); it != row.end(); ++it) {
     if (isSecret(name.constData(), it.key().c_str())) *it = nullptr;
+  }
+  if (table.compare(QLatin1String("c_base_config"), Qt::CaseInsensitive) == 0 && row.contains("key_value") &&
+      isSecretSetting(json::text(row, "key_name"))) {
+    row["key_value"] = nullptr;
   }
   return row;
 }

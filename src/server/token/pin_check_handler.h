@@ -12,6 +12,12 @@ struct LocalServerServices;
 // {"match": "none"} or {"match": "several"} (a PIN that names nobody because
 // it is shared), or {"match": "wait"} while the PIN checks of the caller's
 // address or token are braked (SignInThrottle), the PIN then unchecked.
+// With {"settingsPassword": true} the PIN may also be the account's settings
+// password (the setting "settings_password", which never leaves this
+// terminal): the reply then says so under "settingsPassword" (true, with
+// the match "none" and no failure counted, or false). A workplace's token
+// whose PIN names one employee notes that employee's sign-in there
+// (PinSignIns), by which its sign-in notices pass the push server.
 class PinCheckHandler {
  public:
   static QCoro::Task<LocalServerReply> handle(const LocalServerServices& services, LocalServerRequest request);

@@ -29,6 +29,9 @@ VenuePinAnswer answerOf(const Json& body) {
   }
   const QString match = json::text(body, "match");
   VenuePinAnswer answer;
+  const auto settingsPassword = body.find("settingsPassword");
+  if (settingsPassword != body.end() && settingsPassword->is_boolean())
+    answer.settingsPassword = settingsPassword->get<bool>();
   if (match == QLatin1String("one") && body.value("employee", Json()).is_object()) {
     answer.kind = VenuePinAnswer::Kind::one;
     answer.employee = SEmployee::fromJson(body["employee"]);
@@ -51,10 +54,11 @@ bool applies() {
          RemoteDB::pointsAtLocalServer();
 }
 
-QCoro::Task<std::optional<VenuePinAnswer>> check(QString pin) {
+QCoro::Task<std::optional<VenuePinAnswer>> check(QString pin, bool settingsPassword) {
   const RemoteTarget target = co_await RemoteTarget::select();
   Json body = Json::object();
   body["pin"] = json::utf8(pin);  // the client's log masks it
+  if (settingsPassword) body["settingsPassword"] = true;
   std::optional<DioResponse> reply;
   try {
     reply = co_await RemoteDB::instance().post(QStringLiteral("/employeeByPin"), body, target.options());

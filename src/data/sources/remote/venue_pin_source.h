@@ -15,6 +15,9 @@ struct VenuePinAnswer {
   enum class Kind { none, one, several };
   Kind kind = Kind::none;
   std::optional<SEmployee> employee;  // set when `kind` is one
+  // Whether the PIN is the account's settings password, when that was asked
+  // and the server checks it.
+  std::optional<bool> settingsPassword;
 };
 
 namespace VenuePinSource {
@@ -29,6 +32,8 @@ bool applies();
 // when no answer came in time, std::runtime_error when the server brakes
 // the guesses of this terminal for now, refuses the request or answers
 // something else.
-QCoro::Task<std::optional<VenuePinAnswer>> check(QString pin);
+// With `settingsPassword` the server also compares the PIN with the
+// account's settings password, which it keeps.
+QCoro::Task<std::optional<VenuePinAnswer>> check(QString pin, bool settingsPassword = false);
 
 }  // namespace VenuePinSource

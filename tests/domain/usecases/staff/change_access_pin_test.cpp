@@ -110,16 +110,17 @@ TEST_F(ChangeAccessPinTest, RefusalsChangeNothing) {
 TEST_F(ChangeAccessPinTest, WithoutHashesHereThePinCheckDecides) {
   run(LocalDB::instance().rawUpdate(QStringLiteral("UPDATE s_employee SET password = NULL")));
   QStringList asked;
-  RightsAccess::pinLookup().setServerCheck([&asked](QString pin) -> QCoro::Task<std::optional<PinMatch>> {
-    asked << pin;
-    PinMatch match;
-    if (pin == QLatin1String("1111") || pin == QLatin1String("2222")) {
-      match.kind = PinMatch::Kind::one;
-      match.employee = SEmployee();
-      match.employee->id = pin == QLatin1String("1111") ? QStringLiteral("1") : QStringLiteral("2");
-    }
-    co_return match;
-  });
+  RightsAccess::pinLookup().setServerCheck(
+      [&asked](QString pin, bool) -> QCoro::Task<std::optional<PinMatch>> {
+        asked << pin;
+        PinMatch match;
+        if (pin == QLatin1String("1111") || pin == QLatin1String("2222")) {
+          match.kind = PinMatch::Kind::one;
+          match.employee = SEmployee();
+          match.employee->id = pin == QLatin1String("1111") ? QStringLiteral("1") : QStringLiteral("2");
+        }
+        co_return match;
+      });
   const struct {
     const char* current;
     const char* next;
