@@ -1,7 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
+
+#include <cmath>
+#include <memory>
 
 #include "core/fake_clock.h"
 #include "core/status/bottom_status_bar_stream.h"
@@ -9,6 +18,7 @@
 #include "display/kiosk/screens/checkout/kiosk_cancel_payment_dialog.h"
 #include "display/kiosk/screens/controls/kiosk_look.h"
 #include "display/kiosk/screens/kiosk_menu_controller.h"
+#include "display/kiosk/screens/kiosk_menu_rows.h"
 #include "display/kiosk/screens/kiosk_routes.h"
 #include "display/kiosk/screens/kiosk_screen_rules.h"
 #include "display/kiosk/screens/kiosk_start_controller.h"
@@ -16,6 +26,8 @@
 #include "domain/rights/access_pin_port.h"
 #include "domain/settings/kiosk_interface_settings.h"
 #include "kiosk_engine_fixture.h"
+#include "ui_kit/qml_import_path.h"
+#include "ui_kit/record_list_model.h"
 
 namespace {
 
@@ -625,4 +637,77 @@ TEST_F(KioskScreensTest, ThePagesKeepTheKeyboardAndRefuseTheSystemBack) {
   }
   settle();
   EXPECT_TRUE(navigator.calls.isEmpty()) << navigator.calls.join(u',').toStdString();
+}
+
+// The grid's tiles are the view's items, not its object children.
+QQuickItem* itemNamed(QQuickItem* root, const QString& name) {
+  if (root->objectName() == name) return root;
+  for (QQuickItem* child : root->childItems())
+    if (QQuickItem* found = itemNamed(child, name)) return found;
+  return nullptr;
+}
+
+// A tile's picture is decoded at the size it is drawn, in whole pixels, so a
+// scrolling frame copies it instead of resampling it: one side of the
+// decoded picture is the drawn side and the other covers the rest, which the
+// tile crops, whatever the picture's shape and the page's scale.
+TEST(KioskProductPicture, IsDecodedAtTheSizeItIsDrawn) {
+  QTemporaryDir pictures;
+  ASSERT_TRUE(pictures.isValid());
+  struct Case {
+    const char* name;
+    QSize picture;
+    int columns;
+    double unit;
+  };
+  const Case cases[] = {
+      {"wide picture, four across", {320, 240}, 4, 1.0},
+      {"tall picture, three across", {200, 400}, 3, 1.0},
+      {"wide picture on a scaled page", {640, 300}, 3, 0.7},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QImage image(c.picture, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    const QString path = pictures.filePath(QStringLiteral("%1.png").arg(c.picture.width()));
+    ASSERT_TRUE(image.save(path));
+    KioskProductRow row;
+    row.name = QStringLiteral("Soup");
+    row.picture = QUrl::fromLocalFile(path).toString();
+    RecordListModel<KioskProductRow> rows;
+    rows.setRecords({row});
+
+    QQuickWindow window;
+    window.resize(1001, 900);
+    QQmlEngine engine;
+    addModuleImportPath(engine);
+    QQmlComponent component(&engine);
+    component.setData(QStringLiteral("import QtQuick\nimport Velmar.Display.Kiosk\n"
+                                     "KioskProductGrid { width: 1001; height: 900; columns: %1; unit: %2 }")
+                          .arg(c.columns)
+                          .arg(c.unit)
+                          .toUtf8(),
+                      QUrl(QStringLiteral("qrc:/kiosk_product_picture_test.qml")));
+    std::unique_ptr<QQuickItem> grid(qobject_cast<QQuickItem*>(component.createWithInitialProperties(
+        {{QStringLiteral("model"), QVariant::fromValue<QObject*>(&rows)}})));
+    ASSERT_TRUE(grid) << component.errorString().toStdString();
+    grid->setParentItem(window.contentItem());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QQuickItem* shown = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+      shown = itemNamed(grid.get(), QStringLiteral("kioskProductPicture"));
+      return shown && shown->property("status").toInt() == 1;  // Image.Ready
+    }));
+    const QQuickItem* tile = shown->parentItem();
+    const double width = shown->width();
+    const double height = shown->height();
+    EXPECT_EQ(width, std::ceil(tile->width()));
+    EXPECT_EQ(height, std::ceil(tile->height() / 2));
+    const double decodedWidth = shown->implicitWidth();
+    const double decodedHeight = shown->implicitHeight();
+    EXPECT_TRUE((decodedWidth == width && decodedHeight >= height) ||
+                (decodedHeight == height && decodedWidth >= width))
+        << decodedWidth << "x" << decodedHeight << " decoded for " << width << "x" << height;
+  }
 }

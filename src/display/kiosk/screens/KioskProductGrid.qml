@@ -45,14 +45,21 @@ GridView {
             color: "transparent"
             border.color: products.borderColor
             clip: true
+            // The picture is decoded off the GUI thread straight to its own
+            // whole-pixel size (the tile clips the fraction over), so each
+            // frame copies it as it is: a picture drawn at a size or at a
+            // fraction of a pixel other than its own is resampled on every
+            // frame of a scroll, which costs more than the rest of the tile.
             Image {
-                anchors { left: parent.left; right: parent.right; top: parent.top }
-                height: parent.height / 2
+                objectName: "kioskProductPicture"
+                width: Math.ceil(tile.width)
+                height: Math.ceil(tile.height / 2)
                 visible: cell.picture !== ""
                 source: cell.picture || ""
-                sourceSize { width: tile.width; height: tile.height / 2 }
+                sourceSize { width: width; height: height }
                 fillMode: Image.PreserveAspectCrop
                 asynchronous: true
+                smooth: false
             }
             Column {
                 anchors { left: parent.left; right: parent.right; margins: 10 * products.unit }
