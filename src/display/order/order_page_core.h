@@ -131,6 +131,9 @@ class OrderPageCore {
   static qint64 retryDelayMs(int failures);
   Status status() const { return status_; }
   const QString& message() const { return message_; }
+  // True while the page shows a read that got no answer and waits to load
+  // again: nothing is under way, so the page may be left.
+  bool waitingForServer() const { return unanswered_ > 0; }
   static bool leadsToCheckout(const OrderState& state);
 
   // Follows what every page does alike with `state`: the failure page, and

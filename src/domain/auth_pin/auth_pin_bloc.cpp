@@ -78,6 +78,10 @@ QString failureText(std::exception_ptr error) {
     std::rethrow_exception(error);
   } catch (const DioException& refused) {
     return refusalText(refused);
+  } catch (const AppException& failure) {
+    // The user reads the failure's own words (which server cannot be
+    // reached and why); the log keeps the transport's text.
+    return failure.operatorText();
   } catch (...) {
     return ExceptionUtils::describe(std::current_exception());
   }

@@ -303,6 +303,18 @@ TEST_F(AuthPinBlocTest, BackOfficeFailuresCloseTheProgressAndSayWhy) {
   }
 }
 
+// A back office that does not answer is said in words: which server and
+// why, never the transport's own text.
+TEST_F(AuthPinBlocTest, AnUnansweredShiftReadSaysWhichServerAndWhyInWords) {
+  openShiftOnServer("9000");
+  make();
+  server.kill();
+  submit("1111");
+  EXPECT_EQ(states.back().status, PinStatus::failure);
+  EXPECT_EQ(lastException(), QStringLiteral("Cannot reach the back office: the server refused the connection."));
+  EXPECT_FALSE(hasPref(QStringLiteral("changeid")));
+}
+
 TEST_F(AuthPinBlocTest, SalesPointIdsEnterTheShiftConditionOnlyAsValues) {
   struct Case {
     const char* apid;

@@ -97,12 +97,17 @@ Rectangle {
         }
     }
 
-    // The shift page's way back and its drawer, over the page's bar.
+    // The shift page's way back and its drawer, over the page's bar. A read
+    // that got no answer has them too: the waiter is never held on its page
+    // until the server answers.
     OrderShiftKeys {
         anchors { left: parent.left; top: parent.top; leftMargin: 8; topMargin: 4 }
         z: 1
         visible: page.controller.status === VantorOrderScreenController.ShiftClosed
+                 || (page.controller.status === VantorOrderScreenController.Progress && page.controller.waitingForServer)
         prefix: "vantor"
+        ink: page.controller.status === VantorOrderScreenController.ShiftClosed ? KitTheme.colors.onSurface
+                                                                               : KitTheme.screenColors.onDarkGround
         backAction: () => page.controller.leaveShiftPage()
         drawerAction: () => page.controller.openMenu()
     }

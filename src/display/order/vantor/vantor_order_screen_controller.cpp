@@ -338,6 +338,7 @@ void VantorOrderScreenController::askToOpenShift() {
 }
 
 void VantorOrderScreenController::leaveShiftPage() {
-  // Only the shift page has this key; a loaded order leaves by its own ways.
+  // Only the shift page and the page waiting for the server have this key;
+  // a loaded order leaves by its own ways.
   if (!loaded() && s_.popToTables) s_.popToTables();
 }

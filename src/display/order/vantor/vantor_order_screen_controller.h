@@ -100,6 +100,9 @@ class VantorOrderScreenController : public BlocController {
   // stateChanged: what the page shows by the engine's state.
   Q_PROPERTY(Status status READ status NOTIFY stateChanged)
   Q_PROPERTY(QString statusMessage READ statusMessage NOTIFY stateChanged)
+  // The status page shows a read that got no answer: its way back and the
+  // drawer show over it while it waits to load again.
+  Q_PROPERTY(bool waitingForServer READ waitingForServer NOTIFY stateChanged)
   // orderChanged: the placeholder header's caption and the lines' count.
   Q_PROPERTY(QString caption READ caption NOTIFY orderChanged)
   Q_PROPERTY(int lineCount READ lineCount NOTIFY orderChanged)
@@ -152,6 +155,7 @@ class VantorOrderScreenController : public BlocController {
 
   Status status() const { return static_cast<Status>(core_.status()); }
   QString statusMessage() const { return core_.message(); }
+  bool waitingForServer() const { return core_.waitingForServer(); }
   QString caption() const;
   int lineCount() const;
   bool holdStayShown() const { return footer_.holdStayShown; }
@@ -197,7 +201,8 @@ class VantorOrderScreenController : public BlocController {
   Q_INVOKABLE void closeCover();
   // The placeholder header's menu button: the side drawer.
   Q_INVOKABLE void openMenu();
-  // The shift-closed page: its question, and its back key to the tables.
+  // The shift-closed page: its question, and its back key to the tables
+  // (which the page waiting for the server has too).
   Q_INVOKABLE void askToOpenShift();
   Q_INVOKABLE void leaveShiftPage();
 

@@ -411,6 +411,23 @@ TEST_F(VantorOrderScreenTest, TheShiftClosedPageHasItsBackKeyAndTheDrawer) {
   EXPECT_EQ(exits, QStringList{"tables"});
 }
 
+// Nor is the page of a read that got no answer: while it waits for the back
+// office it keeps its message, its back key to the tables and the drawer.
+TEST_F(VantorOrderScreenTest, APageWaitingForTheServerHasItsBackKeyAndTheDrawer) {
+  openShift();
+  server.kill();
+  open(tableOrder(), QSize(1051, 800), false);
+  spinUntil([&] { return controller->waitingForServer(); });
+  ASSERT_TRUE(controller->waitingForServer());
+  EXPECT_EQ(controller->status(), VantorOrderScreenController::Status::Progress);
+  EXPECT_TRUE(controller->statusMessage().startsWith(QStringLiteral("Cannot reach the back office")))
+      << controller->statusMessage().toStdString();
+  ASSERT_TRUE(window->tap(QStringLiteral("vantorShiftClosedDrawer")));
+  EXPECT_EQ(drawer.opens, 1);
+  ASSERT_TRUE(window->tap(QStringLiteral("vantorShiftClosedBack")));
+  EXPECT_EQ(exits, QStringList{"tables"});
+}
+
 TEST_F(VantorOrderScreenTest, OpenShiftClosesOnlyItsQuestionAndReloadsOnceTheShiftExists) {
   open(tableOrder(), QSize(1051, 800), false);
   spinUntil([&] { return controller->status() == VantorOrderScreenController::Status::ShiftClosed; });
