@@ -521,7 +521,10 @@ TEST_F(VelmarOrderActionDialogsTest, TheYorvEditionTransfersTheOrderInItsDialogA
   ASSERT_TRUE(tapEntry(QStringLiteral("options_change_employee")));
   dialog = waitFor<YorvEmployeePickerDialog>();
   ASSERT_NE(dialog, nullptr);
-  spinUntil([&] { return !dialog->loading(); });
+  // The dialog opened again and read its employees (on a loaded machine
+  // the first one's rows may still be on show while it opens).
+  spinUntil([&] { return dialog->isOpen() && !dialog->loading() && dialog->employeeRows().size() == 2u; });
+  ASSERT_EQ(dialog->employeeRows().size(), 2u);
   ASSERT_TRUE(tapShown(QStringLiteral("yorvEmployeePickerButton1")));
   spinUntil([&] { return dialog->employeeRows()[1].selected; });
   const auto beforeApply = orderReads();

@@ -229,13 +229,22 @@ class VelmarOrderScreenTest : public OrderBlocTest {
     QQuickItem* found = nullptr;
     QTest::qWaitFor(
         [&] {
-          found = overlayChild(window->view().contentItem(), name);
-          return found && found->isVisible();
+          // A dialog that closed may leave its items behind it until they
+          // are deleted: the one shown is the one tapped.
+          found = shownOverlayChild(window->view().contentItem(), name);
+          return found != nullptr;
         },
         5'000);
     if (!found || !found->isVisible()) return false;
     window->tap(found);
     return true;
+  }
+  static QQuickItem* shownOverlayChild(QQuickItem* parent, const QString& name) {
+    for (QQuickItem* child : parent->childItems()) {
+      if (child->objectName() == name && child->isVisible()) return child;
+      if (QQuickItem* found = shownOverlayChild(child, name)) return found;
+    }
+    return nullptr;
   }
   static QQuickItem* overlayChild(QQuickItem* parent, const QString& name) {
     for (QQuickItem* child : parent->childItems()) {
