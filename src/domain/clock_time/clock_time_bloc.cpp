@@ -99,6 +99,18 @@ QCoro::Task<ClockTimeState> withTimeCards(ClockTimeBloc::Services s, std::vector
   co_return next;
 }
 
+// The standing the newest of the employee's kept events gives (`pending`
+// oldest first): the screen offers the step that follows it, not the one the
+// back office last stored.
+void standWherePendingLeaves(ClockTimeState& state) {
+  if (state.pending.empty()) return;
+  const DURVTransaction& newest = state.pending.back();
+  state.clockStatus = ClockTimeStatusRules::fromNewest({newest});
+  state.lastEvent = newest.event;
+  state.lastState = newest.state;
+  if (!newest.roleid.isEmpty()) state.employeeRoleId = newest.roleid;
+}
+
 }  // namespace
 
 ClockTimeBloc::ClockTimeBloc(Services services, QObject* parent)
@@ -190,6 +202,7 @@ QCoro::Task<bool> ClockTimeBloc::loadTransactions(std::optional<QString> employe
     next.roles = std::move(roles);
     next.clockTimeData = std::move(loaded.intervals);
     next.pending = std::move(pending);
+    standWherePendingLeaves(next);
     emitter(std::move(next));
     co_return true;
   } catch (...) {
@@ -267,8 +280,13 @@ QCoro::Task<bool> ClockTimeBloc::keepForLater(ClockTimeAction action, std::optio
   row.dt = tapped.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
   std::vector<DURVTransaction> pending;
   bool kept = false;
+  bool repeated = false;
   try {
-    co_await s.kept->keep(row);
+    // A step the employee's newest kept event already took (a second tap
+    // before the back office answers) waits once, not twice.
+    const std::vector<DURVTransaction> waiting = co_await s.kept->ofEmployee(employeeId);
+    repeated = !waiting.empty() && ClockTimeActions::repeats(action, {waiting.back()});
+    if (!repeated) co_await s.kept->keep(row);
     kept = true;
     pending = co_await s.kept->ofEmployee(shown.employeeId);
   } catch (...) {
@@ -277,9 +295,17 @@ QCoro::Task<bool> ClockTimeBloc::keepForLater(ClockTimeAction action, std::optio
   }
   if (!kept) co_return false;
   if (!emitter.isActive()) co_return true;
-  ClockTimeState next = emitter.state().copyWith(ClockTimeBlocStatus::completed);
+  ClockTimeState next = emitter.state().copyWith(repeated ? ClockTimeBlocStatus::restricted
+                                                          : ClockTimeBlocStatus::completed);
   next.pending = std::move(pending);
+  standWherePendingLeaves(next);
+  if (repeated) {
+    next.error = repeatedStatus();
+    if (action == ClockTimeAction::clockOut) next.errorType = ClockTimeErrorType::repeatedClockIn;
+  }
   emitter(std::move(next));
+  // The refusal is shown once; the screen stays on where the employee stands.
+  if (repeated) emitter(emitter.state().copyWith(ClockTimeBlocStatus::completed));
   co_return true;
 }
 

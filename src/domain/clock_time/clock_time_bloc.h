@@ -50,7 +50,9 @@ using ClockTimeEvent = std::variant<ClockTimeLoadTransactions, ClockTimeLoadAllT
 //   break start / end:  loading -> clockedOut | clockedIn -> completed -> (sent load)
 //   refused:            loading -> restricted -> (sent load)
 //   failed write:       loading -> failed
-//   back office away:   loading -> completed, the event kept and listed as pending
+//   back office away:   loading -> completed, the event kept and listed as pending,
+//                       standing where it leaves the employee
+//   repeated while away: loading -> restricted -> completed, nothing kept
 //
 // A refusal reloads the employee, so that the screen shows what the server
 // holds. Every write re-reads the newest row right before it is made, which

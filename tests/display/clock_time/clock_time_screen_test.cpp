@@ -207,7 +207,7 @@ TEST_F(ClockTimeScreenTest, ABreakShowsNoReportAndTheMainLayoutEndsIt) {
                               10'000));
 }
 
-TEST_F(ClockTimeScreenTest, AClockOutTheBackOfficeCannotStoreShowsPendingAndTheEmployeeStillWorking) {
+TEST_F(ClockTimeScreenTest, AClockOutTheBackOfficeCannotStoreShowsPendingAndOffersTheClockIn) {
   onServer("7", "1", "0", 3600);
   recording.cancel();
   ClockTimeBloc::Services s = services();
@@ -226,17 +226,20 @@ TEST_F(ClockTimeScreenTest, AClockOutTheBackOfficeCannotStoreShowsPendingAndTheE
   ASSERT_TRUE(QTest::qWaitFor([&] { return window->shows("clockTimePending"); }, 10'000));
   EXPECT_EQ(window->text("clockTimePending"),
             QStringLiteral("Clock out at 12:00 PM is not stored yet: it is sent when the back office answers again."));
-  EXPECT_EQ(controller->standing(), ClockTimeScreenController::Standing::Working);
-  EXPECT_EQ(window->text("clockTimeClock"), QStringLiteral("Clock Out"));
+  // The kept clock out moves the screen on: it offers the clock in.
+  EXPECT_EQ(controller->standing(), ClockTimeScreenController::Standing::ClockedOut);
+  EXPECT_EQ(window->text("clockTimeClock"), QStringLiteral("Clock In"));
   EXPECT_EQ(lastDialog<ClockTimeReportDialog>(), nullptr);
 
   // Once the back office answers, opening the screen again sends it and
-  // shows the employee clocked out.
+  // shows the employee clocked out, nothing pending.
   ASSERT_TRUE(server.restart());
   controller->load();
   ASSERT_TRUE(QTest::qWaitFor(
-      [&] { return controller->standing() == ClockTimeScreenController::Standing::ClockedOut; }, 10'000));
+      [&] { return bloc->state().status == ClockTimeBlocStatus::completed && bloc->state().pending.empty(); },
+      10'000));
   EXPECT_FALSE(window->shows("clockTimePending"));
+  EXPECT_EQ(controller->standing(), ClockTimeScreenController::Standing::ClockedOut);
   EXPECT_EQ(writes().size(), 1);
 }
 

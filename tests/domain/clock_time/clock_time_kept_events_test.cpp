@@ -56,11 +56,12 @@ TEST_F(ClockTimeKeptEventsTest, AClockOutDuringAnOutageReachesTheBackOfficeOnceW
 
   const ClockTimeState& state = settle(ClockTimeClockOut{});
   EXPECT_EQ(statuses(), (std::vector<KtStatus>{KtStatus::loading, KtStatus::completed}));
-  // Shown as pending, never as done: the employee still stands clocked in.
+  // Listed as pending, without a stamp; the screen stands where it leaves
+  // the employee.
   ASSERT_EQ(state.pending.size(), 1u);
   EXPECT_EQ(state.pending.front().name, "clockout");
   EXPECT_EQ(state.pending.front().dt, stamp(tapped));
-  EXPECT_EQ(state.lastState, "1");
+  EXPECT_EQ(state.lastState, "0");
   EXPECT_TRUE(stamps.empty());
 
   clock->advance(10 * 60 * 1000);
@@ -75,6 +76,49 @@ TEST_F(ClockTimeKeptEventsTest, AClockOutDuringAnOutageReachesTheBackOfficeOnceW
   EXPECT_EQ(run(kept->send()), 0);
   EXPECT_EQ(storedRows("7"), (QStringList{"clockin " + clockedIn, "clockout " + stamp(tapped)}));
   EXPECT_EQ(writes().size(), 1);
+}
+
+// Each kept event moves the shown standing on, so the screen offers the next
+// step; a step the newest kept event already took is refused, not kept twice.
+TEST_F(ClockTimeKeptEventsTest, KeptEventsMoveTheStandingAndARepeatIsNotKept) {
+  onServer("7", "1", "0", 3600);
+  loaded("7");
+  server.kill();
+  struct Step {
+    ClockTimeEvent event;
+    KtStatus outcome;
+    ClockTimeStatus standing;
+    const char* lastState;
+    size_t pending;
+  };
+  const std::vector<Step> steps = {
+      {ClockTimeClockOut{}, KtStatus::completed, ClockTimeStatus::clockedOut, "0", 1},
+      {ClockTimeClockOut{}, KtStatus::restricted, ClockTimeStatus::clockedOut, "0", 1},
+      {ClockTimeClockIn{}, KtStatus::completed, ClockTimeStatus::clockedIn, "1", 2},
+      {ClockTimeClockIn{}, KtStatus::restricted, ClockTimeStatus::clockedIn, "1", 2},
+  };
+  for (size_t i = 0; i < steps.size(); ++i) {
+    SCOPED_TRACE(i);
+    seen.clear();
+    clock->advance(60 * 1000);
+    const ClockTimeState& state = settle(steps[i].event);
+    EXPECT_EQ(state.status, KtStatus::completed);
+    const std::vector<KtStatus> went = statuses();
+    EXPECT_NE(std::find(went.begin(), went.end(), steps[i].outcome), went.end());
+    EXPECT_EQ(state.clockStatus, steps[i].standing);
+    EXPECT_EQ(state.lastState, steps[i].lastState);
+    EXPECT_EQ(state.pending.size(), steps[i].pending);
+    EXPECT_EQ(run(kept->ofEmployee(QStringLiteral("7"))).size(), steps[i].pending);
+    expectMessagesOnlyOnFailures();
+  }
+  ASSERT_TRUE(server.restart());
+  loaded("7");
+  EXPECT_TRUE(bloc->state().pending.empty());
+  EXPECT_EQ(bloc->state().lastState, "1");
+  const QStringList rows = storedRows("7");
+  ASSERT_EQ(rows.size(), 3);
+  EXPECT_TRUE(rows[1].startsWith("clockout "));
+  EXPECT_TRUE(rows[2].startsWith("clockin "));
 }
 
 TEST_F(ClockTimeKeptEventsTest, AKeptEventSurvivesARestartAndTheNextLoadSendsIt) {
