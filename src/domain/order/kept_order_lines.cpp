@@ -23,6 +23,20 @@ Json keptWorking(const TOrder& line) {
   if (line.parentItemId) w["parentItemId"] = json::utf8(*line.parentItemId);
   if (line.modifierId) w["modifierId"] = json::utf8(*line.modifierId);
   if (line.measurementName) w["measurementName"] = json::utf8(*line.measurementName);
+  // The line's stored form leaves out what the page reads of its taxes: the
+  // name on the chip, whether it is the default one (whose chip is hidden)
+  // and the link to the item's tax. Kept in the same order as the taxes.
+  Json taxes = Json::array();
+  for (const TOrderTax& tax : line.t_order_tax) {
+    Json t = Json::object();
+    t["id"] = json::utf8(tax.id);
+    if (tax.name) t["name"] = json::utf8(*tax.name);
+    t["idlink"] = json::utf8(tax.idlink);
+    t["isDefault"] = tax.isDefault;
+    t["showTax"] = tax.showTax;
+    taxes.push_back(std::move(t));
+  }
+  w["taxes"] = std::move(taxes);
   return w;
 }
 
@@ -46,6 +60,16 @@ TOrder lineOfKept(const Json& row) {
   line.modifierId = json::optText(w, "modifierId");
   line.measurementName = json::optText(w, "measurementName");
   line.isDisabled = false;
+  const Json taxes = w.value("taxes", Json::array());
+  for (size_t i = 0; i < line.t_order_tax.size() && i < taxes.size(); ++i) {
+    TOrderTax& tax = line.t_order_tax[i];
+    const Json& t = taxes[i];
+    if (!t.is_object() || json::text(t, "id") != tax.id) continue;
+    tax.name = json::optText(t, "name");
+    tax.idlink = json::text(t, "idlink");
+    tax.isDefault = t.value("isDefault", false);
+    tax.showTax = t.value("showTax", true);
+  }
   for (const Json& modifier : row.value("modifiers", Json::array())) line.modifiers.push_back(lineOfKept(modifier));
   return line;
 }

@@ -141,4 +141,57 @@ TEST_F(OrderKeptLinesTest, AKeptLineTheBackOfficeAlreadyHasIsNotAddedAgain) {
   EXPECT_FALSE(run(lines.ofOrder(QStringLiteral("6202"))).has_value());
 }
 
+// What the page shows of a line's taxes comes back with a kept line: the
+// default tax's chip stays hidden, the others keep their names.
+TEST_F(OrderKeptLinesTest, AKeptLineKeepsWhatThePageShowsOfItsTaxes) {
+  auto taxOf = [](const QString& id, const QString& lineId, const QString& name, bool isDefault) {
+    TOrderTax tax;
+    tax.id = id;
+    tax.idlink = QStringLiteral("link") + id;
+    tax.t_order_id = lineId;
+    tax.tax_id = id + QStringLiteral("0");
+    tax.tax_percent = 10;
+    tax.included = QStringLiteral("1");
+    tax.mark_deleted = QStringLiteral("0");
+    tax.name = name;
+    tax.isDefault = isDefault;
+    tax.showTax = !isDefault;
+    return tax;
+  };
+  KeptOrder kept;
+  kept.header = newHeader(QStringLiteral("6203"));
+  kept.stored = true;
+  kept.seatLabels = QStringList{"1"};
+  TOrder line = lineOf(QStringLiteral("62031"), QStringLiteral("6203"), QStringLiteral("2000"), 1);
+  line.t_order_tax = {taxOf(QStringLiteral("71"), line.id, QStringLiteral("VAT"), true),
+                      taxOf(QStringLiteral("72"), line.id, QStringLiteral("City fee"), false)};
+  TOrder modifier = lineOf(QStringLiteral("62032"), QStringLiteral("6203"), QStringLiteral("2002"), 1);
+  modifier.parentid = line.id;
+  modifier.t_order_tax = {taxOf(QStringLiteral("73"), modifier.id, QStringLiteral("VAT"), true)};
+  line.modifiers = {modifier};
+  kept.lines = {line};
+  KeptOrderLines lines(std::make_shared<KeptRecordsRepository>());
+  run(lines.keep(kept));
+
+  const std::optional<KeptOrder> back = run(lines.ofOrder(QStringLiteral("6203")));
+  ASSERT_TRUE(back.has_value());
+  ASSERT_EQ(back->lines.size(), 1u);
+  ASSERT_EQ(back->lines.front().modifiers.size(), 1u);
+  const std::vector<std::pair<TOrderTax, TOrderTax>> cases = {
+      {line.t_order_tax[0], back->lines.front().t_order_tax.at(0)},
+      {line.t_order_tax[1], back->lines.front().t_order_tax.at(1)},
+      {modifier.t_order_tax[0], back->lines.front().modifiers.front().t_order_tax.at(0)},
+  };
+  for (const auto& [typed, restored] : cases) {
+    SCOPED_TRACE(typed.id.toStdString());
+    EXPECT_EQ(restored.id, typed.id);
+    EXPECT_EQ(restored.name, typed.name);
+    EXPECT_EQ(restored.idlink, typed.idlink);
+    EXPECT_EQ(restored.isDefault, typed.isDefault);
+    EXPECT_EQ(restored.showTax, typed.showTax);
+    EXPECT_EQ(restored.tax_id, typed.tax_id);
+    EXPECT_EQ(restored.included, typed.included);
+  }
+}
+
 }  // namespace
