@@ -16,7 +16,7 @@ QCoro::Task<Outcome<AOrder>> OrdersRepositoryImpl::addOrder(AddOrderArgs args) {
   co_return co_await remote_->addOrder(std::move(args));
 }
 
-QCoro::Task<std::optional<AOrder>> OrdersRepositoryImpl::newUpdateOrder(Json changeSet, bool inSync) {
+QCoro::Task<Outcome<AOrder>> OrdersRepositoryImpl::newUpdateOrder(Json changeSet, bool inSync) {
   co_return co_await remote_->updateOrder(std::move(changeSet), inSync);
 }
 

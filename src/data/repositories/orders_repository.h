@@ -17,7 +17,7 @@ class OrdersRepository {
 
   virtual QCoro::Task<RemoteOrderRead> getOrder(QString id) = 0;
   virtual QCoro::Task<Outcome<AOrder>> addOrder(AddOrderArgs args) = 0;
-  virtual QCoro::Task<std::optional<AOrder>> newUpdateOrder(Json changeSet, bool inSync) = 0;
+  virtual QCoro::Task<Outcome<AOrder>> newUpdateOrder(Json changeSet, bool inSync) = 0;
   virtual QCoro::Task<Outcome<QString>> sendEmail(QString email, QString message, QString subject,
                                                   QString type) = 0;
   virtual QCoro::Task<Json> getOrderShortlink(QString id) = 0;
@@ -39,7 +39,7 @@ class OrdersRepositoryImpl : public OrdersRepository {
 
   QCoro::Task<RemoteOrderRead> getOrder(QString id) override;
   QCoro::Task<Outcome<AOrder>> addOrder(AddOrderArgs args) override;
-  QCoro::Task<std::optional<AOrder>> newUpdateOrder(Json changeSet, bool inSync) override;
+  QCoro::Task<Outcome<AOrder>> newUpdateOrder(Json changeSet, bool inSync) override;
   QCoro::Task<Outcome<QString>> sendEmail(QString email, QString message, QString subject,
                                           QString type) override;
   QCoro::Task<Json> getOrderShortlink(QString id) override;

@@ -210,10 +210,10 @@ QCoro::Task<> OrderBloc::onChangeOrderType(const OrderEventChangeOrderType& even
     const DOrderType before = dOrder.order_type;
     // An order not stored yet takes its type with its first save.
     if (operationType == OrderOperationType::update) {
-      const bool stored = co_await d_.orderOperations->changeOrderType(dOrder, event.type);
+      const std::optional<QString> failure = co_await d_.orderOperations->sendOrderType(dOrder, event.type);
       if (!out.isActive()) co_return;
-      if (!stored) {
-        out(OrderFailure{QStringLiteral("Order is not updated!"), CustomStatusType::failure});
+      if (failure) {
+        out(OrderFailure{*failure, CustomStatusType::failure});
         co_return;
       }
     }

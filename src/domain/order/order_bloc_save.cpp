@@ -360,16 +360,17 @@ QCoro::Task<> OrderBloc::store(const StoreRequest& r, Emit& out) {
     if (!tOrderDiscounts.empty()) args.tOrderDiscounts = tOrderDiscounts;
     args.dOrderDelivery = dOrderDelivery;
     if (!auditMaps.empty()) args.rTableDetails = auditMaps;
-    stored = co_await d_.updateRemoteOrder->handle(std::move(args));
+    Outcome<AOrder> updated = co_await d_.updateRemoteOrder->send(std::move(args));
     if (!out.isActive()) co_return;
-    if (!stored) {
+    if (updated.isFailure() || !updated.value) {
       // The order stays on the screen as it is, to be stored again.
       restoreMarks();
       co_await keepUnsent();
       if (!out.isActive()) co_return;
-      out(OrderFailure{QStringLiteral("Order is not updated!"), CustomStatusType::failure});
+      out(OrderFailure{updated.failure.value_or(QStringLiteral("Order is not updated!")), CustomStatusType::failure});
       co_return;
     }
+    stored = std::move(updated.value);
     dOrder = stored->dOrder;
   } else {
     for (TOrder& line : upload.lines()) line.dt = kOrderBlocSaveNow;

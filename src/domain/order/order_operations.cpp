@@ -44,19 +44,24 @@ QString OrderOperations::clientNote(const std::vector<SClient>& clients, const Q
 }
 
 QCoro::Task<bool> OrderOperations::changeOrderType(DOrder header, DOrderType type) {
+  co_return !(co_await sendOrderType(std::move(header), type)).has_value();
+}
+
+QCoro::Task<std::optional<QString>> OrderOperations::sendOrderType(DOrder header, DOrderType type) {
   UpdateOrderArgs args;
   args.orderId = header.id;
   args.orderType = type;
   args.objectid = QString();
   // A to-go order keeps its client only while it is to go.
   if (header.order_type == DOrderType::togo) args.clientid = QString();
-  const bool stored = (co_await updateRemoteOrder_->handle(std::move(args))).has_value();
-  if (stored && reasons_) {
+  const Outcome<AOrder> stored = co_await updateRemoteOrder_->send(std::move(args));
+  if (stored.isFailure() || !stored.value) co_return stored.failure.value_or(QStringLiteral("Order is not updated!"));
+  if (reasons_) {
     postRTableRecord(reasons_, {RTableDetailType::changeOrderType, header.id,
                                   typeName(header.order_type) + QStringLiteral(" --> ") + typeName(type),
                                   std::nullopt});
   }
-  co_return stored;
+  co_return std::nullopt;
 }
 
 QCoro::Task<bool> OrderOperations::changeOrderClient(DOrder& header, QString clientId) {

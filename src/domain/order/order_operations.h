@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <qcoro/qcorotask.h>
@@ -23,6 +24,10 @@ class OrderOperations {
 
   // The header itself is left as it is; the audit row follows a stored change.
   QCoro::Task<bool> changeOrderType(DOrder header, DOrderType type);
+  // The same change: the failure text when the server gave no answer (which
+  // server and why), "Order is not updated!" when it did not store it, none
+  // once stored.
+  QCoro::Task<std::optional<QString>> sendOrderType(DOrder header, DOrderType type);
   QCoro::Task<bool> changeOrderClient(DOrder& header, QString clientId);
   QCoro::Task<bool> updateOrderNote(DOrder& header, QString note);
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/l10n/app_localizations.h"
 #include "domain/order/order_line_operations_fixture.h"
 
 namespace {
@@ -63,6 +64,19 @@ TEST_F(OrderEditsTest, AFailedOrRefusedTypeChangeLeavesTheOrderAsItWas) {
   EXPECT_EQ(bloc->dOrder.objectid, table);
   EXPECT_FALSE(bloc->orderTypeChanged);
   EXPECT_TRUE(reasons->rows.empty());
+
+  // Without an answer the page says which server cannot be reached and why.
+  AppLocalizations::instance().load(QStringLiteral("en"));
+  server.kill();
+  states.clear();
+  add(OrderEventChangeOrderType{DOrderType::pickUp});
+  const auto unanswered = waitFor<OrderFailure>();
+  ASSERT_EQ(unanswered.size(), 1u);
+  EXPECT_EQ(unanswered.front()->message, "Cannot reach the back office: the server refused the connection.");
+  EXPECT_EQ(bloc->dOrder.order_type, DOrderType::tableService);
+  EXPECT_FALSE(bloc->orderTypeChanged);
+  EXPECT_TRUE(reasons->rows.empty());
+  ASSERT_TRUE(server.restart());
 }
 
 TEST_F(OrderEditsTest, AClientOfAToGoOrderWritesItsNameAndPhoneIntoTheNote) {

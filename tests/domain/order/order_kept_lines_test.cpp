@@ -2,6 +2,7 @@
 
 #include <QSet>
 
+#include "core/l10n/app_localizations.h"
 #include "data/repositories/kept_records_repository.h"
 #include "domain/order/kept_order_lines.h"
 #include "domain/order/order_line_operations_fixture.h"
@@ -114,6 +115,42 @@ TEST_F(OrderKeptLinesTest, LinesAddedToAStoredOrderDuringAnOutageAreSentOnceItIs
   reopen(QStringLiteral("6201"));
   EXPECT_EQ(shownLines(), (QStringList{"11", "2000"}));
   EXPECT_EQ(storedItems(orders().order(QStringLiteral("6201"))), (QStringList{"11", "2000"}));
+}
+
+// A send that gets no answer says which server cannot be reached and why,
+// whether the order was new or stored before; its lines stay, not sent.
+TEST_F(OrderKeptLinesTest, ASendThatGetsNoAnswerSaysWhichServerCannotBeReached) {
+  AppLocalizations::instance().load(QStringLiteral("en"));
+  struct Case {
+    const char* name;
+    QString orderId;  // empty: the table's new order
+    QStringList shown;
+  };
+  const Case cases[] = {{"a new order", QString(), {"2000 kept"}},
+                        {"a stored order", QStringLiteral("6201"), {"11", "2000 kept"}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    bloc = makeOperationsBloc();
+    states.clear();
+    if (c.orderId.isEmpty()) {
+      openNewOrder();
+    } else {
+      openStored(c.orderId);
+    }
+    addAndReload(EventTOrderAdded{item(QStringLiteral("2000")), {}, std::nullopt});
+    server.kill();
+    states.clear();
+    add(submitOf());
+    const auto failures = waitFor<OrderFailure>();
+    settle();
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures.front()->message,
+              QStringLiteral("Cannot reach the back office: the server refused the connection."));
+    EXPECT_TRUE(of<OrderLoaded>().empty());
+    EXPECT_TRUE(bloc->isChanged);
+    EXPECT_EQ(shownLines(), c.shown);
+    ASSERT_TRUE(server.restart());
+  }
 }
 
 // A store whose answer was lost may have gone through: a kept line that the

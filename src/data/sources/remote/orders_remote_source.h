@@ -59,8 +59,10 @@ class OrdersRemoteSource {
   virtual QCoro::Task<RemoteOrderRead> getOrder(QString id) = 0;
   // The stored order, or the failure text (a time-out included).
   virtual QCoro::Task<Outcome<AOrder>> addOrder(AddOrderArgs args) = 0;
-  // `changeSet` is the body of "/updateOrder" (see OrderChangeSet).
-  virtual QCoro::Task<std::optional<AOrder>> updateOrder(Json changeSet, bool inSync) = 0;
+  // `changeSet` is the body of "/updateOrder" (see OrderChangeSet). The
+  // stored order; the failure text when the server gave no answer; neither
+  // when it answered without the order (logged here).
+  virtual QCoro::Task<Outcome<AOrder>> updateOrder(Json changeSet, bool inSync) = 0;
   virtual QCoro::Task<Outcome<QString>> sendEmail(QString email, QString message, QString subject, QString type) = 0;
   virtual QCoro::Task<Json> getOrderShortlink(QString id) = 0;
   virtual QCoro::Task<Outcome<QString>> sendSMS(QString phone, QString text) = 0;

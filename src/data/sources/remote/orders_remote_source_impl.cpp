@@ -336,22 +336,29 @@ QCoro::Task<Outcome<AOrder>> OrdersRemoteSourceImpl::addOrder(AddOrderArgs args)
   co_return failureOf(ExceptionUtils::describe(error));
 }
 
-QCoro::Task<std::optional<AOrder>> OrdersRemoteSourceImpl::updateOrder(Json changeSet, bool inSync) {
-  co_return co_await logged(
-      kOrdersRemoteSourceImplClass, QStringLiteral("newUpdateOrder"), std::optional<AOrder>(),
-      [&]() -> QCoro::Task<std::optional<AOrder>> {
-        const RemoteTarget target = co_await RemoteTarget::select(inSync);
-        auto reply =
-            co_await RemoteDB::instance().put(QStringLiteral("/updateOrder"), changeSet, target.options());
-        const Json replyBody = bodyOfOrdersRemoteSource(reply);
-        if (holdsError(replyBody)) {
-          co_await ExceptionUtils::logRuntime(memberText(replyBody, "message"), QString(),
-                                              kOrdersRemoteSourceImplClass, QStringLiteral("updateOrder"));
-        }
-        auto order = co_await parseOrder(replyBody);
-        if (order) CheckMathOrder::checkStored(*order, replyBody);
-        co_return order;
-      });
+QCoro::Task<Outcome<AOrder>> OrdersRemoteSourceImpl::updateOrder(Json changeSet, bool inSync) {
+  std::exception_ptr error;
+  try {
+    const RemoteTarget target = co_await RemoteTarget::select(inSync);
+    auto reply = co_await RemoteDB::instance().put(QStringLiteral("/updateOrder"), changeSet, target.options());
+    const Json replyBody = bodyOfOrdersRemoteSource(reply);
+    if (holdsError(replyBody)) {
+      co_await ExceptionUtils::logRuntime(memberText(replyBody, "message"), QString(),
+                                          kOrdersRemoteSourceImplClass, QStringLiteral("updateOrder"));
+    }
+    auto order = co_await parseOrder(replyBody);
+    if (!order) co_return Outcome<AOrder>{};
+    CheckMathOrder::checkStored(*order, replyBody);
+    co_return Outcome<AOrder>::of(std::move(*order));
+  } catch (...) {
+    error = std::current_exception();
+  }
+  co_await ExceptionUtils::logRuntime(error, QString(), kOrdersRemoteSourceImplClass,
+                                      QStringLiteral("newUpdateOrder"));
+  // No answer at all: the user reads which server and why, as for a create.
+  if (const QString unanswered = BackOfficeLink::instance().sentenceFor(error); !unanswered.isEmpty())
+    co_return failureOf(unanswered);
+  co_return Outcome<AOrder>{};
 }
 
 QCoro::Task<Outcome<QString>> OrdersRemoteSourceImpl::sendEmail(QString email, QString message, QString subject,

@@ -12,7 +12,7 @@ class OrdersRemoteSourceImpl : public OrdersRemoteSource {
 
   QCoro::Task<RemoteOrderRead> getOrder(QString id) override;
   QCoro::Task<Outcome<AOrder>> addOrder(AddOrderArgs args) override;
-  QCoro::Task<std::optional<AOrder>> updateOrder(Json changeSet, bool inSync) override;
+  QCoro::Task<Outcome<AOrder>> updateOrder(Json changeSet, bool inSync) override;
   QCoro::Task<Outcome<QString>> sendEmail(QString email, QString message, QString subject, QString type) override;
   QCoro::Task<Json> getOrderShortlink(QString id) override;
   QCoro::Task<Outcome<QString>> sendSMS(QString phone, QString text) override;

@@ -102,6 +102,10 @@ Json UpdateRemoteOrder::changeSet(UpdateOrderArgs& args) {
 }
 
 QCoro::Task<std::optional<AOrder>> UpdateRemoteOrder::handle(UpdateOrderArgs args) {
+  co_return (co_await send(std::move(args))).value;
+}
+
+QCoro::Task<Outcome<AOrder>> UpdateRemoteOrder::send(UpdateOrderArgs args) {
   const bool inSync = args.inSync;
   Json body = changeSet(args);
   if (checkLine_) {

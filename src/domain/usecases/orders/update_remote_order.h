@@ -52,6 +52,9 @@ class UpdateRemoteOrder {
   explicit UpdateRemoteOrder(std::shared_ptr<OrdersRepository> repository, LineCheck checkLine = {});
 
   QCoro::Task<std::optional<AOrder>> handle(UpdateOrderArgs args);
+  // The same send, with the failure text when the server gave no answer
+  // (which server and why), none when it answered without the order.
+  QCoro::Task<Outcome<AOrder>> send(UpdateOrderArgs args);
 
   // The body of "/updateOrder".
   static Json changeSet(UpdateOrderArgs& args);

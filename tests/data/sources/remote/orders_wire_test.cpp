@@ -148,7 +148,7 @@ TEST_F(OrdersWireTest, PrintedLinesGoInAChangeSetAndAreStored) {
     printed.push_back(line.toJsonPrinted());
   }
   update.tOrderMaps = printed;
-  const std::optional<AOrder> saved = run(source.updateOrder(UpdateRemoteOrder::changeSet(update), false));
+  const std::optional<AOrder> saved = run(source.updateOrder(UpdateRemoteOrder::changeSet(update), false)).value;
   ASSERT_TRUE(saved.has_value());
 
   const Json sent = lastBody("updateOrder");
@@ -192,7 +192,7 @@ TEST_F(OrdersWireTest, PaymentRowsKeepTheirTimeOnceStored) {
   UpdateOrderArgs update;
   update.dOrder = stored.value->dOrder;
   update.tOrderPriceTypes = stored.value->tOrderPriceTypes;
-  const std::optional<AOrder> saved = run(source.updateOrder(UpdateRemoteOrder::changeSet(update), false));
+  const std::optional<AOrder> saved = run(source.updateOrder(UpdateRemoteOrder::changeSet(update), false)).value;
   ASSERT_TRUE(saved.has_value());
   EXPECT_EQ(lastBody("updateOrder")["t_order_price_type"][0]["dt"], paidAt.toStdString());
   EXPECT_EQ(saved->tOrderPriceTypes.front().dtString(), paidAt);
@@ -281,7 +281,7 @@ TEST_F(OrdersWireTest, ChangeSetAlwaysCarriesLinesAndModifiersFollowAllLines) {
   TOrder tea = newLine(QStringLiteral("7602"), QStringLiteral("5600"), QStringLiteral("Tea"));
   tea.modifiers.push_back(newLine(QStringLiteral("7621"), QStringLiteral("5600"), QStringLiteral("Lemon")));
   update.tOrders = std::vector<TOrder>{soup, tea};
-  const std::optional<AOrder> saved = run(source.updateOrder(UpdateRemoteOrder::changeSet(update), false));
+  const std::optional<AOrder> saved = run(source.updateOrder(UpdateRemoteOrder::changeSet(update), false)).value;
   ASSERT_TRUE(saved.has_value());
   QStringList sentIds;
   const Json sent = lastBody("updateOrder");
@@ -299,7 +299,7 @@ TEST_F(OrdersWireTest, ChangeSetAlwaysCarriesLinesAndModifiersFollowAllLines) {
   EXPECT_EQ(keysOf(cooking[0]), (std::vector<std::string>{"id", "t_order_cookingtime"}));
   EXPECT_EQ(cooking[0]["t_order_cookingtime"][0],
             (Json{{"id", "9601"}, {"d_order_id", "5600"}, {"t_order_id", "7601"}, {"cooking_status", 2}}));
-  const std::optional<AOrder> cooked = run(source.updateOrder(UpdateRemoteOrder::changeSet(update), false));
+  const std::optional<AOrder> cooked = run(source.updateOrder(UpdateRemoteOrder::changeSet(update), false)).value;
   ASSERT_TRUE(cooked.has_value());
   ASSERT_TRUE(cooked->tOrders.front().t_order_cookingtime.has_value());
   EXPECT_EQ(cooked->tOrders.front().t_order_cookingtime->front().cooking_status, 2);
