@@ -246,6 +246,7 @@ QCoro::Task<> configureDependencies() {
   SocketEnvironment::install(appRouter);
   WorkLoop::install(workLoopJobs());
   installKeptClockRetries();
+  installLinkProbe();
   co_await prefs.write(QStringLiteral("isKeyboard"), QStringLiteral("0"));
   const QString serverOn = prefs.read(QStringLiteral("is_server_on")).value_or(QStringLiteral("false"));
   co_await isFirstLaunch();
