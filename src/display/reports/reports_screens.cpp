@@ -5,14 +5,14 @@
 #include "display/reports/sales_overview/sales_overview_controller.h"
 #include "display/sales_overview_source.h"
 #include "domain/navigation/reports_routes.h"
-#include "domain/rights/application_rights.h"
 
 void registerReportsScreens(ScreenRoutes& routes, ScreenPorts& ports, ReportsShellLinks links) {
   // The previews keep the printer's columns in a fixed-width face.
   QFont::insertSubstitution(QStringLiteral("ConsolasRegular"), QStringLiteral("DejaVu Sans Mono"));
-  routes.add(screenRoute<ReportsRouteArgs>(
-      "qrc:/qt/qml/Velmar/Display/Reports/ReportsScreen.qml", RecordRule::required,
-      {&ApplicationRights::posInterfaceReports}, [&ports, links](const ReportsRouteArgs&) {
+  // The route table's row asks "pos.interface.reports" through the access PIN.
+  routes.attach(screenRoute<ReportsRouteArgs>(
+      "qrc:/qt/qml/Velmar/Display/Reports/ReportsScreen.qml", RecordRule::required, {},
+      [&ports, links](const ReportsRouteArgs&) {
         SalesOverviewController::Services s;
         s.bloc = salesOverviewMachine(ports);
         s.lines = links.salesOverviewLines;
