@@ -81,7 +81,8 @@ class SalesOverviewScreenTest : public ::testing::Test {
     machine.title = []() -> QCoro::Task<std::optional<QString>> { co_return QStringLiteral("Bistro"); };
     SalesOverviewController::Services s;
     s.bloc = std::make_shared<SalesOverviewBloc>(std::move(machine));
-    s.lines = [](DailyReportData data) -> QCoro::Task<QStringList> {
+    s.lines = [this](DailyReportData data) -> QCoro::Task<QStringList> {
+      if (textFails) throw std::runtime_error("no template");
       co_return QStringList{data.reportTitle, QStringLiteral("Gross Sales;$ 40.00"), QStringLiteral("#0000-00-0000:00:00")};
     };
     s.print = [this](DailyReportData data) -> QCoro::Task<> {
@@ -104,6 +105,7 @@ class SalesOverviewScreenTest : public ::testing::Test {
   std::vector<std::pair<std::optional<QDateTime>, std::optional<QDateTime>>> asked;
   std::vector<DailyReportData> printed;
   bool fail = false;
+  bool textFails = false;
 };
 
 TEST_F(SalesOverviewScreenTest, PreviewShowsThePrintedLinesAndPrintSendsTheRecordShown) {
@@ -121,6 +123,16 @@ TEST_F(SalesOverviewScreenTest, PreviewShowsThePrintedLinesAndPrintSendsTheRecor
   ASSERT_TRUE(printed[0].salesSummary);
   EXPECT_DOUBLE_EQ(printed[0].salesSummary->grossSales, 40);
   EXPECT_EQ(navigator.pops, 0);
+}
+
+TEST_F(SalesOverviewScreenTest, AReportWhoseTextCannotBeMadeShowsTheFailureAndPrintsNothing) {
+  textFails = true;
+  auto c = controller();
+  settle(*c, SalesOverviewController::Status::Failed);
+  EXPECT_EQ(c->message(), QStringLiteral("Something went wrong, please try again later"));
+  c->print();
+  QTest::qWait(20);
+  EXPECT_TRUE(printed.empty());
 }
 
 TEST_F(SalesOverviewScreenTest, FromTheEndOfDayItClosesAfterPrinting) {

@@ -4,6 +4,7 @@
 
 #include "core/async/guarded.h"
 #include "core/clock.h"
+#include "core/l10n/app_localizations.h"
 #include "display/reports/reports_logging.h"
 #include "domain/navigation/navigator.h"
 
@@ -35,6 +36,7 @@ DailyReportData SalesOverviewController::recordOf(const SalesOverviewState& stat
 }
 
 void SalesOverviewController::show(const SalesOverviewState& state) {
+  ++shownGeneration_;  // a preview still being made is for a state gone
   switch (state.status) {
     case SalesOverviewStatus::initial:
     case SalesOverviewStatus::loading:
@@ -58,9 +60,10 @@ void SalesOverviewController::show(const SalesOverviewState& state) {
       shown_ = recordOf(state);
       std::shared_ptr<bool> alive = alive_;
       DailyReportData record = *shown_;
-      spawnGuarded([this, alive, record]() -> QCoro::Task<> {
+      const quint64 generation = shownGeneration_;
+      spawnGuarded([this, alive, record, generation]() -> QCoro::Task<> {
                      if (!*alive) co_return;
-                     co_await preview(record);
+                     co_await preview(record, generation);
                    },
                    lcDisplayReports(), QStringLiteral("SalesOverviewController"), QStringLiteral("preview"));
       break;
@@ -69,10 +72,25 @@ void SalesOverviewController::show(const SalesOverviewState& state) {
   emit statusChanged();
 }
 
-QCoro::Task<> SalesOverviewController::preview(DailyReportData record) {
+QCoro::Task<> SalesOverviewController::preview(DailyReportData record, quint64 generation) {
   std::shared_ptr<bool> alive = alive_;
-  const QStringList lines = services_.lines ? co_await services_.lines(record) : QStringList();
-  if (!*alive) co_return;
+  std::function<QCoro::Task<QStringList>(DailyReportData)> make = services_.lines;
+  QStringList lines;
+  bool made = true;
+  try {
+    if (make) lines = co_await make(std::move(record));
+  } catch (const std::exception& e) {
+    qCWarning(lcDisplayReports) << "SalesOverviewController: the report's text:" << e.what();
+    made = false;
+  }
+  if (!*alive || generation != shownGeneration_) co_return;
+  if (!made) {
+    status_ = Status::Failed;
+    message_ = AppLocalizations::instance().text(QStringLiteral("salesOverviewFailed"));
+    shown_.reset();
+    emit statusChanged();
+    co_return;
+  }
   const QDateTime now = services_.clock ? services_.clock->now() : QDateTime::currentDateTime();
   lines_.setRecords(ReportPreview::rowsOf(lines, services_.dateTime ? services_.dateTime(now) : now.toString()));
   status_ = Status::Loaded;

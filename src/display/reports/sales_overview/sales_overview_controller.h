@@ -76,7 +76,7 @@ class SalesOverviewController : public QObject {
  private:
   void show(const SalesOverviewState& state);
   void fetchDay(int offset);
-  QCoro::Task<> preview(DailyReportData record);
+  QCoro::Task<> preview(DailyReportData record, quint64 generation);
 
   Services services_;
   Status status_ = Status::Loading;
@@ -84,6 +84,7 @@ class SalesOverviewController : public QObject {
   bool printing_ = false;
   std::optional<DailyReportData> shown_;
   std::optional<QDate> day_;
+  quint64 shownGeneration_ = 0;
   RecordListModel<ReportPreviewRow> lines_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   Subscription subscription_;
