@@ -14,14 +14,13 @@
 #include <vector>
 
 #include "core/l10n/app_localizations.h"
-#include "data/repositories/reports_repository_impl.h"
-#include "data/db/shared_db.h"
 #include "display/reports/common/report_preview.h"
 #include "domain/reports/sales_overview_bloc.h"
 #include "hardware/printer/generator_text.h"
 #include "hardware/printer/template_text.h"
 #include "hardware/printing/reports/daily_report_data.h"
 #include "server/order_tables_fixture.h"
+#include "server/sales_overview_services.h"
 
 namespace {
 
@@ -93,24 +92,7 @@ class SalesOverviewBenchmark : public OrderTablesFixture {
   }
 
   SalesOverviewRepository repository() {
-    SalesOverviewRepository::Services s;
-    s.clause.serverTime = []() -> QCoro::Task<QDateTime> {
-      co_return QDateTime(QDate(2025, 3, 10), QTime(23, 0, 0));
-    };
-    s.clause.shiftMode = [] { return false; };
-    s.clause.shiftId = [] { return std::optional<QString>(); };
-    s.preference = [](const QString& key) { return SharedDB::instance().read(key); };
-    s.salesPoint = []() -> QCoro::Task<std::optional<SAutomatedPoint>> {
-      SAutomatedPoint point;
-      point.nameForPrint = QStringLiteral("Bistro");
-      point.cashid = QStringLiteral("pt-cash");
-      point.slipid = QStringLiteral("pt-card");
-      co_return point;
-    };
-    s.orderSettings = [] { return Json{{"tips_deduction", "0"}}; };
-    auto reports = std::make_shared<ReportsRepositoryImpl>(std::make_shared<ReportsRemoteSource>());
-    s.getReports = [reports](Json queries) { return reports->getReports(std::move(queries)); };
-    return SalesOverviewRepository(std::move(s));
+    return SalesOverviewRepository(salesOverviewOfTheTestPoint(QDateTime(QDate(2025, 3, 10), QTime(23, 0, 0))));
   }
 };
 

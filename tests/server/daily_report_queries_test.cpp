@@ -10,6 +10,7 @@
 #include "domain/reports/report_sql_queries.h"
 #include "domain/reports/sales_overview_bloc.h"
 #include "server/order_tables_fixture.h"
+#include "server/sales_overview_services.h"
 
 namespace {
 
@@ -213,26 +214,12 @@ class SalesOverviewTest : public DailyReportQueriesTest {
   }
 
   SalesOverviewRepository::Services services() {
-    SalesOverviewRepository::Services s;
-    s.clause.serverTime = []() -> QCoro::Task<QDateTime> {
-      co_return QDateTime(QDate(2025, 3, 10), QTime(14, 22, 5));
-    };
+    SalesOverviewRepository::Services s = salesOverviewOfTheTestPoint(QDateTime(QDate(2025, 3, 10), QTime(14, 22, 5)));
     s.clause.shiftMode = [this] { return shiftMode; };
     s.clause.shiftId = [this] { return shiftId; };
-    s.clause.currentShift = []() -> QCoro::Task<std::optional<DChange>> { co_return std::nullopt; };
-    s.preference = [](const QString& key) { return SharedDB::instance().read(key); };
-    s.salesPoint = []() -> QCoro::Task<std::optional<SAutomatedPoint>> {
-      SAutomatedPoint point;
-      point.nameForPrint = QStringLiteral("Bistro");
-      point.cashid = QStringLiteral("pt-cash");
-      point.slipid = QStringLiteral("pt-card");
-      co_return point;
-    };
-    s.orderSettings = [] { return Json{{"tips_deduction", "0"}}; };
-    auto reports = std::make_shared<ReportsRepositoryImpl>(std::make_shared<ReportsRemoteSource>());
-    s.getReports = [this, reports](Json queries) -> QCoro::Task<std::optional<Json>> {
+    s.getReports = [this, reports = s.getReports](Json queries) -> QCoro::Task<std::optional<Json>> {
       sent.push_back(queries);
-      std::optional<Json> answer = co_await reports->getReports(std::move(queries));
+      std::optional<Json> answer = co_await reports(std::move(queries));
       if (answer && alter) alter(*answer);
       co_return answer;
     };
