@@ -1,4 +1,5 @@
 #include "domain/catalogue/items_list_bloc.h"
+#include "domain/catalogue/sort_index.h"
 
 
 #include <algorithm>
@@ -15,6 +16,8 @@ namespace {
 constexpr qint64 kUseInMenuPullDelayMs = 1000;
 
 bool isLive(const SItem& item) { return item.mark_deleted == QLatin1String("0"); }
+
+bool beforeInManualOrder(const SItem& a, const SItem& b) { return sortIndexValue(a.sortindex) < sortIndexValue(b.sortindex); }
 
 std::vector<SItem> liveCategoriesOf(const std::vector<SItem>& rows) {
   std::vector<SItem> categories;
@@ -50,17 +53,10 @@ ItemsListBloc::ItemsListBloc(Services services, QObject* parent)
   on<ItemsListLoadDispose>(&ItemsListBloc::onDispose);
 }
 
-qint64 ItemsListBloc::sortValue(const QString& sortindex) {
-  bool whole = false;
-  const qint64 value = sortindex.trimmed().toLongLong(&whole);
-  return whole ? value : 0;
-}
-
 std::vector<SItem> ItemsListBloc::sortItems(SortField field, std::vector<SItem> list, ItemsListSortState direction,
                                             const std::vector<SItem>& categories) {
-  const auto manual = [](const SItem& a, const SItem& b) { return sortValue(a.sortindex) < sortValue(b.sortindex); };
   if (direction == ItemsListSortState::clear || field == SortField::none) {
-    std::stable_sort(list.begin(), list.end(), manual);
+    std::stable_sort(list.begin(), list.end(), beforeInManualOrder);
     return list;
   }
   const bool ascending = direction == ItemsListSortState::asc;
@@ -116,8 +112,7 @@ std::vector<SItem> ItemsListBloc::manualOrder(const std::vector<SItem>& shown) c
     const bool isShown = std::any_of(shown.begin(), shown.end(), [&item](const SItem& s) { return s.id == item.id; });
     if (isLive(item) || isShown) full.push_back(item);
   }
-  std::stable_sort(full.begin(), full.end(),
-                   [](const SItem& a, const SItem& b) { return sortValue(a.sortindex) < sortValue(b.sortindex); });
+  std::stable_sort(full.begin(), full.end(), beforeInManualOrder);
   return full;
 }
 

@@ -111,8 +111,6 @@ class ItemsListBloc : public Bloc<ItemsListEvent, ItemsListState> {
   // Sorts `list` (a copy) by the field in the direction; `categories` names the items' categories.
   static std::vector<SItem> sortItems(SortField field, std::vector<SItem> list, ItemsListSortState direction,
                                       const std::vector<SItem>& categories);
-  // The manual order's value of a row; a text that is no whole number counts as 0.
-  static qint64 sortValue(const QString& sortindex);
 
   // The rows whose `sortindex` changes when `shown` has its row `oldIndex`
   // dropped at `newIndex`: the row moves next to its target within `full`

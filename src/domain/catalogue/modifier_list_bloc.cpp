@@ -1,4 +1,5 @@
 #include "domain/catalogue/modifier_list_bloc.h"
+#include "domain/catalogue/sort_index.h"
 
 #include <algorithm>
 
@@ -13,19 +14,13 @@ ModifierListBloc::ModifierListBloc(std::shared_ptr<GetLocalModifiers> modifiers,
   on<ModifiersListVisibleSettingsEvent>(&ModifierListBloc::onVisibleFields);
 }
 
-qint64 ModifierListBloc::sortValue(const QString& sortindex) {
-  bool whole = false;
-  const qint64 value = sortindex.trimmed().toLongLong(&whole);
-  return whole ? value : 0;
-}
-
 QCoro::Task<> ModifierListBloc::onLoad(const ModifierGroupListLoadEvent&, Emit& emitter) {
   std::vector<SModifier> groups = co_await modifiers_->getAllModifiersGroups();
   if (!emitter.isActive()) co_return;
   std::erase_if(groups, [](const SModifier& g) { return g.mark_deleted != QLatin1String("0"); });
   // A group whose index is no whole number sorts as 0 instead of keeping the whole list from showing.
   std::stable_sort(groups.begin(), groups.end(), [](const SModifier& a, const SModifier& b) {
-    return sortValue(a.sortindex) < sortValue(b.sortindex);
+    return sortIndexValue(a.sortindex) < sortIndexValue(b.sortindex);
   });
   ModifierGroupListState next = emitter.state();
   next.status = ModifierGroupListStatus::defaultDataLoaded;

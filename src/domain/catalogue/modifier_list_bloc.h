@@ -75,8 +75,6 @@ class ModifierListBloc : public Bloc<ModifierListEvent, ModifierGroupListState> 
   const std::vector<SModifier>& modifiers() const { return state().modifiers; }
   const std::vector<SModifier>& selectedGroup() const { return state().selectedGroup; }
 
-  // The whole-number value a list sorts by; a text that is not one counts as 0.
-  static qint64 sortValue(const QString& sortindex);
 
  private:
   QCoro::Task<> onLoad(const ModifierGroupListLoadEvent& event, Emit& emitter);
