@@ -1,6 +1,9 @@
 #include "domain/catalogue/items_list_bloc.h"
+#include "domain/catalogue/manual_order.h"
 #include "domain/catalogue/sort_index.h"
 
+
+#include <QHash>
 
 #include <algorithm>
 
@@ -116,42 +119,6 @@ std::vector<SItem> ItemsListBloc::manualOrder(const std::vector<SItem>& shown) c
   return full;
 }
 
-ItemsListBloc::Reorder ItemsListBloc::reorder(std::vector<SItem> shown, std::vector<SItem> full, int oldIndex,
-                                              int newIndex) {
-  Reorder result;
-  const int count = static_cast<int>(shown.size());
-  if (oldIndex < newIndex) --newIndex;
-  if (oldIndex < 0 || oldIndex >= count || newIndex < 0 || newIndex >= count) {
-    result.shown = std::move(shown);
-    return result;
-  }
-  const SItem dragged = shown[oldIndex];
-  const QString target = shown[newIndex].id;
-  shown.erase(shown.begin() + oldIndex);
-  shown.insert(shown.begin() + newIndex, dragged);
-  result.shown = std::move(shown);
-
-  // Within the whole order the row goes right after its target when it
-  // moved down, right before it when it moved up.
-  const auto idIs = [](const QString& id) { return [id](const SItem& item) { return item.id == id; }; };
-  if (oldIndex != newIndex) {
-    const auto from = std::find_if(full.begin(), full.end(), idIs(dragged.id));
-    if (from != full.end()) full.erase(from);
-    auto to = std::find_if(full.begin(), full.end(), idIs(target));
-    if (to != full.end() && oldIndex < newIndex) ++to;
-    full.insert(to, dragged);
-  }
-  for (size_t i = 0; i < full.size(); ++i) {
-    const QString position = QString::number(i);
-    if (full[i].sortindex == position) continue;
-    Json change = Json::object();
-    change["id"] = json::utf8(full[i].id);
-    change["sortindex"] = json::utf8(position);
-    result.changes.push_back(std::move(change));
-  }
-  return result;
-}
-
 QCoro::Task<> ItemsListBloc::onLoad(const ItemsListLoadEvent&, Emit& emitter) {
   std::exception_ptr failed;
   try {
@@ -217,11 +184,18 @@ QCoro::Task<> ItemsListBloc::onSortByTap(const ItemSortByTapEvent& event, Emit& 
 
 QCoro::Task<> ItemsListBloc::onReorder(const ItemsListReorderEvent& event, Emit& emitter) {
   const std::vector<SItem>& shown = emitter.state().itemsList;
-  Reorder moved = reorder(shown, manualOrder(shown), event.oldIndex, event.newIndex);
+  ManualReorder moved = reorderManually(shown, manualOrder(shown), event.oldIndex, event.newIndex);
+  // The next drag, before any reload, starts from the order written now.
+  QHash<QString, QString> positions;
+  for (const SItem& row : moved.full) positions.insert(row.id, row.sortindex);
+  const auto renumber = [&positions](std::vector<SItem>& rows) {
+    for (SItem& row : rows) row.sortindex = positions.value(row.id, row.sortindex);
+  };
+  renumber(allItems_);
+  renumber(moved.shown);
   ItemsListState next = emitter.state();
   next.itemsList = std::move(moved.shown);
   emitter(std::move(next));
-  // The stored order changes only once the back office took it: the pull brings it.
   co_await services_.items->updateItems(std::move(moved.changes));
   co_await services_.syncTable->handle(QStringLiteral("s_items"));
 }

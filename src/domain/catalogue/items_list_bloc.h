@@ -112,15 +112,6 @@ class ItemsListBloc : public Bloc<ItemsListEvent, ItemsListState> {
   static std::vector<SItem> sortItems(SortField field, std::vector<SItem> list, ItemsListSortState direction,
                                       const std::vector<SItem>& categories);
 
-  // The rows whose `sortindex` changes when `shown` has its row `oldIndex`
-  // dropped at `newIndex`: the row moves next to its target within `full`
-  // (the whole manual order, rows not shown included, which keep their
-  // order), and `full` is numbered from 0. Also gives `shown` reordered.
-  struct Reorder {
-    std::vector<SItem> shown;
-    Rows changes;  // {"id", "sortindex"} of each row whose value changes
-  };
-  static Reorder reorder(std::vector<SItem> shown, std::vector<SItem> full, int oldIndex, int newIndex);
 
  private:
   QCoro::Task<> onLoad(const ItemsListLoadEvent& event, Emit& emitter);

@@ -1,13 +1,7 @@
-#include <QTest>
-
-#include "data/repositories/catalogue_repository_impl.h"
-#include "data/sources/local/db_local_source_impl.h"
-#include "data/sources/remote/db_remote_source_impl.h"
+#include "domain/catalogue/catalogue_list_fixture.h"
 #include "domain/catalogue/items_list_bloc.h"
+#include "domain/catalogue/manual_order.h"
 #include "domain/usecases/catalogue/get_local_pictures.h"
-#include "domain/usecases/catalogue/s_item_operations.h"
-#include "domain/usecases/sync/sync_fixture.h"
-#include "domain/usecases/sync/sync_table.h"
 
 namespace {
 
@@ -60,11 +54,10 @@ TEST(ItemsListSortTest, EachFieldSortsByItsOwnKind) {
   }
 }
 
-class ItemsListBlocTest : public SyncFixture {
+class ItemsListBlocTest : public CatalogueListFixture {
  protected:
   void SetUp() override {
-    SyncFixture::SetUp();
-    createLocalSchema();
+    CatalogueListFixture::SetUp();
     row({{"id", "10"}, {"name", "Bakery"}, {"isgroup", "1"}, {"sortindex", "1"}});
     row({{"id", "11"}, {"name", "Gone category"}, {"isgroup", "1"}, {"mark_deleted", "1"}});
     row({{"id", "1999"}, {"name", "Modifiers"}, {"isgroup", "1"}, {"product_type", "7"}});
@@ -76,9 +69,9 @@ class ItemsListBlocTest : public SyncFixture {
     row({{"id", "505"}, {"name", "Old bun"}, {"sortindex", "4"}, {"mark_deleted", "1"}});
     server.clearRequests();
     bloc = std::make_unique<ItemsListBloc>(ItemsListBloc::Services{
-        .items = std::make_shared<SItemOperations>(catalogue),
+        .items = items,
         .units = std::make_shared<GetLocalSUnitMeaseruments>(catalogue),
-        .syncTable = std::make_shared<SyncTable>(catalogue, sync),
+        .syncTable = syncTable,
     });
     subscription = bloc->onState([this](const ItemsListState&) { ++emitted; });
   }
@@ -86,15 +79,7 @@ class ItemsListBlocTest : public SyncFixture {
   void TearDown() override {
     subscription.cancel();
     bloc.reset();
-    SyncFixture::TearDown();
-  }
-
-  // An s_items row on the back office and in the local copy.
-  void row(std::initializer_list<std::pair<const char*, const char*>> columns) {
-    Json r = Json{{"isgroup", "0"}, {"mark_deleted", "0"}, {"parentid", "10"}, {"price", "1"}, {"product_type", "0"}};
-    for (const auto& [key, value] : columns) r[key] = value;
-    const Json stored = run(catalogue->createRemote(r, QStringLiteral("s_items")));
-    run(LocalDB::instance().insert(QStringLiteral("s_items"), stored));
+    CatalogueListFixture::TearDown();
   }
 
   void send(ItemsListEvent event) {
@@ -105,14 +90,6 @@ class ItemsListBlocTest : public SyncFixture {
 
   QStringList shown() const { return namesOf(bloc->items()); }
 
-  std::vector<RecordedRequest> updates() const {
-    std::vector<RecordedRequest> found;
-    for (const RecordedRequest& r : server.requestsTo("/api/v1.9/update")) found.push_back(r);
-    return found;
-  }
-
-  std::shared_ptr<CatalogueRepository> catalogue = std::make_shared<CatalogueRepositoryImpl>(
-      std::make_shared<DBLocalSourceImpl>(), std::make_shared<DBRemoteSourceImpl>());
   std::unique_ptr<ItemsListBloc> bloc;
   Subscription subscription;
   int emitted = 0;
@@ -158,20 +135,29 @@ TEST_F(ItemsListBlocTest, AReorderWritesTheChangedRowsInOneUpdateThenPulls) {
   ASSERT_EQ(shown(), (QStringList{"Bagel", "bun", "Croissant"}));
   server.clearRequests();
   bloc->add(ItemsListReorderEvent{0, 3});
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !getsOf("s_items").isEmpty(); }, 10'000));
+  waitForPull();
   EXPECT_EQ(shown(), (QStringList{"bun", "Croissant", "Bagel"}));
   ASSERT_EQ(updates().size(), 1u);
   // Baguette, in another category, keeps its place after Croissant.
   EXPECT_EQ(updates()[0].json()["data"], (Json::array({Json{{"id", "502"}, {"sortindex", "0"}},
                                                        Json{{"id", "503"}, {"sortindex", "1"}},
                                                        Json{{"id", "501"}, {"sortindex", "2"}}})));
+  // A second drag before any reload starts from the order just written.
+  server.clearRequests();
+  bloc->add(ItemsListReorderEvent{2, 0});
+  waitForPull();
+  EXPECT_EQ(shown(), (QStringList{"Bagel", "bun", "Croissant"}));
+  ASSERT_EQ(updates().size(), 1u);
+  EXPECT_EQ(updates()[0].json()["data"], (Json::array({Json{{"id", "501"}, {"sortindex", "0"}},
+                                                       Json{{"id", "502"}, {"sortindex", "1"}},
+                                                       Json{{"id", "503"}, {"sortindex", "2"}}})));
 }
 
 TEST_F(ItemsListBlocTest, ADropInPlaceWritesNothingAndStillPulls) {
   send(ItemsListLoadEvent{});
   server.clearRequests();
   bloc->add(ItemsListReorderEvent{1, 2});
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !getsOf("s_items").isEmpty(); }, 10'000));
+  waitForPull();
   EXPECT_TRUE(updates().empty());
 }
 
@@ -197,7 +183,7 @@ TEST(ItemsListReorderTest, ARowDraggedInANarrowedListMovesNextToItsTargetInTheWh
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const ItemsListBloc::Reorder r = ItemsListBloc::reorder(c.shown, full, c.from, c.to);
+    const ManualReorder r = reorderManually(c.shown, full, c.from, c.to);
     EXPECT_EQ(namesOf(r.shown), c.shownAfter);
     Rows expected;
     for (const auto& [id, position] : c.written) expected.push_back(Json{{"id", id}, {"sortindex", position}});
@@ -214,7 +200,7 @@ TEST_F(ItemsListBlocTest, UseInMenuWritesTheFlagThenPullsAndReloadsASecondLater)
   QTest::qWait(20);
   EXPECT_TRUE(getsOf("s_items").isEmpty()) << "not before a second";
   clock->advance(1000);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !getsOf("s_items").isEmpty(); }, 10'000));
+  waitForPull();
   EXPECT_TRUE(QTest::qWaitFor(
       [&] {
         for (const SItem& i : bloc->items()) {
