@@ -215,7 +215,7 @@ const char* kMenuGrid =
     "  GROUP BY s_items.id\n"
     ") joined\n"
     "JOIN s_items ON s_items.rowid = joined.item_row\n"
-    "ORDER BY s_items.isgroup DESC, s_items.sortindex, UPPER(s_items.NAME)\n"
+    "ORDER BY s_items.isgroup DESC, COALESCE(CAST(s_items.sortindex AS INTEGER), 0), UPPER(s_items.NAME)\n"
     "LIMIT 3000";
 
 const char* kSearch =
