@@ -132,6 +132,8 @@ class BackOfficeAccount {
                                              const Json& body);
   std::optional<ScriptedReply> handleSupport(const QString& endpoint, const Json& body);
   std::optional<ScriptedReply> handleStore(const QString& endpoint, const Json& body);
+  // The geographic lists (back_office_account_locations.cpp).
+  std::optional<ScriptedReply> handleLocations(const QString& endpoint, const Json& body) const;
 
   std::unique_ptr<QTemporaryDir> tempDir_;
   QString path_;
