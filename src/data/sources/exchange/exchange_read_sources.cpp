@@ -1,5 +1,9 @@
 #include "data/sources/exchange/exchange_read_sources.h"
 
+#include <qcoro/qcorotimer.h>
+
+#include <chrono>
+
 #include "core/errors/exceptions.h"
 #include "core/json/json.h"
 #include "data/db/local_db.h"
@@ -7,6 +11,9 @@
 #include "data/models/exchange/exchange_name_list.h"
 
 namespace {
+
+// Items read by one statement; the event loop runs between two.
+constexpr int kItemPage = 1000;
 
 // A tax, not a fee: a row without a type reads as a tax.
 const QString kIsTax = QStringLiteral("(nds.type IS NULL OR nds.type = '' OR nds.type = '0')");
@@ -68,48 +75,60 @@ QCoro::Task<QHash<QString, QString>> namesToIds(QString head, QStringList names)
 }  // namespace
 
 QCoro::Task<QList<InventoryExchangeModel::Item>> ReadItemDataSource::Local::fetchAllItems() const {
-  // The groups of an item once each, in the order of its links; its first
-  // live tax link.
+  // A page of items at a time, the event loop served in between; per item
+  // its groups once each, in the order of its links, and its first live tax.
   const QString sql =
       QStringLiteral(
-          "WITH links AS ("
+          "WITH page AS ("
+          " SELECT items.rowid AS item_seq, items.id, items.name, items.price, items.description, items.i_useInMenu,"
+          "  items.mainShtrih, items.cost_price"
+          " FROM s_items items"
+          " WHERE items.rowid > ?1 AND items.mark_deleted = 0 AND items.isgroup = 0 AND %3"
+          " ORDER BY items.rowid LIMIT ?2),"
+          " links AS ("
           " SELECT link.itemid AS itemid, g.name AS name,"
           "  MIN(CAST(link.sortindex AS INTEGER)) AS position, MIN(link.rowid) AS seq"
           " FROM s_modificator_s_items link JOIN s_modifier g ON g.id = link.modifier_id"
-          " WHERE link.mark_deleted = 0 AND g.mark_deleted = 0 AND g.isgroup = 1"
+          " WHERE link.itemid IN (SELECT id FROM page) AND link.mark_deleted = 0 AND g.mark_deleted = 0"
+          "  AND g.isgroup = 1"
           " GROUP BY link.itemid, g.name),"
           " item_groups AS ("
           " SELECT itemid, %1 AS names FROM (SELECT * FROM links ORDER BY itemid, position, seq) GROUP BY itemid),"
           " item_taxes AS ("
           " SELECT tax.itemid AS itemid, nds.name AS name, MIN(tax.rowid) AS seq"
           " FROM t_tax tax JOIN s_nds_type nds ON nds.id = tax.idtax"
-          " WHERE tax.mark_deleted = 0 AND nds.mark_deleted = 0 AND %2 GROUP BY tax.itemid)"
-          " SELECT items.id AS item_id, items.name AS item_name, items.price AS item_price,"
-          " items.description AS item_description, items.i_useInMenu AS visible_in_menu,"
-          " items.mainShtrih AS main_shtrih, items.cost_price AS cost_price,"
+          " WHERE tax.itemid IN (SELECT id FROM page) AND tax.mark_deleted = 0 AND nds.mark_deleted = 0 AND %2"
+          " GROUP BY tax.itemid)"
+          " SELECT page.item_seq, page.id AS item_id, page.name AS item_name, page.price AS item_price,"
+          " page.description AS item_description, page.i_useInMenu AS visible_in_menu,"
+          " page.mainShtrih AS main_shtrih, page.cost_price AS cost_price,"
           " item_groups.names AS modifier_names, item_taxes.name AS tax_name"
-          " FROM s_items items"
-          " LEFT JOIN item_groups ON item_groups.itemid = items.id"
-          " LEFT JOIN item_taxes ON item_taxes.itemid = items.id"
-          " WHERE items.mark_deleted = 0 AND items.isgroup = 0 AND %3"
-          " ORDER BY items.rowid")
+          " FROM page"
+          " LEFT JOIN item_groups ON item_groups.itemid = page.id"
+          " LEFT JOIN item_taxes ON item_taxes.itemid = page.id"
+          " ORDER BY page.item_seq")
           .arg(ExchangeNameList::sqlAggregate(QStringLiteral("name")), kIsTax, kNoMirror.arg(QStringLiteral("items")));
-  const Rows rows = co_await LocalDB::instance().rawQuery(sql);
   QList<InventoryExchangeModel::Item> items;
-  items.reserve(static_cast<qsizetype>(rows.size()));
-  for (const Json& row : rows) {
-    InventoryExchangeModel::Item item;
-    item.id = json::text(row, "item_id");
-    item.name = readName(row, "item_name");
-    item.alternativeName = readTextOrEmpty(row, "item_description");
-    item.price = readNumber(row, "item_price").value_or(0);
-    item.priceType = *item.price == -1 ? QStringLiteral("Variable") : QStringLiteral("Fixed");
-    item.taxRates = readColumn(row, "tax_name").value_or(QStringLiteral("DEFAULT"));
-    item.cost = readNumber(row, "cost_price");
-    item.sku = readTextOrEmpty(row, "main_shtrih");
-    item.modifierGroups = ExchangeNameList::split(readColumn(row, "modifier_names").value_or(QString()));
-    item.hidden = readColumn(row, "visible_in_menu") == QStringLiteral("0");
-    items.append(std::move(item));
+  qint64 after = -1;
+  while (true) {
+    const Rows rows = co_await LocalDB::instance().rawQuery(sql, Json::array({after, kItemPage}));
+    for (const Json& row : rows) {
+      InventoryExchangeModel::Item item;
+      item.id = json::text(row, "item_id");
+      item.name = readName(row, "item_name");
+      item.alternativeName = readTextOrEmpty(row, "item_description");
+      item.price = readNumber(row, "item_price").value_or(0);
+      item.priceType = *item.price == -1 ? QStringLiteral("Variable") : QStringLiteral("Fixed");
+      item.taxRates = readColumn(row, "tax_name").value_or(QStringLiteral("DEFAULT"));
+      item.cost = readNumber(row, "cost_price");
+      item.sku = readTextOrEmpty(row, "main_shtrih");
+      item.modifierGroups = ExchangeNameList::split(readColumn(row, "modifier_names").value_or(QString()));
+      item.hidden = readColumn(row, "visible_in_menu") == QStringLiteral("0");
+      items.append(std::move(item));
+    }
+    if (static_cast<qsizetype>(rows.size()) < kItemPage) break;
+    after = rows.back().value("item_seq", Json(after)).get<qint64>();
+    co_await QCoro::sleepFor(std::chrono::milliseconds(0));
   }
   co_return items;
 }

@@ -77,6 +77,22 @@ TEST_F(ExchangeReadSources, ItemsWithTheirGroupsAndTaxAsTheWorkbookShowsThem) {
   EXPECT_EQ(texts(read), texts(QList<Item>{tea, open}));
 }
 
+// Read a page at a time: every item once, in the order they were stored.
+TEST_F(ExchangeReadSources, ALargeCatalogueIsReadWhole) {
+  Rows rows;
+  for (int i = 0; i < 2'345; ++i) {
+    rows.push_back({{"id", "i" + std::to_string(i)}, {"name", "Item " + std::to_string(i)}, {"isgroup", "0"},
+                    {"parentid", "0"}, {"mark_deleted", i == 1'500 ? "1" : "0"}, {"price", "1"}});
+  }
+  run(LocalDB::instance().insertManyBatch(QStringLiteral("s_items"), rows));
+  const QList<Item> read = run(items.fetchAllItems());
+  ASSERT_EQ(read.size(), 2'344);
+  EXPECT_EQ(read.at(999).name, "Item 999");
+  EXPECT_EQ(read.at(1'000).name, "Item 1000");
+  EXPECT_EQ(read.at(1'500).name, "Item 1501");
+  EXPECT_EQ(read.last().name, "Item 2344");
+}
+
 TEST_F(ExchangeReadSources, CategoriesAreLiveCategoriesWithTheirLiveItems) {
   Seed::category("c1", "Drinks");
   Seed::category("c2", "Old", {{"mark_deleted", "1"}});
