@@ -53,7 +53,7 @@ struct ExportWatch {
   Subscription subscription;
 };
 
-using Status = InventoryExportStatus;
+using ExportStatus = InventoryExportStatus;
 
 Json jsonTexts(const QStringList& texts) {
   Json list = Json::array();
@@ -82,8 +82,8 @@ TEST_F(InventoryExport, AnEmptyCatalogueGivesFourSheetsOfTitles) {
   bloc.add(InventoryExportInitiate{});
   ASSERT_TRUE(QTest::qWaitFor([&] { return watch.finished(); }, 10'000));
   EXPECT_EQ(watch.statuses,
-            (std::vector<Status>{Status::prepearingInventory, Status::buildingFile, Status::exportFileConfigured,
-                                 Status::idle}));
+            (std::vector<ExportStatus>{ExportStatus::prepearingInventory, ExportStatus::buildingFile, ExportStatus::exportFileConfigured,
+                                 ExportStatus::idle}));
   ASSERT_EQ(watch.savedFiles.size(), 1u);
   const ExchangeFile& file = watch.savedFiles.front();
   EXPECT_EQ(file.name, "inventory.xlsx");
@@ -121,11 +121,11 @@ TEST_F(InventoryExport, AFailedReadEndsInErrorThenIdle) {
   ExportWatch watch(bloc);
   QString error;
   const Subscription errors = bloc.onState([&error](const InventoryExportState& state) {
-    if (state.status == Status::error) error = state.error;
+    if (state.status == ExportStatus::error) error = state.error;
   });
   bloc.add(InventoryExportInitiate{});
   ASSERT_TRUE(QTest::qWaitFor([&] { return watch.finished(); }, 5'000));
-  EXPECT_EQ(watch.statuses, (std::vector<Status>{Status::prepearingInventory, Status::error, Status::idle}));
+  EXPECT_EQ(watch.statuses, (std::vector<ExportStatus>{ExportStatus::prepearingInventory, ExportStatus::error, ExportStatus::idle}));
   EXPECT_TRUE(error.contains("disk I/O error")) << error.toStdString();
   EXPECT_TRUE(watch.savedFiles.empty());
 
@@ -146,8 +146,8 @@ TEST_F(InventoryExport, TwoInitiatesAtOnceGiveOneExport) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return watch.finished(); }, 5'000));
   QTest::qWait(50);
   EXPECT_EQ(repository->reads, 1);
-  EXPECT_EQ(watch.statuses, (std::vector<Status>{Status::prepearingInventory, Status::buildingFile,
-                                                 Status::exportFileConfigured, Status::idle}));
+  EXPECT_EQ(watch.statuses, (std::vector<ExportStatus>{ExportStatus::prepearingInventory, ExportStatus::buildingFile,
+                                                 ExportStatus::exportFileConfigured, ExportStatus::idle}));
   EXPECT_EQ(watch.savedFiles.size(), 1u);
 }
 
