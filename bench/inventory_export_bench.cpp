@@ -24,7 +24,9 @@
 
 #include "core/paths.h"
 #include "data/db/local_db.h"
+#include "app/registry/register_exchange_services.h"
 #include "data/models/exchange/inventory_exchange_codec.h"
+#include "data/repositories/inventory_exchange_container.h"
 #include "data/repositories/inventory_export_repository.h"
 #include "data/sources/exchange/excel_file_converting_strategy.h"
 #include "data/sources/exchange/exchange_read_sources.h"
@@ -108,17 +110,8 @@ ExportCatalogue& exportCatalogue() {
   return catalogue;
 }
 
-std::shared_ptr<InventoryExportRepositoryImpl> benchExportRepository() {
-  InventoryExportRepositoryImpl::Parts parts;
-  parts.items = std::make_shared<ReadItemDataSource::Local>();
-  parts.modifiers = std::make_shared<ReadModifierDataSource::Local>();
-  parts.taxes = std::make_shared<ReadTaxDataSource::Local>();
-  parts.itemCodec = std::make_shared<InventoryExchangeCodec::Item>(1000);
-  parts.modifierCodec = std::make_shared<InventoryExchangeCodec::Modifier>(1000);
-  parts.taxRateCodec = std::make_shared<InventoryExchangeCodec::TaxRates>(1000);
-  parts.categoryCodec = std::make_shared<InventoryExchangeCodec::Category>(1000);
-  parts.converter = std::make_shared<ExcelFileConvertingStrategy::Remote>(RemoteDB::shared());
-  return std::make_shared<InventoryExportRepositoryImpl>(std::move(parts));
+std::shared_ptr<InventoryExportRepository> benchExportRepository() {
+  return makeInventoryExchangeContainer()->exportRepository;
 }
 
 struct ExportRun {

@@ -13,7 +13,9 @@ namespace {
 
 constexpr int kExchangeBatch = 1000;
 
-std::shared_ptr<InventoryExchangeContainer> makeExchangeContainer() {
+}  // namespace
+
+std::shared_ptr<InventoryExchangeContainer> makeInventoryExchangeContainer() {
   InventoryExportRepositoryImpl::Parts parts;
   parts.items = std::make_shared<ReadItemDataSource::Local>();
   parts.modifiers = std::make_shared<ReadModifierDataSource::Local>();
@@ -30,12 +32,10 @@ std::shared_ptr<InventoryExchangeContainer> makeExchangeContainer() {
   return container;
 }
 
-}  // namespace
-
 void registerExchangeServices(ServiceRegistry& registry) {
   auto held = std::make_shared<std::shared_ptr<InventoryExchangeContainer>>();
   registry.registerFactory<InventoryExchangeContainer>([held] {
-    if (!*held) *held = makeExchangeContainer();
+    if (!*held) *held = makeInventoryExchangeContainer();
     return *held;
   });
   registry.registerFactory<InventoryExportRepository>(

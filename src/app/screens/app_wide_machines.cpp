@@ -77,7 +77,7 @@ void registerAppWideMachines(ServiceRegistry& registry, ScreenPorts& ports) {
   if (!registry.isRegistered<StopListBloc>()) registerStopList(registry, ports);
   if (!registry.isRegistered<InventoryCommonFunctions>()) registerCatalogueWrites(registry);
   // One export for every screen of the run, over the exchange's repository.
-  if (!registry.isRegistered<InventoryExportBloc>() && registry.isRegistered<InventoryExchangeContainer>()) {
+  if (!registry.isRegistered<InventoryExportBloc>()) {
     registry.registerFactory<InventoryExportBloc>([&registry] {
       return std::make_shared<InventoryExportBloc>(registry.get<InventoryExchangeContainer>()->exportRepository);
     });

@@ -7,7 +7,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "app/registry/register_exchange_services.h"
 #include "data/models/exchange/inventory_exchange_codec.h"
+#include "data/repositories/inventory_exchange_container.h"
 #include "data/models/exchange/inventory_workbook.h"
 #include "data/repositories/inventory_export_repository.h"
 #include "data/sources/exchange/excel_file_converting_strategy.h"
@@ -25,17 +27,8 @@ namespace {
 using namespace InventoryExchangeModel;
 namespace Seed = ExchangeSeed;
 
-std::shared_ptr<InventoryExportRepositoryImpl> exportRepository() {
-  InventoryExportRepositoryImpl::Parts parts;
-  parts.items = std::make_shared<ReadItemDataSource::Local>();
-  parts.modifiers = std::make_shared<ReadModifierDataSource::Local>();
-  parts.taxes = std::make_shared<ReadTaxDataSource::Local>();
-  parts.itemCodec = std::make_shared<InventoryExchangeCodec::Item>(1000);
-  parts.modifierCodec = std::make_shared<InventoryExchangeCodec::Modifier>(1000);
-  parts.taxRateCodec = std::make_shared<InventoryExchangeCodec::TaxRates>(1000);
-  parts.categoryCodec = std::make_shared<InventoryExchangeCodec::Category>(1000);
-  parts.converter = std::make_shared<ExcelFileConvertingStrategy::Remote>(RemoteDB::shared());
-  return std::make_shared<InventoryExportRepositoryImpl>(std::move(parts));
+std::shared_ptr<InventoryExportRepository> exportRepository() {
+  return makeInventoryExchangeContainer()->exportRepository;
 }
 
 // The statuses a machine passes through, and the files its listener (the

@@ -47,17 +47,6 @@ ExcelCell ExcelCell::fromJson(const Json& value) {
   return ExcelCell(json::dump(value));
 }
 
-Json ExcelCell::toJson() const {
-  struct Visitor {
-    Json operator()(std::monostate) const { return nullptr; }
-    Json operator()(const QString& t) const { return json::utf8(t); }
-    Json operator()(qint64 n) const { return n; }
-    Json operator()(double d) const { return d; }
-    Json operator()(bool b) const { return b; }
-  };
-  return std::visit(Visitor{}, value_);
-}
-
 void ExcelSheets::insert(const QString& name, ExcelSheet rows) {
   for (auto& entry : sheets_) {
     if (entry.first == name) {
@@ -73,13 +62,6 @@ ExcelSheet ExcelSheets::sheet(const QString& name) const {
     if (entry.first == name) return entry.second;
   }
   return {};
-}
-
-bool ExcelSheets::contains(const QString& name) const {
-  for (const auto& entry : sheets_) {
-    if (entry.first == name) return true;
-  }
-  return false;
 }
 
 QStringList ExcelSheets::names() const {

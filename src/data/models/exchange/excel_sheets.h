@@ -36,7 +36,6 @@ class ExcelCell {
   // null, a string, a number or a boolean; anything else counts as a text of
   // its JSON form.
   static ExcelCell fromJson(const Json& value);
-  Json toJson() const;
 
   bool operator==(const ExcelCell&) const = default;
 
@@ -54,7 +53,6 @@ class ExcelSheets {
   void insert(const QString& name, ExcelSheet rows);
   // A sheet the workbook lacks reads as a sheet without rows.
   ExcelSheet sheet(const QString& name) const;
-  bool contains(const QString& name) const;
   QStringList names() const;
   const QList<std::pair<QString, ExcelSheet>>& entries() const { return sheets_; }
 
