@@ -82,6 +82,8 @@ class MasterWizardBloc : public Bloc<std::variant<MasterWizardEvent>, MasterWiza
 
   void add(MasterWizardEvent event) { Bloc::add(std::move(event)); }
   QString name() const override { return QStringLiteral("MasterWizardBloc"); }
+  // "15.0 %": the percentage's shortest text, always with a fraction.
+  static QString tipPresetName(double percent);
 
  private:
   QCoro::Task<> handle(const MasterWizardEvent& event, Emit& out);

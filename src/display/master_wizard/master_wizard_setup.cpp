@@ -106,7 +106,8 @@ QCoro::Task<> WizardSetup::registerAndSignIn() {
     model.login = now.login;
     model.password = now.password;
     model.timezone = now.timeZone;
-    model.lang = AppLocalizations::instance().language();
+    const QString language = AppLocalizations::instance().language();
+    model.lang = language.isEmpty() ? QStringLiteral("en") : language;
     if (now.partnerId) model.partnerId = QString::number(*now.partnerId);
     model.accountInfo = setupText(now.merchantId);
     co_await s_.registration->handle(std::move(model));
@@ -237,9 +238,9 @@ QCoro::Task<> WizardSetup::tipsTaxAndItem() {
       p_->tipStepsDone = 1;
     }
     const std::pair<QString, double> presets[] = {
-        {json::doubleText(*now.firstTipHint) + QStringLiteral(" %"), *now.firstTipHint},
-        {json::doubleText(*now.secondTipHint) + QStringLiteral(" %"), *now.secondTipHint},
-        {json::doubleText(*now.thirdTipHint) + QStringLiteral(" %"), *now.thirdTipHint},
+        {MasterWizardBloc::tipPresetName(*now.firstTipHint), *now.firstTipHint},
+        {MasterWizardBloc::tipPresetName(*now.secondTipHint), *now.secondTipHint},
+        {MasterWizardBloc::tipPresetName(*now.thirdTipHint), *now.thirdTipHint},
         {QStringLiteral("No tips"), 0},
         {QStringLiteral("Custom tips"), -1},
     };
@@ -330,6 +331,10 @@ QCoro::Task<> WizardSetup::run() {
 }
 
 }  // namespace
+
+QString MasterWizardBloc::tipPresetName(double percent) {
+  return json::doubleText(percent) + QStringLiteral(" %");
+}
 
 QCoro::Task<> MasterWizardBloc::submit(MasterWizardSubmit event, Emit& out) {
   // Copied before the first suspension: the run may outlive the bloc.

@@ -194,6 +194,13 @@ TEST(MasterWizardStateTest, CopiesTellAClearedFieldFromAKeptOne) {
   EXPECT_NE(rooms, state.copyWith({.roomWithTables = std::vector<RoomWithTables>{{"Bar", 1}, {"Hall", 3}}}));
 }
 
+TEST(MasterWizardStateTest, TipPresetsAreNamedByTheirShortestPercentage) {
+  const std::pair<double, const char*> cases[] = {
+      {15, "15.0 %"}, {12.5, "12.5 %"}, {0.1, "0.1 %"}, {100, "100.0 %"}, {7.25, "7.25 %"}};
+  for (const auto& [percent, name] : cases)
+    EXPECT_EQ(MasterWizardBloc::tipPresetName(percent), QLatin1String(name));
+}
+
 TEST(MasterWizardStateTest, TextFormsNeverShowThePasswordOrThePin) {
   MasterWizardState state;
   state.login = QStringLiteral("ana.bistro");
@@ -421,7 +428,7 @@ TEST_F(MasterWizardTest, APartnersSetUpNeverKeepsTheMerchantsSignIn) {
   server.reply(QStringLiteral("/api/v1.9/getWorkplaceToken"), Json{{"token", ""}, {"error", "x"}});
   submit();
   ASSERT_EQ(kind(), Kind::error);
-  EXPECT_TRUE(state().error->contains(QLatin1String("error"))) << state().error->toStdString();
+  EXPECT_EQ(state().error, "error: x");
   EXPECT_TRUE(log->entries.isEmpty());
   for (const QString& key : keys) EXPECT_FALSE(hasPref(key)) << key.toStdString();
   EXPECT_EQ(server.requestsTo(QStringLiteral("/api/v1.9/registration")).last().json()["partnerid"], "42");
