@@ -18,6 +18,8 @@ packages=(
   qml6-module-qtquick-dialogs qml6-module-qtquick-shapes
   qml6-module-qtqml-models qml6-module-qtqml-workerscript qml6-module-qttest
   qml6-module-qtquick-virtualkeyboard qml6-module-qtqml
+  # image plugins: catalogue pictures are decoded and sent as WebP
+  qt6-image-formats-plugins
   # libraries
   libsqlite3-dev sqlite3 libssl-dev nlohmann-json3-dev libicu-dev
   libqrencode-dev libzint-dev libxlsxwriter-dev
@@ -34,6 +36,9 @@ packages=(
   iputils-ping
   # tests and benchmarks (libclang-rt-16-dev: the sanitizers' runtime)
   libclang-rt-16-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth fonts-dejavu-core
+  # the workbook tests: the simulated back office reads .xlsx with minizip's
+  # unzip API, and openpyxl writes the foreign workbooks they read
+  libminizip-dev python3-openpyxl
 )
 
 missing=()

@@ -77,6 +77,10 @@ class BackOfficeAccount {
   using Form = std::map<QString, FormPart>;
   // Each "/addImage" upload as its parsed multipart fields, by name.
   const std::vector<Form>& imageUploads() const { return images_; }
+  // Each "/excelToJSON" upload; the workbook is answered as its rows, with
+  // empty cells as null, or as "" after setWorkbookEmptyCellsAsText(true).
+  const std::vector<Form>& workbookUploads() const { return workbooks_; }
+  void setWorkbookEmptyCellsAsText(bool asText) { workbookEmptyAsText_ = asText; }
   // The cloud-printer jobs ("/addQueueToPrint"), pushes ("/push"), stored
   // dumps ("/addDump") and local-server dumps ("/addLocalDump").
   const Json& starJobs() const { return starJobs_; }
@@ -153,6 +157,8 @@ class BackOfficeAccount {
   QString lastToken_;
   std::unique_ptr<BackOfficeOrders> orders_;
   std::vector<Form> images_;
+  std::vector<Form> workbooks_;
+  bool workbookEmptyAsText_ = false;
   Json starJobs_ = Json::array();
   Json pushes_ = Json::array();
   Json dumps_ = Json::array();

@@ -2,6 +2,7 @@
 
 #include "support/back_office_account.h"
 #include "support/simulated_back_office.h"
+#include "support/xlsx_test_reader.h"
 
 // The back office's image, cloud-printer, push, delivery-status, dump,
 // registration and assistant endpoints.
@@ -87,6 +88,24 @@ std::optional<ScriptedReply> BackOfficeAccount::handleUploads(const QString& end
     Json reply = message("success");
     reply["url"] = "https://images.velmar.test/" + id->second.bytes.toStdString() + ".jpg";
     return ScriptedReply::ofJson(reply);
+  }
+  if (endpoint == QLatin1String("excelToJSON")) {
+    const Form form = parseMultipart(request.header(QStringLiteral("content-type")).toLatin1(), request.body);
+    const auto file = form.find(QStringLiteral("file_upload"));
+    Json reply = Json::object();
+    if (file == form.end() || file->second.fileName.isEmpty() || !form.count(QStringLiteral("id"))) {
+      reply["error"] = "108";
+      reply["message"] = "No file uploaded";
+      return ScriptedReply::ofJson(reply);
+    }
+    workbooks_.push_back(form);
+    try {
+      return ScriptedReply::ofJson(readXlsxSheets(file->second.bytes, workbookEmptyAsText_));
+    } catch (const std::exception& e) {
+      reply["error"] = "109";
+      reply["message"] = e.what();
+      return ScriptedReply::ofJson(reply);
+    }
   }
   if (endpoint == QLatin1String("addQueueToPrint")) {
     starJobs_.push_back(body);

@@ -5,14 +5,23 @@
 #include "app/state/bloc_utils.h"
 #include "core/utils/old_utils.h"
 #include "data/db/shared_db.h"
+#include "data/repositories/catalogue_repository.h"
+#include "data/repositories/inventory_exchange_container.h"
 #include "display/order/order_screens.h"
+#include "domain/exchange/inventory_export_bloc.h"
 #include "domain/order/order_bloc.h"
 #include "domain/order/stop_list_bloc.h"
 #include "domain/payment/card_payment_services.h"
 #include "domain/payment/terminal_bloc.h"
 #include "domain/usecases/catalogue/catalogue_writes.h"
+#include "domain/usecases/catalogue/inventory_common_functions.h"
 #include "domain/usecases/orders/order_use_cases.h"
+#include "domain/usecases/settings/dump_usecases.h"
+#include "domain/usecases/settings/get_local_settings.h"
+#include "domain/usecases/staff/staff.h"
 #include "domain/usecases/sync/sync_table.h"
+#include "domain/usecases/venue/workplaces.h"
+#include "ui_kit/images/webp_picture_encoder.h"
 
 namespace {
 
@@ -39,6 +48,25 @@ void registerStopList(ServiceRegistry& registry, ScreenPorts& ports) {
       []() -> std::shared_ptr<OrderStopList> { return BlocUtils::field<StopListBloc>(); });
 }
 
+// The catalogue editors' shared writes; picked pictures are decoded with the
+// GUI's image plugins.
+void registerCatalogueWrites(ServiceRegistry& registry) {
+  if (!registry.isRegistered<PictureEncoder>()) {
+    registry.registerFactory<PictureEncoder>([] { return std::make_shared<WebpPictureEncoder>(); });
+  }
+  registry.registerFactory<InventoryCommonFunctions>([&registry] {
+    return std::make_shared<InventoryCommonFunctions>(InventoryCommonFunctions::Services{
+        .catalogue = registry.get<CatalogueRepository>(),
+        .employees = registry.get<GetLocalEmployees>(),
+        .workplaces = registry.get<TWorkplacesOperations>(),
+        .addImage = registry.get<AddRemoteImage>(),
+        .encoder = registry.get<PictureEncoder>(),
+        .settings = registry.get<GetLocalSettings>(),
+        .changes = &ChangeStreams::instance(),
+    });
+  });
+}
+
 }  // namespace
 
 void registerAppWideMachines(ServiceRegistry& registry, ScreenPorts& ports) {
@@ -47,6 +75,13 @@ void registerAppWideMachines(ServiceRegistry& registry, ScreenPorts& ports) {
         [] { return std::make_shared<TerminalBloc>(terminalBlocServices()); });
   }
   if (!registry.isRegistered<StopListBloc>()) registerStopList(registry, ports);
+  if (!registry.isRegistered<InventoryCommonFunctions>()) registerCatalogueWrites(registry);
+  // One export for every screen of the run, over the exchange's repository.
+  if (!registry.isRegistered<InventoryExportBloc>() && registry.isRegistered<InventoryExchangeContainer>()) {
+    registry.registerFactory<InventoryExportBloc>([&registry] {
+      return std::make_shared<InventoryExportBloc>(registry.get<InventoryExchangeContainer>()->exportRepository);
+    });
+  }
   if (!registry.isRegistered<CardPaymentServices>()) {
     registry.registerFactory<CardPaymentServices>([] {
       const TerminalBloc::Services flow = terminalBlocServices();

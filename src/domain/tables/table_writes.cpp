@@ -84,6 +84,40 @@ QCoro::Task<RowWriteOutcome> TableRows::update(Json row) const {
   co_return RowWriteOutcome::storedAs(std::move(stored));
 }
 
+QCoro::Task<RowWriteOutcome> TableRows::updateMany(std::vector<Json> rows) const {
+  if (rows.empty()) co_return RowWriteOutcome::storedAs(Json::array());
+  for (const Json& row : rows) {
+    if (!row.is_object() || isNew(row))
+      co_return RowWriteOutcome::refused(QStringLiteral("the row has no id"), QStringLiteral("id"));
+  }
+  const bool keepsReadTime = repository_->writesToLocalServer();
+  for (Json& row : rows) {
+    if (!keepsReadTime || !row.contains("dtedit")) row["dtedit"] = "now()";
+  }
+  Rows stored;
+  std::exception_ptr failed;
+  try {
+    stored = co_await repository_->updateMultipleRemoteRows(rows, table_);
+  } catch (...) {
+    failed = std::current_exception();
+  }
+  if (failed) co_return refusal(failed, rows.front());
+  Rows kept;
+  for (const Json& row : stored) {
+    if (row.is_object() && !rowIdOf(row).isEmpty()) kept.push_back(row);
+  }
+  try {
+    if (!kept.empty()) co_await repository_->updateLocalTable(table_, std::move(kept));
+  } catch (...) {
+    failed = std::current_exception();
+  }
+  if (failed) qCWarning(lcTableRows).noquote() << table_ << "local copy not written:" << failureText(failed);
+  announce();
+  Json list = Json::array();
+  for (Json& row : stored) list.push_back(std::move(row));
+  co_return RowWriteOutcome::storedAs(std::move(list));
+}
+
 QCoro::Task<RowWriteOutcome> TableRows::remove(QString id) const {
   id = id.trimmed();
   if (id.isEmpty())

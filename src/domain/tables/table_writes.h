@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include <qcoro/qcorotask.h>
 
@@ -36,6 +37,10 @@ class TableRows {
   QCoro::Task<RowWriteOutcome> save(Json row) const;
   QCoro::Task<RowWriteOutcome> create(Json row) const;
   QCoro::Task<RowWriteOutcome> update(Json row) const;
+  // Changes every row of the list (each with its id) in one request; the
+  // outcome's stored value is the list of stored rows. An empty list sends
+  // nothing and succeeds.
+  QCoro::Task<RowWriteOutcome> updateMany(std::vector<Json> rows) const;
   // Marks the row deleted; `stored` holds its id.
   QCoro::Task<RowWriteOutcome> remove(QString id) const;
   // The local copy's row, or none.

@@ -78,8 +78,10 @@ std::vector<MultipartField> imageForm(const QByteArray& image) {
   const QByteArray id = OldUtils::getUniqueID().toUtf8();
   std::vector<MultipartField> form;
   form.push_back(MultipartField{"id", id, QString(), QByteArray()});
-  form.push_back(
-      MultipartField{"file_upload", image, QString::fromUtf8(id), QByteArrayLiteral("application/octet-stream")});
+  // A WebP file says so; other callers' bytes go as they are, of no declared kind.
+  const bool webp = image.size() >= 12 && image.startsWith("RIFF") && image.mid(8, 4) == "WEBP";
+  form.push_back(MultipartField{"file_upload", image, QString::fromUtf8(id),
+                                webp ? QByteArrayLiteral("image/webp") : QByteArrayLiteral("application/octet-stream")});
   return form;
 }
 

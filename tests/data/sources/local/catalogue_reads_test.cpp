@@ -133,7 +133,20 @@ TEST_F(CatalogueReadsTest, MenuGridShowsTheFirstLivePictureAndThisSalesPointsSto
   EXPECT_EQ(byName(run(items.getItemsWithPictureJoin("11")), "Tomato SOUP").picture.value_or(QString()), "tomato.png");
 }
 
+// The catalogue lists write sortindex as text; the menu shows the order they write.
+TEST_F(CatalogueReadsTest, MenuGridOrdersItemsBySortIndexAsANumber) {
+  insert("s_items", {{"id", "12"}, {"name", "Bakery"}, {"isgroup", 1}, {"parentid", "0"}, {"price", 0}});
+  insert("s_items", {{"id", "30"}, {"name", "Ten"}, {"isgroup", 0}, {"parentid", "12"}, {"price", 1}, {"sortindex", "10"}});
+  insert("s_items", {{"id", "31"}, {"name", "Nine"}, {"isgroup", 0}, {"parentid", "12"}, {"price", 1}, {"sortindex", "9"}});
+  insert("s_items", {{"id", "32"}, {"name", "Two"}, {"isgroup", 0}, {"parentid", "12"}, {"price", 1}, {"sortindex", "2"}});
+  insert("s_items", {{"id", "33"}, {"name", "Unnumbered"}, {"isgroup", 0}, {"parentid", "12"}, {"price", 1}, {"sortindex", ""}});
+  EXPECT_EQ(names(run(items.getItemsWithPictureJoin("12"))), (QStringList{"Unnumbered", "Two", "Nine", "Ten"}));
+}
+
 TEST_F(CatalogueReadsTest, MenuGridJudgesTimePricesByTheTerminalClock) {
+  // The window's last second still holds the time price, the next one not.
+  clock->setNow(QDateTime(QDate(2026, 1, 15), QTime(13, 0, 0)));
+  EXPECT_DOUBLE_EQ(byName(run(items.getItemsWithPictureJoin("10")), "Soup").temp_price.value_or(0), 4.5);
   clock->setNow(QDateTime(QDate(2026, 1, 15), QTime(13, 0, 1)));
   EXPECT_FALSE(byName(run(items.getItemsWithPictureJoin("10")), "Soup").temp_price.has_value());
   clock->setNow(QDateTime(QDate(2026, 1, 16), QTime(12, 0, 0)));  // Friday

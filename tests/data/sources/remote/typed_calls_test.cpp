@@ -89,6 +89,8 @@ TEST_F(TypedCallsTest, ImageUploadIsAMultipartForm) {
   EXPECT_EQ(form.at(QStringLiteral("file_upload")).bytes, jpeg);
   EXPECT_FALSE(form.at(QStringLiteral("file_upload")).fileName.isEmpty());
   EXPECT_TRUE(form.at(QStringLiteral("id")).fileName.isEmpty());
+  // Only WebP bytes are declared as a picture kind.
+  EXPECT_EQ(form.at(QStringLiteral("file_upload")).contentType, "application/octet-stream");
   EXPECT_EQ(result.value, QStringLiteral("https://images.velmar.test/") +
                               QString::fromUtf8(form.at(QStringLiteral("id")).bytes) + QStringLiteral(".jpg"));
   const RecordedRequest sent = server.requestsTo("/api/v1.9/addImage").last();
