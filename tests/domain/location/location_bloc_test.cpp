@@ -81,7 +81,7 @@ class LocationMachineTest : public BackOfficeFixture {
   Subscription subscription;
 };
 
-std::vector<QString> namesOf(const auto& units) {
+std::vector<QString> locationNamesOf(const auto& units) {
   std::vector<QString> names;
   for (const auto& unit : units) names.push_back(unit.name);
   return names;
@@ -100,9 +100,9 @@ TEST_F(LocationMachineTest, TheFirstLoadAsksEverythingAtOnce) {
   ASSERT_NE(idle, nullptr) << state().toString().toStdString();
   EXPECT_EQ(idle->countries->size(), 3u);
   EXPECT_EQ(idle->regions->parent, kUnitedStates);
-  EXPECT_EQ(namesOf(*idle->regions->innerUnits), (std::vector<QString>{"New York", "California", "Hawaii"}));
+  EXPECT_EQ(locationNamesOf(*idle->regions->innerUnits), (std::vector<QString>{"New York", "California", "Hawaii"}));
   EXPECT_EQ(idle->cities->parent, kNewYork);
-  EXPECT_EQ(namesOf(*idle->cities->innerUnits), (std::vector<QString>{"New York City", "Buffalo"}));
+  EXPECT_EQ(locationNamesOf(*idle->cities->innerUnits), (std::vector<QString>{"New York City", "Buffalo"}));
 }
 
 TEST_F(LocationMachineTest, AFormsIdsOutsideTheListsStillLoad) {
@@ -120,7 +120,7 @@ TEST_F(LocationMachineTest, AFormsIdsOutsideTheListsStillLoad) {
   send(LocationEvent::reload());
   ASSERT_TRUE(state().is<LocationIdle>()) << state().toString().toStdString();
   EXPECT_EQ(state().regions()->parent, kUnitedStates);
-  EXPECT_EQ(namesOf(*state().regions()->innerUnits),
+  EXPECT_EQ(locationNamesOf(*state().regions()->innerUnits),
             (std::vector<QString>{"New York", "California", "Hawaii"}));
   EXPECT_EQ(sent(), (QStringList{"countryList", "regionList 999", "regionList 5681"}));
   // Picking that parent changes nothing; another country is asked.
@@ -197,7 +197,7 @@ TEST_F(LocationMachineTest, AnUnknownZipCodeLeavesTheListsAndAFailedListIsTheFou
   send(LocationEvent::selectZipCode(QStringLiteral("050000")));
   ASSERT_TRUE(state().is<LocationFounded>()) << state().toString().toStdString();
   EXPECT_EQ(state().regions()->innerUnits, std::vector<RegionUnit>{kAlmatyRegion});
-  EXPECT_EQ(namesOf(*state().cities()->innerUnits), std::vector<QString>{"Almaty"});
+  EXPECT_EQ(locationNamesOf(*state().cities()->innerUnits), std::vector<QString>{"Almaty"});
 
   // A failed lookup keeps the lists before it.
   const LocationState shown = state();
