@@ -181,8 +181,25 @@ std::optional<ScriptedReply> BackOfficeAccount::handleUploads(const QString& end
     return ScriptedReply::ofJson(reply);
   }
   if (endpoint == QLatin1String("registration")) {
-    const bool known = hashKeys_.contains(textOf(body.value("hashkey", Json())));
+    // A key registers one account: its login signs in from then on (to the
+    // data of this account, which the new one shares here).
+    const bool known = hashKeys_.removeOne(textOf(body.value("hashkey", Json())));
+    if (known) {
+      Json login = Json::object();
+      login["login"] = body.value("login", Json());
+      login["password"] = body.value("password", Json());
+      login["accid"] = "1";
+      account_["logins"].push_back(login);
+    }
     return ScriptedReply::ofJson(message(known ? "success" : "Invalid hash key"));
+  }
+  if (endpoint == QLatin1String("account/check-username")) {
+    const Json username = body.value("username", Json());
+    bool taken = false;
+    for (const Json& login : account_["logins"]) taken = taken || login.value("login", Json()) == username;
+    Json reply = Json::object();
+    reply["available"] = !taken;
+    return ScriptedReply::ofJson(reply);
   }
   if (!assistant_) return std::nullopt;
   if (endpoint == QLatin1String("AIChat")) {
