@@ -30,6 +30,8 @@ class TimerAlarm : public Clock::Alarm {
 
 Clock& Clock::instance() { return *slot(); }
 
+std::shared_ptr<Clock> Clock::shared() { return slot(); }
+
 std::unique_ptr<Clock::Alarm> Clock::alarm(qint64 ms, std::function<void()> ring) {
   return std::make_unique<TimerAlarm>(ms, std::move(ring));
 }

@@ -30,6 +30,10 @@ class Clock {
   [[nodiscard]] virtual std::unique_ptr<Alarm> alarm(qint64 ms, std::function<void()> ring);
 
   static Clock& instance();
+  // The process clock as a shared owner: work that may outlive a later
+  // install (a probe still waiting when a test puts its own clock in) keeps
+  // the clock it started with alive instead of pointing at a freed one.
+  static std::shared_ptr<Clock> shared();
   // Replaces the process clock (nullptr restores the system clock).
   static void install(std::shared_ptr<Clock> clock);
 

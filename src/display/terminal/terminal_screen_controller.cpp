@@ -54,7 +54,7 @@ QStringList printCopyChoices(ReceiptPrintOption merchant, ReceiptPrintOption cus
 TerminalScreenController::TerminalScreenController(std::shared_ptr<TerminalBloc> bloc, TerminalRouteArgs request,
                                                    Services services, QObject* parent)
     : BlocController(*bloc, parent), bloc_(std::move(bloc)), request_(std::move(request)), services_(std::move(services)) {
-  if (!services_.clock) services_.clock = std::shared_ptr<Clock>(&Clock::instance(), [](Clock*) {});
+  if (!services_.clock) services_.clock = Clock::shared();
   if (!services_.runner) services_.runner = std::make_shared<TerminalPaymentRunner>(bloc_);
   // Until the run begins the flow's state is an earlier operation's.
   view_ = viewOf(TerminalState{});

@@ -73,7 +73,7 @@ struct Printer::Dispatch {
 Printer::Printer(std::shared_ptr<DevicesRepository> repository, PrintBusyFlag& busy,
                  BottomStatusBarStream& statusBar, Options options)
     : repository_(std::move(repository)), busy_(busy), statusBar_(statusBar), options_(std::move(options)) {
-  if (!options_.lan.clock) options_.lan.clock = std::shared_ptr<Clock>(&Clock::instance(), [](Clock*) {});
+  if (!options_.lan.clock) options_.lan.clock = Clock::shared();
   if (!options_.thermal) options_.thermal = std::make_shared<DeviceNodeThermalPrinter>();
   if (!options_.messenger) options_.messenger = std::make_shared<AbsentBinaryMessenger>();
   if (!options_.windows.printedDateTime) options_.windows.printedDateTime = options_.lan.printedDateTime;

@@ -70,7 +70,7 @@ class ConnectAwaiter {
 
 PrinterLan::PrinterLan(BottomStatusBarStream& statusBar, Options options)
     : statusBar_(statusBar), options_(std::move(options)) {
-  if (!options_.clock) options_.clock = std::shared_ptr<Clock>(&Clock::instance(), [](Clock*) {});
+  if (!options_.clock) options_.clock = Clock::shared();
 }
 
 QCoro::Task<bool> PrinterLan::connectOnce(QTcpSocket& socket, const QString& ip, int port) {

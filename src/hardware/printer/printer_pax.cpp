@@ -19,7 +19,7 @@ PrinterPax::PrinterPax(std::shared_ptr<BinaryMessenger> messenger, std::shared_p
     : messenger_(std::move(messenger)),
       clock_(std::move(clock)),
       printedDateTime_(std::move(printedDateTime)) {
-  if (!clock_) clock_ = std::shared_ptr<Clock>(&Clock::instance(), [](Clock*) {});
+  if (!clock_) clock_ = Clock::shared();
 }
 
 QCoro::Task<> PrinterPax::call(QString method, ChannelValue arguments) {

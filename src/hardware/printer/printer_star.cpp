@@ -16,7 +16,7 @@ const QString& kPrinterStarPrintTimePlaceholder = LineMarkers::kPrintTime;
 
 PrinterStar::PrinterStar(std::shared_ptr<StarPrnt> prnt, BottomStatusBarStream& statusBar, Options options)
     : prnt_(std::move(prnt)), statusBar_(statusBar), options_(std::move(options)) {
-  if (!options_.clock) options_.clock = std::shared_ptr<Clock>(&Clock::instance(), [](Clock*) {});
+  if (!options_.clock) options_.clock = Clock::shared();
 }
 
 bool PrinterStar::isValidIpAddress(const QString& text) {

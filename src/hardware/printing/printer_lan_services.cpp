@@ -73,7 +73,7 @@ QStringList PrinterLanServices::networkHosts(const QString& address) {
 QCoro::Task<QStringList> PrinterLanServices::probe(QStringList hosts, quint16 port, Options options) {
   if (hosts.isEmpty()) co_return QStringList{};
   std::shared_ptr<Clock> clock =
-      options.clock ? options.clock : std::shared_ptr<Clock>(&Clock::instance(), [](Clock*) {});
+      options.clock ? options.clock : Clock::shared();
   auto round = std::make_shared<ProbeRound>();
   round->pending = int(hosts.size());
   std::vector<QPointer<QTcpSocket>> sockets;

@@ -38,7 +38,7 @@ QCoro::Task<> PrintingQueue::renderPicture(PrintJobArgs& args, Templates& templa
 
 PrintingQueue::PrintingQueue(Services services, PrintBusyFlag& busy, BottomStatusBarStream& statusBar)
     : services_(std::move(services)), busy_(busy), statusBar_(statusBar) {
-  if (!services_.clock) services_.clock = std::shared_ptr<Clock>(&Clock::instance(), [](Clock*) {});
+  if (!services_.clock) services_.clock = Clock::shared();
   if (!services_.printer.lan.clock) services_.printer.lan.clock = services_.clock;
 }
 

@@ -38,7 +38,7 @@ constexpr int kKindCount = int(std::size(kKinds));
 HardwareDeviceSearch::HardwareDeviceSearch(std::shared_ptr<HardwareSettingsBloc> bloc, Services services,
                                            Purpose purpose, QObject* parent)
     : KitOverlayDialog(parent), bloc_(std::move(bloc)), services_(std::move(services)), purpose_(purpose) {
-  if (!services_.clock) services_.clock = std::shared_ptr<Clock>(&Clock::instance(), [](Clock*) {});
+  if (!services_.clock) services_.clock = Clock::shared();
   following_ = bloc_->onState([this](const HardwareSettingsState& state) { follow(state); });
   follow(bloc_->state());
   // Closing the sheet, by any means, ends the search.
