@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "bare_statements.h"
+
 namespace SqliteStatementCount {
 
 inline std::atomic<long> started{0};
@@ -54,15 +56,7 @@ inline double bareUs(const std::string& file, const std::vector<std::string>& st
   sqlite3* db = nullptr;
   sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
   const auto start = std::chrono::steady_clock::now();
-  long long bytes = 0;
-  for (const std::string& sql : statements) {
-    sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK) continue;
-    while (sqlite3_step(stmt) == SQLITE_ROW) {
-      for (int c = 0; c < sqlite3_column_count(stmt); ++c) bytes += sqlite3_column_bytes(stmt, c);
-    }
-    sqlite3_finalize(stmt);
-  }
+  const long long bytes = BareStatements::step(db, statements);
   const auto end = std::chrono::steady_clock::now();
   sqlite3_close_v2(db);
   if (bytes == 0) return 0;
