@@ -26,6 +26,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "bare_statements.h"
 #include "support/simulated_back_office.h"
 
 namespace BareReplay {
@@ -161,14 +162,7 @@ class Replay {
     if (!statements_.empty()) {
       sqlite3* db = nullptr;
       sqlite3_open_v2(file_.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
-      for (const std::string& sql : statements_) {
-        sqlite3_stmt* stmt = nullptr;
-        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK) continue;
-        while (sqlite3_step(stmt) == SQLITE_ROW) {
-          for (int c = 0; c < sqlite3_column_count(stmt); ++c) readBytes_ += sqlite3_column_bytes(stmt, c);
-        }
-        sqlite3_finalize(stmt);
-      }
+      readBytes_ += static_cast<size_t>(BareStatements::step(db, statements_));
       sqlite3_close_v2(db);
     }
     return timer.nsecsElapsed() / 1e3;

@@ -9,8 +9,8 @@
 // Run it from the build tree, pinned to two cores of its own:
 //   taskset -c 2-3 bench/kitchen_display_bench
 // VELMAR_BENCH_RUNS sets the number of timed rounds (10 by default).
-// Goals: notice to state (median) under 300 ms beyond its bare replay
-// (median); a tick under 5 ms (median) that redraws only the tiles whose
+// Goals: notice to state (median) within 1.5 times its bare replay (median)
+// and under 300 ms beyond it; a tick under 5 ms (median) that redraws only the tiles whose
 // row changed, in the fields that changed; item printers read once per item
 // per load.
 #include <QCoreApplication>
@@ -288,6 +288,7 @@ TEST_F(KitchenDisplayBenchmark, NoticeToStateAndOneTickOfTheTiles) {
   std::printf("item-printer reads per load:       %zu items, at most %d per item (goal 1)\n", itemsRead,
               mostReads);
   EXPECT_LT(noticeMedian - bare, 300'000);
+  EXPECT_LE(noticeMedian, 1.5 * bare);
   EXPECT_LT(tick, 5'000);
   EXPECT_EQ(rebuilt, 0);
   EXPECT_TRUE(tickFields.contains("elapsed"));

@@ -3,11 +3,18 @@
 // cooking row and an item with a stop-list row), and /addOrder of one order of
 // 50 lines. Run it from the build tree:
 //   bench/order_routes_bench
-// The goal: the search under 25 ms per request, with at most 20 statements.
-// The time is that of the request and its answer; reading the answer's JSON
-// on the client is left out. The statements are counted as SQLite starts
-// them, on every connection.
+// The goals: the search under 25 ms per request, with at most 10 statements,
+// printed beside the same statements stepped bare through SQLite (every
+// column of every row), and four searches sent at once answered within 3.2
+// times one alone (four one after another take 4 times; on two cores they
+// can share no better than 2). The time is that of the request and its answer;
+// reading the answer's JSON on the client is left out. The statements are
+// counted as SQLite starts them, on every connection.
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
 
 #include <gtest/gtest.h>
 
@@ -81,20 +88,29 @@ TEST_F(OrderRoutesBenchmark, SearchAndAddOnLoopback) {
   insert(QStringLiteral("t_order_cookingtime"), cooking);
   insert(QStringLiteral("s_stop_list"), stops);
 
-  // One warm-up, then the median of five requests.
+  // One warm-up, then the median of nine requests, each followed by the
+  // statements of the first of them stepped bare.
+  constexpr int kRounds = 9;
   std::vector<double> searchUs;
   std::vector<double> serverUs;
+  std::vector<double> bareUs;
+  std::vector<std::string> stepped;
   long statements = 0;
-  for (int round = 0; round <= 5; ++round) {
+  const std::string file = LocalDB::instance().openPath().toStdString();
+  for (int round = 0; round <= kRounds; ++round) {
     const long before = SqliteStatementCount::now();
+    if (round == 1) SqliteStatementCount::startKeeping();
     QElapsedTimer timer;
     timer.start();
     const Answer answer = post(QStringLiteral("/searchOrders"), Json::object());
-    if (round > 0) {
-      searchUs.push_back(timer.nsecsElapsed() / 1e3);
-      serverUs.push_back(serverMs * 1e3);
-    }
+    const double us = timer.nsecsElapsed() / 1e3;
     statements = SqliteStatementCount::now() - before;
+    if (round == 1) stepped = SqliteStatementCount::stopKeeping();
+    if (round > 0) {
+      searchUs.push_back(us);
+      serverUs.push_back(serverMs * 1e3);
+      bareUs.push_back(SqliteStatementCount::bareUs(file, stepped));
+    }
     const Json reply = answer.json();
     ASSERT_EQ(reply["data"].size(), static_cast<size_t>(kOrders));
   }
@@ -104,6 +120,50 @@ TEST_F(OrderRoutesBenchmark, SearchAndAddOnLoopback) {
   };
   const double search = median(searchUs);
   const double server = median(serverUs);
+  const double bare = median(bareUs);
+
+  // Four terminals searching at once, against one search alone.
+  const auto together = [this](int count) {
+    QNetworkAccessManager network;
+    QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:%1/api/v1.9/searchOrders").arg(httpPort())));
+    request.setRawHeader("Authorization", bearer());
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    std::vector<QNetworkReply*> replies;
+    int left = count;
+    QEventLoop loop;
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < count; ++i) {
+      QNetworkReply* reply = network.post(request, QByteArray("{}"));
+      QObject::connect(reply, &QNetworkReply::finished, &loop, [&] {
+        if (--left == 0) loop.quit();
+      });
+      replies.push_back(reply);
+    }
+    loop.exec();
+    const double us = timer.nsecsElapsed() / 1e3;
+    int full = 0;
+    for (QNetworkReply* reply : replies) {
+      if (reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 200 &&
+          json::parseOrNull(QString::fromUtf8(reply->readAll()))["data"].size() == static_cast<size_t>(kOrders))
+        ++full;
+      reply->deleteLater();
+    }
+    return std::make_pair(us, full);
+  };
+  std::vector<double> oneUs;
+  std::vector<double> fourUs;
+  int fullAnswers = 0;
+  for (int round = 0; round <= 5; ++round) {
+    const auto [alone, one] = together(1);
+    const auto [atOnce, four] = together(4);
+    if (round == 0) continue;
+    oneUs.push_back(alone);
+    fourUs.push_back(atOnce);
+    fullAnswers += one + four;
+  }
+  const double one = median(oneUs);
+  const double four = median(fourUs);
 
   std::vector<double> addUs;
   for (int round = 0; round < 5; ++round) {
@@ -134,16 +194,24 @@ TEST_F(OrderRoutesBenchmark, SearchAndAddOnLoopback) {
     ASSERT_EQ(reply["t_order"].size(), static_cast<size_t>(kAddLines));
   }
   std::printf(
-      "POST searchOrders, %d orders x %d lines  %8.0f us/request (median of 5), %ld statements (goal: "
-      "under 25000 us, at most 20)\n",
-      kOrders, kLines, search, statements);
+      "POST searchOrders, %d orders x %d lines  %8.0f us/request (median of %d), %ld statements (goal: "
+      "under 25000 us, at most 10)\n",
+      kOrders, kLines, search, kRounds, statements);
   std::printf(
       "  of which the server, from the request's arrival to its answer handed to the socket: %.0f us\n",
       server);
+  std::printf("  the same %zu statements stepped bare through SQLite: %.0f us; the request %.2fx, the server %.2fx\n",
+              stepped.size(), bare, search / bare, server / bare);
+  std::printf(
+      "four searches sent at once: %.0f us, %.2fx one alone (%.0f us; goal: under 3.2x, 4x being four in turn), "
+      "%d of %d answers full\n",
+      four, four / one, one, fullAnswers, 25);
   std::printf("POST addOrder, %d lines                 %8.0f us/request (median of 5)\n", kAddLines,
               median(addUs));
   EXPECT_LT(search, 25'000);
-  EXPECT_LE(statements, 20);
+  EXPECT_LE(statements, 10);
+  EXPECT_LT(four, 3.2 * one);
+  EXPECT_EQ(fullAnswers, 25);
 }
 
 }  // namespace

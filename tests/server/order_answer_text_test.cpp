@@ -131,11 +131,11 @@ TEST_F(OrderAnswerTextTest, OrdersReadInSeveralRunsJoinInTheOrderAskedAfterTheCa
 
 namespace {
 
-// An answer of more orders than one run is read on a reader's own
-// connection, off the event loop: it is put together while the terminal's
-// connection is held by a write, with a client's line condition too, and
-// gives the same bytes as the values read afterwards.
-TEST_F(OrderAnswerTextTest, AnAnswerOfManyOrdersIsReadWhileTheTerminalsConnectionIsHeld) {
+// An answer is read on a reader's own connection, off the event loop,
+// whether it holds a few orders or more than one run: it is put together
+// while the terminal's connection is held by a write, with a client's line
+// condition too, and gives the same bytes as the values read afterwards.
+TEST_F(OrderAnswerTextTest, AnAnswerIsReadWhileTheTerminalsConnectionIsHeld) {
   constexpr int kOrders = 700;
   Json headers = Json::array();
   Json lines = Json::array();
@@ -149,14 +149,19 @@ TEST_F(OrderAnswerTextTest, AnAnswerOfManyOrdersIsReadWhileTheTerminalsConnectio
   insert(QStringLiteral("d_order"), headers);
   insert(QStringLiteral("t_order"), lines);
   const QString condition = QStringLiteral("quantity > 1");
-  QStringList log;
-  QCoro::Task<> held = holdConnection(LocalDB::instance(), log, 3'000);
-  const std::string all = "[" + run(getOrdersText(services, ids, {})).toStdString() + "]";
-  const std::string chosen = asText(ids, condition);
-  EXPECT_TRUE(log.isEmpty());  // the write still holds the connection
-  run(std::move(held));
-  EXPECT_EQ(all, asValues(ids, {}));
-  EXPECT_EQ(chosen, asValues(ids, condition));
+  for (const qsizetype count : {qsizetype(3), qsizetype(kOrders)}) {
+    SCOPED_TRACE(count);
+    const QStringList asked = ids.mid(0, count);
+    QStringList log;
+    QCoro::Task<> held = holdConnection(LocalDB::instance(), log, 3'000);
+    const std::string all = "[" + run(getOrdersText(services, asked, {})).toStdString() + "]";
+    const std::string chosen = asText(asked, condition);
+    EXPECT_TRUE(log.isEmpty());  // the write still holds the connection
+    run(std::move(held));
+    EXPECT_EQ(all, asValues(asked, {}));
+    EXPECT_EQ(chosen, asValues(asked, condition));
+    EXPECT_NE(all.find("\"id\":\"o2-1\""), std::string::npos);
+  }
 }
 
 }  // namespace

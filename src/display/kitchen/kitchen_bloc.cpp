@@ -27,11 +27,16 @@ bool kitchenOn(const std::optional<Json>& settings, const char* key) {
   return KitchenUtils::setting(settings, key) == QLatin1String("1");
 }
 
+// Each row's time read once.
 std::vector<TOrderCookingTime> kitchenRowsByTime(std::vector<TOrderCookingTime> rows, const QDateTime& now) {
-  std::stable_sort(rows.begin(), rows.end(), [&](const TOrderCookingTime& a, const TOrderCookingTime& b) {
-    return KitchenUtils::readDateTime(a.dt).value_or(now) < KitchenUtils::readDateTime(b.dt).value_or(now);
-  });
-  return rows;
+  std::vector<std::pair<QDateTime, size_t>> keys;
+  keys.reserve(rows.size());
+  for (size_t i = 0; i < rows.size(); ++i) keys.emplace_back(KitchenUtils::readDateTime(rows[i].dt).value_or(now), i);
+  std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<TOrderCookingTime> sorted;
+  sorted.reserve(rows.size());
+  for (const auto& key : keys) sorted.push_back(std::move(rows[key.second]));
+  return sorted;
 }
 
 KitchenCookingStatus kitchenStatusOfCode(qint64 code) {
@@ -299,17 +304,31 @@ KitchenBloc::Lists KitchenBloc::buildLists(std::vector<AOrder> orders, const std
     (order.cookingStatus == KitchenCookingStatus::done ? lists.done : lists.inProgress)
         .push_back(std::move(order));
   }
+  // The newest line first, then by creation in the asked direction, each
+  // order's times read once: a time's text is read in the local time zone,
+  // which is looked up again on every reading.
   const auto arrange = [sort](std::vector<KitchenOrder>& list) {
-    std::stable_sort(list.begin(), list.end(), [](const KitchenOrder& a, const KitchenOrder& b) {
-      const auto na = kitchenNewestLine(a), nb = kitchenNewestLine(b);
-      if (na && nb) return *na > *nb;
-      return na.has_value() && !nb.has_value();
+    struct Key {
+      std::optional<QDateTime> newest;
+      QDateTime created;
+      size_t at;
+    };
+    std::vector<Key> keys;
+    keys.reserve(list.size());
+    for (size_t i = 0; i < list.size(); ++i) {
+      keys.push_back({kitchenNewestLine(list[i]), KitchenUtils::readDateTime(list[i].creationDt).value_or(QDateTime()), i});
+    }
+    std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+      if (a.newest && b.newest) return *a.newest > *b.newest;
+      return a.newest.has_value() && !b.newest.has_value();
     });
-    std::stable_sort(list.begin(), list.end(), [sort](const KitchenOrder& a, const KitchenOrder& b) {
-      const QDateTime ca = *KitchenUtils::readDateTime(a.creationDt),
-                      cb = *KitchenUtils::readDateTime(b.creationDt);
-      return sort == KitchenSortType::asc ? ca < cb : ca > cb;
+    std::stable_sort(keys.begin(), keys.end(), [sort](const Key& a, const Key& b) {
+      return sort == KitchenSortType::asc ? a.created < b.created : a.created > b.created;
     });
+    std::vector<KitchenOrder> sorted;
+    sorted.reserve(list.size());
+    for (const Key& key : keys) sorted.push_back(std::move(list[key.at]));
+    list = std::move(sorted);
   };
   arrange(lists.inProgress);
   arrange(lists.done);

@@ -345,8 +345,12 @@ int clientSqlValueLimit(const ClientSqlLimits& limits, bool storedValues) {
 
 ClientSqlConnection clientSqlOpen(const QString& path, const ClientSqlLimits& limits) {
   ClientSqlConnection connection;
+  // A connection is leased to one thread at a time, and the watchdog only
+  // interrupts it, which SQLite allows from any thread: without SQLite's own
+  // lock, each of the thousands of column reads of a large answer does not
+  // take and give back a lock of its own.
   const int rc = sqlite3_open_v2(path.toUtf8().constData(), &connection.db,
-                                 SQLITE_OPEN_READONLY | SQLITE_OPEN_FULLMUTEX, nullptr);
+                                 SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK) {
     const QString message = connection.db ? QString::fromUtf8(sqlite3_errmsg(connection.db))
                                           : QString::fromUtf8(sqlite3_errstr(rc));

@@ -257,11 +257,22 @@ class OrderTextCells {
     return view_ ? view_->name(column) : std::string_view(cell(column).first);
   }
   bool isNull(int column) const {
-    return view_ ? view_->isNull(column) : cell(column).second.is_null();
+    return view_ ? viewCell(column).kind == ColumnRow::Kind::null : cell(column).second.is_null();
   }
   // Valid until the next call; a null reads as empty.
   std::string_view text(int column) {
-    if (view_) return view_->text(column, scratch_);
+    if (view_) {
+      const ColumnRow::Cell& value = viewCell(column);
+      switch (value.kind) {
+        case ColumnRow::Kind::null:
+          return {};
+        case ColumnRow::Kind::text:
+          return value.bytes;
+        default:
+          scratch_ = json::utf8(ColumnRow::textOf(value));
+          return scratch_;
+      }
+    }
     const Json& value = cell(column).second;
     if (value.is_string()) return value.get_ref<const std::string&>();
     if (value.is_null()) return {};
@@ -278,10 +289,21 @@ class OrderTextCells {
 
  private:
   const Json::object_t::value_type& cell(int column) const { return *(row_->begin() + column); }
+  // A field asks whether its column is null and then for its text: the
+  // statement is asked once, each of its calls taking the connection's lock.
+  const ColumnRow::Cell& viewCell(int column) const {
+    if (column != cachedColumn_) {
+      cached_ = view_->cell(column);
+      cachedColumn_ = column;
+    }
+    return cached_;
+  }
 
   const LocalRowView* view_ = nullptr;
   const Json::object_t* row_ = nullptr;
   std::string scratch_;
+  mutable int cachedColumn_ = -1;
+  mutable ColumnRow::Cell cached_;
 };
 
 // Where a statement's values lie, worked out on its first row: each name
@@ -736,7 +758,7 @@ QCoro::Task<Json> getOrderData(const LocalServerServices& services, QString id, 
 }
 
 QCoro::Task<QByteArray> getOrdersText(const LocalServerServices& services, QStringList ids, QString conditionTOrder,
-                                      QByteArray into) {
+                                      QByteArray into, QString caller) {
   QStringList distinct;
   QHash<QString, qsizetype> place;
   for (const QString& id : ids) {
@@ -758,31 +780,34 @@ QCoro::Task<QByteArray> getOrdersText(const LocalServerServices& services, QStri
   const bool once = distinct.size() == ids.size();
   QByteArray read;
   QByteArray& out = once ? into : read;
-  const bool chosen = hasLineCondition(conditionTOrder);
-  if (distinct.size() > kOrderDataRun) {
-    // More orders than one run: read on a connection of the client reader,
-    // off the event loop and beside the writes.
+  if (!distinct.isEmpty()) {
+    // A client's line condition is the client's statement: the client
+    // reader reads it first, under the client's rules. The rest is read on
+    // a connection of the reader's own, off the event loop and beside the
+    // writes, so that searches of several terminals run side by side.
+    std::optional<Rows> lines;
+    const bool chosen = hasLineCondition(conditionTOrder);
+    if (chosen && distinct.size() <= kOrderDataRun) {
+      lines = CoreServerFunctions::dataQueryConvert(co_await services.reader->read(
+          conditionLinesSql(services, distinct.size(), conditionTOrder), orderDataArgs(distinct), caller));
+    }
     std::vector<OrderTextLines> runs;
     for (qsizetype from = 0; from < distinct.size(); from += kOrderDataRun) {
       const qsizetype count = std::min(kOrderDataRun, distinct.size() - from);
-      runs.push_back({nullptr, chosen ? conditionLinesSql(services, count, conditionTOrder) : QString()});
-    }
-    co_await services.reader->session([&](const LocalDB::RowStepper& step) {
-      for (size_t run = 0; run < runs.size(); ++run) {
-        const qsizetype from = static_cast<qsizetype>(run) * kOrderDataRun;
-        orderTextsRun(step, distinct.mid(from, kOrderDataRun), runs[run], now, budget, out, ends);
+      if (lines) {
+        runs.push_back({&*lines, QString()});
+      } else {
+        runs.push_back({nullptr, chosen ? conditionLinesSql(services, count, conditionTOrder) : QString()});
       }
-    });
-  } else if (!distinct.isEmpty()) {
-    std::optional<Rows> lines;
-    if (chosen) {
-      lines = CoreServerFunctions::dataQueryConvert(co_await services.reader->read(
-          conditionLinesSql(services, distinct.size(), conditionTOrder), orderDataArgs(distinct)));
     }
-    co_await services.db().reads([&](const LocalDB::RowStepper& step) {
-      orderTextsRun(step, distinct, OrderTextLines{lines ? &*lines : nullptr, QString()}, now, budget, out,
-                    ends);
-    });
+    co_await services.reader->session(
+        [&](const LocalDB::RowStepper& step) {
+          for (size_t run = 0; run < runs.size(); ++run) {
+            const qsizetype from = static_cast<qsizetype>(run) * kOrderDataRun;
+            orderTextsRun(step, distinct.mid(from, kOrderDataRun), runs[run], now, budget, out, ends);
+          }
+        },
+        caller);
   }
   if (once) {
     if (!ends.empty()) into.chop(1);

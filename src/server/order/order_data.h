@@ -32,6 +32,9 @@ QCoro::Task<std::vector<Json>> getOrdersData(const LocalServerServices& services
 // SQLite steps to it, byte for byte as the dump of those values, without
 // building them first. The text is appended to `into` (an answer's head,
 // say), with a little room left for the caller's closing bytes, so that an
-// answer of megabytes is not copied once more to be framed.
+// answer of megabytes is not copied once more to be framed. The orders are
+// read on a connection of the client reader, among the pending reads of
+// `caller` (the client's token), so that several searches run at once.
 QCoro::Task<QByteArray> getOrdersText(const LocalServerServices& services, QStringList ids,
-                                      QString conditionTOrder = QString(), QByteArray into = QByteArray());
+                                      QString conditionTOrder = QString(), QByteArray into = QByteArray(),
+                                      QString caller = QString());

@@ -107,7 +107,8 @@ QCoro::Task<LocalServerReply> SearchOrdersHandler::handle(const LocalServerServi
   head += QByteArray::number(now.toSecsSinceEpoch());
   head += ",\"data\":[";
   LocalServerReply reply;
-  reply.body = co_await getOrdersText(services, std::move(found), shownLines, std::move(head));
+  reply.body =
+      co_await getOrdersText(services, std::move(found), shownLines, std::move(head), request.bearerToken());
   reply.body += "]}";
   // The limit of a client's result holds for the whole answer.
   AnswerLimits::require(reply.body.size(), services.reader->limits().maxBytes);

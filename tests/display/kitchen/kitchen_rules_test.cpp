@@ -309,6 +309,26 @@ TEST(KitchenRulesTest, RecordsOfTheServersOrders) {
   EXPECT_EQ(kitchenRulesIds(asc.inProgress), (QStringList{"3", "2"}));
 }
 
+// Tiles follow the creation time in the asked direction; orders created at
+// the same time show the one with the newest line first.
+TEST(KitchenRulesTest, OrdersOfOneCreationTimeShowTheNewestLineFirst) {
+  const AOrder a = kitchenRulesOrder("A", "2026-01-15 11:00:00", {kitchenRulesLine("a1", 1, "2026-01-15 11:50:00")});
+  const AOrder b = kitchenRulesOrder("B", "2026-01-15 11:30:00", {kitchenRulesLine("b1", 1, "2026-01-15 11:40:00"),
+                                                                   kitchenRulesLine("b2", 1, "2026-01-15 11:59:00")});
+  const AOrder c = kitchenRulesOrder("C", "2026-01-15 11:30:00", {kitchenRulesLine("c1", 1, "2026-01-15 11:55:00")});
+  const AOrder d = kitchenRulesOrder("D", "2026-01-15 11:30:00", {kitchenRulesLine("d1", 1, "2026-01-15 11:45:00")});
+  struct Case {
+    KitchenSortType sort;
+    QStringList shown;
+  };
+  for (const Case& k : {Case{KitchenSortType::desc, {"B", "C", "D", "A"}},
+                        Case{KitchenSortType::asc, {"A", "B", "C", "D"}}}) {
+    SCOPED_TRACE(k.sort == KitchenSortType::asc ? "asc" : "desc");
+    EXPECT_EQ(kitchenRulesIds(KitchenBloc::buildLists({d, a, c, b}, {}, k.sort, kKitchenRulesNow).inProgress),
+              k.shown);
+  }
+}
+
 TEST(KitchenRulesTest, LinesGroupBySendingNewestFirstWithoutReorderingTheOrder) {
   KitchenOrder order;
   for (const auto& [id, dt] : {std::pair{"1", "2026-01-15 12:00:00"}, std::pair{"2", "2026-01-15 12:05:00"},

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <limits>
-#include <map>
 #include <string_view>
+#include <unordered_map>
 
 #include "core/clock.h"
 #include "core/errors/exception_utils.h"
@@ -472,7 +472,10 @@ QCoro::Task<std::vector<SItem>> DBLocalSourceImpl::getItems() {
   const auto pictureRows = co_await picturesTask;
   const auto barcodeRows = co_await barcodesTask;
 
-  std::map<QString, size_t> byId;
+  // Hashed: thousands of items would otherwise be found by a dozen text
+  // comparisons each. An id that comes twice names its first item.
+  std::unordered_map<QString, size_t> byId;
+  byId.reserve(items.size());
   for (size_t i = 0; i < items.size(); ++i) byId.emplace(items[i].id, i);
 
   const QDateTime startedAt = Clock::instance().now();
@@ -480,7 +483,7 @@ QCoro::Task<std::vector<SItem>> DBLocalSourceImpl::getItems() {
     const QDateTime t = QDateTime::fromString(row[stopEdited], QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     return t.isValid() ? t : startedAt;
   };
-  std::map<QString, const std::array<QString, 5>*> newestStop;
+  std::unordered_map<QString, const std::array<QString, 5>*> newestStop;
   for (const auto& row : stopRows) {
     const QString& itemId = row[stopItem];
     auto it = newestStop.find(itemId);
