@@ -132,3 +132,83 @@ TEST_F(SettingControlsSecretTest, TheOrderOutIdIsStoredEncryptedAndShownPlain) {
 }
 
 }  // namespace
+
+#include "display/settings/appearance/setting_dialogs.h"
+#include "ui_kit/dialogs/color_edit_dialog.h"
+#include "ui_kit/dialogs/kit_alert_dialog.h"
+
+namespace {
+
+// Keeps what is raised, without a window.
+class RecordedDialogs : public KitDialogHost {
+ public:
+  bool raise(std::shared_ptr<KitOverlayDialog> dialog) override {
+    raised.push_back(std::move(dialog));
+    return true;
+  }
+  template <typename T>
+  T* last() const {
+    return raised.empty() ? nullptr : dynamic_cast<T*>(raised.back().get());
+  }
+  std::vector<std::shared_ptr<KitOverlayDialog>> raised;
+};
+
+TEST(SettingDialogsTest, ChoiceAndListDialogsHandOnOnlyOnConfirm) {
+  QStringList results;
+  const auto keep = [&](QString text) { results << text; };
+
+  auto fields = SettingsChoiceDialog::switchPicker(QStringLiteral("Required"), {2, 0},
+                                                   {QStringLiteral("Name"), QStringLiteral("Phone"), QStringLiteral("Email")}, keep);
+  EXPECT_TRUE(fields->rowList()[0].ticked);
+  EXPECT_FALSE(fields->rowList()[1].ticked);
+  fields->toggle(1);
+  EXPECT_TRUE(results.isEmpty());
+  fields->confirm();
+  EXPECT_FALSE(fields->isOpen());
+  fields->confirm();  // once only
+
+  auto types = SettingsChoiceDialog::orderTypes({}, keep);
+  ASSERT_EQ(types->rowList().size(), 6u);
+  types->toggle(0);  // dine-in
+  types->toggle(1);  // to go
+  types->confirm();
+
+  auto cancelled = SettingsChoiceDialog::switchPicker(QStringLiteral("x"), {0}, {QStringLiteral("a")}, keep);
+  cancelled->toggle(0);
+  cancelled->cancel();
+
+  SettingsDelayDialog delays(QStringLiteral("Delay"), {QStringLiteral("5"), QString(), QStringLiteral("10")}, keep);
+  delays.edit(1, QStringLiteral("1.5"));
+  delays.confirm();
+  EXPECT_TRUE(delays.isOpen()) << "a delay that is no whole minute keeps the dialog open";
+  EXPECT_FALSE(delays.refusal().isEmpty());
+  delays.edit(1, QString());
+  delays.add();
+  delays.confirm();
+  EXPECT_FALSE(delays.isOpen());
+
+  EXPECT_EQ(results, (QStringList{"2,0,1", "1,3", "5,10"}));
+}
+
+TEST(SettingDialogsTest, TheColourEditorHandsOnColoursOnlyAndSaysWhyItRefusesAText) {
+  RecordedDialogs host;
+  QStringList saved;
+  const KitDialogHostLookup lookup = [&host]() -> KitDialogHost* { return &host; };
+  ASSERT_TRUE(showColorEditDialog(lookup, QColor(0xFF, 0xA5, 0x00), QStringLiteral("Button"),
+                                  [&](QString text) { saved << text; }));
+  ColorEditDialog* orange = host.last<ColorEditDialog>();
+  ASSERT_NE(orange, nullptr);
+  orange->save();
+  EXPECT_EQ(saved, QStringList{"#FFA500"});
+
+  ASSERT_TRUE(showColorEditDialog(lookup, std::nullopt, QStringLiteral("Button"), [&](QString text) { saved << text; }));
+  ColorEditDialog* typed = host.last<ColorEditDialog>();
+  typed->type(QStringLiteral("orange"));
+  typed->save();
+  EXPECT_EQ(saved, QStringList{"#FFA500"});
+  EXPECT_NE(host.last<KitAlertDialog>(), nullptr);
+
+  EXPECT_FALSE(showColorEditDialog([]() -> KitDialogHost* { return nullptr; }, std::nullopt, QString(), {}));
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 #include "asked_pin.h"
 #include "core/l10n/app_localizations.h"
 #include "display/edition_fixture.h"
+#include "display/settings/appearance/setting_dialogs.h"
 #include "display/settings/general_settings_controller.h"
 #include "display/settings/settings_screen_controller.h"
 #include "domain/rights/access_pin_port.h"
@@ -432,6 +433,37 @@ TEST_F(SettingsFrameTest, TheSectionMenuListsEverySectionTheEditionOffersAndTake
   EXPECT_EQ(failures.front(), *appearance->state().error);
   EXPECT_EQ(frame.pageSource(), QUrl(QString::fromLatin1(kGeneralQml)));
   EXPECT_EQ(frame.sectionIndex(), position(AppearanceSettings::checkout));
+}
+
+TEST_F(SettingsFrameTest, TheChoiceAndListDialogsDrawOverTheFrameAndAnswerTheirActions) {
+  SettingsScreenController frame(frameServices(QStringLiteral("1")));
+  ScreenWindow window(kFrameQml, &frame, QSize(1024, 900));
+  ASSERT_TRUE(window.loaded());
+  WindowDialogHost host(window);
+  const auto tapRaised = [&](const QString& name) {
+    QQuickItem* target = window.raisedItem(name);
+    if (target) window.tap(target);
+    return target != nullptr;
+  };
+  QStringList results;
+  ASSERT_TRUE(host.raise(SettingsChoiceDialog::switchPicker(
+      QStringLiteral("Required fields"), {2}, {QStringLiteral("Name"), QStringLiteral("Phone"), QStringLiteral("Email")},
+      [&](QString text) { results << text; })));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window.raisedItem(QStringLiteral("settingsChoice")); }, 2000));
+  EXPECT_EQ(window.raisedItem(QStringLiteral("settingsChoiceTitle"))->property("text").toString(), "Required fields");
+  ASSERT_TRUE(tapRaised(QStringLiteral("settingsChoiceBox")));  // the first row: Name
+  ASSERT_TRUE(tapRaised(QStringLiteral("settingsChoiceConfirm")));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !window.raisedItem(QStringLiteral("settingsChoice")); }, 2000));
+  EXPECT_EQ(results, QStringList{"2,0"});
+
+  ASSERT_TRUE(host.raise(std::make_shared<SettingsDelayDialog>(QStringLiteral("Delay of cooking"),
+                                                               QStringList{"5", "10"},
+                                                               [&](QString text) { results << text; })));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window.raisedItem(QStringLiteral("settingsDelays")); }, 2000));
+  EXPECT_TRUE(window.raisedItem(QStringLiteral("settingsDelayAdd")));
+  ASSERT_TRUE(tapRaised(QStringLiteral("settingsDelayCancel")));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !window.raisedItem(QStringLiteral("settingsDelays")); }, 2000));
+  EXPECT_EQ(results, QStringList{"2,0"});
 }
 
 TEST_F(SettingsFrameTest, AChosenSearchPhraseOpensItsSectionAndTab) {
