@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/l10n/app_localizations.h"
+
 #include "display/settings/appearance/setting_controls.h"
 #include "support/registered_terminal.h"
 
@@ -209,6 +211,129 @@ TEST(SettingDialogsTest, TheColourEditorHandsOnColoursOnlyAndSaysWhyItRefusesATe
   EXPECT_NE(host.last<KitAlertDialog>(), nullptr);
 
   EXPECT_FALSE(showColorEditDialog([]() -> KitDialogHost* { return nullptr; }, std::nullopt, QString(), {}));
+}
+
+}  // namespace
+
+#include <QTest>
+
+#include "app/registry/service_registry.h"
+#include "domain/settings/appearance_settings_bloc.h"
+#include "domain/usecases/settings/create_remote_setting.h"
+#include "domain/usecases/settings/dump_usecases.h"
+#include "domain/usecases/settings/get_local_settings.h"
+#include "domain/usecases/settings/update_remote_settings.h"
+#include "domain/usecases/sync/sync_table.h"
+#include "support/order_settings_store.h"
+
+namespace {
+
+// The section dialogs over the appearance machine of the demo terminal,
+// with its order section open.
+class SettingSectionDialogsTest : public RegisteredTerminal {
+ protected:
+  void SetUp() override {
+    RegisteredTerminal::SetUp();
+    AppLocalizations::instance().load(QStringLiteral("en"));
+    AppearanceSettingsBloc::Services s;
+    s.settings = sl<GetLocalSettings>();
+    s.create = sl<CreateRemoteSetting>();
+    s.update = sl<UpdateRemoteSettings>();
+    s.sync = sl<SyncTable>();
+    s.addImage = sl<AddRemoteImage>();
+    s.preference = [this](QString key) { return pref(key); };
+    bloc = std::make_shared<AppearanceSettingsBloc>(std::move(s));
+  }
+  void TearDown() override {
+    bloc.reset();
+    RegisteredTerminal::TearDown();
+  }
+  void settle() {
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+          clock->advance(250);
+          return bloc->isIdle();
+        },
+        20'000));
+  }
+  void open(AppearanceSettings section) {
+    bloc->add(AppearanceSettingsChoosedWorkplace{QStringLiteral("1"), QStringLiteral("1")});
+    settle();
+    bloc->add(AppearanceSettingsLoad{section});
+    settle();
+  }
+  QString stored(const char* key) { return json::text(bloc->sectionObject(), key); }
+
+  std::shared_ptr<AppearanceSettingsBloc> bloc;
+};
+
+TEST_F(SettingSectionDialogsTest, TheTextDialogStoresWhatItsKindAllowsAndStaysOpenOnARefusal) {
+  using Entry = SettingControls::NumberEntry;
+  seedSettingRow(*account, "o1", "interface.order",
+                 R"({"menu_columns_number":"0","timeout_minutes":"0","cash_discount_percent":"7","note":"x"})", "1", "1");
+  open(AppearanceSettings::order);
+  struct Case {
+    const char* key;
+    Entry entry;
+    const char* typed;
+    const char* stored;  // none: refused, the dialog stays
+    std::function<std::optional<QString>(const QString&)> validator = {};
+  };
+  const std::vector<Case> cases = {
+      {"timeout_minutes", {.wholeNumber = true}, "150", "100", {}},
+      {"timeout_minutes", {.wholeNumber = true}, "", "0", {}},
+      {"cash_discount_percent", {.decimal = true}, "7", "7.00", {}},
+      {"menu_columns_number", {.wholeNumber = true}, "0", nullptr, {}},
+      {"note", {}, "   ", "0", {}},
+      {"note", {}, "1.2.3", nullptr, SettingControls::refusedPercent},
+      {"note", {}, " 4.5 ", "4.5", SettingControls::refusedPercent},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + " <" + c.typed + ">");
+    const QString before = stored(c.key);
+    SettingsTextFieldDialog dialog(bloc, {QString::fromLatin1(c.key), QStringLiteral("Title"), c.entry, c.validator});
+    EXPECT_EQ(dialog.save(QString::fromLatin1(c.typed)), c.stored != nullptr);
+    settle();
+    if (c.stored) {
+      EXPECT_FALSE(dialog.isOpen());
+      EXPECT_EQ(stored(c.key), c.stored);
+    } else {
+      EXPECT_TRUE(dialog.isOpen());
+      EXPECT_FALSE(dialog.refusal().isEmpty());
+      EXPECT_EQ(stored(c.key), before);
+    }
+  }
+  SettingsTextFieldDialog columns(bloc, {QStringLiteral("menu_columns_number"), QString(), {.wholeNumber = true}, {}});
+  EXPECT_EQ(columns.text(), "") << "a whole number below 1 opens empty";
+  columns.save(QStringLiteral("0"));
+  EXPECT_EQ(columns.refusal(), "Allow only more than 0");
+  // The earlier changes all stayed in the section.
+  EXPECT_EQ(stored("timeout_minutes"), "0");
+  EXPECT_EQ(stored("cash_discount_percent"), "7.00");
+  EXPECT_EQ(stored("note"), "4.5");
+
+  bloc->add(AppearanceSettingsDispose{});
+  settle();
+  SettingsTextFieldDialog noRow(bloc, {QStringLiteral("note"), QString(), {}, {}});
+  EXPECT_FALSE(noRow.save(QStringLiteral("y")));
+  EXPECT_TRUE(noRow.isOpen());
+}
+
+TEST_F(SettingSectionDialogsTest, ATypedImageAddressRestartsTheViewsAndUploadedBytesDoNot) {
+  seedSettingRow(*account, "p1", "interface.pinScreen", R"({"image_url":"no_image","show_tap_bar":"0"})", "1", "1");
+  open(AppearanceSettings::pinScreen);
+  int restarts = 0;
+  SettingsImageSetter image(bloc, QStringLiteral("image_url"), [&] { ++restarts; });
+  image.typed(QStringLiteral(" https://img.example/hall.png "));
+  settle();
+  EXPECT_EQ(stored("image_url"), "https://img.example/hall.png");
+  EXPECT_EQ(restarts, 1);
+  image.chosen(QByteArray("png-bytes"));
+  settle();
+  EXPECT_EQ(restarts, 1);
+  EXPECT_EQ(server.requestsTo(QStringLiteral("/api/v1.9/addImage")).size(), 1);
+  EXPECT_NE(stored("image_url"), "https://img.example/hall.png");
+  EXPECT_EQ(stored("show_tap_bar"), "0");
 }
 
 }  // namespace

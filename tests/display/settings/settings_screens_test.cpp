@@ -464,6 +464,14 @@ TEST_F(SettingsFrameTest, TheChoiceAndListDialogsDrawOverTheFrameAndAnswerTheirA
   ASSERT_TRUE(tapRaised(QStringLiteral("settingsDelayCancel")));
   EXPECT_TRUE(QTest::qWaitFor([&] { return !window.raisedItem(QStringLiteral("settingsDelays")); }, 2000));
   EXPECT_EQ(results, QStringList{"2,0"});
+
+  auto text = std::make_shared<SettingsTextFieldDialog>(
+      appearance, SettingsTextFieldDialog::Options{QStringLiteral("api_key"), QStringLiteral("API key"), {}, {}, false, true});
+  ASSERT_TRUE(host.raise(text));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window.raisedItem(QStringLiteral("settingsTextField")); }, 2000));
+  EXPECT_EQ(window.raisedItem(QStringLiteral("settingsTextFieldTitle"))->property("text").toString(), "API key");
+  ASSERT_TRUE(tapRaised(QStringLiteral("settingsTextFieldCancel")));
+  EXPECT_FALSE(text->isOpen());
 }
 
 TEST_F(SettingsFrameTest, AChosenSearchPhraseOpensItsSectionAndTab) {

@@ -5,6 +5,7 @@
 #include "core/l10n/app_localizations.h"
 #include "ui_kit/dialogs/color_edit_dialog.h"
 #include "ui_kit/dialogs/kit_alert_dialog.h"
+#include "domain/settings/appearance_settings_bloc.h"
 
 namespace {
 
@@ -148,4 +149,66 @@ bool showColorEditDialog(const KitDialogHostLookup& host, std::optional<QColor> 
         if (chosen) chosen(text);
       });
   return shown->raise(dialog);
+}
+
+SettingsTextFieldDialog::SettingsTextFieldDialog(std::shared_ptr<AppearanceSettingsBloc> bloc, Options options,
+                                                 QObject* parent)
+    : KitOverlayDialog(parent), bloc_(std::move(bloc)), options_(std::move(options)) {
+  if (bloc_) text_ = SettingControls::openingText(bloc_->sectionObject(), options_.key, options_.entry);
+}
+
+QUrl SettingsTextFieldDialog::source() const {
+  return QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/Settings/appearance/SettingsTextFieldOverlay.qml"));
+}
+
+QString SettingsTextFieldDialog::hint() const {
+  if (options_.entry.decimal) return QStringLiteral("5.50");
+  if (options_.entry.wholeNumber) return QStringLiteral("5");
+  return QString();
+}
+
+void SettingsTextFieldDialog::refuse(const QString& key) {
+  refusal_ = dialogsTr(key);
+  emit refusalChanged();
+}
+
+bool SettingsTextFieldDialog::save(const QString& typed) {
+  if (!isOpen()) return false;
+  const QString trimmed = typed.trimmed();
+  if (options_.validator) {
+    if (const std::optional<QString> refused = options_.validator(trimmed)) {
+      refuse(*refused);
+      return false;
+    }
+  }
+  QString stored;
+  if (number()) {
+    const SettingControls::Stored result = SettingControls::calculatorResult(options_.key, trimmed, options_.entry);
+    if (result.refusal) {
+      refuse(*result.refusal);
+      return false;
+    }
+    stored = *result.value;
+  } else {
+    stored = SettingControls::storedText(options_.key, trimmed);
+  }
+  // Without an open row nothing is written and the dialog stays.
+  if (!bloc_ || !bloc_->state().config) return false;
+  close();
+  bloc_->changeSetting(options_.key, stored, {.isOrderSettings = options_.isOrderSettings});
+  return true;
+}
+
+SettingsImageSetter::SettingsImageSetter(std::shared_ptr<AppearanceSettingsBloc> bloc, QString key,
+                                         std::function<void()> restartViews)
+    : bloc_(std::move(bloc)), key_(std::move(key)), restartViews_(std::move(restartViews)) {}
+
+void SettingsImageSetter::typed(const QString& address) {
+  if (!bloc_) return;
+  bloc_->changeSetting(key_, address.trimmed());
+  if (restartViews_) restartViews_();
+}
+
+void SettingsImageSetter::chosen(const QByteArray& bytes) {
+  if (bloc_) bloc_->add(AppearanceAddRemoteImage{bytes, key_});
 }

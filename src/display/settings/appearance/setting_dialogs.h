@@ -122,3 +122,75 @@ class SettingsDelayDialog : public KitOverlayDialog {
 // saved text that is no colour is not handed on: an alert says why.
 bool showColorEditDialog(const KitDialogHostLookup& host, std::optional<QColor> colour, QString title,
                          std::function<void(QString)> chosen);
+
+class AppearanceSettingsBloc;
+
+// The text or number of one key of the open section: the field opens on the
+// key's value (decrypted for "orderout_id"), and save stores the typed text
+// (or "0"), or for a number the calculator's value within 0 to 100, with
+// every earlier change of the section. A refusal of the page's check or of
+// the number keeps the dialog open with its message.
+class SettingsTextFieldDialog : public KitOverlayDialog {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("Raised through the application window's dialog host")
+  Q_PROPERTY(QString title READ title CONSTANT)
+  Q_PROPERTY(QString text READ text CONSTANT)
+  Q_PROPERTY(bool number READ number CONSTANT)
+  Q_PROPERTY(QString hint READ hint CONSTANT)
+  Q_PROPERTY(bool secret READ secret CONSTANT)
+  Q_PROPERTY(QString refusal READ refusal NOTIFY refusalChanged)
+
+ public:
+  struct Options {
+    QString key;
+    QString title;
+    SettingControls::NumberEntry entry;
+    // The page's own check: a message key, or none to store.
+    std::function<std::optional<QString>(const QString&)> validator;
+    bool isOrderSettings = false;
+    // The field hides what is typed (the AI key).
+    bool secret = false;
+  };
+  SettingsTextFieldDialog(std::shared_ptr<AppearanceSettingsBloc> bloc, Options options, QObject* parent = nullptr);
+
+  QUrl source() const override;
+  void dismiss() override { close(); }
+
+  QString title() const { return options_.title; }
+  QString text() const { return text_; }
+  bool number() const { return options_.entry.wholeNumber || options_.entry.decimal; }
+  QString hint() const;
+  bool secret() const { return options_.secret; }
+  QString refusal() const { return refusal_; }
+
+  // Stores `typed`; false (and open) when it is refused or no row is open.
+  Q_INVOKABLE bool save(const QString& typed);
+  Q_INVOKABLE void cancel() { close(); }
+
+ signals:
+  void refusalChanged();
+
+ private:
+  void refuse(const QString& key);
+
+  std::shared_ptr<AppearanceSettingsBloc> bloc_;
+  Options options_;
+  QString text_;
+  QString refusal_;
+};
+
+// The image of one key of the open section: an address typed is stored at
+// once and every screen is built again to show it; chosen bytes are
+// uploaded first and stored under the key as the address the upload gives.
+class SettingsImageSetter {
+ public:
+  SettingsImageSetter(std::shared_ptr<AppearanceSettingsBloc> bloc, QString key, std::function<void()> restartViews);
+  void typed(const QString& address);
+  void chosen(const QByteArray& bytes);
+
+ private:
+  std::shared_ptr<AppearanceSettingsBloc> bloc_;
+  QString key_;
+  std::function<void()> restartViews_;
+};
