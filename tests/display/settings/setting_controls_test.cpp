@@ -217,13 +217,7 @@ TEST(SettingDialogsTest, TheColourEditorHandsOnColoursOnlyAndSaysWhyItRefusesATe
 
 #include <QTest>
 
-#include "app/registry/service_registry.h"
-#include "domain/settings/appearance_settings_bloc.h"
-#include "domain/usecases/settings/create_remote_setting.h"
-#include "domain/usecases/settings/dump_usecases.h"
-#include "domain/usecases/settings/get_local_settings.h"
-#include "domain/usecases/settings/update_remote_settings.h"
-#include "domain/usecases/sync/sync_table.h"
+#include "support/appearance_machine.h"
 #include "support/order_settings_store.h"
 
 namespace {
@@ -235,27 +229,13 @@ class SettingSectionDialogsTest : public RegisteredTerminal {
   void SetUp() override {
     RegisteredTerminal::SetUp();
     AppLocalizations::instance().load(QStringLiteral("en"));
-    AppearanceSettingsBloc::Services s;
-    s.settings = sl<GetLocalSettings>();
-    s.create = sl<CreateRemoteSetting>();
-    s.update = sl<UpdateRemoteSettings>();
-    s.sync = sl<SyncTable>();
-    s.addImage = sl<AddRemoteImage>();
-    s.preference = [this](QString key) { return pref(key); };
-    bloc = std::make_shared<AppearanceSettingsBloc>(std::move(s));
+    bloc = std::make_shared<AppearanceSettingsBloc>(appearanceMachineServices([this](QString key) { return pref(key); }));
   }
   void TearDown() override {
     bloc.reset();
     RegisteredTerminal::TearDown();
   }
-  void settle() {
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-          clock->advance(250);
-          return bloc->isIdle();
-        },
-        20'000));
-  }
+  void settle() { ASSERT_TRUE(settleAppearance(*bloc, *clock)); }
   void open(AppearanceSettings section) {
     bloc->add(AppearanceSettingsChoosedWorkplace{QStringLiteral("1"), QStringLiteral("1")});
     settle();

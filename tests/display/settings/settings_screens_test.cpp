@@ -9,7 +9,7 @@
 #include "display/settings/general_settings_controller.h"
 #include "display/settings/settings_screen_controller.h"
 #include "domain/rights/access_pin_port.h"
-#include "domain/usecases/settings/dump_usecases.h"
+#include "support/appearance_machine.h"
 #include "general_settings_fixture.h"
 
 namespace {
@@ -379,14 +379,7 @@ TEST_F(SettingsFrameTest, TheSectionMenuListsEverySectionTheEditionOffersAndTake
   }
 
   // Over the terminal's own reads, a section's load waits on the clock.
-  AppearanceSettingsBloc::Services machine;
-  machine.settings = sl<GetLocalSettings>();
-  machine.create = sl<CreateRemoteSetting>();
-  machine.update = sl<UpdateRemoteSettings>();
-  machine.sync = sl<SyncTable>();
-  machine.addImage = sl<AddRemoteImage>();
-  machine.preference = [this](QString key) { return pref(key); };
-  appearance = std::make_shared<AppearanceSettingsBloc>(std::move(machine));
+  appearance = std::make_shared<AppearanceSettingsBloc>(appearanceMachineServices([this](QString key) { return pref(key); }));
   int generalReloads = 0;
   QStringList failures;
   SettingsScreenServices s = frameServices(QStringLiteral("1"));
@@ -394,14 +387,7 @@ TEST_F(SettingsFrameTest, TheSectionMenuListsEverySectionTheEditionOffersAndTake
   s.showFailure = [&](QString text) { failures << text; };
   SettingsScreenController frame(std::move(s));
   run(frame.startFlow());
-  const auto settle = [&] {
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-          clock->advance(250);
-          return appearance->isIdle();
-        },
-        10'000));
-  };
+  const auto settle = [&] { ASSERT_TRUE(settleAppearance(*appearance, *clock)); };
   settle();
   const auto position = [&](AppearanceSettings section) {
     const int sectionRole = frame.sections()->roleNames().key("section");
