@@ -217,6 +217,39 @@ TEST_F(KitSettingsFields, ADropdownOverARecordModelChoosesRowsByPosition) {
   EXPECT_EQ(findIn(byText, "dropdownText")->property("text").toString(), QStringLiteral("USB"));
 }
 
+// A list longer than the room below the field scrolls inside its popup, so
+// that its last entries can still be chosen.
+TEST_F(KitSettingsFields, ADropdownLongerThanItsRoomScrollsToItsLastEntry) {
+  window->resize(400, 320);
+  ASSERT_TRUE(load(R"(
+    Item {
+      width: 400; height: 320
+      KitDropdownField {
+        objectName: "long"; y: 8; width: 300; value: 0
+        property int chosen: -1
+        changeAction: value => chosen = value
+      }
+    })"));
+  QQuickItem* field = find("long");
+  QStringList texts;
+  for (int i = 0; i < 13; ++i) texts << QStringLiteral("Section %1").arg(i);
+  field->setProperty("items", texts);
+  settle();
+  tap(findIn(field, "dropdownFace"));
+  settle();
+  QQuickItem* list = findIn(window->contentItem(), "dropdownEntries");
+  ASSERT_NE(list, nullptr);
+  EXPECT_LT(list->height(), list->property("contentHeight").toReal());
+  EXPECT_TRUE(list->property("interactive").toBool());
+  list->setProperty("contentY", list->property("contentHeight").toReal() - list->height());
+  settle();
+  const QList<QQuickItem*> entries = findAllIn(window->contentItem(), "dropdownEntry");
+  ASSERT_EQ(entries.size(), 13);
+  tap(entries.last());
+  settle();
+  EXPECT_EQ(field->property("chosen").toInt(), 12);
+}
+
 class KitPasswordPopup : public KitQmlFixture {
  protected:
   void SetUp() override {

@@ -142,32 +142,42 @@ Item {
                 implicitWidth: list.dropdown ? list.dropdown.width : 0
                 implicitHeight: list.dropdown ? list.dropdown.entries.length * 48 : 0
                 color: list.dropdown ? list.dropdown.listColor : "transparent"
-                Repeater {
-                    model: list.dropdown ? list.dropdown.entries : []
-                    delegate: VelmarMenuItem {
-                        id: entry
-                        objectName: "dropdownEntry"
-                        required property var modelData
-                        required property int index
-                        // The popup that shows this entry, and its field.
-                        readonly property VelmarPopup popup: {
-                            let p = parent;
-                            while (p && !(p as FollowerScope))
-                                p = p.parent;
-                            return p ? ((p as FollowerScope).owner as VelmarPopup) : null;
-                        }
-                        readonly property KitDropdownField dropdown: entry.popup ? entry.popup.parent as KitDropdownField : null
-                        y: index * 48
-                        width: entry.dropdown ? entry.dropdown.width : 0
-                        dense: 1
-                        text: modelData.text
-                        textColor: entry.dropdown ? entry.dropdown.textColor : "transparent"
-                        selected: entry.dropdown !== null && modelData.value === entry.dropdown.value
-                        tapAction: () => {
-                            const dropdown = entry.dropdown;
-                            entry.popup.close();
-                            if (typeof dropdown.changeAction === "function")
-                                KitFields.call(dropdown.changeAction, modelData.value);
+                // A list longer than the room the popup has scrolls within it.
+                Flickable {
+                    objectName: "dropdownEntries"
+                    anchors.fill: parent
+                    contentWidth: width
+                    contentHeight: list.implicitHeight
+                    interactive: contentHeight > height
+                    boundsBehavior: Flickable.StopAtBounds
+                    clip: true
+                    Repeater {
+                        model: list.dropdown ? list.dropdown.entries : []
+                        delegate: VelmarMenuItem {
+                            id: entry
+                            objectName: "dropdownEntry"
+                            required property var modelData
+                            required property int index
+                            // The popup that shows this entry, and its field.
+                            readonly property VelmarPopup popup: {
+                                let p = parent;
+                                while (p && !(p as FollowerScope))
+                                    p = p.parent;
+                                return p ? ((p as FollowerScope).owner as VelmarPopup) : null;
+                            }
+                            readonly property KitDropdownField dropdown: entry.popup ? entry.popup.parent as KitDropdownField : null
+                            y: index * 48
+                            width: entry.dropdown ? entry.dropdown.width : 0
+                            dense: 1
+                            text: modelData.text
+                            textColor: entry.dropdown ? entry.dropdown.textColor : "transparent"
+                            selected: entry.dropdown !== null && modelData.value === entry.dropdown.value
+                            tapAction: () => {
+                                const dropdown = entry.dropdown;
+                                entry.popup.close();
+                                if (typeof dropdown.changeAction === "function")
+                                    KitFields.call(dropdown.changeAction, modelData.value);
+                            }
                         }
                     }
                 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/l10n/app_localizations.h"
+
 #include "display/settings/appearance/setting_controls.h"
 #include "support/registered_terminal.h"
 
@@ -129,6 +131,189 @@ TEST_F(SettingControlsSecretTest, TheOrderOutIdIsStoredEncryptedAndShownPlain) {
   EXPECT_EQ(storedText(key, QStringLiteral("")), "");
   EXPECT_EQ(shownText(key, QStringLiteral("not-ours")), "not-ours");
   EXPECT_EQ(storedText(QStringLiteral("note"), QString()), "0");
+}
+
+}  // namespace
+
+#include "display/settings/appearance/setting_dialogs.h"
+#include "ui_kit/dialogs/color_edit_dialog.h"
+#include "ui_kit/dialogs/kit_alert_dialog.h"
+
+namespace {
+
+// Keeps what is raised, without a window.
+class RecordedDialogs : public KitDialogHost {
+ public:
+  bool raise(std::shared_ptr<KitOverlayDialog> dialog) override {
+    raised.push_back(std::move(dialog));
+    return true;
+  }
+  template <typename T>
+  T* last() const {
+    return raised.empty() ? nullptr : dynamic_cast<T*>(raised.back().get());
+  }
+  std::vector<std::shared_ptr<KitOverlayDialog>> raised;
+};
+
+TEST(SettingDialogsTest, ChoiceAndListDialogsHandOnOnlyOnConfirm) {
+  QStringList results;
+  const auto keep = [&](QString text) { results << text; };
+
+  auto fields = SettingsChoiceDialog::switchPicker(QStringLiteral("Required"), {2, 0},
+                                                   {QStringLiteral("Name"), QStringLiteral("Phone"), QStringLiteral("Email")}, keep);
+  EXPECT_TRUE(fields->rowList()[0].ticked);
+  EXPECT_FALSE(fields->rowList()[1].ticked);
+  fields->toggle(1);
+  EXPECT_TRUE(results.isEmpty());
+  fields->confirm();
+  EXPECT_FALSE(fields->isOpen());
+  fields->confirm();  // once only
+
+  auto types = SettingsChoiceDialog::orderTypes({}, keep);
+  ASSERT_EQ(types->rowList().size(), 6u);
+  types->toggle(0);  // dine-in
+  types->toggle(1);  // to go
+  types->confirm();
+
+  auto cancelled = SettingsChoiceDialog::switchPicker(QStringLiteral("x"), {0}, {QStringLiteral("a")}, keep);
+  cancelled->toggle(0);
+  cancelled->cancel();
+
+  SettingsDelayDialog delays(QStringLiteral("Delay"), {QStringLiteral("5"), QString(), QStringLiteral("10")}, keep);
+  delays.edit(1, QStringLiteral("1.5"));
+  delays.confirm();
+  EXPECT_TRUE(delays.isOpen()) << "a delay that is no whole minute keeps the dialog open";
+  EXPECT_FALSE(delays.refusal().isEmpty());
+  delays.edit(1, QString());
+  delays.add();
+  delays.confirm();
+  EXPECT_FALSE(delays.isOpen());
+
+  EXPECT_EQ(results, (QStringList{"2,0,1", "1,3", "5,10"}));
+}
+
+TEST(SettingDialogsTest, TheColourEditorHandsOnColoursOnlyAndSaysWhyItRefusesAText) {
+  RecordedDialogs host;
+  QStringList saved;
+  const KitDialogHostLookup lookup = [&host]() -> KitDialogHost* { return &host; };
+  ASSERT_TRUE(showColorEditDialog(lookup, QColor(0xFF, 0xA5, 0x00), QStringLiteral("Button"),
+                                  [&](QString text) { saved << text; }));
+  ColorEditDialog* orange = host.last<ColorEditDialog>();
+  ASSERT_NE(orange, nullptr);
+  orange->save();
+  EXPECT_EQ(saved, QStringList{"#FFA500"});
+
+  ASSERT_TRUE(showColorEditDialog(lookup, std::nullopt, QStringLiteral("Button"), [&](QString text) { saved << text; }));
+  ColorEditDialog* typed = host.last<ColorEditDialog>();
+  typed->type(QStringLiteral("orange"));
+  typed->save();
+  EXPECT_EQ(saved, QStringList{"#FFA500"});
+  EXPECT_NE(host.last<KitAlertDialog>(), nullptr);
+
+  EXPECT_FALSE(showColorEditDialog([]() -> KitDialogHost* { return nullptr; }, std::nullopt, QString(), {}));
+}
+
+}  // namespace
+
+#include <QTest>
+
+#include "support/appearance_machine.h"
+#include "support/order_settings_store.h"
+
+namespace {
+
+// The section dialogs over the appearance machine of the demo terminal,
+// with its order section open.
+class SettingSectionDialogsTest : public RegisteredTerminal {
+ protected:
+  void SetUp() override {
+    RegisteredTerminal::SetUp();
+    AppLocalizations::instance().load(QStringLiteral("en"));
+    bloc = std::make_shared<AppearanceSettingsBloc>(appearanceMachineServices([this](QString key) { return pref(key); }));
+  }
+  void TearDown() override {
+    bloc.reset();
+    RegisteredTerminal::TearDown();
+  }
+  void settle() { ASSERT_TRUE(settleAppearance(*bloc, *clock)); }
+  void open(AppearanceSettings section) {
+    bloc->add(AppearanceSettingsChoosedWorkplace{QStringLiteral("1"), QStringLiteral("1")});
+    settle();
+    bloc->add(AppearanceSettingsLoad{section});
+    settle();
+  }
+  QString stored(const char* key) { return json::text(bloc->sectionObject(), key); }
+
+  std::shared_ptr<AppearanceSettingsBloc> bloc;
+};
+
+TEST_F(SettingSectionDialogsTest, TheTextDialogStoresWhatItsKindAllowsAndStaysOpenOnARefusal) {
+  using Entry = SettingControls::NumberEntry;
+  seedSettingRow(*account, "o1", "interface.order",
+                 R"({"menu_columns_number":"0","timeout_minutes":"0","cash_discount_percent":"7","note":"x"})", "1", "1");
+  open(AppearanceSettings::order);
+  struct Case {
+    const char* key;
+    Entry entry;
+    const char* typed;
+    const char* stored;  // none: refused, the dialog stays
+    std::function<std::optional<QString>(const QString&)> validator = {};
+  };
+  const std::vector<Case> cases = {
+      {"timeout_minutes", {.wholeNumber = true}, "150", "100", {}},
+      {"timeout_minutes", {.wholeNumber = true}, "", "0", {}},
+      {"cash_discount_percent", {.decimal = true}, "7", "7.00", {}},
+      {"menu_columns_number", {.wholeNumber = true}, "0", nullptr, {}},
+      {"note", {}, "   ", "0", {}},
+      {"note", {}, "1.2.3", nullptr, SettingControls::refusedPercent},
+      {"note", {}, " 4.5 ", "4.5", SettingControls::refusedPercent},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + " <" + c.typed + ">");
+    const QString before = stored(c.key);
+    SettingsTextFieldDialog dialog(bloc, {QString::fromLatin1(c.key), QStringLiteral("Title"), c.entry, c.validator});
+    EXPECT_EQ(dialog.save(QString::fromLatin1(c.typed)), c.stored != nullptr);
+    settle();
+    if (c.stored) {
+      EXPECT_FALSE(dialog.isOpen());
+      EXPECT_EQ(stored(c.key), c.stored);
+    } else {
+      EXPECT_TRUE(dialog.isOpen());
+      EXPECT_FALSE(dialog.refusal().isEmpty());
+      EXPECT_EQ(stored(c.key), before);
+    }
+  }
+  SettingsTextFieldDialog columns(bloc, {QStringLiteral("menu_columns_number"), QString(), {.wholeNumber = true}, {}});
+  EXPECT_EQ(columns.text(), "") << "a whole number below 1 opens empty";
+  columns.save(QStringLiteral("0"));
+  EXPECT_EQ(columns.refusal(), "Allow only more than 0");
+  // The earlier changes all stayed in the section.
+  EXPECT_EQ(stored("timeout_minutes"), "0");
+  EXPECT_EQ(stored("cash_discount_percent"), "7.00");
+  EXPECT_EQ(stored("note"), "4.5");
+
+  bloc->add(AppearanceSettingsDispose{});
+  settle();
+  SettingsTextFieldDialog noRow(bloc, {QStringLiteral("note"), QString(), {}, {}});
+  EXPECT_FALSE(noRow.save(QStringLiteral("y")));
+  EXPECT_TRUE(noRow.isOpen());
+}
+
+TEST_F(SettingSectionDialogsTest, ATypedImageAddressRestartsTheViewsAndUploadedBytesDoNot) {
+  seedSettingRow(*account, "p1", "interface.pinScreen", R"({"image_url":"no_image","show_tap_bar":"0"})", "1", "1");
+  open(AppearanceSettings::pinScreen);
+  int restarts = 0;
+  SettingsImageSetter image(bloc, QStringLiteral("image_url"), [&] { ++restarts; });
+  image.typed(QStringLiteral(" https://img.example/hall.png "));
+  settle();
+  EXPECT_EQ(stored("image_url"), "https://img.example/hall.png");
+  EXPECT_EQ(restarts, 1);
+  image.chosen(QByteArray("png-bytes"));
+  settle();
+  EXPECT_EQ(restarts, 1);
+  EXPECT_EQ(server.requestsTo(QStringLiteral("/api/v1.9/addImage")).size(), 1);
+  EXPECT_NE(stored("image_url"), "https://img.example/hall.png");
+  EXPECT_EQ(stored("show_tap_bar"), "0");
 }
 
 }  // namespace

@@ -5,10 +5,11 @@
 #include "asked_pin.h"
 #include "core/l10n/app_localizations.h"
 #include "display/edition_fixture.h"
+#include "display/settings/appearance/setting_dialogs.h"
 #include "display/settings/general_settings_controller.h"
 #include "display/settings/settings_screen_controller.h"
 #include "domain/rights/access_pin_port.h"
-#include "domain/usecases/settings/dump_usecases.h"
+#include "support/appearance_machine.h"
 #include "general_settings_fixture.h"
 
 namespace {
@@ -378,14 +379,7 @@ TEST_F(SettingsFrameTest, TheSectionMenuListsEverySectionTheEditionOffersAndTake
   }
 
   // Over the terminal's own reads, a section's load waits on the clock.
-  AppearanceSettingsBloc::Services machine;
-  machine.settings = sl<GetLocalSettings>();
-  machine.create = sl<CreateRemoteSetting>();
-  machine.update = sl<UpdateRemoteSettings>();
-  machine.sync = sl<SyncTable>();
-  machine.addImage = sl<AddRemoteImage>();
-  machine.preference = [this](QString key) { return pref(key); };
-  appearance = std::make_shared<AppearanceSettingsBloc>(std::move(machine));
+  appearance = std::make_shared<AppearanceSettingsBloc>(appearanceMachineServices([this](QString key) { return pref(key); }));
   int generalReloads = 0;
   QStringList failures;
   SettingsScreenServices s = frameServices(QStringLiteral("1"));
@@ -393,14 +387,7 @@ TEST_F(SettingsFrameTest, TheSectionMenuListsEverySectionTheEditionOffersAndTake
   s.showFailure = [&](QString text) { failures << text; };
   SettingsScreenController frame(std::move(s));
   run(frame.startFlow());
-  const auto settle = [&] {
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-          clock->advance(250);
-          return appearance->isIdle();
-        },
-        10'000));
-  };
+  const auto settle = [&] { ASSERT_TRUE(settleAppearance(*appearance, *clock)); };
   settle();
   const auto position = [&](AppearanceSettings section) {
     const int sectionRole = frame.sections()->roleNames().key("section");
@@ -432,6 +419,45 @@ TEST_F(SettingsFrameTest, TheSectionMenuListsEverySectionTheEditionOffersAndTake
   EXPECT_EQ(failures.front(), *appearance->state().error);
   EXPECT_EQ(frame.pageSource(), QUrl(QString::fromLatin1(kGeneralQml)));
   EXPECT_EQ(frame.sectionIndex(), position(AppearanceSettings::checkout));
+}
+
+TEST_F(SettingsFrameTest, TheChoiceAndListDialogsDrawOverTheFrameAndAnswerTheirActions) {
+  SettingsScreenController frame(frameServices(QStringLiteral("1")));
+  ScreenWindow window(kFrameQml, &frame, QSize(1024, 900));
+  ASSERT_TRUE(window.loaded());
+  WindowDialogHost host(window);
+  const auto tapRaised = [&](const QString& name) {
+    QQuickItem* target = window.raisedItem(name);
+    if (target) window.tap(target);
+    return target != nullptr;
+  };
+  QStringList results;
+  ASSERT_TRUE(host.raise(SettingsChoiceDialog::switchPicker(
+      QStringLiteral("Required fields"), {2}, {QStringLiteral("Name"), QStringLiteral("Phone"), QStringLiteral("Email")},
+      [&](QString text) { results << text; })));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window.raisedItem(QStringLiteral("settingsChoice")); }, 2000));
+  EXPECT_EQ(window.raisedItem(QStringLiteral("settingsChoiceTitle"))->property("text").toString(), "Required fields");
+  ASSERT_TRUE(tapRaised(QStringLiteral("settingsChoiceBox")));  // the first row: Name
+  ASSERT_TRUE(tapRaised(QStringLiteral("settingsChoiceConfirm")));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !window.raisedItem(QStringLiteral("settingsChoice")); }, 2000));
+  EXPECT_EQ(results, QStringList{"2,0"});
+
+  ASSERT_TRUE(host.raise(std::make_shared<SettingsDelayDialog>(QStringLiteral("Delay of cooking"),
+                                                               QStringList{"5", "10"},
+                                                               [&](QString text) { results << text; })));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window.raisedItem(QStringLiteral("settingsDelays")); }, 2000));
+  EXPECT_TRUE(window.raisedItem(QStringLiteral("settingsDelayAdd")));
+  ASSERT_TRUE(tapRaised(QStringLiteral("settingsDelayCancel")));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !window.raisedItem(QStringLiteral("settingsDelays")); }, 2000));
+  EXPECT_EQ(results, QStringList{"2,0"});
+
+  auto text = std::make_shared<SettingsTextFieldDialog>(
+      appearance, SettingsTextFieldDialog::Options{QStringLiteral("api_key"), QStringLiteral("API key"), {}, {}, false, true});
+  ASSERT_TRUE(host.raise(text));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window.raisedItem(QStringLiteral("settingsTextField")); }, 2000));
+  EXPECT_EQ(window.raisedItem(QStringLiteral("settingsTextFieldTitle"))->property("text").toString(), "API key");
+  ASSERT_TRUE(tapRaised(QStringLiteral("settingsTextFieldCancel")));
+  EXPECT_FALSE(text->isOpen());
 }
 
 TEST_F(SettingsFrameTest, AChosenSearchPhraseOpensItsSectionAndTab) {

@@ -20,6 +20,7 @@
 #include "domain/usecases/settings/get_local_settings.h"
 #include "domain/usecases/settings/update_remote_settings.h"
 #include "domain/usecases/sync/sync_table.h"
+#include "support/appearance_machine.h"
 #include "support/order_settings_store.h"
 #include "support/registered_terminal.h"
 #include "support/simulated_socket_endpoint.h"
@@ -71,13 +72,7 @@ class AppearanceSettingsBlocTest : public RegisteredTerminal {
   }
 
   AppearanceSettingsBloc::Services services() {
-    AppearanceSettingsBloc::Services s;
-    s.addImage = sl<AddRemoteImage>();
-    s.update = sl<UpdateRemoteSettings>();
-    s.settings = sl<GetLocalSettings>();
-    s.create = sl<CreateRemoteSetting>();
-    s.sync = sl<SyncTable>();
-    s.preference = [this](QString key) { return pref(key); };
+    AppearanceSettingsBloc::Services s = appearanceMachineServices([this](QString key) { return pref(key); });
     s.holders = []() -> std::optional<SettingHolders> { return AppSettings::holders(); };
     s.socketSend = [](QStringList data, QString status, Json details) {
       return SocketClient::sendMessageToSocket(std::move(data), std::move(status), std::move(details));
@@ -100,12 +95,7 @@ class AppearanceSettingsBlocTest : public RegisteredTerminal {
 
   // Lets the machine settle, moving its clock on meanwhile.
   void settle() {
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-          clock->advance(250);
-          return bloc->isIdle();
-        },
-        20'000));
+    ASSERT_TRUE(settleAppearance(*bloc, *clock));
     QTest::qWait(10);
   }
   void send(AppearanceSettingsEvent event) {
