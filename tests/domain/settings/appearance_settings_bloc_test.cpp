@@ -277,9 +277,11 @@ TEST_F(AppearanceSettingsBlocTest, AChangeWithoutAnOpenRowWritesNothing) {
 TEST_F(AppearanceSettingsBlocTest, AnOrderWriteRefreshesTheOrderHoldersOnlyOnceStored) {
   OrderInfo& info = AppSettings::orderInfo();
   info.printDivider = false;
-  AppSettings::orderInterface().setMenuColumnsNumber(Json(5));
+  // The stored row names five columns, so a re-reading of the holders from
+  // the stored settings (the terminal does that on its own after pulls) keeps
+  // five; only a refresh from the refused row, which names none, gives two.
   Json order = InterfaceSettings::defaultOrderSettings();
-  order.erase("menu_columns_number");
+  order["menu_columns_number"] = "5";
   order["input_decrimal_digits"] = "3";
   seed("o1", "interface.order", json::dump(order).toUtf8().constData());
   open(Section::order);
@@ -289,6 +291,7 @@ TEST_F(AppearanceSettingsBlocTest, AnOrderWriteRefreshesTheOrderHoldersOnlyOnceS
   server.reply(QStringLiteral("/api/v1.9/update"), Json{{"error", "500"}, {"message", "refused"}}, 500);
   Json divided = order;
   divided["print_divider"] = "1";
+  divided.erase("menu_columns_number");
   send(AppearanceSettingsUpdateConfig{bloc->state().config->copyWith(json::dump(divided)), true});
   EXPECT_EQ(bloc->state().status, Status::failure);
   EXPECT_TRUE(bloc->state().error && !bloc->state().error->isEmpty());
@@ -301,10 +304,14 @@ TEST_F(AppearanceSettingsBlocTest, AnOrderWriteRefreshesTheOrderHoldersOnlyOnceS
   settle();
   EXPECT_EQ(bloc->state().status, Status::completed);
   EXPECT_TRUE(info.printDivider);
-  // Absent from the row: two columns.
-  EXPECT_EQ(AppSettings::orderInterface().menuColumnsNumber(), 2);
+  EXPECT_EQ(AppSettings::orderInterface().menuColumnsNumber(), 5);
   EXPECT_EQ(AppSettings::decimalDigits().decimalDigits(), 3);
   EXPECT_EQ(AppSettings::interfaceSettings().orderSettings()["print_divider"], "1");
+
+  // Absent from the stored row: two columns.
+  send(AppearanceSettingsUpdateConfig{bloc->state().config->copyWith(json::dump(divided)), true});
+  EXPECT_EQ(bloc->state().status, Status::completed);
+  EXPECT_EQ(AppSettings::orderInterface().menuColumnsNumber(), 2);
 }
 
 TEST_F(AppearanceSettingsBlocTest, AWriteOfARowWithOptionsReadsThemAgain) {
