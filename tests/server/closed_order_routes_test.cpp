@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "app/rights/access_pin_utils.h"
+#include "data/sources/remote/remote_db.h"
+#include "domain/rights/access_pin_dialog.h"
+#include "domain/rights/employee_pin_lookup.h"
 #include "domain/rights/pin_encoding.h"
+#include "domain/rights/rights_access.h"
 #include "server/order_tables_fixture.h"
 
 namespace {
@@ -472,6 +477,64 @@ TEST_F(ClosedOrderRoutesTest, TheKitchenBumpsAPaidOrderAndChangesNothingElse) {
   EXPECT_NE(text("t_order", "l1", "mark_deleted"), QStringLiteral("1"));
   EXPECT_EQ(text("t_order_price_type", "p1", "sum"), QStringLiteral("12.50"));
   EXPECT_EQ(count("t_order_discount"), 0);
+}
+
+// The access-PIN dialog of a terminal: it types `pin` when first asked and
+// is dismissed when asked again.
+class TypingPinDialog : public AccessPinDialog {
+ public:
+  explicit TypingPinDialog(QString pin) : pin_(std::move(pin)) {}
+  QCoro::Task<std::optional<QString>> askPin(Prompt) override {
+    if (++asked > 1) co_return std::nullopt;
+    co_return pin_;
+  }
+  void close() override {}
+  int asked = 0;
+
+ private:
+  QString pin_;
+};
+
+// A terminal whose venue server is this local server writes under its
+// workplace's token: the signed-in manager's own right to void does not
+// spare the PIN, which the server must have checked moments before it takes
+// the void of a paid order in the manager's name. A terminal of the back
+// office alone goes on by the signed-in employee's right.
+TEST_F(ClosedOrderRoutesTest, AVoidOfAPaidOrderThroughTheLocalServerAsksThePinTheServerChecks) {
+  static constexpr const char* kTill = "vv3vEjRWeJCrze8SNFZ4kAq83vEjRWeJCrze8SNFZ4k=|ZmVkY2JhOTg3NjU0MzIxMA==";
+  insert(QStringLiteral("t_workplace"),
+         Json::array({Json{{"id", "14"}, {"login", "terrace"}, {"cookie_key", kTill}, {"mark_deleted", "0"}}}));
+  insert(QStringLiteral("s_employee"),
+         Json::array({Json{{"id", "41"}, {"name", "Manager"}, {"isuser", "1"}, {"mark_deleted", "0"},
+                           {"password", json::utf8(PinEncoding::encodePin(QStringLiteral("4141")))}}}));
+  grantRights(QStringLiteral("41"), {QStringLiteral("pos.order.void_payment")});
+  setPref(QStringLiteral("is_client_on"), QStringLiteral("true"));
+  setPref(QStringLiteral("host"), QStringLiteral("127.0.0.1"));
+  setPref(QStringLiteral("port"), QString::number(httpPort()));
+  setPref(QStringLiteral("token"), QLatin1String(kTill));
+  RemoteDB::resetForTests();
+  RightsAccess::pinLookup().reset();
+  // The manager signed in on the terminal long ago, holding the right.
+  const bool held = ApplicationRights::posOrderVoidPayment.edit;
+  ApplicationRights::posOrderVoidPayment.edit = true;
+  auto dialog = std::make_shared<TypingPinDialog>(QStringLiteral("4141"));
+  AccessPinUtils gate;
+  gate.setDialog(dialog);
+
+  EXPECT_TRUE(run(gate.showAccessToFeatureDialog({&ApplicationRights::posOrderVoidPayment})));
+  EXPECT_EQ(dialog->asked, 1);
+  token = QLatin1String(kTill);
+  EXPECT_EQ(update(R"({"d_order":{"id":"r1"},"t_order_price_type":[{"id":"p9","sum":"-12.50","parentid":"p1"}]})")
+                ["message"],
+            "success");
+  EXPECT_EQ(text("t_order_price_type", "p9", "sum"), "-12.50");
+
+  setPref(QStringLiteral("is_client_on"), QStringLiteral("false"));
+  setPref(QStringLiteral("is_server_on"), QStringLiteral("false"));
+  EXPECT_TRUE(run(gate.showAccessToFeatureDialog({&ApplicationRights::posOrderVoidPayment})));
+  EXPECT_EQ(dialog->asked, 1);
+  ApplicationRights::posOrderVoidPayment.edit = held;
+  RightsAccess::pinLookup().reset();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "core/errors/exception_utils.h"
 #include "core/l10n/app_localizations.h"
+#include "data/db/shared_db.h"
 #include "domain/rights/access_pin_check.h"
 #include "domain/rights/access_pin_dialog.h"
 
@@ -30,8 +31,25 @@ QString AccessPinUtils::dialogTitle(const RightRefs& rights) {
                                              {{QStringLiteral("rights"), captions.join(QLatin1Char(','))}});
 }
 
+bool AccessPinUtils::writesThroughLocalServer() {
+  const SharedDB& prefs = SharedDB::instance();
+  return prefs.read(QStringLiteral("is_client_on")) == QStringLiteral("true") ||
+         prefs.read(QStringLiteral("is_server_on")) == QStringLiteral("true");
+}
+
+bool AccessPinUtils::changesPaidOrders(const RightRefs& rights) {
+  return std::any_of(rights.begin(), rights.end(), [](const ApplicationRightModel* right) {
+    return right == &ApplicationRights::posOrderReopen || right == &ApplicationRights::posOrderRefundPayment ||
+           right == &ApplicationRights::posOrderVoidPayment;
+  });
+}
+
 QCoro::Task<bool> AccessPinUtils::showAccessToFeatureDialog(RightRefs rights, Options options) {
-  if (rights.empty() || (!options.askPassowrd && ApplicationRights::allEdit(rights))) {
+  // The venue's local server changes a paid order only in the name of an
+  // employee whose PIN it checked moments before: there the signed-in
+  // employee's own right does not spare the PIN, which the server checks.
+  const bool serverChecksPin = writesThroughLocalServer() && changesPaidOrders(rights);
+  if (rights.empty() || (!options.askPassowrd && !serverChecksPin && ApplicationRights::allEdit(rights))) {
     if (options.method) options.method();
     co_return true;
   }

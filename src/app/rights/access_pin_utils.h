@@ -16,8 +16,10 @@ class AccessPinDialog;
 
 // The shell's access-PIN check: lets a guarded action pass when the
 // signed-in employee holds `edit` of every listed right, and otherwise asks
-// in the installed dialog for the PIN of an employee who does. The shell
-// holds the one the screens use; a test builds its own.
+// in the installed dialog for the PIN of an employee who does. A terminal
+// that writes through the venue's local server always asks to reopen,
+// refund or void a paid order. The shell holds the one the screens use; a test builds
+// its own.
 class AccessPinUtils : public AccessPinPort {
  public:
   using Options = AccessPinOptions;
@@ -45,6 +47,12 @@ class AccessPinUtils : public AccessPinPort {
 
   using AccessPinPort::showAccessToFeatureDialog;
   QCoro::Task<bool> showAccessToFeatureDialog(RightRefs rights, Options options) override;
+
+  // A client terminal of the venue's server, or that server itself: both
+  // write through the local server under their workplace's token.
+  static bool writesThroughLocalServer();
+  // Whether `rights` hold one that reopens, refunds or voids a paid order.
+  static bool changesPaidOrders(const RightRefs& rights);
 
   // "Rights: " followed by the captions of the rights joined by ",".
   static QString dialogTitle(const RightRefs& rights);
