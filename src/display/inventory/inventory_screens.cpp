@@ -9,6 +9,7 @@
 #include "domain/catalogue/items_list_bloc.h"
 #include "domain/catalogue/modifier_list_bloc.h"
 #include "domain/navigation/side_drawer.h"
+#include "domain/rights/application_rights.h"
 #include "domain/settings/drawer_info.h"
 #include "domain/usecases/catalogue/get_local_modifiers.h"
 #include "domain/usecases/catalogue/get_local_pictures.h"
@@ -47,6 +48,11 @@ void registerInventoryScreens(ScreenRoutes& routes, ScreenPorts& ports, Inventor
         .items = [&ports] { return ports.machine<ItemsListBloc>(Scope::device); },
         .categories = [&ports] { return ports.machine<CategoriesListBloc>(Scope::device); },
         .modifiers = [&ports] { return ports.machine<ModifierListBloc>(Scope::device); },
+        .mayList =
+            [](DravonInventoryTabKind kind) {
+              return kind == DravonInventoryTabKind::modifiers ? ApplicationRights::sModifier.view
+                                                               : ApplicationRights::sItems.view;
+            },
     });
   }
   routes.attach(screenRoute<DravonInventoryPage>(

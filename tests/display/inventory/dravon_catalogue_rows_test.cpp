@@ -46,8 +46,15 @@ class DravonCatalogueRowsTest : public CatalogueListFixture {
                 items, std::make_shared<GetLocalSUnitMeaseruments>(catalogue), syncTable});
           },
       .categories = [this] { return std::make_shared<CategoriesListBloc>(CategoriesListBloc::Services{items, syncTable}); },
-      .modifiers = [this] { return std::make_shared<ModifierListBloc>(std::make_shared<GetLocalModifiers>(catalogue)); },
+      .modifiers =
+          [this] {
+            ++modifierMachinesMade;
+            return std::make_shared<ModifierListBloc>(std::make_shared<GetLocalModifiers>(catalogue));
+          },
+      .mayList = [this](DravonInventoryTabKind kind) { return kind != refused; },
   }};
+  DravonInventoryTabKind refused = DravonInventoryTabKind::import;
+  int modifierMachinesMade = 0;
 };
 
 TEST_F(DravonCatalogueRowsTest, EachTabListsAndSearchesItsMachinesRows) {
@@ -72,6 +79,16 @@ TEST_F(DravonCatalogueRowsTest, EachTabListsAndSearchesItsMachinesRows) {
   // Closing the items tab resets its list.
   lists.disposeItems();
   expectRows(DravonInventoryTabKind::items, {});
+}
+
+TEST_F(DravonCatalogueRowsTest, ATabWithoutItsRightsViewFlagListsNothing) {
+  refused = DravonInventoryTabKind::modifiers;
+  lists.load(DravonInventoryTabKind::modifiers);
+  lists.search(DravonInventoryTabKind::modifiers, QStringLiteral("sau"));
+  EXPECT_EQ(lists.rows(DravonInventoryTabKind::modifiers), nullptr);
+  EXPECT_EQ(modifierMachinesMade, 0);
+  lists.load(DravonInventoryTabKind::categories);
+  expectRows(DravonInventoryTabKind::categories, {"Bakery"});
 }
 
 }  // namespace

@@ -59,6 +59,10 @@ ModifierListBloc& DravonCatalogueRows::modifiers() {
 }
 
 void DravonCatalogueRows::load(DravonInventoryTabKind kind) {
+  if (!mayList(kind)) {
+    qCInfo(lcDisplayInventory) << "The employee may not see the list of the tab" << DravonInventoryTabs::pathOf(kind);
+    return;
+  }
   switch (kind) {
     case DravonInventoryTabKind::items:
       items().add(ItemsListLoadEvent{});
@@ -75,6 +79,7 @@ void DravonCatalogueRows::load(DravonInventoryTabKind kind) {
 }
 
 void DravonCatalogueRows::search(DravonInventoryTabKind kind, const QString& text) {
+  if (!mayList(kind)) return;
   switch (kind) {
     case DravonInventoryTabKind::items:
       items().setSearchText(text);
@@ -100,6 +105,7 @@ void DravonCatalogueRows::disposeItems() {
 }
 
 void DravonCatalogueRows::reloadItemsAfterSave() {
+  if (!mayList(DravonInventoryTabKind::items)) return;
   items().setSearchText(QString());
   items().add(ItemsListLoadEvent{});
 }
@@ -109,6 +115,7 @@ void DravonCatalogueRows::openModifierColumns() {
 }
 
 QAbstractItemModel* DravonCatalogueRows::rows(DravonInventoryTabKind kind) {
+  if (!mayList(kind)) return nullptr;
   switch (kind) {
     case DravonInventoryTabKind::items:
       items();

@@ -29,7 +29,8 @@ struct DravonCatalogueRow {
 
 // The inventory tabs over the catalogue's app-wide list machines: a tab's
 // load, search and reset go to its machine, and its rows follow the
-// machine's shown list. A machine is asked for when its tab first needs it.
+// machine's shown list. A machine is asked for when its tab first needs it,
+// and only for an employee who may see that list.
 class DravonCatalogueRows : public QObject, public DravonCatalogueLists {
   Q_OBJECT
 
@@ -38,6 +39,9 @@ class DravonCatalogueRows : public QObject, public DravonCatalogueLists {
     std::function<std::shared_ptr<ItemsListBloc>()> items;
     std::function<std::shared_ptr<CategoriesListBloc>()> categories;
     std::function<std::shared_ptr<ModifierListBloc>()> modifiers;
+    // Whether the signed-in employee may see a tab's list (its right's view
+    // flag); a tab it is refused loads and searches nothing and shows no row.
+    std::function<bool(DravonInventoryTabKind)> mayList;
   };
 
   explicit DravonCatalogueRows(Machines machines, QObject* parent = nullptr);
@@ -51,6 +55,7 @@ class DravonCatalogueRows : public QObject, public DravonCatalogueLists {
   QAbstractItemModel* rows(DravonInventoryTabKind kind) override;
 
  private:
+  bool mayList(DravonInventoryTabKind kind) const { return !machines_.mayList || machines_.mayList(kind); }
   ItemsListBloc& items();
   CategoriesListBloc& categories();
   ModifierListBloc& modifiers();
