@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "core/l10n/app_localizations.h"
+#include "display/checkout/checkout_recorders.h"
 #include "display/inventory/dravon/dravon_catalogue_rows.h"
+#include "display/inventory/dravon/dravon_inventory_controller.h"
+#include "display/screen_window.h"
 #include "domain/catalogue/catalogue_list_fixture.h"
 #include "domain/catalogue/categories_list_bloc.h"
 #include "domain/catalogue/items_list_bloc.h"
@@ -89,6 +93,31 @@ TEST_F(DravonCatalogueRowsTest, ATabWithoutItsRightsViewFlagListsNothing) {
   EXPECT_EQ(modifierMachinesMade, 0);
   lists.load(DravonInventoryTabKind::categories);
   expectRows(DravonInventoryTabKind::categories, {"Bakery"});
+}
+
+TEST_F(DravonCatalogueRowsTest, TheTabsShowTheMachinesRowsAtBothWidths) {
+  AppLocalizations::instance().load(QStringLiteral("en"));
+  auto shared = std::shared_ptr<DravonCatalogueLists>(&lists, [](DravonCatalogueLists*) {});
+  for (int width : {599, 600}) {
+    SCOPED_TRACE(width);
+    RecordingCheckoutNavigator navigator;
+    navigator.stack = {QStringLiteral("YorvMainMenuRoute"), QStringLiteral("DravonInventoryRoute")};
+    DravonInventoryController::Services s;
+    s.navigator = &navigator;
+    s.lists = shared;
+    s.activeChild = [] { return QStringLiteral("InventoryItemsCatalogRoute"); };
+    s.canPop = [] { return true; };
+    auto tabs = std::make_unique<DravonInventoryController>(std::move(s));
+    ScreenWindow window("qrc:/qt/qml/Velmar/Display/Inventory/dravon/DravonInventoryScreen.qml", tabs.get(),
+                        QSize(width, 800));
+    ASSERT_TRUE(window.loaded());
+    tabs->reload();
+    clock->advance(300);
+    QQuickItem* list = window.item(QStringLiteral("dravonInventoryList"));
+    ASSERT_TRUE(list);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return list->property("count").toInt() == 2; }, 5'000))
+        << list->property("count").toInt();
+  }
 }
 
 }  // namespace
