@@ -1,10 +1,11 @@
 // The kiosk's full menu load (menus, options, tips, sales point, the root
 // with its descent, every item with the stop list) and a tap on a top
-// category (descending two levels to the items), on a catalogue of 5,000
-// items in 200 categories on three levels in a real SQLite file, each beside
-// the bare sqlite3 reads of the same rows (every column of every row). The
-// goals are a full load under 300 ms and a tap under 30 ms (medians of five
-// runs); the program fails when either misses.
+// category of the menu page (descending two levels, until the grid's model
+// holds the category's items), on a catalogue of 5,000 items in 200
+// categories on three levels in a real SQLite file, each beside the bare
+// sqlite3 reads of the same rows (every column of every row). The goals are
+// a full load under 300 ms and a tap under 30 ms, and each within 1.5 times
+// its bare reads (medians of the runs); the program fails when one misses.
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -23,11 +24,14 @@
 
 #include "app/registry/configure_dependencies.h"
 #include "app/registry/service_registry.h"
+#include "core/money/price_format.h"
 #include "core/paths.h"
 #include "data/db/local_db.h"
 #include "data/sources/local/catalogue_statements.h"
 #include "data/sources/local/local_indexes.h"
 #include "display/kiosk/engine/kiosk_menu_selected_bloc.h"
+#include "display/kiosk/screens/kiosk_menu_controller.h"
+#include "display/kiosk/screens/kiosk_screen_rules.h"
 #include "domain/order/order_math.h"
 #include "domain/usecases/catalogue/get_local_menus.h"
 #include "domain/usecases/catalogue/get_local_modifiers.h"
@@ -45,6 +49,9 @@ constexpr int kSecond = 40;  // four under each top category
 constexpr int kThird = 150;  // under the second level, holding the items
 constexpr double kFullGoalMs = 300;
 constexpr double kTapGoalMs = 30;
+constexpr double kBareRatioGoal = 1.5;
+constexpr int kRuns = 5;
+constexpr int kTaps = 21;
 
 Json benchRow(std::initializer_list<std::pair<const char*, std::string>> values) {
   Json r = Json::object();
@@ -172,6 +179,34 @@ double loadMs(KioskMenuSelectedBloc& bloc, KioskMenuLoadEvent event) {
   return static_cast<double>(timer.nsecsElapsed()) / 1e6;
 }
 
+// The time from a tap on the root category `root` of the page to its grid's
+// model holding the items the descent ends on; the rows shown in `shown`.
+double tapMs(KioskMenuController& page, const SItem& root, int& shown) {
+  const std::vector<KioskCategoryRow>& rows = page.categoryRows();
+  const QString name = KioskScreenRules::rootCategoryName(root.name);
+  const auto row = std::find_if(rows.begin(), rows.end(), [&](const KioskCategoryRow& r) {
+    return r.level == 0 && r.name == name;
+  });
+  if (row == rows.end()) throw std::runtime_error("category row missing");
+  bool shownNow = false;
+  const QMetaObject::Connection watch = QObject::connect(&page, &KioskMenuController::menuChanged, [&] {
+    shownNow = true;
+  });
+  QElapsedTimer timer;
+  timer.start();
+  page.tapCategory(static_cast<int>(row - rows.begin()));
+  while (!shownNow) QCoreApplication::processEvents();
+  const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+  QObject::disconnect(watch);
+  shown = static_cast<int>(page.productRows().size());
+  return ms;
+}
+
+std::string idOf(const std::optional<SItem>& category) {
+  if (!category) throw std::runtime_error("the descent stopped short");
+  return category->id.toStdString();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -192,33 +227,62 @@ int main(int argc, char** argv) {
   const std::string top = categoryId(1, 0);
   const std::string second = categoryId(2, 0);
   const std::string third = categoryId(3, 0);
-  const std::vector<SItem> tops =
-      QCoro::waitFor(sl<SItemOperations>()->getCatalogsById(QString::fromStdString(top)));
 
-  std::vector<double> full, fullBare, tap, tapBare;
-  for (int run = 0; run < 5; ++run) {
+  std::vector<double> full, fullBare;
+  for (int run = 0; run < kRuns; ++run) {
     KioskMenuLoadEvent init;
     init.isInit = true;
     full.push_back(loadMs(bloc, init));
     fullBare.push_back(bareMs(db, "SELECT * FROM s_items", {}) + bareMs(db, "SELECT * FROM s_stop_list", {}) +
                        bareMs(db, grid, gridArgs("0")) + bareMs(db, grid, gridArgs(top)) +
                        bareMs(db, grid, gridArgs(second)) + bareMs(db, grid, gridArgs(third)));
-    KioskMenuLoadEvent tapTop;
-    tapTop.category = tops.front();
-    tap.push_back(loadMs(bloc, tapTop));
-    tapBare.push_back(bareMs(db, grid, gridArgs(top)) + bareMs(db, grid, gridArgs(second)) +
-                      bareMs(db, grid, gridArgs(third)));
+  }
+
+  // The menu page over the same machine, as the application holds it; its
+  // opening loads the whole menu once more.
+  const std::shared_ptr<KioskMenuSelectedBloc> shared(&bloc, [](KioskMenuSelectedBloc*) {});
+  KioskMenuController::Services pageServices;
+  pageServices.bloc = shared;
+  pageServices.itemOperations = sl<SItemOperations>();
+  pageServices.workplaceLanguage = []() -> QCoro::Task<QString> { co_return QStringLiteral("en"); };
+  pageServices.formatPrice = [](double price) { return PriceFormat::formatPriceText(price, 2); };
+  KioskMenuController page(std::move(pageServices), QString());
+  while (page.status() != KioskMenuController::Status::Menu || page.categoryRows().empty())
+    QCoreApplication::processEvents();
+  // The first root's items are all on the stop list: the taps go to two
+  // others, in turn, so that each one changes the grid.
+  const std::vector<SItem> roots =
+      QCoro::waitFor(sl<SItemOperations>()->getCatalogsById(QString::fromStdString(categoryId(1, 1))));
+  const std::vector<SItem> otherRoots =
+      QCoro::waitFor(sl<SItemOperations>()->getCatalogsById(QString::fromStdString(categoryId(1, 2))));
+
+  std::vector<double> tap, tapBare;
+  int fewestShown = kItems;
+  for (int run = 0; run < kTaps; ++run) {
+    const SItem& root = run % 2 == 0 ? roots.front() : otherRoots.front();
+    int shown = 0;
+    tap.push_back(tapMs(page, root, shown));
+    fewestShown = std::min(fewestShown, shown);
+    tapBare.push_back(bareMs(db, grid, gridArgs(idOf(bloc.selectedCategory))) +
+                      bareMs(db, grid, gridArgs(idOf(bloc.selectedInnerCategory))) +
+                      bareMs(db, grid, gridArgs(idOf(bloc.selectedInnerInnerCategory))));
   }
   sqlite3_close(db);
 
   bool missed = false;
   const auto report = [&](const char* what, double ms, double bare, double goal) {
-    const bool ok = ms < goal;
+    const double ratio = ms / bare;
+    const bool ok = ms < goal && ratio <= kBareRatioGoal;
     missed = missed || !ok;
-    std::printf("%-10s %8.2f ms (bare reads %6.2f ms), goal under %.0f ms  %s\n", what, ms, bare, goal,
-                ok ? "met" : "MISSED");
+    std::printf("%-10s %8.2f ms (bare reads %6.2f ms, %.2fx, goal <= %.1fx), goal under %.0f ms  %s\n", what, ms,
+                bare, ratio, kBareRatioGoal, goal, ok ? "met" : "MISSED");
   };
   report("full load", median(full), median(fullBare), kFullGoalMs);
   report("tap", median(tap), median(tapBare), kTapGoalMs);
+  std::printf("tiles in the grid after a tap: at least %d\n", fewestShown);
+  if (fewestShown == 0) {
+    std::printf("a tap left the grid empty\n");
+    missed = true;
+  }
   return missed ? 1 : 0;
 }

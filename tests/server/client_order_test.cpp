@@ -100,4 +100,38 @@ TEST_F(ClientOrderTest, AClientsOrderIsStoredNumberedPaidAndReadBackOnTheServing
   EXPECT_EQ(count("d_order"), 2);
 }
 
+TEST_F(ClientOrderTest, AnOrderDiscountTakenBeforeTheFirstSaveIsKeptForEveryReload) {
+  // 24.50 less an order discount of 4.90, as an amount or as 20 %.
+  struct Case {
+    const char* id;
+    double amount;
+    double percent;
+  };
+  const Case cases[] = {{"7101", 4.9, 0}, {"7102", 0, 20}};
+  CreateRemoteOrder create(repository);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    const QString id = QString::fromLatin1(c.id);
+    AddOrderArgs args = tableOrder(id, QStringLiteral("103"), QStringLiteral("2"), QStringLiteral("Ribeye steak"), 24.5);
+    args.dOrder.discountamount = c.amount;
+    args.dOrder.discountpercent = c.percent;
+    args.dOrder.discountsum = 4.9;
+    args.dOrder.totalsum = 19.6;
+    args.tOrders.front().discountsum = 4.9;
+    args.tOrders.front().salesum = 19.6;
+    const Outcome<AOrder> stored = run(create.handle(args));
+    ASSERT_FALSE(stored.isFailure()) << stored.failure->toStdString();
+    EXPECT_DOUBLE_EQ(stored.value->dOrder.discountamount, c.amount);
+    EXPECT_DOUBLE_EQ(stored.value->dOrder.discountpercent, c.percent);
+
+    // The payment screen calculates the order it reads again: the discount
+    // is still there to be taken.
+    const RemoteOrderRead read = run(repository->getOrder(id));
+    ASSERT_TRUE(read.order.has_value());
+    EXPECT_DOUBLE_EQ(read.order->dOrder.discountamount, c.amount);
+    EXPECT_DOUBLE_EQ(read.order->dOrder.discountpercent, c.percent);
+    EXPECT_DOUBLE_EQ(read.order->dOrder.totalsum, 19.6);
+  }
+}
+
 }  // namespace

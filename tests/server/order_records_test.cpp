@@ -64,7 +64,7 @@ TEST(OrderRecordsTest, EachRecordWritesItsTableColumnsInOrderAndNothingElse) {
     size_t size;
   };
   const Case cases[] = {
-      {"header", &DOrderRemote::fromJson, DOrderRemote::fields(), 36},
+      {"header", &DOrderRemote::fromJson, DOrderRemote::fields(), 37},
       {"line", &lineColumns, TOrderRemote::fields(), 34},
       {"tax", &TOrderTaxRemote::fromJson, TOrderTaxRemote::fields(), 13},
       {"cooking", &cookingRow, TOrderCookingTimeRemote::fields(), 7},

@@ -30,7 +30,11 @@ const QSet<QString>& openEndpoints() {
                                      QStringLiteral("getStatus"),
                                      QStringLiteral("preregistration"),
                                      QStringLiteral("registration"),
-                                     QStringLiteral("support/request-call")};
+                                     QStringLiteral("support/request-call"),
+                                     QStringLiteral("countryList"),
+                                     QStringLiteral("regionList"),
+                                     QStringLiteral("cityList"),
+                                     QStringLiteral("locationByZipcode")};
   return open;
 }
 
@@ -370,6 +374,7 @@ std::optional<ScriptedReply> BackOfficeAccount::handle(const RecordedRequest& re
     if (auto reply = handleUploads(endpoint, request, body)) return reply;
     if (auto reply = handleSupport(endpoint, body)) return reply;
     if (auto reply = handleStore(endpoint, body)) return reply;
+    if (auto reply = handleLocations(endpoint, body)) return reply;
   } catch (const std::exception& e) {
     return ScriptedReply::ofJson(errorReply("500", QString::fromUtf8(e.what())));
   }

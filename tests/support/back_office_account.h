@@ -77,6 +77,10 @@ class BackOfficeAccount {
   using Form = std::map<QString, FormPart>;
   // Each "/addImage" upload as its parsed multipart fields, by name.
   const std::vector<Form>& imageUploads() const { return images_; }
+  // Each "/excelToJSON" upload; the workbook is answered as its rows, with
+  // empty cells as null, or as "" after setWorkbookEmptyCellsAsText(true).
+  const std::vector<Form>& workbookUploads() const { return workbooks_; }
+  void setWorkbookEmptyCellsAsText(bool asText) { workbookEmptyAsText_ = asText; }
   // The cloud-printer jobs ("/addQueueToPrint"), pushes ("/push"), stored
   // dumps ("/addDump") and local-server dumps ("/addLocalDump").
   const Json& starJobs() const { return starJobs_; }
@@ -132,6 +136,8 @@ class BackOfficeAccount {
                                              const Json& body);
   std::optional<ScriptedReply> handleSupport(const QString& endpoint, const Json& body);
   std::optional<ScriptedReply> handleStore(const QString& endpoint, const Json& body);
+  // The geographic lists (back_office_account_locations.cpp).
+  std::optional<ScriptedReply> handleLocations(const QString& endpoint, const Json& body) const;
 
   std::unique_ptr<QTemporaryDir> tempDir_;
   QString path_;
@@ -151,6 +157,8 @@ class BackOfficeAccount {
   QString lastToken_;
   std::unique_ptr<BackOfficeOrders> orders_;
   std::vector<Form> images_;
+  std::vector<Form> workbooks_;
+  bool workbookEmptyAsText_ = false;
   Json starJobs_ = Json::array();
   Json pushes_ = Json::array();
   Json dumps_ = Json::array();

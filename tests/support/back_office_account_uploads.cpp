@@ -2,6 +2,7 @@
 
 #include "support/back_office_account.h"
 #include "support/simulated_back_office.h"
+#include "support/xlsx_test_reader.h"
 
 // The back office's image, cloud-printer, push, delivery-status, dump,
 // registration and assistant endpoints.
@@ -88,6 +89,24 @@ std::optional<ScriptedReply> BackOfficeAccount::handleUploads(const QString& end
     reply["url"] = "https://images.velmar.test/" + id->second.bytes.toStdString() + ".jpg";
     return ScriptedReply::ofJson(reply);
   }
+  if (endpoint == QLatin1String("excelToJSON")) {
+    const Form form = parseMultipart(request.header(QStringLiteral("content-type")).toLatin1(), request.body);
+    const auto file = form.find(QStringLiteral("file_upload"));
+    Json reply = Json::object();
+    if (file == form.end() || file->second.fileName.isEmpty() || !form.count(QStringLiteral("id"))) {
+      reply["error"] = "108";
+      reply["message"] = "No file uploaded";
+      return ScriptedReply::ofJson(reply);
+    }
+    workbooks_.push_back(form);
+    try {
+      return ScriptedReply::ofJson(readXlsxSheets(file->second.bytes, workbookEmptyAsText_));
+    } catch (const std::exception& e) {
+      reply["error"] = "109";
+      reply["message"] = e.what();
+      return ScriptedReply::ofJson(reply);
+    }
+  }
   if (endpoint == QLatin1String("addQueueToPrint")) {
     starJobs_.push_back(body);
     Json reply = Json::object();
@@ -162,8 +181,25 @@ std::optional<ScriptedReply> BackOfficeAccount::handleUploads(const QString& end
     return ScriptedReply::ofJson(reply);
   }
   if (endpoint == QLatin1String("registration")) {
-    const bool known = hashKeys_.contains(textOf(body.value("hashkey", Json())));
+    // A key registers one account: its login signs in from then on (to the
+    // data of this account, which the new one shares here).
+    const bool known = hashKeys_.removeOne(textOf(body.value("hashkey", Json())));
+    if (known) {
+      Json login = Json::object();
+      login["login"] = body.value("login", Json());
+      login["password"] = body.value("password", Json());
+      login["accid"] = "1";
+      account_["logins"].push_back(login);
+    }
     return ScriptedReply::ofJson(message(known ? "success" : "Invalid hash key"));
+  }
+  if (endpoint == QLatin1String("account/check-username")) {
+    const Json username = body.value("username", Json());
+    bool taken = false;
+    for (const Json& login : account_["logins"]) taken = taken || login.value("login", Json()) == username;
+    Json reply = Json::object();
+    reply["available"] = !taken;
+    return ScriptedReply::ofJson(reply);
   }
   if (!assistant_) return std::nullopt;
   if (endpoint == QLatin1String("AIChat")) {

@@ -12,6 +12,7 @@
 #include "domain/settings/inactivity_timer_utils.h"
 #include "domain/settings/interface_settings.h"
 #include "domain/settings/order_info.h"
+#include "domain/settings/order_ready_screen_utils.h"
 #include "domain/settings/phone_format_utils.h"
 #include "domain/settings/reports_utils.h"
 #include "domain/settings/sync_notifications_utils.h"
@@ -59,6 +60,11 @@ AddressUtils& address() {
 
 CurrencyUtils& currency() {
   return held().currency;
+}
+
+OrderReadyScreenUtils& orderReady() {
+  static OrderReadyScreenUtils options;
+  return options;
 }
 
 CustomerScreenUtils& customerScreen() {

@@ -5,6 +5,7 @@
 #include "domain/settings/setting_holders.h"
 
 class DeviceUtils;
+class OrderReadyScreenUtils;
 
 // The process's one of each setting holder. The shell owns them and hands
 // them, or copies of their values, to the layers below; a test of a layer
@@ -23,6 +24,9 @@ InactivityTimerUtils& inactivityTimer();
 InterfaceSettings& interfaceSettings();
 OrderInfo& orderInfo();
 OrderInterfaceSettings& orderInterface();
+// The order-ready board's options, read at sign-in and after each write of
+// their row.
+OrderReadyScreenUtils& orderReady();
 PhoneFormatUtils& phoneFormat();
 ReportsUtils& reports();
 SyncNotificationsUtils& syncNotifications();

@@ -7,6 +7,7 @@
 #include "app/registry/register_checkout_services.h"
 #include "app/registry/register_data_checkers.h"
 #include "app/registry/register_device_services.h"
+#include "app/registry/register_exchange_services.h"
 #include "app/registry/register_order_services.h"
 #include "app/registry/register_print_services.h"
 #include "app/registry/register_reference_use_cases.h"
@@ -207,6 +208,7 @@ void registerServices() {
   registerDeviceServices(r);
   registerPrintServices(r);
   registerDataCheckers(r);
+  registerExchangeServices(r);
   installDataCheckers();
 }
 
@@ -246,6 +248,7 @@ QCoro::Task<> configureDependencies() {
   SocketEnvironment::install(appRouter);
   WorkLoop::install(workLoopJobs());
   installKeptClockRetries();
+  installLinkProbe();
   co_await prefs.write(QStringLiteral("isKeyboard"), QStringLiteral("0"));
   const QString serverOn = prefs.read(QStringLiteral("is_server_on")).value_or(QStringLiteral("false"));
   co_await isFirstLaunch();

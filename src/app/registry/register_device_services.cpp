@@ -7,10 +7,12 @@
 #include "data/repositories/dashboard_repository.h"
 #include "data/repositories/db_repository.h"
 #include "data/repositories/devices_repository.h"
+#include "data/repositories/location_repository.h"
 #include "data/repositories/notifications_repository.h"
 #include "data/repositories/settings_repository_deprecated.h"
 #include "data/sources/local/settings_local_source.h"
 #include "data/sources/remote/dashboard_remote_source.h"
+#include "data/sources/remote/remote_db.h"
 #include "data/sources/remote/settings_remote_source.h"
 #include "domain/settings/device_utils.h"
 #include "domain/usecases/clients/clients.h"
@@ -52,6 +54,10 @@ void registerSources(ServiceRegistry& r) {
       []() { return std::make_shared<MasterWizardRemoteSourceImpl>(); });
   r.registerFactory<MasterWizardRepository>(
       []() { return std::make_shared<MasterWizardRepositoryImpl>(sl<MasterWizardRemoteSource>()); });
+  // The address forms' countries, regions, cities and zip codes.
+  r.registerFactory<LocationRepository>([]() {
+    return std::make_shared<LocationRepositoryImpl>(std::make_shared<LocationRemoteSourceImpl>(&RemoteDB::shared));
+  });
   r.registerFactory<AIChatRemoteSource>([]() { return std::make_shared<AIChatRemoteSourceImpl>(); });
   r.registerFactory<AIChatRepository>(
       []() { return std::make_shared<AIChatRepositoryImpl>(sl<AIChatRemoteSource>()); });

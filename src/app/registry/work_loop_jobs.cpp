@@ -11,6 +11,7 @@
 #include "data/db/shared_db.h"
 #include "data/repositories/db_repository.h"
 #include "data/sources/remote/back_office_link.h"
+#include "data/sources/remote/link_probe.h"
 #include "data/repositories/devices_repository.h"
 #include "domain/clock_time/kept_clock_events.h"
 #include "domain/settings/layered_setting.h"
@@ -65,6 +66,17 @@ QMetaObject::Connection installKeptClockRetries() {
                  QStringLiteral("keptClockEvents"));
   });
   return retries;
+}
+
+void installLinkProbe() {
+  static std::unique_ptr<LinkProbe> probe;
+  probe.reset();
+  probe = std::make_unique<LinkProbe>(BackOfficeLink::instance(), []() -> QCoro::Task<> {
+    if (!ServiceRegistry::instance().isRegistered<DBRepository>()) co_return;
+    std::shared_ptr<DBRepository> repository = sl<DBRepository>();
+    // The answer, or its absence, reaches the link on its own.
+    co_await repository->checkConnection();
+  });
 }
 
 void setCodePushInstalledNotice(std::function<void()> notice) { workLoopUpdateNotice() = std::move(notice); }

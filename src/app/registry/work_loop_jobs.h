@@ -23,6 +23,11 @@ WorkLoop::Jobs workLoopJobs();
 // test can end it.
 QMetaObject::Connection installKeptClockRetries();
 
+// While the terminal is offline its server is asked again by itself (the
+// connection check), so that the offline state ends within seconds of the
+// server's return. Called once at start-up; a second call replaces the first.
+void installLinkProbe();
+
 // What the periodic code-push check does once it installed a patch, beside
 // the status bar's restart offer: the shell shows its notice.
 void setCodePushInstalledNotice(std::function<void()> notice);

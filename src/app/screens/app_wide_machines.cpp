@@ -6,7 +6,9 @@
 #include "core/utils/old_utils.h"
 #include "data/db/shared_db.h"
 #include "data/repositories/catalogue_repository.h"
+#include "data/repositories/inventory_exchange_container.h"
 #include "display/order/order_screens.h"
+#include "domain/exchange/inventory_export_bloc.h"
 #include "domain/order/order_bloc.h"
 #include "domain/order/stop_list_bloc.h"
 #include "domain/payment/card_payment_services.h"
@@ -74,6 +76,12 @@ void registerAppWideMachines(ServiceRegistry& registry, ScreenPorts& ports) {
   }
   if (!registry.isRegistered<StopListBloc>()) registerStopList(registry, ports);
   if (!registry.isRegistered<InventoryCommonFunctions>()) registerCatalogueWrites(registry);
+  // One export for every screen of the run, over the exchange's repository.
+  if (!registry.isRegistered<InventoryExportBloc>()) {
+    registry.registerFactory<InventoryExportBloc>([&registry] {
+      return std::make_shared<InventoryExportBloc>(registry.get<InventoryExchangeContainer>()->exportRepository);
+    });
+  }
   if (!registry.isRegistered<CardPaymentServices>()) {
     registry.registerFactory<CardPaymentServices>([] {
       const TerminalBloc::Services flow = terminalBlocServices();

@@ -32,6 +32,7 @@
 #include "display/app_store/app_store_screens.h"
 #include "display/mini_app/mini_app_screens.h"
 #include "display/support_request/call_me_screens.h"
+#include "display/master_wizard/master_wizard_screens.h"
 #include "display/support_screen/support_screens.h"
 #include "domain/usecases/sync/sync_table.h"
 #include "display/area_constructor/area_constructor_screens.h"
@@ -177,6 +178,7 @@ std::shared_ptr<CheckoutTerminal> registerScreens(AppRouter& router, ServiceRegi
   registerReceiptOptionsScreens(router, ports, receiptLinks);
   registerTerminalScreens(router, ports, noReceipt, payments);
   registerLogsScreens(router, ports);
+  registerReportsScreens(router, ports, reportsShellLinks());
   registerTransactionsScreens(
       router, ports, payments.entry,
       makeTransactionPaymentFlows(ports, payments.entry, orderListShellLinks(registry, router, ports)));
@@ -202,6 +204,7 @@ std::shared_ptr<CheckoutTerminal> registerScreens(AppRouter& router, ServiceRegi
                                  [shown = &router] { return isWideLayout(shown->layout()); });
   registerPosLinkTestScreens(router, ports);
   registerCallMeScreens(router, ports);
+  registerMasterWizardScreens(router, ports);
   registerSupportScreens(router, ports);
   registerAiChatScreens(router, ports);
   registerAppStoreRepository(registry);

@@ -5,6 +5,10 @@
 #include <qcoro/qcorosignal.h>
 
 #include "app/navigation/navigation_utils.h"
+#include "app/registry/app_settings.h"
+#include "core/l10n/app_localizations.h"
+#include "domain/settings/date_format_utils.h"
+#include "domain/settings/time_format_utils.h"
 #include "app/registry/register_report_services.h"
 #include "app/registry/service_registry.h"
 #include "app/router/app_router.h"
@@ -20,7 +24,10 @@
 #include "display/tips/tips_screens.h"
 #include "domain/payment/checkout_terminal.h"
 #include "domain/payment/payment_requests.h"
+#include "hardware/printer/template_text.h"
+#include "hardware/printer/templates.h"
 #include "hardware/printing/reports/report_print.h"
+#include "hardware/printing/reports/report_sales_overview.h"
 #include "server/socket_server.h"
 
 KitchenShellLinks kitchenShellLinks(ScreenPorts& machinePorts) {
@@ -153,6 +160,33 @@ InventoryShellLinks inventoryShellLinks(AppRouter& router) {
   };
   links.routeChanged = [shown](QObject* receiver, std::function<void()> changed) {
     return QObject::connect(shown, &AppRouter::changed, receiver, std::move(changed));
+  };
+  return links;
+}
+
+ReportsShellLinks reportsShellLinks() {
+  ReportsShellLinks links;
+  // The default template at 45 characters, as the preview shows what a
+  // receipt printer of that width prints.
+  links.salesOverviewLines = [](DailyReportData data) -> QCoro::Task<QStringList> {
+    const ReportServices services = reportServices();
+    const ReportEnvironment environment = co_await services.environment();
+    co_return co_await services.templates->receiptText(
+        data.toJson(environment), std::nullopt, TemplateType::salesOverview, 45,
+        TemplateText::salesOverviewReportText(int(data.employees.size())));
+  };
+  links.printSalesOverview = [](DailyReportData data) -> QCoro::Task<> {
+    ReportSalesOverview report(reportServices(), std::move(data));
+    co_await report.handle();
+  };
+  links.dateTime = [](const QDateTime& time) {
+    ReportEnvironment environment;
+    environment.datePattern = AppSettings::dateFormat().dateFormat();
+    const QString pattern = AppSettings::timeFormat().timeFormat();
+    if (!pattern.isEmpty()) environment.timePattern = pattern;
+    if (!AppLocalizations::instance().language().isEmpty())
+      environment.locale = AppLocalizations::instance().language();
+    return environment.dateTime(time);
   };
   return links;
 }

@@ -6,6 +6,7 @@
 #include "display/order/order_screens.h"
 #include "display/order_list/order_list_screens.h"
 #include "display/receipt_options/receipt_options_screens.h"
+#include "display/reports/reports_screens.h"
 
 class AppRouter;
 class ServiceRegistry;
@@ -23,5 +24,7 @@ OrderListShellLinks orderListShellLinks(ServiceRegistry& registry, AppRouter& ro
 // A closed order's payments go to the checkout through `terminal`.
 OrderShellLinks orderShellLinks(AppRouter& router, ScreenPorts& ports,
                                 std::shared_ptr<CheckoutTerminal> terminal);
+// The sales overview's text and print, as the printed reports make them.
+ReportsShellLinks reportsShellLinks();
 // The inventory's tabs follow the route table of `router`.
 InventoryShellLinks inventoryShellLinks(AppRouter& router);

@@ -12,6 +12,8 @@
 #include "display/order/order_screens.h"
 #include "domain/payment/checkout_terminal.h"
 #include "domain/settings/device_utils.h"
+#include "domain/settings/kiosk_interface_settings.h"
+#include "domain/settings/order_ready_screen_utils.h"
 #include "domain/usecases/devices/device_writes.h"
 #include "domain/usecases/devices/get_local_printers.h"
 #include "domain/usecases/devices/get_payment_devices.h"
@@ -261,6 +263,20 @@ SettingsShellLinks settingsShellLinks(ServiceRegistry& registry, AppRouter& rout
                               bool fromLogin) {
     return HardwarePaymentsServicesFactory::create(std::move(bloc), std::move(accessPin),
                                                    std::move(dialogHost), fromLogin);
+  };
+  links.socketSend = [](QStringList data, QString status, Json details) {
+    return SocketClient::sendMessageToSocket(std::move(data), std::move(status), std::move(details));
+  };
+  // The PIN screen's options: its tap bar follows the row at once.
+  links.pinScreenOptions = [&registry]() -> QCoro::Task<> {
+    if (registry.isRegistered<UIBloc>()) registry.get<UIBloc>()->add(UITapBarChange{});
+    co_return;
+  };
+  links.kioskOptions = [&registry]() -> QCoro::Task<> {
+    if (registry.isRegistered<GetLocalSettings>()) co_await KioskInterfaceSettings::init(registry.get<GetLocalSettings>());
+  };
+  links.orderReadyOptions = [&registry]() -> QCoro::Task<> {
+    if (registry.isRegistered<GetLocalSettings>()) co_await AppSettings::orderReady().init(registry.get<GetLocalSettings>());
   };
   ScreenPorts* ports = &ShellScreenPorts::of(registry, router);
   links.sectionPages.push_back({AppearanceSettings::customer_screen, customerScreenSettingsSource(),

@@ -72,10 +72,7 @@ AuthPinBloc::Sync authPinSyncServices(ServiceRegistry& registry) {
     if (registry.isRegistered<GetLocalSettings>()) {
       std::shared_ptr<GetLocalSettings> settings = registry.get<GetLocalSettings>();
       hooks.kioskOptions = [settings]() -> QCoro::Task<> { co_await KioskInterfaceSettings::init(settings); };
-      hooks.orderReadyOptions = [settings]() -> QCoro::Task<> {
-        static OrderReadyScreenUtils orderReady;
-        co_await orderReady.init(settings);
-      };
+      hooks.orderReadyOptions = [settings]() -> QCoro::Task<> { co_await AppSettings::orderReady().init(settings); };
     }
     hooks.socketPing = []() -> QCoro::Task<> {
       SocketClient::instance().startPingerStream();

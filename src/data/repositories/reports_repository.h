@@ -18,4 +18,7 @@ class ReportsRepository {
   // The payment rows of the device in the open shifts: a list of one row of
   // "count", "sum" and "tips"; null without a reply.
   virtual QCoro::Task<Json> getShiftPaymentSums(QString deviceId) = 0;
+  // "/getReports" of queries the caller built: the answer body, none when
+  // no answer came.
+  virtual QCoro::Task<std::optional<Json>> getReports(Json queries) = 0;
 };

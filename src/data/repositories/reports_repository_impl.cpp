@@ -10,3 +10,7 @@ QCoro::Task<std::optional<OrderCountRows>> ReportsRepositoryImpl::getOrderCounts
 QCoro::Task<Json> ReportsRepositoryImpl::getShiftPaymentSums(QString deviceId) {
   co_return co_await remote_->getShiftPaymentSums(std::move(deviceId));
 }
+
+QCoro::Task<std::optional<Json>> ReportsRepositoryImpl::getReports(Json queries) {
+  co_return co_await remote_->getReports(std::move(queries));
+}

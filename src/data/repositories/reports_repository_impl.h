@@ -11,6 +11,7 @@ class ReportsRepositoryImpl : public ReportsRepository {
 
   QCoro::Task<std::optional<OrderCountRows>> getOrderCounts(OrderCountFilter filter) override;
   QCoro::Task<Json> getShiftPaymentSums(QString deviceId) override;
+  QCoro::Task<std::optional<Json>> getReports(Json queries) override;
 
  private:
   std::shared_ptr<ReportsRemoteSource> remote_;

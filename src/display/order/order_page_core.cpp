@@ -68,6 +68,17 @@ void OrderPageCore::argumentsChanged(OrderRouteArgs args) {
   shell_.argumentsChanged(std::move(args));
 }
 
+void OrderPageCore::start() {
+  // Back from the failure of a store: the engine's order is the one to show,
+  // with the lines that were not sent; a read would need the server that did
+  // not answer. The failure page's close reloads it.
+  if (hooks_.pageReturn && hooks_.pageReturn->takeKeptOrder()) {
+    shell_.resume();
+    return;
+  }
+  shell_.firstShow();
+}
+
 void OrderPageCore::resume(bool loaded) {
   if (loaded) shell_.resume();
   else start();
@@ -133,13 +144,20 @@ void OrderPageCore::showFailure(const OrderFailure& failure) {
   status.data = failure.message;
   // The reload goes to the engine, which outlives the page.
   std::function<void(OrderEvent)> toOrder = hooks_.shell.toOrder;
+  const std::shared_ptr<OrderPageReturn> back = failure.orderKept ? hooks_.pageReturn : nullptr;
   spawnGuarded(
-      [navigator, toOrder, status, alive = std::weak_ptr<bool>(alive_)]() -> QCoro::Task<> {
+      [navigator, toOrder, status, back, alive = std::weak_ptr<bool>(alive_)]() -> QCoro::Task<> {
         // The page draws its own state first, and a page gone meanwhile opens nothing.
         co_await orderPageNextFrame();
         if (alive.expired()) co_return;
-        if (!co_await navigator->open(routeTo(status))) co_return;
+        if (back) back->oweKeptOrder();
+        if (!co_await navigator->open(routeTo(status))) {
+          if (back) back->takeKeptOrder();
+          co_return;
+        }
         co_await navigator->closed(QString::fromLatin1(CustomStatusRouteArgs::kRoute));
+        // Owed to the page made as the failure page closed, and to no later one.
+        if (back) back->takeKeptOrder();
         if (toOrder) toOrder(OrderEventReloaded{});
       },
       lcDisplayOrder(), hooks_.screen, QStringLiteral("failure"));

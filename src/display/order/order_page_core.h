@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include <QString>
 
 #include <functional>
@@ -34,9 +36,14 @@ class OrderPageReturn {
   // once, a fresh quick order no longer asked for); `args` as they are when
   // nothing is owed.
   OrderRouteArgs pageArgs(OrderRouteArgs args);
+  // A failure page opened over the page after a store that failed: the page
+  // made when it closes shows the order the engine kept (taken once).
+  void oweKeptOrder() { keptOrder_ = true; }
+  bool takeKeptOrder() { return std::exchange(keptOrder_, false); }
 
  private:
   std::optional<QString> owed_;
+  bool keptOrder_ = false;
 };
 
 // What every edition's order page does alike, as `CheckoutEffects` is for the
@@ -115,7 +122,7 @@ class OrderPageCore {
   OrderScreenShell& shell() { return shell_; }
   const OrderRouteArgs& args() const { return args_; }
   // The shell's first show: the load, the clients, the reasons and the menu.
-  void start() { shell_.firstShow(); }
+  void start();
   // The route rebuilt the page: the order loads anew with these arguments.
   void argumentsChanged(OrderRouteArgs args);
   // Back from a page the order page opened: over a loaded order only the

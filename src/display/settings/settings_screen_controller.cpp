@@ -24,13 +24,30 @@ SettingsScreenController::SettingsScreenController(SettingsScreenServices servic
 
 SettingsScreenController::~SettingsScreenController() { *alive_ = false; }
 
+std::vector<AppearanceSettings> SettingsScreenController::listed() const {
+  std::vector<AppearanceSettings> sections;
+  for (AppearanceSettings section : appearanceSettingsSections()) {
+    if (section == AppearanceSettings::theme3 && !services_.edition.settings.themeSection) continue;
+    sections.push_back(section);
+  }
+  return sections;
+}
+
 void SettingsScreenController::nameSections() {
   std::vector<SettingsSectionRow> rows;
-  for (const SettingsPage& page : services_.pages) {
-    rows.push_back({static_cast<int>(page.section),
-                    AppLocalizations::instance().format(appearanceSettingsNameKey(page.section), {})});
+  for (AppearanceSettings section : listed()) {
+    rows.push_back({static_cast<int>(section),
+                    AppLocalizations::instance().format(appearanceSettingsNameKey(section), {})});
   }
   sections_.updateRecords(std::move(rows));
+}
+
+AppearanceSettings SettingsScreenController::shownSection() const {
+  const AppearanceSettingsStatus status = state().status;
+  if (status == AppearanceSettingsStatus::initial || status == AppearanceSettingsStatus::failure) {
+    return AppearanceSettings::general;
+  }
+  return state().screen;
 }
 
 bool SettingsScreenController::dark() const {
@@ -71,8 +88,9 @@ int SettingsScreenController::workplaceIndex() const {
 }
 
 int SettingsScreenController::sectionIndex() const {
-  for (std::size_t i = 0; i < services_.pages.size(); ++i) {
-    if (services_.pages[i].section == state().screen) return static_cast<int>(i);
+  const std::vector<AppearanceSettings> sections = listed();
+  for (std::size_t i = 0; i < sections.size(); ++i) {
+    if (sections[i] == state().screen) return static_cast<int>(i);
   }
   return -1;
 }
@@ -141,23 +159,35 @@ void SettingsScreenController::hold(const QString& apid, const QString& wpid) {
 }
 
 void SettingsScreenController::chooseSection(int position) {
-  if (position < 0 || position >= static_cast<int>(services_.pages.size())) return;
-  services_.appearance->add(AppearanceSettingsLoad{services_.pages[static_cast<std::size_t>(position)].section});
+  const std::vector<AppearanceSettings> sections = listed();
+  if (position < 0 || position >= static_cast<int>(sections.size())) return;
+  // A choice made while a section loads is not taken.
+  if (state().status == AppearanceSettingsStatus::loading) return;
+  const AppearanceSettings section = sections[static_cast<std::size_t>(position)];
+  services_.appearance->add(AppearanceSettingsLoad{section});
+  if (section == AppearanceSettings::general && services_.reloadGeneral) services_.reloadGeneral();
 }
 
 void SettingsScreenController::refresh() {
-  if (hasWorkplace() && state().status != AppearanceSettingsStatus::loading && shownSection_ != state().screen) {
+  if (state().status == AppearanceSettingsStatus::failure) {
+    if (state().error != toldError_ && state().error && services_.showFailure) services_.showFailure(*state().error);
+    toldError_ = state().error;
+  } else {
+    toldError_.reset();
+  }
+  if (hasWorkplace() && state().status != AppearanceSettingsStatus::loading && shownSection_ != shownSection()) {
     showPage();
   }
 }
 
 void SettingsScreenController::showPage() {
   if (!hasWorkplace()) return;
-  shownSection_ = state().screen;
+  const AppearanceSettings section = shownSection();
+  shownSection_ = section;
   std::unique_ptr<QObject> next;
   QUrl source;
   for (const SettingsPage& page : services_.pages) {
-    if (page.section != state().screen) continue;
+    if (page.section != section) continue;
     source = page.source;
     if (page.controller) next = page.controller();
   }

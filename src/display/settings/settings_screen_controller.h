@@ -76,6 +76,10 @@ struct SettingsScreenServices {
   std::function<void()> openDrawer;
   // The account's sign-out (the app bar's button on the account section).
   std::function<void()> signOut;
+  // The general settings read again (the general section chosen in the menu).
+  std::function<void()> reloadGeneral;
+  // A failure's text in the root view's snack bar.
+  std::function<void(QString text)> showFailure;
   std::vector<SettingsPage> pages;
 };
 
@@ -164,6 +168,11 @@ class SettingsScreenController : public BlocController {
 
  private:
   const AppearanceSettingsState& state() const { return services_.appearance->state(); }
+  // The section whose page shows: general before a section loaded and after
+  // a failure.
+  AppearanceSettings shownSection() const;
+  // The sections of the menu in their order.
+  std::vector<AppearanceSettings> listed() const;
   void hold(const QString& apid, const QString& wpid);
   void nameSections();
   void setPicker(Picker picker, QString error = {});
@@ -182,4 +191,5 @@ class SettingsScreenController : public BlocController {
   std::unique_ptr<QObject> page_;
   Subscription tabs_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  std::optional<QString> toldError_;
 };

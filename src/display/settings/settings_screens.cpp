@@ -239,19 +239,32 @@ void registerSettingsMachines(ScreenMachineMakers& makers, ScreenPorts& ports,
     s.restartRequired = restartRequired;
     return std::make_shared<GeneralSettingsBloc>(std::move(s));
   });
-  makers.offer<AppearanceSettingsBloc>([&ports, sessionReset = links.sessionReset] {
+  makers.offer<AppearanceSettingsBloc>([&ports, links] {
+    AppearanceSettingsBloc::Services s;
+    s.addImage = ports.use<AddRemoteImage>();
+    s.update = ports.use<UpdateRemoteSettings>();
+    s.settings = ports.use<GetLocalSettings>();
+    s.create = ports.use<CreateRemoteSetting>();
+    s.sync = ports.use<SyncTable>();
+    s.preference = [](QString key) { return SharedDB::instance().read(key).value_or(QString()); };
+    s.holders = [&ports]() -> std::optional<SettingHolders> { return ports.settings(); };
+    s.socketSend = links.socketSend;
+    s.pinScreenOptions = links.pinScreenOptions;
+    s.kioskOptions = links.kioskOptions;
+    s.orderReadyOptions = links.orderReadyOptions;
     // A chosen workplace is the one the general settings show next.
-    auto bloc = std::make_shared<AppearanceSettingsBloc>([&ports](const QString& apid, const QString& wpid) {
+    s.workplaceChosen = [&ports](const QString& apid, const QString& wpid) {
       const auto general = ports.machine<GeneralSettingsBloc>(ScreenPorts::Scope::device);
       general->add(GeneralSettingsChangeWpId{apid, wpid});
       general->add(GeneralSettingsLoadEvent{});
-    });
+    };
+    auto bloc = std::make_shared<AppearanceSettingsBloc>(std::move(s));
     // A sign-out forgets the chosen section and workplace.
     static std::shared_ptr<ForwardingResetReceiver<AppearanceSettingsDispose, AppearanceSettingsBloc>>
         disposals;
     disposals =
         std::make_shared<ForwardingResetReceiver<AppearanceSettingsDispose, AppearanceSettingsBloc>>(bloc);
-    if (sessionReset) sessionReset->attach<AppearanceSettingsDispose>(disposals);
+    if (links.sessionReset) links.sessionReset->attach<AppearanceSettingsDispose>(disposals);
     return bloc;
   });
   makers.offer<DiagnosticsSocketBloc>([&ports] {
@@ -331,6 +344,10 @@ SettingsFeatureServices settingsFeatureServices(ScreenPorts& ports, SettingsShel
       spawnGuarded([signOutSteps]() -> QCoro::Task<> { co_await AccountSignOut::run(signOutSteps()); },
                    QStringLiteral("AccountSettingsExitButton"), QStringLiteral("onTap"));
     };
+    s.reloadGeneral = [&ports] {
+      ports.machine<GeneralSettingsBloc>(ScreenPorts::Scope::device)->add(GeneralSettingsLoadEvent{});
+    };
+    s.showFailure = [&ports](QString text) { ports.showSnackBar(text, 4000, ScreenPorts::SnackKind::warning); };
     const bool fromLogin = args.fromLogin;
     // Each section's page: the later sections add theirs here.
     s.pages.push_back({AppearanceSettings::general,

@@ -72,6 +72,13 @@ struct SettingsShellLinks {
                                          std::shared_ptr<AccessPinPort> accessPin,
                                          KitDialogHostLookup dialogHost, bool fromLogin)>
       hardwarePayments;
+  // What a write of the appearance sections reaches beyond the back office:
+  // the message to the other terminals (data, status, details) and the
+  // options of the PIN screen, the kiosk and the order-ready board.
+  std::function<QCoro::Task<>(QStringList data, QString status, Json details)> socketSend;
+  std::function<QCoro::Task<>()> pinScreenOptions;
+  std::function<QCoro::Task<>()> kioskOptions;
+  std::function<QCoro::Task<>()> orderReadyOptions;
   // The section pages other features offer (the customer display's
   // connection), after the frame's own.
   std::vector<SettingsPage> sectionPages;

@@ -4,58 +4,6 @@
 
 #include "core/l10n/app_localizations.h"
 
-QString appearanceSettingsNameKey(AppearanceSettings section) {
-  switch (section) {
-    case AppearanceSettings::general: return QStringLiteral("settingsAppearanceGeneral");
-    case AppearanceSettings::hardware: return QStringLiteral("settingsBnbHardware");
-    case AppearanceSettings::account: return QStringLiteral("settingsBnbAccount");
-    case AppearanceSettings::kiosk: return QStringLiteral("settingsAppearanceKiosk");
-    case AppearanceSettings::delivery: return QStringLiteral("settingsAppearanceDelivery");
-    case AppearanceSettings::orderready: return QStringLiteral("settingsAppearanceOrderready");
-    case AppearanceSettings::kds: return QStringLiteral("settingsAppearanceKds");
-    case AppearanceSettings::order: return QStringLiteral("settingsAppearanceOrder");
-    case AppearanceSettings::reports: return QStringLiteral("settingsAppearanceReports");
-    case AppearanceSettings::pinScreen: return QStringLiteral("settingsAppearancePinScreen");
-    case AppearanceSettings::ai: return QStringLiteral("settingsAppearanceAi");
-    case AppearanceSettings::checkout: return QStringLiteral("settingsAppearanceCheckout");
-    case AppearanceSettings::customer_screen: return QStringLiteral("settingsAppearanceCustomerScreen");
-    case AppearanceSettings::theme3: return QStringLiteral("settingsYorvTheme");
-  }
-  return QStringLiteral("settingsAppearanceGeneral");
-}
-
-AppearanceSettingsBloc::AppearanceSettingsBloc(WorkplaceChosen chosen, QObject* parent)
-    : Bloc(AppearanceSettingsState{}, parent), chosen_(std::move(chosen)) {
-  on<AppearanceSettingsLoad>(&AppearanceSettingsBloc::load);
-  on<AppearanceSettingsChoosedWorkplace>(&AppearanceSettingsBloc::choose);
-  on<AppearanceSettingsDispose>(&AppearanceSettingsBloc::dispose);
-}
-
-QCoro::Task<> AppearanceSettingsBloc::load(const AppearanceSettingsLoad& event, Emit& emitter) {
-  AppearanceSettingsState next = emitter.state();
-  next.screen = event.screen;
-  next.status = AppearanceSettingsStatus::loading;
-  emitter(next);
-  next.status = AppearanceSettingsStatus::completed;
-  emitter(std::move(next));
-  co_return;
-}
-
-QCoro::Task<> AppearanceSettingsBloc::choose(const AppearanceSettingsChoosedWorkplace& event, Emit& emitter) {
-  AppearanceSettingsState next = emitter.state();
-  next.wpid = event.wpid;
-  next.apid = event.apid;
-  next.status = AppearanceSettingsStatus::completed;
-  emitter(std::move(next));
-  if (chosen_) chosen_(event.apid, event.wpid);
-  co_return;
-}
-
-QCoro::Task<> AppearanceSettingsBloc::dispose(const AppearanceSettingsDispose&, Emit& emitter) {
-  emitter(AppearanceSettingsState{});
-  co_return;
-}
-
 HardwareTabsBloc::HardwareTabsBloc(QObject* parent) : Bloc(0, parent) {
   on<HardwareTabsEvent>([](const HardwareTabsEvent& event, Emit& emitter) -> QCoro::Task<> {
     emitter(event.index);

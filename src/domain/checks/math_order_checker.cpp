@@ -65,6 +65,14 @@ qint64 integerOr0(const QString& text) {
   return ok ? value : 0;
 }
 
+// A row of the order's tax list that names a line is that line's: a stored
+// order read back lists its lines' rows there too, and they count with the
+// lines (an included one not at all).
+bool namesALine(const DtoCheckMathTOrderTax& tax) {
+  const QString line = tax.tOrderId.trimmed();
+  return !(line.isEmpty() || line == QLatin1String("0") || line == QLatin1String("null"));
+}
+
 bool isIntegerText(const QString& text) {
   bool ok = false;
   (void)text.trimmed().toLongLong(&ok);
@@ -296,7 +304,7 @@ QCoro::Task<QStringList> MathOrderChecker::failedTests(const MathOrderRecords& r
       out << QStringLiteral("d_order_tax.taxAmount is not rounded to ") + d +
                  QStringLiteral(" digits after dot (") + tax.tOrderId + QLatin1Char(')');
     }
-    if (tax.markDeleted != QLatin1String("0")) continue;
+    if (tax.markDeleted != QLatin1String("0") || namesALine(tax)) continue;
     // The payment fee counts here only while the header does not carry it.
     if (v != 0 && tax.taxId == feeTypeId) continue;
     orderFees += tax.feeAmount;
@@ -308,7 +316,7 @@ QCoro::Task<QStringList> MathOrderChecker::failedTests(const MathOrderRecords& r
       out << QStringLiteral("t_order_tax.tax_id is 0: ") + tax.taxId + QStringLiteral(" for t_order_id: ") +
                  tax.tOrderId;
     }
-    if (tax.taxId == feeTypeId) continue;
+    if (tax.taxId == feeTypeId || namesALine(tax)) continue;
     if (!tax.srcTaxFeeId.isEmpty() && tax.srcTaxFeeId != QLatin1String("0")) continue;
     if (tax.markDeleted != QLatin1String("0")) continue;
     if (!hooks_.taxType) continue;

@@ -367,7 +367,7 @@ QCoro::Task<> OrderBloc::store(const StoreRequest& r, Emit& out) {
       restoreMarks();
       co_await keepUnsent();
       if (!out.isActive()) co_return;
-      out(OrderFailure{updated.failure.value_or(QStringLiteral("Order is not updated!")), CustomStatusType::failure});
+      out(OrderFailure{updated.failure.value_or(QStringLiteral("Order is not updated!")), CustomStatusType::failure, true});
       co_return;
     }
     stored = std::move(updated.value);
@@ -391,7 +391,7 @@ QCoro::Task<> OrderBloc::store(const StoreRequest& r, Emit& out) {
       restoreMarks();
       co_await keepUnsent();
       if (!out.isActive()) co_return;
-      out(OrderFailure{created.failure.value_or(QStringLiteral("Order is not created!")), CustomStatusType::failure});
+      out(OrderFailure{created.failure.value_or(QStringLiteral("Order is not created!")), CustomStatusType::failure, true});
       co_return;
     }
     stored = created.value;

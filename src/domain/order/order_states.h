@@ -67,6 +67,10 @@ struct OrderLoaded {
 struct OrderFailure {
   QString message;
   CustomStatusType status = CustomStatusType::failure;
+  // The engine holds the order as the failed store left it, its lines not
+  // sent included: the page shows it again after the failure, without a
+  // read that needs the server that did not answer.
+  bool orderKept = false;
 };
 
 // A closed order: shown, never edited.

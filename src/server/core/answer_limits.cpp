@@ -1,14 +1,6 @@
 #include "server/core/answer_limits.h"
 
-#include <QFuture>
-#include <QPromise>
-#include <QThreadPool>
-
-#include <qcoro/qcorofuture.h>
-
-#include <exception>
-#include <memory>
-
+#include "core/async/off_loop.h"
 #include "core/errors/exceptions.h"
 
 namespace AnswerLimits {
@@ -38,21 +30,7 @@ void require(qint64 bytes, qint64 limit) {
 }
 
 QCoro::Task<> offLoop(std::function<void()> work) {
-  auto promise = std::make_shared<QPromise<std::exception_ptr>>();
-  QFuture<std::exception_ptr> future = promise->future();
-  promise->start();
-  QThreadPool::globalInstance()->start([promise, work = std::move(work)]() {
-    std::exception_ptr error;
-    try {
-      work();
-    } catch (...) {
-      error = std::current_exception();
-    }
-    promise->addResult(error);
-    promise->finish();
-  });
-  const std::exception_ptr error = co_await future;
-  if (error) std::rethrow_exception(error);
+  co_await runOffLoop(std::move(work));
 }
 
 QCoro::Task<LocalServerReply> built(std::function<Json()> build, bool large, qint64 limit) {

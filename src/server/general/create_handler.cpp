@@ -1,7 +1,10 @@
 #include "server/general/create_handler.h"
 
+#include <QDebug>
+
 #include <stdexcept>
 
+#include "core/errors/exception_utils.h"
 #include "core/errors/exceptions.h"
 #include "core/json/json.h"
 #include "data/db/local_db.h"
@@ -13,6 +16,7 @@
 #include "server/core/server_writes.h"
 #include "server/core/socket_notice.h"
 #include "server/core/write_rights.h"
+#include "server/general/back_office_shift.h"
 #include "server/order/closed_orders.h"
 
 namespace {
@@ -49,6 +53,20 @@ bool secondOpenShift(LocalTransaction& txn, const Row& row) {
   return !txn.rawQuery(QString::fromLatin1(kOpenShiftQuery), args).empty();
 }
 
+// The back office's open shift of the sales point becomes the server's
+// before it opens one: the check below then refuses a second one. Without
+// an answer from the back office the server opens its own, as it must to
+// trade through an outage.
+QCoro::Task<> takeBackOfficeShift(const LocalServerServices& services, Row row) {
+  std::exception_ptr failed;
+  try {
+    co_await BackOfficeShift::takeOpenOne(services, std::move(row));
+  } catch (...) {
+    failed = std::current_exception();
+  }
+  if (failed) qWarning().noquote() << "the back office's open shift could not be read:" << ExceptionUtils::describe(failed);
+}
+
 }  // namespace
 
 QCoro::Task<LocalServerReply> CreateHandler::handle(const LocalServerServices& services,
@@ -79,6 +97,12 @@ QCoro::Task<LocalServerReply> CreateHandler::handle(const LocalServerServices& s
     if (upload) row["idlink"] = "0";
     if (hasIdout) row["idout"] = nullptr;  // numbered inside the transaction
     ServerWrites::checkRow(table, row, columns);
+  }
+
+  if (table == QLatin1String("d_changes")) {
+    for (const Row& row : rows) {
+      if (opensShift(row)) co_await takeBackOfficeShift(services, row);
+    }
   }
 
   const QString quotedTable = CoreServerFunctions::quoted(table);

@@ -52,6 +52,9 @@ const std::vector<ServerRecordField>& fields() {
       anyOrderRecords("servicepercent"),
       anyOrderRecords("handservicepercent", 0),
       anyOrderRecords("discountpercent"),
+      // The order discount's amount: without it a reload gives the order
+      // its total before that discount.
+      anyOrderRecords("discountamount"),
       anyOrderRecords("discountsum", 0.0),
       anyOrderRecords("printed", 0),
       anyOrderRecords("closed", 0),

@@ -93,9 +93,24 @@ TEST_F(SettingsFramePagesTest, EverySectionTheFrameListsComesUpWithAPageThatShow
     SCOPED_TRACE(name.toStdString());
     frame->chooseSection(i);
     QQuickItem* loader = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+          clock->advance(250);
+          return frame->sectionIndex() == i && !frame->pageLoading();
+        },
+        10'000));
+    if (frame->pageSource().isEmpty()) {
+      // A section whose page is not built yet shows none, not the page of
+      // the section before it.
+      loader = find(QStringLiteral("settingsPage"));
+      EXPECT_TRUE(!loader || !loader->property("item").value<QQuickItem*>() || !loader->isVisible());
+      continue;
+    }
     QQuickItem* page = nullptr;
     const bool built = QTest::qWaitFor(
         [&] {
+          // A section's load pauses on the clock after its pull.
+          clock->advance(250);
           loader = find(QStringLiteral("settingsPage"));
           page = loader ? loader->property("item").value<QQuickItem*>() : nullptr;
           return page && loader->property("source").toUrl() == frame->pageSource() && loader->isVisible();

@@ -3,12 +3,16 @@
 #include "app/registry/configure_dependencies.h"
 #include "app/registry/service_registry.h"
 #include "app/router/app_router.h"
+#include "app/screens/app_wide_machines.h"
 #include "app/screens/screen_services.h"
 #include "app/screens/shell_screen_ports.h"
 #include "app/state/bloc_utils.h"
 #include "data/db/shared_db.h"
 #include "data/repositories/db_repository_impl.h"
+#include "data/repositories/inventory_exchange_container.h"
+#include "data/repositories/inventory_export_repository.h"
 #include "domain/checkout/new_order_checkout_bloc.h"
+#include "domain/exchange/inventory_export_bloc.h"
 #include "domain/order/auto_gratuity_operations.h"
 #include "domain/order/core_order_functions.h"
 #include "domain/order/order_math.h"
@@ -87,6 +91,32 @@ TEST_F(ServiceRegistryTest, TheClockTimeMachineIsOneForTheDevice) {
   EXPECT_FALSE(shared->isClosed());
   EXPECT_EQ(BlocUtils::field<ClockTimeBloc>(BlocUtils::Scope::device), shared);
   EXPECT_EQ(shared->state().status, ClockTimeBlocStatus::initial);
+  BlocUtils::resetForTests();
+}
+
+// Every screen of the run shares one catalogue export over one exchange
+// container, whose template address comes from the venue's host setting.
+TEST_F(ServiceRegistryTest, TheCatalogueExportIsOneMachineForTheDevice) {
+  run(SharedDB::instance().write(InventoryExchangeSpec::kTemplateHostKey, QStringLiteral("https://files.velmar.test")));
+  registerServices();
+  BlocUtils::resetForTests();
+  AppRouter router([] { return VelmarLayout::large; });
+  ScreenPorts& ports = ShellScreenPorts::of(ServiceRegistry::instance(), router);
+  registerAppWideMachines(ServiceRegistry::instance(), ports);
+  const std::shared_ptr<InventoryExportBloc> shared = ports.machine<InventoryExportBloc>(ScreenPorts::Scope::device);
+  ASSERT_NE(shared, nullptr);
+  EXPECT_EQ(ports.machine<InventoryExportBloc>(ScreenPorts::Scope::device), shared);
+  BlocUtils::resetEmployeeState();
+  EXPECT_FALSE(shared->isClosed());
+  EXPECT_EQ(shared->state().status, InventoryExportStatus::idle);
+
+  const std::shared_ptr<InventoryExchangeContainer> container = sl<InventoryExchangeContainer>();
+  ASSERT_NE(container, nullptr);
+  EXPECT_EQ(sl<InventoryExchangeContainer>(), container);
+  EXPECT_EQ(sl<InventoryExportRepository>(), container->exportRepository);
+  ASSERT_TRUE(container->spec.importTemplate.has_value());
+  EXPECT_EQ(container->spec.importTemplate->toString(),
+            QStringLiteral("https://files.velmar.test/templates/import-template.xlsx"));
   BlocUtils::resetForTests();
 }
 

@@ -13,6 +13,7 @@
 #include "data/db/shared_db.h"
 #include "platform/code_push/code_push_updater.h"
 #include "data/db/local_db.h"
+#include "data/repositories/db_repository.h"
 #include "data/sources/socket/socket_client.h"
 #include "data/sources/socket/socket_failures.h"
 #include "data/sources/remote/back_office_link.h"
@@ -205,6 +206,28 @@ TEST_F(WorkLoopWiringTest, AKeptClockEventGoesAsSoonAsTheBackOfficeAnswersAgain)
   QTest::qWait(50);
   EXPECT_EQ(account->rows(QStringLiteral("d_urv_transactions"), QStringLiteral("id = 'kept-7'")).size(), 1u);
   EXPECT_TRUE(run(kept->ofEmployee(QStringLiteral("7"))).empty());
+}
+
+// Nothing else calls the back office meanwhile: the terminal's own asks end
+// the offline state within seconds of its return.
+TEST_F(WorkLoopWiringTest, TheOfflineStateEndsWithinSecondsOfTheBackOfficesReturn) {
+  server.kill();
+  EXPECT_FALSE(run(sl<DBRepository>()->checkConnection()));
+  ASSERT_TRUE(BackOfficeLink::instance().offline());
+  for (int step = 0; step < 60; ++step) {
+    clock->advance(500);
+    QTest::qWait(5);
+  }
+  ASSERT_TRUE(BackOfficeLink::instance().offline());
+
+  ASSERT_TRUE(server.restart());
+  server.clearRequests();
+  for (int step = 0; step < 20 && BackOfficeLink::instance().offline(); ++step) {
+    clock->advance(500);
+    QTest::qWaitFor([] { return !BackOfficeLink::instance().offline(); }, 50);
+  }
+  EXPECT_FALSE(BackOfficeLink::instance().offline());
+  EXPECT_EQ(requestsTo("/api/v1.9/getStatus"), 1);
 }
 
 }  // namespace

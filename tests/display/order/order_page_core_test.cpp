@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+
+#include <algorithm>
 #include <QTimer>
 
 #include "core/async/next_emission.h"
@@ -312,6 +314,50 @@ TEST_F(OrderPageCoreTest, AFailureShowsItsPageAndReloadsOnceItCloses) {
   EXPECT_EQ(navigator.lastArgs<CustomStatusRouteArgs>().data, QStringLiteral("Order not found"));
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_TRUE(std::holds_alternative<OrderEventReloaded>(sent.front()));
+}
+
+// A store that failed leaves its order in the engine with the lines it could
+// not send: the page made as the failure page closes shows that order and
+// reads nothing (a read needs the server that did not answer), and a later
+// page loads as ever. Any other failure leaves no such order: the page made
+// after it loads its order anew.
+TEST_F(OrderPageCoreTest, ThePageBackFromAFailedStoreShowsTheOrderTheEngineKept) {
+  struct Case {
+    const char* name;
+    bool orderKept;
+    size_t loadsOnBack;
+  };
+  const Case cases[] = {{"a store that failed", true, 0}, {"a read that failed", false, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    sent.clear();
+    StackedCheckoutNavigator stacked;
+    OrderPageCore::Hooks h = hooks();
+    h.navigator = &stacked;
+    h.pageReturn = std::make_shared<OrderPageReturn>();
+    auto page = std::make_unique<OrderPageCore>(tableArgs(), h);
+    ASSERT_TRUE(page->follow(OrderFailure{QStringLiteral("Cannot reach the back office"), CustomStatusType::failure,
+                                          c.orderKept}));
+    spinUntil([&] { return stacked.currentName() == QLatin1String(CustomStatusRouteArgs::kRoute); });
+    ASSERT_EQ(stacked.currentName(), QLatin1String(CustomStatusRouteArgs::kRoute));
+    // The order page goes while the failure page shows; Back makes it again.
+    page.reset();
+    stacked.pop();
+    auto back = std::make_unique<OrderPageCore>(tableArgs(), h);
+    back->start();
+    const auto reloaded = [&] {
+      return std::any_of(sent.begin(), sent.end(),
+                         [](const OrderEvent& e) { return std::holds_alternative<OrderEventReloaded>(e); });
+    };
+    spinUntil(reloaded);
+    EXPECT_TRUE(reloaded());
+    EXPECT_EQ(loads().size(), c.loadsOnBack);
+
+    back.reset();
+    OrderPageCore later(tableArgs(), h);
+    later.start();
+    EXPECT_EQ(loads().size(), c.loadsOnBack + 1);
+  }
 }
 
 TEST_F(OrderPageCoreTest, CheckoutOpensOnceAtATimeAndMayBeTriedAgainAfterARefusal) {

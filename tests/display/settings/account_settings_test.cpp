@@ -449,13 +449,14 @@ TEST_F(AccountSettingsPageTest, TheFrameListsTheAccountSectionAndShowsItsSignOut
   SettingsScreenController frame(s);
   run(frame.startFlow());
   const auto* sections = frame.sections();
-  ASSERT_EQ(sections->rowCount(), 2);
-  EXPECT_EQ(sections->index(1, 0).data(sections->roleNames().key("name")).toString(), "Account");
+  // Every section is listed, the account third.
+  ASSERT_EQ(sections->rowCount(), 13);
+  EXPECT_EQ(sections->index(2, 0).data(sections->roleNames().key("name")).toString(), "Account");
   EXPECT_FALSE(frame.showSignOut());
   frame.signOut();
   EXPECT_EQ(signOuts, 0);
 
-  frame.chooseSection(1);
+  frame.chooseSection(2);
   ASSERT_TRUE(QTest::qWaitFor([&] { return frame.pageController() != nullptr; }, 5000));
   EXPECT_TRUE(frame.showSignOut());
   EXPECT_NE(qobject_cast<AccountSettingsController*>(frame.pageController()), nullptr);

@@ -8,6 +8,7 @@
 #include "display/settings/general_settings_controller.h"
 #include "display/settings/settings_screen_controller.h"
 #include "domain/rights/access_pin_port.h"
+#include "domain/usecases/settings/dump_usecases.h"
 #include "general_settings_fixture.h"
 
 namespace {
@@ -222,9 +223,11 @@ class SettingsFrameTest : public GeneralSettingsFixture {
   void SetUp() override {
     GeneralSettingsFixture::SetUp();
     AppLocalizations::instance().load(QStringLiteral("en"));
-    appearance = std::make_shared<AppearanceSettingsBloc>([this](const QString& apid, const QString& wpid) {
+    AppearanceSettingsBloc::Services machine;
+    machine.workplaceChosen = [this](const QString& apid, const QString& wpid) {
       chosen << apid + QLatin1Char('/') + wpid;
-    });
+    };
+    appearance = std::make_shared<AppearanceSettingsBloc>(std::move(machine));
   }
 
   SettingsScreenServices frameServices(QString wpid) {
@@ -342,7 +345,10 @@ TEST_F(SettingsFrameTest, TheWorkplaceChoiceDecidesWhichPagesShow) {
   EXPECT_EQ(frame->workplaceRows().size(), 2u);
   EXPECT_FALSE(frame->hasWorkplace());
   EXPECT_EQ(pagesMade, 0);
+  // No section menu before a workplace is chosen.
+  EXPECT_FALSE(shown.shows(QStringLiteral("settingsSections")));
   frame->chooseWorkplace(1);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return shown.shows(QStringLiteral("settingsSections")); }, 2000));
   EXPECT_EQ(chosen, QStringList{"1/2"});
   EXPECT_EQ(frame->wpid(), "2");
   EXPECT_EQ(frame->workplaceIndex(), 1);
@@ -357,6 +363,75 @@ TEST_F(SettingsFrameTest, TheWorkplaceChoiceDecidesWhichPagesShow) {
   SettingsScreenController again(frameServices(QString()));
   run(again.startFlow());
   EXPECT_EQ(again.wpid(), "2");
+}
+
+TEST_F(SettingsFrameTest, TheSectionMenuListsEverySectionTheEditionOffersAndTakesNoChoiceWhileLoading) {
+  for (AppInterface edition : {AppInterface::velmarpos, AppInterface::quenda, AppInterface::tovel, AppInterface::yorv}) {
+    SettingsScreenServices s = frameServices(QStringLiteral("1"));
+    s.edition = editionFor(edition);
+    SettingsScreenController frame(std::move(s));
+    const bool yorv = edition == AppInterface::yorv;
+    ASSERT_EQ(frame.sections()->rowCount(), yorv ? 14 : 13) << static_cast<int>(edition);
+    const int sectionRole = frame.sections()->roleNames().key("section");
+    const int last = frame.sections()->data(frame.sections()->index(frame.sections()->rowCount() - 1, 0), sectionRole).toInt();
+    EXPECT_EQ(last, static_cast<int>(yorv ? AppearanceSettings::theme3 : AppearanceSettings::customer_screen));
+  }
+
+  // Over the terminal's own reads, a section's load waits on the clock.
+  AppearanceSettingsBloc::Services machine;
+  machine.settings = sl<GetLocalSettings>();
+  machine.create = sl<CreateRemoteSetting>();
+  machine.update = sl<UpdateRemoteSettings>();
+  machine.sync = sl<SyncTable>();
+  machine.addImage = sl<AddRemoteImage>();
+  machine.preference = [this](QString key) { return pref(key); };
+  appearance = std::make_shared<AppearanceSettingsBloc>(std::move(machine));
+  int generalReloads = 0;
+  QStringList failures;
+  SettingsScreenServices s = frameServices(QStringLiteral("1"));
+  s.reloadGeneral = [&] { ++generalReloads; };
+  s.showFailure = [&](QString text) { failures << text; };
+  SettingsScreenController frame(std::move(s));
+  run(frame.startFlow());
+  const auto settle = [&] {
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+          clock->advance(250);
+          return appearance->isIdle();
+        },
+        10'000));
+  };
+  settle();
+  const auto position = [&](AppearanceSettings section) {
+    const int sectionRole = frame.sections()->roleNames().key("section");
+    for (int i = 0; i < frame.sections()->rowCount(); ++i) {
+      if (frame.sections()->data(frame.sections()->index(i, 0), sectionRole).toInt() == static_cast<int>(section))
+        return i;
+    }
+    return -1;
+  };
+  frame.chooseSection(position(AppearanceSettings::ai));
+  ASSERT_TRUE(frame.pageLoading());
+  frame.chooseSection(position(AppearanceSettings::kds));  // not taken
+  settle();
+  EXPECT_EQ(appearance->state().screen, AppearanceSettings::ai);
+  EXPECT_EQ(frame.sectionIndex(), position(AppearanceSettings::ai));
+  EXPECT_EQ(generalReloads, 0);
+  frame.chooseSection(position(AppearanceSettings::general));
+  settle();
+  EXPECT_EQ(generalReloads, 1);
+  EXPECT_EQ(frame.pageSource(), QUrl(QString::fromLatin1(kGeneralQml)));
+
+  // A row that cannot be read: its text once in the snack bar, and the
+  // general page.
+  seed("bad", "interface.checkout", "not json", "1", "1");
+  frame.chooseSection(position(AppearanceSettings::checkout));
+  settle();
+  ASSERT_EQ(appearance->state().status, AppearanceSettingsStatus::failure);
+  ASSERT_EQ(failures.size(), 1);
+  EXPECT_EQ(failures.front(), *appearance->state().error);
+  EXPECT_EQ(frame.pageSource(), QUrl(QString::fromLatin1(kGeneralQml)));
+  EXPECT_EQ(frame.sectionIndex(), position(AppearanceSettings::checkout));
 }
 
 TEST_F(SettingsFrameTest, AChosenSearchPhraseOpensItsSectionAndTab) {

@@ -170,6 +170,8 @@ struct Edition {
     bool backToPin = false;
     // The diagnostics show their short list.
     bool compactDiagnostics = false;
+    // The section menu offers the theme flags of this edition.
+    bool themeSection = false;
   } settings;
 };
 

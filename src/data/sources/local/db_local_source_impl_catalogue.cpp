@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <map>
 #include <string_view>
 
@@ -36,8 +37,20 @@ Json boundDbLocalSourceImplCatalogue(const T&... values) {
 QString salesPoint() { return SharedDB::instance().read(QStringLiteral("apid")).value_or(QStringLiteral("0")); }
 
 // Time prices are judged against the terminal's local clock, the same clock
-// that the menu windows are compared with.
-QString localNow() { return Clock::instance().now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
+// that the menu windows are compared with. A category tap reads three times
+// and a search once a key: the text is made once a second of the clock's,
+// as the local time's conversion reads the time zone afresh every time.
+QString localNow() {
+  thread_local qint64 second = std::numeric_limits<qint64>::min();
+  thread_local QString text;
+  const Clock& clock = Clock::instance();
+  const qint64 now = clock.nowMicros() / 1'000'000;
+  if (now != second || text.isEmpty()) {
+    text = clock.now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    second = now;
+  }
+  return text;
+}
 
 std::vector<SItem> plainItems(const Rows& rows) {
   std::vector<SItem> items;

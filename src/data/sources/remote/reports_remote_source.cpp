@@ -233,6 +233,14 @@ QCoro::Task<Json> ReportsRemoteSource::getLastClockRows(std::vector<QString> emp
   co_return co_await post(std::move(queries));
 }
 
+QCoro::Task<std::optional<Json>> ReportsRemoteSource::getReports(Json queries) {
+  const RemoteTarget target = co_await RemoteTarget::select();
+  const auto reply =
+      co_await RemoteDB::instance().post(QStringLiteral("/getReports"), std::move(queries), target.options());
+  if (!reply) co_return std::nullopt;
+  co_return reply->data;
+}
+
 QCoro::Task<Json> ReportsRemoteSource::post(Json queries) {
   const RemoteTarget target = co_await RemoteTarget::select();
   const auto reply =

@@ -28,6 +28,10 @@ class ReportsRemoteSource {
   QCoro::Task<Json> getOperationsLog(OperationsLogQuery query);
   // The query text of the operations log for a server of `dialect`.
   static QString operationsLogQuery(const OperationsLogQuery& query, ConnectionType dialect);
+  // Queries built by the caller, to the server chosen for this request; the
+  // answer body as it came (an error answer included), none when no answer
+  // reached the terminal (a rejected token goes to the sign-out).
+  QCoro::Task<std::optional<Json>> getReports(Json queries);
 
  private:
   // The reply's body, null when there is none.

@@ -6,6 +6,8 @@
 #include "core/l10n/app_localizations.h"
 #include "data/db/shared_db.h"
 #include "data/repositories/db_repository.h"
+#include "data/repositories/reports_repository.h"
+#include "display/sales_overview_source.h"
 #include "display/drawer/dravon_home/dravon_button_bloc.h"
 #include "display/drawer/drawer_logging.h"
 #include "display/drawer/drawer_screens.h"
@@ -21,19 +23,31 @@
 #include "domain/usecases/orders/get_order_type_count.h"
 #include "domain/usecases/orders/pending_tip_checks.h"
 #include "domain/usecases/settings/get_local_settings.h"
+#include "domain/usecases/time/server_time_use_cases.h"
 #include "ui_kit/dialogs/kit_alert_dialog.h"
 #include "ui_kit/dialogs/kit_confirm_dialog.h"
 
 namespace {
 
-// The figures while no report machine answers on this terminal: the sales
-// and the dual-pricing report are not available (the column shows no
-// amount rather than a made-up one); the percents are the sales point's.
-class DravonFiguresUnavailable : public DravonHomeFigures {
+// The day's figures: the sales overview of today (or of the shift in
+// shift mode) as the reports compute it; the dual-pricing report is not
+// available (the column shows no amount rather than a made-up one); the
+// percents are the sales point's.
+class DravonReportFigures : public DravonHomeFigures {
  public:
+  explicit DravonReportFigures(std::shared_ptr<SalesOverviewRepository> overview)
+      : overview_(std::move(overview)) {}
+
   QCoro::Task<DravonSalesFigures> salesOverview() override {
-    throw std::runtime_error("The sales overview is not available on this terminal");
-    co_return {};
+    if (!overview_) throw std::runtime_error("The sales overview is not available on this terminal");
+    const SalesOverviewResponse report = co_await overview_->getSalesOverview(std::nullopt, std::nullopt);
+    DravonSalesFigures figures;
+    if (report.sales) {
+      figures.grossSum = report.sales->grossSales;
+      figures.tipsSum = report.sales->tips;
+    }
+    figures.lastOrderSum = report.lastOrderSum;
+    co_return figures;
   }
   QCoro::Task<double> dualPriceFee() override {
     throw std::runtime_error("The dual pricing report is not available on this terminal");
@@ -50,12 +64,17 @@ class DravonFiguresUnavailable : public DravonHomeFigures {
     co_return p;
   }
   void loadCurrentStatus() override {}
+
+ private:
+  std::shared_ptr<SalesOverviewRepository> overview_;
 };
 
 }  // namespace
 
-std::shared_ptr<DravonHomeFigures> dravonFiguresUnavailable() {
-  return std::make_shared<DravonFiguresUnavailable>();
+std::shared_ptr<DravonHomeFigures> dravonReportFigures(ScreenPorts& ports) {
+  std::shared_ptr<SalesOverviewRepository> overview;
+  if (ports.offers<GetDBDateTime>() && ports.offers<ReportsRepository>()) overview = salesOverviewRepository(ports);
+  return std::make_shared<DravonReportFigures>(std::move(overview));
 }
 
 std::shared_ptr<DravonButtonBloc> dravonButtonMachine(ScreenPorts& ports) {
@@ -111,7 +130,7 @@ DravonHomeController::Services dravonHomePorts(ScreenPorts& ports) {
     co_return question->confirmed();
   };
   s.alert = [&ports](QString title, QString text) { ports.showMessage(title, text); };
-  s.figures = dravonFiguresUnavailable();
+  s.figures = dravonReportFigures(ports);
   // The close batch's figure, read as the Quenda menus read it.
   if (ports.offers<GetOrderTypeCount>()) {
     std::shared_ptr<GetOrderTypeCount> counts = ports.use<GetOrderTypeCount>();

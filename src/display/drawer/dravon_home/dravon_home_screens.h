@@ -18,8 +18,8 @@ struct DravonHomeScreenServices {
 // the prices, the PIN reset and the close-batch request. The shell adds the
 // figures, the last screen and the lock.
 DravonHomeController::Services dravonHomePorts(ScreenPorts& ports);
-// The day's figures while the report machines are not on this terminal.
-std::shared_ptr<DravonHomeFigures> dravonFiguresUnavailable();
+// The day's figures from the sales overview of this terminal's server.
+std::shared_ptr<DravonHomeFigures> dravonReportFigures(ScreenPorts& ports);
 // The device's tile order machine, made at its first read.
 std::shared_ptr<DravonButtonBloc> dravonButtonMachine(ScreenPorts& ports);
 

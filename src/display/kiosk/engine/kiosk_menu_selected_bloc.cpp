@@ -36,10 +36,19 @@ void removeNonCategories(std::vector<SItem>& rows) {
   std::erase_if(rows, [](const SItem& row) { return row.isgroup == QLatin1String("0"); });
 }
 
+// Each row's index is read once, not at every comparison; rows of one index
+// keep their order.
 void sortBySortIndex(std::vector<SItem>& rows) {
-  std::stable_sort(rows.begin(), rows.end(), [](const SItem& a, const SItem& b) {
-    return sortIndex(a.sortindex) < sortIndex(b.sortindex);
-  });
+  std::vector<std::pair<int, size_t>> keys;
+  keys.reserve(rows.size());
+  for (size_t i = 0; i < rows.size(); ++i) keys.emplace_back(sortIndex(rows[i].sortindex), i);
+  const auto byIndex = [](const auto& a, const auto& b) { return a.first < b.first; };
+  if (std::is_sorted(keys.begin(), keys.end(), byIndex)) return;
+  std::stable_sort(keys.begin(), keys.end(), byIndex);
+  std::vector<SItem> sorted;
+  sorted.reserve(rows.size());
+  for (const auto& key : keys) sorted.push_back(std::move(rows[key.second]));
+  rows = std::move(sorted);
 }
 
 // Sold-out rows marked, or left out when the menu hides them.
@@ -102,6 +111,9 @@ void KioskMenuSelectedBloc::followDivideOnAdd(const Json& kioskOptions) {
 }
 
 QCoro::Task<double> KioskMenuSelectedBloc::checkOrder(std::vector<TOrder> lines) {
+  // No lines add up to nothing: every category tap of an empty order would
+  // otherwise read the pricing settings and check a blank order's totals.
+  if (lines.empty()) co_return 0.0;
   DOrder header = DOrder::empty();
   header.order_type = DOrderType::kiosk;
   // The session's lines keep the amounts they were built with; the pricing
@@ -242,8 +254,9 @@ QCoro::Task<> KioskMenuSelectedBloc::loadMenu(const KioskMenuLoadEvent& event, E
   if (!out.isActive()) co_return;
 
   std::vector<SItem> items;
-  for (const SItem& row : lists.entries) {
-    if (row.isgroup != QLatin1String("1") && row.price >= 0) items.push_back(row);
+  items.reserve(lists.entries.size());
+  for (SItem& row : lists.entries) {
+    if (row.isgroup != QLatin1String("1") && row.price >= 0) items.push_back(std::move(row));
   }
   if (event.isInit) {
     if (!itemsRecommended) {

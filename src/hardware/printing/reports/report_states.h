@@ -7,36 +7,11 @@
 #include <vector>
 
 #include "core/json/json.h"
+#include "domain/reports/daily_report_models.h"
 
 // The figures of the report screens as the printed reports read them. Each
 // summary turns itself into printable rows (caption to money mark), an
 // entry only for a figure that is worth printing.
-
-struct PaymentMethodSummaryModel {
-  QString payment_id;
-  QString payment_name;
-  double amount = 0;
-
-  // {"name", "value": money mark}.
-  Json toPrinterJson() const;
-};
-
-struct EmployeeSummaryModel {
-  QString employeeid;
-  QString fio;
-  int orderCount = 0;
-  double netSales = 0;
-  double averageCheck = 0;
-  double grossSales = 0;
-  double tips = 0;
-  double gratuity = 0;
-  int guestCount = 0;
-  double tipsOut = 0;
-  double cashDrop = 0;
-  std::vector<PaymentMethodSummaryModel> paymentMethods;
-
-  Json toPrinterJson() const;
-};
 
 struct WaiterReportState {
   std::optional<EmployeeSummaryModel> employeeSummary;
@@ -60,60 +35,6 @@ struct BatchReportModel {
 struct BatchReportState {
   std::optional<QDateTime> dateFrom, dateTo;
   std::vector<BatchReportModel> batchReportModelList;
-};
-
-struct CardTypeSummary {
-  QString name;
-  double sum = 0;
-
-  Json toPrinterJson() const;
-};
-
-struct SalesTaxesSummaryModel {
-  double netSales = 0, grossSales = 0, tips = 0, tipsRefund = 0, taxes = 0;
-
-  Json toPrinterJson() const;
-};
-
-struct AuditSummaryModel {
-  int openOrdersCount = 0;
-  double openOrdersSum = 0;
-  int orderCount = 0;
-  double averageCheck = 0;
-  int guestCount = 0;
-  int transactionCount = 0;
-  int compsCount = 0;
-  double compedAmount = 0;
-
-  Json toPrinterJson() const;
-};
-
-struct VoidsDiscountsModel {
-  int refundCount = 0;
-  double refundSum = 0;
-  int removedItems = 0;
-  double removedItemsAmount = 0;
-  int discountCount = 0;
-  double discountAmount = 0;
-  int cashDiscountCount = 0;
-  double cashDiscountAmount = 0;
-
-  Json toPrinterJson() const;
-};
-
-struct TaxSum {
-  QString name;
-  double sum = 0;
-};
-
-struct TaxesFeesSummaryModel {
-  std::vector<TaxSum> taxes;
-  int taxExemptCount = 0;
-  double taxExemptAmount = 0;
-
-  // Rows {"name", "value"}: the taxes above zero, then the tax-exempt count
-  // and amount when above zero and `withExempt`.
-  Json toPrinterJson(bool withExempt = true) const;
 };
 
 struct ReportProductSalesModel {

@@ -144,6 +144,9 @@ TEST_F(CatalogueReadsTest, MenuGridOrdersItemsBySortIndexAsANumber) {
 }
 
 TEST_F(CatalogueReadsTest, MenuGridJudgesTimePricesByTheTerminalClock) {
+  // The window's last second still holds the time price, the next one not.
+  clock->setNow(QDateTime(QDate(2026, 1, 15), QTime(13, 0, 0)));
+  EXPECT_DOUBLE_EQ(byName(run(items.getItemsWithPictureJoin("10")), "Soup").temp_price.value_or(0), 4.5);
   clock->setNow(QDateTime(QDate(2026, 1, 15), QTime(13, 0, 1)));
   EXPECT_FALSE(byName(run(items.getItemsWithPictureJoin("10")), "Soup").temp_price.has_value());
   clock->setNow(QDateTime(QDate(2026, 1, 16), QTime(12, 0, 0)));  // Friday

@@ -1,4 +1,5 @@
 #include <QSignalSpy>
+#include <QTest>
 #include <QTcpServer>
 
 #include <gtest/gtest.h>
@@ -6,6 +7,7 @@
 #include "core/l10n/app_localizations.h"
 #include "data/db/dio_client.h"
 #include "data/sources/remote/back_office_link.h"
+#include "data/sources/remote/link_probe.h"
 #include "data/sources/remote/remote_db.h"
 #include "support/back_office_fixture.h"
 
@@ -159,6 +161,56 @@ TEST_F(BackOfficeLinkTest, ATransportFailureReadsAsWhichServerAndWhy) {
   EXPECT_FALSE(link().unreachableOf(answered).has_value());
   EXPECT_FALSE(BackOfficeLink::isUnreachable(RequestCancelledException("/get")));
   EXPECT_EQ(BackOfficeLink::transportFailureOf(RequestTimeoutException("/get")), TransportFailure::timedOut);
+}
+
+// While offline the terminal asks the server again by itself, one ask at a
+// time, a second after the failure and then twice as late each time up to
+// eight seconds apart: the state ends within seconds of the server's return,
+// with no storm of asks meanwhile, and no ask is made while a user stopped
+// the retries or once the server answered.
+TEST_F(BackOfficeLinkTest, WhileOfflineTheServerIsAskedAgainUntilItAnswers) {
+  run(RemoteDB::setEndpoint());
+  QList<qint64> askedAt;
+  const qint64 start = clock->nowMicros();
+  LinkProbe probe(link(), [&]() -> QCoro::Task<> {
+    askedAt << (clock->nowMicros() - start) / 1000;
+    call();
+    co_return;
+  });
+  const auto waitAsks = [&] { EXPECT_TRUE(QTest::qWaitFor([&] { return !probe.asking(); }, 5000)); };
+  const auto pass = [&](qint64 ms) {
+    for (qint64 step = 0; step < ms; step += 500) {
+      clock->advance(500);
+      waitAsks();
+    }
+  };
+  server.kill();
+  EXPECT_FALSE(call());
+  ASSERT_TRUE(link().offline());
+  pass(31000);
+  EXPECT_EQ(askedAt, (QList<qint64>{1000, 3000, 7000, 15000, 23000, 31000}));
+
+  link().setRetrying(false);
+  pass(20000);
+  EXPECT_EQ(askedAt.size(), 6);
+  link().setRetrying(true);
+  pass(8000);
+  EXPECT_EQ(askedAt.size(), 7);
+
+  ASSERT_TRUE(server.restart());
+  pass(8000);
+  EXPECT_FALSE(link().offline());
+  EXPECT_EQ(askedAt.size(), 8);
+  pass(60000);
+  EXPECT_EQ(askedAt.size(), 8);
+
+  // A later outage starts again from the short delay.
+  server.kill();
+  EXPECT_FALSE(call());
+  const qint64 cut = (clock->nowMicros() - start) / 1000;
+  pass(1000);
+  ASSERT_EQ(askedAt.size(), 9);
+  EXPECT_EQ(askedAt.last() - cut, 1000);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "data/sources/remote/dashboard_remote_source.h"
 #include "data/sources/remote/settings_remote_source.h"
 #include "devices_fixture.h"
+#include "support/failure_text.h"
 #include "domain/usecases/settings/dump_usecases.h"
 #include "domain/usecases/wizard/make_registration.h"
 
@@ -243,15 +244,6 @@ class RegistrationTest : public DevicesBackOfficeTest {
   std::shared_ptr<MasterWizardRepository> repository =
       std::make_shared<MasterWizardRepositoryImpl>(std::make_shared<MasterWizardRemoteSourceImpl>());
 };
-
-QString failureOf(auto&& task) {
-  try {
-    run(std::move(task));
-  } catch (const std::exception& e) {
-    return QString::fromUtf8(e.what());
-  }
-  return QStringLiteral("(no failure)");
-}
 
 TEST_F(RegistrationTest, PreregistrationGivesTheHashKeyForTheRegistration) {
   PreregistrationModel business{QStringLiteral("Bistro"), QStringLiteral("+77000000000"), QStringLiteral("a@b.kz")};

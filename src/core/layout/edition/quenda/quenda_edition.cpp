@@ -42,6 +42,7 @@ const Edition& quendaEdition() {
     e.settings.alwaysDark = true;
     e.settings.backToPin = true;
     e.settings.compactDiagnostics = false;
+    e.settings.themeSection = false;
     return e;
   }();
   return edition;

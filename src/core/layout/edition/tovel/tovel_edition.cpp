@@ -43,6 +43,7 @@ const Edition& tovelEdition() {
     e.settings.alwaysDark = false;
     e.settings.backToPin = false;
     e.settings.compactDiagnostics = false;
+    e.settings.themeSection = false;
     return e;
   }();
   return edition;

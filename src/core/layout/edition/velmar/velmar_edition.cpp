@@ -42,6 +42,7 @@ const Edition& velmarEdition() {
     e.settings.alwaysDark = false;
     e.settings.backToPin = false;
     e.settings.compactDiagnostics = false;
+    e.settings.themeSection = false;
     return e;
   }();
   return edition;

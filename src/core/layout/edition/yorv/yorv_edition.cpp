@@ -44,6 +44,7 @@ const Edition& yorvEdition() {
     e.settings.alwaysDark = false;
     e.settings.backToPin = false;
     e.settings.compactDiagnostics = true;
+    e.settings.themeSection = true;
     return e;
   }();
   return edition;

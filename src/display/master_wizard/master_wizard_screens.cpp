@@ -1,0 +1,36 @@
+#include "display/master_wizard/master_wizard_screens.h"
+
+#include "data/db/shared_db.h"
+#include "domain/usecases/auth/auth.h"
+#include "domain/usecases/catalogue/s_item_operations.h"
+#include "domain/usecases/clients/clients.h"
+#include "domain/usecases/devices/reference_lists.h"
+#include "domain/usecases/devices/taxes_and_links.h"
+#include "domain/usecases/settings/create_remote_setting.h"
+#include "domain/usecases/staff/staff.h"
+#include "domain/usecases/venue/rooms_and_tables.h"
+#include "domain/usecases/venue/sales_points.h"
+#include "domain/usecases/venue/workplaces.h"
+#include "domain/usecases/wizard/make_registration.h"
+
+MasterWizardServices masterWizardServices(ScreenPorts& ports) {
+  MasterWizardServices s;
+  s.items = ports.use<SItemOperations>();
+  s.settings = ports.use<CreateRemoteSetting>();
+  s.taxes = ports.use<TaxesAndFeesOperations>();
+  s.tips = ports.use<CreateRemoteTip>();
+  s.workplaces = ports.use<TWorkplacesOperations>();
+  s.tables = ports.use<SObjectOperations>();
+  s.preregistration = ports.use<MakePreregistration>();
+  s.registration = ports.use<MakeRegistration>();
+  s.employees = ports.use<CreateRemoteEmployee>();
+  s.salesPoints = ports.use<SAutomatedPointsOperations>();
+  s.rooms = ports.use<SLocationOperations>();
+  s.auth = ports.use<Auth>();
+  s.paymentTypes = ports.use<GetRemoteTypesOfPayments>();
+  s.addresses = ports.use<GetLocalAddresses>();
+  s.removePreference = [](QString key) { return SharedDB::instance().remove(std::move(key)); };
+  return s;
+}
+
+void registerMasterWizardScreens(ScreenRoutes&, ScreenPorts&) {}

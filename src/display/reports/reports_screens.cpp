@@ -1,0 +1,25 @@
+#include "display/reports/reports_screens.h"
+
+#include <QFont>
+
+#include "display/reports/sales_overview/sales_overview_controller.h"
+#include "display/sales_overview_source.h"
+#include "domain/navigation/reports_routes.h"
+
+void registerReportsScreens(ScreenRoutes& routes, ScreenPorts& ports, ReportsShellLinks links) {
+  // The previews keep the printer's columns in a fixed-width face.
+  QFont::insertSubstitution(QStringLiteral("ConsolasRegular"), QStringLiteral("DejaVu Sans Mono"));
+  // The route table's row asks "pos.interface.reports" through the access PIN.
+  routes.attach(screenRoute<ReportsRouteArgs>(
+      "qrc:/qt/qml/Velmar/Display/Reports/ReportsScreen.qml", RecordRule::required, {},
+      [&ports, links](const ReportsRouteArgs&) {
+        SalesOverviewController::Services s;
+        s.bloc = salesOverviewMachine(ports);
+        s.lines = links.salesOverviewLines;
+        s.print = links.printSalesOverview;
+        s.dateTime = links.dateTime;
+        s.navigator = &ports.navigator();
+        s.clock = &ports.clock();
+        return std::make_unique<SalesOverviewController>(std::move(s));
+      }));
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QDateTime>
+#include <QStringList>
+
+#include <functional>
+
+#include <qcoro/qcorotask.h>
+
+#include "display/screen_ports.h"
+#include "domain/navigation/screen_routes.h"
+#include "hardware/printing/reports/daily_report_data.h"
+
+// What the reports reach of the shell: the printed text and the print of a
+// daily report, and the terminal's date and time format, as the printed
+// reports make them.
+struct ReportsShellLinks {
+  std::function<QCoro::Task<QStringList>(DailyReportData)> salesOverviewLines;
+  std::function<QCoro::Task<>(DailyReportData)> printSalesOverview;
+  std::function<QString(const QDateTime&)> dateTime;
+};
+
+// The reports page ("/reports"): the sales overview of today or of the
+// current shift, its preview and its print.
+void registerReportsScreens(ScreenRoutes& routes, ScreenPorts& ports, ReportsShellLinks links);

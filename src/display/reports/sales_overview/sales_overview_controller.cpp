@@ -1,0 +1,138 @@
+#include "display/reports/sales_overview/sales_overview_controller.h"
+
+#include <QTime>
+
+#include "core/async/guarded.h"
+#include "core/clock.h"
+#include "core/l10n/app_localizations.h"
+#include "display/reports/reports_logging.h"
+#include "domain/navigation/navigator.h"
+
+SalesOverviewController::SalesOverviewController(Services services, QObject* parent)
+    : QObject(parent), services_(std::move(services)) {
+  subscription_ = services_.bloc->onState([this](const SalesOverviewState& state) { show(state); });
+  services_.bloc->add(SalesOverviewFetch{});
+}
+
+SalesOverviewController::~SalesOverviewController() {
+  *alive_ = false;
+  services_.bloc->close();
+}
+
+DailyReportData SalesOverviewController::recordOf(const SalesOverviewState& state) {
+  DailyReportData d;
+  d.reportTitle = state.title;
+  d.dateFrom = state.report.fromDate;
+  d.dateTo = state.report.toDate;
+  d.paymentMethods = state.report.paymentMethods;
+  d.paymentTotal = state.report.paymentTotal;
+  d.cardTypes = state.report.cardTypes;
+  d.salesSummary = state.report.sales;
+  d.employees = state.report.employees;
+  d.auditSummary = state.report.audit;
+  d.voidsDiscounts = state.report.voidsDiscounts;
+  d.taxesFees = state.report.taxesFees;
+  return d;
+}
+
+void SalesOverviewController::show(const SalesOverviewState& state) {
+  ++shownGeneration_;  // a preview still being made is for a state gone
+  switch (state.status) {
+    case SalesOverviewStatus::initial:
+    case SalesOverviewStatus::loading:
+      status_ = Status::Loading;
+      shown_.reset();
+      lines_.setRecords({});
+      break;
+    case SalesOverviewStatus::error:
+      status_ = Status::Failed;
+      message_ = state.message;
+      shown_.reset();
+      lines_.setRecords({});
+      break;
+    case SalesOverviewStatus::loaded: {
+      status_ = Status::Loading;  // until its lines are made
+      title_ = state.title;
+      const auto format = [this](const std::optional<QDateTime>& t) {
+        return t && services_.dateTime ? services_.dateTime(*t) : QString();
+      };
+      period_ = format(state.report.fromDate) + QStringLiteral(" – ") + format(state.report.toDate);
+      shown_ = recordOf(state);
+      std::shared_ptr<bool> alive = alive_;
+      DailyReportData record = *shown_;
+      const quint64 generation = shownGeneration_;
+      spawnGuarded([this, alive, record, generation]() -> QCoro::Task<> {
+                     if (!*alive) co_return;
+                     co_await preview(record, generation);
+                   },
+                   lcDisplayReports(), QStringLiteral("SalesOverviewController"), QStringLiteral("preview"));
+      break;
+    }
+  }
+  emit statusChanged();
+}
+
+QCoro::Task<> SalesOverviewController::preview(DailyReportData record, quint64 generation) {
+  std::shared_ptr<bool> alive = alive_;
+  std::function<QCoro::Task<QStringList>(DailyReportData)> make = services_.lines;
+  QStringList lines;
+  bool made = true;
+  try {
+    if (make) lines = co_await make(std::move(record));
+  } catch (const std::exception& e) {
+    qCWarning(lcDisplayReports) << "SalesOverviewController: the report's text:" << e.what();
+    made = false;
+  }
+  if (!*alive || generation != shownGeneration_) co_return;
+  if (!made) {
+    status_ = Status::Failed;
+    message_ = AppLocalizations::instance().text(QStringLiteral("salesOverviewFailed"));
+    shown_.reset();
+    emit statusChanged();
+    co_return;
+  }
+  const QDateTime now = services_.clock ? services_.clock->now() : QDateTime::currentDateTime();
+  lines_.setRecords(ReportPreview::rowsOf(lines, services_.dateTime ? services_.dateTime(now) : now.toString()));
+  status_ = Status::Loaded;
+  emit statusChanged();
+}
+
+void SalesOverviewController::fetchDay(int offset) {
+  const QDate today = (services_.clock ? services_.clock->now() : QDateTime::currentDateTime()).date();
+  day_ = day_.value_or(today).addDays(offset);
+  if (*day_ > today) day_ = today;
+  services_.bloc->add(SalesOverviewFetch{QDateTime(*day_, QTime(0, 0, 0)), QDateTime(*day_, QTime(23, 59, 59))});
+}
+
+void SalesOverviewController::previousDay() { fetchDay(-1); }
+void SalesOverviewController::nextDay() { fetchDay(1); }
+
+void SalesOverviewController::reload() {
+  if (day_) {
+    fetchDay(0);
+    return;
+  }
+  services_.bloc->add(SalesOverviewFetch{});
+}
+
+void SalesOverviewController::print() {
+  if (!shown_ || printing_ || !services_.print) return;
+  printing_ = true;
+  emit printingChanged();
+  std::shared_ptr<bool> alive = alive_;
+  DailyReportData record = *shown_;
+  std::function<QCoro::Task<>(DailyReportData)> printer = services_.print;
+  spawnGuarded(
+      [this, alive, record, printer]() -> QCoro::Task<> {
+        co_await printer(record);
+        if (!*alive) co_return;
+        printing_ = false;
+        emit printingChanged();
+        if (services_.closeAfterPrinting) back();
+      },
+      lcDisplayReports(), QStringLiteral("SalesOverviewDialogPrintButton"), QStringLiteral("print"));
+}
+
+void SalesOverviewController::back() {
+  if (services_.navigator) services_.navigator->pop();
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <memory>
+
+#include <qcoro/qcorotask.h>
+
+#include "display/reports/common/report_preview.h"
+#include "domain/reports/sales_overview_bloc.h"
+#include "hardware/printing/reports/daily_report_data.h"
+#include "ui_kit/record_list_model.h"
+
+class Clock;
+class Navigator;
+
+// The sales overview page: the period's report as the printer would print
+// it, and its print. Made per page with a machine of its own; the first
+// fetch (today, or the shift in shift mode) goes out when it is made.
+class SalesOverviewController : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("made by the reports screens")
+  Q_PROPERTY(Status status READ status NOTIFY statusChanged)
+  Q_PROPERTY(QString message READ message NOTIFY statusChanged)
+  Q_PROPERTY(QString title READ title NOTIFY statusChanged)
+  Q_PROPERTY(QString period READ period NOTIFY statusChanged)
+  Q_PROPERTY(QAbstractItemModel* lines READ linesModel CONSTANT)
+  Q_PROPERTY(bool printing READ printing NOTIFY printingChanged)
+
+ public:
+  enum class Status { Loading, Loaded, Failed };
+  Q_ENUM(Status)
+
+  struct Services {
+    std::shared_ptr<SalesOverviewBloc> bloc;
+    // The printed text of the report, line by line, at 45 characters.
+    std::function<QCoro::Task<QStringList>(DailyReportData)> lines;
+    std::function<QCoro::Task<>(DailyReportData)> print;
+    Navigator* navigator = nullptr;
+    const Clock* clock = nullptr;
+    // Date and time as the terminal writes them.
+    std::function<QString(const QDateTime&)> dateTime;
+    // Closes the page once a print was asked for (the end-of-day roads).
+    bool closeAfterPrinting = false;
+  };
+
+  explicit SalesOverviewController(Services services, QObject* parent = nullptr);
+  ~SalesOverviewController() override;
+
+  Status status() const { return status_; }
+  QString message() const { return message_; }
+  QString title() const { return title_; }
+  QString period() const { return period_; }
+  bool printing() const { return printing_; }
+  QAbstractItemModel* linesModel() { return &lines_; }
+  const std::vector<ReportPreviewRow>& rows() const { return lines_.records(); }
+
+  // The report of the day before or after the one shown (today when none).
+  Q_INVOKABLE void previousDay();
+  Q_INVOKABLE void nextDay();
+  Q_INVOKABLE void reload();
+  Q_INVOKABLE void print();
+  Q_INVOKABLE void back();
+
+  // The printed record of a loaded state.
+  static DailyReportData recordOf(const SalesOverviewState& state);
+
+ signals:
+  void statusChanged();
+  void printingChanged();
+
+ private:
+  void show(const SalesOverviewState& state);
+  void fetchDay(int offset);
+  QCoro::Task<> preview(DailyReportData record, quint64 generation);
+
+  Services services_;
+  Status status_ = Status::Loading;
+  QString message_, title_, period_;
+  bool printing_ = false;
+  std::optional<DailyReportData> shown_;
+  std::optional<QDate> day_;
+  quint64 shownGeneration_ = 0;
+  RecordListModel<ReportPreviewRow> lines_;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  Subscription subscription_;
+};

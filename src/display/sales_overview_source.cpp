@@ -1,0 +1,45 @@
+#include "display/sales_overview_source.h"
+
+#include "data/db/shared_db.h"
+#include "data/repositories/reports_repository.h"
+#include "display/screen_ports.h"
+#include "domain/settings/interface_settings.h"
+#include "domain/settings/reports_utils.h"
+#include "domain/settings/setting_holders.h"
+#include "domain/usecases/shifts/shift_use_cases.h"
+#include "domain/usecases/time/server_time_use_cases.h"
+#include "domain/usecases/venue/sales_points.h"
+
+std::function<QCoro::Task<std::optional<SAutomatedPoint>>()> signedInSalesPoint(ScreenPorts& ports) {
+  if (!ports.offers<GetLocalSAutomatedPoint>()) return {};
+  std::shared_ptr<GetLocalSAutomatedPoint> points = ports.use<GetLocalSAutomatedPoint>();
+  return [points]() -> QCoro::Task<std::optional<SAutomatedPoint>> {
+    const std::optional<QString> id = SharedDB::instance().read(QStringLiteral("apid"));
+    if (!id || id->isEmpty()) co_return std::nullopt;
+    co_return co_await points->handle(*id);
+  };
+}
+
+std::shared_ptr<SalesOverviewRepository> salesOverviewRepository(ScreenPorts& ports) {
+  SalesOverviewRepository::Services s;
+  std::shared_ptr<GetDBDateTime> time = ports.use<GetDBDateTime>();
+  s.clause.serverTime = [time]() { return time->handle(); };
+  if (ports.offers<GetDChanges>()) {
+    std::shared_ptr<GetDChanges> shifts = ports.use<GetDChanges>();
+    s.clause.currentShift = [shifts]() { return shifts->currentChange(); };
+  }
+  ScreenPorts* p = &ports;
+  s.clause.shiftMode = [p] { return p->settings().reports.useDUrvTransactions(); };
+  s.clause.shiftId = [] { return SharedDB::instance().read(QStringLiteral("changeid")); };
+  s.preference = [](const QString& key) { return SharedDB::instance().read(key); };
+  s.salesPoint = signedInSalesPoint(ports);
+  s.orderSettings = [p] { return p->settings().interface.orderSettings(); };
+  std::shared_ptr<ReportsRepository> reports = ports.use<ReportsRepository>();
+  s.getReports = [reports](Json queries) { return reports->getReports(std::move(queries)); };
+  return std::make_shared<SalesOverviewRepository>(std::move(s));
+}
+
+std::shared_ptr<SalesOverviewBloc> salesOverviewMachine(ScreenPorts& ports) {
+  return std::make_shared<SalesOverviewBloc>(
+      salesOverviewMachineServices(salesOverviewRepository(ports), signedInSalesPoint(ports)));
+}

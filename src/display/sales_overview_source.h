@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include <qcoro/qcorotask.h>
+
+#include "data/models/s_automated_point.h"
+#include "domain/reports/sales_overview_bloc.h"
+
+class ScreenPorts;
+
+// The sales overview as this terminal asks for it: the server's time, the
+// current shift, the shift-mode flag and the report transport of the
+// registry, read when a report runs. The reports screen and the Dravon
+// home's figures both read it.
+std::shared_ptr<SalesOverviewRepository> salesOverviewRepository(ScreenPorts& ports);
+// The signed-in sales point (the stored "apid"); none without one.
+std::function<QCoro::Task<std::optional<SAutomatedPoint>>()> signedInSalesPoint(ScreenPorts& ports);
+// A sales overview machine of its own over the two above.
+std::shared_ptr<SalesOverviewBloc> salesOverviewMachine(ScreenPorts& ports);

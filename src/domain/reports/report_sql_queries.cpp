@@ -1,0 +1,279 @@
+#include "domain/reports/report_sql_queries.h"
+
+#include <QTime>
+
+#include <stdexcept>
+
+#include "data/db/sql_value.h"
+
+namespace {
+
+const QString kStamp = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+
+QString quotedStamp(const QDateTime& time) {
+  return QLatin1Char('"') + time.toString(kStamp) + QLatin1Char('"');
+}
+
+// The clause, checked, for the builders that take one.
+const QString& checked(const QString& clause) {
+  CommonReportSQLQueries::refuseWhere(clause);
+  return clause;
+}
+
+// A shift's opening time as stored, with or without seconds or a "T".
+std::optional<QDateTime> openingOf(const QString& text) {
+  for (const QString& pattern : {QStringLiteral("yyyy-MM-dd HH:mm:ss"), QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"),
+                                 QStringLiteral("yyyy-MM-dd HH:mm"), QStringLiteral("yyyy-MM-ddTHH:mm:ss")}) {
+    const QDateTime time = QDateTime::fromString(text.trimmed(), pattern);
+    if (time.isValid()) return time;
+  }
+  const QDateTime iso = QDateTime::fromString(text.trimmed(), Qt::ISODate);
+  if (iso.isValid()) return iso;
+  return std::nullopt;
+}
+
+// The last batch close of the payment row's device, or the start of time.
+QString lastCloseOf(const QString& payment, const QString& alias) {
+  return QStringLiteral("COALESCE((SELECT MAX(%2.dtcreate) FROM r_table_details %2 WHERE %2.table_row_id = "
+                        "%1.payment_device_id), '1900-01-01')")
+      .arg(payment, alias);
+}
+
+// The taxes of each order from its live tax rows.
+const QString kOrderTaxes = QStringLiteral(
+    "LEFT JOIN (SELECT tot.d_order_id, SUM(tot.tax_amount) AS taxSum FROM t_order_tax tot "
+    "WHERE tot.mark_deleted = 0 GROUP BY tot.d_order_id) taxAmount ON taxAmount.d_order_id = d.id ");
+
+QString taxOrFeeQuery(const QString& clause, const char* kind, const char* column, int type) {
+  return QStringLiteral(
+             "SELECT snt.name AS %1_name, IFNULL(SUM(ot.%2), 0) AS %1_sum FROM t_order_tax ot "
+             "LEFT JOIN d_order d ON ot.d_order_id = d.id LEFT JOIN s_nds_type snt ON ot.tax_id = snt.id "
+             "WHERE d.closed = 1 AND ot.mark_deleted = 0 AND snt.type = %3 AND %4 GROUP BY snt.id")
+      .arg(QLatin1String(kind), QLatin1String(column), QString::number(type), clause);
+}
+
+}  // namespace
+
+void CommonReportSQLQueries::refuseWhere(const QString& clause) {
+  if (clause.toLower().contains(QLatin1String("where"))) throw std::invalid_argument(kWhereRefused);
+}
+
+QCoro::Task<CommonReportsClauseModel> CommonReportSQLQueries::getCommonQueryClauseDateTimePicker(
+    ReportClauseSources sources, std::optional<QDateTime> fromDate, std::optional<QDateTime> toDate) {
+  const std::optional<QString> shiftId = sources.shiftId ? sources.shiftId() : std::nullopt;
+  const QDateTime serverTime = co_await sources.serverTime();
+  CommonReportsClauseModel model;
+  if (!fromDate && !toDate && sources.shiftMode && sources.shiftMode()) {
+    const bool known = shiftId && !shiftId->trimmed().isEmpty();
+    model.withoutShift = !known;
+    model.clause = QStringLiteral("d.changeid = ") + (known ? SqlValue::id(*shiftId) : QStringLiteral("null"));
+    if (known && sources.currentShift) {
+      if (const std::optional<DChange> shift = co_await sources.currentShift()) {
+        model.fromDate = openingOf(shift->dtopen);
+        model.toDate = serverTime;
+      }
+    }
+    co_return model;
+  }
+  const QDate day = serverTime.date();
+  model.fromDate = fromDate.value_or(QDateTime(day, QTime(0, 0, 0)));
+  model.toDate = toDate.value_or(QDateTime(day, QTime(23, 59, 59, 999)));
+  model.clause =
+      QStringLiteral("d.dtclose BETWEEN ") + quotedStamp(*model.fromDate) + QStringLiteral(" AND ") +
+      quotedStamp(*model.toDate);
+  co_return model;
+}
+
+QString CommonReportSQLQueries::getRemoteShiftSumQuery(const std::optional<QString>& deviceId) {
+  // A payment counts from its own device's last close; so does the row that
+  // pairs it with its refund.
+  QString text = QStringLiteral(
+                     "SELECT COUNT(t_order_price_type.id) AS count, SUM(t_order_price_type.sum) AS sum, "
+                     "SUM(t_order_price_type.tip_amount) AS tips, "
+                     "SUM(t_order_price_type.sum + t_order_price_type.tip_amount) AS total, "
+                     "t_order_price_type.payment_device_id AS payment_device_id "
+                     "FROM t_order_price_type "
+                     "LEFT JOIN (SELECT p.id, p.parentid FROM t_order_price_type p WHERE p.dt >= %1) p_parent "
+                     "ON (p_parent.id = t_order_price_type.parentid OR p_parent.parentid = t_order_price_type.id) "
+                     "LEFT JOIN s_payment_devices ON s_payment_devices.id = t_order_price_type.payment_device_id "
+                     "WHERE t_order_price_type.dt >= %2 AND p_parent.id IS NULL "
+                     "AND s_payment_devices.type_provider != 'noDevice' ")
+                     .arg(lastCloseOf(QStringLiteral("p"), QStringLiteral("rc")),
+                          lastCloseOf(QStringLiteral("t_order_price_type"), QStringLiteral("rt")));
+  if (deviceId) return text + QStringLiteral("AND t_order_price_type.payment_device_id = ") + SqlValue::id(*deviceId);
+  return text + QStringLiteral("GROUP BY t_order_price_type.payment_device_id");
+}
+
+QString CommonReportSQLQueries::getOpenOrdersCountAndSumQuery(const QString& clause) {
+  return QStringLiteral("SELECT ROUND(SUM(d.totalsum), 2) AS sum, COALESCE(COUNT(d.id), 0) AS count FROM d_order d "
+                        "WHERE d.closed=0 AND ") +
+         checked(clause);
+}
+
+QString CommonReportSQLQueries::getPymentDetailsReportQuery(const QString& clause, bool isTotalSumQuery) {
+  checked(clause);
+  // The total's refunds are those of every payment type together.
+  const QString refunds =
+      isTotalSumQuery
+          ? QStringLiteral("SELECT SUM(tpt.tip_amount) AS refund_tips, SUM(tpt.sum) AS refund "
+                           "FROM t_order_price_type tpt LEFT JOIN d_order d ON tpt.orderid = d.id "
+                           "WHERE tpt.parentid != 0 AND d.closed = 1 AND %1")
+          : QStringLiteral("SELECT tpt.pricetypeid AS pricetype, tpt.orderid AS idorder, "
+                           "SUM(tpt.tip_amount) AS refund_tips, SUM(tpt.sum) AS refund "
+                           "FROM t_order_price_type tpt LEFT JOIN d_order d ON tpt.orderid = d.id "
+                           "WHERE tpt.parentid != 0 AND d.closed = 1 AND %1 GROUP BY tpt.pricetypeid");
+  const QString head = isTotalSumQuery
+                           ? QStringLiteral("SELECT \"0\" AS payment_id, \"Total\" AS payment_name, ")
+                           : QStringLiteral("SELECT stp.id AS payment_id, stp.name AS payment_name, ");
+  const QString refundColumns =
+      isTotalSumQuery ? QStringLiteral("COALESCE(MAX(refunds.refund), 0) AS refund_sum, "
+                                       "COALESCE(MAX(refunds.refund_tips), 0) AS refund_tips_sum ")
+                      : QStringLiteral("COALESCE(refunds.refund, 0) AS refund_sum, "
+                                       "COALESCE(refunds.refund_tips, 0) AS refund_tips_sum ");
+  const QString join = isTotalSumQuery ? QStringLiteral("ON 1 = 1 ") : QStringLiteral("ON refunds.pricetype = stp.id ");
+  return head + QStringLiteral("SUM(tp.sum) AS total_sum, SUM(tp.tip_amount) AS total_tips_sum, ") + refundColumns +
+         QStringLiteral("FROM s_types_of_payment stp "
+                        "LEFT JOIN t_order_price_type tp ON tp.pricetypeid = stp.id AND tp.parentid = 0 "
+                        "LEFT JOIN d_order d ON tp.orderid = d.id LEFT JOIN (") +
+         refunds.arg(clause) + QStringLiteral(") refunds ") + join + QStringLiteral("WHERE d.closed = 1 AND ") +
+         clause + (isTotalSumQuery ? QString() : QStringLiteral(" GROUP BY stp.id"));
+}
+
+QString CommonReportSQLQueries::getEmployeesReport(const QString& clause) {
+  return QStringLiteral(
+             "SELECT e.id AS employeeid, e.fio AS fio, IFNULL(COUNT(d.id), 0) AS count_orders, "
+             "IFNULL(SUM(d.subtotal), 0) - IFNULL(SUM(d.discountsum), 0) AS net_sales_sum, "
+             "IFNULL(SUM(d.totalsum) * 1.0 / COUNT(d.id), 0) AS avg_check, "
+             "IFNULL(SUM(d.subtotal), 0) - IFNULL(SUM(d.discountsum), 0) + IFNULL(SUM(taxAmount.taxSum), 0) "
+             "AS gross_sum, "
+             "IFNULL(SUM(tips.tip_amount), 0) AS tips_sum, IFNULL(SUM(d.servicesum), 0) AS gratuity_sum, "
+             "IFNULL(SUM(d.guestcount), 0) AS guest_count "
+             "FROM d_order d JOIN s_employee e ON e.id = d.employeeid "
+             "LEFT JOIN (SELECT tpt.orderid, SUM(tpt.tip_amount) AS tip_amount FROM t_order_price_type tpt "
+             "GROUP BY tpt.orderid) tips ON tips.orderid = d.id ") +
+         kOrderTaxes + QStringLiteral("WHERE d.closed = 1 AND ") + checked(clause) +
+         QStringLiteral(" GROUP BY d.employeeid;");
+}
+
+QString CommonReportSQLQueries::getFeesReportQuery(const QString& clause) {
+  return taxOrFeeQuery(checked(clause), "fee", "fee_amount", 1);
+}
+
+QString CommonReportSQLQueries::getTaxesReportQuery(const QString& clause) {
+  return taxOrFeeQuery(checked(clause), "tax", "tax_amount", 0);
+}
+
+QString CommonReportSQLQueries::getTransactionsQuery(const QString& clause) {
+  return QStringLiteral("SELECT dut.id AS id, dut.dt AS dt, dut.state AS state, dut.name AS name, "
+                        "dut.id_employee AS employeeid FROM d_urv_transactions dut WHERE ") +
+         checked(clause) + QStringLiteral(" ORDER BY dut.dt ASC");
+}
+
+QString CommonReportSQLQueries::getComplimentRTableDetailsQuery(const QString& clause) {
+  return QStringLiteral("SELECT d.id AS orderid, t.id AS t_order_id, rtd.id AS r_table_id, rtd.key_name AS name, "
+                        "rtd.key_value AS value FROM d_order d LEFT JOIN t_order t ON d.id = t.orderid "
+                        "JOIN r_table_details rtd ON rtd.table_row_id = t.id "
+                        "WHERE rtd.key_name = \"compliment\" AND d.closed = 1 AND ") +
+         checked(clause);
+}
+
+QString CommonReportSQLQueries::getTaxExemptreportQuery(const QString& clause) {
+  return QStringLiteral("SELECT IFNULL(COUNT(DISTINCT rt.id), 0) AS tax_exempt_count, SUM(t.tax_amount) AS "
+                        "tax_exempt_sum FROM r_table_details rt LEFT JOIN d_order d ON rt.table_row_id = d.id "
+                        "LEFT JOIN t_order_tax t ON d.id = t.d_order_id WHERE rt.key_name = 'tax_exempt' AND ") +
+         checked(clause) + QStringLiteral(" AND rt.mark_deleted = 0");
+}
+
+QString CommonReportSQLQueries::getCardTypeReportQuery(const QString& clause,
+                                                      const std::optional<QString>& cardTypeId) {
+  checked(clause);
+  const QString type = cardTypeId && !cardTypeId->isEmpty() ? SqlValue::id(*cardTypeId) : QStringLiteral("null");
+  return QStringLiteral("SELECT COALESCE(topt.type_card, 'No card type') AS type_card_name, SUM(topt.sum) AS "
+                        "type_card_sum FROM t_order_price_type topt LEFT JOIN d_order d ON d.id = topt.orderid "
+                        "WHERE topt.pricetypeid = ") +
+         type + QStringLiteral(" AND d.closed = 1 AND ") + clause + QStringLiteral(" GROUP BY topt.type_card");
+}
+
+QString CommonReportSQLQueries::getAuditSummaryQuery(const QString& clause,
+                                                    const std::optional<QString>& openOrdersPoint) {
+  const QString closed =
+      checked(clause).isEmpty() ? QStringLiteral("d.closed = 1") : QStringLiteral("d.closed = 1 AND ") + clause;
+  const QString open = openOrdersPoint ? QStringLiteral("d.closed = 0 AND d.idautomated_point = ") +
+                                             SqlValue::id(*openOrdersPoint)
+                                       : QStringLiteral("d.closed = 0");
+  return QStringLiteral(
+             "SELECT ROUND(SUM(od.open_order_sum), 2) AS open_order_sum, "
+             "IFNULL(SUM(od.open_order_count), 0) AS open_order_count, "
+             "IFNULL(SUM(cod.closed_order_sum), 0) * 1.0 / IFNULL(SUM(cod.closed_order_count), 0) AS average_check_sum, "
+             "IFNULL(SUM(cod.closed_order_count), 0) AS order_count, "
+             "IFNULL(SUM(cod.closed_guest_count), 0) AS guest_count, "
+             "IFNULL(SUM(transactions.closed_transactions_count), 0) AS transaction_count "
+             "FROM d_order d2 "
+             "LEFT JOIN (SELECT d.id, d.totalsum AS closed_order_sum, 1 AS closed_order_count, "
+             "d.guestcount AS closed_guest_count FROM d_order d WHERE %1 GROUP BY d.id) cod ON cod.id = d2.id "
+             "LEFT JOIN (SELECT d.id, COUNT(tp.id) AS closed_transactions_count FROM d_order d "
+             "LEFT JOIN t_order_price_type tp ON tp.orderid = d.id WHERE %1 GROUP BY d.id) transactions "
+             "ON transactions.id = d2.id "
+             "LEFT JOIN (SELECT d.id, d.totalsum AS open_order_sum, COUNT(d.id) AS open_order_count, "
+             "d.guestcount AS open_guest_count FROM d_order d WHERE %2 GROUP BY d.id) od ON od.id = d2.id")
+      .arg(closed, open);
+}
+
+QString CommonReportSQLQueries::getEmployeesPaymentMethodsReport(const QString& clause) {
+  return QStringLiteral("SELECT d.employeeid AS employeeid, stp.id AS payment_id, stp.name AS payment_name, "
+                        "SUM(tp.sum) AS total_sum FROM s_types_of_payment stp "
+                        "LEFT JOIN t_order_price_type tp ON tp.pricetypeid = stp.id "
+                        "LEFT JOIN d_order d ON tp.orderid = d.id WHERE d.closed = 1 AND ") +
+         checked(clause) + QStringLiteral(" GROUP BY d.employeeid, stp.id");
+}
+
+QString CommonReportSQLQueries::getVoidsAndDicountsReportQuery(const QString& clause) {
+  return QStringLiteral(
+             "SELECT COALESCE(SUM(ref.refund_quantity), 0) AS refund_quantity, "
+             "COALESCE(SUM(ref.refund_sum), 0) AS refund_sum, "
+             "COALESCE(SUM(rem.remove_quantity), 0) AS remove_quantity, "
+             "COALESCE(SUM(rem.remove_sum), 0) AS remove_sum, "
+             "COALESCE(SUM(discounts.discount_quantity), 0) AS discount_quantity, "
+             "COALESCE(SUM(discounts.discount_sum), 0) AS discount_sum, "
+             "COALESCE(SUM(cash_discounts.cash_discount_quantity), 0) AS cash_discount_quantity, "
+             "COALESCE(SUM(cash_discounts.cash_discount_sum), 0) AS cash_discount_sum "
+             "FROM d_order d "
+             "LEFT JOIN (SELECT rp.orderid, COUNT(rp.id) AS refund_quantity, SUM(rp.sum) AS refund_sum "
+             "FROM t_order_price_type rp WHERE rp.parentid != 0 GROUP BY rp.orderid) ref ON ref.orderid = d.id "
+             "LEFT JOIN (SELECT rl.orderid, SUM(rl.quantity) AS remove_quantity, SUM(rl.salesum) AS remove_sum "
+             "FROM t_order rl WHERE rl.refuse_id != 0 AND rl.parentid = 0 GROUP BY rl.orderid) rem "
+             "ON rem.orderid = d.id "
+             "LEFT JOIN (SELECT dd.id, 1 AS discount_quantity, dd.discountsum AS discount_sum FROM d_order dd "
+             "WHERE dd.discountsum + 0 != 0) discounts ON discounts.id = d.id "
+             "LEFT JOIN (SELECT cs.d_order_id, COUNT(cs.id) AS cash_discount_quantity, "
+             "SUM(cs.discount_amount) AS cash_discount_sum FROM t_order_discount cs WHERE cs.discount_id = -1 "
+             "AND cs.discount_amount + 0 > 0 AND cs.mark_deleted = 0 GROUP BY cs.d_order_id) cash_discounts "
+             "ON cash_discounts.d_order_id = d.id WHERE ") +
+         checked(clause);
+}
+
+QString CommonReportSQLQueries::getTaxesFeesReportQuery(const QString& clause) {
+  const QString part = QStringLiteral(
+      "SELECT snt.name AS nds_type_name, SUM(ot.%1) AS nds_type_sum, snt.type AS nds_type_type "
+      "FROM t_order_tax ot LEFT JOIN d_order d ON ot.d_order_id = d.id LEFT JOIN s_nds_type snt ON ot.tax_id = snt.id "
+      "WHERE d.closed = 1 AND ot.mark_deleted = 0 AND snt.type = %2 AND %3 GROUP BY snt.id");
+  checked(clause);
+  return part.arg(QStringLiteral("tax_amount"), QStringLiteral("0"), clause) + QStringLiteral(" UNION ALL ") +
+         part.arg(QStringLiteral("fee_amount"), QStringLiteral("1"), clause);
+}
+
+QString CommonReportSQLQueries::getSalesTotalSumAndNetQuery(const QString& clause) {
+  return QStringLiteral(
+             "SELECT IFNULL(SUM(d.subtotal), 0) - IFNULL(SUM(d.discountsum), 0) AS total_net, "
+             "IFNULL(SUM(d.subtotal), 0) - IFNULL(SUM(d.discountsum), 0) + IFNULL(SUM(taxAmount.taxSum), 0) "
+             "AS gross_sum, IFNULL(SUM(taxAmount.taxSum), 0) AS tax_sum, IFNULL(SUM(tips.tips), 0) AS tips_sum, "
+             "IFNULL(SUM(tips_refund.refund_sum), 0) AS refund_sum, "
+             "IFNULL(SUM(tips_refund.refund_tips), 0) AS tips_refund_sum "
+             "FROM d_order d "
+             "LEFT JOIN (SELECT tpp.orderid, ROUND(SUM(tpp.tip_amount), 2) AS tips FROM t_order_price_type tpp "
+             "WHERE tpp.parentid = 0 GROUP BY tpp.orderid) tips ON tips.orderid = d.id "
+             "LEFT JOIN (SELECT tpr.orderid, ROUND(SUM(tpr.sum), 2) AS refund_sum, "
+             "ROUND(SUM(tpr.tip_amount), 2) AS refund_tips FROM t_order_price_type tpr WHERE tpr.parentid != 0 "
+             "GROUP BY tpr.orderid) tips_refund ON tips_refund.orderid = d.id ") +
+         kOrderTaxes + QStringLiteral("WHERE d.closed = 1 AND ") + checked(clause) + QLatin1Char(';');
+}

@@ -1,0 +1,419 @@
+#include "domain/settings/appearance_settings_bloc.h"
+
+#include <stdexcept>
+
+#include "core/clock.h"
+#include "core/errors/exception_utils.h"
+#include "domain/checkout/checkout_functions.h"
+#include "domain/settings/customer_screen_utils.h"
+#include "domain/settings/decimal_digits_utils.h"
+#include "domain/settings/delivery_interface_settings.h"
+#include "domain/settings/interface_settings.h"
+#include "domain/settings/kds_default_settings.h"
+#include "domain/settings/kiosk_interface_settings.h"
+#include "domain/settings/order_info.h"
+#include "domain/settings/order_ready_screen_utils.h"
+#include "domain/settings/setting_holders.h"
+#include "domain/settings/tips_utils.h"
+#include "domain/settings/tovel_goods_util.h"
+#include "domain/usecases/settings/create_remote_setting.h"
+#include "domain/usecases/settings/dump_usecases.h"
+#include "domain/usecases/settings/get_local_settings.h"
+#include "domain/usecases/settings/update_remote_settings.h"
+#include "domain/usecases/sync/sync_table.h"
+
+namespace {
+
+const QString kAppearanceClass = QStringLiteral("AppearanceSettingsBloc");
+// The pause after a pull before the pulled row is shown.
+constexpr qint64 kAppearancePullPauseMs = 1000;
+
+// The print templates of the reports section, in the editor's order.
+constexpr const char* kAppearanceTemplateKeys[] = {
+    "payment_receipt_html", "kitchen_receipt_html", "delivery_receipt_html", "test_receipt_html",
+    "price_ticket_html",    "daily_report_html",    "product_label_html",    "new_receipt_html",
+    "new_order_html",       "payment_receipt_text", "kitchen_receipt_text",  "delivery_receipt_text",
+    "test_receipt_text",    "daily_report_text"};
+
+Json appearanceObjectOf(std::initializer_list<std::pair<const char*, const char*>> entries) {
+  Json object = Json::object();
+  for (const auto& [key, value] : entries) object[key] = value;
+  return object;
+}
+
+// The section object a row holds: an empty value is the empty object.
+Json appearanceDecoded(const CBaseConfig& row) {
+  if (row.keyValue.trimmed().isEmpty()) return Json::object();
+  return InterfaceSettings::decodeSection(row.keyValue, row.keyName.toUtf8().constData());
+}
+
+bool appearanceFlag(const Json& object, const char* key) {
+  return object.contains(key) && object[key].is_string() && object[key].get<std::string>() == "1";
+}
+
+QString appearanceText(const Json& object, const char* key, const QString& absent) {
+  if (!object.contains(key)) return absent;
+  return json::textForm(object[key]);
+}
+
+}  // namespace
+
+const std::vector<AppearanceSettings>& appearanceSettingsSections() {
+  using S = AppearanceSettings;
+  static const std::vector<AppearanceSettings> all = {
+      S::general, S::hardware, S::account, S::kiosk, S::delivery, S::orderready, S::kds, S::order,
+      S::reports, S::pinScreen, S::ai,     S::checkout, S::customer_screen, S::theme3};
+  return all;
+}
+
+QString appearanceSettingsNameKey(AppearanceSettings section) {
+  switch (section) {
+    case AppearanceSettings::general: return QStringLiteral("settingsAppearanceGeneral");
+    case AppearanceSettings::hardware: return QStringLiteral("settingsBnbHardware");
+    case AppearanceSettings::account: return QStringLiteral("settingsBnbAccount");
+    case AppearanceSettings::kiosk: return QStringLiteral("settingsAppearanceKiosk");
+    case AppearanceSettings::delivery: return QStringLiteral("settingsAppearanceDelivery");
+    case AppearanceSettings::orderready: return QStringLiteral("settingsAppearanceOrderready");
+    case AppearanceSettings::kds: return QStringLiteral("settingsAppearanceKds");
+    case AppearanceSettings::order: return QStringLiteral("settingsAppearanceOrder");
+    case AppearanceSettings::reports: return QStringLiteral("settingsAppearanceReports");
+    case AppearanceSettings::pinScreen: return QStringLiteral("settingsAppearancePinScreen");
+    case AppearanceSettings::ai: return QStringLiteral("settingsAppearanceAi");
+    case AppearanceSettings::checkout: return QStringLiteral("settingsAppearanceCheckout");
+    case AppearanceSettings::customer_screen: return QStringLiteral("settingsAppearanceCustomerScreen");
+    case AppearanceSettings::theme3: return QStringLiteral("settingsYorvTheme");
+  }
+  return QStringLiteral("settingsAppearanceGeneral");
+}
+
+QString appearanceSettingsRowKey(AppearanceSettings section) {
+  switch (section) {
+    case AppearanceSettings::general:
+    case AppearanceSettings::hardware:
+    case AppearanceSettings::account: return QString();
+    case AppearanceSettings::kiosk: return QStringLiteral("interface.kiosk");
+    case AppearanceSettings::delivery: return QStringLiteral("interface.delivery");
+    case AppearanceSettings::orderready: return QStringLiteral("interface.orderready");
+    case AppearanceSettings::kds: return QStringLiteral("interface.kds");
+    case AppearanceSettings::order: return QStringLiteral("interface.order");
+    case AppearanceSettings::reports: return QStringLiteral("interface.reports");
+    case AppearanceSettings::pinScreen: return QStringLiteral("interface.pinScreen");
+    case AppearanceSettings::ai: return QStringLiteral("interface.ai");
+    case AppearanceSettings::checkout: return QStringLiteral("interface.checkout");
+    case AppearanceSettings::customer_screen: return QStringLiteral("interface.customer_screen");
+    case AppearanceSettings::theme3: return QStringLiteral("interface.theme3");
+  }
+  return QString();
+}
+
+Json appearanceSettingsDefaults(AppearanceSettings section) {
+  switch (section) {
+    case AppearanceSettings::general:
+    case AppearanceSettings::hardware:
+    case AppearanceSettings::account: return Json::object();
+    case AppearanceSettings::kiosk: return KioskInterfaceSettings::getKioskInitSettings();
+    case AppearanceSettings::delivery: return DeliveryInterfaceSettings::getDeliveryInitSettings();
+    case AppearanceSettings::orderready: return OrderReadyScreenUtils::getOrderReadyDefaultSettings();
+    case AppearanceSettings::kds: return kdsDefaultSettings();
+    case AppearanceSettings::order: return InterfaceSettings::defaultOrderSettings();
+    case AppearanceSettings::reports: {
+      // An empty template is the built-in one.
+      Json templates = Json::object();
+      for (const char* key : kAppearanceTemplateKeys) templates[key] = "";
+      return templates;
+    }
+    case AppearanceSettings::pinScreen: return appearanceObjectOf({{"image_url", "no_image"}, {"show_tap_bar", "0"}});
+    case AppearanceSettings::ai: return AIInterfaceSettings::getAIInitSettings();
+    case AppearanceSettings::checkout: {
+      Json object = Json::object();
+      for (const auto& [key, value] : CheckoutUtils::checkoutDefaultSettings()) object[json::utf8(key)] = json::utf8(value);
+      return object;
+    }
+    case AppearanceSettings::customer_screen: return appearanceObjectOf({{"connections", ""}});
+    case AppearanceSettings::theme3:
+      return appearanceObjectOf({{"yorv.drag_drop", "0"},
+                                 {"yorv.items_quantity", "0"},
+                                 {"yorv.showQuickOrder", "0"},
+                                 {"yorv.showYorvDining", "0"}});
+  }
+  return Json::object();
+}
+
+Json reconcileWithDefaults(const Json& stored, const Json& defaults) {
+  if (!defaults.is_object() || defaults.empty()) return stored;
+  Json shown = Json::object();
+  for (auto it = defaults.begin(); it != defaults.end(); ++it) {
+    const auto kept = stored.is_object() ? stored.find(it.key()) : stored.end();
+    shown[it.key()] = stored.is_object() && kept != stored.end() ? *kept : it.value();
+  }
+  return shown;
+}
+
+AppearanceSettingsBloc::AppearanceSettingsBloc(Services services, QObject* parent)
+    : Bloc(AppearanceSettingsState{}, parent), services_(std::move(services)) {
+  on<AppearanceSettingsLoad>(&AppearanceSettingsBloc::load, sequential());
+  on<AppearanceSettingsUpdateConfig>(&AppearanceSettingsBloc::updateConfig, sequential());
+  on<AppearanceSettingsChoosedWorkplace>(&AppearanceSettingsBloc::choose);
+  on<AppearanceAddRemoteImage>(&AppearanceSettingsBloc::addRemoteImage);
+  on<AppearanceSettingsChangeOrderNumbersStartDay>(&AppearanceSettingsBloc::changeOrderNumbersStartDay);
+  on<AppearanceSettingsDispose>(&AppearanceSettingsBloc::dispose);
+}
+
+void AppearanceSettingsBloc::saveSetting(const QString& value, const std::optional<CBaseConfig>& row,
+                                         AppearanceSettingsWriteFlags flags) {
+  if (!row) return;
+  add(AppearanceSettingsUpdateConfig{row->copyWith(value), flags.isOrderSettings, flags.isCustomerScreenSettings});
+}
+
+Json AppearanceSettingsBloc::sectionObject() const {
+  const std::optional<CBaseConfig>& row = state().config;
+  if (!row) return Json::object();
+  if (draft_ && draft_->rowId == row->id && draft_->keyName == row->keyName) return draft_->object;
+  try {
+    return appearanceDecoded(*row);
+  } catch (const std::exception&) {
+    return Json::object();
+  }
+}
+
+void AppearanceSettingsBloc::changeSetting(const QString& key, const QString& value,
+                                           AppearanceSettingsWriteFlags flags) {
+  const std::optional<CBaseConfig> row = state().config;
+  if (!row) return;
+  Json object = sectionObject();
+  object[json::utf8(key)] = json::utf8(value);
+  draft_ = Draft{row->id, row->keyName, object};
+  saveSetting(json::dump(object), row, flags);
+}
+
+QString AppearanceSettingsBloc::own(const std::optional<QString>& id, const char* key) const {
+  if (id && !id->isEmpty()) return *id;
+  return services_.preference ? services_.preference(QString::fromLatin1(key)) : QString();
+}
+
+QCoro::Task<> AppearanceSettingsBloc::pull() {
+  if (services_.sync) co_await services_.sync->handle(QString::fromLatin1(CBaseConfig::table));
+}
+
+QCoro::Task<std::optional<CBaseConfig>> AppearanceSettingsBloc::rolloverRow() {
+  co_return co_await services_.settings->getSettingByApidAndNameConfig(
+      QStringLiteral("0"), QString::fromLatin1(kRolloverKey), QStringLiteral("0"));
+}
+
+void AppearanceSettingsBloc::fail(Emit& emitter, const std::exception_ptr& error) {
+  AppearanceSettingsState next = emitter.state();
+  next.status = AppearanceSettingsStatus::failure;
+  next.error = ExceptionUtils::describe(error);
+  emitter(std::move(next));
+}
+
+QCoro::Task<> AppearanceSettingsBloc::load(const AppearanceSettingsLoad& event, Emit& emitter) {
+  {
+    AppearanceSettingsState next = emitter.state();
+    next.status = AppearanceSettingsStatus::loading;
+    next.screen = event.screen;
+    next.error.reset();
+    emitter(std::move(next));
+  }
+  const QString key = appearanceSettingsRowKey(event.screen);
+  if (key.isEmpty() || !services_.settings) {
+    AppearanceSettingsState next = emitter.state();
+    next.status = AppearanceSettingsStatus::completed;
+    next.screen = event.screen;
+    emitter(std::move(next));
+    co_return;
+  }
+  draft_.reset();
+  std::exception_ptr error;
+  try {
+    const std::optional<QString> wpid = emitter.state().wpid;
+    const std::optional<QString> apid = emitter.state().apid;
+    std::optional<CBaseConfig> row = co_await services_.settings->getSettingByNameConfig(key, wpid);
+    if (!emitter.isActive()) co_return;
+    std::optional<CBaseConfig> rollover = co_await rolloverRow();
+    if (!emitter.isActive()) co_return;
+    if (!rollover) {
+      co_await services_.create->handle(QString::fromLatin1(kRolloverKey), QStringLiteral("0"), QStringLiteral("0"),
+                                        QStringLiteral("0"));
+      co_await pull();
+      if (!emitter.isActive()) co_return;
+      rollover = co_await rolloverRow();
+      if (!emitter.isActive()) co_return;
+    }
+    std::optional<CBaseConfig> shown;
+    if (row && row->keyValue != QLatin1String("{}")) {
+      Json object = appearanceDecoded(*row);
+      if (event.screen != AppearanceSettings::customer_screen) {
+        object = reconcileWithDefaults(object, appearanceSettingsDefaults(event.screen));
+      }
+      // The reconciled object reaches the back office with the page's next
+      // write, which carries the whole object.
+      shown = row->copyWith(json::dump(object));
+      co_await pull();
+      if (!emitter.isActive()) co_return;
+      co_await Clock::instance().sleep(kAppearancePullPauseMs);
+    } else {
+      if (event.screen != AppearanceSettings::reports) {
+        co_await services_.create->handle(key, json::dump(appearanceSettingsDefaults(event.screen)),
+                                          own(apid, "apid"), own(wpid, "wpid"));
+        co_await pull();
+        if (!emitter.isActive()) co_return;
+        co_await Clock::instance().sleep(kAppearancePullPauseMs);
+        if (!emitter.isActive()) co_return;
+        shown = co_await services_.settings->getSettingByNameConfig(key, wpid);
+      }
+    }
+    if (!emitter.isActive()) co_return;
+    AppearanceSettingsState next = emitter.state();
+    next.status = AppearanceSettingsStatus::completed;
+    next.screen = event.screen;
+    next.config = shown;
+    next.orderNumbersStartDayConfig = rollover;
+    next.error.reset();
+    draft_.reset();
+    emitter(std::move(next));
+  } catch (...) {
+    error = std::current_exception();
+  }
+  if (!error) co_return;
+  if (emitter.isActive()) fail(emitter, error);
+  co_await ExceptionUtils::logRuntime(error, QString(), kAppearanceClass, QStringLiteral("_load"));
+}
+
+QCoro::Task<> AppearanceSettingsBloc::afterWrite(const AppearanceSettingsUpdateConfig& event) {
+  // The machine lives as long as the application, but the services are
+  // copied before the first wait all the same.
+  const Services s = services_;
+  const std::optional<SettingHolders> holders = s.holders ? s.holders() : std::nullopt;
+  if (event.isOrderSettings && holders) {
+    const Json order = appearanceDecoded(event.config);
+    co_await holders->tips.init();
+    OrderInfo& info = holders->orderInfo;
+    info.requiredFields = appearanceText(order, "requiredFields", QStringLiteral("0,1,2"));
+    info.showQuickOrderOptions = appearanceFlag(order, "show_quick_order_options");
+    info.groupItems = appearanceFlag(order, "group_items");
+    info.printZeroModifiers = appearanceFlag(order, "print_zero_modifiers");
+    info.printNotes = appearanceFlag(order, "print_notes");
+    info.printNotesItems = appearanceFlag(order, "print_notes_items");
+    info.printDivider = appearanceFlag(order, "print_divider");
+    info.groupSeatsKitchen = appearanceFlag(order, "group_seats_kitchen");
+    info.groupItemsKitchen = appearanceFlag(order, "group_items_kitchen");
+    info.printKitchenReceiptBeforePay_ = appearanceFlag(order, "print_kitchen_reciept_before_pay");
+    info.highlightModifiersKitchen = appearanceFlag(order, "highlight_modifiers_kitchen");
+    info.printItemCount = appearanceFlag(order, "print_item_count");
+    info.printModifierCount = appearanceFlag(order, "print_modifier_count");
+    info.orderoutId = appearanceText(order, "orderout_id", QString());
+    holders->orderInterface.setMenuColumnsNumber(order.contains("menu_columns_number") ? order["menu_columns_number"]
+                                                                                       : Json(2));
+    co_await holders->decimalDigits.init();
+    co_await holders->tovelGoods.init();
+    co_await holders->interface.init();
+  }
+  if (event.isCustomerScreenSettings) {
+    if (holders) co_await holders->customerScreen.init();
+    if (s.socketSend) {
+      co_await s.socketSend(QStringList{QStringLiteral("customer_screen_settings_updated")},
+                                    QStringLiteral("customer_screen_update"), Json::object());
+    }
+  }
+  const QString& key = event.config.keyName;
+  if (key == QLatin1String("interface.pinScreen") && s.pinScreenOptions) co_await s.pinScreenOptions();
+  if (key == QLatin1String("interface.kiosk") && s.kioskOptions) co_await s.kioskOptions();
+  if (key == QLatin1String("interface.orderready") && s.orderReadyOptions) co_await s.orderReadyOptions();
+}
+
+QCoro::Task<> AppearanceSettingsBloc::updateConfig(const AppearanceSettingsUpdateConfig& event, Emit& emitter) {
+  std::exception_ptr error;
+  try {
+    const std::shared_ptr<SettingsUpdateQueue> queue = queue_;
+    const std::shared_ptr<UpdateRemoteSettings> update = services_.update;
+    const std::shared_ptr<SyncTable> sync = services_.sync;
+    const CBaseConfig row = event.config;
+    co_await queue->enqueue([update, sync, row]() -> QCoro::Task<> {
+      co_await update->handle(Json{{"key_name", json::utf8(row.keyName)}, {"key_value", json::utf8(row.keyValue)}},
+                              row.id);
+      if (sync) co_await sync->handle(QString::fromLatin1(CBaseConfig::table));
+    });
+    if (!emitter.isActive()) co_return;
+    // Only a stored change reaches the holders.
+    co_await afterWrite(event);
+    if (!emitter.isActive()) co_return;
+    AppearanceSettingsState next = emitter.state();
+    next.status = AppearanceSettingsStatus::completed;
+    next.config = event.config;
+    next.error.reset();
+    emitter(std::move(next));
+  } catch (...) {
+    error = std::current_exception();
+  }
+  if (!error) co_return;
+  if (emitter.isActive()) {
+    // The page shows the row as it is stored again.
+    draft_.reset();
+    fail(emitter, error);
+  }
+  co_await ExceptionUtils::logRuntime(error, QString(), kAppearanceClass, QStringLiteral("_updateConfig"));
+}
+
+QCoro::Task<> AppearanceSettingsBloc::choose(const AppearanceSettingsChoosedWorkplace& event, Emit& emitter) {
+  AppearanceSettingsState next = emitter.state();
+  next.status = AppearanceSettingsStatus::completed;
+  next.wpid = event.wpid;
+  next.apid = event.apid;
+  next.error.reset();
+  const AppearanceSettings screen = next.screen;
+  emitter(std::move(next));
+  add(AppearanceSettingsLoad{screen});
+  if (services_.workplaceChosen) services_.workplaceChosen(event.apid, event.wpid);
+  co_return;
+}
+
+QCoro::Task<> AppearanceSettingsBloc::addRemoteImage(const AppearanceAddRemoteImage& event, Emit& emitter) {
+  const ImageUploadResult uploaded = co_await services_.addImage->handle(event.bytes);
+  if (!emitter.isActive()) co_return;
+  // A failed upload leaves the key empty.
+  changeSetting(event.key, uploaded.ok ? uploaded.value : QString());
+}
+
+QCoro::Task<> AppearanceSettingsBloc::changeOrderNumbersStartDay(
+    const AppearanceSettingsChangeOrderNumbersStartDay& event, Emit& emitter) {
+  {
+    AppearanceSettingsState next = emitter.state();
+    next.status = AppearanceSettingsStatus::loading;
+    next.error.reset();
+    emitter(std::move(next));
+  }
+  std::exception_ptr error;
+  try {
+    const std::optional<CBaseConfig> row = emitter.state().orderNumbersStartDayConfig;
+    if (!row) {
+      co_await services_.create->handle(QString::fromLatin1(kRolloverKey), event.keyValue, QStringLiteral("0"),
+                                        QStringLiteral("0"));
+    } else {
+      co_await services_.update->handle(
+          Json{{"key_name", json::utf8(row->keyName)}, {"key_value", json::utf8(event.keyValue)}}, row->id);
+    }
+    co_await pull();
+    if (!emitter.isActive()) co_return;
+    co_await Clock::instance().sleep(kAppearancePullPauseMs);
+    if (!emitter.isActive()) co_return;
+    const std::optional<CBaseConfig> stored = co_await rolloverRow();
+    if (!emitter.isActive()) co_return;
+    AppearanceSettingsState next = emitter.state();
+    next.status = AppearanceSettingsStatus::completed;
+    next.orderNumbersStartDayConfig = stored;
+    next.error.reset();
+    emitter(std::move(next));
+  } catch (...) {
+    error = std::current_exception();
+  }
+  if (!error) co_return;
+  if (emitter.isActive()) fail(emitter, error);
+  co_await ExceptionUtils::logRuntime(error, QString(), kAppearanceClass, QStringLiteral("_changeOrderNumbersStartDay"));
+}
+
+QCoro::Task<> AppearanceSettingsBloc::dispose(const AppearanceSettingsDispose&, Emit& emitter) {
+  draft_.reset();
+  emitter(AppearanceSettingsState{});
+  co_return;
+}

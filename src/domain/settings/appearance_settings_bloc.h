@@ -1,0 +1,183 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <variant>
+#include <vector>
+
+#include <qcoro/qcorotask.h>
+
+#include "core/bloc/bloc.h"
+#include "core/bloc/reset_events.h"
+#include "core/json/json.h"
+#include "data/models/c_base_config.h"
+#include "domain/settings/settings_update_queue.h"
+
+class AddRemoteImage;
+class CreateRemoteSetting;
+class GetLocalSettings;
+class SyncTable;
+class UpdateRemoteSettings;
+struct SettingHolders;
+
+// The settings sections in their order; each has a localized name. Every
+// section after account is the workplace row "interface." and its name.
+enum class AppearanceSettings {
+  general,
+  hardware,
+  account,
+  kiosk,
+  delivery,
+  orderready,
+  kds,
+  order,
+  reports,
+  pinScreen,
+  ai,
+  checkout,
+  customer_screen,
+  theme3
+};
+
+// Every section in declaration order.
+const std::vector<AppearanceSettings>& appearanceSettingsSections();
+// The message key of a section's name.
+QString appearanceSettingsNameKey(AppearanceSettings section);
+// The section's row key ("interface.kiosk"); empty for general, hardware and
+// account, which have no row of their own.
+QString appearanceSettingsRowKey(AppearanceSettings section);
+// A new object of the section's defaults; empty for the sections without a
+// row. The reports section's defaults name its print templates: they are only
+// compared with a stored row, never written.
+Json appearanceSettingsDefaults(AppearanceSettings section);
+// The object a stored section shows: every key of the defaults in their
+// order, with the stored value where the stored object has one, and none of
+// the keys the defaults lack. Unchanged when the defaults are empty.
+Json reconcileWithDefaults(const Json& stored, const Json& defaults);
+
+// The one application-wide machine of the appearance settings: it opens one
+// section at a time for the chosen workplace (creating its row from the
+// defaults when it is missing, showing a stored row reconciled with them),
+// writes a section's whole object through the settings write queue, pulls
+// the settings back and re-initialises the holders that read the section.
+//
+//   initial ──workplace chosen──> completed ──load──> loading ──> completed | failure
+//   any ──write──> completed (the written row) | failure (the row as it was)
+//   any ──dispose──> initial
+enum class AppearanceSettingsStatus { initial, loading, completed, failure, reportDialog };
+
+struct AppearanceSettingsState {
+  AppearanceSettingsStatus status = AppearanceSettingsStatus::initial;
+  AppearanceSettings screen = AppearanceSettings::general;
+  // The open section's row, its value the reconciled object.
+  std::optional<CBaseConfig> config;
+  // The account-wide "rollover_order_numbers_at_the_start_of_the_day" row.
+  std::optional<CBaseConfig> orderNumbersStartDayConfig;
+  std::optional<QString> error;
+  // The workplace edited and its sales point; none is this device's own.
+  std::optional<QString> wpid;
+  std::optional<QString> apid;
+  bool operator==(const AppearanceSettingsState&) const = default;
+};
+
+struct AppearanceSettingsLoad {
+  AppearanceSettings screen = AppearanceSettings::general;
+};
+struct AppearanceSettingsUpdateConfig {
+  CBaseConfig config;
+  bool isOrderSettings = false;
+  bool isCustomerScreenSettings = false;
+};
+struct AppearanceSettingsChoosedWorkplace {
+  QString wpid;
+  QString apid;
+};
+struct AppearanceAddRemoteImage {
+  QByteArray bytes;
+  QString key;
+};
+struct AppearanceSettingsChangeOrderNumbersStartDay {
+  QString keyValue;
+};
+using AppearanceSettingsEvent =
+    std::variant<AppearanceSettingsLoad, AppearanceSettingsUpdateConfig, AppearanceSettingsChoosedWorkplace,
+                 AppearanceAddRemoteImage, AppearanceSettingsChangeOrderNumbersStartDay, AppearanceSettingsDispose>;
+
+// Which of a write's follow-ups apply, by the section written.
+struct AppearanceSettingsWriteFlags {
+  bool isOrderSettings = false;
+  bool isCustomerScreenSettings = false;
+};
+
+class AppearanceSettingsBloc : public Bloc<AppearanceSettingsEvent, AppearanceSettingsState> {
+ public:
+  struct Services {
+    std::shared_ptr<AddRemoteImage> addImage;
+    std::shared_ptr<UpdateRemoteSettings> update;
+    std::shared_ptr<GetLocalSettings> settings;
+    std::shared_ptr<CreateRemoteSetting> create;
+    std::shared_ptr<SyncTable> sync;
+    // This device's preference ("apid", "wpid"), empty when unset.
+    std::function<QString(QString key)> preference;
+    // The holders a write re-initialises, read at each write; none skips them.
+    std::function<std::optional<SettingHolders>()> holders;
+    // The customer display's message to the other terminals (data, status,
+    // details).
+    std::function<QCoro::Task<>(QStringList data, QString status, Json details)> socketSend;
+    // The options of the PIN screen, the kiosk and the order-ready board,
+    // read again after a write of their row.
+    std::function<QCoro::Task<>()> pinScreenOptions;
+    std::function<QCoro::Task<>()> kioskOptions;
+    std::function<QCoro::Task<>()> orderReadyOptions;
+    // A chosen workplace is the one the general settings show next.
+    std::function<void(const QString& apid, const QString& wpid)> workplaceChosen;
+  };
+
+  // Without the reads of `services` a section opens without a row.
+  explicit AppearanceSettingsBloc(Services services = {}, QObject* parent = nullptr);
+  QString name() const override { return QStringLiteral("AppearanceSettingsBloc"); }
+
+  // Writes the open section's object `value` over `row` (a copy keeping every
+  // other field); nothing without a row. Returns at once.
+  void saveSetting(const QString& value, const std::optional<CBaseConfig>& row,
+                   AppearanceSettingsWriteFlags flags = {});
+  // One key of the open section changed: the change joins the section's
+  // object as this machine holds it, with every change before it, written
+  // or still on its way, and the whole object is written. Nothing while no
+  // section row is open.
+  void changeSetting(const QString& key, const QString& value, AppearanceSettingsWriteFlags flags = {});
+  // The open section's object with the changes made since it was loaded.
+  Json sectionObject() const;
+
+  static constexpr const char* kRolloverKey = "rollover_order_numbers_at_the_start_of_the_day";
+
+ private:
+  QCoro::Task<> load(const AppearanceSettingsLoad& event, Emit& emitter);
+  QCoro::Task<> updateConfig(const AppearanceSettingsUpdateConfig& event, Emit& emitter);
+  QCoro::Task<> choose(const AppearanceSettingsChoosedWorkplace& event, Emit& emitter);
+  QCoro::Task<> addRemoteImage(const AppearanceAddRemoteImage& event, Emit& emitter);
+  QCoro::Task<> changeOrderNumbersStartDay(const AppearanceSettingsChangeOrderNumbersStartDay& event,
+                                           Emit& emitter);
+  QCoro::Task<> dispose(const AppearanceSettingsDispose& event, Emit& emitter);
+
+  QCoro::Task<> pull();
+  QCoro::Task<std::optional<CBaseConfig>> rolloverRow();
+  QCoro::Task<> afterWrite(const AppearanceSettingsUpdateConfig& event);
+  static void fail(Emit& emitter, const std::exception_ptr& error);
+  QString own(const std::optional<QString>& id, const char* key) const;
+
+  Services services_;
+  std::shared_ptr<SettingsUpdateQueue> queue_ = std::make_shared<SettingsUpdateQueue>();
+  // The open section's object as the pages changed it, by its row's id and
+  // key; dropped when a section loads or a write fails.
+  struct Draft {
+    QString rowId;
+    QString keyName;
+    Json object;
+  };
+  std::optional<Draft> draft_;
+};

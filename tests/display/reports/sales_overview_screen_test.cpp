@@ -1,0 +1,183 @@
+#include <QQuickItem>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/fake_clock.h"
+#include "core/l10n/app_localizations.h"
+#include "display/reports/common/report_preview.h"
+#include "display/reports/sales_overview/sales_overview_controller.h"
+#include "display/screen_window.h"
+#include "domain/navigation/navigator.h"
+
+namespace {
+
+const char* kReportsScreen = "qrc:/qt/qml/Velmar/Display/Reports/ReportsScreen.qml";
+
+TEST(ReportPreviewTest, LinesSplitAtOneSemicolonAndShowTheTimeOfBuilding) {
+  struct Case {
+    const char* line;
+    ReportPreviewRow row;
+  };
+  const Case cases[] = {
+      {"Cash;$ 12.00", {true, "Cash", "$ 12.00", ""}},
+      {"a;b;c", {false, "", "", "a;b;c"}},
+      {"Printed #0000-00-0000:00:00", {false, "", "", "Printed 03/10/2025 02:30 PM"}},
+      {"Total ;#0000-00-0000:00:00", {true, "Total ", "#0000-00-0000:00:00", ""}},
+      {"", {false, "", "", ""}},
+  };
+  for (const Case& c : cases) {
+    const std::vector<ReportPreviewRow> rows =
+        ReportPreview::rowsOf({QString::fromUtf8(c.line)}, QStringLiteral("03/10/2025 02:30 PM"));
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0], c.row) << c.line;
+  }
+}
+
+TEST(ReportPreviewTest, WholeNumberTextsRoundHalfAwayFromZero) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"12.5", "13"}, {"-12.5", "-13"}, {"2", "2"}, {"2.49", "2"}, {"-0.4", "0"}, {"abc", "abc"}, {"", ""}};
+  for (const auto& [in, out] : cases)
+    EXPECT_EQ(ReportPreview::fixedZeroDoubleString(QString::fromLatin1(in)), QString::fromLatin1(out)) << in;
+}
+
+class PoppingNavigator : public Navigator {
+ public:
+  QCoro::Task<bool> open(PageRouteInfo) override { co_return true; }
+  QCoro::Task<bool> replace(PageRouteInfo) override { co_return true; }
+  QCoro::Task<bool> openStack(std::vector<PageRouteInfo>) override { co_return true; }
+  void pop() override { ++pops; }
+  void popUntilRouteWithName(const QString&) override {}
+  void popUntilRoot() override {}
+  QCoro::Task<> popToTableService() override { co_return; }
+  QString currentName() const override { return QString(); }
+  bool isActive(const QString&) const override { return true; }
+  QCoro::Task<> closed(QString) override { co_return; }
+
+  int pops = 0;
+};
+
+// The page over a machine whose report the test gives.
+class SalesOverviewScreenTest : public ::testing::Test {
+ protected:
+  void SetUp() override { AppLocalizations::instance().load(QStringLiteral("en")); }
+
+  std::unique_ptr<SalesOverviewController> controller(bool closeAfterPrinting = false) {
+    SalesOverviewBloc::Services machine;
+    machine.report = [this](std::optional<QDateTime> from,
+                            std::optional<QDateTime> to) -> QCoro::Task<SalesOverviewResponse> {
+      asked.push_back({from, to});
+      if (fail) throw std::runtime_error("lost");
+      SalesOverviewResponse r;
+      r.fromDate = from.value_or(QDateTime(QDate(2026, 1, 15), QTime(0, 0)));
+      r.toDate = to.value_or(QDateTime(QDate(2026, 1, 15), QTime(23, 59, 59)));
+      SalesTaxesSummaryModel sales;
+      sales.grossSales = 40;
+      r.sales = sales;
+      co_return r;
+    };
+    machine.title = []() -> QCoro::Task<std::optional<QString>> { co_return QStringLiteral("Bistro"); };
+    SalesOverviewController::Services s;
+    s.bloc = std::make_shared<SalesOverviewBloc>(std::move(machine));
+    s.lines = [this](DailyReportData data) -> QCoro::Task<QStringList> {
+      if (textFails) throw std::runtime_error("no template");
+      co_return QStringList{data.reportTitle, QStringLiteral("Gross Sales;$ 40.00"), QStringLiteral("#0000-00-0000:00:00")};
+    };
+    s.print = [this](DailyReportData data) -> QCoro::Task<> {
+      printed.push_back(data);
+      co_return;
+    };
+    s.navigator = &navigator;
+    s.clock = &clock;
+    s.dateTime = [](const QDateTime& t) { return t.toString(QStringLiteral("MM/dd/yyyy hh:mm")); };
+    s.closeAfterPrinting = closeAfterPrinting;
+    return std::make_unique<SalesOverviewController>(std::move(s));
+  }
+
+  static void settle(SalesOverviewController& c, SalesOverviewController::Status status) {
+    (void)QTest::qWaitFor([&] { return c.status() == status; }, 5000);
+  }
+
+  FakeClock clock{QDateTime(QDate(2026, 1, 15), QTime(12, 0))};
+  PoppingNavigator navigator;
+  std::vector<std::pair<std::optional<QDateTime>, std::optional<QDateTime>>> asked;
+  std::vector<DailyReportData> printed;
+  bool fail = false;
+  bool textFails = false;
+};
+
+TEST_F(SalesOverviewScreenTest, PreviewShowsThePrintedLinesAndPrintSendsTheRecordShown) {
+  auto c = controller();
+  settle(*c, SalesOverviewController::Status::Loaded);
+  ASSERT_EQ(c->rows().size(), 3u);
+  EXPECT_EQ(c->rows()[0].whole, QStringLiteral("Bistro"));
+  EXPECT_TRUE(c->rows()[1].split);
+  EXPECT_EQ(c->rows()[2].whole, QStringLiteral("01/15/2026 12:00"));
+  EXPECT_EQ(c->period(), QStringLiteral("01/15/2026 00:00 – 01/15/2026 23:59"));
+  c->print();
+  (void)QTest::qWaitFor([&] { return !c->printing(); }, 2000);
+  ASSERT_EQ(printed.size(), 1u);
+  EXPECT_EQ(printed[0].reportTitle, QStringLiteral("Bistro"));
+  ASSERT_TRUE(printed[0].salesSummary);
+  EXPECT_DOUBLE_EQ(printed[0].salesSummary->grossSales, 40);
+  EXPECT_EQ(navigator.pops, 0);
+}
+
+TEST_F(SalesOverviewScreenTest, AReportWhoseTextCannotBeMadeShowsTheFailureAndPrintsNothing) {
+  textFails = true;
+  auto c = controller();
+  settle(*c, SalesOverviewController::Status::Failed);
+  EXPECT_EQ(c->message(), QStringLiteral("Something went wrong, please try again later"));
+  c->print();
+  QTest::qWait(20);
+  EXPECT_TRUE(printed.empty());
+}
+
+TEST_F(SalesOverviewScreenTest, FromTheEndOfDayItClosesAfterPrinting) {
+  auto c = controller(true);
+  settle(*c, SalesOverviewController::Status::Loaded);
+  c->print();
+  (void)QTest::qWaitFor([&] { return navigator.pops == 1; }, 2000);
+  EXPECT_EQ(navigator.pops, 1);
+}
+
+TEST_F(SalesOverviewScreenTest, DaysMoveThePeriodButNotPastToday) {
+  auto c = controller();
+  settle(*c, SalesOverviewController::Status::Loaded);
+  c->previousDay();
+  settle(*c, SalesOverviewController::Status::Loaded);
+  c->nextDay();
+  c->nextDay();
+  (void)QTest::qWaitFor([&] { return asked.size() == 4; }, 2000);
+  ASSERT_EQ(asked.size(), 4u);
+  EXPECT_FALSE(asked[0].first);
+  EXPECT_EQ(asked[1].first, QDateTime(QDate(2026, 1, 14), QTime(0, 0)));
+  EXPECT_EQ(asked[3].first, QDateTime(QDate(2026, 1, 15), QTime(0, 0)));
+  EXPECT_EQ(asked[3].second, QDateTime(QDate(2026, 1, 15), QTime(23, 59, 59)));
+}
+
+TEST_F(SalesOverviewScreenTest, PageLoadsInBothOrientationsAndShowsAFailure) {
+  for (const QSize size : {QSize(1280, 800), QSize(600, 1000)}) {
+    fail = false;
+    auto c = controller();
+    settle(*c, SalesOverviewController::Status::Loaded);
+    ScreenWindow window(kReportsScreen, c.get(), size);
+    ASSERT_TRUE(window.loaded());
+    QQuickItem* preview = window.item(QStringLiteral("salesOverviewPreview"));
+    ASSERT_TRUE(preview);
+    EXPECT_TRUE(preview->isVisible());
+    EXPECT_LE(preview->width(), size.width());
+    fail = true;
+    c->reload();
+    settle(*c, SalesOverviewController::Status::Failed);
+    QQuickItem* failure = window.item(QStringLiteral("salesOverviewFailure"));
+    ASSERT_TRUE(failure);
+    EXPECT_TRUE(failure->isVisible());
+    EXPECT_EQ(failure->property("text").toString(), QStringLiteral("Something went wrong, please try again later"));
+    EXPECT_TRUE(window.loaded());
+  }
+}
+
+}  // namespace

@@ -1,0 +1,416 @@
+#include <QFuture>
+#include <QPromise>
+#include <QTest>
+
+#include <qcoro/qcorofuture.h>
+
+#include <gtest/gtest.h>
+
+#include "app/registry/app_settings.h"
+#include "app/registry/service_registry.h"
+#include "app/registry/settings_back_office.h"
+#include "data/db/local_db.h"
+#include "data/sources/socket/socket_client.h"
+#include "domain/settings/appearance_settings_bloc.h"
+#include "domain/settings/decimal_digits_utils.h"
+#include "domain/settings/interface_settings.h"
+#include "domain/settings/order_info.h"
+#include "domain/usecases/settings/create_remote_setting.h"
+#include "domain/usecases/settings/dump_usecases.h"
+#include "domain/usecases/settings/get_local_settings.h"
+#include "domain/usecases/settings/update_remote_settings.h"
+#include "domain/usecases/sync/sync_table.h"
+#include "support/order_settings_store.h"
+#include "support/registered_terminal.h"
+#include "support/simulated_socket_endpoint.h"
+
+namespace {
+
+using Status = AppearanceSettingsStatus;
+using Section = AppearanceSettings;
+
+// The first object anywhere in a request body that holds "key_name".
+std::optional<Json> appearanceWrittenRow(const Json& body) {
+  if (body.is_object()) {
+    if (body.contains("key_name") && body.contains("key_value")) return body;
+    for (const auto& item : body.items()) {
+      if (auto found = appearanceWrittenRow(item.value())) return found;
+    }
+  } else if (body.is_array()) {
+    for (const Json& item : body) {
+      if (auto found = appearanceWrittenRow(item)) return found;
+    }
+  }
+  return std::nullopt;
+}
+
+// The appearance machine over the simulated back office and the local
+// database of the demo terminal (sales point 1, workplace 1). The holders
+// it re-initialises are the process's; the option hooks are recorded.
+class AppearanceSettingsBlocTest : public RegisteredTerminal {
+ protected:
+  void SetUp() override {
+    RegisteredTerminal::SetUp();
+    // The holders reach the back office as in the terminal.
+    SettingsBackOffice::install();
+    // The cases seed the section rows they need.
+    account->removeRows(QStringLiteral("c_base_config"),
+                        QStringLiteral("key_name LIKE 'interface.%' OR key_name = "
+                                       "'rollover_order_numbers_at_the_start_of_the_day'"));
+    bloc = std::make_shared<AppearanceSettingsBloc>(services());
+    following = bloc->onState([this](const AppearanceSettingsState& s) {
+      statuses.push_back(s.status);
+      if (s.status == Status::completed) requestsWhenCompleted.push_back(server.requests().size());
+    });
+  }
+  void TearDown() override {
+    following.cancel();
+    bloc.reset();
+    SettingAccess::installBackOffice({});
+    RegisteredTerminal::TearDown();
+  }
+
+  AppearanceSettingsBloc::Services services() {
+    AppearanceSettingsBloc::Services s;
+    s.addImage = sl<AddRemoteImage>();
+    s.update = sl<UpdateRemoteSettings>();
+    s.settings = sl<GetLocalSettings>();
+    s.create = sl<CreateRemoteSetting>();
+    s.sync = sl<SyncTable>();
+    s.preference = [this](QString key) { return pref(key); };
+    s.holders = []() -> std::optional<SettingHolders> { return AppSettings::holders(); };
+    s.socketSend = [](QStringList data, QString status, Json details) {
+      return SocketClient::sendMessageToSocket(std::move(data), std::move(status), std::move(details));
+    };
+    s.pinScreenOptions = [this]() -> QCoro::Task<> {
+      hooks << QStringLiteral("pinScreen");
+      co_return;
+    };
+    s.kioskOptions = [this]() -> QCoro::Task<> {
+      hooks << QStringLiteral("kiosk");
+      co_return;
+    };
+    s.orderReadyOptions = [this]() -> QCoro::Task<> {
+      hooks << QStringLiteral("orderready");
+      co_return;
+    };
+    s.workplaceChosen = [this](const QString& apid, const QString& wpid) { chosen << apid + "/" + wpid; };
+    return s;
+  }
+
+  // Lets the machine settle, moving its clock on meanwhile.
+  void settle() {
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+          clock->advance(250);
+          return bloc->isIdle();
+        },
+        20'000));
+    QTest::qWait(10);
+  }
+  void send(AppearanceSettingsEvent event) {
+    statuses.clear();
+    bloc->add(std::move(event));
+    settle();
+  }
+  void open(Section section, const char* wp = "1") {
+    send(AppearanceSettingsChoosedWorkplace{QString::fromLatin1(wp), QStringLiteral("1")});
+    send(AppearanceSettingsLoad{section});
+  }
+  void seed(const char* id, const char* key, const char* value, const char* wp = "1", const char* ap = "1") {
+    seedSettingRow(*account, id, key, value, ap, wp);
+  }
+
+  Json shown() const { return json::parseOrNull(bloc->state().config ? bloc->state().config->keyValue : QString()); }
+  Json backOfficeRows(const char* key) const {
+    return account->rows(QStringLiteral("c_base_config"),
+                         QStringLiteral("key_name = '%1' AND mark_deleted = '0'").arg(QLatin1String(key)));
+  }
+  std::optional<CBaseConfig> local(const char* key, const char* wp = "1") {
+    return run(sl<GetLocalSettings>()->getSettingByNameConfig(QString::fromLatin1(key), QString::fromLatin1(wp)));
+  }
+  // The values the updates wrote under `key`, in order.
+  QStringList writtenValues(const char* key) const {
+    QStringList values;
+    for (const RecordedRequest& r : server.requestsTo(QStringLiteral("/api/v1.9/update"))) {
+      const std::optional<Json> row = appearanceWrittenRow(r.json());
+      if (row && json::text(*row, "key_name") == QLatin1String(key)) values << json::text(*row, "key_value");
+    }
+    return values;
+  }
+
+  std::shared_ptr<AppearanceSettingsBloc> bloc;
+  Subscription following;
+  std::vector<Status> statuses;
+  std::vector<qsizetype> requestsWhenCompleted;
+  QStringList hooks;
+  QStringList chosen;
+};
+
+// The load of each kind of section: what the page is shown and what the back
+// office holds afterwards.
+TEST_F(AppearanceSettingsBlocTest, EachSectionLoadsItsRowCreatingOrReconcilingItAsItsKindAsks) {
+  struct Case {
+    const char* name;
+    Section section;
+    const char* stored;  // the workplace's row, none when missing
+    Json shown;          // none: no row in the state
+    const char* backOffice;  // the stored value after the load, none when no row
+  };
+  const std::vector<Case> cases = {
+      {"missing kiosk row: created with the defaults", Section::kiosk, nullptr,
+       appearanceSettingsDefaults(Section::kiosk), "defaults"},
+      {"an empty object counts as missing", Section::delivery, "{}", appearanceSettingsDefaults(Section::delivery),
+       "defaults"},
+      {"fewer keys: the missing ones take their defaults", Section::checkout, R"({"x_gone":"1"})",
+       appearanceSettingsDefaults(Section::checkout), R"({"x_gone":"1"})"},
+      // As many keys as the defaults, but not the same ones: still reconciled.
+      {"same count, other keys", Section::pinScreen, R"({"image_url":"hall.png","legacy":"1"})",
+       Json{{"image_url", "hall.png"}, {"show_tap_bar", "0"}}, R"({"image_url":"hall.png","legacy":"1"})"},
+      {"more keys: the unknown ones go, stored values stay", Section::ai,
+       R"({"extra":"1","api_key":"k-1","more":"2"})", Json{{"api_key", "k-1"}},
+       R"({"extra":"1","api_key":"k-1","more":"2"})"},
+      {"the customer display's row is shown as stored", Section::customer_screen,
+       R"({"connections":"","show_in_drawer":"1"})", Json{{"connections", ""}, {"show_in_drawer", "1"}},
+       R"({"connections":"","show_in_drawer":"1"})"},
+      {"the reports section never creates its row", Section::reports, nullptr, Json(), nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString key = appearanceSettingsRowKey(c.section);
+    if (c.stored) seed(("s-" + key).toUtf8().constData(), key.toUtf8().constData(), c.stored, "2");
+    open(c.section, "2");
+    EXPECT_EQ(bloc->state().status, Status::completed);
+    EXPECT_EQ(bloc->state().screen, c.section);
+    if (c.shown.is_null()) {
+      EXPECT_FALSE(bloc->state().config);
+    } else {
+      EXPECT_EQ(shown(), c.shown);
+    }
+    const Json rows = backOfficeRows(key.toUtf8().constData());
+    if (!c.backOffice) {
+      EXPECT_TRUE(rows.empty());
+      continue;
+    }
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(json::text(rows[0], "ap_id"), "1");
+    EXPECT_EQ(json::text(rows[0], "wp_id"), "2");
+    const Json stored = json::parseOrNull(json::text(rows[0], "key_value"));
+    if (QLatin1String(c.backOffice) == QLatin1String("defaults")) {
+      EXPECT_EQ(stored, appearanceSettingsDefaults(c.section));
+    } else {
+      // A reconciled row reaches the back office only with the next write.
+      EXPECT_EQ(stored, json::parseOrNull(QString::fromLatin1(c.backOffice)));
+    }
+  }
+}
+
+TEST_F(AppearanceSettingsBlocTest, GeneralHardwareAndAccountCompleteAtOnceWithoutReadingOrCreating) {
+  for (Section section : {Section::general, Section::hardware, Section::account}) {
+    server.clearRequests();
+    send(AppearanceSettingsLoad{section});
+    EXPECT_EQ(statuses, (std::vector<Status>{Status::loading, Status::completed}));
+    EXPECT_EQ(bloc->state().screen, section);
+    EXPECT_TRUE(server.requests().isEmpty());
+  }
+}
+
+TEST_F(AppearanceSettingsBlocTest, TheFirstLoadOfAnAccountCreatesTheRolloverFlagOffAtAccountLevel) {
+  open(Section::order);
+  const Json rows = backOfficeRows(AppearanceSettingsBloc::kRolloverKey);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(json::text(rows[0], "key_value"), "0");
+  EXPECT_EQ(json::text(rows[0], "ap_id"), "0");
+  EXPECT_EQ(json::text(rows[0], "wp_id"), "0");
+  ASSERT_TRUE(bloc->state().orderNumbersStartDayConfig);
+  EXPECT_EQ(bloc->state().orderNumbersStartDayConfig->keyValue, "0");
+  // A second load finds it.
+  send(AppearanceSettingsLoad{Section::kiosk});
+  EXPECT_EQ(backOfficeRows(AppearanceSettingsBloc::kRolloverKey).size(), 1u);
+}
+
+TEST_F(AppearanceSettingsBlocTest, ChoosingAnotherWorkplaceReloadsTheOpenSectionForIt) {
+  seed("a1", "interface.ai", R"({"api_key":"register"})", "1");
+  seed("a2", "interface.ai", R"({"api_key":"bar"})", "2");
+  open(Section::ai, "1");
+  EXPECT_EQ(shown(), (Json{{"api_key", "register"}}));
+  send(AppearanceSettingsChoosedWorkplace{QStringLiteral("2"), QStringLiteral("1")});
+  EXPECT_EQ(bloc->state().wpid, "2");
+  EXPECT_EQ(bloc->state().screen, Section::ai);
+  EXPECT_EQ(shown(), (Json{{"api_key", "bar"}}));
+  EXPECT_EQ(chosen, (QStringList{"1/1", "1/2"}));
+}
+
+// Two changes made one after the other, the second before the first has
+// been written: two updates in that order, the second carrying both.
+TEST_F(AppearanceSettingsBlocTest, QuickChangesOfTwoKeysReachTheBackOfficeInOrderAndTheLastCarriesBoth) {
+  seed("k1", "interface.ai", R"({"api_key":"old"})");
+  seed("t1", "interface.theme3", R"({"yorv.drag_drop":"0","yorv.items_quantity":"0","yorv.showQuickOrder":"0","yorv.showYorvDining":"0"})");
+  open(Section::theme3);
+  server.clearRequests();
+  requestsWhenCompleted.clear();
+  bloc->changeSetting(QStringLiteral("yorv.drag_drop"), QStringLiteral("1"));
+  bloc->changeSetting(QStringLiteral("yorv.showQuickOrder"), QStringLiteral("1"));
+  settle();
+  const QStringList written = writtenValues("interface.theme3");
+  ASSERT_EQ(written.size(), 2);
+  EXPECT_EQ(json::parseOrNull(written[0])["yorv.drag_drop"], "1");
+  EXPECT_EQ(json::parseOrNull(written[0])["yorv.showQuickOrder"], "0");
+  EXPECT_EQ(json::parseOrNull(written[1])["yorv.drag_drop"], "1");
+  EXPECT_EQ(json::parseOrNull(written[1])["yorv.showQuickOrder"], "1");
+  EXPECT_EQ(shown()["yorv.showQuickOrder"], "1");
+  // Each write was pulled home before the machine told of it.
+  const QList<RecordedRequest> all = server.requests();
+  ASSERT_EQ(requestsWhenCompleted.size(), 2u);
+  for (qsizetype done : requestsWhenCompleted) {
+    qsizetype update = -1, pull = -1;
+    for (qsizetype i = 0; i < done; ++i) {
+      const std::optional<Json> row = appearanceWrittenRow(all[i].json());
+      if (all[i].path.endsWith(QLatin1String("/update")) && row && json::text(*row, "key_name") == "interface.theme3")
+        update = i;
+      if (all[i].path.endsWith(QLatin1String("/get")) && all[i].json().value("table", Json()) == "c_base_config")
+        pull = i;
+    }
+    EXPECT_GT(pull, update);
+  }
+  EXPECT_EQ(json::parseOrNull(local("interface.theme3")->keyValue)["yorv.showQuickOrder"], "1");
+}
+
+TEST_F(AppearanceSettingsBlocTest, AChangeWithoutAnOpenRowWritesNothing) {
+  send(AppearanceSettingsLoad{Section::general});
+  bloc->changeSetting(QStringLiteral("api_key"), QStringLiteral("x"));
+  bloc->saveSetting(QStringLiteral("{}"), std::nullopt);
+  settle();
+  EXPECT_TRUE(writtenValues("interface.ai").isEmpty());
+}
+
+TEST_F(AppearanceSettingsBlocTest, AnOrderWriteRefreshesTheOrderHoldersOnlyOnceStored) {
+  OrderInfo& info = AppSettings::orderInfo();
+  info.printDivider = false;
+  AppSettings::orderInterface().setMenuColumnsNumber(Json(5));
+  Json order = InterfaceSettings::defaultOrderSettings();
+  order.erase("menu_columns_number");
+  order["input_decrimal_digits"] = "3";
+  seed("o1", "interface.order", json::dump(order).toUtf8().constData());
+  open(Section::order);
+  AppSettings::orderInterface().setMenuColumnsNumber(Json(5));
+
+  // A refused write leaves the holders and the shown row as they were.
+  server.reply(QStringLiteral("/api/v1.9/update"), Json{{"error", "500"}, {"message", "refused"}}, 500);
+  Json divided = order;
+  divided["print_divider"] = "1";
+  send(AppearanceSettingsUpdateConfig{bloc->state().config->copyWith(json::dump(divided)), true});
+  EXPECT_EQ(bloc->state().status, Status::failure);
+  EXPECT_TRUE(bloc->state().error && !bloc->state().error->isEmpty());
+  EXPECT_FALSE(info.printDivider);
+  EXPECT_EQ(AppSettings::orderInterface().menuColumnsNumber(), 5);
+  EXPECT_EQ(shown()["print_divider"], "0");
+  server.removeHandler(QStringLiteral("/api/v1.9/update"));
+
+  bloc->changeSetting(QStringLiteral("print_divider"), QStringLiteral("1"), {.isOrderSettings = true});
+  settle();
+  EXPECT_EQ(bloc->state().status, Status::completed);
+  EXPECT_TRUE(info.printDivider);
+  // Absent from the row: two columns.
+  EXPECT_EQ(AppSettings::orderInterface().menuColumnsNumber(), 2);
+  EXPECT_EQ(AppSettings::decimalDigits().decimalDigits(), 3);
+  EXPECT_EQ(AppSettings::interfaceSettings().orderSettings()["print_divider"], "1");
+}
+
+TEST_F(AppearanceSettingsBlocTest, AWriteOfARowWithOptionsReadsThemAgain) {
+  struct Case {
+    Section section;
+    QStringList hooks;
+  };
+  const std::vector<Case> cases = {{Section::pinScreen, {"pinScreen"}},
+                                   {Section::kiosk, {"kiosk"}},
+                                   {Section::orderready, {"orderready"}},
+                                   {Section::kds, {}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(appearanceSettingsRowKey(c.section).toStdString());
+    open(c.section);
+    hooks.clear();
+    const QString key = QString::fromStdString(appearanceSettingsDefaults(c.section).begin().key());
+    bloc->changeSetting(key, QStringLiteral("1"));
+    settle();
+    EXPECT_EQ(bloc->state().status, Status::completed);
+    EXPECT_EQ(hooks, c.hooks);
+  }
+}
+
+TEST_F(AppearanceSettingsBlocTest, ACustomerDisplayWriteTellsTheOtherTerminalsOnce) {
+  SimulatedSocketEndpoint& endpoint = server.socketEndpoint();
+  run(LocalDB::instance().insert(QStringLiteral("c_base_config"),
+                                 Json{{"id", "ws1"}, {"key_name", "websocket.url"},
+                                      {"key_value", endpoint.url().toStdString()}, {"ap_id", "0"}, {"wp_id", "0"},
+                                      {"mark_deleted", "0"}}));
+  SocketClient::instance().resetForTests();
+  run(SocketClient::instance().init(QStringLiteral("1")));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return endpoint.openClients() == 1; }, 5000));
+  open(Section::customer_screen);
+  endpoint.clearReceived();
+  bloc->changeSetting(QStringLiteral("show_in_drawer"), QStringLiteral("1"), {.isCustomerScreenSettings = true});
+  settle();
+  QTest::qWait(50);
+  EXPECT_EQ(endpoint.receivedCount(QStringLiteral("customer_screen_update")), 1);
+  for (const QString& text : endpoint.received()) {
+    if (text.contains(QLatin1String("customer_screen_update")))
+      EXPECT_TRUE(text.contains(QLatin1String("customer_screen_settings_updated"))) << text.toStdString();
+  }
+  SocketClient::instance().resetForTests();
+}
+
+TEST_F(AppearanceSettingsBlocTest, AnUploadedImageIsStoredUnderItsKeyAndAFailedOneLeavesItEmpty) {
+  seed("p1", "interface.pinScreen", R"({"image_url":"old.png","show_tap_bar":"1"})");
+  open(Section::pinScreen);
+  server.reply(QStringLiteral("/api/v1.9/addImage"), Json{{"error", "500"}, {"message", "no room"}}, 500);
+  send(AppearanceAddRemoteImage{QByteArray("png-bytes"), QStringLiteral("image_url")});
+  EXPECT_EQ(shown()["image_url"], "");
+  EXPECT_EQ(shown()["show_tap_bar"], "1");
+  EXPECT_EQ(json::parseOrNull(writtenValues("interface.pinScreen").back())["image_url"], "");
+}
+
+TEST(SettingsUpdateQueueTest, JobsRunInOrderAndAFailureReachesOnlyItsOwnWrite) {
+  SettingsUpdateQueue queue;
+  QStringList ran;
+  bool firstDone = false, secondFailed = false, thirdDone = false;
+  QPromise<void> gate;
+  gate.start();
+  QFuture<void> opened = gate.future();
+  auto first = [&]() -> QCoro::Task<> {
+    co_await queue.enqueue([&]() -> QCoro::Task<> {
+      co_await opened;
+      ran << "first";
+    });
+    firstDone = true;
+  };
+  auto second = [&]() -> QCoro::Task<> {
+    try {
+      co_await queue.enqueue([&]() -> QCoro::Task<> {
+        ran << "second";
+        throw std::runtime_error("refused");
+        co_return;
+      });
+    } catch (const std::runtime_error&) {
+      secondFailed = true;
+    }
+  };
+  auto third = [&]() -> QCoro::Task<> {
+    co_await queue.enqueue([&]() -> QCoro::Task<> {
+      ran << "third";
+      co_return;
+    });
+    thirdDone = true;
+  };
+  QCoro::Task<> a = first();
+  QCoro::Task<> b = second();
+  QCoro::Task<> c = third();
+  EXPECT_TRUE(ran.isEmpty());
+  EXPECT_FALSE(thirdDone);  // its job has not run yet
+  gate.finish();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return firstDone && secondFailed && thirdDone; }, 2000));
+  EXPECT_EQ(ran, (QStringList{"first", "second", "third"}));
+  EXPECT_TRUE(queue.idle());
+}
+
+}  // namespace
