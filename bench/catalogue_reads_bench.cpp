@@ -62,7 +62,7 @@ const char* kHandMenuGrid =
     " FROM s_items si"
     " LEFT JOIN s_stop_list ssl ON ssl.menu_item_id = si.id AND ssl.apid = ?1"
     " WHERE si.parentid = ?3 AND si.i_useInMenu = 1 AND si.mark_deleted = 0"
-    " ORDER BY si.isgroup DESC, si.sortindex, UPPER(si.name)"
+    " ORDER BY si.isgroup DESC, COALESCE(CAST(si.sortindex AS INTEGER), 0), UPPER(si.name)"
     " LIMIT 3000";
 
 Json row(std::initializer_list<std::pair<const char*, std::string>> values) {

@@ -1,25 +1,22 @@
 #include "display/inventory/inventory_screens.h"
 
 #include "core/async/guarded.h"
+#include "display/inventory/dravon/dravon_catalogue_rows.h"
 #include "display/inventory/dravon/dravon_inventory_controller.h"
 #include "display/inventory/inventory_logging.h"
+#include "display/screen_machine_makers.h"
+#include "domain/catalogue/categories_list_bloc.h"
+#include "domain/catalogue/items_list_bloc.h"
+#include "domain/catalogue/modifier_list_bloc.h"
 #include "domain/navigation/side_drawer.h"
+#include "domain/rights/application_rights.h"
 #include "domain/settings/drawer_info.h"
+#include "domain/usecases/catalogue/get_local_modifiers.h"
+#include "domain/usecases/catalogue/get_local_pictures.h"
+#include "domain/usecases/catalogue/s_item_operations.h"
+#include "domain/usecases/sync/sync_table.h"
 
 namespace {
-
-class InventoryListsUnavailable : public DravonCatalogueLists {
- public:
-  void load(DravonInventoryTabKind kind) override {
-    qCInfo(lcDisplayInventory) << "No list machine is built for the tab" << DravonInventoryTabs::pathOf(kind);
-  }
-  void search(DravonInventoryTabKind, const QString&) override {}
-  void openFilter(DravonInventoryTabKind) override {}
-  void disposeItems() override {}
-  void reloadItemsAfterSave() override {}
-  void openModifierColumns() override {}
-  QAbstractItemModel* rows(DravonInventoryTabKind) override { return nullptr; }
-};
 
 struct DravonInventoryPage {
   static constexpr const char* kRoute = "DravonInventoryRoute";
@@ -28,13 +25,36 @@ struct DravonInventoryPage {
 
 }  // namespace
 
-std::shared_ptr<DravonCatalogueLists> inventoryListsUnavailable() {
-  return std::make_shared<InventoryListsUnavailable>();
+void registerInventoryMachines(ScreenMachineMakers& makers, ScreenPorts& ports) {
+  makers.offer<ItemsListBloc>([&ports] {
+    return std::make_shared<ItemsListBloc>(ItemsListBloc::Services{
+        .items = ports.use<SItemOperations>(),
+        .units = ports.use<GetLocalSUnitMeaseruments>(),
+        .syncTable = ports.use<SyncTable>(),
+    });
+  });
+  makers.offer<CategoriesListBloc>([&ports] {
+    return std::make_shared<CategoriesListBloc>(
+        CategoriesListBloc::Services{.items = ports.use<SItemOperations>(), .syncTable = ports.use<SyncTable>()});
+  });
+  makers.offer<ModifierListBloc>([&ports] { return std::make_shared<ModifierListBloc>(ports.use<GetLocalModifiers>()); });
 }
 
 void registerInventoryScreens(ScreenRoutes& routes, ScreenPorts& ports, InventoryShellLinks links,
                               std::shared_ptr<DravonCatalogueLists> lists) {
-  if (!lists) lists = inventoryListsUnavailable();
+  if (!lists) {
+    using Scope = ScreenPorts::Scope;
+    lists = std::make_shared<DravonCatalogueRows>(DravonCatalogueRows::Machines{
+        .items = [&ports] { return ports.machine<ItemsListBloc>(Scope::device); },
+        .categories = [&ports] { return ports.machine<CategoriesListBloc>(Scope::device); },
+        .modifiers = [&ports] { return ports.machine<ModifierListBloc>(Scope::device); },
+        .mayList =
+            [](DravonInventoryTabKind kind) {
+              return kind == DravonInventoryTabKind::modifiers ? ApplicationRights::sModifier.view
+                                                               : ApplicationRights::sItems.view;
+            },
+    });
+  }
   routes.attach(screenRoute<DravonInventoryPage>(
       "qrc:/qt/qml/Velmar/Display/Inventory/dravon/DravonInventoryScreen.qml", RecordRule::required, {},
       [&ports, links, lists] {

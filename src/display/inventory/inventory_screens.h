@@ -20,9 +20,12 @@ struct InventoryShellLinks {
   std::function<QMetaObject::Connection(QObject* receiver, std::function<void()> changed)> routeChanged;
 };
 
-// The catalogue lists while their machines are not on this terminal: the
-// tabs load and search nothing and show no rows.
-std::shared_ptr<DravonCatalogueLists> inventoryListsUnavailable();
+class ScreenMachineMakers;
 
+// The catalogue's list machines of the device (items, categories, modifier
+// groups), shared by the dashboards, the pickers and the Dravon tabs.
+void registerInventoryMachines(ScreenMachineMakers& makers, ScreenPorts& ports);
+
+// `lists`: what the Dravon tabs drive; none for the device's list machines.
 void registerInventoryScreens(ScreenRoutes& routes, ScreenPorts& ports, InventoryShellLinks links,
                               std::shared_ptr<DravonCatalogueLists> lists = nullptr);

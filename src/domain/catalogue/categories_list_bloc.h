@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/bloc/bloc.h"
+#include "data/db/local_db.h"
 #include "data/models/s_item.h"
 
 class SItemOperations;

@@ -4,6 +4,7 @@
 
 
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 
@@ -110,10 +111,11 @@ std::vector<SItem> ItemsListBloc::filterItems(bool showDeleted, const std::optio
 }
 
 std::vector<SItem> ItemsListBloc::manualOrder(const std::vector<SItem>& shown) const {
+  QSet<QString> shownIds;
+  for (const SItem& item : shown) shownIds.insert(item.id);
   std::vector<SItem> full;
   for (const SItem& item : allItems_) {
-    const bool isShown = std::any_of(shown.begin(), shown.end(), [&item](const SItem& s) { return s.id == item.id; });
-    if (isLive(item) || isShown) full.push_back(item);
+    if (isLive(item) || shownIds.contains(item.id)) full.push_back(item);
   }
   std::stable_sort(full.begin(), full.end(), beforeInManualOrder);
   return full;

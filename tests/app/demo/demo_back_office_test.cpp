@@ -329,6 +329,7 @@ TEST(DemoBackOfficeRightsTest, TheDemoStaffHoldTheRightsTheTerminalAsksFor) {
   for (const Case& c :
        std::vector<Case>{{"manager", "1111", ApplicationRights::posInterfaceReports, true},
                          {"manager", "1111", ApplicationRights::posInterfaceClocktime, true},
+                         {"manager", "1111", ApplicationRights::sModifier, true},
                          {"waiter", "2222", ApplicationRights::posInterfaceReports, false},
                          {"waiter", "2222", ApplicationRights::posInterfaceClocktime, true}}) {
     EXPECT_EQ(demoGrantsEdit(account, c.pin, c.right), c.edit)

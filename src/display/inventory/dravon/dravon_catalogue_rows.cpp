@@ -1,0 +1,133 @@
+#include "display/inventory/dravon/dravon_catalogue_rows.h"
+
+#include "display/inventory/inventory_logging.h"
+#include "domain/catalogue/categories_list_bloc.h"
+#include "domain/catalogue/items_list_bloc.h"
+#include "domain/catalogue/modifier_list_bloc.h"
+
+namespace {
+
+template <typename Record, typename Name>
+std::vector<DravonCatalogueRow> catalogueRowsOf(const std::vector<Record>& records, Name name) {
+  std::vector<DravonCatalogueRow> rows;
+  rows.reserve(records.size());
+  for (const Record& record : records) rows.push_back(name(record));
+  return rows;
+}
+
+}  // namespace
+
+DravonCatalogueRows::DravonCatalogueRows(Machines machines, QObject* parent)
+    : QObject(parent), machines_(std::move(machines)) {}
+
+ItemsListBloc& DravonCatalogueRows::items() {
+  if (!items_) {
+    items_ = machines_.items();
+    const auto show = [this](const ItemsListState& s) {
+      itemRows_.updateRecords(catalogueRowsOf(s.itemsList, [](const SItem& i) { return DravonCatalogueRow{i.id, i.name}; }));
+    };
+    itemsFollowed_ = items_->onState(show);
+    show(items_->state());
+  }
+  return *items_;
+}
+
+CategoriesListBloc& DravonCatalogueRows::categories() {
+  if (!categories_) {
+    categories_ = machines_.categories();
+    const auto show = [this](const CategoriesListState& s) {
+      categoryRows_.updateRecords(catalogueRowsOf(
+          s.categories, [](const CategoryModel& m) { return DravonCatalogueRow{m.category.id, m.category.name}; }));
+    };
+    categoriesFollowed_ = categories_->onState(show);
+    show(categories_->state());
+  }
+  return *categories_;
+}
+
+ModifierListBloc& DravonCatalogueRows::modifiers() {
+  if (!modifiers_) {
+    modifiers_ = machines_.modifiers();
+    const auto show = [this](const ModifierGroupListState& s) {
+      modifierRows_.updateRecords(
+          catalogueRowsOf(s.shown, [](const SModifier& g) { return DravonCatalogueRow{g.id, g.name}; }));
+    };
+    modifiersFollowed_ = modifiers_->onState(show);
+    show(modifiers_->state());
+  }
+  return *modifiers_;
+}
+
+void DravonCatalogueRows::load(DravonInventoryTabKind kind) {
+  if (!mayList(kind)) {
+    qCInfo(lcDisplayInventory) << "The employee may not see the list of the tab" << DravonInventoryTabs::pathOf(kind);
+    return;
+  }
+  switch (kind) {
+    case DravonInventoryTabKind::items:
+      items().add(ItemsListLoadEvent{});
+      break;
+    case DravonInventoryTabKind::categories:
+      categories().add(CategoriesLoadEvent{});
+      break;
+    case DravonInventoryTabKind::modifiers:
+      modifiers().add(ModifierGroupListLoadEvent{});
+      break;
+    case DravonInventoryTabKind::import:
+      break;
+  }
+}
+
+void DravonCatalogueRows::search(DravonInventoryTabKind kind, const QString& text) {
+  if (!mayList(kind)) return;
+  switch (kind) {
+    case DravonInventoryTabKind::items:
+      items().setSearchText(text);
+      items().add(ItemListSearchEvent{text});
+      break;
+    case DravonInventoryTabKind::categories:
+      categories().add(CategoriesSearchEvent{text});
+      break;
+    case DravonInventoryTabKind::modifiers:
+      modifiers().add(ModifierGroupListSearchEvent{text});
+      break;
+    case DravonInventoryTabKind::import:
+      break;
+  }
+}
+
+void DravonCatalogueRows::openFilter(DravonInventoryTabKind kind) {
+  qCInfo(lcDisplayInventory) << "No filter sheet is built for the tab" << DravonInventoryTabs::pathOf(kind);
+}
+
+void DravonCatalogueRows::disposeItems() {
+  if (items_) items_->add(ItemsListLoadDispose{});
+}
+
+void DravonCatalogueRows::reloadItemsAfterSave() {
+  if (!mayList(DravonInventoryTabKind::items)) return;
+  items().setSearchText(QString());
+  items().add(ItemsListLoadEvent{});
+}
+
+void DravonCatalogueRows::openModifierColumns() {
+  qCInfo(lcDisplayInventory) << "No column sheet is built for the modifiers tab";
+}
+
+QAbstractItemModel* DravonCatalogueRows::rows(DravonInventoryTabKind kind) {
+  if (!mayList(kind)) return nullptr;
+  switch (kind) {
+    case DravonInventoryTabKind::items:
+      items();
+      return &itemRows_;
+    case DravonInventoryTabKind::categories:
+      categories();
+      return &categoryRows_;
+    case DravonInventoryTabKind::modifiers:
+      modifiers();
+      return &modifierRows_;
+    case DravonInventoryTabKind::import:
+      break;
+  }
+  return nullptr;
+}
