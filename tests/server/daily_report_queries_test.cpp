@@ -157,6 +157,14 @@ TEST_F(DailyReportQueriesTest, EveryTextPassesTheWordFilterAndReadsTheDay) {
   }
 }
 
+TEST_F(DailyReportQueriesTest, TheTotalRowNetsTheRefundsOfEveryPaymentType) {
+  insert(QStringLiteral("t_order_price_type"),
+         Json::array({payment("p-8", "o-1", "pt-cash", "-2", "2025-03-10 10:30:00", "dev-0", "p-1")}));
+  const Json total = rows(CommonReportSQLQueries::getPymentDetailsReportQuery(kDay + kPoint, true));
+  ASSERT_EQ(total.size(), 1u);
+  EXPECT_EQ(total[0]["refund_sum"], "-32");
+}
+
 TEST_F(DailyReportQueriesTest, PeriodWithoutClosedOrdersGivesOneRowOfZeros) {
   const QString clause = kEmptyDay + kPoint;
   EXPECT_TRUE(rows(CommonReportSQLQueries::getPymentDetailsReportQuery(clause)).empty());

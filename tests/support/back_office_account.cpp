@@ -645,16 +645,33 @@ Json BackOfficeAccount::markDeleted(const Json& body) {
   return reply;
 }
 
+namespace {
+
+// Report rows as the back office answers them: every value that is not null
+// as its text, numbers included.
+Json reportRowsAsText(Json rows) {
+  for (Json& row : rows) {
+    for (auto value = row.begin(); value != row.end(); ++value) {
+      if (value->is_number_integer()) *value = std::to_string(value->get<std::int64_t>());
+      else if (value->is_number_float()) *value = json::utf8(json::doubleText(value->get<double>()));
+    }
+  }
+  return rows;
+}
+
+}  // namespace
+
 Json BackOfficeAccount::report(const Json& body) const {
-  return run(BackOfficeOrders::withServerClock(accountText(body.value("query", Json()))), Json::array(),
-             true);
+  return reportRowsAsText(run(BackOfficeOrders::withServerClock(accountText(body.value("query", Json()))),
+                              Json::array(), true));
 }
 
 Json BackOfficeAccount::reports(const Json& body) const {
   Json reply = Json::object();
   if (!body.is_object()) return reply;
   for (auto it = body.begin(); it != body.end(); ++it) {
-    reply[it.key()] = run(BackOfficeOrders::withServerClock(accountText(*it)), Json::array(), true);
+    reply[it.key()] =
+        reportRowsAsText(run(BackOfficeOrders::withServerClock(accountText(*it)), Json::array(), true));
   }
   return reply;
 }

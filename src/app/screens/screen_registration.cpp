@@ -178,7 +178,7 @@ std::shared_ptr<CheckoutTerminal> registerScreens(AppRouter& router, ServiceRegi
   registerReceiptOptionsScreens(router, ports, receiptLinks);
   registerTerminalScreens(router, ports, noReceipt, payments);
   registerLogsScreens(router, ports);
-  registerReportsScreens(router, ports, reportsShellLinks());
+  registerReportsScreens(router, ports, reportsShellLinks(router));
   registerTransactionsScreens(
       router, ports, payments.entry,
       makeTransactionPaymentFlows(ports, payments.entry, orderListShellLinks(registry, router, ports)));

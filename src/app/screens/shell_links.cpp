@@ -164,8 +164,10 @@ InventoryShellLinks inventoryShellLinks(AppRouter& router) {
   return links;
 }
 
-ReportsShellLinks reportsShellLinks() {
+ReportsShellLinks reportsShellLinks(AppRouter& router) {
   ReportsShellLinks links;
+  AppRouter* shown = &router;
+  links.stackDepth = [shown] { return int(shown->stackNames().size()); };
   // The default template at 45 characters, as the preview shows what a
   // receipt printer of that width prints.
   links.salesOverviewLines = [](DailyReportData data) -> QCoro::Task<QStringList> {

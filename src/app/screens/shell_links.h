@@ -25,6 +25,6 @@ OrderListShellLinks orderListShellLinks(ServiceRegistry& registry, AppRouter& ro
 OrderShellLinks orderShellLinks(AppRouter& router, ScreenPorts& ports,
                                 std::shared_ptr<CheckoutTerminal> terminal);
 // The sales overview's text and print, as the printed reports make them.
-ReportsShellLinks reportsShellLinks();
+ReportsShellLinks reportsShellLinks(AppRouter& router);
 // The inventory's tabs follow the route table of `router`.
 InventoryShellLinks inventoryShellLinks(AppRouter& router);

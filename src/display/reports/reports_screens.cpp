@@ -5,6 +5,7 @@
 #include "display/reports/sales_overview/sales_overview_controller.h"
 #include "display/sales_overview_source.h"
 #include "domain/navigation/reports_routes.h"
+#include "domain/navigation/side_drawer.h"
 
 void registerReportsScreens(ScreenRoutes& routes, ScreenPorts& ports, ReportsShellLinks links) {
   // The previews keep the printer's columns in a fixed-width face.
@@ -19,6 +20,15 @@ void registerReportsScreens(ScreenRoutes& routes, ScreenPorts& ports, ReportsShe
         s.print = links.printSalesOverview;
         s.dateTime = links.dateTime;
         s.navigator = &ports.navigator();
+        // Reached from a menu that put the page in place of the one before,
+        // the way back is that menu.
+        s.menu = [&ports, depth = links.stackDepth]() {
+          if (depth && depth() > 1) return false;
+          SideDrawer* drawer = ports.sideDrawer();
+          if (!drawer) return false;
+          drawer->open();
+          return true;
+        };
         s.clock = &ports.clock();
         return std::make_unique<SalesOverviewController>(std::move(s));
       }));

@@ -18,6 +18,8 @@ struct ReportsShellLinks {
   std::function<QCoro::Task<QStringList>(DailyReportData)> salesOverviewLines;
   std::function<QCoro::Task<>(DailyReportData)> printSalesOverview;
   std::function<QString(const QDateTime&)> dateTime;
+  // How many pages the route table shows now.
+  std::function<int()> stackDepth;
 };
 
 // The reports page ("/reports"): the sales overview of today or of the

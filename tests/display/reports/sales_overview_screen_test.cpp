@@ -93,6 +93,10 @@ class SalesOverviewScreenTest : public ::testing::Test {
     s.clock = &clock;
     s.dateTime = [](const QDateTime& t) { return t.toString(QStringLiteral("MM/dd/yyyy hh:mm")); };
     s.closeAfterPrinting = closeAfterPrinting;
+    s.menu = [this] {
+      if (alone) ++menus;
+      return alone;
+    };
     return std::make_unique<SalesOverviewController>(std::move(s));
   }
 
@@ -106,6 +110,8 @@ class SalesOverviewScreenTest : public ::testing::Test {
   std::vector<DailyReportData> printed;
   bool fail = false;
   bool textFails = false;
+  bool alone = false;  // the page stands alone: back is the menu
+  int menus = 0;
 };
 
 TEST_F(SalesOverviewScreenTest, PreviewShowsThePrintedLinesAndPrintSendsTheRecordShown) {
@@ -141,6 +147,16 @@ TEST_F(SalesOverviewScreenTest, FromTheEndOfDayItClosesAfterPrinting) {
   c->print();
   (void)QTest::qWaitFor([&] { return navigator.pops == 1; }, 2000);
   EXPECT_EQ(navigator.pops, 1);
+}
+
+TEST_F(SalesOverviewScreenTest, BackLeavesForThePageBeforeOrOpensTheMenuOfAPageStandingAlone) {
+  auto c = controller();
+  c->back();
+  EXPECT_EQ(navigator.pops, 1);
+  alone = true;
+  c->back();
+  EXPECT_EQ(navigator.pops, 1);
+  EXPECT_EQ(menus, 1);
 }
 
 TEST_F(SalesOverviewScreenTest, DaysMoveThePeriodButNotPastToday) {

@@ -128,11 +128,12 @@ void SalesOverviewController::print() {
         if (!*alive) co_return;
         printing_ = false;
         emit printingChanged();
-        if (services_.closeAfterPrinting) back();
+        if (services_.closeAfterPrinting && services_.navigator) services_.navigator->pop();
       },
       lcDisplayReports(), QStringLiteral("SalesOverviewDialogPrintButton"), QStringLiteral("print"));
 }
 
 void SalesOverviewController::back() {
+  if (services_.menu && services_.menu()) return;
   if (services_.navigator) services_.navigator->pop();
 }

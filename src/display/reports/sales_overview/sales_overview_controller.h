@@ -41,6 +41,9 @@ class SalesOverviewController : public QObject {
     std::function<QCoro::Task<QStringList>(DailyReportData)> lines;
     std::function<QCoro::Task<>(DailyReportData)> print;
     Navigator* navigator = nullptr;
+    // Opens the menu the page was reached from instead of going back; false
+    // when the page goes back.
+    std::function<bool()> menu;
     const Clock* clock = nullptr;
     // Date and time as the terminal writes them.
     std::function<QString(const QDateTime&)> dateTime;
@@ -64,6 +67,7 @@ class SalesOverviewController : public QObject {
   Q_INVOKABLE void nextDay();
   Q_INVOKABLE void reload();
   Q_INVOKABLE void print();
+  // Back to the page before, or the menu when the page stands alone.
   Q_INVOKABLE void back();
 
   // The printed record of a loaded state.

@@ -225,7 +225,8 @@ TEST_F(DBRemoteSourceTest, ServerTimeIsReadFromTheReport) {
 TEST_F(DBRemoteSourceTest, ReportRunsTheQueryOnTheServer) {
   const auto rows = run(remote.getReport("SELECT count(*) AS n FROM s_objects"));
   ASSERT_TRUE(rows.has_value());
-  EXPECT_EQ(*rows, Json::array({Json{{"n", 12}}}));
+  // The back office answers every report value as its text.
+  EXPECT_EQ(*rows, Json::array({Json{{"n", "12"}}}));
 }
 
 }  // namespace
