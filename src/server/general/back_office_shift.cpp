@@ -23,7 +23,7 @@ bool openRow(const Row& row) {
   return text.isEmpty() || text == QLatin1String("null");
 }
 
-Json args(std::initializer_list<QString> values) {
+Json shiftArgs(std::initializer_list<QString> values) {
   Json list = Json::array();
   for (const QString& value : values) list.push_back(json::utf8(value));
   return list;
@@ -31,7 +31,7 @@ Json args(std::initializer_list<QString> values) {
 
 QCoro::Task<bool> perWorkplace(LocalDB& db, QString pointId) {
   const Rows points = co_await db.rawQuery(
-      QStringLiteral("SELECT divChangeWorkplace FROM s_automated_point WHERE id = ? LIMIT 1"), args({pointId}));
+      QStringLiteral("SELECT divChangeWorkplace FROM s_automated_point WHERE id = ? LIMIT 1"), shiftArgs({pointId}));
   co_return !points.empty() && json::textForm(points.front().value("divChangeWorkplace", Json())).trimmed().toInt() == 1;
 }
 
@@ -39,7 +39,7 @@ QCoro::Task<bool> holdsOpenShift(LocalDB& db, QString pointId, QString workplace
   QString sql = QStringLiteral(
       "SELECT id FROM d_changes WHERE idautomated_point = ? AND coalesce(mark_deleted, '0') <> '1' "
       "AND (dtclosed IS NULL OR dtclosed IN ('', 'null'))");
-  Json values = args({pointId});
+  Json values = shiftArgs({pointId});
   if (byWorkplace) {
     sql += QStringLiteral(" AND idworkplace = ?");
     values.push_back(json::utf8(workplaceId));
@@ -142,7 +142,7 @@ QCoro::Task<bool> takeOpenOne(const LocalServerServices& services, Row opening) 
   const QString shiftId = json::text(shift, "id");
   if (shiftId.isEmpty() || shiftId == json::text(opening, "id")) co_return false;
   // A shift the server knows closed, and waits to upload as closed, stays closed.
-  if (!(co_await db.rawQuery(QStringLiteral("SELECT id FROM d_changes WHERE id = ? LIMIT 1"), args({shiftId}))).empty())
+  if (!(co_await db.rawQuery(QStringLiteral("SELECT id FROM d_changes WHERE id = ? LIMIT 1"), shiftArgs({shiftId}))).empty())
     co_return false;
 
   const std::vector<std::pair<QString, Rows>> day = co_await dayOf(services, shift);
