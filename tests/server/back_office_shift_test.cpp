@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/registry/register_local_server.h"
 #include "app/registry/service_registry.h"
 #include "data/repositories/db_repository.h"
 #include "data/repositories/shifts_repository.h"
@@ -70,6 +71,19 @@ TEST_F(BackOfficeShiftTest, OpeningAShiftTakesTheBackOfficesOpenOneWithItsOrders
   server.clearRequests();
   EXPECT_EQ(openShift(), QStringLiteral("9000"));
   EXPECT_TRUE(server.requestsTo(QStringLiteral("/api/v1.9/get")).isEmpty());
+}
+
+// Started as the venue's server, the terminal takes the day before anyone
+// asks: a client reading the open shift finds it and is offered no opening.
+TEST_F(BackOfficeShiftTest, AServerStartingInTheDayTakesTheBackOfficesOpenShift) {
+  run(RegisterLocalServer::takeBackOfficeShift());
+  EXPECT_EQ(count(QStringLiteral("d_changes"), QStringLiteral("id = '9000' AND dtclosed IS NULL")), 1u);
+  EXPECT_EQ(count(QStringLiteral("d_order"), QStringLiteral("changeid = '9000'")), dayOrders);
+  const std::optional<DChange> open = run(GetDChanges(sl<ShiftsRepository>()).handle(
+      QStringLiteral("idautomated_point = '1'")));
+  ASSERT_TRUE(open.has_value());
+  EXPECT_EQ(open->id, QStringLiteral("9000"));
+  EXPECT_TRUE(server.requestsTo(QStringLiteral("/api/v1.9/create")).isEmpty());
 }
 
 // What the server holds or cannot learn decides: it opens its own shift when

@@ -1,5 +1,8 @@
 #include "app/registry/configure_dependencies.h"
 
+#include "app/registry/register_local_server.h"
+#include "core/async/guarded.h"
+
 #include "app/logging/logging_setup.h"
 #include "app/logging/logging_sink.h"
 #include "app/logging/sync_log_uploader.h"
@@ -254,6 +257,8 @@ QCoro::Task<> configureDependencies() {
   co_await isFirstLaunch();
   if (serverOn == QLatin1String("true")) {
     co_await LocalServers::start();
+    spawnGuarded([]() { return RegisterLocalServer::takeBackOfficeShift(); }, QStringLiteral("configureDependencies"),
+                 QStringLiteral("takeBackOfficeShift"));
   }
   if (noDatabase) std::rethrow_exception(noDatabase);
 }

@@ -1,9 +1,13 @@
 #include "app/registry/register_local_server.h"
 
+#include <QDebug>
+
 #include "app/registry/app_settings.h"
 #include "app/registry/service_registry.h"
 #include "app/startup/local_servers.h"
 #include "core/async/guarded.h"
+#include "core/errors/exception_utils.h"
+#include "data/db/local_db.h"
 #include "data/db/shared_db.h"
 #include "data/sources/remote/remote_db.h"
 #include "data/sources/socket/socket_client.h"
@@ -12,6 +16,7 @@
 #include "server/app_local_server.h"
 #include "server/core/core_server_functions.h"
 #include "server/core/local_server_services.h"
+#include "server/general/back_office_shift.h"
 #include "server/local_server_router.h"
 
 namespace {
@@ -55,6 +60,23 @@ std::shared_ptr<const LocalServerServices> services() {
 
 void routes() {
   LocalServerRouter::init(LocalServers::httpServer(), services());
+}
+
+QCoro::Task<> takeBackOfficeShift() {
+  if (!LocalDB::instance().isOpen()) co_return;
+  auto made = std::make_shared<LocalServerServices>(*services());
+  made->localDb = &LocalDB::instance();
+  const SharedDB& prefs = SharedDB::instance();
+  Row opening = Json::object();
+  opening["idautomated_point"] = json::utf8(prefs.read(QStringLiteral("apid")).value_or(QString()));
+  opening["idworkplace"] = json::utf8(prefs.read(QStringLiteral("wpid")).value_or(QString()));
+  std::exception_ptr failed;
+  try {
+    co_await BackOfficeShift::takeOpenOne(*made, std::move(opening));
+  } catch (...) {
+    failed = std::current_exception();
+  }
+  if (failed) qWarning().noquote() << "the back office's open shift could not be read:" << ExceptionUtils::describe(failed);
 }
 
 }  // namespace RegisterLocalServer

@@ -76,6 +76,17 @@ QString ExceptionUtils::describe(std::exception_ptr error) {
   }
 }
 
+QString ExceptionUtils::operatorText(std::exception_ptr error) {
+  if (!error) return QStringLiteral("null");
+  try {
+    std::rethrow_exception(error);
+  } catch (const AppException& e) {
+    return e.operatorText();
+  } catch (...) {
+  }
+  return describe(error);
+}
+
 ExceptionUtils::Disposition ExceptionUtils::classify(std::exception_ptr error, QString* text) {
   if (error) {
     try {

@@ -63,4 +63,7 @@ class ExceptionUtils {
 
   // Text form of any caught error.
   static QString describe(std::exception_ptr error);
+  // What a user reads of it: the peer's or the error's own words, without
+  // the class and the request path that the log keeps.
+  static QString operatorText(std::exception_ptr error);
 };

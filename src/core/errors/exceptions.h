@@ -59,6 +59,8 @@ class RuntimeException : public AppException {
   const QString& className() const { return className_; }
   const QString& methodName() const { return methodName_; }
   QString toString() const override;
+  // The message alone: the class and method are the log's.
+  QString operatorText() const override { return message_; }
   QString typeName() const override { return QStringLiteral("RuntimeException"); }
 
  private:

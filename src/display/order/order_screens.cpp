@@ -210,13 +210,17 @@ void registerOrderScreens(ScreenRoutes& routes, OrderFeatureServices services) {
   // opens the order the checkout had, stored by then, even when its route
   // named a new order.
   auto pageReturn = std::make_shared<OrderPageReturn>();
+  // The Vantor page's own: it names no order for a checkout's return.
+  auto vantorPageReturn = std::make_shared<OrderPageReturn>();
   routes.add(screenRoute<OrderRouteArgs>(
       "qrc:/qt/qml/Velmar/Display/Order/OrderScreen.qml", RecordRule::required, {},
-      [services, backFromSplit, vantorReturn, pageReturn](const OrderRouteArgs& route) -> std::unique_ptr<QObject> {
+      [services, backFromSplit, vantorReturn, pageReturn,
+       vantorPageReturn](const OrderRouteArgs& route) -> std::unique_ptr<QObject> {
         const Edition& shown = services.edition ? services.edition() : mainEdition();
         if (shown.layout == EditionLayout::vantor && services.vantor) {
           VantorOrderServices vantor = services.vantor();
           vantor.checkoutReturn = vantorReturn;
+          vantor.pageReturn = vantorPageReturn;
           auto page = std::make_unique<VantorOrderScreenController>(std::move(vantor), route);
           const bool fromSplit = std::exchange(*backFromSplit, false);
           if (vantorReturn->pending) {

@@ -7,6 +7,7 @@
 #include "display/tips/order_tips_repository.h"
 #include "domain/payment/payment_requests.h"
 #include "domain/payment/terminal_ports.h"
+#include "domain/usecases/orders/update_remote_order.h"
 #include "domain/usecases/devices/get_payment_devices.h"
 #include "hardware/terminal/provider_description.h"
 #include "hardware/terminal/terminal.h"
@@ -58,7 +59,7 @@ QCoro::Task<> OrderTipsBloc::onLoad(OrderTipsLoad event, Emit& out) {
   }
   if (error) {
     co_await logError(error, "_onOrderTipsOpen");
-    if (out.isActive()) out(failure(ExceptionUtils::describe(error)));
+    if (out.isActive()) out(failure(ExceptionUtils::operatorText(error)));
     co_return;
   }
   if (!out.isActive()) co_return;
@@ -95,7 +96,7 @@ QCoro::Task<> OrderTipsBloc::onSave(OrderTipsSave event, Emit& out) {
   loading.status = OrderTipsStatus::loading;
   out(std::move(loading));
   std::exception_ptr error;
-  std::optional<AOrder> updated;
+  Outcome<AOrder> updated;
   try {
     PaymentRequests::Tip tip;
     tip.paymentId = event.tOrderPriceTypeId;
@@ -113,17 +114,17 @@ QCoro::Task<> OrderTipsBloc::onSave(OrderTipsSave event, Emit& out) {
   }
   if (error) {
     co_await logError(error, "_onCheckoutTipsConfirm");
-    if (out.isActive()) out(failure(ExceptionUtils::describe(error)));
+    if (out.isActive()) out(failure(ExceptionUtils::operatorText(error)));
     co_return;
   }
   if (!out.isActive()) co_return;
-  if (!updated) {
-    out(failure(QStringLiteral("Order is not updated!")));
+  if (!updated.value) {
+    out(failure(UpdateRemoteOrder::failureText(updated)));
     co_return;
   }
   OrderTipsState s;
   s.status = OrderTipsStatus::success;
-  s.order = std::move(updated);
+  s.order = std::move(updated.value);
   out(std::move(s));
 }
 

@@ -38,9 +38,11 @@ QCoro::Task<TipsLoadResponseModel> OrderTipsRepositoryImpl::loadTips(QString pay
   co_return model;
 }
 
-QCoro::Task<std::optional<AOrder>> OrderTipsRepositoryImpl::updateOrder(DOrder header, TOrderPriceType payment) {
+QCoro::Task<Outcome<AOrder>> OrderTipsRepositoryImpl::updateOrder(DOrder header, TOrderPriceType payment) {
   UpdateOrderArgs args;
   args.dOrder = std::move(header);
   args.tOrderPriceTypes = std::vector<TOrderPriceType>{std::move(payment)};
-  co_return co_await updateOrder_->handle(std::move(args));
+  Outcome<AOrder> stored = co_await updateOrder_->send(std::move(args));
+  if (!stored.value) stored.failure = UpdateRemoteOrder::failureText(stored);
+  co_return stored;
 }

@@ -10,6 +10,7 @@
 
 #include "data/models/order_aggregate.h"
 #include "data/models/s_tip.h"
+#include "data/sources/remote/outcome.h"
 
 class DBRepository;
 class GetLocalTips;
@@ -26,7 +27,9 @@ class OrderTipsRepository {
   virtual ~OrderTipsRepository() = default;
   // Throws when the payment row is not on the server.
   virtual QCoro::Task<TipsLoadResponseModel> loadTips(QString paymentId) = 0;
-  virtual QCoro::Task<std::optional<AOrder>> updateOrder(DOrder header, TOrderPriceType payment) = 0;
+  // The stored order, or the failure a user reads: which server gave no
+  // answer and why, the server's words, or "Order is not updated!".
+  virtual QCoro::Task<Outcome<AOrder>> updateOrder(DOrder header, TOrderPriceType payment) = 0;
 };
 
 // The presets from the local table, the payment row from the server.
@@ -36,7 +39,7 @@ class OrderTipsRepositoryImpl : public OrderTipsRepository {
                           std::shared_ptr<DBRepository> tables);
 
   QCoro::Task<TipsLoadResponseModel> loadTips(QString paymentId) override;
-  QCoro::Task<std::optional<AOrder>> updateOrder(DOrder header, TOrderPriceType payment) override;
+  QCoro::Task<Outcome<AOrder>> updateOrder(DOrder header, TOrderPriceType payment) override;
 
  private:
   std::shared_ptr<GetLocalTips> tips_;

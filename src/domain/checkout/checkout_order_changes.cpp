@@ -29,9 +29,6 @@ QCoro::Task<std::vector<TOrder>> CheckoutOrderChanges::removeDOrder(DOrder heade
 }
 
 QCoro::Task<> CheckoutOrderChanges::changeOrderType(DOrder header, DOrderType orderType) {
-  const bool stored = co_await orderOperations_->changeOrderType(std::move(header), orderType);
-  if (!stored) {
-    throw RuntimeException(QStringLiteral("Order is not updated!"), QStringLiteral("CheckoutOrderChanges"),
-                           QStringLiteral("changeOrderType"));
-  }
+  const std::optional<QString> failure = co_await orderOperations_->sendOrderType(std::move(header), orderType);
+  if (failure) throw RuntimeException(*failure, QStringLiteral("CheckoutOrderChanges"), QStringLiteral("changeOrderType"));
 }

@@ -152,7 +152,7 @@ QCoro::Task<> NewOrderCheckoutBloc::guarded(QString method, Emit& out, std::func
   }
   if (!error) co_return;
   co_await ExceptionUtils::logRuntime(error, QString(), kCheckoutBlocClass, method);
-  fail(out, ExceptionUtils::describe(error));
+  fail(out, ExceptionUtils::operatorText(error));
 }
 
 void NewOrderCheckoutBloc::fail(Emit& out, const QString& message) {

@@ -367,7 +367,7 @@ QCoro::Task<> OrderBloc::store(const StoreRequest& r, Emit& out) {
       restoreMarks();
       co_await keepUnsent();
       if (!out.isActive()) co_return;
-      out(OrderFailure{updated.failure.value_or(QStringLiteral("Order is not updated!")), CustomStatusType::failure, true});
+      out(OrderFailure{UpdateRemoteOrder::failureText(updated), CustomStatusType::failure, true});
       co_return;
     }
     stored = std::move(updated.value);
@@ -391,7 +391,9 @@ QCoro::Task<> OrderBloc::store(const StoreRequest& r, Emit& out) {
       restoreMarks();
       co_await keepUnsent();
       if (!out.isActive()) co_return;
-      out(OrderFailure{created.failure.value_or(QStringLiteral("Order is not created!")), CustomStatusType::failure, true});
+      const QString why = created.failure.value_or(QString()).trimmed();
+      out(OrderFailure{why.isEmpty() ? AppLocalizations::instance().text(u"orderNotCreated") : why,
+                       CustomStatusType::failure, true});
       co_return;
     }
     stored = created.value;

@@ -21,5 +21,5 @@ QCoro::Task<> guardedHandler(QString className, QString method, Emit& out, Body 
   }
   if (!error) co_return;
   co_await ExceptionUtils::logRuntime(error, QString(), className, method);
-  out(OrderFailure{ExceptionUtils::describe(error), CustomStatusType::failure});
+  out(OrderFailure{ExceptionUtils::operatorText(error), CustomStatusType::failure});
 }

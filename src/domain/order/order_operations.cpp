@@ -55,7 +55,7 @@ QCoro::Task<std::optional<QString>> OrderOperations::sendOrderType(DOrder header
   // A to-go order keeps its client only while it is to go.
   if (header.order_type == DOrderType::togo) args.clientid = QString();
   const Outcome<AOrder> stored = co_await updateRemoteOrder_->send(std::move(args));
-  if (stored.isFailure() || !stored.value) co_return stored.failure.value_or(QStringLiteral("Order is not updated!"));
+  if (stored.isFailure() || !stored.value) co_return UpdateRemoteOrder::failureText(stored);
   if (reasons_) {
     postRTableRecord(reasons_, {RTableDetailType::changeOrderType, header.id,
                                   typeName(header.order_type) + QStringLiteral(" --> ") + typeName(type),

@@ -24,9 +24,9 @@ class OrderOperations {
 
   // The header itself is left as it is; the audit row follows a stored change.
   QCoro::Task<bool> changeOrderType(DOrder header, DOrderType type);
-  // The same change: the failure text when the server gave no answer (which
-  // server and why), "Order is not updated!" when it did not store it, none
-  // once stored.
+  // The same change: the failure text when it was not stored (which server
+  // gave no answer and why, the server's words, or "Order is not updated!"
+  // in the user's language), none once stored.
   QCoro::Task<std::optional<QString>> sendOrderType(DOrder header, DOrderType type);
   QCoro::Task<bool> changeOrderClient(DOrder& header, QString clientId);
   QCoro::Task<bool> updateOrderNote(DOrder& header, QString note);

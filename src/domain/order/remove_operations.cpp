@@ -114,9 +114,8 @@ QCoro::Task<bool> RemoveOperations::removeItems(DOrder& header, std::vector<TOrd
   if (!auditRows.empty()) update.rTableDetails = std::move(auditRows);
   // The audit rows travel with the store: no void without its reason, no
   // reason without its void.
-  if (!co_await s_.updateRemoteOrder->handle(std::move(update))) {
-    throw RuntimeException(QStringLiteral("Order is not updated!"), kRemoveOperationsClass,
-                           QStringLiteral("removeItems"));
+  if (const Outcome<AOrder> stored = co_await s_.updateRemoteOrder->send(std::move(update)); !stored.value) {
+    throw RuntimeException(UpdateRemoteOrder::failureText(stored), kRemoveOperationsClass, QStringLiteral("removeItems"));
   }
   lines = std::move(all);
   if (s_.receiptKitchen) co_await s_.receiptKitchen->handle(header.id);
@@ -184,9 +183,8 @@ QCoro::Task<std::vector<TOrder>> RemoveOperations::removeDOrder(DOrder& header, 
     update.rTableDetails.emplace();
     update.rTableDetails->push_back(options.customGratuity->toJson());
   }
-  if (!co_await s_.updateRemoteOrder->handle(std::move(update))) {
-    throw RuntimeException(QStringLiteral("Order is not updated!"), kRemoveOperationsClass,
-                           QStringLiteral("removeDOrder"));
+  if (const Outcome<AOrder> stored = co_await s_.updateRemoteOrder->send(std::move(update)); !stored.value) {
+    throw RuntimeException(UpdateRemoteOrder::failureText(stored), kRemoveOperationsClass, QStringLiteral("removeDOrder"));
   }
   postRTableRecord(s_.reasons, audit);
   co_return voids;

@@ -82,7 +82,7 @@ OrderListBloc::OrderListBloc(Services services, QObject* parent)
 QCoro::Task<> OrderListBloc::failed(std::exception_ptr error, QString className, QString method, Emit& emitter) {
   OrderListState next = emitter.state();
   next.status = OrderListBlocStatus::error;
-  next.error = ExceptionUtils::describe(error);
+  next.error = ExceptionUtils::operatorText(error);
   qCWarning(lcOrderList).noquote() << method << next.error.value_or(QString());
   emitter(std::move(next));
   co_await ExceptionUtils::logRuntime(error, QString(), std::move(className), std::move(method));
@@ -175,7 +175,7 @@ QCoro::Task<> OrderListBloc::onReopen(const OrdersReopen& event, Emit& emitter) 
   }
   // The sender waits for the stored order even when the list has gone.
   if (event.reopened)
-    event.reopened(error ? std::optional<QString>(ExceptionUtils::describe(error)) : std::nullopt);
+    event.reopened(error ? std::optional<QString>(ExceptionUtils::operatorText(error)) : std::nullopt);
   if (!emitter.isActive()) co_return;
   if (error) {
     co_await failed(error, QStringLiteral("Order list bloc"), QStringLiteral("_onOrdersReopen"), emitter);

@@ -252,7 +252,11 @@ QCoro::Task<> OrderListRepository::reopenOrder(AOrder order, std::optional<SEmpl
   header.closed = QStringLiteral("0");
   args.dOrder = header;
   args.tOrderPriceTypes = order.tOrderPriceTypes;
-  const std::optional<AOrder> stored = co_await s.updateRemoteOrder->handle(std::move(args));
-  if (!stored) throw std::runtime_error(AppLocalizations::instance().text(u"orderListOrderNotUpdated").toStdString());
+  const Outcome<AOrder> stored = co_await s.updateRemoteOrder->send(std::move(args));
+  if (!stored.value) {
+    const QString why = stored.failure.value_or(QString()).trimmed();
+    throw std::runtime_error(
+        (why.isEmpty() ? AppLocalizations::instance().text(u"orderListOrderNotUpdated") : why).toStdString());
+  }
   postRTableRecord(s.reasons, reopenAuditRow(order.dOrder.id, employee ? employee->fio : QString()));
 }

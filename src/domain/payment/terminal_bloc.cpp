@@ -18,7 +18,6 @@
 
 namespace {
 
-QString describe(std::exception_ptr error) { return ExceptionUtils::describe(error); }
 
 }  // namespace
 
@@ -138,7 +137,7 @@ QCoro::Task<> TerminalBloc::guarded(Emit& out, const char* method, std::function
   if (!error) co_return;
   if (onFailure && out.isActive()) co_await onFailure();
   co_await log(error, method);
-  if (out.isActive()) fail(out, ExceptionUtils::describe(error));
+  if (out.isActive()) fail(out, ExceptionUtils::operatorText(error));
 }
 
 QCoro::Task<> TerminalBloc::reverseOnce(Emit& out, QString key, const char* method,
@@ -373,7 +372,7 @@ QCoro::Task<bool> TerminalBloc::shiftOrBatchClosed(const std::optional<TOrderPri
 
 // ---- the shared order tail ----
 
-QCoro::Task<std::optional<AOrder>> TerminalBloc::store(AOrder& order, const TailArgs& args) {
+QCoro::Task<Outcome<AOrder>> TerminalBloc::store(AOrder& order, const TailArgs& args) {
   // An approved payment is stored even when its screen closes meanwhile:
   // the store holds what it uses and touches the bloc before its first
   // wait only.
@@ -419,9 +418,9 @@ QCoro::Task<std::optional<AOrder>> TerminalBloc::store(AOrder& order, const Tail
     ApprovedPaymentJournal::Entry entry{paymentId, order.dOrder, args.payments, args.discounts, taxMaps};
     co_await journal->approved(entry);
   }
-  std::optional<AOrder> stored;
+  Outcome<AOrder> stored;
   const int attempts = approved ? std::max(1, storeAttempts) : 1;
-  for (int attempt = 0; attempt < attempts && !stored; ++attempt) {
+  for (int attempt = 0; attempt < attempts && !stored.value; ++attempt) {
     UpdateOrderArgs update;
     update.dOrder = order.dOrder;
     update.tOrderPriceTypes = args.payments;
@@ -433,14 +432,17 @@ QCoro::Task<std::optional<AOrder>> TerminalBloc::store(AOrder& order, const Tail
     update.dOrderDeliveryMap = deliveryMap;
     std::exception_ptr error;
     try {
-      stored = co_await updateOrder->handle(std::move(update));
+      stored = co_await updateOrder->send(std::move(update));
     } catch (...) {
       error = std::current_exception();
     }
-    if (error) co_await log(error, "_onUpdatingOrder");
+    if (error) {
+      co_await log(error, "_onUpdatingOrder");
+      stored = Outcome<AOrder>::fail(ExceptionUtils::operatorText(error));
+    }
   }
-  if (stored && approved) co_await journal->stored(paymentId, order.dOrder.id);
-  if (!stored && approved) {
+  if (stored.value && approved) co_await journal->stored(paymentId, order.dOrder.id);
+  if (!stored.value && approved) {
     qCWarning(lcPayment).noquote() << "approved payment" << paymentId << "of order" << order.dOrder.id
                                    << "not stored after" << attempts << "attempts; the next start records it";
   }
@@ -457,7 +459,7 @@ QCoro::Task<bool> TerminalBloc::updatingOrder(AOrder order, TailArgs args, Emit&
   }
   if (!error) co_return stored;
   co_await log(error, "_onUpdatingOrder");
-  if (out.isActive()) fail(out, describe(error));
+  if (out.isActive()) fail(out, ExceptionUtils::operatorText(error));
   co_return false;
 }
 
@@ -472,13 +474,14 @@ QCoro::Task<bool> TerminalBloc::runTail(AOrder& order, const TailArgs& args, Emi
   const QString orderoutId = session->orderoutId();
 
   // The store reads the bloc before its first wait: it comes first.
-  const std::optional<AOrder> stored = co_await store(order, args);
+  const Outcome<AOrder> outcome = co_await store(order, args);
+  const std::optional<AOrder>& stored = outcome.value;
   if (!out.isActive()) co_return stored.has_value();
   const std::optional<AppFiscalName> fiscalName = co_await fiscalization->defaultFiscal();
   const bool afterPayment = co_await fiscalization->getAfterPayment();
   if (!out.isActive()) co_return stored.has_value();
   if (!stored) {
-    fail(out, QStringLiteral("Order is not updated!"));
+    fail(out, UpdateRemoteOrder::failureText(outcome));
   } else {
     bool push = false;
     if (args.orderOutAtOnce) {

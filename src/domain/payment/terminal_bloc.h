@@ -14,6 +14,7 @@
 #include "core/bloc/bloc.h"
 #include "data/models/order_aggregate.h"
 #include "data/models/s_payment_device.h"
+#include "data/repositories/orders_repository.h"
 #include "domain/order/split_check.h"
 #include "domain/payment/fiscal_types.h"
 #include "domain/payment/payment_failure.h"
@@ -245,7 +246,8 @@ class TerminalBloc : public Bloc<TerminalEvent, TerminalState> {
   QCoro::Task<bool> updatingOrder(AOrder order, TailArgs args, Emit& out);
   QCoro::Task<bool> runTail(AOrder& order, const TailArgs& args, Emit& out);
   QCoro::Task<> pushOrderOut(AOrder order);
-  QCoro::Task<std::optional<AOrder>> store(AOrder& order, const TailArgs& args);
+  // The stored order, or the failure a user reads.
+  QCoro::Task<Outcome<AOrder>> store(AOrder& order, const TailArgs& args);
 
   QCoro::Task<TerminalResult> sendTerminal(TerminalData data);
   // A payment type that is not the card type and has no device of its own

@@ -612,7 +612,8 @@ TEST_F(KioskCheckoutTest, PayingAtTheCounterAfterACardFailureStoresWhatTheOrderO
     if (c.storingFails) {
       const auto* failure = last<KioskMenuFailureState>();
       ASSERT_NE(failure, nullptr);
-      EXPECT_EQ(failure->message, QStringLiteral("Order is not updated!"));
+      // The server's own words, not a fixed sentence.
+      EXPECT_EQ(failure->message, QStringLiteral("Order is not updated: The shift is closed"));
       continue;
     }
     const Json stored = updatedOrder();

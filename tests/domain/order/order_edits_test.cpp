@@ -59,7 +59,7 @@ TEST_F(OrderEditsTest, AFailedOrRefusedTypeChangeLeavesTheOrderAsItWas) {
   add(OrderEventChangeOrderType{DOrderType::pickUp});
   const auto failures = waitFor<OrderFailure>();
   ASSERT_EQ(failures.size(), 1u);
-  EXPECT_EQ(failures.front()->message, "Order is not updated!");
+  EXPECT_EQ(failures.front()->message, "Order is not updated: down");
   EXPECT_EQ(bloc->dOrder.order_type, DOrderType::tableService);
   EXPECT_EQ(bloc->dOrder.objectid, table);
   EXPECT_FALSE(bloc->orderTypeChanged);
@@ -177,6 +177,37 @@ TEST_F(OrderEditsTest, AVoidIsNeitherSentWithoutTheRightNorAuditedWhenItsStoreFa
   EXPECT_TRUE(reasons->rows.empty());
   EXPECT_TRUE(kitchen->tickets.isEmpty());
   server.removeHandler("/api/v1.9/updateOrder");
+}
+
+// A void that was not stored says why in words: the server's own where it
+// answered an error, which server and why where it did not answer.
+TEST_F(OrderEditsTest, AVoidThatWasNotStoredSaysWhy) {
+  openStoredWithModifier();
+  dialogs->grant = true;
+  struct Case {
+    const char* name;
+    std::function<void()> script;
+    QString shown;
+  };
+  const Case cases[] = {
+      {"the server answered an error",
+       [this] { server.reply("/api/v1.9/updateOrder", Json{{"error", true}, {"message", "down"}}, 500); },
+       "Order is not updated: down"},
+      {"the back office does not answer", [this] { server.kill(); },
+       "Cannot reach the back office: the server refused the connection."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    states.clear();
+    c.script();
+    add(OrderEventTOrderDecremented{storedLine(), 1.0, QStringLiteral("Remove item")});
+    const auto failures = waitFor<OrderFailure>();
+    settle();
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures.front()->message, c.shown);
+    EXPECT_TRUE(reasons->rows.empty());
+  }
+  ASSERT_TRUE(server.restart());
 }
 
 TEST_F(OrderEditsTest, TheClientAndNoteOfAStoredOrderReportWhetherTheServerStoredThem) {

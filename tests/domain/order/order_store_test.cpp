@@ -160,7 +160,7 @@ TEST_F(OrderStoreTest, AFailedUpdateKeepsTheStoredOrderOnScreen) {
   const auto failures = waitFor<OrderFailure>();
   settle();
   ASSERT_EQ(failures.size(), 1u);
-  EXPECT_EQ(failures.front()->message, "Order is not updated!");
+  EXPECT_EQ(failures.front()->message, "Order is not updated: down");
   EXPECT_TRUE(of<OrderLoaded>().empty());
   EXPECT_TRUE(bloc->isChanged);
   EXPECT_EQ(bloc->getAllOrders().size(), 2u);

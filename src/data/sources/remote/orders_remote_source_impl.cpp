@@ -5,6 +5,7 @@
 #include "core/errors/exception_utils.h"
 #include "core/errors/exceptions.h"
 #include "core/errors/logged.h"
+#include "core/l10n/app_localizations.h"
 #include "core/utils/extensions.h"
 #include "data/db/dio_client.h"
 #include "data/db/dio_client_errors.h"
@@ -175,6 +176,28 @@ bool shiftIsOpen(const Json& replyBody) {
 
 Outcome<AOrder> failureOf(const QString& text) { return Outcome<AOrder>::fail(text); }
 
+// The words of an error the server answered: the "message" of its reply,
+// empty when it gave none.
+QString answeredMessage(std::exception_ptr error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const DioException& e) {
+    return memberText(e.responseBody(), "message").trimmed();
+  } catch (...) {
+  }
+  return QString();
+}
+
+QString notCreatedText(const QString& message) {
+  return message.trimmed().isEmpty() ? AppLocalizations::instance().text(u"orderNotCreated") : message;
+}
+
+QString notUpdatedText(const QString& message) {
+  const AppLocalizations& l10n = AppLocalizations::instance();
+  if (message.trimmed().isEmpty()) return l10n.text(u"orderNotUpdated");
+  return l10n.format(u"orderNotUpdatedBecause", {{QStringLiteral("reason"), message.trimmed()}});
+}
+
 QCoro::Task<Outcome<AOrder>> sendNewOrder(Json body, bool inSync) {
   const RemoteTarget target = co_await RemoteTarget::select(inSync);
   RequestOptions options = target.options();
@@ -182,7 +205,7 @@ QCoro::Task<Outcome<AOrder>> sendNewOrder(Json body, bool inSync) {
   auto reply = co_await RemoteDB::instance().post(QStringLiteral("/addOrder"), body, options);
   const Json replyBody = bodyOfOrdersRemoteSource(reply);
   auto order = co_await parseOrder(replyBody);
-  if (!order) co_return failureOf(memberText(replyBody, "message"));
+  if (!order) co_return failureOf(notCreatedText(memberText(replyBody, "message")));
   CheckMathOrder::checkStored(*order, replyBody);
   co_return Outcome<AOrder>::of(std::move(*order));
 }
@@ -333,6 +356,8 @@ QCoro::Task<Outcome<AOrder>> OrdersRemoteSourceImpl::addOrder(AddOrderArgs args)
   // No answer at all: the user reads which server and why; the log has the transport's words.
   if (const QString unanswered = BackOfficeLink::instance().sentenceFor(error); !unanswered.isEmpty())
     co_return failureOf(unanswered);
+  // An error the server answered reads as its own words.
+  if (const QString answered = answeredMessage(error); !answered.isEmpty()) co_return failureOf(answered);
   co_return failureOf(ExceptionUtils::describe(error));
 }
 
@@ -347,7 +372,7 @@ QCoro::Task<Outcome<AOrder>> OrdersRemoteSourceImpl::updateOrder(Json changeSet,
                                           kOrdersRemoteSourceImplClass, QStringLiteral("updateOrder"));
     }
     auto order = co_await parseOrder(replyBody);
-    if (!order) co_return Outcome<AOrder>{};
+    if (!order) co_return failureOf(notUpdatedText(holdsError(replyBody) ? memberText(replyBody, "message") : QString()));
     CheckMathOrder::checkStored(*order, replyBody);
     co_return Outcome<AOrder>::of(std::move(*order));
   } catch (...) {
@@ -355,10 +380,11 @@ QCoro::Task<Outcome<AOrder>> OrdersRemoteSourceImpl::updateOrder(Json changeSet,
   }
   co_await ExceptionUtils::logRuntime(error, QString(), kOrdersRemoteSourceImplClass,
                                       QStringLiteral("newUpdateOrder"));
-  // No answer at all: the user reads which server and why, as for a create.
+  // No answer at all: the user reads which server and why, as for a create;
+  // an error the server answered, in its own words.
   if (const QString unanswered = BackOfficeLink::instance().sentenceFor(error); !unanswered.isEmpty())
     co_return failureOf(unanswered);
-  co_return Outcome<AOrder>{};
+  co_return failureOf(notUpdatedText(answeredMessage(error)));
 }
 
 QCoro::Task<Outcome<QString>> OrdersRemoteSourceImpl::sendEmail(QString email, QString message, QString subject,

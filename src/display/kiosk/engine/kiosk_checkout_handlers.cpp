@@ -124,7 +124,7 @@ QCoro::Task<> KioskMenuSelectedBloc::onOrderSubmitted(const KioskOrderSubmittedE
   if (!error) co_return;
   co_await ExceptionUtils::logRuntime(error, QString(), QStringLiteral("KioskMenuSelectedBloc"),
                                       QStringLiteral("onOrderSubmitted -> try catch"));
-  out(KioskMenuFailureState{ExceptionUtils::describe(error)});
+  out(KioskMenuFailureState{ExceptionUtils::operatorText(error)});
 }
 
 QCoro::Task<> KioskMenuSelectedBloc::priceCheckout(const KioskOrderSubmittedEvent& event,
@@ -327,7 +327,7 @@ QCoro::Task<> KioskMenuSelectedBloc::payAtCounter(const KioskOrderSubmittedEvent
   if (!error) co_return;
   co_await ExceptionUtils::logRuntime(error, QString(), QStringLiteral("KioskMenuSelectedBloc"),
                                       QStringLiteral("onOrderSubmitted -> payCash -> catch"), kKioskQuietLog);
-  out(KioskMenuFailureState{ExceptionUtils::describe(error)});
+  out(KioskMenuFailureState{ExceptionUtils::operatorText(error)});
 }
 
 QCoro::Task<> KioskMenuSelectedBloc::payByCard(const KioskOrderSubmittedEvent& event, Emit& out) {
@@ -348,7 +348,7 @@ QCoro::Task<> KioskMenuSelectedBloc::payByCard(const KioskOrderSubmittedEvent& e
     co_await ExceptionUtils::logRuntime(error, QString(), QStringLiteral("KioskMenuSelectedBloc"),
                                         QStringLiteral("onOrderSubmitted -> payCard -> catch"),
                                         kKioskQuietLog);
-    out(KioskPaymentFailureState{ExceptionUtils::describe(error)});
+    out(KioskPaymentFailureState{ExceptionUtils::operatorText(error)});
     co_return;
   }
   if (!created || !out.isActive()) co_return;
@@ -360,7 +360,7 @@ QCoro::Task<> KioskMenuSelectedBloc::payByCard(const KioskOrderSubmittedEvent& e
   if (!error) co_return;
   co_await ExceptionUtils::logRuntime(error, QString(), QStringLiteral("KioskMenuSelectedBloc"),
                                       QStringLiteral("onOrderSubmitted -> try catch"), kKioskQuietLog);
-  out(KioskPaymentFailureByCardState{ExceptionUtils::describe(error), *created, tip});
+  out(KioskPaymentFailureByCardState{ExceptionUtils::operatorText(error), *created, tip});
 }
 
 QCoro::Task<> KioskMenuSelectedBloc::chargeCard(AOrder created, double tip,
@@ -507,7 +507,7 @@ QCoro::Task<> KioskMenuSelectedBloc::onTryAgainPayOrder(const RepayOrder& event,
   if (!error) co_return;
   co_await ExceptionUtils::logRuntime(error, QString(), QStringLiteral("KioskMenuSelectedBloc"),
                                       QStringLiteral("onTryAgainPayOrder -> try catch"), kKioskQuietLog);
-  out(KioskPaymentFailureByCardState{ExceptionUtils::describe(error), event.order, event.tip});
+  out(KioskPaymentFailureByCardState{ExceptionUtils::operatorText(error), event.order, event.tip});
 }
 
 QCoro::Task<> KioskMenuSelectedBloc::repayOrder(const RepayOrder& event, Emit& out) {
@@ -570,13 +570,16 @@ QCoro::Task<> KioskMenuSelectedBloc::onPayAtCounter(const PayAtCounter& event, E
     args.dOrder = event.order.dOrder;
     args.tOrderPriceTypes = event.order.tOrderPriceTypes;
     args.tOrders = event.order.tOrders;
-    const std::optional<AOrder> stored = co_await s_.updateRemoteOrder->handle(std::move(args));
+    const Outcome<AOrder> outcome = co_await s_.updateRemoteOrder->send(std::move(args));
+    const std::optional<AOrder>& stored = outcome.value;
     if (!out.isActive()) co_return;
     if (!stored) {
       co_await ExceptionUtils::logRuntime(QStringLiteral("Order is not updated!"), QString(),
                                           QStringLiteral("KioskMenuSelectedBloc"),
                                           QStringLiteral("onPayAtCounter -> fold"), kKioskQuietLog);
-      out(KioskMenuFailureState{AppLocalizations::instance().text(u"kioskOrderNotUpdated")});
+      // Which server gave no answer and why, or the server's words.
+      const QString why = outcome.failure.value_or(QString()).trimmed();
+      out(KioskMenuFailureState{why.isEmpty() ? AppLocalizations::instance().text(u"kioskOrderNotUpdated") : why});
       co_return;
     }
     tOrders.clear();
@@ -592,5 +595,5 @@ QCoro::Task<> KioskMenuSelectedBloc::onPayAtCounter(const PayAtCounter& event, E
   if (!error) co_return;
   co_await ExceptionUtils::logRuntime(error, QString(), QStringLiteral("KioskMenuSelectedBloc"),
                                       QStringLiteral("onPayAtCounter"), kKioskQuietLog);
-  out(KioskPaymentFailureState{ExceptionUtils::describe(error)});
+  out(KioskPaymentFailureState{ExceptionUtils::operatorText(error)});
 }

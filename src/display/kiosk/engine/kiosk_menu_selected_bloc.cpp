@@ -159,7 +159,7 @@ QCoro::Task<> KioskMenuSelectedBloc::onItemsLoaded(const KioskMenuLoadEvent& eve
   }
   if (!error) co_return;
   co_await ExceptionUtils::logRuntime(error, QString(), kKioskBlocClass, QStringLiteral("onItemsLoaded"));
-  out(KioskMenuFailureState{ExceptionUtils::describe(error)});
+  out(KioskMenuFailureState{ExceptionUtils::operatorText(error)});
 }
 
 QCoro::Task<> KioskMenuSelectedBloc::loadTopCategories(const Emit& out) {
@@ -424,7 +424,7 @@ QCoro::Task<> KioskMenuSelectedBloc::onItemsSelected(const KioskItemSelectEvent&
   }
   if (!error) co_return;
   co_await ExceptionUtils::logRuntime(error, QString(), kKioskBlocClass, QStringLiteral("onItemSelected"));
-  out(KioskMenuFailureState{ExceptionUtils::describe(error)});
+  out(KioskMenuFailureState{ExceptionUtils::operatorText(error)});
 }
 
 QCoro::Task<std::vector<SNDSType>> KioskMenuSelectedBloc::typesOrDefaults(QString itemId, const Emit& out) {

@@ -191,7 +191,7 @@ QCoro::Task<> KioskMenuSelectedBloc::onOrderPrint(const KioskOrderPrintEvent& ev
   if (error) {
     co_await ExceptionUtils::logRuntime(error, QString(), kReceiptBlocClass,
                                         QStringLiteral("_onReceiptSend"));
-    if (out.isActive()) out(KioskMenuFailureState{ExceptionUtils::describe(error)});
+    if (out.isActive()) out(KioskMenuFailureState{ExceptionUtils::operatorText(error)});
   }
   if (!out.isActive()) co_return;
 
@@ -222,7 +222,7 @@ QCoro::Task<> KioskMenuSelectedBloc::onOrderPrint(const KioskOrderPrintEvent& ev
   if (error) {
     co_await ExceptionUtils::logRuntime(error, QString(), kReceiptBlocClass,
                                         QStringLiteral("_onReceiptPrint"));
-    if (out.isActive()) out(KioskMenuFailureState{ExceptionUtils::describe(error)});
+    if (out.isActive()) out(KioskMenuFailureState{ExceptionUtils::operatorText(error)});
   }
 }
 
@@ -244,7 +244,7 @@ QCoro::Task<> KioskMenuSelectedBloc::sendReceiptLink(AOrder order, std::optional
   }
   if (error) {
     co_await ExceptionUtils::logRuntime(error, QString(), kReceiptBlocClass, handler);
-    if (out.isActive()) out(KioskMenuFailureState{ExceptionUtils::describe(error)});
+    if (out.isActive()) out(KioskMenuFailureState{ExceptionUtils::operatorText(error)});
   }
 }
 

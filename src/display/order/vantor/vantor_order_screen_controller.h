@@ -91,6 +91,9 @@ struct VantorOrderServices {
   std::function<QString(double)> formatPrice;
   std::shared_ptr<VantorOrderPanels> panels;
   std::shared_ptr<VantorCheckoutReturn> checkoutReturn;
+  // Back from the failure of a store, the page made again shows the order
+  // the engine kept.
+  std::shared_ptr<OrderPageReturn> pageReturn;
 };
 
 class VantorOrderScreenController : public BlocController {

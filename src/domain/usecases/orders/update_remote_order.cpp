@@ -1,5 +1,7 @@
 #include "domain/usecases/orders/update_remote_order.h"
 
+#include "core/l10n/app_localizations.h"
+
 #include "data/repositories/orders_repository.h"
 
 namespace {
@@ -103,6 +105,11 @@ Json UpdateRemoteOrder::changeSet(UpdateOrderArgs& args) {
 
 QCoro::Task<std::optional<AOrder>> UpdateRemoteOrder::handle(UpdateOrderArgs args) {
   co_return (co_await send(std::move(args))).value;
+}
+
+QString UpdateRemoteOrder::failureText(const Outcome<AOrder>& outcome) {
+  if (outcome.failure && !outcome.failure->trimmed().isEmpty()) return *outcome.failure;
+  return AppLocalizations::instance().text(u"orderNotUpdated");
 }
 
 QCoro::Task<Outcome<AOrder>> UpdateRemoteOrder::send(UpdateOrderArgs args) {

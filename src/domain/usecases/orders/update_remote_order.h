@@ -52,9 +52,12 @@ class UpdateRemoteOrder {
   explicit UpdateRemoteOrder(std::shared_ptr<OrdersRepository> repository, LineCheck checkLine = {});
 
   QCoro::Task<std::optional<AOrder>> handle(UpdateOrderArgs args);
-  // The same send, with the failure text when the server gave no answer
-  // (which server and why), none when it answered without the order.
+  // The same send, with the failure text when it did not store the order:
+  // which server gave no answer and why, or the server's own words.
   QCoro::Task<Outcome<AOrder>> send(UpdateOrderArgs args);
+  // What a user reads of a send that did not store the order: its failure,
+  // else "Order is not updated!" in the user's language.
+  static QString failureText(const Outcome<AOrder>& outcome);
 
   // The body of "/updateOrder".
   static Json changeSet(UpdateOrderArgs& args);

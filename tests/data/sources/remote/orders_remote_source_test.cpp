@@ -72,6 +72,44 @@ TEST_F(OrdersRemoteSourceTest, CreateFailuresAreTextsAndNoMathCheckRuns) {
   EXPECT_EQ(orders().orderCount(), 1);
 }
 
+// What a user reads of an update that was not stored, in the user's
+// language: the server's own words where it answered an error, a plain
+// sentence where it answered nothing usable, which server and why where it
+// did not answer at all.
+TEST_F(OrdersRemoteSourceTest, AnUpdateNotStoredSaysWhyInTheUsersLanguage) {
+  storeOrder(QStringLiteral("5005"));
+  struct Case {
+    const char* name;
+    const char* language;
+    std::function<void()> script;
+    QString failure;
+  };
+  const Case cases[] = {
+      {"an error answered", "en",
+       [this] { server.reply("/api/v1.9/updateOrder", Json{{"error", "1"}, {"message", "Order is closed"}}); },
+       "Order is not updated: Order is closed"},
+      {"an error status with its words", "ru",
+       [this] { server.reply("/api/v1.9/updateOrder", Json{{"message", "down"}}, 500); },
+       QStringLiteral("Заказ не обновлён: down")},
+      {"an answer without the order", "en",
+       [this] { server.reply("/api/v1.9/updateOrder", Json::object()); }, "Order is not updated!"},
+      {"no answer", "en", [this] { server.kill(); },
+       "Cannot reach the back office: the server refused the connection."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    AppLocalizations::instance().load(QLatin1String(c.language));
+    c.script();
+    Json changeSet = Json::object();
+    changeSet["d_order"] = Json{{"id", "5005"}, {"note", "window seat"}};
+    const Outcome<AOrder> outcome = run(source.updateOrder(changeSet, false));
+    ASSERT_TRUE(outcome.isFailure());
+    EXPECT_FALSE(outcome.value.has_value());
+    EXPECT_EQ(*outcome.failure, c.failure);
+  }
+  AppLocalizations::instance().load(QStringLiteral("en"));
+}
+
 // Its words are those of every other call that got no answer.
 TEST_F(OrdersRemoteSourceTest, CreateThatStallsPastItsLimitSaysTheServerDidNotAnswerInTime) {
   AppLocalizations::instance().load(QStringLiteral("en"));
@@ -103,7 +141,8 @@ TEST_F(OrdersRemoteSourceTest, CreateTransportErrorIsLoggedWithTheExchange) {
   args.dOrder = newHeader(QStringLiteral("5003"));
   const Outcome<AOrder> outcome = run(source.addOrder(args));
   ASSERT_TRUE(outcome.isFailure());
-  EXPECT_TRUE(outcome.failure->contains("500"));
+  // The user reads the server's words; the log keeps the transport's.
+  EXPECT_EQ(*outcome.failure, "boom");
   ASSERT_EQ(log->entries.size(), 1);
   EXPECT_TRUE(log->entries.front().startsWith("OrdersRemoteSourceImpl/addOrder(): "));
   EXPECT_EQ(log->details.front().request, "/addOrder");
