@@ -279,6 +279,7 @@ SettingsShellLinks settingsShellLinks(ServiceRegistry& registry, AppRouter& rout
     if (registry.isRegistered<GetLocalSettings>()) co_await AppSettings::orderReady().init(registry.get<GetLocalSettings>());
   };
   ScreenPorts* ports = &ShellScreenPorts::of(registry, router);
+  links.pickPicture = [ports](std::function<void(QVariant)> take) { pickOrderPicture(*ports, std::move(take)); };
   links.sectionPages.push_back({AppearanceSettings::customer_screen, customerScreenSettingsSource(),
                                 [ports] { return makeCustomerScreenSettingsPage(*ports); }});
   return links;

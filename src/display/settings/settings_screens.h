@@ -3,6 +3,8 @@
 #include <functional>
 #include <vector>
 
+#include <QVariant>
+
 #include "display/screen_machine_makers.h"
 #include "display/screen_ports.h"
 #include "display/settings/account/account_sign_out.h"
@@ -79,6 +81,9 @@ struct SettingsShellLinks {
   std::function<QCoro::Task<>()> pinScreenOptions;
   std::function<QCoro::Task<>()> kioskOptions;
   std::function<QCoro::Task<>()> orderReadyOptions;
+  // The dialog the sections' images come from: a file's bytes or a typed
+  // address (the order screen's picture source).
+  std::function<void(std::function<void(QVariant picked)> take)> pickPicture;
   // The section pages other features offer (the customer display's
   // connection), after the frame's own.
   std::vector<SettingsPage> sectionPages;

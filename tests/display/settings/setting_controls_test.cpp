@@ -192,6 +192,68 @@ TEST(SettingDialogsTest, ChoiceAndListDialogsHandOnOnlyOnConfirm) {
   EXPECT_EQ(results, (QStringList{"2,0,1", "1,3", "5,10"}));
 }
 
+// The group and sound pickers: each row's check mark follows the choice,
+// confirm hands on the value of the row tapped last, or the current one.
+TEST(SettingDialogsTest, TheOneValuePickersHandOnTheChosenValueOnlyOnConfirm) {
+  const QStringList groups{QStringLiteral("Drinks"), QStringLiteral("Food"), QStringLiteral("Show All Products")};
+  const QStringList groupValues{QStringLiteral("m1"), QStringLiteral("c7"), QString()};
+  const QStringList sounds{QStringLiteral("notification1"), QStringLiteral("notification2"),
+                           QStringLiteral("notification3")};
+  const auto group = [&](QString current, std::function<void(QString)> chosen) {
+    return SettingsOneChoiceDialog::groupPicker(current, QStringLiteral("Group"), groups, groupValues, chosen);
+  };
+  const auto sound = [&](QString current, std::function<void(QString)> chosen) {
+    return SettingsOneChoiceDialog::soundPicker(current, QStringLiteral("Sound"), sounds, chosen);
+  };
+  using Make = std::function<std::shared_ptr<SettingsOneChoiceDialog>(QString, std::function<void(QString)>)>;
+  struct Case {
+    const char* name;
+    Make make;
+    const char* current;
+    std::vector<int> taps;
+    bool confirmed;
+    std::optional<QString> result;  // none: nothing handed on
+  };
+  const std::vector<Case> cases = {
+      {"group tapped", group, "m1", {1}, true, QStringLiteral("c7")},
+      {"group tapped twice", group, "m1", {1, 2}, true, QString()},
+      {"group untouched", group, "c7", {}, true, QStringLiteral("c7")},
+      {"group cancelled", group, "m1", {1}, false, std::nullopt},
+      {"group tap past the rows", group, "m1", {3, -1}, true, QStringLiteral("m1")},
+      {"sound tapped", sound, "notification1", {2}, true, QStringLiteral("notification3")},
+      {"sound untouched", sound, "notification2", {}, true, QStringLiteral("notification2")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QStringList results;
+    auto dialog = c.make(QString::fromLatin1(c.current), [&](QString value) { results << value; });
+    for (int tap : c.taps) dialog->choose(tap);
+    int marked = 0;
+    for (const SettingsOneChoiceRow& row : dialog->rowList()) marked += row.chosen ? 1 : 0;
+    EXPECT_EQ(marked, 1);
+    if (c.confirmed) {
+      dialog->confirm();
+      dialog->confirm();  // once only
+    } else {
+      dialog->cancel();
+    }
+    EXPECT_FALSE(dialog->isOpen());
+    EXPECT_EQ(results, c.result ? QStringList{*c.result} : QStringList{});
+  }
+
+  // A group row shows its value under its label; a sound only its name.
+  auto groupRows = group(QStringLiteral("c7"), {});
+  ASSERT_EQ(groupRows->rowList().size(), 3u);
+  EXPECT_EQ(groupRows->rowList()[1], (SettingsOneChoiceRow{QStringLiteral("Food"), QStringLiteral("c7"), true}));
+  EXPECT_EQ(sound(QString(), {})->rowList()[0],
+            (SettingsOneChoiceRow{QStringLiteral("notification1"), QString(), false}));
+  // Labels and values of unequal length: only the rows that have both.
+  auto uneven = SettingsOneChoiceDialog::groupPicker(QString(), QString(), groups, {QStringLiteral("m1")}, {});
+  EXPECT_EQ(uneven->rowList().size(), 1u);
+  uneven->choose(2);
+  EXPECT_FALSE(uneven->rowList()[0].chosen);
+}
+
 TEST(SettingDialogsTest, TheColourEditorHandsOnColoursOnlyAndSaysWhyItRefusesAText) {
   RecordedDialogs host;
   QStringList saved;
@@ -211,6 +273,21 @@ TEST(SettingDialogsTest, TheColourEditorHandsOnColoursOnlyAndSaysWhyItRefusesATe
   EXPECT_NE(host.last<KitAlertDialog>(), nullptr);
 
   EXPECT_FALSE(showColorEditDialog([]() -> KitDialogHost* { return nullptr; }, std::nullopt, QString(), {}));
+}
+
+TEST(SettingDialogsTest, TheSwitchPickerIsRaisedOnItsHostWithTheGivenSelection) {
+  RecordedDialogs host;
+  QStringList results;
+  const KitDialogHostLookup lookup = [&host]() -> KitDialogHost* { return &host; };
+  ASSERT_TRUE(showSwitchPicker(lookup, [&](QString text) { results << text; }, {1},
+                               QStringLiteral("Languages"), {QStringLiteral("en"), QStringLiteral("es")}));
+  auto* picker = host.last<SettingsChoiceDialog>();
+  ASSERT_NE(picker, nullptr);
+  EXPECT_EQ(picker->title(), "Languages");
+  picker->toggle(0);
+  picker->confirm();
+  EXPECT_EQ(results, QStringList{"1,0"});
+  EXPECT_FALSE(showSwitchPicker([]() -> KitDialogHost* { return nullptr; }, {}, {}, QString(), {}));
 }
 
 }  // namespace
@@ -314,6 +391,36 @@ TEST_F(SettingSectionDialogsTest, ATypedImageAddressRestartsTheViewsAndUploadedB
   EXPECT_EQ(server.requestsTo(QStringLiteral("/api/v1.9/addImage")).size(), 1);
   EXPECT_NE(stored("image_url"), "https://img.example/hall.png");
   EXPECT_EQ(stored("show_tap_bar"), "0");
+}
+
+// The picture dialog's answer reaches the section: a typed address is
+// stored and restarts the views, a file's bytes are uploaded, an empty
+// answer changes nothing.
+TEST_F(SettingSectionDialogsTest, ThePictureDialogsAnswerIsStoredUnderTheImageKey) {
+  seedSettingRow(*account, "p1", "interface.pinScreen", R"({"image_url":"no_image","show_tap_bar":"0"})", "1", "1");
+  open(AppearanceSettings::pinScreen);
+  int restarts = 0;
+  std::function<void(QVariant)> answer;
+  const SettingsPicturePick pick = [&](std::function<void(QVariant)> take) { answer = std::move(take); };
+  EXPECT_FALSE(showSettingsImagePicker({}, bloc, QStringLiteral("image_url"), {}));
+
+  ASSERT_TRUE(showSettingsImagePicker(pick, bloc, QStringLiteral("image_url"), [&] { ++restarts; }));
+  answer(QVariant(QString()));
+  answer(QVariant(QByteArray()));
+  settle();
+  EXPECT_EQ(stored("image_url"), "no_image");
+  EXPECT_EQ(restarts, 0);
+  answer(QVariant(QStringLiteral("https://img.example/hall.png")));
+  settle();
+  EXPECT_EQ(stored("image_url"), "https://img.example/hall.png");
+  EXPECT_EQ(restarts, 1);
+
+  ASSERT_TRUE(showSettingsImagePicker(pick, bloc, QStringLiteral("image_url"), [&] { ++restarts; }));
+  answer(QVariant(QByteArray("png-bytes")));
+  settle();
+  EXPECT_EQ(server.requestsTo(QStringLiteral("/api/v1.9/addImage")).size(), 1);
+  EXPECT_EQ(restarts, 1);
+  EXPECT_NE(stored("image_url"), "https://img.example/hall.png");
 }
 
 }  // namespace

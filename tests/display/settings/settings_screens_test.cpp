@@ -264,6 +264,13 @@ class SettingsFrameTest : public GeneralSettingsFixture {
     return w;
   }
 
+  // Taps the raised dialog's item of `name`; false when none shows.
+  static bool tapShown(ScreenWindow& window, const QString& name) {
+    QQuickItem* target = window.raisedItem(name);
+    if (target) window.tap(target);
+    return target != nullptr;
+  }
+
   std::shared_ptr<AppearanceSettingsBloc> appearance;
   std::shared_ptr<HardwareTabsBloc> tabs = std::make_shared<HardwareTabsBloc>();
   std::vector<TWorkplace> table{workplaceRow("1", "Bar <b>", "1"), workplaceRow("2", "Terrace", "1")};
@@ -426,11 +433,7 @@ TEST_F(SettingsFrameTest, TheChoiceAndListDialogsDrawOverTheFrameAndAnswerTheirA
   ScreenWindow window(kFrameQml, &frame, QSize(1024, 900));
   ASSERT_TRUE(window.loaded());
   WindowDialogHost host(window);
-  const auto tapRaised = [&](const QString& name) {
-    QQuickItem* target = window.raisedItem(name);
-    if (target) window.tap(target);
-    return target != nullptr;
-  };
+  const auto tapRaised = [&](const QString& name) { return tapShown(window, name); };
   QStringList results;
   ASSERT_TRUE(host.raise(SettingsChoiceDialog::switchPicker(
       QStringLiteral("Required fields"), {2}, {QStringLiteral("Name"), QStringLiteral("Phone"), QStringLiteral("Email")},
@@ -458,6 +461,43 @@ TEST_F(SettingsFrameTest, TheChoiceAndListDialogsDrawOverTheFrameAndAnswerTheirA
   EXPECT_EQ(window.raisedItem(QStringLiteral("settingsTextFieldTitle"))->property("text").toString(), "API key");
   ASSERT_TRUE(tapRaised(QStringLiteral("settingsTextFieldCancel")));
   EXPECT_FALSE(text->isOpen());
+
+  // One value of a group: the current one marked, a tapped row handed on.
+  results.clear();
+  ASSERT_TRUE(host.raise(SettingsOneChoiceDialog::groupPicker(
+      QStringLiteral("c7"), QStringLiteral("Group of items"), {QStringLiteral("Drinks"), QStringLiteral("Food")},
+      {QStringLiteral("m1"), QStringLiteral("c7")}, [&](QString value) { results << value; })));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window.raisedItem(QStringLiteral("settingsOneChoice")); }, 2000));
+  EXPECT_EQ(window.raisedItem(QStringLiteral("settingsOneChoiceTitle"))->property("text").toString(), "Group of items");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return window.raisedItem(QStringLiteral("settingsOneChoiceMark")); }, 2000))
+      << "the current value is marked";
+  ASSERT_TRUE(tapRaised(QStringLiteral("settingsOneChoiceRow")));  // the first row: Drinks
+  ASSERT_TRUE(tapRaised(QStringLiteral("settingsOneChoiceConfirm")));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !window.raisedItem(QStringLiteral("settingsOneChoice")); }, 2000));
+  EXPECT_EQ(results, QStringList{"m1"});
+
+  // A number is keyed on the calculator, whose confirm key saves what it shows.
+  QString checked;
+  auto columns = std::make_shared<SettingsTextFieldDialog>(
+      appearance, SettingsTextFieldDialog::Options{QStringLiteral("menu_columns_number"), QStringLiteral("Columns"),
+                                                   {.wholeNumber = true},
+                                                   [&](const QString& typed) -> std::optional<QString> {
+                                                     checked = typed;
+                                                     return QStringLiteral("settingsControlsMoreThanZero");
+                                                   }});
+  ASSERT_TRUE(host.raise(columns));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window.raisedItem(QStringLiteral("settingsTextFieldCalculator")); }, 2000));
+  EXPECT_EQ(window.raisedItem(QStringLiteral("settingsTextFieldInput")), nullptr);
+  EXPECT_EQ(window.raisedItem(QStringLiteral("settingsTextFieldSave")), nullptr);
+  ASSERT_TRUE(tapRaised(QStringLiteral("calculatorCell_digit1")));
+  ASSERT_TRUE(tapRaised(QStringLiteral("calculatorCell_digit5")));
+  ASSERT_TRUE(tapRaised(QStringLiteral("calculatorCell_confirm")));
+  EXPECT_EQ(checked, "15");
+  EXPECT_TRUE(columns->isOpen());
+  EXPECT_EQ(window.raisedItem(QStringLiteral("settingsTextFieldRefusal"))->property("text").toString(),
+            "Allow only more than 0");
+  ASSERT_TRUE(tapRaised(QStringLiteral("settingsTextFieldCancel")));
+  EXPECT_FALSE(columns->isOpen());
 }
 
 TEST_F(SettingsFrameTest, AChosenSearchPhraseOpensItsSectionAndTab) {

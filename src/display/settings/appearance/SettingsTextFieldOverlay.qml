@@ -3,8 +3,9 @@ import QtQuick
 import Velmar.UiKit
 import Velmar.Display.Settings
 
-// The text or number of one setting (setting_dialogs.h): its title, the
-// field, what refused the entry, and the cancel and save actions.
+// The text or number of one setting (setting_dialogs.h): a text in its
+// titled field with the cancel and save actions, a number on the
+// calculator, whose confirm key saves; under either what refused the entry.
 Rectangle {
     id: frame
 
@@ -38,6 +39,7 @@ Rectangle {
 
             VelmarText {
                 objectName: "settingsTextFieldTitle"
+                visible: !frame.dialog.number
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
@@ -47,6 +49,7 @@ Rectangle {
             }
             CustomTextField {
                 objectName: "settingsTextFieldInput"
+                visible: !frame.dialog.number
                 width: parent.width
                 initialValue: frame.dialog.text
                 hintText: frame.dialog.hint
@@ -54,6 +57,17 @@ Rectangle {
                 inputMethodHints: frame.dialog.number ? Qt.ImhFormattedNumbersOnly : Qt.ImhNone
                 changeAction: (text) => frame.typed = text
                 submitAction: () => frame.dialog.save(frame.typed)
+            }
+            VelmarCalculator {
+                id: calculator
+                objectName: "settingsTextFieldCalculator"
+                visible: frame.dialog.number
+                anchors.horizontalCenter: parent.horizontalCenter
+                title: frame.dialog.title
+                hint: frame.dialog.hint
+                fixedDecimals: frame.dialog.decimal
+                confirmAction: (text) => frame.dialog.save(text)
+                Component.onCompleted: calculator.effectiveController.text = frame.dialog.text
             }
             VelmarText {
                 objectName: "settingsTextFieldRefusal"
@@ -74,6 +88,7 @@ Rectangle {
                 }
                 VelmarFilledButton {
                     objectName: "settingsTextFieldSave"
+                    visible: !frame.dialog.number
                     text: L10n.tr.format("buttonSave")
                     tapAction: () => frame.dialog.save(frame.typed)
                 }

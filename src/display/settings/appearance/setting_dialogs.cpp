@@ -1,5 +1,6 @@
 #include "display/settings/appearance/setting_dialogs.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/l10n/app_localizations.h"
@@ -26,14 +27,24 @@ QString dialogsOrderTypeKey(DOrderType type) {
 
 }  // namespace
 
+SettingsPickerDialog::SettingsPickerDialog(QString title, std::function<void(QString)> chosen)
+    : title_(std::move(title)), chosen_(std::move(chosen)) {}
+
+void SettingsPickerDialog::confirm() {
+  if (!isOpen()) return;
+  const QString handed = result();
+  const std::function<void(QString)> chosen = std::exchange(chosen_, {});
+  close();
+  if (chosen) chosen(handed);
+}
+
 SettingsChoiceDialog::SettingsChoiceDialog(QString title, QStringList labels, std::vector<int> selected,
                                            std::function<QString(const SettingControls::SwitchSelection&)> result,
                                            std::function<void(QString)> chosen)
-    : title_(std::move(title)),
+    : SettingsPickerDialog(std::move(title), std::move(chosen)),
       labels_(std::move(labels)),
       selection_(std::move(selected)),
-      result_(std::move(result)),
-      chosen_(std::move(chosen)) {
+      result_(std::move(result)) {
   showRows();
 }
 
@@ -84,12 +95,59 @@ void SettingsChoiceDialog::toggle(int index) {
   showRows();
 }
 
-void SettingsChoiceDialog::confirm() {
-  if (!isOpen()) return;
-  const QString result = result_(selection_);
-  const std::function<void(QString)> chosen = std::exchange(chosen_, {});
-  close();
-  if (chosen) chosen(result);
+bool showSwitchPicker(const KitDialogHostLookup& host, std::function<void(QString)> chosen, std::vector<int> selected,
+                      QString title, QStringList labels) {
+  KitDialogHost* shown = host ? host() : nullptr;
+  if (!shown) return false;
+  return shown->raise(
+      SettingsChoiceDialog::switchPicker(std::move(title), std::move(selected), std::move(labels), std::move(chosen)));
+}
+
+SettingsOneChoiceDialog::SettingsOneChoiceDialog(QString current, QString title, QStringList labels,
+                                                 QStringList values, bool details,
+                                                 std::function<void(QString)> chosen)
+    : SettingsPickerDialog(std::move(title), std::move(chosen)),
+      selection_(std::move(current)),
+      labels_(std::move(labels)),
+      values_(std::move(values)),
+      details_(details) {
+  const qsizetype shared = std::min(labels_.size(), values_.size());
+  labels_.resize(shared);
+  values_.resize(shared);
+  showRows();
+}
+
+std::shared_ptr<SettingsOneChoiceDialog> SettingsOneChoiceDialog::groupPicker(QString current, QString title,
+                                                                              QStringList labels, QStringList values,
+                                                                              std::function<void(QString)> chosen) {
+  return std::shared_ptr<SettingsOneChoiceDialog>(new SettingsOneChoiceDialog(
+      std::move(current), std::move(title), std::move(labels), std::move(values), true, std::move(chosen)));
+}
+
+std::shared_ptr<SettingsOneChoiceDialog> SettingsOneChoiceDialog::soundPicker(QString current, QString title,
+                                                                              QStringList sounds,
+                                                                              std::function<void(QString)> chosen) {
+  QStringList names = sounds;
+  return std::shared_ptr<SettingsOneChoiceDialog>(new SettingsOneChoiceDialog(
+      std::move(current), std::move(title), std::move(names), std::move(sounds), false, std::move(chosen)));
+}
+
+QUrl SettingsOneChoiceDialog::source() const {
+  return QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/Settings/appearance/SettingsOneChoiceOverlay.qml"));
+}
+
+void SettingsOneChoiceDialog::showRows() {
+  std::vector<SettingsOneChoiceRow> rows;
+  for (qsizetype i = 0; i < labels_.size(); ++i) {
+    rows.push_back({labels_[i], details_ ? values_[i] : QString(), values_[i] == selection_});
+  }
+  rows_.updateRecords(std::move(rows));
+}
+
+void SettingsOneChoiceDialog::choose(int index) {
+  if (index < 0 || index >= values_.size()) return;
+  selection_ = values_[index];
+  showRows();
 }
 
 SettingsDelayDialog::SettingsDelayDialog(QString title, QStringList entries, std::function<void(QString)> chosen,
@@ -211,4 +269,20 @@ void SettingsImageSetter::typed(const QString& address) {
 
 void SettingsImageSetter::chosen(const QByteArray& bytes) {
   if (bloc_) bloc_->add(AppearanceAddRemoteImage{bytes, key_});
+}
+
+bool showSettingsImagePicker(const SettingsPicturePick& pick, std::shared_ptr<AppearanceSettingsBloc> bloc,
+                             QString key, std::function<void()> restartViews) {
+  if (!pick || !bloc) return false;
+  auto setter = std::make_shared<SettingsImageSetter>(std::move(bloc), std::move(key), std::move(restartViews));
+  pick([setter](QVariant picked) {
+    if (picked.typeId() == QMetaType::QByteArray) {
+      const QByteArray bytes = picked.toByteArray();
+      if (!bytes.isEmpty()) setter->chosen(bytes);
+    } else if (picked.typeId() == QMetaType::QString) {
+      const QString address = picked.toString().trimmed();
+      if (!address.isEmpty()) setter->typed(address);
+    }
+  });
+  return true;
 }

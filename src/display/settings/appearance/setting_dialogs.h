@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <functional>
 #include <optional>
@@ -26,16 +27,40 @@ struct SettingsChoiceRow {
   bool operator==(const SettingsChoiceRow&) const = default;
 };
 
+// What the choice dialogs share: a title, a cancel (or a tap beside) that
+// only closes, and a confirm that closes and hands the dialog's result on
+// once.
+class SettingsPickerDialog : public KitOverlayDialog {
+  Q_OBJECT
+  QML_ANONYMOUS
+  Q_PROPERTY(QString title READ title CONSTANT)
+  Q_PROPERTY(QAbstractItemModel* rows READ rows CONSTANT)
+
+ public:
+  void dismiss() override { close(); }
+  QString title() const { return title_; }
+  virtual QAbstractItemModel* rows() = 0;
+
+  Q_INVOKABLE void confirm();
+  Q_INVOKABLE void cancel() { close(); }
+
+ protected:
+  SettingsPickerDialog(QString title, std::function<void(QString)> chosen);
+  virtual QString result() const = 0;
+
+ private:
+  QString title_;
+  std::function<void(QString)> chosen_;
+};
+
 // The dialog of several positions of a list (the required fields, the
 // kiosk's options, the order types): tick and untick rows, then confirm
 // hands the selection on, as the row stores it, and closes; cancel and a
 // tap beside only close.
-class SettingsChoiceDialog : public KitOverlayDialog {
+class SettingsChoiceDialog : public SettingsPickerDialog {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("Raised through the application window's dialog host")
-  Q_PROPERTY(QString title READ title CONSTANT)
-  Q_PROPERTY(QAbstractItemModel* rows READ rows CONSTANT)
 
  public:
   // Positions of `labels`, handed on as "2,0,1".
@@ -46,28 +71,79 @@ class SettingsChoiceDialog : public KitOverlayDialog {
                                                           std::function<void(QString)> chosen);
 
   QUrl source() const override;
-  void dismiss() override { close(); }
-
-  QString title() const { return title_; }
-  QAbstractItemModel* rows() { return &rows_; }
+  QAbstractItemModel* rows() override { return &rows_; }
   const std::vector<SettingsChoiceRow>& rowList() const { return rows_.records(); }
 
   Q_INVOKABLE void toggle(int index);
-  Q_INVOKABLE void confirm();
-  Q_INVOKABLE void cancel() { close(); }
 
  private:
   SettingsChoiceDialog(QString title, QStringList labels, std::vector<int> selected,
                        std::function<QString(const SettingControls::SwitchSelection&)> result,
                        std::function<void(QString)> chosen);
+  QString result() const override { return result_(selection_); }
   void showRows();
 
-  QString title_;
   QStringList labels_;
   SettingControls::SwitchSelection selection_;
   std::function<QString(const SettingControls::SwitchSelection&)> result_;
-  std::function<void(QString)> chosen_;
   RecordListModel<SettingsChoiceRow> rows_;
+};
+
+// A raised choice dialog of several positions, as the pages open it; false
+// without a dialog host.
+bool showSwitchPicker(const KitDialogHostLookup& host, std::function<void(QString)> chosen, std::vector<int> selected,
+                      QString title, QStringList labels);
+
+// One row of a single choice: its label, what it stands for (shown under
+// the label when it differs from none) and whether it is the choice.
+struct SettingsOneChoiceRow {
+  Q_GADGET
+  Q_PROPERTY(QString label MEMBER label)
+  Q_PROPERTY(QString detail MEMBER detail)
+  Q_PROPERTY(bool chosen MEMBER chosen)
+
+ public:
+  QString label;
+  QString detail;
+  bool chosen = false;
+
+  bool operator==(const SettingsOneChoiceRow&) const = default;
+};
+
+// The dialog of one value out of a list (a group of items, a sound): a tap
+// makes a row the choice, confirm hands its value on (the current value when
+// nothing was tapped) and closes; cancel and a tap beside only close.
+class SettingsOneChoiceDialog : public SettingsPickerDialog {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("Raised through the application window's dialog host")
+
+ public:
+  // Rows titled by `labels` with the value of the same position under each;
+  // a value without its label (or a label without its value) is left out.
+  static std::shared_ptr<SettingsOneChoiceDialog> groupPicker(QString current, QString title, QStringList labels,
+                                                              QStringList values, std::function<void(QString)> chosen);
+  // One row per sound name. Choosing plays nothing.
+  static std::shared_ptr<SettingsOneChoiceDialog> soundPicker(QString current, QString title, QStringList sounds,
+                                                              std::function<void(QString)> chosen);
+
+  QUrl source() const override;
+  QAbstractItemModel* rows() override { return &rows_; }
+  const std::vector<SettingsOneChoiceRow>& rowList() const { return rows_.records(); }
+
+  Q_INVOKABLE void choose(int index);
+
+ private:
+  SettingsOneChoiceDialog(QString current, QString title, QStringList labels, QStringList values, bool details,
+                          std::function<void(QString)> chosen);
+  QString result() const override { return selection_; }
+  void showRows();
+
+  QString selection_;
+  QStringList labels_;
+  QStringList values_;
+  bool details_;
+  RecordListModel<SettingsOneChoiceRow> rows_;
 };
 
 // One entry of the list editor.
@@ -137,6 +213,7 @@ class SettingsTextFieldDialog : public KitOverlayDialog {
   Q_PROPERTY(QString title READ title CONSTANT)
   Q_PROPERTY(QString text READ text CONSTANT)
   Q_PROPERTY(bool number READ number CONSTANT)
+  Q_PROPERTY(bool decimal READ decimal CONSTANT)
   Q_PROPERTY(QString hint READ hint CONSTANT)
   Q_PROPERTY(bool secret READ secret CONSTANT)
   Q_PROPERTY(QString refusal READ refusal NOTIFY refusalChanged)
@@ -159,7 +236,9 @@ class SettingsTextFieldDialog : public KitOverlayDialog {
 
   QString title() const { return options_.title; }
   QString text() const { return text_; }
+  // A number is entered on the calculator, a decimal one with two places.
   bool number() const { return options_.entry.wholeNumber || options_.entry.decimal; }
+  bool decimal() const { return options_.entry.decimal; }
   QString hint() const;
   bool secret() const { return options_.secret; }
   QString refusal() const { return refusal_; }
@@ -194,3 +273,12 @@ class SettingsImageSetter {
   QString key_;
   std::function<void()> restartViews_;
 };
+
+// The dialog a picture comes from (a file's bytes or a typed address),
+// handing what was picked to `take`: a QByteArray or a QString.
+using SettingsPicturePick = std::function<void(std::function<void(QVariant picked)> take)>;
+
+// Opens that dialog for the image of `key` of the open section; what it
+// gives is stored as SettingsImageSetter stores it. False without a dialog.
+bool showSettingsImagePicker(const SettingsPicturePick& pick, std::shared_ptr<AppearanceSettingsBloc> bloc,
+                             QString key, std::function<void()> restartViews);
