@@ -573,3 +573,132 @@ TEST_F(ClosedOrderRoutesTest, AWorkplacesRefundIsMadeInTheNameOfThePinItHadCheck
   token = waiter;
   EXPECT_EQ(update(R"({"d_order":{"id":"r1"},"t_order_price_type":[{"id":"p10","sum":"-1"}]})")["message"], refused);
 }
+
+// A tip is adjusted on an order already paid: the tip rights let the tip of
+// a payment change (with the card answer that took it) in the name of the
+// PIN the till had checked, and nothing else of the payment.
+TEST_F(ClosedOrderRoutesTest, TheTipOfAPaidPaymentChangesUnderTheTipRightAndNothingElseDoes) {
+  static constexpr const char* kTill = "ww3vEjRWeJCrze8SNFZ4kAq83vEjRWeJCrze8SNFZ4k=|ZmVkY2JhOTg3NjU0MzIxMA==";
+  insert(QStringLiteral("t_workplace"),
+         Json::array({Json{{"id", "5"}, {"login", "patio"}, {"cookie_key", kTill}, {"mark_deleted", "0"}}}));
+  insert(QStringLiteral("s_employee"),
+         Json::array({Json{{"id", "42"}, {"name", "Server"}, {"isuser", "1"}, {"mark_deleted", "0"},
+                           {"password", json::utf8(PinEncoding::encodePin(QStringLiteral("4242")))}}}));
+  grantRights(QStringLiteral("42"), {QStringLiteral("pos.order.adjust_tips")});
+  exec(QStringLiteral("UPDATE t_order_price_type SET payment_data = '{\"ref\":\"A1\"}' WHERE id = 'p1'"));
+  const auto checkPin = [this](const char* pin) {
+    return json::text(post(QStringLiteral("/employeeByPin"), Json{{"pin", pin}}).json(), "match");
+  };
+  const char* tipOnly =
+      R"({"d_order":{"id":"r1"},"t_order_price_type":[{"id":"p1","tip_amount":"2","tip_id":"3","payment_data":"{\"ref\":\"A2\"}"}]})";
+  const std::string refused = "Bad Request no right to change the closed order r1";
+  token = QLatin1String(kTill);
+  EXPECT_EQ(update(tipOnly)["message"], refused);  // no PIN checked
+  EXPECT_EQ(checkPin("1234"), "one");              // the waiter, without the right
+  EXPECT_EQ(update(tipOnly)["message"], refused);
+
+  // The till, a client of this server, asks the PIN for the adjustment even
+  // though the employee signed in there holds the right.
+  setPref(QStringLiteral("is_client_on"), QStringLiteral("true"));
+  setPref(QStringLiteral("host"), QStringLiteral("127.0.0.1"));
+  setPref(QStringLiteral("port"), QString::number(httpPort()));
+  setPref(QStringLiteral("token"), QLatin1String(kTill));
+  RemoteDB::resetForTests();
+  RightsAccess::pinLookup().reset();
+  const bool held = ApplicationRights::posOrderAdjustTips.edit;
+  ApplicationRights::posOrderAdjustTips.edit = true;
+  auto dialog = std::make_shared<TypingPinDialog>(QStringLiteral("4242"));
+  AccessPinUtils gate;
+  gate.setDialog(dialog);
+  EXPECT_TRUE(run(gate.showAccessToFeatureDialog({&ApplicationRights::posOrderAdjustTips})));
+  EXPECT_EQ(dialog->asked, 1);
+  ApplicationRights::posOrderAdjustTips.edit = held;
+  RightsAccess::pinLookup().reset();
+
+  struct Case {
+    const char* name;
+    const char* body;
+  };
+  const Case beyondTheTip[] = {
+      {"the tip and the amount",
+       R"({"d_order":{"id":"r1"},"t_order_price_type":[{"id":"p1","tip_amount":"2","sum":"10.50"}]})"},
+      {"the tip and the payment type",
+       R"({"d_order":{"id":"r1"},"t_order_price_type":[{"id":"p1","tip_amount":"2","pricetypeid":"9"}]})"},
+      {"the card answer without a tip",
+       R"({"d_order":{"id":"r1"},"t_order_price_type":[{"id":"p1","payment_data":"{\"ref\":\"B\"}"}]})"},
+      {"a new payment", R"({"d_order":{"id":"r1"},"t_order_price_type":[{"id":"p9","sum":"0","tip_amount":"2"}]})"},
+      {"the tip and the order's total",
+       R"({"d_order":{"id":"r1","totalsum":"14.50"},"t_order_price_type":[{"id":"p1","tip_amount":"2"}]})"},
+  };
+  for (const Case& c : beyondTheTip) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(update(c.body)["error"], "400");
+    EXPECT_EQ(text("t_order_price_type", "p1", "sum"), QStringLiteral("12.50"));
+    EXPECT_TRUE(text("t_order_price_type", "p1", "tip_amount").isEmpty() ||
+                text("t_order_price_type", "p1", "tip_amount").toDouble() == 0.0);
+    EXPECT_EQ(text("t_order_price_type", "p1", "payment_data"), QStringLiteral("{\"ref\":\"A1\"}"));
+    EXPECT_EQ(text("d_order", "r1", "totalsum"), QStringLiteral("12.50"));
+    EXPECT_EQ(count("t_order_price_type"), 1);
+  }
+
+  EXPECT_EQ(update(tipOnly)["message"], "success");
+  EXPECT_EQ(text("t_order_price_type", "p1", "tip_amount").toDouble(), 2.0);
+  EXPECT_EQ(text("t_order_price_type", "p1", "tip_id"), QStringLiteral("3"));
+  EXPECT_EQ(text("t_order_price_type", "p1", "payment_data"), QStringLiteral("{\"ref\":\"A2\"}"));
+  EXPECT_EQ(text("t_order_price_type", "p1", "sum"), QStringLiteral("12.50"));
+  // The table route keeps the same rule.
+  EXPECT_EQ(send("PUT", QStringLiteral("/update"),
+                 Json::parse(R"({"table":"t_order_price_type","data":{"id":"p1","tip_amount":"1.5"}})"))
+                .json()["message"],
+            "success");
+  EXPECT_EQ(text("t_order_price_type", "p1", "tip_amount").toDouble(), 1.5);
+  EXPECT_EQ(send("PUT", QStringLiteral("/update"),
+                 Json::parse(R"({"table":"t_order_price_type","data":{"id":"p1","tip_amount":"1","sum":"1"}})"))
+                .json()["error"],
+            "400");
+}
+
+// Merging tables after a guest paid part: the target order takes the
+// source's payments under their ids (a card payment's later void finds them
+// there), and the source closes as merged. Payments never leave a paid
+// order, nor join one, this way.
+TEST_F(ClosedOrderRoutesTest, MergedTablesTakeThePaymentsOfTheOpenOrderAlong) {
+  ASSERT_EQ(post(QStringLiteral("/addOrder"), Json::parse(R"({
+    "d_order": {"id":"o3","guid":"g-o3","closed":"0","totalsum":"4"},
+    "t_order": [{"id":"n1","quantity":"1","price":"4","sum":"4","salesum":"4"}],
+    "t_order_price_type": [{"id":"p3","sum":"2","payment_data":"{\"ref\":\"C3\"}"}]})"))
+                .json()["message"],
+            "success");
+
+  EXPECT_EQ(update(R"({"d_order":{"id":"o2","totalsum":"8"},
+    "t_order":[{"id":"n1-o2","quantity":"1","price":"4","sum":"4","salesum":"4"}],
+    "t_order_price_type":[{"id":"p3","orderid":"o2","sum":"2","payment_data":"{\"ref\":\"C3\"}"}]})")["message"],
+            "success");
+  EXPECT_EQ(text("t_order_price_type", "p3", "orderid"), QStringLiteral("o2"));
+  EXPECT_EQ(text("t_order_price_type", "p3", "sum").toDouble(), 2.0);
+  EXPECT_EQ(text("t_order_price_type", "p3", "payment_data"), QStringLiteral("{\"ref\":\"C3\"}"));
+  EXPECT_EQ(update(R"({"d_order":{"id":"o3","closed":"-1","totalsum":"0"},
+    "t_order":[{"id":"n1","quantity":"0","sum":"0","salesum":"0"}]})")["message"],
+            "success");
+  EXPECT_EQ(text("d_order", "o3", "closed"), QStringLiteral("-1"));
+
+  struct Case {
+    const char* name;
+    const char* body;
+    const char* payment;
+    const char* owner;
+  };
+  const Case stays[] = {
+      {"out of a paid order", R"({"d_order":{"id":"o2"},"t_order_price_type":[{"id":"p1","orderid":"o2"}]})", "p1",
+       "r1"},
+      {"into a paid order", R"({"d_order":{"id":"r1"},"t_order_price_type":[{"id":"p3","orderid":"r1"}]})", "p3",
+       "o2"},
+  };
+  for (const Case& c : stays) {
+    SCOPED_TRACE(c.name);
+    const Json reply = update(c.body);
+    EXPECT_EQ(reply["error"], "400") << reply.dump();
+    EXPECT_EQ(text("t_order_price_type", c.payment, "orderid"), QLatin1String(c.owner));
+  }
+  EXPECT_EQ(text("d_order", "r1", "totalsum"), QStringLiteral("12.50"));
+}

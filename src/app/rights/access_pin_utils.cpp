@@ -40,7 +40,8 @@ bool AccessPinUtils::writesThroughLocalServer() {
 bool AccessPinUtils::changesPaidOrders(const RightRefs& rights) {
   return std::any_of(rights.begin(), rights.end(), [](const ApplicationRightModel* right) {
     return right == &ApplicationRights::posOrderReopen || right == &ApplicationRights::posOrderRefundPayment ||
-           right == &ApplicationRights::posOrderVoidPayment;
+           right == &ApplicationRights::posOrderVoidPayment || right == &ApplicationRights::posOrderAdjustTips ||
+           right == &ApplicationRights::posOrderAllowChangeTips;
   });
 }
 

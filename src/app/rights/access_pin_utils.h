@@ -51,7 +51,8 @@ class AccessPinUtils : public AccessPinPort {
   // A client terminal of the venue's server, or that server itself: both
   // write through the local server under their workplace's token.
   static bool writesThroughLocalServer();
-  // Whether `rights` hold one that reopens, refunds or voids a paid order.
+  // Whether `rights` hold one that reopens, refunds or voids a paid order,
+  // or adjusts or changes the tip of one of its payments.
   static bool changesPaidOrders(const RightRefs& rights);
 
   // "Rights: " followed by the captions of the rights joined by ",".

@@ -127,6 +127,10 @@ QCoro::Task<CBaseConfig> SettingsRepositoryImpl::changeSettingsLevel(QString id,
   co_return holder;
 }
 
+bool SettingsRepositoryImpl::storesMissingDefaults() const {
+  return preferences_.read(QStringLiteral("is_client_on")) != QStringLiteral("true");
+}
+
 std::unique_ptr<SettingsKeyWatch> SettingsRepositoryImpl::watch(QString keyName) {
   return std::make_unique<SettingsKeyWatch>(stream_, std::move(keyName));
 }

@@ -61,6 +61,11 @@ class SettingsRepository {
   // Moves the value of row `id` to `level` and answers the row holding it.
   virtual QCoro::Task<CBaseConfig> changeSettingsLevel(QString id, QString keyName, SettingsLevel level) = 0;
   virtual std::unique_ptr<SettingsKeyWatch> watch(QString keyName) = 0;
+  // Whether a key stored nowhere gets a venue row holding its default when
+  // it is first read. A client of the venue's server holds the default in
+  // memory instead: the server takes a venue row only from an employee with
+  // the settings right, and a default is nobody's choice.
+  virtual bool storesMissingDefaults() const { return true; }
 };
 
 class SettingsRepositoryImpl : public QObject, public SettingsRepository {
@@ -79,6 +84,8 @@ class SettingsRepositoryImpl : public QObject, public SettingsRepository {
   QCoro::Task<CBaseConfig> updateSettings(QString id, UpdateSettingsDto dto) override;
   QCoro::Task<CBaseConfig> changeSettingsLevel(QString id, QString keyName, SettingsLevel level) override;
   std::unique_ptr<SettingsKeyWatch> watch(QString keyName) override;
+  // False while "is_client_on" is "true".
+  bool storesMissingDefaults() const override;
 
   SettingsStream& stream() { return stream_; }
 

@@ -68,7 +68,8 @@ class SettingsEntryBloc : public Bloc<std::variant<SettingsEntryCommand<T>>, Set
   using Emit = typename Base::Emit;
 
   // Loads the key for the sales point and workplace (none: this device's);
-  // a key stored nowhere gets an account row holding the encoded default.
+  // a key stored nowhere gets an account row holding the encoded default,
+  // unless the store keeps missing defaults in memory.
   // Any failure fails the call.
   static QCoro::Task<std::unique_ptr<SettingsEntryBloc>> fromKeyName(std::shared_ptr<SettingsRepository> repository,
                                                                       QString keyName, FunctionCodec<T> codec,
@@ -115,10 +116,17 @@ class SettingsEntryBloc : public Bloc<std::variant<SettingsEntryCommand<T>>, Set
         Base::droppable());
   }
 
-  // The row the key resolves to, made at the account level when there is none.
+  // The row the key resolves to, made at the account level when there is
+  // none. Where the store keeps missing defaults in memory, a key stored
+  // nowhere is the default at the account level without a row (no id).
   static QCoro::Task<State> resolvedState(SettingsRepository& repository, QString keyName, FunctionCodec<T> codec,
                                           T defaultValue, std::optional<QString> apId, std::optional<QString> wpId) {
     std::optional<CBaseConfig> row = co_await repository.getSettingByKeyName(keyName, apId, wpId);
+    if (!row && !repository.storesMissingDefaults()) {
+      State unstored;
+      unstored.value = std::move(defaultValue);
+      co_return unstored;
+    }
     if (!row) row = co_await repository.createSetting(CreateSettingsDto(keyName, codec.encode(defaultValue)));
     State state;
     state.value = codec.decode(row->keyValue);
@@ -141,13 +149,24 @@ class SettingsEntryBloc : public Bloc<std::variant<SettingsEntryCommand<T>>, Set
         if (update->value == before.value) co_return;
         emitter(loading(before));
         // The published row comes back through the watch and reloads the entry.
-        co_await repository_->updateSettings(before.id, UpdateSettingsDto{codec_.encode(update->value), {}, {}, {}});
+        if (before.id.isEmpty()) {
+          co_await repository_->createSetting(CreateSettingsDto(keyName_, codec_.encode(update->value)));
+        } else {
+          co_await repository_->updateSettings(before.id,
+                                               UpdateSettingsDto{codec_.encode(update->value), {}, {}, {}});
+        }
         co_return;
       }
       const SettingsLevel& level = std::get<ChangeLevelEvent>(command.what).level;
       if (level == before.level) co_return;
       emitter(loading(before));
-      co_await repository_->changeSettingsLevel(before.id, keyName_, level);
+      if (before.id.isEmpty()) {
+        // A default held in memory moves by being written at that level.
+        co_await repository_->createSetting(
+            CreateSettingsDto(keyName_, codec_.encode(before.value), level.apId(), level.wpId()));
+      } else {
+        co_await repository_->changeSettingsLevel(before.id, keyName_, level);
+      }
     } catch (...) {
       error = std::current_exception();
     }

@@ -31,6 +31,14 @@ bool kitchenFree(const QString& table, const QString& column) {
   return table == kSealLines && column == QLatin1String("coocked");
 }
 
+// What a tip adjustment of a paid payment writes besides the tip: the tip
+// chosen, and the device and card answer that took it.
+bool tipFree(const QString& table, const QString& column) {
+  return table == kSealPayments &&
+         (column == QLatin1String("tip_amount") || column == QLatin1String("tip_id") ||
+          column == QLatin1String("payment_data") || column == QLatin1String("payment_device_id"));
+}
+
 QString sealText(const Json& value) {
   return value.is_null() ? QString() : json::textForm(value);
 }
@@ -127,7 +135,9 @@ void ClosedOrderSeal::checkChange(LocalTransaction& txn, const QString& table, c
   const QString name = table.toLower();
   const char* column = orderColumn(name);
   if (name != kSealHeaders && name != kSealAudit && values.contains(column) &&
-      sealText(values[column]) != sealText(stored.value(column, Json()))) {
+      sealText(values[column]) != sealText(stored.value(column, Json())) &&
+      !(name == kSealPayments && movesBetweenOpenOrders(txn, sealText(stored.value(column, Json())),
+                                                        sealText(values[column])))) {
     refuse(BadResponseType::badRequest, table + QLatin1Char(' ') + sealText(stored.value("id", Json())) +
                                             QStringLiteral(" belongs to another order"));
   }
@@ -136,12 +146,24 @@ void ClosedOrderSeal::checkChange(LocalTransaction& txn, const QString& table, c
   noteClose(name, stored, values);
   if (!closedAtStart(txn, orderId)) return;
   if (allowedOnClosed(name)) return;
+  // The card answer and device change only along with the tip.
+  const bool changesTip =
+      grant.tips && name == kSealPayments &&
+      ((values.contains("tip_amount") &&
+        !sealSame(name, QStringLiteral("tip_amount"), values["tip_amount"], stored.value("tip_amount", Json()))) ||
+       (values.contains("tip_id") && sealText(values["tip_id"]) != sealText(stored.value("tip_id", Json()))));
   for (auto it = values.begin(); it != values.end(); ++it) {
     const QString key = json::qs(it.key());
-    if (sealFree(name, key) || (grant.kitchen && kitchenFree(name, key)) || !stored.contains(it.key())) continue;
+    if (sealFree(name, key) || (grant.kitchen && kitchenFree(name, key)) || (changesTip && tipFree(name, key)) ||
+        !stored.contains(it.key()))
+      continue;
     if (!sealSame(name, key, *it, stored[it.key()]))
       refuse(BadResponseType::badRequest, QStringLiteral("no right to change the closed order ") + orderId);
   }
+}
+
+bool ClosedOrderSeal::movesBetweenOpenOrders(LocalTransaction& txn, const QString& from, const QString& to) {
+  return orderExists(txn, from) && orderExists(txn, to) && !closedAtStart(txn, from) && !closedAtStart(txn, to);
 }
 
 bool ClosedOrderSeal::orderExists(LocalTransaction& txn, const QString& orderId) {

@@ -21,10 +21,14 @@ struct ClosedOrderGrant {
   bool reopen = false;
   bool payments = false;
   bool kitchen = false;
+  // A payment's tip alone: its amount, the tip chosen, and the device and
+  // card answer of the adjustment.
+  bool tips = false;
 };
 
 // The one check, at the store, of every write to the rows of an order,
-// whichever route makes it: a row never moves to another order, a row of an
+// whichever route makes it: a row never moves to another order (a payment
+// only between two open orders, as a merge of tables does), a row of an
 // order refers to an order the server holds, and a closed order changes only
 // in what the request's grant allows (a value sent again as stored is no
 // change; the print mark and the bookkeeping columns stay free). An order
@@ -66,6 +70,9 @@ class ClosedOrderSeal {
   [[noreturn]] void refuse(BadResponseType type, const QString& text);
 
   bool orderExists(LocalTransaction& txn, const QString& orderId);
+  // Whether both orders are held and neither was closed before the request:
+  // a payment moves between two open orders when their tables are merged.
+  bool movesBetweenOpenOrders(LocalTransaction& txn, const QString& from, const QString& to);
   void noteReferences(const QString& table, const QString& rowId, const Row& values, const QString& orderId);
 
   struct Reference {

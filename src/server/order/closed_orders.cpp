@@ -44,9 +44,35 @@ QCoro::Task<bool> closedOrderIsClosed(LocalDB& db, QString orderId) {
   co_return header && ClosedOrders::savedClosed(*header);
 }
 
+// Whether `sent` changes the held payment's tip and none of its other
+// amounts.
+bool closedOrderTipOnlyChanged(const Json& sent, const Row& held) {
+  if (!sent.is_object() || !sent.contains("tip_amount")) return false;
+  for (const char* kept : {"sum", "sum_client"}) {
+    if (sent.contains(kept) && closedOrderAmountChanged(sent[kept], held.value(kept, Json()))) return false;
+  }
+  return closedOrderAmountChanged(sent["tip_amount"], held.value("tip_amount", Json()));
+}
+
 bool closedOrderMarkChanged(const Json& sent, const std::optional<Row>& held) {
   return held && sent.contains("mark_deleted") &&
          json::textForm(sent["mark_deleted"]) != json::text(*held, "mark_deleted");
+}
+
+// How a write of a held payment of a closed order changes it.
+void closedOrderPaymentChange(ClosedOrders::Change& change, const Json& sent, const std::optional<Row>& held, bool deleting) {
+  if (deleting || !held || closedOrderMarkChanged(sent, held)) {
+    change.changesPayments = true;
+  } else if (closedOrderTipOnlyChanged(sent, *held)) {
+    change.adjustsTips = true;
+  } else if (closedOrderAmountsChanged(QStringLiteral("t_order_price_type"), sent, *held)) {
+    change.changesPayments = true;
+  }
+}
+
+QCoro::Task<bool> holdsTipRight(QString employee) {
+  co_return co_await WriteRights::employeeHolds(employee, &ApplicationRights::posOrderAdjustTips) ||
+      co_await WriteRights::employeeHolds(employee, &ApplicationRights::posOrderAllowChangeTips);
 }
 
 }  // namespace
@@ -77,10 +103,7 @@ QCoro::Task<Change> ofOrder(LocalDB& db, Json body, QString orderId) {
   for (const Json& payment : payments) {
     const std::optional<Row> held =
         co_await closedOrderRow(db, QStringLiteral("t_order_price_type"), json::text(payment, "id"));
-    if (!held || closedOrderMarkChanged(payment, held) ||
-        closedOrderAmountsChanged(QStringLiteral("t_order_price_type"), payment, *held)) {
-      change.changesPayments = true;
-    }
+    closedOrderPaymentChange(change, payment, held, false);
   }
   co_return change;
 }
@@ -116,9 +139,8 @@ QCoro::Task<Change> ofRows(LocalDB& db, QString table, Rows rows, bool deleting)
     } else if (line) {
       if (deleting || !held || closedOrderMarkChanged(row, held) || closedOrderAmountsChanged(name, row, *held))
         change.reopensOrReprices = true;
-    } else if (deleting || !held || closedOrderMarkChanged(row, held) ||
-               closedOrderAmountsChanged(name, row, *held)) {
-      change.changesPayments = true;
+    } else {
+      closedOrderPaymentChange(change, row, held, deleting);
     }
   }
   co_return change;
@@ -149,11 +171,12 @@ QCoro::Task<ClosedOrderGrant> grantOf(const LocalServerServices& services, QStri
   grant.reopen = co_await WriteRights::employeeHolds(employee, &ApplicationRights::posOrderReopen);
   grant.payments = co_await WriteRights::employeeHolds(employee, &ApplicationRights::posOrderRefundPayment) ||
                    co_await WriteRights::employeeHolds(employee, &ApplicationRights::posOrderVoidPayment);
+  grant.tips = grant.payments || co_await holdsTipRight(employee);
   co_return grant;
 }
 
 QCoro::Task<> require(const LocalServerServices& services, QString token, Change change, QString what) {
-  if (!change.reopensOrReprices && !change.changesPayments) co_return;
+  if (!change.reopensOrReprices && !change.changesPayments && !change.adjustsTips) co_return;
   const QString employee = co_await closedOrderActorOf(services, token);
   bool allowed = true;
   if (change.reopensOrReprices)
@@ -162,6 +185,11 @@ QCoro::Task<> require(const LocalServerServices& services, QString token, Change
     const bool refunds = co_await WriteRights::employeeHolds(employee, &ApplicationRights::posOrderRefundPayment);
     const bool voids = co_await WriteRights::employeeHolds(employee, &ApplicationRights::posOrderVoidPayment);
     allowed = refunds || voids;
+  }
+  if (allowed && change.adjustsTips && !change.changesPayments) {
+    allowed = co_await holdsTipRight(employee) ||
+              co_await WriteRights::employeeHolds(employee, &ApplicationRights::posOrderRefundPayment) ||
+              co_await WriteRights::employeeHolds(employee, &ApplicationRights::posOrderVoidPayment);
   }
   if (!allowed) {
     const QString text = QStringLiteral("no right to change the closed order");

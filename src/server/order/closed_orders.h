@@ -11,13 +11,17 @@ struct LocalServerServices;
 
 // What may change of an order once it is closed (paid): reopening it,
 // changing its amounts or lines needs the reopen right; adding, changing or
-// deleting its payments needs the refund or the void right. Anything else
+// deleting its payments needs the refund or the void right, save a change
+// of a payment's tip alone, which the tip rights allow. Anything else
 // of it (printed, notes) stays open to every signed-in employee.
 namespace ClosedOrders {
 
 struct Change {
   bool reopensOrReprices = false;
   bool changesPayments = false;
+  // A held payment changes in its tip alone (amount and the rest kept): the
+  // adjust-tips or change-tips right is enough for that.
+  bool adjustsTips = false;
   // The request writes rows of an order that is closed.
   bool closedOrder = false;
 };

@@ -96,6 +96,22 @@ class OrderWriter {
     throw std::runtime_error("the request changes a row of another order");
   }
 
+  // A payment the server holds under another order moves to this one only
+  // when both are open: tables merged after a guest paid part. The payments
+  // of a paid order stay with it, and none joins a paid order this way.
+  void requireOwnPayment(const QString& rowId, const std::string& orderId) {
+    const Rows held = txn_.rawQuery(QStringLiteral("SELECT orderid FROM ") + kPayments +
+                                        QStringLiteral(" WHERE id = ? LIMIT 1"),
+                                    CoreServerFunctions::idArgs(rowId));
+    const QString to = QString::fromStdString(orderId);
+    if (!held.empty()) {
+      const Json owner = held.front().value("orderid", Json());
+      const QString from = owner.is_null() ? QString() : json::textForm(owner);
+      if (!from.isEmpty() && from != to && exists(kHeaders, from) && !closed(from) && !closed(to)) return;
+    }
+    requireOwnRow(kPayments, rowId, "orderid", orderId);
+  }
+
   QString requireId(const Json& record, const QString& table, const char* key = "id") {
     const Json id = record.value(key, Json());
     const QString text = id.is_null() ? QString() : json::textForm(id);
@@ -386,7 +402,7 @@ void addWrites(OrderWriter& writer, const OrderBody& body, bool startDay) {
   for (const Json& sent : sentList(body.sent, "t_order_price_type")) {
     Json payment = TOrderPriceTypeRemote::fromJson(sent);
     const QString paymentId = writer.requireId(payment, kPayments);
-    writer.requireOwnRow(kPayments, paymentId, "orderid", id);
+    writer.requireOwnPayment(paymentId, id);
     payment["orderid"] = id;
     writer.upsert(kPayments, payment, sent, Json{{"orderid", id}});
   }
@@ -526,7 +542,7 @@ void updateWrites(OrderWriter& writer, const OrderBody& body) {
   for (const Json& sentLine : sentList(body.sent, "t_order")) updateLine(writer, sentLine, id);
   for (const Json& sent : sentList(body.sent, "t_order_price_type")) {
     Json payment = TOrderPriceTypeRemote::fromJson(sent);
-    writer.requireOwnRow(kPayments, writer.requireId(payment, kPayments), "orderid", id);
+    writer.requireOwnPayment(writer.requireId(payment, kPayments), id);
     payment["orderid"] = id;
     mergeRow(writer, kPayments, sent, payment, false);
   }

@@ -55,6 +55,46 @@ TEST_F(SettingsEntriesTest, AKeyStoredNowhereStartsWithItsDefaultAndLeavesAnAcco
   EXPECT_EQ(json::text(backOfficeRowsOf("tip_ask")[0], "wp_id"), "0");
 }
 
+// A client of the venue's server may not write venue rows under its
+// workplace token: a key stored nowhere is its default in memory until
+// someone sets it, and the setting then lands where it was set.
+TEST_F(SettingsEntriesTest, AClientTerminalHoldsAMissingDefaultInMemoryUntilItIsSet) {
+  setPref(QStringLiteral("is_client_on"), QStringLiteral("true"));
+  const auto settings = run(SettingsOrder::create(repository));
+  EXPECT_EQ(settings.merchantCopy->state().kind, OptionState::Kind::loaded);
+  EXPECT_EQ(settings.merchantCopy->state().value, ReceiptPrintOption::doNotPrint);
+  EXPECT_TRUE(settings.merchantCopy->state().id.isEmpty());
+  EXPECT_FALSE(settings.tipAsk->state().value);
+  EXPECT_TRUE(server.requestsTo("/api/v1.9/create").isEmpty());
+  EXPECT_TRUE(backOfficeRowsOf("print.merchant_copy").empty());
+
+  struct Case {
+    const char* name;
+    std::function<void(OptionEntry&)> act;
+    SettingsLevel level;
+    const char* value;
+  };
+  const std::vector<Case> cases{
+      {"update", [](OptionEntry& e) { e.update(ReceiptPrintOption::alwaysAsk); }, SettingsLevel::account(), "2"},
+      {"change of level", [](OptionEntry& e) { e.changeLevel(SettingsLevel::workplace("7", "12")); },
+       SettingsLevel::workplace("7", "12"), "0"},
+  };
+  for (const Case& c : cases) {
+    account->removeRows(QStringLiteral("c_base_config"), QStringLiteral("key_name = 'print.merchant_copy'"));
+    run(LocalDB::instance().rawUpdate(QStringLiteral("DELETE FROM c_base_config")));
+    auto entry = merchantCopy();
+    ASSERT_TRUE(entry->state().id.isEmpty()) << c.name;
+    c.act(*entry);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !entry->state().id.isEmpty(); }, 5000)) << c.name;
+    EXPECT_EQ(entry->state().kind, OptionState::Kind::loaded) << c.name;
+    EXPECT_EQ(entry->state().level, c.level) << c.name;
+    const Json rows = backOfficeRowsOf("print.merchant_copy");
+    ASSERT_EQ(rows.size(), 1u) << c.name;
+    EXPECT_EQ(json::text(rows[0], "key_value"), c.value) << c.name;
+    EXPECT_EQ(json::text(rows[0], "wp_id"), c.level.wpId()) << c.name;
+  }
+}
+
 TEST_F(SettingsEntriesTest, AKeyWhoseOnlyRowIsDeletedIsRevivedNotDuplicated) {
   seed("70", "2", "0", "0", true);
   auto entry = merchantCopy();
