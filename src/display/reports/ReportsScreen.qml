@@ -98,6 +98,9 @@ Rectangle {
             Text {
                 anchors.fill: parent
                 visible: !line.split
+                // A line narrower than its row sits in the middle, as the
+                // printed lines sit on the paper.
+                horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 textFormat: Text.PlainText
                 text: line.wholeText
