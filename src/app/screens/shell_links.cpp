@@ -168,14 +168,8 @@ ReportsShellLinks reportsShellLinks(AppRouter& router) {
   ReportsShellLinks links;
   AppRouter* shown = &router;
   links.stackDepth = [shown] { return int(shown->stackNames().size()); };
-  // The default template at 45 characters, as the preview shows what a
-  // receipt printer of that width prints.
   links.salesOverviewLines = [](DailyReportData data) -> QCoro::Task<QStringList> {
-    const ReportServices services = reportServices();
-    const ReportEnvironment environment = co_await services.environment();
-    co_return co_await services.templates->receiptText(
-        data.toJson(environment), std::nullopt, TemplateType::salesOverview, 45,
-        TemplateText::salesOverviewReportText(int(data.employees.size())));
+    co_return co_await ReportSalesOverview::previewLines(reportServices(), std::move(data));
   };
   links.printSalesOverview = [](DailyReportData data) -> QCoro::Task<> {
     ReportSalesOverview report(reportServices(), std::move(data));

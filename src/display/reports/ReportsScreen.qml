@@ -6,7 +6,8 @@ import Velmar.UiKit
 import Velmar.Display.Reports
 
 // The reports page: the sales overview of the period as it will print,
-// with the day before and after, and its print pinned at the bottom.
+// under the range field that picks the period, and its print pinned at the
+// bottom.
 Rectangle {
     id: screen
 
@@ -21,30 +22,17 @@ Rectangle {
         onBackClicked: screen.controller.back()
     }
 
-    Row {
-        id: days
-        objectName: "salesOverviewDays"
+    CustomCupertinoDateTimePickerWidget {
+        id: range
+        objectName: "salesOverviewRange"
         anchors { top: bar.bottom; topMargin: 10; horizontalCenter: parent.horizontalCenter }
-        spacing: 12
-
-        VelmarOutlinedButton {
-            objectName: "salesOverviewPreviousDay"
-            text: "‹"
-            tapAction: function() { screen.controller.previousDay() }
-        }
-        Text {
-            objectName: "salesOverviewPeriod"
-            anchors.verticalCenter: parent.verticalCenter
-            textFormat: Text.PlainText
-            text: screen.controller.period
-            color: KitTheme.screenColors.onPaper
-            font.pixelSize: 16
-        }
-        VelmarOutlinedButton {
-            objectName: "salesOverviewNextDay"
-            text: "›"
-            tapAction: function() { screen.controller.nextDay() }
-        }
+        visible: screen.controller.status === SalesOverviewController.Loaded
+        mode: 2
+        from: screen.controller.fromDate
+        to: screen.controller.toDate
+        dateFormat: screen.controller.datePattern
+        timeFormat: screen.controller.timePattern
+        changeAction: function(fromDate, toDate) { screen.controller.pick(fromDate, toDate) }
     }
 
     BusyIndicator {
@@ -73,7 +61,7 @@ Rectangle {
         id: preview
         objectName: "salesOverviewPreview"
         anchors {
-            top: days.bottom; topMargin: 10; bottom: printButton.top; bottomMargin: 8
+            top: range.bottom; topMargin: 10; bottom: printButton.top; bottomMargin: 8
             horizontalCenter: parent.horizontalCenter
         }
         width: screen.width > screen.height ? Math.min(screen.width, screen.width / 3 + 200) : screen.width - 10
@@ -110,6 +98,9 @@ Rectangle {
             Text {
                 anchors.fill: parent
                 visible: !line.split
+                // A line narrower than its row sits in the middle, as the
+                // printed lines sit on the paper.
+                horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 textFormat: Text.PlainText
                 text: line.wholeText

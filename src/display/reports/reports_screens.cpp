@@ -6,6 +6,9 @@
 #include "display/sales_overview_source.h"
 #include "domain/navigation/reports_routes.h"
 #include "domain/navigation/side_drawer.h"
+#include "domain/settings/date_format_utils.h"
+#include "domain/settings/setting_holders.h"
+#include "domain/settings/time_format_utils.h"
 
 void registerReportsScreens(ScreenRoutes& routes, ScreenPorts& ports, ReportsShellLinks links) {
   // The previews keep the printer's columns in a fixed-width face.
@@ -19,6 +22,8 @@ void registerReportsScreens(ScreenRoutes& routes, ScreenPorts& ports, ReportsShe
         s.lines = links.salesOverviewLines;
         s.print = links.printSalesOverview;
         s.dateTime = links.dateTime;
+        s.datePattern = [&ports] { return ports.settings().dateFormat.dateFormat(); };
+        s.timePattern = [&ports] { return ports.settings().timeFormat.timeFormat(); };
         s.navigator = &ports.navigator();
         // Reached from a menu that put the page in place of the one before,
         // the way back is that menu.

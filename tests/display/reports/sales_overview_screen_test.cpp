@@ -1,3 +1,5 @@
+#include <QJSEngine>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QTest>
 
@@ -159,19 +161,26 @@ TEST_F(SalesOverviewScreenTest, BackLeavesForThePageBeforeOrOpensTheMenuOfAPageS
   EXPECT_EQ(menus, 1);
 }
 
-TEST_F(SalesOverviewScreenTest, DaysMoveThePeriodButNotPastToday) {
+TEST_F(SalesOverviewScreenTest, APickedRangeIsFetchedShownAndKeptByAReload) {
   auto c = controller();
   settle(*c, SalesOverviewController::Status::Loaded);
-  c->previousDay();
+  EXPECT_EQ(c->fromDate(), QDateTime(QDate(2026, 1, 15), QTime(0, 0)));
+  const QDateTime from(QDate(2026, 1, 12), QTime(6, 30));
+  const QDateTime to(QDate(2026, 1, 14), QTime(22, 0));
+  c->pick(from, to);
+  (void)QTest::qWaitFor([&] { return c->fromDate() == from; }, 2000);
+  EXPECT_EQ(c->fromDate(), from);
+  EXPECT_EQ(c->toDate(), to);
+  c->pick(QDateTime(), to);  // nothing to fetch
+  c->reload();
+  (void)QTest::qWaitFor([&] { return asked.size() == 3; }, 2000);
   settle(*c, SalesOverviewController::Status::Loaded);
-  c->nextDay();
-  c->nextDay();
-  (void)QTest::qWaitFor([&] { return asked.size() == 4; }, 2000);
-  ASSERT_EQ(asked.size(), 4u);
+  ASSERT_EQ(asked.size(), 3u);
   EXPECT_FALSE(asked[0].first);
-  EXPECT_EQ(asked[1].first, QDateTime(QDate(2026, 1, 14), QTime(0, 0)));
-  EXPECT_EQ(asked[3].first, QDateTime(QDate(2026, 1, 15), QTime(0, 0)));
-  EXPECT_EQ(asked[3].second, QDateTime(QDate(2026, 1, 15), QTime(23, 59, 59)));
+  for (size_t i : {1u, 2u}) {
+    EXPECT_EQ(asked[i].first, from) << i;
+    EXPECT_EQ(asked[i].second, to) << i;
+  }
 }
 
 TEST_F(SalesOverviewScreenTest, PageLoadsInBothOrientationsAndShowsAFailure) {
@@ -185,6 +194,24 @@ TEST_F(SalesOverviewScreenTest, PageLoadsInBothOrientationsAndShowsAFailure) {
     ASSERT_TRUE(preview);
     EXPECT_TRUE(preview->isVisible());
     EXPECT_LE(preview->width(), size.width());
+    // The range field over the preview shows the loaded report's range and
+    // hands a picked one to the page.
+    QQuickItem* range = window.item(QStringLiteral("salesOverviewRange"));
+    ASSERT_TRUE(range);
+    EXPECT_TRUE(range->isVisible());
+    auto* picker = range->property("range").value<QObject*>();
+    ASSERT_TRUE(picker);
+    EXPECT_EQ(picker->property("from").toDateTime(), QDateTime(QDate(2026, 1, 15), QTime(0, 0)));
+    EXPECT_EQ(picker->property("dateLine").toString(), QStringLiteral("01/15/2026 - 01/15/2026"));
+    QJSValue change = range->property("changeAction").value<QJSValue>();
+    ASSERT_TRUE(change.isCallable());
+    QJSEngine* engine = qjsEngine(range);
+    ASSERT_TRUE(engine);
+    const QDateTime picked(QDate(2026, 1, 13), QTime(8, 0));
+    change.call({engine->toScriptValue(picked), engine->toScriptValue(picked.addSecs(3600))});
+    (void)QTest::qWaitFor([&] { return c->toDate() == picked.addSecs(3600); }, 2000);
+    EXPECT_EQ(c->toDate(), picked.addSecs(3600));
+    EXPECT_EQ(picker->property("from").toDateTime(), picked);
     fail = true;
     c->reload();
     settle(*c, SalesOverviewController::Status::Failed);

@@ -1,7 +1,5 @@
 #include "display/reports/sales_overview/sales_overview_controller.h"
 
-#include <QTime>
-
 #include "core/async/guarded.h"
 #include "core/clock.h"
 #include "core/l10n/app_localizations.h"
@@ -42,12 +40,14 @@ void SalesOverviewController::show(const SalesOverviewState& state) {
     case SalesOverviewStatus::loading:
       status_ = Status::Loading;
       shown_.reset();
+      from_ = to_ = QDateTime();
       lines_.setRecords({});
       break;
     case SalesOverviewStatus::error:
       status_ = Status::Failed;
       message_ = state.message;
       shown_.reset();
+      from_ = to_ = QDateTime();
       lines_.setRecords({});
       break;
     case SalesOverviewStatus::loaded: {
@@ -57,6 +57,8 @@ void SalesOverviewController::show(const SalesOverviewState& state) {
         return t && services_.dateTime ? services_.dateTime(*t) : QString();
       };
       period_ = format(state.report.fromDate) + QStringLiteral(" – ") + format(state.report.toDate);
+      from_ = state.report.fromDate.value_or(QDateTime());
+      to_ = state.report.toDate.value_or(QDateTime());
       shown_ = recordOf(state);
       std::shared_ptr<bool> alive = alive_;
       DailyReportData record = *shown_;
@@ -97,23 +99,13 @@ QCoro::Task<> SalesOverviewController::preview(DailyReportData record, quint64 g
   emit statusChanged();
 }
 
-void SalesOverviewController::fetchDay(int offset) {
-  const QDate today = (services_.clock ? services_.clock->now() : QDateTime::currentDateTime()).date();
-  day_ = day_.value_or(today).addDays(offset);
-  if (*day_ > today) day_ = today;
-  services_.bloc->add(SalesOverviewFetch{QDateTime(*day_, QTime(0, 0, 0)), QDateTime(*day_, QTime(23, 59, 59))});
+void SalesOverviewController::pick(const QDateTime& fromDate, const QDateTime& toDate) {
+  if (!fromDate.isValid() || !toDate.isValid()) return;
+  picked_ = SalesOverviewFetch{fromDate, toDate};
+  services_.bloc->add(*picked_);
 }
 
-void SalesOverviewController::previousDay() { fetchDay(-1); }
-void SalesOverviewController::nextDay() { fetchDay(1); }
-
-void SalesOverviewController::reload() {
-  if (day_) {
-    fetchDay(0);
-    return;
-  }
-  services_.bloc->add(SalesOverviewFetch{});
-}
+void SalesOverviewController::reload() { services_.bloc->add(picked_.value_or(SalesOverviewFetch{})); }
 
 void SalesOverviewController::print() {
   if (!shown_ || printing_ || !services_.print) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -18,8 +19,9 @@ class Clock;
 class Navigator;
 
 // The sales overview page: the period's report as the printer would print
-// it, and its print. Made per page with a machine of its own; the first
-// fetch (today, or the shift in shift mode) goes out when it is made.
+// it, the range it covers (the range field shows and changes it), and its
+// print. Made per page with a machine of its own; the first fetch (today,
+// or the shift in shift mode) goes out when it is made.
 class SalesOverviewController : public QObject {
   Q_OBJECT
   QML_ELEMENT
@@ -28,6 +30,12 @@ class SalesOverviewController : public QObject {
   Q_PROPERTY(QString message READ message NOTIFY statusChanged)
   Q_PROPERTY(QString title READ title NOTIFY statusChanged)
   Q_PROPERTY(QString period READ period NOTIFY statusChanged)
+  // The loaded report's range; invalid while none is loaded.
+  Q_PROPERTY(QDateTime fromDate READ fromDate NOTIFY statusChanged)
+  Q_PROPERTY(QDateTime toDate READ toDate NOTIFY statusChanged)
+  // The terminal's patterns, as the range field writes the range.
+  Q_PROPERTY(QString datePattern READ datePattern NOTIFY statusChanged)
+  Q_PROPERTY(QString timePattern READ timePattern NOTIFY statusChanged)
   Q_PROPERTY(QAbstractItemModel* lines READ linesModel CONSTANT)
   Q_PROPERTY(bool printing READ printing NOTIFY printingChanged)
 
@@ -47,6 +55,8 @@ class SalesOverviewController : public QObject {
     const Clock* clock = nullptr;
     // Date and time as the terminal writes them.
     std::function<QString(const QDateTime&)> dateTime;
+    std::function<QString()> datePattern;
+    std::function<QString()> timePattern;
     // Closes the page once a print was asked for (the end-of-day roads).
     bool closeAfterPrinting = false;
   };
@@ -58,13 +68,16 @@ class SalesOverviewController : public QObject {
   QString message() const { return message_; }
   QString title() const { return title_; }
   QString period() const { return period_; }
+  QDateTime fromDate() const { return from_; }
+  QDateTime toDate() const { return to_; }
+  QString datePattern() const { return services_.datePattern ? services_.datePattern() : QString(); }
+  QString timePattern() const { return services_.timePattern ? services_.timePattern() : QString(); }
   bool printing() const { return printing_; }
   QAbstractItemModel* linesModel() { return &lines_; }
   const std::vector<ReportPreviewRow>& rows() const { return lines_.records(); }
 
-  // The report of the day before or after the one shown (today when none).
-  Q_INVOKABLE void previousDay();
-  Q_INVOKABLE void nextDay();
+  // The report of a range picked in the range field.
+  Q_INVOKABLE void pick(const QDateTime& fromDate, const QDateTime& toDate);
   Q_INVOKABLE void reload();
   Q_INVOKABLE void print();
   // Back to the page before, or the menu when the page stands alone.
@@ -79,7 +92,6 @@ class SalesOverviewController : public QObject {
 
  private:
   void show(const SalesOverviewState& state);
-  void fetchDay(int offset);
   QCoro::Task<> preview(DailyReportData record, quint64 generation);
 
   Services services_;
@@ -87,7 +99,9 @@ class SalesOverviewController : public QObject {
   QString message_, title_, period_;
   bool printing_ = false;
   std::optional<DailyReportData> shown_;
-  std::optional<QDate> day_;
+  QDateTime from_, to_;
+  // The range last picked; none while the default period is shown.
+  std::optional<SalesOverviewFetch> picked_;
   quint64 shownGeneration_ = 0;
   RecordListModel<ReportPreviewRow> lines_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

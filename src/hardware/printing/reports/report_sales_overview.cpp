@@ -5,6 +5,13 @@
 #include "hardware/printer/template_text.h"
 #include "hardware/printer/templates.h"
 
+QCoro::Task<QStringList> ReportSalesOverview::previewLines(ReportServices services, DailyReportData data) {
+  const ReportEnvironment environment = co_await services.environment();
+  co_return co_await services.templates->receiptText(
+      data.toJson(environment), std::nullopt, TemplateType::salesOverview, kPreviewWidth,
+      TemplateText::salesOverviewReportText(int(data.employees.size())));
+}
+
 ReportSalesOverview::ReportSalesOverview(ReportServices services, DailyReportData data)
     : services_(std::move(services)), data_(std::move(data)) {}
 

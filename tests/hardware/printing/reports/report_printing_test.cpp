@@ -262,6 +262,34 @@ TEST_F(ReportPrintingTest, ReportsAreLaidOutAtEachPrintersOwnWidth) {
   EXPECT_EQ(printed[2].lines, QStringList{QString(45, QLatin1Char('='))});
 }
 
+// The sales overview prints at the printer's own width, while the screens
+// preview it at the report's 45 characters whatever the printers hold.
+TEST_F(ReportPrintingTest, SalesOverviewPrintsAtThePrintersWidthAndPreviewsAt45) {
+  const auto widest = [](const QStringList& lines) {
+    qsizetype most = 0;
+    for (const QString& line : lines) most = std::max(most, line.size());
+    return most;
+  };
+  DailyReportData data;
+  data.reportTitle = QStringLiteral("Bistro");
+  for (const char* width : {"48", ""}) {
+    server.clearRequests();
+    run(LocalDB::instance().rawUpdate(
+        QStringLiteral("UPDATE s_printers SET text_size = '%1' WHERE id = '1'").arg(QLatin1String(width))));
+    ReportSalesOverview print(services(), data);
+    run(print.handle());
+    const std::vector<Job> printed = jobs();
+    ASSERT_EQ(printed.size(), 1u) << width;
+    const int expected = *width ? 48 : 45;
+    EXPECT_TRUE(printed[0].lines.contains(QString(expected, QLatin1Char('-')))) << width;
+    EXPECT_EQ(widest(printed[0].lines), expected) << width;
+    const QStringList preview = run(ReportSalesOverview::previewLines(services(), data));
+    EXPECT_TRUE(preview.contains(QString(45, QLatin1Char('-')))) << width;
+    EXPECT_EQ(widest(preview), 45) << width;
+  }
+  EXPECT_TRUE(log->entries.isEmpty()) << log->entries.join('\n').toStdString();
+}
+
 TEST_F(ReportPrintingTest, ReportWhoseMapCannotBeBuiltIsNeitherPrintedNorMailed) {
   const qsizetype from = mailCount();
   ReportPrint broken(services(), []() -> Json { throw std::runtime_error("no figures"); }, QStringLiteral("&hr(\"-\")"));
