@@ -1,0 +1,13 @@
+import QtQuick
+import Velmar.UiKit
+import Velmar.Display.Inventory
+
+// The catalogue's primary button: full width, filled in the accent colour,
+// its label bold; without a press callback it is disabled.
+VelmarFilledButton {
+    property string label
+    property var pressAction: null
+
+    text: label
+    tapAction: pressAction
+}
