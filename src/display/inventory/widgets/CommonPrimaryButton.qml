@@ -1,6 +1,5 @@
 import QtQuick
 import Velmar.UiKit
-import Velmar.Display.Inventory
 
 // The catalogue's primary button: full width, filled in the accent colour,
 // its label bold; without a press callback it is disabled.

@@ -1,6 +1,5 @@
 import QtQuick
 import Velmar.UiKit
-import Velmar.Display.Inventory
 
 // The "add new" row of the catalogue lists: full width, 40 high, its label
 // centred in the accent colour inside a rounded border of that colour.

@@ -1,6 +1,5 @@
 import QtQuick
 import Velmar.UiKit
-import Velmar.Display.Inventory
 
 // A labelled drop-down of the catalogue's editors: its grey label above,
 // the filled outlined field below, the validator's text under the field.
@@ -14,7 +13,7 @@ Column {
     property var validator: null
     property var items: []
     property string textRole: "text"
-    readonly property string errorText: typeof validator === "function" ? (validator(value) || "") : ""
+    readonly property string errorText: KitFields.call(box.validator, box.value) || ""
 
     spacing: 6
 

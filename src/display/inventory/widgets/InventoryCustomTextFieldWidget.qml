@@ -1,6 +1,5 @@
 import QtQuick
 import Velmar.UiKit
-import Velmar.Display.Inventory
 
 // A labelled outlined text field of the catalogue's editors: the label
 // above, the helper text below, and at will a clear button at its end.
@@ -12,7 +11,7 @@ VelmarOutlinedTextField {
     property color fillColor: "transparent"
 
     // The clear button takes the place of a suffix icon: both cannot be given.
-    Component.onCompleted: if (showClear && suffixIcon.toString() !== "")
+    Component.onCompleted: if (showClear && String(suffixIcon) !== "")
         console.error("Assertion failed: showClear == true and suffixIcon != null")
 
     label: fieldLabel

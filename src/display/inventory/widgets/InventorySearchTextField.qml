@@ -1,6 +1,5 @@
 import QtQuick
 import Velmar.UiKit
-import Velmar.Display.Inventory
 
 // The catalogue lists' search field, 40 high: a search icon, the search
 // prompt as hint and a clear button that reports to the screen.
