@@ -240,6 +240,30 @@ TEST_F(InventoryWidgetsTest, ThePrimaryButtonIsDisabledWithoutACallback) {
   EXPECT_EQ(window.reports(), QStringList{QStringLiteral("pressed")});
 }
 
+TEST_F(InventoryWidgetsTest, TheAddRowAndSearchFieldReportToTheirScreen) {
+  WidgetWindow window(R"(
+    Column {
+      width: 400
+      InventoryAddNewObjectWidget { objectName: "add"; width: 400; label: "Add Category"; tapAction: () => report("add") }
+      InventorySearchTextField {
+        width: 400
+        changeAction: text => report("typed", text)
+        clearAction: () => report("cleared")
+      }
+    })");
+  ASSERT_TRUE(window.ready());
+  EXPECT_EQ(window.item(QStringLiteral("inventoryAddLabel"))->property("text").toString(), "Add Category");
+  window.tap(window.item(QStringLiteral("add")));
+  QQuickItem* input = window.item(QStringLiteral("inventorySearchInput"));
+  ASSERT_TRUE(input);
+  window.tap(input);
+  QTest::keyClick(input->window(), Qt::Key_A);
+  QTest::keyClick(input->window(), Qt::Key_B);
+  window.tap(window.item(QStringLiteral("inventorySearchClear")));
+  EXPECT_EQ(window.reports(), (QStringList{QStringLiteral("add"), QStringLiteral("typed,a"), QStringLiteral("typed,ab"),
+                                           QStringLiteral("cleared")}));
+}
+
 TEST_F(InventoryWidgetsTest, TheSampleSheetsShowTheirMessagesInEachLanguage) {
   for (const char* language : {"en", "es", "kk", "ru", "uz", "zh"}) {
     AppLocalizations::instance().load(QString::fromLatin1(language));
