@@ -296,11 +296,24 @@ Rectangle {
             anchors { left: parent.left; right: parent.right; top: addTile.bottom; bottom: parent.bottom; margins: 12 }
             clip: true
             model: screen.controller.rows
-            delegate: Text {
+            delegate: Item {
+                id: listRow
                 required property string name
-                textFormat: Text.PlainText
-                text: name
-                color: KitTheme.colors.onSurface
+                width: ListView.view.width
+                height: 48
+                Text {
+                    anchors { left: parent.left; right: parent.right; leftMargin: 16; verticalCenter: parent.verticalCenter }
+                    textFormat: Text.PlainText
+                    text: listRow.name
+                    elide: Text.ElideRight
+                    font.pixelSize: 16
+                    color: KitTheme.colors.onSurface
+                }
+                Rectangle {
+                    anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+                    height: 1
+                    color: KitTheme.screenColors.divider
+                }
             }
         }
     }

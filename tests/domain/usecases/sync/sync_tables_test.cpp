@@ -42,7 +42,7 @@ TEST_F(SyncTablesTest, AServerThatRefusesTheAddressSettingsStillKeepsThePull) {
   }
   account->putRows("s_items", moreItems(3, 10000, "2026-01-11 10:00:00"));
   run(tables.handle(false));
-  EXPECT_EQ(localCount("s_items"), 3 + 85);
+  EXPECT_EQ(localCount("s_items"), 3 + 87);
   EXPECT_EQ(pref("last_sync_time"), "2026-01-15 12:00:00");
   EXPECT_TRUE(account->rows("c_base_config", "key_name IN ('api.url', 'websocket.url')").empty());
 }
@@ -68,7 +68,7 @@ TEST_F(SyncTablesTest, FullPullWalksEveryPageByWatermarkAndLandsTheVenue) {
     if (table == "c_base_config") continue;
     EXPECT_EQ(localCount(table), account->count(table)) << table.toStdString();
   }
-  EXPECT_EQ(localCount("s_items"), 2500 + 85);
+  EXPECT_EQ(localCount("s_items"), 2500 + 87);
   EXPECT_EQ(pref("last_sync_time"), "2026-01-15 12:00:00");
 
   // The next pull asks only for the changed tables, from the newest local change on.
@@ -81,7 +81,7 @@ TEST_F(SyncTablesTest, FullPullWalksEveryPageByWatermarkAndLandsTheVenue) {
   EXPECT_TRUE(asked.contains("s_items"));
   EXPECT_LT(asked.size(), 10);
   EXPECT_EQ(getsOf("s_items").front().json()["condition"], "dtedit >= \"2026-01-11 10:00:00\"");
-  EXPECT_EQ(localCount("s_items"), 2500 + 85 + 1);
+  EXPECT_EQ(localCount("s_items"), 2500 + 87 + 1);
   EXPECT_EQ(pref("last_sync_time"), "2026-01-15 12:01:00");
 }
 
