@@ -5,18 +5,18 @@
 
 namespace {
 
-Json flag(bool set) { return set ? "1" : "0"; }
+Json writeFlag(bool set) { return set ? "1" : "0"; }
 
-void putOptional(Row& row, const char* key, const std::optional<QString>& value) {
+void putIfPresent(Row& row, const char* key, const std::optional<QString>& value) {
   if (value) row[key] = json::utf8(*value);
 }
 
-void putOptional(Row& row, const char* key, const std::optional<double>& value) {
+void putIfPresent(Row& row, const char* key, const std::optional<double>& value) {
   if (value) row[key] = *value;
 }
 
 template <typename Dto>
-Rows toRows(const QList<Dto>& dtos) {
+Rows dtoRows(const QList<Dto>& dtos) {
   Rows rows;
   rows.reserve(dtos.size());
   for (const Dto& dto : dtos) rows.push_back(dto.toJson());
@@ -35,15 +35,15 @@ Row ExchangeItemDto::toJson() const {
   Row row = Json::object();
   row["id"] = json::utf8(id);
   row["name"] = json::utf8(name);
-  row["i_useInMenu"] = flag(useInMenu);
-  row["isgroup"] = flag(isGroup);
+  row["i_useInMenu"] = writeFlag(useInMenu);
+  row["isgroup"] = writeFlag(isGroup);
   row["mark_deleted"] = "0";
-  putOptional(row, "idlink", externalId);
-  putOptional(row, "description", description);
+  putIfPresent(row, "idlink", externalId);
+  putIfPresent(row, "description", description);
   row["price"] = price;
-  putOptional(row, "mainShtrih", barcode);
+  putIfPresent(row, "mainShtrih", barcode);
   row["cost_price"] = costPrice;
-  putOptional(row, "product_type", productType);
+  putIfPresent(row, "product_type", productType);
   return row;
 }
 
@@ -67,11 +67,11 @@ Row ExchangeModifierDto::toJson() const {
   Row row = Json::object();
   row["id"] = json::utf8(id);
   row["name"] = json::utf8(name);
-  putOptional(row, "maxcount", maxCount);
-  putOptional(row, "mincount", minCount);
-  putOptional(row, "modifier_id", mirrorItemId);
-  putOptional(row, "parentid", parentId);
-  row["isgroup"] = flag(isGroup);
+  putIfPresent(row, "maxcount", maxCount);
+  putIfPresent(row, "mincount", minCount);
+  putIfPresent(row, "modifier_id", mirrorItemId);
+  putIfPresent(row, "parentid", parentId);
+  row["isgroup"] = writeFlag(isGroup);
   row["price"] = price;
   return row;
 }
@@ -81,7 +81,7 @@ Row ExchangeTaxDto::toJson() const {
   row["id"] = json::utf8(id);
   row["name"] = json::utf8(name);
   row["value"] = value;
-  row["is_default"] = flag(isDefault);
+  row["is_default"] = writeFlag(isDefault);
   return row;
 }
 
@@ -96,42 +96,42 @@ Row ExchangeItemTaxPairDto::toJson() const {
 WriteItemDataSource::Remote::Remote(std::shared_ptr<DBRemoteSource> remote) : remote_(std::move(remote)) {}
 
 QCoro::Task<Rows> WriteItemDataSource::Remote::createItems(QList<ExchangeItemDto> items) {
-  co_return co_await remote_->createRemoteRows(toRows(items), kItems);
+  co_return co_await remote_->createRemoteRows(dtoRows(items), kItems);
 }
 
 QCoro::Task<Rows> WriteItemDataSource::Remote::updateItems(QList<ExchangeItemDto> items) {
-  co_return co_await remote_->updateMultipleRows(toRows(items), kItems);
+  co_return co_await remote_->updateMultipleRows(dtoRows(items), kItems);
 }
 
 QCoro::Task<Rows> WriteItemDataSource::Remote::updateItemsCategories(QList<ExchangeItemCategoryPairDto> pairs) {
-  co_return co_await remote_->updateMultipleRows(toRows(pairs), kItems);
+  co_return co_await remote_->updateMultipleRows(dtoRows(pairs), kItems);
 }
 
 QCoro::Task<Rows> WriteItemDataSource::Remote::createItemTaxPairs(QList<ExchangeItemTaxPairDto> pairs) {
-  co_return co_await remote_->createRemoteRows(toRows(pairs), kItemTaxes);
+  co_return co_await remote_->createRemoteRows(dtoRows(pairs), kItemTaxes);
 }
 
 WriteModifierDataSource::Remote::Remote(std::shared_ptr<DBRemoteSource> remote) : remote_(std::move(remote)) {}
 
 QCoro::Task<Rows> WriteModifierDataSource::Remote::createModifiers(QList<ExchangeModifierDto> modifiers) {
-  co_return co_await remote_->createRemoteRows(toRows(modifiers), kModifiers);
+  co_return co_await remote_->createRemoteRows(dtoRows(modifiers), kModifiers);
 }
 
 QCoro::Task<Rows> WriteModifierDataSource::Remote::updateModifiers(QList<ExchangeModifierDto> modifiers) {
-  co_return co_await remote_->updateMultipleRows(toRows(modifiers), kModifiers);
+  co_return co_await remote_->updateMultipleRows(dtoRows(modifiers), kModifiers);
 }
 
 QCoro::Task<Rows> WriteModifierDataSource::Remote::createItemModifierPairs(
     QList<ExchangeItemModificatorPairDto> pairs) {
-  co_return co_await remote_->createRemoteRows(toRows(pairs), kItemModifiers);
+  co_return co_await remote_->createRemoteRows(dtoRows(pairs), kItemModifiers);
 }
 
 WriteTaxDataSource::Remote::Remote(std::shared_ptr<DBRemoteSource> remote) : remote_(std::move(remote)) {}
 
 QCoro::Task<Rows> WriteTaxDataSource::Remote::createTaxes(QList<ExchangeTaxDto> taxes) {
-  co_return co_await remote_->createRemoteRows(toRows(taxes), kTaxes);
+  co_return co_await remote_->createRemoteRows(dtoRows(taxes), kTaxes);
 }
 
 QCoro::Task<Rows> WriteTaxDataSource::Remote::updateTaxes(QList<ExchangeTaxDto> taxes) {
-  co_return co_await remote_->updateMultipleRows(toRows(taxes), kTaxes);
+  co_return co_await remote_->updateMultipleRows(dtoRows(taxes), kTaxes);
 }
