@@ -5,18 +5,18 @@
 
 namespace {
 
-Json writeFlag(bool set) { return set ? "1" : "0"; }
+Json exchangeFlag(bool set) { return set ? "1" : "0"; }
 
-void putIfPresent(Row& row, const char* key, const std::optional<QString>& value) {
+void putExchangeColumn(Row& row, const char* key, const std::optional<QString>& value) {
   if (value) row[key] = json::utf8(*value);
 }
 
-void putIfPresent(Row& row, const char* key, const std::optional<double>& value) {
+void putExchangeColumn(Row& row, const char* key, const std::optional<double>& value) {
   if (value) row[key] = *value;
 }
 
 template <typename Dto>
-Rows dtoRows(const QList<Dto>& dtos) {
+Rows exchangeRows(const QList<Dto>& dtos) {
   Rows rows;
   rows.reserve(dtos.size());
   for (const Dto& dto : dtos) rows.push_back(dto.toJson());
@@ -35,15 +35,15 @@ Row ExchangeItemDto::toJson() const {
   Row row = Json::object();
   row["id"] = json::utf8(id);
   row["name"] = json::utf8(name);
-  row["i_useInMenu"] = writeFlag(useInMenu);
-  row["isgroup"] = writeFlag(isGroup);
+  row["i_useInMenu"] = exchangeFlag(useInMenu);
+  row["isgroup"] = exchangeFlag(isGroup);
   row["mark_deleted"] = "0";
-  putIfPresent(row, "idlink", externalId);
-  putIfPresent(row, "description", description);
+  putExchangeColumn(row, "idlink", externalId);
+  putExchangeColumn(row, "description", description);
   row["price"] = price;
-  putIfPresent(row, "mainShtrih", barcode);
+  putExchangeColumn(row, "mainShtrih", barcode);
   row["cost_price"] = costPrice;
-  putIfPresent(row, "product_type", productType);
+  putExchangeColumn(row, "product_type", productType);
   return row;
 }
 
@@ -67,11 +67,11 @@ Row ExchangeModifierDto::toJson() const {
   Row row = Json::object();
   row["id"] = json::utf8(id);
   row["name"] = json::utf8(name);
-  putIfPresent(row, "maxcount", maxCount);
-  putIfPresent(row, "mincount", minCount);
-  putIfPresent(row, "modifier_id", mirrorItemId);
-  putIfPresent(row, "parentid", parentId);
-  row["isgroup"] = writeFlag(isGroup);
+  putExchangeColumn(row, "maxcount", maxCount);
+  putExchangeColumn(row, "mincount", minCount);
+  putExchangeColumn(row, "modifier_id", mirrorItemId);
+  putExchangeColumn(row, "parentid", parentId);
+  row["isgroup"] = exchangeFlag(isGroup);
   row["price"] = price;
   return row;
 }
@@ -81,7 +81,7 @@ Row ExchangeTaxDto::toJson() const {
   row["id"] = json::utf8(id);
   row["name"] = json::utf8(name);
   row["value"] = value;
-  row["is_default"] = writeFlag(isDefault);
+  row["is_default"] = exchangeFlag(isDefault);
   return row;
 }
 
@@ -96,42 +96,42 @@ Row ExchangeItemTaxPairDto::toJson() const {
 WriteItemDataSource::Remote::Remote(std::shared_ptr<DBRemoteSource> remote) : remote_(std::move(remote)) {}
 
 QCoro::Task<Rows> WriteItemDataSource::Remote::createItems(QList<ExchangeItemDto> items) {
-  co_return co_await remote_->createRemoteRows(dtoRows(items), kItems);
+  co_return co_await remote_->createRemoteRows(exchangeRows(items), kItems);
 }
 
 QCoro::Task<Rows> WriteItemDataSource::Remote::updateItems(QList<ExchangeItemDto> items) {
-  co_return co_await remote_->updateMultipleRows(dtoRows(items), kItems);
+  co_return co_await remote_->updateMultipleRows(exchangeRows(items), kItems);
 }
 
 QCoro::Task<Rows> WriteItemDataSource::Remote::updateItemsCategories(QList<ExchangeItemCategoryPairDto> pairs) {
-  co_return co_await remote_->updateMultipleRows(dtoRows(pairs), kItems);
+  co_return co_await remote_->updateMultipleRows(exchangeRows(pairs), kItems);
 }
 
 QCoro::Task<Rows> WriteItemDataSource::Remote::createItemTaxPairs(QList<ExchangeItemTaxPairDto> pairs) {
-  co_return co_await remote_->createRemoteRows(dtoRows(pairs), kItemTaxes);
+  co_return co_await remote_->createRemoteRows(exchangeRows(pairs), kItemTaxes);
 }
 
 WriteModifierDataSource::Remote::Remote(std::shared_ptr<DBRemoteSource> remote) : remote_(std::move(remote)) {}
 
 QCoro::Task<Rows> WriteModifierDataSource::Remote::createModifiers(QList<ExchangeModifierDto> modifiers) {
-  co_return co_await remote_->createRemoteRows(dtoRows(modifiers), kModifiers);
+  co_return co_await remote_->createRemoteRows(exchangeRows(modifiers), kModifiers);
 }
 
 QCoro::Task<Rows> WriteModifierDataSource::Remote::updateModifiers(QList<ExchangeModifierDto> modifiers) {
-  co_return co_await remote_->updateMultipleRows(dtoRows(modifiers), kModifiers);
+  co_return co_await remote_->updateMultipleRows(exchangeRows(modifiers), kModifiers);
 }
 
 QCoro::Task<Rows> WriteModifierDataSource::Remote::createItemModifierPairs(
     QList<ExchangeItemModificatorPairDto> pairs) {
-  co_return co_await remote_->createRemoteRows(dtoRows(pairs), kItemModifiers);
+  co_return co_await remote_->createRemoteRows(exchangeRows(pairs), kItemModifiers);
 }
 
 WriteTaxDataSource::Remote::Remote(std::shared_ptr<DBRemoteSource> remote) : remote_(std::move(remote)) {}
 
 QCoro::Task<Rows> WriteTaxDataSource::Remote::createTaxes(QList<ExchangeTaxDto> taxes) {
-  co_return co_await remote_->createRemoteRows(dtoRows(taxes), kTaxes);
+  co_return co_await remote_->createRemoteRows(exchangeRows(taxes), kTaxes);
 }
 
 QCoro::Task<Rows> WriteTaxDataSource::Remote::updateTaxes(QList<ExchangeTaxDto> taxes) {
-  co_return co_await remote_->updateMultipleRows(dtoRows(taxes), kTaxes);
+  co_return co_await remote_->updateMultipleRows(exchangeRows(taxes), kTaxes);
 }
