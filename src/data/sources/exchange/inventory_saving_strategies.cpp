@@ -4,6 +4,8 @@
 
 #include <qcoro/qcorotask.h>
 
+#include "core/errors/exceptions.h"
+#include "data/models/exchange/import_failures.h"
 #include "data/sources/exchange/exchange_read_sources.h"
 #include "data/sources/exchange/exchange_write_sources.h"
 
@@ -11,6 +13,56 @@ namespace {
 
 using TaxRate = InventoryExchangeModel::TaxRate;
 using Modifier = InventoryExchangeModel::Modifier;
+using Item = InventoryExchangeModel::Item;
+using Category = InventoryExchangeModel::Category;
+
+// The rows one item or category brings, sent together.
+struct SavingRecord {
+  QList<ExchangeItemDto> items;
+  QList<ExchangeItemModificatorPairDto> links;
+  QList<ExchangeItemTaxPairDto> taxLinks;
+  QList<ExchangeItemCategoryPairDto> moves;
+
+  void add(const SavingRecord& other) {
+    items += other.items;
+    links += other.links;
+    taxLinks += other.taxLinks;
+    moves += other.moves;
+  }
+  bool isEmpty() const { return items.isEmpty() && links.isEmpty() && taxLinks.isEmpty() && moves.isEmpty(); }
+  bool wouldExceed(const SavingRecord& next, int limit) const {
+    return items.size() + next.items.size() > limit || links.size() + next.links.size() > limit ||
+           taxLinks.size() + next.taxLinks.size() > limit || moves.size() + next.moves.size() > limit;
+  }
+};
+
+// Sends the records in batches of at most `limit` rows of each table (a
+// single record with more goes alone) and reports each batch's range; the
+// range of the records after the last batch is reported even when they
+// brought no row.
+QCoro::Task<> sendInBatches(QList<SavingRecord> records, int limit,
+                            std::function<QCoro::Task<>(SavingRecord)> send,
+                            std::function<bool(ChunkRange)> sink) {
+  SavingRecord batch;
+  int start = 0;
+  for (int i = 0; i < records.size(); ++i) {
+    if (!batch.isEmpty() && batch.wouldExceed(records[i], limit)) {
+      co_await send(std::exchange(batch, {}));
+      if (!sink(ChunkRange{start, i})) co_return;
+      start = i;
+    }
+    batch.add(records[i]);
+  }
+  const int count = static_cast<int>(records.size());
+  if (start == count) co_return;
+  if (!batch.isEmpty()) co_await send(std::move(batch));
+  sink(ChunkRange{start, count});
+}
+
+// The requests of one batch, all at once; done when all are.
+QCoro::Task<> sendTogether(std::vector<QCoro::Task<Rows>> requests) {
+  for (QCoro::Task<Rows>& request : requests) co_await request;
+}
 
 // Splits candidates by the live row id `rowOf` finds for each (empty: no
 // row). Several candidates of one row leave one pair, at the first one's
@@ -203,4 +255,205 @@ QCoro::Task<> ModifierGroupSavingStrategy::update(QList<Pair> pairs, RangeSink s
 
 QCoro::Task<> ModifierGroupSavingStrategy::syncTables() const {
   co_await context_.syncTables({QStringLiteral("s_modifier"), QStringLiteral("s_items")}, true);
+}
+
+ItemSavingStrategy::ItemSavingStrategy(std::shared_ptr<const ReadItemDataSource> read,
+                                       std::shared_ptr<WriteItemDataSource> write,
+                                       std::shared_ptr<const ReadModifierDataSource> readModifiers,
+                                       std::shared_ptr<WriteModifierDataSource> writeModifiers,
+                                       std::shared_ptr<const ReadTaxDataSource> readTaxes,
+                                       InventorySavingContext context)
+    : read_(std::move(read)),
+      write_(std::move(write)),
+      readModifiers_(std::move(readModifiers)),
+      writeModifiers_(std::move(writeModifiers)),
+      readTaxes_(std::move(readTaxes)),
+      context_(std::move(context)) {}
+
+QCoro::Task<ImportContentDraft<Item>> ItemSavingStrategy::splitCandidates(QList<Item> candidates) const {
+  QStringList externalIds;
+  QStringList names;
+  for (const Item& item : candidates) {
+    if (!item.id.isEmpty()) externalIds.append(item.id);
+    names.append(item.name);
+  }
+  QCoro::Task<QHash<QString, QString>> byName = read_->findByNames(names, false);
+  QCoro::Task<QHash<QString, QString>> byExternalId = read_->findByExternalId(externalIds);
+  const QHash<QString, QString> namedRows = co_await byName;
+  const QHash<QString, QString> linkedRows = co_await byExternalId;
+
+  // Every refusal is a taken name: the screen lists them as one.
+  QList<Item> refused;
+  const ImportContentDraft<Item> draft = splitByRow<Item>(candidates, [&](const Item& item) -> QString {
+    const QString row = item.id.isEmpty() ? QString() : linkedRows.value(item.id);
+    const QString named = namedRows.value(item.name);
+    if (!row.isEmpty()) {
+      // Renaming a row to another live item's name would give two items one name.
+      if (!named.isEmpty() && named != row) refused.append(item);
+      return row;
+    }
+    if (!named.isEmpty()) refused.append(item);
+    return {};
+  });
+  if (!refused.isEmpty()) throw InventoryImportException::InvalidItems(refused, {});
+  co_return draft;
+}
+
+QCoro::Task<> ItemSavingStrategy::create(QList<Item> candidates, RangeSink sink) const {
+  QList<Pair> pairs;
+  pairs.reserve(candidates.size());
+  for (Item& item : candidates) pairs.append({context_.newId(), std::move(item)});
+  co_await write(std::move(pairs), true, std::move(sink));
+}
+
+QCoro::Task<> ItemSavingStrategy::update(QList<Pair> pairs, RangeSink sink) const {
+  co_await write(std::move(pairs), false, std::move(sink));
+}
+
+QCoro::Task<> ItemSavingStrategy::write(QList<Pair> pairs, bool created, RangeSink sink) const {
+  if (pairs.isEmpty()) co_return;
+  QStringList groupNames;
+  QStringList taxNames;
+  for (const auto& [id, item] : pairs) {
+    groupNames += item.modifierGroups;
+    if (!item.taxRates.isEmpty() && item.taxRates != QStringLiteral("DEFAULT")) taxNames.append(item.taxRates);
+  }
+  groupNames.removeDuplicates();
+  taxNames.removeDuplicates();
+  const QHash<QString, QString> groups = co_await readModifiers_->getGroupsByNames(groupNames);
+  const QHash<QString, QString> taxes = co_await readTaxes_->getByNames(taxNames);
+
+  QList<std::pair<QString, QString>> wantedLinks;
+  QList<std::pair<QString, QString>> wantedTaxes;
+  for (const auto& [id, item] : pairs) {
+    QStringList seen;
+    for (const QString& name : item.modifierGroups) {
+      const QString group = groups.value(name);
+      if (group.isEmpty() || seen.contains(group)) continue;
+      seen.append(group);
+      wantedLinks.append({id, group});
+    }
+    if (const QString tax = taxes.value(item.taxRates); !tax.isEmpty()) wantedTaxes.append({id, tax});
+  }
+  const QSet<std::pair<QString, QString>> liveLinks = co_await readModifiers_->findAlreadyCreatedPairs(wantedLinks);
+  const QSet<std::pair<QString, QString>> liveTaxes = co_await readTaxes_->findLinkedPairs(wantedTaxes);
+
+  QHash<QString, SavingRecord> byId;
+  QList<SavingRecord> records;
+  records.reserve(pairs.size());
+  qsizetype nextLink = 0;
+  qsizetype nextTax = 0;
+  for (const auto& [id, item] : pairs) {
+    SavingRecord record;
+    ExchangeItemDto row;
+    row.id = id;
+    row.name = item.name;
+    row.useInMenu = !item.hidden;
+    row.externalId = item.id;
+    row.description = item.alternativeName;
+    row.barcode = item.sku;
+    row.price = item.priceType == QStringLiteral("Variable") ? -1 : item.price.value_or(0);
+    row.costPrice = item.cost.value_or(0);
+    record.items.append(std::move(row));
+    for (; nextLink < wantedLinks.size() && wantedLinks[nextLink].first == id; ++nextLink) {
+      if (liveLinks.contains(wantedLinks[nextLink])) continue;
+      record.links.append({context_.newId(), id, wantedLinks[nextLink].second});
+    }
+    if (nextTax < wantedTaxes.size() && wantedTaxes[nextTax].first == id) {
+      if (!liveTaxes.contains(wantedTaxes[nextTax])) record.taxLinks.append({context_.newId(), id, wantedTaxes[nextTax].second});
+      ++nextTax;
+    }
+    records.append(std::move(record));
+  }
+
+  const auto items = write_;
+  const auto modifiers = writeModifiers_;
+  co_await sendInBatches(
+      std::move(records), context_.chunkSize,
+      [items, modifiers, created](SavingRecord batch) -> QCoro::Task<> {
+        std::vector<QCoro::Task<Rows>> requests;
+        requests.push_back(created ? items->createItems(batch.items) : items->updateItems(batch.items));
+        if (!batch.links.isEmpty()) requests.push_back(modifiers->createItemModifierPairs(batch.links));
+        if (!batch.taxLinks.isEmpty()) requests.push_back(items->createItemTaxPairs(batch.taxLinks));
+        co_await sendTogether(std::move(requests));
+      },
+      std::move(sink));
+}
+
+QCoro::Task<> ItemSavingStrategy::syncTables() const {
+  co_await context_.syncTables(
+      {QStringLiteral("s_modificator_s_items"), QStringLiteral("t_tax"), QStringLiteral("s_items")}, false);
+}
+
+CategorySavingStrategy::CategorySavingStrategy(std::shared_ptr<const ReadItemDataSource> read,
+                                               std::shared_ptr<WriteItemDataSource> write,
+                                               InventorySavingContext context)
+    : read_(std::move(read)), write_(std::move(write)), context_(std::move(context)) {}
+
+QCoro::Task<ImportContentDraft<Category>> CategorySavingStrategy::splitCandidates(QList<Category> candidates) const {
+  QStringList names;
+  for (const Category& category : candidates) names.append(category.name);
+  const QHash<QString, QString> ids = co_await read_->findByNames(names, true);
+  co_return splitByRow<Category>(candidates, [&](const Category& category) { return ids.value(category.name); });
+}
+
+QCoro::Task<> CategorySavingStrategy::create(QList<Category> candidates, RangeSink sink) const {
+  if (candidates.isEmpty()) co_return;
+  QStringList itemNames;
+  for (const Category& category : candidates) itemNames += category.items;
+  itemNames.removeDuplicates();
+  const QHash<QString, QString> items = co_await read_->findByNames(itemNames, false);
+  QList<SavingRecord> records;
+  for (const Category& category : candidates) {
+    SavingRecord record;
+    ExchangeItemDto row;
+    row.id = context_.newId();
+    row.name = category.name;
+    row.isGroup = true;
+    for (const QString& name : category.items) {
+      const QString item = items.value(name);
+      if (item.isEmpty()) {
+        throw LocalException(QStringLiteral("No item named %1 for the category %2").arg(name, category.name),
+                             QStringLiteral("category import"));
+      }
+      record.moves.append({item, row.id});
+    }
+    record.items.append(std::move(row));
+    records.append(std::move(record));
+  }
+  const auto write = write_;
+  co_await sendInBatches(
+      std::move(records), context_.chunkSize,
+      [write](SavingRecord batch) -> QCoro::Task<> {
+        std::vector<QCoro::Task<Rows>> requests;
+        requests.push_back(write->createItems(batch.items));
+        if (!batch.moves.isEmpty()) requests.push_back(write->updateItemsCategories(batch.moves));
+        co_await sendTogether(std::move(requests));
+      },
+      std::move(sink));
+}
+
+QCoro::Task<> CategorySavingStrategy::update(QList<Pair> pairs, RangeSink sink) const {
+  if (pairs.isEmpty()) co_return;
+  QStringList itemNames;
+  for (const auto& [id, category] : pairs) itemNames += category.items;
+  itemNames.removeDuplicates();
+  const QHash<QString, QString> items = co_await read_->findByNames(itemNames, false);
+  QList<SavingRecord> records;
+  for (const auto& [id, category] : pairs) {
+    SavingRecord record;
+    for (const QString& name : category.items) {
+      if (const QString item = items.value(name); !item.isEmpty()) record.moves.append({item, id});
+    }
+    records.append(std::move(record));
+  }
+  const auto write = write_;
+  co_await sendInBatches(
+      std::move(records), context_.chunkSize,
+      [write](SavingRecord batch) -> QCoro::Task<> { co_await write->updateItemsCategories(batch.moves); },
+      std::move(sink));
+}
+
+QCoro::Task<> CategorySavingStrategy::syncTables() const {
+  co_await context_.syncTables({QStringLiteral("s_items")}, true);
 }

@@ -88,3 +88,51 @@ class ModifierGroupSavingStrategy : public InventorySavingStrategy<InventoryExch
   std::shared_ptr<WriteItemDataSource> writeItems_;
   InventorySavingContext context_;
 };
+
+// Items, matched by External ID only (a name never leads to an update) and
+// refused where their name would be another live item's. Written with
+// their new links to modifier groups and, where they name a tax rate, to
+// it; no link is ever removed.
+class ItemSavingStrategy : public InventorySavingStrategy<InventoryExchangeModel::Item> {
+ public:
+  ItemSavingStrategy(std::shared_ptr<const ReadItemDataSource> read, std::shared_ptr<WriteItemDataSource> write,
+                     std::shared_ptr<const ReadModifierDataSource> readModifiers,
+                     std::shared_ptr<WriteModifierDataSource> writeModifiers,
+                     std::shared_ptr<const ReadTaxDataSource> readTaxes, InventorySavingContext context);
+  // Throws InventoryImportException::InvalidItems with every refused item.
+  QCoro::Task<ImportContentDraft<InventoryExchangeModel::Item>> splitCandidates(
+      QList<InventoryExchangeModel::Item> candidates) const override;
+  QCoro::Task<> create(QList<InventoryExchangeModel::Item> candidates, RangeSink sink) const override;
+  QCoro::Task<> update(QList<Pair> pairs, RangeSink sink) const override;
+  QCoro::Task<> syncTables() const override;
+
+ private:
+  QCoro::Task<> write(QList<Pair> pairs, bool created, RangeSink sink) const;
+
+  std::shared_ptr<const ReadItemDataSource> read_;
+  std::shared_ptr<WriteItemDataSource> write_;
+  std::shared_ptr<const ReadModifierDataSource> readModifiers_;
+  std::shared_ptr<WriteModifierDataSource> writeModifiers_;
+  std::shared_ptr<const ReadTaxDataSource> readTaxes_;
+  InventorySavingContext context_;
+};
+
+// Categories, matched by name among the live categories. Listing an item
+// moves it into the category.
+class CategorySavingStrategy : public InventorySavingStrategy<InventoryExchangeModel::Category> {
+ public:
+  CategorySavingStrategy(std::shared_ptr<const ReadItemDataSource> read, std::shared_ptr<WriteItemDataSource> write,
+                         InventorySavingContext context);
+  QCoro::Task<ImportContentDraft<InventoryExchangeModel::Category>> splitCandidates(
+      QList<InventoryExchangeModel::Category> candidates) const override;
+  // Fails before any request when a listed item has no live row.
+  QCoro::Task<> create(QList<InventoryExchangeModel::Category> candidates, RangeSink sink) const override;
+  // Skips listed items that have no live row.
+  QCoro::Task<> update(QList<Pair> pairs, RangeSink sink) const override;
+  QCoro::Task<> syncTables() const override;
+
+ private:
+  std::shared_ptr<const ReadItemDataSource> read_;
+  std::shared_ptr<WriteItemDataSource> write_;
+  InventorySavingContext context_;
+};
