@@ -7,6 +7,7 @@
 #include <optional>
 
 class InventoryExportRepository;
+class InventoryImportRepository;
 
 // The settings of the catalogue exchange.
 struct InventoryExchangeSpec {
@@ -24,6 +25,7 @@ struct InventoryExchangeSpec {
 
 // What the catalogue exchange's screens take, built once for the run.
 struct InventoryExchangeContainer {
+  std::shared_ptr<InventoryImportRepository> importRepository;
   std::shared_ptr<InventoryExportRepository> exportRepository;
   InventoryExchangeSpec spec;
 };

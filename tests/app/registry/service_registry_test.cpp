@@ -11,6 +11,7 @@
 #include "data/repositories/db_repository_impl.h"
 #include "data/repositories/inventory_exchange_container.h"
 #include "data/repositories/inventory_export_repository.h"
+#include "data/repositories/inventory_import_repository.h"
 #include "domain/checkout/new_order_checkout_bloc.h"
 #include "domain/exchange/inventory_export_bloc.h"
 #include "domain/order/auto_gratuity_operations.h"
@@ -114,6 +115,8 @@ TEST_F(ServiceRegistryTest, TheCatalogueExportIsOneMachineForTheDevice) {
   ASSERT_NE(container, nullptr);
   EXPECT_EQ(sl<InventoryExchangeContainer>(), container);
   EXPECT_EQ(sl<InventoryExportRepository>(), container->exportRepository);
+  ASSERT_NE(container->importRepository, nullptr);
+  EXPECT_EQ(sl<InventoryImportRepository>(), container->importRepository);
   ASSERT_TRUE(container->spec.importTemplate.has_value());
   EXPECT_EQ(container->spec.importTemplate->toString(),
             QStringLiteral("https://files.velmar.test/templates/import-template.xlsx"));

@@ -72,6 +72,32 @@ QCoro::Task<QHash<QString, QString>> namesToIds(QString head, QStringList names)
   co_return ids;
 }
 
+// The (item id, other id) pairs among `pairs` that a live row of `table`
+// joins, its item in "itemid" and the other id in `otherColumn`.
+QCoro::Task<QSet<std::pair<QString, QString>>> livePairs(QString table, QString otherColumn,
+                                                         QList<std::pair<QString, QString>> pairs) {
+  QSet<std::pair<QString, QString>> found;
+  // Two values a pair: half as many pairs as names in a statement.
+  constexpr qsizetype kPairs = ExchangeReads::kLookupChunk / 2;
+  for (qsizetype from = 0; from < pairs.size(); from += kPairs) {
+    const QList<std::pair<QString, QString>> slice = pairs.mid(from, kPairs);
+    Json args = Json::array();
+    QStringList marks;
+    for (const auto& [item, other] : slice) {
+      args.push_back(json::utf8(item));
+      args.push_back(json::utf8(other));
+      marks.append(QStringLiteral("(?, ?)"));
+    }
+    const Rows rows = co_await LocalDB::instance().rawQuery(
+        QStringLiteral("SELECT itemid, %2 AS other FROM %1 WHERE mark_deleted = 0 AND (itemid, %2) IN (VALUES ")
+                .arg(table, otherColumn) +
+            marks.join(QStringLiteral(", ")) + QLatin1Char(')'),
+        std::move(args));
+    for (const Json& row : rows) found.insert({json::text(row, "itemid"), json::text(row, "other")});
+  }
+  co_return found;
+}
+
 }  // namespace
 
 QCoro::Task<QList<InventoryExchangeModel::Item>> ReadItemDataSource::Local::fetchAllItems() const {
@@ -207,26 +233,24 @@ QCoro::Task<QHash<QString, QString>> ReadModifierDataSource::Local::getByNames(Q
 
 QCoro::Task<QSet<std::pair<QString, QString>>> ReadModifierDataSource::Local::findAlreadyCreatedPairs(
     QList<std::pair<QString, QString>> pairs) const {
-  QSet<std::pair<QString, QString>> found;
-  // Two values a pair: half as many pairs as names in a statement.
-  constexpr qsizetype kPairs = ExchangeReads::kLookupChunk / 2;
-  for (qsizetype from = 0; from < pairs.size(); from += kPairs) {
-    const QList<std::pair<QString, QString>> slice = pairs.mid(from, kPairs);
-    Json args = Json::array();
-    QStringList marks;
-    for (const auto& [item, group] : slice) {
-      args.push_back(json::utf8(item));
-      args.push_back(json::utf8(group));
-      marks.append(QStringLiteral("(?, ?)"));
-    }
-    const Rows rows = co_await LocalDB::instance().rawQuery(
-        QStringLiteral("SELECT itemid, modifier_id FROM s_modificator_s_items WHERE mark_deleted = 0"
-                       " AND (itemid, modifier_id) IN (VALUES ") +
-            marks.join(QStringLiteral(", ")) + QLatin1Char(')'),
-        std::move(args));
-    for (const Json& row : rows) found.insert({json::text(row, "itemid"), json::text(row, "modifier_id")});
-  }
-  co_return found;
+  co_return co_await livePairs(QStringLiteral("s_modificator_s_items"), QStringLiteral("modifier_id"), std::move(pairs));
+}
+
+QCoro::Task<QHash<QString, QString>> ReadModifierDataSource::Local::getGroupsByNames(QStringList names) const {
+  co_return co_await namesToIds(
+      QStringLiteral("SELECT id, name FROM s_modifier WHERE mark_deleted = 0 AND isgroup = 1 AND name IN ("),
+      std::move(names));
+}
+
+QCoro::Task<QHash<std::pair<QString, QString>, QString>> ReadModifierDataSource::Local::getModifiersByNames(
+    QStringList names) const {
+  QHash<std::pair<QString, QString>, QString> ids;
+  co_await lookupInSlices(
+      QStringLiteral("SELECT id, name, parentid FROM s_modifier WHERE mark_deleted = 0 AND isgroup = 0 AND name IN ("),
+      std::move(names), [&ids](const Json& row) {
+        ids.insert({json::text(row, "parentid"), json::text(row, "name")}, json::text(row, "id"));
+      });
+  co_return ids;
 }
 
 QCoro::Task<QList<InventoryExchangeModel::TaxRate>> ReadTaxDataSource::Local::fetchAllTaxes() const {
@@ -245,4 +269,9 @@ QCoro::Task<QList<InventoryExchangeModel::TaxRate>> ReadTaxDataSource::Local::fe
 QCoro::Task<QHash<QString, QString>> ReadTaxDataSource::Local::getByNames(QStringList names) const {
   co_return co_await namesToIds(QStringLiteral("SELECT id, name FROM s_nds_type WHERE mark_deleted = 0 AND name IN ("),
                                 std::move(names));
+}
+
+QCoro::Task<QSet<std::pair<QString, QString>>> ReadTaxDataSource::Local::findLinkedPairs(
+    QList<std::pair<QString, QString>> pairs) const {
+  co_return co_await livePairs(QStringLiteral("t_tax"), QStringLiteral("idtax"), std::move(pairs));
 }

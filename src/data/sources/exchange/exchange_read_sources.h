@@ -59,6 +59,10 @@ class ReadModifierDataSource {
   // The (item id, group id) pairs among `pairs` that a live link joins.
   virtual QCoro::Task<QSet<std::pair<QString, QString>>> findAlreadyCreatedPairs(
       QList<std::pair<QString, QString>> pairs) const = 0;
+  // Name to id of the live groups with those names.
+  virtual QCoro::Task<QHash<QString, QString>> getGroupsByNames(QStringList names) const = 0;
+  // (group id, name) to id of the live modifiers with those names.
+  virtual QCoro::Task<QHash<std::pair<QString, QString>, QString>> getModifiersByNames(QStringList names) const = 0;
 
   class Local;
 };
@@ -69,6 +73,8 @@ class ReadModifierDataSource::Local : public ReadModifierDataSource {
   QCoro::Task<QHash<QString, QString>> getByNames(QStringList names) const override;
   QCoro::Task<QSet<std::pair<QString, QString>>> findAlreadyCreatedPairs(
       QList<std::pair<QString, QString>> pairs) const override;
+  QCoro::Task<QHash<QString, QString>> getGroupsByNames(QStringList names) const override;
+  QCoro::Task<QHash<std::pair<QString, QString>, QString>> getModifiersByNames(QStringList names) const override;
 };
 
 class ReadTaxDataSource {
@@ -78,6 +84,9 @@ class ReadTaxDataSource {
   virtual QCoro::Task<QList<InventoryExchangeModel::TaxRate>> fetchAllTaxes() const = 0;
   // Name to id of the live taxes and fees with those names.
   virtual QCoro::Task<QHash<QString, QString>> getByNames(QStringList names) const = 0;
+  // The (item id, tax id) pairs among `pairs` that a live `t_tax` row joins.
+  virtual QCoro::Task<QSet<std::pair<QString, QString>>> findLinkedPairs(
+      QList<std::pair<QString, QString>> pairs) const = 0;
 
   class Local;
 };
@@ -86,4 +95,6 @@ class ReadTaxDataSource::Local : public ReadTaxDataSource {
  public:
   QCoro::Task<QList<InventoryExchangeModel::TaxRate>> fetchAllTaxes() const override;
   QCoro::Task<QHash<QString, QString>> getByNames(QStringList names) const override;
+  QCoro::Task<QSet<std::pair<QString, QString>>> findLinkedPairs(
+      QList<std::pair<QString, QString>> pairs) const override;
 };

@@ -1,0 +1,229 @@
+// A picked workbook parsed into a draft against the simulated back office,
+// and a draft written kind by kind, interrupted and continued.
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "data/models/exchange/import_candidates_validator.h"
+#include "data/models/exchange/import_failures.h"
+#include "data/models/exchange/inventory_exchange_codec.h"
+#include "data/models/exchange/inventory_workbook.h"
+#include "data/repositories/inventory_import_repository.h"
+#include "data/sources/exchange/excel_file_converting_strategy.h"
+#include "data/sources/remote/remote_db.h"
+#include "../sources/exchange/inventory_saving_fixture.h"
+
+namespace {
+
+using namespace InventoryExchangeModel;
+namespace Workbook = InventoryWorkbook;
+
+ExcelRow cells(const QStringList& texts) {
+  ExcelRow row;
+  for (const QString& text : texts) row.append(ExcelCell(text));
+  return row;
+}
+
+ExcelRow workbookItemRow(const QString& name, const QString& group = {}, const QString& tax = "DEFAULT") {
+  return cells({"", name, "", "2.50", "Fixed", "", tax, "", "", "", group, "", "", "No", "No"});
+}
+
+// Item writes that fail while `failing` is set.
+class FailingItemWrites : public WriteItemDataSource {
+ public:
+  explicit FailingItemWrites(std::shared_ptr<WriteItemDataSource> inner) : inner_(std::move(inner)) {}
+  bool failing = false;
+  QCoro::Task<Rows> createItems(QList<ExchangeItemDto> items) override {
+    if (failing && !items.isEmpty() && !items.front().productType) throw std::runtime_error("items refused");
+    co_return co_await inner_->createItems(std::move(items));
+  }
+  QCoro::Task<Rows> updateItems(QList<ExchangeItemDto> items) override { return inner_->updateItems(std::move(items)); }
+  QCoro::Task<Rows> updateItemsCategories(QList<ExchangeItemCategoryPairDto> pairs) override {
+    return inner_->updateItemsCategories(std::move(pairs));
+  }
+  QCoro::Task<Rows> createItemTaxPairs(QList<ExchangeItemTaxPairDto> pairs) override {
+    return inner_->createItemTaxPairs(std::move(pairs));
+  }
+
+ private:
+  std::shared_ptr<WriteItemDataSource> inner_;
+};
+
+class InventoryImport : public InventorySavingFixture {
+ protected:
+  void SetUp() override {
+    InventorySavingFixture::SetUp();
+    account->setWorkbookEmptyCellsAsText(true);
+    failingItems = std::make_shared<FailingItemWrites>(writeItems);
+    InventoryImportRepositoryImpl::Parts parts;
+    parts.converter = converter;
+    parts.validator = std::make_shared<ImportCandidatesValidatorImpl>();
+    parts.itemCodec = std::make_shared<InventoryExchangeCodec::Item>(100);
+    parts.modifierCodec = std::make_shared<InventoryExchangeCodec::Modifier>(100);
+    parts.categoryCodec = std::make_shared<InventoryExchangeCodec::Category>(100);
+    parts.taxRateCodec = std::make_shared<InventoryExchangeCodec::TaxRates>(100);
+    parts.items = std::make_shared<ItemSavingStrategy>(readItems, failingItems, readModifiers, writeModifiers,
+                                                       readTaxes, context);
+    parts.modifiers = std::make_shared<ModifierGroupSavingStrategy>(readModifiers, writeModifiers, failingItems, context);
+    parts.categories = std::make_shared<CategorySavingStrategy>(readItems, failingItems, context);
+    parts.taxRates = std::make_shared<TaxRateSavingStrategy>(readTaxes, writeTaxes, context);
+    repository = std::make_unique<InventoryImportRepositoryImpl>(parts);
+  }
+
+  static ExcelSheets workbook() {
+    ExcelSheets sheets;
+    sheets.insert(Workbook::kItemsSheet, {cells(Workbook::kItemTitlesExpected), workbookItemRow("Zq tea", "Zq milk", "Zq vat"),
+                                          workbookItemRow("Zq cake")});
+    sheets.insert(Workbook::kCategoriesSheet, {cells({Workbook::kCategoryNameTitle, "Zq drinks"}), cells({"", "Zq tea"})});
+    sheets.insert(Workbook::kModifiersSheet, {cells(Workbook::kModifierTitles),
+                                              cells({"Zq milk", "No", "Zq oat", "0.5", "", "2"})});
+    sheets.insert(Workbook::kTaxRatesSheet, {cells(Workbook::kTaxRateTitles), cells({"Zq vat", "12", "No"})});
+    return sheets;
+  }
+  ExchangeFile picked(const ExcelSheets& sheets, std::optional<qint64> size = std::nullopt) {
+    ExchangeFile file = run(converter->makeFile(sheets, "inventory"));
+    if (size) file.size = *size;
+    return file;
+  }
+  // The progress fractions and the draft of a parse.
+  std::pair<std::vector<double>, std::optional<ImportDraft>> parse(ExchangeFile file) {
+    std::vector<double> fractions;
+    std::optional<ImportDraft> draft;
+    run(repository->parseFile(std::move(file), [&](ImportParseState state) {
+      if (const auto* progress = state.asProgress()) fractions.push_back(progress->progress);
+      if (const auto* completed = state.asCompleted()) draft = completed->result;
+      return true;
+    }));
+    return {fractions, draft};
+  }
+  template <typename Call>
+  QString failureOf(Call call) {
+    try {
+      call();
+    } catch (const AppException& error) {
+      return error.typeName();
+    }
+    return {};
+  }
+
+  std::shared_ptr<ExcelFileConvertingStrategy::Remote> converter =
+      std::make_shared<ExcelFileConvertingStrategy::Remote>(RemoteDB::shared());
+  std::shared_ptr<FailingItemWrites> failingItems;
+  std::unique_ptr<InventoryImportRepositoryImpl> repository;
+};
+
+TEST_F(InventoryImport, AParseReportsItsStepsAndGivesTheDraft) {
+  const auto [fractions, draft] = parse(picked(workbook(), 5'000'000));
+  const std::vector<double> expected = {0.05, 0.30, 0.35, 0.40, 0.45, 0.50, 0.70, 0.75, 0.7875, 0.825, 0.8625, 0.90};
+  ASSERT_EQ(fractions.size(), expected.size());
+  for (size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(fractions[i], expected[i], 1e-9) << i;
+  ASSERT_TRUE(draft.has_value());
+  EXPECT_EQ(draft->items.createCandidates.size(), 2);
+  EXPECT_EQ(draft->modifiers.createCandidates.size(), 2);
+  EXPECT_EQ(draft->categories.createCandidates.size(), 1);
+  EXPECT_EQ(draft->taxRates.createCandidates.size(), 1);
+  EXPECT_EQ(account->workbookUploads().size(), 1u);
+  EXPECT_TRUE(writes().isEmpty()) << "parsing writes nothing";
+}
+
+TEST_F(InventoryImport, AParseFailsOnTheFileOrTheSheetsTitles) {
+  ExcelSheets blank;
+  blank.insert("Other", {cells({QStringLiteral("x")})});
+  ExcelSheets lacking = workbook();
+  lacking.insert(Workbook::kItemsSheet, {cells({QStringLiteral("Name")})});
+  lacking.insert(Workbook::kTaxRatesSheet, {cells({QStringLiteral("Name")})});
+  lacking.insert(Workbook::kModifiersSheet, {cells(Workbook::kModifierTitles), cells({"A", "", "", "", "", ""}),
+                                             cells({"A", "", "", "", "", ""})});
+  try {
+    parse(picked(workbook(), 5'000'001));
+    ADD_FAILURE() << "a file over 5 MB was taken";
+  } catch (const InventoryImportException::UnsupportedFile::ToLargeFile& tooLarge) {
+    EXPECT_EQ(tooLarge.fileSize().size(), 5'000'001);
+    EXPECT_EQ(tooLarge.maxSize().size(), 5'000'000);
+  }
+  EXPECT_TRUE(account->workbookUploads().empty()) << "refused before the upload";
+
+  EXPECT_EQ(failureOf([&] { parse(picked(blank)); }), "InventoryImportException$EmptyData");
+  try {
+    parse(picked(lacking));
+    ADD_FAILURE() << "missing titles passed";
+  } catch (const InventoryImportException::InvalidFormat::InvalidColumns& invalid) {
+    ASSERT_EQ(invalid.missingColumns().size(), 2) << "one failure for both sheets, over the duplicates";
+    EXPECT_EQ(invalid.missingColumns()[0].first, ExchangeContentKind::items);
+    EXPECT_EQ(invalid.missingColumns()[1].first, ExchangeContentKind::taxRates);
+  }
+}
+
+TEST_F(InventoryImport, KindsGoInOrderAndAnInterruptedImportContinuesWithWhatIsLeft) {
+  const ImportDraft draft = *parse(picked(workbook())).second;
+  failingItems->failing = true;
+  std::vector<ImportProgressStage> stages;
+  EXPECT_ANY_THROW(run(repository->importData(draft, [&](ImportProgressStage stage) {
+    stages.push_back(stage);
+    return true;
+  })));
+  EXPECT_EQ(pulled, QStringList({"s_nds_type", "s_modifier", "s_items"})) << "tax rates, then modifiers";
+  ASSERT_FALSE(stages.empty());
+  const ImportProgressStage failed = stages.back();
+  EXPECT_TRUE(failed.taxRates.isCompleted());
+  EXPECT_TRUE(failed.modifiers.isCompleted());
+  EXPECT_EQ(failed.items.completedCount(), 0);
+  EXPECT_EQ(stored("s_nds_type", "name = 'Zq vat'").size(), 1u);
+
+  failingItems->failing = false;
+  server.clearRequests();
+  pulled.clear();
+  std::vector<ImportProgressStage> resumed;
+  run(repository->continueImporting(failed, [&](ImportProgressStage stage) {
+    resumed.push_back(stage);
+    return true;
+  }));
+  EXPECT_EQ(pulled, QStringList({"s_modificator_s_items", "t_tax", "s_items", "s_items"}));
+  QStringList sent = writes();
+  EXPECT_FALSE(sent.contains("POST s_nds_type 1"));
+  EXPECT_FALSE(sent.contains("POST s_modifier 1"));
+  EXPECT_TRUE(sent.contains("POST s_items 2"));
+  ASSERT_FALSE(resumed.empty());
+  EXPECT_DOUBLE_EQ(resumed.back().progress(), 1);
+  EXPECT_EQ(resumed.back().totalCount(), ImportProgressStage::initial(draft).totalCount());
+  EXPECT_EQ(resumed.back().completedCount(), resumed.back().totalCount());
+  const QString drinks = json::text(stored("s_items", "name = 'Zq drinks'")[0], "id");
+  EXPECT_EQ(json::text(stored("s_items", "name = 'Zq tea'")[0], "parentid"), drinks);
+}
+
+TEST_F(InventoryImport, AFailedPullIsPulledAgainWhenTheImportContinues) {
+  ImportDraft draft;
+  draft.taxRates.createCandidates = {TaxRate{"Zq gst", 5, std::nullopt}};
+  const auto pull = context.syncTables;
+  int pulls = 0;
+  auto failOnce = [&, pull](QStringList tables, bool display) -> QCoro::Task<> {
+    if (pulls++ == 0) throw std::runtime_error("pull failed");
+    co_await pull(tables, display);
+  };
+  auto strategy = std::make_shared<TaxRateSavingStrategy>(readTaxes, writeTaxes,
+                                                          InventorySavingContext{context.newId, failOnce, 1000});
+  InventoryImportRepositoryImpl::Parts parts;
+  parts.items = std::make_shared<ItemSavingStrategy>(readItems, writeItems, readModifiers, writeModifiers, readTaxes, context);
+  parts.modifiers = std::make_shared<ModifierGroupSavingStrategy>(readModifiers, writeModifiers, writeItems, context);
+  parts.categories = std::make_shared<CategorySavingStrategy>(readItems, writeItems, context);
+  parts.taxRates = strategy;
+  InventoryImportRepositoryImpl importing(parts);
+  std::optional<ImportProgressStage> last;
+  const auto keep = [&](ImportProgressStage stage) {
+    last = stage;
+    return true;
+  };
+  EXPECT_ANY_THROW(run(importing.importData(draft, keep)));
+  ASSERT_TRUE(last.has_value());
+  EXPECT_TRUE(last->taxRates.isCompleted());
+  EXPECT_TRUE(last->isUnsynchronised(ExchangeContentKind::taxRates));
+
+  server.clearRequests();
+  run(importing.continueImporting(*last, keep));
+  EXPECT_EQ(pulls, 2) << "the kind is pulled again";
+  EXPECT_TRUE(writes().isEmpty()) << "nothing is written twice";
+  EXPECT_FALSE(last->isUnsynchronised(ExchangeContentKind::taxRates));
+  EXPECT_EQ(pulled, QStringList({"s_nds_type"}));
+}
+
+}  // namespace

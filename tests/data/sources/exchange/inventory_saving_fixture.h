@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+#include "core/json/json.h"
+#include "data/db/local_db.h"
+#include "data/sources/exchange/exchange_read_sources.h"
+#include "data/sources/exchange/exchange_write_sources.h"
+#include "data/sources/exchange/inventory_saving_strategies.h"
+#include "data/sources/remote/db_remote_source_impl.h"
+#include "support/back_office_fixture.h"
+
+// The catalogue import's strategies against the simulated back office, with
+// a local database that the pull fills from the account's tables, whole.
+class InventorySavingFixture : public BackOfficeFixture {
+ protected:
+  void SetUp() override {
+    BackOfficeFixture::SetUp();
+    signInDirectly();
+    openLocalDb();
+    createLocalSchema();
+    context.newId = [this] { return QStringLiteral("new-%1").arg(++ids); };
+    context.syncTables = [this](QStringList tables, bool) -> QCoro::Task<> {
+      pulled << tables;
+      for (const QString& table : tables) copyToLocal(table);
+      co_return;
+    };
+  }
+
+  // Rows in the account and, as after a pull, locally.
+  void seed(const QString& table, const Json& rows) {
+    account->putRows(table, rows);
+    copyToLocal(table);
+  }
+
+  void copyToLocal(const QString& table) {
+    for (const Json& row : account->rows(table)) {
+      QStringList columns;
+      QStringList marks;
+      Json args = Json::array();
+      for (auto it = row.begin(); it != row.end(); ++it) {
+        columns << QString::fromStdString(it.key());
+        marks << QStringLiteral("?");
+        args.push_back(it->is_null() ? Json() : Json(json::utf8(json::textForm(*it))));
+      }
+      run(LocalDB::instance().rawUpdate(QStringLiteral("INSERT OR REPLACE INTO %1 (%2) VALUES (%3)")
+                                            .arg(table, columns.join(", "), marks.join(", ")),
+                                        args));
+    }
+  }
+
+  // "POST s_nds_type 1000" per write request, in the order they came.
+  QStringList writes() const {
+    QStringList sent;
+    for (const RecordedRequest& request : server.requests()) {
+      if (!request.path.endsWith("/create") && !request.path.endsWith("/update")) continue;
+      const Json body = request.json();
+      sent << request.method + " " + QString::fromStdString(body["table"].get<std::string>()) + " " +
+                  QString::number(body["data"].size());
+    }
+    return sent;
+  }
+
+  Json stored(const QString& table, const QString& where) const { return account->rows(table, where); }
+
+  template <typename Strategy, typename T>
+  std::vector<ChunkRange> created(const Strategy& strategy, QList<T> candidates) {
+    std::vector<ChunkRange> ranges;
+    run(strategy.create(std::move(candidates), [&](ChunkRange range) {
+      ranges.push_back(range);
+      return true;
+    }));
+    return ranges;
+  }
+  template <typename Strategy, typename P>
+  std::vector<ChunkRange> updated(const Strategy& strategy, QList<P> pairs) {
+    std::vector<ChunkRange> ranges;
+    run(strategy.update(std::move(pairs), [&](ChunkRange range) {
+      ranges.push_back(range);
+      return true;
+    }));
+    return ranges;
+  }
+
+  int ids = 0;
+  QStringList pulled;
+  InventorySavingContext context;
+  std::shared_ptr<DBRemoteSource> remote = std::make_shared<DBRemoteSourceImpl>();
+  std::shared_ptr<WriteItemDataSource> writeItems = std::make_shared<WriteItemDataSource::Remote>(remote);
+  std::shared_ptr<WriteModifierDataSource> writeModifiers = std::make_shared<WriteModifierDataSource::Remote>(remote);
+  std::shared_ptr<WriteTaxDataSource> writeTaxes = std::make_shared<WriteTaxDataSource::Remote>(remote);
+  std::shared_ptr<ReadItemDataSource> readItems = std::make_shared<ReadItemDataSource::Local>();
+  std::shared_ptr<ReadModifierDataSource> readModifiers = std::make_shared<ReadModifierDataSource::Local>();
+  std::shared_ptr<ReadTaxDataSource> readTaxes = std::make_shared<ReadTaxDataSource::Local>();
+};
