@@ -111,7 +111,7 @@ ExportCatalogue& exportCatalogue() {
 }
 
 std::shared_ptr<InventoryExportRepository> benchExportRepository() {
-  return makeInventoryExchangeContainer()->exportRepository;
+  return makeInventoryExportRepository();
 }
 
 struct ExportRun {

@@ -51,7 +51,7 @@ std::shared_ptr<InventoryImportRepository> makeImportRepository() {
 
 }  // namespace
 
-std::shared_ptr<InventoryExchangeContainer> makeInventoryExchangeContainer() {
+std::shared_ptr<InventoryExportRepository> makeInventoryExportRepository() {
   InventoryExportRepositoryImpl::Parts parts;
   parts.items = std::make_shared<ReadItemDataSource::Local>();
   parts.modifiers = std::make_shared<ReadModifierDataSource::Local>();
@@ -61,9 +61,13 @@ std::shared_ptr<InventoryExchangeContainer> makeInventoryExchangeContainer() {
   parts.taxRateCodec = std::make_shared<InventoryExchangeCodec::TaxRates>(kExchangeBatch);
   parts.categoryCodec = std::make_shared<InventoryExchangeCodec::Category>(kExchangeBatch);
   parts.converter = std::make_shared<ExcelFileConvertingStrategy::Remote>(RemoteDB::shared());
+  return std::make_shared<InventoryExportRepositoryImpl>(std::move(parts));
+}
+
+std::shared_ptr<InventoryExchangeContainer> makeInventoryExchangeContainer() {
   auto container = std::make_shared<InventoryExchangeContainer>();
   container->importRepository = makeImportRepository();
-  container->exportRepository = std::make_shared<InventoryExportRepositoryImpl>(std::move(parts));
+  container->exportRepository = makeInventoryExportRepository();
   container->spec.importTemplate = InventoryExchangeSpec::templateOn(
       SharedDB::instance().read(InventoryExchangeSpec::kTemplateHostKey).value_or(QString()));
   return container;

@@ -28,7 +28,7 @@ using namespace InventoryExchangeModel;
 namespace Seed = ExchangeSeed;
 
 std::shared_ptr<InventoryExportRepository> exportRepository() {
-  return makeInventoryExchangeContainer()->exportRepository;
+  return makeInventoryExportRepository();
 }
 
 // The statuses a machine passes through, and the files its listener (the
