@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "core/bloc/bloc_base.h"
+#include "display/master_wizard/master_wizard_bloc.h"
+#include "display/master_wizard/master_wizard_navigation.h"
+
+class LocationBloc;
+class LocationRepository;
+class LocationScope;
+class Navigator;
+
+// The business setup wizard's page: one wizard machine and one location
+// machine for every step, the wizard's own stack of steps, and the snack
+// bars of their failures.
+class MasterWizardWrapperController : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("Made by the wizard's route")
+  // The path of the step on top ("preregistration", "credentials", ...).
+  Q_PROPERTY(QString step READ step NOTIFY stepsChanged)
+  // The paths of the live steps, the owner step first.
+  Q_PROPERTY(QStringList steps READ steps NOTIFY stepsChanged)
+
+ public:
+  // The location machine's country until another one is chosen.
+  static constexpr qint64 kDefaultCountryId = 5681;
+  static constexpr int kSnackMs = 4000;
+
+  struct Services {
+    MasterWizardServices wizard;
+    std::shared_ptr<LocationRepository> locations;
+    Navigator* navigator = nullptr;
+    // Shows `text` in the root view's one snack bar, in place of the one shown.
+    std::function<void(const QString& text)> snack;
+  };
+
+  MasterWizardWrapperController(Services services, std::optional<qint64> partnerId, QObject* parent = nullptr);
+  ~MasterWizardWrapperController() override;
+
+  QString step() const;
+  QStringList steps() const;
+  const MasterWizardStepStack& stack() const { return stack_; }
+  const std::shared_ptr<MasterWizardBloc>& wizard() const { return wizard_; }
+  const std::shared_ptr<LocationBloc>& location() const;
+
+  // The owner step's back icon: the wizard closes, nothing is sent.
+  Q_INVOKABLE void close();
+
+ signals:
+  void stepsChanged();
+
+ private:
+  void onWizard(const MasterWizardState& state);
+
+  Services services_;
+  std::shared_ptr<MasterWizardBloc> wizard_;
+  std::unique_ptr<LocationScope> locationScope_;
+  MasterWizardStepStack stack_;
+  Subscription wizardSubscription_;
+  Subscription locationSubscription_;
+};

@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "app/registry/configure_dependencies.h"
+#include "app/registry/service_registry.h"
+#include "core/l10n/app_localizations.h"
+#include "data/repositories/location_repository.h"
+#include "display/master_wizard/master_wizard_wrapper_controller.h"
+#include "display/master_wizard/registered_wizard_services.h"
+#include "domain/location/location_bloc.h"
+#include "domain/navigation/navigator.h"
+#include "support/back_office_fixture.h"
+
+namespace {
+
+using Kind = MasterWizardStatus::Kind;
+
+
+// Counts the pops of the navigator that holds the wizard's page.
+class PopCounter : public Navigator {
+ public:
+  int pops = 0;
+  QCoro::Task<bool> open(PageRouteInfo) override { co_return true; }
+  QCoro::Task<bool> replace(PageRouteInfo) override { co_return true; }
+  QCoro::Task<bool> openStack(std::vector<PageRouteInfo>) override { co_return true; }
+  void pop() override { ++pops; }
+  void popUntilRouteWithName(const QString&) override {}
+  void popUntilRoot() override {}
+  QCoro::Task<> popToTableService() override { co_return; }
+  QString currentName() const override { return {}; }
+  bool isActive(const QString&) const override { return false; }
+  QCoro::Task<> closed(QString) override { co_return; }
+};
+
+// The wizard's page over the application's services against the simulated
+// back office, every snack bar it shows recorded.
+class MasterWizardWrapperTest : public BackOfficeFixture {
+ protected:
+  void SetUp() override {
+    BackOfficeFixture::SetUp();
+    AppLocalizations::instance().load(QStringLiteral("en"));
+    ServiceRegistry::instance().resetForTests();
+    run(configureDependencies());
+  }
+  void TearDown() override {
+    if (page) settle();
+    page.reset();
+    ServiceRegistry::instance().resetForTests();
+    BackOfficeFixture::TearDown();
+  }
+
+  void open(std::optional<qint64> partnerId = std::nullopt) {
+    MasterWizardWrapperController::Services s;
+    s.wizard = registeredWizardServices();
+    s.locations = sl<LocationRepository>();
+    s.navigator = &navigator;
+    s.snack = [this](const QString& text) { snacks << text; };
+    page = std::make_unique<MasterWizardWrapperController>(std::move(s), partnerId);
+    settle();
+  }
+  void send(MasterWizardEvent event) {
+    page->wizard()->add(std::move(event));
+    settle();
+  }
+  void settle() {
+    ASSERT_TRUE(QTest::qWaitFor([this] { return page->wizard()->isIdle() && page->location()->isIdle(); },
+                                20'000));
+  }
+  std::string top() const { return page->step().toStdString(); }
+  std::string stack() const { return page->steps().join(QLatin1Char(' ')).toStdString(); }
+  const MasterWizardState& wizard() const { return page->wizard()->state(); }
+  void toBusinessDetails() {
+    send(MasterWizardPreregistartion{QStringLiteral("Ana"), QStringLiteral("Lopez"), kUnitedStates,
+                                     QStringLiteral("+1 512 555 0100"), QStringLiteral("ana@bistro.test")});
+    send(MasterWizardRegistration{QStringLiteral("ana.bistro"), QStringLiteral("Secret-pass-9"), true});
+    send(MasterWizardCreateBusiness{QStringLiteral("Ana's"), {}, QStringLiteral("12 Main St"), {},
+                                    RegionUnit{QStringLiteral("Texas"), 44},
+                                    CityUnit{QStringLiteral("Austin"), 4401}, QStringLiteral("78701"),
+                                    QStringLiteral("America/Chicago"), kUnitedStates, {}, true});
+  }
+
+  PopCounter navigator;
+  QStringList snacks;
+  std::unique_ptr<MasterWizardWrapperController> page;
+};
+
+TEST_F(MasterWizardWrapperTest, OpensOnTheOwnerStepWithOneLocationMachineForTheUnitedStates) {
+  open();
+  EXPECT_EQ(stack(), "preregistration");
+  EXPECT_EQ(wizard().partnerId, std::nullopt);
+  EXPECT_NE(wizard().status.kind(), Kind::initial);  // sent Load
+  const LocationIdle* idle = page->location()->state().as<LocationIdle>();
+  ASSERT_NE(idle, nullptr) << page->location()->state().toString().toStdString();
+  ASSERT_TRUE(idle->countries.has_value());
+  EXPECT_FALSE(idle->countries->empty());
+  // The regions of the United States, the machine's country.
+  ASSERT_TRUE(idle->regions.has_value());
+  EXPECT_EQ(idle->regions->parent.id, 5681);
+  EXPECT_TRUE(snacks.isEmpty());
+
+  page.reset();
+  open(77);
+  EXPECT_EQ(wizard().partnerId, 77);
+}
+
+TEST_F(MasterWizardWrapperTest, StatusesMoveThroughTheStepsAndEachBackGoesOneStep) {
+  open();
+  toBusinessDetails();
+  EXPECT_EQ(stack(), "preregistration credentials create-buisness create-buisness-details");
+
+  // Each Back is sent unvalidated; the details and credentials steps both
+  // answer the Pop, and one step goes.
+  struct Back {
+    MasterWizardEvent event;
+    QString lands;
+  };
+  const std::vector<Back> backs{
+      {MasterWizardCreateBusinessDetails{.next = false}, QStringLiteral("create-buisness")},
+      {MasterWizardCreateBusiness{.businessName = QStringLiteral("Ana's"), .next = false},
+       QStringLiteral("credentials")},
+      {MasterWizardRegistration{QStringLiteral("ana.bistro"), QString(), false}, QStringLiteral("preregistration")},
+  };
+  for (const Back& back : backs) {
+    send(back.event);
+    EXPECT_EQ(wizard().status.kind(), Kind::pop);
+    EXPECT_EQ(top(), back.lands.toStdString()) << back.event.toString().toStdString();
+  }
+  EXPECT_EQ(stack(), "preregistration");
+  EXPECT_EQ(navigator.pops, 0);
+
+  // Forward again from the owner step reaches the credentials step.
+  send(MasterWizardPreregistartion{QStringLiteral("Ana"), QStringLiteral("Lopez"), kUnitedStates,
+                                   QStringLiteral("+1 512 555 0100"), QStringLiteral("ana@bistro.test")});
+  EXPECT_EQ(top(), "credentials");
+  EXPECT_EQ(wizard().login, "ana.bistro");
+}
+
+TEST_F(MasterWizardWrapperTest, TheOwnerStepsBackIconClosesTheWizardAndSendsNothing) {
+  open();
+  const MasterWizardState before = wizard();
+  server.clearRequests();
+  page->close();
+  settle();
+  EXPECT_EQ(navigator.pops, 1);
+  EXPECT_EQ(wizard(), before);
+  EXPECT_TRUE(server.requests().isEmpty());
+}
+
+TEST_F(MasterWizardWrapperTest, EveryWizardErrorShowsItsTextOnceAndTheStepStays) {
+  open();
+  send(MasterWizardPreregistartion{QStringLiteral("Ana"), QStringLiteral("Lopez"), kUnitedStates,
+                                   QStringLiteral("+1 512 555 0100"), QStringLiteral("ana@bistro.test")});
+  send(MasterWizardRegistration{QStringLiteral("demo.bistro"), QStringLiteral("Secret-pass-9"), true});
+  send(MasterWizardRegistration{QStringLiteral("demo.bistro"), QStringLiteral("Secret-pass-9"), true});
+  EXPECT_EQ(snacks, (QStringList{"Login is not available. Try another one",
+                                 "Login is not available. Try another one"}));
+  EXPECT_EQ(top(), "credentials");
+}
+
+TEST_F(MasterWizardWrapperTest, AFailedCountryListShowsItsFailureAndTheWizardGoesOn) {
+  server.reply(QStringLiteral("/api/v1.9/countryList"), Json{{"message", "Lists are down"}}, 500);
+  open();
+  ASSERT_TRUE(page->location()->state().is<LocationError>());
+  ASSERT_EQ(snacks.size(), 1);
+  EXPECT_EQ(snacks.front(), page->location()->state().as<LocationError>()->message());
+  EXPECT_FALSE(snacks.front().isEmpty());
+  // The owner step stays usable.
+  send(MasterWizardPreregistartion{QStringLiteral("Ana"), QStringLiteral("Lopez"), kUnitedStates,
+                                   QStringLiteral("+1 512 555 0100"), QStringLiteral("ana@bistro.test")});
+  EXPECT_EQ(top(), "credentials");
+}
+
+}  // namespace
