@@ -14,6 +14,7 @@ MasterWizardWrapperController::MasterWizardWrapperController(Services services, 
       stack_([this] {
         if (services_.navigator) services_.navigator->pop();
       }) {
+  owner_ = std::make_unique<MasterWizardOwnerStep>(wizard_, locationScope_->bloc());
   wizardSubscription_ = wizard_->onState([this](const MasterWizardState& state) { onWizard(state); });
   locationSubscription_ = locationScope_->bloc()->onState([this](const LocationState& state) {
     const LocationError* failed = state.as<LocationError>();
@@ -25,6 +26,8 @@ MasterWizardWrapperController::MasterWizardWrapperController(Services services, 
 }
 
 MasterWizardWrapperController::~MasterWizardWrapperController() {
+  credentials_.reset();
+  owner_.reset();
   wizardSubscription_ = {};
   locationSubscription_ = {};
   wizard_->close();
@@ -55,5 +58,14 @@ void MasterWizardWrapperController::onWizard(const MasterWizardState& state) {
   }
   const std::vector<MasterWizardStep> before = stack_.steps();
   stack_.follow(state);
-  if (stack_.steps() != before) emit stepsChanged();
+  if (stack_.steps() == before) return;
+  const auto& steps = stack_.steps();
+  const bool hasCredentials =
+      std::find(steps.begin(), steps.end(), MasterWizardStep::credentials) != steps.end();
+  if (!hasCredentials) {
+    credentials_.reset();
+  } else if (!credentials_) {
+    credentials_ = std::make_unique<MasterWizardCredentialsStep>(wizard_);
+  }
+  emit stepsChanged();
 }

@@ -11,7 +11,9 @@
 
 #include "core/bloc/bloc_base.h"
 #include "display/master_wizard/master_wizard_bloc.h"
+#include "display/master_wizard/master_wizard_credentials_step.h"
 #include "display/master_wizard/master_wizard_navigation.h"
+#include "display/master_wizard/master_wizard_owner_step.h"
 
 class LocationBloc;
 class LocationRepository;
@@ -29,6 +31,10 @@ class MasterWizardWrapperController : public QObject {
   Q_PROPERTY(QString step READ step NOTIFY stepsChanged)
   // The paths of the live steps, the owner step first.
   Q_PROPERTY(QStringList steps READ steps NOTIFY stepsChanged)
+  // The owner step, alive as long as the wizard.
+  Q_PROPERTY(MasterWizardOwnerStep* owner READ owner CONSTANT)
+  // The credentials step while it is in the stack; none otherwise.
+  Q_PROPERTY(MasterWizardCredentialsStep* credentials READ credentials NOTIFY stepsChanged)
 
  public:
   // The location machine's country until another one is chosen.
@@ -51,6 +57,8 @@ class MasterWizardWrapperController : public QObject {
   const MasterWizardStepStack& stack() const { return stack_; }
   const std::shared_ptr<MasterWizardBloc>& wizard() const { return wizard_; }
   const std::shared_ptr<LocationBloc>& location() const;
+  MasterWizardOwnerStep* owner() { return owner_.get(); }
+  MasterWizardCredentialsStep* credentials() { return credentials_.get(); }
 
   // The owner step's back icon: the wizard closes, nothing is sent.
   Q_INVOKABLE void close();
@@ -65,6 +73,9 @@ class MasterWizardWrapperController : public QObject {
   std::shared_ptr<MasterWizardBloc> wizard_;
   std::unique_ptr<LocationScope> locationScope_;
   MasterWizardStepStack stack_;
+  std::unique_ptr<MasterWizardOwnerStep> owner_;
+  // Made each time the step opens, released when it is popped.
+  std::unique_ptr<MasterWizardCredentialsStep> credentials_;
   Subscription wizardSubscription_;
   Subscription locationSubscription_;
 };

@@ -11,6 +11,7 @@
 #include "domain/location/location_bloc.h"
 #include "domain/navigation/navigator.h"
 #include "support/back_office_fixture.h"
+#include <QSignalSpy>
 
 namespace {
 
@@ -169,6 +170,136 @@ TEST_F(MasterWizardWrapperTest, AFailedCountryListShowsItsFailureAndTheWizardGoe
   send(MasterWizardPreregistartion{QStringLiteral("Ana"), QStringLiteral("Lopez"), kUnitedStates,
                                    QStringLiteral("+1 512 555 0100"), QStringLiteral("ana@bistro.test")});
   EXPECT_EQ(top(), "credentials");
+}
+
+TEST_F(MasterWizardWrapperTest, TheOwnerStepChecksItsInputsAndSendsOnlyWhenAllPass) {
+  open();
+  MasterWizardOwnerStep* owner = page->owner();
+  EXPECT_FALSE(owner->loading());
+  // No country of the first regional build in the list: the list's first.
+  ASSERT_TRUE(owner->selectedCountry().has_value());
+  EXPECT_EQ(owner->selectedCountry()->id, 5681);
+  EXPECT_EQ(owner->phoneMask().mask(), "+1 ### ### ####");
+
+  struct Case {
+    MasterWizardInput* input;
+    QString text;
+    bool passes;
+  };
+  const std::vector<Case> cases{
+      {owner->firstName(), QString(50, QLatin1Char('a')), true},
+      {owner->firstName(), QString(51, QLatin1Char('a')), false},
+      {owner->lastName(), QString(), false},
+      {owner->phone(), QString(), false},
+      {owner->phone(), QStringLiteral("512555"), false},
+      {owner->phone(), QStringLiteral("5125550100"), true},
+      {owner->email(), QStringLiteral(" ana@bistro.test "), true},
+      {owner->email(), QStringLiteral("ana@"), false},
+      {owner->country(), QStringLiteral("United States "), false},
+      {owner->country(), QStringLiteral("United States"), true},
+  };
+  for (const Case& c : cases) {
+    c.input->edit(c.text);
+    EXPECT_EQ(c.input->error().isEmpty(), c.passes) << c.text.toStdString() << ": " << c.input->error().toStdString();
+  }
+  owner->phone()->edit(QString());
+  const QString required = owner->phone()->error();
+  owner->phone()->edit(QStringLiteral("512"));
+  EXPECT_NE(owner->phone()->error(), required);
+  EXPECT_EQ(owner->phone()->text(), "+1 512");
+
+  // A failing input is scrolled to and nothing is sent.
+  QSignalSpy scrolls(owner, &MasterWizardOwnerStep::scrollTo);
+  owner->firstName()->edit(QString(51, QLatin1Char('a')));
+  owner->lastName()->edit(QStringLiteral("Lopez"));
+  server.clearRequests();
+  owner->next();
+  settle();
+  ASSERT_EQ(scrolls.size(), 1);
+  EXPECT_EQ(scrolls.front().at(0).toInt(), 0);  // the first name, the top input
+  EXPECT_EQ(scrolls.front().at(1).toInt(), 500);
+  EXPECT_TRUE(server.requests().isEmpty());
+  EXPECT_EQ(top(), "preregistration");
+
+  owner->firstName()->edit(QStringLiteral(" Ana "));
+  owner->phone()->edit(QStringLiteral("5125550100"));
+  owner->email()->edit(QStringLiteral(" ana@bistro.test "));
+  owner->next();
+  owner->next();  // while the first is sent: dropped
+  settle();
+  EXPECT_EQ(top(), "credentials");
+  EXPECT_EQ(wizard().firstName, "Ana");
+  EXPECT_EQ(wizard().phone, "+1 512 555 0100");
+  EXPECT_EQ(wizard().email, "ana@bistro.test");
+  EXPECT_EQ(wizard().country, owner->selectedCountry());
+}
+
+TEST_F(MasterWizardWrapperTest, PickingACountryWithAnotherMaskStartsThePhoneAnew) {
+  open();
+  MasterWizardOwnerStep* owner = page->owner();
+  owner->phone()->edit(QStringLiteral("5125550100"));
+  // The same mask keeps the number.
+  owner->pickCountry(QStringLiteral("United States"));
+  settle();
+  EXPECT_EQ(owner->phone()->text(), "+1 512 555 0100");
+
+  owner->pickCountry(QStringLiteral("Kazakhstan"));
+  settle();
+  EXPECT_EQ(owner->selectedCountry()->id, 398);
+  EXPECT_EQ(owner->countryName(), "Kazakhstan");
+  EXPECT_EQ(owner->phone()->text(), "+7 ");
+  EXPECT_EQ(owner->phoneMask().mask(), "+7 ### ### ## ##");
+  EXPECT_FALSE(owner->phone()->validate());
+  // The location machine follows the pick.
+  ASSERT_TRUE(page->location()->state().regions().has_value());
+  EXPECT_EQ(page->location()->state().regions()->parent.id, 398);
+  EXPECT_EQ(owner->countryOptions(QStringLiteral(" STAN")), (QStringList{"Kazakhstan", "Uzbekistan"}));
+}
+
+TEST_F(MasterWizardWrapperTest, TheCredentialsStepRefillsFromTheWizardAndChecksLoginAndPassword) {
+  open();
+  send(MasterWizardPreregistartion{QStringLiteral("Ana"), QStringLiteral("Lopez"), kUnitedStates,
+                                   QStringLiteral("+1 512 555 0100"), QStringLiteral("ana@bistro.test")});
+  MasterWizardCredentialsStep* step = page->credentials();
+  ASSERT_NE(step, nullptr);
+  EXPECT_EQ(step->login()->text(), "");
+
+  struct Case {
+    MasterWizardInput* input;
+    QString text;
+    bool passes;
+  };
+  const std::vector<Case> cases{
+      {step->login(), QStringLiteral("ana bistro"), false},
+      {step->login(), QStringLiteral("ana-bistro"), false},
+      {step->login(), QStringLiteral("a"), false},
+      {step->login(), QStringLiteral("anabistro2"), true},
+      {step->password(), QStringLiteral("Abc-12!"), false},  // seven characters
+      {step->password(), QStringLiteral("Abc-12!?"), true},
+      {step->password(), QString(65, QLatin1Char('p')), false},
+      {step->password(), QStringLiteral("Abc 12!?x"), false},
+  };
+  for (const Case& c : cases) {
+    c.input->edit(c.text);
+    EXPECT_EQ(c.input->error().isEmpty(), c.passes) << c.text.toStdString();
+  }
+
+  step->login()->edit(QStringLiteral("anabistro"));
+  step->password()->edit(QStringLiteral("Secret-pass-9"));
+  step->back();
+  settle();
+  EXPECT_EQ(top(), "preregistration");
+  EXPECT_EQ(page->credentials(), nullptr);
+
+  page->owner()->firstName()->edit(QStringLiteral("Ana"));
+  page->owner()->lastName()->edit(QStringLiteral("Lopez"));
+  page->owner()->phone()->edit(QStringLiteral("5125550100"));
+  page->owner()->email()->edit(QStringLiteral("ana@bistro.test"));
+  page->owner()->next();
+  settle();
+  ASSERT_NE(page->credentials(), nullptr);
+  EXPECT_EQ(page->credentials()->login()->text(), "anabistro");
+  EXPECT_EQ(page->credentials()->password()->text(), "Secret-pass-9");
 }
 
 }  // namespace
