@@ -13,16 +13,21 @@ RefreshPopPrevention {
     // A text input of a step over its input; the input keeps the text.
     component WizardField: VelmarTextFormField {
         id: field
-        required property MasterWizardInput source
+        // None while its step is not in the wizard's stack.
+        property MasterWizardInput source: null
         required property string labelKey
         decoration: ({labelText: L10n.tr.format(field.labelKey), helperText: " "})
-        initialValue: field.source.text
-        errorText: field.source.error
-        changeAction: text => field.source.edit(text)
+        initialValue: field.source ? field.source.text : ""
+        errorText: field.source ? field.source.error : ""
+        changeAction: text => field.source?.edit(text)
+        onSourceChanged: {
+            if (field.source && field.effectiveController.text !== field.source.text)
+                field.effectiveController.text = field.source.text
+        }
         Connections {
             target: field.source
             function onChanged() {
-                if (field.effectiveController.text !== field.source.text)
+                if (field.source && field.effectiveController.text !== field.source.text)
                     field.effectiveController.text = field.source.text
             }
         }
@@ -104,6 +109,14 @@ RefreshPopPrevention {
                         decoration: ({labelText: L10n.tr.format("masterWizardCountry"), helperText: " "})
                         initialValue: ownerPage.step.countryName
                         optionsBuilder: text => ownerPage.step.countryOptions(text)
+                        // The field shows the selected country again whenever another is selected.
+                        Connections {
+                            target: ownerPage.step
+                            function onCountryChanged() {
+                                if (ownerCountry.effectiveController.text !== ownerPage.step.countryName)
+                                    ownerCountry.effectiveController.text = ownerPage.step.countryName
+                            }
+                        }
                         selectAction: option => ownerPage.step.pickCountry(option)
                         validator: value => {
                             ownerPage.step.country.edit(value ?? "")
@@ -143,25 +156,29 @@ RefreshPopPrevention {
             readonly property MasterWizardCredentialsStep step: screen.controller.credentials
             visible: screen.controller.step === "credentials" && step !== null
 
-            Loader {
-                anchors { fill: parent; bottomMargin: credentialsBar.height }
-                active: credentialsPage.step !== null
-                sourceComponent: Column {
-                    x: 16; y: 16
-                    width: credentialsPage.width - 32
-                    spacing: 16
-                    WizardField { objectName: "masterWizardLogin"; width: parent.width
-                        source: credentialsPage.step.login; labelKey: "masterWizardCredentialsLogin"
-                        inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText }
-                    VelmarPasswordFormField {
-                        id: passwordField
-                        objectName: "masterWizardPassword"
-                        width: parent.width
-                        decoration: ({labelText: L10n.tr.format("masterWizardCredentialsPassword"), helperText: " "})
-                        initialValue: credentialsPage.step.password.text
-                        errorText: credentialsPage.step.password.error
-                        changeAction: text => credentialsPage.step.password.edit(text)
-                        submitAction: () => credentialsPage.step.next()
+            Column {
+                x: 16; y: 16
+                width: credentialsPage.width - 32
+                spacing: 16
+                WizardField { objectName: "masterWizardLogin"; width: parent.width
+                    source: credentialsPage.step ? credentialsPage.step.login : null
+                    labelKey: "masterWizardCredentialsLogin"
+                    inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText }
+                VelmarPasswordFormField {
+                    id: passwordField
+                    objectName: "masterWizardPassword"
+                    width: parent.width
+                    decoration: ({labelText: L10n.tr.format("masterWizardCredentialsPassword"), helperText: " "})
+                    errorText: credentialsPage.step ? credentialsPage.step.password.error : ""
+                    changeAction: text => credentialsPage.step?.password.edit(text)
+                    submitAction: () => credentialsPage.step?.next()
+                    Connections {
+                        target: credentialsPage
+                        // A step opened anew starts from what the wizard holds.
+                        function onStepChanged() {
+                            if (credentialsPage.step)
+                                passwordField.effectiveController.text = credentialsPage.step.password.text
+                        }
                     }
                 }
             }
@@ -172,14 +189,14 @@ RefreshPopPrevention {
                     objectName: "masterWizardCredentialsBack"
                     text: L10n.tr.format("masterWizardCredentialsBack")
                     iconCodePoint: 0xE901
-                    tapAction: () => credentialsPage.step.back()
+                    tapAction: () => credentialsPage.step?.back()
                 }
                 main: VelmarFilledButton {
                     objectName: "masterWizardCredentialsNext"
                     text: L10n.tr.format("masterWizardNext")
                     iconCodePoint: 0xE910
                     iconAtEnd: true
-                    tapAction: () => credentialsPage.step.next()
+                    tapAction: () => credentialsPage.step?.next()
                 }
             }
         }
