@@ -10,6 +10,7 @@
 #include "display/master_wizard/registered_wizard_services.h"
 #include "domain/location/location_bloc.h"
 #include "domain/navigation/navigator.h"
+#include "display/screen_window.h"
 #include "support/back_office_fixture.h"
 #include <QSignalSpy>
 
@@ -300,6 +301,34 @@ TEST_F(MasterWizardWrapperTest, TheCredentialsStepRefillsFromTheWizardAndChecksL
   ASSERT_NE(page->credentials(), nullptr);
   EXPECT_EQ(page->credentials()->login()->text(), "anabistro");
   EXPECT_EQ(page->credentials()->password()->text(), "Secret-pass-9");
+}
+
+TEST_F(MasterWizardWrapperTest, TheStepsLoadAtEveryWidthWithTheirPairsSideBySideUnlessCompact) {
+  struct Width {
+    QSize size;
+    bool sideBySide;
+  };
+  for (const Width& width : {Width{QSize(400, 800), false}, Width{QSize(800, 900), true}, Width{QSize(1280, 800), true}}) {
+    open();
+    auto window = std::make_unique<ScreenWindow>("qrc:/qt/qml/Velmar/Display/MasterWizard/MasterWizardWrapperScreen.qml", page.get(),
+                        width.size);
+    ASSERT_TRUE(window->loaded()) << width.size.width();
+    QQuickItem* first = window->item(QStringLiteral("masterWizardFirstName"));
+    QQuickItem* last = window->item(QStringLiteral("masterWizardLastName"));
+    ASSERT_TRUE(first && last);
+    EXPECT_EQ(first->y() == last->y(), width.sideBySide) << width.size.width();
+    EXPECT_TRUE(first->isVisible());
+
+    send(MasterWizardPreregistartion{QStringLiteral("Ana"), QStringLiteral("Lopez"), kUnitedStates,
+                                     QStringLiteral("+1 512 555 0100"), QStringLiteral("ana@bistro.test")});
+    QQuickItem* login = window->item(QStringLiteral("masterWizardLogin"));
+    ASSERT_NE(login, nullptr);
+    EXPECT_TRUE(login->isVisible());
+    EXPECT_FALSE(first->isVisible());
+    EXPECT_TRUE(window->loaded()) << width.size.width();
+    window.reset();  // the page outlives its screen
+    page.reset();
+  }
 }
 
 }  // namespace
