@@ -15,6 +15,14 @@ class MaskInputFormatter {
   // the mask are dropped, other characters ignored.
   QString format(const QString& text);
   void clear();
+  // Takes another mask while in use; the digits typed so far stay, as many
+  // as the new mask holds.
+  void updateMask(QString mask);
+  // The masked form of `sample`, leaving the formatter's state as it is.
+  QString applied(const QString& sample) const;
+  // The mask's text before its area code or its first digit: "+1 " for
+  // "+1 ### ### ####", "+7 " for "+7 (###) ###-##-##".
+  QString dialingPrefix() const;
 
   const QString& mask() const { return mask_; }
   const QString& maskedText() const { return masked_; }
@@ -24,6 +32,10 @@ class MaskInputFormatter {
   int digitSlots() const { return slotCount_; }
 
  private:
+  void useMask(QString mask);
+  QString digitsOf(const QString& text) const;
+  QString masking(const QString& digits) const;
+
   QString mask_;
   QString prefix_;
   int slotCount_ = 0;

@@ -157,7 +157,7 @@ void AuthScreenController::openServerSettings() {
 }
 
 void AuthScreenController::signUp() {
-  if (services_.navigator) services_.navigator->push(MasterWizardPage{});
+  if (services_.navigator) services_.navigator->push(MasterWizardWrapperRouteArgs{});
 }
 
 void AuthScreenController::callMe() {

@@ -1,6 +1,9 @@
 #include "display/master_wizard/master_wizard_screens.h"
 
 #include "data/db/shared_db.h"
+#include "data/repositories/location_repository.h"
+#include "display/master_wizard/master_wizard_wrapper_controller.h"
+#include "domain/navigation/master_wizard_routes.h"
 #include "domain/usecases/auth/auth.h"
 #include "domain/usecases/catalogue/s_item_operations.h"
 #include "domain/usecases/clients/clients.h"
@@ -33,4 +36,20 @@ MasterWizardServices masterWizardServices(ScreenPorts& ports) {
   return s;
 }
 
-void registerMasterWizardScreens(ScreenRoutes&, ScreenPorts&) {}
+void registerMasterWizardScreens(ScreenRoutes& routes, ScreenPorts& ports) {
+  // Nobody is signed in yet: the wizard asks for no right.
+  routes.attach(screenRoute<MasterWizardWrapperRouteArgs>(
+      "qrc:/qt/qml/Velmar/Display/MasterWizard/MasterWizardWrapperScreen.qml", RecordRule::fromPath, {},
+      [&ports](const MasterWizardWrapperRouteArgs& args) {
+        MasterWizardWrapperController::Services s;
+        s.wizard = masterWizardServices(ports);
+        s.locations = ports.use<LocationRepository>();
+        s.navigator = &ports.navigator();
+        s.snack = [&ports](const QString& text) {
+          ports.showSnackBar(text, MasterWizardWrapperController::kSnackMs);
+        };
+        std::optional<qint64> partnerId;
+        if (args.partnerId) partnerId = *args.partnerId;
+        return std::make_unique<MasterWizardWrapperController>(std::move(s), partnerId);
+      }));
+}

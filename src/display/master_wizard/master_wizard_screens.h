@@ -7,6 +7,5 @@
 // The business setup wizard, opened from the sign-in's "Sign up" and from
 // the partner portal. Each wizard gets services of its own from the ports.
 MasterWizardServices masterWizardServices(ScreenPorts& ports);
-// The wizard's pages; none registered yet: its machine, set-up and checks
-// come first.
+// The wizard's page, shown for "/master-wizard" and its steps.
 void registerMasterWizardScreens(ScreenRoutes& routes, ScreenPorts& ports);

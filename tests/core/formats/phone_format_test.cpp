@@ -31,6 +31,29 @@ TEST(MaskInputFormatterTest, FormatsDigitsThroughTheMask) {
   }
 }
 
+TEST(MaskInputFormatterTest, AnotherMaskWhileInUseKeepsTheDigitsAndASampleLeavesTheStateAlone) {
+  MaskInputFormatter formatter(QStringLiteral("+1 ### ### ####"));
+  formatter.format(QStringLiteral("5551234567"));
+  EXPECT_EQ(formatter.applied(QStringLiteral("77")), "+1 77");
+  EXPECT_EQ(formatter.maskedText(), "+1 555 123 4567");
+
+  formatter.updateMask(QStringLiteral("+7 (###) ###-##"));
+  EXPECT_EQ(formatter.mask(), "+7 (###) ###-##");
+  EXPECT_EQ(formatter.maskedText(), "+7 (555) 123-45");
+  EXPECT_TRUE(formatter.isFill());
+  EXPECT_EQ(formatter.format(QStringLiteral("+7 (555) 1")), "+7 (555) 1");
+  EXPECT_FALSE(formatter.isFill());
+
+  struct Case {
+    const char* mask;
+    const char* prefix;
+  };
+  for (const Case& c : {Case{"+1 ### ### ####", "+1 "}, Case{"+7 (###) ###-##-##", "+7 "},
+                        Case{"+44 ## #### ####", "+44 "}, Case{"", ""}}) {
+    EXPECT_EQ(MaskInputFormatter(QString::fromLatin1(c.mask)).dialingPrefix(), QString::fromLatin1(c.prefix)) << c.mask;
+  }
+}
+
 class PhoneValidationTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { AppLocalizations::instance().load(QStringLiteral("en")); }

@@ -22,6 +22,7 @@
 #include "domain/usecases/venue/workplaces.h"
 #include "domain/usecases/wizard/make_registration.h"
 #include "support/back_office_fixture.h"
+#include "display/master_wizard/registered_wizard_services.h"
 
 namespace {
 
@@ -29,7 +30,6 @@ using Kind = MasterWizardStatus::Kind;
 
 const QString kPassword = QStringLiteral("Secret-pass-9");
 const QString kPin = QStringLiteral("4321");
-const CountryUnit kUnitedStates{QStringLiteral("United States"), 5681, QStringLiteral("+1 ### ### ####")};
 
 // What reaches the error log, as "Class/method: message".
 class WizardLogSink : public ExceptionUtils::Sink {
@@ -75,25 +75,7 @@ class MasterWizardTest : public BackOfficeFixture {
     BackOfficeFixture::TearDown();
   }
 
-  static MasterWizardServices services() {
-    MasterWizardServices s;
-    s.items = sl<SItemOperations>();
-    s.settings = sl<CreateRemoteSetting>();
-    s.taxes = sl<TaxesAndFeesOperations>();
-    s.tips = sl<CreateRemoteTip>();
-    s.workplaces = sl<TWorkplacesOperations>();
-    s.tables = sl<SObjectOperations>();
-    s.preregistration = sl<MakePreregistration>();
-    s.registration = sl<MakeRegistration>();
-    s.employees = sl<CreateRemoteEmployee>();
-    s.salesPoints = sl<SAutomatedPointsOperations>();
-    s.rooms = sl<SLocationOperations>();
-    s.auth = sl<Auth>();
-    s.paymentTypes = sl<GetRemoteTypesOfPayments>();
-    s.addresses = sl<GetLocalAddresses>();
-    s.removePreference = [](QString key) { return SharedDB::instance().remove(std::move(key)); };
-    return s;
-  }
+  static MasterWizardServices services() { return registeredWizardServices(); }
 
   void send(MasterWizardEvent event) {
     bloc->add(std::move(event));

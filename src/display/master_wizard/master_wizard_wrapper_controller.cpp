@@ -1,0 +1,71 @@
+#include "display/master_wizard/master_wizard_wrapper_controller.h"
+
+#include "display/master_wizard/master_wizard_logging.h"
+#include "domain/location/location_bloc.h"
+#include "domain/location/location_scope.h"
+#include "domain/navigation/navigator.h"
+
+MasterWizardWrapperController::MasterWizardWrapperController(Services services, std::optional<qint64> partnerId,
+                                                             QObject* parent)
+    : QObject(parent),
+      services_(std::move(services)),
+      wizard_(std::make_shared<MasterWizardBloc>(services_.wizard)),
+      locationScope_(std::make_unique<LocationScope>(services_.locations, kDefaultCountryId)),
+      stack_([this] {
+        if (services_.navigator) services_.navigator->pop();
+      }) {
+  owner_ = std::make_unique<MasterWizardOwnerStep>(wizard_, locationScope_->bloc());
+  wizardSubscription_ = wizard_->onState([this](const MasterWizardState& state) { onWizard(state); });
+  locationSubscription_ = locationScope_->bloc()->onState([this](const LocationState& state) {
+    const LocationError* failed = state.as<LocationError>();
+    if (!failed) return;
+    qCWarning(lcDisplayMasterWizard) << "the location lists failed:" << failed->message();
+    if (services_.snack) services_.snack(failed->message());
+  });
+  wizard_->add(MasterWizardLoad{partnerId});
+}
+
+MasterWizardWrapperController::~MasterWizardWrapperController() {
+  credentials_.reset();
+  owner_.reset();
+  wizardSubscription_ = {};
+  locationSubscription_ = {};
+  wizard_->close();
+  locationScope_->close();
+}
+
+const std::shared_ptr<LocationBloc>& MasterWizardWrapperController::location() const {
+  return locationScope_->bloc();
+}
+
+QString MasterWizardWrapperController::step() const {
+  return MasterWizardStepStack::path(stack_.top());
+}
+
+QStringList MasterWizardWrapperController::steps() const {
+  QStringList paths;
+  for (MasterWizardStep step : stack_.steps()) paths << MasterWizardStepStack::path(step);
+  return paths;
+}
+
+void MasterWizardWrapperController::close() {
+  if (services_.navigator) services_.navigator->pop();
+}
+
+void MasterWizardWrapperController::onWizard(const MasterWizardState& state) {
+  if (state.status.kind() == MasterWizardStatus::Kind::error && state.error) {
+    if (services_.snack) services_.snack(*state.error);
+  }
+  const std::vector<MasterWizardStep> before = stack_.steps();
+  stack_.follow(state);
+  if (stack_.steps() == before) return;
+  const auto& steps = stack_.steps();
+  const bool hasCredentials =
+      std::find(steps.begin(), steps.end(), MasterWizardStep::credentials) != steps.end();
+  if (!hasCredentials) {
+    credentials_.reset();
+  } else if (!credentials_) {
+    credentials_ = std::make_unique<MasterWizardCredentialsStep>(wizard_);
+  }
+  emit stepsChanged();
+}

@@ -1,0 +1,334 @@
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "app/registry/configure_dependencies.h"
+#include "app/registry/service_registry.h"
+#include "core/l10n/app_localizations.h"
+#include "data/repositories/location_repository.h"
+#include "display/master_wizard/master_wizard_wrapper_controller.h"
+#include "display/master_wizard/registered_wizard_services.h"
+#include "domain/location/location_bloc.h"
+#include "domain/navigation/navigator.h"
+#include "display/screen_window.h"
+#include "support/back_office_fixture.h"
+#include <QSignalSpy>
+
+namespace {
+
+using Kind = MasterWizardStatus::Kind;
+
+
+// Counts the pops of the navigator that holds the wizard's page.
+class PopCounter : public Navigator {
+ public:
+  int pops = 0;
+  QCoro::Task<bool> open(PageRouteInfo) override { co_return true; }
+  QCoro::Task<bool> replace(PageRouteInfo) override { co_return true; }
+  QCoro::Task<bool> openStack(std::vector<PageRouteInfo>) override { co_return true; }
+  void pop() override { ++pops; }
+  void popUntilRouteWithName(const QString&) override {}
+  void popUntilRoot() override {}
+  QCoro::Task<> popToTableService() override { co_return; }
+  QString currentName() const override { return {}; }
+  bool isActive(const QString&) const override { return false; }
+  QCoro::Task<> closed(QString) override { co_return; }
+};
+
+// The wizard's page over the application's services against the simulated
+// back office, every snack bar it shows recorded.
+class MasterWizardWrapperTest : public BackOfficeFixture {
+ protected:
+  void SetUp() override {
+    BackOfficeFixture::SetUp();
+    AppLocalizations::instance().load(QStringLiteral("en"));
+    ServiceRegistry::instance().resetForTests();
+    run(configureDependencies());
+  }
+  void TearDown() override {
+    if (page) settle();
+    page.reset();
+    ServiceRegistry::instance().resetForTests();
+    BackOfficeFixture::TearDown();
+  }
+
+  void open(std::optional<qint64> partnerId = std::nullopt) {
+    MasterWizardWrapperController::Services s;
+    s.wizard = registeredWizardServices();
+    s.locations = sl<LocationRepository>();
+    s.navigator = &navigator;
+    s.snack = [this](const QString& text) { snacks << text; };
+    page = std::make_unique<MasterWizardWrapperController>(std::move(s), partnerId);
+    settle();
+  }
+  void send(MasterWizardEvent event) {
+    page->wizard()->add(std::move(event));
+    settle();
+  }
+  void settle() {
+    ASSERT_TRUE(QTest::qWaitFor([this] { return page->wizard()->isIdle() && page->location()->isIdle(); },
+                                20'000));
+  }
+  std::string top() const { return page->step().toStdString(); }
+  std::string stack() const { return page->steps().join(QLatin1Char(' ')).toStdString(); }
+  const MasterWizardState& wizard() const { return page->wizard()->state(); }
+  void toBusinessDetails() {
+    send(MasterWizardPreregistartion{QStringLiteral("Ana"), QStringLiteral("Lopez"), kUnitedStates,
+                                     QStringLiteral("+1 512 555 0100"), QStringLiteral("ana@bistro.test")});
+    send(MasterWizardRegistration{QStringLiteral("ana.bistro"), QStringLiteral("Secret-pass-9"), true});
+    send(MasterWizardCreateBusiness{QStringLiteral("Ana's"), {}, QStringLiteral("12 Main St"), {},
+                                    RegionUnit{QStringLiteral("Texas"), 44},
+                                    CityUnit{QStringLiteral("Austin"), 4401}, QStringLiteral("78701"),
+                                    QStringLiteral("America/Chicago"), kUnitedStates, {}, true});
+  }
+
+  PopCounter navigator;
+  QStringList snacks;
+  std::unique_ptr<MasterWizardWrapperController> page;
+};
+
+TEST_F(MasterWizardWrapperTest, OpensOnTheOwnerStepWithOneLocationMachineForTheUnitedStates) {
+  open();
+  EXPECT_EQ(stack(), "preregistration");
+  EXPECT_EQ(wizard().partnerId, std::nullopt);
+  EXPECT_NE(wizard().status.kind(), Kind::initial);  // sent Load
+  const LocationIdle* idle = page->location()->state().as<LocationIdle>();
+  ASSERT_NE(idle, nullptr) << page->location()->state().toString().toStdString();
+  ASSERT_TRUE(idle->countries.has_value());
+  EXPECT_FALSE(idle->countries->empty());
+  // The regions of the United States, the machine's country.
+  ASSERT_TRUE(idle->regions.has_value());
+  EXPECT_EQ(idle->regions->parent.id, 5681);
+  EXPECT_TRUE(snacks.isEmpty());
+
+  page.reset();
+  open(77);
+  EXPECT_EQ(wizard().partnerId, 77);
+}
+
+TEST_F(MasterWizardWrapperTest, StatusesMoveThroughTheStepsAndEachBackGoesOneStep) {
+  open();
+  toBusinessDetails();
+  EXPECT_EQ(stack(), "preregistration credentials create-buisness create-buisness-details");
+
+  // Each Back is sent unvalidated; the details and credentials steps both
+  // answer the Pop, and one step goes.
+  struct Back {
+    MasterWizardEvent event;
+    QString lands;
+  };
+  const std::vector<Back> backs{
+      {MasterWizardCreateBusinessDetails{.next = false}, QStringLiteral("create-buisness")},
+      {MasterWizardCreateBusiness{.businessName = QStringLiteral("Ana's"), .next = false},
+       QStringLiteral("credentials")},
+      {MasterWizardRegistration{QStringLiteral("ana.bistro"), QString(), false}, QStringLiteral("preregistration")},
+  };
+  for (const Back& back : backs) {
+    send(back.event);
+    EXPECT_EQ(wizard().status.kind(), Kind::pop);
+    EXPECT_EQ(top(), back.lands.toStdString()) << back.event.toString().toStdString();
+  }
+  EXPECT_EQ(stack(), "preregistration");
+  EXPECT_EQ(navigator.pops, 0);
+
+  // Forward again from the owner step reaches the credentials step.
+  send(MasterWizardPreregistartion{QStringLiteral("Ana"), QStringLiteral("Lopez"), kUnitedStates,
+                                   QStringLiteral("+1 512 555 0100"), QStringLiteral("ana@bistro.test")});
+  EXPECT_EQ(top(), "credentials");
+  EXPECT_EQ(wizard().login, "ana.bistro");
+}
+
+TEST_F(MasterWizardWrapperTest, TheOwnerStepsBackIconClosesTheWizardAndSendsNothing) {
+  open();
+  const MasterWizardState before = wizard();
+  server.clearRequests();
+  page->close();
+  settle();
+  EXPECT_EQ(navigator.pops, 1);
+  EXPECT_EQ(wizard(), before);
+  EXPECT_TRUE(server.requests().isEmpty());
+}
+
+TEST_F(MasterWizardWrapperTest, EveryWizardErrorShowsItsTextOnceAndTheStepStays) {
+  open();
+  send(MasterWizardPreregistartion{QStringLiteral("Ana"), QStringLiteral("Lopez"), kUnitedStates,
+                                   QStringLiteral("+1 512 555 0100"), QStringLiteral("ana@bistro.test")});
+  send(MasterWizardRegistration{QStringLiteral("demo.bistro"), QStringLiteral("Secret-pass-9"), true});
+  send(MasterWizardRegistration{QStringLiteral("demo.bistro"), QStringLiteral("Secret-pass-9"), true});
+  EXPECT_EQ(snacks, (QStringList{"Login is not available. Try another one",
+                                 "Login is not available. Try another one"}));
+  EXPECT_EQ(top(), "credentials");
+}
+
+TEST_F(MasterWizardWrapperTest, AFailedCountryListShowsItsFailureAndTheWizardGoesOn) {
+  server.reply(QStringLiteral("/api/v1.9/countryList"), Json{{"message", "Lists are down"}}, 500);
+  open();
+  ASSERT_TRUE(page->location()->state().is<LocationError>());
+  ASSERT_EQ(snacks.size(), 1);
+  EXPECT_EQ(snacks.front(), page->location()->state().as<LocationError>()->message());
+  EXPECT_FALSE(snacks.front().isEmpty());
+  // The owner step stays usable.
+  send(MasterWizardPreregistartion{QStringLiteral("Ana"), QStringLiteral("Lopez"), kUnitedStates,
+                                   QStringLiteral("+1 512 555 0100"), QStringLiteral("ana@bistro.test")});
+  EXPECT_EQ(top(), "credentials");
+}
+
+TEST_F(MasterWizardWrapperTest, TheOwnerStepChecksItsInputsAndSendsOnlyWhenAllPass) {
+  open();
+  MasterWizardOwnerStep* owner = page->owner();
+  EXPECT_FALSE(owner->loading());
+  // No country of the first regional build in the list: the list's first.
+  ASSERT_TRUE(owner->selectedCountry().has_value());
+  EXPECT_EQ(owner->selectedCountry()->id, 5681);
+  EXPECT_EQ(owner->phoneMask().mask(), "+1 ### ### ####");
+
+  struct Case {
+    MasterWizardInput* input;
+    QString text;
+    bool passes;
+  };
+  const std::vector<Case> cases{
+      {owner->firstName(), QString(50, QLatin1Char('a')), true},
+      {owner->firstName(), QString(51, QLatin1Char('a')), false},
+      {owner->lastName(), QString(), false},
+      {owner->phone(), QString(), false},
+      {owner->phone(), QStringLiteral("512555"), false},
+      {owner->phone(), QStringLiteral("5125550100"), true},
+      {owner->email(), QStringLiteral(" ana@bistro.test "), true},
+      {owner->email(), QStringLiteral("ana@"), false},
+      {owner->country(), QStringLiteral("United States "), false},
+      {owner->country(), QStringLiteral("United States"), true},
+  };
+  for (const Case& c : cases) {
+    c.input->edit(c.text);
+    EXPECT_EQ(c.input->error().isEmpty(), c.passes) << c.text.toStdString() << ": " << c.input->error().toStdString();
+  }
+  owner->phone()->edit(QString());
+  const QString required = owner->phone()->error();
+  owner->phone()->edit(QStringLiteral("512"));
+  EXPECT_NE(owner->phone()->error(), required);
+  EXPECT_EQ(owner->phone()->text(), "+1 512");
+
+  // A failing input is scrolled to and nothing is sent.
+  QSignalSpy scrolls(owner, &MasterWizardOwnerStep::scrollTo);
+  owner->firstName()->edit(QString(51, QLatin1Char('a')));
+  owner->lastName()->edit(QStringLiteral("Lopez"));
+  server.clearRequests();
+  owner->next();
+  settle();
+  ASSERT_EQ(scrolls.size(), 1);
+  EXPECT_EQ(scrolls.front().at(0).toInt(), 0);  // the first name, the top input
+  EXPECT_EQ(scrolls.front().at(1).toInt(), 500);
+  EXPECT_TRUE(server.requests().isEmpty());
+  EXPECT_EQ(top(), "preregistration");
+
+  owner->firstName()->edit(QStringLiteral(" Ana "));
+  owner->phone()->edit(QStringLiteral("5125550100"));
+  owner->email()->edit(QStringLiteral(" ana@bistro.test "));
+  owner->next();
+  owner->next();  // while the first is sent: dropped
+  settle();
+  EXPECT_EQ(top(), "credentials");
+  EXPECT_EQ(wizard().firstName, "Ana");
+  EXPECT_EQ(wizard().phone, "+1 512 555 0100");
+  EXPECT_EQ(wizard().email, "ana@bistro.test");
+  EXPECT_EQ(wizard().country, owner->selectedCountry());
+}
+
+TEST_F(MasterWizardWrapperTest, PickingACountryWithAnotherMaskStartsThePhoneAnew) {
+  open();
+  MasterWizardOwnerStep* owner = page->owner();
+  owner->phone()->edit(QStringLiteral("5125550100"));
+  // The same mask keeps the number.
+  owner->pickCountry(QStringLiteral("United States"));
+  settle();
+  EXPECT_EQ(owner->phone()->text(), "+1 512 555 0100");
+
+  owner->pickCountry(QStringLiteral("Kazakhstan"));
+  settle();
+  EXPECT_EQ(owner->selectedCountry()->id, 398);
+  EXPECT_EQ(owner->countryName(), "Kazakhstan");
+  EXPECT_EQ(owner->phone()->text(), "+7 ");
+  EXPECT_EQ(owner->phoneMask().mask(), "+7 ### ### ## ##");
+  EXPECT_FALSE(owner->phone()->validate());
+  // The location machine follows the pick.
+  ASSERT_TRUE(page->location()->state().regions().has_value());
+  EXPECT_EQ(page->location()->state().regions()->parent.id, 398);
+  EXPECT_EQ(owner->countryOptions(QStringLiteral(" STAN")), (QStringList{"Kazakhstan", "Uzbekistan"}));
+}
+
+TEST_F(MasterWizardWrapperTest, TheCredentialsStepRefillsFromTheWizardAndChecksLoginAndPassword) {
+  open();
+  send(MasterWizardPreregistartion{QStringLiteral("Ana"), QStringLiteral("Lopez"), kUnitedStates,
+                                   QStringLiteral("+1 512 555 0100"), QStringLiteral("ana@bistro.test")});
+  MasterWizardCredentialsStep* step = page->credentials();
+  ASSERT_NE(step, nullptr);
+  EXPECT_EQ(step->login()->text(), "");
+
+  struct Case {
+    MasterWizardInput* input;
+    QString text;
+    bool passes;
+  };
+  const std::vector<Case> cases{
+      {step->login(), QStringLiteral("ana bistro"), false},
+      {step->login(), QStringLiteral("ana-bistro"), false},
+      {step->login(), QStringLiteral("a"), false},
+      {step->login(), QStringLiteral("anabistro2"), true},
+      {step->password(), QStringLiteral("Abc-12!"), false},  // seven characters
+      {step->password(), QStringLiteral("Abc-12!?"), true},
+      {step->password(), QString(65, QLatin1Char('p')), false},
+      {step->password(), QStringLiteral("Abc 12!?x"), false},
+  };
+  for (const Case& c : cases) {
+    c.input->edit(c.text);
+    EXPECT_EQ(c.input->error().isEmpty(), c.passes) << c.text.toStdString();
+  }
+
+  step->login()->edit(QStringLiteral("anabistro"));
+  step->password()->edit(QStringLiteral("Secret-pass-9"));
+  step->back();
+  settle();
+  EXPECT_EQ(top(), "preregistration");
+  EXPECT_EQ(page->credentials(), nullptr);
+
+  page->owner()->firstName()->edit(QStringLiteral("Ana"));
+  page->owner()->lastName()->edit(QStringLiteral("Lopez"));
+  page->owner()->phone()->edit(QStringLiteral("5125550100"));
+  page->owner()->email()->edit(QStringLiteral("ana@bistro.test"));
+  page->owner()->next();
+  settle();
+  ASSERT_NE(page->credentials(), nullptr);
+  EXPECT_EQ(page->credentials()->login()->text(), "anabistro");
+  EXPECT_EQ(page->credentials()->password()->text(), "Secret-pass-9");
+}
+
+TEST_F(MasterWizardWrapperTest, TheStepsLoadAtEveryWidthWithTheirPairsSideBySideUnlessCompact) {
+  struct Width {
+    QSize size;
+    bool sideBySide;
+  };
+  for (const Width& width : {Width{QSize(400, 800), false}, Width{QSize(800, 900), true}, Width{QSize(1280, 800), true}}) {
+    open();
+    auto window = std::make_unique<ScreenWindow>("qrc:/qt/qml/Velmar/Display/MasterWizard/MasterWizardWrapperScreen.qml", page.get(),
+                        width.size);
+    ASSERT_TRUE(window->loaded()) << width.size.width();
+    QQuickItem* first = window->item(QStringLiteral("masterWizardFirstName"));
+    QQuickItem* last = window->item(QStringLiteral("masterWizardLastName"));
+    ASSERT_TRUE(first && last);
+    EXPECT_EQ(first->y() == last->y(), width.sideBySide) << width.size.width();
+    EXPECT_TRUE(first->isVisible());
+
+    send(MasterWizardPreregistartion{QStringLiteral("Ana"), QStringLiteral("Lopez"), kUnitedStates,
+                                     QStringLiteral("+1 512 555 0100"), QStringLiteral("ana@bistro.test")});
+    QQuickItem* login = window->item(QStringLiteral("masterWizardLogin"));
+    ASSERT_NE(login, nullptr);
+    EXPECT_TRUE(login->isVisible());
+    EXPECT_FALSE(first->isVisible());
+    EXPECT_TRUE(window->loaded()) << width.size.width();
+    window.reset();  // the page outlives its screen
+    page.reset();
+  }
+}
+
+}  // namespace
