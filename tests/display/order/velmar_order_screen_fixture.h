@@ -236,8 +236,26 @@ class VelmarOrderScreenTest : public OrderBlocTest {
         },
         5'000);
     if (!found || !found->isVisible()) return false;
+    waitUntilSettled(found);
+    if (!found->isVisible()) return false;
     window->tap(found);
     return true;
+  }
+  // A dialog just raised or given its rows may still be laid out (a flow
+  // places its buttons, a centred frame grows and moves up): the tap waits
+  // until the item stands still for a few polls, so that it lands on the
+  // item and not on the scrim beside it, which closes the dialog.
+  static void waitUntilSettled(QQuickItem* item) {
+    QRectF last;
+    int still = 0;
+    QTest::qWaitFor(
+        [&] {
+          const QRectF now = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+          still = now == last ? still + 1 : 0;
+          last = now;
+          return still >= 3;
+        },
+        2'000);
   }
   static QQuickItem* shownOverlayChild(QQuickItem* parent, const QString& name) {
     for (QQuickItem* child : parent->childItems()) {
