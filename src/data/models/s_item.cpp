@@ -135,8 +135,7 @@ std::optional<double> sItemNumber(const SItemJsonCells& row, SItemSlot slot) {
 std::optional<double> sItemNumber(const SItemStatementCells& row, SItemSlot slot) { return row.number(slot); }
 
 template <typename Cells>
-SItem sItemFrom(const Cells& row) {
-  SItem s;
+void sItemFill(SItem& s, const Cells& row) {
   s.id = row.text(sItemId);
   s.guid = row.text(sItemGuid);
   s.idout = row.text(sItemIdout);
@@ -182,6 +181,12 @@ SItem sItemFrom(const Cells& row) {
   }
   s.s_stop_list_id = row.optText(sItemStopListId);
   s.s_stop_list_mark_deleted = row.text(sItemStopListMarkDeleted);
+}
+
+template <typename Cells>
+SItem sItemFrom(const Cells& row) {
+  SItem s;
+  sItemFill(s, row);
   return s;
 }
 
@@ -202,6 +207,10 @@ ColumnPositions SItem::columnsIn(const ColumnRow& row) {
 
 SItem SItem::fromColumns(const ColumnRow& row, const ColumnPositions& columns) {
   return sItemFrom(SItemStatementCells(row, columns));
+}
+
+void SItem::readColumns(const ColumnRow& row, const ColumnPositions& columns, SItem& into) {
+  sItemFill(into, SItemStatementCells(row, columns));
 }
 
 Json SItem::toJson() const {

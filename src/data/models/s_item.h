@@ -66,6 +66,9 @@ struct SItem {
   // once from the column names for every row of one read.
   static ColumnPositions columnsIn(const ColumnRow& row);
   static SItem fromColumns(const ColumnRow& row, const ColumnPositions& columns);
+  // The same, written into a new item where it already stands (an item in
+  // its list's place, so thousands of rows are not moved in one by one).
+  static void readColumns(const ColumnRow& row, const ColumnPositions& columns, SItem& into);
   Json toJson() const;
 
   // A navigation tile shown as a category.

@@ -104,9 +104,11 @@ QCoro::Task<std::vector<SItem>> readableItemsFromColumns(QString table, const ch
     co_await LocalDB::instance().readEach(QStringLiteral("SELECT * FROM ") + table, Json(),
                                           [&](const LocalRowView& row) {
                                             if (columns.empty()) columns = SItem::columnsIn(row);
+                                            SItem& item = items.emplace_back();
                                             try {
-                                              items.push_back(SItem::fromColumns(row, columns));
+                                              SItem::readColumns(row, columns, item);
                                             } catch (...) {
+                                              items.pop_back();
                                               unreadable.push_back(std::current_exception());
                                             }
                                           });
