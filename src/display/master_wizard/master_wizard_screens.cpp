@@ -2,6 +2,7 @@
 
 #include "data/db/shared_db.h"
 #include "data/repositories/location_repository.h"
+#include "ui_kit/ui_appearance.h"
 #include "display/master_wizard/master_wizard_wrapper_controller.h"
 #include "domain/navigation/master_wizard_routes.h"
 #include "domain/usecases/auth/auth.h"
@@ -48,6 +49,7 @@ void registerMasterWizardScreens(ScreenRoutes& routes, ScreenPorts& ports) {
         s.snack = [&ports](const QString& text) {
           ports.showSnackBar(text, MasterWizardWrapperController::kSnackMs);
         };
+        s.light = [&ports] { return ports.appearance().lightBrightness(); };
         std::optional<qint64> partnerId;
         if (args.partnerId) partnerId = *args.partnerId;
         return std::make_unique<MasterWizardWrapperController>(std::move(s), partnerId);

@@ -14,6 +14,7 @@ MasterWizardWrapperController::MasterWizardWrapperController(Services services, 
       stack_([this] {
         if (services_.navigator) services_.navigator->pop();
       }) {
+  light_ = !services_.light || services_.light();
   owner_ = std::make_unique<MasterWizardOwnerStep>(wizard_, locationScope_->bloc());
   wizardSubscription_ = wizard_->onState([this](const MasterWizardState& state) { onWizard(state); });
   locationSubscription_ = locationScope_->bloc()->onState([this](const LocationState& state) {
@@ -26,6 +27,7 @@ MasterWizardWrapperController::MasterWizardWrapperController(Services services, 
 }
 
 MasterWizardWrapperController::~MasterWizardWrapperController() {
+  business_.reset();
   credentials_.reset();
   owner_.reset();
   wizardSubscription_ = {};
@@ -59,13 +61,19 @@ void MasterWizardWrapperController::onWizard(const MasterWizardState& state) {
   const std::vector<MasterWizardStep> before = stack_.steps();
   stack_.follow(state);
   if (stack_.steps() == before) return;
-  const auto& steps = stack_.steps();
-  const bool hasCredentials =
-      std::find(steps.begin(), steps.end(), MasterWizardStep::credentials) != steps.end();
-  if (!hasCredentials) {
-    credentials_.reset();
-  } else if (!credentials_) {
-    credentials_ = std::make_unique<MasterWizardCredentialsStep>(wizard_);
-  }
+  // A step made when it opens, released when it is popped.
+  auto keep = [this](MasterWizardStep step, auto& made, auto make) {
+    const auto& steps = stack_.steps();
+    if (std::find(steps.begin(), steps.end(), step) == steps.end()) {
+      made.reset();
+    } else if (!made) {
+      made = make();
+    }
+  };
+  // Released top first: a later step may still listen to an earlier one's machine.
+  keep(MasterWizardStep::createBusiness, business_,
+       [this] { return std::make_unique<MasterWizardBusinessStep>(wizard_, locationScope_->bloc()); });
+  keep(MasterWizardStep::credentials, credentials_,
+       [this] { return std::make_unique<MasterWizardCredentialsStep>(wizard_); });
   emit stepsChanged();
 }

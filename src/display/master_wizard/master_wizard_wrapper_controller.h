@@ -11,6 +11,7 @@
 
 #include "core/bloc/bloc_base.h"
 #include "display/master_wizard/master_wizard_bloc.h"
+#include "display/master_wizard/master_wizard_business_step.h"
 #include "display/master_wizard/master_wizard_credentials_step.h"
 #include "display/master_wizard/master_wizard_navigation.h"
 #include "display/master_wizard/master_wizard_owner_step.h"
@@ -35,6 +36,10 @@ class MasterWizardWrapperController : public QObject {
   Q_PROPERTY(MasterWizardOwnerStep* owner READ owner CONSTANT)
   // The credentials step while it is in the stack; none otherwise.
   Q_PROPERTY(MasterWizardCredentialsStep* credentials READ credentials NOTIFY stepsChanged)
+  Q_PROPERTY(MasterWizardBusinessStep* business READ business NOTIFY stepsChanged)
+  // Whether the wizard draws in the light theme: the interface's brightness
+  // when the wizard opened.
+  Q_PROPERTY(bool light READ light CONSTANT)
 
  public:
   // The location machine's country until another one is chosen.
@@ -47,6 +52,8 @@ class MasterWizardWrapperController : public QObject {
     Navigator* navigator = nullptr;
     // Shows `text` in the root view's one snack bar, in place of the one shown.
     std::function<void(const QString& text)> snack;
+    // The interface state's brightness; light when none is given.
+    std::function<bool()> light;
   };
 
   MasterWizardWrapperController(Services services, std::optional<qint64> partnerId, QObject* parent = nullptr);
@@ -59,6 +66,8 @@ class MasterWizardWrapperController : public QObject {
   const std::shared_ptr<LocationBloc>& location() const;
   MasterWizardOwnerStep* owner() { return owner_.get(); }
   MasterWizardCredentialsStep* credentials() { return credentials_.get(); }
+  MasterWizardBusinessStep* business() { return business_.get(); }
+  bool light() const { return light_; }
 
   // The owner step's back icon: the wizard closes, nothing is sent.
   Q_INVOKABLE void close();
@@ -76,6 +85,8 @@ class MasterWizardWrapperController : public QObject {
   std::unique_ptr<MasterWizardOwnerStep> owner_;
   // Made each time the step opens, released when it is popped.
   std::unique_ptr<MasterWizardCredentialsStep> credentials_;
+  std::unique_ptr<MasterWizardBusinessStep> business_;
+  bool light_ = true;
   Subscription wizardSubscription_;
   Subscription locationSubscription_;
 };
