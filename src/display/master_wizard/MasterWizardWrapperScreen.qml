@@ -29,8 +29,9 @@ RefreshPopPrevention {
         VelmarAppBar {
             id: bar
             anchors { left: parent.left; right: parent.right; top: parent.top }
-            title: L10n.tr.format(screen.controller.step === "create-buisness" ? "masterWizardCreateBusiness"
-                                                                              : "masterWizardRegistration")
+            title: L10n.tr.format(screen.controller.step === "create-employee" ? "createEmployee"
+                                  : screen.controller.step.startsWith("create-buisness") ? "masterWizardCreateBusiness"
+                                  : "masterWizardRegistration")
             automaticLeading: false
             leading: VelmarIconButton {
                 objectName: "masterWizardClose"
@@ -183,6 +184,17 @@ RefreshPopPrevention {
             step: screen.controller.business
             layoutClass: screen.layoutClass
             visible: screen.controller.step === "create-buisness" && step !== null
+        }
+        MasterWizardDetailsPage {
+            anchors { left: parent.left; right: parent.right; top: bar.bottom; bottom: parent.bottom }
+            step: screen.controller.details
+            compact: screen.compact
+            visible: screen.controller.step === "create-buisness-details" && step !== null
+        }
+        MasterWizardEmployeePage {
+            anchors { left: parent.left; right: parent.right; top: bar.bottom; bottom: parent.bottom }
+            step: screen.controller.employee
+            visible: screen.controller.step === "create-employee" && step !== null
         }
     }
 }
