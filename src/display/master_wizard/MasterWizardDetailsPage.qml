@@ -197,6 +197,7 @@ Item {
                             decoration: ({labelText: L10n.tr.format("masterWizardCreateBusinessDetailsTables"),
                                           helperText: " "})
                             inputMethodHints: Qt.ImhDigitsOnly
+                            formatter: (before, start, end, typed) => page.step ? page.step.tablesText(typed) : typed
                             initialValue: roomRow.tables
                             errorText: roomRow.tablesError
                             changeAction: text => page.step?.editRoomTables(roomRow.index, text)

@@ -54,9 +54,21 @@ Item {
                 width: column.width
                 decoration: ({labelText: L10n.tr.format("createEmployeePinCode"), helperText: " "})
                 inputMethodHints: Qt.ImhDigitsOnly
-                errorText: page.step ? page.step.pinCode.error : ""
-                changeAction: text => page.step?.pinCode.edit(text)
+                // Checked as typed: the step keeps the text and gives the message.
+                validator: value => {
+                    if (!page.step)
+                        return null;
+                    page.step.pinCode.edit(value ?? "");
+                    return page.step.pinCode.error === "" ? null : page.step.pinCode.error;
+                }
                 submitAction: () => page.step?.done()
+                // A Done that checked it shows the message too.
+                Connections {
+                    target: page.step ? page.step.pinCode : null
+                    function onChanged() {
+                        pinField.errorText = page.step.pinCode.error;
+                    }
+                }
             }
         }
     }

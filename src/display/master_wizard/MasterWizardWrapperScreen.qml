@@ -146,9 +146,21 @@ RefreshPopPrevention {
                     objectName: "masterWizardPassword"
                     width: parent.width
                     decoration: ({labelText: L10n.tr.format("masterWizardCredentialsPassword"), helperText: " "})
-                    errorText: credentialsPage.step ? credentialsPage.step.password.error : ""
-                    changeAction: text => credentialsPage.step?.password.edit(text)
+                    // Checked as typed: the step keeps the text and gives the message.
+                    validator: value => {
+                        if (!credentialsPage.step)
+                            return null;
+                        credentialsPage.step.password.edit(value ?? "");
+                        return credentialsPage.step.password.error === "" ? null : credentialsPage.step.password.error;
+                    }
                     submitAction: () => credentialsPage.step?.next()
+                    // A Next that checked it shows the message too.
+                    Connections {
+                        target: credentialsPage.step ? credentialsPage.step.password : null
+                        function onChanged() {
+                            passwordField.errorText = credentialsPage.step.password.error;
+                        }
+                    }
                     Connections {
                         target: credentialsPage
                         // A step opened anew starts from what the wizard holds.

@@ -152,6 +152,10 @@ void MasterWizardDetailsStep::setAskSignature(bool on) {
   emit switchesChanged();
 }
 
+QString MasterWizardDetailsStep::tablesText(const QString& typed) const {
+  return detailsTwoDigits(typed);
+}
+
 void MasterWizardDetailsStep::addRoom() {
   if (roomCount() >= kMaxRooms) return;
   roomInputs_.push_back(RoomInputs{});

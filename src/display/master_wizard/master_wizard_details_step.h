@@ -98,6 +98,8 @@ class MasterWizardDetailsStep : public QObject {
   // to the price before, cut to two decimals ("3.84" for 4).
   static QString discountFor(const QString& increase);
 
+  // What a table count keeps of a typed text: two digits at most.
+  Q_INVOKABLE QString tablesText(const QString& typed) const;
   Q_INVOKABLE void addRoom();
   Q_INVOKABLE void removeRoom();
   Q_INVOKABLE void editRoomName(int row, const QString& text);

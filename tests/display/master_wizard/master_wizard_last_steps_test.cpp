@@ -291,6 +291,10 @@ TEST_F(MasterWizardLastStepsTest, TheLastStepsLoadAtEveryWidth) {
     ASSERT_NE(pin, nullptr);
     EXPECT_TRUE(pin->isVisible());
     EXPECT_FALSE(increase->isVisible());
+    // A Done that checked the empty PIN shows its message under it.
+    page->employee()->done();
+    settle();
+    EXPECT_EQ(pin->property("errorText").toString(), "This field is required");
     EXPECT_TRUE(window->loaded()) << size.width();
     window.reset();
     page.reset();
