@@ -222,12 +222,8 @@ MasterWizardCreateBusiness MasterWizardBusinessStep::sent(bool next) const {
 }
 
 void MasterWizardBusinessStep::next() {
-  MasterWizardInput* inputs[] = {&name_,    &phone_, &zipCode_, &street_,   &unit_,
-                                 &country_, &region_, &city_,   &timezone_, &accountInfo_};
-  int firstFailing = -1;
-  for (int i = 0; i < static_cast<int>(std::size(inputs)); ++i) {
-    if (!inputs[i]->validate() && firstFailing < 0) firstFailing = i;
-  }
+  const int firstFailing = MasterWizardInput::firstFailing(
+      {&name_, &phone_, &zipCode_, &street_, &unit_, &country_, &region_, &city_, &timezone_, &accountInfo_});
   if (firstFailing >= 0) {
     emit scrollTo(firstFailing, MasterWizardOwnerStep::kScrollMs);
     return;

@@ -56,11 +56,7 @@ QString MasterWizardEmployeeStep::loadingLog() const {
 }
 
 void MasterWizardEmployeeStep::done() {
-  MasterWizardInput* inputs[] = {&firstName_, &lastName_, &phone_, &email_, &pinCode_};
-  int firstFailing = -1;
-  for (int i = 0; i < static_cast<int>(std::size(inputs)); ++i) {
-    if (!inputs[i]->validate() && firstFailing < 0) firstFailing = i;
-  }
+  const int firstFailing = MasterWizardInput::firstFailing({&firstName_, &lastName_, &phone_, &email_, &pinCode_});
   if (firstFailing >= 0) {
     emit scrollTo(firstFailing, MasterWizardOwnerStep::kScrollMs);
     return;
