@@ -300,3 +300,56 @@ TEST_F(KitLanguagePicker, ADarkInterfaceDarkensTheMenuNotTheCodes) {
   EXPECT_EQ(code->property("font").value<QFont>().pixelSize(), qRound(screen.pixelSize()));
   EXPECT_EQ(code->property("font").value<QFont>().family(), screen.font().family());
 }
+
+using KitNameListField = KitQmlFixture;
+
+TEST_F(KitNameListField, HandsBackEditsAndPicksAndAnExactNameLeftBehind) {
+  ASSERT_TRUE(load(R"(
+    Column {
+      property var edits: []
+      property var picks: []
+      property string held: "Almaty"
+      VelmarNameListField {
+        objectName: "names"; width: 300
+        names: ["Almaty", "Astana"]
+        selectedName: held
+        errorMessage: "Region not found"
+        optionsBuilder: text => ["Almaty", "Astana"].filter(n => n.toLowerCase().includes(text.trim().toLowerCase()))
+        editAction: text => edits.push(text)
+        pickAction: name => picks.push(name)
+      }
+      VelmarTextFormField { objectName: "elsewhere"; width: 300 }
+    })"));
+  QQuickItem* names = find("names");
+  QQuickItem* input = findIn(names, "fieldInput");
+  QQuickItem* field = findIn(names, "autoCompleteInput");
+  EXPECT_EQ(input->property("text").toString(), "Almaty");
+
+  // Another held name shows at once.
+  root->setProperty("held", QStringLiteral("Astana"));
+  EXPECT_EQ(input->property("text").toString(), "Astana");
+
+  // Options showing hold the message back; a pick is handed back.
+  input->forceActiveFocus();
+  input->setProperty("text", QString());
+  QTest::keyClick(window.get(), 'a');
+  EXPECT_TRUE(names->property("hasOptions").toBool());
+  EXPECT_EQ(field->property("errorText").toString(), QString());
+  const QList<QQuickItem*> options = findAllIn(names->property("list").value<QQuickItem*>(), "autoCompleteOption");
+  ASSERT_EQ(options.size(), 2);
+  tap(options[0]);
+  EXPECT_EQ(root->property("picks").toStringList(), QStringList{"Almaty"});
+  EXPECT_TRUE(root->property("edits").toStringList().contains("a"));
+
+  // An exact name typed and left counts as picked; a part of one does not.
+  for (const auto& [typed, picked] : {std::pair{"Astana", true}, std::pair{"Asta", false}}) {
+    root->setProperty("picks", QStringList{});
+    input->forceActiveFocus();
+    input->setProperty("text", QString());
+    for (const char c : std::string(typed)) QTest::keyClick(window.get(), c);
+    findIn(find("elsewhere"), "fieldInput")->forceActiveFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(root->property("picks").toStringList().contains(typed), picked) << typed;
+    EXPECT_EQ(field->property("errorText").toString(), "Region not found");
+  }
+}

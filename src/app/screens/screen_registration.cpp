@@ -204,7 +204,12 @@ std::shared_ptr<CheckoutTerminal> registerScreens(AppRouter& router, ServiceRegi
                                  [shown = &router] { return isWideLayout(shown->layout()); });
   registerPosLinkTestScreens(router, ports);
   registerCallMeScreens(router, ports);
-  registerMasterWizardScreens(router, ports);
+  MasterWizardShellLinks wizardLinks;
+  wizardLinks.forgetPinEmployee = [] {
+    if (NavigationUtils::hooks().forgetPinEmployee) NavigationUtils::hooks().forgetPinEmployee();
+  };
+  wizardLinks.verifyFirstLaunch = [auth] { auth()->add(AuthVerified{true}); };
+  registerMasterWizardScreens(router, ports, std::move(wizardLinks));
   registerSupportScreens(router, ports);
   registerAiChatScreens(router, ports);
   registerAppStoreRepository(registry);

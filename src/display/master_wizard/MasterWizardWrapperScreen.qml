@@ -9,37 +9,17 @@ RefreshPopPrevention {
 
     required property MasterWizardWrapperController controller
     readonly property bool compact: width < 600
+    // 0 compact, 1 medium, 2 expanded or wider.
+    readonly property int layoutClass: width < 600 ? 0 : width < 840 ? 1 : 2
 
-    // A text input of a step over its input; the input keeps the text.
-    component WizardField: VelmarTextFormField {
-        id: field
-        // None while its step is not in the wizard's stack.
-        property MasterWizardInput source: null
-        required property string labelKey
-        decoration: ({labelText: L10n.tr.format(field.labelKey), helperText: " "})
-        initialValue: field.source ? field.source.text : ""
-        errorText: field.source ? field.source.error : ""
-        changeAction: text => field.source?.edit(text)
-        onSourceChanged: {
-            if (field.source && field.effectiveController.text !== field.source.text)
-                field.effectiveController.text = field.source.text
-        }
-        Connections {
-            target: field.source
-            function onChanged() {
-                if (field.source && field.effectiveController.text !== field.source.text)
-                    field.effectiveController.text = field.source.text
-            }
-        }
+    // The wizard draws dark while the interface was dark when it opened.
+    Component.onCompleted: {
+        if (!screen.controller.light)
+            KitTheme.holdDark();
     }
-
-    // Two inputs side by side, one above the other when compact.
-    component FieldPair: Grid {
-        columns: screen.compact ? 1 : 2
-        columnSpacing: 16
-        rowSpacing: 16
-        width: parent ? parent.width : 0
-        readonly property real cell: screen.compact ? width : (width - 16) / 2
+    Component.onDestruction: {
+        if (!screen.controller.light)
+            KitTheme.releaseDark();
     }
 
     Rectangle {
@@ -49,8 +29,9 @@ RefreshPopPrevention {
         VelmarAppBar {
             id: bar
             anchors { left: parent.left; right: parent.right; top: parent.top }
-            title: L10n.tr.format(screen.controller.step === "create-buisness" ? "masterWizardCreateBusiness"
-                                                                              : "masterWizardRegistration")
+            title: L10n.tr.format(screen.controller.step === "create-employee" ? "createEmployee"
+                                  : screen.controller.step.startsWith("create-buisness") ? "masterWizardCreateBusiness"
+                                  : "masterWizardRegistration")
             automaticLeading: false
             leading: VelmarIconButton {
                 objectName: "masterWizardClose"
@@ -95,40 +76,36 @@ RefreshPopPrevention {
                     x: 16; y: 16
                     width: ownerScroll.width - 32
                     spacing: 16
-                    FieldPair {
+                    MasterWizardFieldPair {
                         id: namePair
-                        WizardField { id: ownerFirst; objectName: "masterWizardFirstName"; width: namePair.cell
+                        compact: screen.compact
+                        MasterWizardField { id: ownerFirst; objectName: "masterWizardFirstName"; width: namePair.cell
                             source: ownerPage.step.firstName; labelKey: "masterWizardFirstName" }
-                        WizardField { id: ownerLast; objectName: "masterWizardLastName"; width: namePair.cell
+                        MasterWizardField { id: ownerLast; objectName: "masterWizardLastName"; width: namePair.cell
                             source: ownerPage.step.lastName; labelKey: "masterWizardLastName" }
                     }
-                    VelmarAutoCompleteTextField {
+                    VelmarNameListField {
                         id: ownerCountry
                         objectName: "masterWizardCountry"
                         width: ownerColumn.width
-                        decoration: ({labelText: L10n.tr.format("masterWizardCountry"), helperText: " "})
-                        initialValue: ownerPage.step.countryName
+                        labelText: L10n.tr.format("masterWizardCountry")
+                        names: ownerPage.step.countryNames
+                        selectedName: ownerPage.step.countryName
+                        errorMessage: ownerPage.step.country.error
                         optionsBuilder: text => ownerPage.step.countryOptions(text)
-                        // The field shows the selected country again whenever another is selected.
-                        Connections {
-                            target: ownerPage.step
-                            function onCountryChanged() {
-                                if (ownerCountry.effectiveController.text !== ownerPage.step.countryName)
-                                    ownerCountry.effectiveController.text = ownerPage.step.countryName
-                            }
+                        editAction: text => {
+                            if (ownerPage.step.country.text !== text)
+                                ownerPage.step.country.edit(text)
                         }
-                        selectAction: option => ownerPage.step.pickCountry(option)
-                        validator: value => {
-                            ownerPage.step.country.edit(value ?? "")
-                            return ownerPage.step.country.error === "" ? null : ownerPage.step.country.error
-                        }
+                        pickAction: name => ownerPage.step.pickCountry(name)
                     }
-                    FieldPair {
+                    MasterWizardFieldPair {
                         id: contactPair
-                        WizardField { id: ownerPhone; objectName: "masterWizardPhone"; width: contactPair.cell
+                        compact: screen.compact
+                        MasterWizardField { id: ownerPhone; objectName: "masterWizardPhone"; width: contactPair.cell
                             source: ownerPage.step.phone; labelKey: "masterWizardPhone"
                             inputMethodHints: Qt.ImhDialableCharactersOnly }
-                        WizardField { id: ownerEmail; objectName: "masterWizardEmail"; width: contactPair.cell
+                        MasterWizardField { id: ownerEmail; objectName: "masterWizardEmail"; width: contactPair.cell
                             source: ownerPage.step.email; labelKey: "masterWizardEmail"
                             inputMethodHints: Qt.ImhEmailCharactersOnly
                             submitAction: () => ownerPage.step.next() }
@@ -160,7 +137,7 @@ RefreshPopPrevention {
                 x: 16; y: 16
                 width: credentialsPage.width - 32
                 spacing: 16
-                WizardField { objectName: "masterWizardLogin"; width: parent.width
+                MasterWizardField { objectName: "masterWizardLogin"; width: parent.width
                     source: credentialsPage.step ? credentialsPage.step.login : null
                     labelKey: "masterWizardCredentialsLogin"
                     inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText }
@@ -169,9 +146,21 @@ RefreshPopPrevention {
                     objectName: "masterWizardPassword"
                     width: parent.width
                     decoration: ({labelText: L10n.tr.format("masterWizardCredentialsPassword"), helperText: " "})
-                    errorText: credentialsPage.step ? credentialsPage.step.password.error : ""
-                    changeAction: text => credentialsPage.step?.password.edit(text)
+                    // Checked as typed: the step keeps the text and gives the message.
+                    validator: value => {
+                        if (!credentialsPage.step)
+                            return null;
+                        credentialsPage.step.password.edit(value ?? "");
+                        return credentialsPage.step.password.error === "" ? null : credentialsPage.step.password.error;
+                    }
                     submitAction: () => credentialsPage.step?.next()
+                    // A Next that checked it shows the message too.
+                    Connections {
+                        target: credentialsPage.step ? credentialsPage.step.password : null
+                        function onChanged() {
+                            passwordField.errorText = credentialsPage.step.password.error;
+                        }
+                    }
                     Connections {
                         target: credentialsPage
                         // A step opened anew starts from what the wizard holds.
@@ -199,6 +188,25 @@ RefreshPopPrevention {
                     tapAction: () => credentialsPage.step?.next()
                 }
             }
+        }
+
+        // The business step while it is in the stack.
+        MasterWizardBusinessPage {
+            anchors { left: parent.left; right: parent.right; top: bar.bottom; bottom: parent.bottom }
+            step: screen.controller.business
+            layoutClass: screen.layoutClass
+            visible: screen.controller.step === "create-buisness" && step !== null
+        }
+        MasterWizardDetailsPage {
+            anchors { left: parent.left; right: parent.right; top: bar.bottom; bottom: parent.bottom }
+            step: screen.controller.details
+            compact: screen.compact
+            visible: screen.controller.step === "create-buisness-details" && step !== null
+        }
+        MasterWizardEmployeePage {
+            anchors { left: parent.left; right: parent.right; top: bar.bottom; bottom: parent.bottom }
+            step: screen.controller.employee
+            visible: screen.controller.step === "create-employee" && step !== null
         }
     }
 }

@@ -30,6 +30,16 @@ bool MasterWizardInput::validate() {
   return error_.isEmpty();
 }
 
+int MasterWizardInput::firstFailing(std::initializer_list<MasterWizardInput*> inputs) {
+  int first = -1;
+  int at = 0;
+  for (MasterWizardInput* input : inputs) {
+    if (!input->validate() && first < 0) first = at;
+    ++at;
+  }
+  return first;
+}
+
 void MasterWizardInput::recheck() {
   error_ = check_ ? check_(text_).value_or(QString()) : QString();
 }

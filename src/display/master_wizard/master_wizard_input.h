@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <initializer_list>
 #include <optional>
 
 // One text input of a wizard step: its text, its check and the message the
@@ -38,6 +39,9 @@ class MasterWizardInput : public QObject {
   void setText(const QString& text);
   // Checks and shows the message; true when the text passes.
   bool validate();
+  // Checks every input of a step, each showing its message; the position
+  // of the first failing one, or -1 when all pass.
+  static int firstFailing(std::initializer_list<MasterWizardInput*> inputs);
 
  signals:
   void changed();

@@ -110,11 +110,7 @@ void MasterWizardOwnerStep::pickCountry(const QString& name) {
 }
 
 void MasterWizardOwnerStep::next() {
-  MasterWizardInput* inputs[] = {&firstName_, &lastName_, &country_, &phone_, &email_};
-  int firstFailing = -1;
-  for (int i = 0; i < static_cast<int>(std::size(inputs)); ++i) {
-    if (!inputs[i]->validate() && firstFailing < 0) firstFailing = i;
-  }
+  const int firstFailing = MasterWizardInput::firstFailing({&firstName_, &lastName_, &country_, &phone_, &email_});
   if (firstFailing >= 0) {
     emit scrollTo(firstFailing, kScrollMs);
     return;

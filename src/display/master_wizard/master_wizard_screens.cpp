@@ -2,6 +2,9 @@
 
 #include "data/db/shared_db.h"
 #include "data/repositories/location_repository.h"
+#include "ui_kit/ui_appearance.h"
+#include "core/formats/mask_input_formatter.h"
+#include "domain/settings/phone_format_utils.h"
 #include "display/master_wizard/master_wizard_wrapper_controller.h"
 #include "domain/navigation/master_wizard_routes.h"
 #include "domain/usecases/auth/auth.h"
@@ -36,11 +39,11 @@ MasterWizardServices masterWizardServices(ScreenPorts& ports) {
   return s;
 }
 
-void registerMasterWizardScreens(ScreenRoutes& routes, ScreenPorts& ports) {
+void registerMasterWizardScreens(ScreenRoutes& routes, ScreenPorts& ports, MasterWizardShellLinks links) {
   // Nobody is signed in yet: the wizard asks for no right.
   routes.attach(screenRoute<MasterWizardWrapperRouteArgs>(
       "qrc:/qt/qml/Velmar/Display/MasterWizard/MasterWizardWrapperScreen.qml", RecordRule::fromPath, {},
-      [&ports](const MasterWizardWrapperRouteArgs& args) {
+      [&ports, links](const MasterWizardWrapperRouteArgs& args) {
         MasterWizardWrapperController::Services s;
         s.wizard = masterWizardServices(ports);
         s.locations = ports.use<LocationRepository>();
@@ -48,6 +51,13 @@ void registerMasterWizardScreens(ScreenRoutes& routes, ScreenPorts& ports) {
         s.snack = [&ports](const QString& text) {
           ports.showSnackBar(text, MasterWizardWrapperController::kSnackMs);
         };
+        s.light = [&ports] { return ports.appearance().lightBrightness(); };
+        s.phoneFormatter = [&ports]() -> std::shared_ptr<MaskInputFormatter> {
+          if (!ports.offers<PhoneFormatUtils>()) return nullptr;
+          return ports.use<PhoneFormatUtils>()->localizaedPhoneFormatter();
+        };
+        s.forgetPinEmployee = links.forgetPinEmployee;
+        s.verifyFirstLaunch = links.verifyFirstLaunch;
         std::optional<qint64> partnerId;
         if (args.partnerId) partnerId = *args.partnerId;
         return std::make_unique<MasterWizardWrapperController>(std::move(s), partnerId);

@@ -1,91 +1,13 @@
-#include <gtest/gtest.h>
-
-#include <QTest>
-
-#include "app/registry/configure_dependencies.h"
-#include "app/registry/service_registry.h"
-#include "core/l10n/app_localizations.h"
-#include "data/repositories/location_repository.h"
-#include "display/master_wizard/master_wizard_wrapper_controller.h"
-#include "display/master_wizard/registered_wizard_services.h"
-#include "domain/location/location_bloc.h"
-#include "domain/navigation/navigator.h"
-#include "display/screen_window.h"
-#include "support/back_office_fixture.h"
 #include <QSignalSpy>
+
+#include "data/models/timezone_tables.h"
+#include "display/master_wizard/master_wizard_page_fixture.h"
+#include "display/screen_window.h"
+#include "ui_kit/kit_theme.h"
 
 namespace {
 
 using Kind = MasterWizardStatus::Kind;
-
-
-// Counts the pops of the navigator that holds the wizard's page.
-class PopCounter : public Navigator {
- public:
-  int pops = 0;
-  QCoro::Task<bool> open(PageRouteInfo) override { co_return true; }
-  QCoro::Task<bool> replace(PageRouteInfo) override { co_return true; }
-  QCoro::Task<bool> openStack(std::vector<PageRouteInfo>) override { co_return true; }
-  void pop() override { ++pops; }
-  void popUntilRouteWithName(const QString&) override {}
-  void popUntilRoot() override {}
-  QCoro::Task<> popToTableService() override { co_return; }
-  QString currentName() const override { return {}; }
-  bool isActive(const QString&) const override { return false; }
-  QCoro::Task<> closed(QString) override { co_return; }
-};
-
-// The wizard's page over the application's services against the simulated
-// back office, every snack bar it shows recorded.
-class MasterWizardWrapperTest : public BackOfficeFixture {
- protected:
-  void SetUp() override {
-    BackOfficeFixture::SetUp();
-    AppLocalizations::instance().load(QStringLiteral("en"));
-    ServiceRegistry::instance().resetForTests();
-    run(configureDependencies());
-  }
-  void TearDown() override {
-    if (page) settle();
-    page.reset();
-    ServiceRegistry::instance().resetForTests();
-    BackOfficeFixture::TearDown();
-  }
-
-  void open(std::optional<qint64> partnerId = std::nullopt) {
-    MasterWizardWrapperController::Services s;
-    s.wizard = registeredWizardServices();
-    s.locations = sl<LocationRepository>();
-    s.navigator = &navigator;
-    s.snack = [this](const QString& text) { snacks << text; };
-    page = std::make_unique<MasterWizardWrapperController>(std::move(s), partnerId);
-    settle();
-  }
-  void send(MasterWizardEvent event) {
-    page->wizard()->add(std::move(event));
-    settle();
-  }
-  void settle() {
-    ASSERT_TRUE(QTest::qWaitFor([this] { return page->wizard()->isIdle() && page->location()->isIdle(); },
-                                20'000));
-  }
-  std::string top() const { return page->step().toStdString(); }
-  std::string stack() const { return page->steps().join(QLatin1Char(' ')).toStdString(); }
-  const MasterWizardState& wizard() const { return page->wizard()->state(); }
-  void toBusinessDetails() {
-    send(MasterWizardPreregistartion{QStringLiteral("Ana"), QStringLiteral("Lopez"), kUnitedStates,
-                                     QStringLiteral("+1 512 555 0100"), QStringLiteral("ana@bistro.test")});
-    send(MasterWizardRegistration{QStringLiteral("ana.bistro"), QStringLiteral("Secret-pass-9"), true});
-    send(MasterWizardCreateBusiness{QStringLiteral("Ana's"), {}, QStringLiteral("12 Main St"), {},
-                                    RegionUnit{QStringLiteral("Texas"), 44},
-                                    CityUnit{QStringLiteral("Austin"), 4401}, QStringLiteral("78701"),
-                                    QStringLiteral("America/Chicago"), kUnitedStates, {}, true});
-  }
-
-  PopCounter navigator;
-  QStringList snacks;
-  std::unique_ptr<MasterWizardWrapperController> page;
-};
 
 TEST_F(MasterWizardWrapperTest, OpensOnTheOwnerStepWithOneLocationMachineForTheUnitedStates) {
   open();
@@ -327,6 +249,231 @@ TEST_F(MasterWizardWrapperTest, TheStepsLoadAtEveryWidthWithTheirPairsSideBySide
     EXPECT_FALSE(first->isVisible());
     EXPECT_TRUE(window->loaded()) << width.size.width();
     window.reset();  // the page outlives its screen
+    page.reset();
+  }
+}
+
+TEST_F(MasterWizardWrapperTest, AKnownZipCodeFillsTheLocationAndTheTimeZoneOfItsCountry) {
+  open();
+  toBusiness();
+  MasterWizardBusinessStep* step = page->business();
+  ASSERT_NE(step, nullptr);
+  EXPECT_EQ(step->selectedCountry(), kUnitedStates);
+  EXPECT_TRUE(step->regionEnabled());
+  EXPECT_FALSE(step->cityEnabled());  // no region yet, so no cities
+  EXPECT_EQ(step->timezoneLabels().size(), 10);
+
+  step->zipCode()->edit(QStringLiteral(" 94103 "));
+  step->leaveZipCode();
+  settle();
+  ASSERT_TRUE(step->selectedRegion() && step->selectedCity());
+  EXPECT_EQ(step->selectedRegion()->name, "California");
+  EXPECT_EQ(step->selectedCity()->name, "San Francisco");
+  EXPECT_EQ(step->region()->text(), "California");
+  EXPECT_EQ(step->city()->text(), "San Francisco");
+  EXPECT_TRUE(step->cityEnabled());
+  EXPECT_EQ(step->selectedTimezone(), "America/Los_Angeles");
+  EXPECT_EQ(step->timezone()->text(), *Timezone::value(QStringLiteral("America/Los_Angeles"), 5681));
+  EXPECT_EQ(step->timezoneIndex(), Timezone::availableFor(5681).indexOf("America/Los_Angeles"));
+
+  // A zip code the back office does not know changes nothing.
+  step->zipCode()->edit(QStringLiteral("00000"));
+  step->leaveZipCode();
+  settle();
+  EXPECT_EQ(step->selectedCity()->name, "San Francisco");
+  EXPECT_TRUE(snacks.isEmpty());
+}
+
+TEST_F(MasterWizardWrapperTest, AnotherCountryClearsThePhoneRegionCityAndAZoneItsTableDoesNotHold) {
+  open();
+  toBusiness();
+  MasterWizardBusinessStep* step = page->business();
+  // Kazakhstan by its zip code: a zone of the world table.
+  step->zipCode()->edit(QStringLiteral("050000"));
+  step->leaveZipCode();
+  settle();
+  ASSERT_EQ(step->selectedCountry()->id, 398);
+  EXPECT_EQ(step->selectedTimezone(), "Asia/Almaty");
+  EXPECT_GT(step->timezoneLabels().size(), 10);
+
+  step->pickCountry(QStringLiteral("United States"));
+  settle();
+  EXPECT_EQ(step->selectedCountry(), kUnitedStates);
+  EXPECT_EQ(step->selectedRegion(), std::nullopt);
+  EXPECT_EQ(step->selectedCity(), std::nullopt);
+  EXPECT_EQ(step->region()->text(), "");
+  // The United States table has no Asia/Almaty.
+  EXPECT_EQ(step->selectedTimezone(), std::nullopt);
+  EXPECT_EQ(step->timezone()->text(), "");
+  EXPECT_EQ(step->timezoneLabels().size(), 10);
+  EXPECT_EQ(wizard().region, std::nullopt);
+
+  // A zone both tables hold stays, labelled from the new table.
+  step->pickTimezone(static_cast<int>(Timezone::availableFor(5681).indexOf("America/Chicago")));
+  step->phone()->edit(QStringLiteral("5125550100"));
+  EXPECT_EQ(step->phone()->text(), "+1 512 555 0100");
+  step->pickCountry(QStringLiteral("Kazakhstan"));
+  settle();
+  EXPECT_EQ(step->selectedTimezone(), "America/Chicago");
+  EXPECT_EQ(step->timezone()->text(), *Timezone::value(QStringLiteral("America/Chicago"), 398));
+  EXPECT_EQ(step->phone()->text(), "");
+  EXPECT_EQ(step->phoneMask().mask(), "+7 ### ### ## ##");
+  ASSERT_TRUE(page->location()->state().regions().has_value());
+  EXPECT_EQ(page->location()->state().regions()->parent.id, 398);
+
+  // Back to the first country: against the step's own selection, so the
+  // region picked under Kazakhstan goes again.
+  step->pickRegion(QStringLiteral("Astana"));
+  settle();
+  EXPECT_EQ(step->selectedRegion()->name, "Astana");
+  step->pickCountry(QStringLiteral("United States"));
+  settle();
+  EXPECT_EQ(step->selectedCountry(), kUnitedStates);
+  EXPECT_EQ(step->selectedRegion(), std::nullopt);
+}
+
+TEST_F(MasterWizardWrapperTest, TheBusinessStepChecksItsInputsAndScrollsToTheFirstFailing) {
+  open();
+  toBusiness();
+  MasterWizardBusinessStep* step = page->business();
+  struct Case {
+    MasterWizardInput* input;
+    QString text;
+    bool passes;
+  };
+  const std::vector<Case> cases{
+      {step->name(), QString(255, QLatin1Char('b')), true},
+      {step->name(), QString(256, QLatin1Char('b')), false},
+      {step->name(), QString(), false},
+      {step->phone(), QString(), true},
+      {step->phone(), QStringLiteral("512"), false},
+      {step->phone(), QStringLiteral("5125550100"), true},
+      {step->zipCode(), QStringLiteral("12345-6789"), true},
+      {step->zipCode(), QStringLiteral("SW1A 1AA"), true},
+      {step->zipCode(), QStringLiteral("12345-67890"), false},
+      {step->zipCode(), QStringLiteral("12345_6789"), false},
+      {step->zipCode(), QString(), false},
+      {step->unit(), QString(), true},
+      {step->region(), QStringLiteral("Calif"), false},
+      {step->region(), QStringLiteral("California"), true},
+  };
+  for (const Case& c : cases) {
+    c.input->edit(c.text);
+    EXPECT_EQ(c.input->error().isEmpty(), c.passes) << c.text.toStdString() << ": " << c.input->error().toStdString();
+  }
+
+  // Everything but the time zone passes: Next scrolls to it and sends nothing.
+  step->name()->edit(QStringLiteral("Ana's Bistro"));
+  step->street()->edit(QStringLiteral("12 Main St"));
+  step->zipCode()->edit(QStringLiteral("78701"));
+  step->pickRegion(QStringLiteral("New York"));
+  settle();
+  step->pickCity(QStringLiteral("Buffalo"));
+  QSignalSpy scrolls(step, &MasterWizardBusinessStep::scrollTo);
+  step->next();
+  settle();
+  ASSERT_EQ(scrolls.size(), 1);
+  EXPECT_EQ(scrolls.front().at(0).toInt(), MasterWizardBusinessStep::timezoneInput);
+  EXPECT_EQ(scrolls.front().at(1).toInt(), 500);
+  EXPECT_EQ(step->timezone()->error(), "This field is required");
+  EXPECT_EQ(top(), "create-buisness");
+
+  step->pickTimezone(0);
+  step->next();
+  settle();
+  EXPECT_EQ(top(), "create-buisness-details");
+  EXPECT_EQ(wizard().businessName, "Ana's Bistro");
+  EXPECT_EQ(wizard().businessPhoneNumber, "+1 512 555 0100");
+  EXPECT_EQ(wizard().zipCode, "78701");
+  EXPECT_EQ(wizard().businessCountry, kUnitedStates);
+  EXPECT_EQ(wizard().region->name, "New York");
+  EXPECT_EQ(wizard().city->name, "Buffalo");
+  EXPECT_EQ(wizard().timeZone, Timezone::availableFor(5681).front());
+}
+
+TEST_F(MasterWizardWrapperTest, ABusinessStepOpenedAgainSelectsTheStoredBusinessCountryWithItsRegion) {
+  open();
+  toBusiness();
+  MasterWizardBusinessStep* step = page->business();
+  fillBusiness(step);
+  step->pickCountry(QStringLiteral("Kazakhstan"));
+  settle();
+  step->pickRegion(QStringLiteral("Astana"));
+  settle();
+  step->pickCity(QStringLiteral("Astana"));
+  step->pickTimezone(0);
+  step->back();
+  settle();
+  EXPECT_EQ(top(), "credentials");
+  EXPECT_EQ(page->business(), nullptr);
+  EXPECT_EQ(wizard().businessCountry->id, 398);
+
+  page->credentials()->login()->edit(QStringLiteral("anabistro"));
+  page->credentials()->password()->edit(QStringLiteral("Secret-pass-9"));
+  page->credentials()->next();
+  settle();
+  step = page->business();
+  ASSERT_NE(step, nullptr);
+  // Not the owner's country beside Kazakhstan's region and city.
+  EXPECT_EQ(step->selectedCountry()->id, 398);
+  EXPECT_EQ(step->country()->text(), "Kazakhstan");
+  EXPECT_EQ(step->selectedRegion()->name, "Astana");
+  EXPECT_EQ(step->selectedCity()->name, "Astana");
+  EXPECT_EQ(step->phoneMask().mask(), "+7 ### ### ## ##");
+  EXPECT_EQ(step->name()->text(), "Ana's Bistro");
+  ASSERT_TRUE(page->location()->state().cities().has_value());
+  EXPECT_EQ(page->location()->state().cities()->parent.name, "Astana");
+  step->next();
+  settle();
+  EXPECT_EQ(top(), "create-buisness-details");
+  EXPECT_EQ(wizard().businessCountry->id, 398);
+  EXPECT_EQ(wizard().region->id, 21);
+}
+
+TEST_F(MasterWizardWrapperTest, TheLocationGroupStandsByTheWindowsWidth) {
+  struct Width {
+    QSize size;
+    bool regionBesideCountry;
+    bool cityBesideRegion;
+  };
+  for (const Width& width : {Width{QSize(400, 900), false, false}, Width{QSize(800, 900), false, true},
+                             Width{QSize(1280, 800), true, true}}) {
+    open();
+    auto window = std::make_unique<ScreenWindow>(
+        "qrc:/qt/qml/Velmar/Display/MasterWizard/MasterWizardWrapperScreen.qml", page.get(), width.size);
+    ASSERT_TRUE(window->loaded()) << width.size.width();
+    toBusiness();
+    QQuickItem* country = window->item(QStringLiteral("masterWizardBusinessCountry"));
+    QQuickItem* region = window->item(QStringLiteral("masterWizardBusinessRegion"));
+    QQuickItem* city = window->item(QStringLiteral("masterWizardBusinessCity"));
+    ASSERT_TRUE(country && region && city);
+    EXPECT_TRUE(country->isVisible());
+    EXPECT_EQ(country->y() == region->y(), width.regionBesideCountry) << width.size.width();
+    EXPECT_EQ(region->y() == city->y(), width.cityBesideRegion) << width.size.width();
+    EXPECT_LE(city->x() + city->width(), window->item(QStringLiteral("masterWizardLocationGroup"))->width() + 0.5);
+    EXPECT_TRUE(window->item(QStringLiteral("masterWizardTimezone")));
+    window.reset();
+    page.reset();
+  }
+}
+
+TEST_F(MasterWizardWrapperTest, TheWizardTakesTheInterfacesBrightnessWhenItOpens) {
+  for (const bool light : {true, false}) {
+    MasterWizardWrapperController::Services s;
+    s.wizard = registeredWizardServices();
+    s.locations = sl<LocationRepository>();
+    s.light = [light] { return light; };
+    page = std::make_unique<MasterWizardWrapperController>(std::move(s), std::nullopt);
+    settle();
+    EXPECT_EQ(page->light(), light);
+    const bool before = KitTheme::instance().light();
+    {
+      ScreenWindow window("qrc:/qt/qml/Velmar/Display/MasterWizard/MasterWizardWrapperScreen.qml", page.get(),
+                          QSize(800, 900));
+      ASSERT_TRUE(window.loaded());
+      EXPECT_EQ(KitTheme::instance().light(), before && light);
+    }
+    EXPECT_EQ(KitTheme::instance().light(), before);
     page.reset();
   }
 }

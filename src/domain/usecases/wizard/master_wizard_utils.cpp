@@ -27,13 +27,16 @@ const QRegularExpression& wizardPattern(MasterWizardUtils::ValidationType type) 
                                         QRegularExpression::UseUnicodePropertiesOption);
   static const QRegularExpression latinDigits(QStringLiteral("^[a-zA-Z0-9\\s]+$"),
                                               QRegularExpression::UseUnicodePropertiesOption);
-  return type == Type::onlyDigits ? digits : type == Type::onlyLatin ? latin : latinDigits;
+  static const QRegularExpression zip(QStringLiteral("^[a-zA-Z0-9\\s-]+$"),
+                                      QRegularExpression::UseUnicodePropertiesOption);
+  return type == Type::onlyDigits ? digits : type == Type::onlyLatin ? latin : type == Type::zipCode ? zip : latinDigits;
 }
 
 QString wizardTypeMessage(MasterWizardUtils::ValidationType type) {
   using enum MasterWizardUtils::ValidationType;
   return type == onlyDigits  ? wizardText(u"onlyDigits")
          : type == onlyLatin ? wizardText(u"onlyAlphabetic")
+         : type == zipCode   ? wizardText(u"onlyZipCodeCharacters")
                              : wizardText(u"onlyAlphanumeric");
 }
 

@@ -12,7 +12,8 @@
 namespace MasterWizardUtils {
 
 // The characters a text may consist of; white space is allowed by each.
-enum class ValidationType { onlyDigits, onlyLatin, latinAndDigits, none };
+// A zip code also takes hyphens ("12345-6789", "SW1A 1AA").
+enum class ValidationType { onlyDigits, onlyLatin, latinAndDigits, zipCode, none };
 
 struct ValidationRules {
   std::optional<int> minLength;

@@ -16,6 +16,7 @@ class MasterWizardUtilsTest : public ::testing::Test {
   void SetUp() override { AppLocalizations::instance().load(QStringLiteral("en")); }
 };
 
+const ValidationRules kZip{.type = ValidationType::zipCode};
 const ValidationRules kLogin{.minLength = 2, .spacesAllowed = false, .type = ValidationType::latinAndDigits};
 
 TEST_F(MasterWizardUtilsTest, InputsAreCheckedInTheirOrder) {
@@ -50,6 +51,12 @@ TEST_F(MasterWizardUtilsTest, InputsAreCheckedInTheirOrder) {
       {"latin and an accent",
        [] { return validation(10, QStringLiteral("Jos\u00e9"), {.type = ValidationType::onlyLatin}); },
        QStringLiteral("Use only alphabetic characters (a-z, A-Z)")},
+      {"zip plus four", [] { return validation(10, QStringLiteral("12345-6789"), kZip); }, valid},
+      {"letter postcode", [] { return validation(10, QStringLiteral("SW1A 1AA"), kZip); }, valid},
+      {"zip with a dot", [] { return validation(10, QStringLiteral("123.45"), kZip); },
+       QStringLiteral("Use only letters, digits, blanks and hyphens")},
+      {"zip of eleven", [] { return validation(10, QStringLiteral("12345-67890"), kZip); },
+       QStringLiteral("Maximum 10 characters allowed")},
       {"ten of ten", [] { return validation(10, QString(10, QLatin1Char('x'))); }, valid},
       {"eleven of ten", [] { return validation(10, QString(11, QLatin1Char('x'))); },
        QStringLiteral("Maximum 10 characters allowed")},
