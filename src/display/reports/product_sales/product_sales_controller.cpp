@@ -4,6 +4,7 @@
 #include "core/clock.h"
 #include "core/l10n/app_localizations.h"
 #include "display/reports/reports_logging.h"
+#include "hardware/printing/reports/product_report_data.h"
 
 ProductSalesController::ProductSalesController(Services services, QObject* parent)
     : QObject(parent), services_(std::move(services)) {
@@ -14,25 +15,6 @@ ProductSalesController::ProductSalesController(Services services, QObject* paren
 ProductSalesController::~ProductSalesController() {
   *alive_ = false;
   services_.bloc->close();
-}
-
-ProductSalesLoaded ProductSalesController::recordOf(const ProductSalesReport& report) {
-  ProductSalesLoaded d;
-  d.products = report.products;
-  d.productsTotal = report.productsTotal;
-  d.voidProducts = report.voidProducts;
-  d.voidProductsTotal = report.voidProductsTotal;
-  d.topFirstCategories = report.topCategories;
-  d.topFirstCategoriesTotal = report.topCategoriesTotal;
-  d.topCategories = report.categoriesWithVoid;
-  d.topCategoriesTotal = report.categoriesWithVoidTotal;
-  d.categories = report.categoriesWithoutVoid;
-  d.categoriesTotal = report.categoriesWithoutVoidTotal;
-  d.voidCategories = report.voidOnlyCategories;
-  d.voidCategoriesTotal = report.voidOnlyCategoriesTotal;
-  d.dateFrom = report.fromDate;
-  d.dateTo = report.toDate;
-  return d;
 }
 
 void ProductSalesController::todayUnlessKnown() {
@@ -65,7 +47,7 @@ void ProductSalesController::show(const ProductSalesState& state) {
       from_ = state.report.fromDate.value_or(QDateTime());
       to_ = state.report.toDate.value_or(QDateTime());
       todayUnlessKnown();
-      shown_ = recordOf(state.report);
+      shown_ = productSalesLoadedOf(state.report);
       std::shared_ptr<bool> alive = alive_;
       ProductSalesLoaded record = *shown_;
       QString text = state.textTemplate;

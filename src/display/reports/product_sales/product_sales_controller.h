@@ -69,9 +69,6 @@ class ProductSalesController : public QObject {
   Q_INVOKABLE void pick(const QDateTime& fromDate, const QDateTime& toDate);
   Q_INVOKABLE void print();
 
-  // The printed record of a loaded report.
-  static ProductSalesLoaded recordOf(const ProductSalesReport& report);
-
  signals:
   void statusChanged();
   void printingChanged();
