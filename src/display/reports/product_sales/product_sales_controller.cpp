@@ -3,6 +3,7 @@
 #include "core/async/guarded.h"
 #include "core/clock.h"
 #include "core/l10n/app_localizations.h"
+#include "display/reports/common/report_preview_rows.h"
 #include "display/reports/reports_logging.h"
 #include "hardware/printing/reports/product_report_data.h"
 
@@ -66,24 +67,19 @@ void ProductSalesController::show(const ProductSalesState& state) {
 QCoro::Task<> ProductSalesController::preview(ProductSalesLoaded record, QString textTemplate, quint64 generation) {
   std::shared_ptr<bool> alive = alive_;
   std::function<QCoro::Task<QStringList>(ProductSalesLoaded, QString)> make = services_.lines;
-  QStringList lines;
-  bool made = true;
-  try {
-    if (make) lines = co_await make(std::move(record), std::move(textTemplate));
-  } catch (const std::exception& e) {
-    qCWarning(lcDisplayReports) << "ProductSalesController: the report's text:" << e.what();
-    made = false;
-  }
+  std::function<QCoro::Task<QStringList>()> lines;
+  if (make) lines = [make, record, textTemplate]() { return make(record, textTemplate); };
+  std::optional<std::vector<ReportPreviewRow>> rows = co_await ReportPreview::madeRows(
+      std::move(lines), services_.clock, services_.dateTime, QStringLiteral("ProductSalesController"));
   if (!*alive || generation != shownGeneration_) co_return;
-  if (!made) {
+  if (!rows) {
     status_ = Status::Failed;
     message_ = AppLocalizations::instance().text(QStringLiteral("reportsScreenFailed"));
     shown_.reset();
     emit statusChanged();
     co_return;
   }
-  const QDateTime now = services_.clock ? services_.clock->now() : QDateTime::currentDateTime();
-  lines_.setRecords(ReportPreview::rowsOf(lines, services_.dateTime ? services_.dateTime(now) : now.toString()));
+  lines_.setRecords(std::move(*rows));
   status_ = Status::Loaded;
   emit statusChanged();
 }
