@@ -6,6 +6,8 @@
 #include "data/db/shared_db.h"
 #include "data/repositories/reports_repository.h"
 #include "data/sources/remote/remote_db.h"
+#include "display/log_report_row.h"
+#include "display/reports/log_operations/log_operations_tab_controller.h"
 #include "display/reports/product_sales/product_sales_controller.h"
 #include "display/reports/reports_logging.h"
 #include "display/reports/reports_screen_controller.h"
@@ -15,6 +17,7 @@
 #include "domain/navigation/reports_routes.h"
 #include "domain/navigation/side_drawer.h"
 #include "domain/navigation/work_routes.h"
+#include "domain/reports/log_operations_report_bloc.h"
 #include "domain/rights/application_rights.h"
 #include "domain/settings/date_format_utils.h"
 #include "domain/settings/setting_holders.h"
@@ -24,6 +27,8 @@
 namespace {
 
 const QString kSalesOverviewTab = QStringLiteral("qrc:/qt/qml/Velmar/Display/Reports/sales_overview/SalesOverviewTab.qml");
+const QString kLogOperationsTab =
+    QStringLiteral("qrc:/qt/qml/Velmar/Display/Reports/log_operations/LogOperationsTab.qml");
 const QString kProductSalesTab = QStringLiteral("qrc:/qt/qml/Velmar/Display/Reports/product_sales/ProductSalesTab.qml");
 
 std::unique_ptr<QObject> salesOverviewTab(ScreenPorts& ports, const ReportsShellLinks& links) {
@@ -67,12 +72,22 @@ std::unique_ptr<QObject> productSalesTab(ScreenPorts& ports, const ReportsShellL
   return std::make_unique<ProductSalesController>(std::move(s));
 }
 
+std::unique_ptr<QObject> logOperationsTab(ScreenPorts& ports) {
+  LogOperationsTabController::Services s;
+  s.log = ports.machine<LogOperationsReportBloc>(ScreenPorts::Scope::device);
+  s.formats = logReportFormats(ports);
+  s.datePattern = [&ports] { return ports.settings().dateFormat.dateFormat(); };
+  s.timePattern = [&ports] { return ports.settings().timeFormat.timeFormat(); };
+  return std::make_unique<LogOperationsTabController>(std::move(s));
+}
+
 // One line per tab whose report this terminal shows; the others show the
 // placeholder.
 ReportsTabViews reportsTabViews(ScreenPorts& ports, const ReportsShellLinks& links) {
   ReportsTabViews views;
   views[ReportsTab::salesOverview] = {kSalesOverviewTab, [&ports, links] { return salesOverviewTab(ports, links); }};
   views[ReportsTab::productSales] = {kProductSalesTab, [&ports, links] { return productSalesTab(ports, links); }};
+  views[ReportsTab::logOperations] = {kLogOperationsTab, [&ports] { return logOperationsTab(ports); }};
   return views;
 }
 
