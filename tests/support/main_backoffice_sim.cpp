@@ -385,13 +385,14 @@ int main(int argc, char** argv) {
                       {"mark_deleted", "0"}});
       // The Yorv register shows a card price and a percent preset among
       // its order discounts. A kept day runs the editions one after another,
-      // so the other editions get the sales point's own 0 and no preset
-      // back rather than what the last Yorv run left.
+      // so the other editions get the sales point's own 3.5 (which offers
+      // the dual pricing report) and no preset back rather than what the
+      // last Yorv run left.
       const bool yorv = code == QLatin1String("3");
       rows.push_back({{"id", "8"},
                       {"key_name", "increase_price_percent"},
                       {"name", "increase_price_percent"},
-                      {"key_value", yorv ? "4" : "0"},
+                      {"key_value", yorv ? "4" : "3.5"},
                       {"ap_id", "1"},
                       {"wp_id", "0"},
                       {"input_type", ""},

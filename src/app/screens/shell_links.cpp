@@ -27,6 +27,7 @@
 #include "hardware/printer/template_text.h"
 #include "hardware/printer/templates.h"
 #include "hardware/printing/reports/report_print.h"
+#include "hardware/printing/reports/report_product.h"
 #include "hardware/printing/reports/report_sales_overview.h"
 #include "server/socket_server.h"
 
@@ -164,15 +165,23 @@ InventoryShellLinks inventoryShellLinks(AppRouter& router) {
   return links;
 }
 
-ReportsShellLinks reportsShellLinks(AppRouter& router) {
+ReportsShellLinks reportsShellLinks(AppRouter&) {
   ReportsShellLinks links;
-  AppRouter* shown = &router;
-  links.stackDepth = [shown] { return int(shown->stackNames().size()); };
   links.salesOverviewLines = [](DailyReportData data) -> QCoro::Task<QStringList> {
     co_return co_await ReportSalesOverview::previewLines(reportServices(), std::move(data));
   };
   links.printSalesOverview = [](DailyReportData data) -> QCoro::Task<> {
     ReportSalesOverview report(reportServices(), std::move(data));
+    co_await report.handle();
+  };
+  links.productSalesTemplate = []() -> QCoro::Task<QString> {
+    co_return co_await ReportProduct::textTemplate(reportServices());
+  };
+  links.productSalesLines = [](ProductSalesLoaded state, QString textTemplate) -> QCoro::Task<QStringList> {
+    co_return co_await ReportProduct::previewLines(reportServices(), std::move(state), std::move(textTemplate));
+  };
+  links.printProductSales = [](ProductSalesLoaded state) -> QCoro::Task<> {
+    ReportProduct report(reportServices(), std::move(state));
     co_await report.handle();
   };
   links.dateTime = [](const QDateTime& time) {

@@ -307,17 +307,9 @@ void showOrderLogReport(ScreenPorts& ports, QString orderId) {
     qCWarning(lcDisplayOrder) << "no window for the operations log";
     return;
   }
-  LogReportRow::Formats formats;
-  formats.when = [&ports](const QDateTime& moment) {
-    const SettingHolders settings = ports.settings();
-    return QLatin1Char(' ') + settings.dateFormat.dateFormatter().format(moment) + QLatin1Char(' ') +
-           settings.timeFormat.timeFormatter().format(moment);
-  };
-  formats.money = [](double amount) { return DecimalExtension::correctWithMark(amount); };
-  formats.now = [&ports] { return ports.clock().now(); };
   host->raise(std::make_shared<OrderLogReportDialog>(
       ports.machine<LogOperationsReportBloc>(ScreenPorts::Scope::device), std::move(orderId),
-      std::move(formats)));
+      logReportFormats(ports)));
 }
 
 void openTablePick(Navigator& navigator, bool movingLines,

@@ -5,119 +5,145 @@ import QtQuick.Controls
 import Velmar.UiKit
 import Velmar.Display.Reports
 
-// The reports page: the sales overview of the period as it will print,
-// under the range field that picks the period, and its print pinned at the
-// bottom.
+// The reports screen: the bar with its title and tabs over one report per
+// tab. The page is left through the drawer or the menu, never by the
+// system's back.
 Rectangle {
     id: screen
 
-    required property SalesOverviewController controller
+    required property ReportsScreenController controller
 
-    color: KitTheme.screenColors.paper
+    readonly property int labelSize: screen.controller.labelSize(screen.width)
 
-    AppBar {
-        id: bar
+    color: KitTheme.colors.surface
+    focus: true
+    Keys.onBackPressed: (event) => { event.accepted = true }
+    Keys.onEscapePressed: (event) => { event.accepted = true }
+
+    Rectangle {
+        id: appBar
+        objectName: "reportsAppBar"
         anchors { left: parent.left; right: parent.right; top: parent.top }
-        title: L10n.tr.format("reportsSalesOverview")
-        onBackClicked: screen.controller.back()
-    }
+        height: 64
+        color: KitTheme.theme.appBarBackground
 
-    CustomCupertinoDateTimePickerWidget {
-        id: range
-        objectName: "salesOverviewRange"
-        anchors { top: bar.bottom; topMargin: 10; horizontalCenter: parent.horizontalCenter }
-        visible: screen.controller.status === SalesOverviewController.Loaded
-        mode: 2
-        from: screen.controller.fromDate
-        to: screen.controller.toDate
-        dateFormat: screen.controller.datePattern
-        timeFormat: screen.controller.timePattern
-        changeAction: function(fromDate, toDate) { screen.controller.pick(fromDate, toDate) }
+        VelmarIconButton {
+            objectName: screen.controller.menuButton ? "reportsMenu" : "appBarMenu"
+            anchors { left: parent.left; leftMargin: 4; verticalCenter: parent.verticalCenter }
+            iconCodePoint: 0xE900
+            tapAction: () => screen.controller.lead()
+        }
+        VelmarText {
+            objectName: "reportsTitle"
+            anchors.centerIn: parent
+            text: L10n.tr.format("drawerReports")
+            textStyle: KitTheme.text.titleLarge
+            color: KitTheme.colors.onSurface
+        }
     }
 
     BusyIndicator {
-        objectName: "salesOverviewLoading"
+        objectName: "reportsLoading"
         anchors.centerIn: parent
         width: 107
         height: 107
-        visible: screen.controller.status === SalesOverviewController.Loading
+        visible: screen.controller.status === ReportsScreenController.Loading
         running: visible
     }
 
-    Text {
-        objectName: "salesOverviewFailure"
+    VelmarText {
+        objectName: "reportsFailure"
         anchors.centerIn: parent
         width: parent.width - 48
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
-        visible: screen.controller.status === SalesOverviewController.Failed
-        textFormat: Text.PlainText
+        visible: screen.controller.status === ReportsScreenController.Failed
         text: screen.controller.message
-        color: KitTheme.screenColors.onPaper
-        font.pixelSize: 16
+        textStyle: KitTheme.text.titleLarge
+        color: KitTheme.colors.onSurface
     }
 
-    ListView {
-        id: preview
-        objectName: "salesOverviewPreview"
-        anchors {
-            top: range.bottom; topMargin: 10; bottom: printButton.top; bottomMargin: 8
-            horizontalCenter: parent.horizontalCenter
+    Rectangle {
+        id: tabBar
+        objectName: "reportsTabBar"
+        anchors { left: parent.left; right: parent.right; top: appBar.bottom }
+        height: 48
+        color: KitTheme.theme.appBarBackground
+        visible: screen.controller.status === ReportsScreenController.Loaded
+
+        property int currentIndex: 0
+
+        Row {
+            anchors.fill: parent
+            Repeater {
+                id: tabs
+                model: screen.controller.tabs
+                delegate: Item {
+                    id: tab
+
+                    required property int index
+                    required property string labelKey
+                    readonly property bool selected: tabBar.currentIndex === tab.index
+
+                    objectName: "reportsTab" + tab.index
+                    width: tabBar.width / Math.max(1, tabs.count)
+                    height: tabBar.height
+
+                    Text {
+                        objectName: "reportsTabLabel" + tab.index
+                        anchors { fill: parent; leftMargin: 4; rightMargin: 4 }
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        wrapMode: Text.WordWrap
+                        maximumLineCount: 2
+                        text: L10n.tr.format(tab.labelKey)
+                        font { pixelSize: screen.labelSize; bold: true }
+                        color: tab.selected ? KitTheme.screenColors.primary : KitTheme.colors.onSurface
+                    }
+                    Rectangle {
+                        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+                        height: 3
+                        visible: tab.selected
+                        color: KitTheme.screenColors.primary
+                    }
+                    TapHandler {
+                        onTapped: tabBar.currentIndex = tab.index
+                    }
+                }
+            }
         }
-        width: screen.width > screen.height ? Math.min(screen.width, screen.width / 3 + 200) : screen.width - 10
-        visible: screen.controller.status === SalesOverviewController.Loaded
+    }
+
+    SwipeView {
+        id: pages
+        objectName: "reportsPages"
+        anchors { left: parent.left; right: parent.right; top: tabBar.bottom; bottom: parent.bottom }
+        visible: screen.controller.status === ReportsScreenController.Loaded
         clip: true
-        model: screen.controller.lines
-        delegate: Item {
-            id: line
+        currentIndex: tabBar.currentIndex
+        onCurrentIndexChanged: tabBar.currentIndex = pages.currentIndex
 
-            required property bool split
-            required property string leftText
-            required property string rightText
-            required property string wholeText
+        Repeater {
+            model: screen.controller.tabs
+            delegate: Loader {
+                id: page
 
-            width: ListView.view.width
-            height: 24
+                required property int index
+                readonly property bool shown: SwipeView.isCurrentItem
 
-            Text {
-                anchors { left: parent.left; verticalCenter: parent.verticalCenter }
-                visible: line.split
-                textFormat: Text.PlainText
-                text: line.leftText
-                color: KitTheme.screenColors.onPaper
-                font { family: "ConsolasRegular"; pixelSize: 18 }
-            }
-            Text {
-                anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-                visible: line.split
-                textFormat: Text.PlainText
-                text: line.rightText
-                color: KitTheme.screenColors.onPaper
-                font { family: "ConsolasRegular"; pixelSize: 18 }
-            }
-            Text {
-                anchors.fill: parent
-                visible: !line.split
-                // A line narrower than its row sits in the middle, as the
-                // printed lines sit on the paper.
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                textFormat: Text.PlainText
-                text: line.wholeText
-                color: KitTheme.screenColors.onPaper
-                fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: 8
-                font { family: "ConsolasRegular"; pixelSize: 18 }
+                objectName: "reportsPage" + page.index
+                // A tab's report is made the first time it is shown and kept.
+                onShownChanged: page.open()
+                Component.onCompleted: page.open()
+
+                function open() {
+                    if (!page.shown || page.source.toString() !== "") return
+                    const content = screen.controller.contentOf(page.index)
+                    page.setSource(screen.controller.viewOf(page.index), content ? { controller: content } : {})
+                }
             }
         }
-    }
-
-    VelmarFilledButton {
-        id: printButton
-        objectName: "salesOverviewPrint"
-        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 10 }
-        text: L10n.tr.format("deliveryButtonsPrint")
-        disabled: screen.controller.status !== SalesOverviewController.Loaded || screen.controller.printing
-        tapAction: function() { screen.controller.print() }
     }
 }

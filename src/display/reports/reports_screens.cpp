@@ -2,13 +2,96 @@
 
 #include <QFont>
 
+#include "core/async/guarded.h"
+#include "data/db/shared_db.h"
+#include "data/repositories/reports_repository.h"
+#include "data/sources/remote/remote_db.h"
+#include "display/log_report_row.h"
+#include "display/reports/log_operations/log_operations_tab_controller.h"
+#include "display/reports/product_sales/product_sales_controller.h"
+#include "display/reports/reports_logging.h"
+#include "display/reports/reports_screen_controller.h"
 #include "display/reports/sales_overview/sales_overview_controller.h"
 #include "display/sales_overview_source.h"
+#include "domain/navigation/navigator.h"
 #include "domain/navigation/reports_routes.h"
 #include "domain/navigation/side_drawer.h"
+#include "domain/navigation/work_routes.h"
+#include "domain/reports/log_operations_report_bloc.h"
+#include "domain/rights/application_rights.h"
 #include "domain/settings/date_format_utils.h"
 #include "domain/settings/setting_holders.h"
 #include "domain/settings/time_format_utils.h"
+#include "domain/usecases/settings/get_local_settings.h"
+
+namespace {
+
+const QString kSalesOverviewTab = QStringLiteral("qrc:/qt/qml/Velmar/Display/Reports/sales_overview/SalesOverviewTab.qml");
+const QString kLogOperationsTab =
+    QStringLiteral("qrc:/qt/qml/Velmar/Display/Reports/log_operations/LogOperationsTab.qml");
+const QString kProductSalesTab = QStringLiteral("qrc:/qt/qml/Velmar/Display/Reports/product_sales/ProductSalesTab.qml");
+
+std::unique_ptr<QObject> salesOverviewTab(ScreenPorts& ports, const ReportsShellLinks& links) {
+  SalesOverviewController::Services s;
+  s.bloc = salesOverviewMachine(ports);
+  s.lines = links.salesOverviewLines;
+  s.print = links.printSalesOverview;
+  s.dateTime = links.dateTime;
+  s.datePattern = [&ports] { return ports.settings().dateFormat.dateFormat(); };
+  s.timePattern = [&ports] { return ports.settings().timeFormat.timeFormat(); };
+  s.navigator = &ports.navigator();
+  s.clock = &ports.clock();
+  return std::make_unique<SalesOverviewController>(std::move(s));
+}
+
+std::shared_ptr<ProductSalesRepository> productSalesRepository(ScreenPorts& ports) {
+  ProductSalesRepository::Services s;
+  s.clause = reportClauseSources(ports);
+  s.preference = [](const QString& key) { return SharedDB::instance().read(key); };
+  s.endpoint = [] { return RemoteDB::setEndpoint(); };
+  std::shared_ptr<ReportsRepository> reports = ports.use<ReportsRepository>();
+  s.getReports = [reports](Json queries) { return reports->getReports(std::move(queries)); };
+  return std::make_shared<ProductSalesRepository>(std::move(s));
+}
+
+std::unique_ptr<QObject> productSalesTab(ScreenPorts& ports, const ReportsShellLinks& links) {
+  ProductSalesBloc::Services machine;
+  std::shared_ptr<ProductSalesRepository> repository = productSalesRepository(ports);
+  machine.report = [repository](std::optional<QDateTime> from, std::optional<QDateTime> to) {
+    return repository->getProductSales(from, to);
+  };
+  machine.textTemplate = links.productSalesTemplate;
+  ProductSalesController::Services s;
+  s.bloc = std::make_shared<ProductSalesBloc>(std::move(machine));
+  s.lines = links.productSalesLines;
+  s.print = links.printProductSales;
+  s.dateTime = links.dateTime;
+  s.datePattern = [&ports] { return ports.settings().dateFormat.dateFormat(); };
+  s.timePattern = [&ports] { return ports.settings().timeFormat.timeFormat(); };
+  s.clock = &ports.clock();
+  return std::make_unique<ProductSalesController>(std::move(s));
+}
+
+std::unique_ptr<QObject> logOperationsTab(ScreenPorts& ports) {
+  LogOperationsTabController::Services s;
+  s.log = ports.machine<LogOperationsReportBloc>(ScreenPorts::Scope::device);
+  s.formats = logReportFormats(ports);
+  s.datePattern = [&ports] { return ports.settings().dateFormat.dateFormat(); };
+  s.timePattern = [&ports] { return ports.settings().timeFormat.timeFormat(); };
+  return std::make_unique<LogOperationsTabController>(std::move(s));
+}
+
+// One line per tab whose report this terminal shows; the others show the
+// placeholder.
+ReportsTabViews reportsTabViews(ScreenPorts& ports, const ReportsShellLinks& links) {
+  ReportsTabViews views;
+  views[ReportsTab::salesOverview] = {kSalesOverviewTab, [&ports, links] { return salesOverviewTab(ports, links); }};
+  views[ReportsTab::productSales] = {kProductSalesTab, [&ports, links] { return productSalesTab(ports, links); }};
+  views[ReportsTab::logOperations] = {kLogOperationsTab, [&ports] { return logOperationsTab(ports); }};
+  return views;
+}
+
+}  // namespace
 
 void registerReportsScreens(ScreenRoutes& routes, ScreenPorts& ports, ReportsShellLinks links) {
   // The previews keep the printer's columns in a fixed-width face.
@@ -17,24 +100,19 @@ void registerReportsScreens(ScreenRoutes& routes, ScreenPorts& ports, ReportsShe
   routes.attach(screenRoute<ReportsRouteArgs>(
       "qrc:/qt/qml/Velmar/Display/Reports/ReportsScreen.qml", RecordRule::required, {},
       [&ports, links](const ReportsRouteArgs&) {
-        SalesOverviewController::Services s;
-        s.bloc = salesOverviewMachine(ports);
-        s.lines = links.salesOverviewLines;
-        s.print = links.printSalesOverview;
-        s.dateTime = links.dateTime;
-        s.datePattern = [&ports] { return ports.settings().dateFormat.dateFormat(); };
-        s.timePattern = [&ports] { return ports.settings().timeFormat.timeFormat(); };
-        s.navigator = &ports.navigator();
-        // Reached from a menu that put the page in place of the one before,
-        // the way back is that menu.
-        s.menu = [&ports, depth = links.stackDepth]() {
-          if (depth && depth() > 1) return false;
-          SideDrawer* drawer = ports.sideDrawer();
-          if (!drawer) return false;
-          drawer->open();
-          return true;
+        ReportsScreenController::Services s;
+        s.bloc = std::make_shared<ReportsBloc>(ReportsBlocRepositoryFactory::create(ports.use<GetLocalSettings>()));
+        s.views = reportsTabViews(ports, links);
+        s.viewsLogOperations = [] { return ApplicationRights::posLogOperations.view; };
+        s.edition = ports.editionLookup();
+        s.vantorMenu = [&ports] {
+          const VantorMenuEmployeeRouteArgs menu = VantorMenuEmployeeRouteArgs::withParts(true, false);
+          spawnGuarded([&ports, menu]() -> QCoro::Task<> { co_await ports.navigator().replace(routeTo(menu)); },
+                       lcDisplayReports(), QStringLiteral("ReportsScreenBody"), QStringLiteral("menu"));
         };
-        s.clock = &ports.clock();
-        return std::make_unique<SalesOverviewController>(std::move(s));
+        s.openDrawer = [&ports] {
+          if (SideDrawer* drawer = ports.sideDrawer()) drawer->open();
+        };
+        return std::make_unique<ReportsScreenController>(std::move(s));
       }));
 }

@@ -7,6 +7,7 @@
 
 #include "core/clock.h"
 #include "core/errors/exception_utils.h"
+#include "core/l10n/app_localizations.h"
 #include "domain/usecases/staff/staff.h"
 
 namespace {
@@ -22,6 +23,19 @@ LogOperationsReportState logReportToday() {
 LogOperationsReportState logReportWith(LogOperationsReportState state, LogReportBlocStatus status) {
   state.status = status;
   return state;
+}
+
+// A load that ended without rows to show: the server's refusal or no answer.
+struct LogReportUnanswered : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// The text of the server's error answer, or none for an answer of rows.
+std::optional<QString> logReportRefusal(const Json& data) {
+  if (!data.is_object() || !data.contains("error")) return std::nullopt;
+  const Json message = data.value("message", Json());
+  if (message.is_string() && !message.get<std::string>().empty()) return json::qs(message.get<std::string>());
+  return AppLocalizations::instance().text(QStringLiteral("logReportFailed"));
 }
 
 }  // namespace
@@ -49,6 +63,7 @@ std::vector<LogOperation> LogOperationsReportBloc::entriesOf(const Json& data, R
 }
 
 QCoro::Task<> LogOperationsReportBloc::onFetch(const LogOperationsReportFetch& event, Emit& emitter) {
+  const quint64 mine = ++fetches_;
   emitter(logReportWith(emitter.state(), LogReportBlocStatus::loading));
   const Services services = services_;
   OperationsLogQuery query;
@@ -57,15 +72,22 @@ QCoro::Task<> LogOperationsReportBloc::onFetch(const LogOperationsReportFetch& e
   query.to = emitter.state().dateTo;
   const RTableDetailType type = emitter.state().type;
   std::exception_ptr error;
+  QString message = AppLocalizations::instance().text(QStringLiteral("logReportFailed"));
   try {
     const Json data = co_await services.fetch(std::move(query));
-    if (!emitter.isActive() || data.is_null()) co_return;
+    if (!emitter.isActive() || mine != fetches_) co_return;
+    if (data.is_null()) throw LogReportUnanswered("the operations log got no answer");
+    if (const std::optional<QString> refusal = logReportRefusal(data)) {
+      message = *refusal;
+      throw LogReportUnanswered("the server refused the operations log: " + refusal->toStdString());
+    }
     std::vector<LogOperation> entries = entriesOf(data, type);
     std::vector<SEmployee> employees = co_await services.employees->handle();
-    if (!emitter.isActive()) co_return;
+    if (!emitter.isActive() || mine != fetches_) co_return;
     LogOperationsReportState next = logReportWith(emitter.state(), LogReportBlocStatus::completed);
     next.logOperations = std::move(entries);
     next.employees = std::move(employees);
+    next.message.clear();
     emitter(std::move(next));
   } catch (...) {
     error = std::current_exception();
@@ -73,7 +95,10 @@ QCoro::Task<> LogOperationsReportBloc::onFetch(const LogOperationsReportFetch& e
   if (!error) co_return;
   co_await ExceptionUtils::logRuntime(error, QString(), QStringLiteral("LogReportBloc"),
                                       QStringLiteral("Fetch"));
-  if (emitter.isActive()) emitter(logReportWith(emitter.state(), LogReportBlocStatus::error));
+  if (!emitter.isActive() || mine != fetches_) co_return;
+  LogOperationsReportState failed = logReportWith(emitter.state(), LogReportBlocStatus::error);
+  failed.message = message;
+  emitter(std::move(failed));
 }
 
 QCoro::Task<> LogOperationsReportBloc::onChangeDates(const LogOperationsReportChangeDates& event,

@@ -28,6 +28,7 @@ struct LogOperationsReportState {
   std::vector<LogOperation> logOperations;
   RTableDetailType type = RTableDetailType::all;
   std::vector<SEmployee> employees;
+  QString message;  // of the error: the server's, or the failed load's
 
   bool operator==(const LogOperationsReportState&) const = default;
 };
@@ -49,11 +50,11 @@ using LogOperationsReportEvent =
 // The operations log: the audited operations of one order, or those of a
 // span narrowed to one kind, as the server keeps them.
 //
-//   fetch: loading -> completed | error; an answer that never came leaves
-//          it loading
+//   fetch: loading -> completed | error (also for an answer that never
+//          came and for the server's error answer, with its text)
 //   change of span or kind: the new value, then a fetch of the span
 //
-// Handlers overlap; the fetch that ends last is shown. Lives for the
+// Handlers overlap; only the fetch asked for last is shown. Lives for the
 // application: the order and checkout menus and the reports share it, so
 // the kind chosen for the span narrows an order's log as well.
 class LogOperationsReportBloc : public Bloc<LogOperationsReportEvent, LogOperationsReportState> {
@@ -79,4 +80,5 @@ class LogOperationsReportBloc : public Bloc<LogOperationsReportEvent, LogOperati
   QCoro::Task<> onChangeType(const LogOperationsReportChangeType& event, Emit& emitter);
 
   Services services_;
+  quint64 fetches_ = 0;  // the number of the fetch asked for last
 };

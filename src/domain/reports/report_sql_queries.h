@@ -8,7 +8,9 @@
 
 #include <qcoro/qcorotask.h>
 
+#include "data/db/connection_type.h"
 #include "data/models/d_change.h"
+#include "domain/reports/product_sales_model.h"
 
 // The period a daily report stands for: a condition over the order header
 // `d` (never empty) and the dates it covers, none where it is a shift
@@ -89,4 +91,17 @@ class CommonReportSQLQueries {
   static QString getTaxesFeesReportQuery(const QString& clause);
   // One row of net and gross sales, taxes, tips and refunds.
   static QString getSalesTotalSumAndNetQuery(const QString& clause);
+
+  // Per item ("name", "total_quantity", "total_net", "tax_sum", "fee_sum",
+  // "total_sum", "parent_item_id", "item_id"), the lines not voided or, for
+  // the void report, the voided ones; a total query is one row. The grouped
+  // list of sold items keeps only a positive quantity, written in the
+  // server's dialect.
+  static QString getProductSalesReportQuery(ConnectionType connection, const QString& clause,
+                                            bool isTotalSumQuery = false, bool isVoidreport = false);
+  // Per category of the main lines (a line without one under "No Category").
+  static QString getCategorySalesReportQuery(CategorySalesReportType type, const QString& clause,
+                                             bool isTotalSumQuery = false);
+  // Per parent of the main lines' categories.
+  static QString getTopCategorySalesReportQuery(const QString& clause, bool isTotalSumQuery = false);
 };

@@ -33,6 +33,8 @@ class Templates {
   // The stored form of a template in a settings row, and back.
   static QString toStoredForm(const QString& templateText);
   static QString fromStoredForm(const QString& stored);
+  // The currency mark the documents' amounts are written with.
+  const QString& currencySymbol() const { return currencySymbol_; }
   // The data map with its card number cut to the last four digits.
   static Json maskedCardNumbers(Json data);
   // JSON of the data that cannot end the page's script or open markup.

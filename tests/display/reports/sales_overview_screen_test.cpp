@@ -16,7 +16,7 @@
 
 namespace {
 
-const char* kReportsScreen = "qrc:/qt/qml/Velmar/Display/Reports/ReportsScreen.qml";
+const char* kSalesOverviewTab = "qrc:/qt/qml/Velmar/Display/Reports/sales_overview/SalesOverviewTab.qml";
 
 TEST(ReportPreviewTest, LinesSplitAtOneSemicolonAndShowTheTimeOfBuilding) {
   struct Case {
@@ -188,7 +188,7 @@ TEST_F(SalesOverviewScreenTest, PageLoadsInBothOrientationsAndShowsAFailure) {
     fail = false;
     auto c = controller();
     settle(*c, SalesOverviewController::Status::Loaded);
-    ScreenWindow window(kReportsScreen, c.get(), size);
+    ScreenWindow window(kSalesOverviewTab, c.get(), size);
     ASSERT_TRUE(window.loaded());
     QQuickItem* preview = window.item(QStringLiteral("salesOverviewPreview"));
     ASSERT_TRUE(preview);

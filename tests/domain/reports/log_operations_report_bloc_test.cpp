@@ -4,6 +4,10 @@
 
 #include <stdexcept>
 
+#include <qcoro/qcorotimer.h>
+
+#include "core/l10n/app_localizations.h"
+
 #include "app/registry/service_registry.h"
 #include "domain/reports/log_operations_report_bloc.h"
 #include "domain/usecases/staff/staff.h"
@@ -98,8 +102,9 @@ TEST_F(LogOperationsReportBlocTest, AnAnswerEndsTheFetchByWhatItHolds) {
     LogReportBlocStatus status;
     size_t entries;
   } cases[] = {
-      {"no answer at all", Json(), LogReportBlocStatus::loading, 0},
-      {"an error answer without rows", Json{{"error", "400"}}, LogReportBlocStatus::completed, 0},
+      // Neither leaves a spinner for good nor passes for an empty log.
+      {"no answer at all", Json(), LogReportBlocStatus::error, 0},
+      {"an error answer without rows", Json{{"error", "400"}}, LogReportBlocStatus::error, 0},
       {"rows of false", Json{{"query0", false}}, LogReportBlocStatus::error, 0},
       {"a row holding an object", Json{{"query0", Json::array({Json{{"reason", Json::object()}}})}},
        LogReportBlocStatus::error, 0},
@@ -114,6 +119,50 @@ TEST_F(LogOperationsReportBlocTest, AnAnswerEndsTheFetchByWhatItHolds) {
     EXPECT_EQ(bloc->state().status, c.status);
     if (c.status == LogReportBlocStatus::completed) EXPECT_EQ(bloc->state().logOperations.size(), c.entries);
   }
+}
+
+TEST_F(LogOperationsReportBlocTest, TheServersRefusalShowsItsTextAndAMissingAnswerTheFailure) {
+  AppLocalizations::instance().load(QStringLiteral("en"));
+  const std::pair<Json, const char*> cases[] = {
+      {Json{{"error", "400"}, {"message", "no such table: r_table_details"}}, "no such table: r_table_details"},
+      {Json{{"error", "400"}}, "The operations log could not be loaded, please try again later"},
+      {Json(), "The operations log could not be loaded, please try again later"},
+  };
+  for (const auto& [given, text] : cases) {
+    answer = given;
+    fetch(std::nullopt);
+    EXPECT_EQ(bloc->state().status, LogReportBlocStatus::error);
+    EXPECT_EQ(bloc->state().message, QString::fromUtf8(text));
+  }
+  answer = Json{{"query0", Json::array()}};
+  fetch(std::nullopt);
+  EXPECT_EQ(bloc->state().status, LogReportBlocStatus::completed);
+  EXPECT_TRUE(bloc->state().message.isEmpty());
+}
+
+// A fetch that is overtaken shows nothing, whichever ends last.
+class LogOperationsOverlapTest : public LogOperationsReportBlocTest {};
+
+TEST_F(LogOperationsOverlapTest, OnlyTheFetchAskedForLastIsShown) {
+  int started = 0;
+  bool releaseFirst = false;
+  LogOperationsReportBloc::Services s;
+  s.fetch = [&](OperationsLogQuery query) -> QCoro::Task<Json> {
+    const int mine = ++started;
+    if (mine == 1)
+      while (!releaseFirst) co_await QCoro::sleepFor(std::chrono::milliseconds(5));
+    co_return Json{{"query0", Json::array({operationsLogRow("remove_item", mine == 1 ? "old order" : "new order")})}};
+  };
+  s.employees = sl<GetLocalEmployees>();
+  LogOperationsReportBloc overlapping(std::move(s));
+  overlapping.add(LogOperationsReportFetch{QStringLiteral("501")});
+  QTest::qWait(20);
+  overlapping.add(LogOperationsReportFetch{});
+  (void)QTest::qWaitFor([&] { return overlapping.state().status == LogReportBlocStatus::completed; }, 2000);
+  releaseFirst = true;
+  QTest::qWait(60);
+  ASSERT_EQ(overlapping.state().logOperations.size(), 1u);
+  EXPECT_EQ(overlapping.state().logOperations[0].details, QStringLiteral("new order"));
 }
 
 }  // namespace

@@ -141,13 +141,20 @@ QString shiftSumQuery(const QString& deviceId) {
       .arg(numberReportsRemoteSource(deviceId));
 }
 
-// A member of the audit row's key_value JSON, as text.
+// A member of the audit row's key_value JSON, as text; null for a row whose
+// value is no JSON (a signature's address, say), which would otherwise fail
+// the whole log.
 QString auditMember(const char* path, ConnectionType dialect) {
   if (dialect == ConnectionType::remoteMysql) {
-    return QStringLiteral("JSON_UNQUOTE(JSON_EXTRACT(r_table_details.key_value, \"%1\"))")
+    return QStringLiteral(
+               "JSON_UNQUOTE(JSON_EXTRACT(IF(JSON_VALID(r_table_details.key_value), r_table_details.key_value, "
+               "NULL), \"%1\"))")
         .arg(QLatin1String(path));
   }
-  return QStringLiteral("trim(json_extract(r_table_details.key_value, '%1'), '\"')").arg(QLatin1String(path));
+  return QStringLiteral(
+             "trim(json_extract(CASE WHEN json_valid(r_table_details.key_value) THEN r_table_details.key_value "
+             "END, '%1'), '\"')")
+      .arg(QLatin1String(path));
 }
 
 // The member compared with a numeric id column.

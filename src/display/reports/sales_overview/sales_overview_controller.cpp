@@ -1,8 +1,8 @@
 #include "display/reports/sales_overview/sales_overview_controller.h"
 
 #include "core/async/guarded.h"
-#include "core/clock.h"
 #include "core/l10n/app_localizations.h"
+#include "display/reports/common/report_preview_rows.h"
 #include "display/reports/reports_logging.h"
 #include "domain/navigation/navigator.h"
 
@@ -77,24 +77,19 @@ void SalesOverviewController::show(const SalesOverviewState& state) {
 QCoro::Task<> SalesOverviewController::preview(DailyReportData record, quint64 generation) {
   std::shared_ptr<bool> alive = alive_;
   std::function<QCoro::Task<QStringList>(DailyReportData)> make = services_.lines;
-  QStringList lines;
-  bool made = true;
-  try {
-    if (make) lines = co_await make(std::move(record));
-  } catch (const std::exception& e) {
-    qCWarning(lcDisplayReports) << "SalesOverviewController: the report's text:" << e.what();
-    made = false;
-  }
+  std::function<QCoro::Task<QStringList>()> lines;
+  if (make) lines = [make, record]() { return make(record); };
+  std::optional<std::vector<ReportPreviewRow>> rows = co_await ReportPreview::madeRows(
+      std::move(lines), services_.clock, services_.dateTime, QStringLiteral("SalesOverviewController"));
   if (!*alive || generation != shownGeneration_) co_return;
-  if (!made) {
+  if (!rows) {
     status_ = Status::Failed;
     message_ = AppLocalizations::instance().text(QStringLiteral("salesOverviewFailed"));
     shown_.reset();
     emit statusChanged();
     co_return;
   }
-  const QDateTime now = services_.clock ? services_.clock->now() : QDateTime::currentDateTime();
-  lines_.setRecords(ReportPreview::rowsOf(lines, services_.dateTime ? services_.dateTime(now) : now.toString()));
+  lines_.setRecords(std::move(*rows));
   status_ = Status::Loaded;
   emit statusChanged();
 }

@@ -26,6 +26,25 @@ Json getProductsTotal(const std::optional<ReportProductSalesModel>& total) {
                           total ? total->total_sum : 0.0)});
 }
 
+ProductSalesLoaded productSalesLoadedOf(const ProductSalesReport& report) {
+  ProductSalesLoaded d;
+  d.products = report.products;
+  d.productsTotal = report.productsTotal;
+  d.voidProducts = report.voidProducts;
+  d.voidProductsTotal = report.voidProductsTotal;
+  d.topFirstCategories = report.topCategories;
+  d.topFirstCategoriesTotal = report.topCategoriesTotal;
+  d.topCategories = report.categoriesWithVoid;
+  d.topCategoriesTotal = report.categoriesWithVoidTotal;
+  d.categories = report.categoriesWithoutVoid;
+  d.categoriesTotal = report.categoriesWithoutVoidTotal;
+  d.voidCategories = report.voidOnlyCategories;
+  d.voidCategoriesTotal = report.voidOnlyCategoriesTotal;
+  d.dateFrom = report.fromDate;
+  d.dateTo = report.toDate;
+  return d;
+}
+
 ProductReportData::ProductReportData(ProductSalesLoaded state, ReportEnvironment environment)
     : state_(std::move(state)), env_(std::move(environment)) {}
 

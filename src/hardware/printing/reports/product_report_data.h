@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/json/json.h"
+#include "domain/reports/product_sales_bloc.h"
 #include "hardware/printing/reports/report_frame.h"
 #include "hardware/printing/reports/report_states.h"
 
@@ -13,6 +14,10 @@
 Json getProductsList(const std::vector<ReportProductSalesModel>& rows);
 // The one total row of a list; quantity and amount 0 without a total.
 Json getProductsTotal(const std::optional<ReportProductSalesModel>& total);
+
+// The printed sections of a loaded report: the categories with voids are
+// its "top categories", the top categories its "top first categories".
+ProductSalesLoaded productSalesLoadedOf(const ProductSalesReport& report);
 
 // The item and category sales of a period as a report map.
 class ProductReportData {

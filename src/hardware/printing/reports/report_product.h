@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 #include <qcoro/qcorotask.h>
 
 #include "core/json/json.h"
@@ -10,6 +12,14 @@
 // one print; never fails towards its caller.
 class ReportProduct {
  public:
+  // The screens' preview: the report's lines at 45 characters.
+  static constexpr int kPreviewWidth = 45;
+  // The stored "product_report_text", or the built-in template.
+  static QCoro::Task<QString> textTemplate(ReportServices services);
+  // The report's lines as `textTemplate` expands them.
+  static QCoro::Task<QStringList> previewLines(ReportServices services, ProductSalesLoaded state,
+                                               QString textTemplate);
+
   ReportProduct(ReportServices services, ProductSalesLoaded state);
 
   QCoro::Task<> handle();

@@ -8,6 +8,7 @@
 
 #include "core/json/json.h"
 #include "domain/reports/daily_report_models.h"
+#include "domain/reports/product_sales_model.h"
 
 // The figures of the report screens as the printed reports read them. Each
 // summary turns itself into printable rows (caption to money mark), an
@@ -35,12 +36,6 @@ struct BatchReportModel {
 struct BatchReportState {
   std::optional<QDateTime> dateFrom, dateTo;
   std::vector<BatchReportModel> batchReportModelList;
-};
-
-struct ReportProductSalesModel {
-  QString name;
-  double total_quantity = 0;
-  double total_sum = 0;
 };
 
 // The loaded product sales report; the totals are the first rows of their queries.

@@ -47,7 +47,8 @@ TEST(ReportsRemoteSourceTest, TheOperationsLogIsAskedInTheServersDialectAndAnOrd
   span.to = QDateTime(QDate(2026, 3, 2), QTime(23, 59, 59));
   const QString mysql = ReportsRemoteSource::operationsLogQuery(span, ConnectionType::remoteMysql);
   EXPECT_TRUE(mysql.contains(
-      QStringLiteral("JSON_UNQUOTE(JSON_EXTRACT(r_table_details.key_value, \"$.reason\")) AS details")));
+      QStringLiteral("JSON_UNQUOTE(JSON_EXTRACT(IF(JSON_VALID(r_table_details.key_value), "
+                     "r_table_details.key_value, NULL), \"$.reason\")) AS details")));
   EXPECT_TRUE(
       mysql.contains(QStringLiteral("LEFT JOIN t_order ON t_order.id = r_table_details.table_row_id")));
   EXPECT_TRUE(mysql.contains(
@@ -59,10 +60,11 @@ TEST(ReportsRemoteSourceTest, TheOperationsLogIsAskedInTheServersDialectAndAnOrd
   order.orderId = QStringLiteral("1700000000123");
   const QString sqlite = ReportsRemoteSource::operationsLogQuery(order, ConnectionType::remoteSqlite);
   EXPECT_TRUE(sqlite.contains(
-      QStringLiteral("trim(json_extract(r_table_details.key_value, '$.reason'), '\"') AS details")));
+      QStringLiteral("trim(json_extract(CASE WHEN json_valid(r_table_details.key_value) THEN "
+                     "r_table_details.key_value END, '$.reason'), '\"') AS details")));
   EXPECT_TRUE(sqlite.contains(
-      QStringLiteral("LEFT JOIN s_employee ON CAST(trim(json_extract(r_table_details.key_value, "
-                     "'$.employee_id'), '\"') AS INTEGER) "
+      QStringLiteral("LEFT JOIN s_employee ON CAST(trim(json_extract(CASE WHEN json_valid(r_table_details.key_value) "
+                     "THEN r_table_details.key_value END, '$.employee_id'), '\"') AS INTEGER) "
                      "= s_employee.id")));
   EXPECT_TRUE(sqlite.contains(QStringLiteral("WHERE d_order.id = 1700000000123 LIMIT 100")));
   EXPECT_FALSE(sqlite.contains(QStringLiteral("BETWEEN")));
