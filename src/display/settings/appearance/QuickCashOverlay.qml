@@ -24,7 +24,7 @@ Rectangle {
         objectName: "settingsQuickCash"
         anchors.centerIn: parent
         width: Math.min(parent.width - 32, 400)
-        height: title.height + Math.min(400, list.contentHeight) + actions.height + 64
+        height: title.height + list.height + add.height + actions.height + 72
         radius: 12
         color: KitTheme.colors.surface
 
@@ -45,11 +45,6 @@ Rectangle {
             height: Math.min(400, contentHeight)
             clip: true
             model: frame.dialog.entries
-            footer: VelmarIconButton {
-                objectName: "settingsQuickCashAdd"
-                iconCodePoint: 0xE90D
-                tapAction: () => frame.dialog.add()
-            }
             delegate: Row {
                 id: entry
                 required property int index
@@ -73,6 +68,13 @@ Rectangle {
                     tapAction: () => frame.dialog.remove(entry.index)
                 }
             }
+        }
+        VelmarIconButton {
+            id: add
+            objectName: "settingsQuickCashAdd"
+            anchors { left: parent.left; top: list.bottom; leftMargin: 16; topMargin: 4 }
+            iconCodePoint: 0xE90D
+            tapAction: () => frame.dialog.add()
         }
         Row {
             id: actions

@@ -17,13 +17,19 @@ Rectangle {
         id: bar
         anchors { left: parent.left; right: parent.right; top: parent.top }
         height: 56
-        VelmarIconButton {
+        Item {
             id: menu
             objectName: "tovelDisplayOptionsMenu"
             anchors { left: parent.left; leftMargin: 8; verticalCenter: parent.verticalCenter }
-            iconCodePoint: 0xE900
-            background: "transparent"
-            tapAction: () => screen.controller.openMenu()
+            width: 48
+            height: 48
+            KitIcon {
+                anchors.centerIn: parent
+                name: "menu"
+                size: 28
+                color: KitTheme.screenColors.onDarkGround
+            }
+            TapHandler { onTapped: screen.controller.openMenu() }
         }
         Text {
             anchors { left: menu.right; right: parent.right; rightMargin: menu.width + 8; verticalCenter: parent.verticalCenter }
