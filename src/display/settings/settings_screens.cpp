@@ -13,6 +13,8 @@
 #include "data/sources/remote/session_reset.h"
 #include "display/settings/account/account_settings_controller.h"
 #include "display/settings/appearance/checkout_section.h"
+#include "display/settings/appearance/delivery_section.h"
+#include "display/settings/appearance/pin_screen_section.h"
 #include "display/settings/appearance/reports_section_controller.h"
 #include "display/settings/general_settings_controller.h"
 #include "display/settings/hardware/hardware_payments_controller.h"
@@ -413,6 +415,31 @@ SettingsFeatureServices settingsFeatureServices(ScreenPorts& ports, SettingsShel
            reports.dialogHost = ports.dialogHostLookup();
            reports.printTemplate = print;
            return std::make_unique<ReportsSectionController>(std::move(reports));
+         }});
+    s.pages.push_back(
+        {AppearanceSettings::delivery,
+         QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/Settings/appearance/SettingsAppearanceDelivery.qml")),
+         [&ports]() -> std::unique_ptr<QObject> {
+           return std::make_unique<DeliverySectionController>(
+               ports.machine<AppearanceSettingsBloc>(ScreenPorts::Scope::device), ports.dialogHostLookup());
+         }});
+    s.pages.push_back(
+        {AppearanceSettings::pinScreen,
+         QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/Settings/appearance/SettingsAppearancePinScreen.qml")),
+         [&ports, links]() -> std::unique_ptr<QObject> {
+           PinScreenSectionServices pin;
+           pin.appearance = ports.machine<AppearanceSettingsBloc>(ScreenPorts::Scope::device);
+           pin.dialogHost = ports.dialogHostLookup();
+           pin.pickPicture = links.pickPicture;
+           pin.restartViews = links.restartViews;
+           return std::make_unique<PinScreenSectionController>(std::move(pin));
+         }});
+    s.pages.push_back(
+        {AppearanceSettings::ai,
+         QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/Settings/appearance/SettingsAppearanceAI.qml")),
+         [&ports]() -> std::unique_ptr<QObject> {
+           return std::make_unique<AiSectionController>(
+               ports.machine<AppearanceSettingsBloc>(ScreenPorts::Scope::device), ports.dialogHostLookup());
          }});
     s.pages.push_back(
         {AppearanceSettings::checkout,

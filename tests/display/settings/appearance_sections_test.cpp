@@ -10,7 +10,10 @@
 #include "core/l10n/app_localizations.h"
 #include "display/recording_access_pin.h"
 #include "display/recording_dialog_host.h"
+#include "display/screen_window.h"
 #include "display/settings/appearance/checkout_section.h"
+#include "display/settings/appearance/delivery_section.h"
+#include "display/settings/appearance/pin_screen_section.h"
 #include "display/settings/appearance/order_section_dialogs.h"
 #include "display/settings/appearance/order_section_rows.h"
 #include "display/settings/appearance/print_template_editor.h"
@@ -388,6 +391,126 @@ TEST_F(AppearanceSectionsTest, TheTovelSwitchWritesOnlyIntoTheLoadedOrderRow) {
   settle();
   EXPECT_EQ(stored("tovel_menu_categories_grid"), "1");
   EXPECT_EQ(AppSettings::tovelGoods().tovelMenuCategoriesGrid(), 1);
+}
+
+TEST_F(AppearanceSectionsTest, TheDeliveryPinScreenAndAiRowsStoreTheirTextsAndKeepTheOtherKeys) {
+  open(AppearanceSettings::delivery);
+  DeliverySectionController delivery(bloc, hostLookup());
+  delivery.openRequiredFields();
+  ASSERT_TRUE(host.last<SettingsChoiceDialog>());
+  host.last<SettingsChoiceDialog>()->toggle(2);
+  host.last<SettingsChoiceDialog>()->confirm();
+  settle();
+  EXPECT_EQ(stored("requiredFields"), "0,1,3,2");
+  delivery.openInterval();
+  host.last<OrderTimeoutDialog>()->set(0, 2, 0);
+  host.last<OrderTimeoutDialog>()->ok();
+  settle();
+  EXPECT_EQ(stored("interval_notification"), "00:02:00");
+  delivery.openSound(false);
+  auto* sounds = host.last<SettingsOneChoiceDialog>();
+  ASSERT_TRUE(sounds);
+  ASSERT_EQ(sounds->rowList().size(), 9u);
+  EXPECT_EQ(sounds->rowList().front().label, "notification1");
+  EXPECT_EQ(sounds->rowList().back().label, "notification9");
+  sounds->cancel();
+  delivery.openDelays();
+  auto* delays = host.last<SettingsDelayDialog>();
+  ASSERT_TRUE(delays);
+  delays->add();
+  delays->edit(4, QStringLiteral("45"));
+  delays->confirm();
+  settle();
+  EXPECT_EQ(stored("delay_of_cooking"), "5,10,20,30,45");
+  const Json before = bloc->sectionObject();
+  delivery.setPrintNewDelivery(true);
+  settle();
+  Json expected = before;
+  expected["print_new_delivery_switch"] = "1";
+  EXPECT_EQ(bloc->sectionObject(), expected) << "only the switch's key changes";
+
+  open(AppearanceSettings::pinScreen);
+  PinScreenSectionController pin(PinScreenSectionServices{bloc, hostLookup(), {}, {}});
+  EXPECT_EQ(pin.imageUrl(), "no_image");
+  pin.setShowTapBar(true);
+  settle();
+  EXPECT_EQ(stored("show_tap_bar"), "1");
+  EXPECT_EQ(stored("image_url"), "no_image");
+
+  open(AppearanceSettings::ai);
+  AiSectionController ai(bloc, hostLookup());
+  EXPECT_EQ(ai.maskedKey(), "");
+  ai.openKey();
+  auto* key = host.last<SettingsTextFieldDialog>();
+  ASSERT_TRUE(key);
+  EXPECT_TRUE(key->secret());
+  key->save(QStringLiteral("sk-123456"));
+  settle();
+  EXPECT_EQ(stored("api_key"), "sk-123456");
+  EXPECT_EQ(ai.maskedKey(), QString(9, QChar(0x2022)));
+  ai.openKey();
+  host.last<SettingsTextFieldDialog>()->save(QStringLiteral("  "));
+  settle();
+  EXPECT_EQ(stored("api_key"), "") << "an emptied key is no key, not \"0\"";
+}
+
+// Each page and dialog lays out in landscape and portrait without a QML
+// warning, its rows in place.
+TEST_F(AppearanceSectionsTest, ThePagesAndDialogsLayOutInBothOrientations) {
+  struct Page {
+    const char* qml;
+    AppearanceSettings section;
+    std::function<std::unique_ptr<QObject>()> controller;
+    const char* property;
+    const char* shown;
+  };
+  const char* const base = "qrc:/qt/qml/Velmar/Display/Settings/";
+  const std::vector<Page> pages = {
+      {"appearance/SettingsAppearanceReports.qml", AppearanceSettings::reports,
+       [&] { return std::make_unique<ReportsSectionController>(ReportsSectionServices{bloc, nullptr, nullptr, false, hostLookup(), {}}); },
+       "controller", "settingsTemplate_daily_report_html"},
+      {"appearance/SettingsAppearanceCheckoutScreen.qml", AppearanceSettings::checkout,
+       [&] { return std::make_unique<CheckoutSectionController>(bloc, hostLookup()); }, "controller",
+       "SettingsAppearanceCheckoutQuckCashNominal"},
+      {"appearance/SettingsAppearanceDelivery.qml", AppearanceSettings::delivery,
+       [&] { return std::make_unique<DeliverySectionController>(bloc, hostLookup()); }, "controller",
+       "SettingsAppearanceDeliveryDelayOfCooking"},
+      {"appearance/SettingsAppearancePinScreen.qml", AppearanceSettings::pinScreen,
+       [&] { return std::make_unique<PinScreenSectionController>(PinScreenSectionServices{bloc, hostLookup(), {}, {}}); },
+       "controller", "SettingsAppearancePinScreenShowTapBar"},
+      {"appearance/SettingsAppearanceAI.qml", AppearanceSettings::ai,
+       [&] { return std::make_unique<AiSectionController>(bloc, hostLookup()); }, "controller",
+       "SettingsAppearanceAiApiKey"},
+      {"tovel_display_options/TovelDisplayOptionsScreen.qml", AppearanceSettings::order,
+       [&] { return std::make_unique<TovelDisplayOptionsController>(TovelDisplayOptionsServices{bloc, nullptr, nullptr, {}}); },
+       "controller", "SettingsAppearanceOrderTovelMenuCategoriesGridSwitch"},
+      {"appearance/PrintTemplateEditorOverlay.qml", AppearanceSettings::reports,
+       [] { return std::make_unique<PrintTemplateEditor>(QStringLiteral("daily_report_html"), QStringLiteral("<html>x</html>"), PrintTemplateEditor::Actions{}); },
+       "dialog", "settingsTemplatePreview"},
+      {"appearance/CashDiscountOverlay.qml", AppearanceSettings::order,
+       [] { return std::make_unique<CashDiscountDialog>(QStringLiteral("0"), QStringLiteral("4"), CashDiscountDialog::Saved{}); },
+       "dialog", "appearance_order_cash_discount_field"},
+      {"appearance/AutoGratuityOverlay.qml", AppearanceSettings::order,
+       [&] { return std::make_unique<AutoGratuityDialog>(bloc); }, "dialog", "settingsAutoGratuityType5"},
+      {"appearance/OrderTimeoutOverlay.qml", AppearanceSettings::order,
+       [] { return std::make_unique<OrderTimeoutDialog>(QString(), QStringLiteral("00:05:00"), [](QString) {}); },
+       "dialog", "settingsTimeoutOk"},
+      {"appearance/QuickCashOverlay.qml", AppearanceSettings::checkout,
+       [&] { return std::make_unique<QuickCashDialog>(QStringLiteral("Quick Cash Nominal"), QStringList{"1", "5"}, hostLookup(), [](QString) {}); },
+       "dialog", "settingsQuickCashAdd"},
+  };
+  for (const Page& page : pages) {
+    SCOPED_TRACE(page.qml);
+    open(page.section);
+    const std::unique_ptr<QObject> controller = page.controller();
+    for (QSize size : {QSize(1280, 800), QSize(1080, 1920)}) {
+      const QByteArray source = QByteArray(base) + page.qml;
+      ScreenWindow window(source.constData(), QString::fromLatin1(page.property), controller.get(), size);
+      EXPECT_TRUE(window.loaded());
+      EXPECT_TRUE(window.shows(QString::fromLatin1(page.shown))) << page.shown;
+    }
+    settle();
+  }
 }
 
 TEST(TemplatePreviewTest, APreviewRunsNoScriptAndLoadsNothing) {
