@@ -353,7 +353,9 @@ QCoro::Task<> AppearanceSettingsBloc::updateConfig(const AppearanceSettingsUpdat
     if (!emitter.isActive()) co_return;
     AppearanceSettingsState next = emitter.state();
     next.status = AppearanceSettingsStatus::completed;
-    next.config = event.config;
+    // A write of another workplace's row (a display unlinked from its
+    // till) leaves the open section's row in place.
+    if (!next.config || next.config->id == event.config.id) next.config = event.config;
     next.error.reset();
     emitter(std::move(next));
   } catch (...) {

@@ -10,6 +10,8 @@
 #include "core/l10n/app_localizations.h"
 #include "display/recording_access_pin.h"
 #include "display/recording_dialog_host.h"
+#include "display/customer_screen/customer_screen_settings_page.h"
+#include "display/customer_screen/customer_screen_unlink_dialog.h"
 #include "display/screen_window.h"
 #include "display/settings/appearance/checkout_section.h"
 #include "display/settings/appearance/delivery_section.h"
@@ -21,6 +23,7 @@
 #include "display/settings/appearance/setting_dialogs.h"
 #include "display/settings/tovel_display_options/tovel_display_options_controller.h"
 #include "domain/order/auto_gratuity_operations.h"
+#include "domain/settings/customer_screen_utils.h"
 #include "domain/settings/tovel_goods_util.h"
 #include "hardware/printer/templates.h"
 #include "ui_kit/dialogs/kit_alert_dialog.h"
@@ -51,10 +54,15 @@ class AppearanceSectionsTest : public RegisteredTerminal {
     s.holders = []() -> std::optional<SettingHolders> { return AppSettings::holders(); };
     s.autoGratuity = sl<AutoGratuityOperations>();
     s.builtInTemplate = &Templates::builtInTemplate;
+    s.socketSend = [this](QStringList, QString status, Json) -> QCoro::Task<> {
+      socketStatuses << status;
+      co_return;
+    };
     bloc = std::make_shared<AppearanceSettingsBloc>(std::move(s));
   }
   void TearDown() override {
     server.removeHandler(QStringLiteral("/api/v1.9/update"));
+    AppSettings::customerScreen().setSocketSender({});
     bloc.reset();
     SettingAccess::installBackOffice({});
     RegisteredTerminal::TearDown();
@@ -88,6 +96,7 @@ class AppearanceSectionsTest : public RegisteredTerminal {
 
   std::shared_ptr<AppearanceSettingsBloc> bloc;
   RecordingDialogHost host;
+  QStringList socketStatuses;
 };
 
 TEST_F(AppearanceSectionsTest, ATemplateOpensOnItsTextIsStoredEscapedAndLoadsBackAsTyped) {
@@ -454,6 +463,69 @@ TEST_F(AppearanceSectionsTest, TheDeliveryPinScreenAndAiRowsStoreTheirTextsAndKe
   EXPECT_EQ(stored("api_key"), "") << "an emptied key is no key, not \"0\"";
 }
 
+TEST_F(AppearanceSectionsTest, ATillUnlinksOnlyItsDisplaysRowAndAMissingRowIsSaidSo) {
+  seedSettingRow(*account, "cs2", "interface.customer_screen",
+                 R"({"connections":{"pos_wpid":"1","customer_screen_wpid":"2"},"show_in_drawer":"1"})", "1", "2");
+  open(AppearanceSettings::customer_screen);
+  const CBaseConfig own = *bloc->state().config;
+  QString display = QStringLiteral("2");
+  CustomerScreenSettingsController::Services services;
+  services.dialogHost = hostLookup();
+  services.appearance = bloc;
+  services.pairedDisplay = [&display] { return display; };
+  services.workplaceName = [](QString wpid) -> QCoro::Task<std::optional<QString>> {
+    if (wpid == "2") co_return QStringLiteral("Bar");
+    if (wpid == "3") co_return QStringLiteral("Terrace");
+    co_return std::nullopt;
+  };
+  services.displayRow = [](QString wpid) -> QCoro::Task<std::optional<CBaseConfig>> {
+    co_return co_await sl<GetLocalSettings>()->getSettingByNameConfig(QStringLiteral("interface.customer_screen"), wpid);
+  };
+  CustomerScreenSettingsController page(services);
+  // The till's pairing asks its display for its status over the channel.
+  AppSettings::customerScreen().setSocketSender([](QStringList, QString, Json) -> QCoro::Task<> { co_return; });
+
+  // A created row has no drawer key: the switch is off, and on adds it.
+  EXPECT_FALSE(page.showInDrawer());
+  page.setShowInDrawer(true);
+  settle();
+  EXPECT_EQ(stored("show_in_drawer"), "1");
+  EXPECT_EQ(socketStatuses, QStringList{"customer_screen_update"});
+
+  ASSERT_TRUE(run(page.openConnectedDisplayNow()));
+  auto* dialog = host.last<CustomerScreenUnlinkDialog>();
+  ASSERT_TRUE(dialog);
+  EXPECT_EQ(dialog->displayName(), "Bar");
+  EXPECT_TRUE(dialog->unlink());
+  settle();
+  const Json rows = backOffice(QStringLiteral("c_base_config"),
+                               QStringLiteral("key_name = 'interface.customer_screen' AND mark_deleted = '0'"));
+  for (const Json& row : rows) {
+    const Json value = json::parseOrNull(json::text(row, "key_value"));
+    if (json::text(row, "wp_id") == "2") {
+      EXPECT_EQ(value, (Json{{"connections", ""}, {"show_in_drawer", "1"}}));
+    } else if (json::text(row, "wp_id") == "1") {
+      EXPECT_EQ(value["show_in_drawer"], "1") << "the till's own row stays";
+    }
+  }
+  EXPECT_EQ(bloc->state().config->id, own.id) << "the open section keeps the till's row";
+  EXPECT_EQ(socketStatuses.size(), 2);
+
+  // A display whose row is missing: Unlink says no display is connected.
+  display = QStringLiteral("3");
+  ASSERT_TRUE(run(page.openConnectedDisplayNow()));
+  dialog = host.last<CustomerScreenUnlinkDialog>();
+  EXPECT_EQ(dialog->displayName(), "Terrace");
+  EXPECT_FALSE(dialog->unlink());
+  EXPECT_TRUE(dialog->isOpen());
+  EXPECT_EQ(dialog->displayName(), "") << "No customer screen connected";
+  // No display at all.
+  display.clear();
+  ASSERT_TRUE(run(page.openConnectedDisplayNow()));
+  EXPECT_EQ(host.last<CustomerScreenUnlinkDialog>()->displayName(), "");
+  EXPECT_EQ(socketStatuses.size(), 2);
+}
+
 // Each page and dialog lays out in landscape and portrait without a QML
 // warning, its rows in place.
 TEST_F(AppearanceSectionsTest, ThePagesAndDialogsLayOutInBothOrientations) {
@@ -495,6 +567,9 @@ TEST_F(AppearanceSectionsTest, ThePagesAndDialogsLayOutInBothOrientations) {
       {"appearance/OrderTimeoutOverlay.qml", AppearanceSettings::order,
        [] { return std::make_unique<OrderTimeoutDialog>(QString(), QStringLiteral("00:05:00"), [](QString) {}); },
        "dialog", "settingsTimeoutOk"},
+      {"../CustomerScreen/CustomerScreenUnlinkOverlay.qml", AppearanceSettings::customer_screen,
+       [] { return std::make_unique<CustomerScreenUnlinkDialog>(QStringLiteral("Bar"), std::nullopt, [](CBaseConfig) {}); },
+       "dialog", "customerScreenUnlinkButton"},
       {"appearance/QuickCashOverlay.qml", AppearanceSettings::checkout,
        [&] { return std::make_unique<QuickCashDialog>(QStringLiteral("Quick Cash Nominal"), QStringList{"1", "5"}, hostLookup(), [](QString) {}); },
        "dialog", "settingsQuickCashAdd"},
