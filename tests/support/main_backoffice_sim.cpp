@@ -341,6 +341,9 @@ int main(int argc, char** argv) {
       putDemoGuestDisplays(*account);
       // The delivery editor's clients with their addresses.
       putDemoFolderRows(*account, QStringLiteral(":/support/fixtures/demo/delivery"));
+      // A switched-off auto gratuity and a payment receipt page of the
+      // venue's own, for the appearance settings to edit.
+      putDemoFolderRows(*account, QStringLiteral(":/support/fixtures/demo/appearance"));
       BackOfficePayments::seedDemo(*account, QDateTime::currentDateTime());
       BackOfficePayments::seedDemoExtras(*account, QDateTime::currentDateTime());
       putDemoPinPad(*account, pinPadPort);

@@ -149,7 +149,6 @@ std::vector<RouteEntry> AppRouter::buildRoutes() {
       page<AddNewModifiersIntoRoute>("/add-new-modifier-into", RecordRule::required),
       page<YorvMainMenuRoute>(YorvMainMenuPage::kPath),
       page<YorvReceiptRoute>(YorvReceiptRouteArgs::kPath, RecordRule::required),
-      page<TovelDisplayOptionsRoute>("/tovel-display-options"),
       page<SalesPointsDashboardRoute>("/sales-points", RecordRule::fromPath)
           .guardedBy({rights(ApplicationRights::sAutomatedPoint)}),
       page<AddEditSalesPointRoute>("/add-edit-sales-points", RecordRule::fromPath)

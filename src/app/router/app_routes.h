@@ -105,7 +105,6 @@ using AddNewModifiersGroupIntoRoute =
 using AddNewModifiersIntoRoute = Route<"AddNewModifiersIntoRoute", AddNewModifiersIntoRouteArgs>;
 using YorvMainMenuRoute = RouteTo<YorvMainMenuPage>;
 using YorvReceiptRoute = RouteTo<YorvReceiptRouteArgs>;
-using TovelDisplayOptionsRoute = Route<"TovelDisplayOptionsRoute">;
 using SalesPointsDashboardRoute =
     Route<"SalesPointsDashboardRoute", SalesPointsDashboardRouteArgs, Given::optional>;
 using AddEditSalesPointRoute = Route<"AddEditSalesPointRoute", AddEditSalesPointRouteArgs, Given::optional>;

@@ -278,6 +278,10 @@ SettingsShellLinks settingsShellLinks(ServiceRegistry& registry, AppRouter& rout
   links.orderReadyOptions = [&registry]() -> QCoro::Task<> {
     if (registry.isRegistered<GetLocalSettings>()) co_await AppSettings::orderReady().init(registry.get<GetLocalSettings>());
   };
+  links.printTemplate = [](QString text) -> QCoro::Task<> {
+    ReceiptTemplate print(reportServices(), std::move(text));
+    co_await print.handle();
+  };
   ScreenPorts* ports = &ShellScreenPorts::of(registry, router);
   links.pickPicture = [ports](std::function<void(QVariant)> take) { pickOrderPicture(*ports, std::move(take)); };
   links.sectionPages.push_back({AppearanceSettings::customer_screen, customerScreenSettingsSource(),

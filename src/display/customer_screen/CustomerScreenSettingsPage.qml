@@ -2,8 +2,9 @@ import QtQuick
 import Velmar.UiKit
 import Velmar.Display.CustomerScreen
 
-// The customer display's section of the settings: one row naming the till
-// this workplace is paired with; a tap opens the connection dialog. A
+// The customer display's section of the settings: the row naming the till
+// this workplace is paired with (a tap opens the connection dialog), the
+// till's side naming the display it feeds, and the drawer switch. A
 // progress indicator while the page reads or saves, the failure under it.
 Item {
     id: page
@@ -29,6 +30,31 @@ Item {
                              || page.controller.status === CustomerScreenSettingsController.Saving
                 }
             ]
+        }
+        Rectangle { width: Math.min(parent.width, 640); height: 1; color: KitTheme.screenColors.divider }
+        VelmarListTile {
+            objectName: "customerScreenSettingsConnectedDisplay"
+            width: Math.min(parent.width, 640)
+            title: L10n.tr.format("settingsCustomerScreenConnectionFrom")
+            tapAction: () => page.controller.openConnectedDisplay()
+        }
+        Rectangle { width: Math.min(parent.width, 640); height: 1; color: KitTheme.screenColors.divider }
+        Item {
+            width: Math.min(parent.width, 640)
+            height: 48
+            Text {
+                anchors { left: parent.left; leftMargin: 16; verticalCenter: parent.verticalCenter }
+                textFormat: Text.PlainText
+                text: L10n.tr.format("settingsShowInDrawer")
+                font: KitTheme.text.titleSmall.font
+                color: KitTheme.colors.onSurface
+            }
+            VelmarSwitch {
+                objectName: "customerScreenSettingsShowInDrawer"
+                anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                value: page.controller.showInDrawer
+                changeAction: (on) => page.controller.setShowInDrawer(on)
+            }
         }
         Text {
             objectName: "customerScreenSettingsFailure"

@@ -1,5 +1,8 @@
 #include "display/customer_screen/customer_screen_screens.h"
 
+#include "domain/settings/appearance_settings_bloc.h"
+#include "domain/usecases/settings/get_local_settings.h"
+
 #include "core/async/guarded.h"
 #include "core/l10n/app_localizations.h"
 #include "core/money/decimal_extension.h"
@@ -15,6 +18,8 @@
 #include "domain/navigation/work_routes.h"
 #include "domain/order/order_math.h"
 #include "domain/payment/checkout_terminal.h"
+#include "domain/settings/appearance_settings_bloc.h"
+#include "domain/usecases/settings/get_local_settings.h"
 #include "domain/payment/terminal_payment_info.h"
 #include "domain/settings/customer_screen_utils.h"
 #include "domain/settings/decimal_digits_utils.h"
@@ -147,5 +152,16 @@ std::unique_ptr<QObject> makeCustomerScreenSettingsPage(ScreenPorts& ports) {
   std::shared_ptr<TWorkplacesOperations> workplaces = ports.use<TWorkplacesOperations>();
   s.workplaces = [workplaces] { return workplaces->getWorkplacesForCustomerScreen(); };
   s.dialogHost = ports.dialogHostLookup();
+  s.appearance = ports.machine<AppearanceSettingsBloc>(ScreenPorts::Scope::device);
+  s.pairedDisplay = [pairing] { return pairing->pairedCustomerScreen(); };
+  s.workplaceName = [workplaces](QString wpid) -> QCoro::Task<std::optional<QString>> {
+    const std::optional<TWorkplace> found = co_await workplaces->getLocalWorkplaceById(std::move(wpid));
+    if (!found) co_return std::nullopt;
+    co_return found->name;
+  };
+  std::shared_ptr<GetLocalSettings> settings = ports.use<GetLocalSettings>();
+  s.displayRow = [settings](QString wpid) -> QCoro::Task<std::optional<CBaseConfig>> {
+    co_return co_await settings->getSettingByNameConfig(QStringLiteral("interface.customer_screen"), wpid);
+  };
   return std::make_unique<CustomerScreenSettingsController>(std::move(s));
 }

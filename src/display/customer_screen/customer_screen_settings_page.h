@@ -6,10 +6,13 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <qcoro/qcorotask.h>
 
+#include "core/bloc/bloc_base.h"
+#include "data/models/c_base_config.h"
 #include "data/models/t_workplace.h"
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
 
@@ -18,8 +21,13 @@
 // the choice to `connect`, which writes the pairing ("connections"), reads
 // the settings again, tells the till ("customer_screen_update") and works
 // the pairing out afresh; the page then names the till it is paired with.
+// On a till, the display it feeds, with "Unlink", which empties only the
+// display's row; and whether the drawer offers the customer display. Both
+// write through the appearance machine, which tells the other terminals.
 //
 // Lives per page: the settings frame makes one each time the section shows.
+class AppearanceSettingsBloc;
+
 class CustomerScreenSettingsController : public QObject {
   Q_OBJECT
   QML_ELEMENT
@@ -30,6 +38,7 @@ class CustomerScreenSettingsController : public QObject {
   // The paired till's name (its id when the list lacks it), else the hint.
   Q_PROPERTY(QString pairedText READ pairedText NOTIFY pairingChanged)
   Q_PROPERTY(bool paired READ paired NOTIFY pairingChanged)
+  Q_PROPERTY(bool showInDrawer READ showInDrawer NOTIFY drawerChanged)
 
  public:
   enum Status { Loading, Ready, Saving, Failure };
@@ -40,6 +49,13 @@ class CustomerScreenSettingsController : public QObject {
     std::function<QCoro::Task<std::vector<CustomerScreenWorkplaceModel>>()> workplaces;
     std::function<QCoro::Task<>(QString wpid)> connect;
     KitDialogHostLookup dialogHost;
+    // The loaded "interface.customer_screen" row and its writes.
+    std::shared_ptr<AppearanceSettingsBloc> appearance;
+    // For a till: the display workplace paired with it, "" for none; that
+    // workplace's name and its row, none when the local database lacks it.
+    std::function<QString()> pairedDisplay;
+    std::function<QCoro::Task<std::optional<QString>>(QString wpid)> workplaceName;
+    std::function<QCoro::Task<std::optional<CBaseConfig>>(QString wpid)> displayRow;
   };
 
   explicit CustomerScreenSettingsController(Services services, QObject* parent = nullptr);
@@ -49,6 +65,7 @@ class CustomerScreenSettingsController : public QObject {
   QString failure() const { return failure_; }
   QString pairedText() const;
   bool paired() const { return !pairedPos_.isEmpty(); }
+  bool showInDrawer() const;
 
   // Reads the workplaces to choose from and the current pairing.
   Q_INVOKABLE void load();
@@ -56,12 +73,18 @@ class CustomerScreenSettingsController : public QObject {
   // there is no window or the page is busy.
   Q_INVOKABLE bool openConnection();
 
+  Q_INVOKABLE void setShowInDrawer(bool on);
+  // The till's side: raises the dialog naming the display it feeds.
+  Q_INVOKABLE void openConnectedDisplay();
+
   QCoro::Task<> loadNow();
   QCoro::Task<> save(QString wpid);
+  QCoro::Task<bool> openConnectedDisplayNow();
 
  signals:
   void statusChanged();
   void pairingChanged();
+  void drawerChanged();
 
  private:
   void setStatus(Status status, QString failure = QString());
@@ -72,6 +95,7 @@ class CustomerScreenSettingsController : public QObject {
   QString failure_;
   QString pairedPos_;
   std::vector<CustomerScreenWorkplaceModel> workplaces_;
+  Subscription appearanceState_;
   // Shared with the coroutines still running when the page goes away.
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -9,6 +9,7 @@ Item {
 
     property string title
     property bool value: false
+    property color titleColor: "black"
     signal toggledTo(bool on)
 
     implicitWidth: 320
@@ -21,7 +22,7 @@ Item {
         elide: Text.ElideRight
         maximumLineCount: 1
         font: KitTheme.text.titleSmall.font
-        color: "black"
+        color: tile.titleColor
     }
     Rectangle {
         id: track

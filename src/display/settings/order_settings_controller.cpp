@@ -41,6 +41,8 @@ OrderSettingsController::OrderSettingsController(OrderSettingsScreenServices ser
       printTipsSuggestion_(gate(), this),
       merchantCopy_(gate(), this),
       customerCopy_(gate(), this) {
+  if (services_.section && services_.section->appearance)
+    section_ = std::make_unique<OrderSectionRows>(*services_.section);
   nameReceiptOptions();
   connect(&AppLocalizations::instance(), &AppLocalizations::tableChanged, this,
           &OrderSettingsController::nameReceiptOptions);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "display/settings/appearance/order_section_rows.h"
 #include "display/settings/general_settings_bloc.h"
 #include "display/settings/general_settings_controller.h"
 #include "display/settings/settings_entry_tile.h"
@@ -24,13 +25,16 @@ struct OrderSettingsScreenServices {
   bool fromLogin = false;
   // The settings the frame's provider loaded, found from the page's view.
   AppSettingsInViewLookup settingsOf;
+  // The rows of the section's own row; none leaves them out.
+  std::optional<OrderSectionServices> section;
 };
 
 // The order section of the settings screen: the tip-use switch over the
 // general settings machine ("tip_use"), then the tip rows and the receipt
 // copies over the order settings that the frame's provider loaded for the
-// workplace it edits, each in its level menu. Every write asks the access
-// PIN of "pos.interface.settings" first.
+// workplace it edits, each in its level menu (every one of these writes asks
+// the access PIN of "pos.interface.settings" first), and the rows of the
+// section's own row (OrderSectionRows).
 //
 // Lives per page: the frame makes one each time the section is shown; the
 // page binds it to the settings in scope when it is built (and again when
@@ -46,6 +50,7 @@ class OrderSettingsController : public BlocController {
   Q_PROPERTY(SettingsEntryTile* merchantCopy READ merchantCopy CONSTANT)
   Q_PROPERTY(SettingsEntryTile* customerCopy READ customerCopy CONSTANT)
   Q_PROPERTY(QAbstractItemModel* receiptOptions READ receiptOptions CONSTANT)
+  Q_PROPERTY(OrderSectionRows* section READ section CONSTANT)
 
  public:
   explicit OrderSettingsController(OrderSettingsScreenServices services, QObject* parent = nullptr);
@@ -59,6 +64,7 @@ class OrderSettingsController : public BlocController {
   // "Do not print", "Always print", "Always ask": the receipt rows' choices,
   // each at the position of its stored number.
   QAbstractItemModel* receiptOptions() { return &receiptOptions_; }
+  OrderSectionRows* section() const { return section_.get(); }
 
   // The general settings load of the tip-use switch.
   Q_INVOKABLE void start();
@@ -82,4 +88,5 @@ class OrderSettingsController : public BlocController {
   SettingsEntryTile merchantCopy_;
   SettingsEntryTile customerCopy_;
   RecordListModel<SettingsOptionRow> receiptOptions_;
+  std::unique_ptr<OrderSectionRows> section_;
 };

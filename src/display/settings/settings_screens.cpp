@@ -12,6 +12,10 @@
 #include "data/repositories/db_repository.h"
 #include "data/sources/remote/session_reset.h"
 #include "display/settings/account/account_settings_controller.h"
+#include "display/settings/appearance/checkout_section.h"
+#include "display/settings/appearance/delivery_section.h"
+#include "display/settings/appearance/pin_screen_section.h"
+#include "display/settings/appearance/reports_section_controller.h"
 #include "display/settings/general_settings_controller.h"
 #include "display/settings/hardware/hardware_payments_controller.h"
 #include "display/settings/hardware/hardware_routes.h"
@@ -19,6 +23,9 @@
 #include "display/settings/hardware/hardware_settings_controller.h"
 #include "display/settings/hardware/hardware_settings_logs_controller.h"
 #include "display/settings/order_settings_controller.h"
+#include "display/settings/tovel_display_options/tovel_display_options_controller.h"
+#include "display/settings/tovel_display_options/tovel_display_options_routes.h"
+#include "domain/order/auto_gratuity_operations.h"
 #include "domain/auth_pin/auth_pin_bloc.h"
 #include "domain/navigation/navigator.h"
 #include "domain/navigation/settings_result.h"
@@ -32,6 +39,7 @@
 #include "domain/settings/exit_to_pin_utils.h"
 #include "domain/settings/inactivity_timer_utils.h"
 #include "domain/settings/order_info.h"
+#include "domain/settings/other_settings_bloc.h"
 #include "domain/settings/phone_format_utils.h"
 #include "domain/settings/reports_utils.h"
 #include "domain/settings/time_format_utils.h"
@@ -44,6 +52,7 @@
 #include "domain/usecases/settings/update_remote_settings.h"
 #include "domain/usecases/sync/sync_table.h"
 #include "domain/usecases/venue/workplaces.h"
+#include "hardware/printer/templates.h"
 #include "platform/code_push/stand_in_code_push_updater.h"
 
 void registerSettingsScreens(ScreenRoutes& routes, SettingsFeatureServices services) {
@@ -56,6 +65,11 @@ void registerSettingsScreens(ScreenRoutes& routes, SettingsFeatureServices servi
     routes.add(screenRoute<HardwareSettingsLogsPage>(
         "qrc:/qt/qml/Velmar/Display/Settings/hardware/HardwareSettingsLogsScreen.qml", RecordRule::required,
         {}, [services] { return services.hardwareLogs(); }));
+  }
+  if (services.tovelOptions) {
+    routes.add(screenRoute<TovelDisplayOptionsPage>(
+        "qrc:/qt/qml/Velmar/Display/Settings/tovel_display_options/TovelDisplayOptionsScreen.qml",
+        RecordRule::fromPath, {}, [services] { return services.tovelOptions(); }));
   }
   if (services.diagnostics) {
     routes.add(screenRoute<DiagnosticsPage>(
@@ -252,6 +266,8 @@ void registerSettingsMachines(ScreenMachineMakers& makers, ScreenPorts& ports,
     s.pinScreenOptions = links.pinScreenOptions;
     s.kioskOptions = links.kioskOptions;
     s.orderReadyOptions = links.orderReadyOptions;
+    if (ports.offers<AutoGratuityOperations>()) s.autoGratuity = ports.use<AutoGratuityOperations>();
+    s.builtInTemplate = &Templates::builtInTemplate;
     // A chosen workplace is the one the general settings show next.
     s.workplaceChosen = [&ports](const QString& apid, const QString& wpid) {
       const auto general = ports.machine<GeneralSettingsBloc>(ScreenPorts::Scope::device);
@@ -378,12 +394,76 @@ SettingsFeatureServices settingsFeatureServices(ScreenPorts& ports, SettingsShel
            order.accessPin = std::shared_ptr<AccessPinPort>(std::shared_ptr<void>(), &ports.accessPin());
            order.fromLogin = fromLogin;
            order.settingsOf = settingsOf;
+           OrderSectionServices section;
+           section.appearance = ports.machine<AppearanceSettingsBloc>(ScreenPorts::Scope::device);
+           section.general = order.general;
+           section.accessPin = order.accessPin;
+           section.dialogHost = ports.dialogHostLookup();
+           section.showsAutoGratuity = ApplicationRights::posOrderAutoGratuity.view;
+           order.section = std::move(section);
            return std::make_unique<OrderSettingsController>(std::move(order));
+         }});
+    s.pages.push_back(
+        {AppearanceSettings::reports,
+         QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/Settings/appearance/SettingsAppearanceReports.qml")),
+         [&ports, print = links.printTemplate, fromLogin]() -> std::unique_ptr<QObject> {
+           ReportsSectionServices reports;
+           reports.appearance = ports.machine<AppearanceSettingsBloc>(ScreenPorts::Scope::device);
+           reports.general = ports.machine<GeneralSettingsBloc>(ScreenPorts::Scope::device);
+           reports.accessPin = std::shared_ptr<AccessPinPort>(std::shared_ptr<void>(), &ports.accessPin());
+           reports.fromLogin = fromLogin;
+           reports.dialogHost = ports.dialogHostLookup();
+           reports.printTemplate = print;
+           return std::make_unique<ReportsSectionController>(std::move(reports));
+         }});
+    s.pages.push_back(
+        {AppearanceSettings::delivery,
+         QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/Settings/appearance/SettingsAppearanceDelivery.qml")),
+         [&ports]() -> std::unique_ptr<QObject> {
+           return std::make_unique<DeliverySectionController>(
+               ports.machine<AppearanceSettingsBloc>(ScreenPorts::Scope::device), ports.dialogHostLookup());
+         }});
+    s.pages.push_back(
+        {AppearanceSettings::pinScreen,
+         QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/Settings/appearance/SettingsAppearancePinScreen.qml")),
+         [&ports, links]() -> std::unique_ptr<QObject> {
+           PinScreenSectionServices pin;
+           pin.appearance = ports.machine<AppearanceSettingsBloc>(ScreenPorts::Scope::device);
+           pin.dialogHost = ports.dialogHostLookup();
+           pin.pickPicture = links.pickPicture;
+           pin.restartViews = links.restartViews;
+           return std::make_unique<PinScreenSectionController>(std::move(pin));
+         }});
+    s.pages.push_back(
+        {AppearanceSettings::ai,
+         QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/Settings/appearance/SettingsAppearanceAI.qml")),
+         [&ports]() -> std::unique_ptr<QObject> {
+           return std::make_unique<AiSectionController>(
+               ports.machine<AppearanceSettingsBloc>(ScreenPorts::Scope::device), ports.dialogHostLookup());
+         }});
+    s.pages.push_back(
+        {AppearanceSettings::checkout,
+         QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/Settings/appearance/SettingsAppearanceCheckoutScreen.qml")),
+         [&ports]() -> std::unique_ptr<QObject> {
+           return std::make_unique<CheckoutSectionController>(
+               ports.machine<AppearanceSettingsBloc>(ScreenPorts::Scope::device), ports.dialogHostLookup());
          }});
     for (const SettingsPage& page : links.sectionPages) s.pages.push_back(page);
     return s;
   };
   services.diagnostics = [&ports, links] { return diagnosticsServices(ports, links); };
+  services.tovelOptions = [&ports]() -> std::unique_ptr<QObject> {
+    TovelDisplayOptionsServices s;
+    s.appearance = ports.machine<AppearanceSettingsBloc>(ScreenPorts::Scope::device);
+    s.general = ports.machine<GeneralSettingsBloc>(ScreenPorts::Scope::device);
+    if (ports.offers<OtherSettingsBloc>()) s.other = ports.use<OtherSettingsBloc>();
+    s.menu = [&ports] {
+      const VantorMenuEmployeeRouteArgs menu = VantorMenuEmployeeRouteArgs::withParts(true, false);
+      spawnGuarded([&ports, menu]() -> QCoro::Task<> { co_await ports.navigator().replace(routeTo(menu)); },
+                   QStringLiteral("TovelDisplayOptionsScreen"), QStringLiteral("menu"));
+    };
+    return std::make_unique<TovelDisplayOptionsController>(std::move(s));
+  };
   return services;
 }
 

@@ -25,6 +25,8 @@ struct SettingsFeatureServices {
   std::function<DiagnosticsScreenServices()> diagnostics;
   // The hardware logs page's controller.
   std::function<std::unique_ptr<QObject>()> hardwareLogs;
+  // The Tovel display options' controller.
+  std::function<std::unique_ptr<QObject>()> tovelOptions;
 };
 
 // The settings frame ("/settings", typed SettingsRouteArgs), behind the right
@@ -84,6 +86,8 @@ struct SettingsShellLinks {
   // The dialog the sections' images come from: a file's bytes or a typed
   // address (the order screen's picture source).
   std::function<void(std::function<void(QVariant picked)> take)> pickPicture;
+  // Prints a print template's text without data on the bill printers.
+  std::function<QCoro::Task<>(QString text)> printTemplate;
   // The section pages other features offer (the customer display's
   // connection), after the frame's own.
   std::vector<SettingsPage> sectionPages;

@@ -3,6 +3,9 @@
 #include <stdexcept>
 
 #include "core/clock.h"
+#include "core/l10n/app_localizations.h"
+#include "domain/order/auto_gratuity_operations.h"
+#include "domain/settings/print_template_form.h"
 #include "core/errors/exception_utils.h"
 #include "domain/checkout/checkout_functions.h"
 #include "domain/settings/customer_screen_utils.h"
@@ -28,13 +31,6 @@ const QString kAppearanceClass = QStringLiteral("AppearanceSettingsBloc");
 // The pause after a pull before the pulled row is shown.
 constexpr qint64 kAppearancePullPauseMs = 1000;
 
-// The print templates of the reports section, in the editor's order.
-constexpr const char* kAppearanceTemplateKeys[] = {
-    "payment_receipt_html", "kitchen_receipt_html", "delivery_receipt_html", "test_receipt_html",
-    "price_ticket_html",    "daily_report_html",    "product_label_html",    "new_receipt_html",
-    "new_order_html",       "payment_receipt_text", "kitchen_receipt_text",  "delivery_receipt_text",
-    "test_receipt_text",    "daily_report_text"};
-
 Json appearanceObjectOf(std::initializer_list<std::pair<const char*, const char*>> entries) {
   Json object = Json::object();
   for (const auto& [key, value] : entries) object[key] = value;
@@ -56,7 +52,18 @@ QString appearanceText(const Json& object, const char* key, const QString& absen
   return json::textForm(object[key]);
 }
 
+QString appearanceTr(const char16_t* key) { return AppLocalizations::instance().text(key); }
+
 }  // namespace
+
+const QStringList& appearanceTemplateKeys() {
+  static const QStringList keys = {
+      "payment_receipt_html", "kitchen_receipt_html", "delivery_receipt_html", "test_receipt_html",
+      "price_ticket_html",    "daily_report_html",    "product_label_html",    "new_receipt_html",
+      "new_order_html",       "payment_receipt_text", "kitchen_receipt_text",  "delivery_receipt_text",
+      "test_receipt_text",    "daily_report_text"};
+  return keys;
+}
 
 const std::vector<AppearanceSettings>& appearanceSettingsSections() {
   using S = AppearanceSettings;
@@ -119,7 +126,7 @@ Json appearanceSettingsDefaults(AppearanceSettings section) {
     case AppearanceSettings::reports: {
       // An empty template is the built-in one.
       Json templates = Json::object();
-      for (const char* key : kAppearanceTemplateKeys) templates[key] = "";
+      for (const QString& key : appearanceTemplateKeys()) templates[json::utf8(key)] = "";
       return templates;
     }
     case AppearanceSettings::pinScreen: return appearanceObjectOf({{"image_url", "no_image"}, {"show_tap_bar", "0"}});
@@ -157,6 +164,12 @@ AppearanceSettingsBloc::AppearanceSettingsBloc(Services services, QObject* paren
   on<AppearanceAddRemoteImage>(&AppearanceSettingsBloc::addRemoteImage);
   on<AppearanceSettingsChangeOrderNumbersStartDay>(&AppearanceSettingsBloc::changeOrderNumbersStartDay);
   on<AppearanceSettingsDispose>(&AppearanceSettingsBloc::dispose);
+  on<AppearanceSettingsLoadReport>(&AppearanceSettingsBloc::loadReport, sequential());
+  on<AppearanceSettingsApplyReportChanges>(&AppearanceSettingsBloc::applyReport, sequential());
+  on<AppearanceSettingsApplyDefaultReportChanges>(&AppearanceSettingsBloc::applyDefaultReport, sequential());
+  on<AppearanceSettingsGetAutoGratuity>(&AppearanceSettingsBloc::getAutoGratuity, sequential());
+  on<AppearanceSettingsAddAutoGratuity>(&AppearanceSettingsBloc::addAutoGratuity, sequential());
+  on<AppearanceSettingsUpdateAutoGratuity>(&AppearanceSettingsBloc::updateAutoGratuity, sequential());
 }
 
 void AppearanceSettingsBloc::saveSetting(const QString& value, const std::optional<CBaseConfig>& row,
@@ -340,7 +353,9 @@ QCoro::Task<> AppearanceSettingsBloc::updateConfig(const AppearanceSettingsUpdat
     if (!emitter.isActive()) co_return;
     AppearanceSettingsState next = emitter.state();
     next.status = AppearanceSettingsStatus::completed;
-    next.config = event.config;
+    // A write of another workplace's row (a display unlinked from its
+    // till) leaves the open section's row in place.
+    if (!next.config || next.config->id == event.config.id) next.config = event.config;
     next.error.reset();
     emitter(std::move(next));
   } catch (...) {
@@ -416,4 +431,200 @@ QCoro::Task<> AppearanceSettingsBloc::dispose(const AppearanceSettingsDispose&, 
   draft_.reset();
   emitter(AppearanceSettingsState{});
   co_return;
+}
+
+void AppearanceSettingsBloc::failWith(Emit& emitter, QString text) {
+  AppearanceSettingsState next = emitter.state();
+  next.status = AppearanceSettingsStatus::failure;
+  next.error = std::move(text);
+  emitter(std::move(next));
+}
+
+QCoro::Task<> AppearanceSettingsBloc::loadReport(const AppearanceSettingsLoadReport& event, Emit& emitter) {
+  std::exception_ptr error;
+  try {
+    const QStringList& keys = appearanceTemplateKeys();
+    if (event.index < 0 || event.index >= keys.size()) co_return;
+    const QString key = keys[event.index];
+    std::optional<CBaseConfig> row =
+        services_.settings ? co_await services_.settings->getSettingByNameConfig(QStringLiteral("printouts.") + key)
+                           : std::nullopt;
+    if (!emitter.isActive()) co_return;
+    AppearanceSettingsState next = emitter.state();
+    next.status = AppearanceSettingsStatus::reportDialog;
+    next.report = row && !row->keyValue.isEmpty()
+                      ? PrintTemplateForm::fromStored(row->keyValue)
+                      : (services_.builtInTemplate ? services_.builtInTemplate(key) : QString());
+    next.htmlConfig = row;
+    next.reprortHtmlIndex = event.index;
+    next.error.reset();
+    emitter(std::move(next));
+  } catch (...) {
+    error = std::current_exception();
+  }
+  if (!error) co_return;
+  if (emitter.isActive()) fail(emitter, error);
+  co_await ExceptionUtils::logRuntime(error, QString(), kAppearanceClass, QStringLiteral("_loadReport"));
+}
+
+QCoro::Task<> AppearanceSettingsBloc::applyReport(const AppearanceSettingsApplyReportChanges& event,
+                                                  Emit& emitter) {
+  // A text that would read back otherwise is never stored.
+  if (!PrintTemplateForm::storable(event.text)) {
+    failWith(emitter, appearanceTr(u"settingsTemplateNotStorable"));
+    co_return;
+  }
+  {
+    AppearanceSettingsState next = emitter.state();
+    next.status = AppearanceSettingsStatus::loading;
+    next.error.reset();
+    emitter(std::move(next));
+  }
+  std::exception_ptr error;
+  try {
+    const QString stored = PrintTemplateForm::toStored(event.text);
+    const std::optional<CBaseConfig> row = emitter.state().htmlConfig;
+    const std::optional<int> index = emitter.state().reprortHtmlIndex;
+    if (row) {
+      co_await services_.update->handle(Json{{"key_name", json::utf8(row->keyName)}, {"key_value", json::utf8(stored)}},
+                                        row->id);
+    } else {
+      const QStringList& keys = appearanceTemplateKeys();
+      if (!index || *index < 0 || *index >= keys.size()) throw std::runtime_error("no template is loaded");
+      co_await services_.create->handle(QStringLiteral("printouts.") + keys[*index], stored, own({}, "apid"),
+                                        own({}, "wpid"));
+    }
+    co_await pull();
+    if (!emitter.isActive()) co_return;
+    co_await Clock::instance().sleep(kAppearancePullPauseMs);
+    if (!emitter.isActive()) co_return;
+    AppearanceSettingsState next = emitter.state();
+    next.status = AppearanceSettingsStatus::completed;
+    next.report = event.text;
+    emitter(std::move(next));
+  } catch (...) {
+    error = std::current_exception();
+  }
+  if (!error) co_return;
+  if (emitter.isActive()) fail(emitter, error);
+  co_await ExceptionUtils::logRuntime(error, QString(), kAppearanceClass, QStringLiteral("_applyReportChanges"));
+}
+
+QCoro::Task<> AppearanceSettingsBloc::applyDefaultReport(const AppearanceSettingsApplyDefaultReportChanges&,
+                                                         Emit& emitter) {
+  {
+    AppearanceSettingsState next = emitter.state();
+    next.status = AppearanceSettingsStatus::loading;
+    next.error.reset();
+    emitter(std::move(next));
+  }
+  std::exception_ptr error;
+  try {
+    // A template never stored has nothing to reset.
+    if (const std::optional<CBaseConfig> row = emitter.state().htmlConfig) {
+      co_await services_.update->handle(Json{{"key_name", json::utf8(row->keyName)}, {"key_value", ""}}, row->id);
+      co_await pull();
+      if (!emitter.isActive()) co_return;
+    }
+    AppearanceSettingsState next = emitter.state();
+    next.status = AppearanceSettingsStatus::completed;
+    emitter(std::move(next));
+  } catch (...) {
+    error = std::current_exception();
+  }
+  if (!error) co_return;
+  if (emitter.isActive()) fail(emitter, error);
+  co_await ExceptionUtils::logRuntime(error, QString(), kAppearanceClass,
+                                      QStringLiteral("_applyDefaultReportChanges"));
+}
+
+std::optional<QString> AppearanceSettingsBloc::gratuityRefusal(const QString& name, const QString& percent) {
+  if (name.trimmed().isEmpty()) return appearanceTr(u"appearanceSettingsAutoGratuityMissingName");
+  if (percent.trimmed().isEmpty()) return appearanceTr(u"appearanceSettingsAutoGratuityMissingPercent");
+  return std::nullopt;
+}
+
+QCoro::Task<> AppearanceSettingsBloc::getAutoGratuity(const AppearanceSettingsGetAutoGratuity&, Emit& emitter) {
+  if (!services_.autoGratuity) co_return;
+  const std::optional<SNDSType> found = co_await services_.autoGratuity->getAutoGratuity();
+  if (!emitter.isActive()) co_return;
+  // A record created here stays until the local table has it: the next
+  // save edits it instead of creating a second one.
+  const std::optional<SNDSType> held = emitter.state().autoGratuity;
+  if (!found && held) co_return;
+  AppearanceSettingsState next = emitter.state();
+  next.autoGratuity = found;
+  emitter(std::move(next));
+}
+
+QCoro::Task<> AppearanceSettingsBloc::addAutoGratuity(const AppearanceSettingsAddAutoGratuity& event,
+                                                      Emit& emitter) {
+  {
+    AppearanceSettingsState next = emitter.state();
+    next.status = AppearanceSettingsStatus::loading;
+    next.error.reset();
+    emitter(std::move(next));
+  }
+  if (const std::optional<QString> refusal = gratuityRefusal(event.name, event.percent)) {
+    failWith(emitter, *refusal);
+    co_return;
+  }
+  std::optional<SNDSType> created;
+  try {
+    if (services_.autoGratuity) {
+      created = co_await services_.autoGratuity->createAutoGratuity(event.extra, event.enabled, event.name.trimmed(),
+                                                                     event.percent.trimmed());
+    }
+  } catch (...) {
+    // Logged by the operation.
+    created.reset();
+  }
+  if (!emitter.isActive()) co_return;
+  if (!created || created->id.isEmpty()) {
+    failWith(emitter, appearanceTr(u"appearanceSettingsAutoGratuityCreateFailed"));
+    co_return;
+  }
+  AppearanceSettingsState next = emitter.state();
+  next.status = AppearanceSettingsStatus::completed;
+  next.autoGratuity = created;
+  emitter(std::move(next));
+}
+
+QCoro::Task<> AppearanceSettingsBloc::updateAutoGratuity(const AppearanceSettingsUpdateAutoGratuity& event,
+                                                         Emit& emitter) {
+  {
+    AppearanceSettingsState next = emitter.state();
+    next.status = AppearanceSettingsStatus::loading;
+    next.error.reset();
+    emitter(std::move(next));
+  }
+  if (const std::optional<QString> refusal = gratuityRefusal(event.name, event.percent)) {
+    failWith(emitter, *refusal);
+    co_return;
+  }
+  const bool stored = services_.autoGratuity &&
+                      co_await services_.autoGratuity->updateAutoGratuity(event.extra, event.id, event.enabled,
+                                                                          event.name.trimmed(), event.percent.trimmed());
+  if (!emitter.isActive()) co_return;
+  std::exception_ptr error;
+  try {
+    if (services_.sync) co_await services_.sync->handle(QString::fromLatin1(SNDSType::table));
+  } catch (...) {
+    error = std::current_exception();
+  }
+  if (!emitter.isActive()) co_return;
+  const std::optional<SNDSType> found =
+      services_.autoGratuity ? co_await services_.autoGratuity->getAutoGratuity() : std::nullopt;
+  if (!emitter.isActive()) co_return;
+  AppearanceSettingsState next = emitter.state();
+  if (found) next.autoGratuity = found;
+  // A refused update is told, not passed off as stored.
+  if (!stored || error) {
+    next.status = AppearanceSettingsStatus::failure;
+    next.error = appearanceTr(u"appearanceSettingsAutoGratuityUpdateFailed");
+  } else {
+    next.status = AppearanceSettingsStatus::completed;
+  }
+  emitter(std::move(next));
+  if (error) co_await ExceptionUtils::logRuntime(error, QString(), kAppearanceClass, QStringLiteral("_updateAutoGratuity"));
 }

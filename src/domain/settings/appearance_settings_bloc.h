@@ -15,9 +15,11 @@
 #include "core/bloc/reset_events.h"
 #include "core/json/json.h"
 #include "data/models/c_base_config.h"
+#include "data/models/s_nds_type.h"
 #include "domain/settings/settings_update_queue.h"
 
 class AddRemoteImage;
+class AutoGratuityOperations;
 class CreateRemoteSetting;
 class GetLocalSettings;
 class SyncTable;
@@ -67,6 +69,7 @@ Json reconcileWithDefaults(const Json& stored, const Json& defaults);
 //
 //   initial ──workplace chosen──> completed ──load──> loading ──> completed | failure
 //   any ──write──> completed (the written row) | failure (the row as it was)
+//   completed ──load template──> reportDialog ──apply | default──> loading ──> completed | failure
 //   any ──dispose──> initial
 enum class AppearanceSettingsStatus { initial, loading, completed, failure, reportDialog };
 
@@ -81,6 +84,13 @@ struct AppearanceSettingsState {
   // The workplace edited and its sales point; none is this device's own.
   std::optional<QString> wpid;
   std::optional<QString> apid;
+  // The print template loaded for the editor, its stored row (none while
+  // the built-in text applies) and its position among the templates.
+  std::optional<QString> report;
+  std::optional<CBaseConfig> htmlConfig;
+  std::optional<int> reprortHtmlIndex;
+  // The venue's auto-gratuity fee, none while there is none.
+  std::optional<SNDSType> autoGratuity;
   bool operator==(const AppearanceSettingsState&) const = default;
 };
 
@@ -103,9 +113,38 @@ struct AppearanceAddRemoteImage {
 struct AppearanceSettingsChangeOrderNumbersStartDay {
   QString keyValue;
 };
+struct AppearanceSettingsLoadReport {
+  int index = 0;
+};
+struct AppearanceSettingsApplyReportChanges {
+  QString text;
+};
+struct AppearanceSettingsApplyDefaultReportChanges {};
+struct AppearanceSettingsGetAutoGratuity {};
+struct AppearanceSettingsAddAutoGratuity {
+  QString name;
+  QString percent;
+  bool enabled = false;
+  // The conditions as JSON text {"ordertypes": "1,5,", "minimum_party_size": "6"}.
+  QString extra;
+};
+struct AppearanceSettingsUpdateAutoGratuity {
+  QString name;
+  QString percent;
+  bool enabled = false;
+  QString extra;
+  QString id;
+};
 using AppearanceSettingsEvent =
     std::variant<AppearanceSettingsLoad, AppearanceSettingsUpdateConfig, AppearanceSettingsChoosedWorkplace,
-                 AppearanceAddRemoteImage, AppearanceSettingsChangeOrderNumbersStartDay, AppearanceSettingsDispose>;
+                 AppearanceAddRemoteImage, AppearanceSettingsChangeOrderNumbersStartDay, AppearanceSettingsDispose,
+                 AppearanceSettingsLoadReport, AppearanceSettingsApplyReportChanges,
+                 AppearanceSettingsApplyDefaultReportChanges, AppearanceSettingsGetAutoGratuity,
+                 AppearanceSettingsAddAutoGratuity, AppearanceSettingsUpdateAutoGratuity>;
+
+// The print templates the editor lists, in its order ("payment_receipt_html"
+// first); a template's row is "printouts." and its key.
+const QStringList& appearanceTemplateKeys();
 
 // Which of a write's follow-ups apply, by the section written.
 struct AppearanceSettingsWriteFlags {
@@ -135,6 +174,9 @@ class AppearanceSettingsBloc : public Bloc<AppearanceSettingsEvent, AppearanceSe
     std::function<QCoro::Task<>()> orderReadyOptions;
     // A chosen workplace is the one the general settings show next.
     std::function<void(const QString& apid, const QString& wpid)> workplaceChosen;
+    std::shared_ptr<AutoGratuityOperations> autoGratuity;
+    // The built-in text of a print template by its key.
+    std::function<QString(const QString& key)> builtInTemplate;
   };
 
   // Without the reads of `services` a section opens without a row.
@@ -163,6 +205,15 @@ class AppearanceSettingsBloc : public Bloc<AppearanceSettingsEvent, AppearanceSe
   QCoro::Task<> changeOrderNumbersStartDay(const AppearanceSettingsChangeOrderNumbersStartDay& event,
                                            Emit& emitter);
   QCoro::Task<> dispose(const AppearanceSettingsDispose& event, Emit& emitter);
+  QCoro::Task<> loadReport(const AppearanceSettingsLoadReport& event, Emit& emitter);
+  QCoro::Task<> applyReport(const AppearanceSettingsApplyReportChanges& event, Emit& emitter);
+  QCoro::Task<> applyDefaultReport(const AppearanceSettingsApplyDefaultReportChanges& event, Emit& emitter);
+  QCoro::Task<> getAutoGratuity(const AppearanceSettingsGetAutoGratuity& event, Emit& emitter);
+  QCoro::Task<> addAutoGratuity(const AppearanceSettingsAddAutoGratuity& event, Emit& emitter);
+  QCoro::Task<> updateAutoGratuity(const AppearanceSettingsUpdateAutoGratuity& event, Emit& emitter);
+  // The failure of a missing name or percent; none when both are given.
+  static std::optional<QString> gratuityRefusal(const QString& name, const QString& percent);
+  static void failWith(Emit& emitter, QString text);
 
   QCoro::Task<> pull();
   QCoro::Task<std::optional<CBaseConfig>> rolloverRow();

@@ -1,6 +1,7 @@
 #include "hardware/printer/templates.h"
 
 #include "core/errors/logged.h"
+#include "domain/settings/print_template_form.h"
 #include "domain/usecases/settings/get_local_settings.h"
 #include "hardware/printer/generator_text.h"
 #include "hardware/printer/template_html.h"
@@ -52,20 +53,18 @@ QString maskedCard(const QString& number) {
 Templates::Templates(std::shared_ptr<GetLocalSettings> settings, QString currencySymbol)
     : settings_(std::move(settings)), currencySymbol_(std::move(currencySymbol)) {}
 
-QString Templates::toStoredForm(const QString& templateText) {
-  QString stored = templateText;
-  stored.replace(QLatin1Char('"'), QStringLiteral("\\\""));
-  stored.replace(QLatin1Char('/'), QStringLiteral("\\/"));
-  stored.replace(QLatin1Char('<'), QStringLiteral(":::"));
-  return stored;
-}
+QString Templates::toStoredForm(const QString& templateText) { return PrintTemplateForm::toStored(templateText); }
 
-QString Templates::fromStoredForm(const QString& stored) {
-  QString text = stored;
-  text.replace(QStringLiteral("\\\""), QStringLiteral("\""));
-  text.replace(QStringLiteral("\\/"), QStringLiteral("/"));
-  text.replace(QStringLiteral(":::"), QStringLiteral("<"));
-  return text;
+QString Templates::fromStoredForm(const QString& stored) { return PrintTemplateForm::fromStored(stored); }
+
+QString Templates::builtInTemplate(const QString& key) {
+  if (key.endsWith(QLatin1String("_html"))) return TemplateHtml::page(key);
+  if (key == QLatin1String("payment_receipt_text")) return TemplateText::paymentReceiptText();
+  if (key == QLatin1String("kitchen_receipt_text")) return TemplateText::kitchenReceiptText();
+  if (key == QLatin1String("delivery_receipt_text")) return TemplateText::deliveryReceiptText();
+  if (key == QLatin1String("test_receipt_text")) return TemplateText::testReceiptText();
+  if (key == QLatin1String("daily_report_text")) return TemplateText::salesOverviewReportText(1);
+  return QString();
 }
 
 Json Templates::maskedCardNumbers(Json data) {

@@ -35,6 +35,9 @@ class Templates {
   static QString fromStoredForm(const QString& stored);
   // The currency mark the documents' amounts are written with.
   const QString& currencySymbol() const { return currencySymbol_; }
+  // The built-in text of a template by its settings key (after
+  // "printouts."); the daily report's text is the one of a single employee.
+  static QString builtInTemplate(const QString& key);
   // The data map with its card number cut to the last four digits.
   static Json maskedCardNumbers(Json data);
   // JSON of the data that cannot end the page's script or open markup.

@@ -262,14 +262,14 @@ TEST_F(RouteTableTest, EveryPathOpensItsPageOrFailsAsItsArgumentsSay) {
 
 TEST_F(RouteTableTest, TopLevelEntriesKeepTheirOrderAndExactPaths) {
   const auto& routes = router->routes();
-  // The shell's 49 rows (the dashboard's data page last), then the 51 that
+  // The shell's 48 rows (the dashboard's data page last), then the 52 that
   // the features register, in the order the shell registers them: the sign-in
   // pages and the PIN screen right after the status page, the checkout's
   // cash payment and thank-you pages right after the checkout, the Yorv
   // cash-received and e-mail/text pages after the refunds, the floor-plan
   // editor after the tables, the order page and its split page after the
   // tables' guests, the order detail inside the order list's routes, the
-  // Vantor menu after them, then the settings with their diagnostics and the local roles' pages; the
+  // Vantor menu after them, then the settings with the Tovel display options and their diagnostics and the local roles' pages; the
   // support, assistant, store and mini app pages, then the kiosk's start, menu, checkout and tips pages and
   // the delivery board last; the transactions page and the kitchen display after the logs' pages. The reasons
   // and notes keep the shell's row with its nested pages and take its screen.
@@ -277,21 +277,21 @@ TEST_F(RouteTableTest, TopLevelEntriesKeepTheirOrderAndExactPaths) {
   EXPECT_EQ(routes[0].path, "/reasons-and-notes");
   EXPECT_FALSE(routes[0].screen.isEmpty());
   EXPECT_EQ(routes[12].path, "/customer_screen");
-  EXPECT_EQ(routes[47].path, "/partner-portal");
-  EXPECT_EQ(routes[48].path, "/dashboard-data/:restaurant_name/:data_to_load");
-  EXPECT_EQ(routes[49].path, "/status");
-  EXPECT_EQ(routes[50].path, "/");
-  EXPECT_EQ(routes[51].path, "/select-workplace");
-  EXPECT_EQ(routes[52].path, "/pin");
-  EXPECT_EQ(routes[53].path, "/order-checkout");
-  EXPECT_EQ(routes[54].path, "/yorv-split-custom-amount");
-  EXPECT_EQ(routes[55].path, "/checkout-partial");
+  EXPECT_EQ(routes[46].path, "/partner-portal");
+  EXPECT_EQ(routes[47].path, "/dashboard-data/:restaurant_name/:data_to_load");
+  EXPECT_EQ(routes[48].path, "/status");
+  EXPECT_EQ(routes[49].path, "/");
+  EXPECT_EQ(routes[50].path, "/select-workplace");
+  EXPECT_EQ(routes[51].path, "/pin");
+  EXPECT_EQ(routes[52].path, "/order-checkout");
+  EXPECT_EQ(routes[53].path, "/yorv-split-custom-amount");
+  EXPECT_EQ(routes[54].path, "/checkout-partial");
+  EXPECT_FALSE(routes[54].screen.isEmpty());
+  EXPECT_EQ(routes[55].path, "/checkout-partial-done");
   EXPECT_FALSE(routes[55].screen.isEmpty());
-  EXPECT_EQ(routes[56].path, "/checkout-partial-done");
-  EXPECT_FALSE(routes[56].screen.isEmpty());
-  EXPECT_EQ(routes[59].path, "/yorv-custom-amount");
-  EXPECT_EQ(routes[60].path, "/yorv-email-text-receipt");
-  EXPECT_FALSE(routes[60].screen.isEmpty());
+  EXPECT_EQ(routes[58].path, "/yorv-custom-amount");
+  EXPECT_EQ(routes[59].path, "/yorv-email-text-receipt");
+  EXPECT_FALSE(routes[59].screen.isEmpty());
   const auto clockTime = std::find_if(routes.begin(), routes.end(),
                                       [](const RouteEntry& entry) { return entry.path == "/clock-time"; });
   ASSERT_NE(clockTime, routes.end());
@@ -315,12 +315,14 @@ TEST_F(RouteTableTest, TopLevelEntriesKeepTheirOrderAndExactPaths) {
   EXPECT_EQ((clockTime + 12)->path, "/settings");
   EXPECT_EQ((clockTime + 13)->path, "/settings/hardware-logs");
   EXPECT_FALSE((clockTime + 13)->screen.isEmpty());
-  EXPECT_EQ((clockTime + 14)->path, "/diagnostics-screen");
+  EXPECT_EQ((clockTime + 14)->path, "/tovel-display-options");
   EXPECT_FALSE((clockTime + 14)->screen.isEmpty());
-  EXPECT_EQ((clockTime + 15)->path, "/server-client");
+  EXPECT_EQ((clockTime + 15)->path, "/diagnostics-screen");
   EXPECT_FALSE((clockTime + 15)->screen.isEmpty());
-  EXPECT_EQ((clockTime + 16)->path, "/server");
-  EXPECT_FALSE((clockTime + 16)->guards.empty());
+  EXPECT_EQ((clockTime + 16)->path, "/server-client");
+  EXPECT_FALSE((clockTime + 16)->screen.isEmpty());
+  EXPECT_EQ((clockTime + 17)->path, "/server");
+  EXPECT_FALSE((clockTime + 17)->guards.empty());
   const auto logs = std::find_if(routes.begin(), routes.end(),
                                  [](const RouteEntry& entry) { return entry.path == "/logs"; });
   ASSERT_NE(logs, routes.end());

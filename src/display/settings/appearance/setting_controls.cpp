@@ -129,6 +129,8 @@ QString textResult(const QString& text) {
 }
 
 QString storedText(const QString& key, const QString& text) {
+  // An emptied API key is no key: "0" would be taken for one.
+  if (key == QLatin1String("api_key")) return text.trimmed();
   if (key != kControlsOrderOutKey) return textResult(text);
   const QString trimmed = text.trimmed();
   return trimmed.isEmpty() ? QString() : AESHelper::encrypt(trimmed);

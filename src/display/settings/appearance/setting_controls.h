@@ -67,7 +67,8 @@ Stored calculatorResult(const QString& key, const QString& text, NumberEntry ent
 // The text path's stored value: the text without surrounding spaces, "0"
 // when empty.
 QString textResult(const QString& text);
-// The same for `key`: "orderout_id" is stored encrypted (empty stays empty).
+// The same for `key`: "orderout_id" is stored encrypted (empty stays empty),
+// "api_key" trimmed (empty stays empty).
 QString storedText(const QString& key, const QString& text);
 // The field's text for a stored value of `key`: "orderout_id" decrypted, or
 // as stored when it does not decrypt (another account's value).
