@@ -7,12 +7,17 @@
 #include "display/inventory/dravon/dravon_catalogue_rows.h"
 #include "display/inventory/dravon/dravon_inventory_controller.h"
 #include "display/inventory/inventory_logging.h"
+#include "display/inventory/items/item_editor_controller.h"
 #include "display/screen_machine_makers.h"
 #include "domain/catalogue/add_update_item_bloc.h"
 #include "domain/catalogue/categories_list_bloc.h"
 #include "domain/catalogue/items_list_bloc.h"
 #include "domain/catalogue/modifier_list_bloc.h"
+#include "domain/navigation/inventory_routes.h"
+#include "domain/navigation/navigator.h"
 #include "domain/navigation/side_drawer.h"
+#include "domain/rights/access_pin_port.h"
+#include "domain/settings/order_info.h"
 #include "domain/order/order_reasons_writer.h"
 #include "domain/rights/application_rights.h"
 #include "domain/settings/drawer_info.h"
@@ -97,6 +102,23 @@ void registerInventoryScreens(ScreenRoutes& routes, ScreenPorts& ports, Inventor
             },
     });
   }
+  routes.attach(screenRoute<AddItemRouteArgs>(
+      "qrc:/qt/qml/Velmar/Display/Inventory/items/ItemEditorScreen.qml", RecordRule::fromPath, {},
+      [&ports](const AddItemRouteArgs& args) {
+        using Scope = ScreenPorts::Scope;
+        ItemEditorController::Services s;
+        s.machine = ports.machine<AddUpdateItemBloc>(Scope::device);
+        s.itemsList = ports.machine<ItemsListBloc>(Scope::device);
+        s.accessPin = std::shared_ptr<AccessPinPort>(std::shared_ptr<void>(), &ports.accessPin());
+        s.navigator = &ports.navigator();
+        s.dialogs = ports.dialogHostLookup();
+        s.snack = [&ports](const QString& text, int ms) {
+          ports.showSnackBar(text, ms, ScreenPorts::SnackKind::success);
+        };
+        s.newId = [] { return OldUtils::getUniqueID(); };
+        s.priceFactor = ports.settings().orderInfo.increasePriceMultiplier;
+        return std::make_unique<ItemEditorController>(std::move(s), args);
+      }));
   routes.attach(screenRoute<DravonInventoryPage>(
       "qrc:/qt/qml/Velmar/Display/Inventory/dravon/DravonInventoryScreen.qml", RecordRule::required, {},
       [&ports, links, lists] {

@@ -215,7 +215,8 @@ QString AddUpdateItemBloc::changeNumber(std::optional<double> value) {
 ItemChanges AddUpdateItemBloc::changesOf(const SItem& loaded, const ItemFormFields& form, const QString& mainPicture) {
   ItemChanges changes;
   const auto text = [&](const QString& stored, const QString& typed, const char* label, const char* key) {
-    if (stored == typed) return;
+    // The editor shows a stored "null" as an empty field.
+    if (stored == typed || (stored == QLatin1String("null") && typed.isEmpty())) return;
     appendChange(changes, QLatin1String(label) + stored + QStringLiteral(" => ") + typed, key, json::utf8(typed));
   };
   text(loaded.name, form.name, "Name updated ", "name");
