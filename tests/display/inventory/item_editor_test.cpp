@@ -181,6 +181,31 @@ TEST_F(ItemEditorScreenTest, AStoredItemIsSavedAfterTheAccessPinAndThePageCloses
   EXPECT_EQ(snacks, QStringList{"Item Updated Successfully 3000"});
 }
 
+TEST_F(ItemEditorScreenTest, EveryEditCountsAsAChangeForTheLeaveQuestionButThePriceAsShownDoesNot) {
+  open("2013");
+  struct Case {
+    const char* name;
+    std::function<void(FormModel&)> edit;
+  };
+  const Case cases[] = {
+      {"a printer", [](FormModel& f) { f.field(ItemEditorForm::kPrinters)->choose(1); }},
+      {"the stock", [](FormModel& f) { f.field("stock_quantity")->setText("9"); }},
+      {"the stock switch", [](FormModel& f) { f.field(ItemEditorForm::kStockTracked)->setChecked(!f.field(ItemEditorForm::kStockTracked)->checked()); }},
+      {"the category", [](FormModel& f) { f.field("parentid")->chooseId("1000"); }},
+      {"a tax", [](FormModel& f) { f.field(ItemEditorForm::kTaxes)->choose(1); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    form().revert();
+    EXPECT_FALSE(form().dirty());
+    c.edit(form());
+    EXPECT_TRUE(form().dirty());
+  }
+  form().revert();
+  field("price").setText("14.50");  // the text the field opened with
+  EXPECT_FALSE(form().dirty());
+}
+
 TEST_F(ItemEditorScreenTest, WithoutTheFlagOrAPinNothingIsWrittenAndThePageStays) {
   struct Case {
     const char* name;
