@@ -116,7 +116,8 @@ std::shared_ptr<CheckoutTerminal> registerScreens(AppRouter& router, ServiceRegi
   registerAppWideMachines(registry, machinePorts);
   ShellMachineMakers makers(registry);
   registerOrderMachines(makers, machinePorts);
-  registerInventoryMachines(makers, machinePorts);
+  registerInventoryMachines(makers, machinePorts,
+                            InventoryMachineLinks{.reloadOrderMenu = [&machinePorts] { reloadOrderMenu(machinePorts); }});
   registerReceiptOptionsMachines(makers, machinePorts);
   registerPrintoutsMachines(makers, machinePorts, printoutsMachineLinks(machinePorts));
   registerSettingsMachines(makers, machinePorts, settingsShellLinks(registry, router));

@@ -1,19 +1,35 @@
 #include "display/inventory/inventory_screens.h"
 
 #include "core/async/guarded.h"
+#include "core/utils/employee_utils.h"
+#include "core/utils/old_utils.h"
+#include "data/db/shared_db.h"
 #include "display/inventory/dravon/dravon_catalogue_rows.h"
 #include "display/inventory/dravon/dravon_inventory_controller.h"
 #include "display/inventory/inventory_logging.h"
+#include "display/inventory/items/item_editor_controller.h"
 #include "display/screen_machine_makers.h"
+#include "domain/catalogue/add_update_item_bloc.h"
 #include "domain/catalogue/categories_list_bloc.h"
 #include "domain/catalogue/items_list_bloc.h"
 #include "domain/catalogue/modifier_list_bloc.h"
+#include "domain/navigation/inventory_routes.h"
+#include "domain/navigation/navigator.h"
 #include "domain/navigation/side_drawer.h"
+#include "domain/rights/access_pin_port.h"
+#include "domain/settings/order_info.h"
+#include "domain/order/order_reasons_writer.h"
 #include "domain/rights/application_rights.h"
 #include "domain/settings/drawer_info.h"
 #include "domain/usecases/catalogue/get_local_modifiers.h"
 #include "domain/usecases/catalogue/get_local_pictures.h"
+#include "domain/usecases/catalogue/catalogue_writes.h"
+#include "domain/usecases/catalogue/inventory_common_functions.h"
 #include "domain/usecases/catalogue/s_item_operations.h"
+#include "domain/usecases/devices/get_local_printers.h"
+#include "domain/usecases/devices/taxes_and_links.h"
+#include "domain/usecases/orders/order_use_cases.h"
+#include "domain/usecases/settings/get_local_settings.h"
 #include "domain/usecases/sync/sync_table.h"
 
 namespace {
@@ -25,7 +41,38 @@ struct DravonInventoryPage {
 
 }  // namespace
 
-void registerInventoryMachines(ScreenMachineMakers& makers, ScreenPorts& ports) {
+namespace {
+
+AddUpdateItemBloc::Services itemEditorServices(ScreenPorts& ports, const InventoryMachineLinks& links) {
+  AddUpdateItemBloc::Services s;
+  s.tTaxes = ports.use<TTaxOperations>();
+  s.syncTable = ports.use<SyncTable>();
+  s.settings = ports.use<GetLocalSettings>();
+  s.items = ports.use<SItemOperations>();
+  s.taxes = ports.use<TaxesAndFeesOperations>();
+  s.stock = ports.use<GetLocalStopList>();
+  s.updateStock = ports.use<UpdateRemoteStopList>();
+  s.createStock = ports.use<CreateRemoteStopList>();
+  s.pictures = ports.use<GetLocalPictures>();
+  s.modifiers = ports.use<GetLocalModifiers>();
+  s.printers = ports.use<GetLocalPrinters>();
+  s.menuItems = ports.use<UpdateRemoteTMenuItems>();
+  s.printerLinks = ports.use<TItemPrinterActions>();
+  s.common = ports.use<InventoryCommonFunctions>();
+  s.reasons = ports.use<OrderReasonsWriter>();
+  s.itemsList = [&ports] { return ports.machine<ItemsListBloc>(ScreenPorts::Scope::device); };
+  s.employeeId = [&ports] { return ports.signedIn().employeeId(); };
+  s.preference = [](const QString& key) { return SharedDB::instance().read(key); };
+  s.newId = [] { return OldUtils::getUniqueID(); };
+  s.reloadMenu = links.reloadOrderMenu;
+  return s;
+}
+
+}  // namespace
+
+void registerInventoryMachines(ScreenMachineMakers& makers, ScreenPorts& ports, InventoryMachineLinks links) {
+  makers.offer<AddUpdateItemBloc>(
+      [&ports, links] { return std::make_shared<AddUpdateItemBloc>(itemEditorServices(ports, links)); });
   makers.offer<ItemsListBloc>([&ports] {
     return std::make_shared<ItemsListBloc>(ItemsListBloc::Services{
         .items = ports.use<SItemOperations>(),
@@ -55,6 +102,23 @@ void registerInventoryScreens(ScreenRoutes& routes, ScreenPorts& ports, Inventor
             },
     });
   }
+  routes.attach(screenRoute<AddItemRouteArgs>(
+      "qrc:/qt/qml/Velmar/Display/Inventory/items/ItemEditorScreen.qml", RecordRule::fromPath, {},
+      [&ports](const AddItemRouteArgs& args) {
+        using Scope = ScreenPorts::Scope;
+        ItemEditorController::Services s;
+        s.machine = ports.machine<AddUpdateItemBloc>(Scope::device);
+        s.itemsList = ports.machine<ItemsListBloc>(Scope::device);
+        s.accessPin = std::shared_ptr<AccessPinPort>(std::shared_ptr<void>(), &ports.accessPin());
+        s.navigator = &ports.navigator();
+        s.dialogs = ports.dialogHostLookup();
+        s.snack = [&ports](const QString& text, int ms) {
+          ports.showSnackBar(text, ms, ScreenPorts::SnackKind::success);
+        };
+        s.newId = [] { return OldUtils::getUniqueID(); };
+        s.priceFactor = ports.settings().orderInfo.increasePriceMultiplier;
+        return std::make_unique<ItemEditorController>(std::move(s), args);
+      }));
   routes.attach(screenRoute<DravonInventoryPage>(
       "qrc:/qt/qml/Velmar/Display/Inventory/dravon/DravonInventoryScreen.qml", RecordRule::required, {},
       [&ports, links, lists] {

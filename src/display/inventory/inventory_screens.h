@@ -22,9 +22,16 @@ struct InventoryShellLinks {
 
 class ScreenMachineMakers;
 
-// The catalogue's list machines of the device (items, categories, modifier
-// groups), shared by the dashboards, the pickers and the Dravon tabs.
-void registerInventoryMachines(ScreenMachineMakers& makers, ScreenPorts& ports);
+// What the catalogue's machines reach of the shell.
+struct InventoryMachineLinks {
+  // The order screen's menu reloads its items and the order recalculates.
+  std::function<void()> reloadOrderMenu;
+};
+
+// The catalogue's machines of the device: the lists (items, categories,
+// modifier groups), shared by the dashboards, the pickers and the Dravon
+// tabs, and the item editor's.
+void registerInventoryMachines(ScreenMachineMakers& makers, ScreenPorts& ports, InventoryMachineLinks links = {});
 
 // `lists`: what the Dravon tabs drive; none for the device's list machines.
 void registerInventoryScreens(ScreenRoutes& routes, ScreenPorts& ports, InventoryShellLinks links,

@@ -1,16 +1,13 @@
 #pragma once
 
+#include "domain/navigation/inventory_routes.h"
+
 // The pages a stored work mode reopens from the PIN screen that no other
 // page description names yet; each names its route and path once.
 
 struct PriceCheckerPage {
   static constexpr const char* kRoute = "PriceCheckerRoute";
   static constexpr const char* kPath = "/price-checker";
-};
-
-struct ItemsDashboardPage {
-  static constexpr const char* kRoute = "ItemsDashboardRoute";
-  static constexpr const char* kPath = "/items-dashboard";
 };
 
 struct CategoriesDashboardPage {

@@ -73,7 +73,7 @@ QString refusalText(const DioException& refused) {
   return text(u"authPinNotAllowedToLogin");
 }
 
-QString failureText(std::exception_ptr error) {
+QString pinFailureText(std::exception_ptr error) {
   try {
     std::rethrow_exception(error);
   } catch (const DioException& refused) {
@@ -167,7 +167,7 @@ QCoro::Task<> AuthPinBloc::onPinSubmitted(const EventPinSubmitted& event, Emit& 
   }
   if (!error) co_return;
   // The progress message never outlives the failure, whatever it was.
-  if (emitter.isActive()) closeAndFail(emitter, failureText(error));
+  if (emitter.isActive()) closeAndFail(emitter, pinFailureText(error));
   qCWarning(lcDisplayPin).noquote() << "PIN sign-in failed:" << ExceptionUtils::describe(error);
   co_await ExceptionUtils::logRuntime(error, QString(), kAuthPinClass, QStringLiteral("_onPinSubmitted"));
 }

@@ -5,6 +5,7 @@
 #include "app/router/app_router.h"
 #include "app/screens/app_wide_machines.h"
 #include "app/screens/screen_services.h"
+#include "app/screens/shell_machine_makers.h"
 #include "app/screens/shell_screen_ports.h"
 #include "app/state/bloc_utils.h"
 #include "data/db/shared_db.h"
@@ -12,6 +13,8 @@
 #include "data/repositories/inventory_exchange_container.h"
 #include "data/repositories/inventory_export_repository.h"
 #include "data/repositories/inventory_import_repository.h"
+#include "display/inventory/inventory_screens.h"
+#include "domain/catalogue/add_update_item_bloc.h"
 #include "domain/checkout/new_order_checkout_bloc.h"
 #include "domain/exchange/inventory_export_bloc.h"
 #include "domain/order/auto_gratuity_operations.h"
@@ -120,6 +123,25 @@ TEST_F(ServiceRegistryTest, TheCatalogueExportIsOneMachineForTheDevice) {
   ASSERT_TRUE(container->spec.importTemplate.has_value());
   EXPECT_EQ(container->spec.importTemplate->toString(),
             QStringLiteral("https://files.velmar.test/templates/import-template.xlsx"));
+  BlocUtils::resetForTests();
+}
+
+// The item editor's machine is made from the registry at its first read,
+// every use case it writes through resolving, and kept across employees.
+TEST_F(ServiceRegistryTest, TheItemEditorMachineIsOneForTheDevice) {
+  registerServices();
+  BlocUtils::resetForTests();
+  AppRouter router([] { return VelmarLayout::large; });
+  ScreenPorts& ports = ShellScreenPorts::of(ServiceRegistry::instance(), router);
+  registerAppWideMachines(ServiceRegistry::instance(), ports);
+  ShellMachineMakers makers(ServiceRegistry::instance());
+  registerInventoryMachines(makers, ports);
+  const std::shared_ptr<AddUpdateItemBloc> shared = ports.machine<AddUpdateItemBloc>(ScreenPorts::Scope::device);
+  ASSERT_NE(shared, nullptr);
+  EXPECT_EQ(ports.machine<AddUpdateItemBloc>(ScreenPorts::Scope::device), shared);
+  BlocUtils::resetEmployeeState();
+  EXPECT_FALSE(shared->isClosed());
+  EXPECT_EQ(shared->state().status, AddUpdateItemStatus::loading);
   BlocUtils::resetForTests();
 }
 

@@ -11,6 +11,7 @@
 #include "core/l10n/app_localizations.h"
 #include "display/checkout/checkout_recorders.h"
 #include "display/inventory/dravon/dravon_inventory_controller.h"
+#include "domain/navigation/inventory_routes.h"
 #include "display/screen_window.h"
 #include "support/temp_profile.h"
 
@@ -30,6 +31,10 @@ class RecordingCatalogueLists : public DravonCatalogueLists {
   void reloadItemsAfterSave() override { calls << QStringLiteral("reload saved items"); }
   void openModifierColumns() override { calls << QStringLiteral("columns"); }
   QAbstractItemModel* rows(DravonInventoryTabKind) override { return nullptr; }
+  std::optional<Json> itemAt(int row) const override {
+    if (row != 0) return std::nullopt;
+    return Json{{"id", "2013"}, {"name", "Chicken curry"}, {"price", 14.5}};
+  }
   QStringList calls;
 };
 
@@ -160,6 +165,28 @@ TEST_F(DravonInventoryFixture, OnlyASavedItemReloadsTheItems) {
     EXPECT_EQ(lists->calls.contains(QStringLiteral("reload saved items")), reloaded);
     EXPECT_TRUE(navigator.calls.contains(QStringLiteral("push AddItemRoute")));
   }
+}
+
+TEST_F(DravonInventoryFixture, AnItemRowOpensItsEditorAndASaveReloadsTheItems) {
+  navigator.editorAnswer = QVariant(true);
+  auto tabs = make();
+  run(tabs->openFlow(0));
+  EXPECT_EQ(navigator.last.name, "AddItemRoute");
+  const AddItemRouteArgs& args = navigator.lastArgs<AddItemRouteArgs>();
+  ASSERT_TRUE(args.item.has_value());
+  EXPECT_EQ((*args.item)["id"], "2013");
+  EXPECT_TRUE(lists->calls.contains(QStringLiteral("reload saved items")));
+
+  // Outside the list, or on another tab, a tap opens nothing.
+  navigator.calls.clear();
+  run(tabs->openFlow(5));
+  EXPECT_TRUE(navigator.calls.isEmpty()) << navigator.calls.join(", ").toStdString();
+  tabs->selectTab(1);
+  child = QStringLiteral("DravonCategoriesRoute");
+  tabs->followRoute();
+  navigator.calls.clear();
+  run(tabs->openFlow(0));
+  EXPECT_TRUE(navigator.calls.isEmpty()) << navigator.calls.join(", ").toStdString();
 }
 
 TEST_F(DravonInventoryFixture, ScreenShowsABarBelow600AndASideListFrom600WithTheWayOutItHas) {

@@ -7,23 +7,12 @@
 #include <tuple>
 
 #include "core/json/json.h"
+#include "domain/navigation/inventory_routes.h"
 #include "domain/navigation/route_record.h"
 
 // The catalogue's editors and pickers (items, categories, modifier groups
 // and modifiers, and the pickers that choose them for another record):
 // pages with no screen yet, kept by the route table (app_route_table.cpp).
-
-struct AddItemRouteArgs {
-  std::optional<QString> key;
-  std::optional<Json> item;
-  std::optional<QString> categoryId;
-
-  static constexpr const char* kRecord = "AddItemRouteArgs";
-  static constexpr auto fields() {
-    return std::tuple{field("key", &AddItemRouteArgs::key), field("item", &AddItemRouteArgs::item),
-                      field("categoryId", &AddItemRouteArgs::categoryId)};
-  }
-};
 
 struct AddCategoryRouteArgs {
   std::optional<QString> key;
@@ -83,23 +72,6 @@ struct AddNewModifiersIntoRouteArgs {
                       field("onEditNew", &AddNewModifiersIntoRouteArgs::onEditNew),
                       field("key", &AddNewModifiersIntoRouteArgs::key),
                       field("newSItem", &AddNewModifiersIntoRouteArgs::newSItem)};
-  }
-};
-
-struct ItemSelectionRouteArgs {
-  QString appBarTitle;                       // required
-  std::function<void(const Json&)> onApply;  // required
-  Json selectedItems = Json::array();        // required
-  std::optional<QString> key;
-  std::optional<QString> selectedCategoryId;
-
-  static constexpr const char* kRecord = "ItemSelectionRouteArgs";
-  static constexpr auto fields() {
-    return std::tuple{field("appBarTitle", &ItemSelectionRouteArgs::appBarTitle),
-                      field("onApply", &ItemSelectionRouteArgs::onApply),
-                      field("selectedItems", &ItemSelectionRouteArgs::selectedItems),
-                      field("key", &ItemSelectionRouteArgs::key),
-                      field("selectedCategoryId", &ItemSelectionRouteArgs::selectedCategoryId)};
   }
 };
 

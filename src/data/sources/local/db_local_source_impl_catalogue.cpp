@@ -351,9 +351,9 @@ const char* kSalesPointsOfTimePrice = "    SELECT * \n    FROM t_time_price_ap \
 const char* kSchedulesOfMenu =
     "    SELECT *\n    FROM t_menu_schedule AS tms\n    WHERE s_menu_id = ? AND mark_deleted = 0;\n  ";
 
-QString menuItemsQuery(const char* extraColumns, const char* condition) {
+QString menuItemsQuery(const char* extraColumns, const char* condition, const char* groupBy = "si.id") {
   return QLatin1String(kMenuItemsSelect) + QLatin1String(extraColumns) + QLatin1String(kMenuItemsFrom) +
-         QLatin1String(condition) + QLatin1String(" GROUP BY si.id ");
+         QLatin1String(condition) + QLatin1String(" GROUP BY ") + QLatin1String(groupBy) + QLatin1String(" ");
 }
 
 // g++ 12 miscompiles a braced list in a coroutine, so the wrappers are
@@ -648,7 +648,8 @@ QCoro::Task<std::vector<SItem>> DBLocalSourceImpl::getItemsByMenuId(QString menu
 QCoro::Task<std::vector<SItem>> DBLocalSourceImpl::getTMenuItemsItemsByItemId(QString itemId) {
   const Json args = boundDbLocalSourceImplCatalogue(itemId);
   const QString sql = menuItemsQuery(
-      ", tmi.id AS menuItemId, tmi.mark_deleted AS isMenuItemDeleted, tmi.id AS tMenuItemId", "tmi.itemid = ?");
+      ", tmi.id AS menuItemId, tmi.mark_deleted AS isMenuItemDeleted, tmi.id AS tMenuItemId", "tmi.itemid = ?",
+      "tmi.id");  // one row per menu the item is on
   co_return OrderUtils::parseItems(co_await LocalDB::instance().rawQuery(sql, args));
 }
 

@@ -298,9 +298,15 @@ Rectangle {
             model: screen.controller.rows
             delegate: Item {
                 id: listRow
+                required property int index
                 required property string name
                 width: ListView.view.width
                 height: 48
+                MouseArea {
+                    objectName: "dravonInventoryRow"
+                    anchors.fill: parent
+                    onClicked: screen.controller.open(listRow.index)
+                }
                 Text {
                     anchors { left: parent.left; right: parent.right; leftMargin: 16; verticalCenter: parent.verticalCenter }
                     textFormat: Text.PlainText

@@ -2,6 +2,10 @@
 
 #include <QString>
 
+#include <optional>
+
+#include "core/json/json.h"
+
 #include "display/inventory/dravon/dravon_inventory_tabs.h"
 
 class QAbstractItemModel;
@@ -24,4 +28,6 @@ class DravonCatalogueLists {
   virtual void openModifierColumns() = 0;
   // The rows a tab shows; null while no list is built for it.
   virtual QAbstractItemModel* rows(DravonInventoryTabKind kind) = 0;
+  // The stored item the items tab shows at `row`; none outside the list.
+  virtual std::optional<Json> itemAt(int row) const { return std::nullopt; }
 };

@@ -104,6 +104,11 @@ void DravonCatalogueRows::disposeItems() {
   if (items_) items_->add(ItemsListLoadDispose{});
 }
 
+std::optional<Json> DravonCatalogueRows::itemAt(int row) const {
+  if (!items_ || row < 0 || row >= static_cast<int>(items_->items().size())) return std::nullopt;
+  return items_->items()[static_cast<size_t>(row)].toJson();
+}
+
 void DravonCatalogueRows::reloadItemsAfterSave() {
   if (!mayList(DravonInventoryTabKind::items)) return;
   items().setSearchText(QString());

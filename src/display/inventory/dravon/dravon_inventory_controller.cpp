@@ -1,5 +1,7 @@
 #include "display/inventory/dravon/dravon_inventory_controller.h"
 
+#include "domain/navigation/inventory_routes.h"
+
 #include "core/async/guarded.h"
 #include "display/inventory/inventory_logging.h"
 #include "domain/navigation/navigator.h"
@@ -155,6 +157,22 @@ void DravonInventoryController::openMore() {
 void DravonInventoryController::add() {
   spawnGuarded([this] { return addFlow(); }, lcDisplayInventory(),
                QStringLiteral("DravonInventoryCatalogSkeleton"), QStringLiteral("add"));
+}
+
+void DravonInventoryController::open(int row) {
+  spawnGuarded([this, row] { return openFlow(row); }, lcDisplayInventory(),
+               QStringLiteral("DravonInventoryCatalogSkeleton"), QStringLiteral("open"));
+}
+
+QCoro::Task<> DravonInventoryController::openFlow(int row) {
+  Navigator* navigator = services_.navigator;
+  const std::shared_ptr<DravonCatalogueLists> lists = services_.lists;
+  if (!navigator || !lists || kind_ != DravonInventoryTabKind::items) co_return;
+  AddItemRouteArgs args;
+  args.item = lists->itemAt(row);
+  if (!args.item) co_return;
+  const std::optional<QVariant> saved = co_await navigator->openForResult(PageRouteInfo(routeTo(std::move(args))));
+  if (saved && saved->toBool()) lists->reloadItemsAfterSave();
 }
 
 QCoro::Task<> DravonInventoryController::addFlow() {

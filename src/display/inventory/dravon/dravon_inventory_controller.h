@@ -101,6 +101,8 @@ class DravonInventoryController : public QObject {
   Q_INVOKABLE void openFilter();
   Q_INVOKABLE void openMore();
   Q_INVOKABLE void add();
+  // A tap on a row: the items tab opens the item's editor.
+  Q_INVOKABLE void open(int row);
   Q_INVOKABLE void lock();
   Q_INVOKABLE void back();
   Q_INVOKABLE void openDrawer();
@@ -109,6 +111,8 @@ class DravonInventoryController : public QObject {
 
   // The add tile's action; completes when the editor has closed.
   QCoro::Task<> addFlow();
+  // Completes when the item's editor has closed.
+  QCoro::Task<> openFlow(int row);
 
  signals:
   void tabChanged();

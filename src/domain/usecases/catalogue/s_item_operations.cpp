@@ -49,6 +49,18 @@ QCoro::Task<bool> SItemOperations::updateItem(Row values, QString id) {
   co_return co_await repository_->updateRemoteRow(std::move(values), std::move(id), QStringLiteral("s_items"));
 }
 
+QCoro::Task<RowWriteOutcome> SItemOperations::changeItem(Row values, QString id) {
+  Row stored;
+  std::exception_ptr failed;
+  try {
+    stored = co_await repository_->updateRemoteRowNew(std::move(values), std::move(id), QStringLiteral("s_items"));
+  } catch (...) {
+    failed = std::current_exception();
+  }
+  if (failed) co_return RowWriteOutcome::refused(failureText(failed));
+  co_return RowWriteOutcome::storedAs(std::move(stored));
+}
+
 QCoro::Task<> SItemOperations::updateItems(Rows rows) {
   co_await repository_->updateMultipleRemoteRows(std::move(rows), QStringLiteral("s_items"));
 }

@@ -8,6 +8,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include "core/forms/row_write.h"
 #include "data/db/local_db.h"
 #include "data/models/s_item.h"
 #include "data/models/s_picture.h"
@@ -40,6 +41,8 @@ class SItemOperations {
   QCoro::Task<std::optional<SItem>> createItem(Row row);
   // True when the back office stored the change.
   QCoro::Task<bool> updateItem(Row values, QString id);
+  // As updateItem, with the back office's own words when it refused.
+  QCoro::Task<RowWriteOutcome> changeItem(Row values, QString id);
   // All rows in one request; nothing is sent for an empty list.
   QCoro::Task<> updateItems(Rows rows);
 

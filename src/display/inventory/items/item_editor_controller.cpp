@@ -1,0 +1,212 @@
+#include "display/inventory/items/item_editor_controller.h"
+
+#include "core/async/next_emission.h"
+#include "core/l10n/app_localizations.h"
+#include "core/money/decimal_extension.h"
+#include "display/inventory/items/item_editor_fields.h"
+#include "domain/catalogue/items_list_bloc.h"
+#include "domain/navigation/navigator.h"
+#include "domain/rights/access_pin_port.h"
+#include "domain/rights/application_rights.h"
+
+namespace {
+
+bool endsAWrite(AddUpdateItemStatus status) {
+  return status == AddUpdateItemStatus::saved || status == AddUpdateItemStatus::failed ||
+         status == AddUpdateItemStatus::deleted;
+}
+
+// Hands the event to the machine and waits for the state that ends it.
+QCoro::Task<AddUpdateItemState> settled(std::shared_ptr<AddUpdateItemBloc> machine, AddUpdateItemEvent event) {
+  const std::shared_ptr<const AddUpdateItemState> before = machine->stateHandle();
+  machine->add(std::move(event));
+  for (;;) {
+    const std::shared_ptr<const AddUpdateItemState> now = machine->stateHandle();
+    if (now != before && endsAWrite(now->status)) co_return *now;
+    if (machine->isClosed()) {
+      AddUpdateItemState gone;
+      gone.status = AddUpdateItemStatus::failed;
+      gone.message = AppLocalizations::instance().text(u"unknownError");
+      co_return gone;
+    }
+    co_await nextEmission(machine.get(), &BlocBase::stateChanged);
+  }
+}
+
+// Passes when the signed-in employee holds the flag, else after the access
+// PIN of an employee who holds "s_items".
+QCoro::Task<bool> allowed(std::shared_ptr<AccessPinPort> accessPin, bool held) {
+  if (held) co_return true;
+  if (!accessPin) co_return false;
+  AccessPinOptions options;
+  options.askPassowrd = true;
+  const RightRefs rights{&ApplicationRights::sItems};
+  co_return co_await accessPin->showAccessToFeatureDialog(rights, std::move(options));
+}
+
+RowWriteOutcome outcomeOf(const AddUpdateItemState& state) {
+  if (state.status == AddUpdateItemStatus::failed) {
+    return RowWriteOutcome::refused(state.message, state.stockError.isEmpty() ? QString() : QStringLiteral("stock_quantity"));
+  }
+  return RowWriteOutcome::storedAs(Json::object());
+}
+
+}  // namespace
+
+struct ItemEditorController::Held {
+  Services services;
+  AddItemRouteArgs args;
+  std::optional<SItem> item;
+  bool stored = false;
+
+  static QCoro::Task<RowWriteOutcome> save(std::shared_ptr<Held> held, AddUpdateItemEvent event, bool creating) {
+    const bool flag = creating ? ApplicationRights::sItems.add : ApplicationRights::sItems.edit;
+    const bool mayGo = co_await allowed(held->services.accessPin, flag);
+    if (!mayGo) co_return RowWriteOutcome::refused(AppLocalizations::instance().text(u"inventoryItemNotAllowed"));
+    const AddUpdateItemState end = co_await settled(held->services.machine, std::move(event));
+    if (end.status == AddUpdateItemStatus::saved) {
+      held->stored = true;
+      if (held->services.snack) {
+        held->services.snack(
+            AppLocalizations::instance().text(creating ? u"inventoryItemAdded" : u"inventoryItemUpdated"), kAddedMs);
+      }
+    }
+    co_return outcomeOf(end);
+  }
+
+  static QCoro::Task<RowWriteOutcome> remove(std::shared_ptr<Held> held, QString itemId) {
+    const bool mayGo = co_await allowed(held->services.accessPin, ApplicationRights::sItems.delete_);
+    if (!mayGo) co_return RowWriteOutcome::refused(AppLocalizations::instance().text(u"inventoryItemNotAllowed"));
+    DeleteItemEvent event;
+    event.itemId = itemId;
+    const AddUpdateItemState end = co_await settled(held->services.machine, std::move(event));
+    if (end.status == AddUpdateItemStatus::deleted) {
+      held->stored = true;
+      if (held->services.snack) held->services.snack(AppLocalizations::instance().text(u"inventoryItemDeleted"), kDeletedMs);
+      Json gone = Json::object();
+      gone["id"] = json::utf8(itemId);
+      co_return RowWriteOutcome::storedAs(std::move(gone));
+    }
+    co_return outcomeOf(end);
+  }
+};
+
+ItemEditorController::ItemEditorController(Services services, AddItemRouteArgs args, QObject* parent)
+    : QObject(parent), held_(std::make_shared<Held>()) {
+  held_->services = std::move(services);
+  held_->args = std::move(args);
+  if (held_->args.item && held_->args.item->is_object()) {
+    try {
+      held_->item = SItem::fromJson(*held_->args.item);
+    } catch (const std::exception&) {
+      held_->item.reset();
+    }
+  }
+  const std::shared_ptr<AddUpdateItemBloc> machine = held_->services.machine;
+  if (!machine) return;
+  subscription_ = machine->onState([this](const AddUpdateItemState& state) { follow(state); });
+  if (held_->services.itemsList && held_->services.itemsList->units().empty()) {
+    held_->services.itemsList->add(ItemMeasurementLoadEvent{});
+  }
+  AddItemDefaultDataLoadEvent load;
+  load.item = held_->item;
+  machine->add(std::move(load));
+}
+
+ItemEditorController::~ItemEditorController() {
+  subscription_.cancel();
+  if (held_->services.machine) held_->services.machine->add(ItemsScreenDisposeEvent{});
+}
+
+void ItemEditorController::follow(const AddUpdateItemState& state) {
+  const bool loaded = state.status == AddUpdateItemStatus::addLoaded || state.status == AddUpdateItemStatus::updateLoaded;
+  if (loaded && !editor_) build(state);
+  if (state.status == AddUpdateItemStatus::failed && !editor_) {
+    status_ = Status::Failed;
+    emit statusChanged();
+  }
+}
+
+void ItemEditorController::build(const AddUpdateItemState& state) {
+  const std::vector<SUnitMeasurement> units =
+      held_->services.itemsList ? held_->services.itemsList->units() : std::vector<SUnitMeasurement>{};
+  const bool fixedCategory = !held_->item && held_->args.categoryId.has_value();
+  std::vector<FormFieldSpec> specs = ItemEditorForm::fields(state, units, fixedCategory);
+  if (held_->services.priceFactor != 1) {
+    for (FormFieldSpec& s : specs) {
+      if (s.key == QLatin1String("price")) s.labelKey = QStringLiteral("reportsContentCashPrice");
+    }
+  }
+  auto form = std::make_unique<FormModel>(std::move(specs));
+  form->load(ItemEditorForm::openingRow(held_->item, state, held_->args.categoryId, units));
+  const std::shared_ptr<Held> held = held_;
+  FormModel* shown = form.get();
+  form->setSaver([held, shown](Json) -> QCoro::Task<RowWriteOutcome> {
+    const AddUpdateItemState& now = held->services.machine->state();
+    ItemFormFields fields = ItemEditorForm::formFields(*shown, now, held->services.newId);
+    if (!held->item) {
+      CreateNewItemEvent event;
+      event.fields = std::move(fields);
+      return Held::save(held, std::move(event), true);
+    }
+    // The stored pictures go as they were: this page changes none.
+    for (const SPicture& picture : now.images) {
+      if (picture.items_id != held->item->id || picture.mark_deleted != QLatin1String("0")) continue;
+      if (picture.status == QLatin1String("1")) fields.mainImageIndex = static_cast<int>(fields.images.size());
+      fields.images.emplace_back(picture.name);
+    }
+    UpdateItemEvent event;
+    event.itemId = held->item->id;
+    event.stopListId = now.stockData ? std::optional<QString>(now.stockData->id) : held->item->s_stop_list_id;
+    event.idout = held->item->idout;
+    event.isgroup = held->item->isgroup;
+    for (const CataloguePicture& picture : fields.images) event.initialImageNames << std::get<QString>(picture);
+    event.fields = std::move(fields);
+    return Held::save(held, std::move(event), false);
+  });
+  form->setRemover([held](QString id) { return Held::remove(held, std::move(id)); });
+  FormEditor::Options options;
+  options.newTitleKey = QStringLiteral("reportsContentAddItem");
+  options.editTitleKey = QStringLiteral("reportsContentEditItem");
+  options.deleteQuestionKey = QStringLiteral("inventoryConfirmDeleteItem");
+  options.deletable = held_->item.has_value();
+  options.dialogs = held_->services.dialogs;
+  options.close = [held] {
+    Navigator* navigator = held->services.navigator;
+    if (!navigator) return;
+    if (held->stored) {
+      navigator->popWithResult(QVariant(true));
+    } else {
+      navigator->pop();
+    }
+  };
+  editor_ = std::make_unique<FormEditor>(std::move(form), std::move(options));
+  connect(editor_->form(), &FormModel::changed, this, &ItemEditorController::formChanged);
+  openPrice_ = editor_->form()->field(QLatin1String(ItemEditorForm::kOpenPrice))->checked();
+  formChanged();
+  status_ = Status::Ready;
+  emit statusChanged();
+}
+
+void ItemEditorController::formChanged() {
+  if (!editor_) return;
+  FormModel* form = editor_->form();
+  FormField* open = form->field(QLatin1String(ItemEditorForm::kOpenPrice));
+  FormField* price = form->field(QStringLiteral("price"));
+  if (!open || !price) return;
+  if (open->checked() != openPrice_) {
+    openPrice_ = open->checked();
+    // Off again: the price starts from 0, never from what it was before.
+    if (!openPrice_) price->setText(ItemEditorForm::priceAfterOpenPriceOff());
+  }
+  price->setVisible(!openPrice_);
+  QString card;
+  if (held_->services.priceFactor != 1 && !openPrice_) {
+    bool number = false;
+    const double typed = price->text().trimmed().toDouble(&number);
+    card = DecimalExtension::correctWithMark(DecimalExtension::correct((number ? typed : 0) * held_->services.priceFactor));
+  }
+  if (card == cardPrice_) return;
+  cardPrice_ = card;
+  emit priceChanged();
+}

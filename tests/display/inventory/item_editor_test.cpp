@@ -1,0 +1,268 @@
+#include <QTimer>
+
+#include <qcoro/qcorotimer.h>
+
+#include "display/inventory/items/item_editor_controller.h"
+#include "core/money/decimal_extension.h"
+#include "display/inventory/items/item_editor_fields.h"
+#include "display/recording_access_pin.h"
+#include "display/screen_window.h"
+#include "domain/catalogue/item_editor_fixture.h"
+#include "domain/navigation/navigator.h"
+#include "domain/rights/application_rights.h"
+#include "ui_kit/forms/form_model.h"
+
+namespace {
+
+ItemPrinter printer(const char* id, std::optional<QString> link, bool active, bool deleted, bool byDefault) {
+  ItemPrinter p;
+  p.printer.id = QLatin1String(id);
+  p.printer.name = QLatin1String(id);
+  p.id = std::move(link);
+  p.isActive = active;
+  p.isDeleted = deleted;
+  p.isDefault = byDefault;
+  return p;
+}
+
+TEST(ItemEditorFormTest, APrinterSwitchChangesOnlyTheEntriesTheOperatorFlipped) {
+  struct Case {
+    const char* name;
+    ItemPrinter entry;
+    bool shownOn;
+    bool switchedOn;
+    std::optional<QString> linkAfter;
+    bool activeAfter;
+  };
+  const Case cases[] = {
+      {"a default printer left on needs no row", printer("1", std::nullopt, false, false, true), true, true,
+       std::nullopt, false},
+      {"a default printer switched off gets a row", printer("1", std::nullopt, false, false, true), true, false,
+       QString("new"), false},
+      {"another printer switched on gets a row", printer("2", std::nullopt, false, false, false), false, true,
+       QString("new"), true},
+      {"a stored link shows as it is stored", printer("2", QString("70"), true, false, false), true, true,
+       QString("70"), true},
+      {"a link marked deleted falls back to the default", printer("2", QString("71"), true, true, false), false,
+       false, QString("71"), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ItemEditorForm::printerOn(c.entry), c.shownOn);
+    const QStringList on = c.switchedOn ? QStringList{c.entry.printer.id} : QStringList{};
+    const std::vector<ItemPrinter> after = ItemEditorForm::flipped({c.entry}, on, [] { return QStringLiteral("new"); });
+    EXPECT_EQ(after[0].id, c.linkAfter);
+    EXPECT_EQ(after[0].isActive, c.activeAfter);
+    if (c.switchedOn != c.shownOn) EXPECT_FALSE(after[0].isDeleted);
+  }
+  EXPECT_EQ(ItemEditorForm::linkedTaxIds({"1", "2", "3"}, {"1"}), (QStringList{"2", "3"}))
+      << "a default tax is shown on and never linked";
+}
+
+TEST(ItemEditorFormTest, TheFormOpensWithTheStoredValuesAndOffersNoHiddenGroup) {
+  AddUpdateItemState state;
+  SItem drinks;
+  drinks.id = "1003";
+  drinks.name = "Drinks";
+  SItem hidden;
+  hidden.id = "1999";
+  hidden.name = "Modifiers";
+  hidden.product_type = "7";
+  state.categories = {drinks, hidden};
+  SStopList stock;
+  stock.id = "4";
+  stock.mark_deleted = "0";
+  stock.stock_quantity = 5;
+  state.stockData = stock;
+  SItem open;
+  open.id = "2100";
+  open.price = -1;
+  open.mainShtrih = "null";
+  open.i_useInMenu = "1";
+  const Json row = ItemEditorForm::openingRow(open, state, std::nullopt, {});
+  EXPECT_EQ(row[ItemEditorForm::kOpenPrice], "1");
+  EXPECT_EQ(row["price"], "0.00");
+  EXPECT_EQ(row["mainShtrih"], "");
+  EXPECT_EQ(row["stock_quantity"], "5.0");
+  EXPECT_EQ(row[ItemEditorForm::kStockTracked], "1");
+
+  const std::vector<FormFieldSpec> fields = ItemEditorForm::fields(state, {}, false);
+  const auto category = std::find_if(fields.begin(), fields.end(), [](const FormFieldSpec& f) { return f.key == "parentid"; });
+  ASSERT_NE(category, fields.end());
+  ASSERT_EQ(category->choices.size(), 1u);
+  EXPECT_EQ(category->choices[0].text, "Drinks");
+}
+
+// The page the editor closes: its answer waits for whoever opened it.
+class EditorNavigator : public Navigator {
+ public:
+  int pops = 0;
+  QCoro::Task<bool> open(PageRouteInfo) override { co_return true; }
+  QCoro::Task<bool> replace(PageRouteInfo) override { co_return true; }
+  QCoro::Task<bool> openStack(std::vector<PageRouteInfo>) override { co_return true; }
+  void pop() override { ++pops; }
+  void popUntilRouteWithName(const QString&) override {}
+  void popUntilRoot() override {}
+  QCoro::Task<> popToTableService() override { co_return; }
+  QString currentName() const override { return QStringLiteral("AddItemRoute"); }
+  bool isActive(const QString&) const override { return pops == 0; }
+  QCoro::Task<> closed(QString) override {
+    const int before = pops;
+    while (pops == before) {
+      QTimer tick;
+      tick.setSingleShot(true);
+      tick.start(5);
+      co_await tick;
+    }
+  }
+};
+
+class ItemEditorScreenTest : public ItemEditorFixture {
+ protected:
+  void TearDown() override {
+    window.reset();
+    controller.reset();
+    ApplicationRights::sItems.clearFlags();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ItemEditorFixture::TearDown();
+  }
+
+  void open(std::optional<const char*> itemId, double factor = 1) {
+    ItemEditorController::Services s;
+    s.machine = bloc;
+    s.itemsList = list;
+    s.accessPin = pin;
+    s.navigator = &navigator;
+    s.snack = [this](const QString& text, int ms) { snacks << QStringLiteral("%1 %2").arg(text).arg(ms); };
+    s.newId = [] { return QStringLiteral("880001"); };
+    s.priceFactor = factor;
+    AddItemRouteArgs args;
+    if (itemId) args.item = itemOf(*itemId)->toJson();
+    controller = std::make_unique<ItemEditorController>(std::move(s), args);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return controller->status() == ItemEditorController::Status::Ready; }, 10'000));
+    server.clearRequests();
+  }
+
+  FormModel& form() const { return *controller->editor()->form(); }
+  FormField& field(const char* key) const { return *form().field(QLatin1String(key)); }
+
+  // Saves as the page's Save does, with the page's answer awaited.
+  std::optional<QVariant> saveAndClose() {
+    QCoro::Task<std::optional<QVariant>> answer = navigator.openForResult(PageRouteInfo(QStringLiteral("AddItemRoute")));
+    controller->editor()->save();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return navigator.pops > 0; }, 10'000));
+    return run(std::move(answer));
+  }
+
+  std::shared_ptr<RecordingAccessPin> pin = std::make_shared<RecordingAccessPin>();
+  EditorNavigator navigator;
+  std::unique_ptr<ItemEditorController> controller;
+  std::unique_ptr<ScreenWindow> window;
+  QStringList snacks;
+};
+
+TEST_F(ItemEditorScreenTest, AStoredItemIsSavedAfterTheAccessPinAndThePageClosesWithTrue) {
+  open("2013");
+  window = std::make_unique<ScreenWindow>("qrc:/qt/qml/Velmar/Display/Inventory/items/ItemEditorScreen.qml",
+                                          controller.get());
+  ASSERT_TRUE(window->loaded());
+  EXPECT_EQ(field("name").text(), "Chicken curry");
+  EXPECT_FALSE(form().dirty()) << "nothing changed: leaving asks nothing";
+  field("name").setText("Chicken korma");
+  EXPECT_TRUE(form().dirty());
+
+  const std::optional<QVariant> answer = saveAndClose();
+  ASSERT_TRUE(answer.has_value());
+  EXPECT_TRUE(answer->toBool());
+  EXPECT_EQ(pin->asked, QStringList{"s_items"}) << "the signed-in employee lacks the edit flag";
+  const std::vector<SentWrite> sent = writes();
+  ASSERT_FALSE(sent.empty());
+  EXPECT_EQ(sent[0].data, (Json{{"name", "Chicken korma"}, {"id", "2013"}}));
+  EXPECT_EQ(snacks, QStringList{"Item Updated Successfully 3000"});
+}
+
+TEST_F(ItemEditorScreenTest, EveryEditCountsAsAChangeForTheLeaveQuestionButThePriceAsShownDoesNot) {
+  open("2013");
+  struct Case {
+    const char* name;
+    std::function<void(FormModel&)> edit;
+  };
+  const Case cases[] = {
+      {"a printer", [](FormModel& f) { f.field(ItemEditorForm::kPrinters)->choose(1); }},
+      {"the stock", [](FormModel& f) { f.field("stock_quantity")->setText("9"); }},
+      {"the stock switch", [](FormModel& f) { f.field(ItemEditorForm::kStockTracked)->setChecked(!f.field(ItemEditorForm::kStockTracked)->checked()); }},
+      {"the category", [](FormModel& f) { f.field("parentid")->chooseId("1000"); }},
+      {"a tax", [](FormModel& f) { f.field(ItemEditorForm::kTaxes)->choose(1); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    form().revert();
+    EXPECT_FALSE(form().dirty());
+    c.edit(form());
+    EXPECT_TRUE(form().dirty());
+  }
+  form().revert();
+  field("price").setText("14.50");  // the text the field opened with
+  EXPECT_FALSE(form().dirty());
+}
+
+TEST_F(ItemEditorScreenTest, WithoutTheFlagOrAPinNothingIsWrittenAndThePageStays) {
+  struct Case {
+    const char* name;
+    bool held;
+    bool granted;
+    bool writes;
+  };
+  const Case cases[] = {
+      {"flag held: no PIN asked", true, false, true},
+      {"PIN refused", false, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    pin->asked.clear();
+    pin->grant = c.granted;
+    ApplicationRights::sItems.add = c.held;
+    open(std::nullopt);
+    field("name").setText("Masala chai");
+    ASSERT_TRUE(run(form().saveNow()) == c.writes);
+    EXPECT_EQ(pin->asked.isEmpty(), c.held);
+    EXPECT_EQ(!writes().empty(), c.writes);
+    controller.reset();
+  }
+}
+
+TEST_F(ItemEditorScreenTest, OpenPriceStoresMinusOneAndSwitchedOffStartsFromZero) {
+  ApplicationRights::sItems.add = true;
+  open(std::nullopt, 1.1);
+  field("price").setText("10");
+  EXPECT_EQ(controller->cardPrice(), DecimalExtension::correctWithMark(11));
+  field(ItemEditorForm::kOpenPrice).setChecked(true);
+  EXPECT_FALSE(field("price").visible());
+  EXPECT_TRUE(controller->cardPrice().isEmpty()) << "an open price is never raised";
+  field(ItemEditorForm::kOpenPrice).setChecked(false);
+  EXPECT_EQ(field("price").text(), "0.00") << "not the former price";
+  field(ItemEditorForm::kOpenPrice).setChecked(true);
+  field("name").setText("Market fish");
+  ASSERT_TRUE(run(form().saveNow()));
+  const std::vector<SentWrite> sent = writes();
+  ASSERT_FALSE(sent.empty());
+  EXPECT_EQ(sent[0].data["price"], -1.0);
+  EXPECT_EQ(snacks, QStringList{"Item added Successfully 3000"});
+}
+
+TEST_F(ItemEditorScreenTest, ARefusedStockShowsUnderItsFieldAndTheDeleteAsksItsOwnFlag) {
+  ApplicationRights::sItems.edit = true;
+  open("2013");
+  field("stock_quantity").setText("-3");
+  EXPECT_FALSE(run(form().saveNow()));
+  EXPECT_EQ(field("stock_quantity").error(), "The stock cannot be below 0");
+  EXPECT_TRUE(writes().empty());
+  EXPECT_EQ(navigator.pops, 0);
+
+  ASSERT_TRUE(run(form().removeNow()));
+  EXPECT_EQ(pin->asked, QStringList{"s_items"}) << "the edit flag does not let a delete through";
+  EXPECT_EQ(writes()[0].data, (Json{{"mark_deleted", "1"}, {"id", "2013"}}));
+  EXPECT_EQ(snacks, QStringList{"Item Deleted Successfully 4000"});
+}
+
+}  // namespace
