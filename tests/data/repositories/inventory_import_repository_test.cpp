@@ -226,4 +226,64 @@ TEST_F(InventoryImport, AFailedPullIsPulledAgainWhenTheImportContinues) {
   EXPECT_EQ(pulled, QStringList({"s_nds_type"}));
 }
 
+// A conversion that answers typed cells, as a workbook writer leaves them:
+// numbers as numbers, empty cells without a value.
+class TypedCellsConverter : public ExcelFileConvertingStrategy {
+ public:
+  explicit TypedCellsConverter(ExcelSheets sheets) : sheets_(std::move(sheets)) {}
+  QCoro::Task<ExchangeFile> makeFile(ExcelSheets, QString) const override { co_return ExchangeFile{}; }
+  QCoro::Task<ExcelSheets> extractData(ExchangeFile) const override { co_return sheets_; }
+
+ private:
+  ExcelSheets sheets_;
+};
+
+TEST_F(InventoryImport, NumbersAndCellsWithoutAValueReadAsTheirTexts) {
+  const ExcelCell none;
+  ExcelSheets sheets;
+  sheets.insert(Workbook::kItemsSheet,
+                {cells(Workbook::kItemTitlesExpected),
+                 ExcelRow{ExcelCell::whole(55), "Zq tea", none, ExcelCell::real(2.5), "Fixed", none, "Zq vat",
+                          ExcelCell::whole(1), none, none, "Zq milk", none, none, "No", "No"},
+                 ExcelRow{none, "Zq cake", none, ExcelCell::whole(3), "Fixed", none, "DEFAULT", none, none, none, none,
+                          none, none, none, none}});
+  sheets.insert(Workbook::kCategoriesSheet, {cells({Workbook::kCategoryNameTitle, "Zq drinks"}), ExcelRow{none, "Zq tea"}});
+  sheets.insert(Workbook::kModifiersSheet, {cells(Workbook::kModifierTitles),
+                                            ExcelRow{"Zq milk", "No", "Zq oat", ExcelCell::real(0.5), none, ExcelCell::whole(2)}});
+  sheets.insert(Workbook::kTaxRatesSheet, {cells(Workbook::kTaxRateTitles), ExcelRow{"Zq vat", ExcelCell::whole(12), none}});
+  InventoryImportRepositoryImpl::Parts parts;
+  parts.converter = std::make_shared<TypedCellsConverter>(sheets);
+  parts.validator = std::make_shared<ImportCandidatesValidatorImpl>();
+  parts.itemCodec = std::make_shared<InventoryExchangeCodec::Item>(100);
+  parts.modifierCodec = std::make_shared<InventoryExchangeCodec::Modifier>(100);
+  parts.categoryCodec = std::make_shared<InventoryExchangeCodec::Category>(100);
+  parts.taxRateCodec = std::make_shared<InventoryExchangeCodec::TaxRates>(100);
+  parts.items = std::make_shared<ItemSavingStrategy>(readItems, writeItems, readModifiers, writeModifiers, readTaxes, context);
+  parts.modifiers = std::make_shared<ModifierGroupSavingStrategy>(readModifiers, writeModifiers, writeItems, context);
+  parts.categories = std::make_shared<CategorySavingStrategy>(readItems, writeItems, context);
+  parts.taxRates = std::make_shared<TaxRateSavingStrategy>(readTaxes, writeTaxes, context);
+  const InventoryImportRepositoryImpl typed(parts);
+
+  std::optional<ImportDraft> draft;
+  run(typed.parseFile(ExchangeFile{"typed.xlsx", 100, std::nullopt, std::nullopt}, [&](ImportParseState state) {
+    if (const auto* completed = state.asCompleted()) draft = completed->result;
+    return true;
+  }));
+  ASSERT_TRUE(draft.has_value());
+  ASSERT_EQ(draft->items.createCandidates.size(), 2) << "no row is dropped for a number or an empty cell";
+  const Item& tea = draft->items.createCandidates[0];
+  EXPECT_EQ(tea.id, "55");
+  EXPECT_EQ(tea.price, 2.5);
+  EXPECT_EQ(tea.cost, 1);
+  EXPECT_EQ(tea.modifierGroups, QStringList({"Zq milk"}));
+  EXPECT_EQ(draft->items.createCandidates[1].price, 3);
+  ASSERT_EQ(draft->taxRates.createCandidates.size(), 1);
+  EXPECT_EQ(draft->taxRates.createCandidates[0].rate, 12);
+  ASSERT_EQ(draft->modifiers.createCandidates.size(), 2);
+  EXPECT_EQ(draft->modifiers.createCandidates[0].group()->maxQuantity, 2);
+  EXPECT_EQ(draft->modifiers.createCandidates[1].item()->price, 0.5);
+  ASSERT_EQ(draft->categories.createCandidates.size(), 1);
+  EXPECT_EQ(draft->categories.createCandidates[0].items, QStringList({"Zq tea"}));
+}
+
 }  // namespace
