@@ -27,8 +27,6 @@
 
 #include <QScopeGuard>
 
-#include "data/models/exchange/import_candidates_validator.h"
-#include "data/models/exchange/inventory_exchange_codec.h"
 #include "data/models/exchange/inventory_workbook.h"
 #include "data/repositories/inventory_import_repository.h"
 #include "data/repositories/local_settings_repository_impl.h"
@@ -98,19 +96,7 @@ class InventoryImportBenchmark : public InventorySavingFixture {
         co_await sync->replaceTable(table, std::move(rows));
       }
     };
-    InventoryImportRepositoryImpl::Parts parts;
-    parts.converter = converter;
-    parts.validator = std::make_shared<ImportCandidatesValidatorImpl>();
-    parts.itemCodec = std::make_shared<InventoryExchangeCodec::Item>(kBatch);
-    parts.modifierCodec = std::make_shared<InventoryExchangeCodec::Modifier>(kBatch);
-    parts.categoryCodec = std::make_shared<InventoryExchangeCodec::Category>(kBatch);
-    parts.taxRateCodec = std::make_shared<InventoryExchangeCodec::TaxRates>(kBatch);
-    parts.items = std::make_shared<ItemSavingStrategy>(readItems, writeItems, readModifiers, writeModifiers,
-                                                       readTaxes, context);
-    parts.modifiers = std::make_shared<ModifierGroupSavingStrategy>(readModifiers, writeModifiers, writeItems, context);
-    parts.categories = std::make_shared<CategorySavingStrategy>(readItems, writeItems, context);
-    parts.taxRates = std::make_shared<TaxRateSavingStrategy>(readTaxes, writeTaxes, context);
-    repository = std::make_unique<InventoryImportRepositoryImpl>(parts);
+    repository = std::make_unique<InventoryImportRepositoryImpl>(importParts(converter, kBatch));
   }
 
   // The first half of every kind, live in the account and locally.

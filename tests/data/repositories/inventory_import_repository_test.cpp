@@ -251,18 +251,7 @@ TEST_F(InventoryImport, NumbersAndCellsWithoutAValueReadAsTheirTexts) {
   sheets.insert(Workbook::kModifiersSheet, {cells(Workbook::kModifierTitles),
                                             ExcelRow{"Zq milk", "No", "Zq oat", ExcelCell::real(0.5), none, ExcelCell::whole(2)}});
   sheets.insert(Workbook::kTaxRatesSheet, {cells(Workbook::kTaxRateTitles), ExcelRow{"Zq vat", ExcelCell::whole(12), none}});
-  InventoryImportRepositoryImpl::Parts parts;
-  parts.converter = std::make_shared<TypedCellsConverter>(sheets);
-  parts.validator = std::make_shared<ImportCandidatesValidatorImpl>();
-  parts.itemCodec = std::make_shared<InventoryExchangeCodec::Item>(100);
-  parts.modifierCodec = std::make_shared<InventoryExchangeCodec::Modifier>(100);
-  parts.categoryCodec = std::make_shared<InventoryExchangeCodec::Category>(100);
-  parts.taxRateCodec = std::make_shared<InventoryExchangeCodec::TaxRates>(100);
-  parts.items = std::make_shared<ItemSavingStrategy>(readItems, writeItems, readModifiers, writeModifiers, readTaxes, context);
-  parts.modifiers = std::make_shared<ModifierGroupSavingStrategy>(readModifiers, writeModifiers, writeItems, context);
-  parts.categories = std::make_shared<CategorySavingStrategy>(readItems, writeItems, context);
-  parts.taxRates = std::make_shared<TaxRateSavingStrategy>(readTaxes, writeTaxes, context);
-  const InventoryImportRepositoryImpl typed(parts);
+  const InventoryImportRepositoryImpl typed(importParts(std::make_shared<TypedCellsConverter>(sheets)));
 
   std::optional<ImportDraft> draft;
   run(typed.parseFile(ExchangeFile{"typed.xlsx", 100, std::nullopt, std::nullopt}, [&](ImportParseState state) {
