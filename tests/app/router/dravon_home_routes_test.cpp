@@ -3,6 +3,7 @@
 #include "app/router/app_routes.h"
 #include "display/drawer/dravon_home/dravon_home_tiles.h"
 #include "display/inventory/dravon/dravon_inventory_controller.h"
+#include "display/inventory/import/inventory_import_controller.h"
 #include "router_fixture.h"
 
 namespace {
@@ -60,6 +61,38 @@ TEST_F(DravonHomeTileRoutesTest, TheInventoryOpensOnItemsAndItsTabFollowsTheChil
     EXPECT_EQ(tabs->page(), step.page) << step.route.name.toStdString();
     EXPECT_EQ(tabs->selectedTab(), step.selected) << step.route.name.toStdString();
   }
+}
+
+// The import tab writes the catalogue: reaching it asks the items' right on
+// its own, as "/inventory-import" does, even from an inventory already open.
+TEST_F(DravonHomeTileRoutesTest, TheImportTabAsksTheItemsRightOfItsOwn) {
+  grantAllRights();
+  run(router->replaceAll({AuthPinRoute()}));
+  ASSERT_TRUE(run(router->push(DravonInventoryRoute())));
+  const std::unique_ptr<QObject> controller = router->currentController();
+  auto* tabs = qobject_cast<DravonInventoryController*>(controller.get());
+  ASSERT_TRUE(tabs);
+  ApplicationRights::sItems.edit = false;
+  const size_t asked = pinDialog->prompts.size();
+  EXPECT_FALSE(run(router->pushOrReplaceIfTop(DravonImportInventoryTabRoute())));
+  EXPECT_EQ(pinDialog->prompts.size(), asked + 1);
+  EXPECT_NE(tabs->page(), DravonInventoryController::Page::Import);
+  ApplicationRights::sItems.edit = true;
+  EXPECT_TRUE(run(router->pushOrReplaceIfTop(DravonImportInventoryTabRoute())));
+  EXPECT_EQ(tabs->page(), DravonInventoryController::Page::Import);
+  EXPECT_NE(tabs->importer(), nullptr) << "the tab makes its own import";
+}
+
+// The drawer's "Import" opens the import screen itself, not a stand-in.
+TEST_F(DravonHomeTileRoutesTest, TheImportPageShowsTheImportScreen) {
+  grantAllRights();
+  run(router->replaceAll({AuthPinRoute()}));
+  ASSERT_TRUE(run(router->push(InventoryImportRoute())));
+  const std::unique_ptr<QObject> controller = router->currentController();
+  auto* screen = qobject_cast<InventoryImportController*>(controller.get());
+  ASSERT_TRUE(screen);
+  EXPECT_EQ(screen->status(), InventoryImportController::Status::Idle);
+  EXPECT_TRUE(screen->canGoBack());
 }
 
 }  // namespace
