@@ -10,7 +10,17 @@ namespace {
 
 // The home's tiles open their pages by a bare navigation, so a page that
 // needs a right must have it asked by the route table itself.
-class DravonHomeTileRoutesTest : public RouterFixture {};
+class DravonHomeTileRoutesTest : public RouterFixture {
+ protected:
+  // The page of `route` opened from the PIN page with every right, and
+  // the controller it shows (none when it did not open).
+  std::unique_ptr<QObject> openWithEveryRight(PageRouteInfo route) {
+    grantAllRights();
+    run(router->replaceAll({AuthPinRoute()}));
+    if (!run(router->push(std::move(route)))) return nullptr;
+    return router->currentController();
+  }
+};
 
 TEST_F(DravonHomeTileRoutesTest, AdminTilesAreRefusedWithoutTheirRightExceptThePagesWithoutAGuard) {
   ApplicationRights::resetRights();
@@ -38,10 +48,7 @@ TEST_F(DravonHomeTileRoutesTest, AdminTilesAreRefusedWithoutTheirRightExceptTheP
 }
 
 TEST_F(DravonHomeTileRoutesTest, TheInventoryOpensOnItemsAndItsTabFollowsTheChildPageTheRouterShows) {
-  grantAllRights();
-  run(router->replaceAll({AuthPinRoute()}));
-  ASSERT_TRUE(run(router->push(DravonInventoryRoute())));
-  const std::unique_ptr<QObject> controller = router->currentController();
+  const std::unique_ptr<QObject> controller = openWithEveryRight(DravonInventoryRoute());
   auto* tabs = qobject_cast<DravonInventoryController*>(controller.get());
   ASSERT_TRUE(tabs);
   EXPECT_EQ(tabs->page(), DravonInventoryController::Page::Items);
@@ -66,10 +73,7 @@ TEST_F(DravonHomeTileRoutesTest, TheInventoryOpensOnItemsAndItsTabFollowsTheChil
 // The import tab writes the catalogue: reaching it asks the items' right on
 // its own, as "/inventory-import" does, even from an inventory already open.
 TEST_F(DravonHomeTileRoutesTest, TheImportTabAsksTheItemsRightOfItsOwn) {
-  grantAllRights();
-  run(router->replaceAll({AuthPinRoute()}));
-  ASSERT_TRUE(run(router->push(DravonInventoryRoute())));
-  const std::unique_ptr<QObject> controller = router->currentController();
+  const std::unique_ptr<QObject> controller = openWithEveryRight(DravonInventoryRoute());
   auto* tabs = qobject_cast<DravonInventoryController*>(controller.get());
   ASSERT_TRUE(tabs);
   ApplicationRights::sItems.edit = false;
@@ -85,10 +89,7 @@ TEST_F(DravonHomeTileRoutesTest, TheImportTabAsksTheItemsRightOfItsOwn) {
 
 // The drawer's "Import" opens the import screen itself, not a stand-in.
 TEST_F(DravonHomeTileRoutesTest, TheImportPageShowsTheImportScreen) {
-  grantAllRights();
-  run(router->replaceAll({AuthPinRoute()}));
-  ASSERT_TRUE(run(router->push(InventoryImportRoute())));
-  const std::unique_ptr<QObject> controller = router->currentController();
+  const std::unique_ptr<QObject> controller = openWithEveryRight(InventoryImportRoute());
   auto* screen = qobject_cast<InventoryImportController*>(controller.get());
   ASSERT_TRUE(screen);
   EXPECT_EQ(screen->status(), InventoryImportController::Status::Idle);

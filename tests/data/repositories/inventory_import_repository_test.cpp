@@ -29,24 +29,14 @@ ExcelRow workbookItemRow(const QString& name, const QString& group = {}, const Q
 }
 
 // Item writes that fail while `failing` is set.
-class FailingItemWrites : public WriteItemDataSource {
+class FailingItemWrites : public ForwardingItemWrites {
  public:
-  explicit FailingItemWrites(std::shared_ptr<WriteItemDataSource> inner) : inner_(std::move(inner)) {}
+  using ForwardingItemWrites::ForwardingItemWrites;
   bool failing = false;
   QCoro::Task<Rows> createItems(QList<ExchangeItemDto> items) override {
     if (failing && !items.isEmpty() && !items.front().productType) throw std::runtime_error("items refused");
     co_return co_await inner_->createItems(std::move(items));
   }
-  QCoro::Task<Rows> updateItems(QList<ExchangeItemDto> items) override { return inner_->updateItems(std::move(items)); }
-  QCoro::Task<Rows> updateItemsCategories(QList<ExchangeItemCategoryPairDto> pairs) override {
-    return inner_->updateItemsCategories(std::move(pairs));
-  }
-  QCoro::Task<Rows> createItemTaxPairs(QList<ExchangeItemTaxPairDto> pairs) override {
-    return inner_->createItemTaxPairs(std::move(pairs));
-  }
-
- private:
-  std::shared_ptr<WriteItemDataSource> inner_;
 };
 
 class InventoryImport : public InventorySavingFixture {

@@ -17,6 +17,23 @@
 #include "data/sources/remote/db_remote_source_impl.h"
 #include "support/back_office_fixture.h"
 
+// Item writes handed on to `inner`; a test overrides the calls it watches.
+class ForwardingItemWrites : public WriteItemDataSource {
+ public:
+  explicit ForwardingItemWrites(std::shared_ptr<WriteItemDataSource> inner) : inner_(std::move(inner)) {}
+  QCoro::Task<Rows> createItems(QList<ExchangeItemDto> items) override { return inner_->createItems(std::move(items)); }
+  QCoro::Task<Rows> updateItems(QList<ExchangeItemDto> items) override { return inner_->updateItems(std::move(items)); }
+  QCoro::Task<Rows> updateItemsCategories(QList<ExchangeItemCategoryPairDto> pairs) override {
+    return inner_->updateItemsCategories(std::move(pairs));
+  }
+  QCoro::Task<Rows> createItemTaxPairs(QList<ExchangeItemTaxPairDto> pairs) override {
+    return inner_->createItemTaxPairs(std::move(pairs));
+  }
+
+ protected:
+  std::shared_ptr<WriteItemDataSource> inner_;
+};
+
 // The catalogue import's strategies against the simulated back office, with
 // a local database that the pull fills from the account's tables, whole.
 class InventorySavingFixture : public BackOfficeFixture {

@@ -204,24 +204,17 @@ namespace {
 
 // Item writes that note how many free turns the event loop had had when the
 // first rows were handed over.
-class TurnsAtFirstWrite : public WriteItemDataSource {
+class TurnsAtFirstWrite : public ForwardingItemWrites {
  public:
-  TurnsAtFirstWrite(std::shared_ptr<WriteItemDataSource> inner, const int& turns) : inner_(std::move(inner)), turns_(turns) {}
+  TurnsAtFirstWrite(std::shared_ptr<WriteItemDataSource> inner, const int& turns)
+      : ForwardingItemWrites(std::move(inner)), turns_(turns) {}
   std::optional<int> seen;
   QCoro::Task<Rows> createItems(QList<ExchangeItemDto> items) override {
     if (!seen) seen = turns_;
     return inner_->createItems(std::move(items));
   }
-  QCoro::Task<Rows> updateItems(QList<ExchangeItemDto> items) override { return inner_->updateItems(std::move(items)); }
-  QCoro::Task<Rows> updateItemsCategories(QList<ExchangeItemCategoryPairDto> pairs) override {
-    return inner_->updateItemsCategories(std::move(pairs));
-  }
-  QCoro::Task<Rows> createItemTaxPairs(QList<ExchangeItemTaxPairDto> pairs) override {
-    return inner_->createItemTaxPairs(std::move(pairs));
-  }
 
  private:
-  std::shared_ptr<WriteItemDataSource> inner_;
   const int& turns_;
 };
 
