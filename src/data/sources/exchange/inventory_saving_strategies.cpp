@@ -434,10 +434,7 @@ QCoro::Task<> CategorySavingStrategy::create(QList<Category> candidates, RangeSi
     row.isGroup = true;
     for (const QString& name : category.items) {
       const QString item = items.value(name);
-      if (item.isEmpty()) {
-        throw LocalException(QStringLiteral("No item named %1 for the category %2").arg(name, category.name),
-                             QStringLiteral("category import"));
-      }
+      if (item.isEmpty()) throw InventoryImportException::UnknownCategoryItem(name, category.name);
       record.moves.append({item, row.id});
     }
     record.items.append(std::move(row));

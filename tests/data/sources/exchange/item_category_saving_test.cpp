@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "core/l10n/app_localizations.h"
 #include "data/models/exchange/import_failures.h"
 #include "inventory_saving_fixture.h"
 
@@ -196,6 +197,14 @@ TEST_F(CategorySaving, CategoriesMoveTheItemsTheyList) {
 
   EXPECT_ANY_THROW(run(saving.create({Category{"Zq sides", {"Zq dish 1", "Unknown"}}}, [](ChunkRange) { return true; })));
   EXPECT_TRUE(writes().isEmpty()) << "an unknown item fails the create before any request";
+  AppLocalizations::instance().load(QStringLiteral("en"));
+  try {
+    run(saving.create({Category{"Zq sides", {"Unknown"}}}, [](ChunkRange) { return true; }));
+    ADD_FAILURE() << "an unknown item was taken";
+  } catch (const BaseInventoryImportException& failure) {
+    EXPECT_EQ(failure.localize(), "The item Unknown of the category Zq sides is not in the catalogue")
+        << "the screen explains it in the interface language";
+  }
 }
 
 }  // namespace
