@@ -16,6 +16,8 @@ packages=(
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts
   qml6-module-qtquick-window qml6-module-qtquick-templates
   qml6-module-qtquick-dialogs qml6-module-qtquick-shapes
+  # the dialogs' own file picker lists folders through the labs model
+  qml6-module-qt-labs-folderlistmodel
   qml6-module-qtqml-models qml6-module-qtqml-workerscript qml6-module-qttest
   qml6-module-qtquick-virtualkeyboard qml6-module-qtqml
   # image plugins: catalogue pictures are decoded and sent as WebP

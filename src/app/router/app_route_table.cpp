@@ -172,7 +172,9 @@ std::vector<RouteEntry> AppRouter::buildRoutes() {
                              .withChildren({page<DravonCategoriesCatalogRoute>("")}),
                          page<DravonModifiersRoute>("modifiers")
                              .withChildren({page<InventoryModifiersCatalogRoute>("")}),
-                         page<DravonImportInventoryTabRoute>("import")}),
+                         // It writes the catalogue: asked on its own, as "/inventory-import" is.
+                         page<DravonImportInventoryTabRoute>("import").guardedBy(
+                             {rights(ApplicationRights::sItems)})}),
       page<PartnerPortalRootRoute>("/partner-portal")
           .withChildren(
               {page<PartnerProfileRoute>("profile"),

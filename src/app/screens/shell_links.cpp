@@ -1,5 +1,8 @@
 #include "app/screens/shell_links.h"
 
+#include "app/gui/address_opener.h"
+#include "data/db/server_pinger.h"
+
 #include <QGuiApplication>
 
 #include <qcoro/qcorosignal.h>
@@ -162,6 +165,11 @@ InventoryShellLinks inventoryShellLinks(AppRouter& router) {
   links.routeChanged = [shown](QObject* receiver, std::function<void()> changed) {
     return QObject::connect(shown, &AppRouter::changed, receiver, std::move(changed));
   };
+  links.openAddress = [](const QString& address) {
+    DesktopAddressOpener opener;
+    return opener.open(address);
+  };
+  links.online = [] { return !PingStateNotifier::instance().isNotWell(); };
   return links;
 }
 

@@ -27,6 +27,31 @@ struct ParseProgress {
   }
 };
 
+// The conversion answers typed cells: numbers as numbers and, from some
+// writers, empty cells without a value. The sheet readers take text cells
+// only, so a price typed as a number or an empty External ID would drop its
+// row; every number and every cell without a value is read as its text.
+// A large workbook's cells take a while: the loop gets a turn every 1000
+// rows.
+QCoro::Task<ExcelSheets> asTextCells(ExcelSheets sheets) {
+  ExcelSheets texts;
+  int rowsSinceTurn = 0;
+  for (const auto& [name, rows] : sheets.entries()) {
+    ExcelSheet sheet = rows;
+    for (ExcelRow& row : sheet) {
+      if (++rowsSinceTurn == 1000) {
+        rowsSinceTurn = 0;
+        co_await QCoro::sleepFor(0ms);
+      }
+      for (ExcelCell& cell : row) {
+        if (!cell.isText() && !cell.isFlag()) cell = ExcelCell(cell.toText());
+      }
+    }
+    texts.insert(name, std::move(sheet));
+  }
+  co_return texts;
+}
+
 const ImportedTableValidator& sheetCheckOf(ExchangeContentKind kind) {
   switch (kind) {
     case ExchangeContentKind::items:
@@ -132,7 +157,7 @@ QCoro::Task<> InventoryImportRepositoryImpl::parseFile(ExchangeFile file, ParseS
     throw InventoryImportException::UnsupportedFile::ToLargeFile(BytesSize(file.size),
                                                                  BytesSize::unit(5, BytesSize::Unit::mb));
   }
-  const ExcelSheets sheets = co_await parts_.converter->extractData(file);
+  const ExcelSheets sheets = co_await asTextCells(co_await parts_.converter->extractData(file));
   if (!sink(ImportParseState::progress(progress.add(0.25)))) co_return;
 
   const double checkStep = std::max(0.5 - progress.value, 0.0) / std::size(ExchangeContentKinds::kAll);

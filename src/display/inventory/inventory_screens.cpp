@@ -4,8 +4,12 @@
 #include "core/utils/employee_utils.h"
 #include "core/utils/old_utils.h"
 #include "data/db/shared_db.h"
+#include "data/repositories/inventory_exchange_container.h"
+#include "data/repositories/inventory_import_repository.h"
 #include "display/inventory/dravon/dravon_catalogue_rows.h"
 #include "display/inventory/dravon/dravon_inventory_controller.h"
+#include "display/inventory/import/import_run_gate.h"
+#include "display/inventory/import/inventory_import_controller.h"
 #include "display/inventory/inventory_logging.h"
 #include "display/inventory/items/item_editor_controller.h"
 #include "display/screen_machine_makers.h"
@@ -15,15 +19,17 @@
 #include "domain/catalogue/modifier_list_bloc.h"
 #include "domain/navigation/inventory_routes.h"
 #include "domain/navigation/navigator.h"
+#include "domain/navigation/route.h"
 #include "domain/navigation/side_drawer.h"
-#include "domain/rights/access_pin_port.h"
-#include "domain/settings/order_info.h"
+#include "domain/navigation/work_routes.h"
 #include "domain/order/order_reasons_writer.h"
+#include "domain/rights/access_pin_port.h"
 #include "domain/rights/application_rights.h"
 #include "domain/settings/drawer_info.h"
+#include "domain/settings/order_info.h"
+#include "domain/usecases/catalogue/catalogue_writes.h"
 #include "domain/usecases/catalogue/get_local_modifiers.h"
 #include "domain/usecases/catalogue/get_local_pictures.h"
-#include "domain/usecases/catalogue/catalogue_writes.h"
 #include "domain/usecases/catalogue/inventory_common_functions.h"
 #include "domain/usecases/catalogue/s_item_operations.h"
 #include "domain/usecases/devices/get_local_printers.h"
@@ -39,9 +45,20 @@ struct DravonInventoryPage {
   static constexpr const char* kPath = "/dravon-inventory";
 };
 
-}  // namespace
-
-namespace {
+// What an import page or tab is made of; asked when it opens.
+InventoryImportController::Services importServices(ScreenPorts& ports, const InventoryShellLinks& links,
+                                                   std::shared_ptr<ImportRunGate> gate) {
+  InventoryImportController::Services s;
+  const std::shared_ptr<InventoryExchangeContainer> exchange = ports.use<InventoryExchangeContainer>();
+  s.repository = exchange->importRepository;
+  s.templateAddress = exchange->spec.importTemplate;
+  s.gate = std::move(gate);
+  s.accessPin = &ports.accessPin();
+  s.openAddress = links.openAddress;
+  s.online = links.online;
+  s.clock = std::shared_ptr<Clock>(&ports.clock(), [](Clock*) {});  // the ports' clock outlives the page
+  return s;
+}
 
 AddUpdateItemBloc::Services itemEditorServices(ScreenPorts& ports, const InventoryMachineLinks& links) {
   AddUpdateItemBloc::Services s;
@@ -119,9 +136,21 @@ void registerInventoryScreens(ScreenRoutes& routes, ScreenPorts& ports, Inventor
         s.priceFactor = ports.settings().orderInfo.increasePriceMultiplier;
         return std::make_unique<ItemEditorController>(std::move(s), args);
       }));
+  // One import at a time, whichever page or tab starts it.
+  const auto gate = std::make_shared<ImportRunGate>();
+  // The table's row asks the items' right before the page opens.
+  routes.attach(screenRoute<InventoryImportPage>(
+      "qrc:/qt/qml/Velmar/Display/Inventory/import/InventoryImportScreen.qml", RecordRule::required, {},
+      [&ports, links, gate] {
+        InventoryImportController::Services s = importServices(ports, links, gate);
+        Navigator* navigator = &ports.navigator();
+        s.navigateToItems = [navigator] { navigator->push(PageRouteInfo(Route<"ItemsDashboardRoute">())); };
+        s.back = [navigator] { navigator->pop(); };
+        return std::make_unique<InventoryImportController>(std::move(s));
+      }));
   routes.attach(screenRoute<DravonInventoryPage>(
       "qrc:/qt/qml/Velmar/Display/Inventory/dravon/DravonInventoryScreen.qml", RecordRule::required, {},
-      [&ports, links, lists] {
+      [&ports, links, lists, gate] {
         DravonInventoryController::Services s;
         s.navigator = &ports.navigator();
         s.lists = lists;
@@ -135,6 +164,11 @@ void registerInventoryScreens(ScreenRoutes& routes, ScreenPorts& ports, Inventor
                        QStringLiteral("DravonInventoryCatalogSkeleton"), QStringLiteral("lock"));
         };
         if (ports.settings().drawer.employee) s.employeeName = ports.settings().drawer.employee->fio;
+        s.makeImport = [&ports, links, gate](std::function<void()> navigateToItems) {
+          InventoryImportController::Services made = importServices(ports, links, gate);
+          made.navigateToItems = std::move(navigateToItems);
+          return std::make_unique<InventoryImportController>(std::move(made));
+        };
         auto controller = std::make_unique<DravonInventoryController>(std::move(s));
         if (links.routeChanged) {
           DravonInventoryController* shown = controller.get();

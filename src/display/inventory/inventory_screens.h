@@ -18,6 +18,11 @@ struct InventoryShellLinks {
   std::function<QString()> activeChild;
   // Calls `changed` on every change of the router while `receiver` lives.
   std::function<QMetaObject::Connection(QObject* receiver, std::function<void()> changed)> routeChanged;
+  // Hands an address to the desktop's browser (the import template); false
+  // when it could not.
+  std::function<bool(const QString& address)> openAddress;
+  // Whether the back office answers now.
+  std::function<bool()> online;
 };
 
 class ScreenMachineMakers;

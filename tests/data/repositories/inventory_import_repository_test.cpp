@@ -29,24 +29,14 @@ ExcelRow workbookItemRow(const QString& name, const QString& group = {}, const Q
 }
 
 // Item writes that fail while `failing` is set.
-class FailingItemWrites : public WriteItemDataSource {
+class FailingItemWrites : public ForwardingItemWrites {
  public:
-  explicit FailingItemWrites(std::shared_ptr<WriteItemDataSource> inner) : inner_(std::move(inner)) {}
+  using ForwardingItemWrites::ForwardingItemWrites;
   bool failing = false;
   QCoro::Task<Rows> createItems(QList<ExchangeItemDto> items) override {
     if (failing && !items.isEmpty() && !items.front().productType) throw std::runtime_error("items refused");
     co_return co_await inner_->createItems(std::move(items));
   }
-  QCoro::Task<Rows> updateItems(QList<ExchangeItemDto> items) override { return inner_->updateItems(std::move(items)); }
-  QCoro::Task<Rows> updateItemsCategories(QList<ExchangeItemCategoryPairDto> pairs) override {
-    return inner_->updateItemsCategories(std::move(pairs));
-  }
-  QCoro::Task<Rows> createItemTaxPairs(QList<ExchangeItemTaxPairDto> pairs) override {
-    return inner_->createItemTaxPairs(std::move(pairs));
-  }
-
- private:
-  std::shared_ptr<WriteItemDataSource> inner_;
 };
 
 class InventoryImport : public InventorySavingFixture {
@@ -224,6 +214,55 @@ TEST_F(InventoryImport, AFailedPullIsPulledAgainWhenTheImportContinues) {
   EXPECT_TRUE(writes().isEmpty()) << "nothing is written twice";
   EXPECT_FALSE(last->isUnsynchronised(ExchangeContentKind::taxRates));
   EXPECT_EQ(pulled, QStringList({"s_nds_type"}));
+}
+
+// A conversion that answers typed cells, as a workbook writer leaves them:
+// numbers as numbers, empty cells without a value.
+class TypedCellsConverter : public ExcelFileConvertingStrategy {
+ public:
+  explicit TypedCellsConverter(ExcelSheets sheets) : sheets_(std::move(sheets)) {}
+  QCoro::Task<ExchangeFile> makeFile(ExcelSheets, QString) const override { co_return ExchangeFile{}; }
+  QCoro::Task<ExcelSheets> extractData(ExchangeFile) const override { co_return sheets_; }
+
+ private:
+  ExcelSheets sheets_;
+};
+
+TEST_F(InventoryImport, NumbersAndCellsWithoutAValueReadAsTheirTexts) {
+  const ExcelCell none;
+  ExcelSheets sheets;
+  sheets.insert(Workbook::kItemsSheet,
+                {cells(Workbook::kItemTitlesExpected),
+                 ExcelRow{ExcelCell::whole(55), "Zq tea", none, ExcelCell::real(2.5), "Fixed", none, "Zq vat",
+                          ExcelCell::whole(1), none, none, "Zq milk", none, none, "No", "No"},
+                 ExcelRow{none, "Zq cake", none, ExcelCell::whole(3), "Fixed", none, "DEFAULT", none, none, none, none,
+                          none, none, none, none}});
+  sheets.insert(Workbook::kCategoriesSheet, {cells({Workbook::kCategoryNameTitle, "Zq drinks"}), ExcelRow{none, "Zq tea"}});
+  sheets.insert(Workbook::kModifiersSheet, {cells(Workbook::kModifierTitles),
+                                            ExcelRow{"Zq milk", "No", "Zq oat", ExcelCell::real(0.5), none, ExcelCell::whole(2)}});
+  sheets.insert(Workbook::kTaxRatesSheet, {cells(Workbook::kTaxRateTitles), ExcelRow{"Zq vat", ExcelCell::whole(12), none}});
+  const InventoryImportRepositoryImpl typed(importParts(std::make_shared<TypedCellsConverter>(sheets)));
+
+  std::optional<ImportDraft> draft;
+  run(typed.parseFile(ExchangeFile{"typed.xlsx", 100, std::nullopt, std::nullopt}, [&](ImportParseState state) {
+    if (const auto* completed = state.asCompleted()) draft = completed->result;
+    return true;
+  }));
+  ASSERT_TRUE(draft.has_value());
+  ASSERT_EQ(draft->items.createCandidates.size(), 2) << "no row is dropped for a number or an empty cell";
+  const Item& tea = draft->items.createCandidates[0];
+  EXPECT_EQ(tea.id, "55");
+  EXPECT_EQ(tea.price, 2.5);
+  EXPECT_EQ(tea.cost, 1);
+  EXPECT_EQ(tea.modifierGroups, QStringList({"Zq milk"}));
+  EXPECT_EQ(draft->items.createCandidates[1].price, 3);
+  ASSERT_EQ(draft->taxRates.createCandidates.size(), 1);
+  EXPECT_EQ(draft->taxRates.createCandidates[0].rate, 12);
+  ASSERT_EQ(draft->modifiers.createCandidates.size(), 2);
+  EXPECT_EQ(draft->modifiers.createCandidates[0].group()->maxQuantity, 2);
+  EXPECT_EQ(draft->modifiers.createCandidates[1].item()->price, 0.5);
+  ASSERT_EQ(draft->categories.createCandidates.size(), 1);
+  EXPECT_EQ(draft->categories.createCandidates[0].items, QStringList({"Zq tea"}));
 }
 
 }  // namespace

@@ -22,6 +22,7 @@ class ExcelCell {
 
   bool hasValue() const { return !std::holds_alternative<std::monostate>(value_); }
   bool isText() const { return std::holds_alternative<QString>(value_); }
+  bool isFlag() const { return std::holds_alternative<bool>(value_); }
   // A text cell that holds something.
   bool isFilledText() const { return isText() && !std::get<QString>(value_).isEmpty(); }
   // A text cell or no value.

@@ -58,6 +58,17 @@ QString UnsupportedFile::ToLargeFile::toString() const {
          QStringLiteral(", maxSize: ") + maxSize_.toString() + QLatin1Char(')');
 }
 
+QString UnknownCategoryItem::localize() const {
+  return AppLocalizations::instance().format(
+      u"inventoryImportCategoryItemUnknown",
+      {{QStringLiteral("item"), item_}, {QStringLiteral("category"), category_}});
+}
+
+QString UnknownCategoryItem::toString() const {
+  return QStringLiteral("InventoryImportException$UnknownCategoryItem(item: ") + item_ +
+         QStringLiteral(", category: ") + category_ + QLatin1Char(')');
+}
+
 QString InvalidFormat::EmptyData::localize() const {
   return AppLocalizations::instance().text(u"inventoryImportFileEmpty");
 }

@@ -165,4 +165,20 @@ class InventoryDuplicates : public BaseInventoryImportException {
   Found duplicates_;
 };
 
+// A category lists an item that the catalogue does not hold when the
+// category is written (its item was not pulled back after the items).
+class UnknownCategoryItem : public BaseInventoryImportException {
+ public:
+  UnknownCategoryItem(QString item, QString category) : item_(std::move(item)), category_(std::move(category)) {}
+  const QString& item() const { return item_; }
+  const QString& category() const { return category_; }
+  QString localize() const override;
+  QString toString() const override;
+  QString typeName() const override { return QStringLiteral("InventoryImportException$UnknownCategoryItem"); }
+
+ private:
+  QString item_;
+  QString category_;
+};
+
 }  // namespace InventoryImportException

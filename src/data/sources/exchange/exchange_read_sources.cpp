@@ -51,6 +51,12 @@ QString placeholders(qsizetype count) {
   return marks.join(QStringLiteral(", "));
 }
 
+// A turn of the event loop between two slices of a look-up: an import looks
+// up tens of thousands of names, and each slice's statement runs on the loop.
+QCoro::Task<> lookupLoopTurn() {
+  co_await QCoro::sleepFor(std::chrono::milliseconds(0));
+}
+
 // Runs `head` + "(?, ...)" over `values` in slices of kLookupChunk and hands
 // each answer row to `take`, slice after slice.
 QCoro::Task<> lookupInSlices(QString head, QStringList values, std::function<void(const Json&)> take) {
@@ -61,6 +67,7 @@ QCoro::Task<> lookupInSlices(QString head, QStringList values, std::function<voi
     const Rows rows =
         co_await LocalDB::instance().rawQuery(head + placeholders(slice.size()) + QLatin1Char(')'), std::move(args));
     for (const Json& row : rows) take(row);
+    co_await lookupLoopTurn();
   }
 }
 
@@ -94,6 +101,7 @@ QCoro::Task<QSet<std::pair<QString, QString>>> livePairs(QString table, QString 
             marks.join(QStringLiteral(", ")) + QLatin1Char(')'),
         std::move(args));
     for (const Json& row : rows) found.insert({json::text(row, "itemid"), json::text(row, "other")});
+    co_await lookupLoopTurn();
   }
   co_return found;
 }

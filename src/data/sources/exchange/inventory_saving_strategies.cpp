@@ -3,6 +3,9 @@
 #include <QHash>
 
 #include <qcoro/qcorotask.h>
+#include <qcoro/qcorotimer.h>
+
+#include <chrono>
 
 #include "core/errors/exceptions.h"
 #include "data/models/exchange/import_failures.h"
@@ -64,25 +67,40 @@ QCoro::Task<> sendTogether(std::vector<QCoro::Task<Rows>> requests) {
   for (QCoro::Task<Rows>& request : requests) co_await request;
 }
 
-// Splits candidates by the live row id `rowOf` finds for each (empty: no
-// row). Several candidates of one row leave one pair, at the first one's
-// place, carrying the last one.
+// Splits candidates by the live row id found for each (empty: no row).
+// Several candidates of one row leave one pair, at the first one's place,
+// carrying the last one.
 template <typename T>
-ImportContentDraft<T> splitByRow(const QList<T>& candidates, const std::function<QString(const T&)>& rowOf) {
-  ImportContentDraft<T> draft;
-  QHash<QString, qsizetype> placeOfRow;
-  for (const T& candidate : candidates) {
-    const QString row = rowOf(candidate);
+class RowSplit {
+ public:
+  void add(const T& candidate, const QString& row) {
     if (row.isEmpty()) {
-      draft.createCandidates.append(candidate);
-    } else if (const auto place = placeOfRow.constFind(row); place != placeOfRow.constEnd()) {
-      draft.updateCandidates[*place].second = candidate;
+      draft_.createCandidates.append(candidate);
+    } else if (const auto place = placeOfRow_.constFind(row); place != placeOfRow_.constEnd()) {
+      draft_.updateCandidates[*place].second = candidate;
     } else {
-      placeOfRow.insert(row, draft.updateCandidates.size());
-      draft.updateCandidates.append({row, candidate});
+      placeOfRow_.insert(row, draft_.updateCandidates.size());
+      draft_.updateCandidates.append({row, candidate});
     }
   }
-  return draft;
+  ImportContentDraft<T> take() { return std::move(draft_); }
+
+ private:
+  ImportContentDraft<T> draft_;
+  QHash<QString, qsizetype> placeOfRow_;
+};
+
+template <typename T>
+ImportContentDraft<T> splitByRow(const QList<T>& candidates, const std::function<QString(const T&)>& rowOf) {
+  RowSplit<T> split;
+  for (const T& candidate : candidates) split.add(candidate, rowOf(candidate));
+  return split.take();
+}
+
+// Lets the event loop serve what is pending before the next element: the
+// item lists run to tens of thousands.
+QCoro::Task<> savingLoopTurn() {
+  co_await QCoro::sleepFor(std::chrono::milliseconds(0));
 }
 
 TaxRate taxOf(const std::pair<QString, TaxRate>& pair) { return pair.second; }
@@ -284,19 +302,22 @@ QCoro::Task<ImportContentDraft<Item>> ItemSavingStrategy::splitCandidates(QList<
 
   // Every refusal is a taken name: the screen lists them as one.
   QList<Item> refused;
-  const ImportContentDraft<Item> draft = splitByRow<Item>(candidates, [&](const Item& item) -> QString {
+  RowSplit<Item> split;
+  for (const Item& item : candidates) {
+    co_await savingLoopTurn();
     const QString row = item.id.isEmpty() ? QString() : linkedRows.value(item.id);
     const QString named = namedRows.value(item.name);
     if (!row.isEmpty()) {
       // Renaming a row to another live item's name would give two items one name.
       if (!named.isEmpty() && named != row) refused.append(item);
-      return row;
+      split.add(item, row);
+      continue;
     }
     if (!named.isEmpty()) refused.append(item);
-    return {};
-  });
+    split.add(item, {});
+  }
   if (!refused.isEmpty()) throw InventoryImportException::InvalidItems(refused, {});
-  co_return draft;
+  co_return split.take();
 }
 
 QCoro::Task<> ItemSavingStrategy::create(QList<Item> candidates, RangeSink sink) const {
@@ -344,6 +365,7 @@ QCoro::Task<> ItemSavingStrategy::write(QList<Pair> pairs, bool created, RangeSi
   qsizetype nextLink = 0;
   qsizetype nextTax = 0;
   for (const auto& [id, item] : pairs) {
+    co_await savingLoopTurn();
     SavingRecord record;
     ExchangeItemDto row;
     row.id = id;
@@ -412,10 +434,7 @@ QCoro::Task<> CategorySavingStrategy::create(QList<Category> candidates, RangeSi
     row.isGroup = true;
     for (const QString& name : category.items) {
       const QString item = items.value(name);
-      if (item.isEmpty()) {
-        throw LocalException(QStringLiteral("No item named %1 for the category %2").arg(name, category.name),
-                             QStringLiteral("category import"));
-      }
+      if (item.isEmpty()) throw InventoryImportException::UnknownCategoryItem(name, category.name);
       record.moves.append({item, row.id});
     }
     record.items.append(std::move(row));

@@ -240,6 +240,15 @@ Rectangle {
                     }
                 }
                 KitIcon {
+                    objectName: "dravonInventoryImportOpen"
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: screen.controller.page !== DravonInventoryController.Import && screen.controller.titleShown
+                    size: 26
+                    name: "upload_file"
+                    color: KitTheme.colors.onSurface
+                    MouseArea { anchors.fill: parent; onClicked: screen.controller.openImport() }
+                }
+                KitIcon {
                     objectName: "dravonInventoryReload"
                     anchors.verticalCenter: parent.verticalCenter
                     visible: screen.controller.wideActionsShown && screen.controller.page !== DravonInventoryController.Import
@@ -291,8 +300,22 @@ Rectangle {
             }
             MouseArea { anchors.fill: parent; onClicked: screen.controller.add() }
         }
+        // The import tab's body, with the tab's own import.
+        Repeater {
+            model: screen.controller !== null && screen.controller.importer !== null ? [screen.controller.importer] : []
+            delegate: InventoryImportLayout {
+                required property InventoryImportController modelData
+                objectName: "dravonInventoryImport"
+                x: 0
+                y: bar.height
+                width: page.width
+                height: page.height - bar.height
+                controller: modelData
+            }
+        }
         ListView {
             objectName: "dravonInventoryList"
+            visible: screen.controller.page !== DravonInventoryController.Import
             anchors { left: parent.left; right: parent.right; top: addTile.bottom; bottom: parent.bottom; margins: 12 }
             clip: true
             model: screen.controller.rows

@@ -15,6 +15,7 @@ DravonInventoryController::DravonInventoryController(Services services, QObject*
 
 DravonInventoryController::~DravonInventoryController() {
   *alive_ = false;
+  if (importer_) importer_->deleteLater();
   if (kind_ == DravonInventoryTabKind::items && services_.lists) services_.lists->disposeItems();
 }
 
@@ -79,6 +80,10 @@ void DravonInventoryController::navigateToItems() {
   go(DravonInventoryTabKind::items);
 }
 
+void DravonInventoryController::openImport() {
+  go(DravonInventoryTabKind::import);
+}
+
 void DravonInventoryController::go(DravonInventoryTabKind kind) {
   show(kind);
   if (services_.navigator) {
@@ -112,6 +117,14 @@ void DravonInventoryController::show(DravonInventoryTabKind kind) {
   searchOpen_ = false;
   searchText_.clear();
   if (kind != DravonInventoryTabKind::import && services_.lists) services_.lists->load(kind);
+  if (kind == DravonInventoryTabKind::import && !importer_ && services_.makeImport) {
+    importer_ = services_.makeImport([this] { navigateToItems(); }).release();
+  } else if (kind != DravonInventoryTabKind::import && importer_) {
+    // The tab's own "Navigate to items" may be what closes it: the import
+    // goes once that call has returned.
+    importer_->deleteLater();
+    importer_ = nullptr;
+  }
   emit tabChanged();
   emit barChanged();
 }

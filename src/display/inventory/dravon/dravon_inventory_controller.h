@@ -13,6 +13,7 @@
 
 #include "display/inventory/dravon/dravon_catalogue_lists.h"
 #include "display/inventory/dravon/dravon_inventory_tabs.h"
+#include "display/inventory/import/inventory_import_controller.h"
 
 class Navigator;
 
@@ -46,6 +47,9 @@ class DravonInventoryController : public QObject {
   // A page to go back to: a back button; none: the drawer.
   Q_PROPERTY(bool canPop READ canPop NOTIFY navigationChanged)
   Q_PROPERTY(QString employeeName READ employeeName CONSTANT)
+  // The import tab's own import, made when the tab opens and dropped when
+  // another tab takes its place; none on the other tabs.
+  Q_PROPERTY(InventoryImportController* importer READ importer NOTIFY tabChanged)
 
  public:
   enum class Page { Items, Categories, Modifiers, Import };
@@ -62,6 +66,8 @@ class DravonInventoryController : public QObject {
     std::function<void()> popToAuthPin;
     // The signed-in employee's full name; empty when nobody is.
     QString employeeName;
+    // Makes the import tab's import; its done goes to `navigateToItems`.
+    std::function<std::unique_ptr<InventoryImportController>(std::function<void()> navigateToItems)> makeImport;
   };
 
   explicit DravonInventoryController(Services services, QObject* parent = nullptr);
@@ -87,6 +93,7 @@ class DravonInventoryController : public QObject {
   bool moreShown() const { return !narrow_ && kind_ == DravonInventoryTabKind::modifiers; }
   bool canPop() const { return canPop_; }
   QString employeeName() const { return services_.employeeName.toUpper(); }
+  InventoryImportController* importer() const { return importer_; }
 
   Q_INVOKABLE void setWidth(double width);
   // A tap on the tab at `index` of the offered tabs.
@@ -108,6 +115,8 @@ class DravonInventoryController : public QObject {
   Q_INVOKABLE void openDrawer();
   // The import's done: the items tab in its place.
   Q_INVOKABLE void navigateToItems();
+  // The bar's "Import": the import tab, which the tab list does not offer.
+  Q_INVOKABLE void openImport();
 
   // The add tile's action; completes when the editor has closed.
   QCoro::Task<> addFlow();
@@ -131,4 +140,5 @@ class DravonInventoryController : public QObject {
   bool searchOpen_ = false;
   QString searchText_;
   bool canPop_ = false;
+  InventoryImportController* importer_ = nullptr;
 };

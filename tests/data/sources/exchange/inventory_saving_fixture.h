@@ -7,11 +7,32 @@
 
 #include "core/json/json.h"
 #include "data/db/local_db.h"
+#include "data/models/exchange/import_candidates_validator.h"
+#include "data/models/exchange/inventory_exchange_codec.h"
+#include "data/repositories/inventory_import_repository.h"
+#include "data/sources/exchange/excel_file_converting_strategy.h"
 #include "data/sources/exchange/exchange_read_sources.h"
 #include "data/sources/exchange/exchange_write_sources.h"
 #include "data/sources/exchange/inventory_saving_strategies.h"
 #include "data/sources/remote/db_remote_source_impl.h"
 #include "support/back_office_fixture.h"
+
+// Item writes handed on to `inner`; a test overrides the calls it watches.
+class ForwardingItemWrites : public WriteItemDataSource {
+ public:
+  explicit ForwardingItemWrites(std::shared_ptr<WriteItemDataSource> inner) : inner_(std::move(inner)) {}
+  QCoro::Task<Rows> createItems(QList<ExchangeItemDto> items) override { return inner_->createItems(std::move(items)); }
+  QCoro::Task<Rows> updateItems(QList<ExchangeItemDto> items) override { return inner_->updateItems(std::move(items)); }
+  QCoro::Task<Rows> updateItemsCategories(QList<ExchangeItemCategoryPairDto> pairs) override {
+    return inner_->updateItemsCategories(std::move(pairs));
+  }
+  QCoro::Task<Rows> createItemTaxPairs(QList<ExchangeItemTaxPairDto> pairs) override {
+    return inner_->createItemTaxPairs(std::move(pairs));
+  }
+
+ protected:
+  std::shared_ptr<WriteItemDataSource> inner_;
+};
 
 // The catalogue import's strategies against the simulated back office, with
 // a local database that the pull fills from the account's tables, whole.
@@ -83,6 +104,24 @@ class InventorySavingFixture : public BackOfficeFixture {
       return true;
     }));
     return ranges;
+  }
+
+  // The import over the fixture's sources and context as they are now.
+  InventoryImportRepositoryImpl::Parts importParts(std::shared_ptr<const ExcelFileConvertingStrategy> converter,
+                                                   int batch = 100) const {
+    InventoryImportRepositoryImpl::Parts parts;
+    parts.converter = std::move(converter);
+    parts.validator = std::make_shared<ImportCandidatesValidatorImpl>();
+    parts.itemCodec = std::make_shared<InventoryExchangeCodec::Item>(batch);
+    parts.modifierCodec = std::make_shared<InventoryExchangeCodec::Modifier>(batch);
+    parts.categoryCodec = std::make_shared<InventoryExchangeCodec::Category>(batch);
+    parts.taxRateCodec = std::make_shared<InventoryExchangeCodec::TaxRates>(batch);
+    parts.items = std::make_shared<ItemSavingStrategy>(readItems, writeItems, readModifiers, writeModifiers,
+                                                       readTaxes, context);
+    parts.modifiers = std::make_shared<ModifierGroupSavingStrategy>(readModifiers, writeModifiers, writeItems, context);
+    parts.categories = std::make_shared<CategorySavingStrategy>(readItems, writeItems, context);
+    parts.taxRates = std::make_shared<TaxRateSavingStrategy>(readTaxes, writeTaxes, context);
+    return parts;
   }
 
   int ids = 0;

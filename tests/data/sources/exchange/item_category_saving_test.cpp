@@ -2,8 +2,11 @@
 // writes them.
 #include <gtest/gtest.h>
 
+#include <QTimer>
+
 #include <algorithm>
 
+#include "core/l10n/app_localizations.h"
 #include "data/models/exchange/import_failures.h"
 #include "inventory_saving_fixture.h"
 
@@ -194,6 +197,59 @@ TEST_F(CategorySaving, CategoriesMoveTheItemsTheyList) {
 
   EXPECT_ANY_THROW(run(saving.create({Category{"Zq sides", {"Zq dish 1", "Unknown"}}}, [](ChunkRange) { return true; })));
   EXPECT_TRUE(writes().isEmpty()) << "an unknown item fails the create before any request";
+  AppLocalizations::instance().load(QStringLiteral("en"));
+  try {
+    run(saving.create({Category{"Zq sides", {"Unknown"}}}, [](ChunkRange) { return true; }));
+    ADD_FAILURE() << "an unknown item was taken";
+  } catch (const BaseInventoryImportException& failure) {
+    EXPECT_EQ(failure.localize(), "The item Unknown of the category Zq sides is not in the catalogue")
+        << "the screen explains it in the interface language";
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Item writes that note how many free turns the event loop had had when the
+// first rows were handed over.
+class TurnsAtFirstWrite : public ForwardingItemWrites {
+ public:
+  TurnsAtFirstWrite(std::shared_ptr<WriteItemDataSource> inner, const int& turns)
+      : ForwardingItemWrites(std::move(inner)), turns_(turns) {}
+  std::optional<int> seen;
+  QCoro::Task<Rows> createItems(QList<ExchangeItemDto> items) override {
+    if (!seen) seen = turns_;
+    return inner_->createItems(std::move(items));
+  }
+
+ private:
+  const int& turns_;
+};
+
+// The item split and the building of the item rows let the event loop run
+// between two items: a timer that fires on every free turn fires about once
+// per item during each (the local reads take no turn).
+TEST_F(ItemSaving, TheSplitAndTheRowBuildingServeTheEventLoopBetweenItems) {
+  constexpr int kItems = 60;
+  QList<Item> items;
+  for (int i = 0; i < kItems; ++i) items.append(workbookItem({}, QStringLiteral("Zq loop %1").arg(i)));
+  int turns = 0;
+  const auto writes = std::make_shared<TurnsAtFirstWrite>(writeItems, turns);
+  const ItemSavingStrategy saving(readItems, writes, readModifiers, writeModifiers, readTaxes, context);
+  QTimer everyTurn;
+  QObject::connect(&everyTurn, &QTimer::timeout, [&] { ++turns; });
+  everyTurn.start(0);
+
+  const ImportContentDraft<Item> draft = run(saving.splitCandidates(items));
+  EXPECT_GE(turns, kItems / 2) << "during the split";
+  ASSERT_EQ(draft.createCandidates.size(), kItems);
+
+  turns = 0;
+  const std::vector<ChunkRange> ranges = created(saving, draft.createCandidates);
+  ASSERT_TRUE(writes->seen.has_value());
+  EXPECT_GE(*writes->seen, kItems / 2) << "while the rows are built, before the request";
+  EXPECT_EQ(ranges, (std::vector<ChunkRange>{{0, kItems}}));
 }
 
 }  // namespace
