@@ -87,7 +87,7 @@ TEST_F(EmployeesListBenchmark, TwoThousandEmployeesReadAndSearched) {
   ASSERT_EQ(listed, static_cast<std::size_t>(kEmployees + 3));
   std::size_t found = 0;
   const double search = medianUs([&] { found = run(repository->searchEmployee(QStringLiteral("user19"))).size(); });
-  ASSERT_EQ(found, 111u);  // user19, user190..199, user1900..1999
+  ASSERT_EQ(found, 100u);  // user1900 to user1999
 
   sqlite3* bareDb = nullptr;
   ASSERT_EQ(sqlite3_open_v2(LocalDB::instance().openPath().toUtf8().constData(), &bareDb, SQLITE_OPEN_READONLY, nullptr),

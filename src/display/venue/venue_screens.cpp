@@ -21,6 +21,7 @@
 namespace {
 
 constexpr const char* kEmployeesScreen = "qrc:/qt/qml/Velmar/Display/Venue/employees/EmployeesDashboardScreen.qml";
+constexpr const char* kRestoreScreen = "qrc:/qt/qml/Velmar/Display/Venue/employees/EmployeeRestoreScreen.qml";
 constexpr const char* kEmployeeEditorScreen = "qrc:/qt/qml/Velmar/Display/Venue/employees/AddEditEmployeeScreen.qml";
 
 std::shared_ptr<AccessPinPort> venueAccessPin(ScreenPorts& ports) {
@@ -77,7 +78,7 @@ void registerVenueScreens(ScreenRoutes& routes, ScreenPorts& ports, VenueShellLi
   routes.attach(screenRoute<EmployeesDashboardPage>(kEmployeesScreen, RecordRule::required, {}, [listServices] {
     return std::make_unique<EmployeesListController>(listServices(), false);
   }));
-  routes.attach(screenRoute<EmployeeRestorePage>(kEmployeesScreen, RecordRule::required, {}, [listServices] {
+  routes.attach(screenRoute<EmployeeRestorePage>(kRestoreScreen, RecordRule::required, {}, [listServices] {
     return std::make_unique<EmployeesListController>(listServices(), true);
   }));
   routes.attach(screenRoute<AddEditEmployeeRouteArgs>(

@@ -11,6 +11,7 @@
 namespace {
 
 constexpr const char* kEmployeesQml = "qrc:/qt/qml/Velmar/Display/Venue/employees/EmployeesDashboardScreen.qml";
+constexpr const char* kRestoreQml = "qrc:/qt/qml/Velmar/Display/Venue/employees/EmployeeRestoreScreen.qml";
 constexpr const char* kEditorQml = "qrc:/qt/qml/Velmar/Display/Venue/employees/AddEditEmployeeScreen.qml";
 
 class EmployeeScreensTest : public EmployeesTest {
@@ -33,7 +34,7 @@ TEST_F(EmployeeScreensTest, TheListsShowNamesWithTheirChipsAtBothWidths) {
     for (const bool deleted : {false, true}) {
       SCOPED_TRACE(QStringLiteral("%1x%2 %3").arg(size.width()).arg(size.height()).arg(deleted).toStdString());
       EmployeesListController controller(listServices(), deleted);
-      ScreenWindow window(kEmployeesQml, &controller, size);
+      ScreenWindow window(deleted ? kRestoreQml : kEmployeesQml, &controller, size);
       ASSERT_TRUE(window.loaded());
       spinUntil([&] { return controller.list()->status() == RecordListController::Status::Ready; });
       QQuickItem* line = window.item(QStringLiteral("employeeLine0"));
@@ -44,6 +45,14 @@ TEST_F(EmployeeScreensTest, TheListsShowNamesWithTheirChipsAtBothWidths) {
       EXPECT_EQ(window.item(QStringLiteral("employeeTick"))->isVisible(), deleted);
       EXPECT_EQ(window.item(QStringLiteral("employeesRestore"))->isVisible(), deleted);
       EXPECT_EQ(window.item(QStringLiteral("employeesDrawer"))->isVisible(), !deleted);
+      // A page opened over another goes back instead.
+      EXPECT_EQ(window.item(QStringLiteral("employeesBack"))->isVisible(), deleted);
+      if (!deleted) {
+        window.tapItem(window.item(QStringLiteral("employeesRestoreEntry")));
+        EXPECT_EQ(navigator.calls.last(), "push EmployeeRestoreRoute");
+        window.tapItem(line);
+        EXPECT_EQ(navigator.calls.last(), "push AddEditEmployeeRoute");
+      }
       EXPECT_TRUE(window.loaded());
     }
   }

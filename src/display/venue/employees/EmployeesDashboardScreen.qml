@@ -18,9 +18,9 @@ Rectangle {
         id: chip
         property string label
         property color tone
-        height: 28
+        height: chipText.implicitHeight + 8
         width: chipText.implicitWidth + 24
-        radius: 14
+        radius: height / 2
         color: "transparent"
         border.color: chip.tone
         border.width: 1
@@ -29,7 +29,7 @@ Rectangle {
             anchors.centerIn: parent
             textFormat: Text.PlainText
             text: chip.label
-            textStyle: KitTheme.text.labelMedium
+            textStyle: KitTheme.text.labelSmall
             color: chip.tone
         }
     }
@@ -47,6 +47,12 @@ Rectangle {
                 visible: screen.controller.hasDrawer
                 iconCodePoint: 0xE900
                 tapAction: () => screen.controller.openDrawer()
+            },
+            VelmarIconButton {
+                objectName: "employeesBack"
+                visible: !screen.controller.hasDrawer
+                iconCodePoint: 0xE901
+                tapAction: () => screen.controller.back()
             },
             VelmarTextButton {
                 objectName: "employeesRestoreEntry"
@@ -95,7 +101,6 @@ Rectangle {
                     textFormat: Text.PlainText
                     text: line.fio
                     textStyle: KitTheme.text.titleMedium
-                    font.bold: true
                     color: KitTheme.colors.onSurface
                 }
                 Flow {

@@ -90,6 +90,10 @@ void EmployeesListController::openRestore() {
   if (s_.navigator) s_.navigator->push(EmployeeRestorePage{});
 }
 
+void EmployeesListController::back() {
+  if (s_.navigator) s_.navigator->pop();
+}
+
 void EmployeesListController::toggle(const QString& employeeId) {
   if (!ticked_.removeOne(employeeId)) ticked_ << employeeId;
   emit tickedChanged();

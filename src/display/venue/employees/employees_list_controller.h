@@ -77,6 +77,7 @@ class EmployeesListController : public QObject {
 
   Q_INVOKABLE void openDrawer();
   Q_INVOKABLE void openRestore();
+  Q_INVOKABLE void back();
   Q_INVOKABLE void toggle(const QString& employeeId);
   Q_INVOKABLE void restore();
   // The same, for whoever waits for the end (tests).
