@@ -2,13 +2,18 @@
 
 #include "core/async/guarded.h"
 #include "core/utils/employee_utils.h"
+#include "data/repositories/access_types_data_source.h"
+#include "data/repositories/db_repository.h"
+#include "display/venue/access_types/access_types_controller.h"
 #include "display/venue/employees/employee_editor_controller.h"
 #include "display/venue/employees/employees_list_controller.h"
 #include "display/venue/venue_logging.h"
 #include "domain/navigation/side_drawer.h"
 #include "domain/navigation/venue_routes.h"
 #include "domain/order/order_reasons_writer.h"
+#include "domain/rights/application_rights.h"
 #include "domain/rights/pin_encoding.h"
+#include "domain/staff/access_types_repository.h"
 #include "domain/settings/phone_format_utils.h"
 #include "domain/settings/setting_holders.h"
 #include "domain/staff/employee_inventory_repository_impl.h"
@@ -22,6 +27,7 @@ namespace {
 
 constexpr const char* kEmployeesScreen = "qrc:/qt/qml/Velmar/Display/Venue/employees/EmployeesDashboardScreen.qml";
 constexpr const char* kRestoreScreen = "qrc:/qt/qml/Velmar/Display/Venue/employees/EmployeeRestoreScreen.qml";
+constexpr const char* kAccessTypesScreen = "qrc:/qt/qml/Velmar/Display/Venue/access_types/AccessTypesScreen.qml";
 constexpr const char* kEmployeeEditorScreen = "qrc:/qt/qml/Velmar/Display/Venue/employees/AddEditEmployeeScreen.qml";
 
 std::shared_ptr<AccessPinPort> venueAccessPin(ScreenPorts& ports) {
@@ -97,4 +103,23 @@ void registerVenueScreens(ScreenRoutes& routes, ScreenPorts& ports, VenueShellLi
         s.phoneMask = ports.settings().phoneFormat.format();
         return std::make_unique<EmployeeEditorController>(std::move(s), args.employeeId);
       }));
+  auto accessTypes = std::make_shared<std::shared_ptr<AccessTypesRepository>>();
+  routes.attach(screenRoute<AccessTypesPage>(kAccessTypesScreen, RecordRule::required, {}, [&ports, accessTypes, links] {
+    if (!*accessTypes) {
+      *accessTypes = std::make_shared<AccessTypesRepository>(
+          std::make_shared<AccessTypesDataSourceImpl>(ports.use<DBRepository>()), ports.use<SyncTable>());
+    }
+    AccessTypesServices s;
+    s.repository = *accessTypes;
+    s.accessPin = venueAccessPin(ports);
+    s.dialogs = ports.dialogHostLookup();
+    s.snack = venueSnack(ports, ScreenPorts::SnackKind::refusal);
+    s.openDrawer = [&ports] {
+      if (SideDrawer* drawer = ports.sideDrawer()) drawer->open();
+    };
+    s.wide = links.wide;
+    for (const ApplicationRightModel* right : ApplicationRights::values()) s.knownNames << right->rightname;
+    s.newId = [] { return OldUtils::getUniqueID(); };
+    return std::make_unique<AccessTypesController>(std::move(s));
+  }));
 }

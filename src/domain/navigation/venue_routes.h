@@ -32,3 +32,10 @@ struct AddEditEmployeeRouteArgs {
                       field("employeeId", &AddEditEmployeeRouteArgs::employeeId)};
   }
 };
+
+// The access types with their rights; the route table keeps its nested
+// list, add and edit pages, and this page shows the panes itself.
+struct AccessTypesPage {
+  static constexpr const char* kRoute = "AccessTypesWrapperRoute";
+  static constexpr const char* kPath = "/access-types";
+};
