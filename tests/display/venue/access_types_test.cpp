@@ -288,6 +288,7 @@ TEST_F(AccessTypesTest, TheSectionShowsItsPanesAtBothWidths) {
     EXPECT_TRUE(window.item(QStringLiteral("accessTypesEditorPane"))->isVisible());
     EXPECT_EQ(window.item(QStringLiteral("accessTypesListPane"))->isVisible(), isWide);
     EXPECT_NE(window.item(QStringLiteral("accessTypesLine1")), nullptr);
+    EXPECT_EQ(window.item(QStringLiteral("accessTypesName"))->property("text").toString(), "Manager");
     EXPECT_TRUE(window.loaded());
   }
 }

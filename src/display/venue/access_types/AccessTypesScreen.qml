@@ -60,7 +60,7 @@ Rectangle {
                 objectName: "accessTypesRole" + role.index
                 width: ListView.view ? ListView.view.width : 0
                 height: 56
-                color: role.selected ? KitTheme.screenColors.selected : "transparent"
+                color: role.selected ? KitTheme.colors.surfaceContainerHighest : "transparent"
                 VelmarText {
                     anchors { left: parent.left; leftMargin: 16; right: chevron.left; verticalCenter: parent.verticalCenter }
                     elide: Text.ElideRight
@@ -129,36 +129,40 @@ Rectangle {
             visible: screen.controller.editorStatus === AccessTypesController.EditorLoading
             color: KitTheme.colors.primary
         }
+        // Beside the list, not its header: this Qt makes a list's header in a
+        // context of its own, which a bound component refuses.
+        Column {
+            id: nameBox
+            anchors { left: parent.left; right: parent.right; top: editorBar.bottom }
+            visible: screen.controller.editorStatus !== AccessTypesController.EditorLoading
+            padding: 16
+            spacing: 4
+            VelmarText {
+                text: L10n.tr.format("accessTypesTitle")
+                textStyle: KitTheme.text.labelLarge
+                color: KitTheme.colors.onSurfaceVariant
+            }
+            CustomTextField {
+                objectName: "accessTypesName"
+                width: nameBox.width - 32
+                text: screen.controller.name
+                changeAction: text => screen.controller.setName(text)
+            }
+            VelmarText {
+                objectName: "accessTypesNameError"
+                height: 18
+                text: screen.controller.nameError
+                textStyle: KitTheme.text.bodySmall
+                color: KitTheme.colors.error
+            }
+        }
         ListView {
             id: lines
             objectName: "accessTypesLines"
-            anchors { left: parent.left; right: parent.right; top: editorBar.bottom; bottom: parent.bottom }
+            anchors { left: parent.left; right: parent.right; top: nameBox.bottom; bottom: parent.bottom }
             visible: screen.controller.editorStatus !== AccessTypesController.EditorLoading
             clip: true
             model: screen.controller.lines
-            header: Column {
-                width: lines.width
-                padding: 16
-                spacing: 4
-                VelmarText {
-                    text: L10n.tr.format("accessTypesTitle")
-                    textStyle: KitTheme.text.labelLarge
-                    color: KitTheme.colors.onSurfaceVariant
-                }
-                CustomTextField {
-                    objectName: "accessTypesName"
-                    width: lines.width - 32
-                    text: screen.controller.name
-                    changeAction: text => screen.controller.setName(text)
-                }
-                VelmarText {
-                    objectName: "accessTypesNameError"
-                    height: 18
-                    text: screen.controller.nameError
-                    textStyle: KitTheme.text.bodySmall
-                    color: KitTheme.colors.error
-                }
-            }
             delegate: Item {
                 id: line
                 required property int index
