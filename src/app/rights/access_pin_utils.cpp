@@ -50,7 +50,7 @@ QCoro::Task<bool> AccessPinUtils::showAccessToFeatureDialog(RightRefs rights, Op
   // employee whose PIN it checked moments before: there the signed-in
   // employee's own right does not spare the PIN, which the server checks.
   const bool serverChecksPin = writesThroughLocalServer() && changesPaidOrders(rights);
-  if (rights.empty() || (!options.askPassowrd && !serverChecksPin && ApplicationRights::allEdit(rights))) {
+  if (rights.empty() || (!options.askPassowrd && !serverChecksPin && ApplicationRights::allGrant(rights, options.flag))) {
     if (options.method) options.method();
     co_return true;
   }
@@ -72,7 +72,7 @@ QCoro::Task<bool> AccessPinUtils::showAccessToFeatureDialog(RightRefs rights, Op
   while (true) {
     const std::optional<QString> pin = co_await dialog->askPin(prompt);
     if (!pin) co_return false;
-    const AccessPinResult result = co_await AccessPinCheck::check(*pin, rights, settingsPasswordAlsoApplies);
+    const AccessPinResult result = co_await AccessPinCheck::check(*pin, rights, settingsPasswordAlsoApplies, options.flag);
     if (result.allowed) {
       dialog->close();
       justGranted_ = Grant{rights, Clock::instance().now()};

@@ -43,6 +43,7 @@
 #include "display/kiosk/kiosk_screens.h"
 #include "display/logs/logs_screens.h"
 #include "display/transactions/transactions_screens.h"
+#include "display/venue/venue_screens.h"
 #include "display/kitchen/kitchen_screens.h"
 #include "display/poslink_test/poslink_test_screens.h"
 #include "display/reasons_and_notes/reasons_and_notes_screens.h"
@@ -199,6 +200,9 @@ std::shared_ptr<CheckoutTerminal> registerScreens(AppRouter& router, ServiceRegi
   registerVantorMenuScreens(router, vantorMenuScreenServices(registry, router));
   registerDravonHomeScreens(router, dravonHomeScreenServices(registry, router));
   registerInventoryScreens(router, ports, inventoryShellLinks(router));
+  registerVenueScreens(router, ports,
+                       VenueShellLinks{inventoryShellLinks(router).canPop,
+                                       [shown = &router] { return isWideLayout(shown->layout()); }});
   registerSettingsScreens(router, ports, settingsShellLinks(registry, router));
   registerLocalServerScreens(router, ports, localServerLinks(router, auth));
   registerReasonsAndNotesScreens(router, ports, std::make_shared<ReasonsAndNotesRepository>(LocalDB::instance()),

@@ -114,14 +114,15 @@ class RecordList : public Bloc<RecordListEvent, RecordListState<Record>> {
 
   // `tables`: the local tables whose change reads the list again, heard on
   // `changes` (none: only the operator reloads).
+  // `searchDelayMs`: the quiet time after the last key before a search reads.
   RecordList(Reader reader, QStringList tables = {}, ChangeStreams* changes = nullptr, ListQuery query = {},
-             IdOf idOf = defaultId(), QObject* parent = nullptr)
+             IdOf idOf = defaultId(), QObject* parent = nullptr, qint64 searchDelayMs = kSearchDelayMs)
       : Base(initial(std::move(query)), parent),
         reader_(std::move(reader)),
         idOf_(std::move(idOf)),
         tables_(std::move(tables)) {
     this->template on<RecordListLoad>(&RecordList::onLoad);
-    this->template on<RecordListSearch>(&RecordList::onSearch, BlocBase::debounced(kSearchDelayMs));
+    this->template on<RecordListSearch>(&RecordList::onSearch, BlocBase::debounced(searchDelayMs));
     this->template on<RecordListFilter>(&RecordList::onFilter);
     this->template on<RecordListSort>(&RecordList::onSort);
     this->template on<RecordListMore>(&RecordList::onMore, BlocBase::droppable());

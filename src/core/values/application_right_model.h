@@ -7,6 +7,10 @@
 // One access right: its name and flags. `view` decides whether an entry or
 // action is shown, `edit` whether the employee may go ahead without another
 // employee's PIN; add, delete and print are kept but consulted nowhere.
+// The flag of a right that an action needs: editing (the default), adding,
+// deleting.
+enum class RightFlag { edit, add, remove };
+
 struct ApplicationRightModel {
   QString rightname;
   bool edit = false;
@@ -22,6 +26,18 @@ struct ApplicationRightModel {
 
   // The caption of the right in the current language.
   QString localize() const;
+
+  bool grants(RightFlag flag) const {
+    switch (flag) {
+      case RightFlag::add:
+        return add;
+      case RightFlag::remove:
+        return delete_;
+      case RightFlag::edit:
+        break;
+    }
+    return edit;
+  }
 
   void clearFlags() { edit = view = add = delete_ = print = false; }
   void copyFlags(const ApplicationRightModel& other);

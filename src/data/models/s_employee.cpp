@@ -19,7 +19,8 @@ bool flag(const Json& row, std::string_view key) { return text(row, key) == QLat
 std::optional<QStringList> names(const Json& row, std::string_view key) {
   const auto value = optText(row, key);
   if (!value) return std::nullopt;
-  return value->split(QLatin1Char(','));
+  // The list read joins the names with the unit separator, which no name holds.
+  return value->split(QChar(0x1f));
 }
 
 Json nullableSEmployee(const std::optional<QString>& value) { return value ? Json(utf8(*value)) : Json(); }

@@ -17,16 +17,16 @@ AccessPinResult refused(const char* text) {
   return AccessPinResult{false, std::nullopt, QString::fromUtf8(text)};
 }
 
-bool grantsAll(const std::vector<ApplicationRightModel>& granted, const RightRefs& wanted) {
+bool grantsAll(const std::vector<ApplicationRightModel>& granted, const RightRefs& wanted, RightFlag flag) {
   if (granted.empty()) return false;
-  return std::all_of(wanted.begin(), wanted.end(), [&granted](const ApplicationRightModel* right) {
-    return std::any_of(granted.begin(), granted.end(), [right](const ApplicationRightModel& g) {
-      return g.rightname == right->rightname && g.edit;
+  return std::all_of(wanted.begin(), wanted.end(), [&granted, flag](const ApplicationRightModel* right) {
+    return std::any_of(granted.begin(), granted.end(), [right, flag](const ApplicationRightModel& g) {
+      return g.rightname == right->rightname && g.grants(flag);
     });
   });
 }
 
-QCoro::Task<AccessPinResult> decide(QString pin, RightRefs rights, bool settingsPasswordAlsoApplies) {
+QCoro::Task<AccessPinResult> decide(QString pin, RightRefs rights, bool settingsPasswordAlsoApplies, RightFlag flag) {
   // On a client terminal the venue's server checks the settings password:
   // its row never leaves the server.
   const PinMatch match = co_await RightsAccess::pinLookup().find(pin, settingsPasswordAlsoApplies);
@@ -40,20 +40,20 @@ QCoro::Task<AccessPinResult> decide(QString pin, RightRefs rights, bool settings
   if (rights.empty()) co_return refused("Access restricted. No rights passed.");
   const std::vector<ApplicationRightModel> granted =
       co_await RightUtils::getEmployeeRights(*employeeId, rights);
-  if (!grantsAll(granted, rights)) co_return refused("Access restricted for this employee.");
+  if (!grantsAll(granted, rights, flag)) co_return refused("Access restricted for this employee.");
   co_return AccessPinResult{true, employeeId, QString()};
 }
 
 }  // namespace
 
 QCoro::Task<AccessPinResult> AccessPinCheck::check(QString pin, RightRefs rights,
-                                                   bool settingsPasswordAlsoApplies) {
+                                                   bool settingsPasswordAlsoApplies, RightFlag flag) {
   // A failed check refuses with the failure's own text.
   try {
     co_return co_await loggedRethrow(QStringLiteral("AccessPinBloc"), QStringLiteral("_pinSubmitted"),
                                      [&]() -> QCoro::Task<AccessPinResult> {
                                        co_return co_await decide(std::move(pin), std::move(rights),
-                                                                 settingsPasswordAlsoApplies);
+                                                                 settingsPasswordAlsoApplies, flag);
                                      });
   } catch (...) {
     co_return AccessPinResult{false, std::nullopt, ExceptionUtils::describe(std::current_exception())};

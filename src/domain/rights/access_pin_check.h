@@ -19,10 +19,12 @@ struct AccessPinResult {
 };
 
 // Decides whether a typed PIN grants every right of a list: the PIN must
-// belong to a live employee whose own rights have `edit` for each of them.
+// belong to a live employee whose own rights have `flag` (`edit` unless
+// said) for each of them.
 // With `settingsPasswordAlsoApplies` the account's settings password
 // (setting "settings_password", stored encoded) also grants.
 class AccessPinCheck {
  public:
-  static QCoro::Task<AccessPinResult> check(QString pin, RightRefs rights, bool settingsPasswordAlsoApplies);
+  static QCoro::Task<AccessPinResult> check(QString pin, RightRefs rights, bool settingsPasswordAlsoApplies,
+                                            RightFlag flag = RightFlag::edit);
 };

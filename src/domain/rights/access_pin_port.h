@@ -14,6 +14,8 @@ struct AccessPinOptions {
   // A page's guard: a PIN typed a moment ago for these rights by the action
   // that opens the page lets it through once, without asking a second time.
   bool takesJustGranted = false;
+  // The flag of the rights the action needs (a delete asks the delete flag).
+  RightFlag flag = RightFlag::edit;
   // Runs once access is granted.
   std::function<void()> method;
 };

@@ -72,6 +72,10 @@ RightRefs ApplicationRights::closeBatchRights() {
   return RightRefs{&posInterfaceSettings};
 }
 
+bool ApplicationRights::allGrant(const RightRefs& rights, RightFlag flag) {
+  return std::all_of(rights.begin(), rights.end(), [flag](const ApplicationRightModel* r) { return r->grants(flag); });
+}
+
 bool ApplicationRights::allEdit(const RightRefs& rights) {
   return std::all_of(rights.begin(), rights.end(), [](const ApplicationRightModel* r) { return r->edit; });
 }

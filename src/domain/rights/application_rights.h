@@ -96,6 +96,8 @@ class ApplicationRights {
   static void resetRights();
   // True when every right of the list has `edit` (an empty list passes).
   static bool allEdit(const RightRefs& rights);
+  // Every right holds `flag` for the signed-in employee.
+  static bool allGrant(const RightRefs& rights, RightFlag flag);
 
   // What closing a card terminal's batch asks for, whichever screen starts
   // it. None of the rights above is the batch close's own, so it is the

@@ -47,12 +47,18 @@ Rectangle {
             objectName: "listTitle"
             x: 16
             y: (64 - height) / 2
-            width: page.landscape && page.searchable ? Math.min(implicitWidth, bar.width / 3)
+            // Measured apart: an eliding text's implicit width follows its own width.
+            width: page.landscape && page.searchable ? Math.min(Math.ceil(titleMetrics.advanceWidth) + 1, bar.width / 3)
                                                      : bar.width - 32 - (addButton.visible ? addButton.width : 0)
             elide: Text.ElideRight
             text: page.titleKey !== "" ? L10n.tr.format(page.titleKey) : ""
             textStyle: KitTheme.text.titleLarge
             color: KitTheme.colors.onSurface
+        }
+        TextMetrics {
+            id: titleMetrics
+            font: title.font
+            text: title.text
         }
         // Beside the title on a landscape page, under it on an upright one.
         Item {

@@ -8,21 +8,11 @@
 
 #include "core/json/json.h"
 #include "domain/navigation/route_record.h"
+#include "domain/navigation/venue_routes.h"
 
-// The venue's editors (employees and their access types, schedules and
+// The venue's editors (the access types, schedules and
 // menus, sales points, workplaces, rooms and tables): pages with no screen
 // yet, kept by the route table (app_route_table.cpp).
-
-struct AddEditEmployeeRouteArgs {
-  std::optional<QString> key;
-  std::optional<QString> employeeId;
-
-  static constexpr const char* kRecord = "AddEditEmployeeRouteArgs";
-  static constexpr auto fields() {
-    return std::tuple{field("key", &AddEditEmployeeRouteArgs::key),
-                      field("employeeId", &AddEditEmployeeRouteArgs::employeeId)};
-  }
-};
 
 struct AccessTypesEditCategoryRouteArgs {
   QString id;  // required

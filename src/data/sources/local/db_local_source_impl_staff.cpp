@@ -10,11 +10,13 @@ namespace {
 
 const QString kDbLocalSourceImplStaffClass = QStringLiteral("DBLocalSourceImpl");
 
+// Names are joined by the unit separator (31), which no name holds: a
+// comma is part of many names ("Bar, Inc").
 const char* kEmployeesWithLinks =
     "SELECT emp.*, roles.roles as employee_roles, workplaces.workplaces as employee_workplaces FROM s_employee AS emp "
-    "LEFT JOIN ( SELECT ter.employeeid, GROUP_CONCAT(sr.name) as roles FROM t_employee_role ter JOIN s_role AS sr ON "
+    "LEFT JOIN ( SELECT ter.employeeid, GROUP_CONCAT(sr.name, char(31)) as roles FROM t_employee_role ter JOIN s_role AS sr ON "
     "sr.id = ter.rollid WHERE ter.mark_deleted = 0 GROUP BY ter.employeeid ) roles ON emp.id = roles.employeeid LEFT "
-    "JOIN ( SELECT tew.employeeid, GROUP_CONCAT(tw.name) as workplaces FROM t_employee_workplace tew LEFT JOIN "
+    "JOIN ( SELECT tew.employeeid, GROUP_CONCAT(tw.name, char(31)) as workplaces FROM t_employee_workplace tew LEFT JOIN "
     "t_workplace tw ON tew.wpid = tw.id WHERE tew.mark_deleted = 0 GROUP BY tew.employeeid ) workplaces ON emp.id = "
     "workplaces.employeeid WHERE ";
 

@@ -167,9 +167,10 @@ TEST(SEmployeeRecord, DefaultsAndTheStoredForm) {
   EXPECT_FALSE(bare.employee_roles.has_value());
 
   const Json row = Json::parse(R"({"id": "5", "fio": "Anna", "e_servicepercent": "2.5", "phone": null,
-      "dtedit": "2026-01-01 00:00:00", "rollid": "1", "employee_roles": "Manager,Bar, Inc"})");
+      "dtedit": "2026-01-01 00:00:00", "rollid": "1", "employee_roles": "Manager\u001fBar, Inc"})");
   const SEmployee anna = SEmployee::fromJson(row);
-  EXPECT_EQ(anna.employee_roles.value(), (QStringList{"Manager", "Bar", " Inc"}));
+  // A name with a comma stays one name.
+  EXPECT_EQ(anna.employee_roles.value(), (QStringList{"Manager", "Bar, Inc"}));
   const Json stored = anna.toJson();
   EXPECT_EQ(stored.size(), 33u);
   EXPECT_FALSE(stored.contains("dtedit"));

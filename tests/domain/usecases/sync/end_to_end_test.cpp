@@ -52,7 +52,7 @@ TEST_F(EndToEndTest, SignInReceiveTheSchemaPullEveryTableAndHoldTheDemoVenue) {
   EXPECT_EQ(localCount("s_objects", "mark_deleted = '0'"), 12);
   EXPECT_EQ(localCount("s_items", "isgroup = '0' AND product_type = '0'"), 55);
   EXPECT_EQ(localCount("s_modifier", "isgroup = '1'"), 16);
-  EXPECT_EQ(column("SELECT fio FROM s_employee ORDER BY id"), (QStringList{"Anna Berg", "Tomas Ruiz", "Mei Chen"}));
+  EXPECT_EQ(column("SELECT fio FROM s_employee ORDER BY id"), (QStringList{"Anna Berg", "Tomas Ruiz", "Mei Chen", "Lena Cook"}));
   EXPECT_EQ(column("SELECT name FROM s_types_of_payment ORDER BY id"), (QStringList{"Cash", "Card", "Gift card"}));
   EXPECT_EQ(localCount("s_structure"), static_cast<int>(account->schema().size()));
 

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <variant>
+#include <vector>
+
+#include <qcoro/qcorotask.h>
+
+#include "core/bloc/bloc.h"
+#include "domain/staff/access_types_repository.h"
+
+// --- the roles ---
+struct AccessTypesRolesFetch {};
+using AccessTypesRolesEvent = std::variant<AccessTypesRolesFetch>;
+
+enum class AccessTypesRolesStatus { loading, loaded, error };
+
+struct AccessTypesRolesState {
+  AccessTypesRolesStatus status = AccessTypesRolesStatus::loading;
+  std::vector<SRole> roles;
+  QString error;
+};
+
+// The roles of the section, read again at each fetch.
+//
+//   loading (initial) --fetch--> loading --> loaded | error
+//
+// A fetch that arrives while one runs is dropped. Lives as long as the section.
+class AccessTypesRolesBloc : public Bloc<AccessTypesRolesEvent, AccessTypesRolesState> {
+ public:
+  explicit AccessTypesRolesBloc(std::shared_ptr<AccessTypesRepository> repository, QObject* parent = nullptr);
+  QString name() const override { return QStringLiteral("AccessTypesRolesBloc"); }
+
+ private:
+  QCoro::Task<> fetchRoles(const AccessTypesRolesFetch& event, Emit& emitter);
+  std::shared_ptr<AccessTypesRepository> repository_;
+};
+
+// --- the rights of one role ---
+struct AccessTypesRightsFetch {
+  SRole role;
+  bool isNew = false;
+};
+struct AccessTypesRightsSaveChanges {
+  AccessTypesGroup group;
+  SRole role;
+  bool isNew = false;
+  QString name;
+};
+struct AccessTypesRightsClone {
+  SRole role;
+  AccessTypesGroup group;
+};
+struct AccessTypesRightsDelete {
+  SRole role;
+};
+using AccessTypesRightsEvent =
+    std::variant<AccessTypesRightsFetch, AccessTypesRightsSaveChanges, AccessTypesRightsClone, AccessTypesRightsDelete>;
+
+// initial: before the first fetch, and again after a save or a delete (the
+// editor then closes and the roles are read again).
+enum class AccessTypesRightsStatus { initial, loading, loaded, error };
+
+struct AccessTypesRightsState {
+  AccessTypesRightsStatus status = AccessTypesRightsStatus::initial;
+  AccessTypesGroup group;
+  std::optional<SRole> role;
+  bool isNew = false;
+  QString error;
+};
+
+// The rights editor's machine of one role.
+//
+//   initial --fetch | save | clone | delete--> loading
+//   loading --> loaded (fetch, clone) | initial (save, delete) | error
+//
+// Every event that arrives while a handler runs is dropped, whichever its
+// kind. Lives as long as its editor page.
+class AccessTypesRightsBloc : public Bloc<AccessTypesRightsEvent, AccessTypesRightsState> {
+ public:
+  struct Services {
+    std::shared_ptr<AccessTypesRepository> repository;
+    // The application's right names.
+    QStringList knownNames;
+    std::function<QString()> newId;
+  };
+
+  explicit AccessTypesRightsBloc(Services services, QObject* parent = nullptr);
+  QString name() const override { return QStringLiteral("AccessTypesRightBloc"); }
+
+  int dropped() const { return dropped_; }
+
+ private:
+  QCoro::Task<> fetchAccessTypes(const AccessTypesRightsFetch& event, Emit& emitter);
+  QCoro::Task<> saveChanges(const AccessTypesRightsSaveChanges& event, Emit& emitter);
+  QCoro::Task<> cloneRole(const AccessTypesRightsClone& event, Emit& emitter);
+  QCoro::Task<> deleteRole(const AccessTypesRightsDelete& event, Emit& emitter);
+  // False (and counted) while another handler runs.
+  bool begin();
+  QCoro::Task<> fail(std::exception_ptr error, QString method, Emit& emitter);
+
+  Services s_;
+  std::shared_ptr<bool> busy_ = std::make_shared<bool>(false);
+  int dropped_ = 0;
+};

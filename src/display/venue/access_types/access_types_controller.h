@@ -1,0 +1,177 @@
+#pragma once
+
+#include <QAbstractItemModel>
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "display/venue/access_types/access_types_blocs.h"
+#include "ui_kit/dialogs/kit_overlay_dialog.h"
+#include "ui_kit/record_list_model.h"
+
+class AccessPinPort;
+
+struct AccessTypeRoleRow {
+  Q_GADGET
+  Q_PROPERTY(QString name MEMBER name)
+  Q_PROPERTY(bool selected MEMBER selected)
+
+ public:
+  QString name;
+  bool selected = false;
+  bool operator==(const AccessTypeRoleRow&) const = default;
+};
+
+// The kinds of a line of the rights editor.
+namespace AccessTypeLineKind {
+Q_NAMESPACE
+QML_ELEMENT
+enum Kind { Head, Right };
+Q_ENUM_NS(Kind)
+}  // namespace AccessTypeLineKind
+
+// A line of the rights editor: a list's head with its three-state boxes
+// (0 off, 1 on, 2 mixed, as the kit's box reads them), or one right with
+// its two boxes.
+struct AccessTypeLine {
+  Q_GADGET
+  Q_PROPERTY(int kind MEMBER kind)
+  Q_PROPERTY(int list MEMBER list)
+  Q_PROPERTY(int position MEMBER position)
+  Q_PROPERTY(QString label MEMBER label)
+  Q_PROPERTY(int view MEMBER view)
+  Q_PROPERTY(int edit MEMBER edit)
+
+ public:
+  int kind = AccessTypeLineKind::Right;
+  int list = 0;  // 0 guides, 1 order operations, 2 other
+  int position = 0;  // a right's place in its list
+  QString label;     // a head's message key, a right's caption
+  int view = 0;
+  int edit = 0;
+  bool operator==(const AccessTypeLine&) const = default;
+};
+
+struct AccessTypesServices {
+  std::shared_ptr<AccessTypesRepository> repository;
+  std::shared_ptr<AccessPinPort> accessPin;
+  KitDialogHostLookup dialogs;
+  std::function<void(const QString& text)> snack;
+  std::function<void()> openDrawer;
+  // Expanded and wider layouts (840 and more) show the list beside the editor.
+  std::function<bool()> wide;
+  QStringList knownNames;
+  std::function<QString()> newId;
+};
+
+// The access types ("/access-types"): the roles and the rights editor of
+// one, beside the list on a wide layout, over it on a narrow one. Save asks
+// the access PIN of "s_role" (its add flag for a new role or a copy, its
+// edit flag else), delete asks first and then the delete flag; leaving a
+// changed editor asks whether to save. After a save or a delete the editor
+// closes, the roles are read again and none stays highlighted.
+//
+// Lives per screen; each opened role gets a rights machine of its own.
+class AccessTypesController : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("Made by the venue's screens for the access types")
+  Q_PROPERTY(bool wide READ wide NOTIFY paneChanged)
+  Q_PROPERTY(Pane pane READ pane NOTIFY paneChanged)
+  Q_PROPERTY(Roles rolesStatus READ rolesStatus NOTIFY rolesChanged)
+  Q_PROPERTY(QAbstractItemModel* roles READ roles CONSTANT)
+  Q_PROPERTY(Editor editorStatus READ editorStatus NOTIFY editorChanged)
+  Q_PROPERTY(bool hasRole READ hasRole NOTIFY editorChanged)
+  Q_PROPERTY(bool isNew READ isNew NOTIFY editorChanged)
+  Q_PROPERTY(QString name READ name NOTIFY nameChanged)
+  Q_PROPERTY(QString nameError READ nameError NOTIFY nameChanged)
+  Q_PROPERTY(QAbstractItemModel* lines READ lines CONSTANT)
+
+ public:
+  enum class Pane { ListPane, EditorPane, PlaceholderPane };
+  Q_ENUM(Pane)
+  enum class Roles { RolesLoading, RolesLoaded, RolesFailed };
+  Q_ENUM(Roles)
+  enum class Editor { EditorNone, EditorLoading, EditorLoaded, EditorFailed };
+  Q_ENUM(Editor)
+  enum Column { ViewColumn = 0, EditColumn = 1 };
+  Q_ENUM(Column)
+
+  static constexpr int kSnackMs = 4000;
+
+  explicit AccessTypesController(AccessTypesServices services, QObject* parent = nullptr);
+  ~AccessTypesController() override;
+
+  bool wide() const { return wide_; }
+  Pane pane() const;
+  Roles rolesStatus() const;
+  QAbstractItemModel* roles() { return &roles_; }
+  Editor editorStatus() const;
+  bool hasRole() const { return role_.has_value(); }
+  bool isNew() const { return isNew_; }
+  QString name() const { return name_; }
+  QString nameError() const { return nameTouched_ && name_.isEmpty() ? requiredText() : QString(); }
+  QAbstractItemModel* lines() { return &lines_; }
+  const std::vector<AccessTypeLine>& lineRows() const { return lines_.records(); }
+  const std::vector<AccessTypeRoleRow>& roleRows() const { return roles_.records(); }
+  const AccessTypesGroup& shown() const { return shown_; }
+  // The editor differs from what it was opened with.
+  bool changed() const;
+
+  // The head box of a list: 0 none, 1 all, 2 some.
+  static int headOf(const std::vector<AccessType>& list, Column column);
+
+  Q_INVOKABLE void start();
+  Q_INVOKABLE void updateLayout();
+  Q_INVOKABLE void openRole(int row);
+  Q_INVOKABLE void add();
+  Q_INVOKABLE void setName(const QString& text);
+  Q_INVOKABLE void toggleHead(int list, int column);
+  Q_INVOKABLE void toggleRight(int list, int index, int column);
+  Q_INVOKABLE void save();
+  Q_INVOKABLE void clone();
+  Q_INVOKABLE void remove();
+  Q_INVOKABLE void close();
+  Q_INVOKABLE void openDrawer();
+  // The same, for whoever waits for the end (tests).
+  QCoro::Task<> saveNow();
+  QCoro::Task<> removeConfirmed();
+
+ signals:
+  void paneChanged();
+  void rolesChanged();
+  void editorChanged();
+  void nameChanged();
+
+ private:
+  void open(SRole role, bool isNew);
+  void closeEditor();
+  void followRoles(const AccessTypesRolesState& state);
+  void followRights(const AccessTypesRightsState& state);
+  void showLines();
+  void showRoles();
+  std::vector<AccessType>* listAt(int list);
+  bool ask(const char* messageKey, std::function<void(bool yes)> answered);
+  static QString requiredText();
+
+  AccessTypesServices s_;
+  bool wide_ = false;
+  std::shared_ptr<AccessTypesRolesBloc> rolesBloc_;
+  Subscription rolesFollowing_;
+  std::shared_ptr<AccessTypesRightsBloc> rightsBloc_;
+  Subscription rightsFollowing_;
+  QString selectedId_;
+  std::optional<SRole> role_;
+  bool isNew_ = false;
+  bool editing_ = false;
+  AccessTypesGroup loaded_;
+  AccessTypesGroup shown_;
+  QString name_;
+  bool nameTouched_ = false;
+  RecordListModel<AccessTypeRoleRow> roles_;
+  RecordListModel<AccessTypeLine> lines_;
+};

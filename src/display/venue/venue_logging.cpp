@@ -1,0 +1,3 @@
+#include "display/venue/venue_logging.h"
+
+Q_LOGGING_CATEGORY(lcDisplayVenue, "velmar.display.venue")

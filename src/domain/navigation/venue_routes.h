@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+#include <tuple>
+
+#include "domain/navigation/route_record.h"
+
+// The venue's employee pages: the list, opened by the side drawer and the
+// editions' menus, the deleted employees and the editor.
+
+struct EmployeesDashboardPage {
+  static constexpr const char* kRoute = "EmployeesDashboardRoute";
+  static constexpr const char* kPath = "/employees";
+};
+
+struct EmployeeRestorePage {
+  static constexpr const char* kRoute = "EmployeeRestoreRoute";
+  static constexpr const char* kPath = "/employee-restore";
+};
+
+struct AddEditEmployeeRouteArgs {
+  std::optional<QString> key;
+  std::optional<QString> employeeId;  // none for a new employee
+
+  static constexpr const char* kRoute = "AddEditEmployeeRoute";
+  static constexpr const char* kPath = "/add-employees";
+  static constexpr const char* kRecord = "AddEditEmployeeRouteArgs";
+  static constexpr auto fields() {
+    return std::tuple{field("key", &AddEditEmployeeRouteArgs::key),
+                      field("employeeId", &AddEditEmployeeRouteArgs::employeeId)};
+  }
+};
+
+// The access types with their rights; the route table keeps its nested
+// list, add and edit pages, and this page shows the panes itself.
+struct AccessTypesPage {
+  static constexpr const char* kRoute = "AccessTypesWrapperRoute";
+  static constexpr const char* kPath = "/access-types";
+};

@@ -1,0 +1,294 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "../screen_window.h"
+#include "data/repositories/access_types_data_source.h"
+#include "data/repositories/db_repository.h"
+#include "display/venue/access_types/access_types_controller.h"
+#include "employees_fixture.h"
+
+namespace {
+
+// The access types over the demo's roles and rights: the Manager (1) holds
+// every right of the catalogue but "s_tips", which has no row yet.
+class AccessTypesTest : public EmployeesTest {
+ protected:
+  void SetUp() override {
+    EmployeesTest::SetUp();
+    for (const char* table : {"z_rights", "z_rights_category"}) run(sl<SyncTable>()->handle(QLatin1String(table)));
+    source = std::make_shared<AccessTypesDataSourceImpl>(sl<DBRepository>());
+    repository = std::make_shared<AccessTypesRepository>(source, sl<SyncTable>());
+    for (const ApplicationRightModel* right : ApplicationRights::values()) known << right->rightname;
+    server.clearRequests();
+  }
+  std::unique_ptr<AccessTypesController> section() {
+    AccessTypesServices s;
+    s.repository = repository;
+    s.accessPin = accessPin;
+    s.snack = [this](const QString& text) { snacks << text; };
+    s.wide = [this] { return wide; };
+    s.knownNames = known;
+    s.newId = [this] { return QStringLiteral("77") + QString::number(++ids); };
+    auto page = std::make_unique<AccessTypesController>(std::move(s));
+    page->start();
+    spinUntil([&] { return page->rolesStatus() == AccessTypesController::Roles::RolesLoaded; });
+    return page;
+  }
+  void openManager(AccessTypesController& page) {
+    page.openRole(0);
+    spinUntil([&] { return page.editorStatus() == AccessTypesController::Editor::EditorLoaded; });
+  }
+  static const AccessTypeLine* head(const AccessTypesController& page, int list) {
+    for (const AccessTypeLine& line : page.lineRows())
+      if (line.kind == AccessTypeLineKind::Head && line.list == list) return &line;
+    return nullptr;
+  }
+
+  std::shared_ptr<AccessTypesDataSourceImpl> source;
+  std::shared_ptr<AccessTypesRepository> repository;
+  std::shared_ptr<RecordingAccessPin> accessPin = std::make_shared<RecordingAccessPin>();
+  QStringList known;
+  QStringList snacks;
+  bool wide = true;
+  int ids = 0;
+};
+
+TRightCategory definition(const char* id, const char* rightname) {
+  TRightCategory category;
+  category.id = QString::fromLatin1(id);
+  category.rightname = QString::fromLatin1(rightname);
+  return category;
+}
+
+}  // namespace
+
+TEST(AccessTypesRulesTest, EachDefinitionGoesToTheListItsNameSaysOrNowhere) {
+  const QStringList known = {"pos.interface.kds", "pos.order.reopen", "pos.orders.allow_clear_mark_deleted_orders",
+                             "s_role"};
+  struct Case {
+    const char* rightname;
+    int list;  // 0 guides, 1 order operations, 2 other, -1 not shown
+  };
+  const std::vector<Case> cases = {
+      {"pos.interface.kds", 0},          {"pos.interface.unknown", -1},
+      {"pos.order.reopen", 1},           {"pos.order.unknown", 1},
+      {"pos.orders.allow_clear_mark_deleted_orders", 1}, {"pos.orders.unknown", -1},
+      {"s_role", 2},                     {"s_unknown", -1},
+  };
+  SRole role;
+  role.id = QStringLiteral("1");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rightname);
+    const AccessTypesGroup group =
+        AccessTypesRules::group({definition("9", c.rightname)}, {}, role, known, [] { return QStringLiteral("n"); });
+    const std::vector<AccessType>* lists[] = {&group.guides, &group.orderOperations, &group.other};
+    for (int list = 0; list < 3; ++list) EXPECT_EQ(lists[list]->size(), list == c.list ? 1u : 0u) << list;
+  }
+}
+
+TEST(AccessTypesRulesTest, SavingKeepsStoredFlagsTheEditorDoesNotShowAndTheFirstRowOfAPairWins) {
+  SRole role;
+  role.id = QStringLiteral("1");
+  role.name = QStringLiteral("Manager");
+  TRight stored{"10", "5", "1", "1", "0", "1", "1", "1", "2026-01-10 09:00:00"};
+  TRight duplicate{"11", "5", "1", "0", "1", "0", "0", "0", "2026-01-10 09:00:00"};
+  const AccessTypesGroup group = AccessTypesRules::group({definition("5", "s_role"), definition("6", "s_tips")},
+                                                         {stored, duplicate}, role, {"s_role", "s_tips"},
+                                                         [] { return QStringLiteral("new"); });
+  ASSERT_EQ(group.other.size(), 2u);
+  EXPECT_EQ(group.other[0].right.id, "10");
+  EXPECT_TRUE(group.other[0].view);
+  EXPECT_FALSE(group.other[1].view);
+  EXPECT_TRUE(group.other[1].rightToCreate);
+
+  AccessTypesGroup edited = group;
+  edited.other[0].view = false;
+  edited.other[0].edit = true;
+  edited.other[1].view = true;
+  const AccessTypesRows rows = AccessTypesRules::rowsToSave(edited);
+  ASSERT_EQ(rows.update.size(), 1u);
+  EXPECT_EQ(rows.update[0], (TRight{"10", "5", "1", "0", "1", "1", "1", "1", "2026-01-10 09:00:00"}));
+  ASSERT_EQ(rows.create.size(), 1u);
+  EXPECT_EQ(rows.create[0].view, "1");
+  EXPECT_EQ(rows.create[0].add + rows.create[0].delete_ + rows.create[0].print, "000");
+
+  const AccessTypesRules::Copy copy = AccessTypesRules::clone(role, edited, [] { return QStringLiteral("c"); });
+  EXPECT_EQ(copy.role.name, "Manager copy");
+  EXPECT_TRUE(copy.group.other[0].rightToCreate);
+  EXPECT_TRUE(copy.group.other[0].edit);
+  EXPECT_EQ(copy.group.other[0].right.groupid, "c");
+  EXPECT_EQ(copy.group.other[0].right.add, "0");
+}
+
+TEST_F(AccessTypesTest, TheDataSourceSendsItsBodiesAndReadsItsReplies) {
+  SRole fresh;
+  fresh.id = QStringLiteral("40");
+  fresh.name = QStringLiteral("Host");
+  run(repository->createRole(fresh));
+  const std::vector<Json> created = sent("create", "s_role");
+  ASSERT_EQ(created.size(), 1u);
+  EXPECT_EQ(created[0]["data"].dump(), R"x({"id":"40","name":"Host","dtedit":"now()"})x");
+  EXPECT_EQ(pullsOf("s_role"), 1);
+
+  TRight a{"81", "5", "40", "1", "0", "0", "0", "0", ""};
+  TRight b{"82", "6", "40", "0", "1", "0", "0", "0", ""};
+  run(repository->createRights({a, b}));
+  const std::vector<Json> rights = sent("create", "z_rights");
+  ASSERT_EQ(rights.size(), 1u);
+  ASSERT_EQ(rights[0]["data"].size(), 2u);
+  EXPECT_EQ(rights[0]["data"][0].dump(),
+            R"x({"id":"81","rightid":"5","groupid":"40","view":"1","edit":"0","add":"0","delete":"0","print":"0","dtedit":"now()"})x");
+  EXPECT_EQ(pullsOf("z_rights"), 1);
+
+  server.clearRequests();
+  run(repository->deleteRole(run(repository->fetchRoles()).back()));
+  const std::vector<Json> deleted = sent("update", "s_role");
+  ASSERT_EQ(deleted.size(), 1u);
+  EXPECT_EQ(deleted[0]["data"]["mark_deleted"], "1");
+  for (const SRole& role : run(repository->fetchRoles())) EXPECT_NE(role.id, "40");
+
+  struct Reply {
+    Json body;
+    const char* failure;
+  };
+  const std::vector<Reply> replies = {
+      {Json{{"error", 5}, {"message", "bad row"}}, "Failed -> error code 5, message: bad row"},
+      {Json("oops"), "Failed with: "},
+      {Json{{"message", "success"}}, "Failed parse response "},
+      {Json{{"data", "gone"}}, "Failed -> error code 0, message: gone"},
+  };
+  for (const Reply& reply : replies) {
+    SCOPED_TRACE(reply.failure);
+    server.reply(QStringLiteral("/api/v1.9/update"), reply.body);
+    try {
+      run(source->updateRights({a}));
+      ADD_FAILURE() << "no failure";
+    } catch (const std::exception& e) {
+      EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QString::fromUtf8(reply.failure))) << e.what();
+    }
+  }
+  server.removeHandler(QStringLiteral("/api/v1.9/update"));
+  server.clearRequests();
+  EXPECT_ANY_THROW(run(source->updateRights({})));
+  EXPECT_ANY_THROW(run(source->createRights({})));
+  EXPECT_TRUE(server.requestsTo(QStringLiteral("/api/v1.9/create")).isEmpty());
+  EXPECT_TRUE(server.requestsTo(QStringLiteral("/api/v1.9/update")).isEmpty());
+}
+
+TEST_F(AccessTypesTest, HeadBoxesSetOrClearTheirListAndAChangeUndoneIsNoChange) {
+  auto page = section();
+  openManager(*page);
+  ASSERT_NE(head(*page, 0), nullptr);
+  EXPECT_EQ(head(*page, 0)->view, 1);  // the manager holds every guide
+  EXPECT_FALSE(page->changed());
+  page->toggleRight(0, 0, AccessTypesController::ViewColumn);
+  EXPECT_EQ(head(*page, 0)->view, 2);  // mixed
+  EXPECT_TRUE(page->changed());
+  page->toggleRight(0, 0, AccessTypesController::ViewColumn);
+  EXPECT_FALSE(page->changed());
+  page->toggleRight(0, 0, AccessTypesController::ViewColumn);
+  page->toggleHead(0, AccessTypesController::ViewColumn);  // mixed clears all
+  EXPECT_EQ(head(*page, 0)->view, 0);
+  page->toggleHead(0, AccessTypesController::ViewColumn);  // off sets all
+  EXPECT_EQ(head(*page, 0)->view, 1);
+  EXPECT_EQ(head(*page, 2)->view, 2);  // "s_tips" has no row: off among the others
+}
+
+TEST_F(AccessTypesTest, SavingAsksTheRoleRightAndWritesTheRoleThenItsRights) {
+  auto page = section();
+  openManager(*page);
+  EXPECT_EQ(page->roleRows()[0].selected, true);
+  page->toggleRight(1, 0, AccessTypesController::EditColumn);
+  accessPin->grant = false;
+  run(page->saveNow());
+  EXPECT_EQ(accessPin->asked, QStringList{"s_role"});
+  EXPECT_EQ(accessPin->flags.back(), RightFlag::edit);
+  EXPECT_TRUE(server.requestsTo(QStringLiteral("/api/v1.9/update")).isEmpty());
+
+  std::map<std::string, std::string> hidden;  // id: the stored add, delete and print
+  for (const Json& row : account->rows("z_rights", "groupid = '1'"))
+    hidden[row["id"].get<std::string>()] = row["add"].get<std::string>() + row["delete"].get<std::string>() +
+                                          row["print"].get<std::string>();
+  accessPin->grant = true;
+  run(page->saveNow());
+  spinUntil([&] { return page->pane() == AccessTypesController::Pane::PlaceholderPane; });
+  ASSERT_EQ(sent("update", "s_role").size(), 1u);
+  const std::vector<Json> updates = sent("update", "z_rights");
+  ASSERT_EQ(updates.size(), 1u);
+  // Every stored row keeps its add, delete and print.
+  for (const Json& row : updates[0]["data"]) {
+    EXPECT_EQ(row["add"].get<std::string>() + row["delete"].get<std::string>() + row["print"].get<std::string>(),
+              hidden[row["id"].get<std::string>()])
+        << row.dump();
+  }
+  const std::vector<Json> creates = sent("create", "z_rights");
+  ASSERT_EQ(creates.size(), 1u);  // "s_tips" had no row
+  EXPECT_EQ(creates[0]["data"][0]["print"], "0");
+  spinUntil([&] { return page->rolesStatus() == AccessTypesController::Roles::RolesLoaded; });
+  for (const AccessTypeRoleRow& row : page->roleRows()) EXPECT_FALSE(row.selected);
+}
+
+TEST_F(AccessTypesTest, ACopyAndANewRoleAskTheAddFlagAndADeleteTheDeleteFlag) {
+  auto page = section();
+  openManager(*page);
+  page->toggleRight(0, 0, AccessTypesController::ViewColumn);
+  page->clone();
+  spinUntil([&] { return page->isNew(); });
+  EXPECT_EQ(page->name(), "Manager copy");
+  EXPECT_EQ(head(*page, 0)->view, 2);  // the unsaved tick came along
+  EXPECT_TRUE(server.requestsTo(QStringLiteral("/api/v1.9/create")).isEmpty());
+  run(page->saveNow());
+  EXPECT_EQ(accessPin->flags.back(), RightFlag::add);
+  spinUntil([&] { return page->pane() == AccessTypesController::Pane::PlaceholderPane; });
+  ASSERT_EQ(sent("create", "s_role").size(), 1u);
+  EXPECT_EQ(sent("create", "s_role")[0]["data"]["name"], "Manager copy");
+
+  openManager(*page);
+  server.clearRequests();
+  run(page->removeConfirmed());
+  EXPECT_EQ(accessPin->flags.back(), RightFlag::remove);
+  spinUntil([&] { return page->pane() == AccessTypesController::Pane::PlaceholderPane; });
+  ASSERT_EQ(sent("update", "s_role").size(), 1u);
+  EXPECT_EQ(sent("update", "s_role")[0]["data"]["mark_deleted"], "1");
+}
+
+TEST_F(AccessTypesTest, EventsArrivingWhileAHandlerRunsAreDropped) {
+  AccessTypesRightsBloc bloc(AccessTypesRightsBloc::Services{repository, known, [] { return QStringLiteral("n"); }});
+  SRole role;
+  role.id = QStringLiteral("1");
+  role.name = QStringLiteral("Manager");
+  AccessTypesRightsSaveChanges save;
+  save.role = role;
+  save.name = QStringLiteral("Managers");
+  bloc.add(save);  // waits for the back office
+  bloc.add(AccessTypesRightsDelete{role});
+  bloc.add(save);
+  spinUntil([&] { return bloc.state().status == AccessTypesRightsStatus::initial; });
+  EXPECT_EQ(bloc.dropped(), 2);
+  const std::vector<Json> roles = sent("update", "s_role");
+  ASSERT_EQ(roles.size(), 1u);
+  EXPECT_EQ(roles[0]["data"]["name"], "Managers");
+  EXPECT_FALSE(roles[0]["data"].contains("mark_deleted") && roles[0]["data"]["mark_deleted"] == "1");
+}
+
+TEST_F(AccessTypesTest, TheSectionShowsItsPanesAtBothWidths) {
+  for (const bool isWide : {true, false}) {
+    SCOPED_TRACE(isWide ? "wide" : "narrow");
+    wide = isWide;
+    auto page = section();
+    ScreenWindow window("qrc:/qt/qml/Velmar/Display/Venue/access_types/AccessTypesScreen.qml", page.get(),
+                        isWide ? QSize(1280, 800) : QSize(600, 900));
+    ASSERT_TRUE(window.loaded());
+    spinUntil([&] { return page->rolesStatus() == AccessTypesController::Roles::RolesLoaded; });
+    EXPECT_EQ(window.item(QStringLiteral("accessTypesListPane"))->width(), isWide ? 360 : 600);
+    EXPECT_FALSE(window.item(QStringLiteral("accessTypesEditorPane"))->isVisible());
+    openManager(*page);
+    QTest::qWait(50);
+    EXPECT_TRUE(window.item(QStringLiteral("accessTypesEditorPane"))->isVisible());
+    EXPECT_EQ(window.item(QStringLiteral("accessTypesListPane"))->isVisible(), isWide);
+    EXPECT_NE(window.item(QStringLiteral("accessTypesLine1")), nullptr);
+    EXPECT_EQ(window.item(QStringLiteral("accessTypesName"))->property("text").toString(), "Manager");
+    EXPECT_TRUE(window.loaded());
+  }
+}
