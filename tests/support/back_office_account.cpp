@@ -375,6 +375,7 @@ std::optional<ScriptedReply> BackOfficeAccount::handle(const RecordedRequest& re
     if (auto reply = handleSupport(endpoint, body)) return reply;
     if (auto reply = handleStore(endpoint, body)) return reply;
     if (auto reply = handleLocations(endpoint, body)) return reply;
+    if (auto reply = handlePartners(endpoint, request, body)) return reply;
   } catch (const std::exception& e) {
     return ScriptedReply::ofJson(errorReply("500", QString::fromUtf8(e.what())));
   }
@@ -443,8 +444,10 @@ Json BackOfficeAccount::partnerToken(const Json& body) {
   for (const Json& user : account_.value("users", Json::array())) {
     for (const Json& entry : user.value("partner", Json::array())) {
       if (entry["hash"] != hash) continue;
+      const QString token = issueToken();
+      partnerTokens_[token] = entry.value("partner_id", qint64(0));
       Json reply = Json::object();
-      reply["token"] = issueToken().toStdString();
+      reply["token"] = token.toStdString();
       return reply;
     }
   }
