@@ -56,7 +56,8 @@ class BackOfficeAccount {
   // Deletes the rows that `where` picks (an SQL condition of the test's own).
   void removeRows(const QString& table, const QString& where);
   // A token for the demo terminal login, as "/getToken" would issue it.
-  QString issueToken();
+  // `prefix` names what the token signs in (a partner's "partner-<id>-").
+  QString issueToken(const QString& prefix = QString());
   void revokeTokens();
   // A partner token for the fixture's partner `partnerId`, as the partner
   // sign-in would issue it.
@@ -171,8 +172,6 @@ class BackOfficeAccount {
   QString tokensPath_;
   // A user token and the position of its user in the account's "users".
   std::map<QString, size_t> userTokens_;
-  // A partner token and the id of the partner it signs in.
-  std::map<QString, qint64> partnerTokens_;
   QString lastToken_;
   std::unique_ptr<BackOfficeOrders> orders_;
   std::vector<Form> images_;

@@ -144,13 +144,16 @@ Json BackOfficeAccount::simMerchantInfo(const Json& account) const {
 std::optional<ScriptedReply> BackOfficeAccount::handlePartners(const QString& endpoint, const RecordedRequest& request,
                                                                const Json& body) {
   if (!endpoint.startsWith(QLatin1String("partner/"))) return std::nullopt;
-  const auto signedIn = partnerTokens_.find(request.header(QStringLiteral("authorization")).mid(7));
-  if (signedIn == partnerTokens_.end()) {
+  // A kept partner token names its partner, so that a restarted back office
+  // still knows whom it signs in.
+  const QString bearer = request.header(QStringLiteral("authorization")).mid(7);
+  const QStringList named = bearer.split(QLatin1Char('-'));
+  if (!tokens_.contains(bearer) || named.size() < 3 || named[0] != QLatin1String("partner")) {
     Json refused = partnerError(QStringLiteral("Token is not valid"));
     refused["error"] = "103";
     return ScriptedReply::ofJson(refused);
   }
-  const qint64 me = signedIn->second;
+  const qint64 me = named[1].toLongLong();
   const QString call = endpoint.mid(8);
   const qint64 partnerId = idIn(body, "partner_id").value_or(me);
   // The merchant update names its account "id"; the other account calls "account_id".
@@ -185,9 +188,7 @@ std::optional<ScriptedReply> BackOfficeAccount::handlePartners(const QString& en
     }
     Json reply = simPartnerInfo(*target);
     if (own && body.contains("password")) {
-      const QString token = issueToken();
-      partnerTokens_[token] = me;
-      reply["token"] = token.toStdString();
+      reply["token"] = issuePartnerToken(me).toStdString();
     }
     return ScriptedReply::ofJson(reply);
   }
@@ -251,7 +252,5 @@ std::optional<ScriptedReply> BackOfficeAccount::handlePartners(const QString& en
 }
 
 QString BackOfficeAccount::issuePartnerToken(qint64 partnerId) {
-  const QString token = issueToken();
-  partnerTokens_[token] = partnerId;
-  return token;
+  return issueToken(QStringLiteral("partner-%1-").arg(partnerId));
 }
