@@ -110,4 +110,45 @@ TEST_F(PartnerPortalScreenTest, TheDrawerOffersTheFiveSectionsTheLanguageAndLogO
   ASSERT_TRUE(QTest::qWaitFor([&] { return signOuts == 1; }, 2'000));
 }
 
+TEST_F(PartnerPortalScreenTest, AFailedPageShowsItsTextAndReloads) {
+  open(1024);
+  Json down = Json::object();
+  down["message"] = "down";
+  server.reply(QStringLiteral("/api/v1.9/partner/info"), down, 201);
+  controller->catalogue()->choosePartner(2);
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return controller->pageStatus() == PartnerPortalController::PageStatus::Error; }, 5'000));
+  EXPECT_EQ(window->text(QStringLiteral("portalErrorText")),
+            QStringLiteral("Exception: Failed to load partner info: down"));
+  EXPECT_EQ(window->text(QStringLiteral("portalReload")), QStringLiteral("Reload"));
+  server.removeHandler(QStringLiteral("/api/v1.9/partner/info"));
+  ASSERT_TRUE(window->tap(QStringLiteral("portalReload")));
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return controller->pageStatus() == PartnerPortalController::PageStatus::Idle; }, 5'000));
+  EXPECT_EQ(controller->pageName(), QStringLiteral("North Resellers"));
+}
+
+// The partner menu's "Reassign": a new owner reloads the tree and says the
+// tree changed; a closed dialog changes nothing.
+TEST_F(PartnerPortalScreenTest, AReassignedPartnerReloadsTheTree) {
+  open(1024);
+  int changes = 0;
+  QObject::connect(controller->catalogue(), &PartnerCatalogController::treeChanged, [&] { ++changes; });
+  const int before = static_cast<int>(server.requestsTo(QStringLiteral("/api/v1.9/partner/subpartners")).size());
+  controller->catalogue()->reassign(2);
+  QTest::qWait(50);
+  ASSERT_EQ(moved.size(), 1u);
+  EXPECT_EQ(moved[0].ownerId, 1);
+  EXPECT_EQ(moved[0].partner.username, QStringLiteral("north.resellers"));
+  EXPECT_EQ(changes, 0);
+  newOwner = 3;
+  controller->catalogue()->reassign(2);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return changes == 1; }, 2'000));
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        return static_cast<int>(server.requestsTo(QStringLiteral("/api/v1.9/partner/subpartners")).size()) > before;
+      },
+      2'000));
+}
+
 }  // namespace
