@@ -317,8 +317,8 @@ void BackOfficeAccount::putRows(const QString& table, const Json& rows) {
   run(QStringLiteral("COMMIT"));
 }
 
-QString BackOfficeAccount::issueToken() {
-  lastToken_ = QUuid::createUuid().toString(QUuid::Id128);
+QString BackOfficeAccount::issueToken(const QString& prefix) {
+  lastToken_ = prefix + QUuid::createUuid().toString(QUuid::Id128);
   tokens_.insert(lastToken_);
   if (!tokensPath_.isEmpty()) {
     QFile kept(tokensPath_);
@@ -375,6 +375,7 @@ std::optional<ScriptedReply> BackOfficeAccount::handle(const RecordedRequest& re
     if (auto reply = handleSupport(endpoint, body)) return reply;
     if (auto reply = handleStore(endpoint, body)) return reply;
     if (auto reply = handleLocations(endpoint, body)) return reply;
+    if (auto reply = handlePartners(endpoint, request, body)) return reply;
   } catch (const std::exception& e) {
     return ScriptedReply::ofJson(errorReply("500", QString::fromUtf8(e.what())));
   }
@@ -443,8 +444,9 @@ Json BackOfficeAccount::partnerToken(const Json& body) {
   for (const Json& user : account_.value("users", Json::array())) {
     for (const Json& entry : user.value("partner", Json::array())) {
       if (entry["hash"] != hash) continue;
+      const QString token = issuePartnerToken(entry.value("partner_id", qint64(0)));
       Json reply = Json::object();
-      reply["token"] = issueToken().toStdString();
+      reply["token"] = token.toStdString();
       return reply;
     }
   }

@@ -56,8 +56,14 @@ class BackOfficeAccount {
   // Deletes the rows that `where` picks (an SQL condition of the test's own).
   void removeRows(const QString& table, const QString& where);
   // A token for the demo terminal login, as "/getToken" would issue it.
-  QString issueToken();
+  // `prefix` names what the token signs in (a partner's "partner-<id>-").
+  QString issueToken(const QString& prefix = QString());
   void revokeTokens();
+  // A partner token for the fixture's partner `partnerId`, as the partner
+  // sign-in would issue it.
+  QString issuePartnerToken(qint64 partnerId = 1);
+  // The partners and merchant accounts of the partner endpoints.
+  Json& partnerPortal() { return account_["partnerPortal"]; }
   bool isValidToken(const QString& token) const { return tokens_.contains(token); }
   QString lastIssuedToken() const { return lastToken_; }
   // Time of the server ("yyyy-MM-dd HH:mm:ss", the injectable clock).
@@ -138,6 +144,18 @@ class BackOfficeAccount {
   std::optional<ScriptedReply> handleStore(const QString& endpoint, const Json& body);
   // The geographic lists (back_office_account_locations.cpp).
   std::optional<ScriptedReply> handleLocations(const QString& endpoint, const Json& body) const;
+  // The partner portal's calls (back_office_account_partners.cpp).
+  std::optional<ScriptedReply> handlePartners(const QString& endpoint, const RecordedRequest& request,
+                                              const Json& body);
+  Json* simPartner(qint64 id);
+  Json* simMerchant(qint64 id);
+  // Whether `id` is `signedIn` or below it.
+  bool simOwns(qint64 signedIn, qint64 id);
+  Json simPartnerInfo(const Json& partner) const;
+  Json simSubpartners(qint64 id) const;
+  Json simAccountsOf(qint64 id) const;
+  Json simAllSubs(qint64 root);
+  Json simMerchantInfo(const Json& account) const;
 
   std::unique_ptr<QTemporaryDir> tempDir_;
   QString path_;

@@ -1,5 +1,7 @@
 #include "app/registry/configure_dependencies.h"
 
+#include "data/repositories/partner_portal_container.h"
+
 #include "app/registry/register_local_server.h"
 #include "core/async/guarded.h"
 
@@ -89,6 +91,8 @@ void registerSingletons(ServiceRegistry& r) {
   r.registerSingleton<OldPlatformInfo>(std::make_shared<OldPlatformInfo>());
   // Created at the first lookup, once the preferences are read.
   r.registerFactory<DioClient>([]() { return RemoteDB::shared(); });
+  // The partner portal's repositories, one set for the run.
+  r.registerSingleton<PartnerPortalContainer>(PartnerPortalContainerFactory::create());
   registerSettingHolders(r);
 }
 

@@ -33,6 +33,7 @@
 #include "display/mini_app/mini_app_screens.h"
 #include "display/support_request/call_me_screens.h"
 #include "display/master_wizard/master_wizard_screens.h"
+#include "display/partner_portal/partner_portal_screens.h"
 #include "display/support_screen/support_screens.h"
 #include "domain/usecases/sync/sync_table.h"
 #include "display/area_constructor/area_constructor_screens.h"
@@ -215,6 +216,7 @@ std::shared_ptr<CheckoutTerminal> registerScreens(AppRouter& router, ServiceRegi
   };
   wizardLinks.verifyFirstLaunch = [auth] { auth()->add(AuthVerified{true}); };
   registerMasterWizardScreens(router, ports, std::move(wizardLinks));
+  registerPartnerPortalScreens(router, ports, partnerPortalShellLinks(registry, router));
   registerSupportScreens(router, ports);
   registerAiChatScreens(router, ports);
   registerAppStoreRepository(registry);

@@ -47,6 +47,8 @@
 #include "app/router/velmar_layout.h"
 #include "app/state/bloc_utils.h"
 #include "core/async/guarded.h"
+#include "core/l10n/localization.h"
+#include "app/startup/old_platform_info.h"
 #include "core/l10n/app_localizations.h"
 #include "core/l10n/localization.h"
 #include "core/utils/employee_utils.h"
@@ -286,5 +288,21 @@ SettingsShellLinks settingsShellLinks(ServiceRegistry& registry, AppRouter& rout
   links.pickPicture = [ports](std::function<void(QVariant)> take) { pickOrderPicture(*ports, std::move(take)); };
   links.sectionPages.push_back({AppearanceSettings::customer_screen, customerScreenSettingsSource(),
                                 [ports] { return makeCustomerScreenSettingsPage(*ports); }});
+  return links;
+}
+
+PartnerPortalShellLinks partnerPortalShellLinks(ServiceRegistry& registry, AppRouter& router) {
+  AppRouter* shown = &router;
+  PartnerPortalShellLinks links;
+  links.signOut = [&registry, shown]() -> QCoro::Task<> { co_await AccountSignOut::run(accountSignOutSteps(registry, shown)); };
+  links.setLanguage = [&registry](QString code) {
+    if (!registry.isRegistered<Localization>()) return;
+    std::shared_ptr<Localization> localization = registry.get<Localization>();
+    spawnGuarded([localization, code]() { return localization->setLocale(code); }, QStringLiteral("PartnerPortal"),
+                 QStringLiteral("setLocale"));
+  };
+  links.appVersion = [&registry] {
+    return registry.isRegistered<OldPlatformInfo>() ? registry.get<OldPlatformInfo>()->version() : QString();
+  };
   return links;
 }

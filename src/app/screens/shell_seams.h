@@ -1,5 +1,6 @@
 #pragma once
 
+#include "display/partner_portal/partner_portal_screens.h"
 #include "display/settings/settings_screens.h"
 
 class AppRouter;
@@ -13,3 +14,8 @@ AccountSignOut::Steps accountSignOutSteps(ServiceRegistry& registry, AppRouter* 
 // (The hardware page's repository and payment services, which the settings
 // declare, are defined beside these over the registry.)
 SettingsShellLinks settingsShellLinks(ServiceRegistry& registry, AppRouter& router);
+
+// What the partner portal reaches of the shell: the account's sign-out
+// (without the access PIN: no employee is signed in), the one language and
+// the version line, over `router`.
+PartnerPortalShellLinks partnerPortalShellLinks(ServiceRegistry& registry, AppRouter& router);

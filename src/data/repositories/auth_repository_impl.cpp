@@ -77,25 +77,25 @@ QCoro::Task<AuthSession> AuthRepositoryImpl::fetchSession(VelmarUser user) {
 }
 
 QCoro::Task<AuthSession> AuthRepositoryImpl::applySession(AuthSessionDto dto, QString username) {
-  co_await write("login", username);
+  // Nothing is stored, not even the login, before the reply is known to open a session.
   AuthSession session;
   if (dto.wpid && dto.apid && dto.accid) {
-    co_await write("token", dto.token);
-    co_await write("accid", *dto.accid);
-    co_await write("apid", *dto.apid);
-    co_await write("wpid", *dto.wpid);
     session.kind = AuthSession::Kind::workplace;
   } else if (dto.employeeid && dto.accid) {
-    co_await write("token", dto.token);
-    co_await write("accid", *dto.accid);
-    co_await EmployeeLoader::init(dto.employeeid);
     session.kind = AuthSession::Kind::employee;
   } else if (dto.accid) {
-    co_await write("token", dto.token);
-    co_await write("accid", *dto.accid);
     session.kind = AuthSession::Kind::temporary;
   } else {
     throw std::runtime_error((QStringLiteral("Invalid AuthSessionDto: ") + printable(dto)).toStdString());
+  }
+  co_await write("login", username);
+  co_await write("token", dto.token);
+  co_await write("accid", *dto.accid);
+  if (session.kind == AuthSession::Kind::workplace) {
+    co_await write("apid", *dto.apid);
+    co_await write("wpid", *dto.wpid);
+  } else if (session.kind == AuthSession::Kind::employee) {
+    co_await EmployeeLoader::init(dto.employeeid);
   }
   co_return session;
 }

@@ -4,8 +4,8 @@ import QtQuick
 import Velmar.UiKit
 import Velmar.Display.Auth
 
-// The accounts and partners an e-mail user may open; a tap beside the panel
-// closes it without a choice.
+// The partners and accounts an e-mail user may open, each kind under its
+// heading; a tap beside the panel closes it without a choice.
 Rectangle {
     id: frame
 
@@ -22,7 +22,7 @@ Rectangle {
     Rectangle {
         objectName: "accessPanel"
         anchors.centerIn: parent
-        width: Math.min(parent.width - 32, 420)
+        width: frame.dialog.panelWidth(frame.width)
         height: Math.min(parent.height - 64, content.implicitHeight + 32)
         radius: 12
         color: KitTheme.colors.surface
@@ -31,32 +31,66 @@ Rectangle {
         MouseArea { anchors.fill: parent }
 
         Flickable {
-            anchors { fill: parent; margins: 16 }
+            anchors { fill: parent; topMargin: 16; bottomMargin: 16 }
             contentHeight: content.implicitHeight
             clip: true
+            boundsBehavior: Flickable.StopAtBounds
 
             Column {
                 id: content
                 width: parent.width
-                spacing: 8
+                spacing: 0
 
                 VelmarText {
                     objectName: "accessHeading"
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
                     text: L10n.tr.format("partnerPortalAccessListLoginAsTitle")
                     textStyle: KitTheme.text.titleLarge
                     color: KitTheme.colors.onSurface
                 }
                 Repeater {
                     model: frame.dialog.entries
-                    delegate: VelmarTextButton {
+                    delegate: Column {
                         id: entry
                         required property string name
                         required property string username
+                        required property bool partner
+                        required property bool firstOfKind
                         required property int index
-                        objectName: "accessEntry" + index
                         width: content.width
-                        text: entry.name + " (" + entry.username + ")"
-                        tapAction: () => frame.dialog.choose(entry.index)
+
+                        VelmarText {
+                            objectName: entry.partner ? "partnersHeading" : "merchantsHeading"
+                            visible: entry.firstOfKind
+                            x: 16
+                            topPadding: 16
+                            bottomPadding: 8
+                            text: L10n.tr.format(entry.partner ? "partnerPortalAccessListLoginAsPartnersTitle"
+                                                               : "partnerPortalAccessListLoginAsMerchntsTitle")
+                            textStyle: KitTheme.text.titleMedium
+                            font.bold: true
+                            color: KitTheme.colors.onSurface
+                        }
+                        VelmarListTile {
+                            objectName: "accessEntry" + entry.index
+                            width: parent.width
+                            title: entry.name
+                            titleStyle: KitTheme.text.titleSmallMedium
+                            subtitle: entry.username
+                            tapAction: () => frame.dialog.choose(entry.index)
+                            trailing: VelmarIcon {
+                                codePoint: 0xE908
+                                size: 24
+                                color: KitTheme.colors.onSurface
+                            }
+                        }
+                        Rectangle {
+                            x: 16
+                            width: parent.width - 32
+                            height: 1
+                            color: KitTheme.theme.colorScheme.outlineVariant
+                        }
                     }
                 }
             }

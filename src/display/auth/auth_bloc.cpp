@@ -254,7 +254,12 @@ QCoro::Task<> AuthBloc::userLogin(QString login, QString password, Emit& emitter
   emitter(std::move(next));
 }
 
+QString LoginWithVelmarUser::toString() const {
+  return QStringLiteral("AuthEvent.loginWithVelmarUser(user: ") + ::toString(user) + QLatin1Char(')');
+}
+
 QCoro::Task<> AuthBloc::onLoginWithVelmarUser(LoginWithVelmarUser event, Emit& emitter) {
+  qCInfo(lcDisplayAuth).noquote() << event.toString();
   std::exception_ptr error;
   try {
     progress(emitter, QStringLiteral("Executing auth()"));

@@ -34,6 +34,8 @@ class CodePushUpdater;
 
 struct LoginWithVelmarUser {
   VelmarUser user;
+  // The user's text form, its access hash masked.
+  QString toString() const;
 };
 struct AuthInit {};
 // AuthReset (reset_events.h) signs the device out.

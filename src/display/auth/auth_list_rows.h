@@ -11,11 +11,14 @@ struct AccessEntryRow {
   Q_PROPERTY(QString name MEMBER name)
   Q_PROPERTY(QString username MEMBER username)
   Q_PROPERTY(bool partner MEMBER partner)
+  Q_PROPERTY(bool firstOfKind MEMBER firstOfKind)
 
  public:
   QString name;
   QString username;
   bool partner = false;
+  // The row opens its kind's section, under the section's heading.
+  bool firstOfKind = false;
 
   bool operator==(const AccessEntryRow&) const = default;
 };

@@ -1,17 +1,21 @@
 #include "display/auth/select_access_dialog.h"
 
+#include "ui_kit/layout/kit_layout.h"
+
 SelectAccessDialog::SelectAccessDialog(std::vector<VelmarUserAccount> accounts,
                                        std::vector<VelmarUserPartner> partners, Chosen chosen,
                                        QObject* parent)
     : KitOverlayDialog(parent), chosen_(std::move(chosen)) {
+  // Partners come first, although the sign-in counts the accounts first.
   std::vector<AccessEntryRow> rows;
-  for (const VelmarUserAccount& account : accounts) {
-    rows.push_back({account.name, account.username, false});
-    users_.emplace_back(account);
-  }
   for (const VelmarUserPartner& partner : partners) {
-    rows.push_back({partner.name, partner.username, true});
+    rows.push_back({partner.name, partner.username, true, rows.empty()});
     users_.emplace_back(partner);
+  }
+  const size_t firstAccount = rows.size();
+  for (const VelmarUserAccount& account : accounts) {
+    rows.push_back({account.name, account.username, false, rows.size() == firstAccount});
+    users_.emplace_back(account);
   }
   rows_.setRecords(std::move(rows));
 }
@@ -26,3 +30,5 @@ void SelectAccessDialog::choose(int row) {
   close();
   if (chosen_) chosen_(user);
 }
+
+qreal SelectAccessDialog::panelWidth(qreal windowWidth) const { return KitLayout::dialogWidthFor(windowWidth); }

@@ -10,7 +10,8 @@
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
 #include "ui_kit/record_list_model.h"
 
-// The accounts and partners an e-mail user may open, accounts first. A
+// The partners and accounts an e-mail user may open, partners first, each
+// kind under its heading. A
 // choice is handed on and closes the dialog; closing it without one hands
 // on nothing. Lives while it is raised: the sign-in screen makes one for
 // each access list and the dialog host holds it until it closes.
@@ -34,6 +35,8 @@ class SelectAccessDialog : public KitOverlayDialog {
   const std::vector<AccessEntryRow>& entries() const { return rows_.records(); }
 
   Q_INVOKABLE void choose(int row);
+  // 454 on wide windows, 280 on narrower ones.
+  Q_INVOKABLE qreal panelWidth(qreal windowWidth) const;
 
  private:
   std::vector<VelmarUser> users_;

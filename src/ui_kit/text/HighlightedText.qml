@@ -11,6 +11,8 @@ Flow {
     property string text
     property string pattern
     property velmarTextStyle textStyle: KitTheme.text.bodyMedium
+    // The text's colour when it is not the style's own.
+    property var textColor: undefined
     readonly property var spans: KitTheme.highlightSpans(text, pattern)
 
     Repeater {
@@ -30,6 +32,7 @@ Flow {
                 id: piece
                 text: span.modelData.text
                 textStyle: span.owner ? span.owner.textStyle : KitTheme.text.bodyMedium
+                color: span.owner && span.owner.textColor !== undefined ? span.owner.textColor : textStyle.color
             }
         }
     }

@@ -237,6 +237,66 @@ TEST_F(AuthBlocTest, TheDemoUserChoosesFromItsAccessListAndSignsInAsTheAccount) 
   EXPECT_EQ(AppSettings::drawer().login, QStringLiteral("demo.bistro"));
 }
 
+TEST_F(AuthBlocTest, AnAccountSessionStoresWhatItsReplyHoldsAndNothingWhenTheReplyOpensNone) {
+  struct Case {
+    const char* reply;
+    bool opens;
+    QStringList stored;
+    QStringList absent;
+  };
+  const QStringList all = {"token", "accid", "apid", "wpid", "login"};
+  const std::vector<Case> cases = {
+      {R"({"token":"T","wpid":"1","apid":"1","accid":"1"})", true, all, {}},
+      {R"({"token":"T","accid":"1"})", true, {"token", "accid", "login"}, {"apid", "wpid"}},
+      {R"({"token":"T","accid":"1","employeeid":"2"})", true, {"token", "accid", "login"}, {"apid", "wpid"}},
+      {R"({"token":"T","wpid":"1","apid":"1"})", false, {}, all},
+  };
+  make();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reply);
+    for (const QString& key : all) run(SharedDB::instance().remove(key));
+    // A token the back office accepts, so that the account's info is read.
+    const QString issued = account->issueToken();
+    server.on(QStringLiteral("/api/v1.9/getAccountToken"), [&c, issued](const RecordedRequest&) {
+      ScriptedReply reply;
+      reply.body = QByteArray(c.reply).replace("\"T\"", "\"" + issued.toLatin1() + "\"");
+      return reply;
+    });
+    send(LoginWithVelmarUser{VelmarUserAccount{QStringLiteral("Bistro"), QStringLiteral("demo.bistro"), "h"}});
+    for (const QString& key : c.stored) EXPECT_TRUE(hasPref(key)) << key.toStdString();
+    for (const QString& key : c.absent) EXPECT_FALSE(hasPref(key)) << key.toStdString();
+    if (c.opens) {
+      EXPECT_EQ(pref(QStringLiteral("token")), issued);
+      EXPECT_EQ(pref(QStringLiteral("login")), QStringLiteral("demo.bistro"));
+    } else {
+      EXPECT_EQ(bloc->state().status, AuthStatus::failure);
+      EXPECT_TRUE(bloc->state().message.startsWith(QLatin1String("Invalid AuthSessionDto: ")));
+      EXPECT_FALSE(bloc->state().message.contains(issued));
+    }
+  }
+}
+
+TEST_F(AuthBlocTest, AnAccessHashGoesBackWithItsBackslashesDoubledAndNeverShows) {
+  Json list = accessList(0, 1);
+  list["partner"][0]["hash"] = "a\\b";
+  serveUser(list);
+  Json partner = Json::object();
+  partner["token"] = "partner-token";
+  server.reply(QStringLiteral("/api/v1.9/getPartnerToken"), partner);
+  make();
+  send(AuthSubmitted{QStringLiteral("owner@demo.test"), QStringLiteral("demo")});
+  const QList<RecordedRequest> sent = server.requestsTo(QStringLiteral("/api/v1.9/getPartnerToken"));
+  ASSERT_EQ(sent.size(), 1);
+  // The hash a\b arrives as a\\b: each backslash written twice.
+  EXPECT_EQ(sent.first().body, QByteArray(R"({"hash":"a\\\\b"})"));
+
+  const VelmarUser user = VelmarUserPartner{QStringLiteral("P"), QStringLiteral("p@demo.test"), "s3cret\\x"};
+  EXPECT_EQ(toString(user), QStringLiteral("VelmarUser$Partner(name: P, username: p@demo.test, hash: ***)"));
+  EXPECT_FALSE(LoginWithVelmarUser{user}.toString().contains(QLatin1String("s3cret")));
+  const LoginWithVelmarUser accountEvent{VelmarUserAccount{"A", "a", "s3cret"}};
+  EXPECT_FALSE(accountEvent.toString().contains(QLatin1String("s3cret")));
+}
+
 TEST_F(AuthBlocTest, OnlyARealEmailAddressTakesTheUserRoad) {
   struct Case {
     const char* login;

@@ -338,7 +338,8 @@ TEST_F(AuthScreenTest, SeveralEntriesOpenTheAccessListWhoseChoiceSignsIn) {
   QQuickItem* second = dialogItem(QStringLiteral("accessEntry1"));
   ASSERT_NE(second, nullptr);
   EXPECT_TRUE(second->isVisible());
-  EXPECT_EQ(second->property("text").toString(), QStringLiteral("Office (demo.office)"));
+  EXPECT_EQ(second->property("title").toString(), QStringLiteral("Office"));
+  EXPECT_EQ(second->property("subtitle").toString(), QStringLiteral("demo.office"));
 
   const size_t before = states.size();
   dialog->choose(1);
@@ -349,6 +350,49 @@ TEST_F(AuthScreenTest, SeveralEntriesOpenTheAccessListWhoseChoiceSignsIn) {
   const QList<RecordedRequest> opened = server.requestsTo(QStringLiteral("/api/v1.9/getAccountToken"));
   ASSERT_EQ(opened.size(), 1);
   EXPECT_EQ(opened.first().json()["hash"], "h2");
+}
+
+// The demo's e-mail user: two accounts and a partner. The partner is listed
+// first under its heading, although the sign-in counts the accounts first.
+TEST_F(AuthScreenTest, TheAccessListShowsPartnersFirstAtTheLayoutsWidthAndADismissalSendsNothing) {
+  struct Case {
+    int windowWidth;
+    qreal panelWidth;
+  };
+  for (const Case c : {Case{1024, 454}, Case{840, 454}, Case{839, 280}, Case{360, 280}}) {
+    SCOPED_TRACE(c.windowWidth);
+    if (!window) open();
+    window->view().resize(c.windowWidth, 768);
+    controller->setLogin(QStringLiteral("owner@demo.velmar.test"));
+    controller->setPassword(QStringLiteral("demo"));
+    controller->signIn();
+    settle(states.size() - 1);
+    ASSERT_EQ(host->raised.size(), 1u);
+    auto* dialog = dynamic_cast<SelectAccessDialog*>(host->raised.front().get());
+    ASSERT_NE(dialog, nullptr);
+    QTest::qWait(20);
+    EXPECT_EQ(dialogItem(QStringLiteral("accessPanel"))->width(), c.panelWidth);
+    const std::vector<AccessEntryRow> expected = {
+        {QStringLiteral("Demo Partners"), QStringLiteral("partners@demo.velmar.test"), true, true},
+        {QStringLiteral("Demo Bistro"), QStringLiteral("demo.bistro"), false, true},
+        {QStringLiteral("Demo Office"), QStringLiteral("demo.office"), false, false}};
+    EXPECT_EQ(dialog->entries(), expected);
+    QQuickItem* partners = dialogItem(QStringLiteral("partnersHeading"));
+    QQuickItem* merchants = dialogItem(QStringLiteral("merchantsHeading"));
+    ASSERT_TRUE(partners && merchants);
+    EXPECT_EQ(partners->property("text").toString(), QStringLiteral("Partners"));
+    EXPECT_EQ(merchants->property("text").toString(), QStringLiteral("Merchants"));
+    EXPECT_LT(partners->mapToScene({0, 0}).y(), merchants->mapToScene({0, 0}).y());
+
+    // A tap beside the panel closes it; nothing is opened, the form stays filled.
+    const int sent = static_cast<int>(server.requests().size());
+    QTest::mouseClick(&window->view(), Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->isOpen(); }, 2'000));
+    QTest::qWait(50);
+    EXPECT_EQ(static_cast<int>(server.requests().size()), sent);
+    EXPECT_EQ(controller->property("login").toString(), QStringLiteral("owner@demo.velmar.test"));
+    host->raised.clear();
+  }
 }
 
 class PublishedUpdate : public CodePushUpdater {

@@ -65,3 +65,17 @@ UserAccessListDto UserAccessListDto::fromJson(const Json& json) {
   dto.partner = entries(json, "partner");
   return dto;
 }
+
+QString toString(const VelmarUser& user) {
+  if (const auto* merchant = std::get_if<VelmarUserMerchant>(&user)) {
+    return QStringLiteral("VelmarUser$Merchant(id: ") + QString::number(merchant->accountId) +
+           QStringLiteral(", name: ") + merchant->name + QStringLiteral(", username: ") + merchant->username +
+           QLatin1Char(')');
+  }
+  const bool partner = std::holds_alternative<VelmarUserPartner>(user);
+  const QString& name = partner ? std::get<VelmarUserPartner>(user).name : std::get<VelmarUserAccount>(user).name;
+  const QString& username =
+      partner ? std::get<VelmarUserPartner>(user).username : std::get<VelmarUserAccount>(user).username;
+  return (partner ? QStringLiteral("VelmarUser$Partner(name: ") : QStringLiteral("VelmarUser$Account(name: ")) + name +
+         QStringLiteral(", username: ") + username + QStringLiteral(", hash: ***)");
+}

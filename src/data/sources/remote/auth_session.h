@@ -55,6 +55,10 @@ struct VelmarUserMerchant {
 };
 using VelmarUser = std::variant<VelmarUserAccount, VelmarUserPartner, VelmarUserMerchant>;
 
+// "VelmarUser$Partner(name: ..., username: ..., hash: ***)": the access hash
+// opens the entry without a password, so no text form or log line shows it.
+QString toString(const VelmarUser& user);
+
 // The reply of "/getUserAccessList": lists "account" and "partner" of
 // entries with the required texts "hash", "name" and "username".
 struct UserAccessListDto {

@@ -1,0 +1,163 @@
+#include "data/sources/remote/partner_portal_remote_source.h"
+
+#include "core/async/parallel_wait.h"
+#include "data/db/dio_client.h"
+#include "data/sources/remote/remote_db.h"
+
+namespace {
+
+[[noreturn]] void failPartnerCall(const QString& message) { throw PartnerPortalException(message); }
+
+// The server's "message" of a refusal, "null" when there is none.
+QString serverMessage(const std::optional<DioResponse>& reply) {
+  if (!reply || !reply->data.is_object()) return QStringLiteral("null");
+  const auto it = reply->data.find("message");
+  return it == reply->data.end() ? QStringLiteral("null") : json::textForm(*it);
+}
+
+Json withId(const char* key, std::optional<qint64> id) {
+  if (!id) return Json();
+  Json body = Json::object();
+  body[key] = *id;
+  return body;
+}
+
+Json twoIds(const char* first, qint64 a, const char* second, qint64 b) {
+  Json body = Json::object();
+  body[first] = a;
+  body[second] = b;
+  return body;
+}
+
+template <typename Record>
+std::vector<Record> readRecords(const Json& list) {
+  std::vector<Record> out;
+  out.reserve(list.size());
+  for (const Json& element : list) out.push_back(Record::fromJson(element));
+  return out;
+}
+
+// A reply's body as text: JSON as written, a plain body as it stands.
+QString partnerReplyText(const Json& data) {
+  if (data.is_null()) return QString();
+  if (data.is_string()) return json::qs(data.get<std::string>());
+  return json::dump(data);
+}
+
+}  // namespace
+
+QCoro::Task<Json> PartnerDataSourceImpl::call(QString path, Json body, Shape shape, QString prefix) {
+  const std::optional<QString> token = co_await token_.readReloaded();
+  if (!token) failPartnerCall(QStringLiteral("Partner token is not available"));
+  co_await RemoteDB::setEndpoint();
+  const std::shared_ptr<DioClient> client = backOffice_();
+  const std::optional<DioResponse> reply =
+      co_await client->post(path, std::move(body), RequestOptions::bearer(*token, client->baseUrl()));
+  if (!reply) failPartnerCall(QStringLiteral("Authorization failed"));
+  const bool shaped = shape == Shape::any || (shape == Shape::object && reply->data.is_object()) ||
+                      (shape == Shape::array && reply->data.is_array());
+  if (reply->statusCode != 200 || !shaped) failPartnerCall(prefix + serverMessage(reply));
+  co_return reply->data;
+}
+
+QCoro::Task<PartnerInfoDto> PartnerDataSourceImpl::fetchPartnerInfo(std::optional<PartnerId> partnerId) {
+  const Json data = co_await call(QStringLiteral("/partner/info"), withId("partner_id", partnerId), Shape::object,
+                                  QStringLiteral("Failed to load partner info: "));
+  co_return PartnerInfoDto::fromJson(data);
+}
+
+QCoro::Task<std::vector<PartnerDto>> PartnerDataSourceImpl::fetchSubpartners(std::optional<PartnerId> partnerId) {
+  const Json data = co_await call(QStringLiteral("/partner/subpartners"), withId("partner_id", partnerId),
+                                  Shape::array, QStringLiteral("Failed to load subpartners: "));
+  co_return readRecords<PartnerDto>(data);
+}
+
+QCoro::Task<std::vector<PartnerAccountDto>> PartnerDataSourceImpl::fetchPartnerAccounts(
+    std::optional<PartnerId> partnerId) {
+  const Json data = co_await call(QStringLiteral("/partner/accounts"), withId("partner_id", partnerId), Shape::array,
+                                  QStringLiteral("Failed to load partner accounts: "));
+  co_return readRecords<PartnerAccountDto>(data);
+}
+
+QCoro::Task<UpdatedPartnerInfoDto> PartnerDataSourceImpl::updatePartner(UpdatePartnerFormDto form) {
+  form.id.reset();
+  const Json data = co_await call(QStringLiteral("/partner/update"), form.toJson(), Shape::object,
+                                  QStringLiteral("Failed to update partner info: "));
+  co_return UpdatedPartnerInfoDto::fromJson(data, true);
+}
+
+QCoro::Task<UpdatedPartnerInfoDto> PartnerDataSourceImpl::updateSubpartner(UpdatePartnerFormDto form) {
+  const Json data = co_await call(QStringLiteral("/partner/subpartner/update"), form.toJson(), Shape::object,
+                                  QStringLiteral("Failed to update partner info: "));
+  co_return UpdatedPartnerInfoDto::fromJson(data, false);
+}
+
+QCoro::Task<> PartnerDataSourceImpl::registerPartner(PartnerRegistrationFormDto form) {
+  const std::optional<QString> token = co_await token_.readReloaded();
+  if (!token) failPartnerCall(QStringLiteral("Partner token is not available"));
+  co_await RemoteDB::setEndpoint();
+  const std::shared_ptr<DioClient> client = backOffice_();
+  const std::optional<DioResponse> reply = co_await client->post(
+      QStringLiteral("/partner/registration"), form.toJson(), RequestOptions::bearer(*token, client->baseUrl()));
+  const QString prefix = QStringLiteral("Failed to register partner: ");
+  if (!reply) failPartnerCall(QStringLiteral("Authorization failed"));
+  if (reply->statusCode != 200) failPartnerCall(prefix + partnerReplyText(reply->data));
+  if (!reply->data.is_object() || !reply->data.contains("message")) co_return;
+  const Json& message = reply->data["message"];
+  if (message.is_string() && message.get<std::string>() == "success") co_return;
+  failPartnerCall(prefix + json::textForm(message));
+}
+
+QCoro::Task<> PartnerDataSourceImpl::removeSubPartner(PartnerId partnerId) {
+  co_await call(QStringLiteral("/partner/subpartner/remove"), withId("partner_id", partnerId), Shape::any,
+                QStringLiteral("Failed to remove partner: "));
+}
+
+QCoro::Task<> PartnerDataSourceImpl::reassignPartner(PartnerId targetPartnerId, PartnerId partnerId) {
+  co_await call(QStringLiteral("/partner/subpartner/reassign"),
+                twoIds("partner_id", partnerId, "to_partner_id", targetPartnerId), Shape::any,
+                QStringLiteral("Failed to update owner of partner: "));
+}
+
+QCoro::Task<MerchantInfoDto> PartnerDataSourceImpl::fetchMerchantInfo(qint64 accountId) {
+  const Json data = co_await call(QStringLiteral("/partner/account/info"), withId("account_id", accountId),
+                                  Shape::object, QStringLiteral("Failed to load merchant info: "));
+  co_return MerchantInfoDto::fromJson(data);
+}
+
+QCoro::Task<MerchantInfoDto> PartnerDataSourceImpl::updateMerchantInfo(UpdateMerchantInfoDto form) {
+  const Json data = co_await call(QStringLiteral("/partner/account/update"), form.toJson(), Shape::object,
+                                  QStringLiteral("Failed to update merchant info: "));
+  co_return MerchantInfoDto::fromJson(data);
+}
+
+QCoro::Task<> PartnerDataSourceImpl::removeMerchant(qint64 accountId) {
+  co_await call(QStringLiteral("/partner/account/remove"), withId("account_id", accountId), Shape::any,
+                QStringLiteral("Failed to remove merchant: "));
+}
+
+QCoro::Task<> PartnerDataSourceImpl::reassignAccount(PartnerId targetPartnerId, qint64 accountId) {
+  co_await call(QStringLiteral("/partner/account/reassign"),
+                twoIds("account_id", accountId, "to_partner_id", targetPartnerId), Shape::any,
+                QStringLiteral("Failed to update owner of account: "));
+}
+
+// "/partner/all-subs" names every failure, a rejected token too, as a failed
+// load of the accounts.
+QCoro::Task<AllPartnerPortalDataDto> PartnerDataSourceImpl::fetchAllSubs() {
+  const QString prefix = QStringLiteral("Failed to load partner accounts: ");
+  const std::optional<QString> token = co_await token_.readReloaded();
+  if (!token) failPartnerCall(QStringLiteral("Partner token is not available"));
+  co_await RemoteDB::setEndpoint();
+  const std::shared_ptr<DioClient> client = backOffice_();
+  const std::optional<DioResponse> reply = co_await client->post(
+      QStringLiteral("/partner/all-subs"), Json(), RequestOptions::bearer(*token, client->baseUrl()));
+  if (!reply || reply->statusCode != 200 || !reply->data.is_object()) failPartnerCall(prefix + serverMessage(reply));
+  co_return AllPartnerPortalDataDto::fromJson(reply->data);
+}
+
+QCoro::Task<PartnersTree> PartnerDataSourceImpl::fetchPartnersTree() {
+  if (!(co_await token_.readReloaded())) failPartnerCall(QStringLiteral("Partner token is not available"));
+  auto [info, data] = co_await waitBoth(fetchPartnerInfo(std::nullopt), fetchAllSubs());
+  co_return buildPartnersTree(info.id, data);
+}

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+#include <QAbstractItemModel>
+#include <QObject>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <qcoro/qcorotask.h>
+
+#include "domain/partner_portal/partner_catalog_bloc.h"
+#include "display/partner_portal/partner_portal_rows.h"
+#include "ui_kit/record_list_model.h"
+
+// The partner catalogue page: the tree with its one open branch per level,
+// or the search hits, and the open partner. Made by the portal's page for as
+// long as the partners section is shown; it holds the catalogue machine.
+class PartnerCatalogController : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("Made by the partner portal's page")
+  Q_PROPERTY(Status status READ status NOTIFY stateChanged)
+  Q_PROPERTY(bool hasData READ hasData NOTIFY stateChanged)
+  Q_PROPERTY(bool searching READ searching NOTIFY stateChanged)
+  Q_PROPERTY(QString query READ query NOTIFY stateChanged)
+  Q_PROPERTY(QString errorText READ errorText NOTIFY stateChanged)
+  Q_PROPERTY(QAbstractItemModel* tree READ treeModel CONSTANT)
+  Q_PROPERTY(QAbstractItemModel* hits READ hitsModel CONSTANT)
+  Q_PROPERTY(bool searchOpen READ searchOpen NOTIFY searchOpenChanged)
+  // None (-1): the signed-in partner's own page is open.
+  Q_PROPERTY(qint64 activePartnerId READ activePartnerId NOTIFY activeChanged)
+
+ public:
+  enum class Status { Initial, Loading, Idle, Error };
+  Q_ENUM(Status)
+
+  struct Services {
+    std::shared_ptr<PartnerCatalogBloc> bloc;
+    // The re-assign dialog: the new owner's id, or none when it was closed.
+    std::function<QCoro::Task<std::optional<PartnerId>>(PartnerOwnership)> reassign;
+    // A partner (none: the signed-in partner) or its editor was chosen.
+    std::function<void(std::optional<PartnerId>)> openPartner;
+    std::function<void(PartnerId)> openPartnerEditor;
+  };
+
+  explicit PartnerCatalogController(Services services, QObject* parent = nullptr);
+
+  Status status() const;
+  bool hasData() const { return state().data.has_value(); }
+  bool searching() const;
+  QString query() const { return state().searchQuery; }
+  QString errorText() const { return state().errorText; }
+  QAbstractItemModel* treeModel() { return &tree_; }
+  QAbstractItemModel* hitsModel() { return &hits_; }
+  const std::vector<PartnerTreeRow>& treeRows() const { return tree_.records(); }
+  const std::vector<PartnerSearchRow>& hitRows() const { return hits_.records(); }
+  bool searchOpen() const { return searchOpen_; }
+  qint64 activePartnerId() const { return active_.value_or(-1); }
+  const std::vector<int>& expandedPath() const { return path_; }
+
+  Q_INVOKABLE void reload();
+  Q_INVOKABLE void openSearch();
+  Q_INVOKABLE void closeSearch();
+  Q_INVOKABLE void search(const QString& text);
+  // The expand button of the tree row at `row`.
+  Q_INVOKABLE void toggle(int row);
+  Q_INVOKABLE void choosePartner(qint64 id);
+  Q_INVOKABLE void chooseMe();
+  // The partner menu's entries.
+  Q_INVOKABLE void openProfile(qint64 id);
+  Q_INVOKABLE void reassign(qint64 id);
+
+ Q_SIGNALS:
+  void stateChanged();
+  void searchOpenChanged();
+  void activeChanged();
+  // The partner tree changed (a partner moved): lists that depend on it reload.
+  void treeChanged();
+
+ private:
+  const PartnerCatalogState& state() const { return services_.bloc->state(); }
+  void rebuildRows();
+  std::optional<PartnerMeta> metaOf(PartnerId id) const;
+
+  Services services_;
+  Subscription following_;
+  RecordListModel<PartnerTreeRow> tree_;
+  RecordListModel<PartnerSearchRow> hits_;
+  std::vector<int> path_;
+  bool searchOpen_ = false;
+  std::optional<PartnerId> active_;
+};

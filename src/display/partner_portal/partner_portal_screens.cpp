@@ -1,0 +1,31 @@
+#include "display/partner_portal/partner_portal_screens.h"
+
+#include "data/repositories/partner_portal_container.h"
+#include "display/partner_portal/partner_portal_logging.h"
+
+void registerPartnerPortalScreens(ScreenRoutes& routes, PartnerPortalScreens screens) {
+  routes.attach(screenRoute<PartnerPortalPage>(
+      "qrc:/qt/qml/Velmar/Display/PartnerPortal/PartnerPortalRootScreen.qml", RecordRule::required, {},
+      [screens] { return std::make_unique<PartnerPortalController>(screens.services()); }));
+}
+
+void registerPartnerPortalScreens(ScreenRoutes& routes, ScreenPorts& ports, PartnerPortalShellLinks links) {
+  PartnerPortalScreens screens;
+  screens.services = [&ports, links] {
+    const std::shared_ptr<PartnerPortalContainer> container = ports.use<PartnerPortalContainer>();
+    PartnerPortalController::Services s;
+    s.repository = container->partners;
+    s.catalogue = std::make_shared<PartnerCatalogBloc>(container->partners, Clock::shared());
+    // The re-assign dialog comes with the merchants' pages; until then the
+    // entry closes without a new owner.
+    s.reassign = [](PartnerOwnership ownership) -> QCoro::Task<std::optional<PartnerId>> {
+      qCInfo(lcDisplayPortal) << "no re-assign dialog for partner" << ownership.partner.id;
+      co_return std::nullopt;
+    };
+    s.signOut = links.signOut;
+    s.setLanguage = links.setLanguage;
+    s.versionText = links.appVersion ? links.appVersion() : QString();
+    return s;
+  };
+  registerPartnerPortalScreens(routes, std::move(screens));
+}

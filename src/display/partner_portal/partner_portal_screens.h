@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+
+#include <qcoro/qcorotask.h>
+
+#include "display/partner_portal/partner_portal_controller.h"
+#include "display/partner_portal/partner_portal_routes.h"
+#include "display/screen_ports.h"
+#include "domain/navigation/screen_routes.h"
+
+// What the portal reaches of the shell beyond its ports.
+struct PartnerPortalShellLinks {
+  // The account's sign-out, ending at the sign-in.
+  std::function<QCoro::Task<>()> signOut;
+  // The application's one language.
+  std::function<void(QString)> setLanguage;
+  std::function<QString()> appVersion;
+};
+
+// What the portal's page is built from; asked each time the page opens.
+struct PartnerPortalScreens {
+  std::function<PartnerPortalController::Services()> services;
+};
+
+void registerPartnerPortalScreens(ScreenRoutes& routes, PartnerPortalScreens screens);
+
+// The portal in the terminal: the container registered for the run, the
+// page's catalogue machine made with the shell's clock.
+void registerPartnerPortalScreens(ScreenRoutes& routes, ScreenPorts& ports, PartnerPortalShellLinks links);
