@@ -392,6 +392,17 @@ int main(int argc, char** argv) {
       // the dual pricing report) and no preset back rather than what the
       // last Yorv run left.
       const bool yorv = code == QLatin1String("3");
+      // The cash discount stays 0: the price increase alone offers the
+      // dual pricing report, and the checkouts keep their cash prices.
+      rows.push_back({{"id", "62"},
+                      {"key_name", "cash_discount_percent"},
+                      {"name", "cash_discount_percent"},
+                      {"key_value", "0"},
+                      {"ap_id", "1"},
+                      {"wp_id", "0"},
+                      {"input_type", ""},
+                      {"dtedit", BackOfficeAccount::now().toStdString()},
+                      {"mark_deleted", "0"}});
       rows.push_back({{"id", "8"},
                       {"key_name", "increase_price_percent"},
                       {"name", "increase_price_percent"},

@@ -132,6 +132,7 @@ Rectangle {
 
                 required property int index
                 readonly property bool shown: SwipeView.isCurrentItem
+                property bool opened: false
 
                 objectName: "reportsPage" + page.index
                 // A tab's report is made the first time it is shown and kept.
@@ -139,7 +140,8 @@ Rectangle {
                 Component.onCompleted: page.open()
 
                 function open() {
-                    if (!page.shown || page.source.toString() !== "") return
+                    if (!page.shown || page.opened) return
+                    page.opened = true
                     const content = screen.controller.contentOf(page.index)
                     page.setSource(screen.controller.viewOf(page.index), content ? { controller: content } : {})
                 }
