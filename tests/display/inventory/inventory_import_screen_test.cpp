@@ -411,6 +411,15 @@ TEST_F(InventoryImportFixture, EachFailureHasItsOwnView) {
     EXPECT_EQ(screen->attachLabelKey(), c.attachKey) << c.name;
     EXPECT_FALSE(screen->canContinueImport()) << c.name << ": a parse failure has no stage";
   }
+  // A change of language redraws the view in the new one.
+  parseFailure = cases[0].failure;
+  auto switched = make();
+  attach(*switched);
+  AppLocalizations::instance().load(QStringLiteral("ru"));
+  EXPECT_NE(switched->errorLines()[1].text(), "Name Tea is duplicated on Lines 2, 4");
+  AppLocalizations::instance().load(QStringLiteral("en"));
+  EXPECT_EQ(switched->errorLines()[1].text(), "Name Tea is duplicated on Lines 2, 4");
+
   // The value of a duplicate and the four names of a missing value are the bold segments.
   parseFailure = cases[1].failure;
   auto screen = make();

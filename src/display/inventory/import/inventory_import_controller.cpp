@@ -114,6 +114,8 @@ InventoryImportController::InventoryImportController(Services services, QObject*
           services_.clock, kMessageMs, [this] { emit messageChanged(); },
           QStringLiteral("InventoryImportScreen")) {
   states_ = bloc_->onState([this](const InventoryImportState& state) { show(state); });
+  // The error view's lines are made in the interface language.
+  connect(&AppLocalizations::instance(), &AppLocalizations::tableChanged, this, [this] { show(bloc_->state()); });
   effects_ = bloc_->onEffect([this](InventoryImportEffect effect) {
     if (effect == InventoryImportEffect::anotherImportRunning) {
       message_.show(importText(u"inventoryImportAnotherImportRunning"));
