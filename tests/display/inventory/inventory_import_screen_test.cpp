@@ -33,7 +33,7 @@
 namespace {
 
 using namespace InventoryExchangeModel;
-using Status = InventoryImportController::Status;
+using ImportStatus = InventoryImportController::Status;
 
 // Holds a call until it is let go.
 struct Hold {
@@ -150,7 +150,7 @@ class InventoryImportFixture : public ::testing::Test {
   void attach(InventoryImportController& screen) {
     parseHold.released = true;
     screen.bloc().add(InventoryImportAttachFile{pickedFile()});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return screen.status() == Status::Preview || screen.status() == Status::Error; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screen.status() == ImportStatus::Preview || screen.status() == ImportStatus::Error; }));
   }
 
   std::shared_ptr<ScriptedImports> imports = std::make_shared<ScriptedImports>();
@@ -172,23 +172,23 @@ class InventoryImportFixture : public ::testing::Test {
 TEST_F(InventoryImportFixture, EveryEventIsDroppedWhileAParseOrAnImportRuns) {
   auto screen = make();
   screen->bloc().add(InventoryImportAttachFile{pickedFile()});
-  EXPECT_EQ(screen->status(), Status::Parsing);
+  EXPECT_EQ(screen->status(), ImportStatus::Parsing);
   screen->bloc().add(InventoryImportAttachFile{pickedFile()});
   screen->bloc().add(InventoryImportReset{});
   screen->bloc().add(InventoryImportInitiateImporting{});
   parseHold.released = true;
-  ASSERT_TRUE(QTest::qWaitFor([&] { return screen->status() == Status::Preview; }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return screen->status() == ImportStatus::Preview; }));
   EXPECT_EQ(imports->parses, 1);
   EXPECT_EQ(imports->imports, 0);
 
   run(screen->continueFlow());
-  ASSERT_TRUE(QTest::qWaitFor([&] { return screen->status() == Status::Importing; }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return screen->status() == ImportStatus::Importing; }));
   screen->bloc().add(InventoryImportAttachFile{pickedFile()});
   screen->bloc().add(InventoryImportReset{});
   screen->bloc().add(InventoryImportInitiateImporting{});
-  EXPECT_EQ(screen->status(), Status::Importing) << "nothing stops a running import";
+  EXPECT_EQ(screen->status(), ImportStatus::Importing) << "nothing stops a running import";
   importHold.released = true;
-  ASSERT_TRUE(QTest::qWaitFor([&] { return screen->status() == Status::Success; }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return screen->status() == ImportStatus::Success; }));
   EXPECT_EQ(imports->parses, 1);
   EXPECT_EQ(imports->imports, 1);
 }
@@ -205,7 +205,7 @@ TEST_F(InventoryImportFixture, EachStateTakesOnlyItsEvents) {
     attach(screen);
     importHold.released = true;
     run(screen.continueFlow());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return screen.status() == Status::Success; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screen.status() == ImportStatus::Success; }));
   };
   const auto failedParse = [this](InventoryImportController& screen) {
     parseFailure = std::make_exception_ptr(InventoryImportException::InvalidFormat::EmptyData());
@@ -214,14 +214,14 @@ TEST_F(InventoryImportFixture, EachStateTakesOnlyItsEvents) {
   };
   const auto idle = [](InventoryImportController&) {};
   const std::vector<Case> cases = {
-      {"continue in idle", idle, InventoryImportInitiateImporting{}, Status::Idle},
-      {"reset in idle", idle, InventoryImportReset{}, Status::Idle},
-      {"reset in the preview", preview, InventoryImportReset{}, Status::Idle},
-      {"reset after success", success, InventoryImportReset{}, Status::Success},
-      {"continue after success", success, InventoryImportInitiateImporting{}, Status::Success},
-      {"continue after a failure without a stage", failedParse, InventoryImportInitiateImporting{}, Status::Error},
-      {"reset after a failure", failedParse, InventoryImportReset{}, Status::Idle},
-      {"attach after success", success, InventoryImportAttachFile{pickedFile()}, Status::Preview},
+      {"continue in idle", idle, InventoryImportInitiateImporting{}, ImportStatus::Idle},
+      {"reset in idle", idle, InventoryImportReset{}, ImportStatus::Idle},
+      {"reset in the preview", preview, InventoryImportReset{}, ImportStatus::Idle},
+      {"reset after success", success, InventoryImportReset{}, ImportStatus::Success},
+      {"continue after success", success, InventoryImportInitiateImporting{}, ImportStatus::Success},
+      {"continue after a failure without a stage", failedParse, InventoryImportInitiateImporting{}, ImportStatus::Error},
+      {"reset after a failure", failedParse, InventoryImportReset{}, ImportStatus::Idle},
+      {"attach after success", success, InventoryImportAttachFile{pickedFile()}, ImportStatus::Preview},
   };
   for (const Case& c : cases) {
     parseHold.released = false;
@@ -265,13 +265,13 @@ TEST_F(InventoryImportFixture, TheItemsPinGuardsBothContinuesAndAFailedImportCan
   QTest::qWait(10);
   EXPECT_EQ(pin.asked, QStringList({"s_items"}));
   EXPECT_EQ(imports->imports, 0) << "nothing is written without the PIN";
-  EXPECT_EQ(screen->status(), Status::Preview);
+  EXPECT_EQ(screen->status(), ImportStatus::Preview);
 
   pin.grant = true;
   importFailure = std::make_exception_ptr(RemoteException(QStringLiteral("items refused"), QStringLiteral("/create")));
   importHold.released = true;
   run(screen->continueFlow());
-  ASSERT_TRUE(QTest::qWaitFor([&] { return screen->status() == Status::Error; }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return screen->status() == ImportStatus::Error; }));
   EXPECT_TRUE(screen->canContinueImport()) << "the failure keeps the stage it reached";
   ASSERT_EQ(screen->errorLines().size(), 1u);
   EXPECT_TRUE(screen->errorLines()[0].text().contains("items refused"));
@@ -282,7 +282,7 @@ TEST_F(InventoryImportFixture, TheItemsPinGuardsBothContinuesAndAFailedImportCan
   EXPECT_FALSE(imports->resumedFrom.has_value());
   pin.grant = true;
   run(screen->continueFlow());
-  ASSERT_TRUE(QTest::qWaitFor([&] { return screen->status() == Status::Success; }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return screen->status() == ImportStatus::Success; }));
   ASSERT_TRUE(imports->resumedFrom.has_value());
   EXPECT_EQ(imports->resumedFrom->taxRates.completedCount(), 1) << "the resume starts where the failure stopped";
   EXPECT_EQ(pin.asked, QStringList({"s_items", "s_items", "s_items", "s_items"}));
@@ -303,17 +303,17 @@ TEST_F(InventoryImportFixture, OnlyOneImportRunsInTheApplication) {
   attach(*page);
   attach(*tab);
   run(page->continueFlow());
-  ASSERT_TRUE(QTest::qWaitFor([&] { return page->status() == Status::Importing; }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return page->status() == ImportStatus::Importing; }));
 
   run(tab->continueFlow());
-  EXPECT_EQ(tab->status(), Status::Preview) << "the second keeps its preview";
+  EXPECT_EQ(tab->status(), ImportStatus::Preview) << "the second keeps its preview";
   EXPECT_EQ(tab->message(), "Another import is running. Try again when it has finished.");
   EXPECT_EQ(imports->imports, 1);
 
   importHold.released = true;
-  ASSERT_TRUE(QTest::qWaitFor([&] { return page->status() == Status::Success; }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return page->status() == ImportStatus::Success; }));
   run(tab->continueFlow());
-  ASSERT_TRUE(QTest::qWaitFor([&] { return tab->status() == Status::Success; }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return tab->status() == ImportStatus::Success; }));
   EXPECT_EQ(imports->imports, 2);
 }
 
@@ -328,7 +328,7 @@ TEST_F(InventoryImportFixture, TheGateRefusesAMachineThatStartsWhileAnotherHolds
   });
   screen->bloc().add(InventoryImportInitiateImporting{});
   EXPECT_TRUE(refused);
-  EXPECT_EQ(screen->status(), Status::Preview);
+  EXPECT_EQ(screen->status(), ImportStatus::Preview);
   EXPECT_EQ(imports->imports, 0);
 }
 
@@ -403,7 +403,7 @@ TEST_F(InventoryImportFixture, EachFailureHasItsOwnView) {
     parseFailure = c.failure;
     auto screen = make();
     attach(*screen);
-    ASSERT_EQ(screen->status(), Status::Error) << c.name;
+    ASSERT_EQ(screen->status(), ImportStatus::Error) << c.name;
     QStringList lines;
     for (const InventoryImportErrorRow& row : screen->errorLines()) lines << row.text();
     EXPECT_EQ(lines, c.lines) << c.name;
@@ -479,7 +479,7 @@ TEST_F(InventoryImportFixture, ThePageShowsThePreviewAndTheProgressCard) {
 
   importHold.released = true;
   run(screen->continueFlow());
-  ASSERT_TRUE(QTest::qWaitFor([&] { return screen->status() == Status::Success; }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return screen->status() == ImportStatus::Success; }));
   QTest::qWait(10);
   EXPECT_EQ(window.text("inventoryImportProgressLine0"), "Total elements: 3 of 3");
   EXPECT_TRUE(window.shows("inventoryImportProgressDone0"));
@@ -579,15 +579,15 @@ TEST_F(InventoryImportEndToEnd, AnOpenpyxlWorkbookIsAttachedPreviewedAndImported
   InventoryImportController screen(std::move(s));
 
   screen.pickFile(QUrl::fromLocalFile(workbook));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return screen.status() != Status::Parsing && screen.status() != Status::Idle; }, 20'000));
-  ASSERT_EQ(screen.status(), Status::Preview) << (screen.errorLines().empty() ? "" : screen.errorLines()[0].text().toStdString());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return screen.status() != ImportStatus::Parsing && screen.status() != ImportStatus::Idle; }, 20'000));
+  ASSERT_EQ(screen.status(), ImportStatus::Preview) << (screen.errorLines().empty() ? "" : screen.errorLines()[0].text().toStdString());
   EXPECT_EQ(screen.tiles(), (std::vector<InventoryImportTileRow>{{"inventoryExchangeKindItems", 20, 0},
                                                                  {"inventoryExchangeKindCategories", 2, 0},
                                                                  {"inventoryExchangeKindModifiers", 6, 0},
                                                                  {"inventoryExchangeKindTaxes", 3, 0}}));
   screen.continueImport();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return screen.status() == Status::Success || screen.status() == Status::Error; }, 20'000));
-  ASSERT_EQ(screen.status(), Status::Success) << (screen.errorLines().empty() ? "" : screen.errorLines()[0].text().toStdString());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return screen.status() == ImportStatus::Success || screen.status() == ImportStatus::Error; }, 20'000));
+  ASSERT_EQ(screen.status(), ImportStatus::Success) << (screen.errorLines().empty() ? "" : screen.errorLines()[0].text().toStdString());
   EXPECT_EQ(pin.asked, QStringList({"s_items"}));
 
   EXPECT_EQ(stored("s_nds_type", "name LIKE 'Zq %'").size(), 3u);
