@@ -198,7 +198,7 @@ TEST_F(InventoryImportFixture, EachStateTakesOnlyItsEvents) {
     const char* name;
     std::function<void(InventoryImportController&)> reach;
     InventoryImportEvent event;
-    Status after;
+    ImportStatus after;
   };
   const auto preview = [this](InventoryImportController& screen) { attach(screen); };
   const auto success = [this](InventoryImportController& screen) {
