@@ -433,6 +433,13 @@ QCoro::Task<> AppearanceSettingsBloc::dispose(const AppearanceSettingsDispose&, 
   co_return;
 }
 
+void AppearanceSettingsBloc::loadingNow(Emit& emitter) {
+  AppearanceSettingsState next = emitter.state();
+  next.status = AppearanceSettingsStatus::loading;
+  next.error.reset();
+  emitter(std::move(next));
+}
+
 void AppearanceSettingsBloc::failWith(Emit& emitter, QString text) {
   AppearanceSettingsState next = emitter.state();
   next.status = AppearanceSettingsStatus::failure;
@@ -474,12 +481,7 @@ QCoro::Task<> AppearanceSettingsBloc::applyReport(const AppearanceSettingsApplyR
     failWith(emitter, appearanceTr(u"settingsTemplateNotStorable"));
     co_return;
   }
-  {
-    AppearanceSettingsState next = emitter.state();
-    next.status = AppearanceSettingsStatus::loading;
-    next.error.reset();
-    emitter(std::move(next));
-  }
+  loadingNow(emitter);
   std::exception_ptr error;
   try {
     const QString stored = PrintTemplateForm::toStored(event.text);
@@ -512,12 +514,7 @@ QCoro::Task<> AppearanceSettingsBloc::applyReport(const AppearanceSettingsApplyR
 
 QCoro::Task<> AppearanceSettingsBloc::applyDefaultReport(const AppearanceSettingsApplyDefaultReportChanges&,
                                                          Emit& emitter) {
-  {
-    AppearanceSettingsState next = emitter.state();
-    next.status = AppearanceSettingsStatus::loading;
-    next.error.reset();
-    emitter(std::move(next));
-  }
+  loadingNow(emitter);
   std::exception_ptr error;
   try {
     // A template never stored has nothing to reset.
@@ -559,12 +556,7 @@ QCoro::Task<> AppearanceSettingsBloc::getAutoGratuity(const AppearanceSettingsGe
 
 QCoro::Task<> AppearanceSettingsBloc::addAutoGratuity(const AppearanceSettingsAddAutoGratuity& event,
                                                       Emit& emitter) {
-  {
-    AppearanceSettingsState next = emitter.state();
-    next.status = AppearanceSettingsStatus::loading;
-    next.error.reset();
-    emitter(std::move(next));
-  }
+  loadingNow(emitter);
   if (const std::optional<QString> refusal = gratuityRefusal(event.name, event.percent)) {
     failWith(emitter, *refusal);
     co_return;
@@ -592,12 +584,7 @@ QCoro::Task<> AppearanceSettingsBloc::addAutoGratuity(const AppearanceSettingsAd
 
 QCoro::Task<> AppearanceSettingsBloc::updateAutoGratuity(const AppearanceSettingsUpdateAutoGratuity& event,
                                                          Emit& emitter) {
-  {
-    AppearanceSettingsState next = emitter.state();
-    next.status = AppearanceSettingsStatus::loading;
-    next.error.reset();
-    emitter(std::move(next));
-  }
+  loadingNow(emitter);
   if (const std::optional<QString> refusal = gratuityRefusal(event.name, event.percent)) {
     failWith(emitter, *refusal);
     co_return;

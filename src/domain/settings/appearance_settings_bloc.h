@@ -214,6 +214,7 @@ class AppearanceSettingsBloc : public Bloc<AppearanceSettingsEvent, AppearanceSe
   // The failure of a missing name or percent; none when both are given.
   static std::optional<QString> gratuityRefusal(const QString& name, const QString& percent);
   static void failWith(Emit& emitter, QString text);
+  static void loadingNow(Emit& emitter);
 
   QCoro::Task<> pull();
   QCoro::Task<std::optional<CBaseConfig>> rolloverRow();

@@ -108,6 +108,11 @@ TEST_F(AppearanceSectionsTest, ATemplateOpensOnItsTextIsStoredEscapedAndLoadsBac
     co_return;
   };
   auto page = std::make_unique<ReportsSectionController>(services);
+  ASSERT_EQ(page->templates()->rowCount(), 14);
+  EXPECT_EQ(page->templates()->index(0, 0).data(page->templates()->roleNames().key("key")).toString(),
+            "payment_receipt_html");
+  EXPECT_EQ(page->templates()->index(13, 0).data(page->templates()->roleNames().key("key")).toString(),
+            "daily_report_text");
 
   // A text template shows no preview; an HTML one without a row its page.
   page->openTemplate(9);
@@ -280,6 +285,19 @@ TEST_F(AppearanceSectionsTest, TheOrderRowsWriteTheSectionRowAsEachOptionStoresI
   rows.setSwitch(QStringLiteral("print_notes"), false);
   settle();
   EXPECT_EQ(stored("print_notes"), "0");
+
+  // The order-number restart is the account's row, not the section's.
+  const Json section = bloc->sectionObject();
+  rows.setRollover(true);
+  settle();
+  const Json rollover = backOffice(QStringLiteral("c_base_config"),
+                                   QStringLiteral("key_name = 'rollover_order_numbers_at_the_start_of_the_day'"));
+  ASSERT_EQ(rollover.size(), 1u);
+  EXPECT_EQ(json::text(rollover[0], "key_value"), "1");
+  EXPECT_EQ(json::text(rollover[0], "ap_id"), "0");
+  EXPECT_EQ(json::text(rollover[0], "wp_id"), "0");
+  EXPECT_TRUE(rows.rollover());
+  EXPECT_EQ(bloc->sectionObject(), section);
 
   rows.openRequiredFields();
   auto* fields = host.last<SettingsChoiceDialog>();
@@ -586,6 +604,15 @@ TEST_F(AppearanceSectionsTest, ThePagesAndDialogsLayOutInBothOrientations) {
     }
     settle();
   }
+}
+
+TEST(TovelTitlesTest, TheTovelPageReadsTheSameInEveryLanguage) {
+  for (const char* language : {"en", "es", "kk", "ru", "uz", "zh"}) {
+    AppLocalizations::instance().load(QString::fromLatin1(language));
+    EXPECT_EQ(AppLocalizations::instance().text(u"tovelDisplayOptionsTitle"), "Tovel Display Options") << language;
+    EXPECT_EQ(AppLocalizations::instance().text(u"tovelMenuCategoriesGrid"), "Tovel Menu Categories Grid") << language;
+  }
+  AppLocalizations::instance().load(QStringLiteral("en"));
 }
 
 TEST(TemplatePreviewTest, APreviewRunsNoScriptAndLoadsNothing) {

@@ -32,7 +32,7 @@ Item {
             text: tile.subtitle
             elide: Text.ElideRight
             font: KitTheme.text.bodySmall.font
-            color: KitTheme.screenColors.muted
+            color: KitTheme.colors.onSurfaceVariant
         }
     }
     VelmarIconButton {

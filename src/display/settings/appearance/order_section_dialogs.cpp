@@ -101,7 +101,7 @@ void AutoGratuityDialog::take() {
 }
 
 void AutoGratuityDialog::showTypes() {
-  std::vector<GratuityTypeRow> rows;
+  std::vector<SettingsChoiceRow> rows;
   for (const SectionRules::GratuityOrderType& type : SectionRules::gratuityOrderTypes()) {
     const bool ticked = std::find(fields_.ticked.begin(), fields_.ticked.end(), type.code) != fields_.ticked.end();
     rows.push_back({AppLocalizations::instance().text(type.labelKey), ticked});

@@ -8,6 +8,7 @@
 
 #include "core/bloc/bloc_base.h"
 #include "display/settings/appearance/section_rules.h"
+#include "display/settings/appearance/setting_dialogs.h"
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
 #include "ui_kit/record_list_model.h"
 
@@ -96,17 +97,6 @@ class CashDiscountDialog : public KitOverlayDialog {
   Saved saved_;
 };
 
-struct GratuityTypeRow {
-  Q_GADGET
-  Q_PROPERTY(QString label MEMBER label)
-  Q_PROPERTY(bool ticked MEMBER ticked)
-
- public:
-  QString label;
-  bool ticked = false;
-  bool operator==(const GratuityTypeRow&) const = default;
-};
-
 // The auto-gratuity editor. It asks the machine for the record as it opens
 // and takes the record's values once, at the first state that carries it;
 // later states leave what was typed. Confirm creates the record when there
@@ -156,5 +146,5 @@ class AutoGratuityDialog : public KitOverlayDialog {
   SectionRules::GratuityFields fields_;
   bool taken_ = false;
   Subscription following_;
-  RecordListModel<GratuityTypeRow> types_;
+  RecordListModel<SettingsChoiceRow> types_;
 };
