@@ -6,6 +6,7 @@
 // tree, pinned to two cores of its own:
 //   taskset -c 2-3 bench/access_types_bench
 // The goal: the fetch under 100 ms (median of five).
+#include <QCoreApplication>
 #include <QElapsedTimer>
 
 #include <gtest/gtest.h>
@@ -67,7 +68,8 @@ TEST_F(AccessTypesBenchmark, SixHundredDefinitionsOverThirtyThousandRows) {
     QElapsedTimer timer;
     timer.start();
     bloc.add(AccessTypesRightsFetch{role, false});
-    spinUntil([&] { return bloc.state().status == AccessTypesRightsStatus::loaded; });
+    // Spun by hand: a timed wait would add its polling period to the figure.
+    while (bloc.state().status != AccessTypesRightsStatus::loaded) QCoreApplication::processEvents();
     fetchUs.push_back(timer.nsecsElapsed() / 1e3);
     const AccessTypesGroup& group = bloc.state().group;
     ASSERT_EQ(group.guides.size() + group.orderOperations.size() + group.other.size(),
