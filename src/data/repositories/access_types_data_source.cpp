@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "data/db/local_db.h"
 #include "data/repositories/db_repository.h"
 
 namespace {
@@ -53,7 +54,10 @@ QCoro::Task<std::vector<TRightCategory>> AccessTypesDataSourceImpl::fetchRightCa
 }
 
 QCoro::Task<std::vector<TRight>> AccessTypesDataSourceImpl::fetchRights() {
-  co_return accessTypeRecords<TRight>(co_await repository_->getLocalTable(kRightsTable));
+  // Only the columns a rights row has: a large catalogue holds tens of
+  // thousands of rows, and every further column is read for each of them.
+  co_return accessTypeRecords<TRight>(co_await LocalDB::instance().rawQuery(QStringLiteral(
+      "SELECT id, rightid, groupid, \"view\", edit, \"add\", \"delete\", print, dtedit FROM z_rights")));
 }
 
 QCoro::Task<SRole> AccessTypesDataSourceImpl::createRole(SRole role) {

@@ -32,9 +32,12 @@ namespace AccessTypesRules {
 
 AccessTypesGroup group(const std::vector<TRightCategory>& categories, const std::vector<TRight>& rights,
                        const SRole& role, const QStringList& knownNames, const std::function<QString()>& newId) {
-  // The first row of each pair wins, as a scan in reading order would find it.
+  // The role's rows by (rightid, groupid); the first row of a pair wins, as a
+  // scan in reading order would find it. Other roles' rows never match.
   std::map<std::pair<QString, QString>, const TRight*> rows;
-  for (const TRight& right : rights) rows.try_emplace({right.rightid, right.groupid}, &right);
+  for (const TRight& right : rights) {
+    if (right.groupid == role.id) rows.try_emplace({right.rightid, right.groupid}, &right);
+  }
   const QSet<QString> known(knownNames.begin(), knownNames.end());
   AccessTypesGroup out;
   for (const TRightCategory& category : categories) {

@@ -96,8 +96,9 @@ TEST_F(PrinterDispatchTest, FailedPrintsRecordTheFailureAndFreeTheQueue) {
     QString lastResult;  // what the job ends with
     QString lastShown;
   };
-  // Bigger than what the loopback buffers hold, so that it cannot all get out.
-  const QStringList flood(8000, QString(500, QLatin1Char('x')));
+  // Half again as big as what the loopback buffers hold (a sending socket's
+  // buffer grows to 4 MB here), so that it cannot all get out.
+  const QStringList flood(12000, QString(500, QLatin1Char('x')));
   const QString lanDesc = description("lan");
   const std::vector<Case> cases = {
       {"no paper size",

@@ -84,7 +84,7 @@ Rectangle {
                 objectName: "employeeTick"
                 visible: screen.controller.deleted
                 anchors { left: parent.left; leftMargin: 20; verticalCenter: parent.verticalCenter }
-                value: screen.controller.ticked.indexOf(line.id) >= 0 ? 1 : 0
+                value: screen.controller.isTicked(line.id, screen.controller.ticked) ? 1 : 0
                 changeAction: () => screen.controller.toggle(line.id)
             }
             Column {

@@ -79,6 +79,10 @@ class EmployeesListController : public QObject {
   Q_INVOKABLE void openRestore();
   Q_INVOKABLE void back();
   Q_INVOKABLE void toggle(const QString& employeeId);
+  // Whether `ticked` holds the employee; the page binds it to `ticked`.
+  Q_INVOKABLE bool isTicked(const QString& employeeId, const QStringList& ticked) const {
+    return ticked.contains(employeeId);
+  }
   Q_INVOKABLE void restore();
   // The same, for whoever waits for the end (tests).
   QCoro::Task<> restoreNow();

@@ -1,0 +1,96 @@
+// The rights editor of one role in a large catalogue: 600 right definitions
+// and 30,000 rights rows (50 roles) in the terminal's real local database.
+// Timed: the editor's fetch (both tables read, one entry per definition
+// sorted into its list); beside it, in the same run, the two tables stepped
+// bare on their own connection (bare_statements.h). Run it from the build
+// tree, pinned to two cores of its own:
+//   taskset -c 2-3 bench/access_types_bench
+// The goal: the fetch under 100 ms (median of five).
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+
+#include "bare_statements.h"
+
+#include "data/repositories/access_types_data_source.h"
+#include "data/repositories/db_repository.h"
+#include "display/venue/access_types/access_types_blocs.h"
+#include "display/venue/employees_fixture.h"
+
+namespace {
+
+constexpr int kDefinitions = 600;
+constexpr int kRoles = 50;
+constexpr int kRuns = 5;
+
+class AccessTypesBenchmark : public EmployeesTest {
+ protected:
+  void SetUp() override {
+    EmployeesTest::SetUp();
+    std::vector<QString> statements = {QStringLiteral("BEGIN"), QStringLiteral("DELETE FROM z_rights"),
+                                       QStringLiteral("DELETE FROM z_rights_category")};
+    for (int d = 0; d < kDefinitions; ++d) {
+      // Known names of every list, and unknown ones, as a large catalogue has.
+      const QString name = d % 3 == 0 ? QStringLiteral("pos.order.custom_%1").arg(d)
+                           : d % 3 == 1 ? QStringLiteral("pos.interface.kds") : QStringLiteral("s_role");
+      statements.push_back(QStringLiteral("INSERT INTO z_rights_category (id, name, rightname) VALUES ('%1', 'R%1', '%2')")
+                               .arg(d + 1).arg(name));
+      for (int r = 0; r < kRoles; ++r)
+        statements.push_back(QStringLiteral("INSERT INTO z_rights (id, rightid, groupid, view, edit, \"add\", \"delete\", "
+                                            "print) VALUES ('%1', '%2', '%3', '1', '0', '0', '0', '0')")
+                                 .arg(d * kRoles + r + 1).arg(d + 1).arg(r + 1));
+    }
+    statements.push_back(QStringLiteral("COMMIT"));
+    for (const QString& sql : statements) run(LocalDB::instance().rawQuery(sql));
+  }
+};
+
+double medianOf(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+TEST_F(AccessTypesBenchmark, SixHundredDefinitionsOverThirtyThousandRows) {
+  auto repository = std::make_shared<AccessTypesRepository>(
+      std::make_shared<AccessTypesDataSourceImpl>(sl<DBRepository>()), sl<SyncTable>());
+  QStringList known;
+  for (const ApplicationRightModel* right : ApplicationRights::values()) known << right->rightname;
+  SRole role;
+  role.id = QStringLiteral("7");
+  std::vector<double> fetchUs;
+  for (int i = 0; i < kRuns; ++i) {
+    AccessTypesRightsBloc bloc(AccessTypesRightsBloc::Services{repository, known, [] { return QStringLiteral("n"); }});
+    QElapsedTimer timer;
+    timer.start();
+    bloc.add(AccessTypesRightsFetch{role, false});
+    // Spun by hand: a timed wait would add its polling period to the figure.
+    while (bloc.state().status != AccessTypesRightsStatus::loaded) QCoreApplication::processEvents();
+    fetchUs.push_back(timer.nsecsElapsed() / 1e3);
+    const AccessTypesGroup& group = bloc.state().group;
+    ASSERT_EQ(group.guides.size() + group.orderOperations.size() + group.other.size(),
+              static_cast<std::size_t>(kDefinitions));
+    ASSERT_FALSE(group.other.front().rightToCreate);
+  }
+  sqlite3* bareDb = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(LocalDB::instance().openPath().toUtf8().constData(), &bareDb, SQLITE_OPEN_READONLY, nullptr),
+            SQLITE_OK);
+  std::vector<double> bareUs;
+  for (int i = 0; i < kRuns; ++i) {
+    QElapsedTimer timer;
+    timer.start();
+    BareStatements::step(bareDb, {"SELECT * FROM z_rights_category", "SELECT * FROM z_rights"});
+    bareUs.push_back(timer.nsecsElapsed() / 1e3);
+  }
+  sqlite3_close(bareDb);
+  const double fetch = medianOf(fetchUs);
+  std::printf("rights fetch: %.0f us; the two tables stepped bare: %.0f us (goal < 100000 us)\n", fetch,
+              medianOf(bareUs));
+  EXPECT_LT(fetch, 100'000);
+}
+
+}  // namespace
