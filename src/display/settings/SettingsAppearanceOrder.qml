@@ -139,18 +139,18 @@ Item {
                 Repeater {
                     model: page.section ? page.section.prefixRows : null
                     delegate: Column {
-                        id: valueRow
+                        id: prefixRow
                         required property string key
                         required property string label
                         required property string subtitle
                         width: rows.width
                         SettingsActionTile {
-                            objectName: "settingsOrderValue_" + valueRow.key
+                            objectName: "settingsOrderValue_" + prefixRow.key
                             width: parent.width
-                            title: valueRow.label
-                            subtitle: valueRow.subtitle
+                            title: prefixRow.label
+                            subtitle: prefixRow.subtitle
                             enabled: page.section.ready
-                            onActivated: page.section.editValue(valueRow.key)
+                            onActivated: page.section.editValue(prefixRow.key)
                         }
                         Divider {}
                     }
