@@ -118,6 +118,7 @@ std::shared_ptr<CheckoutTerminal> registerScreens(AppRouter& router, ServiceRegi
   registerOrderMachines(makers, machinePorts);
   registerInventoryMachines(makers, machinePorts);
   registerReceiptOptionsMachines(makers, machinePorts);
+  registerReportsMachines(makers, machinePorts);
   registerPrintoutsMachines(makers, machinePorts, printoutsMachineLinks(machinePorts));
   registerSettingsMachines(makers, machinePorts, settingsShellLinks(registry, router));
   const AuthMachine auth = registerAuthScreens(router, authScreenServices(registry, router));
