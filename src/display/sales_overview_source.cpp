@@ -20,17 +20,24 @@ std::function<QCoro::Task<std::optional<SAutomatedPoint>>()> signedInSalesPoint(
   };
 }
 
-std::shared_ptr<SalesOverviewRepository> salesOverviewRepository(ScreenPorts& ports) {
-  SalesOverviewRepository::Services s;
+ReportClauseSources reportClauseSources(ScreenPorts& ports) {
+  ReportClauseSources clause;
   std::shared_ptr<GetDBDateTime> time = ports.use<GetDBDateTime>();
-  s.clause.serverTime = [time]() { return time->handle(); };
+  clause.serverTime = [time]() { return time->handle(); };
   if (ports.offers<GetDChanges>()) {
     std::shared_ptr<GetDChanges> shifts = ports.use<GetDChanges>();
-    s.clause.currentShift = [shifts]() { return shifts->currentChange(); };
+    clause.currentShift = [shifts]() { return shifts->currentChange(); };
   }
   ScreenPorts* p = &ports;
-  s.clause.shiftMode = [p] { return p->settings().reports.useDUrvTransactions(); };
-  s.clause.shiftId = [] { return SharedDB::instance().read(QStringLiteral("changeid")); };
+  clause.shiftMode = [p] { return p->settings().reports.useDUrvTransactions(); };
+  clause.shiftId = [] { return SharedDB::instance().read(QStringLiteral("changeid")); };
+  return clause;
+}
+
+std::shared_ptr<SalesOverviewRepository> salesOverviewRepository(ScreenPorts& ports) {
+  SalesOverviewRepository::Services s;
+  s.clause = reportClauseSources(ports);
+  ScreenPorts* p = &ports;
   s.preference = [](const QString& key) { return SharedDB::instance().read(key); };
   s.salesPoint = signedInSalesPoint(ports);
   s.orderSettings = [p] { return p->settings().interface.orderSettings(); };

@@ -16,6 +16,9 @@ class ScreenPorts;
 // registry, read when a report runs. The reports screen and the Dravon
 // home's figures both read it.
 std::shared_ptr<SalesOverviewRepository> salesOverviewRepository(ScreenPorts& ports);
+// The report period's sources as this terminal has them: the server's
+// time, the current shift, the shift-mode flag and the stored shift id.
+ReportClauseSources reportClauseSources(ScreenPorts& ports);
 // The signed-in sales point (the stored "apid"); none without one.
 std::function<QCoro::Task<std::optional<SAutomatedPoint>>()> signedInSalesPoint(ScreenPorts& ports);
 // A sales overview machine of its own over the two above.

@@ -45,6 +45,7 @@
 #include "hardware/fiscal/fiscal_context.h"
 #include "hardware/printing/open_cash_drawer.h"
 #include "hardware/printing/receipt_kitchen.h"
+#include "hardware/printing/receipts/batch_report_dialog.h"
 #include "hardware/printing/receipts/report_close_batch.h"
 #include "hardware/printing/receipts/report_remote_kassa.h"
 #include "hardware/terminal/terminal.h"
@@ -118,10 +119,12 @@ class AppTerminalSocket : public TerminalSocket {
 
 class AppTerminalReports : public TerminalReports {
  public:
-  // Mailed and printed; the preview dialog belongs to the terminal screen.
+  // Mailed, then shown in the batch result dialog, which prints it.
   QCoro::Task<> closeBatchReport(Json section, AppTerminalTypeProvider provider, bool batchInfo) override {
+    std::shared_ptr<BatchReportDialog> dialog;
+    if (ServiceRegistry::instance().isRegistered<BatchReportDialog>()) dialog = sl<BatchReportDialog>();
     std::shared_ptr<ReportCloseBatch> report =
-        sl<ReportCloseBatchFactory>()->make(section, provider, batchInfo);
+        sl<ReportCloseBatchFactory>()->make(section, provider, batchInfo, std::move(dialog));
     co_await report->handle();
   }
   QCoro::Task<> fiscalReport(AppFiscalName service, Json data) override {

@@ -26,6 +26,7 @@
 #include "domain/payment/payment_requests.h"
 #include "hardware/printer/template_text.h"
 #include "hardware/printer/templates.h"
+#include "hardware/printing/reports/report_batch.h"
 #include "hardware/printing/reports/report_print.h"
 #include "hardware/printing/reports/report_sales_overview.h"
 #include "server/socket_server.h"
@@ -173,6 +174,13 @@ ReportsShellLinks reportsShellLinks(AppRouter& router) {
   };
   links.printSalesOverview = [](DailyReportData data) -> QCoro::Task<> {
     ReportSalesOverview report(reportServices(), std::move(data));
+    co_await report.handle();
+  };
+  links.batchReportLines = [](BatchReportState state) -> QCoro::Task<QStringList> {
+    co_return co_await ReportBatch::previewLines(reportServices(), std::move(state));
+  };
+  links.printBatchReport = [](BatchReportState state) -> QCoro::Task<> {
+    ReportBatch report(reportServices(), std::move(state));
     co_await report.handle();
   };
   links.dateTime = [](const QDateTime& time) {

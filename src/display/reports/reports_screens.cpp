@@ -3,11 +3,14 @@
 #include <QFont>
 
 #include "core/async/guarded.h"
+#include "core/clock.h"
 #include "core/layout/edition/edition.h"
 #include "core/utils/employee_utils.h"
 #include "data/db/shared_db.h"
 #include "data/repositories/reports_repository.h"
 #include "data/repositories/shifts_repository.h"
+#include "display/reports/batch_report/batch_report_controller.h"
+#include "display/reports/batch_report_after_close_batch/batch_result_dialog.h"
 #include "display/reports/current_status/current_status_controller.h"
 #include "display/reports/reports_logging.h"
 #include "display/reports/sales_overview/sales_overview_controller.h"
@@ -122,4 +125,29 @@ std::unique_ptr<QObject> currentStatusTab(ScreenPorts& ports) {
   s.alert = [&ports](QString title, QString text) { ports.showMessage(title, text); };
   s.tipsOn = [&ports] { return ports.settings().tips.tipsEnabled(); };
   return std::make_unique<CurrentStatusController>(std::move(s));
+}
+
+std::unique_ptr<QObject> batchReportTab(ScreenPorts& ports, const ReportsShellLinks& links) {
+  BatchReportBloc::Services machine;
+  machine.clause = reportClauseSources(ports);
+  if (std::shared_ptr<ReportsRepository> reports = offeredReportsUse<ReportsRepository>(ports))
+    machine.getReports = [reports](Json queries) { return reports->getReports(std::move(queries)); };
+  BatchReportController::Services s;
+  s.bloc = std::make_shared<BatchReportBloc>(std::move(machine));
+  s.lines = links.batchReportLines;
+  s.print = links.printBatchReport;
+  s.clock = &ports.clock();
+  s.dateTime = links.dateTime;
+  s.datePattern = [&ports] { return ports.settings().dateFormat.dateFormat(); };
+  s.timePattern = [&ports] { return ports.settings().timeFormat.timeFormat(); };
+  return std::make_unique<BatchReportController>(std::move(s));
+}
+
+std::shared_ptr<BatchReportDialog> batchResultDialog(ScreenPorts& ports, const ReportsShellLinks& links,
+                                                     std::function<QCoro::Task<>(Json)> print) {
+  Clock* clock = &ports.clock();
+  std::function<QString(const QDateTime&)> dateTime = links.dateTime;
+  return std::make_shared<BatchResultDialogHost>(ports.dialogHostLookup(), std::move(print), [clock, dateTime] {
+    return dateTime ? dateTime(clock->now()) : clock->now().toString();
+  });
 }

@@ -11,7 +11,9 @@
 #include "display/screen_machine_makers.h"
 #include "display/screen_ports.h"
 #include "domain/navigation/screen_routes.h"
+#include "hardware/printing/receipts/batch_report_dialog.h"
 #include "hardware/printing/reports/daily_report_data.h"
+#include "hardware/printing/reports/report_states.h"
 
 // What the reports reach of the shell: the printed text and the print of a
 // daily report, and the terminal's date and time format, as the printed
@@ -22,6 +24,9 @@ struct ReportsShellLinks {
   std::function<QString(const QDateTime&)> dateTime;
   // How many pages the route table shows now.
   std::function<int()> stackDepth;
+  // The printed text and the print of the batch report.
+  std::function<QCoro::Task<QStringList>(BatchReportState)> batchReportLines;
+  std::function<QCoro::Task<>(BatchReportState)> printBatchReport;
 };
 
 // The reports page ("/reports"): the sales overview of today or of the
@@ -36,3 +41,13 @@ void registerReportsMachines(ScreenMachineMakers& makers, ScreenPorts& machinePo
 // controller over the kept machine.
 inline constexpr const char* kCurrentStatusView = "qrc:/qt/qml/Velmar/Display/Reports/current_status/CurrentStatusView.qml";
 std::unique_ptr<QObject> currentStatusTab(ScreenPorts& ports);
+
+// The batch report tab: its view and its controller with a machine of its
+// own.
+inline constexpr const char* kBatchReportView = "qrc:/qt/qml/Velmar/Display/Reports/batch_report/BatchReportView.qml";
+std::unique_ptr<QObject> batchReportTab(ScreenPorts& ports, const ReportsShellLinks& links);
+
+// The result of a batch close, shown over the terminal screen through the
+// root view's dialog host; its print hands the report's map to `print`.
+std::shared_ptr<BatchReportDialog> batchResultDialog(ScreenPorts& ports, const ReportsShellLinks& links,
+                                                     std::function<QCoro::Task<>(Json)> print);

@@ -14,7 +14,7 @@
 
 namespace {
 
-const char* kView = "qrc:/qt/qml/Velmar/Display/Reports/current_status/CurrentStatusView.qml";
+const char* kCurrentStatusTabView = "qrc:/qt/qml/Velmar/Display/Reports/current_status/CurrentStatusView.qml";
 
 // The tab over the real machine whose shift, figures and devices the test
 // sets; what it asks of the terminal flow, the lists and the dialogs is
@@ -98,7 +98,7 @@ TEST_F(CurrentStatusViewTest, TheTabShowsTheShiftsButtonsAndFiguresInBothOrienta
     tipsOn = c.tipsOn;
     pendingTips = 2;
     auto tab = controller();
-    ScreenWindow window(kView, tab.get(), c.size);
+    ScreenWindow window(kCurrentStatusTabView, tab.get(), c.size);
     ASSERT_TRUE(window.loaded()) << c.name;
     EXPECT_EQ(window.shows(QStringLiteral("currentStatusOpenShift")), !c.shiftOpen) << c.name;
     EXPECT_EQ(window.shows(QStringLiteral("currentStatusCloseShift")), c.shiftOpen) << c.name;
