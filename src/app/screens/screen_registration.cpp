@@ -183,14 +183,17 @@ std::shared_ptr<CheckoutTerminal> registerScreens(AppRouter& router, ServiceRegi
   registerLogsScreens(router, ports);
   registerReportsScreens(router, ports, reportsShellLinks(router));
   // The batch close's result, shown over the terminal screen and printed
-  // from there.
-  registry.registerFactory<BatchReportDialog>([&machinePorts, &router]() {
-    return batchResultDialog(machinePorts, reportsShellLinks(router), [](Json report) -> QCoro::Task<> {
-      std::shared_ptr<ReportCloseBatch> printer =
-          sl<ReportCloseBatchFactory>()->make(Json::object(), AppTerminalTypeProvider::none, false);
-      co_await printer->print(std::move(report));
+  // from there; made over the machines' ports, which follow the route table
+  // registered last.
+  if (!registry.isRegistered<BatchReportDialog>()) {
+    registry.registerFactory<BatchReportDialog>([&machinePorts, dateTime = reportsShellLinks(router).dateTime]() {
+      return batchResultDialog(machinePorts, dateTime, [](Json report) -> QCoro::Task<> {
+        std::shared_ptr<ReportCloseBatch> printer =
+            sl<ReportCloseBatchFactory>()->make(Json::object(), AppTerminalTypeProvider::none, false);
+        co_await printer->print(std::move(report));
+      });
     });
-  });
+  }
   registerTransactionsScreens(
       router, ports, payments.entry,
       makeTransactionPaymentFlows(ports, payments.entry, orderListShellLinks(registry, router, ports)));

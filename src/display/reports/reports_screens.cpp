@@ -143,10 +143,10 @@ std::unique_ptr<QObject> batchReportTab(ScreenPorts& ports, const ReportsShellLi
   return std::make_unique<BatchReportController>(std::move(s));
 }
 
-std::shared_ptr<BatchReportDialog> batchResultDialog(ScreenPorts& ports, const ReportsShellLinks& links,
+std::shared_ptr<BatchReportDialog> batchResultDialog(ScreenPorts& ports,
+                                                     std::function<QString(const QDateTime&)> dateTime,
                                                      std::function<QCoro::Task<>(Json)> print) {
   Clock* clock = &ports.clock();
-  std::function<QString(const QDateTime&)> dateTime = links.dateTime;
   return std::make_shared<BatchResultDialogHost>(ports.dialogHostLookup(), std::move(print), [clock, dateTime] {
     return dateTime ? dateTime(clock->now()) : clock->now().toString();
   });

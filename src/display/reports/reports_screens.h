@@ -49,5 +49,7 @@ std::unique_ptr<QObject> batchReportTab(ScreenPorts& ports, const ReportsShellLi
 
 // The result of a batch close, shown over the terminal screen through the
 // root view's dialog host; its print hands the report's map to `print`.
-std::shared_ptr<BatchReportDialog> batchResultDialog(ScreenPorts& ports, const ReportsShellLinks& links,
+// `dateTime` writes the preview's time as the terminal does.
+std::shared_ptr<BatchReportDialog> batchResultDialog(ScreenPorts& ports,
+                                                     std::function<QString(const QDateTime&)> dateTime,
                                                      std::function<QCoro::Task<>(Json)> print);

@@ -7,6 +7,16 @@
 #include "domain/reports/report_sql_queries.h"
 #include "domain/usecases/devices/get_payment_devices.h"
 
+const Json& reportsAnswer(const std::optional<Json>& answer) {
+  if (!answer || !answer->is_object()) throw RemoteException(QStringLiteral("Connection error"), QStringLiteral("/getReports"));
+  if (answer->contains("error")) {
+    const Json message = answer->value("message", Json());
+    throw RemoteException(message.is_string() ? json::qs(message.get<std::string>()) : QStringLiteral("Connection error"),
+                          QStringLiteral("/getReports"));
+  }
+  return *answer;
+}
+
 QCoro::Task<Json> shiftDeviceSums(ReportQueries getReports, std::vector<QString> defaultDeviceIds) {
   if (!getReports) throw std::runtime_error("Reports are not available on this terminal");
   std::optional<QString> device;
@@ -14,13 +24,7 @@ QCoro::Task<Json> shiftDeviceSums(ReportQueries getReports, std::vector<QString>
   Json queries = Json::object();
   queries["query8"] = json::utf8(CommonReportSQLQueries::getRemoteShiftSumQuery(device));
   const std::optional<Json> answer = co_await getReports(std::move(queries));
-  if (!answer || !answer->is_object()) throw RemoteException(QStringLiteral("Connection error"), QStringLiteral("/getReports"));
-  if (answer->contains("error")) {
-    const Json message = answer->value("message", Json());
-    throw RemoteException(message.is_string() ? json::qs(message.get<std::string>()) : QStringLiteral("Connection error"),
-                          QStringLiteral("/getReports"));
-  }
-  const Json rows = answer->value("query8", Json());
+  const Json rows = reportsAnswer(answer).value("query8", Json());
   if (!rows.is_array()) co_return Json::array();
   Json kept = Json::array();
   for (const Json& row : rows)

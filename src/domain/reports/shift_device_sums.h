@@ -17,6 +17,10 @@ class GetPaymentDevices;
 // answer came.
 using ReportQueries = std::function<QCoro::Task<std::optional<Json>>(Json queries)>;
 
+// The answer of "/getReports" as an object of row lists; throws a
+// RemoteException without an answer or with an error answer (its message).
+const Json& reportsAnswer(const std::optional<Json>& answer);
+
 // The open batch's totals per payment device: the card payments since each
 // device's last batch close, rows of "count", "sum", "tips", "total" and
 // "payment_device_id" as the server answers them. With exactly one default

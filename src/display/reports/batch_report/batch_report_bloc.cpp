@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 #include "core/errors/exception_utils.h"
-#include "core/errors/exceptions.h"
 #include "core/l10n/app_localizations.h"
 
 namespace {
@@ -72,14 +71,7 @@ QCoro::Task<> BatchReportBloc::onFetch(const BatchReportFetch& event, Emit& out)
         CommonReportSQLQueries::batchPeriodCondition(*clause.fromDate, *clause.toDate)));
     if (!s.getReports) throw std::runtime_error("Reports are not available on this terminal");
     const std::optional<Json> answer = co_await s.getReports(std::move(queries));
-    if (!answer || !answer->is_object())
-      throw RemoteException(QStringLiteral("Connection error"), QStringLiteral("/getReports"));
-    if (answer->contains("error")) {
-      const Json message = answer->value("message", Json());
-      throw RemoteException(message.is_string() ? json::qs(message.get<std::string>()) : QStringLiteral("Connection error"),
-                            QStringLiteral("/getReports"));
-    }
-    const Json rows = answer->value("query1", Json());
+    const Json rows = reportsAnswer(answer).value("query1", Json());
     BatchReportBlocState done;
     done.status = BatchReportBlocStatus::completed;
     if (!rows.is_null() && !(rows.is_boolean() && !rows.get<bool>())) done.report.batchReportModelList = read(rows);
