@@ -24,8 +24,9 @@ QCoro::Task<CloseBatchOutcome> closeBatchByRule(int pendingTipChecks, CloseBatch
   if (allowed) {
     const QString title =
         closeBatchText("reportsLabelsUnclosedChecks") + QStringLiteral(": ") + QString::number(pendingTipChecks);
-    if (!co_await steps.ask(title, closeBatchText("reportsLabelsForceBatchClosing"), closeBatchText("buttonCancel"),
-                            closeBatchText("reportsButtonsCloseBatch")))
+    const auto& warn = steps.warn ? steps.warn : steps.ask;
+    if (!co_await warn(title, closeBatchText("reportsLabelsForceBatchClosing"), closeBatchText("buttonCancel"),
+                       closeBatchText("reportsButtonsCloseBatch")))
       co_return CloseBatchOutcome::declined;
     if (steps.start) steps.start();
     co_return CloseBatchOutcome::started;

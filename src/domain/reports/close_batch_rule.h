@@ -13,6 +13,9 @@ struct CloseBatchSteps {
   AccessPinPort* accessPin = nullptr;
   // A question with two answers; true for the second (`yes`).
   std::function<QCoro::Task<bool>(QString title, QString text, QString no, QString yes)> ask;
+  // The warning before a close that ends open tips, drawn as a danger;
+  // `ask` where the screen has none of its own.
+  std::function<QCoro::Task<bool>(QString title, QString text, QString no, QString yes)> warn;
   // The open orders, in place of the screen.
   std::function<void()> openOrders;
   // Hands the terminal flow its close-batch request.

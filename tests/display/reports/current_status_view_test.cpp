@@ -143,6 +143,8 @@ TEST_F(CurrentStatusViewTest, CloseBatchFollowsTheOneRuleAndItsDialogComesOnce) 
     KitConfirmDialog* dialog = question(1);
     ASSERT_NE(dialog, nullptr) << c.name;
     EXPECT_EQ(dialog->title(), c.title) << c.name;
+    // The close that ends open tips is the danger.
+    EXPECT_EQ(dialog->emphasis() == KitConfirmDialog::Emphasis::Danger, c.pendingTips > 0 && c.granted) << c.name;
     EXPECT_EQ(pin.asked.isEmpty(), c.pendingTips == 0) << c.name;
     dialog->confirm();
     (void)QTest::qWaitFor([&] { return !reports.empty() || !steps.isEmpty(); }, 2000);

@@ -49,9 +49,11 @@ void CurrentStatusController::show(std::shared_ptr<const CurrentStatusState> sta
                lcDisplayReports(), QStringLiteral("CurrentStatusCommonFunctions"), QStringLiteral("closeBatch"));
 }
 
-QCoro::Task<bool> CurrentStatusController::ask(QString title, QString text, QString no, QString yes) {
+QCoro::Task<bool> CurrentStatusController::ask(QString title, QString text, QString no, QString yes, bool danger) {
   KitDialogHost* host = services_.dialogHost ? services_.dialogHost() : nullptr;
-  auto question = std::make_shared<KitConfirmDialog>(title, text, yes, no);
+  KitConfirmDialog::Look look;
+  if (danger) look.emphasis = KitConfirmDialog::Emphasis::Danger;
+  auto question = std::make_shared<KitConfirmDialog>(title, text, yes, no, look, [](bool) {});
   if (!host || !host->raise(question)) co_return false;
   co_await qCoro(question.get(), &KitOverlayDialog::closed);
   co_return question->confirmed();
@@ -74,6 +76,10 @@ QCoro::Task<> CurrentStatusController::closeBatchDialog(CurrentStatusState state
   steps.ask = [this, alive](QString title, QString text, QString no, QString yes) -> QCoro::Task<bool> {
     if (!*alive) co_return false;
     co_return co_await ask(title, text, no, yes);
+  };
+  steps.warn = [this, alive](QString title, QString text, QString no, QString yes) -> QCoro::Task<bool> {
+    if (!*alive) co_return false;
+    co_return co_await ask(title, text, no, yes, true);
   };
   steps.openOrders = [this, alive] {
     if (*alive && services_.openOrders) services_.openOrders();

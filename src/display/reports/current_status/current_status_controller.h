@@ -98,7 +98,7 @@ class CurrentStatusController : public QObject {
  private:
   const CurrentStatusState& state() const { return *shown_; }
   void show(std::shared_ptr<const CurrentStatusState> state);
-  QCoro::Task<bool> ask(QString title, QString text, QString no, QString yes);
+  QCoro::Task<bool> ask(QString title, QString text, QString no, QString yes, bool danger = false);
   void request(TerminalReportType kind, std::optional<Json> data = std::nullopt);
 
   Services services_;
