@@ -170,6 +170,30 @@ void putDemoFolderRows(BackOfficeAccount& account, const QString& folder) {
   }
 }
 
+// The reports' demo rows: the first pin pad closed its batch a day ago, and
+// a closed card check of the day still waits for its tip.
+void putDemoBatches(BackOfficeAccount& account) {
+  const QDir folder(QStringLiteral(":/support/fixtures/demo/reports"));
+  const std::string now = BackOfficeAccount::now().toStdString();
+  const std::string closedAt =
+      QDateTime::fromString(BackOfficeAccount::now(), QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+          .addDays(-1)
+          .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+          .toStdString();
+  for (const QString& file : folder.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name)) {
+    QFile table(folder.filePath(file));
+    if (!table.open(QIODevice::ReadOnly)) continue;
+    Json rows = Json::parse(table.readAll().toStdString(), nullptr, false);
+    if (!rows.is_array()) continue;
+    for (Json& row : rows) {
+      for (const char* key : {"creationdt", "dtclose", "last_action_dt", "dt", "dtedit"})
+        if (row.contains(key)) row[key] = now;
+      if (row.contains("dtcreate")) row["dtcreate"] = closedAt;
+    }
+    account.putRows(file.chopped(5), rows);
+  }
+}
+
 // The kiosk's own demo rows: modifier groups with minimums and maximums,
 // products offered with others at zero and negative prices, tips in use and
 // taken of the subtotal with its taxes, and the presets beside the venue's
@@ -349,6 +373,7 @@ int main(int argc, char** argv) {
       putDemoPinPad(*account, pinPadPort);
       putDemoPaymentTypes(*account);
       putDemoKioskTips(*account);
+      putDemoBatches(*account);
     }
     if (parser.isSet(QStringLiteral("edition"))) {
       const QString code = parser.value(QStringLiteral("edition"));

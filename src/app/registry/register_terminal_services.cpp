@@ -8,6 +8,7 @@
 #include "app/registry/service_registry.h"
 #include "app/rights/access_pin_utils.h"
 #include "app/startup/local_servers.h"
+#include "app/state/bloc_utils.h"
 #include "core/async/guarded.h"
 #include "core/errors/exception_utils.h"
 #include "core/money/decimal_extension.h"
@@ -23,6 +24,7 @@
 #include "domain/order/order_math.h"
 #include "domain/order/order_reasons_writer.h"
 #include "domain/payment/approved_payment_journal.h"
+#include "domain/reports/current_status_bloc.h"
 #include "domain/settings/customer_screen_utils.h"
 #include "domain/settings/device_utils.h"
 #include "domain/settings/interface_settings.h"
@@ -43,6 +45,7 @@
 #include "hardware/fiscal/fiscal_context.h"
 #include "hardware/printing/open_cash_drawer.h"
 #include "hardware/printing/receipt_kitchen.h"
+#include "hardware/printing/receipts/batch_report_dialog.h"
 #include "hardware/printing/receipts/report_close_batch.h"
 #include "hardware/printing/receipts/report_remote_kassa.h"
 #include "hardware/terminal/terminal.h"
@@ -51,12 +54,6 @@
 #include "server/socket_server.h"
 
 namespace {
-
-// Logged, never pretended: what is not wired into this terminal yet.
-QCoro::Task<> unavailable(const char* className, const char* method) {
-  co_await ExceptionUtils::logRuntime(QStringLiteral("Not available on this terminal yet"), QString(),
-                                      QLatin1String(className), QLatin1String(method));
-}
 
 QString orderSetting(const char* key) {
   const Json& settings = AppSettings::interfaceSettings().orderSettings();
@@ -122,10 +119,12 @@ class AppTerminalSocket : public TerminalSocket {
 
 class AppTerminalReports : public TerminalReports {
  public:
-  // Mailed and printed; the preview dialog belongs to the terminal screen.
+  // Mailed, then shown in the batch result dialog, which prints it.
   QCoro::Task<> closeBatchReport(Json section, AppTerminalTypeProvider provider, bool batchInfo) override {
+    std::shared_ptr<BatchReportDialog> dialog;
+    if (ServiceRegistry::instance().isRegistered<BatchReportDialog>()) dialog = sl<BatchReportDialog>();
     std::shared_ptr<ReportCloseBatch> report =
-        sl<ReportCloseBatchFactory>()->make(section, provider, batchInfo);
+        sl<ReportCloseBatchFactory>()->make(section, provider, batchInfo, std::move(dialog));
     co_await report->handle();
   }
   QCoro::Task<> fiscalReport(AppFiscalName service, Json data) override {
@@ -138,13 +137,13 @@ class AppTerminalReports : public TerminalReports {
     spawnGuarded([check]() -> QCoro::Task<> { co_await check->check(); }, QStringLiteral("CheckMathBatch"),
                  QStringLiteral("check"));
   }
-  void closeWork() override { spawnUnavailable("CurrentStatusScreenCloseWork"); }
-  void reloadCurrentStatus() override { spawnUnavailable("CurrentStatusScreenLoadEvent"); }
+  void closeWork() override { currentStatus(CurrentStatusScreenCloseWork{}); }
+  void reloadCurrentStatus() override { currentStatus(CurrentStatusScreenLoadEvent{}); }
 
  private:
-  static void spawnUnavailable(const char* method) {
-    spawnGuarded([method]() -> QCoro::Task<> { co_await unavailable("CurrentStatusBloc", method); },
-                 QStringLiteral("CurrentStatusBloc"), QString::fromLatin1(method));
+  // The reports' machine of the run, made when first asked for.
+  static void currentStatus(CurrentStatusEvent event) {
+    BlocUtils::field<CurrentStatusBloc>(BlocUtils::Scope::device)->add(std::move(event));
   }
 };
 

@@ -5,6 +5,8 @@
 #include "app/gui/interface_state.h"
 #include "app/gui/shell_dialog_host.h"
 #include "app/navigation/navigation_utils.h"
+#include "app/registry/register_print_services.h"
+#include "hardware/printing/receipts/report_close_batch.h"
 #include "app/registry/service_registry.h"
 #include "app/rights/access_pin_utils.h"
 #include "app/router/app_router.h"
@@ -121,6 +123,7 @@ std::shared_ptr<CheckoutTerminal> registerScreens(AppRouter& router, ServiceRegi
   registerInventoryMachines(makers, machinePorts,
                             InventoryMachineLinks{.reloadOrderMenu = [&machinePorts] { reloadOrderMenu(machinePorts); }});
   registerReceiptOptionsMachines(makers, machinePorts);
+  registerReportsMachines(makers, machinePorts);
   registerPrintoutsMachines(makers, machinePorts, printoutsMachineLinks(machinePorts));
   registerSettingsMachines(makers, machinePorts, settingsShellLinks(registry, router));
   const AuthMachine auth = registerAuthScreens(router, authScreenServices(registry, router));
@@ -182,6 +185,18 @@ std::shared_ptr<CheckoutTerminal> registerScreens(AppRouter& router, ServiceRegi
   registerTerminalScreens(router, ports, noReceipt, payments);
   registerLogsScreens(router, ports);
   registerReportsScreens(router, ports, reportsShellLinks(router));
+  // The batch close's result, shown over the terminal screen and printed
+  // from there; made over the machines' ports, which follow the route table
+  // registered last.
+  if (!registry.isRegistered<BatchReportDialog>()) {
+    registry.registerFactory<BatchReportDialog>([&machinePorts, dateTime = reportsShellLinks(router).dateTime]() {
+      return batchResultDialog(machinePorts, dateTime, [](Json report) -> QCoro::Task<> {
+        std::shared_ptr<ReportCloseBatch> printer =
+            sl<ReportCloseBatchFactory>()->make(Json::object(), AppTerminalTypeProvider::none, false);
+        co_await printer->print(std::move(report));
+      });
+    });
+  }
   registerTransactionsScreens(
       router, ports, payments.entry,
       makeTransactionPaymentFlows(ports, payments.entry, orderListShellLinks(registry, router, ports)));

@@ -29,6 +29,7 @@
 #include "domain/payment/payment_requests.h"
 #include "hardware/printer/template_text.h"
 #include "hardware/printer/templates.h"
+#include "hardware/printing/reports/report_batch.h"
 #include "hardware/printing/reports/report_print.h"
 #include "hardware/printing/reports/report_product.h"
 #include "hardware/printing/reports/report_sales_overview.h"
@@ -190,6 +191,13 @@ ReportsShellLinks reportsShellLinks(AppRouter&) {
   };
   links.printProductSales = [](ProductSalesLoaded state) -> QCoro::Task<> {
     ReportProduct report(reportServices(), std::move(state));
+    co_await report.handle();
+  };
+  links.batchReportLines = [](BatchReportState state) -> QCoro::Task<QStringList> {
+    co_return co_await ReportBatch::previewLines(reportServices(), std::move(state));
+  };
+  links.printBatchReport = [](BatchReportState state) -> QCoro::Task<> {
+    ReportBatch report(reportServices(), std::move(state));
     co_await report.handle();
   };
   links.dateTime = [](const QDateTime& time) {

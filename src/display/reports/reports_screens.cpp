@@ -3,26 +3,43 @@
 #include <QFont>
 
 #include "core/async/guarded.h"
+#include "core/clock.h"
+#include "core/layout/edition/edition.h"
+#include "core/utils/employee_utils.h"
 #include "data/db/shared_db.h"
 #include "data/repositories/reports_repository.h"
+#include "data/repositories/shifts_repository.h"
 #include "data/sources/remote/remote_db.h"
 #include "display/log_report_row.h"
+#include "display/reports/batch_report/batch_report_controller.h"
+#include "display/reports/batch_report_after_close_batch/batch_result_dialog.h"
+#include "display/reports/current_status/current_status_controller.h"
 #include "display/reports/log_operations/log_operations_tab_controller.h"
 #include "display/reports/product_sales/product_sales_controller.h"
 #include "display/reports/reports_logging.h"
 #include "display/reports/reports_screen_controller.h"
 #include "display/reports/sales_overview/sales_overview_controller.h"
 #include "display/sales_overview_source.h"
+#include "domain/navigation/eod_routes.h"
 #include "domain/navigation/navigator.h"
+#include "domain/navigation/order_list_routes.h"
 #include "domain/navigation/reports_routes.h"
 #include "domain/navigation/side_drawer.h"
 #include "domain/navigation/work_routes.h"
+#include "domain/payment/checkout_terminal.h"
+#include "domain/reports/current_status_sources.h"
 #include "domain/reports/log_operations_report_bloc.h"
 #include "domain/rights/application_rights.h"
 #include "domain/settings/date_format_utils.h"
 #include "domain/settings/setting_holders.h"
 #include "domain/settings/time_format_utils.h"
+#include "domain/settings/tips_utils.h"
+#include "domain/usecases/devices/get_local_fiscalization.h"
+#include "domain/usecases/devices/get_local_printers.h"
+#include "domain/usecases/devices/get_payment_devices.h"
+#include "domain/usecases/orders/get_order_type_count.h"
 #include "domain/usecases/settings/get_local_settings.h"
+#include "hardware/printing/open_cash_drawer.h"
 
 namespace {
 
@@ -88,7 +105,22 @@ ReportsTabViews reportsTabViews(ScreenPorts& ports, const ReportsShellLinks& lin
   views[ReportsTab::salesOverview] = {kSalesOverviewTab, [&ports, links] { return salesOverviewTab(ports, links); }};
   views[ReportsTab::productSales] = {kProductSalesTab, [&ports, links] { return productSalesTab(ports, links); }};
   views[ReportsTab::logOperations] = {kLogOperationsTab, [&ports] { return logOperationsTab(ports); }};
+  views[ReportsTab::currentStatus] = {kCurrentStatusView, [&ports] { return currentStatusTab(ports); }};
+  views[ReportsTab::batchReport] = {kBatchReportView, [&ports, links] { return batchReportTab(ports, links); }};
   return views;
+}
+
+template <typename T>
+std::shared_ptr<T> offeredReportsUse(ScreenPorts& ports) {
+  return ports.offers<T>() ? ports.use<T>() : nullptr;
+}
+
+// Replaces the reports with `page`.
+template <typename Page>
+void replaceReportsWith(Navigator* navigator, Page page) {
+  spawnGuarded(
+      [navigator, page]() -> QCoro::Task<> { co_await navigator->replace(PageRouteInfo(routeTo(page))); },
+      lcDisplayReports(), QStringLiteral("CurrentStatusScreen"), QStringLiteral("replace"));
 }
 
 }  // namespace
@@ -115,4 +147,77 @@ void registerReportsScreens(ScreenRoutes& routes, ScreenPorts& ports, ReportsShe
         };
         return std::make_unique<ReportsScreenController>(std::move(s));
       }));
+}
+
+void registerReportsMachines(ScreenMachineMakers& makers, ScreenPorts& machinePorts) {
+  makers.offer<CurrentStatusBloc>([&machinePorts] {
+    CurrentStatusSources src;
+    src.shifts = offeredReportsUse<ShiftsRepository>(machinePorts);
+    src.reports = offeredReportsUse<ReportsRepository>(machinePorts);
+    src.devices = offeredReportsUse<GetPaymentDevices>(machinePorts);
+    src.fiscal = offeredReportsUse<GetLocalFiscalization>(machinePorts);
+    src.printers = offeredReportsUse<GetLocalDefaultPrinters>(machinePorts);
+    src.counts = offeredReportsUse<GetOrderTypeCount>(machinePorts);
+    ScreenPorts* p = &machinePorts;
+    src.employeeId = [p] { return p->signedIn().employeeId(); };
+    src.tipsOn = [p] { return p->settings().tips.tipsEnabled(); };
+    src.preference = [](const QString& key) { return SharedDB::instance().read(key); };
+    src.storePreference = [](const QString& key, const QString& value) { return SharedDB::instance().write(key, value); };
+    return std::make_shared<CurrentStatusBloc>(currentStatusServices(std::move(src)));
+  });
+}
+
+std::unique_ptr<QObject> currentStatusTab(ScreenPorts& ports) {
+  CurrentStatusController::Services s;
+  s.bloc = ports.machine<CurrentStatusBloc>(ScreenPorts::Scope::device);
+  s.accessPin = &ports.accessPin();
+  s.dialogHost = ports.dialogHostLookup();
+  if (std::shared_ptr<CheckoutTerminal> terminal = offeredReportsUse<CheckoutTerminal>(ports))
+    s.report = [terminal](TerminalReportInfo info) { terminal->handleReport(info); };
+  if (std::shared_ptr<OpenCashDrawer> drawer = offeredReportsUse<OpenCashDrawer>(ports))
+    s.openDrawer = [drawer] { return drawer->handle(); };
+  Navigator* navigator = &ports.navigator();
+  s.openOrders = [navigator] { replaceReportsWith(navigator, OrderListRouteArgs{}); };
+  // The Quenda edition keeps the checks waiting for tips on its end of day.
+  if (ports.edition().layout == EditionLayout::quenda) {
+    s.openPendingTips = [navigator] { replaceReportsWith(navigator, QuendaEodPage{}); };
+  } else {
+    s.openPendingTips = [navigator] {
+      OrderListRouteArgs args;
+      args.typeFiter = OrderListType::pendingTips;
+      replaceReportsWith(navigator, args);
+    };
+  }
+  s.openTimeCards = [navigator] {
+    spawnGuarded([navigator]() -> QCoro::Task<> { co_await navigator->open(PageRouteInfo(routeTo(TimeCardsPage{}))); },
+                 lcDisplayReports(), QStringLiteral("CurrentStatusScreen"), QStringLiteral("timeCards"));
+  };
+  s.alert = [&ports](QString title, QString text) { ports.showMessage(title, text); };
+  s.tipsOn = [&ports] { return ports.settings().tips.tipsEnabled(); };
+  return std::make_unique<CurrentStatusController>(std::move(s));
+}
+
+std::unique_ptr<QObject> batchReportTab(ScreenPorts& ports, const ReportsShellLinks& links) {
+  BatchReportBloc::Services machine;
+  machine.clause = reportClauseSources(ports);
+  if (std::shared_ptr<ReportsRepository> reports = offeredReportsUse<ReportsRepository>(ports))
+    machine.getReports = [reports](Json queries) { return reports->getReports(std::move(queries)); };
+  BatchReportController::Services s;
+  s.bloc = std::make_shared<BatchReportBloc>(std::move(machine));
+  s.lines = links.batchReportLines;
+  s.print = links.printBatchReport;
+  s.clock = &ports.clock();
+  s.dateTime = links.dateTime;
+  s.datePattern = [&ports] { return ports.settings().dateFormat.dateFormat(); };
+  s.timePattern = [&ports] { return ports.settings().timeFormat.timeFormat(); };
+  return std::make_unique<BatchReportController>(std::move(s));
+}
+
+std::shared_ptr<BatchReportDialog> batchResultDialog(ScreenPorts& ports,
+                                                     std::function<QString(const QDateTime&)> dateTime,
+                                                     std::function<QCoro::Task<>(Json)> print) {
+  Clock* clock = &ports.clock();
+  return std::make_shared<BatchResultDialogHost>(ports.dialogHostLookup(), std::move(print), [clock, dateTime] {
+    return dateTime ? dateTime(clock->now()) : clock->now().toString();
+  });
 }

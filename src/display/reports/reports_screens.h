@@ -4,11 +4,14 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 #include <qcoro/qcorotask.h>
 
+#include "display/screen_machine_makers.h"
 #include "display/screen_ports.h"
 #include "domain/navigation/screen_routes.h"
+#include "hardware/printing/receipts/batch_report_dialog.h"
 #include "hardware/printing/reports/daily_report_data.h"
 #include "hardware/printing/reports/report_states.h"
 
@@ -24,7 +27,31 @@ struct ReportsShellLinks {
   std::function<QCoro::Task<QStringList>(ProductSalesLoaded, QString textTemplate)> productSalesLines;
   std::function<QCoro::Task<>(ProductSalesLoaded)> printProductSales;
   std::function<QString(const QDateTime&)> dateTime;
+  // The printed text and the print of the batch report.
+  std::function<QCoro::Task<QStringList>(BatchReportState)> batchReportLines;
+  std::function<QCoro::Task<>(BatchReportState)> printBatchReport;
 };
 
 // The reports screen ("/reports") with one report per tab.
 void registerReportsScreens(ScreenRoutes& routes, ScreenPorts& ports, ReportsShellLinks links);
+
+// The reports' machines that the shell and other features drive too: the
+// current status of the shift, kept for the run.
+void registerReportsMachines(ScreenMachineMakers& makers, ScreenPorts& machinePorts);
+
+// The current status tab of the reports screen: its view and its
+// controller over the kept machine.
+inline constexpr const char* kCurrentStatusView = "qrc:/qt/qml/Velmar/Display/Reports/current_status/CurrentStatusView.qml";
+std::unique_ptr<QObject> currentStatusTab(ScreenPorts& ports);
+
+// The batch report tab: its view and its controller with a machine of its
+// own.
+inline constexpr const char* kBatchReportView = "qrc:/qt/qml/Velmar/Display/Reports/batch_report/BatchReportView.qml";
+std::unique_ptr<QObject> batchReportTab(ScreenPorts& ports, const ReportsShellLinks& links);
+
+// The result of a batch close, shown over the terminal screen through the
+// root view's dialog host; its print hands the report's map to `print`.
+// `dateTime` writes the preview's time as the terminal does.
+std::shared_ptr<BatchReportDialog> batchResultDialog(ScreenPorts& ports,
+                                                     std::function<QString(const QDateTime&)> dateTime,
+                                                     std::function<QCoro::Task<>(Json)> print);

@@ -20,6 +20,7 @@
 #include "domain/navigation/work_routes.h"
 #include "domain/order/order_bloc.h"
 #include "domain/payment/checkout_terminal.h"
+#include "domain/reports/shift_device_sums.h"
 #include "domain/rights/access_pin_port.h"
 #include "domain/rights/rights_access.h"
 #include "domain/settings/date_format_utils.h"
@@ -109,16 +110,13 @@ QuendaMenuPorts tablesPageQuendaPorts(ScreenPorts& ports, const TableServiceLink
                                     ports.settings().tips.tipsEnabled());
     };
   }
-  // The device choice's labels: each default device's takings in the shift.
+  // The device choice's labels: each default device's open batch.
   if (ports.offers<GetPaymentDevices>() && ports.offers<ReportsRepository>()) {
     std::shared_ptr<GetPaymentDevices> devices = ports.use<GetPaymentDevices>();
     std::shared_ptr<ReportsRepository> reports = ports.use<ReportsRepository>();
     p.deviceTotals = [devices, reports]() -> QCoro::Task<Json> {
-      const std::optional<SPaymentDevices> found = co_await devices->getDefaultDevices();
-      std::vector<QString> ids;
-      if (found)
-        for (const SPaymentDevice& device : found->list) ids.push_back(device.id);
-      co_return co_await quendaDeviceTotals(reports, std::move(ids));
+      co_return co_await shiftDeviceSums([reports](Json queries) { return reports->getReports(std::move(queries)); },
+                                         co_await defaultPaymentDeviceIds(devices));
     };
   }
   p.startCloseBatch = [&ports](std::optional<Json> deviceTotals) {

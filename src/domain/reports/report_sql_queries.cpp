@@ -277,3 +277,53 @@ QString CommonReportSQLQueries::getSalesTotalSumAndNetQuery(const QString& claus
              "GROUP BY tpr.orderid) tips_refund ON tips_refund.orderid = d.id ") +
          kOrderTaxes + QStringLiteral("WHERE d.closed = 1 AND ") + checked(clause) + QLatin1Char(';');
 }
+
+QString CommonReportSQLQueries::getBatchReportQuery(const QString& clause) {
+  checked(clause);
+  // The device's rows of one select each: a period ends at a close and
+  // starts at the close before it (none for the first); the open period
+  // starts at the last close.
+  const QString closes = QStringLiteral(
+      "FROM r_table_details s1 LEFT JOIN s_payment_devices d ON d.id = s1.table_row_id "
+      "WHERE s1.key_name = 'close_batch'");
+  return QStringLiteral(
+             "WITH ShiftBoundaries AS ("
+             "SELECT s1.id AS id, s1.table_row_id AS table_row_id, "
+             "(SELECT MAX(s2.dtcreate) FROM r_table_details s2 WHERE s2.key_name = 'close_batch' "
+             "AND s2.table_row_id = s1.table_row_id AND s2.dtcreate < s1.dtcreate) AS start_shift_close_time, "
+             "s1.dtcreate AS end_shift_close_time, s1.table_row_id AS payment_device_id, "
+             "s1.key_value AS batch_data, d.name AS payment_device_name %1 "
+             "UNION "
+             "SELECT s1.id AS id, s1.table_row_id AS table_row_id, s1.dtcreate AS start_shift_close_time, "
+             "NULL AS end_shift_close_time, s1.table_row_id AS payment_device_id, s1.key_value AS batch_data, "
+             "d.name AS payment_device_name %1 AND NOT EXISTS (SELECT 1 FROM r_table_details s3 "
+             "WHERE s3.key_name = 'close_batch' AND s3.table_row_id = s1.table_row_id "
+             "AND s3.dtcreate > s1.dtcreate)), "
+             "PaymentsWithPeriods AS ("
+             "SELECT p.id AS payment_id, p.dt AS dt, p.sum AS sum, p.tip_amount AS tip_amount, sb.id AS shift_id, "
+             "sb.payment_device_id AS payment_device_id, sb.payment_device_name AS payment_device_name, "
+             "sb.start_shift_close_time AS start_shift_close_time, sb.end_shift_close_time AS end_shift_close_time, "
+             "sb.batch_data AS batch_data "
+             "FROM t_order_price_type p RIGHT JOIN ShiftBoundaries sb ON p.payment_device_id = sb.table_row_id "
+             "AND p.dt BETWEEN sb.start_shift_close_time AND COALESCE(sb.end_shift_close_time, NOW()) "
+             "WHERE sb.payment_device_name IS NOT NULL) "
+             "SELECT MAX(shift_id) AS shift_id, payment_device_id, MAX(payment_device_name) AS payment_device_name, "
+             "start_shift_close_time, end_shift_close_time, "
+             "IFNULL(SUM(pwp.tip_amount), 0) AS tips_sum, "
+             "IFNULL(SUM(CASE WHEN pwp.sum + 0 > 0 THEN pwp.sum END), 0) AS sale_sum, "
+             "IFNULL(COUNT(CASE WHEN pwp.sum + 0 > 0 THEN pwp.sum END), 0) AS sale_count, "
+             "IFNULL(SUM(CASE WHEN pwp.sum + 0 < 0 THEN pwp.sum END), 0) AS refund_sum, "
+             "IFNULL(COUNT(CASE WHEN pwp.sum + 0 < 0 THEN pwp.sum END), 0) AS refund_count, "
+             "IFNULL(SUM(pwp.sum), 0) + IFNULL(SUM(pwp.tip_amount), 0) AS total_sum, "
+             "IFNULL(COUNT(pwp.sum), 0) AS total_count "
+             "FROM PaymentsWithPeriods pwp WHERE %2\n"
+             "OR end_shift_close_time IS NULL "
+             "GROUP BY payment_device_id, start_shift_close_time, end_shift_close_time "
+             "ORDER BY (end_shift_close_time IS NULL) DESC, end_shift_close_time DESC")
+      .arg(closes, clause);
+}
+
+QString CommonReportSQLQueries::batchPeriodCondition(const QDateTime& from, const QDateTime& to) {
+  return QStringLiteral("end_shift_close_time BETWEEN ") + SqlValue::dateTime(from) + QStringLiteral(" AND ") +
+         SqlValue::dateTime(to);
+}

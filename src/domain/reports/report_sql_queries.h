@@ -104,4 +104,16 @@ class CommonReportSQLQueries {
                                              bool isTotalSumQuery = false);
   // Per parent of the main lines' categories.
   static QString getTopCategorySalesReportQuery(const QString& clause, bool isTotalSumQuery = false);
+
+  // The card batches of every named payment device, cut at its "close_batch"
+  // audit rows: one row per period ("shift_id", "payment_device_id",
+  // "payment_device_name", "start_shift_close_time", "end_shift_close_time"
+  // and the tips, sale, refund and total sums and counts), the open period
+  // of each device first and always, the closed ones by the clause over
+  // their end_shift_close_time, newest first. A payment with a negative sum
+  // is a refund.
+  static QString getBatchReportQuery(const QString& clause);
+  // The batch report's period: the periods that ended between the two
+  // instants.
+  static QString batchPeriodCondition(const QDateTime& from, const QDateTime& to);
 };

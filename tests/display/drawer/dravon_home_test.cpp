@@ -391,7 +391,7 @@ TEST_F(DravonHomeFixture, ATileWhosePageHasNoScreenIsLeftOutAndTheOthersKeepThei
   EXPECT_EQ(navigator.calls, QStringList{"replace OrderRoute"});
 }
 
-TEST_F(DravonHomeFixture, CloseBatchAsksTheAccessPinThenChecksTheOpenTipsBeforeTheRequest) {
+TEST_F(DravonHomeFixture, CloseBatchWithChecksAwaitingTipsNeedsTheirRightAndOtherwiseOpensTheOrders) {
   struct Case {
     const char* name;
     bool atWorkplace;
@@ -399,29 +399,30 @@ TEST_F(DravonHomeFixture, CloseBatchAsksTheAccessPinThenChecksTheOpenTipsBeforeT
     std::optional<int> pendingTips;
     bool accepted;
     QStringList steps;
+    bool asksRight;
   };
   const AppLocalizations& t = AppLocalizations::instance();
   const QString question =
       "ask " + t.text(u"reportsButtonsCloseBatch") + ": " + t.text(u"reportsLabelsSubmitBatchClosing");
   const QString unclosed =
       "ask " + t.text(u"reportsLabelsUnclosedChecks") + ": " + t.text(u"reportsLabelsUnclosedChecksBody");
+  const QString warning =
+      "ask " + t.text(u"reportsLabelsUnclosedChecks") + ": 2: " + t.text(u"reportsLabelsForceBatchClosing");
   const Case cases[] = {
-      {"refused PIN: no question, no request", true, false, 0, true, {}},
-      {"declined", true, true, 0, false, {"pending tips", question}},
-      {"accepted", true, true, 0, true, {"pending tips", question, "closeBatch"}},
-      {"checks await their tips: the orders instead",
-       true,
-       true,
-       2,
-       true,
-       {"pending tips", unclosed, "orders"}},
+      {"no tips open, declined", true, true, 0, false, {"pending tips", question}, false},
+      {"no tips open, accepted", true, false, 0, true, {"pending tips", question, "closeBatch"}, false},
+      {"tips open, right granted: the warning, then the request",
+       true, true, 2, true, {"pending tips", warning, "closeBatch"}, true},
+      {"tips open, right granted, warning declined", true, true, 2, false, {"pending tips", warning}, true},
+      {"tips open, right refused: the orders instead", true, false, 2, true, {"pending tips", unclosed, "orders"}, true},
       {"unreadable figures: the failure, no request",
        true,
        true,
        std::nullopt,
        true,
-       {"pending tips", "alert " + t.text(u"orderFunctionsError") + ": Reports are not available"}},
-      {"no workplace: nothing", false, true, 0, true, {}},
+       {"pending tips", "alert " + t.text(u"orderFunctionsError") + ": Reports are not available"},
+       false},
+      {"no workplace: nothing", false, true, 0, true, {}, false},
   };
   for (const Case& c : cases) {
     steps.clear();
@@ -432,8 +433,7 @@ TEST_F(DravonHomeFixture, CloseBatchAsksTheAccessPinThenChecksTheOpenTipsBeforeT
     auto home = make(c.atWorkplace);
     run(home->closeBatchFlow());
     EXPECT_EQ(steps, c.steps) << c.name;
-    EXPECT_EQ(pin.asked,
-              c.atWorkplace ? QStringList{"pos.orders.allow_close_batch_with_pending_tips"} : QStringList{})
+    EXPECT_EQ(pin.asked, c.asksRight ? QStringList{"pos.orders.allow_close_batch_with_pending_tips"} : QStringList{})
         << c.name;
   }
 }

@@ -517,27 +517,21 @@ TEST_F(QuendaFlowsFixture, TheCashDrawerAsksItsRightThenShowsThePrintersOutcomeA
   EXPECT_EQ(flows.cashSheet(), QuendaMenuFlows::CashSheet::closed);
 }
 
-TEST_F(QuendaFlowsFixture, CloseBatchWaitsForItsFiguresAsksItsRightAndThenItsQuestion) {
+TEST_F(QuendaFlowsFixture, CloseBatchWaitsForItsFiguresAndAsksTheTipsRightOnlyWhenChecksAwaitTips) {
   QuendaMenuFlows flows(ports());
   run(flows.closeBatch());
-  EXPECT_TRUE(pin.asked.isEmpty()) << "not before the figures are read";
+  EXPECT_TRUE(asked.isEmpty()) << "not before the figures are read";
 
   figuresFail = true;
   run(flows.loadFigures());
   EXPECT_EQ(flows.figures(), QuendaMenuFlows::Figures::failed);
   run(flows.closeBatch());
-  EXPECT_TRUE(pin.asked.isEmpty());
+  EXPECT_TRUE(asked.isEmpty());
 
+  // No check awaits a tip: the question alone.
   figuresFail = false;
   run(flows.loadFigures());
   EXPECT_EQ(flows.figures(), QuendaMenuFlows::Figures::ready);
-  pin.grant = false;
-  run(flows.closeBatch());
-  EXPECT_EQ(pin.asked, QStringList{"pos.orders.allow_close_batch_with_pending_tips"});
-  EXPECT_TRUE(asked.isEmpty());
-  EXPECT_EQ(closeBatches, 0);
-
-  pin.grant = true;
   answer = false;
   run(flows.closeBatch());
   EXPECT_EQ(asked, QStringList{"reportsButtonsCloseBatch / reportsLabelsSubmitBatchClosing"});
@@ -545,16 +539,27 @@ TEST_F(QuendaFlowsFixture, CloseBatchWaitsForItsFiguresAsksItsRightAndThenItsQue
   answer = true;
   run(flows.closeBatch());
   EXPECT_EQ(closeBatches, 1);
+  EXPECT_TRUE(pin.asked.isEmpty());
   // The taps read no figures of their own.
   EXPECT_EQ(figureReads, 2);
 
+  // Two checks await their tips: a holder of the right is warned and may close.
   pendingTips = 2;
   run(flows.loadFigures());
   asked.clear();
+  pin.grant = true;
   run(flows.closeBatch());
-  EXPECT_EQ(asked,
-            QStringList{"reportsLabelsUnclosedChecks / reportsLabelsUnclosedChecksBody"});
-  EXPECT_EQ(closeBatches, 1);
+  EXPECT_EQ(pin.asked, QStringList{"pos.orders.allow_close_batch_with_pending_tips"});
+  EXPECT_EQ(asked, QStringList{"reportsLabelsUnclosedChecks: 2 / reportsLabelsForceBatchClosing"});
+  EXPECT_EQ(closeBatches, 2);
+  EXPECT_EQ(openOrders, 0);
+
+  // Without the right the open orders instead, and no batch closes.
+  asked.clear();
+  pin.grant = false;
+  run(flows.closeBatch());
+  EXPECT_EQ(asked, QStringList{"reportsLabelsUnclosedChecks / reportsLabelsUnclosedChecksBody"});
+  EXPECT_EQ(closeBatches, 2);
   EXPECT_EQ(openOrders, 1);
 }
 

@@ -150,26 +150,3 @@ TEST_F(QuendaTablesClockTest, TheCloseBatchFigureIsTheShiftsUntippedCardChecksAn
   EXPECT_EQ(flows.figures(), QuendaMenuFlows::Figures::failed);
 }
 
-TEST_F(QuendaTablesClockTest, EachDeviceTotalIsItsOpenShiftsPaymentsWithTipsAndAnUnreadableDeviceHasNone) {
-  account->putRows("d_changes", Json::array({Json{{"id", "501"}, {"closed", "0"}, {"mark_deleted", "0"}},
-                                             Json{{"id", "500"}, {"closed", "1"}, {"mark_deleted", "0"}}}));
-  account->putRows("d_order", Json::array({Json{{"id", "6001"}, {"changeid", "501"}, {"mark_deleted", "0"}},
-                                           Json{{"id", "6000"}, {"changeid", "500"}, {"mark_deleted", "0"}}}));
-  auto payment = [](const char* id, const char* orderId, const char* device, const char* sum, const char* deleted) {
-    return Json{{"id", id},   {"orderid", orderId},    {"payment_device_id", device},
-                {"sum", sum}, {"tip_amount", "1.5"}, {"mark_deleted", deleted}};
-  };
-  account->putRows("t_order_price_type",
-                   Json::array({payment("1", "6001", "31", "10", "0"), payment("2", "6001", "31", "10", "0"),
-                                payment("3", "6001", "32", "4", "0"), payment("4", "6000", "31", "50", "0"),
-                                payment("5", "6001", "32", "70", "1")}));
-  const auto reports = std::make_shared<ReportsRepositoryImpl>(std::make_shared<ReportsRemoteSource>());
-  // Device 31 twice (two payment types), 33 without payments, and an id
-  // that could not go into the query.
-  const Json totals = run(quendaDeviceTotals(reports, {"31", "32", "31", "33", "3' OR '1'='1"}));
-  ASSERT_TRUE(totals.is_array());
-  ASSERT_EQ(totals.size(), 3u) << totals.dump();
-  EXPECT_EQ(totals[0], (Json{{"payment_device_id", "31"}, {"total", 23.0}})) << "the closed shift is not its batch";
-  EXPECT_EQ(totals[1], (Json{{"payment_device_id", "32"}, {"total", 5.5}})) << "a deleted payment is not either";
-  EXPECT_EQ(totals[2], (Json{{"payment_device_id", "33"}, {"total", 0.0}}));
-}

@@ -12,6 +12,7 @@
 #include "domain/clock_time/clock_time_bloc.h"
 #include "domain/navigation/navigator.h"
 #include "domain/navigation/work_routes.h"
+#include "domain/reports/close_batch_rule.h"
 #include "domain/rights/access_pin_port.h"
 #include "ui_kit/theme/role_palette.h"
 
@@ -217,11 +218,6 @@ QCoro::Task<> DravonHomeController::closeBatchFlow() {
   const Services s = services_;
   const std::shared_ptr<bool> alive = alive_;
   if (!facts_.atWorkplace || !s.ask) co_return;
-  // Closing the batch settles the card payments whose tips are still open.
-  if (!s.accessPin || !co_await s.accessPin->showAccessToFeatureDialog(
-                          {&ApplicationRights::posOrdersAllowCloseBatchWithPendingTips}))
-    co_return;
-  if (!*alive) co_return;
   int pending = 0;
   if (s.pendingTipChecks) {
     std::exception_ptr error;
@@ -236,21 +232,16 @@ QCoro::Task<> DravonHomeController::closeBatchFlow() {
     }
     if (!*alive) co_return;
   }
-  if (pending > 0) {
-    if (co_await s.ask(dravonHomeText(u"reportsLabelsUnclosedChecks"),
-                       dravonHomeText(u"reportsLabelsUnclosedChecksBody"),
-                       dravonHomeText(u"checkoutScreensClose"),
-                       dravonHomeText(u"reportsContentOpenOrders")) &&
-        *alive && s.openOrders)
-      s.openOrders();
-    co_return;
-  }
-  if (!co_await s.ask(dravonHomeText(u"reportsButtonsCloseBatch"),
-                      dravonHomeText(u"reportsLabelsSubmitBatchClosing"), dravonHomeText(u"dialogButtonDeny"),
-                      dravonHomeText(u"dialogButtonAccept")))
-    co_return;
-  if (!*alive || !s.startCloseBatch) co_return;
-  s.startCloseBatch();
+  CloseBatchSteps steps;
+  steps.accessPin = s.accessPin;
+  steps.ask = s.ask;
+  steps.openOrders = [alive, open = s.openOrders] {
+    if (*alive && open) open();
+  };
+  steps.start = [alive, start = s.startCloseBatch] {
+    if (*alive && start) start();
+  };
+  co_await closeBatchByRule(pending, std::move(steps));
 }
 
 void DravonHomeController::lock() {

@@ -17,6 +17,7 @@
 #include "domain/navigation/order_list_routes.h"
 #include "domain/navigation/work_routes.h"
 #include "domain/payment/checkout_terminal.h"
+#include "domain/reports/current_status_bloc.h"
 #include "domain/settings/setting_access.h"
 #include "domain/settings/tips_utils.h"
 #include "domain/settings/ui_bloc.h"
@@ -63,7 +64,11 @@ class DravonReportFigures : public DravonHomeFigures {
       p.increasePricePercent = row->keyValue;
     co_return p;
   }
-  void loadCurrentStatus() override {}
+  void loadCurrentStatus() override {
+    if (loadStatus_) loadStatus_();
+  }
+
+  std::function<void()> loadStatus_;
 
  private:
   std::shared_ptr<SalesOverviewRepository> overview_;
@@ -74,7 +79,13 @@ class DravonReportFigures : public DravonHomeFigures {
 std::shared_ptr<DravonHomeFigures> dravonReportFigures(ScreenPorts& ports) {
   std::shared_ptr<SalesOverviewRepository> overview;
   if (ports.offers<GetDBDateTime>() && ports.offers<ReportsRepository>()) overview = salesOverviewRepository(ports);
-  return std::make_shared<DravonReportFigures>(std::move(overview));
+  auto figures = std::make_shared<DravonReportFigures>(std::move(overview));
+  // The shift status the reports show, loaded again as the column opens.
+  figures->loadStatus_ = [&ports] {
+    if (ports.offers<CurrentStatusBloc>())
+      ports.machine<CurrentStatusBloc>(ScreenPorts::Scope::device)->add(CurrentStatusScreenLoadEvent{});
+  };
+  return figures;
 }
 
 std::shared_ptr<DravonButtonBloc> dravonButtonMachine(ScreenPorts& ports) {

@@ -5,9 +5,9 @@
 
 #include "core/errors/exception_utils.h"
 #include "core/l10n/app_localizations.h"
-#include "data/repositories/reports_repository.h"
 #include "display/table_service/quenda/quenda_tables_rules.h"
 #include "display/table_service/table_service_logging.h"
+#include "domain/reports/close_batch_rule.h"
 #include "domain/rights/access_pin_port.h"
 #include "domain/usecases/orders/get_order_type_count.h"
 #include "domain/usecases/orders/pending_tip_checks.h"
@@ -18,44 +18,10 @@ QString quendaText(const char* key) { return AppLocalizations::instance().format
 
 QString quendaFailureText(std::exception_ptr error) { return ExceptionUtils::describe(error); }
 
-double quendaFigure(const Json& row, const char* key) {
-  if (!row.contains(key)) return 0;
-  const Json& value = row.at(key);
-  if (value.is_number()) return value.get<double>();
-  return json::toDouble(json::textForm(value).trimmed(), 0);
-}
-
 }  // namespace
 
 QCoro::Task<int> quendaPendingTipChecks(std::shared_ptr<GetOrderTypeCount> counts, QString pointId, bool tipsOn) {
   co_return co_await pendingTipChecks(std::move(counts), std::move(pointId), tipsOn);
-}
-
-QCoro::Task<Json> quendaDeviceTotals(std::shared_ptr<ReportsRepository> reports, std::vector<QString> deviceIds) {
-  Json totals = Json::array();
-  if (!reports) co_return totals;
-  std::vector<QString> read;
-  for (const QString& id : deviceIds) {
-    // A device serving two payment types is listed once for each.
-    if (std::find(read.begin(), read.end(), id) != read.end()) continue;
-    read.push_back(id);
-    Json rows;
-    std::exception_ptr error;
-    try {
-      rows = co_await reports->getShiftPaymentSums(id);
-    } catch (...) {
-      error = std::current_exception();
-    }
-    if (error) {
-      qCWarning(lcDisplayTableService) << "quendaDeviceTotals: device" << id << quendaFailureText(error);
-      continue;
-    }
-    if (!rows.is_array() || rows.empty() || !rows.front().is_object()) continue;
-    const Json& row = rows.front();
-    totals.push_back(Json{{"payment_device_id", json::utf8(id)},
-                          {"total", quendaFigure(row, "sum") + quendaFigure(row, "tips")}});
-  }
-  co_return totals;
 }
 
 QuendaMenuFlows::QuendaMenuFlows(QuendaMenuPorts ports) : p_(std::move(ports)) {}
@@ -112,18 +78,14 @@ QCoro::Task<> QuendaMenuFlows::loadFigures() {
 
 QCoro::Task<> QuendaMenuFlows::closeBatch() {
   if (figures_ != Figures::ready) co_return;
-  if (!p_.accessPin ||
-      !co_await p_.accessPin->showAccessToFeatureDialog({&ApplicationRights::posOrdersAllowCloseBatchWithPendingTips}))
-    co_return;
-  if (pendingTips_ == 0) {
-    if (co_await p_.ask(quendaText("reportsButtonsCloseBatch"), quendaText("reportsLabelsSubmitBatchClosing"),
-                        quendaText("dialogButtonDeny"), quendaText("dialogButtonAccept")))
-      p_.startCloseBatch(deviceTotals_);
-    co_return;
-  }
-  if (co_await p_.ask(quendaText("reportsLabelsUnclosedChecks"), quendaText("reportsLabelsUnclosedChecksBody"),
-                      quendaText("checkoutScreensClose"), quendaText("reportsContentOpenOrders")))
-    p_.openOrders();
+  CloseBatchSteps steps;
+  steps.accessPin = p_.accessPin;
+  steps.ask = p_.ask;
+  steps.openOrders = p_.openOrders;
+  steps.start = [start = p_.startCloseBatch, totals = deviceTotals_] {
+    if (start) start(totals);
+  };
+  co_await closeBatchByRule(pendingTips_, std::move(steps));
 }
 
 QCoro::Task<> QuendaMenuFlows::clockOutByPin() {

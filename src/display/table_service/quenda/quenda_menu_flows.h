@@ -16,7 +16,6 @@
 
 class AccessPinPort;
 class GetOrderTypeCount;
-class ReportsRepository;
 
 // What the Quenda menus' guarded actions reach; the shell fills it.
 struct QuendaMenuPorts {
@@ -26,8 +25,8 @@ struct QuendaMenuPorts {
   // The shift's count of paid checks whose payments await a tip; throws
   // when the figures cannot be read.
   std::function<QCoro::Task<int>()> pendingTipChecks;
-  // The shift's takings per payment device, which label the device choice
-  // of the batch close: [{"payment_device_id", "total"}].
+  // The open batch's takings per payment device (shiftDeviceSums), which
+  // label the device choice of the batch close.
   std::function<QCoro::Task<Json>()> deviceTotals;
   // The close-batch request of the terminal payment flow, with the device
   // totals when they were read.
@@ -57,11 +56,6 @@ struct QuendaMenuPorts {
 // counts cannot be read, so that no batch closes on a guess.
 QCoro::Task<int> quendaPendingTipChecks(std::shared_ptr<GetOrderTypeCount> counts, QString pointId, bool tipsOn);
 
-// Each device's takings in the open shifts: its payment rows' sums with
-// their tips. A device whose rows cannot be read has no entry, so that its
-// choice shows its name alone rather than a guessed total.
-QCoro::Task<Json> quendaDeviceTotals(std::shared_ptr<ReportsRepository> reports, std::vector<QString> deviceIds);
-
 // The Quenda menus' actions that move money, open hardware or name an
 // employee: each asks its right's access PIN, shows the real outcome and
 // leaves nothing typed behind.
@@ -84,9 +78,8 @@ class QuendaMenuFlows {
   // Reads the shift figures once, when the panel or sheet opens.
   QCoro::Task<> loadFigures();
   Figures figures() const { return figures_; }
-  // Close batch: only with the figures read, behind the access PIN of
-  // "pos.orders.allow_close_batch_with_pending_tips"; with no check awaiting
-  // a tip the question, then the request; else the unclosed checks.
+  // Close batch: only with the figures read, then by the one close-batch
+  // rule (closeBatchByRule) with the checks awaiting a tip.
   QCoro::Task<> closeBatch();
 
   // Clock out by PIN: only the PIN of the signed-in employee alone; the

@@ -9,6 +9,13 @@
 ReportBatch::ReportBatch(ReportServices services, BatchReportState state)
     : services_(std::move(services)), state_(std::move(state)) {}
 
+QCoro::Task<QStringList> ReportBatch::previewLines(ReportServices services, BatchReportState state) {
+  const ReportEnvironment environment = co_await services.environment();
+  const BatchReportData data(std::move(state), environment);
+  co_return co_await services.templates->receiptText(data.toJson(), std::nullopt, TemplateType::batchReport, 45,
+                                                     TemplateText::batchReportText(data.batchCount()));
+}
+
 QCoro::Task<> ReportBatch::handle() {
   co_await logged(QStringLiteral("ReportBatch"), QStringLiteral("handle"), [this]() { return run(); });
 }

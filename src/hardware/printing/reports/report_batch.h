@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 #include <qcoro/qcorotask.h>
 
 #include "hardware/printing/reports/report_frame.h"
@@ -12,6 +14,9 @@ class ReportBatch {
   ReportBatch(ReportServices services, BatchReportState state);
 
   QCoro::Task<> handle();
+  // The report's text as the preview shows it: the batch report template
+  // at 45 characters a line.
+  static QCoro::Task<QStringList> previewLines(ReportServices services, BatchReportState state);
 
  private:
   QCoro::Task<> run();

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <qcoro/qcorotask.h>
+
+#include "core/json/json.h"
+
+class GetPaymentDevices;
+
+// "/getReports" of the caller's queries: the answer body, none when no
+// answer came.
+using ReportQueries = std::function<QCoro::Task<std::optional<Json>>(Json queries)>;
+
+// The answer of "/getReports" as an object of row lists; throws a
+// RemoteException without an answer or with an error answer (its message).
+const Json& reportsAnswer(const std::optional<Json>& answer);
+
+// The open batch's totals per payment device: the card payments since each
+// device's last batch close, rows of "count", "sum", "tips", "total" and
+// "payment_device_id" as the server answers them. With exactly one default
+// device its one row (zero count when it took nothing), else one row per
+// device that took payments. They label the device choice of a close batch
+// and are the current status's device rows alike. Throws when no answer or
+// an error answer came, so that no total is guessed.
+QCoro::Task<Json> shiftDeviceSums(ReportQueries getReports, std::vector<QString> defaultDeviceIds);
+
+// The ids of the default payment devices, each once.
+QCoro::Task<std::vector<QString>> defaultPaymentDeviceIds(std::shared_ptr<GetPaymentDevices> devices);
