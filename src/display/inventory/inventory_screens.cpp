@@ -8,6 +8,7 @@
 #include "display/inventory/dravon/dravon_inventory_controller.h"
 #include "display/inventory/inventory_logging.h"
 #include "display/inventory/items/item_editor_controller.h"
+#include "display/inventory/items/items_dashboard_controller.h"
 #include "display/screen_machine_makers.h"
 #include "domain/catalogue/add_update_item_bloc.h"
 #include "domain/catalogue/categories_list_bloc.h"
@@ -118,6 +119,20 @@ void registerInventoryScreens(ScreenRoutes& routes, ScreenPorts& ports, Inventor
         s.newId = [] { return OldUtils::getUniqueID(); };
         s.priceFactor = ports.settings().orderInfo.increasePriceMultiplier;
         return std::make_unique<ItemEditorController>(std::move(s), args);
+      }));
+  routes.attach(screenRoute<ItemsDashboardPage>(
+      "qrc:/qt/qml/Velmar/Display/Inventory/items/ItemsDashboardScreen.qml", RecordRule::required, {},
+      [&ports, links] {
+        using Scope = ScreenPorts::Scope;
+        ItemsDashboardController::Services s;
+        s.items = ports.machine<ItemsListBloc>(Scope::device);
+        s.editor = ports.machine<AddUpdateItemBloc>(Scope::device);
+        s.navigator = &ports.navigator();
+        s.canPop = links.canPop ? links.canPop() : true;
+        s.openDrawer = [&ports] {
+          if (SideDrawer* drawer = ports.sideDrawer()) drawer->open();
+        };
+        return std::make_unique<ItemsDashboardController>(std::move(s));
       }));
   routes.attach(screenRoute<DravonInventoryPage>(
       "qrc:/qt/qml/Velmar/Display/Inventory/dravon/DravonInventoryScreen.qml", RecordRule::required, {},

@@ -1,9 +1,6 @@
-#include <QTimer>
-
-#include <qcoro/qcorotimer.h>
-
 #include "display/inventory/items/item_editor_controller.h"
 #include "core/money/decimal_extension.h"
+#include "display/inventory/editor_navigator.h"
 #include "display/inventory/items/item_editor_fields.h"
 #include "display/recording_access_pin.h"
 #include "display/screen_window.h"
@@ -92,30 +89,6 @@ TEST(ItemEditorFormTest, TheFormOpensWithTheStoredValuesAndOffersNoHiddenGroup) 
   ASSERT_EQ(category->choices.size(), 1u);
   EXPECT_EQ(category->choices[0].text, "Drinks");
 }
-
-// The page the editor closes: its answer waits for whoever opened it.
-class EditorNavigator : public Navigator {
- public:
-  int pops = 0;
-  QCoro::Task<bool> open(PageRouteInfo) override { co_return true; }
-  QCoro::Task<bool> replace(PageRouteInfo) override { co_return true; }
-  QCoro::Task<bool> openStack(std::vector<PageRouteInfo>) override { co_return true; }
-  void pop() override { ++pops; }
-  void popUntilRouteWithName(const QString&) override {}
-  void popUntilRoot() override {}
-  QCoro::Task<> popToTableService() override { co_return; }
-  QString currentName() const override { return QStringLiteral("AddItemRoute"); }
-  bool isActive(const QString&) const override { return pops == 0; }
-  QCoro::Task<> closed(QString) override {
-    const int before = pops;
-    while (pops == before) {
-      QTimer tick;
-      tick.setSingleShot(true);
-      tick.start(5);
-      co_await tick;
-    }
-  }
-};
 
 class ItemEditorScreenTest : public ItemEditorFixture {
  protected:
