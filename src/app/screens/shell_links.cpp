@@ -161,6 +161,13 @@ InventoryShellLinks inventoryShellLinks(AppRouter& router) {
   links.routeChanged = [shown](QObject* receiver, std::function<void()> changed) {
     return QObject::connect(shown, &AppRouter::changed, receiver, std::move(changed));
   };
+  links.printLabels = [](QString name, QString price, QString barcode, int copies) -> QCoro::Task<> {
+    ProductLabelData label;
+    label.name = std::move(name);
+    label.price = std::move(price);
+    label.barcode = std::move(barcode);
+    co_await printProductLabels(reportServices(), std::move(label), copies);
+  };
   return links;
 }
 

@@ -105,9 +105,10 @@ void registerInventoryScreens(ScreenRoutes& routes, ScreenPorts& ports, Inventor
   }
   routes.attach(screenRoute<AddItemRouteArgs>(
       "qrc:/qt/qml/Velmar/Display/Inventory/items/ItemEditorScreen.qml", RecordRule::fromPath, {},
-      [&ports](const AddItemRouteArgs& args) {
+      [&ports, links](const AddItemRouteArgs& args) {
         using Scope = ScreenPorts::Scope;
         ItemEditorController::Services s;
+        s.printLabels = links.printLabels;
         s.machine = ports.machine<AddUpdateItemBloc>(Scope::device);
         s.itemsList = ports.machine<ItemsListBloc>(Scope::device);
         s.accessPin = std::shared_ptr<AccessPinPort>(std::shared_ptr<void>(), &ports.accessPin());

@@ -6,6 +6,8 @@
 #include <functional>
 #include <memory>
 
+#include <qcoro/qcorotask.h>
+
 #include "display/inventory/dravon/dravon_catalogue_lists.h"
 #include "display/screen_ports.h"
 #include "domain/navigation/screen_routes.h"
@@ -18,6 +20,8 @@ struct InventoryShellLinks {
   std::function<QString()> activeChild;
   // Calls `changed` on every change of the router while `receiver` lives.
   std::function<QMetaObject::Connection(QObject* receiver, std::function<void()> changed)> routeChanged;
+  // Prints `copies` product labels of the name, price and barcode as shown.
+  std::function<QCoro::Task<>(QString name, QString price, QString barcode, int copies)> printLabels;
 };
 
 class ScreenMachineMakers;

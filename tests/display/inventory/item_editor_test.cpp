@@ -109,6 +109,10 @@ class ItemEditorScreenTest : public ItemEditorFixture {
     s.snack = [this](const QString& text, int ms) { snacks << QStringLiteral("%1 %2").arg(text).arg(ms); };
     s.newId = [] { return QStringLiteral("880001"); };
     s.priceFactor = factor;
+    s.printLabels = [this](QString name, QString price, QString barcode, int copies) -> QCoro::Task<> {
+      labels << QStringLiteral("%1|%2|%3 x%4").arg(name, price, barcode).arg(copies);
+      co_return;
+    };
     AddItemRouteArgs args;
     if (itemId) args.item = itemOf(*itemId)->toJson();
     controller = std::make_unique<ItemEditorController>(std::move(s), args);
@@ -132,7 +136,21 @@ class ItemEditorScreenTest : public ItemEditorFixture {
   std::unique_ptr<ItemEditorController> controller;
   std::unique_ptr<ScreenWindow> window;
   QStringList snacks;
+  QStringList labels;
 };
+
+TEST_F(ItemEditorScreenTest, LabelsPrintAsManyCopiesAsChosenAndAnOpenPriceAsSuch) {
+  open("2013");
+  controller->fewerLabels();
+  EXPECT_EQ(controller->labelCopies(), 1) << "never below one";
+  controller->moreLabels();
+  controller->moreLabels();
+  field("mainShtrih").setText(" 4600 ");
+  run(controller->printLabelsNow());
+  field(ItemEditorForm::kOpenPrice).setChecked(true);
+  run(controller->printLabelsNow());
+  EXPECT_EQ(labels, (QStringList{"Chicken curry|14.50|4600 x3", "Chicken curry|Open price|4600 x3"}));
+}
 
 TEST_F(ItemEditorScreenTest, AStoredItemIsSavedAfterTheAccessPinAndThePageClosesWithTrue) {
   open("2013");
