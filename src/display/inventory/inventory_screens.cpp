@@ -129,6 +129,7 @@ void registerInventoryScreens(ScreenRoutes& routes, ScreenPorts& ports, Inventor
         s.items = ports.machine<ItemsListBloc>(Scope::device);
         s.editor = ports.machine<AddUpdateItemBloc>(Scope::device);
         s.navigator = &ports.navigator();
+        s.accessPin = std::shared_ptr<AccessPinPort>(std::shared_ptr<void>(), &ports.accessPin());
         s.canPop = links.canPop ? links.canPop() : true;
         s.openDrawer = [&ports] {
           if (SideDrawer* drawer = ports.sideDrawer()) drawer->open();

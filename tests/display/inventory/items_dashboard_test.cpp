@@ -1,4 +1,6 @@
 #include "display/inventory/editor_navigator.h"
+#include "display/recording_access_pin.h"
+#include "domain/rights/application_rights.h"
 #include "display/inventory/items/items_dashboard_controller.h"
 #include "display/screen_window.h"
 #include "domain/catalogue/item_editor_fixture.h"
@@ -33,6 +35,7 @@ class ItemsDashboardTest : public ItemEditorFixture {
   void TearDown() override {
     window.reset();
     dashboard.reset();
+    ApplicationRights::sItems.clearFlags();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ItemEditorFixture::TearDown();
   }
@@ -42,6 +45,7 @@ class ItemsDashboardTest : public ItemEditorFixture {
     s.items = list;
     s.editor = bloc;
     s.navigator = &navigator;
+    s.accessPin = pin;
     dashboard = std::make_unique<ItemsDashboardController>(std::move(s));
     ASSERT_TRUE(QTest::qWaitFor([&] { return dashboard->rows()->rowCount() > 10; }, 10'000));
   }
@@ -51,6 +55,7 @@ class ItemsDashboardTest : public ItemEditorFixture {
   }
 
   EditorNavigator navigator;
+  std::shared_ptr<RecordingAccessPin> pin = std::make_shared<RecordingAccessPin>();
   std::unique_ptr<ItemsDashboardController> dashboard;
   std::unique_ptr<ScreenWindow> window;
 };
@@ -96,6 +101,43 @@ TEST_F(ItemsDashboardTest, ASaveAnywhereClearsTheSearchAndLoadsAgainAndClosingRe
 
   dashboard.reset();
   EXPECT_TRUE(QTest::qWaitFor([&] { return list->items().empty(); }, 10'000)) << "the list starts empty next time";
+}
+
+TEST_F(ItemsDashboardTest, TheUseInMenuBoxWritesOnlyWithTheEditFlagOrAPin) {
+  open();
+  struct Case {
+    const char* name;
+    bool held;
+    bool granted;
+    bool asked;
+    bool written;
+  };
+  const Case cases[] = {
+      {"edit flag held", true, false, false, true},
+      {"PIN given", false, true, true, true},
+      {"PIN refused", false, false, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ApplicationRights::sItems.edit = c.held;
+    pin->grant = c.granted;
+    pin->asked.clear();
+    server.clearRequests();
+    run(dashboard->inMenuFlow(0, false));
+    EXPECT_EQ(!pin->asked.isEmpty(), c.asked);
+    if (c.written) {
+      EXPECT_TRUE(QTest::qWaitFor([&] { return !updates().empty(); }, 10'000));
+      EXPECT_EQ(updates()[0].json()["data"]["i_useInMenu"], "0");
+      // The list pulls a second after the write; the pull ends before the next case.
+      ASSERT_TRUE(QTest::qWaitFor([&] { return clock->sleepers() > 0; }, 10'000));
+      clock->advance(1000);
+      EXPECT_TRUE(QTest::qWaitFor([&] { return !getsOf("s_items").isEmpty(); }, 10'000));
+      QTest::qWait(50);
+    } else {
+      QTest::qWait(50);
+      EXPECT_TRUE(updates().empty());
+    }
+  }
 }
 
 }  // namespace

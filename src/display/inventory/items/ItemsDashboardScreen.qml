@@ -92,12 +92,28 @@ Rectangle {
                     font.pixelSize: 16
                     color: KitTheme.screenColors.muted
                 }
-                Text {
-                    width: parent.width * 0.1
-                    text: itemRow.inMenu ? "✓" : ""
-                    font.pixelSize: 16
-                    color: KitTheme.screenColors.positive
+                Rectangle {
+                    objectName: "itemsDashboardInMenu"
+                    width: 24
+                    height: 24
+                    radius: 4
+                    border.width: 2
+                    border.color: KitTheme.screenColors.primary
+                    color: itemRow.inMenu ? KitTheme.screenColors.primary : "transparent"
+                    Text {
+                        anchors.centerIn: parent
+                        visible: itemRow.inMenu
+                        text: "✓"
+                        font.pixelSize: 16
+                        color: KitTheme.colors.onPrimary
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        anchors.margins: -10
+                        onClicked: screen.controller.setInMenu(itemRow.index, !itemRow.inMenu)
+                    }
                 }
+                Item { width: parent.width * 0.1 - 40; height: 1 }
                 Text {
                     width: parent.width * 0.2
                     horizontalAlignment: Text.AlignRight

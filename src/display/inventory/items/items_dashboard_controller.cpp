@@ -8,6 +8,8 @@
 #include "domain/catalogue/items_list_bloc.h"
 #include "domain/navigation/inventory_routes.h"
 #include "domain/navigation/navigator.h"
+#include "domain/rights/access_pin_port.h"
+#include "domain/rights/application_rights.h"
 
 ItemsDashboardController::ItemsDashboardController(Services services, QObject* parent)
     : QObject(parent), services_(std::move(services)) {
@@ -111,6 +113,28 @@ QCoro::Task<> ItemsDashboardController::openFlow(int row) {
   co_await navigator->openForResult(std::move(route));
   // Back from the editor, whatever it answered, the list is read again.
   if (*alive) items->add(ItemsListLoadEvent{});
+}
+
+void ItemsDashboardController::setInMenu(int row, bool inMenu) {
+  spawnGuarded([this, row, inMenu] { return inMenuFlow(row, inMenu); }, lcDisplayInventory(),
+               QStringLiteral("ItemsDashboardScreen"), QStringLiteral("setInMenu"));
+}
+
+QCoro::Task<> ItemsDashboardController::inMenuFlow(int row, bool inMenu) {
+  const std::shared_ptr<ItemsListBloc> items = services_.items;
+  const std::shared_ptr<AccessPinPort> accessPin = services_.accessPin;
+  if (!items || row < 0 || row >= static_cast<int>(items->items().size())) co_return;
+  const QString itemId = items->items()[static_cast<size_t>(row)].id;
+  bool allowed = ApplicationRights::sItems.edit;
+  if (!allowed && accessPin) {
+    const RightRefs rights{&ApplicationRights::sItems};
+    allowed = co_await accessPin->showAccessToFeatureDialog(rights);
+  }
+  if (!allowed) co_return;
+  ItemListUseInMenuSelectionEvent event;
+  event.itemId = itemId;
+  event.useInMenu = inMenu;
+  items->add(std::move(event));
 }
 
 void ItemsDashboardController::back() {

@@ -15,6 +15,7 @@
 #include "data/models/s_item.h"
 #include "ui_kit/record_list_model.h"
 
+class AccessPinPort;
 class AddUpdateItemBloc;
 class ItemsListBloc;
 class Navigator;
@@ -57,6 +58,8 @@ class ItemsDashboardController : public QObject {
     std::shared_ptr<ItemsListBloc> items;
     std::shared_ptr<AddUpdateItemBloc> editor;
     Navigator* navigator = nullptr;
+    // Asked for the edit flag of "s_items" when the signed-in employee lacks it.
+    std::shared_ptr<AccessPinPort> accessPin;
     bool canPop = true;
     std::function<void()> openDrawer;
   };
@@ -77,12 +80,15 @@ class ItemsDashboardController : public QObject {
   Q_INVOKABLE void search(const QString& text);
   Q_INVOKABLE void add();
   Q_INVOKABLE void open(int row);
+  // The row's use-in-menu box, after the edit flag of "s_items" or the access PIN.
+  Q_INVOKABLE void setInMenu(int row, bool inMenu);
   Q_INVOKABLE void back();
   Q_INVOKABLE void openDrawer();
 
   // The editor's flows; each completes when the editor has closed.
   QCoro::Task<> addFlow();
   QCoro::Task<> openFlow(int row);
+  QCoro::Task<> inMenuFlow(int row, bool inMenu);
 
  signals:
   void searchChanged();
