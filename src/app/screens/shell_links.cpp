@@ -171,6 +171,13 @@ InventoryShellLinks inventoryShellLinks(AppRouter& router) {
     return opener.open(address);
   };
   links.online = [] { return !PingStateNotifier::instance().isNotWell(); };
+  links.printLabels = [](QString name, QString price, QString barcode, int copies) -> QCoro::Task<> {
+    ProductLabelData label;
+    label.name = std::move(name);
+    label.price = std::move(price);
+    label.barcode = std::move(barcode);
+    co_await printProductLabels(reportServices(), std::move(label), copies);
+  };
   return links;
 }
 

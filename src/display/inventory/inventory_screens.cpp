@@ -12,6 +12,7 @@
 #include "display/inventory/import/inventory_import_controller.h"
 #include "display/inventory/inventory_logging.h"
 #include "display/inventory/items/item_editor_controller.h"
+#include "display/inventory/items/items_dashboard_controller.h"
 #include "display/screen_machine_makers.h"
 #include "domain/catalogue/add_update_item_bloc.h"
 #include "domain/catalogue/categories_list_bloc.h"
@@ -121,9 +122,10 @@ void registerInventoryScreens(ScreenRoutes& routes, ScreenPorts& ports, Inventor
   }
   routes.attach(screenRoute<AddItemRouteArgs>(
       "qrc:/qt/qml/Velmar/Display/Inventory/items/ItemEditorScreen.qml", RecordRule::fromPath, {},
-      [&ports](const AddItemRouteArgs& args) {
+      [&ports, links](const AddItemRouteArgs& args) {
         using Scope = ScreenPorts::Scope;
         ItemEditorController::Services s;
+        s.printLabels = links.printLabels;
         s.machine = ports.machine<AddUpdateItemBloc>(Scope::device);
         s.itemsList = ports.machine<ItemsListBloc>(Scope::device);
         s.accessPin = std::shared_ptr<AccessPinPort>(std::shared_ptr<void>(), &ports.accessPin());
@@ -147,6 +149,21 @@ void registerInventoryScreens(ScreenRoutes& routes, ScreenPorts& ports, Inventor
         s.navigateToItems = [navigator] { navigator->push(PageRouteInfo(Route<"ItemsDashboardRoute">())); };
         s.back = [navigator] { navigator->pop(); };
         return std::make_unique<InventoryImportController>(std::move(s));
+      }));
+  routes.attach(screenRoute<ItemsDashboardPage>(
+      "qrc:/qt/qml/Velmar/Display/Inventory/items/ItemsDashboardScreen.qml", RecordRule::required, {},
+      [&ports, links] {
+        using Scope = ScreenPorts::Scope;
+        ItemsDashboardController::Services s;
+        s.items = ports.machine<ItemsListBloc>(Scope::device);
+        s.editor = ports.machine<AddUpdateItemBloc>(Scope::device);
+        s.navigator = &ports.navigator();
+        s.accessPin = std::shared_ptr<AccessPinPort>(std::shared_ptr<void>(), &ports.accessPin());
+        s.canPop = links.canPop ? links.canPop() : true;
+        s.openDrawer = [&ports] {
+          if (SideDrawer* drawer = ports.sideDrawer()) drawer->open();
+        };
+        return std::make_unique<ItemsDashboardController>(std::move(s));
       }));
   routes.attach(screenRoute<DravonInventoryPage>(
       "qrc:/qt/qml/Velmar/Display/Inventory/dravon/DravonInventoryScreen.qml", RecordRule::required, {},

@@ -6,6 +6,8 @@
 #include <functional>
 #include <memory>
 
+#include <qcoro/qcorotask.h>
+
 #include "display/inventory/dravon/dravon_catalogue_lists.h"
 #include "display/screen_ports.h"
 #include "domain/navigation/screen_routes.h"
@@ -23,6 +25,8 @@ struct InventoryShellLinks {
   std::function<bool(const QString& address)> openAddress;
   // Whether the back office answers now.
   std::function<bool()> online;
+  // Prints `copies` product labels of the name, price and barcode as shown.
+  std::function<QCoro::Task<>(QString name, QString price, QString barcode, int copies)> printLabels;
 };
 
 class ScreenMachineMakers;

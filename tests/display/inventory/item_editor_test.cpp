@@ -1,9 +1,6 @@
-#include <QTimer>
-
-#include <qcoro/qcorotimer.h>
-
 #include "display/inventory/items/item_editor_controller.h"
 #include "core/money/decimal_extension.h"
+#include "display/inventory/editor_navigator.h"
 #include "display/inventory/items/item_editor_fields.h"
 #include "display/recording_access_pin.h"
 #include "display/screen_window.h"
@@ -93,30 +90,6 @@ TEST(ItemEditorFormTest, TheFormOpensWithTheStoredValuesAndOffersNoHiddenGroup) 
   EXPECT_EQ(category->choices[0].text, "Drinks");
 }
 
-// The page the editor closes: its answer waits for whoever opened it.
-class EditorNavigator : public Navigator {
- public:
-  int pops = 0;
-  QCoro::Task<bool> open(PageRouteInfo) override { co_return true; }
-  QCoro::Task<bool> replace(PageRouteInfo) override { co_return true; }
-  QCoro::Task<bool> openStack(std::vector<PageRouteInfo>) override { co_return true; }
-  void pop() override { ++pops; }
-  void popUntilRouteWithName(const QString&) override {}
-  void popUntilRoot() override {}
-  QCoro::Task<> popToTableService() override { co_return; }
-  QString currentName() const override { return QStringLiteral("AddItemRoute"); }
-  bool isActive(const QString&) const override { return pops == 0; }
-  QCoro::Task<> closed(QString) override {
-    const int before = pops;
-    while (pops == before) {
-      QTimer tick;
-      tick.setSingleShot(true);
-      tick.start(5);
-      co_await tick;
-    }
-  }
-};
-
 class ItemEditorScreenTest : public ItemEditorFixture {
  protected:
   void TearDown() override {
@@ -136,6 +109,10 @@ class ItemEditorScreenTest : public ItemEditorFixture {
     s.snack = [this](const QString& text, int ms) { snacks << QStringLiteral("%1 %2").arg(text).arg(ms); };
     s.newId = [] { return QStringLiteral("880001"); };
     s.priceFactor = factor;
+    s.printLabels = [this](QString name, QString price, QString barcode, int copies) -> QCoro::Task<> {
+      labels << QStringLiteral("%1|%2|%3 x%4").arg(name, price, barcode).arg(copies);
+      co_return;
+    };
     AddItemRouteArgs args;
     if (itemId) args.item = itemOf(*itemId)->toJson();
     controller = std::make_unique<ItemEditorController>(std::move(s), args);
@@ -159,7 +136,21 @@ class ItemEditorScreenTest : public ItemEditorFixture {
   std::unique_ptr<ItemEditorController> controller;
   std::unique_ptr<ScreenWindow> window;
   QStringList snacks;
+  QStringList labels;
 };
+
+TEST_F(ItemEditorScreenTest, LabelsPrintAsManyCopiesAsChosenAndAnOpenPriceAsSuch) {
+  open("2013");
+  controller->fewerLabels();
+  EXPECT_EQ(controller->labelCopies(), 1) << "never below one";
+  controller->moreLabels();
+  controller->moreLabels();
+  field("mainShtrih").setText(" 4600 ");
+  run(controller->printLabelsNow());
+  field(ItemEditorForm::kOpenPrice).setChecked(true);
+  run(controller->printLabelsNow());
+  EXPECT_EQ(labels, (QStringList{"Chicken curry|14.50|4600 x3", "Chicken curry|Open price|4600 x3"}));
+}
 
 TEST_F(ItemEditorScreenTest, AStoredItemIsSavedAfterTheAccessPinAndThePageClosesWithTrue) {
   open("2013");

@@ -48,16 +48,59 @@ Rectangle {
         id: cardLine
         objectName: "itemEditorCardPrice"
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-        visible: screen.controller.cardPrice !== "" && screen.controller.editor !== null
+        visible: screen.controller.editor !== null
         height: visible ? 44 : 0
         color: KitTheme.colors.surfaceContainer
 
         VelmarText {
             anchors { left: parent.left; leftMargin: 16; verticalCenter: parent.verticalCenter }
             textFormat: Text.PlainText
+            visible: screen.controller.cardPrice !== ""
             text: L10n.tr.format("reportsContentCardPrice") + ": " + screen.controller.cardPrice
             textStyle: KitTheme.text.bodyMedium
             color: KitTheme.colors.onSurface
+        }
+    }
+
+    // The product labels: how many, and print.
+    Rectangle {
+        id: labels
+        objectName: "itemEditorLabels"
+        anchors { right: parent.right; bottom: parent.bottom }
+        visible: screen.controller.editor !== null
+        width: labelRow.implicitWidth + 32
+        height: 44
+        color: KitTheme.colors.surfaceContainer
+
+        Row {
+            id: labelRow
+            anchors.centerIn: parent
+            spacing: 12
+            VelmarTextButton {
+                objectName: "itemEditorFewerLabels"
+                buttonHeight: 36
+                text: "−"
+                tapAction: () => screen.controller.fewerLabels()
+            }
+            VelmarText {
+                anchors.verticalCenter: parent.verticalCenter
+                text: String(screen.controller.labelCopies)
+                textStyle: KitTheme.text.bodyLarge
+                color: KitTheme.colors.onSurface
+            }
+            VelmarTextButton {
+                objectName: "itemEditorMoreLabels"
+                buttonHeight: 36
+                text: "+"
+                tapAction: () => screen.controller.moreLabels()
+            }
+            VelmarTextButton {
+                objectName: "itemEditorPrintLabels"
+                buttonHeight: 36
+                text: L10n.tr.format("reportsContentPrintBarcode")
+                disabled: screen.controller.printing
+                tapAction: () => screen.controller.printLabels()
+            }
         }
     }
 }

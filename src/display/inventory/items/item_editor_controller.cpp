@@ -1,8 +1,10 @@
 #include "display/inventory/items/item_editor_controller.h"
 
+#include "core/async/guarded.h"
 #include "core/async/next_emission.h"
 #include "core/l10n/app_localizations.h"
 #include "core/money/decimal_extension.h"
+#include "display/inventory/inventory_logging.h"
 #include "display/inventory/items/item_editor_fields.h"
 #include "domain/catalogue/items_list_bloc.h"
 #include "domain/navigation/navigator.h"
@@ -114,6 +116,7 @@ ItemEditorController::ItemEditorController(Services services, AddItemRouteArgs a
 }
 
 ItemEditorController::~ItemEditorController() {
+  *alive_ = false;
   subscription_.cancel();
   if (held_->services.machine) held_->services.machine->add(ItemsScreenDisposeEvent{});
 }
@@ -209,4 +212,38 @@ void ItemEditorController::formChanged() {
   if (card == cardPrice_) return;
   cardPrice_ = card;
   emit priceChanged();
+}
+
+void ItemEditorController::fewerLabels() {
+  if (labelCopies_ <= 1) return;
+  --labelCopies_;
+  emit labelsChanged();
+}
+
+void ItemEditorController::moreLabels() {
+  ++labelCopies_;
+  emit labelsChanged();
+}
+
+void ItemEditorController::printLabels() {
+  spawnGuarded([this] { return printLabelsNow(); }, lcDisplayInventory(), QStringLiteral("AddItemScreen"),
+               QStringLiteral("printLabels"));
+}
+
+QCoro::Task<> ItemEditorController::printLabelsNow() {
+  const auto print = held_->services.printLabels;
+  if (!editor_ || !print || printing_) co_return;
+  const FormModel& form = *editor_->form();
+  const QString name = form.field(QStringLiteral("name"))->text().trimmed();
+  const QString price = openPrice_ ? AppLocalizations::instance().text(u"reportsContentOpenPrice")
+                                   : form.field(QStringLiteral("price"))->text().trimmed();
+  const QString barcode = form.field(QStringLiteral("mainShtrih"))->text().trimmed();
+  const int copies = labelCopies_;
+  const std::shared_ptr<bool> alive = alive_;
+  printing_ = true;
+  emit labelsChanged();
+  co_await print(name, price, barcode, copies);
+  if (!*alive) co_return;
+  printing_ = false;
+  emit labelsChanged();
 }

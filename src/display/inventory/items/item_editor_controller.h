@@ -37,6 +37,8 @@ class ItemEditorController : public QObject {
   Q_PROPERTY(FormEditor* editor READ editor NOTIFY statusChanged)
   // The price with the venue's price increase, as money; empty without an increase.
   Q_PROPERTY(QString cardPrice READ cardPrice NOTIFY priceChanged)
+  Q_PROPERTY(int labelCopies READ labelCopies NOTIFY labelsChanged)
+  Q_PROPERTY(bool printing READ printing NOTIFY labelsChanged)
 
  public:
   enum class Status { Loading, Ready, Failed };
@@ -52,6 +54,8 @@ class ItemEditorController : public QObject {
     std::function<void(const QString& text, int ms)> snack;
     std::function<QString()> newId;
     double priceFactor = 1;  // 1 + "increase_price_percent" / 100
+    // Prints the product labels; none offers no printing.
+    std::function<QCoro::Task<>(QString name, QString price, QString barcode, int copies)> printLabels;
   };
 
   static constexpr int kAddedMs = 3000;
@@ -63,10 +67,20 @@ class ItemEditorController : public QObject {
   Status status() const { return status_; }
   FormEditor* editor() const { return editor_.get(); }
   QString cardPrice() const { return cardPrice_; }
+  int labelCopies() const { return labelCopies_; }
+  bool printing() const { return printing_; }
+
+  Q_INVOKABLE void fewerLabels();
+  Q_INVOKABLE void moreLabels();
+  Q_INVOKABLE void printLabels();
+  // The labels of the name, price and barcode as the form shows them; an
+  // open price prints as such. Completes when they were handed to the printers.
+  QCoro::Task<> printLabelsNow();
 
  signals:
   void statusChanged();
   void priceChanged();
+  void labelsChanged();
 
  private:
   struct Held;
@@ -80,4 +94,7 @@ class ItemEditorController : public QObject {
   Status status_ = Status::Loading;
   QString cardPrice_;
   bool openPrice_ = false;
+  int labelCopies_ = 1;
+  bool printing_ = false;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -42,6 +42,6 @@ Rectangle {
     MouseArea {
         id: area
         anchors.fill: parent
-        onClicked: if (typeof row.tapAction === "function") row.tapAction()
+        onClicked: KitFields.call(row.tapAction)
     }
 }
