@@ -22,7 +22,7 @@ Rectangle {
 
     MouseArea {
         anchors.fill: parent
-        onClicked: if (typeof tile.tapAction === "function") tile.tapAction()
+        onClicked: KitFields.call(tile.tapAction)
     }
     Column {
         id: texts
