@@ -13,12 +13,12 @@
 int main() {
   constexpr int kOwners = 20;
   constexpr double kGoalMs = 1;
-  std::vector<QSizeF> pieces;
+  std::vector<QSizeF> crumbs;
   for (int i = 0; i < kOwners; ++i) {
-    pieces.emplace_back(60 + (i * 7) % 40, 18);
-    if (i + 1 < kOwners) pieces.emplace_back(20, 20);
+    crumbs.emplace_back(60 + (i * 7) % 40, 18);
+    if (i + 1 < kOwners) crumbs.emplace_back(20, 20);
   }
-  pieces.emplace_back(12, 16);
+  crumbs.emplace_back(12, 16);
 
   const std::vector<qreal> widths = {2000, 800, 321, 200, 90, 40};
   double worst = 0;
@@ -27,13 +27,13 @@ int main() {
   for (qreal width : widths) {
     QElapsedTimer timer;
     timer.start();
-    const BreadcrumbPlacement placed = layoutBreadcrumb(pieces, width);
+    const BreadcrumbPlacement placed = layoutBreadcrumb(crumbs, width);
     worst = std::max(worst, timer.nsecsElapsed() / 1e6);
     shown += placed.shown.size();
 
     timer.restart();
     qreal sum = 0;
-    for (const QSizeF& piece : pieces) sum += piece.width();
+    for (const QSizeF& crumb : crumbs) sum += crumb.width();
     bareWorst = std::max(bareWorst, timer.nsecsElapsed() / 1e6);
     if (sum < 0) std::puts("");
   }

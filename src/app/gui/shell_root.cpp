@@ -237,7 +237,16 @@ void ShellRoot::followRouter() {
   screen_ = screen;
   arguments_ = arguments;
   try {
-    controller_ = router_->currentController();
+    std::unique_ptr<QObject> made = router_->currentController();
+    // Making a controller may navigate at once (the sign-in, verifying what
+    // the device holds, opens the partner portal): the page opened meanwhile
+    // is followed with a controller of its own, never with this one.
+    if (router_->currentScreen() != screen) {
+      if (made) made.release()->deleteLater();
+      followRouter();
+      return;
+    }
+    controller_ = std::move(made);
   } catch (...) {
     // The page shows its path instead; the failure goes to the error log.
     spawnGuarded(

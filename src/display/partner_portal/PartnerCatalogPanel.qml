@@ -39,7 +39,7 @@ Item {
         leading: VelmarIconButton {
             objectName: "catalogDrawerButton"
             iconCodePoint: 0xE900
-            tapAction: () => { if (typeof panel.openDrawer === "function") panel.openDrawer(); }
+            tapAction: () => KitFields.call(panel.openDrawer)
         }
         VelmarIconButton {
             objectName: "catalogSearchButton"
@@ -78,7 +78,7 @@ Item {
                 objectName: "catalogMe"
                 width: parent.width
                 height: 56
-                color: panel.catalogue.activePartnerId < 0
+                color: panel.catalogue.ownPageActive
                        ? Qt.rgba(KitTheme.colors.primary.r, KitTheme.colors.primary.g, KitTheme.colors.primary.b, 26 / 255)
                        : "transparent"
                 VelmarText {

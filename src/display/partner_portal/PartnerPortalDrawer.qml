@@ -17,7 +17,7 @@ Item {
     visible: drawer.open
     z: 10
 
-    function close() { if (typeof drawer.closeAction === "function") drawer.closeAction(); }
+    function close() { KitFields.call(drawer.closeAction); }
 
     Rectangle {
         anchors.fill: parent
@@ -80,7 +80,7 @@ Item {
                         title: L10n.tr.format(entry.modelData.key)
                         titleStyle: KitTheme.text.bodyLarge
                         selected: drawer.controller.section === entry.modelData.section
-                        tapAction: () => { if (typeof drawer.chooseAction === "function") drawer.chooseAction(entry.modelData.section); }
+                        tapAction: () => KitFields.call(drawer.chooseAction, entry.modelData.section)
                     }
                 }
                 Rectangle { width: parent.width; height: 1; color: KitTheme.colors.outlineVariant }

@@ -10,8 +10,7 @@ import Velmar.Display.PartnerPortal
 Rectangle {
     id: screen
 
-    // The shell hands its page controllers over as QObject.
-    required property QtObject controller
+    required property PartnerPortalController controller
     readonly property bool wide: KitLayout.isWide(width)
     property bool drawerOpen: false
     // On a narrow window a chosen partner's page lies over the catalogue.

@@ -22,7 +22,7 @@ Rectangle {
 
     MouseArea {
         anchors.fill: parent
-        onClicked: if (typeof tile.tapAction === "function") tile.tapAction()
+        onClicked: KitFields.call(tile.tapAction)
     }
     Column {
         id: texts
@@ -45,10 +45,10 @@ Rectangle {
             Repeater {
                 model: tile.owners.length > 0 ? tile.owners.length * 2 : 0
                 delegate: Item {
-                    id: piece
+                    id: crumb
                     required property int index
                     // Owners at even places, separators between them, the marker last.
-                    readonly property int pieceIndex: index
+                    readonly property int crumbIndex: index
                     readonly property bool isMarker: index === tile.owners.length * 2 - 1
                     readonly property bool isOwner: !isMarker && index % 2 === 0
                     readonly property bool isDirectOwner: isOwner && index === tile.owners.length * 2 - 2
@@ -57,17 +57,17 @@ Rectangle {
                     implicitHeight: isMarker ? 16 : (isOwner ? ownerText.implicitHeight : 20)
                     HighlightedText {
                         id: ownerText
-                        visible: piece.isOwner
-                        text: piece.isOwner ? tile.owners[piece.index / 2] : ""
+                        visible: crumb.isOwner
+                        text: crumb.isOwner ? tile.owners[crumb.index / 2] : ""
                         pattern: KitTheme.literalPattern(tile.query)
                         textStyle: KitTheme.text.bodyMedium
-                        textColor: piece.isDirectOwner ? KitTheme.colors.primary : undefined
+                        textColor: crumb.isDirectOwner ? KitTheme.colors.primary : undefined
                     }
                     VelmarIcon {
-                        visible: !piece.isOwner
+                        visible: !crumb.isOwner
                         anchors.centerIn: parent
-                        codePoint: piece.isMarker ? 0xE931 : 0xE929
-                        size: piece.isMarker ? 24 : 20
+                        codePoint: crumb.isMarker ? 0xE931 : 0xE929
+                        size: crumb.isMarker ? 24 : 20
                         color: KitTheme.colors.onSurfaceVariant
                     }
                 }

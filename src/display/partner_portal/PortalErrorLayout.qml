@@ -35,7 +35,7 @@ Rectangle {
             objectName: "portalReload"
             anchors.horizontalCenter: parent.horizontalCenter
             text: L10n.tr.format("reloadButton")
-            tapAction: () => { if (typeof layout.reloadAction === "function") layout.reloadAction(); }
+            tapAction: () => KitFields.call(layout.reloadAction)
         }
     }
 }

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-// Where the pieces of an ownership breadcrumb go in a row of `maxWidth`.
+// Where the crumbs of an ownership breadcrumb go in a row of `maxWidth`.
 // The children are, in order: owner 1, separator, owner 2, ..., last owner,
 // overflow marker (k owners give 2k children). The first owners that fit
 // are kept, each with its separator; then the marker when any was left out;

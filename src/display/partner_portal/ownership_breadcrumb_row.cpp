@@ -8,25 +8,25 @@
 
 OwnershipBreadcrumbRow::OwnershipBreadcrumbRow(QQuickItem* parent) : QQuickItem(parent) {}
 
-std::vector<QQuickItem*> OwnershipBreadcrumbRow::pieces() const {
+std::vector<QQuickItem*> OwnershipBreadcrumbRow::crumbs() const {
   std::vector<QQuickItem*> found;
   for (QQuickItem* child : childItems()) {
-    if (child->property("pieceIndex").isValid()) found.push_back(child);
+    if (child->property("crumbIndex").isValid()) found.push_back(child);
   }
   std::sort(found.begin(), found.end(), [](QQuickItem* a, QQuickItem* b) {
-    return a->property("pieceIndex").toInt() < b->property("pieceIndex").toInt();
+    return a->property("crumbIndex").toInt() < b->property("crumbIndex").toInt();
   });
   return found;
 }
 
 void OwnershipBreadcrumbRow::relayout() {
   pending_ = false;
-  const std::vector<QQuickItem*> items = pieces();
+  const std::vector<QQuickItem*> items = crumbs();
   std::vector<QSizeF> sizes;
   sizes.reserve(items.size());
   for (QQuickItem* item : items) sizes.emplace_back(item->implicitWidth(), item->implicitHeight());
   const BreadcrumbPlacement placement = layoutBreadcrumb(sizes, width());
-  // Every piece starts hidden, so nothing of an earlier, wider layout stays painted.
+  // Every crumb starts hidden, so nothing of an earlier, wider layout stays painted.
   for (QQuickItem* item : items) item->setVisible(false);
   for (size_t i = 0; i < placement.shown.size(); ++i) {
     QQuickItem* item = items[static_cast<size_t>(placement.shown[i])];

@@ -3,8 +3,8 @@
 #include <QtQml/qqmlregistration.h>
 #include <QQuickItem>
 
-// The row of an ownership breadcrumb. Its pieces are the children that
-// carry a `pieceIndex` (owner 1, separator, owner 2, ..., last owner, overflow
+// The row of an ownership breadcrumb. Its crumbs are the children that
+// carry a `crumbIndex` (owner 1, separator, owner 2, ..., last owner, overflow
 // marker); it places them by layoutBreadcrumb in its width and hides the rest.
 class OwnershipBreadcrumbRow : public QQuickItem {
   Q_OBJECT
@@ -13,7 +13,7 @@ class OwnershipBreadcrumbRow : public QQuickItem {
  public:
   explicit OwnershipBreadcrumbRow(QQuickItem* parent = nullptr);
 
-  // Places the pieces now (also done whenever the width or a piece changes).
+  // Places the crumbs now (also done whenever the width or a crumb changes).
   Q_INVOKABLE void relayout();
 
  protected:
@@ -21,7 +21,7 @@ class OwnershipBreadcrumbRow : public QQuickItem {
   void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
  private:
-  std::vector<QQuickItem*> pieces() const;
+  std::vector<QQuickItem*> crumbs() const;
   void scheduleRelayout();
   bool pending_ = false;
 };

@@ -30,8 +30,8 @@ class PartnerCatalogController : public QObject {
   Q_PROPERTY(QAbstractItemModel* tree READ treeModel CONSTANT)
   Q_PROPERTY(QAbstractItemModel* hits READ hitsModel CONSTANT)
   Q_PROPERTY(bool searchOpen READ searchOpen NOTIFY searchOpenChanged)
-  // None (-1): the signed-in partner's own page is open.
-  Q_PROPERTY(qint64 activePartnerId READ activePartnerId NOTIFY activeChanged)
+  // No partner is chosen: the signed-in partner's own page is open.
+  Q_PROPERTY(bool ownPageActive READ ownPageActive NOTIFY activeChanged)
 
  public:
   enum class Status { Initial, Loading, Idle, Error };
@@ -58,7 +58,9 @@ class PartnerCatalogController : public QObject {
   const std::vector<PartnerTreeRow>& treeRows() const { return tree_.records(); }
   const std::vector<PartnerSearchRow>& hitRows() const { return hits_.records(); }
   bool searchOpen() const { return searchOpen_; }
+  // -1 while the own page is open.
   qint64 activePartnerId() const { return active_.value_or(-1); }
+  bool ownPageActive() const { return !active_; }
   const std::vector<int>& expandedPath() const { return path_; }
 
   Q_INVOKABLE void reload();

@@ -56,25 +56,25 @@ TEST(OwnershipBreadcrumbLayout, KeepsTheFirstOwnersThatFitAndAlwaysTheDirectOwne
   EXPECT_TRUE(layoutBreadcrumb({}, 100).shown.empty());
 }
 
-// The row as the search tile fills it: pieces by their place, of the sizes above.
+// The row as the search tile fills it: crumbs by their place, of the sizes above.
 TEST(OwnershipBreadcrumbLayout, ANarrowerRowHidesWhatNoLongerFits) {
   OwnershipBreadcrumbRow row;
-  std::vector<std::unique_ptr<QQuickItem>> pieces;
+  std::vector<std::unique_ptr<QQuickItem>> items;
   const std::vector<QSizeF> sizes = crumbs(5);
-  // Made in reverse: the row orders its pieces by their place, not by birth.
+  // Made in reverse: the row orders its crumbs by their place, not by birth.
   for (int i = static_cast<int>(sizes.size()) - 1; i >= 0; --i) {
-    auto piece = std::make_unique<QQuickItem>();
-    piece->setProperty("pieceIndex", i);
-    piece->setProperty("implicitWidth", sizes[static_cast<size_t>(i)].width());
-    piece->setProperty("implicitHeight", sizes[static_cast<size_t>(i)].height());
-    piece->setParentItem(&row);
-    pieces.push_back(std::move(piece));
+    auto item = std::make_unique<QQuickItem>();
+    item->setProperty("crumbIndex", i);
+    item->setProperty("implicitWidth", sizes[static_cast<size_t>(i)].width());
+    item->setProperty("implicitHeight", sizes[static_cast<size_t>(i)].height());
+    item->setParentItem(&row);
+    items.push_back(std::move(item));
   }
   auto visibleOnes = [&] {
     std::vector<int> shown;
     for (int i = 0; i < static_cast<int>(sizes.size()); ++i) {
-      for (const auto& piece : pieces) {
-        if (piece->property("pieceIndex").toInt() == i && piece->isVisible()) shown.push_back(i);
+      for (const auto& item : items) {
+        if (item->property("crumbIndex").toInt() == i && item->isVisible()) shown.push_back(i);
       }
     }
     return shown;

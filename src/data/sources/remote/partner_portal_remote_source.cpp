@@ -46,13 +46,16 @@ QString partnerReplyText(const Json& data) {
 
 }  // namespace
 
-QCoro::Task<Json> PartnerDataSourceImpl::call(QString path, Json body, Shape shape, QString prefix) {
+QCoro::Task<std::optional<DioResponse>> PartnerDataSourceImpl::send(QString path, Json body) {
   const std::optional<QString> token = co_await token_.readReloaded();
   if (!token) failPartnerCall(QStringLiteral("Partner token is not available"));
   co_await RemoteDB::setEndpoint();
   const std::shared_ptr<DioClient> client = backOffice_();
-  const std::optional<DioResponse> reply =
-      co_await client->post(path, std::move(body), RequestOptions::bearer(*token, client->baseUrl()));
+  co_return co_await client->post(path, std::move(body), RequestOptions::bearer(*token, client->baseUrl()));
+}
+
+QCoro::Task<Json> PartnerDataSourceImpl::call(QString path, Json body, Shape shape, QString prefix) {
+  const std::optional<DioResponse> reply = co_await send(std::move(path), std::move(body));
   if (!reply) failPartnerCall(QStringLiteral("Authorization failed"));
   const bool shaped = shape == Shape::any || (shape == Shape::object && reply->data.is_object()) ||
                       (shape == Shape::array && reply->data.is_array());
@@ -93,12 +96,7 @@ QCoro::Task<UpdatedPartnerInfoDto> PartnerDataSourceImpl::updateSubpartner(Updat
 }
 
 QCoro::Task<> PartnerDataSourceImpl::registerPartner(PartnerRegistrationFormDto form) {
-  const std::optional<QString> token = co_await token_.readReloaded();
-  if (!token) failPartnerCall(QStringLiteral("Partner token is not available"));
-  co_await RemoteDB::setEndpoint();
-  const std::shared_ptr<DioClient> client = backOffice_();
-  const std::optional<DioResponse> reply = co_await client->post(
-      QStringLiteral("/partner/registration"), form.toJson(), RequestOptions::bearer(*token, client->baseUrl()));
+  const std::optional<DioResponse> reply = co_await send(QStringLiteral("/partner/registration"), form.toJson());
   const QString prefix = QStringLiteral("Failed to register partner: ");
   if (!reply) failPartnerCall(QStringLiteral("Authorization failed"));
   if (reply->statusCode != 200) failPartnerCall(prefix + partnerReplyText(reply->data));
@@ -146,12 +144,7 @@ QCoro::Task<> PartnerDataSourceImpl::reassignAccount(PartnerId targetPartnerId, 
 // load of the accounts.
 QCoro::Task<AllPartnerPortalDataDto> PartnerDataSourceImpl::fetchAllSubs() {
   const QString prefix = QStringLiteral("Failed to load partner accounts: ");
-  const std::optional<QString> token = co_await token_.readReloaded();
-  if (!token) failPartnerCall(QStringLiteral("Partner token is not available"));
-  co_await RemoteDB::setEndpoint();
-  const std::shared_ptr<DioClient> client = backOffice_();
-  const std::optional<DioResponse> reply = co_await client->post(
-      QStringLiteral("/partner/all-subs"), Json(), RequestOptions::bearer(*token, client->baseUrl()));
+  const std::optional<DioResponse> reply = co_await send(QStringLiteral("/partner/all-subs"), Json());
   if (!reply || reply->statusCode != 200 || !reply->data.is_object()) failPartnerCall(prefix + serverMessage(reply));
   co_return AllPartnerPortalDataDto::fromJson(reply->data);
 }

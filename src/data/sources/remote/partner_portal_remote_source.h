@@ -10,11 +10,11 @@
 #include <qcoro/qcorotask.h>
 
 #include "core/errors/exceptions.h"
+#include "data/db/dio_client.h"
 #include "data/db/partner_token_entry.h"
 #include "data/models/partner_portal_records.h"
 #include "data/models/partner_portal_tree.h"
 
-class DioClient;
 
 // A failed partner call: "Failed to " + what failed + ": " + the server's
 // message ("null" without one), "Authorization failed" after the back office
@@ -81,6 +81,8 @@ class PartnerDataSourceImpl : public PartnerDataSource {
 
  private:
   enum class Shape { object, array, any };
+  // The POST under the partner token; none after a rejected token.
+  QCoro::Task<std::optional<DioResponse>> send(QString path, Json body);
   // The reply's body when the status is 200 and the body has `shape`;
   // otherwise fails with `prefix` and the server's message.
   QCoro::Task<Json> call(QString path, Json body, Shape shape, QString prefix);
