@@ -12,6 +12,7 @@
 #include "data/repositories/db_repository.h"
 #include "data/sources/remote/session_reset.h"
 #include "display/settings/account/account_settings_controller.h"
+#include "display/settings/appearance/kitchen_section.h"
 #include "display/settings/general_settings_controller.h"
 #include "display/settings/hardware/hardware_payments_controller.h"
 #include "display/settings/hardware/hardware_routes.h"
@@ -37,6 +38,7 @@
 #include "domain/settings/time_format_utils.h"
 #include "domain/settings/tips_utils.h"
 #include "domain/settings/ui_bloc.h"
+#include "domain/usecases/devices/get_local_printers.h"
 #include "domain/usecases/devices/taxes_and_links.h"
 #include "domain/usecases/settings/create_remote_setting.h"
 #include "domain/usecases/settings/dump_usecases.h"
@@ -205,6 +207,20 @@ AccountSettingsScreenServices accountPageServices(ScreenPorts& ports, const Sett
                  QStringLiteral("AccountSettingsScreen"), QStringLiteral("AccountSettingsLocalServerButton"));
   };
   s.restartViews = links.restartViews;
+  return s;
+}
+
+KitchenSectionServices kitchenSectionServices(ScreenPorts& ports, AppearanceSettings section) {
+  KitchenSectionServices s;
+  s.bloc = ports.machine<AppearanceSettingsBloc>(ScreenPorts::Scope::device);
+  s.options = section == AppearanceSettings::kds ? &KitchenSection::kitchenOptions()
+                                                 : &KitchenSection::orderReadyOptions();
+  s.defaults = appearanceSettingsDefaults(section);
+  s.dialogHost = ports.dialogHostLookup();
+  if (ports.offers<GetLocalPrinters>()) {
+    std::shared_ptr<GetLocalPrinters> printers = ports.use<GetLocalPrinters>();
+    s.printers = [printers] { return printers->handle(); };
+  }
   return s;
 }
 
@@ -380,6 +396,18 @@ SettingsFeatureServices settingsFeatureServices(ScreenPorts& ports, SettingsShel
            order.settingsOf = settingsOf;
            return std::make_unique<OrderSettingsController>(std::move(order));
          }});
+    s.pages.push_back({AppearanceSettings::kds,
+                       QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/Settings/SettingsAppearanceKitchen.qml")),
+                       [&ports]() -> std::unique_ptr<QObject> {
+                         return std::make_unique<KitchenSectionController>(
+                             kitchenSectionServices(ports, AppearanceSettings::kds));
+                       }});
+    s.pages.push_back({AppearanceSettings::orderready,
+                       QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/Settings/SettingsAppearanceOrderReady.qml")),
+                       [&ports]() -> std::unique_ptr<QObject> {
+                         return std::make_unique<KitchenSectionController>(
+                             kitchenSectionServices(ports, AppearanceSettings::orderready));
+                       }});
     for (const SettingsPage& page : links.sectionPages) s.pages.push_back(page);
     return s;
   };
