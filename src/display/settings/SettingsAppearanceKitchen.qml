@@ -1,5 +1,4 @@
 import QtQuick
-import Velmar.UiKit
 import Velmar.Display.Settings
 
 // The kitchen display section of the settings: its options over the open

@@ -4,11 +4,16 @@
 
 #include "app/registry/service_registry.h"
 #include "core/l10n/app_localizations.h"
+#include "display/kitchen/kitchen_quick_settings.h"
 #include "display/settings/appearance/kitchen_section.h"
 #include "display/settings/appearance/setting_dialogs.h"
 #include "domain/settings/appearance_settings_bloc.h"
 #include "domain/settings/order_ready_screen_utils.h"
+#include "domain/usecases/devices/get_local_printers.h"
+#include "domain/usecases/settings/create_remote_setting.h"
 #include "domain/usecases/settings/get_local_settings.h"
+#include "domain/usecases/settings/update_remote_settings.h"
+#include "domain/usecases/sync/sync_table.h"
 #include "support/appearance_machine.h"
 #include "support/order_settings_store.h"
 #include "support/registered_terminal.h"
@@ -290,6 +295,32 @@ TEST_F(KitchenSectionPageTest, TheOrderReadyRowFollowsItsSwitchAndItsSelector) {
   Json expected = before;
   expected["show_in_drawer"] = "0";
   EXPECT_EQ(objects.back(), expected);
+}
+
+// The kitchen display's own quick settings write the same row: the open
+// section reads it again once it is stored, and another open section stays.
+TEST_F(KitchenSectionPageTest, TheQuickSettingsOfTheDisplayReloadTheOpenKitchenSection) {
+  open(Section::kds);
+  KitchenQuickSettingsServices q;
+  q.storedRow = [u = sl<GetLocalSettings>()] { return u->getSettingByNameConfig(QStringLiteral("interface.kds")); };
+  q.printers = [u = sl<GetLocalPrinters>()] { return u->handle(); };
+  q.create = [u = sl<CreateRemoteSetting>()](QString key, QString value) { return u->handle(key, value); };
+  q.update = [u = sl<UpdateRemoteSettings>()](Json columns, QString id) { return u->handle(columns, id); };
+  q.pull = [u = sl<SyncTable>()](QString table) { return u->handle(table); };
+  q.stored = [this] { bloc->reloadIfOpen(Section::kds); };
+  const KitchenQuickSettingsLists lists = run(KitchenQuickSettingsDialog::read(q, QString()));
+  ASSERT_TRUE(run(KitchenQuickSettingsDialog::save(q, lists, {DOrderType::togo}, lists.chosenPrinters)));
+  settle();
+  EXPECT_EQ(json::text(bloc->sectionObject(), "order_types"), "3");
+
+  // With the order-ready section open, the same save reloads nothing.
+  bloc->add(AppearanceSettingsLoad{Section::orderready});
+  settle();
+  const AppearanceSettingsState before = bloc->state();
+  const KitchenQuickSettingsLists again = run(KitchenQuickSettingsDialog::read(q, QString()));
+  ASSERT_TRUE(run(KitchenQuickSettingsDialog::save(q, again, {DOrderType::delivery}, again.chosenPrinters)));
+  settle();
+  EXPECT_EQ(bloc->state(), before);
 }
 
 }  // namespace
