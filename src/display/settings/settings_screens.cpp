@@ -13,6 +13,10 @@
 #include "data/sources/remote/session_reset.h"
 #include "display/settings/account/account_settings_controller.h"
 #include "display/settings/appearance/kitchen_section.h"
+#include "display/settings/appearance/yorv/yorv_theme_settings.h"
+#include "domain/exchange/inventory_deletion.h"
+#include "domain/usecases/sync/sync_tables.h"
+#include "data/sources/remote/db_remote_source.h"
 #include "display/settings/general_settings_controller.h"
 #include "display/settings/hardware/hardware_payments_controller.h"
 #include "display/settings/hardware/hardware_routes.h"
@@ -224,6 +228,36 @@ KitchenSectionServices kitchenSectionServices(ScreenPorts& ports, AppearanceSett
   return s;
 }
 
+YorvThemeSettingsController::Services yorvThemeServices(ScreenPorts& ports, const SettingsShellLinks& links) {
+  YorvThemeSettingsController::Services s;
+  std::shared_ptr<GetLocalSettings> settings = ports.use<GetLocalSettings>();
+  s.read = [settings](QString key) { return settings->getSettingByNameConfig(std::move(key)); };
+  std::shared_ptr<CreateRemoteSetting> create = ports.use<CreateRemoteSetting>();
+  s.create = [create](QString key, QString value) { return create->handle(std::move(key), std::move(value)); };
+  std::shared_ptr<UpdateRemoteSettings> update = ports.use<UpdateRemoteSettings>();
+  s.update = [update](Json columns, QString id) { return update->handle(std::move(columns), std::move(id)); };
+  std::shared_ptr<SyncTable> sync = ports.use<SyncTable>();
+  s.pull = [sync](QString table) { return sync->handle(std::move(table)); };
+  s.showFailure = [&ports](QString text) { ports.showSnackBar(text, 4000, ScreenPorts::SnackKind::warning); };
+  s.inventory.dialogHost = ports.dialogHostLookup();
+  s.inventory.accessPin = std::shared_ptr<AccessPinPort>(std::shared_ptr<void>(), &ports.accessPin());
+  if (links.localDb && ports.offers<DBRemoteSource>() && ports.offers<SyncTables>()) {
+    LocalDB* db = links.localDb;
+    std::shared_ptr<DBRemoteSource> remote = ports.use<DBRemoteSource>();
+    std::shared_ptr<SyncTables> tables = ports.use<SyncTables>();
+    s.inventory.deletion = [db, remote, tables] {
+      InventoryDeletion::Services d;
+      d.query = [db](QString sql) { return db->rawQuery(std::move(sql)); };
+      d.send = [remote](std::vector<Json> rows, QString table) -> QCoro::Task<> {
+        co_await remote->updateMultipleRows(std::move(rows), std::move(table));
+      };
+      d.pull = [tables](QStringList names) { return tables->syncTableByList(std::move(names), true, false); };
+      return InventoryDeletion(std::move(d));
+    };
+  }
+  return s;
+}
+
 }  // namespace
 
 void registerSettingsMachines(ScreenMachineMakers& makers, ScreenPorts& ports,
@@ -408,6 +442,12 @@ SettingsFeatureServices settingsFeatureServices(ScreenPorts& ports, SettingsShel
                          return std::make_unique<KitchenSectionController>(
                              kitchenSectionServices(ports, AppearanceSettings::orderready));
                        }});
+    s.pages.push_back(
+        {AppearanceSettings::theme3,
+         QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/Settings/appearance/yorv/SettingsAppearanceYorvTheme.qml")),
+         [&ports, links]() -> std::unique_ptr<QObject> {
+           return std::make_unique<YorvThemeSettingsController>(yorvThemeServices(ports, links));
+         }});
     for (const SettingsPage& page : links.sectionPages) s.pages.push_back(page);
     return s;
   };
