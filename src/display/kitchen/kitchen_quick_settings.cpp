@@ -73,6 +73,7 @@ QCoro::Task<bool> KitchenQuickSettingsDialog::save(KitchenQuickSettingsServices 
     }
   }
   co_await s.pull(QStringLiteral("c_base_config"));
+  if (write && s.stored) s.stored();
   co_return write;
 }
 

@@ -38,6 +38,9 @@ struct KitchenQuickSettingsServices {
   std::function<QCoro::Task<>(Json columns, QString id)> update;
   std::function<QCoro::Task<>(QString table)> pull;
   std::function<QString(DOrderType)> kindLabel;
+  // Hears that the row was written and pulled home (the appearance
+  // settings' kitchen section reads it again); none skips it.
+  std::function<void()> stored;
 };
 
 // The lists of the dialog as read when it opens.

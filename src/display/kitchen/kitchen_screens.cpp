@@ -16,6 +16,7 @@
 #include "domain/navigation/side_drawer.h"
 #include "domain/navigation/work_routes.h"
 #include "domain/rights/application_rights.h"
+#include "domain/settings/appearance_settings_bloc.h"
 #include "domain/settings/date_format_utils.h"
 #include "domain/settings/time_format_utils.h"
 #include "domain/usecases/catalogue/get_local_pictures.h"
@@ -81,6 +82,12 @@ KitchenQuickSettingsServices kitchenQuickSettingsServices(ScreenPorts& ports) {
   q.update = [update](Json columns, QString id) { return update->handle(std::move(columns), std::move(id)); };
   auto sync = ports.use<SyncTable>();
   q.pull = [sync](QString table) { return sync->handle(std::move(table)); };
+  // The appearance settings' kitchen section, when it is made and open,
+  // shows what the quick settings stored.
+  q.stored = [&ports] {
+    if (ports.holds<AppearanceSettingsBloc>())
+      ports.machine<AppearanceSettingsBloc>(ScreenPorts::Scope::device)->reloadIfOpen(AppearanceSettings::kds);
+  };
   q.kindLabel = [](DOrderType kind) {
     static const char* const keys[] = {
         "orderOrderScreenOrderTypeAllTypes", "orderOrderScreenOrderTypeDineIn",

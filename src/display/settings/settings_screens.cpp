@@ -10,12 +10,15 @@
 #include "data/db/remote_db_constants.h"
 #include "data/db/shared_db.h"
 #include "data/repositories/db_repository.h"
+#include "data/sources/remote/db_remote_source.h"
 #include "data/sources/remote/session_reset.h"
 #include "display/settings/account/account_settings_controller.h"
 #include "display/settings/appearance/checkout_section.h"
 #include "display/settings/appearance/delivery_section.h"
+#include "display/settings/appearance/kitchen_section.h"
 #include "display/settings/appearance/pin_screen_section.h"
 #include "display/settings/appearance/reports_section_controller.h"
+#include "display/settings/appearance/yorv/yorv_theme_settings.h"
 #include "display/settings/general_settings_controller.h"
 #include "display/settings/hardware/hardware_payments_controller.h"
 #include "display/settings/hardware/hardware_routes.h"
@@ -25,11 +28,12 @@
 #include "display/settings/order_settings_controller.h"
 #include "display/settings/tovel_display_options/tovel_display_options_controller.h"
 #include "display/settings/tovel_display_options/tovel_display_options_routes.h"
-#include "domain/order/auto_gratuity_operations.h"
 #include "domain/auth_pin/auth_pin_bloc.h"
+#include "domain/exchange/inventory_deletion.h"
 #include "domain/navigation/navigator.h"
 #include "domain/navigation/settings_result.h"
 #include "domain/navigation/side_drawer.h"
+#include "domain/order/auto_gratuity_operations.h"
 #include "domain/rights/access_pin_port.h"
 #include "domain/rights/application_rights.h"
 #include "domain/settings/currency_utils.h"
@@ -45,12 +49,14 @@
 #include "domain/settings/time_format_utils.h"
 #include "domain/settings/tips_utils.h"
 #include "domain/settings/ui_bloc.h"
+#include "domain/usecases/devices/get_local_printers.h"
 #include "domain/usecases/devices/taxes_and_links.h"
 #include "domain/usecases/settings/create_remote_setting.h"
 #include "domain/usecases/settings/dump_usecases.h"
 #include "domain/usecases/settings/get_local_settings.h"
 #include "domain/usecases/settings/update_remote_settings.h"
 #include "domain/usecases/sync/sync_table.h"
+#include "domain/usecases/sync/sync_tables.h"
 #include "domain/usecases/venue/workplaces.h"
 #include "hardware/printer/templates.h"
 #include "platform/code_push/stand_in_code_push_updater.h"
@@ -219,6 +225,50 @@ AccountSettingsScreenServices accountPageServices(ScreenPorts& ports, const Sett
                  QStringLiteral("AccountSettingsScreen"), QStringLiteral("AccountSettingsLocalServerButton"));
   };
   s.restartViews = links.restartViews;
+  return s;
+}
+
+KitchenSectionServices kitchenSectionServices(ScreenPorts& ports, AppearanceSettings section) {
+  KitchenSectionServices s;
+  s.bloc = ports.machine<AppearanceSettingsBloc>(ScreenPorts::Scope::device);
+  s.options = section == AppearanceSettings::kds ? &KitchenSection::kitchenOptions()
+                                                 : &KitchenSection::orderReadyOptions();
+  s.defaults = appearanceSettingsDefaults(section);
+  s.dialogHost = ports.dialogHostLookup();
+  if (ports.offers<GetLocalPrinters>()) {
+    std::shared_ptr<GetLocalPrinters> printers = ports.use<GetLocalPrinters>();
+    s.printers = [printers] { return printers->handle(); };
+  }
+  return s;
+}
+
+YorvThemeSettingsController::Services yorvThemeServices(ScreenPorts& ports, const SettingsShellLinks& links) {
+  YorvThemeSettingsController::Services s;
+  std::shared_ptr<GetLocalSettings> settings = ports.use<GetLocalSettings>();
+  s.read = [settings](QString key) { return settings->getSettingByNameConfig(std::move(key)); };
+  std::shared_ptr<CreateRemoteSetting> create = ports.use<CreateRemoteSetting>();
+  s.create = [create](QString key, QString value) { return create->handle(std::move(key), std::move(value)); };
+  std::shared_ptr<UpdateRemoteSettings> update = ports.use<UpdateRemoteSettings>();
+  s.update = [update](Json columns, QString id) { return update->handle(std::move(columns), std::move(id)); };
+  std::shared_ptr<SyncTable> sync = ports.use<SyncTable>();
+  s.pull = [sync](QString table) { return sync->handle(std::move(table)); };
+  s.showFailure = [&ports](QString text) { ports.showSnackBar(text, 4000, ScreenPorts::SnackKind::warning); };
+  s.inventory.dialogHost = ports.dialogHostLookup();
+  s.inventory.accessPin = std::shared_ptr<AccessPinPort>(std::shared_ptr<void>(), &ports.accessPin());
+  if (links.localDb && ports.offers<DBRemoteSource>() && ports.offers<SyncTables>()) {
+    LocalDB* db = links.localDb;
+    std::shared_ptr<DBRemoteSource> remote = ports.use<DBRemoteSource>();
+    std::shared_ptr<SyncTables> tables = ports.use<SyncTables>();
+    s.inventory.deletion = [db, remote, tables] {
+      InventoryDeletion::Services d;
+      d.query = [db](QString sql) { return db->rawQuery(std::move(sql)); };
+      d.send = [remote](std::vector<Json> rows, QString table) -> QCoro::Task<> {
+        co_await remote->updateMultipleRows(std::move(rows), std::move(table));
+      };
+      d.pull = [tables](QStringList names) { return tables->syncTableByList(std::move(names), true, false); };
+      return InventoryDeletion(std::move(d));
+    };
+  }
   return s;
 }
 
@@ -447,6 +497,24 @@ SettingsFeatureServices settingsFeatureServices(ScreenPorts& ports, SettingsShel
          [&ports]() -> std::unique_ptr<QObject> {
            return std::make_unique<CheckoutSectionController>(
                ports.machine<AppearanceSettingsBloc>(ScreenPorts::Scope::device), ports.dialogHostLookup());
+         }});
+    s.pages.push_back({AppearanceSettings::kds,
+                       QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/Settings/SettingsAppearanceKitchen.qml")),
+                       [&ports]() -> std::unique_ptr<QObject> {
+                         return std::make_unique<KitchenSectionController>(
+                             kitchenSectionServices(ports, AppearanceSettings::kds));
+                       }});
+    s.pages.push_back({AppearanceSettings::orderready,
+                       QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/Settings/SettingsAppearanceOrderReady.qml")),
+                       [&ports]() -> std::unique_ptr<QObject> {
+                         return std::make_unique<KitchenSectionController>(
+                             kitchenSectionServices(ports, AppearanceSettings::orderready));
+                       }});
+    s.pages.push_back(
+        {AppearanceSettings::theme3,
+         QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/Settings/appearance/yorv/SettingsAppearanceYorvTheme.qml")),
+         [&ports, links]() -> std::unique_ptr<QObject> {
+           return std::make_unique<YorvThemeSettingsController>(yorvThemeServices(ports, links));
          }});
     for (const SettingsPage& page : links.sectionPages) s.pages.push_back(page);
     return s;

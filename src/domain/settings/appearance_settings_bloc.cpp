@@ -220,6 +220,11 @@ void AppearanceSettingsBloc::fail(Emit& emitter, const std::exception_ptr& error
   emitter(std::move(next));
 }
 
+void AppearanceSettingsBloc::reloadIfOpen(AppearanceSettings section) {
+  if (state().screen != section || !state().config) return;
+  add(AppearanceSettingsLoad{section});
+}
+
 QCoro::Task<> AppearanceSettingsBloc::load(const AppearanceSettingsLoad& event, Emit& emitter) {
   {
     AppearanceSettingsState next = emitter.state();

@@ -194,6 +194,9 @@ class AppearanceSettingsBloc : public Bloc<AppearanceSettingsEvent, AppearanceSe
   void changeSetting(const QString& key, const QString& value, AppearanceSettingsWriteFlags flags = {});
   // The open section's object with the changes made since it was loaded.
   Json sectionObject() const;
+  // Loads `section` again when it is the one open (its row written
+  // elsewhere); nothing otherwise.
+  void reloadIfOpen(AppearanceSettings section);
 
   static constexpr const char* kRolloverKey = "rollover_order_numbers_at_the_start_of_the_day";
 

@@ -1,0 +1,99 @@
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "app/registry/service_registry.h"
+#include "display/settings/appearance/yorv/yorv_theme_settings.h"
+#include "domain/usecases/settings/create_remote_setting.h"
+#include "domain/usecases/settings/get_local_settings.h"
+#include "domain/usecases/settings/update_remote_settings.h"
+#include "domain/usecases/sync/sync_table.h"
+#include "support/registered_terminal.h"
+
+namespace {
+
+using Status = YorvThemeSettingsController::Status;
+
+// The page over the terminal's settings use cases and the simulated back
+// office (sales point 1, workplace 1), without any "yorv." row at first.
+class YorvThemeSettingsTest : public RegisteredTerminal {
+ protected:
+  void SetUp() override {
+    RegisteredTerminal::SetUp();
+    account->removeRows(QStringLiteral("c_base_config"), QStringLiteral("key_name LIKE 'yorv.%'"));
+    run(sl<SyncTable>()->handle(QStringLiteral("c_base_config")));
+    YorvThemeSettingsController::Services s;
+    s.read = [u = sl<GetLocalSettings>()](QString key) { return u->getSettingByNameConfig(key); };
+    s.create = [this, u = sl<CreateRemoteSetting>()](QString key, QString value) -> QCoro::Task<> {
+      if (failWrites) throw std::runtime_error("The back office is away");
+      co_await u->handle(key, value);
+    };
+    s.update = [u = sl<UpdateRemoteSettings>()](Json columns, QString id) { return u->handle(columns, id); };
+    s.pull = [u = sl<SyncTable>()](QString table) { return u->handle(table); };
+    s.showFailure = [this](QString text) { told << text; };
+    page = std::make_unique<YorvThemeSettingsController>(std::move(s));
+    page->start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->status() == Status::Completed; }, 5000));
+  }
+
+  Json serverRows(const char* key) const {
+    return account->rows(QStringLiteral("c_base_config"),
+                         QStringLiteral("key_name = '%1' AND mark_deleted = '0'").arg(QLatin1String(key)));
+  }
+  bool settled(const char* key, const char* value) {
+    return QTest::qWaitFor(
+        [&] {
+          const std::optional<CBaseConfig> row = page->row(QString::fromLatin1(key));
+          return row && row->keyValue == QLatin1String(value);
+        },
+        5000);
+  }
+
+  std::unique_ptr<YorvThemeSettingsController> page;
+  bool failWrites = false;
+  QStringList told;
+};
+
+TEST_F(YorvThemeSettingsTest, TheFirstTurnCreatesTheRowAndTheNextUpdatesIt) {
+  EXPECT_FALSE(page->dragDrop());
+  page->setDragDrop(true);
+  EXPECT_TRUE(page->dragDrop());  // moves at once
+  ASSERT_TRUE(settled("yorv.drag_drop", "1"));
+  Json rows = serverRows("yorv.drag_drop");
+  ASSERT_EQ(rows.size(), 1u);
+  const std::string id = json::text(rows[0], "id").toStdString();
+  EXPECT_EQ(json::text(rows[0], "wp_id"), "1");
+
+  page->setDragDrop(false);
+  ASSERT_TRUE(settled("yorv.drag_drop", "0"));
+  rows = serverRows("yorv.drag_drop");
+  ASSERT_EQ(rows.size(), 1u);  // the same row, not a second one
+  EXPECT_EQ(json::text(rows[0], "id").toStdString(), id);
+  EXPECT_EQ(json::text(rows[0], "key_value"), "0");
+  EXPECT_FALSE(page->dragDrop());
+}
+
+TEST_F(YorvThemeSettingsTest, ThePrintSavedOrderSwitchMovesOnlyOnceStored) {
+  page->setPrintSavedOrder(true);
+  EXPECT_FALSE(page->printSavedOrder());
+  ASSERT_TRUE(settled("yorv.print_saved_order", "1"));
+  EXPECT_TRUE(page->printSavedOrder());
+}
+
+TEST_F(YorvThemeSettingsTest, AFailedWriteIsToldAndTheNextOpeningReadsTheRowsAgain) {
+  failWrites = true;
+  page->setShowQuickOrder(true);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return page->status() == Status::Failure; }, 5000));
+  EXPECT_EQ(told.size(), 1);
+  EXPECT_TRUE(told.front().contains("away")) << told.front().toStdString();
+  EXPECT_FALSE(page->showQuickOrder());
+  page->setShowQuickOrder(true);  // hidden behind the progress: nothing is written
+  EXPECT_EQ(told.size(), 1);
+  failWrites = false;
+  page->start();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return page->status() == Status::Completed; }, 5000));
+  EXPECT_FALSE(page->showQuickOrder());
+  EXPECT_TRUE(serverRows("yorv.showQuickOrder").empty());
+}
+
+}  // namespace
