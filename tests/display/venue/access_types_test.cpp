@@ -289,6 +289,14 @@ TEST_F(AccessTypesTest, TheSectionShowsItsPanesAtBothWidths) {
     EXPECT_EQ(window.item(QStringLiteral("accessTypesListPane"))->isVisible(), isWide);
     EXPECT_NE(window.item(QStringLiteral("accessTypesLine1")), nullptr);
     EXPECT_EQ(window.item(QStringLiteral("accessTypesName"))->property("text").toString(), "Manager");
+    // The eye and the edit mark stand over their columns' boxes.
+    const auto centreX = [&](const char* name) {
+      QQuickItem* item = window.item(QString::fromLatin1(name));
+      return item && item->isVisible() ? item->mapToScene(QPointF(item->width() / 2, 0)).x() : -1.0;
+    };
+    EXPECT_GT(centreX("accessTypesViewHead"), 0);
+    EXPECT_DOUBLE_EQ(centreX("accessTypesViewHead"), centreX("accessTypesHeadView"));
+    EXPECT_DOUBLE_EQ(centreX("accessTypesEditHead"), centreX("accessTypesHeadEdit"));
     EXPECT_TRUE(window.loaded());
   }
 }

@@ -156,10 +156,32 @@ Rectangle {
                 color: KitTheme.colors.error
             }
         }
+        // The columns' heads over the check boxes: an eye over the view
+        // column, the kit's edit mark over the edit column.
+        Item {
+            id: columnHeads
+            objectName: "accessTypesColumnHeads"
+            anchors { left: parent.left; right: parent.right; top: nameBox.bottom }
+            visible: lines.visible && lines.count > 0
+            height: visible ? 32 : 0
+            KitIcon {
+                id: editHead
+                objectName: "accessTypesEditHead"
+                anchors { right: parent.right; rightMargin: 24 + 12; verticalCenter: parent.verticalCenter }
+                name: "edit"
+                color: KitTheme.colors.onSurfaceVariant
+            }
+            KitIcon {
+                objectName: "accessTypesViewHead"
+                anchors { right: editHead.left; rightMargin: 24 + 12 + 12; verticalCenter: parent.verticalCenter }
+                name: "visibility"
+                color: KitTheme.colors.onSurfaceVariant
+            }
+        }
         ListView {
             id: lines
             objectName: "accessTypesLines"
-            anchors { left: parent.left; right: parent.right; top: nameBox.bottom; bottom: parent.bottom }
+            anchors { left: parent.left; right: parent.right; top: columnHeads.bottom; bottom: parent.bottom }
             visible: screen.controller.editorStatus !== AccessTypesController.EditorLoading
             clip: true
             model: screen.controller.lines
