@@ -19,6 +19,7 @@ Item {
         bottomMargin: 8
         clip: true
         model: page.controller.options
+        onContentYChanged: fonts.visible = false
         delegate: Item {
             id: option
             required property int index
@@ -118,7 +119,13 @@ Item {
                         font.family: page.controller.fontFamilies[page.controller.fontIndex]
                         font.pixelSize: page.controller.sampleSize
                         color: KitTheme.colors.onSurface
-                        TapHandler { onTapped: fonts.visible = !fonts.visible }
+                        TapHandler {
+                            onTapped: {
+                                fonts.y = Math.min(current.mapToItem(page, 0, current.height).y + 4,
+                                                   page.height - fonts.height)
+                                fonts.visible = !fonts.visible
+                            }
+                        }
                     }
                 }
             }
@@ -143,12 +150,18 @@ Item {
         }
     }
 
-    // The font drop-down's menu, over the list, right-aligned.
+    // A tap beside the open font menu closes it.
+    MouseArea {
+        anchors.fill: parent
+        visible: fonts.visible
+        onClicked: fonts.visible = false
+    }
+    // The font drop-down's menu, under its row, right-aligned.
     Rectangle {
         id: fonts
         objectName: "SettingsAppearanceKioskFontMenu"
         visible: false
-        anchors { right: parent.right; rightMargin: 24; top: parent.top; topMargin: 120 }
+        x: parent.width - width - 24
         width: 200
         height: names.height + 16
         radius: 6

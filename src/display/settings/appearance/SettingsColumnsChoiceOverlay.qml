@@ -49,11 +49,12 @@ Rectangle {
                     model: frame.dialog.headers
                     delegate: Text {
                         required property string modelData
-                        width: 72
+                        width: 80
                         horizontalAlignment: Text.AlignHCenter
+                        elide: Text.ElideRight
                         textFormat: Text.PlainText
                         text: modelData
-                        font: KitTheme.text.labelLarge.font
+                        font: KitTheme.text.bodySmall.font
                         color: KitTheme.colors.onSurfaceVariant
                     }
                 }
@@ -80,7 +81,7 @@ Rectangle {
                         id: boxes
                         anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                         Item {
-                            width: 72
+                            width: 80
                             height: 48
                             VelmarCheckbox {
                                 objectName: "settingsColumnsRequired" + row.index
@@ -90,7 +91,7 @@ Rectangle {
                             }
                         }
                         Item {
-                            width: 72
+                            width: 80
                             height: 48
                             VelmarCheckbox {
                                 objectName: "settingsColumnsShow" + row.index
