@@ -16,6 +16,9 @@
 #include "display/settings/appearance/checkout_section.h"
 #include "display/settings/appearance/delivery_section.h"
 #include "display/settings/appearance/kitchen_section.h"
+#include "display/settings/appearance/kiosk_section.h"
+#include "domain/usecases/catalogue/get_local_menus.h"
+#include "domain/usecases/catalogue/s_item_operations.h"
 #include "display/settings/appearance/pin_screen_section.h"
 #include "display/settings/appearance/reports_section_controller.h"
 #include "display/settings/appearance/yorv/yorv_theme_settings.h"
@@ -465,6 +468,21 @@ SettingsFeatureServices settingsFeatureServices(ScreenPorts& ports, SettingsShel
            reports.dialogHost = ports.dialogHostLookup();
            reports.printTemplate = print;
            return std::make_unique<ReportsSectionController>(std::move(reports));
+         }});
+    s.pages.push_back(
+        {AppearanceSettings::kiosk,
+         QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/Settings/appearance/SettingsAppearanceKiosk.qml")),
+         [&ports, links]() -> std::unique_ptr<QObject> {
+           KioskSectionServices kiosk;
+           kiosk.appearance = ports.machine<AppearanceSettingsBloc>(ScreenPorts::Scope::device);
+           kiosk.dialogHost = ports.dialogHostLookup();
+           kiosk.menus = [&ports]() { return ports.use<GetLocalMenus>()->getAllMenus(); };
+           kiosk.catalogueRoots = [&ports]() {
+             return ports.use<SItemOperations>()->getItemsWithPictureJoin(QStringLiteral("0"));
+           };
+           kiosk.pickPicture = links.pickPicture;
+           kiosk.restartViews = links.restartViews;
+           return std::make_unique<KioskSectionController>(std::move(kiosk));
          }});
     s.pages.push_back(
         {AppearanceSettings::delivery,

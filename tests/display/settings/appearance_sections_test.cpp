@@ -15,6 +15,7 @@
 #include "display/screen_window.h"
 #include "display/settings/appearance/checkout_section.h"
 #include "display/settings/appearance/delivery_section.h"
+#include "display/settings/appearance/kiosk_section.h"
 #include "display/settings/appearance/pin_screen_section.h"
 #include "display/settings/appearance/order_section_dialogs.h"
 #include "display/settings/appearance/order_section_rows.h"
@@ -24,8 +25,10 @@
 #include "display/settings/tovel_display_options/tovel_display_options_controller.h"
 #include "domain/order/auto_gratuity_operations.h"
 #include "domain/settings/customer_screen_utils.h"
+#include "domain/settings/kiosk_interface_settings.h"
 #include "domain/settings/tovel_goods_util.h"
 #include "hardware/printer/templates.h"
+#include "ui_kit/dialogs/color_edit_dialog.h"
 #include "ui_kit/dialogs/kit_alert_dialog.h"
 #include "support/appearance_machine.h"
 #include "support/order_settings_store.h"
@@ -58,9 +61,12 @@ class AppearanceSectionsTest : public RegisteredTerminal {
       socketStatuses << status;
       co_return;
     };
+    // This terminal's kiosk takes each write of its row at once.
+    s.kioskOptions = []() -> QCoro::Task<> { co_await KioskInterfaceSettings::init(sl<GetLocalSettings>()); };
     bloc = std::make_shared<AppearanceSettingsBloc>(std::move(s));
   }
   void TearDown() override {
+    KioskInterfaceSettings::resetForTests();
     server.removeHandler(QStringLiteral("/api/v1.9/update"));
     AppSettings::customerScreen().setSocketSender({});
     bloc.reset();
@@ -544,6 +550,220 @@ TEST_F(AppearanceSectionsTest, ATillUnlinksOnlyItsDisplaysRowAndAMissingRowIsSai
   EXPECT_EQ(socketStatuses.size(), 2);
 }
 
+// The kiosk page over a menu read and a catalogue read the test controls.
+struct KioskReads {
+  SMenus menus;
+  std::vector<SItem> roots;
+  bool menusFail = false;
+  bool catalogueFails = false;
+};
+
+KioskSectionServices kioskServices(std::shared_ptr<AppearanceSettingsBloc> bloc, KitDialogHostLookup host,
+                                   std::shared_ptr<KioskReads> reads) {
+  KioskSectionServices s;
+  s.appearance = std::move(bloc);
+  s.dialogHost = std::move(host);
+  s.menus = [reads]() -> QCoro::Task<SMenus> {
+    if (reads->menusFail) throw std::runtime_error("no menus table");
+    SMenus menus = reads->menus;  // a copy: the result is moved from
+    co_return menus;
+  };
+  s.catalogueRoots = [reads]() -> QCoro::Task<std::vector<SItem>> {
+    if (reads->catalogueFails) throw std::runtime_error("no items table");
+    std::vector<SItem> roots = reads->roots;
+    co_return roots;
+  };
+  return s;
+}
+
+TEST_F(AppearanceSectionsTest, TheKioskRowStartsFromItsDefaultsAndEachOptionStoresItsText) {
+  open(AppearanceSettings::kiosk);
+  const Json fresh = bloc->sectionObject();
+  EXPECT_EQ(fresh, KioskInterfaceSettings::getKioskInitSettings());
+  EXPECT_EQ(fresh.size(), 25u);
+  EXPECT_EQ(stored("exit_pin_code"), "") << "no built-in exit code";
+
+  KioskSectionController page(kioskServices(bloc, hostLookup(), std::make_shared<KioskReads>()));
+  const std::vector<KioskOptionRow>& rows = page.optionList();
+  ASSERT_EQ(rows.size(), 22u);
+  EXPECT_EQ(rows.front().key, "background_color");
+  EXPECT_EQ(rows[14].key, "required_options");
+  EXPECT_EQ(rows.back().key, "show_in_drawer");
+  EXPECT_EQ(page.rowOf(QStringLiteral("exit_pin_code")), -1);
+  EXPECT_EQ(page.rowOf(QStringLiteral("new_start_title")), -1);
+  for (const KioskOptionRow& row : rows) EXPECT_EQ(row.correction, "") << row.key.toStdString();
+  EXPECT_EQ(rows[page.rowOf(QStringLiteral("transparent_background"))].subtitle, "100 %");
+  EXPECT_EQ(rows[page.rowOf(QStringLiteral("pay_options"))].subtitle, "");
+  EXPECT_EQ(QColor(rows[page.rowOf(QStringLiteral("background_color"))].swatch), QColor(Qt::white));
+
+  // A switch writes its key alone, and this terminal's kiosk takes it.
+  page.setSwitch(page.rowOf(QStringLiteral("show_search")), true);
+  settle();
+  Json expected = fresh;
+  expected["show_search"] = "1";
+  EXPECT_EQ(bloc->sectionObject(), expected);
+  EXPECT_EQ(KioskInterfaceSettings::showSearchField, 1);
+  EXPECT_TRUE(page.optionList()[page.rowOf(QStringLiteral("show_search"))].on);
+
+  page.chooseFont(2);
+  settle();
+  EXPECT_EQ(stored("font_index"), "2");
+  EXPECT_EQ(page.fontIndex(), 2);
+  EXPECT_EQ(KioskInterfaceSettings::fontIndex, 2);
+  EXPECT_EQ(page.fontNames(), (QStringList{"Raleway", "Oswald", "Comfortaa"}));
+
+  // The required fields: the phone's "Required" box is position 1.
+  const int required = page.rowOf(QStringLiteral("required_options"));
+  const std::vector<std::pair<std::vector<std::pair<int, int>>, const char*>> ticks = {
+      {{{1, 0}}, "0,2,3,4,5"},
+      {{{1, 0}}, "0,2,3,4,5,1"},
+      {{{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}, {2, 1}}, ""},
+  };
+  for (const auto& [boxes, result] : ticks) {
+    page.activate(required);
+    auto* dialog = host.last<SettingsColumnsChoiceDialog>();
+    ASSERT_TRUE(dialog);
+    for (auto [row, column] : boxes) dialog->toggle(row, column);
+    dialog->confirm();
+    settle();
+    EXPECT_EQ(stored("required_options"), result);
+  }
+  page.activate(required);
+  auto* columns = host.last<SettingsColumnsChoiceDialog>();
+  ASSERT_EQ(columns->rowList().size(), 3u);
+  EXPECT_EQ(columns->headers(), (QStringList{"Required", "Show"}));
+  EXPECT_FALSE(columns->rowList()[0].first);
+  columns->toggle(0, 1);
+  columns->cancel();
+  settle();
+  EXPECT_EQ(stored("required_options"), "") << "cancel stores nothing";
+
+  page.activate(page.rowOf(QStringLiteral("pay_options")));
+  auto* pay = host.last<SettingsChoiceDialog>();
+  ASSERT_TRUE(pay);
+  ASSERT_EQ(pay->rowList().size(), 2u);
+  EXPECT_EQ(pay->rowList()[0].label, "Pay Here");
+  pay->toggle(1);
+  pay->toggle(0);
+  pay->confirm();
+  settle();
+  EXPECT_EQ(stored("pay_options"), "1,0");
+  EXPECT_EQ(page.optionList()[page.rowOf(QStringLiteral("pay_options"))].subtitle, "1,0");
+
+  page.activate(page.rowOf(QStringLiteral("font_scale")));
+  auto* scale = host.last<SettingsTextFieldDialog>();
+  ASSERT_TRUE(scale);
+  EXPECT_TRUE(scale->decimal());
+  EXPECT_TRUE(scale->save(QStringLiteral("1.2")));
+  settle();
+  EXPECT_EQ(stored("font_scale"), "1.20");
+  EXPECT_DOUBLE_EQ(KioskInterfaceSettings::fontScale, 1.2);
+
+  page.activate(page.rowOf(QStringLiteral("primary_color")));
+  auto* colour = host.last<ColorEditDialog>();
+  ASSERT_TRUE(colour);
+  colour->type(QStringLiteral("#a1b2c3"));
+  colour->save();
+  settle();
+  EXPECT_EQ(stored("primary_color"), "#A1B2C3");
+  EXPECT_EQ(KioskInterfaceSettings::primaryColor, HexColor(QStringLiteral("#A1B2C3")));
+}
+
+// A stored value not of its option's form shows the default with a line
+// saying so, and its editor opens on the default; a value of its form shows
+// as stored.
+TEST_F(AppearanceSectionsTest, AKioskValueNotOfItsFormShowsItsDefaultForCorrection) {
+  open(AppearanceSettings::kiosk);
+  KioskSectionController page(kioskServices(bloc, hostLookup(), std::make_shared<KioskReads>()));
+  struct Case {
+    const char* key;
+    const char* value;
+    bool corrected;
+    const char* subtitle;  // of a colour
+  };
+  const std::vector<Case> cases = {
+      {"background_color", "red", true, "#FFFFFF"},
+      {"text_color", "#12345", true, "#000000"},
+      {"border_color", "#80112233", false, "#80112233"},
+      {"font_index", "x", true, nullptr},
+      {"font_index", "3", true, nullptr},
+      {"font_index", "1", false, nullptr},
+      {"language_options", "0,x", true, nullptr},
+      {"order_options", "0,2", true, nullptr},
+      {"required_options", "5,0", false, nullptr},
+      {"pay_options", "", false, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + " = " + c.value);
+    bloc->changeSetting(QString::fromLatin1(c.key), QString::fromLatin1(c.value));
+    settle();
+    const KioskOptionRow& row = page.optionList()[page.rowOf(QString::fromLatin1(c.key))];
+    EXPECT_EQ(!row.correction.isEmpty(), c.corrected);
+    if (c.corrected) EXPECT_TRUE(row.correction.contains(QString::fromLatin1(c.value)));
+    if (c.subtitle) EXPECT_EQ(row.subtitle, c.subtitle);
+  }
+  EXPECT_EQ(page.fontIndex(), 1);
+
+  // The choices open on the default list, the colour on the default colour.
+  page.activate(page.rowOf(QStringLiteral("order_options")));
+  auto* order = host.last<SettingsChoiceDialog>();
+  ASSERT_TRUE(order);
+  EXPECT_TRUE(order->rowList()[0].ticked && order->rowList()[1].ticked);
+  order->confirm();
+  settle();
+  EXPECT_EQ(stored("order_options"), "0,1");
+  page.activate(page.rowOf(QStringLiteral("background_color")));
+  ASSERT_TRUE(host.last<ColorEditDialog>());
+  EXPECT_EQ(host.last<ColorEditDialog>()->text(), "#FFFFFF");
+  host.last<ColorEditDialog>()->type(QStringLiteral("not a colour"));
+  host.last<ColorEditDialog>()->save();
+  settle();
+  EXPECT_EQ(stored("background_color"), "red") << "a text that is no colour is never stored";
+  EXPECT_TRUE(host.last<KitAlertDialog>());
+}
+
+TEST_F(AppearanceSectionsTest, TheGroupOfItemsOffersMenusAndMenuGroupsThenAllProducts) {
+  open(AppearanceSettings::kiosk);
+  auto reads = std::make_shared<KioskReads>();
+  reads->menus.list = {SMenu{.id = "4", .name = "Lunch"}};
+  reads->roots = {SItem{.id = "7", .name = "Drinks", .i_useInMenu = "1", .isgroup = "1"},
+                  SItem{.id = "8", .name = "Hidden", .i_useInMenu = "0", .isgroup = "1"},
+                  SItem{.id = "9", .name = "Tea", .i_useInMenu = "1", .isgroup = "0"},
+                  SItem{.id = "10", .name = "Desserts", .i_useInMenu = "", .isgroup = "1"}};
+  KioskSectionController page(kioskServices(bloc, hostLookup(), reads));
+  const int group = page.rowOf(QStringLiteral("items_group"));
+  auto labels = [](const SettingsOneChoiceDialog& d) {
+    QStringList out;
+    for (const SettingsOneChoiceRow& row : d.rowList()) out << row.label + QLatin1Char('=') + row.detail;
+    return out;
+  };
+
+  page.activate(group);
+  settle();
+  auto* picker = host.last<SettingsOneChoiceDialog>();
+  ASSERT_TRUE(picker);
+  EXPECT_EQ(labels(*picker), (QStringList{"Lunch=m4", "Drinks=c7", "Desserts=c10", "Show All Products="}));
+  picker->choose(1);
+  picker->confirm();
+  settle();
+  EXPECT_EQ(stored("items_group"), "c7");
+  EXPECT_EQ(page.optionList()[group].subtitle, "c7");
+
+  // A failed catalogue read still offers the menus; a failed menu read opens nothing.
+  reads->catalogueFails = true;
+  const std::size_t before = host.raised.size();
+  page.activate(group);
+  settle();
+  ASSERT_EQ(host.raised.size(), before + 1);
+  EXPECT_EQ(labels(*host.last<SettingsOneChoiceDialog>()), (QStringList{"Lunch=m4", "Show All Products="}));
+  host.last<SettingsOneChoiceDialog>()->cancel();
+  reads->menusFail = true;
+  page.activate(group);
+  settle();
+  EXPECT_EQ(host.raised.size(), before + 1);
+  EXPECT_EQ(stored("items_group"), "c7");
+}
+
 // Each page and dialog lays out in landscape and portrait without a QML
 // warning, its rows in place.
 TEST_F(AppearanceSectionsTest, ThePagesAndDialogsLayOutInBothOrientations) {
@@ -565,6 +785,12 @@ TEST_F(AppearanceSectionsTest, ThePagesAndDialogsLayOutInBothOrientations) {
       {"appearance/SettingsAppearanceDelivery.qml", AppearanceSettings::delivery,
        [&] { return std::make_unique<DeliverySectionController>(bloc, hostLookup()); }, "controller",
        "SettingsAppearanceDeliveryDelayOfCooking"},
+      {"appearance/SettingsAppearanceKiosk.qml", AppearanceSettings::kiosk,
+       [&] { return std::make_unique<KioskSectionController>(kioskServices(bloc, hostLookup(), std::make_shared<KioskReads>())); },
+       "controller", "SettingsAppearanceKioskFontIndexCurrent"},
+      {"appearance/SettingsColumnsChoiceOverlay.qml", AppearanceSettings::kiosk,
+       [] { return std::make_unique<SettingsColumnsChoiceDialog>(QStringLiteral("Required fields"), QStringList{"Required", "Show"}, QStringList{"Name", "Phone number", "Email"}, std::vector<int>{0, 4}, [](QString) {}); },
+       "dialog", "settingsColumnsShow2"},
       {"appearance/SettingsAppearancePinScreen.qml", AppearanceSettings::pinScreen,
        [&] { return std::make_unique<PinScreenSectionController>(PinScreenSectionServices{bloc, hostLookup(), {}, {}}); },
        "controller", "SettingsAppearancePinScreenShowTapBar"},
