@@ -112,15 +112,7 @@ QCoro::Task<> DashboardBloc::onLoadSettings(const DashboardLoadSettings&, Emit& 
   } catch (...) {
     error = std::current_exception();
   }
-  if (!error) co_return;
-  co_await ExceptionUtils::logRuntime(error, QString(), QStringLiteral("BashboardBloc"),
-                                      QStringLiteral("_loadSettings"));
-  if (!emitter.isActive()) co_return;
-  DashboardState failed = state();
-  failed.status = DashboardStateStatus::error;
-  failed.error = dashboardFailureText(error);
-  failed.dashboardParams.reset();
-  emitter(std::move(failed));
+  if (error) co_await fail(error, QStringLiteral("BashboardBloc"), QStringLiteral("_loadSettings"), emitter);
 }
 
 QCoro::Task<> DashboardBloc::onLoadParams(const DashboardLoadParams& event, Emit& emitter) {
@@ -142,8 +134,11 @@ QCoro::Task<> DashboardBloc::onLoadParams(const DashboardLoadParams& event, Emit
   } catch (...) {
     error = std::current_exception();
   }
-  if (!error) co_return;
-  co_await ExceptionUtils::logRuntime(error, QString(), QStringLiteral("DashboardBloc"), QStringLiteral("_loadParams"));
+  if (error) co_await fail(error, QStringLiteral("DashboardBloc"), QStringLiteral("_loadParams"), emitter);
+}
+
+QCoro::Task<> DashboardBloc::fail(std::exception_ptr error, QString className, QString method, Emit& emitter) {
+  co_await ExceptionUtils::logRuntime(error, QString(), className, method);
   if (!emitter.isActive()) co_return;
   DashboardState failed = state();
   failed.status = DashboardStateStatus::error;

@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <exception>
 #include <functional>
 #include <map>
 #include <optional>
@@ -93,6 +94,8 @@ class DashboardBloc : public Bloc<DashboardEvent, DashboardState> {
   QCoro::Task<> onLoadSettings(const DashboardLoadSettings& event, Emit& emitter);
   QCoro::Task<> onLoadParams(const DashboardLoadParams& event, Emit& emitter);
   QCoro::Task<> onPeriodChange(const DashboardDataPeriodFilterChange& event, Emit& emitter);
+  // Logs the failure and shows its text, without figures.
+  QCoro::Task<> fail(std::exception_ptr error, QString className, QString method, Emit& emitter);
 
   Services services_;
 };
