@@ -6,7 +6,9 @@
 #include "core/clock.h"
 #include "core/layout/edition/edition.h"
 #include "core/utils/employee_utils.h"
+#include "core/money/decimal_extension.h"
 #include "data/db/shared_db.h"
+#include "data/repositories/db_repository.h"
 #include "data/repositories/reports_repository.h"
 #include "data/repositories/shifts_repository.h"
 #include "data/sources/remote/remote_db.h"
@@ -14,6 +16,7 @@
 #include "display/reports/batch_report/batch_report_controller.h"
 #include "display/reports/batch_report_after_close_batch/batch_result_dialog.h"
 #include "display/reports/current_status/current_status_controller.h"
+#include "display/reports/dual_pricing/dual_pricing_controller.h"
 #include "display/reports/log_operations/log_operations_tab_controller.h"
 #include "display/reports/product_sales/product_sales_controller.h"
 #include "display/reports/reports_logging.h"
@@ -28,6 +31,7 @@
 #include "domain/navigation/work_routes.h"
 #include "domain/payment/checkout_terminal.h"
 #include "domain/reports/current_status_sources.h"
+#include "domain/reports/dual_pricing_report.h"
 #include "domain/reports/log_operations_report_bloc.h"
 #include "domain/rights/application_rights.h"
 #include "domain/settings/date_format_utils.h"
@@ -46,6 +50,7 @@ namespace {
 const QString kSalesOverviewTab = QStringLiteral("qrc:/qt/qml/Velmar/Display/Reports/sales_overview/SalesOverviewTab.qml");
 const QString kLogOperationsTab =
     QStringLiteral("qrc:/qt/qml/Velmar/Display/Reports/log_operations/LogOperationsTab.qml");
+const QString kDualPricingTab = QStringLiteral("qrc:/qt/qml/Velmar/Display/Reports/dual_pricing/DualPricingTab.qml");
 const QString kProductSalesTab = QStringLiteral("qrc:/qt/qml/Velmar/Display/Reports/product_sales/ProductSalesTab.qml");
 
 std::unique_ptr<QObject> salesOverviewTab(ScreenPorts& ports, const ReportsShellLinks& links) {
@@ -89,6 +94,28 @@ std::unique_ptr<QObject> productSalesTab(ScreenPorts& ports, const ReportsShellL
   return std::make_unique<ProductSalesController>(std::move(s));
 }
 
+std::unique_ptr<QObject> dualPricingTab(ScreenPorts& ports) {
+  std::shared_ptr<GetLocalSettings> settings = ports.use<GetLocalSettings>();
+  DualPricingReportRepository::Services r;
+  r.setting = [settings](QString key) { return settings->getSettingByNameConfigWithoutWpId(std::move(key)); };
+  r.salesPoint = [settings] { return settings->getAP(); };
+  r.endpoint = []() -> QCoro::Task<> { co_await RemoteDB::setEndpoint(); };
+  std::shared_ptr<DBRepository> db = ports.use<DBRepository>();
+  r.getReport = [db](QString query) { return db->getReport(std::move(query)); };
+  r.preference = [](const QString& key) { return SharedDB::instance().read(key); };
+  auto repository = std::make_shared<DualPricingReportRepository>(std::move(r));
+  DualPricingReportBloc::Services machine;
+  machine.clause = reportClauseSources(ports);
+  machine.rows = [repository](QString clause) { return repository->getDualPricingReportData(std::move(clause)); };
+  DualPricingController::Services s;
+  s.bloc = std::make_shared<DualPricingReportBloc>(std::move(machine));
+  s.money = [](double amount) { return DecimalExtension::correctWithMark(amount); };
+  s.datePattern = [&ports] { return ports.settings().dateFormat.dateFormat(); };
+  s.timePattern = [&ports] { return ports.settings().timeFormat.timeFormat(); };
+  s.clock = &ports.clock();
+  return std::make_unique<DualPricingController>(std::move(s));
+}
+
 std::unique_ptr<QObject> logOperationsTab(ScreenPorts& ports) {
   LogOperationsTabController::Services s;
   s.log = ports.machine<LogOperationsReportBloc>(ScreenPorts::Scope::device);
@@ -104,6 +131,7 @@ ReportsTabViews reportsTabViews(ScreenPorts& ports, const ReportsShellLinks& lin
   ReportsTabViews views;
   views[ReportsTab::salesOverview] = {kSalesOverviewTab, [&ports, links] { return salesOverviewTab(ports, links); }};
   views[ReportsTab::productSales] = {kProductSalesTab, [&ports, links] { return productSalesTab(ports, links); }};
+  views[ReportsTab::dualPricing] = {kDualPricingTab, [&ports] { return dualPricingTab(ports); }};
   views[ReportsTab::logOperations] = {kLogOperationsTab, [&ports] { return logOperationsTab(ports); }};
   views[ReportsTab::currentStatus] = {kCurrentStatusView, [&ports] { return currentStatusTab(ports); }};
   views[ReportsTab::batchReport] = {kBatchReportView, [&ports, links] { return batchReportTab(ports, links); }};
