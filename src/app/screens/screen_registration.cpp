@@ -121,6 +121,7 @@ std::shared_ptr<CheckoutTerminal> registerScreens(AppRouter& router, ServiceRegi
   registerInventoryMachines(makers, machinePorts,
                             InventoryMachineLinks{.reloadOrderMenu = [&machinePorts] { reloadOrderMenu(machinePorts); }});
   registerReceiptOptionsMachines(makers, machinePorts);
+  registerVenueMachines(makers, machinePorts);
   registerPrintoutsMachines(makers, machinePorts, printoutsMachineLinks(machinePorts));
   registerSettingsMachines(makers, machinePorts, settingsShellLinks(registry, router));
   const AuthMachine auth = registerAuthScreens(router, authScreenServices(registry, router));
