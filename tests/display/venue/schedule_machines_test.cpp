@@ -7,6 +7,7 @@
 #include "core/l10n/app_localizations.h"
 #include "display/venue/menu_rotation/schedule_blocs.h"
 #include "display/venue/menu_rotation/schedule_form.h"
+#include "display/venue/menu_rotation/schedule_selection.h"
 #include "domain/usecases/catalogue/catalogue_writes.h"
 #include "domain/usecases/catalogue/get_local_time_prices.h"
 #include "domain/usecases/sync/sync_table.h"
@@ -158,6 +159,38 @@ TEST(ScheduleFormTest, TheFieldsRefuseWhatCannotBeSaved) {
   AppLocalizations::instance().load(QStringLiteral("en"));
   EXPECT_EQ(AppLocalizations::instance().format(QStringLiteral("venueEndDateBeforeStartDate")),
             "End date must not be before start date");
+}
+
+TEST(ScheduleSelectionTest, TicksFollowTheIdsAndSelectAllTheListSize) {
+  auto schedule = [](const char* id, const char* name) {
+    STimePrice s;
+    s.id = QLatin1String(id);
+    s.name = QLatin1String(name);
+    return s;
+  };
+  const std::vector<STimePrice> list = {schedule("1", "Always"), schedule("2", "Happy drinks"), schedule("3", "Lunch")};
+  auto ids = [](const ScheduleSelection& selection) {
+    QStringList chosen;
+    for (const STimePrice& s : selection.chosen()) chosen << s.id;
+    return chosen;
+  };
+  // Chosen before, as the menu keeps them (another name, a duplicate).
+  ScheduleSelection selection({schedule("2", "Happy"), schedule("3", "Lunch"), schedule("3", "Lunch")});
+  EXPECT_TRUE(selection.isTicked(list[1]));
+  EXPECT_TRUE(selection.isTicked(list[2]));
+  EXPECT_FALSE(selection.isTicked(list[0]));
+  EXPECT_TRUE(selection.allTicked(list));  // as many entries as the list, whatever they are
+  selection.setTicked(list[2], false);
+  EXPECT_EQ(ids(selection), QStringList{"2"});
+  EXPECT_FALSE(selection.allTicked(list));
+  selection.setTicked(list[0], true);
+  selection.setTicked(list[2], true);
+  EXPECT_TRUE(selection.allTicked(list));
+  selection.setAllTicked(list, false);
+  EXPECT_TRUE(selection.chosen().empty());
+  EXPECT_FALSE(ScheduleSelection().allTicked({}));  // an empty list stays unticked
+  selection.setAllTicked(list, true);
+  EXPECT_EQ(ids(selection), (QStringList{"1", "2", "3"}));
 }
 
 TEST_F(ScheduleMachinesTest, AnAddSendsTheRowThenALinkPerSalesPointThenPullsBothTables) {
