@@ -22,7 +22,8 @@ const char* const kScheduleKeys[] = {"id",    "parentid", "isgroup", "name", "id
 
 // The schedule machines over the simulated back office of the demo venue:
 // the schedules Always (1) and Happy drinks (2), each linked to Demo Bistro
-// (sales point 1), and a second sales point Terrace (2).
+// (sales point 1), Winter nights (3, its last day before its first, no
+// link), and a second sales point Terrace (2).
 class ScheduleMachinesTest : public OrdersBackOfficeTest {
  protected:
   void SetUp() override {
@@ -363,7 +364,7 @@ TEST_F(ScheduleMachinesTest, ADeleteMarksOnlyTheScheduleAndThePickerLosesIt) {
   };
   picker.add(ScheduleSelectionListLoadEvent{});
   spinUntil([&] { return picker.isIdle(); });
-  EXPECT_EQ(names(), (QStringList{"Always", "Happy drinks"}));
+  EXPECT_EQ(names(), (QStringList{"Always", "Happy drinks", "Winter nights"}));
 
   settle(DeleteScheduleEvent{QStringLiteral("2")});
   EXPECT_EQ(bloc->state().status, AddUpdateScheduleStatus::deleted);
@@ -378,7 +379,7 @@ TEST_F(ScheduleMachinesTest, ADeleteMarksOnlyTheScheduleAndThePickerLosesIt) {
 
   picker.add(ScheduleSelectionListLoadEvent{});
   spinUntil([&] { return picker.isIdle(); });
-  EXPECT_EQ(names(), QStringList{"Always"});
+  EXPECT_EQ(names(), (QStringList{"Always", "Winter nights"}));
 }
 
 TEST_F(ScheduleMachinesTest, ThePickerSearchFiltersByNameIgnoringCase) {
@@ -390,12 +391,13 @@ TEST_F(ScheduleMachinesTest, ThePickerSearchFiltersByNameIgnoringCase) {
     for (const STimePrice& s : picker.state().schedules) names << s.name;
     return names;
   };
-  EXPECT_EQ(shown(ScheduleSelectionListLoadEvent{}), (QStringList{"Always", "Happy drinks"}));
+  EXPECT_EQ(shown(ScheduleSelectionListLoadEvent{}), (QStringList{"Always", "Happy drinks", "Winter nights"}));
   const std::vector<std::pair<QString, QStringList>> cases = {
       {QStringLiteral("HAPPY"), {"Happy drinks"}},
       {QStringLiteral("  al "), {"Always"}},
+      {QStringLiteral("NIGHT"), {"Winter nights"}},
       {QStringLiteral("brunch"), {}},
-      {QString(), {"Always", "Happy drinks"}},
+      {QString(), {"Always", "Happy drinks", "Winter nights"}},
   };
   for (const auto& [text, names] : cases) EXPECT_EQ(shown(ScheduleSelectionListSearchEvent{text}), names) << text.toStdString();
   // A reload keeps the search.
