@@ -127,7 +127,8 @@ std::vector<RouteEntry> AppRouter::buildRoutes() {
       page<ModifiersDashboardRoute>("/modifiers-dashboard").guardedBy({rights(ApplicationRights::sModifier)}),
       page<TipsDashboardRoute>("/tips-dashboard").guardedBy({rights(ApplicationRights::sTips)}),
       page<ItemSelectionRoute>("/item-selection", RecordRule::required),
-      page<ScheduleSelectionRoute>("/schedule-selection", RecordRule::required),
+      page<ScheduleSelectionRoute>("/schedule-selection", RecordRule::required)
+          .guardedBy({rights(ApplicationRights::sMenu)}),
       page<AddItemRoute>("/add-item", RecordRule::fromPath).guardedBy({rights(ApplicationRights::sItems)}),
       page<AddEditTipsRoute>("/add-edit-tips-dashboard", RecordRule::fromPath)
           .guardedBy({rights(ApplicationRights::sTips)}),

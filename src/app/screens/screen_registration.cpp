@@ -124,6 +124,7 @@ std::shared_ptr<CheckoutTerminal> registerScreens(AppRouter& router, ServiceRegi
                             InventoryMachineLinks{.reloadOrderMenu = [&machinePorts] { reloadOrderMenu(machinePorts); }});
   registerReceiptOptionsMachines(makers, machinePorts);
   registerReportsMachines(makers, machinePorts);
+  registerVenueMachines(makers, machinePorts);
   registerPrintoutsMachines(makers, machinePorts, printoutsMachineLinks(machinePorts));
   registerSettingsMachines(makers, machinePorts, settingsShellLinks(registry, router));
   const AuthMachine auth = registerAuthScreens(router, authScreenServices(registry, router));

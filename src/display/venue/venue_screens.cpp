@@ -7,6 +7,7 @@
 #include "display/venue/access_types/access_types_controller.h"
 #include "display/venue/employees/employee_editor_controller.h"
 #include "display/venue/employees/employees_list_controller.h"
+#include "display/venue/menu_rotation/schedule_blocs.h"
 #include "display/venue/venue_logging.h"
 #include "domain/navigation/side_drawer.h"
 #include "domain/navigation/venue_routes.h"
@@ -17,9 +18,12 @@
 #include "domain/settings/phone_format_utils.h"
 #include "domain/settings/setting_holders.h"
 #include "domain/staff/employee_inventory_repository_impl.h"
+#include "domain/usecases/catalogue/catalogue_writes.h"
+#include "domain/usecases/catalogue/get_local_time_prices.h"
 #include "domain/usecases/catalogue/inventory_common_functions.h"
 #include "domain/usecases/staff/staff.h"
 #include "domain/usecases/sync/sync_table.h"
+#include "domain/usecases/venue/sales_points.h"
 #include "domain/usecases/venue/workplaces.h"
 #include "core/utils/old_utils.h"
 
@@ -122,4 +126,21 @@ void registerVenueScreens(ScreenRoutes& routes, ScreenPorts& ports, VenueShellLi
     s.newId = [] { return OldUtils::getUniqueID(); };
     return std::make_unique<AccessTypesController>(std::move(s));
   }));
+}
+
+void registerVenueMachines(ScreenMachineMakers& makers, ScreenPorts& machinePorts) {
+  makers.offer<AddUpdateScheduleBloc>([&machinePorts] {
+    AddUpdateScheduleBloc::Services s;
+    s.create = machinePorts.use<CreateRemoteSTimePrice>();
+    s.update = machinePorts.use<UpdateRemoteSTimePrice>();
+    s.createLink = machinePorts.use<CreateRemoteTTimePriceAp>();
+    s.deleteRemoteLink = machinePorts.use<DeleteRemoteSTimePriceAp>();
+    s.deleteLocalLink = machinePorts.use<DeleteLocalSTimePriceAp>();
+    s.links = machinePorts.use<GetLocalTTimePriceAps>();
+    s.points = machinePorts.use<SAutomatedPointsOperations>();
+    s.syncTable = machinePorts.use<SyncTable>();
+    return std::make_shared<AddUpdateScheduleBloc>(std::move(s));
+  });
+  makers.offer<ScheduleSelectionBloc>(
+      [&machinePorts] { return std::make_shared<ScheduleSelectionBloc>(machinePorts.use<GetLocalSTimePrices>()); });
 }

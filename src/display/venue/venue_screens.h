@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "display/screen_machine_makers.h"
 #include "display/screen_ports.h"
 #include "domain/navigation/screen_routes.h"
 
@@ -25,3 +26,7 @@ std::shared_ptr<EmployeeInventoryRepository> employeeInventoryRepositoryOf(Scree
 // `repository` serves every page; none makes the run's own from the ports.
 void registerVenueScreens(ScreenRoutes& routes, ScreenPorts& ports, VenueShellLinks links,
                           std::shared_ptr<EmployeeInventoryRepository> repository = nullptr);
+
+// Offers the makers of the schedule machines, shared by the schedule editor
+// and picker for the run, over `machinePorts`, which live as long as they do.
+void registerVenueMachines(ScreenMachineMakers& makers, ScreenPorts& machinePorts);

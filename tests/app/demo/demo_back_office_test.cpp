@@ -330,6 +330,8 @@ TEST(DemoBackOfficeRightsTest, TheDemoStaffHoldTheRightsTheTerminalAsksFor) {
        std::vector<Case>{{"manager", "1111", ApplicationRights::posInterfaceReports, true},
                          {"manager", "1111", ApplicationRights::posInterfaceClocktime, true},
                          {"manager", "1111", ApplicationRights::sModifier, true},
+                         {"manager", "1111", ApplicationRights::sMenu, true},
+                         {"waiter", "2222", ApplicationRights::sMenu, false},
                          {"waiter", "2222", ApplicationRights::posInterfaceReports, false},
                          {"waiter", "2222", ApplicationRights::posInterfaceClocktime, true}}) {
     EXPECT_EQ(demoGrantsEdit(account, c.pin, c.right), c.edit)

@@ -14,6 +14,8 @@
 #include "data/repositories/inventory_export_repository.h"
 #include "data/repositories/inventory_import_repository.h"
 #include "display/inventory/inventory_screens.h"
+#include "display/venue/menu_rotation/schedule_blocs.h"
+#include "display/venue/venue_screens.h"
 #include "domain/catalogue/add_update_item_bloc.h"
 #include "domain/checkout/new_order_checkout_bloc.h"
 #include "domain/exchange/inventory_export_bloc.h"
@@ -142,6 +144,26 @@ TEST_F(ServiceRegistryTest, TheItemEditorMachineIsOneForTheDevice) {
   BlocUtils::resetEmployeeState();
   EXPECT_FALSE(shared->isClosed());
   EXPECT_EQ(shared->state().status, AddUpdateItemStatus::loading);
+  BlocUtils::resetForTests();
+}
+
+// The schedule editor and picker share one pair of machines for the run.
+TEST_F(ServiceRegistryTest, TheScheduleMachinesAreOneForTheDevice) {
+  registerServices();
+  BlocUtils::resetForTests();
+  AppRouter router([] { return VelmarLayout::large; });
+  ScreenPorts& ports = ShellScreenPorts::of(ServiceRegistry::instance(), router);
+  registerAppWideMachines(ServiceRegistry::instance(), ports);
+  ShellMachineMakers makers(ServiceRegistry::instance());
+  registerVenueMachines(makers, ports);
+  const std::shared_ptr<AddUpdateScheduleBloc> editor = ports.machine<AddUpdateScheduleBloc>(ScreenPorts::Scope::device);
+  const std::shared_ptr<ScheduleSelectionBloc> picker = ports.machine<ScheduleSelectionBloc>(ScreenPorts::Scope::device);
+  ASSERT_NE(editor, nullptr);
+  ASSERT_NE(picker, nullptr);
+  BlocUtils::resetEmployeeState();
+  EXPECT_EQ(ports.machine<AddUpdateScheduleBloc>(ScreenPorts::Scope::device), editor);
+  EXPECT_EQ(ports.machine<ScheduleSelectionBloc>(ScreenPorts::Scope::device), picker);
+  EXPECT_EQ(editor->state().status, AddUpdateScheduleStatus::loaded);
   BlocUtils::resetForTests();
 }
 

@@ -155,6 +155,10 @@ TEST_F(RightsGuardTest, MoneyAndBackOfficeRoutesCheckTheirRights) {
       {InventoryImportRoute(), &Rights::sItems},
       {AddEditSalesPointRoute(), &Rights::sAutomatedPoint},
       {AddMenuRotationRoute(), &Rights::sMenu},
+      {AddScheduleRoute(), &Rights::sMenu},
+      // The picker deletes schedules.
+      {ScheduleSelectionRoute(argsWith<ScheduleSelectionRouteArgs>([](auto& a) { a.onApply = [](const Json&) {}; })),
+       &Rights::sMenu},
       {TipsDashboardRoute(), &Rights::sTips},
       {ModifiersDashboardRoute(), &Rights::sModifier},
       // The POSLink test menu moves money without an order.

@@ -347,7 +347,9 @@ const char* kTimePriceById = "    SELECT stp.*\n    FROM s_time_price AS stp\n  
 const char* kTimePricesOfMenu =
     "    SELECT stp.*\n    FROM s_time_price AS stp\n    JOIN t_menu_schedule AS tms ON stp.id = "
     "tms.s_time_price_id\n    WHERE tms.s_menu_id = ? and tms.mark_deleted = 0;\n  ";
-const char* kSalesPointsOfTimePrice = "    SELECT * \n    FROM t_time_price_ap \n    WHERE timepriceid = ?;\n  ";
+// A removed link the back office still hands back marked deleted is no link.
+const char* kSalesPointsOfTimePrice =
+    "    SELECT * \n    FROM t_time_price_ap \n    WHERE timepriceid = ? AND (mark_deleted IS NULL OR mark_deleted = 0);\n  ";
 const char* kSchedulesOfMenu =
     "    SELECT *\n    FROM t_menu_schedule AS tms\n    WHERE s_menu_id = ? AND mark_deleted = 0;\n  ";
 

@@ -89,8 +89,8 @@ QCoro::Task<std::optional<STimePrice>> CreateRemoteSTimePrice::handle(Row row) {
   co_return co_await repository_->createSTimePrice(std::move(row));
 }
 
-QCoro::Task<> UpdateRemoteSTimePrice::handle(Row values, QString id) {
-  co_await repository_->updateRemoteRow(std::move(values), std::move(id), QStringLiteral("s_time_price"));
+QCoro::Task<bool> UpdateRemoteSTimePrice::handle(Row values, QString id) {
+  co_return co_await repository_->updateRemoteRow(std::move(values), std::move(id), QStringLiteral("s_time_price"));
 }
 
 QCoro::Task<std::optional<TTimePriceAp>> CreateRemoteTTimePriceAp::handle(Row row) {

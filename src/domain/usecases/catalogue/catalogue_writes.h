@@ -137,7 +137,8 @@ class CreateRemoteSTimePrice : public CatalogueWrite {
 class UpdateRemoteSTimePrice : public CatalogueWrite {
  public:
   using CatalogueWrite::CatalogueWrite;
-  QCoro::Task<> handle(Row values, QString id);
+  // False when the back office did not store the change.
+  QCoro::Task<bool> handle(Row values, QString id);
 };
 class CreateRemoteTTimePriceAp : public CatalogueWrite {
  public:

@@ -1,0 +1,252 @@
+#include "display/venue/menu_rotation/schedule_blocs.h"
+
+#include <algorithm>
+
+#include "core/errors/exception_utils.h"
+#include "core/json/json.h"
+#include "core/l10n/app_localizations.h"
+#include "domain/usecases/catalogue/catalogue_writes.h"
+#include "domain/usecases/catalogue/get_local_time_prices.h"
+#include "domain/usecases/sync/sync_table.h"
+#include "domain/usecases/venue/sales_points.h"
+
+namespace {
+
+const QString kClass = QStringLiteral("AddUpdateScheduleBloc");
+
+// Made outside the handlers: a braced state built inside a coroutine is what
+// g++ 12 destroys twice.
+AddUpdateScheduleState scheduleAt(AddUpdateScheduleStatus status, QString error = {}) {
+  AddUpdateScheduleState state;
+  state.status = status;
+  state.error = std::move(error);
+  return state;
+}
+
+QString scheduleWriteFailed() { return AppLocalizations::instance().format(u"errorOccured", {}); }
+
+Json scheduleLinkRow(const QString& scheduleId, const QString& pointId) {
+  Json row = Json::object();
+  row["idout"] = "";
+  row["idlink"] = "";
+  row["parentid"] = "0";
+  row["isgroup"] = "0";
+  row["name"] = "";
+  row["timepriceid"] = json::utf8(scheduleId);
+  row["idautomatedpoint"] = json::utf8(pointId);
+  row["dtedit"] = "now()";
+  return row;
+}
+
+}  // namespace
+
+namespace ScheduleDays {
+
+bool checkIsDayActiveBool(const std::optional<QString>& flag) { return flag && *flag == QLatin1String("1"); }
+
+QStringList flagsOf(const STimePrice& s) { return {s.one, s.two, s.three, s.four, s.five, s.six, s.seven}; }
+
+std::vector<DaysModel> week(const QStringList& names, const QStringList& shortNames, const STimePrice* schedule) {
+  const QStringList flags = schedule ? flagsOf(*schedule) : QStringList();
+  std::vector<DaysModel> days;
+  for (int i = 0; i < 7; ++i)
+    days.push_back(DaysModel{names.value(i), shortNames.value(i), schedule && checkIsDayActiveBool(flags.value(i))});
+  return days;
+}
+
+std::vector<DaysModel> editorWeek(const STimePrice* schedule) {
+  static const QStringList names = {QStringLiteral("Monday"),   QStringLiteral("Tuesday"), QStringLiteral("Wednesday"),
+                                    QStringLiteral("Thursday"), QStringLiteral("Friday"),  QStringLiteral("Saturday"),
+                                    QStringLiteral("Sunday")};
+  static const QStringList shortNames = {QStringLiteral("Mo"), QStringLiteral("Tu"), QStringLiteral("We"),
+                                         QStringLiteral("Th"), QStringLiteral("Fr"), QStringLiteral("Sa"),
+                                         QStringLiteral("Su")};
+  return week(names, shortNames, schedule);
+}
+
+void applyWeek(STimePrice& s, const std::vector<DaysModel>& days) {
+  QString* flags[] = {&s.one, &s.two, &s.three, &s.four, &s.five, &s.six, &s.seven};
+  for (std::size_t i = 0; i < 7; ++i)
+    *flags[i] = i < days.size() && days[i].active ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+}  // namespace ScheduleDays
+
+AddUpdateScheduleBloc::AddUpdateScheduleBloc(Services services, QObject* parent)
+    : Bloc(AddUpdateScheduleState{}, parent), s_(std::move(services)) {
+  on<LoadScheduleInfoEvent>(&AddUpdateScheduleBloc::onLoad);
+  on<AddScheduleEvent>(&AddUpdateScheduleBloc::onAdd);
+  on<EditScheduleEvent>(&AddUpdateScheduleBloc::onEdit);
+  on<DeleteScheduleEvent>(&AddUpdateScheduleBloc::onDelete);
+}
+
+QCoro::Task<> AddUpdateScheduleBloc::onLoad(const LoadScheduleInfoEvent& event, Emit& emitter) {
+  const std::optional<QString> id = event.scheduleId;
+  AddUpdateScheduleState next;
+  next.points = co_await s_.points->getAllLocal();
+  if (id) {
+    const TTimePriceAps links = co_await s_.links->getTTimePriceApsBySTimePriceId(*id);
+    for (const TTimePriceAp& link : links.list) next.linkedIds << link.idautomatedpoint;
+  }
+  emitter(std::move(next));
+}
+
+QCoro::Task<> AddUpdateScheduleBloc::pullBoth() {
+  co_await s_.syncTable->handle(QStringLiteral("s_time_price"));
+  co_await s_.syncTable->handle(QStringLiteral("t_time_price_ap"));
+}
+
+QCoro::Task<> AddUpdateScheduleBloc::onAdd(const AddScheduleEvent& event, Emit& emitter) {
+  const STimePrice schedule = event.schedule;
+  const QStringList pointIds = event.pointIds;
+  if (writing_) {
+    ++dropped_;
+    co_return;
+  }
+  writing_ = true;
+  emitter(scheduleAt(AddUpdateScheduleStatus::loading));
+  std::exception_ptr failure;
+  bool stored = false;
+  try {
+    const std::optional<STimePrice> created = co_await s_.create->handle(schedule.toJson());
+    if (created) stored = co_await handleTimePriceAps({}, created->id, pointIds);
+    co_await pullBoth();
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  writing_ = false;
+  if (failure) co_await ExceptionUtils::logRuntime(failure, QString(), kClass, QStringLiteral("_onAddScheduleEvent"));
+  emitter(stored && !failure ? scheduleAt(AddUpdateScheduleStatus::addedUpdated)
+                             : scheduleAt(AddUpdateScheduleStatus::failed, scheduleWriteFailed()));
+}
+
+QCoro::Task<> AddUpdateScheduleBloc::onEdit(const EditScheduleEvent& event, Emit& emitter) {
+  const EditScheduleEvent e = event;
+  if (writing_) {
+    ++dropped_;
+    co_return;
+  }
+  writing_ = true;
+  emitter(scheduleAt(AddUpdateScheduleStatus::loading));
+  STimePrice row;
+  row.id = e.opened.id;
+  row.idout = e.opened.idout;
+  row.idlink = e.opened.idlink;
+  row.parentid = e.opened.parentid;
+  row.isgroup = e.opened.isgroup;
+  row.name = e.name;
+  row.timestart = e.timeStart;
+  row.timeend = e.timeEnd;
+  row.datebegin = e.dateBegin;
+  row.dateend = e.dateEnd;
+  row.mark_deleted = QStringLiteral("0");
+  ScheduleDays::applyWeek(row, e.week);
+  row.dtedit = QStringLiteral("now()");
+  std::exception_ptr failure;
+  bool stored = false;
+  try {
+    stored = co_await s_.update->handle(row.toJson(), row.id);
+    // The links follow the choice even when the row was refused.
+    const bool linked = co_await handleTimePriceAps(e.linkedBefore, row.id, e.pointIds);
+    stored = stored && linked;
+    co_await pullBoth();
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  writing_ = false;
+  if (failure) co_await ExceptionUtils::logRuntime(failure, QString(), QStringLiteral("STimePrice"), QStringLiteral("edit"));
+  emitter(stored && !failure ? scheduleAt(AddUpdateScheduleStatus::addedUpdated)
+                             : scheduleAt(AddUpdateScheduleStatus::failed, scheduleWriteFailed()));
+}
+
+QCoro::Task<> AddUpdateScheduleBloc::onDelete(const DeleteScheduleEvent& event, Emit& emitter) {
+  const QString id = event.scheduleId;
+  std::exception_ptr failure;
+  bool stored = false;
+  try {
+    Json marked = Json::object();
+    marked["mark_deleted"] = "1";
+    stored = co_await s_.update->handle(std::move(marked), id);
+    co_await s_.syncTable->handle(QStringLiteral("s_time_price"));
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (failure) co_await ExceptionUtils::logRuntime(failure, QString(), kClass, QStringLiteral("_onDeleteScheduleEvent"));
+  emitter(stored && !failure ? scheduleAt(AddUpdateScheduleStatus::deleted)
+                             : scheduleAt(AddUpdateScheduleStatus::failed, scheduleWriteFailed()));
+}
+
+QCoro::Task<bool> AddUpdateScheduleBloc::handleTimePriceAps(QStringList linkedBefore, QString scheduleId,
+                                                            QStringList wanted) {
+  QStringList toLink;
+  QStringList toUnlink;
+  // A point linked twice is unlinked once: the unlink takes all its links.
+  for (const QString& id : wanted)
+    if (!linkedBefore.contains(id) && !toLink.contains(id)) toLink << id;
+  for (const QString& id : linkedBefore)
+    if (!wanted.contains(id) && !toUnlink.contains(id)) toUnlink << id;
+  std::exception_ptr failure;
+  bool ok = true;
+  try {
+    for (const QString& pointId : toLink) {
+      if (!co_await s_.createLink->handle(scheduleLinkRow(scheduleId, pointId))) {
+        ok = false;
+        break;
+      }
+    }
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (failure) {
+    co_await ExceptionUtils::logRuntime(failure, QString(), kClass, QStringLiteral("handleTimePriceAps"));
+    co_return false;
+  }
+  if (!ok) co_return false;
+  if (toUnlink.isEmpty()) co_return true;
+  co_return co_await deleteWorkPlaces(std::move(scheduleId), std::move(toUnlink));
+}
+
+QCoro::Task<bool> AddUpdateScheduleBloc::deleteWorkPlaces(QString scheduleId, QStringList pointIds) {
+  std::exception_ptr failure;
+  try {
+    const TTimePriceAps links = co_await s_.links->getTTimePriceApsBySTimePriceId(scheduleId);
+    for (const QString& pointId : pointIds) {
+      for (const TTimePriceAp& link : links.list) {
+        if (link.idautomatedpoint != pointId) continue;
+        co_await s_.deleteRemoteLink->handle(link.id);
+        co_await s_.deleteLocalLink->handle(link.id);
+      }
+    }
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (!failure) co_return true;
+  co_await ExceptionUtils::logRuntime(failure, QString(), kClass, QStringLiteral("deleteWorkPlaces"));
+  co_return false;
+}
+
+ScheduleSelectionBloc::ScheduleSelectionBloc(std::shared_ptr<GetLocalSTimePrices> schedules, QObject* parent)
+    : Bloc(ScheduleSelectionState{}, parent), schedules_(std::move(schedules)) {
+  on<ScheduleSelectionListLoadEvent>(&ScheduleSelectionBloc::onLoad);
+  on<ScheduleSelectionListSearchEvent>(&ScheduleSelectionBloc::onSearch);
+}
+
+ScheduleSelectionState ScheduleSelectionBloc::filtered(QString search) const {
+  ScheduleSelectionState next;
+  next.search = std::move(search);
+  const QString needle = next.search.trimmed();
+  for (const STimePrice& s : all_)
+    if (needle.isEmpty() || s.name.contains(needle, Qt::CaseInsensitive)) next.schedules.push_back(s);
+  return next;
+}
+
+QCoro::Task<> ScheduleSelectionBloc::onLoad(const ScheduleSelectionListLoadEvent&, Emit& emitter) {
+  const STimePrices live = co_await schedules_->handle();
+  all_ = live.list;
+  emitter(filtered(emitter.state().search));
+}
+
+QCoro::Task<> ScheduleSelectionBloc::onSearch(const ScheduleSelectionListSearchEvent& event, Emit& emitter) {
+  emitter(filtered(event.text));
+  co_return;
+}
