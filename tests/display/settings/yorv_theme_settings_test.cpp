@@ -12,7 +12,7 @@
 
 namespace {
 
-using Status = YorvThemeSettingsController::Status;
+using YorvThemeStatus = YorvThemeSettingsController::Status;
 
 // The page over the terminal's settings use cases and the simulated back
 // office (sales point 1, workplace 1), without any "yorv." row at first.
@@ -33,7 +33,7 @@ class YorvThemeSettingsTest : public RegisteredTerminal {
     s.showFailure = [this](QString text) { told << text; };
     page = std::make_unique<YorvThemeSettingsController>(std::move(s));
     page->start();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return page->status() == Status::Completed; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->status() == YorvThemeStatus::Completed; }, 5000));
   }
 
   Json serverRows(const char* key) const {
@@ -83,7 +83,7 @@ TEST_F(YorvThemeSettingsTest, ThePrintSavedOrderSwitchMovesOnlyOnceStored) {
 TEST_F(YorvThemeSettingsTest, AFailedWriteIsToldAndTheNextOpeningReadsTheRowsAgain) {
   failWrites = true;
   page->setShowQuickOrder(true);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return page->status() == Status::Failure; }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return page->status() == YorvThemeStatus::Failure; }, 5000));
   EXPECT_EQ(told.size(), 1);
   EXPECT_TRUE(told.front().contains("away")) << told.front().toStdString();
   EXPECT_FALSE(page->showQuickOrder());
@@ -91,7 +91,7 @@ TEST_F(YorvThemeSettingsTest, AFailedWriteIsToldAndTheNextOpeningReadsTheRowsAga
   EXPECT_EQ(told.size(), 1);
   failWrites = false;
   page->start();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return page->status() == Status::Completed; }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return page->status() == YorvThemeStatus::Completed; }, 5000));
   EXPECT_FALSE(page->showQuickOrder());
   EXPECT_TRUE(serverRows("yorv.showQuickOrder").empty());
 }
