@@ -1,11 +1,14 @@
 #include "display/sales_overview_source.h"
 
 #include "data/db/shared_db.h"
+#include "data/repositories/db_repository.h"
+#include "data/sources/remote/remote_db.h"
 #include "data/repositories/reports_repository.h"
 #include "display/screen_ports.h"
 #include "domain/settings/interface_settings.h"
 #include "domain/settings/reports_utils.h"
 #include "domain/settings/setting_holders.h"
+#include "domain/usecases/settings/get_local_settings.h"
 #include "domain/usecases/shifts/shift_use_cases.h"
 #include "domain/usecases/time/server_time_use_cases.h"
 #include "domain/usecases/venue/sales_points.h"
@@ -49,4 +52,16 @@ std::shared_ptr<SalesOverviewRepository> salesOverviewRepository(ScreenPorts& po
 std::shared_ptr<SalesOverviewBloc> salesOverviewMachine(ScreenPorts& ports) {
   return std::make_shared<SalesOverviewBloc>(
       salesOverviewMachineServices(salesOverviewRepository(ports), signedInSalesPoint(ports)));
+}
+
+std::shared_ptr<DualPricingReportRepository> dualPricingRepository(ScreenPorts& ports) {
+  std::shared_ptr<GetLocalSettings> settings = ports.use<GetLocalSettings>();
+  DualPricingReportRepository::Services r;
+  r.setting = [settings](QString key) { return settings->getSettingByNameConfigWithoutWpId(std::move(key)); };
+  r.salesPoint = [settings] { return settings->getAP(); };
+  r.endpoint = []() -> QCoro::Task<> { co_await RemoteDB::setEndpoint(); };
+  std::shared_ptr<DBRepository> db = ports.use<DBRepository>();
+  r.getReport = [db](QString query) { return db->getReport(std::move(query)); };
+  r.preference = [](const QString& key) { return SharedDB::instance().read(key); };
+  return std::make_shared<DualPricingReportRepository>(std::move(r));
 }

@@ -7,6 +7,7 @@
 #include <qcoro/qcorotask.h>
 
 #include "data/models/s_automated_point.h"
+#include "domain/reports/dual_pricing_report.h"
 #include "domain/reports/sales_overview_bloc.h"
 
 class ScreenPorts;
@@ -23,3 +24,7 @@ ReportClauseSources reportClauseSources(ScreenPorts& ports);
 std::function<QCoro::Task<std::optional<SAutomatedPoint>>()> signedInSalesPoint(ScreenPorts& ports);
 // A sales overview machine of its own over the two above.
 std::shared_ptr<SalesOverviewBloc> salesOverviewMachine(ScreenPorts& ports);
+// The dual pricing statements as this terminal runs them: the sales point's
+// percents and the report transport of the registry. The reports' tab and
+// the Dravon home's cash discount savings read it.
+std::shared_ptr<DualPricingReportRepository> dualPricingRepository(ScreenPorts& ports);

@@ -115,7 +115,9 @@ std::vector<RouteEntry> AppRouter::buildRoutes() {
           .guardedBy({rights(ApplicationRights::posInterfaceReports)}),
       page<QuendaEODRoute>(QuendaEodPage::kPath),
       page<PriceCheckerRoute>("/price-checker"),
-      page<DashboardRoute>("/dashboard", RecordRule::fromPath),
+      // The figures are those of the reports.
+      page<DashboardRoute>(DashboardRouteArgs::kPath, RecordRule::fromPath)
+          .guardedBy({rights(ApplicationRights::posInterfaceReports)}),
       page<CustomItemRoute>("/yorv-custom-item"),
       page<YorvPortraitPreviewRoute>("/yorv-detail-preview-order", RecordRule::fromPath),
       page<CustomerRoute>(CustomerScreenPage::kPath),

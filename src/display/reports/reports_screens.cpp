@@ -8,6 +8,8 @@
 #include "core/utils/employee_utils.h"
 #include "core/money/decimal_extension.h"
 #include "data/db/shared_db.h"
+#include "core/money/money_settings.h"
+#include "data/repositories/dashboard_repository.h"
 #include "data/repositories/db_repository.h"
 #include "data/repositories/reports_repository.h"
 #include "data/repositories/shifts_repository.h"
@@ -16,6 +18,7 @@
 #include "display/reports/batch_report/batch_report_controller.h"
 #include "display/reports/batch_report_after_close_batch/batch_result_dialog.h"
 #include "display/reports/current_status/current_status_controller.h"
+#include "display/reports/dashboard/dashboard_controller.h"
 #include "display/reports/dual_pricing/dual_pricing_controller.h"
 #include "display/reports/log_operations/log_operations_tab_controller.h"
 #include "display/reports/product_sales/product_sales_controller.h"
@@ -31,6 +34,7 @@
 #include "domain/navigation/work_routes.h"
 #include "domain/payment/checkout_terminal.h"
 #include "domain/reports/current_status_sources.h"
+#include "domain/reports/dashboard_bloc.h"
 #include "domain/reports/dual_pricing_report.h"
 #include "domain/reports/log_operations_report_bloc.h"
 #include "domain/rights/application_rights.h"
@@ -95,15 +99,7 @@ std::unique_ptr<QObject> productSalesTab(ScreenPorts& ports, const ReportsShellL
 }
 
 std::unique_ptr<QObject> dualPricingTab(ScreenPorts& ports) {
-  std::shared_ptr<GetLocalSettings> settings = ports.use<GetLocalSettings>();
-  DualPricingReportRepository::Services r;
-  r.setting = [settings](QString key) { return settings->getSettingByNameConfigWithoutWpId(std::move(key)); };
-  r.salesPoint = [settings] { return settings->getAP(); };
-  r.endpoint = []() -> QCoro::Task<> { co_await RemoteDB::setEndpoint(); };
-  std::shared_ptr<DBRepository> db = ports.use<DBRepository>();
-  r.getReport = [db](QString query) { return db->getReport(std::move(query)); };
-  r.preference = [](const QString& key) { return SharedDB::instance().read(key); };
-  auto repository = std::make_shared<DualPricingReportRepository>(std::move(r));
+  std::shared_ptr<DualPricingReportRepository> repository = dualPricingRepository(ports);
   DualPricingReportBloc::Services machine;
   machine.clause = reportClauseSources(ports);
   machine.rows = [repository](QString clause) { return repository->getDualPricingReportData(std::move(clause)); };
@@ -154,6 +150,19 @@ void replaceReportsWith(Navigator* navigator, Page page) {
 }  // namespace
 
 void registerReportsScreens(ScreenRoutes& routes, ScreenPorts& ports, ReportsShellLinks links) {
+  // The route table's row asks "pos.interface.reports": the figures are the
+  // reports'.
+  routes.attach(screenRoute<DashboardRouteArgs>(
+      "qrc:/qt/qml/Velmar/Display/Reports/dashboard/DashboardScreen.qml", RecordRule::required, {},
+      [&ports](const DashboardRouteArgs& args) {
+        DashboardController::Services s;
+        s.bloc = ports.machine<DashboardBloc>(ScreenPorts::Scope::device);
+        s.restaurantName = args.restaurantName;
+        s.currencyMark = [] { return MoneySettings::currentSymbol(); };
+        s.showError = [&ports](QString text) { ports.showSnackBar(text, 4000); };
+        s.clock = &ports.clock();
+        return std::make_unique<DashboardController>(std::move(s));
+      }));
   // The previews keep the printer's columns in a fixed-width face.
   QFont::insertSubstitution(QStringLiteral("ConsolasRegular"), QStringLiteral("DejaVu Sans Mono"));
   // The route table's row asks "pos.interface.reports" through the access PIN.
@@ -178,6 +187,17 @@ void registerReportsScreens(ScreenRoutes& routes, ScreenPorts& ports, ReportsShe
 }
 
 void registerReportsMachines(ScreenMachineMakers& makers, ScreenPorts& machinePorts) {
+  makers.offer<DashboardBloc>([&machinePorts] {
+    DashboardBloc::Services s;
+    std::shared_ptr<DashboardRepository> figures = machinePorts.use<DashboardRepository>();
+    s.params = [figures](QDate firstDay, QDate lastDay) { return figures->getDashboardParams(firstDay, lastDay); };
+    std::shared_ptr<GetLocalSettings> settings = machinePorts.use<GetLocalSettings>();
+    s.setting = [settings](QString key) {
+      return settings->getSettingByNameConfig(std::move(key), SharedDB::instance().read(QStringLiteral("wpid")));
+    };
+    s.clock = &machinePorts.clock();
+    return std::make_shared<DashboardBloc>(std::move(s));
+  });
   makers.offer<CurrentStatusBloc>([&machinePorts] {
     CurrentStatusSources src;
     src.shifts = offeredReportsUse<ShiftsRepository>(machinePorts);

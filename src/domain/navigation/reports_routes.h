@@ -21,3 +21,17 @@ struct ReportsRouteArgs {
                       field("key", &ReportsRouteArgs::key)};
   }
 };
+
+// The dashboard of a restaurant: its sales figures of today.
+struct DashboardRouteArgs {
+  QString restaurantName;  // required
+  std::optional<QString> key;
+
+  static constexpr const char* kRoute = "DashboardRoute";
+  static constexpr const char* kPath = "/dashboard";
+  static constexpr const char* kRecord = "DashboardRouteArgs";
+  static constexpr auto fields() {
+    return std::tuple{pathField("restaurantName", &DashboardRouteArgs::restaurantName, "restaurant_name"),
+                      field("key", &DashboardRouteArgs::key)};
+  }
+};

@@ -168,6 +168,9 @@ TEST_F(RightsGuardTest, MoneyAndBackOfficeRoutesCheckTheirRights) {
       // The board is reached from the drawer and the Vantor menu, each of
       // which asks too; a route opened by path must not pass by.
       {OrderReadyRoute(), &Rights::posInterfaceOrderReadyScreen},
+      // The dashboard shows the figures of the reports.
+      {DashboardRoute(argsWith<DashboardRouteArgs>([](auto& a) { a.restaurantName = QStringLiteral("Bistro"); })),
+       &Rights::posInterfaceReports},
   };
   for (const Guarded& g : guarded) {
     SCOPED_TRACE(g.route.name.toStdString());

@@ -8,19 +8,10 @@
 #include "core/json/json.h"
 #include "domain/navigation/route_record.h"
 
-// The dashboard of a restaurant and the page of one of its figures: pages
-// with no screen yet, kept by the route table (app_route_table.cpp).
+#include "domain/navigation/reports_routes.h"
 
-struct DashboardRouteArgs {
-  QString restaurantName;  // required
-  std::optional<QString> key;
-
-  static constexpr const char* kRecord = "DashboardRouteArgs";
-  static constexpr auto fields() {
-    return std::tuple{pathField("restaurantName", &DashboardRouteArgs::restaurantName, "restaurant_name"),
-                      field("key", &DashboardRouteArgs::key)};
-  }
-};
+// The page of one of the dashboard's figures: a page with no screen yet,
+// kept by the route table (app_route_table.cpp).
 
 struct DashboardDataRouteArgs {
   QString restaurantName;  // required

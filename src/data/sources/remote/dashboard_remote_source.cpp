@@ -104,12 +104,10 @@ QString DashboardRemoteSourceImpl::dashboardQuery(const QDate& firstDay, const Q
 
 QCoro::Task<std::optional<DashboardParams>> DashboardRemoteSourceImpl::getDashboardParams(QDate firstDay,
                                                                                          QDate lastDay) {
-  co_return co_await logged(
-      QStringLiteral("DashboardRemoteSourceImpl"), QStringLiteral("getDashboardParams"), std::nullopt,
-      [&]() -> QCoro::Task<std::optional<DashboardParams>> {
-        co_return co_await fetchDashboard(dashboardQuery(firstDay, lastDay));
-      },
-      logOptions(false));
+  // A failed request is the caller's to show and log: swallowed here it
+  // would read as a period without sales. Neither the statement nor the
+  // answer goes into a log.
+  co_return co_await fetchDashboard(dashboardQuery(firstDay, lastDay));
 }
 
 Json MasterWizardRemoteSourceImpl::registrationBody(const RegistrationModel& model) {

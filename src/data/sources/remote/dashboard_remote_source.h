@@ -15,7 +15,8 @@
 class DashboardRemoteSource {
  public:
   virtual ~DashboardRemoteSource() = default;
-  // Absent after any failure, which is logged.
+  // Absent when the server has no figures; a failed request or an
+  // unreadable answer throws.
   virtual QCoro::Task<std::optional<DashboardParams>> getDashboardParams(QDate firstDay, QDate lastDay) = 0;
 };
 

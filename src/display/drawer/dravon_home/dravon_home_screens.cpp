@@ -18,6 +18,7 @@
 #include "domain/navigation/work_routes.h"
 #include "domain/payment/checkout_terminal.h"
 #include "domain/reports/current_status_bloc.h"
+#include "domain/reports/report_sql_queries.h"
 #include "domain/settings/setting_access.h"
 #include "domain/settings/tips_utils.h"
 #include "domain/settings/ui_bloc.h"
@@ -30,14 +31,14 @@
 
 namespace {
 
-// The day's figures: the sales overview of today (or of the shift in
-// shift mode) as the reports compute it; the dual-pricing report is not
-// available (the column shows no amount rather than a made-up one); the
+// The day's figures: the sales overview and the dual pricing report of
+// today (or of the shift in shift mode) as the reports compute them; the
 // percents are the sales point's.
 class DravonReportFigures : public DravonHomeFigures {
  public:
-  explicit DravonReportFigures(std::shared_ptr<SalesOverviewRepository> overview)
-      : overview_(std::move(overview)) {}
+  DravonReportFigures(std::shared_ptr<SalesOverviewRepository> overview,
+                      std::shared_ptr<DualPricingReportRepository> dualPricing, ReportClauseSources clause)
+      : overview_(std::move(overview)), dualPricing_(std::move(dualPricing)), clause_(std::move(clause)) {}
 
   QCoro::Task<DravonSalesFigures> salesOverview() override {
     if (!overview_) throw std::runtime_error("The sales overview is not available on this terminal");
@@ -51,8 +52,11 @@ class DravonReportFigures : public DravonHomeFigures {
     co_return figures;
   }
   QCoro::Task<double> dualPriceFee() override {
-    throw std::runtime_error("The dual pricing report is not available on this terminal");
-    co_return 0.0;
+    if (!dualPricing_) throw std::runtime_error("The dual pricing report is not available on this terminal");
+    const CommonReportsClauseModel period =
+        co_await CommonReportSQLQueries::getCommonQueryClauseDateTimePicker(clause_, std::nullopt, std::nullopt);
+    const std::vector<DualPricingReportModel> rows = co_await dualPricing_->getDualPricingReportData(period.clause);
+    co_return rows.empty() ? 0.0 : rows.front().dualPriceFee;
   }
   QCoro::Task<DravonDiscountPercents> discountPercents() override {
     DravonDiscountPercents p;
@@ -72,6 +76,8 @@ class DravonReportFigures : public DravonHomeFigures {
 
  private:
   std::shared_ptr<SalesOverviewRepository> overview_;
+  std::shared_ptr<DualPricingReportRepository> dualPricing_;
+  ReportClauseSources clause_;
 };
 
 }  // namespace
@@ -79,7 +85,13 @@ class DravonReportFigures : public DravonHomeFigures {
 std::shared_ptr<DravonHomeFigures> dravonReportFigures(ScreenPorts& ports) {
   std::shared_ptr<SalesOverviewRepository> overview;
   if (ports.offers<GetDBDateTime>() && ports.offers<ReportsRepository>()) overview = salesOverviewRepository(ports);
-  auto figures = std::make_shared<DravonReportFigures>(std::move(overview));
+  std::shared_ptr<DualPricingReportRepository> dualPricing;
+  ReportClauseSources clause;
+  if (ports.offers<GetDBDateTime>() && ports.offers<DBRepository>() && ports.offers<GetLocalSettings>()) {
+    dualPricing = dualPricingRepository(ports);
+    clause = reportClauseSources(ports);
+  }
+  auto figures = std::make_shared<DravonReportFigures>(std::move(overview), std::move(dualPricing), std::move(clause));
   // The shift status the reports show, loaded again as the column opens.
   figures->loadStatus_ = [&ports] {
     if (ports.offers<CurrentStatusBloc>())

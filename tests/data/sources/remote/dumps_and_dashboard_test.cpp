@@ -222,19 +222,26 @@ TEST_F(DashboardTest, NoGuestsAndNoTipsReadAsZero) {
                                  "Discounts", "Tips"}));
 }
 
-TEST_F(DashboardTest, AnUnreadableReplyIsAbsentAndLogged) {
+TEST_F(DashboardTest, AnUnreadableReplyFailsAndOnlyFalseMeansNoFigures) {
   const Json row = Json{{"total_revenue", "1"}, {"total_net_sales", "1"}, {"total_guests", "1"}, {"avg_guest", "1"},
                         {"total_orders", 1},    {"avg_order", "1"},       {"total_deliveries", "0"},
                         {"gratuity", "0"},      {"total_taxes", "0"},     {"total_discounts", "0"},
                         {"total_tips", nullptr}};
-  for (const Json& reply : {Json::array({row}), Json::array(), Json::array({false}), Json("oops")}) {
+  // A column that is no text, no row at all, and no list: each a failure
+  // the dashboard shows, never a period without sales.
+  for (const Json& reply : {Json::array({row}), Json::array(), Json("oops")}) {
     server.reply("/api/v1.9/getReport", reply);
-    EXPECT_FALSE(run(repository.getDashboardParams(QDate(2026, 1, 1), QDate(2026, 1, 31))).has_value())
+    EXPECT_THROW(run(repository.getDashboardParams(QDate(2026, 1, 1), QDate(2026, 1, 31))), std::exception)
         << reply.dump();
   }
-  EXPECT_EQ(sink->entries.size(), 3);  // the reply `false` is no failure
-  EXPECT_EQ(sink->entries.front(), "DashboardRemoteSourceImpl/getDashboardParams");
-  EXPECT_FALSE(sink->options.front().disableZLog);
+  server.reply("/api/v1.9/getReport", Json::array({false}));
+  EXPECT_FALSE(run(repository.getDashboardParams(QDate(2026, 1, 1), QDate(2026, 1, 31))).has_value());
+  server.reply("/api/v1.9/getReport", Json{{"message", "Server down"}}, 500);
+  EXPECT_THROW(run(repository.getDashboardParams(QDate(2026, 1, 1), QDate(2026, 1, 31))), std::exception);
+  // The caller logs the failure; the statement and the answer stay out of
+  // the log.
+  EXPECT_TRUE(sink->entries.empty()) << sink->entries.join(',').toStdString();
+  for (const QString& message : sink->messages) EXPECT_FALSE(message.contains(QStringLiteral("SELECT")));
 }
 
 // --- registration and the assistant ---
