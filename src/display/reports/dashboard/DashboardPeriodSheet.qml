@@ -61,6 +61,7 @@ Item {
         objectName: "dashboardSheetBarrier"
         anchors.fill: parent
         color: KitTheme.screenColors.barrier
+        opacity: 0.54
         // Nothing under the sheet takes a tap while it is up.
         MouseArea { anchors.fill: parent; onClicked: {} }
     }
