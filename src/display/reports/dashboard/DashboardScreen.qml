@@ -72,6 +72,10 @@ Item {
         hasDrawer: true
         scrollable: false
         title: page.controller.restaurantName
+        // The page's own two colours, the same in every edition.
+        background: KitTheme.colors.surface
+        appBarColor: KitTheme.colors.surface
+        titleColor: KitTheme.colors.onSurface
 
         Item {
             anchors.fill: parent
