@@ -247,14 +247,7 @@ KitchenSectionServices kitchenSectionServices(ScreenPorts& ports, AppearanceSett
 
 YorvThemeSettingsController::Services yorvThemeServices(ScreenPorts& ports, const SettingsShellLinks& links) {
   YorvThemeSettingsController::Services s;
-  std::shared_ptr<GetLocalSettings> settings = ports.use<GetLocalSettings>();
-  s.read = [settings](QString key) { return settings->getSettingByNameConfig(std::move(key)); };
-  std::shared_ptr<CreateRemoteSetting> create = ports.use<CreateRemoteSetting>();
-  s.create = [create](QString key, QString value) { return create->handle(std::move(key), std::move(value)); };
-  std::shared_ptr<UpdateRemoteSettings> update = ports.use<UpdateRemoteSettings>();
-  s.update = [update](Json columns, QString id) { return update->handle(std::move(columns), std::move(id)); };
-  std::shared_ptr<SyncTable> sync = ports.use<SyncTable>();
-  s.pull = [sync](QString table) { return sync->handle(std::move(table)); };
+  s.bloc = ports.machine<YorvThemeSettingsBloc>(ScreenPorts::Scope::device);
   s.showFailure = [&ports](QString text) { ports.showSnackBar(text, 4000, ScreenPorts::SnackKind::warning); };
   s.inventory.dialogHost = ports.dialogHostLookup();
   s.inventory.accessPin = std::shared_ptr<AccessPinPort>(std::shared_ptr<void>(), &ports.accessPin());
@@ -279,6 +272,18 @@ YorvThemeSettingsController::Services yorvThemeServices(ScreenPorts& ports, cons
 
 void registerSettingsMachines(ScreenMachineMakers& makers, ScreenPorts& ports,
                               const SettingsShellLinks& links) {
+  makers.offer<YorvThemeSettingsBloc>([&ports] {
+    YorvThemeSettingsBloc::Services s;
+    std::shared_ptr<GetLocalSettings> settings = ports.use<GetLocalSettings>();
+    s.read = [settings](QString key) { return settings->getSettingByNameConfig(std::move(key)); };
+    std::shared_ptr<CreateRemoteSetting> create = ports.use<CreateRemoteSetting>();
+    s.create = [create](QString key, QString value) { return create->handle(std::move(key), std::move(value)); };
+    std::shared_ptr<UpdateRemoteSettings> update = ports.use<UpdateRemoteSettings>();
+    s.update = [update](Json columns, QString id) { return update->handle(std::move(columns), std::move(id)); };
+    std::shared_ptr<SyncTable> sync = ports.use<SyncTable>();
+    s.pull = [sync](QString table) { return sync->handle(std::move(table)); };
+    return std::make_shared<YorvThemeSettingsBloc>(std::move(s));
+  });
   makers.offer<GeneralSettingsBloc>([&ports, pingThreshold = links.pingThreshold,
                                      workplaceLanguage = links.workplaceLanguage,
                                      restartInactivity = links.restartInactivity,

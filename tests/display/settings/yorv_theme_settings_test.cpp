@@ -4,6 +4,7 @@
 
 #include "app/registry/service_registry.h"
 #include "display/settings/appearance/yorv/yorv_theme_settings.h"
+#include "domain/settings/yorv_theme_settings_bloc.h"
 #include "domain/usecases/settings/create_remote_setting.h"
 #include "domain/usecases/settings/get_local_settings.h"
 #include "domain/usecases/settings/update_remote_settings.h"
@@ -22,7 +23,7 @@ class YorvThemeSettingsTest : public RegisteredTerminal {
     RegisteredTerminal::SetUp();
     account->removeRows(QStringLiteral("c_base_config"), QStringLiteral("key_name LIKE 'yorv.%'"));
     run(sl<SyncTable>()->handle(QStringLiteral("c_base_config")));
-    YorvThemeSettingsController::Services s;
+    YorvThemeSettingsBloc::Services s;
     s.read = [u = sl<GetLocalSettings>()](QString key) { return u->getSettingByNameConfig(key); };
     s.create = [this, u = sl<CreateRemoteSetting>()](QString key, QString value) -> QCoro::Task<> {
       if (failWrites) throw std::runtime_error("The back office is away");
@@ -30,10 +31,18 @@ class YorvThemeSettingsTest : public RegisteredTerminal {
     };
     s.update = [u = sl<UpdateRemoteSettings>()](Json columns, QString id) { return u->handle(columns, id); };
     s.pull = [u = sl<SyncTable>()](QString table) { return u->handle(table); };
-    s.showFailure = [this](QString text) { told << text; };
-    page = std::make_unique<YorvThemeSettingsController>(std::move(s));
+    machine = std::make_shared<YorvThemeSettingsBloc>(std::move(s));
+    page = makePage();
     page->start();
     ASSERT_TRUE(QTest::qWaitFor([&] { return page->status() == YorvThemeStatus::Completed; }, 5000));
+  }
+
+  // A page over the application's one machine, as each opening makes it.
+  std::unique_ptr<YorvThemeSettingsController> makePage() {
+    YorvThemeSettingsController::Services p;
+    p.bloc = machine;
+    p.showFailure = [this](QString text) { told << text; };
+    return std::make_unique<YorvThemeSettingsController>(std::move(p));
   }
 
   Json serverRows(const char* key) const {
@@ -49,6 +58,7 @@ class YorvThemeSettingsTest : public RegisteredTerminal {
         5000);
   }
 
+  std::shared_ptr<YorvThemeSettingsBloc> machine;
   std::unique_ptr<YorvThemeSettingsController> page;
   bool failWrites = false;
   QStringList told;
@@ -90,10 +100,27 @@ TEST_F(YorvThemeSettingsTest, AFailedWriteIsToldAndTheNextOpeningReadsTheRowsAga
   page->setShowQuickOrder(true);  // hidden behind the progress: nothing is written
   EXPECT_EQ(told.size(), 1);
   failWrites = false;
+  page = makePage();
+  EXPECT_EQ(page->status(), YorvThemeStatus::Loading);
   page->start();
   ASSERT_TRUE(QTest::qWaitFor([&] { return page->status() == YorvThemeStatus::Completed; }, 5000));
   EXPECT_FALSE(page->showQuickOrder());
   EXPECT_TRUE(serverRows("yorv.showQuickOrder").empty());
+  EXPECT_EQ(told.size(), 1);
+}
+
+// The machine outlives the page: the next page starts from what the last
+// one stored.
+TEST_F(YorvThemeSettingsTest, TheMachineKeepsWhatAPageStoredForTheNextOne) {
+  page->setItemsQuantity(true);
+  ASSERT_TRUE(settled("yorv.items_quantity", "1"));
+  page.reset();
+  EXPECT_TRUE(YorvThemeSettingsBloc::isOn(machine->state(), QStringLiteral("yorv.items_quantity")));
+  page = makePage();
+  page->start();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return page->status() == YorvThemeStatus::Completed; }, 5000));
+  EXPECT_TRUE(page->itemsQuantity());
+  EXPECT_FALSE(page->dragDrop());
 }
 
 }  // namespace

@@ -1,97 +1,74 @@
 #include "display/settings/appearance/yorv/yorv_theme_settings.h"
 
-#include <QPointer>
-
-#include "core/async/guarded.h"
-#include "core/errors/exception_utils.h"
-#include "display/settings/settings_logging.h"
-
-namespace {
-
-const char* const kYorvKeys[] = {YorvThemeSettingsController::kDragDrop, YorvThemeSettingsController::kItemsQuantity,
-                                  YorvThemeSettingsController::kShowQuickOrder, "yorv.showYorvDining",
-                                  YorvThemeSettingsController::kPrintSavedOrder};
-
-}  // namespace
-
 YorvThemeSettingsController::YorvThemeSettingsController(Services services, QObject* parent)
-    : QObject(parent), services_(std::move(services)), inventory_(services_.inventory) {}
+    : QObject(parent), services_(std::move(services)), inventory_(services_.inventory) {
+  subscription_ = services_.bloc->onState([this](const YorvThemeSettingsState& state) { show(state); });
+}
 
 std::optional<CBaseConfig> YorvThemeSettingsController::row(const QString& key) const {
-  const auto held = rows_.find(key);
-  return held == rows_.end() ? std::nullopt : held->second;
+  const auto& rows = services_.bloc->state().rows;
+  const auto held = rows.find(key);
+  return held == rows.end() ? std::nullopt : held->second;
 }
 
 bool YorvThemeSettingsController::shown(const char* key) const {
   const QString name = QString::fromLatin1(key);
   if (const auto moved = moved_.find(name); moved != moved_.end()) return moved->second;
-  const std::optional<CBaseConfig> held = row(name);
-  return held && held->keyValue == QLatin1String("1");
+  return YorvThemeSettingsBloc::isOn(services_.bloc->state(), name);
 }
 
 void YorvThemeSettingsController::start() {
-  spawnGuarded([this] { return load(); }, lcDisplaySettings(), QStringLiteral("YorvThemeSettingsBloc"),
-               QStringLiteral("_load"));
-}
-
-QCoro::Task<> YorvThemeSettingsController::load() {
-  QPointer<YorvThemeSettingsController> self(this);
-  status_ = Status::Loading;
   moved_.clear();
+  services_.bloc->add(LoadYorvThemeSettings{});
+}
+
+bool YorvThemeSettingsController::moveAtOnce(const char* key, bool on) {
+  if (status_ != Status::Completed) return false;
+  moved_[QString::fromLatin1(key)] = on;
   emit changed();
-  try {
-    std::map<QString, std::optional<CBaseConfig>> rows;
-    for (const char* key : kYorvKeys) {
-      const QString name = QString::fromLatin1(key);
-      rows[name] = co_await services_.read(name);
-      if (!self) co_return;
-    }
-    rows_ = std::move(rows);
-    status_ = Status::Completed;
-    emit changed();
-  } catch (...) {
-    if (self) fail(std::current_exception());
-    throw;
-  }
+  return true;
 }
 
-void YorvThemeSettingsController::turn(const char* key, bool on) {
-  if (status_ != Status::Completed) return;
-  const QString name = QString::fromLatin1(key);
-  // The print-saved-order switch shows only what is stored.
-  if (name != QLatin1String(kPrintSavedOrder)) {
-    moved_[name] = on;
-    emit changed();
-  }
-  spawnGuarded([this, name, on] { return write(name, on); }, lcDisplaySettings(),
-               QStringLiteral("YorvThemeSettingsBloc"), QStringLiteral("_handleSettingUpdate"));
+void YorvThemeSettingsController::setDragDrop(bool on) {
+  if (moveAtOnce(YorvThemeSettingsBloc::kDragDrop, on)) services_.bloc->add(YorvThemeSettingsDragDrop{on});
 }
 
-QCoro::Task<> YorvThemeSettingsController::write(QString key, bool on) {
-  QPointer<YorvThemeSettingsController> self(this);
-  const QString value = on ? QStringLiteral("1") : QStringLiteral("0");
-  try {
-    const std::optional<CBaseConfig> held = row(key);
-    if (!held) {
-      co_await services_.create(key, value);
-    } else {
-      co_await services_.update(Json{{"key_value", json::utf8(value)}}, held->id);
-    }
-    co_await services_.pull(QStringLiteral("c_base_config"));
-    std::optional<CBaseConfig> stored = co_await services_.read(key);
-    if (!self) co_return;
-    rows_[key] = std::move(stored);
-    moved_.erase(key);
-    emit changed();
-  } catch (...) {
-    if (self) fail(std::current_exception());
-    throw;
-  }
+void YorvThemeSettingsController::setShowQuickOrder(bool on) {
+  if (moveAtOnce(YorvThemeSettingsBloc::kShowQuickOrder, on))
+    services_.bloc->add(YorvThemeSettingsShowQuickOrder{on});
 }
 
-void YorvThemeSettingsController::fail(const std::exception_ptr& error) {
-  status_ = Status::Failure;
-  moved_.clear();
+void YorvThemeSettingsController::setItemsQuantity(bool on) {
+  if (moveAtOnce(YorvThemeSettingsBloc::kItemsQuantity, on))
+    services_.bloc->add(YorvThemeSettingsItemsQuantity{on});
+}
+
+void YorvThemeSettingsController::setPrintSavedOrder(bool on) {
+  // Shows only what is stored.
+  if (status_ == Status::Completed) services_.bloc->add(YorvThemeSettingsPrintSavedOrder{on});
+}
+
+void YorvThemeSettingsController::show(const YorvThemeSettingsState& state) {
+  switch (state.status) {
+    case YorvThemeSettingsStatus::initial:
+    case YorvThemeSettingsStatus::loading:
+      status_ = Status::Loading;
+      break;
+    case YorvThemeSettingsStatus::completed:
+      status_ = Status::Completed;
+      // A stored turn shows the row the machine read back.
+      for (auto it = moved_.begin(); it != moved_.end();) {
+        const auto held = state.rows.find(it->first);
+        const bool stored = held != state.rows.end() && held->second &&
+                            (held->second->keyValue == QLatin1String("1")) == it->second;
+        it = stored ? moved_.erase(it) : std::next(it);
+      }
+      break;
+    case YorvThemeSettingsStatus::failure:
+      status_ = Status::Failure;
+      moved_.clear();
+      if (services_.showFailure && state.error) services_.showFailure(*state.error);
+      break;
+  }
   emit changed();
-  if (services_.showFailure) services_.showFailure(ExceptionUtils::describe(error));
 }

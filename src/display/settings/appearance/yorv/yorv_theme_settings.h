@@ -11,19 +11,18 @@
 
 #include <qcoro/qcorotask.h>
 
+#include "core/bloc/bloc.h"
 #include "data/models/c_base_config.h"
+#include "domain/settings/yorv_theme_settings_bloc.h"
 #include "display/settings/appearance/yorv/yorv_inventory_tile.h"
 
-// The Yorv theme settings page: four switches over the flat workplace rows
-// "yorv.drag_drop", "yorv.showQuickOrder", "yorv.items_quantity" and
-// "yorv.print_saved_order" ("1" on, "0" or no row off), and the "Delete
-// inventory" tile. A turn creates the row when there is none, updates it
-// otherwise, pulls the settings and reads the row back. The first three
-// switches move at once; the print-saved-order switch moves when its write
-// is stored. A failure is told and the page waits until it is opened again,
-// which reads the rows anew.
-//
-//   loading ──read──> completed ──turn──> completed | failure
+// The Yorv theme settings page over the application's Yorv theme machine:
+// four switches over the flat workplace rows "yorv.drag_drop",
+// "yorv.showQuickOrder", "yorv.items_quantity" and "yorv.print_saved_order"
+// ("1" on, "0" or no row off), and the "Delete inventory" tile. The first
+// three switches move at once; the print-saved-order switch moves when its
+// write is stored. A failure is told once and the page waits until it is
+// opened again, which reads the rows anew.
 class YorvThemeSettingsController : public QObject {
   Q_OBJECT
   QML_ELEMENT
@@ -40,34 +39,26 @@ class YorvThemeSettingsController : public QObject {
   Q_ENUM(Status)
 
   struct Services {
-    std::function<QCoro::Task<std::optional<CBaseConfig>>(QString key)> read;
-    std::function<QCoro::Task<>(QString key, QString value)> create;
-    std::function<QCoro::Task<>(Json columns, QString id)> update;
-    std::function<QCoro::Task<>(QString table)> pull;
+    std::shared_ptr<YorvThemeSettingsBloc> bloc;
     std::function<void(QString text)> showFailure;
     YorvInventoryTile::Services inventory;
   };
 
-  static constexpr const char* kDragDrop = "yorv.drag_drop";
-  static constexpr const char* kShowQuickOrder = "yorv.showQuickOrder";
-  static constexpr const char* kItemsQuantity = "yorv.items_quantity";
-  static constexpr const char* kPrintSavedOrder = "yorv.print_saved_order";
-
   explicit YorvThemeSettingsController(Services services, QObject* parent = nullptr);
 
   Status status() const { return status_; }
-  bool dragDrop() const { return shown(kDragDrop); }
-  bool showQuickOrder() const { return shown(kShowQuickOrder); }
-  bool itemsQuantity() const { return shown(kItemsQuantity); }
-  bool printSavedOrder() const { return shown(kPrintSavedOrder); }
+  bool dragDrop() const { return shown(YorvThemeSettingsBloc::kDragDrop); }
+  bool showQuickOrder() const { return shown(YorvThemeSettingsBloc::kShowQuickOrder); }
+  bool itemsQuantity() const { return shown(YorvThemeSettingsBloc::kItemsQuantity); }
+  bool printSavedOrder() const { return shown(YorvThemeSettingsBloc::kPrintSavedOrder); }
   YorvInventoryTile* inventory() { return &inventory_; }
 
   // Reads the rows; the page calls it each time it is built.
   Q_INVOKABLE void start();
-  Q_INVOKABLE void setDragDrop(bool on) { turn(kDragDrop, on); }
-  Q_INVOKABLE void setShowQuickOrder(bool on) { turn(kShowQuickOrder, on); }
-  Q_INVOKABLE void setItemsQuantity(bool on) { turn(kItemsQuantity, on); }
-  Q_INVOKABLE void setPrintSavedOrder(bool on) { turn(kPrintSavedOrder, on); }
+  Q_INVOKABLE void setDragDrop(bool on);
+  Q_INVOKABLE void setShowQuickOrder(bool on);
+  Q_INVOKABLE void setItemsQuantity(bool on);
+  Q_INVOKABLE void setPrintSavedOrder(bool on);
 
   // The held row of a key, none while it has no row.
   std::optional<CBaseConfig> row(const QString& key) const;
@@ -77,15 +68,13 @@ class YorvThemeSettingsController : public QObject {
 
  private:
   bool shown(const char* key) const;
-  void turn(const char* key, bool on);
-  QCoro::Task<> load();
-  QCoro::Task<> write(QString key, bool on);
-  void fail(const std::exception_ptr& error);
+  // The switches that move at once show the turn until the machine holds it.
+  bool moveAtOnce(const char* key, bool on);
+  void show(const YorvThemeSettingsState& state);
 
   Services services_;
   YorvInventoryTile inventory_;
   Status status_ = Status::Loading;
-  std::map<QString, std::optional<CBaseConfig>> rows_;
-  // What the switches that move at once show until their write is stored.
   std::map<QString, bool> moved_;
+  Subscription subscription_;
 };
