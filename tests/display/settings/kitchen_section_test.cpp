@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/registry/service_registry.h"
+#include "display/screen_window.h"
 #include "core/l10n/app_localizations.h"
 #include "display/kitchen/kitchen_quick_settings.h"
 #include "display/settings/appearance/kitchen_section.h"
@@ -321,6 +322,58 @@ TEST_F(KitchenSectionPageTest, TheQuickSettingsOfTheDisplayReloadTheOpenKitchenS
   ASSERT_TRUE(run(KitchenQuickSettingsDialog::save(q, again, {DOrderType::delivery}, again.chosenPrinters)));
   settle();
   EXPECT_EQ(bloc->state(), before);
+}
+
+// The two pages as laid out: every option a row in the section's order,
+// the stored text under its title, in both orientations; a tap on a row's
+// switch reaches the stored row.
+TEST_F(KitchenSectionPageTest, BothPagesLayOutTheirRowsAndASwitchTapReachesTheRow) {
+  struct PageCase {
+    Section section;
+    const char* qml;
+    const char* list;
+    int rows;
+    const char* switchKey;
+    const char* row;
+  };
+  const PageCase pages[] = {
+      {Section::kds, "qrc:/qt/qml/Velmar/Display/Settings/SettingsAppearanceKitchen.qml",
+       "appearance_kds_list_view_key", 18, "is_send_sms", "interface.kds"},
+      {Section::orderready, "qrc:/qt/qml/Velmar/Display/Settings/SettingsAppearanceOrderReady.qml",
+       "appearance_orderready_list_view_key", 7, "show_in_drawer", "interface.orderready"},
+  };
+  for (const PageCase& c : pages) {
+    for (const QSize size : {QSize(1280, 800), QSize(1080, 1920)}) {
+      SCOPED_TRACE(std::string(c.row) + " " + std::to_string(size.width()));
+      open(c.section);
+      ScreenWindow window(c.qml, page.get(), size);
+      ASSERT_TRUE(window.loaded());
+      QQuickItem* list = window.item(QString::fromLatin1(c.list));
+      ASSERT_TRUE(list);
+      EXPECT_EQ(list->property("count").toInt(), c.rows);
+      // The first row of each section is a colour: its stored text and its swatch.
+      QQuickItem* first = window.row(QString::fromLatin1(c.list), 0);
+      ASSERT_TRUE(first);
+      const QString key = page->rowList()[0].key;
+      QQuickItem* subtitle = ScreenWindow::child(first, QStringLiteral("kitchenSectionSubtitle_") + key);
+      ASSERT_TRUE(subtitle);
+      EXPECT_EQ(subtitle->property("text").toString(), page->rowList()[0].subtitle);
+      EXPECT_TRUE(subtitle->property("text").toString().startsWith(u'#'));
+      EXPECT_TRUE(ScreenWindow::child(first, QStringLiteral("kitchenSectionSwatch_") + key)->isVisible());
+
+      const int at = this->at(c.switchKey);
+      const bool before = page->rowList()[at].on;
+      QQuickItem* row = window.row(QString::fromLatin1(c.list), at);
+      ASSERT_TRUE(row);
+      QQuickItem* toggle = ScreenWindow::child(row, QStringLiteral("kitchenSectionSwitch_") + QLatin1String(c.switchKey));
+      ASSERT_TRUE(toggle && toggle->isVisible());
+      EXPECT_LE(toggle->mapToScene(QPointF(toggle->width(), 0)).x(), size.width());
+      window.tap(toggle);
+      settle();
+      EXPECT_EQ(json::text(local(c.row), c.switchKey), before ? "0" : "1");
+      EXPECT_TRUE(window.loaded());
+    }
+  }
 }
 
 }  // namespace

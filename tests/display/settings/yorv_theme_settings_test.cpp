@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "app/registry/service_registry.h"
+#include "core/l10n/app_localizations.h"
+#include "display/screen_window.h"
 #include "display/settings/appearance/yorv/yorv_theme_settings.h"
 #include "domain/settings/yorv_theme_settings_bloc.h"
 #include "domain/usecases/settings/create_remote_setting.h"
@@ -121,6 +123,42 @@ TEST_F(YorvThemeSettingsTest, TheMachineKeepsWhatAPageStoredForTheNextOne) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return page->status() == YorvThemeStatus::Completed; }, 5000));
   EXPECT_TRUE(page->itemsQuantity());
   EXPECT_FALSE(page->dragDrop());
+}
+
+// The page as laid out: once the rows are read, the four switches and the tile in one column that fits both orientations; a
+// tap on a switch reaches the stored row.
+TEST_F(YorvThemeSettingsTest, ThePageShowsItsOptionsOnceReadAndATapStoresTheRow) {
+  AppLocalizations::instance().load(QStringLiteral("en"));
+  const char* switches[] = {"yorvThemeDragDrop", "showQuickOrder", "yorvThemeItemsQuantity",
+                            "yorvThemePrintSavedOrder", "yorvThemeDeleteInventory"};
+  for (const QSize size : {QSize(1280, 800), QSize(1080, 1920)}) {
+    SCOPED_TRACE(size.width());
+    page = makePage();
+    ScreenWindow window("qrc:/qt/qml/Velmar/Display/Settings/appearance/yorv/SettingsAppearanceYorvTheme.qml",
+                        page.get(), size);
+    ASSERT_TRUE(window.loaded());
+    // Built, the page asks for the rows itself.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->status() == YorvThemeStatus::Completed; }, 5000));
+    EXPECT_FALSE(window.shows(QStringLiteral("yorvThemeProgress")));
+    double below = -1;
+    for (const char* name : switches) {
+      QQuickItem* option = window.item(QString::fromLatin1(name));
+      ASSERT_TRUE(option && option->isVisible()) << name;
+      const QPointF at = option->mapToScene(QPointF(0, 0));
+      EXPECT_GT(at.y(), below) << name;  // one under the other, in this order
+      EXPECT_LE(at.x() + option->width(), size.width()) << name;
+      below = at.y();
+    }
+    if (size.width() != 1280) continue;
+    QQuickItem* track = ScreenWindow::child(window.item(QStringLiteral("yorvThemeDragDrop")),
+                                            QStringLiteral("settingsSwitchTrack"));
+    ASSERT_TRUE(track);
+    window.tap(track);
+    EXPECT_TRUE(page->dragDrop());
+    ASSERT_TRUE(settled("yorv.drag_drop", "1"));
+    EXPECT_EQ(serverRows("yorv.drag_drop").size(), 1u);
+    EXPECT_TRUE(window.loaded());
+  }
 }
 
 }  // namespace
