@@ -33,6 +33,7 @@
 #include "hardware/printing/reports/report_print.h"
 #include "hardware/printing/reports/report_product.h"
 #include "hardware/printing/reports/report_sales_overview.h"
+#include "hardware/printing/reports/report_waiter.h"
 #include "server/socket_server.h"
 
 KitchenShellLinks kitchenShellLinks(ScreenPorts& machinePorts) {
@@ -198,6 +199,16 @@ ReportsShellLinks reportsShellLinks(AppRouter&) {
   };
   links.printProductSales = [](ProductSalesLoaded state) -> QCoro::Task<> {
     ReportProduct report(reportServices(), std::move(state));
+    co_await report.handle();
+  };
+  links.waiterReportTemplate = []() -> QCoro::Task<QString> {
+    co_return co_await ReportWaiter::textTemplate(reportServices());
+  };
+  links.waiterReportLines = [](WaiterReportState state, QString textTemplate) -> QCoro::Task<QStringList> {
+    co_return co_await ReportWaiter::previewLines(reportServices(), std::move(state), std::move(textTemplate));
+  };
+  links.printWaiterReport = [](WaiterReportState state) -> QCoro::Task<> {
+    ReportWaiter report(reportServices(), std::move(state));
     co_await report.handle();
   };
   links.batchReportLines = [](BatchReportState state) -> QCoro::Task<QStringList> {
