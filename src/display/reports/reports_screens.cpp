@@ -23,6 +23,7 @@
 #include "display/reports/reports_screen_controller.h"
 #include "display/reports/sales_overview/sales_overview_controller.h"
 #include "display/reports/waiter_report/multi_report_controller.h"
+#include "display/reports/waiter_report/multi_report_dialog.h"
 #include "display/sales_overview_source.h"
 #include "domain/navigation/eod_routes.h"
 #include "domain/navigation/navigator.h"
@@ -302,4 +303,9 @@ MultiReportController::Services multiReportServices(ScreenPorts& ports, const Re
   s.timePattern = [&ports] { return ports.settings().timeFormat.timeFormat(); };
   s.canChangeEmployee = [] { return ApplicationRights::posOrderChangeEmployee.view; };
   return s;
+}
+
+std::shared_ptr<WaiterReportViews> makeWaiterReportViews(ScreenPorts& ports, ReportsShellLinks links) {
+  return std::make_shared<MultiReportDialogViews>(
+      ports.dialogHostLookup(), [&ports, links] { return multiReportServices(ports, links); });
 }

@@ -10,6 +10,7 @@
 
 #include "display/reports/waiter_report/multi_report_controller.h"
 #include "display/screen_machine_makers.h"
+#include "display/waiter_report_views.h"
 #include "display/screen_ports.h"
 #include "domain/navigation/screen_routes.h"
 #include "hardware/printing/receipts/batch_report_dialog.h"
@@ -68,3 +69,6 @@ std::shared_ptr<WaiterReportBloc> waiterReportMachine(ScreenPorts& ports, const 
 // The waiter report view's services for the signed-in employee without
 // dates; the caller sets the employee, the period and the flags.
 MultiReportController::Services multiReportServices(ScreenPorts& ports, const ReportsShellLinks& links);
+// The waiter report over the window, for the screens of other features
+// (the clock-time screen after a clock-out).
+std::shared_ptr<WaiterReportViews> makeWaiterReportViews(ScreenPorts& ports, ReportsShellLinks links);

@@ -7,6 +7,7 @@
 
 #include "core/l10n/app_localizations.h"
 #include "display/reports/waiter_report/multi_report_controller.h"
+#include "display/reports/waiter_report/multi_report_dialog.h"
 #include "display/screen_window.h"
 
 namespace {
@@ -152,6 +153,63 @@ TEST_F(MultiReportTest, WithoutControlsOnlyTheReportAndItsPrintShow) {
   ASSERT_TRUE(window.loaded());
   EXPECT_FALSE(window.item(QStringLiteral("multiReportControls"))->isVisible());
   EXPECT_TRUE(window.item(QStringLiteral("multiReportPreview"))->isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+class RaisedDialogs : public KitDialogHost {
+ public:
+  bool raise(std::shared_ptr<KitOverlayDialog> dialog) override {
+    raised.push_back(std::move(dialog));
+    return true;
+  }
+  std::vector<std::shared_ptr<KitOverlayDialog>> raised;
+};
+
+TEST_F(MultiReportTest, TheClockOutsReportIsThatEmployeesPeriodWithACloseAndClosesOnceItPrinted) {
+  RaisedDialogs host;
+  MultiReportDialogViews views([&host]() -> KitDialogHost* { return &host; }, [this] {
+    MultiReportController::Services s;
+    WaiterReportBloc::Services machine;
+    machine.report = [this](std::optional<QString> id, std::optional<QDateTime> from,
+                            std::optional<QDateTime> to) -> QCoro::Task<WaiterReportResponse> {
+      asked.push_back({id, from, to});
+      WaiterReportResponse r;
+      r.dateFrom = from;
+      co_return r;
+    };
+    s.bloc = std::make_shared<WaiterReportBloc>(std::move(machine));
+    s.lines = [](WaiterReportState, QString) -> QCoro::Task<QStringList> { co_return QStringList{"Waiter report"}; };
+    s.print = [this](WaiterReportState state) -> QCoro::Task<> {
+      printedVoids << state.refuseDatacount;
+      co_return;
+    };
+    s.showControls = true;  // the dialog sets its own
+    return s;
+  });
+  const QDateTime from(QDate(2025, 3, 10), QTime(9, 0));
+  ASSERT_TRUE(views.showEmployeeReport(employee("7", "Ann Berg"), from, from.addSecs(8 * 3600)));
+  ASSERT_EQ(host.raised.size(), 1u);
+  auto* dialog = qobject_cast<MultiReportDialog*>(host.raised[0].get());
+  ASSERT_TRUE(dialog);
+  MultiReportController* report = dialog->report();
+  EXPECT_FALSE(report->showControls());
+  EXPECT_TRUE(report->showCloseButton());
+  settle(*report);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].id, QStringLiteral("7"));
+  EXPECT_EQ(asked[0].from, from);
+  EXPECT_EQ(asked[0].to, from.addSecs(8 * 3600));
+
+  ScreenWindow window("qrc:/qt/qml/Velmar/Display/Reports/waiter_report/MultiReportPanel.qml",
+                      QStringLiteral("dialog"), dialog, QSize(1080, 1920));
+  ASSERT_TRUE(window.loaded());
+  EXPECT_TRUE(window.item(QStringLiteral("multiReportClose"))->isVisible());
+  report->print();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog->isOpen(); }, 2000));
+  EXPECT_EQ(printedVoids.size(), 1);
 }
 
 }  // namespace

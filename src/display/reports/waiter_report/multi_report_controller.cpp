@@ -165,7 +165,9 @@ void MultiReportController::print() {
         emit printingChanged();
       },
       lcDisplayReports(), QStringLiteral("MultiReport"), QStringLiteral("print"));
-  if (services_.onPrinted) services_.onPrinted();
+  // After this call returns: the dialog it closes owns this controller.
+  if (std::function<void()> printed = services_.onPrinted)
+    QMetaObject::invokeMethod(this, [printed] { printed(); }, Qt::QueuedConnection);
 }
 
 void MultiReportController::close() {
