@@ -27,6 +27,7 @@
 #include "display/tips/tips_screens.h"
 #include "domain/payment/checkout_terminal.h"
 #include "domain/payment/payment_requests.h"
+#include "hardware/printer/generator_text.h"
 #include "hardware/printer/template_text.h"
 #include "hardware/printer/templates.h"
 #include "hardware/printing/reports/report_batch.h"
@@ -209,6 +210,18 @@ ReportsShellLinks reportsShellLinks(AppRouter&) {
   };
   links.printWaiterReport = [](WaiterReportState state) -> QCoro::Task<> {
     ReportWaiter report(reportServices(), std::move(state));
+    co_await report.handle();
+  };
+  links.voidReportLines = [](VoidReportData data, QString textTemplate) -> QCoro::Task<QStringList> {
+    const GeneratorText generator(21, reportServices().templates->currencySymbol());
+    co_return generator.templateToList(textTemplate, data.toJson());
+  };
+  links.voidReportTemplate = []() -> QCoro::Task<QString> {
+    co_return co_await reportServices().templates->getTemplateSettings(QStringLiteral("void_report_text"),
+                                                                       TemplateText::voidReportText());
+  };
+  links.printVoidReport = [](VoidReportData data, QString textTemplate) -> QCoro::Task<> {
+    ReportPrint report(reportServices(), [data] { return data.toJson(); }, std::move(textTemplate));
     co_await report.handle();
   };
   links.batchReportLines = [](BatchReportState state) -> QCoro::Task<QStringList> {

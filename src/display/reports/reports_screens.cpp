@@ -23,7 +23,7 @@
 #include "display/reports/reports_screen_controller.h"
 #include "display/reports/sales_overview/sales_overview_controller.h"
 #include "display/reports/waiter_report/multi_report_controller.h"
-#include "display/reports/waiter_report/multi_report_dialog.h"
+#include "display/reports/waiter_report/multi_report_overlay.h"
 #include "display/sales_overview_source.h"
 #include "domain/navigation/eod_routes.h"
 #include "domain/navigation/navigator.h"
@@ -306,6 +306,6 @@ MultiReportController::Services multiReportServices(ScreenPorts& ports, const Re
 }
 
 std::shared_ptr<WaiterReportViews> makeWaiterReportViews(ScreenPorts& ports, ReportsShellLinks links) {
-  return std::make_shared<MultiReportDialogViews>(
+  return std::make_shared<MultiReportOverlayViews>(
       ports.dialogHostLookup(), [&ports, links] { return multiReportServices(ports, links); });
 }

@@ -34,6 +34,11 @@ struct ReportsShellLinks {
   std::function<QCoro::Task<QString>()> waiterReportTemplate;
   std::function<QCoro::Task<QStringList>(WaiterReportState, QString textTemplate)> waiterReportLines;
   std::function<QCoro::Task<>(WaiterReportState)> printWaiterReport;
+  // The void report's lines at its width, its stored print template and its
+  // print.
+  std::function<QCoro::Task<QStringList>(VoidReportData, QString textTemplate)> voidReportLines;
+  std::function<QCoro::Task<QString>()> voidReportTemplate;
+  std::function<QCoro::Task<>(VoidReportData, QString textTemplate)> printVoidReport;
   // The printed text and the print of the batch report.
   std::function<QCoro::Task<QStringList>(BatchReportState)> batchReportLines;
   std::function<QCoro::Task<>(BatchReportState)> printBatchReport;

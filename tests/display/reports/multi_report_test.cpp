@@ -7,7 +7,7 @@
 
 #include "core/l10n/app_localizations.h"
 #include "display/reports/waiter_report/multi_report_controller.h"
-#include "display/reports/waiter_report/multi_report_dialog.h"
+#include "display/reports/waiter_report/multi_report_overlay.h"
 #include "display/screen_window.h"
 
 namespace {
@@ -170,7 +170,7 @@ class RaisedDialogs : public KitDialogHost {
 
 TEST_F(MultiReportTest, TheClockOutsReportIsThatEmployeesPeriodWithACloseAndClosesOnceItPrinted) {
   RaisedDialogs host;
-  MultiReportDialogViews views([&host]() -> KitDialogHost* { return &host; }, [this] {
+  MultiReportOverlayViews views([&host]() -> KitDialogHost* { return &host; }, [this] {
     MultiReportController::Services s;
     WaiterReportBloc::Services machine;
     machine.report = [this](std::optional<QString> id, std::optional<QDateTime> from,
@@ -192,7 +192,7 @@ TEST_F(MultiReportTest, TheClockOutsReportIsThatEmployeesPeriodWithACloseAndClos
   const QDateTime from(QDate(2025, 3, 10), QTime(9, 0));
   ASSERT_TRUE(views.showEmployeeReport(employee("7", "Ann Berg"), from, from.addSecs(8 * 3600)));
   ASSERT_EQ(host.raised.size(), 1u);
-  auto* dialog = qobject_cast<MultiReportDialog*>(host.raised[0].get());
+  auto* dialog = qobject_cast<MultiReportOverlay*>(host.raised[0].get());
   ASSERT_TRUE(dialog);
   MultiReportController* report = dialog->report();
   EXPECT_FALSE(report->showControls());

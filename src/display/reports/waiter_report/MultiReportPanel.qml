@@ -6,9 +6,9 @@ import Velmar.Display.Reports
 Rectangle {
     id: frame
 
-    required property MultiReportDialog dialog
+    required property MultiReportOverlay dialog
 
-    objectName: "multiReportDialog"
+    objectName: "multiReportOverlay"
     color: KitTheme.screenColors.paper
     visible: frame.dialog.open
 

@@ -1,23 +1,23 @@
-#include "display/reports/waiter_report/multi_report_dialog.h"
+#include "display/reports/waiter_report/multi_report_overlay.h"
 
-void MultiReportDialog::setReport(std::unique_ptr<MultiReportController> report) { report_ = std::move(report); }
+void MultiReportOverlay::setReport(std::unique_ptr<MultiReportController> report) { report_ = std::move(report); }
 
-QUrl MultiReportDialog::source() const {
+QUrl MultiReportOverlay::source() const {
   return QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/Reports/waiter_report/MultiReportPanel.qml"));
 }
 
-bool MultiReportDialogViews::showEmployeeReport(SEmployee employee, std::optional<QDateTime> fromDate,
+bool MultiReportOverlayViews::showEmployeeReport(SEmployee employee, std::optional<QDateTime> fromDate,
                                                 std::optional<QDateTime> toDate) {
   KitDialogHost* host = host_ ? host_() : nullptr;
   if (!host || !services_) return false;
-  auto dialog = std::make_shared<MultiReportDialog>();
+  auto dialog = std::make_shared<MultiReportOverlay>();
   MultiReportController::Services s = services_();
   s.employee = std::move(employee);
   s.fromDate = fromDate;
   s.toDate = toDate;
   s.showControls = false;
   s.showCloseButton = true;
-  MultiReportDialog* shown = dialog.get();
+  MultiReportOverlay* shown = dialog.get();
   s.close = [shown] { shown->close(); };
   s.onPrinted = [shown] { shown->close(); };
   dialog->setReport(std::make_unique<MultiReportController>(std::move(s)));

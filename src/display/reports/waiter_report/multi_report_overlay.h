@@ -11,14 +11,14 @@
 
 // The waiter report over the whole window, owning its view's controller
 // (and with it the machine) while it is open.
-class MultiReportDialog : public KitOverlayDialog {
+class MultiReportOverlay : public KitOverlayDialog {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("Raised by the screens that show a waiter report")
   Q_PROPERTY(MultiReportController* report READ report CONSTANT)
 
  public:
-  explicit MultiReportDialog(QObject* parent = nullptr) : KitOverlayDialog(parent) {}
+  explicit MultiReportOverlay(QObject* parent = nullptr) : KitOverlayDialog(parent) {}
 
   // Made after the dialog, so that its close and print can close it.
   void setReport(std::unique_ptr<MultiReportController> report);
@@ -34,9 +34,9 @@ class MultiReportDialog : public KitOverlayDialog {
 
 // Raises one employee's report through the dialog host, over a machine of
 // its own that `services` makes for each dialog.
-class MultiReportDialogViews : public WaiterReportViews {
+class MultiReportOverlayViews : public WaiterReportViews {
  public:
-  MultiReportDialogViews(KitDialogHostLookup host, std::function<MultiReportController::Services()> services)
+  MultiReportOverlayViews(KitDialogHostLookup host, std::function<MultiReportController::Services()> services)
       : host_(std::move(host)), services_(std::move(services)) {}
 
   bool showEmployeeReport(SEmployee employee, std::optional<QDateTime> fromDate,
