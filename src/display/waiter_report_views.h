@@ -3,6 +3,7 @@
 #include <QDateTime>
 
 #include <optional>
+#include <vector>
 
 #include "data/models/s_employee.h"
 
@@ -17,4 +18,8 @@ class WaiterReportViews {
   // False when there is no window to show it in.
   virtual bool showEmployeeReport(SEmployee employee, std::optional<QDateTime> fromDate,
                                   std::optional<QDateTime> toDate) = 0;
+  // The employees to tick, each ticked one's report printed for the period
+  // in the order of ticking (the end of day's print of several).
+  virtual bool showPrintSeveral(std::vector<SEmployee> employees, std::optional<QDateTime> fromDate,
+                                std::optional<QDateTime> toDate) = 0;
 };

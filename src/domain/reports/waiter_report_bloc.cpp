@@ -69,4 +69,5 @@ QCoro::Task<> WaiterReportBloc::onPrintMultiReport(const WaiterReportPrintMultiR
     co_await services.print(emitter.state());
     if (!emitter.isActive()) co_return;
   }
+  if (multi.done) multi.done(true);
 }

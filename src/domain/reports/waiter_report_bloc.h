@@ -38,6 +38,8 @@ struct WaiterReportFetch {
 struct WaiterReportPrintMultiReport {
   QStringList employeeIds;
   std::optional<QDateTime> fromDate, toDate;
+  // Called once every report was printed or skipped.
+  std::function<void(bool)> done;
 };
 
 using WaiterReportEvent = std::variant<WaiterReportFetch, WaiterReportPrintMultiReport>;

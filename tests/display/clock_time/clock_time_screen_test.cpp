@@ -113,6 +113,9 @@ class RecordingWaiterReportViews : public WaiterReportViews {
     shown.push_back({employee.fio, fromDate.value_or(QDateTime()), toDate.value_or(QDateTime())});
     return true;
   }
+  bool showPrintSeveral(std::vector<SEmployee>, std::optional<QDateTime>, std::optional<QDateTime>) override {
+    return false;
+  }
   struct Shown {
     QString employee;
     QDateTime from, to;

@@ -7,6 +7,7 @@
 
 #include "core/l10n/app_localizations.h"
 #include "display/reports/waiter_report/multi_report_controller.h"
+#include "display/reports/waiter_report/multi_report_dialog.h"
 #include "display/reports/waiter_report/multi_report_overlay.h"
 #include "display/screen_window.h"
 
@@ -210,6 +211,52 @@ TEST_F(MultiReportTest, TheClockOutsReportIsThatEmployeesPeriodWithACloseAndClos
   report->print();
   EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog->isOpen(); }, 2000));
   EXPECT_EQ(printedVoids.size(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MultiReportTest, EveryGivenEmployeeIsListedAndTheTickedOnesPrintInTheOrderOfTicking) {
+  WaiterReportBloc::Services machine;
+  machine.report = [this](std::optional<QString> id, std::optional<QDateTime> from,
+                          std::optional<QDateTime> to) -> QCoro::Task<WaiterReportResponse> {
+    asked.push_back({id, from, to});
+    co_await QCoro::sleepFor(std::chrono::milliseconds(2));
+    WaiterReportResponse r;
+    EmployeeSummaryModel summary;
+    summary.fio = id.value_or(QString());
+    r.employeeSummary = summary;
+    co_return r;
+  };
+  machine.print = [this](WaiterReportBlocState state) -> QCoro::Task<> {
+    printedVoids << state.report.employeeSummary->fio;
+    co_return;
+  };
+  const QDateTime from(QDate(2025, 3, 10), QTime(0, 0));
+  auto dialog = std::make_shared<MultiReportDialog>(
+      std::make_shared<WaiterReportBloc>(std::move(machine)),
+      std::vector<SEmployee>{employee("A", "Ann Berg"), employee("B", "Sam Ortiz"), employee("C", "Lee Park")}, from,
+      from.addDays(1));
+  ASSERT_EQ(dialog->rows().size(), 3u);  // the first one too
+  dialog->print();                       // nothing ticked: nothing printed
+  dialog->toggle(1);
+  dialog->toggle(2);
+  dialog->toggle(0);
+  dialog->toggle(2);  // ticked off again
+  EXPECT_TRUE(dialog->rows()[0].ticked);
+  EXPECT_FALSE(dialog->rows()[2].ticked);
+  ScreenWindow window("qrc:/qt/qml/Velmar/Display/Reports/waiter_report/MultiReportDialogPanel.qml",
+                      QStringLiteral("dialog"), dialog.get(), QSize(1080, 1920));
+  ASSERT_TRUE(window.loaded());
+  dialog->print();
+  // The prints outlive the dialog.
+  dialog->close();
+  dialog.reset();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return printedVoids.size() == 2; }, 3000));
+  EXPECT_EQ(printedVoids, (QStringList{QStringLiteral("B"), QStringLiteral("A")}));
+  ASSERT_EQ(asked.size(), 2u);
+  EXPECT_EQ(asked[0].from, from);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "display/reports/waiter_report/multi_report_overlay.h"
 
+#include "display/reports/waiter_report/multi_report_dialog.h"
+
 void MultiReportOverlay::setReport(std::unique_ptr<MultiReportController> report) { report_ = std::move(report); }
 
 QUrl MultiReportOverlay::source() const {
@@ -22,4 +24,11 @@ bool MultiReportOverlayViews::showEmployeeReport(SEmployee employee, std::option
   s.onPrinted = [shown] { shown->close(); };
   dialog->setReport(std::make_unique<MultiReportController>(std::move(s)));
   return host->raise(dialog);
+}
+
+bool MultiReportOverlayViews::showPrintSeveral(std::vector<SEmployee> employees, std::optional<QDateTime> fromDate,
+                                               std::optional<QDateTime> toDate) {
+  KitDialogHost* host = host_ ? host_() : nullptr;
+  if (!host || !services_) return false;
+  return host->raise(std::make_shared<MultiReportDialog>(services_().bloc, std::move(employees), fromDate, toDate));
 }

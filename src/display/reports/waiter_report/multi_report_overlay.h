@@ -41,6 +41,8 @@ class MultiReportOverlayViews : public WaiterReportViews {
 
   bool showEmployeeReport(SEmployee employee, std::optional<QDateTime> fromDate,
                           std::optional<QDateTime> toDate) override;
+  bool showPrintSeveral(std::vector<SEmployee> employees, std::optional<QDateTime> fromDate,
+                        std::optional<QDateTime> toDate) override;
 
  private:
   KitDialogHostLookup host_;
