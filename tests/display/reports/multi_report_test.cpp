@@ -160,7 +160,7 @@ TEST_F(MultiReportTest, WithoutControlsOnlyTheReportAndItsPrintShow) {
 
 namespace {
 
-class RaisedDialogs : public KitDialogHost {
+class WaiterReportRaisedDialogs : public KitDialogHost {
  public:
   bool raise(std::shared_ptr<KitOverlayDialog> dialog) override {
     raised.push_back(std::move(dialog));
@@ -170,7 +170,7 @@ class RaisedDialogs : public KitDialogHost {
 };
 
 TEST_F(MultiReportTest, TheClockOutsReportIsThatEmployeesPeriodWithACloseAndClosesOnceItPrinted) {
-  RaisedDialogs host;
+  WaiterReportRaisedDialogs host;
   MultiReportOverlayViews views([&host]() -> KitDialogHost* { return &host; }, [this] {
     MultiReportController::Services s;
     WaiterReportBloc::Services machine;
