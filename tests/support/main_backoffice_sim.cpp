@@ -170,13 +170,15 @@ void putDemoFolderRows(BackOfficeAccount& account, const QString& folder) {
   }
 }
 
-// The reports' demo rows: the first pin pad closed its batch a day ago, and
-// a closed card check of the day still waits for its tip.
+// The reports' demo rows: the first pin pad closed its batch a day ago, a
+// closed card check of the day still waits for its tip and had a part
+// refunded, and Lena Novak's clock rows run out, in, out, in.
 void putDemoBatches(BackOfficeAccount& account) {
   const QDir folder(QStringLiteral(":/support/fixtures/demo/reports"));
   const std::string now = BackOfficeAccount::now().toStdString();
+  const QDateTime startsAt = QDateTime::fromString(BackOfficeAccount::now(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
   const std::string closedAt =
-      QDateTime::fromString(BackOfficeAccount::now(), QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+      startsAt
           .addDays(-1)
           .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
           .toStdString();
@@ -186,8 +188,16 @@ void putDemoBatches(BackOfficeAccount& account) {
     Json rows = Json::parse(table.readAll().toStdString(), nullptr, false);
     if (!rows.is_array()) continue;
     for (Json& row : rows) {
-      for (const char* key : {"creationdt", "dtclose", "last_action_dt", "dt", "dtedit"})
-        if (row.contains(key)) row[key] = now;
+      for (const char* key : {"creationdt", "dtclose", "last_action_dt", "dt", "dtedit"}) {
+        if (!row.contains(key)) continue;
+        // "now-<seconds>" is that many seconds before the day begins (the
+        // clock rows of a shift).
+        const QString text = row[key].is_string() ? QString::fromStdString(row[key].get<std::string>()) : QString();
+        row[key] = text.startsWith(QLatin1String("now-")) ? startsAt.addSecs(-text.mid(4).toLongLong())
+                                                               .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+                                                               .toStdString()
+                                                         : now;
+      }
       if (row.contains("dtcreate")) row["dtcreate"] = closedAt;
     }
     account.putRows(file.chopped(5), rows);

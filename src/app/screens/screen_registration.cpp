@@ -205,7 +205,7 @@ std::shared_ptr<CheckoutTerminal> registerScreens(AppRouter& router, ServiceRegi
   registerBarcodeScannerScreens(router, ports);
   registerPrintoutsScreens(router, ports);
   registerClockTimeMachine(registry);
-  registerClockTimeScreens(router, ports);
+  registerClockTimeScreens(router, ports, makeWaiterReportViews(ports, reportsShellLinks(router)));
   registerTableServiceScreens(router, ports, tableServiceLinks(registry, router));
   registerAreaConstructorScreens(router, ports, areaConstructorLinks(ports));
   registerTableGuestsScreens(router, ports);

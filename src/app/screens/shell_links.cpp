@@ -27,12 +27,14 @@
 #include "display/tips/tips_screens.h"
 #include "domain/payment/checkout_terminal.h"
 #include "domain/payment/payment_requests.h"
+#include "hardware/printer/generator_text.h"
 #include "hardware/printer/template_text.h"
 #include "hardware/printer/templates.h"
 #include "hardware/printing/reports/report_batch.h"
 #include "hardware/printing/reports/report_print.h"
 #include "hardware/printing/reports/report_product.h"
 #include "hardware/printing/reports/report_sales_overview.h"
+#include "hardware/printing/reports/report_waiter.h"
 #include "server/socket_server.h"
 
 KitchenShellLinks kitchenShellLinks(ScreenPorts& machinePorts) {
@@ -198,6 +200,28 @@ ReportsShellLinks reportsShellLinks(AppRouter&) {
   };
   links.printProductSales = [](ProductSalesLoaded state) -> QCoro::Task<> {
     ReportProduct report(reportServices(), std::move(state));
+    co_await report.handle();
+  };
+  links.waiterReportTemplate = []() -> QCoro::Task<QString> {
+    co_return co_await ReportWaiter::textTemplate(reportServices());
+  };
+  links.waiterReportLines = [](WaiterReportState state, QString textTemplate) -> QCoro::Task<QStringList> {
+    co_return co_await ReportWaiter::previewLines(reportServices(), std::move(state), std::move(textTemplate));
+  };
+  links.printWaiterReport = [](WaiterReportState state) -> QCoro::Task<> {
+    ReportWaiter report(reportServices(), std::move(state));
+    co_await report.handle();
+  };
+  links.voidReportLines = [](VoidReportData data, QString textTemplate) -> QCoro::Task<QStringList> {
+    const GeneratorText generator(21, reportServices().templates->currencySymbol());
+    co_return generator.templateToList(textTemplate, data.toJson());
+  };
+  links.voidReportTemplate = []() -> QCoro::Task<QString> {
+    co_return co_await reportServices().templates->getTemplateSettings(QStringLiteral("void_report_text"),
+                                                                       TemplateText::voidReportText());
+  };
+  links.printVoidReport = [](VoidReportData data, QString textTemplate) -> QCoro::Task<> {
+    ReportPrint report(reportServices(), [data] { return data.toJson(); }, std::move(textTemplate));
     co_await report.handle();
   };
   links.batchReportLines = [](BatchReportState state) -> QCoro::Task<QStringList> {

@@ -9,7 +9,6 @@
 #include "core/l10n/app_localizations.h"
 #include "domain/clock_time/clock_time_bloc.h"
 #include "display/clock_time/clock_time_screen_rules.h"
-#include "display/clock_time/clock_time_dialogs.h"
 #include "domain/clock_time/clock_time_logging.h"
 #include "domain/navigation/navigator.h"
 #include "domain/navigation/payment_routes.h"
@@ -160,11 +159,11 @@ void ClockTimeScreenController::openMenu() {
 void ClockTimeScreenController::showReport(int row) {
   const ClockTimeState& state = services_.bloc->state();
   if (row < 0 || row >= static_cast<int>(state.clockTimeData.size())) return;
-  KitDialogHost* host = services_.dialogHost ? services_.dialogHost() : nullptr;
-  if (!host) return;
+  if (!services_.waiterReport) return;
+  const std::optional<SEmployee> employee = ClockTimeScreenRules::shownEmployee(state);
+  if (!employee) return;
   const ClockTimeModel& interval = state.clockTimeData[static_cast<std::size_t>(row)];
-  host->raise(std::make_shared<ClockTimeReportDialog>(employeeName(), interval.date, interval.timeRange,
-                                                      interval.hours));
+  services_.waiterReport->showEmployeeReport(*employee, interval.startTime, interval.endTime);
 }
 
 void ClockTimeScreenController::react(const ClockTimeState& state) {

@@ -11,6 +11,7 @@
 #include "core/layout/edition/edition.h"
 #include "display/clock_time/clock_time_rows.h"
 #include "display/clock_time/clock_time_screen_rules.h"
+#include "display/waiter_report_views.h"
 #include "ui_kit/bloc_controller.h"
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
 #include "ui_kit/record_list_model.h"
@@ -63,6 +64,9 @@ class ClockTimeScreenController : public BlocController {
     std::function<void()> exitToPin;
     // The Vantor employee menu that the Tovel app bar's menu button opens.
     std::function<void()> openVantorMenu;
+    // The waiter report of a worked interval (after a clock-out and from an
+    // interval's print); none shows nothing.
+    std::shared_ptr<WaiterReportViews> waiterReport;
   };
 
   explicit ClockTimeScreenController(Services services, QObject* parent = nullptr);

@@ -7,14 +7,16 @@
 #include "domain/navigation/navigator.h"
 #include "domain/navigation/work_routes.h"
 
-ClockTimeMachine registerClockTimeScreens(ScreenRoutes& routes, ScreenPorts& ports) {
+ClockTimeMachine registerClockTimeScreens(ScreenRoutes& routes, ScreenPorts& ports,
+                                          std::shared_ptr<WaiterReportViews> waiterReport) {
   const ClockTimeMachine shared = [&ports] {
     return ports.machine<ClockTimeBloc>(ScreenPorts::Scope::device);
   };
   routes.add(screenRoute<ClockTimeRouteArgs>(
       "qrc:/qt/qml/Velmar/Display/ClockTime/ClockTimeScreen.qml", RecordRule::required, {},
-      [shared, &ports](const ClockTimeRouteArgs&) {
+      [shared, &ports, waiterReport](const ClockTimeRouteArgs&) {
         ClockTimeScreenController::Services s;
+        s.waiterReport = waiterReport;
         s.bloc = shared();
         s.navigator = &ports.navigator();
         s.drawer = ports.sideDrawer();

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "display/screen_ports.h"
+#include "display/waiter_report_views.h"
 #include "domain/clock_time/clock_time_bloc.h"
 #include "domain/navigation/screen_routes.h"
 
@@ -15,4 +16,6 @@ using ClockTimeMachine = std::function<std::shared_ptr<ClockTimeBloc>()>;
 // clock-time machine of the device that the shell makes (the sign-in, the
 // clock-time screens and the drawers share it, and it outlives each of
 // them); answers that machine.
-ClockTimeMachine registerClockTimeScreens(ScreenRoutes& routes, ScreenPorts& ports);
+// `waiterReport` shows a worked interval's waiter report.
+ClockTimeMachine registerClockTimeScreens(ScreenRoutes& routes, ScreenPorts& ports,
+                                          std::shared_ptr<WaiterReportViews> waiterReport = nullptr);

@@ -25,6 +25,8 @@
 #include "display/reports/reports_logging.h"
 #include "display/reports/reports_screen_controller.h"
 #include "display/reports/sales_overview/sales_overview_controller.h"
+#include "display/reports/waiter_report/multi_report_controller.h"
+#include "display/reports/waiter_report/multi_report_overlay.h"
 #include "display/sales_overview_source.h"
 #include "domain/navigation/eod_routes.h"
 #include "domain/navigation/navigator.h"
@@ -47,6 +49,11 @@
 #include "domain/usecases/devices/get_payment_devices.h"
 #include "domain/usecases/orders/get_order_type_count.h"
 #include "domain/usecases/settings/get_local_settings.h"
+#include "domain/usecases/shifts/get_remote_transactions.h"
+#include "domain/usecases/staff/staff.h"
+#include "domain/usecases/time/server_time_use_cases.h"
+#include "domain/settings/interface_settings.h"
+#include "domain/settings/reports_utils.h"
 #include "hardware/printing/open_cash_drawer.h"
 
 namespace {
@@ -55,6 +62,7 @@ const QString kSalesOverviewTab = QStringLiteral("qrc:/qt/qml/Velmar/Display/Rep
 const QString kLogOperationsTab =
     QStringLiteral("qrc:/qt/qml/Velmar/Display/Reports/log_operations/LogOperationsTab.qml");
 const QString kDualPricingTab = QStringLiteral("qrc:/qt/qml/Velmar/Display/Reports/dual_pricing/DualPricingTab.qml");
+const QString kWaiterReportTab = QStringLiteral("qrc:/qt/qml/Velmar/Display/Reports/waiter_report/MultiReport.qml");
 const QString kProductSalesTab = QStringLiteral("qrc:/qt/qml/Velmar/Display/Reports/product_sales/ProductSalesTab.qml");
 
 std::unique_ptr<QObject> salesOverviewTab(ScreenPorts& ports, const ReportsShellLinks& links) {
@@ -98,6 +106,12 @@ std::unique_ptr<QObject> productSalesTab(ScreenPorts& ports, const ReportsShellL
   return std::make_unique<ProductSalesController>(std::move(s));
 }
 
+std::unique_ptr<QObject> waiterReportTab(ScreenPorts& ports, const ReportsShellLinks& links) {
+  MultiReportController::Services s = multiReportServices(ports, links);
+  s.showControls = true;
+  return std::make_unique<MultiReportController>(std::move(s));
+}
+
 std::unique_ptr<QObject> dualPricingTab(ScreenPorts& ports) {
   std::shared_ptr<DualPricingReportRepository> repository = dualPricingRepository(ports);
   DualPricingReportBloc::Services machine;
@@ -126,6 +140,7 @@ std::unique_ptr<QObject> logOperationsTab(ScreenPorts& ports) {
 ReportsTabViews reportsTabViews(ScreenPorts& ports, const ReportsShellLinks& links) {
   ReportsTabViews views;
   views[ReportsTab::salesOverview] = {kSalesOverviewTab, [&ports, links] { return salesOverviewTab(ports, links); }};
+  views[ReportsTab::waiterReport] = {kWaiterReportTab, [&ports, links] { return waiterReportTab(ports, links); }};
   views[ReportsTab::productSales] = {kProductSalesTab, [&ports, links] { return productSalesTab(ports, links); }};
   views[ReportsTab::dualPricing] = {kDualPricingTab, [&ports] { return dualPricingTab(ports); }};
   views[ReportsTab::logOperations] = {kLogOperationsTab, [&ports] { return logOperationsTab(ports); }};
@@ -268,4 +283,49 @@ std::shared_ptr<BatchReportDialog> batchResultDialog(ScreenPorts& ports,
   return std::make_shared<BatchResultDialogHost>(ports.dialogHostLookup(), std::move(print), [clock, dateTime] {
     return dateTime ? dateTime(clock->now()) : clock->now().toString();
   });
+}
+
+std::shared_ptr<WaiterReportBloc> waiterReportMachine(ScreenPorts& ports, const ReportsShellLinks& links) {
+  WaiterReportRepository::Services r;
+  r.preference = [](const QString& key) { return SharedDB::instance().read(key); };
+  ScreenPorts* p = &ports;
+  r.signedInEmployeeId = [p] { return p->signedIn().employeeId().value_or(QString()); };
+  std::shared_ptr<GetDBDateTime> time = ports.use<GetDBDateTime>();
+  r.serverTime = [time] { return time->handle(); };
+  std::shared_ptr<GetRemoteTransactions> clock = ports.use<GetRemoteTransactions>();
+  r.clockRows = [clock](QString condition, int limit) { return clock->handle(std::move(condition), limit); };
+  r.shiftMode = ports.settings().reports.useDUrvTransactions();
+  r.endpoint = []() -> QCoro::Task<> { co_await RemoteDB::setEndpoint(); };
+  std::shared_ptr<ReportsRepository> reports = ports.use<ReportsRepository>();
+  r.getReports = [reports](Json queries) { return reports->getReports(std::move(queries)); };
+  r.textTemplate = links.waiterReportTemplate;
+  std::shared_ptr<GetLocalEmployees> employees = ports.use<GetLocalEmployees>();
+  r.employees = [employees] { return employees->handle(QStringLiteral("isgroup != 1")); };
+  r.orderSettings = [p] { return p->settings().interface.orderSettings(); };
+  auto repository = std::make_shared<WaiterReportRepository>(std::move(r));
+  WaiterReportBloc::Services machine;
+  machine.report = [repository](std::optional<QString> id, std::optional<QDateTime> from,
+                                std::optional<QDateTime> to) { return repository->getWaiterReport(id, from, to); };
+  machine.print = [print = links.printWaiterReport](WaiterReportBlocState state) -> QCoro::Task<> {
+    if (print) co_await print(printedWaiterReport(state, false));
+  };
+  return std::make_shared<WaiterReportBloc>(std::move(machine));
+}
+
+MultiReportController::Services multiReportServices(ScreenPorts& ports, const ReportsShellLinks& links) {
+  MultiReportController::Services s;
+  s.bloc = waiterReportMachine(ports, links);
+  s.lines = links.waiterReportLines;
+  s.print = links.printWaiterReport;
+  s.clock = &ports.clock();
+  s.dateTime = links.dateTime;
+  s.datePattern = [&ports] { return ports.settings().dateFormat.dateFormat(); };
+  s.timePattern = [&ports] { return ports.settings().timeFormat.timeFormat(); };
+  s.canChangeEmployee = [] { return ApplicationRights::posOrderChangeEmployee.view; };
+  return s;
+}
+
+std::shared_ptr<WaiterReportViews> makeWaiterReportViews(ScreenPorts& ports, ReportsShellLinks links) {
+  return std::make_shared<MultiReportOverlayViews>(
+      ports.dialogHostLookup(), [&ports, links] { return multiReportServices(ports, links); });
 }

@@ -8,7 +8,9 @@
 
 #include <qcoro/qcorotask.h>
 
+#include "display/reports/waiter_report/multi_report_controller.h"
 #include "display/screen_machine_makers.h"
+#include "display/waiter_report_views.h"
 #include "display/screen_ports.h"
 #include "domain/navigation/screen_routes.h"
 #include "hardware/printing/receipts/batch_report_dialog.h"
@@ -27,6 +29,16 @@ struct ReportsShellLinks {
   std::function<QCoro::Task<QStringList>(ProductSalesLoaded, QString textTemplate)> productSalesLines;
   std::function<QCoro::Task<>(ProductSalesLoaded)> printProductSales;
   std::function<QString(const QDateTime&)> dateTime;
+  // The waiter report's print template, its lines as the template expands
+  // them, and its print.
+  std::function<QCoro::Task<QString>()> waiterReportTemplate;
+  std::function<QCoro::Task<QStringList>(WaiterReportState, QString textTemplate)> waiterReportLines;
+  std::function<QCoro::Task<>(WaiterReportState)> printWaiterReport;
+  // The void report's lines at its width, its stored print template and its
+  // print.
+  std::function<QCoro::Task<QStringList>(VoidReportData, QString textTemplate)> voidReportLines;
+  std::function<QCoro::Task<QString>()> voidReportTemplate;
+  std::function<QCoro::Task<>(VoidReportData, QString textTemplate)> printVoidReport;
   // The printed text and the print of the batch report.
   std::function<QCoro::Task<QStringList>(BatchReportState)> batchReportLines;
   std::function<QCoro::Task<>(BatchReportState)> printBatchReport;
@@ -55,3 +67,13 @@ std::unique_ptr<QObject> batchReportTab(ScreenPorts& ports, const ReportsShellLi
 std::shared_ptr<BatchReportDialog> batchResultDialog(ScreenPorts& ports,
                                                      std::function<QString(const QDateTime&)> dateTime,
                                                      std::function<QCoro::Task<>(Json)> print);
+
+// A waiter report machine of its own, over a new repository (the shift-mode
+// flag read now), printing through the links.
+std::shared_ptr<WaiterReportBloc> waiterReportMachine(ScreenPorts& ports, const ReportsShellLinks& links);
+// The waiter report view's services for the signed-in employee without
+// dates; the caller sets the employee, the period and the flags.
+MultiReportController::Services multiReportServices(ScreenPorts& ports, const ReportsShellLinks& links);
+// The waiter report over the window, for the screens of other features
+// (the clock-time screen after a clock-out).
+std::shared_ptr<WaiterReportViews> makeWaiterReportViews(ScreenPorts& ports, ReportsShellLinks links);

@@ -3,7 +3,6 @@
 #include "core/clock.h"
 #include "core/formats/icu_date_format.h"
 #include "display/checkout/checkout_recorders.h"
-#include "display/clock_time/clock_time_dialogs.h"
 #include "domain/clock_time/clock_time_fixture.h"
 #include "display/clock_time/clock_time_screen_controller.h"
 #include "display/clock_time/clock_time_screen_rules.h"
@@ -106,6 +105,24 @@ TEST(ClockTimeScreenRulesTest, ReactionsByState) {
   }
 }
 
+// The waiter reports the screen asked for: employee, start, end.
+class RecordingWaiterReportViews : public WaiterReportViews {
+ public:
+  bool showEmployeeReport(SEmployee employee, std::optional<QDateTime> fromDate,
+                          std::optional<QDateTime> toDate) override {
+    shown.push_back({employee.fio, fromDate.value_or(QDateTime()), toDate.value_or(QDateTime())});
+    return true;
+  }
+  bool showPrintSeveral(std::vector<SEmployee>, std::optional<QDateTime>, std::optional<QDateTime>) override {
+    return false;
+  }
+  struct Shown {
+    QString employee;
+    QDateTime from, to;
+  };
+  std::vector<Shown> shown;
+};
+
 // The screen over the machine and the simulated back office, drawn offscreen.
 class ClockTimeScreenTest : public ClockTimeBlocTest {
  protected:
@@ -132,6 +149,7 @@ class ClockTimeScreenTest : public ClockTimeBlocTest {
     s.edition = editionFor(edition);
     s.exitToPin = [this] { ++exits; };
     s.openVantorMenu = [this] { ++vantorMenus; };
+    s.waiterReport = reports;
     shown = std::make_unique<ClockTimeScreenController>(std::move(s));
     window = std::make_unique<ScreenWindow>("qrc:/qt/qml/Velmar/Display/ClockTime/ClockTimeScreen.qml",
                                             shown.get(), size);
@@ -154,6 +172,7 @@ class ClockTimeScreenTest : public ClockTimeBlocTest {
   std::unique_ptr<ClockTimeScreenController> shown;
   std::unique_ptr<ScreenWindow> window;
   std::unique_ptr<WindowDialogHost> host;
+  std::shared_ptr<RecordingWaiterReportViews> reports = std::make_shared<RecordingWaiterReportViews>();
   int exits = 0;
   int vantorMenus = 0;
 };
@@ -170,14 +189,16 @@ TEST_F(ClockTimeScreenTest, MainLayoutShowsTheEmployeeAndTheRightAction) {
   EXPECT_EQ(window->text("clockTimeClock"), QStringLiteral("Clock Out"));
   EXPECT_FALSE(window->shows("clockTimeBreak"));
 
-  // Clocking out shows the report of the interval just ended.
+  // Clocking out shows the waiter report of the interval just ended.
   ASSERT_TRUE(window->tap("clockTimeClock"));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return lastDialog<ClockTimeReportDialog>() != nullptr; }, 10'000));
-  EXPECT_EQ(lastDialog<ClockTimeReportDialog>()->employeeName(), QStringLiteral("Anna"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !reports->shown.empty(); }, 10'000));
+  EXPECT_EQ(reports->shown[0].employee, QStringLiteral("Anna"));
+  ASSERT_FALSE(bloc->state().clockTimeData.empty());
+  EXPECT_EQ(reports->shown[0].from, bloc->state().clockTimeData[0].startTime);
+  EXPECT_EQ(reports->shown[0].to, bloc->state().clockTimeData[0].endTime);
+  EXPECT_TRUE(reports->shown[0].from.isValid());
   ASSERT_TRUE(waitCompleted());
   EXPECT_EQ(window->text("clockTimeClock"), QStringLiteral("Clock In"));
-  // The report takes every tap while it is up.
-  lastDialog<ClockTimeReportDialog>()->close();
 
   // Clocking in opens the side drawer, as the app bar's menu button does.
   ASSERT_TRUE(window->tap("clockTimeClock"));
@@ -195,6 +216,7 @@ TEST_F(ClockTimeScreenTest, ABreakShowsNoReportAndTheMainLayoutEndsIt) {
                               10'000));
   ASSERT_TRUE(waitCompleted());
   EXPECT_TRUE(host->raised.empty());
+  EXPECT_TRUE(reports->shown.empty());
   // On a break the clock button goes and "End break" takes its place.
   EXPECT_FALSE(window->shows("clockTimeClock"));
   ASSERT_TRUE(window->shows("clockTimeBreak"));
@@ -229,7 +251,7 @@ TEST_F(ClockTimeScreenTest, AClockOutTheBackOfficeCannotStoreShowsPendingAndOffe
   // The kept clock out moves the screen on: it offers the clock in.
   EXPECT_EQ(controller->standing(), ClockTimeScreenController::Standing::ClockedOut);
   EXPECT_EQ(window->text("clockTimeClock"), QStringLiteral("Clock In"));
-  EXPECT_EQ(lastDialog<ClockTimeReportDialog>(), nullptr);
+  EXPECT_TRUE(reports->shown.empty());
 
   // Once the back office answers, opening the screen again sends it and
   // shows the employee clocked out, nothing pending.

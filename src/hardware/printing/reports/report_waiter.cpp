@@ -3,12 +3,28 @@
 #include "core/errors/exception_utils.h"
 #include "core/errors/logged.h"
 #include "domain/usecases/devices/get_local_printers.h"
+#include "hardware/printer/generator_text.h"
+#include "hardware/printer/template_text.h"
 #include "hardware/printer/templates.h"
 #include "hardware/printing/reports/waiter_report_data.h"
 
 namespace {
 const QString kReportWaiterClass = QStringLiteral("ReportWaiter");
 }  // namespace
+
+QCoro::Task<QString> ReportWaiter::textTemplate(ReportServices services) {
+  co_return co_await services.templates->getTemplateSettings(QStringLiteral("waiter_report_text"),
+                                                             TemplateText::waiterReportText());
+}
+
+QCoro::Task<QStringList> ReportWaiter::previewLines(ReportServices services, WaiterReportState state,
+                                                    QString textTemplate) {
+  const ReportEnvironment environment = co_await services.environment();
+  const Json report = ReportWaiter(services, std::move(state)).getWaiterData(environment);
+  if (report.empty()) co_return QStringList{};
+  const GeneratorText generator(kPreviewWidth, services.templates->currencySymbol());
+  co_return generator.templateToList(textTemplate, report);
+}
 
 ReportWaiter::ReportWaiter(ReportServices services, WaiterReportState state)
     : services_(std::move(services)), state_(std::move(state)) {}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 #include <qcoro/qcorotask.h>
 
 #include "core/json/json.h"
@@ -11,6 +13,14 @@
 // fails towards its caller.
 class ReportWaiter {
  public:
+  // The screens' preview: the report's lines at 45 characters.
+  static constexpr int kPreviewWidth = 45;
+  // The stored "waiter_report_text", or the built-in template.
+  static QCoro::Task<QString> textTemplate(ReportServices services);
+  // The report's lines as `textTemplate` expands them.
+  static QCoro::Task<QStringList> previewLines(ReportServices services, WaiterReportState state,
+                                               QString textTemplate);
+
   ReportWaiter(ReportServices services, WaiterReportState state);
 
   QCoro::Task<> handle();

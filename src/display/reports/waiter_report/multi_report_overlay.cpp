@@ -1,0 +1,34 @@
+#include "display/reports/waiter_report/multi_report_overlay.h"
+
+#include "display/reports/waiter_report/multi_report_dialog.h"
+
+void MultiReportOverlay::setReport(std::unique_ptr<MultiReportController> report) { report_ = std::move(report); }
+
+QUrl MultiReportOverlay::source() const {
+  return QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/Reports/waiter_report/MultiReportPanel.qml"));
+}
+
+bool MultiReportOverlayViews::showEmployeeReport(SEmployee employee, std::optional<QDateTime> fromDate,
+                                                std::optional<QDateTime> toDate) {
+  KitDialogHost* host = host_ ? host_() : nullptr;
+  if (!host || !services_) return false;
+  auto dialog = std::make_shared<MultiReportOverlay>();
+  MultiReportController::Services s = services_();
+  s.employee = std::move(employee);
+  s.fromDate = fromDate;
+  s.toDate = toDate;
+  s.showControls = false;
+  s.showCloseButton = true;
+  MultiReportOverlay* shown = dialog.get();
+  s.close = [shown] { shown->close(); };
+  s.onPrinted = [shown] { shown->close(); };
+  dialog->setReport(std::make_unique<MultiReportController>(std::move(s)));
+  return host->raise(dialog);
+}
+
+bool MultiReportOverlayViews::showPrintSeveral(std::vector<SEmployee> employees, std::optional<QDateTime> fromDate,
+                                               std::optional<QDateTime> toDate) {
+  KitDialogHost* host = host_ ? host_() : nullptr;
+  if (!host || !services_) return false;
+  return host->raise(std::make_shared<MultiReportDialog>(services_().bloc, std::move(employees), fromDate, toDate));
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QDateTime>
+
+#include <optional>
+#include <vector>
+
+#include "data/models/s_employee.h"
+
+// The waiter report as other screens show it, over the whole window: one
+// employee's figures for a period with a close mark and the print, closing
+// once it printed. The reports feature provides it; the clock-time screen
+// shows it after a clock-out and for a worked interval.
+class WaiterReportViews {
+ public:
+  virtual ~WaiterReportViews() = default;
+
+  // False when there is no window to show it in.
+  virtual bool showEmployeeReport(SEmployee employee, std::optional<QDateTime> fromDate,
+                                  std::optional<QDateTime> toDate) = 0;
+  // The employees to tick, each ticked one's report printed for the period
+  // in the order of ticking (the end of day's print of several).
+  virtual bool showPrintSeveral(std::vector<SEmployee> employees, std::optional<QDateTime> fromDate,
+                                std::optional<QDateTime> toDate) = 0;
+};
