@@ -125,7 +125,7 @@ Rectangle {
 
             Column {
                 id: rows
-                x: 12
+                x: Math.max(12, (scroller.width - rows.width) / 2)
                 y: 12
                 width: Math.min(scroller.width - 24, 720)
                 spacing: 15

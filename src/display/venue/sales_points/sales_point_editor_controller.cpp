@@ -89,7 +89,10 @@ bool salesPointFlag(const Json& row, const char* key) {
 std::vector<FormFieldSpec> SalesPointEditorController::fields(const QString& phoneMask) {
   const QString mask = phoneMask.isEmpty() ? QString::fromLatin1(ClientEditor::kDefaultPhoneMask) : phoneMask;
   std::vector<FormFieldSpec> specs;
-  specs.push_back(salesPointField("logo_image_url", "reportsContentUploadPhoto", FormField::Kind::Picture));
+  // The logo's row has no label: the picture above it says what it is.
+  FormFieldSpec logo = salesPointField("logo_image_url", "", FormField::Kind::Picture);
+  logo.hintKey = QStringLiteral("reportsContentUploadPhoto");
+  specs.push_back(std::move(logo));
   FormFieldSpec title = salesPointField("name", "accessTypesTitle");
   title.validator = std::make_shared<SalesPointFieldRule>([](const QString& text) -> std::optional<QString> {
     if (text.trimmed().isEmpty()) return salesPointText(u"venueTitleCannotBeEmpty");
