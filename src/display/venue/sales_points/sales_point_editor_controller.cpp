@@ -2,14 +2,11 @@
 
 #include <QPointer>
 
-#include <qcoro/qcorosignal.h>
-
 #include "core/async/guarded.h"
+#include "core/bloc/bloc_answer.h"
 #include "core/errors/exception_utils.h"
 #include "core/formats/address_format.h"
 #include "core/l10n/app_localizations.h"
-#include "core/validators/field_input_validation_exception.h"
-#include "core/validators/field_input_validator.h"
 #include "data/models/timezone_tables.h"
 #include "display/client_editor.h"
 #include "display/venue/venue_logging.h"
@@ -21,37 +18,11 @@
 #include "domain/usecases/wizard/master_wizard_utils.h"
 #include "ui_kit/dialogs/kit_alert_dialog.h"
 #include "ui_kit/dialogs/kit_confirm_dialog.h"
+#include "ui_kit/forms/form_text_rule.h"
 
 namespace {
 
 const QString kSalesPointEditorClass = QStringLiteral("AddEditSalesPointScreen");
-
-// A rule's refusal: the text it names, in the language in force when it
-// was checked.
-class SalesPointFieldFailure : public FieldInputValidationException {
- public:
-  SalesPointFieldFailure(std::optional<QString> input, QString text)
-      : FieldInputValidationException(std::move(input)), text_(std::move(text)) {}
-  QString localize(const AppLocalizations&) const override { return text_; }
-  QString toString() const override { return QStringLiteral("SalesPointFieldFailure(%1)").arg(text_); }
-
- private:
-  QString text_;
-};
-
-// One field's check: the message of what is wrong with the text, or none.
-class SalesPointFieldRule : public FieldInputValidator {
- public:
-  using Check = std::function<std::optional<QString>(const QString&)>;
-  explicit SalesPointFieldRule(Check check) : check_(std::move(check)) {}
-  void validate(const Value& value) const override {
-    if (const std::optional<QString> message = check_(value.value_or(QString())))
-      throw SalesPointFieldFailure(value, *message);
-  }
-
- private:
-  Check check_;
-};
 
 FormFieldSpec salesPointField(const char* key, const char* labelKey, FormField::Kind kind = FormField::Kind::Text) {
   FormFieldSpec spec;
@@ -77,6 +48,10 @@ QString salesPointChosen(const Json& row, const char* key) {
   return salesPointColumn(row, key);
 }
 
+bool salesPointEditorPending(const AddEditSalesPointState& state) {
+  return state.status == AddEditSalesPointStatus::loading;
+}
+
 bool salesPointFlag(const Json& row, const char* key) {
   const auto found = row.find(key);
   if (found == row.end()) return false;
@@ -94,13 +69,13 @@ std::vector<FormFieldSpec> SalesPointEditorController::fields(const QString& pho
   logo.hintKey = QStringLiteral("reportsContentUploadPhoto");
   specs.push_back(std::move(logo));
   FormFieldSpec title = salesPointField("name", "accessTypesTitle");
-  title.validator = std::make_shared<SalesPointFieldRule>([](const QString& text) -> std::optional<QString> {
+  title.validator = std::make_shared<FormTextRule>([](const QString& text) -> std::optional<QString> {
     if (text.trimmed().isEmpty()) return salesPointText(u"venueTitleCannotBeEmpty");
     return std::nullopt;
   });
   specs.push_back(std::move(title));
   FormFieldSpec phone = salesPointField("phone", "reportsContentPhoneNumber");
-  phone.validator = std::make_shared<SalesPointFieldRule>(
+  phone.validator = std::make_shared<FormTextRule>(
       [](const QString& text) { return PhoneFormatUtils::validatePhoneNumber(text, nullptr, true); });
   phone.shape = [mask](const QString& typed) { return ClientEditor::shapePhone(typed, mask); };
   specs.push_back(std::move(phone));
@@ -314,18 +289,6 @@ QCoro::Task<bool> SalesPointEditorController::saveNow() {
   co_return co_await form()->saveNow();
 }
 
-QCoro::Task<AddEditSalesPointState> SalesPointEditorController::settled(std::shared_ptr<AddEditSalesPointBloc> bloc,
-                                                                        std::shared_ptr<int> emitted, int before) {
-  // The handler may have ended before this runs: the count says whether the
-  // state seen is the answer to the event or the one it found.
-  while (true) {
-    const bool answered = *emitted != before && bloc->state().status != AddEditSalesPointStatus::loading;
-    if (answered || bloc->isClosed()) break;
-    co_await qCoro(bloc.get(), &BlocBase::stateChanged);
-  }
-  co_return bloc->state();
-}
-
 QCoro::Task<RowWriteOutcome> SalesPointEditorController::saveRow(Json row) {
   QPointer<SalesPointEditorController> self(this);
   std::shared_ptr<AddEditSalesPointBloc> bloc = bloc_;
@@ -350,7 +313,7 @@ QCoro::Task<RowWriteOutcome> SalesPointEditorController::saveRow(Json row) {
   } else {
     bloc->add(AddEditSalesPointAddEvent{std::move(values)});
   }
-  const AddEditSalesPointState after = co_await settled(bloc, emitted, before);
+  const AddEditSalesPointState after = co_await blocAnswer(bloc, emitted, before, salesPointEditorPending);
   if (after.status != AddEditSalesPointStatus::success) co_return RowWriteOutcome::refused(after.error);
   if (self && s_.snack) s_.snack(salesPointText(u"statusSuccess"));
   co_return RowWriteOutcome::storedAs(row);
@@ -395,7 +358,7 @@ QCoro::Task<> SalesPointEditorController::removeNow() {
   removing_ = true;
   emit canSaveChanged();
   bloc->add(AddEditSalesPointDeleteEvent{id});
-  const AddEditSalesPointState after = co_await settled(bloc, emitted, before);
+  const AddEditSalesPointState after = co_await blocAnswer(bloc, emitted, before, salesPointEditorPending);
   if (!self) co_return;
   removing_ = false;
   emit canSaveChanged();

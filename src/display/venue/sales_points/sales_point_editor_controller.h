@@ -105,9 +105,6 @@ class SalesPointEditorController : public QObject {
 
  private:
   QCoro::Task<RowWriteOutcome> saveRow(Json row);
-  // The state that answers the event sent once `emitted` counted `before`.
-  static QCoro::Task<AddEditSalesPointState> settled(std::shared_ptr<AddEditSalesPointBloc> bloc,
-                                                     std::shared_ptr<int> emitted, int before);
   // The message of the first refused drop-down or time zone; each shows on its field.
   QString refuseChoices();
   void follow(const AddEditSalesPointState& state);
