@@ -6,6 +6,8 @@
 
 #include "../../checkout/checkout_recorders.h"
 #include "../../screen_window.h"
+#include "data/db/dio_client.h"
+#include "data/sources/remote/remote_db.h"
 #include "data/repositories/location_repository.h"
 #include "display/venue/sales_points/sales_point_address_dialog.h"
 #include "display/venue/sales_points/sales_point_editor_controller.h"
@@ -343,4 +345,24 @@ TEST_F(SalesPointScreensTest, TheScreensShowTheirRowsNarrowAndWide) {
     EXPECT_FALSE(editorWindow.item(QStringLiteral("salesPointDelete"))->isVisible());
     EXPECT_TRUE(editorWindow.loaded());
   }
+}
+
+TEST_F(SalesPointScreensTest, AWriteSentWhileOneRunsIsDropped) {
+  AddEditSalesPointBloc bloc(points);
+  bloc.add(AddEditSalesPointFetch{QStringLiteral("2")});
+  spinUntil([&] { return bloc.state().status == AddEditSalesPointStatus::loaded; });
+  SalesPointForm first = mainBarUnchanged();
+  first.title = QStringLiteral("Main Bar East");
+  SalesPointForm second = first;
+  second.title = QStringLiteral("Main Bar West");
+  bloc.add(AddEditSalesPointEditEvent{first, QStringLiteral("2")});
+  bloc.add(AddEditSalesPointEditEvent{second, QStringLiteral("2")});
+  bloc.add(AddEditSalesPointDeleteEvent{QStringLiteral("2")});
+  spinUntil([&] { return bloc.state().status == AddEditSalesPointStatus::success; });
+  spinUntil([&] { return RemoteDB::instance().requestsInFlight() == 0; });
+  const std::vector<Json> updates = sent("update", "s_automated_point");
+  ASSERT_EQ(updates.size(), 1u);
+  EXPECT_EQ(updates[0]["data"]["name"], "Main Bar East");
+  EXPECT_FALSE(updates[0]["data"].contains("mark_deleted"));
+  bloc.close();
 }
