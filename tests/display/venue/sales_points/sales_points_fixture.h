@@ -21,9 +21,6 @@ class SalesPointsTest : public EmployeesTest {
  protected:
   void SetUp() override {
     EmployeesTest::SetUp();
-    // The demo's own second sales point (Harbour Bar) stays out of these cases.
-    account->removeRows("s_automated_point", "id = '7'");
-    account->removeRows("s_addresses", "table_row_id = '7'");
     account->putRows("s_automated_point",
                      Json::array({Json{{"id", "2"},
                                        {"name", "Main Bar"},
