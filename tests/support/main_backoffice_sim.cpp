@@ -378,6 +378,9 @@ int main(int argc, char** argv) {
       // A switched-off auto gratuity and a payment receipt page of the
       // venue's own, for the appearance settings to edit.
       putDemoFolderRows(*account, QStringLiteral(":/support/fixtures/demo/appearance"));
+      // A second sales point with a logo and two addresses, the newer shown,
+      // for the sales point screens to list and edit.
+      putDemoFolderRows(*account, QStringLiteral(":/support/fixtures/demo/venue"));
       BackOfficePayments::seedDemo(*account, QDateTime::currentDateTime());
       BackOfficePayments::seedDemoExtras(*account, QDateTime::currentDateTime());
       putDemoPinPad(*account, pinPadPort);

@@ -8,9 +8,12 @@
 #include "display/venue/employees/employee_editor_controller.h"
 #include "display/venue/employees/employees_list_controller.h"
 #include "display/venue/menu_rotation/schedule_blocs.h"
+#include "display/venue/sales_points/sales_point_editor_controller.h"
+#include "display/venue/sales_points/sales_points_list_controller.h"
 #include "display/venue/venue_logging.h"
 #include "domain/navigation/side_drawer.h"
 #include "domain/navigation/venue_routes.h"
+#include "domain/navigation/work_routes.h"
 #include "domain/order/order_reasons_writer.h"
 #include "domain/rights/application_rights.h"
 #include "domain/rights/pin_encoding.h"
@@ -26,6 +29,13 @@
 #include "domain/usecases/venue/sales_points.h"
 #include "domain/usecases/venue/workplaces.h"
 #include "core/utils/old_utils.h"
+#include "data/db/shared_db.h"
+#include "data/repositories/location_repository.h"
+#include "domain/settings/address_utils.h"
+#include "domain/usecases/clients/clients.h"
+#include "domain/usecases/devices/reference_lists.h"
+#include "domain/usecases/settings/dump_usecases.h"
+#include "domain/usecases/venue/sales_point_inventory_repository_impl.h"
 
 namespace {
 
@@ -33,6 +43,9 @@ constexpr const char* kEmployeesScreen = "qrc:/qt/qml/Velmar/Display/Venue/emplo
 constexpr const char* kRestoreScreen = "qrc:/qt/qml/Velmar/Display/Venue/employees/EmployeeRestoreScreen.qml";
 constexpr const char* kAccessTypesScreen = "qrc:/qt/qml/Velmar/Display/Venue/access_types/AccessTypesScreen.qml";
 constexpr const char* kEmployeeEditorScreen = "qrc:/qt/qml/Velmar/Display/Venue/employees/AddEditEmployeeScreen.qml";
+constexpr const char* kSalesPointsScreen = "qrc:/qt/qml/Velmar/Display/Venue/sales_points/SalesPointsDashboardScreen.qml";
+constexpr const char* kSalesPointEditorScreen =
+    "qrc:/qt/qml/Velmar/Display/Venue/sales_points/AddEditSalesPointScreen.qml";
 
 std::shared_ptr<AccessPinPort> venueAccessPin(ScreenPorts& ports) {
   // The shell's check outlives every page; the pages only borrow it.
@@ -65,8 +78,70 @@ std::shared_ptr<EmployeeInventoryRepository> employeeInventoryRepositoryOf(Scree
   return std::make_shared<EmployeeInventoryRepositoryImpl>(std::move(s));
 }
 
+std::shared_ptr<SAutomatedPointsInventoryRepository> salesPointsRepositoryOf(ScreenPorts& ports) {
+  SAutomatedPointsInventoryRepositoryImpl::Services s;
+  s.syncTable = ports.use<SyncTable>();
+  s.paymentTypes = ports.use<TypesOfPaymentsOperations>();
+  s.clients = ports.use<GetLocalClients>();
+  s.image = ports.use<AddRemoteImage>();
+  s.points = ports.use<SAutomatedPointsOperations>();
+  s.pointById = ports.use<GetLocalSAutomatedPoint>();
+  s.addresses = ports.use<GetLocalAddresses>();
+  if (ports.offers<OrderReasonsWriter>()) s.reasons = ports.use<OrderReasonsWriter>();
+  s.preference = [](const QString& key) { return SharedDB::instance().read(key); };
+  s.setPreference = [](const QString& key, const QString& value) {
+    spawnGuarded([key, value] { return SharedDB::instance().write(key, value); }, lcDisplayVenue(),
+                 QStringLiteral("SAutomatedPointsInventoryRepositoryImpl"), QStringLiteral("updateAutomatedPoint"));
+  };
+  s.reloadAddress = [&ports] { return ports.settings().address.init(); };
+  s.addressFormat = [&ports] { return ports.settings().address.addressFormat(); };
+  s.newId = [] { return OldUtils::getUniqueID(); };
+  return std::make_shared<SAutomatedPointsInventoryRepositoryImpl>(std::move(s));
+}
+
+void registerSalesPointScreens(ScreenRoutes& routes, ScreenPorts& ports,
+                               std::shared_ptr<SAutomatedPointsInventoryRepository> repository) {
+  // Made at the first page that needs it and kept for the run: the list
+  // hears the notices of the editor's writes through it.
+  auto held = std::make_shared<std::shared_ptr<SAutomatedPointsInventoryRepository>>(std::move(repository));
+  auto points = [&ports, held] {
+    if (!*held) *held = salesPointsRepositoryOf(ports);
+    return *held;
+  };
+  routes.attach(screenRoute<SalesPointsDashboardRouteArgs>(
+      kSalesPointsScreen, RecordRule::fromPath, {}, [&ports, points](const SalesPointsDashboardRouteArgs&) {
+        SalesPointsListServices s;
+        s.repository = points();
+        s.navigator = &ports.navigator();
+        s.openDrawer = [&ports] {
+          if (SideDrawer* drawer = ports.sideDrawer()) drawer->open();
+        };
+        return std::make_unique<SalesPointsListController>(std::move(s));
+      }));
+  routes.attach(screenRoute<AddEditSalesPointRouteArgs>(
+      kSalesPointEditorScreen, RecordRule::fromPath, {}, [&ports, points](const AddEditSalesPointRouteArgs& args) {
+        SalesPointEditorServices s;
+        s.repository = points();
+        if (ports.offers<LocationRepository>()) s.locations = ports.use<LocationRepository>();
+        s.navigator = &ports.navigator();
+        s.accessPin = venueAccessPin(ports);
+        s.dialogs = ports.dialogHostLookup();
+        s.snack = [&ports](const QString& text) {
+          ports.showSnackBar(text, SalesPointEditorController::kSnackMs, ScreenPorts::SnackKind::success);
+        };
+        s.ownSalesPointId = [] { return SharedDB::instance().read(QStringLiteral("apid")).value_or(QStringLiteral("0")); };
+        s.phoneMask = ports.settings().phoneFormat.format();
+        std::optional<QString> id;
+        if (args.sAutomatedPoint && args.sAutomatedPoint->is_object() && args.sAutomatedPoint->contains("id"))
+          id = json::textForm((*args.sAutomatedPoint)["id"]);
+        return std::make_unique<SalesPointEditorController>(std::move(s), std::move(id));
+      }));
+}
+
 void registerVenueScreens(ScreenRoutes& routes, ScreenPorts& ports, VenueShellLinks links,
-                          std::shared_ptr<EmployeeInventoryRepository> repository) {
+                          std::shared_ptr<EmployeeInventoryRepository> repository,
+                          std::shared_ptr<SAutomatedPointsInventoryRepository> salesPoints) {
+  registerSalesPointScreens(routes, ports, std::move(salesPoints));
   // Made at the first page that needs it and kept for the run.
   auto held = std::make_shared<std::shared_ptr<EmployeeInventoryRepository>>(std::move(repository));
   auto employees = [&ports, held] {

@@ -8,6 +8,7 @@
 #include "domain/navigation/screen_routes.h"
 
 class EmployeeInventoryRepository;
+class SAutomatedPointsInventoryRepository;
 
 // What the venue's screens reach of the shell beyond the ports.
 struct VenueShellLinks {
@@ -20,12 +21,22 @@ struct VenueShellLinks {
 // The employee repository of the run, made from the ports at its first use.
 std::shared_ptr<EmployeeInventoryRepository> employeeInventoryRepositoryOf(ScreenPorts& ports);
 
+// The sales point repository of the run, made from the ports at its first use.
+std::shared_ptr<SAutomatedPointsInventoryRepository> salesPointsRepositoryOf(ScreenPorts& ports);
+
+// The sales points ("/sales-points") and the sales point editor
+// ("/add-edit-sales-points") over one repository (the run's own when none is
+// given); registered by registerVenueScreens.
+void registerSalesPointScreens(ScreenRoutes& routes, ScreenPorts& ports,
+                               std::shared_ptr<SAutomatedPointsInventoryRepository> repository = nullptr);
+
 // The employees ("/employees"), the deleted employees ("/employee-restore"),
 // the employee editor ("/add-employees") and the access types
 // ("/access-types"), on the route table's rows.
 // `repository` serves every page; none makes the run's own from the ports.
 void registerVenueScreens(ScreenRoutes& routes, ScreenPorts& ports, VenueShellLinks links,
-                          std::shared_ptr<EmployeeInventoryRepository> repository = nullptr);
+                          std::shared_ptr<EmployeeInventoryRepository> repository = nullptr,
+                          std::shared_ptr<SAutomatedPointsInventoryRepository> salesPoints = nullptr);
 
 // Offers the makers of the schedule machines, shared by the schedule editor
 // and picker for the run, over `machinePorts`, which live as long as they do.

@@ -5,6 +5,7 @@
 #include <optional>
 #include <tuple>
 
+#include "core/json/json.h"
 #include "domain/navigation/route_record.h"
 
 // The venue's employee pages: the list, opened by the side drawer and the
@@ -38,4 +39,19 @@ struct AddEditEmployeeRouteArgs {
 struct AccessTypesPage {
   static constexpr const char* kRoute = "AccessTypesWrapperRoute";
   static constexpr const char* kPath = "/access-types";
+};
+
+// The sales point editor: a new sales point without a record, else the
+// sales point record as the list read it.
+struct AddEditSalesPointRouteArgs {
+  std::optional<QString> key;
+  std::optional<Json> sAutomatedPoint;
+
+  static constexpr const char* kRoute = "AddEditSalesPointRoute";
+  static constexpr const char* kPath = "/add-edit-sales-points";
+  static constexpr const char* kRecord = "AddEditSalesPointRouteArgs";
+  static constexpr auto fields() {
+    return std::tuple{field("key", &AddEditSalesPointRouteArgs::key),
+                      field("sAutomatedPoint", &AddEditSalesPointRouteArgs::sAutomatedPoint)};
+  }
 };

@@ -88,6 +88,8 @@ struct SalesPointsDashboardRouteArgs {
   std::optional<QString> key;
   bool showDrawer = true;
 
+  static constexpr const char* kRoute = "SalesPointsDashboardRoute";
+  static constexpr const char* kPath = "/sales-points";
   static constexpr const char* kRecord = "SalesPointsDashboardRouteArgs";
   static constexpr auto fields() {
     return std::tuple{field("key", &SalesPointsDashboardRouteArgs::key),

@@ -454,6 +454,10 @@ TEST_F(MenuWalkTest, EveryEntryOfEveryEditionsMenuOpensAScreenWithAWayBack) {
       }
     });
   }
+  // The sales points list is reached from the drawer and the Yorv home.
+  for (const char* road : {"drawer of edition 0: SalesPointsDashboardRoute", "Yorv home tile sales_points"}) {
+    EXPECT_TRUE(walked.contains(QString::fromLatin1(road))) << road;
+  }
   // Every menu had entries to walk (the Vantor setup's one tile waits for
   // its page).
   for (const char* menu : {"drawer of edition 0", "drawer of edition 1", "Quenda options", "Vantor menu tile",

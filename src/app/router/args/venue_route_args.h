@@ -60,17 +60,6 @@ struct AddMenuRotationRouteArgs {
   }
 };
 
-struct AddEditSalesPointRouteArgs {
-  std::optional<QString> key;
-  std::optional<Json> sAutomatedPoint;
-
-  static constexpr const char* kRecord = "AddEditSalesPointRouteArgs";
-  static constexpr auto fields() {
-    return std::tuple{field("key", &AddEditSalesPointRouteArgs::key),
-                      field("sAutomatedPoint", &AddEditSalesPointRouteArgs::sAutomatedPoint)};
-  }
-};
-
 struct AddEditWorkplaceRouteArgs {
   std::optional<QString> key;
   std::optional<Json> tWorkplace;

@@ -6,6 +6,7 @@
 #include <qcoro/qcorosignal.h>
 
 #include "core/async/guarded.h"
+#include "core/bloc/bloc_answer.h"
 #include "core/errors/exception_utils.h"
 #include "core/l10n/app_localizations.h"
 #include "core/validators/field_input_validation_exception.h"
@@ -14,42 +15,28 @@
 #include "display/venue/venue_logging.h"
 #include "domain/navigation/navigator.h"
 #include "domain/rights/access_pin_port.h"
+#include "ui_kit/forms/form_text_rule.h"
 
 namespace {
 
-// A rule's refusal: the message key it names, in the language in force.
-class EmployeeFieldFailure : public FieldInputValidationException {
- public:
-  EmployeeFieldFailure(std::optional<QString> input, QString key)
-      : FieldInputValidationException(std::move(input)), key_(std::move(key)) {}
-  QString localize(const AppLocalizations& l10n) const override { return l10n.text(key_); }
-  QString toString() const override { return QStringLiteral("EmployeeFieldFailure(%1)").arg(key_); }
+using EmployeeKeyCheck = std::function<QString(const QString&)>;
 
- private:
-  QString key_;
-};
-
-// One field's check: the message key of what is wrong with the text, or
-// none when it passes.
-class EmployeeFieldRule : public FieldInputValidator {
- public:
-  using Check = std::function<QString(const QString&)>;
-  explicit EmployeeFieldRule(Check check) : check_(std::move(check)) {}
-  void validate(const Value& value) const override {
-    const QString key = check_(value.value_or(QString()));
-    if (!key.isEmpty()) throw EmployeeFieldFailure(value, key);
-  }
-
- private:
-  Check check_;
-};
-
-FormFieldSpec employeeField(const char* key, const char* labelKey, EmployeeFieldRule::Check check = {}) {
+// A check answers the message key of what is wrong, or an empty text.
+FormFieldSpec employeeField(const char* key, const char* labelKey, EmployeeKeyCheck check = {}) {
   FormFieldSpec spec;
   spec.key = QString::fromLatin1(key);
   spec.labelKey = QString::fromLatin1(labelKey);
-  if (check) spec.validator = std::make_shared<EmployeeFieldRule>(std::move(check));
+  if (check) {
+    spec.validator = std::make_shared<FormTextRule>([check = std::move(check)](const QString& text) {
+      const QString key = check(text);
+      return key.isEmpty() ? std::nullopt : std::optional<QString>(AppLocalizations::instance().text(key));
+    });
+  }
   return spec;
+}
+
+bool employeeEditorPending(const AddEditEmployeeState& state) {
+  return state.status == AddEditEmployeeStatus::loading;
 }
 
 QString digitsOnly(const QString& typed) {
@@ -217,18 +204,6 @@ void EmployeeEditorController::fill(const AddEditEmployeeState& state) {
   form()->load(std::move(row));
 }
 
-QCoro::Task<AddEditEmployeeState> EmployeeEditorController::settled(std::shared_ptr<AddEditEmployeeBloc> bloc,
-                                                                    std::shared_ptr<int> emitted, int before) {
-  // The handler may have ended before this runs: the count says whether the
-  // state seen is the answer to the event or the one it found.
-  while (true) {
-    const bool answered = *emitted != before && bloc->state().status != AddEditEmployeeStatus::loading;
-    if (answered || bloc->isClosed()) break;
-    co_await qCoro(bloc.get(), &BlocBase::stateChanged);
-  }
-  co_return bloc->state();
-}
-
 QCoro::Task<RowWriteOutcome> EmployeeEditorController::saveRow(Json row) {
   QPointer<EmployeeEditorController> self(this);
   std::shared_ptr<AddEditEmployeeBloc> bloc = bloc_;
@@ -255,7 +230,7 @@ QCoro::Task<RowWriteOutcome> EmployeeEditorController::saveRow(Json row) {
   } else {
     bloc->add(AddEditEmployeeCreateEmployee{std::move(employee)});
   }
-  const AddEditEmployeeState after = co_await settled(bloc, emitted, before);
+  const AddEditEmployeeState after = co_await blocAnswer(bloc, emitted, before, employeeEditorPending);
   if (after.status == AddEditEmployeeStatus::restricted)
     co_return RowWriteOutcome::refused(after.takenMessage, after.takenColumn);
   if (after.status != AddEditEmployeeStatus::success) co_return RowWriteOutcome::refused(after.error);
@@ -277,7 +252,7 @@ QCoro::Task<RowWriteOutcome> EmployeeEditorController::removeEmployee(QString id
   std::shared_ptr<int> emitted = emitted_;
   const int before = *emitted;
   bloc->add(AddEditEmployeeDelete{*employeeId_});
-  const AddEditEmployeeState after = co_await settled(bloc, emitted, before);
+  const AddEditEmployeeState after = co_await blocAnswer(bloc, emitted, before, employeeEditorPending);
   if (after.status != AddEditEmployeeStatus::success) co_return RowWriteOutcome::refused(after.error);
   if (!self) co_return RowWriteOutcome::storedAs(Json(json::utf8(id)));
   if (s_.snack) s_.snack(AppLocalizations::instance().text(u"deleteSuccess"));

@@ -80,9 +80,6 @@ class EmployeeEditorController : public QObject {
  private:
   QCoro::Task<RowWriteOutcome> saveRow(Json row);
   QCoro::Task<RowWriteOutcome> removeEmployee(QString id);
-  // The state that answers the event sent once `emitted` counted `before`.
-  static QCoro::Task<AddEditEmployeeState> settled(std::shared_ptr<AddEditEmployeeBloc> bloc,
-                                                   std::shared_ptr<int> emitted, int before);
   void follow(const AddEditEmployeeState& state);
   void fill(const AddEditEmployeeState& state);
 

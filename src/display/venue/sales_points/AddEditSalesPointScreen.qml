@@ -1,0 +1,223 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Velmar.UiKit
+import Velmar.Display.Venue
+
+// The sales point editor ("/add-edit-sales-points"): the tabs "General",
+// "Workplaces" and "Rooms and tables"; on "General" the sales point's form,
+// its address (a tap opens the address dialog) and Save, which is on only
+// while something changed. A stored sales point has the red delete icon on
+// "General"; a failed read shows why with a way to read it again.
+Rectangle {
+    id: screen
+
+    required property SalesPointEditorController controller
+
+    property int tab: 0
+    readonly property FormModel form: screen.controller.form
+
+    color: KitTheme.colors.surface
+
+    VelmarAppBar {
+        id: bar
+        objectName: "salesPointEditorBar"
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        automaticLeading: false
+        centerTitle: true
+        title: screen.controller.title
+        leading: VelmarIconButton {
+            objectName: "salesPointEditorBack"
+            iconCodePoint: 0xE901
+            tapAction: () => screen.controller.back()
+        }
+        VelmarIconButton {
+            objectName: "salesPointDelete"
+            visible: screen.controller.existing && screen.tab === 0
+            iconCodePoint: 0xE902
+            tapAction: () => screen.controller.remove()
+            // The icon in the danger role, in place of the button's own.
+            label: VelmarIcon {
+                codePoint: 0xE902
+                size: 24
+                color: KitTheme.colors.error
+            }
+        }
+    }
+
+    Row {
+        id: tabs
+        objectName: "salesPointTabs"
+        anchors { left: parent.left; right: parent.right; top: bar.bottom }
+        height: 48
+        Repeater {
+            model: ["venueGeneral", "reportsContentWorkplaces", "venueRoomsAndTables"]
+            delegate: Item {
+                id: tabItem
+                required property int index
+                required property string modelData
+                objectName: "salesPointTab" + tabItem.index
+                width: tabs.width / 3
+                height: tabs.height
+                VelmarText {
+                    anchors.centerIn: parent
+                    text: L10n.tr.format(tabItem.modelData)
+                    textStyle: KitTheme.text.titleSmall
+                    color: screen.tab === tabItem.index ? KitTheme.colors.primary : KitTheme.colors.onSurfaceVariant
+                }
+                Rectangle {
+                    anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+                    height: screen.tab === tabItem.index ? 3 : 1
+                    color: screen.tab === tabItem.index ? KitTheme.colors.primary : KitTheme.colors.outlineVariant
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: screen.tab = tabItem.index
+                }
+            }
+        }
+    }
+
+    Item {
+        id: general
+        objectName: "salesPointGeneral"
+        anchors { left: parent.left; right: parent.right; top: tabs.bottom; bottom: parent.bottom }
+        visible: screen.tab === 0
+
+        VelmarCircularLoadingIndicator {
+            objectName: "salesPointLoading"
+            anchors.centerIn: parent
+            visible: screen.controller.status === SalesPointEditorController.Loading
+        }
+        CommonErrorWidget {
+            objectName: "salesPointFailure"
+            anchors.fill: parent
+            visible: screen.controller.status === SalesPointEditorController.Failed
+            message: screen.controller.failure
+            reloadAction: () => screen.controller.reload()
+        }
+
+        Rectangle {
+            id: banner
+            objectName: "salesPointFormError"
+            anchors { left: parent.left; right: parent.right; top: parent.top }
+            visible: screen.controller.status === SalesPointEditorController.Form && screen.form.error !== ""
+            height: visible ? bannerText.implicitHeight + 24 : 0
+            color: KitTheme.colors.errorContainer
+            VelmarText {
+                id: bannerText
+                anchors { left: parent.left; right: parent.right; margins: 12; verticalCenter: parent.verticalCenter }
+                wrapMode: Text.Wrap
+                textFormat: Text.PlainText
+                text: screen.form.error
+                textStyle: KitTheme.text.bodyMedium
+                color: KitTheme.colors.onErrorContainer
+            }
+        }
+
+        Flickable {
+            id: scroller
+            objectName: "salesPointFields"
+            anchors { left: parent.left; right: parent.right; top: banner.bottom; bottom: parent.bottom }
+            visible: screen.controller.status === SalesPointEditorController.Form
+            contentHeight: rows.implicitHeight + 24 + 60
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+
+            Column {
+                id: rows
+                x: Math.max(12, (scroller.width - rows.width) / 2)
+                y: 12
+                width: Math.min(scroller.width - 24, 720)
+                spacing: 15
+
+                Rectangle {
+                    objectName: "salesPointLogoPreview"
+                    width: 200
+                    height: 80
+                    radius: 10
+                    clip: true
+                    color: KitTheme.colors.surfaceContainer
+                    Image {
+                        id: logoPicture
+                        anchors.fill: parent
+                        fillMode: Image.PreserveAspectFit
+                        asynchronous: true
+                        source: screen.form.field("logo_image_url").text
+                    }
+                    VelmarText {
+                        anchors.centerIn: parent
+                        visible: logoPicture.status !== Image.Ready
+                        text: L10n.tr.format("reportsContentUploadPhoto")
+                        textStyle: KitTheme.text.bodyMedium
+                        color: KitTheme.colors.onSurfaceVariant
+                    }
+                }
+                KitFormField { width: rows.width; field: screen.form.field("logo_image_url") }
+                KitFormField { width: rows.width; field: screen.form.field("name") }
+                Column {
+                    objectName: "salesPointAddress"
+                    width: rows.width
+                    spacing: 6
+                    VelmarText {
+                        text: L10n.tr.format("venueAddress")
+                        textStyle: KitTheme.text.labelXSmallSemiBold
+                        color: KitTheme.colors.onSurface
+                    }
+                    Rectangle {
+                        width: parent.width
+                        height: Math.max(96, addressLines.implicitHeight + 24)
+                        radius: 8
+                        color: KitTheme.screenColors.fieldFill
+                        border.color: screen.controller.addressError !== "" ? KitTheme.colors.error : "transparent"
+                        VelmarText {
+                            id: addressLines
+                            objectName: "salesPointAddressText"
+                            anchors { left: parent.left; right: parent.right; top: parent.top; margins: 12 }
+                            wrapMode: Text.Wrap
+                            maximumLineCount: 8
+                            textFormat: Text.PlainText
+                            text: screen.controller.addressText
+                            textStyle: KitTheme.text.bodyLarge
+                            color: KitTheme.colors.onSurface
+                        }
+                        MouseArea {
+                            objectName: "salesPointAddressTap"
+                            anchors.fill: parent
+                            onClicked: screen.controller.openAddress()
+                        }
+                    }
+                    VelmarText {
+                        visible: screen.controller.addressError !== ""
+                        text: screen.controller.addressError
+                        textStyle: KitTheme.text.bodySmall
+                        color: KitTheme.colors.error
+                    }
+                }
+                KitFormField { width: rows.width; field: screen.form.field("phone") }
+                KitFormField { width: rows.width; field: screen.form.field("infostring") }
+                KitFormField { width: rows.width; field: screen.form.field("cashid") }
+                KitFormField { width: rows.width; field: screen.form.field("slipid") }
+                KitFormField { width: rows.width; field: screen.form.field("cashclientid") }
+                KitFormField { width: rows.width; field: screen.form.field("timezone") }
+                KitFormField { width: rows.width; field: screen.form.field("askCount") }
+                KitFormField { width: rows.width; field: screen.form.field("askguestcount") }
+            }
+        }
+
+        VelmarFilledButton {
+            objectName: "salesPointSave"
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 8 }
+            visible: screen.controller.status === SalesPointEditorController.Form
+            buttonHeight: 48
+            width: Math.max(implicitWidth, 160)
+            text: screen.form.saving ? "" : L10n.tr.format("formsSave")
+            disabled: !screen.controller.canSave
+            tapAction: () => screen.controller.save()
+            CustomLoadingIndicator {
+                anchors.centerIn: parent
+                visible: screen.form.saving
+                color: KitTheme.colors.primary
+            }
+        }
+    }
+}

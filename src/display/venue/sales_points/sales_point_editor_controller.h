@@ -1,0 +1,124 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "display/venue/sales_points/add_edit_sales_point_bloc.h"
+#include "display/venue/sales_points/sales_point_address_dialog.h"
+#include "ui_kit/dialogs/kit_overlay_dialog.h"
+#include "ui_kit/forms/form_editor.h"
+
+class AccessPinPort;
+class LocationRepository;
+class Navigator;
+
+struct SalesPointEditorServices {
+  std::shared_ptr<SAutomatedPointsInventoryRepository> repository;
+  std::shared_ptr<LocationRepository> locations;
+  Navigator* navigator = nullptr;
+  std::shared_ptr<AccessPinPort> accessPin;
+  KitDialogHostLookup dialogs;
+  std::function<void(const QString& text)> snack;
+  // This terminal's own sales point ("apid"); it cannot be deleted here.
+  std::function<QString()> ownSalesPointId;
+  // "#" stands for a digit; the default mask "+1 ### ### ####" when empty.
+  QString phoneMask;
+};
+
+// The sales point editor ("/add-edit-sales-points"): a new sales point
+// without a record, else the sales point of the record's id. Its form holds
+// the logo's address, title, phone, receipt info line, the cash and card
+// payment types, the default customer, the time zone and the two switches,
+// with the eight address parts that the address dialog edits. Save is on
+// only while something changed; it checks the form, asks the access PIN of
+// "s_automated_point" and hands the save to the machine; a failed save
+// keeps the form as typed and says why. Delete refuses this terminal's own
+// sales point before anything, then asks the access PIN with its delete
+// flag and a confirmation.
+//
+// Lives per page; owns its machine and its form.
+class SalesPointEditorController : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("Made by the venue's screens for the sales point editor")
+  Q_PROPERTY(FormModel* form READ form CONSTANT)
+  Q_PROPERTY(Status status READ status NOTIFY statusChanged)
+  Q_PROPERTY(QString failure READ failure NOTIFY statusChanged)
+  Q_PROPERTY(bool existing READ existing CONSTANT)
+  Q_PROPERTY(QString title READ title NOTIFY statusChanged)
+  Q_PROPERTY(QString addressText READ addressText NOTIFY addressChanged)
+  Q_PROPERTY(QString addressError READ addressError NOTIFY addressChanged)
+  Q_PROPERTY(bool canSave READ canSave NOTIFY canSaveChanged)
+
+ public:
+  enum class Status { Loading, Form, Failed };
+  Q_ENUM(Status)
+
+  static constexpr int kSnackMs = 2000;
+  static inline const QStringList kAddressKeys = {
+      QStringLiteral("street"), QStringLiteral("building"), QStringLiteral("entry_code"),
+      QStringLiteral("floor"),  QStringLiteral("unit"),     QStringLiteral("city"),
+      QStringLiteral("state"),  QStringLiteral("postal_zip_code")};
+
+  SalesPointEditorController(SalesPointEditorServices services, std::optional<QString> salesPointId,
+                             QObject* parent = nullptr);
+  ~SalesPointEditorController() override;
+
+  FormModel* form() const { return editor_->form(); }
+  Status status() const;
+  QString failure() const { return bloc_->state().error; }
+  bool existing() const { return salesPointId_.has_value(); }
+  QString title() const;
+  QString addressText() const { return addressText_; }
+  QString addressError() const { return addressError_; }
+  bool canSave() const;
+  const AddEditSalesPointBloc& machine() const { return *bloc_; }
+  SalesPointAddressParts addressParts() const;
+
+  Q_INVOKABLE void save();
+  Q_INVOKABLE void remove();
+  Q_INVOKABLE void back();
+  Q_INVOKABLE void reload();
+  Q_INVOKABLE void openAddress();
+  // What the address dialog hands back: the parts, a time zone guessed from
+  // the zip code when none is set, and the address text again.
+  void takeAddress(const SalesPointAddressParts& parts);
+  // The same as save() and remove(), for whoever waits for the end (tests).
+  QCoro::Task<bool> saveNow();
+  QCoro::Task<> removeNow();
+
+  // The field table of the editor.
+  static std::vector<FormFieldSpec> fields(const QString& phoneMask);
+  // The form's values as the repository takes them.
+  static SalesPointForm formOf(const Json& row);
+
+ signals:
+  void statusChanged();
+  void addressChanged();
+  void canSaveChanged();
+
+ private:
+  QCoro::Task<RowWriteOutcome> saveRow(Json row);
+  // The message of the first refused drop-down or time zone; each shows on its field.
+  QString refuseChoices();
+  void follow(const AddEditSalesPointState& state);
+  void fill(const AddEditSalesPointState& state);
+  void showAddress();
+  qint64 countryId() const;
+
+  SalesPointEditorServices s_;
+  std::optional<QString> salesPointId_;
+  std::shared_ptr<AddEditSalesPointBloc> bloc_;
+  std::unique_ptr<FormEditor> editor_;
+  Subscription following_;
+  std::shared_ptr<int> emitted_ = std::make_shared<int>(0);
+  QString addressText_;
+  QString addressError_;
+  bool removing_ = false;
+};

@@ -1,0 +1,368 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QQuickItem>
+#include <QUrl>
+
+#include "../../checkout/checkout_recorders.h"
+#include "../../screen_window.h"
+#include "data/db/dio_client.h"
+#include "data/sources/remote/remote_db.h"
+#include "data/repositories/location_repository.h"
+#include "display/venue/sales_points/sales_point_address_dialog.h"
+#include "display/venue/sales_points/sales_point_editor_controller.h"
+#include "display/venue/sales_points/sales_points_list_controller.h"
+#include "sales_points_fixture.h"
+#include "ui_kit/dialogs/kit_alert_dialog.h"
+#include "ui_kit/dialogs/kit_confirm_dialog.h"
+
+namespace {
+
+constexpr const char* kSalesPointsQml = "qrc:/qt/qml/Velmar/Display/Venue/sales_points/SalesPointsDashboardScreen.qml";
+constexpr const char* kSalesPointEditorQml =
+    "qrc:/qt/qml/Velmar/Display/Venue/sales_points/AddEditSalesPointScreen.qml";
+
+// The dialogs the editor raises, kept open; a question is answered as told.
+class SalesPointDialogs : public KitDialogHost {
+ public:
+  bool raise(std::shared_ptr<KitOverlayDialog> dialog) override {
+    raised.push_back(dialog);
+    if (auto* question = qobject_cast<KitConfirmDialog*>(dialog.get())) {
+      if (confirm) {
+        question->confirm();
+      } else {
+        question->cancel();
+      }
+    }
+    return true;
+  }
+  template <typename T>
+  T* last() const {
+    for (auto it = raised.rbegin(); it != raised.rend(); ++it)
+      if (auto* d = qobject_cast<T*>(it->get())) return d;
+    return nullptr;
+  }
+  std::vector<std::shared_ptr<KitOverlayDialog>> raised;
+  bool confirm = true;
+};
+
+class SalesPointScreensTest : public SalesPointsTest {
+ protected:
+  SalesPointEditorServices editorServices() {
+    SalesPointEditorServices s;
+    s.repository = points;
+    s.locations = sl<LocationRepository>();
+    s.navigator = &navigator;
+    s.accessPin = pin;
+    s.dialogs = [this]() -> KitDialogHost* { return &dialogs; };
+    s.snack = [this](const QString& text) { snacks << text; };
+    s.ownSalesPointId = [this] { return prefs.value(QStringLiteral("apid"), QStringLiteral("0")); };
+    return s;
+  }
+  std::unique_ptr<SalesPointEditorController> openEditor(std::optional<QString> id) {
+    auto editor = std::make_unique<SalesPointEditorController>(editorServices(), std::move(id));
+    spinUntil([&] { return editor->status() != SalesPointEditorController::Status::Loading; });
+    return editor;
+  }
+  SalesPointsListServices listServices() {
+    SalesPointsListServices s;
+    s.repository = points;
+    s.navigator = &navigator;
+    return s;
+  }
+  static QStringList shownNames(const SalesPointsListController& list) {
+    QStringList names;
+    for (const SalesPointFetchResponse& point : list.machine().state().records) names << point.point.name;
+    return names;
+  }
+
+  RecordingCheckoutNavigator navigator;
+  SalesPointDialogs dialogs;
+  std::shared_ptr<RecordingAccessPin> pin = std::make_shared<RecordingAccessPin>();
+  QStringList snacks;
+};
+
+}  // namespace
+
+TEST_F(SalesPointScreensTest, TheListSearchesTitlesFreshAndReadsAgainOnEveryNotice) {
+  SalesPointsListController list(listServices());
+  list.list()->reload();
+  spinUntil([&] { return list.list()->status() == RecordListController::Status::Ready; });
+  EXPECT_EQ(shownNames(list), (QStringList{"Demo Bistro", "Main Bar"}));
+  EXPECT_EQ(SalesPointsListController::rowOf(list.machine().state().records[1]).address,
+            QStringLiteral("5 Lake Street,\nChicago IL, 60601,\nUS"));
+
+  // Made while the list shows: the search still finds it, the address
+  // holding the word does not count.
+  SalesPointForm second;
+  second.title = QStringLiteral("BAR 2");
+  run(points->createAutomatedPoint(second, QStringLiteral("United States")));
+  SalesPointForm harbour;
+  harbour.title = QStringLiteral("Harbour");
+  harbour.street = QStringLiteral("1 Bar Street");
+  harbour.city = QStringLiteral("Gary");
+  run(points->createAutomatedPoint(harbour, QStringLiteral("United States")));
+  spinUntil([&] { return shownNames(list).size() == 4; });
+  list.list()->search(QStringLiteral("b"));
+  list.list()->search(QStringLiteral("bar"));  // supersedes the first
+  spinUntil([&] { return clock->sleepers() > 0; });
+  clock->advance(SalesPointsListController::kSearchDelayMs - 1);
+  QTest::qWait(20);
+  EXPECT_EQ(list.machine().state().query.search, QString());
+  clock->advance(1);
+  spinUntil([&] { return list.machine().state().query.search == QLatin1String("bar") && !list.list()->refreshing(); });
+  EXPECT_EQ(shownNames(list), (QStringList{"Main Bar", "BAR 2"}));
+
+  list.list()->open(0);
+  EXPECT_EQ(navigator.calls.last(), "push AddEditSalesPointRoute");
+}
+
+TEST_F(SalesPointScreensTest, AFailedListReadShowsWhyAndReloads) {
+  run(LocalDB::instance().rawQuery(QStringLiteral("ALTER TABLE s_addresses RENAME TO s_addresses_away")));
+  SalesPointsListController list(listServices());
+  list.list()->reload();
+  spinUntil([&] { return list.list()->status() != RecordListController::Status::Loading; });
+  EXPECT_EQ(list.list()->status(), RecordListController::Status::Failed);
+  EXPECT_FALSE(list.list()->message().isEmpty());
+  run(LocalDB::instance().rawQuery(QStringLiteral("ALTER TABLE s_addresses_away RENAME TO s_addresses")));
+  list.list()->reload();
+  spinUntil([&] { return list.list()->status() == RecordListController::Status::Ready; });
+  EXPECT_EQ(shownNames(list), (QStringList{"Demo Bistro", "Main Bar"}));
+}
+
+// What the editor refuses before it asks for the PIN, field by field.
+TEST_F(SalesPointScreensTest, ANewSalesPointShowsEachFieldsMessageAndAsksNoPin) {
+  auto editor = openEditor(std::nullopt);
+  ASSERT_EQ(editor->status(), SalesPointEditorController::Status::Form);
+  EXPECT_FALSE(editor->canSave());
+  FormModel* form = editor->form();
+  form->field(QStringLiteral("name"))->setText(QStringLiteral("   "));
+  form->field(QStringLiteral("phone"))->setText(QStringLiteral("555 12"));
+  EXPECT_TRUE(editor->canSave());
+  EXPECT_FALSE(run(editor->saveNow()));
+  const struct {
+    const char* key;
+    const char* message;
+  } cases[] = {{"name", "title cannot be empty"},
+               {"phone", "Phone number must be at least 11 digits long"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    EXPECT_EQ(form->field(QString::fromLatin1(c.key))->error(), QString::fromUtf8(c.message));
+  }
+  form->field(QStringLiteral("name"))->setText(QStringLiteral("Lakeside"));
+  form->field(QStringLiteral("phone"))->setText(QStringLiteral("15551234567"));
+  EXPECT_FALSE(run(editor->saveNow()));
+  const struct {
+    const char* key;
+    const char* message;
+  } choices[] = {{"cashid", "Cash payment type cannot be empty"},
+                 {"slipid", "Card payment type cannot be empty"},
+                 {"cashclientid", "Default customer cannot be empty"}};
+  for (const auto& c : choices) {
+    SCOPED_TRACE(c.key);
+    EXPECT_EQ(form->field(QString::fromLatin1(c.key))->error(), QString::fromUtf8(c.message));
+  }
+  EXPECT_FALSE(form->field(QStringLiteral("timezone"))->error().isEmpty());
+  EXPECT_TRUE(pin->asked.isEmpty());
+  EXPECT_TRUE(server.requestsTo(QStringLiteral("/api/v1.9/create")).isEmpty());
+  // The address field shows the country alone and passes.
+  EXPECT_EQ(editor->addressText(), QStringLiteral("United States"));
+}
+
+TEST_F(SalesPointScreensTest, ASavedNewSalesPointAsksThePinCreatesItAndCloses) {
+  auto editor = openEditor(std::nullopt);
+  FormModel* form = editor->form();
+  form->field(QStringLiteral("name"))->setText(QStringLiteral("Lakeside"));
+  form->field(QStringLiteral("phone"))->setText(QStringLiteral("15551234567"));
+  form->field(QStringLiteral("cashid"))->chooseId(QStringLiteral("1"));
+  form->field(QStringLiteral("slipid"))->chooseId(QStringLiteral("2"));
+  form->field(QStringLiteral("cashclientid"))->chooseId(QStringLiteral("1"));
+  editor->takeAddress({QStringLiteral("1 Lake Shore"), {}, {}, QStringLiteral("Chicago"), QStringLiteral("IL"),
+                       QStringLiteral("60601"), {}, {}});
+  // An empty time zone takes the one the zip code's first digit names.
+  EXPECT_EQ(form->field(QStringLiteral("timezone"))->chosenIds(), QStringList{"America/Chicago"});
+
+  pin->grant = false;
+  EXPECT_FALSE(run(editor->saveNow()));
+  EXPECT_TRUE(server.requestsTo(QStringLiteral("/api/v1.9/create")).isEmpty());
+
+  pin->grant = true;
+  EXPECT_TRUE(run(editor->saveNow()));
+  EXPECT_EQ(pin->asked, (QStringList{"s_automated_point", "s_automated_point"}));
+  const std::vector<Json> created = sent("create", "s_automated_point");
+  ASSERT_EQ(created.size(), 1u);
+  EXPECT_EQ(created[0]["data"]["timezone"], "America/Chicago");
+  EXPECT_EQ(created[0]["data"]["cashclientid"], "1");
+  EXPECT_EQ(sent("create", "s_addresses").size(), 1u);
+  EXPECT_EQ(snacks, QStringList{"Success"});
+  EXPECT_EQ(navigator.calls.last(), "pop");
+}
+
+// A failed save is no success and drops nothing: the form comes back with
+// what was typed and says why.
+TEST_F(SalesPointScreensTest, ARefusedSaveKeepsTheEditsAndSaysWhy) {
+  auto editor = openEditor(QStringLiteral("2"));
+  ASSERT_EQ(editor->status(), SalesPointEditorController::Status::Form);
+  EXPECT_EQ(editor->title(), QStringLiteral("Main Bar"));
+  EXPECT_FALSE(editor->canSave());
+  server.reply(QStringLiteral("/api/v1.9/update"), Json{{"error", "403"}, {"message", "Not allowed"}}, 403);
+  editor->form()->field(QStringLiteral("name"))->setText(QStringLiteral("Main Bar & Grill"));
+  editor->form()->field(QStringLiteral("phone"))->setText(QStringLiteral("15551230000"));
+  EXPECT_FALSE(run(editor->saveNow()));
+  EXPECT_EQ(editor->machine().state().status, AddEditSalesPointStatus::refused);
+  EXPECT_EQ(editor->status(), SalesPointEditorController::Status::Form);
+  EXPECT_EQ(editor->form()->field(QStringLiteral("name"))->text(), QStringLiteral("Main Bar & Grill"));
+  EXPECT_TRUE(editor->form()->error().contains(QStringLiteral("Not allowed"))) << qPrintable(editor->form()->error());
+  EXPECT_TRUE(editor->canSave());
+  EXPECT_TRUE(snacks.isEmpty());
+  EXPECT_TRUE(navigator.calls.isEmpty());
+}
+
+TEST_F(SalesPointScreensTest, TheOwnSalesPointIsRefusedBeforeAnyPinAnotherIsDeletedAfterBoth) {
+  auto own = openEditor(QStringLiteral("1"));
+  run(own->removeNow());
+  ASSERT_NE(dialogs.last<KitAlertDialog>(), nullptr);
+  EXPECT_EQ(dialogs.last<KitAlertDialog>()->message(),
+            QStringLiteral("You Cannot Delete the Sales Point that you are currently logged in"));
+  EXPECT_TRUE(pin->asked.isEmpty());
+
+  auto other = openEditor(QStringLiteral("2"));
+  dialogs.confirm = false;
+  run(other->removeNow());
+  EXPECT_EQ(pin->flags, std::vector<RightFlag>{RightFlag::remove});
+  EXPECT_TRUE(sent("update", "s_automated_point").empty());
+  dialogs.confirm = true;
+  run(other->removeNow());
+  const std::vector<Json> marked = sent("update", "s_automated_point");
+  ASSERT_EQ(marked.size(), 1u);
+  EXPECT_EQ(marked[0]["data"]["mark_deleted"], "1");
+  EXPECT_EQ(navigator.calls.last(), "pop");
+}
+
+TEST_F(SalesPointScreensTest, TheZipCodeNamesATimeZoneOnlyWhenNoneIsSetAndOnlyInTheUnitedStates) {
+  const SalesPointAddressParts chicago{{}, {}, {}, QStringLiteral("Chicago"), QStringLiteral("IL"),
+                                       QStringLiteral("60601"), {}, {}};
+  auto main = openEditor(QStringLiteral("2"));
+  main->form()->field(QStringLiteral("timezone"))->chooseId(QStringLiteral("America/New_York"));
+  main->takeAddress(chicago);
+  EXPECT_EQ(main->form()->field(QStringLiteral("timezone"))->chosenIds(), QStringList{"America/New_York"});
+  EXPECT_TRUE(main->addressText().contains(QStringLiteral("Chicago")));
+
+  prefs[QStringLiteral("country_id")] = QStringLiteral("398");
+  auto abroad = openEditor(std::nullopt);
+  abroad->takeAddress(chicago);
+  EXPECT_TRUE(abroad->form()->field(QStringLiteral("timezone"))->chosenIds().isEmpty());
+}
+
+// The address dialog's rows against what they take.
+TEST_F(SalesPointScreensTest, TheAddressDialogChecksItsRows) {
+  const struct {
+    const char* zip;
+    const char* state;
+    const char* city;
+    const char* zipMessage;  // "" passes
+    bool stateRefused;
+  } cases[] = {
+      {"02 134", "NY", "Buffalo", "", false},
+      {"0213a", "NY", "Buffalo", "Use only digits", false},
+      {"0123456789", "NY", "Buffalo", "Maximum 9 characters allowed", false},
+      {"10001", "", "Buffalo", "", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.zip);
+    SalesPointAddressParts parts;
+    parts.zipCode = QString::fromUtf8(c.zip);
+    parts.state = QString::fromUtf8(c.state);
+    parts.city = QString::fromUtf8(c.city);
+    const QVariantMap errors = SalesPointAddressDialog::check(parts);
+    EXPECT_EQ(errors.value(QStringLiteral("zipCode")).toString(), QString::fromUtf8(c.zipMessage));
+    EXPECT_EQ(errors.contains(QStringLiteral("state")), c.stateRefused);
+    EXPECT_FALSE(errors.contains(QStringLiteral("street")));
+  }
+}
+
+TEST_F(SalesPointScreensTest, TheAddressDialogLooksUpTheSalesPointsCountryAndHandsBackOnlyOnDone) {
+  prefs[QStringLiteral("country_id")] = QStringLiteral("398");
+  auto editor = openEditor(std::nullopt);
+  editor->openAddress();
+  auto* dialog = dialogs.last<SalesPointAddressDialog>();
+  ASSERT_NE(dialog, nullptr);
+  spinUntil([&] { return !dialog->regionNames().isEmpty(); });
+  EXPECT_EQ(dialog->regionNames(), (QStringList{"Almaty Region", "Astana"}));
+  EXPECT_EQ(dialog->countryName(), QStringLiteral("Kazakhstan"));
+
+  dialog->edit(QStringLiteral("city"), QStringLiteral("Somewhere"));
+  dialog->pickRegion(QStringLiteral("Astana"));
+  // Choosing a state empties the city.
+  EXPECT_EQ(dialog->current().city, QString());
+  dialog->done();
+  EXPECT_TRUE(dialog->isOpen());
+  EXPECT_FALSE(dialog->errors().value(QStringLiteral("city")).toString().isEmpty());
+  EXPECT_EQ(editor->addressParts().state, QString());
+
+  dialog->pickCity(QStringLiteral("Astana"));
+  dialog->edit(QStringLiteral("zipCode"), QStringLiteral("010000"));
+  dialog->done();
+  EXPECT_FALSE(dialog->isOpen());
+  EXPECT_EQ(editor->addressParts().state, QStringLiteral("Astana"));
+  EXPECT_EQ(editor->addressParts().zipCode, QStringLiteral("010000"));
+  EXPECT_TRUE(editor->canSave());
+}
+
+TEST_F(SalesPointScreensTest, TheScreensShowTheirRowsNarrowAndWide) {
+  // Main Bar's logo, from a file the tile can read.
+  const QString logo = path(QStringLiteral("bar-logo.png"));
+  QImage picture(200, 80, QImage::Format_RGB32);
+  picture.fill(Qt::darkBlue);
+  ASSERT_TRUE(picture.save(logo));
+  run(LocalDB::instance().rawQuery(QStringLiteral("UPDATE s_automated_point SET logo_image_url = ? WHERE id = '2'"),
+                                   Json::array({json::utf8(QUrl::fromLocalFile(logo).toString())})));
+  for (const QSize size : {QSize(1280, 800), QSize(480, 900)}) {
+    SCOPED_TRACE(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()).toStdString());
+    SalesPointsListController list(listServices());
+    ScreenWindow listWindow(kSalesPointsQml, &list, size);
+    ASSERT_TRUE(listWindow.loaded());
+    spinUntil([&] { return list.list()->status() == RecordListController::Status::Ready; });
+    ASSERT_NE(listWindow.item(QStringLiteral("salesPointLine1")), nullptr);
+    EXPECT_EQ(listWindow.item(QStringLiteral("salesPointName"))->property("text").toString(), "Demo Bistro");
+    QQuickItem* tile = listWindow.item(QStringLiteral("salesPointLine1"))->findChild<QQuickItem*>(QStringLiteral("salesPointLogo"));
+    ASSERT_NE(tile, nullptr);
+    spinUntil([&] { return tile->isVisible(); });
+    EXPECT_TRUE(tile->isVisible());
+    // A sales point without a logo has none.
+    EXPECT_FALSE(listWindow.item(QStringLiteral("salesPointLine0"))
+                     ->findChild<QQuickItem*>(QStringLiteral("salesPointLogo"))
+                     ->isVisible());
+    EXPECT_EQ(QSizeF(tile->width(), tile->height()), QSizeF(100, 40));
+
+    auto editor = openEditor(QStringLiteral("2"));
+    ScreenWindow editorWindow(kSalesPointEditorQml, editor.get(), size);
+    ASSERT_TRUE(editorWindow.loaded());
+    EXPECT_TRUE(editorWindow.item(QStringLiteral("salesPointFields"))->isVisible());
+    EXPECT_TRUE(editorWindow.item(QStringLiteral("salesPointDelete"))->isVisible());
+    EXPECT_TRUE(editorWindow.item(QStringLiteral("salesPointSave"))->property("disabled").toBool());
+    editorWindow.tapItem(editorWindow.item(QStringLiteral("salesPointTab1")));
+    EXPECT_FALSE(editorWindow.item(QStringLiteral("salesPointDelete"))->isVisible());
+    EXPECT_TRUE(editorWindow.loaded());
+  }
+}
+
+TEST_F(SalesPointScreensTest, AWriteSentWhileOneRunsIsDropped) {
+  AddEditSalesPointBloc bloc(points);
+  bloc.add(AddEditSalesPointFetch{QStringLiteral("2")});
+  spinUntil([&] { return bloc.state().status == AddEditSalesPointStatus::loaded; });
+  SalesPointForm first = mainBarUnchanged();
+  first.title = QStringLiteral("Main Bar East");
+  SalesPointForm second = first;
+  second.title = QStringLiteral("Main Bar West");
+  bloc.add(AddEditSalesPointEditEvent{first, QStringLiteral("2")});
+  bloc.add(AddEditSalesPointEditEvent{second, QStringLiteral("2")});
+  bloc.add(AddEditSalesPointDeleteEvent{QStringLiteral("2")});
+  spinUntil([&] { return bloc.state().status == AddEditSalesPointStatus::success; });
+  spinUntil([&] { return RemoteDB::instance().requestsInFlight() == 0; });
+  const std::vector<Json> updates = sent("update", "s_automated_point");
+  ASSERT_EQ(updates.size(), 1u);
+  EXPECT_EQ(updates[0]["data"]["name"], "Main Bar East");
+  EXPECT_FALSE(updates[0]["data"].contains("mark_deleted"));
+  bloc.close();
+}
