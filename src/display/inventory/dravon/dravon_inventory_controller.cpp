@@ -206,7 +206,7 @@ QCoro::Task<> DravonInventoryController::addFlow() {
       navigator->push(PageRouteInfo(QStringLiteral("AddCategoryRoute")));
       co_return;
     case DravonInventoryTabKind::modifiers:
-      navigator->push(PageRouteInfo(QStringLiteral("AddEditModifierGroupRoute")));
+      navigator->push(AddEditModifierGroupRouteArgs{});
       co_return;
     case DravonInventoryTabKind::import:
       co_return;
