@@ -179,6 +179,8 @@ ModifierGroupEditorController::ModifierGroupEditorController(Services services, 
   }
   if (group_) opening["id"] = json::utf8(group_->id);
   form_->load(opening);
+  // The min count was checked before the max count was there.
+  form_->field(QStringLiteral("mincount"))->recheck();
   typed_ = copied.has_value();
   wasChanged_ = typed_;
   for (FormField* field : form_->fields()) {
@@ -234,7 +236,7 @@ void ModifierGroupEditorController::fieldEdited(const QString& key) {
   // The min count is checked against the max count, so it follows it.
   if (key == QLatin1String("maxcount")) {
     FormField* least = form_->field(QStringLiteral("mincount"));
-    if (least && !least->text().isEmpty()) least->setText(least->text());
+    if (least) least->recheck();
   }
   if (key == QLatin1String("price")) updateCardPrice();
   noteChanged();
