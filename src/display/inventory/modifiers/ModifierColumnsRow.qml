@@ -8,12 +8,12 @@ import Velmar.UiKit
 Rectangle {
     id: row
 
-    property string name
-    property string price
-    property string minCount
-    property string maxCount
+    property string nameText
+    property string priceText
+    property string minText
+    property string maxText
     property bool heading: false
-    property bool ticked: false
+    property bool checkedState: false
     property var tapAction: null
     property var tickAction: null
     property var removeAction: null
@@ -29,7 +29,7 @@ Rectangle {
         anchors.fill: parent
         enabled: typeof row.tapAction === "function" || typeof row.tickAction === "function"
         onClicked: {
-            if (typeof row.tickAction === "function") row.tickAction(!row.ticked);
+            if (typeof row.tickAction === "function") row.tickAction(!row.checkedState);
             else row.tapAction();
         }
     }
@@ -44,7 +44,7 @@ Rectangle {
                 objectName: "modifierRowTick"
                 anchors.centerIn: parent
                 visible: box.width > 0
-                value: row.ticked ? 1 : 0
+                value: row.checkedState ? 1 : 0
                 changeAction: box.width > 0 ? (next) => row.tickAction(next !== 0) : null
             }
         }
@@ -56,12 +56,12 @@ Rectangle {
             maximumLineCount: 2
             wrapMode: Text.Wrap
             textFormat: Text.PlainText
-            text: row.name
+            text: row.nameText
             textStyle: row.heading ? KitTheme.text.titleSmall : KitTheme.text.bodyMedium
             color: KitTheme.colors.onSurface
         }
         Repeater {
-            model: [row.price, row.minCount, row.maxCount]
+            model: [row.priceText, row.minText, row.maxText]
             delegate: VelmarText {
                 required property string modelData
                 width: row.columnWidth

@@ -159,10 +159,10 @@ FocusScope {
                 }
                 ModifierColumnsRow {
                     width: body.width
-                    name: L10n.tr.format("visibleFieldsSettingsName")
-                    price: L10n.tr.format("reportsContentPrice")
-                    minCount: L10n.tr.format("reportsContentMin")
-                    maxCount: L10n.tr.format("reportsContentMax")
+                    nameText: L10n.tr.format("visibleFieldsSettingsName")
+                    priceText: L10n.tr.format("reportsContentPrice")
+                    minText: L10n.tr.format("reportsContentMin")
+                    maxText: L10n.tr.format("reportsContentMax")
                     heading: true
                 }
                 Repeater {
@@ -174,6 +174,10 @@ FocusScope {
                         required property string price
                         required property string minCount
                         required property string maxCount
+                        nameText: name
+                        priceText: price
+                        minText: minCount
+                        maxText: maxCount
                         width: body.width
                         tapAction: () => screen.controller.openModifier(index)
                     }
@@ -187,6 +191,10 @@ FocusScope {
                         required property string price
                         required property string minCount
                         required property string maxCount
+                        nameText: name
+                        priceText: price
+                        minText: minCount
+                        maxText: maxCount
                         width: body.width
                         tapAction: () => screen.controller.editPending(index)
                         removeAction: () => screen.controller.removePending(index)
@@ -234,6 +242,7 @@ FocusScope {
                     delegate: ModifierColumnsRow {
                         required property int index
                         required property string name
+                        nameText: name
                         width: body.width
                         removeAction: () => screen.controller.removeCategory(index)
                     }
@@ -249,6 +258,7 @@ FocusScope {
                     delegate: ModifierColumnsRow {
                         required property int index
                         required property string name
+                        nameText: name
                         width: body.width
                         removeAction: () => screen.controller.removeItem(index)
                     }

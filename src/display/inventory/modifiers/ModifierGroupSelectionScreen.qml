@@ -60,11 +60,11 @@ Rectangle {
             objectName: "groupPickerHeading"
             width: head.width
             heading: true
-            name: L10n.tr.format("visibleFieldsSettingsName")
-            price: L10n.tr.format("reportsContentPrice")
-            minCount: L10n.tr.format("reportsContentMin")
-            maxCount: L10n.tr.format("reportsContentMax")
-            ticked: screen.controller.allTicked
+            nameText: L10n.tr.format("visibleFieldsSettingsName")
+            priceText: L10n.tr.format("reportsContentPrice")
+            minText: L10n.tr.format("reportsContentMin")
+            maxText: L10n.tr.format("reportsContentMax")
+            checkedState: screen.controller.allTicked
             tickAction: (on) => screen.controller.setAllTicked(on)
         }
     }
@@ -90,6 +90,11 @@ Rectangle {
             required property string minCount
             required property string maxCount
             required property bool ticked
+            nameText: name
+            priceText: price
+            minText: minCount
+            maxText: maxCount
+            checkedState: ticked
             width: list.width
             tickAction: () => screen.controller.toggle(index)
         }

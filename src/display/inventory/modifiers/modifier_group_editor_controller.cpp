@@ -477,7 +477,7 @@ QCoro::Task<RowWriteOutcome> ModifierGroupEditorController::send() {
   const Services s = services_;
   AddEditModifiersGroupEvent event = saveEvent();
   AccessPinOptions options;
-  options.askPassowrd = true;
+  options.flag = group_ ? RightFlag::edit : RightFlag::add;
   const bool allowed =
       s.accessPin && co_await s.accessPin->showAccessToFeatureDialog(RightRefs{&ApplicationRights::sModifier}, options);
   if (!*alive) co_return RowWriteOutcome::refused(QString());
