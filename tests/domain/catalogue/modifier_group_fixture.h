@@ -23,13 +23,7 @@ class ModifierGroupFixture : public ItemEditorFixture {
     s.items = items;
     s.syncTable = syncTable;
     s.updateGroup = std::make_shared<UpdateRemoteModifierGroup>(catalogue);
-    s.common = std::make_shared<InventoryCommonFunctions>(InventoryCommonFunctions::Services{
-        .catalogue = catalogue,
-        .employees = std::make_shared<GetLocalEmployees>(staff),
-        .workplaces = std::make_shared<TWorkplacesOperations>(venue),
-        .addImage = std::make_shared<AddRemoteImage>(catalogue),
-        .encoder = std::make_shared<NoPictures>(),
-    });
+    s.common = commonFunctions();
     s.groupList = [this] { return listed ? groups : nullptr; };
     s.newId = [] { return QStringLiteral("880001"); };
     group = std::make_shared<AddEditModifierGroupBloc>(std::move(s));

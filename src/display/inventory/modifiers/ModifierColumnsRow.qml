@@ -29,8 +29,8 @@ Rectangle {
         anchors.fill: parent
         enabled: typeof row.tapAction === "function" || typeof row.tickAction === "function"
         onClicked: {
-            if (typeof row.tickAction === "function") row.tickAction(!row.checkedState);
-            else row.tapAction();
+            if (typeof row.tickAction === "function") KitFields.call(row.tickAction, !row.checkedState);
+            else KitFields.call(row.tapAction);
         }
     }
     Row {
@@ -45,7 +45,7 @@ Rectangle {
                 anchors.centerIn: parent
                 visible: box.width > 0
                 value: row.checkedState ? 1 : 0
-                changeAction: box.width > 0 ? (next) => row.tickAction(next !== 0) : null
+                changeAction: box.width > 0 ? (next) => KitFields.call(row.tickAction, next !== 0) : null
             }
         }
         VelmarText {
@@ -89,7 +89,7 @@ Rectangle {
                 objectName: "modifierRowRemove"
                 anchors.fill: parent
                 enabled: remove.width > 0
-                onClicked: row.removeAction()
+                onClicked: KitFields.call(row.removeAction)
             }
         }
     }
