@@ -45,15 +45,25 @@ void fillGroup(const QString& folder) {
   QFile file(QStringLiteral(VELMAR_DEMO_SCHEMA));
   if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("schema fixture missing");
   for (const Json& statement : Json::parse(file.readAll().toStdString())) {
-    QCoro::waitFor(LocalDB::instance().rawUpdate(QString::fromStdString(statement["request"].get<std::string>())));
+    QCoro::waitFor(
+        LocalDB::instance().rawUpdate(QString::fromStdString(statement["request"].get<std::string>())));
   }
   QCoro::waitFor(LocalIndexes::ensure(LocalDB::instance()));
-  Rows modifiers{benchRow({{"id", "g1"}, {"isgroup", "1"}, {"parentid", "0"}, {"name", "Big group"},
-                           {"mark_deleted", "0"}, {"price", "0"}, {"sortindex", "1"}})};
+  Rows modifiers{benchRow({{"id", "g1"},
+                           {"isgroup", "1"},
+                           {"parentid", "0"},
+                           {"name", "Big group"},
+                           {"mark_deleted", "0"},
+                           {"price", "0"},
+                           {"sortindex", "1"}})};
   for (int m = 0; m < kModifiers; ++m) {
-    modifiers.push_back(benchRow({{"id", "m" + std::to_string(m)}, {"isgroup", "0"}, {"parentid", "g1"},
-                                  {"name", "Modifier " + std::to_string(m)}, {"mark_deleted", "0"},
-                                  {"price", std::to_string(m % 5) + ".5"}, {"sortindex", std::to_string(kModifiers - m)},
+    modifiers.push_back(benchRow({{"id", "m" + std::to_string(m)},
+                                  {"isgroup", "0"},
+                                  {"parentid", "g1"},
+                                  {"name", "Modifier " + std::to_string(m)},
+                                  {"mark_deleted", "0"},
+                                  {"price", std::to_string(m % 5) + ".5"},
+                                  {"sortindex", std::to_string(kModifiers - m)},
                                   {"modifier_id", "mi" + std::to_string(m)}}));
   }
   QCoro::waitFor(LocalDB::instance().insertManyBatch(QStringLiteral("s_modifier"), modifiers));
@@ -61,19 +71,33 @@ void fillGroup(const QString& folder) {
   Rows links;
   for (int i = 0; i < kLinked; ++i) {
     const std::string id = std::to_string(100000 + i);
-    items.push_back(benchRow({{"id", id}, {"isgroup", i % 10 == 0 ? "1" : "0"}, {"parentid", "0"},
-                              {"name", "Row " + std::to_string(i)}, {"mark_deleted", "0"}, {"i_useInMenu", "1"},
-                              {"price", "3.5"}, {"sortindex", std::to_string(i)}, {"product_type", "0"}}));
-    links.push_back(benchRow({{"id", "l" + std::to_string(i)}, {"itemid", id}, {"modifier_id", "g1"},
-                              {"mark_deleted", "0"}, {"sortindex", "0"}, {"dtedit", "2026-01-10 09:00:00"}}));
+    items.push_back(benchRow({{"id", id},
+                              {"isgroup", i % 10 == 0 ? "1" : "0"},
+                              {"parentid", "0"},
+                              {"name", "Row " + std::to_string(i)},
+                              {"mark_deleted", "0"},
+                              {"i_useInMenu", "1"},
+                              {"price", "3.5"},
+                              {"sortindex", std::to_string(i)},
+                              {"product_type", "0"}}));
+    links.push_back(benchRow({{"id", "l" + std::to_string(i)},
+                              {"itemid", id},
+                              {"modifier_id", "g1"},
+                              {"mark_deleted", "0"},
+                              {"sortindex", "0"},
+                              {"dtedit", "2026-01-10 09:00:00"}}));
   }
   QCoro::waitFor(LocalDB::instance().insertManyBatch(QStringLiteral("s_items"), items));
   QCoro::waitFor(LocalDB::instance().insertManyBatch(QStringLiteral("s_modificator_s_items"), links));
   Rows pictures;
   for (int p = 0; p < kPictures; ++p) {
-    pictures.push_back(benchRow({{"id", "p" + std::to_string(p)}, {"name", "picture" + std::to_string(p) + ".png"},
-                                 {"items_id", std::to_string(100000 + p % (2 * kLinked))}, {"isgroup", "0"},
-                                 {"status", "1"}, {"mark_deleted", "0"}, {"dtedit", "2026-01-10 09:00:00"}}));
+    pictures.push_back(benchRow({{"id", "p" + std::to_string(p)},
+                                 {"name", "picture" + std::to_string(p) + ".png"},
+                                 {"items_id", std::to_string(100000 + p % (2 * kLinked))},
+                                 {"isgroup", "0"},
+                                 {"status", "1"},
+                                 {"mark_deleted", "0"},
+                                 {"dtedit", "2026-01-10 09:00:00"}}));
   }
   QCoro::waitFor(LocalDB::instance().insertManyBatch(QStringLiteral("s_pictures"), pictures));
 }
@@ -96,7 +120,8 @@ void BM_GroupEditorLoad(benchmark::State& state) {
     bloc.add(EdifierModifierFormDataLoadEvent{QStringLiteral("g1"), true});
     while (!bloc.isIdle()) QCoreApplication::processEvents();
   }
-  if (bloc.state().status != AddEditModifierGroupStatus::loaded) state.SkipWithError("the load did not end loaded");
+  if (bloc.state().status != AddEditModifierGroupStatus::loaded)
+    state.SkipWithError("the load did not end loaded");
   state.counters["modifiers"] = static_cast<double>(bloc.state().modifiers.size());
   state.counters["linked"] = static_cast<double>(bloc.state().items.size() + bloc.state().categories.size());
 }
@@ -105,14 +130,16 @@ class GroupGoalReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") median_ = run.GetAdjustedRealTime();
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+        median_ = run.GetAdjustedRealTime();
     }
     ConsoleReporter::ReportRuns(runs);
   }
   void Finalize() override {
     ConsoleReporter::Finalize();
     missed_ = median_ < 0 || median_ > kGoalMs;
-    std::printf("\ngroup editor load %10.2f ms, goal %.0f ms%s\n", median_, kGoalMs, missed_ ? "  MISSED" : "");
+    std::printf("\ngroup editor load %10.2f ms, goal %.0f ms%s\n", median_, kGoalMs,
+                missed_ ? "  MISSED" : "");
   }
   bool missed() const { return missed_; }
 

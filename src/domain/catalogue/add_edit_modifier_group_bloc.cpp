@@ -106,7 +106,8 @@ QCoro::Task<> AddEditModifierGroupBloc::pull(QStringList tables) {
 
 void AddEditModifierGroupBloc::reloadList() {
   if (!services_.groupList) return;
-  if (const std::shared_ptr<ModifierListBloc> list = services_.groupList()) list->add(ModifierGroupListLoadEvent{});
+  if (const std::shared_ptr<ModifierListBloc> list = services_.groupList())
+    list->add(ModifierGroupListLoadEvent{});
 }
 
 QCoro::Task<> AddEditModifierGroupBloc::fail(Emit& emitter, std::exception_ptr failed, const char* method,
@@ -213,7 +214,8 @@ QCoro::Task<> AddEditModifierGroupBloc::onUpdate(const UpdateModifiersGroupEvent
   emitter(std::move(next));
 }
 
-QCoro::Task<> AddEditModifierGroupBloc::update(UpdateModifiersGroupEvent event, AddEditModifierGroupState before) {
+QCoro::Task<> AddEditModifierGroupBloc::update(UpdateModifiersGroupEvent event,
+                                               AddEditModifierGroupState before) {
   Json columns = Json::object();
   columns["mincount"] = json::utf8(event.minCount);
   columns["maxcount"] = json::utf8(event.maxCount);
@@ -222,9 +224,9 @@ QCoro::Task<> AddEditModifierGroupBloc::update(UpdateModifiersGroupEvent event, 
   columns["dtedit"] = "now()";
   const RowWriteOutcome stored = co_await services_.updateGroup->change(std::move(columns), event.groupId);
   if (!stored.ok) {
-    throw RuntimeException(stored.refusal.isEmpty() ? AppLocalizations::instance().text(u"unknownError")
-                                                    : stored.refusal,
-                           QString::fromLatin1(kModifierGroupClass), QStringLiteral("_onUpdateGroup"));
+    throw RuntimeException(
+        stored.refusal.isEmpty() ? AppLocalizations::instance().text(u"unknownError") : stored.refusal,
+        QString::fromLatin1(kModifierGroupClass), QStringLiteral("_onUpdateGroup"));
   }
   co_await handleItems(event.groupId, before.items, event.items);
   co_await handleItems(event.groupId, before.categories, event.categories);
@@ -268,7 +270,8 @@ QCoro::Task<> AddEditModifierGroupBloc::deleteModifierItem(QString itemId, QStri
   }
 }
 
-QCoro::Task<> AddEditModifierGroupBloc::handleNewModifiers(QString groupId, std::vector<NewSModifiersModel> pending) {
+QCoro::Task<> AddEditModifierGroupBloc::handleNewModifiers(QString groupId,
+                                                           std::vector<NewSModifiersModel> pending) {
   const std::shared_ptr<const InventoryCommonFunctions> common = services_.common;
   for (const NewSModifiersModel& modifier : pending) {
     co_await common->insertModifier(modifier.maxCount, modifier.minCount, groupId, modifier.name,
@@ -276,9 +279,11 @@ QCoro::Task<> AddEditModifierGroupBloc::handleNewModifiers(QString groupId, std:
   }
 }
 
-QCoro::Task<> AddEditModifierGroupBloc::handleModifiers(std::vector<SModifier> before, std::vector<SModifier> after) {
+QCoro::Task<> AddEditModifierGroupBloc::handleModifiers(std::vector<SModifier> before,
+                                                        std::vector<SModifier> after) {
   for (const SModifier& modifier : before) {
-    const bool kept = std::any_of(after.begin(), after.end(), [&](const SModifier& m) { return m.id == modifier.id; });
+    const bool kept =
+        std::any_of(after.begin(), after.end(), [&](const SModifier& m) { return m.id == modifier.id; });
     if (!kept) co_await markGroupRow(modifier.id, "handleModifiers");
   }
 }
@@ -286,9 +291,9 @@ QCoro::Task<> AddEditModifierGroupBloc::handleModifiers(std::vector<SModifier> b
 QCoro::Task<> AddEditModifierGroupBloc::markGroupRow(QString id, const char* method) {
   const RowWriteOutcome stored = co_await services_.updateGroup->change(groupMarkedDeleted(), id);
   if (stored.ok) co_return;
-  throw RuntimeException(stored.refusal.isEmpty() ? AppLocalizations::instance().text(u"unknownError")
-                                                  : stored.refusal,
-                         QString::fromLatin1(kModifierGroupClass), QString::fromLatin1(method));
+  throw RuntimeException(
+      stored.refusal.isEmpty() ? AppLocalizations::instance().text(u"unknownError") : stored.refusal,
+      QString::fromLatin1(kModifierGroupClass), QString::fromLatin1(method));
 }
 
 QCoro::Task<> AddEditModifierGroupBloc::onDelete(const DeleteModifiersGroupEvent& event, Emit& emitter) {
@@ -339,9 +344,12 @@ QCoro::Task<bool> AddEditModifierGroupBloc::remove(SModifier group) {
   co_return true;
 }
 
-QCoro::Task<> AddEditModifierGroupBloc::onDeleteBatch(const DeleteBatchModifiersGroupEvent&, Emit&) { co_return; }
+QCoro::Task<> AddEditModifierGroupBloc::onDeleteBatch(const DeleteBatchModifiersGroupEvent&, Emit&) {
+  co_return;
+}
 
-QCoro::Task<> AddEditModifierGroupBloc::onItemEdited(const SItemEditedModifierGroupEvent& event, Emit& emitter) {
+QCoro::Task<> AddEditModifierGroupBloc::onItemEdited(const SItemEditedModifierGroupEvent& event,
+                                                     Emit& emitter) {
   const Services s = services_;
   std::optional<SItem> row;
   std::exception_ptr failed;

@@ -45,7 +45,7 @@ enum class AddEditModifierGroupStatus {
   itemEdited,  // `editedRow` was read again after its editor saved it
   deleting,    // a group delete runs
   deleted,
-  failed,      // `message`; `failedStep` says what did not end
+  failed,  // `message`; `failedStep` says what did not end
 };
 
 enum class AddEditModifierGroupStep { none, load, save, remove };
@@ -56,10 +56,10 @@ struct AddEditModifierGroupState {
   std::vector<SModifier> modifiers;
   std::vector<SItem> categories;
   std::vector<SItem> items;
-  QString groupId;                  // saved
-  std::optional<SItem> editedRow;   // itemEdited
-  bool editedIsCategory = false;    // itemEdited
-  QString message;                  // failed
+  QString groupId;                 // saved
+  std::optional<SItem> editedRow;  // itemEdited
+  bool editedIsCategory = false;   // itemEdited
+  QString message;                 // failed
   AddEditModifierGroupStep failedStep = AddEditModifierGroupStep::none;
 
   // A copy with the new status and the one-shot fields cleared.
@@ -168,7 +168,8 @@ class AddEditModifierGroupBloc : public Bloc<AddEditModifiersGroupEvent, AddEdit
   QCoro::Task<> markGroupRow(QString id, const char* method);
   QCoro::Task<> pull(QStringList tables);
   // Ends a failed step: logged, and `failed` with its message.
-  QCoro::Task<> fail(Emit& emitter, std::exception_ptr failed, const char* method, AddEditModifierGroupStep step);
+  QCoro::Task<> fail(Emit& emitter, std::exception_ptr failed, const char* method,
+                     AddEditModifierGroupStep step);
   void reloadList();
 
   Services services_;

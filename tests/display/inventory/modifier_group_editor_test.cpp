@@ -41,7 +41,8 @@ class ModifierGroupEditorTest : public ModifierGroupFixture {
     s.itemEditor = bloc;
     s.navigator = &navigator;
     s.priceFactor = factor;
-    s.links.editPending = [this](std::optional<NewSModifiersModel> entry, std::function<void(NewSModifiersModel)> done) {
+    s.links.editPending = [this](std::optional<NewSModifiersModel> entry,
+                                 std::function<void(NewSModifiersModel)> done) {
       pendingOpened.push_back(entry);
       pendingDone = std::move(done);
     };
@@ -53,8 +54,8 @@ class ModifierGroupEditorTest : public ModifierGroupFixture {
     };
     editor = std::make_unique<ModifierGroupEditorController>(std::move(s), std::move(args));
     if (editor->editing()) {
-      ASSERT_TRUE(QTest::qWaitFor([&] { return editor->status() == ModifierGroupEditorController::Status::Ready; },
-                                  10'000));
+      ASSERT_TRUE(QTest::qWaitFor(
+          [&] { return editor->status() == ModifierGroupEditorController::Status::Ready; }, 10'000));
     }
     server.clearRequests();
   }
@@ -122,8 +123,8 @@ TEST_F(ModifierGroupEditorTest, AnEditOpensWithTheBasePriceTheCardPriceAndTheGro
   EXPECT_EQ(idsOf(editor->linkedCategories()), (QStringList{"1006"}));
   EXPECT_FALSE(editor->changed());
 
-  window = std::make_unique<ScreenWindow>("qrc:/qt/qml/Velmar/Display/Inventory/modifiers/ModifierGroupEditorScreen.qml",
-                                          editor.get());
+  window = std::make_unique<ScreenWindow>(
+      "qrc:/qt/qml/Velmar/Display/Inventory/modifiers/ModifierGroupEditorScreen.qml", editor.get());
   ASSERT_TRUE(window->loaded());
   EXPECT_TRUE(window->tap(QStringLiteral("groupEditorBack")));
   EXPECT_EQ(navigator.pops, 1) << "nothing changed: back leaves at once";
@@ -182,8 +183,9 @@ TEST_F(ModifierGroupEditorTest, AddModifierOpensThePendingPageForANewGroupAndThe
 
 TEST_F(ModifierGroupEditorTest, ASaveAsksTheModifierRightAndAFailureKeepsTheEditsAndSaysWhy) {
   open(editing(storedGroup("504", "Garnish", 0)));
-  window = std::make_unique<ScreenWindow>("qrc:/qt/qml/Velmar/Display/Inventory/modifiers/ModifierGroupEditorScreen.qml",
-                                          editor.get(), QSize(1080, 1920));
+  window = std::make_unique<ScreenWindow>(
+      "qrc:/qt/qml/Velmar/Display/Inventory/modifiers/ModifierGroupEditorScreen.qml", editor.get(),
+      QSize(1080, 1920));
   ASSERT_TRUE(window->loaded());
   field("name").setText("Garnishes");
   server.on(QStringLiteral("/api/v1.9/update"), [](const RecordedRequest&) {
@@ -216,11 +218,16 @@ TEST_F(ModifierGroupEditorTest, ANewGroupWithoutTheLinkedSectionIsSavedWithItsPe
   field("price").setText("1.00");
   editor->addModifier();
   pendingDone(NewSModifiersModel{"Ketchup", "0", "1", "0"});
-  window = std::make_unique<ScreenWindow>("qrc:/qt/qml/Velmar/Display/Inventory/modifiers/ModifierGroupEditorScreen.qml",
-                                          editor.get());
+  window = std::make_unique<ScreenWindow>(
+      "qrc:/qt/qml/Velmar/Display/Inventory/modifiers/ModifierGroupEditorScreen.qml", editor.get());
   ASSERT_TRUE(window->loaded());
   EXPECT_FALSE(window->item(QStringLiteral("groupEditorLinks"))->isVisible());
-  ASSERT_TRUE(run(editor->saveNow()));
+  EXPECT_FALSE(window->item(QStringLiteral("groupEditorProcessing"))->isVisible());
+  editor->save();
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return window->item(QStringLiteral("groupEditorProcessing"))->isVisible(); }, 10'000))
+      << "a dark layer holds the page while the save runs";
+  ASSERT_TRUE(QTest::qWaitFor([&] { return navigator.pops == 1; }, 10'000));
   EXPECT_FALSE(writesOnly().contains("create s_modificator_s_items"));
   EXPECT_TRUE(writesOnly().contains("create s_items")) << "the new modifier's menu item";
 }
@@ -264,7 +271,8 @@ class ModifierGroupPickerTest : public ModifierGroupEditorTest {
 };
 
 TEST_F(ModifierGroupPickerTest, TickingOffAndOnLeavesTheGroupOnceAtTheEndAndApplyHandsTheList) {
-  openPicker(Json::array({storedGroup("500", "Doneness", 0).toJson(), storedGroup("501", "Extras", 0).toJson()}));
+  openPicker(
+      Json::array({storedGroup("500", "Doneness", 0).toJson(), storedGroup("501", "Extras", 0).toJson()}));
   window = std::make_unique<ScreenWindow>(
       "qrc:/qt/qml/Velmar/Display/Inventory/modifiers/ModifierGroupSelectionScreen.qml", picker.get());
   ASSERT_TRUE(window->loaded());

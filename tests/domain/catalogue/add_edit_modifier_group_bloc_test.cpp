@@ -6,13 +6,19 @@ namespace {
 
 using AddEditModifierGroupBlocTest = ModifierGroupFixture;
 
-TEST_F(AddEditModifierGroupBlocTest, ALoadSortsTheModifiersRaisesTheirPricesAndSplitsTheLinkedRowsWithTheirLastPicture) {
+TEST_F(AddEditModifierGroupBlocTest,
+       ALoadSortsTheModifiersRaisesTheirPricesAndSplitsTheLinkedRowsWithTheirLastPicture) {
   OrderUtils::setPriceIncreaseFactor(1.1);
-  run(LocalDB::instance().rawQuery(QStringLiteral("UPDATE s_modifier SET sortindex = '10' WHERE id = '603'"), Json::array()));
+  run(LocalDB::instance().rawQuery(QStringLiteral("UPDATE s_modifier SET sortindex = '10' WHERE id = '603'"),
+                                   Json::array()));
   for (const auto& [id, name] : {std::pair{"9001", "first.png"}, std::pair{"9002", "last.png"}}) {
-    run(LocalDB::instance().insert(QStringLiteral("s_pictures"),
-                                   Json{{"id", id}, {"name", name}, {"items_id", "2046"}, {"isgroup", "0"},
-                                        {"status", "1"}, {"mark_deleted", "0"}, {"dtedit", "2026-01-10 09:00:00"}}));
+    run(LocalDB::instance().insert(QStringLiteral("s_pictures"), Json{{"id", id},
+                                                                      {"name", name},
+                                                                      {"items_id", "2046"},
+                                                                      {"isgroup", "0"},
+                                                                      {"status", "1"},
+                                                                      {"mark_deleted", "0"},
+                                                                      {"dtedit", "2026-01-10 09:00:00"}}));
   }
   const AddEditModifierGroupState& doneness = loadedGroup("500");
   ASSERT_EQ(doneness.status, AddEditModifierGroupStatus::loaded);
@@ -32,7 +38,8 @@ TEST_F(AddEditModifierGroupBlocTest, ALoadSortsTheModifiersRaisesTheirPricesAndS
   EXPECT_TRUE(server.requests().isEmpty()) << "a load only reads";
 }
 
-TEST_F(AddEditModifierGroupBlocTest, ACreateWritesTheGroupRowItsLinksAndItsNewModifiersThenPullsTheEightTables) {
+TEST_F(AddEditModifierGroupBlocTest,
+       ACreateWritesTheGroupRowItsLinksAndItsNewModifiersThenPullsTheEightTables) {
   groups->add(ModifierGroupListLoadEvent{});
   ASSERT_TRUE(QTest::qWaitFor([&] { return !groups->modifiers().empty(); }, 10'000));
   const size_t known = groups->modifiers().size();
@@ -54,10 +61,20 @@ TEST_F(AddEditModifierGroupBlocTest, ACreateWritesTheGroupRowItsLinksAndItsNewMo
   ASSERT_FALSE(sent.empty());
   EXPECT_EQ(sent[0].route, "/create");
   EXPECT_EQ(sent[0].table, "s_modifier");
-  EXPECT_EQ(sent[0].data, (Json{{"id", "880001"}, {"idlink", ""}, {"mark_deleted", "0"}, {"mincount", "0"},
-                                {"modifier_id", ""}, {"maxcount", "2"}, {"isgroup", "1"}, {"parentid", "0"},
-                                {"id_note", ""}, {"name", "Toppings"}, {"price", 1.5}, {"dtedit", "now()"},
-                                {"sortindex", json::utf8(QString::number(known + 1))}, {"is_default", "0"}}));
+  EXPECT_EQ(sent[0].data, (Json{{"id", "880001"},
+                                {"idlink", ""},
+                                {"mark_deleted", "0"},
+                                {"mincount", "0"},
+                                {"modifier_id", ""},
+                                {"maxcount", "2"},
+                                {"isgroup", "1"},
+                                {"parentid", "0"},
+                                {"id_note", ""},
+                                {"name", "Toppings"},
+                                {"price", 1.5},
+                                {"dtedit", "now()"},
+                                {"sortindex", json::utf8(QString::number(known + 1))},
+                                {"is_default", "0"}}));
   ASSERT_GE(sent.size(), 3u);
   EXPECT_EQ(sent[1].table, "s_modificator_s_items");
   EXPECT_EQ(sent[1].data.value("itemid", ""), "2012") << "items are linked before categories";
@@ -74,7 +91,8 @@ TEST_F(AddEditModifierGroupBlocTest, ACreateWritesTheGroupRowItsLinksAndItsNewMo
       << "the group list reloads";
 }
 
-TEST_F(AddEditModifierGroupBlocTest, AGroupWithNothingLinkedStillPullsTheEightTablesAndTheFirstGroupIsNumberedOne) {
+TEST_F(AddEditModifierGroupBlocTest,
+       AGroupWithNothingLinkedStillPullsTheEightTablesAndTheFirstGroupIsNumberedOne) {
   listed = false;
   AddModifiersGroupEvent event;
   event.name = "Empty";
@@ -106,8 +124,12 @@ TEST_F(AddEditModifierGroupBlocTest, AnUpdateWritesTheFiveColumnsAndFreshCopiesO
   sendGroup(event);
   ASSERT_EQ(group->state().status, AddEditModifierGroupStatus::saved);
   EXPECT_EQ(writesOnly(), (QStringList{"update s_modifier"}));
-  EXPECT_EQ(writes()[0].data, (Json{{"mincount", "0"}, {"maxcount", "1"}, {"name", "Garnish"}, {"price", 0.0},
-                                    {"dtedit", "now()"}, {"id", "504"}}));
+  EXPECT_EQ(writes()[0].data, (Json{{"mincount", "0"},
+                                    {"maxcount", "1"},
+                                    {"name", "Garnish"},
+                                    {"price", 0.0},
+                                    {"dtedit", "now()"},
+                                    {"id", "504"}}));
   EXPECT_EQ(pulls(), AddEditModifierGroupBloc::savePulls());
 }
 
@@ -128,7 +150,8 @@ TEST_F(AddEditModifierGroupBlocTest, AnUpdateLinksAddedRowsAndMarksRemovedLinksD
   EXPECT_EQ(linkRow("1006", "504").value("mark_deleted", ""), "1");
 }
 
-TEST_F(AddEditModifierGroupBlocTest, ARefusedSaveOrDeleteEndsInFailureWithTheBackOfficesWordsAndPullsNothing) {
+TEST_F(AddEditModifierGroupBlocTest,
+       ARefusedSaveOrDeleteEndsInFailureWithTheBackOfficesWordsAndPullsNothing) {
   const UpdateModifiersGroupEvent event = updateOf(loadedGroup("504"), "504");
   server.on(QStringLiteral("/api/v1.9/update"), [](const RecordedRequest&) {
     return ScriptedReply::ofJson(Json{{"error", "409"}, {"message", "group is locked"}});
@@ -170,7 +193,8 @@ TEST_F(AddEditModifierGroupBlocTest, ADeleteMarksTheGroupItsModifiersTheirMirror
   SModifier doneness;
   doneness.id = "500";
   sendGroup(DeleteModifiersGroupEvent{doneness});
-  ASSERT_EQ(group->state().status, AddEditModifierGroupStatus::deleted) << group->state().message.toStdString();
+  ASSERT_EQ(group->state().status, AddEditModifierGroupStatus::deleted)
+      << group->state().message.toStdString();
   QStringList marked;
   for (const SentWrite& w : writes()) {
     EXPECT_EQ(w.route, "/update");
@@ -180,9 +204,9 @@ TEST_F(AddEditModifierGroupBlocTest, ADeleteMarksTheGroupItsModifiersTheirMirror
   const QString rib = QString::fromStdString(linkRow("2012", "500").value("id", ""));
   const QString bowl = QString::fromStdString(linkRow("2046", "500").value("id", ""));
   // The modifiers as read, by name: Medium, Rare, Well done.
-  EXPECT_EQ(marked, (QStringList{"s_modifier 500", "s_modifier 601", "s_items 2901", "s_modifier 600", "s_items 2900",
-                                 "s_modifier 602", "s_items 2902", "s_modificator_s_items " + rib,
-                                 "s_modificator_s_items " + bowl}));
+  EXPECT_EQ(marked, (QStringList{"s_modifier 500", "s_modifier 601", "s_items 2901", "s_modifier 600",
+                                 "s_items 2900", "s_modifier 602", "s_items 2902",
+                                 "s_modificator_s_items " + rib, "s_modificator_s_items " + bowl}));
   EXPECT_EQ(pulls(), (QStringList{"s_modifier", "s_modificator_s_items", "s_items"}));
   const std::optional<SItem> mirror = itemOf("2900");
   ASSERT_TRUE(mirror.has_value());
@@ -191,8 +215,8 @@ TEST_F(AddEditModifierGroupBlocTest, ADeleteMarksTheGroupItsModifiersTheirMirror
 
 TEST_F(AddEditModifierGroupBlocTest, AReReadReplacesTheLinkedRowInPlaceAndAnUnknownIdEmitsNothing) {
   loadedGroup("504");
-  run(LocalDB::instance().rawQuery(QStringLiteral("UPDATE s_items SET name = 'Soft drinks' WHERE id = '1006'"),
-                                   Json::array()));
+  run(LocalDB::instance().rawQuery(
+      QStringLiteral("UPDATE s_items SET name = 'Soft drinks' WHERE id = '1006'"), Json::array()));
   sendGroup(SItemEditedModifierGroupEvent{"1006", true});
   ASSERT_EQ(group->state().status, AddEditModifierGroupStatus::itemEdited);
   ASSERT_TRUE(group->state().editedRow.has_value());

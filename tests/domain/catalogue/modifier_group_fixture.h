@@ -27,7 +27,8 @@ class ModifierGroupFixture : public ItemEditorFixture {
     s.groupList = [this] { return listed ? groups : nullptr; };
     s.newId = [] { return QStringLiteral("880001"); };
     group = std::make_shared<AddEditModifierGroupBloc>(std::move(s));
-    groupSubscription = group->onState([this](const AddEditModifierGroupState& state) { seen.push_back(state.status); });
+    groupSubscription =
+        group->onState([this](const AddEditModifierGroupState& state) { seen.push_back(state.status); });
   }
 
   void TearDown() override {
@@ -82,7 +83,8 @@ class ModifierGroupFixture : public ItemEditorFixture {
 
   Json linkRow(const char* itemId, const char* groupId) const {
     const Rows rows = run(LocalDB::instance().rawQuery(
-        QStringLiteral("SELECT id, mark_deleted FROM s_modificator_s_items WHERE itemid = ? AND modifier_id = ?"),
+        QStringLiteral(
+            "SELECT id, mark_deleted FROM s_modificator_s_items WHERE itemid = ? AND modifier_id = ?"),
         Json::array({itemId, groupId})));
     return rows.empty() ? Json() : rows.front();
   }

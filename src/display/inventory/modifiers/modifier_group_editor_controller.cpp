@@ -17,12 +17,15 @@
 
 namespace {
 
-QString groupText(QStringView key) { return AppLocalizations::instance().text(key); }
+QString groupText(QStringView key) {
+  return AppLocalizations::instance().text(key);
+}
 
 // A check of the group form whose message is the one the rule gives.
 class GroupFieldProblem : public FieldInputValidationException {
  public:
-  explicit GroupFieldProblem(QString text) : FieldInputValidationException(std::nullopt), text_(std::move(text)) {}
+  explicit GroupFieldProblem(QString text)
+      : FieldInputValidationException(std::nullopt), text_(std::move(text)) {}
   QString localize(const AppLocalizations&) const override { return text_; }
 
  private:
@@ -66,7 +69,8 @@ bool sameIds(const std::vector<SItem>& a, const std::vector<SItem>& b) {
 std::vector<GroupLinkRow> linkRows(const std::vector<SItem>& rows) {
   std::vector<GroupLinkRow> shown;
   shown.reserve(rows.size());
-  for (const SItem& row : rows) shown.push_back(GroupLinkRow{row.id, row.name, row.picture.value_or(QString())});
+  for (const SItem& row : rows)
+    shown.push_back(GroupLinkRow{row.id, row.name, row.picture.value_or(QString())});
   return shown;
 }
 
@@ -127,7 +131,8 @@ QString ModifierGroupEditorController::capitalizedWords(const QString& text) {
   return shaped;
 }
 
-ModifierGroupEditorController::ModifierGroupEditorController(Services services, AddEditModifierGroupRouteArgs args,
+ModifierGroupEditorController::ModifierGroupEditorController(Services services,
+                                                             AddEditModifierGroupRouteArgs args,
                                                              QObject* parent)
     : QObject(parent), services_(std::move(services)), showLinks_(args.showAddToItem) {
   group_ = groupOf(args.modifier);
@@ -157,8 +162,9 @@ ModifierGroupEditorController::ModifierGroupEditorController(Services services, 
   most.labelKey = QStringLiteral("reportsContentMax");
   most.shape = digitsOnly;
   most.validator = std::make_shared<GroupFieldRule>([](const QString& text) {
-    return !text.trimmed().isEmpty() && !countNumber(text) ? groupText(u"reportsContentPleaseEnterInvalidNumber")
-                                                           : QString();
+    return !text.trimmed().isEmpty() && !countNumber(text)
+               ? groupText(u"reportsContentPleaseEnterInvalidNumber")
+               : QString();
   });
   specs.push_back(most);
   FormFieldSpec price;
@@ -175,7 +181,8 @@ ModifierGroupEditorController::ModifierGroupEditorController(Services services, 
     opening["name"] = json::utf8(from->name);
     opening["mincount"] = json::utf8(from->mincount);
     opening["maxcount"] = json::utf8(from->maxcount);
-    opening["price"] = json::utf8(DecimalExtension::correctDecimal(factor != 1 ? from->price / factor : from->price));
+    opening["price"] =
+        json::utf8(DecimalExtension::correctDecimal(factor != 1 ? from->price / factor : from->price));
   }
   if (group_) opening["id"] = json::utf8(group_->id);
   form_->load(opening);
@@ -247,7 +254,8 @@ void ModifierGroupEditorController::updateCardPrice() {
   if (services_.priceFactor != 1) {
     bool number = false;
     const double typed = form_->field(QStringLiteral("price"))->text().trimmed().toDouble(&number);
-    card = DecimalExtension::correctWithMark(DecimalExtension::correct((number ? typed : 0) * services_.priceFactor));
+    card = DecimalExtension::correctWithMark(
+        DecimalExtension::correct((number ? typed : 0) * services_.priceFactor));
   }
   if (card == cardPrice_) return;
   cardPrice_ = card;
@@ -289,7 +297,8 @@ void ModifierGroupEditorController::follow(const AddEditModifierGroupState& stat
     case AddEditModifierGroupStatus::itemEdited: {
       if (!state.editedRow) return;
       std::vector<SItem> rows = state.editedIsCategory ? categories_ : items_;
-      const auto at = std::find_if(rows.begin(), rows.end(), [&](const SItem& r) { return r.id == state.editedRow->id; });
+      const auto at =
+          std::find_if(rows.begin(), rows.end(), [&](const SItem& r) { return r.id == state.editedRow->id; });
       if (at == rows.end()) return;
       *at = *state.editedRow;
       if (state.editedIsCategory) {
@@ -366,17 +375,19 @@ void ModifierGroupEditorController::addModifier() {
 
 void ModifierGroupEditorController::openModifier(int row) {
   if (!group_ || row < 0 || row >= static_cast<int>(storedModifiers_.size())) return;
-  if (services_.links.openModifier) services_.links.openModifier(*group_, storedModifiers_[static_cast<size_t>(row)]);
+  if (services_.links.openModifier)
+    services_.links.openModifier(*group_, storedModifiers_[static_cast<size_t>(row)]);
 }
 
 void ModifierGroupEditorController::editPending(int row) {
   if (row < 0 || row >= static_cast<int>(pending_.size()) || !services_.links.editPending) return;
   const std::shared_ptr<bool> alive = alive_;
-  services_.links.editPending(pending_[static_cast<size_t>(row)], [this, alive, row](NewSModifiersModel edited) {
-    if (!*alive || row >= static_cast<int>(pending_.size())) return;
-    pending_[static_cast<size_t>(row)] = std::move(edited);
-    showPending();
-  });
+  services_.links.editPending(pending_[static_cast<size_t>(row)],
+                              [this, alive, row](NewSModifiersModel edited) {
+                                if (!*alive || row >= static_cast<int>(pending_.size())) return;
+                                pending_[static_cast<size_t>(row)] = std::move(edited);
+                                showPending();
+                              });
 }
 
 void ModifierGroupEditorController::removePending(int row) {
@@ -429,8 +440,8 @@ void ModifierGroupEditorController::back() {
 
 void ModifierGroupEditorController::save() {
   if (status_ == Status::Saving) return;
-  spawnGuarded([this] { return saveNow(); }, lcDisplayInventory(), QStringLiteral("AddEditModifierGroupScreen"),
-               QStringLiteral("save"));
+  spawnGuarded([this] { return saveNow(); }, lcDisplayInventory(),
+               QStringLiteral("AddEditModifierGroupScreen"), QStringLiteral("save"));
 }
 
 QCoro::Task<bool> ModifierGroupEditorController::saveNow() {
@@ -478,10 +489,11 @@ QCoro::Task<RowWriteOutcome> ModifierGroupEditorController::send() {
   AddEditModifiersGroupEvent event = saveEvent();
   AccessPinOptions options;
   options.flag = group_ ? RightFlag::edit : RightFlag::add;
-  const bool allowed =
-      s.accessPin && co_await s.accessPin->showAccessToFeatureDialog(RightRefs{&ApplicationRights::sModifier}, options);
+  const bool allowed = s.accessPin && co_await s.accessPin->showAccessToFeatureDialog(
+                                          RightRefs{&ApplicationRights::sModifier}, options);
   if (!*alive) co_return RowWriteOutcome::refused(QString());
-  if (!allowed || !s.machine) co_return RowWriteOutcome::refused(groupText(u"inventoryModifierGroupNotAllowed"));
+  if (!allowed || !s.machine)
+    co_return RowWriteOutcome::refused(groupText(u"inventoryModifierGroupNotAllowed"));
   setStatus(Status::Saving);
   const AddEditModifierGroupState end = co_await settledSave(s.machine, std::move(event));
   if (!*alive) co_return RowWriteOutcome::refused(QString());

@@ -27,7 +27,8 @@ class Navigator;
 // hands its result back through the callback, none when closed without one.
 struct ModifierGroupEditorLinks {
   // The categories picker over the linked categories (`s_items` rows).
-  std::function<void(std::vector<SItem> selected, std::function<void(std::vector<SItem>)> applied)> pickCategories;
+  std::function<void(std::vector<SItem> selected, std::function<void(std::vector<SItem>)> applied)>
+      pickCategories;
   std::function<void(std::vector<SItem> selected, std::function<void(std::vector<SItem>)> applied)> pickItems;
   // The page of a modifier not stored yet: `entry` to edit, none for a new one.
   std::function<void(std::optional<NewSModifiersModel> entry, std::function<void(NewSModifiersModel)> done)>
@@ -79,7 +80,8 @@ class ModifierGroupEditorController : public QObject {
     ModifierGroupEditorLinks links;
   };
 
-  ModifierGroupEditorController(Services services, AddEditModifierGroupRouteArgs args, QObject* parent = nullptr);
+  ModifierGroupEditorController(Services services, AddEditModifierGroupRouteArgs args,
+                                QObject* parent = nullptr);
   ~ModifierGroupEditorController() override;
 
   Status status() const { return status_; }

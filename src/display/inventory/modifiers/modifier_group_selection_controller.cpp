@@ -35,7 +35,9 @@ ModifierGroupSelectionController::ModifierGroupSelectionController(Services serv
   list->add(ModifierGroupListLoadEvent{});
 }
 
-ModifierGroupSelectionController::~ModifierGroupSelectionController() { subscription_.cancel(); }
+ModifierGroupSelectionController::~ModifierGroupSelectionController() {
+  subscription_.cancel();
+}
 
 void ModifierGroupSelectionController::follow(const ModifierGroupListState& state) {
   shown_ = state.shown;
@@ -56,8 +58,8 @@ void ModifierGroupSelectionController::show() {
   std::vector<GroupChoiceRow> rows;
   rows.reserve(shown_.size());
   for (const SModifier& g : shown_) {
-    rows.push_back(GroupChoiceRow{g.id, g.name, DecimalExtension::correctWithMark(g.price), g.mincount, g.maxcount,
-                                  isTicked(g.id)});
+    rows.push_back(GroupChoiceRow{g.id, g.name, DecimalExtension::correctWithMark(g.price), g.mincount,
+                                  g.maxcount, isTicked(g.id)});
   }
   rows_.updateRecords(std::move(rows));
   emit groupsChanged();
@@ -68,7 +70,8 @@ void ModifierGroupSelectionController::toggle(int row) {
   const SModifier& group = shown_[static_cast<size_t>(row)];
   std::vector<SModifier> next = ticked_;
   if (isTicked(group.id)) {
-    const auto at = std::find_if(next.begin(), next.end(), [&](const SModifier& g) { return g.id == group.id; });
+    const auto at =
+        std::find_if(next.begin(), next.end(), [&](const SModifier& g) { return g.id == group.id; });
     next.erase(at);
   } else {
     next.push_back(group);
@@ -81,7 +84,8 @@ void ModifierGroupSelectionController::setAllTicked(bool on) {
   std::vector<SModifier> next = ticked_;
   // Only the groups in view change; a ticked group a search hides stays.
   for (const SModifier& group : shown_) {
-    const bool held = std::any_of(next.begin(), next.end(), [&](const SModifier& g) { return g.id == group.id; });
+    const bool held =
+        std::any_of(next.begin(), next.end(), [&](const SModifier& g) { return g.id == group.id; });
     if (on && !held) next.push_back(group);
     if (!on) std::erase_if(next, [&](const SModifier& g) { return g.id == group.id; });
   }
