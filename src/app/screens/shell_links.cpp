@@ -15,6 +15,7 @@
 #include "app/registry/register_report_services.h"
 #include "app/registry/service_registry.h"
 #include "app/router/app_router.h"
+#include "app/router/app_routes.h"
 #include "app/startup/local_servers.h"
 #include "app/startup/old_platform_info.h"
 #include "core/async/guarded.h"
@@ -179,6 +180,27 @@ InventoryShellLinks inventoryShellLinks(AppRouter& router) {
     label.price = std::move(price);
     label.barcode = std::move(barcode);
     co_await printProductLabels(reportServices(), std::move(label), copies);
+  };
+  links.categoriesPicker = [](Json selected, std::function<void(const Json&)> applied) -> PageRouteInfo {
+    CategoriesSelectionRouteArgs args;
+    args.appBarTitle = AppLocalizations::instance().text(u"reportsContentAddToCategories");
+    args.selectedCategories = std::move(selected);
+    args.onApply = std::move(applied);
+    return CategoriesSelectionRoute(std::move(args));
+  };
+  links.pendingModifierPage = [](std::optional<Json> entry, std::function<void(const Json&)> done) -> PageRouteInfo {
+    AddNewModifiersIntoRouteArgs args;
+    const bool editing = entry.has_value();
+    args.newSItem = std::move(entry);
+    args.onAddNew = editing ? std::function<void(const Json&)>([](const Json&) {}) : done;
+    args.onEditNew = editing ? done : std::function<void(const Json&)>([](const Json&) {});
+    return AddNewModifiersIntoRoute(std::move(args));
+  };
+  links.modifierEditorPage = [](Json group, std::optional<Json> modifier) -> PageRouteInfo {
+    AddUpdateModifierRouteArgs args;
+    args.modifierGroup = std::move(group);
+    args.modifier = std::move(modifier);
+    return AddUpdateModifierRoute(std::move(args));
   };
   return links;
 }

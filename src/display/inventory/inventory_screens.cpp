@@ -1,6 +1,7 @@
 #include "display/inventory/inventory_screens.h"
 
 #include "core/async/guarded.h"
+#include "core/l10n/app_localizations.h"
 #include "core/utils/employee_utils.h"
 #include "core/utils/old_utils.h"
 #include "data/db/shared_db.h"
@@ -13,7 +14,10 @@
 #include "display/inventory/inventory_logging.h"
 #include "display/inventory/items/item_editor_controller.h"
 #include "display/inventory/items/items_dashboard_controller.h"
+#include "display/inventory/modifiers/modifier_group_editor_controller.h"
+#include "display/inventory/modifiers/modifier_group_selection_controller.h"
 #include "display/screen_machine_makers.h"
+#include "domain/catalogue/add_edit_modifier_group_bloc.h"
 #include "domain/catalogue/add_update_item_bloc.h"
 #include "domain/catalogue/categories_list_bloc.h"
 #include "domain/catalogue/items_list_bloc.h"
@@ -86,6 +90,91 @@ AddUpdateItemBloc::Services itemEditorServices(ScreenPorts& ports, const Invento
   return s;
 }
 
+AddEditModifierGroupBloc::Services modifierGroupServices(ScreenPorts& ports) {
+  AddEditModifierGroupBloc::Services s;
+  s.createLink = ports.use<CreateRemoteModifier>();
+  s.createGroup = ports.use<CreateRemoteModifierGroup>();
+  s.deleteLocalLink = ports.use<DeleteLocalModifierItem>();
+  s.deleteRemoteLink = ports.use<DeleteRemoteModifierItem>();
+  s.modifiers = ports.use<GetLocalModifiers>();
+  s.pictures = ports.use<GetLocalPictures>();
+  s.items = ports.use<SItemOperations>();
+  s.syncTable = ports.use<SyncTable>();
+  s.updateGroup = ports.use<UpdateRemoteModifierGroup>();
+  s.common = ports.use<InventoryCommonFunctions>();
+  s.groupList = [&ports] { return ports.machine<ModifierListBloc>(ScreenPorts::Scope::device); };
+  s.newId = [] { return OldUtils::getUniqueID(); };
+  return s;
+}
+
+std::vector<SItem> rowsOfJson(const Json& list) {
+  std::vector<SItem> rows;
+  if (!list.is_array()) return rows;
+  for (const Json& entry : list) {
+    // A picked category may come with the rows filed under it.
+    const Json& row = entry.is_object() && entry.contains("category") && entry["category"].is_object()
+                          ? entry["category"]
+                          : entry;
+    if (!row.is_object()) continue;
+    try {
+      rows.push_back(SItem::fromJson(row));
+    } catch (const std::exception&) {
+      continue;
+    }
+  }
+  return rows;
+}
+
+Json jsonOfRows(const std::vector<SItem>& rows) {
+  Json list = Json::array();
+  for (const SItem& row : rows) list.push_back(row.toJson());
+  return list;
+}
+
+Json pendingJson(const NewSModifiersModel& m) {
+  Json row = Json::object();
+  row["name"] = json::utf8(m.name);
+  row["mincount"] = json::utf8(m.minCount);
+  row["maxcount"] = json::utf8(m.maxCount);
+  row["price"] = json::utf8(m.price);
+  return row;
+}
+
+NewSModifiersModel pendingOf(const Json& row) {
+  return NewSModifiersModel{json::text(row, "name"), json::text(row, "mincount"), json::text(row, "maxcount"),
+                            json::text(row, "price")};
+}
+
+ModifierGroupEditorLinks modifierGroupLinks(Navigator* navigator, const InventoryShellLinks& links) {
+  ModifierGroupEditorLinks made;
+  made.pickItems = [navigator](std::vector<SItem> selected, std::function<void(std::vector<SItem>)> applied) {
+    ItemSelectionRouteArgs args;
+    args.appBarTitle = AppLocalizations::instance().text(u"reportsContentAddItemsToModifierGroup");
+    args.selectedItems = jsonOfRows(selected);
+    args.onApply = [applied](const Json& picked) { applied(rowsOfJson(picked)); };
+    navigator->push(std::move(args));
+  };
+  if (links.categoriesPicker) {
+    made.pickCategories = [navigator, open = links.categoriesPicker](std::vector<SItem> selected,
+                                                                     std::function<void(std::vector<SItem>)> applied) {
+      navigator->push(open(jsonOfRows(selected), [applied](const Json& picked) { applied(rowsOfJson(picked)); }));
+    };
+  }
+  if (links.pendingModifierPage) {
+    made.editPending = [navigator, open = links.pendingModifierPage](std::optional<NewSModifiersModel> entry,
+                                                                     std::function<void(NewSModifiersModel)> done) {
+      std::optional<Json> shown = entry ? std::optional<Json>(pendingJson(*entry)) : std::nullopt;
+      navigator->push(open(std::move(shown), [done](const Json& row) { done(pendingOf(row)); }));
+    };
+  }
+  if (links.modifierEditorPage) {
+    made.openModifier = [navigator, open = links.modifierEditorPage](SModifier group, std::optional<SModifier> modifier) {
+      navigator->push(open(group.toJson(), modifier ? std::optional<Json>(modifier->toJson()) : std::nullopt));
+    };
+  }
+  return made;
+}
+
 }  // namespace
 
 void registerInventoryMachines(ScreenMachineMakers& makers, ScreenPorts& ports, InventoryMachineLinks links) {
@@ -103,6 +192,8 @@ void registerInventoryMachines(ScreenMachineMakers& makers, ScreenPorts& ports, 
         CategoriesListBloc::Services{.items = ports.use<SItemOperations>(), .syncTable = ports.use<SyncTable>()});
   });
   makers.offer<ModifierListBloc>([&ports] { return std::make_shared<ModifierListBloc>(ports.use<GetLocalModifiers>()); });
+  makers.offer<AddEditModifierGroupBloc>(
+      [&ports] { return std::make_shared<AddEditModifierGroupBloc>(modifierGroupServices(ports)); });
 }
 
 void registerInventoryScreens(ScreenRoutes& routes, ScreenPorts& ports, InventoryShellLinks links,
@@ -137,6 +228,29 @@ void registerInventoryScreens(ScreenRoutes& routes, ScreenPorts& ports, Inventor
         s.newId = [] { return OldUtils::getUniqueID(); };
         s.priceFactor = ports.settings().orderInfo.increasePriceMultiplier;
         return std::make_unique<ItemEditorController>(std::move(s), args);
+      }));
+  // The table's row asks "s_modifier" before the editor opens.
+  routes.attach(screenRoute<AddEditModifierGroupRouteArgs>(
+      "qrc:/qt/qml/Velmar/Display/Inventory/modifiers/ModifierGroupEditorScreen.qml", RecordRule::fromPath, {},
+      [&ports, links](const AddEditModifierGroupRouteArgs& args) {
+        using Scope = ScreenPorts::Scope;
+        ModifierGroupEditorController::Services s;
+        s.machine = ports.machine<AddEditModifierGroupBloc>(Scope::device);
+        s.itemEditor = ports.machine<AddUpdateItemBloc>(Scope::device);
+        s.accessPin = std::shared_ptr<AccessPinPort>(std::shared_ptr<void>(), &ports.accessPin());
+        s.navigator = &ports.navigator();
+        s.dialogs = ports.dialogHostLookup();
+        s.priceFactor = ports.settings().orderInfo.increasePriceMultiplier;
+        s.links = modifierGroupLinks(&ports.navigator(), links);
+        return std::make_unique<ModifierGroupEditorController>(std::move(s), args);
+      }));
+  routes.attach(screenRoute<ModifiersGroupSelectionRouteArgs>(
+      "qrc:/qt/qml/Velmar/Display/Inventory/modifiers/ModifierGroupSelectionScreen.qml", RecordRule::required, {},
+      [&ports](const ModifiersGroupSelectionRouteArgs& args) {
+        ModifierGroupSelectionController::Services s;
+        s.list = ports.machine<ModifierListBloc>(ScreenPorts::Scope::device);
+        s.navigator = &ports.navigator();
+        return std::make_unique<ModifierGroupSelectionController>(std::move(s), args);
       }));
   // One import at a time, whichever page or tab starts it.
   const auto gate = std::make_shared<ImportRunGate>();

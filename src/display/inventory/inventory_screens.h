@@ -9,7 +9,9 @@
 #include <qcoro/qcorotask.h>
 
 #include "display/inventory/dravon/dravon_catalogue_lists.h"
+#include "core/json/json.h"
 #include "display/screen_ports.h"
+#include "domain/navigation/route.h"
 #include "domain/navigation/screen_routes.h"
 
 // What the inventory reaches of the shell beyond the ports.
@@ -27,6 +29,15 @@ struct InventoryShellLinks {
   std::function<bool()> online;
   // Prints `copies` product labels of the name, price and barcode as shown.
   std::function<QCoro::Task<>(QString name, QString price, QString barcode, int copies)> printLabels;
+  // The pages the modifier group editor opens whose arguments the shell
+  // still keeps, as routes to push; none opens nothing. The categories
+  // picker over the selected `s_items` rows, handing back the picked list.
+  std::function<PageRouteInfo(Json selected, std::function<void(const Json&)> applied)> categoriesPicker;
+  // The page of a modifier not stored yet ({"name", "mincount", "maxcount",
+  // "price"}): `entry` to edit, none for a new one; `done` takes the result.
+  std::function<PageRouteInfo(std::optional<Json> entry, std::function<void(const Json&)> done)> pendingModifierPage;
+  // The single-modifier editor of a stored group; `modifier` none for a new one.
+  std::function<PageRouteInfo(Json group, std::optional<Json> modifier)> modifierEditorPage;
 };
 
 class ScreenMachineMakers;

@@ -9,8 +9,8 @@
 #include "core/json/json.h"
 #include "domain/navigation/route_record.h"
 
-// The catalogue's item pages, which the PIN screen, the drawers and the
-// Dravon tabs open.
+// The catalogue's item and modifier group pages, which the PIN screen, the
+// drawers, the Dravon tabs and the catalogue's editors open.
 
 // The item editor: `item` is the stored `s_items` row to edit, none for a new
 // item; `categoryId` preselects and fixes the category of a new one.
@@ -50,4 +50,44 @@ struct ItemSelectionRouteArgs {
 struct ItemsDashboardPage {
   static constexpr const char* kRoute = "ItemsDashboardRoute";
   static constexpr const char* kPath = "/items-dashboard";
+};
+
+// The modifier group editor: `modifier` is the stored group to edit;
+// otherwise `copiedModifier` prefills a new group's name, counts and price;
+// neither opens an empty new group. `showAddToItem` shows the items and
+// categories the group is offered on.
+struct AddEditModifierGroupRouteArgs {
+  std::optional<QString> key;
+  bool showAddToItem = true;
+  std::optional<Json> modifier;
+  std::optional<Json> copiedModifier;
+
+  static constexpr const char* kRoute = "AddEditModifierGroupRoute";
+  static constexpr const char* kPath = "/add-edit-modifier-group";
+  static constexpr const char* kRecord = "AddEditModifierGroupRouteArgs";
+  static constexpr auto fields() {
+    return std::tuple{field("key", &AddEditModifierGroupRouteArgs::key),
+                      field("showAddToItem", &AddEditModifierGroupRouteArgs::showAddToItem),
+                      field("modifier", &AddEditModifierGroupRouteArgs::modifier),
+                      field("copiedModifier", &AddEditModifierGroupRouteArgs::copiedModifier)};
+  }
+};
+
+// The modifier group picker: `selectedModifier` (a list of `s_modifier`
+// group rows) starts ticked; Apply hands the ticked list to `onApply`.
+struct ModifiersGroupSelectionRouteArgs {
+  QString appBarTitle;                       // required
+  Json selectedModifier = Json::array();     // required
+  std::function<void(const Json&)> onApply;  // required
+  std::optional<QString> key;
+
+  static constexpr const char* kRoute = "ModifiersGroupSelectionRoute";
+  static constexpr const char* kPath = "/modifier-group-selection";
+  static constexpr const char* kRecord = "ModifiersGroupSelectionRouteArgs";
+  static constexpr auto fields() {
+    return std::tuple{field("appBarTitle", &ModifiersGroupSelectionRouteArgs::appBarTitle),
+                      field("selectedModifier", &ModifiersGroupSelectionRouteArgs::selectedModifier),
+                      field("onApply", &ModifiersGroupSelectionRouteArgs::onApply),
+                      field("key", &ModifiersGroupSelectionRouteArgs::key)};
+  }
 };

@@ -219,6 +219,11 @@ void FormField::touch() {
   emit changed();
 }
 
+void FormField::recheck() {
+  check();
+  emit changed();
+}
+
 void FormField::load(const Json& column) {
   loaded_ = column;
   switch (spec_.kind) {

@@ -133,6 +133,8 @@ class FormField : public QObject {
   void setRefusal(const QString& text);
   // Shows the error from now on (a save was tried).
   void touch();
+  // Runs the checks again, so that a rule reading another field follows it.
+  void recheck();
 
   // Loads the column's value; the field is clean after it.
   void load(const Json& column);

@@ -91,13 +91,7 @@ class ItemEditorFixture : public CatalogueListFixture {
     s.printers = std::make_shared<GetLocalPrinters>(devices);
     s.menuItems = std::make_shared<UpdateRemoteTMenuItems>(catalogue);
     s.printerLinks = std::make_shared<TItemPrinterActions>(devices);
-    s.common = std::make_shared<InventoryCommonFunctions>(InventoryCommonFunctions::Services{
-        .catalogue = catalogue,
-        .employees = std::make_shared<GetLocalEmployees>(staff),
-        .workplaces = std::make_shared<TWorkplacesOperations>(venue),
-        .addImage = std::make_shared<AddRemoteImage>(catalogue),
-        .encoder = std::make_shared<NoPictures>(),
-    });
+    s.common = commonFunctions();
     s.reasons = reasons;
     s.itemsList = [this] { return list; };
     s.employeeId = [this] { return employee; };
@@ -130,6 +124,17 @@ class ItemEditorFixture : public CatalogueListFixture {
           });
         },
         10'000));
+  }
+
+  // The writes the catalogue editors share, over this terminal's repositories.
+  std::shared_ptr<InventoryCommonFunctions> commonFunctions() const {
+    return std::make_shared<InventoryCommonFunctions>(InventoryCommonFunctions::Services{
+        .catalogue = catalogue,
+        .employees = std::make_shared<GetLocalEmployees>(staff),
+        .workplaces = std::make_shared<TWorkplacesOperations>(venue),
+        .addImage = std::make_shared<AddRemoteImage>(catalogue),
+        .encoder = std::make_shared<NoPictures>(),
+    });
   }
 
   std::optional<SItem> itemOf(const char* id) { return run(items->getItemById(QLatin1String(id))); }

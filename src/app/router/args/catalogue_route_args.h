@@ -25,21 +25,6 @@ struct AddCategoryRouteArgs {
   }
 };
 
-struct AddEditModifierGroupRouteArgs {
-  std::optional<QString> key;
-  bool showAddToItem = true;
-  std::optional<Json> modifier;
-  std::optional<Json> copiedModifier;
-
-  static constexpr const char* kRecord = "AddEditModifierGroupRouteArgs";
-  static constexpr auto fields() {
-    return std::tuple{field("key", &AddEditModifierGroupRouteArgs::key),
-                      field("showAddToItem", &AddEditModifierGroupRouteArgs::showAddToItem),
-                      field("modifier", &AddEditModifierGroupRouteArgs::modifier),
-                      field("copiedModifier", &AddEditModifierGroupRouteArgs::copiedModifier)};
-  }
-};
-
 struct AddUpdateModifierRouteArgs {
   Json modifierGroup;  // required
   std::optional<QString> key;
@@ -87,20 +72,5 @@ struct CategoriesSelectionRouteArgs {
                       field("onApply", &CategoriesSelectionRouteArgs::onApply),
                       field("selectedCategories", &CategoriesSelectionRouteArgs::selectedCategories),
                       field("key", &CategoriesSelectionRouteArgs::key)};
-  }
-};
-
-struct ModifiersGroupSelectionRouteArgs {
-  QString appBarTitle;                       // required
-  Json selectedModifier = Json::array();     // required
-  std::function<void(const Json&)> onApply;  // required
-  std::optional<QString> key;
-
-  static constexpr const char* kRecord = "ModifiersGroupSelectionRouteArgs";
-  static constexpr auto fields() {
-    return std::tuple{field("appBarTitle", &ModifiersGroupSelectionRouteArgs::appBarTitle),
-                      field("selectedModifier", &ModifiersGroupSelectionRouteArgs::selectedModifier),
-                      field("onApply", &ModifiersGroupSelectionRouteArgs::onApply),
-                      field("key", &ModifiersGroupSelectionRouteArgs::key)};
   }
 };

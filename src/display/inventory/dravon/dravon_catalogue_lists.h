@@ -30,4 +30,6 @@ class DravonCatalogueLists {
   virtual QAbstractItemModel* rows(DravonInventoryTabKind kind) = 0;
   // The stored item the items tab shows at `row`; none outside the list.
   virtual std::optional<Json> itemAt(int row) const { return std::nullopt; }
+  // The modifier group the modifiers tab shows at `row`; none outside the list.
+  virtual std::optional<Json> groupAt(int row) const { return std::nullopt; }
 };

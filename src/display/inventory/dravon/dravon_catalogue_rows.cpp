@@ -109,6 +109,11 @@ std::optional<Json> DravonCatalogueRows::itemAt(int row) const {
   return items_->items()[static_cast<size_t>(row)].toJson();
 }
 
+std::optional<Json> DravonCatalogueRows::groupAt(int row) const {
+  if (!modifiers_ || row < 0 || row >= static_cast<int>(modifiers_->state().shown.size())) return std::nullopt;
+  return modifiers_->state().shown[static_cast<size_t>(row)].toJson();
+}
+
 void DravonCatalogueRows::reloadItemsAfterSave() {
   if (!mayList(DravonInventoryTabKind::items)) return;
   items().setSearchText(QString());

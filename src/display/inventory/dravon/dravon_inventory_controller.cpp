@@ -180,7 +180,14 @@ void DravonInventoryController::open(int row) {
 QCoro::Task<> DravonInventoryController::openFlow(int row) {
   Navigator* navigator = services_.navigator;
   const std::shared_ptr<DravonCatalogueLists> lists = services_.lists;
-  if (!navigator || !lists || kind_ != DravonInventoryTabKind::items) co_return;
+  if (!navigator || !lists) co_return;
+  if (kind_ == DravonInventoryTabKind::modifiers) {
+    AddEditModifierGroupRouteArgs group;
+    group.modifier = lists->groupAt(row);
+    if (group.modifier) navigator->push(std::move(group));
+    co_return;
+  }
+  if (kind_ != DravonInventoryTabKind::items) co_return;
   AddItemRouteArgs args;
   args.item = lists->itemAt(row);
   if (!args.item) co_return;
@@ -206,7 +213,7 @@ QCoro::Task<> DravonInventoryController::addFlow() {
       navigator->push(PageRouteInfo(QStringLiteral("AddCategoryRoute")));
       co_return;
     case DravonInventoryTabKind::modifiers:
-      navigator->push(PageRouteInfo(QStringLiteral("AddEditModifierGroupRoute")));
+      navigator->push(AddEditModifierGroupRouteArgs{});
       co_return;
     case DravonInventoryTabKind::import:
       co_return;

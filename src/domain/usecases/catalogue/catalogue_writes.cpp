@@ -28,6 +28,18 @@ QCoro::Task<> UpdateRemoteModifierGroup::handle(Row values, QString id) {
   co_await repository_->updateRemoteRow(std::move(values), std::move(id), QStringLiteral("s_modifier"));
 }
 
+QCoro::Task<RowWriteOutcome> UpdateRemoteModifierGroup::change(Row values, QString id) {
+  Row stored;
+  std::exception_ptr failed;
+  try {
+    stored = co_await repository_->updateRemoteRowNew(std::move(values), std::move(id), QStringLiteral("s_modifier"));
+  } catch (...) {
+    failed = std::current_exception();
+  }
+  if (failed) co_return RowWriteOutcome::refused(failureText(failed));
+  co_return RowWriteOutcome::storedAs(std::move(stored));
+}
+
 QCoro::Task<SModifierItem> CreateRemoteModifier::handle(SModifierItem link) {
   co_return SModifierItem::fromJson(
       co_await repository_->createRemote(link.toJson(), QStringLiteral("s_modificator_s_items")));

@@ -7,6 +7,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include "core/forms/row_write.h"
 #include "core/json/json_fwd.h"
 #include "data/db/local_db.h"
 #include "data/models/s_menu.h"
@@ -50,6 +51,8 @@ class UpdateRemoteModifierGroup : public CatalogueWrite {
  public:
   using CatalogueWrite::CatalogueWrite;
   QCoro::Task<> handle(Row values, QString id);
+  // As handle, with the back office's own words when it refused.
+  QCoro::Task<RowWriteOutcome> change(Row values, QString id);
 };
 class CreateRemoteModifier : public CatalogueWrite {
  public:

@@ -1,0 +1,115 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Velmar.UiKit
+import Velmar.Display.Inventory
+
+// The modifier group picker: search, a new group, a select-all box over
+// the groups shown, one row per group with its check box, and Apply.
+Rectangle {
+    id: screen
+
+    required property ModifierGroupSelectionController controller
+
+    readonly property real margin: screen.width >= 900 ? 24 : 16
+
+    color: KitTheme.colors.surface
+
+    Rectangle {
+        id: bar
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        height: 64
+        color: KitTheme.colors.surfaceContainer
+        VelmarIconButton {
+            id: backButton
+            objectName: "groupPickerBack"
+            anchors { left: parent.left; leftMargin: 8; verticalCenter: parent.verticalCenter }
+            width: 48
+            height: 48
+            iconCodePoint: 0xE901
+            tapAction: () => screen.controller.back()
+        }
+        VelmarText {
+            objectName: "groupPickerTitle"
+            anchors { left: backButton.right; right: parent.right; margins: 8; rightMargin: 64; verticalCenter: parent.verticalCenter }
+            horizontalAlignment: Text.AlignHCenter
+            elide: Text.ElideRight
+            textFormat: Text.PlainText
+            text: screen.controller.title
+            textStyle: KitTheme.text.titleLarge
+            color: KitTheme.colors.onSurface
+        }
+    }
+
+    Column {
+        id: head
+        anchors { left: parent.left; right: parent.right; top: bar.bottom; margins: screen.margin }
+        spacing: 12
+        InventorySearchTextField {
+            objectName: "groupPickerSearch"
+            width: head.width
+            changeAction: (text) => screen.controller.setSearch(text)
+            clearAction: () => screen.controller.setSearch("")
+        }
+        InventoryAddNewObjectWidget {
+            objectName: "groupPickerAddGroup"
+            width: head.width
+            label: L10n.tr.format("reportsContentAddModifierGroupPlus")
+            tapAction: () => screen.controller.addGroup()
+        }
+        ModifierColumnsRow {
+            objectName: "groupPickerHeading"
+            width: head.width
+            heading: true
+            nameText: L10n.tr.format("visibleFieldsSettingsName")
+            priceText: L10n.tr.format("reportsContentPrice")
+            minText: L10n.tr.format("reportsContentMin")
+            maxText: L10n.tr.format("reportsContentMax")
+            checkedState: screen.controller.allTicked
+            tickAction: (on) => screen.controller.setAllTicked(on)
+        }
+    }
+
+    CustomLoadingIndicator {
+        objectName: "groupPickerLoading"
+        anchors.centerIn: list
+        visible: screen.controller.loading
+        color: KitTheme.colors.primary
+    }
+
+    ListView {
+        id: list
+        objectName: "groupPickerList"
+        anchors { left: parent.left; right: parent.right; top: head.bottom; bottom: applyBar.top; margins: screen.margin }
+        clip: true
+        visible: !screen.controller.loading
+        model: screen.controller.groups
+        delegate: ModifierColumnsRow {
+            required property int index
+            required property string name
+            required property string price
+            required property string minCount
+            required property string maxCount
+            required property bool ticked
+            nameText: name
+            priceText: price
+            minText: minCount
+            maxText: maxCount
+            checkedState: ticked
+            width: list.width
+            tickAction: () => screen.controller.toggle(index)
+        }
+    }
+
+    Rectangle {
+        id: applyBar
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        height: 72
+        color: KitTheme.colors.surfaceContainer
+        CommonPrimaryButton {
+            objectName: "groupPickerApply"
+            anchors { fill: parent; margins: 12 }
+            label: L10n.tr.format("orderOrderCheckoutScreenButtonsApply")
+            pressAction: () => screen.controller.apply()
+        }
+    }
+}

@@ -1,0 +1,172 @@
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "core/bloc/bloc_base.h"
+#include "data/models/s_item.h"
+#include "data/models/s_modifier.h"
+#include "display/inventory/modifiers/modifier_group_rows.h"
+#include "domain/catalogue/add_edit_modifier_group_bloc.h"
+#include "domain/navigation/inventory_routes.h"
+#include "ui_kit/dialogs/kit_overlay_dialog.h"
+#include "ui_kit/forms/form_model.h"
+#include "ui_kit/record_list_model.h"
+
+class AccessPinPort;
+class AddUpdateItemBloc;
+class Navigator;
+
+// Where the group editor's pickers and modifier pages are opened: each
+// hands its result back through the callback, none when closed without one.
+struct ModifierGroupEditorLinks {
+  // The categories picker over the linked categories (`s_items` rows).
+  std::function<void(std::vector<SItem> selected, std::function<void(std::vector<SItem>)> applied)>
+      pickCategories;
+  std::function<void(std::vector<SItem> selected, std::function<void(std::vector<SItem>)> applied)> pickItems;
+  // The page of a modifier not stored yet: `entry` to edit, none for a new one.
+  std::function<void(std::optional<NewSModifiersModel> entry, std::function<void(NewSModifiersModel)> done)>
+      editPending;
+  // The single-modifier editor of a stored group: `modifier` none for a new one.
+  std::function<void(SModifier group, std::optional<SModifier> modifier)> openModifier;
+};
+
+// The modifier group editor ("/add-edit-modifier-group") over the device's
+// group editor machine: the group's name, counts and price on the house's
+// form fields, its stored and pending modifiers, the items and categories
+// it is offered on, and the save after the "s_modifier" access PIN. A save
+// closes the page; a failed one leaves the processing layer, keeps the edits
+// and says why. Leaving asks first when something was changed, links
+// included.
+//
+// Lives while its page is shown; the machine is the device's.
+class ModifierGroupEditorController : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("Made by the inventory for the modifier group editor")
+  Q_PROPERTY(Status status READ status NOTIFY statusChanged)
+  Q_PROPERTY(QString title READ title NOTIFY statusChanged)
+  Q_PROPERTY(bool editing READ editing CONSTANT)
+  Q_PROPERTY(bool showLinks READ showLinks CONSTANT)
+  Q_PROPERTY(FormModel* form READ form CONSTANT)
+  // The price with the venue's price increase, as money; empty without an increase.
+  Q_PROPERTY(QString cardPrice READ cardPrice NOTIFY priceChanged)
+  Q_PROPERTY(bool modifiersShown READ modifiersShown NOTIFY modifiersChanged)
+  Q_PROPERTY(QAbstractItemModel* modifiers READ modifiers CONSTANT)
+  Q_PROPERTY(QAbstractItemModel* pending READ pending CONSTANT)
+  Q_PROPERTY(QAbstractItemModel* categories READ categories CONSTANT)
+  Q_PROPERTY(QAbstractItemModel* items READ items CONSTANT)
+  Q_PROPERTY(bool changed READ changed NOTIFY changedChanged)
+  Q_PROPERTY(QString error READ error NOTIFY errorChanged)
+
+ public:
+  enum class Status { Loading, Ready, Saving, Deleting };
+  Q_ENUM(Status)
+
+  struct Services {
+    std::shared_ptr<AddEditModifierGroupBloc> machine;
+    std::shared_ptr<AccessPinPort> accessPin;
+    // The item editor whose saves refresh a linked item here; none for none.
+    std::shared_ptr<AddUpdateItemBloc> itemEditor;
+    Navigator* navigator = nullptr;
+    KitDialogHostLookup dialogs;
+    double priceFactor = 1;  // 1 + "increase_price_percent" / 100
+    ModifierGroupEditorLinks links;
+  };
+
+  ModifierGroupEditorController(Services services, AddEditModifierGroupRouteArgs args,
+                                QObject* parent = nullptr);
+  ~ModifierGroupEditorController() override;
+
+  Status status() const { return status_; }
+  QString title() const;
+  bool editing() const { return group_.has_value(); }
+  bool showLinks() const { return showLinks_; }
+  FormModel* form() const { return form_.get(); }
+  QString cardPrice() const { return cardPrice_; }
+  bool modifiersShown() const { return modifiersShown_; }
+  QAbstractItemModel* modifiers() { return &modifierRows_; }
+  QAbstractItemModel* pending() { return &pendingRows_; }
+  QAbstractItemModel* categories() { return &categoryRows_; }
+  QAbstractItemModel* items() { return &itemRows_; }
+  // Something a back would lose: a typed field, a pending modifier, a link.
+  bool changed() const;
+  QString error() const { return error_; }
+
+  const std::vector<SItem>& linkedCategories() const { return categories_; }
+  const std::vector<SItem>& linkedItems() const { return items_; }
+  const std::vector<NewSModifiersModel>& pendingModifiers() const { return pending_; }
+
+  Q_INVOKABLE void save();
+  Q_INVOKABLE void back();
+  Q_INVOKABLE void toggleModifiers();
+  Q_INVOKABLE void addModifier();
+  Q_INVOKABLE void openModifier(int row);
+  Q_INVOKABLE void editPending(int row);
+  Q_INVOKABLE void removePending(int row);
+  Q_INVOKABLE void addCategory();
+  Q_INVOKABLE void addItem();
+  Q_INVOKABLE void removeCategory(int row);
+  Q_INVOKABLE void removeItem(int row);
+  // The same as save, for whoever waits for the end: true once stored.
+  QCoro::Task<bool> saveNow();
+
+  // The checks of the form's fields, by key ("name", "mincount", "maxcount").
+  static QString countProblem(const QString& minCount, const QString& maxCount);
+  // Each word's first letter in upper case, the rest as typed.
+  static QString capitalizedWords(const QString& text);
+
+ signals:
+  void statusChanged();
+  void priceChanged();
+  void modifiersChanged();
+  void changedChanged();
+  void errorChanged();
+
+ private:
+  void follow(const AddEditModifierGroupState& state);
+  AddEditModifiersGroupEvent saveEvent() const;
+  // Asks the access PIN, sends the save and waits for its end.
+  QCoro::Task<RowWriteOutcome> send();
+  void fieldEdited(const QString& key);
+  void setStatus(Status status);
+  void setError(const QString& text);
+  void setCategories(std::vector<SItem> rows);
+  void setItems(std::vector<SItem> rows);
+  void showPending();
+  void showModifiers();
+  void updateCardPrice();
+  void noteChanged();
+  QString shownPrice(double price) const;
+
+  Services services_;
+  std::optional<SModifier> group_;
+  bool showLinks_ = true;
+  std::unique_ptr<FormModel> form_;
+  Subscription subscription_;
+  Subscription itemSubscription_;
+  Status status_ = Status::Ready;
+  QString cardPrice_;
+  bool modifiersShown_ = true;
+  bool typed_ = false;  // a field changed, or a pending entry went
+  bool wasChanged_ = false;
+  QString error_;
+  std::vector<SModifier> storedModifiers_;
+  std::vector<SItem> categories_;
+  std::vector<SItem> items_;
+  // The links as opened, which a back compares with.
+  std::vector<SItem> openedCategories_;
+  std::vector<SItem> openedItems_;
+  std::vector<NewSModifiersModel> pending_;
+  RecordListModel<GroupModifierRow> modifierRows_;
+  RecordListModel<GroupModifierRow> pendingRows_;
+  RecordListModel<GroupLinkRow> categoryRows_;
+  RecordListModel<GroupLinkRow> itemRows_;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};

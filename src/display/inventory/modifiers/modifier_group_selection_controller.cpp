@@ -1,0 +1,119 @@
+#include "display/inventory/modifiers/modifier_group_selection_controller.h"
+
+#include <algorithm>
+
+#include "core/money/decimal_extension.h"
+#include "domain/navigation/navigator.h"
+
+namespace {
+
+std::vector<SModifier> groupsOfJson(const Json& list) {
+  std::vector<SModifier> groups;
+  if (!list.is_array()) return groups;
+  for (const Json& row : list) {
+    if (!row.is_object()) continue;
+    try {
+      groups.push_back(SModifier::fromJson(row));
+    } catch (const std::exception&) {
+      continue;
+    }
+  }
+  return groups;
+}
+
+}  // namespace
+
+ModifierGroupSelectionController::ModifierGroupSelectionController(Services services,
+                                                                   ModifiersGroupSelectionRouteArgs args,
+                                                                   QObject* parent)
+    : QObject(parent), services_(std::move(services)), args_(std::move(args)) {
+  ticked_ = groupsOfJson(args_.selectedModifier);
+  const std::shared_ptr<ModifierListBloc> list = services_.list;
+  if (!list) return;
+  subscription_ = list->onState([this](const ModifierGroupListState& state) { follow(state); });
+  follow(list->state());
+  list->add(ModifierGroupListLoadEvent{});
+}
+
+ModifierGroupSelectionController::~ModifierGroupSelectionController() {
+  subscription_.cancel();
+}
+
+void ModifierGroupSelectionController::follow(const ModifierGroupListState& state) {
+  shown_ = state.shown;
+  loading_ = state.loading;
+  show();
+}
+
+bool ModifierGroupSelectionController::isTicked(const QString& id) const {
+  return std::any_of(ticked_.begin(), ticked_.end(), [&](const SModifier& g) { return g.id == id; });
+}
+
+bool ModifierGroupSelectionController::allTicked() const {
+  if (shown_.empty()) return false;
+  return std::all_of(shown_.begin(), shown_.end(), [&](const SModifier& g) { return isTicked(g.id); });
+}
+
+void ModifierGroupSelectionController::show() {
+  std::vector<GroupChoiceRow> rows;
+  rows.reserve(shown_.size());
+  for (const SModifier& g : shown_) {
+    rows.push_back(GroupChoiceRow{g.id, g.name, DecimalExtension::correctWithMark(g.price), g.mincount,
+                                  g.maxcount, isTicked(g.id)});
+  }
+  rows_.updateRecords(std::move(rows));
+  emit groupsChanged();
+}
+
+void ModifierGroupSelectionController::toggle(int row) {
+  if (row < 0 || row >= static_cast<int>(shown_.size())) return;
+  const SModifier& group = shown_[static_cast<size_t>(row)];
+  std::vector<SModifier> next = ticked_;
+  if (isTicked(group.id)) {
+    const auto at =
+        std::find_if(next.begin(), next.end(), [&](const SModifier& g) { return g.id == group.id; });
+    next.erase(at);
+  } else {
+    next.push_back(group);
+  }
+  ticked_ = std::move(next);
+  show();
+}
+
+void ModifierGroupSelectionController::setAllTicked(bool on) {
+  std::vector<SModifier> next = ticked_;
+  // Only the groups in view change; a ticked group a search hides stays.
+  for (const SModifier& group : shown_) {
+    const bool held =
+        std::any_of(next.begin(), next.end(), [&](const SModifier& g) { return g.id == group.id; });
+    if (on && !held) next.push_back(group);
+    if (!on) std::erase_if(next, [&](const SModifier& g) { return g.id == group.id; });
+  }
+  ticked_ = std::move(next);
+  show();
+}
+
+void ModifierGroupSelectionController::setSearch(const QString& text) {
+  if (text == search_) return;
+  search_ = text;
+  emit searchChanged();
+  if (services_.list) services_.list->add(ModifierGroupListSearchEvent{text});
+}
+
+void ModifierGroupSelectionController::addGroup() {
+  if (!services_.navigator) return;
+  AddEditModifierGroupRouteArgs args;
+  args.showAddToItem = false;
+  services_.navigator->push(std::move(args));
+}
+
+void ModifierGroupSelectionController::apply() {
+  Json list = Json::array();
+  for (const SModifier& group : ticked_) list.push_back(group.toJson());
+  if (args_.onApply) args_.onApply(list);
+  if (services_.navigator) services_.navigator->pop();
+}
+
+void ModifierGroupSelectionController::back() {
+  if (services_.navigator) services_.navigator->pop();
+}

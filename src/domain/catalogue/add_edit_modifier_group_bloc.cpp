@@ -1,0 +1,380 @@
+#include "domain/catalogue/add_edit_modifier_group_bloc.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/errors/exception_utils.h"
+#include "core/errors/exceptions.h"
+#include "core/forms/row_write.h"
+#include "core/json/json.h"
+#include "core/l10n/app_localizations.h"
+#include "domain/catalogue/modifier_list_bloc.h"
+#include "domain/catalogue/sort_index.h"
+#include "domain/usecases/catalogue/catalogue_writes.h"
+#include "domain/usecases/catalogue/get_local_modifiers.h"
+#include "domain/usecases/catalogue/get_local_pictures.h"
+#include "domain/usecases/catalogue/inventory_common_functions.h"
+#include "domain/usecases/catalogue/s_item_operations.h"
+#include "domain/usecases/sync/sync_table.h"
+
+namespace {
+
+constexpr const char* kModifierGroupClass = "AddEditModifierGroupBloc";
+
+const QStringList& groupDeletePulls() {
+  static const QStringList tables{QStringLiteral("s_modifier"), QStringLiteral("s_modificator_s_items")};
+  return tables;
+}
+
+Json groupMarkedDeleted() {
+  Json row = Json::object();
+  row["mark_deleted"] = "1";
+  return row;
+}
+
+bool holdsId(const std::vector<SItem>& rows, const QString& id) {
+  return std::any_of(rows.begin(), rows.end(), [&](const SItem& row) { return row.id == id; });
+}
+
+bool isLiveOf(const SItem& row, const char* isgroup) {
+  return row.isgroup == QLatin1String(isgroup) && row.mark_deleted == QLatin1String("0");
+}
+
+// The linked rows with their last live picture, matched through one map so
+// that thousands of pictures cost one pass.
+void attachPictures(std::vector<SItem>& rows, const SPictures& pictures) {
+  QHash<QString, QString> last;
+  last.reserve(static_cast<qsizetype>(pictures.list.size()));
+  for (const SPicture& picture : pictures.list) last.insert(picture.items_id, picture.name);
+  for (SItem& row : rows) {
+    const auto found = last.constFind(row.id);
+    if (found != last.constEnd()) row.picture = *found;
+  }
+}
+
+std::vector<SModifier> bySortIndex(std::vector<SModifier> modifiers) {
+  std::stable_sort(modifiers.begin(), modifiers.end(), [](const SModifier& a, const SModifier& b) {
+    return sortIndexValue(a.sortindex) < sortIndexValue(b.sortindex);
+  });
+  return modifiers;
+}
+
+}  // namespace
+
+AddEditModifierGroupState AddEditModifierGroupState::with(AddEditModifierGroupStatus next) const {
+  AddEditModifierGroupState copy = *this;
+  copy.status = next;
+  copy.groupId.clear();
+  copy.editedRow.reset();
+  copy.editedIsCategory = false;
+  copy.message.clear();
+  copy.failedStep = AddEditModifierGroupStep::none;
+  return copy;
+}
+
+AddEditModifierGroupBloc::AddEditModifierGroupBloc(Services services, QObject* parent)
+    : Bloc(AddEditModifierGroupState{}, parent), services_(std::move(services)) {
+  on<EdifierModifierFormDataLoadEvent>(&AddEditModifierGroupBloc::onLoad);
+  on<UpdateModifiersGroupEvent>(&AddEditModifierGroupBloc::onUpdate);
+  on<DeleteModifiersGroupEvent>(&AddEditModifierGroupBloc::onDelete);
+  on<DeleteBatchModifiersGroupEvent>(&AddEditModifierGroupBloc::onDeleteBatch);
+  on<AddModifiersGroupEvent>(&AddEditModifierGroupBloc::onCreate);
+  on<SItemEditedModifierGroupEvent>(&AddEditModifierGroupBloc::onItemEdited);
+}
+
+const QStringList& AddEditModifierGroupBloc::savePulls() {
+  static const QStringList tables{QStringLiteral("s_items"),    QStringLiteral("s_modificator_s_items"),
+                                  QStringLiteral("s_printers"), QStringLiteral("t_items_printers"),
+                                  QStringLiteral("s_modifier"), QStringLiteral("s_stop_list"),
+                                  QStringLiteral("t_tax"),      QStringLiteral("s_nds_type")};
+  return tables;
+}
+
+double AddEditModifierGroupBloc::typedPrice(const QString& text) {
+  bool number = false;
+  const double value = text.trimmed().toDouble(&number);
+  return number && std::isfinite(value) ? value : 0;
+}
+
+QCoro::Task<> AddEditModifierGroupBloc::pull(QStringList tables) {
+  const std::shared_ptr<SyncTable> sync = services_.syncTable;
+  for (const QString& table : tables) co_await sync->handle(table);
+}
+
+void AddEditModifierGroupBloc::reloadList() {
+  if (!services_.groupList) return;
+  if (const std::shared_ptr<ModifierListBloc> list = services_.groupList())
+    list->add(ModifierGroupListLoadEvent{});
+}
+
+QCoro::Task<> AddEditModifierGroupBloc::fail(Emit& emitter, std::exception_ptr failed, const char* method,
+                                             AddEditModifierGroupStep step) {
+  co_await ExceptionUtils::logRuntime(failed, QString(), QString::fromLatin1(kModifierGroupClass),
+                                      QString::fromLatin1(method));
+  if (!emitter.isActive()) co_return;
+  AddEditModifierGroupState next = emitter.state().with(AddEditModifierGroupStatus::failed);
+  next.message = failureText(failed);
+  if (next.message.isEmpty()) next.message = AppLocalizations::instance().text(u"unknownError");
+  next.failedStep = step;
+  emitter(std::move(next));
+}
+
+QCoro::Task<> AddEditModifierGroupBloc::onLoad(const EdifierModifierFormDataLoadEvent& event, Emit& emitter) {
+  emitter(emitter.state().with(AddEditModifierGroupStatus::loading));
+  const Services s = services_;
+  const QString groupId = event.groupId;
+  std::exception_ptr failed;
+  try {
+    std::vector<SModifier> modifiers = bySortIndex(co_await s.modifiers->getModifiersByGroupId(groupId));
+    std::vector<SItem> linked = co_await s.items->getItemsAndCategoriesFromModifier(groupId);
+    const SPictures pictures = co_await s.pictures->handle();
+    if (!emitter.isActive()) co_return;
+    attachPictures(linked, pictures);
+    AddEditModifierGroupState next = emitter.state().with(AddEditModifierGroupStatus::loaded);
+    next.modifiers = std::move(modifiers);
+    next.categories.clear();
+    next.items.clear();
+    for (SItem& row : linked) {
+      if (isLiveOf(row, "1")) {
+        next.categories.push_back(std::move(row));
+      } else if (isLiveOf(row, "0")) {
+        next.items.push_back(std::move(row));
+      }
+    }
+    emitter(std::move(next));
+  } catch (...) {
+    failed = std::current_exception();
+  }
+  if (failed) co_await fail(emitter, failed, "_onDataLoadModifierGroup", AddEditModifierGroupStep::load);
+}
+
+QCoro::Task<> AddEditModifierGroupBloc::onCreate(const AddModifiersGroupEvent& event, Emit& emitter) {
+  emitter(emitter.state().with(AddEditModifierGroupStatus::saving));
+  const QString groupId = services_.newId();
+  std::exception_ptr failed;
+  try {
+    co_await create(event, groupId);
+  } catch (...) {
+    failed = std::current_exception();
+  }
+  if (failed) {
+    co_await fail(emitter, failed, "_onAddModifiersGroupEvent", AddEditModifierGroupStep::save);
+    co_return;
+  }
+  if (!emitter.isActive()) co_return;
+  reloadList();
+  AddEditModifierGroupState next = emitter.state().with(AddEditModifierGroupStatus::saved);
+  next.groupId = groupId;
+  emitter(std::move(next));
+}
+
+QCoro::Task<> AddEditModifierGroupBloc::create(AddModifiersGroupEvent event, QString groupId) {
+  const Services s = services_;
+  const std::shared_ptr<ModifierListBloc> list = s.groupList ? s.groupList() : nullptr;
+  SModifier group;
+  group.id = groupId;
+  group.mark_deleted = QStringLiteral("0");
+  group.mincount = event.minCount;
+  group.maxcount = event.maxCount;
+  group.isgroup = QStringLiteral("1");
+  group.parentid = QStringLiteral("0");
+  group.name = event.name;
+  group.price = event.price;
+  group.dtedit = QStringLiteral("now()");
+  group.sortindex = QString::number((list ? list->modifiers().size() : 0) + 1);
+  group.is_default = QStringLiteral("0");
+  co_await s.createGroup->handle(group);
+  co_await handleItems(groupId, {}, event.items);
+  co_await handleItems(groupId, {}, event.categories);
+  co_await handleNewModifiers(groupId, event.newModifiers);
+  co_await handleModifiers({}, event.modifiers);
+  co_await pull(savePulls());
+}
+
+QCoro::Task<> AddEditModifierGroupBloc::onUpdate(const UpdateModifiersGroupEvent& event, Emit& emitter) {
+  const AddEditModifierGroupState before = emitter.state();
+  emitter(before.with(AddEditModifierGroupStatus::saving));
+  std::exception_ptr failed;
+  try {
+    co_await update(event, before);
+  } catch (...) {
+    failed = std::current_exception();
+  }
+  if (failed) {
+    co_await fail(emitter, failed, "_onUpdateGroup", AddEditModifierGroupStep::save);
+    co_return;
+  }
+  if (!emitter.isActive()) co_return;
+  reloadList();
+  AddEditModifierGroupState next = emitter.state().with(AddEditModifierGroupStatus::saved);
+  next.groupId = event.groupId;
+  emitter(std::move(next));
+}
+
+QCoro::Task<> AddEditModifierGroupBloc::update(UpdateModifiersGroupEvent event,
+                                               AddEditModifierGroupState before) {
+  Json columns = Json::object();
+  columns["mincount"] = json::utf8(event.minCount);
+  columns["maxcount"] = json::utf8(event.maxCount);
+  columns["name"] = json::utf8(event.name);
+  columns["price"] = event.price;
+  columns["dtedit"] = "now()";
+  const RowWriteOutcome stored = co_await services_.updateGroup->change(std::move(columns), event.groupId);
+  if (!stored.ok) {
+    throw RuntimeException(
+        stored.refusal.isEmpty() ? AppLocalizations::instance().text(u"unknownError") : stored.refusal,
+        QString::fromLatin1(kModifierGroupClass), QStringLiteral("_onUpdateGroup"));
+  }
+  co_await handleItems(event.groupId, before.items, event.items);
+  co_await handleItems(event.groupId, before.categories, event.categories);
+  co_await handleNewModifiers(event.groupId, event.newModifiers);
+  co_await handleModifiers(before.modifiers, event.modifiers);
+  co_await pull(savePulls());
+}
+
+QCoro::Task<> AddEditModifierGroupBloc::handleItems(QString groupId, std::vector<SItem> before,
+                                                    std::vector<SItem> after) {
+  const Services s = services_;
+  for (const SItem& row : after) {
+    if (holdsId(before, row.id)) continue;
+    SModifierItem link;
+    link.id = QStringLiteral("0");
+    link.itemid = row.id;
+    link.modifier_id = groupId;
+    link.dtedit = QStringLiteral("now()");
+    link.mark_deleted = QStringLiteral("0");
+    link.sortindex = QStringLiteral("0");
+    co_await s.createLink->handle(std::move(link));
+  }
+  for (const SItem& row : before) {
+    if (!holdsId(after, row.id)) co_await deleteModifierItem(row.id, groupId);
+  }
+}
+
+QCoro::Task<> AddEditModifierGroupBloc::deleteModifierItem(QString itemId, QString groupId) {
+  const Services s = services_;
+  std::exception_ptr failed;
+  try {
+    const QString linkId = co_await s.modifiers->getModifiersItemsIdByItemId(itemId, groupId);
+    co_await s.deleteRemoteLink->handle(linkId);
+    co_await s.deleteLocalLink->handle(linkId);
+  } catch (...) {
+    failed = std::current_exception();
+  }
+  if (failed) {
+    co_await ExceptionUtils::logRuntime(failed, QString(), QString::fromLatin1(kModifierGroupClass),
+                                        QStringLiteral("deleteModifierItem"));
+  }
+}
+
+QCoro::Task<> AddEditModifierGroupBloc::handleNewModifiers(QString groupId,
+                                                           std::vector<NewSModifiersModel> pending) {
+  const std::shared_ptr<const InventoryCommonFunctions> common = services_.common;
+  for (const NewSModifiersModel& modifier : pending) {
+    co_await common->insertModifier(modifier.maxCount, modifier.minCount, groupId, modifier.name,
+                                    typedPrice(modifier.price));
+  }
+}
+
+QCoro::Task<> AddEditModifierGroupBloc::handleModifiers(std::vector<SModifier> before,
+                                                        std::vector<SModifier> after) {
+  for (const SModifier& modifier : before) {
+    const bool kept =
+        std::any_of(after.begin(), after.end(), [&](const SModifier& m) { return m.id == modifier.id; });
+    if (!kept) co_await markGroupRow(modifier.id, "handleModifiers");
+  }
+}
+
+QCoro::Task<> AddEditModifierGroupBloc::markGroupRow(QString id, const char* method) {
+  const RowWriteOutcome stored = co_await services_.updateGroup->change(groupMarkedDeleted(), id);
+  if (stored.ok) co_return;
+  throw RuntimeException(
+      stored.refusal.isEmpty() ? AppLocalizations::instance().text(u"unknownError") : stored.refusal,
+      QString::fromLatin1(kModifierGroupClass), QString::fromLatin1(method));
+}
+
+QCoro::Task<> AddEditModifierGroupBloc::onDelete(const DeleteModifiersGroupEvent& event, Emit& emitter) {
+  emitter(emitter.state().with(AddEditModifierGroupStatus::deleting));
+  std::exception_ptr failed;
+  try {
+    co_await remove(event.group);
+  } catch (...) {
+    failed = std::current_exception();
+  }
+  if (failed) {
+    co_await fail(emitter, failed, "_onDeleteModifier", AddEditModifierGroupStep::remove);
+    co_return;
+  }
+  if (!emitter.isActive()) co_return;
+  reloadList();
+  emitter(emitter.state().with(AddEditModifierGroupStatus::deleted));
+}
+
+QCoro::Task<bool> AddEditModifierGroupBloc::remove(SModifier group) {
+  const Services s = services_;
+  const QString groupId = group.id;
+  const std::vector<SItem> linked = co_await s.items->getItemsAndCategoriesFromModifier(groupId);
+  const std::vector<SModifier> modifiers = co_await s.modifiers->getModifiersByGroupId(groupId);
+  co_await markGroupRow(groupId, "_onDeleteModifier");
+  bool mirrors = false;
+  for (const SModifier& modifier : modifiers) {
+    co_await markGroupRow(modifier.id, "_onDeleteModifier");
+    if (modifier.modifier_id.isEmpty()) continue;
+    // The modifier's menu item goes with it, so that no mirror of a deleted
+    // modifier stays sellable.
+    const RowWriteOutcome mirror = co_await s.items->changeItem(groupMarkedDeleted(), modifier.modifier_id);
+    if (!mirror.ok) {
+      throw RuntimeException(mirror.refusal, QString::fromLatin1(kModifierGroupClass),
+                             QStringLiteral("_onDeleteModifier"));
+    }
+    mirrors = true;
+  }
+  for (const SItem& row : linked) {
+    if (isLiveOf(row, "0")) co_await deleteModifierItem(row.id, groupId);
+  }
+  for (const SItem& row : linked) {
+    if (isLiveOf(row, "1")) co_await deleteModifierItem(row.id, groupId);
+  }
+  QStringList tables = groupDeletePulls();
+  if (mirrors) tables << QStringLiteral("s_items");
+  co_await pull(tables);
+  co_return true;
+}
+
+QCoro::Task<> AddEditModifierGroupBloc::onDeleteBatch(const DeleteBatchModifiersGroupEvent&, Emit&) {
+  co_return;
+}
+
+QCoro::Task<> AddEditModifierGroupBloc::onItemEdited(const SItemEditedModifierGroupEvent& event,
+                                                     Emit& emitter) {
+  const Services s = services_;
+  std::optional<SItem> row;
+  std::exception_ptr failed;
+  try {
+    if (event.isCategory) {
+      const std::vector<SItem> found = co_await s.items->getCatalogsById(event.itemId);
+      if (!found.empty()) row = found.front();
+    } else {
+      row = co_await s.items->getItemById(event.itemId);
+    }
+  } catch (...) {
+    failed = std::current_exception();
+  }
+  if (failed) {
+    co_await ExceptionUtils::logRuntime(failed, QString(), QString::fromLatin1(kModifierGroupClass),
+                                        QStringLiteral("_onItemEditedModifierGroupEvent"));
+    co_return;
+  }
+  if (!row || !emitter.isActive()) co_return;
+  AddEditModifierGroupState next = emitter.state().with(AddEditModifierGroupStatus::itemEdited);
+  // The loaded lists hold the row as it now is, in its place.
+  std::vector<SItem>& list = event.isCategory ? next.categories : next.items;
+  const auto at = std::find_if(list.begin(), list.end(), [&](const SItem& r) { return r.id == row->id; });
+  if (at != list.end()) *at = *row;
+  next.editedRow = std::move(row);
+  next.editedIsCategory = event.isCategory;
+  emitter(std::move(next));
+}

@@ -1,0 +1,313 @@
+#include "display/inventory/modifiers/modifier_group_editor_controller.h"
+
+#include "core/l10n/app_localizations.h"
+#include "core/money/decimal_extension.h"
+#include "display/inventory/editor_navigator.h"
+#include "display/inventory/modifiers/modifier_group_selection_controller.h"
+#include "display/recording_access_pin.h"
+#include "display/screen_window.h"
+#include "domain/catalogue/modifier_group_fixture.h"
+#include "ui_kit/forms/form_model.h"
+
+namespace {
+
+SModifier storedGroup(const char* id, const char* name, double price) {
+  SModifier g;
+  g.id = QLatin1String(id);
+  g.name = QLatin1String(name);
+  g.isgroup = "1";
+  g.parentid = "0";
+  g.mark_deleted = "0";
+  g.mincount = "0";
+  g.maxcount = "1";
+  g.price = price;
+  return g;
+}
+
+class ModifierGroupEditorTest : public ModifierGroupFixture {
+ protected:
+  void TearDown() override {
+    window.reset();
+    editor.reset();
+    picker.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ModifierGroupFixture::TearDown();
+  }
+
+  void open(AddEditModifierGroupRouteArgs args, double factor = 1) {
+    ModifierGroupEditorController::Services s;
+    s.machine = group;
+    s.accessPin = pin;
+    s.itemEditor = bloc;
+    s.navigator = &navigator;
+    s.priceFactor = factor;
+    s.links.editPending = [this](std::optional<NewSModifiersModel> entry,
+                                 std::function<void(NewSModifiersModel)> done) {
+      pendingOpened.push_back(entry);
+      pendingDone = std::move(done);
+    };
+    s.links.openModifier = [this](SModifier g, std::optional<SModifier> m) {
+      modifierOpened << g.id + "/" + (m ? m->id : QStringLiteral("new"));
+    };
+    s.links.pickItems = [this](std::vector<SItem>, std::function<void(std::vector<SItem>)> applied) {
+      itemsApplied = std::move(applied);
+    };
+    editor = std::make_unique<ModifierGroupEditorController>(std::move(s), std::move(args));
+    if (editor->editing()) {
+      ASSERT_TRUE(QTest::qWaitFor(
+          [&] { return editor->status() == ModifierGroupEditorController::Status::Ready; }, 10'000));
+    }
+    server.clearRequests();
+  }
+
+  AddEditModifierGroupRouteArgs editing(const SModifier& g) {
+    AddEditModifierGroupRouteArgs args;
+    args.modifier = g.toJson();
+    return args;
+  }
+
+  FormField& field(const char* key) const { return *editor->form()->field(QLatin1String(key)); }
+
+  std::shared_ptr<RecordingAccessPin> pin = std::make_shared<RecordingAccessPin>();
+  EditorNavigator navigator;
+  std::unique_ptr<ModifierGroupEditorController> editor;
+  std::unique_ptr<ModifierGroupSelectionController> picker;
+  std::unique_ptr<ScreenWindow> window;
+  std::vector<std::optional<NewSModifiersModel>> pendingOpened;
+  std::function<void(NewSModifiersModel)> pendingDone;
+  std::function<void(std::vector<SItem>)> itemsApplied;
+  QStringList modifierOpened;
+};
+
+TEST_F(ModifierGroupEditorTest, TheCountsAndTheNameAreCheckedAsTheyAreTyped) {
+  open({});
+  struct Case {
+    const char* minCount;
+    const char* maxCount;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"3", "", "Please enter a valid number"},
+      {"3", "0", ""},
+      {"5", "3", "Min value must be less than Max value"},
+      {"3", "3", ""},
+      {"", "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.minCount) + "/" + c.maxCount);
+    field("maxcount").setText(QLatin1String(c.maxCount));
+    field("mincount").setText(QLatin1String(c.minCount));
+    EXPECT_EQ(field("mincount").error(), QLatin1String(c.error));
+  }
+  field("mincount").setText("5");
+  field("maxcount").setText("3");
+  EXPECT_EQ(field("mincount").error(), "Min value must be less than Max value") << "the min follows the max";
+  field("maxcount").setText("9");
+  EXPECT_TRUE(field("mincount").error().isEmpty());
+
+  field("name").setText("x");
+  field("name").setText("");
+  EXPECT_EQ(field("name").error(), "Please enter name");
+  field("name").setText("big bowl");
+  EXPECT_EQ(field("name").text(), "Big Bowl");
+  field("name").setText("BBQ sauce");
+  EXPECT_EQ(field("name").text(), "BBQ Sauce") << "only each word's first letter changes";
+}
+
+TEST_F(ModifierGroupEditorTest, AnEditOpensWithTheBasePriceTheCardPriceAndTheGroupsLinks) {
+  open(editing(storedGroup("504", "Garnish", 11)), 1.1);
+  EXPECT_EQ(editor->title(), "Edit Garnish");
+  EXPECT_EQ(field("price").text(), "10.00");
+  EXPECT_EQ(editor->cardPrice(), DecimalExtension::correctWithMark(11));
+  EXPECT_EQ(idsOf(editor->linkedItems()), (QStringList{"2046"}));
+  EXPECT_EQ(idsOf(editor->linkedCategories()), (QStringList{"1006"}));
+  EXPECT_FALSE(editor->changed());
+
+  window = std::make_unique<ScreenWindow>(
+      "qrc:/qt/qml/Velmar/Display/Inventory/modifiers/ModifierGroupEditorScreen.qml", editor.get());
+  ASSERT_TRUE(window->loaded());
+  EXPECT_TRUE(window->tap(QStringLiteral("groupEditorBack")));
+  EXPECT_EQ(navigator.pops, 1) << "nothing changed: back leaves at once";
+}
+
+TEST_F(ModifierGroupEditorTest, ACopyStartsChangedWithTheHeaderOnlyAndBackAsksFirst) {
+  AddEditModifierGroupRouteArgs args;
+  args.copiedModifier = storedGroup("504", "Garnish", 2).toJson();
+  open(args);
+  EXPECT_EQ(editor->title(), "Add Modifier Group");
+  EXPECT_EQ(field("name").text(), "Garnish");
+  EXPECT_EQ(field("price").text(), "2.00");
+  EXPECT_TRUE(editor->linkedItems().empty());
+  EXPECT_TRUE(server.requests().isEmpty()) << "a copy loads nothing";
+  EXPECT_TRUE(editor->changed());
+  editor->back();
+  EXPECT_EQ(navigator.pops, 0) << "it asks before it discards";
+}
+
+TEST_F(ModifierGroupEditorTest, ChangesToTheLinksCountForTheLeaveQuestion) {
+  open(editing(storedGroup("504", "Garnish", 0)));
+  editor->removeCategory(0);
+  EXPECT_TRUE(editor->changed());
+  EXPECT_TRUE(editor->linkedCategories().empty());
+  // Picked again: the same rows as before is no change.
+  editor->addItem();
+  ASSERT_TRUE(itemsApplied);
+  itemsApplied({*itemOf("2046")});
+  editor->back();
+  EXPECT_EQ(navigator.pops, 0);
+}
+
+TEST_F(ModifierGroupEditorTest, AddModifierOpensThePendingPageForANewGroupAndTheModifierEditorForAStoredOne) {
+  open({});
+  editor->addModifier();
+  ASSERT_EQ(pendingOpened.size(), 1u);
+  EXPECT_FALSE(pendingOpened[0].has_value());
+  pendingDone(NewSModifiersModel{"Olives", "0", "1", "0.5"});
+  editor->addModifier();
+  pendingDone(NewSModifiersModel{"Capers", "0", "1", "abc"});
+  ASSERT_EQ(editor->pendingModifiers().size(), 2u);
+  editor->editPending(1);
+  ASSERT_TRUE(pendingOpened.back().has_value());
+  EXPECT_EQ(pendingOpened.back()->name, "Capers");
+  pendingDone(NewSModifiersModel{"Pickles", "0", "2", "1"});
+  EXPECT_EQ(editor->pendingModifiers()[1].name, "Pickles") << "edited in place";
+  editor->removePending(0);
+  ASSERT_EQ(editor->pendingModifiers().size(), 1u);
+  EXPECT_TRUE(editor->changed());
+
+  editor.reset();
+  open(editing(storedGroup("504", "Garnish", 0)));
+  editor->addModifier();
+  EXPECT_EQ(modifierOpened, QStringList{"504/new"});
+}
+
+TEST_F(ModifierGroupEditorTest, ASaveAsksTheModifierRightAndAFailureKeepsTheEditsAndSaysWhy) {
+  open(editing(storedGroup("504", "Garnish", 0)));
+  window = std::make_unique<ScreenWindow>(
+      "qrc:/qt/qml/Velmar/Display/Inventory/modifiers/ModifierGroupEditorScreen.qml", editor.get(),
+      QSize(1080, 1920));
+  ASSERT_TRUE(window->loaded());
+  field("name").setText("Garnishes");
+  server.on(QStringLiteral("/api/v1.9/update"), [](const RecordedRequest&) {
+    return ScriptedReply::ofJson(Json{{"error", "409"}, {"message", "group is locked"}});
+  });
+  EXPECT_FALSE(run(editor->saveNow()));
+  EXPECT_EQ(pin->asked, QStringList{"s_modifier"});
+  EXPECT_EQ(editor->status(), ModifierGroupEditorController::Status::Ready) << "the processing layer goes";
+  EXPECT_EQ(editor->form()->error(), "group is locked");
+  EXPECT_EQ(field("name").text(), "Garnishes");
+  EXPECT_EQ(navigator.pops, 0);
+
+  server.removeHandler(QStringLiteral("/api/v1.9/update"));
+  pin->grant = false;
+  server.clearRequests();
+  EXPECT_FALSE(run(editor->saveNow()));
+  EXPECT_TRUE(writes().empty()) << "a refused PIN sends nothing";
+  pin->grant = true;
+  EXPECT_TRUE(run(editor->saveNow()));
+  EXPECT_EQ(navigator.pops, 1);
+  ASSERT_FALSE(writes().empty());
+  EXPECT_EQ(writes().back().data.value("name", ""), "Garnishes");
+}
+
+TEST_F(ModifierGroupEditorTest, ANewGroupWithoutTheLinkedSectionIsSavedWithItsPendingModifiersOnly) {
+  AddEditModifierGroupRouteArgs args;
+  args.showAddToItem = false;
+  open(args);
+  field("name").setText("Dips");
+  field("price").setText("1.00");
+  editor->addModifier();
+  pendingDone(NewSModifiersModel{"Ketchup", "0", "1", "0"});
+  window = std::make_unique<ScreenWindow>(
+      "qrc:/qt/qml/Velmar/Display/Inventory/modifiers/ModifierGroupEditorScreen.qml", editor.get());
+  ASSERT_TRUE(window->loaded());
+  EXPECT_FALSE(window->item(QStringLiteral("groupEditorLinks"))->isVisible());
+  EXPECT_FALSE(window->item(QStringLiteral("groupEditorProcessing"))->isVisible());
+  editor->save();
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return window->item(QStringLiteral("groupEditorProcessing"))->isVisible(); }, 10'000))
+      << "a dark layer holds the page while the save runs";
+  ASSERT_TRUE(QTest::qWaitFor([&] { return navigator.pops == 1; }, 10'000));
+  EXPECT_FALSE(writesOnly().contains("create s_modificator_s_items"));
+  EXPECT_TRUE(writesOnly().contains("create s_items")) << "the new modifier's menu item";
+}
+
+TEST_F(ModifierGroupEditorTest, TheItemEditorsSaveRefreshesALinkedItemInPlace) {
+  open(editing(storedGroup("504", "Garnish", 0)));
+  UpdateItemEvent update = loaded("2046");
+  update.fields.name = "Grain bowl";
+  send(update);
+  ASSERT_EQ(bloc->state().status, AddUpdateItemStatus::saved);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return editor->linkedItems()[0].name == "Grain bowl"; }, 10'000));
+}
+
+class ModifierGroupPickerTest : public ModifierGroupEditorTest {
+ protected:
+  void openPicker(Json selected = Json::array()) {
+    ModifiersGroupSelectionRouteArgs args;
+    args.appBarTitle = "Add Modifier Group";
+    args.selectedModifier = std::move(selected);
+    args.onApply = [this](const Json& list) { applied.push_back(list); };
+    picker = std::make_unique<ModifierGroupSelectionController>(
+        ModifierGroupSelectionController::Services{.list = groups, .navigator = &navigator}, std::move(args));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !picker->loading(); }, 10'000)) << "it loads on open";
+  }
+
+  int rowOf(const char* id) const {
+    const std::vector<SModifier>& shown = groups->state().shown;
+    for (size_t i = 0; i < shown.size(); ++i) {
+      if (shown[i].id == QLatin1String(id)) return static_cast<int>(i);
+    }
+    return -1;
+  }
+
+  QStringList tickedIds() const {
+    QStringList ids;
+    for (const SModifier& g : picker->ticked()) ids << g.id;
+    return ids;
+  }
+
+  std::vector<Json> applied;
+};
+
+TEST_F(ModifierGroupPickerTest, TickingOffAndOnLeavesTheGroupOnceAtTheEndAndApplyHandsTheList) {
+  openPicker(
+      Json::array({storedGroup("500", "Doneness", 0).toJson(), storedGroup("501", "Extras", 0).toJson()}));
+  window = std::make_unique<ScreenWindow>(
+      "qrc:/qt/qml/Velmar/Display/Inventory/modifiers/ModifierGroupSelectionScreen.qml", picker.get());
+  ASSERT_TRUE(window->loaded());
+  picker->toggle(rowOf("500"));
+  picker->toggle(rowOf("500"));
+  picker->toggle(rowOf("504"));
+  EXPECT_EQ(tickedIds(), (QStringList{"501", "500", "504"}));
+  picker->apply();
+  ASSERT_EQ(applied.size(), 1u);
+  ASSERT_EQ(applied[0].size(), 3u);
+  EXPECT_EQ(applied[0][1].value("id", ""), "500");
+  EXPECT_EQ(navigator.pops, 1);
+
+  applied.clear();
+  window.reset();
+  openPicker();
+  picker->back();
+  EXPECT_TRUE(applied.empty()) << "back hands nothing";
+}
+
+TEST_F(ModifierGroupPickerTest, SelectAllTicksAndUnticksOnlyTheGroupsShown) {
+  openPicker(Json::array({storedGroup("500", "Doneness", 0).toJson()}));
+  picker->setSearch("Sauc");  // "Sauces" alone
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        clock->advance(ModifierListBloc::kSearchPauseMs);
+        return groups->state().shown.size() == 1;
+      },
+      10'000));
+  EXPECT_FALSE(picker->allTicked()) << "one ticked group, but not the one shown";
+  picker->setAllTicked(true);
+  EXPECT_TRUE(picker->allTicked());
+  EXPECT_EQ(tickedIds(), (QStringList{"500", "506"})) << "a ticked group the search hides stays";
+  picker->setAllTicked(false);
+  EXPECT_EQ(tickedIds(), (QStringList{"500"}));
+}
+
+}  // namespace
