@@ -107,7 +107,7 @@ TEST(KitchenSectionRulesTest, AValueItsOptionCannotHoldShowsTheDefaultForCorrect
   for (const KitchenSection::Option& o : KitchenSection::orderReadyOptions()) EXPECT_TRUE(ready.contains(o.key)) << o.key;
 }
 
-class RecordingDialogs : public KitDialogHost {
+class KitchenSectionDialogs : public KitDialogHost {
  public:
   bool raise(std::shared_ptr<KitOverlayDialog> dialog) override {
     raised.push_back(std::move(dialog));
@@ -186,7 +186,7 @@ class KitchenSectionPageTest : public RegisteredTerminal {
 
   std::shared_ptr<AppearanceSettingsBloc> bloc;
   std::unique_ptr<KitchenSectionController> page;
-  RecordingDialogs dialogs;
+  KitchenSectionDialogs dialogs;
   std::vector<SPrinter> printers;
   OrderReadyScreenUtils board;
 };
