@@ -278,3 +278,42 @@ void BackOfficePayments::seedDemoExtras(BackOfficeAccount& account, const QDateT
                                 {"dtedit", at(0, 11, 0)},
                                 {"mark_deleted", "0"}}}));
 }
+
+void BackOfficePayments::seedDemoShifts(BackOfficeAccount& account, const QDateTime& now) {
+  const QDate today = now.date();
+  const auto at = [&](int daysAgo, int hour, int minute) {
+    return QDateTime(today.addDays(-daysAgo), QTime(hour, minute))
+        .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+        .toStdString();
+  };
+  struct Clock {
+    const char* id;
+    const char* employee;
+    const char* role;
+    const char* name;
+    int daysAgo;
+    int hour;
+  };
+  const Clock clocks[] = {
+      {"881000000001", "1", "3", "clockin", 0, 8},   {"881000000008", "1", "3", "clockout", 0, 12},
+      {"881000000002", "2", "1", "clockin", 0, 9},   {"881000000003", "2", "1", "clockout", 0, 15},
+      {"881000000004", "3", "2", "clockin", 1, 10},  {"881000000005", "3", "2", "clockout", 1, 23},
+      {"881000000009", "3", "2", "clockin", 0, 7},   {"881000000006", "2", "1", "clockin", 2, 10},
+      {"881000000007", "2", "1", "clockout", 2, 16},
+  };
+  Json rows = Json::array();
+  for (const Clock& c : clocks) {
+    rows.push_back({{"id", c.id},
+                    {"id_employee", c.employee},
+                    {"roleid", c.role},
+                    {"name", c.name},
+                    {"dt", at(c.daysAgo, c.hour, 0)},
+                    {"state", std::string(c.name) == "clockin" ? "1" : "0"},
+                    {"event", "0"},
+                    {"parentid", "0"},
+                    {"isgroup", "0"},
+                    {"mark_deleted", "0"},
+                    {"dtedit", at(c.daysAgo, c.hour, 0)}});
+  }
+  account.putRows(QStringLiteral("d_urv_transactions"), rows);
+}
