@@ -213,7 +213,7 @@ class ShiftReportBlocTest : public ::testing::Test {
       std::optional<Json> copy = answer;
       co_return copy;
     };
-    s.readOrder = [this](QString id) -> QCoro::Task<std::optional<AOrder>> {
+    s.readOrder = [](QString id) -> QCoro::Task<std::optional<AOrder>> {
       if (id != "44") co_return std::nullopt;
       co_return AOrder::empty(DOrder::empty());
     };

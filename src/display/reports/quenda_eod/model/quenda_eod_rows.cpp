@@ -39,21 +39,32 @@ QString eodOrderType(DOrderType type) {
 
 bool awaitsTip(const ShiftPayment& p) { return p.tipid == QLatin1String("0") && !p.isVoided; }
 
+// The four patterns of a list, each made once: an ICU formatter is costly to
+// make and a day's list writes thousands of moments.
+struct EodMoments {
+  explicit EodMoments(const QuendaEodRules::Formats& f)
+      : albumTime(f.timePattern.isEmpty() ? QStringLiteral("hh:mm a") : f.timePattern, f.locale),
+        albumDate(f.datePattern, f.locale),
+        portraitTime(IcuDateFormat::fromSkeleton(QStringLiteral("jm"), f.locale)),
+        // "MM/dd/yyyy" without its last five characters is the month and day.
+        portraitDate(f.datePattern.size() > 5 ? f.datePattern.chopped(5) : f.datePattern, f.locale) {}
+  QString album(const QDateTime& at) const { return albumTime.format(at) + QLatin1Char(' ') + albumDate.format(at); }
+  QString portrait(const QDateTime& at) const {
+    return portraitTime.format(at) + QLatin1Char(' ') + portraitDate.format(at);
+  }
+  IcuDateFormat albumTime, albumDate, portraitTime, portraitDate;
+};
+
 }  // namespace
 
-QString QuendaEodRules::albumMoment(const QDateTime& at, const Formats& f) {
-  const QString time = f.timePattern.isEmpty() ? QStringLiteral("hh:mm a") : f.timePattern;
-  return IcuDateFormat(time, f.locale).format(at) + QLatin1Char(' ') + IcuDateFormat(f.datePattern, f.locale).format(at);
-}
+QString QuendaEodRules::albumMoment(const QDateTime& at, const Formats& f) { return EodMoments(f).album(at); }
 
-QString QuendaEodRules::portraitMoment(const QDateTime& at, const Formats& f) {
-  // "MM/dd/yyyy" without its last five characters is the month and day.
-  const QString date = f.datePattern.size() > 5 ? f.datePattern.chopped(5) : f.datePattern;
-  return IcuDateFormat::fromSkeleton(QStringLiteral("jm"), f.locale).format(at) + QLatin1Char(' ') +
-         IcuDateFormat(date, f.locale).format(at);
-}
+QString QuendaEodRules::portraitMoment(const QDateTime& at, const Formats& f) { return EodMoments(f).portrait(at); }
 
 std::vector<QuendaEodRow> QuendaEodRules::rows(const std::vector<WorkShift>& shifts, const Formats& f) {
+  const EodMoments moments(f);
+  const auto albumMoment = [&moments](const QDateTime& at) { return moments.album(at); };
+  const auto portraitMoment = [&moments](const QDateTime& at) { return moments.portrait(at); };
   std::vector<QuendaEodRow> out;
   for (size_t i = 0; i < shifts.size(); ++i) {
     const WorkShift& s = shifts[i];
@@ -62,11 +73,11 @@ std::vector<QuendaEodRow> QuendaEodRules::rows(const std::vector<WorkShift>& shi
     shift.shift = static_cast<int>(i);
     shift.employeeName = s.employeeName;
     shift.positionName = s.positionName;
-    shift.clockIn = albumMoment(s.clockIn, f);
-    shift.portraitClockIn = portraitMoment(s.clockIn, f);
+    shift.clockIn = albumMoment(s.clockIn);
+    shift.portraitClockIn = portraitMoment(s.clockIn);
     shift.closed = !s.open();
-    shift.clockOut = s.clockOut ? albumMoment(*s.clockOut, f) : QStringLiteral("--:--");
-    shift.portraitClockOut = s.clockOut ? portraitMoment(*s.clockOut, f) : QStringLiteral("--");
+    shift.clockOut = s.clockOut ? albumMoment(*s.clockOut) : QStringLiteral("--:--");
+    shift.portraitClockOut = s.clockOut ? portraitMoment(*s.clockOut) : QStringLiteral("--");
     shift.shiftButton = eodText(s.open() ? "quendaEodCloseShift" : "quendaEodPrintEod");
     out.push_back(std::move(shift));
     for (size_t j = 0; j < s.payments.size(); ++j) {
@@ -77,8 +88,8 @@ std::vector<QuendaEodRow> QuendaEodRules::rows(const std::vector<WorkShift>& shi
       row.employeeName = s.employeeName;
       row.orderNo = p.orderidout;
       const QDateTime at = eodParsed(p.dt);
-      row.date = albumMoment(at, f);
-      row.portraitDate = portraitMoment(at, f);
+      row.date = albumMoment(at);
+      row.portraitDate = portraitMoment(at);
       const QString card = ShiftReportRules::cardNumberOfData(p.payment);
       row.cardLine = p.typeCard.isEmpty() ? card : p.typeCard + QLatin1Char('\n') + card;
       row.cardNumber = ShiftReportRules::cardNumberOfText(p.payment);
