@@ -11,7 +11,7 @@
 
 namespace {
 
-ShiftPayment payment(const QString& id, const QString& sum, const QString& tip, const QString& parent = {}) {
+ShiftPayment shiftPaymentOf(const QString& id, const QString& sum, const QString& tip, const QString& parent = {}) {
   ShiftPayment p;
   p.id = id;
   p.sum = sum;
@@ -38,9 +38,9 @@ TEST(ShiftReportMergeTest, RefundsAndVoidsFoldIntoThePaymentTheyCorrect) {
        "-5.0"},
   };
   for (const Case& c : cases) {
-    std::vector<ShiftPayment> payments{payment("7", c.sum, c.tip)};
+    std::vector<ShiftPayment> payments{shiftPaymentOf("7", c.sum, c.tip)};
     int n = 0;
-    for (const auto& [sum, tip] : c.children) payments.push_back(payment(QString::number(100 + ++n), sum, tip, "7"));
+    for (const auto& [sum, tip] : c.children) payments.push_back(shiftPaymentOf(QString::number(100 + ++n), sum, tip, "7"));
     ShiftReportRules::mergeChildren(payments);
     ASSERT_EQ(payments.size(), 1u) << c.name;
     EXPECT_EQ(payments[0].sum, c.wantSum) << c.name;
@@ -51,10 +51,10 @@ TEST(ShiftReportMergeTest, RefundsAndVoidsFoldIntoThePaymentTheyCorrect) {
 }
 
 TEST(ShiftReportMergeTest, AChildWhosePaymentIsOutsideTheShiftIsDroppedAndChangesNothing) {
-  std::vector<ShiftPayment> payments{payment("7", "10.00", "1.00"), payment("8", "-4.00", "0.00", "99")};
+  std::vector<ShiftPayment> payments{shiftPaymentOf("7", "10.00", "1.00"), shiftPaymentOf("8", "-4.00", "0.00", "99")};
   ShiftReportRules::mergeChildren(payments);
   ASSERT_EQ(payments.size(), 1u);
-  EXPECT_EQ(payments[0], payment("7", "10.00", "1.00"));
+  EXPECT_EQ(payments[0], shiftPaymentOf("7", "10.00", "1.00"));
 }
 
 TEST(ShiftReportPaymentTest, ColumnsReadAsTextsWithTheirDefaults) {

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import Velmar.UiKit
 import Velmar.Display.Reports
 
@@ -117,19 +116,14 @@ Rectangle {
                 Item {
                     width: tools.unit * 2 - 8
                     height: parent.height
-                    TextField {
-                        id: search
+                    VelmarTextController { id: searchText }
+                    VelmarOutlinedTextField {
                         objectName: "quendaEodSearch"
-                        anchors { fill: parent; margins: 10; rightMargin: 40 }
-                        placeholderText: L10n.tr.format("quendaEodSearch")
-                        background: Rectangle { radius: 6; color: KitTheme.screenColors.fieldFill }
-                        onTextEdited: album.controller.search(text)
-                    }
-                    Text {
-                        objectName: "quendaEodSearchClear"
-                        anchors { right: parent.right; rightMargin: 10; verticalCenter: parent.verticalCenter }
-                        textFormat: Text.PlainText; font.pixelSize: 22; color: KitTheme.screenColors.placeholder; text: "\u2715"
-                        TapHandler { onTapped: { search.text = ""; album.controller.search(""); } }
+                        anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: 8 }
+                        controller: searchText
+                        label: L10n.tr.format("quendaEodSearch")
+                        showClear: true
+                        changeAction: text => album.controller.search(text)
                     }
                 }
             }
@@ -139,10 +133,9 @@ Rectangle {
     Item {
         id: body
         anchors { left: parent.left; right: parent.right; top: appBar.bottom; bottom: parent.bottom }
-        BusyIndicator {
+        CustomLoadingIndicator {
             anchors.centerIn: parent
             visible: album.controller.status === QuendaEodController.Loading || album.controller.status === QuendaEodController.Initial
-            running: visible
         }
         Text {
             objectName: "quendaEodError"
@@ -316,10 +309,9 @@ Rectangle {
             textFormat: Text.PlainText; font.pixelSize: 20; color: KitTheme.screenColors.placeholder; text: "\u2715"
             TapHandler { onTapped: album.controller.closeMore() }
         }
-        BusyIndicator {
+        CustomLoadingIndicator {
             anchors.centerIn: parent
             visible: album.controller.moreStatus === QuendaEodController.Waiting
-            running: visible
         }
         Text {
             objectName: "quendaEodMoreMessage"

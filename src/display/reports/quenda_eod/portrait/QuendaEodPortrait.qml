@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import Velmar.UiKit
 import Velmar.Display.Reports
 
@@ -74,24 +73,16 @@ Rectangle {
         id: tools
         anchors { left: parent.left; right: parent.right; top: appBar.bottom; margins: 16 }
         spacing: 12
-        Item {
+        VelmarTextController { id: searchText }
+        VelmarOutlinedTextField {
+            objectName: "quendaEodSearch"
             width: parent.width
-            height: 48
-            TextField {
-                id: search
-                objectName: "quendaEodSearch"
-                anchors { fill: parent; rightMargin: 40 }
-                placeholderText: L10n.tr.format("quendaEodSearch")
-                background: Rectangle { radius: 6; color: KitTheme.screenColors.fieldFill }
-                onAccepted: portrait.controller.search(text)
-            }
-            Text {
-                objectName: "quendaEodSearchClear"
-                visible: search.text.length > 0
-                anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-                textFormat: Text.PlainText; font.pixelSize: 22; color: KitTheme.screenColors.placeholder; text: "\u2715"
-                TapHandler { onTapped: { search.text = ""; portrait.controller.search(""); } }
-            }
+            controller: searchText
+            label: L10n.tr.format("quendaEodSearch")
+            showClear: true
+            // Sent on submit only; emptying the field shows every order again.
+            submitAction: text => portrait.controller.search(text)
+            changeAction: text => { if (text.length === 0) portrait.controller.search(""); }
         }
         Row {
             objectName: "quendaEodReports"
@@ -109,7 +100,7 @@ Rectangle {
             radius: 6
             color: "transparent"
             border.color: KitTheme.screenColors.fieldFrame
-            Text { anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.verticalCenter } textFormat: Text.PlainText; font.pixelSize: 18; color: KitTheme.screenColors.onPaper; text: "\u{1F4C5}" }
+            Text { anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.verticalCenter } textFormat: Text.PlainText; font.pixelSize: 18; color: KitTheme.screenColors.onPaper; text: "\u25A6" }
             Text { anchors { left: parent.left; leftMargin: 44; right: parent.right; rightMargin: 36; verticalCenter: parent.verticalCenter } elide: Text.ElideRight; textFormat: Text.PlainText; font.pixelSize: 15; color: KitTheme.screenColors.onPaper; text: portrait.controller.rangeText }
             Text { anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter } textFormat: Text.PlainText; font.pixelSize: 15; color: KitTheme.screenColors.onPaper; text: "\u25BE" }
             TapHandler { onTapped: portrait.controller.openRange(true, portrait.width) }
@@ -118,10 +109,9 @@ Rectangle {
 
     Item {
         anchors { left: parent.left; right: parent.right; top: tools.bottom; bottom: parent.bottom; topMargin: 12 }
-        BusyIndicator {
+        CustomLoadingIndicator {
             anchors.centerIn: parent
             visible: portrait.controller.status === QuendaEodController.Loading
-            running: visible
         }
         Text {
             objectName: "quendaEodNoData"
