@@ -316,4 +316,37 @@ void BackOfficePayments::seedDemoShifts(BackOfficeAccount& account, const QDateT
                     {"dtedit", at(c.daysAgo, c.hour, 0)}});
   }
   account.putRows(QStringLiteral("d_urv_transactions"), rows);
+  // Mei's card payment of this morning, taken on the demo pin pad, so that
+  // its refund and void reach a terminal that knows it.
+  account.putRows(QStringLiteral("d_order"), Json::array({{{"id", "881100"},
+                                                           {"idout", "109"},
+                                                           {"employeeid", "3"},
+                                                           {"objectid", "101"},
+                                                           {"order_type", "1"},
+                                                           {"idautomated_point", "1"},
+                                                           {"wpid", "1"},
+                                                           {"totalsum", "16.00"},
+                                                           {"subtotal", "16.00"},
+                                                           {"creationdt", at(0, 7, 30)},
+                                                           {"closed", "1"},
+                                                           {"mark_deleted", "0"},
+                                                           {"dtedit", at(0, 7, 30)}}}));
+  account.putRows(
+      QStringLiteral("t_order_price_type"),
+      Json::array({{{"id", "881101"},
+                    {"orderid", "881100"},
+                    {"pricetypeid", "2"},
+                    {"sum", "16.00"},
+                    {"sum_client", "16.00"},
+                    {"tip_id", "0"},
+                    {"tip_amount", "0"},
+                    {"parentid", "0"},
+                    {"operation_type", "0"},
+                    {"payment_data", "{\"neteviaPinPad\":{\"sale\":{\"pan\":\"**4242\",\"platformReferenceNumber\":"
+                                     "\"DEMO-881101\",\"amount\":16.0,\"paymentDeviceId\":\"9100\",\"operation\":"
+                                     "\"sale\"}}}"},
+                    {"payment_device_id", "9100"},
+                    {"dt", at(0, 7, 30)},
+                    {"mark_deleted", "0"},
+                    {"dtedit", at(0, 7, 30)}}}));
 }

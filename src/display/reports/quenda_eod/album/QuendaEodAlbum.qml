@@ -118,12 +118,20 @@ Rectangle {
                     height: parent.height
                     VelmarTextController { id: searchText }
                     VelmarOutlinedTextField {
+                        id: searchField
                         objectName: "quendaEodSearch"
                         anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: 8 }
                         controller: searchText
-                        label: L10n.tr.format("quendaEodSearch")
                         showClear: true
                         changeAction: text => album.controller.search(text)
+                    }
+                    Text {
+                        visible: searchField.input.text.length === 0
+                        anchors { left: searchField.left; leftMargin: 16; verticalCenter: searchField.verticalCenter }
+                        textFormat: Text.PlainText
+                        font.pixelSize: 15
+                        color: KitTheme.screenColors.placeholder
+                        text: L10n.tr.format("quendaEodSearch")
                     }
                 }
             }

@@ -106,11 +106,13 @@ Item {
             Row {
                 anchors.right: parent.right
                 spacing: 8
-                VelmarFilledButton {
+                CustomButton {
                     objectName: "quendaEodRangeReset"
                     visible: !overlay.dialog.portrait
-                    width: 130
+                    buttonWidth: 130
                     buttonHeight: 48
+                    background: KitTheme.screenColors.danger
+                    textColor: KitTheme.colors.onPrimary
                     text: L10n.tr.format("quendaEodReset")
                     tapAction: () => overlay.dialog.reset()
                 }
@@ -121,10 +123,13 @@ Item {
                     text: L10n.tr.format("quendaEodCancel")
                     tapAction: () => overlay.dialog.close()
                 }
-                VelmarFilledButton {
+                CustomButton {
                     objectName: "quendaEodRangeApply"
-                    width: 130
+                    buttonWidth: 130
                     buttonHeight: 48
+                    // Green in the album, the sheet's plain action in portrait.
+                    background: overlay.dialog.portrait ? KitTheme.screenColors.primary : KitTheme.screenColors.positive
+                    textColor: KitTheme.colors.onPrimary
                     text: L10n.tr.format("quendaEodApply")
                     tapAction: () => overlay.dialog.apply()
                 }

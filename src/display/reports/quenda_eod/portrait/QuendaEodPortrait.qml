@@ -73,16 +73,28 @@ Rectangle {
         id: tools
         anchors { left: parent.left; right: parent.right; top: appBar.bottom; margins: 16 }
         spacing: 12
-        VelmarTextController { id: searchText }
-        VelmarOutlinedTextField {
-            objectName: "quendaEodSearch"
+        Item {
             width: parent.width
-            controller: searchText
-            label: L10n.tr.format("quendaEodSearch")
-            showClear: true
-            // Sent on submit only; emptying the field shows every order again.
-            submitAction: text => portrait.controller.search(text)
-            changeAction: text => { if (text.length === 0) portrait.controller.search(""); }
+            height: searchField.implicitHeight
+            VelmarTextController { id: searchText }
+            VelmarOutlinedTextField {
+                id: searchField
+                objectName: "quendaEodSearch"
+                width: parent.width
+                controller: searchText
+                showClear: true
+                // Sent on submit only; emptying the field shows every order again.
+                submitAction: text => portrait.controller.search(text)
+                changeAction: text => { if (text.length === 0) portrait.controller.search(""); }
+            }
+            Text {
+                visible: searchField.input.text.length === 0
+                anchors { left: searchField.left; leftMargin: 16; verticalCenter: searchField.verticalCenter }
+                textFormat: Text.PlainText
+                font.pixelSize: 15
+                color: KitTheme.screenColors.placeholder
+                text: L10n.tr.format("quendaEodSearch")
+            }
         }
         Row {
             objectName: "quendaEodReports"
