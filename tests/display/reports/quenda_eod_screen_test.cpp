@@ -327,6 +327,31 @@ TEST_F(QuendaEodScreenTest, BothLayoutsShowTheReportsAndThePickerByTheFlags) {
   }
 }
 
+TEST_F(QuendaEodScreenTest, ThePortraitSearchGoesOnSubmitOnlyAndTrimmed) {
+  open({true, true, "1"});
+  ScreenWindow window(kEodScreen, controller.get(), QSize(1080, 1920));
+  ASSERT_TRUE(window.loaded());
+  QQuickItem* field = window.item("quendaEodSearch");
+  ASSERT_TRUE(field);
+  auto* input = field->property("input").value<QQuickItem*>();
+  ASSERT_TRUE(input);
+  input->forceActiveFocus();
+  for (char c : std::string(" 12 ")) QTest::keyClick(&window.view(), c);
+  clock->advance(ShiftReportBloc::kSearchPauseMs);
+  settle();
+  const int before = fetches;
+  EXPECT_EQ(input->property("text").toString(), " 12 ");
+  EXPECT_EQ(controller->rowList().size(), 5u);
+  QTest::keyClick(&window.view(), Qt::Key_Return);
+  clock->advance(ShiftReportBloc::kSearchPauseMs);
+  settle();
+  EXPECT_EQ(fetches, before + 1);
+  // Only Anna's shift holds payments; none of their numbers holds "12".
+  size_t payments = 0;
+  for (const QuendaEodRow& row : controller->rowList()) payments += row.isShift ? 0 : 1;
+  EXPECT_EQ(payments, 0u);
+}
+
 TEST_F(QuendaEodScreenTest, TheRangeDialogLoadsInBothLayouts) {
   open({true, true, "1"});
   for (bool portrait : {false, true}) {
