@@ -104,7 +104,14 @@ std::unique_ptr<QObject> quendaEodScreen(ScreenPorts& ports, const ReportsShellL
     clock->add(ClockTimeClockOut{shift});
   };
   s.clockOuts = [&ports](std::function<void(QString)> heard) {
-    std::shared_ptr<ClockTimeBloc> clock = ports.machine<ClockTimeBloc>(ScreenPorts::Scope::device);
+    std::shared_ptr<ClockTimeBloc> clock;
+    try {
+      clock = ports.machine<ClockTimeBloc>(ScreenPorts::Scope::device);
+    } catch (const std::exception& error) {
+      // A terminal without the clock-time machine has no clock-outs to hear.
+      qCWarning(lcDisplayReports) << "the end of day hears no clock-outs:" << error.what();
+      return Subscription();
+    }
     return clock->onState([heard](const ClockTimeState& state) {
       if (state.status == ClockTimeBlocStatus::clockedOut) heard(state.transactionEmployeeId);
     });
