@@ -511,7 +511,7 @@ Json BackOfficeAccount::getTable(const Json& body) const {
           : QString();
   const QString order =
       body.contains("sort") ? QStringLiteral(" ORDER BY ") + accountText(body["sort"]) : QString();
-  const qint64 limit = body.contains("limit") ? accountText(body["limit"]).toLongLong() : 0;
+  const qint64 limit = body.contains("limit") ? accountText(body["limit"]).toLongLong() : defaultPageSize_;
   const qint64 page = body.contains("page") ? accountText(body["page"]).toLongLong() : 0;
   QString paging;
   Json args = Json::array();

@@ -87,6 +87,9 @@ class BackOfficeAccount {
   // empty cells as null, or as "" after setWorkbookEmptyCellsAsText(true).
   const std::vector<Form>& workbookUploads() const { return workbooks_; }
   void setWorkbookEmptyCellsAsText(bool asText) { workbookEmptyAsText_ = asText; }
+  // The rows of a table read without a limit come in pages of this many, as
+  // the real back office pages them; 0 (the default) answers them all at once.
+  void setDefaultPageSize(qint64 rows) { defaultPageSize_ = rows; }
   // The cloud-printer jobs ("/addQueueToPrint"), pushes ("/push"), stored
   // dumps ("/addDump") and local-server dumps ("/addLocalDump").
   const Json& starJobs() const { return starJobs_; }
@@ -177,6 +180,7 @@ class BackOfficeAccount {
   std::vector<Form> images_;
   std::vector<Form> workbooks_;
   bool workbookEmptyAsText_ = false;
+  qint64 defaultPageSize_ = 0;
   Json starJobs_ = Json::array();
   Json pushes_ = Json::array();
   Json dumps_ = Json::array();

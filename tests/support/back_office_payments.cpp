@@ -278,3 +278,75 @@ void BackOfficePayments::seedDemoExtras(BackOfficeAccount& account, const QDateT
                                 {"dtedit", at(0, 11, 0)},
                                 {"mark_deleted", "0"}}}));
 }
+
+void BackOfficePayments::seedDemoShifts(BackOfficeAccount& account, const QDateTime& now) {
+  const QDate today = now.date();
+  const auto at = [&](int daysAgo, int hour, int minute) {
+    return QDateTime(today.addDays(-daysAgo), QTime(hour, minute))
+        .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+        .toStdString();
+  };
+  struct Clock {
+    const char* id;
+    const char* employee;
+    const char* role;
+    const char* name;
+    int daysAgo;
+    int hour;
+  };
+  const Clock clocks[] = {
+      {"881000000001", "1", "3", "clockin", 0, 8},   {"881000000008", "1", "3", "clockout", 0, 12},
+      {"881000000002", "2", "1", "clockin", 0, 9},   {"881000000003", "2", "1", "clockout", 0, 15},
+      {"881000000004", "3", "2", "clockin", 1, 10},  {"881000000005", "3", "2", "clockout", 1, 23},
+      {"881000000009", "3", "2", "clockin", 0, 7},   {"881000000006", "2", "1", "clockin", 2, 10},
+      {"881000000007", "2", "1", "clockout", 2, 16},
+  };
+  Json rows = Json::array();
+  for (const Clock& c : clocks) {
+    rows.push_back({{"id", c.id},
+                    {"id_employee", c.employee},
+                    {"roleid", c.role},
+                    {"name", c.name},
+                    {"dt", at(c.daysAgo, c.hour, 0)},
+                    {"state", std::string(c.name) == "clockin" ? "1" : "0"},
+                    {"event", "0"},
+                    {"parentid", "0"},
+                    {"isgroup", "0"},
+                    {"mark_deleted", "0"},
+                    {"dtedit", at(c.daysAgo, c.hour, 0)}});
+  }
+  account.putRows(QStringLiteral("d_urv_transactions"), rows);
+  // Mei's card payment of this morning, taken on the demo pin pad, so that
+  // its refund and void reach a terminal that knows it.
+  account.putRows(QStringLiteral("d_order"), Json::array({{{"id", "881100"},
+                                                           {"idout", "109"},
+                                                           {"employeeid", "3"},
+                                                           {"objectid", "101"},
+                                                           {"order_type", "1"},
+                                                           {"idautomated_point", "1"},
+                                                           {"wpid", "1"},
+                                                           {"totalsum", "16.00"},
+                                                           {"subtotal", "16.00"},
+                                                           {"creationdt", at(0, 7, 30)},
+                                                           {"closed", "1"},
+                                                           {"mark_deleted", "0"},
+                                                           {"dtedit", at(0, 7, 30)}}}));
+  account.putRows(
+      QStringLiteral("t_order_price_type"),
+      Json::array({{{"id", "881101"},
+                    {"orderid", "881100"},
+                    {"pricetypeid", "2"},
+                    {"sum", "16.00"},
+                    {"sum_client", "16.00"},
+                    {"tip_id", "0"},
+                    {"tip_amount", "0"},
+                    {"parentid", "0"},
+                    {"operation_type", "0"},
+                    {"payment_data", "{\"neteviaPinPad\":{\"sale\":{\"pan\":\"**4242\",\"platformReferenceNumber\":"
+                                     "\"DEMO-881101\",\"amount\":16.0,\"paymentDeviceId\":\"9100\",\"operation\":"
+                                     "\"sale\"}}}"},
+                    {"payment_device_id", "9100"},
+                    {"dt", at(0, 7, 30)},
+                    {"mark_deleted", "0"},
+                    {"dtedit", at(0, 7, 30)}}}));
+}

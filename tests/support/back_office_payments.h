@@ -32,6 +32,12 @@ class BackOfficePayments {
   // ("0") with a card payment of her own, and the guest's signature under
   // the first card payment's order.
   static void seedDemoExtras(BackOfficeAccount& account, const QDateTime& now);
+  // The end of day's clock rows around seedDemo's card payments: Anna (1)
+  // and Tomas (2) closed shifts today, Tomas one two days ago, Mei (3) one
+  // yesterday and one still open since this morning; a tip awaited on
+  // Tomas's payment of today, a refunded and a voided payment in the others,
+  // and Mei's payment of this morning on the demo pin pad, which refunds.
+  static void seedDemoShifts(BackOfficeAccount& account, const QDateTime& now);
 
  private:
   Json search(const Json& body, bool voided) const;

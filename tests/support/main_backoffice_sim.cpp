@@ -383,6 +383,7 @@ int main(int argc, char** argv) {
       putDemoFolderRows(*account, QStringLiteral(":/support/fixtures/demo/venue"));
       BackOfficePayments::seedDemo(*account, QDateTime::currentDateTime());
       BackOfficePayments::seedDemoExtras(*account, QDateTime::currentDateTime());
+      BackOfficePayments::seedDemoShifts(*account, QDateTime::currentDateTime());
       putDemoPinPad(*account, pinPadPort);
       putDemoPaymentTypes(*account);
       putDemoKioskTips(*account);

@@ -185,7 +185,10 @@ std::shared_ptr<CheckoutTerminal> registerScreens(AppRouter& router, ServiceRegi
   registerReceiptOptionsScreens(router, ports, receiptLinks);
   registerTerminalScreens(router, ports, noReceipt, payments);
   registerLogsScreens(router, ports);
-  registerReportsScreens(router, ports, reportsShellLinks(router));
+  ReportsShellLinks reportsLinks = reportsShellLinks(router);
+  reportsLinks.eodFlows = makeTransactionPaymentFlows(ports, payments.entry, orderListShellLinks(registry, router, ports),
+                                                      NavigateTo::endOfDay);
+  registerReportsScreens(router, ports, reportsLinks);
   // The batch close's result, shown over the terminal screen and printed
   // from there; made over the machines' ports, which follow the route table
   // registered last.

@@ -150,53 +150,54 @@ QCoro::Task<bool> OrderFunctions::reorderOrder(AOrder order, QString employeeNam
   co_return true;
 }
 
-QCoro::Task<> OrderFunctions::adjustTipTransactions(DOrder header, TOrderPriceType payment) {
+QCoro::Task<> OrderFunctions::adjustTipTransactions(DOrder header, TOrderPriceType payment, NavigateTo back) {
   const std::optional<AOrder> order = co_await s_.readOrder(header.id);
   if (!order) co_return;
-  co_await adjustTip(*order, std::move(payment), true, true, NavigateTo::transactions);
+  co_await adjustTip(*order, std::move(payment), true, true, back);
 }
 
 QCoro::Task<> OrderFunctions::quendaShowRefundDialogTransactions(DOrder header, std::function<void()> done,
-                                                                 TOrderPriceType payment) {
+                                                                 TOrderPriceType payment, NavigateTo back) {
   const std::optional<AOrder> order = co_await s_.readOrder(header.id);
   if (!order) co_return;
-  co_await quendaShowRefundDialog(*order, NavigateTo::transactions, std::move(done), std::move(payment));
+  co_await quendaShowRefundDialog(*order, back, std::move(done), std::move(payment));
 }
 
 QCoro::Task<> OrderFunctions::quendaShowVoidDialogTransactions(DOrder header, std::function<void()> done,
-                                                               TOrderPriceType payment) {
+                                                               TOrderPriceType payment, NavigateTo back) {
   const std::optional<AOrder> order = co_await s_.readOrder(header.id);
   if (!order) co_return;
-  co_await quendaShowVoidDialog(*order, NavigateTo::transactions, std::move(done), std::move(payment));
+  co_await quendaShowVoidDialog(*order, back, std::move(done), std::move(payment));
 }
 
 namespace {
 
 class OrderFunctionsTransactionFlows : public TransactionPaymentFlows {
  public:
-  explicit OrderFunctionsTransactionFlows(std::function<std::shared_ptr<OrderFunctions>()> functions)
-      : functions_(std::move(functions)) {}
+  OrderFunctionsTransactionFlows(std::function<std::shared_ptr<OrderFunctions>()> functions, NavigateTo back)
+      : functions_(std::move(functions)), back_(back) {}
 
   QCoro::Task<> adjustTip(DOrder header, TOrderPriceType payment) override {
     std::shared_ptr<OrderFunctions> f = functions_();
-    co_await f->adjustTipTransactions(std::move(header), std::move(payment));
+    co_await f->adjustTipTransactions(std::move(header), std::move(payment), back_);
   }
   QCoro::Task<> refund(DOrder header, std::function<void()> done, TOrderPriceType payment) override {
     std::shared_ptr<OrderFunctions> f = functions_();
-    co_await f->quendaShowRefundDialogTransactions(std::move(header), std::move(done), std::move(payment));
+    co_await f->quendaShowRefundDialogTransactions(std::move(header), std::move(done), std::move(payment), back_);
   }
   QCoro::Task<> voidPayment(DOrder header, std::function<void()> done, TOrderPriceType payment) override {
     std::shared_ptr<OrderFunctions> f = functions_();
-    co_await f->quendaShowVoidDialogTransactions(std::move(header), std::move(done), std::move(payment));
+    co_await f->quendaShowVoidDialogTransactions(std::move(header), std::move(done), std::move(payment), back_);
   }
 
  private:
   std::function<std::shared_ptr<OrderFunctions>()> functions_;
+  NavigateTo back_;
 };
 
 }  // namespace
 
 std::shared_ptr<TransactionPaymentFlows> orderFunctionsPaymentFlows(
-    std::function<std::shared_ptr<OrderFunctions>()> functions) {
-  return std::make_shared<OrderFunctionsTransactionFlows>(std::move(functions));
+    std::function<std::shared_ptr<OrderFunctions>()> functions, NavigateTo back) {
+  return std::make_shared<OrderFunctionsTransactionFlows>(std::move(functions), back);
 }

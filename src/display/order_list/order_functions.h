@@ -95,11 +95,14 @@ class OrderFunctions {
 
   // The transactions screens' entry points: each reads the payment's order
   // afresh by the header's id and runs its action on it, back to the
-  // transactions screen after; an order the server no longer has does nothing.
-  QCoro::Task<> adjustTipTransactions(DOrder header, TOrderPriceType payment);
+  // screen `back` names after; an order the server no longer has does nothing.
+  QCoro::Task<> adjustTipTransactions(DOrder header, TOrderPriceType payment,
+                                      NavigateTo back = NavigateTo::transactions);
   QCoro::Task<> quendaShowRefundDialogTransactions(DOrder header, std::function<void()> done,
-                                                   TOrderPriceType payment);
-  QCoro::Task<> quendaShowVoidDialogTransactions(DOrder header, std::function<void()> done, TOrderPriceType payment);
+                                                   TOrderPriceType payment,
+                                                   NavigateTo back = NavigateTo::transactions);
+  QCoro::Task<> quendaShowVoidDialogTransactions(DOrder header, std::function<void()> done, TOrderPriceType payment,
+                                                 NavigateTo back = NavigateTo::transactions);
 
   // The payment and its tip less the refunds that name the payment as their
   // parent, rounded to the money digits.
@@ -111,6 +114,6 @@ class OrderFunctions {
 
 // The transactions screens' tip, refund and void flows over the order
 // functions that `functions` makes afresh for each flow, back to the
-// transactions screen after.
+// screen `back` names after (the transactions screen or the end of day).
 std::shared_ptr<TransactionPaymentFlows> orderFunctionsPaymentFlows(
-    std::function<std::shared_ptr<OrderFunctions>()> functions);
+    std::function<std::shared_ptr<OrderFunctions>()> functions, NavigateTo back = NavigateTo::transactions);

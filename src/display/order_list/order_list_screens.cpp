@@ -468,7 +468,7 @@ void registerOrderListScreens(ScreenRoutes& routes, ScreenPorts& ports,
 
 std::shared_ptr<TransactionPaymentFlows> makeTransactionPaymentFlows(ScreenPorts& ports,
                                                                      std::shared_ptr<CheckoutTerminal> terminal,
-                                                                     OrderListShellLinks links) {
+                                                                     OrderListShellLinks links, NavigateTo back) {
   return orderFunctionsPaymentFlows([&ports, links, terminal] {
     OrderFunctions::Services f;
     f.accessPin = std::shared_ptr<AccessPinPort>(&ports.accessPin(), [](AccessPinPort*) {});
@@ -485,5 +485,5 @@ std::shared_ptr<TransactionPaymentFlows> makeTransactionPaymentFlows(ScreenPorts
       co_return got.order;
     };
     return std::make_shared<OrderFunctions>(std::move(f));
-  });
+  }, back);
 }

@@ -13,6 +13,7 @@
 
 class CheckoutTerminal;
 #include "domain/navigation/screen_routes.h"
+#include "domain/order/order_navigation.h"
 
 // What the order list's pages are built from; the shell fills it once.
 struct OrderListScreensServices {
@@ -70,7 +71,9 @@ void registerOrderListScreens(ScreenRoutes& routes, ScreenPorts& ports,
 
 class TransactionPaymentFlows;
 // The order list's guarded tip, refund and void flows for the transactions
-// screens, in the second edition's dialogs, over the same terminal.
+// screens, in the second edition's dialogs, over the same terminal; each
+// flow ends on the screen `back` names (the end of day takes them too).
 std::shared_ptr<TransactionPaymentFlows> makeTransactionPaymentFlows(ScreenPorts& ports,
                                                                      std::shared_ptr<CheckoutTerminal> terminal,
-                                                                     OrderListShellLinks links);
+                                                                     OrderListShellLinks links,
+                                                                     NavigateTo back = NavigateTo::transactions);

@@ -22,6 +22,7 @@
 #include "display/reports/dual_pricing/dual_pricing_controller.h"
 #include "display/reports/log_operations/log_operations_tab_controller.h"
 #include "display/reports/product_sales/product_sales_controller.h"
+#include "display/reports/quenda_eod/quenda_eod_route.h"
 #include "display/reports/reports_logging.h"
 #include "display/reports/reports_screen_controller.h"
 #include "display/reports/sales_overview/sales_overview_controller.h"
@@ -199,6 +200,11 @@ void registerReportsScreens(ScreenRoutes& routes, ScreenPorts& ports, ReportsShe
         };
         return std::make_unique<ReportsScreenController>(std::move(s));
       }));
+  // No guard of its own: the ways to it (the Quenda tables menu) ask the
+  // reports right.
+  routes.attach(screenRoute<QuendaEodPage>("qrc:/qt/qml/Velmar/Display/Reports/quenda_eod/QuendaEodScreen.qml",
+                                           RecordRule::required, {},
+                                           [&ports, links] { return quendaEodScreen(ports, links); }));
 }
 
 void registerReportsMachines(ScreenMachineMakers& makers, ScreenPorts& machinePorts) {

@@ -17,6 +17,8 @@
 #include "hardware/printing/reports/daily_report_data.h"
 #include "hardware/printing/reports/report_states.h"
 
+class TransactionPaymentFlows;
+
 // What the reports reach of the shell: the printed text and the print of
 // each report, and the terminal's date and time format, as the printed
 // reports make them.
@@ -42,9 +44,12 @@ struct ReportsShellLinks {
   // The printed text and the print of the batch report.
   std::function<QCoro::Task<QStringList>(BatchReportState)> batchReportLines;
   std::function<QCoro::Task<>(BatchReportState)> printBatchReport;
+  // The order list's tip, refund and void flows, back to the end of day.
+  std::shared_ptr<TransactionPaymentFlows> eodFlows;
 };
 
-// The reports screen ("/reports") with one report per tab.
+// The reports screen ("/reports") with one report per tab, and the Quenda
+// end of day ("/eod").
 void registerReportsScreens(ScreenRoutes& routes, ScreenPorts& ports, ReportsShellLinks links);
 
 // The reports' machines that the shell and other features drive too: the

@@ -18,7 +18,11 @@ class GetRemoteTransactions {
   // A failure is logged and passed on.
   QCoro::Task<std::vector<DURVTransaction>> handle(std::optional<QString> condition = std::nullopt,
                                                    std::optional<int> limit = std::nullopt);
+  // Every page the server holds, newest first.
+  QCoro::Task<std::vector<DURVTransaction>> handleAllPages();
 
  private:
+  QCoro::Task<std::vector<DURVTransaction>> read(std::optional<QString> condition, std::optional<int> limit,
+                                                 bool allPages);
   std::shared_ptr<DBRepository> repository_;
 };

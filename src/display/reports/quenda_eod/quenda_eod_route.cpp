@@ -1,0 +1,152 @@
+#include "display/reports/quenda_eod/quenda_eod_route.h"
+
+#include <QCoreApplication>
+
+#include "core/async/guarded.h"
+#include "core/clock.h"
+#include "core/formats/venue_date_time_format.h"
+#include "core/l10n/app_localizations.h"
+#include "core/money/decimal_extension.h"
+#include "core/utils/employee_utils.h"
+#include "data/db/shared_db.h"
+#include "data/repositories/reports_repository.h"
+#include "display/reports/quenda_eod/quenda_eod_controller.h"
+#include "display/reports/reports_logging.h"
+#include "display/reports/reports_screens.h"
+#include "display/reports/sales_overview/sales_overview_controller.h"
+#include "display/sales_overview_source.h"
+#include "domain/clock_time/clock_time_bloc.h"
+#include "domain/navigation/navigator.h"
+#include "domain/navigation/payment_routes.h"
+#include "domain/rights/access_pin_port.h"
+#include "domain/rights/application_rights.h"
+#include "domain/settings/date_format_utils.h"
+#include "domain/settings/setting_holders.h"
+#include "domain/settings/time_format_utils.h"
+#include "domain/usecases/orders/order_use_cases.h"
+#include "domain/usecases/shifts/get_remote_transactions.h"
+#include "domain/usecases/staff/staff.h"
+#include "hardware/printing/receipts/receipt_payment.h"
+#include "hardware/printing/receipts/receipt_payment_maker.h"
+
+namespace {
+
+QString eodRouteText(const char* key) { return AppLocalizations::instance().text(QString::fromLatin1(key)); }
+
+ShiftReportBloc::Services eodMachineServices(ScreenPorts& ports) {
+  ShiftReportBloc::Services s;
+  const EmployeeUtils* signedIn = &ports.signedIn();
+  s.access = [signedIn] {
+    const ApplicationRightModel& others = ApplicationRights::posOrdersAllowEditOtherEmployeesOrders;
+    return ShiftReportAccess{others.view, others.edit, signedIn->employeeId().value_or(QString())};
+  };
+  std::shared_ptr<GetRemoteTransactions> cards = ports.use<GetRemoteTransactions>();
+  s.timeCards = [cards] { return cards->handleAllPages(); };
+  std::shared_ptr<GetLocalEmployees> employees = ports.use<GetLocalEmployees>();
+  s.employees = [employees] { return employees->handle(); };
+  std::shared_ptr<GetLocalEmployeePositions> positions = ports.use<GetLocalEmployeePositions>();
+  s.positions = [positions] { return positions->handle(); };
+  s.cardTypeId = [] { return SharedDB::instance().read(QStringLiteral("slipid")).value_or(QString()); };
+  std::shared_ptr<ReportsRepository> reports = ports.use<ReportsRepository>();
+  s.getReports = [reports](Json queries) { return reports->getReports(std::move(queries)); };
+  std::shared_ptr<GetRemoteOrder> read = ports.use<GetRemoteOrder>();
+  s.readOrder = [read](QString orderId) -> QCoro::Task<std::optional<AOrder>> {
+    RemoteOrderRead got = co_await read->handle(std::move(orderId));
+    if (got.failed()) throw std::runtime_error(got.failure->toStdString());
+    co_return got.order;
+  };
+  s.now = [&ports] { return ports.clock().now(); };
+  return s;
+}
+
+// Prints the sales overview of the range once the server has answered.
+void printEodDayReport(ScreenPorts& ports, const ReportsShellLinks& links, QDateTime from, QDateTime to) {
+  std::shared_ptr<SalesOverviewBloc> overview = salesOverviewMachine(ports);
+  auto heard = std::make_shared<Subscription>();
+  auto print = links.printSalesOverview;
+  *heard = overview->onState([overview, heard, print, &ports](const SalesOverviewState& state) {
+    if (state.status == SalesOverviewStatus::loading || state.status == SalesOverviewStatus::initial) return;
+    // One answer is all this print waits for.
+    auto keep = std::make_shared<Subscription>(std::move(*heard));
+    if (state.status == SalesOverviewStatus::error) {
+      ports.showSnackBar(state.message, 3000);
+      return;
+    }
+    DailyReportData record = SalesOverviewController::recordOf(state);
+    spawnGuarded(
+        [print, record, overview, keep]() -> QCoro::Task<> {
+          if (print) co_await print(record);
+        },
+        lcDisplayReports(), QStringLiteral("QuendaEodScreen"), QStringLiteral("printDayReport"));
+  });
+  overview->add(SalesOverviewFetch{from, to});
+}
+
+}  // namespace
+
+std::unique_ptr<QObject> quendaEodScreen(ScreenPorts& ports, const ReportsShellLinks& links) {
+  QuendaEodController::Services s;
+  ShiftReportBloc::Services machine = eodMachineServices(ports);
+  s.access = machine.access;
+  s.readOrder = machine.readOrder;
+  s.bloc = std::make_shared<ShiftReportBloc>(std::move(machine));
+  s.flows = links.eodFlows;
+  s.accessPin = std::shared_ptr<AccessPinPort>(&ports.accessPin(), [](AccessPinPort*) {});
+  s.reprint = [&ports](QString orderId) -> QCoro::Task<> {
+    ReceiptPaymentArgs r;
+    r.orderId = std::move(orderId);
+    r.isCopy = true;
+    std::shared_ptr<ReceiptPayment> receipt = ports.use<ReceiptPaymentMaker>()->make(r);
+    co_await receipt->handle();
+  };
+  s.clockOut = [&ports](ReportQvndEntity shift) {
+    std::shared_ptr<ClockTimeBloc> clock = ports.machine<ClockTimeBloc>(ScreenPorts::Scope::device);
+    clock->add(ClockTimeClockOut{shift});
+  };
+  s.clockOuts = [&ports](std::function<void(QString)> heard) {
+    std::shared_ptr<ClockTimeBloc> clock;
+    try {
+      clock = ports.machine<ClockTimeBloc>(ScreenPorts::Scope::device);
+    } catch (const std::exception& error) {
+      // A terminal without the clock-time machine has no clock-outs to hear.
+      qCWarning(lcDisplayReports) << "the end of day hears no clock-outs:" << error.what();
+      return Subscription();
+    }
+    return clock->onState([heard](const ClockTimeState& state) {
+      if (state.status == ClockTimeBlocStatus::clockedOut) heard(state.transactionEmployeeId);
+    });
+  };
+  s.shiftReport = [&ports](WorkShift shift) {
+    // The waiter report of a shift is not on this terminal yet: say so
+    // rather than print nothing in silence.
+    ports.showSnackBar(AppLocalizations::instance().format(QStringLiteral("quendaEodShiftReportMissing"),
+                                                           {{QStringLiteral("name"), shift.employeeName}}),
+                       3000);
+  };
+  s.dayReport = [&ports, links](QDateTime from, QDateTime to) { printEodDayReport(ports, links, from, to); };
+  const auto missing = [&ports](const char* report) {
+    ports.showSnackBar(AppLocalizations::instance().format(QStringLiteral("quendaEodReportMissing"),
+                                                           {{QStringLiteral("report"), eodRouteText(report)}}),
+                       3000);
+  };
+  s.voidReport = [missing](std::optional<QString>, QDateTime, QDateTime) { missing("quendaEodVoidsReport"); };
+  s.multiReport = [missing](std::vector<SEmployee>, QDateTime, QDateTime) { missing("orderListHintsMultiReport"); };
+  Navigator* navigator = &ports.navigator();
+  s.history = [navigator] { navigator->push(TransactionsRouteArgs{}); };
+  s.back = [&ports] {
+    spawnGuarded([&ports]() -> QCoro::Task<> { co_await ports.popToTableService(); }, lcDisplayReports(),
+                 QStringLiteral("QuendaEodScreen"), QStringLiteral("back"));
+  };
+  s.notice = [&ports](const QString& text) { ports.showSnackBar(text, 3000); };
+  s.dialogHost = ports.dialogHostLookup();
+  s.formats.datePattern = VenueDateTimeFormat::datePatternOf(ports.settings().dateFormat.dateFormat());
+  s.formats.timePattern = VenueDateTimeFormat::timePatternOf(ports.settings().timeFormat.timeFormat());
+  s.formats.locale = AppLocalizations::instance().language();
+  s.formats.decimals = [](double v) { return DecimalExtension::correctDecimal(v); };
+  s.formats.price = [](double v) { return DecimalExtension::correctWithMark(v); };
+  s.version = QCoreApplication::applicationVersion();
+  s.now = [&ports] { return ports.clock().now(); };
+  auto controller = std::make_unique<QuendaEodController>(std::move(s));
+  controller->retry();
+  return controller;
+}
