@@ -84,7 +84,7 @@ TEST(ShiftReportCardNumberTest, ThePanValueIsReadToItsClosingQuote) {
   EXPECT_EQ(ShiftReportRules::cardNumberOfData("null"), "--");
 }
 
-DURVTransaction clockRow(const QString& employee, const char* name, const QString& dt, const QString& role = "3") {
+DURVTransaction shiftClockRow(const QString& employee, const char* name, const QString& dt, const QString& role = "3") {
   Json row{{"id", json::utf8(employee + dt)}, {"id_employee", json::utf8(employee)}, {"name", name},
            {"dt", json::utf8(dt)},           {"roleid", json::utf8(role)},       {"event", "0"}};
   return DURVTransaction::fromJson(row);
@@ -102,9 +102,9 @@ class ShiftPairingTest : public ::testing::Test {
   void SetUp() override { AppLocalizations::instance().load(QStringLiteral("en")); }
   // Newest first, as the server sorts them.
   std::vector<DURVTransaction> rows{
-      clockRow("1", "clockout", "2026-03-02 18:00:00"), clockRow("1", "clockin", "2026-03-02 14:00:00"),
-      clockRow("2", "clockin", "2026-03-02 12:00:00"),  clockRow("1", "clockout", "2026-03-02 12:00:00"),
-      clockRow("1", "clockin", "2026-03-02 08:00:00"),  clockRow("9", "clockin", "2026-03-02 07:00:00"),
+      shiftClockRow("1", "clockout", "2026-03-02 18:00:00"), shiftClockRow("1", "clockin", "2026-03-02 14:00:00"),
+      shiftClockRow("2", "clockin", "2026-03-02 12:00:00"),  shiftClockRow("1", "clockout", "2026-03-02 12:00:00"),
+      shiftClockRow("1", "clockin", "2026-03-02 08:00:00"),  shiftClockRow("9", "clockin", "2026-03-02 07:00:00"),
   };
   std::vector<SEmployee> staff{employee("1", "Anna"), employee("2", "Boris")};
   std::vector<SPosition> positions{SPosition{"3", "", "", "Waiter"}};
@@ -169,7 +169,7 @@ TEST_F(ShiftPairingTest, AnOpenShiftIsKeptWhateverTheRangeAndItsPaymentsRunToNow
 
 TEST_F(ShiftPairingTest, AnEmptyEmployeeListOrAnUnreadableClockTimeFails) {
   EXPECT_THROW(ShiftReportRules::pairShifts(rows, {}, positions, {true, true, "1"}), std::runtime_error);
-  rows.push_back(clockRow("1", "clockin", "yesterday"));
+  rows.push_back(shiftClockRow("1", "clockin", "yesterday"));
   EXPECT_THROW(ShiftReportRules::pairShifts(rows, staff, positions, {true, true, "1"}), std::runtime_error);
 }
 
@@ -238,8 +238,8 @@ class ShiftReportBlocTest : public ::testing::Test {
   std::shared_ptr<FakeClock> clockHandle = std::make_shared<FakeClock>();
   FakeClock& clock = *clockHandle;
   ShiftReportAccess access{true, true, "1"};
-  std::vector<DURVTransaction> rows{clockRow("1", "clockin", "2026-03-02 09:00:00"),
-                                    clockRow("2", "group", "2026-03-02 09:00:00")};
+  std::vector<DURVTransaction> rows{shiftClockRow("1", "clockin", "2026-03-02 09:00:00"),
+                                    shiftClockRow("2", "group", "2026-03-02 09:00:00")};
   std::vector<SEmployee> staff{employee("1", "Anna"), employee("5", "Bar staff")};
   std::optional<Json> answer = Json{{"query0", Json::array({Json{{"id", "7"}, {"sum", "10.00"}, {"tip", "2.00"},
                                                                   {"orderidout", "412"}, {"parentid", "0"}},
