@@ -12,6 +12,7 @@
 #include "display/inventory/import/inventory_import_controller.h"
 #include "display/inventory/inventory_logging.h"
 #include "display/inventory/items/item_editor_controller.h"
+#include "display/inventory/items/item_selection_controller.h"
 #include "display/inventory/items/items_dashboard_controller.h"
 #include "display/screen_machine_makers.h"
 #include "domain/catalogue/add_update_item_bloc.h"
@@ -164,6 +165,14 @@ void registerInventoryScreens(ScreenRoutes& routes, ScreenPorts& ports, Inventor
           if (SideDrawer* drawer = ports.sideDrawer()) drawer->open();
         };
         return std::make_unique<ItemsDashboardController>(std::move(s));
+      }));
+  routes.attach(screenRoute<ItemSelectionRouteArgs>(
+      "qrc:/qt/qml/Velmar/Display/Inventory/items/ItemSelectionScreen.qml", RecordRule::required, {},
+      [&ports](const ItemSelectionRouteArgs& args) {
+        ItemSelectionController::Services s;
+        s.items = ports.machine<ItemsListBloc>(ScreenPorts::Scope::device);
+        s.navigator = &ports.navigator();
+        return std::make_unique<ItemSelectionController>(std::move(s), args);
       }));
   routes.attach(screenRoute<DravonInventoryPage>(
       "qrc:/qt/qml/Velmar/Display/Inventory/dravon/DravonInventoryScreen.qml", RecordRule::required, {},
