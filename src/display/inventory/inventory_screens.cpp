@@ -19,6 +19,7 @@
 #include "domain/catalogue/categories_list_bloc.h"
 #include "domain/catalogue/items_list_bloc.h"
 #include "domain/catalogue/modifier_list_bloc.h"
+#include "domain/exchange/inventory_export_bloc.h"
 #include "domain/navigation/inventory_routes.h"
 #include "domain/navigation/navigator.h"
 #include "domain/navigation/route.h"
@@ -39,6 +40,7 @@
 #include "domain/usecases/orders/order_use_cases.h"
 #include "domain/usecases/settings/get_local_settings.h"
 #include "domain/usecases/sync/sync_table.h"
+#include "platform/share/share_file.h"
 
 namespace {
 
@@ -163,6 +165,12 @@ void registerInventoryScreens(ScreenRoutes& routes, ScreenPorts& ports, Inventor
         s.canPop = links.canPop ? links.canPop() : true;
         s.openDrawer = [&ports] {
           if (SideDrawer* drawer = ports.sideDrawer()) drawer->open();
+        };
+        if (ports.offers<InventoryExportBloc>()) s.exporter = ports.use<InventoryExportBloc>();
+        s.saveFile = [](QString path) { return ShareFile::share(std::move(path)); };
+        s.status = [&ports](const QString& text, int ms, bool failure) {
+          if (text.isEmpty()) return;
+          ports.showSnackBar(text, ms, failure ? ScreenPorts::SnackKind::refusal : ScreenPorts::SnackKind::warning);
         };
         return std::make_unique<ItemsDashboardController>(std::move(s));
       }));

@@ -215,7 +215,10 @@ QCoro::Task<> ItemsListBloc::onUseInMenu(const ItemListUseInMenuSelectionEvent& 
   } catch (...) {
     failed = std::current_exception();
   }
-  if (failed) co_await logItemsListFailure(failed, "_onItemShowMenuSelectionChanged");
+  if (!failed) co_return;
+  co_await logItemsListFailure(failed, "_onItemShowMenuSelectionChanged");
+  // The lists show the stored value again, which ends the box's wait.
+  if (emitter.isActive()) add(ItemsListLoadEvent{});
 }
 
 QCoro::Task<> ItemsListBloc::onVisibleFields(const ItemsListVisibleSettingsEvent& event, Emit& emitter) {

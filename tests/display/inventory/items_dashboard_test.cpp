@@ -1,6 +1,7 @@
 #include "display/inventory/editor_navigator.h"
 #include "display/recording_access_pin.h"
 #include "domain/rights/application_rights.h"
+#include "display/inventory/items/catalogue_item_cells.h"
 #include "display/inventory/items/items_dashboard_controller.h"
 #include "display/screen_window.h"
 #include "domain/catalogue/item_editor_fixture.h"
@@ -8,26 +9,97 @@
 
 namespace {
 
-TEST(ItemsDashboardRowsTest, NamesShowCapitalisedAndAnOpenPriceSaysSo) {
+QStringList fieldsOf(const QVariantList& cells) {
+  QStringList fields;
+  for (const QVariant& cell : cells) fields << cell.toMap().value("field").toString();
+  return fields;
+}
+
+QString textOf(const QVariantList& cells, const char* field) {
+  for (const QVariant& cell : cells) {
+    if (cell.toMap().value("field") == field) return cell.toMap().value("text").toString();
+  }
+  return "(none)";
+}
+
+TEST(ItemsDashboardRowsTest, CellsComeInOneOrderAndShowTheStoredValuesAsTheListShowsThem) {
   AppLocalizations::instance().load(QStringLiteral("en"));
   const std::pair<const char*, const char*> names[] = {
       {"TEA BAG", "Tea Bag"}, {"green tea", "Green Tea"}, {"iced  tea-2", "Iced  Tea-2"}, {"", ""}};
-  for (const auto& [stored, shown] : names) EXPECT_EQ(ItemsDashboardController::shownName(stored), shown) << stored;
-  EXPECT_EQ(ItemsDashboardController::shownPrice(-1), "Open price");
-  EXPECT_NE(ItemsDashboardController::shownPrice(2.5), "Open price");
+  for (const auto& [stored, shown] : names) EXPECT_EQ(CatalogueItemCells::shownName(stored), shown) << stored;
+  EXPECT_EQ(CatalogueItemCells::shownPrice(-1), "Open price");
+  EXPECT_NE(CatalogueItemCells::shownPrice(2.5), "Open price");
 
+  ItemsListState state;
+  SItem drinks;
+  drinks.id = "9";
+  drinks.name = "Drinks";
+  state.categoryList = {drinks};
+  state.units = {SUnitMeasurement{"4", "", "", "kg"}};
   SItem tea;
   tea.id = "1";
   tea.name = "TEA BAG";
   tea.parentid = "9";
   tea.i_useInMenu = "1";
-  SItem drinks;
-  drinks.id = "9";
-  drinks.name = "Drinks";
-  const std::vector<ItemsDashboardRow> rows = ItemsDashboardController::rowsOf({tea}, {drinks});
-  ASSERT_EQ(rows.size(), 1u);
-  EXPECT_EQ(rows[0].category, "Drinks");
-  EXPECT_TRUE(rows[0].inMenu);
+  tea.price = -1;
+  tea.measurement = "4";
+  tea.mainShtrih = "null";
+  tea.weight = true;
+  tea.color_button = "";
+  state.itemsList = {tea};
+
+  // The columns asked in any order come out in the rows' own order.
+  const std::vector<ItemsListFields> shuffled{ItemsListFields::price, ItemsListFields::name, ItemsListFields::useInMenu,
+                                              ItemsListFields::image, ItemsListFields::category};
+  const QVariantList cells = CatalogueItemCells::cellsOf(tea, state, shuffled, true);
+  EXPECT_EQ(fieldsOf(cells), (QStringList{"strip", "image", "name", "category", "useInMenu", "price", "handle"}));
+  EXPECT_EQ(textOf(cells, "name"), "Tea Bag");
+  EXPECT_EQ(textOf(cells, "category"), "Drinks");
+  EXPECT_EQ(textOf(cells, "useInMenu"), "1");
+  EXPECT_EQ(textOf(cells, "price"), "Open price");
+  EXPECT_EQ(QColor(textOf(cells, "strip")), QColor(0xFF87B7E3)) << "a colourless item takes the light blue";
+
+  const std::vector<ItemsListFields>& all = CatalogueItemCells::allFields();
+  ASSERT_EQ(all.size(), 18u);
+  const QVariantList every = CatalogueItemCells::cellsOf(tea, state, all, true);
+  EXPECT_EQ(every.size(), 20) << "18 cells, the strip and the handle";
+  EXPECT_EQ(textOf(every, "barcode"), "-") << "a stored null barcode";
+  EXPECT_EQ(textOf(every, "units"), "kg");
+  EXPECT_EQ(textOf(every, "weightItem"), "1") << "the weight flag, not the unit";
+  tea.color_button = "8E24AA";
+  tea.mainShtrih = "4600001";
+  const QVariantList coloured = CatalogueItemCells::cellsOf(tea, state, all, false);
+  EXPECT_EQ(QColor(textOf(coloured, "strip")), QColor(0xFF8E24AA));
+  EXPECT_EQ(textOf(coloured, "barcode"), "4600001");
+  EXPECT_FALSE(fieldsOf(coloured).contains("handle"));
+
+  // Six titles over all the columns, the others blank over their cells.
+  const QVariantList titles =
+      CatalogueItemCells::titlesOf(all, true, SortField::price, ItemsListSortState::asc, true);
+  EXPECT_EQ(fieldsOf(titles), fieldsOf(every));
+  QStringList texts;
+  QStringList icons;
+  for (const QVariant& t : titles) {
+    const QVariantMap title = t.toMap();
+    if (!title.value("text").toString().isEmpty() && title.value("field") != "strip") texts << title.value("text").toString();
+    if (title.contains("sortIcon")) icons << title.value("field").toString() + ":" + title.value("sortIcon").toString();
+  }
+  EXPECT_EQ(texts, (QStringList{"Item ID", "Name", "Category", "Show", "Price"}));
+  EXPECT_EQ(icons, (QStringList{"name:sortza", "category:sortza", "useInMenu:sortza", "price:sortaz"}));
+  EXPECT_TRUE(CatalogueItemCells::titlesOf(all, false, SortField::price, ItemsListSortState::asc, false)
+                  .at(1).toMap().value("sortIcon").isNull());
+
+  struct Tap {
+    ItemsListSortState current;
+    ItemsListSortState sent;
+  };
+  for (const Tap& t : {Tap{ItemsListSortState::asc, ItemsListSortState::dsc},
+                       Tap{ItemsListSortState::dsc, ItemsListSortState::asc},
+                       Tap{ItemsListSortState::clear, ItemsListSortState::asc}}) {
+    const ItemSortByTapEvent event = CatalogueItemCells::tapOn(SortField::price, t.current);
+    EXPECT_EQ(event.field, SortField::price);
+    EXPECT_EQ(event.sortState, t.sent);
+  }
 }
 
 class ItemsDashboardTest : public ItemEditorFixture {

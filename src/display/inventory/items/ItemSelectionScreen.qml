@@ -75,23 +75,11 @@ Rectangle {
                 value: screen.controller.allTicked ? 1 : 0
                 changeAction: (next) => screen.controller.setAllTicked(next === 1)
             }
-            Repeater {
-                model: [
-                    { key: "visibleFieldsSettingsName", share: 0.4 },
-                    { key: "visibleFieldsSettingsCategory", share: 0.3 },
-                    { key: "visibleFieldsSettingsPrice", share: 0.2 }
-                ]
-                delegate: Text {
-                    required property var modelData
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: (titles.width - 80) * modelData.share
-                    horizontalAlignment: modelData.key === "visibleFieldsSettingsPrice" ? Text.AlignRight : Text.AlignLeft
-                    textFormat: Text.PlainText
-                    text: L10n.tr.format(modelData.key)
-                    font.pixelSize: 14
-                    font.bold: true
-                    color: KitTheme.screenColors.muted
-                }
+            InventorySItemCellsRow {
+                width: titles.width - 72
+                height: titles.height
+                isTitle: true
+                cells: screen.controller.titles
             }
         }
     }
@@ -104,9 +92,7 @@ Rectangle {
         delegate: Item {
             id: itemRow
             required property int index
-            required property string name
-            required property string category
-            required property string price
+            required property var cells
             required property bool ticked
             width: ListView.view.width
             height: 52
@@ -124,32 +110,10 @@ Rectangle {
                     value: itemRow.ticked ? 1 : 0
                     changeAction: (next) => screen.controller.setTicked(itemRow.index, next === 1)
                 }
-                Text {
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: (itemRow.width - 80) * 0.4
-                    textFormat: Text.PlainText
-                    text: itemRow.name
-                    elide: Text.ElideRight
-                    font.pixelSize: 16
-                    color: KitTheme.colors.onSurface
-                }
-                Text {
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: (itemRow.width - 80) * 0.3
-                    textFormat: Text.PlainText
-                    text: itemRow.category
-                    elide: Text.ElideRight
-                    font.pixelSize: 16
-                    color: KitTheme.screenColors.muted
-                }
-                Text {
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: (itemRow.width - 80) * 0.2
-                    horizontalAlignment: Text.AlignRight
-                    textFormat: Text.PlainText
-                    text: itemRow.price
-                    font.pixelSize: 16
-                    color: KitTheme.colors.onSurface
+                InventorySItemCellsRow {
+                    width: itemRow.width - 72
+                    height: itemRow.height
+                    cells: itemRow.cells
                 }
             }
             Rectangle {

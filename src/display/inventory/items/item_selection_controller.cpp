@@ -4,13 +4,17 @@
 
 #include "core/async/guarded.h"
 #include "display/inventory/inventory_logging.h"
-#include "display/inventory/items/items_dashboard_controller.h"
+#include "display/inventory/items/catalogue_item_cells.h"
 #include "domain/catalogue/items_list_bloc.h"
 #include "domain/navigation/navigator.h"
 
 namespace {
 
 QString chosenId(const Json& item) { return json::text(item, "id"); }
+
+// The picker's columns, whatever the dashboard shows.
+const std::vector<ItemsListFields> kPickerColumns{ItemsListFields::price, ItemsListFields::category,
+                                                  ItemsListFields::image, ItemsListFields::name};
 
 }  // namespace
 
@@ -46,15 +50,20 @@ bool ItemSelectionController::allTicked() const {
 
 void ItemSelectionController::showRows() {
   if (!services_.items) return;
-  const std::vector<SItem>& shown = services_.items->items();
-  const std::vector<ItemsDashboardRow> cells = ItemsDashboardController::rowsOf(shown, services_.items->categories());
+  const ItemsListState& state = services_.items->state();
   std::vector<ItemSelectionRow> rows;
-  rows.reserve(cells.size());
-  for (const ItemsDashboardRow& cell : cells) {
-    rows.push_back(ItemSelectionRow{cell.id, cell.name, cell.category, cell.price, chosen(cell.id)});
+  rows.reserve(state.itemsList.size());
+  for (const SItem& item : state.itemsList) {
+    rows.push_back(ItemSelectionRow{item.id, CatalogueItemCells::shownName(item.name), CatalogueItemCells::categoryName(item, state),
+                                    CatalogueItemCells::shownPrice(item.price), chosen(item.id),
+                                    CatalogueItemCells::cellsOf(item, state, kPickerColumns, false)});
   }
   rows_.updateRecords(std::move(rows));
   emit selectionChanged();
+}
+
+QVariantList ItemSelectionController::titles() const {
+  return CatalogueItemCells::titlesOf(kPickerColumns, false, SortField::none, ItemsListSortState::clear, false);
 }
 
 void ItemSelectionController::search(const QString& text) {

@@ -4,6 +4,7 @@
 #include <QAbstractItemModel>
 #include <QObject>
 #include <QString>
+#include <QVariantList>
 
 #include <memory>
 #include <vector>
@@ -27,6 +28,7 @@ struct ItemSelectionRow {
   Q_PROPERTY(QString category MEMBER category)
   Q_PROPERTY(QString price MEMBER price)
   Q_PROPERTY(bool ticked MEMBER ticked)
+  Q_PROPERTY(QVariantList cells MEMBER cells)
 
  public:
   QString id;
@@ -34,6 +36,7 @@ struct ItemSelectionRow {
   QString category;
   QString price;
   bool ticked = false;
+  QVariantList cells;
 
   bool operator==(const ItemSelectionRow&) const = default;
 };
@@ -55,6 +58,7 @@ class ItemSelectionController : public QObject {
   Q_PROPERTY(QString title READ title CONSTANT)
   Q_PROPERTY(bool allTicked READ allTicked NOTIFY selectionChanged)
   Q_PROPERTY(int chosenCount READ chosenCount NOTIFY selectionChanged)
+  Q_PROPERTY(QVariantList titles READ titles CONSTANT)
 
  public:
   struct Services {
@@ -69,6 +73,7 @@ class ItemSelectionController : public QObject {
   QString title() const { return args_.appBarTitle; }
   bool allTicked() const;
   int chosenCount() const { return static_cast<int>(selection_.size()); }
+  QVariantList titles() const;
   // The chosen items as the caller will receive them.
   const std::vector<Json>& selection() const { return selection_; }
 
