@@ -1,5 +1,7 @@
 #include "display/inventory/inventory_screens.h"
 
+#include <QStandardPaths>
+
 #include "core/async/guarded.h"
 #include "core/utils/employee_utils.h"
 #include "core/utils/old_utils.h"
@@ -167,10 +169,11 @@ void registerInventoryScreens(ScreenRoutes& routes, ScreenPorts& ports, Inventor
           if (SideDrawer* drawer = ports.sideDrawer()) drawer->open();
         };
         if (ports.offers<InventoryExportBloc>()) s.exporter = ports.use<InventoryExportBloc>();
+        s.exportFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         s.saveFile = [](QString path) { return ShareFile::share(std::move(path)); };
         s.status = [&ports](const QString& text, int ms, bool failure) {
           if (text.isEmpty()) return;
-          ports.showSnackBar(text, ms, failure ? ScreenPorts::SnackKind::refusal : ScreenPorts::SnackKind::warning);
+          ports.showSnackBar(text, ms, failure ? ScreenPorts::SnackKind::refusal : ScreenPorts::SnackKind::success);
         };
         return std::make_unique<ItemsDashboardController>(std::move(s));
       }));

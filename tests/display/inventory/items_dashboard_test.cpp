@@ -6,6 +6,11 @@
 #include "display/screen_window.h"
 #include "domain/catalogue/item_editor_fixture.h"
 #include "domain/navigation/inventory_routes.h"
+#include "data/repositories/inventory_export_repository.h"
+#include "domain/exchange/inventory_export_bloc.h"
+#include "platform/share/share_file.h"
+
+#include <QTemporaryDir>
 
 namespace {
 
@@ -102,11 +107,30 @@ TEST(ItemsDashboardRowsTest, CellsComeInOneOrderAndShowTheStoredValuesAsTheListS
   }
 }
 
+// The export's workbook as a stored file would give it, or a failure.
+class CannedExport : public InventoryExportRepository {
+ public:
+  explicit CannedExport(bool fails) : fails_(fails) {}
+  QCoro::Task<ExchangeCatalogue> prepareInventory() const override { co_return ExchangeCatalogue{}; }
+  QCoro::Task<ExchangeFile> configureFile(ExchangeCatalogue) const override {
+    if (fails_) throw std::runtime_error("the workbook could not be built");
+    ExchangeFile file;
+    file.name = "../inventory.xlsx";
+    file.bytes = QByteArray("PK workbook");
+    file.size = 11;
+    co_return file;
+  }
+
+ private:
+  bool fails_;
+};
+
 class ItemsDashboardTest : public ItemEditorFixture {
  protected:
   void TearDown() override {
     window.reset();
     dashboard.reset();
+    if (exporter) exporter->close();
     ApplicationRights::sItems.clearFlags();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ItemEditorFixture::TearDown();
@@ -118,6 +142,15 @@ class ItemsDashboardTest : public ItemEditorFixture {
     s.editor = bloc;
     s.navigator = &navigator;
     s.accessPin = pin;
+    s.exporter = exporter;
+    s.exportFolder = folder.path();
+    s.saveFile = [this](QString path) -> QCoro::Task<ShareResult> {
+      saved << path;
+      co_return ShareResult{false, "no share sheet"};
+    };
+    s.status = [this](const QString& text, int ms, bool failure) {
+      if (!text.isEmpty()) shown.push_back({text, ms, failure});
+    };
     dashboard = std::make_unique<ItemsDashboardController>(std::move(s));
     ASSERT_TRUE(QTest::qWaitFor([&] { return dashboard->rows()->rowCount() > 10; }, 10'000));
   }
@@ -126,7 +159,32 @@ class ItemsDashboardTest : public ItemEditorFixture {
     return dashboard->rows()->data(dashboard->rows()->index(row, 0), dashboard->rows()->roleNames().key("name")).toString();
   }
 
+  // The state the list shows after `event`, waited for.
+  void settle(ItemsListEvent event) {
+    const ItemsListState before = list->state();
+    list->add(std::move(event));
+    QTest::qWaitFor([&] { return !(list->state() == before); }, 2'000);
+    QTest::qWait(20);
+  }
+  QStringList shownFields(int row) const {
+    QStringList fields;
+    const QVariantList cells =
+        dashboard->rows()->data(dashboard->rows()->index(row, 0), dashboard->rows()->roleNames().key("cells")).toList();
+    for (const QVariant& cell : cells) fields << cell.toMap().value("field").toString();
+    return fields;
+  }
+
+  struct Shown {
+    QString text;
+    int ms;
+    bool failure;
+  };
   EditorNavigator navigator;
+  QTemporaryDir folder;
+  std::shared_ptr<InventoryExportRepository> exports;
+  std::shared_ptr<InventoryExportBloc> exporter;
+  QStringList saved;
+  std::vector<Shown> shown;
   std::shared_ptr<RecordingAccessPin> pin = std::make_shared<RecordingAccessPin>();
   std::unique_ptr<ItemsDashboardController> dashboard;
   std::unique_ptr<ScreenWindow> window;
@@ -212,4 +270,153 @@ TEST_F(ItemsDashboardTest, TheUseInMenuBoxWritesOnlyWithTheEditFlagOrAPin) {
   }
 }
 
+TEST_F(ItemsDashboardTest, TheFilterSheetOpensFromTheListsStateAndSendsOnlyASoundRange) {
+  open();
+  const int all = dashboard->rows()->rowCount();
+  settle(ItemsListFilterEvent{std::nullopt, ItemsListSortState::clear, 5.0, std::nullopt, true});
+
+  dashboard->openFilter();
+  ItemsFilterSheet* sheet = dashboard->filterSheet();
+  ASSERT_NE(sheet, nullptr);
+  EXPECT_EQ(sheet->minText(), "5.0");
+  EXPECT_EQ(sheet->maxText(), "");
+  EXPECT_FALSE(sheet->showDeleted()) << "unticked at every opening";
+  EXPECT_EQ(sheet->directions(), (QStringList{"Ascending by name", "Descending by name", "Default name"}));
+  EXPECT_EQ(sheet->categories().first(), "Default");
+  EXPECT_FALSE(sheet->categories().contains(SItem::modifierGroupGuid()));
+
+  // From above To: nothing is sent and the sheet stays.
+  sheet->setMinText("10");
+  sheet->setMaxText("5");
+  const ItemsListState before = list->state();
+  EXPECT_FALSE(sheet->showItems());
+  QTest::qWait(30);
+  EXPECT_EQ(list->state(), before);
+
+  // Up to 20, by name, in one category, then every category again.
+  sheet->setMinText("");
+  sheet->setMaxText("20");
+  sheet->setDirection(static_cast<int>(ItemsListSortState::asc));
+  sheet->setCategory(1);
+  const QString category = list->categories()[0].id;
+  EXPECT_TRUE(sheet->showItems());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return list->state().selectedCategoryFilterId == category; }, 10'000));
+  dashboard->openFilter();
+  sheet = dashboard->filterSheet();
+  EXPECT_EQ(sheet->category(), 1);
+  EXPECT_EQ(sheet->direction(), static_cast<int>(ItemsListSortState::asc));
+  sheet->setCategory(0);
+  EXPECT_TRUE(sheet->showItems());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !list->state().selectedCategoryFilterId.has_value(); }, 10'000));
+  QTest::qWait(30);
+  const std::vector<SItem>& shownItems = list->items();
+  ASSERT_FALSE(shownItems.empty());
+  EXPECT_LT(static_cast<int>(shownItems.size()), all);
+  bool twenty = false;
+  for (size_t i = 0; i < shownItems.size(); ++i) {
+    EXPECT_LE(shownItems[i].price, 20) << shownItems[i].name.toStdString();
+    twenty = twenty || shownItems[i].price == 18;
+    if (i > 0) EXPECT_LE(shownItems[i - 1].name, shownItems[i].name);
+  }
+  EXPECT_TRUE(twenty);
+  dashboard->closeSheets();
+  EXPECT_EQ(dashboard->filterSheet(), nullptr);
+}
+
+TEST_F(ItemsDashboardTest, TheColumnsSheetKeepsTheNameAndOnlyApplyChangesTheRows) {
+  open();
+  dashboard->openColumns();
+  ItemsColumnsSheet* sheet = dashboard->columnsSheet();
+  ASSERT_NE(sheet, nullptr);
+  const QVariantList rows = sheet->rows();
+  ASSERT_EQ(rows.size(), 18);
+  EXPECT_EQ(rows[0].toMap().value("label"), "Name");
+  EXPECT_TRUE(rows[0].toMap().value("locked").toBool());
+  sheet->toggle("name");
+  sheet->toggle("price");
+  sheet->toggle("units");
+  EXPECT_EQ(shownFields(0), (QStringList{"strip", "image", "name", "category", "useInMenu", "price", "handle"}))
+      << "nothing changes before Apply";
+  dashboard->openColumns();  // a new opening starts from the list again
+  dashboard->columnsSheet()->toggle("price");
+  dashboard->columnsSheet()->toggle("units");
+  dashboard->columnsSheet()->apply();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return shownFields(0).contains("units"); }, 10'000));
+  EXPECT_EQ(shownFields(0), (QStringList{"strip", "image", "name", "category", "useInMenu", "units", "handle"}));
+
+  // A tap on the price title while names ascend sorts prices descending.
+  settle(ItemSortByTapEvent{SortField::name, ItemsListSortState::asc});
+  dashboard->sortBy(static_cast<int>(SortField::price));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return list->state().sortField == SortField::price; }, 10'000));
+  EXPECT_EQ(list->state().sortState, ItemsListSortState::dsc);
+}
+
+TEST_F(ItemsDashboardTest, AUseInMenuWriteThatDidNotTakeShowsTheStoredValueAndSaysSo) {
+  ApplicationRights::sItems.edit = true;
+  open();
+  int row = 0;
+  while (!dashboard->rows()->data(dashboard->rows()->index(row, 0), dashboard->rows()->roleNames().key("inMenu")).toBool()) ++row;
+  server.reply("/api/v1.9/update", Json{{"error", "refused"}}, 500);
+  run(dashboard->inMenuFlow(row, false));
+  const auto waiting = [&] {
+    return dashboard->rows()->data(dashboard->rows()->index(row, 0), dashboard->rows()->roleNames().key("waiting")).toBool();
+  };
+  EXPECT_TRUE(waiting());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !waiting(); }, 10'000)) << "the wait ends with the list read again";
+  EXPECT_TRUE(
+      dashboard->rows()->data(dashboard->rows()->index(row, 0), dashboard->rows()->roleNames().key("inMenu")).toBool());
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].text, "The menu setting of the item was not saved");
+  EXPECT_TRUE(shown[0].failure);
+  server.removeHandler("/api/v1.9/update");
+}
+
+TEST_F(ItemsDashboardTest, ADragMovesTheItemOnlyWithTheEditFlagOrAPin) {
+  open();
+  const QString first = list->items()[0].id;
+  pin->grant = false;
+  run(dashboard->reorderFlow(0, 3));
+  EXPECT_FALSE(pin->asked.isEmpty());
+  QTest::qWait(50);
+  EXPECT_TRUE(updates().empty());
+  EXPECT_EQ(list->items()[0].id, first);
+
+  pin->grant = true;
+  run(dashboard->reorderFlow(0, 3));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !updates().empty(); }, 10'000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return list->items()[2].id == first; }, 10'000));
+  QTest::qWait(50);
+}
+
+TEST_F(ItemsDashboardTest, TheExportSaysItIsBuildingThenHandsTheWrittenFileOnAndAFailureSaysSo) {
+  for (const bool fails : {false, true}) {
+    SCOPED_TRACE(fails ? "failing" : "built");
+    exporter = std::make_shared<InventoryExportBloc>(std::make_shared<CannedExport>(fails));
+    saved.clear();
+    shown.clear();
+    open();
+    dashboard->exportItems();
+    if (!fails) {
+      ASSERT_TRUE(QTest::qWaitFor([&] { return !saved.isEmpty(); }, 10'000));
+      EXPECT_EQ(saved[0], folder.filePath("inventory.xlsx")) << "written in the export folder under its own name";
+      QFile written(saved[0]);
+      ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+      EXPECT_EQ(written.readAll(), "PK workbook");
+      ASSERT_TRUE(QTest::qWaitFor([&] { return shown.size() >= 2; }, 10'000));
+      EXPECT_EQ(shown.front().text, "Building file");
+      EXPECT_EQ(shown.front().ms, 5000);
+      EXPECT_EQ(shown.back().text, "The file was saved to " + saved[0]);
+      EXPECT_FALSE(shown.back().failure);
+    } else {
+      ASSERT_TRUE(QTest::qWaitFor([&] { return !shown.empty() && shown.back().failure; }, 10'000));
+      EXPECT_EQ(shown.back().text, "Unknown error");
+      EXPECT_EQ(shown.back().ms, 3000);
+      EXPECT_TRUE(saved.isEmpty());
+    }
+    dashboard.reset();
+    exporter->close();
+  }
+}
+
 }  // namespace
+

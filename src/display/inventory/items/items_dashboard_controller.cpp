@@ -1,5 +1,9 @@
 #include "display/inventory/items/items_dashboard_controller.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
 #include <algorithm>
 
 #include "core/async/guarded.h"
@@ -20,6 +24,7 @@ namespace {
 
 constexpr int kBuildingFileMs = 5000;
 constexpr int kFailureMs = 3000;
+constexpr int kSavedMs = 5000;
 
 }  // namespace
 
@@ -27,6 +32,7 @@ ItemsDashboardController::ItemsDashboardController(Services services, QObject* p
     : QObject(parent), services_(std::move(services)) {
   if (services_.items) {
     listed_ = services_.items->onState([this](const ItemsListState& state) { listed(state); });
+    refused_ = services_.items->onEffect([this](const ItemsListUseInMenuFailed& failed) { menuRefused(failed.itemId); });
     rows_.setRecords(rowsOf(services_.items->state()));
   }
   if (services_.exporter) {
@@ -44,6 +50,7 @@ ItemsDashboardController::ItemsDashboardController(Services services, QObject* p
 ItemsDashboardController::~ItemsDashboardController() {
   *alive_ = false;
   listed_.cancel();
+  refused_.cancel();
   edited_.cancel();
   exports_.cancel();
   if (services_.items) services_.items->add(ItemsListLoadDispose{});
@@ -74,21 +81,38 @@ QVariantList ItemsDashboardController::titles() const {
 }
 
 void ItemsDashboardController::listed(const ItemsListState& state) {
-  // A box's wait ends with the first list after its write: the stored value shows either way.
-  if (!pendingMenu_.empty() && !state.itemsList.empty()) {
-    bool refused = false;
-    for (const auto& [id, asked] : pendingMenu_) {
-      const auto found = std::find_if(state.itemsList.begin(), state.itemsList.end(),
-                                      [&id](const SItem& item) { return item.id == id; });
-      if (found != state.itemsList.end() && (found->i_useInMenu == QLatin1String("1")) != asked) refused = true;
-    }
-    pendingMenu_.clear();
-    if (refused && services_.status) {
-      services_.status(AppLocalizations::instance().text(u"inventoryUseInMenuNotSaved"), kFailureMs, true);
-    }
-  }
+  // A box's wait ends when the list shows the value asked, or when the write failed (below).
+  std::erase_if(pendingMenu_, [&state](const std::pair<QString, bool>& pending) {
+    const auto found = std::find_if(state.itemsList.begin(), state.itemsList.end(),
+                                    [&pending](const SItem& item) { return item.id == pending.first; });
+    return found != state.itemsList.end() && (found->i_useInMenu == QLatin1String("1")) == pending.second;
+  });
   rows_.updateRecords(rowsOf(state, waitingIds()));
   emit titlesChanged();
+}
+
+void ItemsDashboardController::menuRefused(const QString& itemId) {
+  std::erase_if(pendingMenu_, [&itemId](const std::pair<QString, bool>& pending) { return pending.first == itemId; });
+  if (services_.items) rows_.updateRecords(rowsOf(services_.items->state(), waitingIds()));
+  if (services_.status) {
+    services_.status(AppLocalizations::instance().text(u"inventoryUseInMenuNotSaved"), kFailureMs, true);
+  }
+}
+
+std::optional<QString> ItemsDashboardController::storedExport(const ExchangeFile& file) const {
+  if (file.path) return file.path;
+  if (!file.bytes || services_.exportFolder.isEmpty()) return std::nullopt;
+  if (!QDir().mkpath(services_.exportFolder)) return std::nullopt;
+  // The workbook's own name, never a folder of its own.
+  const QString name = QFileInfo(file.name).fileName().isEmpty() ? QStringLiteral("inventory.xlsx")
+                                                                 : QFileInfo(file.name).fileName();
+  const QString path = QDir(services_.exportFolder).filePath(name);
+  QSaveFile out(path);
+  if (!out.open(QIODevice::WriteOnly) || out.write(*file.bytes) != file.bytes->size() || !out.commit()) {
+    qCWarning(lcDisplayInventory) << "The exported workbook could not be written to" << path;
+    return std::nullopt;
+  }
+  return path;
 }
 
 QStringList ItemsDashboardController::waitingIds() const {
@@ -105,20 +129,21 @@ void ItemsDashboardController::exported(const InventoryExportState& state) {
       if (services_.status) services_.status(tr.text(u"inventoryExportBuildingFile"), kBuildingFileMs, false);
       break;
     case InventoryExportStatus::exportFileConfigured: {
-      const std::optional<QString> path = state.file ? state.file->path : std::nullopt;
-      if (!path || !services_.saveFile) {
+      if (services_.status) services_.status(QString(), 0, false);
+      const std::optional<QString> path = state.file ? storedExport(*state.file) : std::nullopt;
+      if (!path) {
         if (services_.status) services_.status(tr.text(u"unknownError"), kFailureMs, true);
         break;
       }
-      if (services_.status) services_.status(QString(), 0, false);
       auto save = services_.saveFile;
       auto status = services_.status;
       spawnGuarded(
           [save, status, file = *path]() -> QCoro::Task<> {
-            const ShareResult saved = co_await save(file);
-            if (!saved.shared && status) {
-              status(saved.error.isEmpty() ? AppLocalizations::instance().text(u"unknownError") : saved.error,
-                     kFailureMs, true);
+            const ShareResult shared = save ? co_await save(file) : ShareResult{};
+            // Without a share sheet the file stays where it was written; the operator is told where.
+            if (!shared.shared && status) {
+              status(AppLocalizations::instance().format(u"inventoryExportSavedTo", {{QStringLiteral("path"), file}}),
+                     kSavedMs, false);
             }
           },
           lcDisplayInventory(), QStringLiteral("ItemsDashboardScreen"), QStringLiteral("saveExport"));

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <qcoro/qcorotask.h>
@@ -25,6 +26,7 @@ class ItemsListBloc;
 class Navigator;
 struct InventoryExportState;
 struct ItemsListState;
+struct ExchangeFile;
 struct ShareResult;
 
 // One item of the dashboard's list, its cells as shown.
@@ -83,7 +85,9 @@ class ItemsDashboardController : public QObject {
     bool canPop = true;
     std::function<void()> openDrawer;
     std::shared_ptr<InventoryExportBloc> exporter;
-    // Where the exported workbook goes: the terminal's own save, a recording double in tests.
+    // The folder the exported workbook is written to, then handed to `saveFile`
+    // (the share layer; a recording double in tests).
+    QString exportFolder;
     std::function<QCoro::Task<ShareResult>(QString path)> saveFile;
     // The root view's bottom messages; `failure` for the red ones.
     std::function<void(const QString& text, int milliseconds, bool failure)> status;
@@ -134,16 +138,20 @@ class ItemsDashboardController : public QObject {
  private:
   void reload();
   void listed(const ItemsListState& state);
+  void menuRefused(const QString& itemId);
   QStringList waitingIds() const;
+  // The exported workbook's file: written into the export folder when it came in memory.
+  std::optional<QString> storedExport(const ExchangeFile& file) const;
   void exported(const InventoryExportState& state);
   QCoro::Task<bool> mayEdit();
 
   Services services_;
   RecordListModel<ItemsDashboardRow> rows_;
   Subscription listed_;
+  Subscription refused_;
   Subscription edited_;
   Subscription exports_;
-  // The use-in-menu values asked and not yet seen in a reloaded list, by item id.
+  // The use-in-menu values asked and not yet shown by the list, by item id.
   std::vector<std::pair<QString, bool>> pendingMenu_;
   ItemsFilterSheet* filterSheet_ = nullptr;
   ItemsColumnsSheet* columnsSheet_ = nullptr;
