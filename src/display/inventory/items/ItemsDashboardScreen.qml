@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Velmar.UiKit
@@ -167,35 +166,65 @@ Rectangle {
         }
     }
 
-    // Each sheet is made as it opens, from the controller's fresh copy of the list's choices.
+    // Each sheet is made as it opens, from the controller's fresh copy of the list's choices;
+    // a tap beside it closes it unsent.
+    component SheetFrame: Item {
+        id: frame
+        default property alias body: holder.data
+        property real heightShare: 1
+        anchors.fill: parent
+        z: 10
+        Rectangle {
+            objectName: "itemsSheetBarrier"
+            anchors.fill: parent
+            color: KitTheme.screenColors.barrier
+            opacity: 0.54
+            MouseArea {
+                anchors.fill: parent
+                onClicked: screen.controller.closeSheets()
+            }
+        }
+        Rectangle {
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; bottomMargin: -34 }
+            height: Math.min(holder.childrenRect.height + 34, frame.height * frame.heightShare) + 34
+            radius: 34
+            color: KitTheme.colors.surface
+            MouseArea { anchors.fill: parent }
+            Flickable {
+                anchors { fill: parent; topMargin: 16; bottomMargin: 34 }
+                contentHeight: holder.childrenRect.height
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+                Item {
+                    id: holder
+                    width: parent.width
+                }
+            }
+        }
+    }
     Loader {
         anchors.fill: parent
         active: screen.controller.filterSheet !== null
-        sourceComponent: ModalBottomSheet {
+        sourceComponent: SheetFrame {
             objectName: "itemsDashboardFilterSheet"
-            covers: screen
-            content: Component {
-                ItemsFilterSheetView {
-                    sheet: screen.controller.filterSheet
-                    doneAction: () => screen.controller.closeSheets()
-                }
+            ItemsFilterSheetView {
+                width: parent.width
+                sheet: screen.controller.filterSheet
+                doneAction: () => screen.controller.closeSheets()
             }
-            onClosed: screen.controller.closeSheets()
         }
     }
     Loader {
         anchors.fill: parent
         active: screen.controller.columnsSheet !== null
-        sourceComponent: ModalBottomSheet {
+        sourceComponent: SheetFrame {
             objectName: "itemsDashboardColumnsSheet"
-            covers: screen
-            content: Component {
-                ItemsColumnsSheetView {
-                    sheet: screen.controller.columnsSheet
-                    doneAction: () => screen.controller.closeSheets()
-                }
+            heightShare: 0.9
+            ItemsColumnsSheetView {
+                width: parent.width
+                sheet: screen.controller.columnsSheet
+                doneAction: () => screen.controller.closeSheets()
             }
-            onClosed: screen.controller.closeSheets()
         }
     }
 }
