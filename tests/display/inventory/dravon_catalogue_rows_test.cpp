@@ -121,3 +121,39 @@ TEST_F(DravonCatalogueRowsTest, TheTabsShowTheMachinesRowsAtBothWidths) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DravonCatalogueRowsTest, TheItemsTabShowsTheCatalogueCellsAndFiltersThroughTheItemsSheet) {
+  AppLocalizations::instance().load(QStringLiteral("en"));
+  row({{"id", "504"}, {"name", "CAKE"}, {"price", "-1"}, {"sortindex", "2"}});
+  lists.load(DravonInventoryTabKind::items);
+  expectRows(DravonInventoryTabKind::items, {"Bagel", "Bun", "CAKE"});
+  auto* model = static_cast<RecordListModelBase*>(lists.rows(DravonInventoryTabKind::items));
+  QStringList fields;
+  QString price;
+  QString name;
+  for (const QVariant& cell : model->get(2).value("cells").toList()) {
+    if (cell.toMap().value("field") == "name") name = cell.toMap().value("text").toString();
+    fields << cell.toMap().value("field").toString();
+    if (fields.last() == "price") price = cell.toMap().value("text").toString();
+  }
+  EXPECT_EQ(fields, (QStringList{"strip", "image", "name", "category", "useInMenu", "price"}));
+  EXPECT_EQ(price, "Open price");
+  EXPECT_EQ(name, "Cake");
+  EXPECT_TRUE(model->get(0).value("cells").toList().size() > 0);
+
+  // The categories tab keeps its name lines and has no sheet.
+  lists.openFilter(DravonInventoryTabKind::categories);
+  EXPECT_EQ(lists.itemsFilter(), nullptr);
+  lists.openFilter(DravonInventoryTabKind::items);
+  ItemsFilterSheet* sheet = lists.itemsFilter();
+  ASSERT_NE(sheet, nullptr);
+  sheet->setDirection(static_cast<int>(ItemsListSortState::dsc));
+  EXPECT_TRUE(sheet->showItems());
+  lists.closeFilter();
+  EXPECT_EQ(lists.itemsFilter(), nullptr);
+  expectRows(DravonInventoryTabKind::items, {"CAKE", "Bun", "Bagel"});
+}
+
+}  // namespace

@@ -8,6 +8,7 @@
 
 #include "display/inventory/dravon/dravon_inventory_tabs.h"
 
+class ItemsFilterSheet;
 class QAbstractItemModel;
 
 // The back-office catalogue's list machines as the inventory tabs drive
@@ -30,4 +31,7 @@ class DravonCatalogueLists {
   virtual QAbstractItemModel* rows(DravonInventoryTabKind kind) = 0;
   // The stored item the items tab shows at `row`; none outside the list.
   virtual std::optional<Json> itemAt(int row) const { return std::nullopt; }
+  // The items tab's open filter sheet; none while it is closed.
+  virtual ItemsFilterSheet* itemsFilter() const { return nullptr; }
+  virtual void closeFilter() {}
 };

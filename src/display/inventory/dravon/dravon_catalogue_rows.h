@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QVariantList>
 
 #include <functional>
 #include <memory>
@@ -19,10 +20,13 @@ struct DravonCatalogueRow {
   Q_GADGET
   Q_PROPERTY(QString id MEMBER id)
   Q_PROPERTY(QString name MEMBER name)
+  Q_PROPERTY(QVariantList cells MEMBER cells)
 
  public:
   QString id;
   QString name;
+  // The items tab's cells, as the items dashboard draws them; empty on the other tabs.
+  QVariantList cells;
 
   bool operator==(const DravonCatalogueRow&) const = default;
 };
@@ -54,6 +58,8 @@ class DravonCatalogueRows : public QObject, public DravonCatalogueLists {
   void openModifierColumns() override;
   QAbstractItemModel* rows(DravonInventoryTabKind kind) override;
   std::optional<Json> itemAt(int row) const override;
+  ItemsFilterSheet* itemsFilter() const override { return itemsFilter_; }
+  void closeFilter() override;
 
  private:
   bool mayList(DravonInventoryTabKind kind) const { return !machines_.mayList || machines_.mayList(kind); }
@@ -71,4 +77,5 @@ class DravonCatalogueRows : public QObject, public DravonCatalogueLists {
   RecordListModel<DravonCatalogueRow> itemRows_;
   RecordListModel<DravonCatalogueRow> categoryRows_;
   RecordListModel<DravonCatalogueRow> modifierRows_;
+  ItemsFilterSheet* itemsFilter_ = nullptr;
 };

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Velmar.UiKit
@@ -166,63 +167,32 @@ Rectangle {
         }
     }
 
-    // Each sheet is made as it opens, from the controller's fresh copy of the list's choices;
-    // a tap beside it closes it unsent.
-    component SheetFrame: Item {
-        id: frame
-        default property alias body: holder.data
-        property real heightShare: 1
-        anchors.fill: parent
-        z: 10
-        Rectangle {
-            objectName: "itemsSheetBarrier"
-            anchors.fill: parent
-            color: KitTheme.screenColors.barrier
-            opacity: 0.54
-            MouseArea {
-                anchors.fill: parent
-                onClicked: screen.controller.closeSheets()
-            }
-        }
-        Rectangle {
-            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; bottomMargin: -34 }
-            height: Math.min(holder.childrenRect.height + 34, frame.height * frame.heightShare) + 34
-            radius: 34
-            color: KitTheme.colors.surface
-            MouseArea { anchors.fill: parent }
-            Flickable {
-                anchors { fill: parent; topMargin: 16; bottomMargin: 34 }
-                contentHeight: holder.childrenRect.height
-                clip: true
-                boundsBehavior: Flickable.StopAtBounds
-                Item {
-                    id: holder
-                    width: parent.width
-                }
-            }
-        }
-    }
-    Loader {
-        anchors.fill: parent
-        active: screen.controller.filterSheet !== null
-        sourceComponent: SheetFrame {
+    // Each sheet is made as it opens, from the controller's fresh copy of the list's choices.
+    Repeater {
+        model: screen.controller.filterSheet !== null ? [screen.controller.filterSheet] : []
+        delegate: InventorySheetFrame {
+            id: filterFrame
+            required property ItemsFilterSheet modelData
             objectName: "itemsDashboardFilterSheet"
+            closeAction: () => screen.controller.closeSheets()
             ItemsFilterSheetView {
                 width: parent.width
-                sheet: screen.controller.filterSheet
+                sheet: filterFrame.modelData
                 doneAction: () => screen.controller.closeSheets()
             }
         }
     }
-    Loader {
-        anchors.fill: parent
-        active: screen.controller.columnsSheet !== null
-        sourceComponent: SheetFrame {
+    Repeater {
+        model: screen.controller.columnsSheet !== null ? [screen.controller.columnsSheet] : []
+        delegate: InventorySheetFrame {
+            id: columnsFrame
+            required property ItemsColumnsSheet modelData
             objectName: "itemsDashboardColumnsSheet"
             heightShare: 0.9
+            closeAction: () => screen.controller.closeSheets()
             ItemsColumnsSheetView {
                 width: parent.width
-                sheet: screen.controller.columnsSheet
+                sheet: columnsFrame.modelData
                 doneAction: () => screen.controller.closeSheets()
             }
         }
