@@ -130,18 +130,15 @@ TEST_F(DravonCatalogueRowsTest, TheItemsTabShowsTheCatalogueCellsAndFiltersThrou
   lists.load(DravonInventoryTabKind::items);
   expectRows(DravonInventoryTabKind::items, {"Bagel", "Bun", "CAKE"});
   auto* model = static_cast<RecordListModelBase*>(lists.rows(DravonInventoryTabKind::items));
-  QStringList fields;
-  QString price;
-  QString name;
-  for (const QVariant& cell : model->get(2).value("cells").toList()) {
-    if (cell.toMap().value("field") == "name") name = cell.toMap().value("text").toString();
-    fields << cell.toMap().value("field").toString();
-    if (fields.last() == "price") price = cell.toMap().value("text").toString();
-  }
+  const QStringList fields = model->get(2).value("cellFields").toStringList();
+  const QStringList texts = model->get(2).value("cellTexts").toStringList();
+  ASSERT_EQ(fields.size(), texts.size());
+  const QString price = texts.value(fields.indexOf("price"));
+  const QString name = texts.value(fields.indexOf("name"));
   EXPECT_EQ(fields, (QStringList{"strip", "image", "name", "category", "useInMenu", "price"}));
   EXPECT_EQ(price, "Open price");
   EXPECT_EQ(name, "Cake");
-  EXPECT_TRUE(model->get(0).value("cells").toList().size() > 0);
+  EXPECT_FALSE(model->get(0).value("cellFields").toStringList().isEmpty());
 
   // The categories tab keeps its name lines and has no sheet.
   lists.openFilter(DravonInventoryTabKind::categories);

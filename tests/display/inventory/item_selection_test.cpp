@@ -6,7 +6,7 @@
 
 namespace {
 
-QStringList idsOf(const Json& items) {
+QStringList chosenIdsOf(const Json& items) {
   QStringList ids;
   for (const Json& item : items) ids << json::text(item, "id");
   return ids;
@@ -95,7 +95,7 @@ TEST_F(ItemSelectionTest, ApplyHandsTheRowsChosenAndNothingWhenNothingIsTicked) 
   EXPECT_EQ(tickedIds(), QStringList{second});
   picker->apply();
   ASSERT_EQ(applied.size(), 1u);
-  EXPECT_EQ(idsOf(applied[0]), QStringList{second});
+  EXPECT_EQ(chosenIdsOf(applied[0]), QStringList{second});
   EXPECT_EQ(json::text(applied[0][0], "name"), list->items()[1].name) << "the stored row, not its shown cells";
   EXPECT_NE(first, second);
 }
@@ -119,7 +119,7 @@ TEST_F(ItemSelectionTest, SelectAllWorksOnTheShownItemsAndKeepsTheHiddenChoice) 
   picker->setAllTicked(true);
   picker->apply();
   ASSERT_EQ(applied.size(), 1u);
-  QStringList handed = idsOf(applied[0]);
+  QStringList handed = chosenIdsOf(applied[0]);
   handed.sort();
   EXPECT_EQ(handed, (QStringList{"2013", "2014"}));
 

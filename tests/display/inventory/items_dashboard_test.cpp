@@ -14,17 +14,9 @@
 
 namespace {
 
-QStringList fieldsOf(const QVariantList& cells) {
-  QStringList fields;
-  for (const QVariant& cell : cells) fields << cell.toMap().value("field").toString();
-  return fields;
-}
-
-QString textOf(const QVariantList& cells, const char* field) {
-  for (const QVariant& cell : cells) {
-    if (cell.toMap().value("field") == field) return cell.toMap().value("text").toString();
-  }
-  return "(none)";
+QString cellText(const CatalogueCells& cells, const char* field) {
+  const qsizetype at = cells.fields.indexOf(QLatin1String(field));
+  return at < 0 ? QStringLiteral("(none)") : cells.texts[at];
 }
 
 TEST(ItemsDashboardRowsTest, CellsComeInOneOrderAndShowTheStoredValuesAsTheListShowsThem) {
@@ -56,43 +48,42 @@ TEST(ItemsDashboardRowsTest, CellsComeInOneOrderAndShowTheStoredValuesAsTheListS
   // The columns asked in any order come out in the rows' own order.
   const std::vector<ItemsListFields> shuffled{ItemsListFields::price, ItemsListFields::name, ItemsListFields::useInMenu,
                                               ItemsListFields::image, ItemsListFields::category};
-  const QVariantList cells = CatalogueItemCells::cellsOf(tea, state, shuffled, true);
-  EXPECT_EQ(fieldsOf(cells), (QStringList{"strip", "image", "name", "category", "useInMenu", "price", "handle"}));
-  EXPECT_EQ(textOf(cells, "name"), "Tea Bag");
-  EXPECT_EQ(textOf(cells, "category"), "Drinks");
-  EXPECT_EQ(textOf(cells, "useInMenu"), "1");
-  EXPECT_EQ(textOf(cells, "price"), "Open price");
-  EXPECT_EQ(QColor(textOf(cells, "strip")), QColor(0xFF87B7E3)) << "a colourless item takes the light blue";
+  const CatalogueCells cells = CatalogueItemCells::cellsOf(tea, state, shuffled, true);
+  EXPECT_EQ(cells.fields, (QStringList{"strip", "image", "name", "category", "useInMenu", "price", "handle"}));
+  EXPECT_EQ(cellText(cells, "name"), "Tea Bag");
+  EXPECT_EQ(cellText(cells, "category"), "Drinks");
+  EXPECT_EQ(cellText(cells, "useInMenu"), "1");
+  EXPECT_EQ(cellText(cells, "price"), "Open price");
+  EXPECT_TRUE(cells.ownColour.isEmpty()) << "a colourless item takes the theme's strip";
 
   const std::vector<ItemsListFields>& all = CatalogueItemCells::allFields();
   ASSERT_EQ(all.size(), 18u);
-  const QVariantList every = CatalogueItemCells::cellsOf(tea, state, all, true);
-  EXPECT_EQ(every.size(), 20) << "18 cells, the strip and the handle";
-  EXPECT_EQ(textOf(every, "barcode"), "-") << "a stored null barcode";
-  EXPECT_EQ(textOf(every, "units"), "kg");
-  EXPECT_EQ(textOf(every, "weightItem"), "1") << "the weight flag, not the unit";
+  const CatalogueCells every = CatalogueItemCells::cellsOf(tea, state, all, true);
+  EXPECT_EQ(every.fields.size(), 20) << "18 cells, the strip and the handle";
+  EXPECT_EQ(every.texts.size(), 20);
+  EXPECT_EQ(cellText(every, "barcode"), "-") << "a stored null barcode";
+  EXPECT_EQ(cellText(every, "units"), "kg");
+  EXPECT_EQ(cellText(every, "weightItem"), "1") << "the weight flag, not the unit";
   tea.color_button = "8E24AA";
   tea.mainShtrih = "4600001";
-  const QVariantList coloured = CatalogueItemCells::cellsOf(tea, state, all, false);
-  EXPECT_EQ(QColor(textOf(coloured, "strip")), QColor(0xFF8E24AA));
-  EXPECT_EQ(textOf(coloured, "barcode"), "4600001");
-  EXPECT_FALSE(fieldsOf(coloured).contains("handle"));
+  const CatalogueCells coloured = CatalogueItemCells::cellsOf(tea, state, all, false);
+  EXPECT_EQ(QColor(coloured.ownColour), QColor(0xFF8E24AA));
+  EXPECT_EQ(cellText(coloured, "barcode"), "4600001");
+  EXPECT_FALSE(coloured.fields.contains("handle"));
 
   // Six titles over all the columns, the others blank over their cells.
-  const QVariantList titles =
+  const CatalogueTitles titles =
       CatalogueItemCells::titlesOf(all, true, SortField::price, ItemsListSortState::asc, true);
-  EXPECT_EQ(fieldsOf(titles), fieldsOf(every));
+  EXPECT_EQ(titles.fields, every.fields);
   QStringList texts;
   QStringList icons;
-  for (const QVariant& t : titles) {
-    const QVariantMap title = t.toMap();
-    if (!title.value("text").toString().isEmpty() && title.value("field") != "strip") texts << title.value("text").toString();
-    if (title.contains("sortIcon")) icons << title.value("field").toString() + ":" + title.value("sortIcon").toString();
+  for (qsizetype i = 0; i < titles.fields.size(); ++i) {
+    if (!titles.texts[i].isEmpty()) texts << titles.texts[i];
+    if (!titles.icons[i].isEmpty()) icons << titles.fields[i] + ":" + titles.icons[i];
   }
   EXPECT_EQ(texts, (QStringList{"Item ID", "Name", "Category", "Show", "Price"}));
   EXPECT_EQ(icons, (QStringList{"name:sortza", "category:sortza", "useInMenu:sortza", "price:sortaz"}));
-  EXPECT_TRUE(CatalogueItemCells::titlesOf(all, false, SortField::price, ItemsListSortState::asc, false)
-                  .at(1).toMap().value("sortIcon").isNull());
+  EXPECT_EQ(CatalogueItemCells::titlesOf(all, false, SortField::price, ItemsListSortState::asc, false).icons.join(""), "");
 
   struct Tap {
     ItemsListSortState current;
@@ -167,11 +158,9 @@ class ItemsDashboardTest : public ItemEditorFixture {
     QTest::qWait(20);
   }
   QStringList shownFields(int row) const {
-    QStringList fields;
-    const QVariantList cells =
-        dashboard->rows()->data(dashboard->rows()->index(row, 0), dashboard->rows()->roleNames().key("cells")).toList();
-    for (const QVariant& cell : cells) fields << cell.toMap().value("field").toString();
-    return fields;
+    return dashboard->rows()
+        ->data(dashboard->rows()->index(row, 0), dashboard->rows()->roleNames().key("cellFields"))
+        .toStringList();
   }
 
   struct Shown {
@@ -328,10 +317,10 @@ TEST_F(ItemsDashboardTest, TheColumnsSheetKeepsTheNameAndOnlyApplyChangesTheRows
   dashboard->openColumns();
   ItemsColumnsSheet* sheet = dashboard->columnsSheet();
   ASSERT_NE(sheet, nullptr);
-  const QVariantList rows = sheet->rows();
-  ASSERT_EQ(rows.size(), 18);
-  EXPECT_EQ(rows[0].toMap().value("label"), "Name");
-  EXPECT_TRUE(rows[0].toMap().value("locked").toBool());
+  const std::vector<ItemsColumnChoice>& rows = sheet->choices();
+  ASSERT_EQ(rows.size(), 18u);
+  EXPECT_EQ(rows[0].label, "Name");
+  EXPECT_TRUE(rows[0].locked);
   sheet->toggle("name");
   sheet->toggle("price");
   sheet->toggle("units");
@@ -346,7 +335,7 @@ TEST_F(ItemsDashboardTest, TheColumnsSheetKeepsTheNameAndOnlyApplyChangesTheRows
 
   // A tap on the price title while names ascend sorts prices descending.
   settle(ItemSortByTapEvent{SortField::name, ItemsListSortState::asc});
-  dashboard->sortBy(static_cast<int>(SortField::price));
+  dashboard->sortBy("price");
   ASSERT_TRUE(QTest::qWaitFor([&] { return list->state().sortField == SortField::price; }, 10'000));
   EXPECT_EQ(list->state().sortState, ItemsListSortState::dsc);
 }

@@ -323,9 +323,11 @@ Rectangle {
                 id: listRow
                 required property int index
                 required property string name
-                required property var cells
+                required property var cellFields
+                required property var cellTexts
+                required property string ownColour
                 width: ListView.view.width
-                height: listRow.cells.length > 0 ? 56 : 48
+                height: listRow.cellFields.length > 0 ? 56 : 48
                 MouseArea {
                     objectName: "dravonInventoryRow"
                     anchors.fill: parent
@@ -333,12 +335,14 @@ Rectangle {
                 }
                 // An item shows the catalogue's cells; a category or modifier group its name.
                 InventorySItemCellsRow {
-                    visible: listRow.cells.length > 0
+                    visible: listRow.cellFields.length > 0
                     anchors { fill: parent; leftMargin: 16; rightMargin: 16 }
-                    cells: listRow.cells
+                    fields: listRow.cellFields
+                    texts: listRow.cellTexts
+                    ownColour: listRow.ownColour
                 }
                 Text {
-                    visible: listRow.cells.length === 0
+                    visible: listRow.cellFields.length === 0
                     anchors { left: parent.left; right: parent.right; leftMargin: 16; verticalCenter: parent.verticalCenter }
                     textFormat: Text.PlainText
                     text: listRow.name

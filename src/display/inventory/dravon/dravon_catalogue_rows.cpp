@@ -27,7 +27,9 @@ ItemsListBloc& DravonCatalogueRows::items() {
     items_ = machines_.items();
     const auto show = [this](const ItemsListState& s) {
       itemRows_.updateRecords(catalogueRowsOf(s.itemsList, [&s](const SItem& i) {
-        return DravonCatalogueRow{i.id, i.name, CatalogueItemCells::cellsOf(i, s, s.visibleFields, false)};
+        CatalogueCells cells = CatalogueItemCells::cellsOf(i, s, s.visibleFields, false);
+        return DravonCatalogueRow{i.id, i.name, std::move(cells.fields), std::move(cells.texts),
+                                  std::move(cells.ownColour)};
       }));
     };
     itemsFollowed_ = items_->onState(show);

@@ -2,7 +2,7 @@
 
 #include <QObject>
 #include <QString>
-#include <QVariantList>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -20,13 +20,17 @@ struct DravonCatalogueRow {
   Q_GADGET
   Q_PROPERTY(QString id MEMBER id)
   Q_PROPERTY(QString name MEMBER name)
-  Q_PROPERTY(QVariantList cells MEMBER cells)
+  Q_PROPERTY(QStringList cellFields MEMBER cellFields)
+  Q_PROPERTY(QStringList cellTexts MEMBER cellTexts)
+  Q_PROPERTY(QString ownColour MEMBER ownColour)
 
  public:
   QString id;
   QString name;
   // The items tab's cells, as the items dashboard draws them; empty on the other tabs.
-  QVariantList cells;
+  QStringList cellFields;
+  QStringList cellTexts;
+  QString ownColour;
 
   bool operator==(const DravonCatalogueRow&) const = default;
 };

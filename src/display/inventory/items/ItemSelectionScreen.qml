@@ -79,7 +79,8 @@ Rectangle {
                 width: titles.width - 72
                 height: titles.height
                 isTitle: true
-                cells: screen.controller.titles
+                fields: screen.controller.titleFields
+                texts: screen.controller.titleTexts
             }
         }
     }
@@ -92,7 +93,9 @@ Rectangle {
         delegate: Item {
             id: itemRow
             required property int index
-            required property var cells
+            required property var cellFields
+            required property var cellTexts
+            required property string ownColour
             required property bool ticked
             width: ListView.view.width
             height: 52
@@ -113,7 +116,9 @@ Rectangle {
                 InventorySItemCellsRow {
                     width: itemRow.width - 72
                     height: itemRow.height
-                    cells: itemRow.cells
+                    fields: itemRow.cellFields
+                    texts: itemRow.cellTexts
+                    ownColour: itemRow.ownColour
                 }
             }
             Rectangle {

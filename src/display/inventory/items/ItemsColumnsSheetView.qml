@@ -29,22 +29,25 @@ Item {
             model: view.sheet.rows
             delegate: Row {
                 id: line
-                required property var modelData
-                objectName: "itemsColumn_" + modelData.key
+                required property string key
+                required property string label
+                required property bool ticked
+                required property bool locked
+                objectName: "itemsColumn_" + key
                 spacing: 8
                 height: 40
                 VelmarCheckbox {
                     anchors.verticalCenter: parent.verticalCenter
                     shrinkWrap: true
-                    value: line.modelData.ticked ? 1 : 0
-                    changeAction: line.modelData.locked ? null : (next) => view.sheet.toggle(line.modelData.key)
+                    value: line.ticked ? 1 : 0
+                    changeAction: line.locked ? null : (next) => view.sheet.toggle(line.key)
                 }
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
                     textFormat: Text.PlainText
-                    text: line.modelData.label
+                    text: line.label
                     font.pixelSize: 16
-                    color: line.modelData.locked ? KitTheme.screenColors.muted : KitTheme.colors.onSurface
+                    color: line.locked ? KitTheme.screenColors.muted : KitTheme.colors.onSurface
                 }
             }
         }

@@ -97,7 +97,9 @@ Rectangle {
         anchors { left: parent.left; right: parent.right; top: addTile.bottom; leftMargin: 28; rightMargin: 28; topMargin: 12 }
         height: implicitHeight
         isTitle: true
-        cells: screen.controller.titles
+        fields: screen.controller.titleFields
+        texts: screen.controller.titleTexts
+        icons: screen.controller.titleIcons
         sortAction: (field) => screen.controller.sortBy(field)
     }
 
@@ -115,7 +117,9 @@ Rectangle {
         delegate: Item {
             id: itemRow
             required property int index
-            required property var cells
+            required property var cellFields
+            required property var cellTexts
+            required property string ownColour
             required property bool waiting
             width: ListView.view.width
             height: 56
@@ -131,7 +135,9 @@ Rectangle {
             }
             InventorySItemCellsRow {
                 anchors { fill: parent; leftMargin: 16; rightMargin: 16 }
-                cells: itemRow.cells
+                fields: itemRow.cellFields
+                texts: itemRow.cellTexts
+                ownColour: itemRow.ownColour
                 waiting: itemRow.waiting
                 inMenuAction: (inMenu) => screen.controller.setInMenu(itemRow.index, inMenu)
             }

@@ -25,7 +25,7 @@ Item {
         VelmarText {
             objectName: "itemsFilterTitle"
             text: L10n.tr.format("inventoryFilterTitle")
-            textStyle: KitTheme.text.titleLarge
+            font.pixelSize: 20
             font.bold: true
             color: KitTheme.colors.onSurface
         }

@@ -1,6 +1,6 @@
 #include "display/inventory/items/catalogue_item_cells.h"
 
-#include <QVariantMap>
+#include <QColor>
 
 #include <algorithm>
 
@@ -48,10 +48,9 @@ constexpr ItemsListFields kRowOrder[] = {
     ItemsListFields::services,     ItemsListFields::externalId,   ItemsListFields::printersSection,
 };
 
-constexpr QRgb kStripDefault = 0xFF87B7E3;
-
-QVariantMap itemCell(const QString& field, const QString& text, bool muted = false) {
-  return QVariantMap{{QStringLiteral("field"), field}, {QStringLiteral("text"), text}, {QStringLiteral("muted"), muted}};
+void addCell(CatalogueCells& cells, const QString& field, const QString& text) {
+  cells.fields << field;
+  cells.texts << text;
 }
 
 bool shown(const std::vector<ItemsListFields>& visible, ItemsListFields field) {
@@ -94,12 +93,29 @@ QString CatalogueItemCells::label(ItemsListFields field) {
   return QString();
 }
 
-QColor CatalogueItemCells::stripColour(const std::optional<QString>& colour) {
-  if (!colour || colour->trimmed().isEmpty()) return QColor::fromRgba(kStripDefault);
+QString CatalogueItemCells::ownColour(const std::optional<QString>& colour) {
+  if (!colour || colour->trimmed().isEmpty()) return QString();
   QString hex = colour->trimmed();
   if (!hex.startsWith(u'#')) hex.prepend(u'#');
   const QColor read = QColor::fromString(hex);
-  return read.isValid() ? read : QColor::fromRgba(kStripDefault);
+  return read.isValid() ? read.name(QColor::HexArgb) : QString();
+}
+
+std::optional<SortField> CatalogueItemCells::sortFieldOf(const QString& key) {
+  const std::optional<ItemsListFields> field = fieldOf(key);
+  if (!field) return std::nullopt;
+  switch (*field) {
+    case ItemsListFields::name:
+      return SortField::name;
+    case ItemsListFields::category:
+      return SortField::cateogry;
+    case ItemsListFields::useInMenu:
+      return SortField::visibility;
+    case ItemsListFields::price:
+      return SortField::price;
+    default:
+      return std::nullopt;
+  }
 }
 
 QString CatalogueItemCells::shownName(const QString& name) {
@@ -118,115 +134,114 @@ QString CatalogueItemCells::categoryName(const SItem& item, const ItemsListState
   return QString();
 }
 
-QVariantList CatalogueItemCells::cellsOf(const SItem& item, const ItemsListState& state,
-                                         const std::vector<ItemsListFields>& visible, bool dragHandle) {
-  QVariantList cells;
-  cells << itemCell(QStringLiteral("strip"), stripColour(item.color_button).name(QColor::HexArgb));
+CatalogueCells CatalogueItemCells::cellsOf(const SItem& item, const ItemsListState& state,
+                                           const std::vector<ItemsListFields>& visible, bool dragHandle) {
+  CatalogueCells cells;
+  cells.ownColour = ownColour(item.color_button);
+  addCell(cells, QStringLiteral("strip"), QString());
   for (const ItemsListFields field : kRowOrder) {
     if (!shown(visible, field)) continue;
     const QString k = key(field);
     switch (field) {
       case ItemsListFields::image:
-        cells << itemCell(k, item.picture.value_or(QString()));
+        addCell(cells, k, item.picture.value_or(QString()));
         break;
       case ItemsListFields::itemId:
-        cells << itemCell(k, item.id);
+        addCell(cells, k, item.id);
         break;
       case ItemsListFields::name:
-        cells << itemCell(k, shownName(item.name));
+        addCell(cells, k, shownName(item.name));
         break;
       case ItemsListFields::category:
-        cells << itemCell(k, categoryName(item, state));
+        addCell(cells, k, categoryName(item, state));
         break;
       case ItemsListFields::useInMenu:
-        cells << itemCell(k, item.i_useInMenu == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("0"));
+        addCell(cells, k, item.i_useInMenu == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("0"));
         break;
       case ItemsListFields::price:
-        cells << itemCell(k, shownPrice(item.price));
+        addCell(cells, k, shownPrice(item.price));
         break;
       case ItemsListFields::units: {
         QString unit;
         for (const SUnitMeasurement& u : state.units) {
           if (u.id == item.measurement) unit = u.name;
         }
-        cells << itemCell(k, unit);
+        addCell(cells, k, unit);
         break;
       }
       case ItemsListFields::barcode:
-        cells << itemCell(k, textOr(item.mainShtrih, QStringLiteral("-")));
+        addCell(cells, k, textOr(item.mainShtrih, QStringLiteral("-")));
         break;
       case ItemsListFields::itemType:
-        cells << itemCell(k, item.product_type, true);
+        addCell(cells, k, item.product_type);
         break;
       case ItemsListFields::receiptPrice:
-        cells << itemCell(k, DecimalExtension::correctWithMark(item.temp_price.value_or(0)), true);
+        addCell(cells, k, DecimalExtension::correctWithMark(item.temp_price.value_or(0)));
         break;
       case ItemsListFields::weightItem:
         // The weight flag itself: the measurement is the units column's.
-        cells << itemCell(k, item.weight ? QStringLiteral("1") : QStringLiteral("0"), true);
+        addCell(cells, k, item.weight ? QStringLiteral("1") : QStringLiteral("0"));
         break;
       case ItemsListFields::description:
-        cells << itemCell(k, textOr(item.description, QString()), true);
+        addCell(cells, k, textOr(item.description, QString()));
         break;
       case ItemsListFields::services:
-        cells << itemCell(k, item.isservice, true);
+        addCell(cells, k, item.isservice);
         break;
       case ItemsListFields::externalId:
       case ItemsListFields::printersSection:
-        cells << itemCell(k, QStringLiteral("-"), true);
-        break;
       case ItemsListFields::itemCode:
       case ItemsListFields::vendor:
       case ItemsListFields::vendorCode:
-        cells << itemCell(k, QStringLiteral("-"));
+        addCell(cells, k, QStringLiteral("-"));
         break;
     }
   }
-  if (dragHandle) cells << itemCell(QStringLiteral("handle"), QString());
+  if (dragHandle) addCell(cells, QStringLiteral("handle"), QString());
   return cells;
 }
 
-QVariantList CatalogueItemCells::titlesOf(const std::vector<ItemsListFields>& visible, bool sortable, SortField field,
-                                          ItemsListSortState direction, bool dragHandle) {
-  QVariantList titles;
-  titles << itemCell(QStringLiteral("strip"), QColor::fromRgba(kStripDefault).name(QColor::HexArgb));
+CatalogueTitles CatalogueItemCells::titlesOf(const std::vector<ItemsListFields>& visible, bool sortable,
+                                             SortField field, ItemsListSortState direction, bool dragHandle) {
+  CatalogueTitles titles;
+  const auto add = [&titles](const QString& key, const QString& text, const QString& icon) {
+    titles.fields << key;
+    titles.texts << text;
+    titles.icons << icon;
+  };
+  add(QStringLiteral("strip"), QString(), QString());
   const AppLocalizations& tr = AppLocalizations::instance();
   for (const ItemsListFields column : kRowOrder) {
     if (!shown(visible, column)) continue;
     QString text;
-    std::optional<SortField> sortBy;
     switch (column) {
       case ItemsListFields::itemId:
         text = tr.text(u"reportsContentItemId");
         break;
       case ItemsListFields::name:
         text = tr.text(u"inventoryItemName");
-        sortBy = SortField::name;
         break;
       case ItemsListFields::category:
         text = tr.text(u"reportsContentCategory");
-        sortBy = SortField::cateogry;
         break;
       case ItemsListFields::useInMenu:
         text = tr.text(u"reportsContentShow");
-        sortBy = SortField::visibility;
         break;
       case ItemsListFields::price:
         text = tr.text(u"reportsContentPrice");
-        sortBy = SortField::price;
         break;
       default:
         break;
     }
-    QVariantMap title = itemCell(key(column), text);
+    const QString k = key(column);
+    const std::optional<SortField> sortBy = sortFieldOf(k);
+    QString icon;
     if (sortable && sortBy) {
-      title.insert(QStringLiteral("sortField"), static_cast<int>(*sortBy));
-      const bool ascending = *sortBy == field && direction == ItemsListSortState::asc;
-      title.insert(QStringLiteral("sortIcon"), ascending ? QStringLiteral("sortaz") : QStringLiteral("sortza"));
+      icon = *sortBy == field && direction == ItemsListSortState::asc ? QStringLiteral("sortaz") : QStringLiteral("sortza");
     }
-    titles << title;
+    add(k, text, icon);
   }
-  if (dragHandle) titles << itemCell(QStringLiteral("handle"), QString());
+  if (dragHandle) add(QStringLiteral("handle"), QString(), QString());
   return titles;
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <QColor>
 #include <QString>
-#include <QVariantList>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
@@ -10,24 +9,44 @@
 #include "data/models/s_item.h"
 #include "domain/catalogue/items_list_bloc.h"
 
+// One row's cells, left to right: the column keys and their texts side by
+// side. "strip" comes first and "handle" last when asked; the strip's text
+// is empty, the row's own colour in `ownColour` (empty: the theme's strip
+// colour), the picture's address under "image", "1" under a ticked
+// "useInMenu".
+struct CatalogueCells {
+  QStringList fields;
+  QStringList texts;
+  QString ownColour;
+};
+
+// The title row over such cells: a title over the image, id, name,
+// category, use-in-menu and price cells, an empty one over the others; a
+// sortable title names its order's icon ("sortaz" while that title's order
+// ascends, else "sortza"), the others an empty one.
+struct CatalogueTitles {
+  QStringList fields;
+  QStringList texts;
+  QStringList icons;
+};
+
 // The cells of the catalogue's item rows and of their title row, shared by
 // the items dashboard, the item picker and the Dravon items tab. The cells
-// come in one fixed order whatever the order of the visible columns; each
-// is a map {field, text, muted} a row delegate draws by its field: "strip"
-// (text: the colour), "image" (text: the picture address), "useInMenu"
-// (text "1" when ticked), "handle", and the text columns.
+// come in one fixed order whatever the order of the visible columns.
 class CatalogueItemCells {
  public:
-  // Every column in the order the rows show them.
+  // Every column in the order the columns sheet lists them.
   static const std::vector<ItemsListFields>& allFields();
   // The column's name as the rows and the columns sheet know it ("itemId").
   static QString key(ItemsListFields field);
   static std::optional<ItemsListFields> fieldOf(const QString& key);
   // The column's label in the columns sheet.
   static QString label(ItemsListFields field);
+  // The order a tap on the column's title sorts by; none for a column that does not sort.
+  static std::optional<SortField> sortFieldOf(const QString& key);
 
-  // The strip: the item's own colour, a light blue without one.
-  static QColor stripColour(const std::optional<QString>& colour);
+  // The item's own colour as "#rrggbb", empty without a readable one.
+  static QString ownColour(const std::optional<QString>& colour);
   static QString shownName(const QString& name);
   // The price cell: an open price says so.
   static QString shownPrice(double price);
@@ -35,13 +54,10 @@ class CatalogueItemCells {
   static QString categoryName(const SItem& item, const ItemsListState& state);
 
   // The row of `item`; `state` names its category and unit.
-  static QVariantList cellsOf(const SItem& item, const ItemsListState& state,
-                              const std::vector<ItemsListFields>& visible, bool dragHandle);
-  // The title row over those cells: a title over the image, id, name,
-  // category, use-in-menu and price cells, an empty one over the others.
-  // Sortable titles carry {sortField, sortIcon}.
-  static QVariantList titlesOf(const std::vector<ItemsListFields>& visible, bool sortable, SortField field,
-                               ItemsListSortState direction, bool dragHandle);
+  static CatalogueCells cellsOf(const SItem& item, const ItemsListState& state,
+                                const std::vector<ItemsListFields>& visible, bool dragHandle);
+  static CatalogueTitles titlesOf(const std::vector<ItemsListFields>& visible, bool sortable, SortField field,
+                                  ItemsListSortState direction, bool dragHandle);
   // A tap on a sortable title: descending after an ascending order, ascending otherwise.
   static ItemSortByTapEvent tapOn(SortField field, ItemsListSortState current);
 };

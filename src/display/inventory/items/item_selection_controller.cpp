@@ -54,16 +54,22 @@ void ItemSelectionController::showRows() {
   std::vector<ItemSelectionRow> rows;
   rows.reserve(state.itemsList.size());
   for (const SItem& item : state.itemsList) {
-    rows.push_back(ItemSelectionRow{item.id, CatalogueItemCells::shownName(item.name), CatalogueItemCells::categoryName(item, state),
+    CatalogueCells cells = CatalogueItemCells::cellsOf(item, state, kPickerColumns, false);
+    rows.push_back(ItemSelectionRow{item.id, CatalogueItemCells::shownName(item.name),
+                                    CatalogueItemCells::categoryName(item, state),
                                     CatalogueItemCells::shownPrice(item.price), chosen(item.id),
-                                    CatalogueItemCells::cellsOf(item, state, kPickerColumns, false)});
+                                    std::move(cells.fields), std::move(cells.texts), std::move(cells.ownColour)});
   }
   rows_.updateRecords(std::move(rows));
   emit selectionChanged();
 }
 
-QVariantList ItemSelectionController::titles() const {
-  return CatalogueItemCells::titlesOf(kPickerColumns, false, SortField::none, ItemsListSortState::clear, false);
+QStringList ItemSelectionController::titleFields() const {
+  return CatalogueItemCells::titlesOf(kPickerColumns, false, SortField::none, ItemsListSortState::clear, false).fields;
+}
+
+QStringList ItemSelectionController::titleTexts() const {
+  return CatalogueItemCells::titlesOf(kPickerColumns, false, SortField::none, ItemsListSortState::clear, false).texts;
 }
 
 void ItemSelectionController::search(const QString& text) {

@@ -4,7 +4,7 @@
 #include <QAbstractItemModel>
 #include <QObject>
 #include <QString>
-#include <QVariantList>
+#include <QStringList>
 
 #include <memory>
 #include <vector>
@@ -28,7 +28,9 @@ struct ItemSelectionRow {
   Q_PROPERTY(QString category MEMBER category)
   Q_PROPERTY(QString price MEMBER price)
   Q_PROPERTY(bool ticked MEMBER ticked)
-  Q_PROPERTY(QVariantList cells MEMBER cells)
+  Q_PROPERTY(QStringList cellFields MEMBER cellFields)
+  Q_PROPERTY(QStringList cellTexts MEMBER cellTexts)
+  Q_PROPERTY(QString ownColour MEMBER ownColour)
 
  public:
   QString id;
@@ -36,7 +38,10 @@ struct ItemSelectionRow {
   QString category;
   QString price;
   bool ticked = false;
-  QVariantList cells;
+  // The cells the list's columns show (see CatalogueCells).
+  QStringList cellFields;
+  QStringList cellTexts;
+  QString ownColour;
 
   bool operator==(const ItemSelectionRow&) const = default;
 };
@@ -58,7 +63,8 @@ class ItemSelectionController : public QObject {
   Q_PROPERTY(QString title READ title CONSTANT)
   Q_PROPERTY(bool allTicked READ allTicked NOTIFY selectionChanged)
   Q_PROPERTY(int chosenCount READ chosenCount NOTIFY selectionChanged)
-  Q_PROPERTY(QVariantList titles READ titles CONSTANT)
+  Q_PROPERTY(QStringList titleFields READ titleFields CONSTANT)
+  Q_PROPERTY(QStringList titleTexts READ titleTexts CONSTANT)
 
  public:
   struct Services {
@@ -73,7 +79,8 @@ class ItemSelectionController : public QObject {
   QString title() const { return args_.appBarTitle; }
   bool allTicked() const;
   int chosenCount() const { return static_cast<int>(selection_.size()); }
-  QVariantList titles() const;
+  QStringList titleFields() const;
+  QStringList titleTexts() const;
   // The chosen items as the caller will receive them.
   const std::vector<Json>& selection() const { return selection_; }
 

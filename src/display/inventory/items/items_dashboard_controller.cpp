@@ -34,6 +34,8 @@ ItemsDashboardController::ItemsDashboardController(Services services, QObject* p
     listed_ = services_.items->onState([this](const ItemsListState& state) { listed(state); });
     refused_ = services_.items->onEffect([this](const ItemsListUseInMenuFailed& failed) { menuRefused(failed.itemId); });
     rows_.setRecords(rowsOf(services_.items->state()));
+    const ItemsListState& state = services_.items->state();
+    titles_ = CatalogueItemCells::titlesOf(state.visibleFields, true, state.sortField, state.sortState, true);
   }
   if (services_.exporter) {
     exports_ = services_.exporter->onState([this](const InventoryExportState& state) { exported(state); });
@@ -65,19 +67,14 @@ std::vector<ItemsDashboardRow> ItemsDashboardController::rowsOf(const ItemsListS
   std::vector<ItemsDashboardRow> rows;
   rows.reserve(state.itemsList.size());
   for (const SItem& item : state.itemsList) {
-    rows.push_back(ItemsDashboardRow{item.id, CatalogueItemCells::shownName(item.name), CatalogueItemCells::categoryName(item, state),
+    CatalogueCells cells = CatalogueItemCells::cellsOf(item, state, state.visibleFields, true);
+    rows.push_back(ItemsDashboardRow{item.id, CatalogueItemCells::shownName(item.name),
+                                     CatalogueItemCells::categoryName(item, state),
                                      CatalogueItemCells::shownPrice(item.price),
-                                     item.i_useInMenu == QLatin1String("1"),
-                                     CatalogueItemCells::cellsOf(item, state, state.visibleFields, true),
-                                     waiting.contains(item.id)});
+                                     item.i_useInMenu == QLatin1String("1"), std::move(cells.fields),
+                                     std::move(cells.texts), std::move(cells.ownColour), waiting.contains(item.id)});
   }
   return rows;
-}
-
-QVariantList ItemsDashboardController::titles() const {
-  if (!services_.items) return {};
-  const ItemsListState& state = services_.items->state();
-  return CatalogueItemCells::titlesOf(state.visibleFields, true, state.sortField, state.sortState, true);
 }
 
 void ItemsDashboardController::listed(const ItemsListState& state) {
@@ -88,7 +85,12 @@ void ItemsDashboardController::listed(const ItemsListState& state) {
     return found != state.itemsList.end() && (found->i_useInMenu == QLatin1String("1")) == pending.second;
   });
   rows_.updateRecords(rowsOf(state, waitingIds()));
-  emit titlesChanged();
+  CatalogueTitles titles =
+      CatalogueItemCells::titlesOf(state.visibleFields, true, state.sortField, state.sortState, true);
+  if (titles.fields != titles_.fields || titles.texts != titles_.texts || titles.icons != titles_.icons) {
+    titles_ = std::move(titles);
+    emit titlesChanged();
+  }
 }
 
 void ItemsDashboardController::menuRefused(const QString& itemId) {
@@ -232,10 +234,10 @@ QCoro::Task<> ItemsDashboardController::inMenuFlow(int row, bool inMenu) {
   items->add(std::move(event));
 }
 
-void ItemsDashboardController::sortBy(int sortField) {
-  if (!services_.items) return;
-  services_.items->add(
-      CatalogueItemCells::tapOn(static_cast<SortField>(sortField), services_.items->state().sortState));
+void ItemsDashboardController::sortBy(const QString& field) {
+  const std::optional<SortField> sortField = CatalogueItemCells::sortFieldOf(field);
+  if (!services_.items || !sortField) return;
+  services_.items->add(CatalogueItemCells::tapOn(*sortField, services_.items->state().sortState));
 }
 
 void ItemsDashboardController::reorder(int oldIndex, int newIndex) {

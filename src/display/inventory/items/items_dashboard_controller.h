@@ -4,7 +4,7 @@
 #include <QAbstractItemModel>
 #include <QObject>
 #include <QString>
-#include <QVariantList>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -15,6 +15,7 @@
 
 #include "core/bloc/bloc_base.h"
 #include "data/models/s_item.h"
+#include "display/inventory/items/catalogue_item_cells.h"
 #include "display/inventory/items/items_list_sheets.h"
 #include "ui_kit/record_list_model.h"
 
@@ -37,7 +38,9 @@ struct ItemsDashboardRow {
   Q_PROPERTY(QString category MEMBER category)
   Q_PROPERTY(QString price MEMBER price)
   Q_PROPERTY(bool inMenu MEMBER inMenu)
-  Q_PROPERTY(QVariantList cells MEMBER cells)
+  Q_PROPERTY(QStringList cellFields MEMBER cellFields)
+  Q_PROPERTY(QStringList cellTexts MEMBER cellTexts)
+  Q_PROPERTY(QString ownColour MEMBER ownColour)
   Q_PROPERTY(bool waiting MEMBER waiting)
 
  public:
@@ -46,8 +49,10 @@ struct ItemsDashboardRow {
   QString category;
   QString price;
   bool inMenu = false;
-  // The cells the list's columns show (see CatalogueItemCells).
-  QVariantList cells;
+  // The cells the list's columns show (see CatalogueCells).
+  QStringList cellFields;
+  QStringList cellTexts;
+  QString ownColour;
   // The use-in-menu box waits for its write.
   bool waiting = false;
 
@@ -71,7 +76,10 @@ class ItemsDashboardController : public QObject {
   Q_PROPERTY(QAbstractItemModel* rows READ rows CONSTANT)
   Q_PROPERTY(QString searchText READ searchText NOTIFY searchChanged)
   Q_PROPERTY(bool canPop READ canPop CONSTANT)
-  Q_PROPERTY(QVariantList titles READ titles NOTIFY titlesChanged)
+  // The title row's cells (see CatalogueTitles).
+  Q_PROPERTY(QStringList titleFields READ titleFields NOTIFY titlesChanged)
+  Q_PROPERTY(QStringList titleTexts READ titleTexts NOTIFY titlesChanged)
+  Q_PROPERTY(QStringList titleIcons READ titleIcons NOTIFY titlesChanged)
   Q_PROPERTY(ItemsFilterSheet* filterSheet READ filterSheet NOTIFY sheetsChanged)
   Q_PROPERTY(ItemsColumnsSheet* columnsSheet READ columnsSheet NOTIFY sheetsChanged)
 
@@ -100,7 +108,9 @@ class ItemsDashboardController : public QObject {
   QString searchText() const;
   bool canPop() const { return services_.canPop; }
 
-  QVariantList titles() const;
+  QStringList titleFields() const { return titles_.fields; }
+  QStringList titleTexts() const { return titles_.texts; }
+  QStringList titleIcons() const { return titles_.icons; }
   ItemsFilterSheet* filterSheet() const { return filterSheet_; }
   ItemsColumnsSheet* columnsSheet() const { return columnsSheet_; }
 
@@ -114,8 +124,8 @@ class ItemsDashboardController : public QObject {
   Q_INVOKABLE void setInMenu(int row, bool inMenu);
   Q_INVOKABLE void back();
   Q_INVOKABLE void openDrawer();
-  // A tap on a sortable title.
-  Q_INVOKABLE void sortBy(int sortField);
+  // A tap on a sortable title, by its column's key.
+  Q_INVOKABLE void sortBy(const QString& field);
   // A finished drag, positions as the list reports them; after the edit flag or the PIN.
   Q_INVOKABLE void reorder(int oldIndex, int newIndex);
   // The sheets, made afresh from the list's state at each opening.
@@ -153,6 +163,7 @@ class ItemsDashboardController : public QObject {
   Subscription exports_;
   // The use-in-menu values asked and not yet shown by the list, by item id.
   std::vector<std::pair<QString, bool>> pendingMenu_;
+  CatalogueTitles titles_;
   ItemsFilterSheet* filterSheet_ = nullptr;
   ItemsColumnsSheet* columnsSheet_ = nullptr;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

@@ -1,7 +1,5 @@
 #include "display/inventory/items/items_list_sheets.h"
 
-#include <QVariantMap>
-
 #include <algorithm>
 
 #include "core/json/json.h"
@@ -104,19 +102,17 @@ bool ItemsFilterSheet::showItems() {
 ItemsColumnsSheet::ItemsColumnsSheet(std::shared_ptr<ItemsListBloc> items, QObject* parent)
     : QObject(parent), items_(std::move(items)) {
   if (items_) working_ = items_->state().visibleFields;
+  showChoices();
 }
 
-QVariantList ItemsColumnsSheet::rows() const {
-  QVariantList rows;
+void ItemsColumnsSheet::showChoices() {
+  std::vector<ItemsColumnChoice> choices;
   for (const ItemsListFields field : CatalogueItemCells::allFields()) {
-    rows << QVariantMap{
-        {QStringLiteral("key"), CatalogueItemCells::key(field)},
-        {QStringLiteral("label"), CatalogueItemCells::label(field)},
-        {QStringLiteral("ticked"), std::find(working_.begin(), working_.end(), field) != working_.end()},
-        {QStringLiteral("locked"), field == ItemsListFields::name},
-    };
+    choices.push_back(ItemsColumnChoice{CatalogueItemCells::key(field), CatalogueItemCells::label(field),
+                                        std::find(working_.begin(), working_.end(), field) != working_.end(),
+                                        field == ItemsListFields::name});
   }
-  return rows;
+  rows_.updateRecords(std::move(choices));
 }
 
 void ItemsColumnsSheet::toggle(const QString& key) {
@@ -128,6 +124,7 @@ void ItemsColumnsSheet::toggle(const QString& key) {
   } else {
     working_.push_back(*field);
   }
+  showChoices();
   emit changed();
 }
 

@@ -4,13 +4,14 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QVariantList>
+#include <QAbstractItemModel>
 
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "domain/catalogue/items_list_bloc.h"
+#include "ui_kit/record_list_model.h"
 
 // The items list's filter-and-sort sheet, opened from the items dashboard
 // and the Dravon items tab: its choices start from the list's state as it
@@ -64,19 +65,37 @@ class ItemsFilterSheet : public QObject {
   bool showDeleted_ = false;
 };
 
+// One column of the visible-columns sheet.
+struct ItemsColumnChoice {
+  Q_GADGET
+  Q_PROPERTY(QString key MEMBER key)
+  Q_PROPERTY(QString label MEMBER label)
+  Q_PROPERTY(bool ticked MEMBER ticked)
+  Q_PROPERTY(bool locked MEMBER locked)
+
+ public:
+  QString key;
+  QString label;
+  bool ticked = false;
+  bool locked = false;
+
+  bool operator==(const ItemsColumnChoice&) const = default;
+};
+
 // The items list's visible-columns sheet: a working copy of the list's
 // columns, "Name" always kept, sent only by "Apply".
 class ItemsColumnsSheet : public QObject {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("Made by the items lists for their columns")
-  // {key, label, ticked, locked} per column, in the columns' order.
-  Q_PROPERTY(QVariantList rows READ rows NOTIFY changed)
+  // A row per column, in the columns' order.
+  Q_PROPERTY(QAbstractItemModel* rows READ rows CONSTANT)
 
  public:
   ItemsColumnsSheet(std::shared_ptr<ItemsListBloc> items, QObject* parent = nullptr);
 
-  QVariantList rows() const;
+  QAbstractItemModel* rows() { return &rows_; }
+  const std::vector<ItemsColumnChoice>& choices() const { return rows_.records(); }
   const std::vector<ItemsListFields>& working() const { return working_; }
 
   // A held column leaves the working list, an absent one joins its end; "name" stays.
@@ -88,5 +107,8 @@ class ItemsColumnsSheet : public QObject {
 
  private:
   std::shared_ptr<ItemsListBloc> items_;
+  void showChoices();
+
   std::vector<ItemsListFields> working_;
+  RecordListModel<ItemsColumnChoice> rows_;
 };

@@ -9,10 +9,14 @@ import Velmar.UiKit
 Item {
     id: cellsRow
 
-    property var cells: []
+    // The cells' column keys and texts side by side; a title row's sort icons beside them.
+    property var fields: []
+    property var texts: []
+    property var icons: []
+    property string ownColour
     property bool isTitle: false
     property bool waiting: false
-    // Called with a title's sort field.
+    // Called with a sortable title's column key.
     property var sortAction: null
     // Called with the box's next value.
     property var inMenuAction: null
@@ -21,15 +25,19 @@ Item {
     readonly property real shareWidth: {
         let fixed = 0;
         let shares = 0;
-        for (const cell of cells) {
-            if (cell.field === "strip") fixed += 10;
-            else if (cell.field === "image") fixed += 40;
-            else if (cell.field === "handle") fixed += 20;
-            else shares += cell.field === "name" ? 2 : 1;
+        for (const field of fields) {
+            if (field === "strip") fixed += 10;
+            else if (field === "image") fixed += 40;
+            else if (field === "handle") fixed += 20;
+            else shares += field === "name" ? 2 : 1;
         }
-        const free = width - fixed - gap * Math.max(0, cells.length - 1);
+        const free = width - fixed - gap * Math.max(0, fields.length - 1);
         return shares > 0 ? Math.max(0, free / shares) : 0;
     }
+
+    // The columns whose texts are grey.
+    readonly property var mutedFields: ["itemType", "receiptPrice", "weightItem", "description", "services",
+                                        "externalId", "printersSection"]
 
     implicitHeight: isTitle ? 36 : 52
 
@@ -37,11 +45,14 @@ Item {
         anchors.fill: parent
         spacing: cellsRow.gap
         Repeater {
-            model: cellsRow.cells
+            model: cellsRow.fields
             delegate: Item {
                 id: cell
-                required property var modelData
-                readonly property string field: modelData.field
+                required property string modelData
+                required property int index
+                readonly property string field: modelData
+                readonly property string text: cellsRow.texts[index] ?? ""
+                readonly property string icon: cellsRow.icons[index] ?? ""
                 readonly property bool textual: field !== "strip" && field !== "image" && field !== "handle"
                                                 && (field !== "useInMenu" || cellsRow.isTitle)
                 width: field === "strip" ? 10 : field === "image" ? 40 : field === "handle" ? 20
@@ -53,7 +64,7 @@ Item {
                     width: 5
                     height: parent.height - 8
                     anchors.verticalCenter: parent.verticalCenter
-                    color: cell.modelData.text
+                    color: cellsRow.ownColour !== "" ? cellsRow.ownColour : KitTheme.screenColors.catalogueStrip
                 }
                 Rectangle {
                     visible: cell.field === "image" && !cellsRow.isTitle
@@ -66,7 +77,7 @@ Item {
                     Image {
                         anchors.fill: parent
                         visible: status === Image.Ready
-                        source: cell.field === "image" ? cell.modelData.text : ""
+                        source: cell.field === "image" ? cell.text : ""
                         fillMode: Image.PreserveAspectCrop
                         asynchronous: true
                         cache: true
@@ -87,7 +98,7 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         visible: !cellsRow.waiting
                         shrinkWrap: true
-                        value: cell.modelData.text === "1" ? 1 : 0
+                        value: cell.text === "1" ? 1 : 0
                         changeAction: typeof cellsRow.inMenuAction === "function"
                                       ? (next) => cellsRow.inMenuAction(next === 1) : null
                     }
@@ -106,31 +117,30 @@ Item {
                     Text {
                         width: Math.min(implicitWidth, parent.width - (sortIcon.visible ? sortIcon.width + 2 : 0))
                         textFormat: Text.PlainText
-                        text: cell.modelData.text
+                        text: cell.text
                         elide: Text.ElideRight
                         wrapMode: cell.field === "name" && !cellsRow.isTitle ? Text.Wrap : Text.NoWrap
                         maximumLineCount: cell.field === "name" && !cellsRow.isTitle ? 2 : 1
                         font.pixelSize: cellsRow.isTitle ? 14 : 16
-                        color: cellsRow.isTitle || cell.modelData.muted ? KitTheme.screenColors.muted
+                        color: cellsRow.isTitle || cellsRow.mutedFields.includes(cell.field) ? KitTheme.screenColors.muted
                                                                         : KitTheme.colors.onSurface
                     }
                     Text {
                         id: sortIcon
                         objectName: "itemTitleSort_" + cell.field
-                        visible: cellsRow.isTitle && cell.modelData.sortIcon !== undefined
+                        visible: cellsRow.isTitle && cell.icon !== ""
                         anchors.verticalCenter: parent.verticalCenter
                         textFormat: Text.PlainText
                         // "A to Z" while this title's order ascends, "Z to A" otherwise.
-                        text: cell.modelData.sortIcon === "sortaz" ? "▲" : "▼"
+                        text: cell.icon === "sortaz" ? "▲" : "▼"
                         font.pixelSize: 10
                         color: KitTheme.screenColors.muted
                     }
                 }
                 MouseArea {
                     anchors.fill: parent
-                    enabled: cellsRow.isTitle && cell.modelData.sortField !== undefined
-                             && typeof cellsRow.sortAction === "function"
-                    onClicked: cellsRow.sortAction(cell.modelData.sortField)
+                    enabled: cellsRow.isTitle && cell.icon !== "" && typeof cellsRow.sortAction === "function"
+                    onClicked: cellsRow.sortAction(cell.field)
                 }
             }
         }
