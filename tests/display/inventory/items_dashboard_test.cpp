@@ -272,7 +272,7 @@ TEST_F(ItemsDashboardTest, TheFilterSheetOpensFromTheListsStateAndSendsOnlyASoun
   EXPECT_FALSE(sheet->showDeleted()) << "unticked at every opening";
   EXPECT_EQ(sheet->directions(), (QStringList{"Ascending by name", "Descending by name", "Default name"}));
   EXPECT_EQ(sheet->categories().first(), "Default");
-  EXPECT_FALSE(sheet->categories().contains(SItem::modifierGroupGuid()));
+  EXPECT_EQ(sheet->categories().size(), static_cast<qsizetype>(list->categories().size()) + 1);
 
   // From above To: nothing is sent and the sheet stays.
   sheet->setMinText("10");

@@ -57,8 +57,7 @@ Item {
             label: L10n.tr.format("visibleFieldsSettingsApply")
             pressAction: () => {
                 view.sheet.apply();
-                if (typeof view.doneAction === "function")
-                    view.doneAction();
+                KitFields.call(view.doneAction);
             }
         }
     }

@@ -100,8 +100,8 @@ Item {
             pressAction: () => {
                 view.sheet.minText = minEntry.text;
                 view.sheet.maxText = maxEntry.text;
-                if (view.sheet.showItems() && typeof view.doneAction === "function")
-                    view.doneAction();
+                if (view.sheet.showItems())
+                    KitFields.call(view.doneAction);
             }
         }
     }

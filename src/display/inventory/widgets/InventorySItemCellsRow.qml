@@ -100,7 +100,7 @@ Item {
                         shrinkWrap: true
                         value: cell.text === "1" ? 1 : 0
                         changeAction: typeof cellsRow.inMenuAction === "function"
-                                      ? (next) => cellsRow.inMenuAction(next === 1) : null
+                                      ? (next) => KitFields.call(cellsRow.inMenuAction, next === 1) : null
                     }
                     CustomLoadingIndicator {
                         anchors.verticalCenter: parent.verticalCenter
@@ -140,7 +140,7 @@ Item {
                 MouseArea {
                     anchors.fill: parent
                     enabled: cellsRow.isTitle && cell.icon !== "" && typeof cellsRow.sortAction === "function"
-                    onClicked: cellsRow.sortAction(cell.field)
+                    onClicked: KitFields.call(cellsRow.sortAction, cell.field)
                 }
             }
         }

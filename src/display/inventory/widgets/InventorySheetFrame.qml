@@ -22,7 +22,7 @@ Item {
         opacity: 0.54
         MouseArea {
             anchors.fill: parent
-            onClicked: if (typeof frame.closeAction === "function") frame.closeAction()
+            onClicked: KitFields.call(frame.closeAction)
         }
     }
     Rectangle {
