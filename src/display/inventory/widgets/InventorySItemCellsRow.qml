@@ -36,8 +36,15 @@ Item {
     }
 
     // The columns whose texts are grey.
-    readonly property var mutedFields: ["itemType", "receiptPrice", "weightItem", "description", "services",
-                                        "externalId", "printersSection"]
+    function muted(field) {
+        switch (field) {
+        case "itemType": case "receiptPrice": case "weightItem": case "description": case "services":
+        case "externalId": case "printersSection":
+            return true;
+        default:
+            return false;
+        }
+    }
 
     implicitHeight: isTitle ? 36 : 52
 
@@ -51,8 +58,8 @@ Item {
                 required property string modelData
                 required property int index
                 readonly property string field: modelData
-                readonly property string text: cellsRow.texts[index] ?? ""
-                readonly property string icon: cellsRow.icons[index] ?? ""
+                readonly property string text: index < cellsRow.texts.length ? cellsRow.texts[index] : ""
+                readonly property string icon: index < cellsRow.icons.length ? cellsRow.icons[index] : ""
                 readonly property bool textual: field !== "strip" && field !== "image" && field !== "handle"
                                                 && (field !== "useInMenu" || cellsRow.isTitle)
                 width: field === "strip" ? 10 : field === "image" ? 40 : field === "handle" ? 20
@@ -122,7 +129,7 @@ Item {
                         wrapMode: cell.field === "name" && !cellsRow.isTitle ? Text.Wrap : Text.NoWrap
                         maximumLineCount: cell.field === "name" && !cellsRow.isTitle ? 2 : 1
                         font.pixelSize: cellsRow.isTitle ? 14 : 16
-                        color: cellsRow.isTitle || cellsRow.mutedFields.includes(cell.field) ? KitTheme.screenColors.muted
+                        color: cellsRow.isTitle || cellsRow.muted(cell.field) ? KitTheme.screenColors.muted
                                                                         : KitTheme.colors.onSurface
                     }
                     Text {
