@@ -1,5 +1,7 @@
 #include "display/inventory/inventory_screens.h"
 
+#include <QStandardPaths>
+
 #include "core/async/guarded.h"
 #include "core/l10n/app_localizations.h"
 #include "core/utils/employee_utils.h"
@@ -13,6 +15,7 @@
 #include "display/inventory/import/inventory_import_controller.h"
 #include "display/inventory/inventory_logging.h"
 #include "display/inventory/items/item_editor_controller.h"
+#include "display/inventory/items/item_selection_controller.h"
 #include "display/inventory/items/items_dashboard_controller.h"
 #include "display/inventory/modifiers/modifier_group_editor_controller.h"
 #include "display/inventory/modifiers/modifier_group_selection_controller.h"
@@ -22,6 +25,7 @@
 #include "domain/catalogue/categories_list_bloc.h"
 #include "domain/catalogue/items_list_bloc.h"
 #include "domain/catalogue/modifier_list_bloc.h"
+#include "domain/exchange/inventory_export_bloc.h"
 #include "domain/navigation/inventory_routes.h"
 #include "domain/navigation/navigator.h"
 #include "domain/navigation/route.h"
@@ -42,6 +46,7 @@
 #include "domain/usecases/orders/order_use_cases.h"
 #include "domain/usecases/settings/get_local_settings.h"
 #include "domain/usecases/sync/sync_table.h"
+#include "platform/share/share_file.h"
 
 namespace {
 
@@ -277,7 +282,22 @@ void registerInventoryScreens(ScreenRoutes& routes, ScreenPorts& ports, Inventor
         s.openDrawer = [&ports] {
           if (SideDrawer* drawer = ports.sideDrawer()) drawer->open();
         };
+        if (ports.offers<InventoryExportBloc>()) s.exporter = ports.use<InventoryExportBloc>();
+        s.exportFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        s.saveFile = [](QString path) { return ShareFile::share(std::move(path)); };
+        s.status = [&ports](const QString& text, int ms, bool failure) {
+          if (text.isEmpty()) return;
+          ports.showSnackBar(text, ms, failure ? ScreenPorts::SnackKind::refusal : ScreenPorts::SnackKind::success);
+        };
         return std::make_unique<ItemsDashboardController>(std::move(s));
+      }));
+  routes.attach(screenRoute<ItemSelectionRouteArgs>(
+      "qrc:/qt/qml/Velmar/Display/Inventory/items/ItemSelectionScreen.qml", RecordRule::required, {},
+      [&ports](const ItemSelectionRouteArgs& args) {
+        ItemSelectionController::Services s;
+        s.items = ports.machine<ItemsListBloc>(ScreenPorts::Scope::device);
+        s.navigator = &ports.navigator();
+        return std::make_unique<ItemSelectionController>(std::move(s), args);
       }));
   routes.attach(screenRoute<DravonInventoryPage>(
       "qrc:/qt/qml/Velmar/Display/Inventory/dravon/DravonInventoryScreen.qml", RecordRule::required, {},

@@ -207,7 +207,13 @@ QCoro::Task<> ItemsListBloc::onUseInMenu(const ItemListUseInMenuSelectionEvent& 
   try {
     Json values = Json::object();
     values["i_useInMenu"] = event.useInMenu ? "1" : "0";
-    co_await services_.items->updateItem(std::move(values), event.itemId);
+    if (!co_await services_.items->updateItem(std::move(values), event.itemId)) {
+      // Refused: nothing changed on the back office, and the stored value shows again.
+      if (!emitter.isActive()) co_return;
+      emitter.effect(ItemsListUseInMenuFailed{event.itemId});
+      add(ItemsListLoadEvent{});
+      co_return;
+    }
     co_await Clock::instance().sleep(kUseInMenuPullDelayMs);
     co_await services_.syncTable->handle(QStringLiteral("s_items"));
     if (!emitter.isActive()) co_return;
@@ -215,7 +221,11 @@ QCoro::Task<> ItemsListBloc::onUseInMenu(const ItemListUseInMenuSelectionEvent& 
   } catch (...) {
     failed = std::current_exception();
   }
-  if (failed) co_await logItemsListFailure(failed, "_onItemShowMenuSelectionChanged");
+  if (!failed) co_return;
+  co_await logItemsListFailure(failed, "_onItemShowMenuSelectionChanged");
+  if (!emitter.isActive()) co_return;
+  emitter.effect(ItemsListUseInMenuFailed{event.itemId});
+  add(ItemsListLoadEvent{});
 }
 
 QCoro::Task<> ItemsListBloc::onVisibleFields(const ItemsListVisibleSettingsEvent& event, Emit& emitter) {

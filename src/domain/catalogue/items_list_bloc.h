@@ -73,6 +73,12 @@ struct ItemCategoriesLoadEvent {};
 struct ItemMeasurementLoadEvent {};
 struct ItemsListLoadDispose {};
 
+// A use-in-menu write that did not take: the list keeps the stored value.
+struct ItemsListUseInMenuFailed {
+  QString itemId;
+  bool operator==(const ItemsListUseInMenuFailed&) const = default;
+};
+
 using ItemsListEvent =
     std::variant<ItemsListLoadEvent, ItemListSearchEvent, ItemsListFilterEvent, ItemSortByTapEvent,
                  ItemsListReorderEvent, ItemListUseInMenuSelectionEvent, ItemsListVisibleSettingsEvent,
@@ -87,8 +93,9 @@ using ItemsListEvent =
 //
 // A search runs on every keystroke over the whole list, never on the
 // filtered one, and finds no deleted row; a load while a search text is set
-// shows that search's result.
-class ItemsListBloc : public Bloc<ItemsListEvent, ItemsListState> {
+// shows that search's result. A use-in-menu write that fails says so as
+// an effect, after which the list is read again.
+class ItemsListBloc : public Bloc<ItemsListEvent, ItemsListState, ItemsListUseInMenuFailed> {
  public:
   struct Services {
     std::shared_ptr<SItemOperations> items;

@@ -146,6 +146,8 @@ enum class ColorRole {
   fieldLabel,
   // The shadow under a light bar.
   barShadow,
+  // The strip of a catalogue row whose item has no colour of its own.
+  catalogueStrip,
   // A message the employee sent.
   outgoing,
   // A message the employee received.

@@ -89,6 +89,7 @@ constexpr RolePaletteEntry kRolePaletteCommon[] = {
     {ColorRole::onDialogCard, 0xFF000000, 0xFF000000},
     {ColorRole::fieldLabel, 0xFF4A637C, 0xFF4A637C},
     {ColorRole::barShadow, 0x33000000, 0x66000000},
+    {ColorRole::catalogueStrip, 0xFF87B7E3, 0xFF87B7E3},
     {ColorRole::outgoing, 0xFF4CAF50, 0xFF4CAF50},
     {ColorRole::incoming, 0xFF448AFF, 0xFF448AFF},
     {ColorRole::hint, 0xFFBDBDBD, 0xFF757575},

@@ -77,6 +77,7 @@ VelmarScreenColors buildVelmarScreenColors(ThemeFamily family, bool light) {
   c.onDialogCard = role(ColorRole::onDialogCard);
   c.fieldLabel = role(ColorRole::fieldLabel);
   c.barShadow = role(ColorRole::barShadow);
+  c.catalogueStrip = role(ColorRole::catalogueStrip);
   c.outgoing = role(ColorRole::outgoing);
   c.incoming = role(ColorRole::incoming);
   c.hint = role(ColorRole::hint);

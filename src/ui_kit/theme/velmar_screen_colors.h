@@ -153,6 +153,8 @@ class VelmarScreenColors {
   Q_PROPERTY(QColor fieldLabel MEMBER fieldLabel CONSTANT)
   // The shadow under a light bar.
   Q_PROPERTY(QColor barShadow MEMBER barShadow CONSTANT)
+  // The strip of a catalogue row whose item has no colour of its own.
+  Q_PROPERTY(QColor catalogueStrip MEMBER catalogueStrip CONSTANT)
   // A message the employee sent.
   Q_PROPERTY(QColor outgoing MEMBER outgoing CONSTANT)
   // A message the employee received.
@@ -339,6 +341,7 @@ class VelmarScreenColors {
   QColor onDialogCard;
   QColor fieldLabel;
   QColor barShadow;
+  QColor catalogueStrip;
   QColor outgoing;
   QColor incoming;
   QColor hint;

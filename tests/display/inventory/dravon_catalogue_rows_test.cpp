@@ -121,3 +121,36 @@ TEST_F(DravonCatalogueRowsTest, TheTabsShowTheMachinesRowsAtBothWidths) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DravonCatalogueRowsTest, TheItemsTabShowsTheCatalogueCellsAndFiltersThroughTheItemsSheet) {
+  AppLocalizations::instance().load(QStringLiteral("en"));
+  row({{"id", "504"}, {"name", "CAKE"}, {"price", "-1"}, {"sortindex", "2"}});
+  lists.load(DravonInventoryTabKind::items);
+  expectRows(DravonInventoryTabKind::items, {"Bagel", "Bun", "CAKE"});
+  auto* model = static_cast<RecordListModelBase*>(lists.rows(DravonInventoryTabKind::items));
+  const QStringList fields = model->get(2).value("cellFields").toStringList();
+  const QStringList texts = model->get(2).value("cellTexts").toStringList();
+  ASSERT_EQ(fields.size(), texts.size());
+  const QString price = texts.value(fields.indexOf("price"));
+  const QString name = texts.value(fields.indexOf("name"));
+  EXPECT_EQ(fields, (QStringList{"strip", "image", "name", "category", "useInMenu", "price"}));
+  EXPECT_EQ(price, "Open price");
+  EXPECT_EQ(name, "Cake");
+  EXPECT_FALSE(model->get(0).value("cellFields").toStringList().isEmpty());
+
+  // The categories tab keeps its name lines and has no sheet.
+  lists.openFilter(DravonInventoryTabKind::categories);
+  EXPECT_EQ(lists.itemsFilter(), nullptr);
+  lists.openFilter(DravonInventoryTabKind::items);
+  ItemsFilterSheet* sheet = lists.itemsFilter();
+  ASSERT_NE(sheet, nullptr);
+  sheet->setDirection(static_cast<int>(ItemsListSortState::dsc));
+  EXPECT_TRUE(sheet->showItems());
+  lists.closeFilter();
+  EXPECT_EQ(lists.itemsFilter(), nullptr);
+  expectRows(DravonInventoryTabKind::items, {"CAKE", "Bun", "Bagel"});
+}
+
+}  // namespace

@@ -1,40 +1,127 @@
 #include "display/inventory/editor_navigator.h"
 #include "display/recording_access_pin.h"
 #include "domain/rights/application_rights.h"
+#include "display/inventory/items/catalogue_item_cells.h"
 #include "display/inventory/items/items_dashboard_controller.h"
 #include "display/screen_window.h"
 #include "domain/catalogue/item_editor_fixture.h"
 #include "domain/navigation/inventory_routes.h"
+#include "data/repositories/inventory_export_repository.h"
+#include "domain/exchange/inventory_export_bloc.h"
+#include "platform/share/share_file.h"
+
+#include <QTemporaryDir>
 
 namespace {
 
-TEST(ItemsDashboardRowsTest, NamesShowCapitalisedAndAnOpenPriceSaysSo) {
+QString cellText(const CatalogueCells& cells, const char* field) {
+  const qsizetype at = cells.fields.indexOf(QLatin1String(field));
+  return at < 0 ? QStringLiteral("(none)") : cells.texts[at];
+}
+
+TEST(ItemsDashboardRowsTest, CellsComeInOneOrderAndShowTheStoredValuesAsTheListShowsThem) {
   AppLocalizations::instance().load(QStringLiteral("en"));
   const std::pair<const char*, const char*> names[] = {
       {"TEA BAG", "Tea Bag"}, {"green tea", "Green Tea"}, {"iced  tea-2", "Iced  Tea-2"}, {"", ""}};
-  for (const auto& [stored, shown] : names) EXPECT_EQ(ItemsDashboardController::shownName(stored), shown) << stored;
-  EXPECT_EQ(ItemsDashboardController::shownPrice(-1), "Open price");
-  EXPECT_NE(ItemsDashboardController::shownPrice(2.5), "Open price");
+  for (const auto& [stored, shown] : names) EXPECT_EQ(CatalogueItemCells::shownName(stored), shown) << stored;
+  EXPECT_EQ(CatalogueItemCells::shownPrice(-1), "Open price");
+  EXPECT_NE(CatalogueItemCells::shownPrice(2.5), "Open price");
 
+  ItemsListState state;
+  SItem drinks;
+  drinks.id = "9";
+  drinks.name = "Drinks";
+  state.categoryList = {drinks};
+  state.units = {SUnitMeasurement{"4", "", "", "kg"}};
   SItem tea;
   tea.id = "1";
   tea.name = "TEA BAG";
   tea.parentid = "9";
   tea.i_useInMenu = "1";
-  SItem drinks;
-  drinks.id = "9";
-  drinks.name = "Drinks";
-  const std::vector<ItemsDashboardRow> rows = ItemsDashboardController::rowsOf({tea}, {drinks});
-  ASSERT_EQ(rows.size(), 1u);
-  EXPECT_EQ(rows[0].category, "Drinks");
-  EXPECT_TRUE(rows[0].inMenu);
+  tea.price = -1;
+  tea.measurement = "4";
+  tea.mainShtrih = "null";
+  tea.weight = true;
+  tea.color_button = "";
+  state.itemsList = {tea};
+
+  // The columns asked in any order come out in the rows' own order.
+  const std::vector<ItemsListFields> shuffled{ItemsListFields::price, ItemsListFields::name, ItemsListFields::useInMenu,
+                                              ItemsListFields::image, ItemsListFields::category};
+  const CatalogueCells cells = CatalogueItemCells::cellsOf(tea, state, shuffled, true);
+  EXPECT_EQ(cells.fields, (QStringList{"strip", "image", "name", "category", "useInMenu", "price", "handle"}));
+  EXPECT_EQ(cellText(cells, "name"), "Tea Bag");
+  EXPECT_EQ(cellText(cells, "category"), "Drinks");
+  EXPECT_EQ(cellText(cells, "useInMenu"), "1");
+  EXPECT_EQ(cellText(cells, "price"), "Open price");
+  EXPECT_TRUE(cells.ownColour.isEmpty()) << "a colourless item takes the theme's strip";
+
+  const std::vector<ItemsListFields>& all = CatalogueItemCells::allFields();
+  ASSERT_EQ(all.size(), 18u);
+  const CatalogueCells every = CatalogueItemCells::cellsOf(tea, state, all, true);
+  EXPECT_EQ(every.fields.size(), 20) << "18 cells, the strip and the handle";
+  EXPECT_EQ(every.texts.size(), 20);
+  EXPECT_EQ(cellText(every, "barcode"), "-") << "a stored null barcode";
+  EXPECT_EQ(cellText(every, "units"), "kg");
+  EXPECT_EQ(cellText(every, "weightItem"), "1") << "the weight flag, not the unit";
+  tea.color_button = "8E24AA";
+  tea.mainShtrih = "4600001";
+  const CatalogueCells coloured = CatalogueItemCells::cellsOf(tea, state, all, false);
+  EXPECT_EQ(QColor(coloured.ownColour), QColor(0xFF8E24AA));
+  EXPECT_EQ(cellText(coloured, "barcode"), "4600001");
+  EXPECT_FALSE(coloured.fields.contains("handle"));
+
+  // Six titles over all the columns, the others blank over their cells.
+  const CatalogueTitles titles =
+      CatalogueItemCells::titlesOf(all, true, SortField::price, ItemsListSortState::asc, true);
+  EXPECT_EQ(titles.fields, every.fields);
+  QStringList texts;
+  QStringList icons;
+  for (qsizetype i = 0; i < titles.fields.size(); ++i) {
+    if (!titles.texts[i].isEmpty()) texts << titles.texts[i];
+    if (!titles.icons[i].isEmpty()) icons << titles.fields[i] + ":" + titles.icons[i];
+  }
+  EXPECT_EQ(texts, (QStringList{"Item ID", "Name", "Category", "Show", "Price"}));
+  EXPECT_EQ(icons, (QStringList{"name:sortza", "category:sortza", "useInMenu:sortza", "price:sortaz"}));
+  EXPECT_EQ(CatalogueItemCells::titlesOf(all, false, SortField::price, ItemsListSortState::asc, false).icons.join(""), "");
+
+  struct Tap {
+    ItemsListSortState current;
+    ItemsListSortState sent;
+  };
+  for (const Tap& t : {Tap{ItemsListSortState::asc, ItemsListSortState::dsc},
+                       Tap{ItemsListSortState::dsc, ItemsListSortState::asc},
+                       Tap{ItemsListSortState::clear, ItemsListSortState::asc}}) {
+    const ItemSortByTapEvent event = CatalogueItemCells::tapOn(SortField::price, t.current);
+    EXPECT_EQ(event.field, SortField::price);
+    EXPECT_EQ(event.sortState, t.sent);
+  }
 }
+
+// The export's workbook as a stored file would give it, or a failure.
+class CannedExport : public InventoryExportRepository {
+ public:
+  explicit CannedExport(bool fails) : fails_(fails) {}
+  QCoro::Task<ExchangeCatalogue> prepareInventory() const override { co_return ExchangeCatalogue{}; }
+  QCoro::Task<ExchangeFile> configureFile(ExchangeCatalogue) const override {
+    if (fails_) throw std::runtime_error("the workbook could not be built");
+    ExchangeFile file;
+    file.name = "../inventory.xlsx";
+    file.bytes = QByteArray("PK workbook");
+    file.size = 11;
+    co_return file;
+  }
+
+ private:
+  bool fails_;
+};
 
 class ItemsDashboardTest : public ItemEditorFixture {
  protected:
   void TearDown() override {
     window.reset();
     dashboard.reset();
+    if (exporter) exporter->close();
     ApplicationRights::sItems.clearFlags();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ItemEditorFixture::TearDown();
@@ -46,6 +133,15 @@ class ItemsDashboardTest : public ItemEditorFixture {
     s.editor = bloc;
     s.navigator = &navigator;
     s.accessPin = pin;
+    s.exporter = exporter;
+    s.exportFolder = folder.path();
+    s.saveFile = [this](QString path) -> QCoro::Task<ShareResult> {
+      saved << path;
+      co_return ShareResult{false, "no share sheet"};
+    };
+    s.status = [this](const QString& text, int ms, bool failure) {
+      if (!text.isEmpty()) shown.push_back({text, ms, failure});
+    };
     dashboard = std::make_unique<ItemsDashboardController>(std::move(s));
     ASSERT_TRUE(QTest::qWaitFor([&] { return dashboard->rows()->rowCount() > 10; }, 10'000));
   }
@@ -54,7 +150,30 @@ class ItemsDashboardTest : public ItemEditorFixture {
     return dashboard->rows()->data(dashboard->rows()->index(row, 0), dashboard->rows()->roleNames().key("name")).toString();
   }
 
+  // The state the list shows after `event`, waited for.
+  void settle(ItemsListEvent event) {
+    const ItemsListState before = list->state();
+    list->add(std::move(event));
+    QTest::qWaitFor([&] { return !(list->state() == before); }, 2'000);
+    QTest::qWait(20);
+  }
+  QStringList shownFields(int row) const {
+    return dashboard->rows()
+        ->data(dashboard->rows()->index(row, 0), dashboard->rows()->roleNames().key("cellFields"))
+        .toStringList();
+  }
+
+  struct Shown {
+    QString text;
+    int ms;
+    bool failure;
+  };
   EditorNavigator navigator;
+  QTemporaryDir folder;
+  std::shared_ptr<InventoryExportRepository> exports;
+  std::shared_ptr<InventoryExportBloc> exporter;
+  QStringList saved;
+  std::vector<Shown> shown;
   std::shared_ptr<RecordingAccessPin> pin = std::make_shared<RecordingAccessPin>();
   std::unique_ptr<ItemsDashboardController> dashboard;
   std::unique_ptr<ScreenWindow> window;
@@ -140,4 +259,153 @@ TEST_F(ItemsDashboardTest, TheUseInMenuBoxWritesOnlyWithTheEditFlagOrAPin) {
   }
 }
 
+TEST_F(ItemsDashboardTest, TheFilterSheetOpensFromTheListsStateAndSendsOnlyASoundRange) {
+  open();
+  const int all = dashboard->rows()->rowCount();
+  settle(ItemsListFilterEvent{std::nullopt, ItemsListSortState::clear, 5.0, std::nullopt, true});
+
+  dashboard->openFilter();
+  ItemsFilterSheet* sheet = dashboard->filterSheet();
+  ASSERT_NE(sheet, nullptr);
+  EXPECT_EQ(sheet->minText(), "5.0");
+  EXPECT_EQ(sheet->maxText(), "");
+  EXPECT_FALSE(sheet->showDeleted()) << "unticked at every opening";
+  EXPECT_EQ(sheet->directions(), (QStringList{"Ascending by name", "Descending by name", "Default name"}));
+  EXPECT_EQ(sheet->categories().first(), "Default");
+  EXPECT_EQ(sheet->categories().size(), static_cast<qsizetype>(list->categories().size()) + 1);
+
+  // From above To: nothing is sent and the sheet stays.
+  sheet->setMinText("10");
+  sheet->setMaxText("5");
+  const ItemsListState before = list->state();
+  EXPECT_FALSE(sheet->showItems());
+  QTest::qWait(30);
+  EXPECT_EQ(list->state(), before);
+
+  // Up to 20, by name, in one category, then every category again.
+  sheet->setMinText("");
+  sheet->setMaxText("20");
+  sheet->setDirection(static_cast<int>(ItemsListSortState::asc));
+  sheet->setCategory(1);
+  const QString category = list->categories()[0].id;
+  EXPECT_TRUE(sheet->showItems());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return list->state().selectedCategoryFilterId == category; }, 10'000));
+  dashboard->openFilter();
+  sheet = dashboard->filterSheet();
+  EXPECT_EQ(sheet->category(), 1);
+  EXPECT_EQ(sheet->direction(), static_cast<int>(ItemsListSortState::asc));
+  sheet->setCategory(0);
+  EXPECT_TRUE(sheet->showItems());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !list->state().selectedCategoryFilterId.has_value(); }, 10'000));
+  QTest::qWait(30);
+  const std::vector<SItem>& shownItems = list->items();
+  ASSERT_FALSE(shownItems.empty());
+  EXPECT_LT(static_cast<int>(shownItems.size()), all);
+  bool twenty = false;
+  for (size_t i = 0; i < shownItems.size(); ++i) {
+    EXPECT_LE(shownItems[i].price, 20) << shownItems[i].name.toStdString();
+    twenty = twenty || shownItems[i].price == 18;
+    if (i > 0) EXPECT_LE(shownItems[i - 1].name, shownItems[i].name);
+  }
+  EXPECT_TRUE(twenty);
+  dashboard->closeSheets();
+  EXPECT_EQ(dashboard->filterSheet(), nullptr);
+}
+
+TEST_F(ItemsDashboardTest, TheColumnsSheetKeepsTheNameAndOnlyApplyChangesTheRows) {
+  open();
+  dashboard->openColumns();
+  ItemsColumnsSheet* sheet = dashboard->columnsSheet();
+  ASSERT_NE(sheet, nullptr);
+  const std::vector<ItemsColumnChoice>& rows = sheet->choices();
+  ASSERT_EQ(rows.size(), 18u);
+  EXPECT_EQ(rows[0].label, "Name");
+  EXPECT_TRUE(rows[0].locked);
+  sheet->toggle("name");
+  sheet->toggle("price");
+  sheet->toggle("units");
+  EXPECT_EQ(shownFields(0), (QStringList{"strip", "image", "name", "category", "useInMenu", "price", "handle"}))
+      << "nothing changes before Apply";
+  dashboard->openColumns();  // a new opening starts from the list again
+  dashboard->columnsSheet()->toggle("price");
+  dashboard->columnsSheet()->toggle("units");
+  dashboard->columnsSheet()->apply();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return shownFields(0).contains("units"); }, 10'000));
+  EXPECT_EQ(shownFields(0), (QStringList{"strip", "image", "name", "category", "useInMenu", "units", "handle"}));
+
+  // A tap on the price title while names ascend sorts prices descending.
+  settle(ItemSortByTapEvent{SortField::name, ItemsListSortState::asc});
+  dashboard->sortBy("price");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return list->state().sortField == SortField::price; }, 10'000));
+  EXPECT_EQ(list->state().sortState, ItemsListSortState::dsc);
+}
+
+TEST_F(ItemsDashboardTest, AUseInMenuWriteThatDidNotTakeShowsTheStoredValueAndSaysSo) {
+  ApplicationRights::sItems.edit = true;
+  open();
+  int row = 0;
+  while (!dashboard->rows()->data(dashboard->rows()->index(row, 0), dashboard->rows()->roleNames().key("inMenu")).toBool()) ++row;
+  server.reply("/api/v1.9/update", Json{{"error", "refused"}}, 500);
+  run(dashboard->inMenuFlow(row, false));
+  const auto waiting = [&] {
+    return dashboard->rows()->data(dashboard->rows()->index(row, 0), dashboard->rows()->roleNames().key("waiting")).toBool();
+  };
+  EXPECT_TRUE(waiting());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !waiting(); }, 10'000)) << "the wait ends with the list read again";
+  EXPECT_TRUE(
+      dashboard->rows()->data(dashboard->rows()->index(row, 0), dashboard->rows()->roleNames().key("inMenu")).toBool());
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].text, "The menu setting of the item was not saved");
+  EXPECT_TRUE(shown[0].failure);
+  server.removeHandler("/api/v1.9/update");
+}
+
+TEST_F(ItemsDashboardTest, ADragMovesTheItemOnlyWithTheEditFlagOrAPin) {
+  open();
+  const QString first = list->items()[0].id;
+  pin->grant = false;
+  run(dashboard->reorderFlow(0, 3));
+  EXPECT_FALSE(pin->asked.isEmpty());
+  QTest::qWait(50);
+  EXPECT_TRUE(updates().empty());
+  EXPECT_EQ(list->items()[0].id, first);
+
+  pin->grant = true;
+  run(dashboard->reorderFlow(0, 3));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !updates().empty(); }, 10'000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return list->items()[2].id == first; }, 10'000));
+  QTest::qWait(50);
+}
+
+TEST_F(ItemsDashboardTest, TheExportSaysItIsBuildingThenHandsTheWrittenFileOnAndAFailureSaysSo) {
+  for (const bool fails : {false, true}) {
+    SCOPED_TRACE(fails ? "failing" : "built");
+    exporter = std::make_shared<InventoryExportBloc>(std::make_shared<CannedExport>(fails));
+    saved.clear();
+    shown.clear();
+    open();
+    dashboard->exportItems();
+    if (!fails) {
+      ASSERT_TRUE(QTest::qWaitFor([&] { return !saved.isEmpty(); }, 10'000));
+      EXPECT_EQ(saved[0], folder.filePath("inventory.xlsx")) << "written in the export folder under its own name";
+      QFile written(saved[0]);
+      ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+      EXPECT_EQ(written.readAll(), "PK workbook");
+      ASSERT_TRUE(QTest::qWaitFor([&] { return shown.size() >= 2; }, 10'000));
+      EXPECT_EQ(shown.front().text, "Building file");
+      EXPECT_EQ(shown.front().ms, 5000);
+      EXPECT_EQ(shown.back().text, "The file was saved to " + saved[0]);
+      EXPECT_FALSE(shown.back().failure);
+    } else {
+      ASSERT_TRUE(QTest::qWaitFor([&] { return !shown.empty() && shown.back().failure; }, 10'000));
+      EXPECT_EQ(shown.back().text, "Unknown error");
+      EXPECT_EQ(shown.back().ms, 3000);
+      EXPECT_TRUE(saved.isEmpty());
+    }
+    dashboard.reset();
+    exporter->close();
+  }
+}
+
 }  // namespace
+

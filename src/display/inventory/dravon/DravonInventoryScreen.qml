@@ -323,14 +323,26 @@ Rectangle {
                 id: listRow
                 required property int index
                 required property string name
+                required property var cellFields
+                required property var cellTexts
+                required property string ownColour
                 width: ListView.view.width
-                height: 48
+                height: listRow.cellFields.length > 0 ? 56 : 48
                 MouseArea {
                     objectName: "dravonInventoryRow"
                     anchors.fill: parent
                     onClicked: screen.controller.open(listRow.index)
                 }
+                // An item shows the catalogue's cells; a category or modifier group its name.
+                InventorySItemCellsRow {
+                    visible: listRow.cellFields.length > 0
+                    anchors { fill: parent; leftMargin: 16; rightMargin: 16 }
+                    fields: listRow.cellFields
+                    texts: listRow.cellTexts
+                    ownColour: listRow.ownColour
+                }
                 Text {
+                    visible: listRow.cellFields.length === 0
                     anchors { left: parent.left; right: parent.right; leftMargin: 16; verticalCenter: parent.verticalCenter }
                     textFormat: Text.PlainText
                     text: listRow.name
@@ -343,6 +355,20 @@ Rectangle {
                     height: 1
                     color: KitTheme.screenColors.divider
                 }
+            }
+        }
+    }
+    Repeater {
+        model: screen.controller.itemsFilter !== null ? [screen.controller.itemsFilter] : []
+        delegate: InventorySheetFrame {
+            id: filterFrame
+            required property ItemsFilterSheet modelData
+            objectName: "dravonInventoryFilterSheet"
+            closeAction: () => screen.controller.closeFilter()
+            ItemsFilterSheetView {
+                width: parent.width
+                sheet: filterFrame.modelData
+                doneAction: () => screen.controller.closeFilter()
             }
         }
     }

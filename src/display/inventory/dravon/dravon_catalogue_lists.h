@@ -8,6 +8,7 @@
 
 #include "display/inventory/dravon/dravon_inventory_tabs.h"
 
+class ItemsFilterSheet;
 class QAbstractItemModel;
 
 // The back-office catalogue's list machines as the inventory tabs drive
@@ -32,4 +33,7 @@ class DravonCatalogueLists {
   virtual std::optional<Json> itemAt(int row) const { return std::nullopt; }
   // The modifier group the modifiers tab shows at `row`; none outside the list.
   virtual std::optional<Json> groupAt(int row) const { return std::nullopt; }
+  // The items tab's open filter sheet; none while it is closed.
+  virtual ItemsFilterSheet* itemsFilter() const { return nullptr; }
+  virtual void closeFilter() {}
 };

@@ -1,6 +1,8 @@
 #include "display/inventory/dravon/dravon_catalogue_rows.h"
 
 #include "display/inventory/inventory_logging.h"
+#include "display/inventory/items/catalogue_item_cells.h"
+#include "display/inventory/items/items_list_sheets.h"
 #include "domain/catalogue/categories_list_bloc.h"
 #include "domain/catalogue/items_list_bloc.h"
 #include "domain/catalogue/modifier_list_bloc.h"
@@ -24,7 +26,11 @@ ItemsListBloc& DravonCatalogueRows::items() {
   if (!items_) {
     items_ = machines_.items();
     const auto show = [this](const ItemsListState& s) {
-      itemRows_.updateRecords(catalogueRowsOf(s.itemsList, [](const SItem& i) { return DravonCatalogueRow{i.id, i.name}; }));
+      itemRows_.updateRecords(catalogueRowsOf(s.itemsList, [&s](const SItem& i) {
+        CatalogueCells cells = CatalogueItemCells::cellsOf(i, s, s.visibleFields, false);
+        return DravonCatalogueRow{i.id, i.name, std::move(cells.fields), std::move(cells.texts),
+                                  std::move(cells.ownColour)};
+      }));
     };
     itemsFollowed_ = items_->onState(show);
     show(items_->state());
@@ -97,7 +103,19 @@ void DravonCatalogueRows::search(DravonInventoryTabKind kind, const QString& tex
 }
 
 void DravonCatalogueRows::openFilter(DravonInventoryTabKind kind) {
-  qCInfo(lcDisplayInventory) << "No filter sheet is built for the tab" << DravonInventoryTabs::pathOf(kind);
+  if (kind != DravonInventoryTabKind::items) {
+    qCInfo(lcDisplayInventory) << "No filter sheet is built for the tab" << DravonInventoryTabs::pathOf(kind);
+    return;
+  }
+  if (!mayList(kind)) return;
+  closeFilter();
+  items();  // the sheet starts from the list the tab follows
+  itemsFilter_ = new ItemsFilterSheet(items_, this);
+}
+
+void DravonCatalogueRows::closeFilter() {
+  if (itemsFilter_) itemsFilter_->deleteLater();
+  itemsFilter_ = nullptr;
 }
 
 void DravonCatalogueRows::disposeItems() {

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -19,10 +20,17 @@ struct DravonCatalogueRow {
   Q_GADGET
   Q_PROPERTY(QString id MEMBER id)
   Q_PROPERTY(QString name MEMBER name)
+  Q_PROPERTY(QStringList cellFields MEMBER cellFields)
+  Q_PROPERTY(QStringList cellTexts MEMBER cellTexts)
+  Q_PROPERTY(QString ownColour MEMBER ownColour)
 
  public:
   QString id;
   QString name;
+  // The items tab's cells, as the items dashboard draws them; empty on the other tabs.
+  QStringList cellFields;
+  QStringList cellTexts;
+  QString ownColour;
 
   bool operator==(const DravonCatalogueRow&) const = default;
 };
@@ -55,6 +63,8 @@ class DravonCatalogueRows : public QObject, public DravonCatalogueLists {
   QAbstractItemModel* rows(DravonInventoryTabKind kind) override;
   std::optional<Json> itemAt(int row) const override;
   std::optional<Json> groupAt(int row) const override;
+  ItemsFilterSheet* itemsFilter() const override { return itemsFilter_; }
+  void closeFilter() override;
 
  private:
   bool mayList(DravonInventoryTabKind kind) const { return !machines_.mayList || machines_.mayList(kind); }
@@ -72,4 +82,5 @@ class DravonCatalogueRows : public QObject, public DravonCatalogueLists {
   RecordListModel<DravonCatalogueRow> itemRows_;
   RecordListModel<DravonCatalogueRow> categoryRows_;
   RecordListModel<DravonCatalogueRow> modifierRows_;
+  ItemsFilterSheet* itemsFilter_ = nullptr;
 };

@@ -9,6 +9,8 @@
 DravonInventoryController::DravonInventoryController(Services services, QObject* parent)
     : QObject(parent), services_(std::move(services)) {
   canPop_ = services_.canPop && services_.canPop();
+  // The items tab's sheet shows only over that tab.
+  connect(this, &DravonInventoryController::tabChanged, this, &DravonInventoryController::filterChanged);
   if (services_.lists) services_.lists->load(kind_);
   followRoute();
 }
@@ -160,7 +162,19 @@ void DravonInventoryController::reload() {
 }
 
 void DravonInventoryController::openFilter() {
-  if (services_.lists && kind_ != DravonInventoryTabKind::import) services_.lists->openFilter(kind_);
+  if (!services_.lists || kind_ == DravonInventoryTabKind::import) return;
+  services_.lists->openFilter(kind_);
+  emit filterChanged();
+}
+
+void DravonInventoryController::closeFilter() {
+  if (!services_.lists) return;
+  services_.lists->closeFilter();
+  emit filterChanged();
+}
+
+ItemsFilterSheet* DravonInventoryController::itemsFilter() const {
+  return services_.lists && kind_ == DravonInventoryTabKind::items ? services_.lists->itemsFilter() : nullptr;
 }
 
 void DravonInventoryController::openMore() {

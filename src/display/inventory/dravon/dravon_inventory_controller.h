@@ -14,6 +14,7 @@
 #include "display/inventory/dravon/dravon_catalogue_lists.h"
 #include "display/inventory/dravon/dravon_inventory_tabs.h"
 #include "display/inventory/import/inventory_import_controller.h"
+#include "display/inventory/items/items_list_sheets.h"
 
 class Navigator;
 
@@ -50,6 +51,8 @@ class DravonInventoryController : public QObject {
   // The import tab's own import, made when the tab opens and dropped when
   // another tab takes its place; none on the other tabs.
   Q_PROPERTY(InventoryImportController* importer READ importer NOTIFY tabChanged)
+  // The items tab's filter sheet while it is open.
+  Q_PROPERTY(ItemsFilterSheet* itemsFilter READ itemsFilter NOTIFY filterChanged)
 
  public:
   enum class Page { Items, Categories, Modifiers, Import };
@@ -106,6 +109,8 @@ class DravonInventoryController : public QObject {
   Q_INVOKABLE void searchFocusLost();
   Q_INVOKABLE void reload();
   Q_INVOKABLE void openFilter();
+  Q_INVOKABLE void closeFilter();
+  ItemsFilterSheet* itemsFilter() const;
   Q_INVOKABLE void openMore();
   Q_INVOKABLE void add();
   // A tap on a row: the items tab opens the item's editor.
@@ -127,6 +132,7 @@ class DravonInventoryController : public QObject {
   void tabChanged();
   void barChanged();
   void navigationChanged();
+  void filterChanged();
 
  private:
   void show(DravonInventoryTabKind kind);

@@ -1,23 +1,44 @@
 #include "display/inventory/items/items_dashboard_controller.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <algorithm>
+
 #include "core/async/guarded.h"
 #include "core/l10n/app_localizations.h"
-#include "core/money/decimal_extension.h"
 #include "display/inventory/inventory_logging.h"
+#include "display/inventory/items/catalogue_item_cells.h"
+#include "display/inventory/items/items_list_sheets.h"
 #include "domain/catalogue/add_update_item_bloc.h"
 #include "domain/catalogue/items_list_bloc.h"
+#include "domain/exchange/inventory_export_bloc.h"
 #include "domain/navigation/inventory_routes.h"
 #include "domain/navigation/navigator.h"
 #include "domain/rights/access_pin_port.h"
 #include "domain/rights/application_rights.h"
+#include "platform/share/share_file.h"
+
+namespace {
+
+constexpr int kBuildingFileMs = 5000;
+constexpr int kFailureMs = 3000;
+constexpr int kSavedMs = 5000;
+
+}  // namespace
 
 ItemsDashboardController::ItemsDashboardController(Services services, QObject* parent)
     : QObject(parent), services_(std::move(services)) {
   if (services_.items) {
-    listed_ = services_.items->onState([this](const ItemsListState& state) {
-      rows_.updateRecords(rowsOf(state.itemsList, state.categoryList));
-    });
-    rows_.setRecords(rowsOf(services_.items->items(), services_.items->categories()));
+    listed_ = services_.items->onState([this](const ItemsListState& state) { listed(state); });
+    refused_ = services_.items->onEffect([this](const ItemsListUseInMenuFailed& failed) { menuRefused(failed.itemId); });
+    rows_.setRecords(rowsOf(services_.items->state()));
+    const ItemsListState& state = services_.items->state();
+    titles_ = CatalogueItemCells::titlesOf(state.visibleFields, true, state.sortField, state.sortState, true);
+  }
+  if (services_.exporter) {
+    exports_ = services_.exporter->onState([this](const InventoryExportState& state) { exported(state); });
   }
   if (services_.editor) {
     // A save or delete anywhere, this page's editor among them.
@@ -31,7 +52,9 @@ ItemsDashboardController::ItemsDashboardController(Services services, QObject* p
 ItemsDashboardController::~ItemsDashboardController() {
   *alive_ = false;
   listed_.cancel();
+  refused_.cancel();
   edited_.cancel();
+  exports_.cancel();
   if (services_.items) services_.items->add(ItemsListLoadDispose{});
 }
 
@@ -39,34 +62,101 @@ QString ItemsDashboardController::searchText() const {
   return services_.items ? services_.items->searchText() : QString();
 }
 
-QString ItemsDashboardController::shownName(const QString& name) {
-  QString shown = name.toLower();
-  bool wordStart = true;
-  for (QChar& c : shown) {
-    if (wordStart && c.isLetter()) c = c.toUpper();
-    wordStart = c.isSpace();
-  }
-  return shown;
-}
-
-QString ItemsDashboardController::shownPrice(double price) {
-  if (price == -1) return AppLocalizations::instance().text(u"reportsContentOpenPrice");
-  return DecimalExtension::correctWithMark(price);
-}
-
-std::vector<ItemsDashboardRow> ItemsDashboardController::rowsOf(const std::vector<SItem>& items,
-                                                               const std::vector<SItem>& categories) {
+std::vector<ItemsDashboardRow> ItemsDashboardController::rowsOf(const ItemsListState& state,
+                                                               const QStringList& waiting) {
   std::vector<ItemsDashboardRow> rows;
-  rows.reserve(items.size());
-  for (const SItem& item : items) {
-    QString category;
-    for (const SItem& c : categories) {
-      if (c.id == item.parentid) category = c.name;
-    }
-    rows.push_back(ItemsDashboardRow{item.id, shownName(item.name), category, shownPrice(item.price),
-                                     item.i_useInMenu == QLatin1String("1")});
+  rows.reserve(state.itemsList.size());
+  for (const SItem& item : state.itemsList) {
+    CatalogueCells cells = CatalogueItemCells::cellsOf(item, state, state.visibleFields, true);
+    rows.push_back(ItemsDashboardRow{item.id, CatalogueItemCells::shownName(item.name),
+                                     CatalogueItemCells::categoryName(item, state),
+                                     CatalogueItemCells::shownPrice(item.price),
+                                     item.i_useInMenu == QLatin1String("1"), std::move(cells.fields),
+                                     std::move(cells.texts), std::move(cells.ownColour), waiting.contains(item.id)});
   }
   return rows;
+}
+
+void ItemsDashboardController::listed(const ItemsListState& state) {
+  // A box's wait ends when the list shows the value asked, or when the write failed (below).
+  std::erase_if(pendingMenu_, [&state](const std::pair<QString, bool>& pending) {
+    const auto found = std::find_if(state.itemsList.begin(), state.itemsList.end(),
+                                    [&pending](const SItem& item) { return item.id == pending.first; });
+    return found != state.itemsList.end() && (found->i_useInMenu == QLatin1String("1")) == pending.second;
+  });
+  rows_.updateRecords(rowsOf(state, waitingIds()));
+  CatalogueTitles titles =
+      CatalogueItemCells::titlesOf(state.visibleFields, true, state.sortField, state.sortState, true);
+  if (titles.fields != titles_.fields || titles.texts != titles_.texts || titles.icons != titles_.icons) {
+    titles_ = std::move(titles);
+    emit titlesChanged();
+  }
+}
+
+void ItemsDashboardController::menuRefused(const QString& itemId) {
+  std::erase_if(pendingMenu_, [&itemId](const std::pair<QString, bool>& pending) { return pending.first == itemId; });
+  if (services_.items) rows_.updateRecords(rowsOf(services_.items->state(), waitingIds()));
+  if (services_.status) {
+    services_.status(AppLocalizations::instance().text(u"inventoryUseInMenuNotSaved"), kFailureMs, true);
+  }
+}
+
+std::optional<QString> ItemsDashboardController::storedExport(const ExchangeFile& file) const {
+  if (file.path) return file.path;
+  if (!file.bytes || services_.exportFolder.isEmpty()) return std::nullopt;
+  if (!QDir().mkpath(services_.exportFolder)) return std::nullopt;
+  // The workbook's own name, never a folder of its own.
+  const QString name = QFileInfo(file.name).fileName().isEmpty() ? QStringLiteral("inventory.xlsx")
+                                                                 : QFileInfo(file.name).fileName();
+  const QString path = QDir(services_.exportFolder).filePath(name);
+  QSaveFile out(path);
+  if (!out.open(QIODevice::WriteOnly) || out.write(*file.bytes) != file.bytes->size() || !out.commit()) {
+    qCWarning(lcDisplayInventory) << "The exported workbook could not be written to" << path;
+    return std::nullopt;
+  }
+  return path;
+}
+
+QStringList ItemsDashboardController::waitingIds() const {
+  QStringList ids;
+  for (const auto& [id, asked] : pendingMenu_) ids << id;
+  return ids;
+}
+
+void ItemsDashboardController::exported(const InventoryExportState& state) {
+  const AppLocalizations& tr = AppLocalizations::instance();
+  switch (state.status) {
+    case InventoryExportStatus::prepearingInventory:
+    case InventoryExportStatus::buildingFile:
+      if (services_.status) services_.status(tr.text(u"inventoryExportBuildingFile"), kBuildingFileMs, false);
+      break;
+    case InventoryExportStatus::exportFileConfigured: {
+      if (services_.status) services_.status(QString(), 0, false);
+      const std::optional<QString> path = state.file ? storedExport(*state.file) : std::nullopt;
+      if (!path) {
+        if (services_.status) services_.status(tr.text(u"unknownError"), kFailureMs, true);
+        break;
+      }
+      auto save = services_.saveFile;
+      auto status = services_.status;
+      spawnGuarded(
+          [save, status, file = *path]() -> QCoro::Task<> {
+            const ShareResult shared = save ? co_await save(file) : ShareResult{};
+            // Without a share sheet the file stays where it was written; the operator is told where.
+            if (!shared.shared && status) {
+              status(AppLocalizations::instance().format(u"inventoryExportSavedTo", {{QStringLiteral("path"), file}}),
+                     kSavedMs, false);
+            }
+          },
+          lcDisplayInventory(), QStringLiteral("ItemsDashboardScreen"), QStringLiteral("saveExport"));
+      break;
+    }
+    case InventoryExportStatus::error:
+      if (services_.status) services_.status(tr.text(u"unknownError"), kFailureMs, true);
+      break;
+    case InventoryExportStatus::idle:
+      break;
+  }
 }
 
 void ItemsDashboardController::reload() {
@@ -120,21 +210,78 @@ void ItemsDashboardController::setInMenu(int row, bool inMenu) {
                QStringLiteral("ItemsDashboardScreen"), QStringLiteral("setInMenu"));
 }
 
+QCoro::Task<bool> ItemsDashboardController::mayEdit() {
+  if (ApplicationRights::sItems.edit) co_return true;
+  const std::shared_ptr<AccessPinPort> accessPin = services_.accessPin;
+  if (!accessPin) co_return false;
+  const RightRefs rights{&ApplicationRights::sItems};
+  co_return co_await accessPin->showAccessToFeatureDialog(rights);
+}
+
 QCoro::Task<> ItemsDashboardController::inMenuFlow(int row, bool inMenu) {
   const std::shared_ptr<ItemsListBloc> items = services_.items;
-  const std::shared_ptr<AccessPinPort> accessPin = services_.accessPin;
+  const std::shared_ptr<bool> alive = alive_;
   if (!items || row < 0 || row >= static_cast<int>(items->items().size())) co_return;
   const QString itemId = items->items()[static_cast<size_t>(row)].id;
-  bool allowed = ApplicationRights::sItems.edit;
-  if (!allowed && accessPin) {
-    const RightRefs rights{&ApplicationRights::sItems};
-    allowed = co_await accessPin->showAccessToFeatureDialog(rights);
-  }
-  if (!allowed) co_return;
+  const bool allowed = co_await mayEdit();
+  // Refused, the box keeps showing the stored value.
+  if (!allowed || !*alive) co_return;
+  pendingMenu_.emplace_back(itemId, inMenu);
+  rows_.updateRecords(rowsOf(items->state(), waitingIds()));
   ItemListUseInMenuSelectionEvent event;
   event.itemId = itemId;
   event.useInMenu = inMenu;
   items->add(std::move(event));
+}
+
+void ItemsDashboardController::sortBy(const QString& field) {
+  const std::optional<SortField> sortField = CatalogueItemCells::sortFieldOf(field);
+  if (!services_.items || !sortField) return;
+  services_.items->add(CatalogueItemCells::tapOn(*sortField, services_.items->state().sortState));
+}
+
+void ItemsDashboardController::reorder(int oldIndex, int newIndex) {
+  spawnGuarded([this, oldIndex, newIndex] { return reorderFlow(oldIndex, newIndex); }, lcDisplayInventory(),
+               QStringLiteral("ItemsDashboardScreen"), QStringLiteral("reorder"));
+}
+
+QCoro::Task<> ItemsDashboardController::reorderFlow(int oldIndex, int newIndex) {
+  const std::shared_ptr<ItemsListBloc> items = services_.items;
+  const std::shared_ptr<bool> alive = alive_;
+  if (!items || oldIndex == newIndex) co_return;
+  const bool allowed = co_await mayEdit();
+  if (!*alive) co_return;
+  if (!allowed) {
+    // The dragged row goes back to its place.
+    rows_.setRecords(rowsOf(items->state()));
+    co_return;
+  }
+  items->add(ItemsListReorderEvent{oldIndex, newIndex});
+}
+
+void ItemsDashboardController::openFilter() {
+  closeSheets();
+  filterSheet_ = new ItemsFilterSheet(services_.items, this);
+  emit sheetsChanged();
+}
+
+void ItemsDashboardController::openColumns() {
+  closeSheets();
+  columnsSheet_ = new ItemsColumnsSheet(services_.items, this);
+  emit sheetsChanged();
+}
+
+void ItemsDashboardController::closeSheets() {
+  if (!filterSheet_ && !columnsSheet_) return;
+  if (filterSheet_) filterSheet_->deleteLater();
+  if (columnsSheet_) columnsSheet_->deleteLater();
+  filterSheet_ = nullptr;
+  columnsSheet_ = nullptr;
+  emit sheetsChanged();
+}
+
+void ItemsDashboardController::exportItems() {
+  if (services_.exporter) services_.exporter->add(InventoryExportInitiate{});
 }
 
 void ItemsDashboardController::back() {

@@ -4,21 +4,31 @@
 #include <QAbstractItemModel>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <qcoro/qcorotask.h>
 
 #include "core/bloc/bloc_base.h"
 #include "data/models/s_item.h"
+#include "display/inventory/items/catalogue_item_cells.h"
+#include "display/inventory/items/items_list_sheets.h"
 #include "ui_kit/record_list_model.h"
 
 class AccessPinPort;
 class AddUpdateItemBloc;
+class Clock;
+class InventoryExportBloc;
 class ItemsListBloc;
 class Navigator;
+struct InventoryExportState;
+struct ItemsListState;
+struct ExchangeFile;
+struct ShareResult;
 
 // One item of the dashboard's list, its cells as shown.
 struct ItemsDashboardRow {
@@ -28,6 +38,10 @@ struct ItemsDashboardRow {
   Q_PROPERTY(QString category MEMBER category)
   Q_PROPERTY(QString price MEMBER price)
   Q_PROPERTY(bool inMenu MEMBER inMenu)
+  Q_PROPERTY(QStringList cellFields MEMBER cellFields)
+  Q_PROPERTY(QStringList cellTexts MEMBER cellTexts)
+  Q_PROPERTY(QString ownColour MEMBER ownColour)
+  Q_PROPERTY(bool waiting MEMBER waiting)
 
  public:
   QString id;
@@ -35,14 +49,24 @@ struct ItemsDashboardRow {
   QString category;
   QString price;
   bool inMenu = false;
+  // The cells the list's columns show (see CatalogueCells).
+  QStringList cellFields;
+  QStringList cellTexts;
+  QString ownColour;
+  // The use-in-menu box waits for its write.
+  bool waiting = false;
 
   bool operator==(const ItemsDashboardRow&) const = default;
 };
 
 // The items dashboard ("/items-dashboard") over the device's items list:
-// the search, the add tile and the rows; a row opens the item's editor. It
-// clears the search and loads as it opens, resets the list as it closes,
-// and loads again after an item is saved or deleted anywhere.
+// the search, the add tile, the sortable titles and the rows, the filter
+// and columns sheets, the drag reorder and the export; a row opens the
+// item's editor. It clears the search and loads as it opens, resets the
+// list as it closes, and loads again after an item is saved or deleted
+// anywhere. Reorders and the use-in-menu box need the edit flag of
+// "s_items" or the access PIN; a box whose write did not take shows the
+// stored value again and says so.
 //
 // Lives while its page is shown; the machines are the device's.
 class ItemsDashboardController : public QObject {
@@ -52,6 +76,12 @@ class ItemsDashboardController : public QObject {
   Q_PROPERTY(QAbstractItemModel* rows READ rows CONSTANT)
   Q_PROPERTY(QString searchText READ searchText NOTIFY searchChanged)
   Q_PROPERTY(bool canPop READ canPop CONSTANT)
+  // The title row's cells (see CatalogueTitles).
+  Q_PROPERTY(QStringList titleFields READ titleFields NOTIFY titlesChanged)
+  Q_PROPERTY(QStringList titleTexts READ titleTexts NOTIFY titlesChanged)
+  Q_PROPERTY(QStringList titleIcons READ titleIcons NOTIFY titlesChanged)
+  Q_PROPERTY(ItemsFilterSheet* filterSheet READ filterSheet NOTIFY sheetsChanged)
+  Q_PROPERTY(ItemsColumnsSheet* columnsSheet READ columnsSheet NOTIFY sheetsChanged)
 
  public:
   struct Services {
@@ -62,6 +92,13 @@ class ItemsDashboardController : public QObject {
     std::shared_ptr<AccessPinPort> accessPin;
     bool canPop = true;
     std::function<void()> openDrawer;
+    std::shared_ptr<InventoryExportBloc> exporter;
+    // The folder the exported workbook is written to, then handed to `saveFile`
+    // (the share layer; a recording double in tests).
+    QString exportFolder;
+    std::function<QCoro::Task<ShareResult>(QString path)> saveFile;
+    // The root view's bottom messages; `failure` for the red ones.
+    std::function<void(const QString& text, int milliseconds, bool failure)> status;
   };
 
   explicit ItemsDashboardController(Services services, QObject* parent = nullptr);
@@ -71,11 +108,14 @@ class ItemsDashboardController : public QObject {
   QString searchText() const;
   bool canPop() const { return services_.canPop; }
 
-  // An item's name with each word capitalised ("TEA BAG" shows "Tea Bag").
-  static QString shownName(const QString& name);
-  // The price cell: an open price says so.
-  static QString shownPrice(double price);
-  static std::vector<ItemsDashboardRow> rowsOf(const std::vector<SItem>& items, const std::vector<SItem>& categories);
+  QStringList titleFields() const { return titles_.fields; }
+  QStringList titleTexts() const { return titles_.texts; }
+  QStringList titleIcons() const { return titles_.icons; }
+  ItemsFilterSheet* filterSheet() const { return filterSheet_; }
+  ItemsColumnsSheet* columnsSheet() const { return columnsSheet_; }
+
+  // The rows of the list's state; `waiting` names the items whose box waits.
+  static std::vector<ItemsDashboardRow> rowsOf(const ItemsListState& state, const QStringList& waiting = {});
 
   Q_INVOKABLE void search(const QString& text);
   Q_INVOKABLE void add();
@@ -84,21 +124,47 @@ class ItemsDashboardController : public QObject {
   Q_INVOKABLE void setInMenu(int row, bool inMenu);
   Q_INVOKABLE void back();
   Q_INVOKABLE void openDrawer();
+  // A tap on a sortable title, by its column's key.
+  Q_INVOKABLE void sortBy(const QString& field);
+  // A finished drag, positions as the list reports them; after the edit flag or the PIN.
+  Q_INVOKABLE void reorder(int oldIndex, int newIndex);
+  // The sheets, made afresh from the list's state at each opening.
+  Q_INVOKABLE void openFilter();
+  Q_INVOKABLE void openColumns();
+  Q_INVOKABLE void closeSheets();
+  Q_INVOKABLE void exportItems();
 
   // The editor's flows; each completes when the editor has closed.
   QCoro::Task<> addFlow();
   QCoro::Task<> openFlow(int row);
   QCoro::Task<> inMenuFlow(int row, bool inMenu);
+  QCoro::Task<> reorderFlow(int oldIndex, int newIndex);
 
  signals:
   void searchChanged();
+  void titlesChanged();
+  void sheetsChanged();
 
  private:
   void reload();
+  void listed(const ItemsListState& state);
+  void menuRefused(const QString& itemId);
+  QStringList waitingIds() const;
+  // The exported workbook's file: written into the export folder when it came in memory.
+  std::optional<QString> storedExport(const ExchangeFile& file) const;
+  void exported(const InventoryExportState& state);
+  QCoro::Task<bool> mayEdit();
 
   Services services_;
   RecordListModel<ItemsDashboardRow> rows_;
   Subscription listed_;
+  Subscription refused_;
   Subscription edited_;
+  Subscription exports_;
+  // The use-in-menu values asked and not yet shown by the list, by item id.
+  std::vector<std::pair<QString, bool>> pendingMenu_;
+  CatalogueTitles titles_;
+  ItemsFilterSheet* filterSheet_ = nullptr;
+  ItemsColumnsSheet* columnsSheet_ = nullptr;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

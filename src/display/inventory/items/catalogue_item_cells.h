@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+#include "data/models/s_item.h"
+#include "domain/catalogue/items_list_bloc.h"
+
+// One row's cells, left to right: the column keys and their texts side by
+// side. "strip" comes first and "handle" last when asked; the strip's text
+// is empty, the row's own colour in `ownColour` (empty: the theme's strip
+// colour), the picture's address under "image", "1" under a ticked
+// "useInMenu".
+struct CatalogueCells {
+  QStringList fields;
+  QStringList texts;
+  QString ownColour;
+};
+
+// The title row over such cells: a title over the image, id, name,
+// category, use-in-menu and price cells, an empty one over the others; a
+// sortable title names its order's icon ("sortaz" while that title's order
+// ascends, else "sortza"), the others an empty one.
+struct CatalogueTitles {
+  QStringList fields;
+  QStringList texts;
+  QStringList icons;
+};
+
+// The cells of the catalogue's item rows and of their title row, shared by
+// the items dashboard, the item picker and the Dravon items tab. The cells
+// come in one fixed order whatever the order of the visible columns.
+class CatalogueItemCells {
+ public:
+  // Every column in the order the columns sheet lists them.
+  static const std::vector<ItemsListFields>& allFields();
+  // The column's name as the rows and the columns sheet know it ("itemId").
+  static QString key(ItemsListFields field);
+  static std::optional<ItemsListFields> fieldOf(const QString& key);
+  // The column's label in the columns sheet.
+  static QString label(ItemsListFields field);
+  // The order a tap on the column's title sorts by; none for a column that does not sort.
+  static std::optional<SortField> sortFieldOf(const QString& key);
+
+  // The item's own colour as "#rrggbb", empty without a readable one.
+  static QString ownColour(const std::optional<QString>& colour);
+  static QString shownName(const QString& name);
+  // The price cell: an open price says so.
+  static QString shownPrice(double price);
+  // The name of the item's category in the list; empty without one.
+  static QString categoryName(const SItem& item, const ItemsListState& state);
+
+  // The row of `item`; `state` names its category and unit.
+  static CatalogueCells cellsOf(const SItem& item, const ItemsListState& state,
+                                const std::vector<ItemsListFields>& visible, bool dragHandle);
+  static CatalogueTitles titlesOf(const std::vector<ItemsListFields>& visible, bool sortable, SortField field,
+                                  ItemsListSortState direction, bool dragHandle);
+  // A tap on a sortable title: descending after an ascending order, ascending otherwise.
+  static ItemSortByTapEvent tapOn(SortField field, ItemsListSortState current);
+};
