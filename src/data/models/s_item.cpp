@@ -147,8 +147,11 @@ void sItemFill(SItem& s, const Cells& row) {
   s.measurement = row.text(sItemMeasurement);
   s.description = row.text(sItemDescription);
   const std::optional<double> price = sItemNumber(row, sItemPrice);
-  if (!price) throw std::invalid_argument("SItem: price is not a number: " + utf8(row.text(sItemPrice)));
-  s.price = *price;
+  // A category has no price of its own: the back office keeps none for a
+  // category created without one.
+  const bool group = row.text(sItemIsgroup) == QLatin1String("1");
+  if (!price && !group) throw std::invalid_argument("SItem: price is not a number: " + utf8(row.text(sItemPrice)));
+  s.price = price.value_or(0);
   s.isservice = row.text(sItemIsservice);
   s.i_useInMenu = row.text(sItemUseInMenu);
   s.loss_cold = row.text(sItemLossCold);
