@@ -127,6 +127,29 @@ ChildRowChanges ChildRowChanges::between(const std::vector<SItem>& before, const
   return changes;
 }
 
+Json AddUpdateCategoryBloc::modelJson(const CategoryModel& model) {
+  Json record = Json::object();
+  record["category"] = model.category.toJson();
+  Json rows = Json::array();
+  for (const SItem& row : model.items) rows.push_back(row.toJson());
+  record["items"] = std::move(rows);
+  return record;
+}
+
+std::optional<CategoryModel> AddUpdateCategoryBloc::modelOf(const Json& record) {
+  if (!record.is_object() || !record.contains("category") || !record["category"].is_object()) return std::nullopt;
+  try {
+    CategoryModel model;
+    model.category = SItem::fromJson(record["category"]);
+    if (record.contains("items") && record["items"].is_array()) {
+      for (const Json& row : record["items"]) model.items.push_back(SItem::fromJson(row));
+    }
+    return model;
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
 std::vector<CategoryModel> AddUpdateCategoryBloc::parentChoices(const std::vector<CategoryModel>& all,
                                                                 const std::optional<QString>& editedId) {
   if (!editedId || editedId->isEmpty()) return all;

@@ -143,6 +143,11 @@ class AddUpdateCategoryBloc : public Bloc<AddUpdateCategoryEvent, AddUpdateCateg
 
   // The parents a category may be filed under: every listed category but
   // `editedId` itself and the categories below it, in list order.
+  // A category as the editor's route carries it: {"category": row, "items": rows}.
+  static Json modelJson(const CategoryModel& model);
+  // None for anything that is not such a record.
+  static std::optional<CategoryModel> modelOf(const Json& record);
+
   static std::vector<CategoryModel> parentChoices(const std::vector<CategoryModel>& all,
                                                   const std::optional<QString>& editedId);
 

@@ -28,6 +28,40 @@ struct AddItemRouteArgs {
   }
 };
 
+// The category editor: `categoryModel` is the category to edit as
+// {"category": its s_items row, "items": the rows filed under it}; none for
+// a new category.
+struct AddCategoryRouteArgs {
+  std::optional<QString> key;
+  std::optional<Json> categoryModel;
+
+  static constexpr const char* kRoute = "AddCategoryRoute";
+  static constexpr const char* kPath = "/add-category";
+  static constexpr const char* kRecord = "AddCategoryRouteArgs";
+  static constexpr auto fields() {
+    return std::tuple{field("key", &AddCategoryRouteArgs::key),
+                      field("categoryModel", &AddCategoryRouteArgs::categoryModel)};
+  }
+};
+
+// The modifier group picker: `onApply` gets the chosen groups as rows.
+struct ModifiersGroupSelectionRouteArgs {
+  QString appBarTitle;                       // required
+  Json selectedModifier = Json::array();     // required
+  std::function<void(const Json&)> onApply;  // required
+  std::optional<QString> key;
+
+  static constexpr const char* kRoute = "ModifiersGroupSelectionRoute";
+  static constexpr const char* kPath = "/modifier-group-selection";
+  static constexpr const char* kRecord = "ModifiersGroupSelectionRouteArgs";
+  static constexpr auto fields() {
+    return std::tuple{field("appBarTitle", &ModifiersGroupSelectionRouteArgs::appBarTitle),
+                      field("selectedModifier", &ModifiersGroupSelectionRouteArgs::selectedModifier),
+                      field("onApply", &ModifiersGroupSelectionRouteArgs::onApply),
+                      field("key", &ModifiersGroupSelectionRouteArgs::key)};
+  }
+};
+
 struct ItemSelectionRouteArgs {
   QString appBarTitle;                       // required
   std::function<void(const Json&)> onApply;  // required

@@ -14,17 +14,6 @@
 // and modifiers, and the pickers that choose them for another record):
 // pages with no screen yet, kept by the route table (app_route_table.cpp).
 
-struct AddCategoryRouteArgs {
-  std::optional<QString> key;
-  std::optional<Json> categoryModel;
-
-  static constexpr const char* kRecord = "AddCategoryRouteArgs";
-  static constexpr auto fields() {
-    return std::tuple{field("key", &AddCategoryRouteArgs::key),
-                      field("categoryModel", &AddCategoryRouteArgs::categoryModel)};
-  }
-};
-
 struct AddEditModifierGroupRouteArgs {
   std::optional<QString> key;
   bool showAddToItem = true;
@@ -87,20 +76,5 @@ struct CategoriesSelectionRouteArgs {
                       field("onApply", &CategoriesSelectionRouteArgs::onApply),
                       field("selectedCategories", &CategoriesSelectionRouteArgs::selectedCategories),
                       field("key", &CategoriesSelectionRouteArgs::key)};
-  }
-};
-
-struct ModifiersGroupSelectionRouteArgs {
-  QString appBarTitle;                       // required
-  Json selectedModifier = Json::array();     // required
-  std::function<void(const Json&)> onApply;  // required
-  std::optional<QString> key;
-
-  static constexpr const char* kRecord = "ModifiersGroupSelectionRouteArgs";
-  static constexpr auto fields() {
-    return std::tuple{field("appBarTitle", &ModifiersGroupSelectionRouteArgs::appBarTitle),
-                      field("selectedModifier", &ModifiersGroupSelectionRouteArgs::selectedModifier),
-                      field("onApply", &ModifiersGroupSelectionRouteArgs::onApply),
-                      field("key", &ModifiersGroupSelectionRouteArgs::key)};
   }
 };
