@@ -195,6 +195,7 @@ QString AddUpdateCategoryBloc::nextSortIndex() const {
 
 QCoro::Task<> AddUpdateCategoryBloc::onLoad(const LoadDefaultData& event, Emit& emitter) {
   loadedPrinters_.clear();
+  loaded_.reset();
   emitter(emitter.state().with(AddUpdateCategoryStatus::loading));
   const std::optional<QString> categoryId = event.categoryId;
   const Services s = services_;
@@ -217,6 +218,7 @@ QCoro::Task<> AddUpdateCategoryBloc::onLoad(const LoadDefaultData& event, Emit& 
       next.ndsTypes = ndsTypes;
       next.itemPrinters.clear();
       for (const SPrinter& printer : printers) next.itemPrinters.push_back(categoryPrinterEntry(printer, {}, kitchen));
+      loaded_ = categoryId;
       emitter(std::move(next));
       co_return;
     }
@@ -242,6 +244,7 @@ QCoro::Task<> AddUpdateCategoryBloc::onLoad(const LoadDefaultData& event, Emit& 
       next.itemPrinters.push_back(categoryPrinterEntry(printer, links, kitchen));
       loadedPrinters_.push_back(categoryPrinterEntry(printer, links, kitchen));
     }
+    loaded_ = categoryId;
     emitter(std::move(next));
   } catch (...) {
     failed = std::current_exception();

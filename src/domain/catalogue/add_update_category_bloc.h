@@ -140,6 +140,11 @@ class AddUpdateCategoryBloc : public Bloc<AddUpdateCategoryEvent, AddUpdateCateg
 
   // The printer entries as the last load built them; the editor's edits leave them alone.
   const std::vector<ItemPrinter>& loadedPrinters() const { return loadedPrinters_; }
+  // Whether the lists a save compares against are those of category `id`
+  // (none: a new category's). An editor opened over another one loads its
+  // own category into this one machine; the one below must load again
+  // before it saves.
+  bool holdsLoadOf(const std::optional<QString>& id) const { return loaded_ && *loaded_ == id; }
 
   // The parents a category may be filed under: every listed category but
   // `editedId` itself and the categories below it, in list order.
@@ -170,4 +175,5 @@ class AddUpdateCategoryBloc : public Bloc<AddUpdateCategoryEvent, AddUpdateCateg
 
   Services services_;
   std::vector<ItemPrinter> loadedPrinters_;
+  std::optional<std::optional<QString>> loaded_;  // the category of the last finished load
 };

@@ -45,6 +45,20 @@ QCoro::Task<AddUpdateCategoryState> categorySettled(std::shared_ptr<AddUpdateCat
   }
 }
 
+// Loads `id` into the machine and waits until it is loaded or failed.
+QCoro::Task<> categoryLoaded(std::shared_ptr<AddUpdateCategoryBloc> machine, std::optional<QString> id) {
+  const std::shared_ptr<const AddUpdateCategoryState> before = machine->stateHandle();
+  machine->add(LoadDefaultData{id});
+  for (;;) {
+    const std::shared_ptr<const AddUpdateCategoryState> now = machine->stateHandle();
+    const bool ended = now->status == AddUpdateCategoryStatus::addLoaded ||
+                       now->status == AddUpdateCategoryStatus::updateLoaded ||
+                       now->status == AddUpdateCategoryStatus::failed;
+    if ((now != before && ended) || machine->isClosed()) co_return;
+    co_await nextEmission(machine.get(), &BlocBase::stateChanged);
+  }
+}
+
 QColor colourOfText(const std::optional<QString>& text, QRgb fallback) {
   if (!text || text->trimmed().isEmpty()) return QColor::fromRgba(fallback);
   return QColor::fromRgba(HexColor(*text).argb);
@@ -149,8 +163,11 @@ void CategoryEditorController::follow(const AddUpdateCategoryState& state) {
       return;
     case AddUpdateCategoryStatus::addLoaded:
     case AddUpdateCategoryStatus::updateLoaded:
-      showLoaded(state);
-      setStatus(Status::Ready);
+      // Another editor opened over this page loads its own category into
+      // the same machine; this page keeps what it showed and edited.
+      if (!shownLoad_) showLoaded(state);
+      shownLoad_ = true;
+      if (!saving_) setStatus(Status::Ready);
       return;
     case AddUpdateCategoryStatus::failed:
       // A load that failed leaves nothing to save; a failed save keeps the edits.
@@ -485,6 +502,12 @@ QCoro::Task<RowWriteOutcome> CategoryEditorController::saveNow() {
   if (!machine) co_return RowWriteOutcome::refused(editorText(u"unknownError"));
   saving_ = true;
   setStatus(Status::Processing);
+  const std::optional<QString> editedId = model_ ? std::optional<QString>(model_->category.id) : std::nullopt;
+  if (!machine->holdsLoadOf(editedId)) {
+    // The lists to compare with are another category's: read this one's again first.
+    co_await categoryLoaded(machine, editedId);
+    if (!*alive) co_return RowWriteOutcome::storedAs(Json::object());
+  }
   const AddUpdateCategoryState end = co_await categorySettled(machine, saveEvent());
   if (!*alive) co_return RowWriteOutcome::storedAs(Json::object());
   saving_ = false;

@@ -234,6 +234,7 @@ class CategoryEditorController : public QObject {
   bool modifiersExpanded_ = false;
   bool changed_ = false;
   bool saving_ = false;
+  bool shownLoad_ = false;  // the page shows its own load; later loads are another page's
   RecordListModel<CategoryPrinterRow> printerRows_;
   RecordListModel<CategoryTaxRow> taxRows_;
   RecordListModel<CategoryChildRow> childRows_;

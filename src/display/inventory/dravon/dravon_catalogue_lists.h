@@ -30,4 +30,7 @@ class DravonCatalogueLists {
   virtual QAbstractItemModel* rows(DravonInventoryTabKind kind) = 0;
   // The stored item the items tab shows at `row`; none outside the list.
   virtual std::optional<Json> itemAt(int row) const { return std::nullopt; }
+  // The category the categories tab shows at `row`, as the category editor
+  // takes it; none outside the list.
+  virtual std::optional<Json> categoryAt(int row) const { return std::nullopt; }
 };

@@ -1,6 +1,7 @@
 #include "display/inventory/dravon/dravon_catalogue_rows.h"
 
 #include "display/inventory/inventory_logging.h"
+#include "domain/catalogue/add_update_category_bloc.h"
 #include "domain/catalogue/categories_list_bloc.h"
 #include "domain/catalogue/items_list_bloc.h"
 #include "domain/catalogue/modifier_list_bloc.h"
@@ -107,6 +108,13 @@ void DravonCatalogueRows::disposeItems() {
 std::optional<Json> DravonCatalogueRows::itemAt(int row) const {
   if (!items_ || row < 0 || row >= static_cast<int>(items_->items().size())) return std::nullopt;
   return items_->items()[static_cast<size_t>(row)].toJson();
+}
+
+std::optional<Json> DravonCatalogueRows::categoryAt(int row) const {
+  if (!categories_) return std::nullopt;
+  const std::vector<CategoryModel>& shown = categories_->state().categories;
+  if (row < 0 || row >= static_cast<int>(shown.size())) return std::nullopt;
+  return AddUpdateCategoryBloc::modelJson(shown[static_cast<size_t>(row)]);
 }
 
 void DravonCatalogueRows::reloadItemsAfterSave() {

@@ -54,6 +54,7 @@ class DravonCatalogueRows : public QObject, public DravonCatalogueLists {
   void openModifierColumns() override;
   QAbstractItemModel* rows(DravonInventoryTabKind kind) override;
   std::optional<Json> itemAt(int row) const override;
+  std::optional<Json> categoryAt(int row) const override;
 
  private:
   bool mayList(DravonInventoryTabKind kind) const { return !machines_.mayList || machines_.mayList(kind); }

@@ -180,7 +180,14 @@ void DravonInventoryController::open(int row) {
 QCoro::Task<> DravonInventoryController::openFlow(int row) {
   Navigator* navigator = services_.navigator;
   const std::shared_ptr<DravonCatalogueLists> lists = services_.lists;
-  if (!navigator || !lists || kind_ != DravonInventoryTabKind::items) co_return;
+  if (!navigator || !lists) co_return;
+  if (kind_ == DravonInventoryTabKind::categories) {
+    AddCategoryRouteArgs category;
+    category.categoryModel = lists->categoryAt(row);
+    if (category.categoryModel) navigator->push(std::move(category));
+    co_return;
+  }
+  if (kind_ != DravonInventoryTabKind::items) co_return;
   AddItemRouteArgs args;
   args.item = lists->itemAt(row);
   if (!args.item) co_return;
