@@ -62,6 +62,25 @@ struct ModifiersGroupSelectionRouteArgs {
   }
 };
 
+// The category picker: `onApply` gets the chosen categories as the
+// category editor takes them ({"category", "items"}).
+struct CategoriesSelectionRouteArgs {
+  QString appBarTitle;                       // required
+  std::function<void(const Json&)> onApply;  // required
+  Json selectedCategories = Json::array();   // required
+  std::optional<QString> key;
+
+  static constexpr const char* kRoute = "CategoriesSelectionRoute";
+  static constexpr const char* kPath = "/categories-selection";
+  static constexpr const char* kRecord = "CategoriesSelectionRouteArgs";
+  static constexpr auto fields() {
+    return std::tuple{field("appBarTitle", &CategoriesSelectionRouteArgs::appBarTitle),
+                      field("onApply", &CategoriesSelectionRouteArgs::onApply),
+                      field("selectedCategories", &CategoriesSelectionRouteArgs::selectedCategories),
+                      field("key", &CategoriesSelectionRouteArgs::key)};
+  }
+};
+
 struct ItemSelectionRouteArgs {
   QString appBarTitle;                       // required
   std::function<void(const Json&)> onApply;  // required

@@ -1,5 +1,7 @@
 #include "display/inventory/categories/category_editor_controller.h"
 
+#include "display/inventory/categories/catalogue_link_views.h"
+
 #include "core/fake_clock.h"
 #include "display/inventory/editor_navigator.h"
 #include "display/recording_access_pin.h"
@@ -216,6 +218,89 @@ TEST_F(CategoryEditorScreenTest, AnEditorOpenedOverThisOneLeavesItsListsAndItsSa
   bool groupLinks = false;
   for (const SentWrite& w : writes()) groupLinks = groupLinks || w.table == "s_modificator_s_items";
   EXPECT_FALSE(groupLinks) << "no group of the inner category is written to this one";
+}
+
+}  // namespace
+
+namespace {
+
+class CatalogueLinkViewTest : public CategoryEditorFixture {
+ protected:
+  std::unique_ptr<CatalogueLinkView> view(CatalogueLinkView::Kind kind, std::shared_ptr<CategoriesListBloc> list) {
+    CatalogueLinkView::Services s;
+    s.kind = kind;
+    s.addShown = true;
+    s.selectionTitle = "Add Items to Menu";
+    s.onDelete = [this](int index) { deleted << index; };
+    s.onApply = [this](std::vector<SItem> rows) {
+      for (const SItem& row : rows) applied << row.id;
+    };
+    s.categoriesList = std::move(list);
+    s.navigator = &navigator;
+    s.clock = &clock;
+    return std::make_unique<CatalogueLinkView>(std::move(s));
+  }
+
+  CategoryModel modelOfList(const char* id) const {
+    for (const CategoryModel& model : categories->state().allCategories) {
+      if (model.category.id == QLatin1String(id)) return model;
+    }
+    return {};
+  }
+
+  EditorNavigator navigator;
+  FakeClock clock;
+  QList<int> deleted;
+  QStringList applied;
+};
+
+TEST_F(CatalogueLinkViewTest, EditCategoryLoadsAnEmptyListWaitsThenOpensTheEditorOrNothing) {
+  auto empty = std::make_shared<CategoriesListBloc>(CategoriesListBloc::Services{.items = items, .syncTable = syncTable});
+  std::unique_ptr<CatalogueLinkView> links = view(CatalogueLinkView::Kind::categories, empty);
+  SItem gone;
+  gone.id = "4242";
+  links->setRows({rowOf("1005"), gone});
+
+  QCoro::Task<> pending = links->editNow(0);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return empty->state().status == CategoriesListStatus::loaded; }, 10'000));
+  EXPECT_TRUE(navigator.opened.empty()) << "it looks again only after the pause";
+  clock.advance(CatalogueLinkView::kCategoriesWaitMs);
+  run(std::move(pending));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !navigator.opened.empty(); }, 5'000));
+  const AddCategoryRouteArgs* opened = navigator.opened.back().argsAs<AddCategoryRouteArgs>();
+  ASSERT_NE(opened, nullptr);
+  EXPECT_EQ(AddUpdateCategoryBloc::modelOf(*opened->categoryModel)->category.id, "1005");
+
+  navigator.opened.clear();
+  run(links->editNow(1));
+  QTest::qWait(20);
+  EXPECT_TRUE(navigator.opened.empty()) << "a category the list does not hold opens nothing";
+
+  links->remove(1);
+  EXPECT_EQ(deleted, QList<int>{1});
+  EXPECT_EQ(links->count(), 2) << "the caller removes the row";
+}
+
+TEST_F(CatalogueLinkViewTest, ChosenCategoriesReachTheCallerAsRowsAndItemsPassUnchanged) {
+  std::unique_ptr<CatalogueLinkView> categoriesView = view(CatalogueLinkView::Kind::categories, categories);
+  categoriesView->add();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !navigator.opened.empty(); }, 5'000));
+  const CategoriesSelectionRouteArgs* picker = navigator.opened.back().argsAs<CategoriesSelectionRouteArgs>();
+  ASSERT_NE(picker, nullptr);
+  EXPECT_EQ(picker->appBarTitle, "Add to categories");
+  picker->onApply(Json::array({AddUpdateCategoryBloc::modelJson(modelOfList("1003"))}));
+  EXPECT_EQ(applied, QStringList{"1003"});
+
+  applied.clear();
+  navigator.opened.clear();
+  std::unique_ptr<CatalogueLinkView> itemsView = view(CatalogueLinkView::Kind::items, nullptr);
+  itemsView->add();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !navigator.opened.empty(); }, 5'000));
+  const ItemSelectionRouteArgs* items = navigator.opened.back().argsAs<ItemSelectionRouteArgs>();
+  ASSERT_NE(items, nullptr);
+  EXPECT_EQ(items->appBarTitle, "Add Items to Menu");
+  items->onApply(Json::array({rowOf("2039").toJson()}));
+  EXPECT_EQ(applied, QStringList{"2039"});
 }
 
 }  // namespace

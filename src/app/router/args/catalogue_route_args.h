@@ -63,18 +63,3 @@ struct AddNewModifiersIntoRouteArgs {
                       field("newSItem", &AddNewModifiersIntoRouteArgs::newSItem)};
   }
 };
-
-struct CategoriesSelectionRouteArgs {
-  QString appBarTitle;                       // required
-  std::function<void(const Json&)> onApply;  // required
-  Json selectedCategories = Json::array();   // required
-  std::optional<QString> key;
-
-  static constexpr const char* kRecord = "CategoriesSelectionRouteArgs";
-  static constexpr auto fields() {
-    return std::tuple{field("appBarTitle", &CategoriesSelectionRouteArgs::appBarTitle),
-                      field("onApply", &CategoriesSelectionRouteArgs::onApply),
-                      field("selectedCategories", &CategoriesSelectionRouteArgs::selectedCategories),
-                      field("key", &CategoriesSelectionRouteArgs::key)};
-  }
-};
