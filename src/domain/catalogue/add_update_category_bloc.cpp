@@ -259,11 +259,24 @@ QCoro::Task<> AddUpdateCategoryBloc::onLoad(const LoadDefaultData& event, Emit& 
 
 QCoro::Task<> AddUpdateCategoryBloc::updateItems(std::vector<SItem> rows, std::optional<QString> customItemId) {
   const Services s = services_;
-  for (const SItem& row : rows) {
-    const RowWriteOutcome outcome = co_await s.items->changeItem(parentOnly(customItemId), row.id);
+  if (rows.empty()) co_return;
+  if (rows.size() == 1) {
+    const RowWriteOutcome outcome = co_await s.items->changeItem(parentOnly(customItemId), rows.front().id);
     if (!outcome.ok) refusedWrite(outcome, "updateItems");
-    co_await s.syncTable->handle(QStringLiteral("s_items"));
+  } else {
+    // Many rows go as one list, as a reorder sends them: a row at a time
+    // with a pull after each takes minutes for a few hundred rows. A
+    // refused list throws.
+    Rows changes;
+    changes.reserve(rows.size());
+    for (const SItem& row : rows) {
+      Json change = parentOnly(customItemId);
+      change["id"] = json::utf8(row.id);
+      changes.push_back(std::move(change));
+    }
+    co_await s.items->updateItems(std::move(changes));
   }
+  co_await s.syncTable->handle(QStringLiteral("s_items"));
 }
 
 QCoro::Task<> AddUpdateCategoryBloc::handleChildItems(QString categoryId, std::vector<SItem> before,

@@ -111,6 +111,9 @@ struct ChildRowChanges {
 // A refused category row, a refused child row or a step that throws ends
 // in `failed` with the message and the lists as loaded, so the editor keeps
 // its edits and may save again. Every write is awaited before the pulls.
+// Child rows are written as one update per side (those filed under the
+// category, those taken out), a list when there are several, each followed
+// by a pull of "s_items".
 class AddUpdateCategoryBloc : public Bloc<AddUpdateCategoryEvent, AddUpdateCategoryState> {
  public:
   struct Services {

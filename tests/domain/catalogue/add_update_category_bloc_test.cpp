@@ -181,12 +181,25 @@ TEST_F(AddUpdateCategoryBlocTest, AnUpdateWritesTheRowRenamesItsModifierMovesOnl
   EXPECT_EQ(kioskReloads, 0);
 }
 
-TEST_F(AddUpdateCategoryBlocTest, RemovingEveryRowFilesEachAtTheTopLevel) {
-  UpdateIntoCategories event = loadedCategory("1005", {"2039", "2040"});
-  event.fields.childItems.clear();
-  sendToEditor(event);
-  ASSERT_EQ(editor->state().status, AddUpdateCategoryStatus::saved);
-  EXPECT_EQ(childTraffic("1005"), (QStringList{"2039=0", "get", "2040=0", "get", "get"}));
+TEST_F(AddUpdateCategoryBlocTest, SeveralRowsGoAsOneListPerSideEachFollowedByAPull) {
+  struct Case {
+    const char* name;
+    std::initializer_list<const char*> before;
+    std::initializer_list<const char*> after;
+    QStringList traffic;
+  };
+  const Case cases[] = {
+      {"every row removed", {"2039", "2040"}, {}, {"2039=0+2040=0", "get", "get"}},
+      {"rows added and removed", {"2039", "2040"}, {"2041", "2042"}, {"2041=1005+2042=1005", "get", "2039=0+2040=0", "get", "get"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    UpdateIntoCategories event = loadedCategory("1005", c.before);
+    event.fields.childItems = rowsOf(c.after);
+    sendToEditor(event);
+    ASSERT_EQ(editor->state().status, AddUpdateCategoryStatus::saved);
+    EXPECT_EQ(childTraffic("1005"), c.traffic);
+  }
 }
 
 TEST_F(AddUpdateCategoryBlocTest, ARefusedSaveEndsInFailureWithTheMessageAndKeepsTheLoadedLists) {

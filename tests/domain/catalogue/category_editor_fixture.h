@@ -106,8 +106,13 @@ class CategoryEditorFixture : public ItemEditorFixture {
       if (r.path.endsWith("/get")) found << "get";
       if (!r.path.endsWith("/update")) continue;
       const Json& data = body["data"];
-      const QString id = json::textForm(data.value("id", Json()));
-      if (id != categoryId) found << id + "=" + json::textForm(data.value("parentid", Json()));
+      // A list update carries its rows together: they show joined by "+".
+      QStringList rows;
+      for (const Json& row : data.is_array() ? data : Json::array({data})) {
+        const QString id = json::textForm(row.value("id", Json()));
+        if (id != categoryId) rows << id + "=" + json::textForm(row.value("parentid", Json()));
+      }
+      if (!rows.isEmpty()) found << rows.join("+");
     }
     return found;
   }
