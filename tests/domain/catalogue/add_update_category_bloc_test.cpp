@@ -6,7 +6,7 @@ namespace {
 
 class AddUpdateCategoryBlocTest : public CategoryEditorFixture {};
 
-QStringList idsOf(const std::vector<SItem>& rows) {
+QStringList childIdsOf(const std::vector<SItem>& rows) {
   QStringList ids;
   for (const SItem& row : rows) ids << row.id;
   return ids;
@@ -37,8 +37,8 @@ TEST(ChildRowChangesTest, RowsAreMatchedByIdAndOnlyTheDifferenceIsWritten) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const ChildRowChanges changes = ChildRowChanges::between(c.before, c.after);
-    EXPECT_EQ(idsOf(changes.added), c.added);
-    EXPECT_EQ(idsOf(changes.removed), c.removed);
+    EXPECT_EQ(childIdsOf(changes.added), c.added);
+    EXPECT_EQ(childIdsOf(changes.removed), c.removed);
   }
 }
 

@@ -14,13 +14,12 @@
 #include "domain/rights/application_rights.h"
 #include "domain/settings/kiosk_text_themes.h"
 #include "ui_kit/dialogs/color_edit_dialog.h"
+#include "ui_kit/theme/role_palette.h"
 
 namespace {
 
 constexpr const char* kCategoryName = "name";
 constexpr const char* kCategoryParent = "parentid";
-// The child row's bar without a colour of its own.
-constexpr QRgb kNoButtonColour = 0xFF87B7E3;
 
 QString editorText(QStringView key) { return AppLocalizations::instance().text(key); }
 
@@ -59,9 +58,11 @@ QCoro::Task<> categoryLoaded(std::shared_ptr<AddUpdateCategoryBloc> machine, std
   }
 }
 
-QColor colourOfText(const std::optional<QString>& text, QRgb fallback) {
-  if (!text || text->trimmed().isEmpty()) return QColor::fromRgba(fallback);
-  return QColor::fromRgba(HexColor(*text).argb);
+// The button colour is data; a row without one shows the catalogue's mark.
+QColor colourOfText(const std::optional<QString>& text) {
+  const ShownColour shown = (!text || text->trimmed().isEmpty()) ? ShownColour(ColorRole::catalogueRowMark)
+                                                                 : ShownColour(static_cast<QRgb>(HexColor(*text).argb));
+  return RolePalette::color(shown, ThemeFamily::velmar, true);
 }
 
 std::vector<FormFieldSpec> categoryFormFields(const std::vector<CategoryModel>& parents) {
@@ -139,7 +140,7 @@ QString CategoryEditorController::titleKey() const {
   return model_ ? QStringLiteral("reportsContentEditCategory") : QStringLiteral("reportsContentAddCategory");
 }
 
-QColor CategoryEditorController::colour() const { return colourOfText(colourText_, kNoButtonColour); }
+QColor CategoryEditorController::colour() const { return colourOfText(colourText_); }
 
 bool CategoryEditorController::hasChanges() const { return changed_ || form_->dirty(); }
 
@@ -229,7 +230,7 @@ void CategoryEditorController::showChildren() {
     row.name = item.name;
     row.price = QStringLiteral("$ ") + json::doubleText(item.price);
     row.picture = item.picture.value_or(QString());
-    row.bar = colourOfText(item.color_button, kNoButtonColour);
+    row.bar = colourOfText(item.color_button);
     row.isCategory = item.isgroup == QLatin1String("1");
     rows.push_back(std::move(row));
   }
