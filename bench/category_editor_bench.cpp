@@ -50,7 +50,8 @@ TEST(CategoryParentChoicesBenchmark, TwoThousandCategoriesInADeepTree) {
     model.category.id = QString::number(10000 + i);
     model.category.name = QStringLiteral("Category %1").arg(i);
     // Ten trees of 200, each a chain with side branches.
-    model.category.parentid = i % 200 == 0 ? QStringLiteral("0") : QString::number(10000 + i - 1 - (i % 3 == 0 ? 1 : 0));
+    model.category.parentid =
+        i % 200 == 0 ? QStringLiteral("0") : QString::number(10000 + i - 1 - (i % 3 == 0 ? 1 : 0));
     all.push_back(std::move(model));
   }
   std::vector<qint64> runs;
@@ -63,7 +64,8 @@ TEST(CategoryParentChoicesBenchmark, TwoThousandCategoriesInADeepTree) {
   }
   std::sort(runs.begin(), runs.end());
   const double medianMs = runs[2] / 1e6;
-  std::printf("parent choices over 2,000 categories: %.3f ms, %zu offered (goal under 50 ms)\n", medianMs, offered);
+  std::printf("parent choices over 2,000 categories: %.3f ms, %zu offered (goal under 50 ms)\n", medianMs,
+              offered);
   EXPECT_EQ(offered, 1800u) << "the edited tree of 200 is left out";
   EXPECT_LT(medianMs, 50.0);
 }

@@ -11,6 +11,7 @@
 #include "core/json/json.h"
 #include "core/l10n/app_localizations.h"
 #include "data/repositories/db_repository.h"
+#include "domain/catalogue/catalogue_editor_reads.h"
 #include "domain/usecases/catalogue/catalogue_writes.h"
 #include "domain/usecases/catalogue/get_local_modifiers.h"
 #include "domain/usecases/catalogue/get_local_pictures.h"
@@ -25,43 +26,24 @@ namespace {
 constexpr const char* kAddUpdateCategoryClass = "AddUpdateCategoryBloc";
 
 const QStringList& categoryCreatePulls() {
-  static const QStringList tables{QStringLiteral("s_items"),          QStringLiteral("s_stop_list"),
-                                  QStringLiteral("t_tax"),            QStringLiteral("s_nds_type"),
-                                  QStringLiteral("t_items_printers"), QStringLiteral("s_modificator_s_items")};
+  static const QStringList tables{QStringLiteral("s_items"),
+                                  QStringLiteral("s_stop_list"),
+                                  QStringLiteral("t_tax"),
+                                  QStringLiteral("s_nds_type"),
+                                  QStringLiteral("t_items_printers"),
+                                  QStringLiteral("s_modificator_s_items")};
   return tables;
 }
 const QStringList& categoryUpdatePulls() {
-  static const QStringList tables{QStringLiteral("s_printers"), QStringLiteral("s_pictures"),
+  static const QStringList tables{QStringLiteral("s_printers"),       QStringLiteral("s_pictures"),
                                   QStringLiteral("t_items_printers"), QStringLiteral("s_modificator_s_items"),
-                                  QStringLiteral("s_items"),    QStringLiteral("t_tax"),
-                                  QStringLiteral("s_nds_type"), QStringLiteral("s_modifier")};
+                                  QStringLiteral("s_items"),          QStringLiteral("t_tax"),
+                                  QStringLiteral("s_nds_type"),       QStringLiteral("s_modifier")};
   return tables;
 }
 
-QString categoryText(QStringView key) { return AppLocalizations::instance().text(key); }
-
-QSet<QString> kitchenPrintersOf(const QString& settingValue) {
-  QSet<QString> ids;
-  const Json value = json::parseOrNull(settingValue);
-  if (!value.is_object() || !value.contains("kitchen_printers") || !value["kitchen_printers"].is_array()) return ids;
-  for (const Json& printer : value["kitchen_printers"]) {
-    if (printer.is_object() && printer.contains("id")) ids.insert(json::textForm(printer["id"]));
-  }
-  return ids;
-}
-
-ItemPrinter categoryPrinterEntry(const SPrinter& printer, const std::vector<TItemPrinter>& links,
-                                 const QSet<QString>& kitchen) {
-  ItemPrinter entry;
-  entry.printer = printer;
-  entry.isDefault = kitchen.contains(printer.id);
-  const auto link = std::find_if(links.begin(), links.end(),
-                                 [&](const TItemPrinter& l) { return l.sPrintersId.value_or(QString()) == printer.id; });
-  if (link == links.end()) return entry;
-  entry.id = link->id;
-  entry.isActive = link->isActive.value_or(QString()) == QLatin1String("1");
-  entry.isDeleted = link->markDeleted.value_or(QString()) == QLatin1String("1");
-  return entry;
+QString categoryText(QStringView key) {
+  return AppLocalizations::instance().text(key);
 }
 
 // The types the links name, in link order, each once.
@@ -70,9 +52,11 @@ std::vector<SNDSType> categoryLinkedTypes(const std::vector<TTax>& links, const 
   std::vector<SNDSType> taken;
   for (const TTax& link : links) {
     if (link.itemid != categoryId) continue;
-    const auto type = std::find_if(types.begin(), types.end(), [&](const SNDSType& t) { return t.id == link.idtax; });
+    const auto type =
+        std::find_if(types.begin(), types.end(), [&](const SNDSType& t) { return t.id == link.idtax; });
     if (type == types.end()) continue;
-    if (std::any_of(taken.begin(), taken.end(), [&](const SNDSType& t) { return t.id == type->id; })) continue;
+    if (std::any_of(taken.begin(), taken.end(), [&](const SNDSType& t) { return t.id == type->id; }))
+      continue;
     taken.push_back(*type);
   }
   return taken;
@@ -137,7 +121,8 @@ Json AddUpdateCategoryBloc::modelJson(const CategoryModel& model) {
 }
 
 std::optional<CategoryModel> AddUpdateCategoryBloc::modelOf(const Json& record) {
-  if (!record.is_object() || !record.contains("category") || !record["category"].is_object()) return std::nullopt;
+  if (!record.is_object() || !record.contains("category") || !record["category"].is_object())
+    return std::nullopt;
   try {
     CategoryModel model;
     model.category = SItem::fromJson(record["category"]);
@@ -189,7 +174,8 @@ QCoro::Task<> AddUpdateCategoryBloc::pull(QStringList tables) {
 }
 
 QString AddUpdateCategoryBloc::nextSortIndex() const {
-  const std::shared_ptr<CategoriesListBloc> list = services_.categoriesList ? services_.categoriesList() : nullptr;
+  const std::shared_ptr<CategoriesListBloc> list =
+      services_.categoriesList ? services_.categoriesList() : nullptr;
   return list ? list->nextSortIndex() : QStringLiteral("1");
 }
 
@@ -206,7 +192,7 @@ QCoro::Task<> AddUpdateCategoryBloc::onLoad(const LoadDefaultData& event, Emit& 
     QSet<QString> kitchen;
     const std::optional<CBaseConfig> setting =
         co_await s.settings->getSettingByNameConfig(QStringLiteral("printers.settings"));
-    if (setting) kitchen = kitchenPrintersOf(setting->keyValue);
+    if (setting) kitchen = CatalogueEditorReads::kitchenPrinterIds(setting->keyValue);
     QStringList defaults;
     for (const SNDSType& type : ndsTypes) {
       if (type.isDefault == QLatin1String("1")) defaults << type.id;
@@ -217,7 +203,9 @@ QCoro::Task<> AddUpdateCategoryBloc::onLoad(const LoadDefaultData& event, Emit& 
       next.defaultTaxesIds = defaults;
       next.ndsTypes = ndsTypes;
       next.itemPrinters.clear();
-      for (const SPrinter& printer : printers) next.itemPrinters.push_back(categoryPrinterEntry(printer, {}, kitchen));
+      for (const SPrinter& printer : printers) {
+        next.itemPrinters.push_back(CatalogueEditorReads::printerEntry(printer, {}, kitchen));
+      }
       loaded_ = categoryId;
       emitter(std::move(next));
       co_return;
@@ -241,8 +229,8 @@ QCoro::Task<> AddUpdateCategoryBloc::onLoad(const LoadDefaultData& event, Emit& 
     next.ndsTypes = ndsTypes;
     next.itemPrinters.clear();
     for (const SPrinter& printer : printers) {
-      next.itemPrinters.push_back(categoryPrinterEntry(printer, links, kitchen));
-      loadedPrinters_.push_back(categoryPrinterEntry(printer, links, kitchen));
+      next.itemPrinters.push_back(CatalogueEditorReads::printerEntry(printer, links, kitchen));
+      loadedPrinters_.push_back(CatalogueEditorReads::printerEntry(printer, links, kitchen));
     }
     loaded_ = categoryId;
     emitter(std::move(next));
@@ -257,7 +245,8 @@ QCoro::Task<> AddUpdateCategoryBloc::onLoad(const LoadDefaultData& event, Emit& 
   emitter(std::move(next));
 }
 
-QCoro::Task<> AddUpdateCategoryBloc::updateItems(std::vector<SItem> rows, std::optional<QString> customItemId) {
+QCoro::Task<> AddUpdateCategoryBloc::updateItems(std::vector<SItem> rows,
+                                                 std::optional<QString> customItemId) {
   const Services s = services_;
   if (rows.empty()) co_return;
   if (rows.size() == 1) {
@@ -294,15 +283,17 @@ QCoro::Task<> AddUpdateCategoryBloc::handleTaxes(QString categoryId, QStringList
     if (!taxIds.contains(type.id)) unlinked.push_back(type);
   }
   for (const QString& taxId : taxIds) {
-    const bool linked =
-        std::any_of(itemTaxes.begin(), itemTaxes.end(), [&](const SNDSType& type) { return type.id == taxId; });
+    const bool linked = std::any_of(itemTaxes.begin(), itemTaxes.end(),
+                                    [&](const SNDSType& type) { return type.id == taxId; });
     if (!linked) co_await s.tTaxes->create(categoryTaxLink(categoryId, taxId));
   }
   for (const TTax& link : tTaxes) {
     for (const SNDSType& type : unlinked) {
       if (link.itemid != categoryId || link.idtax != type.id) continue;
       const bool removed = co_await s.rows->deleteRemoteRow(link.id, QStringLiteral("t_tax"));
-      if (!removed) refusedWrite(RowWriteOutcome::refused(categoryText(u"inventoryCategoryTaxNotRemoved")), "handleTaxes");
+      if (!removed)
+        refusedWrite(RowWriteOutcome::refused(categoryText(u"inventoryCategoryTaxNotRemoved")),
+                     "handleTaxes");
     }
   }
 }
@@ -330,8 +321,8 @@ QCoro::Task<QString> AddUpdateCategoryBloc::create(SaveIntoCategories event) {
   row["sortindex"] = json::utf8(nextSortIndex());
   const std::optional<SItem> created = co_await s.items->createItem(std::move(row));
   if (!created) {
-    throw RuntimeException(categoryText(u"inventoryCategoryNotCreated"), QString::fromLatin1(kAddUpdateCategoryClass),
-                           QStringLiteral("_onAddNewCategory"));
+    throw RuntimeException(categoryText(u"inventoryCategoryNotCreated"),
+                           QString::fromLatin1(kAddUpdateCategoryClass), QStringLiteral("_onAddNewCategory"));
   }
   const QString id = created->id;
   co_await s.common->insertNewImages(created, f.mainImageIndex, f.images);
@@ -373,8 +364,9 @@ QCoro::Task<> AddUpdateCategoryBloc::update(UpdateIntoCategories event, AddUpdat
   co_await pull(categoryUpdatePulls());
 }
 
-QCoro::Task<> AddUpdateCategoryBloc::endSave(Emit& emitter, AddUpdateCategoryState kept, std::exception_ptr failed,
-                                             const char* method, QString categoryId) {
+QCoro::Task<> AddUpdateCategoryBloc::endSave(Emit& emitter, AddUpdateCategoryState kept,
+                                             std::exception_ptr failed, const char* method,
+                                             QString categoryId) {
   if (failed) {
     co_await logCategoryFailure(failed, method);
     if (!emitter.isActive()) co_return;

@@ -166,8 +166,8 @@ class AddUpdateCategoryBloc : public Bloc<AddUpdateCategoryEvent, AddUpdateCateg
 
   QCoro::Task<QString> create(SaveIntoCategories event);
   QCoro::Task<> update(UpdateIntoCategories event, AddUpdateCategoryState kept);
-  QCoro::Task<> endSave(Emit& emitter, AddUpdateCategoryState kept, std::exception_ptr failed, const char* method,
-                        QString categoryId);
+  QCoro::Task<> endSave(Emit& emitter, AddUpdateCategoryState kept, std::exception_ptr failed,
+                        const char* method, QString categoryId);
   QCoro::Task<> updateItems(std::vector<SItem> rows, std::optional<QString> customItemId);
   QCoro::Task<> handleChildItems(QString categoryId, std::vector<SItem> before, std::vector<SItem> after);
   QCoro::Task<> handleTaxes(QString categoryId, QStringList taxIds, std::vector<SNDSType> itemTaxes,

@@ -13,9 +13,14 @@ namespace {
 
 TEST(CategoryEditorNameTest, RaisesOnlyTheFirstLetterOfEachWord) {
   const std::pair<const char*, const char*> cases[] = {
-      {"bbq sauce", "Bbq Sauce"}, {"BBQ Sauce", "BBQ Sauce"}, {"hot  dogs ", "Hot  Dogs "}, {"", ""}, {"   ", "   "},
+      {"bbq sauce", "Bbq Sauce"},
+      {"BBQ Sauce", "BBQ Sauce"},
+      {"hot  dogs ", "Hot  Dogs "},
+      {"", ""},
+      {"   ", "   "},
   };
-  for (const auto& [typed, shown] : cases) EXPECT_EQ(CategoryEditorController::capitalizeWords(typed), shown) << typed;
+  for (const auto& [typed, shown] : cases)
+    EXPECT_EQ(CategoryEditorController::capitalizeWords(typed), shown) << typed;
 }
 
 class CategoryEditorScreenTest : public CategoryEditorFixture {
@@ -37,8 +42,10 @@ class CategoryEditorScreenTest : public CategoryEditorFixture {
   }
 
   void open(std::optional<CategoryModel> model) {
-    itemsList = std::make_shared<ItemsListBloc>(ItemsListBloc::Services{
-        .items = items, .units = std::make_shared<GetLocalSUnitMeaseruments>(catalogue), .syncTable = syncTable});
+    itemsList = std::make_shared<ItemsListBloc>(
+        ItemsListBloc::Services{.items = items,
+                                .units = std::make_shared<GetLocalSUnitMeaseruments>(catalogue),
+                                .syncTable = syncTable});
     CategoryEditorController::Services s;
     s.machine = editor;
     s.categoriesList = categories;
@@ -50,7 +57,8 @@ class CategoryEditorScreenTest : public CategoryEditorFixture {
     AddCategoryRouteArgs args;
     if (model) args.categoryModel = AddUpdateCategoryBloc::modelJson(*model);
     controller = std::make_unique<CategoryEditorController>(std::move(s), args);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return controller->status() == CategoryEditorController::Status::Ready; }, 10'000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return controller->status() == CategoryEditorController::Status::Ready; }, 10'000));
     server.clearRequests();
   }
 
@@ -65,7 +73,10 @@ class CategoryEditorScreenTest : public CategoryEditorFixture {
   void saveAndWait() {
     controller->save();
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return navigator.pops > 0 || controller->status() == CategoryEditorController::Status::Failed; }, 10'000));
+        [&] {
+          return navigator.pops > 0 || controller->status() == CategoryEditorController::Status::Failed;
+        },
+        10'000));
   }
 
   std::shared_ptr<RecordingAccessPin> pin = std::make_shared<RecordingAccessPin>();
@@ -78,8 +89,8 @@ class CategoryEditorScreenTest : public CategoryEditorFixture {
 
 TEST_F(CategoryEditorScreenTest, AStoredCategoryShowsItsParentAndIsNeverOfferedUnderItselfOrItsOwnRows) {
   open(modelOf("1005"));
-  window = std::make_unique<ScreenWindow>("qrc:/qt/qml/Velmar/Display/Inventory/categories/CategoryEditorScreen.qml",
-                                          controller.get());
+  window = std::make_unique<ScreenWindow>(
+      "qrc:/qt/qml/Velmar/Display/Inventory/categories/CategoryEditorScreen.qml", controller.get());
   ASSERT_TRUE(window->loaded());
   EXPECT_EQ(window->text("categoryEditorTitle"), "Edit Category");
   EXPECT_EQ(field("name").text(), "Soft drinks");
@@ -183,9 +194,10 @@ TEST_F(CategoryEditorScreenTest, RemovingAPictureBeforeTheMainOneKeepsTheSamePic
 
 TEST_F(CategoryEditorScreenTest, EditOnAChildOpensTheCategoryEditorOrTheItemEditorOnceItsCategoriesLoad) {
   open(modelOf("1005"));
-  const int sodas = static_cast<int>(std::find_if(controller->childItems().begin(), controller->childItems().end(),
-                                                  [](const SItem& row) { return row.id == "1006"; }) -
-                                     controller->childItems().begin());
+  const int sodas =
+      static_cast<int>(std::find_if(controller->childItems().begin(), controller->childItems().end(),
+                                    [](const SItem& row) { return row.id == "1006"; }) -
+                       controller->childItems().begin());
   run(controller->editChildNow(sodas));
   ASSERT_TRUE(QTest::qWaitFor([&] { return !navigator.opened.empty(); }, 5'000));
   const AddCategoryRouteArgs* inner = navigator.opened.back().argsAs<AddCategoryRouteArgs>();
@@ -226,7 +238,8 @@ namespace {
 
 class CatalogueLinkViewTest : public CategoryEditorFixture {
  protected:
-  std::unique_ptr<CatalogueLinkView> view(CatalogueLinkView::Kind kind, std::shared_ptr<CategoriesListBloc> list) {
+  std::unique_ptr<CatalogueLinkView> view(CatalogueLinkView::Kind kind,
+                                          std::shared_ptr<CategoriesListBloc> list) {
     CatalogueLinkView::Services s;
     s.kind = kind;
     s.addShown = true;
@@ -255,7 +268,8 @@ class CatalogueLinkViewTest : public CategoryEditorFixture {
 };
 
 TEST_F(CatalogueLinkViewTest, EditCategoryLoadsAnEmptyListWaitsThenOpensTheEditorOrNothing) {
-  auto empty = std::make_shared<CategoriesListBloc>(CategoriesListBloc::Services{.items = items, .syncTable = syncTable});
+  auto empty = std::make_shared<CategoriesListBloc>(
+      CategoriesListBloc::Services{.items = items, .syncTable = syncTable});
   std::unique_ptr<CatalogueLinkView> links = view(CatalogueLinkView::Kind::categories, empty);
   SItem gone;
   gone.id = "4242";

@@ -51,8 +51,8 @@ CategoryModel node(const char* id, const char* parent) {
 
 TEST(CategoryParentChoicesTest, LeavesOutTheCategoryAndEveryCategoryBelowIt) {
   // Drinks > Soft drinks > Sodas > Fizz; Coffee beside; a cycle already stored between X and Y.
-  const std::vector<CategoryModel> all{node("drinks", "0"), node("soft", "drinks"), node("sodas", "soft"),
-                                       node("fizz", "sodas"), node("coffee", "0"), node("x", "y"),
+  const std::vector<CategoryModel> all{node("drinks", "0"),   node("soft", "drinks"), node("sodas", "soft"),
+                                       node("fizz", "sodas"), node("coffee", "0"),    node("x", "y"),
                                        node("y", "x")};
   struct Case {
     std::optional<QString> edited;
@@ -69,12 +69,14 @@ TEST(CategoryParentChoicesTest, LeavesOutTheCategoryAndEveryCategoryBelowIt) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.edited.value_or("new").toStdString());
     QStringList offered;
-    for (const CategoryModel& model : AddUpdateCategoryBloc::parentChoices(all, c.edited)) offered << model.category.id;
+    for (const CategoryModel& model : AddUpdateCategoryBloc::parentChoices(all, c.edited))
+      offered << model.category.id;
     EXPECT_EQ(offered, c.offered);
   }
 }
 
-TEST_F(AddUpdateCategoryBlocTest, ANewCategoryIsNumberedAfterTheListedOnesAndWritesItsLinksThenPullsAndReloadsTheKiosk) {
+TEST_F(AddUpdateCategoryBlocTest,
+       ANewCategoryIsNumberedAfterTheListedOnesAndWritesItsLinksThenPullsAndReloadsTheKiosk) {
   sendToEditor(LoadDefaultData{});
   ASSERT_EQ(editor->state().status, AddUpdateCategoryStatus::addLoaded);
   EXPECT_EQ(editor->state().defaultTaxesIds, QStringList{"1"});
@@ -99,9 +101,15 @@ TEST_F(AddUpdateCategoryBlocTest, ANewCategoryIsNumberedAfterTheListedOnesAndWri
   EXPECT_EQ(sent[0].table, "s_items");
   Json row = sent[0].data;
   EXPECT_FALSE(row.contains("dtedit"));
-  EXPECT_EQ(row, (Json{{"id", "880001"}, {"name", "Smoothies"}, {"isgroup", "1"}, {"parentid", "0"},
-                       {"color_button", "#FF8800"}, {"i_useInMenu", "1"}, {"sortindex", expectedIndex.toStdString()}}));
-  EXPECT_EQ(childTraffic("880001"), (QStringList{"2039=880001", "get", "get"})) << "the row's pull, then the closing pull";
+  EXPECT_EQ(row, (Json{{"id", "880001"},
+                       {"name", "Smoothies"},
+                       {"isgroup", "1"},
+                       {"parentid", "0"},
+                       {"color_button", "#FF8800"},
+                       {"i_useInMenu", "1"},
+                       {"sortindex", expectedIndex.toStdString()}}));
+  EXPECT_EQ(childTraffic("880001"), (QStringList{"2039=880001", "get", "get"}))
+      << "the row's pull, then the closing pull";
   bool taxLinked = false;
   bool groupLinked = false;
   for (const SentWrite& w : sent) {
@@ -140,7 +148,10 @@ TEST_F(AddUpdateCategoryBlocTest, WithoutALoadedListANewCategoryIsTheFirst) {
 
 TEST_F(AddUpdateCategoryBlocTest, AnUpdateWritesTheRowRenamesItsModifierMovesOnlyChangedRowsAndUnlinksATax) {
   seed("t_tax", Json{{"itemid", "1005"}, {"idtax", "2"}, {"isgroup", "1"}, {"mark_deleted", "0"}});
-  seed("s_modifier", Json{{"name", "Soft drinks"}, {"modifier_id", "1005"}, {"parentid", "501"}, {"isgroup", "0"},
+  seed("s_modifier", Json{{"name", "Soft drinks"},
+                          {"modifier_id", "1005"},
+                          {"parentid", "501"},
+                          {"isgroup", "0"},
                           {"mark_deleted", "0"}});
   UpdateIntoCategories event = loadedCategory("1005", {"2039", "2040"});
   ASSERT_EQ(editor->state().status, AddUpdateCategoryStatus::updateLoaded);
@@ -161,7 +172,8 @@ TEST_F(AddUpdateCategoryBlocTest, AnUpdateWritesTheRowRenamesItsModifierMovesOnl
   EXPECT_EQ(sent[0].route, "/update");
   Json row = sent[0].data;
   row.erase("id");
-  EXPECT_EQ(row, (Json{{"name", "Fizzy drinks"}, {"parentid", "0"}, {"color_button", ""}, {"i_useInMenu", "1"}}));
+  EXPECT_EQ(row,
+            (Json{{"name", "Fizzy drinks"}, {"parentid", "0"}, {"color_button", ""}, {"i_useInMenu", "1"}}));
   bool renamed = false;
   bool unlinked = false;
   for (const SentWrite& w : sent) {
@@ -176,8 +188,8 @@ TEST_F(AddUpdateCategoryBlocTest, AnUpdateWritesTheRowRenamesItsModifierMovesOnl
     if (t.startsWith("get ")) pulls << t.mid(4);
   }
   EXPECT_EQ(pulls.mid(pulls.size() - 8),
-            (QStringList{"s_printers", "s_pictures", "t_items_printers", "s_modificator_s_items", "s_items", "t_tax",
-                         "s_nds_type", "s_modifier"}));
+            (QStringList{"s_printers", "s_pictures", "t_items_printers", "s_modificator_s_items", "s_items",
+                         "t_tax", "s_nds_type", "s_modifier"}));
   EXPECT_EQ(kioskReloads, 0);
 }
 
@@ -190,7 +202,10 @@ TEST_F(AddUpdateCategoryBlocTest, SeveralRowsGoAsOneListPerSideEachFollowedByAPu
   };
   const Case cases[] = {
       {"every row removed", {"2039", "2040"}, {}, {"2039=0+2040=0", "get", "get"}},
-      {"rows added and removed", {"2039", "2040"}, {"2041", "2042"}, {"2041=1005+2042=1005", "get", "2039=0+2040=0", "get", "get"}},
+      {"rows added and removed",
+       {"2039", "2040"},
+       {"2041", "2042"},
+       {"2041=1005+2042=1005", "get", "2039=0+2040=0", "get", "get"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -10,9 +10,11 @@ class CategoryEditorFixture : public ItemEditorFixture {
  protected:
   void SetUp() override {
     ItemEditorFixture::SetUp();
-    categories = std::make_shared<CategoriesListBloc>(CategoriesListBloc::Services{.items = items, .syncTable = syncTable});
+    categories = std::make_shared<CategoriesListBloc>(
+        CategoriesListBloc::Services{.items = items, .syncTable = syncTable});
     categories->add(CategoriesLoadEvent{});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return categories->state().status == CategoriesListStatus::loaded; }, 10'000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return categories->state().status == CategoriesListStatus::loaded; }, 10'000));
     AddUpdateCategoryBloc::Services s;
     s.items = items;
     s.taxes = std::make_shared<TaxesAndFeesOperations>(devices);
@@ -26,13 +28,7 @@ class CategoryEditorFixture : public ItemEditorFixture {
     s.settings = std::make_shared<GetLocalSettings>(repository);
     s.printerLinks = std::make_shared<TItemPrinterActions>(devices);
     s.rows = std::make_shared<DBRepositoryImpl>(local, remote);
-    s.common = std::make_shared<InventoryCommonFunctions>(InventoryCommonFunctions::Services{
-        .catalogue = catalogue,
-        .employees = std::make_shared<GetLocalEmployees>(staff),
-        .workplaces = std::make_shared<TWorkplacesOperations>(venue),
-        .addImage = std::make_shared<AddRemoteImage>(catalogue),
-        .encoder = std::make_shared<NoPictures>(),
-    });
+    s.common = commonWrites();
     s.categoriesList = [this] { return withList ? categories : nullptr; };
     s.newId = [] { return QStringLiteral("880001"); };
     s.catalogueChanged = [this] { ++kioskReloads; };

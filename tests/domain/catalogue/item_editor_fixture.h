@@ -91,13 +91,7 @@ class ItemEditorFixture : public CatalogueListFixture {
     s.printers = std::make_shared<GetLocalPrinters>(devices);
     s.menuItems = std::make_shared<UpdateRemoteTMenuItems>(catalogue);
     s.printerLinks = std::make_shared<TItemPrinterActions>(devices);
-    s.common = std::make_shared<InventoryCommonFunctions>(InventoryCommonFunctions::Services{
-        .catalogue = catalogue,
-        .employees = std::make_shared<GetLocalEmployees>(staff),
-        .workplaces = std::make_shared<TWorkplacesOperations>(venue),
-        .addImage = std::make_shared<AddRemoteImage>(catalogue),
-        .encoder = std::make_shared<NoPictures>(),
-    });
+    s.common = commonWrites();
     s.reasons = reasons;
     s.itemsList = [this] { return list; };
     s.employeeId = [this] { return employee; };
@@ -117,6 +111,17 @@ class ItemEditorFixture : public CatalogueListFixture {
     list.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     CatalogueListFixture::TearDown();
+  }
+
+  // The editors' shared writes over this terminal's repositories.
+  std::shared_ptr<const InventoryCommonFunctions> commonWrites() {
+    return std::make_shared<InventoryCommonFunctions>(InventoryCommonFunctions::Services{
+        .catalogue = catalogue,
+        .employees = std::make_shared<GetLocalEmployees>(staff),
+        .workplaces = std::make_shared<TWorkplacesOperations>(venue),
+        .addImage = std::make_shared<AddRemoteImage>(catalogue),
+        .encoder = std::make_shared<NoPictures>(),
+    });
   }
 
   // Sends the event and waits for a state that ends it.

@@ -34,7 +34,9 @@ std::vector<SItem> chosenRows(const Json& chosen) {
 CatalogueLinkView::CatalogueLinkView(Services services, QObject* parent)
     : QObject(parent), services_(std::move(services)) {}
 
-CatalogueLinkView::~CatalogueLinkView() { *alive_ = false; }
+CatalogueLinkView::~CatalogueLinkView() {
+  *alive_ = false;
+}
 
 void CatalogueLinkView::setRows(std::vector<SItem> rows) {
   list_ = std::move(rows);
@@ -54,7 +56,8 @@ void CatalogueLinkView::add() {
   if (services_.kind == Kind::categories) {
     CategoriesSelectionRouteArgs args;
     args.appBarTitle = AppLocalizations::instance().text(u"reportsContentAddToCategories");
-    for (const SItem& row : list_) selected.push_back(AddUpdateCategoryBloc::modelJson(CategoryModel{row, {}}));
+    for (const SItem& row : list_)
+      selected.push_back(AddUpdateCategoryBloc::modelJson(CategoryModel{row, {}}));
     args.selectedCategories = std::move(selected);
     args.onApply = [apply](const Json& chosen) {
       if (apply) apply(chosenRows(chosen));
@@ -74,8 +77,8 @@ void CatalogueLinkView::add() {
 }
 
 void CatalogueLinkView::edit(int index) {
-  spawnGuarded([this, index] { return editNow(index); }, lcDisplayInventory(), QStringLiteral("CategoryViewWidget"),
-               QStringLiteral("edit"));
+  spawnGuarded([this, index] { return editNow(index); }, lcDisplayInventory(),
+               QStringLiteral("CategoryViewWidget"), QStringLiteral("edit"));
 }
 
 QCoro::Task<> CatalogueLinkView::editNow(int index) {

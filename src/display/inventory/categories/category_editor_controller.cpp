@@ -21,7 +21,9 @@ namespace {
 constexpr const char* kCategoryName = "name";
 constexpr const char* kCategoryParent = "parentid";
 
-QString editorText(QStringView key) { return AppLocalizations::instance().text(key); }
+QString editorText(QStringView key) {
+  return AppLocalizations::instance().text(key);
+}
 
 bool endsACategoryWrite(AddUpdateCategoryStatus status) {
   return status == AddUpdateCategoryStatus::saved || status == AddUpdateCategoryStatus::failed;
@@ -60,8 +62,9 @@ QCoro::Task<> categoryLoaded(std::shared_ptr<AddUpdateCategoryBloc> machine, std
 
 // The button colour is data; a row without one shows the catalogue's mark.
 QColor colourOfText(const std::optional<QString>& text) {
-  const ShownColour shown = (!text || text->trimmed().isEmpty()) ? ShownColour(ColorRole::catalogueRowMark)
-                                                                 : ShownColour(static_cast<QRgb>(HexColor(*text).argb));
+  const ShownColour shown = (!text || text->trimmed().isEmpty())
+                                ? ShownColour(ColorRole::catalogueRowMark)
+                                : ShownColour(static_cast<QRgb>(HexColor(*text).argb));
   return RolePalette::color(shown, ThemeFamily::velmar, true);
 }
 
@@ -70,13 +73,15 @@ std::vector<FormFieldSpec> categoryFormFields(const std::vector<CategoryModel>& 
   name.key = QLatin1String(kCategoryName);
   name.labelKey = QStringLiteral("inventoryName");
   // A text of blanks is a name; only an empty one is refused.
-  name.validator = std::make_shared<FieldInputValidator::String::Required>(editorText(u"reportsContentPleaseEnterName"));
+  name.validator =
+      std::make_shared<FieldInputValidator::String::Required>(editorText(u"reportsContentPleaseEnterName"));
   name.shape = [](const QString& typed) { return CategoryEditorController::capitalizeWords(typed); };
   FormFieldSpec parent;
   parent.key = QLatin1String(kCategoryParent);
   parent.kind = FormField::Kind::Choice;
   parent.labelKey = QStringLiteral("reportsContentGroup");
-  for (const CategoryModel& model : parents) parent.choices.push_back(FormChoice{model.category.id, model.category.name});
+  for (const CategoryModel& model : parents)
+    parent.choices.push_back(FormChoice{model.category.id, model.category.name});
   return {name, parent};
 }
 
@@ -96,12 +101,14 @@ QString CategoryEditorController::capitalizeWords(const QString& text) {
   return shaped;
 }
 
-CategoryEditorController::CategoryEditorController(Services services, AddCategoryRouteArgs args, QObject* parent)
+CategoryEditorController::CategoryEditorController(Services services, AddCategoryRouteArgs args,
+                                                   QObject* parent)
     : QObject(parent), services_(std::move(services)) {
   if (args.categoryModel) model_ = AddUpdateCategoryBloc::modelOf(*args.categoryModel);
   const std::optional<QString> editedId = model_ ? std::optional<QString>(model_->category.id) : std::nullopt;
   if (services_.categoriesList) {
-    parents_ = AddUpdateCategoryBloc::parentChoices(services_.categoriesList->state().allCategories, editedId);
+    parents_ =
+        AddUpdateCategoryBloc::parentChoices(services_.categoriesList->state().allCategories, editedId);
   }
   form_ = std::make_unique<FormModel>(categoryFormFields(parents_));
   Json opening = Json::object();
@@ -110,8 +117,9 @@ CategoryEditorController::CategoryEditorController(Services services, AddCategor
   if (model_) {
     const SItem& category = model_->category;
     opening[kCategoryName] = json::utf8(category.name);
-    const bool offered = std::any_of(parents_.begin(), parents_.end(),
-                                     [&](const CategoryModel& m) { return m.category.id == category.parentid; });
+    const bool offered = std::any_of(parents_.begin(), parents_.end(), [&](const CategoryModel& m) {
+      return m.category.id == category.parentid;
+    });
     if (offered) opening[kCategoryParent] = json::utf8(category.parentid);
     useInMenu_ = category.i_useInMenu;
     colourText_ = category.color_button.value_or(QString());
@@ -140,9 +148,13 @@ QString CategoryEditorController::titleKey() const {
   return model_ ? QStringLiteral("reportsContentEditCategory") : QStringLiteral("reportsContentAddCategory");
 }
 
-QColor CategoryEditorController::colour() const { return colourOfText(colourText_); }
+QColor CategoryEditorController::colour() const {
+  return colourOfText(colourText_);
+}
 
-bool CategoryEditorController::hasChanges() const { return changed_ || form_->dirty(); }
+bool CategoryEditorController::hasChanges() const {
+  return changed_ || form_->dirty();
+}
 
 void CategoryEditorController::markChanged() {
   if (changed_) return;
@@ -217,8 +229,9 @@ void CategoryEditorController::showTaxes() {
   std::vector<CategoryTaxRow> rows;
   for (const SNDSType& type : taxTypes_) {
     const bool locked = defaultTaxIds_.contains(type.id);
-    rows.push_back(CategoryTaxRow{type.name + QStringLiteral("(") + json::doubleText(type.value) + QStringLiteral("%)"),
-                                  locked || selectedTaxIds_.contains(type.id), locked});
+    rows.push_back(
+        CategoryTaxRow{type.name + QStringLiteral("(") + json::doubleText(type.value) + QStringLiteral("%)"),
+                       locked || selectedTaxIds_.contains(type.id), locked});
   }
   taxRows_.updateRecords(std::move(rows));
 }
@@ -242,7 +255,8 @@ void CategoryEditorController::showGroups() {
   std::vector<CategoryGroupRow> rows;
   for (const ModifierGroupEntry& group : groups_) {
     if (!group) continue;
-    rows.push_back(CategoryGroupRow{group->name, json::doubleText(group->price), group->mincount, group->maxcount});
+    rows.push_back(
+        CategoryGroupRow{group->name, json::doubleText(group->price), group->mincount, group->maxcount});
   }
   groupRows_.updateRecords(std::move(rows));
   emit groupsChanged();
@@ -257,8 +271,8 @@ std::optional<QString> CategoryEditorController::parentIdForSave() const {
   // is kept rather than moved to the top level unasked.
   const QString stored = model_->category.parentid;
   if (stored.isEmpty() || stored == QLatin1String("0")) return std::nullopt;
-  const bool offered =
-      std::any_of(parents_.begin(), parents_.end(), [&](const CategoryModel& m) { return m.category.id == stored; });
+  const bool offered = std::any_of(parents_.begin(), parents_.end(),
+                                   [&](const CategoryModel& m) { return m.category.id == stored; });
   if (offered) return std::nullopt;
   return stored;
 }
@@ -378,8 +392,8 @@ void CategoryEditorController::moveChild(int from, int to) {
 }
 
 void CategoryEditorController::editChild(int index) {
-  spawnGuarded([this, index] { return editChildNow(index); }, lcDisplayInventory(), QStringLiteral("AddCategoryScreen"),
-               QStringLiteral("editItem"));
+  spawnGuarded([this, index] { return editChildNow(index); }, lcDisplayInventory(),
+               QStringLiteral("AddCategoryScreen"), QStringLiteral("editItem"));
 }
 
 QCoro::Task<> CategoryEditorController::editChildNow(int index) {
@@ -460,7 +474,8 @@ void CategoryEditorController::removePicture(int index) {
   images_.erase(images_.begin() + index);
   // The same picture stays the main one when one before it goes.
   if (index < mainImageIndex_) --mainImageIndex_;
-  if (mainImageIndex_ >= static_cast<int>(images_.size())) mainImageIndex_ = std::max(0, static_cast<int>(images_.size()) - 1);
+  if (mainImageIndex_ >= static_cast<int>(images_.size()))
+    mainImageIndex_ = std::max(0, static_cast<int>(images_.size()) - 1);
   markChanged();
 }
 
