@@ -121,7 +121,8 @@ std::shared_ptr<CheckoutTerminal> registerScreens(AppRouter& router, ServiceRegi
   ShellMachineMakers makers(registry);
   registerOrderMachines(makers, machinePorts);
   registerInventoryMachines(makers, machinePorts,
-                            InventoryMachineLinks{.reloadOrderMenu = [&machinePorts] { reloadOrderMenu(machinePorts); }});
+                            InventoryMachineLinks{.reloadOrderMenu = [&machinePorts] { reloadOrderMenu(machinePorts); },
+                                                  .catalogueChanged = [&machinePorts] { reloadKioskMenu(machinePorts); }});
   registerReceiptOptionsMachines(makers, machinePorts);
   registerReportsMachines(makers, machinePorts);
   registerVenueMachines(makers, machinePorts);

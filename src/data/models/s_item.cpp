@@ -146,7 +146,13 @@ void sItemFill(SItem& s, const Cells& row) {
   s.alternative_name = row.text(sItemAlternativeName);
   s.measurement = row.text(sItemMeasurement);
   s.description = row.text(sItemDescription);
-  const std::optional<double> price = sItemNumber(row, sItemPrice);
+  std::optional<double> price = sItemNumber(row, sItemPrice);
+  // A category has no price of its own: the back office keeps none for a
+  // category created without one. A price that is there and no number
+  // stays unreadable.
+  const QString priceText = row.text(sItemPrice).trimmed();
+  const bool noPrice = priceText.isEmpty() || priceText == QLatin1String("null");
+  if (!price && noPrice && row.text(sItemIsgroup) == QLatin1String("1")) price = 0;
   if (!price) throw std::invalid_argument("SItem: price is not a number: " + utf8(row.text(sItemPrice)));
   s.price = *price;
   s.isservice = row.text(sItemIsservice);

@@ -9,6 +9,8 @@
 #include "data/db/shared_db.h"
 #include "data/repositories/inventory_exchange_container.h"
 #include "data/repositories/inventory_import_repository.h"
+#include "data/repositories/db_repository.h"
+#include "display/inventory/categories/category_editor_controller.h"
 #include "display/inventory/dravon/dravon_catalogue_rows.h"
 #include "display/inventory/dravon/dravon_inventory_controller.h"
 #include "display/inventory/import/import_run_gate.h"
@@ -21,6 +23,7 @@
 #include "display/inventory/modifiers/modifier_group_selection_controller.h"
 #include "display/screen_machine_makers.h"
 #include "domain/catalogue/add_edit_modifier_group_bloc.h"
+#include "domain/catalogue/add_update_category_bloc.h"
 #include "domain/catalogue/add_update_item_bloc.h"
 #include "domain/catalogue/categories_list_bloc.h"
 #include "domain/catalogue/items_list_bloc.h"
@@ -180,11 +183,34 @@ ModifierGroupEditorLinks modifierGroupLinks(Navigator* navigator, const Inventor
   return made;
 }
 
+AddUpdateCategoryBloc::Services categoryEditorServices(ScreenPorts& ports, const InventoryMachineLinks& links) {
+  AddUpdateCategoryBloc::Services s;
+  s.items = ports.use<SItemOperations>();
+  s.taxes = ports.use<TaxesAndFeesOperations>();
+  s.tTaxes = ports.use<TTaxOperations>();
+  s.modifiers = ports.use<GetLocalModifiers>();
+  s.pictures = ports.use<GetLocalPictures>();
+  s.printers = ports.use<GetLocalPrinters>();
+  s.sModifiers = ports.use<GetLocalSModifier>();
+  s.renameModifier = ports.use<UpdateRemoteModifierGroup>();
+  s.syncTable = ports.use<SyncTable>();
+  s.settings = ports.use<GetLocalSettings>();
+  s.printerLinks = ports.use<TItemPrinterActions>();
+  s.rows = ports.use<DBRepository>();
+  s.common = ports.use<InventoryCommonFunctions>();
+  s.categoriesList = [&ports] { return ports.machine<CategoriesListBloc>(ScreenPorts::Scope::device); };
+  s.newId = [] { return OldUtils::getUniqueID(); };
+  s.catalogueChanged = links.catalogueChanged;
+  return s;
+}
+
 }  // namespace
 
 void registerInventoryMachines(ScreenMachineMakers& makers, ScreenPorts& ports, InventoryMachineLinks links) {
   makers.offer<AddUpdateItemBloc>(
       [&ports, links] { return std::make_shared<AddUpdateItemBloc>(itemEditorServices(ports, links)); });
+  makers.offer<AddUpdateCategoryBloc>(
+      [&ports, links] { return std::make_shared<AddUpdateCategoryBloc>(categoryEditorServices(ports, links)); });
   makers.offer<ItemsListBloc>([&ports] {
     return std::make_shared<ItemsListBloc>(ItemsListBloc::Services{
         .items = ports.use<SItemOperations>(),
@@ -256,6 +282,21 @@ void registerInventoryScreens(ScreenRoutes& routes, ScreenPorts& ports, Inventor
         s.list = ports.machine<ModifierListBloc>(ScreenPorts::Scope::device);
         s.navigator = &ports.navigator();
         return std::make_unique<ModifierGroupSelectionController>(std::move(s), args);
+      }));
+  routes.attach(screenRoute<AddCategoryRouteArgs>(
+      "qrc:/qt/qml/Velmar/Display/Inventory/categories/CategoryEditorScreen.qml", RecordRule::fromPath, {},
+      [&ports](const AddCategoryRouteArgs& args) {
+        using Scope = ScreenPorts::Scope;
+        CategoryEditorController::Services s;
+        s.machine = ports.machine<AddUpdateCategoryBloc>(Scope::device);
+        s.categoriesList = ports.machine<CategoriesListBloc>(Scope::device);
+        s.itemsList = ports.machine<ItemsListBloc>(Scope::device);
+        s.accessPin = std::shared_ptr<AccessPinPort>(std::shared_ptr<void>(), &ports.accessPin());
+        s.navigator = &ports.navigator();
+        s.dialogs = ports.dialogHostLookup();
+        s.clock = &ports.clock();
+        s.newId = [] { return OldUtils::getUniqueID(); };
+        return std::make_unique<CategoryEditorController>(std::move(s), args);
       }));
   // One import at a time, whichever page or tab starts it.
   const auto gate = std::make_shared<ImportRunGate>();

@@ -46,11 +46,13 @@ class ScreenMachineMakers;
 struct InventoryMachineLinks {
   // The order screen's menu reloads its items and the order recalculates.
   std::function<void()> reloadOrderMenu;
+  // The catalogue's categories changed: the kiosk builds its menu again.
+  std::function<void()> catalogueChanged;
 };
 
 // The catalogue's machines of the device: the lists (items, categories,
 // modifier groups), shared by the dashboards, the pickers and the Dravon
-// tabs, and the item editor's.
+// tabs, and the item and category editors'.
 void registerInventoryMachines(ScreenMachineMakers& makers, ScreenPorts& ports, InventoryMachineLinks links = {});
 
 // `lists`: what the Dravon tabs drive; none for the device's list machines.

@@ -135,6 +135,13 @@ std::shared_ptr<KioskMenuSelectedBloc> kioskMenuSelected(ScreenPorts& ports) {
       [&ports] { return std::make_shared<KioskMenuSelectedBloc>(kioskMenuSelectedServices(ports)); });
 }
 
+void reloadKioskMenu(ScreenPorts& ports) {
+  if (!ports.holds<KioskMenuSelectedBloc>()) return;
+  KioskMenuLoadEvent reload;
+  reload.isInit = true;
+  kioskMenuSelected(ports)->add(std::move(reload));
+}
+
 namespace {
 
 std::shared_ptr<KioskMenuSteps> kioskMenuSteps(ScreenPorts& ports,

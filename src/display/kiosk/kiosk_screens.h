@@ -14,6 +14,11 @@ KioskMenuSelectedBloc::Services kioskMenuSelectedServices(ScreenPorts& ports);
 // and kept for the device: a kiosk session outlives any employee's.
 std::shared_ptr<KioskMenuSelectedBloc> kioskMenuSelected(ScreenPorts& ports);
 
+// The catalogue changed under the kiosk: a kept kiosk drops its menus and
+// builds them again from the local rows; one not made yet builds them fresh
+// when it opens.
+void reloadKioskMenu(ScreenPorts& ports);
+
 // The kiosk's start, menu and tips pages. `guestFacing` is told when a
 // guest starts and stops facing the terminal, so that the shell keeps its
 // staff notices off the screen meanwhile.

@@ -9,6 +9,7 @@
 #include "core/errors/exceptions.h"
 #include "core/forms/row_write.h"
 #include "core/json/json.h"
+#include "domain/catalogue/catalogue_editor_reads.h"
 #include "core/l10n/app_localizations.h"
 #include "domain/catalogue/items_list_bloc.h"
 #include "domain/catalogue/sort_index.h"
@@ -127,15 +128,6 @@ Json markedDeletedRow() {
   return row;
 }
 
-QSet<QString> kitchenIdsOf(const QString& settingValue) {
-  QSet<QString> ids;
-  const Json value = json::parseOrNull(settingValue);
-  if (!value.is_object() || !value.contains("kitchen_printers") || !value["kitchen_printers"].is_array()) return ids;
-  for (const Json& printer : value["kitchen_printers"]) {
-    if (printer.is_object() && printer.contains("id")) ids.insert(json::textForm(printer["id"]));
-  }
-  return ids;
-}
 
 std::vector<SNDSType> liveTypes(std::vector<SNDSType> types) {
   std::erase_if(types, [](const SNDSType& type) { return !isLiveMark(type.markDeleted); });
@@ -155,18 +147,6 @@ std::vector<SNDSType> linkedTypes(const std::vector<TTax>& links, const std::vec
   return taken;
 }
 
-ItemPrinter printerEntry(const SPrinter& printer, const std::vector<TItemPrinter>& links, const QSet<QString>& defaults) {
-  ItemPrinter entry;
-  entry.printer = printer;
-  entry.isDefault = defaults.contains(printer.id);
-  const auto link = std::find_if(links.begin(), links.end(),
-                                 [&](const TItemPrinter& l) { return l.sPrintersId.value_or(QString()) == printer.id; });
-  if (link == links.end()) return entry;
-  entry.id = link->id;
-  entry.isActive = link->isActive.value_or(QString()) == QLatin1String("1");
-  entry.isDeleted = link->markDeleted.value_or(QString()) == QLatin1String("1");
-  return entry;
-}
 
 void appendChange(ItemChanges& changes, const QString& part, const char* key, Json value) {
   changes.text += part;
@@ -279,7 +259,7 @@ QCoro::Task<QSet<QString>> AddUpdateItemBloc::kitchenPrinterIds() {
   const std::optional<CBaseConfig> setting =
       co_await services_.settings->getSettingByNameConfig(QStringLiteral("printers.settings"));
   if (!setting) co_return QSet<QString>{};
-  co_return kitchenIdsOf(setting->keyValue);
+  co_return CatalogueEditorReads::kitchenPrinterIds(setting->keyValue);
 }
 
 QCoro::Task<> AddUpdateItemBloc::onLoad(const AddItemDefaultDataLoadEvent& event, Emit& emitter) {
@@ -301,7 +281,9 @@ QCoro::Task<> AddUpdateItemBloc::onLoad(const AddItemDefaultDataLoadEvent& event
     next.ndsTypes = ndsTypes;
     next.itemPrinters.clear();
     if (!item) {
-      for (const SPrinter& printer : printers) next.itemPrinters.push_back(printerEntry(printer, {}, defaults));
+      for (const SPrinter& printer : printers) {
+        next.itemPrinters.push_back(CatalogueEditorReads::printerEntry(printer, {}, defaults));
+      }
       emitter(std::move(next));
       co_return;
     }
@@ -328,8 +310,8 @@ QCoro::Task<> AddUpdateItemBloc::onLoad(const AddItemDefaultDataLoadEvent& event
       if (type.isDefault == QLatin1String("1")) next.defaultTaxesIds << type.id;
     }
     for (const SPrinter& printer : printers) {
-      next.itemPrinters.push_back(printerEntry(printer, itemLinks, defaults));
-      storedPrinters_.push_back(printerEntry(printer, itemLinks, defaults));
+      next.itemPrinters.push_back(CatalogueEditorReads::printerEntry(printer, itemLinks, defaults));
+      storedPrinters_.push_back(CatalogueEditorReads::printerEntry(printer, itemLinks, defaults));
     }
     next.itemTaxes = linkedTypes(tTaxes, ndsTypes);
     next.stockData = stock;

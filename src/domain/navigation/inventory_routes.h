@@ -91,3 +91,38 @@ struct ModifiersGroupSelectionRouteArgs {
                       field("key", &ModifiersGroupSelectionRouteArgs::key)};
   }
 };
+
+// The category editor: `categoryModel` is the category to edit as
+// {"category": its s_items row, "items": the rows filed under it}; none for
+// a new category.
+struct AddCategoryRouteArgs {
+  std::optional<QString> key;
+  std::optional<Json> categoryModel;
+
+  static constexpr const char* kRoute = "AddCategoryRoute";
+  static constexpr const char* kPath = "/add-category";
+  static constexpr const char* kRecord = "AddCategoryRouteArgs";
+  static constexpr auto fields() {
+    return std::tuple{field("key", &AddCategoryRouteArgs::key),
+                      field("categoryModel", &AddCategoryRouteArgs::categoryModel)};
+  }
+};
+
+// The category picker: `onApply` gets the chosen categories as the
+// category editor takes them ({"category", "items"}).
+struct CategoriesSelectionRouteArgs {
+  QString appBarTitle;                       // required
+  std::function<void(const Json&)> onApply;  // required
+  Json selectedCategories = Json::array();   // required
+  std::optional<QString> key;
+
+  static constexpr const char* kRoute = "CategoriesSelectionRoute";
+  static constexpr const char* kPath = "/categories-selection";
+  static constexpr const char* kRecord = "CategoriesSelectionRouteArgs";
+  static constexpr auto fields() {
+    return std::tuple{field("appBarTitle", &CategoriesSelectionRouteArgs::appBarTitle),
+                      field("onApply", &CategoriesSelectionRouteArgs::onApply),
+                      field("selectedCategories", &CategoriesSelectionRouteArgs::selectedCategories),
+                      field("key", &CategoriesSelectionRouteArgs::key)};
+  }
+};

@@ -256,6 +256,8 @@ enum class ColorRole {
   onRestTab,
   // A catalogue category tile whose category carries no colour of its own.
   categoryFallback,
+  // The mark of a row in a catalogue editor's list without a button colour of its own.
+  catalogueRowMark,
   // The tab of what the whole table shares, at rest.
   sharedTab,
   // A large action button without a stake: back, info, a mode at rest.

@@ -144,6 +144,7 @@ constexpr RolePaletteEntry kRolePaletteCommon[] = {
     {ColorRole::barrier, 0xFF000000, 0xFF000000},
     {ColorRole::restTab, 0xFFDEE6EB, 0xFFDEE6EB},
     {ColorRole::categoryFallback, 0xFF2196F3, 0xFF2196F3},
+    {ColorRole::catalogueRowMark, 0xFF87B7E3, 0xFF87B7E3},
     {ColorRole::onRestTab, 0xFF4A637C, 0xFF4A637C},
     {ColorRole::sharedTab, 0xFF9BACC2, 0xFF9BACC2},
     {ColorRole::quietAction, 0xFF98ADBF, 0xFF98ADBF},

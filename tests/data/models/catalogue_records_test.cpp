@@ -32,6 +32,14 @@ TEST(SItemRecord, PriceMustBeANumber) {
   EXPECT_THROW(SItem::fromJson(row(Json::parse(R"({"price":"abc"})"))), std::invalid_argument);
 }
 
+TEST(SItemRecord, ACategoryStoredWithoutAPriceReadsAsPriceZero) {
+  // The category editor creates a category without a price; the back office keeps none.
+  EXPECT_EQ(SItem::fromJson(Json::parse(R"({"id":"9","isgroup":"1"})")).price, 0);
+  EXPECT_EQ(SItem::fromJson(Json::parse(R"({"id":"9","isgroup":"1","price":null})")).price, 0);
+  EXPECT_THROW(SItem::fromJson(Json::parse(R"({"id":"9","isgroup":"1","price":"n/a"})")), std::invalid_argument);
+  EXPECT_THROW(SItem::fromJson(Json::parse(R"({"id":"9","isgroup":"0","price":null})")), std::invalid_argument);
+}
+
 TEST(SItemRecord, BarcodeListsAndStockQuantities) {
   struct Case {
     const char* json;

@@ -113,6 +113,11 @@ class ItemEditorFixture : public CatalogueListFixture {
     CatalogueListFixture::TearDown();
   }
 
+  // The editors' shared writes over this terminal's repositories.
+  std::shared_ptr<const InventoryCommonFunctions> commonWrites() {
+    return commonFunctions();
+  }
+
   // Sends the event and waits for a state that ends it.
   void send(AddUpdateItemEvent event) {
     statuses.clear();

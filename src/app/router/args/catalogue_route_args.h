@@ -14,17 +14,6 @@
 // and modifiers, and the pickers that choose them for another record):
 // pages with no screen yet, kept by the route table (app_route_table.cpp).
 
-struct AddCategoryRouteArgs {
-  std::optional<QString> key;
-  std::optional<Json> categoryModel;
-
-  static constexpr const char* kRecord = "AddCategoryRouteArgs";
-  static constexpr auto fields() {
-    return std::tuple{field("key", &AddCategoryRouteArgs::key),
-                      field("categoryModel", &AddCategoryRouteArgs::categoryModel)};
-  }
-};
-
 struct AddUpdateModifierRouteArgs {
   Json modifierGroup;  // required
   std::optional<QString> key;
@@ -60,17 +49,3 @@ struct AddNewModifiersIntoRouteArgs {
   }
 };
 
-struct CategoriesSelectionRouteArgs {
-  QString appBarTitle;                       // required
-  std::function<void(const Json&)> onApply;  // required
-  Json selectedCategories = Json::array();   // required
-  std::optional<QString> key;
-
-  static constexpr const char* kRecord = "CategoriesSelectionRouteArgs";
-  static constexpr auto fields() {
-    return std::tuple{field("appBarTitle", &CategoriesSelectionRouteArgs::appBarTitle),
-                      field("onApply", &CategoriesSelectionRouteArgs::onApply),
-                      field("selectedCategories", &CategoriesSelectionRouteArgs::selectedCategories),
-                      field("key", &CategoriesSelectionRouteArgs::key)};
-  }
-};

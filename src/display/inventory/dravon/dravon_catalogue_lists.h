@@ -36,4 +36,7 @@ class DravonCatalogueLists {
   // The items tab's open filter sheet; none while it is closed.
   virtual ItemsFilterSheet* itemsFilter() const { return nullptr; }
   virtual void closeFilter() {}
+  // The category the categories tab shows at `row`, as the category editor
+  // takes it; none outside the list.
+  virtual std::optional<Json> categoryAt(int row) const { return std::nullopt; }
 };

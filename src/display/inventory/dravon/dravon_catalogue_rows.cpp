@@ -3,6 +3,7 @@
 #include "display/inventory/inventory_logging.h"
 #include "display/inventory/items/catalogue_item_cells.h"
 #include "display/inventory/items/items_list_sheets.h"
+#include "domain/catalogue/add_update_category_bloc.h"
 #include "domain/catalogue/categories_list_bloc.h"
 #include "domain/catalogue/items_list_bloc.h"
 #include "domain/catalogue/modifier_list_bloc.h"
@@ -130,6 +131,13 @@ std::optional<Json> DravonCatalogueRows::itemAt(int row) const {
 std::optional<Json> DravonCatalogueRows::groupAt(int row) const {
   if (!modifiers_ || row < 0 || row >= static_cast<int>(modifiers_->state().shown.size())) return std::nullopt;
   return modifiers_->state().shown[static_cast<size_t>(row)].toJson();
+}
+
+std::optional<Json> DravonCatalogueRows::categoryAt(int row) const {
+  if (!categories_) return std::nullopt;
+  const std::vector<CategoryModel>& shown = categories_->state().categories;
+  if (row < 0 || row >= static_cast<int>(shown.size())) return std::nullopt;
+  return AddUpdateCategoryBloc::modelJson(shown[static_cast<size_t>(row)]);
 }
 
 void DravonCatalogueRows::reloadItemsAfterSave() {

@@ -65,6 +65,7 @@ class DravonCatalogueRows : public QObject, public DravonCatalogueLists {
   std::optional<Json> groupAt(int row) const override;
   ItemsFilterSheet* itemsFilter() const override { return itemsFilter_; }
   void closeFilter() override;
+  std::optional<Json> categoryAt(int row) const override;
 
  private:
   bool mayList(DravonInventoryTabKind kind) const { return !machines_.mayList || machines_.mayList(kind); }

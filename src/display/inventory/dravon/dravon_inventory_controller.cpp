@@ -201,6 +201,12 @@ QCoro::Task<> DravonInventoryController::openFlow(int row) {
     if (group.modifier) navigator->push(std::move(group));
     co_return;
   }
+  if (kind_ == DravonInventoryTabKind::categories) {
+    AddCategoryRouteArgs category;
+    category.categoryModel = lists->categoryAt(row);
+    if (category.categoryModel) navigator->push(std::move(category));
+    co_return;
+  }
   if (kind_ != DravonInventoryTabKind::items) co_return;
   AddItemRouteArgs args;
   args.item = lists->itemAt(row);

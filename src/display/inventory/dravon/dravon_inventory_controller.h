@@ -113,7 +113,7 @@ class DravonInventoryController : public QObject {
   ItemsFilterSheet* itemsFilter() const;
   Q_INVOKABLE void openMore();
   Q_INVOKABLE void add();
-  // A tap on a row: the items tab opens the item's editor.
+  // A tap on a row: the items tab opens the item's editor, the categories tab the category's.
   Q_INVOKABLE void open(int row);
   Q_INVOKABLE void lock();
   Q_INVOKABLE void back();

@@ -1,0 +1,549 @@
+#include "display/inventory/categories/category_editor_controller.h"
+
+#include "core/async/guarded.h"
+#include "core/async/next_emission.h"
+#include "core/clock.h"
+#include "core/json/json.h"
+#include "core/l10n/app_localizations.h"
+#include "core/validators/field_input_validator.h"
+#include "display/inventory/inventory_logging.h"
+#include "display/inventory/widgets/inventory_dialogs.h"
+#include "domain/catalogue/items_list_bloc.h"
+#include "domain/navigation/navigator.h"
+#include "domain/rights/access_pin_port.h"
+#include "domain/rights/application_rights.h"
+#include "domain/settings/kiosk_text_themes.h"
+#include "ui_kit/dialogs/color_edit_dialog.h"
+#include "ui_kit/theme/role_palette.h"
+
+namespace {
+
+constexpr const char* kCategoryName = "name";
+constexpr const char* kCategoryParent = "parentid";
+
+QString editorText(QStringView key) {
+  return AppLocalizations::instance().text(key);
+}
+
+bool endsACategoryWrite(AddUpdateCategoryStatus status) {
+  return status == AddUpdateCategoryStatus::saved || status == AddUpdateCategoryStatus::failed;
+}
+
+QCoro::Task<AddUpdateCategoryState> categorySettled(std::shared_ptr<AddUpdateCategoryBloc> machine,
+                                                    AddUpdateCategoryEvent event) {
+  const std::shared_ptr<const AddUpdateCategoryState> before = machine->stateHandle();
+  machine->add(std::move(event));
+  for (;;) {
+    const std::shared_ptr<const AddUpdateCategoryState> now = machine->stateHandle();
+    if (now != before && endsACategoryWrite(now->status)) co_return *now;
+    if (machine->isClosed()) {
+      AddUpdateCategoryState gone;
+      gone.status = AddUpdateCategoryStatus::failed;
+      gone.message = editorText(u"unknownError");
+      co_return gone;
+    }
+    co_await nextEmission(machine.get(), &BlocBase::stateChanged);
+  }
+}
+
+// Loads `id` into the machine and waits until it is loaded or failed.
+QCoro::Task<> categoryLoaded(std::shared_ptr<AddUpdateCategoryBloc> machine, std::optional<QString> id) {
+  const std::shared_ptr<const AddUpdateCategoryState> before = machine->stateHandle();
+  machine->add(LoadDefaultData{id});
+  for (;;) {
+    const std::shared_ptr<const AddUpdateCategoryState> now = machine->stateHandle();
+    const bool ended = now->status == AddUpdateCategoryStatus::addLoaded ||
+                       now->status == AddUpdateCategoryStatus::updateLoaded ||
+                       now->status == AddUpdateCategoryStatus::failed;
+    if ((now != before && ended) || machine->isClosed()) co_return;
+    co_await nextEmission(machine.get(), &BlocBase::stateChanged);
+  }
+}
+
+// The button colour is data; a row without one shows the catalogue's mark.
+QColor colourOfText(const std::optional<QString>& text) {
+  const ShownColour shown = (!text || text->trimmed().isEmpty())
+                                ? ShownColour(ColorRole::catalogueRowMark)
+                                : ShownColour(static_cast<QRgb>(HexColor(*text).argb));
+  return RolePalette::color(shown, ThemeFamily::velmar, true);
+}
+
+std::vector<FormFieldSpec> categoryFormFields(const std::vector<CategoryModel>& parents) {
+  FormFieldSpec name;
+  name.key = QLatin1String(kCategoryName);
+  name.labelKey = QStringLiteral("inventoryName");
+  // A text of blanks is a name; only an empty one is refused.
+  name.validator =
+      std::make_shared<FieldInputValidator::String::Required>(editorText(u"reportsContentPleaseEnterName"));
+  name.shape = [](const QString& typed) { return CategoryEditorController::capitalizeWords(typed); };
+  FormFieldSpec parent;
+  parent.key = QLatin1String(kCategoryParent);
+  parent.kind = FormField::Kind::Choice;
+  parent.labelKey = QStringLiteral("reportsContentGroup");
+  for (const CategoryModel& model : parents)
+    parent.choices.push_back(FormChoice{model.category.id, model.category.name});
+  return {name, parent};
+}
+
+}  // namespace
+
+QString CategoryEditorController::capitalizeWords(const QString& text) {
+  QString shaped = text;
+  bool wordStart = true;
+  for (QChar& c : shaped) {
+    if (c.isSpace()) {
+      wordStart = true;
+      continue;
+    }
+    if (wordStart) c = c.toUpper();
+    wordStart = false;
+  }
+  return shaped;
+}
+
+CategoryEditorController::CategoryEditorController(Services services, AddCategoryRouteArgs args,
+                                                   QObject* parent)
+    : QObject(parent), services_(std::move(services)) {
+  if (args.categoryModel) model_ = AddUpdateCategoryBloc::modelOf(*args.categoryModel);
+  const std::optional<QString> editedId = model_ ? std::optional<QString>(model_->category.id) : std::nullopt;
+  if (services_.categoriesList) {
+    parents_ =
+        AddUpdateCategoryBloc::parentChoices(services_.categoriesList->state().allCategories, editedId);
+  }
+  form_ = std::make_unique<FormModel>(categoryFormFields(parents_));
+  Json opening = Json::object();
+  opening[kCategoryName] = "";
+  opening[kCategoryParent] = "";
+  if (model_) {
+    const SItem& category = model_->category;
+    opening[kCategoryName] = json::utf8(category.name);
+    const bool offered = std::any_of(parents_.begin(), parents_.end(), [&](const CategoryModel& m) {
+      return m.category.id == category.parentid;
+    });
+    if (offered) opening[kCategoryParent] = json::utf8(category.parentid);
+    useInMenu_ = category.i_useInMenu;
+    colourText_ = category.color_button.value_or(QString());
+    childItems_ = model_->items;
+  }
+  form_->load(std::move(opening));
+  connect(form_.get(), &FormModel::changed, this, &CategoryEditorController::changesChanged);
+  // The page goes once the form has taken the stored row.
+  connect(form_.get(), &FormModel::saved, this, [this] {
+    if (services_.navigator) services_.navigator->pop();
+  });
+  // The form lives no longer than this controller.
+  form_->setSaver([this](Json) -> QCoro::Task<RowWriteOutcome> { return saveNow(); });
+  showChildren();
+  if (!services_.machine) return;
+  subscription_ = services_.machine->onState([this](const AddUpdateCategoryState& state) { follow(state); });
+  services_.machine->add(LoadDefaultData{editedId});
+}
+
+CategoryEditorController::~CategoryEditorController() {
+  *alive_ = false;
+  subscription_.cancel();
+}
+
+QString CategoryEditorController::titleKey() const {
+  return model_ ? QStringLiteral("reportsContentEditCategory") : QStringLiteral("reportsContentAddCategory");
+}
+
+QColor CategoryEditorController::colour() const {
+  return colourOfText(colourText_);
+}
+
+bool CategoryEditorController::hasChanges() const {
+  return changed_ || form_->dirty();
+}
+
+void CategoryEditorController::markChanged() {
+  if (changed_) return;
+  changed_ = true;
+  emit changesChanged();
+}
+
+void CategoryEditorController::setStatus(Status status, QString message) {
+  if (status_ == status && message_ == message) return;
+  status_ = status;
+  message_ = std::move(message);
+  emit statusChanged();
+}
+
+void CategoryEditorController::follow(const AddUpdateCategoryState& state) {
+  switch (state.status) {
+    case AddUpdateCategoryStatus::loading:
+      setStatus(Status::Processing);
+      return;
+    case AddUpdateCategoryStatus::addLoaded:
+    case AddUpdateCategoryStatus::updateLoaded:
+      // Another editor opened over this page loads its own category into
+      // the same machine; this page keeps what it showed and edited.
+      if (!shownLoad_) showLoaded(state);
+      shownLoad_ = true;
+      if (!saving_) setStatus(Status::Ready);
+      return;
+    case AddUpdateCategoryStatus::failed:
+      // A load that failed leaves nothing to save; a failed save keeps the edits.
+      if (!saving_) setStatus(Status::Failed, state.message);
+      return;
+    case AddUpdateCategoryStatus::saved:
+      return;
+  }
+}
+
+void CategoryEditorController::showLoaded(const AddUpdateCategoryState& state) {
+  printers_ = state.itemPrinters;
+  taxTypes_ = state.ndsTypes;
+  defaultTaxIds_ = state.defaultTaxesIds;
+  if (state.status == AddUpdateCategoryStatus::updateLoaded && model_) {
+    selectedTaxIds_.clear();
+    for (const SNDSType& type : state.itemTaxes) selectedTaxIds_ << type.id;
+    images_.clear();
+    loadedPictures_.clear();
+    for (const SPicture& picture : state.images) {
+      if (picture.items_id != model_->category.id || picture.mark_deleted != QLatin1String("0")) continue;
+      if (picture.status == QLatin1String("1")) mainImageIndex_ = static_cast<int>(images_.size());
+      images_.emplace_back(picture.name);
+      loadedPictures_.push_back(picture);
+    }
+    loadedImageNames_.clear();
+    for (const CataloguePicture& entry : images_) loadedImageNames_ << std::get<QString>(entry);
+    groups_ = state.modifiers;
+    showGroups();
+  }
+  showPrinters();
+  showTaxes();
+}
+
+void CategoryEditorController::showPrinters() {
+  std::vector<CategoryPrinterRow> rows;
+  for (const ItemPrinter& p : printers_) {
+    // A printer without a live row of its own follows its default.
+    const bool on = (!p.id || p.isDeleted) ? p.isDefault : p.isActive;
+    rows.push_back(CategoryPrinterRow{p.printer.name, on});
+  }
+  printerRows_.updateRecords(std::move(rows));
+}
+
+void CategoryEditorController::showTaxes() {
+  std::vector<CategoryTaxRow> rows;
+  for (const SNDSType& type : taxTypes_) {
+    const bool locked = defaultTaxIds_.contains(type.id);
+    rows.push_back(
+        CategoryTaxRow{type.name + QStringLiteral("(") + json::doubleText(type.value) + QStringLiteral("%)"),
+                       locked || selectedTaxIds_.contains(type.id), locked});
+  }
+  taxRows_.updateRecords(std::move(rows));
+}
+
+void CategoryEditorController::showChildren() {
+  std::vector<CategoryChildRow> rows;
+  for (const SItem& item : childItems_) {
+    CategoryChildRow row;
+    row.name = item.name;
+    row.price = QStringLiteral("$ ") + json::doubleText(item.price);
+    row.picture = item.picture.value_or(QString());
+    row.bar = colourOfText(item.color_button);
+    row.isCategory = item.isgroup == QLatin1String("1");
+    rows.push_back(std::move(row));
+  }
+  childRows_.updateRecords(std::move(rows));
+  emit childrenChanged();
+}
+
+void CategoryEditorController::showGroups() {
+  std::vector<CategoryGroupRow> rows;
+  for (const ModifierGroupEntry& group : groups_) {
+    if (!group) continue;
+    rows.push_back(
+        CategoryGroupRow{group->name, json::doubleText(group->price), group->mincount, group->maxcount});
+  }
+  groupRows_.updateRecords(std::move(rows));
+  emit groupsChanged();
+}
+
+std::optional<QString> CategoryEditorController::parentIdForSave() const {
+  const FormField* parent = form_->field(QLatin1String(kCategoryParent));
+  const QStringList chosen = parent ? parent->chosenIds() : QStringList{};
+  if (!chosen.isEmpty() && !chosen.front().isEmpty()) return chosen.front();
+  if (!model_) return std::nullopt;
+  // A stored parent the list does not offer (not loaded, or filtered out)
+  // is kept rather than moved to the top level unasked.
+  const QString stored = model_->category.parentid;
+  if (stored.isEmpty() || stored == QLatin1String("0")) return std::nullopt;
+  const bool offered = std::any_of(parents_.begin(), parents_.end(),
+                                   [&](const CategoryModel& m) { return m.category.id == stored; });
+  if (offered) return std::nullopt;
+  return stored;
+}
+
+void CategoryEditorController::toggleUseInMenu() {
+  useInMenu_ = useInMenu() ? QStringLiteral("0") : QStringLiteral("1");
+  emit menuChanged();
+  markChanged();
+}
+
+void CategoryEditorController::setColour(const QString& text) {
+  colourText_ = text.trimmed();
+  emit colourChanged();
+  markChanged();
+}
+
+void CategoryEditorController::chooseColour() {
+  KitDialogHost* host = services_.dialogs ? services_.dialogs() : nullptr;
+  if (!host) return;
+  const std::optional<QColor> start = hasColour() ? std::optional<QColor>(colour()) : std::nullopt;
+  QPointer<CategoryEditorController> self(this);
+  host->raise(std::make_shared<ColorEditDialog>(editorText(u"orderOrderScreenStopListButtonColor"), start,
+                                                [self](QString text) {
+                                                  if (self) self->setColour(text);
+                                                }));
+}
+
+void CategoryEditorController::setPrinter(int index, bool on) {
+  if (index < 0 || index >= static_cast<int>(printers_.size())) return;
+  ItemPrinter& printer = printers_[static_cast<size_t>(index)];
+  printer.isDeleted = false;
+  if (!printer.id && services_.newId) printer.id = services_.newId();
+  printer.isActive = on;
+  showPrinters();
+  markChanged();
+}
+
+void CategoryEditorController::restoreDefaultPrinters() {
+  for (ItemPrinter& printer : printers_) printer.isDeleted = true;
+  showPrinters();
+  markChanged();
+}
+
+void CategoryEditorController::toggleTax(int index) {
+  if (index < 0 || index >= static_cast<int>(taxTypes_.size())) return;
+  const QString id = taxTypes_[static_cast<size_t>(index)].id;
+  if (defaultTaxIds_.contains(id)) return;
+  if (selectedTaxIds_.contains(id)) {
+    selectedTaxIds_.removeAll(id);
+  } else {
+    selectedTaxIds_ << id;
+  }
+  showTaxes();
+  markChanged();
+}
+
+void CategoryEditorController::toggleItems() {
+  itemsExpanded_ = !itemsExpanded_;
+  emit sectionsChanged();
+}
+
+void CategoryEditorController::toggleModifiers() {
+  modifiersExpanded_ = !modifiersExpanded_;
+  emit sectionsChanged();
+}
+
+void CategoryEditorController::setChildItems(std::vector<SItem> rows) {
+  childItems_ = std::move(rows);
+  showChildren();
+  markChanged();
+}
+
+void CategoryEditorController::setModifierGroups(ModifierGroupEntries groups) {
+  groups_ = std::move(groups);
+  showGroups();
+  markChanged();
+}
+
+void CategoryEditorController::addItems() {
+  if (!services_.navigator) return;
+  ItemSelectionRouteArgs args;
+  args.appBarTitle = editorText(u"reportsContentAddItemsToCategory");
+  args.selectedItems = Json::array();
+  for (const SItem& row : childItems_) args.selectedItems.push_back(row.toJson());
+  if (model_) args.selectedCategoryId = model_->category.id;
+  QPointer<CategoryEditorController> self(this);
+  args.onApply = [self](const Json& chosen) {
+    if (!self || !chosen.is_array()) return;
+    std::vector<SItem> rows;
+    for (const Json& row : chosen) {
+      try {
+        rows.push_back(SItem::fromJson(row));
+      } catch (const std::exception&) {
+        continue;
+      }
+    }
+    self->setChildItems(std::move(rows));
+  };
+  services_.navigator->push(std::move(args));
+}
+
+void CategoryEditorController::removeChild(int index) {
+  if (index < 0 || index >= childCount()) return;
+  const QString id = childItems_[static_cast<size_t>(index)].id;
+  std::erase_if(childItems_, [&](const SItem& row) { return row.id == id; });
+  showChildren();
+  markChanged();
+}
+
+void CategoryEditorController::moveChild(int from, int to) {
+  const int n = childCount();
+  if (from < 0 || from >= n || to < 0 || to >= n || from == to) return;
+  SItem moved = childItems_[static_cast<size_t>(from)];
+  childItems_.erase(childItems_.begin() + from);
+  childItems_.insert(childItems_.begin() + to, std::move(moved));
+  showChildren();
+}
+
+void CategoryEditorController::editChild(int index) {
+  spawnGuarded([this, index] { return editChildNow(index); }, lcDisplayInventory(),
+               QStringLiteral("AddCategoryScreen"), QStringLiteral("editItem"));
+}
+
+QCoro::Task<> CategoryEditorController::editChildNow(int index) {
+  if (index < 0 || index >= childCount() || !services_.navigator) co_return;
+  const SItem row = childItems_[static_cast<size_t>(index)];
+  Navigator* navigator = services_.navigator;
+  if (row.isgroup == QLatin1String("1")) {
+    if (!services_.categoriesList) co_return;
+    for (const CategoryModel& model : services_.categoriesList->state().allCategories) {
+      if (model.category.id != row.id) continue;
+      AddCategoryRouteArgs args;
+      args.categoryModel = AddUpdateCategoryBloc::modelJson(model);
+      navigator->push(std::move(args));
+      co_return;
+    }
+    co_return;
+  }
+  const std::shared_ptr<bool> alive = alive_;
+  if (services_.itemsList && services_.itemsList->categories().empty()) {
+    services_.itemsList->add(ItemCategoriesLoadEvent{});
+    if (services_.clock) co_await services_.clock->sleep(kCategoriesWaitMs);
+    if (!*alive) co_return;
+  }
+  AddItemRouteArgs args;
+  args.item = row.toJson();
+  navigator->push(std::move(args));
+}
+
+void CategoryEditorController::addGroups() {
+  if (!services_.navigator) return;
+  ModifiersGroupSelectionRouteArgs args;
+  args.appBarTitle = editorText(u"reportsContentAddModifierGroup");
+  args.selectedModifier = Json::array();
+  for (const ModifierGroupEntry& group : groups_) {
+    if (group) args.selectedModifier.push_back(group->toJson());
+  }
+  QPointer<CategoryEditorController> self(this);
+  args.onApply = [self](const Json& chosen) {
+    if (!self || !chosen.is_array()) return;
+    ModifierGroupEntries picked;
+    for (const Json& row : chosen) {
+      try {
+        picked.push_back(std::make_shared<const SModifier>(SModifier::fromJson(row)));
+      } catch (const std::exception&) {
+        continue;
+      }
+    }
+    self->setModifierGroups(std::move(picked));
+  };
+  services_.navigator->push(std::move(args));
+}
+
+void CategoryEditorController::removeGroup(int index) {
+  if (index < 0 || index >= groupCount()) return;
+  groups_.erase(groups_.begin() + index);
+  showGroups();
+  markChanged();
+}
+
+void CategoryEditorController::moveGroup(int from, int to) {
+  const int n = groupCount();
+  if (from < 0 || from >= n || to < 0 || to >= n || from == to) return;
+  ModifierGroupEntry moved = groups_[static_cast<size_t>(from)];
+  groups_.erase(groups_.begin() + from);
+  groups_.insert(groups_.begin() + to, std::move(moved));
+  showGroups();
+  markChanged();
+}
+
+void CategoryEditorController::addPicture(QByteArray bytes) {
+  images_.emplace_back(std::move(bytes));
+  markChanged();
+}
+
+void CategoryEditorController::removePicture(int index) {
+  const int n = static_cast<int>(images_.size());
+  if (index < 0 || index >= n) return;
+  images_.erase(images_.begin() + index);
+  // The same picture stays the main one when one before it goes.
+  if (index < mainImageIndex_) --mainImageIndex_;
+  if (mainImageIndex_ >= static_cast<int>(images_.size()))
+    mainImageIndex_ = std::max(0, static_cast<int>(images_.size()) - 1);
+  markChanged();
+}
+
+AddUpdateCategoryEvent CategoryEditorController::saveEvent() const {
+  CategoryFormFields f;
+  const FormField* name = form_->field(QLatin1String(kCategoryName));
+  f.name = name ? name->text().trimmed() : QString();
+  f.useInMenu = useInMenu_;
+  f.buttonColor = colourText_.trimmed();
+  f.parentId = parentIdForSave();
+  f.childItems = childItems_;
+  f.modifierGroups = groups_;
+  f.itemPrinters = printers_;
+  f.taxIds = selectedTaxIds_;
+  f.mainImageIndex = mainImageIndex_;
+  f.images = images_;
+  if (!model_) return SaveIntoCategories{std::move(f)};
+  UpdateIntoCategories event;
+  event.categoryId = model_->category.id;
+  event.fields = std::move(f);
+  event.category = model_->category;
+  event.loadedImageNames = loadedImageNames_;
+  event.loadedChildItems = model_->items;
+  event.loadedPictures = loadedPictures_;
+  return event;
+}
+
+void CategoryEditorController::save() {
+  if (status_ == Status::Processing || form_->saving()) return;
+  form_->save();
+}
+
+QCoro::Task<RowWriteOutcome> CategoryEditorController::saveNow() {
+  const std::shared_ptr<bool> alive = alive_;
+  const std::shared_ptr<AccessPinPort> pin = services_.accessPin;
+  const bool allowed = pin && co_await pin->showAccessToFeatureDialog(RightRefs{&ApplicationRights::sItems});
+  if (!*alive) co_return RowWriteOutcome::refused(QString());
+  if (!allowed) co_return RowWriteOutcome::refused(editorText(u"inventoryCategoryNotAllowed"));
+  const std::shared_ptr<AddUpdateCategoryBloc> machine = services_.machine;
+  if (!machine) co_return RowWriteOutcome::refused(editorText(u"unknownError"));
+  saving_ = true;
+  setStatus(Status::Processing);
+  const std::optional<QString> editedId = model_ ? std::optional<QString>(model_->category.id) : std::nullopt;
+  if (!machine->holdsLoadOf(editedId)) {
+    // The lists to compare with are another category's: read this one's again first.
+    co_await categoryLoaded(machine, editedId);
+    if (!*alive) co_return RowWriteOutcome::storedAs(Json::object());
+  }
+  const AddUpdateCategoryState end = co_await categorySettled(machine, saveEvent());
+  if (!*alive) co_return RowWriteOutcome::storedAs(Json::object());
+  saving_ = false;
+  if (end.status != AddUpdateCategoryStatus::saved) {
+    setStatus(Status::Failed, end.message);
+    co_return RowWriteOutcome::refused(end.message.isEmpty() ? editorText(u"unknownError") : end.message);
+  }
+  setStatus(Status::Ready);
+  if (services_.categoriesList) services_.categoriesList->add(CategoriesLoadEvent{});
+  changed_ = false;
+  Json stored = Json::object();
+  stored["id"] = json::utf8(end.categoryId);
+  co_return RowWriteOutcome::storedAs(std::move(stored));
+}
+
+void CategoryEditorController::back() {
+  if (status_ == Status::Processing && saving_) return;
+  Navigator* navigator = services_.navigator;
+  KitDialogHost* host = services_.dialogs ? services_.dialogs() : nullptr;
+  showDiscardDialog(host, hasChanges(), [navigator] {
+    if (navigator) navigator->pop();
+  });
+}

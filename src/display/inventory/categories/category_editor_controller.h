@@ -1,0 +1,243 @@
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+#include <QColor>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include <qcoro/qcorotask.h>
+
+#include "core/bloc/bloc_base.h"
+#include "domain/catalogue/add_update_category_bloc.h"
+#include "domain/navigation/inventory_routes.h"
+#include "ui_kit/dialogs/kit_overlay_dialog.h"
+#include "ui_kit/forms/form_model.h"
+#include "ui_kit/record_list_model.h"
+
+class AccessPinPort;
+class Clock;
+class ItemsListBloc;
+class Navigator;
+
+struct CategoryPrinterRow {
+  Q_GADGET
+  Q_PROPERTY(QString name MEMBER name)
+  Q_PROPERTY(bool on MEMBER on)
+
+ public:
+  QString name;
+  bool on = false;
+  bool operator==(const CategoryPrinterRow&) const = default;
+};
+
+struct CategoryTaxRow {
+  Q_GADGET
+  Q_PROPERTY(QString label MEMBER label)
+  Q_PROPERTY(bool on MEMBER on)
+  // A default type: shown on with a check mark, taps do nothing.
+  Q_PROPERTY(bool locked MEMBER locked)
+
+ public:
+  QString label;
+  bool on = false;
+  bool locked = false;
+  bool operator==(const CategoryTaxRow&) const = default;
+};
+
+struct CategoryChildRow {
+  Q_GADGET
+  Q_PROPERTY(QString name MEMBER name)
+  Q_PROPERTY(QString price MEMBER price)
+  Q_PROPERTY(QString picture MEMBER picture)
+  // The row's button colour is data: its own, or the standard light blue.
+  Q_PROPERTY(QColor bar MEMBER bar)
+  Q_PROPERTY(bool isCategory MEMBER isCategory)
+
+ public:
+  QString name;
+  QString price;
+  QString picture;
+  QColor bar;
+  bool isCategory = false;
+  bool operator==(const CategoryChildRow&) const = default;
+};
+
+struct CategoryGroupRow {
+  Q_GADGET
+  Q_PROPERTY(QString name MEMBER name)
+  Q_PROPERTY(QString price MEMBER price)
+  Q_PROPERTY(QString min MEMBER min)
+  Q_PROPERTY(QString max MEMBER max)
+
+ public:
+  QString name;
+  QString price;
+  QString min;
+  QString max;
+  bool operator==(const CategoryGroupRow&) const = default;
+};
+
+// The category editor ("/add-category") over the device's category editor
+// machine: the name and parent as form fields, the menu eye, the button
+// colour, the printers, the taxes, the rows filed under the category and
+// its modifier groups. The save asks the "s_items" right (or another
+// employee's access PIN), shows the processing layer while the machine
+// works and closes the page once stored; a refusal stays on the page with
+// its message and the edits. Leaving asks first when something changed.
+//
+// Lives while its page is shown; the machine is the device's.
+class CategoryEditorController : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("Made by the inventory for the category editor")
+  Q_PROPERTY(Status status READ status NOTIFY statusChanged)
+  Q_PROPERTY(QString message READ message NOTIFY statusChanged)
+  Q_PROPERTY(QString titleKey READ titleKey CONSTANT)
+  Q_PROPERTY(FormModel* form READ form CONSTANT)
+  Q_PROPERTY(bool useInMenu READ useInMenu NOTIFY menuChanged)
+  Q_PROPERTY(QString colourText READ colourText NOTIFY colourChanged)
+  Q_PROPERTY(bool hasColour READ hasColour NOTIFY colourChanged)
+  Q_PROPERTY(QColor colour READ colour NOTIFY colourChanged)
+  Q_PROPERTY(QAbstractItemModel* printers READ printers CONSTANT)
+  Q_PROPERTY(QAbstractItemModel* taxes READ taxes CONSTANT)
+  Q_PROPERTY(QAbstractItemModel* children READ children CONSTANT)
+  Q_PROPERTY(int childCount READ childCount NOTIFY childrenChanged)
+  Q_PROPERTY(QAbstractItemModel* groups READ groups CONSTANT)
+  Q_PROPERTY(int groupCount READ groupCount NOTIFY groupsChanged)
+  Q_PROPERTY(bool itemsExpanded READ itemsExpanded NOTIFY sectionsChanged)
+  Q_PROPERTY(bool modifiersExpanded READ modifiersExpanded NOTIFY sectionsChanged)
+  Q_PROPERTY(bool hasChanges READ hasChanges NOTIFY changesChanged)
+
+ public:
+  // Processing: the machine loads or saves; the page is covered.
+  enum class Status { Processing, Ready, Failed };
+  Q_ENUM(Status)
+
+  struct Services {
+    std::shared_ptr<AddUpdateCategoryBloc> machine;
+    std::shared_ptr<CategoriesListBloc> categoriesList;
+    std::shared_ptr<ItemsListBloc> itemsList;
+    std::shared_ptr<AccessPinPort> accessPin;
+    Navigator* navigator = nullptr;
+    KitDialogHostLookup dialogs;
+    Clock* clock = nullptr;  // the wait for the item editor's categories
+    std::function<QString()> newId;
+  };
+
+  // The pause before the item editor opens while its categories load.
+  static constexpr qint64 kCategoriesWaitMs = 1000;
+
+  CategoryEditorController(Services services, AddCategoryRouteArgs args, QObject* parent = nullptr);
+  ~CategoryEditorController() override;
+
+  Status status() const { return status_; }
+  QString message() const { return message_; }
+  QString titleKey() const;
+  FormModel* form() const { return form_.get(); }
+  bool useInMenu() const { return useInMenu_ == QLatin1String("1"); }
+  QString colourText() const { return colourText_; }
+  bool hasColour() const { return !colourText_.trimmed().isEmpty(); }
+  QColor colour() const;
+  QAbstractItemModel* printers() { return &printerRows_; }
+  QAbstractItemModel* taxes() { return &taxRows_; }
+  QAbstractItemModel* children() { return &childRows_; }
+  int childCount() const { return static_cast<int>(childItems_.size()); }
+  QAbstractItemModel* groups() { return &groupRows_; }
+  int groupCount() const { return static_cast<int>(groups_.size()); }
+  bool itemsExpanded() const { return itemsExpanded_; }
+  bool modifiersExpanded() const { return modifiersExpanded_; }
+  bool hasChanges() const;
+
+  // The parents offered: every listed category but this one and those below it.
+  const std::vector<CategoryModel>& parentModels() const { return parents_; }
+  const std::vector<SItem>& childItems() const { return childItems_; }
+  const ModifierGroupEntries& modifierGroups() const { return groups_; }
+  const std::vector<CataloguePicture>& imageEntries() const { return images_; }
+  int mainImageIndex() const { return mainImageIndex_; }
+  // The parent a save writes: the one chosen, else a stored parent that is
+  // not offered (kept as it was), else none.
+  std::optional<QString> parentIdForSave() const;
+
+  // Each word with its first letter in upper case and the rest as typed.
+  static QString capitalizeWords(const QString& text);
+
+  Q_INVOKABLE void toggleUseInMenu();
+  Q_INVOKABLE void chooseColour();
+  void setColour(const QString& text);
+  Q_INVOKABLE void setPrinter(int index, bool on);
+  Q_INVOKABLE void restoreDefaultPrinters();
+  Q_INVOKABLE void toggleTax(int index);
+  Q_INVOKABLE void toggleItems();
+  Q_INVOKABLE void toggleModifiers();
+  Q_INVOKABLE void addItems();
+  Q_INVOKABLE void removeChild(int index);
+  Q_INVOKABLE void moveChild(int from, int to);
+  Q_INVOKABLE void editChild(int index);
+  Q_INVOKABLE void addGroups();
+  Q_INVOKABLE void removeGroup(int index);
+  Q_INVOKABLE void moveGroup(int from, int to);
+  void addPicture(QByteArray bytes);
+  void removePicture(int index);
+  void setChildItems(std::vector<SItem> rows);
+  void setModifierGroups(ModifierGroupEntries groups);
+  Q_INVOKABLE void save();
+  Q_INVOKABLE void back();
+  // The save after the rights check; completes when the machine ended it.
+  QCoro::Task<RowWriteOutcome> saveNow();
+  // "Edit Item" on a child row; completes once the page was asked for.
+  QCoro::Task<> editChildNow(int index);
+
+ signals:
+  void statusChanged();
+  void menuChanged();
+  void colourChanged();
+  void childrenChanged();
+  void groupsChanged();
+  void sectionsChanged();
+  void changesChanged();
+
+ private:
+  void follow(const AddUpdateCategoryState& state);
+  void showLoaded(const AddUpdateCategoryState& state);
+  void showPrinters();
+  void showTaxes();
+  void showChildren();
+  void showGroups();
+  void markChanged();
+  void setStatus(Status status, QString message = {});
+  AddUpdateCategoryEvent saveEvent() const;
+
+  Services services_;
+  std::optional<CategoryModel> model_;
+  std::unique_ptr<FormModel> form_;
+  Subscription subscription_;
+  Status status_ = Status::Processing;
+  QString message_;
+  std::vector<CategoryModel> parents_;
+  QString useInMenu_ = QStringLiteral("1");
+  QString colourText_;
+  std::vector<ItemPrinter> printers_;
+  std::vector<SNDSType> taxTypes_;
+  QStringList defaultTaxIds_;
+  QStringList selectedTaxIds_;
+  std::vector<SItem> childItems_;
+  ModifierGroupEntries groups_;
+  std::vector<CataloguePicture> images_;
+  QStringList loadedImageNames_;
+  std::vector<SPicture> loadedPictures_;
+  int mainImageIndex_ = 0;
+  bool itemsExpanded_ = false;
+  bool modifiersExpanded_ = false;
+  bool changed_ = false;
+  bool saving_ = false;
+  bool shownLoad_ = false;  // the page shows its own load; later loads are another page's
+  RecordListModel<CategoryPrinterRow> printerRows_;
+  RecordListModel<CategoryTaxRow> taxRows_;
+  RecordListModel<CategoryChildRow> childRows_;
+  RecordListModel<CategoryGroupRow> groupRows_;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};

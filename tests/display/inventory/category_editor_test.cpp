@@ -1,0 +1,320 @@
+#include "display/inventory/categories/category_editor_controller.h"
+
+#include "display/inventory/categories/catalogue_link_views.h"
+
+#include "core/fake_clock.h"
+#include "display/inventory/editor_navigator.h"
+#include "display/recording_access_pin.h"
+#include "display/screen_window.h"
+#include "domain/catalogue/category_editor_fixture.h"
+#include "domain/catalogue/items_list_bloc.h"
+
+namespace {
+
+TEST(CategoryEditorNameTest, RaisesOnlyTheFirstLetterOfEachWord) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"bbq sauce", "Bbq Sauce"},
+      {"BBQ Sauce", "BBQ Sauce"},
+      {"hot  dogs ", "Hot  Dogs "},
+      {"", ""},
+      {"   ", "   "},
+  };
+  for (const auto& [typed, shown] : cases)
+    EXPECT_EQ(CategoryEditorController::capitalizeWords(typed), shown) << typed;
+}
+
+class CategoryEditorScreenTest : public CategoryEditorFixture {
+ protected:
+  void TearDown() override {
+    window.reset();
+    controller.reset();
+    itemsList.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    CategoryEditorFixture::TearDown();
+  }
+
+  CategoryModel modelOf(const char* id) const {
+    for (const CategoryModel& model : categories->state().allCategories) {
+      if (model.category.id == QLatin1String(id)) return model;
+    }
+    ADD_FAILURE() << "no category " << id;
+    return {};
+  }
+
+  void open(std::optional<CategoryModel> model) {
+    itemsList = std::make_shared<ItemsListBloc>(
+        ItemsListBloc::Services{.items = items,
+                                .units = std::make_shared<GetLocalSUnitMeaseruments>(catalogue),
+                                .syncTable = syncTable});
+    CategoryEditorController::Services s;
+    s.machine = editor;
+    s.categoriesList = categories;
+    s.itemsList = itemsList;
+    s.accessPin = pin;
+    s.navigator = &navigator;
+    s.clock = &clock;
+    s.newId = [] { return QStringLiteral("880009"); };
+    AddCategoryRouteArgs args;
+    if (model) args.categoryModel = AddUpdateCategoryBloc::modelJson(*model);
+    controller = std::make_unique<CategoryEditorController>(std::move(s), args);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return controller->status() == CategoryEditorController::Status::Ready; }, 10'000));
+    server.clearRequests();
+  }
+
+  FormField& field(const char* key) const { return *controller->form()->field(QLatin1String(key)); }
+
+  QStringList parentIds() const {
+    QStringList ids;
+    for (const CategoryModel& m : controller->parentModels()) ids << m.category.id;
+    return ids;
+  }
+
+  void saveAndWait() {
+    controller->save();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+          return navigator.pops > 0 || controller->status() == CategoryEditorController::Status::Failed;
+        },
+        10'000));
+  }
+
+  std::shared_ptr<RecordingAccessPin> pin = std::make_shared<RecordingAccessPin>();
+  EditorNavigator navigator;
+  FakeClock clock;
+  std::shared_ptr<ItemsListBloc> itemsList;
+  std::unique_ptr<CategoryEditorController> controller;
+  std::unique_ptr<ScreenWindow> window;
+};
+
+TEST_F(CategoryEditorScreenTest, AStoredCategoryShowsItsParentAndIsNeverOfferedUnderItselfOrItsOwnRows) {
+  open(modelOf("1005"));
+  window = std::make_unique<ScreenWindow>(
+      "qrc:/qt/qml/Velmar/Display/Inventory/categories/CategoryEditorScreen.qml", controller.get());
+  ASSERT_TRUE(window->loaded());
+  EXPECT_EQ(window->text("categoryEditorTitle"), "Edit Category");
+  EXPECT_EQ(field("name").text(), "Soft drinks");
+  EXPECT_EQ(field("parentid").chosenIds(), QStringList{"1003"});
+  const QStringList offered = parentIds();
+  EXPECT_FALSE(offered.contains("1005"));
+  EXPECT_FALSE(offered.contains("1006")) << "Sodas sits under Soft drinks";
+  EXPECT_TRUE(offered.contains("1003"));
+  EXPECT_FALSE(controller->hasChanges());
+  EXPECT_FALSE(window->shows("categoryEditorProcessing"));
+}
+
+TEST_F(CategoryEditorScreenTest, EveryEditCountsAsAChangeForTheLeaveQuestion) {
+  struct Case {
+    const char* name;
+    std::function<void(CategoryEditorController&)> edit;
+  };
+  const Case cases[] = {
+      {"a printer switch", [](CategoryEditorController& c) { c.setPrinter(0, true); }},
+      {"restore default", [](CategoryEditorController& c) { c.restoreDefaultPrinters(); }},
+      {"a child row removed", [](CategoryEditorController& c) { c.removeChild(0); }},
+      {"a group removed", [](CategoryEditorController& c) { c.removeGroup(0); }},
+      {"a group moved", [](CategoryEditorController& c) { c.moveGroup(1, 0); }},
+      {"the menu eye", [](CategoryEditorController& c) { c.toggleUseInMenu(); }},
+      {"a tax switched", [](CategoryEditorController& c) { c.toggleTax(1); }},
+      {"the name typed", [](CategoryEditorController& c) { c.form()->field("name")->setText("Fizz"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    open(modelOf("1006"));
+    ASSERT_EQ(controller->groupCount(), 2);
+    c.edit(*controller);
+    EXPECT_TRUE(controller->hasChanges());
+    controller.reset();
+  }
+  open(modelOf("1006"));
+  controller->toggleTax(0);
+  EXPECT_FALSE(controller->hasChanges()) << "the default VAT cannot be switched";
+  controller->back();
+  EXPECT_EQ(navigator.pops, 1) << "without changes the page closes without asking";
+}
+
+TEST_F(CategoryEditorScreenTest, ASaveAsksTheItemsRightThenWritesAndCloses) {
+  open(modelOf("1005"));
+  field("name").setText("fizzy DRINKS");
+  EXPECT_EQ(field("name").text(), "Fizzy DRINKS");
+  controller->removeChild(0);
+  saveAndWait();
+  EXPECT_EQ(navigator.pops, 1);
+  EXPECT_EQ(pin->asked, QStringList{"s_items"});
+  const std::vector<SentWrite> sent = writes();
+  ASSERT_FALSE(sent.empty());
+  EXPECT_EQ(sent[0].data.value("name", ""), "Fizzy DRINKS");
+  EXPECT_EQ(sent[0].data.value("parentid", ""), "1003");
+  EXPECT_EQ(childTraffic("1005").value(0), "2039=0");
+}
+
+TEST_F(CategoryEditorScreenTest, ARefusedSaveStaysOnThePageWithItsMessageAndEdits) {
+  open(modelOf("1005"));
+  field("name").setText("Fizzy");
+  server.on(QStringLiteral("/api/v1.9/update"), [](const RecordedRequest&) {
+    return ScriptedReply::ofJson(Json{{"error", "409"}, {"message", "row is locked"}});
+  });
+  saveAndWait();
+  EXPECT_EQ(controller->status(), CategoryEditorController::Status::Failed);
+  EXPECT_TRUE(controller->message().contains("row is locked"));
+  EXPECT_EQ(navigator.pops, 0);
+  EXPECT_EQ(field("name").text(), "Fizzy");
+  EXPECT_TRUE(controller->hasChanges());
+
+  pin->grant = false;
+  server.clearRequests();
+  controller->save();
+  QTest::qWait(50);
+  EXPECT_TRUE(writes().empty()) << "a refused access PIN sends nothing";
+}
+
+TEST_F(CategoryEditorScreenTest, AStoredParentThatIsNotOfferedIsKept) {
+  CategoryModel model = modelOf("1005");
+  model.category.parentid = "4242";
+  open(model);
+  EXPECT_TRUE(field("parentid").chosenIds().isEmpty());
+  EXPECT_EQ(controller->parentIdForSave(), std::optional<QString>("4242"));
+  CategoryModel top = modelOf("1003");
+  controller.reset();
+  open(top);
+  EXPECT_EQ(controller->parentIdForSave(), std::nullopt) << "a top category stays at the top";
+}
+
+TEST_F(CategoryEditorScreenTest, RemovingAPictureBeforeTheMainOneKeepsTheSamePictureMain) {
+  seed("s_pictures", Json{{"items_id", "1005"}, {"name", "a.webp"}, {"status", "0"}, {"mark_deleted", "0"}});
+  seed("s_pictures", Json{{"items_id", "1005"}, {"name", "b.webp"}, {"status", "1"}, {"mark_deleted", "0"}});
+  open(modelOf("1005"));
+  ASSERT_EQ(controller->imageEntries().size(), 2u);
+  EXPECT_EQ(controller->mainImageIndex(), 1);
+  controller->removePicture(0);
+  EXPECT_EQ(controller->mainImageIndex(), 0);
+  EXPECT_EQ(std::get<QString>(controller->imageEntries()[0]), "b.webp");
+  EXPECT_TRUE(controller->hasChanges());
+}
+
+TEST_F(CategoryEditorScreenTest, EditOnAChildOpensTheCategoryEditorOrTheItemEditorOnceItsCategoriesLoad) {
+  open(modelOf("1005"));
+  const int sodas =
+      static_cast<int>(std::find_if(controller->childItems().begin(), controller->childItems().end(),
+                                    [](const SItem& row) { return row.id == "1006"; }) -
+                       controller->childItems().begin());
+  run(controller->editChildNow(sodas));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !navigator.opened.empty(); }, 5'000));
+  const AddCategoryRouteArgs* inner = navigator.opened.back().argsAs<AddCategoryRouteArgs>();
+  ASSERT_NE(inner, nullptr);
+  EXPECT_EQ(AddUpdateCategoryBloc::modelOf(*inner->categoryModel)->category.id, "1006");
+
+  navigator.opened.clear();
+  QCoro::Task<> pending = controller->editChildNow(0);
+  QTest::qWait(50);
+  EXPECT_TRUE(navigator.opened.empty()) << "the item editor waits for the items list's categories";
+  clock.advance(CategoryEditorController::kCategoriesWaitMs);
+  run(std::move(pending));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !navigator.opened.empty(); }, 5'000));
+  EXPECT_NE(navigator.opened.back().argsAs<AddItemRouteArgs>(), nullptr);
+  EXPECT_FALSE(itemsList->categories().empty());
+}
+
+TEST_F(CategoryEditorScreenTest, AnEditorOpenedOverThisOneLeavesItsListsAndItsSaveComparesWithItsOwnLoad) {
+  seed("t_tax", Json{{"itemid", "1005"}, {"idtax", "2"}, {"isgroup", "1"}, {"mark_deleted", "0"}});
+  open(modelOf("1005"));
+  const int groupsBefore = controller->groupCount();
+  editor->add(LoadDefaultData{QStringLiteral("1006")});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return editor->holdsLoadOf(QStringLiteral("1006")); }, 5'000));
+  EXPECT_EQ(controller->groupCount(), groupsBefore) << "the inner page's groups are not this page's";
+  server.clearRequests();
+  saveAndWait();
+  bool taxWritten = false;
+  for (const SentWrite& w : writes()) taxWritten = taxWritten || w.table == "t_tax";
+  EXPECT_FALSE(taxWritten) << "the category's own tax link is still switched on: nothing to write";
+  bool groupLinks = false;
+  for (const SentWrite& w : writes()) groupLinks = groupLinks || w.table == "s_modificator_s_items";
+  EXPECT_FALSE(groupLinks) << "no group of the inner category is written to this one";
+}
+
+}  // namespace
+
+namespace {
+
+class CatalogueLinkViewTest : public CategoryEditorFixture {
+ protected:
+  std::unique_ptr<CatalogueLinkView> view(CatalogueLinkView::Kind kind,
+                                          std::shared_ptr<CategoriesListBloc> list) {
+    CatalogueLinkView::Services s;
+    s.kind = kind;
+    s.addShown = true;
+    s.selectionTitle = "Add Items to Menu";
+    s.onDelete = [this](int index) { deleted << index; };
+    s.onApply = [this](std::vector<SItem> rows) {
+      for (const SItem& row : rows) applied << row.id;
+    };
+    s.categoriesList = std::move(list);
+    s.navigator = &navigator;
+    s.clock = &clock;
+    return std::make_unique<CatalogueLinkView>(std::move(s));
+  }
+
+  CategoryModel modelOfList(const char* id) const {
+    for (const CategoryModel& model : categories->state().allCategories) {
+      if (model.category.id == QLatin1String(id)) return model;
+    }
+    return {};
+  }
+
+  EditorNavigator navigator;
+  FakeClock clock;
+  QList<int> deleted;
+  QStringList applied;
+};
+
+TEST_F(CatalogueLinkViewTest, EditCategoryLoadsAnEmptyListWaitsThenOpensTheEditorOrNothing) {
+  auto empty = std::make_shared<CategoriesListBloc>(
+      CategoriesListBloc::Services{.items = items, .syncTable = syncTable});
+  std::unique_ptr<CatalogueLinkView> links = view(CatalogueLinkView::Kind::categories, empty);
+  SItem gone;
+  gone.id = "4242";
+  links->setRows({rowOf("1005"), gone});
+
+  QCoro::Task<> pending = links->editNow(0);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return empty->state().status == CategoriesListStatus::loaded; }, 10'000));
+  EXPECT_TRUE(navigator.opened.empty()) << "it looks again only after the pause";
+  clock.advance(CatalogueLinkView::kCategoriesWaitMs);
+  run(std::move(pending));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !navigator.opened.empty(); }, 5'000));
+  const AddCategoryRouteArgs* opened = navigator.opened.back().argsAs<AddCategoryRouteArgs>();
+  ASSERT_NE(opened, nullptr);
+  EXPECT_EQ(AddUpdateCategoryBloc::modelOf(*opened->categoryModel)->category.id, "1005");
+
+  navigator.opened.clear();
+  run(links->editNow(1));
+  QTest::qWait(20);
+  EXPECT_TRUE(navigator.opened.empty()) << "a category the list does not hold opens nothing";
+
+  links->remove(1);
+  EXPECT_EQ(deleted, QList<int>{1});
+  EXPECT_EQ(links->count(), 2) << "the caller removes the row";
+}
+
+TEST_F(CatalogueLinkViewTest, ChosenCategoriesReachTheCallerAsRowsAndItemsPassUnchanged) {
+  std::unique_ptr<CatalogueLinkView> categoriesView = view(CatalogueLinkView::Kind::categories, categories);
+  categoriesView->add();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !navigator.opened.empty(); }, 5'000));
+  const CategoriesSelectionRouteArgs* picker = navigator.opened.back().argsAs<CategoriesSelectionRouteArgs>();
+  ASSERT_NE(picker, nullptr);
+  EXPECT_EQ(picker->appBarTitle, "Add to categories");
+  picker->onApply(Json::array({AddUpdateCategoryBloc::modelJson(modelOfList("1003"))}));
+  EXPECT_EQ(applied, QStringList{"1003"});
+
+  applied.clear();
+  navigator.opened.clear();
+  std::unique_ptr<CatalogueLinkView> itemsView = view(CatalogueLinkView::Kind::items, nullptr);
+  itemsView->add();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !navigator.opened.empty(); }, 5'000));
+  const ItemSelectionRouteArgs* items = navigator.opened.back().argsAs<ItemSelectionRouteArgs>();
+  ASSERT_NE(items, nullptr);
+  EXPECT_EQ(items->appBarTitle, "Add Items to Menu");
+  items->onApply(Json::array({rowOf("2039").toJson()}));
+  EXPECT_EQ(applied, QStringList{"2039"});
+}
+
+}  // namespace
