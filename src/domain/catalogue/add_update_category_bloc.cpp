@@ -76,7 +76,7 @@ Json parentOnly(const std::optional<QString>& parentId) {
   return row;
 }
 
-bool holdsId(const std::vector<SItem>& rows, const QString& id) {
+bool rowsHoldId(const std::vector<SItem>& rows, const QString& id) {
   return std::any_of(rows.begin(), rows.end(), [&](const SItem& row) { return row.id == id; });
 }
 
@@ -103,10 +103,10 @@ AddUpdateCategoryState AddUpdateCategoryState::with(AddUpdateCategoryStatus next
 ChildRowChanges ChildRowChanges::between(const std::vector<SItem>& before, const std::vector<SItem>& after) {
   ChildRowChanges changes;
   for (const SItem& row : after) {
-    if (!holdsId(before, row.id) && !holdsId(changes.added, row.id)) changes.added.push_back(row);
+    if (!rowsHoldId(before, row.id) && !rowsHoldId(changes.added, row.id)) changes.added.push_back(row);
   }
   for (const SItem& row : before) {
-    if (!holdsId(after, row.id) && !holdsId(changes.removed, row.id)) changes.removed.push_back(row);
+    if (!rowsHoldId(after, row.id) && !rowsHoldId(changes.removed, row.id)) changes.removed.push_back(row);
   }
   return changes;
 }
