@@ -8,6 +8,8 @@
 #include "display/venue/employees/employee_editor_controller.h"
 #include "display/venue/employees/employees_list_controller.h"
 #include "display/venue/menu_rotation/schedule_blocs.h"
+#include "display/venue/menu_rotation/schedule_editor_controller.h"
+#include "display/venue/menu_rotation/schedule_picker_controller.h"
 #include "display/venue/venue_logging.h"
 #include "domain/navigation/side_drawer.h"
 #include "domain/navigation/venue_routes.h"
@@ -15,8 +17,10 @@
 #include "domain/rights/application_rights.h"
 #include "domain/rights/pin_encoding.h"
 #include "domain/staff/access_types_repository.h"
+#include "domain/settings/date_format_utils.h"
 #include "domain/settings/phone_format_utils.h"
 #include "domain/settings/setting_holders.h"
+#include "domain/settings/time_format_utils.h"
 #include "domain/staff/employee_inventory_repository_impl.h"
 #include "domain/usecases/catalogue/catalogue_writes.h"
 #include "domain/usecases/catalogue/get_local_time_prices.h"
@@ -33,6 +37,9 @@ constexpr const char* kEmployeesScreen = "qrc:/qt/qml/Velmar/Display/Venue/emplo
 constexpr const char* kRestoreScreen = "qrc:/qt/qml/Velmar/Display/Venue/employees/EmployeeRestoreScreen.qml";
 constexpr const char* kAccessTypesScreen = "qrc:/qt/qml/Velmar/Display/Venue/access_types/AccessTypesScreen.qml";
 constexpr const char* kEmployeeEditorScreen = "qrc:/qt/qml/Velmar/Display/Venue/employees/AddEditEmployeeScreen.qml";
+constexpr const char* kScheduleEditorScreen = "qrc:/qt/qml/Velmar/Display/Venue/menu_rotation/AddScheduleScreen.qml";
+constexpr const char* kSchedulePickerScreen =
+    "qrc:/qt/qml/Velmar/Display/Venue/menu_rotation/ScheduleSelectionScreen.qml";
 
 std::shared_ptr<AccessPinPort> venueAccessPin(ScreenPorts& ports) {
   // The shell's check outlives every page; the pages only borrow it.
@@ -126,6 +133,39 @@ void registerVenueScreens(ScreenRoutes& routes, ScreenPorts& ports, VenueShellLi
     s.newId = [] { return OldUtils::getUniqueID(); };
     return std::make_unique<AccessTypesController>(std::move(s));
   }));
+  registerScheduleScreens(routes, ports);
+}
+
+void registerScheduleScreens(ScreenRoutes& routes, ScreenPorts& ports) {
+  routes.attach(screenRoute<AddScheduleRouteArgs>(
+      kScheduleEditorScreen, RecordRule::fromPath, {}, [&ports](const AddScheduleRouteArgs& args) {
+        ScheduleEditorServices s;
+        s.machine = ports.machine<AddUpdateScheduleBloc>(ScreenPorts::Scope::device);
+        s.navigator = &ports.navigator();
+        s.accessPin = venueAccessPin(ports);
+        s.clock = &ports.clock();
+        s.dateFormat = ports.settings().dateFormat.dateFormat();
+        s.timeFormat = ports.settings().timeFormat.timeFormat();
+        std::optional<STimePrice> schedule;
+        if (args.schedule && args.schedule->is_object()) schedule = STimePrice::fromJson(*args.schedule);
+        return std::make_unique<ScheduleEditorController>(std::move(s), std::move(schedule));
+      }));
+  routes.attach(screenRoute<ScheduleSelectionRouteArgs>(
+      kSchedulePickerScreen, RecordRule::required, {}, [&ports](const ScheduleSelectionRouteArgs& args) {
+        SchedulePickerServices s;
+        s.list = ports.machine<ScheduleSelectionBloc>(ScreenPorts::Scope::device);
+        s.writes = ports.machine<AddUpdateScheduleBloc>(ScreenPorts::Scope::device);
+        s.navigator = &ports.navigator();
+        s.accessPin = venueAccessPin(ports);
+        s.dialogs = ports.dialogHostLookup();
+        s.snack = venueSnack(ports, ScreenPorts::SnackKind::refusal);
+        s.dateFormat = ports.settings().dateFormat.dateFormat();
+        s.timeFormat = ports.settings().timeFormat.timeFormat();
+        std::vector<STimePrice> selected;
+        if (args.selectedSchedules.is_array())
+          for (const Json& row : args.selectedSchedules) selected.push_back(STimePrice::fromJson(row));
+        return std::make_unique<SchedulePickerController>(std::move(s), std::move(selected), args.onApply);
+      }));
 }
 
 void registerVenueMachines(ScreenMachineMakers& makers, ScreenPorts& machinePorts) {

@@ -21,11 +21,16 @@ struct VenueShellLinks {
 std::shared_ptr<EmployeeInventoryRepository> employeeInventoryRepositoryOf(ScreenPorts& ports);
 
 // The employees ("/employees"), the deleted employees ("/employee-restore"),
-// the employee editor ("/add-employees") and the access types
-// ("/access-types"), on the route table's rows.
+// the employee editor ("/add-employees"), the access types
+// ("/access-types") and the schedule pages, on the route table's rows.
 // `repository` serves every page; none makes the run's own from the ports.
 void registerVenueScreens(ScreenRoutes& routes, ScreenPorts& ports, VenueShellLinks links,
                           std::shared_ptr<EmployeeInventoryRepository> repository = nullptr);
+
+// The schedule editor ("/add-schedule") and the schedule picker
+// ("/schedule-selection") over the device's schedule machines; part of
+// registerVenueScreens, apart for the tests of these pages alone.
+void registerScheduleScreens(ScreenRoutes& routes, ScreenPorts& ports);
 
 // Offers the makers of the schedule machines, shared by the schedule editor
 // and picker for the run, over `machinePorts`, which live as long as they do.
