@@ -7,6 +7,9 @@
 #include "display/venue/access_types/access_types_controller.h"
 #include "display/venue/employees/employee_editor_controller.h"
 #include "display/venue/employees/employees_list_controller.h"
+#include "display/venue/menu_rotation/menu_blocs.h"
+#include "display/venue/menu_rotation/menu_editor_controller.h"
+#include "display/venue/menu_rotation/menu_list_controller.h"
 #include "display/venue/menu_rotation/schedule_blocs.h"
 #include "display/venue/menu_rotation/schedule_editor_controller.h"
 #include "display/venue/menu_rotation/schedule_picker_controller.h"
@@ -23,7 +26,9 @@
 #include "domain/settings/time_format_utils.h"
 #include "domain/staff/employee_inventory_repository_impl.h"
 #include "domain/usecases/catalogue/catalogue_writes.h"
+#include "domain/usecases/catalogue/get_local_menus.h"
 #include "domain/usecases/catalogue/get_local_time_prices.h"
+#include "domain/usecases/catalogue/s_item_operations.h"
 #include "domain/usecases/catalogue/inventory_common_functions.h"
 #include "domain/usecases/staff/staff.h"
 #include "domain/usecases/sync/sync_table.h"
@@ -37,6 +42,9 @@ constexpr const char* kEmployeesScreen = "qrc:/qt/qml/Velmar/Display/Venue/emplo
 constexpr const char* kRestoreScreen = "qrc:/qt/qml/Velmar/Display/Venue/employees/EmployeeRestoreScreen.qml";
 constexpr const char* kAccessTypesScreen = "qrc:/qt/qml/Velmar/Display/Venue/access_types/AccessTypesScreen.qml";
 constexpr const char* kEmployeeEditorScreen = "qrc:/qt/qml/Velmar/Display/Venue/employees/AddEditEmployeeScreen.qml";
+constexpr const char* kMenuListScreen =
+    "qrc:/qt/qml/Velmar/Display/Venue/menu_rotation/MenuRotationDashboardScreen.qml";
+constexpr const char* kMenuEditorScreen = "qrc:/qt/qml/Velmar/Display/Venue/menu_rotation/AddMenuRotationScreen.qml";
 constexpr const char* kScheduleEditorScreen = "qrc:/qt/qml/Velmar/Display/Venue/menu_rotation/AddScheduleScreen.qml";
 constexpr const char* kSchedulePickerScreen =
     "qrc:/qt/qml/Velmar/Display/Venue/menu_rotation/ScheduleSelectionScreen.qml";
@@ -134,6 +142,40 @@ void registerVenueScreens(ScreenRoutes& routes, ScreenPorts& ports, VenueShellLi
     return std::make_unique<AccessTypesController>(std::move(s));
   }));
   registerScheduleScreens(routes, ports);
+  registerMenuScreens(routes, ports, links);
+}
+
+void registerMenuScreens(ScreenRoutes& routes, ScreenPorts& ports, VenueShellLinks links) {
+  routes.attach(screenRoute<MenuRotationDashboardPage>(kMenuListScreen, RecordRule::required, {}, [&ports, links] {
+    MenuListServices s;
+    s.list = ports.machine<MenuRotationListBloc>(ScreenPorts::Scope::device);
+    s.writes = ports.machine<AddMenuRotationBloc>(ScreenPorts::Scope::device);
+    s.navigator = &ports.navigator();
+    s.accessPin = venueAccessPin(ports);
+    s.dialogs = ports.dialogHostLookup();
+    s.snack = venueSnack(ports, ScreenPorts::SnackKind::refusal);
+    s.openDrawer = [&ports] {
+      if (SideDrawer* drawer = ports.sideDrawer()) drawer->open();
+    };
+    s.isFirstRoute = [canPop = links.canPop] { return !canPop || !canPop(); };
+    return std::make_unique<MenuListController>(std::move(s));
+  }));
+  routes.attach(screenRoute<AddMenuRotationRouteArgs>(
+      kMenuEditorScreen, RecordRule::fromPath, {}, [&ports](const AddMenuRotationRouteArgs& args) {
+        MenuEditorServices s;
+        s.machine = ports.machine<AddMenuRotationBloc>(ScreenPorts::Scope::device);
+        s.navigator = &ports.navigator();
+        s.accessPin = venueAccessPin(ports);
+        s.dialogs = ports.dialogHostLookup();
+        s.snack = [&ports](const QString& text) {
+          ports.showSnackBar(text, MenuEditorController::kSnackMs, ScreenPorts::SnackKind::success);
+        };
+        s.dateFormat = ports.settings().dateFormat.dateFormat();
+        s.timeFormat = ports.settings().timeFormat.timeFormat();
+        std::optional<SMenu> menu;
+        if (args.sMenu && args.sMenu->is_object()) menu = SMenu::fromJson(*args.sMenu);
+        return std::make_unique<MenuEditorController>(std::move(s), std::move(menu));
+      }));
 }
 
 void registerScheduleScreens(ScreenRoutes& routes, ScreenPorts& ports) {
@@ -183,4 +225,21 @@ void registerVenueMachines(ScreenMachineMakers& makers, ScreenPorts& machinePort
   });
   makers.offer<ScheduleSelectionBloc>(
       [&machinePorts] { return std::make_shared<ScheduleSelectionBloc>(machinePorts.use<GetLocalSTimePrices>()); });
+  makers.offer<MenuRotationListBloc>(
+      [&machinePorts] { return std::make_shared<MenuRotationListBloc>(machinePorts.use<GetLocalMenus>()); });
+  makers.offer<AddMenuRotationBloc>([&machinePorts] {
+    AddMenuRotationBloc::Services s;
+    s.createMenu = machinePorts.use<CreateRemoteMenu>();
+    s.updateMenu = machinePorts.use<UpdateRemoteSMenu>();
+    s.createEntry = machinePorts.use<CreateRemoteTMenuItem>();
+    s.deleteEntry = machinePorts.use<DeleteRemoteTMenuItem>();
+    s.createScheduleLink = machinePorts.use<CreateRemoteTMenuSchedule>();
+    s.updateScheduleLink = machinePorts.use<UpdateRemoteTMenuSchedule>();
+    s.scheduleLinks = machinePorts.use<GetLocalTMenuSchedules>();
+    s.schedules = machinePorts.use<GetLocalSTimePrices>();
+    s.items = machinePorts.use<SItemOperations>();
+    s.syncTable = machinePorts.use<SyncTable>();
+    s.list = machinePorts.machine<MenuRotationListBloc>(ScreenPorts::Scope::device);
+    return std::make_shared<AddMenuRotationBloc>(std::move(s));
+  });
 }

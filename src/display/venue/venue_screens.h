@@ -22,7 +22,7 @@ std::shared_ptr<EmployeeInventoryRepository> employeeInventoryRepositoryOf(Scree
 
 // The employees ("/employees"), the deleted employees ("/employee-restore"),
 // the employee editor ("/add-employees"), the access types
-// ("/access-types") and the schedule pages, on the route table's rows.
+// ("/access-types"), the menus and the schedule pages, on the route table's rows.
 // `repository` serves every page; none makes the run's own from the ports.
 void registerVenueScreens(ScreenRoutes& routes, ScreenPorts& ports, VenueShellLinks links,
                           std::shared_ptr<EmployeeInventoryRepository> repository = nullptr);
@@ -32,6 +32,10 @@ void registerVenueScreens(ScreenRoutes& routes, ScreenPorts& ports, VenueShellLi
 // registerVenueScreens, apart for the tests of these pages alone.
 void registerScheduleScreens(ScreenRoutes& routes, ScreenPorts& ports);
 
-// Offers the makers of the schedule machines, shared by the schedule editor
-// and picker for the run, over `machinePorts`, which live as long as they do.
+// The menu list ("/menu-rotation-dashboard") and the menu editor
+// ("/add-menu-rotation") over the device's menu machines.
+void registerMenuScreens(ScreenRoutes& routes, ScreenPorts& ports, VenueShellLinks links);
+
+// Offers the makers of the menu and schedule machines, shared by their
+// pages for the run, over `machinePorts`, which live as long as they do.
 void registerVenueMachines(ScreenMachineMakers& makers, ScreenPorts& machinePorts);

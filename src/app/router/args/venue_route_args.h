@@ -8,11 +8,12 @@
 
 #include "core/json/json.h"
 #include "domain/navigation/route_record.h"
+#include "domain/navigation/menu_rotation_routes.h"
 #include "domain/navigation/venue_routes.h"
 
-// The venue's editors (the access types, the
-// menus, sales points, workplaces, rooms and tables): pages with no screen
-// yet, kept by the route table (app_route_table.cpp).
+// The venue's editors (the access types, sales points, workplaces, rooms
+// and tables): pages with no screen yet, kept by the route table
+// (app_route_table.cpp).
 
 struct AccessTypesEditCategoryRouteArgs {
   QString id;  // required
@@ -22,17 +23,6 @@ struct AccessTypesEditCategoryRouteArgs {
   static constexpr auto fields() {
     return std::tuple{pathField("id", &AccessTypesEditCategoryRouteArgs::id, "id"),
                       field("key", &AccessTypesEditCategoryRouteArgs::key)};
-  }
-};
-
-struct AddMenuRotationRouteArgs {
-  std::optional<QString> key;
-  std::optional<Json> sMenu;
-
-  static constexpr const char* kRecord = "AddMenuRotationRouteArgs";
-  static constexpr auto fields() {
-    return std::tuple{field("key", &AddMenuRotationRouteArgs::key),
-                      field("sMenu", &AddMenuRotationRouteArgs::sMenu)};
   }
 };
 

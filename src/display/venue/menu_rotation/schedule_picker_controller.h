@@ -14,7 +14,7 @@
 #include "display/venue/menu_rotation/schedule_blocs.h"
 #include "display/venue/menu_rotation/schedule_rows.h"
 #include "display/venue/menu_rotation/schedule_selection.h"
-#include "domain/navigation/venue_routes.h"
+#include "domain/navigation/menu_rotation_routes.h"
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
 #include "ui_kit/record_list_model.h"
 

@@ -56,3 +56,29 @@ struct SchedulePickerRow {
   bool ticked = false;
   bool operator==(const SchedulePickerRow&) const = default;
 };
+
+// One menu of the menu list.
+struct MenuListRow {
+  Q_GADGET
+  Q_PROPERTY(QString id MEMBER id)
+  Q_PROPERTY(QString name MEMBER name)
+
+ public:
+  QString id;
+  QString name;
+  bool operator==(const MenuListRow&) const = default;
+};
+
+// One item or category a menu carries.
+struct MenuEntryRow {
+  Q_GADGET
+  Q_PROPERTY(QString id MEMBER id)
+  Q_PROPERTY(QString name MEMBER name)
+  Q_PROPERTY(QString price MEMBER price)
+
+ public:
+  QString id;
+  QString name;
+  QString price;
+  bool operator==(const MenuEntryRow&) const = default;
+};
