@@ -58,6 +58,78 @@ std::function<void(const QString&)> venueSnack(ScreenPorts& ports, ScreenPorts::
   return [&ports, kind](const QString& text) { ports.showSnackBar(text, EmployeesListController::kSnackMs, kind); };
 }
 
+void registerScheduleScreens(ScreenRoutes& routes, ScreenPorts& ports, SchedulePickerDraft pickerDraft) {
+  routes.attach(screenRoute<AddScheduleRouteArgs>(
+      kScheduleEditorScreen, RecordRule::fromPath, {}, [&ports](const AddScheduleRouteArgs& args) {
+        ScheduleEditorServices s;
+        s.machine = ports.machine<AddUpdateScheduleBloc>(ScreenPorts::Scope::device);
+        s.navigator = &ports.navigator();
+        s.accessPin = venueAccessPin(ports);
+        s.clock = &ports.clock();
+        s.dateFormat = ports.settings().dateFormat.dateFormat();
+        s.timeFormat = ports.settings().timeFormat.timeFormat();
+        std::optional<STimePrice> schedule;
+        if (args.schedule && args.schedule->is_object()) schedule = STimePrice::fromJson(*args.schedule);
+        return std::make_unique<ScheduleEditorController>(std::move(s), std::move(schedule));
+      }));
+  routes.attach(screenRoute<ScheduleSelectionRouteArgs>(
+      kSchedulePickerScreen, RecordRule::required, {}, [&ports, pickerDraft](const ScheduleSelectionRouteArgs& args) {
+        SchedulePickerServices s;
+        s.draft = pickerDraft;
+        s.list = ports.machine<ScheduleSelectionBloc>(ScreenPorts::Scope::device);
+        s.writes = ports.machine<AddUpdateScheduleBloc>(ScreenPorts::Scope::device);
+        s.navigator = &ports.navigator();
+        s.accessPin = venueAccessPin(ports);
+        s.dialogs = ports.dialogHostLookup();
+        s.snack = venueSnack(ports, ScreenPorts::SnackKind::refusal);
+        s.dateFormat = ports.settings().dateFormat.dateFormat();
+        s.timeFormat = ports.settings().timeFormat.timeFormat();
+        std::vector<STimePrice> selected;
+        if (args.selectedSchedules.is_array())
+          for (const Json& row : args.selectedSchedules) selected.push_back(STimePrice::fromJson(row));
+        return std::make_unique<SchedulePickerController>(std::move(s), std::move(selected), args.onApply);
+      }));
+}
+
+void registerMenuScreens(ScreenRoutes& routes, ScreenPorts& ports, VenueShellLinks links,
+                         MenuEditorDraftHolder menuDraft, SchedulePickerDraft pickerDraft) {
+  routes.attach(screenRoute<MenuRotationDashboardPage>(kMenuListScreen, RecordRule::required, {}, [&ports, links,
+                                                                                                   menuDraft] {
+    MenuListServices s;
+    s.list = ports.machine<MenuRotationListBloc>(ScreenPorts::Scope::device);
+    s.writes = ports.machine<AddMenuRotationBloc>(ScreenPorts::Scope::device);
+    s.navigator = &ports.navigator();
+    s.accessPin = venueAccessPin(ports);
+    s.dialogs = ports.dialogHostLookup();
+    s.snack = venueSnack(ports, ScreenPorts::SnackKind::refusal);
+    s.openDrawer = [&ports] {
+      if (SideDrawer* drawer = ports.sideDrawer()) drawer->open();
+    };
+    s.isFirstRoute = [canPop = links.canPop] { return !canPop || !canPop(); };
+    s.freshEditor = [menuDraft] { menuDraft->reset(); };
+    return std::make_unique<MenuListController>(std::move(s));
+  }));
+  routes.attach(screenRoute<AddMenuRotationRouteArgs>(
+      kMenuEditorScreen, RecordRule::fromPath, {},
+      [&ports, menuDraft, pickerDraft](const AddMenuRotationRouteArgs& args) {
+        MenuEditorServices s;
+        s.draft = menuDraft;
+        s.freshPicker = [pickerDraft] { pickerDraft->reset(); };
+        s.machine = ports.machine<AddMenuRotationBloc>(ScreenPorts::Scope::device);
+        s.navigator = &ports.navigator();
+        s.accessPin = venueAccessPin(ports);
+        s.dialogs = ports.dialogHostLookup();
+        s.snack = [&ports](const QString& text) {
+          ports.showSnackBar(text, MenuEditorController::kSnackMs, ScreenPorts::SnackKind::success);
+        };
+        s.dateFormat = ports.settings().dateFormat.dateFormat();
+        s.timeFormat = ports.settings().timeFormat.timeFormat();
+        std::optional<SMenu> menu;
+        if (args.sMenu && args.sMenu->is_object()) menu = SMenu::fromJson(*args.sMenu);
+        return std::make_unique<MenuEditorController>(std::move(s), std::move(menu));
+      }));
+}
+
 }  // namespace
 
 std::shared_ptr<EmployeeInventoryRepository> employeeInventoryRepositoryOf(ScreenPorts& ports) {
@@ -141,73 +213,11 @@ void registerVenueScreens(ScreenRoutes& routes, ScreenPorts& ports, VenueShellLi
     s.newId = [] { return OldUtils::getUniqueID(); };
     return std::make_unique<AccessTypesController>(std::move(s));
   }));
-  registerScheduleScreens(routes, ports);
-  registerMenuScreens(routes, ports, links);
-}
-
-void registerMenuScreens(ScreenRoutes& routes, ScreenPorts& ports, VenueShellLinks links) {
-  routes.attach(screenRoute<MenuRotationDashboardPage>(kMenuListScreen, RecordRule::required, {}, [&ports, links] {
-    MenuListServices s;
-    s.list = ports.machine<MenuRotationListBloc>(ScreenPorts::Scope::device);
-    s.writes = ports.machine<AddMenuRotationBloc>(ScreenPorts::Scope::device);
-    s.navigator = &ports.navigator();
-    s.accessPin = venueAccessPin(ports);
-    s.dialogs = ports.dialogHostLookup();
-    s.snack = venueSnack(ports, ScreenPorts::SnackKind::refusal);
-    s.openDrawer = [&ports] {
-      if (SideDrawer* drawer = ports.sideDrawer()) drawer->open();
-    };
-    s.isFirstRoute = [canPop = links.canPop] { return !canPop || !canPop(); };
-    return std::make_unique<MenuListController>(std::move(s));
-  }));
-  routes.attach(screenRoute<AddMenuRotationRouteArgs>(
-      kMenuEditorScreen, RecordRule::fromPath, {}, [&ports](const AddMenuRotationRouteArgs& args) {
-        MenuEditorServices s;
-        s.machine = ports.machine<AddMenuRotationBloc>(ScreenPorts::Scope::device);
-        s.navigator = &ports.navigator();
-        s.accessPin = venueAccessPin(ports);
-        s.dialogs = ports.dialogHostLookup();
-        s.snack = [&ports](const QString& text) {
-          ports.showSnackBar(text, MenuEditorController::kSnackMs, ScreenPorts::SnackKind::success);
-        };
-        s.dateFormat = ports.settings().dateFormat.dateFormat();
-        s.timeFormat = ports.settings().timeFormat.timeFormat();
-        std::optional<SMenu> menu;
-        if (args.sMenu && args.sMenu->is_object()) menu = SMenu::fromJson(*args.sMenu);
-        return std::make_unique<MenuEditorController>(std::move(s), std::move(menu));
-      }));
-}
-
-void registerScheduleScreens(ScreenRoutes& routes, ScreenPorts& ports) {
-  routes.attach(screenRoute<AddScheduleRouteArgs>(
-      kScheduleEditorScreen, RecordRule::fromPath, {}, [&ports](const AddScheduleRouteArgs& args) {
-        ScheduleEditorServices s;
-        s.machine = ports.machine<AddUpdateScheduleBloc>(ScreenPorts::Scope::device);
-        s.navigator = &ports.navigator();
-        s.accessPin = venueAccessPin(ports);
-        s.clock = &ports.clock();
-        s.dateFormat = ports.settings().dateFormat.dateFormat();
-        s.timeFormat = ports.settings().timeFormat.timeFormat();
-        std::optional<STimePrice> schedule;
-        if (args.schedule && args.schedule->is_object()) schedule = STimePrice::fromJson(*args.schedule);
-        return std::make_unique<ScheduleEditorController>(std::move(s), std::move(schedule));
-      }));
-  routes.attach(screenRoute<ScheduleSelectionRouteArgs>(
-      kSchedulePickerScreen, RecordRule::required, {}, [&ports](const ScheduleSelectionRouteArgs& args) {
-        SchedulePickerServices s;
-        s.list = ports.machine<ScheduleSelectionBloc>(ScreenPorts::Scope::device);
-        s.writes = ports.machine<AddUpdateScheduleBloc>(ScreenPorts::Scope::device);
-        s.navigator = &ports.navigator();
-        s.accessPin = venueAccessPin(ports);
-        s.dialogs = ports.dialogHostLookup();
-        s.snack = venueSnack(ports, ScreenPorts::SnackKind::refusal);
-        s.dateFormat = ports.settings().dateFormat.dateFormat();
-        s.timeFormat = ports.settings().timeFormat.timeFormat();
-        std::vector<STimePrice> selected;
-        if (args.selectedSchedules.is_array())
-          for (const Json& row : args.selectedSchedules) selected.push_back(STimePrice::fromJson(row));
-        return std::make_unique<SchedulePickerController>(std::move(s), std::move(selected), args.onApply);
-      }));
+  // Kept for the run: what a page holds while a page it opened lies over it.
+  auto pickerDraft = std::make_shared<std::optional<std::vector<STimePrice>>>();
+  auto menuDraft = std::make_shared<std::optional<MenuEditorDraft>>();
+  registerScheduleScreens(routes, ports, pickerDraft);
+  registerMenuScreens(routes, ports, links, menuDraft, pickerDraft);
 }
 
 void registerVenueMachines(ScreenMachineMakers& makers, ScreenPorts& machinePorts) {

@@ -22,19 +22,11 @@ std::shared_ptr<EmployeeInventoryRepository> employeeInventoryRepositoryOf(Scree
 
 // The employees ("/employees"), the deleted employees ("/employee-restore"),
 // the employee editor ("/add-employees"), the access types
-// ("/access-types"), the menus and the schedule pages, on the route table's rows.
+// ("/access-types"), the menus and the schedule pages, on the route
+// table's rows.
 // `repository` serves every page; none makes the run's own from the ports.
 void registerVenueScreens(ScreenRoutes& routes, ScreenPorts& ports, VenueShellLinks links,
                           std::shared_ptr<EmployeeInventoryRepository> repository = nullptr);
-
-// The schedule editor ("/add-schedule") and the schedule picker
-// ("/schedule-selection") over the device's schedule machines; part of
-// registerVenueScreens, apart for the tests of these pages alone.
-void registerScheduleScreens(ScreenRoutes& routes, ScreenPorts& ports);
-
-// The menu list ("/menu-rotation-dashboard") and the menu editor
-// ("/add-menu-rotation") over the device's menu machines.
-void registerMenuScreens(ScreenRoutes& routes, ScreenPorts& ports, VenueShellLinks links);
 
 // Offers the makers of the menu and schedule machines, shared by their
 // pages for the run, over `machinePorts`, which live as long as they do.

@@ -55,6 +55,7 @@ class MenuRotationTest : public ScheduleBackOfficeTest {
     s.accessPin = accessPin;
     s.dialogs = [this] { return &dialogs; };
     s.snack = [this](const QString& text) { snacks << text; };
+    s.draft = menuDraft;
     auto page = std::make_unique<MenuEditorController>(std::move(s), std::move(menu));
     spinUntil([&] { return page->status() == MenuEditorController::Status::Form; });
     return page;
@@ -99,6 +100,7 @@ class MenuRotationTest : public ScheduleBackOfficeTest {
   std::shared_ptr<RecordingAccessPin> accessPin = std::make_shared<RecordingAccessPin>();
   RecordingDialogHost dialogs;
   QStringList snacks;
+  MenuEditorDraftHolder menuDraft = std::make_shared<std::optional<MenuEditorDraft>>();
 };
 
 std::vector<std::string> keysOf(const Json& row) {
@@ -294,4 +296,28 @@ TEST_F(MenuRotationTest, TheListAndTheEditorShowAtBothWidths) {
     EXPECT_TRUE(editWindow.shows(QStringLiteral("menuItem9")));
     EXPECT_TRUE(editWindow.loaded());
   }
+}
+
+TEST_F(MenuRotationTest, TheEditorMadeAgainUnderTheScheduleChoiceKeepsItsEditsAndTakesTheChoice) {
+  auto page = editor(allDay());
+  page->setName(QStringLiteral("Late"));
+  page->removeItem(QStringLiteral("2000"));
+  page->addSchedules();
+  const ScheduleSelectionRouteArgs picker = navigator.lastArgs<ScheduleSelectionRouteArgs>();
+  ASSERT_EQ(picker.selectedSchedules.size(), 1u);
+  // The shell keeps only the top page: the editor goes while the picker shows.
+  page.reset();
+  picker.onApply(Json::array({account->rows("s_time_price", "id = '3'")[0]}));
+
+  server.clearRequests();
+  auto again = editor(allDay());
+  EXPECT_EQ(again->name(), "Late");
+  EXPECT_EQ(again->itemCount(), 9);
+  ASSERT_EQ(again->schedules().size(), 1u);
+  EXPECT_EQ(again->schedules()[0].id, "3");
+  EXPECT_TRUE(again->changed());
+  EXPECT_FALSE(menuDraft->has_value());
+  // A fresh opening of a page whose draft was taken loads the stored menu.
+  again.reset();
+  EXPECT_EQ(editor(allDay())->itemCount(), 10);
 }

@@ -51,6 +51,8 @@ class SchedulePagesTest : public ScheduleBackOfficeTest {
     s.snack = [this](const QString& text) { snacks << text; };
     s.dateFormat = QStringLiteral("dd.MM.yyyy");
     s.timeFormat = QStringLiteral("HH:mm");
+    s.draft = pickerDraft;
+    if (stackedPages) s.navigator = &stacked;
     auto page = std::make_unique<SchedulePickerController>(std::move(s), std::move(selected),
                                                            [this](const Json& chosen) { applied.push_back(chosen); });
     spinUntil([&] { return !page->empty(); });
@@ -80,6 +82,9 @@ class SchedulePagesTest : public ScheduleBackOfficeTest {
   std::shared_ptr<ScheduleSelectionBloc> list;
   std::vector<Json> applied;
   QStringList snacks;
+  SchedulePickerDraft pickerDraft = std::make_shared<std::optional<std::vector<STimePrice>>>();
+  StackedCheckoutNavigator stacked;
+  bool stackedPages = false;
 };
 
 }  // namespace
@@ -297,4 +302,18 @@ TEST_F(SchedulePagesTest, TheEditorAndThePickerShowAtBothWidths) {
     EXPECT_NE(pickerWindow.row(QStringLiteral("schedulesList"), 2), nullptr);
     EXPECT_TRUE(pickerWindow.loaded());
   }
+}
+
+TEST_F(SchedulePagesTest, ThePickerMadeAgainUnderTheScheduleEditorKeepsItsTicks) {
+  stackedPages = true;
+  auto page = picker({stored("1")});
+  page->tick(QStringLiteral("3"), true);
+  page->addSchedule();
+  spinUntil([&] { return stacked.currentName() == "AddScheduleRoute"; });
+  // The shell keeps only the top page: the picker goes while the editor shows.
+  page.reset();
+  stacked.pop();
+  auto again = picker({stored("1")});
+  EXPECT_EQ(idsOf(again->selection().chosen()), (QStringList{"1", "3"}));
+  EXPECT_FALSE(pickerDraft->has_value());
 }

@@ -16,7 +16,7 @@ Row {
         anchors.verticalCenter: parent.verticalCenter
         elide: Text.ElideRight
         text: L10n.tr.format("reportsContentScheduleName")
-        textStyle: KitTheme.text.labelMedium
+        textStyle: KitTheme.text.labelSmall
         color: KitTheme.colors.onSurfaceVariant
     }
     VelmarText {
@@ -24,7 +24,7 @@ Row {
         anchors.verticalCenter: parent.verticalCenter
         horizontalAlignment: Text.AlignHCenter
         text: L10n.tr.format("dashboardDays")
-        textStyle: KitTheme.text.labelMedium
+        textStyle: KitTheme.text.labelSmall
         color: KitTheme.colors.onSurfaceVariant
     }
     VelmarText {
@@ -32,7 +32,7 @@ Row {
         anchors.verticalCenter: parent.verticalCenter
         horizontalAlignment: Text.AlignHCenter
         text: L10n.tr.format("dashboardFrom")
-        textStyle: KitTheme.text.labelMedium
+        textStyle: KitTheme.text.labelSmall
         color: KitTheme.colors.onSurfaceVariant
     }
     VelmarText {
@@ -40,7 +40,7 @@ Row {
         anchors.verticalCenter: parent.verticalCenter
         horizontalAlignment: Text.AlignHCenter
         text: L10n.tr.format("dashboardTo")
-        textStyle: KitTheme.text.labelMedium
+        textStyle: KitTheme.text.labelSmall
         color: KitTheme.colors.onSurfaceVariant
     }
 }

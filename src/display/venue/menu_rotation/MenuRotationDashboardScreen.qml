@@ -58,7 +58,7 @@ Rectangle {
         }
         VelmarText {
             text: L10n.tr.format("inventoryItemName")
-            textStyle: KitTheme.text.labelMedium
+            textStyle: KitTheme.text.labelSmall
             color: KitTheme.colors.onSurfaceVariant
         }
     }

@@ -32,6 +32,7 @@ MenuEditorController::MenuEditorController(MenuEditorServices services, std::opt
     : QObject(parent), s_(std::move(services)), menu_(std::move(menu)) {
   following_ = s_.machine->onState([this](const AddMenuRotationState& state) { follow(state); });
   connect(s_.machine.get(), &BlocBase::stateChanged, this, [emitted = emitted_] { ++*emitted; });
+  if (restore()) return;
   if (menu_) {
     name_ = menu_->name;
     status_ = Status::Loading;
@@ -40,7 +41,45 @@ MenuEditorController::MenuEditorController(MenuEditorServices services, std::opt
   }
 }
 
-MenuEditorController::~MenuEditorController() { following_.cancel(); }
+MenuEditorController::~MenuEditorController() {
+  following_.cancel();
+  if (childOpen_ && s_.draft) *s_.draft = draftOf();
+}
+
+MenuEditorDraft MenuEditorController::draftOf() const {
+  MenuEditorDraft d;
+  d.menuId = menu_ ? menu_->id : QString();
+  d.name = name_;
+  d.nameTouched = nameTouched_;
+  d.listsChanged = listsChanged_;
+  d.itemsOpen = itemsOpen_;
+  d.categoriesOpen = categoriesOpen_;
+  d.schedulesOpen = schedulesOpen_;
+  d.items = items_;
+  d.categories = categories_;
+  d.schedules = schedules_;
+  d.editedScheduleId = editedScheduleId_;
+  return d;
+}
+
+bool MenuEditorController::restore() {
+  if (!s_.draft || !*s_.draft) return false;
+  MenuEditorDraft d = std::move(**s_.draft);
+  s_.draft->reset();
+  if (d.menuId != (menu_ ? menu_->id : QString())) return false;
+  name_ = d.name;
+  nameTouched_ = d.nameTouched;
+  listsChanged_ = d.listsChanged;
+  itemsOpen_ = d.itemsOpen;
+  categoriesOpen_ = d.categoriesOpen;
+  schedulesOpen_ = d.schedulesOpen;
+  items_ = std::move(d.items);
+  categories_ = std::move(d.categories);
+  schedules_ = std::move(d.schedules);
+  showLists();
+  if (d.editedScheduleId) s_.machine->add(ScheduleEditedEvent{*d.editedScheduleId});
+  return true;
+}
 
 QString MenuEditorController::titleKey() const {
   return menu_ ? QStringLiteral("venueEditMenuRotation") : QStringLiteral("venueAddMenuRotation");
@@ -104,6 +143,7 @@ void MenuEditorController::chooseSchedules(const Json& chosen) {
     for (const Json& row : chosen) schedules.push_back(STimePrice::fromJson(row));
   schedules_ = std::move(schedules);
   listsChanged_ = true;
+  childOpen_ = false;
   showLists();
 }
 
@@ -112,9 +152,22 @@ void MenuEditorController::addSchedules() {
   ScheduleSelectionRouteArgs args;
   for (const STimePrice& schedule : schedules_) args.selectedSchedules.push_back(schedule.toJson());
   QPointer<MenuEditorController> self(this);
-  args.onApply = [self](const Json& chosen) {
-    if (self) self->chooseSchedules(chosen);
+  MenuEditorDraftHolder draft = s_.draft;
+  args.onApply = [self, draft](const Json& chosen) {
+    if (self) {
+      self->chooseSchedules(chosen);
+      return;
+    }
+    // This page went while the picker lay over it: the choice waits in its draft.
+    if (!draft || !*draft) return;
+    std::vector<STimePrice> schedules;
+    if (chosen.is_array())
+      for (const Json& row : chosen) schedules.push_back(STimePrice::fromJson(row));
+    (*draft)->schedules = std::move(schedules);
+    (*draft)->listsChanged = true;
   };
+  if (s_.freshPicker) s_.freshPicker();
+  childOpen_ = true;
   s_.navigator->push(std::move(args));
 }
 
@@ -137,9 +190,14 @@ QCoro::Task<> MenuEditorController::editScheduleThenReload(STimePrice schedule) 
   std::shared_ptr<AddMenuRotationBloc> machine = s_.machine;
   AddScheduleRouteArgs args;
   args.schedule = schedule.toJson();
+  childOpen_ = true;
+  editedScheduleId_ = schedule.id;
   if (!navigator || !co_await navigator->open(routeTo(std::move(args)))) co_return;
   co_await navigator->closed(QString::fromLatin1(AddScheduleRouteArgs::kRoute));
-  if (self) machine->add(ScheduleEditedEvent{schedule.id});
+  if (!self) co_return;
+  self->childOpen_ = false;
+  self->editedScheduleId_.reset();
+  machine->add(ScheduleEditedEvent{schedule.id});
 }
 
 void MenuEditorController::setStatus(Status status, QString failure) {

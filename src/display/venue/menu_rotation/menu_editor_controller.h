@@ -20,6 +20,25 @@
 class AccessPinPort;
 class Navigator;
 
+// What the menu editor holds while a page it opened lies over it: the
+// shell keeps only the top page, so the editor is made again when that page
+// closes and takes its edits back from here.
+struct MenuEditorDraft {
+  QString menuId;  // empty for a new menu
+  QString name;
+  bool nameTouched = false;
+  bool listsChanged = false;
+  bool itemsOpen = true;
+  bool categoriesOpen = true;
+  bool schedulesOpen = true;
+  std::vector<SItem> items;
+  std::vector<SItem> categories;
+  std::vector<STimePrice> schedules;
+  // The schedule whose editor was open: read again on the way back.
+  std::optional<QString> editedScheduleId;
+};
+using MenuEditorDraftHolder = std::shared_ptr<std::optional<MenuEditorDraft>>;
+
 struct MenuEditorServices {
   std::shared_ptr<AddMenuRotationBloc> machine;
   Navigator* navigator = nullptr;
@@ -29,6 +48,10 @@ struct MenuEditorServices {
   // ICU patterns of the schedule rows; the time's is "hh:mm a" when empty.
   QString dateFormat;
   QString timeFormat;
+  // Kept by the registration for the run; none keeps nothing.
+  MenuEditorDraftHolder draft;
+  // Forgets what the schedule picker held from an earlier opening.
+  std::function<void()> freshPicker;
 };
 
 // The menu editor ("/add-menu-rotation"): the name, the menu's categories,
@@ -122,6 +145,8 @@ class MenuEditorController : public QObject {
   void showLists();
   void setStatus(Status status, QString failure = QString());
   bool ask(const QString& messageKey, std::function<void()> confirmed);
+  bool restore();
+  MenuEditorDraft draftOf() const;
 
   MenuEditorServices s_;
   std::optional<SMenu> menu_;
@@ -144,4 +169,7 @@ class MenuEditorController : public QObject {
   Subscription following_;
   std::shared_ptr<int> emitted_ = std::make_shared<int>(0);
   int loadSentAt_ = -1;
+  // A page this one opened lies over it: its edits go to the draft when it goes.
+  bool childOpen_ = false;
+  std::optional<QString> editedScheduleId_;
 };

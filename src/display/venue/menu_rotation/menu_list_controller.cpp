@@ -33,6 +33,7 @@ void MenuListController::show(const MenuRotationListState& state) {
 void MenuListController::setSearch(const QString& text) { s_.list->add(MenuRotationListSearchEvent{text}); }
 
 void MenuListController::add() {
+  if (s_.freshEditor) s_.freshEditor();
   if (s_.navigator) s_.navigator->push(AddMenuRotationRouteArgs{});
 }
 
@@ -46,6 +47,7 @@ void MenuListController::open(const QString& id) {
     row["name"] = json::utf8(menu.name);
     row["mark_deleted"] = json::utf8(menu.mark_deleted);
     args.sMenu = std::move(row);
+    if (s_.freshEditor) s_.freshEditor();
     if (s_.navigator) s_.navigator->push(std::move(args));
     return;
   }

@@ -27,6 +27,8 @@ struct MenuListServices {
   std::function<void()> openDrawer;
   // Whether the page is the first of its stack (it then carries the drawer).
   std::function<bool()> isFirstRoute;
+  // Forgets what an earlier menu editor left in its draft.
+  std::function<void()> freshEditor;
 };
 
 // The menu list ("/menu-rotation-dashboard"): the live menus filtered by

@@ -33,6 +33,10 @@ QStringList localizedDays(const char* const keys[7]) {
 SchedulePickerController::SchedulePickerController(SchedulePickerServices services, std::vector<STimePrice> selected,
                                                    std::function<void(const Json&)> onApply, QObject* parent)
     : QObject(parent), s_(std::move(services)), selection_(std::move(selected)), onApply_(std::move(onApply)) {
+  if (s_.draft && *s_.draft) {
+    selection_ = ScheduleSelection(std::move(**s_.draft));
+    s_.draft->reset();
+  }
   following_ = s_.list->onState([this](const ScheduleSelectionState& state) { follow(state); });
   connect(s_.writes.get(), &BlocBase::stateChanged, this, [emitted = emitted_] { ++*emitted; });
   // The list outlives the page: it opens with no search, whatever the last one held.
@@ -40,7 +44,10 @@ SchedulePickerController::SchedulePickerController(SchedulePickerServices servic
   reload();
 }
 
-SchedulePickerController::~SchedulePickerController() { following_.cancel(); }
+SchedulePickerController::~SchedulePickerController() {
+  following_.cancel();
+  if (childOpen_ && s_.draft) *s_.draft = selection_.chosen();
+}
 
 SchedulePickerRow SchedulePickerController::rowOf(const STimePrice& schedule, const QString& dateFormat,
                                                   const QString& timeFormat) {
@@ -133,10 +140,13 @@ QCoro::Task<> SchedulePickerController::openEditor(AddScheduleRouteArgs args) {
   QPointer<SchedulePickerController> self(this);
   Navigator* navigator = s_.navigator;
   if (!navigator) co_return;
+  childOpen_ = true;
   const bool opened = co_await navigator->open(PageRouteInfo(routeTo(std::move(args))));
   if (!opened) co_return;
   co_await navigator->closed(QString::fromLatin1(AddScheduleRouteArgs::kRoute));
-  if (self) self->reload();
+  if (!self) co_return;
+  self->childOpen_ = false;
+  self->reload();
 }
 
 void SchedulePickerController::remove(const QString& id) {

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/bloc/bloc.h"
@@ -21,6 +22,11 @@
 class AccessPinPort;
 class Navigator;
 
+// The picker's ticks while the schedule editor it opened lies over it: the
+// shell keeps only the top page, so the picker is made again when the
+// editor closes and takes its ticks back from here.
+using SchedulePickerDraft = std::shared_ptr<std::optional<std::vector<STimePrice>>>;
+
 struct SchedulePickerServices {
   std::shared_ptr<ScheduleSelectionBloc> list;
   std::shared_ptr<AddUpdateScheduleBloc> writes;
@@ -32,6 +38,8 @@ struct SchedulePickerServices {
   // ICU patterns of the rows' dates and times; the time's is "hh:mm a" when empty.
   QString dateFormat;
   QString timeFormat;
+  // Kept by the registration for the run; none keeps nothing.
+  SchedulePickerDraft draft;
 };
 
 // The schedule picker ("/schedule-selection"): the live schedules with a
@@ -95,4 +103,5 @@ class SchedulePickerController : public QObject {
   Subscription following_;
   std::shared_ptr<int> emitted_ = std::make_shared<int>(0);
   bool removing_ = false;
+  bool childOpen_ = false;
 };
