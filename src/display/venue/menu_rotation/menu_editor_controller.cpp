@@ -2,18 +2,21 @@
 
 #include <QPointer>
 
-#include <qcoro/qcorosignal.h>
-
 #include "core/async/guarded.h"
 #include "core/l10n/app_localizations.h"
 #include "display/venue/menu_rotation/schedule_picker_controller.h"
+#include "display/venue/menu_rotation/menu_rotation_support.h"
 #include "display/venue/venue_logging.h"
 #include "domain/navigation/navigator.h"
 #include "domain/rights/access_pin_port.h"
 #include "domain/rights/application_rights.h"
-#include "ui_kit/dialogs/kit_confirm_dialog.h"
 
 namespace {
+
+bool menuWriteAnswered(AddMenuRotationStatus status) {
+  return status == AddMenuRotationStatus::added || status == AddMenuRotationStatus::updated ||
+         status == AddMenuRotationStatus::deleted || status == AddMenuRotationStatus::failed;
+}
 
 template <typename Record>
 void dropId(std::vector<Record>& records, const QString& id) {
@@ -262,7 +265,8 @@ QCoro::Task<> MenuEditorController::saveChecked() {
   const int before = *emitted;
   setStatus(Status::Processing);
   bloc->add(std::move(event));
-  const AddMenuRotationState after = co_await settled(bloc, emitted, before);
+  co_await machineAnswer(bloc, emitted, before, menuWriteAnswered);
+  const AddMenuRotationState after = bloc->state();
   if (!self) co_return;
   saving_ = false;
   if (after.status == AddMenuRotationStatus::added || after.status == AddMenuRotationStatus::updated) {
@@ -276,34 +280,10 @@ QCoro::Task<> MenuEditorController::saveChecked() {
   setStatus(Status::Form, after.error);
 }
 
-QCoro::Task<AddMenuRotationState> MenuEditorController::settled(std::shared_ptr<AddMenuRotationBloc> bloc,
-                                                                std::shared_ptr<int> emitted, int before) {
-  while (true) {
-    const AddMenuRotationStatus status = bloc->state().status;
-    const bool answered = *emitted != before &&
-                          (status == AddMenuRotationStatus::added || status == AddMenuRotationStatus::updated ||
-                           status == AddMenuRotationStatus::deleted || status == AddMenuRotationStatus::failed);
-    if (answered || bloc->isClosed()) break;
-    co_await qCoro(bloc.get(), &BlocBase::stateChanged);
-  }
-  co_return bloc->state();
-}
-
-bool MenuEditorController::ask(const QString& messageKey, std::function<void()> confirmed) {
-  KitDialogHost* host = s_.dialogs ? s_.dialogs() : nullptr;
-  if (!host) return false;
-  const AppLocalizations& l10n = AppLocalizations::instance();
-  return host->raise(std::make_shared<KitConfirmDialog>(
-      QString(), l10n.text(messageKey), l10n.text(u"accessTypesDialogConfirm"), l10n.text(u"accessTypesDialogCancel"),
-      KitConfirmDialog::Look{}, [confirmed = std::move(confirmed)](bool yes) {
-        if (yes) confirmed();
-      }));
-}
-
 void MenuEditorController::remove() {
   if (!menu_ || saving_) return;
   QPointer<MenuEditorController> self(this);
-  ask(QStringLiteral("venueConfirmDeleteMenu"), [self] {
+  askMenuRotation(s_.dialogs, QStringLiteral("venueConfirmDeleteMenu"), [self] {
     spawnGuarded(
         [self]() -> QCoro::Task<> {
           if (self) co_await self->removeConfirmed();
@@ -329,7 +309,8 @@ QCoro::Task<> MenuEditorController::removeConfirmed() {
   const int before = *emitted;
   setStatus(Status::Processing);
   bloc->add(OnDeleteMenuItemEvent{menu_->id});
-  const AddMenuRotationState after = co_await settled(bloc, emitted, before);
+  co_await machineAnswer(bloc, emitted, before, menuWriteAnswered);
+  const AddMenuRotationState after = bloc->state();
   if (!self) co_return;
   if (after.status == AddMenuRotationStatus::deleted) {
     setStatus(Status::Form);
@@ -345,5 +326,5 @@ void MenuEditorController::back() {
   const auto leave = [self] {
     if (self && self->s_.navigator) self->s_.navigator->pop();
   };
-  if (!changed() || !ask(QStringLiteral("inventoryDiscardChanges"), leave)) leave();
+  if (!changed() || !askMenuRotation(s_.dialogs, QStringLiteral("inventoryDiscardChanges"), leave)) leave();
 }

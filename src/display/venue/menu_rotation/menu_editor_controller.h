@@ -138,13 +138,9 @@ class MenuEditorController : public QObject {
   QCoro::Task<> saveChecked();
   QCoro::Task<> removeConfirmed();
   QCoro::Task<> editScheduleThenReload(STimePrice schedule);
-  // The state that answers the write sent once `emitted` counted `before`.
-  static QCoro::Task<AddMenuRotationState> settled(std::shared_ptr<AddMenuRotationBloc> bloc,
-                                                   std::shared_ptr<int> emitted, int before);
   void follow(const AddMenuRotationState& state);
   void showLists();
   void setStatus(Status status, QString failure = QString());
-  bool ask(const QString& messageKey, std::function<void()> confirmed);
   bool restore();
   MenuEditorDraft draftOf() const;
 

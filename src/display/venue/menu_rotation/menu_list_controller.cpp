@@ -2,16 +2,14 @@
 
 #include <QPointer>
 
-#include <qcoro/qcorosignal.h>
-
 #include "core/async/guarded.h"
 #include "core/l10n/app_localizations.h"
+#include "display/venue/menu_rotation/menu_rotation_support.h"
 #include "display/venue/venue_logging.h"
 #include "domain/navigation/menu_rotation_routes.h"
 #include "domain/navigation/navigator.h"
 #include "domain/rights/access_pin_port.h"
 #include "domain/rights/application_rights.h"
-#include "ui_kit/dialogs/kit_confirm_dialog.h"
 
 MenuListController::MenuListController(MenuListServices services, QObject* parent)
     : QObject(parent), s_(std::move(services)) {
@@ -54,20 +52,14 @@ void MenuListController::open(const QString& id) {
 }
 
 void MenuListController::remove(const QString& id) {
-  KitDialogHost* host = s_.dialogs ? s_.dialogs() : nullptr;
-  if (!host) return;
-  const AppLocalizations& l10n = AppLocalizations::instance();
   QPointer<MenuListController> self(this);
-  host->raise(std::make_shared<KitConfirmDialog>(
-      QString(), l10n.text(u"venueConfirmDeleteMenu"), l10n.text(u"accessTypesDialogConfirm"),
-      l10n.text(u"accessTypesDialogCancel"), KitConfirmDialog::Look{}, [self, id](bool yes) {
-        if (!yes || !self) return;
-        spawnGuarded(
-            [self, id]() -> QCoro::Task<> {
-              if (self) co_await self->removeConfirmed(id);
-            },
-            lcDisplayVenue(), QStringLiteral("MenuListWidget"), QStringLiteral("delete"));
-      }));
+  askMenuRotation(s_.dialogs, QStringLiteral("venueConfirmDeleteMenu"), [self, id] {
+    spawnGuarded(
+        [self, id]() -> QCoro::Task<> {
+          if (self) co_await self->removeConfirmed(id);
+        },
+        lcDisplayVenue(), QStringLiteral("MenuListWidget"), QStringLiteral("delete"));
+  });
 }
 
 QCoro::Task<> MenuListController::removeConfirmed(QString id) {
@@ -86,12 +78,9 @@ QCoro::Task<> MenuListController::removeConfirmed(QString id) {
   }
   const int before = *emitted;
   writes->add(OnDeleteMenuItemEvent{id});
-  while (!writes->isClosed()) {
-    const AddMenuRotationStatus status = writes->state().status;
-    if (*emitted != before && (status == AddMenuRotationStatus::deleted || status == AddMenuRotationStatus::failed))
-      break;
-    co_await qCoro(writes.get(), &BlocBase::stateChanged);
-  }
+  co_await machineAnswer(writes, emitted, before, [](AddMenuRotationStatus status) {
+    return status == AddMenuRotationStatus::deleted || status == AddMenuRotationStatus::failed;
+  });
   if (!self) co_return;
   if (writes->state().status == AddMenuRotationStatus::failed && s_.snack) s_.snack(writes->state().error);
 }

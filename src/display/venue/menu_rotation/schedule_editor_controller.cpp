@@ -2,12 +2,11 @@
 
 #include <QPointer>
 
-#include <qcoro/qcorosignal.h>
-
 #include "core/async/guarded.h"
 #include "core/clock.h"
 #include "core/formats/icu_date_format.h"
 #include "core/l10n/app_localizations.h"
+#include "display/venue/menu_rotation/menu_rotation_support.h"
 #include "display/venue/venue_logging.h"
 #include "domain/navigation/navigator.h"
 #include "domain/rights/access_pin_port.h"
@@ -248,7 +247,10 @@ QCoro::Task<> ScheduleEditorController::saveChecked() {
   const int before = *emitted;
   setStatus(Status::Processing);
   bloc->add(std::move(event));
-  const AddUpdateScheduleState after = co_await settled(bloc, emitted, before);
+  co_await machineAnswer(bloc, emitted, before, [](AddUpdateScheduleStatus status) {
+    return status != AddUpdateScheduleStatus::loading && status != AddUpdateScheduleStatus::loaded;
+  });
+  const AddUpdateScheduleState after = bloc->state();
   if (!self) co_return;
   saving_ = false;
   if (after.status == AddUpdateScheduleStatus::addedUpdated) {
@@ -257,18 +259,6 @@ QCoro::Task<> ScheduleEditorController::saveChecked() {
     co_return;
   }
   setStatus(Status::Form, after.error.isEmpty() ? AppLocalizations::instance().text(u"errorOccured") : after.error);
-}
-
-QCoro::Task<AddUpdateScheduleState> ScheduleEditorController::settled(std::shared_ptr<AddUpdateScheduleBloc> bloc,
-                                                                      std::shared_ptr<int> emitted, int before) {
-  while (true) {
-    const AddUpdateScheduleStatus status = bloc->state().status;
-    const bool answered = *emitted != before && status != AddUpdateScheduleStatus::loading &&
-                          status != AddUpdateScheduleStatus::loaded;
-    if (answered || bloc->isClosed()) break;
-    co_await qCoro(bloc.get(), &BlocBase::stateChanged);
-  }
-  co_return bloc->state();
 }
 
 void ScheduleEditorController::back() {

@@ -131,9 +131,6 @@ class ScheduleEditorController : public QObject {
 
  private:
   QCoro::Task<> saveChecked();
-  // The state that answers the event sent once `emitted` counted `before`.
-  static QCoro::Task<AddUpdateScheduleState> settled(std::shared_ptr<AddUpdateScheduleBloc> bloc,
-                                                     std::shared_ptr<int> emitted, int before);
   void follow(const AddUpdateScheduleState& state);
   void showDays();
   void showPoints();

@@ -2,16 +2,14 @@
 
 #include <QPointer>
 
-#include <qcoro/qcorosignal.h>
-
 #include "core/async/guarded.h"
 #include "core/formats/icu_date_format.h"
 #include "core/l10n/app_localizations.h"
+#include "display/venue/menu_rotation/menu_rotation_support.h"
 #include "display/venue/venue_logging.h"
 #include "domain/navigation/navigator.h"
 #include "domain/rights/access_pin_port.h"
 #include "domain/rights/application_rights.h"
-#include "ui_kit/dialogs/kit_confirm_dialog.h"
 
 namespace {
 
@@ -151,20 +149,14 @@ QCoro::Task<> SchedulePickerController::openEditor(AddScheduleRouteArgs args) {
 
 void SchedulePickerController::remove(const QString& id) {
   if (removing_ || !find(id)) return;
-  KitDialogHost* host = s_.dialogs ? s_.dialogs() : nullptr;
-  if (!host) return;
-  const AppLocalizations& l10n = AppLocalizations::instance();
   QPointer<SchedulePickerController> self(this);
-  host->raise(std::make_shared<KitConfirmDialog>(
-      QString(), l10n.text(u"venueConfirmDeleteSchedule"), l10n.text(u"accessTypesDialogConfirm"),
-      l10n.text(u"accessTypesDialogCancel"), KitConfirmDialog::Look{}, [self, id](bool yes) {
-        if (!yes || !self) return;
-        spawnGuarded(
-            [self, id]() -> QCoro::Task<> {
-              if (self) co_await self->removeConfirmed(id);
-            },
-            lcDisplayVenue(), QStringLiteral("ScheduleSelectionScreen"), QStringLiteral("delete"));
-      }));
+  askMenuRotation(s_.dialogs, QStringLiteral("venueConfirmDeleteSchedule"), [self, id] {
+    spawnGuarded(
+        [self, id]() -> QCoro::Task<> {
+          if (self) co_await self->removeConfirmed(id);
+        },
+        lcDisplayVenue(), QStringLiteral("ScheduleSelectionScreen"), QStringLiteral("delete"));
+  });
 }
 
 QCoro::Task<> SchedulePickerController::removeConfirmed(QString id) {
@@ -185,13 +177,9 @@ QCoro::Task<> SchedulePickerController::removeConfirmed(QString id) {
   }
   const int before = *emitted;
   writes->add(DeleteScheduleEvent{id});
-  while (!writes->isClosed()) {
-    const AddUpdateScheduleStatus status = writes->state().status;
-    if (*emitted != before &&
-        (status == AddUpdateScheduleStatus::deleted || status == AddUpdateScheduleStatus::failed))
-      break;
-    co_await qCoro(writes.get(), &BlocBase::stateChanged);
-  }
+  co_await machineAnswer(writes, emitted, before, [](AddUpdateScheduleStatus status) {
+    return status == AddUpdateScheduleStatus::deleted || status == AddUpdateScheduleStatus::failed;
+  });
   if (!self) co_return;
   removing_ = false;
   const AddUpdateScheduleState after = writes->state();
