@@ -133,23 +133,13 @@ Json AddMenuRotationBloc::scheduleLinkRow(const QString& menuId, const QString& 
 QCoro::Task<> AddMenuRotationBloc::onLoad(const EditMenuDataLoadEvent& event, Emit& emitter) {
   const EditMenuDataLoadEvent e = event;
   emitter(menuAt(AddMenuRotationStatus::editLoading));
-  const std::vector<SItem> entries = co_await s_.items->getItemsByMenuId(e.menuId);
-  const STimePrices schedules = co_await s_.schedules->getTimePriceListByMenuId(e.menuId);
+  co_await readLoaded(e.menuId);
   if (!emitter.isActive()) co_return;
   AddMenuRotationState next = menuAt(AddMenuRotationStatus::editLoaded);
   next.firstLoad = e.firstLoad;
-  for (const SItem& entry : entries) {
-    if (entry.isMenuItemDeleted != QLatin1String("0")) continue;
-    if (entry.isgroup == QLatin1String("1")) {
-      next.categories.push_back(entry);
-    } else {
-      next.items.push_back(entry);
-    }
-  }
-  next.schedules = schedules.list;
-  loadedItems_ = next.items;
-  loadedCategories_ = next.categories;
-  loadedSchedules_ = next.schedules;
+  next.items = loadedItems_;
+  next.categories = loadedCategories_;
+  next.schedules = loadedSchedules_;
   emitter(std::move(next));
 }
 
@@ -174,37 +164,45 @@ QCoro::Task<bool> AddMenuRotationBloc::insertEntries(QString menuId, std::vector
   co_return true;
 }
 
-QCoro::Task<> AddMenuRotationBloc::onAdd(const OnAddNewMenuItemEvent& event, Emit& emitter) {
-  const OnAddNewMenuItemEvent e = event;
+QCoro::Task<std::optional<bool>> AddMenuRotationBloc::runWrite(Emit& emitter, std::function<QCoro::Task<bool>()> work,
+                                               QString method, AddMenuRotationStatus done) {
   if (writing_) {
     ++dropped_;
-    co_return;
+    co_return std::nullopt;
   }
   writing_ = true;
   emitter(menuAt(AddMenuRotationStatus::writing));
   std::exception_ptr failure;
   bool stored = false;
   try {
-    const std::optional<SMenu> menu = co_await s_.createMenu->handle(menuRow(e.name, false));
-    if (menu) {
-      stored = true;
-      for (const STimePrice& schedule : e.schedules) {
-        stored = stored && co_await s_.createScheduleLink->handle(scheduleLinkRow(menu->id, schedule.id));
-        if (!stored) break;
-      }
-      stored = stored && co_await insertEntries(menu->id, e.items, QStringLiteral("0"), 0);
-      stored = stored && co_await insertEntries(menu->id, e.categories, QStringLiteral("1"), 0);
-    }
+    stored = co_await work();
     co_await pullAll();
   } catch (...) {
     failure = std::current_exception();
   }
   writing_ = false;
-  if (failure) co_await ExceptionUtils::logRuntime(failure, QString(), kMenuMachine, QStringLiteral("_onAddNewMenuItem"));
+  if (failure) co_await ExceptionUtils::logRuntime(failure, QString(), kMenuMachine, method);
   // The list shows what was stored, also of a write that went only part way.
   reloadList();
-  emitter(stored && !failure ? menuAt(AddMenuRotationStatus::added)
-                             : menuAt(AddMenuRotationStatus::failed, menuWriteFailed()));
+  const bool ok = stored && !failure;
+  emitter(ok ? menuAt(done) : menuAt(AddMenuRotationStatus::failed, menuWriteFailed()));
+  co_return ok;
+}
+
+QCoro::Task<> AddMenuRotationBloc::onAdd(const OnAddNewMenuItemEvent& event, Emit& emitter) {
+  const OnAddNewMenuItemEvent e = event;
+  co_await runWrite(
+      emitter,
+      [this, e]() -> QCoro::Task<bool> {
+        const std::optional<SMenu> menu = co_await s_.createMenu->handle(menuRow(e.name, false));
+        if (!menu) co_return false;
+        for (const STimePrice& schedule : e.schedules) {
+          if (!co_await s_.createScheduleLink->handle(scheduleLinkRow(menu->id, schedule.id))) co_return false;
+        }
+        if (!co_await insertEntries(menu->id, e.items, QStringLiteral("0"), 0)) co_return false;
+        co_return co_await insertEntries(menu->id, e.categories, QStringLiteral("1"), 0);
+      },
+      QStringLiteral("_onAddNewMenuItem"), AddMenuRotationStatus::added);
 }
 
 QCoro::Task<bool> AddMenuRotationBloc::handleSchedules(QString menuId, std::vector<STimePrice> chosen) {
@@ -255,34 +253,30 @@ QCoro::Task<bool> AddMenuRotationBloc::handleItems(QString menuId, std::vector<S
 
 QCoro::Task<> AddMenuRotationBloc::onUpdate(const OnUpdateMenuItemEvent& event, Emit& emitter) {
   const OnUpdateMenuItemEvent e = event;
-  if (writing_) {
-    ++dropped_;
-    co_return;
+  const std::optional<bool> stored = co_await runWrite(
+      emitter,
+      [this, e]() -> QCoro::Task<bool> {
+        if (!co_await s_.updateMenu->handle(menuRow(e.name, true), e.menuId)) co_return false;
+        if (!co_await handleSchedules(e.menuId, e.schedules)) co_return false;
+        if (!co_await handleItems(e.menuId, loadedItems_, e.items)) co_return false;
+        co_return co_await handleItems(e.menuId, loadedCategories_, e.categories);
+      },
+      QStringLiteral("_onUpdateMenuItem"), AddMenuRotationStatus::updated);
+  // A later save compares with what is stored now, also after a write that
+  // went only part way, so that it makes no link twice.
+  if (stored && emitter.isActive()) co_await readLoaded(e.menuId);
+}
+
+QCoro::Task<> AddMenuRotationBloc::readLoaded(QString menuId) {
+  const std::vector<SItem> entries = co_await s_.items->getItemsByMenuId(menuId);
+  const STimePrices schedules = co_await s_.schedules->getTimePriceListByMenuId(menuId);
+  loadedItems_.clear();
+  loadedCategories_.clear();
+  for (const SItem& entry : entries) {
+    if (entry.isMenuItemDeleted != QLatin1String("0")) continue;
+    (entry.isgroup == QLatin1String("1") ? loadedCategories_ : loadedItems_).push_back(entry);
   }
-  writing_ = true;
-  emitter(menuAt(AddMenuRotationStatus::writing));
-  std::exception_ptr failure;
-  bool stored = false;
-  try {
-    stored = co_await s_.updateMenu->handle(menuRow(e.name, true), e.menuId);
-    stored = stored && co_await handleSchedules(e.menuId, e.schedules);
-    stored = stored && co_await handleItems(e.menuId, loadedItems_, e.items);
-    stored = stored && co_await handleItems(e.menuId, loadedCategories_, e.categories);
-    co_await pullAll();
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  writing_ = false;
-  if (failure) co_await ExceptionUtils::logRuntime(failure, QString(), kMenuMachine, QStringLiteral("_onUpdateMenuItem"));
-  reloadList();
-  if (stored && !failure) {
-    // What is stored now is what a later save compares with.
-    loadedItems_ = e.items;
-    loadedCategories_ = e.categories;
-    loadedSchedules_ = e.schedules;
-  }
-  emitter(stored && !failure ? menuAt(AddMenuRotationStatus::updated)
-                             : menuAt(AddMenuRotationStatus::failed, menuWriteFailed()));
+  loadedSchedules_ = schedules.list;
 }
 
 QCoro::Task<> AddMenuRotationBloc::onDelete(const OnDeleteMenuItemEvent& event, Emit& emitter) {

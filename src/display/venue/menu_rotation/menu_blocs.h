@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <variant>
@@ -148,7 +149,14 @@ class AddMenuRotationBloc : public Bloc<AddMenuRotationEvent, AddMenuRotationSta
   QCoro::Task<bool> handleSchedules(QString menuId, std::vector<STimePrice> chosen);
   QCoro::Task<bool> handleItems(QString menuId, std::vector<SItem> loaded, std::vector<SItem> chosen);
   QCoro::Task<bool> insertEntries(QString menuId, std::vector<SItem> entries, QString isgroup, int firstSort);
+  // Drops a write while one runs; pulls the six tables after it, reloads
+  // the list and ends in `done` or failed. Answers whether it was stored,
+  // none when it was dropped.
+  QCoro::Task<std::optional<bool>> runWrite(Emit& emitter, std::function<QCoro::Task<bool>()> work, QString method,
+                             AddMenuRotationStatus done);
   QCoro::Task<> pullAll();
+  // The menu's live entries and schedules as stored, kept as the loaded lists.
+  QCoro::Task<> readLoaded(QString menuId);
   void reloadList();
 
   Services s_;
