@@ -321,3 +321,20 @@ TEST_F(MenuRotationTest, TheEditorMadeAgainUnderTheScheduleChoiceKeepsItsEditsAn
   again.reset();
   EXPECT_EQ(editor(allDay())->itemCount(), 10);
 }
+
+TEST_F(MenuRotationTest, ASaveAgainAfterAWriteThatWentPartWayMakesNoEntryTwice) {
+  write(EditMenuDataLoadEvent{QStringLiteral("1"), true});
+  OnUpdateMenuItemEvent swap{QStringLiteral("1"), QStringLiteral("All day"), menus->state().items, {},
+                             menus->state().schedules};
+  swap.items.pop_back();
+  swap.items.push_back(item("2070"));
+  // The new entry is stored, the removal of the dropped one is refused.
+  server.reply(QStringLiteral("/api/v1.9/delete"), Json{{"error", "500"}, {"message", "refused"}});
+  write(swap);
+  server.removeHandler(QStringLiteral("/api/v1.9/delete"));
+  EXPECT_EQ(menus->state().status, AddMenuRotationStatus::failed);
+  write(swap);
+  EXPECT_EQ(menus->state().status, AddMenuRotationStatus::updated);
+  EXPECT_EQ(bodies("create", "t_menu_items").size(), 1u);
+  EXPECT_EQ(account->rows("t_menu_items", "menuid = '1' AND itemid = '2070'").size(), 1u);
+}
