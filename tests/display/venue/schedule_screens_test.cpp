@@ -317,3 +317,32 @@ TEST_F(SchedulePagesTest, ThePickerMadeAgainUnderTheScheduleEditorKeepsItsTicks)
   EXPECT_EQ(idsOf(again->selection().chosen()), (QStringList{"1", "3"}));
   EXPECT_FALSE(pickerDraft->has_value());
 }
+
+TEST_F(SchedulePagesTest, AnAddWhoseLinkFailedGoesOnAsTheEditorOfTheStoredRow) {
+  auto page = editor();
+  page->setName(QStringLiteral("Lunch"));
+  page->pickDates(QDateTime(QDate(2027, 1, 4), QTime()), QDateTime(QDate(2027, 1, 5), QTime()));
+  page->setAllDay(true);
+  page->togglePoint(QStringLiteral("1"));
+  page->togglePoint(QStringLiteral("2"));
+  // The row and the first link are stored, the second link is refused.
+  int links = 0;
+  server.on(QStringLiteral("/api/v1.9/create"), [this, &links](const RecordedRequest& r) {
+    if (r.json().value("table", std::string()) == "t_time_price_ap" && ++links == 2)
+      return ScriptedReply::ofJson(Json{{"error", "500"}, {"message", "refused"}});
+    return *account->handle(r);
+  });
+  saveAndSettle(*page);
+  server.removeHandler(QStringLiteral("/api/v1.9/create"));
+  EXPECT_FALSE(page->failure().isEmpty());
+  spinUntil([&] { return page->titleKey() == "venueEditSchedule" && bloc->isIdle(); });
+  EXPECT_EQ(page->chosenPoints(), (QStringList{"1", "2"})) << "the choice stays";
+
+  server.clearRequests();
+  saveAndSettle(*page);
+  EXPECT_TRUE(tableCalls("create", "s_time_price").empty()) << "no second schedule";
+  EXPECT_EQ(tableCalls("update", "s_time_price").size(), 1u);
+  const std::vector<RecordedRequest> created = tableCalls("create", "t_time_price_ap");
+  ASSERT_EQ(created.size(), 1u) << "only the missing link";
+  EXPECT_EQ(created[0].json()["data"]["idautomatedpoint"], "2");
+}

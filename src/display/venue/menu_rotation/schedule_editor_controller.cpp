@@ -184,14 +184,16 @@ void ScheduleEditorController::follow(const AddUpdateScheduleState& state) {
   loaded_ = true;
   salesPoints_ = state.points;
   linkedBefore_ = state.linkedIds;
-  chosen_ = state.linkedIds;
+  if (!keepChoice_) chosen_ = state.linkedIds;
+  keepChoice_ = false;
   showPoints();
   setStatus(Status::Form);
 }
 
 void ScheduleEditorController::save() {
-  // A second tap while the first save asks or writes makes no second schedule.
-  if (saving_ || status_ != Status::Form) return;
+  // A second tap while the first save asks or writes makes no second
+  // schedule; nor does one before the links are read.
+  if (saving_ || status_ != Status::Form || !loaded_) return;
   triedSave_ = true;
   emit fieldsChanged();
   if (!ScheduleForm::errors(fields_).isEmpty()) return;
@@ -257,6 +259,14 @@ QCoro::Task<> ScheduleEditorController::saveChecked() {
     setStatus(Status::Form);
     if (s_.navigator) s_.navigator->pop();
     co_return;
+  }
+  if (after.stored && !opened_) {
+    // The row is stored: a resave changes it and links what is still missing.
+    opened_ = after.stored;
+    loaded_ = false;
+    keepChoice_ = true;
+    loadSentAt_ = *emitted_;
+    bloc->add(LoadScheduleInfoEvent{opened_->id});
   }
   setStatus(Status::Form, after.error.isEmpty() ? AppLocalizations::instance().text(u"errorOccured") : after.error);
 }

@@ -46,8 +46,8 @@ class ScheduleEditorController : public QObject {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("Made by the venue's screens for the schedule editor")
-  Q_PROPERTY(bool isNew READ isNew CONSTANT)
-  Q_PROPERTY(QString titleKey READ titleKey CONSTANT)
+  Q_PROPERTY(bool isNew READ isNew NOTIFY statusChanged)
+  Q_PROPERTY(QString titleKey READ titleKey NOTIFY statusChanged)
   Q_PROPERTY(QString dateFormat READ dateFormat CONSTANT)
   Q_PROPERTY(QString timeFormat READ timeFormat CONSTANT)
   Q_PROPERTY(QString name READ name NOTIFY fieldsChanged)
@@ -151,6 +151,9 @@ class ScheduleEditorController : public QObject {
   bool triedSave_ = false;
   bool saving_ = false;
   bool loaded_ = false;
+  // A reload of the links after an add stored its row but not every link:
+  // the operator's choice of sales points stays.
+  bool keepChoice_ = false;
   Status status_ = Status::Loading;
   QString failure_;
   RecordListModel<ScheduleDayRow> days_;
