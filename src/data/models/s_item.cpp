@@ -23,6 +23,7 @@ constexpr std::string_view kSItemColumnNames[] = {
     "shtrih",      "i_printer",      "nds_type_id",  "discount",       "color_button",
     "PLU",         "weight",         "menuItemId",   "isMenuItemDeleted", "tMenuItemId",
     "temp_price",  "cost_price",     "stock_quantity", "s_stop_list_id", "s_stop_list_mark_deleted",
+    "menuSortId",
 };
 constexpr size_t kSItemColumnCount = std::size(kSItemColumnNames);
 
@@ -36,7 +37,7 @@ enum SItemSlot : size_t {
   sItemShtrih, sItemIPrinter, sItemNdsTypeId, sItemDiscount, sItemColorButton,
   sItemPLU, sItemWeight, sItemMenuItemId, sItemIsMenuItemDeleted, sItemTMenuItemId,
   sItemTempPrice, sItemCostPrice, sItemStockQuantity, sItemStopListId, sItemStopListMarkDeleted,
-  sItemSlotCount
+  sItemMenuSortId, sItemSlotCount
 };
 static_assert(sItemSlotCount == kSItemColumnCount);
 
@@ -180,6 +181,7 @@ void sItemFill(SItem& s, const Cells& row) {
   s.menuItemId = row.optText(sItemMenuItemId);
   s.isMenuItemDeleted = row.text(sItemIsMenuItemDeleted);
   s.tMenuItemId = row.text(sItemTMenuItemId);
+  if (const auto sort = sItemNumber(row, sItemMenuSortId)) s.menuSortId = static_cast<int>(*sort);
   s.temp_price = sItemNumber(row, sItemTempPrice);
   s.cost_price = sItemNumber(row, sItemCostPrice);
   if (const auto q = sItemNumber(row, sItemStockQuantity)) {

@@ -49,6 +49,8 @@ struct SItem {
   std::optional<QString> menuItemId;
   QString isMenuItemDeleted;
   QString tMenuItemId;
+  // The entry's place on its menu, when read with a menu's entries.
+  std::optional<int> menuSortId;
   bool isSoldOut = false;
   std::optional<double> temp_price;
   std::optional<double> cost_price;

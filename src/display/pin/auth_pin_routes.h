@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/navigation/inventory_routes.h"
+#include "domain/navigation/menu_rotation_routes.h"
 
 // The pages a stored work mode reopens from the PIN screen that no other
 // page description names yet; each names its route and path once.
@@ -13,11 +14,6 @@ struct PriceCheckerPage {
 struct CategoriesDashboardPage {
   static constexpr const char* kRoute = "CategoriesDashboardRoute";
   static constexpr const char* kPath = "/categories-dashboard";
-};
-
-struct MenuRotationDashboardPage {
-  static constexpr const char* kRoute = "MenuRotationDashboardRoute";
-  static constexpr const char* kPath = "/menu-rotation-dashboard";
 };
 
 struct ModifiersDashboardPage {

@@ -7,9 +7,14 @@
 #include "display/venue/access_types/access_types_controller.h"
 #include "display/venue/employees/employee_editor_controller.h"
 #include "display/venue/employees/employees_list_controller.h"
+#include "display/venue/menu_rotation/menu_blocs.h"
+#include "display/venue/menu_rotation/menu_editor_controller.h"
+#include "display/venue/menu_rotation/menu_list_controller.h"
 #include "display/venue/menu_rotation/schedule_blocs.h"
 #include "display/venue/sales_points/sales_point_editor_controller.h"
 #include "display/venue/sales_points/sales_points_list_controller.h"
+#include "display/venue/menu_rotation/schedule_editor_controller.h"
+#include "display/venue/menu_rotation/schedule_picker_controller.h"
 #include "display/venue/venue_logging.h"
 #include "domain/navigation/side_drawer.h"
 #include "domain/navigation/venue_routes.h"
@@ -18,11 +23,15 @@
 #include "domain/rights/application_rights.h"
 #include "domain/rights/pin_encoding.h"
 #include "domain/staff/access_types_repository.h"
+#include "domain/settings/date_format_utils.h"
 #include "domain/settings/phone_format_utils.h"
 #include "domain/settings/setting_holders.h"
+#include "domain/settings/time_format_utils.h"
 #include "domain/staff/employee_inventory_repository_impl.h"
 #include "domain/usecases/catalogue/catalogue_writes.h"
+#include "domain/usecases/catalogue/get_local_menus.h"
 #include "domain/usecases/catalogue/get_local_time_prices.h"
+#include "domain/usecases/catalogue/s_item_operations.h"
 #include "domain/usecases/catalogue/inventory_common_functions.h"
 #include "domain/usecases/staff/staff.h"
 #include "domain/usecases/sync/sync_table.h"
@@ -46,6 +55,12 @@ constexpr const char* kEmployeeEditorScreen = "qrc:/qt/qml/Velmar/Display/Venue/
 constexpr const char* kSalesPointsScreen = "qrc:/qt/qml/Velmar/Display/Venue/sales_points/SalesPointsDashboardScreen.qml";
 constexpr const char* kSalesPointEditorScreen =
     "qrc:/qt/qml/Velmar/Display/Venue/sales_points/AddEditSalesPointScreen.qml";
+constexpr const char* kMenuListScreen =
+    "qrc:/qt/qml/Velmar/Display/Venue/menu_rotation/MenuRotationDashboardScreen.qml";
+constexpr const char* kMenuEditorScreen = "qrc:/qt/qml/Velmar/Display/Venue/menu_rotation/AddMenuRotationScreen.qml";
+constexpr const char* kScheduleEditorScreen = "qrc:/qt/qml/Velmar/Display/Venue/menu_rotation/AddScheduleScreen.qml";
+constexpr const char* kSchedulePickerScreen =
+    "qrc:/qt/qml/Velmar/Display/Venue/menu_rotation/ScheduleSelectionScreen.qml";
 
 std::shared_ptr<AccessPinPort> venueAccessPin(ScreenPorts& ports) {
   // The shell's check outlives every page; the pages only borrow it.
@@ -54,6 +69,78 @@ std::shared_ptr<AccessPinPort> venueAccessPin(ScreenPorts& ports) {
 
 std::function<void(const QString&)> venueSnack(ScreenPorts& ports, ScreenPorts::SnackKind kind) {
   return [&ports, kind](const QString& text) { ports.showSnackBar(text, EmployeesListController::kSnackMs, kind); };
+}
+
+void registerScheduleScreens(ScreenRoutes& routes, ScreenPorts& ports, SchedulePickerDraft pickerDraft) {
+  routes.attach(screenRoute<AddScheduleRouteArgs>(
+      kScheduleEditorScreen, RecordRule::fromPath, {}, [&ports](const AddScheduleRouteArgs& args) {
+        ScheduleEditorServices s;
+        s.machine = ports.machine<AddUpdateScheduleBloc>(ScreenPorts::Scope::device);
+        s.navigator = &ports.navigator();
+        s.accessPin = venueAccessPin(ports);
+        s.clock = &ports.clock();
+        s.dateFormat = ports.settings().dateFormat.dateFormat();
+        s.timeFormat = ports.settings().timeFormat.timeFormat();
+        std::optional<STimePrice> schedule;
+        if (args.schedule && args.schedule->is_object()) schedule = STimePrice::fromJson(*args.schedule);
+        return std::make_unique<ScheduleEditorController>(std::move(s), std::move(schedule));
+      }));
+  routes.attach(screenRoute<ScheduleSelectionRouteArgs>(
+      kSchedulePickerScreen, RecordRule::required, {}, [&ports, pickerDraft](const ScheduleSelectionRouteArgs& args) {
+        SchedulePickerServices s;
+        s.draft = pickerDraft;
+        s.list = ports.machine<ScheduleSelectionBloc>(ScreenPorts::Scope::device);
+        s.writes = ports.machine<AddUpdateScheduleBloc>(ScreenPorts::Scope::device);
+        s.navigator = &ports.navigator();
+        s.accessPin = venueAccessPin(ports);
+        s.dialogs = ports.dialogHostLookup();
+        s.snack = venueSnack(ports, ScreenPorts::SnackKind::refusal);
+        s.dateFormat = ports.settings().dateFormat.dateFormat();
+        s.timeFormat = ports.settings().timeFormat.timeFormat();
+        std::vector<STimePrice> selected;
+        if (args.selectedSchedules.is_array())
+          for (const Json& row : args.selectedSchedules) selected.push_back(STimePrice::fromJson(row));
+        return std::make_unique<SchedulePickerController>(std::move(s), std::move(selected), args.onApply);
+      }));
+}
+
+void registerMenuScreens(ScreenRoutes& routes, ScreenPorts& ports, VenueShellLinks links,
+                         MenuEditorDraftHolder menuDraft, SchedulePickerDraft pickerDraft) {
+  routes.attach(screenRoute<MenuRotationDashboardPage>(kMenuListScreen, RecordRule::required, {}, [&ports, links,
+                                                                                                   menuDraft] {
+    MenuListServices s;
+    s.list = ports.machine<MenuRotationListBloc>(ScreenPorts::Scope::device);
+    s.writes = ports.machine<AddMenuRotationBloc>(ScreenPorts::Scope::device);
+    s.navigator = &ports.navigator();
+    s.accessPin = venueAccessPin(ports);
+    s.dialogs = ports.dialogHostLookup();
+    s.snack = venueSnack(ports, ScreenPorts::SnackKind::refusal);
+    s.openDrawer = [&ports] {
+      if (SideDrawer* drawer = ports.sideDrawer()) drawer->open();
+    };
+    s.isFirstRoute = [canPop = links.canPop] { return !canPop || !canPop(); };
+    s.freshEditor = [menuDraft] { menuDraft->reset(); };
+    return std::make_unique<MenuListController>(std::move(s));
+  }));
+  routes.attach(screenRoute<AddMenuRotationRouteArgs>(
+      kMenuEditorScreen, RecordRule::fromPath, {},
+      [&ports, menuDraft, pickerDraft](const AddMenuRotationRouteArgs& args) {
+        MenuEditorServices s;
+        s.draft = menuDraft;
+        s.freshPicker = [pickerDraft] { pickerDraft->reset(); };
+        s.machine = ports.machine<AddMenuRotationBloc>(ScreenPorts::Scope::device);
+        s.navigator = &ports.navigator();
+        s.accessPin = venueAccessPin(ports);
+        s.dialogs = ports.dialogHostLookup();
+        s.snack = [&ports](const QString& text) {
+          ports.showSnackBar(text, MenuEditorController::kSnackMs, ScreenPorts::SnackKind::success);
+        };
+        s.dateFormat = ports.settings().dateFormat.dateFormat();
+        s.timeFormat = ports.settings().timeFormat.timeFormat();
+        std::optional<SMenu> menu;
+        if (args.sMenu && args.sMenu->is_object()) menu = SMenu::fromJson(*args.sMenu);
+        return std::make_unique<MenuEditorController>(std::move(s), std::move(menu));
+      }));
 }
 
 }  // namespace
@@ -201,6 +288,11 @@ void registerVenueScreens(ScreenRoutes& routes, ScreenPorts& ports, VenueShellLi
     s.newId = [] { return OldUtils::getUniqueID(); };
     return std::make_unique<AccessTypesController>(std::move(s));
   }));
+  // Kept for the run: what a page holds while a page it opened lies over it.
+  auto pickerDraft = std::make_shared<std::optional<std::vector<STimePrice>>>();
+  auto menuDraft = std::make_shared<std::optional<MenuEditorDraft>>();
+  registerScheduleScreens(routes, ports, pickerDraft);
+  registerMenuScreens(routes, ports, links, menuDraft, pickerDraft);
 }
 
 void registerVenueMachines(ScreenMachineMakers& makers, ScreenPorts& machinePorts) {
@@ -218,4 +310,21 @@ void registerVenueMachines(ScreenMachineMakers& makers, ScreenPorts& machinePort
   });
   makers.offer<ScheduleSelectionBloc>(
       [&machinePorts] { return std::make_shared<ScheduleSelectionBloc>(machinePorts.use<GetLocalSTimePrices>()); });
+  makers.offer<MenuRotationListBloc>(
+      [&machinePorts] { return std::make_shared<MenuRotationListBloc>(machinePorts.use<GetLocalMenus>()); });
+  makers.offer<AddMenuRotationBloc>([&machinePorts] {
+    AddMenuRotationBloc::Services s;
+    s.createMenu = machinePorts.use<CreateRemoteMenu>();
+    s.updateMenu = machinePorts.use<UpdateRemoteSMenu>();
+    s.createEntry = machinePorts.use<CreateRemoteTMenuItem>();
+    s.deleteEntry = machinePorts.use<DeleteRemoteTMenuItem>();
+    s.createScheduleLink = machinePorts.use<CreateRemoteTMenuSchedule>();
+    s.updateScheduleLink = machinePorts.use<UpdateRemoteTMenuSchedule>();
+    s.scheduleLinks = machinePorts.use<GetLocalTMenuSchedules>();
+    s.schedules = machinePorts.use<GetLocalSTimePrices>();
+    s.items = machinePorts.use<SItemOperations>();
+    s.syncTable = machinePorts.use<SyncTable>();
+    s.list = machinePorts.machine<MenuRotationListBloc>(ScreenPorts::Scope::device);
+    return std::make_shared<AddMenuRotationBloc>(std::move(s));
+  });
 }

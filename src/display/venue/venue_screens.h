@@ -31,13 +31,14 @@ void registerSalesPointScreens(ScreenRoutes& routes, ScreenPorts& ports,
                                std::shared_ptr<SAutomatedPointsInventoryRepository> repository = nullptr);
 
 // The employees ("/employees"), the deleted employees ("/employee-restore"),
-// the employee editor ("/add-employees") and the access types
-// ("/access-types"), on the route table's rows.
+// the employee editor ("/add-employees"), the access types
+// ("/access-types"), the menus and the schedule pages, on the route
+// table's rows.
 // `repository` serves every page; none makes the run's own from the ports.
 void registerVenueScreens(ScreenRoutes& routes, ScreenPorts& ports, VenueShellLinks links,
                           std::shared_ptr<EmployeeInventoryRepository> repository = nullptr,
                           std::shared_ptr<SAutomatedPointsInventoryRepository> salesPoints = nullptr);
 
-// Offers the makers of the schedule machines, shared by the schedule editor
-// and picker for the run, over `machinePorts`, which live as long as they do.
+// Offers the makers of the menu and schedule machines, shared by their
+// pages for the run, over `machinePorts`, which live as long as they do.
 void registerVenueMachines(ScreenMachineMakers& makers, ScreenPorts& machinePorts);

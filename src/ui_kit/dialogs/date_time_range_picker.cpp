@@ -28,6 +28,12 @@ void DateTimeRangePicker::defaultToToday() {
   bump();
 }
 
+void DateTimeRangePicker::setAllowReversed(bool allow) {
+  if (allow == allowReversed_) return;
+  allowReversed_ = allow;
+  bump();
+}
+
 void DateTimeRangePicker::bump() {
   ++revision_;
   emit changed();

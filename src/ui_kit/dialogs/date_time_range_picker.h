@@ -10,7 +10,8 @@ class Clock;
 // The two moments of the range picker and everything its wheels and
 // headings show: 24-hour wheels exactly when the time format is "HH:mm",
 // headings in the mode's ICU pattern, and no moment after `latest`.
-// A range whose "To" is earlier than its "From" cannot be applied.
+// A range whose "To" is earlier than its "From" cannot be applied, unless
+// the owner allows it.
 class DateTimeRangePicker : public QObject {
   Q_OBJECT
   QML_ELEMENT
@@ -19,6 +20,8 @@ class DateTimeRangePicker : public QObject {
   Q_PROPERTY(QDateTime latest READ latest WRITE setLatest NOTIFY changed)
   // 0 time, 1 date, 2 date and time, 3 month and year
   Q_PROPERTY(int mode READ mode WRITE setMode NOTIFY changed)
+  // A "To" before "From" may be applied: a daily window that crosses midnight.
+  Q_PROPERTY(bool allowReversed READ allowReversed WRITE setAllowReversed NOTIFY changed)
   Q_PROPERTY(QString timeFormat READ timeFormat WRITE setTimeFormat NOTIFY changed)
   Q_PROPERTY(QString dateFormat READ dateFormat WRITE setDateFormat NOTIFY changed)
   Q_PROPERTY(bool use24h READ use24h NOTIFY changed)
@@ -71,7 +74,9 @@ class DateTimeRangePicker : public QObject {
   QString pattern() const;
   QString fromHeading() const;
   QString toHeading() const;
-  bool canApply() const { return from_.isValid() && to_.isValid() && to_ >= from_; }
+  bool allowReversed() const { return allowReversed_; }
+  void setAllowReversed(bool allow);
+  bool canApply() const { return from_.isValid() && to_.isValid() && (allowReversed_ || to_ >= from_); }
   QString dateLine() const;
   QString timeLine() const;
 
@@ -100,6 +105,7 @@ class DateTimeRangePicker : public QObject {
   QDateTime to_;
   QDateTime latest_;
   int mode_ = 2;
+  bool allowReversed_ = false;
   QString timeFormat_;
   QString dateFormat_;
   QString headingSkeletons_;

@@ -4,7 +4,7 @@ import Velmar.UiKit
 // The range dialog: a "From" and a "To" pane, each a heading and its
 // wheels, side by side in portrait and stacked in landscape, then Cancel
 // and Apply. Apply hands both moments on and is refused while "To" is
-// earlier than "From"; Cancel calls nothing.
+// earlier than "From" (unless `allowReversed`); Cancel calls nothing.
 Item {
     id: picker
 
@@ -12,6 +12,7 @@ Item {
     property alias to: state.to
     property alias latest: state.latest
     property alias mode: state.mode
+    property alias allowReversed: state.allowReversed
     property alias timeFormat: state.timeFormat
     property alias dateFormat: state.dateFormat
     property alias headingSkeletons: state.headingSkeletons

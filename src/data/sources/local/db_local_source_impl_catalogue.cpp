@@ -642,8 +642,9 @@ QCoro::Task<std::vector<SItem>> DBLocalSourceImpl::getItemsWithMenu(QString menu
 
 QCoro::Task<std::vector<SItem>> DBLocalSourceImpl::getItemsByMenuId(QString menuId) {
   const Json args = boundDbLocalSourceImplCatalogue(menuId);
-  const QString sql = menuItemsQuery(", tmi.id AS menuItemId, tmi.mark_deleted AS isMenuItemDeleted",
-                                     "tmi.menuid = ? AND si.mark_deleted = 0");
+  const QString sql =
+      menuItemsQuery(", tmi.id AS menuItemId, tmi.mark_deleted AS isMenuItemDeleted, tmi.sortid AS menuSortId",
+                     "tmi.menuid = ? AND si.mark_deleted = 0");
   co_return OrderUtils::parseItems(co_await LocalDB::instance().rawQuery(sql, args));
 }
 

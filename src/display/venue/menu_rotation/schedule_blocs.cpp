@@ -107,8 +107,9 @@ QCoro::Task<> AddUpdateScheduleBloc::onAdd(const AddScheduleEvent& event, Emit& 
   emitter(scheduleAt(AddUpdateScheduleStatus::loading));
   std::exception_ptr failure;
   bool stored = false;
+  std::optional<STimePrice> created;
   try {
-    const std::optional<STimePrice> created = co_await s_.create->handle(schedule.toJson());
+    created = co_await s_.create->handle(schedule.toJson());
     if (created) stored = co_await handleTimePriceAps({}, created->id, pointIds);
     co_await pullBoth();
   } catch (...) {
@@ -116,8 +117,13 @@ QCoro::Task<> AddUpdateScheduleBloc::onAdd(const AddScheduleEvent& event, Emit& 
   }
   writing_ = false;
   if (failure) co_await ExceptionUtils::logRuntime(failure, QString(), kClass, QStringLiteral("_onAddScheduleEvent"));
-  emitter(stored && !failure ? scheduleAt(AddUpdateScheduleStatus::addedUpdated)
-                             : scheduleAt(AddUpdateScheduleStatus::failed, scheduleWriteFailed()));
+  if (stored && !failure) {
+    emitter(scheduleAt(AddUpdateScheduleStatus::addedUpdated));
+    co_return;
+  }
+  AddUpdateScheduleState failed = scheduleAt(AddUpdateScheduleStatus::failed, scheduleWriteFailed());
+  failed.stored = created;
+  emitter(std::move(failed));
 }
 
 QCoro::Task<> AddUpdateScheduleBloc::onEdit(const EditScheduleEvent& event, Emit& emitter) {

@@ -81,6 +81,9 @@ struct AddUpdateScheduleState {
   SAutomatedPoints points;
   QStringList linkedIds;
   QString error;
+  // failed: the row an add stored before a link failed, so that the editor
+  // goes on as the editor of that row and a resave makes no second schedule.
+  std::optional<STimePrice> stored;
 };
 
 // Loads the schedule editor's choices and writes schedules with their sales

@@ -73,8 +73,8 @@ QCoro::Task<std::optional<SMenu>> CreateRemoteMenu::handle(Row row) {
   co_return co_await repository_->createMenu(std::move(row));
 }
 
-QCoro::Task<> UpdateRemoteSMenu::handle(Row values, QString id) {
-  co_await repository_->updateRemoteRow(std::move(values), std::move(id), QStringLiteral("s_menu"));
+QCoro::Task<bool> UpdateRemoteSMenu::handle(Row values, QString id) {
+  co_return co_await repository_->updateRemoteRow(std::move(values), std::move(id), QStringLiteral("s_menu"));
 }
 
 QCoro::Task<std::optional<TMenuItem>> CreateRemoteTMenuItem::handle(Row row) {
@@ -85,16 +85,16 @@ QCoro::Task<> UpdateRemoteTMenuItems::handle(Row values, QString id) {
   co_await repository_->updateRemoteRow(std::move(values), std::move(id), QStringLiteral("t_menu_items"));
 }
 
-QCoro::Task<> DeleteRemoteTMenuItem::handle(QString id) {
-  co_await repository_->deleteRemoteRow(std::move(id), QStringLiteral("t_menu_items"));
+QCoro::Task<bool> DeleteRemoteTMenuItem::handle(QString id) {
+  co_return co_await repository_->deleteRemoteRow(std::move(id), QStringLiteral("t_menu_items"));
 }
 
 QCoro::Task<std::optional<TMenuShedule>> CreateRemoteTMenuSchedule::handle(Row row) {
   co_return co_await repository_->createTMenuSchedule(std::move(row));
 }
 
-QCoro::Task<> UpdateRemoteTMenuSchedule::handle(Row values, QString id) {
-  co_await repository_->updateRemoteRow(std::move(values), std::move(id), QStringLiteral("t_menu_schedule"));
+QCoro::Task<bool> UpdateRemoteTMenuSchedule::handle(Row values, QString id) {
+  co_return co_await repository_->updateRemoteRow(std::move(values), std::move(id), QStringLiteral("t_menu_schedule"));
 }
 
 QCoro::Task<std::optional<STimePrice>> CreateRemoteSTimePrice::handle(Row row) {

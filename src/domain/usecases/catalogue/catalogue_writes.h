@@ -103,7 +103,8 @@ class CreateRemoteMenu : public CatalogueWrite {
 class UpdateRemoteSMenu : public CatalogueWrite {
  public:
   using CatalogueWrite::CatalogueWrite;
-  QCoro::Task<> handle(Row values, QString id);
+  // False when the back office refused the write.
+  QCoro::Task<bool> handle(Row values, QString id);
 };
 class CreateRemoteTMenuItem : public CatalogueWrite {
  public:
@@ -118,7 +119,8 @@ class UpdateRemoteTMenuItems : public CatalogueWrite {
 class DeleteRemoteTMenuItem : public CatalogueWrite {
  public:
   using CatalogueWrite::CatalogueWrite;
-  QCoro::Task<> handle(QString id);
+  // False when the back office refused the write.
+  QCoro::Task<bool> handle(QString id);
 };
 class CreateRemoteTMenuSchedule : public CatalogueWrite {
  public:
@@ -128,7 +130,8 @@ class CreateRemoteTMenuSchedule : public CatalogueWrite {
 class UpdateRemoteTMenuSchedule : public CatalogueWrite {
  public:
   using CatalogueWrite::CatalogueWrite;
-  QCoro::Task<> handle(Row values, QString id);
+  // False when the back office refused the write.
+  QCoro::Task<bool> handle(Row values, QString id);
 };
 
 // --- time prices and their sales points ---

@@ -1,0 +1,330 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Velmar.UiKit
+import Velmar.Display.Venue
+
+// The schedule editor ("/add-schedule"): the name, the first and last day
+// and the daily times (picked, never typed), "All day", the week's days and
+// the sales points, Save at the foot. While the write runs the form lies
+// under "PROCESSING PLEASE WAIT"; a failed write shows over the form, which
+// keeps the edits.
+Rectangle {
+    id: screen
+
+    required property ScheduleEditorController controller
+
+    readonly property bool wide: screen.width >= 900
+    readonly property real margin: screen.wide ? 24 : 16
+
+    color: KitTheme.colors.surface
+
+    // Each opening starts at the field's values, whatever a cancelled one turned to.
+    function openPicker(picker: CustomCupertinoDateTimePicker, from: date, to: date) {
+        picker.from = from;
+        picker.to = to;
+        picker.isOpen = true;
+        picker.visible = true;
+    }
+
+    // A read-only box with a down arrow that opens a picker.
+    component PickedField: Column {
+        id: picked
+        property string caption
+        property string value
+        property string error
+        property var tapAction: null
+        spacing: 6
+        VelmarText {
+            text: picked.caption
+            textStyle: KitTheme.text.labelMedium
+            color: KitTheme.colors.onSurface
+        }
+        Rectangle {
+            objectName: picked.objectName + "Box"
+            width: picked.width
+            height: 48
+            radius: 8
+            color: KitTheme.colors.surface
+            border.width: 1
+            border.color: picked.error !== "" ? KitTheme.colors.error : KitTheme.colors.outline
+            VelmarText {
+                anchors { left: parent.left; leftMargin: 12; right: arrow.left; verticalCenter: parent.verticalCenter }
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                text: picked.value
+                textStyle: KitTheme.text.bodyLarge
+                color: KitTheme.colors.onSurface
+            }
+            VelmarIcon {
+                id: arrow
+                anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
+                codePoint: 0xE90B
+                color: KitTheme.colors.onSurfaceVariant
+            }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: KitFields.call(picked.tapAction)
+            }
+        }
+        VelmarText {
+            objectName: picked.objectName + "Error"
+            visible: text !== ""
+            width: picked.width
+            wrapMode: Text.Wrap
+            text: picked.error
+            textStyle: KitTheme.text.bodySmall
+            color: KitTheme.colors.error
+        }
+    }
+
+    Rectangle {
+        id: bar
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        height: 64
+        color: KitTheme.colors.surfaceContainer
+        VelmarIconButton {
+            id: backButton
+            objectName: "scheduleBack"
+            anchors { left: parent.left; leftMargin: 8; verticalCenter: parent.verticalCenter }
+            iconCodePoint: 0xE901
+            tapAction: () => screen.controller.back()
+        }
+        VelmarText {
+            objectName: "scheduleTitle"
+            anchors { left: backButton.right; right: parent.right; rightMargin: backButton.width + 16; verticalCenter: parent.verticalCenter }
+            horizontalAlignment: Text.AlignHCenter
+            elide: Text.ElideRight
+            text: L10n.tr.format(screen.controller.titleKey)
+            textStyle: KitTheme.text.titleLarge
+            color: KitTheme.colors.onSurface
+        }
+    }
+
+    Rectangle {
+        id: banner
+        objectName: "scheduleFailure"
+        anchors { left: parent.left; right: parent.right; top: bar.bottom }
+        visible: screen.controller.failure !== ""
+        height: visible ? bannerText.implicitHeight + 24 : 0
+        color: KitTheme.colors.errorContainer
+        VelmarText {
+            id: bannerText
+            objectName: "scheduleFailureText"
+            anchors { left: parent.left; right: parent.right; margins: screen.margin; verticalCenter: parent.verticalCenter }
+            wrapMode: Text.Wrap
+            textFormat: Text.PlainText
+            text: screen.controller.failure
+            textStyle: KitTheme.text.bodyMedium
+            color: KitTheme.colors.onErrorContainer
+        }
+    }
+
+    Flickable {
+        id: scroller
+        objectName: "scheduleForm"
+        anchors { left: parent.left; right: parent.right; top: banner.bottom; bottom: footer.top }
+        visible: screen.controller.status !== ScheduleEditorController.Loading
+        contentHeight: form.implicitHeight + 2 * screen.margin
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+
+        Column {
+            id: form
+            x: screen.margin
+            y: screen.margin
+            width: scroller.width - 2 * screen.margin
+            spacing: 20
+
+            Column {
+                width: form.width
+                spacing: 6
+                VelmarText {
+                    text: L10n.tr.format("venueScheduleName")
+                    textStyle: KitTheme.text.labelMedium
+                    color: KitTheme.colors.onSurface
+                }
+                VelmarTextController {
+                    id: typedName
+                }
+                Binding {
+                    target: typedName
+                    property: "text"
+                    value: screen.controller.name
+                }
+                Connections {
+                    target: typedName
+                    function onTextChanged() {
+                        if (typedName.text !== screen.controller.name)
+                            screen.controller.setName(typedName.text);
+                    }
+                }
+                VelmarTextFormField {
+                    objectName: "scheduleName"
+                    width: form.width
+                    controller: typedName
+                    errorText: screen.controller.nameError
+                }
+            }
+            Row {
+                width: form.width
+                spacing: 16
+                PickedField {
+                    objectName: "scheduleStartDate"
+                    width: (form.width - 16) / 2
+                    caption: L10n.tr.format("venueStartDate")
+                    value: screen.controller.startDateText
+                    error: screen.controller.startDateError
+                    tapAction: () => screen.openPicker(datePicker, screen.controller.startDate, screen.controller.endDate)
+                }
+                PickedField {
+                    objectName: "scheduleEndDate"
+                    width: (form.width - 16) / 2
+                    caption: L10n.tr.format("venueEndDate")
+                    value: screen.controller.endDateText
+                    error: screen.controller.endDateError
+                    tapAction: () => screen.openPicker(datePicker, screen.controller.startDate, screen.controller.endDate)
+                }
+            }
+            VelmarSwitch {
+                objectName: "scheduleAllDay"
+                width: Math.min(form.width, 320)
+                label: L10n.tr.format("venueAllDay")
+                value: screen.controller.allDay
+                changeAction: on => screen.controller.setAllDay(on)
+            }
+            Row {
+                width: form.width
+                spacing: 16
+                visible: !screen.controller.allDay
+                PickedField {
+                    objectName: "scheduleStartTime"
+                    width: (form.width - 16) / 2
+                    caption: L10n.tr.format("venueStartTime")
+                    value: screen.controller.startTimeText
+                    error: screen.controller.startTimeError
+                    tapAction: () => screen.openPicker(timePicker, screen.controller.startTime, screen.controller.endTime)
+                }
+                PickedField {
+                    objectName: "scheduleEndTime"
+                    width: (form.width - 16) / 2
+                    caption: L10n.tr.format("venueEndTime")
+                    value: screen.controller.endTimeText
+                    error: screen.controller.endTimeError
+                    tapAction: () => screen.openPicker(timePicker, screen.controller.startTime, screen.controller.endTime)
+                }
+            }
+            Flow {
+                objectName: "scheduleDays"
+                width: form.width
+                spacing: 12
+                Repeater {
+                    model: screen.controller.days
+                    delegate: VelmarSwitch {
+                        required property int index
+                        required property string day
+                        required property bool active
+                        objectName: "scheduleDay" + index
+                        width: screen.wide ? 200 : (form.width - 12) / 2
+                        label: L10n.tr.format("dashboard" + day)
+                        value: active
+                        changeAction: () => screen.controller.toggleDay(index)
+                    }
+                }
+            }
+            VelmarText {
+                text: L10n.tr.format("venueApplyToAutomatedPoints")
+                textStyle: KitTheme.text.titleSmall
+                color: KitTheme.colors.onSurface
+            }
+            Flow {
+                objectName: "schedulePoints"
+                width: form.width
+                spacing: 12
+                Repeater {
+                    model: screen.controller.points
+                    delegate: VelmarSwitch {
+                        required property int index
+                        required property string id
+                        required property string name
+                        required property bool chosen
+                        objectName: "schedulePoint" + index
+                        width: screen.wide ? 280 : form.width
+                        label: name
+                        value: chosen
+                        changeAction: () => screen.controller.togglePoint(id)
+                    }
+                }
+            }
+        }
+    }
+
+    Rectangle {
+        id: footer
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        height: 80
+        color: KitTheme.colors.surface
+        VelmarFilledButton {
+            objectName: "scheduleSave"
+            anchors { left: parent.left; right: parent.right; margins: screen.margin; verticalCenter: parent.verticalCenter }
+            buttonHeight: 52
+            text: L10n.tr.format("formsSave")
+            disabled: screen.controller.status !== ScheduleEditorController.Form
+            tapAction: () => screen.controller.save()
+        }
+    }
+
+    CustomLoadingIndicator {
+        objectName: "scheduleLoading"
+        anchors.centerIn: parent
+        visible: screen.controller.status === ScheduleEditorController.Loading
+        color: KitTheme.colors.primary
+    }
+
+    // The write in progress: nothing under it takes a tap.
+    Rectangle {
+        objectName: "scheduleProcessing"
+        anchors.fill: parent
+        visible: screen.controller.status === ScheduleEditorController.Processing
+        color: KitTheme.colors.surface
+        opacity: 0.94
+        MouseArea { anchors.fill: parent }
+        Column {
+            anchors.centerIn: parent
+            spacing: 24
+            VelmarText {
+                objectName: "scheduleProcessingText"
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: L10n.tr.format("kioskMessagesProcessing").toUpperCase()
+                textStyle: KitTheme.text.headlineSmall
+                color: KitTheme.colors.primary
+            }
+            CustomLoadingIndicator {
+                anchors.horizontalCenter: parent.horizontalCenter
+                color: KitTheme.colors.primary
+            }
+        }
+    }
+
+    CustomCupertinoDateTimePicker {
+        id: datePicker
+        objectName: "scheduleDatePicker"
+        visible: false
+        isOpen: false
+        mode: 1
+        portrait: screen.height > screen.width
+        dateFormat: screen.controller.dateFormat
+        latest: screen.controller.lastDay
+        applyAction: (from, to) => screen.controller.pickDates(from, to)
+    }
+    CustomCupertinoDateTimePicker {
+        id: timePicker
+        objectName: "scheduleTimePicker"
+        visible: false
+        isOpen: false
+        mode: 0
+        allowReversed: true
+        portrait: screen.height > screen.width
+        timeFormat: screen.controller.timeFormat
+        applyAction: (from, to) => screen.controller.pickTimes(from, to)
+    }
+}

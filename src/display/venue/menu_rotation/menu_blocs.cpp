@@ -1,0 +1,306 @@
+#include "display/venue/menu_rotation/menu_blocs.h"
+
+#include <QSet>
+
+#include "core/errors/exception_utils.h"
+#include "core/l10n/app_localizations.h"
+#include "domain/usecases/catalogue/catalogue_writes.h"
+#include "domain/usecases/catalogue/get_local_menus.h"
+#include "domain/usecases/catalogue/get_local_time_prices.h"
+#include "domain/usecases/catalogue/s_item_operations.h"
+#include "domain/usecases/sync/sync_table.h"
+
+namespace {
+
+const QString kMenuMachine = QStringLiteral("AddMenuRotationBloc");
+
+AddMenuRotationState menuAt(AddMenuRotationStatus status, QString error = {}) {
+  AddMenuRotationState state;
+  state.status = status;
+  state.error = std::move(error);
+  return state;
+}
+
+QString menuWriteFailed() { return AppLocalizations::instance().format(u"errorOccured", {}); }
+
+template <typename Record>
+QSet<QString> idsOfRecords(const std::vector<Record>& records) {
+  QSet<QString> ids;
+  for (const Record& r : records) ids.insert(r.id);
+  return ids;
+}
+
+}  // namespace
+
+MenuRotationListBloc::MenuRotationListBloc(std::shared_ptr<GetLocalMenus> menus, QObject* parent)
+    : Bloc(MenuRotationListState{}, parent), menus_(std::move(menus)) {
+  on<MenuRotationListLoadEvent>(&MenuRotationListBloc::onLoad);
+  on<MenuRotationListSearchEvent>(&MenuRotationListBloc::onSearch);
+}
+
+MenuRotationListState MenuRotationListBloc::filtered(QString search) const {
+  MenuRotationListState next;
+  next.isLoading = false;
+  next.search = search;
+  const QString wanted = search.trimmed().toLower();
+  for (const SMenu& menu : all_) {
+    if (menu.mark_deleted != QLatin1String("0") && !menu.mark_deleted.isEmpty()) continue;
+    if (!wanted.isEmpty() && !menu.name.toLower().contains(wanted)) continue;
+    next.menus.push_back(menu);
+  }
+  return next;
+}
+
+QCoro::Task<> MenuRotationListBloc::onLoad(const MenuRotationListLoadEvent&, Emit& emitter) {
+  std::exception_ptr failure;
+  SMenus menus;
+  try {
+    menus = co_await menus_->getAllMenus();
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (failure) {
+    co_await ExceptionUtils::logRuntime(failure, QString(), QStringLiteral("MenuRotationListBloc"),
+                                        QStringLiteral("_onMenuRotationListLoad"));
+    co_return;
+  }
+  if (!emitter.isActive()) co_return;
+  all_ = menus.list;
+  emitter(filtered(QString()));
+}
+
+QCoro::Task<> MenuRotationListBloc::onSearch(const MenuRotationListSearchEvent& event, Emit& emitter) {
+  MenuRotationListState next = filtered(event.text);
+  next.isLoading = emitter.state().isLoading;
+  emitter(std::move(next));
+  co_return;
+}
+
+AddMenuRotationBloc::AddMenuRotationBloc(Services services, QObject* parent)
+    : Bloc(AddMenuRotationState{}, parent), s_(std::move(services)) {
+  on<EditMenuDataLoadEvent>(&AddMenuRotationBloc::onLoad);
+  on<OnAddNewMenuItemEvent>(&AddMenuRotationBloc::onAdd);
+  on<OnUpdateMenuItemEvent>(&AddMenuRotationBloc::onUpdate);
+  on<OnDeleteMenuItemEvent>(&AddMenuRotationBloc::onDelete);
+  on<ScheduleEditedEvent>(&AddMenuRotationBloc::onScheduleEdited);
+}
+
+Json AddMenuRotationBloc::menuRow(const QString& name, bool update) {
+  Json row = Json::object();
+  row["guid"] = "";
+  row["idout"] = update ? "1" : "";
+  row["idlink"] = "";
+  row["parentid"] = "0";
+  row["isgroup"] = "0";
+  row["name"] = json::utf8(name);
+  row["lastupdate"] = "now()";
+  row["dtedit"] = "now()";
+  row["mark_deleted"] = "0";
+  row["pricetypeid"] = "0";
+  return row;
+}
+
+Json AddMenuRotationBloc::entryRow(const SItem& entry, const QString& menuId, const QString& isgroup, int sortid) {
+  Json row = Json::object();
+  row["idout"] = json::utf8(entry.idout);
+  row["idlink"] = json::utf8(entry.idlink);
+  row["parentid"] = json::utf8(entry.parentid);
+  row["isgroup"] = json::utf8(isgroup);
+  row["name"] = json::utf8(entry.name);
+  row["menuid"] = json::utf8(menuId);
+  row["price"] = entry.price;
+  row["itemid"] = json::utf8(entry.id);
+  row["printer"] = json::utf8(entry.i_printer);
+  row["sortid"] = sortid;
+  row["dtedit"] = "now()";
+  return row;
+}
+
+Json AddMenuRotationBloc::scheduleLinkRow(const QString& menuId, const QString& scheduleId) {
+  Json row = Json::object();
+  // The back office reads this key as it is spelt here.
+  row["giud"] = nullptr;
+  row["idout"] = "";
+  row["idlink"] = "";
+  row["parentid"] = "0";
+  row["isgroup"] = "0";
+  row["s_menu_id"] = json::utf8(menuId);
+  row["s_time_price_id"] = json::utf8(scheduleId);
+  row["dtedit"] = "now()";
+  return row;
+}
+
+QCoro::Task<> AddMenuRotationBloc::onLoad(const EditMenuDataLoadEvent& event, Emit& emitter) {
+  const EditMenuDataLoadEvent e = event;
+  emitter(menuAt(AddMenuRotationStatus::editLoading));
+  co_await readLoaded(e.menuId);
+  if (!emitter.isActive()) co_return;
+  AddMenuRotationState next = menuAt(AddMenuRotationStatus::editLoaded);
+  next.firstLoad = e.firstLoad;
+  next.items = loadedItems_;
+  next.categories = loadedCategories_;
+  next.schedules = loadedSchedules_;
+  emitter(std::move(next));
+}
+
+QCoro::Task<> AddMenuRotationBloc::pullAll() {
+  for (const char* table : {"s_menu", "t_menu_items", "s_time_price", "t_time_price_ap", "t_menu_schedule", "s_items"})
+    co_await s_.syncTable->handle(QLatin1String(table));
+}
+
+void AddMenuRotationBloc::reloadList() {
+  if (s_.list) s_.list->add(MenuRotationListLoadEvent{});
+}
+
+QCoro::Task<bool> AddMenuRotationBloc::insertEntries(QString menuId, std::vector<SItem> entries, QString isgroup,
+                                                     int firstSort) {
+  int sort = firstSort;
+  for (const SItem& entry : entries) {
+    const QString group = isgroup.isEmpty() ? entry.isgroup : isgroup;
+    Json row = entryRow(entry, menuId, group, sort);
+    ++sort;
+    if (!co_await s_.createEntry->handle(std::move(row))) co_return false;
+  }
+  co_return true;
+}
+
+QCoro::Task<std::optional<bool>> AddMenuRotationBloc::runWrite(Emit& emitter, std::function<QCoro::Task<bool>()> work,
+                                               QString method, AddMenuRotationStatus done) {
+  if (writing_) {
+    ++dropped_;
+    co_return std::nullopt;
+  }
+  writing_ = true;
+  emitter(menuAt(AddMenuRotationStatus::writing));
+  std::exception_ptr failure;
+  bool stored = false;
+  try {
+    stored = co_await work();
+    co_await pullAll();
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  writing_ = false;
+  if (failure) co_await ExceptionUtils::logRuntime(failure, QString(), kMenuMachine, method);
+  // The list shows what was stored, also of a write that went only part way.
+  reloadList();
+  const bool ok = stored && !failure;
+  emitter(ok ? menuAt(done) : menuAt(AddMenuRotationStatus::failed, menuWriteFailed()));
+  co_return ok;
+}
+
+QCoro::Task<> AddMenuRotationBloc::onAdd(const OnAddNewMenuItemEvent& event, Emit& emitter) {
+  const OnAddNewMenuItemEvent e = event;
+  co_await runWrite(
+      emitter,
+      [this, e]() -> QCoro::Task<bool> {
+        const std::optional<SMenu> menu = co_await s_.createMenu->handle(menuRow(e.name, false));
+        if (!menu) co_return false;
+        for (const STimePrice& schedule : e.schedules) {
+          if (!co_await s_.createScheduleLink->handle(scheduleLinkRow(menu->id, schedule.id))) co_return false;
+        }
+        if (!co_await insertEntries(menu->id, e.items, QStringLiteral("0"), 0)) co_return false;
+        co_return co_await insertEntries(menu->id, e.categories, QStringLiteral("1"), 0);
+      },
+      QStringLiteral("_onAddNewMenuItem"), AddMenuRotationStatus::added);
+}
+
+QCoro::Task<bool> AddMenuRotationBloc::handleSchedules(QString menuId, std::vector<STimePrice> chosen) {
+  const TMenuShedules links = co_await s_.scheduleLinks->getTMenuSchedulesByMenuId(menuId);
+  QSet<QString> linked;
+  for (const TMenuShedule& link : links.list) linked.insert(link.s_time_price_id);
+  const QSet<QString> chosenIds = idsOfRecords(chosen);
+  QSet<QString> attached;
+  for (const STimePrice& schedule : chosen) {
+    if (linked.contains(schedule.id) || attached.contains(schedule.id)) continue;
+    attached.insert(schedule.id);
+    if (!co_await s_.createScheduleLink->handle(scheduleLinkRow(menuId, schedule.id))) co_return false;
+  }
+  for (const TMenuShedule& link : links.list) {
+    if (chosenIds.contains(link.s_time_price_id)) continue;
+    Json detach = Json::object();
+    detach["mark_deleted"] = 1;  // a number here, unlike the other tables
+    if (!co_await s_.updateScheduleLink->handle(std::move(detach), link.id)) co_return false;
+  }
+  co_return true;
+}
+
+QCoro::Task<bool> AddMenuRotationBloc::handleItems(QString menuId, std::vector<SItem> loaded,
+                                                   std::vector<SItem> chosen) {
+  const QSet<QString> loadedIds = idsOfRecords(loaded);
+  const QSet<QString> chosenIds = idsOfRecords(chosen);
+  // New entries go after the highest kept place, so no two share one.
+  int next = 0;
+  for (const SItem& entry : loaded) {
+    if (chosenIds.contains(entry.id)) next = std::max(next, entry.menuSortId.value_or(0) + 1);
+  }
+  std::vector<SItem> added;
+  QSet<QString> seen;
+  for (const SItem& entry : chosen) {
+    if (loadedIds.contains(entry.id) || seen.contains(entry.id)) continue;
+    seen.insert(entry.id);
+    added.push_back(entry);
+  }
+  if (!co_await insertEntries(menuId, added, QString(), next)) co_return false;
+  for (const SItem& entry : loaded) {
+    if (chosenIds.contains(entry.id)) continue;
+    const QString rowId = entry.menuItemId.value_or(QString());
+    if (rowId.isEmpty()) continue;
+    if (!co_await s_.deleteEntry->handle(rowId)) co_return false;
+  }
+  co_return true;
+}
+
+QCoro::Task<> AddMenuRotationBloc::onUpdate(const OnUpdateMenuItemEvent& event, Emit& emitter) {
+  const OnUpdateMenuItemEvent e = event;
+  const std::optional<bool> stored = co_await runWrite(
+      emitter,
+      [this, e]() -> QCoro::Task<bool> {
+        if (!co_await s_.updateMenu->handle(menuRow(e.name, true), e.menuId)) co_return false;
+        if (!co_await handleSchedules(e.menuId, e.schedules)) co_return false;
+        if (!co_await handleItems(e.menuId, loadedItems_, e.items)) co_return false;
+        co_return co_await handleItems(e.menuId, loadedCategories_, e.categories);
+      },
+      QStringLiteral("_onUpdateMenuItem"), AddMenuRotationStatus::updated);
+  // A later save compares with what is stored now, also after a write that
+  // went only part way, so that it makes no link twice.
+  if (stored && emitter.isActive()) co_await readLoaded(e.menuId);
+}
+
+QCoro::Task<> AddMenuRotationBloc::readLoaded(QString menuId) {
+  const std::vector<SItem> entries = co_await s_.items->getItemsByMenuId(menuId);
+  const STimePrices schedules = co_await s_.schedules->getTimePriceListByMenuId(menuId);
+  loadedItems_.clear();
+  loadedCategories_.clear();
+  for (const SItem& entry : entries) {
+    if (entry.isMenuItemDeleted != QLatin1String("0")) continue;
+    (entry.isgroup == QLatin1String("1") ? loadedCategories_ : loadedItems_).push_back(entry);
+  }
+  loadedSchedules_ = schedules.list;
+}
+
+QCoro::Task<> AddMenuRotationBloc::onDelete(const OnDeleteMenuItemEvent& event, Emit& emitter) {
+  const QString id = event.menuId;
+  std::exception_ptr failure;
+  bool stored = false;
+  try {
+    Json marked = Json::object();
+    marked["mark_deleted"] = "1";
+    stored = co_await s_.updateMenu->handle(std::move(marked), id);
+    co_await s_.syncTable->handle(QStringLiteral("s_menu"));
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (failure) co_await ExceptionUtils::logRuntime(failure, QString(), kMenuMachine, QStringLiteral("_onDeleteMenuItemEvent"));
+  reloadList();
+  emitter(stored && !failure ? menuAt(AddMenuRotationStatus::deleted)
+                             : menuAt(AddMenuRotationStatus::failed, menuWriteFailed()));
+}
+
+QCoro::Task<> AddMenuRotationBloc::onScheduleEdited(const ScheduleEditedEvent& event, Emit& emitter) {
+  const STimePrices found = co_await s_.schedules->getTimePriceById(event.scheduleId);
+  if (found.list.empty() || !emitter.isActive()) co_return;
+  AddMenuRotationState next = menuAt(AddMenuRotationStatus::scheduleUpdated);
+  next.schedule = found.list.front();
+  emitter(std::move(next));
+}

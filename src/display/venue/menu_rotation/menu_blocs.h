@@ -1,0 +1,168 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <variant>
+#include <vector>
+
+#include <qcoro/qcorotask.h>
+
+#include "core/bloc/bloc.h"
+#include "data/models/s_item.h"
+#include "data/models/s_menu.h"
+
+class CreateRemoteMenu;
+class UpdateRemoteSMenu;
+class CreateRemoteTMenuItem;
+class DeleteRemoteTMenuItem;
+class CreateRemoteTMenuSchedule;
+class UpdateRemoteTMenuSchedule;
+class GetLocalTMenuSchedules;
+class GetLocalSTimePrices;
+class GetLocalMenus;
+class SItemOperations;
+class SyncTable;
+
+struct MenuRotationListLoadEvent {};
+struct MenuRotationListSearchEvent {
+  QString text;
+};
+using MenuRotationListEvent = std::variant<MenuRotationListLoadEvent, MenuRotationListSearchEvent>;
+
+struct MenuRotationListState {
+  std::vector<SMenu> menus;  // shown
+  bool isLoading = true;
+  QString search;
+};
+
+// The live menus, filtered by name ignoring case; a load shows them all.
+class MenuRotationListBloc : public Bloc<MenuRotationListEvent, MenuRotationListState> {
+ public:
+  explicit MenuRotationListBloc(std::shared_ptr<GetLocalMenus> menus, QObject* parent = nullptr);
+  QString name() const override { return QStringLiteral("MenuRotationListBloc"); }
+
+ private:
+  QCoro::Task<> onLoad(const MenuRotationListLoadEvent& event, Emit& emitter);
+  QCoro::Task<> onSearch(const MenuRotationListSearchEvent& event, Emit& emitter);
+  MenuRotationListState filtered(QString search) const;
+
+  std::shared_ptr<GetLocalMenus> menus_;
+  std::vector<SMenu> all_;
+};
+
+struct EditMenuDataLoadEvent {
+  QString menuId;
+  bool firstLoad = true;
+};
+struct OnAddNewMenuItemEvent {
+  QString name;
+  std::vector<SItem> categories;
+  std::vector<SItem> items;
+  std::vector<STimePrice> schedules;
+};
+struct OnUpdateMenuItemEvent {
+  QString menuId;
+  QString name;
+  std::vector<SItem> items;
+  std::vector<SItem> categories;
+  std::vector<STimePrice> schedules;
+};
+struct OnDeleteMenuItemEvent {
+  QString menuId;
+};
+struct ScheduleEditedEvent {
+  QString scheduleId;
+};
+using AddMenuRotationEvent = std::variant<EditMenuDataLoadEvent, OnAddNewMenuItemEvent, OnUpdateMenuItemEvent,
+                                          OnDeleteMenuItemEvent, ScheduleEditedEvent>;
+
+// failed: a write did not take, `error` says what the operator reads.
+enum class AddMenuRotationStatus {
+  initial,
+  editLoading,
+  editLoaded,
+  writing,
+  added,
+  updated,
+  deleted,
+  failed,
+  scheduleUpdated
+};
+
+struct AddMenuRotationState {
+  AddMenuRotationStatus status = AddMenuRotationStatus::initial;
+  bool firstLoad = false;
+  std::vector<SItem> items;
+  std::vector<SItem> categories;
+  std::vector<STimePrice> schedules;
+  std::optional<STimePrice> schedule;  // scheduleUpdated: the schedule read again
+  QString error;
+};
+
+// Loads a menu's entries and schedules for the editor and writes menus with
+// their links. Application-wide: the list and the editor share one.
+//
+//   initial ──load──> editLoading ──> editLoaded
+//   any ──add | update | delete──> writing ──> added | updated | deleted | failed
+//   any ──schedule edited──> scheduleUpdated
+//
+// Links are compared by the id of the item, category or schedule, so a
+// picker's fresh copy of a linked entry changes nothing. A write that
+// arrives while one runs is dropped, so a double tap makes one menu.
+class AddMenuRotationBloc : public Bloc<AddMenuRotationEvent, AddMenuRotationState> {
+ public:
+  struct Services {
+    std::shared_ptr<CreateRemoteMenu> createMenu;
+    std::shared_ptr<UpdateRemoteSMenu> updateMenu;
+    std::shared_ptr<CreateRemoteTMenuItem> createEntry;
+    std::shared_ptr<DeleteRemoteTMenuItem> deleteEntry;
+    std::shared_ptr<CreateRemoteTMenuSchedule> createScheduleLink;
+    std::shared_ptr<UpdateRemoteTMenuSchedule> updateScheduleLink;
+    std::shared_ptr<GetLocalTMenuSchedules> scheduleLinks;
+    std::shared_ptr<GetLocalSTimePrices> schedules;
+    std::shared_ptr<SItemOperations> items;
+    std::shared_ptr<SyncTable> syncTable;
+    std::shared_ptr<MenuRotationListBloc> list;
+  };
+
+  explicit AddMenuRotationBloc(Services services, QObject* parent = nullptr);
+  QString name() const override { return QStringLiteral("AddMenuRotationBloc"); }
+
+  int dropped() const { return dropped_; }
+
+  // The rows as they go to the back office.
+  static Json menuRow(const QString& name, bool update);
+  static Json entryRow(const SItem& entry, const QString& menuId, const QString& isgroup, int sortid);
+  static Json scheduleLinkRow(const QString& menuId, const QString& scheduleId);
+
+ private:
+  QCoro::Task<> onLoad(const EditMenuDataLoadEvent& event, Emit& emitter);
+  QCoro::Task<> onAdd(const OnAddNewMenuItemEvent& event, Emit& emitter);
+  QCoro::Task<> onUpdate(const OnUpdateMenuItemEvent& event, Emit& emitter);
+  QCoro::Task<> onDelete(const OnDeleteMenuItemEvent& event, Emit& emitter);
+  QCoro::Task<> onScheduleEdited(const ScheduleEditedEvent& event, Emit& emitter);
+  // Each answers false when a write was refused; the rest is skipped.
+  QCoro::Task<bool> handleSchedules(QString menuId, std::vector<STimePrice> chosen);
+  QCoro::Task<bool> handleItems(QString menuId, std::vector<SItem> loaded, std::vector<SItem> chosen);
+  QCoro::Task<bool> insertEntries(QString menuId, std::vector<SItem> entries, QString isgroup, int firstSort);
+  // Drops a write while one runs; pulls the six tables after it, reloads
+  // the list and ends in `done` or failed. Answers whether it was stored,
+  // none when it was dropped.
+  QCoro::Task<std::optional<bool>> runWrite(Emit& emitter, std::function<QCoro::Task<bool>()> work, QString method,
+                             AddMenuRotationStatus done);
+  QCoro::Task<> pullAll();
+  // The menu's live entries and schedules as stored, kept as the loaded lists.
+  QCoro::Task<> readLoaded(QString menuId);
+  void reloadList();
+
+  Services s_;
+  std::vector<SItem> loadedItems_;
+  std::vector<SItem> loadedCategories_;
+  std::vector<STimePrice> loadedSchedules_;
+  bool writing_ = false;
+  int dropped_ = 0;
+};

@@ -1,0 +1,330 @@
+#include "display/venue/menu_rotation/menu_editor_controller.h"
+
+#include <QPointer>
+
+#include "core/async/guarded.h"
+#include "core/l10n/app_localizations.h"
+#include "display/venue/menu_rotation/schedule_picker_controller.h"
+#include "display/venue/menu_rotation/menu_rotation_support.h"
+#include "display/venue/venue_logging.h"
+#include "domain/navigation/navigator.h"
+#include "domain/rights/access_pin_port.h"
+#include "domain/rights/application_rights.h"
+
+namespace {
+
+bool menuWriteAnswered(AddMenuRotationStatus status) {
+  return status == AddMenuRotationStatus::added || status == AddMenuRotationStatus::updated ||
+         status == AddMenuRotationStatus::deleted || status == AddMenuRotationStatus::failed;
+}
+
+template <typename Record>
+void dropId(std::vector<Record>& records, const QString& id) {
+  std::erase_if(records, [&](const Record& r) { return r.id == id; });
+}
+
+std::vector<MenuEntryRow> entryRows(const std::vector<SItem>& entries) {
+  std::vector<MenuEntryRow> rows;
+  for (const SItem& entry : entries) rows.push_back({entry.id, entry.name, QString::number(entry.price, 'f', 2)});
+  return rows;
+}
+
+}  // namespace
+
+MenuEditorController::MenuEditorController(MenuEditorServices services, std::optional<SMenu> menu, QObject* parent)
+    : QObject(parent), s_(std::move(services)), menu_(std::move(menu)) {
+  following_ = s_.machine->onState([this](const AddMenuRotationState& state) { follow(state); });
+  connect(s_.machine.get(), &BlocBase::stateChanged, this, [emitted = emitted_] { ++*emitted; });
+  if (restore()) return;
+  if (menu_) {
+    name_ = menu_->name;
+    status_ = Status::Loading;
+    loadSentAt_ = *emitted_;
+    s_.machine->add(EditMenuDataLoadEvent{menu_->id, true});
+  }
+}
+
+MenuEditorController::~MenuEditorController() {
+  following_.cancel();
+  if (childOpen_ && s_.draft) *s_.draft = draftOf();
+}
+
+MenuEditorDraft MenuEditorController::draftOf() const {
+  MenuEditorDraft d;
+  d.menuId = menu_ ? menu_->id : QString();
+  d.name = name_;
+  d.nameTouched = nameTouched_;
+  d.listsChanged = listsChanged_;
+  d.itemsOpen = itemsOpen_;
+  d.categoriesOpen = categoriesOpen_;
+  d.schedulesOpen = schedulesOpen_;
+  d.items = items_;
+  d.categories = categories_;
+  d.schedules = schedules_;
+  d.editedScheduleId = editedScheduleId_;
+  return d;
+}
+
+bool MenuEditorController::restore() {
+  if (!s_.draft || !*s_.draft) return false;
+  MenuEditorDraft d = std::move(**s_.draft);
+  s_.draft->reset();
+  if (d.menuId != (menu_ ? menu_->id : QString())) return false;
+  name_ = d.name;
+  nameTouched_ = d.nameTouched;
+  listsChanged_ = d.listsChanged;
+  itemsOpen_ = d.itemsOpen;
+  categoriesOpen_ = d.categoriesOpen;
+  schedulesOpen_ = d.schedulesOpen;
+  items_ = std::move(d.items);
+  categories_ = std::move(d.categories);
+  schedules_ = std::move(d.schedules);
+  showLists();
+  if (d.editedScheduleId) s_.machine->add(ScheduleEditedEvent{*d.editedScheduleId});
+  return true;
+}
+
+QString MenuEditorController::titleKey() const {
+  return menu_ ? QStringLiteral("venueEditMenuRotation") : QStringLiteral("venueAddMenuRotation");
+}
+
+QString MenuEditorController::nameError() const {
+  if (!triedSave_ && !nameTouched_) return QString();
+  return name_.isEmpty() ? AppLocalizations::instance().text(u"reportsContentPleaseEnterName") : QString();
+}
+
+bool MenuEditorController::changed() const {
+  if (listsChanged_) return true;
+  return menu_ ? name_ != menu_->name : !name_.isEmpty();
+}
+
+void MenuEditorController::setName(const QString& name) {
+  if (name == name_ && nameTouched_) return;
+  name_ = name;
+  nameTouched_ = true;
+  emit formChanged();
+}
+
+void MenuEditorController::toggleSection(int section) {
+  if (section == 0) categoriesOpen_ = !categoriesOpen_;
+  if (section == 1) itemsOpen_ = !itemsOpen_;
+  if (section == 2) schedulesOpen_ = !schedulesOpen_;
+  emit formChanged();
+}
+
+void MenuEditorController::showLists() {
+  itemRows_.setRecords(entryRows(items_));
+  categoryRows_.setRecords(entryRows(categories_));
+  std::vector<SchedulePickerRow> rows;
+  for (const STimePrice& schedule : schedules_)
+    rows.push_back(SchedulePickerController::rowOf(schedule, s_.dateFormat, s_.timeFormat));
+  scheduleRows_.setRecords(std::move(rows));
+  emit formChanged();
+}
+
+void MenuEditorController::removeItem(const QString& id) {
+  dropId(items_, id);
+  listsChanged_ = true;
+  showLists();
+}
+
+void MenuEditorController::removeCategory(const QString& id) {
+  dropId(categories_, id);
+  listsChanged_ = true;
+  showLists();
+}
+
+void MenuEditorController::removeSchedule(const QString& id) {
+  dropId(schedules_, id);
+  listsChanged_ = true;
+  showLists();
+}
+
+void MenuEditorController::chooseSchedules(const Json& chosen) {
+  std::vector<STimePrice> schedules;
+  if (chosen.is_array())
+    for (const Json& row : chosen) schedules.push_back(STimePrice::fromJson(row));
+  schedules_ = std::move(schedules);
+  listsChanged_ = true;
+  childOpen_ = false;
+  showLists();
+}
+
+void MenuEditorController::addSchedules() {
+  if (!s_.navigator) return;
+  ScheduleSelectionRouteArgs args;
+  for (const STimePrice& schedule : schedules_) args.selectedSchedules.push_back(schedule.toJson());
+  QPointer<MenuEditorController> self(this);
+  MenuEditorDraftHolder draft = s_.draft;
+  args.onApply = [self, draft](const Json& chosen) {
+    if (self) {
+      self->chooseSchedules(chosen);
+      return;
+    }
+    // This page went while the picker lay over it: the choice waits in its draft.
+    if (!draft || !*draft) return;
+    std::vector<STimePrice> schedules;
+    if (chosen.is_array())
+      for (const Json& row : chosen) schedules.push_back(STimePrice::fromJson(row));
+    (*draft)->schedules = std::move(schedules);
+    (*draft)->listsChanged = true;
+  };
+  if (s_.freshPicker) s_.freshPicker();
+  childOpen_ = true;
+  s_.navigator->push(std::move(args));
+}
+
+void MenuEditorController::editSchedule(const QString& id) {
+  for (const STimePrice& schedule : schedules_) {
+    if (schedule.id != id) continue;
+    QPointer<MenuEditorController> self(this);
+    spawnGuarded(
+        [self, schedule]() -> QCoro::Task<> {
+          if (self) co_await self->editScheduleThenReload(schedule);
+        },
+        lcDisplayVenue(), QStringLiteral("AddMenuRotationScreen"), QStringLiteral("editSchedule"));
+    return;
+  }
+}
+
+QCoro::Task<> MenuEditorController::editScheduleThenReload(STimePrice schedule) {
+  QPointer<MenuEditorController> self(this);
+  Navigator* navigator = s_.navigator;
+  std::shared_ptr<AddMenuRotationBloc> machine = s_.machine;
+  AddScheduleRouteArgs args;
+  args.schedule = schedule.toJson();
+  childOpen_ = true;
+  editedScheduleId_ = schedule.id;
+  if (!navigator || !co_await navigator->open(routeTo(std::move(args)))) co_return;
+  co_await navigator->closed(QString::fromLatin1(AddScheduleRouteArgs::kRoute));
+  if (!self) co_return;
+  self->childOpen_ = false;
+  self->editedScheduleId_.reset();
+  machine->add(ScheduleEditedEvent{schedule.id});
+}
+
+void MenuEditorController::setStatus(Status status, QString failure) {
+  status_ = status;
+  failure_ = std::move(failure);
+  emit statusChanged();
+}
+
+void MenuEditorController::follow(const AddMenuRotationState& state) {
+  if (state.status == AddMenuRotationStatus::scheduleUpdated && state.schedule) {
+    for (STimePrice& schedule : schedules_) {
+      if (schedule.id == state.schedule->id) schedule = *state.schedule;
+    }
+    showLists();
+    return;
+  }
+  // Only the answer to this page's load is taken.
+  if (state.status != AddMenuRotationStatus::editLoaded || loadSentAt_ < 0 || *emitted_ <= loadSentAt_) return;
+  loadSentAt_ = -1;
+  items_ = state.items;
+  if (state.firstLoad) {
+    categories_ = state.categories;
+    schedules_ = state.schedules;
+  }
+  showLists();
+  setStatus(Status::Form);
+}
+
+void MenuEditorController::save() {
+  // A second tap while the first save asks or writes makes no second menu.
+  if (saving_ || status_ != Status::Form) return;
+  triedSave_ = true;
+  emit formChanged();
+  if (name_.isEmpty()) return;
+  saving_ = true;
+  QPointer<MenuEditorController> self(this);
+  spawnGuarded(
+      [self]() -> QCoro::Task<> {
+        if (self) co_await self->saveChecked();
+      },
+      lcDisplayVenue(), QStringLiteral("AddMenuRotationScreen"), QStringLiteral("save"));
+}
+
+QCoro::Task<> MenuEditorController::saveChecked() {
+  QPointer<MenuEditorController> self(this);
+  std::shared_ptr<AddMenuRotationBloc> bloc = s_.machine;
+  AddMenuRotationEvent event;
+  if (menu_) {
+    event = OnUpdateMenuItemEvent{menu_->id, name_, items_, categories_, schedules_};
+  } else {
+    event = OnAddNewMenuItemEvent{name_, categories_, items_, schedules_};
+  }
+  std::shared_ptr<AccessPinPort> accessPin = s_.accessPin;
+  const bool granted = accessPin && co_await accessPin->showAccessToFeatureDialog(RightRefs{&ApplicationRights::sMenu});
+  if (!self) co_return;
+  if (!granted) {
+    saving_ = false;
+    setStatus(Status::Form, AppLocalizations::instance().text(u"venueAccessRefused"));
+    co_return;
+  }
+  std::shared_ptr<int> emitted = emitted_;
+  const int before = *emitted;
+  setStatus(Status::Processing);
+  bloc->add(std::move(event));
+  co_await machineAnswer(bloc, emitted, before, menuWriteAnswered);
+  const AddMenuRotationState after = bloc->state();
+  if (!self) co_return;
+  saving_ = false;
+  if (after.status == AddMenuRotationStatus::added || after.status == AddMenuRotationStatus::updated) {
+    setStatus(Status::Form);
+    if (s_.snack)
+      s_.snack(AppLocalizations::instance().text(after.status == AddMenuRotationStatus::added ? u"venueMenuAdded"
+                                                                                                : u"venueMenuUpdated"));
+    if (s_.navigator) s_.navigator->pop();
+    co_return;
+  }
+  setStatus(Status::Form, after.error);
+}
+
+void MenuEditorController::remove() {
+  if (!menu_ || saving_) return;
+  QPointer<MenuEditorController> self(this);
+  askMenuRotation(s_.dialogs, QStringLiteral("venueConfirmDeleteMenu"), [self] {
+    spawnGuarded(
+        [self]() -> QCoro::Task<> {
+          if (self) co_await self->removeConfirmed();
+        },
+        lcDisplayVenue(), QStringLiteral("AddMenuRotationScreen"), QStringLiteral("delete"));
+  });
+}
+
+QCoro::Task<> MenuEditorController::removeConfirmed() {
+  QPointer<MenuEditorController> self(this);
+  std::shared_ptr<AddMenuRotationBloc> bloc = s_.machine;
+  std::shared_ptr<AccessPinPort> accessPin = s_.accessPin;
+  AccessPinOptions options;
+  options.flag = RightFlag::remove;
+  const bool granted =
+      accessPin && co_await accessPin->showAccessToFeatureDialog(RightRefs{&ApplicationRights::sMenu}, options);
+  if (!self || !menu_) co_return;
+  if (!granted) {
+    setStatus(Status::Form, AppLocalizations::instance().text(u"venueAccessRefused"));
+    co_return;
+  }
+  std::shared_ptr<int> emitted = emitted_;
+  const int before = *emitted;
+  setStatus(Status::Processing);
+  bloc->add(OnDeleteMenuItemEvent{menu_->id});
+  co_await machineAnswer(bloc, emitted, before, menuWriteAnswered);
+  const AddMenuRotationState after = bloc->state();
+  if (!self) co_return;
+  if (after.status == AddMenuRotationStatus::deleted) {
+    setStatus(Status::Form);
+    if (s_.navigator) s_.navigator->pop();
+    co_return;
+  }
+  setStatus(Status::Form, after.error);
+}
+
+void MenuEditorController::back() {
+  if (status_ == Status::Processing) return;
+  QPointer<MenuEditorController> self(this);
+  const auto leave = [self] {
+    if (self && self->s_.navigator) self->s_.navigator->pop();
+  };
+  if (!changed() || !askMenuRotation(s_.dialogs, QStringLiteral("inventoryDiscardChanges"), leave)) leave();
+}

@@ -1,0 +1,171 @@
+#pragma once
+
+#include <QAbstractItemModel>
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "core/bloc/bloc.h"
+#include "display/venue/menu_rotation/menu_blocs.h"
+#include "display/venue/menu_rotation/schedule_rows.h"
+#include "domain/navigation/menu_rotation_routes.h"
+#include "ui_kit/dialogs/kit_overlay_dialog.h"
+#include "ui_kit/record_list_model.h"
+
+class AccessPinPort;
+class Navigator;
+
+// What the menu editor holds while a page it opened lies over it: the
+// shell keeps only the top page, so the editor is made again when that page
+// closes and takes its edits back from here.
+struct MenuEditorDraft {
+  QString menuId;  // empty for a new menu
+  QString name;
+  bool nameTouched = false;
+  bool listsChanged = false;
+  bool itemsOpen = true;
+  bool categoriesOpen = true;
+  bool schedulesOpen = true;
+  std::vector<SItem> items;
+  std::vector<SItem> categories;
+  std::vector<STimePrice> schedules;
+  // The schedule whose editor was open: read again on the way back.
+  std::optional<QString> editedScheduleId;
+};
+using MenuEditorDraftHolder = std::shared_ptr<std::optional<MenuEditorDraft>>;
+
+struct MenuEditorServices {
+  std::shared_ptr<AddMenuRotationBloc> machine;
+  Navigator* navigator = nullptr;
+  std::shared_ptr<AccessPinPort> accessPin;
+  KitDialogHostLookup dialogs;
+  std::function<void(const QString& text)> snack;
+  // ICU patterns of the schedule rows; the time's is "hh:mm a" when empty.
+  QString dateFormat;
+  QString timeFormat;
+  // Kept by the registration for the run; none keeps nothing.
+  MenuEditorDraftHolder draft;
+  // Forgets what the schedule picker held from an earlier opening.
+  std::function<void()> freshPicker;
+};
+
+// The menu editor ("/add-menu-rotation"): the name, the menu's categories,
+// items and schedules in sections that open and close and keep their
+// entries. Schedules are chosen in the schedule picker and each row opens
+// the schedule editor; the row shows its new values when that closes. Save
+// checks the name, asks the access PIN of "s_menu" and hands the write to
+// the shared machine; the page closes with its snack once stored and stays
+// open with the edits and the failure when not. Delete asks, then asks the
+// access PIN with its delete flag; leaving with changes asks first.
+//
+// Lives per page; the machine is the device's and outlives it.
+class MenuEditorController : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("Made by the venue's screens for the menu editor")
+  Q_PROPERTY(bool isNew READ isNew CONSTANT)
+  Q_PROPERTY(QString titleKey READ titleKey CONSTANT)
+  Q_PROPERTY(QString name READ name NOTIFY formChanged)
+  Q_PROPERTY(QString nameError READ nameError NOTIFY formChanged)
+  Q_PROPERTY(bool changed READ changed NOTIFY formChanged)
+  Q_PROPERTY(bool itemsOpen READ itemsOpen NOTIFY formChanged)
+  Q_PROPERTY(bool categoriesOpen READ categoriesOpen NOTIFY formChanged)
+  Q_PROPERTY(bool schedulesOpen READ schedulesOpen NOTIFY formChanged)
+  Q_PROPERTY(int itemCount READ itemCount NOTIFY formChanged)
+  Q_PROPERTY(int categoryCount READ categoryCount NOTIFY formChanged)
+  Q_PROPERTY(QAbstractItemModel* items READ itemRows CONSTANT)
+  Q_PROPERTY(QAbstractItemModel* categories READ categoryRows CONSTANT)
+  Q_PROPERTY(QAbstractItemModel* schedules READ scheduleRows CONSTANT)
+  Q_PROPERTY(Status status READ status NOTIFY statusChanged)
+  Q_PROPERTY(QString failure READ failure NOTIFY statusChanged)
+
+ public:
+  enum class Status { Loading, Form, Processing };
+  Q_ENUM(Status)
+
+  static constexpr int kSnackMs = 4000;
+
+  // `menu` is the stored menu to change, none for a new one.
+  MenuEditorController(MenuEditorServices services, std::optional<SMenu> menu, QObject* parent = nullptr);
+  ~MenuEditorController() override;
+
+  bool isNew() const { return !menu_; }
+  QString titleKey() const;
+  QString name() const { return name_; }
+  QString nameError() const;
+  // Leaving asks first: the name differs from the stored one (a new menu's
+  // is not empty), or a list changed, whatever the name holds since.
+  bool changed() const;
+  bool itemsOpen() const { return itemsOpen_; }
+  bool categoriesOpen() const { return categoriesOpen_; }
+  bool schedulesOpen() const { return schedulesOpen_; }
+  int itemCount() const { return static_cast<int>(items_.size()); }
+  int categoryCount() const { return static_cast<int>(categories_.size()); }
+  QAbstractItemModel* itemRows() { return &itemRows_; }
+  QAbstractItemModel* categoryRows() { return &categoryRows_; }
+  QAbstractItemModel* scheduleRows() { return &scheduleRows_; }
+  Status status() const { return status_; }
+  QString failure() const { return failure_; }
+  const std::vector<SItem>& items() const { return items_; }
+  const std::vector<SItem>& categories() const { return categories_; }
+  const std::vector<STimePrice>& schedules() const { return schedules_; }
+
+  Q_INVOKABLE void setName(const QString& name);
+  // 0 categories, 1 items, 2 schedules.
+  Q_INVOKABLE void toggleSection(int section);
+  Q_INVOKABLE void removeItem(const QString& id);
+  Q_INVOKABLE void removeCategory(const QString& id);
+  Q_INVOKABLE void removeSchedule(const QString& id);
+  Q_INVOKABLE void addSchedules();
+  Q_INVOKABLE void editSchedule(const QString& id);
+  Q_INVOKABLE void save();
+  Q_INVOKABLE void remove();
+  Q_INVOKABLE void back();
+
+  // What the schedule picker hands back.
+  void chooseSchedules(const Json& chosen);
+
+ signals:
+  void formChanged();
+  void statusChanged();
+
+ private:
+  QCoro::Task<> saveChecked();
+  QCoro::Task<> removeConfirmed();
+  QCoro::Task<> editScheduleThenReload(STimePrice schedule);
+  void follow(const AddMenuRotationState& state);
+  void showLists();
+  void setStatus(Status status, QString failure = QString());
+  bool restore();
+  MenuEditorDraft draftOf() const;
+
+  MenuEditorServices s_;
+  std::optional<SMenu> menu_;
+  QString name_;
+  bool nameTouched_ = false;
+  bool triedSave_ = false;
+  bool listsChanged_ = false;
+  bool itemsOpen_ = true;
+  bool categoriesOpen_ = true;
+  bool schedulesOpen_ = true;
+  bool saving_ = false;
+  std::vector<SItem> items_;
+  std::vector<SItem> categories_;
+  std::vector<STimePrice> schedules_;
+  RecordListModel<MenuEntryRow> itemRows_;
+  RecordListModel<MenuEntryRow> categoryRows_;
+  RecordListModel<SchedulePickerRow> scheduleRows_;
+  Status status_ = Status::Form;
+  QString failure_;
+  Subscription following_;
+  std::shared_ptr<int> emitted_ = std::make_shared<int>(0);
+  int loadSentAt_ = -1;
+  // A page this one opened lies over it: its edits go to the draft when it goes.
+  bool childOpen_ = false;
+  std::optional<QString> editedScheduleId_;
+};

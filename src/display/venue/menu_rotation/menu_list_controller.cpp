@@ -1,0 +1,94 @@
+#include "display/venue/menu_rotation/menu_list_controller.h"
+
+#include <QPointer>
+
+#include "core/async/guarded.h"
+#include "core/l10n/app_localizations.h"
+#include "display/venue/menu_rotation/menu_rotation_support.h"
+#include "display/venue/venue_logging.h"
+#include "domain/navigation/menu_rotation_routes.h"
+#include "domain/navigation/navigator.h"
+#include "domain/rights/access_pin_port.h"
+#include "domain/rights/application_rights.h"
+
+MenuListController::MenuListController(MenuListServices services, QObject* parent)
+    : QObject(parent), s_(std::move(services)) {
+  following_ = s_.list->onState([this](const MenuRotationListState& state) { show(state); });
+  connect(s_.writes.get(), &BlocBase::stateChanged, this, [emitted = emitted_] { ++*emitted; });
+  show(s_.list->state());
+  s_.list->add(MenuRotationListLoadEvent{});
+}
+
+MenuListController::~MenuListController() { following_.cancel(); }
+
+void MenuListController::show(const MenuRotationListState& state) {
+  std::vector<MenuListRow> rows;
+  for (const SMenu& menu : state.menus) rows.push_back({menu.id, menu.name});
+  rows_.setRecords(std::move(rows));
+  emit listChanged();
+}
+
+void MenuListController::setSearch(const QString& text) { s_.list->add(MenuRotationListSearchEvent{text}); }
+
+void MenuListController::add() {
+  if (s_.freshEditor) s_.freshEditor();
+  if (s_.navigator) s_.navigator->push(AddMenuRotationRouteArgs{});
+}
+
+void MenuListController::open(const QString& id) {
+  for (const SMenu& menu : shown()) {
+    if (menu.id != id) continue;
+    AddMenuRotationRouteArgs args;
+    Json row = Json::object();
+    row["id"] = json::utf8(menu.id);
+    row["parentid"] = json::utf8(menu.parentid);
+    row["name"] = json::utf8(menu.name);
+    row["mark_deleted"] = json::utf8(menu.mark_deleted);
+    args.sMenu = std::move(row);
+    if (s_.freshEditor) s_.freshEditor();
+    if (s_.navigator) s_.navigator->push(std::move(args));
+    return;
+  }
+}
+
+void MenuListController::remove(const QString& id) {
+  QPointer<MenuListController> self(this);
+  askMenuRotation(s_.dialogs, QStringLiteral("venueConfirmDeleteMenu"), [self, id] {
+    spawnGuarded(
+        [self, id]() -> QCoro::Task<> {
+          if (self) co_await self->removeConfirmed(id);
+        },
+        lcDisplayVenue(), QStringLiteral("MenuListWidget"), QStringLiteral("delete"));
+  });
+}
+
+QCoro::Task<> MenuListController::removeConfirmed(QString id) {
+  QPointer<MenuListController> self(this);
+  std::shared_ptr<AccessPinPort> accessPin = s_.accessPin;
+  std::shared_ptr<AddMenuRotationBloc> writes = s_.writes;
+  std::shared_ptr<int> emitted = emitted_;
+  AccessPinOptions options;
+  options.flag = RightFlag::remove;
+  const bool granted =
+      accessPin && co_await accessPin->showAccessToFeatureDialog(RightRefs{&ApplicationRights::sMenu}, options);
+  if (!self) co_return;
+  if (!granted) {
+    if (s_.snack) s_.snack(AppLocalizations::instance().text(u"venueAccessRefused"));
+    co_return;
+  }
+  const int before = *emitted;
+  writes->add(OnDeleteMenuItemEvent{id});
+  co_await machineAnswer(writes, emitted, before, [](AddMenuRotationStatus status) {
+    return status == AddMenuRotationStatus::deleted || status == AddMenuRotationStatus::failed;
+  });
+  if (!self) co_return;
+  if (writes->state().status == AddMenuRotationStatus::failed && s_.snack) s_.snack(writes->state().error);
+}
+
+void MenuListController::openDrawer() {
+  if (s_.openDrawer) s_.openDrawer();
+}
+
+void MenuListController::back() {
+  if (s_.navigator) s_.navigator->pop();
+}

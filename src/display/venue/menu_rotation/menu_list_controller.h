@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QAbstractItemModel>
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <memory>
+
+#include "core/bloc/bloc.h"
+#include "display/venue/menu_rotation/menu_blocs.h"
+#include "display/venue/menu_rotation/schedule_rows.h"
+#include "ui_kit/dialogs/kit_overlay_dialog.h"
+#include "ui_kit/record_list_model.h"
+
+class AccessPinPort;
+class Navigator;
+
+struct MenuListServices {
+  std::shared_ptr<MenuRotationListBloc> list;
+  std::shared_ptr<AddMenuRotationBloc> writes;
+  Navigator* navigator = nullptr;
+  std::shared_ptr<AccessPinPort> accessPin;
+  KitDialogHostLookup dialogs;
+  std::function<void(const QString& text)> snack;
+  std::function<void()> openDrawer;
+  // Whether the page is the first of its stack (it then carries the drawer).
+  std::function<bool()> isFirstRoute;
+  // Forgets what an earlier menu editor left in its draft.
+  std::function<void()> freshEditor;
+};
+
+// The menu list ("/menu-rotation-dashboard"): the live menus filtered by
+// name as the operator types, "Add Menu +", and per menu Edit and Delete;
+// a delete asks first, then the access PIN of "s_menu" with its delete flag.
+//
+// Lives per page; both machines are the device's and outlive it.
+class MenuListController : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("Made by the venue's screens for the menu list")
+  Q_PROPERTY(QAbstractItemModel* rows READ rows CONSTANT)
+  Q_PROPERTY(bool loading READ loading NOTIFY listChanged)
+  Q_PROPERTY(bool hasDrawer READ hasDrawer CONSTANT)
+
+ public:
+  static constexpr int kSnackMs = 4000;
+
+  explicit MenuListController(MenuListServices services, QObject* parent = nullptr);
+  ~MenuListController() override;
+
+  QAbstractItemModel* rows() { return &rows_; }
+  bool loading() const { return s_.list->state().isLoading; }
+  bool hasDrawer() const { return s_.isFirstRoute && s_.isFirstRoute(); }
+  const std::vector<SMenu>& shown() const { return s_.list->state().menus; }
+
+  Q_INVOKABLE void setSearch(const QString& text);
+  Q_INVOKABLE void add();
+  Q_INVOKABLE void open(const QString& id);
+  Q_INVOKABLE void remove(const QString& id);
+  Q_INVOKABLE void openDrawer();
+  Q_INVOKABLE void back();
+
+ signals:
+  void listChanged();
+
+ private:
+  QCoro::Task<> removeConfirmed(QString id);
+  void show(const MenuRotationListState& state);
+
+  MenuListServices s_;
+  RecordListModel<MenuListRow> rows_;
+  Subscription following_;
+  std::shared_ptr<int> emitted_ = std::make_shared<int>(0);
+};

@@ -1,0 +1,15 @@
+#include "display/venue/menu_rotation/menu_rotation_support.h"
+
+#include "core/l10n/app_localizations.h"
+#include "ui_kit/dialogs/kit_confirm_dialog.h"
+
+bool askMenuRotation(const KitDialogHostLookup& dialogs, const QString& messageKey, std::function<void()> confirmed) {
+  KitDialogHost* host = dialogs ? dialogs() : nullptr;
+  if (!host) return false;
+  const AppLocalizations& l10n = AppLocalizations::instance();
+  return host->raise(std::make_shared<KitConfirmDialog>(
+      QString(), l10n.text(messageKey), l10n.text(u"accessTypesDialogConfirm"), l10n.text(u"accessTypesDialogCancel"),
+      KitConfirmDialog::Look{}, [confirmed = std::move(confirmed)](bool yes) {
+        if (yes && confirmed) confirmed();
+      }));
+}

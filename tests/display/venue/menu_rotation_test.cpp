@@ -1,0 +1,340 @@
+#include <gtest/gtest.h>
+
+#include "../checkout/checkout_recorders.h"
+#include "../recording_access_pin.h"
+#include "../recording_dialog_host.h"
+#include "../screen_window.h"
+#include "display/venue/menu_rotation/menu_blocs.h"
+#include "display/venue/menu_rotation/menu_editor_controller.h"
+#include "display/venue/menu_rotation/menu_list_controller.h"
+#include "domain/usecases/catalogue/catalogue_writes.h"
+#include "domain/usecases/catalogue/get_local_menus.h"
+#include "domain/usecases/catalogue/s_item_operations.h"
+#include "schedule_fixture.h"
+#include "ui_kit/dialogs/kit_confirm_dialog.h"
+
+namespace {
+
+constexpr const char* kMenuListQml = "qrc:/qt/qml/Velmar/Display/Venue/menu_rotation/MenuRotationDashboardScreen.qml";
+constexpr const char* kMenuEditorQml = "qrc:/qt/qml/Velmar/Display/Venue/menu_rotation/AddMenuRotationScreen.qml";
+
+// The menu machines and pages over the demo venue: "All day" (1) carries
+// the items 2000..2009 at places 0..9 and the schedule Always (1);
+// "Evening" (2) the items 2070..2072 and Always.
+class MenuRotationTest : public ScheduleBackOfficeTest {
+ protected:
+  void SetUp() override {
+    ScheduleBackOfficeTest::SetUp();
+    for (const char* table : {"s_menu", "t_menu_items", "s_items"}) run(sl<SyncTable>()->handle(QLatin1String(table)));
+    list = std::make_shared<MenuRotationListBloc>(sl<GetLocalMenus>());
+    AddMenuRotationBloc::Services s;
+    s.createMenu = sl<CreateRemoteMenu>();
+    s.updateMenu = sl<UpdateRemoteSMenu>();
+    s.createEntry = sl<CreateRemoteTMenuItem>();
+    s.deleteEntry = sl<DeleteRemoteTMenuItem>();
+    s.createScheduleLink = sl<CreateRemoteTMenuSchedule>();
+    s.updateScheduleLink = sl<UpdateRemoteTMenuSchedule>();
+    s.scheduleLinks = sl<GetLocalTMenuSchedules>();
+    s.schedules = sl<GetLocalSTimePrices>();
+    s.items = sl<SItemOperations>();
+    s.syncTable = sl<SyncTable>();
+    s.list = list;
+    menus = std::make_shared<AddMenuRotationBloc>(s);
+    server.clearRequests();
+  }
+  void TearDown() override {
+    menus.reset();
+    list.reset();
+    ScheduleBackOfficeTest::TearDown();
+  }
+
+  std::unique_ptr<MenuEditorController> editor(std::optional<SMenu> menu = std::nullopt) {
+    MenuEditorServices s;
+    s.machine = menus;
+    s.navigator = &navigator;
+    s.accessPin = accessPin;
+    s.dialogs = [this] { return &dialogs; };
+    s.snack = [this](const QString& text) { snacks << text; };
+    s.draft = menuDraft;
+    auto page = std::make_unique<MenuEditorController>(std::move(s), std::move(menu));
+    spinUntil([&] { return page->status() == MenuEditorController::Status::Form; });
+    return page;
+  }
+  std::unique_ptr<MenuListController> menuList() {
+    MenuListServices s;
+    s.list = list;
+    s.writes = menus;
+    s.navigator = &navigator;
+    s.accessPin = accessPin;
+    s.dialogs = [this] { return &dialogs; };
+    s.snack = [this](const QString& text) { snacks << text; };
+    auto page = std::make_unique<MenuListController>(std::move(s));
+    spinUntil([&] { return !page->loading(); });
+    return page;
+  }
+  static SMenu allDay() {
+    SMenu m;
+    m.id = QStringLiteral("1");
+    m.name = QStringLiteral("All day");
+    m.mark_deleted = QStringLiteral("0");
+    return m;
+  }
+  SItem item(const char* id) { return *run(sl<SItemOperations>()->getItemById(QLatin1String(id))); }
+  void write(AddMenuRotationEvent event) {
+    menus->add(std::move(event));
+    spinUntil([&] { return menus->isIdle(); });
+  }
+  std::vector<Json> bodies(const char* endpoint, const char* table) const {
+    std::vector<Json> out;
+    for (const RecordedRequest& r : tableCalls(endpoint, table)) out.push_back(r.json());
+    return out;
+  }
+  void saveAndSettle(MenuEditorController& page) {
+    page.save();
+    spinUntil([&] { return menus->isIdle() && page.status() == MenuEditorController::Status::Form; });
+  }
+
+  std::shared_ptr<MenuRotationListBloc> list;
+  std::shared_ptr<AddMenuRotationBloc> menus;
+  RecordingCheckoutNavigator navigator;
+  std::shared_ptr<RecordingAccessPin> accessPin = std::make_shared<RecordingAccessPin>();
+  RecordingDialogHost dialogs;
+  QStringList snacks;
+  MenuEditorDraftHolder menuDraft = std::make_shared<std::optional<MenuEditorDraft>>();
+};
+
+std::vector<std::string> keysOf(const Json& row) {
+  std::vector<std::string> keys;
+  for (auto it = row.begin(); it != row.end(); ++it) keys.push_back(it.key());
+  return keys;
+}
+
+}  // namespace
+
+TEST_F(MenuRotationTest, ANewMenuIsStoredWithItsSchedulesItemsAndCategoriesThenTheSixTablesArePulled) {
+  OnAddNewMenuItemEvent add;
+  add.name = QStringLiteral("Brunch");
+  add.items = {item("2000"), item("2001")};
+  SItem category = item("2000");
+  category.id = QStringLiteral("300");
+  add.categories = {category};
+  add.schedules = {STimePrice::fromJson(account->rows("s_time_price", "id = '2'")[0])};
+  write(add);
+  EXPECT_EQ(menus->state().status, AddMenuRotationStatus::added);
+
+  const std::vector<Json> created = bodies("create", "s_menu");
+  ASSERT_EQ(created.size(), 1u);
+  std::vector<std::string> keys = keysOf(created[0]["data"]);
+  keys.erase(std::remove(keys.begin(), keys.end(), "id"), keys.end());
+  EXPECT_EQ(keys, (std::vector<std::string>{"guid", "idout", "idlink", "parentid", "isgroup", "name", "lastupdate",
+                                            "dtedit", "mark_deleted", "pricetypeid"}));
+  const std::vector<Json> links = bodies("create", "t_menu_schedule");
+  ASSERT_EQ(links.size(), 1u);
+  EXPECT_TRUE(links[0]["data"].contains("giud"));
+  EXPECT_TRUE(links[0]["data"]["giud"].is_null());
+  EXPECT_EQ(links[0]["data"]["s_time_price_id"], "2");
+  const std::vector<Json> entries = bodies("create", "t_menu_items");
+  ASSERT_EQ(entries.size(), 3u);
+  const std::vector<std::pair<std::string, int>> places = {{"0", 0}, {"0", 1}, {"1", 0}};
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const Json& row = entries[i]["data"];
+    EXPECT_EQ(row["isgroup"], places[i].first) << i;
+    EXPECT_EQ(row["sortid"], places[i].second) << i;
+    EXPECT_TRUE(row["price"].is_number()) << i;
+  }
+  std::vector<std::string> pulled = pulls();
+  ASSERT_GE(pulled.size(), 6u);
+  pulled.erase(pulled.begin(), pulled.end() - 6);
+  EXPECT_EQ(pulled, (std::vector<std::string>{"s_menu", "t_menu_items", "s_time_price", "t_time_price_ap",
+                                              "t_menu_schedule", "s_items"}));
+  spinUntil([&] { return list->isIdle() && list->state().menus.size() == 3; });
+}
+
+TEST_F(MenuRotationTest, AnUpdateComparesByIdSoFreshCopiesChangeNothingAndNewEntriesGoAfterTheKeptOnes) {
+  write(EditMenuDataLoadEvent{QStringLiteral("1"), true});
+  ASSERT_EQ(menus->state().items.size(), 10u);
+  const std::vector<STimePrice> schedules = menus->state().schedules;
+
+  // Fresh copies of the same entries, as a picker hands them back.
+  OnUpdateMenuItemEvent same{QStringLiteral("1"), QStringLiteral("All day"), {}, {}, schedules};
+  for (int i = 0; i < 10; ++i) same.items.push_back(item(QByteArray::number(2000 + i).constData()));
+  write(same);
+  EXPECT_EQ(menus->state().status, AddMenuRotationStatus::updated);
+  EXPECT_EQ(bodies("update", "s_menu")[0]["data"]["idout"], "1");
+  EXPECT_TRUE(bodies("create", "t_menu_items").empty());
+  EXPECT_TRUE(server.requestsTo(QStringLiteral("/api/v1.9/delete")).empty());
+  EXPECT_TRUE(bodies("create", "t_menu_schedule").empty());
+  EXPECT_TRUE(bodies("update", "t_menu_schedule").empty());
+
+  server.clearRequests();
+  write(EditMenuDataLoadEvent{QStringLiteral("1"), true});
+  OnUpdateMenuItemEvent swap = same;
+  swap.items.pop_back();  // 2009, at place 9
+  swap.items.push_back(item("2070"));
+  swap.schedules = {STimePrice::fromJson(account->rows("s_time_price", "id = '2'")[0])};
+  write(swap);
+  const std::vector<Json> entries = bodies("create", "t_menu_items");
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0]["data"]["itemid"], "2070");
+  EXPECT_EQ(entries[0]["data"]["sortid"], 9) << "after the highest kept place, 8";
+  const QList<RecordedRequest> removed = server.requestsTo(QStringLiteral("/api/v1.9/delete"));
+  ASSERT_EQ(removed.size(), 1u);
+  EXPECT_EQ(removed[0].json()["table"], "t_menu_items");
+  ASSERT_EQ(bodies("create", "t_menu_schedule").size(), 1u);
+  const std::vector<Json> detached = bodies("update", "t_menu_schedule");
+  ASSERT_EQ(detached.size(), 1u);
+  EXPECT_EQ(detached[0]["data"]["mark_deleted"], 1) << "the number 1";
+}
+
+TEST_F(MenuRotationTest, TheEditorSavesAfterTheRightStaysOpenOnAFailureAndSavesOnceOnADoubleTap) {
+  auto page = editor(allDay());
+  EXPECT_EQ(page->titleKey(), "venueEditMenuRotation");
+  EXPECT_EQ(page->itemCount(), 10);
+  EXPECT_EQ(page->schedules().size(), 1u);
+  EXPECT_FALSE(page->changed());
+
+  server.reply(QStringLiteral("/api/v1.9/update"), Json{{"error", "500"}, {"message", "refused"}});
+  page->setName(QStringLiteral("All day long"));
+  saveAndSettle(*page);
+  server.removeHandler(QStringLiteral("/api/v1.9/update"));
+  EXPECT_EQ(accessPin->asked, QStringList{"s_menu"});
+  EXPECT_FALSE(page->failure().isEmpty());
+  EXPECT_FALSE(navigator.calls.contains(QStringLiteral("pop")));
+  EXPECT_EQ(page->name(), "All day long");
+
+  server.clearRequests();
+  page->save();
+  page->save();
+  spinUntil([&] { return navigator.calls.contains(QStringLiteral("pop")); });
+  EXPECT_EQ(bodies("update", "s_menu").size(), 1u);
+  EXPECT_EQ(snacks, QStringList{"Menu updated Successfully"});
+
+  auto fresh = editor();
+  EXPECT_EQ(fresh->titleKey(), "venueAddMenuRotation");
+  fresh->save();
+  EXPECT_EQ(fresh->nameError(), "Please enter name");
+}
+
+TEST_F(MenuRotationTest, TheChangedFlagStaysOnceAListChangedAndLeavingWithChangesAsks) {
+  auto fresh = editor();
+  fresh->setName(QStringLiteral("Brunch"));
+  EXPECT_TRUE(fresh->changed());
+  fresh->setName(QString());
+  EXPECT_FALSE(fresh->changed());
+  fresh->back();
+  EXPECT_TRUE(dialogs.raised.empty());
+  EXPECT_EQ(navigator.calls.count(QStringLiteral("pop")), 1);
+
+  auto page = editor(allDay());
+  page->removeItem(QStringLiteral("2003"));
+  page->setName(QStringLiteral("Other"));
+  page->setName(QStringLiteral("All day"));
+  EXPECT_TRUE(page->changed()) << "the list changed";
+  EXPECT_EQ(page->itemCount(), 9);
+  page->toggleSection(1);
+  EXPECT_FALSE(page->itemsOpen());
+  EXPECT_EQ(page->itemCount(), 9) << "a closed section keeps its entries";
+  page->back();
+  auto* question = dialogs.last<KitConfirmDialog>();
+  ASSERT_NE(question, nullptr);
+  EXPECT_EQ(question->message(), "Are you sure you want to discard changes?");
+  question->confirm();
+  EXPECT_EQ(navigator.calls.count(QStringLiteral("pop")), 2);
+
+  page->chooseSchedules(Json::array({account->rows("s_time_price", "id = '3'")[0]}));
+  ASSERT_EQ(page->schedules().size(), 1u);
+  EXPECT_EQ(page->schedules()[0].id, "3");
+}
+
+TEST_F(MenuRotationTest, TheListSearchesIgnoringCaseAndADeleteAsksThenAsksTheRightAndMarksOnlyTheMenu) {
+  auto page = menuList();
+  EXPECT_EQ(page->shown().size(), 2u);
+  page->setSearch(QStringLiteral("EVEN"));
+  spinUntil([&] { return page->shown().size() == 1; });
+  EXPECT_EQ(page->shown()[0].name, "Evening");
+  page->setSearch(QString());
+  spinUntil([&] { return page->shown().size() == 2; });
+
+  page->remove(QStringLiteral("2"));
+  dialogs.last<KitConfirmDialog>()->cancel();
+  accessPin->grant = false;
+  page->remove(QStringLiteral("2"));
+  dialogs.last<KitConfirmDialog>()->confirm();
+  spinUntil([&] { return !snacks.isEmpty(); });
+  EXPECT_TRUE(bodies("update", "s_menu").empty());
+
+  accessPin->grant = true;
+  page->remove(QStringLiteral("2"));
+  EXPECT_EQ(dialogs.last<KitConfirmDialog>()->message(),
+            "Are you sure you want to delete this Menu and all the data associated with it?");
+  dialogs.last<KitConfirmDialog>()->confirm();
+  spinUntil([&] { return page->shown().size() == 1; });
+  EXPECT_EQ(accessPin->flags.back(), RightFlag::remove);
+  EXPECT_EQ(json::text(account->rows("s_menu", "id = '2'")[0], "mark_deleted"), "1");
+  EXPECT_FALSE(account->rows("t_menu_items", "menuid = '2'").empty());
+  EXPECT_FALSE(account->rows("t_menu_schedule", "s_menu_id = '2' AND mark_deleted = '0'").empty());
+
+  page->open(QStringLiteral("1"));
+  EXPECT_TRUE(navigator.calls.contains(QStringLiteral("push AddMenuRotationRoute")));
+  EXPECT_EQ(navigator.lastArgs<AddMenuRotationRouteArgs>().sMenu.value()["name"], "All day");
+}
+
+TEST_F(MenuRotationTest, TheListAndTheEditorShowAtBothWidths) {
+  for (const QSize size : {QSize(1280, 800), QSize(480, 900)}) {
+    SCOPED_TRACE(size.width());
+    auto page = menuList();
+    ScreenWindow window(kMenuListQml, page.get(), size);
+    ASSERT_TRUE(window.loaded());
+    EXPECT_EQ(window.text(QStringLiteral("menusTitle")), "Menu Rotation");
+    EXPECT_NE(window.row(QStringLiteral("menusList"), 1), nullptr);
+
+    auto edit = editor(allDay());
+    ScreenWindow editWindow(kMenuEditorQml, edit.get(), size);
+    ASSERT_TRUE(editWindow.loaded());
+    EXPECT_EQ(editWindow.text(QStringLiteral("menuTitle")), "Edit Menu Rotation");
+    EXPECT_TRUE(editWindow.shows(QStringLiteral("menuSchedule0")));
+    EXPECT_TRUE(editWindow.shows(QStringLiteral("menuItem9")));
+    EXPECT_TRUE(editWindow.loaded());
+  }
+}
+
+TEST_F(MenuRotationTest, TheEditorMadeAgainUnderTheScheduleChoiceKeepsItsEditsAndTakesTheChoice) {
+  auto page = editor(allDay());
+  page->setName(QStringLiteral("Late"));
+  page->removeItem(QStringLiteral("2000"));
+  page->addSchedules();
+  const ScheduleSelectionRouteArgs picker = navigator.lastArgs<ScheduleSelectionRouteArgs>();
+  ASSERT_EQ(picker.selectedSchedules.size(), 1u);
+  // The shell keeps only the top page: the editor goes while the picker shows.
+  page.reset();
+  picker.onApply(Json::array({account->rows("s_time_price", "id = '3'")[0]}));
+
+  server.clearRequests();
+  auto again = editor(allDay());
+  EXPECT_EQ(again->name(), "Late");
+  EXPECT_EQ(again->itemCount(), 9);
+  ASSERT_EQ(again->schedules().size(), 1u);
+  EXPECT_EQ(again->schedules()[0].id, "3");
+  EXPECT_TRUE(again->changed());
+  EXPECT_FALSE(menuDraft->has_value());
+  // A fresh opening of a page whose draft was taken loads the stored menu.
+  again.reset();
+  EXPECT_EQ(editor(allDay())->itemCount(), 10);
+}
+
+TEST_F(MenuRotationTest, ASaveAgainAfterAWriteThatWentPartWayMakesNoEntryTwice) {
+  write(EditMenuDataLoadEvent{QStringLiteral("1"), true});
+  OnUpdateMenuItemEvent swap{QStringLiteral("1"), QStringLiteral("All day"), menus->state().items, {},
+                             menus->state().schedules};
+  swap.items.pop_back();
+  swap.items.push_back(item("2070"));
+  // The new entry is stored, the removal of the dropped one is refused.
+  server.reply(QStringLiteral("/api/v1.9/delete"), Json{{"error", "500"}, {"message", "refused"}});
+  write(swap);
+  server.removeHandler(QStringLiteral("/api/v1.9/delete"));
+  EXPECT_EQ(menus->state().status, AddMenuRotationStatus::failed);
+  write(swap);
+  EXPECT_EQ(menus->state().status, AddMenuRotationStatus::updated);
+  EXPECT_EQ(bodies("create", "t_menu_items").size(), 1u);
+  EXPECT_EQ(account->rows("t_menu_items", "menuid = '1' AND itemid = '2070'").size(), 1u);
+}
