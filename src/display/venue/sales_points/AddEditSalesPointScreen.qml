@@ -21,7 +21,8 @@ Rectangle {
 
     FileDialog {
         id: logoFiles
-        nameFilters: ["*.png *.jpg *.jpeg *.webp *.bmp *.gif"]
+        // The list hides other files only for a filter with a name before its patterns.
+        nameFilters: [L10n.tr.format("venuePictureFiles") + " (*.png *.jpg *.jpeg *.webp *.bmp *.gif)"]
         onAccepted: screen.controller.pickLogo(logoFiles.selectedFile)
     }
 
@@ -168,15 +169,23 @@ Rectangle {
                             anchors.fill: parent
                             onClicked: logoFiles.open()
                         }
-                        KitIcon {
+                        // On a disc of its own, so it stands out on any picture.
+                        Rectangle {
                             objectName: "salesPointLogoRemove"
                             visible: screen.controller.logoSource !== ""
-                            anchors { top: parent.top; right: parent.right; margins: 6 }
-                            name: "delete"
-                            color: KitTheme.colors.error
+                            anchors { top: parent.top; right: parent.right; margins: 4 }
+                            width: 32
+                            height: 32
+                            radius: 16
+                            color: KitTheme.colors.surface
+                            KitIcon {
+                                anchors.centerIn: parent
+                                name: "delete"
+                                color: KitTheme.colors.error
+                            }
                             MouseArea {
                                 anchors.fill: parent
-                                anchors.margins: -8
+                                anchors.margins: -6
                                 onClicked: screen.controller.removeLogo()
                             }
                         }
