@@ -45,6 +45,7 @@
 #include "domain/usecases/devices/reference_lists.h"
 #include "domain/usecases/settings/dump_usecases.h"
 #include "domain/usecases/venue/sales_point_inventory_repository_impl.h"
+#include "ui_kit/images/webp_picture_encoder.h"
 
 namespace {
 
@@ -218,6 +219,7 @@ void registerSalesPointScreens(ScreenRoutes& routes, ScreenPorts& ports,
         };
         s.ownSalesPointId = [] { return SharedDB::instance().read(QStringLiteral("apid")).value_or(QStringLiteral("0")); };
         s.phoneMask = ports.settings().phoneFormat.format();
+        s.encoder = std::make_shared<WebpPictureEncoder>();
         std::optional<QString> id;
         if (args.sAutomatedPoint && args.sAutomatedPoint->is_object() && args.sAutomatedPoint->contains("id"))
           id = json::textForm((*args.sAutomatedPoint)["id"]);

@@ -1,12 +1,13 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Dialogs
 import Velmar.UiKit
 import Velmar.Display.Venue
 
 // The sales point editor ("/add-edit-sales-points"): the tabs "General",
 // "Workplaces" and "Rooms and tables"; on "General" the sales point's form,
-// its address (a tap opens the address dialog) and Save, which is on only
-// while something changed. A stored sales point has the red delete icon on
+// its logo (a tap picks a picture file), its address (a tap opens the
+// address dialog) and Save, which is on only while something changed. A stored sales point has the red delete icon on
 // "General"; a failed read shows why with a way to read it again.
 Rectangle {
     id: screen
@@ -17,6 +18,13 @@ Rectangle {
     readonly property FormModel form: screen.controller.form
 
     color: KitTheme.colors.surface
+
+    FileDialog {
+        id: logoFiles
+        // The list hides other files only for a filter with a name before its patterns.
+        nameFilters: [L10n.tr.format("venuePictureFiles") + " (*.png *.jpg *.jpeg *.webp *.bmp *.gif)"]
+        onAccepted: screen.controller.pickLogo(logoFiles.selectedFile)
+    }
 
     VelmarAppBar {
         id: bar
@@ -130,29 +138,69 @@ Rectangle {
                 width: Math.min(scroller.width - 24, 720)
                 spacing: 15
 
-                Rectangle {
-                    objectName: "salesPointLogoPreview"
-                    width: 200
-                    height: 80
-                    radius: 10
-                    clip: true
-                    color: KitTheme.colors.surfaceContainer
-                    Image {
-                        id: logoPicture
-                        anchors.fill: parent
-                        fillMode: Image.PreserveAspectFit
-                        asynchronous: true
-                        source: screen.form.field("logo_image_url").text
+                Column {
+                    width: rows.width
+                    spacing: 6
+                    // A tap on the picture picks a picture file; the red icon
+                    // takes the logo away.
+                    Rectangle {
+                        objectName: "salesPointLogoPreview"
+                        width: 200
+                        height: 80
+                        radius: 10
+                        clip: true
+                        color: KitTheme.colors.surfaceContainer
+                        Image {
+                            id: logoPicture
+                            anchors.fill: parent
+                            fillMode: Image.PreserveAspectFit
+                            asynchronous: true
+                            source: screen.controller.logoSource
+                        }
+                        VelmarText {
+                            anchors.centerIn: parent
+                            visible: logoPicture.status !== Image.Ready
+                            text: L10n.tr.format("reportsContentUploadPhoto")
+                            textStyle: KitTheme.text.bodyMedium
+                            color: KitTheme.colors.onSurfaceVariant
+                        }
+                        MouseArea {
+                            objectName: "salesPointLogoPick"
+                            anchors.fill: parent
+                            onClicked: logoFiles.open()
+                        }
+                        // On a disc of its own, so it stands out on any picture.
+                        Rectangle {
+                            objectName: "salesPointLogoRemove"
+                            visible: screen.controller.logoSource !== ""
+                            anchors { top: parent.top; right: parent.right; margins: 4 }
+                            width: 32
+                            height: 32
+                            radius: 16
+                            color: KitTheme.colors.surface
+                            KitIcon {
+                                anchors.centerIn: parent
+                                name: "delete"
+                                color: KitTheme.colors.error
+                            }
+                            MouseArea {
+                                anchors.fill: parent
+                                anchors.margins: -6
+                                onClicked: screen.controller.removeLogo()
+                            }
+                        }
                     }
                     VelmarText {
-                        anchors.centerIn: parent
-                        visible: logoPicture.status !== Image.Ready
-                        text: L10n.tr.format("reportsContentUploadPhoto")
-                        textStyle: KitTheme.text.bodyMedium
-                        color: KitTheme.colors.onSurfaceVariant
+                        objectName: "salesPointLogoRefusal"
+                        width: parent.width
+                        visible: screen.controller.logoRefusal !== ""
+                        wrapMode: Text.Wrap
+                        textFormat: Text.PlainText
+                        text: screen.controller.logoRefusal
+                        textStyle: KitTheme.text.bodySmall
+                        color: KitTheme.colors.error
                     }
                 }
-                KitFormField { width: rows.width; field: screen.form.field("logo_image_url") }
                 KitFormField { width: rows.width; field: screen.form.field("name") }
                 Column {
                     objectName: "salesPointAddress"

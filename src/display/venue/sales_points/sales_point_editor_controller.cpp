@@ -1,11 +1,15 @@
 #include "display/venue/sales_points/sales_point_editor_controller.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QPointer>
+#include <QUrl>
 
 #include "core/async/guarded.h"
 #include "core/bloc/bloc_answer.h"
 #include "core/errors/exception_utils.h"
 #include "core/formats/address_format.h"
+#include "core/images/picture_encoder.h"
 #include "core/l10n/app_localizations.h"
 #include "data/models/timezone_tables.h"
 #include "display/client_editor.h"
@@ -64,9 +68,9 @@ bool salesPointFlag(const Json& row, const char* key) {
 std::vector<FormFieldSpec> SalesPointEditorController::fields(const QString& phoneMask) {
   const QString mask = phoneMask.isEmpty() ? QString::fromLatin1(ClientEditor::kDefaultPhoneMask) : phoneMask;
   std::vector<FormFieldSpec> specs;
-  // The logo's row has no label: the picture above it says what it is.
+  // The logo is picked on its picture, never typed: the field only carries it.
   FormFieldSpec logo = salesPointField("logo_image_url", "", FormField::Kind::Picture);
-  logo.hintKey = QStringLiteral("reportsContentUploadPhoto");
+  logo.visible = false;
   specs.push_back(std::move(logo));
   FormFieldSpec title = salesPointField("name", "accessTypesTitle");
   title.validator = std::make_shared<FormTextRule>([](const QString& text) -> std::optional<QString> {
@@ -208,7 +212,52 @@ void SalesPointEditorController::fill(const AddEditSalesPointState& state) {
   }
   form()->field(QStringLiteral("timezone"))->setChoices(std::move(zones));
   form()->load(std::move(row));
+  pickedLogo_.clear();
+  pickedLogoSource_.clear();
+  logoRefusal_.clear();
+  emit logoChanged();
   showAddress();
+}
+
+QString SalesPointEditorController::logoSource() const {
+  const QString text = form()->field(QStringLiteral("logo_image_url"))->text();
+  return text == QLatin1String("null") ? QString() : text;
+}
+
+void SalesPointEditorController::pickLogo(const QUrl& file) {
+  const AppLocalizations& tr = AppLocalizations::instance();
+  const QString path = file.isLocalFile() ? file.toLocalFile() : file.toString();
+  const auto refuse = [this](QString why) {
+    logoRefusal_ = std::move(why);
+    emit logoChanged();
+  };
+  // The size is judged before reading, so a huge file is never loaded.
+  if (QFileInfo(path).size() > kMaxLogoMb * 1024 * 1024) {
+    refuse(tr.format(u"inventoryPictureTooLarge", {{QStringLiteral("limit"), QString::number(kMaxLogoMb)}}));
+    return;
+  }
+  QFile picked(path);
+  const QByteArray bytes = picked.open(QIODevice::ReadOnly) ? picked.readAll() : QByteArray();
+  const std::optional<QByteArray> webp =
+      bytes.isEmpty() || !s_.encoder ? std::nullopt : s_.encoder->toWebp(bytes);
+  if (!webp) {
+    qCInfo(lcDisplayVenue).noquote() << "logo file refused, not a picture:" << QFileInfo(path).fileName();
+    refuse(tr.text(u"inventoryPictureNotAPicture"));
+    return;
+  }
+  pickedLogo_ = *webp;
+  pickedLogoSource_ = QStringLiteral("data:image/webp;base64,") + QString::fromLatin1(pickedLogo_.toBase64());
+  logoRefusal_.clear();
+  form()->field(QStringLiteral("logo_image_url"))->setText(pickedLogoSource_);
+  emit logoChanged();
+}
+
+void SalesPointEditorController::removeLogo() {
+  pickedLogo_.clear();
+  pickedLogoSource_.clear();
+  logoRefusal_.clear();
+  form()->field(QStringLiteral("logo_image_url"))->setText(QString());
+  emit logoChanged();
 }
 
 SalesPointAddressParts SalesPointEditorController::addressParts() const {
@@ -301,6 +350,8 @@ QCoro::Task<RowWriteOutcome> SalesPointEditorController::saveRow(Json row) {
   if (!refusedChoice.isEmpty())
     co_return RowWriteOutcome::refused(form()->field(refusedChoice)->error(), refusedChoice);
   SalesPointForm values = formOf(row);
+  // A picked logo goes up as its bytes; the form only holds its picture text.
+  if (!pickedLogo_.isEmpty() && salesPointColumn(row, "logo_image_url") == pickedLogoSource_) values.logo = pickedLogo_;
   std::shared_ptr<AccessPinPort> accessPin = s_.accessPin;
   const bool granted =
       accessPin && co_await accessPin->showAccessToFeatureDialog(RightRefs{&ApplicationRights::sAutomatedPoint});

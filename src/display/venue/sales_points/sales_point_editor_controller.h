@@ -17,6 +17,7 @@
 class AccessPinPort;
 class LocationRepository;
 class Navigator;
+class PictureEncoder;
 
 struct SalesPointEditorServices {
   std::shared_ptr<SAutomatedPointsInventoryRepository> repository;
@@ -29,13 +30,17 @@ struct SalesPointEditorServices {
   std::function<QString()> ownSalesPointId;
   // "#" stands for a digit; the default mask "+1 ### ### ####" when empty.
   QString phoneMask;
+  // Turns a picked logo file into the WebP bytes the upload sends; a file it
+  // cannot read is no picture.
+  std::shared_ptr<const PictureEncoder> encoder;
 };
 
 // The sales point editor ("/add-edit-sales-points"): a new sales point
 // without a record, else the sales point of the record's id. Its form holds
-// the logo's address, title, phone, receipt info line, the cash and card
-// payment types, the default customer, the time zone and the two switches,
-// with the eight address parts that the address dialog edits. Save is on
+// the logo (a stored address or a picked picture), title, phone, receipt
+// info line, the cash and card payment types, the default customer, the time
+// zone and the two switches, with the eight address parts that the address
+// dialog edits. Save is on
 // only while something changed; it checks the form, asks the access PIN of
 // "s_automated_point" and hands the save to the machine; a failed save
 // keeps the form as typed and says why. Delete refuses this terminal's own
@@ -55,12 +60,16 @@ class SalesPointEditorController : public QObject {
   Q_PROPERTY(QString addressText READ addressText NOTIFY addressChanged)
   Q_PROPERTY(QString addressError READ addressError NOTIFY addressChanged)
   Q_PROPERTY(bool canSave READ canSave NOTIFY canSaveChanged)
+  Q_PROPERTY(QString logoSource READ logoSource NOTIFY logoChanged)
+  Q_PROPERTY(QString logoRefusal READ logoRefusal NOTIFY logoChanged)
 
  public:
   enum class Status { Loading, Form, Failed };
   Q_ENUM(Status)
 
   static constexpr int kSnackMs = 2000;
+  // A bigger logo file is refused before it is read.
+  static constexpr qint64 kMaxLogoMb = 10;
   static inline const QStringList kAddressKeys = {
       QStringLiteral("street"), QStringLiteral("building"), QStringLiteral("entry_code"),
       QStringLiteral("floor"),  QStringLiteral("unit"),     QStringLiteral("city"),
@@ -78,6 +87,11 @@ class SalesPointEditorController : public QObject {
   QString addressText() const { return addressText_; }
   QString addressError() const { return addressError_; }
   bool canSave() const;
+  // What the logo row shows: the picked picture, else the stored address;
+  // empty without a logo.
+  QString logoSource() const;
+  // Why the last picked file was not taken; empty when it was.
+  QString logoRefusal() const { return logoRefusal_; }
   const AddEditSalesPointBloc& machine() const { return *bloc_; }
   SalesPointAddressParts addressParts() const;
 
@@ -86,6 +100,10 @@ class SalesPointEditorController : public QObject {
   Q_INVOKABLE void back();
   Q_INVOKABLE void reload();
   Q_INVOKABLE void openAddress();
+  // A picked picture file becomes the logo the save uploads, when it is a
+  // picture and small enough; otherwise the logo stays and logoRefusal says why.
+  Q_INVOKABLE void pickLogo(const QUrl& file);
+  Q_INVOKABLE void removeLogo();
   // What the address dialog hands back: the parts, a time zone guessed from
   // the zip code when none is set, and the address text again.
   void takeAddress(const SalesPointAddressParts& parts);
@@ -102,6 +120,7 @@ class SalesPointEditorController : public QObject {
   void statusChanged();
   void addressChanged();
   void canSaveChanged();
+  void logoChanged();
 
  private:
   QCoro::Task<RowWriteOutcome> saveRow(Json row);
@@ -121,4 +140,9 @@ class SalesPointEditorController : public QObject {
   QString addressText_;
   QString addressError_;
   bool removing_ = false;
+  // The picked logo as the upload sends it, and the text the form's logo
+  // field holds while it is the logo.
+  QByteArray pickedLogo_;
+  QString pickedLogoSource_;
+  QString logoRefusal_;
 };

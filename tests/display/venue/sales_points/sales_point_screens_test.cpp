@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QImage>
 #include <QQuickItem>
 #include <QUrl>
@@ -15,6 +16,7 @@
 #include "sales_points_fixture.h"
 #include "ui_kit/dialogs/kit_alert_dialog.h"
 #include "ui_kit/dialogs/kit_confirm_dialog.h"
+#include "ui_kit/images/webp_picture_encoder.h"
 
 namespace {
 
@@ -57,6 +59,7 @@ class SalesPointScreensTest : public SalesPointsTest {
     s.dialogs = [this]() -> KitDialogHost* { return &dialogs; };
     s.snack = [this](const QString& text) { snacks << text; };
     s.ownSalesPointId = [this] { return prefs.value(QStringLiteral("apid"), QStringLiteral("0")); };
+    s.encoder = std::make_shared<WebpPictureEncoder>();
     return s;
   }
   std::unique_ptr<SalesPointEditorController> openEditor(std::optional<QString> id) {
@@ -309,6 +312,85 @@ TEST_F(SalesPointScreensTest, TheAddressDialogLooksUpTheSalesPointsCountryAndHan
   EXPECT_TRUE(editor->canSave());
 }
 
+// A picked file becomes the logo only when it is a picture small enough;
+// the save then uploads its bytes and stores the address the upload gave.
+TEST_F(SalesPointScreensTest, APickedLogoFileIsCheckedShownAndUploadedWithTheSave) {
+  auto editor = openEditor(QStringLiteral("2"));
+  ASSERT_EQ(editor->status(), SalesPointEditorController::Status::Form);
+  editor->form()->field(QStringLiteral("phone"))->setText(QStringLiteral("15551230000"));
+  const bool phoneDirty = editor->canSave();
+
+  const QString text = path(QStringLiteral("notes.png"));
+  {
+    QFile file(text);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("these are no pixels");
+  }
+  const QString huge = path(QStringLiteral("huge.png"));
+  {
+    QFile file(huge);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.resize(SalesPointEditorController::kMaxLogoMb * 1024 * 1024 + 1));
+  }
+  const struct {
+    const char* name;
+    QString file;
+    const char* refusal;
+  } refused[] = {
+      {"a text file", text, "The file is not a picture and was not uploaded"},
+      {"a missing file", path(QStringLiteral("gone.png")), "The file is not a picture and was not uploaded"},
+      {"a file over the limit", huge, "The picture is larger than 10 MB and was not uploaded"},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.name);
+    editor->pickLogo(QUrl::fromLocalFile(c.file));
+    EXPECT_EQ(editor->logoRefusal(), QString::fromUtf8(c.refusal));
+    EXPECT_EQ(editor->logoSource(), QStringLiteral("https://images.velmar.test/bar.png"));
+    EXPECT_EQ(editor->canSave(), phoneDirty);
+  }
+
+  const QString logo = path(QStringLiteral("logo.png"));
+  QImage picture(64, 32, QImage::Format_RGB32);
+  picture.fill(Qt::darkGreen);
+  ASSERT_TRUE(picture.save(logo));
+  editor->pickLogo(QUrl::fromLocalFile(logo));
+  EXPECT_TRUE(editor->logoRefusal().isEmpty());
+  EXPECT_TRUE(editor->logoSource().startsWith(QStringLiteral("data:image/webp;base64,")));
+  EXPECT_TRUE(editor->canSave());
+
+  pin->grant = true;
+  ASSERT_TRUE(run(editor->saveNow())) << qPrintable(editor->form()->error());
+  ASSERT_EQ(account->imageUploads().size(), 1u);
+  const auto& upload = account->imageUploads()[0];
+  // What goes up is the picture itself, as WebP.
+  const QImage sentPicture = QImage::fromData(upload.at(QStringLiteral("file_upload")).bytes, "webp");
+  EXPECT_EQ(sentPicture.size(), QSize(64, 32));
+  const std::vector<Json> updates = sent("update", "s_automated_point");
+  ASSERT_EQ(updates.size(), 1u);
+  EXPECT_EQ(updates[0]["data"]["logo_image_url"],
+            "https://images.velmar.test/" + upload.at(QStringLiteral("id")).bytes.toStdString() + ".jpg");
+  ASSERT_EQ(changeLog->requests.size(), 1u);
+  EXPECT_TRUE(changeLog->requests[0].reason.contains(QStringLiteral("Logo image changed. ")))
+      << qPrintable(changeLog->requests[0].reason);
+}
+
+// The red icon takes the stored logo away; the save stores none and uploads nothing.
+TEST_F(SalesPointScreensTest, ARemovedLogoIsSavedAsNone) {
+  auto editor = openEditor(QStringLiteral("2"));
+  ASSERT_EQ(editor->logoSource(), QStringLiteral("https://images.velmar.test/bar.png"));
+  EXPECT_FALSE(editor->canSave());
+  editor->removeLogo();
+  EXPECT_TRUE(editor->logoSource().isEmpty());
+  EXPECT_TRUE(editor->canSave());
+  editor->form()->field(QStringLiteral("phone"))->setText(QStringLiteral("15551230000"));
+  pin->grant = true;
+  ASSERT_TRUE(run(editor->saveNow())) << qPrintable(editor->form()->error());
+  EXPECT_TRUE(account->imageUploads().empty());
+  const std::vector<Json> updates = sent("update", "s_automated_point");
+  ASSERT_EQ(updates.size(), 1u);
+  EXPECT_EQ(updates[0]["data"]["logo_image_url"], "");
+}
+
 TEST_F(SalesPointScreensTest, TheScreensShowTheirRowsNarrowAndWide) {
   // Main Bar's logo, from a file the tile can read.
   const QString logo = path(QStringLiteral("bar-logo.png"));
@@ -340,6 +422,10 @@ TEST_F(SalesPointScreensTest, TheScreensShowTheirRowsNarrowAndWide) {
     ASSERT_TRUE(editorWindow.loaded());
     EXPECT_TRUE(editorWindow.item(QStringLiteral("salesPointFields"))->isVisible());
     EXPECT_TRUE(editorWindow.item(QStringLiteral("salesPointDelete"))->isVisible());
+    // The logo is a picture to tap, with its red remove icon, and no text field.
+    EXPECT_TRUE(editorWindow.item(QStringLiteral("salesPointLogoPick"))->isVisible());
+    EXPECT_TRUE(editorWindow.item(QStringLiteral("salesPointLogoRemove"))->isVisible());
+    EXPECT_FALSE(editorWindow.item(QStringLiteral("salesPointLogoRefusal"))->isVisible());
     EXPECT_TRUE(editorWindow.item(QStringLiteral("salesPointSave"))->property("disabled").toBool());
     editorWindow.tapItem(editorWindow.item(QStringLiteral("salesPointTab1")));
     EXPECT_FALSE(editorWindow.item(QStringLiteral("salesPointDelete"))->isVisible());
