@@ -26,6 +26,8 @@
 #include "domain/usecases/venue/sales_points.h"
 #include "domain/usecases/venue/workplaces.h"
 #include "core/utils/old_utils.h"
+#include "display/venue/payment_types/payment_types_controller.h"
+#include "domain/usecases/devices/reference_lists.h"
 
 namespace {
 
@@ -33,6 +35,8 @@ constexpr const char* kEmployeesScreen = "qrc:/qt/qml/Velmar/Display/Venue/emplo
 constexpr const char* kRestoreScreen = "qrc:/qt/qml/Velmar/Display/Venue/employees/EmployeeRestoreScreen.qml";
 constexpr const char* kAccessTypesScreen = "qrc:/qt/qml/Velmar/Display/Venue/access_types/AccessTypesScreen.qml";
 constexpr const char* kEmployeeEditorScreen = "qrc:/qt/qml/Velmar/Display/Venue/employees/AddEditEmployeeScreen.qml";
+constexpr const char* kTypesOfPaymentsScreen =
+    "qrc:/qt/qml/Velmar/Display/Venue/payment_types/TypesOfPaymentsScreen.qml";
 
 std::shared_ptr<AccessPinPort> venueAccessPin(ScreenPorts& ports) {
   // The shell's check outlives every page; the pages only borrow it.
@@ -41,6 +45,28 @@ std::shared_ptr<AccessPinPort> venueAccessPin(ScreenPorts& ports) {
 
 std::function<void(const QString&)> venueSnack(ScreenPorts& ports, ScreenPorts::SnackKind kind) {
   return [&ports, kind](const QString& text) { ports.showSnackBar(text, EmployeesListController::kSnackMs, kind); };
+}
+
+// The section's two machines live as long as its page.
+TypesOfPaymentsServices typesOfPaymentsServices(ScreenPorts& ports, const VenueShellLinks& links) {
+  std::shared_ptr<TypesOfPaymentsOperations> operations = ports.use<TypesOfPaymentsOperations>();
+  TypesOfPaymentsChangeBloc::Services change;
+  change.operations = operations;
+  change.syncTable = ports.use<SyncTable>();
+  std::shared_ptr<SAutomatedPointsOperations> points = ports.use<SAutomatedPointsOperations>();
+  change.salesPoints = [points] { return points->getAllLocal(); };
+  TypesOfPaymentsServices s;
+  s.listBloc = std::make_shared<TypesOfPaymentsListBloc>(operations);
+  s.changeBloc = std::make_shared<TypesOfPaymentsChangeBloc>(std::move(change));
+  s.accessPin = venueAccessPin(ports);
+  s.dialogs = ports.dialogHostLookup();
+  s.snack = venueSnack(ports, ScreenPorts::SnackKind::refusal);
+  s.openDrawer = [&ports] {
+    if (SideDrawer* drawer = ports.sideDrawer()) drawer->open();
+  };
+  s.wide = links.wide;
+  s.newId = [] { return OldUtils::getUniqueID(); };
+  return s;
 }
 
 }  // namespace
@@ -125,6 +151,9 @@ void registerVenueScreens(ScreenRoutes& routes, ScreenPorts& ports, VenueShellLi
     for (const ApplicationRightModel* right : ApplicationRights::values()) s.knownNames << right->rightname;
     s.newId = [] { return OldUtils::getUniqueID(); };
     return std::make_unique<AccessTypesController>(std::move(s));
+  }));
+  routes.attach(screenRoute<TypesOfPaymentsPage>(kTypesOfPaymentsScreen, RecordRule::required, {}, [&ports, links] {
+    return std::make_unique<TypesOfPaymentsController>(typesOfPaymentsServices(ports, links));
   }));
 }
 
