@@ -27,6 +27,7 @@
 #include "domain/usecases/venue/workplaces.h"
 #include "core/utils/old_utils.h"
 #include "display/venue/payment_types/payment_types_controller.h"
+#include "display/venue/tip_presets/tip_presets_controllers.h"
 #include "domain/usecases/devices/reference_lists.h"
 
 namespace {
@@ -37,6 +38,8 @@ constexpr const char* kAccessTypesScreen = "qrc:/qt/qml/Velmar/Display/Venue/acc
 constexpr const char* kEmployeeEditorScreen = "qrc:/qt/qml/Velmar/Display/Venue/employees/AddEditEmployeeScreen.qml";
 constexpr const char* kTypesOfPaymentsScreen =
     "qrc:/qt/qml/Velmar/Display/Venue/payment_types/TypesOfPaymentsScreen.qml";
+constexpr const char* kTipsDashboardScreen = "qrc:/qt/qml/Velmar/Display/Venue/tip_presets/TipsDashboardScreen.qml";
+constexpr const char* kAddEditTipsScreen = "qrc:/qt/qml/Velmar/Display/Venue/tip_presets/AddEditTipsScreen.qml";
 
 std::shared_ptr<AccessPinPort> venueAccessPin(ScreenPorts& ports) {
   // The shell's check outlives every page; the pages only borrow it.
@@ -66,6 +69,43 @@ TypesOfPaymentsServices typesOfPaymentsServices(ScreenPorts& ports, const VenueS
   };
   s.wide = links.wide;
   s.newId = [] { return OldUtils::getUniqueID(); };
+  return s;
+}
+
+// The two tip machines are the signed-in employee's, shared by the list and
+// the editor.
+TipPresetsServices tipPresetsServices(ScreenPorts& ports, const VenueShellLinks& links) {
+  TipPresetsServices s;
+  s.list = ports.keep<TipsListBloc>(ScreenPorts::Scope::employee)([&ports] {
+    TipsListBloc::Services list;
+    list.tips = ports.use<GetLocalTips>();
+    list.syncTable = ports.use<SyncTable>();
+    list.update = ports.use<UpdateRemoteTip>();
+    return std::make_shared<TipsListBloc>(std::move(list));
+  });
+  s.edit = ports.keep<AddEditTipBloc>(ScreenPorts::Scope::employee)([&ports, list = s.list] {
+    AddEditTipBloc::Services edit;
+    edit.create = ports.use<CreateRemoteTip>();
+    edit.syncTable = ports.use<SyncTable>();
+    edit.update = ports.use<UpdateRemoteTip>();
+    std::weak_ptr<TipsListBloc> held = list;
+    edit.presetCount = [held] {
+      const std::shared_ptr<TipsListBloc> presets = held.lock();
+      return presets ? static_cast<int>(presets->full().size()) : 0;
+    };
+    edit.newId = [] { return OldUtils::getUniqueID(); };
+    return std::make_shared<AddEditTipBloc>(std::move(edit));
+  });
+  s.navigator = &ports.navigator();
+  s.accessPin = venueAccessPin(ports);
+  s.dialogs = ports.dialogHostLookup();
+  s.snack = [&ports](const QString& text, int ms, bool failure) {
+    ports.showSnackBar(text, ms, failure ? ScreenPorts::SnackKind::refusal : ScreenPorts::SnackKind::success);
+  };
+  s.openDrawer = [&ports] {
+    if (SideDrawer* drawer = ports.sideDrawer()) drawer->open();
+  };
+  s.isFirstRoute = [canPop = links.canPop] { return !canPop || !canPop(); };
   return s;
 }
 
@@ -155,6 +195,15 @@ void registerVenueScreens(ScreenRoutes& routes, ScreenPorts& ports, VenueShellLi
   routes.attach(screenRoute<TypesOfPaymentsPage>(kTypesOfPaymentsScreen, RecordRule::required, {}, [&ports, links] {
     return std::make_unique<TypesOfPaymentsController>(typesOfPaymentsServices(ports, links));
   }));
+  routes.attach(screenRoute<TipsDashboardPage>(kTipsDashboardScreen, RecordRule::required, {}, [&ports, links] {
+    return std::make_unique<TipsDashboardController>(tipPresetsServices(ports, links));
+  }));
+  routes.attach(screenRoute<AddEditTipsRouteArgs>(
+      kAddEditTipsScreen, RecordRule::fromPath, {}, [&ports, links](const AddEditTipsRouteArgs& args) {
+        std::optional<STip> tip;
+        if (args.sTip && args.sTip->is_object()) tip = STip::fromJson(*args.sTip);
+        return std::make_unique<TipEditorController>(tipPresetsServices(ports, links), std::move(tip));
+      }));
 }
 
 void registerVenueMachines(ScreenMachineMakers& makers, ScreenPorts& machinePorts) {

@@ -97,7 +97,7 @@ Rectangle {
             automaticLeading: false
             leading: VelmarIconButton {
                 objectName: "typesOfPaymentsClose"
-                iconCodePoint: 0xE901
+                iconCodePoint: 0xE912
                 tapAction: () => screen.controller.close()
             }
             actions: [

@@ -42,7 +42,7 @@ void TipsDashboardController::start() {
 }
 
 void TipsDashboardController::follow(const TipsListState& state) {
-  std::vector<TipPresetRow> rows;
+  std::vector<TipsDashboardRow> rows;
   for (const STip& tip : state.tips) rows.push_back({tip.id, tip.name, subtitleOf(tip)});
   rows_.updateRecords(std::move(rows));
   if (state.failures != failures_) {

@@ -16,7 +16,7 @@
 class AccessPinPort;
 class Navigator;
 
-struct TipPresetRow {
+struct TipsDashboardRow {
   Q_GADGET
   Q_PROPERTY(QString id MEMBER id)
   Q_PROPERTY(QString name MEMBER name)
@@ -26,7 +26,7 @@ struct TipPresetRow {
   QString id;
   QString name;
   QString subtitle;  // "15.0 %"
-  bool operator==(const TipPresetRow&) const = default;
+  bool operator==(const TipsDashboardRow&) const = default;
 };
 
 struct TipPresetsServices {
@@ -60,7 +60,7 @@ class TipsDashboardController : public QObject {
   ~TipsDashboardController() override;
 
   QAbstractItemModel* tips() { return &rows_; }
-  const std::vector<TipPresetRow>& tipRows() const { return rows_.records(); }
+  const std::vector<TipsDashboardRow>& tipRows() const { return rows_.records(); }
   bool firstRoute() const { return !s_.isFirstRoute || s_.isFirstRoute(); }
   static QString subtitleOf(const STip& tip);
 
@@ -85,7 +85,7 @@ class TipsDashboardController : public QObject {
   TipPresetsServices s_;
   Subscription following_;
   int failures_ = 0;
-  RecordListModel<TipPresetRow> rows_;
+  RecordListModel<TipsDashboardRow> rows_;
 };
 
 // The editor of one preset ("/add-edit-tips-dashboard"): its name, first
