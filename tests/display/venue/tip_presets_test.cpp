@@ -22,7 +22,7 @@ STip preset(const char* id, const char* sortnumber) {
   return tip;
 }
 
-QString idsOf(const std::vector<STip>& tips) {
+QString tipIdsOf(const std::vector<STip>& tips) {
   QString ids;
   for (const STip& tip : tips) ids += tip.id;
   return ids;
@@ -105,7 +105,7 @@ TEST(TipsOrderTest, ADropMovesThePresetWithinTheFullOrderAndHiddenPresetsKeepThe
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.order);
-    EXPECT_EQ(idsOf(TipsListBloc::reordered(full, c.searching ? narrowed : full, c.from, c.to)), c.order);
+    EXPECT_EQ(tipIdsOf(TipsListBloc::reordered(full, c.searching ? narrowed : full, c.from, c.to)), c.order);
   }
 }
 
@@ -203,6 +203,9 @@ TEST_F(TipPresetsTest, AnAddNumbersThePresetAfterTheOthersAndAnEditSendsThePerce
   EXPECT_EQ(created[0]["data"]["sortnumber"], "5");
   EXPECT_EQ(created[0]["data"]["percent"], "15.0");
   EXPECT_EQ(created[0]["data"]["name"], "Happy hour");
+  EXPECT_EQ(created[0]["data"]["mark_deleted"], "0");
+  // Live after the pull, after the others.
+  EXPECT_EQ(run(sl<GetLocalTips>()->handle()).back().name, "Happy hour");
   EXPECT_EQ(snacks, QStringList{AppLocalizations::instance().text(u"addedSuccess")});
   EXPECT_EQ(navigator.pops, 1);
   added.reset();

@@ -17,7 +17,7 @@ Rectangle {
     Connections {
         target: screen.controller
         // A drop that moved nothing, or a refused one, puts the rows back.
-        function onOrderKept() { tipsColumn.forceLayout() }
+        function onOrderKept() { tipsColumn.dragged = -1 }
     }
 
     VelmarAppBar {
@@ -73,11 +73,17 @@ Rectangle {
                 }
             }
 
+            Item {
+                width: body.width
+                height: tipsColumn.height
             Column {
                 id: tipsColumn
                 objectName: "tipsList"
                 width: body.width
-                property bool dragging: false
+                // The row whose handle is held, and where the finger is.
+                property int dragged: -1
+                property real dropY: 0
+                readonly property bool dragging: dragged >= 0
 
                 Repeater {
                     model: screen.controller.tips
@@ -90,8 +96,7 @@ Rectangle {
                         objectName: "tipsRow" + tip.index
                         width: tipsColumn.width
                         height: 64
-                        z: handle.drag.active ? 2 : 1
-                        color: handle.drag.active ? KitTheme.colors.surfaceContainerHighest : KitTheme.colors.surface
+                        color: tipsColumn.dragged === tip.index ? KitTheme.colors.surfaceContainerHighest : KitTheme.colors.surface
                         Column {
                             anchors { left: parent.left; leftMargin: 16; right: handleIcon.left; verticalCenter: parent.verticalCenter }
                             VelmarText {
@@ -126,16 +131,21 @@ Rectangle {
                             objectName: "tipsHandle" + tip.index
                             anchors { right: parent.right; top: parent.top; bottom: parent.bottom }
                             width: 56
-                            drag.target: tip
-                            drag.axis: Drag.YAxis
-                            onPressed: tipsColumn.dragging = true
+                            preventStealing: true
+                            onPressed: mouse => {
+                                tipsColumn.dragged = tip.index;
+                                tipsColumn.dropY = mapToItem(tipsColumn, mouse.x, mouse.y).y;
+                            }
+                            onPositionChanged: mouse => tipsColumn.dropY = mapToItem(tipsColumn, mouse.x, mouse.y).y
+                            onCanceled: tipsColumn.dragged = -1
                             onReleased: {
-                                tipsColumn.dragging = false;
-                                const count = tipsColumn.children.length - 1;
-                                const place = Math.max(0, Math.min(count - 1, Math.floor((tip.y + tip.height / 2) / tip.height)));
+                                const from = tipsColumn.dragged;
+                                tipsColumn.dragged = -1;
+                                const count = screen.controller.tips.rowCount();
+                                const place = Math.max(0, Math.min(count - 1, Math.floor(tipsColumn.dropY / tip.height)));
                                 // As a reorderable list reports a drop: the new
                                 // index counts the places before the row is taken out.
-                                screen.controller.reorder(tip.index, place > tip.index ? place + 1 : place);
+                                screen.controller.reorder(from, place > from ? place + 1 : place);
                             }
                         }
                         Rectangle {
@@ -145,6 +155,20 @@ Rectangle {
                         }
                     }
                 }
+            }
+            // Where the held preset would land.
+            Rectangle {
+                objectName: "tipsDropMark"
+                visible: tipsColumn.dragging
+                width: tipsColumn.width
+                height: 3
+                y: {
+                    const count = tipsColumn.height / 64;
+                    const place = Math.max(0, Math.min(count - 1, Math.floor(tipsColumn.dropY / 64)));
+                    return (place > tipsColumn.dragged ? place + 1 : place) * 64 - 1;
+                }
+                color: KitTheme.colors.primary
+            }
             }
         }
     }

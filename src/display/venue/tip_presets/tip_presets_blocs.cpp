@@ -172,6 +172,8 @@ QCoro::Task<> AddEditTipBloc::onAddTipEvent(const AddTipEvent& event, Emit& emit
   tip.id = s.newId ? s.newId() : QString();
   tip.name = event.name;
   tip.sortnumber = QString::number((s.presetCount ? s.presetCount() : 0) + 1);
+  // An empty mark is not a live one: the list and the checkout read "0" only.
+  tip.markDeleted = QStringLiteral("0");
   std::exception_ptr failure;
   try {
     co_await s.create->handle(tip);
@@ -188,61 +190,50 @@ QCoro::Task<> AddEditTipBloc::onAddTipEvent(const AddTipEvent& event, Emit& emit
   emitter(tipEditAt(AddEditTipStatus::addedUpdated));
 }
 
-QCoro::Task<> AddEditTipBloc::onEditTipEvent(const EditTipEvent& event, Emit& emitter) {
+QCoro::Task<> AddEditTipBloc::writeColumns(Row columns, QString id, QString method, AddEditTipStatus done,
+                                           Emit& emitter) {
   const Services s = s_;
+  std::exception_ptr failure;
+  bool stored = false;
+  try {
+    stored = co_await s.update->handle(std::move(columns), std::move(id));
+    if (stored) co_await s.syncTable->handle(QString::fromLatin1(STip::table));
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (failure) {
+    co_await fail(failure, std::move(method), emitter);
+    co_return;
+  }
+  if (!stored) {
+    AddEditTipState failed = tipEditAt(AddEditTipStatus::failed);
+    failed.error = tipRefusedText();
+    emitter(std::move(failed));
+    co_return;
+  }
+  emitter(tipEditAt(done));
+}
+
+QCoro::Task<> AddEditTipBloc::onEditTipEvent(const EditTipEvent& event, Emit& emitter) {
+  const EditTipEvent edit = event;
   emitter(tipEditAt(AddEditTipStatus::loading));
   double percent = 0;
-  if (!readPercent(event.percent, percent)) {
+  if (!readPercent(edit.percent, percent)) {
     AddEditTipState failed = tipEditAt(AddEditTipStatus::failed);
     failed.error = AppLocalizations::instance().text(u"percentValidation");
     emitter(std::move(failed));
     co_return;
   }
-  std::exception_ptr failure;
-  bool stored = false;
-  try {
-    // The percent goes as typed, not formatted again.
-    stored = co_await s.update->handle(
-        Json{{"name", json::utf8(event.name)}, {"percent", json::utf8(event.percent.trimmed())}}, event.id);
-    if (stored) co_await s.syncTable->handle(QString::fromLatin1(STip::table));
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  if (failure) {
-    co_await fail(failure, QStringLiteral("_onEditTipEvent"), emitter);
-    co_return;
-  }
-  if (!stored) {
-    AddEditTipState failed = tipEditAt(AddEditTipStatus::failed);
-    failed.error = tipRefusedText();
-    emitter(std::move(failed));
-    co_return;
-  }
-  emitter(tipEditAt(AddEditTipStatus::addedUpdated));
+  // The percent goes as typed, not formatted again.
+  co_await writeColumns(Json{{"name", json::utf8(edit.name)}, {"percent", json::utf8(edit.percent.trimmed())}},
+                        edit.id, QStringLiteral("_onEditTipEvent"), AddEditTipStatus::addedUpdated, emitter);
 }
 
 QCoro::Task<> AddEditTipBloc::onDeleteTipEvent(const DeleteTipEvent& event, Emit& emitter) {
-  const Services s = s_;
+  const QString id = event.id;
   emitter(tipEditAt(AddEditTipStatus::loading));
-  std::exception_ptr failure;
-  bool stored = false;
-  try {
-    stored = co_await s.update->handle(Json{{"mark_deleted", "1"}}, event.id);
-    if (stored) co_await s.syncTable->handle(QString::fromLatin1(STip::table));
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  if (failure) {
-    co_await fail(failure, QStringLiteral("_onDeleteTipEvent"), emitter);
-    co_return;
-  }
-  if (!stored) {
-    AddEditTipState failed = tipEditAt(AddEditTipStatus::failed);
-    failed.error = tipRefusedText();
-    emitter(std::move(failed));
-    co_return;
-  }
-  emitter(tipEditAt(AddEditTipStatus::deleted));
+  co_await writeColumns(Json{{"mark_deleted", "1"}}, id, QStringLiteral("_onDeleteTipEvent"),
+                        AddEditTipStatus::deleted, emitter);
 }
 
 QCoro::Task<> AddEditTipBloc::onAddEditTipDisposeEvent(const AddEditTipDisposeEvent&, Emit& emitter) {

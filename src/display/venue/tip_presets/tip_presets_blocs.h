@@ -128,6 +128,8 @@ class AddEditTipBloc : public Bloc<AddEditTipEvent, AddEditTipState> {
   QCoro::Task<> onEditTipEvent(const EditTipEvent& event, Emit& emitter);
   QCoro::Task<> onDeleteTipEvent(const DeleteTipEvent& event, Emit& emitter);
   QCoro::Task<> onAddEditTipDisposeEvent(const AddEditTipDisposeEvent& event, Emit& emitter);
+  // Updates the columns of one preset and pulls the table; `done` when stored.
+  QCoro::Task<> writeColumns(Row columns, QString id, QString method, AddEditTipStatus done, Emit& emitter);
   QCoro::Task<> fail(std::exception_ptr error, QString method, Emit& emitter);
 
   Services s_;
