@@ -15,10 +15,9 @@ class PaymentTypesTest : public EmployeesTest {
  protected:
   void SetUp() override {
     EmployeesTest::SetUp();
-    account->putRows("s_types_of_payment", Json::array({Json{{"id", "8"}, {"name", "Unmarked"},
-                                                              {"mark_deleted", nullptr}},
-                                                         Json{{"id", "9"}, {"name", "Old voucher"},
-                                                              {"mark_deleted", "1"}}}));
+    account->putRows("s_types_of_payment",
+                     Json::array({Json{{"id", "8"}, {"name", "Unmarked"}, {"mark_deleted", nullptr}},
+                                  Json{{"id", "9"}, {"name", "Old voucher"}, {"mark_deleted", "1"}}}));
     for (const char* table : {"s_types_of_payment", "s_automated_point"})
       run(sl<SyncTable>()->handle(QLatin1String(table)));
     server.clearRequests();
@@ -51,7 +50,8 @@ class PaymentTypesTest : public EmployeesTest {
   void settle(TypesOfPaymentsController& page) {
     spinUntil([&] { return clock->sleepers() > 0 || !page.busy(); });
     clock->advance(TypesOfPaymentsChangeBloc::kSettleMs);
-    spinUntil([&] { return !page.busy() && page.listStatus() == TypesOfPaymentsController::List::ListLoaded; });
+    spinUntil(
+        [&] { return !page.busy() && page.listStatus() == TypesOfPaymentsController::List::ListLoaded; });
   }
   // Ends a write that the machine refused without waiting.
   void refused(TypesOfPaymentsController& page) {
@@ -182,8 +182,8 @@ TEST_F(PaymentTypesTest, TheSectionShowsItsPanesAtBothWidths) {
     SCOPED_TRACE(isWide ? "wide" : "narrow");
     wide = isWide;
     auto page = section();
-    ScreenWindow window("qrc:/qt/qml/Velmar/Display/Venue/payment_types/TypesOfPaymentsScreen.qml", page.get(),
-                        isWide ? QSize(1280, 800) : QSize(600, 900));
+    ScreenWindow window("qrc:/qt/qml/Velmar/Display/Venue/payment_types/TypesOfPaymentsScreen.qml",
+                        page.get(), isWide ? QSize(1280, 800) : QSize(600, 900));
     ASSERT_TRUE(window.loaded());
     EXPECT_EQ(window.item(QStringLiteral("typesOfPaymentsListPane"))->width(), isWide ? 360 : 600);
     EXPECT_FALSE(window.item(QStringLiteral("typesOfPaymentsEditorPane"))->isVisible());

@@ -74,7 +74,9 @@ class TipPresetsTest : public EmployeesTest {
   std::unique_ptr<TipEditorController> editor(std::optional<STip> tip) {
     return std::make_unique<TipEditorController>(s, std::move(tip));
   }
-  std::optional<STip> stored(const char* id) { return run(sl<GetLocalTips>()->getTipById(QString::fromLatin1(id))); }
+  std::optional<STip> stored(const char* id) {
+    return run(sl<GetLocalTips>()->getTipById(QString::fromLatin1(id)));
+  }
   bool idle() const {
     const AddEditTipStatus status = s.edit->state().status;
     return status != AddEditTipStatus::loading && status != AddEditTipStatus::initial;
@@ -131,11 +133,17 @@ TEST(TipsOrderTest, OnlyPresetsWhoseStoredNumberIsNotTheirPlaceAreWritten) {
 }
 
 TEST_F(TipPresetsTest, SearchNarrowsAtOnceAndADropAsksTheRightThenWritesOneListAndPulls) {
-  account->putRows("s_tips", Json::array({Json{{"id", "5"}, {"name", "VIP lounge"}, {"percent", "12"},
-                                               {"sortnumber", "5"}, {"mark_deleted", "0"},
+  account->putRows("s_tips", Json::array({Json{{"id", "5"},
+                                               {"name", "VIP lounge"},
+                                               {"percent", "12"},
+                                               {"sortnumber", "5"},
+                                               {"mark_deleted", "0"},
                                                {"dtedit", "2026-02-01 09:00:00"}},
-                                          Json{{"id", "6"}, {"name", "Big Vip"}, {"percent", "18"},
-                                               {"sortnumber", "6"}, {"mark_deleted", "0"},
+                                          Json{{"id", "6"},
+                                               {"name", "Big Vip"},
+                                               {"percent", "18"},
+                                               {"sortnumber", "6"},
+                                               {"mark_deleted", "0"},
                                                {"dtedit", "2026-02-01 09:00:00"}}}));
   run(sl<SyncTable>()->handle(QStringLiteral("s_tips")));
   server.clearRequests();
@@ -233,7 +241,10 @@ TEST_F(TipPresetsTest, FieldsThatDoNotReadAreRefusedUnderTheirFieldAndNothingIsA
     bool percentRefused;
   };
   const std::vector<Case> cases = {
-      {"Lunch", ".", false, true}, {"Lunch", "", false, true}, {"   ", "10", true, false}, {"", "", true, true},
+      {"Lunch", ".", false, true},
+      {"Lunch", "", false, true},
+      {"   ", "10", true, false},
+      {"", "", true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.name) + "/" + c.percent);
@@ -242,8 +253,8 @@ TEST_F(TipPresetsTest, FieldsThatDoNotReadAreRefusedUnderTheirFieldAndNothingIsA
     page->setPercent(QString::fromLatin1(c.percent));
     run(page->saveNow());
     EXPECT_EQ(page->nameError().isEmpty(), !c.nameRefused);
-    EXPECT_EQ(page->percentError(), c.percentRefused ? AppLocalizations::instance().text(u"percentValidation")
-                                                     : QString());
+    EXPECT_EQ(page->percentError(),
+              c.percentRefused ? AppLocalizations::instance().text(u"percentValidation") : QString());
   }
   EXPECT_TRUE(accessPin->asked.isEmpty());
   EXPECT_TRUE(server.requests().isEmpty());

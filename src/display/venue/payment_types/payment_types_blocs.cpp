@@ -111,7 +111,8 @@ QCoro::Task<> TypesOfPaymentsChangeBloc::deleteType(const TypesOfPaymentsChangeD
       const SAutomatedPoints points = co_await salesPoints();
       for (const SAutomatedPoint& point : points.list) {
         if (point.cashid != type.id && point.slipid != type.id) continue;
-        refuse(AppLocalizations::instance().format(u"typesOfPaymentsInUse", {{QStringLiteral("name"), point.name}}),
+        refuse(AppLocalizations::instance().format(u"typesOfPaymentsInUse",
+                                                   {{QStringLiteral("name"), point.name}}),
                emitter);
         co_return;
       }

@@ -36,7 +36,8 @@ struct TypesOfPaymentsListState {
 // Lives as long as the section.
 class TypesOfPaymentsListBloc : public Bloc<TypesOfPaymentsListEvent, TypesOfPaymentsListState> {
  public:
-  explicit TypesOfPaymentsListBloc(std::shared_ptr<TypesOfPaymentsOperations> operations, QObject* parent = nullptr);
+  explicit TypesOfPaymentsListBloc(std::shared_ptr<TypesOfPaymentsOperations> operations,
+                                   QObject* parent = nullptr);
   QString name() const override { return QStringLiteral("TypesOfPaymentsListBloc"); }
 
  private:

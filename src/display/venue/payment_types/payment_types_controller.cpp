@@ -86,7 +86,8 @@ void TypesOfPaymentsController::followChange(const TypesOfPaymentsChangeState& s
 
 void TypesOfPaymentsController::showRows() {
   std::vector<PaymentTypeRow> rows;
-  for (const STypesPayment& type : s_.listBloc->state().types) rows.push_back({type.name, type.id == selectedId_});
+  for (const STypesPayment& type : s_.listBloc->state().types)
+    rows.push_back({type.name, type.id == selectedId_});
   rows_.updateRecords(std::move(rows));
 }
 
@@ -133,7 +134,9 @@ void TypesOfPaymentsController::setName(const QString& text) {
   emit nameChanged();
 }
 
-bool TypesOfPaymentsController::changed() const { return type_ && name_.trimmed() != type_->name; }
+bool TypesOfPaymentsController::changed() const {
+  return type_ && name_.trimmed() != type_->name;
+}
 
 void TypesOfPaymentsController::save() {
   spawnGuarded([this] { return saveNow(); }, lcDisplayVenue(), QStringLiteral("_PaymentTypesEditorState"),
@@ -167,9 +170,9 @@ bool TypesOfPaymentsController::ask(const QString& message, std::function<void(b
   KitDialogHost* host = s_.dialogs ? s_.dialogs() : nullptr;
   if (!host) return false;
   const AppLocalizations& l10n = AppLocalizations::instance();
-  return host->raise(std::make_shared<KitConfirmDialog>(QString(), message, l10n.text(u"accessTypesDialogConfirm"),
-                                                        l10n.text(u"accessTypesDialogCancel"),
-                                                        KitConfirmDialog::Look{}, std::move(answered)));
+  return host->raise(std::make_shared<KitConfirmDialog>(
+      QString(), message, l10n.text(u"accessTypesDialogConfirm"), l10n.text(u"accessTypesDialogCancel"),
+      KitConfirmDialog::Look{}, std::move(answered)));
 }
 
 void TypesOfPaymentsController::remove() {

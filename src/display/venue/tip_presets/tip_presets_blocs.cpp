@@ -25,11 +25,14 @@ bool readPercent(const QString& text, double& percent) {
   return ok && percent >= 0;
 }
 
-QString tipRefusedText() { return AppLocalizations::instance().text(u"tipsWriteRefused"); }
+QString tipRefusedText() {
+  return AppLocalizations::instance().text(u"tipsWriteRefused");
+}
 
 }  // namespace
 
-TipsListBloc::TipsListBloc(Services services, QObject* parent) : Bloc(TipsListState{}, parent), s_(std::move(services)) {
+TipsListBloc::TipsListBloc(Services services, QObject* parent)
+    : Bloc(TipsListState{}, parent), s_(std::move(services)) {
   on<TipsListLoadEvent>(&TipsListBloc::onTipsListLoadEvent);
   on<TipsListSearchEvent>(&TipsListBloc::onTipsListSearchEvent);
   on<TipsListReorderEvent>(&TipsListBloc::onTipsListReorderEvent);
@@ -71,8 +74,8 @@ QCoro::Task<> TipsListBloc::onTipsListSearchEvent(const TipsListSearchEvent& eve
   co_return;
 }
 
-std::vector<STip> TipsListBloc::reordered(const std::vector<STip>& full, const std::vector<STip>& shown, int oldIndex,
-                                          int newIndex) {
+std::vector<STip> TipsListBloc::reordered(const std::vector<STip>& full, const std::vector<STip>& shown,
+                                          int oldIndex, int newIndex) {
   const int count = static_cast<int>(shown.size());
   if (oldIndex < 0 || oldIndex >= count || newIndex < 0 || newIndex > count) return full;
   const int place = oldIndex < newIndex ? newIndex - 1 : newIndex;
@@ -225,8 +228,9 @@ QCoro::Task<> AddEditTipBloc::onEditTipEvent(const EditTipEvent& event, Emit& em
     co_return;
   }
   // The percent goes as typed, not formatted again.
-  co_await writeColumns(Json{{"name", json::utf8(edit.name)}, {"percent", json::utf8(edit.percent.trimmed())}},
-                        edit.id, QStringLiteral("_onEditTipEvent"), AddEditTipStatus::addedUpdated, emitter);
+  co_await writeColumns(
+      Json{{"name", json::utf8(edit.name)}, {"percent", json::utf8(edit.percent.trimmed())}}, edit.id,
+      QStringLiteral("_onEditTipEvent"), AddEditTipStatus::addedUpdated, emitter);
 }
 
 QCoro::Task<> AddEditTipBloc::onDeleteTipEvent(const DeleteTipEvent& event, Emit& emitter) {

@@ -59,8 +59,8 @@ class TipsListBloc : public Bloc<TipsListEvent, TipsListState> {
 
   const std::vector<STip>& full() const { return full_; }
   // The full order after moving the shown preset at `oldIndex` to `newIndex`.
-  static std::vector<STip> reordered(const std::vector<STip>& full, const std::vector<STip>& shown, int oldIndex,
-                                     int newIndex);
+  static std::vector<STip> reordered(const std::vector<STip>& full, const std::vector<STip>& shown,
+                                     int oldIndex, int newIndex);
   // The rows whose stored sort number is not their place counted from 0.
   static Rows sortRows(const std::vector<STip>& order);
 

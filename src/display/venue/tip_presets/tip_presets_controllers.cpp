@@ -30,7 +30,9 @@ TipsDashboardController::TipsDashboardController(TipPresetsServices services, QO
   following_ = s_.list->onState([this](const TipsListState& state) { follow(state); });
 }
 
-TipsDashboardController::~TipsDashboardController() { following_.cancel(); }
+TipsDashboardController::~TipsDashboardController() {
+  following_.cancel();
+}
 
 QString TipsDashboardController::subtitleOf(const STip& tip) {
   return json::doubleText(tip.percent) + QStringLiteral(" %");
@@ -52,11 +54,13 @@ void TipsDashboardController::follow(const TipsListState& state) {
   emit orderKept();
 }
 
-void TipsDashboardController::search(const QString& text) { s_.list->add(TipsListSearchEvent{text}); }
+void TipsDashboardController::search(const QString& text) {
+  s_.list->add(TipsListSearchEvent{text});
+}
 
 void TipsDashboardController::add() {
-  spawnGuarded([this] { return openNow(std::nullopt); }, lcDisplayVenue(), QStringLiteral("TipsDashboardScreen"),
-               QStringLiteral("add"));
+  spawnGuarded([this] { return openNow(std::nullopt); }, lcDisplayVenue(),
+               QStringLiteral("TipsDashboardScreen"), QStringLiteral("add"));
 }
 
 void TipsDashboardController::openTip(int row) {
@@ -73,7 +77,8 @@ QCoro::Task<> TipsDashboardController::openNow(std::optional<STip> tip) {
   if (tip) args.sTip = tip->toJson();
   QPointer<TipsDashboardController> self(this);
   std::shared_ptr<TipsListBloc> list = s_.list;
-  const std::optional<QVariant> answer = co_await s_.navigator->openForResult(PageRouteInfo(routeTo(std::move(args))));
+  const std::optional<QVariant> answer =
+      co_await s_.navigator->openForResult(PageRouteInfo(routeTo(std::move(args))));
   // The list machine outlives the page: it reloads even when the page went.
   if (answer && answer->toBool()) list->add(TipsListLoadEvent{});
   (void)self;
@@ -103,7 +108,8 @@ void TipsDashboardController::back() {
   if (s_.navigator) s_.navigator->pop();
 }
 
-TipEditorController::TipEditorController(TipPresetsServices services, std::optional<STip> tip, QObject* parent)
+TipEditorController::TipEditorController(TipPresetsServices services, std::optional<STip> tip,
+                                         QObject* parent)
     : QObject(parent), s_(std::move(services)), tip_(std::move(tip)) {
   if (tip_) {
     name_ = tip_->name;
@@ -122,7 +128,9 @@ QString TipEditorController::title() const {
   return tip_ ? tip_->name : AppLocalizations::instance().text(u"addTipsTitle");
 }
 
-bool TipEditorController::busy() const { return s_.edit->state().status == AddEditTipStatus::loading; }
+bool TipEditorController::busy() const {
+  return s_.edit->state().status == AddEditTipStatus::loading;
+}
 
 QString TipEditorController::nameError() const {
   if (!nameTouched_ || !name_.trimmed().isEmpty()) return QString();
@@ -217,9 +225,10 @@ void TipEditorController::leave() {
     return;
   }
   Navigator* navigator = s_.navigator;
-  const bool asked = ask(AppLocalizations::instance().text(u"inventoryDiscardChanges"), [navigator](bool yes) {
-    if (yes && navigator) navigator->pop();
-  });
+  const bool asked =
+      ask(AppLocalizations::instance().text(u"inventoryDiscardChanges"), [navigator](bool yes) {
+        if (yes && navigator) navigator->pop();
+      });
   if (!asked && navigator) navigator->pop();
 }
 
@@ -232,8 +241,8 @@ void TipEditorController::follow(const AddEditTipState& state) {
       if (closing_) break;
       closing_ = true;
       const char16_t* key = state.status == AddEditTipStatus::deleted ? u"deleteSuccess"
-                            : tip_                                     ? u"editedSuccess"
-                                                                       : u"addedSuccess";
+                            : tip_                                    ? u"editedSuccess"
+                                                                      : u"addedSuccess";
       if (s_.snack) s_.snack(l10n.text(key), kNoticeMs, false);
       if (s_.navigator) s_.navigator->popWithResult(true);
       break;
