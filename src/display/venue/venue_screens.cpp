@@ -46,6 +46,8 @@
 #include "domain/usecases/settings/dump_usecases.h"
 #include "domain/usecases/venue/sales_point_inventory_repository_impl.h"
 #include "ui_kit/images/webp_picture_encoder.h"
+#include "display/venue/payment_types/payment_types_controller.h"
+#include "display/venue/tip_presets/tip_presets_controllers.h"
 
 namespace {
 
@@ -62,6 +64,10 @@ constexpr const char* kMenuEditorScreen = "qrc:/qt/qml/Velmar/Display/Venue/menu
 constexpr const char* kScheduleEditorScreen = "qrc:/qt/qml/Velmar/Display/Venue/menu_rotation/AddScheduleScreen.qml";
 constexpr const char* kSchedulePickerScreen =
     "qrc:/qt/qml/Velmar/Display/Venue/menu_rotation/ScheduleSelectionScreen.qml";
+constexpr const char* kTypesOfPaymentsScreen =
+    "qrc:/qt/qml/Velmar/Display/Venue/payment_types/TypesOfPaymentsScreen.qml";
+constexpr const char* kTipsDashboardScreen = "qrc:/qt/qml/Velmar/Display/Venue/tip_presets/TipsDashboardScreen.qml";
+constexpr const char* kAddEditTipsScreen = "qrc:/qt/qml/Velmar/Display/Venue/tip_presets/AddEditTipsScreen.qml";
 
 std::shared_ptr<AccessPinPort> venueAccessPin(ScreenPorts& ports) {
   // The shell's check outlives every page; the pages only borrow it.
@@ -142,6 +148,65 @@ void registerMenuScreens(ScreenRoutes& routes, ScreenPorts& ports, VenueShellLin
         if (args.sMenu && args.sMenu->is_object()) menu = SMenu::fromJson(*args.sMenu);
         return std::make_unique<MenuEditorController>(std::move(s), std::move(menu));
       }));
+}
+
+// The section's two machines live as long as its page.
+TypesOfPaymentsServices typesOfPaymentsServices(ScreenPorts& ports, const VenueShellLinks& links) {
+  std::shared_ptr<TypesOfPaymentsOperations> operations = ports.use<TypesOfPaymentsOperations>();
+  TypesOfPaymentsChangeBloc::Services change;
+  change.operations = operations;
+  change.syncTable = ports.use<SyncTable>();
+  std::shared_ptr<SAutomatedPointsOperations> points = ports.use<SAutomatedPointsOperations>();
+  change.salesPoints = [points] { return points->getAllLocal(); };
+  TypesOfPaymentsServices s;
+  s.listBloc = std::make_shared<TypesOfPaymentsListBloc>(operations);
+  s.changeBloc = std::make_shared<TypesOfPaymentsChangeBloc>(std::move(change));
+  s.accessPin = venueAccessPin(ports);
+  s.dialogs = ports.dialogHostLookup();
+  s.snack = venueSnack(ports, ScreenPorts::SnackKind::refusal);
+  s.openDrawer = [&ports] {
+    if (SideDrawer* drawer = ports.sideDrawer()) drawer->open();
+  };
+  s.wide = links.wide;
+  s.newId = [] { return OldUtils::getUniqueID(); };
+  return s;
+}
+
+// The two tip machines are the signed-in employee's, shared by the list and
+// the editor.
+TipPresetsServices tipPresetsServices(ScreenPorts& ports, const VenueShellLinks& links) {
+  TipPresetsServices s;
+  s.list = ports.keep<TipsListBloc>(ScreenPorts::Scope::employee)([&ports] {
+    TipsListBloc::Services list;
+    list.tips = ports.use<GetLocalTips>();
+    list.syncTable = ports.use<SyncTable>();
+    list.update = ports.use<UpdateRemoteTip>();
+    return std::make_shared<TipsListBloc>(std::move(list));
+  });
+  s.edit = ports.keep<AddEditTipBloc>(ScreenPorts::Scope::employee)([&ports, list = s.list] {
+    AddEditTipBloc::Services edit;
+    edit.create = ports.use<CreateRemoteTip>();
+    edit.syncTable = ports.use<SyncTable>();
+    edit.update = ports.use<UpdateRemoteTip>();
+    std::weak_ptr<TipsListBloc> held = list;
+    edit.presetCount = [held] {
+      const std::shared_ptr<TipsListBloc> presets = held.lock();
+      return presets ? static_cast<int>(presets->full().size()) : 0;
+    };
+    edit.newId = [] { return OldUtils::getUniqueID(); };
+    return std::make_shared<AddEditTipBloc>(std::move(edit));
+  });
+  s.navigator = &ports.navigator();
+  s.accessPin = venueAccessPin(ports);
+  s.dialogs = ports.dialogHostLookup();
+  s.snack = [&ports](const QString& text, int ms, bool failure) {
+    ports.showSnackBar(text, ms, failure ? ScreenPorts::SnackKind::refusal : ScreenPorts::SnackKind::success);
+  };
+  s.openDrawer = [&ports] {
+    if (SideDrawer* drawer = ports.sideDrawer()) drawer->open();
+  };
+  s.isFirstRoute = [canPop = links.canPop] { return !canPop || !canPop(); };
+  return s;
 }
 
 }  // namespace
@@ -295,6 +360,18 @@ void registerVenueScreens(ScreenRoutes& routes, ScreenPorts& ports, VenueShellLi
   auto menuDraft = std::make_shared<std::optional<MenuEditorDraft>>();
   registerScheduleScreens(routes, ports, pickerDraft);
   registerMenuScreens(routes, ports, links, menuDraft, pickerDraft);
+  routes.attach(screenRoute<TypesOfPaymentsPage>(kTypesOfPaymentsScreen, RecordRule::required, {}, [&ports, links] {
+    return std::make_unique<TypesOfPaymentsController>(typesOfPaymentsServices(ports, links));
+  }));
+  routes.attach(screenRoute<TipsDashboardPage>(kTipsDashboardScreen, RecordRule::required, {}, [&ports, links] {
+    return std::make_unique<TipsDashboardController>(tipPresetsServices(ports, links));
+  }));
+  routes.attach(screenRoute<AddEditTipsRouteArgs>(
+      kAddEditTipsScreen, RecordRule::fromPath, {}, [&ports, links](const AddEditTipsRouteArgs& args) {
+        std::optional<STip> tip;
+        if (args.sTip && args.sTip->is_object()) tip = STip::fromJson(*args.sTip);
+        return std::make_unique<TipEditorController>(tipPresetsServices(ports, links), std::move(tip));
+      }));
 }
 
 void registerVenueMachines(ScreenMachineMakers& makers, ScreenPorts& machinePorts) {

@@ -55,3 +55,29 @@ struct AddEditSalesPointRouteArgs {
                       field("sAutomatedPoint", &AddEditSalesPointRouteArgs::sAutomatedPoint)};
   }
 };
+
+// The payment types; the route table keeps its nested list, placeholder and
+// edit pages, and this page shows the panes itself.
+struct TypesOfPaymentsPage {
+  static constexpr const char* kRoute = "TypesOfPaymentsWrapperRoute";
+  static constexpr const char* kPath = "/types-of-payments";
+};
+
+// The tip presets: the list, opened by the side drawer and the editions'
+// menus, and the editor of one, which closes with true after a write.
+struct TipsDashboardPage {
+  static constexpr const char* kRoute = "TipsDashboardRoute";
+  static constexpr const char* kPath = "/tips-dashboard";
+};
+
+struct AddEditTipsRouteArgs {
+  std::optional<QString> key;
+  std::optional<Json> sTip;  // none for a new preset
+
+  static constexpr const char* kRoute = "AddEditTipsRoute";
+  static constexpr const char* kPath = "/add-edit-tips-dashboard";
+  static constexpr const char* kRecord = "AddEditTipsRouteArgs";
+  static constexpr auto fields() {
+    return std::tuple{field("key", &AddEditTipsRouteArgs::key), field("sTip", &AddEditTipsRouteArgs::sTip)};
+  }
+};

@@ -11,11 +11,13 @@
 namespace {
 
 // The access types over the demo's roles and rights: the Manager (1) holds
-// every right of the catalogue but "s_tips", which has no row yet.
+// every right of the catalogue but "s_tips", whose row is taken away.
 class AccessTypesTest : public EmployeesTest {
  protected:
   void SetUp() override {
     EmployeesTest::SetUp();
+    // The Manager without her "s_tips" row, a right the editor must create.
+    account->removeRows("z_rights", "groupid = '1' AND rightid = '37002'");
     for (const char* table : {"z_rights", "z_rights_category"}) run(sl<SyncTable>()->handle(QLatin1String(table)));
     source = std::make_shared<AccessTypesDataSourceImpl>(sl<DBRepository>());
     repository = std::make_shared<AccessTypesRepository>(source, sl<SyncTable>());

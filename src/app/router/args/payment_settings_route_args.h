@@ -7,6 +7,7 @@
 
 #include "core/json/json.h"
 #include "domain/navigation/route_record.h"
+#include "domain/navigation/venue_routes.h"
 
 // The money settings' editors (payment types, tip presets, taxes and
 // fees): pages with no screen yet, kept by the route table
@@ -23,16 +24,6 @@ struct TypesOfPaymentsAddEditRouteArgs {
                                 "paymentTypeId", PathParam::ifPresent),
                       field("name", &TypesOfPaymentsAddEditRouteArgs::name),
                       field("key", &TypesOfPaymentsAddEditRouteArgs::key)};
-  }
-};
-
-struct AddEditTipsRouteArgs {
-  std::optional<QString> key;
-  std::optional<Json> sTip;
-
-  static constexpr const char* kRecord = "AddEditTipsRouteArgs";
-  static constexpr auto fields() {
-    return std::tuple{field("key", &AddEditTipsRouteArgs::key), field("sTip", &AddEditTipsRouteArgs::sTip)};
   }
 };
 

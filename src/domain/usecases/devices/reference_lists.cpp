@@ -47,8 +47,8 @@ QCoro::Task<STip> CreateRemoteTip::handle(STip tip) {
 
 UpdateRemoteTip::UpdateRemoteTip(std::shared_ptr<DevicesRepository> repository) : repository_(std::move(repository)) {}
 
-QCoro::Task<> UpdateRemoteTip::handle(Row values, QString tipId) {
-  co_await repository_->updateRemoteRow(std::move(values), std::move(tipId), QString::fromLatin1(STip::table));
+QCoro::Task<bool> UpdateRemoteTip::handle(Row values, QString tipId) {
+  co_return co_await repository_->updateRemoteRow(std::move(values), std::move(tipId), QString::fromLatin1(STip::table));
 }
 
 QCoro::Task<> UpdateRemoteTip::handleMultipleTips(Rows tips) {
@@ -74,12 +74,12 @@ QCoro::Task<STypesPayment> TypesOfPaymentsOperations::createTypeOfPayment(STypes
   co_return STypesPayment::fromJson(stored);
 }
 
-QCoro::Task<> TypesOfPaymentsOperations::updateTypeOfPayment(STypesPayment type) {
-  co_await repository_->updateRemoteRow(nameRow(type, false), type.id, kPaymentTypes);
+QCoro::Task<bool> TypesOfPaymentsOperations::updateTypeOfPayment(STypesPayment type) {
+  co_return co_await repository_->updateRemoteRow(nameRow(type, false), type.id, kPaymentTypes);
 }
 
-QCoro::Task<> TypesOfPaymentsOperations::removeTypeOfPayment(STypesPayment type) {
-  co_await repository_->updateRemoteRow(deletedMark(), type.id, kPaymentTypes);
+QCoro::Task<bool> TypesOfPaymentsOperations::removeTypeOfPayment(STypesPayment type) {
+  co_return co_await repository_->updateRemoteRow(deletedMark(), type.id, kPaymentTypes);
 }
 
 GetRemoteTypesOfPayments::GetRemoteTypesOfPayments(std::shared_ptr<DevicesRepository> repository)

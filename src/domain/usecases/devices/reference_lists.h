@@ -37,7 +37,8 @@ class CreateRemoteTip {
 class UpdateRemoteTip {
  public:
   explicit UpdateRemoteTip(std::shared_ptr<DevicesRepository> repository);
-  QCoro::Task<> handle(Row values, QString tipId);
+  // False when the back office refused the write (the failure is logged).
+  QCoro::Task<bool> handle(Row values, QString tipId);
   // One call for the whole list; each map carries its `id`.
   QCoro::Task<> handleMultipleTips(Rows tips);
 
@@ -53,8 +54,9 @@ class TypesOfPaymentsOperations {
   // Absent also when the table is missing (the failure is logged).
   QCoro::Task<std::optional<STypesPayment>> getTypesById(QString id);
   QCoro::Task<STypesPayment> createTypeOfPayment(STypesPayment type);
-  QCoro::Task<> updateTypeOfPayment(STypesPayment type);
-  QCoro::Task<> removeTypeOfPayment(STypesPayment type);
+  // False when the back office refused the write (the failure is logged).
+  QCoro::Task<bool> updateTypeOfPayment(STypesPayment type);
+  QCoro::Task<bool> removeTypeOfPayment(STypesPayment type);
 
  private:
   std::shared_ptr<DevicesRepository> repository_;

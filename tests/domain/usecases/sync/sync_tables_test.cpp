@@ -153,12 +153,12 @@ TEST_F(SyncTablesTest, ClearFirstReplacesATableOnlyOnceItsRowsArrived) {
     return *account->handle(r);
   });
   EXPECT_THROW(run(tables.handle(true)), std::exception);
-  EXPECT_EQ(localCount("s_tips"), 4);  // nothing was emptied before the failed fetch
+  EXPECT_EQ(localCount("s_tips"), account->count("s_tips") + 1);  // nothing was emptied before the failed fetch
   EXPECT_EQ(localCount("s_items"), account->count("s_items"));
 
   server.removeHandler("/api/v1.9/get");
   run(tables.handle(true));
-  EXPECT_EQ(localCount("s_tips"), 3);
+  EXPECT_EQ(localCount("s_tips"), account->count("s_tips"));
   EXPECT_EQ(localCount("s_tips", "id = '900'"), 0);
   // Clearing pulls every table whole, without watermark.
   EXPECT_FALSE(getsOf("s_items").last().json().contains("condition"));

@@ -1,0 +1,129 @@
+#include "display/venue/payment_types/payment_types_blocs.h"
+
+#include "core/clock.h"
+#include "core/errors/exception_utils.h"
+#include "core/l10n/app_localizations.h"
+#include "domain/usecases/devices/reference_lists.h"
+#include "domain/usecases/sync/sync_table.h"
+
+namespace {
+
+const QString kPaymentTypesChangeClass = QStringLiteral("TypesOfPaymentsChangeBloc");
+
+TypesOfPaymentsChangeState paymentChangeAt(TypesOfPaymentsChangeStatus status, int written) {
+  TypesOfPaymentsChangeState state;
+  state.status = status;
+  state.written = written;
+  return state;
+}
+
+}  // namespace
+
+TypesOfPaymentsListBloc::TypesOfPaymentsListBloc(std::shared_ptr<TypesOfPaymentsOperations> operations,
+                                                 QObject* parent)
+    : Bloc(TypesOfPaymentsListState{}, parent), operations_(std::move(operations)) {
+  on<TypesOfPaymentsListLoad>(&TypesOfPaymentsListBloc::load);
+}
+
+QCoro::Task<> TypesOfPaymentsListBloc::load(const TypesOfPaymentsListLoad&, Emit& emitter) {
+  const std::shared_ptr<TypesOfPaymentsOperations> operations = operations_;
+  TypesOfPaymentsListState loading;
+  loading.types = state().types;
+  emitter(std::move(loading));
+  std::exception_ptr failure;
+  try {
+    TypesOfPaymentsListState next;
+    next.status = TypesOfPaymentsListStatus::loaded;
+    // A row whose mark is empty is not live either.
+    next.types = co_await operations->getLocalTypesOfPayments(QStringLiteral("mark_deleted = 0"));
+    emitter(std::move(next));
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (!failure) co_return;
+  TypesOfPaymentsListState failed;
+  failed.status = TypesOfPaymentsListStatus::error;
+  failed.types = state().types;
+  failed.error = ExceptionUtils::describe(failure);
+  emitter(std::move(failed));
+  co_await ExceptionUtils::logRuntime(failure, QString(), QStringLiteral("TypesOfPaymentsListBloc"),
+                                      QStringLiteral("_load"));
+}
+
+TypesOfPaymentsChangeBloc::TypesOfPaymentsChangeBloc(Services services, QObject* parent)
+    : Bloc(TypesOfPaymentsChangeState{}, parent), s_(std::move(services)) {
+  on<TypesOfPaymentsChangeSave>(&TypesOfPaymentsChangeBloc::saveChanges);
+  on<TypesOfPaymentsChangeDelete>(&TypesOfPaymentsChangeBloc::deleteType);
+}
+
+QCoro::Task<> TypesOfPaymentsChangeBloc::settle(Emit& emitter) {
+  const std::shared_ptr<Clock> clock = s_.clock ? s_.clock : Clock::shared();
+  const int written = state().written + 1;
+  co_await s_.syncTable->handle(QString::fromLatin1(STypesPayment::table));
+  co_await clock->sleep(kSettleMs);
+  emitter(paymentChangeAt(TypesOfPaymentsChangeStatus::initial, written));
+}
+
+void TypesOfPaymentsChangeBloc::refuse(QString text, Emit& emitter) {
+  TypesOfPaymentsChangeState failed = paymentChangeAt(TypesOfPaymentsChangeStatus::error, state().written);
+  failed.error = std::move(text);
+  emitter(std::move(failed));
+}
+
+QCoro::Task<> TypesOfPaymentsChangeBloc::fail(std::exception_ptr error, QString method, Emit& emitter) {
+  refuse(ExceptionUtils::describe(error), emitter);
+  co_await ExceptionUtils::logRuntime(error, QString(), kPaymentTypesChangeClass, std::move(method));
+}
+
+QCoro::Task<> TypesOfPaymentsChangeBloc::saveChanges(const TypesOfPaymentsChangeSave& event, Emit& emitter) {
+  const STypesPayment type = event.paymentType;
+  const bool isNew = event.isNew;
+  const std::shared_ptr<TypesOfPaymentsOperations> operations = s_.operations;
+  emitter(paymentChangeAt(TypesOfPaymentsChangeStatus::loading, state().written));
+  std::exception_ptr failure;
+  try {
+    bool stored = true;
+    if (isNew) {
+      co_await operations->createTypeOfPayment(type);
+    } else {
+      stored = co_await operations->updateTypeOfPayment(type);
+    }
+    if (!stored) {
+      refuse(AppLocalizations::instance().text(u"typesOfPaymentsRefused"), emitter);
+      co_return;
+    }
+    co_await settle(emitter);
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (failure) co_await fail(failure, QStringLiteral("_saveChanges"), emitter);
+}
+
+QCoro::Task<> TypesOfPaymentsChangeBloc::deleteType(const TypesOfPaymentsChangeDelete& event, Emit& emitter) {
+  const STypesPayment type = event.paymentType;
+  const std::shared_ptr<TypesOfPaymentsOperations> operations = s_.operations;
+  const std::function<QCoro::Task<SAutomatedPoints>()> salesPoints = s_.salesPoints;
+  emitter(paymentChangeAt(TypesOfPaymentsChangeStatus::loading, state().written));
+  std::exception_ptr failure;
+  try {
+    // A sales point's cash or card payment would point at a deleted row.
+    if (salesPoints) {
+      const SAutomatedPoints points = co_await salesPoints();
+      for (const SAutomatedPoint& point : points.list) {
+        if (point.cashid != type.id && point.slipid != type.id) continue;
+        refuse(AppLocalizations::instance().format(u"typesOfPaymentsInUse",
+                                                   {{QStringLiteral("name"), point.name}}),
+               emitter);
+        co_return;
+      }
+    }
+    if (!co_await operations->removeTypeOfPayment(type)) {
+      refuse(AppLocalizations::instance().text(u"typesOfPaymentsRefused"), emitter);
+      co_return;
+    }
+    co_await settle(emitter);
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (failure) co_await fail(failure, QStringLiteral("_delete"), emitter);
+}

@@ -1,0 +1,136 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <variant>
+#include <vector>
+
+#include <qcoro/qcorotask.h>
+
+#include "core/bloc/bloc.h"
+#include "data/db/local_db.h"
+#include "data/models/s_tip.h"
+
+class Clock;
+class CreateRemoteTip;
+class GetLocalTips;
+class SyncTable;
+class UpdateRemoteTip;
+
+// --- the list ---
+struct TipsListLoadEvent {};
+struct TipsListSearchEvent {
+  QString text;
+};
+// The indexes as a reorderable list reports them: `newIndex` counts the
+// places before the dragged preset is taken out.
+struct TipsListReorderEvent {
+  int oldIndex = 0;
+  int newIndex = 0;
+};
+using TipsListEvent = std::variant<TipsListLoadEvent, TipsListSearchEvent, TipsListReorderEvent>;
+
+struct TipsListState {
+  std::vector<STip> tips;  // as shown: the full order, narrowed by the search
+  // The text of the last failed reorder, and how many failed so far.
+  QString failure;
+  int failures = 0;
+};
+
+// The tip presets of the back office's list.
+//
+// Keeps the full order of the last load; a search narrows what is shown
+// without changing it, and a reorder moves a preset within the full order
+// (presets a search hides keep their places), writes the sort numbers that
+// changed in one call and pulls the table. A failed reorder reloads the
+// stored order and says so. Application-wide, for the signed-in employee.
+class TipsListBloc : public Bloc<TipsListEvent, TipsListState> {
+ public:
+  struct Services {
+    std::shared_ptr<GetLocalTips> tips;
+    std::shared_ptr<SyncTable> syncTable;
+    std::shared_ptr<UpdateRemoteTip> update;
+  };
+
+  explicit TipsListBloc(Services services, QObject* parent = nullptr);
+  QString name() const override { return QStringLiteral("TipsListBloc"); }
+
+  const std::vector<STip>& full() const { return full_; }
+  // The full order after moving the shown preset at `oldIndex` to `newIndex`.
+  static std::vector<STip> reordered(const std::vector<STip>& full, const std::vector<STip>& shown,
+                                     int oldIndex, int newIndex);
+  // The rows whose stored sort number is not their place counted from 0.
+  static Rows sortRows(const std::vector<STip>& order);
+
+ private:
+  QCoro::Task<> onTipsListLoadEvent(const TipsListLoadEvent& event, Emit& emitter);
+  QCoro::Task<> onTipsListSearchEvent(const TipsListSearchEvent& event, Emit& emitter);
+  QCoro::Task<> onTipsListReorderEvent(const TipsListReorderEvent& event, Emit& emitter);
+  std::vector<STip> narrowed() const;
+  QCoro::Task<> reload(Emit& emitter);
+
+  Services s_;
+  std::vector<STip> full_;
+  QString search_;
+};
+
+// --- the editor ---
+struct AddTipEvent {
+  QString name;
+  QString percent;
+};
+struct EditTipEvent {
+  QString name;
+  QString percent;
+  QString id;
+};
+struct DeleteTipEvent {
+  QString id;
+};
+struct AddEditTipDisposeEvent {};
+using AddEditTipEvent = std::variant<AddTipEvent, EditTipEvent, DeleteTipEvent, AddEditTipDisposeEvent>;
+
+enum class AddEditTipStatus { initial, loading, addedUpdated, deleted, failed };
+
+struct AddEditTipState {
+  AddEditTipStatus status = AddEditTipStatus::initial;
+  QString error;
+};
+
+// The writes of one preset.
+//
+//   initial --add | edit | delete--> loading --> addedUpdated | deleted | failed
+//   any --dispose--> initial
+//
+// A write the back office refused, or a percent that does not read as a
+// number, ends in failed with its text. Application-wide, for the signed-in
+// employee.
+class AddEditTipBloc : public Bloc<AddEditTipEvent, AddEditTipState> {
+ public:
+  struct Services {
+    std::shared_ptr<CreateRemoteTip> create;
+    std::shared_ptr<SyncTable> syncTable;
+    std::shared_ptr<UpdateRemoteTip> update;
+    // How many presets the list holds, for a new preset's sort number.
+    std::function<int()> presetCount;
+    std::function<QString()> newId;
+    std::shared_ptr<Clock> clock;
+  };
+  static constexpr qint64 kAddedDelayMs = 100;
+
+  explicit AddEditTipBloc(Services services, QObject* parent = nullptr);
+  QString name() const override { return QStringLiteral("AddEditTipBloc"); }
+
+ private:
+  QCoro::Task<> onAddTipEvent(const AddTipEvent& event, Emit& emitter);
+  QCoro::Task<> onEditTipEvent(const EditTipEvent& event, Emit& emitter);
+  QCoro::Task<> onDeleteTipEvent(const DeleteTipEvent& event, Emit& emitter);
+  QCoro::Task<> onAddEditTipDisposeEvent(const AddEditTipDisposeEvent& event, Emit& emitter);
+  // Updates the columns of one preset and pulls the table; `done` when stored.
+  QCoro::Task<> writeColumns(Row columns, QString id, QString method, AddEditTipStatus done, Emit& emitter);
+  QCoro::Task<> fail(std::exception_ptr error, QString method, Emit& emitter);
+
+  Services s_;
+};

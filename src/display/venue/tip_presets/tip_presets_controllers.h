@@ -1,0 +1,154 @@
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+#include <QAbstractItemModel>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "display/venue/tip_presets/tip_presets_blocs.h"
+#include "ui_kit/dialogs/kit_overlay_dialog.h"
+#include "ui_kit/record_list_model.h"
+
+class AccessPinPort;
+class Navigator;
+
+struct TipsDashboardRow {
+  Q_GADGET
+  Q_PROPERTY(QString id MEMBER id)
+  Q_PROPERTY(QString name MEMBER name)
+  Q_PROPERTY(QString subtitle MEMBER subtitle)
+
+ public:
+  QString id;
+  QString name;
+  QString subtitle;  // "15.0 %"
+  bool operator==(const TipsDashboardRow&) const = default;
+};
+
+struct TipPresetsServices {
+  std::shared_ptr<TipsListBloc> list;
+  std::shared_ptr<AddEditTipBloc> edit;
+  Navigator* navigator = nullptr;
+  std::shared_ptr<AccessPinPort> accessPin;
+  KitDialogHostLookup dialogs;
+  // A snack bar of `ms` milliseconds; `failure` in the refusal look.
+  std::function<void(const QString& text, int ms, bool failure)> snack;
+  std::function<void()> openDrawer;
+  // Whether the page is the first of the route stack (it then carries the drawer).
+  std::function<bool()> isFirstRoute;
+};
+
+// The tip presets ("/tips-dashboard"): search at every key, the add row, the
+// presets in their order; dropping a dragged preset asks the access PIN of
+// "s_tips" and then moves it. The list is read again when the editor closes
+// after a write.
+//
+// Lives per page, over the application-wide list machine.
+class TipsDashboardController : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("Made by the venue's screens for the tip presets")
+  Q_PROPERTY(QAbstractItemModel* tips READ tips CONSTANT)
+  Q_PROPERTY(bool firstRoute READ firstRoute CONSTANT)
+
+ public:
+  explicit TipsDashboardController(TipPresetsServices services, QObject* parent = nullptr);
+  ~TipsDashboardController() override;
+
+  QAbstractItemModel* tips() { return &rows_; }
+  const std::vector<TipsDashboardRow>& tipRows() const { return rows_.records(); }
+  bool firstRoute() const { return !s_.isFirstRoute || s_.isFirstRoute(); }
+  static QString subtitleOf(const STip& tip);
+
+  Q_INVOKABLE void start();
+  Q_INVOKABLE void search(const QString& text);
+  Q_INVOKABLE void add();
+  Q_INVOKABLE void openTip(int row);
+  Q_INVOKABLE void reorder(int oldIndex, int newIndex);
+  Q_INVOKABLE void openDrawer();
+  Q_INVOKABLE void back();
+  // The same, for whoever waits for the end (tests).
+  QCoro::Task<> openNow(std::optional<STip> tip);
+  QCoro::Task<> reorderNow(int oldIndex, int newIndex);
+
+ signals:
+  // The shown order again, when a drop did not move anything.
+  void orderKept();
+
+ private:
+  void follow(const TipsListState& state);
+
+  TipPresetsServices s_;
+  Subscription following_;
+  int failures_ = 0;
+  RecordListModel<TipsDashboardRow> rows_;
+};
+
+// The editor of one preset ("/add-edit-tips-dashboard"): its name, first
+// letter capitalised, and its percent, kept to digits and one point. Save
+// asks the access PIN of "s_tips"; delete asks first, then the PIN; leaving
+// with a changed field asks whether to discard it. After a write the page
+// says so for 3 s and closes with true; a failed one is shown and the page
+// stays with what was typed.
+//
+// Lives per page, over the application-wide editor machine.
+class TipEditorController : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("Made by the venue's screens for the tip presets")
+  Q_PROPERTY(bool isNew READ isNew CONSTANT)
+  Q_PROPERTY(QString title READ title CONSTANT)
+  Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
+  Q_PROPERTY(QString name READ name NOTIFY fieldsChanged)
+  Q_PROPERTY(QString percent READ percent NOTIFY fieldsChanged)
+  Q_PROPERTY(QString nameError READ nameError NOTIFY fieldsChanged)
+  Q_PROPERTY(QString percentError READ percentError NOTIFY fieldsChanged)
+
+ public:
+  static constexpr int kNoticeMs = 3000;
+
+  TipEditorController(TipPresetsServices services, std::optional<STip> tip, QObject* parent = nullptr);
+  ~TipEditorController() override;
+
+  bool isNew() const { return !tip_.has_value(); }
+  QString title() const;
+  bool busy() const;
+  QString name() const { return name_; }
+  QString percent() const { return percent_; }
+  QString nameError() const;
+  QString percentError() const;
+  bool changed() const;
+
+  Q_INVOKABLE void setName(const QString& text);
+  Q_INVOKABLE void setPercent(const QString& text);
+  Q_INVOKABLE void save();
+  Q_INVOKABLE void remove();
+  Q_INVOKABLE void leave();
+  // The same, for whoever waits for the end (tests).
+  QCoro::Task<> saveNow();
+  QCoro::Task<> removeConfirmed();
+
+  // The leading part of `text` made of digits with at most one point.
+  static QString percentFiltered(const QString& text);
+
+ signals:
+  void busyChanged();
+  void fieldsChanged();
+
+ private:
+  void follow(const AddEditTipState& state);
+  bool ask(const QString& message, std::function<void(bool yes)> answered);
+
+  TipPresetsServices s_;
+  std::optional<STip> tip_;
+  Subscription following_;
+  QString name_;
+  QString percent_;
+  bool nameTouched_ = false;
+  bool percentTouched_ = false;
+  bool closing_ = false;
+};

@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include "../screen_window.h"
+#include "display/venue/payment_types/payment_types_controller.h"
+#include "domain/usecases/devices/reference_lists.h"
+#include "domain/usecases/venue/sales_points.h"
+#include "employees_fixture.h"
+
+namespace {
+
+// The payment types of the demo venue: Cash (1), Card (2) and Gift card (3);
+// its one sales point, Demo Bistro, takes Cash as its cash payment and Card
+// as its card payment.
+class PaymentTypesTest : public EmployeesTest {
+ protected:
+  void SetUp() override {
+    EmployeesTest::SetUp();
+    account->putRows("s_types_of_payment",
+                     Json::array({Json{{"id", "8"}, {"name", "Unmarked"}, {"mark_deleted", nullptr}},
+                                  Json{{"id", "9"}, {"name", "Old voucher"}, {"mark_deleted", "1"}}}));
+    for (const char* table : {"s_types_of_payment", "s_automated_point"})
+      run(sl<SyncTable>()->handle(QLatin1String(table)));
+    server.clearRequests();
+  }
+  std::unique_ptr<TypesOfPaymentsController> section() {
+    TypesOfPaymentsChangeBloc::Services change;
+    change.operations = sl<TypesOfPaymentsOperations>();
+    change.syncTable = sl<SyncTable>();
+    std::shared_ptr<SAutomatedPointsOperations> points = sl<SAutomatedPointsOperations>();
+    change.salesPoints = [points] { return points->getAllLocal(); };
+    change.clock = clock;
+    TypesOfPaymentsServices s;
+    s.listBloc = std::make_shared<TypesOfPaymentsListBloc>(sl<TypesOfPaymentsOperations>());
+    s.changeBloc = std::make_shared<TypesOfPaymentsChangeBloc>(std::move(change));
+    s.accessPin = accessPin;
+    s.snack = [this](const QString& text) { snacks << text; };
+    s.wide = [this] { return wide; };
+    s.newId = [this] { return QStringLiteral("77") + QString::number(++ids); };
+    auto page = std::make_unique<TypesOfPaymentsController>(std::move(s));
+    page->start();
+    spinUntil([&] { return page->listStatus() == TypesOfPaymentsController::List::ListLoaded; });
+    return page;
+  }
+  static QStringList names(const TypesOfPaymentsController& page) {
+    QStringList shown;
+    for (const PaymentTypeRow& row : page.typeRows()) shown << row.name;
+    return shown;
+  }
+  // Lets a write pass its settling second and the list reload.
+  void settle(TypesOfPaymentsController& page) {
+    spinUntil([&] { return clock->sleepers() > 0 || !page.busy(); });
+    clock->advance(TypesOfPaymentsChangeBloc::kSettleMs);
+    spinUntil(
+        [&] { return !page.busy() && page.listStatus() == TypesOfPaymentsController::List::ListLoaded; });
+  }
+  // Ends a write that the machine refused without waiting.
+  void refused(TypesOfPaymentsController& page) {
+    spinUntil([&] { return !page.busy() && !snacks.isEmpty(); });
+  }
+
+  std::shared_ptr<RecordingAccessPin> accessPin = std::make_shared<RecordingAccessPin>();
+  QStringList snacks;
+  bool wide = true;
+  int ids = 0;
+};
+
+}  // namespace
+
+TEST_F(PaymentTypesTest, TheListShowsOnlyLiveTypesInStoredOrder) {
+  auto page = section();
+  // An empty mark is not a live one.
+  EXPECT_EQ(names(*page), (QStringList{"Cash", "Card", "Gift card"}));
+  page->openType(1);
+  EXPECT_EQ(page->pane(), TypesOfPaymentsController::Pane::EditorPane);
+  EXPECT_TRUE(page->typeRows()[1].selected);
+  page->openType(1);  // the highlighted one again: the highlight goes, the editor stays
+  EXPECT_FALSE(page->typeRows()[1].selected);
+  EXPECT_EQ(page->name(), "Card");
+}
+
+TEST_F(PaymentTypesTest, ANewTypeAndARenameAskTheirFlagAndSendOnlyTheirColumns) {
+  auto page = section();
+  page->add();
+  page->setName(QStringLiteral("  Voucher "));
+  accessPin->grant = false;
+  run(page->saveNow());
+  EXPECT_EQ(accessPin->asked, QStringList{"s_types_of_payment"});
+  EXPECT_EQ(accessPin->flags.back(), RightFlag::add);
+  EXPECT_TRUE(server.requestsTo(QStringLiteral("/api/v1.9/create")).isEmpty());
+
+  accessPin->grant = true;
+  run(page->saveNow());
+  EXPECT_TRUE(page->busy());
+  settle(*page);
+  const std::vector<Json> created = sent("create", "s_types_of_payment");
+  ASSERT_EQ(created.size(), 1u);
+  EXPECT_EQ(created[0]["data"].dump(), R"({"id":"771","name":"Voucher"})");
+  EXPECT_EQ(pullsOf("s_types_of_payment"), 1);
+  EXPECT_EQ(page->pane(), TypesOfPaymentsController::Pane::PlaceholderPane);
+  EXPECT_TRUE(names(*page).contains("Voucher"));
+
+  page->openType(0);
+  page->setName(QStringLiteral("Cash money"));
+  run(page->saveNow());
+  EXPECT_EQ(accessPin->flags.back(), RightFlag::edit);
+  settle(*page);
+  const std::vector<Json> renamed = sent("update", "s_types_of_payment");
+  ASSERT_EQ(renamed.size(), 1u);
+  EXPECT_EQ(renamed[0]["data"].dump(), R"({"name":"Cash money","id":"1"})");
+  EXPECT_TRUE(names(*page).contains("Cash money"));
+  EXPECT_FALSE(names(*page).contains("Cash"));
+  EXPECT_TRUE(snacks.isEmpty());
+}
+
+TEST_F(PaymentTypesTest, ARefusedRenameOrDeleteIsShownAndTheEditorKeepsWhatWasTyped) {
+  auto page = section();
+  server.reply(QStringLiteral("/api/v1.9/update"), Json{{"error", 5}, {"message", "bad row"}});
+  page->openType(2);
+  page->setName(QStringLiteral("Gift cards"));
+  run(page->saveNow());
+  refused(*page);
+  EXPECT_EQ(snacks.back(), AppLocalizations::instance().text(u"typesOfPaymentsRefused"));
+  EXPECT_EQ(page->pane(), TypesOfPaymentsController::Pane::EditorPane);
+  EXPECT_EQ(page->name(), "Gift cards");
+  EXPECT_EQ(clock->sleepers(), 0);
+
+  snacks.clear();
+  run(page->removeConfirmed());
+  EXPECT_EQ(accessPin->flags.back(), RightFlag::remove);
+  refused(*page);
+  EXPECT_EQ(page->pane(), TypesOfPaymentsController::Pane::EditorPane);
+  server.removeHandler(QStringLiteral("/api/v1.9/update"));
+  run(sl<SyncTable>()->handle(QStringLiteral("s_types_of_payment")));
+  EXPECT_EQ(names(*section()), (QStringList{"Cash", "Card", "Gift card"}));
+}
+
+TEST_F(PaymentTypesTest, ATypeASalesPointPaysWithIsNotDeletedAndAnotherIsMarkedDeleted) {
+  auto page = section();
+  for (int row : {0, 1}) {
+    SCOPED_TRACE(row);
+    snacks.clear();
+    page->openType(row);
+    run(page->removeConfirmed());
+    refused(*page);
+    EXPECT_TRUE(snacks.back().contains("Demo Bistro")) << snacks.back().toStdString();
+  }
+  EXPECT_TRUE(server.requestsTo(QStringLiteral("/api/v1.9/update")).isEmpty());
+
+  snacks.clear();
+  page->openType(2);
+  page->setName(QStringLiteral("typed but not saved"));
+  run(page->removeConfirmed());
+  settle(*page);
+  const std::vector<Json> deleted = sent("update", "s_types_of_payment");
+  ASSERT_EQ(deleted.size(), 1u);
+  EXPECT_EQ(deleted[0]["data"].dump(), R"({"mark_deleted":"1","id":"3"})");
+  EXPECT_EQ(names(*page), (QStringList{"Cash", "Card"}));
+  EXPECT_EQ(page->pane(), TypesOfPaymentsController::Pane::PlaceholderPane);
+  EXPECT_TRUE(snacks.isEmpty());
+}
+
+TEST_F(PaymentTypesTest, BlankNamesAreRefusedAndACopyIsNewAndUnsaved) {
+  auto page = section();
+  page->openType(1);
+  page->setName(QStringLiteral("   "));
+  run(page->saveNow());
+  EXPECT_EQ(page->nameError(), AppLocalizations::instance().text(u"requiredField"));
+  EXPECT_TRUE(accessPin->asked.isEmpty());
+
+  page->setName(QStringLiteral("Card"));
+  page->clone();
+  EXPECT_TRUE(page->isNew());
+  EXPECT_EQ(page->name(), "Card copy");
+  EXPECT_FALSE(page->changed());
+  page->close();  // nothing typed: nothing asked, nothing written
+  EXPECT_EQ(page->pane(), TypesOfPaymentsController::Pane::PlaceholderPane);
+  EXPECT_TRUE(server.requests().isEmpty());
+}
+
+TEST_F(PaymentTypesTest, TheSectionShowsItsPanesAtBothWidths) {
+  for (const bool isWide : {true, false}) {
+    SCOPED_TRACE(isWide ? "wide" : "narrow");
+    wide = isWide;
+    auto page = section();
+    ScreenWindow window("qrc:/qt/qml/Velmar/Display/Venue/payment_types/TypesOfPaymentsScreen.qml",
+                        page.get(), isWide ? QSize(1280, 800) : QSize(600, 900));
+    ASSERT_TRUE(window.loaded());
+    EXPECT_EQ(window.item(QStringLiteral("typesOfPaymentsListPane"))->width(), isWide ? 360 : 600);
+    EXPECT_FALSE(window.item(QStringLiteral("typesOfPaymentsEditorPane"))->isVisible());
+    page->openType(2);
+    QTest::qWait(50);
+    EXPECT_TRUE(window.item(QStringLiteral("typesOfPaymentsEditorPane"))->isVisible());
+    EXPECT_EQ(window.item(QStringLiteral("typesOfPaymentsListPane"))->isVisible(), isWide);
+    EXPECT_EQ(window.item(QStringLiteral("typesOfPaymentsName"))->property("text").toString(), "Gift card");
+    EXPECT_TRUE(window.item(QStringLiteral("typesOfPaymentsDelete"))->isVisible());
+    page->add();
+    QTest::qWait(50);
+    EXPECT_FALSE(window.item(QStringLiteral("typesOfPaymentsDelete"))->isVisible());
+    EXPECT_TRUE(window.loaded());
+  }
+}

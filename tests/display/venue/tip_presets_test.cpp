@@ -1,0 +1,311 @@
+#include <gtest/gtest.h>
+
+#include "../inventory/editor_navigator.h"
+#include "../screen_window.h"
+#include "display/venue/tip_presets/tip_presets_controllers.h"
+#include "domain/usecases/devices/reference_lists.h"
+#include "employees_fixture.h"
+
+namespace {
+
+// The editor's page is the one on top, where its answer is kept.
+class TipsNavigator : public EditorNavigator {
+ public:
+  QString currentName() const override { return QStringLiteral("AddEditTipsRoute"); }
+};
+
+STip preset(const char* id, const char* sortnumber) {
+  STip tip;
+  tip.id = QString::fromLatin1(id);
+  tip.name = tip.id;
+  tip.sortnumber = QString::fromLatin1(sortnumber);
+  return tip;
+}
+
+QString tipIdsOf(const std::vector<STip>& tips) {
+  QString ids;
+  for (const STip& tip : tips) ids += tip.id;
+  return ids;
+}
+
+// The demo venue's four presets 10%, 15%, 20% and 25% (1 to 4, sort numbers
+// "1" to "4") behind the tip machines of one signed-in employee.
+class TipPresetsTest : public EmployeesTest {
+ protected:
+  void SetUp() override {
+    EmployeesTest::SetUp();
+    run(sl<SyncTable>()->handle(QStringLiteral("s_tips")));
+    server.clearRequests();
+    TipsListBloc::Services list{sl<GetLocalTips>(), sl<SyncTable>(), sl<UpdateRemoteTip>()};
+    s.list = std::make_shared<TipsListBloc>(list);
+    AddEditTipBloc::Services edit;
+    edit.create = sl<CreateRemoteTip>();
+    edit.syncTable = sl<SyncTable>();
+    edit.update = sl<UpdateRemoteTip>();
+    edit.presetCount = [held = s.list] { return static_cast<int>(held->full().size()); };
+    edit.newId = [] { return QStringLiteral("70"); };
+    edit.clock = clock;
+    s.edit = std::make_shared<AddEditTipBloc>(edit);
+    s.navigator = &navigator;
+    s.accessPin = accessPin;
+    s.snack = [this](const QString& text, int ms, bool failure) {
+      snacks << text;
+      EXPECT_EQ(ms, 3000);
+      failures += failure ? 1 : 0;
+    };
+    s.isFirstRoute = [] { return true; };
+  }
+  void TearDown() override {
+    s.list->close();
+    s.edit->close();
+    EmployeesTest::TearDown();
+  }
+  std::unique_ptr<TipsDashboardController> dashboard() {
+    auto page = std::make_unique<TipsDashboardController>(s);
+    page->start();
+    spinUntil([&] { return page->tipRows().size() >= 4; });
+    return page;
+  }
+  QStringList shown(const TipsDashboardController& page) const {
+    QStringList names;
+    for (const TipsDashboardRow& row : page.tipRows()) names << row.name;
+    return names;
+  }
+  std::unique_ptr<TipEditorController> editor(std::optional<STip> tip) {
+    return std::make_unique<TipEditorController>(s, std::move(tip));
+  }
+  std::optional<STip> stored(const char* id) {
+    return run(sl<GetLocalTips>()->getTipById(QString::fromLatin1(id)));
+  }
+  bool idle() const {
+    const AddEditTipStatus status = s.edit->state().status;
+    return status != AddEditTipStatus::loading && status != AddEditTipStatus::initial;
+  }
+
+  TipPresetsServices s;
+  TipsNavigator navigator;
+  std::shared_ptr<RecordingAccessPin> accessPin = std::make_shared<RecordingAccessPin>();
+  QStringList snacks;
+  int failures = 0;
+};
+
+}  // namespace
+
+TEST(TipsOrderTest, ADropMovesThePresetWithinTheFullOrderAndHiddenPresetsKeepTheirPlaces) {
+  const std::vector<STip> full = {preset("A", "0"), preset("B", "1"), preset("C", "2"), preset("D", "3"),
+                                  preset("E", "4")};
+  const std::vector<STip> narrowed = {full[0], full[2], full[4]};  // a search shows A, C and E
+  struct Case {
+    int from;
+    int to;  // as a reorderable list reports it
+    bool searching;
+    const char* order;
+  };
+  const std::vector<Case> cases = {
+      {0, 3, false, "BCADE"}, {0, 5, false, "BCDEA"}, {4, 0, false, "EABCD"}, {1, 2, false, "ABCDE"},
+      {0, 3, true, "BCDEA"},  {2, 0, true, "EABCD"},  {0, 2, true, "BCDAE"},  {9, 0, true, "ABCDE"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.order);
+    EXPECT_EQ(tipIdsOf(TipsListBloc::reordered(full, c.searching ? narrowed : full, c.from, c.to)), c.order);
+  }
+}
+
+TEST(TipsOrderTest, OnlyPresetsWhoseStoredNumberIsNotTheirPlaceAreWritten) {
+  struct Case {
+    std::vector<STip> order;
+    const char* written;  // id=sortnumber of each row sent
+  };
+  const std::vector<Case> cases = {
+      {{preset("A", "0"), preset("B", "1"), preset("C", "2")}, ""},
+      {{preset("B", "1"), preset("C", "2"), preset("A", "0")}, "B=0 C=1 A=2 "},
+      {{preset("A", "0"), preset("C", "2"), preset("B", "1")}, "C=1 B=2 "},
+      // Numbers given by additions count from 1: the first reorder rewrites them all.
+      {{preset("A", "1"), preset("B", "2")}, "A=0 B=1 "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.written);
+    std::string written;
+    for (const Json& row : TipsListBloc::sortRows(c.order))
+      written += row["id"].get<std::string>() + "=" + row["sortnumber"].get<std::string>() + " ";
+    EXPECT_EQ(written, c.written);
+  }
+}
+
+TEST_F(TipPresetsTest, SearchNarrowsAtOnceAndADropAsksTheRightThenWritesOneListAndPulls) {
+  account->putRows("s_tips", Json::array({Json{{"id", "5"},
+                                               {"name", "VIP lounge"},
+                                               {"percent", "12"},
+                                               {"sortnumber", "5"},
+                                               {"mark_deleted", "0"},
+                                               {"dtedit", "2026-02-01 09:00:00"}},
+                                          Json{{"id", "6"},
+                                               {"name", "Big Vip"},
+                                               {"percent", "18"},
+                                               {"sortnumber", "6"},
+                                               {"mark_deleted", "0"},
+                                               {"dtedit", "2026-02-01 09:00:00"}}}));
+  run(sl<SyncTable>()->handle(QStringLiteral("s_tips")));
+  server.clearRequests();
+  auto page = dashboard();
+  EXPECT_EQ(shown(*page), (QStringList{"10%", "15%", "20%", "25%", "VIP lounge", "Big Vip"}));
+  EXPECT_EQ(page->tipRows()[1].subtitle, "15.0 %");
+  page->search(QStringLiteral("vip"));
+  spinUntil([&] { return page->tipRows().size() == 2; });
+  EXPECT_EQ(shown(*page), (QStringList{"VIP lounge", "Big Vip"}));
+
+  // Big Vip before VIP lounge: the other presets keep their places.
+  accessPin->grant = false;
+  run(page->reorderNow(1, 0));
+  EXPECT_EQ(accessPin->asked, QStringList{"s_tips"});
+  EXPECT_TRUE(server.requests().isEmpty());
+  accessPin->grant = true;
+  run(page->reorderNow(1, 0));
+  spinUntil([&] { return !sent("get", "s_tips").empty(); });
+  EXPECT_EQ(shown(*page), (QStringList{"Big Vip", "VIP lounge"}));
+  const std::vector<Json> writes = sent("update", "s_tips");
+  ASSERT_EQ(writes.size(), 1u);
+  EXPECT_EQ(writes[0]["data"].dump(),
+            R"([{"id":"1","sortnumber":"0"},{"id":"2","sortnumber":"1"},{"id":"3","sortnumber":"2"},)"
+            R"({"id":"4","sortnumber":"3"},{"id":"6","sortnumber":"4"}])");  // VIP lounge holds "5" already
+  page->search(QString());
+  spinUntil([&] { return page->tipRows().size() == 6; });
+  EXPECT_EQ(shown(*page), (QStringList{"10%", "15%", "20%", "25%", "Big Vip", "VIP lounge"}));
+
+  // Compared with what was just written: moving the first to the end writes every row once more.
+  server.clearRequests();
+  run(page->reorderNow(0, 6));
+  spinUntil([&] { return !sent("get", "s_tips").empty(); });
+  ASSERT_EQ(sent("update", "s_tips").size(), 1u);
+  EXPECT_EQ(sent("update", "s_tips")[0]["data"].size(), 6u);
+  EXPECT_EQ(account->rows("s_tips", "id = '1'")[0]["sortnumber"], "5");
+}
+
+TEST_F(TipPresetsTest, AFailedReorderShowsTheStoredOrderAgainAndSaysSo) {
+  auto page = dashboard();
+  server.reply(QStringLiteral("/api/v1.9/update"), Json{{"error", 5}, {"message", "bad rows"}});
+  run(page->reorderNow(0, 4));
+  spinUntil([&] { return !snacks.isEmpty(); });
+  EXPECT_EQ(snacks.back(), AppLocalizations::instance().text(u"tipsReorderFailed"));
+  EXPECT_EQ(failures, 1);
+  EXPECT_EQ(shown(*page), (QStringList{"10%", "15%", "20%", "25%"}));
+}
+
+TEST_F(TipPresetsTest, AnAddNumbersThePresetAfterTheOthersAndAnEditSendsThePercentAsTyped) {
+  auto page = dashboard();
+  auto added = editor(std::nullopt);
+  EXPECT_EQ(added->title(), AppLocalizations::instance().text(u"addTipsTitle"));
+  EXPECT_FALSE(added->changed());
+  added->setName(QStringLiteral("happy hour"));
+  added->setPercent(QStringLiteral("15a.5"));
+  EXPECT_EQ(added->name(), "Happy hour");
+  EXPECT_EQ(added->percent(), "15");
+  run(added->saveNow());
+  EXPECT_EQ(accessPin->flags.back(), RightFlag::add);
+  spinUntil([&] { return clock->sleepers() > 0; });
+  EXPECT_TRUE(added->busy());
+  clock->advance(AddEditTipBloc::kAddedDelayMs);
+  spinUntil([&] { return idle(); });
+  const std::vector<Json> created = sent("create", "s_tips");
+  ASSERT_EQ(created.size(), 1u);
+  EXPECT_EQ(created[0]["data"]["sortnumber"], "5");
+  EXPECT_EQ(created[0]["data"]["percent"], "15.0");
+  EXPECT_EQ(created[0]["data"]["name"], "Happy hour");
+  EXPECT_EQ(created[0]["data"]["mark_deleted"], "0");
+  // Live after the pull, after the others.
+  EXPECT_EQ(run(sl<GetLocalTips>()->handle()).back().name, "Happy hour");
+  EXPECT_EQ(snacks, QStringList{AppLocalizations::instance().text(u"addedSuccess")});
+  EXPECT_EQ(navigator.pops, 1);
+  added.reset();
+  spinUntil([&] { return s.edit->state().status == AddEditTipStatus::initial; });
+
+  auto edited = editor(stored("2"));
+  EXPECT_EQ(edited->percent(), "15.0");
+  EXPECT_FALSE(edited->changed());
+  edited->setPercent(QStringLiteral("15"));
+  EXPECT_TRUE(edited->changed());
+  run(edited->saveNow());
+  EXPECT_EQ(accessPin->flags.back(), RightFlag::edit);
+  spinUntil([&] { return idle(); });
+  const std::vector<Json> updates = sent("update", "s_tips");
+  ASSERT_EQ(updates.size(), 1u);
+  EXPECT_EQ(updates[0]["data"].dump(), R"({"name":"15%","percent":"15","id":"2"})");
+  EXPECT_EQ(snacks.back(), AppLocalizations::instance().text(u"editedSuccess"));
+}
+
+TEST_F(TipPresetsTest, FieldsThatDoNotReadAreRefusedUnderTheirFieldAndNothingIsAsked) {
+  struct Case {
+    const char* name;
+    const char* percent;
+    bool nameRefused;
+    bool percentRefused;
+  };
+  const std::vector<Case> cases = {
+      {"Lunch", ".", false, true},
+      {"Lunch", "", false, true},
+      {"   ", "10", true, false},
+      {"", "", true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + "/" + c.percent);
+    auto page = editor(std::nullopt);
+    page->setName(QString::fromLatin1(c.name));
+    page->setPercent(QString::fromLatin1(c.percent));
+    run(page->saveNow());
+    EXPECT_EQ(page->nameError().isEmpty(), !c.nameRefused);
+    EXPECT_EQ(page->percentError(),
+              c.percentRefused ? AppLocalizations::instance().text(u"percentValidation") : QString());
+  }
+  EXPECT_TRUE(accessPin->asked.isEmpty());
+  EXPECT_TRUE(server.requests().isEmpty());
+}
+
+TEST_F(TipPresetsTest, ADeleteAsksTheRightAndARefusedWriteKeepsTheEditorOpen) {
+  auto page = editor(stored("3"));
+  server.reply(QStringLiteral("/api/v1.9/update"), Json{{"error", 5}, {"message", "bad row"}});
+  run(page->removeConfirmed());
+  EXPECT_EQ(accessPin->asked, QStringList{"s_tips"});
+  EXPECT_EQ(accessPin->flags.back(), RightFlag::remove);
+  spinUntil([&] { return idle(); });
+  EXPECT_EQ(snacks.back(), AppLocalizations::instance().text(u"tipsWriteRefused"));
+  EXPECT_EQ(failures, 1);
+  EXPECT_EQ(navigator.pops, 0);
+  EXPECT_EQ(sent("get", "s_tips").size(), 0u);
+
+  server.removeHandler(QStringLiteral("/api/v1.9/update"));
+  run(page->removeConfirmed());
+  spinUntil([&] { return navigator.pops == 1; });
+  EXPECT_EQ(sent("update", "s_tips").back()["data"].dump(), R"({"mark_deleted":"1","id":"3"})");
+  EXPECT_EQ(snacks.back(), AppLocalizations::instance().text(u"deleteSuccess"));
+  EXPECT_FALSE(stored("3").has_value() && stored("3")->markDeleted == "0");
+}
+
+TEST_F(TipPresetsTest, TheListReloadsWhenTheEditorClosesAfterAWrite) {
+  auto page = dashboard();
+  page->search(QStringLiteral("25"));
+  spinUntil([&] { return page->tipRows().size() == 1; });
+  page->openTip(0);
+  spinUntil([&] { return !navigator.opened.empty(); });
+  auto edited = editor(stored("4"));
+  edited->setName(QStringLiteral("Quarter"));
+  run(edited->saveNow());
+  spinUntil([&] { return page->tipRows().size() == 4; });
+  EXPECT_EQ(shown(*page), (QStringList{"10%", "15%", "20%", "Quarter"}));
+}
+
+TEST_F(TipPresetsTest, TheListAndTheEditorLoadOffscreen) {
+  auto page = dashboard();
+  ScreenWindow list("qrc:/qt/qml/Velmar/Display/Venue/tip_presets/TipsDashboardScreen.qml", page.get(),
+                    QSize(600, 900));
+  ASSERT_TRUE(list.loaded());
+  QTest::qWait(50);
+  ASSERT_NE(list.item(QStringLiteral("tipsRow3")), nullptr);
+  EXPECT_TRUE(list.item(QStringLiteral("tipsAdd"))->isVisible());
+  auto edited = editor(stored("2"));
+  ScreenWindow form("qrc:/qt/qml/Velmar/Display/Venue/tip_presets/AddEditTipsScreen.qml", edited.get(),
+                    QSize(1280, 800));
+  ASSERT_TRUE(form.loaded());
+  EXPECT_EQ(form.item(QStringLiteral("tipsEditorPercent"))->property("text").toString(), "15.0");
+  EXPECT_TRUE(form.item(QStringLiteral("tipsEditorDelete"))->isVisible());
+  EXPECT_FALSE(form.item(QStringLiteral("tipsEditorVeil"))->isVisible());
+}
