@@ -60,19 +60,6 @@ struct AddMenuRotationRouteArgs {
   }
 };
 
-struct AddEditWorkplaceRouteArgs {
-  std::optional<QString> key;
-  std::optional<Json> tWorkplace;
-  std::optional<QString> sAutomatedPointId;
-
-  static constexpr const char* kRecord = "AddEditWorkplaceRouteArgs";
-  static constexpr auto fields() {
-    return std::tuple{field("key", &AddEditWorkplaceRouteArgs::key),
-                      field("tWorkplace", &AddEditWorkplaceRouteArgs::tWorkplace),
-                      field("sAutomatedPointId", &AddEditWorkplaceRouteArgs::sAutomatedPointId)};
-  }
-};
-
 struct AddEditRoomRouteArgs {
   std::optional<QString> key;
   std::optional<Json> room;

@@ -220,4 +220,13 @@ Rectangle {
             }
         }
     }
+
+    Loader {
+        objectName: "salesPointWorkplaces"
+        anchors { left: parent.left; right: parent.right; top: tabs.bottom; bottom: parent.bottom }
+        active: screen.tab === 1 && screen.controller.workplaces !== null
+        sourceComponent: WorkplacesTab {
+            controller: screen.controller.workplaces
+        }
+    }
 }

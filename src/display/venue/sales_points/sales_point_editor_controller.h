@@ -11,6 +11,7 @@
 
 #include "display/venue/sales_points/add_edit_sales_point_bloc.h"
 #include "display/venue/sales_points/sales_point_address_dialog.h"
+#include "display/venue/sales_points/workplaces/workplaces_tab_controller.h"
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
 #include "ui_kit/forms/form_editor.h"
 
@@ -29,6 +30,8 @@ struct SalesPointEditorServices {
   std::function<QString()> ownSalesPointId;
   // "#" stands for a digit; the default mask "+1 ### ### ####" when empty.
   QString phoneMask;
+  // The "Workplaces" tab of the sales point of the id (empty for a new one).
+  std::function<std::unique_ptr<WorkplacesTabController>(const QString& salesPointId)> workplacesTab;
 };
 
 // The sales point editor ("/add-edit-sales-points"): a new sales point
@@ -55,6 +58,7 @@ class SalesPointEditorController : public QObject {
   Q_PROPERTY(QString addressText READ addressText NOTIFY addressChanged)
   Q_PROPERTY(QString addressError READ addressError NOTIFY addressChanged)
   Q_PROPERTY(bool canSave READ canSave NOTIFY canSaveChanged)
+  Q_PROPERTY(WorkplacesTabController* workplaces READ workplaces CONSTANT)
 
  public:
   enum class Status { Loading, Form, Failed };
@@ -78,6 +82,7 @@ class SalesPointEditorController : public QObject {
   QString addressText() const { return addressText_; }
   QString addressError() const { return addressError_; }
   bool canSave() const;
+  WorkplacesTabController* workplaces() const { return workplaces_.get(); }
   const AddEditSalesPointBloc& machine() const { return *bloc_; }
   SalesPointAddressParts addressParts() const;
 
@@ -121,4 +126,5 @@ class SalesPointEditorController : public QObject {
   QString addressText_;
   QString addressError_;
   bool removing_ = false;
+  std::unique_ptr<WorkplacesTabController> workplaces_;
 };
