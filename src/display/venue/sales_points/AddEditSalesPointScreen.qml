@@ -221,12 +221,10 @@ Rectangle {
         }
     }
 
-    Loader {
+    WorkplacesTab {
         objectName: "salesPointWorkplaces"
         anchors { left: parent.left; right: parent.right; top: tabs.bottom; bottom: parent.bottom }
-        active: screen.tab === 1 && screen.controller.workplaces !== null
-        sourceComponent: WorkplacesTab {
-            controller: screen.controller.workplaces
-        }
+        visible: screen.tab === 1 && screen.controller.workplaces !== null
+        controller: screen.controller.workplaces
     }
 }

@@ -5,11 +5,13 @@ import Velmar.Display.Venue
 
 // The "Workplaces" tab of the sales point editor: a title search, "Add
 // Workplace +" and the sales point's workplaces, each its title over its
-// login; a tap opens the workplace in its editor.
+// login; a tap opens the workplace in its editor. Without a controller
+// (a page made without the tab) it shows nothing.
 Item {
     id: tab
 
     required property WorkplacesTabController controller
+    readonly property bool live: tab.controller !== null
 
     Flickable {
         id: scroller
@@ -29,8 +31,8 @@ Item {
                 width: column.width
                 leftPadding: 0
                 rightPadding: 0
-                changeAction: text => tab.controller.search(text)
-                closeAction: () => tab.controller.search("")
+                changeAction: text => { if (tab.live) tab.controller.search(text); }
+                closeAction: () => { if (tab.live) tab.controller.search(""); }
             }
             Item { width: 1; height: 10 }
             Rectangle {
@@ -48,12 +50,12 @@ Item {
                 }
                 MouseArea {
                     anchors.fill: parent
-                    onClicked: tab.controller.add()
+                    onClicked: if (tab.live) tab.controller.add()
                 }
             }
             Item { width: 1; height: 20 }
             Repeater {
-                model: tab.controller.rows
+                model: tab.live ? tab.controller.rows : null
                 delegate: Item {
                     id: row
                     required property int index
@@ -91,7 +93,7 @@ Item {
                     }
                     MouseArea {
                         anchors.fill: parent
-                        onClicked: tab.controller.open(row.id)
+                        onClicked: if (tab.live) tab.controller.open(row.id)
                     }
                 }
             }
