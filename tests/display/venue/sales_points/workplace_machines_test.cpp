@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QQuickItem>
+
 #include "data/sources/remote/remote_db.h"
 #include "../../checkout/checkout_recorders.h"
+#include "../../screen_window.h"
 #include "display/venue/sales_points/workplaces/workplace_blocs.h"
 #include "display/venue/sales_points/workplaces/workplace_editor_controller.h"
 #include "display/venue/sales_points/workplaces/workplaces_tab_controller.h"
@@ -328,4 +331,31 @@ TEST_F(WorkplaceScreensTest, SavesAndDeletesAskTheirFlagsAndAFailureKeepsTheForm
   ASSERT_EQ(pin->flags.size(), 1u);
   EXPECT_EQ(pin->flags[0], RightFlag::remove);
   EXPECT_EQ(pin->asked, QStringList{"s_automated_point"});
+}
+
+// The tab and the editor page load at a narrow and a wide width; a tap on a
+// row reaches the editor's route after the access PIN.
+TEST_F(WorkplaceScreensTest, TheTabAndTheEditorLoadNarrowAndWide) {
+  for (const QSize size : {QSize(1280, 800), QSize(480, 900)}) {
+    SCOPED_TRACE(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()).toStdString());
+    navigator.calls.clear();
+    std::unique_ptr<WorkplacesTabController> tab = openTab(QStringLiteral("1"));
+    ScreenWindow tabWindow("qrc:/qt/qml/Velmar/Display/Venue/sales_points/workplaces/WorkplacesTab.qml", tab.get(), size);
+    ASSERT_TRUE(tabWindow.loaded());
+    spinUntil([&] { return tabWindow.item(QStringLiteral("workplaceRow1")) != nullptr; });
+    EXPECT_TRUE(tabWindow.loaded());
+    QQuickItem* row = tabWindow.item(QStringLiteral("workplaceRow1"));
+    ASSERT_NE(row, nullptr);
+    EXPECT_GT(row->width(), size.width() / 2);
+    tabWindow.tapItem(row);
+    spinUntil([&] { return !navigator.calls.isEmpty(); });
+    EXPECT_EQ(navigator.calls, QStringList{"push AddEditWorkplaceRoute"});
+
+    std::unique_ptr<WorkplaceEditorController> page = openEditor(bar(), QStringLiteral("1"));
+    ScreenWindow editorWindow("qrc:/qt/qml/Velmar/Display/Venue/sales_points/workplaces/AddEditWorkplaceScreen.qml",
+                              page.get(), size);
+    ASSERT_TRUE(editorWindow.loaded());
+    EXPECT_EQ(editorWindow.item(QStringLiteral("editorTitle"))->property("text").toString(), QStringLiteral("Bar"));
+    EXPECT_TRUE(editorWindow.loaded());
+  }
 }

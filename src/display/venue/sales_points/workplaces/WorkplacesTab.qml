@@ -59,7 +59,7 @@ Item {
                 delegate: Item {
                     id: row
                     required property int index
-                    required property string id
+                    required property string workplaceId
                     required property string name
                     required property string login
                     objectName: "workplaceRow" + row.index
@@ -93,7 +93,7 @@ Item {
                     }
                     MouseArea {
                         anchors.fill: parent
-                        onClicked: if (tab.live) tab.controller.open(row.id)
+                        onClicked: if (tab.live) tab.controller.open(row.workplaceId)
                     }
                 }
             }

@@ -34,6 +34,9 @@ WorkplacesTabController::WorkplacesTabController(WorkplacesTabServices services,
       });
     });
   }
+  // The shared list may hold this sales point's workplaces already: a fetch
+  // that finds the same ones announces nothing.
+  show(s_.list->state());
   s_.list->add(WorkplacesFetchEvent{salesPointId_});
 }
 
@@ -47,6 +50,8 @@ void WorkplacesTabController::show(const WorkplacesDashboardState& state) {
   std::vector<WorkplaceTabRow> rows;
   rows.reserve(state.workplaces.size());
   for (const TWorkplace& workplace : state.workplaces) {
+    // The list is shared: what another sales point's tab read is not shown here.
+    if (salesPointId_.isEmpty() || workplace.apid != salesPointId_) continue;
     // A missing login reads as the text "null": none is shown.
     const QString login = workplace.login == QLatin1String("null") ? QString() : workplace.login;
     rows.push_back({workplace.id, workplace.name, login});

@@ -17,7 +17,7 @@ class Navigator;
 // One workplace of the tab: its title over its login.
 struct WorkplaceTabRow {
   Q_GADGET
-  Q_PROPERTY(QString id MEMBER id)
+  Q_PROPERTY(QString workplaceId MEMBER id)
   Q_PROPERTY(QString name MEMBER name)
   Q_PROPERTY(QString login MEMBER login)
 
