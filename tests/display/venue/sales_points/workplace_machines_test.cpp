@@ -5,6 +5,7 @@
 #include "data/sources/remote/remote_db.h"
 #include "../../checkout/checkout_recorders.h"
 #include "../../screen_window.h"
+#include "display/venue/sales_points/sales_point_editor_controller.h"
 #include "display/venue/sales_points/workplaces/workplace_blocs.h"
 #include "display/venue/sales_points/workplaces/workplace_editor_controller.h"
 #include "display/venue/sales_points/workplaces/workplaces_tab_controller.h"
@@ -358,4 +359,40 @@ TEST_F(WorkplaceScreensTest, TheTabAndTheEditorLoadNarrowAndWide) {
     EXPECT_EQ(editorWindow.item(QStringLiteral("editorTitle"))->property("text").toString(), QStringLiteral("Bar"));
     EXPECT_TRUE(editorWindow.loaded());
   }
+}
+
+// The road from the sales point editor: its "Workplaces" tab shows the
+// point's workplaces and a tap on "Add Workplace +" opens the editor's route.
+TEST_F(WorkplaceScreensTest, TheSalesPointEditorsWorkplacesTabReachesTheEditor) {
+  SalesPointEditorServices s;
+  s.repository = points;
+  s.navigator = &navigator;
+  s.accessPin = pin;
+  s.ownSalesPointId = [] { return QStringLiteral("1"); };
+  s.workplacesTab = [this](const QString& salesPointId) {
+    WorkplacesTabServices tab;
+    tab.list = list;
+    tab.editor = editor;
+    tab.navigator = &navigator;
+    tab.accessPin = pin;
+    tab.clock = clock;
+    return std::make_unique<WorkplacesTabController>(std::move(tab), salesPointId);
+  };
+  SalesPointEditorController page(std::move(s), QStringLiteral("1"));
+  spinUntil([&] { return page.status() != SalesPointEditorController::Status::Loading; });
+  ScreenWindow window("qrc:/qt/qml/Velmar/Display/Venue/sales_points/AddEditSalesPointScreen.qml", &page,
+                      QSize(1280, 800));
+  ASSERT_TRUE(window.loaded());
+  EXPECT_FALSE(window.item(QStringLiteral("salesPointWorkplaces"))->isVisible());
+  window.tapItem(window.item(QStringLiteral("salesPointTab1")));
+  EXPECT_TRUE(window.item(QStringLiteral("salesPointWorkplaces"))->isVisible());
+  spinUntil([&] { return window.item(QStringLiteral("workplaceRow1")) != nullptr; });
+  ASSERT_NE(window.item(QStringLiteral("workplaceRow1")), nullptr);
+  window.tapItem(window.item(QStringLiteral("workplacesAdd")));
+  spinUntil([&] { return !navigator.calls.isEmpty(); });
+  EXPECT_EQ(navigator.calls, QStringList{"push AddEditWorkplaceRoute"});
+  const auto* opened = navigator.last.argsAs<AddEditWorkplaceRouteArgs>();
+  ASSERT_NE(opened, nullptr);
+  EXPECT_EQ(opened->sAutomatedPointId, std::optional<QString>(QStringLiteral("1")));
+  EXPECT_TRUE(window.loaded());
 }
