@@ -15,6 +15,8 @@
 #include "display/venue/sales_points/sales_points_list_controller.h"
 #include "display/venue/menu_rotation/schedule_editor_controller.h"
 #include "display/venue/menu_rotation/schedule_picker_controller.h"
+#include "display/venue/sales_points/workplaces/workplace_editor_controller.h"
+#include "display/venue/sales_points/workplaces/workplaces_tab_controller.h"
 #include "display/venue/venue_logging.h"
 #include "domain/navigation/side_drawer.h"
 #include "domain/navigation/venue_routes.h"
@@ -68,6 +70,8 @@ constexpr const char* kTypesOfPaymentsScreen =
     "qrc:/qt/qml/Velmar/Display/Venue/payment_types/TypesOfPaymentsScreen.qml";
 constexpr const char* kTipsDashboardScreen = "qrc:/qt/qml/Velmar/Display/Venue/tip_presets/TipsDashboardScreen.qml";
 constexpr const char* kAddEditTipsScreen = "qrc:/qt/qml/Velmar/Display/Venue/tip_presets/AddEditTipsScreen.qml";
+constexpr const char* kWorkplaceEditorScreen =
+    "qrc:/qt/qml/Velmar/Display/Venue/sales_points/workplaces/AddEditWorkplaceScreen.qml";
 
 std::shared_ptr<AccessPinPort> venueAccessPin(ScreenPorts& ports) {
   // The shell's check outlives every page; the pages only borrow it.
@@ -288,7 +292,32 @@ void registerSalesPointScreens(ScreenRoutes& routes, ScreenPorts& ports,
         std::optional<QString> id;
         if (args.sAutomatedPoint && args.sAutomatedPoint->is_object() && args.sAutomatedPoint->contains("id"))
           id = json::textForm((*args.sAutomatedPoint)["id"]);
+        s.workplacesTab = [&ports](const QString& salesPointId) {
+          WorkplacesTabServices tab;
+          tab.list = ports.machine<WorkplacesDashboardBloc>();
+          tab.editor = ports.machine<AddEditWorkplaceBloc>();
+          tab.navigator = &ports.navigator();
+          tab.accessPin = venueAccessPin(ports);
+          tab.clock = std::shared_ptr<Clock>(&ports.clock(), [](Clock*) {});
+          return std::make_unique<WorkplacesTabController>(std::move(tab), salesPointId);
+        };
         return std::make_unique<SalesPointEditorController>(std::move(s), std::move(id));
+      }));
+  routes.attach(screenRoute<AddEditWorkplaceRouteArgs>(
+      kWorkplaceEditorScreen, RecordRule::fromPath, {}, [&ports](const AddEditWorkplaceRouteArgs& args) {
+        WorkplaceEditorServices s;
+        s.bloc = ports.machine<AddEditWorkplaceBloc>();
+        s.list = ports.machine<WorkplacesDashboardBloc>();
+        s.navigator = &ports.navigator();
+        s.accessPin = venueAccessPin(ports);
+        s.dialogs = ports.dialogHostLookup();
+        s.snack = [&ports](const QString& text) {
+          ports.showSnackBar(text, WorkplaceEditorController::kSnackMs, ScreenPorts::SnackKind::success);
+        };
+        std::optional<TWorkplace> workplace;
+        if (args.tWorkplace && args.tWorkplace->is_object()) workplace = TWorkplace::fromJson(*args.tWorkplace);
+        return std::make_unique<WorkplaceEditorController>(std::move(s), std::move(workplace),
+                                                           args.sAutomatedPointId.value_or(QString()));
       }));
 }
 
@@ -405,5 +434,27 @@ void registerVenueMachines(ScreenMachineMakers& makers, ScreenPorts& machinePort
     s.syncTable = machinePorts.use<SyncTable>();
     s.list = machinePorts.machine<MenuRotationListBloc>(ScreenPorts::Scope::device);
     return std::make_shared<AddMenuRotationBloc>(std::move(s));
+  });
+  makers.offer<WorkplacesDashboardBloc>(
+      [&machinePorts] { return std::make_shared<WorkplacesDashboardBloc>(machinePorts.use<TWorkplacesOperations>()); });
+  makers.offer<AddEditWorkplaceBloc>([&machinePorts] {
+    AddEditWorkplaceBloc::Services s;
+    s.workplaces = machinePorts.use<TWorkplacesOperations>();
+    s.syncTable = machinePorts.use<SyncTable>();
+    if (machinePorts.offers<OrderReasonsWriter>()) s.reasons = machinePorts.use<OrderReasonsWriter>();
+    if (machinePorts.offers<InventoryCommonFunctions>()) {
+      std::shared_ptr<InventoryCommonFunctions> common = machinePorts.use<InventoryCommonFunctions>();
+      s.validateLogin = [common](QString login, QString previous) {
+        return common->validateLogin(std::move(login), previous.isEmpty() ? std::nullopt : std::optional(previous));
+      };
+    }
+    s.encodePin = [](const QString& pin) { return PinEncoding::encodePin(pin); };
+    s.newId = [] { return OldUtils::getUniqueID(); };
+    std::shared_ptr<GetLocalSAutomatedPoint> points = machinePorts.use<GetLocalSAutomatedPoint>();
+    s.salesPointName = [points](QString id) -> QCoro::Task<QString> {
+      const std::optional<SAutomatedPoint> point = co_await points->handle(std::move(id));
+      co_return point ? point->name : QString();
+    };
+    return std::make_shared<AddEditWorkplaceBloc>(std::move(s));
   });
 }

@@ -81,3 +81,19 @@ struct AddEditTipsRouteArgs {
     return std::tuple{field("key", &AddEditTipsRouteArgs::key), field("sTip", &AddEditTipsRouteArgs::sTip)};
   }
 };
+
+// The workplace editor, opened from a sales point editor's "Workplaces" tab.
+struct AddEditWorkplaceRouteArgs {
+  std::optional<QString> key;
+  std::optional<Json> tWorkplace;  // none for a new workplace
+  std::optional<QString> sAutomatedPointId;  // the sales point of a new one
+
+  static constexpr const char* kRoute = "AddEditWorkplaceRoute";
+  static constexpr const char* kPath = "/add-edit-workplace";
+  static constexpr const char* kRecord = "AddEditWorkplaceRouteArgs";
+  static constexpr auto fields() {
+    return std::tuple{field("key", &AddEditWorkplaceRouteArgs::key),
+                      field("tWorkplace", &AddEditWorkplaceRouteArgs::tWorkplace),
+                      field("sAutomatedPointId", &AddEditWorkplaceRouteArgs::sAutomatedPointId)};
+  }
+};

@@ -11,6 +11,8 @@ FocusScope {
     id: page
 
     required property FormEditor editor
+    // A title of the record's own (its name), in place of the editor's key.
+    property string title: ""
 
     readonly property FormModel form: page.editor.form
     readonly property bool wide: page.width >= 900
@@ -60,7 +62,9 @@ FocusScope {
             }
             horizontalAlignment: Text.AlignHCenter
             elide: Text.ElideRight
-            text: page.editor.titleKey !== "" ? L10n.tr.format(page.editor.titleKey) : ""
+            textFormat: Text.PlainText
+            text: page.title !== "" ? page.title
+                : page.editor.titleKey !== "" ? L10n.tr.format(page.editor.titleKey) : ""
             textStyle: KitTheme.text.titleLarge
             color: KitTheme.colors.onSurface
         }

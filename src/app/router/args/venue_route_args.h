@@ -11,7 +11,7 @@
 #include "domain/navigation/route_record.h"
 #include "domain/navigation/venue_routes.h"
 
-// The venue's editors (the access types, workplaces, rooms and tables):
+// The venue's editors (the access types, rooms and tables):
 // pages with no screen yet, kept by the route table (app_route_table.cpp).
 
 struct AccessTypesEditCategoryRouteArgs {
@@ -22,19 +22,6 @@ struct AccessTypesEditCategoryRouteArgs {
   static constexpr auto fields() {
     return std::tuple{pathField("id", &AccessTypesEditCategoryRouteArgs::id, "id"),
                       field("key", &AccessTypesEditCategoryRouteArgs::key)};
-  }
-};
-
-struct AddEditWorkplaceRouteArgs {
-  std::optional<QString> key;
-  std::optional<Json> tWorkplace;
-  std::optional<QString> sAutomatedPointId;
-
-  static constexpr const char* kRecord = "AddEditWorkplaceRouteArgs";
-  static constexpr auto fields() {
-    return std::tuple{field("key", &AddEditWorkplaceRouteArgs::key),
-                      field("tWorkplace", &AddEditWorkplaceRouteArgs::tWorkplace),
-                      field("sAutomatedPointId", &AddEditWorkplaceRouteArgs::sAutomatedPointId)};
   }
 };
 

@@ -268,4 +268,11 @@ Rectangle {
             }
         }
     }
+
+    WorkplacesTab {
+        objectName: "salesPointWorkplaces"
+        anchors { left: parent.left; right: parent.right; top: tabs.bottom; bottom: parent.bottom }
+        visible: screen.tab === 1 && screen.controller.workplaces !== null
+        controller: screen.controller.workplaces
+    }
 }

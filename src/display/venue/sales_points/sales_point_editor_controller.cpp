@@ -143,6 +143,7 @@ SalesPointEditorController::SalesPointEditorController(SalesPointEditorServices 
   following_ = bloc_->onState([this](const AddEditSalesPointState& state) { follow(state); });
   connect(bloc_.get(), &BlocBase::stateChanged, this, [emitted = emitted_] { ++*emitted; });
   bloc_->add(AddEditSalesPointFetch{salesPointId_});
+  if (s_.workplacesTab) workplaces_ = s_.workplacesTab(salesPointId_.value_or(QString()));
 }
 
 SalesPointEditorController::~SalesPointEditorController() {

@@ -11,6 +11,7 @@
 
 #include "display/venue/sales_points/add_edit_sales_point_bloc.h"
 #include "display/venue/sales_points/sales_point_address_dialog.h"
+#include "display/venue/sales_points/workplaces/workplaces_tab_controller.h"
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
 #include "ui_kit/forms/form_editor.h"
 
@@ -33,6 +34,8 @@ struct SalesPointEditorServices {
   // Turns a picked logo file into the WebP bytes the upload sends; a file it
   // cannot read is no picture.
   std::shared_ptr<const PictureEncoder> encoder;
+  // The "Workplaces" tab of the sales point of the id (empty for a new one).
+  std::function<std::unique_ptr<WorkplacesTabController>(const QString& salesPointId)> workplacesTab;
 };
 
 // The sales point editor ("/add-edit-sales-points"): a new sales point
@@ -62,6 +65,7 @@ class SalesPointEditorController : public QObject {
   Q_PROPERTY(bool canSave READ canSave NOTIFY canSaveChanged)
   Q_PROPERTY(QString logoSource READ logoSource NOTIFY logoChanged)
   Q_PROPERTY(QString logoRefusal READ logoRefusal NOTIFY logoChanged)
+  Q_PROPERTY(WorkplacesTabController* workplaces READ workplaces CONSTANT)
 
  public:
   enum class Status { Loading, Form, Failed };
@@ -92,6 +96,7 @@ class SalesPointEditorController : public QObject {
   QString logoSource() const;
   // Why the last picked file was not taken; empty when it was.
   QString logoRefusal() const { return logoRefusal_; }
+  WorkplacesTabController* workplaces() const { return workplaces_.get(); }
   const AddEditSalesPointBloc& machine() const { return *bloc_; }
   SalesPointAddressParts addressParts() const;
 
@@ -145,4 +150,5 @@ class SalesPointEditorController : public QObject {
   QByteArray pickedLogo_;
   QString pickedLogoSource_;
   QString logoRefusal_;
+  std::unique_ptr<WorkplacesTabController> workplaces_;
 };

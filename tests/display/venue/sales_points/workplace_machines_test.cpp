@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QQuickItem>
+
 #include "data/sources/remote/remote_db.h"
+#include "../../checkout/checkout_recorders.h"
+#include "../../screen_window.h"
+#include "display/venue/sales_points/sales_point_editor_controller.h"
 #include "display/venue/sales_points/workplaces/workplace_blocs.h"
+#include "display/venue/sales_points/workplaces/workplace_editor_controller.h"
+#include "display/venue/sales_points/workplaces/workplaces_tab_controller.h"
 #include "domain/usecases/venue/sales_points.h"
 #include "sales_points_fixture.h"
 
@@ -34,7 +41,7 @@ class WorkplaceMachinesTest : public SalesPointsTest {
       const std::optional<SAutomatedPoint> point = co_await points->handle(std::move(id));
       co_return point ? point->name : QString();
     };
-    editor = std::make_unique<AddEditWorkplaceBloc>(std::move(s));
+    editor = std::make_shared<AddEditWorkplaceBloc>(std::move(s));
   }
   void TearDown() override {
     editor->close();
@@ -61,7 +68,7 @@ class WorkplaceMachinesTest : public SalesPointsTest {
     return texts;
   }
 
-  std::unique_ptr<AddEditWorkplaceBloc> editor;
+  std::shared_ptr<AddEditWorkplaceBloc> editor;
   int issuedWorkplaces = 0;
 };
 
@@ -176,4 +183,216 @@ TEST_F(WorkplaceMachinesTest, AFailedWriteIsLoggedWithThePasswordMasked) {
   EXPECT_TRUE(entry.request.contains("Patio")) << qPrintable(entry.request);
   EXPECT_FALSE(entry.request.contains(PinEncoding::encodePin(QStringLiteral("2222"))));
   EXPECT_EQ(pullsOf("t_workplace"), 0);
+}
+
+namespace {
+
+// The Workplaces tab and the workplace editor over the run's two machines,
+// with a recording access PIN and navigator.
+class WorkplaceScreensTest : public WorkplaceMachinesTest {
+ protected:
+  void SetUp() override {
+    WorkplaceMachinesTest::SetUp();
+    list = std::make_shared<WorkplacesDashboardBloc>(sl<TWorkplacesOperations>());
+  }
+  void TearDown() override {
+    list->close();
+    WorkplaceMachinesTest::TearDown();
+  }
+  std::unique_ptr<WorkplacesTabController> openTab(const QString& salesPointId) {
+    WorkplacesTabServices s;
+    s.list = list;
+    s.editor = editor;
+    s.navigator = &navigator;
+    s.accessPin = pin;
+    s.clock = clock;
+    auto tab = std::make_unique<WorkplacesTabController>(std::move(s), salesPointId);
+    spinUntil([&] { return list->isIdle(); });
+    return tab;
+  }
+  std::unique_ptr<WorkplaceEditorController> openEditor(std::optional<TWorkplace> workplace, QString salesPointId) {
+    WorkplaceEditorServices s;
+    s.bloc = editor;
+    s.list = list;
+    s.navigator = &navigator;
+    s.accessPin = pin;
+    s.snack = [this](const QString& text) { snacks << text; };
+    return std::make_unique<WorkplaceEditorController>(std::move(s), std::move(workplace), std::move(salesPointId));
+  }
+  static QStringList names(const WorkplacesTabController& tab) {
+    QStringList n;
+    for (const WorkplaceTabRow& row : tab.records()) n << row.name;
+    return n;
+  }
+  bool saveNow(WorkplaceEditorController& page) {
+    const bool saved = run(page.form()->saveNow());
+    settle();
+    return saved;
+  }
+
+  std::shared_ptr<WorkplacesDashboardBloc> list;
+  RecordingCheckoutNavigator navigator;
+  std::shared_ptr<RecordingAccessPin> pin = std::make_shared<RecordingAccessPin>();
+  QStringList snacks;
+};
+
+}  // namespace
+
+// Adding and opening ask the access PIN; refused, nothing opens. An
+// unsaved sales point lists nothing and its editor refuses to save.
+TEST_F(WorkplaceScreensTest, TheTabListsThePointsWorkplacesAndOpensThemBehindTheAccessPin) {
+  std::unique_ptr<WorkplacesTabController> tab = openTab(QStringLiteral("1"));
+  EXPECT_EQ(names(*tab), (QStringList{"Register 1", "Bar"}));
+  EXPECT_EQ(tab->records()[1].login, QStringLiteral("bar"));
+
+  pin->grant = false;
+  run(tab->addNow());
+  run(tab->openNow(QStringLiteral("2")));
+  EXPECT_TRUE(navigator.calls.isEmpty());
+  EXPECT_EQ(pin->asked, (QStringList{"s_automated_point", "s_automated_point"}));
+
+  pin->grant = true;
+  run(tab->openNow(QStringLiteral("2")));
+  ASSERT_EQ(navigator.calls, QStringList{"push AddEditWorkplaceRoute"});
+  const auto* opened = navigator.last.argsAs<AddEditWorkplaceRouteArgs>();
+  ASSERT_TRUE(opened && opened->tWorkplace);
+  EXPECT_EQ(json::textForm((*opened->tWorkplace)["name"]), QStringLiteral("Bar"));
+  // The password's code never travels in the route.
+  EXPECT_FALSE(opened->tWorkplace->contains("password"));
+
+  std::unique_ptr<WorkplacesTabController> unsaved = openTab(QString());
+  EXPECT_TRUE(unsaved->records().empty());
+  std::unique_ptr<WorkplaceEditorController> page = openEditor(std::nullopt, QString());
+  page->form()->field(QStringLiteral("name"))->setText(QStringLiteral("Patio"));
+  page->form()->field(QStringLiteral("login"))->setText(QStringLiteral("patio"));
+  page->form()->field(QStringLiteral("password"))->setText(QStringLiteral("2222"));
+  EXPECT_FALSE(saveNow(*page));
+  EXPECT_EQ(page->form()->error(), QStringLiteral("Something went wrong, please try again"));
+  EXPECT_TRUE(sent("create", "t_workplace").empty());
+}
+
+// A stored password shows as "******" and, untouched, travels empty; the
+// save asks the edit flag, the tab reads again 50 ms after the write.
+TEST_F(WorkplaceScreensTest, AnUntouchedPasswordTravelsEmptyAndTheTabReadsAgainAfterTheSave) {
+  std::unique_ptr<WorkplacesTabController> tab = openTab(QStringLiteral("1"));
+  std::unique_ptr<WorkplaceEditorController> page = openEditor(bar(), QStringLiteral("1"));
+  EXPECT_EQ(page->title(), QStringLiteral("Bar"));
+  EXPECT_EQ(page->form()->field(QStringLiteral("password"))->text(), WorkplaceEditorController::kStoredPassword);
+  // "*" cannot be typed into a new password.
+  page->form()->field(QStringLiteral("password"))->setText(QStringLiteral("******4"));
+  EXPECT_EQ(page->form()->field(QStringLiteral("password"))->text(), QStringLiteral("4"));
+  page->form()->field(QStringLiteral("password"))->setText(WorkplaceEditorController::kStoredPassword);
+  page->form()->field(QStringLiteral("name"))->setText(QStringLiteral("Back Bar"));
+  EXPECT_TRUE(saveNow(*page));
+  ASSERT_EQ(pin->flags.size(), 1u);
+  EXPECT_EQ(pin->flags[0], RightFlag::edit);
+  const std::vector<Json> updates = sent("update", "t_workplace");
+  ASSERT_EQ(updates.size(), 1u);
+  EXPECT_EQ(updates[0]["data"]["name"], "Back Bar");
+  EXPECT_FALSE(updates[0]["data"].contains("password"));
+  EXPECT_EQ(snacks, QStringList{"Workplace updated"});
+  EXPECT_EQ(navigator.calls, QStringList{"pop"});
+
+  EXPECT_EQ(names(*tab), (QStringList{"Register 1", "Bar"}));
+  clock->advance(WorkplacesTabController::kRefetchDelayMs);
+  spinUntil([&] { return names(*tab).contains(QStringLiteral("Back Bar")); });
+  EXPECT_EQ(names(*tab), (QStringList{"Register 1", "Back Bar"}));
+}
+
+// A new workplace asks the add flag, a taken login shows on its field; a
+// refused update keeps the form as typed and says why; delete asks the
+// delete flag of "s_automated_point".
+TEST_F(WorkplaceScreensTest, SavesAndDeletesAskTheirFlagsAndAFailureKeepsTheForm) {
+  std::unique_ptr<WorkplaceEditorController> fresh = openEditor(std::nullopt, QStringLiteral("1"));
+  fresh->form()->field(QStringLiteral("name"))->setText(QStringLiteral("  "));
+  EXPECT_FALSE(saveNow(*fresh));
+  EXPECT_TRUE(pin->flags.empty());
+  fresh->form()->field(QStringLiteral("name"))->setText(QStringLiteral("Patio"));
+  fresh->form()->field(QStringLiteral("login"))->setText(QStringLiteral("bar"));
+  fresh->form()->field(QStringLiteral("password"))->setText(QStringLiteral("2222"));
+  EXPECT_FALSE(saveNow(*fresh));
+  ASSERT_EQ(pin->flags.size(), 1u);
+  EXPECT_EQ(pin->flags[0], RightFlag::add);
+  EXPECT_EQ(fresh->form()->field(QStringLiteral("login"))->error(), QStringLiteral("Login already exists"));
+  EXPECT_TRUE(sent("create", "t_workplace").empty());
+
+  server.reply(QStringLiteral("/api/v1.9/update"), Json{{"error", "403"}, {"message", "Not allowed"}}, 403);
+  std::unique_ptr<WorkplaceEditorController> page = openEditor(bar(), QStringLiteral("1"));
+  page->form()->field(QStringLiteral("name"))->setText(QStringLiteral("Back Bar"));
+  EXPECT_FALSE(saveNow(*page));
+  EXPECT_FALSE(page->form()->error().isEmpty());
+  EXPECT_EQ(page->form()->field(QStringLiteral("name"))->text(), QStringLiteral("Back Bar"));
+  EXPECT_TRUE(snacks.isEmpty());
+  EXPECT_TRUE(navigator.calls.isEmpty());
+
+  pin->flags.clear();
+  pin->asked.clear();
+  run(page->form()->removeNow());
+  settle();
+  ASSERT_EQ(pin->flags.size(), 1u);
+  EXPECT_EQ(pin->flags[0], RightFlag::remove);
+  EXPECT_EQ(pin->asked, QStringList{"s_automated_point"});
+}
+
+// The tab and the editor page load at a narrow and a wide width; a tap on a
+// row reaches the editor's route after the access PIN.
+TEST_F(WorkplaceScreensTest, TheTabAndTheEditorLoadNarrowAndWide) {
+  for (const QSize size : {QSize(1280, 800), QSize(480, 900)}) {
+    SCOPED_TRACE(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()).toStdString());
+    navigator.calls.clear();
+    std::unique_ptr<WorkplacesTabController> tab = openTab(QStringLiteral("1"));
+    ScreenWindow tabWindow("qrc:/qt/qml/Velmar/Display/Venue/sales_points/workplaces/WorkplacesTab.qml", tab.get(), size);
+    ASSERT_TRUE(tabWindow.loaded());
+    spinUntil([&] { return tabWindow.item(QStringLiteral("workplaceRow1")) != nullptr; });
+    EXPECT_TRUE(tabWindow.loaded());
+    QQuickItem* row = tabWindow.item(QStringLiteral("workplaceRow1"));
+    ASSERT_NE(row, nullptr);
+    EXPECT_GT(row->width(), size.width() / 2);
+    tabWindow.tapItem(row);
+    spinUntil([&] { return !navigator.calls.isEmpty(); });
+    EXPECT_EQ(navigator.calls, QStringList{"push AddEditWorkplaceRoute"});
+
+    std::unique_ptr<WorkplaceEditorController> page = openEditor(bar(), QStringLiteral("1"));
+    ScreenWindow editorWindow("qrc:/qt/qml/Velmar/Display/Venue/sales_points/workplaces/AddEditWorkplaceScreen.qml",
+                              page.get(), size);
+    ASSERT_TRUE(editorWindow.loaded());
+    EXPECT_EQ(editorWindow.item(QStringLiteral("editorTitle"))->property("text").toString(), QStringLiteral("Bar"));
+    EXPECT_TRUE(editorWindow.loaded());
+  }
+}
+
+// The road from the sales point editor: its "Workplaces" tab shows the
+// point's workplaces and a tap on "Add Workplace +" opens the editor's route.
+TEST_F(WorkplaceScreensTest, TheSalesPointEditorsWorkplacesTabReachesTheEditor) {
+  SalesPointEditorServices s;
+  s.repository = points;
+  s.navigator = &navigator;
+  s.accessPin = pin;
+  s.ownSalesPointId = [] { return QStringLiteral("1"); };
+  s.workplacesTab = [this](const QString& salesPointId) {
+    WorkplacesTabServices tab;
+    tab.list = list;
+    tab.editor = editor;
+    tab.navigator = &navigator;
+    tab.accessPin = pin;
+    tab.clock = clock;
+    return std::make_unique<WorkplacesTabController>(std::move(tab), salesPointId);
+  };
+  SalesPointEditorController page(std::move(s), QStringLiteral("1"));
+  spinUntil([&] { return page.status() != SalesPointEditorController::Status::Loading; });
+  ScreenWindow window("qrc:/qt/qml/Velmar/Display/Venue/sales_points/AddEditSalesPointScreen.qml", &page,
+                      QSize(1280, 800));
+  ASSERT_TRUE(window.loaded());
+  EXPECT_FALSE(window.item(QStringLiteral("salesPointWorkplaces"))->isVisible());
+  window.tapItem(window.item(QStringLiteral("salesPointTab1")));
+  EXPECT_TRUE(window.item(QStringLiteral("salesPointWorkplaces"))->isVisible());
+  spinUntil([&] { return window.item(QStringLiteral("workplaceRow1")) != nullptr; });
+  ASSERT_NE(window.item(QStringLiteral("workplaceRow1")), nullptr);
+  window.tapItem(window.item(QStringLiteral("workplacesAdd")));
+  spinUntil([&] { return !navigator.calls.isEmpty(); });
+  EXPECT_EQ(navigator.calls, QStringList{"push AddEditWorkplaceRoute"});
+  const auto* opened = navigator.last.argsAs<AddEditWorkplaceRouteArgs>();
+  ASSERT_NE(opened, nullptr);
+  EXPECT_EQ(opened->sAutomatedPointId, std::optional<QString>(QStringLiteral("1")));
+  EXPECT_TRUE(window.loaded());
 }

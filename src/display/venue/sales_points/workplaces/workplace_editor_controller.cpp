@@ -1,0 +1,148 @@
+#include "display/venue/sales_points/workplaces/workplace_editor_controller.h"
+
+#include <QPointer>
+
+#include "core/bloc/bloc_answer.h"
+#include "core/l10n/app_localizations.h"
+#include "domain/navigation/navigator.h"
+#include "domain/rights/access_pin_port.h"
+#include "domain/rights/application_rights.h"
+#include "ui_kit/forms/form_text_rule.h"
+
+namespace {
+
+QString workplaceEditorText(const char16_t* key) { return AppLocalizations::instance().text(key); }
+
+QString workplaceColumn(const Json& row, const char* key) {
+  const auto found = row.find(key);
+  if (found == row.end() || !found->is_string()) return QString();
+  return json::qs(found->get<std::string>());
+}
+
+FormFieldSpec workplaceField(const char* key, const char* labelKey, const char16_t* emptyMessage) {
+  FormFieldSpec spec;
+  spec.key = QString::fromLatin1(key);
+  spec.labelKey = QString::fromLatin1(labelKey);
+  // A field of blanks is as empty as an empty one.
+  spec.validator = std::make_shared<FormTextRule>([emptyMessage](const QString& text) -> std::optional<QString> {
+    if (text.trimmed().isEmpty()) return workplaceEditorText(emptyMessage);
+    return std::nullopt;
+  });
+  return spec;
+}
+
+bool workplaceEditorPending(const AddEditWorkplaceState& state) {
+  return state.status == AddEditWorkplaceStatus::loading;
+}
+
+}  // namespace
+
+std::vector<FormFieldSpec> WorkplaceEditorController::fields() {
+  std::vector<FormFieldSpec> specs;
+  specs.push_back(workplaceField("name", "accessTypesTitle", u"venueWorkplaceTitleCannotBeEmpty"));
+  specs.push_back(workplaceField("login", "venueLogin", u"venueLoginCannotBeEmpty"));
+  FormFieldSpec password = workplaceField("password", "venuePassword", u"venuePasswordCannotBeEmpty");
+  // "*" cannot be typed: it only stands for the stored password.
+  password.shape = [](const QString& typed) {
+    if (typed == kStoredPassword) return typed;
+    QString shaped = typed;
+    return shaped.remove(QLatin1Char('*'));
+  };
+  specs.push_back(std::move(password));
+  return specs;
+}
+
+WorkplaceEditorController::WorkplaceEditorController(WorkplaceEditorServices services,
+                                                     std::optional<TWorkplace> workplace, QString salesPointId,
+                                                     QObject* parent)
+    : QObject(parent), s_(std::move(services)), workplace_(std::move(workplace)), salesPointId_(std::move(salesPointId)) {
+  auto form = std::make_unique<FormModel>(fields());
+  form->setSaver([this](Json row) { return saveRow(std::move(row)); });
+  form->setRemover([this](QString id) { return removeWorkplace(std::move(id)); });
+  FormEditor::Options options;
+  options.newTitleKey = QStringLiteral("venueAddWorkplace");
+  options.editTitleKey = QStringLiteral("venueAddWorkplace");
+  options.deleteQuestionKey = QStringLiteral("venueConfirmDeleteWorkplace");
+  options.dialogs = s_.dialogs;
+  options.close = [this] {
+    if (s_.navigator) s_.navigator->pop();
+  };
+  editor_ = std::make_unique<FormEditor>(std::move(form), std::move(options));
+  counting_ = connect(s_.bloc.get(), &BlocBase::stateChanged, this, [emitted = emitted_] { ++*emitted; });
+
+  Json row = Json::object();
+  if (workplace_) {
+    // The list holds the stored row with its password's code.
+    if (s_.list) {
+      for (const TWorkplace& listed : s_.list->state().workplaces) {
+        if (listed.id == workplace_->id) workplace_ = listed;
+      }
+    }
+    row["id"] = json::utf8(workplace_->id);
+    row["name"] = json::utf8(workplace_->name);
+    row["login"] = json::utf8(workplace_->login == QLatin1String("null") ? QString() : workplace_->login);
+    // A missing column reads as "null", which shows as a stored one too.
+    row["password"] = json::utf8(workplace_->password.isEmpty() ? QString() : kStoredPassword);
+  }
+  editor_->form()->load(std::move(row));
+}
+
+WorkplaceEditorController::~WorkplaceEditorController() { disconnect(counting_); }
+
+QString WorkplaceEditorController::title() const {
+  if (workplace_) return workplace_->name;
+  return workplaceEditorText(u"venueAddWorkplace");
+}
+
+QCoro::Task<RowWriteOutcome> WorkplaceEditorController::saveRow(Json row) {
+  QPointer<WorkplaceEditorController> self(this);
+  std::shared_ptr<AddEditWorkplaceBloc> bloc = s_.bloc;
+  const QString title = workplaceColumn(row, "name");
+  const QString login = workplaceColumn(row, "login");
+  QString password = workplaceColumn(row, "password");
+  // An untouched password travels empty: the stored one stays.
+  if (password == kStoredPassword) password.clear();
+  if (!workplace_ && salesPointId_.isEmpty())
+    co_return RowWriteOutcome::refused(workplaceEditorText(u"venueSomethingWentWrong"));
+  std::shared_ptr<AccessPinPort> accessPin = s_.accessPin;
+  AccessPinOptions options;
+  options.flag = workplace_ ? RightFlag::edit : RightFlag::add;
+  const bool granted =
+      accessPin && co_await accessPin->showAccessToFeatureDialog(RightRefs{&ApplicationRights::sAutomatedPoint}, options);
+  if (!granted) co_return RowWriteOutcome::refused(workplaceEditorText(u"venueAccessRefused"));
+  if (!self) co_return RowWriteOutcome::refused(QString());
+  std::shared_ptr<int> emitted = emitted_;
+  const int before = *emitted;
+  if (workplace_) {
+    bloc->add(AddEditWorkplaceUpdateEvent{*workplace_, title, login, password});
+  } else {
+    bloc->add(AddEditWorkplaceAddEvent{title, login, QString(), password, salesPointId_});
+  }
+  const AddEditWorkplaceState after = co_await blocAnswer(bloc, emitted, before, workplaceEditorPending);
+  if (after.status == AddEditWorkplaceStatus::restricted)
+    co_return RowWriteOutcome::refused(after.restrictionMessage, QStringLiteral("login"));
+  const AddEditWorkplaceStatus done = workplace_ ? AddEditWorkplaceStatus::updated : AddEditWorkplaceStatus::added;
+  if (after.status != done) co_return RowWriteOutcome::refused(after.message);
+  if (self && s_.snack) s_.snack(workplaceEditorText(workplace_ ? u"venueWorkplaceUpdated" : u"venueWorkplaceAdded"));
+  co_return RowWriteOutcome::storedAs(row);
+}
+
+QCoro::Task<RowWriteOutcome> WorkplaceEditorController::removeWorkplace(QString id) {
+  QPointer<WorkplaceEditorController> self(this);
+  std::shared_ptr<AddEditWorkplaceBloc> bloc = s_.bloc;
+  if (!workplace_) co_return RowWriteOutcome::refused(QString());
+  std::shared_ptr<AccessPinPort> accessPin = s_.accessPin;
+  AccessPinOptions options;
+  options.flag = RightFlag::remove;
+  const bool granted =
+      accessPin && co_await accessPin->showAccessToFeatureDialog(RightRefs{&ApplicationRights::sAutomatedPoint}, options);
+  if (!granted) co_return RowWriteOutcome::refused(workplaceEditorText(u"venueAccessRefused"));
+  if (!self) co_return RowWriteOutcome::refused(QString());
+  std::shared_ptr<int> emitted = emitted_;
+  const int before = *emitted;
+  bloc->add(AddEditWorkplaceDeleteEvent{workplace_->id});
+  const AddEditWorkplaceState after = co_await blocAnswer(bloc, emitted, before, workplaceEditorPending);
+  if (after.status != AddEditWorkplaceStatus::deleted) co_return RowWriteOutcome::refused(after.message);
+  if (self && s_.snack) s_.snack(workplaceEditorText(u"venueWorkplaceDeleted"));
+  co_return RowWriteOutcome::storedAs(Json(json::utf8(id)));
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+
+#include "core/bloc/bloc.h"
+#include "core/clock.h"
+#include "display/venue/sales_points/workplaces/workplace_blocs.h"
+#include "ui_kit/record_list_model.h"
+
+class AccessPinPort;
+class Navigator;
+
+// One workplace of the tab: its title over its login.
+struct WorkplaceTabRow {
+  Q_GADGET
+  Q_PROPERTY(QString workplaceId MEMBER id)
+  Q_PROPERTY(QString name MEMBER name)
+  Q_PROPERTY(QString login MEMBER login)
+
+ public:
+  QString id;
+  QString name;
+  QString login;
+  bool operator==(const WorkplaceTabRow&) const = default;
+};
+
+struct WorkplacesTabServices {
+  // Both machines are the run's own, shared with every tab and editor page.
+  std::shared_ptr<WorkplacesDashboardBloc> list;
+  std::shared_ptr<AddEditWorkplaceBloc> editor;
+  Navigator* navigator = nullptr;
+  std::shared_ptr<AccessPinPort> accessPin;
+  std::shared_ptr<Clock> clock;
+};
+
+// The "Workplaces" tab of a sales point editor: the sales point's live
+// workplaces with a title search; adding one or opening one asks the access
+// PIN of "s_automated_point" first. After every write of the workplace
+// editor the list is read again 50 ms later.
+//
+// Lives per sales point editor page.
+class WorkplacesTabController : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("Made by the sales point editor for its Workplaces tab")
+  Q_PROPERTY(RecordListModelBase* rows READ rows CONSTANT)
+
+ public:
+  static constexpr qint64 kRefetchDelayMs = 50;
+
+  // An empty id: a sales point not saved yet, which has no workplaces.
+  WorkplacesTabController(WorkplacesTabServices services, QString salesPointId, QObject* parent = nullptr);
+  ~WorkplacesTabController() override;
+
+  RecordListModelBase* rows() { return &rows_; }
+  const std::vector<WorkplaceTabRow>& records() const { return rows_.records(); }
+
+  Q_INVOKABLE void search(const QString& text);
+  Q_INVOKABLE void add();
+  Q_INVOKABLE void open(const QString& workplaceId);
+  // The same as add() and open(), for whoever waits for the end (tests).
+  QCoro::Task<> addNow();
+  QCoro::Task<> openNow(QString workplaceId);
+
+ private:
+  void show(const WorkplacesDashboardState& state);
+  QCoro::Task<bool> granted();
+
+  WorkplacesTabServices s_;
+  QString salesPointId_;
+  RecordListModel<WorkplaceTabRow> rows_;
+  Subscription listening_;
+  Subscription editing_;
+  std::unique_ptr<Clock::Alarm> refetch_;
+};
