@@ -20,7 +20,3 @@ struct MenuRotationDashboardPage {
   static constexpr const char* kPath = "/menu-rotation-dashboard";
 };
 
-struct ModifiersDashboardPage {
-  static constexpr const char* kRoute = "ModifiersDashboardRoute";
-  static constexpr const char* kPath = "/modifiers-dashboard";
-};
