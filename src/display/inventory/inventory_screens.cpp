@@ -18,6 +18,7 @@
 #include "display/inventory/modifiers/modifier_editor_controller.h"
 #include "display/inventory/modifiers/modifier_group_editor_controller.h"
 #include "display/inventory/modifiers/modifier_group_selection_controller.h"
+#include "display/inventory/modifiers/modifiers_dashboard_controller.h"
 #include "display/screen_machine_makers.h"
 #include "domain/catalogue/add_edit_modifier_group_bloc.h"
 #include "domain/catalogue/add_update_item_bloc.h"
@@ -351,5 +352,24 @@ void registerInventoryScreens(ScreenRoutes& routes, ScreenPorts& ports, Inventor
         s.navigator = &ports.navigator();
         s.dialogs = ports.dialogHostLookup();
         return std::make_unique<PendingModifierController>(std::move(s), args);
+      }));
+  // The table's row asks "s_modifier" before the dashboard opens.
+  routes.attach(screenRoute<ModifiersDashboardPage>(
+      "qrc:/qt/qml/Velmar/Display/Inventory/modifiers/ModifiersDashboardScreen.qml", RecordRule::required, {},
+      [&ports] {
+        using Scope = ScreenPorts::Scope;
+        ModifiersDashboardController::Services s;
+        s.list = ports.machine<ModifierListBloc>(Scope::device);
+        s.groupEditor = ports.machine<AddEditModifierGroupBloc>(Scope::device);
+        s.accessPin = std::shared_ptr<AccessPinPort>(std::shared_ptr<void>(), &ports.accessPin());
+        s.navigator = &ports.navigator();
+        s.dialogs = ports.dialogHostLookup();
+        s.snack = [&ports](const QString& text, bool good) {
+          ports.showSnackBar(text, 3000, good ? ScreenPorts::SnackKind::success : ScreenPorts::SnackKind::refusal);
+        };
+        s.openMenu = [&ports] {
+          if (SideDrawer* drawer = ports.sideDrawer()) drawer->open();
+        };
+        return std::make_unique<ModifiersDashboardController>(std::move(s));
       }));
 }
