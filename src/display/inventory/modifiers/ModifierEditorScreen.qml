@@ -157,7 +157,7 @@ FocusScope {
                 }
                 ModifierColumnsRow {
                     width: body.width
-                    nameText: L10n.tr.format("reportsContentGroupName")
+                    nameText: L10n.tr.format("visibleFieldsSettingsName")
                     priceText: L10n.tr.format("reportsContentPrice")
                     heading: true
                 }

@@ -100,7 +100,7 @@ FocusScope {
                 tapAction: () => screen.controller.addGroup()
             }
             ModifierColumnsRow {
-                width: body.width
+                width: body.width - 132
                 nameText: L10n.tr.format("visibleFieldsSettingsName")
                 priceText: screen.shows("price") ? L10n.tr.format("reportsContentPrice") : ""
                 minText: screen.shows("min") ? L10n.tr.format("reportsContentMin") : ""

@@ -113,8 +113,7 @@ std::unique_ptr<FormModel> modifierFormModel(bool capitalize, const QString& nam
   std::vector<FormFieldSpec> specs;
   FormFieldSpec name;
   name.key = QStringLiteral("name");
-  name.labelKey = QStringLiteral("reportsContentGroupName");
-  name.hintKey = nameLabelSuffix;
+  name.labelKey = QStringLiteral("visibleFieldsSettingsName");
   name.validator = std::make_shared<ModifierFieldRule>([](const QString& text) {
     return text.trimmed().isEmpty() ? modifierText(u"reportsContentPleaseEnterName") : QString();
   });
