@@ -37,7 +37,7 @@ Json modifierColumns(const UpdateModifiersEvent& event) {
   return columns;
 }
 
-Json markedDeleted() {
+Json modifierMarkedDeleted() {
   Json row = Json::object();
   row["mark_deleted"] = "1";
   return row;
@@ -178,11 +178,11 @@ QCoro::Task<> AddUpdateModifierBloc::onDelete(const DeleteModifiersEvent& event,
 
 QCoro::Task<> AddUpdateModifierBloc::remove(DeleteModifiersEvent event) {
   const Services s = services_;
-  raiseRefused(co_await s.updateModifier->change(markedDeleted(), event.modifierId), "_onDeleteModifier");
+  raiseRefused(co_await s.updateModifier->change(modifierMarkedDeleted(), event.modifierId), "_onDeleteModifier");
   QStringList tables{QStringLiteral("s_modifier")};
   // A modifier without a mirror has no menu item to take along.
   if (!event.itemId.isEmpty()) {
-    raiseRefused(co_await s.items->changeItem(markedDeleted(), event.itemId), "_onDeleteModifier");
+    raiseRefused(co_await s.items->changeItem(modifierMarkedDeleted(), event.itemId), "_onDeleteModifier");
     tables << QStringLiteral("s_items");
   }
   co_await pull(tables);

@@ -3,6 +3,7 @@
 #include "core/fake_clock.h"
 #include "display/inventory/editor_navigator.h"
 #include "display/recording_access_pin.h"
+#include "display/recording_dialog_host.h"
 #include "display/screen_window.h"
 #include "domain/catalogue/add_update_modifier_bloc.h"
 #include "domain/catalogue/modifier_group_fixture.h"
@@ -11,28 +12,11 @@
 
 namespace {
 
-// Keeps the raised questions; the test answers them.
-class ModifierQuestionHost : public KitDialogHost {
- public:
-  bool raise(std::shared_ptr<KitOverlayDialog> dialog) override {
-    raised.push_back(std::move(dialog));
-    return true;
-  }
-  std::vector<std::shared_ptr<KitOverlayDialog>> raised;
-};
-
 class ModifierEditorTest : public ModifierGroupFixture {
  protected:
   void SetUp() override {
     ModifierGroupFixture::SetUp();
-    AddUpdateModifierBloc::Services s;
-    s.items = items;
-    s.syncTable = syncTable;
-    s.updateModifier = std::make_shared<UpdateRemoteModifierGroup>(catalogue);
-    s.common = commonFunctions();
-    s.groupEditor = [this] { return group; };
-    s.clock = clock;
-    machine = std::make_shared<AddUpdateModifierBloc>(std::move(s));
+    machine = modifierEditor(clock);
     groups->add(ModifierGroupListLoadEvent{});
     ASSERT_TRUE(QTest::qWaitFor([&] { return !groups->modifiers().empty(); }, 10'000));
   }
@@ -98,7 +82,7 @@ class ModifierEditorTest : public ModifierGroupFixture {
   std::shared_ptr<AddUpdateModifierBloc> machine;
   std::shared_ptr<RecordingAccessPin> pin = std::make_shared<RecordingAccessPin>();
   EditorNavigator navigator;
-  ModifierQuestionHost host;
+  RecordingDialogHost host;
   std::unique_ptr<ModifierEditorController> editor;
   std::unique_ptr<PendingModifierController> pending;
   std::unique_ptr<ScreenWindow> window;

@@ -2,20 +2,12 @@
 
 #include "display/inventory/editor_navigator.h"
 #include "display/recording_access_pin.h"
+#include "display/recording_dialog_host.h"
 #include "display/screen_window.h"
 #include "domain/catalogue/modifier_group_fixture.h"
 #include "ui_kit/dialogs/kit_confirm_dialog.h"
 
 namespace {
-
-class DashboardQuestionHost : public KitDialogHost {
- public:
-  bool raise(std::shared_ptr<KitOverlayDialog> dialog) override {
-    raised.push_back(std::move(dialog));
-    return true;
-  }
-  std::vector<std::shared_ptr<KitOverlayDialog>> raised;
-};
 
 class ModifiersDashboardTest : public ModifierGroupFixture {
  protected:
@@ -52,7 +44,7 @@ class ModifiersDashboardTest : public ModifierGroupFixture {
 
   std::shared_ptr<RecordingAccessPin> pin = std::make_shared<RecordingAccessPin>();
   EditorNavigator navigator;
-  DashboardQuestionHost host;
+  RecordingDialogHost host;
   std::unique_ptr<ModifiersDashboardController> dashboard;
   std::unique_ptr<ScreenWindow> window;
   QStringList snacks;

@@ -11,14 +11,7 @@ class AddUpdateModifierBlocTest : public ModifierGroupFixture {
  protected:
   void SetUp() override {
     ModifierGroupFixture::SetUp();
-    AddUpdateModifierBloc::Services s;
-    s.items = items;
-    s.syncTable = syncTable;
-    s.updateModifier = std::make_shared<UpdateRemoteModifierGroup>(catalogue);
-    s.common = commonFunctions();
-    s.groupEditor = [this] { return group; };
-    s.clock = clock;
-    editor = std::make_shared<AddUpdateModifierBloc>(std::move(s));
+    editor = modifierEditor(clock);
     editorSubscription = editor->onState([this](const AddUpdateModifierState& state) {
       ended.push_back(state.status);
       if (state.status != AddUpdateModifierStatus::loading) groupSeenAtEnd = seen;

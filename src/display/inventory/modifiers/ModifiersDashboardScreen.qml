@@ -17,10 +17,15 @@ FocusScope {
     property var chosen: []
 
     function shows(key) {
-        return screen.controller.columns.indexOf(key) >= 0;
+        return screen.controller.columns.length >= 0 && screen.controller.shows(key);
     }
     function openChooser() {
-        screen.chosen = screen.controller.columns.slice();
+        const keys = [];
+        for (const key of ["price", "min", "max"]) {
+            if (screen.controller.shows(key))
+                keys.push(key);
+        }
+        screen.chosen = keys;
         screen.chooserOpen = true;
     }
     function flip(key) {

@@ -84,7 +84,7 @@ QString priceText(double price) {
   return text;
 }
 
-bool endsAWrite(AddUpdateModifierStatus status) {
+bool endsAModifierWrite(AddUpdateModifierStatus status) {
   return status == AddUpdateModifierStatus::success || status == AddUpdateModifierStatus::failed;
 }
 
@@ -95,7 +95,7 @@ QCoro::Task<AddUpdateModifierState> settledWrite(std::shared_ptr<AddUpdateModifi
   machine->add(std::move(event));
   for (;;) {
     const std::shared_ptr<const AddUpdateModifierState> now = machine->stateHandle();
-    if (now != before && endsAWrite(now->status)) co_return *now;
+    if (now != before && endsAModifierWrite(now->status)) co_return *now;
     if (machine->isClosed()) {
       AddUpdateModifierState gone;
       gone.status = AddUpdateModifierStatus::failed;

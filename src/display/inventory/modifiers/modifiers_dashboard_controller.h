@@ -60,6 +60,7 @@ class ModifiersDashboardController : public QObject {
   QStringList columns() const;
   const std::vector<SModifier>& shown() const { return shown_; }
 
+  Q_INVOKABLE bool shows(const QString& key) const { return columns().contains(key); }
   Q_INVOKABLE void setSearch(const QString& text);
   Q_INVOKABLE void addGroup();
   Q_INVOKABLE void editGroup(int row);
