@@ -11,8 +11,9 @@ InactivityGuard::InactivityGuard(Deps deps, QObject* parent) : QObject(parent), 
 InactivityGuard::~InactivityGuard() = default;
 
 const QStringList& InactivityGuard::exemptRoutes() {
-  // The staff and sales-point editors are not here: a terminal left on them
-  // must not stay signed in.
+  // The staff and sales-point editors and the catalogue's dashboards,
+  // editors and pickers are not here: a terminal left on them must not stay
+  // signed in.
   static const QStringList routes{
       QStringLiteral("AuthRoute"),
       QStringLiteral("KioskNewMenuSelectedRoute"),
@@ -23,15 +24,6 @@ const QStringList& InactivityGuard::exemptRoutes() {
       QStringLiteral("CustomerRoute"),
       QStringLiteral("ReportsRoute"),
       QStringLiteral("TerminalRoute"),
-      QStringLiteral("ItemsDashboardRoute"),
-      QStringLiteral("AddItemRoute"),
-      QStringLiteral("CategoriesDashboardRoute"),
-      QStringLiteral("AddCategoryRoute"),
-      QStringLiteral("ModifiersDashboardRoute"),
-      QStringLiteral("AddEditModifierGroupRoute"),
-      QStringLiteral("ItemSelectionRoute"),
-      QStringLiteral("CategoriesSelectionRoute"),
-      QStringLiteral("ModifiersGroupSelectionRoute"),
       QStringLiteral("TipsDashboardRoute"),
       QStringLiteral("AddEditTipsRoute"),
       QStringLiteral("MenuRotationDashboardRoute"),

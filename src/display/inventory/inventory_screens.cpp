@@ -3,6 +3,7 @@
 #include <QStandardPaths>
 
 #include "core/async/guarded.h"
+#include "core/clock.h"
 #include "core/l10n/app_localizations.h"
 #include "core/utils/employee_utils.h"
 #include "core/utils/old_utils.h"
@@ -19,12 +20,15 @@
 #include "display/inventory/items/item_editor_controller.h"
 #include "display/inventory/items/item_selection_controller.h"
 #include "display/inventory/items/items_dashboard_controller.h"
+#include "display/inventory/modifiers/modifier_editor_controller.h"
 #include "display/inventory/modifiers/modifier_group_editor_controller.h"
 #include "display/inventory/modifiers/modifier_group_selection_controller.h"
+#include "display/inventory/modifiers/modifiers_dashboard_controller.h"
 #include "display/screen_machine_makers.h"
 #include "domain/catalogue/add_edit_modifier_group_bloc.h"
 #include "domain/catalogue/add_update_category_bloc.h"
 #include "domain/catalogue/add_update_item_bloc.h"
+#include "domain/catalogue/add_update_modifier_bloc.h"
 #include "domain/catalogue/categories_list_bloc.h"
 #include "domain/catalogue/items_list_bloc.h"
 #include "domain/catalogue/modifier_list_bloc.h"
@@ -225,6 +229,16 @@ void registerInventoryMachines(ScreenMachineMakers& makers, ScreenPorts& ports, 
   makers.offer<ModifierListBloc>([&ports] { return std::make_shared<ModifierListBloc>(ports.use<GetLocalModifiers>()); });
   makers.offer<AddEditModifierGroupBloc>(
       [&ports] { return std::make_shared<AddEditModifierGroupBloc>(modifierGroupServices(ports)); });
+  makers.offer<AddUpdateModifierBloc>([&ports] {
+    AddUpdateModifierBloc::Services s;
+    s.items = ports.use<SItemOperations>();
+    s.syncTable = ports.use<SyncTable>();
+    s.updateModifier = ports.use<UpdateRemoteModifierGroup>();
+    s.common = ports.use<InventoryCommonFunctions>();
+    s.groupEditor = [&ports] { return ports.machine<AddEditModifierGroupBloc>(ScreenPorts::Scope::device); };
+    s.clock = std::shared_ptr<Clock>(std::shared_ptr<void>(), &ports.clock());
+    return std::make_shared<AddUpdateModifierBloc>(std::move(s));
+  });
 }
 
 void registerInventoryScreens(ScreenRoutes& routes, ScreenPorts& ports, InventoryShellLinks links,
@@ -367,5 +381,56 @@ void registerInventoryScreens(ScreenRoutes& routes, ScreenPorts& ports, Inventor
           links.routeChanged(shown, [shown] { shown->followRoute(); });
         }
         return controller;
+      }));
+  // The table's row asks "s_modifier" before the editor opens.
+  routes.attach(screenRoute<AddUpdateModifierRouteArgs>(
+      "qrc:/qt/qml/Velmar/Display/Inventory/modifiers/ModifierEditorScreen.qml", RecordRule::required, {},
+      [&ports](const AddUpdateModifierRouteArgs& args) {
+        using Scope = ScreenPorts::Scope;
+        ModifierEditorController::Services s;
+        s.machine = ports.machine<AddUpdateModifierBloc>(Scope::device);
+        s.groups = ports.machine<ModifierListBloc>(Scope::device);
+        s.itemEditor = ports.machine<AddUpdateItemBloc>(Scope::device);
+        s.accessPin = std::shared_ptr<AccessPinPort>(std::shared_ptr<void>(), &ports.accessPin());
+        s.navigator = &ports.navigator();
+        s.dialogs = ports.dialogHostLookup();
+        s.priceFactor = ports.settings().orderInfo.increasePriceMultiplier;
+        Navigator* navigator = &ports.navigator();
+        s.openItem = [navigator](const SItem& item) {
+          AddItemRouteArgs open;
+          open.item = item.toJson();
+          navigator->push(std::move(open));
+        };
+        // The drop-down lists the groups as the list last read them.
+        if (s.groups && s.groups->state().status == ModifierGroupListStatus::initial)
+          s.groups->add(ModifierGroupListLoadEvent{});
+        return std::make_unique<ModifierEditorController>(std::move(s), args);
+      }));
+  routes.attach(screenRoute<AddNewModifiersIntoRouteArgs>(
+      "qrc:/qt/qml/Velmar/Display/Inventory/modifiers/PendingModifierScreen.qml", RecordRule::required, {},
+      [&ports](const AddNewModifiersIntoRouteArgs& args) {
+        PendingModifierController::Services s;
+        s.navigator = &ports.navigator();
+        s.dialogs = ports.dialogHostLookup();
+        return std::make_unique<PendingModifierController>(std::move(s), args);
+      }));
+  // The table's row asks "s_modifier" before the dashboard opens.
+  routes.attach(screenRoute<ModifiersDashboardPage>(
+      "qrc:/qt/qml/Velmar/Display/Inventory/modifiers/ModifiersDashboardScreen.qml", RecordRule::required, {},
+      [&ports] {
+        using Scope = ScreenPorts::Scope;
+        ModifiersDashboardController::Services s;
+        s.list = ports.machine<ModifierListBloc>(Scope::device);
+        s.groupEditor = ports.machine<AddEditModifierGroupBloc>(Scope::device);
+        s.accessPin = std::shared_ptr<AccessPinPort>(std::shared_ptr<void>(), &ports.accessPin());
+        s.navigator = &ports.navigator();
+        s.dialogs = ports.dialogHostLookup();
+        s.snack = [&ports](const QString& text, bool good) {
+          ports.showSnackBar(text, 3000, good ? ScreenPorts::SnackKind::success : ScreenPorts::SnackKind::refusal);
+        };
+        s.openMenu = [&ports] {
+          if (SideDrawer* drawer = ports.sideDrawer()) drawer->open();
+        };
+        return std::make_unique<ModifiersDashboardController>(std::move(s));
       }));
 }

@@ -16,7 +16,3 @@ struct CategoriesDashboardPage {
   static constexpr const char* kPath = "/categories-dashboard";
 };
 
-struct ModifiersDashboardPage {
-  static constexpr const char* kRoute = "ModifiersDashboardRoute";
-  static constexpr const char* kPath = "/modifiers-dashboard";
-};

@@ -259,6 +259,8 @@ QCoro::Task<> AddEditModifierGroupBloc::deleteModifierItem(QString itemId, QStri
   std::exception_ptr failed;
   try {
     const QString linkId = co_await s.modifiers->getModifiersItemsIdByItemId(itemId, groupId);
+    // Without a live link there is nothing to mark.
+    if (linkId.isEmpty()) co_return;
     co_await s.deleteRemoteLink->handle(linkId);
     co_await s.deleteLocalLink->handle(linkId);
   } catch (...) {

@@ -126,3 +126,45 @@ struct CategoriesSelectionRouteArgs {
                       field("key", &CategoriesSelectionRouteArgs::key)};
   }
 };
+
+// The single-modifier editor: `modifier` is the stored modifier to edit,
+// none for a new one in `modifierGroup`.
+struct AddUpdateModifierRouteArgs {
+  Json modifierGroup;  // required
+  std::optional<QString> key;
+  std::optional<Json> modifier;
+
+  static constexpr const char* kRoute = "AddUpdateModifierRoute";
+  static constexpr const char* kPath = "/add-update-modifier";
+  static constexpr const char* kRecord = "AddUpdateModifierRouteArgs";
+  static constexpr auto fields() {
+    return std::tuple{field("modifierGroup", &AddUpdateModifierRouteArgs::modifierGroup),
+                      field("key", &AddUpdateModifierRouteArgs::key),
+                      field("modifier", &AddUpdateModifierRouteArgs::modifier)};
+  }
+};
+
+// The page of a modifier for a group not stored yet ({"name", "mincount",
+// "maxcount", "price"}): `newSItem` to edit, handed back through
+// `onEditNew`; without it the new entry goes to `onAddNew`.
+struct AddNewModifiersIntoRouteArgs {
+  std::function<void(const Json&)> onAddNew;   // required
+  std::function<void(const Json&)> onEditNew;  // required
+  std::optional<QString> key;
+  std::optional<Json> newSItem;
+
+  static constexpr const char* kRoute = "AddNewModifiersIntoRoute";
+  static constexpr const char* kPath = "/add-new-modifier-into";
+  static constexpr const char* kRecord = "AddNewModifiersIntoRouteArgs";
+  static constexpr auto fields() {
+    return std::tuple{field("onAddNew", &AddNewModifiersIntoRouteArgs::onAddNew),
+                      field("onEditNew", &AddNewModifiersIntoRouteArgs::onEditNew),
+                      field("key", &AddNewModifiersIntoRouteArgs::key),
+                      field("newSItem", &AddNewModifiersIntoRouteArgs::newSItem)};
+  }
+};
+
+struct ModifiersDashboardPage {
+  static constexpr const char* kRoute = "ModifiersDashboardRoute";
+  static constexpr const char* kPath = "/modifiers-dashboard";
+};

@@ -114,7 +114,7 @@ TEST_F(InactivityGuardTest, NobodyIsSignedOutOnUnattendedScreensOrWithoutAnEmplo
       {{"KioskNewStartRoute"}, true, false},
       {{"TablesRoute", "TerminalRoute"}, true, false},
       {{"ReportsRoute", "CustomStatusRoute"}, true, false},  // a page over it keeps the exemption
-      {{"ItemsDashboardRoute", "AddItemRoute"}, true, false},
+      {{"PriceCheckerRoute"}, true, false},
       {{"TablesRoute"}, false, false},
       {{"TablesRoute", "OrderRoute"}, true, true},
       // A terminal left on the staff or sales-point editors does not stay signed in.
@@ -122,6 +122,13 @@ TEST_F(InactivityGuardTest, NobodyIsSignedOutOnUnattendedScreensOrWithoutAnEmplo
       {{"EmployeesDashboardRoute", "AddEditEmployeeRoute"}, true, true},
       {{"SalesPointsDashboardRoute"}, true, true},
       {{"SalesPointsDashboardRoute", "AddEditSalesPointRoute"}, true, true},
+      // Nor on the catalogue's dashboards, editors and pickers.
+      {{"ItemsDashboardRoute", "AddItemRoute"}, true, true},
+      {{"CategoriesDashboardRoute", "AddCategoryRoute"}, true, true},
+      {{"ModifiersDashboardRoute", "AddEditModifierGroupRoute", "AddUpdateModifierRoute"}, true, true},
+      {{"AddEditModifierGroupRoute", "ModifiersGroupSelectionRoute"}, true, true},
+      {{"AddItemRoute", "ItemSelectionRoute"}, true, true},
+      {{"AddItemRoute", "CategoriesSelectionRoute"}, true, true},
   };
   for (const Case& c : cases) {
     stack = c.stack;

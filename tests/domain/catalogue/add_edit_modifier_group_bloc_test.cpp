@@ -230,3 +230,42 @@ TEST_F(AddEditModifierGroupBlocTest, AReReadReplacesTheLinkedRowInPlaceAndAnUnkn
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AddEditModifierGroupBlocTest, ARemovedLinkMarksTheLiveRowOfItsPairAndNothingWithoutOne) {
+  // An old deleted link of the pair stands before the live one.
+  const QString old = QString::fromStdString(linkRow("2046", "504").value("id", ""));
+  ASSERT_FALSE(old.isEmpty());
+  run(LocalDB::instance().rawQuery(
+      QStringLiteral("UPDATE s_modificator_s_items SET mark_deleted = '1' WHERE id = ?"),
+      Json::array({old.toStdString()})));
+  run(LocalDB::instance().insert(QStringLiteral("s_modificator_s_items"), Json{{"id", "99001"},
+                                                                               {"itemid", "2046"},
+                                                                               {"modifier_id", "504"},
+                                                                               {"mark_deleted", "0"},
+                                                                               {"sortindex", "0"},
+                                                                               {"dtedit", "2026-01-10 09:00:00"}}));
+  UpdateModifiersGroupEvent event = updateOf(loadedGroup("504"), "504");
+  ASSERT_EQ(idsOf(event.items), (QStringList{"2046"}));
+  event.items.clear();
+  sendGroup(event);
+  ASSERT_EQ(group->state().status, AddEditModifierGroupStatus::saved);
+  QStringList marked;
+  for (const SentWrite& w : writes()) {
+    if (w.table == "s_modificator_s_items") marked << QString::fromStdString(w.data.value("id", ""));
+  }
+  EXPECT_EQ(marked, QStringList{"99001"});
+
+  // Loaded with the link, which is gone before the save: no link is written.
+  UpdateModifiersGroupEvent none = updateOf(loadedGroup("504"), "504");
+  ASSERT_EQ(idsOf(group->state().categories), (QStringList{"1006"}));
+  run(LocalDB::instance().rawQuery(QStringLiteral("UPDATE s_modificator_s_items SET mark_deleted = '1'"),
+                                   Json::array()));
+  none.categories.clear();
+  sendGroup(none);
+  ASSERT_EQ(group->state().status, AddEditModifierGroupStatus::saved);
+  for (const SentWrite& w : writes()) EXPECT_NE(w.table, "s_modificator_s_items");
+}
+
+}  // namespace

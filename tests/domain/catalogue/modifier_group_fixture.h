@@ -1,7 +1,9 @@
 #pragma once
 
 #include "data/models/order_utils.h"
+#include "core/fake_clock.h"
 #include "domain/catalogue/add_edit_modifier_group_bloc.h"
+#include "domain/catalogue/add_update_modifier_bloc.h"
 #include "domain/catalogue/item_editor_fixture.h"
 #include "domain/catalogue/modifier_list_bloc.h"
 
@@ -51,6 +53,19 @@ class ModifierGroupFixture : public ItemEditorFixture {
           });
         },
         10'000));
+  }
+
+  // The single-modifier editor's machine over the same terminal, telling
+  // this group editor and sleeping on `clock`.
+  std::shared_ptr<AddUpdateModifierBloc> modifierEditor(std::shared_ptr<Clock> clock) {
+    AddUpdateModifierBloc::Services s;
+    s.items = items;
+    s.syncTable = syncTable;
+    s.updateModifier = std::make_shared<UpdateRemoteModifierGroup>(catalogue);
+    s.common = commonFunctions();
+    s.groupEditor = [this] { return group; };
+    s.clock = std::move(clock);
+    return std::make_shared<AddUpdateModifierBloc>(std::move(s));
   }
 
   const AddEditModifierGroupState& loadedGroup(const char* id) {

@@ -314,9 +314,11 @@ const char* kAllGroups =
     "  FROM \n          s_modifier AS sub_m\n      WHERE \n          sub_m.mark_deleted = 0 \n          AND "
     "sub_m.isgroup = 1 \n      ORDER BY \n          groupname;\n      ";
 
+// The live link only: an old deleted row of the same pair is not the one a
+// removal marks.
 const char* kLinkId =
-    "        SELECT id\n        FROM s_modificator_s_items\n        WHERE itemid = ?\n        AND modifier_id = ?;\n  "
-    "      ";
+    "SELECT id FROM s_modificator_s_items WHERE itemid = ? AND modifier_id = ? "
+    "AND CAST(COALESCE(mark_deleted, 0) AS INTEGER) <> 1;";
 const char* kRowsOfMirrorItem = "      SELECT * \n      FROM s_modifier\n      WHERE modifier_id = ?;\n  ";
 const char* kItemsOfGroup =
     "        SELECT i.* \n        FROM s_items AS i\n        JOIN s_modificator_s_items AS mi ON i.id = mi.itemid\n  "

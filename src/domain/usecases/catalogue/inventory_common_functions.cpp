@@ -94,8 +94,8 @@ QCoro::Task<QString> InventoryCommonFunctions::hiddenGroupId() const {
   co_return id;
 }
 
-QCoro::Task<> InventoryCommonFunctions::insertModifier(QString maxCount, QString minCount, QString groupId,
-                                                       QString name, double price) const {
+QCoro::Task<std::optional<QString>> InventoryCommonFunctions::insertModifierMirror(QString name,
+                                                                                 double price) const {
   const QString mirrorId = OldUtils::getUniqueID();
   const QString hiddenGroup = co_await hiddenGroupId();
 
@@ -105,10 +105,19 @@ QCoro::Task<> InventoryCommonFunctions::insertModifier(QString maxCount, QString
   mirror["isgroup"] = "0";
   mirror["product_type"] = "7";
   mirror["parentid"] = json::utf8(hiddenGroup);
+  const RowWriteOutcome mirrored = co_await items_.create(std::move(mirror));
+  if (!mirrored.ok) {
+    qCWarning(lcCatalogueWrites).noquote() << "modifier mirror not stored:" << mirrored.refusal;
+    co_return std::nullopt;
+  }
+  co_return mirrorId;
+}
+
+QCoro::Task<> InventoryCommonFunctions::insertModifier(QString maxCount, QString minCount, QString groupId,
+                                                       QString name, double price) const {
   // A mirror the back office refuses leaves the modifier without its menu
   // item, as a modifier made on the back office without one is.
-  const RowWriteOutcome mirrored = co_await items_.create(std::move(mirror));
-  if (!mirrored.ok) qCWarning(lcCatalogueWrites).noquote() << "modifier mirror not stored:" << mirrored.refusal;
+  const QString mirrorId = (co_await insertModifierMirror(name, price)).value_or(QString());
 
   // Live modifiers of the group, those stored earlier in this save included
   // (they are in the local copy already), so each new one goes last.

@@ -83,6 +83,9 @@ class InventoryCommonFunctions {
   // Creates the modifier under `groupId`, and first its mirror item under
   // the hidden "Modifiers" group, which is created when there is none.
   QCoro::Task<> insertModifier(QString maxCount, QString minCount, QString groupId, QString name, double price) const;
+  // The menu item that mirrors a modifier (`product_type` "7"), under the
+  // hidden "Modifiers" group; its id, none when the back office refused it.
+  QCoro::Task<std::optional<QString>> insertModifierMirror(QString name, double price) const;
   // `stored`: the groups linked to the item as the editor loaded them, each
   // with its link row's id in `modifier_id`; `selected`: the editor's list
   // in display order.

@@ -349,9 +349,9 @@ TEST_F(ModifierReadsTest, ModifiersOfAnItemComeOnceThroughItemAndCategory) {
   EXPECT_EQ(list[0].toJson()["id_note"], "n7");  // the note id survives a round trip
 }
 
-TEST_F(ModifierReadsTest, DeletedLinksOfferNothingButStillHaveTheirId) {
+TEST_F(ModifierReadsTest, DeletedLinksOfferNothingAndAreNotTheLinkARemovalMarks) {
   EXPECT_EQ(names(run(modifiers.getModifiersGroupsByItemId("20"))), QStringList{"Sauces"});
-  EXPECT_EQ(run(modifiers.getModifiersItemsIdByItemId("20", "g2")), "l3");
+  EXPECT_EQ(run(modifiers.getModifiersItemsIdByItemId("20", "g2")), "");
   EXPECT_EQ(run(modifiers.getModifiersItemsIdByItemId("21", "g1")), "");
   EXPECT_EQ(names(run(modifiers.getModifiersByGroupId("g1"))), (QStringList{"Ketchup", "Mayo"}));
   EXPECT_EQ(names(run(modifiers.getAllModifiersGroups())), (QStringList{"Extras", "Sauces"}));

@@ -1,0 +1,406 @@
+#include "display/inventory/modifiers/modifier_editor_controller.h"
+
+#include "core/async/guarded.h"
+#include "core/async/next_emission.h"
+#include "core/l10n/app_localizations.h"
+#include "core/money/decimal_extension.h"
+#include "core/validators/field_input_validation_exception.h"
+#include "core/validators/field_input_validator.h"
+#include "display/inventory/inventory_logging.h"
+#include "display/inventory/modifiers/modifier_group_editor_controller.h"
+#include "display/inventory/widgets/inventory_dialogs.h"
+#include "domain/catalogue/add_edit_modifier_group_bloc.h"
+#include "domain/catalogue/add_update_item_bloc.h"
+#include "domain/catalogue/modifier_list_bloc.h"
+#include "domain/navigation/navigator.h"
+#include "domain/rights/access_pin_port.h"
+#include "domain/rights/application_rights.h"
+#include "ui_kit/dialogs/kit_confirm_dialog.h"
+
+namespace {
+
+QString modifierText(QStringView key) {
+  return AppLocalizations::instance().text(key);
+}
+
+class ModifierFieldProblem : public FieldInputValidationException {
+ public:
+  explicit ModifierFieldProblem(QString text)
+      : FieldInputValidationException(std::nullopt), text_(std::move(text)) {}
+  QString localize(const AppLocalizations&) const override { return text_; }
+
+ private:
+  QString text_;
+};
+
+class ModifierFieldRule : public FieldInputValidator {
+ public:
+  explicit ModifierFieldRule(std::function<QString(const QString&)> problem) : problem_(std::move(problem)) {}
+  void validate(const Value& value) const override {
+    const QString found = problem_(value.value_or(QString()));
+    if (!found.isEmpty()) throw ModifierFieldProblem(found);
+  }
+
+ private:
+  std::function<QString(const QString&)> problem_;
+};
+
+QString countDigits(const QString& typed) {
+  QString kept;
+  for (const QChar c : typed) {
+    if (c.isDigit()) kept += c;
+  }
+  return kept;
+}
+
+// Digits with at most one decimal point: what else is typed is not taken.
+QString priceDigits(const QString& typed) {
+  QString kept;
+  bool point = false;
+  for (const QChar c : typed) {
+    if (c.isDigit()) {
+      kept += c;
+    } else if (c == QLatin1Char('.') && !point) {
+      point = true;
+      kept += c;
+    }
+  }
+  return kept;
+}
+
+std::optional<SModifier> modifierOf(const std::optional<Json>& row) {
+  if (!row || !row->is_object() || row->empty()) return std::nullopt;
+  try {
+    return SModifier::fromJson(*row);
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
+// The shortest decimal text that keeps one digit after the point: 2.0, 1.5.
+QString priceText(double price) {
+  QString text = QString::number(DecimalExtension::correct(price), 'f', 2);
+  while (text.endsWith(QLatin1Char('0')) && !text.endsWith(QLatin1String(".0"))) text.chop(1);
+  return text;
+}
+
+bool endsAModifierWrite(AddUpdateModifierStatus status) {
+  return status == AddUpdateModifierStatus::success || status == AddUpdateModifierStatus::failed;
+}
+
+// Hands the event to the machine and waits for the state that ends it.
+QCoro::Task<AddUpdateModifierState> settledWrite(std::shared_ptr<AddUpdateModifierBloc> machine,
+                                                 AddUpdateModifiersEvent event) {
+  const std::shared_ptr<const AddUpdateModifierState> before = machine->stateHandle();
+  machine->add(std::move(event));
+  for (;;) {
+    const std::shared_ptr<const AddUpdateModifierState> now = machine->stateHandle();
+    if (now != before && endsAModifierWrite(now->status)) co_return *now;
+    if (machine->isClosed()) {
+      AddUpdateModifierState gone;
+      gone.status = AddUpdateModifierStatus::failed;
+      gone.message = modifierText(u"unknownError");
+      co_return gone;
+    }
+    co_await nextEmission(machine.get(), &BlocBase::stateChanged);
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<FormModel> modifierFormModel(bool capitalize, const QString& nameLabelSuffix) {
+  auto shown = std::make_shared<FormModel*>(nullptr);
+  std::vector<FormFieldSpec> specs;
+  FormFieldSpec name;
+  name.key = QStringLiteral("name");
+  name.labelKey = QStringLiteral("visibleFieldsSettingsName");
+  name.validator = std::make_shared<ModifierFieldRule>([](const QString& text) {
+    return text.trimmed().isEmpty() ? modifierText(u"reportsContentPleaseEnterName") : QString();
+  });
+  if (capitalize) name.shape = &ModifierGroupEditorController::capitalizedWords;
+  specs.push_back(name);
+  FormFieldSpec least;
+  least.key = QStringLiteral("mincount");
+  least.labelKey = QStringLiteral("reportsContentMin");
+  least.shape = countDigits;
+  least.validator = std::make_shared<ModifierFieldRule>([shown](const QString& text) {
+    const QString most = *shown ? (*shown)->field(QStringLiteral("maxcount"))->text() : QString();
+    return ModifierGroupEditorController::countProblem(text, most);
+  });
+  specs.push_back(least);
+  FormFieldSpec most;
+  most.key = QStringLiteral("maxcount");
+  most.labelKey = QStringLiteral("reportsContentMax");
+  most.shape = countDigits;
+  most.validator = std::make_shared<ModifierFieldRule>([](const QString& text) {
+    bool number = false;
+    text.trimmed().toDouble(&number);
+    return !text.trimmed().isEmpty() && !number ? modifierText(u"reportsContentPleaseEnterInvalidNumber")
+                                                : QString();
+  });
+  specs.push_back(most);
+  FormFieldSpec price;
+  price.key = QStringLiteral("price");
+  price.labelKey = QStringLiteral("reportsContentPrice");
+  price.shape = priceDigits;
+  specs.push_back(price);
+  auto form = std::make_unique<FormModel>(std::move(specs));
+  *shown = form.get();
+  return form;
+}
+
+// --- the stored modifier's editor ---
+
+ModifierEditorController::ModifierEditorController(Services services, AddUpdateModifierRouteArgs args,
+                                                   QObject* parent)
+    : QObject(parent), services_(std::move(services)) {
+  modifier_ = modifierOf(args.modifier);
+  group_ = modifierOf(std::optional<Json>(args.modifierGroup));
+  form_ = modifierFormModel(true, QString());
+
+  Json opening = Json::object();
+  if (modifier_) {
+    // The stored price is read raised by the venue's increase; the form
+    // edits the base price, so an unchanged save keeps it.
+    const double factor = services_.priceFactor;
+    opening["name"] = json::utf8(modifier_->name);
+    opening["mincount"] = json::utf8(modifier_->mincount);
+    opening["maxcount"] = json::utf8(modifier_->maxcount);
+    opening["price"] = json::utf8(priceText(factor != 1 ? modifier_->price / factor : modifier_->price));
+    opening["id"] = json::utf8(modifier_->id);
+  }
+  form_->load(opening);
+  form_->field(QStringLiteral("mincount"))->recheck();
+  for (FormField* field : form_->fields()) {
+    const QString key = field->key();
+    connect(field, &FormField::changed, this, [this, key] {
+      FormField* f = form_->field(key);
+      if (f && !f->text().isEmpty()) {
+        changed_ = true;
+        noteChanged();
+      }
+      if (key == QLatin1String("maxcount")) form_->field(QStringLiteral("mincount"))->recheck();
+    });
+  }
+  form_->setSaver([this](Json) {
+    return send(saveEvent(), modifier_ ? RightFlag::edit : RightFlag::add);
+  });
+
+  if (services_.groups) {
+    groups_ = services_.groups->modifiers();
+    groupsSubscription_ = services_.groups->onState([this](const ModifierGroupListState& state) {
+      groups_ = state.modifiers;
+      emit groupsChanged();
+    });
+  }
+  if (services_.itemEditor) {
+    itemSubscription_ = services_.itemEditor->onState([this](const AddUpdateItemState& state) {
+      if (state.status == AddUpdateItemStatus::saved && mirror_ && state.itemId == mirror_->id &&
+          services_.machine)
+        loadMirror();
+    });
+  }
+  if (services_.machine) {
+    subscription_ =
+        services_.machine->onState([this](const AddUpdateModifierState& state) { follow(state); });
+    loadMirror();
+  } else {
+    status_ = Status::Ready;
+  }
+}
+
+ModifierEditorController::~ModifierEditorController() {
+  *alive_ = false;
+  subscription_.cancel();
+  groupsSubscription_.cancel();
+  itemSubscription_.cancel();
+}
+
+void ModifierEditorController::loadMirror() {
+  setStatus(Status::Loading);
+  std::optional<QString> itemId;
+  if (modifier_ && !modifier_->modifier_id.isEmpty()) itemId = modifier_->modifier_id;
+  services_.machine->add(LoadModifierDataEvenet{itemId});
+}
+
+QStringList ModifierEditorController::groupNames() const {
+  QStringList names;
+  for (const SModifier& g : groups_) names << g.name;
+  return names;
+}
+
+int ModifierEditorController::groupIndex() const {
+  if (!group_) return -1;
+  for (size_t i = 0; i < groups_.size(); ++i) {
+    if (groups_[i].id == group_->id) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+QString ModifierEditorController::mirrorPrice() const {
+  if (!mirror_) return {};
+  const double factor = services_.priceFactor;
+  const double base = mirror_->price;
+  return DecimalExtension::correctWithMark(factor != 1 ? base / factor : base);
+}
+
+void ModifierEditorController::setStatus(Status status) {
+  if (status == status_) return;
+  status_ = status;
+  emit statusChanged();
+}
+
+void ModifierEditorController::setError(const QString& text) {
+  if (text == error_) return;
+  error_ = text;
+  emit errorChanged();
+}
+
+void ModifierEditorController::noteChanged() {
+  emit changedChanged();
+}
+
+void ModifierEditorController::follow(const AddUpdateModifierState& state) {
+  if (state.status != AddUpdateModifierStatus::loaded || status_ != Status::Loading) return;
+  const bool had = mirror_.has_value();
+  mirror_ = state.item;
+  if (had || mirror_) emit mirrorChanged();
+  setStatus(Status::Ready);
+}
+
+void ModifierEditorController::pickGroup(int index) {
+  if (index < 0 || index >= static_cast<int>(groups_.size())) return;
+  group_ = groups_[static_cast<size_t>(index)];
+  changed_ = true;
+  emit groupsChanged();
+  noteChanged();
+}
+
+void ModifierEditorController::openMirror() {
+  if (!mirror_ || !services_.openItem) return;
+  services_.openItem(*mirror_);
+}
+
+AddUpdateModifiersEvent ModifierEditorController::saveEvent() const {
+  const FormModel& f = *form_;
+  const QString name = f.field(QStringLiteral("name"))->text().trimmed();
+  const QString minCount = f.field(QStringLiteral("mincount"))->text().trimmed();
+  const QString maxCount = f.field(QStringLiteral("maxcount"))->text().trimmed();
+  const double price = AddEditModifierGroupBloc::typedPrice(f.field(QStringLiteral("price"))->text());
+  const QString groupId = group_ ? group_->id : QStringLiteral("0");
+  if (modifier_) {
+    return UpdateModifiersEvent{name, minCount, maxCount, price, groupId, modifier_->id, modifier_->modifier_id};
+  }
+  return AddModifiersEvent{name, minCount, maxCount, price, groupId};
+}
+
+QCoro::Task<RowWriteOutcome> ModifierEditorController::send(AddUpdateModifiersEvent event, RightFlag flag) {
+  const std::shared_ptr<bool> alive = alive_;
+  const Services s = services_;
+  AccessPinOptions options;
+  options.flag = flag;
+  const bool allowed = s.accessPin && co_await s.accessPin->showAccessToFeatureDialog(
+                                          RightRefs{&ApplicationRights::sModifier}, options);
+  if (!*alive) co_return RowWriteOutcome::refused(QString());
+  if (!allowed || !s.machine) co_return RowWriteOutcome::refused(modifierText(u"inventoryModifierNotAllowed"));
+  setStatus(Status::Processing);
+  setError(QString());
+  const AddUpdateModifierState end = co_await settledWrite(s.machine, std::move(event));
+  if (!*alive) co_return RowWriteOutcome::refused(QString());
+  setStatus(Status::Ready);
+  if (end.status != AddUpdateModifierStatus::success) {
+    co_return RowWriteOutcome::refused(end.message.isEmpty() ? modifierText(u"unknownError") : end.message);
+  }
+  if (s.navigator) s.navigator->pop();
+  co_return RowWriteOutcome::storedAs(Json::object());
+}
+
+void ModifierEditorController::save() {
+  if (status_ != Status::Ready) return;
+  spawnGuarded([this] { return saveNow(); }, lcDisplayInventory(), QStringLiteral("AddUpdateModifierScreen"),
+               QStringLiteral("save"));
+}
+
+QCoro::Task<bool> ModifierEditorController::saveNow() {
+  if (status_ == Status::Processing) co_return false;
+  co_return co_await form_->saveNow();
+}
+
+QCoro::Task<bool> ModifierEditorController::deleteNow() {
+  if (!modifier_ || status_ == Status::Processing) co_return false;
+  const std::shared_ptr<bool> alive = alive_;
+  const RowWriteOutcome done = co_await send(
+      DeleteModifiersEvent{modifier_->id, modifier_->modifier_id, selectedGroupId()}, RightFlag::remove);
+  if (!*alive) co_return false;
+  if (!done.ok) setError(done.refusal);
+  co_return done.ok;
+}
+
+void ModifierEditorController::askDelete() {
+  if (!modifier_) return;
+  KitDialogHost* host = services_.dialogs ? services_.dialogs() : nullptr;
+  if (!host) return;
+  const std::shared_ptr<bool> alive = alive_;
+  host->raise(confirmDeleteDialog(modifierText(u"inventoryWordModifier"), [this, alive] {
+    if (!*alive) return;
+    spawnGuarded([this] { return deleteNow(); }, lcDisplayInventory(), QStringLiteral("AddUpdateModifierScreen"),
+                 QStringLiteral("delete"));
+  }));
+}
+
+void ModifierEditorController::back() {
+  Navigator* navigator = services_.navigator;
+  KitDialogHost* host = services_.dialogs ? services_.dialogs() : nullptr;
+  showDiscardDialog(host, changed_, [navigator] {
+    if (navigator) navigator->pop();
+  });
+}
+
+// --- the page of a modifier not stored yet ---
+
+PendingModifierController::PendingModifierController(Services services, AddNewModifiersIntoRouteArgs args,
+                                                     QObject* parent)
+    : QObject(parent), services_(std::move(services)), args_(std::move(args)) {
+  form_ = modifierFormModel(false, QString());
+  Json opening = Json::object();
+  if (args_.newSItem && args_.newSItem->is_object()) {
+    for (const char* key : {"name", "mincount", "maxcount", "price"})
+      opening[key] = json::utf8(json::text(*args_.newSItem, key));
+  }
+  form_->load(opening);
+  form_->field(QStringLiteral("mincount"))->recheck();
+  for (FormField* field : form_->fields()) {
+    const QString key = field->key();
+    connect(field, &FormField::changed, this, [this, key] {
+      FormField* f = form_->field(key);
+      if (f && !f->text().isEmpty() && !changed_) {
+        changed_ = true;
+        emit changedChanged();
+      }
+      if (key == QLatin1String("maxcount")) form_->field(QStringLiteral("mincount"))->recheck();
+    });
+  }
+}
+
+void PendingModifierController::save() {
+  if (!form_->valid()) {
+    for (FormField* field : form_->fields()) field->recheck();
+    return;
+  }
+  Json entry = Json::object();
+  for (const char* key : {"name", "mincount", "maxcount", "price"})
+    entry[key] = json::utf8(form_->field(QLatin1String(key))->text());
+  const bool editing = args_.newSItem.has_value();
+  const std::function<void(const Json&)> done = editing ? args_.onEditNew : args_.onAddNew;
+  Navigator* navigator = services_.navigator;
+  if (navigator) navigator->pop();
+  if (done) done(entry);
+}
+
+void PendingModifierController::back() {
+  Navigator* navigator = services_.navigator;
+  KitDialogHost* host = services_.dialogs ? services_.dialogs() : nullptr;
+  showDiscardDialog(host, changed_, [navigator] {
+    if (navigator) navigator->pop();
+  });
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <qcoro/qcorotask.h>
+
+#include "core/bloc/bloc_base.h"
+#include "data/models/s_modifier.h"
+#include "display/inventory/modifiers/modifier_group_rows.h"
+#include "domain/catalogue/modifier_list_bloc.h"
+#include "ui_kit/dialogs/kit_overlay_dialog.h"
+#include "ui_kit/record_list_model.h"
+
+class AccessPinPort;
+class AddEditModifierGroupBloc;
+class Navigator;
+
+// The modifiers dashboard ("/modifiers-dashboard") over the device's group
+// list: search, the chosen columns, a new group, and each group's edit, copy
+// and delete. A delete asks first and then the "s_modifier" access PIN; its
+// end is told in a snack bar, a failure with its reason. Reaching the end
+// of a page that scrolls brings the next groups.
+//
+// Lives while its page is shown; the machines are the device's.
+class ModifiersDashboardController : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("Made by the inventory for the modifiers dashboard")
+  Q_PROPERTY(bool loading READ loading NOTIFY groupsChanged)
+  Q_PROPERTY(bool deleting READ deleting NOTIFY deletingChanged)
+  Q_PROPERTY(QAbstractItemModel* groups READ groups CONSTANT)
+  // The shown columns by key ("name", "price", "min", "max"), in their order.
+  Q_PROPERTY(QStringList columns READ columns NOTIFY groupsChanged)
+
+ public:
+  struct Services {
+    std::shared_ptr<ModifierListBloc> list;
+    std::shared_ptr<AddEditModifierGroupBloc> groupEditor;
+    std::shared_ptr<AccessPinPort> accessPin;
+    Navigator* navigator = nullptr;
+    KitDialogHostLookup dialogs;
+    // Shows a snack bar: `good` for a done delete, otherwise a failure.
+    std::function<void(const QString& text, bool good)> snack;
+    std::function<void()> openMenu;
+  };
+
+  explicit ModifiersDashboardController(Services services, QObject* parent = nullptr);
+  ~ModifiersDashboardController() override;
+
+  bool loading() const { return loading_; }
+  bool deleting() const { return deleting_; }
+  QAbstractItemModel* groups() { return &rows_; }
+  QStringList columns() const;
+  const std::vector<SModifier>& shown() const { return shown_; }
+
+  Q_INVOKABLE bool shows(const QString& key) const { return columns().contains(key); }
+  Q_INVOKABLE void setSearch(const QString& text);
+  Q_INVOKABLE void addGroup();
+  Q_INVOKABLE void editGroup(int row);
+  Q_INVOKABLE void copyGroup(int row);
+  Q_INVOKABLE void deleteGroup(int row);
+  // The chooser's choice by key; the name always stays, first.
+  Q_INVOKABLE void applyColumns(const QStringList& keys);
+  // The page moved to `position` of its largest `largest`: at the end of a
+  // page that scrolls, the next groups are asked for.
+  Q_INVOKABLE void scrolled(double position, double largest);
+  Q_INVOKABLE void openMenu();
+  // Asks the access PIN and deletes the group: true once deleted.
+  QCoro::Task<bool> deleteNow(SModifier group);
+
+ signals:
+  void groupsChanged();
+  void deletingChanged();
+
+ private:
+  void follow(const ModifierGroupListState& state);
+  void setDeleting(bool on);
+
+  Services services_;
+  std::vector<SModifier> shown_;
+  std::vector<ModifiersListField> fields_;
+  bool loading_ = true;
+  bool deleting_ = false;
+  RecordListModel<GroupModifierRow> rows_;
+  Subscription subscription_;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <variant>
+
+#include <qcoro/qcorotask.h>
+
+#include "core/bloc/bloc.h"
+#include "data/models/s_item.h"
+
+class AddEditModifierGroupBloc;
+class Clock;
+class InventoryCommonFunctions;
+class SItemOperations;
+class SyncTable;
+class UpdateRemoteModifierGroup;
+
+enum class AddUpdateModifierStatus {
+  initial,
+  loading,  // a handler runs
+  loaded,   // `item` is the modifier's mirror, none for none
+  success,  // a create, an update or a delete ended; the editor closes
+  failed,   // `message` says what the back office or the terminal refused
+};
+
+struct AddUpdateModifierState {
+  AddUpdateModifierStatus status = AddUpdateModifierStatus::initial;
+  std::optional<SItem> item;  // loaded
+  QString message;            // failed
+
+  bool operator==(const AddUpdateModifierState&) const = default;
+};
+
+struct LoadModifierDataEvenet {
+  std::optional<QString> itemId;  // the mirror's id; none or empty for none
+};
+struct AddModifiersEvent {
+  QString name;
+  QString minCount;
+  QString maxCount;
+  double price = 0;
+  QString groupId = QStringLiteral("0");
+};
+struct UpdateModifiersEvent {
+  QString name;
+  QString minCount;
+  QString maxCount;
+  double price = 0;
+  QString groupId = QStringLiteral("0");
+  QString modifierId;
+  QString itemId;  // the mirror's id; empty when the modifier has none
+};
+struct DeleteModifiersEvent {
+  QString modifierId;
+  QString itemId;
+  QString groupId;
+};
+
+using AddUpdateModifiersEvent =
+    std::variant<AddModifiersEvent, UpdateModifiersEvent, DeleteModifiersEvent, LoadModifierDataEvenet>;
+
+// The single-modifier editor's machine: reads a modifier's mirror item,
+// creates a modifier with its mirror, writes a modifier's changes (and
+// gives a modifier without a mirror one), and marks a modifier deleted with
+// its mirror. Every write goes to the back office first; the touched tables
+// are pulled after, and the group editor re-reads the group.
+//
+//   any --load--> loading --> loaded
+//   any --create, update, delete--> loading --> success | failed
+//
+// A refused or failed write ends in `failed` with the back office's words;
+// nothing is pulled after it and the group editor is not told. One instance
+// serves the run.
+class AddUpdateModifierBloc : public Bloc<AddUpdateModifiersEvent, AddUpdateModifierState> {
+ public:
+  struct Services {
+    std::shared_ptr<SItemOperations> items;
+    std::shared_ptr<SyncTable> syncTable;
+    std::shared_ptr<UpdateRemoteModifierGroup> updateModifier;
+    std::shared_ptr<const InventoryCommonFunctions> common;
+    // The group editor that re-reads the group after each write; none for none.
+    std::function<std::shared_ptr<AddEditModifierGroupBloc>()> groupEditor;
+    std::shared_ptr<Clock> clock;  // none: the process clock
+  };
+
+  // How long a create lets the pulled rows settle before the group re-reads.
+  static constexpr qint64 kCreateSettleMs = 1000;
+
+  explicit AddUpdateModifierBloc(Services services, QObject* parent = nullptr);
+
+  QString name() const override { return QStringLiteral("AddUpdateModifierBloc"); }
+
+ private:
+  QCoro::Task<> onAdd(const AddModifiersEvent& event, Emit& emitter);
+  QCoro::Task<> onUpdate(const UpdateModifiersEvent& event, Emit& emitter);
+  QCoro::Task<> onDelete(const DeleteModifiersEvent& event, Emit& emitter);
+  QCoro::Task<> onLoad(const LoadModifierDataEvenet& event, Emit& emitter);
+
+  QCoro::Task<> create(AddModifiersEvent event);
+  QCoro::Task<> update(UpdateModifiersEvent event);
+  QCoro::Task<> remove(DeleteModifiersEvent event);
+  QCoro::Task<> pull(QStringList tables);
+  // Ends a handler: the group re-reads and `success`, or `failed` with the words.
+  QCoro::Task<> finish(Emit& emitter, std::exception_ptr failed, QString groupId, const char* method);
+
+  Services services_;
+};
