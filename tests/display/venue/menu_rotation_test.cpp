@@ -41,17 +41,7 @@ class MenuRotationTest : public ScheduleBackOfficeTest {
     ScheduleBackOfficeTest::SetUp();
     for (const char* table : {"s_menu", "t_menu_items", "s_items"}) run(sl<SyncTable>()->handle(QLatin1String(table)));
     list = std::make_shared<MenuRotationListBloc>(sl<GetLocalMenus>());
-    AddMenuRotationBloc::Services s;
-    s.createMenu = sl<CreateRemoteMenu>();
-    s.updateMenu = sl<UpdateRemoteSMenu>();
-    s.createEntry = sl<CreateRemoteTMenuItem>();
-    s.deleteEntry = sl<DeleteRemoteTMenuItem>();
-    s.createScheduleLink = sl<CreateRemoteTMenuSchedule>();
-    s.updateScheduleLink = sl<UpdateRemoteTMenuSchedule>();
-    s.scheduleLinks = sl<GetLocalTMenuSchedules>();
-    s.schedules = sl<GetLocalSTimePrices>();
-    s.items = sl<SItemOperations>();
-    s.syncTable = sl<SyncTable>();
+    AddMenuRotationBloc::Services s = menuServices();
     s.list = list;
     menus = std::make_shared<AddMenuRotationBloc>(s);
     server.clearRequests();
