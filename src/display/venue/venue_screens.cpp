@@ -18,6 +18,7 @@
 #include "display/venue/sales_points/workplaces/workplace_editor_controller.h"
 #include "display/venue/sales_points/workplaces/workplaces_tab_controller.h"
 #include "display/venue/venue_logging.h"
+#include "domain/catalogue/add_update_item_bloc.h"
 #include "domain/navigation/side_drawer.h"
 #include "domain/navigation/venue_routes.h"
 #include "domain/navigation/work_routes.h"
@@ -140,6 +141,7 @@ void registerMenuScreens(ScreenRoutes& routes, ScreenPorts& ports, VenueShellLin
         s.draft = menuDraft;
         s.freshPicker = [pickerDraft] { pickerDraft->reset(); };
         s.machine = ports.machine<AddMenuRotationBloc>(ScreenPorts::Scope::device);
+        s.itemEditor = ports.machine<AddUpdateItemBloc>(ScreenPorts::Scope::device);
         s.navigator = &ports.navigator();
         s.accessPin = venueAccessPin(ports);
         s.dialogs = ports.dialogHostLookup();

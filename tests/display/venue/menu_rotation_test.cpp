@@ -7,6 +7,20 @@
 #include "display/venue/menu_rotation/menu_blocs.h"
 #include "display/venue/menu_rotation/menu_editor_controller.h"
 #include "display/venue/menu_rotation/menu_list_controller.h"
+#include "domain/catalogue/add_update_item_bloc.h"
+#include "domain/navigation/inventory_routes.h"
+#include "domain/order/order_reasons_writer.h"
+#include "domain/usecases/catalogue/get_local_modifiers.h"
+#include "domain/usecases/catalogue/get_local_pictures.h"
+#include "domain/usecases/catalogue/inventory_common_functions.h"
+#include "domain/usecases/devices/get_local_printers.h"
+#include "domain/usecases/devices/taxes_and_links.h"
+#include "domain/usecases/orders/order_use_cases.h"
+#include "domain/usecases/settings/dump_usecases.h"
+#include "domain/usecases/settings/get_local_settings.h"
+#include "domain/usecases/staff/staff.h"
+#include "domain/usecases/venue/workplaces.h"
+#include "data/repositories/catalogue_repository.h"
 #include "domain/usecases/catalogue/catalogue_writes.h"
 #include "domain/usecases/catalogue/get_local_menus.h"
 #include "domain/usecases/catalogue/s_item_operations.h"
@@ -27,17 +41,7 @@ class MenuRotationTest : public ScheduleBackOfficeTest {
     ScheduleBackOfficeTest::SetUp();
     for (const char* table : {"s_menu", "t_menu_items", "s_items"}) run(sl<SyncTable>()->handle(QLatin1String(table)));
     list = std::make_shared<MenuRotationListBloc>(sl<GetLocalMenus>());
-    AddMenuRotationBloc::Services s;
-    s.createMenu = sl<CreateRemoteMenu>();
-    s.updateMenu = sl<UpdateRemoteSMenu>();
-    s.createEntry = sl<CreateRemoteTMenuItem>();
-    s.deleteEntry = sl<DeleteRemoteTMenuItem>();
-    s.createScheduleLink = sl<CreateRemoteTMenuSchedule>();
-    s.updateScheduleLink = sl<UpdateRemoteTMenuSchedule>();
-    s.scheduleLinks = sl<GetLocalTMenuSchedules>();
-    s.schedules = sl<GetLocalSTimePrices>();
-    s.items = sl<SItemOperations>();
-    s.syncTable = sl<SyncTable>();
+    AddMenuRotationBloc::Services s = menuServices();
     s.list = list;
     menus = std::make_shared<AddMenuRotationBloc>(s);
     server.clearRequests();
@@ -337,4 +341,130 @@ TEST_F(MenuRotationTest, ASaveAgainAfterAWriteThatWentPartWayMakesNoEntryTwice) 
   EXPECT_EQ(menus->state().status, AddMenuRotationStatus::updated);
   EXPECT_EQ(bodies("create", "t_menu_items").size(), 1u);
   EXPECT_EQ(account->rows("t_menu_items", "menuid = '1' AND itemid = '2070'").size(), 1u);
+}
+
+// Items come from the item picker: its list replaces the menu's items,
+// whether the editor still lives when it applies or was made again over it,
+// and the new ones are stored after the highest kept place.
+TEST_F(MenuRotationTest, TheItemPickerReplacesTheItemsAndANewOneIsStoredAfterTheKeptOnes) {
+  AppLocalizations::instance().load(QStringLiteral("en"));
+  auto page = editor(allDay());
+  page->addItems();
+  ItemSelectionRouteArgs picker = navigator.lastArgs<ItemSelectionRouteArgs>();
+  EXPECT_EQ(picker.appBarTitle, "Add items to menu");
+  ASSERT_EQ(picker.selectedItems.size(), 10u);
+  EXPECT_EQ(picker.selectedItems[0]["id"], "2000");
+
+  // The picker hands back the kept items but 2009 and a new one.
+  Json chosen = Json::array();
+  for (int i = 0; i < 9; ++i) chosen.push_back(item(QByteArray::number(2000 + i).constData()).toJson());
+  chosen.push_back(item("2070").toJson());
+  picker.onApply(chosen);
+  EXPECT_EQ(page->itemCount(), 10);
+  EXPECT_EQ(page->items().back().id, "2070");
+  EXPECT_EQ(page->categoryCount(), 0);
+  EXPECT_TRUE(page->changed());
+
+  server.clearRequests();
+  saveAndSettle(*page);
+  const std::vector<Json> entries = bodies("create", "t_menu_items");
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0]["data"]["itemid"], "2070");
+  EXPECT_EQ(entries[0]["data"]["sortid"], 9);
+  EXPECT_EQ(server.requestsTo(QStringLiteral("/api/v1.9/delete")).size(), 1u);
+
+  // The editor goes while the picker shows; the choice waits for the next one.
+  page.reset();
+  auto evening = editor();
+  evening->setName(QStringLiteral("Brunch"));
+  evening->addItems();
+  picker = navigator.lastArgs<ItemSelectionRouteArgs>();
+  EXPECT_TRUE(picker.selectedItems.empty());
+  evening.reset();
+  picker.onApply(Json::array({item("2071").toJson()}));
+  auto again = editor();
+  EXPECT_EQ(again->name(), "Brunch");
+  ASSERT_EQ(again->itemCount(), 1);
+  EXPECT_EQ(again->items()[0].id, "2071");
+  EXPECT_TRUE(again->changed());
+}
+
+// A save in the item editor reads the menu's items again, and only them:
+// the categories and schedules keep what the editor holds.
+TEST_F(MenuRotationTest, AnItemSavedInTheItemEditorReloadsOnlyTheMenusItems) {
+  AddUpdateItemBloc::Services s;
+  s.tTaxes = sl<TTaxOperations>();
+  s.syncTable = sl<SyncTable>();
+  s.settings = sl<GetLocalSettings>();
+  s.items = sl<SItemOperations>();
+  s.taxes = sl<TaxesAndFeesOperations>();
+  s.stock = sl<GetLocalStopList>();
+  s.updateStock = sl<UpdateRemoteStopList>();
+  s.createStock = sl<CreateRemoteStopList>();
+  s.pictures = sl<GetLocalPictures>();
+  s.modifiers = sl<GetLocalModifiers>();
+  s.printers = sl<GetLocalPrinters>();
+  s.menuItems = sl<UpdateRemoteTMenuItems>();
+  s.printerLinks = sl<TItemPrinterActions>();
+  s.common = std::make_shared<InventoryCommonFunctions>(
+      InventoryCommonFunctions::Services{.catalogue = sl<CatalogueRepository>(),
+                                         .employees = sl<GetLocalEmployees>(),
+                                         .workplaces = sl<TWorkplacesOperations>(),
+                                         .addImage = sl<AddRemoteImage>()});
+  s.reasons = sl<OrderReasonsWriter>();
+  s.employeeId = [] { return std::optional<QString>(QStringLiteral("1")); };
+  s.preference = [](const QString&) { return std::optional<QString>(); };
+  s.newId = [] { return QStringLiteral("777001"); };
+  auto itemEditor = std::make_shared<AddUpdateItemBloc>(std::move(s));
+  auto settled = [&] {
+    spinUntil([&] { return itemEditor->isIdle() && itemEditor->state().status != AddUpdateItemStatus::loading; });
+  };
+
+  auto open = [&](std::optional<SMenu> menu) {
+    MenuEditorServices es;
+    es.machine = menus;
+    es.navigator = &navigator;
+    es.accessPin = accessPin;
+    es.dialogs = [this] { return &dialogs; };
+    es.itemEditor = itemEditor;
+    auto made = std::make_unique<MenuEditorController>(std::move(es), std::move(menu));
+    spinUntil([&] { return made->status() == MenuEditorController::Status::Form; });
+    return made;
+  };
+  auto page = open(allDay());
+  // A new menu has no stored entries to read: its chosen items stay.
+  auto fresh = open(std::nullopt);
+  fresh->addItems();
+  navigator.lastArgs<ItemSelectionRouteArgs>().onApply(Json::array({item("2071").toJson()}));
+  page->removeSchedule(QStringLiteral("1"));
+  page->removeItem(QStringLiteral("2001"));
+
+  const SItem stored = item("2000");
+  itemEditor->add(AddItemDefaultDataLoadEvent{stored});
+  settled();
+  ASSERT_EQ(itemEditor->state().status, AddUpdateItemStatus::updateLoaded);
+  UpdateItemEvent update;
+  update.itemId = stored.id;
+  update.fields.name = QStringLiteral("Renamed");
+  update.fields.price = 42;
+  update.fields.iUseInMenu = stored.i_useInMenu;
+  update.fields.mainShtrih = stored.mainShtrih;
+  update.fields.description = stored.description;
+  update.fields.parentid = stored.parentid;
+  update.fields.measurement = stored.measurement;
+  update.fields.printers = itemEditor->state().itemPrinters;
+  update.fields.modifiers = itemEditor->state().modifiers;
+  for (const SNDSType& tax : itemEditor->state().itemTaxes) update.fields.taxIds << tax.id;
+  itemEditor->add(update);
+  settled();
+  ASSERT_EQ(itemEditor->state().status, AddUpdateItemStatus::saved) << itemEditor->state().message.toStdString();
+
+  spinUntil([&] { return menus->isIdle() && page->status() == MenuEditorController::Status::Form; });
+  ASSERT_EQ(page->itemCount(), 10) << "the stored items replace the edited list";
+  EXPECT_EQ(page->items()[0].name, "Renamed");
+  EXPECT_EQ(page->items()[0].price, 42);
+  EXPECT_TRUE(page->schedules().empty()) << "the schedules keep the edit";
+
+  ASSERT_EQ(fresh->itemCount(), 1);
+  EXPECT_EQ(fresh->items()[0].id, "2071");
 }

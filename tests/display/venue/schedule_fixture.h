@@ -5,8 +5,11 @@
 #include "app/registry/configure_dependencies.h"
 #include "app/registry/service_registry.h"
 #include "core/l10n/app_localizations.h"
+#include "display/venue/menu_rotation/menu_blocs.h"
 #include "display/venue/menu_rotation/schedule_blocs.h"
 #include "domain/usecases/catalogue/catalogue_writes.h"
+#include "domain/usecases/catalogue/get_local_menus.h"
+#include "domain/usecases/catalogue/s_item_operations.h"
 #include "domain/usecases/catalogue/get_local_time_prices.h"
 #include "domain/usecases/sync/sync_table.h"
 #include "domain/usecases/venue/sales_points.h"
@@ -46,6 +49,22 @@ class ScheduleBackOfficeTest : public OrdersBackOfficeTest {
     bloc.reset();
     ServiceRegistry::instance().resetForTests();
     OrdersBackOfficeTest::TearDown();
+  }
+
+  // The menu editor's machine over this terminal's use cases, without a list.
+  AddMenuRotationBloc::Services menuServices() {
+    AddMenuRotationBloc::Services s;
+    s.createMenu = sl<CreateRemoteMenu>();
+    s.updateMenu = sl<UpdateRemoteSMenu>();
+    s.createEntry = sl<CreateRemoteTMenuItem>();
+    s.deleteEntry = sl<DeleteRemoteTMenuItem>();
+    s.createScheduleLink = sl<CreateRemoteTMenuSchedule>();
+    s.updateScheduleLink = sl<UpdateRemoteTMenuSchedule>();
+    s.scheduleLinks = sl<GetLocalTMenuSchedules>();
+    s.schedules = sl<GetLocalSTimePrices>();
+    s.items = sl<SItemOperations>();
+    s.syncTable = sl<SyncTable>();
+    return s;
   }
 
   // Sends `event` and waits for the machine to leave its writing state.

@@ -217,13 +217,24 @@ Rectangle {
                 open: screen.controller.itemsOpen
                 tapAction: () => screen.controller.toggleSection(1)
             }
-            EntryList {
-                objectName: "menuItems"
+            Column {
                 width: form.width
+                spacing: 8
                 visible: screen.controller.itemsOpen
-                model: screen.controller.items
-                prefix: "menuItem"
-                removeAction: id => screen.controller.removeItem(id)
+                EntryList {
+                    objectName: "menuItems"
+                    width: form.width
+                    model: screen.controller.items
+                    prefix: "menuItem"
+                    removeAction: id => screen.controller.removeItem(id)
+                }
+                VelmarOutlinedButton {
+                    objectName: "menuAddItems"
+                    width: form.width
+                    buttonHeight: 48
+                    text: L10n.tr.format("reportsContentAddToItems")
+                    tapAction: () => screen.controller.addItems()
+                }
             }
 
             Rectangle { width: form.width; height: 1; color: KitTheme.colors.outlineVariant }

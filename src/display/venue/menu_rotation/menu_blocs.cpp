@@ -225,27 +225,34 @@ QCoro::Task<bool> AddMenuRotationBloc::handleSchedules(QString menuId, std::vect
   co_return true;
 }
 
-QCoro::Task<bool> AddMenuRotationBloc::handleItems(QString menuId, std::vector<SItem> loaded,
-                                                   std::vector<SItem> chosen) {
+AddMenuRotationBloc::EntriesChange AddMenuRotationBloc::entriesChange(const std::vector<SItem>& loaded,
+                                                                      const std::vector<SItem>& chosen) {
   const QSet<QString> loadedIds = idsOfRecords(loaded);
   const QSet<QString> chosenIds = idsOfRecords(chosen);
+  EntriesChange change;
   // New entries go after the highest kept place, so no two share one.
-  int next = 0;
   for (const SItem& entry : loaded) {
-    if (chosenIds.contains(entry.id)) next = std::max(next, entry.menuSortId.value_or(0) + 1);
+    if (chosenIds.contains(entry.id)) change.firstPlace = std::max(change.firstPlace, entry.menuSortId.value_or(0) + 1);
   }
-  std::vector<SItem> added;
   QSet<QString> seen;
   for (const SItem& entry : chosen) {
     if (loadedIds.contains(entry.id) || seen.contains(entry.id)) continue;
     seen.insert(entry.id);
-    added.push_back(entry);
+    change.added.push_back(entry);
   }
-  if (!co_await insertEntries(menuId, added, QString(), next)) co_return false;
   for (const SItem& entry : loaded) {
     if (chosenIds.contains(entry.id)) continue;
     const QString rowId = entry.menuItemId.value_or(QString());
-    if (rowId.isEmpty()) continue;
+    if (!rowId.isEmpty()) change.removedRowIds << rowId;
+  }
+  return change;
+}
+
+QCoro::Task<bool> AddMenuRotationBloc::handleItems(QString menuId, std::vector<SItem> loaded,
+                                                   std::vector<SItem> chosen) {
+  const EntriesChange change = entriesChange(loaded, chosen);
+  if (!co_await insertEntries(menuId, change.added, QString(), change.firstPlace)) co_return false;
+  for (const QString& rowId : change.removedRowIds) {
     if (!co_await s_.deleteEntry->handle(rowId)) co_return false;
   }
   co_return true;

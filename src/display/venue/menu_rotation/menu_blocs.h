@@ -139,6 +139,16 @@ class AddMenuRotationBloc : public Bloc<AddMenuRotationEvent, AddMenuRotationSta
   static Json entryRow(const SItem& entry, const QString& menuId, const QString& isgroup, int sortid);
   static Json scheduleLinkRow(const QString& menuId, const QString& scheduleId);
 
+  // What a save changes among a menu's entries, compared by id: the chosen
+  // entries not stored yet (each once, in the chosen order) starting at
+  // `firstPlace`, after the highest kept one, and the stored rows to remove.
+  struct EntriesChange {
+    std::vector<SItem> added;
+    int firstPlace = 0;
+    QStringList removedRowIds;
+  };
+  static EntriesChange entriesChange(const std::vector<SItem>& loaded, const std::vector<SItem>& chosen);
+
  private:
   QCoro::Task<> onLoad(const EditMenuDataLoadEvent& event, Emit& emitter);
   QCoro::Task<> onAdd(const OnAddNewMenuItemEvent& event, Emit& emitter);

@@ -7,6 +7,8 @@
 #include "display/venue/menu_rotation/schedule_picker_controller.h"
 #include "display/venue/menu_rotation/menu_rotation_support.h"
 #include "display/venue/venue_logging.h"
+#include "domain/catalogue/add_update_item_bloc.h"
+#include "domain/navigation/inventory_routes.h"
 #include "domain/navigation/navigator.h"
 #include "domain/rights/access_pin_port.h"
 #include "domain/rights/application_rights.h"
@@ -23,6 +25,20 @@ void dropId(std::vector<Record>& records, const QString& id) {
   std::erase_if(records, [&](const Record& r) { return r.id == id; });
 }
 
+// The picker's rows are `s_items` rows; one it cannot read is left out.
+std::vector<SItem> pickedItems(const Json& chosen) {
+  std::vector<SItem> rows;
+  if (!chosen.is_array()) return rows;
+  for (const Json& row : chosen) {
+    try {
+      rows.push_back(SItem::fromJson(row));
+    } catch (const std::exception&) {
+      continue;
+    }
+  }
+  return rows;
+}
+
 std::vector<MenuEntryRow> entryRows(const std::vector<SItem>& entries) {
   std::vector<MenuEntryRow> rows;
   for (const SItem& entry : entries) rows.push_back({entry.id, entry.name, QString::number(entry.price, 'f', 2)});
@@ -35,6 +51,15 @@ MenuEditorController::MenuEditorController(MenuEditorServices services, std::opt
     : QObject(parent), s_(std::move(services)), menu_(std::move(menu)) {
   following_ = s_.machine->onState([this](const AddMenuRotationState& state) { follow(state); });
   connect(s_.machine.get(), &BlocBase::stateChanged, this, [emitted = emitted_] { ++*emitted; });
+  if (s_.itemEditor) {
+    followingItemEditor_ = s_.itemEditor->onState([this](const AddUpdateItemState& state) {
+      // A new menu has no stored entries to read: its chosen items stay.
+      // A save or first load under way answers with the items of its own.
+      if (state.status != AddUpdateItemStatus::saved || !menu_ || status_ != Status::Form || saving_) return;
+      loadSentAt_ = *emitted_;
+      s_.machine->add(EditMenuDataLoadEvent{menu_->id, false});
+    });
+  }
   if (restore()) return;
   if (menu_) {
     name_ = menu_->name;
@@ -46,6 +71,7 @@ MenuEditorController::MenuEditorController(MenuEditorServices services, std::opt
 
 MenuEditorController::~MenuEditorController() {
   following_.cancel();
+  followingItemEditor_.cancel();
   if (childOpen_ && s_.draft) *s_.draft = draftOf();
 }
 
@@ -148,6 +174,35 @@ void MenuEditorController::chooseSchedules(const Json& chosen) {
   listsChanged_ = true;
   childOpen_ = false;
   showLists();
+}
+
+void MenuEditorController::chooseItems(const Json& chosen) {
+  items_ = pickedItems(chosen);
+  listsChanged_ = true;
+  childOpen_ = false;
+  showLists();
+}
+
+void MenuEditorController::addItems() {
+  if (!s_.navigator) return;
+  ItemSelectionRouteArgs args;
+  args.appBarTitle = AppLocalizations::instance().text(u"reportsContentAddItemsToMenu");
+  for (const SItem& item : items_) args.selectedItems.push_back(item.toJson());
+  QPointer<MenuEditorController> self(this);
+  MenuEditorDraftHolder draft = s_.draft;
+  // The picker empties its list as it closes: the rows are read at once.
+  args.onApply = [self, draft](const Json& chosen) {
+    if (self) {
+      self->chooseItems(chosen);
+      return;
+    }
+    // This page went while the picker lay over it: the choice waits in its draft.
+    if (!draft || !*draft) return;
+    (*draft)->items = pickedItems(chosen);
+    (*draft)->listsChanged = true;
+  };
+  childOpen_ = true;
+  s_.navigator->push(std::move(args));
 }
 
 void MenuEditorController::addSchedules() {

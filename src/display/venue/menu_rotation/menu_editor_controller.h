@@ -18,6 +18,7 @@
 #include "ui_kit/record_list_model.h"
 
 class AccessPinPort;
+class AddUpdateItemBloc;
 class Navigator;
 
 // What the menu editor holds while a page it opened lies over it: the
@@ -52,6 +53,8 @@ struct MenuEditorServices {
   MenuEditorDraftHolder draft;
   // Forgets what the schedule picker held from an earlier opening.
   std::function<void()> freshPicker;
+  // The item editor's machine: a saved item reloads the menu's items.
+  std::shared_ptr<AddUpdateItemBloc> itemEditor;
 };
 
 // The menu editor ("/add-menu-rotation"): the name, the menu's categories,
@@ -121,6 +124,7 @@ class MenuEditorController : public QObject {
   Q_INVOKABLE void removeItem(const QString& id);
   Q_INVOKABLE void removeCategory(const QString& id);
   Q_INVOKABLE void removeSchedule(const QString& id);
+  Q_INVOKABLE void addItems();
   Q_INVOKABLE void addSchedules();
   Q_INVOKABLE void editSchedule(const QString& id);
   Q_INVOKABLE void save();
@@ -129,6 +133,8 @@ class MenuEditorController : public QObject {
 
   // What the schedule picker hands back.
   void chooseSchedules(const Json& chosen);
+  // What the item picker hands back: its list replaces the items.
+  void chooseItems(const Json& chosen);
 
  signals:
   void formChanged();
@@ -163,6 +169,7 @@ class MenuEditorController : public QObject {
   Status status_ = Status::Form;
   QString failure_;
   Subscription following_;
+  Subscription followingItemEditor_;
   std::shared_ptr<int> emitted_ = std::make_shared<int>(0);
   int loadSentAt_ = -1;
   // A page this one opened lies over it: its edits go to the draft when it goes.
