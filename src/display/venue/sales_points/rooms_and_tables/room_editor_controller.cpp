@@ -13,7 +13,12 @@ namespace {
 
 QString roomEditorText(const char16_t* key) { return AppLocalizations::instance().text(key); }
 
-bool roomEditorPending(const AddEditRoomState& state) { return state.status == AddEditRoomStatus::loading; }
+// A create or rename has its answer once the pull behind it has landed: the
+// page closes on a stored row the tab below reads again.
+bool roomEditorPending(const AddEditRoomState& state) {
+  return state.status == AddEditRoomStatus::loading || state.status == AddEditRoomStatus::added ||
+         state.status == AddEditRoomStatus::updated;
+}
 
 }  // namespace
 
@@ -90,8 +95,7 @@ QCoro::Task<RowWriteOutcome> RoomEditorController::saveRow(Json row) {
     bloc->add(AddEditRoomCreateEvent{salesPointId_, name});
   }
   const AddEditRoomState after = co_await blocAnswer(bloc, emitted, before, roomEditorPending);
-  const AddEditRoomStatus done = room_ ? AddEditRoomStatus::updated : AddEditRoomStatus::added;
-  if (after.status != done && after.status != AddEditRoomStatus::loaded) co_return RowWriteOutcome::refused(after.message);
+  if (after.status != AddEditRoomStatus::loaded) co_return RowWriteOutcome::refused(after.message);
   if (self && s_.snack) s_.snack(roomEditorText(room_ ? u"venueRoomUpdated" : u"venueRoomAdded"));
   co_return RowWriteOutcome::storedAs(row);
 }
