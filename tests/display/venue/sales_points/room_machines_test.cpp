@@ -255,3 +255,21 @@ TEST_F(RoomScreensTest, TheRoomPageChecksTheTrimmedTitleAndAsksEachWritesFlag) {
   EXPECT_EQ(pin->asked.size(), 3);
   EXPECT_EQ(snacks, QStringList{"Room added"});
 }
+
+// Deleting a room asks "s_automated_point" with its delete flag; refused,
+// nothing is sent.
+TEST_F(RoomScreensTest, DeletingARoomAsksTheDeleteFlagOfItsOwnRight) {
+  std::unique_ptr<RoomEditorController> page = openRoom(terrace(), QStringLiteral("1"));
+  pin->grant = false;
+  EXPECT_FALSE(run(page->form()->removeNow()));
+  EXPECT_TRUE(sent("update", "s_location").empty());
+  pin->grant = true;
+  EXPECT_TRUE(run(page->form()->removeNow()));
+  settle();
+  EXPECT_EQ(pin->asked, (QStringList{"s_automated_point", "s_automated_point"}));
+  EXPECT_EQ(pin->flags, (std::vector<RightFlag>{RightFlag::remove, RightFlag::remove}));
+  const std::vector<Json> updates = sent("update", "s_location");
+  ASSERT_EQ(updates.size(), 1u);
+  EXPECT_EQ(updates[0]["data"]["mark_deleted"], "1");
+  EXPECT_EQ(snacks, QStringList{"Room deleted"});
+}
