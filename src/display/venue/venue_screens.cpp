@@ -16,6 +16,7 @@
 #include "display/venue/menu_rotation/schedule_editor_controller.h"
 #include "display/venue/menu_rotation/schedule_picker_controller.h"
 #include "display/venue/sales_points/rooms_and_tables/room_editor_controller.h"
+#include "display/venue/sales_points/rooms_and_tables/table_bloc.h"
 #include "display/venue/sales_points/workplaces/workplace_editor_controller.h"
 #include "display/venue/sales_points/workplaces/workplaces_tab_controller.h"
 #include "display/venue/venue_logging.h"
@@ -477,6 +478,15 @@ void registerVenueMachines(ScreenMachineMakers& makers, ScreenPorts& machinePort
       co_return point ? point->name : QString();
     };
     return std::make_shared<AddEditRoomBloc>(std::move(s));
+  });
+  makers.offer<AddEditTableBloc>([&machinePorts] {
+    AddEditTableBloc::Services s;
+    s.objects = machinePorts.use<SObjectOperations>();
+    s.locations = machinePorts.use<SLocationOperations>();
+    s.syncTable = machinePorts.use<SyncTable>();
+    if (machinePorts.offers<OrderReasonsWriter>()) s.reasons = machinePorts.use<OrderReasonsWriter>();
+    s.newId = [] { return OldUtils::getUniqueID(); };
+    return std::make_shared<AddEditTableBloc>(std::move(s));
   });
   makers.offer<WorkplacesDashboardBloc>(
       [&machinePorts] { return std::make_shared<WorkplacesDashboardBloc>(machinePorts.use<TWorkplacesOperations>()); });
