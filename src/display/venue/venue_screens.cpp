@@ -15,6 +15,8 @@
 #include "display/venue/sales_points/sales_points_list_controller.h"
 #include "display/venue/menu_rotation/schedule_editor_controller.h"
 #include "display/venue/menu_rotation/schedule_picker_controller.h"
+#include "display/venue/sales_points/rooms_and_tables/room_editor_controller.h"
+#include "display/venue/sales_points/rooms_and_tables/table_bloc.h"
 #include "display/venue/sales_points/workplaces/workplace_editor_controller.h"
 #include "display/venue/sales_points/workplaces/workplaces_tab_controller.h"
 #include "display/venue/venue_logging.h"
@@ -39,6 +41,7 @@
 #include "domain/usecases/staff/staff.h"
 #include "domain/usecases/sync/sync_table.h"
 #include "domain/usecases/venue/sales_points.h"
+#include "domain/usecases/venue/rooms_and_tables.h"
 #include "domain/usecases/venue/workplaces.h"
 #include "core/utils/old_utils.h"
 #include "data/db/shared_db.h"
@@ -71,6 +74,8 @@ constexpr const char* kTypesOfPaymentsScreen =
     "qrc:/qt/qml/Velmar/Display/Venue/payment_types/TypesOfPaymentsScreen.qml";
 constexpr const char* kTipsDashboardScreen = "qrc:/qt/qml/Velmar/Display/Venue/tip_presets/TipsDashboardScreen.qml";
 constexpr const char* kAddEditTipsScreen = "qrc:/qt/qml/Velmar/Display/Venue/tip_presets/AddEditTipsScreen.qml";
+constexpr const char* kRoomEditorScreen =
+    "qrc:/qt/qml/Velmar/Display/Venue/sales_points/rooms_and_tables/AddEditRoomScreen.qml";
 constexpr const char* kWorkplaceEditorScreen =
     "qrc:/qt/qml/Velmar/Display/Venue/sales_points/workplaces/AddEditWorkplaceScreen.qml";
 
@@ -303,7 +308,30 @@ void registerSalesPointScreens(ScreenRoutes& routes, ScreenPorts& ports,
           tab.clock = std::shared_ptr<Clock>(&ports.clock(), [](Clock*) {});
           return std::make_unique<WorkplacesTabController>(std::move(tab), salesPointId);
         };
+        s.roomsTab = [&ports](const QString& salesPointId) {
+          RoomsTabServices tab;
+          tab.list = ports.machine<RoomsDashboardBloc>();
+          tab.editor = ports.machine<AddEditRoomBloc>();
+          tab.navigator = &ports.navigator();
+          tab.accessPin = venueAccessPin(ports);
+          return std::make_unique<RoomsTabController>(std::move(tab), salesPointId);
+        };
         return std::make_unique<SalesPointEditorController>(std::move(s), std::move(id));
+      }));
+  routes.attach(screenRoute<AddEditRoomRouteArgs>(
+      kRoomEditorScreen, RecordRule::fromPath, {}, [&ports](const AddEditRoomRouteArgs& args) {
+        RoomEditorServices s;
+        s.bloc = ports.machine<AddEditRoomBloc>();
+        s.navigator = &ports.navigator();
+        s.accessPin = venueAccessPin(ports);
+        s.dialogs = ports.dialogHostLookup();
+        s.snack = [&ports](const QString& text) {
+          ports.showSnackBar(text, RoomEditorController::kSnackMs, ScreenPorts::SnackKind::success);
+        };
+        std::optional<SLocation> room;
+        if (args.room && args.room->is_object()) room = SLocation::fromJson(*args.room);
+        return std::make_unique<RoomEditorController>(std::move(s), std::move(room),
+                                                      args.sAutomatedPointId.value_or(QString()));
       }));
   routes.attach(screenRoute<AddEditWorkplaceRouteArgs>(
       kWorkplaceEditorScreen, RecordRule::fromPath, {}, [&ports](const AddEditWorkplaceRouteArgs& args) {
@@ -436,6 +464,31 @@ void registerVenueMachines(ScreenMachineMakers& makers, ScreenPorts& machinePort
     s.syncTable = machinePorts.use<SyncTable>();
     s.list = machinePorts.machine<MenuRotationListBloc>(ScreenPorts::Scope::device);
     return std::make_shared<AddMenuRotationBloc>(std::move(s));
+  });
+  makers.offer<RoomsDashboardBloc>(
+      [&machinePorts] { return std::make_shared<RoomsDashboardBloc>(machinePorts.use<SLocationOperations>()); });
+  makers.offer<AddEditRoomBloc>([&machinePorts] {
+    AddEditRoomBloc::Services s;
+    s.locations = machinePorts.use<SLocationOperations>();
+    s.objects = machinePorts.use<GetLocalObjects>();
+    s.syncTable = machinePorts.use<SyncTable>();
+    if (machinePorts.offers<OrderReasonsWriter>()) s.reasons = machinePorts.use<OrderReasonsWriter>();
+    s.newId = [] { return OldUtils::getUniqueID(); };
+    std::shared_ptr<GetLocalSAutomatedPoint> points = machinePorts.use<GetLocalSAutomatedPoint>();
+    s.salesPointName = [points](QString id) -> QCoro::Task<QString> {
+      const std::optional<SAutomatedPoint> point = co_await points->handle(std::move(id));
+      co_return point ? point->name : QString();
+    };
+    return std::make_shared<AddEditRoomBloc>(std::move(s));
+  });
+  makers.offer<AddEditTableBloc>([&machinePorts] {
+    AddEditTableBloc::Services s;
+    s.objects = machinePorts.use<SObjectOperations>();
+    s.locations = machinePorts.use<SLocationOperations>();
+    s.syncTable = machinePorts.use<SyncTable>();
+    if (machinePorts.offers<OrderReasonsWriter>()) s.reasons = machinePorts.use<OrderReasonsWriter>();
+    s.newId = [] { return OldUtils::getUniqueID(); };
+    return std::make_shared<AddEditTableBloc>(std::move(s));
   });
   makers.offer<WorkplacesDashboardBloc>(
       [&machinePorts] { return std::make_shared<WorkplacesDashboardBloc>(machinePorts.use<TWorkplacesOperations>()); });

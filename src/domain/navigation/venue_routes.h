@@ -97,3 +97,18 @@ struct AddEditWorkplaceRouteArgs {
                       field("sAutomatedPointId", &AddEditWorkplaceRouteArgs::sAutomatedPointId)};
   }
 };
+
+// The room page, opened from a sales point editor's "Rooms and tables" tab.
+struct AddEditRoomRouteArgs {
+  std::optional<QString> key;
+  std::optional<Json> room;  // none for a new room
+  std::optional<QString> sAutomatedPointId;  // the sales point of a new one
+
+  static constexpr const char* kRoute = "AddEditRoomRoute";
+  static constexpr const char* kPath = "/add-edit-room";
+  static constexpr const char* kRecord = "AddEditRoomRouteArgs";
+  static constexpr auto fields() {
+    return std::tuple{field("key", &AddEditRoomRouteArgs::key), field("room", &AddEditRoomRouteArgs::room),
+                      field("sAutomatedPointId", &AddEditRoomRouteArgs::sAutomatedPointId)};
+  }
+};

@@ -25,18 +25,6 @@ struct AccessTypesEditCategoryRouteArgs {
   }
 };
 
-struct AddEditRoomRouteArgs {
-  std::optional<QString> key;
-  std::optional<Json> room;
-  std::optional<QString> sAutomatedPointId;
-
-  static constexpr const char* kRecord = "AddEditRoomRouteArgs";
-  static constexpr auto fields() {
-    return std::tuple{field("key", &AddEditRoomRouteArgs::key), field("room", &AddEditRoomRouteArgs::room),
-                      field("sAutomatedPointId", &AddEditRoomRouteArgs::sAutomatedPointId)};
-  }
-};
-
 struct AddEditTablesRouteArgs {
   std::optional<QString> key;
   std::optional<Json> table;

@@ -275,4 +275,11 @@ Rectangle {
         visible: screen.tab === 1 && screen.controller.workplaces !== null
         controller: screen.controller.workplaces
     }
+
+    RoomsTab {
+        objectName: "salesPointRooms"
+        anchors { left: parent.left; right: parent.right; top: tabs.bottom; bottom: parent.bottom }
+        visible: screen.tab === 2 && screen.controller.rooms !== null
+        controller: screen.controller.rooms
+    }
 }

@@ -144,6 +144,7 @@ SalesPointEditorController::SalesPointEditorController(SalesPointEditorServices 
   connect(bloc_.get(), &BlocBase::stateChanged, this, [emitted = emitted_] { ++*emitted; });
   bloc_->add(AddEditSalesPointFetch{salesPointId_});
   if (s_.workplacesTab) workplaces_ = s_.workplacesTab(salesPointId_.value_or(QString()));
+  if (s_.roomsTab) rooms_ = s_.roomsTab(salesPointId_.value_or(QString()));
 }
 
 SalesPointEditorController::~SalesPointEditorController() {

@@ -11,6 +11,7 @@
 
 #include "display/venue/sales_points/add_edit_sales_point_bloc.h"
 #include "display/venue/sales_points/sales_point_address_dialog.h"
+#include "display/venue/sales_points/rooms_and_tables/rooms_tab_controller.h"
 #include "display/venue/sales_points/workplaces/workplaces_tab_controller.h"
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
 #include "ui_kit/forms/form_editor.h"
@@ -36,6 +37,8 @@ struct SalesPointEditorServices {
   std::shared_ptr<const PictureEncoder> encoder;
   // The "Workplaces" tab of the sales point of the id (empty for a new one).
   std::function<std::unique_ptr<WorkplacesTabController>(const QString& salesPointId)> workplacesTab;
+  // The "Rooms and tables" tab of the sales point of the id (empty for a new one).
+  std::function<std::unique_ptr<RoomsTabController>(const QString& salesPointId)> roomsTab;
 };
 
 // The sales point editor ("/add-edit-sales-points"): a new sales point
@@ -66,6 +69,7 @@ class SalesPointEditorController : public QObject {
   Q_PROPERTY(QString logoSource READ logoSource NOTIFY logoChanged)
   Q_PROPERTY(QString logoRefusal READ logoRefusal NOTIFY logoChanged)
   Q_PROPERTY(WorkplacesTabController* workplaces READ workplaces CONSTANT)
+  Q_PROPERTY(RoomsTabController* rooms READ rooms CONSTANT)
 
  public:
   enum class Status { Loading, Form, Failed };
@@ -97,6 +101,7 @@ class SalesPointEditorController : public QObject {
   // Why the last picked file was not taken; empty when it was.
   QString logoRefusal() const { return logoRefusal_; }
   WorkplacesTabController* workplaces() const { return workplaces_.get(); }
+  RoomsTabController* rooms() const { return rooms_.get(); }
   const AddEditSalesPointBloc& machine() const { return *bloc_; }
   SalesPointAddressParts addressParts() const;
 
@@ -151,4 +156,5 @@ class SalesPointEditorController : public QObject {
   QString pickedLogoSource_;
   QString logoRefusal_;
   std::unique_ptr<WorkplacesTabController> workplaces_;
+  std::unique_ptr<RoomsTabController> rooms_;
 };

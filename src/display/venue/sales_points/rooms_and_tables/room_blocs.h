@@ -1,0 +1,119 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <variant>
+#include <vector>
+
+#include <qcoro/qcorotask.h>
+
+#include "core/bloc/bloc.h"
+#include "data/models/s_location.h"
+
+class GetLocalObjects;
+class OrderReasonsWriter;
+class SLocationOperations;
+class SyncTable;
+
+struct RoomsDashboardFetchEvent {
+  QString salesPointId;  // empty: a sales point not saved yet, which has none
+};
+struct RoomsDashboardSearchEvent {
+  QString text;
+};
+using RoomsDashboardEvent = std::variant<RoomsDashboardFetchEvent, RoomsDashboardSearchEvent>;
+
+struct RoomsDashboardState {
+  std::vector<SLocation> rooms;
+  bool operator==(const RoomsDashboardState&) const = default;
+};
+
+// The live rooms of one sales point with their live-table counts, filtered
+// by name. A failed read is logged and leaves the list as it was. One for
+// the run, shared by every sales point editor's "Rooms and tables" tab.
+class RoomsDashboardBloc : public Bloc<RoomsDashboardEvent, RoomsDashboardState> {
+ public:
+  explicit RoomsDashboardBloc(std::shared_ptr<SLocationOperations> locations, QObject* parent = nullptr);
+  QString name() const override { return QStringLiteral("RoomsDashboardBloc"); }
+
+ private:
+  QCoro::Task<> onFetch(const RoomsDashboardFetchEvent& event, Emit& emitter);
+  QCoro::Task<> onSearch(const RoomsDashboardSearchEvent& event, Emit& emitter);
+
+  std::shared_ptr<SLocationOperations> locations_;
+  std::vector<SLocation> all_;
+};
+
+struct AddEditRoomFetchTablesEvent {
+  QString roomId;
+};
+struct AddEditRoomCreateEvent {
+  QString salesPointId;
+  QString name;
+};
+struct AddEditRoomTablesSearchEvent {
+  QString text;
+};
+struct AddEditRoomUpdateRoomEvent {
+  QString roomId;
+  QString name;
+  SLocation room;  // as loaded
+};
+struct AddEditRoomDeleteEvent {
+  QString roomId;
+};
+struct AddEditRoomDisposeEvent {};
+using AddEditRoomEvent = std::variant<AddEditRoomFetchTablesEvent, AddEditRoomCreateEvent, AddEditRoomTablesSearchEvent,
+                                      AddEditRoomUpdateRoomEvent, AddEditRoomDeleteEvent, AddEditRoomDisposeEvent>;
+
+// failed: a write was refused or failed; `message` says why and the room
+// and its tables stay as they were, so the page can be saved again.
+enum class AddEditRoomStatus { loading, loaded, added, updated, deleted, failed };
+
+struct AddEditRoomState {
+  AddEditRoomStatus status = AddEditRoomStatus::loaded;
+  std::optional<SLocation> room;  // none: not created yet
+  std::vector<SObject> tables;
+  QString message;
+  bool operator==(const AddEditRoomState&) const = default;
+};
+
+// One room with its live tables: create, rename, delete (marked deleted; its
+// tables stay as they are), each followed by a pull of "s_location"; creates
+// and renames leave a change-log row of the kind "room_edited" without
+// waiting for it. One for the run; the room page resets it when it closes.
+//
+//   loaded ──fetch | create | rename | delete──> loading ──> loaded | added | updated | deleted | failed
+//   added ──> loaded (the new room, no tables)     updated ──> loaded
+class AddEditRoomBloc : public Bloc<AddEditRoomEvent, AddEditRoomState> {
+ public:
+  struct Services {
+    std::shared_ptr<SLocationOperations> locations;
+    std::shared_ptr<GetLocalObjects> objects;
+    std::shared_ptr<SyncTable> syncTable;
+    // The change log; none writes no row.
+    std::shared_ptr<OrderReasonsWriter> reasons;
+    std::function<QString()> newId;
+    // The name of the sales point of the id, empty when there is none.
+    std::function<QCoro::Task<QString>(QString salesPointId)> salesPointName;
+  };
+
+  explicit AddEditRoomBloc(Services services, QObject* parent = nullptr);
+  QString name() const override { return QStringLiteral("AddEditRoomBloc"); }
+
+ private:
+  QCoro::Task<> onFetch(const AddEditRoomFetchTablesEvent& event, Emit& emitter);
+  QCoro::Task<> onCreate(const AddEditRoomCreateEvent& event, Emit& emitter);
+  QCoro::Task<> onSearch(const AddEditRoomTablesSearchEvent& event, Emit& emitter);
+  QCoro::Task<> onUpdate(const AddEditRoomUpdateRoomEvent& event, Emit& emitter);
+  QCoro::Task<> onDelete(const AddEditRoomDeleteEvent& event, Emit& emitter);
+  QCoro::Task<> onDispose(const AddEditRoomDisposeEvent& event, Emit& emitter);
+  QCoro::Task<> fail(std::exception_ptr failure, QString method, AddEditRoomState before, Emit& emitter);
+  void log(const QString& roomId, const QString& text);
+
+  Services s_;
+  std::vector<SObject> allTables_;
+};

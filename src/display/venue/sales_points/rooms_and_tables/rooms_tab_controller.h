@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+
+#include "core/bloc/bloc.h"
+#include "display/venue/sales_points/rooms_and_tables/room_blocs.h"
+#include "ui_kit/record_list_model.h"
+
+class AccessPinPort;
+class Navigator;
+
+// One room of the tab: its name over its live-table count.
+struct RoomTabRow {
+  Q_GADGET
+  Q_PROPERTY(QString roomId MEMBER id)
+  Q_PROPERTY(QString name MEMBER name)
+  Q_PROPERTY(QString count MEMBER count)
+
+ public:
+  QString id;
+  QString name;
+  QString count;  // empty when the read gave none
+  bool operator==(const RoomTabRow&) const = default;
+};
+
+struct RoomsTabServices {
+  // Both machines are the run's own, shared with every tab and room page.
+  std::shared_ptr<RoomsDashboardBloc> list;
+  std::shared_ptr<AddEditRoomBloc> editor;
+  Navigator* navigator = nullptr;
+  std::shared_ptr<AccessPinPort> accessPin;
+};
+
+// The "Rooms and tables" tab of a sales point editor: the sales point's
+// live rooms with their table counts and a name search. Adding a room asks
+// the access PIN of "s_automated_point" with its add flag; opening one asks
+// nothing. After every write of the room machine the list is read again.
+//
+// Lives per sales point editor page.
+class RoomsTabController : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("Made by the sales point editor for its Rooms and tables tab")
+  Q_PROPERTY(RecordListModelBase* rows READ rows CONSTANT)
+
+ public:
+  // An empty id: a sales point not saved yet, which has no rooms.
+  RoomsTabController(RoomsTabServices services, QString salesPointId, QObject* parent = nullptr);
+  ~RoomsTabController() override;
+
+  RecordListModelBase* rows() { return &rows_; }
+  const std::vector<RoomTabRow>& records() const { return rows_.records(); }
+
+  Q_INVOKABLE void search(const QString& text);
+  Q_INVOKABLE void add();
+  Q_INVOKABLE void open(const QString& roomId);
+  QCoro::Task<> addNow();
+
+ private:
+  void show(const RoomsDashboardState& state);
+
+  RoomsTabServices s_;
+  QString salesPointId_;
+  RecordListModel<RoomTabRow> rows_;
+  Subscription listening_;
+  Subscription editing_;
+};

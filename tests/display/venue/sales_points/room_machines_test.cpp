@@ -1,0 +1,275 @@
+#include <gtest/gtest.h>
+
+#include "data/db/dio_client.h"
+#include "data/sources/remote/remote_db.h"
+#include "../../checkout/checkout_recorders.h"
+#include "display/venue/sales_points/rooms_and_tables/room_blocs.h"
+#include "display/venue/sales_points/rooms_and_tables/room_editor_controller.h"
+#include "display/venue/sales_points/rooms_and_tables/rooms_tab_controller.h"
+#include "domain/usecases/venue/rooms_and_tables.h"
+#include "sales_points_fixture.h"
+
+namespace {
+
+// The room machines over the demo venue: Main hall (1, eight live tables and
+// one marked deleted here) and Terrace (2, four) of Demo Bistro (1).
+class RoomMachinesTest : public SalesPointsTest {
+ protected:
+  void SetUp() override {
+    SalesPointsTest::SetUp();
+    account->putRows("s_objects", Json::array({Json{{"id", "199"},
+                                                    {"name", "Gone"},
+                                                    {"mark_deleted", "1"},
+                                                    {"locationid", "1"},
+                                                    {"parentid", "0"},
+                                                    {"capacity", "2"},
+                                                    {"dtedit", "2026-01-12 09:00:00"}}}));
+    run(sl<SyncTable>()->handle(QStringLiteral("s_location")));
+    run(sl<SyncTable>()->handle(QStringLiteral("s_objects")));
+    server.clearRequests();
+    AddEditRoomBloc::Services s;
+    s.locations = sl<SLocationOperations>();
+    s.objects = sl<GetLocalObjects>();
+    s.syncTable = sl<SyncTable>();
+    s.reasons = changeLog;
+    s.newId = [this] { return QStringLiteral("80") + QString::number(++issuedRooms); };
+    auto points = sl<GetLocalSAutomatedPoint>();
+    s.salesPointName = [points](QString id) -> QCoro::Task<QString> {
+      const std::optional<SAutomatedPoint> point = co_await points->handle(std::move(id));
+      co_return point ? point->name : QString();
+    };
+    editor = std::make_shared<AddEditRoomBloc>(std::move(s));
+    list = std::make_shared<RoomsDashboardBloc>(sl<SLocationOperations>());
+  }
+  void TearDown() override {
+    editor->close();
+    list->close();
+    editor.reset();
+    list.reset();
+    SalesPointsTest::TearDown();
+  }
+  AddEditRoomState settle() {
+    spinUntil([&] {
+      const AddEditRoomStatus status = editor->state().status;
+      return status != AddEditRoomStatus::loading && status != AddEditRoomStatus::added &&
+             status != AddEditRoomStatus::updated;
+    });
+    spinUntil([&] { return RemoteDB::instance().requestsInFlight() == 0; });
+    return editor->state();
+  }
+  QStringList logTexts() const {
+    QStringList texts;
+    for (const OrderReasonCreateRTableDetail& row : changeLog->requests) texts << row.reason;
+    return texts;
+  }
+  QStringList listed() const {
+    QStringList rows;
+    for (const SLocation& room : list->state().rooms)
+      rows << room.name + QLatin1Char(' ') + (room.tables_count ? QString::number(*room.tables_count) : QString());
+    return rows;
+  }
+  SLocation terrace() const {
+    SLocation room;
+    room.id = QStringLiteral("2");
+    room.name = QStringLiteral("Terrace");
+    room.pointid = QStringLiteral("1");
+    return room;
+  }
+
+  std::shared_ptr<AddEditRoomBloc> editor;
+  std::shared_ptr<RoomsDashboardBloc> list;
+  int issuedRooms = 0;
+};
+
+}  // namespace
+
+TEST_F(RoomMachinesTest, TheListCountsLiveTablesOfTheSalesPointsRoomsAndFiltersNames) {
+  const struct {
+    const char* salesPoint;
+    QStringList rows;
+  } cases[] = {{"1", {"Main hall 8", "Terrace 4"}}, {"2", {}}, {"", {}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.salesPoint);
+    list->add(RoomsDashboardFetchEvent{QString::fromLatin1(c.salesPoint)});
+    spinUntil([&] { return list->isIdle() && listed() == c.rows; });
+    EXPECT_EQ(listed(), c.rows);
+  }
+  list->add(RoomsDashboardFetchEvent{QStringLiteral("1")});
+  spinUntil([&] { return listed().size() == 2; });
+  list->add(RoomsDashboardSearchEvent{QStringLiteral("TERR")});
+  spinUntil([&] { return listed().size() == 1; });
+  EXPECT_EQ(listed(), QStringList{"Terrace 4"});
+  list->add(RoomsDashboardSearchEvent{QString()});
+  spinUntil([&] { return listed().size() == 2; });
+  EXPECT_EQ(listed().size(), 2);
+}
+
+// Create, rename (an unchanged name sends nothing), delete: the rows sent,
+// the pulls and the change-log lines.
+TEST_F(RoomMachinesTest, ACreateRenameAndDeleteSendTheirColumnsPullAndLog) {
+  editor->add(AddEditRoomCreateEvent{QStringLiteral("1"), QStringLiteral("Patio")});
+  AddEditRoomState created = settle();
+  EXPECT_EQ(created.status, AddEditRoomStatus::loaded);
+  ASSERT_TRUE(created.room);
+  EXPECT_EQ(created.room->name, QStringLiteral("Patio"));
+  EXPECT_TRUE(created.tables.empty());
+  const std::vector<Json> creates = sent("create", "s_location");
+  ASSERT_EQ(creates.size(), 1u);
+  EXPECT_EQ(creates[0]["data"], (Json{{"id", "801"}, {"name", "Patio"}, {"pointid", "1"}}));
+  EXPECT_EQ(pullsOf("s_location"), 1);
+
+  server.clearRequests();
+  editor->add(AddEditRoomUpdateRoomEvent{QStringLiteral("2"), QStringLiteral("Terrace"), terrace()});
+  QTest::qWait(10);
+  EXPECT_TRUE(sent("update", "s_location").empty());
+
+  editor->add(AddEditRoomUpdateRoomEvent{QStringLiteral("2"), QStringLiteral("Garden"), terrace()});
+  EXPECT_EQ(settle().status, AddEditRoomStatus::loaded);
+  const std::vector<Json> updates = sent("update", "s_location");
+  ASSERT_EQ(updates.size(), 1u);
+  EXPECT_EQ(updates[0]["data"]["name"], "Garden");
+  EXPECT_FALSE(updates[0]["data"].contains("pointid"));
+
+  spinUntil([&] { return changeLog->requests.size() == 2; });
+  EXPECT_EQ(logTexts(), (QStringList{"New Room added. Name: Patio, Sales point: Demo Bistro",
+                                     "Room edited. Name changed from Terrace to Garden"}));
+  EXPECT_EQ(changeLog->requests[0].type, RTableDetailType::roomEdited);
+
+  server.clearRequests();
+  editor->add(AddEditRoomDeleteEvent{QStringLiteral("2")});
+  EXPECT_EQ(settle().status, AddEditRoomStatus::deleted);
+  EXPECT_EQ(pullsOf("s_location"), 1);
+  EXPECT_TRUE(sent("update", "s_objects").empty());
+  list->add(RoomsDashboardFetchEvent{QStringLiteral("1")});
+  spinUntil([&] { return listed().size() == 2 && listed().contains("Patio 0"); });
+  EXPECT_EQ(listed(), (QStringList{"Main hall 8", "Patio 0"}));
+  EXPECT_EQ(changeLog->requests.size(), 2u);
+}
+
+// A refused write is no success: the machine ends in a failure with the
+// reason, and nothing is logged.
+TEST_F(RoomMachinesTest, ARefusedWriteEndsInAFailureNotInLoading) {
+  server.reply(QStringLiteral("/api/v1.9/create"), Json{{"error", 1}, {"message", "refused"}});
+  editor->add(AddEditRoomCreateEvent{QStringLiteral("1"), QStringLiteral("Patio")});
+  AddEditRoomState refused = settle();
+  EXPECT_EQ(refused.status, AddEditRoomStatus::failed);
+  EXPECT_FALSE(refused.message.isEmpty());
+  EXPECT_FALSE(refused.room);
+
+  server.reply(QStringLiteral("/api/v1.9/update"), Json{{"error", "403"}, {"message", "Not allowed"}}, 403);
+  editor->add(AddEditRoomUpdateRoomEvent{QStringLiteral("2"), QStringLiteral("Garden"), terrace()});
+  EXPECT_EQ(settle().status, AddEditRoomStatus::failed);
+  editor->add(AddEditRoomDeleteEvent{QStringLiteral("2")});
+  EXPECT_EQ(settle().status, AddEditRoomStatus::failed);
+  QTest::qWait(10);
+  EXPECT_TRUE(changeLog->requests.empty());
+  EXPECT_EQ(pullsOf("s_location"), 0);
+}
+
+namespace {
+
+class RoomScreensTest : public RoomMachinesTest {
+ protected:
+  std::unique_ptr<RoomsTabController> openTab(const QString& salesPointId) {
+    RoomsTabServices s;
+    s.list = list;
+    s.editor = editor;
+    s.navigator = &navigator;
+    s.accessPin = pin;
+    auto tab = std::make_unique<RoomsTabController>(std::move(s), salesPointId);
+    spinUntil([&] { return list->isIdle() && !tab->records().empty(); });
+    return tab;
+  }
+  std::unique_ptr<RoomEditorController> openRoom(std::optional<SLocation> room, QString salesPointId) {
+    RoomEditorServices s;
+    s.bloc = editor;
+    s.navigator = &navigator;
+    s.accessPin = pin;
+    s.snack = [this](const QString& text) { snacks << text; };
+    auto page = std::make_unique<RoomEditorController>(std::move(s), std::move(room), std::move(salesPointId));
+    settle();
+    return page;
+  }
+
+  RecordingCheckoutNavigator navigator;
+  std::shared_ptr<RecordingAccessPin> pin = std::make_shared<RecordingAccessPin>();
+  QStringList snacks;
+};
+
+}  // namespace
+
+// Adding asks "s_automated_point" with its add flag, opening a room asks
+// nothing; the tab reads again once a write's pull has landed.
+TEST_F(RoomScreensTest, TheTabAddsBehindTheAccessPinOpensFreelyAndReadsAgainAfterAWrite) {
+  std::unique_ptr<RoomsTabController> tab = openTab(QStringLiteral("1"));
+  ASSERT_EQ(tab->records().size(), 2u);
+  EXPECT_EQ(tab->records()[0].count, QStringLiteral("8"));
+
+  pin->grant = false;
+  run(tab->addNow());
+  EXPECT_TRUE(navigator.calls.isEmpty());
+  pin->grant = true;
+  run(tab->addNow());
+  tab->open(QStringLiteral("2"));
+  EXPECT_EQ(navigator.calls, (QStringList{"push AddEditRoomRoute", "push AddEditRoomRoute"}));
+  EXPECT_EQ(pin->asked, (QStringList{"s_automated_point", "s_automated_point"}));
+  EXPECT_EQ(pin->flags, (std::vector<RightFlag>{RightFlag::add, RightFlag::add}));
+
+  editor->add(AddEditRoomCreateEvent{QStringLiteral("1"), QStringLiteral("Patio")});
+  settle();
+  spinUntil([&] { return list->isIdle() && tab->records().size() == 3; });
+  EXPECT_EQ(tab->records().size(), 3u);
+}
+
+// A title of blanks is refused; saving asks the add or edit flag, deleting
+// the delete flag; a refused PIN or write keeps the page with the edits.
+TEST_F(RoomScreensTest, TheRoomPageChecksTheTrimmedTitleAndAsksEachWritesFlag) {
+  std::unique_ptr<RoomEditorController> added = openRoom(std::nullopt, QStringLiteral("1"));
+  added->form()->field(QStringLiteral("name"))->setText(QStringLiteral("   "));
+  EXPECT_FALSE(run(added->form()->saveNow()));
+  EXPECT_TRUE(sent("create", "s_location").empty());
+  EXPECT_TRUE(pin->asked.isEmpty());
+
+  added->form()->field(QStringLiteral("name"))->setText(QStringLiteral("Patio"));
+  EXPECT_TRUE(run(added->form()->saveNow()));
+  settle();
+  EXPECT_EQ(sent("create", "s_location").size(), 1u);
+  EXPECT_EQ(snacks, QStringList{"Room added"});
+  added.reset();
+
+  std::unique_ptr<RoomEditorController> unsaved = openRoom(std::nullopt, QString());
+  unsaved->form()->field(QStringLiteral("name"))->setText(QStringLiteral("Patio"));
+  EXPECT_FALSE(run(unsaved->form()->saveNow()));
+  unsaved.reset();
+
+  std::unique_ptr<RoomEditorController> page = openRoom(terrace(), QStringLiteral("1"));
+  page->form()->field(QStringLiteral("name"))->setText(QStringLiteral("Garden"));
+  pin->grant = false;
+  EXPECT_FALSE(run(page->form()->saveNow()));
+  EXPECT_EQ(page->form()->field(QStringLiteral("name"))->text(), QStringLiteral("Garden"));
+  pin->grant = true;
+  server.reply(QStringLiteral("/api/v1.9/update"), Json{{"error", "403"}, {"message", "Not allowed"}}, 403);
+  EXPECT_FALSE(run(page->form()->saveNow()));
+  EXPECT_EQ(page->form()->field(QStringLiteral("name"))->text(), QStringLiteral("Garden"));
+  EXPECT_EQ(pin->flags, (std::vector<RightFlag>{RightFlag::add, RightFlag::edit, RightFlag::edit}));
+  EXPECT_EQ(pin->asked.size(), 3);
+  EXPECT_EQ(snacks, QStringList{"Room added"});
+}
+
+// Deleting a room asks "s_automated_point" with its delete flag; refused,
+// nothing is sent.
+TEST_F(RoomScreensTest, DeletingARoomAsksTheDeleteFlagOfItsOwnRight) {
+  std::unique_ptr<RoomEditorController> page = openRoom(terrace(), QStringLiteral("1"));
+  pin->grant = false;
+  EXPECT_FALSE(run(page->form()->removeNow()));
+  EXPECT_TRUE(sent("update", "s_location").empty());
+  pin->grant = true;
+  EXPECT_TRUE(run(page->form()->removeNow()));
+  settle();
+  EXPECT_EQ(pin->asked, (QStringList{"s_automated_point", "s_automated_point"}));
+  EXPECT_EQ(pin->flags, (std::vector<RightFlag>{RightFlag::remove, RightFlag::remove}));
+  const std::vector<Json> updates = sent("update", "s_location");
+  ASSERT_EQ(updates.size(), 1u);
+  EXPECT_EQ(updates[0]["data"]["mark_deleted"], "1");
+  EXPECT_EQ(snacks, QStringList{"Room deleted"});
+}
