@@ -174,6 +174,7 @@ ShellRoot::~ShellRoot() {
   BottomStatusBarStream::instance().close();
   engine_.reset();
   controller_.reset();
+  parked_.clear();
   if (AppDialogs::current() == dialogs_.get()) AppDialogs::install(nullptr);
   if (AccessPinUtils::instance().dialog() == accessPin_) AccessPinUtils::instance().setDialog(nullptr);
   if (appRouter() == router_.get()) setAppRouter(nullptr);
@@ -228,14 +229,38 @@ ShellRoot* ShellRoot::of(QQmlEngine* engine) {
 void ShellRoot::followRouter() {
   const QString screen = router_->currentScreen();
   const QVariantMap arguments = router_->currentArguments();
-  if (screen == screen_ && arguments == arguments_ && (controller_ || screen.isEmpty())) return;
-  if (controller_) controller_.release()->deleteLater();
+  const quint64 serial = router_->currentSerial();
+  if (screen == screen_ && arguments == arguments_ && (controller_ || screen.isEmpty())) {
+    serial_ = serial;
+    return;
+  }
+  if (controller_) {
+    if (serial_ != 0 && router_->rootStackHolds(serial_))
+      parked_[serial_] = std::move(controller_);
+    else
+      controller_.release()->deleteLater();
+  }
+  for (auto it = parked_.begin(); it != parked_.end();) {
+    if (router_->rootStackHolds(it->first)) {
+      ++it;
+      continue;
+    }
+    it->second.release()->deleteLater();
+    it = parked_.erase(it);
+  }
+  serial_ = serial;
   if (!componentError_.isEmpty()) {
     componentError_.clear();
     emit componentErrorChanged();
   }
   screen_ = screen;
   arguments_ = arguments;
+  if (auto kept = parked_.find(serial); kept != parked_.end()) {
+    controller_ = std::move(kept->second);
+    parked_.erase(kept);
+    emit screenChanged();
+    return;
+  }
   try {
     std::unique_ptr<QObject> made = router_->currentController();
     // Making a controller may navigate at once (the sign-in, verifying what

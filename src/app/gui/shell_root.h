@@ -6,6 +6,7 @@
 #include <QString>
 #include <QVariantMap>
 
+#include <map>
 #include <memory>
 
 #include "core/bloc/bloc_base.h"
@@ -164,4 +165,9 @@ class ShellRoot : public QObject {
   QString screen_;
   QVariantMap arguments_;
   std::unique_ptr<QObject> controller_;
+  quint64 serial_ = 0;
+  // The controllers of the pages under the top one, by their openings: a
+  // page that another page was pushed over comes back as it was left, with
+  // its edits and the callbacks that the page over it answers.
+  std::map<quint64, std::unique_ptr<QObject>> parked_;
 };

@@ -2,6 +2,7 @@
 
 #include <QUrl>
 
+#include <algorithm>
 #include <exception>
 #include <functional>
 
@@ -127,6 +128,7 @@ AppRouter::AppRouter(LayoutGetter layout, QObject* parent)
   first.name = first.entry->name;
   first.route = AuthRoute();
   first.segment = first.entry->path;
+  first.serial = nextSerial();
   stack_.push_back(std::move(first));
 }
 
@@ -207,6 +209,7 @@ QCoro::Task<bool> AppRouter::placeEntry(const RouteEntry& entry, PageRouteInfo r
     request.stack = namesOf(draft);
   }
   RouteMatch match;
+  match.serial = nextSerial();
   match.entry = &entry;
   match.name = entry.name;
   match.params = inherited;
@@ -470,6 +473,19 @@ void AppRouter::guardRoute(const QString& name, std::shared_ptr<RouteGuard> guar
     return;
   }
   throw std::logic_error("the route " + name.toStdString() + " is not in the route table");
+}
+
+quint64 AppRouter::nextSerial() {
+  static quint64 last = 0;
+  return ++last;
+}
+
+quint64 AppRouter::currentSerial() const {
+  return stack_.empty() ? 0 : stack_.back().serial;
+}
+
+bool AppRouter::rootStackHolds(quint64 serial) const {
+  return std::any_of(stack_.begin(), stack_.end(), [serial](const RouteMatch& m) { return m.serial == serial; });
 }
 
 std::unique_ptr<QObject> AppRouter::currentController() const {

@@ -93,6 +93,10 @@ class AppRouter : public QObject, public ScreenRoutes {
   // The controller of the top page of the root stack, made by its row's
   // factory from the page's record; null for a page without one.
   std::unique_ptr<QObject> currentController() const;
+  // The opening of the top page of the root stack (see RouteMatch::serial),
+  // and whether the root stack still holds the page of that opening.
+  quint64 currentSerial() const;
+  bool rootStackHolds(quint64 serial) const;
   // How screens ask this router to navigate without including it.
   Navigator& navigator();
   // The innermost open page.
@@ -115,6 +119,7 @@ class AppRouter : public QObject, public ScreenRoutes {
  private:
   using Stack = std::vector<RouteMatch>;
 
+  static quint64 nextSerial();
   std::vector<RouteEntry> buildRoutes();
   std::vector<const RouteEntry*> chainTo(const QString& name) const;
   // The stack that the last entry of `chain` goes onto, the parameters of

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 #include <any>
 #include <vector>
@@ -18,6 +19,10 @@ struct RouteMatch {
   PathParams params;    // its own path parameters merged over its parents'
   QString segment;      // its path with the parameters filled in
   std::vector<RouteMatch> children;
+  // Tells this opening of the page from any other, even of the same route
+  // with the same record: the shell keeps a page's controller by it while
+  // pages lie over it.
+  quint64 serial = 0;
 
   // The argument record its screen receives, or null.
   template <typename Args>

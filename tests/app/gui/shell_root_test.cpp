@@ -3,6 +3,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QPointer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -17,6 +18,9 @@
 #include "app/registry/service_registry.h"
 #include "app/router/shell_fakes.h"
 #include "domain/navigation/payment_routes.h"
+#include "domain/navigation/route.h"
+#include "domain/navigation/route_record.h"
+#include "domain/navigation/screen_routes.h"
 #include "domain/payment/checkout_terminal.h"
 #include "domain/usecases/devices/get_payment_devices.h"
 #include "domain/rights/application_rights.h"
@@ -81,6 +85,59 @@ TEST_F(ShellRootTest, PagesShowTheirRoutesPathWithALocalizedBackButton) {
   root.router().goBack();
   EXPECT_EQ(textOf(window, "routePath"), "/");
   EXPECT_FALSE(back->property("visible").toBool());
+}
+
+// Two pages without a screen, told apart by their records.
+struct ShellEditorProbePage {
+  QString key = QStringLiteral("editor");
+  static constexpr const char* kRoute = "ShellEditorProbeRoute";
+  static constexpr const char* kPath = "/shell-editor-probe";
+  static constexpr const char* kRecord = "ShellEditorProbePage";
+  static constexpr auto fields() { return std::tuple{field("key", &ShellEditorProbePage::key)}; }
+};
+struct ShellPickerProbePage {
+  QString key = QStringLiteral("picker");
+  static constexpr const char* kRoute = "ShellPickerProbeRoute";
+  static constexpr const char* kPath = "/shell-picker-probe";
+  static constexpr const char* kRecord = "ShellPickerProbePage";
+  static constexpr auto fields() { return std::tuple{field("key", &ShellPickerProbePage::key)}; }
+};
+
+// An editor that opens a picker must find its edits, and the callback the
+// picker answers, alive when the picker closes; a page that left the stack
+// takes its controller with it, and opening it again starts afresh.
+TEST_F(ShellRootTest, APageUnderAnotherKeepsItsControllerUntilItLeavesTheStack) {
+  int made = 0;
+  root.router().add(screenRoute<ShellEditorProbePage>("", RecordRule::required, {}, [&made](const ShellEditorProbePage&) {
+    ++made;
+    return std::make_unique<QObject>();
+  }));
+  root.router().add(screenRoute<ShellPickerProbePage>("", RecordRule::required, {},
+                                                      [](const ShellPickerProbePage&) { return std::make_unique<QObject>(); }));
+  ASSERT_TRUE(run(root.router().push(routeTo(ShellEditorProbePage{}))));
+  QPointer<QObject> editor = root.screenController();
+  ASSERT_FALSE(editor.isNull());
+  editor->setProperty("edited", true);
+
+  ASSERT_TRUE(run(root.router().push(routeTo(ShellPickerProbePage{}))));
+  QPointer<QObject> picker = root.screenController();
+  EXPECT_NE(picker.data(), editor.data());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_FALSE(editor.isNull());
+
+  root.router().pop();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(root.screenController(), editor.data());
+  EXPECT_TRUE(editor->property("edited").toBool());
+  EXPECT_EQ(made, 1);
+  EXPECT_TRUE(picker.isNull());
+
+  root.router().pop();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(editor.isNull());
+  ASSERT_TRUE(run(root.router().push(routeTo(ShellEditorProbePage{}))));
+  EXPECT_EQ(made, 2);
+  EXPECT_FALSE(root.screenController()->property("edited").toBool());
 }
 
 // A page whose screen is not built is never a dead end: its back button
