@@ -348,13 +348,13 @@ QCoro::Task<> ItemEditorController::openGroupNow(int index) {
   }
 }
 
-QVariantList ItemEditorController::images() const {
-  QVariantList shown;
+QStringList ItemEditorController::images() const {
+  QStringList shown;
   for (const CataloguePicture& picture : held_->images) {
     if (const QString* address = std::get_if<QString>(&picture)) {
       shown << *address;
     } else if (const QByteArray* bytes = std::get_if<QByteArray>(&picture)) {
-      shown << *bytes;
+      shown << pictureDataUrl(*bytes);
     }
   }
   return shown;

@@ -4,7 +4,7 @@
 #include <QObject>
 #include <QString>
 #include <QUrl>
-#include <QVariantList>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -48,8 +48,8 @@ class ItemEditorController : public QObject {
   Q_PROPERTY(QAbstractItemModel* groups READ groups CONSTANT)
   Q_PROPERTY(int groupCount READ groupCount NOTIFY groupsChanged)
   Q_PROPERTY(bool modifiersExpanded READ modifiersExpanded NOTIFY groupsChanged)
-  // The carousel's pictures: stored addresses, or bytes picked here.
-  Q_PROPERTY(QVariantList images READ images NOTIFY picturesChanged)
+  // The carousel's pictures: stored addresses, or data addresses of files picked here.
+  Q_PROPERTY(QStringList images READ images NOTIFY picturesChanged)
   Q_PROPERTY(int mainImageIndex READ mainImageIndex NOTIFY picturesChanged)
   // Why the last picked file was not taken; empty once one was.
   Q_PROPERTY(QString pictureRefusal READ pictureRefusal NOTIFY picturesChanged)
@@ -91,7 +91,7 @@ class ItemEditorController : public QObject {
   int groupCount() const;
   bool modifiersExpanded() const { return modifiersExpanded_; }
   const ModifierGroupEntries& modifierGroups() const;
-  QVariantList images() const;
+  QStringList images() const;
   int mainImageIndex() const;
   QString pictureRefusal() const { return pictureRefusal_; }
   const std::vector<CataloguePicture>& imageEntries() const;
