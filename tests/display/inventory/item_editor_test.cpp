@@ -266,7 +266,7 @@ TEST_F(ItemEditorScreenTest, ARefusedStockShowsUnderItsFieldAndTheDeleteAsksItsO
 
 namespace {
 
-QStringList groupIds(const ModifierGroupEntries& groups) {
+QStringList linkedGroupIds(const ModifierGroupEntries& groups) {
   QStringList ids;
   for (const ModifierGroupEntry& g : groups) ids << (g ? g->id : QString());
   return ids;
@@ -276,7 +276,7 @@ QStringList groupIds(const ModifierGroupEntries& groups) {
 
 TEST_F(ItemEditorScreenTest, TheItemsModifierGroupsAreEditedInPlaceAndTheSaveLinksThemInTheShownOrder) {
   open("2015");
-  EXPECT_EQ(groupIds(controller->modifierGroups()), (QStringList{"505", "501", "506", "507", "508"}));
+  EXPECT_EQ(linkedGroupIds(controller->modifierGroups()), (QStringList{"505", "501", "506", "507", "508"}));
   EXPECT_EQ(controller->groupCount(), 5);
   EXPECT_FALSE(controller->hasChanges());
   window = std::make_unique<ScreenWindow>("qrc:/qt/qml/Velmar/Display/Inventory/items/ItemEditorScreen.qml",
@@ -297,7 +297,7 @@ TEST_F(ItemEditorScreenTest, TheItemsModifierGroupsAreEditedInPlaceAndTheSaveLin
   EXPECT_EQ(snacks, QStringList{"Modifier Deleted Successfully 3000"});
   EXPECT_TRUE(controller->hasChanges()) << "the leave question asks about the groups too";
   controller->moveGroup(3, 0);
-  EXPECT_EQ(groupIds(controller->modifierGroups()), (QStringList{"507", "505", "501", "506"}));
+  EXPECT_EQ(linkedGroupIds(controller->modifierGroups()), (QStringList{"507", "505", "501", "506"}));
 
   // The picker opens over the shown groups; its Apply replaces them.
   controller->addGroups();
@@ -314,7 +314,7 @@ TEST_F(ItemEditorScreenTest, TheItemsModifierGroupsAreEditedInPlaceAndTheSaveLin
   added["modifier_id"] = "";
   chosen.push_back(added);
   picker->onApply(chosen);
-  EXPECT_EQ(groupIds(controller->modifierGroups()), (QStringList{"507", "505", "520"}));
+  EXPECT_EQ(linkedGroupIds(controller->modifierGroups()), (QStringList{"507", "505", "520"}));
 
   const std::optional<QVariant> answer = saveAndClose();
   ASSERT_TRUE(answer.has_value());

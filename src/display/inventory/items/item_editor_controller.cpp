@@ -180,7 +180,19 @@ void ItemEditorController::build(const AddUpdateItemState& state) {
   form->setSaver([held, shown](Json) -> QCoro::Task<RowWriteOutcome> {
     const AddUpdateItemState& now = held->services.machine->state();
     ItemFormFields fields = ItemEditorForm::formFields(*shown, now, held->services.newId);
-    fields.modifiers = held->groups;
+    // A copy of a loaded group (the picker's, a fresh read's) is still its
+    // loaded link: the save keeps that link instead of linking it anew.
+    fields.modifiers.clear();
+    for (const ModifierGroupEntry& group : held->groups) {
+      ModifierGroupEntry kept = group;
+      for (const ModifierGroupEntry& loaded : now.modifiers) {
+        if (group && loaded && !loaded->modifier_id.isEmpty() && loaded->id == group->id &&
+            loaded->modifier_id == group->modifier_id) {
+          kept = loaded;
+        }
+      }
+      fields.modifiers.push_back(kept);
+    }
     fields.images = held->images;
     fields.mainImageIndex = held->mainIndex;
     if (!held->item) {

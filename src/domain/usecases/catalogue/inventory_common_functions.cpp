@@ -26,14 +26,8 @@ Json catalogueRow(std::initializer_list<std::pair<const char*, QString>> columns
 
 QString onOff(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
 
-// The same link: the entry itself, or a copy of it (a picker's or a fresh
-// read's) naming the same group through the same link row.
 bool isSameEntry(const ModifierGroupEntries& list, const ModifierGroupEntry& entry) {
-  return std::any_of(list.begin(), list.end(), [&entry](const ModifierGroupEntry& other) {
-    if (other == entry) return true;
-    if (!other || !entry || other->modifier_id.isEmpty()) return false;
-    return other->id == entry->id && other->modifier_id == entry->modifier_id;
-  });
+  return std::find(list.begin(), list.end(), entry) != list.end();
 }
 
 }  // namespace
