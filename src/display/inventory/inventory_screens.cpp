@@ -54,6 +54,7 @@
 #include "domain/usecases/settings/get_local_settings.h"
 #include "domain/usecases/sync/sync_table.h"
 #include "platform/share/share_file.h"
+#include "ui_kit/images/webp_picture_encoder.h"
 
 namespace {
 
@@ -272,6 +273,7 @@ void registerInventoryScreens(ScreenRoutes& routes, ScreenPorts& ports, Inventor
         };
         s.newId = [] { return OldUtils::getUniqueID(); };
         s.priceFactor = ports.settings().orderInfo.increasePriceMultiplier;
+        s.encoder = std::make_shared<WebpPictureEncoder>();
         return std::make_unique<ItemEditorController>(std::move(s), args);
       }));
   // The table's row asks "s_modifier" before the editor opens.

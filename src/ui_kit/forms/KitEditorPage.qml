@@ -13,6 +13,9 @@ FocusScope {
     required property FormEditor editor
     // A title of the record's own (its name), in place of the editor's key.
     property string title: ""
+    // Sections of the page's own under the fields, as wide as they are.
+    default property alias sections: sectionsBox.data
+    readonly property real sectionWidth: fieldsBox.width
 
     readonly property FormModel form: page.editor.form
     readonly property bool wide: page.width >= 900
@@ -136,6 +139,11 @@ FocusScope {
                         width: page.columnWidth
                     }
                 }
+            }
+            Column {
+                id: sectionsBox
+                width: fieldsBox.width
+                spacing: 16
             }
             VelmarOutlinedButton {
                 objectName: "editorDelete"

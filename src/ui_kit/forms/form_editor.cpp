@@ -35,7 +35,7 @@ void FormEditor::save() {
 
 void FormEditor::cancel() {
   if (asking_ || finished_ || form_->saving()) return;
-  if (!form_->dirty()) {
+  if (!form_->dirty() && !(options_.otherChanges && options_.otherChanges())) {
     finish();
     return;
   }

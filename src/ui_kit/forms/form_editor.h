@@ -38,6 +38,8 @@ class FormEditor : public QObject {
     KitDialogHostLookup dialogs;
     // Takes the page away (a pop of the route, a dialog's close).
     std::function<void()> close;
+    // Changes the page holds beside its form's fields; none for none.
+    std::function<bool()> otherChanges;
   };
 
   FormEditor(std::unique_ptr<FormModel> form, Options options, QObject* parent = nullptr);

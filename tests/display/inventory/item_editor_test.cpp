@@ -1,5 +1,10 @@
 #include "display/inventory/items/item_editor_controller.h"
+#include <QImage>
+#include <QTemporaryDir>
+
 #include "core/money/decimal_extension.h"
+#include "data/db/local_db.h"
+#include "ui_kit/images/webp_picture_encoder.h"
 #include "display/inventory/editor_navigator.h"
 #include "display/inventory/items/item_editor_fields.h"
 #include "display/recording_access_pin.h"
@@ -102,6 +107,7 @@ class ItemEditorScreenTest : public ItemEditorFixture {
 
   void open(std::optional<const char*> itemId, double factor = 1) {
     ItemEditorController::Services s;
+    s.encoder = std::make_shared<WebpPictureEncoder>();
     s.machine = bloc;
     s.itemsList = list;
     s.accessPin = pin;
@@ -257,3 +263,156 @@ TEST_F(ItemEditorScreenTest, ARefusedStockShowsUnderItsFieldAndTheDeleteAsksItsO
 }
 
 }  // namespace
+
+namespace {
+
+QStringList linkedGroupIds(const ModifierGroupEntries& groups) {
+  QStringList ids;
+  for (const ModifierGroupEntry& g : groups) ids << (g ? g->id : QString());
+  return ids;
+}
+
+}  // namespace
+
+TEST_F(ItemEditorScreenTest, TheItemsModifierGroupsAreEditedInPlaceAndTheSaveLinksThemInTheShownOrder) {
+  open("2015");
+  EXPECT_EQ(linkedGroupIds(controller->modifierGroups()), (QStringList{"505", "501", "506", "507", "508"}));
+  EXPECT_EQ(controller->groupCount(), 5);
+  EXPECT_FALSE(controller->hasChanges());
+  window = std::make_unique<ScreenWindow>("qrc:/qt/qml/Velmar/Display/Inventory/items/ItemEditorScreen.qml",
+                                          controller.get());
+  ASSERT_TRUE(window->loaded());
+  EXPECT_NE(window->item("itemEditorGroupsHeader"), nullptr);
+  controller->toggleModifiers();
+  EXPECT_TRUE(controller->modifiersExpanded());
+  EXPECT_TRUE(window->loaded()) << "no QML warning with the groups shown";
+
+  // Positions outside the list change nothing.
+  controller->removeGroup(5);
+  controller->moveGroup(0, 5);
+  EXPECT_FALSE(controller->hasChanges());
+  EXPECT_TRUE(snacks.isEmpty());
+
+  controller->removeGroup(4);
+  EXPECT_EQ(snacks, QStringList{"Modifier Deleted Successfully 3000"});
+  EXPECT_TRUE(controller->hasChanges()) << "the leave question asks about the groups too";
+  controller->moveGroup(3, 0);
+  EXPECT_EQ(linkedGroupIds(controller->modifierGroups()), (QStringList{"507", "505", "501", "506"}));
+
+  // The picker opens over the shown groups; its Apply replaces them.
+  controller->addGroups();
+  ASSERT_FALSE(navigator.opened.empty());
+  const auto* picker = navigator.opened.back().argsAs<ModifiersGroupSelectionRouteArgs>();
+  ASSERT_NE(picker, nullptr);
+  EXPECT_EQ(picker->appBarTitle, "Add Modifier Group");
+  ASSERT_EQ(picker->selectedModifier.size(), 4u);
+  EXPECT_EQ(picker->selectedModifier[0].value("id", ""), "507");
+  Json chosen = Json::array({picker->selectedModifier[0], picker->selectedModifier[1], "not a row"});
+  Json added = picker->selectedModifier[1];
+  added["id"] = "520";
+  added["name"] = "Dips";
+  added["modifier_id"] = "";
+  chosen.push_back(added);
+  picker->onApply(chosen);
+  EXPECT_EQ(linkedGroupIds(controller->modifierGroups()), (QStringList{"507", "505", "520"}));
+
+  const std::optional<QVariant> answer = saveAndClose();
+  ASSERT_TRUE(answer.has_value());
+  std::vector<SentWrite> links;
+  for (const SentWrite& w : writes()) {
+    if (w.table == "s_modificator_s_items") links.push_back(w);
+  }
+  ASSERT_FALSE(links.empty());
+  bool created = false;
+  for (const SentWrite& w : links) {
+    if (w.route != "/create") continue;
+    created = true;
+    EXPECT_EQ(w.data.value("modifier_id", ""), "520");
+    EXPECT_EQ(w.data.value("itemid", ""), "2015");
+    EXPECT_EQ(w.data.value("sortindex", ""), "2") << "linked at its shown position";
+  }
+  EXPECT_TRUE(created);
+  QStringList unlinked;
+  for (const SentWrite& w : links) {
+    if (w.route == "/create" || !w.data.is_object()) continue;  // arrays: the kept links' new positions
+    if (w.data.value("mark_deleted", "") == "1") unlinked << QString::fromStdString(w.data.value("id", ""));
+  }
+  unlinked.sort();
+  EXPECT_EQ(unlinked, (QStringList{"702", "723", "725"})) << "the links of the dropped groups, no other";
+}
+
+TEST_F(ItemEditorScreenTest, AGroupOpenedFromTheItemShowsAsStoredOnceItsEditorCloses) {
+  open("2015");
+  run(LocalDB::instance().rawQuery(QStringLiteral("UPDATE s_modifier SET name = 'Batter mix' WHERE id = '505'"),
+                                   Json::array()));
+  QCoro::Task<> opened = controller->openGroupNow(0);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !navigator.opened.empty(); }, 10'000));
+  navigator.pop();  // the group's editor closes
+  run(std::move(opened));
+  const auto* editor = navigator.opened.back().argsAs<AddEditModifierGroupRouteArgs>();
+  ASSERT_NE(editor, nullptr);
+  ASSERT_TRUE(editor->modifier.has_value());
+  EXPECT_EQ(editor->modifier->value("id", ""), "505");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return controller->modifierGroups()[0]->name == "Batter mix"; }, 10'000));
+  EXPECT_EQ(controller->modifierGroups()[0]->modifier_id, "722") << "still the item's own link";
+  EXPECT_FALSE(controller->hasChanges()) << "a fresh copy of a group is no change of the item";
+  run(controller->openGroupNow(9));
+  EXPECT_EQ(navigator.opened.size(), 1u);
+
+  // Saved as it stands, the fresh copy keeps its link: nothing is linked anew.
+  field("name").setText("Fish and chips");
+  ASSERT_TRUE(saveAndClose().has_value());
+  for (const SentWrite& w : writes()) {
+    EXPECT_FALSE(w.table == "s_modificator_s_items" && w.route != "/update") << w.route.toStdString();
+  }
+}
+
+TEST_F(ItemEditorScreenTest, PickedPictureFilesAreCheckedAndSavedWithTheChosenMainPicture) {
+  open("2013");
+  ASSERT_TRUE(controller->imageEntries().empty());
+  QTemporaryDir dir;
+  const QString png = dir.filePath("dish.png");
+  QImage picture(32, 18, QImage::Format_RGB32);
+  picture.fill(Qt::darkGreen);
+  ASSERT_TRUE(picture.save(png));
+  const QString text = dir.filePath("notes.png");
+  QFile notes(text);
+  ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+  notes.write("not a picture");
+  notes.close();
+  const QString huge = dir.filePath("huge.png");
+  QFile big(huge);
+  ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+  ASSERT_TRUE(big.resize((ItemEditorController::kMaxPictureMb + 1) * 1024 * 1024));
+  big.close();
+
+  struct Case {
+    QString file;
+    const char* refusal;
+  };
+  const Case refused[] = {{text, "not a picture"}, {dir.filePath("gone.png"), "not a picture"}, {huge, "10"}};
+  for (const Case& c : refused) {
+    SCOPED_TRACE(c.file.toStdString());
+    controller->pickPicture(QUrl::fromLocalFile(c.file));
+    EXPECT_TRUE(controller->imageEntries().empty());
+    EXPECT_TRUE(controller->pictureRefusal().contains(QLatin1String(c.refusal), Qt::CaseInsensitive))
+        << controller->pictureRefusal().toStdString();
+  }
+  EXPECT_FALSE(controller->hasChanges());
+
+  controller->pickPicture(QUrl::fromLocalFile(png));
+  controller->pickPicture(QUrl::fromLocalFile(png));
+  ASSERT_EQ(controller->imageEntries().size(), 2u);
+  EXPECT_TRUE(controller->pictureRefusal().isEmpty());
+  const QByteArray* webp = std::get_if<QByteArray>(&controller->imageEntries()[0]);
+  ASSERT_NE(webp, nullptr);
+  EXPECT_EQ(QImage::fromData(*webp, "WEBP").size(), QSize(32, 18));
+  EXPECT_TRUE(controller->hasChanges());
+  controller->chooseMainPicture(1);
+  controller->chooseMainPicture(7);
+  EXPECT_EQ(controller->mainImageIndex(), 1);
+  controller->removePicture(0);
+  EXPECT_EQ(controller->mainImageIndex(), 0) << "the chosen picture stays the main one";
+  EXPECT_EQ(controller->images().size(), 1);
+
+}

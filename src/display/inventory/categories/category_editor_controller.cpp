@@ -252,13 +252,7 @@ void CategoryEditorController::showChildren() {
 }
 
 void CategoryEditorController::showGroups() {
-  std::vector<CategoryGroupRow> rows;
-  for (const ModifierGroupEntry& group : groups_) {
-    if (!group) continue;
-    rows.push_back(
-        CategoryGroupRow{group->name, json::doubleText(group->price), group->mincount, group->maxcount});
-  }
-  groupRows_.updateRecords(std::move(rows));
+  groupRows_.updateRecords(LinkedModifierGroups::rows(groups_));
   emit groupsChanged();
 }
 
@@ -424,41 +418,20 @@ QCoro::Task<> CategoryEditorController::editChildNow(int index) {
 
 void CategoryEditorController::addGroups() {
   if (!services_.navigator) return;
-  ModifiersGroupSelectionRouteArgs args;
-  args.appBarTitle = editorText(u"reportsContentAddModifierGroup");
-  args.selectedModifier = Json::array();
-  for (const ModifierGroupEntry& group : groups_) {
-    if (group) args.selectedModifier.push_back(group->toJson());
-  }
   QPointer<CategoryEditorController> self(this);
-  args.onApply = [self](const Json& chosen) {
-    if (!self || !chosen.is_array()) return;
-    ModifierGroupEntries picked;
-    for (const Json& row : chosen) {
-      try {
-        picked.push_back(std::make_shared<const SModifier>(SModifier::fromJson(row)));
-      } catch (const std::exception&) {
-        continue;
-      }
-    }
-    self->setModifierGroups(std::move(picked));
-  };
-  services_.navigator->push(std::move(args));
+  services_.navigator->push(LinkedModifierGroups::pickerArgs(groups_, [self](ModifierGroupEntries picked) {
+    if (self) self->setModifierGroups(std::move(picked));
+  }));
 }
 
 void CategoryEditorController::removeGroup(int index) {
-  if (index < 0 || index >= groupCount()) return;
-  groups_.erase(groups_.begin() + index);
+  if (!LinkedModifierGroups::remove(groups_, index)) return;
   showGroups();
   markChanged();
 }
 
 void CategoryEditorController::moveGroup(int from, int to) {
-  const int n = groupCount();
-  if (from < 0 || from >= n || to < 0 || to >= n || from == to) return;
-  ModifierGroupEntry moved = groups_[static_cast<size_t>(from)];
-  groups_.erase(groups_.begin() + from);
-  groups_.insert(groups_.begin() + to, std::move(moved));
+  if (!LinkedModifierGroups::move(groups_, from, to)) return;
   showGroups();
   markChanged();
 }

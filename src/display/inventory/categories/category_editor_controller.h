@@ -13,6 +13,7 @@
 
 #include "core/bloc/bloc_base.h"
 #include "domain/catalogue/add_update_category_bloc.h"
+#include "display/inventory/modifiers/linked_modifier_groups.h"
 #include "domain/navigation/inventory_routes.h"
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
 #include "ui_kit/forms/form_model.h"
@@ -66,20 +67,7 @@ struct CategoryChildRow {
   bool operator==(const CategoryChildRow&) const = default;
 };
 
-struct CategoryGroupRow {
-  Q_GADGET
-  Q_PROPERTY(QString name MEMBER name)
-  Q_PROPERTY(QString price MEMBER price)
-  Q_PROPERTY(QString min MEMBER min)
-  Q_PROPERTY(QString max MEMBER max)
-
- public:
-  QString name;
-  QString price;
-  QString min;
-  QString max;
-  bool operator==(const CategoryGroupRow&) const = default;
-};
+using CategoryGroupRow = LinkedGroupRow;
 
 // The category editor ("/add-category") over the device's category editor
 // machine: the name and parent as form fields, the menu eye, the button

@@ -37,9 +37,109 @@ Rectangle {
         Repeater {
             model: screen.controller.editor !== null ? 1 : 0
             delegate: KitEditorPage {
+                id: editorPage
                 width: page.width
                 height: page.height
                 editor: screen.controller.editor
+
+                ImagePickerCarouselWidget {
+                    objectName: "itemEditorPictures"
+                    width: editorPage.sectionWidth
+                    images: screen.controller.images
+                    mainIndex: screen.controller.mainImageIndex
+                    fileAction: file => screen.controller.pickPicture(file)
+                    mainChangedAction: index => screen.controller.chooseMainPicture(index)
+                    deleteAction: index => screen.controller.removePicture(index)
+                }
+                VelmarText {
+                    objectName: "itemEditorPictureRefusal"
+                    visible: screen.controller.pictureRefusal !== ""
+                    width: editorPage.sectionWidth
+                    wrapMode: Text.Wrap
+                    text: screen.controller.pictureRefusal
+                    textStyle: KitTheme.text.bodyMedium
+                    color: KitTheme.colors.error
+                }
+
+                // The modifier groups offered with the item.
+                Item {
+                    objectName: "itemEditorGroupsHeader"
+                    width: editorPage.sectionWidth
+                    height: 44
+                    VelmarText {
+                        anchors { left: parent.left; verticalCenter: parent.verticalCenter }
+                        text: L10n.tr.format("reportsContentModifiers") + ": " + screen.controller.groupCount
+                              + (screen.controller.modifiersExpanded ? "  ▲" : "  ▼")
+                        textStyle: KitTheme.text.titleMedium
+                        color: KitTheme.colors.onSurface
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: screen.controller.toggleModifiers()
+                    }
+                }
+                Column {
+                    visible: screen.controller.modifiersExpanded
+                    width: editorPage.sectionWidth
+                    spacing: 8
+                    VelmarOutlinedButton {
+                        objectName: "itemEditorAddGroups"
+                        width: parent.width
+                        buttonHeight: 40
+                        text: L10n.tr.format("reportsContentAddModifierGroup")
+                        tapAction: () => screen.controller.addGroups()
+                    }
+                    Repeater {
+                        model: screen.controller.groups
+                        delegate: Item {
+                            id: groupRow
+                            required property int index
+                            required property string name
+                            required property string price
+                            required property string min
+                            required property string max
+                            objectName: "itemEditorGroup"
+                            width: editorPage.sectionWidth
+                            height: 48
+                            MouseArea {
+                                anchors.fill: parent
+                                onClicked: screen.controller.openGroup(groupRow.index)
+                            }
+                            VelmarText {
+                                anchors { left: parent.left; right: groupFigures.left; verticalCenter: parent.verticalCenter }
+                                textFormat: Text.PlainText
+                                elide: Text.ElideRight
+                                text: groupRow.name
+                                textStyle: KitTheme.text.bodyLarge
+                                color: KitTheme.colors.onSurface
+                            }
+                            Row {
+                                id: groupFigures
+                                anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                                spacing: 16
+                                VelmarText {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    textFormat: Text.PlainText
+                                    text: groupRow.price + "   " + groupRow.min + " / " + groupRow.max
+                                    textStyle: KitTheme.text.bodyMedium
+                                    color: KitTheme.colors.onSurfaceVariant
+                                }
+                                VelmarTextButton {
+                                    buttonHeight: 36
+                                    text: "▲"
+                                    disabled: groupRow.index === 0
+                                    tapAction: () => screen.controller.moveGroup(groupRow.index, groupRow.index - 1)
+                                }
+                                VelmarTextButton {
+                                    objectName: "itemEditorRemoveGroup"
+                                    buttonHeight: 36
+                                    text: L10n.tr.format("reportsContentDelete")
+                                    tapAction: () => screen.controller.removeGroup(groupRow.index)
+                                }
+                            }
+                        }
+                    }
+                }
             }
         }
     }

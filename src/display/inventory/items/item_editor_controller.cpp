@@ -1,7 +1,10 @@
 #include "display/inventory/items/item_editor_controller.h"
 
+#include <QPointer>
+
 #include "core/async/guarded.h"
 #include "core/async/next_emission.h"
+#include "core/images/picked_picture.h"
 #include "core/l10n/app_localizations.h"
 #include "core/money/decimal_extension.h"
 #include "display/inventory/inventory_logging.h"
@@ -60,6 +63,12 @@ struct ItemEditorController::Held {
   AddItemRouteArgs args;
   std::optional<SItem> item;
   bool stored = false;
+  ModifierGroupEntries groups;  // as the page shows them
+  bool groupsChanged = false;
+  std::vector<CataloguePicture> images;  // carousel order
+  int mainIndex = 0;
+  QStringList loadedImageNames;
+  bool picturesChanged = false;
 
   static QCoro::Task<RowWriteOutcome> save(std::shared_ptr<Held> held, AddUpdateItemEvent event, bool creating) {
     const bool flag = creating ? ApplicationRights::sItems.add : ApplicationRights::sItems.edit;
@@ -123,7 +132,31 @@ ItemEditorController::~ItemEditorController() {
 
 void ItemEditorController::follow(const AddUpdateItemState& state) {
   const bool loaded = state.status == AddUpdateItemStatus::addLoaded || state.status == AddUpdateItemStatus::updateLoaded;
-  if (loaded && !editor_) build(state);
+  if (loaded && !editor_) {
+    held_->groups = state.modifiers;
+    showGroups();
+    if (held_->item) {
+      held_->mainIndex = 0;
+      for (const SPicture& picture : state.images) {
+        if (picture.items_id != held_->item->id || picture.mark_deleted != QLatin1String("0")) continue;
+        if (picture.status == QLatin1String("1")) held_->mainIndex = static_cast<int>(held_->images.size());
+        held_->images.emplace_back(picture.name);
+        held_->loadedImageNames << picture.name;
+      }
+      emit picturesChanged();
+    }
+    build(state);
+  }
+  // A group saved in its editor shows as it now is; the link stays the one loaded.
+  if (state.status == AddUpdateItemStatus::modifierGroupAdded && state.modifierGroup) {
+    for (ModifierGroupEntry& group : held_->groups) {
+      if (!group || group->id != state.modifierGroup->id) continue;
+      SModifier fresh = *state.modifierGroup;
+      fresh.modifier_id = group->modifier_id;
+      group = std::make_shared<const SModifier>(std::move(fresh));
+    }
+    showGroups();
+  }
   if (state.status == AddUpdateItemStatus::failed && !editor_) {
     status_ = Status::Failed;
     emit statusChanged();
@@ -147,23 +180,32 @@ void ItemEditorController::build(const AddUpdateItemState& state) {
   form->setSaver([held, shown](Json) -> QCoro::Task<RowWriteOutcome> {
     const AddUpdateItemState& now = held->services.machine->state();
     ItemFormFields fields = ItemEditorForm::formFields(*shown, now, held->services.newId);
+    // A copy of a loaded group (the picker's, a fresh read's) is still its
+    // loaded link: the save keeps that link instead of linking it anew.
+    fields.modifiers.clear();
+    for (const ModifierGroupEntry& group : held->groups) {
+      ModifierGroupEntry kept = group;
+      for (const ModifierGroupEntry& loaded : now.modifiers) {
+        if (group && loaded && !loaded->modifier_id.isEmpty() && loaded->id == group->id &&
+            loaded->modifier_id == group->modifier_id) {
+          kept = loaded;
+        }
+      }
+      fields.modifiers.push_back(kept);
+    }
+    fields.images = held->images;
+    fields.mainImageIndex = held->mainIndex;
     if (!held->item) {
       CreateNewItemEvent event;
       event.fields = std::move(fields);
       return Held::save(held, std::move(event), true);
-    }
-    // The stored pictures go as they were: this page changes none.
-    for (const SPicture& picture : now.images) {
-      if (picture.items_id != held->item->id || picture.mark_deleted != QLatin1String("0")) continue;
-      if (picture.status == QLatin1String("1")) fields.mainImageIndex = static_cast<int>(fields.images.size());
-      fields.images.emplace_back(picture.name);
     }
     UpdateItemEvent event;
     event.itemId = held->item->id;
     event.stopListId = now.stockData ? std::optional<QString>(now.stockData->id) : held->item->s_stop_list_id;
     event.idout = held->item->idout;
     event.isgroup = held->item->isgroup;
-    for (const CataloguePicture& picture : fields.images) event.initialImageNames << std::get<QString>(picture);
+    event.initialImageNames = held->loadedImageNames;
     event.fields = std::move(fields);
     return Held::save(held, std::move(event), false);
   });
@@ -174,6 +216,7 @@ void ItemEditorController::build(const AddUpdateItemState& state) {
   options.deleteQuestionKey = QStringLiteral("inventoryConfirmDeleteItem");
   options.deletable = held_->item.has_value();
   options.dialogs = held_->services.dialogs;
+  options.otherChanges = [held] { return held->groupsChanged || held->picturesChanged; };
   options.close = [held] {
     Navigator* navigator = held->services.navigator;
     if (!navigator) return;
@@ -246,4 +289,119 @@ QCoro::Task<> ItemEditorController::printLabelsNow() {
   if (!*alive) co_return;
   printing_ = false;
   emit labelsChanged();
+}
+
+int ItemEditorController::groupCount() const { return static_cast<int>(held_->groups.size()); }
+
+const ModifierGroupEntries& ItemEditorController::modifierGroups() const { return held_->groups; }
+
+bool ItemEditorController::hasChanges() const {
+  return held_->groupsChanged || held_->picturesChanged || (editor_ && editor_->form()->dirty());
+}
+
+void ItemEditorController::showGroups() {
+  groupRows_.updateRecords(LinkedModifierGroups::rows(held_->groups));
+  emit groupsChanged();
+}
+
+void ItemEditorController::toggleModifiers() {
+  modifiersExpanded_ = !modifiersExpanded_;
+  emit groupsChanged();
+}
+
+void ItemEditorController::addGroups() {
+  Navigator* navigator = held_->services.navigator;
+  if (!navigator) return;
+  QPointer<ItemEditorController> self(this);
+  navigator->push(LinkedModifierGroups::pickerArgs(held_->groups, [self](ModifierGroupEntries picked) {
+    if (self) self->setModifierGroups(std::move(picked));
+  }));
+}
+
+void ItemEditorController::setModifierGroups(ModifierGroupEntries groups) {
+  held_->groups = std::move(groups);
+  held_->groupsChanged = true;
+  showGroups();
+}
+
+void ItemEditorController::removeGroup(int index) {
+  if (!LinkedModifierGroups::remove(held_->groups, index)) return;
+  held_->groupsChanged = true;
+  showGroups();
+  if (held_->services.snack) {
+    held_->services.snack(AppLocalizations::instance().text(u"reportsContentModifierDeletedSuccessfully"), kAddedMs);
+  }
+}
+
+void ItemEditorController::moveGroup(int from, int to) {
+  if (!LinkedModifierGroups::move(held_->groups, from, to)) return;
+  held_->groupsChanged = true;
+  showGroups();
+}
+
+void ItemEditorController::openGroup(int index) {
+  spawnGuarded([this, index] { return openGroupNow(index); }, lcDisplayInventory(), QStringLiteral("AddItemScreen"),
+               QStringLiteral("openGroup"));
+}
+
+QCoro::Task<> ItemEditorController::openGroupNow(int index) {
+  Navigator* navigator = held_->services.navigator;
+  std::optional<AddEditModifierGroupRouteArgs> args = LinkedModifierGroups::editorArgs(held_->groups, index);
+  if (!navigator || !args) co_return;
+  const QString groupId = held_->groups[static_cast<size_t>(index)]->id;
+  const std::shared_ptr<AddUpdateItemBloc> machine = held_->services.machine;
+  const std::shared_ptr<bool> alive = alive_;
+  co_await navigator->openForResult(PageRouteInfo(routeTo(std::move(*args))));
+  // The group may have been saved there: the list shows it as stored now.
+  if (*alive && machine && !machine->isClosed()) {
+    ModifierGroupUpdated updated;
+    updated.groupId = groupId;
+    machine->add(std::move(updated));
+  }
+}
+
+QStringList ItemEditorController::images() const {
+  QStringList shown;
+  for (const CataloguePicture& picture : held_->images) {
+    if (const QString* address = std::get_if<QString>(&picture)) {
+      shown << *address;
+    } else if (const QByteArray* bytes = std::get_if<QByteArray>(&picture)) {
+      shown << pictureDataUrl(*bytes);
+    }
+  }
+  return shown;
+}
+
+int ItemEditorController::mainImageIndex() const { return held_->mainIndex; }
+
+const std::vector<CataloguePicture>& ItemEditorController::imageEntries() const { return held_->images; }
+
+void ItemEditorController::pickPicture(const QUrl& file) {
+  PickedPicture picked = readPickedPicture(file, held_->services.encoder.get(), kMaxPictureMb);
+  if (!picked.webp) {
+    qCInfo(lcDisplayInventory).noquote() << "item picture refused:" << file.fileName();
+    pictureRefusal_ = std::move(picked.refusal);
+  } else {
+    held_->images.emplace_back(std::move(*picked.webp));
+    held_->picturesChanged = true;
+    pictureRefusal_.clear();
+  }
+  emit picturesChanged();
+}
+
+void ItemEditorController::removePicture(int index) {
+  if (index < 0 || index >= static_cast<int>(held_->images.size())) return;
+  held_->images.erase(held_->images.begin() + index);
+  // The same picture stays the main one when one before it goes.
+  if (index < held_->mainIndex) --held_->mainIndex;
+  held_->picturesChanged = true;
+  pictureRefusal_.clear();
+  emit picturesChanged();
+}
+
+void ItemEditorController::chooseMainPicture(int index) {
+  if (index < 0 || index >= static_cast<int>(held_->images.size()) || index == held_->mainIndex) return;
+  held_->mainIndex = index;
+  held_->picturesChanged = true;
+  emit picturesChanged();
 }

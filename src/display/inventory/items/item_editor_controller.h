@@ -3,6 +3,8 @@
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QString>
+#include <QUrl>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -12,12 +14,15 @@
 
 #include "core/bloc/bloc_base.h"
 #include "data/models/s_item.h"
+#include "display/inventory/modifiers/linked_modifier_groups.h"
 #include "domain/catalogue/add_update_item_bloc.h"
 #include "domain/navigation/inventory_routes.h"
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
 #include "ui_kit/forms/form_editor.h"
+#include "ui_kit/record_list_model.h"
 
 class AccessPinPort;
+class PictureEncoder;
 class ItemsListBloc;
 class Navigator;
 
@@ -39,6 +44,15 @@ class ItemEditorController : public QObject {
   Q_PROPERTY(QString cardPrice READ cardPrice NOTIFY priceChanged)
   Q_PROPERTY(int labelCopies READ labelCopies NOTIFY labelsChanged)
   Q_PROPERTY(bool printing READ printing NOTIFY labelsChanged)
+  // The item's modifier groups in the order a save links them.
+  Q_PROPERTY(QAbstractItemModel* groups READ groups CONSTANT)
+  Q_PROPERTY(int groupCount READ groupCount NOTIFY groupsChanged)
+  Q_PROPERTY(bool modifiersExpanded READ modifiersExpanded NOTIFY groupsChanged)
+  // The carousel's pictures: stored addresses, or data addresses of files picked here.
+  Q_PROPERTY(QStringList images READ images NOTIFY picturesChanged)
+  Q_PROPERTY(int mainImageIndex READ mainImageIndex NOTIFY picturesChanged)
+  // Why the last picked file was not taken; empty once one was.
+  Q_PROPERTY(QString pictureRefusal READ pictureRefusal NOTIFY picturesChanged)
 
  public:
   enum class Status { Loading, Ready, Failed };
@@ -56,7 +70,11 @@ class ItemEditorController : public QObject {
     double priceFactor = 1;  // 1 + "increase_price_percent" / 100
     // Prints the product labels; none offers no printing.
     std::function<QCoro::Task<>(QString name, QString price, QString barcode, int copies)> printLabels;
+    // Makes picked files what the back office stores; none takes no file.
+    std::shared_ptr<const PictureEncoder> encoder;
   };
+
+  static constexpr qint64 kMaxPictureMb = 10;
 
   static constexpr int kAddedMs = 3000;
   static constexpr int kDeletedMs = 4000;
@@ -69,6 +87,16 @@ class ItemEditorController : public QObject {
   QString cardPrice() const { return cardPrice_; }
   int labelCopies() const { return labelCopies_; }
   bool printing() const { return printing_; }
+  QAbstractItemModel* groups() { return &groupRows_; }
+  int groupCount() const;
+  bool modifiersExpanded() const { return modifiersExpanded_; }
+  const ModifierGroupEntries& modifierGroups() const;
+  QStringList images() const;
+  int mainImageIndex() const;
+  QString pictureRefusal() const { return pictureRefusal_; }
+  const std::vector<CataloguePicture>& imageEntries() const;
+  // Whether the page holds changes the leave question asks about.
+  bool hasChanges() const;
 
   Q_INVOKABLE void fewerLabels();
   Q_INVOKABLE void moreLabels();
@@ -77,16 +105,33 @@ class ItemEditorController : public QObject {
   // open price prints as such. Completes when they were handed to the printers.
   QCoro::Task<> printLabelsNow();
 
+  Q_INVOKABLE void toggleModifiers();
+  // The group picker over the item's groups; its Apply replaces them.
+  Q_INVOKABLE void addGroups();
+  void setModifierGroups(ModifierGroupEntries groups);
+  Q_INVOKABLE void removeGroup(int index);
+  Q_INVOKABLE void moveGroup(int from, int to);
+  // The group's own editor.
+  Q_INVOKABLE void openGroup(int index);
+  Q_INVOKABLE void pickPicture(const QUrl& file);
+  Q_INVOKABLE void removePicture(int index);
+  Q_INVOKABLE void chooseMainPicture(int index);
+  // Completes when the group's editor closed and the group was read again.
+  QCoro::Task<> openGroupNow(int index);
+
  signals:
   void statusChanged();
   void priceChanged();
   void labelsChanged();
+  void groupsChanged();
+  void picturesChanged();
 
  private:
   struct Held;
   void follow(const AddUpdateItemState& state);
   void build(const AddUpdateItemState& state);
   void formChanged();
+  void showGroups();
 
   std::shared_ptr<Held> held_;
   std::unique_ptr<FormEditor> editor_;
@@ -96,5 +141,8 @@ class ItemEditorController : public QObject {
   bool openPrice_ = false;
   int labelCopies_ = 1;
   bool printing_ = false;
+  bool modifiersExpanded_ = false;
+  QString pictureRefusal_;
+  RecordListModel<LinkedGroupRow> groupRows_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Dialogs
 import Velmar.UiKit
 import Velmar.Display.Inventory
 
@@ -15,6 +16,8 @@ Column {
     property var addAction: null
     property var mainChangedAction: null
     property var deleteAction: null
+    // Given, the upload page chooses a picture file and hands its address here.
+    property var fileAction: null
 
     // The page in front and the main picture as ticked here; the screen's
     // index comes back whenever it rebuilds the carousel.
@@ -24,10 +27,21 @@ Column {
     onImagesChanged: shownMain = mainIndex
 
     function pick() {
+        if (typeof carousel.fileAction === "function") {
+            pictureFiles.open();
+            return;
+        }
         CoreBase.pickImageWithTextField(carousel, picked => KitFields.call(carousel.addAction, picked));
     }
 
     spacing: 8
+
+    FileDialog {
+        id: pictureFiles
+        // The list hides other files only for a filter with a name before its patterns.
+        nameFilters: [L10n.tr.format("venuePictureFiles") + " (*.png *.jpg *.jpeg *.webp *.bmp *.gif)"]
+        onAccepted: KitFields.call(carousel.fileAction, pictureFiles.selectedFile)
+    }
 
     component UploadBox: Rectangle {
         objectName: "carouselUpload"

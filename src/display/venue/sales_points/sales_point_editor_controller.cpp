@@ -9,6 +9,7 @@
 #include "core/bloc/bloc_answer.h"
 #include "core/errors/exception_utils.h"
 #include "core/formats/address_format.h"
+#include "core/images/picked_picture.h"
 #include "core/images/picture_encoder.h"
 #include "core/l10n/app_localizations.h"
 #include "data/models/timezone_tables.h"
@@ -227,28 +228,15 @@ QString SalesPointEditorController::logoSource() const {
 }
 
 void SalesPointEditorController::pickLogo(const QUrl& file) {
-  const AppLocalizations& tr = AppLocalizations::instance();
-  const QString path = file.isLocalFile() ? file.toLocalFile() : file.toString();
-  const auto refuse = [this](QString why) {
-    logoRefusal_ = std::move(why);
+  PickedPicture picked = readPickedPicture(file, s_.encoder.get(), kMaxLogoMb);
+  if (!picked.webp) {
+    qCInfo(lcDisplayVenue).noquote() << "logo file refused:" << QFileInfo(file.fileName()).fileName();
+    logoRefusal_ = std::move(picked.refusal);
     emit logoChanged();
-  };
-  // The size is judged before reading, so a huge file is never loaded.
-  if (QFileInfo(path).size() > kMaxLogoMb * 1024 * 1024) {
-    refuse(tr.format(u"inventoryPictureTooLarge", {{QStringLiteral("limit"), QString::number(kMaxLogoMb)}}));
     return;
   }
-  QFile picked(path);
-  const QByteArray bytes = picked.open(QIODevice::ReadOnly) ? picked.readAll() : QByteArray();
-  const std::optional<QByteArray> webp =
-      bytes.isEmpty() || !s_.encoder ? std::nullopt : s_.encoder->toWebp(bytes);
-  if (!webp) {
-    qCInfo(lcDisplayVenue).noquote() << "logo file refused, not a picture:" << QFileInfo(path).fileName();
-    refuse(tr.text(u"inventoryPictureNotAPicture"));
-    return;
-  }
-  pickedLogo_ = *webp;
-  pickedLogoSource_ = QStringLiteral("data:image/webp;base64,") + QString::fromLatin1(pickedLogo_.toBase64());
+  pickedLogo_ = std::move(*picked.webp);
+  pickedLogoSource_ = pictureDataUrl(pickedLogo_);
   logoRefusal_.clear();
   form()->field(QStringLiteral("logo_image_url"))->setText(pickedLogoSource_);
   emit logoChanged();

@@ -1,0 +1,62 @@
+#include "display/inventory/modifiers/linked_modifier_groups.h"
+
+#include "core/l10n/app_localizations.h"
+
+namespace LinkedModifierGroups {
+
+std::vector<LinkedGroupRow> rows(const ModifierGroupEntries& groups) {
+  std::vector<LinkedGroupRow> shown;
+  for (const ModifierGroupEntry& group : groups) {
+    if (!group) continue;
+    shown.push_back(LinkedGroupRow{group->name, json::doubleText(group->price), group->mincount, group->maxcount});
+  }
+  return shown;
+}
+
+ModifiersGroupSelectionRouteArgs pickerArgs(const ModifierGroupEntries& groups,
+                                            std::function<void(ModifierGroupEntries)> applied) {
+  ModifiersGroupSelectionRouteArgs args;
+  args.appBarTitle = AppLocalizations::instance().text(u"reportsContentAddModifierGroup");
+  args.selectedModifier = Json::array();
+  for (const ModifierGroupEntry& group : groups) {
+    if (group) args.selectedModifier.push_back(group->toJson());
+  }
+  args.onApply = [applied = std::move(applied)](const Json& chosen) {
+    if (!applied || !chosen.is_array()) return;
+    ModifierGroupEntries picked;
+    for (const Json& row : chosen) {
+      if (!row.is_object()) continue;
+      try {
+        picked.push_back(std::make_shared<const SModifier>(SModifier::fromJson(row)));
+      } catch (const std::exception&) {
+        continue;
+      }
+    }
+    applied(std::move(picked));
+  };
+  return args;
+}
+
+bool remove(ModifierGroupEntries& groups, int index) {
+  if (index < 0 || index >= static_cast<int>(groups.size())) return false;
+  groups.erase(groups.begin() + index);
+  return true;
+}
+
+bool move(ModifierGroupEntries& groups, int from, int to) {
+  const int n = static_cast<int>(groups.size());
+  if (from < 0 || from >= n || to < 0 || to >= n || from == to) return false;
+  ModifierGroupEntry moved = groups[static_cast<size_t>(from)];
+  groups.erase(groups.begin() + from);
+  groups.insert(groups.begin() + to, std::move(moved));
+  return true;
+}
+
+std::optional<AddEditModifierGroupRouteArgs> editorArgs(const ModifierGroupEntries& groups, int index) {
+  if (index < 0 || index >= static_cast<int>(groups.size()) || !groups[static_cast<size_t>(index)]) return std::nullopt;
+  AddEditModifierGroupRouteArgs args;
+  args.modifier = groups[static_cast<size_t>(index)]->toJson();
+  return args;
+}
+
+}  // namespace LinkedModifierGroups
