@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "core/async/callback_answer.h"
 #include "core/async/guarded.h"
 #include "core/clock.h"
 #include "core/formats/venue_date_time_format.h"
@@ -15,6 +16,8 @@
 #include "display/reports/reports_screens.h"
 #include "display/reports/sales_overview/sales_overview_controller.h"
 #include "display/sales_overview_source.h"
+#include "display/waiter_report_views.h"
+#include "domain/reports/waiter_report_bloc.h"
 #include "domain/clock_time/clock_time_bloc.h"
 #include "domain/navigation/navigator.h"
 #include "domain/navigation/payment_routes.h"
@@ -82,6 +85,21 @@ void printEodDayReport(ScreenPorts& ports, const ReportsShellLinks& links, QDate
   overview->add(SalesOverviewFetch{from, to});
 }
 
+// Prints one employee's waiter report over its default period; the machine
+// lives until the print is done, the screen may close before.
+void printEodWaiterReport(ScreenPorts& ports, const ReportsShellLinks& links, QString employeeId) {
+  std::shared_ptr<WaiterReportBloc> bloc = waiterReportMachine(ports, links);
+  WaiterReportPrintMultiReport event{QStringList{std::move(employeeId)}, std::nullopt, std::nullopt, {}};
+  spawnGuarded(
+      [bloc, event]() mutable -> QCoro::Task<> {
+        co_await callbackAnswer<bool>([bloc, event](std::function<void(bool)> done) mutable {
+          event.done = std::move(done);
+          bloc->add(std::move(event));
+        });
+      },
+      lcDisplayReports(), QStringLiteral("QuendaEodScreen"), QStringLiteral("printReport"));
+}
+
 }  // namespace
 
 std::unique_ptr<QObject> quendaEodScreen(ScreenPorts& ports, const ReportsShellLinks& links) {
@@ -116,21 +134,22 @@ std::unique_ptr<QObject> quendaEodScreen(ScreenPorts& ports, const ReportsShellL
       if (state.status == ClockTimeBlocStatus::clockedOut) heard(state.transactionEmployeeId);
     });
   };
-  s.shiftReport = [&ports](WorkShift shift) {
-    // The waiter report of a shift is not on this terminal yet: say so
-    // rather than print nothing in silence.
-    ports.showSnackBar(AppLocalizations::instance().format(QStringLiteral("quendaEodShiftReportMissing"),
-                                                           {{QStringLiteral("name"), shift.employeeName}}),
-                       3000);
-  };
-  s.dayReport = [&ports, links](QDateTime from, QDateTime to) { printEodDayReport(ports, links, from, to); };
-  const auto missing = [&ports](const char* report) {
+  std::shared_ptr<WaiterReportViews> waiterReports = makeWaiterReportViews(ports, links);
+  const auto noWindow = [&ports](const char* report) {
     ports.showSnackBar(AppLocalizations::instance().format(QStringLiteral("quendaEodReportMissing"),
                                                            {{QStringLiteral("report"), eodRouteText(report)}}),
                        3000);
   };
-  s.voidReport = [missing](std::optional<QString>, QDateTime, QDateTime) { missing("quendaEodVoidsReport"); };
-  s.multiReport = [missing](std::vector<SEmployee>, QDateTime, QDateTime) { missing("orderListHintsMultiReport"); };
+  s.shiftReport = [waiterReports, noWindow](WorkShift shift) {
+    if (!waiterReports->showEmployeeReport(shift.employee, shift.clockIn, shift.clockOut))
+      noWindow("orderListHintsMultiReport");
+  };
+  s.printReport = [&ports, links](QString employeeId) { printEodWaiterReport(ports, links, std::move(employeeId)); };
+  s.dayReport = [&ports, links](QDateTime from, QDateTime to) { printEodDayReport(ports, links, from, to); };
+  s.voidReport = [noWindow](std::optional<QString>, QDateTime, QDateTime) { noWindow("quendaEodVoidsReport"); };
+  s.multiReport = [waiterReports, noWindow](std::vector<SEmployee> employees, QDateTime from, QDateTime to) {
+    if (!waiterReports->showPrintSeveral(std::move(employees), from, to)) noWindow("orderListHintsMultiReport");
+  };
   Navigator* navigator = &ports.navigator();
   s.history = [navigator] { navigator->push(TransactionsRouteArgs{}); };
   s.back = [&ports] {
