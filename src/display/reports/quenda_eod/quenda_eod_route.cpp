@@ -13,6 +13,8 @@
 #include "data/repositories/reports_repository.h"
 #include "display/reports/quenda_eod/quenda_eod_controller.h"
 #include "display/reports/reports_logging.h"
+#include "display/reports/void_report/void_report_dialog.h"
+#include "display/reports/void_report/void_report_figures.h"
 #include "display/reports/reports_screens.h"
 #include "display/reports/sales_overview/sales_overview_controller.h"
 #include "display/sales_overview_source.h"
@@ -100,6 +102,34 @@ void printEodWaiterReport(ScreenPorts& ports, const ReportsShellLinks& links, QS
       lcDisplayReports(), QStringLiteral("QuendaEodScreen"), QStringLiteral("printReport"));
 }
 
+// The void report of the range read from the server at each opening and
+// print; a failure is logged and leaves the view without figures.
+VoidReportController::Services voidReportServices(ScreenPorts& ports, const ReportsShellLinks& links,
+                                                  std::optional<QString> employeeId, QDateTime from, QDateTime to) {
+  VoidReportController::Services v;
+  v.employeeId = std::move(employeeId);
+  v.lines = links.voidReportLines;
+  v.printTemplate = links.voidReportTemplate;
+  v.print = links.printVoidReport;
+  std::shared_ptr<ReportsRepository> reports = ports.use<ReportsRepository>();
+  auto textTemplate = links.voidReportTemplate;
+  v.figures = [reports, textTemplate, from, to](
+                  std::optional<QString> employee) -> QCoro::Task<std::optional<VoidReportFigures>> {
+    try {
+      const QString point = SharedDB::instance().read(QStringLiteral("apid")).value_or(QString());
+      if (point.isEmpty()) throw std::runtime_error("no sales point is chosen on this terminal");
+      const std::optional<Json> answer = co_await reports->getReports(VoidReportQueries::queries(point, employee, from, to));
+      VoidReportFigures figures{VoidReportQueries::read(answer), QString()};
+      if (textTemplate) figures.textTemplate = co_await textTemplate();
+      co_return figures;
+    } catch (const std::exception& error) {
+      qCWarning(lcDisplayReports) << "QuendaReportsBloc VoidReports:" << error.what();
+    }
+    co_return std::nullopt;
+  };
+  return v;
+}
+
 }  // namespace
 
 std::unique_ptr<QObject> quendaEodScreen(ScreenPorts& ports, const ReportsShellLinks& links) {
@@ -146,7 +176,11 @@ std::unique_ptr<QObject> quendaEodScreen(ScreenPorts& ports, const ReportsShellL
   };
   s.printReport = [&ports, links](QString employeeId) { printEodWaiterReport(ports, links, std::move(employeeId)); };
   s.dayReport = [&ports, links](QDateTime from, QDateTime to) { printEodDayReport(ports, links, from, to); };
-  s.voidReport = [noWindow](std::optional<QString>, QDateTime, QDateTime) { noWindow("quendaEodVoidsReport"); };
+  s.voidReport = [&ports, links, noWindow](std::optional<QString> employeeId, QDateTime from, QDateTime to) {
+    KitDialogHost* host = ports.dialogHostLookup() ? ports.dialogHostLookup()() : nullptr;
+    if (!host || !host->raise(std::make_shared<VoidReportDialog>(voidReportServices(ports, links, employeeId, from, to))))
+      noWindow("quendaEodVoidsReport");
+  };
   s.multiReport = [waiterReports, noWindow](std::vector<SEmployee> employees, QDateTime from, QDateTime to) {
     if (!waiterReports->showPrintSeveral(std::move(employees), from, to)) noWindow("orderListHintsMultiReport");
   };
