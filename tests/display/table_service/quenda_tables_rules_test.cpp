@@ -770,6 +770,37 @@ TEST(QuendaTablesMenusTest, TheDeliveryEntriesOpenTheClientEditorWithoutAskingTw
   EXPECT_TRUE(navigator.calls.isEmpty());
 }
 
+// "Print shift info" of the side menu and of the options panel opens the
+// shift report, the panel's after the reports right.
+TEST(QuendaTablesMenusTest, PrintShiftInfoOpensTheShiftReport) {
+  RecordingAccessPin pin;
+  RecordingCheckoutNavigator navigator;
+  navigator.stack = QStringList{"TablesRoute"};
+  int reports = 0;
+  QuendaTablesMenus::Services s;
+  s.rights = quendaRights(kEveryQuendaRight);
+  s.accessPin = &pin;
+  s.navigator = &navigator;
+  s.shiftReport = [&] { ++reports; };
+  QuendaTablesMenus menus(std::move(s), false);
+
+  int offered = 0;
+  for (int i = 0; i < int(menus.sideMenuRows().size()); ++i)
+    if (menus.sideMenuRows()[i].entry.action == MenuAction::printShiftInfo) {
+      ++offered;
+      menus.tapSideMenu(i);
+    }
+  for (int i = 0; i < int(menus.panelRows().size()); ++i)
+    if (menus.panelRows()[i].entry.action == MenuAction::printShiftInfo) {
+      ++offered;
+      menus.tapPanel(i);
+    }
+  QTest::qWait(20);
+  ASSERT_GE(offered, 1);
+  EXPECT_EQ(reports, offered);
+  EXPECT_TRUE(navigator.calls.isEmpty());
+}
+
 // A menu never leads to a page that only shows its path: the entries whose
 // page has no screen are left out, a column they alone filled with them,
 // and every entry left opens the page it is checked by.

@@ -132,6 +132,26 @@ VoidReportController::Services voidReportServices(ScreenPorts& ports, const Repo
 
 }  // namespace
 
+bool showFirstShiftReport(ScreenPorts& ports, WaiterReportViews& views) {
+  auto bloc = std::make_shared<ShiftReportBloc>(eodMachineServices(ports));
+  auto heard = std::make_shared<Subscription>();
+  WaiterReportViews* shown = &views;
+  *heard = bloc->onState([bloc, heard, shown, &ports](const ShiftReportState& state) {
+    if (state.status == ShiftReportStatus::initial || state.status == ShiftReportStatus::loading) return;
+    if (state.status == ShiftReportStatus::completed && !state.transactions.empty()) {
+      const WorkShift& first = state.transactions.front();
+      shown->showEmployeeReport(first.employee, first.clockIn, ports.clock().now());
+    } else {
+      ports.showSnackBar(eodRouteText("shiftReportNoData"), 3000);
+    }
+    // One answer is all it waits for; the machine goes once this call is over.
+    auto keep = std::make_shared<Subscription>(std::move(*heard));
+    QMetaObject::invokeMethod(QCoreApplication::instance(), [keep, bloc] {}, Qt::QueuedConnection);
+  });
+  bloc->add(ShiftReportFetch{});
+  return true;
+}
+
 std::unique_ptr<QObject> quendaEodScreen(ScreenPorts& ports, const ReportsShellLinks& links) {
   QuendaEodController::Services s;
   ShiftReportBloc::Services machine = eodMachineServices(ports);
