@@ -743,17 +743,23 @@ TEST(QuendaTablesMenusTest, TheOptionsEntriesOpenTheirScreensAndUpdateMenuSynchr
   EXPECT_EQ(navigator.calls, QStringList{"push KitchenRoute"});
 }
 
+// Menus of a signed-in employee with every right, on the tables page.
+QuendaTablesMenus::Services everyRightMenus(RecordingAccessPin& pin, RecordingCheckoutNavigator& navigator) {
+  navigator.stack = QStringList{"TablesRoute"};
+  QuendaTablesMenus::Services s;
+  s.rights = quendaRights(kEveryQuendaRight);
+  s.accessPin = &pin;
+  s.navigator = &navigator;
+  return s;
+}
+
 // The side menu's and the actions sheet's "Delivery" open the client editor, which
 // asks "pos.interface.delivery" itself: the menu asks nothing before it.
 TEST(QuendaTablesMenusTest, TheDeliveryEntriesOpenTheClientEditorWithoutAskingTwice) {
   RecordingAccessPin pin;
   RecordingCheckoutNavigator navigator;
-  navigator.stack = QStringList{"TablesRoute"};
   int editors = 0;
-  QuendaTablesMenus::Services s;
-  s.rights = quendaRights(kEveryQuendaRight);
-  s.accessPin = &pin;
-  s.navigator = &navigator;
+  QuendaTablesMenus::Services s = everyRightMenus(pin, navigator);
   s.openDeliveryClients = [&] { ++editors; };
   QuendaTablesMenus menus(std::move(s), false);
 
@@ -775,12 +781,8 @@ TEST(QuendaTablesMenusTest, TheDeliveryEntriesOpenTheClientEditorWithoutAskingTw
 TEST(QuendaTablesMenusTest, PrintShiftInfoOpensTheShiftReport) {
   RecordingAccessPin pin;
   RecordingCheckoutNavigator navigator;
-  navigator.stack = QStringList{"TablesRoute"};
   int reports = 0;
-  QuendaTablesMenus::Services s;
-  s.rights = quendaRights(kEveryQuendaRight);
-  s.accessPin = &pin;
-  s.navigator = &navigator;
+  QuendaTablesMenus::Services s = everyRightMenus(pin, navigator);
   s.shiftReport = [&] { ++reports; };
   QuendaTablesMenus menus(std::move(s), false);
 

@@ -1,6 +1,7 @@
 #include "display/reports/quenda_eod/quenda_eod_route.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 
 #include "core/async/callback_answer.h"
 #include "core/async/guarded.h"
@@ -146,7 +147,7 @@ bool showFirstShiftReport(ScreenPorts& ports, WaiterReportViews& views) {
     }
     // One answer is all it waits for; the machine goes once this call is over.
     auto keep = std::make_shared<Subscription>(std::move(*heard));
-    QMetaObject::invokeMethod(QCoreApplication::instance(), [keep, bloc] {}, Qt::QueuedConnection);
+    QTimer::singleShot(0, [keep, bloc] {});
   });
   bloc->add(ShiftReportFetch{});
   return true;
