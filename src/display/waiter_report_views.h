@@ -22,4 +22,7 @@ class WaiterReportViews {
   // in the order of ticking (the end of day's print of several).
   virtual bool showPrintSeveral(std::vector<SEmployee> employees, std::optional<QDateTime> fromDate,
                                 std::optional<QDateTime> toDate) = 0;
+  // The report of the first shift of the end of day's list, from its
+  // clock-in to now ("No data" without a shift). False where there is none.
+  virtual bool showShiftReport() { return false; }
 };

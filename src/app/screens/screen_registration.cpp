@@ -209,8 +209,11 @@ std::shared_ptr<CheckoutTerminal> registerScreens(AppRouter& router, ServiceRegi
   registerBarcodeScannerScreens(router, ports);
   registerPrintoutsScreens(router, ports);
   registerClockTimeMachine(registry);
-  registerClockTimeScreens(router, ports, makeWaiterReportViews(ports, reportsShellLinks(router)));
-  registerTableServiceScreens(router, ports, tableServiceLinks(registry, router));
+  std::shared_ptr<WaiterReportViews> waiterReports = makeWaiterReportViews(ports, reportsShellLinks(router));
+  registerClockTimeScreens(router, ports, waiterReports);
+  TableServiceLinks tables = tableServiceLinks(registry, router);
+  tables.shiftReport = [waiterReports] { waiterReports->showShiftReport(); };
+  registerTableServiceScreens(router, ports, std::move(tables));
   registerAreaConstructorScreens(router, ports, areaConstructorLinks(ports));
   registerTableGuestsScreens(router, ports);
   registerOrderScreens(router, ports, orderShellLinks(router, ports, payments.entry));

@@ -331,7 +331,24 @@ MultiReportController::Services multiReportServices(ScreenPorts& ports, const Re
   return s;
 }
 
+namespace {
+
+// The waiter report views with the end of day's shift report.
+class ShellWaiterReportViews : public MultiReportOverlayViews {
+ public:
+  ShellWaiterReportViews(ScreenPorts& ports, ReportsShellLinks links)
+      : MultiReportOverlayViews(ports.dialogHostLookup(),
+                                [&ports, links] { return multiReportServices(ports, links); }),
+        ports_(ports) {}
+
+  bool showShiftReport() override { return showFirstShiftReport(ports_, *this); }
+
+ private:
+  ScreenPorts& ports_;
+};
+
+}  // namespace
+
 std::shared_ptr<WaiterReportViews> makeWaiterReportViews(ScreenPorts& ports, ReportsShellLinks links) {
-  return std::make_shared<MultiReportOverlayViews>(
-      ports.dialogHostLookup(), [&ports, links] { return multiReportServices(ports, links); });
+  return std::make_shared<ShellWaiterReportViews>(ports, std::move(links));
 }

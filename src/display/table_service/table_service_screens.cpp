@@ -231,6 +231,7 @@ TablesScreenServices tablesPage(ScreenPorts& ports, const TableServiceLinks& lin
   s.stopDeliveryTimer = links.stopDeliveryTimer;
   s.vantorOrders = links.vantorOrders;
   s.openDeliveryClients = links.openDeliveryClients;
+  s.shiftReport = links.shiftReport;
   s.showErrorSnack = [&ports](const QString& text) { ports.showSnackBar(text, 1000); };
   s.openSettings = [navigator] {
     SettingsRouteArgs args;

@@ -40,6 +40,8 @@ struct TableServiceLinks {
   std::function<std::shared_ptr<VantorOrderDetails>()> vantorOrders;
   // The delivery client editor.
   std::function<void()> openDeliveryClients;
+  // The waiter report of the end of day's first shift ("Print shift info").
+  std::function<void()> shiftReport;
 };
 
 // The tables page ("/table-service").

@@ -103,6 +103,7 @@ TablesScreenController::TablesScreenController(TablesScreenServices services, Ta
   menus.openNotifications = s_.openNotifications;
   menus.flows = s_.quendaPorts;
   menus.openDeliveryClients = s_.openDeliveryClients;
+  menus.shiftReport = s_.shiftReport;
   if (!menus.flows.accessPin) menus.flows.accessPin = s_.accessPin;
   quenda_ = new QuendaTablesMenus(std::move(menus), args_.isChangingOrder || args_.isMovingTOrders, this);
   refresh();

@@ -113,6 +113,8 @@ struct TablesScreenServices {
   std::function<std::shared_ptr<VantorOrderDetails>()> vantorOrders;
   // The delivery client editor of the Quenda menus.
   std::function<void()> openDeliveryClients;
+  // The Quenda menus' shift report.
+  std::function<void()> shiftReport;
 };
 
 // The tables page ("/table-service"): the rooms as tabs, the shown room as

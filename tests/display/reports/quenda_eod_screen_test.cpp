@@ -133,6 +133,7 @@ class QuendaEodScreenTest : public ::testing::Test {
       return Subscription(std::make_shared<int>(0));
     };
     s.shiftReport = [this](WorkShift shift) { shiftReports << shift.employeeId; };
+    s.printReport = [this](QString employeeId) { printedReports << employeeId; };
     s.dayReport = [this](QDateTime from, QDateTime) { dayReports.push_back(from); };
     s.dialogHost = [this]() -> KitDialogHost* { return &dialogs; };
     s.formats.datePattern = QStringLiteral("MM/dd/yyyy");
@@ -168,6 +169,7 @@ class QuendaEodScreenTest : public ::testing::Test {
   std::vector<ReportQvndEntity> clockedOut;
   std::function<void(QString)> clockHeard;
   QStringList shiftReports;
+  QStringList printedReports;
   std::vector<QDateTime> dayReports;
   int fetches = 0;
   int orderReads = 0;
@@ -262,13 +264,17 @@ TEST_F(QuendaEodScreenTest, ClosingAShiftAsksTheClockRightAndPrintsItsReportOnce
   settle();
   ASSERT_EQ(clockedOut.size(), 1u);
   EXPECT_EQ(clockedOut[0].employeeId, "1");
-  EXPECT_TRUE(shiftReports.isEmpty());
+  EXPECT_TRUE(printedReports.isEmpty());
   ASSERT_TRUE(clockHeard);
   clockHeard(QStringLiteral("1"));
-  EXPECT_EQ(shiftReports, QStringList{"1"});
+  EXPECT_EQ(printedReports, QStringList{"1"});
+  // A clock-out made elsewhere while the screen is open prints as well.
+  clockHeard(QStringLiteral("9"));
+  EXPECT_EQ(printedReports, (QStringList{"1", "9"}));
+  EXPECT_TRUE(shiftReports.isEmpty());
   // A closed shift shows its report without a clock-out.
   controller->shiftAction(0);
-  EXPECT_EQ(shiftReports, (QStringList{"1", "2"}));
+  EXPECT_EQ(shiftReports, QStringList{"2"});
   EXPECT_EQ(clockedOut.size(), 1u);
 }
 

@@ -4,10 +4,15 @@
 #include <gtest/gtest.h>
 
 #include "core/l10n/app_localizations.h"
+#include "data/repositories/reports_repository_impl.h"
+#include "data/sources/remote/reports_remote_source.h"
 #include "display/reports/void_report/void_report_controller.h"
+#include "display/reports/void_report/void_report_dialog.h"
+#include "display/reports/void_report/void_report_figures.h"
 #include "display/screen_window.h"
 #include "hardware/printer/generator_text.h"
 #include "hardware/printer/template_text.h"
+#include "server/order_tables_fixture.h"
 
 namespace {
 
@@ -107,6 +112,96 @@ TEST_F(VoidReportScreenTest, WithoutFiguresOnlyTheLoadingMarkShowsAndThePrintDoe
     QTest::qWait(20);
     EXPECT_TRUE(printed.isEmpty());
     EXPECT_FALSE(asked.front().has_value());  // every employee
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The end of day's void report through the venue server's "/getReports" on
+// its SQLite database, its word filter on the way.
+class VoidReportQueriesTest : public OrderTablesFixture {};
+
+TEST_F(VoidReportQueriesTest, ClosedOrdersOfThePointAndRangeCountAndTheDiscountKeepsItsCents) {
+  const auto order = [](const char* id, const char* employee, const char* closed, const char* discount) {
+    return Json{{"id", id},         {"employeeid", employee}, {"idautomated_point", "5"},
+                {"closed", closed}, {"discountsum", discount}, {"creationdt", "2026-03-02 10:00:00"},
+                {"mark_deleted", "0"}};
+  };
+  insert(QStringLiteral("d_order"), Json::array({order("v1", "7", "1", "1.23"), order("v2", "8", "1", "1.23"),
+                                                 order("v-open", "7", "0", "0")}));
+  const auto line = [](const char* id, const char* orderId, const char* parent, const char* quantity,
+                       const char* sum) {
+    return Json{{"id", id},           {"orderid", orderId}, {"parentid", parent}, {"quantity", quantity},
+                {"salesum", sum},     {"refuse_id", "3"},   {"mark_deleted", "0"}};
+  };
+  // A removed dish with its modifier, and one on the open order.
+  insert(QStringLiteral("t_order"), Json::array({line("l1", "v1", "0", "2", "8.00"), line("l2", "v1", "l1", "2", "1.00"),
+                                                 line("l3", "v-open", "0", "5", "50.00")}));
+  const auto pay = [](const char* id, const char* orderId, const char* sum, const char* parent) {
+    return Json{{"id", id}, {"orderid", orderId}, {"sum", sum}, {"parentid", parent}, {"mark_deleted", "0"}};
+  };
+  insert(QStringLiteral("t_order_price_type"),
+         Json::array({pay("p1", "v1", "20.00", "0"), pay("p2", "v1", "-4.00", "p1"), pay("p3", "v-open", "9", "0"),
+                      pay("p4", "v-open", "-9", "p3")}));
+  becomeItsClient();
+  ReportsRepositoryImpl reports(std::make_shared<ReportsRemoteSource>());
+  const QDateTime from(QDate(2026, 3, 2), QTime(0, 0)), to(QDate(2026, 3, 2), QTime(23, 59, 59));
+
+  const VoidReportData all =
+      VoidReportQueries::read(run(reports.getReports(VoidReportQueries::queries("5", std::nullopt, from, to))));
+  EXPECT_EQ(all.removeQuantity.toDouble(), 2.0);  // the modifier is no line of its own
+  EXPECT_EQ(all.removeSum.toDouble(), 9.0);
+  EXPECT_EQ(all.refundQuantity, QStringLiteral("1"));
+  EXPECT_EQ(all.refundSum.toDouble(), -4.0);
+  EXPECT_EQ(all.discountCount, QStringLiteral("2"));
+  EXPECT_EQ(all.discountSum.toDouble(), 2.46);
+
+  const VoidReportData own =
+      VoidReportQueries::read(run(reports.getReports(VoidReportQueries::queries("5", QStringLiteral("8"), from, to))));
+  EXPECT_EQ(own.removeQuantity.toDouble(), 0.0);
+  EXPECT_EQ(own.discountCount, QStringLiteral("1"));
+  EXPECT_EQ(own.discountSum.toDouble(), 1.23);
+}
+
+TEST(VoidReportQueriesTextTest, TheClauseKeepsItsFormAndRefusesWhatIsNoId) {
+  const QDateTime from(QDate(2026, 3, 2), QTime(0, 0)), to(QDate(2026, 3, 2), QTime(23, 59, 59));
+  const Json q = VoidReportQueries::queries("5", std::nullopt, from, to);
+  EXPECT_TRUE(json::textForm(q["query1"]).endsWith(
+      QStringLiteral("WHERE d.closed = 1 AND d.idautomated_point = '5'  AND d.creationdt BETWEEN "
+                     "\"2026-03-02 00:00:00\" AND \"2026-03-02 23:59:59\"")));
+  EXPECT_THROW(VoidReportQueries::queries("5 OR 1=1", std::nullopt, from, to), std::invalid_argument);
+  EXPECT_THROW(VoidReportQueries::queries("5", QStringLiteral("7'--"), from, to), std::invalid_argument);
+  EXPECT_THROW(VoidReportQueries::removeRefundQuery(QStringLiteral("1=1 wHeRe 1")), std::invalid_argument);
+
+  // No answer: the defaults; an entry without a row: a failure, not zeros.
+  const VoidReportData none = VoidReportQueries::read(std::nullopt);
+  EXPECT_EQ(none.removeQuantity, QStringLiteral("0"));
+  EXPECT_EQ(none.discountSum, QStringLiteral("0.0"));
+  EXPECT_THROW(VoidReportQueries::read(Json{{"query1", Json::array()}, {"query2", Json::array()}}),
+               std::runtime_error);
+}
+
+TEST(VoidReportDialogTest, TheDialogShowsTheReportWithItsCloseInBothOrientations) {
+  AppLocalizations::instance().load(QStringLiteral("en"));
+  for (const QSize size : {QSize(1280, 800), QSize(1080, 1920)}) {
+    VoidReportController::Services s;
+    s.figures = [](std::optional<QString>) -> QCoro::Task<std::optional<VoidReportFigures>> {
+      VoidReportData d{"1", "4.0", "1", "1.23", "0", "0.0", std::nullopt};
+      co_return VoidReportFigures{d, TemplateText::voidReportText()};
+    };
+    s.lines = [](VoidReportData d, QString t) -> QCoro::Task<QStringList> {
+      co_return GeneratorText(VoidReportLayout::kWidth, QStringLiteral("$")).templateToList(t, d.toJson());
+    };
+    auto dialog = std::make_shared<VoidReportDialog>(std::move(s));
+    ScreenWindow window("qrc:/qt/qml/Velmar/Display/Reports/void_report/VoidReportPanel.qml", QStringLiteral("dialog"),
+                        dialog.get(), size);
+    ASSERT_TRUE(window.loaded()) << size.width();
+    QTRY_VERIFY(dialog->report()->loaded());
+    EXPECT_TRUE(window.shows(QStringLiteral("voidReportLines")));
+    EXPECT_TRUE(window.tap(QStringLiteral("voidReportClose")));
+    EXPECT_FALSE(dialog->isOpen());
   }
 }
 

@@ -743,17 +743,23 @@ TEST(QuendaTablesMenusTest, TheOptionsEntriesOpenTheirScreensAndUpdateMenuSynchr
   EXPECT_EQ(navigator.calls, QStringList{"push KitchenRoute"});
 }
 
+// Menus of a signed-in employee with every right, on the tables page.
+QuendaTablesMenus::Services everyRightMenus(RecordingAccessPin& pin, RecordingCheckoutNavigator& navigator) {
+  navigator.stack = QStringList{"TablesRoute"};
+  QuendaTablesMenus::Services s;
+  s.rights = quendaRights(kEveryQuendaRight);
+  s.accessPin = &pin;
+  s.navigator = &navigator;
+  return s;
+}
+
 // The side menu's and the actions sheet's "Delivery" open the client editor, which
 // asks "pos.interface.delivery" itself: the menu asks nothing before it.
 TEST(QuendaTablesMenusTest, TheDeliveryEntriesOpenTheClientEditorWithoutAskingTwice) {
   RecordingAccessPin pin;
   RecordingCheckoutNavigator navigator;
-  navigator.stack = QStringList{"TablesRoute"};
   int editors = 0;
-  QuendaTablesMenus::Services s;
-  s.rights = quendaRights(kEveryQuendaRight);
-  s.accessPin = &pin;
-  s.navigator = &navigator;
+  QuendaTablesMenus::Services s = everyRightMenus(pin, navigator);
   s.openDeliveryClients = [&] { ++editors; };
   QuendaTablesMenus menus(std::move(s), false);
 
@@ -767,6 +773,33 @@ TEST(QuendaTablesMenusTest, TheDeliveryEntriesOpenTheClientEditorWithoutAskingTw
   QTest::qWait(20);
   EXPECT_EQ(editors, 2);
   EXPECT_TRUE(pin.asked.isEmpty());
+  EXPECT_TRUE(navigator.calls.isEmpty());
+}
+
+// "Print shift info" of the side menu and of the options panel opens the
+// shift report, the panel's after the reports right.
+TEST(QuendaTablesMenusTest, PrintShiftInfoOpensTheShiftReport) {
+  RecordingAccessPin pin;
+  RecordingCheckoutNavigator navigator;
+  int reports = 0;
+  QuendaTablesMenus::Services s = everyRightMenus(pin, navigator);
+  s.shiftReport = [&] { ++reports; };
+  QuendaTablesMenus menus(std::move(s), false);
+
+  int offered = 0;
+  for (int i = 0; i < int(menus.sideMenuRows().size()); ++i)
+    if (menus.sideMenuRows()[i].entry.action == MenuAction::printShiftInfo) {
+      ++offered;
+      menus.tapSideMenu(i);
+    }
+  for (int i = 0; i < int(menus.panelRows().size()); ++i)
+    if (menus.panelRows()[i].entry.action == MenuAction::printShiftInfo) {
+      ++offered;
+      menus.tapPanel(i);
+    }
+  QTest::qWait(20);
+  ASSERT_GE(offered, 1);
+  EXPECT_EQ(reports, offered);
   EXPECT_TRUE(navigator.calls.isEmpty());
 }
 

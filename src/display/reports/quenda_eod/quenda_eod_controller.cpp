@@ -154,7 +154,6 @@ void QuendaEodController::shiftAction(int row) {
               if (!pin) co_return;
               const bool granted = co_await pin->showAccessToFeatureDialog({&ApplicationRights::posInterfaceClocktime});
               if (!granted || !self) co_return;
-              self->closing_ = shift;
               if (self->s_.clockOut) self->s_.clockOut(shift.clockOutReport());
             },
             lcDisplayReports(), QStringLiteral("QuendaEodController"), QStringLiteral("closeShift"));
@@ -162,19 +161,9 @@ void QuendaEodController::shiftAction(int row) {
 }
 
 void QuendaEodController::clockedOut(const QString& employeeId) {
-  if (!s_.shiftReport) return;
-  std::optional<WorkShift> shift;
-  if (closing_ && closing_->employeeId == employeeId) shift = closing_;
-  for (const WorkShift& s : s_.bloc->state().transactions)
-    if (!shift && s.employeeId == employeeId && s.open()) shift = s;
-  closing_.reset();
-  if (!shift) {
-    WorkShift other;
-    other.employeeId = employeeId;
-    shift = other;
-  }
-  if (!shift->clockOut) shift->clockOut = s_.now ? s_.now() : QDateTime::currentDateTime();
-  s_.shiftReport(*shift);
+  // Every clock-out heard while the screen is open prints, the ones asked
+  // for elsewhere too; the list shows it after the next fetch.
+  if (s_.printReport) s_.printReport(employeeId);
 }
 
 void QuendaEodController::toggleMore(int row) {

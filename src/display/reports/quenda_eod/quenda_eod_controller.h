@@ -72,9 +72,11 @@ class QuendaEodController : public BlocController {
     // Calls its listener with the employee id of every clock-out the
     // clock-time machine reports, for as long as the subscription is held.
     std::function<Subscription(std::function<void(QString employeeId)>)> clockOuts;
-    // The waiter report of the employee's shift, printed after a clock-out
-    // and shown for a closed shift; none where this terminal has none.
+    // The waiter report of a closed shift, shown for its employee and times.
     std::function<void(WorkShift shift)> shiftReport;
+    // Prints the waiter report of an employee who has just clocked out, over
+    // the report's own default period.
+    std::function<void(QString employeeId)> printReport;
     std::function<void(QDateTime from, QDateTime to)> dayReport;
     std::function<void(std::optional<QString> employeeId, QDateTime from, QDateTime to)> voidReport;
     std::function<void(std::vector<SEmployee> employees, QDateTime from, QDateTime to)> multiReport;
@@ -162,7 +164,5 @@ class QuendaEodController : public BlocController {
   RecordListModel<QuendaEodLine> moreDetails_;
   int moreRow_ = -1;
   int busyRow_ = -1;
-  // The shift whose clock-out this screen asked for, printed when it comes.
-  std::optional<WorkShift> closing_;
   Subscription clockOutsHeard_;
 };

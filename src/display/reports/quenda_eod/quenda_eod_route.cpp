@@ -1,7 +1,9 @@
 #include "display/reports/quenda_eod/quenda_eod_route.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 
+#include "core/async/callback_answer.h"
 #include "core/async/guarded.h"
 #include "core/clock.h"
 #include "core/formats/venue_date_time_format.h"
@@ -12,9 +14,13 @@
 #include "data/repositories/reports_repository.h"
 #include "display/reports/quenda_eod/quenda_eod_controller.h"
 #include "display/reports/reports_logging.h"
+#include "display/reports/void_report/void_report_dialog.h"
+#include "display/reports/void_report/void_report_figures.h"
 #include "display/reports/reports_screens.h"
 #include "display/reports/sales_overview/sales_overview_controller.h"
 #include "display/sales_overview_source.h"
+#include "display/waiter_report_views.h"
+#include "domain/reports/waiter_report_bloc.h"
 #include "domain/clock_time/clock_time_bloc.h"
 #include "domain/navigation/navigator.h"
 #include "domain/navigation/payment_routes.h"
@@ -82,7 +88,70 @@ void printEodDayReport(ScreenPorts& ports, const ReportsShellLinks& links, QDate
   overview->add(SalesOverviewFetch{from, to});
 }
 
+// Prints one employee's waiter report over its default period; the machine
+// lives until the print is done, the screen may close before.
+void printEodWaiterReport(ScreenPorts& ports, const ReportsShellLinks& links, QString employeeId) {
+  std::shared_ptr<WaiterReportBloc> bloc = waiterReportMachine(ports, links);
+  WaiterReportPrintMultiReport event{QStringList{std::move(employeeId)}, std::nullopt, std::nullopt, {}};
+  spawnGuarded(
+      [bloc, event]() mutable -> QCoro::Task<> {
+        co_await callbackAnswer<bool>([bloc, event](std::function<void(bool)> done) mutable {
+          event.done = std::move(done);
+          bloc->add(std::move(event));
+        });
+      },
+      lcDisplayReports(), QStringLiteral("QuendaEodScreen"), QStringLiteral("printReport"));
+}
+
+// The void report of the range read from the server at each opening and
+// print; a failure is logged and leaves the view without figures.
+VoidReportController::Services voidReportServices(ScreenPorts& ports, const ReportsShellLinks& links,
+                                                  std::optional<QString> employeeId, QDateTime from, QDateTime to) {
+  VoidReportController::Services v;
+  v.employeeId = std::move(employeeId);
+  v.lines = links.voidReportLines;
+  v.printTemplate = links.voidReportTemplate;
+  v.print = links.printVoidReport;
+  std::shared_ptr<ReportsRepository> reports = ports.use<ReportsRepository>();
+  auto textTemplate = links.voidReportTemplate;
+  v.figures = [reports, textTemplate, from, to](
+                  std::optional<QString> employee) -> QCoro::Task<std::optional<VoidReportFigures>> {
+    try {
+      const QString point = SharedDB::instance().read(QStringLiteral("apid")).value_or(QString());
+      if (point.isEmpty()) throw std::runtime_error("no sales point is chosen on this terminal");
+      const std::optional<Json> answer = co_await reports->getReports(VoidReportQueries::queries(point, employee, from, to));
+      VoidReportFigures figures{VoidReportQueries::read(answer), QString()};
+      if (textTemplate) figures.textTemplate = co_await textTemplate();
+      co_return figures;
+    } catch (const std::exception& error) {
+      qCWarning(lcDisplayReports) << "QuendaReportsBloc VoidReports:" << error.what();
+    }
+    co_return std::nullopt;
+  };
+  return v;
+}
+
 }  // namespace
+
+bool showFirstShiftReport(ScreenPorts& ports, WaiterReportViews& views) {
+  auto bloc = std::make_shared<ShiftReportBloc>(eodMachineServices(ports));
+  auto heard = std::make_shared<Subscription>();
+  WaiterReportViews* shown = &views;
+  *heard = bloc->onState([bloc, heard, shown, &ports](const ShiftReportState& state) {
+    if (state.status == ShiftReportStatus::initial || state.status == ShiftReportStatus::loading) return;
+    if (state.status == ShiftReportStatus::completed && !state.transactions.empty()) {
+      const WorkShift& first = state.transactions.front();
+      shown->showEmployeeReport(first.employee, first.clockIn, ports.clock().now());
+    } else {
+      ports.showSnackBar(eodRouteText("shiftReportNoData"), 3000);
+    }
+    // One answer is all it waits for; the machine goes once this call is over.
+    auto keep = std::make_shared<Subscription>(std::move(*heard));
+    QTimer::singleShot(0, [keep, bloc] {});
+  });
+  bloc->add(ShiftReportFetch{});
+  return true;
+}
 
 std::unique_ptr<QObject> quendaEodScreen(ScreenPorts& ports, const ReportsShellLinks& links) {
   QuendaEodController::Services s;
@@ -116,21 +185,26 @@ std::unique_ptr<QObject> quendaEodScreen(ScreenPorts& ports, const ReportsShellL
       if (state.status == ClockTimeBlocStatus::clockedOut) heard(state.transactionEmployeeId);
     });
   };
-  s.shiftReport = [&ports](WorkShift shift) {
-    // The waiter report of a shift is not on this terminal yet: say so
-    // rather than print nothing in silence.
-    ports.showSnackBar(AppLocalizations::instance().format(QStringLiteral("quendaEodShiftReportMissing"),
-                                                           {{QStringLiteral("name"), shift.employeeName}}),
-                       3000);
-  };
-  s.dayReport = [&ports, links](QDateTime from, QDateTime to) { printEodDayReport(ports, links, from, to); };
-  const auto missing = [&ports](const char* report) {
+  std::shared_ptr<WaiterReportViews> waiterReports = makeWaiterReportViews(ports, links);
+  const auto noWindow = [&ports](const char* report) {
     ports.showSnackBar(AppLocalizations::instance().format(QStringLiteral("quendaEodReportMissing"),
                                                            {{QStringLiteral("report"), eodRouteText(report)}}),
                        3000);
   };
-  s.voidReport = [missing](std::optional<QString>, QDateTime, QDateTime) { missing("quendaEodVoidsReport"); };
-  s.multiReport = [missing](std::vector<SEmployee>, QDateTime, QDateTime) { missing("orderListHintsMultiReport"); };
+  s.shiftReport = [waiterReports, noWindow](WorkShift shift) {
+    if (!waiterReports->showEmployeeReport(shift.employee, shift.clockIn, shift.clockOut))
+      noWindow("orderListHintsMultiReport");
+  };
+  s.printReport = [&ports, links](QString employeeId) { printEodWaiterReport(ports, links, std::move(employeeId)); };
+  s.dayReport = [&ports, links](QDateTime from, QDateTime to) { printEodDayReport(ports, links, from, to); };
+  s.voidReport = [&ports, links, noWindow](std::optional<QString> employeeId, QDateTime from, QDateTime to) {
+    KitDialogHost* host = ports.dialogHostLookup() ? ports.dialogHostLookup()() : nullptr;
+    if (!host || !host->raise(std::make_shared<VoidReportDialog>(voidReportServices(ports, links, employeeId, from, to))))
+      noWindow("quendaEodVoidsReport");
+  };
+  s.multiReport = [waiterReports, noWindow](std::vector<SEmployee> employees, QDateTime from, QDateTime to) {
+    if (!waiterReports->showPrintSeveral(std::move(employees), from, to)) noWindow("orderListHintsMultiReport");
+  };
   Navigator* navigator = &ports.navigator();
   s.history = [navigator] { navigator->push(TransactionsRouteArgs{}); };
   s.back = [&ports] {

@@ -417,9 +417,11 @@ void QuendaTablesMenus::run(const MenuEntry& entry) {
     case MenuAction::delivery:
       if (s_.openDeliveryClients) s_.openDeliveryClients();
       break;
+    case MenuAction::printShiftInfo:
+      if (s_.shiftReport) s_.shiftReport();
+      break;
     default:
-      // The shift report dialog.
-      qCInfo(lcDisplayTableService) << "QuendaTablesMenus: no screen yet for" << entry.labelKey;
+      qCInfo(lcDisplayTableService) << "QuendaTablesMenus: no screen for" << entry.labelKey;
       break;
   }
 }

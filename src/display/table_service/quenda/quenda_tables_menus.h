@@ -126,6 +126,8 @@ class QuendaTablesMenus : public QObject {
     std::function<QDateTime()> now;
     // The delivery client editor, which asks its right itself.
     std::function<void()> openDeliveryClients;
+    // The waiter report of the end of day's first shift.
+    std::function<void()> shiftReport;
   };
 
   QuendaTablesMenus(Services services, bool pickMode, QObject* parent = nullptr);
