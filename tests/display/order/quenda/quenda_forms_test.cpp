@@ -457,6 +457,19 @@ TEST_F(QuendaFormsTest, TheStopListEditorSendsItsEditOnlyOnApply) {
         QQuickItem* plus = window->raisedItem(QStringLiteral("quendaStopListPlus"));
         return plus && plus->mapToScene(QPointF()).y() > 0;
       }));
+      // The centred frame may still grow and move: a tap before it stands
+      // still lands on the scrim, which closes the editor.
+      QQuickItem* plus = window->raisedItem(QStringLiteral("quendaStopListPlus"));
+      QPointF last;
+      int still = 0;
+      QTest::qWaitFor(
+          [&] {
+            const QPointF now = plus->mapToScene(QPointF());
+            still = now == last ? still + 1 : 0;
+            last = now;
+            return still >= 3;
+          },
+          2'000);
       return qobject_cast<QuendaStopListDialog*>(host->raised.back().get());
     };
     QuendaStopListDialog* editor = open();
