@@ -10,7 +10,8 @@ import Velmar.UiKit
 // list says so, a failed one says why and offers to try again. The page asks
 // for its first read when it appears. A screen's filters (its own drop-downs
 // or chips, which call controller.filter) are placed in `filters`, a row
-// under the search.
+// under the search; its way out (the drawer's or a back button) in
+// `leading`, before the title.
 Rectangle {
     id: page
 
@@ -20,6 +21,7 @@ Rectangle {
     property bool searchable: true
     property bool addable: true
     property alias filters: filterRow.data
+    property alias leading: leadingRow.data
 
     readonly property bool landscape: page.width > page.height
     readonly property int status: page.controller.status
@@ -42,14 +44,22 @@ Rectangle {
                 + (filterRow.children.length > 0 ? filterRow.height + 8 : 0)
         color: KitTheme.colors.surfaceContainer
 
+        Row {
+            id: leadingRow
+            objectName: "listLeading"
+            x: 8
+            y: 8
+            height: 48
+        }
         VelmarText {
             id: title
             objectName: "listTitle"
-            x: 16
+            // Shown buttons only: a hidden back button leaves no gap.
+            x: leadingRow.implicitWidth > 0 ? leadingRow.x + leadingRow.implicitWidth + 8 : 16
             y: (64 - height) / 2
             // Measured apart: an eliding text's implicit width follows its own width.
             width: page.landscape && page.searchable ? Math.min(Math.ceil(titleMetrics.advanceWidth) + 1, bar.width / 3)
-                                                     : bar.width - 32 - (addButton.visible ? addButton.width : 0)
+                                                     : bar.width - x - 16 - (addButton.visible ? addButton.width : 0)
             elide: Text.ElideRight
             text: page.titleKey !== "" ? L10n.tr.format(page.titleKey) : ""
             textStyle: KitTheme.text.titleLarge

@@ -41,7 +41,7 @@ Rectangle {
         titleKey: screen.controller.deleted ? "reportsContectDeletedEmployees" : "reportsContentEmployees"
         searchable: !screen.controller.deleted
         addable: !screen.controller.deleted
-        filters: [
+        leading: [
             VelmarIconButton {
                 objectName: "employeesDrawer"
                 visible: screen.controller.hasDrawer
@@ -53,7 +53,9 @@ Rectangle {
                 visible: !screen.controller.hasDrawer
                 iconCodePoint: 0xE901
                 tapAction: () => screen.controller.back()
-            },
+            }
+        ]
+        filters: [
             VelmarTextButton {
                 objectName: "employeesRestoreEntry"
                 visible: !screen.controller.deleted

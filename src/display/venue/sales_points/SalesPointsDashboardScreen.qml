@@ -17,7 +17,7 @@ Rectangle {
         anchors.fill: parent
         controller: screen.controller.list
         titleKey: "drawerContentSalesPoints"
-        filters: [
+        leading: [
             VelmarIconButton {
                 objectName: "salesPointsDrawer"
                 iconCodePoint: 0xE900
