@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "display/inventory/categories/category_list_views.h"
 #include "display/inventory/items/catalogue_item_cells.h"
 #include "domain/catalogue/add_update_category_bloc.h"
 #include "domain/navigation/navigator.h"
@@ -60,10 +61,8 @@ void CategoriesSelectionController::showRows() {
   std::vector<CategoryPickRow> rows;
   if (services_.list) {
     for (const CategoryModel& model : services_.list->state().categories) {
-      QString picture = model.category.picture.value_or(QString());
-      if (picture == QLatin1String("null")) picture.clear();
-      rows.push_back(CategoryPickRow{model.category.id, CatalogueItemCells::shownName(model.category.name), picture,
-                                     chosen(model)});
+      rows.push_back(CategoryPickRow{model.category.id, CatalogueItemCells::shownName(model.category.name),
+                                     CategoryListViews::shownPicture(model.category.picture), chosen(model)});
     }
   }
   rows_.updateRecords(std::move(rows));

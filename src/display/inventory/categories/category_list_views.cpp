@@ -4,7 +4,6 @@
 
 #include "core/async/guarded.h"
 #include "core/l10n/app_localizations.h"
-#include "core/money/decimal_extension.h"
 #include "display/inventory/inventory_logging.h"
 #include "display/inventory/items/catalogue_item_cells.h"
 #include "display/inventory/widgets/inventory_dialogs.h"
@@ -183,14 +182,18 @@ QColor CategoryListViews::barColour(const std::optional<QString>& stored) {
   return RolePalette::color(shown, ThemeFamily::velmar, true);
 }
 
+QString CategoryListViews::shownPicture(const std::optional<QString>& stored) {
+  if (!stored || *stored == QLatin1String("null")) return QString();
+  return *stored;
+}
+
 std::vector<CategoryListRow> CategoryListViews::rowsOf(const CategoriesListState& state, const QString& expandedId) {
   std::vector<CategoryListRow> rows;
   rows.reserve(state.categories.size());
   for (const CategoryModel& model : state.categories) {
     const SItem& c = model.category;
-    QString picture = c.picture.value_or(QString());
-    if (picture == QLatin1String("null")) picture.clear();
-    rows.push_back(CategoryListRow{c.id, CatalogueItemCells::shownName(c.name), barColour(c.color_button), picture,
+    rows.push_back(CategoryListRow{c.id, CatalogueItemCells::shownName(c.name), barColour(c.color_button),
+                                   shownPicture(c.picture),
                                    static_cast<int>(model.items.size()), !expandedId.isEmpty() && c.id == expandedId});
   }
   return rows;
@@ -202,10 +205,8 @@ void CategoryListViews::listed(const CategoriesListState& state) {
   const int open = expandedId_.isEmpty() ? -1 : shownIndexOf(state, expandedId_);
   if (open >= 0) {
     for (const SItem& item : state.categories[static_cast<size_t>(open)].items) {
-      QString picture = item.picture.value_or(QString());
-      if (picture == QLatin1String("null")) picture.clear();
-      children.push_back(
-          CategoryFiledRow{item.id, item.name, picture, DecimalExtension::correctWithMark(item.price)});
+      children.push_back(CategoryFiledRow{item.id, item.name, shownPicture(item.picture),
+                                          CatalogueItemCells::shownPrice(item.price)});
     }
   }
   children_.updateRecords(std::move(children));

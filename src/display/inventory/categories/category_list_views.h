@@ -178,6 +178,8 @@ class CategoryListViews : public QObject {
   // The bar's colour: the stored button colour, #87B7E3 without one, white
   // for a text that is no hexadecimal colour.
   static QColor barColour(const std::optional<QString>& stored);
+  // A stored picture address; none for an absent, empty or "null" one.
+  static QString shownPicture(const std::optional<QString>& stored);
   static std::vector<CategoryListRow> rowsOf(const CategoriesListState& state, const QString& expandedId);
 
   // A tap on a card's first line: opens it, or closes it when it is open.
