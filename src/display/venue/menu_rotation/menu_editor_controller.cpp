@@ -153,7 +153,10 @@ void MenuEditorController::toggleSection(int section) {
 
 void MenuEditorController::showLists() {
   itemRows_.setRecords(entryRows(items_));
-  categoryRows_.setRecords(entryRows(categories_));
+  // A category has no price of its own to show.
+  std::vector<MenuEntryRow> categoryRows = entryRows(categories_);
+  for (MenuEntryRow& row : categoryRows) row.price.clear();
+  categoryRows_.setRecords(std::move(categoryRows));
   std::vector<SchedulePickerRow> rows;
   for (const STimePrice& schedule : schedules_)
     rows.push_back(SchedulePickerController::rowOf(schedule, s_.dateFormat, s_.timeFormat));
