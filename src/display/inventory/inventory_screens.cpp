@@ -11,7 +11,10 @@
 #include "data/repositories/inventory_exchange_container.h"
 #include "data/repositories/inventory_import_repository.h"
 #include "data/repositories/db_repository.h"
+#include "display/inventory/categories/categories_dashboard_controller.h"
+#include "display/inventory/categories/categories_selection_controller.h"
 #include "display/inventory/categories/category_editor_controller.h"
+#include "display/inventory/categories/category_list_views.h"
 #include "display/inventory/dravon/dravon_catalogue_rows.h"
 #include "display/inventory/dravon/dravon_inventory_controller.h"
 #include "display/inventory/import/import_run_gate.h"
@@ -209,6 +212,16 @@ AddUpdateCategoryBloc::Services categoryEditorServices(ScreenPorts& ports, const
   return s;
 }
 
+// The categories list's views on the dashboard and the Yorv categories tab.
+CategoryListViews::Services categoryViewsServices(ScreenPorts& ports) {
+  CategoryListViews::Services s;
+  s.list = ports.machine<CategoriesListBloc>(ScreenPorts::Scope::device);
+  s.navigator = &ports.navigator();
+  s.accessPin = std::shared_ptr<AccessPinPort>(std::shared_ptr<void>(), &ports.accessPin());
+  s.dialogs = ports.dialogHostLookup();
+  return s;
+}
+
 }  // namespace
 
 void registerInventoryMachines(ScreenMachineMakers& makers, ScreenPorts& ports, InventoryMachineLinks links) {
@@ -314,6 +327,26 @@ void registerInventoryScreens(ScreenRoutes& routes, ScreenPorts& ports, Inventor
         s.newId = [] { return OldUtils::getUniqueID(); };
         return std::make_unique<CategoryEditorController>(std::move(s), args);
       }));
+  // The table's row asks "s_items" before the dashboard opens.
+  routes.attach(screenRoute<CategoriesDashboardPage>(
+      "qrc:/qt/qml/Velmar/Display/Inventory/categories/CategoriesDashboardScreen.qml", RecordRule::required, {},
+      [&ports, links] {
+        CategoriesDashboardController::Services s;
+        s.views = categoryViewsServices(ports);
+        s.canPop = links.canPop ? links.canPop() : true;
+        s.openDrawer = [&ports] {
+          if (SideDrawer* drawer = ports.sideDrawer()) drawer->open();
+        };
+        return std::make_unique<CategoriesDashboardController>(std::move(s));
+      }));
+  routes.attach(screenRoute<CategoriesSelectionRouteArgs>(
+      "qrc:/qt/qml/Velmar/Display/Inventory/categories/CategoriesSelectionScreen.qml", RecordRule::required, {},
+      [&ports](const CategoriesSelectionRouteArgs& args) {
+        CategoriesSelectionController::Services s;
+        s.list = ports.machine<CategoriesListBloc>(ScreenPorts::Scope::device);
+        s.navigator = &ports.navigator();
+        return std::make_unique<CategoriesSelectionController>(std::move(s), args);
+      }));
   // One import at a time, whichever page or tab starts it.
   const auto gate = std::make_shared<ImportRunGate>();
   // The table's row asks the items' right before the page opens.
@@ -377,6 +410,7 @@ void registerInventoryScreens(ScreenRoutes& routes, ScreenPorts& ports, Inventor
           made.navigateToItems = std::move(navigateToItems);
           return std::make_unique<InventoryImportController>(std::move(made));
         };
+        s.makeCategoryViews = [&ports] { return std::make_unique<CategoryListViews>(categoryViewsServices(ports)); };
         auto controller = std::make_unique<DravonInventoryController>(std::move(s));
         if (links.routeChanged) {
           DravonInventoryController* shown = controller.get();

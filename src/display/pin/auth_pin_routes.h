@@ -11,8 +11,3 @@ struct PriceCheckerPage {
   static constexpr const char* kPath = "/price-checker";
 };
 
-struct CategoriesDashboardPage {
-  static constexpr const char* kRoute = "CategoriesDashboardRoute";
-  static constexpr const char* kPath = "/categories-dashboard";
-};
-

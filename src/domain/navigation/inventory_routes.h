@@ -52,6 +52,11 @@ struct ItemsDashboardPage {
   static constexpr const char* kPath = "/items-dashboard";
 };
 
+struct CategoriesDashboardPage {
+  static constexpr const char* kRoute = "CategoriesDashboardRoute";
+  static constexpr const char* kPath = "/categories-dashboard";
+};
+
 // The modifier group editor: `modifier` is the stored group to edit;
 // otherwise `copiedModifier` prefills a new group's name, counts and price;
 // neither opens an empty new group. `showAddToItem` shows the items and

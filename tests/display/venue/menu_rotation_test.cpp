@@ -389,6 +389,55 @@ TEST_F(MenuRotationTest, TheItemPickerReplacesTheItemsAndANewOneIsStoredAfterThe
   EXPECT_TRUE(again->changed());
 }
 
+TEST_F(MenuRotationTest, TheCategoryPickerReplacesTheCategoriesWhichAreStoredAsGroupEntries) {
+  AppLocalizations::instance().load(QStringLiteral("en"));
+  const auto category = [this](const char* id) {
+    for (const SItem& row : run(sl<SItemOperations>()->getAllCatalogItems())) {
+      if (row.id == QLatin1String(id)) return row;
+    }
+    ADD_FAILURE() << "no category " << id;
+    return SItem{};
+  };
+  // As the picker hands them: each category with the rows filed under it.
+  const auto picked = [&](std::initializer_list<const char*> ids) {
+    Json chosen = Json::array();
+    for (const char* id : ids) chosen.push_back(Json{{"category", category(id).toJson()}, {"items", Json::array()}});
+    return chosen;
+  };
+
+  auto page = editor(allDay());
+  page->addCategories();
+  CategoriesSelectionRouteArgs picker = navigator.lastArgs<CategoriesSelectionRouteArgs>();
+  EXPECT_EQ(picker.appBarTitle, "Add to categories");
+  EXPECT_EQ(picker.selectedCategories.size(), static_cast<size_t>(page->categoryCount()));
+  picker.onApply(picked({"1000", "1004"}));
+  ASSERT_EQ(page->categoryCount(), 2);
+  EXPECT_EQ(page->categories()[0].name, "Starters");
+  EXPECT_EQ(page->categories()[1].id, "1004");
+  EXPECT_TRUE(page->changed());
+
+  server.clearRequests();
+  saveAndSettle(*page);
+  QStringList stored;
+  for (const Json& entry : bodies("create", "t_menu_items")) {
+    if (entry["data"]["isgroup"] == "1") stored << json::textForm(entry["data"]["itemid"]);
+  }
+  EXPECT_EQ(stored, (QStringList{"1000", "1004"}));
+
+  // The editor goes while the picker shows; the choice waits for the next one.
+  page.reset();
+  auto fresh = editor();
+  fresh->addCategories();
+  picker = navigator.lastArgs<CategoriesSelectionRouteArgs>();
+  EXPECT_TRUE(picker.selectedCategories.empty());
+  fresh.reset();
+  picker.onApply(picked({"1002"}));
+  auto again = editor();
+  ASSERT_EQ(again->categoryCount(), 1);
+  EXPECT_EQ(again->categories()[0].id, "1002");
+  EXPECT_TRUE(again->changed());
+}
+
 // A save in the item editor reads the menu's items again, and only them:
 // the categories and schedules keep what the editor holds.
 TEST_F(MenuRotationTest, AnItemSavedInTheItemEditorReloadsOnlyTheMenusItems) {

@@ -313,9 +313,22 @@ Rectangle {
                 controller: modelData
             }
         }
+        // The categories tab's list, as the categories dashboard shows it.
+        Repeater {
+            model: screen.controller !== null && screen.controller.categoryViews !== null ? [screen.controller.categoryViews] : []
+            delegate: CategoriesHeaderListView {
+                required property CategoryListViews modelData
+                objectName: "dravonInventoryCategories"
+                x: 12
+                y: addTile.y + addTile.height + 12
+                width: page.width - 24
+                height: page.height - y - 12
+                views: modelData
+            }
+        }
         ListView {
             objectName: "dravonInventoryList"
-            visible: screen.controller.page !== DravonInventoryController.Import
+            visible: screen.controller.page !== DravonInventoryController.Import && screen.controller.categoryViews === null
             anchors { left: parent.left; right: parent.right; top: addTile.bottom; bottom: parent.bottom; margins: 12 }
             clip: true
             model: screen.controller.rows
@@ -356,6 +369,13 @@ Rectangle {
                     color: KitTheme.screenColors.divider
                 }
             }
+        }
+    }
+    Repeater {
+        model: screen.controller.categoryViews !== null ? [screen.controller.categoryViews] : []
+        delegate: CategoriesListSheets {
+            required property CategoryListViews modelData
+            views: modelData
         }
     }
     Repeater {

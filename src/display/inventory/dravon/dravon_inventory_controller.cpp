@@ -127,6 +127,13 @@ void DravonInventoryController::show(DravonInventoryTabKind kind) {
     importer_->deleteLater();
     importer_ = nullptr;
   }
+  if (kind == DravonInventoryTabKind::categories && !categoryViews_ && services_.makeCategoryViews) {
+    categoryViews_ = services_.makeCategoryViews().release();
+    categoryViews_->setParent(this);
+  } else if (kind != DravonInventoryTabKind::categories && categoryViews_) {
+    categoryViews_->deleteLater();
+    categoryViews_ = nullptr;
+  }
   emit tabChanged();
   emit barChanged();
 }
@@ -162,6 +169,10 @@ void DravonInventoryController::reload() {
 }
 
 void DravonInventoryController::openFilter() {
+  if (kind_ == DravonInventoryTabKind::categories && categoryViews_) {
+    categoryViews_->openFilter();
+    return;
+  }
   if (!services_.lists || kind_ == DravonInventoryTabKind::import) return;
   services_.lists->openFilter(kind_);
   emit filterChanged();

@@ -11,6 +11,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include "display/inventory/categories/category_list_views.h"
 #include "display/inventory/dravon/dravon_catalogue_lists.h"
 #include "display/inventory/dravon/dravon_inventory_tabs.h"
 #include "display/inventory/import/inventory_import_controller.h"
@@ -53,6 +54,9 @@ class DravonInventoryController : public QObject {
   Q_PROPERTY(InventoryImportController* importer READ importer NOTIFY tabChanged)
   // The items tab's filter sheet while it is open.
   Q_PROPERTY(ItemsFilterSheet* itemsFilter READ itemsFilter NOTIFY filterChanged)
+  // The categories tab's list, as the categories dashboard shows it; none on
+  // the other tabs.
+  Q_PROPERTY(CategoryListViews* categoryViews READ categoryViews NOTIFY tabChanged)
 
  public:
   enum class Page { Items, Categories, Modifiers, Import };
@@ -71,6 +75,8 @@ class DravonInventoryController : public QObject {
     QString employeeName;
     // Makes the import tab's import; its done goes to `navigateToItems`.
     std::function<std::unique_ptr<InventoryImportController>(std::function<void()> navigateToItems)> makeImport;
+    // Makes the categories tab's list views.
+    std::function<std::unique_ptr<CategoryListViews>()> makeCategoryViews;
   };
 
   explicit DravonInventoryController(Services services, QObject* parent = nullptr);
@@ -97,6 +103,7 @@ class DravonInventoryController : public QObject {
   bool canPop() const { return canPop_; }
   QString employeeName() const { return services_.employeeName.toUpper(); }
   InventoryImportController* importer() const { return importer_; }
+  CategoryListViews* categoryViews() const { return categoryViews_; }
 
   Q_INVOKABLE void setWidth(double width);
   // A tap on the tab at `index` of the offered tabs.
@@ -147,4 +154,5 @@ class DravonInventoryController : public QObject {
   QString searchText_;
   bool canPop_ = false;
   InventoryImportController* importer_ = nullptr;
+  CategoryListViews* categoryViews_ = nullptr;
 };

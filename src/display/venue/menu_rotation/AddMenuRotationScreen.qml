@@ -200,13 +200,24 @@ Rectangle {
                 open: screen.controller.categoriesOpen
                 tapAction: () => screen.controller.toggleSection(0)
             }
-            EntryList {
-                objectName: "menuCategories"
+            Column {
                 width: form.width
+                spacing: 8
                 visible: screen.controller.categoriesOpen
-                model: screen.controller.categories
-                prefix: "menuCategory"
-                removeAction: id => screen.controller.removeCategory(id)
+                EntryList {
+                    objectName: "menuCategories"
+                    width: form.width
+                    model: screen.controller.categories
+                    prefix: "menuCategory"
+                    removeAction: id => screen.controller.removeCategory(id)
+                }
+                VelmarOutlinedButton {
+                    objectName: "menuAddCategories"
+                    width: form.width
+                    buttonHeight: 48
+                    text: L10n.tr.format("reportsContentAddToCategories")
+                    tapAction: () => screen.controller.addCategories()
+                }
             }
 
             Rectangle { width: form.width; height: 1; color: KitTheme.colors.outlineVariant }

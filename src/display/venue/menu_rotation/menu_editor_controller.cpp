@@ -39,6 +39,19 @@ std::vector<SItem> pickedItems(const Json& chosen) {
   return rows;
 }
 
+// The category picker hands each category with the rows filed under it;
+// the menu keeps the category row only.
+std::vector<SItem> pickedCategories(const Json& chosen) {
+  Json rows = Json::array();
+  if (chosen.is_array()) {
+    for (const Json& entry : chosen) {
+      const bool record = entry.is_object() && entry.contains("category") && entry["category"].is_object();
+      rows.push_back(record ? entry["category"] : entry);
+    }
+  }
+  return pickedItems(rows);
+}
+
 std::vector<MenuEntryRow> entryRows(const std::vector<SItem>& entries) {
   std::vector<MenuEntryRow> rows;
   for (const SItem& entry : entries) rows.push_back({entry.id, entry.name, QString::number(entry.price, 'f', 2)});
@@ -140,7 +153,10 @@ void MenuEditorController::toggleSection(int section) {
 
 void MenuEditorController::showLists() {
   itemRows_.setRecords(entryRows(items_));
-  categoryRows_.setRecords(entryRows(categories_));
+  // A category has no price of its own to show.
+  std::vector<MenuEntryRow> categoryRows = entryRows(categories_);
+  for (MenuEntryRow& row : categoryRows) row.price.clear();
+  categoryRows_.setRecords(std::move(categoryRows));
   std::vector<SchedulePickerRow> rows;
   for (const STimePrice& schedule : schedules_)
     rows.push_back(SchedulePickerController::rowOf(schedule, s_.dateFormat, s_.timeFormat));
@@ -199,6 +215,34 @@ void MenuEditorController::addItems() {
     // This page went while the picker lay over it: the choice waits in its draft.
     if (!draft || !*draft) return;
     (*draft)->items = pickedItems(chosen);
+    (*draft)->listsChanged = true;
+  };
+  childOpen_ = true;
+  s_.navigator->push(std::move(args));
+}
+
+void MenuEditorController::chooseCategories(const Json& chosen) {
+  categories_ = pickedCategories(chosen);
+  listsChanged_ = true;
+  childOpen_ = false;
+  showLists();
+}
+
+void MenuEditorController::addCategories() {
+  if (!s_.navigator) return;
+  CategoriesSelectionRouteArgs args;
+  args.appBarTitle = AppLocalizations::instance().text(u"reportsContentAddToCategories");
+  for (const SItem& category : categories_) args.selectedCategories.push_back(category.toJson());
+  QPointer<MenuEditorController> self(this);
+  MenuEditorDraftHolder draft = s_.draft;
+  args.onApply = [self, draft](const Json& chosen) {
+    if (self) {
+      self->chooseCategories(chosen);
+      return;
+    }
+    // This page went while the picker lay over it: the choice waits in its draft.
+    if (!draft || !*draft) return;
+    (*draft)->categories = pickedCategories(chosen);
     (*draft)->listsChanged = true;
   };
   childOpen_ = true;

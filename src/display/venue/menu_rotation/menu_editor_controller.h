@@ -125,6 +125,7 @@ class MenuEditorController : public QObject {
   Q_INVOKABLE void removeCategory(const QString& id);
   Q_INVOKABLE void removeSchedule(const QString& id);
   Q_INVOKABLE void addItems();
+  Q_INVOKABLE void addCategories();
   Q_INVOKABLE void addSchedules();
   Q_INVOKABLE void editSchedule(const QString& id);
   Q_INVOKABLE void save();
@@ -135,6 +136,9 @@ class MenuEditorController : public QObject {
   void chooseSchedules(const Json& chosen);
   // What the item picker hands back: its list replaces the items.
   void chooseItems(const Json& chosen);
+  // What the category picker hands back ({"category", "items"} records):
+  // its categories replace the menu's.
+  void chooseCategories(const Json& chosen);
 
  signals:
   void formChanged();
