@@ -4,6 +4,7 @@
 
 #include "core/async/guarded.h"
 #include "core/json/json.h"
+#include "display/venue/sales_points/rooms_and_tables/table_bloc.h"
 #include "display/venue/venue_logging.h"
 #include "domain/navigation/navigator.h"
 #include "domain/navigation/venue_routes.h"
@@ -36,6 +37,14 @@ RoomsTabController::RoomsTabController(RoomsTabServices services, QString salesP
       s_.list->add(RoomsDashboardFetchEvent{salesPointId_});
     });
   }
+  if (s_.tables) {
+    // The table machine announces a write once its pull has landed.
+    tableWrites_ = s_.tables->onState([this](const AddEditTableState& state) {
+      if (state.status == AddEditTableStatus::added || state.status == AddEditTableStatus::updated ||
+          state.status == AddEditTableStatus::deleted)
+        s_.list->add(RoomsDashboardFetchEvent{salesPointId_});
+    });
+  }
   // The shared list may hold this sales point's rooms already: a fetch that
   // finds the same ones announces nothing.
   show(s_.list->state());
@@ -45,6 +54,7 @@ RoomsTabController::RoomsTabController(RoomsTabServices services, QString salesP
 RoomsTabController::~RoomsTabController() {
   listening_.cancel();
   editing_.cancel();
+  tableWrites_.cancel();
 }
 
 void RoomsTabController::show(const RoomsDashboardState& state) {
