@@ -434,10 +434,18 @@ TEST_F(RoomScreensTest, TheRoomAndTablePagesLoadNarrowAndWide) {
     EXPECT_TRUE(tableWindow.item(QStringLiteral("editorDelete"))->isVisible());
     EXPECT_TRUE(tableWindow.loaded());
   }
-  // A new room shows no table list until it is stored.
+  // A new room shows no table list and no delete until it is stored, then both.
   std::unique_ptr<RoomEditorController> fresh = openRoom(std::nullopt, QStringLiteral("1"));
   ScreenWindow freshWindow("qrc:/qt/qml/Velmar/Display/Venue/sales_points/rooms_and_tables/AddEditRoomScreen.qml",
                            fresh.get(), QSize(1280, 800));
   ASSERT_TRUE(freshWindow.loaded());
   EXPECT_FALSE(freshWindow.item(QStringLiteral("roomTables"))->isVisible());
+  EXPECT_FALSE(freshWindow.item(QStringLiteral("editorDelete"))->isVisible());
+  fresh->form()->field(QStringLiteral("name"))->setText(QStringLiteral("Lounge"));
+  EXPECT_TRUE(run(fresh->form()->saveNow()));
+  settle();
+  EXPECT_TRUE(freshWindow.item(QStringLiteral("roomTables"))->isVisible());
+  EXPECT_TRUE(freshWindow.item(QStringLiteral("editorDelete"))->isVisible());
+  EXPECT_EQ(freshWindow.item(QStringLiteral("editorTitle"))->property("text").toString(), QStringLiteral("Add Room"));
+  EXPECT_TRUE(freshWindow.loaded());
 }
