@@ -8,11 +8,10 @@
 #include "core/bloc/bloc_answer.h"
 #include "core/l10n/app_localizations.h"
 #include "display/venue/sales_points/rooms_and_tables/table_bloc.h"
+#include "display/venue/sales_points/sales_point_access.h"
 #include "display/venue/venue_logging.h"
 #include "domain/navigation/navigator.h"
 #include "domain/navigation/venue_routes.h"
-#include "domain/rights/access_pin_port.h"
-#include "domain/rights/application_rights.h"
 #include "ui_kit/forms/form_text_rule.h"
 
 namespace {
@@ -112,14 +111,6 @@ void RoomEditorController::show(const AddEditRoomState& state) {
   }
 }
 
-QCoro::Task<bool> RoomEditorController::granted(RightFlag flag) {
-  std::shared_ptr<AccessPinPort> accessPin = s_.accessPin;
-  AccessPinOptions options;
-  options.flag = flag;
-  co_return accessPin &&
-      co_await accessPin->showAccessToFeatureDialog(RightRefs{&ApplicationRights::sAutomatedPoint}, options);
-}
-
 void RoomEditorController::searchTables(const QString& text) { s_.bloc->add(AddEditRoomTablesSearchEvent{text}); }
 
 void RoomEditorController::addTable() {
@@ -135,7 +126,7 @@ QCoro::Task<> RoomEditorController::addTableNow() {
   QPointer<RoomEditorController> self(this);
   if (!room_) co_return;
   const QString roomId = room_->id;
-  if (!co_await granted(RightFlag::add) || !self || !s_.navigator) co_return;
+  if (!co_await salesPointAccessGranted(s_.accessPin, RightFlag::add) || !self || !s_.navigator) co_return;
   AddEditTablesRouteArgs args;
   args.sLocationId = roomId;
   s_.navigator->push(std::move(args));
@@ -147,7 +138,7 @@ QCoro::Task<> RoomEditorController::openTableNow(QString tableId) {
       std::find_if(shown_.begin(), shown_.end(), [&tableId](const SObject& table) { return table.id == tableId; });
   if (found == shown_.end()) co_return;
   const SObject table = *found;
-  if (!co_await granted(RightFlag::edit) || !self || !s_.navigator) co_return;
+  if (!co_await salesPointAccessGranted(s_.accessPin, RightFlag::edit) || !self || !s_.navigator) co_return;
   AddEditTablesRouteArgs args;
   args.table = Json{{"id", json::utf8(table.id)},
                     {"name", json::utf8(table.name)},
@@ -166,7 +157,7 @@ QCoro::Task<RowWriteOutcome> RoomEditorController::saveRow(Json row) {
   if (room_ && name == room_->name) co_return RowWriteOutcome::storedAs(row);
   if (!room_ && salesPointId_.isEmpty()) co_return RowWriteOutcome::refused(roomEditorText(u"venueSomethingWentWrong"));
   const bool creating = !room_;
-  if (!co_await granted(creating ? RightFlag::add : RightFlag::edit))
+  if (!co_await salesPointAccessGranted(s_.accessPin, creating ? RightFlag::add : RightFlag::edit))
     co_return RowWriteOutcome::refused(roomEditorText(u"venueAccessRefused"));
   if (!self) co_return RowWriteOutcome::refused(QString());
   std::shared_ptr<int> emitted = emitted_;
@@ -194,7 +185,7 @@ QCoro::Task<RowWriteOutcome> RoomEditorController::removeRoom(QString id) {
   std::shared_ptr<AddEditRoomBloc> bloc = s_.bloc;
   if (!room_) co_return RowWriteOutcome::refused(QString());
   const QString roomId = room_->id;
-  if (!co_await granted(RightFlag::remove)) co_return RowWriteOutcome::refused(roomEditorText(u"venueAccessRefused"));
+  if (!co_await salesPointAccessGranted(s_.accessPin, RightFlag::remove)) co_return RowWriteOutcome::refused(roomEditorText(u"venueAccessRefused"));
   if (!self) co_return RowWriteOutcome::refused(QString());
   std::shared_ptr<int> emitted = emitted_;
   const int before = *emitted;

@@ -101,7 +101,6 @@ class RoomEditorController : public QObject {
  private:
   QCoro::Task<RowWriteOutcome> saveRow(Json row);
   QCoro::Task<RowWriteOutcome> removeRoom(QString id);
-  QCoro::Task<bool> granted(RightFlag flag);
   void show(const AddEditRoomState& state);
 
   RoomEditorServices s_;

@@ -5,11 +5,10 @@
 #include "core/async/guarded.h"
 #include "core/json/json.h"
 #include "display/venue/sales_points/rooms_and_tables/table_bloc.h"
+#include "display/venue/sales_points/sales_point_access.h"
 #include "display/venue/venue_logging.h"
 #include "domain/navigation/navigator.h"
 #include "domain/navigation/venue_routes.h"
-#include "domain/rights/access_pin_port.h"
-#include "domain/rights/application_rights.h"
 
 namespace {
 
@@ -76,11 +75,7 @@ void RoomsTabController::add() {
 
 QCoro::Task<> RoomsTabController::addNow() {
   QPointer<RoomsTabController> self(this);
-  std::shared_ptr<AccessPinPort> accessPin = s_.accessPin;
-  AccessPinOptions options;
-  options.flag = RightFlag::add;
-  const bool granted =
-      accessPin && co_await accessPin->showAccessToFeatureDialog(RightRefs{&ApplicationRights::sAutomatedPoint}, options);
+  const bool granted = co_await salesPointAccessGranted(s_.accessPin, RightFlag::add);
   if (!granted || !self || !s_.navigator) co_return;
   AddEditRoomRouteArgs args;
   args.sAutomatedPointId = salesPointId_;

@@ -6,9 +6,8 @@
 
 #include "core/bloc/bloc_answer.h"
 #include "core/l10n/app_localizations.h"
+#include "display/venue/sales_points/sales_point_access.h"
 #include "domain/navigation/navigator.h"
-#include "domain/rights/access_pin_port.h"
-#include "domain/rights/application_rights.h"
 #include "ui_kit/forms/form_text_rule.h"
 
 namespace {
@@ -89,14 +88,6 @@ QString TableEditorController::title() const {
   return tableEditorText(u"venueAddTable");
 }
 
-QCoro::Task<bool> TableEditorController::granted(RightFlag flag) {
-  std::shared_ptr<AccessPinPort> accessPin = s_.accessPin;
-  AccessPinOptions options;
-  options.flag = flag;
-  co_return accessPin &&
-      co_await accessPin->showAccessToFeatureDialog(RightRefs{&ApplicationRights::sAutomatedPoint}, options);
-}
-
 QCoro::Task<RowWriteOutcome> TableEditorController::saveRow(Json row) {
   QPointer<TableEditorController> self(this);
   std::shared_ptr<AddEditTableBloc> bloc = s_.bloc;
@@ -105,7 +96,7 @@ QCoro::Task<RowWriteOutcome> TableEditorController::saveRow(Json row) {
   // An unchanged table sends nothing.
   if (table_ && name == table_->name && seats == table_->capacity) co_return RowWriteOutcome::storedAs(row);
   if (!table_ && roomId_.isEmpty()) co_return RowWriteOutcome::refused(tableEditorText(u"venueSomethingWentWrong"));
-  if (!co_await granted(table_ ? RightFlag::edit : RightFlag::add))
+  if (!co_await salesPointAccessGranted(s_.accessPin, table_ ? RightFlag::edit : RightFlag::add))
     co_return RowWriteOutcome::refused(tableEditorText(u"venueAccessRefused"));
   if (!self) co_return RowWriteOutcome::refused(QString());
   std::shared_ptr<int> emitted = emitted_;
@@ -126,7 +117,7 @@ QCoro::Task<RowWriteOutcome> TableEditorController::removeTable(QString id) {
   QPointer<TableEditorController> self(this);
   std::shared_ptr<AddEditTableBloc> bloc = s_.bloc;
   if (!table_) co_return RowWriteOutcome::refused(QString());
-  if (!co_await granted(RightFlag::remove)) co_return RowWriteOutcome::refused(tableEditorText(u"venueAccessRefused"));
+  if (!co_await salesPointAccessGranted(s_.accessPin, RightFlag::remove)) co_return RowWriteOutcome::refused(tableEditorText(u"venueAccessRefused"));
   if (!self) co_return RowWriteOutcome::refused(QString());
   std::shared_ptr<int> emitted = emitted_;
   const int before = *emitted;

@@ -59,7 +59,6 @@ class TableEditorController : public QObject {
  private:
   QCoro::Task<RowWriteOutcome> saveRow(Json row);
   QCoro::Task<RowWriteOutcome> removeTable(QString id);
-  QCoro::Task<bool> granted(RightFlag flag);
 
   TableEditorServices s_;
   std::optional<SObject> table_;
