@@ -17,6 +17,7 @@
 #include "display/venue/menu_rotation/schedule_picker_controller.h"
 #include "display/venue/sales_points/rooms_and_tables/room_editor_controller.h"
 #include "display/venue/sales_points/rooms_and_tables/table_bloc.h"
+#include "display/venue/sales_points/rooms_and_tables/table_editor_controller.h"
 #include "display/venue/sales_points/workplaces/workplace_editor_controller.h"
 #include "display/venue/sales_points/workplaces/workplaces_tab_controller.h"
 #include "display/venue/venue_logging.h"
@@ -76,6 +77,8 @@ constexpr const char* kTipsDashboardScreen = "qrc:/qt/qml/Velmar/Display/Venue/t
 constexpr const char* kAddEditTipsScreen = "qrc:/qt/qml/Velmar/Display/Venue/tip_presets/AddEditTipsScreen.qml";
 constexpr const char* kRoomEditorScreen =
     "qrc:/qt/qml/Velmar/Display/Venue/sales_points/rooms_and_tables/AddEditRoomScreen.qml";
+constexpr const char* kTableEditorScreen =
+    "qrc:/qt/qml/Velmar/Display/Venue/sales_points/rooms_and_tables/AddEditTablesScreen.qml";
 constexpr const char* kWorkplaceEditorScreen =
     "qrc:/qt/qml/Velmar/Display/Venue/sales_points/workplaces/AddEditWorkplaceScreen.qml";
 
@@ -312,6 +315,7 @@ void registerSalesPointScreens(ScreenRoutes& routes, ScreenPorts& ports,
           RoomsTabServices tab;
           tab.list = ports.machine<RoomsDashboardBloc>();
           tab.editor = ports.machine<AddEditRoomBloc>();
+          tab.tables = ports.machine<AddEditTableBloc>();
           tab.navigator = &ports.navigator();
           tab.accessPin = venueAccessPin(ports);
           return std::make_unique<RoomsTabController>(std::move(tab), salesPointId);
@@ -322,6 +326,8 @@ void registerSalesPointScreens(ScreenRoutes& routes, ScreenPorts& ports,
       kRoomEditorScreen, RecordRule::fromPath, {}, [&ports](const AddEditRoomRouteArgs& args) {
         RoomEditorServices s;
         s.bloc = ports.machine<AddEditRoomBloc>();
+        s.tables = ports.machine<AddEditTableBloc>();
+        s.clock = std::shared_ptr<Clock>(&ports.clock(), [](Clock*) {});
         s.navigator = &ports.navigator();
         s.accessPin = venueAccessPin(ports);
         s.dialogs = ports.dialogHostLookup();
@@ -332,6 +338,21 @@ void registerSalesPointScreens(ScreenRoutes& routes, ScreenPorts& ports,
         if (args.room && args.room->is_object()) room = SLocation::fromJson(*args.room);
         return std::make_unique<RoomEditorController>(std::move(s), std::move(room),
                                                       args.sAutomatedPointId.value_or(QString()));
+      }));
+  routes.attach(screenRoute<AddEditTablesRouteArgs>(
+      kTableEditorScreen, RecordRule::fromPath, {}, [&ports](const AddEditTablesRouteArgs& args) {
+        TableEditorServices s;
+        s.bloc = ports.machine<AddEditTableBloc>();
+        s.navigator = &ports.navigator();
+        s.accessPin = venueAccessPin(ports);
+        s.dialogs = ports.dialogHostLookup();
+        s.snack = [&ports](const QString& text) {
+          ports.showSnackBar(text, TableEditorController::kSnackMs, ScreenPorts::SnackKind::success);
+        };
+        std::optional<SObject> table;
+        if (args.table && args.table->is_object()) table = SObject::fromJson(*args.table);
+        return std::make_unique<TableEditorController>(std::move(s), std::move(table),
+                                                       args.sLocationId.value_or(QString()));
       }));
   routes.attach(screenRoute<AddEditWorkplaceRouteArgs>(
       kWorkplaceEditorScreen, RecordRule::fromPath, {}, [&ports](const AddEditWorkplaceRouteArgs& args) {

@@ -112,3 +112,18 @@ struct AddEditRoomRouteArgs {
                       field("sAutomatedPointId", &AddEditRoomRouteArgs::sAutomatedPointId)};
   }
 };
+
+// The table page, opened from a room page's table list and "Add Table +".
+struct AddEditTablesRouteArgs {
+  std::optional<QString> key;
+  std::optional<Json> table;  // none for a new table
+  std::optional<QString> sLocationId;  // the room of a new one
+
+  static constexpr const char* kRoute = "AddEditTablesRoute";
+  static constexpr const char* kPath = "/add-edit-table";
+  static constexpr const char* kRecord = "AddEditTablesRouteArgs";
+  static constexpr auto fields() {
+    return std::tuple{field("key", &AddEditTablesRouteArgs::key), field("table", &AddEditTablesRouteArgs::table),
+                      field("sLocationId", &AddEditTablesRouteArgs::sLocationId)};
+  }
+};

@@ -14,7 +14,14 @@ QString editorText(const QString& key) {
 FormEditor::FormEditor(std::unique_ptr<FormModel> form, Options options, QObject* parent)
     : QObject(parent), form_(std::move(form)), options_(std::move(options)) {
   connect(form_.get(), &FormModel::changed, this, &FormEditor::changed);
-  connect(form_.get(), &FormModel::saved, this, &FormEditor::finish);
+  connect(form_.get(), &FormModel::saved, this, [this] {
+    // A stored new record is new no more: the page offers its delete now.
+    if (options_.stayAfterSave) {
+      emit changed();
+    } else {
+      finish();
+    }
+  });
   connect(form_.get(), &FormModel::removed, this, &FormEditor::finish);
 }
 

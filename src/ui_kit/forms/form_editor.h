@@ -40,6 +40,9 @@ class FormEditor : public QObject {
     std::function<void()> close;
     // Changes the page holds beside its form's fields; none for none.
     std::function<bool()> otherChanges;
+    // A save keeps the page open on the stored row (a record that goes on
+    // to be filled in on the same page); a delete still closes it.
+    bool stayAfterSave = false;
   };
 
   FormEditor(std::unique_ptr<FormModel> form, Options options, QObject* parent = nullptr);

@@ -11,7 +11,7 @@
 #include "domain/navigation/route_record.h"
 #include "domain/navigation/venue_routes.h"
 
-// The venue's editors (the access types, rooms and tables):
+// The venue's editors (the access types):
 // pages with no screen yet, kept by the route table (app_route_table.cpp).
 
 struct AccessTypesEditCategoryRouteArgs {
@@ -22,18 +22,5 @@ struct AccessTypesEditCategoryRouteArgs {
   static constexpr auto fields() {
     return std::tuple{pathField("id", &AccessTypesEditCategoryRouteArgs::id, "id"),
                       field("key", &AccessTypesEditCategoryRouteArgs::key)};
-  }
-};
-
-struct AddEditTablesRouteArgs {
-  std::optional<QString> key;
-  std::optional<Json> table;
-  std::optional<QString> sLocationId;
-
-  static constexpr const char* kRecord = "AddEditTablesRouteArgs";
-  static constexpr auto fields() {
-    return std::tuple{field("key", &AddEditTablesRouteArgs::key),
-                      field("table", &AddEditTablesRouteArgs::table),
-                      field("sLocationId", &AddEditTablesRouteArgs::sLocationId)};
   }
 };

@@ -139,7 +139,7 @@ TEST_F(DBRemoteSourceTest, UpdatesAndDeletesReachTheRows) {
   run(remote.updateRows(Json{{"mark_deleted", "1"}}, Json::array({"101", "102"}), "s_objects"));
   EXPECT_EQ(server.requests().back().json()["data"],
             Json::array({Json{{"id", "101"}, {"mark_deleted", "1"}}, Json{{"id", "102"}, {"mark_deleted", "1"}}}));
-  EXPECT_EQ(account->rows("s_objects", "mark_deleted = '1'").size(), 2u);
+  EXPECT_EQ(account->rows("s_objects", "mark_deleted = '1' AND id IN ('101', '102')").size(), 2u);
 
   EXPECT_TRUE(run(remote.updateRemoteRow(Json{{"name", "Window"}}, "103", "s_objects")));
   EXPECT_EQ(account->rows("s_objects", "id = '103'")[0]["name"], "Window");
@@ -225,8 +225,9 @@ TEST_F(DBRemoteSourceTest, ServerTimeIsReadFromTheReport) {
 TEST_F(DBRemoteSourceTest, ReportRunsTheQueryOnTheServer) {
   const auto rows = run(remote.getReport("SELECT count(*) AS n FROM s_objects"));
   ASSERT_TRUE(rows.has_value());
-  // The back office answers every report value as its text.
-  EXPECT_EQ(*rows, Json::array({Json{{"n", "12"}}}));
+  // The back office answers every report value as its text: the demo's
+  // twelve live tables and the one marked deleted.
+  EXPECT_EQ(*rows, Json::array({Json{{"n", "13"}}}));
 }
 
 }  // namespace

@@ -3,9 +3,12 @@
 #include "data/db/dio_client.h"
 #include "data/sources/remote/remote_db.h"
 #include "../../checkout/checkout_recorders.h"
+#include "../../screen_window.h"
 #include "display/venue/sales_points/rooms_and_tables/room_blocs.h"
 #include "display/venue/sales_points/rooms_and_tables/room_editor_controller.h"
 #include "display/venue/sales_points/rooms_and_tables/rooms_tab_controller.h"
+#include "display/venue/sales_points/rooms_and_tables/table_bloc.h"
+#include "display/venue/sales_points/rooms_and_tables/table_editor_controller.h"
 #include "domain/usecases/venue/rooms_and_tables.h"
 #include "sales_points_fixture.h"
 
@@ -170,10 +173,25 @@ namespace {
 
 class RoomScreensTest : public RoomMachinesTest {
  protected:
+  void SetUp() override {
+    RoomMachinesTest::SetUp();
+    AddEditTableBloc::Services s;
+    s.objects = sl<SObjectOperations>();
+    s.locations = sl<SLocationOperations>();
+    s.syncTable = sl<SyncTable>();
+    s.newId = [] { return QStringLiteral("901"); };
+    tables = std::make_shared<AddEditTableBloc>(std::move(s));
+  }
+  void TearDown() override {
+    tables->close();
+    tables.reset();
+    RoomMachinesTest::TearDown();
+  }
   std::unique_ptr<RoomsTabController> openTab(const QString& salesPointId) {
     RoomsTabServices s;
     s.list = list;
     s.editor = editor;
+    s.tables = tables;
     s.navigator = &navigator;
     s.accessPin = pin;
     auto tab = std::make_unique<RoomsTabController>(std::move(s), salesPointId);
@@ -183,6 +201,8 @@ class RoomScreensTest : public RoomMachinesTest {
   std::unique_ptr<RoomEditorController> openRoom(std::optional<SLocation> room, QString salesPointId) {
     RoomEditorServices s;
     s.bloc = editor;
+    s.tables = tables;
+    s.clock = clock;
     s.navigator = &navigator;
     s.accessPin = pin;
     s.snack = [this](const QString& text) { snacks << text; };
@@ -191,6 +211,25 @@ class RoomScreensTest : public RoomMachinesTest {
     return page;
   }
 
+  AddEditTableState settleTables() {
+    spinUntil([&] { return tables->state().status != AddEditTableStatus::loading; });
+    spinUntil([&] { return RemoteDB::instance().requestsInFlight() == 0; });
+    return tables->state();
+  }
+  static QStringList tableNames(const RoomEditorController& page) {
+    QStringList names;
+    for (const RoomTableRow& row : page.tableRecords()) names << row.name + QLatin1Char(' ') + row.seats;
+    return names;
+  }
+  SLocation mainHall() const {
+    SLocation room;
+    room.id = QStringLiteral("1");
+    room.name = QStringLiteral("Main hall");
+    room.pointid = QStringLiteral("1");
+    return room;
+  }
+
+  std::shared_ptr<AddEditTableBloc> tables;
   RecordingCheckoutNavigator navigator;
   std::shared_ptr<RecordingAccessPin> pin = std::make_shared<RecordingAccessPin>();
   QStringList snacks;
@@ -272,4 +311,141 @@ TEST_F(RoomScreensTest, DeletingARoomAsksTheDeleteFlagOfItsOwnRight) {
   ASSERT_EQ(updates.size(), 1u);
   EXPECT_EQ(updates[0]["data"]["mark_deleted"], "1");
   EXPECT_EQ(snacks, QStringList{"Room deleted"});
+}
+
+// A new room's page stays open on the stored room: it can be given tables
+// at once, a second save renames it rather than adding another, and its
+// delete closes the page.
+TEST_F(RoomScreensTest, ANewRoomStaysOpenOnItsRoomForItsTables) {
+  std::unique_ptr<RoomEditorController> page = openRoom(std::nullopt, QStringLiteral("1"));
+  EXPECT_FALSE(page->hasRoom());
+  EXPECT_FALSE(page->editor()->canDelete());
+  run(page->addTableNow());
+  EXPECT_TRUE(navigator.calls.isEmpty());
+
+  page->form()->field(QStringLiteral("name"))->setText(QStringLiteral("Patio"));
+  EXPECT_TRUE(run(page->form()->saveNow()));
+  settle();
+  EXPECT_FALSE(navigator.calls.contains(QStringLiteral("pop")));
+  EXPECT_TRUE(page->hasRoom());
+  EXPECT_TRUE(page->editor()->canDelete());
+  EXPECT_TRUE(page->tableRecords().empty());
+  EXPECT_EQ(page->title(), QStringLiteral("Add Room"));
+
+  run(page->addTableNow());
+  ASSERT_EQ(navigator.calls, QStringList{"push AddEditTablesRoute"});
+  const auto* opened = navigator.last.argsAs<AddEditTablesRouteArgs>();
+  ASSERT_NE(opened, nullptr);
+  EXPECT_EQ(opened->sLocationId, std::optional<QString>(QStringLiteral("801")));
+  EXPECT_FALSE(opened->table);
+
+  page->form()->field(QStringLiteral("name"))->setText(QStringLiteral("Patio East"));
+  EXPECT_TRUE(run(page->form()->saveNow()));
+  settle();
+  EXPECT_EQ(sent("create", "s_location").size(), 1u);
+  const std::vector<Json> renames = sent("update", "s_location");
+  ASSERT_EQ(renames.size(), 1u);
+  EXPECT_EQ(renames[0]["data"], (Json{{"name", "Patio East"}, {"id", "801"}}));
+  EXPECT_EQ(snacks, (QStringList{"Room added", "Room updated"}));
+
+  EXPECT_TRUE(run(page->form()->removeNow()));
+  settle();
+  EXPECT_EQ(sent("update", "s_location").back()["data"], (Json{{"mark_deleted", "1"}, {"id", "801"}}));
+  EXPECT_EQ(navigator.calls.back(), QStringLiteral("pop"));
+  EXPECT_EQ(pin->flags, (std::vector<RightFlag>{RightFlag::add, RightFlag::add, RightFlag::edit, RightFlag::remove}));
+}
+
+// The room page lists its live tables (not the deleted one) and filters
+// them; opening a table asks "s_automated_point"; after a table write the
+// list is read again once the delay has passed, and so are the tab's counts.
+TEST_F(RoomScreensTest, TheRoomPageListsItsTablesAndReadsThemAgainAfterATableWrite) {
+  std::unique_ptr<RoomsTabController> tab = openTab(QStringLiteral("1"));
+  std::unique_ptr<RoomEditorController> page = openRoom(mainHall(), QStringLiteral("1"));
+  ASSERT_TRUE(page->hasRoom());
+  ASSERT_EQ(page->tableRecords().size(), 8u);
+  EXPECT_FALSE(tableNames(*page).contains(QStringLiteral("Gone 2")));
+  EXPECT_TRUE(tableNames(*page).contains(QStringLiteral("T1 4")));
+
+  page->searchTables(QStringLiteral("t1"));
+  spinUntil([&] { return page->tableRecords().size() < 8; });
+  EXPECT_EQ(tableNames(*page), QStringList{"T1 4"});
+  const QString t1 = page->tableRecords()[0].id;
+  pin->grant = false;
+  run(page->openTableNow(t1));
+  EXPECT_TRUE(navigator.calls.isEmpty());
+  pin->grant = true;
+  run(page->openTableNow(t1));
+  ASSERT_EQ(navigator.calls, QStringList{"push AddEditTablesRoute"});
+  const auto* opened = navigator.last.argsAs<AddEditTablesRouteArgs>();
+  ASSERT_NE(opened, nullptr);
+  ASSERT_TRUE(opened->table);
+  EXPECT_EQ((*opened->table)["name"], "T1");
+  EXPECT_EQ((*opened->table)["capacity"], "4");
+  EXPECT_EQ(pin->asked, (QStringList{"s_automated_point", "s_automated_point"}));
+  EXPECT_EQ(pin->flags, (std::vector<RightFlag>{RightFlag::edit, RightFlag::edit}));
+  page->searchTables(QString());
+  spinUntil([&] { return page->tableRecords().size() == 8; });
+
+  tables->add(AddEditTableAddEvent{QStringLiteral("T20"), QStringLiteral("2"), QStringLiteral("1")});
+  EXPECT_EQ(settleTables().status, AddEditTableStatus::added);
+  QTest::qWait(10);
+  EXPECT_EQ(page->tableRecords().size(), 8u);
+  clock->advance(RoomEditorController::kRefetchDelayMs);
+  spinUntil([&] { return page->tableRecords().size() == 9; });
+  EXPECT_TRUE(tableNames(*page).contains(QStringLiteral("T20 2")));
+  spinUntil([&] { return list->isIdle() && !tab->records().empty() && tab->records()[0].count == QStringLiteral("9"); });
+  EXPECT_EQ(tab->records()[0].count, QStringLiteral("9"));
+}
+
+// The room page with its tables and the table page load at a narrow and a
+// wide width; a tap on a table row reaches the table's route.
+TEST_F(RoomScreensTest, TheRoomAndTablePagesLoadNarrowAndWide) {
+  for (const QSize size : {QSize(1280, 800), QSize(480, 900)}) {
+    SCOPED_TRACE(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()).toStdString());
+    navigator.calls.clear();
+    std::unique_ptr<RoomEditorController> page = openRoom(mainHall(), QStringLiteral("1"));
+    ScreenWindow roomWindow("qrc:/qt/qml/Velmar/Display/Venue/sales_points/rooms_and_tables/AddEditRoomScreen.qml",
+                            page.get(), size);
+    ASSERT_TRUE(roomWindow.loaded());
+    spinUntil([&] { return roomWindow.item(QStringLiteral("roomTableRow0")) != nullptr; });
+    EXPECT_EQ(roomWindow.item(QStringLiteral("editorTitle"))->property("text").toString(), QStringLiteral("Main hall"));
+    EXPECT_TRUE(roomWindow.item(QStringLiteral("roomTablesAdd"))->isVisible());
+    QQuickItem* row = roomWindow.item(QStringLiteral("roomTableRow0"));
+    ASSERT_NE(row, nullptr);
+    EXPECT_GT(row->width(), size.width() / 2);
+    roomWindow.tapItem(row);
+    spinUntil([&] { return !navigator.calls.isEmpty(); });
+    EXPECT_EQ(navigator.calls, QStringList{"push AddEditTablesRoute"});
+    EXPECT_TRUE(roomWindow.loaded());
+
+    TableEditorServices s;
+    s.bloc = tables;
+    s.navigator = &navigator;
+    s.accessPin = pin;
+    SObject t1;
+    t1.id = QStringLiteral("101");
+    t1.name = QStringLiteral("T1");
+    t1.capacity = QStringLiteral("4");
+    TableEditorController table(std::move(s), t1, QStringLiteral("1"));
+    ScreenWindow tableWindow("qrc:/qt/qml/Velmar/Display/Venue/sales_points/rooms_and_tables/AddEditTablesScreen.qml",
+                             &table, size);
+    ASSERT_TRUE(tableWindow.loaded());
+    EXPECT_EQ(tableWindow.item(QStringLiteral("editorTitle"))->property("text").toString(), QStringLiteral("T1"));
+    EXPECT_TRUE(tableWindow.item(QStringLiteral("editorDelete"))->isVisible());
+    EXPECT_TRUE(tableWindow.loaded());
+  }
+  // A new room shows no table list and no delete until it is stored, then both.
+  std::unique_ptr<RoomEditorController> fresh = openRoom(std::nullopt, QStringLiteral("1"));
+  ScreenWindow freshWindow("qrc:/qt/qml/Velmar/Display/Venue/sales_points/rooms_and_tables/AddEditRoomScreen.qml",
+                           fresh.get(), QSize(1280, 800));
+  ASSERT_TRUE(freshWindow.loaded());
+  EXPECT_FALSE(freshWindow.item(QStringLiteral("roomTables"))->isVisible());
+  EXPECT_FALSE(freshWindow.item(QStringLiteral("editorDelete"))->isVisible());
+  fresh->form()->field(QStringLiteral("name"))->setText(QStringLiteral("Lounge"));
+  EXPECT_TRUE(run(fresh->form()->saveNow()));
+  settle();
+  EXPECT_TRUE(freshWindow.item(QStringLiteral("roomTables"))->isVisible());
+  EXPECT_TRUE(freshWindow.item(QStringLiteral("editorDelete"))->isVisible());
+  EXPECT_EQ(freshWindow.item(QStringLiteral("editorTitle"))->property("text").toString(), QStringLiteral("Add Room"));
+  EXPECT_TRUE(freshWindow.loaded());
 }

@@ -2,11 +2,16 @@
 
 #include <QPointer>
 
+#include <algorithm>
+
+#include "core/async/guarded.h"
 #include "core/bloc/bloc_answer.h"
 #include "core/l10n/app_localizations.h"
+#include "display/venue/sales_points/rooms_and_tables/table_bloc.h"
+#include "display/venue/sales_points/sales_point_access.h"
+#include "display/venue/venue_logging.h"
 #include "domain/navigation/navigator.h"
-#include "domain/rights/access_pin_port.h"
-#include "domain/rights/application_rights.h"
+#include "domain/navigation/venue_routes.h"
 #include "ui_kit/forms/form_text_rule.h"
 
 namespace {
@@ -14,11 +19,18 @@ namespace {
 QString roomEditorText(const char16_t* key) { return AppLocalizations::instance().text(key); }
 
 // A create or rename has its answer once the pull behind it has landed: the
-// page closes on a stored row the tab below reads again.
+// page then holds the stored row the tab below reads again.
 bool roomEditorPending(const AddEditRoomState& state) {
   return state.status == AddEditRoomStatus::loading || state.status == AddEditRoomStatus::added ||
          state.status == AddEditRoomStatus::updated;
 }
+
+bool roomPageTableWritten(AddEditTableStatus status) {
+  return status == AddEditTableStatus::added || status == AddEditTableStatus::updated ||
+         status == AddEditTableStatus::deleted;
+}
+
+const QString kRoomPageClass = QStringLiteral("AddEditRoomScreen");
 
 }  // namespace
 
@@ -37,6 +49,8 @@ std::vector<FormFieldSpec> RoomEditorController::fields() {
 RoomEditorController::RoomEditorController(RoomEditorServices services, std::optional<SLocation> room,
                                            QString salesPointId, QObject* parent)
     : QObject(parent), s_(std::move(services)), room_(std::move(room)), salesPointId_(std::move(salesPointId)) {
+  // A new room keeps "Add Room" once it is stored.
+  title_ = room_ ? room_->name : roomEditorText(u"venueAddRoom");
   auto form = std::make_unique<FormModel>(fields());
   form->setSaver([this](Json row) { return saveRow(std::move(row)); });
   form->setRemover([this](QString id) { return removeRoom(std::move(id)); });
@@ -45,11 +59,22 @@ RoomEditorController::RoomEditorController(RoomEditorServices services, std::opt
   options.editTitleKey = QStringLiteral("venueAddRoom");
   options.deleteQuestionKey = QStringLiteral("venueConfirmDeleteRoom");
   options.dialogs = s_.dialogs;
+  options.stayAfterSave = true;
   options.close = [this] {
     if (s_.navigator) s_.navigator->pop();
   };
   editor_ = std::make_unique<FormEditor>(std::move(form), std::move(options));
   counting_ = connect(s_.bloc.get(), &BlocBase::stateChanged, this, [emitted = emitted_] { ++*emitted; });
+  listening_ = s_.bloc->onState([this](const AddEditRoomState& state) { show(state); });
+  if (s_.tables) {
+    tableWrites_ = s_.tables->onState([this](const AddEditTableState& state) {
+      if (!roomPageTableWritten(state.status) || !room_ || !s_.clock) return;
+      QPointer<RoomEditorController> self(this);
+      refetch_ = s_.clock->alarm(kRefetchDelayMs, [self] {
+        if (self && self->room_) self->s_.bloc->add(AddEditRoomFetchTablesEvent{self->room_->id});
+      });
+    });
+  }
   // Each opening starts clean: nothing of the last room page stays.
   s_.bloc->add(AddEditRoomDisposeEvent{});
   Json row = Json::object();
@@ -62,13 +87,65 @@ RoomEditorController::RoomEditorController(RoomEditorServices services, std::opt
 }
 
 RoomEditorController::~RoomEditorController() {
+  refetch_.reset();
+  listening_.cancel();
+  tableWrites_.cancel();
   disconnect(counting_);
   if (s_.bloc) s_.bloc->add(AddEditRoomDisposeEvent{});
 }
 
-QString RoomEditorController::title() const {
-  if (room_) return room_->name;
-  return roomEditorText(u"venueAddRoom");
+void RoomEditorController::show(const AddEditRoomState& state) {
+  const bool loading = state.status == AddEditRoomStatus::loading;
+  // The machine is the run's: only the tables of this page's room are shown.
+  const bool ours = room_ && state.room && state.room->id == room_->id;
+  if (ours && state.status == AddEditRoomStatus::loaded) {
+    shown_ = state.tables;
+    std::vector<RoomTableRow> rows;
+    rows.reserve(shown_.size());
+    for (const SObject& table : shown_) rows.push_back({table.id, table.name, table.capacity});
+    tables_.updateRecords(std::move(rows));
+  }
+  if (loading != tablesLoading_) {
+    tablesLoading_ = loading;
+    emit roomChanged();
+  }
+}
+
+void RoomEditorController::searchTables(const QString& text) { s_.bloc->add(AddEditRoomTablesSearchEvent{text}); }
+
+void RoomEditorController::addTable() {
+  spawnGuarded([this] { return addTableNow(); }, lcDisplayVenue(), kRoomPageClass, QStringLiteral("addTable"));
+}
+
+void RoomEditorController::openTable(const QString& tableId) {
+  spawnGuarded([this, tableId] { return openTableNow(tableId); }, lcDisplayVenue(), kRoomPageClass,
+               QStringLiteral("openTable"));
+}
+
+QCoro::Task<> RoomEditorController::addTableNow() {
+  QPointer<RoomEditorController> self(this);
+  if (!room_) co_return;
+  const QString roomId = room_->id;
+  if (!co_await salesPointAccessGranted(s_.accessPin, RightFlag::add) || !self || !s_.navigator) co_return;
+  AddEditTablesRouteArgs args;
+  args.sLocationId = roomId;
+  s_.navigator->push(std::move(args));
+}
+
+QCoro::Task<> RoomEditorController::openTableNow(QString tableId) {
+  QPointer<RoomEditorController> self(this);
+  const auto found =
+      std::find_if(shown_.begin(), shown_.end(), [&tableId](const SObject& table) { return table.id == tableId; });
+  if (found == shown_.end()) co_return;
+  const SObject table = *found;
+  if (!co_await salesPointAccessGranted(s_.accessPin, RightFlag::edit) || !self || !s_.navigator) co_return;
+  AddEditTablesRouteArgs args;
+  args.table = Json{{"id", json::utf8(table.id)},
+                    {"name", json::utf8(table.name)},
+                    {"capacity", json::utf8(table.capacity)},
+                    {"locationid", json::utf8(table.locationid)}};
+  args.sLocationId = table.locationid;
+  s_.navigator->push(std::move(args));
 }
 
 QCoro::Task<RowWriteOutcome> RoomEditorController::saveRow(Json row) {
@@ -79,24 +156,27 @@ QCoro::Task<RowWriteOutcome> RoomEditorController::saveRow(Json row) {
   // An unchanged room sends nothing.
   if (room_ && name == room_->name) co_return RowWriteOutcome::storedAs(row);
   if (!room_ && salesPointId_.isEmpty()) co_return RowWriteOutcome::refused(roomEditorText(u"venueSomethingWentWrong"));
-  std::shared_ptr<AccessPinPort> accessPin = s_.accessPin;
-  AccessPinOptions options;
-  options.flag = room_ ? RightFlag::edit : RightFlag::add;
-  const bool granted =
-      accessPin && co_await accessPin->showAccessToFeatureDialog(RightRefs{&ApplicationRights::sAutomatedPoint}, options);
-  if (!granted) co_return RowWriteOutcome::refused(roomEditorText(u"venueAccessRefused"));
+  const bool creating = !room_;
+  if (!co_await salesPointAccessGranted(s_.accessPin, creating ? RightFlag::add : RightFlag::edit))
+    co_return RowWriteOutcome::refused(roomEditorText(u"venueAccessRefused"));
   if (!self) co_return RowWriteOutcome::refused(QString());
   std::shared_ptr<int> emitted = emitted_;
   const int before = *emitted;
-  if (room_) {
+  if (creating) {
+    bloc->add(AddEditRoomCreateEvent{salesPointId_, name});
+  } else {
     SLocation loaded = bloc->state().room.value_or(*room_);
     bloc->add(AddEditRoomUpdateRoomEvent{room_->id, name, loaded});
-  } else {
-    bloc->add(AddEditRoomCreateEvent{salesPointId_, name});
   }
   const AddEditRoomState after = co_await blocAnswer(bloc, emitted, before, roomEditorPending);
-  if (after.status != AddEditRoomStatus::loaded) co_return RowWriteOutcome::refused(after.message);
-  if (self && s_.snack) s_.snack(roomEditorText(room_ ? u"venueRoomUpdated" : u"venueRoomAdded"));
+  if (after.status != AddEditRoomStatus::loaded || !after.room) co_return RowWriteOutcome::refused(after.message);
+  if (!self) co_return RowWriteOutcome::storedAs(row);
+  // The page goes on with the stored room: a new one now lists its tables
+  // and can be deleted, and the next save is a rename of it.
+  room_ = after.room;
+  emit roomChanged();
+  if (s_.snack) s_.snack(roomEditorText(creating ? u"venueRoomAdded" : u"venueRoomUpdated"));
+  row["id"] = json::utf8(room_->id);
   co_return RowWriteOutcome::storedAs(row);
 }
 
@@ -104,16 +184,12 @@ QCoro::Task<RowWriteOutcome> RoomEditorController::removeRoom(QString id) {
   QPointer<RoomEditorController> self(this);
   std::shared_ptr<AddEditRoomBloc> bloc = s_.bloc;
   if (!room_) co_return RowWriteOutcome::refused(QString());
-  std::shared_ptr<AccessPinPort> accessPin = s_.accessPin;
-  AccessPinOptions options;
-  options.flag = RightFlag::remove;
-  const bool granted =
-      accessPin && co_await accessPin->showAccessToFeatureDialog(RightRefs{&ApplicationRights::sAutomatedPoint}, options);
-  if (!granted) co_return RowWriteOutcome::refused(roomEditorText(u"venueAccessRefused"));
+  const QString roomId = room_->id;
+  if (!co_await salesPointAccessGranted(s_.accessPin, RightFlag::remove)) co_return RowWriteOutcome::refused(roomEditorText(u"venueAccessRefused"));
   if (!self) co_return RowWriteOutcome::refused(QString());
   std::shared_ptr<int> emitted = emitted_;
   const int before = *emitted;
-  bloc->add(AddEditRoomDeleteEvent{room_->id});
+  bloc->add(AddEditRoomDeleteEvent{roomId});
   const AddEditRoomState after = co_await blocAnswer(bloc, emitted, before, roomEditorPending);
   if (after.status != AddEditRoomStatus::deleted) co_return RowWriteOutcome::refused(after.message);
   if (self && s_.snack) s_.snack(roomEditorText(u"venueRoomDeleted"));

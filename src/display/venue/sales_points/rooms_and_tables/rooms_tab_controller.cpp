@@ -4,11 +4,11 @@
 
 #include "core/async/guarded.h"
 #include "core/json/json.h"
+#include "display/venue/sales_points/rooms_and_tables/table_bloc.h"
+#include "display/venue/sales_points/sales_point_access.h"
 #include "display/venue/venue_logging.h"
 #include "domain/navigation/navigator.h"
 #include "domain/navigation/venue_routes.h"
-#include "domain/rights/access_pin_port.h"
-#include "domain/rights/application_rights.h"
 
 namespace {
 
@@ -36,6 +36,14 @@ RoomsTabController::RoomsTabController(RoomsTabServices services, QString salesP
       s_.list->add(RoomsDashboardFetchEvent{salesPointId_});
     });
   }
+  if (s_.tables) {
+    // The table machine announces a write once its pull has landed.
+    tableWrites_ = s_.tables->onState([this](const AddEditTableState& state) {
+      if (state.status == AddEditTableStatus::added || state.status == AddEditTableStatus::updated ||
+          state.status == AddEditTableStatus::deleted)
+        s_.list->add(RoomsDashboardFetchEvent{salesPointId_});
+    });
+  }
   // The shared list may hold this sales point's rooms already: a fetch that
   // finds the same ones announces nothing.
   show(s_.list->state());
@@ -45,6 +53,7 @@ RoomsTabController::RoomsTabController(RoomsTabServices services, QString salesP
 RoomsTabController::~RoomsTabController() {
   listening_.cancel();
   editing_.cancel();
+  tableWrites_.cancel();
 }
 
 void RoomsTabController::show(const RoomsDashboardState& state) {
@@ -66,11 +75,7 @@ void RoomsTabController::add() {
 
 QCoro::Task<> RoomsTabController::addNow() {
   QPointer<RoomsTabController> self(this);
-  std::shared_ptr<AccessPinPort> accessPin = s_.accessPin;
-  AccessPinOptions options;
-  options.flag = RightFlag::add;
-  const bool granted =
-      accessPin && co_await accessPin->showAccessToFeatureDialog(RightRefs{&ApplicationRights::sAutomatedPoint}, options);
+  const bool granted = co_await salesPointAccessGranted(s_.accessPin, RightFlag::add);
   if (!granted || !self || !s_.navigator) co_return;
   AddEditRoomRouteArgs args;
   args.sAutomatedPointId = salesPointId_;

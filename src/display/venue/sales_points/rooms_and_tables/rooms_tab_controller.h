@@ -11,6 +11,7 @@
 #include "ui_kit/record_list_model.h"
 
 class AccessPinPort;
+class AddEditTableBloc;
 class Navigator;
 
 // One room of the tab: its name over its live-table count.
@@ -31,6 +32,8 @@ struct RoomsTabServices {
   // Both machines are the run's own, shared with every tab and room page.
   std::shared_ptr<RoomsDashboardBloc> list;
   std::shared_ptr<AddEditRoomBloc> editor;
+  // A table's write changes its room's count: the list is read again.
+  std::shared_ptr<AddEditTableBloc> tables;
   Navigator* navigator = nullptr;
   std::shared_ptr<AccessPinPort> accessPin;
 };
@@ -38,7 +41,8 @@ struct RoomsTabServices {
 // The "Rooms and tables" tab of a sales point editor: the sales point's
 // live rooms with their table counts and a name search. Adding a room asks
 // the access PIN of "s_automated_point" with its add flag; opening one asks
-// nothing. After every write of the room machine the list is read again.
+// nothing. After every write of the room and table machines the list is
+// read again.
 //
 // Lives per sales point editor page.
 class RoomsTabController : public QObject {
@@ -68,4 +72,5 @@ class RoomsTabController : public QObject {
   RecordListModel<RoomTabRow> rows_;
   Subscription listening_;
   Subscription editing_;
+  Subscription tableWrites_;
 };

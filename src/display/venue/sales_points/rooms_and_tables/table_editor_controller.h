@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "core/values/application_right_model.h"
+#include "display/venue/sales_points/rooms_and_tables/table_bloc.h"
+#include "ui_kit/dialogs/kit_overlay_dialog.h"
+#include "ui_kit/forms/form_editor.h"
+
+class AccessPinPort;
+class Navigator;
+
+struct TableEditorServices {
+  // The run's own machine, which the room pages hear too.
+  std::shared_ptr<AddEditTableBloc> bloc;
+  Navigator* navigator = nullptr;
+  std::shared_ptr<AccessPinPort> accessPin;
+  KitDialogHostLookup dialogs;
+  std::function<void(const QString& text)> snack;
+};
+
+// The table page ("/add-edit-table"): the table's name and its number of
+// seats (digits only, more than none, kept as typed). Save asks the access
+// PIN of "s_automated_point" with its add or edit flag and hands the write
+// to the machine; an unchanged table sends nothing; a failed write keeps
+// the form as typed and says why. Delete asks, then asks the access PIN
+// with the delete flag. Opening resets the machine, so no status of an
+// earlier page is found.
+//
+// Lives per page; owns its form, borrows the run's machine.
+class TableEditorController : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("Made by the venue's screens for the table page")
+  Q_PROPERTY(FormEditor* editor READ editor CONSTANT)
+  Q_PROPERTY(QString title READ title CONSTANT)
+
+ public:
+  static constexpr int kSnackMs = 2000;
+
+  // `table` none for a new one, added to the room `roomId`.
+  TableEditorController(TableEditorServices services, std::optional<SObject> table, QString roomId,
+                        QObject* parent = nullptr);
+  ~TableEditorController() override;
+
+  FormEditor* editor() const { return editor_.get(); }
+  FormModel* form() const { return editor_->form(); }
+  QString title() const;
+
+  static std::vector<FormFieldSpec> fields();
+
+ private:
+  QCoro::Task<RowWriteOutcome> saveRow(Json row);
+  QCoro::Task<RowWriteOutcome> removeTable(QString id);
+
+  TableEditorServices s_;
+  std::optional<SObject> table_;
+  QString roomId_;
+  std::unique_ptr<FormEditor> editor_;
+  std::shared_ptr<int> emitted_ = std::make_shared<int>(0);
+  QMetaObject::Connection counting_;
+};
