@@ -447,6 +447,24 @@ TEST_F(TaxesAndFeesTest, TheSectionKeepsTheKindsBesideOrUnderThePages) {
     EXPECT_EQ(window.item(QStringLiteral("taxesAndFeesName"))->property("text").toString(), "Service fee");
     EXPECT_EQ(window.item(QStringLiteral("taxesAndFeesPercent"))->property("text").toString(), "5.0");
     EXPECT_TRUE(window.item(QStringLiteral("taxesAndFeesTax1"))->isVisible());
+
+    // What the filter cuts off is not shown, and the next record shows its own percent.
+    QQuickItem* percent = window.item(QStringLiteral("taxesAndFeesPercent"));
+    QQuickItem* typed = percent->findChild<QQuickItem*>(QStringLiteral("fieldInput"));
+    ASSERT_NE(typed, nullptr);
+    typed->forceActiveFocus();
+    for (const char key : {'1', '2', 'a'}) QTest::keyClick(&window.view(), key);
+    QTest::qWait(20);
+    EXPECT_EQ(page->percent(), "5.012");
+    EXPECT_EQ(percent->property("text").toString(), "5.012");
+    page->close();  // the question that follows is answered "Cancel": closed unsaved
+    ASSERT_NE(dialogs.last<KitConfirmDialog>(), nullptr);
+    dialogs.last<KitConfirmDialog>()->cancel();
+    dialogs.raised.clear();
+    EXPECT_NE(page->pane(), TaxesAndFeesController::Pane::EditorPane);
+    openNamed(*page, "City tax");
+    QTest::qWait(20);
+    EXPECT_EQ(percent->property("text").toString(), "2.0");
     EXPECT_TRUE(window.loaded());
   }
 }

@@ -234,7 +234,6 @@ Rectangle {
                     text: screen.controller.percent
                     errorText: screen.controller.percentError
                     inputMethodHints: Qt.ImhFormattedNumbersOnly
-                    formatter: (before, start, end, typed) => screen.controller.keptPercent(typed)
                     changeAction: text => screen.controller.setPercent(text)
                 }
                 VelmarSwitch {

@@ -270,7 +270,8 @@ void TaxesAndFeesController::setName(const QString& text) {
 
 void TaxesAndFeesController::setPercent(const QString& text) {
   const QString kept = TaxesAndFeesTexts::filteredPercent(text);
-  if (kept == percent_ && percentTouched_) return;
+  // A text the filter cut is shown again as kept, even when that is unchanged.
+  if (kept == percent_ && percentTouched_ && kept == text) return;
   percent_ = kept;
   percentTouched_ = true;
   emit editorChanged();

@@ -133,8 +133,8 @@ class TaxesAndFeesController : public QObject {
   Q_INVOKABLE void openRecord(const QString& id);
   Q_INVOKABLE void add();
   Q_INVOKABLE void setName(const QString& text);
+  // Keeps what the filter lets through; the field shows it in place of what was typed.
   Q_INVOKABLE void setPercent(const QString& text);
-  Q_INVOKABLE QString keptPercent(const QString& typed) const { return TaxesAndFeesTexts::filteredPercent(typed); }
   Q_INVOKABLE void setDefault(bool on);
   Q_INVOKABLE void setIncreasePrice(bool on);
   Q_INVOKABLE void toggleTax(int row);
