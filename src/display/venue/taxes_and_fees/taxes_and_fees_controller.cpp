@@ -10,7 +10,7 @@
 #include "domain/rights/access_pin_port.h"
 #include "domain/rights/application_rights.h"
 #include "domain/usecases/wizard/master_wizard_utils.h"
-#include "ui_kit/dialogs/kit_confirm_dialog.h"
+#include "display/venue/venue_questions.h"
 
 namespace {
 
@@ -354,12 +354,7 @@ void TaxesAndFeesController::clone() {
 }
 
 bool TaxesAndFeesController::ask(const QString& message, std::function<void(bool yes)> answered) {
-  KitDialogHost* host = s_.dialogs ? s_.dialogs() : nullptr;
-  if (!host) return false;
-  const AppLocalizations& l10n = AppLocalizations::instance();
-  return host->raise(std::make_shared<KitConfirmDialog>(
-      QString(), message, l10n.text(u"accessTypesDialogConfirm"), l10n.text(u"accessTypesDialogCancel"),
-      KitConfirmDialog::Look{}, std::move(answered)));
+  return askVenueQuestion(s_.dialogs, message, std::move(answered));
 }
 
 void TaxesAndFeesController::remove() {
