@@ -34,7 +34,8 @@ QCoro::Task<std::vector<SNDSType>> TaxesAndFeesDataSourceImpl::fetchNdsTypes() {
 
 QCoro::Task<std::vector<TTaxRelations>> TaxesAndFeesDataSourceImpl::fetchTTaxRelations(QString feeId) {
   co_return taxesAndFeesRecords<TTaxRelations>(co_await repository_->getLocalTable(
-      kTaxRelationsTable, QStringLiteral("src_tax_fee_id = ? AND mark_deleted = 0"), QString(), boundIds(feeId, 1)));
+      kTaxRelationsTable, QStringLiteral("src_tax_fee_id = ? AND mark_deleted = 0"), QString(),
+      boundIds(feeId, 1)));
 }
 
 QCoro::Task<std::vector<TTaxRelations>> TaxesAndFeesDataSourceImpl::fetchRelationsNaming(QString id) {
@@ -53,7 +54,8 @@ QCoro::Task<SNDSType> TaxesAndFeesDataSourceImpl::update(SNDSType type) {
 }
 
 QCoro::Task<TTaxRelations> TaxesAndFeesDataSourceImpl::createTTaxRelations(TTaxRelations relation) {
-  co_return TTaxRelations::fromJson(co_await repository_->createRemote(relation.toJson(), kTaxRelationsTable));
+  co_return TTaxRelations::fromJson(
+      co_await repository_->createRemote(relation.toJson(), kTaxRelationsTable));
 }
 
 QCoro::Task<TTaxRelations> TaxesAndFeesDataSourceImpl::updateTTaxRelations(TTaxRelations relation) {

@@ -4,12 +4,15 @@
 
 #include "../recording_dialog_host.h"
 #include "../screen_window.h"
+#include "core/utils/employee_utils.h"
 #include "data/repositories/db_repository.h"
 #include "data/repositories/taxes_and_fees_data_source.h"
 #include "display/venue/taxes_and_fees/taxes_and_fees_controller.h"
 #include "domain/usecases/devices/taxes_and_links.h"
-#include "ui_kit/dialogs/kit_confirm_dialog.h"
+#include "domain/usecases/sync/sync_table.h"
 #include "employees_fixture.h"
+#include "server/local_server_fixture.h"
+#include "ui_kit/dialogs/kit_confirm_dialog.h"
 
 namespace {
 
@@ -50,7 +53,8 @@ class TaxesAndFeesTest : public EmployeesTest {
     server.clearRequests();
   }
   void pullTaxes() {
-    for (const char* table : {"s_nds_type", "t_tax_relations"}) run(sl<SyncTable>()->handle(QLatin1String(table)));
+    for (const char* table : {"s_nds_type", "t_tax_relations"})
+      run(sl<SyncTable>()->handle(QLatin1String(table)));
   }
   std::shared_ptr<TaxesAndFeesRepository> makeTaxesRepository() {
     TaxesAndFeesRepository::Services s;
@@ -124,6 +128,21 @@ class TaxesAndFeesTest : public EmployeesTest {
   int links = 0;
 };
 
+// A client terminal of a venue server: every write goes to the venue's own
+// server, the links too.
+class TaxesAndFeesVenueServerTest : public LocalServerFixture {
+ protected:
+  void SetUp() override {
+    LocalServerFixture::SetUp();
+    AppLocalizations::instance().load(QStringLiteral("en"));
+    grantRights(QStringLiteral("5"), {QStringLiteral("s_nds_type")});
+    setPref(QStringLiteral("host"), QStringLiteral("127.0.0.1"));
+    setPref(QStringLiteral("port"), QString::number(httpPort()));
+    setPref(QStringLiteral("token"), token);
+    EmployeeUtils::instance().setEmployee(QStringLiteral("5"));
+  }
+};
+
 }  // namespace
 
 TEST(TaxesAndFeesRulesTest, PercentTextsFilterAndChecks) {
@@ -132,8 +151,8 @@ TEST(TaxesAndFeesRulesTest, PercentTextsFilterAndChecks) {
     double value;
     const char* text;
   };
-  for (const Case& c : {Case{8, "8.0"}, Case{7.25, "7.25"}, Case{0, "0.0"}, Case{100, "100.0"}, Case{0.1, "0.1"},
-                        Case{0.00001, "0.00001"}}) {
+  for (const Case& c : {Case{8, "8.0"}, Case{7.25, "7.25"}, Case{0, "0.0"}, Case{100, "100.0"},
+                        Case{0.1, "0.1"}, Case{0.00001, "0.00001"}}) {
     EXPECT_EQ(TaxesAndFeesTexts::valueText(c.value), QLatin1String(c.text)) << c.value;
   }
   struct Typed {
@@ -148,9 +167,10 @@ TEST(TaxesAndFeesRulesTest, PercentTextsFilterAndChecks) {
     const char* text;
     const char* message;
   };
-  for (const Checked& c : {Checked{"0", ""}, Checked{"100", ""}, Checked{"12.34567", ""},
-                           Checked{"100.5", "Enter a valid percentage (0-100)"},
-                           Checked{"1.123456", "Only 5 decimal places allowed"}, Checked{"", "This field is required"}}) {
+  for (const Checked& c :
+       {Checked{"0", ""}, Checked{"100", ""}, Checked{"12.34567", ""},
+        Checked{"100.5", "Enter a valid percentage (0-100)"},
+        Checked{"1.123456", "Only 5 decimal places allowed"}, Checked{"", "This field is required"}}) {
     EXPECT_EQ(TaxesAndFeesTexts::percentError(QLatin1String(c.text)), QString::fromUtf8(c.message)) << c.text;
   }
 }
@@ -167,10 +187,18 @@ TEST(TaxesAndFeesRulesTest, AFeesTicksBecomeTheRowsItsSaveWrites) {
     QStringList toLink;
   };
   const std::vector<Case> cases = {
-      {"an untouched tick is sent again live", {{city, cityLink, true}}, {{vat, std::nullopt, false}}, {"1:0"}, {}},
+      {"an untouched tick is sent again live",
+       {{city, cityLink, true}},
+       {{vat, std::nullopt, false}},
+       {"1:0"},
+       {}},
       {"a cleared link is marked deleted", {}, {{city, cityLink, false}}, {"1:1"}, {}},
       {"a cleared tax never linked sends nothing", {}, {{vat, std::nullopt, false}}, {}, {}},
-      {"a newly ticked tax gets a new row", {{vat, std::nullopt, true}}, {{city, cityLink, false}}, {"1:1"}, {"1"}},
+      {"a newly ticked tax gets a new row",
+       {{vat, std::nullopt, true}},
+       {{city, cityLink, false}},
+       {"1:1"},
+       {"1"}},
       {"a tax alone sends no rows", {}, {}, {}, {}},
   };
   for (const Case& c : cases) {
@@ -467,4 +495,38 @@ TEST_F(TaxesAndFeesTest, TheSectionKeepsTheKindsBesideOrUnderThePages) {
     EXPECT_EQ(percent->property("text").toString(), "2.0");
     EXPECT_TRUE(window.loaded());
   }
+}
+
+TEST_F(TaxesAndFeesVenueServerTest, AFeeAndItsLinksAreWrittenToTheVenueServer) {
+  insert(QStringLiteral("s_nds_type"), Json::array({Json{{"id", "2"},
+                                                         {"name", "City tax"},
+                                                         {"value", "2"},
+                                                         {"type", "0"},
+                                                         {"included", "0"},
+                                                         {"is_default", "0"},
+                                                         {"mark_deleted", "0"}}}));
+  TaxesAndFeesRepository::Services s;
+  s.source = std::make_shared<TaxesAndFeesDataSourceImpl>(sl<DBRepository>());
+  s.syncTable = sl<SyncTable>();
+  s.newId = [] { return QStringLiteral("link-1"); };
+  TaxesAndFeesRepository repository(std::move(s));
+  SNDSType fee = taxNamed("30", "Delivery fee");
+  fee.type = NdsType::fee;
+  fee.value = 4;
+  fee.included = "0";
+  fee.isDefault = "0";
+  run(repository.create({taxNamed("2", "City tax")}, fee));
+  EXPECT_EQ(query(QStringLiteral("SELECT name FROM s_nds_type WHERE id = '30'")).size(), 1u);
+  const Rows links = query(
+      QStringLiteral("SELECT applied_tax_id, mark_deleted FROM t_tax_relations WHERE src_tax_fee_id = '30'"));
+  ASSERT_EQ(links.size(), 1u);
+  EXPECT_EQ(json::text(links.front(), "applied_tax_id"), "2");
+
+  // The delete goes to the same server.
+  SNDSType city = run(repository.fetchNdsTypes()).front();
+  ASSERT_EQ(city.id, "2");
+  run(repository.remove(city));
+  EXPECT_EQ(json::textForm(query(QStringLiteral("SELECT mark_deleted FROM s_nds_type WHERE id = '2'"))
+                               .front()["mark_deleted"]),
+            "1");
 }

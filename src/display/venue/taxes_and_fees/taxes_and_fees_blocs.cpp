@@ -16,7 +16,8 @@ TaxesAndFeesChangeState taxesChangeAt(TaxesAndFeesChangeStatus status, const Tax
 
 }  // namespace
 
-TaxesAndFeesListBloc::TaxesAndFeesListBloc(std::shared_ptr<TaxesAndFeesRepository> repository, QObject* parent)
+TaxesAndFeesListBloc::TaxesAndFeesListBloc(std::shared_ptr<TaxesAndFeesRepository> repository,
+                                           QObject* parent)
     : Bloc(TaxesAndFeesListState{}, parent), repository_(std::move(repository)) {
   on<TaxesAndFeesListLoad>(&TaxesAndFeesListBloc::load);
 }
@@ -111,7 +112,8 @@ QCoro::Task<> TaxesAndFeesChangeBloc::remove(const TaxesAndFeesChangeDelete& eve
   if (failure) co_await fail(failure, QStringLiteral("_delete"), emitter);
 }
 
-QCoro::Task<> TaxesAndFeesChangeBloc::fetch(const TaxesAndFeesChangeFetchTTaxRelations& event, Emit& emitter) {
+QCoro::Task<> TaxesAndFeesChangeBloc::fetch(const TaxesAndFeesChangeFetchTTaxRelations& event,
+                                            Emit& emitter) {
   const std::shared_ptr<TaxesAndFeesRepository> repository = repository_;
   QString feeId = event.feeId;
   std::vector<SNDSType> taxes = event.taxes;

@@ -31,7 +31,8 @@ struct TaxesAndFeesListState {
 // Lives as long as the section's page.
 class TaxesAndFeesListBloc : public Bloc<TaxesAndFeesListEvent, TaxesAndFeesListState> {
  public:
-  explicit TaxesAndFeesListBloc(std::shared_ptr<TaxesAndFeesRepository> repository, QObject* parent = nullptr);
+  explicit TaxesAndFeesListBloc(std::shared_ptr<TaxesAndFeesRepository> repository,
+                                QObject* parent = nullptr);
   QString name() const override { return QStringLiteral("TaxesAndFeesListBloc"); }
 
  private:
@@ -79,7 +80,8 @@ struct TaxesAndFeesChangeState {
 // editor stays open with what was typed. Lives as long as the editor.
 class TaxesAndFeesChangeBloc : public Bloc<TaxesAndFeesChangeEvent, TaxesAndFeesChangeState> {
  public:
-  explicit TaxesAndFeesChangeBloc(std::shared_ptr<TaxesAndFeesRepository> repository, QObject* parent = nullptr);
+  explicit TaxesAndFeesChangeBloc(std::shared_ptr<TaxesAndFeesRepository> repository,
+                                  QObject* parent = nullptr);
   QString name() const override { return QStringLiteral("TaxesAndFeesChangeBloc"); }
 
  private:

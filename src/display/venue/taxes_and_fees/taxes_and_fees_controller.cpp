@@ -7,10 +7,10 @@
 #include "core/async/guarded.h"
 #include "core/l10n/app_localizations.h"
 #include "display/venue/venue_logging.h"
+#include "display/venue/venue_questions.h"
 #include "domain/rights/access_pin_port.h"
 #include "domain/rights/application_rights.h"
 #include "domain/usecases/wizard/master_wizard_utils.h"
-#include "display/venue/venue_questions.h"
 
 namespace {
 
@@ -146,7 +146,8 @@ void TaxesAndFeesController::showRows() {
     TaxFeeRow row{record.name, QString()};
     if (record.included == QLatin1String("0")) {
       row.detail = AppLocalizations::instance().format(
-                       u"taxesAndFeesIncrease", {{QStringLiteral("value"), TaxesAndFeesTexts::valueText(record.value)}}) +
+                       u"taxesAndFeesIncrease",
+                       {{QStringLiteral("value"), TaxesAndFeesTexts::valueText(record.value)}}) +
                    QLatin1Char('%');
     }
     rows.push_back(std::move(row));
@@ -223,7 +224,8 @@ void TaxesAndFeesController::add() {
   open(std::move(record), true, std::move(entries));
 }
 
-void TaxesAndFeesController::open(std::optional<SNDSType> record, bool isNew, std::vector<FeeTaxRelation> entries) {
+void TaxesAndFeesController::open(std::optional<SNDSType> record, bool isNew,
+                                  std::vector<FeeTaxRelation> entries) {
   written_ = change_->state().written;
   record_ = std::move(record);
   isNew_ = isNew;
@@ -297,8 +299,9 @@ void TaxesAndFeesController::toggleTax(int row) {
 
 bool TaxesAndFeesController::changed() const {
   if (!record_) return false;
-  return name_.trimmed() != start_.name || percent_.trimmed() != start_.percent || isDefault_ != start_.isDefault ||
-         increasePrice_ != start_.increasePrice || ticksOf(entries_) != ticksOf(loadedEntries_);
+  return name_.trimmed() != start_.name || percent_.trimmed() != start_.percent ||
+         isDefault_ != start_.isDefault || increasePrice_ != start_.increasePrice ||
+         ticksOf(entries_) != ticksOf(loadedEntries_);
 }
 
 void TaxesAndFeesController::save() {
@@ -314,8 +317,8 @@ QCoro::Task<> TaxesAndFeesController::saveNow() {
   std::shared_ptr<AccessPinPort> accessPin = s_.accessPin;
   AccessPinOptions options;
   options.flag = isNew_ ? RightFlag::add : RightFlag::edit;
-  const bool granted =
-      accessPin && co_await accessPin->showAccessToFeatureDialog(RightRefs{&ApplicationRights::sNdsType}, options);
+  const bool granted = accessPin && co_await accessPin->showAccessToFeatureDialog(
+                                        RightRefs{&ApplicationRights::sNdsType}, options);
   if (!granted || !self || !record_ || busy()) co_return;
   SNDSType copy = *record_;
   copy.name = name_.trimmed();
@@ -373,8 +376,8 @@ QCoro::Task<> TaxesAndFeesController::removeConfirmed() {
   std::shared_ptr<AccessPinPort> accessPin = s_.accessPin;
   AccessPinOptions options;
   options.flag = RightFlag::remove;
-  const bool granted =
-      accessPin && co_await accessPin->showAccessToFeatureDialog(RightRefs{&ApplicationRights::sNdsType}, options);
+  const bool granted = accessPin && co_await accessPin->showAccessToFeatureDialog(
+                                        RightRefs{&ApplicationRights::sNdsType}, options);
   if (!granted || !self || !record_ || busy()) co_return;
   // The record as the editor was opened with it, whatever was typed since.
   change_->add(TaxesAndFeesChangeDelete{*record_});

@@ -111,8 +111,8 @@ QCoro::Task<SNDSType> TaxesAndFeesRepository::remove(SNDSType record) {
   co_return stored;
 }
 
-QCoro::Task<std::vector<FeeTaxRelation>> TaxesAndFeesRepository::fetchTTaxRelations(std::vector<SNDSType> taxes,
-                                                                                   QString feeId) {
+QCoro::Task<std::vector<FeeTaxRelation>> TaxesAndFeesRepository::fetchTTaxRelations(
+    std::vector<SNDSType> taxes, QString feeId) {
   const std::shared_ptr<TaxesAndFeesDataSource> source = s_.source;
   const std::vector<TTaxRelations> rows = co_await source->fetchTTaxRelations(std::move(feeId));
   co_return TaxesAndFeesRules::entriesOf(taxes, rows);

@@ -39,7 +39,8 @@ namespace TaxesAndFeesRules {
 FeeTaxLinks linksOf(const std::vector<FeeTaxRelation>& ticked, const std::vector<FeeTaxRelation>& cleared);
 // One entry per offered tax in the given order, ticked when a live row of
 // the fee names it; rows naming a tax not offered are left out.
-std::vector<FeeTaxRelation> entriesOf(const std::vector<SNDSType>& taxes, const std::vector<TTaxRelations>& rows);
+std::vector<FeeTaxRelation> entriesOf(const std::vector<SNDSType>& taxes,
+                                      const std::vector<TTaxRelations>& rows);
 }  // namespace TaxesAndFeesRules
 
 // The taxes and fees section's reads and writes: each operation writes the
