@@ -55,6 +55,9 @@
 #include "ui_kit/images/webp_picture_encoder.h"
 #include "display/venue/payment_types/payment_types_controller.h"
 #include "display/venue/tip_presets/tip_presets_controllers.h"
+#include "display/venue/taxes_and_fees/taxes_and_fees_controller.h"
+#include "data/repositories/taxes_and_fees_data_source.h"
+#include "domain/usecases/venue/taxes_and_fees_repository.h"
 
 namespace {
 
@@ -75,6 +78,8 @@ constexpr const char* kTypesOfPaymentsScreen =
     "qrc:/qt/qml/Velmar/Display/Venue/payment_types/TypesOfPaymentsScreen.qml";
 constexpr const char* kTipsDashboardScreen = "qrc:/qt/qml/Velmar/Display/Venue/tip_presets/TipsDashboardScreen.qml";
 constexpr const char* kAddEditTipsScreen = "qrc:/qt/qml/Velmar/Display/Venue/tip_presets/AddEditTipsScreen.qml";
+constexpr const char* kTaxesAndFeesScreen =
+    "qrc:/qt/qml/Velmar/Display/Venue/taxes_and_fees/TaxesAndFeesScreen.qml";
 constexpr const char* kRoomEditorScreen =
     "qrc:/qt/qml/Velmar/Display/Venue/sales_points/rooms_and_tables/AddEditRoomScreen.qml";
 constexpr const char* kTableEditorScreen =
@@ -175,6 +180,25 @@ TypesOfPaymentsServices typesOfPaymentsServices(ScreenPorts& ports, const VenueS
   TypesOfPaymentsServices s;
   s.listBloc = std::make_shared<TypesOfPaymentsListBloc>(operations);
   s.changeBloc = std::make_shared<TypesOfPaymentsChangeBloc>(std::move(change));
+  s.accessPin = venueAccessPin(ports);
+  s.dialogs = ports.dialogHostLookup();
+  s.snack = venueSnack(ports, ScreenPorts::SnackKind::refusal);
+  s.openDrawer = [&ports] {
+    if (SideDrawer* drawer = ports.sideDrawer()) drawer->open();
+  };
+  s.wide = links.wide;
+  s.newId = [] { return OldUtils::getUniqueID(); };
+  return s;
+}
+
+// The section's machines live as long as its page.
+TaxesAndFeesSectionServices taxesAndFeesServices(ScreenPorts& ports, const VenueShellLinks& links) {
+  TaxesAndFeesRepository::Services repository;
+  repository.source = std::make_shared<TaxesAndFeesDataSourceImpl>(ports.use<DBRepository>());
+  repository.syncTable = ports.use<SyncTable>();
+  repository.newId = [] { return OldUtils::getUniqueID(); };
+  TaxesAndFeesSectionServices s;
+  s.repository = std::make_shared<TaxesAndFeesRepository>(std::move(repository));
   s.accessPin = venueAccessPin(ports);
   s.dialogs = ports.dialogHostLookup();
   s.snack = venueSnack(ports, ScreenPorts::SnackKind::refusal);
@@ -442,6 +466,9 @@ void registerVenueScreens(ScreenRoutes& routes, ScreenPorts& ports, VenueShellLi
   registerMenuScreens(routes, ports, links, menuDraft, pickerDraft);
   routes.attach(screenRoute<TypesOfPaymentsPage>(kTypesOfPaymentsScreen, RecordRule::required, {}, [&ports, links] {
     return std::make_unique<TypesOfPaymentsController>(typesOfPaymentsServices(ports, links));
+  }));
+  routes.attach(screenRoute<TaxesAndFeesPage>(kTaxesAndFeesScreen, RecordRule::required, {}, [&ports, links] {
+    return std::make_unique<TaxesAndFeesController>(taxesAndFeesServices(ports, links));
   }));
   routes.attach(screenRoute<TipsDashboardPage>(kTipsDashboardScreen, RecordRule::required, {}, [&ports, links] {
     return std::make_unique<TipsDashboardController>(tipPresetsServices(ports, links));

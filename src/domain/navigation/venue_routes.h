@@ -63,6 +63,13 @@ struct TypesOfPaymentsPage {
   static constexpr const char* kPath = "/types-of-payments";
 };
 
+// The taxes and fees; the route table keeps its nested list, kind, add and
+// edit pages, and this page shows the panes itself.
+struct TaxesAndFeesPage {
+  static constexpr const char* kRoute = "TaxesAndFeesWrapperRoute";
+  static constexpr const char* kPath = "/tax-and-fees";
+};
+
 // The tip presets: the list, opened by the side drawer and the editions'
 // menus, and the editor of one, which closes with true after a write.
 struct TipsDashboardPage {

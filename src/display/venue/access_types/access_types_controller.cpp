@@ -8,7 +8,7 @@
 #include "core/l10n/app_localizations.h"
 #include "display/venue/venue_logging.h"
 #include "domain/rights/access_pin_port.h"
-#include "ui_kit/dialogs/kit_confirm_dialog.h"
+#include "display/venue/venue_questions.h"
 
 namespace {
 
@@ -291,12 +291,8 @@ void AccessTypesController::clone() {
 }
 
 bool AccessTypesController::ask(const char* messageKey, std::function<void(bool yes)> answered) {
-  KitDialogHost* host = s_.dialogs ? s_.dialogs() : nullptr;
-  if (!host) return false;
-  const AppLocalizations& l10n = AppLocalizations::instance();
-  return host->raise(std::make_shared<KitConfirmDialog>(
-      QString(), l10n.text(QString::fromLatin1(messageKey)), l10n.text(u"accessTypesDialogConfirm"),
-      l10n.text(u"accessTypesDialogCancel"), KitConfirmDialog::Look{}, std::move(answered)));
+  return askVenueQuestion(s_.dialogs, AppLocalizations::instance().text(QString::fromLatin1(messageKey)),
+                          std::move(answered));
 }
 
 void AccessTypesController::remove() {

@@ -7,7 +7,7 @@
 #include "display/venue/venue_logging.h"
 #include "domain/rights/access_pin_port.h"
 #include "domain/rights/application_rights.h"
-#include "ui_kit/dialogs/kit_confirm_dialog.h"
+#include "display/venue/venue_questions.h"
 
 TypesOfPaymentsController::TypesOfPaymentsController(TypesOfPaymentsServices services, QObject* parent)
     : QObject(parent), s_(std::move(services)) {
@@ -167,12 +167,7 @@ void TypesOfPaymentsController::clone() {
 }
 
 bool TypesOfPaymentsController::ask(const QString& message, std::function<void(bool yes)> answered) {
-  KitDialogHost* host = s_.dialogs ? s_.dialogs() : nullptr;
-  if (!host) return false;
-  const AppLocalizations& l10n = AppLocalizations::instance();
-  return host->raise(std::make_shared<KitConfirmDialog>(
-      QString(), message, l10n.text(u"accessTypesDialogConfirm"), l10n.text(u"accessTypesDialogCancel"),
-      KitConfirmDialog::Look{}, std::move(answered)));
+  return askVenueQuestion(s_.dialogs, message, std::move(answered));
 }
 
 void TypesOfPaymentsController::remove() {

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+#include <variant>
+#include <vector>
+
+#include <qcoro/qcorotask.h>
+
+#include "core/bloc/bloc.h"
+#include "domain/usecases/venue/taxes_and_fees_repository.h"
+
+// --- the list ---
+struct TaxesAndFeesListLoad {};
+using TaxesAndFeesListEvent = std::variant<TaxesAndFeesListLoad>;
+
+enum class TaxesAndFeesListStatus { loading, loaded, error };
+
+struct TaxesAndFeesListState {
+  TaxesAndFeesListStatus status = TaxesAndFeesListStatus::loading;
+  // Taxes and fees together, in stored order.
+  std::vector<SNDSType> taxesAndFeesList;
+  QString error;
+};
+
+// The live taxes and fees of the section.
+//
+//   loading (initial) --load--> loading --> loaded | error
+//
+// Lives as long as the section's page.
+class TaxesAndFeesListBloc : public Bloc<TaxesAndFeesListEvent, TaxesAndFeesListState> {
+ public:
+  explicit TaxesAndFeesListBloc(std::shared_ptr<TaxesAndFeesRepository> repository,
+                                QObject* parent = nullptr);
+  QString name() const override { return QStringLiteral("TaxesAndFeesListBloc"); }
+
+ private:
+  QCoro::Task<> load(const TaxesAndFeesListLoad& event, Emit& emitter);
+  std::shared_ptr<TaxesAndFeesRepository> repository_;
+};
+
+// --- one editor's work ---
+struct TaxesAndFeesChangeCreate {
+  SNDSType ndsType;
+  std::vector<SNDSType> taxes;  // to charge on a new fee; empty for a tax
+};
+struct TaxesAndFeesChangeUpdate {
+  SNDSType ndsType;
+  std::vector<FeeTaxRelation> ticked;
+  std::vector<FeeTaxRelation> cleared;
+};
+struct TaxesAndFeesChangeDelete {
+  SNDSType ndsType;
+};
+struct TaxesAndFeesChangeFetchTTaxRelations {
+  QString feeId;
+  std::vector<SNDSType> taxes;
+};
+using TaxesAndFeesChangeEvent = std::variant<TaxesAndFeesChangeCreate, TaxesAndFeesChangeUpdate,
+                                             TaxesAndFeesChangeDelete, TaxesAndFeesChangeFetchTTaxRelations>;
+
+enum class TaxesAndFeesChangeStatus { idle, loading, completed, error };
+
+struct TaxesAndFeesChangeState {
+  TaxesAndFeesChangeStatus status = TaxesAndFeesChangeStatus::idle;
+  // The offered taxes of the fee, once fetched.
+  std::vector<FeeTaxRelation> entries;
+  QString error;
+  // Counts the writes that ended well, so that two in a row still notify.
+  int written = 0;
+};
+
+// Fetches a fee's offered taxes and creates, saves or deletes one tax or fee.
+//
+//   idle --fetch--> loading --> completed | error
+//   idle | completed | error --create | update | delete--> loading --> idle (written + 1) | error
+//
+// A write that fails ends in error and leaves `written` as it was, so the
+// editor stays open with what was typed. Lives as long as the editor.
+class TaxesAndFeesChangeBloc : public Bloc<TaxesAndFeesChangeEvent, TaxesAndFeesChangeState> {
+ public:
+  explicit TaxesAndFeesChangeBloc(std::shared_ptr<TaxesAndFeesRepository> repository,
+                                  QObject* parent = nullptr);
+  QString name() const override { return QStringLiteral("TaxesAndFeesChangeBloc"); }
+
+ private:
+  QCoro::Task<> create(const TaxesAndFeesChangeCreate& event, Emit& emitter);
+  QCoro::Task<> update(const TaxesAndFeesChangeUpdate& event, Emit& emitter);
+  QCoro::Task<> remove(const TaxesAndFeesChangeDelete& event, Emit& emitter);
+  QCoro::Task<> fetch(const TaxesAndFeesChangeFetchTTaxRelations& event, Emit& emitter);
+  QCoro::Task<> fail(std::exception_ptr error, QString method, Emit& emitter);
+
+  std::shared_ptr<TaxesAndFeesRepository> repository_;
+};

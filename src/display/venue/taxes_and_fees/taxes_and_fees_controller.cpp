@@ -1,0 +1,408 @@
+#include "display/venue/taxes_and_fees/taxes_and_fees_controller.h"
+
+#include <QLocale>
+#include <QPointer>
+#include <QRegularExpression>
+
+#include "core/async/guarded.h"
+#include "core/l10n/app_localizations.h"
+#include "display/venue/venue_logging.h"
+#include "display/venue/venue_questions.h"
+#include "domain/rights/access_pin_port.h"
+#include "domain/rights/application_rights.h"
+#include "domain/usecases/wizard/master_wizard_utils.h"
+
+namespace {
+
+const QString kTaxesEditorClass = QStringLiteral("_TaxesAndFeesChangeWidgetState");
+
+NdsType ndsTypeOf(TaxesAndFeesController::Kind kind) {
+  return kind == TaxesAndFeesController::Kind::Fees ? NdsType::fee : NdsType::tax;
+}
+
+QString startPercentOf(const SNDSType& record) {
+  return record.value == -1 ? QString() : TaxesAndFeesTexts::valueText(record.value);
+}
+
+std::vector<bool> ticksOf(const std::vector<FeeTaxRelation>& entries) {
+  std::vector<bool> ticks;
+  ticks.reserve(entries.size());
+  for (const FeeTaxRelation& entry : entries) ticks.push_back(entry.isChecked);
+  return ticks;
+}
+
+}  // namespace
+
+QString TaxesAndFeesTexts::valueText(double value) {
+  QString text = QString::number(value, 'f', QLocale::FloatingPointShortest);
+  if (!text.contains(QLatin1Char('.'))) text += QStringLiteral(".0");
+  return text;
+}
+
+QString TaxesAndFeesTexts::filteredPercent(const QString& typed) {
+  static const QRegularExpression leading(QStringLiteral("^\\d+\\.?\\d*"));
+  const QRegularExpressionMatch match = leading.match(typed);
+  return match.hasMatch() ? match.captured(0) : QString();
+}
+
+QString TaxesAndFeesTexts::percentError(const QString& text) {
+  return MasterWizardUtils::validatePercent(text).value_or(QString());
+}
+
+TaxesAndFeesController::TaxesAndFeesController(TaxesAndFeesSectionServices services, QObject* parent)
+    : QObject(parent), s_(std::move(services)) {
+  list_ = std::make_shared<TaxesAndFeesListBloc>(s_.repository);
+  listFollowing_ = list_->onState([this](const TaxesAndFeesListState& state) { followList(state); });
+  // One for the page: a write or its log may still run when another editor opens.
+  change_ = std::make_shared<TaxesAndFeesChangeBloc>(s_.repository);
+  changeFollowing_ = change_->onState([this](const TaxesAndFeesChangeState& state) { followChange(state); });
+}
+
+TaxesAndFeesController::~TaxesAndFeesController() {
+  listFollowing_.cancel();
+  changeFollowing_.cancel();
+}
+
+void TaxesAndFeesController::start() {
+  wide_ = s_.wide && s_.wide();
+  emit paneChanged();
+  list_->add(TaxesAndFeesListLoad{});
+}
+
+void TaxesAndFeesController::updateLayout() {
+  const bool wide = s_.wide && s_.wide();
+  if (wide == wide_) return;
+  wide_ = wide;
+  emit paneChanged();
+}
+
+TaxesAndFeesController::Pane TaxesAndFeesController::pane() const {
+  if (editing_) return Pane::EditorPane;
+  return wide_ || rowsShown_ ? Pane::RowsPane : Pane::KindsPane;
+}
+
+TaxesAndFeesController::List TaxesAndFeesController::listStatus() const {
+  switch (list_->state().status) {
+    case TaxesAndFeesListStatus::loaded:
+      return List::ListLoaded;
+    case TaxesAndFeesListStatus::error:
+      return List::ListFailed;
+    case TaxesAndFeesListStatus::loading:
+      break;
+  }
+  return List::ListLoading;
+}
+
+bool TaxesAndFeesController::busy() const {
+  return change_->state().status == TaxesAndFeesChangeStatus::loading;
+}
+
+QString TaxesAndFeesController::nameError() const {
+  // A name of blanks would be stored as the empty text.
+  if (!nameTouched_ || !name_.trimmed().isEmpty()) return QString();
+  return AppLocalizations::instance().text(u"requiredField");
+}
+
+QString TaxesAndFeesController::percentError() const {
+  return percentTouched_ ? TaxesAndFeesTexts::percentError(percent_) : QString();
+}
+
+void TaxesAndFeesController::followList(const TaxesAndFeesListState& state) {
+  if (state.status == TaxesAndFeesListStatus::error && s_.snack) s_.snack(state.error);
+  showRows();
+  emit listChanged();
+}
+
+void TaxesAndFeesController::followChange(const TaxesAndFeesChangeState& state) {
+  switch (state.status) {
+    case TaxesAndFeesChangeStatus::error:
+      if (s_.snack) s_.snack(state.error);
+      break;
+    case TaxesAndFeesChangeStatus::completed:
+      if (!editing_) break;
+      loadedEntries_ = state.entries;
+      entries_ = state.entries;
+      showTaxes();
+      emit editorChanged();
+      break;
+    case TaxesAndFeesChangeStatus::idle:
+      if (editing_ && state.written != written_) {
+        written_ = state.written;
+        closeEditor();
+        list_->add(TaxesAndFeesListLoad{});
+      }
+      break;
+    case TaxesAndFeesChangeStatus::loading:
+      break;
+  }
+  emit busyChanged();
+}
+
+void TaxesAndFeesController::showRows() {
+  std::vector<TaxFeeRow> rows;
+  const NdsType shown = ndsTypeOf(kind_);
+  for (const SNDSType& record : list_->state().taxesAndFeesList) {
+    if (record.type != shown) continue;
+    TaxFeeRow row{record.name, QString()};
+    if (record.included == QLatin1String("0")) {
+      row.detail = AppLocalizations::instance().format(
+                       u"taxesAndFeesIncrease",
+                       {{QStringLiteral("value"), TaxesAndFeesTexts::valueText(record.value)}}) +
+                   QLatin1Char('%');
+    }
+    rows.push_back(std::move(row));
+  }
+  rows_.updateRecords(std::move(rows));
+}
+
+void TaxesAndFeesController::showTaxes() {
+  std::vector<FeeTaxTickRow> rows;
+  for (const FeeTaxRelation& entry : entries_) rows.push_back({entry.ndsType.name, entry.isChecked});
+  taxes_.updateRecords(std::move(rows));
+}
+
+void TaxesAndFeesController::selectKind(Kind kind) {
+  if (busy()) return;
+  kind_ = kind;
+  rowsShown_ = true;
+  editing_ = false;
+  record_.reset();
+  showRows();
+  emit paneChanged();
+  emit editorChanged();
+}
+
+void TaxesAndFeesController::back() {
+  rowsShown_ = false;
+  emit paneChanged();
+}
+
+std::vector<SNDSType> TaxesAndFeesController::offeredTaxes() const {
+  std::vector<SNDSType> taxes;
+  for (const SNDSType& record : list_->state().taxesAndFeesList)
+    if (record.type == NdsType::tax) taxes.push_back(record);
+  return taxes;
+}
+
+void TaxesAndFeesController::openRow(int row) {
+  if (busy() || listStatus() != List::ListLoaded) return;
+  const NdsType shown = ndsTypeOf(kind_);
+  int index = 0;
+  for (const SNDSType& record : list_->state().taxesAndFeesList) {
+    if (record.type != shown) continue;
+    if (index++ != row) continue;
+    openRecord(record.id);
+    return;
+  }
+}
+
+void TaxesAndFeesController::openRecord(const QString& id) {
+  if (busy()) return;
+  for (const SNDSType& record : list_->state().taxesAndFeesList) {
+    if (record.id != id) continue;
+    kind_ = record.type == NdsType::fee ? Kind::Fees : Kind::Taxes;
+    showRows();
+    open(record, false, {});
+    if (record.type == NdsType::fee)
+      change_->add(TaxesAndFeesChangeFetchTTaxRelations{record.id, offeredTaxes()});
+    return;
+  }
+  open(std::nullopt, false, {});
+}
+
+void TaxesAndFeesController::add() {
+  if (busy()) return;
+  SNDSType record;
+  record.id = s_.newId ? s_.newId() : QString();
+  record.value = -1;
+  record.type = ndsTypeOf(kind_);
+  record.included = QStringLiteral("1");
+  record.isDefault = QStringLiteral("0");
+  std::vector<FeeTaxRelation> entries;
+  if (record.type == NdsType::fee)
+    for (const SNDSType& tax : offeredTaxes()) entries.push_back(FeeTaxRelation{tax, std::nullopt, false});
+  open(std::move(record), true, std::move(entries));
+}
+
+void TaxesAndFeesController::open(std::optional<SNDSType> record, bool isNew,
+                                  std::vector<FeeTaxRelation> entries) {
+  written_ = change_->state().written;
+  record_ = std::move(record);
+  isNew_ = isNew;
+  editing_ = true;
+  rowsShown_ = true;
+  start_ = Start{};
+  if (record_) {
+    start_.name = record_->name;
+    start_.percent = startPercentOf(*record_);
+    start_.isDefault = record_->isDefault == QLatin1String("1");
+    start_.increasePrice = record_->included == QLatin1String("0");
+  }
+  name_ = start_.name;
+  percent_ = start_.percent;
+  isDefault_ = start_.isDefault;
+  increasePrice_ = start_.increasePrice;
+  nameTouched_ = false;
+  percentTouched_ = false;
+  loadedEntries_ = entries;
+  entries_ = std::move(entries);
+  showTaxes();
+  emit paneChanged();
+  emit editorChanged();
+  emit busyChanged();
+}
+
+void TaxesAndFeesController::closeEditor() {
+  editing_ = false;
+  record_.reset();
+  isNew_ = false;
+  loadedEntries_.clear();
+  entries_.clear();
+  showTaxes();
+  emit paneChanged();
+  emit editorChanged();
+}
+
+void TaxesAndFeesController::setName(const QString& text) {
+  if (text == name_ && nameTouched_) return;
+  name_ = text;
+  nameTouched_ = true;
+  emit editorChanged();
+}
+
+void TaxesAndFeesController::setPercent(const QString& text) {
+  const QString kept = TaxesAndFeesTexts::filteredPercent(text);
+  // A text the filter cut is shown again as kept, even when that is unchanged.
+  if (kept == percent_ && percentTouched_ && kept == text) return;
+  percent_ = kept;
+  percentTouched_ = true;
+  emit editorChanged();
+}
+
+void TaxesAndFeesController::setDefault(bool on) {
+  isDefault_ = on;
+  emit editorChanged();
+}
+
+void TaxesAndFeesController::setIncreasePrice(bool on) {
+  increasePrice_ = on;
+  emit editorChanged();
+}
+
+void TaxesAndFeesController::toggleTax(int row) {
+  if (row < 0 || row >= static_cast<int>(entries_.size())) return;
+  FeeTaxRelation& entry = entries_[static_cast<std::size_t>(row)];
+  entry = entry.copyWith(!entry.isChecked);
+  showTaxes();
+  emit editorChanged();
+}
+
+bool TaxesAndFeesController::changed() const {
+  if (!record_) return false;
+  return name_.trimmed() != start_.name || percent_.trimmed() != start_.percent ||
+         isDefault_ != start_.isDefault || increasePrice_ != start_.increasePrice ||
+         ticksOf(entries_) != ticksOf(loadedEntries_);
+}
+
+void TaxesAndFeesController::save() {
+  spawnGuarded([this] { return saveNow(); }, lcDisplayVenue(), kTaxesEditorClass, QStringLiteral("save"));
+}
+
+QCoro::Task<> TaxesAndFeesController::saveNow() {
+  nameTouched_ = true;
+  percentTouched_ = true;
+  emit editorChanged();
+  if (!record_ || busy() || !nameError().isEmpty() || !percentError().isEmpty()) co_return;
+  QPointer<TaxesAndFeesController> self(this);
+  std::shared_ptr<AccessPinPort> accessPin = s_.accessPin;
+  AccessPinOptions options;
+  options.flag = isNew_ ? RightFlag::add : RightFlag::edit;
+  const bool granted = accessPin && co_await accessPin->showAccessToFeatureDialog(
+                                        RightRefs{&ApplicationRights::sNdsType}, options);
+  if (!granted || !self || !record_ || busy()) co_return;
+  SNDSType copy = *record_;
+  copy.name = name_.trimmed();
+  bool read = false;
+  copy.value = percent_.trimmed().toDouble(&read);
+  if (!read) copy.value = 0;
+  copy.isDefault = isDefault_ ? QStringLiteral("1") : QStringLiteral("0");
+  copy.included = increasePrice_ ? QStringLiteral("0") : QStringLiteral("1");
+  std::vector<FeeTaxRelation> ticked;
+  std::vector<FeeTaxRelation> cleared;
+  for (const FeeTaxRelation& entry : entries_) (entry.isChecked ? ticked : cleared).push_back(entry);
+  if (isNew_) {
+    std::vector<SNDSType> taxes;
+    for (const FeeTaxRelation& entry : ticked) taxes.push_back(entry.ndsType);
+    change_->add(TaxesAndFeesChangeCreate{std::move(copy), std::move(taxes)});
+  } else {
+    change_->add(TaxesAndFeesChangeUpdate{std::move(copy), std::move(ticked), std::move(cleared)});
+  }
+}
+
+void TaxesAndFeesController::clone() {
+  if (!record_ || isNew_ || busy()) return;
+  // The record as stored: what was typed since is not taken.
+  SNDSType copy;
+  copy.id = s_.newId ? s_.newId() : QString();
+  copy.name = record_->name + QStringLiteral(" copy");
+  copy.value = record_->value;
+  copy.type = record_->type;
+  copy.included = record_->included;
+  copy.isDefault = record_->isDefault;
+  std::vector<FeeTaxRelation> entries;
+  // No link names the copy's new id, so no tax starts ticked.
+  if (copy.type == NdsType::fee)
+    for (const SNDSType& tax : offeredTaxes()) entries.push_back(FeeTaxRelation{tax, std::nullopt, false});
+  open(std::move(copy), true, std::move(entries));
+}
+
+bool TaxesAndFeesController::ask(const QString& message, std::function<void(bool yes)> answered) {
+  return askVenueQuestion(s_.dialogs, message, std::move(answered));
+}
+
+void TaxesAndFeesController::remove() {
+  if (!record_ || isNew_ || busy()) return;
+  QPointer<TaxesAndFeesController> self(this);
+  ask(AppLocalizations::instance().text(u"taxesAndFeesDeleteDialog"), [self](bool yes) {
+    if (!yes || !self) return;
+    spawnGuarded([self] { return self->removeConfirmed(); }, lcDisplayVenue(), kTaxesEditorClass,
+                 QStringLiteral("delete"));
+  });
+}
+
+QCoro::Task<> TaxesAndFeesController::removeConfirmed() {
+  if (!record_ || isNew_ || busy()) co_return;
+  QPointer<TaxesAndFeesController> self(this);
+  std::shared_ptr<AccessPinPort> accessPin = s_.accessPin;
+  AccessPinOptions options;
+  options.flag = RightFlag::remove;
+  const bool granted = accessPin && co_await accessPin->showAccessToFeatureDialog(
+                                        RightRefs{&ApplicationRights::sNdsType}, options);
+  if (!granted || !self || !record_ || busy()) co_return;
+  // The record as the editor was opened with it, whatever was typed since.
+  change_->add(TaxesAndFeesChangeDelete{*record_});
+}
+
+void TaxesAndFeesController::close() {
+  if (busy()) return;
+  if (!changed()) {
+    closeEditor();
+    return;
+  }
+  QPointer<TaxesAndFeesController> self(this);
+  // Yes saves, and a stored save closes the editor; a refused form stays
+  // open with its messages. No closes it as it is.
+  const bool asked = ask(AppLocalizations::instance().text(u"accessTypesSaveChanges"), [self](bool yes) {
+    if (!self) return;
+    if (yes) {
+      self->save();
+    } else {
+      self->closeEditor();
+    }
+  });
+  if (!asked) closeEditor();
+}
+
+void TaxesAndFeesController::openDrawer() {
+  if (s_.openDrawer) s_.openDrawer();
+}

@@ -1,0 +1,14 @@
+#include "display/venue/venue_questions.h"
+
+#include "core/l10n/app_localizations.h"
+#include "ui_kit/dialogs/kit_confirm_dialog.h"
+
+bool askVenueQuestion(const KitDialogHostLookup& dialogs, const QString& message,
+                      std::function<void(bool yes)> answered) {
+  KitDialogHost* host = dialogs ? dialogs() : nullptr;
+  if (!host) return false;
+  const AppLocalizations& l10n = AppLocalizations::instance();
+  return host->raise(std::make_shared<KitConfirmDialog>(
+      QString(), message, l10n.text(u"accessTypesDialogConfirm"), l10n.text(u"accessTypesDialogCancel"),
+      KitConfirmDialog::Look{}, std::move(answered)));
+}
