@@ -339,12 +339,18 @@ class ShellWaiterReportViews : public MultiReportOverlayViews {
   ShellWaiterReportViews(ScreenPorts& ports, ReportsShellLinks links)
       : MultiReportOverlayViews(ports.dialogHostLookup(),
                                 [&ports, links] { return multiReportServices(ports, links); }),
-        ports_(ports) {}
+        ports_(ports),
+        links_(std::move(links)) {}
 
-  bool showShiftReport() override { return showFirstShiftReport(ports_, *this); }
+  bool showShiftReport() override {
+    ScreenPorts* ports = &ports_;
+    ReportsShellLinks links = links_;
+    return showFirstShiftReport(ports_, [ports, links] { return multiReportServices(*ports, links); });
+  }
 
  private:
   ScreenPorts& ports_;
+  ReportsShellLinks links_;
 };
 
 }  // namespace

@@ -26,6 +26,25 @@ bool MultiReportOverlayViews::showEmployeeReport(SEmployee employee, std::option
   return host->raise(dialog);
 }
 
+bool MultiReportOverlayViews::showOpenShiftReport(SEmployee employee, QDateTime fromDate, QDateTime toDate,
+                                                  QString actionLabel, std::function<QCoro::Task<>()> action) {
+  KitDialogHost* host = host_ ? host_() : nullptr;
+  if (!host || !services_) return false;
+  auto dialog = std::make_shared<MultiReportOverlay>();
+  MultiReportController::Services s = services_();
+  s.employee = std::move(employee);
+  s.fromDate = fromDate;
+  s.toDate = toDate;
+  s.showControls = true;
+  s.showCloseButton = true;
+  MultiReportOverlay* shown = dialog.get();
+  s.close = [shown] { shown->close(); };
+  s.onPrinted = nullptr;
+  s.actions = {MultiReportAction{std::move(actionLabel), std::move(action)}};
+  dialog->setReport(std::make_unique<MultiReportController>(std::move(s)));
+  return host->raise(dialog);
+}
+
 bool MultiReportOverlayViews::showPrintSeveral(std::vector<SEmployee> employees, std::optional<QDateTime> fromDate,
                                                std::optional<QDateTime> toDate) {
   KitDialogHost* host = host_ ? host_() : nullptr;

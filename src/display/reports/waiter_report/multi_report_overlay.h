@@ -41,6 +41,8 @@ class MultiReportOverlayViews : public WaiterReportViews {
 
   bool showEmployeeReport(SEmployee employee, std::optional<QDateTime> fromDate,
                           std::optional<QDateTime> toDate) override;
+  bool showOpenShiftReport(SEmployee employee, QDateTime fromDate, QDateTime toDate, QString actionLabel,
+                           std::function<QCoro::Task<>()> action) override;
   bool showPrintSeveral(std::vector<SEmployee> employees, std::optional<QDateTime> fromDate,
                         std::optional<QDateTime> toDate) override;
 
