@@ -3,7 +3,8 @@ import Velmar.UiKit
 import Velmar.Display.Reports
 
 // The sales overview as a dialog: a third of the window and 200 more wide
-// in landscape, the whole width in portrait; a tap beside it closes it.
+// in landscape, the whole width in portrait; its close mark or a tap beside
+// it closes it.
 Rectangle {
     id: frame
 
@@ -34,6 +35,17 @@ Rectangle {
         SalesOverviewTab {
             anchors { fill: parent; margins: 24 }
             controller: frame.dialog.report
+        }
+
+        // In portrait no room beside the card is left to tap.
+        VelmarIconButton {
+            objectName: "salesOverviewDialogClose"
+            anchors { top: parent.top; right: parent.right; margins: 8 }
+            width: 48
+            height: 48
+            iconCodePoint: 0xE912
+            type: 0
+            tapAction: function() { frame.dialog.close() }
         }
     }
 }
