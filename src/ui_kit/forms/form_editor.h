@@ -40,6 +40,9 @@ class FormEditor : public QObject {
     std::function<void()> close;
     // Changes the page holds beside its form's fields; none for none.
     std::function<bool()> otherChanges;
+    // The editor's own question before changes are dropped, which runs
+    // `leave` once the operator agreed; none asks the kit's question.
+    std::function<std::shared_ptr<KitOverlayDialog>(std::function<void()> leave)> leaveQuestion;
   };
 
   FormEditor(std::unique_ptr<FormModel> form, Options options, QObject* parent = nullptr);
@@ -64,6 +67,7 @@ class FormEditor : public QObject {
   // Raises the question; false when no window can show it.
   bool ask(const QString& titleKey, const QString& messageKey, const QString& confirmKey,
            std::function<void()> confirmed);
+  bool raiseQuestion(std::shared_ptr<KitOverlayDialog> question);
 
   std::unique_ptr<FormModel> form_;
   Options options_;
