@@ -67,16 +67,7 @@ const QString kWaiterReportTab = QStringLiteral("qrc:/qt/qml/Velmar/Display/Repo
 const QString kProductSalesTab = QStringLiteral("qrc:/qt/qml/Velmar/Display/Reports/product_sales/ProductSalesTab.qml");
 
 std::unique_ptr<QObject> salesOverviewTab(ScreenPorts& ports, const ReportsShellLinks& links) {
-  SalesOverviewController::Services s;
-  s.bloc = salesOverviewMachine(ports);
-  s.lines = links.salesOverviewLines;
-  s.print = links.printSalesOverview;
-  s.dateTime = links.dateTime;
-  s.datePattern = [&ports] { return ports.settings().dateFormat.dateFormat(); };
-  s.timePattern = [&ports] { return ports.settings().timeFormat.timeFormat(); };
-  s.navigator = &ports.navigator();
-  s.clock = &ports.clock();
-  return std::make_unique<SalesOverviewController>(std::move(s));
+  return std::make_unique<SalesOverviewController>(salesOverviewServices(ports, links));
 }
 
 std::shared_ptr<ProductSalesRepository> productSalesRepository(ScreenPorts& ports) {
@@ -316,6 +307,19 @@ std::shared_ptr<WaiterReportBloc> waiterReportMachine(ScreenPorts& ports, const 
     if (print) co_await print(printedWaiterReport(state, false));
   };
   return std::make_shared<WaiterReportBloc>(std::move(machine));
+}
+
+SalesOverviewController::Services salesOverviewServices(ScreenPorts& ports, const ReportsShellLinks& links) {
+  SalesOverviewController::Services s;
+  s.bloc = salesOverviewMachine(ports);
+  s.lines = links.salesOverviewLines;
+  s.print = links.printSalesOverview;
+  s.dateTime = links.dateTime;
+  s.datePattern = [&ports] { return ports.settings().dateFormat.dateFormat(); };
+  s.timePattern = [&ports] { return ports.settings().timeFormat.timeFormat(); };
+  s.navigator = &ports.navigator();
+  s.clock = &ports.clock();
+  return s;
 }
 
 MultiReportController::Services multiReportServices(ScreenPorts& ports, const ReportsShellLinks& links) {

@@ -19,7 +19,6 @@
 #include "display/reports/reports_screens.h"
 #include "display/reports/sales_overview/sales_overview_controller.h"
 #include "display/reports/sales_overview/sales_overview_dialog.h"
-#include "display/sales_overview_source.h"
 #include "display/waiter_report_views.h"
 #include "domain/reports/waiter_report_bloc.h"
 #include "domain/clock_time/clock_time_bloc.h"
@@ -69,14 +68,8 @@ ShiftReportBloc::Services eodMachineServices(ScreenPorts& ports) {
 // The sales overview of the range in a dialog that closes once it printed.
 SalesOverviewController::Services dayReportServices(ScreenPorts& ports, const ReportsShellLinks& links, QDateTime from,
                                                     QDateTime to) {
-  SalesOverviewController::Services s;
-  s.bloc = salesOverviewMachine(ports);
-  s.lines = links.salesOverviewLines;
-  s.print = links.printSalesOverview;
-  s.dateTime = links.dateTime;
-  s.datePattern = [&ports] { return ports.settings().dateFormat.dateFormat(); };
-  s.timePattern = [&ports] { return ports.settings().timeFormat.timeFormat(); };
-  s.clock = &ports.clock();
+  SalesOverviewController::Services s = salesOverviewServices(ports, links);
+  s.navigator = nullptr;  // the dialog closes itself
   s.closeAfterPrinting = true;
   s.fromDate = from;
   s.toDate = to;

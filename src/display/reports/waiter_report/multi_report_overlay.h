@@ -47,6 +47,9 @@ class MultiReportOverlayViews : public WaiterReportViews {
                         std::optional<QDateTime> toDate) override;
 
  private:
+  bool raiseReport(SEmployee employee, std::optional<QDateTime> fromDate, std::optional<QDateTime> toDate,
+                   bool openShift, std::vector<MultiReportAction> actions);
+
   KitDialogHostLookup host_;
   std::function<MultiReportController::Services()> services_;
 };
