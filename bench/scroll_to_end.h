@@ -90,6 +90,10 @@ inline ScrollTimes scrollToEnd(QQuickWindow& window, QQuickItem* list, double st
   QElapsedTimer step;
   QQuickItem* content = list->property("contentItem").value<QQuickItem*>();
   while (!list->property("atYEnd").toBool()) {
+    // The rows scrolled away go as the application's event loop lets them
+    // go between frames; a loop spun by hand never deletes them, and the
+    // script engine's heap grows with them until each collection stalls.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QList<QQuickItem*> before = content->childItems();
     std::sort(before.begin(), before.end());
     const double cpuStart = ScrollTimes::threadCpuMs();

@@ -2,8 +2,11 @@
 
 #include <QDateTime>
 
+#include <functional>
 #include <optional>
 #include <vector>
+
+#include <qcoro/qcorotask.h>
 
 #include "data/models/s_employee.h"
 
@@ -18,6 +21,13 @@ class WaiterReportViews {
   // False when there is no window to show it in.
   virtual bool showEmployeeReport(SEmployee employee, std::optional<QDateTime> fromDate,
                                   std::optional<QDateTime> toDate) = 0;
+  // An open shift's report up to `toDate` with the pickers and the
+  // caller's button before the print; the report closes once that button's
+  // run is over. False where there is no window or no such view.
+  virtual bool showOpenShiftReport(SEmployee /*employee*/, QDateTime /*fromDate*/, QDateTime /*toDate*/,
+                                   QString /*actionLabel*/, std::function<QCoro::Task<>()> /*action*/) {
+    return false;
+  }
   // The employees to tick, each ticked one's report printed for the period
   // in the order of ticking (the end of day's print of several).
   virtual bool showPrintSeveral(std::vector<SEmployee> employees, std::optional<QDateTime> fromDate,

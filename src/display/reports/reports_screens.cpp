@@ -67,16 +67,7 @@ const QString kWaiterReportTab = QStringLiteral("qrc:/qt/qml/Velmar/Display/Repo
 const QString kProductSalesTab = QStringLiteral("qrc:/qt/qml/Velmar/Display/Reports/product_sales/ProductSalesTab.qml");
 
 std::unique_ptr<QObject> salesOverviewTab(ScreenPorts& ports, const ReportsShellLinks& links) {
-  SalesOverviewController::Services s;
-  s.bloc = salesOverviewMachine(ports);
-  s.lines = links.salesOverviewLines;
-  s.print = links.printSalesOverview;
-  s.dateTime = links.dateTime;
-  s.datePattern = [&ports] { return ports.settings().dateFormat.dateFormat(); };
-  s.timePattern = [&ports] { return ports.settings().timeFormat.timeFormat(); };
-  s.navigator = &ports.navigator();
-  s.clock = &ports.clock();
-  return std::make_unique<SalesOverviewController>(std::move(s));
+  return std::make_unique<SalesOverviewController>(salesOverviewServices(ports, links));
 }
 
 std::shared_ptr<ProductSalesRepository> productSalesRepository(ScreenPorts& ports) {
@@ -318,6 +309,19 @@ std::shared_ptr<WaiterReportBloc> waiterReportMachine(ScreenPorts& ports, const 
   return std::make_shared<WaiterReportBloc>(std::move(machine));
 }
 
+SalesOverviewController::Services salesOverviewServices(ScreenPorts& ports, const ReportsShellLinks& links) {
+  SalesOverviewController::Services s;
+  s.bloc = salesOverviewMachine(ports);
+  s.lines = links.salesOverviewLines;
+  s.print = links.printSalesOverview;
+  s.dateTime = links.dateTime;
+  s.datePattern = [&ports] { return ports.settings().dateFormat.dateFormat(); };
+  s.timePattern = [&ports] { return ports.settings().timeFormat.timeFormat(); };
+  s.navigator = &ports.navigator();
+  s.clock = &ports.clock();
+  return s;
+}
+
 MultiReportController::Services multiReportServices(ScreenPorts& ports, const ReportsShellLinks& links) {
   MultiReportController::Services s;
   s.bloc = waiterReportMachine(ports, links);
@@ -339,12 +343,18 @@ class ShellWaiterReportViews : public MultiReportOverlayViews {
   ShellWaiterReportViews(ScreenPorts& ports, ReportsShellLinks links)
       : MultiReportOverlayViews(ports.dialogHostLookup(),
                                 [&ports, links] { return multiReportServices(ports, links); }),
-        ports_(ports) {}
+        ports_(ports),
+        links_(std::move(links)) {}
 
-  bool showShiftReport() override { return showFirstShiftReport(ports_, *this); }
+  bool showShiftReport() override {
+    ScreenPorts* ports = &ports_;
+    ReportsShellLinks links = links_;
+    return showFirstShiftReport(ports_, [ports, links] { return multiReportServices(*ports, links); });
+  }
 
  private:
   ScreenPorts& ports_;
+  ReportsShellLinks links_;
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include "display/reports/sales_overview/sales_overview_controller.h"
 #include "display/reports/waiter_report/multi_report_controller.h"
 #include "display/screen_machine_makers.h"
 #include "display/waiter_report_views.h"
@@ -79,6 +80,9 @@ std::shared_ptr<WaiterReportBloc> waiterReportMachine(ScreenPorts& ports, const 
 // The waiter report view's services for the signed-in employee without
 // dates; the caller sets the employee, the period and the flags.
 MultiReportController::Services multiReportServices(ScreenPorts& ports, const ReportsShellLinks& links);
+// The sales overview page's services over a machine of its own, for the
+// default period; the caller sets a range or the close after printing.
+SalesOverviewController::Services salesOverviewServices(ScreenPorts& ports, const ReportsShellLinks& links);
 // The waiter report over the window, for the screens of other features
 // (the clock-time screen after a clock-out).
 std::shared_ptr<WaiterReportViews> makeWaiterReportViews(ScreenPorts& ports, ReportsShellLinks links);

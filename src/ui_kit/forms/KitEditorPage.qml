@@ -15,6 +15,8 @@ FocusScope {
     property string title: ""
     // Sections of the page's own under the fields, as wide as they are.
     default property alias sections: sectionsBox.data
+    // Buttons of the page's own in the bar, before Save.
+    property alias barActions: barActionsRow.data
     readonly property real sectionWidth: fieldsBox.width
 
     readonly property FormModel form: page.editor.form
@@ -60,7 +62,7 @@ FocusScope {
         VelmarText {
             objectName: "editorTitle"
             anchors {
-                left: cancelButton.right; right: saveButton.left; margins: 8
+                left: cancelButton.right; right: barActionsRow.left; margins: 8
                 verticalCenter: parent.verticalCenter
             }
             horizontalAlignment: Text.AlignHCenter
@@ -70,6 +72,12 @@ FocusScope {
                 : page.editor.titleKey !== "" ? L10n.tr.format(page.editor.titleKey) : ""
             textStyle: KitTheme.text.titleLarge
             color: KitTheme.colors.onSurface
+        }
+        Row {
+            id: barActionsRow
+            objectName: "editorBarActions"
+            anchors { right: saveButton.left; rightMargin: 8; verticalCenter: parent.verticalCenter }
+            spacing: 4
         }
         VelmarFilledButton {
             id: saveButton

@@ -5,7 +5,8 @@ import Velmar.UiKit
 // The text box of a form field of a typed kind (text, number, money,
 // quantity, date, time, colour, picture): it shows the field's text as the
 // field keeps it and hands every edit to the field. A colour shows its
-// swatch beside the box.
+// swatch beside the box; a field with an action has its button at the end,
+// and a read-only one asks for its action when tapped.
 Row {
     id: box
 
@@ -48,11 +49,19 @@ Row {
         color: box.field.valid && box.field.text !== "" ? box.field.text : KitTheme.colors.surface
         border.width: 1
         border.color: KitTheme.colors.outline
+
+        TapHandler {
+            enabled: box.field.readOnly
+            onTapped: box.field.act()
+        }
     }
     VelmarTextFormField {
         objectName: "formFieldText"
         width: box.width - (swatch.visible ? swatch.width + box.spacing : 0)
+               - (action.visible ? action.width + box.spacing : 0)
         controller: typed
+        readOnly: box.field.readOnly
+        tapAction: box.field.readOnly ? () => box.field.act() : null
         decoration: ({hintText: box.field.hintKey !== "" ? L10n.tr.format(box.field.hintKey) : ""})
         errorText: box.field.error
         inputMethodHints: {
@@ -73,5 +82,15 @@ Row {
                 return Qt.ImhNone;
             }
         }
+    }
+    VelmarIconButton {
+        id: action
+        objectName: "formFieldAction"
+        anchors.verticalCenter: parent.verticalCenter
+        visible: box.field.actionIcon !== 0
+        width: 48
+        height: 48
+        iconCodePoint: box.field.actionIcon
+        tapAction: () => box.field.act()
     }
 }

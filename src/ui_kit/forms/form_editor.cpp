@@ -47,6 +47,13 @@ void FormEditor::cancel() {
     return;
   }
   // Without a window to ask in, the changes stay and so does the page.
+  if (options_.leaveQuestion) {
+    const QPointer<FormEditor> self(this);
+    raiseQuestion(options_.leaveQuestion([self] {
+      if (self) self->finish();
+    }));
+    return;
+  }
   ask(QStringLiteral("formsUnsavedTitle"), QStringLiteral("formsUnsavedMessage"),
       QStringLiteral("formsDiscard"), [this] { finish(); });
 }
@@ -71,11 +78,16 @@ bool FormEditor::ask(const QString& titleKey, const QString& messageKey, const Q
   KitDialogHost* host = options_.dialogs ? options_.dialogs() : nullptr;
   if (!host) return false;
   const QPointer<FormEditor> self(this);
-  auto question = std::make_shared<KitConfirmDialog>(
+  return raiseQuestion(std::make_shared<KitConfirmDialog>(
       editorText(titleKey), editorText(messageKey), editorText(confirmKey),
       editorText(QStringLiteral("formsKeepEditing")), [self, confirmed = std::move(confirmed)] {
         if (self) confirmed();
-      });
+      }));
+}
+
+bool FormEditor::raiseQuestion(std::shared_ptr<KitOverlayDialog> question) {
+  KitDialogHost* host = options_.dialogs ? options_.dialogs() : nullptr;
+  if (!host || !question) return false;
   connect(question.get(), &KitOverlayDialog::closed, this, [this] {
     asking_ = false;
     emit changed();

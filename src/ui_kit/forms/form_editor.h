@@ -43,6 +43,9 @@ class FormEditor : public QObject {
     // A save keeps the page open on the stored row (a record that goes on
     // to be filled in on the same page); a delete still closes it.
     bool stayAfterSave = false;
+    // The editor's own question before changes are dropped, which runs
+    // `leave` once the operator agreed; none asks the kit's question.
+    std::function<std::shared_ptr<KitOverlayDialog>(std::function<void()> leave)> leaveQuestion;
   };
 
   FormEditor(std::unique_ptr<FormModel> form, Options options, QObject* parent = nullptr);
@@ -67,6 +70,7 @@ class FormEditor : public QObject {
   // Raises the question; false when no window can show it.
   bool ask(const QString& titleKey, const QString& messageKey, const QString& confirmKey,
            std::function<void()> confirmed);
+  bool raiseQuestion(std::shared_ptr<KitOverlayDialog> question);
 
   std::unique_ptr<FormModel> form_;
   Options options_;

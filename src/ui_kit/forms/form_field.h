@@ -62,6 +62,8 @@ class FormField : public QObject {
   Q_PROPERTY(bool valid READ isValid NOTIFY changed)
   Q_PROPERTY(bool dirty READ dirty NOTIFY changed)
   Q_PROPERTY(bool visible READ visible NOTIFY changed)
+  Q_PROPERTY(bool readOnly READ readOnly CONSTANT)
+  Q_PROPERTY(int actionIcon READ actionIcon CONSTANT)
 
  public:
   enum class Kind { Text, Number, Money, Quantity, Choice, MultiChoice, Flag, Date, Time, Colour, Picture };
@@ -87,6 +89,12 @@ class FormField : public QObject {
     // How a flag is stored when the row does not say (a text column of "1"/"0").
     QString flagOn = QStringLiteral("1");
     QString flagOff = QStringLiteral("0");
+    // The box takes no typing; a tap on it asks for the field's action (a
+    // colour chosen in its dialog).
+    bool readOnly = false;
+    // A button at the box's end asking for the field's action (a scanner):
+    // the kit's icon code point, 0 for none.
+    int actionIcon = 0;
   };
 
   explicit FormField(Spec spec, QObject* parent = nullptr);
@@ -116,6 +124,10 @@ class FormField : public QObject {
   QString shownError() const { return touched_ || !refusal_.isEmpty() ? error() : QString(); }
   bool dirty() const;
   bool visible() const { return visible_; }
+  bool readOnly() const { return spec_.readOnly; }
+  int actionIcon() const { return spec_.actionIcon; }
+  // The operator asked for what the editor does for this field.
+  Q_INVOKABLE void act() { emit actionAsked(); }
   bool isValid() const { return error().isEmpty(); }
 
   Q_INVOKABLE void setText(const QString& text);
@@ -146,6 +158,7 @@ class FormField : public QObject {
  signals:
   // One signal for every changing property: a field changes as one.
   void changed();
+  void actionAsked();
 
  private:
   void edited();

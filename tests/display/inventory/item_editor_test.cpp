@@ -8,10 +8,15 @@
 #include "display/inventory/editor_navigator.h"
 #include "display/inventory/items/item_editor_fields.h"
 #include "display/recording_access_pin.h"
+#include "display/recording_dialog_host.h"
 #include "display/screen_window.h"
 #include "domain/catalogue/item_editor_fixture.h"
 #include "domain/navigation/navigator.h"
+#include "domain/navigation/scanner_routes.h"
 #include "domain/rights/application_rights.h"
+#include "ui_kit/dialogs/color_edit_dialog.h"
+#include "ui_kit/dialogs/kit_confirm_dialog.h"
+#include "ui_kit/forms/form_editor.h"
 #include "ui_kit/forms/form_model.h"
 
 namespace {
@@ -112,6 +117,7 @@ class ItemEditorScreenTest : public ItemEditorFixture {
     s.itemsList = list;
     s.accessPin = pin;
     s.navigator = &navigator;
+    s.dialogs = [this]() -> KitDialogHost* { return &dialogs; };
     s.snack = [this](const QString& text, int ms) { snacks << QStringLiteral("%1 %2").arg(text).arg(ms); };
     s.newId = [] { return QStringLiteral("880001"); };
     s.priceFactor = factor;
@@ -139,6 +145,7 @@ class ItemEditorScreenTest : public ItemEditorFixture {
 
   std::shared_ptr<RecordingAccessPin> pin = std::make_shared<RecordingAccessPin>();
   EditorNavigator navigator;
+  RecordingDialogHost dialogs;
   std::unique_ptr<ItemEditorController> controller;
   std::unique_ptr<ScreenWindow> window;
   QStringList snacks;
@@ -416,3 +423,82 @@ TEST_F(ItemEditorScreenTest, PickedPictureFilesAreCheckedAndSavedWithTheChosenMa
   EXPECT_EQ(controller->images().size(), 1);
 
 }
+
+namespace {
+
+TEST_F(ItemEditorScreenTest, TheEyeTheColourDialogAndTheScannerWriteTheirFields) {
+  open("2013");
+  window = std::make_unique<ScreenWindow>("qrc:/qt/qml/Velmar/Display/Inventory/items/ItemEditorScreen.qml",
+                                          controller.get());
+  ASSERT_TRUE(window->loaded());
+  QQuickItem* eye = window->item(QStringLiteral("itemEditorUseInMenu"));
+  ASSERT_TRUE(eye);
+  EXPECT_FALSE(window->item(QStringLiteral("formField_i_useInMenu"))->isVisible()) << "the eye stands for it";
+
+  // The eye flips the menu flag; flipped back nothing is left to ask about.
+  EXPECT_TRUE(controller->useInMenu());
+  EXPECT_EQ(eye->property("iconCodePoint").toInt(), 0xE906);
+  controller->toggleUseInMenu();
+  EXPECT_FALSE(controller->useInMenu());
+  EXPECT_EQ(eye->property("iconCodePoint").toInt(), 0xE905);
+  EXPECT_TRUE(form().dirty());
+  controller->toggleUseInMenu();
+  EXPECT_FALSE(form().dirty());
+
+  // The colour is chosen in its dialog, never typed; Cancel leaves it.
+  EXPECT_TRUE(field("color_button").readOnly());
+  field("color_button").act();
+  auto* colour = dialogs.last<ColorEditDialog>();
+  ASSERT_TRUE(colour);
+  EXPECT_EQ(colour->title(), QStringLiteral("Button color"));
+  colour->type(QStringLiteral("#12ab34"));
+  colour->cancel();
+  EXPECT_EQ(field("color_button").text(), QString());
+  field("color_button").act();
+  colour = dialogs.last<ColorEditDialog>();
+  ASSERT_TRUE(colour);
+  colour->type(QStringLiteral("#12ab34"));
+  colour->save();
+  EXPECT_EQ(field("color_button").text(), QStringLiteral("#12AB34"));
+  // It opens again on the colour now chosen.
+  field("color_button").act();
+  EXPECT_EQ(dialogs.last<ColorEditDialog>()->text(), QStringLiteral("#12AB34"));
+
+  // The barcode's button opens the camera scanner; its first code replaces
+  // the barcode and closes it.
+  field("mainShtrih").setText(QStringLiteral("111"));
+  field("mainShtrih").act();
+  ASSERT_FALSE(navigator.opened.empty());
+  const auto* scanner = navigator.opened.back().argsAs<SimpleBarcodeScannerRouteArgs>();
+  ASSERT_TRUE(scanner && scanner->onScan);
+  scanner->onScan({QStringLiteral("4600123"), QStringLiteral("999")});
+  EXPECT_EQ(navigator.pops, 1);
+  EXPECT_EQ(field("mainShtrih").text(), QStringLiteral("4600123"));
+}
+
+TEST_F(ItemEditorScreenTest, LeavingWithChangesAsksTheDiscardQuestionAndOnlyYesLeaves) {
+  open("2013");
+  controller->editor()->cancel();
+  EXPECT_EQ(navigator.pops, 1) << "nothing changed: no question";
+  EXPECT_TRUE(dialogs.raised.empty());
+
+  navigator.pops = 0;
+  open("2013");
+  field("name").setText(QStringLiteral("Chicken korma"));
+  controller->editor()->cancel();
+  auto* question = dialogs.last<KitConfirmDialog>();
+  ASSERT_TRUE(question);
+  EXPECT_EQ(question->message(), QStringLiteral("Are you sure you want to discard changes?"));
+  EXPECT_EQ(question->confirmText(), QStringLiteral("Yes"));
+  EXPECT_EQ(question->cancelText(), QStringLiteral("No"));
+  EXPECT_TRUE(controller->editor()->asking());
+  question->cancel();
+  EXPECT_EQ(navigator.pops, 0);
+  EXPECT_FALSE(controller->editor()->asking());
+  controller->editor()->cancel();
+  dialogs.last<KitConfirmDialog>()->confirm();
+  EXPECT_EQ(navigator.pops, 1);
+  EXPECT_TRUE(writes().empty());
+}
+
+}  // namespace

@@ -5,10 +5,12 @@
 
 #include <qcoro/qcorotimer.h>
 
+#include "core/json/json.h"
 #include "core/l10n/app_localizations.h"
 #include "display/reports/waiter_report/multi_report_controller.h"
 #include "display/reports/waiter_report/multi_report_dialog.h"
 #include "display/reports/waiter_report/multi_report_overlay.h"
+#include "display/reports/waiter_report/shift_report_dialog.h"
 #include "display/screen_window.h"
 
 namespace {
@@ -257,6 +259,163 @@ TEST_F(MultiReportTest, EveryGivenEmployeeIsListedAndTheTickedOnesPrintInTheOrde
   EXPECT_EQ(printedVoids, (QStringList{QStringLiteral("B"), QStringLiteral("A")}));
   ASSERT_EQ(asked.size(), 2u);
   EXPECT_EQ(asked[0].from, from);
+}
+
+}  // namespace
+
+namespace {
+
+MultiReportController::Services recordedReportServices(std::vector<AskedFetch>& asked) {
+  MultiReportController::Services s;
+  WaiterReportBloc::Services machine;
+  machine.report = [&asked](std::optional<QString> id, std::optional<QDateTime> from,
+                            std::optional<QDateTime> to) -> QCoro::Task<WaiterReportResponse> {
+    asked.push_back({id, from, to});
+    WaiterReportResponse r;
+    r.dateFrom = from;
+    r.dateTo = to;
+    co_return r;
+  };
+  s.bloc = std::make_shared<WaiterReportBloc>(std::move(machine));
+  s.lines = [](WaiterReportState, QString) -> QCoro::Task<QStringList> { co_return QStringList{"Waiter report"}; };
+  s.print = [](WaiterReportState) -> QCoro::Task<> { co_return; };
+  s.canChangeEmployee = [] { return true; };
+  return s;
+}
+
+TEST_F(MultiReportTest, AnOpenShiftsReportHasThePickersAndItsButtonBeforeThePrintAndClosesOnceTheButtonRan) {
+  WaiterReportRaisedDialogs host;
+  MultiReportOverlayViews views([&host]() -> KitDialogHost* { return &host; },
+                                [this] { return recordedReportServices(asked); });
+  const QDateTime from(QDate(2025, 3, 10), QTime(9, 0));
+  const QDateTime until = from.addSecs(5 * 3600);
+  int runs = 0;
+  bool answered = false;
+  ASSERT_TRUE(views.showOpenShiftReport(employee("7", "Ann Berg"), from, until, QStringLiteral("Close shift"),
+                                        [&]() -> QCoro::Task<> {
+                                          ++runs;
+                                          // Stands for the access PIN the button asks.
+                                          co_await QCoro::sleepFor(std::chrono::milliseconds(5));
+                                          answered = true;
+                                        }));
+  auto* dialog = qobject_cast<MultiReportOverlay*>(host.raised.at(0).get());
+  ASSERT_TRUE(dialog);
+  MultiReportController* report = dialog->report();
+  EXPECT_TRUE(report->showControls());
+  EXPECT_TRUE(report->showCloseButton());
+  EXPECT_EQ(report->actionLabels(), QStringList{"Close shift"});
+  settle(*report);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].id, QStringLiteral("7"));
+  EXPECT_EQ(asked[0].from, from);
+  EXPECT_EQ(asked[0].to, until);
+
+  for (const QSize size : {QSize(1280, 800), QSize(1080, 1920)}) {
+    ScreenWindow window("qrc:/qt/qml/Velmar/Display/Reports/waiter_report/MultiReportPanel.qml",
+                        QStringLiteral("dialog"), dialog, size);
+    ASSERT_TRUE(window.loaded());
+    QQuickItem* button = window.item(QStringLiteral("multiReportAction0"));
+    QQuickItem* print = window.item(QStringLiteral("multiReportPrint"));
+    ASSERT_TRUE(button && print);
+    EXPECT_TRUE(button->isVisible());
+    EXPECT_EQ(button->property("text").toString(), QStringLiteral("Close shift"));
+    EXPECT_LT(button->mapToScene(QPointF(0, 0)).x(), print->mapToScene(QPointF(0, 0)).x()) << size.width();
+    EXPECT_TRUE(window.item(QStringLiteral("multiReportControls"))->isVisible());
+  }
+  // Printing leaves an open shift's report open.
+  report->print();
+  QTest::qWait(20);
+  EXPECT_TRUE(dialog->isOpen());
+  report->runAction(0);
+  report->runAction(0);  // a second tap while the first runs does nothing
+  EXPECT_TRUE(dialog->isOpen());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog->isOpen(); }, 2000));
+  EXPECT_TRUE(answered);
+  EXPECT_EQ(runs, 1);
+}
+
+DURVTransaction shiftDialogClockIn(const char* employee, const char* dt) {
+  return DURVTransaction::fromJson(
+      Json{{"id_employee", employee}, {"name", "clockin"}, {"dt", dt}, {"roleid", "1"}, {"event", "0"}});
+}
+
+TEST_F(MultiReportTest, TheShiftReportDialogShowsTheFirstShiftsReportOrNoData) {
+  const QDateTime now(QDate(2025, 3, 10), QTime(15, 0));
+  struct Case {
+    const char* name;
+    bool fails;
+    std::vector<DURVTransaction> clock;
+    ShiftReportDialog::Status status;
+  };
+  const std::vector<Case> cases{
+      {"failed fetch", true, {}, ShiftReportDialog::Status::NoData},
+      {"no shift", false, {}, ShiftReportDialog::Status::NoData},
+      {"open shifts", false,
+       {shiftDialogClockIn("7", "2025-03-10 09:00:00"), shiftDialogClockIn("8", "2025-03-10 08:00:00")},
+       ShiftReportDialog::Status::Shown},
+  };
+  for (const Case& c : cases) {
+    asked.clear();
+    ShiftReportBloc::Services m;
+    m.access = [] { return ShiftReportAccess{true, true, QStringLiteral("7")}; };
+    // The time cards answer once the waiting mark was seen.
+    auto released = std::make_shared<bool>(false);
+    m.timeCards = [&c, released]() -> QCoro::Task<std::vector<DURVTransaction>> {
+      while (!*released) co_await QCoro::sleepFor(std::chrono::milliseconds(1));
+      if (c.fails) throw std::runtime_error("no answer");
+      co_return c.clock;
+    };
+    m.employees = []() -> QCoro::Task<std::vector<SEmployee>> {
+      co_return std::vector<SEmployee>{employee("7", "Ann Berg"), employee("8", "Sam Ortiz")};
+    };
+    m.positions = []() -> QCoro::Task<std::vector<SPosition>> { co_return std::vector<SPosition>{}; };
+    m.cardTypeId = [] { return QStringLiteral("2"); };
+    m.getReports = [](Json queries) -> QCoro::Task<std::optional<Json>> {
+      Json answer = Json::object();
+      for (auto it = queries.begin(); it != queries.end(); ++it) answer[it.key()] = Json::array();
+      co_return answer;
+    };
+    m.now = [now] { return now; };
+    ShiftReportDialog::Services s;
+    s.bloc = std::make_shared<ShiftReportBloc>(std::move(m));
+    s.report = [this] { return recordedReportServices(asked); };
+    s.now = [now] { return now; };
+    auto dialog = std::make_shared<ShiftReportDialog>(std::move(s));
+    ScreenWindow window("qrc:/qt/qml/Velmar/Display/Reports/waiter_report/ShiftReportPanel.qml",
+                        QStringLiteral("dialog"), dialog.get(), QSize(1200, 780));
+    ASSERT_TRUE(window.loaded()) << c.name;
+    EXPECT_TRUE(window.item(QStringLiteral("shiftReportLoading"))->isVisible()) << c.name;
+    *released = true;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->status() != ShiftReportDialog::Status::Loading; }, 3000))
+        << c.name;
+    EXPECT_EQ(dialog->status(), c.status) << c.name;
+    EXPECT_FALSE(window.item(QStringLiteral("shiftReportLoading"))->isVisible()) << c.name;
+    EXPECT_EQ(window.item(QStringLiteral("shiftReportNoData"))->isVisible(),
+              c.status == ShiftReportDialog::Status::NoData)
+        << c.name;
+    if (c.status != ShiftReportDialog::Status::Shown) {
+      EXPECT_FALSE(dialog->report()) << c.name;
+      EXPECT_TRUE(asked.empty()) << c.name;
+      continue;
+    }
+    MultiReportController* report = dialog->report();
+    ASSERT_TRUE(report);
+    settle(*report);
+    // The list's first shift, from its clock-in to now.
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].id, QStringLiteral("7"));
+    EXPECT_EQ(asked[0].from, QDateTime(QDate(2025, 3, 10), QTime(9, 0)));
+    EXPECT_EQ(asked[0].to, now);
+    EXPECT_TRUE(report->showControls());
+    EXPECT_TRUE(report->showCloseButton());
+    EXPECT_TRUE(report->actionLabels().isEmpty());
+    QQuickItem* box = window.item(QStringLiteral("shiftReportBox"));
+    ASSERT_TRUE(box);
+    EXPECT_DOUBLE_EQ(box->width(), 1000);
+    EXPECT_DOUBLE_EQ(box->height(), 600);
+    report->close();
+    EXPECT_FALSE(dialog->isOpen());
+  }
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include "display/screen_window.h"
 #include "display/transaction_payment_flows.h"
 #include "ui_kit/dialogs/kit_action_sheet_dialog.h"
-#include "ui_kit/dialogs/kit_confirm_dialog.h"
 
 namespace {
 
@@ -133,6 +132,11 @@ class QuendaEodScreenTest : public ::testing::Test {
       return Subscription(std::make_shared<int>(0));
     };
     s.shiftReport = [this](WorkShift shift) { shiftReports << shift.employeeId; };
+    s.openShiftReport = [this](WorkShift shift, QDateTime until, std::function<QCoro::Task<>()> closeShift) {
+      openReports.push_back({shift.employeeId, shift.clockIn, until});
+      closeShiftAction = std::move(closeShift);
+      return true;
+    };
     s.printReport = [this](QString employeeId) { printedReports << employeeId; };
     s.dayReport = [this](QDateTime from, QDateTime) { dayReports.push_back(from); };
     s.dialogHost = [this]() -> KitDialogHost* { return &dialogs; };
@@ -169,6 +173,12 @@ class QuendaEodScreenTest : public ::testing::Test {
   std::vector<ReportQvndEntity> clockedOut;
   std::function<void(QString)> clockHeard;
   QStringList shiftReports;
+  struct OpenReport {
+    QString employeeId;
+    QDateTime from, until;
+  };
+  std::vector<OpenReport> openReports;
+  std::function<QCoro::Task<>()> closeShiftAction;
   QStringList printedReports;
   std::vector<QDateTime> dayReports;
   int fetches = 0;
@@ -249,19 +259,22 @@ TEST_F(QuendaEodScreenTest, APaymentActionRunsTheOrderListFlowOnItsRowAndReadsTh
 
 TEST_F(QuendaEodScreenTest, ClosingAShiftAsksTheClockRightAndPrintsItsReportOnceClockedOut) {
   open({true, true, "1"});
+  // An open shift shows its report up to now, "Close shift" on it.
   controller->shiftAction(1);
-  auto confirm = dialogs.last<KitConfirmDialog>();
-  ASSERT_TRUE(confirm);
+  ASSERT_EQ(openReports.size(), 1u);
+  EXPECT_EQ(openReports[0].employeeId, "1");
+  EXPECT_EQ(openReports[0].from, QDateTime(QDate(2026, 3, 2), QTime(9, 0)));
+  EXPECT_EQ(openReports[0].until, clock->now());
+  EXPECT_TRUE(pin->asked.isEmpty());
+  ASSERT_TRUE(closeShiftAction);
   pin->grant = false;
-  confirm->confirm();
-  settle();
+  QCoro::waitFor(closeShiftAction());
   EXPECT_EQ(pin->asked, QStringList{"pos.interface.clocktime"});
   EXPECT_TRUE(clockedOut.empty());
 
   pin->grant = true;
   controller->shiftAction(1);
-  dialogs.last<KitConfirmDialog>()->confirm();
-  settle();
+  QCoro::waitFor(closeShiftAction());
   ASSERT_EQ(clockedOut.size(), 1u);
   EXPECT_EQ(clockedOut[0].employeeId, "1");
   EXPECT_TRUE(printedReports.isEmpty());
@@ -276,6 +289,7 @@ TEST_F(QuendaEodScreenTest, ClosingAShiftAsksTheClockRightAndPrintsItsReportOnce
   controller->shiftAction(0);
   EXPECT_EQ(shiftReports, QStringList{"2"});
   EXPECT_EQ(clockedOut.size(), 1u);
+  EXPECT_EQ(openReports.size(), 2u);
 }
 
 TEST_F(QuendaEodScreenTest, TheRangeDialogsSendTheStoredRangeOrToday) {

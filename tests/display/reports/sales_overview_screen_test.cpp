@@ -11,6 +11,7 @@
 #include "core/l10n/app_localizations.h"
 #include "display/reports/common/report_preview.h"
 #include "display/reports/sales_overview/sales_overview_controller.h"
+#include "display/reports/sales_overview/sales_overview_dialog.h"
 #include "display/screen_window.h"
 #include "domain/navigation/navigator.h"
 
@@ -67,6 +68,10 @@ class SalesOverviewScreenTest : public ::testing::Test {
   void SetUp() override { AppLocalizations::instance().load(QStringLiteral("en")); }
 
   std::unique_ptr<SalesOverviewController> controller(bool closeAfterPrinting = false) {
+    return std::make_unique<SalesOverviewController>(services(closeAfterPrinting));
+  }
+
+  SalesOverviewController::Services services(bool closeAfterPrinting = false) {
     SalesOverviewBloc::Services machine;
     machine.report = [this](std::optional<QDateTime> from,
                             std::optional<QDateTime> to) -> QCoro::Task<SalesOverviewResponse> {
@@ -89,6 +94,7 @@ class SalesOverviewScreenTest : public ::testing::Test {
     };
     s.print = [this](DailyReportData data) -> QCoro::Task<> {
       printed.push_back(data);
+      if (printFails) throw std::runtime_error("printer offline");
       co_return;
     };
     s.navigator = &navigator;
@@ -99,7 +105,7 @@ class SalesOverviewScreenTest : public ::testing::Test {
       if (alone) ++menus;
       return alone;
     };
-    return std::make_unique<SalesOverviewController>(std::move(s));
+    return s;
   }
 
   static void settle(SalesOverviewController& c, SalesOverviewController::Status status) {
@@ -112,6 +118,7 @@ class SalesOverviewScreenTest : public ::testing::Test {
   std::vector<DailyReportData> printed;
   bool fail = false;
   bool textFails = false;
+  bool printFails = false;
   bool alone = false;  // the page stands alone: back is the menu
   int menus = 0;
 };
@@ -149,6 +156,47 @@ TEST_F(SalesOverviewScreenTest, FromTheEndOfDayItClosesAfterPrinting) {
   c->print();
   (void)QTest::qWaitFor([&] { return navigator.pops == 1; }, 2000);
   EXPECT_EQ(navigator.pops, 1);
+}
+
+TEST_F(SalesOverviewScreenTest, TheDayReportDialogFetchesItsRangeAndClosesAfterAPrintThatWorkedOrFailed) {
+  const QDateTime from(QDate(2026, 1, 14), QTime(0, 0));
+  const QDateTime to(QDate(2026, 1, 14), QTime(23, 59, 59));
+  struct Case {
+    bool printFails;
+    QSize window;
+    double cardWidth;
+  };
+  for (const Case& c : {Case{false, QSize(1280, 800), 1280.0 / 3 + 200}, Case{true, QSize(1080, 1920), 1070}}) {
+    asked.clear();
+    printed.clear();
+    printFails = c.printFails;
+    SalesOverviewController::Services s = services(true);
+    s.fromDate = from;
+    s.toDate = to;
+    auto dialog = std::make_shared<SalesOverviewDialog>(std::move(s));
+    settle(*dialog->report(), SalesOverviewController::Status::Loaded);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].first, from);
+    EXPECT_EQ(asked[0].second, to);
+    EXPECT_EQ(dialog->report()->fromDate(), from);
+    ScreenWindow window("qrc:/qt/qml/Velmar/Display/Reports/sales_overview/SalesOverviewDialogPanel.qml",
+                        QStringLiteral("dialog"), dialog.get(), c.window);
+    ASSERT_TRUE(window.loaded());
+    QQuickItem* card = window.item(QStringLiteral("salesOverviewDialog"));
+    ASSERT_TRUE(card);
+    EXPECT_DOUBLE_EQ(card->width(), c.cardWidth);
+    EXPECT_TRUE(window.item(QStringLiteral("salesOverviewPreview"))->isVisible());
+    // A reload keeps the dialog's range.
+    dialog->report()->reload();
+    (void)QTest::qWaitFor([&] { return asked.size() == 2; }, 2000);
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[1].first, from);
+    settle(*dialog->report(), SalesOverviewController::Status::Loaded);
+    dialog->report()->print();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog->isOpen(); }, 2000)) << c.printFails;
+    EXPECT_EQ(printed.size(), 1u);
+    EXPECT_EQ(navigator.pops, 0);
+  }
 }
 
 TEST_F(SalesOverviewScreenTest, BackLeavesForThePageBeforeOrOpensTheMenuOfAPageStandingAlone) {

@@ -41,6 +41,16 @@ Rectangle {
                 width: page.width
                 height: page.height
                 editor: screen.controller.editor
+                barActions: [
+                    VelmarIconButton {
+                        objectName: "itemEditorUseInMenu"
+                        width: 48
+                        height: 48
+                        // Open while the item shows in the menu, struck out while not.
+                        iconCodePoint: screen.controller.useInMenu ? 0xE906 : 0xE905
+                        tapAction: () => screen.controller.toggleUseInMenu()
+                    }
+                ]
 
                 ImagePickerCarouselWidget {
                     objectName: "itemEditorPictures"

@@ -9,10 +9,15 @@
 #include "core/money/decimal_extension.h"
 #include "display/inventory/inventory_logging.h"
 #include "display/inventory/items/item_editor_fields.h"
+#include "display/inventory/widgets/inventory_dialogs.h"
 #include "domain/catalogue/items_list_bloc.h"
 #include "domain/navigation/navigator.h"
+#include "domain/navigation/scanner_routes.h"
 #include "domain/rights/access_pin_port.h"
 #include "domain/rights/application_rights.h"
+#include "domain/settings/kiosk_text_themes.h"
+#include "ui_kit/dialogs/color_edit_dialog.h"
+#include "ui_kit/dialogs/kit_confirm_dialog.h"
 
 namespace {
 
@@ -217,6 +222,7 @@ void ItemEditorController::build(const AddUpdateItemState& state) {
   options.deletable = held_->item.has_value();
   options.dialogs = held_->services.dialogs;
   options.otherChanges = [held] { return held->groupsChanged || held->picturesChanged; };
+  options.leaveQuestion = [](std::function<void()> leave) { return discardDialog(std::move(leave)); };
   options.close = [held] {
     Navigator* navigator = held->services.navigator;
     if (!navigator) return;
@@ -228,10 +234,54 @@ void ItemEditorController::build(const AddUpdateItemState& state) {
   };
   editor_ = std::make_unique<FormEditor>(std::move(form), std::move(options));
   connect(editor_->form(), &FormModel::changed, this, &ItemEditorController::formChanged);
+  if (FormField* colour = editor_->form()->field(QStringLiteral("color_button")))
+    connect(colour, &FormField::actionAsked, this, &ItemEditorController::chooseColour);
+  if (FormField* barcode = editor_->form()->field(QStringLiteral("mainShtrih")))
+    connect(barcode, &FormField::actionAsked, this, &ItemEditorController::scanBarcode);
+  if (FormField* shown = editor_->form()->field(QStringLiteral("i_useInMenu")))
+    connect(shown, &FormField::changed, this, &ItemEditorController::useInMenuChanged);
   openPrice_ = editor_->form()->field(QLatin1String(ItemEditorForm::kOpenPrice))->checked();
   formChanged();
   status_ = Status::Ready;
   emit statusChanged();
+}
+
+bool ItemEditorController::useInMenu() const {
+  const FormField* shown = editor_ ? editor_->form()->field(QStringLiteral("i_useInMenu")) : nullptr;
+  return shown && shown->checked();
+}
+
+void ItemEditorController::toggleUseInMenu() {
+  if (FormField* shown = editor_ ? editor_->form()->field(QStringLiteral("i_useInMenu")) : nullptr)
+    shown->setChecked(!shown->checked());
+}
+
+void ItemEditorController::chooseColour() {
+  FormField* colour = editor_ ? editor_->form()->field(QStringLiteral("color_button")) : nullptr;
+  KitDialogHost* host = held_->services.dialogs ? held_->services.dialogs() : nullptr;
+  if (!colour || !host) return;
+  const QString stored = colour->text().trimmed();
+  std::optional<QColor> start;
+  if (!stored.isEmpty() && stored != QLatin1String("null")) start = QColor::fromRgba(HexColor(stored).argb);
+  QPointer<FormField> field(colour);
+  host->raise(std::make_shared<ColorEditDialog>(AppLocalizations::instance().text(u"orderOrderScreenStopListButtonColor"),
+                                                start, [field](QString text) {
+                                                  if (field) field->setText(text);
+                                                }));
+}
+
+void ItemEditorController::scanBarcode() {
+  Navigator* navigator = held_->services.navigator;
+  if (!navigator || !editor_) return;
+  QPointer<FormField> barcode(editor_->form()->field(QStringLiteral("mainShtrih")));
+  SimpleBarcodeScannerRouteArgs args;
+  args.onScan = [navigator, barcode](const QStringList& codes) {
+    if (codes.isEmpty()) return;
+    navigator->pop();
+    // A page rebuilt meanwhile has a form of its own: the code goes nowhere.
+    if (barcode && !codes.first().isEmpty()) barcode->setText(codes.first());
+  };
+  navigator->push(std::move(args));
 }
 
 void ItemEditorController::formChanged() {

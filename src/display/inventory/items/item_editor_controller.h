@@ -53,6 +53,8 @@ class ItemEditorController : public QObject {
   Q_PROPERTY(int mainImageIndex READ mainImageIndex NOTIFY picturesChanged)
   // Why the last picked file was not taken; empty once one was.
   Q_PROPERTY(QString pictureRefusal READ pictureRefusal NOTIFY picturesChanged)
+  // The title bar's eye: the item shows in the menu.
+  Q_PROPERTY(bool useInMenu READ useInMenu NOTIFY useInMenuChanged)
 
  public:
   enum class Status { Loading, Ready, Failed };
@@ -97,6 +99,14 @@ class ItemEditorController : public QObject {
   const std::vector<CataloguePicture>& imageEntries() const;
   // Whether the page holds changes the leave question asks about.
   bool hasChanges() const;
+  bool useInMenu() const;
+
+  Q_INVOKABLE void toggleUseInMenu();
+  // The colour dialog over the button colour; its Save writes the colour.
+  Q_INVOKABLE void chooseColour();
+  // The camera scanner over the page; the first code read replaces the
+  // barcode and closes it.
+  Q_INVOKABLE void scanBarcode();
 
   Q_INVOKABLE void fewerLabels();
   Q_INVOKABLE void moreLabels();
@@ -125,6 +135,7 @@ class ItemEditorController : public QObject {
   void labelsChanged();
   void groupsChanged();
   void picturesChanged();
+  void useInMenuChanged();
 
  private:
   struct Held;

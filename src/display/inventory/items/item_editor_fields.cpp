@@ -99,12 +99,20 @@ std::vector<FormFieldSpec> fields(const AddUpdateItemState& state, const std::ve
   table.push_back(std::move(category));
   table.push_back(spec("price", FormField::Kind::Money, "reportsContentRetailPrice"));
   table.push_back(spec(kOpenPrice, FormField::Kind::Flag, "reportsContentOpenPrice"));
-  table.push_back(spec("i_useInMenu", FormField::Kind::Flag, "visibleFieldsSettingsUseInMenu"));
-  table.push_back(spec("color_button", FormField::Kind::Colour, "reportsContentColor"));
+  // The title bar's eye shows and flips it.
+  FormFieldSpec useInMenu = spec("i_useInMenu", FormField::Kind::Flag, "visibleFieldsSettingsUseInMenu");
+  useInMenu.visible = false;
+  table.push_back(std::move(useInMenu));
+  // Chosen in the colour dialog, never typed.
+  FormFieldSpec colour = spec("color_button", FormField::Kind::Colour, "reportsContentColor");
+  colour.readOnly = true;
+  table.push_back(std::move(colour));
   FormFieldSpec unit = spec("measurement", FormField::Kind::Choice, "reportsContentUnit");
   for (const SUnitMeasurement& u : units) unit.choices.push_back(FormChoice{u.id, u.name});
   table.push_back(std::move(unit));
-  table.push_back(spec("mainShtrih", FormField::Kind::Text, "reportsContentBarcode"));
+  FormFieldSpec barcode = spec("mainShtrih", FormField::Kind::Text, "reportsContentBarcode");
+  barcode.actionIcon = kScannerIcon;
+  table.push_back(std::move(barcode));
   table.push_back(spec("description", FormField::Kind::Text, "reportsContentDescription"));
   table.push_back(spec("stock_quantity", FormField::Kind::Text, "inventoryItemStock"));
   table.push_back(spec(kStockTracked, FormField::Kind::Flag, "inventoryItemStockTracked"));

@@ -25,6 +25,8 @@ inline constexpr const char* kOpenPrice = "openPrice";
 inline constexpr const char* kStockTracked = "stockTracked";
 inline constexpr const char* kTaxes = "taxes";
 inline constexpr const char* kPrinters = "printers";
+// The barcode's button: the camera scanner.
+inline constexpr int kScannerIcon = 0xE92E;
 
 // `fixedCategory`: a new item opened for one category keeps it (its field is
 // not shown).

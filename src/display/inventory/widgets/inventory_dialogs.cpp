@@ -33,10 +33,14 @@ bool showDiscardDialog(KitDialogHost* host, bool unsavedChanges, std::function<v
     return true;
   }
   if (!host) return false;
+  return host->raise(discardDialog(std::move(leave)));
+}
+
+std::shared_ptr<KitConfirmDialog> discardDialog(std::function<void()> leave) {
   const AppLocalizations& tr = AppLocalizations::instance();
-  return host->raise(std::make_shared<KitConfirmDialog>(
+  return std::make_shared<KitConfirmDialog>(
       QString(), tr.text(u"inventoryDiscardChanges"), tr.text(u"inventoryYes"), tr.text(u"inventoryNo"),
       inventoryQuestionLook(KitConfirmDialog::Emphasis::Confirm, 250), [leave = std::move(leave)](bool yes) {
         if (yes && leave) leave();
-      }));
+      });
 }

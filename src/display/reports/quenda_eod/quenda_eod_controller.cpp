@@ -8,7 +8,6 @@
 #include "domain/rights/access_pin_port.h"
 #include "domain/rights/application_rights.h"
 #include "ui_kit/dialogs/kit_action_sheet_dialog.h"
-#include "ui_kit/dialogs/kit_confirm_dialog.h"
 
 namespace {
 
@@ -134,30 +133,23 @@ void QuendaEodController::shiftAction(int row) {
     if (s_.shiftReport) s_.shiftReport(shift);
     return;
   }
-  KitDialogHost* host = s_.dialogHost ? s_.dialogHost() : nullptr;
-  if (!host) {
+  // The report runs to the moment it was asked for; its "Close shift" asks
+  // the clock right and sends the clock-out. The report prints once the
+  // clock machine has it; the list shows it after the next fetch.
+  const QDateTime until = s_.now ? s_.now() : QDateTime::currentDateTime();
+  std::shared_ptr<AccessPinPort> pin = s_.accessPin;
+  std::function<void(ReportQvndEntity)> clockOut = s_.clockOut;
+  std::function<QCoro::Task<>()> closeShift = [pin, clockOut, shift]() -> QCoro::Task<> {
+    if (!pin) co_return;
+    const bool granted = co_await pin->showAccessToFeatureDialog({&ApplicationRights::posInterfaceClocktime});
+    if (granted && clockOut) clockOut(shift.clockOutReport());
+  };
+  if (!s_.openShiftReport || !s_.openShiftReport(shift, until, std::move(closeShift))) {
     qCWarning(lcDisplayReports) << "no window for the shift's clock-out";
-    return;
+    if (s_.notice)
+      s_.notice(AppLocalizations::instance().format(
+          QStringLiteral("quendaEodReportMissing"), {{QStringLiteral("report"), eodLabel("orderListHintsMultiReport")}}));
   }
-  QPointer<QuendaEodController> self(this);
-  const QString message = AppLocalizations::instance().format(
-      QStringLiteral("quendaEodCloseShiftOf"),
-      {{QStringLiteral("name"), shift.employeeName},
-       {QStringLiteral("clockIn"), QuendaEodRules::albumMoment(shift.clockIn, s_.formats)}});
-  host->raise(std::make_shared<KitConfirmDialog>(
-      eodLabel("quendaEodCloseShift"), message, eodLabel("quendaEodCloseShift"), eodLabel("quendaEodCancel"),
-      [self, shift] {
-        if (!self) return;
-        std::shared_ptr<AccessPinPort> pin = self->s_.accessPin;
-        spawnGuarded(
-            [self, pin, shift]() -> QCoro::Task<> {
-              if (!pin) co_return;
-              const bool granted = co_await pin->showAccessToFeatureDialog({&ApplicationRights::posInterfaceClocktime});
-              if (!granted || !self) co_return;
-              if (self->s_.clockOut) self->s_.clockOut(shift.clockOutReport());
-            },
-            lcDisplayReports(), QStringLiteral("QuendaEodController"), QStringLiteral("closeShift"));
-      }));
 }
 
 void QuendaEodController::clockedOut(const QString& employeeId) {

@@ -74,6 +74,9 @@ class QuendaEodController : public BlocController {
     std::function<Subscription(std::function<void(QString employeeId)>)> clockOuts;
     // The waiter report of a closed shift, shown for its employee and times.
     std::function<void(WorkShift shift)> shiftReport;
+    // An open shift's report up to `until` with `closeShift` as its button;
+    // false when it cannot be shown.
+    std::function<bool(WorkShift shift, QDateTime until, std::function<QCoro::Task<>()> closeShift)> openShiftReport;
     // Prints the waiter report of an employee who has just clocked out, over
     // the report's own default period.
     std::function<void(QString employeeId)> printReport;

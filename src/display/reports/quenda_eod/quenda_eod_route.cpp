@@ -1,7 +1,6 @@
 #include "display/reports/quenda_eod/quenda_eod_route.h"
 
 #include <QCoreApplication>
-#include <QTimer>
 
 #include "core/async/callback_answer.h"
 #include "core/async/guarded.h"
@@ -15,10 +14,11 @@
 #include "display/reports/quenda_eod/quenda_eod_controller.h"
 #include "display/reports/reports_logging.h"
 #include "display/reports/void_report/void_report_dialog.h"
+#include "display/reports/waiter_report/shift_report_dialog.h"
 #include "display/reports/void_report/void_report_figures.h"
 #include "display/reports/reports_screens.h"
 #include "display/reports/sales_overview/sales_overview_controller.h"
-#include "display/sales_overview_source.h"
+#include "display/reports/sales_overview/sales_overview_dialog.h"
 #include "display/waiter_report_views.h"
 #include "domain/reports/waiter_report_bloc.h"
 #include "domain/clock_time/clock_time_bloc.h"
@@ -65,27 +65,15 @@ ShiftReportBloc::Services eodMachineServices(ScreenPorts& ports) {
   return s;
 }
 
-// Prints the sales overview of the range once the server has answered.
-void printEodDayReport(ScreenPorts& ports, const ReportsShellLinks& links, QDateTime from, QDateTime to) {
-  std::shared_ptr<SalesOverviewBloc> overview = salesOverviewMachine(ports);
-  auto heard = std::make_shared<Subscription>();
-  auto print = links.printSalesOverview;
-  *heard = overview->onState([overview, heard, print, &ports](const SalesOverviewState& state) {
-    if (state.status == SalesOverviewStatus::loading || state.status == SalesOverviewStatus::initial) return;
-    // One answer is all this print waits for.
-    auto keep = std::make_shared<Subscription>(std::move(*heard));
-    if (state.status == SalesOverviewStatus::error) {
-      ports.showSnackBar(state.message, 3000);
-      return;
-    }
-    DailyReportData record = SalesOverviewController::recordOf(state);
-    spawnGuarded(
-        [print, record, overview, keep]() -> QCoro::Task<> {
-          if (print) co_await print(record);
-        },
-        lcDisplayReports(), QStringLiteral("QuendaEodScreen"), QStringLiteral("printDayReport"));
-  });
-  overview->add(SalesOverviewFetch{from, to});
+// The sales overview of the range in a dialog that closes once it printed.
+SalesOverviewController::Services dayReportServices(ScreenPorts& ports, const ReportsShellLinks& links, QDateTime from,
+                                                    QDateTime to) {
+  SalesOverviewController::Services s = salesOverviewServices(ports, links);
+  s.navigator = nullptr;  // the dialog closes itself
+  s.closeAfterPrinting = true;
+  s.fromDate = from;
+  s.toDate = to;
+  return s;
 }
 
 // Prints one employee's waiter report over its default period; the machine
@@ -133,24 +121,14 @@ VoidReportController::Services voidReportServices(ScreenPorts& ports, const Repo
 
 }  // namespace
 
-bool showFirstShiftReport(ScreenPorts& ports, WaiterReportViews& views) {
-  auto bloc = std::make_shared<ShiftReportBloc>(eodMachineServices(ports));
-  auto heard = std::make_shared<Subscription>();
-  WaiterReportViews* shown = &views;
-  *heard = bloc->onState([bloc, heard, shown, &ports](const ShiftReportState& state) {
-    if (state.status == ShiftReportStatus::initial || state.status == ShiftReportStatus::loading) return;
-    if (state.status == ShiftReportStatus::completed && !state.transactions.empty()) {
-      const WorkShift& first = state.transactions.front();
-      shown->showEmployeeReport(first.employee, first.clockIn, ports.clock().now());
-    } else {
-      ports.showSnackBar(eodRouteText("shiftReportNoData"), 3000);
-    }
-    // One answer is all it waits for; the machine goes once this call is over.
-    auto keep = std::make_shared<Subscription>(std::move(*heard));
-    QTimer::singleShot(0, [keep, bloc] {});
-  });
-  bloc->add(ShiftReportFetch{});
-  return true;
+bool showFirstShiftReport(ScreenPorts& ports, std::function<MultiReportController::Services()> report) {
+  KitDialogHost* host = ports.dialogHostLookup() ? ports.dialogHostLookup()() : nullptr;
+  if (!host) return false;
+  ShiftReportDialog::Services s;
+  s.bloc = std::make_shared<ShiftReportBloc>(eodMachineServices(ports));
+  s.report = std::move(report);
+  s.now = [&ports] { return ports.clock().now(); };
+  return host->raise(std::make_shared<ShiftReportDialog>(std::move(s)));
 }
 
 std::unique_ptr<QObject> quendaEodScreen(ScreenPorts& ports, const ReportsShellLinks& links) {
@@ -195,8 +173,16 @@ std::unique_ptr<QObject> quendaEodScreen(ScreenPorts& ports, const ReportsShellL
     if (!waiterReports->showEmployeeReport(shift.employee, shift.clockIn, shift.clockOut))
       noWindow("orderListHintsMultiReport");
   };
+  s.openShiftReport = [waiterReports](WorkShift shift, QDateTime until, std::function<QCoro::Task<>()> closeShift) {
+    return waiterReports->showOpenShiftReport(shift.employee, shift.clockIn, until, eodRouteText("quendaEodCloseShift"),
+                                              std::move(closeShift));
+  };
   s.printReport = [&ports, links](QString employeeId) { printEodWaiterReport(ports, links, std::move(employeeId)); };
-  s.dayReport = [&ports, links](QDateTime from, QDateTime to) { printEodDayReport(ports, links, from, to); };
+  s.dayReport = [&ports, links, noWindow](QDateTime from, QDateTime to) {
+    KitDialogHost* host = ports.dialogHostLookup() ? ports.dialogHostLookup()() : nullptr;
+    if (!host || !host->raise(std::make_shared<SalesOverviewDialog>(dayReportServices(ports, links, from, to))))
+      noWindow("quendaEodPrintDayReport");
+  };
   s.voidReport = [&ports, links, noWindow](std::optional<QString> employeeId, QDateTime from, QDateTime to) {
     KitDialogHost* host = ports.dialogHostLookup() ? ports.dialogHostLookup()() : nullptr;
     if (!host || !host->raise(std::make_shared<VoidReportDialog>(voidReportServices(ports, links, employeeId, from, to))))

@@ -9,7 +9,8 @@
 SalesOverviewController::SalesOverviewController(Services services, QObject* parent)
     : QObject(parent), services_(std::move(services)) {
   subscription_ = services_.bloc->onState([this](const SalesOverviewState& state) { show(state); });
-  services_.bloc->add(SalesOverviewFetch{});
+  if (services_.fromDate || services_.toDate) picked_ = SalesOverviewFetch{services_.fromDate, services_.toDate};
+  services_.bloc->add(picked_.value_or(SalesOverviewFetch{}));
 }
 
 SalesOverviewController::~SalesOverviewController() {
@@ -111,11 +112,25 @@ void SalesOverviewController::print() {
   std::function<QCoro::Task<>(DailyReportData)> printer = services_.print;
   spawnGuarded(
       [this, alive, record, printer]() -> QCoro::Task<> {
-        co_await printer(record);
-        if (!*alive) co_return;
-        printing_ = false;
-        emit printingChanged();
-        if (services_.closeAfterPrinting && services_.navigator) services_.navigator->pop();
+        std::exception_ptr failed;
+        try {
+          co_await printer(record);
+        } catch (...) {
+          failed = std::current_exception();
+        }
+        if (*alive) {
+          printing_ = false;
+          emit printingChanged();
+          if (services_.closeAfterPrinting) {
+            if (services_.close)
+              // Closing drops the dialog that owns this controller.
+              QMetaObject::invokeMethod(
+                  this, [this, alive] { if (*alive) services_.close(); }, Qt::QueuedConnection);
+            else if (services_.navigator)
+              services_.navigator->pop();
+          }
+        }
+        if (failed) std::rethrow_exception(failed);
       },
       lcDisplayReports(), QStringLiteral("SalesOverviewDialogPrintButton"), QStringLiteral("print"));
 }

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include <qcoro/qcorotask.h>
 
@@ -57,8 +58,13 @@ class SalesOverviewController : public QObject {
     std::function<QString(const QDateTime&)> dateTime;
     std::function<QString()> datePattern;
     std::function<QString()> timePattern;
-    // Closes the page once a print was asked for (the end-of-day roads).
+    // Closes the page once a print was asked for, printed or failed (the
+    // end-of-day roads).
     bool closeAfterPrinting = false;
+    // The first fetch's range; none for the default period.
+    std::optional<QDateTime> fromDate, toDate;
+    // Closes the dialog it stands in; without it closing pops the page.
+    std::function<void()> close;
   };
 
   explicit SalesOverviewController(Services services, QObject* parent = nullptr);

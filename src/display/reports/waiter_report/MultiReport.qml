@@ -93,10 +93,37 @@ Rectangle {
         model: view.controller.lines
     }
 
+    // The caller's buttons stand before the print, which takes the rest.
+    Row {
+        id: actionRow
+        objectName: "multiReportActions"
+        anchors { left: parent.left; bottom: parent.bottom; margins: 10 }
+        spacing: 8
+        visible: view.loaded && view.controller.actionLabels.length > 0
+
+        Repeater {
+            model: view.controller.actionLabels
+            delegate: VelmarOutlinedButton {
+                id: action
+
+                required property int index
+                required property string modelData
+
+                objectName: "multiReportAction" + action.index
+                text: action.modelData
+                disabled: view.controller.acting
+                tapAction: function() { view.controller.runAction(action.index) }
+            }
+        }
+    }
+
     VelmarFilledButton {
         id: printButton
         objectName: "multiReportPrint"
-        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 10 }
+        anchors {
+            left: actionRow.visible ? actionRow.right : parent.left
+            right: parent.right; bottom: parent.bottom; margins: 10
+        }
         visible: view.loaded
         text: L10n.tr.format("deliveryButtonsPrint")
         disabled: view.controller.printing

@@ -173,3 +173,37 @@ void MultiReportController::print() {
 void MultiReportController::close() {
   if (services_.close) services_.close();
 }
+
+QStringList MultiReportController::actionLabels() const {
+  QStringList labels;
+  for (const MultiReportAction& a : services_.actions) labels << a.label;
+  return labels;
+}
+
+void MultiReportController::runAction(int index) {
+  if (acting_ || index < 0 || index >= static_cast<int>(services_.actions.size())) return;
+  std::function<QCoro::Task<>()> run = services_.actions[static_cast<size_t>(index)].run;
+  if (!run) return;
+  acting_ = true;
+  emit actingChanged();
+  std::shared_ptr<bool> alive = alive_;
+  spawnGuarded(
+      [this, alive, run]() -> QCoro::Task<> {
+        std::exception_ptr failed;
+        try {
+          co_await run();
+        } catch (...) {
+          failed = std::current_exception();
+        }
+        if (*alive) {
+          acting_ = false;
+          emit actingChanged();
+          // Closed whatever came of it; closing drops the dialog that owns
+          // this controller, so after this call.
+          QMetaObject::invokeMethod(
+              this, [this, alive] { if (*alive) close(); }, Qt::QueuedConnection);
+        }
+        if (failed) std::rethrow_exception(failed);
+      },
+      lcDisplayReports(), QStringLiteral("MultiReport"), QStringLiteral("action"));
+}

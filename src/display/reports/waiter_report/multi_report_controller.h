@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include <qcoro/qcorotask.h>
 
@@ -33,6 +34,13 @@ struct WaiterPickRow {
   bool ticked = false;
 
   bool operator==(const WaiterPickRow&) const = default;
+};
+
+// A button the caller puts before the print (the end of day's "Close shift");
+// the report closes once its run is over, whatever came of it.
+struct MultiReportAction {
+  QString label;
+  std::function<QCoro::Task<>()> run;
 };
 
 // The printed figures of a loaded waiter report. The preview writes the
@@ -60,6 +68,8 @@ class MultiReportController : public QObject {
   Q_PROPERTY(bool showCloseButton READ showCloseButton CONSTANT)
   Q_PROPERTY(bool canPickWaiter READ canPickWaiter CONSTANT)
   Q_PROPERTY(bool pickerOpen READ pickerOpen NOTIFY pickerChanged)
+  Q_PROPERTY(QStringList actionLabels READ actionLabels CONSTANT)
+  Q_PROPERTY(bool acting READ acting NOTIFY actingChanged)
 
  public:
   enum class Status { Initial, Loading, Loaded, Failed };
@@ -84,6 +94,7 @@ class MultiReportController : public QObject {
     // Runs after a print was started (the clock-out's report closes).
     std::function<void()> onPrinted;
     std::function<void()> close;
+    std::vector<MultiReportAction> actions;
   };
 
   explicit MultiReportController(Services services, QObject* parent = nullptr);
@@ -100,6 +111,8 @@ class MultiReportController : public QObject {
   bool showCloseButton() const { return services_.showCloseButton; }
   bool canPickWaiter() const { return services_.showControls && services_.canChangeEmployee && services_.canChangeEmployee(); }
   bool pickerOpen() const { return pickerOpen_; }
+  QStringList actionLabels() const;
+  bool acting() const { return acting_; }
   QAbstractItemModel* linesModel() { return &lines_; }
   QAbstractItemModel* waitersModel() { return &waiters_; }
   const std::vector<ReportPreviewRow>& rows() const { return lines_.records(); }
@@ -111,11 +124,14 @@ class MultiReportController : public QObject {
   Q_INVOKABLE void retry();
   Q_INVOKABLE void print();
   Q_INVOKABLE void close();
+  // Runs the caller's button, then closes the report.
+  Q_INVOKABLE void runAction(int index);
 
  signals:
   void statusChanged();
   void printingChanged();
   void pickerChanged();
+  void actingChanged();
 
  private:
   void show(const WaiterReportBlocState& state);
@@ -127,6 +143,7 @@ class MultiReportController : public QObject {
   QString message_;
   bool printing_ = false;
   bool pickerOpen_ = false;
+  bool acting_ = false;
   std::optional<WaiterReportBlocState> shown_;
   WaiterReportFetch last_;
   QDateTime from_, to_;

@@ -8,8 +8,9 @@ QUrl MultiReportOverlay::source() const {
   return QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/Reports/waiter_report/MultiReportPanel.qml"));
 }
 
-bool MultiReportOverlayViews::showEmployeeReport(SEmployee employee, std::optional<QDateTime> fromDate,
-                                                std::optional<QDateTime> toDate) {
+bool MultiReportOverlayViews::raiseReport(SEmployee employee, std::optional<QDateTime> fromDate,
+                                          std::optional<QDateTime> toDate, bool openShift,
+                                          std::vector<MultiReportAction> actions) {
   KitDialogHost* host = host_ ? host_() : nullptr;
   if (!host || !services_) return false;
   auto dialog = std::make_shared<MultiReportOverlay>();
@@ -17,13 +18,26 @@ bool MultiReportOverlayViews::showEmployeeReport(SEmployee employee, std::option
   s.employee = std::move(employee);
   s.fromDate = fromDate;
   s.toDate = toDate;
-  s.showControls = false;
+  s.showControls = openShift;
   s.showCloseButton = true;
   MultiReportOverlay* shown = dialog.get();
   s.close = [shown] { shown->close(); };
-  s.onPrinted = [shown] { shown->close(); };
+  // An open shift's report stays for its button once it printed.
+  s.onPrinted = openShift ? std::function<void()>() : [shown] { shown->close(); };
+  s.actions = std::move(actions);
   dialog->setReport(std::make_unique<MultiReportController>(std::move(s)));
   return host->raise(dialog);
+}
+
+bool MultiReportOverlayViews::showEmployeeReport(SEmployee employee, std::optional<QDateTime> fromDate,
+                                                std::optional<QDateTime> toDate) {
+  return raiseReport(std::move(employee), fromDate, toDate, false, {});
+}
+
+bool MultiReportOverlayViews::showOpenShiftReport(SEmployee employee, QDateTime fromDate, QDateTime toDate,
+                                                  QString actionLabel, std::function<QCoro::Task<>()> action) {
+  return raiseReport(std::move(employee), fromDate, toDate, true,
+                     {MultiReportAction{std::move(actionLabel), std::move(action)}});
 }
 
 bool MultiReportOverlayViews::showPrintSeveral(std::vector<SEmployee> employees, std::optional<QDateTime> fromDate,

@@ -41,10 +41,15 @@ class MultiReportOverlayViews : public WaiterReportViews {
 
   bool showEmployeeReport(SEmployee employee, std::optional<QDateTime> fromDate,
                           std::optional<QDateTime> toDate) override;
+  bool showOpenShiftReport(SEmployee employee, QDateTime fromDate, QDateTime toDate, QString actionLabel,
+                           std::function<QCoro::Task<>()> action) override;
   bool showPrintSeveral(std::vector<SEmployee> employees, std::optional<QDateTime> fromDate,
                         std::optional<QDateTime> toDate) override;
 
  private:
+  bool raiseReport(SEmployee employee, std::optional<QDateTime> fromDate, std::optional<QDateTime> toDate,
+                   bool openShift, std::vector<MultiReportAction> actions);
+
   KitDialogHostLookup host_;
   std::function<MultiReportController::Services()> services_;
 };
