@@ -6,11 +6,6 @@
 // The pages a stored work mode reopens from the PIN screen that no other
 // page description names yet; each names its route and path once.
 
-struct PriceCheckerPage {
-  static constexpr const char* kRoute = "PriceCheckerRoute";
-  static constexpr const char* kPath = "/price-checker";
-};
-
 struct CategoriesDashboardPage {
   static constexpr const char* kRoute = "CategoriesDashboardRoute";
   static constexpr const char* kPath = "/categories-dashboard";

@@ -1,0 +1,95 @@
+#include "display/inventory/happy_hour/happy_hour_controller.h"
+
+#include <QLocale>
+#include <QTime>
+
+#include <algorithm>
+
+#include "core/l10n/app_localizations.h"
+#include "display/inventory/happy_hour/happy_hour_routes.h"
+#include "domain/navigation/inventory_routes.h"
+#include "domain/navigation/navigator.h"
+
+HappyHourController::HappyHourController(Services services, QObject* parent)
+    : QObject(parent), services_(std::move(services)) {
+  // Sample content: the feature has no stored happy hours yet.
+  entries_.setRecords({{QStringLiteral("1"), QStringLiteral("20 % FOR PIZZA")},
+                       {QStringLiteral("2"), QStringLiteral("DISCOUNT FOR COFFEE")},
+                       {QStringLiteral("3"), QStringLiteral("LATE NIGHT STEAK")}});
+}
+
+void HappyHourController::add() {
+  if (services_.navigator) services_.navigator->push(AddHappyHourPage{});
+}
+
+void HappyHourController::openDrawer() {
+  if (services_.openDrawer) services_.openDrawer();
+}
+
+void HappyHourController::showSheet(int sheet) {
+  const int next = sheet == FilterSheet || sheet == FieldsSheet ? sheet : NoSheet;
+  if (next == sheet_) return;
+  sheet_ = next;
+  emit sheetChanged();
+}
+
+AddHappyHourController::AddHappyHourController(Services services, QObject* parent)
+    : QObject(parent), services_(std::move(services)) {}
+
+void AddHappyHourController::setName(const QString& name) {
+  if (name == name_) return;
+  name_ = name;
+  emit textsChanged();
+}
+
+QVariantList AddHappyHourController::dayList() const {
+  QVariantList list;
+  for (bool on : days_) list << on;
+  return list;
+}
+
+void AddHappyHourController::setDay(int index, bool on) {
+  if (index < 0 || index >= kDays) return;
+  days_[index] = on;
+  allDays_ = std::all_of(days_.begin(), days_.end(), [](bool day) { return day; });
+  emit switchesChanged();
+}
+
+void AddHappyHourController::setAllDays(bool on) {
+  allDays_ = on;
+  days_.fill(on);
+  emit switchesChanged();
+}
+
+void AddHappyHourController::setWorkplace(int index, bool on) {
+  if (index < 0 || index >= static_cast<int>(workplaces_.size())) return;
+  workplaces_[index] = on;
+  emit switchesChanged();
+}
+
+void AddHappyHourController::toggleItems() {
+  itemsExpanded_ = !itemsExpanded_;
+  emit itemsChanged();
+}
+
+void AddHappyHourController::pickTime(bool start, int hour, int minute) {
+  const QTime time(hour, minute);
+  if (!time.isValid()) return;
+  const QString text = QLocale().toString(time, QLocale::ShortFormat);
+  (start ? startTime_ : endTime_) = text;
+  emit textsChanged();
+}
+
+void AddHappyHourController::addItems() {
+  if (!services_.navigator) return;
+  ItemSelectionRouteArgs args;
+  args.appBarTitle = AppLocalizations::instance().text(u"reportsContentAddItems");
+  args.selectedItems = Json::array();
+  // The form keeps no items yet: the pick is dropped.
+  args.onApply = [](const Json&) {};
+  services_.navigator->push(std::move(args));
+}
+
+void AddHappyHourController::back() {
+  if (services_.navigator) services_.navigator->pop();
+}
