@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/registry/service_registry.h"
+#include "core/l10n/app_localizations.h"
 #include "data/repositories/db_repository.h"
 #include "data/sources/remote/remote_db.h"
 #include "display/screen_window.h"
@@ -224,15 +225,17 @@ TEST_F(PriceCheckerTest, NotFoundShowsForThreeSecondsThenHandsTheKeyboardBack) {
 }
 
 TEST_F(PriceCheckerTest, LeavingNeedsTheCodeAndGoesToThePinScreenWithGrowingWaitsAfterWrongOnes) {
+  AppLocalizations::instance().load(QStringLiteral("en"));
   open();
   checker->openExit(false);
   for (int i = 0; i < 5; ++i) checker->tryExit(QStringLiteral("1111"));
   EXPECT_TRUE(checker->exitOpen());
-  EXPECT_FALSE(checker->exitMessage().isEmpty());
+  EXPECT_EQ(checker->exitMessage(), QStringLiteral("Wrong code"));
   EXPECT_EQ(pinReturns, 0);
 
   checker->tryExit(QStringLiteral("73914"));
   EXPECT_TRUE(checker->exitChecking()) << "the sixth try waits";
+  EXPECT_EQ(checker->exitMessage(), QStringLiteral("Too many wrong codes: checking in 1 s"));
   checker->tryExit(QStringLiteral("73914"));  // ignored while it waits
   clock->advance(999);
   EXPECT_EQ(pinReturns, 0);
