@@ -20,6 +20,11 @@ Rectangle {
 
     Connections {
         target: screen.controller
+        // A wrong code is typed again from an empty field.
+        function onExitChanged() {
+            if (screen.controller.exitOpen && !screen.controller.exitChecking && screen.controller.exitMessage !== "")
+                codeField.text = "";
+        }
         function onBarcodeFocusWanted() { Qt.callLater(() => { if (barcodeField.visible) barcodeField.forceActiveFocus(); }); }
     }
     Component.onCompleted: barcodeField.forceActiveFocus()
@@ -61,6 +66,7 @@ Rectangle {
                 KitMenu {
                     id: languageMenu
                     y: 40
+                    onClosed: barcodeField.forceActiveFocus()
                     Repeater {
                         model: [{"code": "ru", "label": "Русский"}, {"code": "en", "label": "English"},
                             {"code": "kk", "label": "Қазақша"}]
@@ -264,13 +270,16 @@ Rectangle {
         objectName: "priceCheckerDrawer"
         width: Math.min(screen.width * 0.8, 320)
         height: screen.height
+        background: Rectangle { color: KitTheme.colors.surface }
+        onClosed: if (!intervalDialog.visible && !exitDialog.visible) barcodeField.forceActiveFocus()
         Column {
             anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 96 }
             ItemDelegate {
                 objectName: "priceCheckerDrawerInterval"
                 width: parent.width
+                padding: 16
                 contentItem: Column {
-                    VelmarText { text: screen.texts.intervalItem; color: KitTheme.colors.onSurface }
+                    VelmarText { text: screen.texts.intervalItem; font.pixelSize: 16; color: KitTheme.colors.onSurface }
                     VelmarText {
                         objectName: "priceCheckerDrawerIntervalSeconds"
                         text: screen.controller.interval + " секунд"
@@ -283,7 +292,8 @@ Rectangle {
             ItemDelegate {
                 objectName: "priceCheckerDrawerExit"
                 width: parent.width
-                contentItem: VelmarText { text: screen.texts.exitItem; color: KitTheme.colors.onSurface }
+                padding: 16
+                contentItem: VelmarText { text: screen.texts.exitItem; font.pixelSize: 16; color: KitTheme.colors.onSurface }
                 onClicked: { drawer.close(); screen.controller.openExit(false); }
             }
         }
@@ -331,6 +341,8 @@ Rectangle {
         }
         anchors.centerIn: parent
         width: Math.min(screen.width - 48, 380)
+        padding: 20
+        background: Rectangle { radius: 16; color: KitTheme.colors.surface }
         onClosed: barcodeField.forceActiveFocus()
         contentItem: Column {
             spacing: 12
@@ -374,6 +386,8 @@ Rectangle {
         closePolicy: Popup.NoAutoClose
         anchors.centerIn: parent
         width: Math.min(screen.width - 48, 380)
+        padding: 20
+        background: Rectangle { radius: 16; color: KitTheme.colors.surface }
         onOpened: { codeField.text = ""; codeField.forceActiveFocus(); }
         onClosed: barcodeField.forceActiveFocus()
         contentItem: Column {
