@@ -286,7 +286,21 @@ TEST_F(PriceCheckerTest, AWedgeScanLooksUpEmptiesTheFieldAndTheCardShowsTheItem)
     ASSERT_TRUE(QTest::qWaitFor([&] { return checker->barcode() == QLatin1String("7"); }, 2000))
         << "the not-found message gave the keyboard back";
 
-    window->view().resize(size);
+    // A result clearing under the exit dialog leaves the keyboard in its code field.
+    checker->setBarcode(QString());
+    scan("46000002025");
+    QTest::keyClick(&window->view(), Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return checker->showingCards(); }, 10'000));
+    checker->openExit(false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->raisedItem(QStringLiteral("priceCheckerExitCode")); }, 2000));
+    QTest::qWait(50);
+    clock->advance(7000);
+    QCoreApplication::processEvents();
+    scan("73914");
+    QTest::keyClick(&window->view(), Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pinReturns == 1; }, 5000)) << "the code went elsewhere";
+    pinReturns = 0;
+
     checker->setLanguage(QStringLiteral("en"));
     EXPECT_EQ(window->text(QStringLiteral("priceCheckerTitle")), QStringLiteral("Check Price"));
     window.reset();

@@ -224,11 +224,12 @@ Rectangle {
         }
         objectName: "addHappyHourTimePicker"
         anchors.centerIn: Overlay.overlay
-        width: 280
-        height: 260
+        width: 300
+        height: 290
+        padding: 16
+        background: Rectangle { radius: 16; color: KitTheme.colors.surface }
         Column {
             anchors.fill: parent
-            anchors.margins: 12
             spacing: 8
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter

@@ -75,7 +75,10 @@ void AddHappyHourController::toggleItems() {
 void AddHappyHourController::pickTime(bool start, int hour, int minute) {
   const QTime time(hour, minute);
   if (!time.isValid()) return;
-  const QString text = QLocale().toString(time, QLocale::ShortFormat);
+  // The locale of the interface language, as the rest of the screen speaks.
+  const QString language = AppLocalizations::instance().language();
+  const QLocale locale = language.isEmpty() ? QLocale() : QLocale(language);
+  const QString text = locale.toString(time, QLocale::ShortFormat);
   (start ? startTime_ : endTime_) = text;
   emit textsChanged();
 }

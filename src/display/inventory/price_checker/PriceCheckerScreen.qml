@@ -25,7 +25,14 @@ Rectangle {
             if (screen.controller.exitOpen && !screen.controller.exitChecking && screen.controller.exitMessage !== "")
                 codeField.text = "";
         }
-        function onBarcodeFocusWanted() { Qt.callLater(() => { if (barcodeField.visible) barcodeField.forceActiveFocus(); }); }
+        // Not while a dialog is up: a result clearing under the exit dialog
+        // must not take the keyboard from its code field.
+        function onBarcodeFocusWanted() {
+            Qt.callLater(() => {
+                if (barcodeField.visible && !exitDialog.visible && !intervalDialog.visible)
+                    barcodeField.forceActiveFocus();
+            });
+        }
     }
     Component.onCompleted: barcodeField.forceActiveFocus()
 
