@@ -12,9 +12,6 @@ Rectangle {
 
     required property AddHappyHourController controller
 
-    readonly property var dayKeys: ["dashboardMonday", "dashboardTuesday", "dashboardWednesday", "dashboardThursday",
-        "dashboardFriday", "dashboardSaturday", "dashboardSunday"]
-
     color: KitTheme.colors.surface
 
     Rectangle {
@@ -98,11 +95,12 @@ Rectangle {
                 spacing: wide ? 16 : 10
                 readonly property real cellWidth: (width - (columns - 1) * spacing) / columns
                 Repeater {
-                    model: 8
+                    model: screen.controller.days
                     delegate: Row {
                         id: dayCell
                         required property int index
-                        readonly property bool allCell: index === 7
+                        required property string labelKey
+                        required property bool on
                         objectName: "addHappyHourDay" + index
                         width: dayGrid.cellWidth
                         height: dayGrid.cellWidth / (dayGrid.wide ? 4 : 3.9)
@@ -110,15 +108,12 @@ Rectangle {
                         CupertinoSwitch {
                             objectName: "addHappyHourDaySwitch" + dayCell.index
                             anchors.verticalCenter: parent.verticalCenter
-                            checked: dayCell.allCell ? screen.controller.allDays
-                                                     : screen.controller.days[dayCell.index] === true
-                            toggleAction: (on) => dayCell.allCell ? screen.controller.setAllDays(on)
-                                                                  : screen.controller.setDay(dayCell.index, on)
+                            checked: dayCell.on
+                            toggleAction: (next) => screen.controller.setDay(dayCell.index, next)
                         }
                         VelmarText {
                             anchors.verticalCenter: parent.verticalCenter
-                            text: L10n.tr.format(dayCell.allCell ? "inventoryHappyHourApplyToAll"
-                                                                 : screen.dayKeys[dayCell.index])
+                            text: L10n.tr.format(dayCell.labelKey)
                             font.pixelSize: dayGrid.wide ? 18 : 16
                             color: KitTheme.colors.onSurface
                         }
@@ -132,14 +127,18 @@ Rectangle {
                 color: KitTheme.colors.onSurface
             }
             Repeater {
-                model: 2
+                model: screen.controller.workplaces
                 delegate: VelmarSwitch {
+                    id: workplaceRow
                     required property int index
+                    required property string labelKey
+                    required property int number
+                    required property bool on
                     objectName: "addHappyHourWorkplace" + index
                     width: body.width
-                    label: L10n.tr.format("inventoryHappyHourWorkplace", {"number": index + 1})
-                    value: screen.controller.workplaces[index] === true
-                    changeAction: (on) => screen.controller.setWorkplace(index, on)
+                    label: L10n.tr.format(labelKey, {"number": number})
+                    value: on
+                    changeAction: (next) => screen.controller.setWorkplace(workplaceRow.index, next)
                 }
             }
             Rectangle { width: parent.width; height: 1; color: KitTheme.screenColors.divider }

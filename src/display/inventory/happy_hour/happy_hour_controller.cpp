@@ -34,7 +34,24 @@ void HappyHourController::showSheet(int sheet) {
 }
 
 AddHappyHourController::AddHappyHourController(Services services, QObject* parent)
-    : QObject(parent), services_(std::move(services)) {}
+    : QObject(parent), services_(std::move(services)) {
+  showSwitches();
+}
+
+void AddHappyHourController::showSwitches() {
+  static const char* const kDayKeys[kDays] = {"dashboardMonday",   "dashboardTuesday", "dashboardWednesday",
+                                              "dashboardThursday", "dashboardFriday",  "dashboardSaturday",
+                                              "dashboardSunday"};
+  std::vector<HappyHourSwitchRow> days;
+  for (int i = 0; i < kDays; ++i) days.push_back({QString::fromLatin1(kDayKeys[i]), 0, days_[i]});
+  days.push_back({QStringLiteral("inventoryHappyHourApplyToAll"), 0, allDays_});
+  dayRows_.updateRecords(std::move(days));
+  std::vector<HappyHourSwitchRow> workplaces;
+  for (size_t i = 0; i < workplaces_.size(); ++i)
+    workplaces.push_back({QStringLiteral("inventoryHappyHourWorkplace"), static_cast<int>(i) + 1, workplaces_[i]});
+  workplaceRows_.updateRecords(std::move(workplaces));
+  emit switchesChanged();
+}
 
 void AddHappyHourController::setName(const QString& name) {
   if (name == name_) return;
@@ -42,29 +59,27 @@ void AddHappyHourController::setName(const QString& name) {
   emit textsChanged();
 }
 
-QVariantList AddHappyHourController::dayList() const {
-  QVariantList list;
-  for (bool on : days_) list << on;
-  return list;
-}
-
 void AddHappyHourController::setDay(int index, bool on) {
-  if (index < 0 || index >= kDays) return;
+  if (index == kDays) {
+    setAllDays(on);
+    return;
+  }
+  if (index < 0 || index > kDays) return;
   days_[index] = on;
   allDays_ = std::all_of(days_.begin(), days_.end(), [](bool day) { return day; });
-  emit switchesChanged();
+  showSwitches();
 }
 
 void AddHappyHourController::setAllDays(bool on) {
   allDays_ = on;
   days_.fill(on);
-  emit switchesChanged();
+  showSwitches();
 }
 
 void AddHappyHourController::setWorkplace(int index, bool on) {
   if (index < 0 || index >= static_cast<int>(workplaces_.size())) return;
   workplaces_[index] = on;
-  emit switchesChanged();
+  showSwitches();
 }
 
 void AddHappyHourController::toggleItems() {

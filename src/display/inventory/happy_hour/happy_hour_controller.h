@@ -3,7 +3,6 @@
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QString>
-#include <QVariantList>
 
 #include <array>
 #include <functional>
@@ -23,6 +22,22 @@ struct HappyHourEntryRow {
   QString title;
 
   bool operator==(const HappyHourEntryRow&) const = default;
+};
+
+// One switch of the form: its label's message key (with the workplace's
+// number for a workplace) and its state.
+struct HappyHourSwitchRow {
+  Q_GADGET
+  Q_PROPERTY(QString labelKey MEMBER labelKey)
+  Q_PROPERTY(int number MEMBER number)
+  Q_PROPERTY(bool on MEMBER on)
+
+ public:
+  QString labelKey;
+  int number = 0;
+  bool on = false;
+
+  bool operator==(const HappyHourSwitchRow&) const = default;
 };
 
 // The happy hours list ("/happy-hour"): three fixed sample entries, a
@@ -75,9 +90,10 @@ class AddHappyHourController : public QObject {
   Q_PROPERTY(QString name READ name WRITE setName NOTIFY textsChanged)
   Q_PROPERTY(QString startTime READ startTime NOTIFY textsChanged)
   Q_PROPERTY(QString endTime READ endTime NOTIFY textsChanged)
-  Q_PROPERTY(QVariantList days READ dayList NOTIFY switchesChanged)
+  // The seven days, Monday first, then "Apply to all".
+  Q_PROPERTY(QAbstractItemModel* days READ dayRows CONSTANT)
   Q_PROPERTY(bool allDays READ allDays NOTIFY switchesChanged)
-  Q_PROPERTY(QVariantList workplaces READ workplaceList NOTIFY switchesChanged)
+  Q_PROPERTY(QAbstractItemModel* workplaces READ workplaceRows CONSTANT)
   Q_PROPERTY(bool itemsExpanded READ itemsExpanded NOTIFY itemsChanged)
   Q_PROPERTY(int itemCount READ itemCount NOTIFY itemsChanged)
 
@@ -97,12 +113,13 @@ class AddHappyHourController : public QObject {
   QString startTime() const { return startTime_; }
   QString endTime() const { return endTime_; }
   bool day(int index) const { return index >= 0 && index < kDays && days_[index]; }
-  QVariantList dayList() const;
+  QAbstractItemModel* dayRows() { return &dayRows_; }
   bool allDays() const { return allDays_; }
-  QVariantList workplaceList() const { return {workplaces_[0], workplaces_[1]}; }
+  QAbstractItemModel* workplaceRows() { return &workplaceRows_; }
   bool itemsExpanded() const { return itemsExpanded_; }
   int itemCount() const { return 0; }
 
+  // `index` 7 is "Apply to all".
   Q_INVOKABLE void setDay(int index, bool on);
   Q_INVOKABLE void setAllDays(bool on);
   Q_INVOKABLE void setWorkplace(int index, bool on);
@@ -128,4 +145,8 @@ class AddHappyHourController : public QObject {
   bool allDays_ = false;
   std::array<bool, 2> workplaces_{};
   bool itemsExpanded_ = false;
+  RecordListModel<HappyHourSwitchRow> dayRows_;
+  RecordListModel<HappyHourSwitchRow> workplaceRows_;
+
+  void showSwitches();
 };

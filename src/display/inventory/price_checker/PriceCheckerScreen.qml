@@ -272,11 +272,15 @@ Rectangle {
         }
     }
 
-    Drawer {
+    // The station's own drawer, from the left edge over the whole height.
+    KitModalPopup {
         id: drawer
         objectName: "priceCheckerDrawer"
+        x: 0
+        y: 0
         width: Math.min(screen.width * 0.8, 320)
         height: screen.height
+        padding: 0
         background: Rectangle { color: KitTheme.colors.surface }
         onClosed: if (!intervalDialog.visible && !exitDialog.visible) barcodeField.forceActiveFocus()
         Column {
@@ -306,24 +310,34 @@ Rectangle {
         }
     }
 
-    // Not modal and without the focus: the barcode field keeps the keyboard.
-    Popup {
+    // A message drawn over the page rather than a popup, so that the barcode
+    // field keeps the keyboard while it shows; a tap anywhere closes it.
+    MouseArea {
+        anchors.fill: parent
+        visible: screen.controller.notFoundShown
+        z: 20
+        onClicked: screen.controller.closeNotFound()
+    }
+    Rectangle {
         id: notFound
         objectName: "priceCheckerNotFound"
         visible: screen.controller.notFoundShown
-        modal: false
-        focus: false
-        closePolicy: Popup.CloseOnPressOutside
+        z: 21
         anchors.centerIn: parent
         width: Math.min(screen.width - 48, 420)
-        padding: 20
-        onClosed: screen.controller.closeNotFound()
-        background: Rectangle { radius: 16; color: KitTheme.colors.surface; border.color: KitTheme.screenColors.divider }
-        contentItem: Column {
+        height: notFoundBody.height + 40
+        radius: 16
+        color: KitTheme.colors.surface
+        border.color: KitTheme.screenColors.divider
+        Column {
+            id: notFoundBody
+            x: 20
+            y: 20
+            width: parent.width - 40
             spacing: 12
             VelmarText {
                 objectName: "priceCheckerNotFoundTitle"
-                width: notFound.availableWidth
+                width: parent.width
                 wrapMode: Text.Wrap
                 text: screen.texts.notFoundTitle
                 font.bold: true
@@ -331,7 +345,7 @@ Rectangle {
                 color: KitTheme.colors.error
             }
             VelmarText {
-                width: notFound.availableWidth
+                width: parent.width
                 wrapMode: Text.Wrap
                 text: screen.texts.notFoundMessage
                 color: KitTheme.colors.onSurface

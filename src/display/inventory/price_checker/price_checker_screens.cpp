@@ -2,7 +2,7 @@
 
 #include "core/async/guarded.h"
 #include "core/layout/edition/edition.h"
-#include "core/storage/preference_store.h"
+#include "data/db/shared_db.h"
 #include "data/repositories/db_repository.h"
 #include "data/sources/remote/remote_db.h"
 #include "display/inventory/inventory_logging.h"
@@ -15,12 +15,11 @@ namespace {
 
 // The code that leaves the price checker: a terminal setting, with a
 // default for terminals that set none.
-const QString kPriceCheckerExitCodeKey = QStringLiteral("app.price_checker_exit_code");
+const QString kPriceCheckerExitCodeKey = QStringLiteral("price_checker_exit_code");
 const QString kPriceCheckerDefaultExitCode = QStringLiteral("73914");
 
 bool priceCheckerExitCodeMatches(const QString& typed) {
-  const std::optional<Json> stored = PreferenceStore::instance().value(kPriceCheckerExitCodeKey);
-  QString code = stored && stored->is_string() ? QString::fromStdString(stored->get<std::string>()) : QString();
+  QString code = SharedDB::instance().read(kPriceCheckerExitCodeKey).value_or(QString());
   if (code.isEmpty()) code = kPriceCheckerDefaultExitCode;
   return typed == code;
 }
