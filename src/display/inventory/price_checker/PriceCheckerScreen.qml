@@ -17,6 +17,8 @@ Rectangle {
     readonly property bool wide: width > 600
 
     color: KitTheme.colors.surface
+    // The station is left only with the exit code, never by the system back.
+    Keys.onBackPressed: (event) => { event.accepted = true }
 
     Connections {
         target: screen.controller
@@ -28,10 +30,8 @@ Rectangle {
         // Not while a dialog is up: a result clearing under the exit dialog
         // must not take the keyboard from its code field.
         function onBarcodeFocusWanted() {
-            Qt.callLater(() => {
-                if (barcodeField.visible && !exitDialog.visible && !intervalDialog.visible)
-                    barcodeField.forceActiveFocus();
-            });
+            if (barcodeField.visible && !exitDialog.visible && !intervalDialog.visible)
+                barcodeField.forceActiveFocus();
         }
     }
     Component.onCompleted: barcodeField.forceActiveFocus()
@@ -365,7 +365,8 @@ Rectangle {
         padding: 20
         background: Rectangle { radius: 16; color: KitTheme.colors.surface }
         onClosed: barcodeField.forceActiveFocus()
-        contentItem: Column {
+        Column {
+            width: parent.width
             spacing: 12
             VelmarText {
                 text: screen.texts.intervalTitle
@@ -411,7 +412,8 @@ Rectangle {
         background: Rectangle { radius: 16; color: KitTheme.colors.surface }
         onOpened: { codeField.text = ""; codeField.forceActiveFocus(); }
         onClosed: barcodeField.forceActiveFocus()
-        contentItem: Column {
+        Column {
+            width: parent.width
             spacing: 12
             VelmarText {
                 text: L10n.tr.format("priceCheckerChangeUser")
