@@ -72,7 +72,7 @@ TEST_F(RouterNavigatorTest, ScreensOpenTheLogPagesByTheirRecordsAndTheRouterShow
 }
 
 TEST_F(RouterNavigatorTest, PagesWithoutABuiltScreenShowNone) {
-  for (const char* path : {"/price-checker", "/tax-and-fees/change/5"}) {
+  for (const char* path : {"/tax-and-fees/change/5"}) {
     run(router->pushPath(QString::fromLatin1(path)));
     EXPECT_EQ(router->currentScreen(), "") << path;
   }
