@@ -17,6 +17,7 @@
 #include "display/inventory/categories/category_list_views.h"
 #include "display/inventory/dravon/dravon_catalogue_rows.h"
 #include "display/inventory/dravon/dravon_inventory_controller.h"
+#include "display/inventory/happy_hour/happy_hour_screens.h"
 #include "display/inventory/import/import_run_gate.h"
 #include "display/inventory/import/inventory_import_controller.h"
 #include "display/inventory/inventory_logging.h"
@@ -27,6 +28,7 @@
 #include "display/inventory/modifiers/modifier_group_editor_controller.h"
 #include "display/inventory/modifiers/modifier_group_selection_controller.h"
 #include "display/inventory/modifiers/modifiers_dashboard_controller.h"
+#include "display/inventory/price_checker/price_checker_screens.h"
 #include "display/screen_machine_makers.h"
 #include "domain/catalogue/add_edit_modifier_group_bloc.h"
 #include "domain/catalogue/add_update_category_bloc.h"
@@ -469,4 +471,6 @@ void registerInventoryScreens(ScreenRoutes& routes, ScreenPorts& ports, Inventor
         };
         return std::make_unique<ModifiersDashboardController>(std::move(s));
       }));
+  registerHappyHourScreens(routes, ports);
+  registerPriceCheckerScreen(routes, ports);
 }

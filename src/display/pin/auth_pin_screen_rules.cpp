@@ -1,9 +1,10 @@
 #include "display/pin/auth_pin_screen_rules.h"
 
+#include "domain/navigation/inventory_routes.h"
+#include "domain/navigation/menu_rotation_routes.h"
 #include "domain/navigation/payment_routes.h"
 #include "domain/navigation/route.h"
 #include "domain/navigation/work_routes.h"
-#include "display/pin/auth_pin_routes.h"
 
 namespace {
 

@@ -173,3 +173,10 @@ struct ModifiersDashboardPage {
   static constexpr const char* kRoute = "ModifiersDashboardRoute";
   static constexpr const char* kPath = "/modifiers-dashboard";
 };
+
+// The price checker, which the drawer, the Vantor menu and a stored work
+// mode of the PIN screen open.
+struct PriceCheckerPage {
+  static constexpr const char* kRoute = "PriceCheckerRoute";
+  static constexpr const char* kPath = "/price-checker";
+};

@@ -72,7 +72,7 @@ TEST_F(RouterNavigatorTest, ScreensOpenTheLogPagesByTheirRecordsAndTheRouterShow
 }
 
 TEST_F(RouterNavigatorTest, PagesWithoutABuiltScreenShowNone) {
-  for (const char* path : {"/price-checker", "/happy-hour"}) {
+  for (const char* path : {"/dashboard-data/Demo%20Bistro/sales"}) {
     run(router->pushPath(QString::fromLatin1(path)));
     EXPECT_EQ(router->currentScreen(), "") << path;
   }
