@@ -5,6 +5,7 @@
 #include "core/async/guarded.h"
 #include "display/partner_portal/partner_portal_logging.h"
 #include "domain/navigation/partner_portal_routes.h"
+#include "ui_kit/web/kit_web_address.h"
 
 namespace {
 
@@ -145,6 +146,10 @@ void PartnerPortalController::back() {
     return;
   }
   if (services_.routing.navigator) services_.routing.navigator->pop();
+}
+
+bool PartnerPortalController::knowledgeNavigable(const QUrl& url) const {
+  return KitWebAddress::onOrigin(url, QUrl(services_.knowledgeAddress));
 }
 
 void PartnerPortalController::closeKnowledge() {

@@ -61,6 +61,7 @@ class PartnerPortalScreenTest : public BackOfficeFixture {
       co_return;
     };
     s.versionText = QStringLiteral("1.2.3");
+    s.knowledgeAddress = knowledgeAddress;
     return s;
   }
   void open(int width, std::vector<PartnerPortalPageRow> extra = {}) {
@@ -97,6 +98,7 @@ class PartnerPortalScreenTest : public BackOfficeFixture {
   }
 
   int windowWidth = 1024;
+  QString knowledgeAddress;
   std::unique_ptr<AppRouter> router;
   std::shared_ptr<PartnerRepository> repository;
   std::unique_ptr<PartnerPortalController> controller;
@@ -243,6 +245,28 @@ TEST_F(PartnerPortalScreenTest, APluggedInPageShowsForItsRouteWithTheSectionsCon
   EXPECT_EQ(controller->sectionController(), nullptr);
   ASSERT_TRUE(QTest::qWaitFor([&] { return section.isNull(); }, 2'000));
   EXPECT_FALSE(window->shows(QStringLiteral("portalPanel")));
+}
+
+// "Knowledge" opens the configured site over the pages, and nothing
+// without one. A headless run has no web engine: the page says it could not
+// be loaded rather than showing an empty area.
+TEST_F(PartnerPortalScreenTest, KnowledgeShowsTheConfiguredSiteOrSaysItIsMissing) {
+  open(1024);
+  controller->show(PartnerPortalController::Section::Knowledge);
+  EXPECT_TRUE(window->shows(QStringLiteral("knowledgeUnavailable")));
+  EXPECT_EQ(window->text(QStringLiteral("knowledgeUnavailable")), QStringLiteral("The knowledge base address is not set"));
+  EXPECT_FALSE(window->shows(QStringLiteral("knowledgeWeb")));
+
+  knowledgeAddress = QStringLiteral("https://help.example.test/tutorials");
+  open(1024);
+  EXPECT_FALSE(window->shows(QStringLiteral("knowledgePage")));
+  controller->show(PartnerPortalController::Section::Knowledge);
+  EXPECT_FALSE(window->shows(QStringLiteral("knowledgeUnavailable")));
+  EXPECT_TRUE(window->shows(QStringLiteral("knowledgeWeb")));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window->shows(QStringLiteral("webPageFailure")); }, 5'000));
+  EXPECT_EQ(window->text(QStringLiteral("webPageFailure")), QStringLiteral("The page could not be loaded"));
+  EXPECT_TRUE(controller->knowledgeNavigable(QUrl(QStringLiteral("https://help.example.test/next"))));
+  EXPECT_FALSE(controller->knowledgeNavigable(QUrl(QStringLiteral("https://elsewhere.example.test/tutorials"))));
 }
 
 TEST_F(PartnerPortalScreenTest, AFailedPageShowsItsTextAndReloads) {
