@@ -2,6 +2,8 @@
 
 #include <QPointer>
 
+#include <algorithm>
+
 #include "core/async/guarded.h"
 #include "display/partner_portal/partner_portal_logging.h"
 #include "domain/navigation/partner_portal_routes.h"
@@ -104,6 +106,11 @@ void PartnerPortalController::setPage(const PartnerPortalPageRow* page, const Pa
   pageParams_ = params;
   if (page_ && page_->controller) pageController_ = page_->controller(sectionController_.get(), params);
   Q_EMIT pageChanged();
+}
+
+bool PartnerPortalController::hostsPage(const QString& route) const {
+  return std::any_of(services_.pages.begin(), services_.pages.end(),
+                     [&route](const PartnerPortalPageRow& page) { return page.route == route; });
 }
 
 void PartnerPortalController::setWide(bool wide) {

@@ -78,6 +78,9 @@ class PartnerPortalController : public QObject {
   // The pages' menu buttons open the drawer; its entries close it.
   Q_INVOKABLE void openDrawer();
   Q_INVOKABLE void closeDrawer();
+  // Whether a page is shown for `route`: the ways to a page that has none
+  // yet stay hidden.
+  Q_INVOKABLE bool hostsPage(const QString& route) const;
   // A drawer entry: the section's route replaces the open one.
   Q_INVOKABLE void show(Section section);
   // A page's back button: the page below it in its section shows again.

@@ -232,6 +232,9 @@ TEST_F(PartnerPortalScreenTest, APluggedInPageShowsForItsRouteWithTheSectionsCon
   EXPECT_TRUE(window->shows(QStringLiteral("portalTitlePage")));
   EXPECT_TRUE(window->shows(QStringLiteral("portalPanel")));
 
+  // The add button shows once a create-partner page is hosted.
+  EXPECT_FALSE(window->shows(QStringLiteral("catalogAdd")));
+
   QPointer<QObject> section = controller->sectionController();
   QPointer<QObject> firstPage = controller->pageController();
   ASSERT_TRUE(window->tap(QStringLiteral("partnerTile3")));
@@ -245,6 +248,26 @@ TEST_F(PartnerPortalScreenTest, APluggedInPageShowsForItsRouteWithTheSectionsCon
   EXPECT_EQ(controller->sectionController(), nullptr);
   ASSERT_TRUE(QTest::qWaitFor([&] { return section.isNull(); }, 2'000));
   EXPECT_FALSE(window->shows(QStringLiteral("portalPanel")));
+}
+
+// The add button opens the create-partner page once one is hosted, and the
+// tree reads again when the page closes.
+TEST_F(PartnerPortalScreenTest, TheAddButtonOpensTheCreatePageAndTheTreeReloadsWhenItCloses) {
+  PartnerPortalPageRow create;
+  create.route = QStringLiteral("CreatePartnerRoute");
+  create.screen = QStringLiteral("qrc:/qt/qml/Velmar/Display/PartnerPortal/PortalTitlePage.qml");
+  open(1024, {create});
+  QObject* section = controller->sectionController();
+  ASSERT_TRUE(window->tap(QStringLiteral("catalogAdd")));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return controller->pageRoute() == QLatin1String("CreatePartnerRoute"); }, 2'000));
+  const auto loads = [&] {
+    return static_cast<int>(server.requestsTo(QStringLiteral("/api/v1.9/partner/subpartners")).size());
+  };
+  EXPECT_EQ(controller->sectionController(), section);
+  const int before = loads();
+  controller->back();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return loads() > before; }, 2'000));
+  EXPECT_EQ(controller->pageRoute(), QStringLiteral("PartnerRootRoute"));
 }
 
 // "Knowledge" opens the configured site over the pages, and nothing
