@@ -8,6 +8,7 @@
 
 #include "core/json/json.h"
 #include "core/l10n/app_localizations.h"
+#include "core/utils/masking.h"
 #include "data/models/payment_data_sale_info.h"
 
 namespace {
@@ -193,5 +194,7 @@ QString ShiftReportRules::cardNumberOfData(const QString& paymentData) {
   const Json data = json::parseOrNull(paymentData);
   if (!data.is_object()) return none;
   const PaymentDataSaleInfo info = PaymentDataSaleInfo::fromJson(data);
-  return info.cardNumber && !info.cardNumber->isEmpty() ? *info.cardNumber : none;
+  // Providers store the number masked; one stored whole is never shown so
+  // (the transactions list hides it the same way).
+  return info.cardNumber && !info.cardNumber->isEmpty() ? Masking::maskCardNumbers(*info.cardNumber) : none;
 }

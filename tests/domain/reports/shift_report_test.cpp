@@ -84,6 +84,14 @@ TEST(ShiftReportCardNumberTest, ThePanValueIsReadToItsClosingQuote) {
   EXPECT_EQ(ShiftReportRules::cardNumberOfData("null"), "--");
 }
 
+TEST(ShiftReportCardNumberTest, TheAlbumNeverShowsAWholeCardNumber) {
+  const std::pair<QString, QString> cases[] = {
+      {R"({"valorTerminal":{"sale":{"cardNumber":"4111111111111111","operation":"sale"}}})", "************1111"},
+      {R"({"valorTerminal":{"sale":{"cardNumber":"**4242","operation":"sale"}}})", "**4242"},
+  };
+  for (const auto& [data, want] : cases) EXPECT_EQ(ShiftReportRules::cardNumberOfData(data), want) << data.toStdString();
+}
+
 DURVTransaction shiftClockRow(const QString& employee, const char* name, const QString& dt, const QString& role = "3") {
   Json row{{"id", json::utf8(employee + dt)}, {"id_employee", json::utf8(employee)}, {"name", name},
            {"dt", json::utf8(dt)},           {"roleid", json::utf8(role)},       {"event", "0"}};
