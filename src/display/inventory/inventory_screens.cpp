@@ -209,6 +209,26 @@ AddUpdateCategoryBloc::Services categoryEditorServices(ScreenPorts& ports, const
   return s;
 }
 
+// The modifier group list with its row menus, as the dashboard and the Yorv
+// modifiers tab show it; `loadOnOpen` off where the page loads it itself.
+ModifiersDashboardController::Services modifierListServices(ScreenPorts& ports, bool loadOnOpen) {
+  using Scope = ScreenPorts::Scope;
+  ModifiersDashboardController::Services s;
+  s.list = ports.machine<ModifierListBloc>(Scope::device);
+  s.groupEditor = ports.machine<AddEditModifierGroupBloc>(Scope::device);
+  s.accessPin = std::shared_ptr<AccessPinPort>(std::shared_ptr<void>(), &ports.accessPin());
+  s.navigator = &ports.navigator();
+  s.dialogs = ports.dialogHostLookup();
+  s.snack = [&ports](const QString& text, bool good) {
+    ports.showSnackBar(text, 3000, good ? ScreenPorts::SnackKind::success : ScreenPorts::SnackKind::refusal);
+  };
+  s.openMenu = [&ports] {
+    if (SideDrawer* drawer = ports.sideDrawer()) drawer->open();
+  };
+  s.loadOnOpen = loadOnOpen;
+  return s;
+}
+
 }  // namespace
 
 void registerInventoryMachines(ScreenMachineMakers& makers, ScreenPorts& ports, InventoryMachineLinks links) {
@@ -377,6 +397,10 @@ void registerInventoryScreens(ScreenRoutes& routes, ScreenPorts& ports, Inventor
           made.navigateToItems = std::move(navigateToItems);
           return std::make_unique<InventoryImportController>(std::move(made));
         };
+        s.makeModifierList = [&ports]() -> std::unique_ptr<ModifiersDashboardController> {
+          if (!ApplicationRights::sModifier.view) return nullptr;
+          return std::make_unique<ModifiersDashboardController>(modifierListServices(ports, false));
+        };
         auto controller = std::make_unique<DravonInventoryController>(std::move(s));
         if (links.routeChanged) {
           DravonInventoryController* shown = controller.get();
@@ -420,19 +444,6 @@ void registerInventoryScreens(ScreenRoutes& routes, ScreenPorts& ports, Inventor
   routes.attach(screenRoute<ModifiersDashboardPage>(
       "qrc:/qt/qml/Velmar/Display/Inventory/modifiers/ModifiersDashboardScreen.qml", RecordRule::required, {},
       [&ports] {
-        using Scope = ScreenPorts::Scope;
-        ModifiersDashboardController::Services s;
-        s.list = ports.machine<ModifierListBloc>(Scope::device);
-        s.groupEditor = ports.machine<AddEditModifierGroupBloc>(Scope::device);
-        s.accessPin = std::shared_ptr<AccessPinPort>(std::shared_ptr<void>(), &ports.accessPin());
-        s.navigator = &ports.navigator();
-        s.dialogs = ports.dialogHostLookup();
-        s.snack = [&ports](const QString& text, bool good) {
-          ports.showSnackBar(text, 3000, good ? ScreenPorts::SnackKind::success : ScreenPorts::SnackKind::refusal);
-        };
-        s.openMenu = [&ports] {
-          if (SideDrawer* drawer = ports.sideDrawer()) drawer->open();
-        };
-        return std::make_unique<ModifiersDashboardController>(std::move(s));
+        return std::make_unique<ModifiersDashboardController>(modifierListServices(ports, true));
       }));
 }
