@@ -304,6 +304,7 @@ void registerInventoryScreens(ScreenRoutes& routes, ScreenPorts& ports, Inventor
         ModifierGroupEditorController::Services s;
         s.machine = ports.machine<AddEditModifierGroupBloc>(Scope::device);
         s.itemEditor = ports.machine<AddUpdateItemBloc>(Scope::device);
+        s.modifierEditor = ports.machine<AddUpdateModifierBloc>(Scope::device);
         s.accessPin = std::shared_ptr<AccessPinPort>(std::shared_ptr<void>(), &ports.accessPin());
         s.navigator = &ports.navigator();
         s.dialogs = ports.dialogHostLookup();

@@ -65,7 +65,8 @@ Rectangle {
         VelmarText {
             objectName: "modifierRowName"
             width: row.width - box.width - row.endWidth - 3 * row.columnWidth - 16
-            anchors.verticalCenter: parent.verticalCenter
+            height: row.height
+            verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight
             maximumLineCount: 2
             wrapMode: Text.Wrap
