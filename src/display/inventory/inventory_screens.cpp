@@ -333,6 +333,7 @@ void registerInventoryScreens(ScreenRoutes& routes, ScreenPorts& ports, Inventor
         s.dialogs = ports.dialogHostLookup();
         s.clock = &ports.clock();
         s.newId = [] { return OldUtils::getUniqueID(); };
+        s.encoder = std::make_shared<WebpPictureEncoder>();
         return std::make_unique<CategoryEditorController>(std::move(s), args);
       }));
   // One import at a time, whichever page or tab starts it.
