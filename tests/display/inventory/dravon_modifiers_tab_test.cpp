@@ -62,11 +62,7 @@ class DravonModifiersTabTest : public ModifierGroupFixture {
     QQuickItem* menu = ScreenWindow::child(shown, QStringLiteral("modifierRowMenu"));
     if (!menu) return false;
     window->tapItem(menu);
-    QQuickItem* found = nullptr;
-    if (!QTest::qWaitFor([&] { return (found = window->raisedItem(QLatin1String(entry))) != nullptr; }, 2000))
-      return false;
-    window->tapItem(found);
-    return true;
+    return window->tapRaised(QLatin1String(entry));
   }
 
   QString child = QStringLiteral("DravonModifiersRoute");

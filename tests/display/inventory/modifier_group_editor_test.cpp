@@ -230,11 +230,9 @@ TEST_F(ModifierGroupEditorTest, AStoredModifiersDeleteAsksFirstThenTheRightAndAF
   ASSERT_NE(row, nullptr);
   EXPECT_TRUE(ScreenWindow::child(row, QStringLiteral("modifierRowHandle"))->isVisible());
   window->tapItem(ScreenWindow::child(row, QStringLiteral("modifierRowMenu")));
-  QQuickItem* entry = nullptr;
-  ASSERT_TRUE(QTest::qWaitFor(
-      [&] { return (entry = window->raisedItem(QStringLiteral("modifierRowDelete"))) != nullptr; }, 2000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window->raisedItem(QStringLiteral("modifierRowDelete")) != nullptr; }, 2000));
   EXPECT_EQ(window->raisedItem(QStringLiteral("modifierRowEdit")), nullptr) << "Delete is its one entry";
-  window->tapItem(entry);
+  ASSERT_TRUE(window->tapRaised(QStringLiteral("modifierRowDelete")));
   ASSERT_NE(host.last<KitConfirmDialog>(), nullptr);
   EXPECT_TRUE(host.last<KitConfirmDialog>()->message().contains("modifier"));
   EXPECT_TRUE(pin->flags.empty());

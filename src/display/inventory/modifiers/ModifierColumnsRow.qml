@@ -132,14 +132,16 @@ Rectangle {
                 MenuItem {
                     objectName: "modifierRowEdit"
                     visible: typeof row.editAction === "function"
-                    height: visible ? implicitHeight : 0
+                    // By the action, not by `visible`, which follows the closed menu.
+                    height: typeof row.editAction === "function" ? implicitHeight : 0
                     text: L10n.tr.format("reportsContentEdit")
                     onTriggered: KitFields.call(row.editAction)
                 }
                 MenuItem {
                     objectName: "modifierRowCopy"
                     visible: typeof row.copyAction === "function"
-                    height: visible ? implicitHeight : 0
+                    // By the action, not by `visible`, which follows the closed menu.
+                    height: typeof row.copyAction === "function" ? implicitHeight : 0
                     text: L10n.tr.format("reportsContentCopy")
                     onTriggered: KitFields.call(row.copyAction)
                 }
@@ -147,7 +149,8 @@ Rectangle {
                     id: deleteEntry
                     objectName: "modifierRowDelete"
                     visible: typeof row.deleteAction === "function"
-                    height: visible ? implicitHeight : 0
+                    // By the action, not by `visible`, which follows the closed menu.
+                    height: typeof row.deleteAction === "function" ? implicitHeight : 0
                     text: L10n.tr.format("reportsContentDelete")
                     contentItem: Text {
                         textFormat: Text.PlainText

@@ -7,7 +7,7 @@ import Velmar.Display.Inventory
 // of 500 ms lifts: the lifted row's place stays empty while a raised copy
 // follows the finger up and down, and a row it hovers opens a gap above it.
 // A drop reports the dragged entry's position and the target row's; the
-// list moves nothing itself.
+// list moves nothing itself. Taps pass to the row.
 Item {
     id: list
 
@@ -68,6 +68,9 @@ Item {
                     anchors.fill: parent
                     pressAndHoldInterval: 500
                     preventStealing: list.dragging
+                    // A tap is the row's own: its buttons and menus beneath get it.
+                    propagateComposedEvents: true
+                    onClicked: mouse => mouse.accepted = false
                     onPressAndHold: mouse => {
                         if (list.dragging) return;
                         list.dragged = row.index;
