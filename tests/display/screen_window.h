@@ -78,6 +78,13 @@ class ScreenWindow {
     tap(found);
     return true;
   }
+  // Opens the menu behind `button` inside `row` and taps its `entry`.
+  bool tapMenuEntry(QQuickItem* row, const QString& button, const QString& entry) {
+    QQuickItem* opener = row ? visualChild(row, button) : nullptr;
+    if (!opener) return false;
+    tap(opener);
+    return tapRaised(entry);
+  }
   QString text(const QString& name) const {
     QQuickItem* found = item(name);
     return found ? found->property("text").toString() : QStringLiteral("<missing>");

@@ -291,13 +291,8 @@ TEST_F(CategoryEditorScreenTest, TheRowMenusReachTheirActions) {
   ASSERT_TRUE(window->loaded());
   controller->toggleItems();
   controller->toggleModifiers();
-  const auto tapMenu = [&](const QString& row, const char* menu, const char* entry) {
-    QQuickItem* shown = window->item(row);
-    if (!shown) return false;
-    QQuickItem* button = ScreenWindow::child(shown, QLatin1String(menu));
-    if (!button) return false;
-    window->tapItem(button);
-    return window->tapRaised(QLatin1String(entry));
+  const auto tapMenu = [&](const char* row, const char* menu, const char* entry) {
+    return window->tapMenuEntry(window->item(QLatin1String(row)), QLatin1String(menu), QLatin1String(entry));
   };
 
   const int children = controller->childCount();

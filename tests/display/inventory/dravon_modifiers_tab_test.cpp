@@ -55,14 +55,8 @@ class DravonModifiersTabTest : public ModifierGroupFixture {
 
   QQuickItem* groupRow(int row) const { return window->item(QStringLiteral("dravonModifierRow%1").arg(row)); }
 
-  // Opens the row's three-dot menu and taps its `entry`; false when the menu lacks it.
   bool tapRowMenu(int row, const char* entry) {
-    QQuickItem* shown = groupRow(row);
-    if (!shown) return false;
-    QQuickItem* menu = ScreenWindow::child(shown, QStringLiteral("modifierRowMenu"));
-    if (!menu) return false;
-    window->tapItem(menu);
-    return window->tapRaised(QLatin1String(entry));
+    return window->tapMenuEntry(groupRow(row), QStringLiteral("modifierRowMenu"), QLatin1String(entry));
   }
 
   QString child = QStringLiteral("DravonModifiersRoute");
