@@ -38,7 +38,7 @@ class ModifierGroupEditorTest : public ModifierGroupFixture {
   }
 
   void open(AddEditModifierGroupRouteArgs args, double factor = 1) {
-    if (!modifiers) modifiers = modifierEditor(clock);
+    if (!modifiers) modifiers = modifierEditor(clock);  // the fixture's clock
     ModifierGroupEditorController::Services s;
     s.machine = group;
     s.accessPin = pin;
@@ -77,7 +77,6 @@ class ModifierGroupEditorTest : public ModifierGroupFixture {
   std::shared_ptr<RecordingAccessPin> pin = std::make_shared<RecordingAccessPin>();
   EditorNavigator navigator;
   RecordingDialogHost host;
-  std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
   std::shared_ptr<AddUpdateModifierBloc> modifiers;
   std::unique_ptr<ModifierGroupEditorController> editor;
   std::unique_ptr<ModifierGroupSelectionController> picker;

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Velmar.UiKit
@@ -7,8 +8,7 @@ import Velmar.Display.Inventory
 // the name and parent fields, the button colour, the printers and taxes,
 // the rows filed under the category and its modifier groups, the save at
 // the bottom, and the processing layer over all of it while the machine
-// loads or saves. Its reorderable lists' rows are made by the shared list,
-// so its components are not bound to this file.
+// loads or saves.
 FocusScope {
     id: screen
 
@@ -297,7 +297,9 @@ FocusScope {
                     reorderAction: (from, onto) => screen.controller.dropChild(from, onto)
                     rowDelegate: Item {
                         id: childRow
-                        readonly property int position: parent ? parent.index : -1
+                        required property var modelData
+                        required property int index
+                        readonly property int position: childRow.index
                         readonly property var shown: screen.controller.childCount >= 0 && childRow.position >= 0
                                                      ? screen.controller.children.get(childRow.position) : ({})
                         objectName: "categoryEditorChild" + childRow.position
@@ -459,7 +461,9 @@ FocusScope {
                     reorderAction: (from, onto) => screen.controller.moveGroup(from, onto)
                     rowDelegate: ModifierColumnsRow {
                         id: groupRow
-                        readonly property int position: parent ? parent.index : -1
+                        required property var modelData
+                        required property int index
+                        readonly property int position: groupRow.index
                         readonly property var shown: screen.controller.groupCount >= 0 && groupRow.position >= 0
                                                      ? screen.controller.groups.get(groupRow.position) : ({})
                         objectName: "categoryEditorGroup" + groupRow.position

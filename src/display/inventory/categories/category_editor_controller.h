@@ -95,9 +95,9 @@ class CategoryEditorController : public QObject {
   Q_PROPERTY(QColor colour READ colour NOTIFY colourChanged)
   Q_PROPERTY(QAbstractItemModel* printers READ printers CONSTANT)
   Q_PROPERTY(QAbstractItemModel* taxes READ taxes CONSTANT)
-  Q_PROPERTY(QAbstractItemModel* children READ children CONSTANT)
+  Q_PROPERTY(RecordListModelBase* children READ children CONSTANT)
   Q_PROPERTY(int childCount READ childCount NOTIFY childrenChanged)
-  Q_PROPERTY(QAbstractItemModel* groups READ groups CONSTANT)
+  Q_PROPERTY(RecordListModelBase* groups READ groups CONSTANT)
   Q_PROPERTY(int groupCount READ groupCount NOTIFY groupsChanged)
   Q_PROPERTY(bool itemsExpanded READ itemsExpanded NOTIFY sectionsChanged)
   Q_PROPERTY(bool modifiersExpanded READ modifiersExpanded NOTIFY sectionsChanged)
@@ -143,9 +143,9 @@ class CategoryEditorController : public QObject {
   QColor colour() const;
   QAbstractItemModel* printers() { return &printerRows_; }
   QAbstractItemModel* taxes() { return &taxRows_; }
-  QAbstractItemModel* children() { return &childRows_; }
+  RecordListModelBase* children() { return &childRows_; }
   int childCount() const { return static_cast<int>(childItems_.size()); }
-  QAbstractItemModel* groups() { return &groupRows_; }
+  RecordListModelBase* groups() { return &groupRows_; }
   int groupCount() const { return static_cast<int>(groups_.size()); }
   bool itemsExpanded() const { return itemsExpanded_; }
   bool modifiersExpanded() const { return modifiersExpanded_; }

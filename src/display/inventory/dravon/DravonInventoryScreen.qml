@@ -375,7 +375,7 @@ Rectangle {
                 boundsBehavior: Flickable.StopAtBounds
 
                 function shows(key) {
-                    return groupPage.modelData.columns.indexOf(key) >= 0;
+                    return groupPage.modelData.columns.length >= 0 && groupPage.modelData.shows(key);
                 }
 
                 Column {
