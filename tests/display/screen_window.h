@@ -58,6 +58,33 @@ class ScreenWindow {
     };
     return find(view_.contentItem());
   }
+  // Taps a visible item of a raised menu or dialog once it stands still: a
+  // popup lays its entries out over a few frames after it opens. False when
+  // none shows.
+  bool tapRaised(const QString& name) {
+    QQuickItem* found = nullptr;
+    QPointF last(-1, -1);
+    const bool settled = QTest::qWaitFor(
+        [&] {
+          found = raisedItem(name);
+          if (!found || found->height() <= 0) return false;
+          const QPointF at = found->mapToScene(QPointF(0, 0));
+          const bool still = at == last;
+          last = at;
+          return still;
+        },
+        2000);
+    if (!settled) return false;
+    tap(found);
+    return true;
+  }
+  // Opens the menu behind `button` inside `row` and taps its `entry`.
+  bool tapMenuEntry(QQuickItem* row, const QString& button, const QString& entry) {
+    QQuickItem* opener = row ? visualChild(row, button) : nullptr;
+    if (!opener) return false;
+    tap(opener);
+    return tapRaised(entry);
+  }
   QString text(const QString& name) const {
     QQuickItem* found = item(name);
     return found ? found->property("text").toString() : QStringLiteral("<missing>");

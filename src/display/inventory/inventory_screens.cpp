@@ -224,6 +224,26 @@ CategoryListViews::Services categoryViewsServices(ScreenPorts& ports) {
   return s;
 }
 
+// The modifier group list with its row menus, as the dashboard and the Yorv
+// modifiers tab show it; `loadOnOpen` off where the page loads it itself.
+ModifiersDashboardController::Services modifierListServices(ScreenPorts& ports, bool loadOnOpen) {
+  using Scope = ScreenPorts::Scope;
+  ModifiersDashboardController::Services s;
+  s.list = ports.machine<ModifierListBloc>(Scope::device);
+  s.groupEditor = ports.machine<AddEditModifierGroupBloc>(Scope::device);
+  s.accessPin = std::shared_ptr<AccessPinPort>(std::shared_ptr<void>(), &ports.accessPin());
+  s.navigator = &ports.navigator();
+  s.dialogs = ports.dialogHostLookup();
+  s.snack = [&ports](const QString& text, bool good) {
+    ports.showSnackBar(text, 3000, good ? ScreenPorts::SnackKind::success : ScreenPorts::SnackKind::refusal);
+  };
+  s.openMenu = [&ports] {
+    if (SideDrawer* drawer = ports.sideDrawer()) drawer->open();
+  };
+  s.loadOnOpen = loadOnOpen;
+  return s;
+}
+
 }  // namespace
 
 void registerInventoryMachines(ScreenMachineMakers& makers, ScreenPorts& ports, InventoryMachineLinks links) {
@@ -299,6 +319,7 @@ void registerInventoryScreens(ScreenRoutes& routes, ScreenPorts& ports, Inventor
         ModifierGroupEditorController::Services s;
         s.machine = ports.machine<AddEditModifierGroupBloc>(Scope::device);
         s.itemEditor = ports.machine<AddUpdateItemBloc>(Scope::device);
+        s.modifierEditor = ports.machine<AddUpdateModifierBloc>(Scope::device);
         s.accessPin = std::shared_ptr<AccessPinPort>(std::shared_ptr<void>(), &ports.accessPin());
         s.navigator = &ports.navigator();
         s.dialogs = ports.dialogHostLookup();
@@ -327,6 +348,7 @@ void registerInventoryScreens(ScreenRoutes& routes, ScreenPorts& ports, Inventor
         s.dialogs = ports.dialogHostLookup();
         s.clock = &ports.clock();
         s.newId = [] { return OldUtils::getUniqueID(); };
+        s.encoder = std::make_shared<WebpPictureEncoder>();
         return std::make_unique<CategoryEditorController>(std::move(s), args);
       }));
   // The table's row asks "s_items" before the dashboard opens.
@@ -413,6 +435,10 @@ void registerInventoryScreens(ScreenRoutes& routes, ScreenPorts& ports, Inventor
           return std::make_unique<InventoryImportController>(std::move(made));
         };
         s.makeCategoryViews = [&ports] { return std::make_unique<CategoryListViews>(categoryViewsServices(ports)); };
+        s.makeModifierList = [&ports]() -> std::unique_ptr<ModifiersDashboardController> {
+          if (!ApplicationRights::sModifier.view) return nullptr;
+          return std::make_unique<ModifiersDashboardController>(modifierListServices(ports, false));
+        };
         auto controller = std::make_unique<DravonInventoryController>(std::move(s));
         if (links.routeChanged) {
           DravonInventoryController* shown = controller.get();
@@ -456,20 +482,7 @@ void registerInventoryScreens(ScreenRoutes& routes, ScreenPorts& ports, Inventor
   routes.attach(screenRoute<ModifiersDashboardPage>(
       "qrc:/qt/qml/Velmar/Display/Inventory/modifiers/ModifiersDashboardScreen.qml", RecordRule::required, {},
       [&ports] {
-        using Scope = ScreenPorts::Scope;
-        ModifiersDashboardController::Services s;
-        s.list = ports.machine<ModifierListBloc>(Scope::device);
-        s.groupEditor = ports.machine<AddEditModifierGroupBloc>(Scope::device);
-        s.accessPin = std::shared_ptr<AccessPinPort>(std::shared_ptr<void>(), &ports.accessPin());
-        s.navigator = &ports.navigator();
-        s.dialogs = ports.dialogHostLookup();
-        s.snack = [&ports](const QString& text, bool good) {
-          ports.showSnackBar(text, 3000, good ? ScreenPorts::SnackKind::success : ScreenPorts::SnackKind::refusal);
-        };
-        s.openMenu = [&ports] {
-          if (SideDrawer* drawer = ports.sideDrawer()) drawer->open();
-        };
-        return std::make_unique<ModifiersDashboardController>(std::move(s));
+        return std::make_unique<ModifiersDashboardController>(modifierListServices(ports, true));
       }));
   registerHappyHourScreens(routes, ports);
   registerPriceCheckerScreen(routes, ports);

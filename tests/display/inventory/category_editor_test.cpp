@@ -8,6 +8,11 @@
 #include "display/screen_window.h"
 #include "domain/catalogue/category_editor_fixture.h"
 #include "domain/catalogue/items_list_bloc.h"
+#include "ui_kit/images/webp_picture_encoder.h"
+
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -25,6 +30,10 @@ TEST(CategoryEditorNameTest, RaisesOnlyTheFirstLetterOfEachWord) {
 
 class CategoryEditorScreenTest : public CategoryEditorFixture {
  protected:
+  std::shared_ptr<const PictureEncoder> pictureEncoder() const override {
+    return std::make_shared<WebpPictureEncoder>();
+  }
+
   void TearDown() override {
     window.reset();
     controller.reset();
@@ -54,6 +63,7 @@ class CategoryEditorScreenTest : public CategoryEditorFixture {
     s.navigator = &navigator;
     s.clock = &clock;
     s.newId = [] { return QStringLiteral("880009"); };
+    s.encoder = std::make_shared<WebpPictureEncoder>();
     AddCategoryRouteArgs args;
     if (model) args.categoryModel = AddUpdateCategoryBloc::modelJson(*model);
     controller = std::make_unique<CategoryEditorController>(std::move(s), args);
@@ -190,6 +200,126 @@ TEST_F(CategoryEditorScreenTest, RemovingAPictureBeforeTheMainOneKeepsTheSamePic
   EXPECT_EQ(controller->mainImageIndex(), 0);
   EXPECT_EQ(std::get<QString>(controller->imageEntries()[0]), "b.webp");
   EXPECT_TRUE(controller->hasChanges());
+}
+
+// The carousel's upload page hands over a file: one that is no picture is
+// refused where the pictures are, a picture shows at once and is stored as
+// the category's main picture with the save.
+TEST_F(CategoryEditorScreenTest, APickedPictureShowsInTheCarouselAndIsStoredAsTheMainOne) {
+  open(modelOf("1005"));
+  ASSERT_TRUE(controller->images().isEmpty());
+  window = std::make_unique<ScreenWindow>(
+      "qrc:/qt/qml/Velmar/Display/Inventory/categories/CategoryEditorScreen.qml", controller.get(), QSize(1280, 800));
+  ASSERT_TRUE(window->loaded());
+  EXPECT_TRUE(window->shows(QStringLiteral("carouselUpload")));
+
+  QTemporaryDir dir;
+  const QString notes = dir.filePath("notes.png");
+  QFile text(notes);
+  ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+  text.write("not a picture");
+  text.close();
+  controller->pickPicture(QUrl::fromLocalFile(notes));
+  EXPECT_TRUE(controller->images().isEmpty());
+  EXPECT_TRUE(window->shows(QStringLiteral("categoryEditorPictureRefusal")));
+  EXPECT_FALSE(controller->hasChanges());
+
+  const QString png = dir.filePath("soup.png");
+  QImage picture(24, 16, QImage::Format_RGB32);
+  picture.fill(Qt::darkRed);
+  ASSERT_TRUE(picture.save(png));
+  controller->pickPicture(QUrl::fromLocalFile(png));
+  controller->pickPicture(QUrl::fromLocalFile(png));
+  ASSERT_EQ(controller->images().size(), 2);
+  EXPECT_TRUE(controller->images()[0].startsWith("data:"));
+  EXPECT_FALSE(window->shows(QStringLiteral("categoryEditorPictureRefusal")));
+  EXPECT_TRUE(window->shows(QStringLiteral("carouselPages")));
+  EXPECT_TRUE(controller->hasChanges());
+  controller->chooseMainPicture(1);
+  controller->chooseMainPicture(5);
+  EXPECT_EQ(controller->mainImageIndex(), 1);
+
+  saveAndWait();
+  ASSERT_EQ(navigator.pops, 1) << controller->message().toStdString();
+  EXPECT_EQ(server.requestsTo(QStringLiteral("/api/v1.9/addImage")).size(), 2);
+  QStringList statuses;
+  for (const SentWrite& w : writes()) {
+    if (w.table == "s_pictures" && w.route == "/create") statuses << QString::fromStdString(w.data.value("status", ""));
+  }
+  EXPECT_EQ(statuses, QStringList({"0", "1"})) << "the second picked picture is the main one";
+}
+
+// A dragged child row lands where the list opened its gap: above the row it
+// was dropped on, so one place less when it moves down.
+TEST_F(CategoryEditorScreenTest, ADroppedChildRowLandsAboveTheRowItWasDroppedOn) {
+  open(modelOf("1005"));
+  ASSERT_GE(controller->childCount(), 3);
+  const auto ids = [&] {
+    QStringList shown;
+    for (const SItem& row : controller->childItems()) shown << row.id;
+    return shown;
+  };
+  const QStringList start = ids();
+  struct Case {
+    int from;
+    int onto;
+    QList<int> order;  // positions of the start list
+  };
+  const Case cases[] = {
+      {0, 2, {1, 0, 2}},
+      {0, 1, {0, 1, 2}},
+      {2, 0, {2, 0, 1}},
+      {1, -1, {0, 1, 2}},
+  };
+  for (const Case& c : cases) {
+    open(modelOf("1005"));
+    controller->dropChild(c.from, c.onto);
+    QStringList expected;
+    for (int at : c.order) expected << start[at];
+    EXPECT_EQ(ids().mid(0, 3), expected) << c.from << " onto " << c.onto;
+  }
+}
+
+// The rows' three-dot menus: a child's Edit Item and Delete, a group's
+// Edit and Copy (the group editor on it, or on a copy) and Delete.
+TEST_F(CategoryEditorScreenTest, TheRowMenusReachTheirActions) {
+  open(modelOf("1006"));
+  ASSERT_GE(controller->groupCount(), 1) << "the fixture's category has a modifier group";
+  window = std::make_unique<ScreenWindow>(
+      "qrc:/qt/qml/Velmar/Display/Inventory/categories/CategoryEditorScreen.qml", controller.get(),
+      QSize(1080, 1920));
+  ASSERT_TRUE(window->loaded());
+  controller->toggleItems();
+  controller->toggleModifiers();
+  const auto tapMenu = [&](const char* row, const char* menu, const char* entry) {
+    return window->tapMenuEntry(window->item(QLatin1String(row)), QLatin1String(menu), QLatin1String(entry));
+  };
+
+  const int children = controller->childCount();
+  const QString second = controller->childItems()[1].id;
+  ASSERT_TRUE(tapMenu("categoryEditorChild0", "categoryEditorChildMenu", "categoryEditorRemoveChild"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return controller->childCount() == children - 1; }, 2000));
+  EXPECT_EQ(controller->childItems()[0].id, second);
+
+  ASSERT_NE(controller->modifierGroups()[0], nullptr);
+  const QString group = controller->modifierGroups()[0]->id;
+  ASSERT_TRUE(tapMenu("categoryEditorGroup0", "modifierRowMenu", "modifierRowCopy"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !navigator.opened.empty(); }, 2000));
+  const auto* copied = navigator.opened.back().argsAs<AddEditModifierGroupRouteArgs>();
+  ASSERT_NE(copied, nullptr);
+  ASSERT_TRUE(copied->copiedModifier.has_value());
+  EXPECT_EQ((*copied->copiedModifier)["id"], group.toStdString());
+  navigator.opened.clear();
+  ASSERT_TRUE(tapMenu("categoryEditorGroup0", "modifierRowMenu", "modifierRowEdit"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !navigator.opened.empty(); }, 2000));
+  const auto* edited = navigator.opened.back().argsAs<AddEditModifierGroupRouteArgs>();
+  ASSERT_NE(edited, nullptr);
+  ASSERT_TRUE(edited->modifier.has_value());
+  EXPECT_EQ((*edited->modifier)["id"], group.toStdString());
+
+  const int groups = controller->groupCount();
+  ASSERT_TRUE(tapMenu("categoryEditorGroup0", "modifierRowMenu", "modifierRowDelete"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return controller->groupCount() == groups - 1; }, 2000));
 }
 
 TEST_F(CategoryEditorScreenTest, EditOnAChildOpensTheCategoryEditorOrTheItemEditorOnceItsCategoriesLoad) {

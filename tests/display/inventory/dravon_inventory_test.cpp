@@ -29,7 +29,6 @@ class RecordingCatalogueLists : public DravonCatalogueLists {
   }
   void disposeItems() override { calls << QStringLiteral("dispose items"); }
   void reloadItemsAfterSave() override { calls << QStringLiteral("reload saved items"); }
-  void openModifierColumns() override { calls << QStringLiteral("columns"); }
   QAbstractItemModel* rows(DravonInventoryTabKind) override { return nullptr; }
   std::optional<Json> itemAt(int row) const override {
     if (row != 0) return std::nullopt;

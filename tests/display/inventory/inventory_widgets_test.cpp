@@ -138,7 +138,12 @@ constexpr const char* kThreeRows = R"(
   CustomDraggableListView {
     width: 300
     entries: ["first", "second", "third"]
-    rowDelegate: Rectangle { height: 48; color: "white" }
+    rowDelegate: Rectangle {
+      required property var modelData
+      required property int index
+      height: 48
+      color: "white"
+    }
     reorderAction: (from, to) => report(from, to)
   })";
 

@@ -5,8 +5,10 @@
 #include "display/inventory/editor_navigator.h"
 #include "display/inventory/modifiers/modifier_group_selection_controller.h"
 #include "display/recording_access_pin.h"
+#include "display/recording_dialog_host.h"
 #include "display/screen_window.h"
 #include "domain/catalogue/modifier_group_fixture.h"
+#include "ui_kit/dialogs/kit_confirm_dialog.h"
 #include "ui_kit/forms/form_model.h"
 
 namespace {
@@ -30,15 +32,19 @@ class ModifierGroupEditorTest : public ModifierGroupFixture {
     window.reset();
     editor.reset();
     picker.reset();
+    modifiers.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ModifierGroupFixture::TearDown();
   }
 
   void open(AddEditModifierGroupRouteArgs args, double factor = 1) {
+    if (!modifiers) modifiers = modifierEditor(clock);  // the fixture's clock
     ModifierGroupEditorController::Services s;
     s.machine = group;
     s.accessPin = pin;
     s.itemEditor = bloc;
+    s.modifierEditor = modifiers;
+    s.dialogs = [this] { return &host; };
     s.navigator = &navigator;
     s.priceFactor = factor;
     s.links.editPending = [this](std::optional<NewSModifiersModel> entry,
@@ -70,6 +76,8 @@ class ModifierGroupEditorTest : public ModifierGroupFixture {
 
   std::shared_ptr<RecordingAccessPin> pin = std::make_shared<RecordingAccessPin>();
   EditorNavigator navigator;
+  RecordingDialogHost host;
+  std::shared_ptr<AddUpdateModifierBloc> modifiers;
   std::unique_ptr<ModifierGroupEditorController> editor;
   std::unique_ptr<ModifierGroupSelectionController> picker;
   std::unique_ptr<ScreenWindow> window;
@@ -208,6 +216,75 @@ TEST_F(ModifierGroupEditorTest, ASaveAsksTheModifierRightAndAFailureKeepsTheEdit
   EXPECT_EQ(navigator.pops, 1);
   ASSERT_FALSE(writes().empty());
   EXPECT_EQ(writes().back().data.value("name", ""), "Garnishes");
+}
+
+// A stored modifier goes only after the question and the "s_modifier" PIN
+// with the delete flag; a refusal or a failure leaves it listed and says why.
+TEST_F(ModifierGroupEditorTest, AStoredModifiersDeleteAsksFirstThenTheRightAndAFailureSaysWhy) {
+  open(editing(storedGroup("500", "Doneness", 0)));
+  window = std::make_unique<ScreenWindow>(
+      "qrc:/qt/qml/Velmar/Display/Inventory/modifiers/ModifierGroupEditorScreen.qml", editor.get());
+  ASSERT_TRUE(window->loaded());
+  QQuickItem* row = window->item(QStringLiteral("groupEditorModifier0"));
+  ASSERT_NE(row, nullptr);
+  EXPECT_TRUE(ScreenWindow::child(row, QStringLiteral("modifierRowHandle"))->isVisible());
+  window->tapItem(ScreenWindow::child(row, QStringLiteral("modifierRowMenu")));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window->raisedItem(QStringLiteral("modifierRowDelete")) != nullptr; }, 2000));
+  EXPECT_EQ(window->raisedItem(QStringLiteral("modifierRowEdit")), nullptr) << "Delete is its one entry";
+  ASSERT_TRUE(window->tapRaised(QStringLiteral("modifierRowDelete")));
+  ASSERT_NE(host.last<KitConfirmDialog>(), nullptr);
+  EXPECT_TRUE(host.last<KitConfirmDialog>()->message().contains("modifier"));
+  EXPECT_TRUE(pin->flags.empty());
+  EXPECT_TRUE(writes().empty()) << "nothing before the answer";
+
+  const auto storedIds = [&] {
+    QStringList ids;
+    auto* rows = qobject_cast<RecordListModelBase*>(editor->modifiers());
+    for (int i = 0; rows && i < rows->rowCount(); ++i) ids << rows->get(i).value(QStringLiteral("id")).toString();
+    return ids;
+  };
+  const QStringList before = storedIds();
+  ASSERT_EQ(before.size(), 3);
+
+  struct Case {
+    bool grant;
+    bool refusedByTheBackOffice;
+    const char* error;
+  };
+  const Case cases[] = {
+      {false, false, "No access to change modifiers"},
+      {true, true, "modifier is locked"},
+  };
+  for (const Case& c : cases) {
+    pin->grant = c.grant;
+    server.clearRequests();
+    if (c.refusedByTheBackOffice) {
+      server.on(QStringLiteral("/api/v1.9/update"), [](const RecordedRequest&) {
+        return ScriptedReply::ofJson(Json{{"error", "409"}, {"message", "modifier is locked"}});
+      });
+    }
+    editor->deleteModifier(0);
+    host.last<KitConfirmDialog>()->confirm();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editor->error() == QLatin1String(c.error); }, 10'000))
+        << editor->error().toStdString();
+    EXPECT_EQ(editor->status(), ModifierGroupEditorController::Status::Ready) << "the processing layer goes";
+    EXPECT_EQ(storedIds(), before);
+    if (!c.grant) EXPECT_TRUE(writes().empty()) << "a refused PIN sends nothing";
+    server.removeHandler(QStringLiteral("/api/v1.9/update"));
+  }
+  EXPECT_EQ(pin->flags, std::vector<RightFlag>({RightFlag::remove, RightFlag::remove}));
+
+  pin->grant = true;
+  server.clearRequests();
+  editor->deleteModifier(0);
+  host.last<KitConfirmDialog>()->confirm();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return storedIds().size() == 2; }, 10'000)) << "the group reloads without it";
+  EXPECT_FALSE(storedIds().contains(before[0]));
+  EXPECT_TRUE(editor->error().isEmpty());
+  const std::vector<SentWrite> sent = writes();
+  ASSERT_GE(sent.size(), 1u);
+  EXPECT_EQ(sent.front().table, "s_modifier");
+  EXPECT_EQ(sent.front().data.value("mark_deleted", ""), "1");
 }
 
 TEST_F(ModifierGroupEditorTest, ANewGroupWithoutTheLinkedSectionIsSavedWithItsPendingModifiersOnly) {

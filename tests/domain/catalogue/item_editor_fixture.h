@@ -132,13 +132,17 @@ class ItemEditorFixture : public CatalogueListFixture {
   }
 
   // The writes the catalogue editors share, over this terminal's repositories.
+  // What the write helpers read picked picture files with; a suite that
+  // stores pictures gives a real encoder.
+  virtual std::shared_ptr<const PictureEncoder> pictureEncoder() const { return std::make_shared<NoPictures>(); }
+
   std::shared_ptr<InventoryCommonFunctions> commonFunctions() const {
     return std::make_shared<InventoryCommonFunctions>(InventoryCommonFunctions::Services{
         .catalogue = catalogue,
         .employees = std::make_shared<GetLocalEmployees>(staff),
         .workplaces = std::make_shared<TWorkplacesOperations>(venue),
         .addImage = std::make_shared<AddRemoteImage>(catalogue),
-        .encoder = std::make_shared<NoPictures>(),
+        .encoder = pictureEncoder(),
     });
   }
 

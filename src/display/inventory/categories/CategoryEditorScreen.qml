@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Controls
 import Velmar.UiKit
 import Velmar.Display.Inventory
 
@@ -15,6 +16,17 @@ FocusScope {
 
     readonly property bool wide: screen.width >= 900
     readonly property real margin: screen.wide ? 24 : 16
+
+    // The name as typed, which the child rows show as their category.
+    readonly property FormField nameField: screen.controller.form.field("name")
+    readonly property string categoryName: screen.nameField !== null ? screen.nameField.text.trim() : ""
+
+    // The reorderable lists' entries: their rows' positions.
+    function positions(count) {
+        const all = [];
+        for (let i = 0; i < count; ++i) all.push(i);
+        return all;
+    }
 
     focus: true
     Keys.onEscapePressed: screen.controller.back()
@@ -124,6 +136,25 @@ FocusScope {
             y: screen.margin
             width: scroller.width - 2 * screen.margin
             spacing: 16
+
+            ImagePickerCarouselWidget {
+                objectName: "categoryEditorPictures"
+                width: body.width
+                images: screen.controller.images
+                mainIndex: screen.controller.mainImageIndex
+                fileAction: file => screen.controller.pickPicture(file)
+                mainChangedAction: index => screen.controller.chooseMainPicture(index)
+                deleteAction: index => screen.controller.removePicture(index)
+            }
+            VelmarText {
+                objectName: "categoryEditorPictureRefusal"
+                visible: screen.controller.pictureRefusal !== ""
+                width: body.width
+                wrapMode: Text.Wrap
+                text: screen.controller.pictureRefusal
+                textStyle: KitTheme.text.bodyMedium
+                color: KitTheme.colors.error
+            }
 
             Repeater {
                 model: screen.controller.form.fields
@@ -258,15 +289,20 @@ FocusScope {
                     text: L10n.tr.format("reportsContentAddItemsToCategory")
                     tapAction: () => screen.controller.addItems()
                 }
-                Repeater {
-                    model: screen.controller.children
-                    delegate: Item {
+                // A long press lifts a row; dropped on another it moves there.
+                CustomDraggableListView {
+                    objectName: "categoryEditorChildren"
+                    width: body.width
+                    entries: screen.positions(screen.controller.childCount)
+                    reorderAction: (from, onto) => screen.controller.dropChild(from, onto)
+                    rowDelegate: Item {
                         id: childRow
+                        required property var modelData
                         required property int index
-                        required property string name
-                        required property string price
-                        required property color bar
-                        objectName: "categoryEditorChild"
+                        readonly property int position: childRow.index
+                        readonly property var shown: screen.controller.childCount >= 0 && childRow.position >= 0
+                                                     ? screen.controller.children.get(childRow.position) : ({})
+                        objectName: "categoryEditorChild" + childRow.position
                         width: body.width
                         height: 56
                         Rectangle {
@@ -274,47 +310,101 @@ FocusScope {
                             anchors { left: parent.left; verticalCenter: parent.verticalCenter }
                             width: 5
                             height: 32
-                            color: childRow.bar
+                            color: childRow.shown.bar !== undefined ? childRow.shown.bar : KitTheme.screenColors.catalogueStrip
+                        }
+                        Item {
+                            id: childPicture
+                            anchors { left: childBar.right; leftMargin: 8; verticalCenter: parent.verticalCenter }
+                            width: 40
+                            height: 40
+                            Image {
+                                anchors.fill: parent
+                                visible: status === Image.Ready
+                                source: childRow.shown.picture !== undefined ? childRow.shown.picture : ""
+                                fillMode: Image.PreserveAspectCrop
+                                asynchronous: true
+                                cache: true
+                            }
                         }
                         VelmarText {
-                            anchors { left: childBar.right; leftMargin: 12; right: childPrice.left; verticalCenter: parent.verticalCenter }
+                            anchors { left: childPicture.right; leftMargin: 12; right: childCategory.left; verticalCenter: parent.verticalCenter }
                             textFormat: Text.PlainText
                             maximumLineCount: 2
                             wrapMode: Text.Wrap
                             elide: Text.ElideRight
-                            text: childRow.name
+                            text: childRow.shown.name !== undefined ? childRow.shown.name : ""
                             textStyle: KitTheme.text.bodyLarge
                             color: KitTheme.colors.onSurface
                         }
                         VelmarText {
-                            id: childPrice
-                            anchors { right: childActions.left; rightMargin: 12; verticalCenter: parent.verticalCenter }
+                            id: childCategory
+                            anchors { right: childPrice.left; rightMargin: 12; verticalCenter: parent.verticalCenter }
+                            width: Math.min(160, body.width / 5)
+                            horizontalAlignment: Text.AlignHCenter
+                            elide: Text.ElideRight
                             textFormat: Text.PlainText
-                            text: childRow.price
+                            text: screen.categoryName
                             textStyle: KitTheme.text.bodyMedium
                             color: KitTheme.colors.onSurfaceVariant
                         }
-                        Row {
-                            id: childActions
+                        VelmarText {
+                            id: childPrice
+                            anchors { right: childMenu.left; rightMargin: 12; verticalCenter: parent.verticalCenter }
+                            textFormat: Text.PlainText
+                            text: childRow.shown.price !== undefined ? childRow.shown.price : ""
+                            textStyle: KitTheme.text.bodyMedium
+                            color: KitTheme.colors.onSurfaceVariant
+                        }
+                        Item {
+                            id: childMenu
+                            anchors { right: childHandle.left; verticalCenter: parent.verticalCenter }
+                            width: 44
+                            height: 44
+                            KitIcon {
+                                anchors.centerIn: parent
+                                name: "more_vert"
+                                size: 24
+                                color: KitTheme.colors.onSurface
+                            }
+                            MouseArea {
+                                objectName: "categoryEditorChildMenu"
+                                anchors.fill: parent
+                                onClicked: childEntries.open()
+                            }
+                            KitMenu {
+                                id: childEntries
+                                y: childMenu.height
+                                MenuItem {
+                                    objectName: "categoryEditorEditChild"
+                                    text: L10n.tr.format("reportsContentEditItem")
+                                    onTriggered: screen.controller.editChild(childRow.position)
+                                }
+                                MenuSeparator {}
+                                MenuItem {
+                                    id: removeChildEntry
+                                    objectName: "categoryEditorRemoveChild"
+                                    text: L10n.tr.format("reportsContentDelete")
+                                    contentItem: Text {
+                                        textFormat: Text.PlainText
+                                        text: removeChildEntry.text
+                                        font: removeChildEntry.font
+                                        color: KitTheme.colors.error
+                                        verticalAlignment: Text.AlignVCenter
+                                    }
+                                    onTriggered: screen.controller.removeChild(childRow.position)
+                                }
+                            }
+                        }
+                        Item {
+                            id: childHandle
                             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-                            spacing: 4
-                            VelmarTextButton {
-                                buttonHeight: 36
-                                text: "▲"
-                                disabled: childRow.index === 0
-                                tapAction: () => screen.controller.moveChild(childRow.index, childRow.index - 1)
-                            }
-                            VelmarTextButton {
-                                objectName: "categoryEditorEditChild"
-                                buttonHeight: 36
-                                text: L10n.tr.format("reportsContentEditItem")
-                                tapAction: () => screen.controller.editChild(childRow.index)
-                            }
-                            VelmarTextButton {
-                                objectName: "categoryEditorRemoveChild"
-                                buttonHeight: 36
-                                text: L10n.tr.format("reportsContentDelete")
-                                tapAction: () => screen.controller.removeChild(childRow.index)
+                            width: 28
+                            height: 44
+                            KitIcon {
+                                anchors.centerIn: parent
+                                name: "drag_handle"
+                                size: 22
+                                color: KitTheme.colors.onSurfaceVariant
                             }
                         }
                         Rectangle {
@@ -354,49 +444,37 @@ FocusScope {
                     text: L10n.tr.format("reportsContentAddModifierGroupPlus")
                     tapAction: () => screen.controller.addGroups()
                 }
-                Repeater {
-                    model: screen.controller.groups
-                    delegate: Item {
+                ModifierColumnsRow {
+                    width: body.width
+                    heading: true
+                    menuColumn: 44
+                    nameText: L10n.tr.format("reportsContentGroupName")
+                    priceText: L10n.tr.format("reportsContentPrice")
+                    minText: L10n.tr.format("reportsContentMin")
+                    maxText: L10n.tr.format("reportsContentMax")
+                }
+                // A long press lifts a group; dropped on another it takes that place.
+                CustomDraggableListView {
+                    objectName: "categoryEditorGroups"
+                    width: body.width
+                    entries: screen.positions(screen.controller.groupCount)
+                    reorderAction: (from, onto) => screen.controller.moveGroup(from, onto)
+                    rowDelegate: ModifierColumnsRow {
                         id: groupRow
+                        required property var modelData
                         required property int index
-                        required property string name
-                        required property string price
-                        required property string min
-                        required property string max
+                        readonly property int position: groupRow.index
+                        readonly property var shown: screen.controller.groupCount >= 0 && groupRow.position >= 0
+                                                     ? screen.controller.groups.get(groupRow.position) : ({})
+                        objectName: "categoryEditorGroup" + groupRow.position
                         width: body.width
-                        height: 48
-                        VelmarText {
-                            anchors { left: parent.left; right: groupFigures.left; verticalCenter: parent.verticalCenter }
-                            textFormat: Text.PlainText
-                            elide: Text.ElideRight
-                            text: groupRow.name
-                            textStyle: KitTheme.text.bodyLarge
-                            color: KitTheme.colors.onSurface
-                        }
-                        Row {
-                            id: groupFigures
-                            anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-                            spacing: 16
-                            VelmarText {
-                                anchors.verticalCenter: parent.verticalCenter
-                                textFormat: Text.PlainText
-                                text: groupRow.price + "   " + groupRow.min + " / " + groupRow.max
-                                textStyle: KitTheme.text.bodyMedium
-                                color: KitTheme.colors.onSurfaceVariant
-                            }
-                            VelmarTextButton {
-                                buttonHeight: 36
-                                text: "▲"
-                                disabled: groupRow.index === 0
-                                tapAction: () => screen.controller.moveGroup(groupRow.index, groupRow.index - 1)
-                            }
-                            VelmarTextButton {
-                                objectName: "categoryEditorRemoveGroup"
-                                buttonHeight: 36
-                                text: L10n.tr.format("reportsContentDelete")
-                                tapAction: () => screen.controller.removeGroup(groupRow.index)
-                            }
-                        }
+                        nameText: groupRow.shown.name !== undefined ? groupRow.shown.name : ""
+                        priceText: groupRow.shown.price !== undefined ? groupRow.shown.price : ""
+                        minText: groupRow.shown.min !== undefined ? groupRow.shown.min : ""
+                        maxText: groupRow.shown.max !== undefined ? groupRow.shown.max : ""
+                        editAction: () => screen.controller.editGroup(groupRow.position)
+                        copyAction: () => screen.controller.copyGroup(groupRow.position)
+                        deleteAction: () => screen.controller.removeGroup(groupRow.position)
                     }
                 }
             }

@@ -3,11 +3,13 @@
 #include "core/async/guarded.h"
 #include "core/async/next_emission.h"
 #include "core/clock.h"
+#include "core/images/picked_picture.h"
 #include "core/json/json.h"
 #include "core/l10n/app_localizations.h"
 #include "core/validators/field_input_validator.h"
 #include "display/inventory/inventory_logging.h"
 #include "display/inventory/widgets/inventory_dialogs.h"
+#include "display/inventory/widgets/inventory_widgets.h"
 #include "domain/catalogue/items_list_bloc.h"
 #include "domain/navigation/navigator.h"
 #include "domain/rights/access_pin_port.h"
@@ -208,6 +210,7 @@ void CategoryEditorController::showLoaded(const AddUpdateCategoryState& state) {
     }
     loadedImageNames_.clear();
     for (const CataloguePicture& entry : images_) loadedImageNames_ << std::get<QString>(entry);
+    emit picturesChanged();
     groups_ = state.modifiers;
     showGroups();
   }
@@ -385,6 +388,10 @@ void CategoryEditorController::moveChild(int from, int to) {
   showChildren();
 }
 
+void CategoryEditorController::dropChild(int from, int onto) {
+  moveChild(from, onto > from ? onto - 1 : onto);
+}
+
 void CategoryEditorController::editChild(int index) {
   spawnGuarded([this, index] { return editChildNow(index); }, lcDisplayInventory(),
                QStringLiteral("AddCategoryScreen"), QStringLiteral("editItem"));
@@ -436,8 +443,44 @@ void CategoryEditorController::moveGroup(int from, int to) {
   markChanged();
 }
 
+void CategoryEditorController::editGroup(int index) {
+  if (!services_.navigator) return;
+  if (std::optional<AddEditModifierGroupRouteArgs> args = LinkedModifierGroups::editorArgs(groups_, index))
+    services_.navigator->push(std::move(*args));
+}
+
+void CategoryEditorController::copyGroup(int index) {
+  if (!services_.navigator) return;
+  if (std::optional<AddEditModifierGroupRouteArgs> args = LinkedModifierGroups::editorArgs(groups_, index, true))
+    services_.navigator->push(std::move(*args));
+}
+
+QStringList CategoryEditorController::images() const {
+  return InventoryWidgetRules::carouselAddresses(images_);
+}
+
+void CategoryEditorController::pickPicture(const QUrl& file) {
+  PickedPicture picked = readPickedPicture(file, services_.encoder.get(), kMaxPictureMb);
+  if (!picked.webp) {
+    qCInfo(lcDisplayInventory).noquote() << "category picture refused:" << file.fileName();
+    pictureRefusal_ = std::move(picked.refusal);
+    emit picturesChanged();
+    return;
+  }
+  pictureRefusal_.clear();
+  addPicture(std::move(*picked.webp));
+}
+
 void CategoryEditorController::addPicture(QByteArray bytes) {
   images_.emplace_back(std::move(bytes));
+  emit picturesChanged();
+  markChanged();
+}
+
+void CategoryEditorController::chooseMainPicture(int index) {
+  if (index < 0 || index >= static_cast<int>(images_.size()) || index == mainImageIndex_) return;
+  mainImageIndex_ = index;
+  emit picturesChanged();
   markChanged();
 }
 
@@ -449,6 +492,8 @@ void CategoryEditorController::removePicture(int index) {
   if (index < mainImageIndex_) --mainImageIndex_;
   if (mainImageIndex_ >= static_cast<int>(images_.size()))
     mainImageIndex_ = std::max(0, static_cast<int>(images_.size()) - 1);
+  pictureRefusal_.clear();
+  emit picturesChanged();
   markChanged();
 }
 

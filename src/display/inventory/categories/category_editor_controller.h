@@ -4,6 +4,8 @@
 #include <QColor>
 #include <QObject>
 #include <QString>
+#include <QStringList>
+#include <QUrl>
 
 #include <functional>
 #include <memory>
@@ -21,6 +23,7 @@
 
 class AccessPinPort;
 class Clock;
+class PictureEncoder;
 class ItemsListBloc;
 class Navigator;
 
@@ -92,13 +95,17 @@ class CategoryEditorController : public QObject {
   Q_PROPERTY(QColor colour READ colour NOTIFY colourChanged)
   Q_PROPERTY(QAbstractItemModel* printers READ printers CONSTANT)
   Q_PROPERTY(QAbstractItemModel* taxes READ taxes CONSTANT)
-  Q_PROPERTY(QAbstractItemModel* children READ children CONSTANT)
+  Q_PROPERTY(RecordListModelBase* children READ children CONSTANT)
   Q_PROPERTY(int childCount READ childCount NOTIFY childrenChanged)
-  Q_PROPERTY(QAbstractItemModel* groups READ groups CONSTANT)
+  Q_PROPERTY(RecordListModelBase* groups READ groups CONSTANT)
   Q_PROPERTY(int groupCount READ groupCount NOTIFY groupsChanged)
   Q_PROPERTY(bool itemsExpanded READ itemsExpanded NOTIFY sectionsChanged)
   Q_PROPERTY(bool modifiersExpanded READ modifiersExpanded NOTIFY sectionsChanged)
   Q_PROPERTY(bool hasChanges READ hasChanges NOTIFY changesChanged)
+  // The carousel: the pictures as addresses, the main one, why a picked file was refused.
+  Q_PROPERTY(QStringList images READ images NOTIFY picturesChanged)
+  Q_PROPERTY(int mainImageIndex READ mainImageIndex NOTIFY picturesChanged)
+  Q_PROPERTY(QString pictureRefusal READ pictureRefusal NOTIFY picturesChanged)
 
  public:
   // Processing: the machine loads or saves; the page is covered.
@@ -114,7 +121,11 @@ class CategoryEditorController : public QObject {
     KitDialogHostLookup dialogs;
     Clock* clock = nullptr;  // the wait for the item editor's categories
     std::function<QString()> newId;
+    // Reads picked picture files as the back office stores them.
+    std::shared_ptr<const PictureEncoder> encoder;
   };
+
+  static constexpr qint64 kMaxPictureMb = 10;
 
   // The pause before the item editor opens while its categories load.
   static constexpr qint64 kCategoriesWaitMs = 1000;
@@ -132,9 +143,9 @@ class CategoryEditorController : public QObject {
   QColor colour() const;
   QAbstractItemModel* printers() { return &printerRows_; }
   QAbstractItemModel* taxes() { return &taxRows_; }
-  QAbstractItemModel* children() { return &childRows_; }
+  RecordListModelBase* children() { return &childRows_; }
   int childCount() const { return static_cast<int>(childItems_.size()); }
-  QAbstractItemModel* groups() { return &groupRows_; }
+  RecordListModelBase* groups() { return &groupRows_; }
   int groupCount() const { return static_cast<int>(groups_.size()); }
   bool itemsExpanded() const { return itemsExpanded_; }
   bool modifiersExpanded() const { return modifiersExpanded_; }
@@ -146,6 +157,8 @@ class CategoryEditorController : public QObject {
   const ModifierGroupEntries& modifierGroups() const { return groups_; }
   const std::vector<CataloguePicture>& imageEntries() const { return images_; }
   int mainImageIndex() const { return mainImageIndex_; }
+  QStringList images() const;
+  QString pictureRefusal() const { return pictureRefusal_; }
   // The parent a save writes: the one chosen, else a stored parent that is
   // not offered (kept as it was), else none.
   std::optional<QString> parentIdForSave() const;
@@ -164,12 +177,21 @@ class CategoryEditorController : public QObject {
   Q_INVOKABLE void addItems();
   Q_INVOKABLE void removeChild(int index);
   Q_INVOKABLE void moveChild(int from, int to);
+  // A child row dropped on the row at `onto`: moving down it lands just
+  // above that row, where the list opened its gap.
+  Q_INVOKABLE void dropChild(int from, int onto);
   Q_INVOKABLE void editChild(int index);
   Q_INVOKABLE void addGroups();
   Q_INVOKABLE void removeGroup(int index);
   Q_INVOKABLE void moveGroup(int from, int to);
+  // A group row's menu: the group editor on it, or on a new group copied from it.
+  Q_INVOKABLE void editGroup(int index);
+  Q_INVOKABLE void copyGroup(int index);
+  // The carousel's upload page: the chosen file, kept when it reads as a picture.
+  Q_INVOKABLE void pickPicture(const QUrl& file);
   void addPicture(QByteArray bytes);
-  void removePicture(int index);
+  Q_INVOKABLE void removePicture(int index);
+  Q_INVOKABLE void chooseMainPicture(int index);
   void setChildItems(std::vector<SItem> rows);
   void setModifierGroups(ModifierGroupEntries groups);
   Q_INVOKABLE void save();
@@ -187,6 +209,7 @@ class CategoryEditorController : public QObject {
   void groupsChanged();
   void sectionsChanged();
   void changesChanged();
+  void picturesChanged();
 
  private:
   void follow(const AddUpdateCategoryState& state);
@@ -218,6 +241,7 @@ class CategoryEditorController : public QObject {
   QStringList loadedImageNames_;
   std::vector<SPicture> loadedPictures_;
   int mainImageIndex_ = 0;
+  QString pictureRefusal_;
   bool itemsExpanded_ = false;
   bool modifiersExpanded_ = false;
   bool changed_ = false;

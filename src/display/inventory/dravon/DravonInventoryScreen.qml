@@ -329,6 +329,7 @@ Rectangle {
         ListView {
             objectName: "dravonInventoryList"
             visible: screen.controller.page !== DravonInventoryController.Import && screen.controller.categoryViews === null
+                     && screen.controller.modifierList === null
             anchors { left: parent.left; right: parent.right; top: addTile.bottom; bottom: parent.bottom; margins: 12 }
             clip: true
             model: screen.controller.rows
@@ -367,6 +368,110 @@ Rectangle {
                     anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
                     height: 1
                     color: KitTheme.screenColors.divider
+                }
+            }
+        }
+        // The modifiers tab: the group headings and the group rows in one
+        // scrolling list; each row's menu edits, copies or deletes it.
+        Repeater {
+            model: screen.controller !== null && screen.controller.modifierList !== null
+                   ? [screen.controller.modifierList] : []
+            delegate: Flickable {
+                id: groupPage
+                required property ModifiersDashboardController modelData
+                objectName: "dravonModifierGroups"
+                x: 12
+                y: addTile.y + addTile.height + 12
+                width: page.width - 24
+                height: page.height - groupPage.y - 12
+                contentHeight: groupColumn.implicitHeight
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+
+                function shows(key) {
+                    return groupPage.modelData.columns.length >= 0 && groupPage.modelData.shows(key);
+                }
+
+                Column {
+                    id: groupColumn
+                    width: groupPage.width
+                    ModifierColumnsRow {
+                        objectName: "dravonModifierHeadings"
+                        width: groupColumn.width
+                        heading: true
+                        menuColumn: 72
+                        nameText: L10n.tr.format("reportsContentGroupName")
+                        priceText: groupPage.shows("price") ? L10n.tr.format("reportsContentPrice") : ""
+                        minText: groupPage.shows("min") ? L10n.tr.format("reportsContentMin") : ""
+                        maxText: groupPage.shows("max") ? L10n.tr.format("reportsContentMax") : ""
+                    }
+                    CustomLoadingIndicator {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        visible: groupPage.modelData.loading
+                        color: KitTheme.colors.primary
+                    }
+                    Repeater {
+                        objectName: "dravonModifierRows"
+                        model: groupPage.modelData.groups
+                        delegate: ModifierColumnsRow {
+                            id: groupRow
+                            required property int index
+                            required property string name
+                            required property string price
+                            required property string minCount
+                            required property string maxCount
+                            objectName: "dravonModifierRow" + groupRow.index
+                            width: groupColumn.width
+                            nameText: groupRow.name
+                            priceText: groupPage.shows("price") ? groupRow.price : ""
+                            minText: groupPage.shows("min") ? groupRow.minCount : ""
+                            maxText: groupPage.shows("max") ? groupRow.maxCount : ""
+                            dragHandle: true
+                            tapAction: () => groupPage.modelData.editGroup(groupRow.index)
+                            editAction: () => groupPage.modelData.editGroup(groupRow.index)
+                            copyAction: () => groupPage.modelData.copyGroup(groupRow.index)
+                            deleteAction: () => groupPage.modelData.deleteGroup(groupRow.index)
+                        }
+                    }
+                }
+            }
+        }
+    }
+    Repeater {
+        model: screen.controller !== null && screen.controller.modifierList !== null
+               ? [screen.controller.modifierList] : []
+        delegate: Item {
+            id: groupSheets
+            required property ModifiersDashboardController modelData
+            anchors.fill: parent
+            z: 10
+            visible: screen.controller.modifierColumnsOpen || screen.controller.modifierFilterOpen
+                     || groupSheets.modelData.deleting
+            ModifierColumnsSheet {
+                objectName: "dravonModifierColumns"
+                columns: groupSheets.modelData.columns
+                open: screen.controller.modifierColumnsOpen
+                applyAction: (keys) => groupSheets.modelData.applyColumns(keys)
+                closeAction: () => screen.controller.closeModifierColumns()
+            }
+            InventorySheetFrame {
+                objectName: "dravonModifierFilter"
+                visible: screen.controller.modifierFilterOpen
+                closeAction: () => screen.controller.closeFilter()
+                FilterAndSort {
+                    width: parent.width
+                }
+            }
+            // While a delete runs.
+            Rectangle {
+                objectName: "dravonModifierDeleting"
+                anchors.fill: parent
+                visible: groupSheets.modelData.deleting
+                color: KitTheme.screenColors.scrim
+                MouseArea { anchors.fill: parent }
+                CustomLoadingIndicator {
+                    anchors.centerIn: parent
+                    color: KitTheme.colors.onPrimary
                 }
             }
         }

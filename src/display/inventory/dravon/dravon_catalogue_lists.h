@@ -25,8 +25,6 @@ class DravonCatalogueLists {
   virtual void disposeItems() = 0;
   // After a saved item: the item list's own search text cleared, then loaded.
   virtual void reloadItemsAfterSave() = 0;
-  // The modifiers tab's column-visibility sheet.
-  virtual void openModifierColumns() = 0;
   // The rows a tab shows; null while no list is built for it.
   virtual QAbstractItemModel* rows(DravonInventoryTabKind kind) = 0;
   // The stored item the items tab shows at `row`; none outside the list.

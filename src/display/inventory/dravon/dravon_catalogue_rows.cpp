@@ -146,10 +146,6 @@ void DravonCatalogueRows::reloadItemsAfterSave() {
   items().add(ItemsListLoadEvent{});
 }
 
-void DravonCatalogueRows::openModifierColumns() {
-  qCInfo(lcDisplayInventory) << "No column sheet is built for the modifiers tab";
-}
-
 QAbstractItemModel* DravonCatalogueRows::rows(DravonInventoryTabKind kind) {
   if (!mayList(kind)) return nullptr;
   switch (kind) {

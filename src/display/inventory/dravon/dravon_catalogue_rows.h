@@ -59,7 +59,6 @@ class DravonCatalogueRows : public QObject, public DravonCatalogueLists {
   void openFilter(DravonInventoryTabKind kind) override;
   void disposeItems() override;
   void reloadItemsAfterSave() override;
-  void openModifierColumns() override;
   QAbstractItemModel* rows(DravonInventoryTabKind kind) override;
   std::optional<Json> itemAt(int row) const override;
   std::optional<Json> groupAt(int row) const override;

@@ -18,6 +18,7 @@ DravonInventoryController::DravonInventoryController(Services services, QObject*
 DravonInventoryController::~DravonInventoryController() {
   *alive_ = false;
   if (importer_) importer_->deleteLater();
+  if (modifierList_) modifierList_->deleteLater();
   if (kind_ == DravonInventoryTabKind::items && services_.lists) services_.lists->disposeItems();
 }
 
@@ -134,6 +135,16 @@ void DravonInventoryController::show(DravonInventoryTabKind kind) {
     categoryViews_->deleteLater();
     categoryViews_ = nullptr;
   }
+  if (kind == DravonInventoryTabKind::modifiers && !modifierList_ && services_.makeModifierList) {
+    modifierList_ = services_.makeModifierList().release();
+  } else if (kind != DravonInventoryTabKind::modifiers && modifierList_) {
+    modifierList_->deleteLater();
+    modifierList_ = nullptr;
+  }
+  if (modifierColumnsOpen_ || modifierFilterOpen_) {
+    modifierColumnsOpen_ = modifierFilterOpen_ = false;
+    emit filterChanged();
+  }
   emit tabChanged();
   emit barChanged();
 }
@@ -173,12 +184,22 @@ void DravonInventoryController::openFilter() {
     categoryViews_->openFilter();
     return;
   }
+  if (kind_ == DravonInventoryTabKind::modifiers) {
+    // The sample sheet: nothing in it changes the list.
+    modifierFilterOpen_ = true;
+    emit filterChanged();
+    return;
+  }
   if (!services_.lists || kind_ == DravonInventoryTabKind::import) return;
   services_.lists->openFilter(kind_);
   emit filterChanged();
 }
 
 void DravonInventoryController::closeFilter() {
+  if (modifierFilterOpen_) {
+    modifierFilterOpen_ = false;
+    emit filterChanged();
+  }
   if (!services_.lists) return;
   services_.lists->closeFilter();
   emit filterChanged();
@@ -189,7 +210,15 @@ ItemsFilterSheet* DravonInventoryController::itemsFilter() const {
 }
 
 void DravonInventoryController::openMore() {
-  if (services_.lists && kind_ == DravonInventoryTabKind::modifiers) services_.lists->openModifierColumns();
+  if (kind_ != DravonInventoryTabKind::modifiers || !modifierList_ || modifierColumnsOpen_) return;
+  modifierColumnsOpen_ = true;
+  emit filterChanged();
+}
+
+void DravonInventoryController::closeModifierColumns() {
+  if (!modifierColumnsOpen_) return;
+  modifierColumnsOpen_ = false;
+  emit filterChanged();
 }
 
 void DravonInventoryController::add() {

@@ -16,6 +16,7 @@
 #include "display/inventory/dravon/dravon_inventory_tabs.h"
 #include "display/inventory/import/inventory_import_controller.h"
 #include "display/inventory/items/items_list_sheets.h"
+#include "display/inventory/modifiers/modifiers_dashboard_controller.h"
 
 class Navigator;
 
@@ -57,6 +58,13 @@ class DravonInventoryController : public QObject {
   // The categories tab's list, as the categories dashboard shows it; none on
   // the other tabs.
   Q_PROPERTY(CategoryListViews* categoryViews READ categoryViews NOTIFY tabChanged)
+  // The modifiers tab's group list (its rows, columns and row menus), made
+  // when the tab opens and dropped when another takes its place.
+  Q_PROPERTY(ModifiersDashboardController* modifierList READ modifierList NOTIFY tabChanged)
+  // The modifiers tab's sheets: the column chooser behind the more button,
+  // and the sample filter-and-sort sheet.
+  Q_PROPERTY(bool modifierColumnsOpen READ modifierColumnsOpen NOTIFY filterChanged)
+  Q_PROPERTY(bool modifierFilterOpen READ modifierFilterOpen NOTIFY filterChanged)
 
  public:
   enum class Page { Items, Categories, Modifiers, Import };
@@ -77,6 +85,9 @@ class DravonInventoryController : public QObject {
     std::function<std::unique_ptr<InventoryImportController>(std::function<void()> navigateToItems)> makeImport;
     // Makes the categories tab's list views.
     std::function<std::unique_ptr<CategoryListViews>()> makeCategoryViews;
+    // Makes the modifiers tab's group list; none for an employee who may
+    // not see the groups.
+    std::function<std::unique_ptr<ModifiersDashboardController>()> makeModifierList;
   };
 
   explicit DravonInventoryController(Services services, QObject* parent = nullptr);
@@ -104,6 +115,9 @@ class DravonInventoryController : public QObject {
   QString employeeName() const { return services_.employeeName.toUpper(); }
   InventoryImportController* importer() const { return importer_; }
   CategoryListViews* categoryViews() const { return categoryViews_; }
+  ModifiersDashboardController* modifierList() const { return modifierList_; }
+  bool modifierColumnsOpen() const { return modifierColumnsOpen_; }
+  bool modifierFilterOpen() const { return modifierFilterOpen_; }
 
   Q_INVOKABLE void setWidth(double width);
   // A tap on the tab at `index` of the offered tabs.
@@ -119,6 +133,7 @@ class DravonInventoryController : public QObject {
   Q_INVOKABLE void closeFilter();
   ItemsFilterSheet* itemsFilter() const;
   Q_INVOKABLE void openMore();
+  Q_INVOKABLE void closeModifierColumns();
   Q_INVOKABLE void add();
   // A tap on a row: the items tab opens the item's editor, the categories tab the category's.
   Q_INVOKABLE void open(int row);
@@ -155,4 +170,7 @@ class DravonInventoryController : public QObject {
   bool canPop_ = false;
   InventoryImportController* importer_ = nullptr;
   CategoryListViews* categoryViews_ = nullptr;
+  ModifiersDashboardController* modifierList_ = nullptr;
+  bool modifierColumnsOpen_ = false;
+  bool modifierFilterOpen_ = false;
 };

@@ -8,6 +8,7 @@
 #include "core/l10n/app_localizations.h"
 #include "core/money/decimal_extension.h"
 #include "display/inventory/inventory_logging.h"
+#include "display/inventory/widgets/inventory_widgets.h"
 #include "display/inventory/items/item_editor_fields.h"
 #include "display/inventory/widgets/inventory_dialogs.h"
 #include "domain/catalogue/items_list_bloc.h"
@@ -411,15 +412,7 @@ QCoro::Task<> ItemEditorController::openGroupNow(int index) {
 }
 
 QStringList ItemEditorController::images() const {
-  QStringList shown;
-  for (const CataloguePicture& picture : held_->images) {
-    if (const QString* address = std::get_if<QString>(&picture)) {
-      shown << *address;
-    } else if (const QByteArray* bytes = std::get_if<QByteArray>(&picture)) {
-      shown << pictureDataUrl(*bytes);
-    }
-  }
-  return shown;
+  return InventoryWidgetRules::carouselAddresses(held_->images);
 }
 
 int ItemEditorController::mainImageIndex() const { return held_->mainIndex; }

@@ -159,6 +159,7 @@ FocusScope {
                 }
                 ModifierColumnsRow {
                     width: body.width
+                    menuColumn: 72
                     nameText: L10n.tr.format("visibleFieldsSettingsName")
                     priceText: L10n.tr.format("reportsContentPrice")
                     minText: L10n.tr.format("reportsContentMin")
@@ -168,18 +169,22 @@ FocusScope {
                 Repeater {
                     objectName: "groupEditorModifiers"
                     model: screen.controller.modifiers
+                    // A stored modifier's menu deletes it; its order stays as stored.
                     delegate: ModifierColumnsRow {
                         required property int index
                         required property string name
                         required property string price
                         required property string minCount
                         required property string maxCount
+                        objectName: "groupEditorModifier" + index
                         nameText: name
                         priceText: price
                         minText: minCount
                         maxText: maxCount
                         width: body.width
+                        dragHandle: true
                         tapAction: () => screen.controller.openModifier(index)
+                        deleteAction: () => screen.controller.deleteModifier(index)
                     }
                 }
                 Repeater {
@@ -195,9 +200,11 @@ FocusScope {
                         priceText: price
                         minText: minCount
                         maxText: maxCount
+                        objectName: "groupEditorPending" + index
                         width: body.width
+                        dragHandle: true
                         tapAction: () => screen.controller.editPending(index)
-                        removeAction: () => screen.controller.removePending(index)
+                        deleteAction: () => screen.controller.removePending(index)
                     }
                 }
             }

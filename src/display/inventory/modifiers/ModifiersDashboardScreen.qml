@@ -14,26 +14,9 @@ FocusScope {
 
     readonly property real margin: screen.width >= 900 ? 24 : 16
     property bool chooserOpen: false
-    property var chosen: []
 
     function shows(key) {
         return screen.controller.columns.length >= 0 && screen.controller.shows(key);
-    }
-    function openChooser() {
-        const keys = [];
-        for (const key of ["price", "min", "max"]) {
-            if (screen.controller.shows(key))
-                keys.push(key);
-        }
-        screen.chosen = keys;
-        screen.chooserOpen = true;
-    }
-    function flip(key) {
-        const next = screen.chosen.slice();
-        const at = next.indexOf(key);
-        if (at >= 0) next.splice(at, 1);
-        else next.push(key);
-        screen.chosen = next;
     }
 
     focus: true
@@ -72,7 +55,7 @@ FocusScope {
             width: 48
             height: 48
             KitIcon { anchors.centerIn: parent; name: "more_vert"; size: 28; color: KitTheme.colors.onSurface }
-            MouseArea { anchors.fill: parent; onClicked: screen.openChooser() }
+            MouseArea { anchors.fill: parent; onClicked: screen.chooserOpen = true }
         }
     }
 
@@ -175,82 +158,12 @@ FocusScope {
     }
 
     // The column chooser: Name stays; Apply hands the choice over.
-    Rectangle {
+    ModifierColumnsSheet {
         objectName: "modifiersDashboardChooser"
-        anchors.fill: parent
-        visible: screen.chooserOpen
-        color: KitTheme.screenColors.scrim
-        MouseArea { anchors.fill: parent; onClicked: screen.chooserOpen = false }
-        Rectangle {
-            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-            height: chooserColumn.implicitHeight + 48
-            radius: 16
-            color: KitTheme.colors.surface
-            MouseArea { anchors.fill: parent }
-            Column {
-                id: chooserColumn
-                anchors { left: parent.left; right: parent.right; top: parent.top; margins: 24 }
-                spacing: 8
-                VelmarText {
-                    text: L10n.tr.format("reportsContentVisibleFieldsSettings")
-                    textStyle: KitTheme.text.titleLarge
-                    color: KitTheme.colors.onSurface
-                }
-                Repeater {
-                    model: [
-                        { key: "name", label: "visibleFieldsSettingsName" },
-                        { key: "price", label: "reportsContentPrice" },
-                        { key: "min", label: "reportsContentMin" },
-                        { key: "max", label: "reportsContentMax" }
-                    ]
-                    delegate: Item {
-                        id: choice
-                        required property var modelData
-                        readonly property bool locked: choice.modelData.key === "name"
-                        readonly property bool on: choice.locked || screen.chosen.indexOf(choice.modelData.key) >= 0
-                        objectName: "modifiersDashboardChoice_" + choice.modelData.key
-                        width: chooserColumn.width
-                        height: 44
-                        KitIcon {
-                            id: tick
-                            anchors { left: parent.left; verticalCenter: parent.verticalCenter }
-                            name: choice.on ? "check_box" : "check_box_outline_blank"
-                            size: 24
-                            color: choice.locked ? KitTheme.colors.onSurfaceVariant : KitTheme.colors.primary
-                        }
-                        VelmarText {
-                            anchors { left: tick.right; leftMargin: 12; verticalCenter: parent.verticalCenter }
-                            text: L10n.tr.format(choice.modelData.label)
-                            textStyle: KitTheme.text.bodyLarge
-                            color: KitTheme.colors.onSurface
-                        }
-                        VelmarText {
-                            visible: choice.locked
-                            x: tick.width + 12 + 80
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: "*"
-                            textStyle: KitTheme.text.bodyLarge
-                            color: KitTheme.colors.error
-                        }
-                        MouseArea {
-                            anchors.fill: parent
-                            enabled: !choice.locked
-                            onClicked: screen.flip(choice.modelData.key)
-                        }
-                    }
-                }
-                CommonPrimaryButton {
-                    objectName: "modifiersDashboardApply"
-                    width: chooserColumn.width
-                    height: 50
-                    label: L10n.tr.format("orderOrderCheckoutScreenButtonsApply")
-                    pressAction: () => {
-                        screen.controller.applyColumns(screen.chosen);
-                        screen.chooserOpen = false;
-                    }
-                }
-            }
-        }
+        columns: screen.controller.columns
+        open: screen.chooserOpen
+        applyAction: (keys) => screen.controller.applyColumns(keys)
+        closeAction: () => screen.chooserOpen = false
     }
 
     // While a delete runs.

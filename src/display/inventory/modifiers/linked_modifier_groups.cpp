@@ -52,10 +52,10 @@ bool move(ModifierGroupEntries& groups, int from, int to) {
   return true;
 }
 
-std::optional<AddEditModifierGroupRouteArgs> editorArgs(const ModifierGroupEntries& groups, int index) {
+std::optional<AddEditModifierGroupRouteArgs> editorArgs(const ModifierGroupEntries& groups, int index, bool copy) {
   if (index < 0 || index >= static_cast<int>(groups.size()) || !groups[static_cast<size_t>(index)]) return std::nullopt;
   AddEditModifierGroupRouteArgs args;
-  args.modifier = groups[static_cast<size_t>(index)]->toJson();
+  (copy ? args.copiedModifier : args.modifier) = groups[static_cast<size_t>(index)]->toJson();
   return args;
 }
 

@@ -41,7 +41,9 @@ ModifiersGroupSelectionRouteArgs pickerArgs(const ModifierGroupEntries& groups,
 bool remove(ModifierGroupEntries& groups, int index);
 bool move(ModifierGroupEntries& groups, int from, int to);
 
-// The group editor on one listed group; none for a position outside it.
-std::optional<AddEditModifierGroupRouteArgs> editorArgs(const ModifierGroupEntries& groups, int index);
+// The group editor on one listed group, or on a new group copied from it;
+// none for a position outside the list.
+std::optional<AddEditModifierGroupRouteArgs> editorArgs(const ModifierGroupEntries& groups, int index,
+                                                        bool copy = false);
 
 }  // namespace LinkedModifierGroups

@@ -88,9 +88,10 @@ bool endsAModifierWrite(AddUpdateModifierStatus status) {
   return status == AddUpdateModifierStatus::success || status == AddUpdateModifierStatus::failed;
 }
 
-// Hands the event to the machine and waits for the state that ends it.
-QCoro::Task<AddUpdateModifierState> settledWrite(std::shared_ptr<AddUpdateModifierBloc> machine,
-                                                 AddUpdateModifiersEvent event) {
+}  // namespace
+
+QCoro::Task<AddUpdateModifierState> settledModifierWrite(std::shared_ptr<AddUpdateModifierBloc> machine,
+                                                         AddUpdateModifiersEvent event) {
   const std::shared_ptr<const AddUpdateModifierState> before = machine->stateHandle();
   machine->add(std::move(event));
   for (;;) {
@@ -105,8 +106,6 @@ QCoro::Task<AddUpdateModifierState> settledWrite(std::shared_ptr<AddUpdateModifi
     co_await nextEmission(machine.get(), &BlocBase::stateChanged);
   }
 }
-
-}  // namespace
 
 std::unique_ptr<FormModel> modifierFormModel(bool capitalize, const QString& nameLabelSuffix) {
   auto shown = std::make_shared<FormModel*>(nullptr);
@@ -305,7 +304,7 @@ QCoro::Task<RowWriteOutcome> ModifierEditorController::send(AddUpdateModifiersEv
   if (!allowed || !s.machine) co_return RowWriteOutcome::refused(modifierText(u"inventoryModifierNotAllowed"));
   setStatus(Status::Processing);
   setError(QString());
-  const AddUpdateModifierState end = co_await settledWrite(s.machine, std::move(event));
+  const AddUpdateModifierState end = co_await settledModifierWrite(s.machine, std::move(event));
   if (!*alive) co_return RowWriteOutcome::refused(QString());
   setStatus(Status::Ready);
   if (end.status != AddUpdateModifierStatus::success) {

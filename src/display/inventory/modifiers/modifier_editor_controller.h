@@ -31,6 +31,11 @@ class Navigator;
 // the checks as typed; `capitalize` shapes the name's words.
 std::unique_ptr<FormModel> modifierFormModel(bool capitalize, const QString& nameLabelSuffix);
 
+// Hands the event to the modifier editor machine and waits for the state
+// that ends it; a machine that closes first ends in failure.
+QCoro::Task<AddUpdateModifierState> settledModifierWrite(std::shared_ptr<AddUpdateModifierBloc> machine,
+                                                         AddUpdateModifiersEvent event);
+
 // The single-modifier editor ("/add-update-modifier") over the device's
 // modifier editor machine: the fields at their base price, the group
 // drop-down, the mirror item row, Save and Delete after the "s_modifier"

@@ -9,11 +9,13 @@
 #include "core/validators/field_input_validation_exception.h"
 #include "core/validators/field_input_validator.h"
 #include "display/inventory/inventory_logging.h"
+#include "display/inventory/modifiers/modifier_editor_controller.h"
 #include "display/inventory/widgets/inventory_dialogs.h"
 #include "domain/catalogue/add_update_item_bloc.h"
 #include "domain/navigation/navigator.h"
 #include "domain/rights/access_pin_port.h"
 #include "domain/rights/application_rights.h"
+#include "ui_kit/dialogs/kit_confirm_dialog.h"
 
 namespace {
 
@@ -377,6 +379,46 @@ void ModifierGroupEditorController::openModifier(int row) {
   if (!group_ || row < 0 || row >= static_cast<int>(storedModifiers_.size())) return;
   if (services_.links.openModifier)
     services_.links.openModifier(*group_, storedModifiers_[static_cast<size_t>(row)]);
+}
+
+void ModifierGroupEditorController::deleteModifier(int row) {
+  if (!group_ || row < 0 || row >= static_cast<int>(storedModifiers_.size()) || status_ == Status::Saving) return;
+  KitDialogHost* host = services_.dialogs ? services_.dialogs() : nullptr;
+  if (!host) return;
+  const SModifier modifier = storedModifiers_[static_cast<size_t>(row)];
+  const std::shared_ptr<bool> alive = alive_;
+  host->raise(confirmDeleteDialog(groupText(u"inventoryWordModifier"), [this, alive, modifier] {
+    if (!*alive) return;
+    spawnGuarded([this, modifier] { return deleteModifierNow(modifier); }, lcDisplayInventory(),
+                 QStringLiteral("AddEditModifierGroupScreen"), QStringLiteral("deleteModifier"));
+  }));
+}
+
+QCoro::Task<bool> ModifierGroupEditorController::deleteModifierNow(SModifier modifier) {
+  if (!group_ || status_ == Status::Saving) co_return false;
+  const std::shared_ptr<bool> alive = alive_;
+  const Services s = services_;
+  const QString groupId = group_->id;
+  AccessPinOptions options;
+  options.flag = RightFlag::remove;
+  const bool allowed = s.accessPin && co_await s.accessPin->showAccessToFeatureDialog(
+                                          RightRefs{&ApplicationRights::sModifier}, options);
+  if (!*alive) co_return false;
+  if (!allowed || !s.modifierEditor) {
+    setError(groupText(u"inventoryModifierNotAllowed"));
+    co_return false;
+  }
+  setError(QString());
+  setStatus(Status::Saving);
+  const AddUpdateModifierState end = co_await settledModifierWrite(
+      s.modifierEditor, DeleteModifiersEvent{modifier.id, modifier.modifier_id, groupId});
+  if (!*alive) co_return false;
+  setStatus(Status::Ready);
+  if (end.status != AddUpdateModifierStatus::success) {
+    setError(end.message.isEmpty() ? groupText(u"unknownError") : end.message);
+    co_return false;
+  }
+  co_return true;
 }
 
 void ModifierGroupEditorController::editPending(int row) {

@@ -21,6 +21,7 @@
 
 class AccessPinPort;
 class AddUpdateItemBloc;
+class AddUpdateModifierBloc;
 class Navigator;
 
 // Where the group editor's pickers and modifier pages are opened: each
@@ -74,6 +75,9 @@ class ModifierGroupEditorController : public QObject {
     std::shared_ptr<AccessPinPort> accessPin;
     // The item editor whose saves refresh a linked item here; none for none.
     std::shared_ptr<AddUpdateItemBloc> itemEditor;
+    // The single-modifier editor machine, whose delete takes a stored
+    // modifier away and reloads this group.
+    std::shared_ptr<AddUpdateModifierBloc> modifierEditor;
     Navigator* navigator = nullptr;
     KitDialogHostLookup dialogs;
     double priceFactor = 1;  // 1 + "increase_price_percent" / 100
@@ -108,6 +112,8 @@ class ModifierGroupEditorController : public QObject {
   Q_INVOKABLE void toggleModifiers();
   Q_INVOKABLE void addModifier();
   Q_INVOKABLE void openModifier(int row);
+  // A stored modifier's Delete: asked first, then the "s_modifier" PIN.
+  Q_INVOKABLE void deleteModifier(int row);
   Q_INVOKABLE void editPending(int row);
   Q_INVOKABLE void removePending(int row);
   Q_INVOKABLE void addCategory();
@@ -116,6 +122,8 @@ class ModifierGroupEditorController : public QObject {
   Q_INVOKABLE void removeItem(int row);
   // The same as save, for whoever waits for the end: true once stored.
   QCoro::Task<bool> saveNow();
+  // Asks the access PIN and deletes the stored modifier: true once deleted.
+  QCoro::Task<bool> deleteModifierNow(SModifier modifier);
 
   // The checks of the form's fields, by key ("name", "mincount", "maxcount").
   static QString countProblem(const QString& minCount, const QString& maxCount);

@@ -43,7 +43,9 @@ ModifiersDashboardController::ModifiersDashboardController(Services services, QO
     : QObject(parent), services_(std::move(services)) {
   if (!services_.list) return;
   subscription_ = services_.list->onState([this](const ModifierGroupListState& state) { follow(state); });
-  services_.list->add(ModifierGroupListLoadEvent{});
+  // What the list holds already shows until a newer state comes.
+  follow(services_.list->state());
+  if (services_.loadOnOpen) services_.list->add(ModifierGroupListLoadEvent{});
 }
 
 ModifiersDashboardController::~ModifiersDashboardController() {

@@ -49,6 +49,8 @@ class ModifiersDashboardController : public QObject {
     // Shows a snack bar: `good` for a done delete, otherwise a failure.
     std::function<void(const QString& text, bool good)> snack;
     std::function<void()> openMenu;
+    // Off where the page around the list asks for the load itself.
+    bool loadOnOpen = true;
   };
 
   explicit ModifiersDashboardController(Services services, QObject* parent = nullptr);

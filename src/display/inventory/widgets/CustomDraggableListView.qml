@@ -7,7 +7,7 @@ import Velmar.Display.Inventory
 // of 500 ms lifts: the lifted row's place stays empty while a raised copy
 // follows the finger up and down, and a row it hovers opens a gap above it.
 // A drop reports the dragged entry's position and the target row's; the
-// list moves nothing itself.
+// list moves nothing itself. Taps pass to the row.
 Item {
     id: list
 
@@ -26,6 +26,19 @@ Item {
             if (row && y >= row.y && y < row.y + row.height) return i;
         }
         return -1;
+    }
+    // A row made from `rowDelegate`, which declares `modelData` and `index`
+    // as required properties. Made where the delegate was written, so that a
+    // screen's bound components serve as rows.
+    function make(holder, data, position) {
+        if (list.rowDelegate === null) return null;
+        const made = list.rowDelegate.createObject(holder, { modelData: data, index: position });
+        if (made !== null) made.width = Qt.binding(() => holder.width);
+        return made;
+    }
+    function lift(data, position) {
+        for (let i = liftedFace.children.length - 1; i >= 0; --i) liftedFace.children[i].destroy();
+        if (data !== undefined) list.make(liftedFace, data, position);
     }
     function accepts(target) {
         return target >= 0 && InventoryWidgets.droppedReorder(list.entries, list.entries[list.dragged], target).length === 2;
@@ -54,25 +67,27 @@ Item {
                     height: row.gapAbove ? face.height : 0
                     Behavior on height { NumberAnimation { duration: 100 } }
                 }
-                Loader {
+                Item {
                     id: face
                     y: gap.height
                     width: row.width
+                    height: face.childrenRect.height
                     opacity: list.dragged === row.index ? 0 : 1
-                    sourceComponent: list.rowDelegate
-                    property var modelData: row.modelData
-                    property int index: row.index
+                    Component.onCompleted: list.make(face, row.modelData, row.index)
                 }
                 MouseArea {
                     objectName: "draggableArea" + row.index
                     anchors.fill: parent
                     pressAndHoldInterval: 500
                     preventStealing: list.dragging
+                    // A tap is the row's own: its buttons and menus beneath get it.
+                    propagateComposedEvents: true
+                    onClicked: mouse => mouse.accepted = false
                     onPressAndHold: mouse => {
                         if (list.dragging) return;
                         list.dragged = row.index;
                         lifted.y = row.y + mouse.y - face.height / 2;
-                        lifted.source = row.modelData;
+                        list.lift(row.modelData, row.index);
                         list.hovered = row.index;
                     }
                     onPositionChanged: mouse => {
@@ -87,11 +102,13 @@ Item {
                         const drop = target >= 0 ? InventoryWidgets.droppedReorder(list.entries, row.modelData, target) : [];
                         list.dragged = -1;
                         list.hovered = -1;
+                        list.lift(undefined, -1);
                         if (drop.length === 2) KitFields.call(list.reorderAction, drop[0], drop[1]);
                     }
                     onCanceled: {
                         list.dragged = -1;
                         list.hovered = -1;
+                        list.lift(undefined, -1);
                     }
                 }
             }
@@ -102,7 +119,6 @@ Item {
     // The raised copy of the lifted row.
     Rectangle {
         id: lifted
-        property var source
         objectName: "draggableLifted"
         visible: list.dragging
         width: Math.min(list.width, Window.width > 0 ? Window.width : list.width)
@@ -111,13 +127,10 @@ Item {
         border.width: 1
         border.color: KitTheme.screenColors.divider
         z: 4
-        Loader {
+        Item {
             id: liftedFace
             width: parent.width
-            active: list.dragging
-            sourceComponent: list.rowDelegate
-            property var modelData: lifted.source
-            property int index: list.dragged
+            height: liftedFace.childrenRect.height
         }
     }
 }

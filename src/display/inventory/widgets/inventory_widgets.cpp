@@ -2,6 +2,8 @@
 
 #include <QMimeDatabase>
 
+#include "core/images/picked_picture.h"
+
 namespace InventoryWidgetRules {
 
 PrinterSwitch printerSwitch(const ItemPrinter& entry) {
@@ -32,6 +34,18 @@ QString pictureSource(const QVariant& picture) {
   const QByteArray bytes = picture.toByteArray();
   const QString type = QMimeDatabase().mimeTypeForData(bytes).name();
   return QStringLiteral("data:%1;base64,%2").arg(type, QString::fromLatin1(bytes.toBase64()));
+}
+
+QStringList carouselAddresses(const std::vector<std::variant<QString, QByteArray>>& pictures) {
+  QStringList shown;
+  for (const auto& picture : pictures) {
+    if (const QString* address = std::get_if<QString>(&picture)) {
+      shown << *address;
+    } else if (const QByteArray* bytes = std::get_if<QByteArray>(&picture)) {
+      shown << pictureDataUrl(*bytes);
+    }
+  }
+  return shown;
 }
 
 }  // namespace InventoryWidgetRules

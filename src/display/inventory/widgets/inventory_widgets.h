@@ -6,6 +6,8 @@
 
 #include <optional>
 #include <utility>
+#include <variant>
+#include <vector>
 
 #include "domain/usecases/catalogue/item_printer.h"
 
@@ -37,6 +39,8 @@ bool carouselTicked(int page, int mainIndex, int images);
 bool pictureAbsent(const QVariant& picture);
 // What an image shows: an address as it stands, bytes as a data address.
 QString pictureSource(const QVariant& picture);
+// An editor's pictures (stored names or picked bytes) as the carousel shows them.
+QStringList carouselAddresses(const std::vector<std::variant<QString, QByteArray>>& pictures);
 
 }  // namespace InventoryWidgetRules
 
