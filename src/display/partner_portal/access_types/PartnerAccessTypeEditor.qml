@@ -1,0 +1,50 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Velmar.UiKit
+import Velmar.Display.PartnerPortal
+
+// One access type: an empty page until it is read, then the form with Save
+// and the menu (Delete asks first, Copy opens the copy page over it).
+Rectangle {
+    id: page
+
+    required property PartnerAccessTypeEditorController editor
+    property var closeAction: null
+
+    color: KitTheme.colors.surface
+    MouseArea { anchors.fill: parent }
+
+    Loader {
+        objectName: "accessTypeEditorForm"
+        anchors.fill: parent
+        active: page.editor.form !== null && page.editor.status !== PartnerAccessTypeEditorController.Failed
+        sourceComponent: PartnerAccessTypeForm {
+            form: page.editor.form
+            busy: page.editor.status === PartnerAccessTypeEditorController.Busy
+            saveAction: () => page.editor.save()
+            closeAction: page.closeAction
+            menuEntries: [
+                { text: L10n.tr.format("commonDelete"), textColor: KitTheme.colors.error,
+                  tapAction: () => page.editor.askDelete(page.Window.window ? page.Window.window.width : page.width) },
+                { text: L10n.tr.format("commonCopy"), tapAction: () => page.editor.openCopy() }
+            ]
+        }
+    }
+    PortalErrorLayout {
+        objectName: "accessTypeEditorError"
+        anchors.fill: parent
+        visible: page.editor.status === PartnerAccessTypeEditorController.Failed
+        errorText: page.editor.errorText
+        reloadAction: () => page.editor.retry()
+    }
+    Loader {
+        objectName: "accessTypeCopyPage"
+        anchors.fill: parent
+        active: page.editor.copy !== null
+        sourceComponent: PartnerCreateAccessType {
+            creation: page.editor.copy
+            closeAction: () => page.editor.closeCopy()
+        }
+    }
+}
