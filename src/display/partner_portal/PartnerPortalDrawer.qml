@@ -10,14 +10,11 @@ Item {
     id: drawer
 
     required property PartnerPortalController controller
-    property bool open: false
-    property var closeAction: null
-    property var chooseAction: null
 
-    visible: drawer.open
+    visible: drawer.controller.drawerOpen
     z: 10
 
-    function close() { KitFields.call(drawer.closeAction); }
+    function close() { drawer.controller.closeDrawer(); }
 
     Rectangle {
         anchors.fill: parent
@@ -80,7 +77,7 @@ Item {
                         title: L10n.tr.format(entry.modelData.key)
                         titleStyle: KitTheme.text.bodyLarge
                         selected: drawer.controller.section === entry.modelData.section
-                        tapAction: () => KitFields.call(drawer.chooseAction, entry.modelData.section)
+                        tapAction: () => drawer.controller.show(entry.modelData.section)
                     }
                 }
                 Rectangle { width: parent.width; height: 1; color: KitTheme.colors.outlineVariant }
@@ -89,7 +86,7 @@ Item {
                     width: entries.width
                     title: L10n.tr.format("settingsAccountLogOut")
                     titleStyle: KitTheme.text.bodyLarge
-                    tapAction: () => { drawer.close(); drawer.controller.logOut(); }
+                    tapAction: () => drawer.controller.logOut()
                 }
                 VelmarText {
                     objectName: "portalVersion"
