@@ -9,8 +9,13 @@ import Velmar.Display.PartnerPortal
 Rectangle {
     id: page
 
-    required property PartnerAccessTypeEditorController editor
-    property var closeAction: null
+    required property QtObject controller
+    required property PartnerPortalController portal
+    readonly property PartnerAccessTypeEditorController editor: page.controller as PartnerAccessTypeEditorController
+    // The editor is the only page of its own: closing leaves it.
+    property var closeAction: () => page.portal.back()
+
+    objectName: "accessTypeEditor"
 
     color: KitTheme.colors.surface
     MouseArea { anchors.fill: parent }
@@ -18,7 +23,7 @@ Rectangle {
     Loader {
         objectName: "accessTypeEditorForm"
         anchors.fill: parent
-        active: page.editor.form !== null && page.editor.status !== PartnerAccessTypeEditorController.Failed
+        active: page.editor !== null && page.editor.form !== null && page.editor.status !== PartnerAccessTypeEditorController.Failed
         sourceComponent: PartnerAccessTypeForm {
             form: page.editor.form
             busy: page.editor.status === PartnerAccessTypeEditorController.Busy
@@ -34,15 +39,15 @@ Rectangle {
     PortalErrorLayout {
         objectName: "accessTypeEditorError"
         anchors.fill: parent
-        visible: page.editor.status === PartnerAccessTypeEditorController.Failed
+        visible: page.editor !== null && page.editor.status === PartnerAccessTypeEditorController.Failed
         errorText: page.editor.errorText
         reloadAction: () => page.editor.retry()
     }
     Loader {
         objectName: "accessTypeCopyPage"
         anchors.fill: parent
-        active: page.editor.copy !== null
-        sourceComponent: PartnerCreateAccessType {
+        active: page.editor !== null && page.editor.copy !== null
+        sourceComponent: PartnerCreateAccessTypeView {
             creation: page.editor.copy
             closeAction: () => page.editor.closeCopy()
         }

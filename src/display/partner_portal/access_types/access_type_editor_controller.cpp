@@ -80,7 +80,7 @@ void PartnerAccessTypeEditorController::askDelete(qreal windowWidth) {
         if (!agreed || !*alive) co_return;
         if (auto bloc = machine.lock()) bloc->send(PartnerAccessTypeDelete{});
       },
-      lcDisplayPortal, QStringLiteral("PartnerAccessTypeEditorController"), QStringLiteral("askDelete"));
+      lcDisplayPortal(), QStringLiteral("PartnerAccessTypeEditorController"), QStringLiteral("askDelete"));
 }
 
 void PartnerAccessTypeEditorController::openCopy() {
@@ -89,10 +89,8 @@ void PartnerAccessTypeEditorController::openCopy() {
   PartnerCreateAccessTypeController::Services services;
   services.showSnack = services_.showSnack;
   services.created = [this] {
-    QTimer::singleShot(0, this, [this] {
-      closeCopy();
-      if (services_.copied) services_.copied();
-    });
+    closeCopy();
+    if (services_.copied) services_.copied();
   };
   // The copy keeps the profile it opened with, whatever the editor reads later.
   auto machine = std::make_shared<PartnerCreateAccessTypeBloc>(services_.repository, profile, PartnerAccessTypeId{profile->id()});

@@ -1,19 +1,24 @@
 #pragma once
 
+#include <QString>
+
 #include <functional>
+#include <memory>
 
-#include "display/partner_portal/access_types/access_types_flow_controller.h"
-#include "display/screen_ports.h"
-#include "domain/navigation/screen_routes.h"
+#include <qcoro/qcorotask.h>
 
-// The access-type section of the portal ("/partner-portal/access_types").
-struct PartnerAccessTypesPage {
-  static constexpr const char* kRoute = "PartnerAccessTypesFlowRoute";
-  static constexpr const char* kPath = "access_types";
+#include "data/repositories/partner_access_types_repository.h"
+#include "display/partner_portal/partner_portal_controller.h"
+
+// What the access-type section and its pages are made from.
+struct PartnerAccessTypesPageDeps {
+  std::shared_ptr<PartnerAccessTypesRepository> repository;
+  Navigator* navigator = nullptr;
+  std::function<void(QString)> showSnack;
+  // The portal's question before a deletion (true only for "Delete").
+  std::function<QCoro::Task<bool>(QString message, qreal windowWidth)> confirmDelete;
 };
 
-// What the section's page is made from, asked each time it opens.
-std::function<PartnerAccessTypesFlowController::Services()> partnerAccessTypesServices(ScreenPorts& ports);
-
-void registerPartnerAccessTypesScreens(ScreenRoutes& routes,
-                                       std::function<PartnerAccessTypesFlowController::Services()> services);
+// The section "access_types" with its side panel, its catalogue page, the
+// editor of an access type and the creation page, into `services`.
+void addPartnerAccessTypesPages(PartnerPortalController::Services& services, const PartnerAccessTypesPageDeps& deps);

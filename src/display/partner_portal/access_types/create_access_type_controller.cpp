@@ -1,5 +1,7 @@
 #include "display/partner_portal/access_types/create_access_type_controller.h"
 
+#include <QTimer>
+
 #include "display/partner_portal/partner_portal_logging.h"
 
 PartnerCreateAccessTypeController::PartnerCreateAccessTypeController(
@@ -8,6 +10,12 @@ PartnerCreateAccessTypeController::PartnerCreateAccessTypeController(
   following_ = bloc_->onState([this](const PartnerCreateAccessTypeState& state) { follow(state); });
   follow(bloc_->state());
   bloc_->send(PartnerCreateAccessTypePrepare{});
+}
+
+PartnerCreateAccessTypeController::~PartnerCreateAccessTypeController() {
+  following_ = {};
+  bloc_->close();
+  if (services_.closed) services_.closed();
 }
 
 void PartnerCreateAccessTypeController::follow(const PartnerCreateAccessTypeState& state) {
@@ -51,7 +59,8 @@ void PartnerCreateAccessTypeController::follow(const PartnerCreateAccessTypeStat
   if (state.kind == Kind::error && state.initialAccessesGroups && services_.showSnack) services_.showSnack(state.errorText);
   if (state.kind == Kind::success) {
     qCInfo(lcDisplayPortal) << "access type created" << (state.profile ? state.profile->id() : 0);
-    if (services_.created) services_.created();
+    // The page closes: not from inside the machine's call.
+    if (services_.created) QTimer::singleShot(0, this, [created = services_.created] { created(); });
   }
 }
 

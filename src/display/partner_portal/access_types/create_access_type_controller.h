@@ -34,10 +34,13 @@ class PartnerCreateAccessTypeController : public QObject {
     std::function<void(QString)> showSnack;
     // The page has created the type and closes.
     std::function<void()> created;
+    // The page has closed, saved or not.
+    std::function<void()> closed;
   };
 
   PartnerCreateAccessTypeController(std::shared_ptr<PartnerCreateAccessTypeBloc> bloc, Services services,
                                     QObject* parent = nullptr);
+  ~PartnerCreateAccessTypeController() override;
 
   Status status() const { return status_; }
   QString errorText() const { return errorText_; }
