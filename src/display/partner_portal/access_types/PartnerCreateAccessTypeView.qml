@@ -1,5 +1,3 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import Velmar.UiKit
 import Velmar.Display.PartnerPortal
