@@ -66,6 +66,7 @@ void addPartnerPortalPages(PartnerPortalController::Services& services, const Pa
        },
        portalQml("PartnerCatalogPanel.qml")});
   services.sections.push_back({routeName<PartnerProfileRoute>(), nullptr, QString()});
+  services.sections.push_back({routeName<PartnerAccessTypesFlowRoute>(), nullptr, QString()});
   services.sections.push_back({routeName<PartnerEmployeesFlowRoute>(), nullptr, QString()});
 
   // On narrow windows the catalogue is a page of its own.
@@ -78,7 +79,8 @@ void addPartnerPortalPages(PartnerPortalController::Services& services, const Pa
                             [partners](QObject* section, const PathParams&) {
                               return makePartnerPage(partners, section, std::nullopt);
                             }});
-  // The employees come with their pages; until then their section shows its
-  // title. The access types' section and pages: addPartnerAccessTypesPages.
+  // The access types and the employees come with their pages; until then
+  // their sections show their titles.
+  services.pages.push_back({routeName<PartnerAccessTypesFlowRoute>(), portalQml("PortalTitlePage.qml"), nullptr});
   services.pages.push_back({routeName<PartnerEmployeesFlowRoute>(), portalQml("PortalTitlePage.qml"), nullptr});
 }

@@ -36,7 +36,9 @@ void addPartnerAccessTypesPages(PartnerPortalController::Services& services, con
   Navigator* navigator = deps.navigator;
   const QString editorRoute = QString::fromLatin1(PartnerAccessTypeRootRoute::kName);
 
-  services.sections.push_back(
+  // Before the portal's own rows: the first row of a route is the one shown.
+  services.sections.insert(
+      services.sections.begin(),
       {QString::fromLatin1(PartnerAccessTypesFlowRoute::kName),
        [deps, navigator, editorRoute](const PathParams&) -> std::unique_ptr<QObject> {
          PartnerAccessTypesFlowController::Services flow;
@@ -55,9 +57,10 @@ void addPartnerAccessTypesPages(PartnerPortalController::Services& services, con
        },
        accessTypesQml("PartnerAccessTypesPanel.qml")});
 
-  services.pages.push_back({QString::fromLatin1(PartnerAccessTypesCatalogRoute::kName),
-                            accessTypesQml("PartnerAccessTypesCatalogPage.qml"), nullptr});
-  services.pages.push_back(
+  std::vector<PartnerPortalPageRow> pages;
+  pages.push_back({QString::fromLatin1(PartnerAccessTypesCatalogRoute::kName),
+                   accessTypesQml("PartnerAccessTypesCatalogPage.qml"), nullptr});
+  pages.push_back(
       {editorRoute, accessTypesQml("PartnerAccessTypeEditor.qml"),
        [deps, navigator](QObject* section, const PathParams& params) -> std::unique_ptr<QObject> {
          bool ok = false;
@@ -75,7 +78,7 @@ void addPartnerAccessTypesPages(PartnerPortalController::Services& services, con
          editor.copied = [flow] { reloadCatalogue(flow); };
          return std::make_unique<PartnerAccessTypeEditorController>(PartnerAccessTypeId{id}, std::move(editor));
        }});
-  services.pages.push_back(
+  pages.push_back(
       {QString::fromLatin1(PartnerCreateAccessTypeRoute::kName), accessTypesQml("PartnerCreateAccessType.qml"),
        [deps, navigator](QObject* section, const PathParams&) -> std::unique_ptr<QObject> {
          const QPointer<QObject> flow(section);
@@ -90,4 +93,5 @@ void addPartnerAccessTypesPages(PartnerPortalController::Services& services, con
          return std::make_unique<PartnerCreateAccessTypeController>(
              std::make_shared<PartnerCreateAccessTypeBloc>(deps.repository), std::move(creation));
        }});
+  services.pages.insert(services.pages.begin(), pages.begin(), pages.end());
 }
