@@ -39,7 +39,7 @@ class PartnerAccessTypesScreenTest : public BackOfficeFixture {
     router.reset();
     BackOfficeFixture::TearDown();
   }
-  void open(int width) {
+  void open(int width, bool waitForList = true) {
     window.reset();
     controller.reset();
     windowWidth = width;
@@ -67,6 +67,7 @@ class PartnerAccessTypesScreenTest : public BackOfficeFixture {
     controller = std::make_unique<PartnerPortalController>(std::move(s));
     window = std::make_unique<ScreenWindow>(kAccessTypesPortal, controller.get(), QSize(width, 800));
     ASSERT_TRUE(window->loaded());
+    if (!waitForList) return;
     ASSERT_TRUE(QTest::qWaitFor([&] { return flow() && flow()->catalogueStatus() ==
                                                  PartnerAccessTypesFlowController::CatalogueStatus::List; }, 5'000));
   }
@@ -155,8 +156,15 @@ TEST_F(PartnerAccessTypesScreenTest, SavingSendsRenamePermissionsAndReadBackThen
   takeSent();
   ASSERT_TRUE(window->tap(QStringLiteral("accessTypeFormSave")));
   ASSERT_TRUE(settleTo(QStringLiteral("PartnerAccessTypesCatalogRoute")));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return takeSent().size() > 0 || seen > 0; }, 5'000));
-  QTest::qWaitFor([&] { return flow()->catalogueStatus() == PartnerAccessTypesFlowController::CatalogueStatus::List; });
+  QStringList sent;
+  ASSERT_TRUE(QTest::qWaitFor([&] {
+    sent << takeSent();
+    return sent.size() >= 5;
+  }, 5'000));
+  // The rename, the permissions, the read-back, then the list's reload.
+  EXPECT_EQ(sent, (QStringList{"PUT role/3/update", "PUT role/3/permissions/update", "GET roles",
+                               "GET role/3/permissions", "GET roles"}));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return flow()->types()->rowCount() == 3; }, 5'000));
   const Json roles = account->partnerPortal()["roles"];
   EXPECT_EQ(roles[2]["name"], "Cashiers");
   EXPECT_EQ(roles[2]["allow"].size(), 4u);  // the first group, all of it
@@ -248,6 +256,51 @@ TEST_F(PartnerAccessTypesScreenTest, CreatingStartsBlankSendsItsStepsInOrderAndI
                                          "GET role/5/permissions"}));
   // The read-back's list, then the catalogue's one reload.
   EXPECT_EQ(server.requestsTo(QStringLiteral("/api/v1.9/partner/subaccess/roles")).size() - listsBefore, 2);
+}
+
+TEST_F(PartnerAccessTypesScreenTest, AFailedFirstLoadOffersARetryAndAFailedReloadLeavesTheListAsItWas) {
+  const QString roles = QStringLiteral("/api/v1.9/partner/subaccess/roles");
+  server.on(roles, [](const RecordedRequest&) { return ScriptedReply::ofJson(Json{{"error", "Offline"}}); });
+  open(1024, false);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window->shows(QStringLiteral("accessTypesError")); }, 5'000));
+  EXPECT_EQ(window->text(QStringLiteral("portalErrorText")),
+            QStringLiteral("Exception: Failed to load all access types: Offline"));
+  server.removeHandler(roles);
+  ASSERT_TRUE(window->tap(QStringLiteral("portalReload")));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return flow()->types()->rowCount() == 3; }, 5'000));
+  EXPECT_TRUE(window->shows(QStringLiteral("accessTypesList")));
+
+  server.on(roles, [](const RecordedRequest&) { return ScriptedReply::ofJson(Json{{"error", "Offline"}}); });
+  flow()->refresh();
+  EXPECT_TRUE(flow()->refreshing());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !flow()->refreshing(); }, 5'000));
+  EXPECT_EQ(flow()->types()->rowCount(), 3);
+  EXPECT_TRUE(window->shows(QStringLiteral("accessTypesList")));
+  EXPECT_FALSE(window->shows(QStringLiteral("accessTypesError")));
+  EXPECT_TRUE(snacks.isEmpty());
+}
+
+TEST_F(PartnerAccessTypesScreenTest, AnotherAccessTypeOpensInANewEditorThatShowsNothingUntilItHasRead) {
+  open(1024);
+  ASSERT_TRUE(window->tap(QStringLiteral("accessTypeRow1")));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return editorReady(); }, 5'000));
+  const QPointer<PartnerAccessTypeEditorController> first = editor();
+  const QString slowTree = QStringLiteral("/api/v1.9/partner/subaccess/role/2/permissions");
+  server.on(slowTree, [this, slowTree](const RecordedRequest& request) {
+    server.removeHandler(slowTree);
+    ScriptedReply reply = *account->handle(request);
+    reply.delayMs = 300;
+    return reply;
+  });
+  ASSERT_TRUE(window->tap(QStringLiteral("accessTypeRow2")));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return editor() && editor() != first.data(); }, 5'000));
+  EXPECT_EQ(editor()->accessTypeId(), 2);
+  EXPECT_EQ(editor()->status(), PartnerAccessTypeEditorController::Status::Empty);
+  EXPECT_FALSE(window->shows(QStringLiteral("accessTypeFormSave")));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return editorReady(); }, 5'000));
+  EXPECT_EQ(editor()->form()->name(), QStringLiteral("Support"));
+  EXPECT_EQ(selectedRow(), 2);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return first.isNull(); }, 2'000));
 }
 
 }  // namespace
