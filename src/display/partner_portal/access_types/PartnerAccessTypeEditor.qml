@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Velmar.UiKit
 import Velmar.Display.PartnerPortal
@@ -18,36 +20,33 @@ Rectangle {
     color: KitTheme.colors.surface
     MouseArea { anchors.fill: parent }
 
-    Loader {
+    PartnerAccessTypeForm {
         objectName: "accessTypeEditorForm"
         anchors.fill: parent
-        active: page.editor !== null && page.editor.form !== null && page.editor.status !== PartnerAccessTypeEditorController.Failed
-        sourceComponent: PartnerAccessTypeForm {
-            form: page.editor.form
-            busy: page.editor.status === PartnerAccessTypeEditorController.Busy
-            saveAction: () => page.editor.save()
-            closeAction: page.closeAction
-            menuEntries: [
-                { text: L10n.tr.format("commonDelete"), textColor: KitTheme.colors.error,
-                  tapAction: () => page.editor.askDelete(page.Window.window ? page.Window.window.width : page.width) },
-                { text: L10n.tr.format("commonCopy"), tapAction: () => page.editor.openCopy() }
-            ]
-        }
+        visible: page.editor !== null && page.editor.form !== null
+                 && page.editor.status !== PartnerAccessTypeEditorController.Failed
+        form: page.editor ? page.editor.form : null
+        busy: page.editor !== null && page.editor.status === PartnerAccessTypeEditorController.Busy
+        saveAction: () => page.editor.save()
+        closeAction: page.closeAction
+        menuEntries: [
+            { text: L10n.tr.format("commonDelete"), textColor: KitTheme.colors.error,
+              tapAction: () => page.editor.askDelete(page.Window.window ? page.Window.window.width : page.width) },
+            { text: L10n.tr.format("commonCopy"), tapAction: () => page.editor.openCopy() }
+        ]
     }
     PortalErrorLayout {
         objectName: "accessTypeEditorError"
         anchors.fill: parent
         visible: page.editor !== null && page.editor.status === PartnerAccessTypeEditorController.Failed
-        errorText: page.editor.errorText
+        errorText: page.editor ? page.editor.errorText : ""
         reloadAction: () => page.editor.retry()
     }
-    Loader {
+    PartnerCreateAccessTypeView {
         objectName: "accessTypeCopyPage"
         anchors.fill: parent
-        active: page.editor !== null && page.editor.copy !== null
-        sourceComponent: PartnerCreateAccessTypeView {
-            creation: page.editor.copy
-            closeAction: () => page.editor.closeCopy()
-        }
+        visible: page.editor !== null && page.editor.copy !== null
+        creation: page.editor ? page.editor.copy : null
+        closeAction: () => page.editor.closeCopy()
     }
 }

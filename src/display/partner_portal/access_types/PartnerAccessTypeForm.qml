@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Velmar.UiKit
 import Velmar.Display.PartnerPortal
@@ -10,7 +12,8 @@ import Velmar.Display.PartnerPortal
 Rectangle {
     id: page
 
-    required property PartnerAccessTypeFormModel form
+    // The working copy; a new one (a page prepared again) starts the form anew.
+    property PartnerAccessTypeFormModel form: null
     property var saveAction: null
     property var closeAction: null
     // The extra action's menu entries ({text, tapAction}); none without.
@@ -18,6 +21,10 @@ Rectangle {
     property bool busy: false
 
     color: KitTheme.colors.surface
+    onFormChanged: nameText.text = page.form ? page.form.name : ""
+    Component.onCompleted: nameText.text = page.form ? page.form.name : ""
+
+    VelmarTextController { id: nameText }
 
     VelmarAppBar {
         id: bar
@@ -50,25 +57,32 @@ Rectangle {
         color: KitTheme.colors.outlineVariant
     }
 
+    // Beside the list, not its header: this Qt makes a list's header in a
+    // context of its own, which a bound component refuses.
+    Item {
+        id: nameBox
+        anchors { left: parent.left; right: parent.right; top: line.bottom }
+        height: nameField.implicitHeight + 32
+        VelmarTextFormField {
+            id: nameField
+            objectName: "accessTypeFormName"
+            anchors { left: parent.left; right: parent.right; top: parent.top; margins: 16 }
+            decoration: ({ labelText: L10n.tr.format("partnerPortalAccessTypeNameLabel"), hintText: "" })
+            controller: nameText
+            changeAction: text => {
+                if (page.form)
+                    page.form.name = text;
+            }
+        }
+    }
+
     ListView {
         id: rows
         objectName: "accessTypeFormRows"
-        anchors { left: parent.left; right: parent.right; top: line.bottom; bottom: parent.bottom }
+        anchors { left: parent.left; right: parent.right; top: nameBox.bottom; bottom: parent.bottom }
         clip: true
         boundsBehavior: Flickable.DragOverBounds
-        model: page.form.rows
-        header: Item {
-            width: rows.width
-            height: nameField.implicitHeight + 32
-            VelmarTextFormField {
-                id: nameField
-                objectName: "accessTypeFormName"
-                anchors { left: parent.left; right: parent.right; top: parent.top; margins: 16 }
-                decoration: ({ labelText: L10n.tr.format("partnerPortalAccessTypeNameLabel"), hintText: "" })
-                initialValue: page.form.name
-                changeAction: text => { page.form.name = text; }
-            }
-        }
+        model: page.form ? page.form.rows : null
         delegate: Column {
             id: row
             required property bool header

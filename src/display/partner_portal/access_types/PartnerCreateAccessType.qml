@@ -1,5 +1,4 @@
 import QtQuick
-import Velmar.UiKit
 import Velmar.Display.PartnerPortal
 
 // The section's creation page ("create"); its close button leaves it.

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Velmar.UiKit
 import Velmar.Display.PartnerPortal
@@ -14,16 +16,14 @@ Rectangle {
     // Taps on the page never reach what lies under it.
     MouseArea { anchors.fill: parent }
 
-    Loader {
+    PartnerAccessTypeForm {
         objectName: "createAccessTypeForm"
         anchors.fill: parent
-        active: page.creation !== null && page.creation.form !== null
-        sourceComponent: PartnerAccessTypeForm {
-            form: page.creation.form
-            busy: page.creation.status === PartnerCreateAccessTypeController.Saving
-            saveAction: () => page.creation.save()
-            closeAction: page.closeAction
-        }
+        visible: page.creation !== null && page.creation.form !== null
+        form: page.creation ? page.creation.form : null
+        busy: page.creation !== null && page.creation.status === PartnerCreateAccessTypeController.Saving
+        saveAction: () => page.creation.save()
+        closeAction: page.closeAction
     }
     VelmarCircularLoadingIndicator {
         objectName: "createAccessTypePreparing"
@@ -34,7 +34,7 @@ Rectangle {
         objectName: "createAccessTypeError"
         anchors.fill: parent
         visible: page.creation !== null && page.creation.status === PartnerCreateAccessTypeController.Failed
-        errorText: page.creation.errorText
+        errorText: page.creation ? page.creation.errorText : ""
         reloadAction: () => page.creation.retry()
     }
 }
