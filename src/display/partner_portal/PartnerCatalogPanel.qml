@@ -51,6 +51,13 @@ Item {
             tapAction: () => panel.catalogue.openSearch()
         }
         VelmarIconButton {
+            objectName: "catalogAdd"
+            visible: !panel.catalogue.searchOpen && panel.portal.hostsPage("CreatePartnerRoute")
+            iconCodePoint: 0xE90D
+            type: 1
+            tapAction: () => panel.catalogue.createPartner()
+        }
+        VelmarIconButton {
             objectName: "catalogSearchClose"
             visible: panel.catalogue.searchOpen
             iconCodePoint: 0xE912

@@ -62,11 +62,11 @@ Item {
                 Rectangle { width: parent.width; height: 1; color: KitTheme.colors.outlineVariant }
                 Repeater {
                     model: [
-                        { key: "partnerPortalDrawerPartnersLabel", section: PartnerPortalController.Partners, glyph: 0xE910 },
-                        { key: "partnerPortalDrawerProfileLabel", section: PartnerPortalController.Profile, glyph: 0xE908 },
-                        { key: "partnerPortalAccessTypesCatalogTitle", section: PartnerPortalController.AccessTypes, glyph: 0xE908 },
-                        { key: "partnerPortalDrawerEmployeesLabel", section: PartnerPortalController.Employees, glyph: 0xE908 },
-                        { key: "partnerPortalDrawerMenuItemKnowledge", section: PartnerPortalController.Knowledge, glyph: 0xE908 }
+                        { key: "partnerPortalDrawerPartnersLabel", section: PartnerPortalController.Partners, icon: "business_center" },
+                        { key: "partnerPortalDrawerProfileLabel", section: PartnerPortalController.Profile, icon: "person" },
+                        { key: "partnerPortalAccessTypesCatalogTitle", section: PartnerPortalController.AccessTypes, icon: "settings_accessibility" },
+                        { key: "partnerPortalDrawerEmployeesLabel", section: PartnerPortalController.Employees, icon: "people" },
+                        { key: "partnerPortalDrawerMenuItemKnowledge", section: PartnerPortalController.Knowledge, icon: "book" }
                     ]
                     delegate: VelmarListTile {
                         id: entry
@@ -76,6 +76,10 @@ Item {
                         width: entries.width
                         title: L10n.tr.format(entry.modelData.key)
                         titleStyle: KitTheme.text.bodyLarge
+                        leading: KitIcon {
+                            name: entry.modelData.icon
+                            color: KitTheme.colors.onSurfaceVariant
+                        }
                         selected: drawer.controller.section === entry.modelData.section
                         tapAction: () => drawer.controller.show(entry.modelData.section)
                     }

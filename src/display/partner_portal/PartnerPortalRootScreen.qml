@@ -90,6 +90,7 @@ Rectangle {
         Rectangle { anchors.fill: parent; color: KitTheme.colors.surface }
         MouseArea { anchors.fill: parent }
         VelmarAppBar {
+            id: knowledgeBar
             anchors { left: parent.left; right: parent.right; top: parent.top }
             title: L10n.tr.format("partnerPortalDrawerMenuItemKnowledge")
             automaticLeading: false
@@ -102,9 +103,18 @@ Rectangle {
         VelmarText {
             objectName: "knowledgeUnavailable"
             anchors.centerIn: parent
+            visible: screen.controller.knowledgeAddress === ""
             text: L10n.tr.format("partnerPortalKnowledgeNotConfigured")
             textStyle: KitTheme.text.bodyLarge
             color: KitTheme.colors.onSurfaceVariant
+        }
+        VelmarWebPage {
+            objectName: "knowledgeWeb"
+            anchors { left: parent.left; right: parent.right; top: knowledgeBar.bottom; bottom: parent.bottom }
+            visible: screen.controller.knowledgeOpen && screen.controller.knowledgeAddress !== ""
+            address: screen.controller.knowledgeAddress
+            navigable: url => screen.controller.knowledgeNavigable(url)
+            failureText: L10n.tr.format("partnerPortalKnowledgeLoadFailed")
         }
     }
 

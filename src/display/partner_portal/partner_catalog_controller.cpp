@@ -111,6 +111,18 @@ void PartnerCatalogController::chooseMe() {
   if (services_.openPartner) services_.openPartner(std::nullopt);
 }
 
+void PartnerCatalogController::createPartner() {
+  if (!services_.createPartner) return;
+  QPointer<PartnerCatalogController> self(this);
+  auto create = services_.createPartner;
+  spawnGuarded(
+      [self, create]() -> QCoro::Task<> {
+        co_await create();
+        if (self) self->reload();
+      },
+      lcDisplayPortal(), QStringLiteral("PartnerCatalogController"), QStringLiteral("createPartner"));
+}
+
 void PartnerCatalogController::followRoute(const PathParams& params) {
   const std::optional<PartnerId> active = PartnerPageController::partnerOf(params);
   if (active == active_) return;

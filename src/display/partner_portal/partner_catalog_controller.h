@@ -46,6 +46,8 @@ class PartnerCatalogController : public QObject, public PartnerPortalRouteFollow
     // A partner (none: the signed-in partner) or its editor was chosen.
     std::function<void(std::optional<PartnerId>)> openPartner;
     std::function<void(PartnerId)> openPartnerEditor;
+    // The create-partner page, completing once it has closed.
+    std::function<QCoro::Task<>()> createPartner;
   };
 
   explicit PartnerCatalogController(Services services, QObject* parent = nullptr);
@@ -76,6 +78,8 @@ class PartnerCatalogController : public QObject, public PartnerPortalRouteFollow
   // The partner menu's entries.
   Q_INVOKABLE void openProfile(qint64 id);
   Q_INVOKABLE void reassign(qint64 id);
+  // The add button: the create-partner page; the tree reloads once it closes.
+  Q_INVOKABLE void createPartner();
 
   void followRoute(const PathParams& params) override;
 

@@ -2,9 +2,12 @@
 
 #include <QPointer>
 
+#include <algorithm>
+
 #include "core/async/guarded.h"
 #include "display/partner_portal/partner_portal_logging.h"
 #include "domain/navigation/partner_portal_routes.h"
+#include "ui_kit/web/kit_web_address.h"
 
 namespace {
 
@@ -57,6 +60,7 @@ QString PartnerPortalController::panelScreen() const { return section_ ? section
 
 void PartnerPortalController::followRouter() {
   const std::vector<QString> open = services_.routing.openRoutes ? services_.routing.openRoutes() : std::vector<QString>{};
+  if (open.empty()) return;
   const PathParams params = services_.routing.params ? services_.routing.params() : PathParams{};
   const PartnerPortalSection* section = nullptr;
   const PartnerPortalPageRow* page = nullptr;
@@ -105,6 +109,11 @@ void PartnerPortalController::setPage(const PartnerPortalPageRow* page, const Pa
   Q_EMIT pageChanged();
 }
 
+bool PartnerPortalController::hostsPage(const QString& route) const {
+  return std::any_of(services_.pages.begin(), services_.pages.end(),
+                     [&route](const PartnerPortalPageRow& page) { return page.route == route; });
+}
+
 void PartnerPortalController::setWide(bool wide) {
   if (wide_ == wide) return;
   wide_ = wide;
@@ -145,6 +154,10 @@ void PartnerPortalController::back() {
     return;
   }
   if (services_.routing.navigator) services_.routing.navigator->pop();
+}
+
+bool PartnerPortalController::knowledgeNavigable(const QUrl& url) const {
+  return KitWebAddress::onOrigin(url, QUrl(services_.knowledgeAddress));
 }
 
 void PartnerPortalController::closeKnowledge() {

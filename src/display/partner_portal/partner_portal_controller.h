@@ -26,6 +26,8 @@ class PartnerPortalController : public QObject {
   Q_PROPERTY(QString pageScreen READ pageScreen NOTIFY pageChanged)
   Q_PROPERTY(QObject* pageController READ pageController NOTIFY pageChanged)
   Q_PROPERTY(bool knowledgeOpen READ knowledgeOpen NOTIFY sectionChanged)
+  // The knowledge base's address; empty while the setting is not made.
+  Q_PROPERTY(QString knowledgeAddress READ knowledgeAddress CONSTANT)
   Q_PROPERTY(bool drawerOpen READ drawerOpen NOTIFY drawerOpenChanged)
   // Whether the root's window is wide; the root page sets it for its pages.
   Q_PROPERTY(bool wide READ wide WRITE setWide NOTIFY wideChanged)
@@ -47,6 +49,7 @@ class PartnerPortalController : public QObject {
     std::function<QCoro::Task<>()> signOut;
     std::function<void(QString)> setLanguage;
     QString versionText;
+    QString knowledgeAddress;
   };
 
   explicit PartnerPortalController(Services services, QObject* parent = nullptr);
@@ -63,6 +66,9 @@ class PartnerPortalController : public QObject {
   QString pageScreen() const { return page_ ? page_->screen : QString(); }
   QObject* pageController() const { return pageController_.get(); }
   bool knowledgeOpen() const { return knowledgeOpen_; }
+  QString knowledgeAddress() const { return services_.knowledgeAddress; }
+  // The knowledge page follows only addresses on its own site's origin.
+  Q_INVOKABLE bool knowledgeNavigable(const QUrl& url) const;
   QString versionText() const { return services_.versionText; }
   bool signingOut() const { return signingOut_; }
   bool drawerOpen() const { return drawerOpen_; }
@@ -72,6 +78,9 @@ class PartnerPortalController : public QObject {
   // The pages' menu buttons open the drawer; its entries close it.
   Q_INVOKABLE void openDrawer();
   Q_INVOKABLE void closeDrawer();
+  // Whether a page is shown for `route`: the ways to a page that has none
+  // yet stay hidden.
+  Q_INVOKABLE bool hostsPage(const QString& route) const;
   // A drawer entry: the section's route replaces the open one.
   Q_INVOKABLE void show(Section section);
   // A page's back button: the page below it in its section shows again.

@@ -60,6 +60,11 @@ void addPartnerPortalPages(PartnerPortalController::Services& services, const Pa
          catalogue.openPartner = [navigator](std::optional<PartnerId> id) { openPartnerPage(navigator, id); };
          // The partner editor comes with its own page; until then the partner's page opens.
          catalogue.openPartnerEditor = [navigator](PartnerId id) { openPartnerPage(navigator, id); };
+         catalogue.createPartner = [navigator]() -> QCoro::Task<> {
+           if (!navigator) co_return;
+           const QString route = routeName<CreatePartnerRoute>();
+           if (co_await navigator->open(CreatePartnerRoute())) co_await navigator->closed(route);
+         };
          auto made = std::make_unique<PartnerCatalogController>(std::move(catalogue));
          made->reload();
          return made;

@@ -41,6 +41,7 @@ void registerPartnerPortalScreens(ScreenRoutes& routes, ScreenPorts& ports, Part
     s.signOut = links.signOut;
     s.setLanguage = links.setLanguage;
     s.versionText = links.appVersion ? links.appVersion() : QString();
+    s.knowledgeAddress = deps.container->knowledgeAddress;
     return s;
   };
   registerPartnerPortalScreens(routes, std::move(screens));

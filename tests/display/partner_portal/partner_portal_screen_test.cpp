@@ -61,6 +61,7 @@ class PartnerPortalScreenTest : public BackOfficeFixture {
       co_return;
     };
     s.versionText = QStringLiteral("1.2.3");
+    s.knowledgeAddress = knowledgeAddress;
     return s;
   }
   void open(int width, std::vector<PartnerPortalPageRow> extra = {}) {
@@ -97,6 +98,7 @@ class PartnerPortalScreenTest : public BackOfficeFixture {
   }
 
   int windowWidth = 1024;
+  QString knowledgeAddress;
   std::unique_ptr<AppRouter> router;
   std::shared_ptr<PartnerRepository> repository;
   std::unique_ptr<PartnerPortalController> controller;
@@ -230,6 +232,9 @@ TEST_F(PartnerPortalScreenTest, APluggedInPageShowsForItsRouteWithTheSectionsCon
   EXPECT_TRUE(window->shows(QStringLiteral("portalTitlePage")));
   EXPECT_TRUE(window->shows(QStringLiteral("portalPanel")));
 
+  // The add button shows once a create-partner page is hosted.
+  EXPECT_FALSE(window->shows(QStringLiteral("catalogAdd")));
+
   QPointer<QObject> section = controller->sectionController();
   QPointer<QObject> firstPage = controller->pageController();
   ASSERT_TRUE(window->tap(QStringLiteral("partnerTile3")));
@@ -238,11 +243,63 @@ TEST_F(PartnerPortalScreenTest, APluggedInPageShowsForItsRouteWithTheSectionsCon
   EXPECT_EQ(controller->sectionController(), section.data());
   ASSERT_TRUE(QTest::qWaitFor([&] { return firstPage.isNull(); }, 2'000));
 
+  // A page over the portal (the wizard a merchant list opens) leaves the
+  // section and its page as they were for when the portal shows again.
+  QPointer<QObject> shownPage = controller->pageController();
+  ASSERT_TRUE(run(router->pushPath(QStringLiteral("/price-checker"))));
+  EXPECT_EQ(controller->sectionController(), section.data());
+  EXPECT_EQ(controller->pageController(), shownPage.data());
+  router->pop();
+  EXPECT_EQ(controller->sectionController(), section.data());
+  EXPECT_EQ(controller->pageController(), shownPage.data());
+
   controller->show(PartnerPortalController::Section::Profile);
   ASSERT_TRUE(QTest::qWaitFor([&] { return controller->pageRoute() == QLatin1String("PartnerProfileRoute"); }, 2'000));
   EXPECT_EQ(controller->sectionController(), nullptr);
   ASSERT_TRUE(QTest::qWaitFor([&] { return section.isNull(); }, 2'000));
   EXPECT_FALSE(window->shows(QStringLiteral("portalPanel")));
+}
+
+// The add button opens the create-partner page once one is hosted, and the
+// tree reads again when the page closes.
+TEST_F(PartnerPortalScreenTest, TheAddButtonOpensTheCreatePageAndTheTreeReloadsWhenItCloses) {
+  PartnerPortalPageRow create;
+  create.route = QStringLiteral("CreatePartnerRoute");
+  create.screen = QStringLiteral("qrc:/qt/qml/Velmar/Display/PartnerPortal/PortalTitlePage.qml");
+  open(1024, {create});
+  QObject* section = controller->sectionController();
+  ASSERT_TRUE(window->tap(QStringLiteral("catalogAdd")));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return controller->pageRoute() == QLatin1String("CreatePartnerRoute"); }, 2'000));
+  const auto loads = [&] {
+    return static_cast<int>(server.requestsTo(QStringLiteral("/api/v1.9/partner/subpartners")).size());
+  };
+  EXPECT_EQ(controller->sectionController(), section);
+  const int before = loads();
+  controller->back();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return loads() > before; }, 2'000));
+  EXPECT_EQ(controller->pageRoute(), QStringLiteral("PartnerRootRoute"));
+}
+
+// "Knowledge" opens the configured site over the pages, and nothing
+// without one. A headless run has no web engine: the page says it could not
+// be loaded rather than showing an empty area.
+TEST_F(PartnerPortalScreenTest, KnowledgeShowsTheConfiguredSiteOrSaysItIsMissing) {
+  open(1024);
+  controller->show(PartnerPortalController::Section::Knowledge);
+  EXPECT_TRUE(window->shows(QStringLiteral("knowledgeUnavailable")));
+  EXPECT_EQ(window->text(QStringLiteral("knowledgeUnavailable")), QStringLiteral("The knowledge base address is not set"));
+  EXPECT_FALSE(window->shows(QStringLiteral("knowledgeWeb")));
+
+  knowledgeAddress = QStringLiteral("https://help.example.test/tutorials");
+  open(1024);
+  EXPECT_FALSE(window->shows(QStringLiteral("knowledgePage")));
+  controller->show(PartnerPortalController::Section::Knowledge);
+  EXPECT_FALSE(window->shows(QStringLiteral("knowledgeUnavailable")));
+  EXPECT_TRUE(window->shows(QStringLiteral("knowledgeWeb")));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window->shows(QStringLiteral("webPageFailure")); }, 5'000));
+  EXPECT_EQ(window->text(QStringLiteral("webPageFailure")), QStringLiteral("The page could not be loaded"));
+  EXPECT_TRUE(controller->knowledgeNavigable(QUrl(QStringLiteral("https://help.example.test/next"))));
+  EXPECT_FALSE(controller->knowledgeNavigable(QUrl(QStringLiteral("https://elsewhere.example.test/tutorials"))));
 }
 
 TEST_F(PartnerPortalScreenTest, AFailedPageShowsItsTextAndReloads) {
