@@ -9,6 +9,7 @@
 #include "display/venue/sales_points/workplaces/workplace_blocs.h"
 #include "display/venue/sales_points/workplaces/workplace_editor_controller.h"
 #include "display/venue/sales_points/workplaces/workplaces_tab_controller.h"
+#include "domain/navigation/venue_routes.h"
 #include "domain/usecases/venue/sales_points.h"
 #include "sales_points_fixture.h"
 
