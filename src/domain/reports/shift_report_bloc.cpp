@@ -50,6 +50,24 @@ void ShiftReportBloc::fillPayments(std::vector<WorkShift>& shifts, const std::op
   ShiftReportRules::keepSearched(shifts, search);
 }
 
+// Logs a failed read and shows its message (none for a failure that is no
+// std::exception).
+QCoro::Task<> ShiftReportBloc::reportFailure(std::exception_ptr failure, QString method, Emit& emitter) {
+  QString message;
+  try {
+    std::rethrow_exception(failure);
+  } catch (const std::exception& e) {
+    message = QString::fromStdString(e.what());
+  } catch (...) {
+  }
+  co_await ExceptionUtils::logRuntime(failure, QString(), QStringLiteral("ReportQvndBloc"), std::move(method));
+  if (!emitter.isActive()) co_return;
+  ShiftReportState failed = emitter.state();
+  failed.status = ShiftReportStatus::error;
+  failed.error = message;
+  emitter(std::move(failed));
+}
+
 QCoro::Task<> ShiftReportBloc::onFetch(const ShiftReportFetch&, Emit& emitter) {
   {
     ShiftReportState loading = emitter.state();
@@ -59,7 +77,6 @@ QCoro::Task<> ShiftReportBloc::onFetch(const ShiftReportFetch&, Emit& emitter) {
   }
   const std::shared_ptr<Services> s = services_;
   std::exception_ptr failure;
-  QString message;
   try {
     const ShiftReportAccess access = s->access();
     const std::vector<DURVTransaction> rows = co_await s->timeCards();
@@ -92,19 +109,10 @@ QCoro::Task<> ShiftReportBloc::onFetch(const ShiftReportFetch&, Emit& emitter) {
     if (!access.mayEdit) done.selectedEmployeeId = access.currentEmployeeId;
     emitter(std::move(done));
     co_return;
-  } catch (const std::exception& e) {
-    message = QString::fromStdString(e.what());
-    failure = std::current_exception();
   } catch (...) {
     failure = std::current_exception();
   }
-  co_await ExceptionUtils::logRuntime(failure, QString(), QStringLiteral("ReportQvndBloc"),
-                                      QStringLiteral("_onReportQvndFetch"));
-  if (!emitter.isActive()) co_return;
-  ShiftReportState failed = emitter.state();
-  failed.status = ShiftReportStatus::error;
-  failed.error = message;
-  emitter(std::move(failed));
+  co_await reportFailure(failure, QStringLiteral("_onReportQvndFetch"), emitter);
 }
 
 QCoro::Task<> ShiftReportBloc::onFetchOrder(const ShiftReportFetchOrder& event, Emit& emitter) {
@@ -116,7 +124,6 @@ QCoro::Task<> ShiftReportBloc::onFetchOrder(const ShiftReportFetchOrder& event, 
   }
   const std::shared_ptr<Services> s = services_;
   std::exception_ptr failure;
-  QString message;
   try {
     std::optional<AOrder> order = co_await s->readOrder(event.orderId);
     if (!emitter.isActive()) co_return;
@@ -133,19 +140,10 @@ QCoro::Task<> ShiftReportBloc::onFetchOrder(const ShiftReportFetchOrder& event, 
     }
     emitter(std::move(next));
     co_return;
-  } catch (const std::exception& e) {
-    message = QString::fromStdString(e.what());
-    failure = std::current_exception();
   } catch (...) {
     failure = std::current_exception();
   }
-  co_await ExceptionUtils::logRuntime(failure, QString(), QStringLiteral("ReportQvndBloc"),
-                                      QStringLiteral("_onReportQvndFetchOrder"));
-  if (!emitter.isActive()) co_return;
-  ShiftReportState failed = emitter.state();
-  failed.status = ShiftReportStatus::error;
-  failed.error = message;
-  emitter(std::move(failed));
+  co_await reportFailure(failure, QStringLiteral("_onReportQvndFetchOrder"), emitter);
 }
 
 QCoro::Task<> ShiftReportBloc::onSearch(const ShiftReportSearchText& event, Emit& emitter) {

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -102,6 +103,7 @@ class ShiftReportBloc : public Bloc<ShiftReportEvent, ShiftReportState> {
   QCoro::Task<> onEmployee(const ShiftReportEmployeeFilter& event, Emit& emitter);
   QCoro::Task<> onReset(const ShiftReportRangeReset& event, Emit& emitter);
   QCoro::Task<> onSelect(const ShiftReportRangeSelect& event, Emit& emitter);
+  static QCoro::Task<> reportFailure(std::exception_ptr failure, QString method, Emit& emitter);
 
   std::shared_ptr<Services> services_;
 };

@@ -115,12 +115,15 @@ QCoro::Task<std::vector<SEmployee>> EmployeeInventoryRepositoryImpl::getDeletedE
 
 QCoro::Task<std::vector<SRole>> EmployeeInventoryRepositoryImpl::allRoles() {
   if (roles_.empty()) roles_ = co_await s_.roles->getRightRoles();
-  co_return roles_;
+  // A copy: QCoro's co_return of a plain member would move the kept list out.
+  std::vector<SRole> roles = roles_;
+  co_return roles;
 }
 
 QCoro::Task<std::vector<TWorkplace>> EmployeeInventoryRepositoryImpl::allWorkplaces() {
   if (workplaces_.empty()) workplaces_ = co_await s_.workplaces->getLocalWorkplaces(QStringLiteral("mark_deleted = 0"));
-  co_return workplaces_;
+  std::vector<TWorkplace> workplaces = workplaces_;
+  co_return workplaces;
 }
 
 QCoro::Task<EmployeeFetchResponseModel> EmployeeInventoryRepositoryImpl::getEmployeeById(QString id) {

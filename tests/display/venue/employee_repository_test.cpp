@@ -251,3 +251,25 @@ TEST_F(EmployeesTest, AFailedWriteIsLoggedWithThePinMasked) {
   EXPECT_FALSE(entry.request.contains(code));
   EXPECT_TRUE(sent("create", "t_employee_role").empty());
 }
+
+TEST_F(EmployeesTest, TheRolesAndWorkplacesReadOnceAnswerEveryLaterCallToo) {
+  const auto names = [](const auto& records) {
+    QStringList list;
+    for (const auto& record : records) list << record.name;
+    return list;
+  };
+  const QStringList roles = names(run(repository->allRoles()));
+  const QStringList workplaces = names(run(repository->allWorkplaces()));
+  EXPECT_EQ(roles, (QStringList{"Manager", "Waiter", "Cashier"}));
+  EXPECT_EQ(workplaces, (QStringList{"Register 1", "Bar"}));
+  // Rows arriving later stay out until an employee is opened: the kept lists answer.
+  account->putRows("s_role", Json::array({Json{{"id", "7"}, {"name", "Host"}, {"mark_deleted", "0"},
+                                               {"dtedit", "2026-01-16 09:00:00"}}}));
+  account->putRows("t_workplace", Json::array({Json{{"id", "7"}, {"name", "Terrace"}, {"mark_deleted", "0"},
+                                                    {"dtedit", "2026-01-16 09:00:00"}}}));
+  pullEmployees();
+  for (int call = 0; call < 2; ++call) {
+    EXPECT_EQ(names(run(repository->allRoles())), roles) << call;
+    EXPECT_EQ(names(run(repository->allWorkplaces())), workplaces) << call;
+  }
+}

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include <qcoro/qcorotimer.h>
 
 #include "core/fake_clock.h"
@@ -222,6 +224,7 @@ class ShiftReportBlocTest : public ::testing::Test {
       co_return copy;
     };
     s.readOrder = [](QString id) -> QCoro::Task<std::optional<AOrder>> {
+      if (id == "broken") throw std::runtime_error("The order cannot be read");
       if (id != "44") co_return std::nullopt;
       co_return AOrder::empty(DOrder::empty());
     };
@@ -302,6 +305,11 @@ TEST_F(ShiftReportBlocTest, AMissingOrderNamesItselfAndAFoundOneIsKept) {
   settle();
   EXPECT_EQ(bloc->state().moreAboutTransaction, ShiftReportStatus::completed);
   EXPECT_TRUE(bloc->state().fetchedOrder);
+  // A failed read shows its own message.
+  bloc->add(ShiftReportFetchOrder{"broken"});
+  settle();
+  EXPECT_EQ(bloc->state().status, ShiftReportStatus::error);
+  EXPECT_EQ(bloc->state().error, QString("The order cannot be read"));
 }
 
 TEST_F(ShiftReportBlocTest, TypedSearchesWaitAndOnlyTheNewestIsFetched) {

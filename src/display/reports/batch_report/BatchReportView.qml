@@ -58,13 +58,14 @@ Item {
         }
     }
 
-    ReportPreviewLines {
+    ReportPreviewList {
         objectName: "batchReportPreview"
         anchors {
             top: range.bottom; topMargin: 10; bottom: printButton.top; bottomMargin: 8
             horizontalCenter: parent.horizontalCenter
         }
-        width: view.width > view.height ? Math.min(view.width, view.width / 3 + 200) : view.width - 10
+        screenWidth: view.width
+        screenHeight: view.height
         visible: view.controller.status === BatchReportController.Loaded
         model: view.controller.lines
     }

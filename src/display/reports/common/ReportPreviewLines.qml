@@ -40,6 +40,8 @@ ListView {
         Text {
             anchors.fill: parent
             visible: !line.split
+            // A line narrower than its row sits in the middle, as the
+            // printed lines sit on the paper.
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             textFormat: Text.PlainText

@@ -19,4 +19,22 @@ QCoro::Task<std::optional<std::vector<ReportPreviewRow>>> madeRows(
   co_return rowsOf(lines, dateTime ? dateTime(now) : now.toString());
 }
 
+std::pair<QDateTime, QDateTime> today(const Clock* clock) {
+  const QDate day = (clock ? clock->now() : QDateTime::currentDateTime()).date();
+  return {QDateTime(day, QTime(0, 0)), QDateTime(day, QTime(23, 59, 59))};
+}
+
 }  // namespace ReportPreview
+
+QCoro::Task<ReportPreviewLines::Made> ReportPreviewLines::make(std::function<QCoro::Task<QStringList>()> lines,
+                                                               const Clock* clock,
+                                                               std::function<QString(const QDateTime&)> dateTime,
+                                                               quint64 generation, std::shared_ptr<bool> alive) {
+  const QString owner = owner_;
+  std::optional<std::vector<ReportPreviewRow>> rows =
+      co_await ReportPreview::madeRows(std::move(lines), clock, std::move(dateTime), owner);
+  if (!*alive || generation != generation_) co_return Made::Dropped;
+  if (!rows) co_return Made::Failed;
+  rows_.setRecords(std::move(*rows));
+  co_return Made::Shown;
+}

@@ -1,7 +1,10 @@
 #include "display/reports/dual_pricing/dual_pricing_controller.h"
 
+#include <tuple>
+
 #include "core/clock.h"
 #include "core/money/decimal_extension.h"
+#include "display/reports/common/report_preview_rows.h"
 #include "domain/reports/dual_pricing_report.h"
 
 DualPricingTableRow DualPricingTableRow::of(const DualPricingReportModel& model,
@@ -28,9 +31,7 @@ DualPricingController::~DualPricingController() { services_.bloc->close(); }
 
 void DualPricingController::todayUnlessKnown() {
   if (from_.isValid() && to_.isValid()) return;
-  const QDate today = (services_.clock ? services_.clock->now() : QDateTime::currentDateTime()).date();
-  from_ = QDateTime(today, QTime(0, 0));
-  to_ = QDateTime(today, QTime(23, 59, 59));
+  std::tie(from_, to_) = ReportPreview::today(services_.clock);
 }
 
 void DualPricingController::show(const DualPricingReportState& state) {

@@ -1,5 +1,7 @@
 #include "display/reports/product_sales/product_sales_controller.h"
 
+#include <tuple>
+
 #include "core/async/guarded.h"
 #include "core/clock.h"
 #include "core/l10n/app_localizations.h"
@@ -20,13 +22,11 @@ ProductSalesController::~ProductSalesController() {
 
 void ProductSalesController::todayUnlessKnown() {
   if (from_.isValid() && to_.isValid()) return;
-  const QDate today = (services_.clock ? services_.clock->now() : QDateTime::currentDateTime()).date();
-  from_ = QDateTime(today, QTime(0, 0));
-  to_ = QDateTime(today, QTime(23, 59, 59));
+  std::tie(from_, to_) = ReportPreview::today(services_.clock);
 }
 
 void ProductSalesController::show(const ProductSalesState& state) {
-  ++shownGeneration_;  // a preview still being made is for a state gone
+  const quint64 generation = lines_.nextState();
   switch (state.status) {
     case ProductSalesStatus::initial:
       status_ = Status::Initial;
@@ -34,13 +34,13 @@ void ProductSalesController::show(const ProductSalesState& state) {
     case ProductSalesStatus::loading:
       status_ = Status::Loading;
       shown_.reset();
-      lines_.setRecords({});
+      lines_.clear();
       break;
     case ProductSalesStatus::error:
       status_ = Status::Failed;
       message_ = state.message;
       shown_.reset();
-      lines_.setRecords({});
+      lines_.clear();
       todayUnlessKnown();
       break;
     case ProductSalesStatus::loaded: {
@@ -52,7 +52,6 @@ void ProductSalesController::show(const ProductSalesState& state) {
       std::shared_ptr<bool> alive = alive_;
       ProductSalesLoaded record = *shown_;
       QString text = state.textTemplate;
-      const quint64 generation = shownGeneration_;
       spawnGuarded([this, alive, record, text, generation]() -> QCoro::Task<> {
                      if (!*alive) co_return;
                      co_await preview(record, text, generation);
@@ -65,22 +64,19 @@ void ProductSalesController::show(const ProductSalesState& state) {
 }
 
 QCoro::Task<> ProductSalesController::preview(ProductSalesLoaded record, QString textTemplate, quint64 generation) {
-  std::shared_ptr<bool> alive = alive_;
   std::function<QCoro::Task<QStringList>(ProductSalesLoaded, QString)> make = services_.lines;
   std::function<QCoro::Task<QStringList>()> lines;
   if (make) lines = [make, record, textTemplate]() { return make(record, textTemplate); };
-  std::optional<std::vector<ReportPreviewRow>> rows = co_await ReportPreview::madeRows(
-      std::move(lines), services_.clock, services_.dateTime, QStringLiteral("ProductSalesController"));
-  if (!*alive || generation != shownGeneration_) co_return;
-  if (!rows) {
+  const ReportPreviewLines::Made made =
+      co_await lines_.make(std::move(lines), services_.clock, services_.dateTime, generation, alive_);
+  if (made == ReportPreviewLines::Made::Dropped) co_return;
+  if (made == ReportPreviewLines::Made::Failed) {
     status_ = Status::Failed;
     message_ = AppLocalizations::instance().text(QStringLiteral("reportsScreenFailed"));
     shown_.reset();
-    emit statusChanged();
-    co_return;
+  } else {
+    status_ = Status::Loaded;
   }
-  lines_.setRecords(std::move(*rows));
-  status_ = Status::Loaded;
   emit statusChanged();
 }
 

@@ -12,7 +12,7 @@
 
 #include <qcoro/qcorotask.h>
 
-#include "display/reports/common/report_preview.h"
+#include "display/reports/common/report_preview_rows.h"
 #include "domain/reports/product_sales_bloc.h"
 #include "hardware/printing/reports/report_states.h"
 #include "ui_kit/record_list_model.h"
@@ -63,8 +63,8 @@ class ProductSalesController : public QObject {
   QString datePattern() const { return services_.datePattern ? services_.datePattern() : QString(); }
   QString timePattern() const { return services_.timePattern ? services_.timePattern() : QString(); }
   bool printing() const { return printing_; }
-  QAbstractItemModel* linesModel() { return &lines_; }
-  const std::vector<ReportPreviewRow>& rows() const { return lines_.records(); }
+  QAbstractItemModel* linesModel() { return lines_.model(); }
+  const std::vector<ReportPreviewRow>& rows() const { return lines_.rows(); }
 
   Q_INVOKABLE void pick(const QDateTime& fromDate, const QDateTime& toDate);
   Q_INVOKABLE void print();
@@ -85,8 +85,7 @@ class ProductSalesController : public QObject {
   bool printing_ = false;
   std::optional<ProductSalesLoaded> shown_;
   QDateTime from_, to_;
-  quint64 shownGeneration_ = 0;
-  RecordListModel<ReportPreviewRow> lines_;
+  ReportPreviewLines lines_{QStringLiteral("ProductSalesController")};
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   Subscription subscription_;
 };

@@ -35,21 +35,21 @@ DailyReportData SalesOverviewController::recordOf(const SalesOverviewState& stat
 }
 
 void SalesOverviewController::show(const SalesOverviewState& state) {
-  ++shownGeneration_;  // a preview still being made is for a state gone
+  const quint64 generation = lines_.nextState();
   switch (state.status) {
     case SalesOverviewStatus::initial:
     case SalesOverviewStatus::loading:
       status_ = Status::Loading;
       shown_.reset();
       from_ = to_ = QDateTime();
-      lines_.setRecords({});
+      lines_.clear();
       break;
     case SalesOverviewStatus::error:
       status_ = Status::Failed;
       message_ = state.message;
       shown_.reset();
       from_ = to_ = QDateTime();
-      lines_.setRecords({});
+      lines_.clear();
       break;
     case SalesOverviewStatus::loaded: {
       status_ = Status::Loading;  // until its lines are made
@@ -63,7 +63,6 @@ void SalesOverviewController::show(const SalesOverviewState& state) {
       shown_ = recordOf(state);
       std::shared_ptr<bool> alive = alive_;
       DailyReportData record = *shown_;
-      const quint64 generation = shownGeneration_;
       spawnGuarded([this, alive, record, generation]() -> QCoro::Task<> {
                      if (!*alive) co_return;
                      co_await preview(record, generation);
@@ -76,22 +75,19 @@ void SalesOverviewController::show(const SalesOverviewState& state) {
 }
 
 QCoro::Task<> SalesOverviewController::preview(DailyReportData record, quint64 generation) {
-  std::shared_ptr<bool> alive = alive_;
   std::function<QCoro::Task<QStringList>(DailyReportData)> make = services_.lines;
   std::function<QCoro::Task<QStringList>()> lines;
   if (make) lines = [make, record]() { return make(record); };
-  std::optional<std::vector<ReportPreviewRow>> rows = co_await ReportPreview::madeRows(
-      std::move(lines), services_.clock, services_.dateTime, QStringLiteral("SalesOverviewController"));
-  if (!*alive || generation != shownGeneration_) co_return;
-  if (!rows) {
+  const ReportPreviewLines::Made made =
+      co_await lines_.make(std::move(lines), services_.clock, services_.dateTime, generation, alive_);
+  if (made == ReportPreviewLines::Made::Dropped) co_return;
+  if (made == ReportPreviewLines::Made::Failed) {
     status_ = Status::Failed;
     message_ = AppLocalizations::instance().text(QStringLiteral("salesOverviewFailed"));
     shown_.reset();
-    emit statusChanged();
-    co_return;
+  } else {
+    status_ = Status::Loaded;
   }
-  lines_.setRecords(std::move(*rows));
-  status_ = Status::Loaded;
   emit statusChanged();
 }
 

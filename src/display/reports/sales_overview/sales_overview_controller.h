@@ -11,7 +11,7 @@
 
 #include <qcoro/qcorotask.h>
 
-#include "display/reports/common/report_preview.h"
+#include "display/reports/common/report_preview_rows.h"
 #include "domain/reports/sales_overview_bloc.h"
 #include "hardware/printing/reports/daily_report_data.h"
 #include "ui_kit/record_list_model.h"
@@ -79,8 +79,8 @@ class SalesOverviewController : public QObject {
   QString datePattern() const { return services_.datePattern ? services_.datePattern() : QString(); }
   QString timePattern() const { return services_.timePattern ? services_.timePattern() : QString(); }
   bool printing() const { return printing_; }
-  QAbstractItemModel* linesModel() { return &lines_; }
-  const std::vector<ReportPreviewRow>& rows() const { return lines_.records(); }
+  QAbstractItemModel* linesModel() { return lines_.model(); }
+  const std::vector<ReportPreviewRow>& rows() const { return lines_.rows(); }
 
   // The report of a range picked in the range field.
   Q_INVOKABLE void pick(const QDateTime& fromDate, const QDateTime& toDate);
@@ -108,8 +108,7 @@ class SalesOverviewController : public QObject {
   QDateTime from_, to_;
   // The range last picked; none while the default period is shown.
   std::optional<SalesOverviewFetch> picked_;
-  quint64 shownGeneration_ = 0;
-  RecordListModel<ReportPreviewRow> lines_;
+  ReportPreviewLines lines_{QStringLiteral("SalesOverviewController")};
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   Subscription subscription_;
 };

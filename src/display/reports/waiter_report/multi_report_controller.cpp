@@ -53,13 +53,13 @@ MultiReportController::~MultiReportController() {
 }
 
 void MultiReportController::todayUnlessKnown() {
-  const QDate today = (services_.clock ? services_.clock->now() : QDateTime::currentDateTime()).date();
-  if (!from_.isValid()) from_ = QDateTime(today, QTime(0, 0));
-  if (!to_.isValid()) to_ = QDateTime(today, QTime(23, 59, 59));
+  const auto [start, end] = ReportPreview::today(services_.clock);
+  if (!from_.isValid()) from_ = start;
+  if (!to_.isValid()) to_ = end;
 }
 
 void MultiReportController::show(const WaiterReportBlocState& state) {
-  ++shownGeneration_;  // a preview still being made is for a state gone
+  const quint64 generation = lines_.nextState();
   switch (state.status) {
     case WaiterReportBlocStatus::initial:
       status_ = Status::Initial;
@@ -71,7 +71,7 @@ void MultiReportController::show(const WaiterReportBlocState& state) {
       status_ = Status::Failed;
       message_ = state.error.value_or(AppLocalizations::instance().text(QStringLiteral("reportsScreenFailed")));
       shown_.reset();
-      lines_.setRecords({});
+      lines_.clear();
       todayUnlessKnown();
       break;
     case WaiterReportBlocStatus::completed: {
@@ -88,7 +88,6 @@ void MultiReportController::show(const WaiterReportBlocState& state) {
       std::shared_ptr<bool> alive = alive_;
       WaiterReportState printed = printedWaiterReport(state, true);
       QString text = state.report.textTemplate;
-      const quint64 generation = shownGeneration_;
       spawnGuarded([this, alive, printed, text, generation]() -> QCoro::Task<> {
                      if (!*alive) co_return;
                      co_await preview(printed, text, generation);
@@ -101,22 +100,19 @@ void MultiReportController::show(const WaiterReportBlocState& state) {
 }
 
 QCoro::Task<> MultiReportController::preview(WaiterReportState printed, QString textTemplate, quint64 generation) {
-  std::shared_ptr<bool> alive = alive_;
   std::function<QCoro::Task<QStringList>(WaiterReportState, QString)> make = services_.lines;
   std::function<QCoro::Task<QStringList>()> lines;
   if (make) lines = [make, printed, textTemplate]() { return make(printed, textTemplate); };
-  std::optional<std::vector<ReportPreviewRow>> rows = co_await ReportPreview::madeRows(
-      std::move(lines), services_.clock, services_.dateTime, QStringLiteral("MultiReportController"));
-  if (!*alive || generation != shownGeneration_) co_return;
-  if (!rows) {
+  const ReportPreviewLines::Made made =
+      co_await lines_.make(std::move(lines), services_.clock, services_.dateTime, generation, alive_);
+  if (made == ReportPreviewLines::Made::Dropped) co_return;
+  if (made == ReportPreviewLines::Made::Failed) {
     status_ = Status::Failed;
     message_ = AppLocalizations::instance().text(QStringLiteral("reportsScreenFailed"));
     shown_.reset();
-    emit statusChanged();
-    co_return;
+  } else {
+    status_ = Status::Loaded;
   }
-  lines_.setRecords(std::move(*rows));
-  status_ = Status::Loaded;
   emit statusChanged();
 }
 

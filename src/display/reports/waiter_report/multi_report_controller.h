@@ -14,7 +14,7 @@
 #include <qcoro/qcorotask.h>
 
 #include "data/models/s_employee.h"
-#include "display/reports/common/report_preview.h"
+#include "display/reports/common/report_preview_rows.h"
 #include "domain/reports/waiter_report_bloc.h"
 #include "hardware/printing/reports/report_states.h"
 #include "ui_kit/record_list_model.h"
@@ -113,9 +113,9 @@ class MultiReportController : public QObject {
   bool pickerOpen() const { return pickerOpen_; }
   QStringList actionLabels() const;
   bool acting() const { return acting_; }
-  QAbstractItemModel* linesModel() { return &lines_; }
+  QAbstractItemModel* linesModel() { return lines_.model(); }
   QAbstractItemModel* waitersModel() { return &waiters_; }
-  const std::vector<ReportPreviewRow>& rows() const { return lines_.records(); }
+  const std::vector<ReportPreviewRow>& rows() const { return lines_.rows(); }
   const std::vector<WaiterPickRow>& waiterRows() const { return waiters_.records(); }
 
   Q_INVOKABLE void pick(const QDateTime& fromDate, const QDateTime& toDate);
@@ -147,8 +147,7 @@ class MultiReportController : public QObject {
   std::optional<WaiterReportBlocState> shown_;
   WaiterReportFetch last_;
   QDateTime from_, to_;
-  quint64 shownGeneration_ = 0;
-  RecordListModel<ReportPreviewRow> lines_;
+  ReportPreviewLines lines_{QStringLiteral("MultiReportController")};
   RecordListModel<WaiterPickRow> waiters_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   Subscription subscription_;

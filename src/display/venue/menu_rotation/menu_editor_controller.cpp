@@ -11,7 +11,6 @@
 #include "domain/navigation/inventory_routes.h"
 #include "domain/navigation/navigator.h"
 #include "domain/rights/access_pin_port.h"
-#include "domain/rights/application_rights.h"
 
 namespace {
 
@@ -352,20 +351,15 @@ QCoro::Task<> MenuEditorController::saveChecked() {
   } else {
     event = OnAddNewMenuItemEvent{name_, categories_, items_, schedules_};
   }
-  std::shared_ptr<AccessPinPort> accessPin = s_.accessPin;
-  const bool granted = accessPin && co_await accessPin->showAccessToFeatureDialog(RightRefs{&ApplicationRights::sMenu});
+  const bool granted = co_await menuRightGranted(s_.accessPin);
   if (!self) co_return;
   if (!granted) {
     saving_ = false;
     setStatus(Status::Form, AppLocalizations::instance().text(u"venueAccessRefused"));
     co_return;
   }
-  std::shared_ptr<int> emitted = emitted_;
-  const int before = *emitted;
   setStatus(Status::Processing);
-  bloc->add(std::move(event));
-  co_await machineAnswer(bloc, emitted, before, menuWriteAnswered);
-  const AddMenuRotationState after = bloc->state();
+  const AddMenuRotationState after = co_await answerTo(bloc, emitted_, std::move(event), menuWriteAnswered);
   if (!self) co_return;
   saving_ = false;
   if (after.status == AddMenuRotationStatus::added || after.status == AddMenuRotationStatus::updated) {
@@ -394,22 +388,17 @@ void MenuEditorController::remove() {
 QCoro::Task<> MenuEditorController::removeConfirmed() {
   QPointer<MenuEditorController> self(this);
   std::shared_ptr<AddMenuRotationBloc> bloc = s_.machine;
-  std::shared_ptr<AccessPinPort> accessPin = s_.accessPin;
   AccessPinOptions options;
   options.flag = RightFlag::remove;
-  const bool granted =
-      accessPin && co_await accessPin->showAccessToFeatureDialog(RightRefs{&ApplicationRights::sMenu}, options);
+  const bool granted = co_await menuRightGranted(s_.accessPin, options);
   if (!self || !menu_) co_return;
   if (!granted) {
     setStatus(Status::Form, AppLocalizations::instance().text(u"venueAccessRefused"));
     co_return;
   }
-  std::shared_ptr<int> emitted = emitted_;
-  const int before = *emitted;
   setStatus(Status::Processing);
-  bloc->add(OnDeleteMenuItemEvent{menu_->id});
-  co_await machineAnswer(bloc, emitted, before, menuWriteAnswered);
-  const AddMenuRotationState after = bloc->state();
+  const AddMenuRotationState after =
+      co_await answerTo(bloc, emitted_, OnDeleteMenuItemEvent{menu_->id}, menuWriteAnswered);
   if (!self) co_return;
   if (after.status == AddMenuRotationStatus::deleted) {
     setStatus(Status::Form);

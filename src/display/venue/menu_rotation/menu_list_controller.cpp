@@ -9,7 +9,6 @@
 #include "domain/navigation/menu_rotation_routes.h"
 #include "domain/navigation/navigator.h"
 #include "domain/rights/access_pin_port.h"
-#include "domain/rights/application_rights.h"
 
 MenuListController::MenuListController(MenuListServices services, QObject* parent)
     : QObject(parent), s_(std::move(services)) {
@@ -64,25 +63,22 @@ void MenuListController::remove(const QString& id) {
 
 QCoro::Task<> MenuListController::removeConfirmed(QString id) {
   QPointer<MenuListController> self(this);
-  std::shared_ptr<AccessPinPort> accessPin = s_.accessPin;
   std::shared_ptr<AddMenuRotationBloc> writes = s_.writes;
   std::shared_ptr<int> emitted = emitted_;
   AccessPinOptions options;
   options.flag = RightFlag::remove;
-  const bool granted =
-      accessPin && co_await accessPin->showAccessToFeatureDialog(RightRefs{&ApplicationRights::sMenu}, options);
+  const bool granted = co_await menuRightGranted(s_.accessPin, options);
   if (!self) co_return;
   if (!granted) {
     if (s_.snack) s_.snack(AppLocalizations::instance().text(u"venueAccessRefused"));
     co_return;
   }
-  const int before = *emitted;
-  writes->add(OnDeleteMenuItemEvent{id});
-  co_await machineAnswer(writes, emitted, before, [](AddMenuRotationStatus status) {
-    return status == AddMenuRotationStatus::deleted || status == AddMenuRotationStatus::failed;
-  });
+  const AddMenuRotationState after =
+      co_await answerTo(writes, emitted, OnDeleteMenuItemEvent{id}, [](AddMenuRotationStatus status) {
+        return status == AddMenuRotationStatus::deleted || status == AddMenuRotationStatus::failed;
+      });
   if (!self) co_return;
-  if (writes->state().status == AddMenuRotationStatus::failed && s_.snack) s_.snack(writes->state().error);
+  if (after.status == AddMenuRotationStatus::failed && s_.snack) s_.snack(after.error);
 }
 
 void MenuListController::openDrawer() {

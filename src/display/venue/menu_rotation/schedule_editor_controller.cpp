@@ -9,8 +9,6 @@
 #include "display/venue/menu_rotation/menu_rotation_support.h"
 #include "display/venue/venue_logging.h"
 #include "domain/navigation/navigator.h"
-#include "domain/rights/access_pin_port.h"
-#include "domain/rights/application_rights.h"
 
 namespace {
 
@@ -237,22 +235,18 @@ QCoro::Task<> ScheduleEditorController::saveChecked() {
     row.dtedit = QStringLiteral("now()");
     event = AddScheduleEvent{std::move(row), chosen_};
   }
-  std::shared_ptr<AccessPinPort> accessPin = s_.accessPin;
-  const bool granted = accessPin && co_await accessPin->showAccessToFeatureDialog(RightRefs{&ApplicationRights::sMenu});
+  const bool granted = co_await menuRightGranted(s_.accessPin);
   if (!self) co_return;
   if (!granted) {
     saving_ = false;
     setStatus(Status::Form, AppLocalizations::instance().text(u"venueAccessRefused"));
     co_return;
   }
-  std::shared_ptr<int> emitted = emitted_;
-  const int before = *emitted;
   setStatus(Status::Processing);
-  bloc->add(std::move(event));
-  co_await machineAnswer(bloc, emitted, before, [](AddUpdateScheduleStatus status) {
-    return status != AddUpdateScheduleStatus::loading && status != AddUpdateScheduleStatus::loaded;
-  });
-  const AddUpdateScheduleState after = bloc->state();
+  const AddUpdateScheduleState after =
+      co_await answerTo(bloc, emitted_, std::move(event), [](AddUpdateScheduleStatus status) {
+        return status != AddUpdateScheduleStatus::loading && status != AddUpdateScheduleStatus::loaded;
+      });
   if (!self) co_return;
   saving_ = false;
   if (after.status == AddUpdateScheduleStatus::addedUpdated) {

@@ -9,7 +9,6 @@
 #include "display/venue/venue_logging.h"
 #include "domain/navigation/navigator.h"
 #include "domain/rights/access_pin_port.h"
-#include "domain/rights/application_rights.h"
 
 namespace {
 
@@ -161,28 +160,24 @@ void SchedulePickerController::remove(const QString& id) {
 
 QCoro::Task<> SchedulePickerController::removeConfirmed(QString id) {
   QPointer<SchedulePickerController> self(this);
-  std::shared_ptr<AccessPinPort> accessPin = s_.accessPin;
   std::shared_ptr<AddUpdateScheduleBloc> writes = s_.writes;
   std::shared_ptr<int> emitted = emitted_;
   AccessPinOptions options;
   options.flag = RightFlag::remove;
   removing_ = true;
-  const bool granted =
-      accessPin && co_await accessPin->showAccessToFeatureDialog(RightRefs{&ApplicationRights::sMenu}, options);
+  const bool granted = co_await menuRightGranted(s_.accessPin, options);
   if (!self) co_return;
   if (!granted) {
     removing_ = false;
     if (s_.snack) s_.snack(AppLocalizations::instance().text(u"venueAccessRefused"));
     co_return;
   }
-  const int before = *emitted;
-  writes->add(DeleteScheduleEvent{id});
-  co_await machineAnswer(writes, emitted, before, [](AddUpdateScheduleStatus status) {
-    return status == AddUpdateScheduleStatus::deleted || status == AddUpdateScheduleStatus::failed;
-  });
+  const AddUpdateScheduleState after =
+      co_await answerTo(writes, emitted, DeleteScheduleEvent{id}, [](AddUpdateScheduleStatus status) {
+        return status == AddUpdateScheduleStatus::deleted || status == AddUpdateScheduleStatus::failed;
+      });
   if (!self) co_return;
   removing_ = false;
-  const AddUpdateScheduleState after = writes->state();
   if (after.status == AddUpdateScheduleStatus::failed) {
     if (s_.snack) s_.snack(after.error);
     co_return;

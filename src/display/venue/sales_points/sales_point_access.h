@@ -9,7 +9,7 @@
 #include "domain/rights/application_rights.h"
 
 // Whether the access PIN grants "s_automated_point" with `flag` for one of a
-// sales point's rooms or tables; no PIN port grants nothing.
+// sales point's rooms, tables or workplaces; no PIN port grants nothing.
 inline QCoro::Task<bool> salesPointAccessGranted(std::shared_ptr<AccessPinPort> accessPin, RightFlag flag) {
   if (!accessPin) co_return false;
   AccessPinOptions options;

@@ -4,9 +4,8 @@
 
 #include "core/bloc/bloc_answer.h"
 #include "core/l10n/app_localizations.h"
+#include "display/venue/sales_points/sales_point_access.h"
 #include "domain/navigation/navigator.h"
-#include "domain/rights/access_pin_port.h"
-#include "domain/rights/application_rights.h"
 #include "ui_kit/forms/form_text_rule.h"
 
 namespace {
@@ -104,12 +103,8 @@ QCoro::Task<RowWriteOutcome> WorkplaceEditorController::saveRow(Json row) {
   if (password == kStoredPassword) password.clear();
   if (!workplace_ && salesPointId_.isEmpty())
     co_return RowWriteOutcome::refused(workplaceEditorText(u"venueSomethingWentWrong"));
-  std::shared_ptr<AccessPinPort> accessPin = s_.accessPin;
-  AccessPinOptions options;
-  options.flag = workplace_ ? RightFlag::edit : RightFlag::add;
-  const bool granted =
-      accessPin && co_await accessPin->showAccessToFeatureDialog(RightRefs{&ApplicationRights::sAutomatedPoint}, options);
-  if (!granted) co_return RowWriteOutcome::refused(workplaceEditorText(u"venueAccessRefused"));
+  if (!co_await salesPointAccessGranted(s_.accessPin, workplace_ ? RightFlag::edit : RightFlag::add))
+    co_return RowWriteOutcome::refused(workplaceEditorText(u"venueAccessRefused"));
   if (!self) co_return RowWriteOutcome::refused(QString());
   std::shared_ptr<int> emitted = emitted_;
   const int before = *emitted;
@@ -131,12 +126,8 @@ QCoro::Task<RowWriteOutcome> WorkplaceEditorController::removeWorkplace(QString 
   QPointer<WorkplaceEditorController> self(this);
   std::shared_ptr<AddEditWorkplaceBloc> bloc = s_.bloc;
   if (!workplace_) co_return RowWriteOutcome::refused(QString());
-  std::shared_ptr<AccessPinPort> accessPin = s_.accessPin;
-  AccessPinOptions options;
-  options.flag = RightFlag::remove;
-  const bool granted =
-      accessPin && co_await accessPin->showAccessToFeatureDialog(RightRefs{&ApplicationRights::sAutomatedPoint}, options);
-  if (!granted) co_return RowWriteOutcome::refused(workplaceEditorText(u"venueAccessRefused"));
+  if (!co_await salesPointAccessGranted(s_.accessPin, RightFlag::remove))
+    co_return RowWriteOutcome::refused(workplaceEditorText(u"venueAccessRefused"));
   if (!self) co_return RowWriteOutcome::refused(QString());
   std::shared_ptr<int> emitted = emitted_;
   const int before = *emitted;
