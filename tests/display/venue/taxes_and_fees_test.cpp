@@ -521,6 +521,8 @@ TEST_F(TaxesAndFeesVenueServerTest, AFeeAndItsLinksAreWrittenToTheVenueServer) {
       QStringLiteral("SELECT applied_tax_id, mark_deleted FROM t_tax_relations WHERE src_tax_fee_id = '30'"));
   ASSERT_EQ(links.size(), 1u);
   EXPECT_EQ(json::text(links.front(), "applied_tax_id"), "2");
+  // Stored live, so the totals' `mark_deleted = 0` read charges it.
+  EXPECT_EQ(json::text(links.front(), "mark_deleted"), "0");
 
   // The delete goes to the same server.
   SNDSType city = run(repository.fetchNdsTypes()).front();
