@@ -152,6 +152,46 @@ TEST_F(TableRoutesTest, ACreateNumbersItsRowsMarksThemForUploadAndTellsTheClient
   EXPECT_EQ(notice["details"], Json::parse(R"({"s_clients":{"insert":[{"id":"17"},{"id":"18"},{"id":"19"}]}})"));
 }
 
+// A client writes a new row without its mark, as the back office's wire
+// form has it; the row must still be live for every `mark_deleted = 0` read
+// (a fee's newly linked tax is charged through one).
+TEST_F(TableRoutesTest, ACreateWithoutAMarkStoresALiveRow) {
+  grantRights(QStringLiteral("5"), {QStringLiteral("s_nds_type")});
+  struct Case {
+    const char* name;
+    const char* table;
+    const char* row;
+    const char* stored;  // the mark read back; nullptr: the table has none
+  };
+  const Case cases[] = {
+      {"a tax link without a mark", "t_tax_relations",
+       R"j({"id":"n1","src_tax_fee_id":"3","applied_tax_id":"2","dtedit":"now()"})j", "0"},
+      {"a client without a mark", "s_clients", R"({"id":"n2","name":"Guest"})", "0"},
+      {"a mark sent is kept", "t_tax_relations",
+       R"({"id":"n3","src_tax_fee_id":"3","applied_tax_id":"4","mark_deleted":"1"})", "1"},
+      {"a table without the column", "api_request", R"({"id":"n4","method":"GET"})", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Json reply = post(QStringLiteral("/create"), body(c.table, Json::parse(c.row))).json();
+    ASSERT_EQ(reply["message"], "success") << reply.dump();
+    Json args = Json::array();
+    args.push_back(Json::parse(c.row)["id"]);
+    const Rows rows = query(QStringLiteral("SELECT * FROM ") + QLatin1String(c.table) + QStringLiteral(" WHERE id = ?"), args);
+    ASSERT_EQ(rows.size(), 1u);
+    if (!c.stored) {
+      EXPECT_FALSE(rows.front().contains("mark_deleted"));
+      continue;
+    }
+    EXPECT_EQ(json::text(rows.front(), "mark_deleted"), QLatin1String(c.stored));
+    const bool live = !query(QStringLiteral("SELECT id FROM ") + QLatin1String(c.table) +
+                                 QStringLiteral(" WHERE id = ? AND mark_deleted = 0"),
+                             args)
+                           .empty();
+    EXPECT_EQ(live, QLatin1String(c.stored) == QLatin1String("0"));
+  }
+}
+
 // The venue's server keeps one open shift per sales point (per workplace
 // when the point keeps shifts per workplace): a second one is refused and
 // nothing of it is stored.

@@ -224,9 +224,7 @@ std::shared_ptr<CheckoutTerminal> registerScreens(AppRouter& router, ServiceRegi
   registerVantorMenuScreens(router, vantorMenuScreenServices(registry, router));
   registerDravonHomeScreens(router, dravonHomeScreenServices(registry, router));
   registerInventoryScreens(router, ports, inventoryShellLinks(router));
-  registerVenueScreens(router, ports,
-                       VenueShellLinks{inventoryShellLinks(router).canPop,
-                                       [shown = &router] { return isWideLayout(shown->layout()); }});
+  registerVenueScreens(router, ports, venueShellLinks(router));
   registerSettingsScreens(router, ports, settingsShellLinks(registry, router));
   registerLocalServerScreens(router, ports, localServerLinks(router, auth));
   registerReasonsAndNotesScreens(router, ports, std::make_shared<ReasonsAndNotesRepository>(LocalDB::instance()),

@@ -154,6 +154,19 @@ OrderShellLinks orderShellLinks(AppRouter& router, ScreenPorts& ports,
   return links;
 }
 
+VenueShellLinks venueShellLinks(AppRouter& router) {
+  VenueShellLinks links;
+  AppRouter* shown = &router;
+  links.canPop = [shown] { return shown->canGoBack(); };
+  links.wide = [shown] { return isWideLayout(shown->layout()); };
+  links.innermostPage = [shown] {
+    const RouteMatch* open = shown->current();
+    return open ? open->name : QString();
+  };
+  links.pathParameter = [shown](const QString& name) { return shown->routerFullParams().value(name); };
+  return links;
+}
+
 InventoryShellLinks inventoryShellLinks(AppRouter& router) {
   InventoryShellLinks links;
   AppRouter* shown = &router;

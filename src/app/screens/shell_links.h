@@ -7,6 +7,7 @@
 #include "display/order_list/order_list_screens.h"
 #include "display/receipt_options/receipt_options_screens.h"
 #include "display/reports/reports_screens.h"
+#include "display/venue/venue_screens.h"
 
 class AppRouter;
 class ServiceRegistry;
@@ -28,3 +29,5 @@ OrderShellLinks orderShellLinks(AppRouter& router, ScreenPorts& ports,
 ReportsShellLinks reportsShellLinks(AppRouter& router);
 // The inventory's tabs follow the route table of `router`.
 InventoryShellLinks inventoryShellLinks(AppRouter& router);
+// The venue's sections follow the layout and the open path of `router`.
+VenueShellLinks venueShellLinks(AppRouter& router);

@@ -221,6 +221,7 @@ CategoryListViews::Services categoryViewsServices(ScreenPorts& ports) {
   s.navigator = &ports.navigator();
   s.accessPin = std::shared_ptr<AccessPinPort>(std::shared_ptr<void>(), &ports.accessPin());
   s.dialogs = ports.dialogHostLookup();
+  s.snack = [&ports](const QString& text) { ports.showSnackBar(text, 3000, ScreenPorts::SnackKind::refusal); };
   return s;
 }
 

@@ -207,6 +207,7 @@ TaxesAndFeesSectionServices taxesAndFeesServices(ScreenPorts& ports, const Venue
   };
   s.wide = links.wide;
   s.newId = [] { return OldUtils::getUniqueID(); };
+  s.opening = taxesAndFeesOpeningOf(links);
   return s;
 }
 
@@ -248,6 +249,20 @@ TipPresetsServices tipPresetsServices(ScreenPorts& ports, const VenueShellLinks&
 }
 
 }  // namespace
+
+TaxesAndFeesOpening taxesAndFeesOpeningOf(const VenueShellLinks& links) {
+  TaxesAndFeesOpening opening;
+  const QString page = links.innermostPage ? links.innermostPage() : QString();
+  if (page == QLatin1String(TaxesAndFeesPage::kRowsRoute)) {
+    opening.at = TaxesAndFeesOpening::At::rows;
+  } else if (page == QLatin1String(TaxesAndFeesPage::kCreateRoute)) {
+    opening.at = TaxesAndFeesOpening::At::create;
+  } else if (page == QLatin1String(TaxesAndFeesPage::kRecordRoute)) {
+    opening.at = TaxesAndFeesOpening::At::record;
+    opening.id = links.pathParameter ? links.pathParameter(QStringLiteral("id")) : QString();
+  }
+  return opening;
+}
 
 std::shared_ptr<EmployeeInventoryRepository> employeeInventoryRepositoryOf(ScreenPorts& ports) {
   EmployeeInventoryRepositoryImpl::Services s;

@@ -16,7 +16,17 @@ struct VenueShellLinks {
   std::function<bool()> canPop;
   // Whether the window's layout is expanded or wider.
   std::function<bool()> wide;
+  // The route class of the innermost open page, and a path parameter of the
+  // open pages ("id" of "/tax-and-fees/change/5"): where a path into a
+  // section asked it to open.
+  std::function<QString()> innermostPage;
+  std::function<QString(const QString& name)> pathParameter;
 };
+
+struct TaxesAndFeesOpening;
+
+// Where the open path asks the taxes and fees to open.
+TaxesAndFeesOpening taxesAndFeesOpeningOf(const VenueShellLinks& links);
 
 // The employee repository of the run, made from the ports at its first use.
 std::shared_ptr<EmployeeInventoryRepository> employeeInventoryRepositoryOf(ScreenPorts& ports);

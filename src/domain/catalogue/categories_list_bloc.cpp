@@ -5,6 +5,9 @@
 #include <algorithm>
 
 #include "core/errors/exception_utils.h"
+#include "core/errors/exceptions.h"
+#include "core/forms/row_write.h"
+#include "core/l10n/app_localizations.h"
 #include "domain/catalogue/manual_order.h"
 #include "domain/catalogue/sort_index.h"
 #include "domain/usecases/catalogue/s_item_operations.h"
@@ -52,6 +55,7 @@ CategoriesListState loadedFrom(const CategoriesListState& current) {
 bool CategoriesListState::operator==(const CategoriesListState& other) const {
   return status == other.status && isLoading == other.isLoading && visibleFields == other.visibleFields &&
          filterCategory == other.filterCategory && sortState == other.sortState &&
+         deleteFailure == other.deleteFailure && deleteFailures == other.deleteFailures &&
          sameModels(allCategories, other.allCategories) && sameModels(categories, other.categories);
 }
 
@@ -78,6 +82,8 @@ QCoro::Task<> CategoriesListBloc::onLoad(const CategoriesLoadEvent&, Emit& emitt
   const CategoriesListState before = emitter.state();
   CategoriesListState loading;
   loading.visibleFields = before.visibleFields;
+  loading.deleteFailure = before.deleteFailure;
+  loading.deleteFailures = before.deleteFailures;
   emitter(loading);
 
   std::vector<SItem> rows;
@@ -201,7 +207,12 @@ QCoro::Task<> CategoriesListBloc::onDelete(const CategoriesDeleteEvent& event, E
   try {
     Json values = Json::object();
     values["mark_deleted"] = "1";
-    co_await services_.items->updateItem(std::move(values), event.categoryId);
+    const RowWriteOutcome outcome = co_await services_.items->changeItem(std::move(values), event.categoryId);
+    if (!outcome.ok) {
+      throw RuntimeException(
+          outcome.refusal.isEmpty() ? AppLocalizations::instance().text(u"unknownError") : outcome.refusal,
+          QStringLiteral("CategoriesListBloc"), QStringLiteral("_onDeleteCategory"));
+    }
     co_await services_.syncTable->handle(QStringLiteral("s_items"));
   } catch (...) {
     failed = std::current_exception();
@@ -209,6 +220,12 @@ QCoro::Task<> CategoriesListBloc::onDelete(const CategoriesDeleteEvent& event, E
   if (failed) {
     co_await ExceptionUtils::logRuntime(failed, QString(), QStringLiteral("CategoriesListBloc"),
                                         QStringLiteral("_onDeleteCategory"));
+    if (!emitter.isActive()) co_return;
+    CategoriesListState next = emitter.state();
+    next.deleteFailure = failureText(failed);
+    if (next.deleteFailure.isEmpty()) next.deleteFailure = AppLocalizations::instance().text(u"unknownError");
+    ++next.deleteFailures;
+    emitter(std::move(next));
     co_return;
   }
   if (emitter.isActive()) add(CategoriesLoadEvent{});

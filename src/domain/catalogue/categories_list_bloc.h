@@ -37,6 +37,10 @@ struct CategoriesListState {
                                                   CategoriesListFields::items};
   std::optional<CategoryModel> filterCategory;
   std::optional<CategoriesListSortState> sortState;
+  // The last failed delete's text, and how many have failed in the run, so
+  // that the same failure twice is shown twice.
+  QString deleteFailure;
+  int deleteFailures = 0;
 
   // Items count: an item drag changes a model's rows and nothing else.
   bool operator==(const CategoriesListState& other) const;
@@ -76,7 +80,8 @@ using CategoriesListEvent =
 // for the whole run. Each load passes the loading state and shows every
 // live category (the hidden modifiers group and the modifier mirrors are no
 // category's rows). It writes a drag's new manual order and a deletion, and
-// pulls "s_items" after each. The search waits 300 ms for the last keystroke.
+// pulls "s_items" after each; a refused or failed deletion is counted in the
+// state with its text. The search waits 300 ms for the last keystroke.
 class CategoriesListBloc : public Bloc<CategoriesListEvent, CategoriesListState> {
  public:
   static constexpr qint64 kSearchPauseMs = 300;

@@ -68,6 +68,11 @@ struct TypesOfPaymentsPage {
 struct TaxesAndFeesPage {
   static constexpr const char* kRoute = "TaxesAndFeesWrapperRoute";
   static constexpr const char* kPath = "/tax-and-fees";
+  // Its nested pages as the route table names them: the rows ("item"), a
+  // new record ("create") and one record ("change/:id").
+  static constexpr const char* kRowsRoute = "TaxesAndFeesRoute";
+  static constexpr const char* kCreateRoute = "TaxesAndFeesAddRoute";
+  static constexpr const char* kRecordRoute = "TaxesAndFeesEditRoute";
 };
 
 // The tip presets: the list, opened by the side drawer and the editions'

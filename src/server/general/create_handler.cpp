@@ -86,6 +86,7 @@ QCoro::Task<LocalServerReply> CreateHandler::handle(const LocalServerServices& s
   co_await PrintQueueClaim::checkJobWrite(services.db(), table, rows, true, request.bearerToken());
   const QSet<QString> columns = co_await CoreServerFunctions::tableColumns(services.db(), table);
   const bool hasIdout = columns.contains(QStringLiteral("idout"));
+  const bool hasMark = columns.contains(QStringLiteral("mark_deleted"));
   if (static_cast<int>(rows.size()) > kMaxRows) co_return badResponse(BadResponseType::maxRecords, table);
   if (rows.empty()) co_return badResponse(BadResponseType::badRequest);
 
@@ -96,6 +97,10 @@ QCoro::Task<LocalServerReply> CreateHandler::handle(const LocalServerServices& s
     }
     if (upload) row["idlink"] = "0";
     if (hasIdout) row["idout"] = nullptr;  // numbered inside the transaction
+    // Readers (the order engine's totals among them) ask `mark_deleted = 0`,
+    // which a missing mark never meets: a new row is live, as the back
+    // office stores it.
+    if (hasMark && !row.contains("mark_deleted")) row["mark_deleted"] = "0";
     ServerWrites::checkRow(table, row, columns);
   }
 

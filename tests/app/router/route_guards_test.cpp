@@ -4,6 +4,8 @@
 #include "domain/rights/right_utils.h"
 #include "app/router/app_router_order_route_guard.h"
 #include "app/router/app_routes.h"
+#include "app/screens/shell_links.h"
+#include "display/venue/taxes_and_fees/taxes_and_fees_controller.h"
 #include "core/fake_clock.h"
 #include "data/db/shared_db.h"
 #include "router_fixture.h"
@@ -330,6 +332,35 @@ TEST_F(LayoutGuardTest, SectionsOpenOnTheirListWhenNarrowAndOnTheDetailWhenWide)
   // Opened alone, the section's initial list gives way to the placeholder.
   EXPECT_TRUE(run(router->pushPath(QStringLiteral("/types-of-payments"))));
   EXPECT_EQ(nestedNames(), QStringList({"TypesOfPaymentsPlaceholderRoute"}));
+}
+
+// The section shows its panes itself: a path to one of its pages tells it
+// where to open, whatever the layout put under that page.
+TEST_F(LayoutGuardTest, APathIntoTheTaxesAndFeesTellsTheSectionWhereToOpen) {
+  using At = TaxesAndFeesOpening::At;
+  struct Case {
+    const char* path;
+    At at;
+    const char* id;
+  };
+  const Case cases[] = {
+      {"/tax-and-fees", At::start, ""},         {"/tax-and-fees/item", At::rows, ""},
+      {"/tax-and-fees/create", At::create, ""}, {"/tax-and-fees/change/5", At::record, "5"},
+      {"/tax-and-fees/change/x9", At::record, "x9"},
+  };
+  const VenueShellLinks links = venueShellLinks(*router);
+  for (double w : {839.0, 840.0}) {
+    width = w;
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.path) + (w < 840 ? " narrow" : " wide"));
+      ASSERT_TRUE(run(router->pushPath(QString::fromLatin1(c.path))));
+      const TaxesAndFeesOpening opening = taxesAndFeesOpeningOf(links);
+      // A wide window opens the section on its rows: they are its start there.
+      const At expected = c.at == At::start && w >= 840 ? At::rows : c.at;
+      EXPECT_EQ(opening.at, expected);
+      EXPECT_EQ(opening.id, QLatin1String(c.id));
+    }
+  }
 }
 
 TEST_F(LayoutGuardTest, CrossingTheWideThresholdReplacesTheListOrPutsItBack) {

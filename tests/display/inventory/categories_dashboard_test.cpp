@@ -54,6 +54,7 @@ class CategoriesListScreensTest : public CategoryEditorFixture {
     s.navigator = &navigator;
     s.accessPin = pin;
     s.dialogs = [this] { return &host; };
+    s.snack = [this](const QString& text) { snacks << text; };
     return s;
   }
 
@@ -101,6 +102,7 @@ class CategoriesListScreensTest : public CategoryEditorFixture {
   RecordingDialogHost host;
   std::unique_ptr<CategoryListViews> views;
   std::unique_ptr<ScreenWindow> window;
+  QStringList snacks;
 };
 
 TEST_F(CategoriesListScreensTest, TheOpenCardStaysWithItsCategoryThroughASearchAndOneTapClosesIt) {
@@ -178,6 +180,48 @@ TEST_F(CategoriesListScreensTest, ADeleteAsksFirstThenTheDeleteFlagOfTheItemsRig
     EXPECT_EQ(pin->asked, c.yes ? QStringList{"s_items"} : QStringList{});
     if (c.yes) EXPECT_EQ(pin->flags, std::vector<RightFlag>{RightFlag::remove});
   }
+}
+
+// A refused or failed delete is no deletion: its text is shown each time,
+// the category stays and nothing is pulled.
+TEST_F(CategoriesListScreensTest, AFailedDeleteShowsItsTextAndKeepsTheCategory) {
+  pin->grant = true;
+  struct Case {
+    const char* name;
+    Json answer;
+    int status;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"refused", Json{{"error", "409"}, {"message", "row is locked"}}, 200, "row is locked"},
+      {"the same again", Json{{"error", "409"}, {"message", "row is locked"}}, 200, "row is locked"},
+      {"server failure", Json{{"error", "500"}, {"message", "disk full"}}, 500, "disk full"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    server.clearRequests();
+    snacks.clear();
+    server.on(QStringLiteral("/api/v1.9/update"), [answer = c.answer, status = c.status](const RecordedRequest&) {
+      ScriptedReply reply = ScriptedReply::ofJson(answer);
+      reply.status = status;
+      return reply;
+    });
+    views->remove(placeOf("1007"));
+    KitConfirmDialog* question = host.last<KitConfirmDialog>();
+    ASSERT_NE(question, nullptr);
+    question->confirm();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !snacks.isEmpty(); }, 10'000));
+    ASSERT_EQ(snacks.size(), 1);
+    EXPECT_TRUE(snacks.front().contains(QLatin1String(c.shown))) << snacks.front().toStdString();
+    EXPECT_GE(placeOf("1007"), 0);
+    EXPECT_TRUE(getsOf("s_items").isEmpty()) << "nothing is pulled after a failure";
+  }
+  // A view opened later does not show an old failure again.
+  snacks.clear();
+  CategoryListViews later(viewServices());
+  categories->add(CategoriesLoadEvent{});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return categories->state().status == CategoriesListStatus::loaded; }, 10'000));
+  EXPECT_TRUE(snacks.isEmpty());
 }
 
 TEST_F(CategoriesListScreensTest, DragsAskTheEditFlagAndAnItemDragWritesTheOpenCategorysRowsWhereverItNowStands) {

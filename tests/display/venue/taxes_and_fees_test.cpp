@@ -13,6 +13,7 @@
 #include "employees_fixture.h"
 #include "server/local_server_fixture.h"
 #include "ui_kit/dialogs/kit_confirm_dialog.h"
+#include "ui_kit/kit_theme.h"
 
 namespace {
 
@@ -64,6 +65,12 @@ class TaxesAndFeesTest : public EmployeesTest {
     return std::make_shared<TaxesAndFeesRepository>(std::move(s));
   }
   std::unique_ptr<TaxesAndFeesController> section() {
+    auto page = sectionAt({});
+    loaded(*page);
+    return page;
+  }
+  // Started, the list not waited for.
+  std::unique_ptr<TaxesAndFeesController> sectionAt(TaxesAndFeesOpening opening) {
     TaxesAndFeesSectionServices s;
     s.repository = makeTaxesRepository();
     s.accessPin = accessPin;
@@ -71,9 +78,9 @@ class TaxesAndFeesTest : public EmployeesTest {
     s.snack = [this](const QString& text) { snacks << text; };
     s.wide = [this] { return wide; };
     s.newId = [this] { return QStringLiteral("77") + QString::number(++ids); };
+    s.opening = std::move(opening);
     auto page = std::make_unique<TaxesAndFeesController>(std::move(s));
     page->start();
-    loaded(*page);
     return page;
   }
   // Waits for the end of a write: the editor closed and the list read again.
@@ -453,6 +460,53 @@ TEST_F(TaxesAndFeesTest, TheEditorStartsClonesChecksAndAsksBeforeLeaving) {
             "Do you want to save changes before leaving?");
 }
 
+// A path to one of the section's pages opens that page once the list is read.
+TEST_F(TaxesAndFeesTest, APathOpensItsPageOfTheSection) {
+  using At = TaxesAndFeesOpening::At;
+  using Pane = TaxesAndFeesController::Pane;
+  using Kind = TaxesAndFeesController::Kind;
+  struct Case {
+    const char* name;
+    TaxesAndFeesOpening opening;
+    Pane pane;
+    Kind kind;
+    const char* record;  // nullptr: no record in the editor
+    bool isNew;
+  };
+  const Case cases[] = {
+      {"start", {}, Pane::KindsPane, Kind::Taxes, nullptr, false},
+      {"item", {At::rows, {}}, Pane::RowsPane, Kind::Taxes, nullptr, false},
+      {"create", {At::create, {}}, Pane::EditorPane, Kind::Taxes, "", true},
+      {"a tax", {At::record, "2"}, Pane::EditorPane, Kind::Taxes, "City tax", false},
+      {"a fee", {At::record, "3"}, Pane::EditorPane, Kind::Fees, "Service fee", false},
+      {"an unknown id", {At::record, "no-such-id"}, Pane::EditorPane, Kind::Taxes, nullptr, false},
+  };
+  wide = false;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto page = sectionAt(c.opening);
+    spinUntil([&] { return page->listStatus() == TaxesAndFeesController::List::ListLoaded && !page->busy(); });
+    EXPECT_EQ(page->pane(), c.pane);
+    EXPECT_EQ(page->kind(), c.kind);
+    EXPECT_EQ(page->hasRecord(), c.record != nullptr);
+    if (c.record) EXPECT_EQ(page->name(), QLatin1String(c.record));
+    EXPECT_EQ(page->isNew(), c.isNew);
+    if (c.kind == Kind::Fees) {
+      spinUntil([&] { return !page->taxRows().empty(); });
+      EXPECT_EQ(names(*page), (QStringList{"Bottle deposit", "City tax+", "VAT"}));
+    }
+    // The opening is taken once: a later read of the list leaves the page be.
+    page->close();
+    int reads = 0;
+    QObject::connect(page.get(), &TaxesAndFeesController::listChanged, [&] {
+      if (page->listStatus() == TaxesAndFeesController::List::ListLoaded) ++reads;
+    });
+    page->start();
+    spinUntil([&] { return reads > 0; });
+    EXPECT_NE(page->pane(), Pane::EditorPane);
+  }
+}
+
 TEST_F(TaxesAndFeesTest, TheSectionKeepsTheKindsBesideOrUnderThePages) {
   for (const bool isWide : {true, false}) {
     SCOPED_TRACE(isWide ? "wide" : "narrow");
@@ -494,6 +548,34 @@ TEST_F(TaxesAndFeesTest, TheSectionKeepsTheKindsBesideOrUnderThePages) {
     QTest::qWait(20);
     EXPECT_EQ(percent->property("text").toString(), "2.0");
     EXPECT_TRUE(window.loaded());
+
+    // A stored record's Clone and Delete are its menu's, Delete in the error colour.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.shows(QStringLiteral("popupMenuButton")); }, 2000));
+    ASSERT_TRUE(window.tap(QStringLiteral("popupMenuButton")));
+    QStringList entries;
+    QColor deleteColour;
+    QQuickItem* cloneEntry = nullptr;
+    std::function<void(QQuickItem*)> collect = [&](QQuickItem* parent) {
+      for (QQuickItem* child : parent->childItems()) {
+        if (!child->isVisible()) continue;
+        if (child->objectName() == QLatin1String("popupMenuEntry") && !cloneEntry) cloneEntry = child;
+        if (child->objectName() == QLatin1String("menuItemText")) {
+          entries << child->property("text").toString();
+          if (entries.last() == QLatin1String("Delete")) deleteColour = child->property("color").value<QColor>();
+        }
+        collect(child);
+      }
+    };
+    collect(window.view().contentItem());
+    EXPECT_EQ(entries, (QStringList{"Clone", "Delete"}));
+    EXPECT_EQ(deleteColour, KitTheme::instance().colors().error);
+    ASSERT_NE(cloneEntry, nullptr);
+    window.tapItem(cloneEntry);
+    QTest::qWait(20);
+    EXPECT_TRUE(page->isNew());
+    EXPECT_EQ(page->name(), "City tax copy");
+    EXPECT_FALSE(window.shows(QStringLiteral("taxesAndFeesMenu"))) << "a new record has no menu";
+    page->close();
   }
 }
 
@@ -521,6 +603,8 @@ TEST_F(TaxesAndFeesVenueServerTest, AFeeAndItsLinksAreWrittenToTheVenueServer) {
       QStringLiteral("SELECT applied_tax_id, mark_deleted FROM t_tax_relations WHERE src_tax_fee_id = '30'"));
   ASSERT_EQ(links.size(), 1u);
   EXPECT_EQ(json::text(links.front(), "applied_tax_id"), "2");
+  // Stored live, so the totals' `mark_deleted = 0` read charges it.
+  EXPECT_EQ(json::text(links.front(), "mark_deleted"), "0");
 
   // The delete goes to the same server.
   SNDSType city = run(repository.fetchNdsTypes()).front();

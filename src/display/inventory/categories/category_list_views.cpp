@@ -152,6 +152,7 @@ void CategoriesFieldsSheet::apply() {
 CategoryListViews::CategoryListViews(Services services, QObject* parent)
     : QObject(parent), services_(std::move(services)) {
   if (!services_.list) return;
+  shownFailures_ = services_.list->state().deleteFailures;
   listed_ = services_.list->onState([this](const CategoriesListState& state) { listed(state); });
   listed(services_.list->state());
 }
@@ -200,6 +201,10 @@ std::vector<CategoryListRow> CategoryListViews::rowsOf(const CategoriesListState
 }
 
 void CategoryListViews::listed(const CategoriesListState& state) {
+  if (state.deleteFailures != shownFailures_) {
+    shownFailures_ = state.deleteFailures;
+    if (services_.snack) services_.snack(state.deleteFailure);
+  }
   rows_.updateRecords(rowsOf(state, expandedId_));
   std::vector<CategoryFiledRow> children;
   const int open = expandedId_.isEmpty() ? -1 : shownIndexOf(state, expandedId_);

@@ -135,7 +135,8 @@ class CategoriesFieldsSheet : public QObject {
 // a search or a drag never opens another category.
 //
 // A category delete asks first, then the "s_items" access PIN with its
-// delete flag; drags ask its edit flag. A refused drag puts the rows back.
+// delete flag; drags ask its edit flag. A refused drag puts the rows back;
+// a failed delete shows its text.
 class CategoryListViews : public QObject {
   Q_OBJECT
   QML_ELEMENT
@@ -157,6 +158,8 @@ class CategoryListViews : public QObject {
     Navigator* navigator = nullptr;
     std::shared_ptr<AccessPinPort> accessPin;
     KitDialogHostLookup dialogs;
+    // A failed delete's text.
+    std::function<void(const QString& text)> snack;
   };
 
   explicit CategoryListViews(Services services, QObject* parent = nullptr);
@@ -215,6 +218,8 @@ class CategoryListViews : public QObject {
   RecordListModel<CategoryFiledRow> children_;
   Subscription listed_;
   QString expandedId_;
+  // The list's failed deletes already shown (or failed before this view).
+  int shownFailures_ = 0;
   CategoriesFilterSheet* filterSheet_ = nullptr;
   CategoriesFieldsSheet* fieldsSheet_ = nullptr;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

@@ -177,26 +177,23 @@ Rectangle {
                 tapAction: () => screen.controller.close()
             }
             actions: [
-                VelmarTextButton {
-                    objectName: "taxesAndFeesClone"
-                    visible: screen.controller.hasRecord && !screen.controller.isNew && !screen.controller.busy
-                    buttonHeight: 40
-                    text: L10n.tr.format("taxesAndFeesClone")
-                    tapAction: () => screen.controller.clone()
-                },
-                VelmarTextButton {
-                    objectName: "taxesAndFeesDelete"
-                    visible: screen.controller.hasRecord && !screen.controller.isNew && !screen.controller.busy
-                    buttonHeight: 40
-                    text: L10n.tr.format("accessTypesDelete")
-                    tapAction: () => screen.controller.remove()
-                },
                 VelmarFilledButton {
                     objectName: "taxesAndFeesSave"
                     visible: screen.controller.hasRecord && !screen.controller.busy
                     buttonHeight: 40
                     text: L10n.tr.format("saveLabel")
                     tapAction: () => screen.controller.save()
+                },
+                // A stored record's own actions; a new one has none.
+                VelmarPopupMenu {
+                    objectName: "taxesAndFeesMenu"
+                    followerAnchor: 1
+                    visible: screen.controller.hasRecord && !screen.controller.isNew && !screen.controller.busy
+                    entries: [
+                        { text: L10n.tr.format("taxesAndFeesClone"), tapAction: () => screen.controller.clone() },
+                        { text: L10n.tr.format("accessTypesDelete"), textColor: KitTheme.colors.error,
+                          tapAction: () => screen.controller.remove() }
+                    ]
                 }
             ]
         }

@@ -51,6 +51,7 @@ QString TaxesAndFeesTexts::percentError(const QString& text) {
 
 TaxesAndFeesController::TaxesAndFeesController(TaxesAndFeesSectionServices services, QObject* parent)
     : QObject(parent), s_(std::move(services)) {
+  if (s_.opening.at != TaxesAndFeesOpening::At::start) opening_ = s_.opening;
   list_ = std::make_shared<TaxesAndFeesListBloc>(s_.repository);
   listFollowing_ = list_->onState([this](const TaxesAndFeesListState& state) { followList(state); });
   // One for the page: a write or its log may still run when another editor opens.
@@ -111,6 +112,28 @@ void TaxesAndFeesController::followList(const TaxesAndFeesListState& state) {
   if (state.status == TaxesAndFeesListStatus::error && s_.snack) s_.snack(state.error);
   showRows();
   emit listChanged();
+  if (state.status == TaxesAndFeesListStatus::loaded && opening_) {
+    const TaxesAndFeesOpening opening = *opening_;
+    opening_.reset();
+    openAt(opening);
+  }
+}
+
+void TaxesAndFeesController::openAt(const TaxesAndFeesOpening& opening) {
+  switch (opening.at) {
+    case TaxesAndFeesOpening::At::rows:
+      // A wide layout shows the rows beside the kinds anyway.
+      if (!wide_) selectKind(kind_);
+      break;
+    case TaxesAndFeesOpening::At::create:
+      add();
+      break;
+    case TaxesAndFeesOpening::At::record:
+      openRecord(opening.id);
+      break;
+    case TaxesAndFeesOpening::At::start:
+      break;
+  }
 }
 
 void TaxesAndFeesController::followChange(const TaxesAndFeesChangeState& state) {

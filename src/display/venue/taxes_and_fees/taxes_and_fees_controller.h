@@ -40,6 +40,14 @@ struct FeeTaxTickRow {
   bool operator==(const FeeTaxTickRow&) const = default;
 };
 
+// Where a path into the section asked it to open: its start, the rows of
+// a kind ("item"), a new record ("create") or one record ("change/:id").
+struct TaxesAndFeesOpening {
+  enum class At { start, rows, create, record };
+  At at = At::start;
+  QString id;  // of `record`
+};
+
 struct TaxesAndFeesSectionServices {
   std::shared_ptr<TaxesAndFeesRepository> repository;
   std::shared_ptr<AccessPinPort> accessPin;
@@ -49,6 +57,8 @@ struct TaxesAndFeesSectionServices {
   // Expanded and wider layouts (840 and more) keep the kinds in a side panel.
   std::function<bool()> wide;
   std::function<QString()> newId;
+  // Taken once the list is first read: the record needs the list.
+  TaxesAndFeesOpening opening;
 };
 
 namespace TaxesAndFeesTexts {
@@ -163,6 +173,7 @@ class TaxesAndFeesController : public QObject {
   void open(std::optional<SNDSType> record, bool isNew, std::vector<FeeTaxRelation> entries);
   void closeEditor();
   void followList(const TaxesAndFeesListState& state);
+  void openAt(const TaxesAndFeesOpening& opening);
   void followChange(const TaxesAndFeesChangeState& state);
   void showRows();
   void showTaxes();
@@ -178,6 +189,7 @@ class TaxesAndFeesController : public QObject {
   Kind kind_ = Kind::Taxes;
   // On a narrow layout: the rows of the kind are shown over the kinds.
   bool rowsShown_ = false;
+  std::optional<TaxesAndFeesOpening> opening_;
   bool editing_ = false;
   std::optional<SNDSType> record_;
   bool isNew_ = false;
