@@ -1,5 +1,6 @@
 #include "display/partner_portal/partner_portal_screens.h"
 
+#include "data/repositories/location_repository.h"
 #include "data/repositories/partner_portal_container.h"
 #include "display/partner_portal/partner_portal_logging.h"
 #include "display/partner_portal/partner_portal_pages.h"
@@ -26,6 +27,10 @@ void registerPartnerPortalScreens(ScreenRoutes& routes, ScreenPorts& ports, Part
       co_return std::nullopt;
     };
     deps.navigator = s.routing.navigator;
+    deps.locations = ports.use<LocationRepository>();
+    deps.snack = [&ports](const QString& text) { ports.showSnackBar(text, 4000); };
+    deps.message = [&ports](const QString& text) { ports.showMessage(QString(), text); };
+    deps.dialogs = ports.dialogHostLookup();
     addPartnerPortalPages(s, deps);
     s.signOut = links.signOut;
     s.setLanguage = links.setLanguage;

@@ -1,0 +1,231 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Velmar.UiKit
+import Velmar.Display.PartnerPortal
+
+// The partner editor: the signed-in partner's own profile or a
+// sub-partner's, with Save and the delete entry. Phone, e-mail, login,
+// country and currency are read only.
+Item {
+    id: page
+
+    required property QtObject controller
+    required property PartnerPortalController portal
+    readonly property PartnerEditorController create: page.controller as PartnerEditorController
+    readonly property PartnerForm form: page.create.form
+
+    objectName: "partnerEditorPage"
+
+    function findField(item, name) {
+        if (item.objectName === name)
+            return item;
+        for (let i = 0; i < item.children.length; ++i) {
+            const found = page.findField(item.children[i], name);
+            if (found)
+                return found;
+        }
+        return null;
+    }
+
+    Connections {
+        target: page.form
+        function onScrollTo(field) {
+            const row = page.findField(formView.contentItem, "formField" + field);
+            if (row)
+                formView.contentY = Math.max(0, Math.min(row.mapToItem(formView.contentItem, 0, 0).y,
+                                                         formView.contentHeight - formView.height));
+        }
+    }
+
+    VelmarAppBar {
+        id: bar
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        title: page.create.ownProfile ? L10n.tr.format("partnerPortalDrawerProfileLabel") : ""
+        automaticLeading: false
+        leading: VelmarIconButton {
+            objectName: "partnerEditorClose"
+            iconCodePoint: 0xE5CD
+            tapAction: () => page.create.close()
+        }
+        Item {
+            width: saveButton.width
+            height: saveButton.height
+            VelmarFilledButton {
+                id: saveButton
+                objectName: "partnerEditorSave"
+                text: page.create.loading ? "" : L10n.tr.format("saveLabel")
+                disabled: page.create.loading
+                tapAction: () => page.create.save()
+            }
+            VelmarCircularLoadingIndicator {
+                visible: page.create.loading
+                anchors.centerIn: parent
+                size: 24
+            }
+        }
+        Item { width: 4; height: 1 }
+        VelmarIconButton {
+            id: menuButton
+            objectName: "partnerEditorMenu"
+            iconCodePoint: 0xE5D4
+            tapAction: () => deleteMenu.open()
+            VelmarPopupMenu {
+                id: deleteMenu
+                objectName: "partnerEditorDeleteMenu"
+                // The reason a partner that owns something is not deleted
+                // stands under the entry: a touch screen shows no tooltip.
+                entries: [{text: L10n.tr.format("partnerPortalDelete"),
+                           textColor: KitTheme.colors.error,
+                           tapAction: () => page.create.remove(page.Window.width)}].concat(
+                             page.create.deleteTooltip === "" ? [] : [{text: page.create.deleteTooltip, dense: 1,
+                                 textColor: KitTheme.colors.onSurfaceVariant}])
+            }
+        }
+        Item { width: 4; height: 1 }
+    }
+    Rectangle {
+        id: line
+        anchors { left: parent.left; right: parent.right; top: bar.bottom }
+        height: 1
+        color: KitTheme.colors.outlineVariant
+    }
+    VelmarCircularLoadingIndicator {
+        visible: page.create.status === PartnerEditorController.Loading
+        anchors.centerIn: parent
+        size: 107
+    }
+    PortalErrorLayout {
+        visible: page.create.status === PartnerEditorController.Failed
+        anchors { left: parent.left; right: parent.right; top: line.bottom; bottom: parent.bottom }
+        errorText: page.create.errorText
+        reloadAction: () => page.create.retry()
+    }
+    VelmarText {
+        objectName: "partnerEditorNotFound"
+        visible: page.create.status === PartnerEditorController.Deleted
+        anchors.centerIn: parent
+        text: L10n.tr.format("partnerNotFound")
+        textStyle: KitTheme.text.bodyLarge
+        color: KitTheme.colors.onSurface
+    }
+    LayoutFormView {
+        id: formView
+        visible: page.form !== null
+        objectName: "partnerEditorForm"
+        anchors { left: parent.left; right: parent.right; top: line.bottom; bottom: parent.bottom; margins: 16 }
+        fields: [fioField, dbaField, phoneField, emailField, loginField, passwordField, countryField, zipField,
+                 regionField, cityField, currencyField, zoneField, noteField]
+    }
+    Component {
+        id: fioField
+        PartnerFormText {
+            objectName: "partnerField_fio"
+            field: page.form.fio
+            labelKey: "partnerPortalFormLabelFullNames"
+        }
+    }
+    Component {
+        id: dbaField
+        PartnerFormText {
+            objectName: "partnerField_dba"
+            field: page.form.dba
+            labelKey: "partnerPortalFormLabelDba"
+        }
+    }
+    Component {
+        id: phoneField
+        PartnerFormText {
+            objectName: "partnerField_phone"
+            field: page.form.phone
+            readOnly: true
+            labelKey: "partnerPortalFormLabelPhone"
+        }
+    }
+    Component {
+        id: emailField
+        PartnerFormText {
+            objectName: "partnerField_email"
+            field: page.form.email
+            readOnly: true
+            labelKey: "partnerPortalFormLabelEmail"
+        }
+    }
+    Component {
+        id: loginField
+        PartnerFormText {
+            objectName: "partnerField_login"
+            field: page.form.login
+            readOnly: true
+            labelKey: "partnerPortalFormLabelLogin"
+        }
+    }
+    Component {
+        id: passwordField
+        PartnerFormText {
+            objectName: "partnerField_password"
+            field: page.form.password
+            labelKey: "partnerPortalFormLabelPassword"
+            secret: true
+        }
+    }
+    Component {
+        id: countryField
+        PartnerLocationFields { form: page.form; kind: "country"; readOnly: true }
+    }
+    Component {
+        id: zipField
+        PartnerFormText {
+            objectName: "partnerField_zipCode"
+            field: page.form.zipCode
+            labelKey: "partnerPortalFormLabelZipCode"
+            onHasFocusChanged: {
+                if (!hasFocus)
+                    page.form.leaveZipCode();
+            }
+        }
+    }
+    Component {
+        id: regionField
+        PartnerLocationFields { form: page.form; kind: "region" }
+    }
+    Component {
+        id: cityField
+        PartnerLocationFields { form: page.form; kind: "city" }
+    }
+    Component {
+        id: currencyField
+        PartnerFormText {
+            objectName: "partnerField_currency"
+            field: page.form.valute
+            labelKey: "partnerPortalFormLabelCurrency"
+            readOnly: true
+        }
+    }
+    Component {
+        id: zoneField
+        PartnerLocationFields { form: page.form; kind: "timezone" }
+    }
+    Component {
+        id: noteField
+        PartnerFormText {
+            objectName: "partnerField_note"
+            field: page.form.note
+            labelKey: "partnerPortalFormLabelNote"
+            mandatory: false
+            maxLines: 20
+        }
+    }
+    // While the registration runs the page takes no touches.
+    Rectangle {
+        objectName: "partnerEditorBusy"
+        visible: page.create.loading && page.form !== null
+        anchors.fill: parent
+        color: Qt.alpha(KitTheme.colors.surface, 0.2)
+        MouseArea { anchors.fill: parent }
+        VelmarCircularLoadingIndicator {
+            anchors.centerIn: parent
+            size: 107
+        }
+    }
+}

@@ -1,0 +1,48 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Velmar.UiKit
+
+// One text field of a partner form over its form field: the label with its
+// mark, the text the field keeps (a phone shaped by its mask) and the
+// field's message. A read-only field is shown disabled.
+VelmarTextFormField {
+    id: box
+
+    required property FormField field
+    required property string labelKey
+    property bool mandatory: true
+    property bool secret: false
+    property bool shown: false
+
+    enabled: !box.readOnly
+    obscureText: box.secret && !box.shown
+    decoration: ({labelText: L10n.tr.format(box.labelKey) + (box.mandatory ? "*" : ""), helperText: " "})
+    initialValue: box.field.text
+    errorText: box.field.error
+    changeAction: text => {
+        if (box.field.text === text)
+            return;
+        box.field.setText(text);
+        if (box.field.text !== text)
+            box.effectiveController.text = box.field.text;
+    }
+    Connections {
+        target: box.field
+        function onChanged() {
+            if (box.effectiveController.text !== box.field.text)
+                box.effectiveController.text = box.field.text;
+        }
+    }
+    suffixIcon: box.secret && box.text !== "" ? eye : null
+
+    Component {
+        id: eye
+        VelmarIconButton {
+            objectName: "partnerPasswordEye"
+            // The crossed eye while hidden, the eye while shown.
+            iconCodePoint: box.shown ? 59654 : 59653
+            tapAction: () => { box.shown = !box.shown; }
+        }
+    }
+}
