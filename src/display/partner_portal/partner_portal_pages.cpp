@@ -1,6 +1,6 @@
 #include "display/partner_portal/partner_portal_pages.h"
 
-#include <QCoreApplication>
+#include <QTimer>
 
 #include "core/async/guarded.h"
 #include "display/partner_portal/delete_confirmation_dialog.h"
@@ -71,8 +71,7 @@ std::unique_ptr<QObject> makePartnerPage(const std::shared_ptr<PartnerRepository
 std::function<void()> leavePortalPage(Navigator* navigator) {
   return [navigator] {
     if (!navigator) return;
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(), [navigator] { navigator->pop(); }, Qt::QueuedConnection);
+    QTimer::singleShot(0, [navigator] { navigator->pop(); });
   };
 }
 
