@@ -1,9 +1,8 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import Velmar.UiKit
 import Velmar.Display.PartnerPortal
 
+// Without bound components: the form view makes the fields.
 // The page that registers a new partner: the form's thirteen fields, one a
 // row on narrow windows and two on wide ones, under an app bar with Save.
 Item {
@@ -44,7 +43,7 @@ Item {
         automaticLeading: false
         leading: VelmarIconButton {
             objectName: "createPartnerClose"
-            iconCodePoint: 0xE5CD
+            iconCodePoint: 0xE912
             tapAction: () => page.create.close()
         }
         Item {

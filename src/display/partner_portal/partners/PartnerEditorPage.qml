@@ -1,5 +1,3 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import Velmar.UiKit
 import Velmar.Display.PartnerPortal
@@ -43,10 +41,20 @@ Item {
         anchors { left: parent.left; right: parent.right; top: parent.top }
         title: page.create.ownProfile ? L10n.tr.format("partnerPortalDrawerProfileLabel") : ""
         automaticLeading: false
-        leading: VelmarIconButton {
-            objectName: "partnerEditorClose"
-            iconCodePoint: 0xE5CD
-            tapAction: () => page.create.close()
+        // The own profile is a section of the portal: its drawer leads on.
+        leading: Row {
+            VelmarIconButton {
+                objectName: "portalDrawerButton"
+                visible: page.create.ownProfile
+                iconCodePoint: 0xE900
+                tapAction: () => page.portal.openDrawer()
+            }
+            VelmarIconButton {
+                objectName: "partnerEditorClose"
+                visible: !page.create.ownProfile
+                iconCodePoint: 0xE912
+                tapAction: () => page.create.close()
+            }
         }
         Item {
             width: saveButton.width
@@ -65,11 +73,19 @@ Item {
             }
         }
         Item { width: 4; height: 1 }
-        VelmarIconButton {
+        Item {
             id: menuButton
             objectName: "partnerEditorMenu"
-            iconCodePoint: 0xE5D4
-            tapAction: () => deleteMenu.open()
+            width: 44
+            height: 44
+            Accessible.name: L10n.tr.format("kitAppBarMenu")
+            KitIcon {
+                anchors.centerIn: parent
+                size: 28
+                name: "more_vert"
+                color: KitTheme.colors.onSurface
+            }
+            TapHandler { onTapped: deleteMenu.open() }
             VelmarPopupMenu {
                 id: deleteMenu
                 objectName: "partnerEditorDeleteMenu"
@@ -114,7 +130,8 @@ Item {
         visible: page.form !== null
         objectName: "partnerEditorForm"
         anchors { left: parent.left; right: parent.right; top: line.bottom; bottom: parent.bottom; margins: 16 }
-        fields: [fioField, dbaField, phoneField, emailField, loginField, passwordField, countryField, zipField,
+        // The fields come with the profile.
+        fields: page.form === null ? [] : [fioField, dbaField, phoneField, emailField, loginField, passwordField, countryField, zipField,
                  regionField, cityField, currencyField, zoneField, noteField]
     }
     Component {

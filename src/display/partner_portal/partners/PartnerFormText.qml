@@ -38,11 +38,18 @@ VelmarTextFormField {
 
     Component {
         id: eye
-        VelmarIconButton {
+        Item {
             objectName: "partnerPasswordEye"
+            width: 40
+            height: 40
             // The crossed eye while hidden, the eye while shown.
-            iconCodePoint: box.shown ? 59654 : 59653
-            tapAction: () => { box.shown = !box.shown; }
+            KitIcon {
+                anchors.centerIn: parent
+                size: 24
+                name: box.shown ? "visibility" : "visibility_off"
+                color: KitTheme.colors.onSurfaceVariant
+            }
+            TapHandler { onTapped: box.shown = !box.shown }
         }
     }
 }
