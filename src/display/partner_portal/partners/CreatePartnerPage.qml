@@ -62,6 +62,7 @@ Item {
                 size: 24
             }
         }
+        Item { width: 4; height: 1 }
     }
     Rectangle {
         id: line

@@ -1,5 +1,3 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import Velmar.UiKit
 
@@ -34,12 +32,15 @@ VelmarTextFormField {
                 box.effectiveController.text = box.field.text;
         }
     }
-    suffixIcon: box.secret && box.text !== "" ? eye : null
+    // The kit's loader makes the eye: the component is not bound here.
+    suffixIcon: box.secret ? eye : null
 
     Component {
         id: eye
         Item {
             objectName: "partnerPasswordEye"
+            // Only once there is something to show.
+            visible: box.text !== ""
             width: 40
             height: 40
             // The crossed eye while hidden, the eye while shown.
