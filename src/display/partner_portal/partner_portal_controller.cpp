@@ -60,6 +60,7 @@ QString PartnerPortalController::panelScreen() const { return section_ ? section
 
 void PartnerPortalController::followRouter() {
   const std::vector<QString> open = services_.routing.openRoutes ? services_.routing.openRoutes() : std::vector<QString>{};
+  if (open.empty()) return;
   const PathParams params = services_.routing.params ? services_.routing.params() : PathParams{};
   const PartnerPortalSection* section = nullptr;
   const PartnerPortalPageRow* page = nullptr;

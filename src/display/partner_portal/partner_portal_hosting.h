@@ -19,7 +19,9 @@
 
 // What the root page follows of the router.
 struct PartnerPortalRouting {
-  // The route classes of the pages open below the root, outermost first.
+  // The route classes of the pages open below the root, outermost first;
+  // none while another page lies over the root, which then keeps what it
+  // shows for when it is on top again.
   std::function<std::vector<QString>()> openRoutes;
   // The path parameters of the open pages merged in order ("partnerId", ...).
   std::function<PathParams()> params;

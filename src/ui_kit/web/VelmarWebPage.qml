@@ -13,9 +13,11 @@ Item {
     // Whether the view may go to an address: a function of the address.
     property var navigable: null
     property string failureText
-    readonly property bool allowed: typeof page.navigable === "function" && page.navigable(page.address)
+    readonly property bool allowed: KitFields.call(page.navigable, page.address) === true
+    // Set by the view when a load fails.
+    property bool loadFailed: false
     readonly property bool failed: !page.allowed || !KitWebAddress.engineStarted || web.status === Loader.Error
-                                   || (web.item !== null && web.item.loadFailed === true)
+                                   || page.loadFailed
     property bool shownOnce: false
 
     onVisibleChanged: if (page.visible) page.shownOnce = true
@@ -31,6 +33,11 @@ Item {
         onLoaded: {
             web.item.navigable = page.navigable;
             web.item.url = page.address;
+        }
+        Connections {
+            target: web.item
+            ignoreUnknownSignals: true
+            function onLoadEnded(failed) { page.loadFailed = failed; }
         }
     }
     VelmarText {

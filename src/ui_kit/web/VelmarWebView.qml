@@ -1,5 +1,6 @@
 import QtQuick
 import QtWebEngine
+import Velmar.UiKit
 
 // A web page inside a screen. Its profile is off the record: no cookies or
 // storage shared with other pages, nothing kept once the page closes. It
@@ -26,15 +27,18 @@ WebEngineView {
     settings.localContentCanAccessRemoteUrls: false
 
     onNavigationRequested: request => {
-        if (typeof view.navigable !== "function" || !view.navigable(request.url))
+        if (KitFields.call(view.navigable, request.url) !== true)
             request.action = WebEngineNavigationRequest.IgnoreRequest;
     }
     // A page's request for a new window is left unanswered: none opens.
     onNewWindowRequested: request => {}
+    // A load ended, failed or not.
+    signal loadEnded(bool failed)
+
     onLoadingChanged: info => {
-        if (info.status === WebEngineView.LoadFailedStatus)
-            view.loadFailed = true;
-        else if (info.status === WebEngineView.LoadSucceededStatus)
-            view.loadFailed = false;
+        if (info.status === WebEngineView.LoadFailedStatus || info.status === WebEngineView.LoadSucceededStatus) {
+            view.loadFailed = info.status === WebEngineView.LoadFailedStatus;
+            view.loadEnded(view.loadFailed);
+        }
     }
 }

@@ -251,6 +251,16 @@ TEST_F(PartnerPortalScreenTest, APluggedInPageShowsForItsRouteWithTheSectionsCon
   EXPECT_EQ(controller->sectionController(), section.data());
   ASSERT_TRUE(QTest::qWaitFor([&] { return firstPage.isNull(); }, 2'000));
 
+  // A page over the portal (the wizard a merchant list opens) leaves the
+  // section and its page as they were for when the portal shows again.
+  QPointer<QObject> shownPage = controller->pageController();
+  ASSERT_TRUE(run(router->pushPath(QStringLiteral("/price-checker"))));
+  EXPECT_EQ(controller->sectionController(), section.data());
+  EXPECT_EQ(controller->pageController(), shownPage.data());
+  router->pop();
+  EXPECT_EQ(controller->sectionController(), section.data());
+  EXPECT_EQ(controller->pageController(), shownPage.data());
+
   controller->show(PartnerPortalController::Section::Profile);
   ASSERT_TRUE(QTest::qWaitFor([&] { return controller->pageRoute() == QLatin1String("PartnerProfileRoute"); }, 2'000));
   EXPECT_EQ(controller->sectionController(), nullptr);
