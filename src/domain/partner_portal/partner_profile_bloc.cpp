@@ -18,6 +18,15 @@ PartnerState partnerFailure(std::exception_ptr failure, std::shared_ptr<const Pa
   return state;
 }
 
+// A failed change of a loaded profile: the failure once, then the profile
+// from before.
+void backToData(PartnerBloc::Emit& out, std::exception_ptr failure, const std::shared_ptr<const PartnerInfo>& shown,
+                const PartnerBloc::ErrorHook& onError) {
+  out(partnerFailure(failure, shown));
+  out(partnerStateOf(PartnerState::Kind::data, shown));
+  if (onError) onError(failure);
+}
+
 }  // namespace
 
 QString PartnerState::toString() const {
@@ -105,10 +114,7 @@ QCoro::Task<> PartnerBloc::handleEdit(const PartnerEdit& event, Emit& out) {
   } catch (...) {
     failure = std::current_exception();
   }
-  if (!out.isActive()) co_return;
-  out(partnerFailure(failure, shown));
-  out(partnerStateOf(PartnerState::Kind::data, shown));
-  if (onError) onError(failure);
+  if (out.isActive()) backToData(out, failure, shown, onError);
 }
 
 QCoro::Task<> PartnerBloc::handleDelete(const PartnerDelete&, Emit& out) {
@@ -126,8 +132,5 @@ QCoro::Task<> PartnerBloc::handleDelete(const PartnerDelete&, Emit& out) {
   } catch (...) {
     failure = std::current_exception();
   }
-  if (!out.isActive()) co_return;
-  out(partnerFailure(failure, shown));
-  out(partnerStateOf(PartnerState::Kind::data, shown));
-  if (onError) onError(failure);
+  if (out.isActive()) backToData(out, failure, shown, onError);
 }
