@@ -82,6 +82,7 @@ std::unique_ptr<QObject> makePartnerEditor(const PartnerPortalPageDeps& deps, QO
   s.locations = deps.locations;
   s.snack = deps.snack;
   s.message = deps.message;
+  s.notice = deps.notice;
   s.confirm = [dialogs = deps.dialogs](const QString& text, qreal windowWidth) -> QCoro::Task<bool> {
     KitDialogHost* host = dialogs ? dialogs() : nullptr;
     const std::optional<bool> answer = co_await DeleteConfirmationDialog::show(host, text, windowWidth);

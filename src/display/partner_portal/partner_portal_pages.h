@@ -26,6 +26,7 @@ struct PartnerPortalPageDeps {
   // The root view's snack bar and message; the dialogs' host.
   std::function<void(const QString&)> snack;
   std::function<void(const QString&)> message;
+  std::function<void(const QString&)> notice;  // a success
   KitDialogHostLookup dialogs;
 };
 

@@ -30,6 +30,7 @@ void registerPartnerPortalScreens(ScreenRoutes& routes, ScreenPorts& ports, Part
     deps.locations = ports.use<LocationRepository>();
     deps.snack = [&ports](const QString& text) { ports.showSnackBar(text, 4000); };
     deps.message = [&ports](const QString& text) { ports.showMessage(QString(), text); };
+    deps.notice = [&ports](const QString& text) { ports.showSnackBar(text, 3000, ScreenPorts::SnackKind::success); };
     deps.dialogs = ports.dialogHostLookup();
     addPartnerPortalPages(s, deps);
     s.signOut = links.signOut;

@@ -56,6 +56,7 @@ class PartnerFormsTest : public BackOfficeFixture {
       co_return yes;
     };
     s.close = [this] { ++closes; };
+    s.notice = [this](const QString& text) { notices << text; };
     s.reloadCatalogue = [this] { ++catalogueReloads; };
     editor = std::make_unique<PartnerEditorController>(std::move(s), partner);
     ASSERT_TRUE(QTest::qWaitFor([&] { return editor->form() != nullptr; }, 5'000));
@@ -86,6 +87,7 @@ class PartnerFormsTest : public BackOfficeFixture {
   QStringList snacks;
   QStringList messages;
   QStringList questions;
+  QStringList notices;
   int closes = 0;
   int catalogueReloads = 0;
 };
@@ -273,6 +275,31 @@ TEST_F(PartnerFormsTest, AFailedSaveShowsItsTextAndStaysOnThePage) {
   EXPECT_EQ(closes, 0);
   EXPECT_EQ(editor->status(), PartnerEditorController::PageStatus::Editing);
   EXPECT_EQ(editor->form()->password()->text(), QStringLiteral("new-secret"));
+}
+
+}  // namespace
+
+namespace {
+
+// The own profile's answer carries a new token after a new password: every
+// later call goes with it. The own profile has no page to go back to: it
+// stays and says it saved.
+TEST_F(PartnerFormsTest, TheOwnProfilesNewTokenIsStoredBeforeTheCountsAreRead) {
+  const QString before = pref(QStringLiteral("authentication.partner.token"));
+  makeEditor(std::nullopt);
+  editor->form()->password()->setText(QStringLiteral("new-secret-1"));
+  editor->save();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !notices.isEmpty(); }, 5'000));
+  EXPECT_EQ(notices, QStringList{QStringLiteral("Saved successfully")});
+  EXPECT_EQ(closes, 0);
+  EXPECT_EQ(editor->form()->password()->text(), QString());
+  const QString after = pref(QStringLiteral("authentication.partner.token"));
+  EXPECT_NE(after, before);
+  EXPECT_FALSE(after.isEmpty());
+  const QList<RecordedRequest> counts = server.requestsTo(QStringLiteral("/api/v1.9/partner/accounts"));
+  ASSERT_FALSE(counts.isEmpty());
+  EXPECT_EQ(counts.last().header(QStringLiteral("authorization")), QStringLiteral("Bearer ") + after);
+  EXPECT_TRUE(snacks.isEmpty());
 }
 
 }  // namespace

@@ -81,7 +81,16 @@ void PartnerEditorController::onState(const PartnerState& state) {
   }
   emit changed();
   if (state.kind == Kind::error && services_.snack) services_.snack(state.errorText);
-  if (state.kind == Kind::saved && services_.close) services_.close();
+  if (state.kind == Kind::saved) {
+    // The own profile is a section of its own, with no page to go back to:
+    // it stays, says so, and lets go of the new password.
+    if (ownProfile()) {
+      if (form_) form_->password()->load(Json(std::string()));
+      if (services_.notice) services_.notice(AppLocalizations::instance().text(u"saveSuccess"));
+    } else if (services_.close) {
+      services_.close();
+    }
+  }
   if (state.kind == Kind::deleted) {
     if (services_.reloadCatalogue) services_.reloadCatalogue();
     if (services_.close) services_.close();

@@ -46,6 +46,8 @@ class PartnerEditorController : public QObject {
     // The question before deleting: true only for a yes.
     std::function<QCoro::Task<bool>(const QString& text, qreal windowWidth)> confirm;
     std::function<void()> close;
+    // A success in the root view's snack bar (the own profile stays open).
+    std::function<void(const QString&)> notice;
     // The catalogue loads again after a delete.
     std::function<void()> reloadCatalogue;
   };
