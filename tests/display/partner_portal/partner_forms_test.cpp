@@ -244,7 +244,7 @@ TEST_F(PartnerFormsTest, OnlyAYesDeletesAndTheDeletedPartnerLeavesThePage) {
 TEST_F(PartnerFormsTest, TheEditorShowsTheProfileReadOnlyWhereItMustAndSavesWithoutAnEmptyPassword) {
   makeEditor(PartnerId(6));
   PartnerForm& form = *editor->form();
-  EXPECT_EQ(form.login()->text(), QStringLiteral("west.kiosks"));
+  EXPECT_EQ(form.login()->text(), QStringLiteral("mesa.kiosk"));
   EXPECT_EQ(form.country()->text(), QStringLiteral("United States"));
   EXPECT_EQ(form.currencySymbol(), QStringLiteral("$"));
   ASSERT_TRUE(QTest::qWaitFor([&] { return form.city()->text() == QStringLiteral("San Francisco"); }, 5'000));

@@ -37,7 +37,8 @@ TEST(CurrencyTest, EachCountryHasItsCurrencyAndAnyOtherTheDollar) {
 }
 
 // One partner's profile machine over the demo's partners: partner 1 signed
-// in, owning partner 2 (one sub-partner, one account) and partner 6 (none).
+// in, owning partner 2 (one sub-partner, one account) and, below partner 5,
+// partner 6 (none).
 class PartnerBlocTest : public BackOfficeFixture {
  protected:
   void SetUp() override {
@@ -147,7 +148,7 @@ TEST_F(PartnerBlocTest, AnEditIsSavedThenShownAndAnEmptyPasswordSendsNoKey) {
   loaded(PartnerId(6));
   UpdatePartnerInfoFormData form;
   form.fio = QStringLiteral("Wendy Hale-Moss");
-  form.dba = QStringLiteral("West Kiosks");
+  form.dba = QStringLiteral("Mesa Kiosk");
   form.timezone = QStringLiteral("America/Los_Angeles");
   form.valuteId = 3;
   form.address = Address{5681, 2, 200};

@@ -1,8 +1,9 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Velmar.UiKit
 import Velmar.Display.PartnerPortal
 
-// Without bound components: the form view makes the fields.
 // The page that registers a new partner: the form's thirteen fields, one a
 // row on narrow windows and two on wide ones, under an app bar with Save.
 Item {
@@ -14,27 +15,6 @@ Item {
     readonly property PartnerForm form: page.create.form
 
     objectName: "createPartnerPage"
-
-    function findField(item, name) {
-        if (item.objectName === name)
-            return item;
-        for (let i = 0; i < item.children.length; ++i) {
-            const found = page.findField(item.children[i], name);
-            if (found)
-                return found;
-        }
-        return null;
-    }
-
-    Connections {
-        target: page.form
-        function onScrollTo(field) {
-            const row = page.findField(formView.contentItem, "formField" + field);
-            if (row)
-                formView.contentY = Math.max(0, Math.min(row.mapToItem(formView.contentItem, 0, 0).y,
-                                                         formView.contentHeight - formView.height));
-        }
-    }
 
     VelmarAppBar {
         id: bar
@@ -70,107 +50,100 @@ Item {
         height: 1
         color: KitTheme.colors.outlineVariant
     }
-    LayoutFormView {
-        id: formView
-        objectName: "createPartnerForm"
-        anchors { left: parent.left; right: parent.right; top: line.bottom; bottom: parent.bottom; margins: 16 }
-        fields: [fioField, dbaField, phoneField, emailField, loginField, passwordField, countryField, zipField,
-                 regionField, cityField, currencyField, zoneField, noteField]
-    }
-    Component {
-        id: fioField
-        PartnerFormText {
-            objectName: "partnerField_fio"
-            field: page.form.fio
-            labelKey: "partnerPortalFormLabelFullNames"
-        }
-    }
-    Component {
-        id: dbaField
-        PartnerFormText {
-            objectName: "partnerField_dba"
-            field: page.form.dba
-            labelKey: "partnerPortalFormLabelDba"
-        }
-    }
-    Component {
-        id: phoneField
-        PartnerFormText {
-            objectName: "partnerField_phone"
-            field: page.form.phone
-            labelKey: "partnerPortalFormLabelPhone"
-        }
-    }
-    Component {
-        id: emailField
-        PartnerFormText {
-            objectName: "partnerField_email"
-            field: page.form.email
-            labelKey: "partnerPortalFormLabelEmail"
-        }
-    }
-    Component {
-        id: loginField
-        PartnerFormText {
-            objectName: "partnerField_login"
-            field: page.form.login
-            labelKey: "partnerPortalFormLabelLogin"
-        }
-    }
-    Component {
-        id: passwordField
-        PartnerFormText {
-            objectName: "partnerField_password"
-            field: page.form.password
-            labelKey: "partnerPortalFormLabelPassword"
-            secret: true
-        }
-    }
-    Component {
-        id: countryField
-        PartnerLocationFields { form: page.form; kind: "country" }
-    }
-    Component {
-        id: zipField
-        PartnerFormText {
-            objectName: "partnerField_zipCode"
-            field: page.form.zipCode
-            labelKey: "partnerPortalFormLabelZipCode"
-            onHasFocusChanged: {
-                if (!hasFocus)
-                    page.form.leaveZipCode();
+    // The fields one a row on narrow windows; two a row, 16 apart, on wide
+    // ones, the last odd one across (the portal's form layout).
+    // One form while there is one (the editor's comes with the profile).
+    Repeater {
+        model: page.form !== null ? 1 : 0
+        delegate: Flickable {
+            id: formView
+            anchors { left: page.left; right: page.right; top: line.bottom; bottom: page.bottom; margins: 16 }
+            objectName: "createPartnerForm"
+            contentWidth: width
+            contentHeight: flow.implicitHeight
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            Connections {
+                target: page.form
+                function onScrollTo(field) {
+                    const row = flow.children[field];
+                    if (row)
+                        formView.contentY = Math.max(0, Math.min(row.y, formView.contentHeight - formView.height));
+                }
             }
-        }
-    }
-    Component {
-        id: regionField
-        PartnerLocationFields { form: page.form; kind: "region" }
-    }
-    Component {
-        id: cityField
-        PartnerLocationFields { form: page.form; kind: "city" }
-    }
-    Component {
-        id: currencyField
-        PartnerFormText {
-            objectName: "partnerField_currency"
-            field: page.form.valute
-            labelKey: "partnerPortalFormLabelCurrency"
-            readOnly: true
-        }
-    }
-    Component {
-        id: zoneField
-        PartnerLocationFields { form: page.form; kind: "timezone" }
-    }
-    Component {
-        id: noteField
-        PartnerFormText {
-            objectName: "partnerField_note"
-            field: page.form.note
-            labelKey: "partnerPortalFormLabelNote"
-            mandatory: false
-            maxLines: 20
+            Flow {
+                id: flow
+                readonly property bool wide: KitLayout.isWide(formView.Window.width)
+                readonly property real cell: flow.wide ? (flow.width - 16) / 2 : flow.width
+                width: formView.width
+                spacing: flow.wide ? 16 : 0
+                PartnerFormText {
+                    width: flow.cell
+                    objectName: "partnerField_fio"
+                    field: page.form.fio
+                    labelKey: "partnerPortalFormLabelFullNames"
+                }
+                PartnerFormText {
+                    width: flow.cell
+                    objectName: "partnerField_dba"
+                    field: page.form.dba
+                    labelKey: "partnerPortalFormLabelDba"
+                }
+                PartnerFormText {
+                    width: flow.cell
+                    objectName: "partnerField_phone"
+                    field: page.form.phone
+                    labelKey: "partnerPortalFormLabelPhone"
+                }
+                PartnerFormText {
+                    width: flow.cell
+                    objectName: "partnerField_email"
+                    field: page.form.email
+                    labelKey: "partnerPortalFormLabelEmail"
+                }
+                PartnerFormText {
+                    width: flow.cell
+                    objectName: "partnerField_login"
+                    field: page.form.login
+                    labelKey: "partnerPortalFormLabelLogin"
+                }
+                PartnerFormText {
+                    width: flow.cell
+                    objectName: "partnerField_password"
+                    field: page.form.password
+                    labelKey: "partnerPortalFormLabelPassword"
+                    secret: true
+                }
+                PartnerLocationFields { form: page.form; kind: "country"; width: flow.cell }
+                PartnerFormText {
+                    width: flow.cell
+                    objectName: "partnerField_zipCode"
+                    field: page.form.zipCode
+                    labelKey: "partnerPortalFormLabelZipCode"
+                    onHasFocusChanged: {
+                        if (!hasFocus)
+                        page.form.leaveZipCode();
+                    }
+                }
+                PartnerLocationFields { form: page.form; kind: "region"; width: flow.cell }
+                PartnerLocationFields { form: page.form; kind: "city"; width: flow.cell }
+                PartnerFormText {
+                    width: flow.cell
+                    objectName: "partnerField_currency"
+                    field: page.form.valute
+                    labelKey: "partnerPortalFormLabelCurrency"
+                    readOnly: true
+                }
+                PartnerLocationFields { form: page.form; kind: "timezone"; width: flow.cell }
+                PartnerFormText {
+                    width: flow.width
+                    objectName: "partnerField_note"
+                    field: page.form.note
+                    labelKey: "partnerPortalFormLabelNote"
+                    mandatory: false
+                    maxLines: 20
+                }
+            }
         }
     }
     // While the registration runs the page takes no touches.

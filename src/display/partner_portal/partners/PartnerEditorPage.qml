@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Velmar.UiKit
 import Velmar.Display.PartnerPortal
@@ -14,27 +16,6 @@ Item {
     readonly property PartnerForm form: page.create.form
 
     objectName: "partnerEditorPage"
-
-    function findField(item, name) {
-        if (item.objectName === name)
-            return item;
-        for (let i = 0; i < item.children.length; ++i) {
-            const found = page.findField(item.children[i], name);
-            if (found)
-                return found;
-        }
-        return null;
-    }
-
-    Connections {
-        target: page.form
-        function onScrollTo(field) {
-            const row = page.findField(formView.contentItem, "formField" + field);
-            if (row)
-                formView.contentY = Math.max(0, Math.min(row.mapToItem(formView.contentItem, 0, 0).y,
-                                                         formView.contentHeight - formView.height));
-        }
-    }
 
     VelmarAppBar {
         id: bar
@@ -91,11 +72,12 @@ Item {
                 objectName: "partnerEditorDeleteMenu"
                 // The reason a partner that owns something is not deleted
                 // stands under the entry: a touch screen shows no tooltip.
-                entries: [{text: L10n.tr.format("partnerPortalDelete"),
-                           textColor: KitTheme.colors.error,
-                           tapAction: () => page.create.remove(page.Window.width)}].concat(
-                             page.create.deleteTooltip === "" ? [] : [{text: page.create.deleteTooltip, dense: 1,
-                                 textColor: KitTheme.colors.onSurfaceVariant}])
+                readonly property var deleteEntry: ({text: L10n.tr.format("partnerPortalDelete"),
+                                                     textColor: KitTheme.colors.error,
+                                                     tapAction: () => page.create.remove(page.Window.width)})
+                entries: page.create.deleteTooltip === "" ? [deleteMenu.deleteEntry]
+                         : [deleteMenu.deleteEntry, {text: page.create.deleteTooltip, dense: 1,
+                                                     textColor: KitTheme.colors.onSurfaceVariant}]
             }
         }
         Item { width: 4; height: 1 }
@@ -125,112 +107,103 @@ Item {
         textStyle: KitTheme.text.bodyLarge
         color: KitTheme.colors.onSurface
     }
-    LayoutFormView {
-        id: formView
-        visible: page.form !== null
-        objectName: "partnerEditorForm"
-        anchors { left: parent.left; right: parent.right; top: line.bottom; bottom: parent.bottom; margins: 16 }
-        // The fields come with the profile.
-        fields: page.form === null ? [] : [fioField, dbaField, phoneField, emailField, loginField, passwordField, countryField, zipField,
-                 regionField, cityField, currencyField, zoneField, noteField]
-    }
-    Component {
-        id: fioField
-        PartnerFormText {
-            objectName: "partnerField_fio"
-            field: page.form.fio
-            labelKey: "partnerPortalFormLabelFullNames"
-        }
-    }
-    Component {
-        id: dbaField
-        PartnerFormText {
-            objectName: "partnerField_dba"
-            field: page.form.dba
-            labelKey: "partnerPortalFormLabelDba"
-        }
-    }
-    Component {
-        id: phoneField
-        PartnerFormText {
-            objectName: "partnerField_phone"
-            field: page.form.phone
-            readOnly: true
-            labelKey: "partnerPortalFormLabelPhone"
-        }
-    }
-    Component {
-        id: emailField
-        PartnerFormText {
-            objectName: "partnerField_email"
-            field: page.form.email
-            readOnly: true
-            labelKey: "partnerPortalFormLabelEmail"
-        }
-    }
-    Component {
-        id: loginField
-        PartnerFormText {
-            objectName: "partnerField_login"
-            field: page.form.login
-            readOnly: true
-            labelKey: "partnerPortalFormLabelLogin"
-        }
-    }
-    Component {
-        id: passwordField
-        PartnerFormText {
-            objectName: "partnerField_password"
-            field: page.form.password
-            labelKey: "partnerPortalFormLabelPassword"
-            secret: true
-        }
-    }
-    Component {
-        id: countryField
-        PartnerLocationFields { form: page.form; kind: "country"; readOnly: true }
-    }
-    Component {
-        id: zipField
-        PartnerFormText {
-            objectName: "partnerField_zipCode"
-            field: page.form.zipCode
-            labelKey: "partnerPortalFormLabelZipCode"
-            onHasFocusChanged: {
-                if (!hasFocus)
-                    page.form.leaveZipCode();
+    // The fields one a row on narrow windows; two a row, 16 apart, on wide
+    // ones, the last odd one across (the portal's form layout).
+    // One form while there is one (the editor's comes with the profile).
+    Repeater {
+        model: page.form !== null ? 1 : 0
+        delegate: Flickable {
+            id: formView
+            anchors { left: page.left; right: page.right; top: line.bottom; bottom: page.bottom; margins: 16 }
+            objectName: "partnerEditorForm"
+            contentWidth: width
+            contentHeight: flow.implicitHeight
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            Connections {
+                target: page.form
+                function onScrollTo(field) {
+                    const row = flow.children[field];
+                    if (row)
+                        formView.contentY = Math.max(0, Math.min(row.y, formView.contentHeight - formView.height));
+                }
             }
-        }
-    }
-    Component {
-        id: regionField
-        PartnerLocationFields { form: page.form; kind: "region" }
-    }
-    Component {
-        id: cityField
-        PartnerLocationFields { form: page.form; kind: "city" }
-    }
-    Component {
-        id: currencyField
-        PartnerFormText {
-            objectName: "partnerField_currency"
-            field: page.form.valute
-            labelKey: "partnerPortalFormLabelCurrency"
-            readOnly: true
-        }
-    }
-    Component {
-        id: zoneField
-        PartnerLocationFields { form: page.form; kind: "timezone" }
-    }
-    Component {
-        id: noteField
-        PartnerFormText {
-            objectName: "partnerField_note"
-            field: page.form.note
-            labelKey: "partnerPortalFormLabelNote"
-            mandatory: false
-            maxLines: 20
+            Flow {
+                id: flow
+                readonly property bool wide: KitLayout.isWide(formView.Window.width)
+                readonly property real cell: flow.wide ? (flow.width - 16) / 2 : flow.width
+                width: formView.width
+                spacing: flow.wide ? 16 : 0
+                PartnerFormText {
+                    width: flow.cell
+                    objectName: "partnerField_fio"
+                    field: page.form.fio
+                    labelKey: "partnerPortalFormLabelFullNames"
+                }
+                PartnerFormText {
+                    width: flow.cell
+                    objectName: "partnerField_dba"
+                    field: page.form.dba
+                    labelKey: "partnerPortalFormLabelDba"
+                }
+                PartnerFormText {
+                    width: flow.cell
+                    objectName: "partnerField_phone"
+                    field: page.form.phone
+                    readOnly: true
+                    labelKey: "partnerPortalFormLabelPhone"
+                }
+                PartnerFormText {
+                    width: flow.cell
+                    objectName: "partnerField_email"
+                    field: page.form.email
+                    readOnly: true
+                    labelKey: "partnerPortalFormLabelEmail"
+                }
+                PartnerFormText {
+                    width: flow.cell
+                    objectName: "partnerField_login"
+                    field: page.form.login
+                    readOnly: true
+                    labelKey: "partnerPortalFormLabelLogin"
+                }
+                PartnerFormText {
+                    width: flow.cell
+                    objectName: "partnerField_password"
+                    field: page.form.password
+                    labelKey: "partnerPortalFormLabelPassword"
+                    secret: true
+                }
+                PartnerLocationFields { form: page.form; kind: "country"; readOnly: true; width: flow.cell }
+                PartnerFormText {
+                    width: flow.cell
+                    objectName: "partnerField_zipCode"
+                    field: page.form.zipCode
+                    labelKey: "partnerPortalFormLabelZipCode"
+                    onHasFocusChanged: {
+                        if (!hasFocus)
+                        page.form.leaveZipCode();
+                    }
+                }
+                PartnerLocationFields { form: page.form; kind: "region"; width: flow.cell }
+                PartnerLocationFields { form: page.form; kind: "city"; width: flow.cell }
+                PartnerFormText {
+                    width: flow.cell
+                    objectName: "partnerField_currency"
+                    field: page.form.valute
+                    labelKey: "partnerPortalFormLabelCurrency"
+                    readOnly: true
+                }
+                PartnerLocationFields { form: page.form; kind: "timezone"; width: flow.cell }
+                PartnerFormText {
+                    width: flow.width
+                    objectName: "partnerField_note"
+                    field: page.form.note
+                    labelKey: "partnerPortalFormLabelNote"
+                    mandatory: false
+                    maxLines: 20
+                }
+            }
         }
     }
     // While the registration runs the page takes no touches.

@@ -32,25 +32,37 @@ VelmarTextFormField {
                 box.effectiveController.text = box.field.text;
         }
     }
-    // The kit's loader makes the eye: the component is not bound here.
     suffixIcon: box.secret ? eye : null
 
     Component {
         id: eye
         Item {
+            id: eyeButton
+            // The field this eye belongs to (the kit's loader makes it).
+            readonly property PartnerFormText owner: {
+                let p = eyeButton.parent;
+                while (p && !(p as PartnerFormText))
+                    p = p.parent;
+                return p as PartnerFormText;
+            }
             objectName: "partnerPasswordEye"
             // Only once there is something to show.
-            visible: box.text !== ""
+            visible: eyeButton.owner !== null && eyeButton.owner.text !== ""
             width: 40
             height: 40
             // The crossed eye while hidden, the eye while shown.
             KitIcon {
                 anchors.centerIn: parent
                 size: 24
-                name: box.shown ? "visibility" : "visibility_off"
+                name: eyeButton.owner !== null && eyeButton.owner.shown ? "visibility" : "visibility_off"
                 color: KitTheme.colors.onSurfaceVariant
             }
-            TapHandler { onTapped: box.shown = !box.shown }
+            TapHandler {
+                onTapped: {
+                    if (eyeButton.owner)
+                        eyeButton.owner.shown = !eyeButton.owner.shown;
+                }
+            }
         }
     }
 }
