@@ -103,6 +103,16 @@ QCoro::Task<PartnerId> PartnerRepositoryImpl::currentPartnerId() {
   co_return own.id;
 }
 
+QString CreatePartnerInfoFormData::toString() const {
+  const auto field = [](const char* name, const QString& value) {
+    return QStringLiteral(", ") + QLatin1String(name) + QStringLiteral(": ") + value;
+  };
+  return QStringLiteral("CreatePartnerInfoFormData(username: ") + username + field("phone", phone) +
+         field("email", email) + field("fio", fio) + field("dba", dba) + field("timezone", timezone) +
+         field("valuteId", QString::number(valuteId)) + field("details", details) + field("zipCode", zipCode) +
+         field("address", address.toString()) + QLatin1Char(')');
+}
+
 QCoro::Task<> PartnerRepositoryImpl::createPartner(std::optional<PartnerId> parentId, CreatePartnerInfoFormData form) {
   PartnerId parent = 0;
   if (parentId) {

@@ -47,6 +47,9 @@ struct CreatePartnerInfoFormData {
   qint64 valuteId = 0;
   QString zipCode;
   QString details;
+
+  // Every field but the password, which is never written out.
+  QString toString() const;
 };
 
 // An empty password leaves the partner's password as it is.
@@ -59,6 +62,8 @@ struct UpdatePartnerInfoFormData {
   Address address;
   QString zipCode;
   std::optional<QString> password;
+
+  bool operator==(const UpdatePartnerInfoFormData&) const = default;
 };
 
 // The partners of the signed-in partner: its profile and theirs, the

@@ -1,6 +1,11 @@
 #include "display/partner_portal/partner_portal_pages.h"
 
+#include <QTimer>
+
 #include "core/async/guarded.h"
+#include "display/partner_portal/delete_confirmation_dialog.h"
+#include "display/partner_portal/partners/create_partner_controller.h"
+#include "display/partner_portal/partners/partner_editor_controller.h"
 #include "display/partner_portal/partner_catalog_controller.h"
 #include "display/partner_portal/partner_page_controller.h"
 #include "display/partner_portal/partner_portal_logging.h"
@@ -35,6 +40,22 @@ void openPartnerPage(Navigator* navigator, std::optional<PartnerId> partner) {
       lcDisplayPortal(), QStringLiteral("PartnerPortal"), QStringLiteral("openPartnerPage"));
 }
 
+// A partner's editor, below that partner's page.
+void openPartnerEditor(Navigator* navigator, PartnerId partner) {
+  if (!navigator) return;
+  PartnerRootRouteArgs args;
+  args.partnerId = QString::number(partner);
+  PageRouteInfo page = PartnerRootRoute(std::move(args));
+  const bool partnerOpen = navigator->isActive(routeName<PartnerRootRoute>());
+  spawnGuarded(
+      [navigator, page = std::move(page), partnerOpen]() mutable -> QCoro::Task<> {
+        const bool opened = partnerOpen ? co_await navigator->replace(std::move(page))
+                                        : co_await navigator->open(std::move(page));
+        if (opened) co_await navigator->open(EditPartnerRoute());
+      },
+      lcDisplayPortal(), QStringLiteral("PartnerPortal"), QStringLiteral("openPartnerEditor"));
+}
+
 std::unique_ptr<QObject> makePartnerPage(const std::shared_ptr<PartnerRepository>& partners, QObject* section,
                                          std::optional<PartnerId> partner) {
   auto page = std::make_unique<PartnerPageController>(partners, partner);
@@ -43,6 +64,36 @@ std::unique_ptr<QObject> makePartnerPage(const std::shared_ptr<PartnerRepository
     QObject::connect(catalogue, &PartnerCatalogController::treeChanged, page.get(), &PartnerPageController::reload);
   }
   return page;
+}
+
+// Leaves the open page once the event loop is back: the page's controller,
+// which asks, goes with it.
+std::function<void()> leavePortalPage(Navigator* navigator) {
+  return [navigator] {
+    if (!navigator) return;
+    QTimer::singleShot(0, [navigator] { navigator->pop(); });
+  };
+}
+
+std::unique_ptr<QObject> makePartnerEditor(const PartnerPortalPageDeps& deps, QObject* section,
+                                           std::optional<PartnerId> partner) {
+  PartnerEditorController::Services s;
+  s.partners = deps.container->partners;
+  s.locations = deps.locations;
+  s.snack = deps.snack;
+  s.message = deps.message;
+  s.notice = deps.notice;
+  s.confirm = [dialogs = deps.dialogs](const QString& text, qreal windowWidth) -> QCoro::Task<bool> {
+    KitDialogHost* host = dialogs ? dialogs() : nullptr;
+    const std::optional<bool> answer = co_await DeleteConfirmationDialog::show(host, text, windowWidth);
+    co_return answer.value_or(false);
+  };
+  s.close = leavePortalPage(deps.navigator);
+  QPointer<PartnerCatalogController> catalogue = qobject_cast<PartnerCatalogController*>(section);
+  s.reloadCatalogue = [catalogue] {
+    if (catalogue) catalogue->reload();
+  };
+  return std::make_unique<PartnerEditorController>(std::move(s), partner);
 }
 
 }  // namespace
@@ -58,8 +109,7 @@ void addPartnerPortalPages(PartnerPortalController::Services& services, const Pa
          catalogue.bloc = deps.catalogue;
          catalogue.reassign = deps.reassign;
          catalogue.openPartner = [navigator](std::optional<PartnerId> id) { openPartnerPage(navigator, id); };
-         // The partner editor comes with its own page; until then the partner's page opens.
-         catalogue.openPartnerEditor = [navigator](PartnerId id) { openPartnerPage(navigator, id); };
+         catalogue.openPartnerEditor = [navigator](PartnerId id) { openPartnerEditor(navigator, id); };
          catalogue.createPartner = [navigator]() -> QCoro::Task<> {
            if (!navigator) co_return;
            const QString route = routeName<CreatePartnerRoute>();
@@ -74,15 +124,29 @@ void addPartnerPortalPages(PartnerPortalController::Services& services, const Pa
   services.sections.push_back({routeName<PartnerAccessTypesFlowRoute>(), nullptr, QString()});
   services.sections.push_back({routeName<PartnerEmployeesFlowRoute>(), nullptr, QString()});
 
+  services.pages.push_back({routeName<CreatePartnerRoute>(), portalQml("CreatePartnerPage.qml"),
+                            [deps](QObject*, const PathParams& params) -> std::unique_ptr<QObject> {
+                              CreatePartnerController::Services s;
+                              s.partners = deps.container->partners;
+                              s.locations = deps.locations;
+                              s.snack = deps.snack;
+                              s.close = leavePortalPage(deps.navigator);
+                              return std::make_unique<CreatePartnerController>(
+                                  std::move(s), PartnerPageController::partnerOf(params));
+                            }});
+  services.pages.push_back({routeName<EditPartnerRoute>(), portalQml("PartnerEditorPage.qml"),
+                            [deps](QObject* section, const PathParams& params) {
+                              return makePartnerEditor(deps, section, PartnerPageController::partnerOf(params));
+                            }});
   // On narrow windows the catalogue is a page of its own.
   services.pages.push_back({routeName<PartnerCatalogRoute>(), portalQml("PartnerCatalogPanel.qml"), nullptr});
   services.pages.push_back({routeName<PartnerRootRoute>(), portalQml("PartnerPage.qml"),
                             [partners](QObject* section, const PathParams& params) {
                               return makePartnerPage(partners, section, PartnerPageController::partnerOf(params));
                             }});
-  services.pages.push_back({routeName<PartnerProfileRoute>(), portalQml("PartnerPage.qml"),
-                            [partners](QObject* section, const PathParams&) {
-                              return makePartnerPage(partners, section, std::nullopt);
+  services.pages.push_back({routeName<PartnerProfileRoute>(), portalQml("PartnerEditorPage.qml"),
+                            [deps](QObject* section, const PathParams&) {
+                              return makePartnerEditor(deps, section, std::nullopt);
                             }});
   // The access types and the employees come with their pages; until then
   // their sections show their titles.

@@ -7,8 +7,11 @@
 #include <qcoro/qcorotask.h>
 
 #include "data/repositories/partner_portal_container.h"
+#include "ui_kit/dialogs/kit_overlay_dialog.h"
 #include "display/partner_portal/partner_portal_controller.h"
 #include "domain/partner_portal/partner_catalog_bloc.h"
+
+class LocationRepository;
 
 // What the portal's sections and pages are made from.
 struct PartnerPortalPageDeps {
@@ -18,6 +21,13 @@ struct PartnerPortalPageDeps {
   // The re-assign dialog: the new owner's id, or none when it was closed.
   std::function<QCoro::Task<std::optional<PartnerId>>(PartnerOwnership)> reassign;
   Navigator* navigator = nullptr;
+  // The address forms' country, region, city and zip-code lookups.
+  std::shared_ptr<LocationRepository> locations;
+  // The root view's snack bar and message; the dialogs' host.
+  std::function<void(const QString&)> snack;
+  std::function<void(const QString&)> message;
+  std::function<void(const QString&)> notice;  // a success
+  KitDialogHostLookup dialogs;
 };
 
 // The portal's sections and the pages shown in them, into `services`. A new

@@ -1,5 +1,6 @@
 #include "display/partner_portal/partner_portal_screens.h"
 
+#include "data/repositories/location_repository.h"
 #include "data/repositories/partner_portal_container.h"
 #include "display/partner_portal/partner_portal_logging.h"
 #include "display/partner_portal/access_types/access_types_screens.h"
@@ -28,6 +29,11 @@ void registerPartnerPortalScreens(ScreenRoutes& routes, ScreenPorts& ports, Part
       co_return std::nullopt;
     };
     deps.navigator = s.routing.navigator;
+    deps.locations = ports.use<LocationRepository>();
+    deps.snack = [&ports](const QString& text) { ports.showSnackBar(text, 4000); };
+    deps.message = [&ports](const QString& text) { ports.showMessage(QString(), text); };
+    deps.notice = [&ports](const QString& text) { ports.showSnackBar(text, 3000, ScreenPorts::SnackKind::success); };
+    deps.dialogs = ports.dialogHostLookup();
     addPartnerPortalPages(s, deps);
     PartnerAccessTypesPageDeps accessTypes;
     accessTypes.repository = deps.container->accessTypes;

@@ -7,7 +7,9 @@
 #include "app/router/velmar_layout.h"
 #include "app/screens/shell_seams.h"
 #include "core/l10n/app_localizations.h"
+#include "data/repositories/location_repository.h"
 #include "data/repositories/partner_repository.h"
+#include "data/sources/remote/location_remote_source.h"
 #include "data/sources/remote/partner_portal_remote_source.h"
 #include "data/sources/remote/remote_db.h"
 #include "display/partner_portal/partner_catalog_controller.h"
@@ -53,6 +55,10 @@ class PartnerPortalScreenTest : public BackOfficeFixture {
       co_return newOwner;
     };
     deps.navigator = s.routing.navigator;
+    deps.locations =
+        std::make_shared<LocationRepositoryImpl>(std::make_shared<LocationRemoteSourceImpl>(&RemoteDB::shared));
+    deps.snack = [this](const QString& text) { snacks << text; };
+    deps.message = [this](const QString& text) { messages << text; };
     addPartnerPortalPages(s, deps);
     // A plugged-in page comes before the portal's own.
     s.pages.insert(s.pages.begin(), extra.begin(), extra.end());
@@ -106,6 +112,8 @@ class PartnerPortalScreenTest : public BackOfficeFixture {
   std::vector<PartnerOwnership> moved;
   std::optional<PartnerId> newOwner;
   int signOuts = 0;
+  QStringList snacks;
+  QStringList messages;
 };
 
 TEST_F(PartnerPortalScreenTest, AWideWindowShowsTheCatalogueBesideTheOwnPageAndANarrowOneTheCatalogueAlone) {
@@ -179,7 +187,7 @@ TEST_F(PartnerPortalScreenTest, TheDrawerOpensTheSectionsRoutes) {
     QString shown;
   };
   const Case cases[] = {
-      {1, PartnerPortalController::Section::Profile, "PartnerProfileRoute", "partnerPagePane"},
+      {1, PartnerPortalController::Section::Profile, "PartnerProfileRoute", "partnerEditorPage"},
       {2, PartnerPortalController::Section::AccessTypes, "PartnerAccessTypesCatalogRoute", "portalTitlePage"},
       {3, PartnerPortalController::Section::Employees, "PartnerEmployeesCatalogRoute", "portalTitlePage"},
       {0, PartnerPortalController::Section::Partners, "MerchantCatalogRoute", "partnerPagePane"},
@@ -232,8 +240,8 @@ TEST_F(PartnerPortalScreenTest, APluggedInPageShowsForItsRouteWithTheSectionsCon
   EXPECT_TRUE(window->shows(QStringLiteral("portalTitlePage")));
   EXPECT_TRUE(window->shows(QStringLiteral("portalPanel")));
 
-  // The add button shows once a create-partner page is hosted.
-  EXPECT_FALSE(window->shows(QStringLiteral("catalogAdd")));
+  // The portal hosts the create-partner page: the add button shows.
+  EXPECT_TRUE(window->shows(QStringLiteral("catalogAdd")));
 
   QPointer<QObject> section = controller->sectionController();
   QPointer<QObject> firstPage = controller->pageController();
@@ -347,3 +355,28 @@ TEST_F(PartnerPortalScreenTest, AReassignedPartnerReloadsTheTree) {
 }
 
 }  // namespace
+
+// The partner editor and the create page show their forms beside the
+// catalogue on wide windows and alone on narrow ones; Save on an empty
+// create form sends nothing, and the close buttons leave the pages.
+TEST_F(PartnerPortalScreenTest, ThePartnerFormsShowOnNarrowAndWideWindows) {
+  for (const int width : {839, 840}) {
+    SCOPED_TRACE(width);
+    open(width);
+    ASSERT_TRUE(run(router->pushPath(QStringLiteral("/partner-portal/6/edit"))));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->shows(QStringLiteral("partnerField_fio")); }, 5'000));
+    EXPECT_TRUE(window->shows(QStringLiteral("partnerEditorPage")));
+    EXPECT_EQ(window->shows(QStringLiteral("portalPanel")), width >= 840);
+    ASSERT_TRUE(window->tap(QStringLiteral("partnerEditorClose")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return controller->pageRoute() != QLatin1String("EditPartnerRoute"); }, 2'000));
+
+    ASSERT_TRUE(run(router->pushPath(QStringLiteral("/partner-portal/me/create"))));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->shows(QStringLiteral("partnerField_password")); }, 5'000));
+    EXPECT_EQ(window->shows(QStringLiteral("portalPanel")), width >= 840);
+    ASSERT_TRUE(window->tap(QStringLiteral("createPartnerSave")));
+    QTest::qWait(100);
+    EXPECT_TRUE(server.requestsTo(QStringLiteral("/api/v1.9/partner/registration")).isEmpty());
+    ASSERT_TRUE(window->tap(QStringLiteral("createPartnerClose")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return controller->pageRoute() != QLatin1String("CreatePartnerRoute"); }, 2'000));
+  }
+}
