@@ -2,7 +2,6 @@
 
 #include "data/models/column_row.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <iterator>
@@ -214,10 +213,6 @@ SItem SItem::fromJson(const Json& json) { return sItemFrom(SItemJsonCells(json))
 
 ColumnPositions SItem::columnsIn(const ColumnRow& row) {
   return row.positionsOf(kSItemColumnNames, kSItemColumnCount);
-}
-
-bool SItem::readsColumn(std::string_view name) {
-  return std::find(std::begin(kSItemColumnNames), std::end(kSItemColumnNames), name) != std::end(kSItemColumnNames);
 }
 
 SItem SItem::fromColumns(const ColumnRow& row, const ColumnPositions& columns) {

@@ -4,7 +4,6 @@
 #include <QStringList>
 
 #include <optional>
-#include <string_view>
 #include <vector>
 
 #include "core/json/json.h"
@@ -68,8 +67,6 @@ struct SItem {
   // Where each of the record's columns stands in a statement's rows, found
   // once from the column names for every row of one read.
   static ColumnPositions columnsIn(const ColumnRow& row);
-  // Whether a record is read from a column of this name.
-  static bool readsColumn(std::string_view name);
   static SItem fromColumns(const ColumnRow& row, const ColumnPositions& columns);
   // The same, written into a new item where it already stands (an item in
   // its list's place, so thousands of rows are not moved in one by one).

@@ -103,16 +103,19 @@ QCoro::Task<std::vector<SItem>> readableItemsFromColumns(QString table, const ch
                                           [&](const LocalRowView& row) {
                                             items.reserve(static_cast<size_t>(std::max<qint64>(0, row.integer(0))));
                                           });
-    // Only the columns an item is read from: the table holds others (cooking
-    // times, the remains' dates) that every row would otherwise step through.
+    // Only the columns an item is read from, as one row of the table shows
+    // them: the table holds others (cooking times, the remains' dates) that
+    // every row would otherwise step through.
     QStringList read;
-    co_await LocalDB::instance().readEach(QStringLiteral("SELECT name FROM pragma_table_info(?)"),
-                                          boundDbLocalSourceImplCatalogue(table), [&](const LocalRowView& row) {
-                                            const std::string_view name = row.bytes(0);
-                                            if (!SItem::readsColumn(name)) return;
-                                            QString quoted = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-                                            quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
-                                            read << QLatin1Char('"') + quoted + QLatin1Char('"');
+    co_await LocalDB::instance().readEach(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" LIMIT 1"),
+                                          Json(), [&](const LocalRowView& row) {
+                                            for (int at : SItem::columnsIn(row)) {
+                                              if (at < 0) continue;
+                                              const std::string_view name = row.name(at);
+                                              QString quoted = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+                                              quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
+                                              read << QLatin1Char('"') + quoted + QLatin1Char('"');
+                                            }
                                           });
     const QString columnList = read.isEmpty() ? QStringLiteral("*") : read.join(QLatin1String(", "));
     ColumnPositions columns;
