@@ -150,10 +150,12 @@ void sItemFill(SItem& s, const Cells& row) {
   std::optional<double> price = sItemNumber(row, sItemPrice);
   // A category has no price of its own: the back office keeps none for a
   // category created without one. A price that is there and no number
-  // stays unreadable.
-  const QString priceText = row.text(sItemPrice).trimmed();
-  const bool noPrice = priceText.isEmpty() || priceText == QLatin1String("null");
-  if (!price && noPrice && row.text(sItemIsgroup) == QLatin1String("1")) price = 0;
+  // stays unreadable. The text is looked at only when no number was read.
+  if (!price) {
+    const QString priceText = row.text(sItemPrice).trimmed();
+    const bool noPrice = priceText.isEmpty() || priceText == QLatin1String("null");
+    if (noPrice && row.text(sItemIsgroup) == QLatin1String("1")) price = 0;
+  }
   if (!price) throw std::invalid_argument("SItem: price is not a number: " + utf8(row.text(sItemPrice)));
   s.price = *price;
   s.isservice = row.text(sItemIsservice);

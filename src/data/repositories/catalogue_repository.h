@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -36,6 +37,7 @@ class CatalogueRepository : public virtual DBRepository {
   virtual QCoro::Task<std::vector<SItem>> getCustomItems() = 0;
   virtual QCoro::Task<std::vector<SItem>> getAllCatalogItems() = 0;
   virtual QCoro::Task<std::vector<SItem>> getItems() = 0;
+  virtual QCoro::Task<std::vector<SItem>> getItemsWhere(std::function<bool(SItem&)> keep) = 0;
   virtual QCoro::Task<SPictures> getPicturesByItemId(QString itemId) = 0;
   virtual QCoro::Task<std::vector<SUnitMeasurement>> getLocalSUnitMeaseruments() = 0;
   virtual QCoro::Task<std::vector<SModifier>> getModifiersByItemId(QString itemId, QString parentId) = 0;

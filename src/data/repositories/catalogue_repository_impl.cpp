@@ -42,6 +42,10 @@ QCoro::Task<std::vector<SItem>> CatalogueRepositoryImpl::getItems() {
   return local_->getItems();
 }
 
+QCoro::Task<std::vector<SItem>> CatalogueRepositoryImpl::getItemsWhere(std::function<bool(SItem&)> keep) {
+  return local_->getItemsWhere(std::move(keep));
+}
+
 QCoro::Task<SPictures> CatalogueRepositoryImpl::getPicturesByItemId(QString itemId) {
   return local_->getPicturesByItemId(std::move(itemId));
 }

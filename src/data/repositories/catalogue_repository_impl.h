@@ -16,6 +16,7 @@ class CatalogueRepositoryImpl : public CatalogueRepository, public DBRepositoryI
   QCoro::Task<std::vector<SItem>> getCustomItems() override;
   QCoro::Task<std::vector<SItem>> getAllCatalogItems() override;
   QCoro::Task<std::vector<SItem>> getItems() override;
+  QCoro::Task<std::vector<SItem>> getItemsWhere(std::function<bool(SItem&)> keep) override;
   QCoro::Task<SPictures> getPicturesByItemId(QString itemId) override;
   QCoro::Task<std::vector<SUnitMeasurement>> getLocalSUnitMeaseruments() override;
   QCoro::Task<std::vector<SModifier>> getModifiersByItemId(QString itemId, QString parentId) override;

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -91,6 +92,8 @@ class DBLocalSourceImpl : public DBLocalSource {
   QCoro::Task<std::vector<SItem>> getAllCatalogItems();
   // Every item merged with its newest stop-list row, picture and barcodes.
   QCoro::Task<std::vector<SItem>> getItems();
+  // The same, only the items `keep` accepts once merged; it may mark them.
+  QCoro::Task<std::vector<SItem>> getItemsWhere(std::function<bool(SItem&)> keep);
   QCoro::Task<SPictures> getPicturesByItemId(QString itemId);
   QCoro::Task<std::vector<SUnitMeasurement>> getLocalSUnitMeaseruments();
   QCoro::Task<std::vector<SModifier>> getModifiersByItemId(QString itemId, QString parentId);

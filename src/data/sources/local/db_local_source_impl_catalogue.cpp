@@ -89,8 +89,11 @@ QCoro::Task<std::vector<SItem>> itemsFromColumns(const QString& sql, Json args) 
 // Every row of a table as an item read straight from its columns, at its
 // stored price. A row that cannot be read is logged under `method` and left
 // out, as appendReadableItems leaves it; a failed read is logged as the
-// table reads log it and reaches the caller.
-QCoro::Task<std::vector<SItem>> readableItemsFromColumns(QString table, const char* method) {
+// table reads log it and reaches the caller. Each item read is handed to
+// `keep`, when given, while it stands in its place: the ones it refuses are
+// dropped there, rather than the whole list being thinned afterwards.
+QCoro::Task<std::vector<SItem>> readableItemsFromColumns(QString table, const char* method,
+                                                         std::function<bool(SItem&)> keep = {}) {
   std::vector<SItem> items;
   std::vector<std::exception_ptr> unreadable;
   co_await loggedRethrow(kDbLocalSourceImplCatalogueClass, QStringLiteral("getTable"), [&]() -> QCoro::Task<> {
@@ -100,9 +103,24 @@ QCoro::Task<std::vector<SItem>> readableItemsFromColumns(QString table, const ch
                                           [&](const LocalRowView& row) {
                                             items.reserve(static_cast<size_t>(std::max<qint64>(0, row.integer(0))));
                                           });
+    // Only the columns an item is read from, as one row of the table shows
+    // them: the table holds others (cooking times, the remains' dates) that
+    // every row would otherwise step through.
+    QStringList read;
+    co_await LocalDB::instance().readEach(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" LIMIT 1"),
+                                          Json(), [&](const LocalRowView& row) {
+                                            for (int at : SItem::columnsIn(row)) {
+                                              if (at < 0) continue;
+                                              const std::string_view name = row.name(at);
+                                              QString quoted = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+                                              quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
+                                              read << QLatin1Char('"') + quoted + QLatin1Char('"');
+                                            }
+                                          });
+    const QString columnList = read.isEmpty() ? QStringLiteral("*") : read.join(QLatin1String(", "));
     ColumnPositions columns;
-    co_await LocalDB::instance().readEach(QStringLiteral("SELECT * FROM ") + table, Json(),
-                                          [&](const LocalRowView& row) {
+    co_await LocalDB::instance().readEach(QStringLiteral("SELECT ") + columnList + QStringLiteral(" FROM ") + table,
+                                          Json(), [&](const LocalRowView& row) {
                                             if (columns.empty()) columns = SItem::columnsIn(row);
                                             SItem& item = items.emplace_back();
                                             try {
@@ -110,7 +128,9 @@ QCoro::Task<std::vector<SItem>> readableItemsFromColumns(QString table, const ch
                                             } catch (...) {
                                               items.pop_back();
                                               unreadable.push_back(std::current_exception());
+                                              return;
                                             }
+                                            if (keep && !keep(item)) items.pop_back();
                                           });
   });
   for (const std::exception_ptr& error : unreadable) {
@@ -463,59 +483,60 @@ QCoro::Task<std::vector<SItem>> DBLocalSourceImpl::getAllCatalogItems() {
   co_return items;
 }
 
-QCoro::Task<std::vector<SItem>> DBLocalSourceImpl::getItems() {
-  // The four reads are started together; each task is eager.
-  auto itemsTask = readableItemsFromColumns(QStringLiteral("s_items"), "getItems");
+QCoro::Task<std::vector<SItem>> DBLocalSourceImpl::getItems() { return getItemsWhere({}); }
+
+QCoro::Task<std::vector<SItem>> DBLocalSourceImpl::getItemsWhere(std::function<bool(SItem&)> keep) {
   // As the table reads: every stop-list row and barcode, the live pictures.
+  // These are few beside the items: they are read first and hashed by item,
+  // so that each item finds its own as it is read, and thousands of items
+  // are neither hashed nor walked a second time.
   enum StopColumn { stopItem, stopEdited, stopId, stopDeleted, stopQuantity };
   auto stopTask = columnTexts<5>(QStringLiteral("SELECT * FROM s_stop_list"),
                                  {"menu_item_id", "dtedit", "id", "mark_deleted", "stock_quantity"});
   auto picturesTask =
       columnTexts<2>(QStringLiteral("SELECT * FROM s_pictures WHERE mark_deleted = 0"), {"items_id", "name"});
   auto barcodesTask = columnTexts<2>(QStringLiteral("SELECT * FROM s_shtrih"), {"itemid", "shtrih"});
-  std::vector<SItem> items = co_await itemsTask;
   const auto stopRows = co_await stopTask;
   const auto pictureRows = co_await picturesTask;
   const auto barcodeRows = co_await barcodesTask;
 
-  // Hashed: thousands of items would otherwise be found by a dozen text
-  // comparisons each. An id that comes twice names its first item.
-  std::unordered_map<QString, size_t> byId;
-  byId.reserve(items.size());
-  for (size_t i = 0; i < items.size(); ++i) byId.emplace(items[i].id, i);
-
+  struct Joined {
+    const QString* picture = nullptr;
+    QStringList barcodes;
+    const std::array<QString, 5>* stop = nullptr;
+  };
+  std::unordered_map<QString, Joined> joined;
   const QDateTime startedAt = Clock::instance().now();
   auto editTime = [&startedAt](const std::array<QString, 5>& row) {
     const QDateTime t = QDateTime::fromString(row[stopEdited], QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     return t.isValid() ? t : startedAt;
   };
-  std::unordered_map<QString, const std::array<QString, 5>*> newestStop;
   for (const auto& row : stopRows) {
-    const QString& itemId = row[stopItem];
-    auto it = newestStop.find(itemId);
-    if (it == newestStop.end()) {
-      newestStop.emplace(itemId, &row);
-    } else if (editTime(*it->second) < editTime(row)) {
-      it->second = &row;
+    Joined& item = joined[row[stopItem]];
+    if (!item.stop || editTime(*item.stop) < editTime(row)) item.stop = &row;
+  }
+  // The latest picture row of an item is the one it shows.
+  for (const auto& [itemId, name] : pictureRows) joined[itemId].picture = &name;
+  for (const auto& [itemId, code] : barcodeRows) joined[itemId].barcodes.append(code);
+
+  // An id that comes twice names its first item: its rows are taken once.
+  auto join = [&joined](SItem& item) {
+    const auto it = joined.find(item.id);
+    if (it == joined.end()) return;
+    const Joined& rows = it->second;
+    if (rows.picture) item.picture = *rows.picture;
+    item.shtrih.append(rows.barcodes);
+    if (const auto* row = rows.stop) {
+      if (!item.s_stop_list_id) item.s_stop_list_id = (*row)[stopId];
+      if (item.s_stop_list_mark_deleted == QLatin1String("null")) item.s_stop_list_mark_deleted = (*row)[stopDeleted];
+      if (!item.stock_quantity) item.stock_quantity = static_cast<int>(json::toDouble((*row)[stopQuantity], 0.0));
     }
-  }
-  for (const auto& [itemId, name] : pictureRows) {
-    auto it = byId.find(itemId);
-    if (it != byId.end()) items[it->second].picture = name;
-  }
-  for (const auto& [itemId, code] : barcodeRows) {
-    auto it = byId.find(itemId);
-    if (it != byId.end()) items[it->second].shtrih.append(code);
-  }
-  for (const auto& [itemId, row] : newestStop) {
-    auto it = byId.find(itemId);
-    if (it == byId.end()) continue;
-    SItem& item = items[it->second];
-    if (!item.s_stop_list_id) item.s_stop_list_id = (*row)[stopId];
-    if (item.s_stop_list_mark_deleted == QLatin1String("null")) item.s_stop_list_mark_deleted = (*row)[stopDeleted];
-    if (!item.stock_quantity) item.stock_quantity = static_cast<int>(json::toDouble((*row)[stopQuantity], 0.0));
-  }
-  co_return items;
+    joined.erase(it);
+  };
+  co_return co_await readableItemsFromColumns(QStringLiteral("s_items"), "getItems", [&](SItem& item) {
+    if (!joined.empty()) join(item);
+    return !keep || keep(item);
+  });
 }
 
 QCoro::Task<SPictures> DBLocalSourceImpl::getPicturesByItemId(QString itemId) {

@@ -264,26 +264,19 @@ QCoro::Task<> KioskMenuSelectedBloc::loadMenu(const KioskMenuLoadEvent& event, E
       if (!out.isActive()) co_return;
       itemsRecommended = std::move(recommended);
     }
-    std::vector<SItem> every = co_await s_.sItemOperations->getItems();
-    if (!out.isActive()) co_return;
     // The stop list and the in-menu rule depend only on what this full load
-    // read, so the list is filtered once here rather than at every tap: in
-    // one pass, thousands of items being moved up once rather than thrice.
+    // reads, so the list is filtered once here rather than at every tap, and
+    // as it is read: thousands of items are neither kept whole nor moved up.
     const bool showSoldOut = KioskInterfaceSettings::alwaysShowStoplist;
-    size_t kept = 0;
-    for (SItem& row : every) {
+    std::vector<SItem> every = co_await s_.sItemOperations->getItemsWhere([showSoldOut](SItem& row) {
       const bool shown = row.price >= 0 && row.i_useInMenu == QLatin1String("1") &&
                          row.mark_deleted != QLatin1String("1") && row.isgroup != QLatin1String("1");
-      if (!shown) continue;
-      if (showSoldOut) {
-        row.isSoldOut = isSoldOut(row);
-      } else if (isSoldOut(row)) {
-        continue;
-      }
-      if (&every[kept] != &row) every[kept] = std::move(row);
-      ++kept;
-    }
-    every.erase(every.begin() + static_cast<std::ptrdiff_t>(kept), every.end());
+      if (!shown) return false;
+      if (!showSoldOut) return !isSoldOut(row);
+      row.isSoldOut = isSoldOut(row);
+      return true;
+    });
+    if (!out.isActive()) co_return;
     allItems = std::make_shared<const std::vector<SItem>>(std::move(every));
     if (!out.isActive()) co_return;
   }

@@ -21,6 +21,10 @@ QCoro::Task<std::vector<SItem>> SItemOperations::getItemsWithShtrih(QString code
 QCoro::Task<std::vector<SItem>> SItemOperations::getCustomItems() { return repository_->getCustomItems(); }
 QCoro::Task<std::vector<SItem>> SItemOperations::getAllCatalogItems() { return repository_->getAllCatalogItems(); }
 QCoro::Task<std::vector<SItem>> SItemOperations::getItems() { return repository_->getItems(); }
+
+QCoro::Task<std::vector<SItem>> SItemOperations::getItemsWhere(std::function<bool(SItem&)> keep) {
+  return repository_->getItemsWhere(std::move(keep));
+}
 QCoro::Task<SPictures> SItemOperations::getPicturesByItemId(QString itemId) {
   return repository_->getPicturesByItemId(itemId);
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -29,6 +30,9 @@ class SItemOperations {
   QCoro::Task<std::vector<SItem>> getCustomItems();
   QCoro::Task<std::vector<SItem>> getAllCatalogItems();
   QCoro::Task<std::vector<SItem>> getItems();
+  // Every item as getItems reads it, only those `keep` accepts (it may mark
+  // them): a list of thousands is thinned as it is read.
+  QCoro::Task<std::vector<SItem>> getItemsWhere(std::function<bool(SItem&)> keep);
   QCoro::Task<SPictures> getPicturesByItemId(QString itemId);
   QCoro::Task<std::vector<SItem>> getItemsAndCategoriesFromModifier(QString groupId);
   QCoro::Task<std::vector<SItem>> getItemsByModifierId(QString itemId);

@@ -265,6 +265,31 @@ TEST_F(CatalogueReadsTest, FullItemReadMergesNewestStopListRowPicturesAndBarcode
   EXPECT_DOUBLE_EQ(soup.price, 5);  // stored price
 }
 
+// The kiosk thins the full read as it goes: its filter sees each readable
+// item already merged with its stop-list row and picture, may mark it, and
+// what it refuses is not in the answer.
+TEST_F(CatalogueReadsTest, FilteredFullReadJudgesEachItemMergedAndKeepsOnlyWhatItAccepts) {
+  insert("s_stop_list", {{"id", "s1"}, {"menu_item_id", "20"}, {"dtedit", "2026-01-02 10:00:00"},
+                         {"stock_quantity", 0}, {"mark_deleted", 0}});
+  insert("s_pictures", {{"id", "p1"}, {"items_id", "25"}, {"name", "tomato.png"}});
+  QStringList judged;
+  const auto kept = run(items.getItemsWhere([&](SItem& item) {
+    judged << item.name;
+    item.isSoldOut = item.isNotAvailableStockQuantity();
+    return item.isgroup == QLatin1String("0") && item.i_useInMenu != QLatin1String("0");
+  }));
+  judged.sort();
+  // Bread's price cannot be read: it never reaches the filter.
+  EXPECT_EQ(judged, (QStringList{"Bowl", "Drinks", "Gone", "Hidden", "Kitchen", "Soup", "Tea", "Tomato SOUP"}));
+  EXPECT_EQ(names(kept), (QStringList{"Soup", "Gone", "Tea", "Tomato SOUP", "Bowl"}));
+  EXPECT_TRUE(byName(kept, "Soup").isSoldOut);
+  EXPECT_EQ(byName(kept, "Soup").shtrih, (QStringList{"A1", "A2", "A3"}));
+  EXPECT_FALSE(byName(kept, "Bowl").isSoldOut);
+  EXPECT_EQ(byName(kept, "Tomato SOUP").picture.value_or(""), "tomato.png");
+  // Without a filter the same read is every readable item.
+  EXPECT_EQ(run(items.getItems()).size(), judged.size());
+}
+
 TEST_F(CatalogueReadsTest, PicturesRecommendationsAndUnitsAsStored) {
   run(db().rawUpdate("CREATE TABLE s_items_recommends (id TEXT PRIMARY KEY, idlink TEXT, parentid TEXT, "
                      "dst_s_item_id TEXT, src_s_item_id TEXT, mark_deleted INTEGER DEFAULT 0)"));
