@@ -21,6 +21,7 @@
 #include "app/startup/guarded_zone.h"
 #include "platform/print_bridge/process_print_bridge_launcher.h"
 #include "ui_kit/theme/velmar_font_loader.h"
+#include "ui_kit/web/kit_web_address.h"
 
 namespace {
 
@@ -49,6 +50,7 @@ int main(int argc, char* argv[]) {
   // The mini app host's web view: Qt WebEngine is started before the
   // application object (it shares the OpenGL contexts).
   QtWebEngineQuick::initialize();
+  KitWebAddress::setEngineStarted(true);
 #endif
   GuardedApplication app(argc, argv);
   QCoreApplication::setOrganizationName(QStringLiteral("Velmar"));

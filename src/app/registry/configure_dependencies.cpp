@@ -91,8 +91,14 @@ void registerSingletons(ServiceRegistry& r) {
   r.registerSingleton<OldPlatformInfo>(std::make_shared<OldPlatformInfo>());
   // Created at the first lookup, once the preferences are read.
   r.registerFactory<DioClient>([]() { return RemoteDB::shared(); });
-  // The partner portal's repositories, one set for the run.
-  r.registerSingleton<PartnerPortalContainer>(PartnerPortalContainerFactory::create());
+  // The partner portal's repositories, one set for the run, made at the
+  // first lookup: the preferences (the knowledge base's address among them)
+  // are read only after the services are registered.
+  auto portal = std::make_shared<std::shared_ptr<PartnerPortalContainer>>();
+  r.registerFactory<PartnerPortalContainer>([portal] {
+    if (!*portal) *portal = PartnerPortalContainerFactory::create();
+    return *portal;
+  });
   registerSettingHolders(r);
 }
 

@@ -3,11 +3,11 @@
 #include "app/router/args/appearance_route_args.h"
 #include "app/router/args/catalogue_route_args.h"
 #include "app/router/args/dashboard_route_args.h"
-#include "app/router/args/partner_route_args.h"
 #include "app/router/args/payment_settings_route_args.h"
 #include "app/router/args/reasons_and_notes_route_args.h"
 #include "app/router/args/venue_route_args.h"
 #include "domain/navigation/master_wizard_routes.h"
+#include "domain/navigation/partner_portal_routes.h"
 #include "domain/navigation/route.h"
 #include "domain/navigation/payment_routes.h"
 #include "domain/navigation/split_checks_routes.h"
@@ -126,24 +126,4 @@ using DravonCategoriesCatalogRoute = Route<"DravonCategoriesCatalogRoute">;
 using DravonModifiersRoute = Route<"DravonModifiersRoute">;
 using InventoryModifiersCatalogRoute = Route<"InventoryModifiersCatalogRoute">;
 using DravonImportInventoryTabRoute = Route<"DravonImportInventoryTabRoute">;
-using PartnerPortalRootRoute = Route<"PartnerPortalRootRoute">;
-using PartnerProfileRoute = Route<"PartnerProfileRoute">;
-using PartnersFlowRoute = Route<"PartnersFlowRoute">;
-using PartnerCatalogRoute = Route<"PartnerCatalogRoute">;
-using PartnerRootRoute = Route<"PartnerRootRoute", PartnerRootRouteArgs>;
-using MerchantRootRoute = Route<"MerchantRootRoute">;
-using MerchantCatalogRoute = Route<"MerchantCatalogRoute">;
-using EditMerchantRoute = Route<"EditMerchantRoute", EditMerchantRouteArgs>;
-using EditPartnerRoute = Route<"EditPartnerRoute">;
-using CreatePartnerRoute = Route<"CreatePartnerRoute">;
-using PartnerAccessTypesFlowRoute = Route<"PartnerAccessTypesFlowRoute">;
-using PartnerAccessTypesCatalogRoute = Route<"PartnerAccessTypesCatalogRoute">;
-using PartnerAccessTypeRootRoute = Route<"PartnerAccessTypeRootRoute", PartnerAccessTypeRootRouteArgs>;
-using PartnerEditAccessTypeRoute = Route<"PartnerEditAccessTypeRoute">;
-using PartnerCopyAccessTypeRoute = Route<"PartnerCopyAccessTypeRoute">;
-using PartnerCreateAccessTypeRoute = Route<"PartnerCreateAccessTypeRoute">;
-using PartnerEmployeesFlowRoute = Route<"PartnerEmployeesFlowRoute">;
-using PartnerEmployeesCatalogRoute = Route<"PartnerEmployeesCatalogRoute">;
-using PartnerEmployeeRoute = Route<"PartnerEmployeeRoute", PartnerEmployeeRouteArgs>;
-using InvitePartnerEmployeeRoute = Route<"InvitePartnerEmployeeRoute">;
 using DashboardDataRoute = Route<"DashboardDataRoute", DashboardDataRouteArgs>;

@@ -291,6 +291,25 @@ SettingsShellLinks settingsShellLinks(ServiceRegistry& registry, AppRouter& rout
   return links;
 }
 
+PartnerPortalRouting partnerPortalRouting(AppRouter& router) {
+  AppRouter* shown = &router;
+  PartnerPortalRouting routing;
+  // The pages open under the portal's root while it is the top page.
+  routing.openRoutes = [shown] {
+    std::vector<QString> open;
+    const std::vector<const RouteMatch*> chain = shown->activeChain();
+    if (chain.empty() || chain.front()->name != QLatin1String(PartnerPortalPage::kRoute)) return open;
+    for (size_t i = 1; i < chain.size(); ++i) open.push_back(chain[i]->name);
+    return open;
+  };
+  routing.params = [shown] { return shown->routerFullParams(); };
+  routing.watch = [shown](QObject* context, std::function<void()> changed) {
+    QObject::connect(shown, &AppRouter::changed, context, std::move(changed));
+  };
+  routing.navigator = &router.navigator();
+  return routing;
+}
+
 PartnerPortalShellLinks partnerPortalShellLinks(ServiceRegistry& registry, AppRouter& router) {
   AppRouter* shown = &router;
   PartnerPortalShellLinks links;
@@ -304,5 +323,6 @@ PartnerPortalShellLinks partnerPortalShellLinks(ServiceRegistry& registry, AppRo
   links.appVersion = [&registry] {
     return registry.isRegistered<OldPlatformInfo>() ? registry.get<OldPlatformInfo>()->version() : QString();
   };
+  links.routing = partnerPortalRouting(router);
   return links;
 }

@@ -15,7 +15,10 @@ AccountSignOut::Steps accountSignOutSteps(ServiceRegistry& registry, AppRouter* 
 // declare, are defined beside these over the registry.)
 SettingsShellLinks settingsShellLinks(ServiceRegistry& registry, AppRouter& router);
 
+// The portal's root page's view of `router`: the pages open below it.
+PartnerPortalRouting partnerPortalRouting(AppRouter& router);
+
 // What the partner portal reaches of the shell: the account's sign-out
-// (without the access PIN: no employee is signed in), the one language and
-// the version line, over `router`.
+// (without the access PIN: no employee is signed in), the one language, the
+// version line and the pages open below its root, over `router`.
 PartnerPortalShellLinks partnerPortalShellLinks(ServiceRegistry& registry, AppRouter& router);

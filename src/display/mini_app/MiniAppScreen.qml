@@ -31,7 +31,9 @@ Rectangle {
             objectName: "miniAppError"
             anchors.centerIn: parent
             width: parent.width - 48
+            // A device without the web engine cannot show the page either.
             visible: page.controller.status === MiniAppScreenController.Error
+                     || (page.controller.status === MiniAppScreenController.Loaded && !KitWebAddress.engineStarted)
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             textFormat: Text.PlainText
@@ -43,7 +45,7 @@ Rectangle {
         Loader {
             objectName: "miniAppBody"
             anchors.fill: parent
-            active: page.controller.status === MiniAppScreenController.Loaded
+            active: page.controller.status === MiniAppScreenController.Loaded && KitWebAddress.engineStarted
             source: "MiniAppWebView.qml"
             onLoaded: {
                 item.controller = page.controller;

@@ -1,5 +1,7 @@
 #include "display/mini_app/mini_app_controller.h"
 
+#include "ui_kit/web/kit_web_address.h"
+
 #include "domain/navigation/navigator.h"
 
 MiniAppScreenController::MiniAppScreenController(const MiniAppRouteArgs& args, MiniAppScreenServices services,
@@ -20,10 +22,7 @@ MiniAppScreenController::Status MiniAppScreenController::status() const {
   }
 }
 
-bool MiniAppScreenController::navigable(const QUrl& url) {
-  const QString scheme = url.scheme().toLower();
-  return url.isValid() && (scheme == QLatin1String("https") || scheme == QLatin1String("http"));
-}
+bool MiniAppScreenController::navigable(const QUrl& url) { return KitWebAddress::web(url); }
 
 void MiniAppScreenController::back() {
   if (services_.navigator) services_.navigator->pop();

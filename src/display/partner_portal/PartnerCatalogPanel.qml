@@ -5,12 +5,15 @@ import Velmar.UiKit
 import Velmar.Display.PartnerPortal
 
 // The partner catalogue: "My merchants", then the tree of sub-partners with
-// one open branch per level, or the hits of the search field.
+// one open branch per level, or the hits of the search field. The partners
+// section's panel on wide windows and its first page on narrow ones, over
+// the section's controller.
 Item {
     id: panel
 
-    required property PartnerCatalogController catalogue
-    property var openDrawer: null
+    required property QtObject controller
+    required property PartnerPortalController portal
+    readonly property PartnerCatalogController catalogue: portal.sectionController as PartnerCatalogController
 
     component Divider: Rectangle {
         height: 1
@@ -39,13 +42,20 @@ Item {
         leading: VelmarIconButton {
             objectName: "catalogDrawerButton"
             iconCodePoint: 0xE900
-            tapAction: () => KitFields.call(panel.openDrawer)
+            tapAction: () => panel.portal.openDrawer()
         }
         VelmarIconButton {
             objectName: "catalogSearchButton"
             visible: !panel.catalogue.searchOpen
             iconCodePoint: 0xE91E
             tapAction: () => panel.catalogue.openSearch()
+        }
+        VelmarIconButton {
+            objectName: "catalogAdd"
+            visible: !panel.catalogue.searchOpen && panel.portal.hostsPage("CreatePartnerRoute")
+            iconCodePoint: 0xE90D
+            type: 1
+            tapAction: () => panel.catalogue.createPartner()
         }
         VelmarIconButton {
             objectName: "catalogSearchClose"

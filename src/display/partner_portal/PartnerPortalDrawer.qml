@@ -10,14 +10,11 @@ Item {
     id: drawer
 
     required property PartnerPortalController controller
-    property bool open: false
-    property var closeAction: null
-    property var chooseAction: null
 
-    visible: drawer.open
+    visible: drawer.controller.drawerOpen
     z: 10
 
-    function close() { KitFields.call(drawer.closeAction); }
+    function close() { drawer.controller.closeDrawer(); }
 
     Rectangle {
         anchors.fill: parent
@@ -65,11 +62,11 @@ Item {
                 Rectangle { width: parent.width; height: 1; color: KitTheme.colors.outlineVariant }
                 Repeater {
                     model: [
-                        { key: "partnerPortalDrawerPartnersLabel", section: PartnerPortalController.Partners, glyph: 0xE910 },
-                        { key: "partnerPortalDrawerProfileLabel", section: PartnerPortalController.Profile, glyph: 0xE908 },
-                        { key: "partnerPortalAccessTypesCatalogTitle", section: PartnerPortalController.AccessTypes, glyph: 0xE908 },
-                        { key: "partnerPortalDrawerEmployeesLabel", section: PartnerPortalController.Employees, glyph: 0xE908 },
-                        { key: "partnerPortalDrawerMenuItemKnowledge", section: PartnerPortalController.Knowledge, glyph: 0xE908 }
+                        { key: "partnerPortalDrawerPartnersLabel", section: PartnerPortalController.Partners, icon: "business_center" },
+                        { key: "partnerPortalDrawerProfileLabel", section: PartnerPortalController.Profile, icon: "person" },
+                        { key: "partnerPortalAccessTypesCatalogTitle", section: PartnerPortalController.AccessTypes, icon: "settings_accessibility" },
+                        { key: "partnerPortalDrawerEmployeesLabel", section: PartnerPortalController.Employees, icon: "people" },
+                        { key: "partnerPortalDrawerMenuItemKnowledge", section: PartnerPortalController.Knowledge, icon: "book" }
                     ]
                     delegate: VelmarListTile {
                         id: entry
@@ -79,8 +76,12 @@ Item {
                         width: entries.width
                         title: L10n.tr.format(entry.modelData.key)
                         titleStyle: KitTheme.text.bodyLarge
+                        leading: KitIcon {
+                            name: entry.modelData.icon
+                            color: KitTheme.colors.onSurfaceVariant
+                        }
                         selected: drawer.controller.section === entry.modelData.section
-                        tapAction: () => KitFields.call(drawer.chooseAction, entry.modelData.section)
+                        tapAction: () => drawer.controller.show(entry.modelData.section)
                     }
                 }
                 Rectangle { width: parent.width; height: 1; color: KitTheme.colors.outlineVariant }
@@ -89,7 +90,7 @@ Item {
                     width: entries.width
                     title: L10n.tr.format("settingsAccountLogOut")
                     titleStyle: KitTheme.text.bodyLarge
-                    tapAction: () => { drawer.close(); drawer.controller.logOut(); }
+                    tapAction: () => drawer.controller.logOut()
                 }
                 VelmarText {
                     objectName: "portalVersion"

@@ -3,6 +3,7 @@
 #include <QPointer>
 
 #include "core/async/guarded.h"
+#include "display/partner_portal/partner_page_controller.h"
 #include "display/partner_portal/partner_portal_layouts.h"
 #include "display/partner_portal/partner_portal_logging.h"
 
@@ -108,6 +109,26 @@ void PartnerCatalogController::chooseMe() {
   rebuildRows();
   Q_EMIT activeChanged();
   if (services_.openPartner) services_.openPartner(std::nullopt);
+}
+
+void PartnerCatalogController::createPartner() {
+  if (!services_.createPartner) return;
+  QPointer<PartnerCatalogController> self(this);
+  auto create = services_.createPartner;
+  spawnGuarded(
+      [self, create]() -> QCoro::Task<> {
+        co_await create();
+        if (self) self->reload();
+      },
+      lcDisplayPortal(), QStringLiteral("PartnerCatalogController"), QStringLiteral("createPartner"));
+}
+
+void PartnerCatalogController::followRoute(const PathParams& params) {
+  const std::optional<PartnerId> active = PartnerPageController::partnerOf(params);
+  if (active == active_) return;
+  active_ = active;
+  rebuildRows();
+  Q_EMIT activeChanged();
 }
 
 void PartnerCatalogController::openProfile(qint64 id) {

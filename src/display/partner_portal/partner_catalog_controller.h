@@ -12,13 +12,15 @@
 #include <qcoro/qcorotask.h>
 
 #include "domain/partner_portal/partner_catalog_bloc.h"
+#include "display/partner_portal/partner_portal_hosting.h"
 #include "display/partner_portal/partner_portal_rows.h"
 #include "ui_kit/record_list_model.h"
 
-// The partner catalogue page: the tree with its one open branch per level,
-// or the search hits, and the open partner. Made by the portal's page for as
-// long as the partners section is shown; it holds the catalogue machine.
-class PartnerCatalogController : public QObject {
+// The partner catalogue: the tree with its one open branch per level, or
+// the search hits, and the open partner (the route's "partnerId"). The
+// partners section's controller: made as the section opens, shared by the
+// catalogue page and the side panel beside a partner's pages.
+class PartnerCatalogController : public QObject, public PartnerPortalRouteFollower {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("Made by the partner portal's page")
@@ -44,6 +46,8 @@ class PartnerCatalogController : public QObject {
     // A partner (none: the signed-in partner) or its editor was chosen.
     std::function<void(std::optional<PartnerId>)> openPartner;
     std::function<void(PartnerId)> openPartnerEditor;
+    // The create-partner page, completing once it has closed.
+    std::function<QCoro::Task<>()> createPartner;
   };
 
   explicit PartnerCatalogController(Services services, QObject* parent = nullptr);
@@ -74,6 +78,10 @@ class PartnerCatalogController : public QObject {
   // The partner menu's entries.
   Q_INVOKABLE void openProfile(qint64 id);
   Q_INVOKABLE void reassign(qint64 id);
+  // The add button: the create-partner page; the tree reloads once it closes.
+  Q_INVOKABLE void createPartner();
+
+  void followRoute(const PathParams& params) override;
 
  Q_SIGNALS:
   void stateChanged();

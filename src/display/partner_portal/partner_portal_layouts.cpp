@@ -11,14 +11,3 @@ std::vector<int> expandedPathAfter(const std::vector<int>& path, int depth, int 
 bool isExpandedAt(const std::vector<int>& path, int depth, int index) {
   return depth >= 0 && static_cast<size_t>(depth) < path.size() && path[static_cast<size_t>(depth)] == index;
 }
-
-std::vector<std::vector<int>> formRowsOf(int fields, bool wide) {
-  std::vector<std::vector<int>> rows;
-  const int perRow = wide ? 2 : 1;
-  for (int start = 0; start < fields; start += perRow) {
-    std::vector<int> row;
-    for (int field = start; field < std::min(fields, start + perRow); ++field) row.push_back(field);
-    rows.push_back(std::move(row));
-  }
-  return rows;
-}

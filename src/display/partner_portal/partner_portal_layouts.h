@@ -10,7 +10,3 @@ std::vector<int> expandedPathAfter(const std::vector<int>& path, int depth, int 
 
 // Whether the node at `depth` and `index` under the open path is expanded.
 bool isExpandedAt(const std::vector<int>& path, int depth, int index);
-
-// The rows of a form's fields by position: one field a row on narrow
-// windows; two a row on wide ones, a last odd field across its row.
-std::vector<std::vector<int>> formRowsOf(int fields, bool wide);

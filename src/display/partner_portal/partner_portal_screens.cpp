@@ -2,6 +2,7 @@
 
 #include "data/repositories/partner_portal_container.h"
 #include "display/partner_portal/partner_portal_logging.h"
+#include "display/partner_portal/partner_portal_pages.h"
 
 void registerPartnerPortalScreens(ScreenRoutes& routes, PartnerPortalScreens screens) {
   routes.attach(screenRoute<PartnerPortalPage>(
@@ -12,19 +13,24 @@ void registerPartnerPortalScreens(ScreenRoutes& routes, PartnerPortalScreens scr
 void registerPartnerPortalScreens(ScreenRoutes& routes, ScreenPorts& ports, PartnerPortalShellLinks links) {
   PartnerPortalScreens screens;
   screens.services = [&ports, links] {
-    const std::shared_ptr<PartnerPortalContainer> container = ports.use<PartnerPortalContainer>();
     PartnerPortalController::Services s;
-    s.repository = container->partners;
-    s.catalogue = std::make_shared<PartnerCatalogBloc>(container->partners, Clock::shared());
+    s.routing = links.routing;
+    if (!s.routing.navigator) s.routing.navigator = &ports.navigator();
+    PartnerPortalPageDeps deps;
+    deps.container = ports.use<PartnerPortalContainer>();
+    deps.catalogue = std::make_shared<PartnerCatalogBloc>(deps.container->partners, Clock::shared());
     // The re-assign dialog comes with the merchants' pages; until then the
     // entry closes without a new owner.
-    s.reassign = [](PartnerOwnership ownership) -> QCoro::Task<std::optional<PartnerId>> {
+    deps.reassign = [](PartnerOwnership ownership) -> QCoro::Task<std::optional<PartnerId>> {
       qCInfo(lcDisplayPortal) << "no re-assign dialog for partner" << ownership.partner.id;
       co_return std::nullopt;
     };
+    deps.navigator = s.routing.navigator;
+    addPartnerPortalPages(s, deps);
     s.signOut = links.signOut;
     s.setLanguage = links.setLanguage;
     s.versionText = links.appVersion ? links.appVersion() : QString();
+    s.knowledgeAddress = deps.container->knowledgeAddress;
     return s;
   };
   registerPartnerPortalScreens(routes, std::move(screens));

@@ -16,6 +16,9 @@ struct PartnerPortalShellLinks {
   // The application's one language.
   std::function<void(QString)> setLanguage;
   std::function<QString()> appVersion;
+  // The router's pages below the portal's root (the navigator comes from
+  // the ports).
+  PartnerPortalRouting routing;
 };
 
 // What the portal's page is built from; asked each time the page opens.
@@ -25,6 +28,7 @@ struct PartnerPortalScreens {
 
 void registerPartnerPortalScreens(ScreenRoutes& routes, PartnerPortalScreens screens);
 
-// The portal in the terminal: the container registered for the run, the
-// page's catalogue machine made with the shell's clock.
+// The portal in the terminal: the container registered for the run, its
+// sections and pages (partner_portal_screens.cpp lists them), the catalogue
+// machine made with the shell's clock.
 void registerPartnerPortalScreens(ScreenRoutes& routes, ScreenPorts& ports, PartnerPortalShellLinks links);

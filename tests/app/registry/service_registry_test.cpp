@@ -11,6 +11,7 @@
 #include "data/db/shared_db.h"
 #include "data/repositories/db_repository_impl.h"
 #include "data/repositories/inventory_exchange_container.h"
+#include "data/repositories/partner_portal_container.h"
 #include "data/repositories/inventory_export_repository.h"
 #include "data/repositories/inventory_import_repository.h"
 #include "display/inventory/inventory_screens.h"
@@ -54,6 +55,18 @@ TEST_F(ServiceRegistryTest, FactoriesSingletonsAndUnknownTypes) {
   } catch (const std::logic_error& e) {
     EXPECT_NE(std::string(e.what()).find("Unregistered"), std::string::npos);
   }
+}
+
+// The portal's container is made once the preferences are read, which
+// happens after the services are registered: the knowledge base's address
+// stored by then is the one it holds, and every lookup gets the same one.
+TEST_F(ServiceRegistryTest, ThePartnerPortalContainerReadsTheKnowledgeAddressStoredAfterRegistration) {
+  registerServices();
+  run(SharedDB::instance().write(PartnerPortalContainerFactory::knowledgeSetting(),
+                                 QStringLiteral("https://help.example.test/tutorials")));
+  const std::shared_ptr<PartnerPortalContainer> container = sl<PartnerPortalContainer>();
+  EXPECT_EQ(container->knowledgeAddress, QStringLiteral("https://help.example.test/tutorials"));
+  EXPECT_EQ(sl<PartnerPortalContainer>(), container);
 }
 
 // A collaborator left unregistered would only show when an order is first

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/router/args/catalogue_route_args.h"
-#include "app/router/args/partner_route_args.h"
+#include "domain/navigation/partner_portal_routes.h"
 #include "app/router/args/reasons_and_notes_route_args.h"
 #include "domain/navigation/checkout_routes.h"
 #include "domain/navigation/payment_routes.h"

@@ -111,12 +111,4 @@ TEST(PartnerTreeExpansion, OneBranchIsOpenPerLevel) {
   EXPECT_FALSE(isExpandedAt({1}, 2, 0));
 }
 
-TEST(LayoutFormView, FieldsGoTwoARowOnWideWindowsTheLastOddOneAcross) {
-  using Rows = std::vector<std::vector<int>>;
-  EXPECT_EQ(formRowsOf(5, true), (Rows{{0, 1}, {2, 3}, {4}}));
-  EXPECT_EQ(formRowsOf(4, true), (Rows{{0, 1}, {2, 3}}));
-  EXPECT_EQ(formRowsOf(5, false), (Rows{{0}, {1}, {2}, {3}, {4}}));
-  EXPECT_TRUE(formRowsOf(0, true).empty());
-}
-
 }  // namespace

@@ -1,0 +1,91 @@
+#include "display/partner_portal/partner_portal_pages.h"
+
+#include "core/async/guarded.h"
+#include "display/partner_portal/partner_catalog_controller.h"
+#include "display/partner_portal/partner_page_controller.h"
+#include "display/partner_portal/partner_portal_logging.h"
+#include "domain/navigation/partner_portal_routes.h"
+
+namespace {
+
+QString portalQml(const char* file) {
+  return QStringLiteral("qrc:/qt/qml/Velmar/Display/PartnerPortal/") + QLatin1String(file);
+}
+
+template <typename Route>
+QString routeName() {
+  return QString::fromLatin1(Route::kName);
+}
+
+// A partner's page: a chosen partner's replaces the one open, so that the
+// catalogue stays the only page below it.
+void openPartnerPage(Navigator* navigator, std::optional<PartnerId> partner) {
+  if (!navigator) return;
+  PartnerRootRouteArgs args;
+  args.partnerId = partner ? QString::number(*partner) : QStringLiteral("me");
+  PageRouteInfo route = PartnerRootRoute(std::move(args));
+  const bool partnerOpen = navigator->isActive(routeName<PartnerRootRoute>());
+  spawnGuarded(
+      [navigator, route = std::move(route), partnerOpen]() mutable -> QCoro::Task<> {
+        if (partnerOpen)
+          co_await navigator->replace(std::move(route));
+        else
+          co_await navigator->open(std::move(route));
+      },
+      lcDisplayPortal(), QStringLiteral("PartnerPortal"), QStringLiteral("openPartnerPage"));
+}
+
+std::unique_ptr<QObject> makePartnerPage(const std::shared_ptr<PartnerRepository>& partners, QObject* section,
+                                         std::optional<PartnerId> partner) {
+  auto page = std::make_unique<PartnerPageController>(partners, partner);
+  // A partner moved: the open page's counts may have changed.
+  if (auto* catalogue = qobject_cast<PartnerCatalogController*>(section)) {
+    QObject::connect(catalogue, &PartnerCatalogController::treeChanged, page.get(), &PartnerPageController::reload);
+  }
+  return page;
+}
+
+}  // namespace
+
+void addPartnerPortalPages(PartnerPortalController::Services& services, const PartnerPortalPageDeps& deps) {
+  const std::shared_ptr<PartnerRepository> partners = deps.container->partners;
+  Navigator* navigator = deps.navigator;
+
+  services.sections.push_back(
+      {routeName<PartnersFlowRoute>(),
+       [deps, navigator](const PathParams&) -> std::unique_ptr<QObject> {
+         PartnerCatalogController::Services catalogue;
+         catalogue.bloc = deps.catalogue;
+         catalogue.reassign = deps.reassign;
+         catalogue.openPartner = [navigator](std::optional<PartnerId> id) { openPartnerPage(navigator, id); };
+         // The partner editor comes with its own page; until then the partner's page opens.
+         catalogue.openPartnerEditor = [navigator](PartnerId id) { openPartnerPage(navigator, id); };
+         catalogue.createPartner = [navigator]() -> QCoro::Task<> {
+           if (!navigator) co_return;
+           const QString route = routeName<CreatePartnerRoute>();
+           if (co_await navigator->open(CreatePartnerRoute())) co_await navigator->closed(route);
+         };
+         auto made = std::make_unique<PartnerCatalogController>(std::move(catalogue));
+         made->reload();
+         return made;
+       },
+       portalQml("PartnerCatalogPanel.qml")});
+  services.sections.push_back({routeName<PartnerProfileRoute>(), nullptr, QString()});
+  services.sections.push_back({routeName<PartnerAccessTypesFlowRoute>(), nullptr, QString()});
+  services.sections.push_back({routeName<PartnerEmployeesFlowRoute>(), nullptr, QString()});
+
+  // On narrow windows the catalogue is a page of its own.
+  services.pages.push_back({routeName<PartnerCatalogRoute>(), portalQml("PartnerCatalogPanel.qml"), nullptr});
+  services.pages.push_back({routeName<PartnerRootRoute>(), portalQml("PartnerPage.qml"),
+                            [partners](QObject* section, const PathParams& params) {
+                              return makePartnerPage(partners, section, PartnerPageController::partnerOf(params));
+                            }});
+  services.pages.push_back({routeName<PartnerProfileRoute>(), portalQml("PartnerPage.qml"),
+                            [partners](QObject* section, const PathParams&) {
+                              return makePartnerPage(partners, section, std::nullopt);
+                            }});
+  // The access types and the employees come with their pages; until then
+  // their sections show their titles.
+  services.pages.push_back({routeName<PartnerAccessTypesFlowRoute>(), portalQml("PortalTitlePage.qml"), nullptr});
+  services.pages.push_back({routeName<PartnerEmployeesFlowRoute>(), portalQml("PortalTitlePage.qml"), nullptr});
+}
