@@ -159,6 +159,10 @@ class BackOfficeAccount {
   Json simAccountsOf(qint64 id) const;
   Json simAllSubs(qint64 root);
   Json simMerchantInfo(const Json& account) const;
+  // The access types of the signed-in partner under "subaccess/"
+  // (back_office_account_partner_roles.cpp).
+  std::optional<ScriptedReply> handlePartnerRoles(const QString& call, qint64 partnerId, const QString& method,
+                                                  const Json& body);
 
   std::unique_ptr<QTemporaryDir> tempDir_;
   QString path_;

@@ -1,6 +1,7 @@
 #include "data/repositories/partner_portal_container.h"
 
 #include "data/db/shared_db.h"
+#include "data/sources/remote/partner_portal_access_type_source.h"
 #include "data/sources/remote/partner_portal_remote_source.h"
 #include "data/sources/remote/remote_db.h"
 
@@ -14,6 +15,8 @@ std::shared_ptr<PartnerPortalContainer> PartnerPortalContainerFactory::create() 
   const PartnerTokenEntry token;
   container->api = std::make_shared<PartnerDataSourceImpl>(&RemoteDB::shared, token);
   container->partners = std::make_shared<PartnerRepositoryImpl>(container->api, token);
+  container->accessTypes = std::make_shared<PartnerAccessTypesRepositoryImpl>(
+      std::make_shared<PartnerAccessTypesRemoteSource>(&RemoteDB::shared, token));
   container->knowledgeAddress = SharedDB::instance().read(knowledgeSetting()).value_or(QString());
   return container;
 }

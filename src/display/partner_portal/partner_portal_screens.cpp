@@ -2,6 +2,8 @@
 
 #include "data/repositories/partner_portal_container.h"
 #include "display/partner_portal/partner_portal_logging.h"
+#include "display/partner_portal/access_types/access_types_screens.h"
+#include "display/partner_portal/delete_confirmation_dialog.h"
 #include "display/partner_portal/partner_portal_pages.h"
 
 void registerPartnerPortalScreens(ScreenRoutes& routes, PartnerPortalScreens screens) {
@@ -27,6 +29,15 @@ void registerPartnerPortalScreens(ScreenRoutes& routes, ScreenPorts& ports, Part
     };
     deps.navigator = s.routing.navigator;
     addPartnerPortalPages(s, deps);
+    PartnerAccessTypesPageDeps accessTypes;
+    accessTypes.repository = deps.container->accessTypes;
+    accessTypes.navigator = deps.navigator;
+    accessTypes.showSnack = [&ports](QString text) { ports.showSnackBar(text, 4000); };
+    accessTypes.confirmDelete = [&ports](QString message, qreal windowWidth) -> QCoro::Task<bool> {
+      const std::optional<bool> answer = co_await DeleteConfirmationDialog::show(ports.dialogHost(), message, windowWidth);
+      co_return answer.value_or(false);
+    };
+    addPartnerAccessTypesPages(s, accessTypes);
     s.signOut = links.signOut;
     s.setLanguage = links.setLanguage;
     s.versionText = links.appVersion ? links.appVersion() : QString();

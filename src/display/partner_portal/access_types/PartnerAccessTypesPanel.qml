@@ -1,0 +1,14 @@
+import QtQuick
+import Velmar.Display.PartnerPortal
+
+// The section's side panel on wide windows: the catalogue.
+PartnerAccessTypesCatalog {
+    id: panel
+
+    required property QtObject controller
+    required property PartnerPortalController portal
+
+    objectName: "accessTypesPanel"
+    flow: panel.controller as PartnerAccessTypesFlowController
+    openDrawer: () => panel.portal.openDrawer()
+}

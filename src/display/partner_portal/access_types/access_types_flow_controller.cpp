@@ -1,0 +1,78 @@
+#include "display/partner_portal/access_types/access_types_flow_controller.h"
+
+PartnerAccessTypesFlowController::PartnerAccessTypesFlowController(Services services, QObject* parent)
+    : QObject(parent), services_(std::move(services)) {
+  following_ = services_.catalogue->onState([this](const PartnerAccessTypesCatalogState& state) { follow(state); });
+  follow(services_.catalogue->state());
+}
+
+PartnerAccessTypesFlowController::~PartnerAccessTypesFlowController() { following_ = {}; }
+
+void PartnerAccessTypesFlowController::follow(const PartnerAccessTypesCatalogState& state) {
+  using Kind = PartnerAccessTypesCatalogState::Kind;
+  CatalogueStatus next = CatalogueStatus::Empty;
+  switch (state.kind) {
+    case Kind::initial:
+      next = CatalogueStatus::Empty;
+      break;
+    case Kind::loading:
+      next = state.data ? CatalogueStatus::List : CatalogueStatus::Loading;
+      break;
+    case Kind::idle:
+      next = CatalogueStatus::List;
+      break;
+    case Kind::error:
+      // A failed reload under a shown list changes nothing on screen.
+      next = state.data ? CatalogueStatus::List : CatalogueStatus::Failed;
+      break;
+  }
+  const QString error = next == CatalogueStatus::Failed ? state.errorText : QString();
+  if (next != catalogueStatus_ || error != catalogueError_) {
+    catalogueStatus_ = next;
+    catalogueError_ = error;
+    Q_EMIT catalogueChanged();
+  }
+  showRows();
+  if (state.kind != Kind::loading && refreshing_) {
+    refreshing_ = false;
+    Q_EMIT refreshingChanged();
+  }
+}
+
+void PartnerAccessTypesFlowController::showRows() {
+  const std::shared_ptr<const PartnerAccessTypesCatalogState> state = services_.catalogue->stateHandle();
+  std::vector<PartnerAccessTypeRow> rows;
+  if (state->data) {
+    rows.reserve(state->data->size());
+    for (const PartnerAccessType& type : *state->data) rows.push_back({type.id, type.name, selected_ == type.id});
+  }
+  types_.updateRecords(std::move(rows));
+}
+
+void PartnerAccessTypesFlowController::reload() { services_.catalogue->add(PartnerAccessTypesCatalogReload{}); }
+
+void PartnerAccessTypesFlowController::refresh() {
+  if (!refreshing_) {
+    refreshing_ = true;
+    Q_EMIT refreshingChanged();
+  }
+  reload();
+}
+
+void PartnerAccessTypesFlowController::openAccessType(qint64 id) {
+  if (services_.openAccessType) services_.openAccessType(id);
+}
+
+void PartnerAccessTypesFlowController::openCreate() {
+  if (services_.openCreate) services_.openCreate();
+}
+
+void PartnerAccessTypesFlowController::followRoute(const PathParams& params) {
+  std::optional<qint64> selected;
+  bool ok = false;
+  const qint64 id = params.value(QStringLiteral("accessTypeId")).toLongLong(&ok);
+  if (ok) selected = id;
+  if (selected == selected_) return;
+  selected_ = selected;
+  showRows();
+}

@@ -1,0 +1,306 @@
+#include <QQuickItem>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "app/router/app_router.h"
+#include "app/router/velmar_layout.h"
+#include "app/screens/shell_seams.h"
+#include "core/l10n/app_localizations.h"
+#include "data/repositories/partner_access_types_repository.h"
+#include "data/repositories/partner_repository.h"
+#include "data/sources/remote/partner_portal_remote_source.h"
+#include "data/sources/remote/remote_db.h"
+#include "display/partner_portal/access_types/access_type_editor_controller.h"
+#include "display/partner_portal/access_types/access_types_flow_controller.h"
+#include "display/partner_portal/access_types/access_types_screens.h"
+#include "display/partner_portal/access_types/create_access_type_controller.h"
+#include "display/partner_portal/partner_portal_controller.h"
+#include "display/partner_portal/partner_portal_pages.h"
+#include "display/screen_window.h"
+#include "support/back_office_fixture.h"
+
+namespace {
+
+const char* kAccessTypesPortal = "qrc:/qt/qml/Velmar/Display/PartnerPortal/PartnerPortalRootScreen.qml";
+
+// The portal's access-type section over the demo partner's types Managers
+// (1), Support (2) and Sales (3), following the shell's route table.
+class PartnerAccessTypesScreenTest : public BackOfficeFixture {
+ protected:
+  void SetUp() override {
+    BackOfficeFixture::SetUp();
+    AppLocalizations::instance().load(QStringLiteral("en"));
+    setPref(QStringLiteral("authentication.partner.token"), account->issuePartnerToken());
+  }
+  void TearDown() override {
+    window.reset();
+    controller.reset();
+    router.reset();
+    BackOfficeFixture::TearDown();
+  }
+  void open(int width, bool waitForList = true) {
+    window.reset();
+    controller.reset();
+    windowWidth = width;
+    router = std::make_unique<AppRouter>([this] { return layoutForWidth(windowWidth); });
+    ASSERT_TRUE(run(router->pushPath(QStringLiteral("/partner-portal/access_types"))));
+    PartnerPortalController::Services s;
+    s.routing = partnerPortalRouting(*router);
+    PartnerPortalPageDeps portal;
+    portal.container = std::make_shared<PartnerPortalContainer>();
+    portal.container->partners =
+        std::make_shared<PartnerRepositoryImpl>(std::make_shared<PartnerDataSourceImpl>(&RemoteDB::shared));
+    portal.catalogue = std::make_shared<PartnerCatalogBloc>(portal.container->partners, clock);
+    portal.navigator = s.routing.navigator;
+    addPartnerPortalPages(s, portal);
+    PartnerAccessTypesPageDeps deps;
+    deps.repository = std::make_shared<PartnerAccessTypesRepositoryImpl>(
+        std::make_shared<PartnerAccessTypesRemoteSource>(&RemoteDB::shared));
+    deps.navigator = s.routing.navigator;
+    deps.showSnack = [this](QString text) { snacks << text; };
+    deps.confirmDelete = [this](QString message, qreal) -> QCoro::Task<bool> {
+      questions << message;
+      co_return agree;
+    };
+    addPartnerAccessTypesPages(s, deps);
+    controller = std::make_unique<PartnerPortalController>(std::move(s));
+    window = std::make_unique<ScreenWindow>(kAccessTypesPortal, controller.get(), QSize(width, 800));
+    ASSERT_TRUE(window->loaded());
+    if (!waitForList) return;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return flow() && flow()->catalogueStatus() ==
+                                                 PartnerAccessTypesFlowController::CatalogueStatus::List; }, 5'000));
+  }
+  PartnerAccessTypesFlowController* flow() const {
+    return qobject_cast<PartnerAccessTypesFlowController*>(controller->sectionController());
+  }
+  PartnerAccessTypeEditorController* editor() const {
+    return qobject_cast<PartnerAccessTypeEditorController*>(controller->pageController());
+  }
+  PartnerCreateAccessTypeController* creation() const {
+    return qobject_cast<PartnerCreateAccessTypeController*>(controller->pageController());
+  }
+  bool editorReady() const { return editor() && editor()->status() == PartnerAccessTypeEditorController::Status::Form; }
+  bool creationReady() const {
+    return creation() && creation()->status() == PartnerCreateAccessTypeController::Status::Form;
+  }
+  // The selected row's id, or -1.
+  qint64 selectedRow() const {
+    const auto* model = flow()->types();
+    const QHash<int, QByteArray> roles = model->roleNames();
+    for (int r = 0; r < model->rowCount(); ++r) {
+      QVariant id, selected;
+      for (auto it = roles.begin(); it != roles.end(); ++it) {
+        if (it.value() == "id") id = model->data(model->index(r, 0), it.key());
+        if (it.value() == "selected") selected = model->data(model->index(r, 0), it.key());
+      }
+      if (selected.toBool()) return id.toLongLong();
+    }
+    return -1;
+  }
+  // "METHOD tail" of the access-type requests since the last call.
+  QStringList takeSent() {
+    QStringList sent;
+    const QList<RecordedRequest> all = server.requests();
+    for (qsizetype i = seen; i < all.size(); ++i) {
+      const qsizetype at = all[i].path.indexOf(QLatin1String("/subaccess/"));
+      if (at >= 0) sent << all[i].method + QLatin1Char(' ') + all[i].path.mid(at + 11);
+    }
+    seen = all.size();
+    return sent;
+  }
+  bool settleTo(const QString& route) {
+    return QTest::qWaitFor([&] { return controller->pageRoute() == route; }, 5'000);
+  }
+
+  int windowWidth = 1024;
+  std::unique_ptr<AppRouter> router;
+  std::unique_ptr<PartnerPortalController> controller;
+  std::unique_ptr<ScreenWindow> window;
+  QStringList snacks;
+  QStringList questions;
+  bool agree = false;
+  qsizetype seen = 0;
+};
+
+TEST_F(PartnerAccessTypesScreenTest, FromEightHundredFortyTheListStaysBesideTheOpenTypeWithItsRowSelected) {
+  struct Case {
+    int width;
+    bool panel;
+  };
+  for (const Case c : {Case{840, true}, Case{839, false}}) {
+    SCOPED_TRACE(c.width);
+    open(c.width);
+    ASSERT_TRUE(window->tap(QStringLiteral("accessTypeRow2")));
+    ASSERT_TRUE(settleTo(QStringLiteral("PartnerAccessTypeRootRoute")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editorReady(); }, 5'000));
+    EXPECT_TRUE(window->shows(QStringLiteral("accessTypeEditor")));
+    EXPECT_EQ(window->text(QStringLiteral("accessTypeFormName")), QStringLiteral("Support"));
+    EXPECT_TRUE(window->loaded());
+    EXPECT_EQ(window->shows(QStringLiteral("accessTypesPanel")), c.panel);
+    EXPECT_EQ(selectedRow(), 2);
+    ASSERT_TRUE(window->tap(QStringLiteral("accessTypeFormClose")));
+    ASSERT_TRUE(settleTo(QStringLiteral("PartnerAccessTypesCatalogRoute")));
+    EXPECT_EQ(selectedRow(), -1);
+    EXPECT_TRUE(window->shows(QStringLiteral("accessTypesList")));
+    EXPECT_TRUE(window->loaded());
+  }
+}
+
+TEST_F(PartnerAccessTypesScreenTest, SavingSendsRenamePermissionsAndReadBackThenClosesAndTheListReloads) {
+  open(1024);
+  ASSERT_TRUE(window->tap(QStringLiteral("accessTypeRow3")));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return editorReady(); }, 5'000));
+  editor()->form()->setName(QStringLiteral("Cashiers"));
+  editor()->form()->tapHeader(0);
+  takeSent();
+  ASSERT_TRUE(window->tap(QStringLiteral("accessTypeFormSave")));
+  ASSERT_TRUE(settleTo(QStringLiteral("PartnerAccessTypesCatalogRoute")));
+  QStringList sent;
+  ASSERT_TRUE(QTest::qWaitFor([&] {
+    sent << takeSent();
+    return sent.size() >= 5;
+  }, 5'000));
+  // The rename, the permissions, the read-back, then the list's reload.
+  EXPECT_EQ(sent, (QStringList{"PUT role/3/update", "PUT role/3/permissions/update", "GET roles",
+                               "GET role/3/permissions", "GET roles"}));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return flow()->types()->rowCount() == 3; }, 5'000));
+  const Json roles = account->partnerPortal()["roles"];
+  EXPECT_EQ(roles[2]["name"], "Cashiers");
+  EXPECT_EQ(roles[2]["allow"].size(), 4u);  // the first group, all of it
+  EXPECT_TRUE(snacks.isEmpty());
+}
+
+TEST_F(PartnerAccessTypesScreenTest, AFailedSaveShowsTheErrorAndKeepsTheEdits) {
+  open(1024);
+  ASSERT_TRUE(window->tap(QStringLiteral("accessTypeRow1")));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return editorReady(); }, 5'000));
+  server.on(QStringLiteral("/api/v1.9/partner/subaccess/role/1/update"),
+            [](const RecordedRequest&) { return ScriptedReply::ofJson(Json{{"error", "Busy"}}); });
+  editor()->form()->setName(QStringLiteral("Bosses"));
+  editor()->form()->tapAccess(0, 2);
+  ASSERT_TRUE(window->tap(QStringLiteral("accessTypeFormSave")));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !snacks.isEmpty(); }, 5'000));
+  EXPECT_EQ(snacks, QStringList{QStringLiteral("Exception: Failed to update access type: Busy")});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return editorReady(); }, 5'000));
+  EXPECT_EQ(editor()->form()->name(), QStringLiteral("Bosses"));
+  EXPECT_TRUE(editor()->form()->groups()[0].accesses->at(2).value);
+  EXPECT_EQ(controller->pageRoute(), QStringLiteral("PartnerAccessTypeRootRoute"));
+}
+
+TEST_F(PartnerAccessTypesScreenTest, DeleteAsksFirstAndOnlyAYesDeletes) {
+  open(1024);
+  ASSERT_TRUE(window->tap(QStringLiteral("accessTypeRow2")));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return editorReady(); }, 5'000));
+  takeSent();
+  editor()->askDelete(1024);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return questions.size() == 1; }, 2'000));
+  EXPECT_EQ(questions[0], QStringLiteral("Are you sure you want to delete the access type Support?"));
+  QTest::qWait(50);
+  EXPECT_FALSE(takeSent().contains(QStringLiteral("DELETE role/2/delete")));
+
+  agree = true;
+  editor()->askDelete(1024);
+  ASSERT_TRUE(settleTo(QStringLiteral("PartnerAccessTypesCatalogRoute")));
+  EXPECT_TRUE(takeSent().contains(QStringLiteral("DELETE role/2/delete")));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return flow()->types()->rowCount() == 2; }, 5'000));
+}
+
+TEST_F(PartnerAccessTypesScreenTest, ACopyStartsAsTheSourceWithCopyInItsNameAndReturnsToTheSource) {
+  open(1024);
+  ASSERT_TRUE(window->tap(QStringLiteral("accessTypeRow1")));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return editorReady(); }, 5'000));
+  PartnerAccessTypeEditorController* source = editor();
+  source->openCopy();
+  ASSERT_TRUE(QTest::qWaitFor([&] {
+    return source->copy() && source->copy()->status() == PartnerCreateAccessTypeController::Status::Form;
+  }, 5'000));
+  EXPECT_TRUE(window->shows(QStringLiteral("accessTypeCopyPage")));
+  PartnerAccessTypeFormModel* copyForm = source->copy()->form();
+  EXPECT_EQ(copyForm->name(), QStringLiteral("Managers copy"));
+  const PartnerAccessGroups& original = source->form()->groups();
+  for (size_t g = 0; g < original.size(); ++g) {
+    EXPECT_EQ(copyForm->groups()[g].generalValue(), original[g].generalValue());
+  }
+  takeSent();
+  source->copy()->save();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !source->copy(); }, 5'000));
+  EXPECT_EQ(editor(), source);
+  EXPECT_EQ(takeSent().first(), QStringLiteral("POST role/create"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return flow()->types()->rowCount() == 4; }, 5'000));
+}
+
+TEST_F(PartnerAccessTypesScreenTest, CreatingStartsBlankSendsItsStepsInOrderAndIsRefusedWhileOpen) {
+  open(1024);
+  ASSERT_TRUE(window->tap(QStringLiteral("accessTypesAdd")));
+  ASSERT_TRUE(settleTo(QStringLiteral("PartnerCreateAccessTypeRoute")));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return creationReady(); }, 5'000));
+  PartnerCreateAccessTypeController* page = creation();
+  EXPECT_EQ(page->form()->name(), QString());
+  for (const PartnerAccessGroup& group : page->form()->groups()) {
+    EXPECT_EQ(group.generalValue(), std::optional<bool>(false));
+  }
+  flow()->openCreate();  // the route is open already
+  QTest::qWait(50);
+  EXPECT_EQ(creation(), page);
+
+  page->form()->setName(QStringLiteral("Night shift"));
+  takeSent();
+  const qsizetype listsBefore = server.requestsTo(QStringLiteral("/api/v1.9/partner/subaccess/roles")).size();
+  ASSERT_TRUE(window->tap(QStringLiteral("accessTypeFormSave")));
+  ASSERT_TRUE(settleTo(QStringLiteral("PartnerAccessTypesCatalogRoute")));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return flow()->types()->rowCount() == 4; }, 5'000));
+  const QStringList sent = takeSent();
+  ASSERT_GE(sent.size(), 4);
+  EXPECT_EQ(sent.mid(0, 4), (QStringList{"POST role/create", "PUT role/5/permissions/update", "GET roles",
+                                         "GET role/5/permissions"}));
+  // The read-back's list, then the catalogue's one reload.
+  EXPECT_EQ(server.requestsTo(QStringLiteral("/api/v1.9/partner/subaccess/roles")).size() - listsBefore, 2);
+}
+
+TEST_F(PartnerAccessTypesScreenTest, AFailedFirstLoadOffersARetryAndAFailedReloadLeavesTheListAsItWas) {
+  const QString roles = QStringLiteral("/api/v1.9/partner/subaccess/roles");
+  server.on(roles, [](const RecordedRequest&) { return ScriptedReply::ofJson(Json{{"error", "Offline"}}); });
+  open(1024, false);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window->shows(QStringLiteral("accessTypesError")); }, 5'000));
+  EXPECT_EQ(window->text(QStringLiteral("portalErrorText")),
+            QStringLiteral("Exception: Failed to load all access types: Offline"));
+  server.removeHandler(roles);
+  ASSERT_TRUE(window->tap(QStringLiteral("portalReload")));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return flow()->types()->rowCount() == 3; }, 5'000));
+  EXPECT_TRUE(window->shows(QStringLiteral("accessTypesList")));
+
+  server.on(roles, [](const RecordedRequest&) { return ScriptedReply::ofJson(Json{{"error", "Offline"}}); });
+  flow()->refresh();
+  EXPECT_TRUE(flow()->refreshing());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !flow()->refreshing(); }, 5'000));
+  EXPECT_EQ(flow()->types()->rowCount(), 3);
+  EXPECT_TRUE(window->shows(QStringLiteral("accessTypesList")));
+  EXPECT_FALSE(window->shows(QStringLiteral("accessTypesError")));
+  EXPECT_TRUE(snacks.isEmpty());
+}
+
+TEST_F(PartnerAccessTypesScreenTest, AnotherAccessTypeOpensInANewEditorThatShowsNothingUntilItHasRead) {
+  open(1024);
+  ASSERT_TRUE(window->tap(QStringLiteral("accessTypeRow1")));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return editorReady(); }, 5'000));
+  const QPointer<PartnerAccessTypeEditorController> first = editor();
+  const QString slowTree = QStringLiteral("/api/v1.9/partner/subaccess/role/2/permissions");
+  server.on(slowTree, [this, slowTree](const RecordedRequest& request) {
+    server.removeHandler(slowTree);
+    ScriptedReply reply = *account->handle(request);
+    reply.delayMs = 300;
+    return reply;
+  });
+  ASSERT_TRUE(window->tap(QStringLiteral("accessTypeRow2")));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return editor() && editor() != first.data(); }, 5'000));
+  EXPECT_EQ(editor()->accessTypeId(), 2);
+  EXPECT_EQ(editor()->status(), PartnerAccessTypeEditorController::Status::Empty);
+  EXPECT_FALSE(window->shows(QStringLiteral("accessTypeFormSave")));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return editorReady(); }, 5'000));
+  EXPECT_EQ(editor()->form()->name(), QStringLiteral("Support"));
+  EXPECT_EQ(selectedRow(), 2);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return first.isNull(); }, 2'000));
+}
+
+}  // namespace
