@@ -132,7 +132,7 @@ Rectangle {
                             width: Math.min(implicitWidth, parent.width - 24)
                             text: row.accessType
                             textFormat: Text.PlainText
-                            textStyle: KitTheme.text.labelSmall
+                            textStyle: KitTheme.text.bodySmall
                             color: KitTheme.colors.onSecondaryContainer
                             elide: Text.ElideRight
                         }
