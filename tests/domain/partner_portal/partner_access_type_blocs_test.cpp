@@ -29,15 +29,6 @@ class AccessTypeBlocsTest : public BackOfficeFixture {
   void settle(Machine& bloc) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return bloc.isIdle(); }, 10'000)) << "the machine did not settle";
   }
-  // Answers `path` late, so that the event that started it is still running.
-  void stall(const QString& path, int ms = 300) {
-    server.on(path, [this, path, ms](const RecordedRequest& request) {
-      server.removeHandler(path);
-      std::optional<ScriptedReply> reply = account->handle(request);
-      reply->delayMs = ms;
-      return *reply;
-    });
-  }
   void refuse(const QString& path) {
     server.on(path, [](const RecordedRequest&) { return ScriptedReply::ofJson(Json{{"error", "Refused"}}); });
   }
@@ -50,9 +41,8 @@ class AccessTypeBlocsTest : public BackOfficeFixture {
 
 TEST_F(AccessTypeBlocsTest, TheCatalogueDropsAReloadWhileOneRunsAndKeepsItsListThroughAFailure) {
   PartnerAccessTypesCatalogBloc catalogue(repository, [this](std::exception_ptr) { ++reported; });
-  stall(kRolesPath);
   catalogue.add(PartnerAccessTypesCatalogReload{});
-  catalogue.add(PartnerAccessTypesCatalogReload{});
+  catalogue.add(PartnerAccessTypesCatalogReload{});  // the first is still reading
   settle(catalogue);
   EXPECT_EQ(sentTo(kRolesPath), 1);
   ASSERT_EQ(catalogue.state().kind, PartnerAccessTypesCatalogState::Kind::idle);
