@@ -7,7 +7,7 @@ namespace {
 
 using EmployeeKind = PartnerEmployeeState::Kind;
 
-bool sameEmployees(const std::optional<std::vector<PartnerEmployee>>& a,
+bool sameEmployeeLists(const std::optional<std::vector<PartnerEmployee>>& a,
                    const std::optional<std::vector<PartnerEmployee>>& b) {
   if (a.has_value() != b.has_value()) return false;
   if (!a) return true;
@@ -44,7 +44,7 @@ PartnerEmployeeState employeeError(std::exception_ptr failure, std::shared_ptr<c
 // ---- catalogue ----
 
 bool PartnerEmployeeCatalogState::operator==(const PartnerEmployeeCatalogState& other) const {
-  return kind == other.kind && errorText == other.errorText && sameEmployees(data, other.data);
+  return kind == other.kind && errorText == other.errorText && sameEmployeeLists(data, other.data);
 }
 
 QString PartnerEmployeeCatalogState::toString() const {

@@ -141,15 +141,8 @@ class PartnerEmployeesScreenTest : public BackOfficeFixture {
     const QByteArray keys = text.toLatin1();
     for (const char key : keys) QTest::keyClick(&window->view(), key);
   }
-  QVariantList menuEntries() const {
-    PartnerEmployeeAccessTypeChoice* choice = employee() ? employee()->accessType() : invitation()->accessType();
-    return choice->entries();
-  }
-  static int selectedEntry(const QVariantList& entries) {
-    for (int i = 0; i < entries.size(); ++i) {
-      if (entries[i].toMap().value(QStringLiteral("selected")).toBool()) return i;
-    }
-    return -1;
+  PartnerEmployeeAccessTypeChoice* choice() const {
+    return employee() ? employee()->accessType() : invitation()->accessType();
   }
 
   int windowWidth = 1024;
@@ -197,12 +190,11 @@ TEST_F(PartnerEmployeesScreenTest, AnEmployeeWhoseAccessTypeIsGoneShowsItsNameWi
   ASSERT_TRUE(window->tap(QStringLiteral("employeeRow103")));
   ASSERT_TRUE(QTest::qWaitFor([&] { return employeeReady(); }, 5'000));
   EXPECT_EQ(employee()->accessType()->chosenName(), QStringLiteral("Former auditors"));
-  const QVariantList entries = menuEntries();
-  ASSERT_EQ(entries.size(), 3);
-  EXPECT_EQ(selectedEntry(entries), -1);
+  EXPECT_EQ(choice()->names(), (QStringList{"Managers", "Support", "Sales"}));
+  EXPECT_EQ(choice()->chosenIndex(), -1);
   // Choosing one gives it; Save sends the chosen one.
   employee()->accessType()->choose(2);
-  EXPECT_EQ(selectedEntry(menuEntries()), 2);
+  EXPECT_EQ(choice()->chosenIndex(), 2);
   takeSent();
   ASSERT_TRUE(window->tap(QStringLiteral("employeeSave")));
   ASSERT_TRUE(settleTo(QStringLiteral("PartnerEmployeesCatalogRoute")));

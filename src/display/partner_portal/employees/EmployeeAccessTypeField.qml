@@ -14,9 +14,9 @@ VelmarPopupMenu {
     maxHeight: 300
     enforceLeaderWidth: true
     followerAnchor: 0
-    entries: field.choice ? field.choice.entries.map((entry, index) => ({
-        text: entry.text,
-        selected: entry.selected,
+    entries: field.choice ? field.choice.names.map((name, index) => ({
+        text: name,
+        selected: index === field.choice.chosenIndex,
         tapAction: () => field.choice.choose(index)
     })) : []
 

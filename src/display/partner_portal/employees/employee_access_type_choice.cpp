@@ -1,19 +1,21 @@
 #include "display/partner_portal/employees/employee_access_type_choice.h"
 
-#include <QVariantMap>
-
 #include <algorithm>
 
 #include "core/l10n/app_localizations.h"
 
-QVariantList PartnerEmployeeAccessTypeChoice::entries() const {
-  QVariantList entries;
-  entries.reserve(static_cast<qsizetype>(types_.size()));
-  for (const PartnerAccessType& type : types_) {
-    entries.push_back(QVariantMap{{QStringLiteral("text"), type.name},
-                                  {QStringLiteral("selected"), type.id == chosen_.id}});
+QStringList PartnerEmployeeAccessTypeChoice::names() const {
+  QStringList names;
+  names.reserve(static_cast<qsizetype>(types_.size()));
+  for (const PartnerAccessType& type : types_) names << type.name;
+  return names;
+}
+
+int PartnerEmployeeAccessTypeChoice::chosenIndex() const {
+  for (size_t i = 0; i < types_.size(); ++i) {
+    if (types_[i].id == chosen_.id) return static_cast<int>(i);
   }
-  return entries;
+  return -1;
 }
 
 QString PartnerEmployeeAccessTypeChoice::error() const {

@@ -2,7 +2,7 @@
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
-#include <QVariantList>
+#include <QStringList>
 
 #include <vector>
 
@@ -17,8 +17,10 @@ class PartnerEmployeeAccessTypeChoice : public QObject {
   QML_ELEMENT
   QML_UNCREATABLE("Made by the employee pages")
   Q_PROPERTY(QString chosenName READ chosenName NOTIFY changed)
-  // The menu's entries, {text, selected}, in the list's order.
-  Q_PROPERTY(QVariantList entries READ entries NOTIFY changed)
+  // The menu's entries in the list's order, and the chosen one's place
+  // (-1 when the chosen type is not listed).
+  Q_PROPERTY(QStringList names READ names NOTIFY changed)
+  Q_PROPERTY(int chosenIndex READ chosenIndex NOTIFY changed)
   Q_PROPERTY(QString error READ error NOTIFY changed)
 
  public:
@@ -30,7 +32,8 @@ class PartnerEmployeeAccessTypeChoice : public QObject {
   const PartnerAccessType& chosen() const { return chosen_; }
   bool hasTypes() const { return !types_.empty(); }
   QString chosenName() const { return chosen_.name; }
-  QVariantList entries() const;
+  QStringList names() const;
+  int chosenIndex() const;
   QString error() const;
 
   // A list read again; keeps the choice while the list holds its id.

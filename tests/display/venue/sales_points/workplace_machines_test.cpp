@@ -2,6 +2,7 @@
 
 #include <QQuickItem>
 
+#include "data/db/dio_client.h"
 #include "data/sources/remote/remote_db.h"
 #include "../../checkout/checkout_recorders.h"
 #include "../../screen_window.h"
@@ -9,6 +10,7 @@
 #include "display/venue/sales_points/workplaces/workplace_blocs.h"
 #include "display/venue/sales_points/workplaces/workplace_editor_controller.h"
 #include "display/venue/sales_points/workplaces/workplaces_tab_controller.h"
+#include "domain/navigation/venue_routes.h"
 #include "domain/usecases/venue/sales_points.h"
 #include "sales_points_fixture.h"
 
