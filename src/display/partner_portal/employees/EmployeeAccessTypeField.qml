@@ -14,11 +14,21 @@ VelmarPopupMenu {
     maxHeight: 300
     enforceLeaderWidth: true
     followerAnchor: 0
-    entries: field.choice ? field.choice.names.map((name, index) => ({
-        text: name,
-        selected: index === field.choice.chosenIndex,
-        tapAction: () => field.choice.choose(index)
-    })) : []
+    // The menu's entries, the chosen one selected.
+    function entriesOf(choice: PartnerEmployeeAccessTypeChoice): var {
+        const entries = [];
+        if (!choice)
+            return entries;
+        const names = choice.names;
+        for (let i = 0; i < names.length; ++i) {
+            const index = i;
+            entries.push({ text: names[i], selected: index === choice.chosenIndex,
+                           tapAction: () => choice.choose(index) });
+        }
+        return entries;
+    }
+
+    entries: field.entriesOf(field.choice)
 
     anchor: Component {
         VelmarTextFormField {
