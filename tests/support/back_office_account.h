@@ -163,6 +163,9 @@ class BackOfficeAccount {
   // (back_office_account_partner_roles.cpp).
   std::optional<ScriptedReply> handlePartnerRoles(const QString& call, qint64 partnerId, const QString& method,
                                                   const Json& body);
+  // Its employees (back_office_account_partner_employees.cpp).
+  std::optional<ScriptedReply> handlePartnerEmployees(const QString& call, qint64 partnerId, const QString& method,
+                                                      const Json& body);
 
   std::unique_ptr<QTemporaryDir> tempDir_;
   QString path_;

@@ -155,7 +155,13 @@ std::optional<ScriptedReply> BackOfficeAccount::handlePartners(const QString& en
   }
   const qint64 me = named[1].toLongLong();
   const QString call = endpoint.mid(8);
-  if (call.startsWith(QLatin1String("subaccess/"))) return handlePartnerRoles(call.mid(10), me, request.method, body);
+  if (call.startsWith(QLatin1String("subaccess/"))) {
+    const QString sub = call.mid(10);
+    static const QStringList employeeCalls = {QStringLiteral("list"), QStringLiteral("invite"),
+                                              QStringLiteral("revoke"), QStringLiteral("set-role")};
+    if (employeeCalls.contains(sub)) return handlePartnerEmployees(sub, me, request.method, body);
+    return handlePartnerRoles(sub, me, request.method, body);
+  }
   const qint64 partnerId = idIn(body, "partner_id").value_or(me);
   // The merchant update names its account "id"; the other account calls "account_id".
   const std::optional<qint64> accountId =

@@ -104,12 +104,14 @@ FieldInputValidator::String::Regex::digitsAndLatinLettersAndDot() {
       });
 }
 
-FieldInputValidator::String::Mask::Mask(std::shared_ptr<const MaskInputFormatter> formatter)
-    : formatter_(std::move(formatter)) {}
+FieldInputValidator::String::Mask::Mask(std::shared_ptr<const MaskInputFormatter> formatter,
+                                        std::optional<QString> exampleInput)
+    : formatter_(std::move(formatter)), exampleInput_(std::move(exampleInput)) {}
 
 void FieldInputValidator::String::Mask::validate(const Value& value) const {
-  if (!formatter_->isFill())
-    throw FieldInputValidationException::String::MaskNotFilled(value, formatter_->mask());
+  if (formatter_->isFill()) return;
+  throw FieldInputValidationException::String::MaskNotFilled(
+      value, exampleInput_ ? formatter_->applied(*exampleInput_) : formatter_->mask());
 }
 
 SequentialInputValidator::SequentialInputValidator(FieldInputValidators validators)

@@ -80,14 +80,17 @@ class FieldInputValidator::String::Regex : public FieldInputValidator {
   ExceptionFactory makeException_;
 };
 
-// Passes when the field's mask formatter has every digit of its mask.
+// Passes when the field's mask formatter has every digit of its mask. Its
+// message shows the mask itself, or the mask applied to `exampleInput`
+// ("1111..." gives "+1 111 111 1111").
 class FieldInputValidator::String::Mask : public FieldInputValidator {
  public:
-  explicit Mask(std::shared_ptr<const MaskInputFormatter> formatter);
+  explicit Mask(std::shared_ptr<const MaskInputFormatter> formatter, std::optional<QString> exampleInput = {});
   void validate(const Value& value) const override;
 
  private:
   std::shared_ptr<const MaskInputFormatter> formatter_;
+  std::optional<QString> exampleInput_;
 };
 
 // Runs its validators in order; the first failure stops the rest.

@@ -2,6 +2,7 @@
 
 #include "data/db/shared_db.h"
 #include "data/sources/remote/partner_portal_access_type_source.h"
+#include "data/sources/remote/partner_portal_employee_source.h"
 #include "data/sources/remote/partner_portal_remote_source.h"
 #include "data/sources/remote/remote_db.h"
 
@@ -17,6 +18,8 @@ std::shared_ptr<PartnerPortalContainer> PartnerPortalContainerFactory::create() 
   container->partners = std::make_shared<PartnerRepositoryImpl>(container->api, token);
   container->accessTypes = std::make_shared<PartnerAccessTypesRepositoryImpl>(
       std::make_shared<PartnerAccessTypesRemoteSource>(&RemoteDB::shared, token));
+  container->employees = std::make_shared<PartnerEmployeesRepositoryImpl>(
+      std::make_shared<PartnerEmployeesRemoteSource>(&RemoteDB::shared, token));
   container->knowledgeAddress = SharedDB::instance().read(knowledgeSetting()).value_or(QString());
   return container;
 }

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "data/repositories/partner_access_types_repository.h"
+#include "data/repositories/partner_portal_employees_repository.h"
 #include "data/repositories/partner_repository.h"
 
 // What every page of the partner portal shares, made once at start-up and
@@ -15,6 +16,7 @@ struct PartnerPortalContainer {
   std::shared_ptr<PartnerDataSource> api;
   std::shared_ptr<PartnerRepository> partners;
   std::shared_ptr<PartnerAccessTypesRepository> accessTypes;
+  std::shared_ptr<PartnerEmployeesRepository> employees;
   QString knowledgeAddress;
 };
 

@@ -5,6 +5,7 @@
 #include "display/partner_portal/partner_portal_logging.h"
 #include "display/partner_portal/access_types/access_types_screens.h"
 #include "display/partner_portal/delete_confirmation_dialog.h"
+#include "display/partner_portal/employees/employees_screens.h"
 #include "display/partner_portal/partner_portal_pages.h"
 
 void registerPartnerPortalScreens(ScreenRoutes& routes, PartnerPortalScreens screens) {
@@ -44,6 +45,13 @@ void registerPartnerPortalScreens(ScreenRoutes& routes, ScreenPorts& ports, Part
       co_return answer.value_or(false);
     };
     addPartnerAccessTypesPages(s, accessTypes);
+    PartnerEmployeesPageDeps employees;
+    employees.employees = deps.container->employees;
+    employees.accessTypes = deps.container->accessTypes;
+    employees.navigator = deps.navigator;
+    employees.showSnack = accessTypes.showSnack;
+    employees.confirmDelete = accessTypes.confirmDelete;
+    addPartnerEmployeesPages(s, employees);
     s.signOut = links.signOut;
     s.setLanguage = links.setLanguage;
     s.versionText = links.appVersion ? links.appVersion() : QString();

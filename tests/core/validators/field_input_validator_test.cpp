@@ -139,6 +139,16 @@ TEST_F(FieldInputValidatorTest, MaskMustBeFilled) {
   EXPECT_EQ(check(list, formatter->maskedText()), std::nullopt);
 }
 
+TEST_F(FieldInputValidatorTest, AMaskWithASampleShowsTheMaskFilledByIt) {
+  auto formatter = std::make_shared<MaskInputFormatter>(QStringLiteral("+1 ### ### ####"));
+  const FieldInputValidators list{
+      std::make_shared<V::String::Mask>(formatter, QStringLiteral("1111111111111111111111111"))};
+  formatter->format(QStringLiteral("555123456"));
+  EXPECT_EQ(check(list, formatter->maskedText()), QStringLiteral("Phone format: +1 111 111 1111"));
+  // The sample leaves what was typed as it was.
+  EXPECT_EQ(formatter->maskedText(), QStringLiteral("+1 555 123 456"));
+}
+
 TEST(FieldInputValidationExceptionTexts, TextFormsForLogs) {
   EXPECT_EQ(RequiredStringFieldInputValidationException(std::nullopt, std::nullopt).toString(),
             "RequiredStringFieldInputValidationException(input: null)");

@@ -2,6 +2,7 @@
 
 #include <QQuickItem>
 
+#include "data/db/dio_client.h"
 #include "data/sources/remote/remote_db.h"
 #include "../../checkout/checkout_recorders.h"
 #include "../../screen_window.h"
