@@ -9,6 +9,7 @@
 #include "display/venue/sales_points/rooms_and_tables/rooms_tab_controller.h"
 #include "display/venue/sales_points/rooms_and_tables/table_bloc.h"
 #include "display/venue/sales_points/rooms_and_tables/table_editor_controller.h"
+#include "domain/navigation/venue_routes.h"
 #include "domain/usecases/venue/rooms_and_tables.h"
 #include "sales_points_fixture.h"
 
