@@ -336,7 +336,8 @@ QCoro::Task<AddUpdateCategoryBloc::StoredCategory> AddUpdateCategoryBloc::create
   co_return StoredCategory{id, std::move(pictures)};
 }
 
-QCoro::Task<PicturesOutcome> AddUpdateCategoryBloc::update(UpdateIntoCategories event, AddUpdateCategoryState kept) {
+QCoro::Task<PicturesOutcome> AddUpdateCategoryBloc::update(UpdateIntoCategories event,
+                                                           AddUpdateCategoryState kept) {
   const Services s = services_;
   const CategoryFormFields& f = event.fields;
   const QString id = event.categoryId;

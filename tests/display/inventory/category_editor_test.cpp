@@ -260,7 +260,8 @@ TEST_F(CategoryEditorScreenTest, GroupRowsShowTheirPriceAsMoney) {
   ASSERT_FALSE(stored.empty());
   for (int i = 0; i < controller->groupCount(); ++i) {
     const QString shown = controller->groups()->get(i).value("price").toString();
-    EXPECT_EQ(shown, CatalogueItemCells::shownPrice(stored[static_cast<size_t>(i)]->price)) << stored[i]->name.toStdString();
+    EXPECT_EQ(shown, CatalogueItemCells::shownPrice(stored[static_cast<size_t>(i)]->price))
+        << stored[i]->name.toStdString();
     EXPECT_TRUE(shown.contains(' ')) << "with the currency symbol: " << shown.toStdString();
   }
 }
@@ -293,7 +294,8 @@ TEST_F(CategoryEditorScreenTest, ARefusedPictureUploadFailsTheSaveAndASecondSave
     refuse = true;
     server.on(QStringLiteral("/api/v1.9/addImage"), [&refuse](const RecordedRequest&) {
       if (refuse) return ScriptedReply::ofJson(Json{{"error", "413"}, {"message", "Too large"}}, 500);
-      return ScriptedReply::ofJson(Json{{"message", "success"}, {"url", "https://images.velmar.test/tea.jpg"}});
+      return ScriptedReply::ofJson(
+          Json{{"message", "success"}, {"url", "https://images.velmar.test/tea.jpg"}});
     });
     saveAndWait();
     EXPECT_EQ(navigator.pops, 0);
@@ -311,7 +313,8 @@ TEST_F(CategoryEditorScreenTest, ARefusedPictureUploadFailsTheSaveAndASecondSave
     QStringList pictures;
     for (const SentWrite& w : writes()) {
       if (w.table == "s_items" && w.route == "/create") ++categoriesFiled;
-      if (w.table == "s_pictures" && w.route == "/create") pictures << QString::fromStdString(w.data.value("status", ""));
+      if (w.table == "s_pictures" && w.route == "/create")
+        pictures << QString::fromStdString(w.data.value("status", ""));
     }
     EXPECT_EQ(categoriesFiled, c.categoryId ? 0 : 1);
     EXPECT_EQ(pictures, QStringList{"1"}) << "stored once, as the main picture";

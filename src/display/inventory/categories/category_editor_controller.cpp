@@ -546,11 +546,9 @@ QCoro::Task<RowWriteOutcome> CategoryEditorController::saveNow() {
   const AddUpdateCategoryState end = co_await categorySettled(machine, sent);
   if (!*alive) co_return RowWriteOutcome::storedAs(Json::object());
   if (end.status == AddUpdateCategoryStatus::failed && !end.categoryId.isEmpty()) {
-    const CategoryFormFields fields =
-        std::visit([](const auto& e) -> CategoryFormFields {
-          if constexpr (requires { e.fields; }) return e.fields;
-          else return {};
-        }, sent);
+    const CategoryFormFields fields = std::holds_alternative<SaveIntoCategories>(sent)
+                                          ? std::get<SaveIntoCategories>(sent).fields
+                                          : std::get<UpdateIntoCategories>(sent).fields;
     co_await adoptStored(end, fields);
     if (!*alive) co_return RowWriteOutcome::storedAs(Json::object());
   }

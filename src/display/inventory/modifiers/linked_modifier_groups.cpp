@@ -10,8 +10,8 @@ std::vector<LinkedGroupRow> rows(const ModifierGroupEntries& groups) {
   for (const ModifierGroupEntry& group : groups) {
     if (!group) continue;
     // Money text, as every other price cell shows it.
-    shown.push_back(
-        LinkedGroupRow{group->name, DecimalExtension::correctWithMark(group->price), group->mincount, group->maxcount});
+    shown.push_back(LinkedGroupRow{group->name, DecimalExtension::correctWithMark(group->price),
+                                   group->mincount, group->maxcount});
   }
   return shown;
 }

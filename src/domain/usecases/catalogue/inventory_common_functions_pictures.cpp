@@ -105,7 +105,8 @@ QCoro::Task<PicturesOutcome> InventoryCommonFunctions::handleImages(PictureEdit 
     if (const QByteArray* file = pictureFile(edit.images[i])) {
       uploads[i] = co_await upload(*file);
       if (!uploads[i].failure.isEmpty()) outcome.failures << uploads[i].failure;
-      else outcome.shown[i] = uploads[i].address;
+      else
+        outcome.shown[i] = uploads[i].address;
     }
   }
   std::optional<QString> newMain;
