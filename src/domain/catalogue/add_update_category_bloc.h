@@ -116,9 +116,10 @@ struct ChildRowChanges {
 // its edits and may save again. A picked picture the back office does not
 // store fails the save too, but only after everything else was written:
 // then `categoryId` names the stored category, `shownImages` the pictures
-// as they now stand, and the next save reads the category again first. Every write is awaited before the
-// pulls. Child rows are written as one update per side (those filed under the category, those taken out), a
-// list when there are several, each followed by a pull of "s_items".
+// as they now stand, and the next save reads the category again first.
+// Every write is awaited before the pulls. Child rows are written as one
+// update per side (those filed under the category, those taken out), a list
+// when there are several, each followed by a pull of "s_items".
 class AddUpdateCategoryBloc : public Bloc<AddUpdateCategoryEvent, AddUpdateCategoryState> {
  public:
   struct Services {
