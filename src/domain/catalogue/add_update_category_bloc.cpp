@@ -97,6 +97,7 @@ AddUpdateCategoryState AddUpdateCategoryState::with(AddUpdateCategoryStatus next
   copy.status = next;
   copy.categoryId.clear();
   copy.message.clear();
+  copy.shownImages.clear();
   return copy;
 }
 
@@ -308,7 +309,7 @@ QCoro::Task<> AddUpdateCategoryBloc::renameModifiers(QString categoryId, QString
   }
 }
 
-QCoro::Task<QString> AddUpdateCategoryBloc::create(SaveIntoCategories event) {
+QCoro::Task<AddUpdateCategoryBloc::StoredCategory> AddUpdateCategoryBloc::create(SaveIntoCategories event) {
   const Services s = services_;
   const CategoryFormFields& f = event.fields;
   Json row = Json::object();
@@ -325,17 +326,18 @@ QCoro::Task<QString> AddUpdateCategoryBloc::create(SaveIntoCategories event) {
                            QString::fromLatin1(kAddUpdateCategoryClass), QStringLiteral("_onAddNewCategory"));
   }
   const QString id = created->id;
-  co_await s.common->insertNewImages(created, f.mainImageIndex, f.images);
+  PicturesOutcome pictures = co_await s.common->insertNewImages(created, f.mainImageIndex, f.images);
   co_await updateItems(f.childItems, id);
   co_await s.common->handleModifiers(ModifierGroupEntries{}, id, f.modifierGroups);
   for (const QString& taxId : f.taxIds) co_await s.tTaxes->create(categoryTaxLink(id, taxId));
   co_await s.common->handlePrinters(id, f.itemPrinters, loadedPrinters_);
   co_await pull(categoryCreatePulls());
   if (s.catalogueChanged) s.catalogueChanged();
-  co_return id;
+  co_return StoredCategory{id, std::move(pictures)};
 }
 
-QCoro::Task<> AddUpdateCategoryBloc::update(UpdateIntoCategories event, AddUpdateCategoryState kept) {
+QCoro::Task<PicturesOutcome> AddUpdateCategoryBloc::update(UpdateIntoCategories event,
+                                                           AddUpdateCategoryState kept) {
   const Services s = services_;
   const CategoryFormFields& f = event.fields;
   const QString id = event.categoryId;
@@ -356,17 +358,18 @@ QCoro::Task<> AddUpdateCategoryBloc::update(UpdateIntoCategories event, AddUpdat
   pictures.previous = event.loadedImageNames;
   pictures.parentId = event.category.parentid;
   pictures.images = f.images;
-  co_await s.common->handleImages(std::move(pictures));
+  PicturesOutcome stored = co_await s.common->handleImages(std::move(pictures));
   co_await handleChildItems(id, event.loadedChildItems, f.childItems);
   co_await s.common->handleModifiers(kept.modifiers, id, f.modifierGroups);
   co_await handleTaxes(id, f.taxIds, kept.itemTaxes, kept.tTaxes);
   co_await s.common->handlePrinters(id, f.itemPrinters, loadedPrinters_);
   co_await pull(categoryUpdatePulls());
+  co_return stored;
 }
 
 QCoro::Task<> AddUpdateCategoryBloc::endSave(Emit& emitter, AddUpdateCategoryState kept,
                                              std::exception_ptr failed, const char* method,
-                                             QString categoryId) {
+                                             StoredCategory stored) {
   if (failed) {
     co_await logCategoryFailure(failed, method);
     if (!emitter.isActive()) co_return;
@@ -377,33 +380,44 @@ QCoro::Task<> AddUpdateCategoryBloc::endSave(Emit& emitter, AddUpdateCategorySta
     co_return;
   }
   if (!emitter.isActive()) co_return;
+  if (!stored.pictures.ok()) {
+    // The links written differ from the lists kept: a second try reads them again.
+    loaded_.reset();
+    AddUpdateCategoryState next = kept.with(AddUpdateCategoryStatus::failed);
+    next.message = stored.pictures.failures.join(QLatin1Char('\n'));
+    next.categoryId = stored.id;
+    next.shownImages = std::move(stored.pictures.shown);
+    emitter(std::move(next));
+    co_return;
+  }
   AddUpdateCategoryState done;
   done.status = AddUpdateCategoryStatus::saved;
-  done.categoryId = categoryId;
+  done.categoryId = stored.id;
   emitter(std::move(done));
 }
 
 QCoro::Task<> AddUpdateCategoryBloc::onCreate(const SaveIntoCategories& event, Emit& emitter) {
   const AddUpdateCategoryState kept = emitter.state();
   emitter(kept.with(AddUpdateCategoryStatus::loading));
-  QString id;
+  StoredCategory stored;
   std::exception_ptr failed;
   try {
-    id = co_await create(event);
+    stored = co_await create(event);
   } catch (...) {
     failed = std::current_exception();
   }
-  co_await endSave(emitter, kept, failed, "_onAddNewCategory", id);
+  co_await endSave(emitter, kept, failed, "_onAddNewCategory", std::move(stored));
 }
 
 QCoro::Task<> AddUpdateCategoryBloc::onUpdate(const UpdateIntoCategories& event, Emit& emitter) {
   const AddUpdateCategoryState kept = emitter.state();
   emitter(kept.with(AddUpdateCategoryStatus::loading));
+  StoredCategory stored{event.categoryId, {}};
   std::exception_ptr failed;
   try {
-    co_await update(event, kept);
+    stored.pictures = co_await update(event, kept);
   } catch (...) {
     failed = std::current_exception();
   }
-  co_await endSave(emitter, kept, failed, "_onUpdateCategory", event.categoryId);
+  co_await endSave(emitter, kept, failed, "_onUpdateCategory", std::move(stored));
 }

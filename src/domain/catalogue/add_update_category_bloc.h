@@ -49,8 +49,11 @@ struct AddUpdateCategoryState {
   std::vector<SNDSType> itemTaxes;        // the types the category's links name
   std::vector<TTax> tTaxes;               // the category's own live t_tax rows
   QStringList defaultTaxesIds;            // types with is_default "1", which apply without a link
-  QString categoryId;                     // saved
+  QString categoryId;                     // saved, or failed after the category itself was stored
   QString message;                        // failed: what the operator is told
+  // Failed after the category itself was stored, only its picked pictures
+  // not: the editor's pictures as they now stand (see PicturesOutcome::shown).
+  std::vector<CataloguePicture> shownImages;
 
   AddUpdateCategoryState with(AddUpdateCategoryStatus next) const;
 };
@@ -110,10 +113,13 @@ struct ChildRowChanges {
 //
 // A refused category row, a refused child row or a step that throws ends
 // in `failed` with the message and the lists as loaded, so the editor keeps
-// its edits and may save again. Every write is awaited before the pulls.
-// Child rows are written as one update per side (those filed under the
-// category, those taken out), a list when there are several, each followed
-// by a pull of "s_items".
+// its edits and may save again. A picked picture the back office does not
+// store fails the save too, but only after everything else was written:
+// then `categoryId` names the stored category, `shownImages` the pictures
+// as they now stand, and the next save reads the category again first.
+// Every write is awaited before the pulls. Child rows are written as one
+// update per side (those filed under the category, those taken out), a list
+// when there are several, each followed by a pull of "s_items".
 class AddUpdateCategoryBloc : public Bloc<AddUpdateCategoryEvent, AddUpdateCategoryState> {
  public:
   struct Services {
@@ -164,10 +170,15 @@ class AddUpdateCategoryBloc : public Bloc<AddUpdateCategoryEvent, AddUpdateCateg
   QCoro::Task<> onCreate(const SaveIntoCategories& event, Emit& emitter);
   QCoro::Task<> onUpdate(const UpdateIntoCategories& event, Emit& emitter);
 
-  QCoro::Task<QString> create(SaveIntoCategories event);
-  QCoro::Task<> update(UpdateIntoCategories event, AddUpdateCategoryState kept);
+  // What a save wrote: the category's id and how its pictures went.
+  struct StoredCategory {
+    QString id;
+    PicturesOutcome pictures;
+  };
+  QCoro::Task<StoredCategory> create(SaveIntoCategories event);
+  QCoro::Task<PicturesOutcome> update(UpdateIntoCategories event, AddUpdateCategoryState kept);
   QCoro::Task<> endSave(Emit& emitter, AddUpdateCategoryState kept, std::exception_ptr failed,
-                        const char* method, QString categoryId);
+                        const char* method, StoredCategory stored);
   QCoro::Task<> updateItems(std::vector<SItem> rows, std::optional<QString> customItemId);
   QCoro::Task<> handleChildItems(QString categoryId, std::vector<SItem> before, std::vector<SItem> after);
   QCoro::Task<> handleTaxes(QString categoryId, QStringList taxIds, std::vector<SNDSType> itemTaxes,

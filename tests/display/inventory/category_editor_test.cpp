@@ -3,7 +3,9 @@
 #include "display/inventory/categories/catalogue_link_views.h"
 
 #include "core/fake_clock.h"
+#include "core/l10n/app_localizations.h"
 #include "display/inventory/editor_navigator.h"
+#include "display/inventory/items/catalogue_item_cells.h"
 #include "display/recording_access_pin.h"
 #include "display/screen_window.h"
 #include "domain/catalogue/category_editor_fixture.h"
@@ -247,6 +249,76 @@ TEST_F(CategoryEditorScreenTest, APickedPictureShowsInTheCarouselAndIsStoredAsTh
     if (w.table == "s_pictures" && w.route == "/create") statuses << QString::fromStdString(w.data.value("status", ""));
   }
   EXPECT_EQ(statuses, QStringList({"0", "1"})) << "the second picked picture is the main one";
+}
+
+// A group's price is money text, as the item rows show theirs, not the
+// number as stored ("0.0").
+TEST_F(CategoryEditorScreenTest, GroupRowsShowTheirPriceAsMoney) {
+  open(modelOf("1006"));
+  const ModifierGroupEntries& stored = editor->state().modifiers;
+  ASSERT_EQ(controller->groupCount(), static_cast<int>(stored.size()));
+  ASSERT_FALSE(stored.empty());
+  for (int i = 0; i < controller->groupCount(); ++i) {
+    const QString shown = controller->groups()->get(i).value("price").toString();
+    EXPECT_EQ(shown, CatalogueItemCells::shownPrice(stored[static_cast<size_t>(i)]->price))
+        << stored[i]->name.toStdString();
+    EXPECT_TRUE(shown.contains(' ')) << "with the currency symbol: " << shown.toStdString();
+  }
+}
+
+// A picture the back office refuses fails the save with the refusal's text,
+// after the rest was stored: the page stays with its edits and the picture,
+// and a second save stores the picture without filing the category twice.
+TEST_F(CategoryEditorScreenTest, ARefusedPictureUploadFailsTheSaveAndASecondSaveStoresIt) {
+  QTemporaryDir dir;
+  const QString png = dir.filePath("tea.png");
+  QImage picture(24, 16, QImage::Format_RGB32);
+  picture.fill(Qt::darkGreen);
+  ASSERT_TRUE(picture.save(png));
+  const QString notUploaded = AppLocalizations::instance().text(u"inventoryPictureNotUploaded");
+
+  struct Case {
+    const char* what;
+    std::optional<const char*> categoryId;  // none: a new category
+  };
+  const Case cases[] = {{"edited category", "1005"}, {"new category", std::nullopt}};
+  bool refuse = true;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    navigator.pops = 0;
+    open(c.categoryId ? std::optional<CategoryModel>(modelOf(*c.categoryId)) : std::nullopt);
+    field("name").setText("Green Teas");
+    controller->pickPicture(QUrl::fromLocalFile(png));
+    ASSERT_EQ(controller->images().size(), 1);
+
+    refuse = true;
+    server.on(QStringLiteral("/api/v1.9/addImage"), [&refuse](const RecordedRequest&) {
+      if (refuse) return ScriptedReply::ofJson(Json{{"error", "413"}, {"message", "Too large"}}, 500);
+      return ScriptedReply::ofJson(
+          Json{{"message", "success"}, {"url", "https://images.velmar.test/tea.jpg"}});
+    });
+    saveAndWait();
+    EXPECT_EQ(navigator.pops, 0);
+    EXPECT_EQ(controller->status(), CategoryEditorController::Status::Failed);
+    EXPECT_EQ(controller->message(), notUploaded);
+    EXPECT_EQ(field("name").text(), "Green Teas");
+    ASSERT_EQ(controller->images().size(), 1);
+    EXPECT_TRUE(controller->images()[0].startsWith("data:")) << "the picture waits for the next save";
+    EXPECT_TRUE(controller->hasChanges());
+
+    refuse = false;
+    saveAndWait();
+    ASSERT_EQ(navigator.pops, 1) << controller->message().toStdString();
+    int categoriesFiled = 0;
+    QStringList pictures;
+    for (const SentWrite& w : writes()) {
+      if (w.table == "s_items" && w.route == "/create") ++categoriesFiled;
+      if (w.table == "s_pictures" && w.route == "/create")
+        pictures << QString::fromStdString(w.data.value("status", ""));
+    }
+    EXPECT_EQ(categoriesFiled, c.categoryId ? 0 : 1);
+    EXPECT_EQ(pictures, QStringList{"1"}) << "stored once, as the main picture";
+  }
 }
 
 // A dragged child row lands where the list opened its gap: above the row it

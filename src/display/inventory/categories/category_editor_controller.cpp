@@ -542,8 +542,16 @@ QCoro::Task<RowWriteOutcome> CategoryEditorController::saveNow() {
     co_await categoryLoaded(machine, editedId);
     if (!*alive) co_return RowWriteOutcome::storedAs(Json::object());
   }
-  const AddUpdateCategoryState end = co_await categorySettled(machine, saveEvent());
+  const AddUpdateCategoryEvent sent = saveEvent();
+  const AddUpdateCategoryState end = co_await categorySettled(machine, sent);
   if (!*alive) co_return RowWriteOutcome::storedAs(Json::object());
+  if (end.status == AddUpdateCategoryStatus::failed && !end.categoryId.isEmpty()) {
+    const CategoryFormFields fields = std::holds_alternative<SaveIntoCategories>(sent)
+                                          ? std::get<SaveIntoCategories>(sent).fields
+                                          : std::get<UpdateIntoCategories>(sent).fields;
+    co_await adoptStored(end, fields);
+    if (!*alive) co_return RowWriteOutcome::storedAs(Json::object());
+  }
   saving_ = false;
   if (end.status != AddUpdateCategoryStatus::saved) {
     setStatus(Status::Failed, end.message);
@@ -555,6 +563,42 @@ QCoro::Task<RowWriteOutcome> CategoryEditorController::saveNow() {
   Json stored = Json::object();
   stored["id"] = json::utf8(end.categoryId);
   co_return RowWriteOutcome::storedAs(std::move(stored));
+}
+
+QCoro::Task<> CategoryEditorController::adoptStored(AddUpdateCategoryState end, CategoryFormFields sent) {
+  const std::shared_ptr<bool> alive = alive_;
+  if (!model_) {
+    // A second save must not file the category a second time.
+    model_ = CategoryModel{};
+    model_->category.id = end.categoryId;
+    model_->category.isgroup = QStringLiteral("1");
+  }
+  SItem& stored = model_->category;
+  stored.name = sent.name;
+  stored.parentid = sent.parentId.value_or(QStringLiteral("0"));
+  stored.color_button = sent.buttonColor;
+  stored.i_useInMenu = sent.useInMenu;
+  model_->items = sent.childItems;
+  if (services_.categoriesList) services_.categoriesList->add(CategoriesLoadEvent{});
+  // The pictures stored by now are the ones a second save compares with.
+  if (services_.machine) co_await categoryLoaded(services_.machine, end.categoryId);
+  if (!*alive) co_return;
+  loadedPictures_.clear();
+  if (services_.machine) {
+    for (const SPicture& picture : services_.machine->state().images) {
+      if (picture.items_id == end.categoryId && picture.mark_deleted == QLatin1String("0"))
+        loadedPictures_.push_back(picture);
+    }
+  }
+  images_ = end.shownImages;
+  loadedImageNames_.clear();
+  for (const CataloguePicture& entry : images_) {
+    if (const QString* name = std::get_if<QString>(&entry)) loadedImageNames_ << *name;
+  }
+  if (mainImageIndex_ >= static_cast<int>(images_.size()))
+    mainImageIndex_ = std::max(0, static_cast<int>(images_.size()) - 1);
+  emit picturesChanged();
+  markChanged();
 }
 
 void CategoryEditorController::back() {

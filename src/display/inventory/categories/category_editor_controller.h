@@ -87,7 +87,7 @@ class CategoryEditorController : public QObject {
   QML_UNCREATABLE("Made by the inventory for the category editor")
   Q_PROPERTY(Status status READ status NOTIFY statusChanged)
   Q_PROPERTY(QString message READ message NOTIFY statusChanged)
-  Q_PROPERTY(QString titleKey READ titleKey CONSTANT)
+  Q_PROPERTY(QString titleKey READ titleKey NOTIFY statusChanged)
   Q_PROPERTY(FormModel* form READ form CONSTANT)
   Q_PROPERTY(bool useInMenu READ useInMenu NOTIFY menuChanged)
   Q_PROPERTY(QString colourText READ colourText NOTIFY colourChanged)
@@ -214,6 +214,9 @@ class CategoryEditorController : public QObject {
  private:
   void follow(const AddUpdateCategoryState& state);
   void showLoaded(const AddUpdateCategoryState& state);
+  // After a save that stored the category but not all its pictures: the
+  // page edits the stored category from now on, its pictures as they stand.
+  QCoro::Task<> adoptStored(AddUpdateCategoryState end, CategoryFormFields sent);
   void showPrinters();
   void showTaxes();
   void showChildren();

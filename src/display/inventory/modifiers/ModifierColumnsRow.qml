@@ -3,7 +3,7 @@ import QtQuick
 import QtQuick.Controls
 import Velmar.UiKit
 
-// One row of a modifier list: name, price, min and max in columns, with a
+// One row of a modifier list: name, min, max and price in columns, with a
 // check box in front when `tickAction` is set and a remove button at the
 // end when `removeAction` is set. Any of `editAction`, `copyAction` and
 // `deleteAction` puts a three-dot menu with those entries at the end, and
@@ -76,14 +76,15 @@ Rectangle {
             color: KitTheme.colors.onSurface
         }
         Repeater {
-            model: [row.priceText, row.minText, row.maxText]
+            // The money column comes last, after the counts.
+            model: [row.minText, row.maxText, row.priceText]
             delegate: VelmarText {
                 required property string modelData
                 width: row.columnWidth
                 // A cell made again for new texts has no parent yet to centre on.
                 height: row.height
                 verticalAlignment: Text.AlignVCenter
-                horizontalAlignment: Text.AlignRight
+                horizontalAlignment: Text.AlignHCenter
                 elide: Text.ElideRight
                 textFormat: Text.PlainText
                 text: modelData

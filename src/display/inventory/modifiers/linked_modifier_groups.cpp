@@ -1,6 +1,7 @@
 #include "display/inventory/modifiers/linked_modifier_groups.h"
 
 #include "core/l10n/app_localizations.h"
+#include "core/money/decimal_extension.h"
 
 namespace LinkedModifierGroups {
 
@@ -8,7 +9,9 @@ std::vector<LinkedGroupRow> rows(const ModifierGroupEntries& groups) {
   std::vector<LinkedGroupRow> shown;
   for (const ModifierGroupEntry& group : groups) {
     if (!group) continue;
-    shown.push_back(LinkedGroupRow{group->name, json::doubleText(group->price), group->mincount, group->maxcount});
+    // Money text, as every other price cell shows it.
+    shown.push_back(LinkedGroupRow{group->name, DecimalExtension::correctWithMark(group->price),
+                                   group->mincount, group->maxcount});
   }
   return shown;
 }

@@ -39,6 +39,9 @@ using ModifierGroupEntries = std::vector<ModifierGroupEntry>;
 struct PicturesOutcome {
   QString mainPicture;   // the main picture's address; empty for none
   QStringList failures;  // a shown message for each picked file that was not stored
+  // The edited list as it now stands: uploaded files by their address, the
+  // files that were not stored still as files, so a second save tries them.
+  std::vector<CataloguePicture> shown;
   bool ok() const { return failures.isEmpty(); }
 };
 

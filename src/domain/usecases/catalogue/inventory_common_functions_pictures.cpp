@@ -100,10 +100,13 @@ QCoro::Task<PicturesOutcome> InventoryCommonFunctions::handleImages(PictureEdit 
   // Picked files first: the main picture changes only once its file is stored.
   PicturesOutcome outcome;
   std::vector<Upload> uploads(edit.images.size());
+  outcome.shown = edit.images;
   for (int i = 0; i < count; ++i) {
     if (const QByteArray* file = pictureFile(edit.images[i])) {
       uploads[i] = co_await upload(*file);
       if (!uploads[i].failure.isEmpty()) outcome.failures << uploads[i].failure;
+      else
+        outcome.shown[i] = uploads[i].address;
     }
   }
   std::optional<QString> newMain;
@@ -160,12 +163,14 @@ QCoro::Task<PicturesOutcome> InventoryCommonFunctions::insertNewImages(std::opti
       const Upload sent = co_await upload(*file);
       if (!sent.failure.isEmpty()) {
         outcome.failures << sent.failure;
+        outcome.shown.push_back(images[i]);
         continue;
       }
       name = sent.address;
     } else {
       name = *pictureAddress(images[i]);
     }
+    outcome.shown.emplace_back(name);
     const bool isMain = i == mainIndex;
     // The stored row goes into the local copy as well, so the new item shows its picture before the pull.
     const auto stored =
