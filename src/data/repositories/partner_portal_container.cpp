@@ -14,6 +14,7 @@ std::shared_ptr<PartnerPortalContainer> PartnerPortalContainerFactory::create() 
   const PartnerTokenEntry token;
   container->api = std::make_shared<PartnerDataSourceImpl>(&RemoteDB::shared, token);
   container->partners = std::make_shared<PartnerRepositoryImpl>(container->api, token);
+  container->merchants = std::make_shared<MerchantRepositoryImpl>(container->api);
   container->knowledgeAddress = SharedDB::instance().read(knowledgeSetting()).value_or(QString());
   return container;
 }

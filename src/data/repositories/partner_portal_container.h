@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "data/repositories/partner_portal_merchant_repository.h"
 #include "data/repositories/partner_repository.h"
 
 // What every page of the partner portal shares, made once at start-up and
@@ -13,6 +14,7 @@
 struct PartnerPortalContainer {
   std::shared_ptr<PartnerDataSource> api;
   std::shared_ptr<PartnerRepository> partners;
+  std::shared_ptr<MerchantRepository> merchants;
   QString knowledgeAddress;
 };
 
