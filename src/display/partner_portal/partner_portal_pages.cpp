@@ -1,6 +1,11 @@
 #include "display/partner_portal/partner_portal_pages.h"
 
+#include <QPointer>
+
 #include "core/async/guarded.h"
+#include "display/partner_portal/delete_confirmation_dialog.h"
+#include "display/partner_portal/merchants/merchant_catalog_scope.h"
+#include "domain/navigation/master_wizard_routes.h"
 #include "display/partner_portal/partner_catalog_controller.h"
 #include "display/partner_portal/partner_page_controller.h"
 #include "display/partner_portal/partner_portal_logging.h"
@@ -45,6 +50,43 @@ std::unique_ptr<QObject> makePartnerPage(const std::shared_ptr<PartnerRepository
   return page;
 }
 
+std::unique_ptr<QObject> makeMerchantCatalog(const PartnerPortalPageDeps& deps, MerchantCatalogScope& scope,
+                                             QObject* section, const PathParams& params) {
+  MerchantCatalogController::Services s;
+  s.bloc = scope.blocFor(PartnerPageController::partnerOf(params));
+  std::shared_ptr<PartnerRepository> partners = deps.container->partners;
+  s.partnerInfo = [partners](std::optional<PartnerId> partner) { return partners->fetchPartnerInfo(partner); };
+  s.confirm = [dialogs = deps.dialogs](QString message, qreal windowWidth) -> QCoro::Task<bool> {
+    KitDialogHost* host = dialogs ? dialogs() : nullptr;
+    const std::optional<bool> answer = co_await DeleteConfirmationDialog::show(host, message, windowWidth);
+    co_return answer.value_or(false);
+  };
+  s.reassign = deps.reassignMerchant;
+  s.login = deps.loginAsMerchant;
+  s.snack = deps.snack;
+  Navigator* navigator = deps.navigator;
+  s.openEditor = [navigator](qint64 merchantId) {
+    if (!navigator) return;
+    EditMerchantRouteArgs args;
+    args.merchantId = static_cast<int>(merchantId);
+    navigator->push(PageRouteInfo(EditMerchantRoute(std::move(args))));
+  };
+  s.addMerchant = [navigator](PartnerId partner) -> QCoro::Task<> {
+    if (!navigator) co_return;
+    MasterWizardWrapperRouteArgs args;
+    args.partnerId = static_cast<int>(partner);
+    co_await navigator->openForResult(PageRouteInfo(routeTo(std::move(args))));
+  };
+  auto made = std::make_unique<MerchantCatalogController>(std::move(s));
+  // A partner moved in the catalogue: the accounts below it may have too.
+  if (auto* catalogue = qobject_cast<PartnerCatalogController*>(section)) {
+    QObject::connect(catalogue, &PartnerCatalogController::treeChanged, made.get(),
+                     &MerchantCatalogController::reload);
+  }
+  made->reload();
+  return made;
+}
+
 }  // namespace
 
 void addPartnerPortalPages(PartnerPortalController::Services& services, const PartnerPortalPageDeps& deps) {
@@ -74,6 +116,12 @@ void addPartnerPortalPages(PartnerPortalController::Services& services, const Pa
   services.sections.push_back({routeName<PartnerAccessTypesFlowRoute>(), nullptr, QString()});
   services.sections.push_back({routeName<PartnerEmployeesFlowRoute>(), nullptr, QString()});
 
+  auto merchants = std::make_shared<MerchantCatalogScope>(deps.container->merchants,
+                                                          deps.clock ? deps.clock : Clock::shared());
+  services.pages.push_back({routeName<MerchantCatalogRoute>(), portalQml("MerchantCatalogPage.qml"),
+                            [deps, merchants](QObject* section, const PathParams& params) {
+                              return makeMerchantCatalog(deps, *merchants, section, params);
+                            }});
   // On narrow windows the catalogue is a page of its own.
   services.pages.push_back({routeName<PartnerCatalogRoute>(), portalQml("PartnerCatalogPanel.qml"), nullptr});
   services.pages.push_back({routeName<PartnerRootRoute>(), portalQml("PartnerPage.qml"),

@@ -7,8 +7,11 @@
 #include <qcoro/qcorotask.h>
 
 #include "data/repositories/partner_portal_container.h"
+#include "core/clock.h"
+#include "display/partner_portal/merchants/merchant_catalog_controller.h"
 #include "display/partner_portal/partner_portal_controller.h"
 #include "domain/partner_portal/partner_catalog_bloc.h"
+#include "ui_kit/dialogs/kit_overlay_dialog.h"
 
 // What the portal's sections and pages are made from.
 struct PartnerPortalPageDeps {
@@ -18,6 +21,15 @@ struct PartnerPortalPageDeps {
   // The re-assign dialog: the new owner's id, or none when it was closed.
   std::function<QCoro::Task<std::optional<PartnerId>>(PartnerOwnership)> reassign;
   Navigator* navigator = nullptr;
+  // The same dialog for a merchant account.
+  std::function<QCoro::Task<std::optional<PartnerId>>(MerchantOwnership)> reassignMerchant;
+  // Opens a session in a merchant account through the sign-in machine.
+  std::function<void(VelmarUserMerchant)> loginAsMerchant;
+  // The root view's snack bar; the dialogs' host.
+  std::function<void(const QString&)> snack;
+  KitDialogHostLookup dialogs;
+  // The merchant search's debounce (none: the shared clock).
+  std::shared_ptr<Clock> clock;
 };
 
 // The portal's sections and the pages shown in them, into `services`. A new

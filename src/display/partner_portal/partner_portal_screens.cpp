@@ -26,6 +26,14 @@ void registerPartnerPortalScreens(ScreenRoutes& routes, ScreenPorts& ports, Part
       co_return std::nullopt;
     };
     deps.navigator = s.routing.navigator;
+    // The re-assign dialog for merchant accounts comes with its page; until then it closes without an owner.
+    deps.reassignMerchant = [](MerchantOwnership ownership) -> QCoro::Task<std::optional<PartnerId>> {
+      qCInfo(lcDisplayPortal) << "no re-assign dialog for merchant" << ownership.merchant.id;
+      co_return std::nullopt;
+    };
+    deps.loginAsMerchant = links.loginAsMerchant;
+    deps.snack = [&ports](const QString& text) { ports.showSnackBar(text, 4000); };
+    deps.dialogs = ports.dialogHostLookup();
     addPartnerPortalPages(s, deps);
     s.signOut = links.signOut;
     s.setLanguage = links.setLanguage;

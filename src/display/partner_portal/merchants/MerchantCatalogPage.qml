@@ -1,0 +1,277 @@
+import QtQuick
+import QtQuick.Window
+import Velmar.UiKit
+import Velmar.Display.PartnerPortal
+
+// A partner's merchant accounts: a sortable table on wide windows, cards on
+// narrow ones, the search bar with "Direct only", and each account's menu.
+Item {
+    id: page
+
+    required property QtObject controller
+    required property PartnerPortalController portal
+    readonly property MerchantCatalogController catalogue: controller as MerchantCatalogController
+    readonly property bool wide: page.portal.wide
+
+    objectName: "merchantCatalogPage"
+
+    component Divider: Rectangle {
+        height: 1
+        color: KitTheme.colors.outlineVariant
+    }
+
+    component MerchantMenu: VelmarMenu {
+        id: merchantMenu
+        required property var merchantId
+        objectName: "merchantMenu" + merchantId
+        items: [{ value: "login", text: L10n.tr.format("partnerPortalActionMenuItemLogin") },
+                { value: "profile", text: L10n.tr.format("partnerPortalActionMenuItemProfile") },
+                { value: "reassign", text: L10n.tr.format("partnerPortalActionMenuItemReassign") },
+                { value: "delete", text: L10n.tr.format("partnerPortalActionMenuItemDelete") }]
+        itemColor: active => KitTheme.theme.colorScheme.onSurface
+        selectAction: value => {
+            if (value === "login")
+                page.catalogue.login(merchantMenu.merchantId);
+            else if (value === "profile")
+                page.catalogue.openProfile(merchantMenu.merchantId);
+            else if (value === "reassign")
+                page.catalogue.reassign(merchantMenu.merchantId);
+            else
+                page.catalogue.remove(merchantMenu.merchantId, page.Window.width);
+        }
+    }
+
+    // Two stacked marks: the upper lit while the column sorts descending,
+    // the lower while it sorts ascending.
+    // The upper mark lit while the column sorts descending, the lower while
+    // it sorts ascending.
+    component SortIcon: VelmarGroupedIcon {
+        id: sortIcon
+        required property int column
+        readonly property bool active: page.catalogue.sortColumn === sortIcon.column
+        objectName: "merchantSort" + column
+        size: 18
+        gap: 6
+        firstColor: sortIcon.active && page.catalogue.sortDescending ? KitTheme.colors.primary : KitTheme.colors.onSurface
+        secondColor: sortIcon.active && !page.catalogue.sortDescending ? KitTheme.colors.primary : KitTheme.colors.onSurface
+        MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: page.catalogue.tapSort(sortIcon.column) }
+    }
+
+    VelmarAppBar {
+        id: bar
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        title: page.catalogue.searchOpen ? "" : page.catalogue.title
+        automaticLeading: false
+        leading: Row {
+            VelmarIconButton {
+                objectName: "portalDrawerButton"
+                visible: page.wide || page.portal.section !== PartnerPortalController.Partners
+                iconCodePoint: 0xE900
+                tapAction: () => page.portal.openDrawer()
+            }
+            VelmarIconButton {
+                objectName: "portalPageBack"
+                visible: !page.wide && page.portal.section === PartnerPortalController.Partners
+                iconCodePoint: 0xE901
+                tapAction: () => page.portal.back()
+            }
+        }
+        VelmarIconButton {
+            objectName: "merchantSearchButton"
+            visible: !page.catalogue.searchOpen
+            iconCodePoint: 0xE91E
+            tapAction: () => page.catalogue.openSearch()
+        }
+        VelmarIconButton {
+            objectName: "merchantAdd"
+            visible: !page.catalogue.searchOpen && page.catalogue.canAdd
+            iconCodePoint: 0xE90D
+            type: 1
+            tapAction: () => page.catalogue.addMerchant()
+        }
+        VelmarIconButton {
+            objectName: "merchantSearchClose"
+            visible: page.catalogue.searchOpen
+            iconCodePoint: 0xE912
+            tapAction: () => page.catalogue.closeSearch()
+        }
+    }
+    Row {
+        id: searchRow
+        visible: page.catalogue.searchOpen
+        anchors { left: parent.left; right: parent.right; top: parent.top; leftMargin: 104; rightMargin: 56 }
+        height: bar.height
+        VelmarCheckbox {
+            objectName: "merchantDirectOnly"
+            anchors.verticalCenter: parent.verticalCenter
+            value: page.catalogue.directOnly ? 1 : 0
+            changeAction: next => page.catalogue.setDirectOnly(next === 1)
+        }
+        VelmarText {
+            anchors.verticalCenter: parent.verticalCenter
+            text: L10n.tr.format("partnerPortalMerchantCatalogDirectOnly")
+            textStyle: KitTheme.text.bodyMedium
+            color: KitTheme.colors.onSurface
+        }
+        Item { width: 16; height: 1 }
+        VelmarSearchField {
+            id: searchField
+            objectName: "merchantSearchField"
+            anchors.verticalCenter: parent.verticalCenter
+            width: Math.max(120, searchRow.width - x)
+            changeAction: text => page.catalogue.search(text)
+            onVisibleChanged: {
+                if (visible) {
+                    searchField.field.text = "";
+                    searchField.field.forceActiveFocus();
+                }
+            }
+        }
+    }
+    Divider { id: line; anchors { left: parent.left; right: parent.right; top: bar.bottom } }
+
+    VelmarTable {
+        id: table
+        objectName: "merchantTable"
+        visible: page.wide && page.catalogue.hasContent
+        anchors { left: parent.left; right: parent.right; top: line.bottom; bottom: parent.bottom }
+        columns: [{ key: 0, width: 180 }, { key: 1, flex: 1 }, { key: 2, flex: 1 }, { key: 3, flex: 1 },
+                  { key: 4, width: 48 }]
+        rowCount: page.catalogue.rowCount
+        headerDelegate: Component {
+            Item {
+                id: head
+                required property var columnKey
+                objectName: "merchantHeader" + head.columnKey
+                implicitHeight: 52
+                Row {
+                    anchors { left: parent.left; leftMargin: 16; right: parent.right; rightMargin: 8
+                              verticalCenter: parent.verticalCenter }
+                    spacing: 4
+                    VelmarText {
+                        id: headText
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: Math.min(implicitWidth, head.width - 24 - (head.columnKey < 3 ? 34 : 0))
+                        text: [L10n.tr.format("partnerPortalMerchantHeaderAccount"),
+                               L10n.tr.format("partnerPortalMerchantHeaderFullName"),
+                               L10n.tr.format("partnerPortalMerchantHeaderPartner"),
+                               L10n.tr.format("partnerPortalMerchantHeaderAccountInfo"), ""][head.columnKey]
+                        textStyle: KitTheme.theme.textTheme.bodyMedium
+                        color: KitTheme.colors.onSurface
+                        elide: Text.ElideRight
+                    }
+                    Loader {
+                        anchors.verticalCenter: parent.verticalCenter
+                        active: head.columnKey < 3
+                        sourceComponent: Component { SortIcon { column: head.columnKey } }
+                    }
+                }
+            }
+        }
+        cellDelegate: Component {
+            Item {
+                id: cell
+                required property int row
+                required property var columnKey
+                readonly property var record: page.catalogue.rowCount > cell.row ? page.catalogue.rows.get(cell.row) : ({})
+                implicitHeight: 52
+                VelmarText {
+                    visible: cell.columnKey < 4
+                    anchors { left: parent.left; right: parent.right; leftMargin: 16; rightMargin: 16
+                              verticalCenter: parent.verticalCenter }
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                    textStyle: KitTheme.text.bodyMedium
+                    color: KitTheme.colors.onSurface
+                    text: cell.columnKey === 0 ? (cell.record.username ?? "")
+                          : cell.columnKey === 1 ? (cell.record.name ?? "")
+                          : cell.columnKey === 2 ? (cell.record.partner ?? "")
+                          : (cell.record.accountInfo ?? "")
+                }
+                Loader {
+                    anchors.centerIn: parent
+                    active: cell.columnKey === 4 && cell.record.id !== undefined
+                    sourceComponent: Component { MerchantMenu { merchantId: cell.record.id } }
+                }
+            }
+        }
+    }
+
+    ListView {
+        id: cards
+        objectName: "merchantCards"
+        visible: !page.wide && page.catalogue.hasContent
+        anchors { left: parent.left; right: parent.right; top: line.bottom; bottom: parent.bottom }
+        clip: true
+        model: page.catalogue.rows
+        delegate: Column {
+            id: card
+            required property var id
+            required property string username
+            required property string name
+            required property string partner
+            required property string accountInfo
+            readonly property string pattern: KitTheme.literalPattern(page.catalogue.query)
+            objectName: "merchantCard" + card.id
+            width: ListView.view.width
+            Item {
+                width: parent.width
+                height: infoColumn.implicitHeight + 16
+                Column {
+                    id: infoColumn
+                    anchors { left: parent.left; right: cardMenu.left; leftMargin: 16; rightMargin: 8
+                              verticalCenter: parent.verticalCenter }
+                    spacing: 4
+                    Repeater {
+                        model: [[L10n.tr.format("partnerPortalMerchantHeaderAccount"), card.username],
+                                [L10n.tr.format("partnerPortalMerchantHeaderFullName"), card.name],
+                                [L10n.tr.format("partnerPortalMerchantHeaderPartner"), card.partner],
+                                [L10n.tr.format("partnerPortalMerchantHeaderAccountInfo"), card.accountInfo]]
+                        delegate: Item {
+                            id: info
+                            required property var modelData
+                            width: infoColumn.width
+                            height: Math.max(label.implicitHeight, value.implicitHeight)
+                            VelmarText {
+                                id: label
+                                anchors.left: parent.left
+                                text: info.modelData[0]
+                                textStyle: KitTheme.text.bodyMedium
+                                color: KitTheme.colors.onSurfaceVariant
+                            }
+                            HighlightedText {
+                                id: value
+                                anchors.right: parent.right
+                                width: Math.min(implicitWidth, info.width - label.implicitWidth - 16)
+                                layoutDirection: Qt.RightToLeft
+                                text: info.modelData[1]
+                                pattern: card.pattern
+                                textStyle: KitTheme.text.bodyMedium
+                            }
+                        }
+                    }
+                }
+                MerchantMenu {
+                    id: cardMenu
+                    merchantId: card.id
+                    anchors { right: parent.right; rightMargin: 4; verticalCenter: parent.verticalCenter }
+                }
+            }
+            Divider { width: parent.width }
+        }
+    }
+
+    VelmarCircularLoadingIndicator {
+        visible: !page.catalogue.hasContent && page.catalogue.status === MerchantCatalogController.Loading
+        anchors.centerIn: parent
+        size: 107
+    }
+    PortalErrorLayout {
+        objectName: "merchantError"
+        visible: !page.catalogue.hasContent && page.catalogue.status === MerchantCatalogController.Error
+        anchors { left: parent.left; right: parent.right; top: line.bottom; bottom: parent.bottom }
+        errorText: page.catalogue.errorText
+        reloadAction: () => page.catalogue.reload()
+    }
+}
