@@ -27,6 +27,14 @@ struct OwnedMerchant {
   QString toString() const;
 };
 
+// What the re-assign dialog moves for a merchant account: the account and
+// its current owner.
+struct MerchantOwnership {
+  PartnerId ownerId = 0;
+  Merchant merchant;
+  bool operator==(const MerchantOwnership&) const = default;
+};
+
 // The editable profile of one merchant account.
 struct MerchantInfo {
   qint64 id = 0;

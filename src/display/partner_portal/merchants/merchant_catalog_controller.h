@@ -15,14 +15,6 @@
 #include "domain/partner_portal/merchant_catalog_bloc.h"
 #include "ui_kit/record_list_model.h"
 
-// What the re-assign dialog moves for a merchant row: the account and its
-// current owner.
-struct MerchantOwnership {
-  PartnerId ownerId = 0;
-  Merchant merchant;
-  bool operator==(const MerchantOwnership&) const = default;
-};
-
 // The merchant catalogue of one partner's page (none: the signed-in
 // partner's own): the table or cards, the search bar with "Direct only",
 // the column sorts and the row menu. Its machine is shared with the
