@@ -116,12 +116,15 @@ void addPartnerPortalPages(PartnerPortalController::Services& services, const Pa
   services.sections.push_back({routeName<PartnerAccessTypesFlowRoute>(), nullptr, QString()});
   services.sections.push_back({routeName<PartnerEmployeesFlowRoute>(), nullptr, QString()});
 
-  auto merchants = std::make_shared<MerchantCatalogScope>(deps.container->merchants,
-                                                          deps.clock ? deps.clock : Clock::shared());
-  services.pages.push_back({routeName<MerchantCatalogRoute>(), portalQml("MerchantCatalogPage.qml"),
-                            [deps, merchants](QObject* section, const PathParams& params) {
-                              return makeMerchantCatalog(deps, *merchants, section, params);
-                            }});
+  // A partner's page is its merchant catalogue once the container has the merchants' repository.
+  if (deps.container->merchants) {
+    auto merchants = std::make_shared<MerchantCatalogScope>(deps.container->merchants,
+                                                            deps.clock ? deps.clock : Clock::shared());
+    services.pages.push_back({routeName<MerchantCatalogRoute>(), portalQml("MerchantCatalogPage.qml"),
+                              [deps, merchants](QObject* section, const PathParams& params) {
+                                return makeMerchantCatalog(deps, *merchants, section, params);
+                              }});
+  }
   // On narrow windows the catalogue is a page of its own.
   services.pages.push_back({routeName<PartnerCatalogRoute>(), portalQml("PartnerCatalogPanel.qml"), nullptr});
   services.pages.push_back({routeName<PartnerRootRoute>(), portalQml("PartnerPage.qml"),
