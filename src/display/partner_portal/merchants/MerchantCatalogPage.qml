@@ -120,12 +120,16 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             width: Math.max(120, searchRow.width - x)
             changeAction: text => page.catalogue.search(text)
-            onVisibleChanged: {
-                if (visible) {
-                    searchField.field.text = "";
-                    searchField.field.forceActiveFocus();
-                }
-            }
+        }
+    }
+    // The bar opens empty and takes the keyboard at once.
+    Connections {
+        target: page.catalogue
+        function onSearchOpenChanged() {
+            if (!page.catalogue.searchOpen)
+                return;
+            searchField.controller.clear();
+            Qt.callLater(() => searchField.field.forceActiveFocus());
         }
     }
     Divider { id: line; anchors { left: parent.left; right: parent.right; top: bar.bottom } }
