@@ -1,9 +1,11 @@
 #include "display/partner_portal/partner_portal_pages.h"
 
 #include <QPointer>
+#include <QTimer>
 
 #include "core/async/guarded.h"
 #include "display/partner_portal/delete_confirmation_dialog.h"
+#include "display/partner_portal/merchants/edit_merchant_controller.h"
 #include "display/partner_portal/merchants/merchant_catalog_scope.h"
 #include "domain/navigation/master_wizard_routes.h"
 #include "display/partner_portal/partner_catalog_controller.h"
@@ -87,6 +89,30 @@ std::unique_ptr<QObject> makeMerchantCatalog(const PartnerPortalPageDeps& deps, 
   return made;
 }
 
+std::unique_ptr<QObject> makeMerchantEditor(const PartnerPortalPageDeps& deps, MerchantCatalogScope& scope,
+                                            const PathParams& params) {
+  EditMerchantController::Services s;
+  s.bloc = std::make_shared<MerchantBloc>(params.value(QStringLiteral("merchantId")).toLongLong(),
+                                          deps.container->merchants);
+  s.confirm = [dialogs = deps.dialogs](QString message, qreal windowWidth) -> QCoro::Task<bool> {
+    KitDialogHost* host = dialogs ? dialogs() : nullptr;
+    const std::optional<bool> answer = co_await DeleteConfirmationDialog::show(host, message, windowWidth);
+    co_return answer.value_or(false);
+  };
+  std::shared_ptr<MerchantCatalogBloc> catalogue = scope.blocFor(PartnerPageController::partnerOf(params));
+  s.reloadCatalogue = [catalogue] { catalogue->add(MerchantCatalogReload{}); };
+  s.snack = deps.snack;
+  Navigator* navigator = deps.navigator;
+  // Leaves once the event loop is back: the page's controller, which asks, goes with it.
+  s.close = [navigator] {
+    if (navigator) QTimer::singleShot(0, [navigator] { navigator->pop(); });
+  };
+  std::shared_ptr<MerchantBloc> bloc = s.bloc;
+  auto made = std::make_unique<EditMerchantController>(std::move(s));
+  bloc->add(MerchantReload{});
+  return made;
+}
+
 }  // namespace
 
 void addPartnerPortalPages(PartnerPortalController::Services& services, const PartnerPortalPageDeps& deps) {
@@ -123,6 +149,10 @@ void addPartnerPortalPages(PartnerPortalController::Services& services, const Pa
     services.pages.push_back({routeName<MerchantCatalogRoute>(), portalQml("MerchantCatalogPage.qml"),
                               [deps, merchants](QObject* section, const PathParams& params) {
                                 return makeMerchantCatalog(deps, *merchants, section, params);
+                              }});
+    services.pages.push_back({routeName<EditMerchantRoute>(), portalQml("EditMerchantPage.qml"),
+                              [deps, merchants](QObject*, const PathParams& params) {
+                                return makeMerchantEditor(deps, *merchants, params);
                               }});
   }
   // On narrow windows the catalogue is a page of its own.
