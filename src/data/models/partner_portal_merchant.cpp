@@ -4,7 +4,7 @@
 
 namespace {
 
-QString optionalText(const std::optional<QString>& text) { return text ? *text : QStringLiteral("null"); }
+QString merchantOptionalText(const std::optional<QString>& text) { return text ? *text : QStringLiteral("null"); }
 
 QString addressText(const Address& address) {
   return QStringLiteral("Address(countryId: %1, regionId: %2, cityId: %3)")
@@ -29,7 +29,7 @@ void collectMerchants(const PartnerNode& node, std::vector<OwnedMerchant>& out) 
   const PartnerOwner owner = node.owner();
   for (const AllPartnerAccountDto& account : node.accounts) {
     out.push_back(OwnedMerchant{
-        Merchant{account.id, VelmarUserMerchant{static_cast<int>(account.id), account.fio, account.username}, account.accountInfo},
+        Merchant{account.id, MerchantAccountUser{account.id, account.fio, account.username}, account.accountInfo},
         owner});
   }
 }
@@ -41,8 +41,13 @@ void collectAllMerchants(const PartnerNode& node, std::vector<OwnedMerchant>& ou
 
 }  // namespace
 
+QString MerchantAccountUser::toString() const {
+  return QStringLiteral("VelmarUser$Merchant(id: ") + QString::number(id) + QStringLiteral(", name: ") + name +
+         QStringLiteral(", username: ") + username + QLatin1Char(')');
+}
+
 QString Merchant::toString() const {
-  return QStringLiteral("Merchant(id: ") + QString::number(id) + QStringLiteral(", user: ") + ::toString(VelmarUser(user)) +
+  return QStringLiteral("Merchant(id: ") + QString::number(id) + QStringLiteral(", user: ") + user.toString() +
          QStringLiteral(", accountInfo: ") + accountInfo + QLatin1Char(')');
 }
 
@@ -68,7 +73,7 @@ UpdateMerchantFormData UpdateMerchantFormData::of(const MerchantInfo& info) {
 
 QString UpdateMerchantFormData::toString() const {
   return QStringLiteral("UpdateMerchantFormData(fio: ") + fio + QStringLiteral(", timezone: ") +
-         optionalText(timezone) + QStringLiteral(", address: ") + addressText(address) +
+         merchantOptionalText(timezone) + QStringLiteral(", address: ") + addressText(address) +
          QStringLiteral(", details: ") + details + QLatin1Char(')');
 }
 

@@ -8,11 +8,21 @@
 #include "core/errors/exceptions.h"
 #include "data/models/location_units.h"
 #include "data/models/partner_portal_tree.h"
-#include "data/sources/remote/auth_session.h"
+
+// The identity under which a partner signs in to one of its merchant
+// accounts: the account id, its holder's full name and its login.
+struct MerchantAccountUser {
+  qint64 id = 0;
+  QString name;
+  QString username;
+
+  bool operator==(const MerchantAccountUser&) const = default;
+  QString toString() const;
+};
 
 struct Merchant {
   qint64 id = 0;
-  VelmarUserMerchant user;  // the identity a partner signs in to the account with
+  MerchantAccountUser user;
   QString accountInfo;  // the account's free notes
 
   bool operator==(const Merchant&) const = default;

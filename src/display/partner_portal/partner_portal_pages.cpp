@@ -52,17 +52,22 @@ std::unique_ptr<QObject> makePartnerPage(const std::shared_ptr<PartnerRepository
   return page;
 }
 
+// The portal's delete question; only "Delete" is consent.
+std::function<QCoro::Task<bool>(QString, qreal)> askToDelete(KitDialogHostLookup dialogs) {
+  return [dialogs](QString message, qreal windowWidth) -> QCoro::Task<bool> {
+    KitDialogHost* host = dialogs ? dialogs() : nullptr;
+    const std::optional<bool> answer = co_await DeleteConfirmationDialog::show(host, message, windowWidth);
+    co_return answer.value_or(false);
+  };
+}
+
 std::unique_ptr<QObject> makeMerchantCatalog(const PartnerPortalPageDeps& deps, MerchantCatalogScope& scope,
                                              QObject* section, const PathParams& params) {
   MerchantCatalogController::Services s;
   s.bloc = scope.blocFor(PartnerPageController::partnerOf(params));
   std::shared_ptr<PartnerRepository> partners = deps.container->partners;
   s.partnerInfo = [partners](std::optional<PartnerId> partner) { return partners->fetchPartnerInfo(partner); };
-  s.confirm = [dialogs = deps.dialogs](QString message, qreal windowWidth) -> QCoro::Task<bool> {
-    KitDialogHost* host = dialogs ? dialogs() : nullptr;
-    const std::optional<bool> answer = co_await DeleteConfirmationDialog::show(host, message, windowWidth);
-    co_return answer.value_or(false);
-  };
+  s.confirm = askToDelete(deps.dialogs);
   s.reassign = deps.reassignMerchant;
   s.login = deps.loginAsMerchant;
   s.snack = deps.snack;
@@ -94,11 +99,7 @@ std::unique_ptr<QObject> makeMerchantEditor(const PartnerPortalPageDeps& deps, M
   EditMerchantController::Services s;
   s.bloc = std::make_shared<MerchantBloc>(params.value(QStringLiteral("merchantId")).toLongLong(),
                                           deps.container->merchants);
-  s.confirm = [dialogs = deps.dialogs](QString message, qreal windowWidth) -> QCoro::Task<bool> {
-    KitDialogHost* host = dialogs ? dialogs() : nullptr;
-    const std::optional<bool> answer = co_await DeleteConfirmationDialog::show(host, message, windowWidth);
-    co_return answer.value_or(false);
-  };
+  s.confirm = askToDelete(deps.dialogs);
   std::shared_ptr<MerchantCatalogBloc> catalogue = scope.blocFor(PartnerPageController::partnerOf(params));
   s.reloadCatalogue = [catalogue] { catalogue->add(MerchantCatalogReload{}); };
   s.snack = deps.snack;

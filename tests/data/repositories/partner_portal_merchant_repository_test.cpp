@@ -71,7 +71,7 @@ TEST_F(MerchantRepositoryTest, ASubtreeListsItsOwnAccountsFirstThenEachSubPartne
   const auto all = run(repository.fetchForPartner(std::nullopt, {}, std::nullopt));
   EXPECT_EQ(all[3].owner.username, QStringLiteral("north.cafes"));
   EXPECT_EQ(all[3].merchant.accountInfo, QStringLiteral("Card (Visa*) only"));
-  EXPECT_EQ(all[3].merchant.user, (VelmarUserMerchant{12, QStringLiteral("Ann Berg"), QStringLiteral("north.bakery")}));
+  EXPECT_EQ(all[3].merchant.user, (MerchantAccountUser{12, QStringLiteral("Ann Berg"), QStringLiteral("north.bakery")}));
 }
 
 TEST_F(MerchantRepositoryTest, TheSearchIsTrimmedIgnoresCaseAndNeverMatchesTheOwner) {
@@ -147,7 +147,7 @@ TEST_F(MerchantRepositoryTest, AnUpdateSendsTheFormAndAnswersTheSavedProfile) {
 }
 
 TEST_F(MerchantRepositoryTest, AReassignWithoutATargetMovesToTheSignedInPartnerAndAlwaysSends) {
-  const Merchant bakery{12, VelmarUserMerchant{12, QStringLiteral("Ann Berg"), QStringLiteral("north.bakery")}, {}};
+  const Merchant bakery{12, MerchantAccountUser{12, QStringLiteral("Ann Berg"), QStringLiteral("north.bakery")}, {}};
   EXPECT_EQ(run(repository.reassign(bakery, std::nullopt)), 1);
   EXPECT_EQ(calls(), (QStringList{"info", "account/reassign"}));
   EXPECT_EQ(server.requestsTo(merchantCallPath("account/reassign")).last().body,

@@ -49,7 +49,7 @@ class PartnerReassignOwnershipDialogTest : public BackOfficeFixture {
 
   PartnerReassignOwnershipDialog::Services services;
   QStringList told;
-  const Merchant diner{11, VelmarUserMerchant{11, QStringLiteral("Lee Park"), QStringLiteral("north.diner")}, {}};
+  const Merchant diner{11, MerchantAccountUser{11, QStringLiteral("Lee Park"), QStringLiteral("north.diner")}, {}};
 };
 
 TEST_F(PartnerReassignOwnershipDialogTest, SaveWithoutAChoiceKeepsTheCurrentOwner) {

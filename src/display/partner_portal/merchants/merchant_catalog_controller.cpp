@@ -99,7 +99,8 @@ const OwnedMerchant* MerchantCatalogController::entryOf(qint64 merchantId) const
 void MerchantCatalogController::login(qint64 merchantId) {
   const OwnedMerchant* entry = entryOf(merchantId);
   if (!entry || !services_.login) return;
-  services_.login(entry->merchant.user);
+  const MerchantAccountUser& user = entry->merchant.user;
+  services_.login(VelmarUserMerchant{static_cast<int>(user.id), user.name, user.username});
 }
 
 void MerchantCatalogController::openProfile(qint64 merchantId) {

@@ -11,6 +11,7 @@
 #include <qcoro/qcorotask.h>
 
 #include "data/repositories/partner_repository.h"
+#include "data/sources/remote/auth_session.h"
 #include "display/partner_portal/merchants/merchant_rows.h"
 #include "domain/partner_portal/merchant_catalog_bloc.h"
 #include "ui_kit/record_list_model.h"
