@@ -244,11 +244,17 @@ Item {
                                 textStyle: KitTheme.text.bodyMedium
                                 color: KitTheme.colors.onSurfaceVariant
                             }
+                            // The whole value's width, so that the marked pieces stay on one line at the right.
+                            VelmarText {
+                                id: measure
+                                visible: false
+                                text: info.modelData[1]
+                                textStyle: KitTheme.text.bodyMedium
+                            }
                             HighlightedText {
                                 id: value
                                 anchors.right: parent.right
-                                width: Math.min(implicitWidth, info.width - label.implicitWidth - 16)
-                                layoutDirection: Qt.RightToLeft
+                                width: Math.min(measure.implicitWidth + 2, info.width - label.implicitWidth - 16)
                                 text: info.modelData[1]
                                 pattern: card.pattern
                                 textStyle: KitTheme.text.bodyMedium
