@@ -103,7 +103,7 @@ TEST_F(MerchantCatalogScreenTest, ANarrowWindowShowsCardsAndAWiderOneTheTable) {
   EXPECT_EQ(window->item(QStringLiteral("merchantHeader0"))->width(), 180);
   EXPECT_EQ(window->item(QStringLiteral("merchantHeader4"))->width(), 48);
   EXPECT_TRUE(window->shows(QStringLiteral("merchantSort2")));
-  EXPECT_EQ(window->item(QStringLiteral("merchantSort3")), nullptr);
+  EXPECT_FALSE(window->shows(QStringLiteral("merchantSort3")));
   EXPECT_EQ(loginsOf(*catalogue()).first(), QStringLiteral("demo.bistro"));
 }
 

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Window
 import Velmar.UiKit
@@ -20,9 +22,12 @@ Item {
         color: KitTheme.colors.outlineVariant
     }
 
+    // Inline components see none of the file's ids: the page hands down its catalogue.
     component MerchantMenu: VelmarMenu {
         id: merchantMenu
         required property var merchantId
+        required property MerchantCatalogController catalogue
+        required property real windowWidth
         objectName: "merchantMenu" + merchantId
         items: [{ value: "login", text: L10n.tr.format("partnerPortalActionMenuItemLogin") },
                 { value: "profile", text: L10n.tr.format("partnerPortalActionMenuItemProfile") },
@@ -31,13 +36,13 @@ Item {
         itemColor: active => KitTheme.theme.colorScheme.onSurface
         selectAction: value => {
             if (value === "login")
-                page.catalogue.login(merchantMenu.merchantId);
+                merchantMenu.catalogue.login(merchantMenu.merchantId);
             else if (value === "profile")
-                page.catalogue.openProfile(merchantMenu.merchantId);
+                merchantMenu.catalogue.openProfile(merchantMenu.merchantId);
             else if (value === "reassign")
-                page.catalogue.reassign(merchantMenu.merchantId);
+                merchantMenu.catalogue.reassign(merchantMenu.merchantId);
             else
-                page.catalogue.remove(merchantMenu.merchantId, page.Window.width);
+                merchantMenu.catalogue.remove(merchantMenu.merchantId, merchantMenu.windowWidth);
         }
     }
 
@@ -48,13 +53,14 @@ Item {
     component SortIcon: VelmarGroupedIcon {
         id: sortIcon
         required property int column
-        readonly property bool active: page.catalogue.sortColumn === sortIcon.column
+        required property MerchantCatalogController catalogue
+        readonly property bool active: sortIcon.catalogue.sortColumn === sortIcon.column
         objectName: "merchantSort" + column
         size: 18
         gap: 6
-        firstColor: sortIcon.active && page.catalogue.sortDescending ? KitTheme.colors.primary : KitTheme.colors.onSurface
-        secondColor: sortIcon.active && !page.catalogue.sortDescending ? KitTheme.colors.primary : KitTheme.colors.onSurface
-        MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: page.catalogue.tapSort(sortIcon.column) }
+        firstColor: sortIcon.active && sortIcon.catalogue.sortDescending ? KitTheme.colors.primary : KitTheme.colors.onSurface
+        secondColor: sortIcon.active && !sortIcon.catalogue.sortDescending ? KitTheme.colors.primary : KitTheme.colors.onSurface
+        MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: sortIcon.catalogue.tapSort(sortIcon.column) }
     }
 
     VelmarAppBar {
@@ -129,75 +135,131 @@ Item {
             if (!page.catalogue.searchOpen)
                 return;
             searchField.controller.clear();
-            Qt.callLater(() => searchField.field.forceActiveFocus());
+            searchField.field.forceActiveFocus();
         }
     }
     Divider { id: line; anchors { left: parent.left; right: parent.right; top: bar.bottom } }
 
-    VelmarTable {
+    // The table's header and rows laid out as the kit table lays out its
+    // columns; its delegates stay in this file.
+    Item {
         id: table
         objectName: "merchantTable"
+        readonly property var columns: [{ key: 0, width: 180 }, { key: 1, flex: 1 }, { key: 2, flex: 1 },
+                                        { key: 3, flex: 1 }, { key: 4, width: 48 }]
+        readonly property var widths: KitTheme.tableColumnWidths(table.columns, table.width, 1)
+        readonly property var headers: [L10n.tr.format("partnerPortalMerchantHeaderAccount"),
+                                        L10n.tr.format("partnerPortalMerchantHeaderFullName"),
+                                        L10n.tr.format("partnerPortalMerchantHeaderPartner"),
+                                        L10n.tr.format("partnerPortalMerchantHeaderAccountInfo"), ""]
         visible: page.wide && page.catalogue.hasContent
         anchors { left: parent.left; right: parent.right; top: line.bottom; bottom: parent.bottom }
-        columns: [{ key: 0, width: 180 }, { key: 1, flex: 1 }, { key: 2, flex: 1 }, { key: 3, flex: 1 },
-                  { key: 4, width: 48 }]
-        rowCount: page.catalogue.rowCount
-        headerDelegate: Component {
-            Item {
-                id: head
-                required property var columnKey
-                objectName: "merchantHeader" + head.columnKey
-                implicitHeight: 52
-                Row {
-                    anchors { left: parent.left; leftMargin: 16; right: parent.right; rightMargin: 8
-                              verticalCenter: parent.verticalCenter }
-                    spacing: 4
-                    VelmarText {
-                        id: headText
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: Math.min(implicitWidth, head.width - 24 - (head.columnKey < 3 ? 34 : 0))
-                        text: [L10n.tr.format("partnerPortalMerchantHeaderAccount"),
-                               L10n.tr.format("partnerPortalMerchantHeaderFullName"),
-                               L10n.tr.format("partnerPortalMerchantHeaderPartner"),
-                               L10n.tr.format("partnerPortalMerchantHeaderAccountInfo"), ""][head.columnKey]
-                        textStyle: KitTheme.theme.textTheme.bodyMedium
-                        color: KitTheme.colors.onSurface
-                        elide: Text.ElideRight
-                    }
-                    Loader {
-                        anchors.verticalCenter: parent.verticalCenter
-                        active: head.columnKey < 3
-                        sourceComponent: Component { SortIcon { column: head.columnKey } }
+
+        Rectangle {
+            id: headerRow
+            width: parent.width
+            height: 52
+            color: KitTheme.theme.colorScheme.surfaceContainer
+            Row {
+                Repeater {
+                    model: 5
+                    delegate: Row {
+                        id: head
+                        required property int index
+                        Item {
+                            objectName: "merchantHeader" + head.index
+                            width: table.widths[head.index] ?? 0
+                            height: 52
+                            clip: true
+                            Row {
+                                anchors { left: parent.left; leftMargin: 16; verticalCenter: parent.verticalCenter }
+                                spacing: 4
+                                VelmarText {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    width: Math.min(implicitWidth, (table.widths[head.index] ?? 0) - 24 - (head.index < 3 ? 34 : 0))
+                                    text: table.headers[head.index]
+                                    textStyle: KitTheme.theme.textTheme.bodyMedium
+                                    color: KitTheme.colors.onSurface
+                                    elide: Text.ElideRight
+                                }
+                                SortIcon {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    visible: head.index < 3
+                                    column: head.index
+                                    catalogue: page.catalogue
+                                }
+                            }
+                        }
+                        Rectangle {
+                            visible: head.index < 4
+                            width: 1
+                            height: 20
+                            anchors.verticalCenter: parent.verticalCenter
+                            color: KitTheme.colors.outlineVariant
+                        }
                     }
                 }
             }
         }
-        cellDelegate: Component {
-            Item {
-                id: cell
-                required property int row
-                required property var columnKey
-                readonly property var record: page.catalogue.rowCount > cell.row ? page.catalogue.rows.get(cell.row) : ({})
-                implicitHeight: 52
-                VelmarText {
-                    visible: cell.columnKey < 4
-                    anchors { left: parent.left; right: parent.right; leftMargin: 16; rightMargin: 16
-                              verticalCenter: parent.verticalCenter }
-                    wrapMode: Text.Wrap
-                    maximumLineCount: 2
-                    elide: Text.ElideRight
-                    textStyle: KitTheme.text.bodyMedium
-                    color: KitTheme.colors.onSurface
-                    text: cell.columnKey === 0 ? (cell.record.username ?? "")
-                          : cell.columnKey === 1 ? (cell.record.name ?? "")
-                          : cell.columnKey === 2 ? (cell.record.partner ?? "")
-                          : (cell.record.accountInfo ?? "")
+        Rectangle {
+            id: headerLine
+            anchors.top: headerRow.bottom
+            width: parent.width
+            height: 1
+            color: KitTheme.colors.outlineVariant
+        }
+        ListView {
+            anchors { left: parent.left; right: parent.right; top: headerLine.bottom; bottom: parent.bottom }
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            model: page.catalogue.rows
+            delegate: Column {
+                id: record
+                required property var id
+                required property string username
+                required property string name
+                required property string partner
+                required property string accountInfo
+                width: ListView.view.width
+                Row {
+                    Repeater {
+                        model: 5
+                        delegate: Row {
+                            id: cell
+                            required property int index
+                            Item {
+                                width: table.widths[cell.index] ?? 0
+                                height: 52
+                                VelmarText {
+                                    visible: cell.index < 4
+                                    anchors { left: parent.left; right: parent.right; leftMargin: 16; rightMargin: 16
+                                              verticalCenter: parent.verticalCenter }
+                                    wrapMode: Text.Wrap
+                                    maximumLineCount: 2
+                                    elide: Text.ElideRight
+                                    textStyle: KitTheme.text.bodyMedium
+                                    color: KitTheme.colors.onSurface
+                                    text: [record.username, record.name, record.partner, record.accountInfo, ""][cell.index]
+                                }
+                                MerchantMenu {
+                                    anchors.centerIn: parent
+                                    visible: cell.index === 4
+                                    merchantId: record.id
+                                    catalogue: page.catalogue
+                                    windowWidth: page.Window.width
+                                }
+                            }
+                            Rectangle {
+                                visible: cell.index < 4
+                                width: 1
+                                height: 20
+                                anchors.verticalCenter: parent.verticalCenter
+                                color: KitTheme.colors.outlineVariant
+                            }
+                        }
+                    }
                 }
-                Loader {
-                    anchors.centerIn: parent
-                    active: cell.columnKey === 4 && cell.record.id !== undefined
-                    sourceComponent: Component { MerchantMenu { merchantId: cell.record.id } }
-                }
+                Rectangle { width: parent.width; height: 1; color: KitTheme.colors.outlineVariant }
             }
         }
     }
@@ -265,6 +327,8 @@ Item {
                 MerchantMenu {
                     id: cardMenu
                     merchantId: card.id
+                    catalogue: page.catalogue
+                    windowWidth: page.Window.width
                     anchors { right: parent.right; rightMargin: 4; verticalCenter: parent.verticalCenter }
                 }
             }
