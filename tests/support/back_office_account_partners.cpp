@@ -14,6 +14,9 @@ Json partnerError(const QString& message) {
   return reply;
 }
 
+// A refused change: the answer's status says so, not only its message.
+ScriptedReply partnerRefusal(const QString& message) { return ScriptedReply::ofJson(partnerError(message), 400); }
+
 Json partnerSuccess() {
   Json reply = Json::object();
   reply["message"] = "success";
@@ -214,7 +217,7 @@ std::optional<ScriptedReply> BackOfficeAccount::handlePartners(const QString& en
     return ScriptedReply::ofJson(partnerSuccess());
   }
   if (call == QLatin1String("subpartner/remove")) {
-    if (!partner || partnerId == me) return ScriptedReply::ofJson(partnerError(QStringLiteral("Partner not found")));
+    if (!partner || partnerId == me) return partnerRefusal(QStringLiteral("Partner not found"));
     Json kept = Json::array();
     for (const Json& existing : account_["partnerPortal"]["partners"]) {
       if (!simOwns(partnerId, existing["id"].get<qint64>())) kept.push_back(existing);
@@ -225,15 +228,22 @@ std::optional<ScriptedReply> BackOfficeAccount::handlePartners(const QString& en
   if (call == QLatin1String("subpartner/reassign")) {
     const std::optional<qint64> to = idIn(body, "to_partner_id");
     if (!partner || partnerId == me || !to || !simOwns(me, *to) || simOwns(partnerId, *to)) {
-      return ScriptedReply::ofJson(partnerError(QStringLiteral("Cannot reassign partner")));
+      return partnerRefusal(QStringLiteral("Cannot reassign partner"));
     }
     (*partner)["parent_partner_id"] = *to;
     return ScriptedReply::ofJson(partnerSuccess());
   }
   if (call.startsWith(QLatin1String("account/"))) {
-    if (!merchant) return ScriptedReply::ofJson(partnerError(QStringLiteral("Account not found")));
+    if (!merchant) return partnerRefusal(QStringLiteral("Account not found"));
     const QString what = call.mid(8);
     if (what == QLatin1String("info")) return ScriptedReply::ofJson(simMerchantInfo(*merchant));
+    if (what == QLatin1String("token")) {
+      // The account's own terminal login, as its owner would sign in.
+      for (const Json& login : account_["logins"]) {
+        if (login["login"] == (*merchant)["username"]) return ScriptedReply::ofJson(signedIn(login));
+      }
+      return partnerRefusal(QStringLiteral("Account has no terminal"));
+    }
     if (what == QLatin1String("update")) {
       for (const char* key : {"fio", "timezone", "city_id", "region_id", "country_id", "account_info"}) {
         if (body.contains(key)) (*merchant)[key] = body[key];
@@ -250,7 +260,7 @@ std::optional<ScriptedReply> BackOfficeAccount::handlePartners(const QString& en
     }
     if (what == QLatin1String("reassign")) {
       const std::optional<qint64> to = idIn(body, "to_partner_id");
-      if (!to || !simOwns(me, *to)) return ScriptedReply::ofJson(partnerError(QStringLiteral("Partner not found")));
+      if (!to || !simOwns(me, *to)) return partnerRefusal(QStringLiteral("Partner not found"));
       (*merchant)["partnerid"] = *to;
       return ScriptedReply::ofJson(partnerSuccess());
     }

@@ -237,7 +237,11 @@ std::shared_ptr<CheckoutTerminal> registerScreens(AppRouter& router, ServiceRegi
   };
   wizardLinks.verifyFirstLaunch = [auth] { auth()->add(AuthVerified{true}); };
   registerMasterWizardScreens(router, ports, std::move(wizardLinks));
-  registerPartnerPortalScreens(router, ports, partnerPortalShellLinks(registry, router));
+  PartnerPortalShellLinks portalLinks = partnerPortalShellLinks(registry, router);
+  portalLinks.loginAsMerchant = [auth](VelmarUserMerchant merchant) {
+    auth()->add(LoginWithVelmarUser{VelmarUser(std::move(merchant))});
+  };
+  registerPartnerPortalScreens(router, ports, std::move(portalLinks));
   registerSupportScreens(router, ports);
   registerAiChatScreens(router, ports);
   registerAppStoreRepository(registry);

@@ -20,6 +20,7 @@ std::shared_ptr<PartnerPortalContainer> PartnerPortalContainerFactory::create() 
       std::make_shared<PartnerAccessTypesRemoteSource>(&RemoteDB::shared, token));
   container->employees = std::make_shared<PartnerEmployeesRepositoryImpl>(
       std::make_shared<PartnerEmployeesRemoteSource>(&RemoteDB::shared, token));
+  container->merchants = std::make_shared<MerchantRepositoryImpl>(container->api);
   container->knowledgeAddress = SharedDB::instance().read(knowledgeSetting()).value_or(QString());
   return container;
 }

@@ -6,6 +6,7 @@
 
 #include "data/repositories/partner_access_types_repository.h"
 #include "data/repositories/partner_portal_employees_repository.h"
+#include "data/repositories/partner_portal_merchant_repository.h"
 #include "data/repositories/partner_repository.h"
 
 // What every page of the partner portal shares, made once at start-up and
@@ -17,6 +18,7 @@ struct PartnerPortalContainer {
   std::shared_ptr<PartnerRepository> partners;
   std::shared_ptr<PartnerAccessTypesRepository> accessTypes;
   std::shared_ptr<PartnerEmployeesRepository> employees;
+  std::shared_ptr<MerchantRepository> merchants;
   QString knowledgeAddress;
 };
 

@@ -1,14 +1,18 @@
 #include "display/partner_portal/partner_portal_pages.h"
 
+#include <QPointer>
 #include <QTimer>
 
 #include "core/async/guarded.h"
 #include "display/partner_portal/delete_confirmation_dialog.h"
-#include "display/partner_portal/partners/create_partner_controller.h"
-#include "display/partner_portal/partners/partner_editor_controller.h"
+#include "display/partner_portal/merchants/edit_merchant_controller.h"
+#include "display/partner_portal/merchants/merchant_catalog_scope.h"
 #include "display/partner_portal/partner_catalog_controller.h"
 #include "display/partner_portal/partner_page_controller.h"
 #include "display/partner_portal/partner_portal_logging.h"
+#include "display/partner_portal/partners/create_partner_controller.h"
+#include "display/partner_portal/partners/partner_editor_controller.h"
+#include "domain/navigation/master_wizard_routes.h"
 #include "domain/navigation/partner_portal_routes.h"
 
 namespace {
@@ -96,6 +100,68 @@ std::unique_ptr<QObject> makePartnerEditor(const PartnerPortalPageDeps& deps, QO
   return std::make_unique<PartnerEditorController>(std::move(s), partner);
 }
 
+// The portal's delete question; only "Delete" is consent.
+std::function<QCoro::Task<bool>(QString, qreal)> askToDelete(KitDialogHostLookup dialogs) {
+  return [dialogs](QString message, qreal windowWidth) -> QCoro::Task<bool> {
+    KitDialogHost* host = dialogs ? dialogs() : nullptr;
+    const std::optional<bool> answer = co_await DeleteConfirmationDialog::show(host, message, windowWidth);
+    co_return answer.value_or(false);
+  };
+}
+
+std::unique_ptr<QObject> makeMerchantCatalog(const PartnerPortalPageDeps& deps, MerchantCatalogScope& scope,
+                                             QObject* section, const PathParams& params) {
+  MerchantCatalogController::Services s;
+  s.bloc = scope.blocFor(PartnerPageController::partnerOf(params));
+  std::shared_ptr<PartnerRepository> partners = deps.container->partners;
+  s.partnerInfo = [partners](std::optional<PartnerId> partner) { return partners->fetchPartnerInfo(partner); };
+  s.confirm = askToDelete(deps.dialogs);
+  s.reassign = deps.reassignMerchant;
+  s.login = deps.loginAsMerchant;
+  s.snack = deps.snack;
+  Navigator* navigator = deps.navigator;
+  s.openEditor = [navigator](qint64 merchantId) {
+    if (!navigator) return;
+    EditMerchantRouteArgs args;
+    args.merchantId = static_cast<int>(merchantId);
+    navigator->push(PageRouteInfo(EditMerchantRoute(std::move(args))));
+  };
+  s.addMerchant = [navigator](PartnerId partner) -> QCoro::Task<> {
+    if (!navigator) co_return;
+    MasterWizardWrapperRouteArgs args;
+    args.partnerId = static_cast<int>(partner);
+    co_await navigator->openForResult(PageRouteInfo(routeTo(std::move(args))));
+  };
+  auto made = std::make_unique<MerchantCatalogController>(std::move(s));
+  // A partner moved in the catalogue: the accounts below it may have too.
+  if (auto* catalogue = qobject_cast<PartnerCatalogController*>(section)) {
+    QObject::connect(catalogue, &PartnerCatalogController::treeChanged, made.get(),
+                     &MerchantCatalogController::reload);
+  }
+  made->reload();
+  return made;
+}
+
+std::unique_ptr<QObject> makeMerchantEditor(const PartnerPortalPageDeps& deps, MerchantCatalogScope& scope,
+                                            const PathParams& params) {
+  EditMerchantController::Services s;
+  s.bloc = std::make_shared<MerchantBloc>(params.value(QStringLiteral("merchantId")).toLongLong(),
+                                          deps.container->merchants);
+  s.confirm = askToDelete(deps.dialogs);
+  std::shared_ptr<MerchantCatalogBloc> catalogue = scope.blocFor(PartnerPageController::partnerOf(params));
+  s.reloadCatalogue = [catalogue] { catalogue->add(MerchantCatalogReload{}); };
+  s.snack = deps.snack;
+  Navigator* navigator = deps.navigator;
+  // Leaves once the event loop is back: the page's controller, which asks, goes with it.
+  s.close = [navigator] {
+    if (navigator) QTimer::singleShot(0, [navigator] { navigator->pop(); });
+  };
+  std::shared_ptr<MerchantBloc> bloc = s.bloc;
+  auto made = std::make_unique<EditMerchantController>(std::move(s));
+  bloc->add(MerchantReload{});
+  return made;
+}
+
 }  // namespace
 
 void addPartnerPortalPages(PartnerPortalController::Services& services, const PartnerPortalPageDeps& deps) {
@@ -138,6 +204,19 @@ void addPartnerPortalPages(PartnerPortalController::Services& services, const Pa
                             [deps](QObject* section, const PathParams& params) {
                               return makePartnerEditor(deps, section, PartnerPageController::partnerOf(params));
                             }});
+  // A partner's page is its merchant catalogue once the container has the merchants' repository.
+  if (deps.container->merchants) {
+    auto merchants = std::make_shared<MerchantCatalogScope>(deps.container->merchants,
+                                                            deps.clock ? deps.clock : Clock::shared());
+    services.pages.push_back({routeName<MerchantCatalogRoute>(), portalQml("MerchantCatalogPage.qml"),
+                              [deps, merchants](QObject* section, const PathParams& params) {
+                                return makeMerchantCatalog(deps, *merchants, section, params);
+                              }});
+    services.pages.push_back({routeName<EditMerchantRoute>(), portalQml("EditMerchantPage.qml"),
+                              [deps, merchants](QObject*, const PathParams& params) {
+                                return makeMerchantEditor(deps, *merchants, params);
+                              }});
+  }
   // On narrow windows the catalogue is a page of its own.
   services.pages.push_back({routeName<PartnerCatalogRoute>(), portalQml("PartnerCatalogPanel.qml"), nullptr});
   services.pages.push_back({routeName<PartnerRootRoute>(), portalQml("PartnerPage.qml"),

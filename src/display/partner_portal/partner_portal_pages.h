@@ -6,10 +6,12 @@
 
 #include <qcoro/qcorotask.h>
 
+#include "core/clock.h"
 #include "data/repositories/partner_portal_container.h"
-#include "ui_kit/dialogs/kit_overlay_dialog.h"
+#include "display/partner_portal/merchants/merchant_catalog_controller.h"
 #include "display/partner_portal/partner_portal_controller.h"
 #include "domain/partner_portal/partner_catalog_bloc.h"
+#include "ui_kit/dialogs/kit_overlay_dialog.h"
 
 class LocationRepository;
 
@@ -28,6 +30,12 @@ struct PartnerPortalPageDeps {
   std::function<void(const QString&)> message;
   std::function<void(const QString&)> notice;  // a success
   KitDialogHostLookup dialogs;
+  // The same dialog for a merchant account.
+  std::function<QCoro::Task<std::optional<PartnerId>>(MerchantOwnership)> reassignMerchant;
+  // Opens a session in a merchant account through the sign-in machine.
+  std::function<void(VelmarUserMerchant)> loginAsMerchant;
+  // The merchant search's debounce (none: the shared clock).
+  std::shared_ptr<Clock> clock;
 };
 
 // The portal's sections and the pages shown in them, into `services`. A new

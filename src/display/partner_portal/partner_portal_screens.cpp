@@ -2,6 +2,7 @@
 
 #include "data/repositories/location_repository.h"
 #include "data/repositories/partner_portal_container.h"
+#include "display/partner_portal/merchants/partner_reassign_ownership_dialog.h"
 #include "display/partner_portal/partner_portal_logging.h"
 #include "display/partner_portal/access_types/access_types_screens.h"
 #include "display/partner_portal/delete_confirmation_dialog.h"
@@ -23,17 +24,24 @@ void registerPartnerPortalScreens(ScreenRoutes& routes, ScreenPorts& ports, Part
     PartnerPortalPageDeps deps;
     deps.container = ports.use<PartnerPortalContainer>();
     deps.catalogue = std::make_shared<PartnerCatalogBloc>(deps.container->partners, Clock::shared());
-    // The re-assign dialog comes with the merchants' pages; until then the
-    // entry closes without a new owner.
-    deps.reassign = [](PartnerOwnership ownership) -> QCoro::Task<std::optional<PartnerId>> {
-      qCInfo(lcDisplayPortal) << "no re-assign dialog for partner" << ownership.partner.id;
-      co_return std::nullopt;
+    // The one re-assign dialog serves both catalogues.
+    PartnerReassignOwnershipDialog::Services reassign;
+    reassign.partners = deps.container->partners;
+    reassign.merchants = deps.container->merchants;
+    reassign.snack = [&ports](const QString& text) { ports.showSnackBar(text, 4000); };
+    KitDialogHostLookup dialogs = ports.dialogHostLookup();
+    deps.reassign = [reassign, dialogs](PartnerOwnership ownership) {
+      return PartnerReassignOwnershipDialog::show(dialogs ? dialogs() : nullptr, reassign, ownership);
     };
     deps.navigator = s.routing.navigator;
     deps.locations = ports.use<LocationRepository>();
     deps.snack = [&ports](const QString& text) { ports.showSnackBar(text, 4000); };
     deps.message = [&ports](const QString& text) { ports.showMessage(QString(), text); };
     deps.notice = [&ports](const QString& text) { ports.showSnackBar(text, 3000, ScreenPorts::SnackKind::success); };
+    deps.reassignMerchant = [reassign, dialogs](MerchantOwnership ownership) {
+      return PartnerReassignOwnershipDialog::show(dialogs ? dialogs() : nullptr, reassign, ownership);
+    };
+    deps.loginAsMerchant = links.loginAsMerchant;
     deps.dialogs = ports.dialogHostLookup();
     addPartnerPortalPages(s, deps);
     PartnerAccessTypesPageDeps accessTypes;

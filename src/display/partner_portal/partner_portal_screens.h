@@ -4,6 +4,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include "data/sources/remote/auth_session.h"
 #include "display/partner_portal/partner_portal_controller.h"
 #include "display/partner_portal/partner_portal_routes.h"
 #include "display/screen_ports.h"
@@ -16,6 +17,9 @@ struct PartnerPortalShellLinks {
   // The application's one language.
   std::function<void(QString)> setLanguage;
   std::function<QString()> appVersion;
+  // Opens a session in a merchant account: the sign-in machine's, which the
+  // shell holds, ending on the PIN screen.
+  std::function<void(VelmarUserMerchant)> loginAsMerchant;
   // The router's pages below the portal's root (the navigator comes from
   // the ports).
   PartnerPortalRouting routing;

@@ -4,6 +4,7 @@
 
 #include "data/db/dio_client.h"
 #include "data/sources/remote/remote_db.h"
+#include "domain/navigation/venue_routes.h"
 #include "../../checkout/checkout_recorders.h"
 #include "../../screen_window.h"
 #include "display/venue/sales_points/sales_point_editor_controller.h"

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+#include <QObject>
+
+#include <functional>
+#include <memory>
+
+#include <qcoro/qcorotask.h>
+
+#include "domain/partner_portal/merchant_bloc.h"
+
+// The editor of one merchant account below its partner's catalogue: the
+// full name and the notes to change, the rest shown; Save, and Delete after
+// the same question as the catalogue's. A save or delete that fails keeps
+// the form and tells why; one that succeeds closes the page and reloads the
+// catalogue.
+class EditMerchantController : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("Made by the partner portal's page")
+  Q_PROPERTY(Status status READ status NOTIFY stateChanged)
+  Q_PROPERTY(bool busy READ busy NOTIFY stateChanged)
+  Q_PROPERTY(QString errorText READ errorText NOTIFY stateChanged)
+  Q_PROPERTY(QString username READ username NOTIFY stateChanged)
+  Q_PROPERTY(QString phone READ phone NOTIFY stateChanged)
+  Q_PROPERTY(QString email READ email NOTIFY stateChanged)
+  Q_PROPERTY(QString timezone READ timezone NOTIFY stateChanged)
+  Q_PROPERTY(QString fio READ fio NOTIFY formChanged)
+  Q_PROPERTY(QString details READ details NOTIFY formChanged)
+  Q_PROPERTY(QString fioError READ fioError NOTIFY formChanged)
+  Q_PROPERTY(QString detailsError READ detailsError NOTIFY formChanged)
+
+ public:
+  enum class Status { Loading, Form, Failed, Deleted };
+  Q_ENUM(Status)
+
+  static constexpr int kFullNameMax = 100;
+  static constexpr int kNotesMax = 1000;
+
+  struct Services {
+    std::shared_ptr<MerchantBloc> bloc;
+    std::function<QCoro::Task<bool>(QString message, qreal windowWidth)> confirm;
+    std::function<void()> close;
+    std::function<void()> reloadCatalogue;
+    std::function<void(const QString&)> snack;
+  };
+
+  explicit EditMerchantController(Services services, QObject* parent = nullptr);
+
+  Status status() const;
+  bool busy() const { return state().kind == MerchantState::Kind::loading; }
+  QString errorText() const { return state().errorText; }
+  QString username() const { return state().info ? state().info->username : QString(); }
+  QString phone() const { return state().info ? state().info->phone : QString(); }
+  QString email() const { return state().info ? state().info->email : QString(); }
+  QString timezone() const { return form_ ? form_->timezone.value_or(QString()) : QString(); }
+  QString fio() const { return form_ ? form_->fio : QString(); }
+  QString details() const { return form_ ? form_->details : QString(); }
+  QString fioError() const { return fioError_; }
+  QString detailsError() const { return detailsError_; }
+  const std::optional<UpdateMerchantFormData>& form() const { return form_; }
+
+  Q_INVOKABLE void setFio(const QString& text);
+  Q_INVOKABLE void setDetails(const QString& text);
+  // Sends nothing while a field fails its rules.
+  Q_INVOKABLE void save();
+  Q_INVOKABLE void remove(qreal windowWidth);
+  Q_INVOKABLE void close();
+
+ Q_SIGNALS:
+  void stateChanged();
+  void formChanged();
+
+ private:
+  const MerchantState& state() const { return services_.bloc->state(); }
+  void onState(const MerchantState& state);
+  bool validate();
+
+  Services services_;
+  Subscription following_;
+  // Made from the first profile shown and kept while the page lives.
+  std::optional<UpdateMerchantFormData> form_;
+  QString fioError_;
+  QString detailsError_;
+  bool closing_ = false;
+};

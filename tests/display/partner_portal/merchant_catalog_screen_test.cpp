@@ -1,0 +1,208 @@
+#include <QQuickItem>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "app/router/app_router.h"
+#include "app/router/velmar_layout.h"
+#include "app/screens/shell_seams.h"
+#include "core/l10n/app_localizations.h"
+#include "data/repositories/partner_portal_merchant_repository.h"
+#include "data/repositories/partner_repository.h"
+#include "data/sources/remote/partner_portal_remote_source.h"
+#include "data/sources/remote/remote_db.h"
+#include "display/partner_portal/merchants/merchant_catalog_controller.h"
+#include "display/partner_portal/partner_portal_controller.h"
+#include "display/partner_portal/partner_portal_pages.h"
+#include "display/screen_window.h"
+#include "support/back_office_fixture.h"
+
+namespace {
+
+const char* kMerchantPortalScreen = "qrc:/qt/qml/Velmar/Display/PartnerPortal/PartnerPortalRootScreen.qml";
+
+QStringList loginsOf(const MerchantCatalogController& catalogue) {
+  QStringList out;
+  for (const MerchantRow& row : catalogue.rows()) out << row.username;
+  return out;
+}
+
+// The signed-in partner's own page, its merchants, over the demo's tree.
+class MerchantCatalogScreenTest : public BackOfficeFixture {
+ protected:
+  void SetUp() override {
+    BackOfficeFixture::SetUp();
+    AppLocalizations::instance().load(QStringLiteral("en"));
+    setPref(QStringLiteral("authentication.partner.token"), account->issuePartnerToken());
+    auto api = std::make_shared<PartnerDataSourceImpl>(&RemoteDB::shared);
+    container = std::make_shared<PartnerPortalContainer>();
+    container->api = api;
+    container->partners = std::make_shared<PartnerRepositoryImpl>(api);
+    container->merchants = std::make_shared<MerchantRepositoryImpl>(api);
+  }
+  void TearDown() override {
+    window.reset();
+    portal.reset();
+    router.reset();
+    BackOfficeFixture::TearDown();
+  }
+  void open(int width) {
+    window.reset();
+    portal.reset();
+    windowWidth = width;
+    router = std::make_unique<AppRouter>([this] { return layoutForWidth(windowWidth); });
+    ASSERT_TRUE(run(router->pushPath(QStringLiteral("/partner-portal/me/merchants"))));
+    PartnerPortalController::Services s;
+    s.routing = partnerPortalRouting(*router);
+    PartnerPortalPageDeps deps;
+    deps.container = container;
+    deps.catalogue = std::make_shared<PartnerCatalogBloc>(container->partners, clock);
+    deps.navigator = s.routing.navigator;
+    deps.clock = clock;
+    deps.reassignMerchant = [this](MerchantOwnership ownership) -> QCoro::Task<std::optional<PartnerId>> {
+      moved.push_back(ownership);
+      co_return std::nullopt;
+    };
+    addPartnerPortalPages(s, deps);
+    portal = std::make_unique<PartnerPortalController>(std::move(s));
+    window = std::make_unique<ScreenWindow>(kMerchantPortalScreen, portal.get(), QSize(width, 800));
+    ASSERT_TRUE(window->loaded());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return catalogue() && catalogue()->rowCount() > 0; }, 5'000));
+  }
+  MerchantCatalogController* catalogue() const {
+    return qobject_cast<MerchantCatalogController*>(portal->pageController());
+  }
+  bool settledOn(int rows) {
+    return QTest::qWaitFor(
+        [&] { return catalogue()->status() == MerchantCatalogController::Status::Idle && catalogue()->rowCount() == rows; },
+        5'000);
+  }
+
+  int windowWidth = 1024;
+  std::shared_ptr<PartnerPortalContainer> container;
+  std::unique_ptr<AppRouter> router;
+  std::unique_ptr<PartnerPortalController> portal;
+  std::unique_ptr<ScreenWindow> window;
+  std::vector<MerchantOwnership> moved;
+};
+
+TEST_F(MerchantCatalogScreenTest, ANarrowWindowShowsCardsAndAWiderOneTheTable) {
+  struct Case {
+    int width;
+    bool table;
+  };
+  for (const Case& c : {Case{839, false}, Case{840, true}}) {
+    SCOPED_TRACE(c.width);
+    open(c.width);
+    EXPECT_TRUE(window->shows(QStringLiteral("merchantCatalogPage")));
+    EXPECT_EQ(window->shows(QStringLiteral("merchantTable")), c.table);
+    EXPECT_EQ(window->shows(QStringLiteral("merchantCards")), !c.table);
+  }
+  // Account 180 wide, the options 48, the three others sharing the rest; no
+  // sort icon on the notes.
+  EXPECT_EQ(window->item(QStringLiteral("merchantHeader0"))->width(), 180);
+  EXPECT_EQ(window->item(QStringLiteral("merchantHeader4"))->width(), 48);
+  EXPECT_TRUE(window->shows(QStringLiteral("merchantSort2")));
+  EXPECT_FALSE(window->shows(QStringLiteral("merchantSort3")));
+  EXPECT_EQ(loginsOf(*catalogue()).first(), QStringLiteral("demo.bistro"));
+}
+
+TEST_F(MerchantCatalogScreenTest, TheSortIconCyclesDescendingAscendingThenTheTreeOrder) {
+  open(1024);
+  struct Step {
+    int column;
+    int sortColumn;
+    bool descending;
+    const char* first;
+  };
+  const Step steps[] = {
+      {0, 0, true, "south.grill"}, {0, 0, false, "Zed.kiosk"}, {0, -1, false, "demo.bistro"},
+      {0, 0, true, "south.grill"}, {2, 2, true, "south.grill"},  // another column starts descending
+  };
+  for (const Step& step : steps) {
+    ASSERT_TRUE(window->tap(QStringLiteral("merchantSort%1").arg(step.column)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return catalogue()->status() == MerchantCatalogController::Status::Idle; }, 5'000));
+    EXPECT_EQ(catalogue()->sortColumn(), step.sortColumn);
+    EXPECT_EQ(catalogue()->sortDescending(), step.descending);
+    EXPECT_EQ(loginsOf(*catalogue()).first(), QString::fromLatin1(step.first)) << step.column;
+  }
+}
+
+TEST_F(MerchantCatalogScreenTest, ClosingTheSearchClearsTheTextAndDirectOnlyAndKeepsTheSort) {
+  open(1024);
+  catalogue()->tapSort(0);
+  ASSERT_TRUE(window->tap(QStringLiteral("merchantSearchButton")));
+  EXPECT_TRUE(window->shows(QStringLiteral("merchantDirectOnly")));
+  catalogue()->search(QStringLiteral("demo"));
+  clock->advance(300);
+  ASSERT_TRUE(settledOn(2));
+  ASSERT_TRUE(window->tap(QStringLiteral("merchantDirectOnly")));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return catalogue()->directOnly(); }, 5'000));
+  ASSERT_TRUE(settledOn(2));
+  ASSERT_TRUE(window->tap(QStringLiteral("merchantSearchClose")));
+  ASSERT_TRUE(settledOn(6));
+  EXPECT_FALSE(catalogue()->directOnly());
+  EXPECT_EQ(catalogue()->query(), QString());
+  EXPECT_EQ(catalogue()->sortColumn(), 0);
+  EXPECT_FALSE(window->shows(QStringLiteral("merchantDirectOnly")));
+}
+
+TEST_F(MerchantCatalogScreenTest, ACardHighlightsTheTypedTextLiterally) {
+  open(839);
+  catalogue()->search(QStringLiteral("(visa*"));
+  clock->advance(300);
+  ASSERT_TRUE(settledOn(1));
+  QQuickItem* card = window->item(QStringLiteral("merchantCard12"));
+  ASSERT_NE(card, nullptr);
+  QStringList marked;
+  std::function<void(QQuickItem*)> collect = [&](QQuickItem* at) {
+    if (at->objectName() == QLatin1String("highlightedSpan") && at->isVisible()) {
+      marked << at->childItems().value(0)->property("text").toString();
+    }
+    for (QQuickItem* child : at->childItems()) collect(child);
+  };
+  collect(card);
+  EXPECT_EQ(marked, QStringList{"(Visa*"});
+}
+
+TEST_F(MerchantCatalogScreenTest, AReassignClosedWithoutAnOwnerReloadsNothing) {
+  open(1024);
+  const auto reads = [&] { return server.requestsTo(QStringLiteral("/api/v1.9/partner/all-subs")).size(); };
+  const auto before = reads();
+  catalogue()->reassign(11);
+  QTest::qWait(100);
+  ASSERT_EQ(moved.size(), 1u);
+  EXPECT_EQ(moved[0].ownerId, 2);
+  EXPECT_EQ(moved[0].merchant.user.username, QStringLiteral("north.diner"));
+  EXPECT_EQ(reads(), before);
+}
+
+// The row menu's Delete asks first, with the holder's name, and deletes only
+// on consent.
+TEST_F(MerchantCatalogScreenTest, ADeleteAsksFirstAndOnlyAConsentDeletes) {
+  auto repository = container->merchants;
+  auto bloc = std::make_shared<MerchantCatalogBloc>(std::nullopt, repository, clock);
+  QStringList asked;
+  bool consent = false;
+  MerchantCatalogController::Services s;
+  s.bloc = bloc;
+  s.confirm = [&](QString message, qreal) -> QCoro::Task<bool> {
+    asked << message;
+    co_return consent;
+  };
+  MerchantCatalogController controller(std::move(s));
+  controller.reload();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return controller.rowCount() == 6 && bloc->isIdle(); }, 5'000));
+  controller.remove(12, 1024);
+  QTest::qWait(100);
+  EXPECT_EQ(asked, QStringList{"Are you sure you want to delete the account Ann Berg?\nThis action is irreversible!"});
+  EXPECT_TRUE(server.requestsTo(QStringLiteral("/api/v1.9/partner/account/remove")).isEmpty());
+  EXPECT_EQ(controller.rowCount(), 6);
+
+  consent = true;
+  controller.remove(12, 1024);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return controller.rowCount() == 5 && bloc->isIdle(); }, 5'000));
+  EXPECT_FALSE(loginsOf(controller).contains(QStringLiteral("north.bakery")));
+}
+
+}  // namespace
