@@ -82,7 +82,8 @@ TEST_F(PartnerReassignOwnershipDialogTest, MyMerchantsMovesToTheSignedInPartner)
 
 TEST_F(PartnerReassignOwnershipDialogTest, AMovedPartnerAndItsSubtreeAreNotOfferedAndBranchesOpenInTheDialog) {
   auto merchant = open(MerchantOwnership{2, diner});
-  EXPECT_EQ(offered(*merchant), (QList<qint64>{2, 4, 3, 5}));
+  // The demo's partner that owns nothing (6) sits under south.bars (3).
+  EXPECT_EQ(offered(*merchant), (QList<qint64>{2, 4, 3, 5, 6}));
   merchant->toggle(3);  // a second top-level branch, by the partner tapped
   const auto& rows = merchant->treeRows();
   EXPECT_TRUE(rows[2].expanded);
@@ -90,7 +91,7 @@ TEST_F(PartnerReassignOwnershipDialogTest, AMovedPartnerAndItsSubtreeAreNotOffer
   EXPECT_FALSE(rows[1].shown);
 
   auto partner = open(PartnerOwnership{1, PartnerMeta{2, 1, QStringLiteral("north.resellers")}});
-  EXPECT_EQ(offered(*partner), (QList<qint64>{3, 5}));
+  EXPECT_EQ(offered(*partner), (QList<qint64>{3, 5, 6}));
   // The owner is the signed-in partner: nothing in the tree is chosen, nor "My merchants".
   EXPECT_FALSE(partner->meSelected());
   for (const PartnerTreeRow& row : partner->treeRows()) EXPECT_FALSE(row.active) << row.id;
