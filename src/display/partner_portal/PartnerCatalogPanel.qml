@@ -146,7 +146,7 @@ Item {
                             objectName: "partnerExpand" + node.id
                             visible: node.hasSubpartners
                             iconCodePoint: node.expanded ? 0xE90A : 0xE90B
-                            tapAction: () => panel.catalogue.toggle(node.index)
+                            tapAction: () => panel.catalogue.togglePartner(node.id)
                         }
                         PartnerMenu { partnerId: node.id }
                     }

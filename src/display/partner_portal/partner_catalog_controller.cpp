@@ -97,6 +97,16 @@ void PartnerCatalogController::toggle(int row) {
   rebuildRows();
 }
 
+void PartnerCatalogController::togglePartner(qint64 id) {
+  const auto& rows = tree_.records();
+  for (size_t row = 0; row < rows.size(); ++row) {
+    if (rows[row].id == id) {
+      toggle(static_cast<int>(row));
+      return;
+    }
+  }
+}
+
 void PartnerCatalogController::choosePartner(qint64 id) {
   active_ = id;
   rebuildRows();

@@ -73,6 +73,9 @@ class PartnerCatalogController : public QObject, public PartnerPortalRouteFollow
   Q_INVOKABLE void search(const QString& text);
   // The expand button of the tree row at `row`.
   Q_INVOKABLE void toggle(int row);
+  // The expand button of the partner `id`: the rows' own `index` is the
+  // partner's place among its siblings, not its row.
+  Q_INVOKABLE void togglePartner(qint64 id);
   Q_INVOKABLE void choosePartner(qint64 id);
   Q_INVOKABLE void chooseMe();
   // The partner menu's entries.

@@ -141,6 +141,17 @@ TEST_F(PartnerPortalScreenTest, AWideWindowShowsTheCatalogueBesideTheOwnPageAndA
   EXPECT_EQ(window->text(QStringLiteral("partnerPageName")), QStringLiteral("Demo Partners"));
 }
 
+// Each expand button opens its own branch, whatever rows lie above it
+// (the second top-level partner's place among its siblings is not its row).
+TEST_F(PartnerPortalScreenTest, TheSecondBranchOpensByItsOwnButton) {
+  open(840);
+  ASSERT_TRUE(window->tap(QStringLiteral("partnerExpand3")));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window->shows(QStringLiteral("partnerTile5")); }, 2'000));
+  EXPECT_FALSE(window->shows(QStringLiteral("partnerTile4")));  // north's branch stays closed
+  ASSERT_TRUE(window->tap(QStringLiteral("partnerExpand2")));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window->shows(QStringLiteral("partnerTile4")); }, 2'000));
+}
+
 // A chosen partner's page is the partner's route: on a narrow window it lies
 // over the catalogue and its back button returns to it; on a wide one it
 // takes the place of the open partner, the catalogue beside it marking it.
