@@ -166,7 +166,7 @@ AddUpdateItemState AddUpdateItemState::with(AddUpdateItemStatus next) const {
   copy.itemId.clear();
   copy.message.clear();
   copy.stockError.clear();
-  copy.pictureFailures.clear();
+  copy.shownImages.clear();
   return copy;
 }
 
@@ -360,7 +360,7 @@ QCoro::Task<AddUpdateItemBloc::ItemSaved> AddUpdateItemBloc::create(CreateNewIte
   const QString sortIndex = co_await nextSortIndex();
   const QString newId = s.newId();
   const std::optional<SItem> created = co_await s.items->createItem(newItemRow(f, sortIndex, newId));
-  const PicturesOutcome pictures = co_await s.common->insertNewImages(created, f.mainImageIndex, f.images);
+  PicturesOutcome pictures = co_await s.common->insertNewImages(created, f.mainImageIndex, f.images);
   co_await s.syncTable->handle(QStringLiteral("s_items"));
   if (!created) throw RuntimeException(itemText(u"inventoryItemNotCreated"), QString::fromLatin1(kAddUpdateItemClass),
                                        QStringLiteral("_onAddNewItem"));
@@ -378,7 +378,7 @@ QCoro::Task<AddUpdateItemBloc::ItemSaved> AddUpdateItemBloc::create(CreateNewIte
   }
   ItemSaved saved;
   saved.itemId = itemId;
-  saved.pictureFailures = pictures.failures;
+  saved.pictures = std::move(pictures);
   co_return saved;
 }
 
@@ -409,11 +409,37 @@ QCoro::Task<> AddUpdateItemBloc::endSave(Emit& emitter, AddUpdateItemState kept,
   }
   if (!emitter.isActive()) co_return;
   if (services_.reloadMenu) services_.reloadMenu();
+  if (!saved.pictures.ok()) {
+    // The item is stored, its links written: the next save compares with
+    // them as they now stand, so it stores only what is still missing.
+    co_await reloadStored(emitter, saved.itemId);
+    if (!emitter.isActive()) co_return;
+    AddUpdateItemState next = emitter.state().with(AddUpdateItemStatus::failed);
+    next.message = saved.pictures.failures.join(QLatin1Char('\n'));
+    next.itemId = saved.itemId;
+    next.shownImages = std::move(saved.pictures.shown);
+    emitter(std::move(next));
+    co_return;
+  }
   AddUpdateItemState done;
   done.status = AddUpdateItemStatus::saved;
   done.itemId = saved.itemId;
-  done.pictureFailures = saved.pictureFailures;
   emitter(std::move(done));
+}
+
+QCoro::Task<> AddUpdateItemBloc::reloadStored(Emit& emitter, QString itemId) {
+  std::optional<SItem> stored;
+  std::exception_ptr failed;
+  try {
+    stored = co_await services_.items->getItemById(itemId);
+  } catch (...) {
+    failed = std::current_exception();
+  }
+  if (failed) co_await logItemFailure(failed, "_onLoadData");
+  if (!stored || !emitter.isActive()) co_return;
+  AddItemDefaultDataLoadEvent load;
+  load.item = std::move(stored);
+  co_await onLoad(load, emitter);
 }
 
 QCoro::Task<> AddUpdateItemBloc::updateMenuRows(QString itemId, QString name, double price) {
@@ -444,7 +470,7 @@ QCoro::Task<> AddUpdateItemBloc::handleTaxes(QString itemId, QStringList taxIds,
   }
 }
 
-QCoro::Task<QStringList> AddUpdateItemBloc::update(UpdateItemEvent event, AddUpdateItemState kept) {
+QCoro::Task<PicturesOutcome> AddUpdateItemBloc::update(UpdateItemEvent event, AddUpdateItemState kept) {
   const Services s = services_;
   const ItemFormFields& f = event.fields;
   const SItem loaded = *item_;
@@ -459,7 +485,7 @@ QCoro::Task<QStringList> AddUpdateItemBloc::update(UpdateItemEvent event, AddUpd
   pictures.previous = event.initialImageNames;
   pictures.parentId = f.parentid;
   pictures.images = f.images;
-  const PicturesOutcome stored = co_await s.common->handleImages(std::move(pictures));
+  PicturesOutcome stored = co_await s.common->handleImages(std::move(pictures));
   const ItemChanges changes = changesOf(loaded, f, stored.mainPicture);
   if (!changes.columns.empty()) {
     const RowWriteOutcome outcome = co_await s.items->changeItem(changes.columns, event.itemId);
@@ -487,7 +513,7 @@ QCoro::Task<QStringList> AddUpdateItemBloc::update(UpdateItemEvent event, AddUpd
     row.reason = changes.text;
     co_await s.reasons->createRTableRecord(std::move(row));
   }
-  co_return stored.failures;
+  co_return stored;
 }
 
 QCoro::Task<> AddUpdateItemBloc::onUpdate(const UpdateItemEvent& event, Emit& emitter) {
@@ -502,7 +528,7 @@ QCoro::Task<> AddUpdateItemBloc::onUpdate(const UpdateItemEvent& event, Emit& em
   updated.itemId = event.itemId;
   std::exception_ptr failed;
   try {
-    updated.pictureFailures = co_await update(event, kept);
+    updated.pictures = co_await update(event, kept);
   } catch (...) {
     failed = std::current_exception();
   }

@@ -59,10 +59,12 @@ struct AddUpdateItemState {
   std::vector<SItem> categories;          // live catalogue groups
   QStringList defaultTaxesIds;            // types that apply without a link of the item's own
   std::optional<SModifier> modifierGroup; // the group of the last refresh
-  QString itemId;                         // saved
+  QString itemId;                         // saved, or failed after the item itself was stored
   QString message;                        // failed: what the operator is told
   QString stockError;                     // failed: the stock field's error
-  QStringList pictureFailures;            // saved: pictures that were not stored
+  // Failed after the item itself was stored, only some picked pictures not:
+  // the editor's pictures as they now stand (see PicturesOutcome::shown).
+  std::vector<CataloguePicture> shownImages;
 
   // A copy with the new status and the one-shot fields cleared.
   AddUpdateItemState with(AddUpdateItemStatus next) const;
@@ -133,7 +135,11 @@ struct ItemChanges {
 //
 // A save checks the stock text and the signed-in employee before it writes
 // anything; a refused item write or a thrown step ends in `failed` with the
-// message, and the form keeps its edits.
+// message, and the form keeps its edits. A picked picture the back office
+// does not store fails the save too, but only after everything else was
+// written: the item and its links are then loaded again (an updateLoaded on
+// the way), `itemId` names the stored item and `shownImages` the pictures as
+// they now stand, so a second save is an update that stores what is missing.
 class AddUpdateItemBloc : public Bloc<AddUpdateItemEvent, AddUpdateItemState> {
  public:
   struct Services {
@@ -187,13 +193,15 @@ class AddUpdateItemBloc : public Bloc<AddUpdateItemEvent, AddUpdateItemState> {
 
   struct ItemSaved {
     QString itemId;
-    QStringList pictureFailures;
+    PicturesOutcome pictures;
   };
   QCoro::Task<ItemSaved> create(CreateNewItemEvent event);
   // Ends a create or an update: failed with the message, or saved.
   QCoro::Task<> endSave(Emit& emitter, AddUpdateItemState kept, std::exception_ptr failed, const char* method,
                         ItemSaved saved);
-  QCoro::Task<QStringList> update(UpdateItemEvent event, AddUpdateItemState kept);
+  QCoro::Task<PicturesOutcome> update(UpdateItemEvent event, AddUpdateItemState kept);
+  // Loads the stored item and its links again, as a load does.
+  QCoro::Task<> reloadStored(Emit& emitter, QString itemId);
   QCoro::Task<> createStockRow(QString itemId, QString parentId, double quantity, bool tracked, QString employeeId);
   QCoro::Task<> handleTaxes(QString itemId, QStringList taxIds, std::vector<SNDSType> itemTaxes,
                             std::vector<TTax> tTaxes);

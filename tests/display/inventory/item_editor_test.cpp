@@ -2,6 +2,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include "core/l10n/app_localizations.h"
 #include "core/money/decimal_extension.h"
 #include "data/db/local_db.h"
 #include "ui_kit/images/webp_picture_encoder.h"
@@ -102,6 +103,11 @@ TEST(ItemEditorFormTest, TheFormOpensWithTheStoredValuesAndOffersNoHiddenGroup) 
 
 class ItemEditorScreenTest : public ItemEditorFixture {
  protected:
+  // The page's picked pictures are stored through the shared writes.
+  std::shared_ptr<const PictureEncoder> pictureEncoder() const override {
+    return std::make_shared<WebpPictureEncoder>();
+  }
+
   void TearDown() override {
     window.reset();
     controller.reset();
@@ -422,6 +428,71 @@ TEST_F(ItemEditorScreenTest, PickedPictureFilesAreCheckedAndSavedWithTheChosenMa
   EXPECT_EQ(controller->mainImageIndex(), 0) << "the chosen picture stays the main one";
   EXPECT_EQ(controller->images().size(), 1);
 
+}
+
+// A picture the back office refuses fails the save with the refusal's text,
+// after the rest was stored: the page stays with its edits and the picture,
+// and a second save stores the picture once and files nothing else again.
+TEST_F(ItemEditorScreenTest, ARefusedPictureUploadFailsTheSaveAndASecondSaveStoresItOnce) {
+  ApplicationRights::sItems.add = true;
+  ApplicationRights::sItems.edit = true;
+  QTemporaryDir dir;
+  const QString png = dir.filePath("dish.png");
+  QImage picture(24, 16, QImage::Format_RGB32);
+  picture.fill(Qt::darkGreen);
+  ASSERT_TRUE(picture.save(png));
+  const QString notUploaded = AppLocalizations::instance().text(u"inventoryPictureNotUploaded");
+  bool refuse = true;
+  server.on(QStringLiteral("/api/v1.9/addImage"), [&refuse](const RecordedRequest&) {
+    if (refuse) return ScriptedReply::ofJson(Json{{"error", "413"}, {"message", "Too large"}}, 500);
+    return ScriptedReply::ofJson(Json{{"message", "success"}, {"url", "https://images.velmar.test/dish.jpg"}});
+  });
+
+  struct Case {
+    const char* what;
+    std::optional<const char*> itemId;  // none: a new item
+  };
+  const Case cases[] = {{"edited item", "2013"}, {"new item", std::nullopt}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    navigator.pops = 0;
+    snacks.clear();
+    open(c.itemId);
+    field("name").setText("Garden curry");
+    field("stock_quantity").setText("5");
+    controller->pickPicture(QUrl::fromLocalFile(png));
+    ASSERT_EQ(controller->imageEntries().size(), 1u);
+
+    refuse = true;
+    EXPECT_FALSE(run(form().saveNow())) << "the save reports the picture's failure";
+    EXPECT_EQ(form().error(), notUploaded);
+    EXPECT_TRUE(snacks.isEmpty()) << snacks.join(", ").toStdString();
+    EXPECT_EQ(navigator.pops, 0);
+    EXPECT_EQ(field("name").text(), "Garden curry");
+    ASSERT_EQ(controller->imageEntries().size(), 1u);
+    EXPECT_NE(std::get_if<QByteArray>(&controller->imageEntries()[0]), nullptr) << "the file waits for the next save";
+    EXPECT_TRUE(controller->hasChanges());
+    int itemsFiled = 0;
+    for (const SentWrite& w : writes()) {
+      if (w.table == "s_items" && w.route == "/create") ++itemsFiled;
+    }
+    EXPECT_EQ(itemsFiled, c.itemId ? 0 : 1) << "the rest of the item is stored";
+
+    refuse = false;
+    server.clearRequests();
+    const std::optional<QVariant> answer = saveAndClose();
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_TRUE(answer->toBool());
+    QStringList created;
+    QStringList pictures;
+    for (const SentWrite& w : writes()) {
+      if (w.route != "/create") continue;
+      created << QString::fromStdString(w.table);
+      if (w.table == "s_pictures") pictures << QString::fromStdString(w.data.value("status", ""));
+    }
+    EXPECT_EQ(created, QStringList{"s_pictures"}) << "no item, stock row or change record a second time";
+    EXPECT_EQ(pictures, QStringList{"1"}) << "stored once, as the main picture";
+  }
 }
 
 namespace {

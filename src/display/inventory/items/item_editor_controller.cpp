@@ -167,6 +167,28 @@ void ItemEditorController::follow(const AddUpdateItemState& state) {
     status_ = Status::Failed;
     emit statusChanged();
   }
+  if (state.status == AddUpdateItemStatus::failed && editor_ && !state.itemId.isEmpty()) adoptStored(state);
+}
+
+void ItemEditorController::adoptStored(const AddUpdateItemState& state) {
+  held_->stored = true;
+  const std::optional<SItem>& reloaded = held_->services.machine->loadedItem();
+  if (reloaded && reloaded->id == state.itemId) {
+    // From now on the page edits the stored item: a second save updates it
+    // and compares with the links it now has, so nothing is filed twice.
+    held_->item = reloaded;
+    held_->groups = state.modifiers;
+    held_->groupsChanged = false;
+    showGroups();
+  }
+  held_->images = state.shownImages;
+  held_->loadedImageNames.clear();
+  for (const CataloguePicture& entry : held_->images) {
+    if (const QString* name = std::get_if<QString>(&entry)) held_->loadedImageNames << *name;
+  }
+  const int count = static_cast<int>(held_->images.size());
+  if (held_->mainIndex >= count) held_->mainIndex = std::max(0, count - 1);
+  emit picturesChanged();
 }
 
 void ItemEditorController::build(const AddUpdateItemState& state) {

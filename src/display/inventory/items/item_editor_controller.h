@@ -140,6 +140,8 @@ class ItemEditorController : public QObject {
  private:
   struct Held;
   void follow(const AddUpdateItemState& state);
+  // After a save that stored the item but not all its pictures.
+  void adoptStored(const AddUpdateItemState& state);
   void build(const AddUpdateItemState& state);
   void formChanged();
   void showGroups();
