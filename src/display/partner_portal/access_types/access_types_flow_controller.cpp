@@ -1,5 +1,7 @@
 #include "display/partner_portal/access_types/access_types_flow_controller.h"
 
+#include "display/partner_portal/portal_section_catalogue.h"
+
 PartnerAccessTypesFlowController::PartnerAccessTypesFlowController(Services services, QObject* parent)
     : QObject(parent), services_(std::move(services)) {
   following_ = services_.catalogue->onState([this](const PartnerAccessTypesCatalogState& state) { follow(state); });
@@ -9,23 +11,7 @@ PartnerAccessTypesFlowController::PartnerAccessTypesFlowController(Services serv
 PartnerAccessTypesFlowController::~PartnerAccessTypesFlowController() { following_ = {}; }
 
 void PartnerAccessTypesFlowController::follow(const PartnerAccessTypesCatalogState& state) {
-  using Kind = PartnerAccessTypesCatalogState::Kind;
-  CatalogueStatus next = CatalogueStatus::Empty;
-  switch (state.kind) {
-    case Kind::initial:
-      next = CatalogueStatus::Empty;
-      break;
-    case Kind::loading:
-      next = state.data ? CatalogueStatus::List : CatalogueStatus::Loading;
-      break;
-    case Kind::idle:
-      next = CatalogueStatus::List;
-      break;
-    case Kind::error:
-      // A failed reload under a shown list changes nothing on screen.
-      next = state.data ? CatalogueStatus::List : CatalogueStatus::Failed;
-      break;
-  }
+  const auto next = static_cast<CatalogueStatus>(portalCatalogueShows(state));
   const QString error = next == CatalogueStatus::Failed ? state.errorText : QString();
   if (next != catalogueStatus_ || error != catalogueError_) {
     catalogueStatus_ = next;
@@ -33,7 +19,7 @@ void PartnerAccessTypesFlowController::follow(const PartnerAccessTypesCatalogSta
     Q_EMIT catalogueChanged();
   }
   showRows();
-  if (state.kind != Kind::loading && refreshing_) {
+  if (state.kind != PartnerAccessTypesCatalogState::Kind::loading && refreshing_) {
     refreshing_ = false;
     Q_EMIT refreshingChanged();
   }
@@ -68,11 +54,12 @@ void PartnerAccessTypesFlowController::openCreate() {
 }
 
 void PartnerAccessTypesFlowController::followRoute(const PathParams& params) {
-  std::optional<qint64> selected;
-  bool ok = false;
-  const qint64 id = params.value(QStringLiteral("accessTypeId")).toLongLong(&ok);
-  if (ok) selected = id;
+  const std::optional<qint64> selected = portalRouteId(params, QStringLiteral("accessTypeId"));
   if (selected == selected_) return;
   selected_ = selected;
   showRows();
 }
+
+static_assert(static_cast<int>(PartnerAccessTypesFlowController::CatalogueStatus::Failed) == static_cast<int>(PortalCatalogueShows::Failed) &&
+              static_cast<int>(PartnerAccessTypesFlowController::CatalogueStatus::List) == static_cast<int>(PortalCatalogueShows::List) &&
+              static_cast<int>(PartnerAccessTypesFlowController::CatalogueStatus::Loading) == static_cast<int>(PortalCatalogueShows::Loading));

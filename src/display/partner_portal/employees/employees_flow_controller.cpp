@@ -2,6 +2,7 @@
 
 #include "core/async/guarded.h"
 #include "display/partner_portal/partner_portal_logging.h"
+#include "display/partner_portal/portal_section_catalogue.h"
 
 PartnerEmployeesFlowController::PartnerEmployeesFlowController(Services services, QObject* parent)
     : QObject(parent), services_(std::move(services)) {
@@ -15,23 +16,7 @@ PartnerEmployeesFlowController::~PartnerEmployeesFlowController() {
 }
 
 void PartnerEmployeesFlowController::follow(const PartnerEmployeeCatalogState& state) {
-  using Kind = PartnerEmployeeCatalogState::Kind;
-  CatalogueStatus next = CatalogueStatus::Empty;
-  switch (state.kind) {
-    case Kind::initial:
-      next = CatalogueStatus::Empty;
-      break;
-    case Kind::loading:
-      next = state.data ? CatalogueStatus::List : CatalogueStatus::Loading;
-      break;
-    case Kind::idle:
-      next = CatalogueStatus::List;
-      break;
-    case Kind::error:
-      // A failed reload under a shown list changes nothing on screen.
-      next = state.data ? CatalogueStatus::List : CatalogueStatus::Failed;
-      break;
-  }
+  const auto next = static_cast<CatalogueStatus>(portalCatalogueShows(state));
   const QString error = next == CatalogueStatus::Failed ? state.errorText : QString();
   if (next != catalogueStatus_ || error != catalogueError_) {
     catalogueStatus_ = next;
@@ -39,7 +24,7 @@ void PartnerEmployeesFlowController::follow(const PartnerEmployeeCatalogState& s
     Q_EMIT catalogueChanged();
   }
   showRows();
-  if (state.kind != Kind::loading && refreshing_) {
+  if (state.kind != PartnerEmployeeCatalogState::Kind::loading && refreshing_) {
     refreshing_ = false;
     Q_EMIT refreshingChanged();
   }
@@ -85,11 +70,12 @@ void PartnerEmployeesFlowController::openInvite() {
 }
 
 void PartnerEmployeesFlowController::followRoute(const PathParams& params) {
-  std::optional<qint64> selected;
-  bool ok = false;
-  const qint64 id = params.value(QStringLiteral("employeeId")).toLongLong(&ok);
-  if (ok) selected = id;
+  const std::optional<qint64> selected = portalRouteId(params, QStringLiteral("employeeId"));
   if (selected == selected_) return;
   selected_ = selected;
   showRows();
 }
+
+static_assert(static_cast<int>(PartnerEmployeesFlowController::CatalogueStatus::Failed) == static_cast<int>(PortalCatalogueShows::Failed) &&
+              static_cast<int>(PartnerEmployeesFlowController::CatalogueStatus::List) == static_cast<int>(PortalCatalogueShows::List) &&
+              static_cast<int>(PartnerEmployeesFlowController::CatalogueStatus::Loading) == static_cast<int>(PortalCatalogueShows::Loading));
